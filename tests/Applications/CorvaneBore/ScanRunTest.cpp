@@ -446,4 +446,39 @@ TEST_F(ScanRunTest, F5GoesOnToTheNextProfileAfterTheTargetUnderWayAndF3SkipsATar
     ASSERT_FALSE(m_vBoxes.empty());
     EXPECT_EQ(7005, m_vBoxes.back().lNumber);
 }
+TEST_F(ScanRunTest, WithoutLimitsAFreeRunSweepsTheProfileByZenithStepsAndAnIntervalOfNothingEndsIt)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    struct CaseS
+    {
+        double dInterval;
+        size_t nMinPoints;
+        size_t nMaxPoints;
+    };
+    // 0.5 m apart at the distances of the wall; with a spacing of nothing the first zenith
+    // (down at the open floor, no return) is the last.
+    const CaseS aoCases[] = {{0.5, 20, 80}, {0.0, 0, 1}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.dInterval);
+        Task()->GetTunnelTask().dScanInterval = oCase.dInterval;
+        m_vBoxes.clear();
+        const size_t nBefore = SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size();
+        oScan.OnF1Pressed();
+        EXPECT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+        Wait(600000);
+        ASSERT_EQ(1u, m_vBoxes.size());
+        EXPECT_EQ(7005, m_vBoxes[0].lNumber) << "the profile has no targets: the scan ends with the sweep";
+        EXPECT_EQ(SMC::SCAN_Ready, Scan().GetScanState());
+        const std::vector<std::string> vEast =
+            SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'");
+        EXPECT_GE(vEast.size() - nBefore, oCase.nMinPoints);
+        EXPECT_LE(vEast.size() - nBefore, oCase.nMaxPoints);
+        for (size_t n = nBefore; n < vEast.size(); ++n)
+        {
+            EXPECT_NEAR(60.0, std::stod(vEast[n]), 1e-3) << "in the instrument's profile plane";
+        }
+    }
+    Task()->GetTunnelTask().dScanInterval = 0.5;
+}
 } // namespace

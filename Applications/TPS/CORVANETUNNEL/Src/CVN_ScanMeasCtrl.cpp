@@ -617,10 +617,6 @@ void ScanMeasCtrlC::PositionTelescope(double dHz, double dV)
         oParams.SetSwitchC(true);
     }
     oParams.AddMode(3);
-    if (poModel->HasState(SMC::SCAN_FreeProfile))
-    {
-        oParams.AddOption(TBL::PositionParamsC::OPT_StoreAfterMeasuring);
-    }
     if (IsSensorBusy())
     {
         StopMeasurement();
@@ -634,21 +630,35 @@ void ScanMeasCtrlC::PositionTelescope(double dHz, double dV)
     }
 }
 
-void ScanMeasCtrlC::GoToNextTarget(bool)
+void ScanMeasCtrlC::GoToNextTarget(bool bRepeat)
 {
     ScanModelC* poModel = GetScanModel();
     if (poModel == nullptr)
     {
         return;
     }
-    if (IsFreeScanRequired())
-    {
-        // Without a design the sweep by zenith steps gives no targets here: the list is
-        // walked as it stands.
-        poModel->SetState(SMC::SCAN_TargetProfile, SMC::SCAN_FreeProfile);
-    }
     double dHz = 0.0;
     double dV = 0.0;
+    if (IsFreeScanRequired())
+    {
+        bool bFound = false;
+        if (poModel->IsNewStart())
+        {
+            bFound = ComputeFirstFreeTarget(dHz, dV);
+            poModel->SetNewStart(false);
+        }
+        else
+        {
+            bFound = bRepeat ? ComputeFreeTargetAtTelescope(dHz, dV) : ComputeNextFreeTarget(dHz, dV);
+        }
+        if (bFound)
+        {
+            PositionTelescope(dHz, dV);
+            return;
+        }
+        // The sweep is over: the list is walked as it stands.
+        poModel->SetState(SMC::SCAN_TargetProfile, SMC::SCAN_FreeProfile);
+    }
     if (m_bRepeatTarget && ComputeDefinedPointAngles(dHz, dV) && IsZenithMeasurable(dV))
     {
         PositionTelescope(dHz, dV);
@@ -744,6 +754,11 @@ void ScanMeasCtrlC::OnMeasurementFinished(int nStatus)
     switch (nStatus)
     {
     case MD_Measured:
+        // A free run's point is stored where it was measured, with its tunnel values.
+        if (poModel->HasState(SMC::SCAN_FreeProfile) && !StoreMeasurement())
+        {
+            UTL_ASSERT_TEXT("Store()");
+        }
         if (poModel->HasState(SMC::SCAN_TargetProfile))
         {
             TPI::MeasDataC oMeasData;

@@ -63,7 +63,8 @@ public:
     // The next target of the list, moving on to the next profile at the list's end.
     bool ComputeNextTarget(double& dHz, double& dV);
     // Aims at the current target again while a correction is pending, else at the next one
-    // the instrument can sight; without one the scan is complete. bRepeat: resuming.
+    // the instrument can sight; without one the scan is complete. A free run steps on from
+    // the telescope's zenith, or measures there again with bRepeat.
     void GoToNextTarget(bool bRepeat);
     // The measured point lies on the target's profile; otherwise the next try aims at the
     // surface it hit, and at the try limit the surveyor chooses.
@@ -84,6 +85,16 @@ public:
     bool ClampZenithOutOfGap(double& dV);
     // The point at a spacing from a point along the target list's polyline.
     bool FindNextTargetOnProfile(double dSpacing, const ScanProfilePointC& oFrom, ScanProfilePointC& oTarget);
+    // The free run without a design: the telescope on the profile's bearing, stepping down
+    // the zenith readings from the first measurable one at the angle the spacing needs at
+    // the last distance, over the sectors of a scan within angular limits.
+    bool ComputeFirstFreeTarget(double& dHz, double& dV);
+    bool ComputeNextFreeTarget(double& dHz, double& dV);
+    bool ComputeFreeTargetAtTelescope(double& dHz, double& dV);
+    bool ComputeNextFreeZenith(double dV, const AngularSectorC& oSector, double& dNext);
+    // True when the zenith may be measured as it is; otherwise a reading proposed instead
+    // (dProposedV, with its Hz), when there is one.
+    bool CheckFreeTarget(double dV, double& dProposedHz, double& dProposedV);
     // Reflectorless always; tracking while the instrument allows it for a scan of kind 1 or 2.
     void ConfigureEdm();
 
@@ -93,6 +104,9 @@ public:
 
 private:
     static ScanModelC* GetScanModel();
+    // The horizontal reading along the profile's bearing (315).
+    static bool ProfileHz(double& dHz);
+    bool TakeFreeTarget(double dV, double& dHz, double& dOutV);
     long GetTaskKind() const;
     void AttachObservers();
     void UpdateGeneralPageKey(const ScanModelC& oModel);

@@ -5,6 +5,7 @@
 #include "CVN_ActiveModels.h"
 #include "CVN_AngularLimitsModel.h"
 #include "CVN_AngularSector.h"
+#include "CVN_ComputeAnglesToPoint.h"
 #include "CVN_Layer.h"
 #include "CVN_MsgDef.h"
 #include "CVN_ScanModel.h"
@@ -16,6 +17,8 @@
 #include "CVN_TunnelObjectWizardModel.h"
 #include "CV_ConfigContainer.h"
 #include "CV_SetoutValueItems.h"
+#include "CV_TpsInformation.h"
+#include "TPI/SimulatedInstrumentC.h"
 #include "MAT/Angle.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -34,6 +37,8 @@ constexpr int MVI_ScanFwdChainage = 306;
 constexpr int MVI_ScanBackInterval = 309;
 constexpr int MVI_ScanFwdInterval = 312;
 constexpr int MVI_ScanProfileCount = 314;
+constexpr int MVI_ScanProfileAzimuth = 315;
+constexpr int MVI_ScanLastDistance = 319;
 constexpr int MVI_ScanCentreOffset = 316;
 constexpr int MVI_ScanCentreHeight = 317;
 constexpr int MVI_ScanUseTempInterval = 344;
@@ -49,6 +54,7 @@ constexpr double DEFAULT_Interval = 0.1;
 constexpr double FIRST_Spacing = 0.1;
 constexpr double SHORTEST_Segment = 0.001;
 constexpr double CHAINAGE_Tolerance = 1e-9;
+constexpr double BEARING_Reach = 10.0;
 
 void ShowMessage(long lNumber)
 {
@@ -493,5 +499,184 @@ bool ScanMeasCtrlC::AdvanceScanChainage()
     poModel->SetChainage(CV::MVI_DefSta, oNext);
     poModel->SetChainage(MVI_ScanCurrentChainage, oNext);
     return true;
+}
+bool ScanMeasCtrlC::ProfileHz(double& dHz)
+{
+    const ScanModelC* poModel = GetScanModel();
+    GMP::Point3DC oStation;
+    if (poModel == nullptr || !poModel->GetDouble(MVI_ScanProfileAzimuth).IsValid() ||
+        !CV::TpsInformationC::Instance()->GetStationPoint(oStation))
+    {
+        return false;
+    }
+    const double dBearing = poModel->GetDouble(MVI_ScanProfileAzimuth).GetDbl();
+    double dV = 0.0;
+    return ComputeAnglesToPoint(dHz, dV, KRT::ValueC(oStation.GetX() + BEARING_Reach * std::sin(dBearing)),
+                                KRT::ValueC(oStation.GetY() + BEARING_Reach * std::cos(dBearing)), KRT::ValueC());
+}
+
+bool ScanMeasCtrlC::TakeFreeTarget(double dV, double& dHz, double& dOutV)
+{
+    double dProposedHz = 0.0;
+    double dProposedV = 0.0;
+    if (CheckFreeTarget(dV, dProposedHz, dProposedV))
+    {
+        dOutV = dV;
+        return ProfileHz(dHz);
+    }
+    if (GMP::IsUndefined(dProposedHz) || GMP::IsUndefined(dProposedV))
+    {
+        return false;
+    }
+    dHz = dProposedHz;
+    dOutV = dProposedV;
+    return true;
+}
+
+bool ScanMeasCtrlC::ComputeFirstFreeTarget(double& dHz, double& dV)
+{
+    const TunnelObjectWizardModelC* poTask = ActiveTunnelTask();
+    ScanModelC* poModel = GetScanModel();
+    if (poTask == nullptr || poModel == nullptr || poModel->GetAngularLimitsModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    std::optional<double> oStart;
+    if (poTask->GetTunnelTask().lScanTask == SCANTASK_AngularLimits)
+    {
+        for (const AngularSectorC& oSector : poModel->GetAngularLimitsModel()->GetSectors())
+        {
+            if (oSector.m_bActive && (!oStart || Normalize(oSector.m_dAngleStart) > *oStart))
+            {
+                oStart = Normalize(oSector.m_dAngleStart);
+            }
+        }
+    }
+    else
+    {
+        oStart = ScanPhysicalLimitsC().GetStartZenith();
+    }
+    if (!oStart)
+    {
+        return false;
+    }
+    return TakeFreeTarget(MAT::AdjustAngle(*oStart) - SECTOR_EndTolerance, dHz, dV);
+}
+
+bool ScanMeasCtrlC::ComputeNextFreeTarget(double& dHz, double& dV)
+{
+    ScanModelC* poModel = GetScanModel();
+    double dNext = 0.0;
+    if (poModel == nullptr || !ComputeNextFreeZenith(TPI::SimulatedInstrumentC::Instance().GetV(), poModel->GetCurrentLimit(), dNext))
+    {
+        return false;
+    }
+    return TakeFreeTarget(dNext, dHz, dV);
+}
+
+bool ScanMeasCtrlC::ComputeFreeTargetAtTelescope(double& dHz, double& dV)
+{
+    return TakeFreeTarget(TPI::SimulatedInstrumentC::Instance().GetV(), dHz, dV);
+}
+
+bool ScanMeasCtrlC::ComputeNextFreeZenith(double dV, const AngularSectorC& oSector, double& dNext)
+{
+    const TunnelObjectWizardModelC* poTask = ActiveTunnelTask();
+    ScanModelC* poModel = GetScanModel();
+    if (poTask == nullptr || poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const bool bSectors = poTask->GetTunnelTask().lScanTask == SCANTASK_AngularLimits;
+    const double dAngle = Normalize(dV);
+    const double dEnd = Normalize(oSector.m_dAngleEnd);
+    if (bSectors && !oSector.m_bActive)
+    {
+        dNext = MAT::AdjustAngle(dEnd - 2.0 * SECTOR_EndTolerance);
+        ClampZenithOutOfGap(dNext);
+        return true;
+    }
+    const double dSpacing = poModel->GetBool(MVI_ScanUseTempInterval) ? poModel->GetDouble(MVI_ScanTempInterval).GetDbl()
+                            : bSectors                                ? oSector.m_dDistIncrement
+                                                                      : poTask->GetTunnelTask().dScanInterval;
+    // A spacing of nothing (a task or sector without one) would measure one zenith for ever.
+    if (!(dSpacing > 0.0))
+    {
+        return false;
+    }
+    const double dStep = ComputeAngleStep(poModel->GetDouble(MVI_ScanLastDistance).GetDbl(), dSpacing);
+    const double dCandidate = dAngle - dStep;
+    if (!bSectors)
+    {
+        if (dCandidate < Normalize(ScanPhysicalLimitsC().GetEndZenith()))
+        {
+            return false;
+        }
+        dNext = MAT::AdjustAngle(dCandidate);
+    }
+    else if (dCandidate >= dEnd)
+    {
+        dNext = MAT::AdjustAngle(dCandidate);
+        AngularSectorC oFound;
+        bool bNearest = false;
+        if (FindAngularLimit(dNext, oFound, bNearest) && !oFound.m_bActive)
+        {
+            dNext = oFound.m_dAngleEnd;
+        }
+    }
+    else
+    {
+        dNext = MAT::AdjustAngle(dEnd - 2.0 * SECTOR_EndTolerance);
+    }
+    ClampZenithOutOfGap(dNext);
+    return true;
+}
+
+bool ScanMeasCtrlC::CheckFreeTarget(double dV, double& dProposedHz, double& dProposedV)
+{
+    dProposedHz = GMP::UNDEFINED_DOUBLE;
+    dProposedV = GMP::UNDEFINED_DOUBLE;
+    const TunnelObjectWizardModelC* poTask = ActiveTunnelTask();
+    ScanModelC* poModel = GetScanModel();
+    if (poTask == nullptr || poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const double dAngle = Normalize(dV);
+    if (poTask->GetTunnelTask().lScanTask != SCANTASK_AngularLimits)
+    {
+        const ScanPhysicalLimitsC oLimits;
+        return dAngle < Normalize(MAT::AdjustAngle(oLimits.GetStartZenith() + SECTOR_EndTolerance)) &&
+               dAngle > Normalize(oLimits.GetEndZenith());
+    }
+    AngularSectorC oSector;
+    bool bNearest = false;
+    if (!FindAngularLimit(dV, oSector, bNearest))
+    {
+        return false;
+    }
+    if (!bNearest && oSector.m_bActive)
+    {
+        poModel->SetCurrentLimit(oSector);
+        return true;
+    }
+    const double dProposal = bNearest ? MAT::AdjustAngle(Normalize(oSector.m_dAngleStart) - SECTOR_EndTolerance)
+                                      : MAT::AdjustAngle(Normalize(oSector.m_dAngleEnd) - 2.0 * SECTOR_EndTolerance);
+    AngularSectorC oProposed = oSector;
+    bool bProposedNearest = false;
+    if (bNearest || FindAngularLimit(dProposal, oProposed, bProposedNearest))
+    {
+        poModel->SetCurrentLimit(oProposed);
+    }
+    double dHz = 0.0;
+    if (ProfileHz(dHz))
+    {
+        dProposedHz = dHz;
+        dProposedV = dProposal;
+    }
+    return false;
 }
 } // namespace CVN

@@ -1,4 +1,5 @@
 #pragma once
+#include "CVN_AngularSector.h"
 #include "CVN_MeasPointsIterator.h"
 #include "CVN_ProfilesContainer.h"
 #include "CVN_TunnelSetoutModel.h"
@@ -77,6 +78,9 @@ public:
     // "Scan Profile".
     void SetMethodName(CV::DbHeaderAccessorC& oAccessor) override;
     AngularLimitsModelC* GetAngularLimitsModel() const;
+    // The sector a free run is sweeping.
+    AngularSectorC GetCurrentLimit() const { return m_oCurrentLimit; }
+    void SetCurrentLimit(const AngularSectorC& oSector) { m_oCurrentLimit = oSector; }
     // The targets of the profile being scanned.
     MeasPointsIteratorC* GetMeasPointsIterator() const;
     // The points measured on the profile being scanned, drawn over the design.
@@ -104,6 +108,7 @@ private:
     OBS::SubjectC m_oScanNotifier;
     GMP::RefCountPtrC<ProfilesContainerC> m_spProfiles;
     unsigned long m_ulState = SCAN_Ready;
+    AngularSectorC m_oCurrentLimit;
     std::unique_ptr<MeasPointsIteratorC> m_poMeasPoints;
     bool m_bNewStart = true;
     long m_lScanPhase = 1;
