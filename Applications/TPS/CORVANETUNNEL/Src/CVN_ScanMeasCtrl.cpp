@@ -60,6 +60,7 @@ constexpr unsigned long TOK_Manual = 772;
 constexpr unsigned long TOK_Automatic = 773;
 constexpr unsigned long TOK_NextProfile = 745;
 constexpr unsigned long TOK_TempInterval = 925;
+constexpr unsigned long TOK_StopFirst = 888;
 constexpr unsigned short KEY_ShiftF4 = 9;
 constexpr unsigned long TOK_DefinedChainage = 194;
 constexpr unsigned long TOK_IterationLimit = 780;
@@ -178,6 +179,7 @@ bool ScanMeasCtrlC::OnControllerEvent(bool bCloseRequest)
     const ScanModelC* poModel = GetScanModel();
     if (bCloseRequest && poModel != nullptr && poModel->HasState(STATE_Running))
     {
+        GUI::AppC::ShowMessage(StringC(ODM::DbApplicationC::AT_Corvane, TOK_StopFirst));
         return false;
     }
     return TunnelMeasControllerC::OnControllerEvent(bCloseRequest);
