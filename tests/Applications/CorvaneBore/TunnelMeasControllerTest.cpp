@@ -120,7 +120,8 @@ TEST_F(TunnelMeasControllerTest, TheKeysFollowTheMethodAndTheStateOfTheAutomatic
         KeysT vKeys;
     } aCases[] = {
         {"check profile", 551, true, false, false, false, {"ALL", "DIST", "REC", no, no, no, no}},
-        {"scan", 552, true, false, false, false, {"ALL", "DIST", "REC", no, no, no, "EXTRA"}},
+        // The scan starts its run with F1 and measures by hand after F4.
+        {"scan", 552, true, false, false, false, {"START", no, no, "MANUAL", no, no, "EXTRA"}},
         {"profile stake-out", 52, false, false, false, false, {"ALL", "DIST", "REC", "CH-", "CH+", "POSIT", "EXTRA"}},
         {"profile stake-out stepping", 52, false, false, false, true, {"ALL", "DIST", "REC", "STEP", "CH+", "POSIT", "EXTRA"}},
         {"face, run off", 51, false, false, false, false, {"ALL", "DIST", "REC", "CH--", no, "POSIT", "EXTRA"}},

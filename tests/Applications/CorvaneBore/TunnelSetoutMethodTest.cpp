@@ -161,7 +161,7 @@ TEST_F(TunnelSetoutMethodTest, TheContainerHoldsTheFourMethodsInTheirOrderEachWi
     } aCases[] = {
         {51, 748, {5048, 5080}, {49, 53, 54, 55, 180, 181, 328}},
         {52, 749, {5048}, {49, 53, 54, 55, 180, 181, 328}},
-        {552, 751, {5082}, {49, 53, 54, 55, 328, 96, 97, 98}},
+        {552, 751, {5082, 5084}, {49, 53, 54, 55, 328, 96, 97, 98}},
         {551, 750, {}, {49, 53, 54, 328, 329, 330, 96, 97, 98, 57}},
     };
     ASSERT_EQ(4u, oContainer.GetSetoutMethodCount());

@@ -1,17 +1,129 @@
 #pragma once
+#include "CVN_MeasPointsIterator.h"
 #include "CVN_TunnelMeasController.h"
+#include "KRT/ChainageC.h"
+#include "OBS/MemberCommandC.h"
 
 namespace CVN
 {
-// The measuring controller of the profile scan (552); the scan's own measuring comes with
-// the profile scan, until then it measures as the tunnel controller does.
+class ScanModelC;
+class AngularSectorC;
+
+// The measuring controller of the profile scan (552): F1 starts a run over the profiles
+// between the back and the forward chainage, each planned from the design section and
+// measured target by target, a point taken when its chainage lies within the chainage
+// limit of its profile, else aimed at again on the surface it hit; F2 pauses and resumes,
+// F3 skips a target, F4 measures by hand, F5 goes on to the next profile, F1 stops after
+// asking. The scan model's state word drives the keys; its scan notifier ends a run.
 class ScanMeasCtrlC : public TunnelMeasControllerC
 {
 public:
+    static constexpr long CVN_CTRL_TEMP_INTERVAL = 2104;
+
     ScanMeasCtrlC();
+    ~ScanMeasCtrlC() override;
 
     // The area limit whose line has the focus on the scan-area page is the one the next
     // distance measurement gives; then it measures.
     void MeasureScanAreaLimit();
+
+    void UpdateFunctionKeys() override;
+    void PositionTelescope(double dHz, double dV) override;
+    void OnControllerActivated() override;
+    bool OnControllerEvent(bool bCloseRequest) override;
+    void OnF1Pressed() override;
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+    void OnF4Pressed() override;
+    void OnF5Pressed() override;
+    // The temporary interval's dialog, made once and shown again.
+    void OnShiftF4Pressed() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void SetMeasFunctionKeys(int nState) override;
+    bool StoreMeasurement() override;
+    void OnMeasurementDone(int nResult) override;
+    void OnPositioningFinished(int nResult) override;
+
+    // The scan's state word changed (the state notifier) and a scan event (the scan notifier).
+    void OnStateChanged(long lEventId, long lState);
+    void OnScanChanged(long lEventId, long lArgument);
+
+    // The scan definition is complete: a scan chainage, both limits or none, and the
+    // interval of each side a limit lies on; otherwise says what is missing.
+    bool CheckScanDefinition();
+    // The design cannot give the targets: no section at the profile, or a vertical profile
+    // plane without both limits.
+    bool IsFreeScanRequired();
+    // The targets of the instrument's profile from the design section: the sectors'
+    // boundaries, then steps along the profile at the scan interval.
+    bool CreateStationProfileFromXSection();
+    // The profile after the current one; false when the scan has none left.
+    bool ComputeNextScanChainage(KRT::ChainageC& oNext);
+    bool AdvanceScanChainage();
+    // The next target of the list, moving on to the next profile at the list's end.
+    bool ComputeNextTarget(double& dHz, double& dV);
+    // Aims at the current target again while a correction is pending, else at the next one
+    // the instrument can sight; without one the scan is complete. A free run steps on from
+    // the telescope's zenith, or measures there again with bRepeat.
+    void GoToNextTarget(bool bRepeat);
+    // The measured point lies on the target's profile; otherwise the next try aims at the
+    // surface it hit, and at the try limit the surveyor chooses.
+    bool CheckTargetReached();
+
+    // Angular step for a spacing at a distance (radians).
+    static double ComputeAngleStep(double dDistance, double dSpacing);
+    // The sector that holds a zenith reading, or the active one nearest below it (bNearest).
+    bool FindAngularLimit(double dV, AngularSectorC& oSector, bool& bNearest);
+    // True when the target may not be measured: in the zenith gap (unless ignored) or
+    // outside the active sectors of a scan within angular limits. dV gets its zenith.
+    bool IsTargetOutsideLimits(double dX, double dY, double dCentreX, double dCentreY, double& dV, bool bIgnoreGap);
+    // The spacing of points in force for a direction (metres).
+    double GetScanInterval(double dV);
+    // The instrument can sight the zenith reading: not in its base's band, not in the gap.
+    bool IsZenithMeasurable(double dV);
+    // A zenith reading in the gap moves to its face-II edge.
+    bool ClampZenithOutOfGap(double& dV);
+    // The point at a spacing from a point along the target list's polyline.
+    bool FindNextTargetOnProfile(double dSpacing, const ScanProfilePointC& oFrom, ScanProfilePointC& oTarget);
+    // The free run without a design: the telescope on the profile's bearing, stepping down
+    // the zenith readings from the first measurable one at the angle the spacing needs at
+    // the last distance, over the sectors of a scan within angular limits.
+    bool ComputeFirstFreeTarget(double& dHz, double& dV);
+    bool ComputeNextFreeTarget(double& dHz, double& dV);
+    bool ComputeFreeTargetAtTelescope(double& dHz, double& dV);
+    bool ComputeNextFreeZenith(double dV, const AngularSectorC& oSector, double& dNext);
+    // True when the zenith may be measured as it is; otherwise a reading proposed instead
+    // (dProposedV, with its Hz), when there is one.
+    bool CheckFreeTarget(double dV, double& dProposedHz, double& dProposedV);
+    // Reflectorless always; tracking while the instrument allows it for a scan of kind 1 or 2.
+    void ConfigureEdm();
+
+    const ScanProfilePointC& GetCurrentTarget() const { return m_oCurrentTarget; }
+    short GetTargetMeasCount() const { return m_nTargetMeasCount; }
+    bool IsRepeatTarget() const { return m_bRepeatTarget; }
+
+private:
+    static ScanModelC* GetScanModel();
+    // The horizontal reading along the profile's bearing (315).
+    static bool ProfileHz(double& dHz);
+    bool TakeFreeTarget(double dV, double& dHz, double& dOutV);
+    long GetTaskKind() const;
+    void AttachObservers();
+    void UpdateGeneralPageKey(const ScanModelC& oModel);
+    // The measurement job's commit level for runs of kind 1 and 2; false without a job.
+    bool SetSecurityLevel(const wchar_t* pszLevel) const;
+    void OnMeasurementFinished(int nStatus);
+    void EndScan(long lCode);
+
+    OBS::MemberCommandC<ScanMeasCtrlC> m_oStateObserver;
+    OBS::MemberCommandC<ScanMeasCtrlC> m_oScanObserver;
+    ScanProfilePointC m_oCurrentTarget;
+    bool m_bTempTarget = false;
+    bool m_bRepeatTarget = false;
+    bool m_bTrackingAllowed = false;
+    short m_nTargetMeasCount = 0;
+    bool m_bChildClosing = false;
+    // What the measurement of the last positioning brought, for its end.
+    int m_nLastMeasurement = MD_NoTarget;
 };
 } // namespace CVN

@@ -110,12 +110,12 @@ void ScanModelC::SetChainage(int nId, const KRT::ChainageC& oValue)
     }
 }
 
-void ScanModelC::SetState(unsigned long ulSet, unsigned long ulClear)
+void ScanModelC::SetState(unsigned long ulSet, unsigned long ulClear, bool bAnnounce)
 {
     m_ulState = (m_ulState | ulSet) & ~ulClear;
-    if (ulSet != 0 || (ulClear != SCAN_WaitBackPoint && ulClear != SCAN_WaitFwdPoint))
+    if (bAnnounce && (ulSet != 0 || (ulClear != SCAN_WaitBackPoint && ulClear != SCAN_WaitFwdPoint)))
     {
-        GetNotifier().Notify(NOTIFY_ScanState, static_cast<long>(m_ulState));
+        m_oStateNotifier.Notify(NOTIFY_ScanState, static_cast<long>(m_ulState));
     }
 }
 
@@ -131,7 +131,7 @@ void ScanModelC::SetScanAreaEnabled(bool bEnabled)
     }
 }
 
-bool ScanModelC::StorePointResults(const ODM::DbObjectC& oPoint)
+bool ScanModelC::FillScanFields(PointsAccessorC& oAccessor) const
 {
     const TunnelConfigModelC* poConfig = TunnelConfig();
     if (poConfig == nullptr)
@@ -139,20 +139,31 @@ bool ScanModelC::StorePointResults(const ODM::DbObjectC& oPoint)
         UTL_ASSERT_TEXT("false");
         return false;
     }
+    short nProfileType = 0;
+    if (!poConfig->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType, nProfileType))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)");
+    }
+    oAccessor.SetScanMode(ScanModeText(nProfileType));
+    double dChainLimit = 0.0;
+    if (!poConfig->GetItemVal(TunnelConfigModelC::MI_dAutoPositChainLimit, dChainLimit))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RoadConfigModelC::MI_dAutoPositChainLimit,dAutoPositChainLimit)");
+    }
+    oAccessor.SetChainLimit(dChainLimit);
+    return true;
+}
+
+bool ScanModelC::StorePointResults(const ODM::DbObjectC& oPoint)
+{
+    if (TunnelConfig() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
     PointsAccessorC oAccessor(oPoint.GetDatabase());
     return StorePointRecords(oPoint, oAccessor, [&]() {
-        short nProfileType = 0;
-        if (!poConfig->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType, nProfileType))
-        {
-            UTL_ASSERT_TEXT("pConfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)");
-        }
-        oAccessor.SetScanMode(ScanModeText(nProfileType));
-        double dChainLimit = 0.0;
-        if (!poConfig->GetItemVal(TunnelConfigModelC::MI_dAutoPositChainLimit, dChainLimit))
-        {
-            UTL_ASSERT_TEXT("pConfModel->GetItemVal(RoadConfigModelC::MI_dAutoPositChainLimit,dAutoPositChainLimit)");
-        }
-        oAccessor.SetChainLimit(dChainLimit);
+        FillScanFields(oAccessor);
         UTL_VERIFY(StoreTunnelPointResults(oAccessor));
     });
 }

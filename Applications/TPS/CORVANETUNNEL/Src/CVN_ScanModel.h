@@ -1,16 +1,19 @@
 #pragma once
+#include "CVN_AngularSector.h"
 #include "CVN_MeasPointsIterator.h"
 #include "CVN_ProfilesContainer.h"
 #include "CVN_TunnelSetoutModel.h"
 #include "GMP/RefCountPtrC.h"
 #include "GUI/ModelHandlerC.h"
 #include "KRT/SectionC.h"
+#include "OBS/SubjectC.h"
 
 #include <memory>
 
 namespace CVN
 {
 class AngularLimitsModelC;
+class PointsAccessorC;
 
 // The set-out model of the profile scan (method 552): the tunnel values and the scan
 // items, the scan's state word, whether the scan area may be edited, the scan's
@@ -41,10 +44,26 @@ public:
     void SetDouble(int nId, const KRT::ValueC& oValue);
     void SetChainage(int nId, const KRT::ChainageC& oValue);
 
+    // Codes of the scan notifier.
+    enum ScanEventE : long
+    {
+        SCANEV_Complete = 0,
+        SCANEV_Stopped = 1,
+        SCANEV_FirstFreeTarget = 2,
+        SCANEV_NextInstrumentProfile = 3
+    };
+
     unsigned long GetScanState() const { return m_ulState; }
-    // Sets and clears state flags and announces the new word (id 0), except when only one
-    // limit request is cleared: that answers the request and changes nothing shown.
-    void SetState(unsigned long ulSet, unsigned long ulClear);
+    bool HasState(unsigned long ulMask) const { return (m_ulState & ulMask) != 0; }
+    // Empties the word without a word to the observers.
+    void ClearState() { m_ulState = 0; }
+    // Sets and clears state flags and announces the new word (id 0) on the state notifier,
+    // except when only one limit request is cleared: that answers the request and changes
+    // nothing shown. bAnnounce false changes the word silently.
+    void SetState(unsigned long ulSet, unsigned long ulClear, bool bAnnounce = true);
+    OBS::SubjectC& GetStateNotifier() { return m_oStateNotifier; }
+    // The scan's events (ScanEventE), announced by the measuring controller.
+    OBS::SubjectC& GetScanNotifier() { return m_oScanNotifier; }
     bool IsScanAreaEnabled() const { return m_bScanAreaEnabled; }
     // Disabling the scan area drops its distances and intervals (308, 309, 311, 312).
     void SetScanAreaEnabled(bool bEnabled);
@@ -59,6 +78,9 @@ public:
     // "Scan Profile".
     void SetMethodName(CV::DbHeaderAccessorC& oAccessor) override;
     AngularLimitsModelC* GetAngularLimitsModel() const;
+    // The sector a free run is sweeping.
+    AngularSectorC GetCurrentLimit() const { return m_oCurrentLimit; }
+    void SetCurrentLimit(const AngularSectorC& oSector) { m_oCurrentLimit = oSector; }
     // The targets of the profile being scanned.
     MeasPointsIteratorC* GetMeasPointsIterator() const;
     // The points measured on the profile being scanned, drawn over the design.
@@ -78,9 +100,15 @@ public:
     GMP::RefCountPtrC<ProfilesContainerC> GetProfilesContainer() const { return m_spProfiles; }
 
 private:
+    // "_ScanMode" and "_ChainLimit" from the tunnel configuration.
+    bool FillScanFields(PointsAccessorC& oAccessor) const;
+
     GUI::ModelHandlerC m_oAngularLimits;
+    OBS::SubjectC m_oStateNotifier;
+    OBS::SubjectC m_oScanNotifier;
     GMP::RefCountPtrC<ProfilesContainerC> m_spProfiles;
     unsigned long m_ulState = SCAN_Ready;
+    AngularSectorC m_oCurrentLimit;
     std::unique_ptr<MeasPointsIteratorC> m_poMeasPoints;
     bool m_bNewStart = true;
     long m_lScanPhase = 1;

@@ -5,6 +5,7 @@
 #include "CVN_TunnelExtraMenuConfig.h"
 #include "CVN_TunnelInfoLineConfig.h"
 #include "CV_ConfigContainer.h"
+#include "CV_Crosssection.h"
 #include "CV_RoadStringline.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_TpsInformation.h"
@@ -131,6 +132,29 @@ void ScanProfileMethodC::ComputeActualValues()
     // One measurement answers one request, the back limit's first.
     poModel->SetState(0, (ulState & ScanModelC::SCAN_WaitBackPoint) != 0 ? ScanModelC::SCAN_WaitBackPoint
                                                                           : ScanModelC::SCAN_WaitFwdPoint);
+}
+
+void ScanProfileMethodC::UpdatePlotData()
+{
+    TunnelSetoutMethodI::UpdatePlotData();
+    const auto* poModel = dynamic_cast<ScanModelC*>(GetSetoutModel());
+    const GMP::RefCountPtrC<CV::CrossSectionC> spSection =
+        poModel != nullptr ? poModel->GetSelectedCrossSection() : GMP::RefCountPtrC<CV::CrossSectionC>();
+    const GMP::RefCountPtrC<KRT::SectionC> spMeasured =
+        poModel != nullptr ? poModel->GetSectionMeasured() : GMP::RefCountPtrC<KRT::SectionC>();
+    if (!spSection || !spMeasured)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    for (size_t n = 0; n < spMeasured->GetNodeCount(); ++n)
+    {
+        GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+        if (spMeasured->GetNode(n, spNode))
+        {
+            spSection->AddAdditionalNode(spNode);
+        }
+    }
 }
 
 bool ScanProfileMethodC::CalculateBackOrForwardDistance()

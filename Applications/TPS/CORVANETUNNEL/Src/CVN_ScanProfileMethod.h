@@ -16,6 +16,8 @@ public:
     // A measurement that answers an area limit request (F2 on the scan-area page) becomes
     // that limit, as chainage and as distance from the scan chainage.
     void ComputeActualValues() override;
+    // The design section with the points scanned on the profile so far.
+    void UpdatePlotData() override;
 
 private:
     bool CalculateBackOrForwardDistance();

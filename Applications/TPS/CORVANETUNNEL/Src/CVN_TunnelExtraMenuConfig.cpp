@@ -11,6 +11,7 @@ namespace
 constexpr long CMD_EqualiseChainage = 5048;
 constexpr long CMD_CheckJumboPosition = 5080;
 constexpr long CMD_ProfilesEditor = 5082;
+constexpr long CMD_ProfilesExport = 5084;
 
 // The extras dialog takes each entry's text from the command's factory.
 void AddCommands(CV::MenuConfigC& oMenu, std::initializer_list<long> lstCommands)
@@ -29,5 +30,5 @@ StakeFaceExtraMenuConfigC::StakeFaceExtraMenuConfigC()
 
 StakeProfileExtraMenuConfigC::StakeProfileExtraMenuConfigC() { AddCommands(*this, {CMD_EqualiseChainage}); }
 
-ScanExtraMenuConfigC::ScanExtraMenuConfigC() { AddCommands(*this, {CMD_ProfilesEditor}); }
+ScanExtraMenuConfigC::ScanExtraMenuConfigC() { AddCommands(*this, {CMD_ProfilesEditor, CMD_ProfilesExport}); }
 } // namespace CVN

@@ -52,6 +52,8 @@ public:
     void OnF2Pressed() override;
     // While scanning: whether an area limit line has the focus and the area is open.
     bool IsAreaLineFocused() const;
+    // While the scan is ready F2 measures an area limit (when a limit line has the focus).
+    void UpdateScanAreaKey();
 
     GUI::ControllerC* GetController() const { return m_poController; }
 
@@ -62,7 +64,6 @@ private:
     void TakeScanInput(long lLineId);
     void TakeReflectorRadius();
     void UpdateScanLine(ScanModelC& oScan, long lLineId);
-    void UpdateScanAreaKey();
 
     GUI::ControllerC* m_poController;
 };

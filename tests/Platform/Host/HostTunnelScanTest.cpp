@@ -1,0 +1,130 @@
+// The demo walk of the profile scan through the host: the station on DemoTunnel's
+// centreline at 60, the lining's wall 0.15 m out over the crown between chainages 50 and
+// 80; the scan area from 55 to 65 every 5 m; F1 runs the scan, F2 pauses it and resumes
+// it, message 7005 ends it. The stored points read with sqlite3: per profile at their
+// chainage, their distance to the design surface 0.150 inside the break and 0.000
+// outside, all under the scan's object.
+#include "HostDemoJobs.h"
+#include "HostJobFile.h"
+#include "HostJson.h"
+#include "HostRunFolder.h"
+#include "HostScreenTable.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using boost::property_tree::ptree;
+using HostScreenTable::Key;
+
+namespace
+{
+class HostTunnelScanTest : public HostRun::FolderTest
+{
+protected:
+    HostTunnelScanTest() : HostRun::FolderTest("tunnelscan") {}
+
+    void SetUp() override
+    {
+        HostRun::FolderTest::SetUp();
+        ASSERT_TRUE(HostDemo::ImportDemoJobs(Data()));
+        ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + FIELD_SOURCE_DIR +
+                            "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " + Data()))
+            << Errors();
+    }
+    std::vector<ptree> Run(const std::string& strKeys)
+    {
+        EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
+                            " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " +
+                            FIELD_SOURCE_DIR + "/demo/" + strKeys))
+            << Errors();
+        return HostJson::ReadLines(m_oFolder / "out");
+    }
+    std::filesystem::path MeasJob() const { return std::filesystem::path(Data()) / "LocalMemory" / "DemoMeas.tdb"; }
+};
+
+struct ScannedS
+{
+    double dDefined;
+    double dCurrent;
+    double dAlong;
+    double dDelta;
+};
+
+std::vector<ScannedS> ReadScanned(const std::filesystem::path& oJob)
+{
+    std::vector<ScannedS> vPoints;
+    for (const std::string& strRow : HostJobFile::Query(
+             oJob, "SELECT d.value || ' ' || c.value || ' ' || a.value || ' ' || t.value FROM records r "
+                   "JOIN fields d ON d.record_id = r.id AND d.key = '_DefinedChainage' "
+                   "JOIN fields c ON c.record_id = r.id AND c.key = '_CurrentChainage' "
+                   "JOIN fields a ON a.record_id = r.id AND a.key = '_ActDistAlogProf' "
+                   "JOIN fields t ON t.record_id = r.id AND t.key = '_DeltaTunnelSurf' "
+                   "WHERE r.table_name = 'CVPoints'"))
+    {
+        std::istringstream oIn(strRow);
+        ScannedS oPoint{};
+        oIn >> oPoint.dDefined >> oPoint.dCurrent >> oPoint.dAlong >> oPoint.dDelta;
+        vPoints.push_back(oPoint);
+    }
+    return vPoints;
+}
+
+TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOverTheCrown)
+{
+    const std::vector<ptree> vLines = Run("tunnel-scan.keys");
+    ASSERT_GT(vLines.size(), 20u);
+    for (size_t n = 0; n + 1 < vLines.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
+        EXPECT_TRUE(vLines[n].get<bool>("taken", true));
+    }
+    const size_t nStart = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 65"));
+    EXPECT_EQ("STOP", Key(vLines[nStart], "F1"));
+    EXPECT_EQ("PAUSE", Key(vLines[nStart], "F2")) << "the run's key, also on the scan-area page";
+    EXPECT_EQ("SKIP", Key(vLines[nStart], "F3"));
+    EXPECT_EQ("NEXT", Key(vLines[nStart], "F5"));
+    const size_t nPaused = HostJson::Find(vLines, "F2", nStart);
+    EXPECT_EQ("CONT", Key(vLines[nPaused], "F2"));
+    EXPECT_EQ("MANUAL", Key(vLines[nPaused], "F4"));
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
+    ASSERT_FALSE(vBoxes.empty());
+    for (const auto& [nNumber, strText] : vBoxes)
+    {
+        EXPECT_EQ(7005, nNumber) << "no target missed for good, no stop asked";
+        EXPECT_EQ("No chainage is left to scan: the scan starts afresh.", strText);
+    }
+    EXPECT_EQ("START", Key(vLines[HostJson::Find(vLines, "WAIT 600000")], "F1")) << "ready for the next scan";
+
+    std::map<long, std::vector<ScannedS>> mapProfiles;
+    for (const ScannedS& oPoint : ReadScanned(MeasJob()))
+    {
+        mapProfiles[std::lround(oPoint.dDefined)].push_back(oPoint);
+    }
+    ASSERT_EQ(3u, mapProfiles.size());
+    for (const long lProfile : {55L, 60L, 65L})
+    {
+        SCOPED_TRACE(lProfile);
+        const std::vector<ScannedS>& vPoints = mapProfiles[lProfile];
+        ASSERT_GT(vPoints.size(), 30u);
+        size_t nInBreak = 0;
+        for (const ScannedS& oPoint : vPoints)
+        {
+            EXPECT_NEAR(static_cast<double>(lProfile), oPoint.dDefined, 1e-9);
+            EXPECT_LT(std::fabs(oPoint.dCurrent - oPoint.dDefined), 0.02) << oPoint.dAlong;
+            const bool bInBreak = oPoint.dAlong > 8.0 && oPoint.dAlong < 12.0;
+            nInBreak += bInBreak ? 1 : 0;
+            EXPECT_NEAR(bInBreak ? 0.150 : 0.000, oPoint.dDelta, 1e-6) << oPoint.dAlong;
+        }
+        EXPECT_GT(nInBreak, 3u) << "the crown is scanned where the wall breaks out";
+    }
+    EXPECT_EQ((std::vector<std::string>{"10131"}), HostJobFile::Query(MeasJob(), "SELECT type FROM applications"));
+}
+} // namespace
