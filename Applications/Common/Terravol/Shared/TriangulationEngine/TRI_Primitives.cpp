@@ -119,9 +119,28 @@ using UWideT = unsigned __int128;
 
 // A node's quotient by the grid step lies within a rounding error of a whole number, so any
 // rounding to nearest finds it.
+// Below this many metres a product with the step count lies as near the whole number as the
+// quotient by the step does, and a multiplication costs a fraction of a division.
+constexpr double s_dProductRange = 1e9;
+constexpr double s_dGridSteps = 10000.0;
+static_assert(s_dGridSteps * EPSILON_1D == 1.0);
+
+long long ToGrid(double dValue)
+{
+    return std::fabs(dValue) < s_dProductRange ? std::llrint(dValue * s_dGridSteps) : std::llrint(dValue / EPSILON_1D);
+}
+
 GridPointS ToGrid(const NodeC& N)
 {
-    return {std::llrint(N.GetX() / EPSILON_1D), std::llrint(N.GetY() / EPSILON_1D)};
+    return {ToGrid(N.GetX()), ToGrid(N.GetY())};
+}
+
+// A conversion from 128 bits is done in software; one that fits in 64 bits has the same
+// value through the processor's own conversion, which a long double holds exactly.
+long double ToLongDouble(WideT nValue)
+{
+    const auto nNarrow = static_cast<long long>(nValue);
+    return nNarrow == nValue ? static_cast<long double>(nNarrow) : static_cast<long double>(nValue);
 }
 
 // Twice the signed area of A, B, C in grid units.
@@ -1165,15 +1184,8 @@ bool InExactCircleRange(long long a, long long b, long long c, long long d)
 void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
 {
     m_bHasCenter = false;
-    m_bCenterKnown = false;
+    m_oCenter.reset();
     m_dRadius = 0.0;
-    // Only collinear corners have no circle. A corner within the tolerance of the line of
-    // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
-    // makes it, and the in-circle test must still decide its swaps.
-    if (ExactOrientSign(A, B, C) == 0)
-    {
-        return;
-    }
     const GridPointS a = ToGrid(A), b = ToGrid(B), c = ToGrid(C);
     m_nAX = a.nX;
     m_nAY = a.nY;
@@ -1182,13 +1194,20 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     m_nCX = c.nX - a.nX;
     m_nCY = c.nY - a.nY;
     const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
+    // Only collinear corners have no circle. A corner within the tolerance of the line of
+    // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
+    // makes it, and the in-circle test must still decide its swaps.
+    if (nOrient == 0)
+    {
+        return;
+    }
     const WideT nB2 = static_cast<WideT>(m_nBX) * m_nBX + static_cast<WideT>(m_nBY) * m_nBY;
     const WideT nC2 = static_cast<WideT>(m_nCX) * m_nCX + static_cast<WideT>(m_nCY) * m_nCY;
-    const long double dTwiceOrient = 2.0L * static_cast<long double>(nOrient);
+    const long double dTwiceOrient = 2.0L * ToLongDouble(nOrient);
     if (InExactCircleRange(m_nBX, m_nBY, m_nCX, m_nCY))
     {
-        m_dCenterX = static_cast<double>(static_cast<long double>(nB2 * m_nCY - nC2 * m_nBY) / dTwiceOrient);
-        m_dCenterY = static_cast<double>(static_cast<long double>(nC2 * m_nBX - nB2 * m_nCX) / dTwiceOrient);
+        m_dCenterX = static_cast<double>(ToLongDouble(nB2 * m_nCY - nC2 * m_nBY) / dTwiceOrient);
+        m_dCenterY = static_cast<double>(ToLongDouble(nC2 * m_nBX - nB2 * m_nCX) / dTwiceOrient);
     }
     else
     {
@@ -1198,25 +1217,27 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     }
     m_dExactRadius = std::sqrt(m_dCenterX * m_dCenterX + m_dCenterY * m_dCenterY);
     m_bHasCenter = true;
-    m_oCorner = A;
+    m_dCornerX = A.GetX();
+    m_dCornerY = A.GetY();
 }
 
 void CircC::KnowCenter() const
 {
-    if (m_bCenterKnown || !m_bHasCenter)
+    if (m_oCenter || !m_bHasCenter)
     {
         return;
     }
-    m_oCenter = NodeC((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
+    m_oCenter.emplace((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
                       (static_cast<double>(m_nAY) + m_dCenterY) * EPSILON_1D, 0.0, 0);
-    m_dRadius = Dist2D(m_oCorner, m_oCenter);
-    m_bCenterKnown = true;
+    const double dY = m_oCenter->GetY() - m_dCornerY;
+    const double dX = m_oCenter->GetX() - m_dCornerX;
+    m_dRadius = std::sqrt(dY * dY + dX * dX);
 }
 
 const NodeC* CircC::GetCenter() const
 {
     KnowCenter();
-    return m_bHasCenter ? &m_oCenter : nullptr;
+    return m_bHasCenter ? &*m_oCenter : nullptr;
 }
 
 double CircC::GetRadius() const
@@ -1249,7 +1270,7 @@ double CircC::Distance2D(const NodeC& P) const
         const WideT nP2 = static_cast<WideT>(px) * px + static_cast<WideT>(py) * py;
         const WideT nPower = nP2 * nOrient + nB2 * (static_cast<WideT>(py) * m_nCX - static_cast<WideT>(px) * m_nCY) +
                              nC2 * (static_cast<WideT>(px) * m_nBY - static_cast<WideT>(py) * m_nBX);
-        dPower = static_cast<long double>(nPower) / static_cast<long double>(nOrient);
+        dPower = ToLongDouble(nPower) / ToLongDouble(nOrient);
     }
     else
     {

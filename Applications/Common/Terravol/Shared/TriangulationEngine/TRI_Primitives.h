@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace TRI
@@ -287,11 +288,12 @@ private:
     // triangle it looks at and needs only the distances.
     void KnowCenter() const;
 
-    mutable NodeC m_oCenter{0.0, 0.0, 0.0};
-    mutable bool m_bCenterKnown = false;
+    // Empty until asked for: the legalisation makes a circle for every triangle it looks at.
+    mutable std::optional<NodeC> m_oCenter;
     mutable double m_dRadius = 0.0;
     bool m_bHasCenter = false;
-    NodeC m_oCorner{0.0, 0.0, 0.0};
+    double m_dCornerX = 0.0;
+    double m_dCornerY = 0.0;
     // The first corner on the node grid, the other two and the centre relative to it, in
     // grid steps: a point's distance then follows from whole numbers.
     long long m_nAX = 0;
