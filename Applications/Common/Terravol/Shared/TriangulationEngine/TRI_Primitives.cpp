@@ -1294,6 +1294,50 @@ int CircC::Position2D(const NodeC& P) const
     return d >= EPSILON_1D ? 2 : 1;
 }
 // ---------------------------------------------------------------------------------------------
+void SortClockwiseAbout(const NodeC& Pivot, std::vector<NodeC*>& Nodes)
+{
+    // Each node's grid point worked out once, not in every comparison, and a key that grows
+    // with the clockwise turn from the negative X axis: dx / (|dx| + dy) above the pivot.
+    // Nodes of one direction have equal keys, being equal quotients of exact whole numbers.
+    struct KeyedS
+    {
+        double dKey;
+        std::size_t nAt;
+        GridPointS oGrid;
+        NodeC* pNode;
+    };
+    const GridPointS oPivot = ToGrid(Pivot);
+    std::vector<KeyedS> vKeyed;
+    vKeyed.reserve(Nodes.size());
+    for (std::size_t i = 0; i < Nodes.size(); ++i)
+    {
+        const GridPointS oGrid = ToGrid(*Nodes[i]);
+        const auto dX = static_cast<double>(oGrid.nX - oPivot.nX);
+        const auto dY = static_cast<double>(oGrid.nY - oPivot.nY);
+        vKeyed.push_back({dX / (std::fabs(dX) + std::fabs(dY)), i, oGrid, Nodes[i]});
+    }
+    std::sort(vKeyed.begin(), vKeyed.end(), [](const KeyedS& a, const KeyedS& b) {
+        return a.dKey < b.dKey || (a.dKey == b.dKey && a.nAt < b.nAt);
+    });
+    // The keys round; directions they place apart by less than that are put in their exact
+    // order, ties in their given order, by one pass that moves only those.
+    const auto Before = [&oPivot](const KeyedS& a, const KeyedS& b) {
+        const int nTurn = ExactOrientSign(oPivot, a.oGrid, b.oGrid);
+        return nTurn < 0 || (nTurn == 0 && a.nAt < b.nAt);
+    };
+    for (std::size_t i = 1; i < vKeyed.size(); ++i)
+    {
+        for (std::size_t j = i; j > 0 && Before(vKeyed[j], vKeyed[j - 1]); --j)
+        {
+            std::swap(vKeyed[j], vKeyed[j - 1]);
+        }
+    }
+    for (std::size_t i = 0; i < vKeyed.size(); ++i)
+    {
+        Nodes[i] = vKeyed[i].pNode;
+    }
+}
+
 namespace
 {
 void DivideSmallSet(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
@@ -1337,26 +1381,8 @@ std::vector<NodeC*> SortAboutPivot(const std::vector<NodeC*>& Nodes)
         }
         (Nodes[i]->IsEqual2D(*pPivot) ? AllNodes : Directed).push_back(Nodes[i]);
     }
-    // Each node's grid point worked out once, not in every comparison.
-    struct OnGridS
-    {
-        GridPointS oGrid;
-        NodeC* pNode;
-    };
-    std::vector<OnGridS> OnGrid;
-    OnGrid.reserve(Directed.size());
-    for (NodeC* N : Directed)
-    {
-        OnGrid.push_back({ToGrid(*N), N});
-    }
-    const GridPointS oPivot = ToGrid(*pPivot);
-    std::stable_sort(OnGrid.begin(), OnGrid.end(), [&oPivot](const OnGridS& a, const OnGridS& b) {
-        return ExactOrientSign(oPivot, a.oGrid, b.oGrid) < 0;
-    });
-    for (const OnGridS& o : OnGrid)
-    {
-        AllNodes.push_back(o.pNode);
-    }
+    SortClockwiseAbout(*pPivot, Directed);
+    AllNodes.insert(AllNodes.end(), Directed.begin(), Directed.end());
     return AllNodes;
 }
 

@@ -314,6 +314,10 @@ enum ConvexHullMethodE
     CHM_Reserved = 2
 };
 
+// Nodes clockwise about Pivot from the negative X axis, those of one direction in their given
+// order; every node lies above Pivot's row or on it to its left.
+void SortClockwiseAbout(const NodeC& Pivot, std::vector<NodeC*>& Nodes);
+
 // Divides Nodes into the strict corners of their convex hull, clockwise from the lowest
 // node, and all others (inside, on straight hull sides, or at an already taken place).
 void GetConvexHull(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
