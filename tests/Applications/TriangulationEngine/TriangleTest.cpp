@@ -373,6 +373,19 @@ TEST(Trig, NeighboursEdgesAndConstraintBits)
     pEdge->SetConstrained(true);
     EXPECT_TRUE(T.IsSideConstrained(2));
     EXPECT_TRUE(U.IsSideConstrained(3));
+    // A side keeps its bit when its neighbour changes or goes, and the neighbour its address.
+    T.SetT(2, nullptr);
+    EXPECT_TRUE(T.IsSideConstrained(2));
+    EXPECT_EQ(T.GetT2(), nullptr);
+    T.SetT(2, &U);
+    EXPECT_TRUE(T.IsSideConstrained(2));
+    EXPECT_EQ(T.GetT(2), &U);
+    EXPECT_FALSE(T.IsSideConstrained(1));
+    EXPECT_FALSE(T.IsSideConstrained(3));
+    const TrigC W(&A, &B, &C, nullptr, &U, nullptr, true, false, true);
+    EXPECT_TRUE(W.IsSideConstrained(1) && !W.IsSideConstrained(2) && W.IsSideConstrained(3));
+    EXPECT_EQ(W.GetT1(), nullptr);
+    EXPECT_EQ(W.GetT2(), &U);
     const std::size_t nBefore = AssertionCount();
     T.SetEdgeConstrained(A, X, true);
     EXPECT_EQ(AssertionCount(), nBefore + 1);

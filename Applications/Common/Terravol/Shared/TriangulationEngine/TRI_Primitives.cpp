@@ -995,18 +995,21 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
 
 // ---------------------------------------------------------------------------------------------
 TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, bool c1, bool c2, bool c3)
-    : TriangleC(N1, N2, N3), m_T1(T1), m_T2(T2), m_T3(T3),
-      m_Constraints(static_cast<unsigned char>((c1 ? 1 : 0) | (c2 ? 2 : 0) | (c3 ? 4 : 0)))
+    : TriangleC(N1, N2, N3),
+      m_aSides{reinterpret_cast<std::uintptr_t>(T1) | (c1 ? CONSTRAINED_BIT : 0),
+               reinterpret_cast<std::uintptr_t>(T2) | (c2 ? CONSTRAINED_BIT : 0),
+               reinterpret_cast<std::uintptr_t>(T3) | (c3 ? CONSTRAINED_BIT : 0)}
 {
+    static_assert(alignof(TrigC) > CONSTRAINED_BIT);
 }
 
 TrigC* TrigC::GetT(int i) const
 {
     switch (i)
     {
-    case 1: return m_T1;
-    case 2: return m_T2;
-    case 3: return m_T3;
+    case 1: return GetT1();
+    case 2: return GetT2();
+    case 3: return GetT3();
     default: ThrowForIndex(i);
     }
     return nullptr;
@@ -1014,37 +1017,36 @@ TrigC* TrigC::GetT(int i) const
 
 void TrigC::SetT(int i, TrigC* T)
 {
-    switch (i)
+    if (i < 1 || i > 3)
     {
-    case 1: m_T1 = T; break;
-    case 2: m_T2 = T; break;
-    case 3: m_T3 = T; break;
-    default: ThrowForIndex(i);
+        ThrowForIndex(i);
     }
+    std::uintptr_t& rnSide = m_aSides[i - 1];
+    rnSide = reinterpret_cast<std::uintptr_t>(T) | (rnSide & CONSTRAINED_BIT);
 }
 
 int TrigC::GetNeighborIndex(const TrigC* T) const
 {
-    if (m_T1 == T) return 1;
-    if (m_T2 == T) return 2;
-    if (m_T3 == T) return 3;
+    if (GetT1() == T) return 1;
+    if (GetT2() == T) return 2;
+    if (GetT3() == T) return 3;
     UTL_ASSERT_TEXT("false");
     return 0;
 }
 
 TrigC* TrigC::GetNextCCWNeighbor(const NodeC& N) const
 {
-    if (m_N1 == &N) return m_T2;
-    if (m_N2 == &N) return m_T3;
-    if (m_N3 == &N) return m_T1;
+    if (m_N1 == &N) return GetT2();
+    if (m_N2 == &N) return GetT3();
+    if (m_N3 == &N) return GetT1();
     return nullptr;
 }
 
 TrigC* TrigC::GetNextCWNeighbor(const NodeC& N) const
 {
-    if (m_N1 == &N) return m_T3;
-    if (m_N2 == &N) return m_T1;
-    if (m_N3 == &N) return m_T2;
+    if (m_N1 == &N) return GetT3();
+    if (m_N2 == &N) return GetT1();
+    if (m_N3 == &N) return GetT2();
     return nullptr;
 }
 
@@ -1055,9 +1057,9 @@ NodeC* TrigC::GetFarNode(int i) const
     {
         return nullptr;
     }
-    if (Ti->m_T1 == this) return Ti->m_N1;
-    if (Ti->m_T2 == this) return Ti->m_N2;
-    if (Ti->m_T3 == this) return Ti->m_N3;
+    if (Ti->GetT1() == this) return Ti->m_N1;
+    if (Ti->GetT2() == this) return Ti->m_N2;
+    if (Ti->GetT3() == this) return Ti->m_N3;
     throw RuntimeErrorC(30001);
 }
 
@@ -1087,7 +1089,7 @@ bool TrigC::IsSideConstrained(int i) const
     {
         ThrowForIndex(i);
     }
-    return (m_Constraints & (1u << (i - 1))) != 0;
+    return (m_aSides[i - 1] & CONSTRAINED_BIT) != 0;
 }
 
 void TrigC::SetSideConstrained(int i, bool bConstrained)
@@ -1096,8 +1098,8 @@ void TrigC::SetSideConstrained(int i, bool bConstrained)
     {
         ThrowForIndex(i);
     }
-    const unsigned char nBit = static_cast<unsigned char>(1u << (i - 1));
-    m_Constraints = static_cast<unsigned char>(bConstrained ? (m_Constraints | nBit) : (m_Constraints & ~nBit));
+    std::uintptr_t& rnSide = m_aSides[i - 1];
+    rnSide = bConstrained ? (rnSide | CONSTRAINED_BIT) : (rnSide & ~CONSTRAINED_BIT);
 }
 
 void TrigC::SetEdgeConstrained(const NodeC& Na, const NodeC& Nb, bool bConstrained)
@@ -1116,9 +1118,9 @@ EdgeC* TrigC::GetEdge(int i) const
     TrigC* pThis = const_cast<TrigC*>(this);
     switch (i)
     {
-    case 1: return new EdgeC(m_N2, m_N3, pThis, m_T1, IsSideConstrained(1));
-    case 2: return new EdgeC(m_N3, m_N1, pThis, m_T2, IsSideConstrained(2));
-    case 3: return new EdgeC(m_N1, m_N2, pThis, m_T3, IsSideConstrained(3));
+    case 1: return new EdgeC(m_N2, m_N3, pThis, GetT1(), IsSideConstrained(1));
+    case 2: return new EdgeC(m_N3, m_N1, pThis, GetT2(), IsSideConstrained(2));
+    case 3: return new EdgeC(m_N1, m_N2, pThis, GetT3(), IsSideConstrained(3));
     default: ThrowForIndex(i);
     }
     return nullptr;
@@ -1137,12 +1139,12 @@ void TrigC::ReplaceNeighbor(const TrigC* Old, TrigC* New)
 
 void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
 {
-    TrigC* pOldT1 = m_T1;
-    TrigC* pOldT3 = m_T3;
+    TrigC* pOldT1 = GetT1();
+    TrigC* pOldT3 = GetT3();
     std::unique_ptr<TrigC> pA(new TrigC(m_N1, m_N2, N, nullptr, this, pOldT3));
     rpB = new TrigC(m_N2, m_N3, N, this, pA.get(), pOldT1);
     rpA = pA.release();
-    rpA->m_T1 = rpB;
+    rpA->SetT(1, rpB);
     if (pOldT1)
     {
         pOldT1->ReplaceNeighbor(this, rpB);
@@ -1152,8 +1154,8 @@ void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
         pOldT3->ReplaceNeighbor(this, rpA);
     }
     SetN2(N);
-    m_T1 = rpB;
-    m_T3 = rpA;
+    SetT(1, rpB);
+    SetT(3, rpA);
     rpB->SetSideConstrained(3, IsSideConstrained(1));
     rpA->SetSideConstrained(3, IsSideConstrained(3));
     // Sides 1 and 3 of this triangle are now inner sides towards B and A.

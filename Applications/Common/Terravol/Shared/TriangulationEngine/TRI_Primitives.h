@@ -223,13 +223,13 @@ public:
           bool c1 = false, bool c2 = false, bool c3 = false);
     ~TrigC() override = default;
 
-    TrigC* GetT1() const { return m_T1; }
-    TrigC* GetT2() const { return m_T2; }
-    TrigC* GetT3() const { return m_T3; }
+    TrigC* GetT1() const { return Neighbor(0); }
+    TrigC* GetT2() const { return Neighbor(1); }
+    TrigC* GetT3() const { return Neighbor(2); }
     TrigC* GetT(int i) const;
     void SetT(int i, TrigC* T);
     int GetNeighborIndex(const TrigC* T) const;
-    bool IsNeighbor(const TrigC* T) const { return m_T1 == T || m_T2 == T || m_T3 == T; }
+    bool IsNeighbor(const TrigC* T) const { return GetT1() == T || GetT2() == T || GetT3() == T; }
     TrigC* GetNextCCWNeighbor(const NodeC& N) const;
     TrigC* GetNextCWNeighbor(const NodeC& N) const;
 
@@ -257,10 +257,13 @@ public:
     int GetSideIndex(const NodeC& Na, const NodeC& Nb) const;
 
 private:
-    TrigC* m_T1;
-    TrigC* m_T2;
-    TrigC* m_T3;
-    unsigned char m_Constraints;
+    static constexpr std::uintptr_t CONSTRAINED_BIT = 1;
+    TrigC* Neighbor(int k) const { return reinterpret_cast<TrigC*>(m_aSides[k] & ~CONSTRAINED_BIT); }
+
+    // Each side's neighbour with the side's constraint in the lowest bit, which an aligned
+    // triangle's address leaves free: a separate byte would take a triangle from 64 to 80
+    // bytes of heap, and a surface holds two triangles a node.
+    std::uintptr_t m_aSides[3];
 };
 
 // The circle through three nodes in the plan, for the in-circle test.
