@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace TriTest;
 using TRI::NodeC;
 using TRI::TrigC;
@@ -92,6 +95,60 @@ TEST(ConvexHull, MethodsAndManyNodesInOneDirection)
     const NodeC oFarLeft(80, 20, 0), oSteep(99.8, 0.6, 0);
     EXPECT_EQ(Places(vHull), (PlacesT{{100, 0}, Place(oFarLeft), Place(oSteep)}));
     EXPECT_EQ(vHull.size() + vInner.size(), oRays.size());
+}
+
+// The sort by rounded keys with its exact pass orders as a stable sort by the exact turn
+// alone: random places, many rays through the pivot, nodes one grid step off a ray, repeated
+// places, the pivot's row, near the origin and in map coordinates.
+TEST(ConvexHull, SortAboutThePivotEqualsTheStableExactSort)
+{
+    std::mt19937 oRandom(2024);
+    std::uniform_real_distribution<double> oUnit(0.0, 1.0);
+    for (const double dOrigin : {0.0, 5123456.789})
+    {
+        const NodeC Pivot(dOrigin + 500.0, dOrigin, 0.0);
+        std::vector<NodeC> vStore;
+        vStore.reserve(30000);
+        for (int k = 0; k < 10000; ++k)
+        {
+            vStore.emplace_back(dOrigin + 1000.0 * oUnit(oRandom), dOrigin + 1000.0 * oUnit(oRandom), 0.0);
+        }
+        for (int nRay = 0; nRay < 50; ++nRay)
+        {
+            const int nDX = static_cast<int>(oRandom() % 41) - 20, nDY = 1 + static_cast<int>(oRandom() % 20);
+            for (int k = 1; k <= 200; ++k)
+            {
+                const double dStep = static_cast<double>(k) * 0.0007;
+                const double dOff = k % 3 == 0 ? 0.0001 : 0.0;
+                vStore.emplace_back(Pivot.GetX() + nDX * dStep + dOff, Pivot.GetY() + nDY * dStep, 0.0);
+            }
+        }
+        // Directions apart by less than a key's rounding: only the exact pass orders them.
+        for (int m = 0; m < 300; ++m)
+        {
+            const double dSteps = 1e8 + static_cast<double>(m);
+            vStore.emplace_back(Pivot.GetX() - dSteps * 0.0001, Pivot.GetY() + (dSteps + 1.0) * 0.0001, 0.0);
+        }
+        for (int k = 0; k < 500; ++k)
+        {
+            vStore.push_back(vStore[oRandom() % vStore.size()]);
+            vStore.emplace_back(Pivot.GetX() - 1000.0 * oUnit(oRandom), Pivot.GetY(), 0.0);
+        }
+        std::vector<NodeC*> vNodes;
+        for (NodeC& N : vStore)
+        {
+            if (!N.IsEqual2D(Pivot))
+            {
+                vNodes.push_back(&N);
+            }
+        }
+        std::shuffle(vNodes.begin(), vNodes.end(), oRandom);
+        std::vector<NodeC*> vExpected = vNodes;
+        std::stable_sort(vExpected.begin(), vExpected.end(),
+                         [&Pivot](const NodeC* a, const NodeC* b) { return TRI::ExactOrientSign(Pivot, *a, *b) < 0; });
+        TRI::SortClockwiseAbout(Pivot, vNodes);
+        EXPECT_TRUE(vNodes == vExpected) << dOrigin;
+    }
 }
 
 TEST(MeshOperations, SplitTriangleKeepsNeighboursSymmetric)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 using namespace TriTest;
@@ -86,6 +87,166 @@ TEST(Triangle, Circumcircle)
         NodeC P(0, 0, 0);
         P = NodeC(1.0 + d, 1.0 + d, 0.0);
         EXPECT_EQ(oCircle.Position2D(P), c.nExpected) << c.dAlongOffset;
+    }
+}
+
+namespace
+{
+// The circle as worked out before the narrow conversions and products: grid points by
+// division, every whole number widened to 128 bits before it became a long double.
+struct WideCircleS
+{
+    using WideT = __int128;
+    long long nAX, nAY, nBX, nBY, nCX, nCY;
+    double dCenterX = 0.0, dCenterY = 0.0, dRadius = 0.0;
+    bool bDefined = false;
+
+    static long long Grid(double d) { return std::llrint(d / TRI::EPSILON_1D); }
+    static bool InRange(long long a, long long b, long long c, long long d)
+    {
+        const long long n = 1LL << 30;
+        return std::llabs(a) < n && std::llabs(b) < n && std::llabs(c) < n && std::llabs(d) < n;
+    }
+
+    WideCircleS(const NodeC& A, const NodeC& B, const NodeC& C)
+        : nAX(Grid(A.GetX())), nAY(Grid(A.GetY())), nBX(Grid(B.GetX()) - nAX), nBY(Grid(B.GetY()) - nAY),
+          nCX(Grid(C.GetX()) - nAX), nCY(Grid(C.GetY()) - nAY)
+    {
+        const WideT nOrient = static_cast<WideT>(nBX) * nCY - static_cast<WideT>(nBY) * nCX;
+        if (nOrient == 0)
+        {
+            return;
+        }
+        const WideT nB2 = static_cast<WideT>(nBX) * nBX + static_cast<WideT>(nBY) * nBY;
+        const WideT nC2 = static_cast<WideT>(nCX) * nCX + static_cast<WideT>(nCY) * nCY;
+        const long double dTwice = 2.0L * static_cast<long double>(nOrient);
+        if (InRange(nBX, nBY, nCX, nCY))
+        {
+            dCenterX = static_cast<double>(static_cast<long double>(nB2 * nCY - nC2 * nBY) / dTwice);
+            dCenterY = static_cast<double>(static_cast<long double>(nC2 * nBX - nB2 * nCX) / dTwice);
+        }
+        else
+        {
+            const long double bx = nBX, by = nBY, cx = nCX, cy = nCY;
+            dCenterX = static_cast<double>(((bx * bx + by * by) * cy - (cx * cx + cy * cy) * by) / dTwice);
+            dCenterY = static_cast<double>(((cx * cx + cy * cy) * bx - (bx * bx + by * by) * cx) / dTwice);
+        }
+        dRadius = std::sqrt(dCenterX * dCenterX + dCenterY * dCenterY);
+        bDefined = true;
+    }
+
+    double Distance(const NodeC& P) const
+    {
+        const long long px = Grid(P.GetX()) - nAX, py = Grid(P.GetY()) - nAY;
+        const double dX = static_cast<double>(px) - dCenterX, dY = static_cast<double>(py) - dCenterY;
+        const double dFrom = std::sqrt(dX * dX + dY * dY);
+        const double dApprox = dFrom - dRadius;
+        if (std::fabs(dApprox) > 1e-14 * (dFrom + dRadius))
+        {
+            return dApprox * TRI::EPSILON_1D;
+        }
+        long double dPower = 0.0L;
+        if (InRange(px, py, nBX, nBY) && InRange(nCX, nCY, 0, 0))
+        {
+            const WideT nOrient = static_cast<WideT>(nBX) * nCY - static_cast<WideT>(nBY) * nCX;
+            const WideT nB2 = static_cast<WideT>(nBX) * nBX + static_cast<WideT>(nBY) * nBY;
+            const WideT nC2 = static_cast<WideT>(nCX) * nCX + static_cast<WideT>(nCY) * nCY;
+            const WideT nP2 = static_cast<WideT>(px) * px + static_cast<WideT>(py) * py;
+            const WideT nPower = nP2 * nOrient + nB2 * (static_cast<WideT>(py) * nCX - static_cast<WideT>(px) * nCY) +
+                                 nC2 * (static_cast<WideT>(px) * nBY - static_cast<WideT>(py) * nBX);
+            dPower = static_cast<long double>(nPower) / static_cast<long double>(nOrient);
+        }
+        else
+        {
+            const long double dR = dRadius;
+            dPower = static_cast<long double>(dX) * dX + static_cast<long double>(dY) * dY - dR * dR;
+        }
+        return static_cast<double>(dPower / (dFrom + dRadius) * TRI::EPSILON_1D);
+    }
+};
+} // namespace
+
+// Small, survey-sized and hull-sized triangles near the origin and in map coordinates, with
+// points near their circles and lattice points exactly on them: every figure to the bit.
+TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
+{
+    std::mt19937 oRandom(47);
+    std::uniform_real_distribution<double> oUnit(-1.0, 1.0);
+    const struct
+    {
+        double dOriginX, dOriginY, dSpread;
+    } aCases[] = {{0.0, 0.0, 0.01}, {0.0, 0.0, 30.0}, {512345.6789, 5123456.789, 30.0},
+                  {512345.6789, 5123456.789, 3e4}, {-2e8, 3e8, 5e5}, {0.0, 0.0, 2e9}};
+    for (const auto& c : aCases)
+    {
+        for (int k = 0; k < 3000; ++k)
+        {
+            const auto At = [&](double dScale) {
+                return NodeC(c.dOriginX + dScale * c.dSpread * oUnit(oRandom),
+                             c.dOriginY + dScale * c.dSpread * oUnit(oRandom), 0.0);
+            };
+            const NodeC A = At(1.0), B = At(1.0);
+            // Every fourth a thin one: the third corner next to the side A-B.
+            const double t = 0.5 + 0.5 * oUnit(oRandom);
+            const NodeC C = k % 4 == 0 ? NodeC(A.GetX() + t * (B.GetX() - A.GetX()) + 0.0003,
+                                               A.GetY() + t * (B.GetY() - A.GetY()), 0.0)
+                                       : At(1.0);
+            TRI::CircC oCircle;
+            oCircle.SetFromNodes(A, B, C);
+            const WideCircleS oWide(A, B, C);
+            ASSERT_EQ(oCircle.IsDefined(), oWide.bDefined) << k;
+            if (!oWide.bDefined)
+            {
+                continue;
+            }
+            const double dRadius = oWide.dRadius * TRI::EPSILON_1D;
+            const double dCX = (static_cast<double>(oWide.nAX) + oWide.dCenterX) * TRI::EPSILON_1D;
+            const double dCY = (static_cast<double>(oWide.nAY) + oWide.dCenterY) * TRI::EPSILON_1D;
+            const NodeC oCenter(dCX, dCY, 0.0);
+            ASSERT_EQ(oCircle.GetCenter()->GetX(), oCenter.GetX()) << k;
+            ASSERT_EQ(oCircle.GetCenter()->GetY(), oCenter.GetY()) << k;
+            const double dToX = oCenter.GetX() - A.GetX(), dToY = oCenter.GetY() - A.GetY();
+            ASSERT_EQ(oCircle.GetRadius(), std::sqrt(dToY * dToY + dToX * dToX)) << k;
+            for (const double dOff : {0.0, 0.00005, -0.00015, 0.3 * oUnit(oRandom), dRadius * oUnit(oRandom)})
+            {
+                const double dAngle = 3.2 * oUnit(oRandom);
+                const NodeC P(dCX + (dRadius + dOff) * std::cos(dAngle), dCY + (dRadius + dOff) * std::sin(dAngle), 0.0);
+                ASSERT_EQ(oCircle.Distance2D(P), oWide.Distance(P)) << k << ' ' << dOff;
+            }
+            for (const NodeC* P : {&A, &B, &C})
+            {
+                ASSERT_EQ(oCircle.Distance2D(*P), oWide.Distance(*P)) << k;
+            }
+        }
+    }
+    // The corners of a lattice square lie on one circle exactly.
+    const NodeC A(100.0001, 200.0003, 0), B(100.0005, 200.0003, 0), C(100.0005, 200.0007, 0), D(100.0001, 200.0007, 0);
+    TRI::CircC oSquare;
+    oSquare.SetFromNodes(A, B, C);
+    EXPECT_EQ(oSquare.Distance2D(D), 0.0);
+    EXPECT_EQ(oSquare.Distance2D(D), WideCircleS(A, B, C).Distance(D));
+}
+
+// A node's grid point by a product below 10^9 m, by the quotient beyond: the exact orientation
+// of nodes one step off a line decides as the quotients do, at every magnitude.
+TEST(Triangle, OrientationOnTheGridAtEveryMagnitude)
+{
+    std::mt19937 oRandom(4711);
+    std::uniform_real_distribution<double> oUnit(-1.0, 1.0);
+    for (const double dMagnitude : {1.0, 1e4, 5e6, 9.9e8, 1.1e9, 3e10})
+    {
+        for (int k = 0; k < 5000; ++k)
+        {
+            const NodeC A(dMagnitude * oUnit(oRandom), dMagnitude * oUnit(oRandom), 0.0);
+            const NodeC B(A.GetX() + 50.0 * oUnit(oRandom), A.GetY() + 50.0 * oUnit(oRandom), 0.0);
+            const double t = oUnit(oRandom);
+            const NodeC C(A.GetX() + t * (B.GetX() - A.GetX()) + 0.0001 * std::round(oUnit(oRandom)),
+                          A.GetY() + t * (B.GetY() - A.GetY()), 0.0);
+            const auto Grid = [](double d) { return static_cast<__int128>(std::llrint(d / TRI::EPSILON_1D)); };
+            const __int128 nOrient = (Grid(C.GetY()) - Grid(A.GetY())) * (Grid(B.GetX()) - Grid(A.GetX())) -
+                                     (Grid(B.GetY()) - Grid(A.GetY())) * (Grid(C.GetX()) - Grid(A.GetX()));
+            ASSERT_EQ(TRI::ExactOrientSign(A, B, C), nOrient < 0 ? -1 : (nOrient > 0 ? 1 : 0)) << dMagnitude << ' ' << k;
+        }
     }
 }
 
@@ -212,6 +373,19 @@ TEST(Trig, NeighboursEdgesAndConstraintBits)
     pEdge->SetConstrained(true);
     EXPECT_TRUE(T.IsSideConstrained(2));
     EXPECT_TRUE(U.IsSideConstrained(3));
+    // A side keeps its bit when its neighbour changes or goes, and the neighbour its address.
+    T.SetT(2, nullptr);
+    EXPECT_TRUE(T.IsSideConstrained(2));
+    EXPECT_EQ(T.GetT2(), nullptr);
+    T.SetT(2, &U);
+    EXPECT_TRUE(T.IsSideConstrained(2));
+    EXPECT_EQ(T.GetT(2), &U);
+    EXPECT_FALSE(T.IsSideConstrained(1));
+    EXPECT_FALSE(T.IsSideConstrained(3));
+    const TrigC W(&A, &B, &C, nullptr, &U, nullptr, true, false, true);
+    EXPECT_TRUE(W.IsSideConstrained(1) && !W.IsSideConstrained(2) && W.IsSideConstrained(3));
+    EXPECT_EQ(W.GetT1(), nullptr);
+    EXPECT_EQ(W.GetT2(), &U);
     const std::size_t nBefore = AssertionCount();
     T.SetEdgeConstrained(A, X, true);
     EXPECT_EQ(AssertionCount(), nBefore + 1);

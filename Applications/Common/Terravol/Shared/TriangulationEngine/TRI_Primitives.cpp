@@ -119,9 +119,28 @@ using UWideT = unsigned __int128;
 
 // A node's quotient by the grid step lies within a rounding error of a whole number, so any
 // rounding to nearest finds it.
+// Below this many metres a product with the step count lies as near the whole number as the
+// quotient by the step does, and a multiplication costs a fraction of a division.
+constexpr double s_dProductRange = 1e9;
+constexpr double s_dGridSteps = 10000.0;
+static_assert(s_dGridSteps * EPSILON_1D == 1.0);
+
+long long ToGrid(double dValue)
+{
+    return std::fabs(dValue) < s_dProductRange ? std::llrint(dValue * s_dGridSteps) : std::llrint(dValue / EPSILON_1D);
+}
+
 GridPointS ToGrid(const NodeC& N)
 {
-    return {std::llrint(N.GetX() / EPSILON_1D), std::llrint(N.GetY() / EPSILON_1D)};
+    return {ToGrid(N.GetX()), ToGrid(N.GetY())};
+}
+
+// A conversion from 128 bits is done in software; one that fits in 64 bits has the same
+// value through the processor's own conversion, which a long double holds exactly.
+long double ToLongDouble(WideT nValue)
+{
+    const auto nNarrow = static_cast<long long>(nValue);
+    return nNarrow == nValue ? static_cast<long double>(nNarrow) : static_cast<long double>(nValue);
 }
 
 // Twice the signed area of A, B, C in grid units.
@@ -1028,18 +1047,21 @@ void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, 
 
 // ---------------------------------------------------------------------------------------------
 TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, bool c1, bool c2, bool c3)
-    : TriangleC(N1, N2, N3), m_T1(T1), m_T2(T2), m_T3(T3),
-      m_Constraints(static_cast<unsigned char>((c1 ? 1 : 0) | (c2 ? 2 : 0) | (c3 ? 4 : 0)))
+    : TriangleC(N1, N2, N3),
+      m_aSides{reinterpret_cast<std::uintptr_t>(T1) | (c1 ? CONSTRAINED_BIT : 0),
+               reinterpret_cast<std::uintptr_t>(T2) | (c2 ? CONSTRAINED_BIT : 0),
+               reinterpret_cast<std::uintptr_t>(T3) | (c3 ? CONSTRAINED_BIT : 0)}
 {
+    static_assert(alignof(TrigC) > CONSTRAINED_BIT);
 }
 
 TrigC* TrigC::GetT(int i) const
 {
     switch (i)
     {
-    case 1: return m_T1;
-    case 2: return m_T2;
-    case 3: return m_T3;
+    case 1: return GetT1();
+    case 2: return GetT2();
+    case 3: return GetT3();
     default: ThrowForIndex(i);
     }
     return nullptr;
@@ -1047,37 +1069,36 @@ TrigC* TrigC::GetT(int i) const
 
 void TrigC::SetT(int i, TrigC* T)
 {
-    switch (i)
+    if (i < 1 || i > 3)
     {
-    case 1: m_T1 = T; break;
-    case 2: m_T2 = T; break;
-    case 3: m_T3 = T; break;
-    default: ThrowForIndex(i);
+        ThrowForIndex(i);
     }
+    std::uintptr_t& rnSide = m_aSides[i - 1];
+    rnSide = reinterpret_cast<std::uintptr_t>(T) | (rnSide & CONSTRAINED_BIT);
 }
 
 int TrigC::GetNeighborIndex(const TrigC* T) const
 {
-    if (m_T1 == T) return 1;
-    if (m_T2 == T) return 2;
-    if (m_T3 == T) return 3;
+    if (GetT1() == T) return 1;
+    if (GetT2() == T) return 2;
+    if (GetT3() == T) return 3;
     UTL_ASSERT_TEXT("false");
     return 0;
 }
 
 TrigC* TrigC::GetNextCCWNeighbor(const NodeC& N) const
 {
-    if (m_N1 == &N) return m_T2;
-    if (m_N2 == &N) return m_T3;
-    if (m_N3 == &N) return m_T1;
+    if (m_N1 == &N) return GetT2();
+    if (m_N2 == &N) return GetT3();
+    if (m_N3 == &N) return GetT1();
     return nullptr;
 }
 
 TrigC* TrigC::GetNextCWNeighbor(const NodeC& N) const
 {
-    if (m_N1 == &N) return m_T3;
-    if (m_N2 == &N) return m_T1;
-    if (m_N3 == &N) return m_T2;
+    if (m_N1 == &N) return GetT3();
+    if (m_N2 == &N) return GetT1();
+    if (m_N3 == &N) return GetT2();
     return nullptr;
 }
 
@@ -1088,9 +1109,9 @@ NodeC* TrigC::GetFarNode(int i) const
     {
         return nullptr;
     }
-    if (Ti->m_T1 == this) return Ti->m_N1;
-    if (Ti->m_T2 == this) return Ti->m_N2;
-    if (Ti->m_T3 == this) return Ti->m_N3;
+    if (Ti->GetT1() == this) return Ti->m_N1;
+    if (Ti->GetT2() == this) return Ti->m_N2;
+    if (Ti->GetT3() == this) return Ti->m_N3;
     throw RuntimeErrorC(30001);
 }
 
@@ -1120,7 +1141,7 @@ bool TrigC::IsSideConstrained(int i) const
     {
         ThrowForIndex(i);
     }
-    return (m_Constraints & (1u << (i - 1))) != 0;
+    return (m_aSides[i - 1] & CONSTRAINED_BIT) != 0;
 }
 
 void TrigC::SetSideConstrained(int i, bool bConstrained)
@@ -1129,8 +1150,8 @@ void TrigC::SetSideConstrained(int i, bool bConstrained)
     {
         ThrowForIndex(i);
     }
-    const unsigned char nBit = static_cast<unsigned char>(1u << (i - 1));
-    m_Constraints = static_cast<unsigned char>(bConstrained ? (m_Constraints | nBit) : (m_Constraints & ~nBit));
+    std::uintptr_t& rnSide = m_aSides[i - 1];
+    rnSide = bConstrained ? (rnSide | CONSTRAINED_BIT) : (rnSide & ~CONSTRAINED_BIT);
 }
 
 void TrigC::SetEdgeConstrained(const NodeC& Na, const NodeC& Nb, bool bConstrained)
@@ -1149,9 +1170,9 @@ EdgeC* TrigC::GetEdge(int i) const
     TrigC* pThis = const_cast<TrigC*>(this);
     switch (i)
     {
-    case 1: return new EdgeC(m_N2, m_N3, pThis, m_T1, IsSideConstrained(1));
-    case 2: return new EdgeC(m_N3, m_N1, pThis, m_T2, IsSideConstrained(2));
-    case 3: return new EdgeC(m_N1, m_N2, pThis, m_T3, IsSideConstrained(3));
+    case 1: return new EdgeC(m_N2, m_N3, pThis, GetT1(), IsSideConstrained(1));
+    case 2: return new EdgeC(m_N3, m_N1, pThis, GetT2(), IsSideConstrained(2));
+    case 3: return new EdgeC(m_N1, m_N2, pThis, GetT3(), IsSideConstrained(3));
     default: ThrowForIndex(i);
     }
     return nullptr;
@@ -1170,12 +1191,12 @@ void TrigC::ReplaceNeighbor(const TrigC* Old, TrigC* New)
 
 void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
 {
-    TrigC* pOldT1 = m_T1;
-    TrigC* pOldT3 = m_T3;
+    TrigC* pOldT1 = GetT1();
+    TrigC* pOldT3 = GetT3();
     std::unique_ptr<TrigC> pA(new TrigC(m_N1, m_N2, N, nullptr, this, pOldT3));
     rpB = new TrigC(m_N2, m_N3, N, this, pA.get(), pOldT1);
     rpA = pA.release();
-    rpA->m_T1 = rpB;
+    rpA->SetT(1, rpB);
     if (pOldT1)
     {
         pOldT1->ReplaceNeighbor(this, rpB);
@@ -1185,8 +1206,8 @@ void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
         pOldT3->ReplaceNeighbor(this, rpA);
     }
     SetN2(N);
-    m_T1 = rpB;
-    m_T3 = rpA;
+    SetT(1, rpB);
+    SetT(3, rpA);
     rpB->SetSideConstrained(3, IsSideConstrained(1));
     rpA->SetSideConstrained(3, IsSideConstrained(3));
     // Sides 1 and 3 of this triangle are now inner sides towards B and A.
@@ -1217,15 +1238,8 @@ bool InExactCircleRange(long long a, long long b, long long c, long long d)
 void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
 {
     m_bHasCenter = false;
-    m_bCenterKnown = false;
+    m_oCenter.reset();
     m_dRadius = 0.0;
-    // Only collinear corners have no circle. A corner within the tolerance of the line of
-    // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
-    // makes it, and the in-circle test must still decide its swaps.
-    if (ExactOrientSign(A, B, C) == 0)
-    {
-        return;
-    }
     const GridPointS a = ToGrid(A), b = ToGrid(B), c = ToGrid(C);
     m_nAX = a.nX;
     m_nAY = a.nY;
@@ -1234,13 +1248,20 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     m_nCX = c.nX - a.nX;
     m_nCY = c.nY - a.nY;
     const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
+    // Only collinear corners have no circle. A corner within the tolerance of the line of
+    // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
+    // makes it, and the in-circle test must still decide its swaps.
+    if (nOrient == 0)
+    {
+        return;
+    }
     const WideT nB2 = static_cast<WideT>(m_nBX) * m_nBX + static_cast<WideT>(m_nBY) * m_nBY;
     const WideT nC2 = static_cast<WideT>(m_nCX) * m_nCX + static_cast<WideT>(m_nCY) * m_nCY;
-    const long double dTwiceOrient = 2.0L * static_cast<long double>(nOrient);
+    const long double dTwiceOrient = 2.0L * ToLongDouble(nOrient);
     if (InExactCircleRange(m_nBX, m_nBY, m_nCX, m_nCY))
     {
-        m_dCenterX = static_cast<double>(static_cast<long double>(nB2 * m_nCY - nC2 * m_nBY) / dTwiceOrient);
-        m_dCenterY = static_cast<double>(static_cast<long double>(nC2 * m_nBX - nB2 * m_nCX) / dTwiceOrient);
+        m_dCenterX = static_cast<double>(ToLongDouble(nB2 * m_nCY - nC2 * m_nBY) / dTwiceOrient);
+        m_dCenterY = static_cast<double>(ToLongDouble(nC2 * m_nBX - nB2 * m_nCX) / dTwiceOrient);
     }
     else
     {
@@ -1250,25 +1271,27 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     }
     m_dExactRadius = std::sqrt(m_dCenterX * m_dCenterX + m_dCenterY * m_dCenterY);
     m_bHasCenter = true;
-    m_oCorner = A;
+    m_dCornerX = A.GetX();
+    m_dCornerY = A.GetY();
 }
 
 void CircC::KnowCenter() const
 {
-    if (m_bCenterKnown || !m_bHasCenter)
+    if (m_oCenter || !m_bHasCenter)
     {
         return;
     }
-    m_oCenter = NodeC((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
+    m_oCenter.emplace((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
                       (static_cast<double>(m_nAY) + m_dCenterY) * EPSILON_1D, 0.0, 0);
-    m_dRadius = Dist2D(m_oCorner, m_oCenter);
-    m_bCenterKnown = true;
+    const double dY = m_oCenter->GetY() - m_dCornerY;
+    const double dX = m_oCenter->GetX() - m_dCornerX;
+    m_dRadius = std::sqrt(dY * dY + dX * dX);
 }
 
 const NodeC* CircC::GetCenter() const
 {
     KnowCenter();
-    return m_bHasCenter ? &m_oCenter : nullptr;
+    return m_bHasCenter ? &*m_oCenter : nullptr;
 }
 
 double CircC::GetRadius() const
@@ -1301,7 +1324,7 @@ double CircC::Distance2D(const NodeC& P) const
         const WideT nP2 = static_cast<WideT>(px) * px + static_cast<WideT>(py) * py;
         const WideT nPower = nP2 * nOrient + nB2 * (static_cast<WideT>(py) * m_nCX - static_cast<WideT>(px) * m_nCY) +
                              nC2 * (static_cast<WideT>(px) * m_nBY - static_cast<WideT>(py) * m_nBX);
-        dPower = static_cast<long double>(nPower) / static_cast<long double>(nOrient);
+        dPower = ToLongDouble(nPower) / ToLongDouble(nOrient);
     }
     else
     {
@@ -1325,6 +1348,50 @@ int CircC::Position2D(const NodeC& P) const
     return d >= EPSILON_1D ? 2 : 1;
 }
 // ---------------------------------------------------------------------------------------------
+void SortClockwiseAbout(const NodeC& Pivot, std::vector<NodeC*>& Nodes)
+{
+    // Each node's grid point worked out once, not in every comparison, and a key that grows
+    // with the clockwise turn from the negative X axis: dx / (|dx| + dy) above the pivot.
+    // Nodes of one direction have equal keys, being equal quotients of exact whole numbers.
+    struct KeyedS
+    {
+        double dKey;
+        std::size_t nAt;
+        GridPointS oGrid;
+        NodeC* pNode;
+    };
+    const GridPointS oPivot = ToGrid(Pivot);
+    std::vector<KeyedS> vKeyed;
+    vKeyed.reserve(Nodes.size());
+    for (std::size_t i = 0; i < Nodes.size(); ++i)
+    {
+        const GridPointS oGrid = ToGrid(*Nodes[i]);
+        const auto dX = static_cast<double>(oGrid.nX - oPivot.nX);
+        const auto dY = static_cast<double>(oGrid.nY - oPivot.nY);
+        vKeyed.push_back({dX / (std::fabs(dX) + std::fabs(dY)), i, oGrid, Nodes[i]});
+    }
+    std::sort(vKeyed.begin(), vKeyed.end(), [](const KeyedS& a, const KeyedS& b) {
+        return a.dKey < b.dKey || (a.dKey == b.dKey && a.nAt < b.nAt);
+    });
+    // The keys round; directions they place apart by less than that are put in their exact
+    // order, ties in their given order, by one pass that moves only those.
+    const auto Before = [&oPivot](const KeyedS& a, const KeyedS& b) {
+        const int nTurn = ExactOrientSign(oPivot, a.oGrid, b.oGrid);
+        return nTurn < 0 || (nTurn == 0 && a.nAt < b.nAt);
+    };
+    for (std::size_t i = 1; i < vKeyed.size(); ++i)
+    {
+        for (std::size_t j = i; j > 0 && Before(vKeyed[j], vKeyed[j - 1]); --j)
+        {
+            std::swap(vKeyed[j], vKeyed[j - 1]);
+        }
+    }
+    for (std::size_t i = 0; i < vKeyed.size(); ++i)
+    {
+        Nodes[i] = vKeyed[i].pNode;
+    }
+}
+
 namespace
 {
 void DivideSmallSet(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
@@ -1368,26 +1435,8 @@ std::vector<NodeC*> SortAboutPivot(const std::vector<NodeC*>& Nodes)
         }
         (Nodes[i]->IsEqual2D(*pPivot) ? AllNodes : Directed).push_back(Nodes[i]);
     }
-    // Each node's grid point worked out once, not in every comparison.
-    struct OnGridS
-    {
-        GridPointS oGrid;
-        NodeC* pNode;
-    };
-    std::vector<OnGridS> OnGrid;
-    OnGrid.reserve(Directed.size());
-    for (NodeC* N : Directed)
-    {
-        OnGrid.push_back({ToGrid(*N), N});
-    }
-    const GridPointS oPivot = ToGrid(*pPivot);
-    std::stable_sort(OnGrid.begin(), OnGrid.end(), [&oPivot](const OnGridS& a, const OnGridS& b) {
-        return ExactOrientSign(oPivot, a.oGrid, b.oGrid) < 0;
-    });
-    for (const OnGridS& o : OnGrid)
-    {
-        AllNodes.push_back(o.pNode);
-    }
+    SortClockwiseAbout(*pPivot, Directed);
+    AllNodes.insert(AllNodes.end(), Directed.begin(), Directed.end());
     return AllNodes;
 }
 

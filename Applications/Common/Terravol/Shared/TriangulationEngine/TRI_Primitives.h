@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace TRI
@@ -226,13 +227,13 @@ public:
           bool c1 = false, bool c2 = false, bool c3 = false);
     ~TrigC() override = default;
 
-    TrigC* GetT1() const { return m_T1; }
-    TrigC* GetT2() const { return m_T2; }
-    TrigC* GetT3() const { return m_T3; }
+    TrigC* GetT1() const { return Neighbor(0); }
+    TrigC* GetT2() const { return Neighbor(1); }
+    TrigC* GetT3() const { return Neighbor(2); }
     TrigC* GetT(int i) const;
     void SetT(int i, TrigC* T);
     int GetNeighborIndex(const TrigC* T) const;
-    bool IsNeighbor(const TrigC* T) const { return m_T1 == T || m_T2 == T || m_T3 == T; }
+    bool IsNeighbor(const TrigC* T) const { return GetT1() == T || GetT2() == T || GetT3() == T; }
     TrigC* GetNextCCWNeighbor(const NodeC& N) const;
     TrigC* GetNextCWNeighbor(const NodeC& N) const;
 
@@ -260,10 +261,13 @@ public:
     int GetSideIndex(const NodeC& Na, const NodeC& Nb) const;
 
 private:
-    TrigC* m_T1;
-    TrigC* m_T2;
-    TrigC* m_T3;
-    unsigned char m_Constraints;
+    static constexpr std::uintptr_t CONSTRAINED_BIT = 1;
+    TrigC* Neighbor(int k) const { return reinterpret_cast<TrigC*>(m_aSides[k] & ~CONSTRAINED_BIT); }
+
+    // Each side's neighbour with the side's constraint in the lowest bit, which an aligned
+    // triangle's address leaves free: a separate byte would take a triangle from 64 to 80
+    // bytes of heap, and a surface holds two triangles a node.
+    std::uintptr_t m_aSides[3];
 };
 
 // The circle through three nodes in the plan, for the in-circle test.
@@ -291,11 +295,12 @@ private:
     // triangle it looks at and needs only the distances.
     void KnowCenter() const;
 
-    mutable NodeC m_oCenter{0.0, 0.0, 0.0};
-    mutable bool m_bCenterKnown = false;
+    // Empty until asked for: the legalisation makes a circle for every triangle it looks at.
+    mutable std::optional<NodeC> m_oCenter;
     mutable double m_dRadius = 0.0;
     bool m_bHasCenter = false;
-    NodeC m_oCorner{0.0, 0.0, 0.0};
+    double m_dCornerX = 0.0;
+    double m_dCornerY = 0.0;
     // The first corner on the node grid, the other two and the centre relative to it, in
     // grid steps: a point's distance then follows from whole numbers.
     long long m_nAX = 0;
@@ -315,6 +320,10 @@ enum ConvexHullMethodE
     CHM_GrahamScan = 1,
     CHM_Reserved = 2
 };
+
+// Nodes clockwise about Pivot from the negative X axis, those of one direction in their given
+// order; every node lies above Pivot's row or on it to its left.
+void SortClockwiseAbout(const NodeC& Pivot, std::vector<NodeC*>& Nodes);
 
 // Divides Nodes into the strict corners of their convex hull, clockwise from the lowest
 // node, and all others (inside, on straight hull sides, or at an already taken place).

@@ -186,7 +186,9 @@ private:
         std::vector<std::vector<TrigC*>> vLevels;
     };
     // An open-addressing map for the engine's large sets: keys compare equal with ==, and
-    // nothing is erased (a value can be cleared), so a lookup probes one run of slots.
+    // nothing is erased (a value can be cleared), so a lookup probes one run of slots. Which
+    // slots are taken is kept in bits beside them: a flag in each slot would round it up by
+    // a whole word, a quarter or a third of the map.
     template <class KeyT, class ValueT, class HashT>
     class FlatMapC
     {
@@ -199,6 +201,7 @@ private:
                 nSlots *= 2;
             }
             m_vSlots.resize(nSlots);
+            m_vUsed.resize(nSlots);
             m_nMask = nSlots - 1;
         }
         // The value of the key, inserted as oFresh when the key was not there yet.
@@ -212,9 +215,10 @@ private:
             for (std::size_t i = Mix(HashT()(oKey)) & m_nMask;; i = (i + 1) & m_nMask)
             {
                 SlotS& oSlot = m_vSlots[i];
-                if (!oSlot.bUsed)
+                if (!m_vUsed[i])
                 {
-                    oSlot = {oKey, oFresh, true};
+                    oSlot = {oKey, oFresh};
+                    m_vUsed[i] = true;
                     ++m_nUsed;
                     rbInserted = true;
                     return oSlot.oValue;
@@ -234,14 +238,7 @@ private:
                 return;
             }
             FlatMapC oLarger(nExpected);
-            for (const SlotS& oSlot : m_vSlots)
-            {
-                if (oSlot.bUsed)
-                {
-                    bool bInserted = false;
-                    oLarger.At(oSlot.oKey, oSlot.oValue, bInserted);
-                }
-            }
+            oLarger.TakeFrom(*this);
             *this = std::move(oLarger);
         }
         ValueT* Find(const KeyT& oKey) { return const_cast<ValueT*>(static_cast<const FlatMapC*>(this)->Find(oKey)); }
@@ -250,11 +247,11 @@ private:
         {
             for (std::size_t i = Mix(HashT()(oKey)) & m_nMask;; i = (i + 1) & m_nMask)
             {
-                const SlotS& oSlot = m_vSlots[i];
-                if (!oSlot.bUsed)
+                if (!m_vUsed[i])
                 {
                     return nullptr;
                 }
+                const SlotS& oSlot = m_vSlots[i];
                 if (oSlot.oKey == oKey)
                 {
                     return &oSlot.oValue;
@@ -267,7 +264,6 @@ private:
         {
             KeyT oKey{};
             ValueT oValue{};
-            bool bUsed = false;
         };
         static std::size_t Mix(std::size_t h)
         {
@@ -276,23 +272,30 @@ private:
             h ^= h >> 33;
             return h;
         }
-        void Grow()
+        // Every key of oOther inserted in slot order.
+        void TakeFrom(const FlatMapC& oOther)
         {
-            std::vector<SlotS> vOld(m_vSlots.size() * 2);
-            vOld.swap(m_vSlots);
-            m_nMask = m_vSlots.size() - 1;
-            m_nUsed = 0;
-            for (const SlotS& oSlot : vOld)
+            for (std::size_t i = 0; i < oOther.m_vSlots.size(); ++i)
             {
-                if (oSlot.bUsed)
+                if (oOther.m_vUsed[i])
                 {
                     bool bInserted = false;
-                    At(oSlot.oKey, oSlot.oValue, bInserted);
+                    At(oOther.m_vSlots[i].oKey, oOther.m_vSlots[i].oValue, bInserted);
                 }
             }
         }
+        void Grow()
+        {
+            FlatMapC oOld(0);
+            std::swap(oOld, *this);
+            m_vSlots.resize(oOld.m_vSlots.size() * 2);
+            m_vUsed.resize(m_vSlots.size());
+            m_nMask = m_vSlots.size() - 1;
+            TakeFrom(oOld);
+        }
 
         std::vector<SlotS> m_vSlots;
+        std::vector<bool> m_vUsed;
         std::size_t m_nMask = 0;
         std::size_t m_nUsed = 0;
     };
