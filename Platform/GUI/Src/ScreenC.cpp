@@ -439,7 +439,7 @@ void ValuesToJson(const MultiTextValueCtrlC& oValues, std::ostream& out)
     {
         out << (n ? "," : "") << "{\"id\":" << vItems[n].nId << ",\"text\":" << UTL::JsonQuote(vItems[n].strText.ToUtf8())
             << ",\"value\":" << UTL::JsonQuote(MultiTextValueCtrlC::GetValueText(vItems[n]).ToUtf8())
-            << ",\"x\":" << vItems[n].nPosition << "}";
+            << ",\"x\":" << vItems[n].nPosition << ",\"bitmap\":" << vItems[n].lBitmap << "}";
     }
     out << "]";
 }
