@@ -8,6 +8,7 @@
 #include "SES_ShotpegController.h"
 #include "SES_ShotpegModel.h"
 #include "SES_ZonesDataFile.h"
+#include "SES_ZonesListIterator.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
@@ -106,6 +107,8 @@ void SeismicApplC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     case CTL_Config:
         if (lExitCode == GUI::EC_KEY_CONT)
             StoreConfigIfModified();
+        if (GetController(m_lBeforeConfig) != nullptr)
+            RunController(m_lBeforeConfig);
         break;
     default: break;
     }
@@ -193,6 +196,8 @@ void SeismicApplC::OnShiftF2Pressed()
     if (m_poConfigModel == nullptr)
         return;
     m_poConfigModel->m_bOpenedFromApplication = true;
+    if (const long lActive = GetActiveControllerId(); lActive != CTL_Config && GetController(lActive) != nullptr)
+        m_lBeforeConfig = lActive;
     if (GetController(CTL_Config) == nullptr)
         AddController(CTL_Config, new ConfigControllerC(m_poConfigModel), false);
     RunController(CTL_Config);

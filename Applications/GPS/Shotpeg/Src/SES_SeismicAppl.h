@@ -50,5 +50,7 @@ private:
     bool RunController(long lCtrlId);
 
     ConfigModelC* m_poConfigModel;
+    // The step the settings were opened from, shown again when they close.
+    long m_lBeforeConfig = CTL_SelectJob;
 };
 } // namespace SES

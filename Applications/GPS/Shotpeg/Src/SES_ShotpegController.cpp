@@ -136,8 +136,7 @@ SeismicOffsetPageDialogC* ShotpegControllerC::GetOffsetPage() const
 {
     if (m_poShotpegDialog == nullptr)
         return nullptr;
-    short nIndex = 0;
-    return dynamic_cast<SeismicOffsetPageDialogC*>(m_poShotpegDialog->GetDialogForId(PAGE_Offset, nIndex));
+    return dynamic_cast<SeismicOffsetPageDialogC*>(m_poShotpegDialog->FindPage(PAGE_Offset));
 }
 
 bool ShotpegControllerC::GetCurrentPosition(SensorData::PositionC& oPosition) const
@@ -194,6 +193,11 @@ void ShotpegControllerC::OnShiftF2Pressed()
 {
     if (auto* poApplication = dynamic_cast<SeismicApplC*>(GetApplication()))
         poApplication->OnShiftF2Pressed();
+}
+
+void ShotpegControllerC::OnShiftF6Pressed()
+{
+    Close(GUI::EC_KEY_QUIT);
 }
 
 void ShotpegControllerC::OnTimerTick(long, long)

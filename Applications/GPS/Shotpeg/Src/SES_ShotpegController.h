@@ -73,6 +73,7 @@ public:
     void OnControllerDeactivated(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnShiftF2Pressed() override;
+    void OnShiftF6Pressed() override;
     bool StoreMeasurement() override;
     // The receiver's keys; on the offsets page F4 proposes the reference point.
     void SetMeasFunctionKeys(int nState) override;
