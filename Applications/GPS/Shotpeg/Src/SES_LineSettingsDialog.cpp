@@ -132,7 +132,10 @@ ShotpegModelC* LineSettingsDialogC::GetShotpegModel() const
 
 GUI::ComboLineCtrlC* LineSettingsDialogC::GetShownReminderCtrl() const
 {
-    return GetCtrl(LINE_ReminderDistance) != nullptr ? m_pLineWidthReminderDistanceCtrl : m_pLineWidthReminderPointCtrl;
+    // The line put in takes the id of the one it replaces: the one shown is the one found.
+    return GetCtrl(m_pLineWidthReminderDistanceCtrl->GetId()) == m_pLineWidthReminderDistanceCtrl
+               ? m_pLineWidthReminderDistanceCtrl
+               : m_pLineWidthReminderPointCtrl;
 }
 
 void LineSettingsDialogC::OnDialogCreated()
