@@ -98,8 +98,9 @@ bool ShotpegControllerC::FindNearestLinePoint(const SensorData::PositionC& oPosi
         {
             if (bSkip && IsFinished(oPoint))
                 continue;
+            // A grid point is taken as it is: the converter is made anew for every call.
             SensorData::PositionC oAt = PositionOf(oPoint);
-            if (!poConverter->Convert(oAt))
+            if (oAt.GetCoordinateKind() != SensorData::PositionC::CK_Grid && !poConverter->Convert(oAt))
                 return false;
             const double dDistance = std::hypot(oAt.GetEast() - oFrom.GetEast(), oAt.GetNorth() - oFrom.GetNorth());
             if (!oBest || UTL::IsLess(dDistance, dBest))
