@@ -139,7 +139,7 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     const ptree& oInside = After(vScreens, "WAIT 2000");
     EXPECT_EQ("Inside the exclusion zone 0_Well", oInside.get<std::string>("screen.info"));
     EXPECT_EQ(839, ZoneLineBitmap(oInside));
-    EXPECT_EQ(65535, ZoneLineBitmap(After(vScreens, "DUMP", 1))) << "beside the first line point, no symbol";
+    EXPECT_EQ(0, ZoneLineBitmap(After(vScreens, "DUMP", 1))) << "beside the first line point, no symbol";
     size_t nRed = 0;
     if (const auto oPrimitives = oInside.get_child_optional("screen.map.primitives"))
         for (const auto& oItem : *oPrimitives)

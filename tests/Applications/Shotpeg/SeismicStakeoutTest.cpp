@@ -3,6 +3,7 @@
 // annotations only into the point the store wrote, a store that cannot test the zones, and
 // the line settings' checks.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/GraphicsLayerC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/CheckBoxCtrlC.h"
@@ -10,7 +11,11 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
+#include "GUI/MapDialogC.h"
 #include "GUI/MessageDialogC.h"
+#include "GUI/MultiTextValueCtrlC.h"
+#include "RSC/BitmapManagerC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
@@ -19,6 +24,9 @@
 #include "SES_DefaultLineWidthDialog.h"
 #include "SES_LineSettingsDialog.h"
 #include "SES_ShotpegController.h"
+#include "SES_PolygonZone.h"
+#include "SES_SeismicBitmap.h"
+#include "SES_SeismicStakePageDialog.h"
 #include "SES_ShotpegModel.h"
 #include "SES_ZonesDataFile.h"
 #include "UTL/Report.h"
@@ -199,6 +207,54 @@ TEST_F(SeismicStakeoutTest, TheZonesAreReloadedByTheDistanceWalked)
     GUI::AppManagerC::Instance().AdvanceClock(10);
     EXPECT_EQ(3, m_poApplication->m_lClosedId);
     EXPECT_EQ(GUI::EC_KEY_ESC, m_poApplication->m_lClosedWith);
+}
+
+// Inside a zone the message comes on every second tick, the symbol stays on; with the inside
+// test off the warning symbol shows that the zones are not tested.
+TEST_F(SeismicStakeoutTest, TheTicksInsideAZone)
+{
+    SES::ShotpegControllerC* poController = Start();
+    ABL::GraphicsLayerC oZones(SES::ShotpegControllerC::LAYER_Zones);
+    ABL::GraphicsLayerC oInside(SES::ShotpegControllerC::LAYER_InsideZones);
+    GMP::RefCountPtrC<SES::PolygonZoneC> spZone(new SES::PolygonZoneC());
+    spZone->SetRing({GMP::Point2DC(-10.0, -10.0), GMP::Point2DC(10.0, -10.0), GMP::Point2DC(10.0, 10.0),
+                     GMP::Point2DC(-10.0, 10.0)});
+    spZone->m_strName = StringC(L"QuarryNorthEastExtension");
+    oZones.AddCurve(0, GUI::MapDialogC::MC_Fix, GMP::RefCountPtrC<GMP::CurveC>(spZone.Get()),
+                    GUI::CurveDrawingInfoC(GUI::CAP_No, GUI::SOLID_PATTERN, GUI::LIGHTGREEN, 3));
+    m_poModel->m_pZoneGraphicsLayer = &oZones;
+    m_poModel->m_pInsideZoneGraphicsLayer = &oInside;
+    m_poModel->m_bReloadZones = false;
+    m_poModel->m_oZonesLoadPosition = Grid(0.0, 0.0);
+    m_poConfig->m_dZoneRadius = 1e6;
+    m_poModel->SetPositionRecord(Grid(1.0, 1.0));
+    std::vector<bool> vecShown;
+    for (int n = 0; n < 5; ++n)
+    {
+        GUI::ClearInfoMessage();
+        poController->OnTimer();
+        vecShown.push_back(!GUI::GetInfoMessage().IsEmpty());
+    }
+    EXPECT_EQ((std::vector<bool>{true, false, true, false, true}), vecShown);
+    GUI::ClearInfoMessage();
+    m_poModel->SetPositionRecord(Grid(50.0, 1.0));
+    poController->OnTimer();
+    m_poModel->SetPositionRecord(Grid(1.0, 1.0));
+    poController->OnTimer();
+    EXPECT_EQ(StringC(L"Inside the exclusion zone QuarryNorthEastExten..."), GUI::GetInfoMessage())
+        << "a name of 24 characters cut; the message again on entering";
+    EXPECT_EQ(1u, oInside.GetDrawingCount()) << "drawn red";
+    const GUI::MultiTextValueCtrlC* poLine = poController->GetMapTextCtrl();
+    ASSERT_NE(nullptr, poLine);
+    EXPECT_EQ(RSC::BitmapManagerC::SEISMIC, poLine->GetItem(SES::ShotpegControllerC::ITEM_ZoneLine)->lBitmap);
+    EXPECT_TRUE(poController->GetSeismicStakePage()->GetInsideZoneBitmap()->IsSymbolOn());
+
+    m_poConfig->m_bCheckInsideZone = false;
+    poController->OnTimer();
+    EXPECT_EQ(RSC::BitmapManagerC::WARNING_SEISMIC, poLine->GetItem(SES::ShotpegControllerC::ITEM_ZoneLine)->lBitmap);
+    EXPECT_TRUE(poController->GetSeismicStakePage()->GetZoneCheckOffBitmap()->IsSymbolOn());
+    EXPECT_FALSE(poController->GetSeismicStakePage()->GetInsideZoneBitmap()->IsSymbolOn());
+    EXPECT_EQ(0u, oInside.GetDrawingCount()) << "no zone drawn red while none is tested";
 }
 
 // The annotations go into the point the store wrote: with none written, nothing; a point
