@@ -286,6 +286,64 @@ TEST_F(SeismicStakeoutTest, AnnotationsGoOnlyIntoTheStoredPoint)
     UTL::ClearAssertionReports();
 }
 
+// By points every 2: the width asked for at the first stored point and at every second one
+// after; every point gets the width, the one asked for once the question closes. Switched off,
+// no width is written at all.
+TEST_F(SeismicStakeoutTest, TheLineWidthReminder)
+{
+    SES::ShotpegControllerC* poController = Start();
+    m_poModel->SetPositionRecord(Grid(5.0, 5.0));
+    m_poModel->m_bLineWidthReminder = true;
+    m_poModel->m_nLineWidthReminderType = 0;
+    m_poModel->m_nLineWidthReminderPoints = 2;
+    std::vector<bool> vecAsked;
+    std::vector<ODM::DbObjectC> vecPoints;
+    for (int n = 0; n < 5; ++n)
+    {
+        vecPoints.push_back(Store(m_oMeas, (L"S" + std::to_wstring(n)).c_str(), 5.0, 5.0));
+        ASSERT_TRUE(poController->StorePointResult(vecPoints.back()));
+        poController->CheckLineWidthReminder();
+        vecAsked.push_back(poController->IsLineWidthReminderOpen());
+        if (vecAsked.back())
+        {
+            EXPECT_EQ(StringC(), Annotation(vecPoints.back(), 3)) << "written once the width is confirmed";
+            poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_DefaultLineWidth, GUI::EC_KEY_CONT);
+        }
+        EXPECT_EQ(StringC(L"2.000 m"), Annotation(vecPoints.back(), 3)) << n;
+    }
+    EXPECT_EQ((std::vector<bool>{true, false, true, false, true}), vecAsked);
+
+    m_poModel->m_bLineWidthReminder = false;
+    const ODM::DbObjectC oQuiet = Store(m_oMeas, L"Q", 5.0, 5.0);
+    ASSERT_TRUE(poController->StorePointResult(oQuiet));
+    poController->CheckLineWidthReminder();
+    EXPECT_EQ(StringC(), Annotation(oQuiet, 3));
+}
+
+// By distance: asked again once the surveyor is more than the distance from where it was
+// asked last.
+TEST_F(SeismicStakeoutTest, TheLineWidthReminderByDistance)
+{
+    SES::ShotpegControllerC* poController = Start();
+    m_poModel->m_bLineWidthReminder = true;
+    m_poModel->m_nLineWidthReminderType = 1;
+    m_poModel->m_dLineWidthReminderDistance = 30.0;
+    const struct
+    {
+        double dEast;
+        bool bAsked;
+    } aCases[] = {{0.0, true}, {30.0, false}, {30.01, true}, {50.0, false}};
+    for (const auto& oCase : aCases)
+    {
+        m_poModel->SetPositionRecord(Grid(oCase.dEast, 0.0));
+        ASSERT_TRUE(poController->StorePointResult(Store(m_oMeas, L"D", oCase.dEast, 0.0)));
+        poController->CheckLineWidthReminder();
+        EXPECT_EQ(oCase.bAsked, poController->IsLineWidthReminderOpen()) << oCase.dEast;
+        if (poController->IsLineWidthReminderOpen())
+            poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_DefaultLineWidth, GUI::EC_KEY_CONT);
+    }
+}
+
 // Where the position cannot be brought into the grid the zones cannot be tested: the
 // surveyor reads why, and nothing is stored.
 TEST_F(SeismicStakeoutTest, AStoreThatCannotTestTheZonesStoresNothing)
