@@ -20,6 +20,8 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
+#include "GMP/GeometryFileC.h"
+#include "SES_CircleZone.h"
 #include "SES_ConfigModel.h"
 #include "SES_DefaultLineWidthDialog.h"
 #include "SES_LineSettingsDialog.h"
@@ -207,6 +209,38 @@ TEST_F(SeismicStakeoutTest, TheZonesAreReloadedByTheDistanceWalked)
     GUI::AppManagerC::Instance().AdvanceClock(10);
     EXPECT_EQ(3, m_poApplication->m_lClosedId);
     EXPECT_EQ(GUI::EC_KEY_ESC, m_poApplication->m_lClosedWith);
+}
+
+// 500 zones within the radius of 5000 m where at most 200 are kept: the radius shrinks to
+// 2000 m, is kept so, and the surveyor is told (8005).
+TEST_F(SeismicStakeoutTest, TooManyZonesShrinkTheRadius)
+{
+    const std::string strCache = (m_oRoot / "many.xnz").string();
+    {
+        GMP::GeometryFileC oFile;
+        oFile.Attach(strCache);
+        oFile.Create();
+        oFile.AppendRecord(GMP::GeometryRecordC(2));
+        for (int n = 0; n < 500; ++n)
+        {
+            SES::CircleZoneC oCircle;
+            oCircle.CreateCircle(GMP::Point3DC(300.0 * (n % 25), 300.0 * (n / 25)), 5.0);
+            GMP::GeometryRecordC oRecord(3);
+            oCircle.StoreToRecord(oRecord);
+            oFile.AppendRecord(oRecord);
+        }
+        oFile.Close();
+    }
+    SES::ZonesDataFileC::Instance()->GetCacheFile().Attach(strCache);
+    SES::ShotpegControllerC* poController = Start();
+    ASSERT_EQ(5000.0, m_poConfig->m_dZoneRadius);
+    ASSERT_EQ(200, m_poConfig->m_nMaxZones);
+    poController->LoadZonesAround(Grid(3600.0, 2850.0), true);
+    EXPECT_EQ(std::vector<long>{8005}, m_vecBoxes);
+    EXPECT_DOUBLE_EQ(2000.0, m_poConfig->m_dZoneRadius);
+    ASSERT_NE(nullptr, m_poModel->m_pZoneGraphicsLayer);
+    EXPECT_LT(m_poModel->m_pZoneGraphicsLayer->GetDrawingCount(), 500u) << "loaded again within 2000 m";
+    EXPECT_EQ(nullptr, m_poModel->m_pProgressDialog);
 }
 
 // Inside a zone the message comes on every second tick, the symbol stays on; with the inside
