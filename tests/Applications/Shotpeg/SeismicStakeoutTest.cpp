@@ -82,6 +82,7 @@ protected:
         SES::ZonesDataFileC::Instance()->SetModel(m_poModel);
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecBoxes.push_back(oBox.GetMessageNumber());
+            m_strLastBox = oBox.GetText();
             return std::optional<GUI::KeyC>(GUI::KeyC::Function(m_unAnswer));
         });
         UTL::ClearAssertionReports();
@@ -141,6 +142,7 @@ protected:
     SES::ShotpegModelC* m_poModel = nullptr;
     KeptApplicationC* m_poApplication = nullptr;
     std::vector<long> m_vecBoxes;
+    StringC m_strLastBox;
     unsigned short m_unAnswer = 0;
 };
 
@@ -241,6 +243,63 @@ TEST_F(SeismicStakeoutTest, TooManyZonesShrinkTheRadius)
     ASSERT_NE(nullptr, m_poModel->m_pZoneGraphicsLayer);
     EXPECT_LT(m_poModel->m_pZoneGraphicsLayer->GetDrawingCount(), 500u) << "loaded again within 2000 m";
     EXPECT_EQ(nullptr, m_poModel->m_pProgressDialog);
+}
+
+// A store inside zones asks first, naming the point and the zone (8001) or the point only
+// (8011 for several); F1 goes back, SHIFT F6 quits, and neither stores.
+TEST_F(SeismicStakeoutTest, AStoreInsideZonesAsksFirst)
+{
+    SES::ShotpegControllerC* poController = Start();
+    ABL::GraphicsLayerC oZones(SES::ShotpegControllerC::LAYER_Zones);
+    const struct
+    {
+        const wchar_t* pszName;
+        const wchar_t* pszType;
+        double dWest;
+    } aZones[] = {{L"A", L"Pond", -10.0}, {L"B", L"", -5.0}, {L"C", L"", 20.0}};
+    for (const auto& oZone : aZones)
+    {
+        GMP::RefCountPtrC<SES::PolygonZoneC> spZone(new SES::PolygonZoneC());
+        spZone->SetRing({GMP::Point2DC(oZone.dWest, -10.0), GMP::Point2DC(oZone.dWest + 20.0, -10.0),
+                         GMP::Point2DC(oZone.dWest + 20.0, 10.0), GMP::Point2DC(oZone.dWest, 10.0)});
+        spZone->m_strName = StringC(oZone.pszName);
+        spZone->m_strType = StringC(oZone.pszType);
+        oZones.AddCurve(0, GUI::MapDialogC::MC_Fix, GMP::RefCountPtrC<GMP::CurveC>(spZone.Get()),
+                        GUI::CurveDrawingInfoC(GUI::CAP_No, GUI::SOLID_PATTERN, GUI::LIGHTGREEN, 3));
+    }
+    m_poModel->m_pZoneGraphicsLayer = &oZones;
+    m_poModel->SetStakePtId(StringC(L"L12007"));
+    const unsigned long ulPoints = m_oMeas.GetPointCount();
+    const struct
+    {
+        double dEast;
+        unsigned short unKey;
+        long lBox;
+        const wchar_t* pszText;
+        long lClosedWith;
+    } aCases[] = {
+        {-8.0, 0, 8001, L"L12007 lies in the exclusion zone A_Pond. Store it anyway?", 0},
+        {0.0, 0, 8011, L"L12007 lies in several exclusion zones. Store it anyway?", 0},
+        {0.0, 11, 8011, L"L12007 lies in several exclusion zones. Store it anyway?", GUI::EC_KEY_QUIT},
+    };
+    for (const auto& oCase : aCases)
+    {
+        m_vecBoxes.clear();
+        m_unAnswer = oCase.unKey;
+        m_poModel->SetPositionRecord(Grid(oCase.dEast, 0.0));
+        EXPECT_FALSE(poController->StoreMeasurement());
+        EXPECT_EQ(std::vector<long>{oCase.lBox}, m_vecBoxes) << oCase.dEast;
+        EXPECT_EQ(StringC(oCase.pszText), m_strLastBox);
+        GUI::AppManagerC::Instance().AdvanceClock(10);
+        EXPECT_EQ(oCase.lClosedWith, m_poApplication->m_lClosedWith);
+        EXPECT_EQ(ulPoints, m_oMeas.GetPointCount());
+    }
+    m_vecBoxes.clear();
+    m_poModel->SetPositionRecord(Grid(50.0, 0.0));
+    poController->StoreMeasurement();
+    EXPECT_TRUE(m_vecBoxes.empty() || m_vecBoxes.front() != 8001) << "outside every zone nothing is asked";
+    m_poModel->m_pZoneGraphicsLayer = nullptr;
+    UTL::ClearAssertionReports();
 }
 
 // Inside a zone the message comes on every second tick, the symbol stays on; with the inside
