@@ -3,6 +3,7 @@
 // annotations only into the point the store wrote, a store that cannot test the zones, and
 // the line settings' checks.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <numbers>
 
 namespace
 {
@@ -348,6 +350,37 @@ TEST_F(SeismicStakeoutTest, TheTicksInsideAZone)
     EXPECT_TRUE(poController->GetSeismicStakePage()->GetZoneCheckOffBitmap()->IsSymbolOn());
     EXPECT_FALSE(poController->GetSeismicStakePage()->GetInsideZoneBitmap()->IsSymbolOn());
     EXPECT_EQ(0u, oInside.GetDrawingCount()) << "no zone drawn red while none is tested";
+}
+
+// The line's azimuth at the chosen point: to the next point of the list, from the one before
+// at its end, 0 for a point alone.
+TEST_F(SeismicStakeoutTest, TheAzimuthOfTheLine)
+{
+    Store(m_oLine, L"L1", 0.0, 0.0);
+    Store(m_oLine, L"L2", 0.0, 10.0);
+    Store(m_oLine, L"L3", 10.0, 10.0);
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    ABL::DataManagementPointCtrlC* poLine = poPage->GetPointCtrlPtr();
+    const struct
+    {
+        const wchar_t* pszPoint;
+        double dAzimuth;
+    } aCases[] = {{L"L1", 0.0}, {L"L2", std::numbers::pi / 2}, {L"L3", std::numbers::pi / 2}};
+    for (const auto& oCase : aCases)
+    {
+        ASSERT_TRUE(poLine->SelectPoint(StringC(oCase.pszPoint), false));
+        m_poModel->m_dLineAzimuth = -1.0;
+        poPage->ComputeLineAzimuth();
+        EXPECT_NEAR(oCase.dAzimuth, m_poModel->m_dLineAzimuth, 1e-12) << oCase.pszPoint;
+    }
+    ODM::DbPointFilterS oAlone;
+    oAlone.m_strId = StringC(L"L3*");
+    poLine->SetPointFilter(oAlone);
+    poLine->ReloadList();
+    poPage->ComputeLineAzimuth();
+    EXPECT_EQ(0.0, m_poModel->m_dLineAzimuth);
 }
 
 // The annotations go into the point the store wrote: with none written, nothing; a point
