@@ -4,6 +4,7 @@
 
 #include "ABL/AntennaHeightLineC.h"
 #include "ABL/AttributeLineC.h"
+#include "ABL/AttributeTextLineC.h"
 #include "ABL/CodeDescriptionLineC.h"
 #include "ABL/ComboLineFactoryI.h"
 #include "ABL/CoordQualityLineC.h"
@@ -83,6 +84,7 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<FreeCodeLineC>();
     AddFrameworkLine<ThematicCodeLineC>();
     AddFrameworkLine<CodeDescriptionLineC>();
+    AddFrameworkLine<AttributeTextLineC>();
     AddFrameworkLine<HzLineC>();
     AddFrameworkLine<VLineC>();
     AddFrameworkLine<SlopeDistanceLineC>();

@@ -95,6 +95,15 @@ void DataManagementPointCtrlC::ReloadList()
     }
 }
 
+const std::vector<ODM::DbObjectC>& DataManagementPointCtrlC::GetListedPoints()
+{
+    if (!m_bListLoaded)
+    {
+        ReloadList();
+    }
+    return m_vecList;
+}
+
 bool DataManagementPointCtrlC::SelectNext()
 {
     if (m_poJob == nullptr)

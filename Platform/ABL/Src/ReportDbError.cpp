@@ -47,8 +47,13 @@ void ShowDbErrorMessage(const ODM::DbErrorC& oError)
 
 void ShowErrorReport(const ODM::DbErrorC& oError)
 {
+    ShowNumberedErrorReport(oError, MSG_ErrorReport);
+}
+
+void ShowNumberedErrorReport(const ODM::DbErrorC& oError, long lNumber)
+{
     ReportDbError(oError, false);
-    ShowBox(KIND_Information, MSG_ErrorReport, MessageText(oError));
+    ShowBox(KIND_Information, lNumber, MessageText(oError));
 }
 
 unsigned long GetDbErrorReportCount()

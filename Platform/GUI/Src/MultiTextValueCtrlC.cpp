@@ -2,6 +2,7 @@
 
 #include "GUI/DistanceUnit.h"
 #include "GUI/FormatValue.h"
+#include "RSC/BitmapManagerC.h"
 
 #include <cmath>
 
@@ -51,7 +52,7 @@ bool MultiTextValueCtrlC::AddItem(short nId, ValueTypeE eType, short nPosition, 
         return false;
     }
     m_vItems.push_back({nId, eType, nPosition, eCaptionAlignment, nWidth, eValueAlignment, bAlternativeTopString,
-                        StringC(), false, false, 0.0, StringC()});
+                        StringC(), false, false, 0.0, StringC(), RSC::BitmapManagerC::NO_BITMAP});
     return true;
 }
 
@@ -135,6 +136,17 @@ bool MultiTextValueCtrlC::SetString(short nId, const StringC& strValue)
     }
     poItem->bNumber = false;
     poItem->strValue = strValue;
+    return true;
+}
+
+bool MultiTextValueCtrlC::SetTextBitmap(short nId, long lBitmap)
+{
+    ItemS* poItem = FindItem(nId);
+    if (poItem == nullptr)
+    {
+        return false;
+    }
+    poItem->lBitmap = lBitmap;
     return true;
 }
 

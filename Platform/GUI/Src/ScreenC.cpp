@@ -15,6 +15,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/DrawCtrlC.h"
+#include "RSC/BitmapManagerC.h"
 #include "GUI/GraphMenuDialogC.h"
 #include "GUI/MapDialogC.h"
 #include "GUI/MessageDialogC.h"
@@ -439,7 +440,13 @@ void ValuesToJson(const MultiTextValueCtrlC& oValues, std::ostream& out)
     {
         out << (n ? "," : "") << "{\"id\":" << vItems[n].nId << ",\"text\":" << UTL::JsonQuote(vItems[n].strText.ToUtf8())
             << ",\"value\":" << UTL::JsonQuote(MultiTextValueCtrlC::GetValueText(vItems[n]).ToUtf8())
-            << ",\"x\":" << vItems[n].nPosition << "}";
+            << ",\"x\":" << vItems[n].nPosition;
+        // A bitmap only where one is shown with the text.
+        if (vItems[n].lBitmap != RSC::BitmapManagerC::NO_BITMAP)
+        {
+            out << ",\"bitmap\":" << vItems[n].lBitmap;
+        }
+        out << "}";
     }
     out << "]";
 }

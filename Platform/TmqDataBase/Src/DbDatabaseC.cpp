@@ -723,7 +723,9 @@ std::string ComposePointQuery(const DbPointFilterS& oFilter, const char* pszColu
     const bool bPrefix = !strId.empty() && strId.back() == L'*';
     if (bPrefix)
     {
-        strSql += " AND substr(name, 1, length(?1)) = ?1";
+        // The range lets the query walk the index of names; no byte of a UTF-8 text is 0xFF,
+        // so every id that begins with the prefix lies below ?12.
+        strSql += " AND name >= ?1 AND name < ?12 AND substr(name, 1, length(?1)) = ?1";
     }
     else if (!strId.empty())
     {
@@ -764,6 +766,10 @@ void BindPointFilter(DbStatementC& oQuery, const DbPointFilterS& oFilter)
     if (!strId.empty())
     {
         oQuery.BindText(1, StringC(bPrefix ? strId.substr(0, strId.size() - 1) : strId).ToUtf8());
+    }
+    if (bPrefix)
+    {
+        oQuery.BindText(12, StringC(strId.substr(0, strId.size() - 1)).ToUtf8() + '\xFF');
     }
     oQuery.BindInt(2, oFilter.m_nPointClass).BindReal(3, oFilter.m_dFrom).BindReal(4, oFilter.m_dTo);
     oQuery.BindReal(5, oFilter.m_dEast).BindReal(6, oFilter.m_dNorth);

@@ -29,5 +29,7 @@ public:
     bool m_bInsideZoneMessage;
     double m_dZoneRadius;
     long m_nMaxZones;
+    // The settings were opened by SHIFT F2 of the application rather than from a page.
+    bool m_bOpenedFromApplication = false;
 };
 } // namespace SES

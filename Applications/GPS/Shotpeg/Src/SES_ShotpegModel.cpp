@@ -3,6 +3,8 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "SES_ConfigModel.h"
+#include "SES_ExclusionZone.h"
+#include "SES_ZoneRowData.h"
 #include "SES_ZonesDataFile.h"
 #include "SES_ZonesListIterator.h"
 #include "UTL/Report.h"
@@ -33,6 +35,23 @@ ShotpegModelC::ShotpegModelC(ConfigModelC* poConfigModel)
 {
 }
 
+void ShotpegModelC::SetSettingsDefaults()
+{
+    m_strZoneFile = StringC();
+    m_eZoneFileDevice = static_cast<short>(ABL::AppSystemInfoC::Instance()->GetDefaultDevice());
+    m_eZoneFileType = ZONE_FILE_TYPE_Shapefile;
+    m_bUseLinePrefix = false;
+    m_strLinePrefix = StringC();
+    m_nLineOrder = 0;
+    m_bLineWidthReminder = false;
+    m_nLineWidthReminderType = 0;
+    m_dLineWidthReminderDistance = 30.0;
+    m_nLineWidthReminderPoints = 2;
+    m_dDefaultLineWidth = 2.0;
+    m_bLineWidthAttribute = false;
+    m_strLineWidthAttribute = StringC();
+}
+
 ShotpegModelC::~ShotpegModelC()
 {
     // The stake-out hands the layer back to its map when it ends; one still here is lost
@@ -41,6 +60,11 @@ ShotpegModelC::~ShotpegModelC()
     {
         UTL_ASSERT_TEXT("false");
         delete m_pZoneGraphicsLayer;
+    }
+    if (m_pInsideZoneGraphicsLayer != nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        delete m_pInsideZoneGraphicsLayer;
     }
 }
 
@@ -58,6 +82,21 @@ bool ShotpegModelC::RefreshStakeZonesIter(bool bForce)
         return true;
     m_poStakeZonesIter = new ZonesListIteratorC(this);
     return m_poStakeZonesIter->IsValid();
+}
+
+StringC ShotpegModelC::GetDesignZoneName(size_t nZone) const
+{
+    const ZoneRowDataC* poRow = m_poStakeZonesIter == nullptr || nZone >= m_vecDesignPtZones.size()
+                                    ? nullptr
+                                    : m_poStakeZonesIter->GetRowDataAt(m_vecDesignPtZones[nZone]);
+    const ExclusionZoneC* poZone = poRow == nullptr || !poRow->m_spCurve ? nullptr : ExclusionZoneC::FromCurve(*poRow->m_spCurve);
+    if (poZone == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return StringC();
+    }
+    return poZone->m_strType.IsEmpty() ? poZone->m_strName
+                                       : StringC(poZone->m_strName.Std() + L"_" + poZone->m_strType.Std());
 }
 
 bool ShotpegModelC::FindZonesAtPoint(const SensorData::PositionC& oPosition)

@@ -62,12 +62,18 @@ public:
     // The rows of the stake-out's zones list holding the position into m_vecDesignPtZones;
     // true when there is one.
     bool FindZonesAtPoint(const SensorData::PositionC& oPosition);
+    // The name and type ("Pond_Water") of the nth zone holding the point to stake; empty,
+    // reported, when the list has no such row.
+    StringC GetDesignZoneName(size_t nZone) const;
     // The name a zone file is shown by: after its folder, before its first dot.
     static StringC GetZoneFileName(const StringC& strPath);
     // A zones list over this model ends: the zone selection's list is dropped, and deleted
     // when it is another one, so that the next zone selection builds its list anew and none
     // is left behind.
     void DropZonesListIter(const ZonesListIteratorC* poEnding);
+    // The zone file and line settings a first start takes, or one whose kept settings
+    // cannot be read.
+    void SetSettingsDefaults();
 
     bool m_bReloadZones;
     bool m_bZoneFileInUse;
@@ -107,6 +113,14 @@ public:
     bool m_bRefPointDistanceValid;
     double m_dRefPointDistance;
     bool m_bRefPointValid;
+    // The reference point of the offset page, in the grid.
+    SensorData::PositionC m_oRefPointPosition;
+    // Where the surveyor stood when the zones were loaded last, and when the line width
+    // was asked for last.
+    SensorData::PositionC m_oZonesLoadPosition;
+    SensorData::PositionC m_oLastReminderPosition;
+    // Element ids in the zone layer of the zones drawn as holding the current position.
+    std::vector<long> m_vecDrawnInsideZones;
     // Indexes in the zone layer of the zones the position where storing stopped lies in.
     std::vector<long> m_vecStoreInsideZones;
     // Where storing stopped because the position lies inside zones.
@@ -119,6 +133,8 @@ public:
     ZonesListIteratorC* m_poStakeZonesIter;
     // The outlines of the loaded zones; the map it is added to owns it.
     ABL::GraphicsLayerC* m_pZoneGraphicsLayer;
+    // The zones holding the current position, drawn in red; owned by the same map.
+    ABL::GraphicsLayerC* m_pInsideZoneGraphicsLayer = nullptr;
     // The progress shown while zones load, not owned.
     GUI::ProgressDialogC* m_pProgressDialog;
 };

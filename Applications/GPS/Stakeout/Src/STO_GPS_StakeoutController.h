@@ -103,6 +103,11 @@ public:
     // model); raised by the settings' height offset.
     SensorData::PositionC GetStakedDesign();
 
+protected:
+    // The stake-out dialog of a controller that made its own (an application's kind of
+    // it): the keys and the map follow it as they follow the receiver's own.
+    void SetStakeoutDialog(GpsStakeoutDialogC* poDialog) { m_poDialog = poDialog; }
+
 private:
     SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
     // The direction (clockwise from north) the bull's-eye points up along, towards the

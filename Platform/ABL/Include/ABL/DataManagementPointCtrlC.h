@@ -38,6 +38,8 @@ public:
     bool SelectNext();
     // Reads the job's points anew through the point filter.
     void ReloadList();
+    // The points the list offers, in its order (read now when it was not yet).
+    const std::vector<ODM::DbObjectC>& GetListedPoints();
     void SetPointFilter(const ODM::DbPointFilterS& oFilter) { m_oFilter = oFilter; }
     // The chosen point; null when none is chosen or the id was typed without a job.
     const ODM::DbObjectC& GetSelectedPoint() const { return m_oSelected; }

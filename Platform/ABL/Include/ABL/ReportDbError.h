@@ -19,6 +19,9 @@ void ShowDbErrorMessage(const ODM::DbErrorC& oError);
 // number 7777): the same log records and text as ShowDbErrorMessage, as an information box.
 constexpr long MSG_ErrorReport = 7777;
 void ShowErrorReport(const ODM::DbErrorC& oError);
+// The same under the number of the report an application gives its own errors (the
+// stake-out's search of the next point: 10005015).
+void ShowNumberedErrorReport(const ODM::DbErrorC& oError, long lNumber);
 
 // How many job-database errors were reported so far: a caller can tell whether a step
 // that failed has told the user already.

@@ -73,6 +73,9 @@ public:
     virtual void SetAttributeValue(const ODM::DbVariantC& oValue, unsigned char ucAttributeNum);
     // A value holder without value for an attribute that has none.
     ODM::DbVariantC GetAttributeValue(unsigned char ucAttributeNum) const;
+    // The attribute text of the next point (the framework's line 147).
+    void SetAttributeText(const StringC& strText) { m_strAttributeText = strText; }
+    const StringC& GetAttributeText() const { return m_strAttributeText; }
     // Where a chosen code record is handed over (event 0 and 8 with the record's id).
     OBS::SubjectC& GetCodeNotifier() { return m_oCodeNotifier; }
 
@@ -96,6 +99,7 @@ private:
     long m_lThematicCodeType = 0;
     StringC m_strFreeCode;
     std::map<unsigned char, ODM::DbVariantC> m_mapAttributeValues;
+    StringC m_strAttributeText;
     OBS::SubjectC m_oCodeNotifier;
 };
 

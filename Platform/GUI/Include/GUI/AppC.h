@@ -27,6 +27,9 @@ public:
     static ControllerC* GetActiveController();
     // The function-key bar is drawn again from the definitions.
     static void UpdateFunctionKeys();
+    // Whether the screen has the wide display format (a text line of 40 characters
+    // rather than 37).
+    static bool IsWideFormat() { return true; }
     static unsigned long GetFunctionKeyUpdateCount();
 };
 } // namespace GUI

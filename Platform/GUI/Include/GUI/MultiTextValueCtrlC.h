@@ -44,6 +44,9 @@ public:
         bool bNumber;
         double dValue;
         StringC strValue;
+        // A bitmap of the framework's set shown with the text (RSC::BitmapManagerC);
+        // NO_BITMAP for none.
+        long lBitmap;
     };
 
     explicit MultiTextValueCtrlC(long lId = 0);
@@ -60,6 +63,8 @@ public:
     bool SetValueEmpty(short nId);
     // A value given as its text.
     bool SetString(short nId, const StringC& strValue);
+    // The bitmap shown with the item's text; RSC::BitmapManagerC::NO_BITMAP takes it away.
+    bool SetTextBitmap(short nId, long lBitmap);
 
     const std::vector<ItemS>& GetItems() const { return m_vItems; }
     // Null for an id that no item has.

@@ -1,0 +1,172 @@
+// The seismic stake-out walked in the host as the demo walks it: the screens from the job
+// selection to the offsets page, and the stored point's annotations read straight from the
+// job file, as another program reads them.
+#include "../../Platform/Host/HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+constexpr const char* SITE_GRID = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
+
+class SeismicHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("fieldhost-seismic-" + std::to_string(::getpid()));
+        fs::remove_all(m_oDir);
+        const fs::path oZones = m_oDir / "data" / "SDCard" / "DATA" / "ZONE";
+        fs::create_directories(oZones);
+        ASSERT_EQ(0, std::system(("/usr/bin/python3 " + Demo("data/make-demo-zones.py") + " " + oZones.string()).c_str()));
+        Import("demo-pile.txt", "ZoneMeas");
+        Import("seismic-line.txt", "SeisLine");
+        Import("seismic-base.txt", "SeisMeas");
+        // The zones walk leaves the zone file's cache, which the stake-out takes.
+        ASSERT_EQ(0, std::system((Host() + " --data " + Data() + " --load ZoneProbe --start 99160 --meas-job ZoneMeas --keys " +
+                                  Demo("zones.keys") + " >/dev/null 2>&1")
+                                     .c_str()));
+    }
+    void TearDown() override { fs::remove_all(m_oDir); }
+    static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+    static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
+    std::string Data() const { return (m_oDir / "data").string(); }
+    void Import(const char* pszFile, const char* pszJob) const
+    {
+        ASSERT_EQ(0, std::system((Host() + " --import-points " + Demo((std::string("data/") + pszFile).c_str()) + " --job " +
+                                  pszJob + " --data " + Data() + " --coordsys '" + SITE_GRID + "' >/dev/null 2>&1")
+                                     .c_str()));
+    }
+    std::vector<ptree> Walk()
+    {
+        const std::string strCommand = Host() + " --data " + Data() +
+                                       " --load PeglineCore --load PeglineGPS --load Shotpeg --start 16000 --sensor gnss "
+                                       "--data-job SeisLine --meas-job SeisMeas --screen json --keys " +
+                                       Demo("seismic-stakeout.keys") + " >" + (m_oDir / "out").string() + " 2>/dev/null";
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        return HostJson::ReadLines(m_oDir / "out");
+    }
+    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nTimes = 1)
+    {
+        for (const ptree& oScreen : vScreens)
+            if (oScreen.get<std::string>("command", "") == strCommand && --nTimes == 0)
+                return oScreen;
+        static const ptree s_oNone;
+        ADD_FAILURE() << strCommand;
+        return s_oNone;
+    }
+    static std::vector<long> BoxNumbers(const std::vector<ptree>& vScreens)
+    {
+        std::vector<long> vecNumbers;
+        for (const ptree& oScreen : vScreens)
+            if (const long lNumber = oScreen.get<long>("screen.box.number", 0);
+                lNumber != 0 && (vecNumbers.empty() || vecNumbers.back() != lNumber))
+                vecNumbers.push_back(lNumber);
+        return vecNumbers;
+    }
+    static long ZoneLineBitmap(const ptree& oScreen)
+    {
+        const ptree oLine = HostJson::LineOf(oScreen, 900);
+        if (const auto oItems = oLine.get_child_optional("items"))
+            for (const auto& oItem : *oItems)
+                if (oItem.second.get<long>("id", 0) == 3)
+                    return oItem.second.get<long>("bitmap", 0);
+        return 0;
+    }
+    // Each stored point's id with its annotations 1 and 3, read from the job file.
+    std::vector<std::string> StoredPoints() const
+    {
+        sqlite3* poDb = nullptr;
+        std::vector<std::string> vecRows;
+        EXPECT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / "SeisMeas.tdb").c_str(), &poDb,
+                                             SQLITE_OPEN_READONLY, nullptr));
+        const char* pszQuery =
+            "SELECT p.name, (SELECT f.value FROM records r JOIN fields f ON f.record_id = r.id WHERE r.owner_kind = 1 AND "
+            "r.owner_id = p.id AND f.key = '_Annotation1'), (SELECT f.value FROM records r JOIN fields f ON f.record_id "
+            "= r.id WHERE r.owner_kind = 1 AND r.owner_id = p.id AND f.key = '_Annotation3') FROM points p WHERE "
+            "p.name <> 'BASE1' ORDER BY p.id";
+        sqlite3_stmt* poQuery = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(poDb, pszQuery, -1, &poQuery, nullptr));
+        while (poQuery != nullptr && sqlite3_step(poQuery) == SQLITE_ROW)
+        {
+            std::string strRow;
+            for (int n = 0; n < 3; ++n)
+            {
+                const auto* pszText = reinterpret_cast<const char*>(sqlite3_column_text(poQuery, n));
+                strRow += (n ? "|" : "") + std::string(pszText == nullptr ? "-" : pszText);
+            }
+            vecRows.push_back(strRow);
+        }
+        sqlite3_finalize(poQuery);
+        sqlite3_close(poDb);
+        return vecRows;
+    }
+
+    fs::path m_oDir;
+};
+
+TEST_F(SeismicHostTest, TheDemoWalk)
+{
+    const auto vScreens = Walk();
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Seismic Stake Out: Jobs", vScreens.front().get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("SeisLine", HostJson::LineOf(vScreens.front(), 60).get<std::string>("value"));
+    EXPECT_EQ("Stake-out settings", After(vScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Seismic Stake Out: Jobs", After(vScreens, "F1", 1).get<std::string>("screen.dialog.title"))
+        << "the settings kept, the job selection again";
+    const ptree& oZoneFile = After(vScreens, "SELECT 0");
+    EXPECT_EQ("DemoZones", HostJson::ValueLabelled(oZoneFile, "File"));
+    EXPECT_EQ("5", HostJson::LineOf(oZoneFile, 6).get<std::string>("value"));
+    const ptree& oLineSettings = After(vScreens, "F1", 4);
+    EXPECT_EQ("Line Settings", oLineSettings.get<std::string>("screen.dialog.title"));
+
+    const ptree& oStake = After(vScreens, "TEXT L12001");
+    EXPECT_EQ("Seismic Stake Out", oStake.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Stake", HostJson::ActiveTab(oStake));
+    EXPECT_EQ("L12001", HostJson::LineOf(oStake, 1).get<std::string>("value"));
+
+    // Inside the well: the message, the red outline on the map and the symbol on its zone line.
+    const ptree& oInside = After(vScreens, "WAIT 2000");
+    EXPECT_EQ("Inside the exclusion zone 0_Well", oInside.get<std::string>("screen.info"));
+    EXPECT_EQ(839, ZoneLineBitmap(oInside));
+    EXPECT_EQ(0, ZoneLineBitmap(After(vScreens, "DUMP", 1))) << "beside the first line point, no symbol";
+    size_t nRed = 0;
+    if (const auto oPrimitives = oInside.get_child_optional("screen.map.primitives"))
+        for (const auto& oItem : *oPrimitives)
+            nRed += oItem.second.get<long>("layer", 0) == 101 && oItem.second.get<long>("colour", 0) == 0xf800 ? 1 : 0;
+    EXPECT_EQ(1u, nRed) << "the well drawn red";
+
+    // Asked before the store inside the well, asked about the point in the well; nothing else.
+    EXPECT_EQ((std::vector<long>{8001, 8009}), BoxNumbers(vScreens));
+    // A key that opens a box names the screen after the box's answer.
+    const ptree& oStored = After(vScreens, "F1", 8);
+    EXPECT_EQ("Line Width", oStored.get<std::string>("screen.dialog.title", "")) << "the width asked for after the store";
+    EXPECT_EQ("Point L12001 stored.", oStored.get<std::string>("screen.info", ""));
+    const ptree& oNext = After(vScreens, "LEFT", 1);
+    EXPECT_EQ("L12005", HostJson::LineOf(oNext, 1).get<std::string>("value")) << "the nearest unstaked line point";
+    EXPECT_EQ("L12007", HostJson::LineOf(After(vScreens, "TEXT L12006"), 1).get<std::string>("value"))
+        << "the point in the well skipped";
+
+    const ptree& oOffsets = After(vScreens, "WAIT 1000", 4);
+    EXPECT_EQ("Offsets", HostJson::ActiveTab(oOffsets));
+    EXPECT_EQ("100.0000", HostJson::LineOf(oOffsets, 1).get<std::string>("value")) << "the line runs east";
+    EXPECT_EQ("-18.000", HostJson::LineOf(oOffsets, 2).get<std::string>("value"));
+    EXPECT_EQ("7.000", HostJson::LineOf(oOffsets, 3).get<std::string>("value"));
+    EXPECT_EQ("19.313", HostJson::LineOf(oOffsets, 4).get<std::string>("value"));
+    EXPECT_EQ("L12001", HostJson::LineOf(oOffsets, 5).get<std::string>("value"));
+    EXPECT_EQ("0.000", HostJson::LineOf(oOffsets, 6).get<std::string>("value"));
+
+    // One point stored, in the well, with the zone and the width; none for the skipped point.
+    EXPECT_EQ((std::vector<std::string>{"L12001|0_Well|2.000 m"}), StoredPoints());
+}
+} // namespace

@@ -1,0 +1,542 @@
+// The seismic stake-out's controller and line settings on hand-made jobs: the next point of
+// the line by its prefix, the reload of the zones by the distance walked, the zone texts, the
+// annotations only into the point the store wrote, a store that cannot test the zones, and
+// the line settings' checks.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/CheckBoxCtrlC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
+#include "GUI/MapDialogC.h"
+#include "GUI/MessageDialogC.h"
+#include "GUI/MultiTextValueCtrlC.h"
+#include "RSC/BitmapManagerC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTechnicalPointGenResultAccessorC.h"
+#include "GMP/GeometryFileC.h"
+#include "SES_CircleZone.h"
+#include "SES_ConfigModel.h"
+#include "SES_DefaultLineWidthDialog.h"
+#include "SES_LineSettingsDialog.h"
+#include "SES_ShotpegController.h"
+#include "SES_PolygonZone.h"
+#include "SES_SeismicBitmap.h"
+#include "SES_SeismicStakePageDialog.h"
+#include "SES_ShotpegModel.h"
+#include "SES_ZonesDataFile.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+
+namespace
+{
+namespace fs = std::filesystem;
+using Info = ABL::AppSystemInfoC;
+
+class KeptApplicationC : public GUI::ApplicationC
+{
+public:
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override
+    {
+        m_lClosedId = lCtrlId;
+        m_lClosedWith = lExitCode;
+    }
+    long m_lClosedId = -1;
+    long m_lClosedWith = 0;
+};
+
+class SeismicStakeoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/sesstake-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
+        ASSERT_TRUE(Info::Instance()->SetDataFolder(m_oRoot.string()));
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        for (const wchar_t* pszJob : {L"Meas", L"Line"})
+            m_oConnection.CreateJob(ODM::JobInfoC(StringC(pszJob), ODM::DEV_LocalMemory));
+        m_oMeas.Attach(&m_oConnection);
+        m_oMeas.OpenJob(StringC(L"Meas"));
+        m_oMeas.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Camp"),
+                                        "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 "
+                                        "+units=m");
+        m_oLine.Attach(&m_oConnection);
+        m_oLine.OpenJob(StringC(L"Line"));
+        Info::Instance()->SetJob(Info::JM_MeasJob, &m_oMeas, m_oMeas.GetJobInfo(), ODM::DEV_LocalMemory);
+        Info::Instance()->SetJob(Info::JM_DataJob, &m_oLine, m_oLine.GetJobInfo(), ODM::DEV_LocalMemory);
+        m_poConfig = new SES::ConfigModelC();
+        m_poConfig->AddRef();
+        m_poModel = new SES::ShotpegModelC(m_poConfig);
+        m_poModel->AddRef();
+        SES::ZonesDataFileC::Instance()->SetModel(m_poModel);
+        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
+            m_vecBoxes.push_back(oBox.GetMessageNumber());
+            m_strLastBox = oBox.GetText();
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(m_unAnswer));
+        });
+        UTL::ClearAssertionReports();
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+        GUI::AppManagerC::Instance().DeleteApplications();
+        SES::ZonesDataFileC::DestroyInstance();
+        m_poModel->Release();
+        m_poConfig->Release();
+        Info::Instance()->ClearJob(Info::JM_MeasJob);
+        Info::Instance()->ClearJob(Info::JM_DataJob);
+        m_oMeas.Close();
+        m_oLine.Close();
+        fs::remove_all(m_oRoot);
+    }
+
+    SES::ShotpegControllerC* Start()
+    {
+        m_poApplication = new KeptApplicationC();
+        auto* poController = new SES::ShotpegControllerC(m_poConfig, m_poModel);
+        m_poApplication->AddController(3, poController, true);
+        GUI::AppManagerC::Instance().StartApplication(m_poApplication, 16000);
+        return poController;
+    }
+    static ODM::DbObjectC Store(ODM::DbDatabaseC& oJob, const wchar_t* pszId, double dEast, double dNorth,
+                                unsigned long ulFlags = 0, short nClass = 0)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(pszId);
+        oPoint.m_dEast = dEast;
+        oPoint.m_dNorth = dNorth;
+        oPoint.m_dHeight = 400.0;
+        oPoint.m_ulFlags = ulFlags;
+        oPoint.m_nPointClass = nClass;
+        return oJob.StorePoint(oPoint);
+    }
+    static SensorData::PositionC Grid(double dEast, double dNorth)
+    {
+        return SensorData::PositionC(dEast, dNorth, 400.0, 3, SensorData::PositionC::CK_Grid);
+    }
+    StringC Annotation(const ODM::DbObjectC& oPoint, short nAnnotation) const
+    {
+        ODM::DbTechnicalPointGenResultAccessorC oAccessor(oPoint.GetDatabase());
+        oAccessor.AttachPoint(oPoint);
+        StringC strText;
+        oAccessor.GetPointAnnotation(nAnnotation, strText);
+        return strText;
+    }
+
+    fs::path m_oRoot;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oMeas;
+    ODM::DbDatabaseC m_oLine;
+    SES::ConfigModelC* m_poConfig = nullptr;
+    SES::ShotpegModelC* m_poModel = nullptr;
+    KeptApplicationC* m_poApplication = nullptr;
+    std::vector<long> m_vecBoxes;
+    StringC m_strLastBox;
+    unsigned short m_unAnswer = 0;
+};
+
+TEST(SeismicZoneTextTest, LongTextsAreCut)
+{
+    const struct
+    {
+        size_t nChars;
+        const wchar_t* pszShown;
+    } aCases[] = {{23, L"AAAAAAAAAAAAAAAAAAAAAAA"}, {24, L"AAAAAAAAAAAAAAAAAAAA..."}, {0, L""}};
+    for (const auto& oCase : aCases)
+        EXPECT_EQ(StringC(oCase.pszShown), SES::ShotpegControllerC::ShortenZoneText(StringC(std::wstring(oCase.nChars, L'A').c_str())))
+            << oCase.nChars;
+}
+
+// Only the points whose ids begin with the prefix are candidates; staked and skipped ones are
+// passed over when asked; of two at one distance the first in the query order stays.
+TEST_F(SeismicStakeoutTest, TheNearestPointOfTheLine)
+{
+    Store(m_oLine, L"2120", 100.0, 100.0);
+    Store(m_oLine, L"1210", 110.0, 100.0);
+    Store(m_oLine, L"121", 120.0, 100.0);
+    Store(m_oLine, L"120", 130.0, 100.0);
+    Store(m_oLine, L"125", 101.0, 100.0, 0x08);
+    Store(m_oLine, L"126", 101.0, 100.0, 0, 30);
+    Store(m_oLine, L"127", 99.5, 100.0, 0, 95);
+    m_poModel->m_bUseLinePrefix = true;
+    m_poModel->m_strLinePrefix = StringC(L"12");
+    SES::ShotpegControllerC* poController = Start();
+    const struct
+    {
+        double dEast;
+        bool bSkip;
+        const wchar_t* pszFound;
+    } aCases[] = {
+        {100.0, true, L"1210"},  // 2120 nearer but of another line
+        {100.0, false, L"127"},  // the finished points taken when not skipped
+        {125.0, true, L"121"},   // 121 and 120 both 5 m away: the first of the query
+        {200.0, true, L"120"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        StringC strId;
+        EXPECT_TRUE(poController->FindNearestPoint(Grid(oCase.dEast, 100.0), oCase.bSkip, false, strId)) << oCase.dEast;
+        EXPECT_EQ(StringC(oCase.pszFound), strId) << oCase.dEast << " " << oCase.bSkip;
+    }
+    StringC strId;
+    SensorData::PositionC oNone;
+    EXPECT_FALSE(poController->FindNearestPoint(oNone, true, false, strId)) << "no position, no point";
+    m_poModel->m_strLinePrefix = StringC(L"9");
+    EXPECT_FALSE(poController->FindNearestPoint(Grid(100.0, 100.0), true, false, strId));
+}
+
+// The zones are loaded again once the surveyor has moved 0.75 × the radius (here the load
+// fails, there being no zone file: message 8002 and back to the line settings).
+TEST_F(SeismicStakeoutTest, TheZonesAreReloadedByTheDistanceWalked)
+{
+    SES::ShotpegControllerC* poController = Start();
+    m_poConfig->m_dZoneRadius = 1000.0;
+    m_poModel->m_bReloadZones = false;
+    m_poModel->m_oZonesLoadPosition = Grid(0.0, 0.0);
+    poController->LoadZonesAround(Grid(0.0, 749.999), false);
+    EXPECT_TRUE(m_vecBoxes.empty()) << "not far enough";
+    poController->LoadZonesAround(Grid(450.0, 600.0), false);
+    EXPECT_EQ(std::vector<long>{8002}, m_vecBoxes) << "750 m away";
+    GUI::AppManagerC::Instance().AdvanceClock(10);
+    EXPECT_EQ(3, m_poApplication->m_lClosedId);
+    EXPECT_EQ(GUI::EC_KEY_ESC, m_poApplication->m_lClosedWith);
+}
+
+// 500 zones within the radius of 5000 m where at most 200 are kept: the radius shrinks to
+// 2000 m, is kept so, and the surveyor is told (8005).
+TEST_F(SeismicStakeoutTest, TooManyZonesShrinkTheRadius)
+{
+    const std::string strCache = (m_oRoot / "many.xnz").string();
+    {
+        GMP::GeometryFileC oFile;
+        oFile.Attach(strCache);
+        oFile.Create();
+        oFile.AppendRecord(GMP::GeometryRecordC(2));
+        for (int n = 0; n < 500; ++n)
+        {
+            SES::CircleZoneC oCircle;
+            oCircle.CreateCircle(GMP::Point3DC(300.0 * (n % 25), 300.0 * (n / 25)), 5.0);
+            GMP::GeometryRecordC oRecord(3);
+            oCircle.StoreToRecord(oRecord);
+            oFile.AppendRecord(oRecord);
+        }
+        oFile.Close();
+    }
+    SES::ZonesDataFileC::Instance()->GetCacheFile().Attach(strCache);
+    SES::ShotpegControllerC* poController = Start();
+    ASSERT_EQ(5000.0, m_poConfig->m_dZoneRadius);
+    ASSERT_EQ(200, m_poConfig->m_nMaxZones);
+    poController->LoadZonesAround(Grid(3600.0, 2850.0), true);
+    EXPECT_EQ(std::vector<long>{8005}, m_vecBoxes);
+    EXPECT_DOUBLE_EQ(2000.0, m_poConfig->m_dZoneRadius);
+    ASSERT_NE(nullptr, m_poModel->m_pZoneGraphicsLayer);
+    EXPECT_LT(m_poModel->m_pZoneGraphicsLayer->GetDrawingCount(), 500u) << "loaded again within 2000 m";
+    EXPECT_EQ(nullptr, m_poModel->m_pProgressDialog);
+}
+
+// A store inside zones asks first, naming the point and the zone (8001) or the point only
+// (8011 for several); F1 goes back, SHIFT F6 quits, and neither stores.
+TEST_F(SeismicStakeoutTest, AStoreInsideZonesAsksFirst)
+{
+    SES::ShotpegControllerC* poController = Start();
+    ABL::GraphicsLayerC oZones(SES::ShotpegControllerC::LAYER_Zones);
+    const struct
+    {
+        const wchar_t* pszName;
+        const wchar_t* pszType;
+        double dWest;
+    } aZones[] = {{L"A", L"Pond", -10.0}, {L"B", L"", -5.0}, {L"C", L"", 20.0}};
+    for (const auto& oZone : aZones)
+    {
+        GMP::RefCountPtrC<SES::PolygonZoneC> spZone(new SES::PolygonZoneC());
+        spZone->SetRing({GMP::Point2DC(oZone.dWest, -10.0), GMP::Point2DC(oZone.dWest + 20.0, -10.0),
+                         GMP::Point2DC(oZone.dWest + 20.0, 10.0), GMP::Point2DC(oZone.dWest, 10.0)});
+        spZone->m_strName = StringC(oZone.pszName);
+        spZone->m_strType = StringC(oZone.pszType);
+        oZones.AddCurve(0, GUI::MapDialogC::MC_Fix, GMP::RefCountPtrC<GMP::CurveC>(spZone.Get()),
+                        GUI::CurveDrawingInfoC(GUI::CAP_No, GUI::SOLID_PATTERN, GUI::LIGHTGREEN, 3));
+    }
+    m_poModel->m_pZoneGraphicsLayer = &oZones;
+    m_poModel->SetStakePtId(StringC(L"L12007"));
+    const unsigned long ulPoints = m_oMeas.GetPointCount();
+    const struct
+    {
+        double dEast;
+        unsigned short unKey;
+        long lBox;
+        const wchar_t* pszText;
+        long lClosedWith;
+    } aCases[] = {
+        {-8.0, 0, 8001, L"L12007 lies in the exclusion zone A_Pond. Store it anyway?", 0},
+        {0.0, 0, 8011, L"L12007 lies in several exclusion zones. Store it anyway?", 0},
+        {0.0, 11, 8011, L"L12007 lies in several exclusion zones. Store it anyway?", GUI::EC_KEY_QUIT},
+    };
+    for (const auto& oCase : aCases)
+    {
+        m_vecBoxes.clear();
+        m_unAnswer = oCase.unKey;
+        m_poModel->SetPositionRecord(Grid(oCase.dEast, 0.0));
+        EXPECT_FALSE(poController->StoreMeasurement());
+        EXPECT_EQ(std::vector<long>{oCase.lBox}, m_vecBoxes) << oCase.dEast;
+        EXPECT_EQ(StringC(oCase.pszText), m_strLastBox);
+        GUI::AppManagerC::Instance().AdvanceClock(10);
+        EXPECT_EQ(oCase.lClosedWith, m_poApplication->m_lClosedWith);
+        EXPECT_EQ(ulPoints, m_oMeas.GetPointCount());
+    }
+    m_vecBoxes.clear();
+    m_poModel->SetPositionRecord(Grid(50.0, 0.0));
+    poController->StoreMeasurement();
+    EXPECT_TRUE(m_vecBoxes.empty() || m_vecBoxes.front() != 8001) << "outside every zone nothing is asked";
+    m_poModel->m_pZoneGraphicsLayer = nullptr;
+    UTL::ClearAssertionReports();
+}
+
+// Inside a zone the message comes on every second tick, the symbol stays on; with the inside
+// test off the warning symbol shows that the zones are not tested.
+TEST_F(SeismicStakeoutTest, TheTicksInsideAZone)
+{
+    SES::ShotpegControllerC* poController = Start();
+    ABL::GraphicsLayerC oZones(SES::ShotpegControllerC::LAYER_Zones);
+    ABL::GraphicsLayerC oInside(SES::ShotpegControllerC::LAYER_InsideZones);
+    GMP::RefCountPtrC<SES::PolygonZoneC> spZone(new SES::PolygonZoneC());
+    spZone->SetRing({GMP::Point2DC(-10.0, -10.0), GMP::Point2DC(10.0, -10.0), GMP::Point2DC(10.0, 10.0),
+                     GMP::Point2DC(-10.0, 10.0)});
+    spZone->m_strName = StringC(L"QuarryNorthEastExtension");
+    oZones.AddCurve(0, GUI::MapDialogC::MC_Fix, GMP::RefCountPtrC<GMP::CurveC>(spZone.Get()),
+                    GUI::CurveDrawingInfoC(GUI::CAP_No, GUI::SOLID_PATTERN, GUI::LIGHTGREEN, 3));
+    m_poModel->m_pZoneGraphicsLayer = &oZones;
+    m_poModel->m_pInsideZoneGraphicsLayer = &oInside;
+    m_poModel->m_bReloadZones = false;
+    m_poModel->m_oZonesLoadPosition = Grid(0.0, 0.0);
+    m_poConfig->m_dZoneRadius = 1e6;
+    m_poModel->SetPositionRecord(Grid(1.0, 1.0));
+    std::vector<bool> vecShown;
+    for (int n = 0; n < 5; ++n)
+    {
+        GUI::ClearInfoMessage();
+        poController->OnTimer();
+        vecShown.push_back(!GUI::GetInfoMessage().IsEmpty());
+    }
+    EXPECT_EQ((std::vector<bool>{true, false, true, false, true}), vecShown);
+    GUI::ClearInfoMessage();
+    m_poModel->SetPositionRecord(Grid(50.0, 1.0));
+    poController->OnTimer();
+    m_poModel->SetPositionRecord(Grid(1.0, 1.0));
+    poController->OnTimer();
+    EXPECT_EQ(StringC(L"Inside the exclusion zone QuarryNorthEastExten..."), GUI::GetInfoMessage())
+        << "a name of 24 characters cut; the message again on entering";
+    EXPECT_EQ(1u, oInside.GetDrawingCount()) << "drawn red";
+    const GUI::MultiTextValueCtrlC* poLine = poController->GetMapTextCtrl();
+    ASSERT_NE(nullptr, poLine);
+    EXPECT_EQ(RSC::BitmapManagerC::SEISMIC, poLine->GetItem(SES::ShotpegControllerC::ITEM_ZoneLine)->lBitmap);
+    EXPECT_TRUE(poController->GetSeismicStakePage()->GetInsideZoneBitmap()->IsSymbolOn());
+
+    m_poConfig->m_bCheckInsideZone = false;
+    poController->OnTimer();
+    EXPECT_EQ(RSC::BitmapManagerC::WARNING_SEISMIC, poLine->GetItem(SES::ShotpegControllerC::ITEM_ZoneLine)->lBitmap);
+    EXPECT_TRUE(poController->GetSeismicStakePage()->GetZoneCheckOffBitmap()->IsSymbolOn());
+    EXPECT_FALSE(poController->GetSeismicStakePage()->GetInsideZoneBitmap()->IsSymbolOn());
+    EXPECT_EQ(0u, oInside.GetDrawingCount()) << "no zone drawn red while none is tested";
+}
+
+// The line's azimuth at the chosen point: to the next point of the list, from the one before
+// at its end, 0 for a point alone.
+TEST_F(SeismicStakeoutTest, TheAzimuthOfTheLine)
+{
+    Store(m_oLine, L"L1", 0.0, 0.0);
+    Store(m_oLine, L"L2", 0.0, 10.0);
+    Store(m_oLine, L"L3", 10.0, 10.0);
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    ABL::DataManagementPointCtrlC* poLine = poPage->GetPointCtrlPtr();
+    const struct
+    {
+        const wchar_t* pszPoint;
+        double dAzimuth;
+    } aCases[] = {{L"L1", 0.0}, {L"L2", std::numbers::pi / 2}, {L"L3", std::numbers::pi / 2}};
+    for (const auto& oCase : aCases)
+    {
+        ASSERT_TRUE(poLine->SelectPoint(StringC(oCase.pszPoint), false));
+        m_poModel->m_dLineAzimuth = -1.0;
+        poPage->ComputeLineAzimuth();
+        EXPECT_NEAR(oCase.dAzimuth, m_poModel->m_dLineAzimuth, 1e-12) << oCase.pszPoint;
+    }
+    ODM::DbPointFilterS oAlone;
+    oAlone.m_strId = StringC(L"L3*");
+    poLine->SetPointFilter(oAlone);
+    poLine->ReloadList();
+    poPage->ComputeLineAzimuth();
+    EXPECT_EQ(0.0, m_poModel->m_dLineAzimuth);
+}
+
+// The annotations go into the point the store wrote: with none written, nothing; a point
+// stored later by another program is never annotated.
+TEST_F(SeismicStakeoutTest, AnnotationsGoOnlyIntoTheStoredPoint)
+{
+    SES::ShotpegControllerC* poController = Start();
+    const ODM::DbObjectC oOther = Store(m_oMeas, L"Other", 10.0, 10.0);
+    poController->WriteZoneAnnotation(StringC(L"Well"));
+    poController->WriteLineWidthAnnotation();
+    EXPECT_EQ(StringC(), Annotation(oOther, 1));
+    EXPECT_EQ(StringC(), Annotation(oOther, 3));
+    EXPECT_EQ(0, m_poModel->m_nPointsSinceReminder);
+    const ODM::DbObjectC oStored = Store(m_oMeas, L"L12001", 20.0, 20.0);
+    ASSERT_TRUE(poController->StorePointResult(oStored));
+    Store(m_oMeas, L"Later", 30.0, 30.0);
+    poController->WriteZoneAnnotation(StringC(L"0_Well 1_Quarry 2_Pipeline_Gas"));
+    m_poModel->m_dDefaultLineWidth = 2.5;
+    poController->WriteLineWidthAnnotation();
+    EXPECT_EQ(StringC(L"0_Well 1_Quarry 2_Pi..."), Annotation(oStored, 1));
+    EXPECT_EQ(StringC(L"2.500 m"), Annotation(oStored, 3));
+    EXPECT_EQ(1, m_poModel->m_nPointsSinceReminder);
+    // A width text of 24 characters is not written and does not count.
+    m_poModel->m_bLineWidthAttribute = true;
+    m_poModel->m_strLineWidthAttribute = StringC(L"abcdefghijklmnop");
+    poController->WriteLineWidthAnnotation();
+    EXPECT_EQ(StringC(L"2.500 m"), Annotation(oStored, 3));
+    EXPECT_EQ(1, m_poModel->m_nPointsSinceReminder);
+    UTL::ClearAssertionReports();
+}
+
+// By points every 2: the width asked for at the first stored point and at every second one
+// after; every point gets the width, the one asked for once the question closes. Switched off,
+// no width is written at all.
+TEST_F(SeismicStakeoutTest, TheLineWidthReminder)
+{
+    SES::ShotpegControllerC* poController = Start();
+    m_poModel->SetPositionRecord(Grid(5.0, 5.0));
+    m_poModel->m_bLineWidthReminder = true;
+    m_poModel->m_nLineWidthReminderType = 0;
+    m_poModel->m_nLineWidthReminderPoints = 2;
+    std::vector<bool> vecAsked;
+    std::vector<ODM::DbObjectC> vecPoints;
+    for (int n = 0; n < 5; ++n)
+    {
+        vecPoints.push_back(Store(m_oMeas, (L"S" + std::to_wstring(n)).c_str(), 5.0, 5.0));
+        ASSERT_TRUE(poController->StorePointResult(vecPoints.back()));
+        poController->CheckLineWidthReminder();
+        vecAsked.push_back(poController->IsLineWidthReminderOpen());
+        if (vecAsked.back())
+        {
+            EXPECT_EQ(StringC(), Annotation(vecPoints.back(), 3)) << "written once the width is confirmed";
+            poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_DefaultLineWidth, GUI::EC_KEY_CONT);
+        }
+        EXPECT_EQ(StringC(L"2.000 m"), Annotation(vecPoints.back(), 3)) << n;
+    }
+    EXPECT_EQ((std::vector<bool>{true, false, true, false, true}), vecAsked);
+
+    m_poModel->m_bLineWidthReminder = false;
+    const ODM::DbObjectC oQuiet = Store(m_oMeas, L"Q", 5.0, 5.0);
+    ASSERT_TRUE(poController->StorePointResult(oQuiet));
+    poController->CheckLineWidthReminder();
+    EXPECT_EQ(StringC(), Annotation(oQuiet, 3));
+}
+
+// By distance: asked again once the surveyor is more than the distance from where it was
+// asked last.
+TEST_F(SeismicStakeoutTest, TheLineWidthReminderByDistance)
+{
+    SES::ShotpegControllerC* poController = Start();
+    m_poModel->m_bLineWidthReminder = true;
+    m_poModel->m_nLineWidthReminderType = 1;
+    m_poModel->m_dLineWidthReminderDistance = 30.0;
+    const struct
+    {
+        double dEast;
+        bool bAsked;
+    } aCases[] = {{0.0, true}, {30.0, false}, {30.01, true}, {50.0, false}};
+    for (const auto& oCase : aCases)
+    {
+        m_poModel->SetPositionRecord(Grid(oCase.dEast, 0.0));
+        ASSERT_TRUE(poController->StorePointResult(Store(m_oMeas, L"D", oCase.dEast, 0.0)));
+        poController->CheckLineWidthReminder();
+        EXPECT_EQ(oCase.bAsked, poController->IsLineWidthReminderOpen()) << oCase.dEast;
+        if (poController->IsLineWidthReminderOpen())
+            poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_DefaultLineWidth, GUI::EC_KEY_CONT);
+    }
+}
+
+// Where the position cannot be brought into the grid the zones cannot be tested: the
+// surveyor reads why, and nothing is stored.
+TEST_F(SeismicStakeoutTest, AStoreThatCannotTestTheZonesStoresNothing)
+{
+    SES::ShotpegControllerC* poController = Start();
+    const unsigned long ulPoints = m_oMeas.GetPointCount();
+    EXPECT_FALSE(poController->StoreMeasurement());
+    ASSERT_EQ(1u, m_vecBoxes.size()) << "the converter's error shown";
+    EXPECT_EQ(ulPoints, m_oMeas.GetPointCount());
+}
+
+TEST_F(SeismicStakeoutTest, TheLineSettingsCheck)
+{
+    Store(m_oLine, L"L12001", 0.0, 0.0);
+    Store(m_oLine, L"L13001", 0.0, 10.0);
+    Store(m_oLine, L"L12002", 10.0, 0.0);
+    auto* poDialog = new SES::LineSettingsDialogC();
+    ASSERT_TRUE(poDialog->SetModel(m_poModel));
+    m_poApplication = new KeptApplicationC();
+    auto* poScreen = new GUI::ControllerC();
+    poScreen->AddDialog(1, poDialog, true);
+    m_poApplication->AddController(2, poScreen, true);
+    GUI::AppManagerC::Instance().StartApplication(m_poApplication, 16000);
+    m_poModel->m_vecLinePoints = {99};
+    EXPECT_TRUE(poDialog->CheckInput()) << "without a prefix no query";
+    EXPECT_TRUE(m_poModel->m_vecLinePoints.empty());
+    auto* poUse = dynamic_cast<GUI::CheckBoxCtrlC*>(poDialog->GetCtrl(SES::LineSettingsDialogC::LINE_UseLinePrefix));
+    auto* poPrefix = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(SES::LineSettingsDialogC::LINE_LinePrefix));
+    ASSERT_TRUE(poUse != nullptr && poPrefix != nullptr);
+    poUse->SetChecked(true);
+    EXPECT_FALSE(poDialog->CheckInput());
+    EXPECT_EQ(std::vector<long>{66}, m_vecBoxes) << "the prefix is required";
+    poPrefix->GetStringInputCtrl()->SetString(StringC(L"L14"));
+    EXPECT_FALSE(poDialog->CheckInput());
+    EXPECT_EQ((std::vector<long>{66, 8012}), m_vecBoxes) << "no point begins with it";
+    poPrefix->GetStringInputCtrl()->SetString(StringC(L"L12"));
+    EXPECT_TRUE(poDialog->CheckInput());
+    EXPECT_EQ(2u, m_poModel->m_vecLinePoints.size());
+
+    // The reminder's two lines swapped back and forth keep both values.
+    auto* poType = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(SES::LineSettingsDialogC::LINE_ReminderType));
+    ASSERT_NE(nullptr, poType);
+    poDialog->GetShownReminderCtrl()->GetIntegerInputCtrl()->SetValue(7.0);
+    poType->GetComboBoxInputCtrl()->SetSelectedId(1);
+    poDialog->SwapReminderCtrl();
+    ASSERT_NE(nullptr, poDialog->GetShownReminderCtrl()->GetDistanceInputCtrl()) << "the distance shown";
+    poDialog->GetShownReminderCtrl()->GetDistanceInputCtrl()->SetValue(55.0);
+    poType->GetComboBoxInputCtrl()->SetSelectedId(0);
+    poDialog->SwapReminderCtrl();
+    ASSERT_NE(nullptr, poDialog->GetShownReminderCtrl()->GetIntegerInputCtrl()) << "the points shown again";
+    poDialog->StoreCtrls();
+    EXPECT_EQ(7, m_poModel->m_nLineWidthReminderPoints);
+    EXPECT_EQ(55.0, m_poModel->m_dLineWidthReminderDistance);
+}
+
+// The attribute after the width is kept only while it is asked for.
+TEST_F(SeismicStakeoutTest, TheAttributeIsEmptiedWhenNotAsked)
+{
+    m_poModel->m_bLineWidthAttribute = true;
+    m_poModel->m_strLineWidthAttribute = StringC(L"gravel");
+    SES::DefaultLineWidthDialogC oDialog(m_poModel);
+    ASSERT_NE(nullptr, oDialog.GetAttributeCtrl());
+    oDialog.UpdateCtrls();
+    EXPECT_EQ(StringC(L"gravel"), oDialog.GetAttributeCtrl()->GetStringInputCtrl()->GetString());
+    dynamic_cast<GUI::CheckBoxCtrlC*>(oDialog.GetCtrl(SES::DefaultLineWidthDialogC::LINE_UseAttribute))->SetChecked(false);
+    oDialog.StoreCtrls();
+    EXPECT_FALSE(m_poModel->m_bLineWidthAttribute);
+    EXPECT_TRUE(m_poModel->m_strLineWidthAttribute.IsEmpty());
+}
+} // namespace
