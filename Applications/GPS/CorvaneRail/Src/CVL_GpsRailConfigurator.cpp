@@ -1,52 +1,18 @@
 #include "CVL_GpsRailConfigurator.h"
 
 #include "CVL_GpsRailConfig.h"
-#include "CVL_RailConfigModel.h"
-#include "CVL_TaskOWizardModel.h"
-#include "CV_ConfigContainer.h"
-#include "CV_ModelManager.h"
-#include "ODM/DbApplicationC.h"
-#include "UTL/Report.h"
+#include "CVL_RailRegistration.h"
 
 namespace CVL
 {
 GpsRailConfiguratorC::GpsRailConfiguratorC()
 {
-    auto* poConfig = new GpsRailConfigC();
-    if (!CV::ConfigContainerC::Instance()->AddConfig(poConfig))
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poConfig;
-    }
-    // The configuration model reads its archive for the configuration now active.
-    auto* poConfigModel = new RailConfigModelC();
-    if (!CV::ModelManagerC::Instance()->AddModel(poConfigModel, RailConfigC::MODEL_RailConfiguration))
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poConfigModel;
-    }
-    auto* poTaskModel = new TaskObjectWizardModelC();
-    if (!CV::ModelManagerC::Instance()->AddModel(poTaskModel, RailConfigC::MODEL_RailTask))
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poTaskModel;
-    }
+    RailRegistration::Register(new GpsRailConfigC());
 }
 
 GpsRailConfiguratorC::~GpsRailConfiguratorC()
 {
-    if (!CV::ModelManagerC::Instance()->RemoveModel(RailConfigC::MODEL_RailTask))
-    {
-        UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_RailObjectWizard)");
-    }
-    if (!CV::ModelManagerC::Instance()->RemoveModel(RailConfigC::MODEL_RailConfiguration))
-    {
-        UTL_ASSERT_TEXT("ModelManagerC::Instance()->RemoveModel(MODEL_RailConfiguration)");
-    }
-    if (!CV::ConfigContainerC::Instance()->DestroyConfig(ODM::DbApplicationC::AT_Rail))
-    {
-        UTL_ASSERT_TEXT("ConfigContainerC::Instance()->DestroyConfig( ODM::DbApplicationC::AT_Rail )");
-    }
+    RailRegistration::Unregister();
 }
 
 namespace

@@ -2,9 +2,8 @@
 
 namespace CVL
 {
-// At library load: the rail configuration in the GNSS road library's container, the rail
-// configuration model as model 22 and the rail task model as model 23. At unload: models
-// 23 and 22 go, and the configuration of 12050.
+// Registers the receiver's rail configuration and the rail models with the GNSS road
+// build when the library loads, and removes them when it unloads.
 class GpsRailConfiguratorC
 {
 public:

@@ -3,8 +3,6 @@
 #include "CVL_RailMapMeasController.h"
 #include "CVL_RailMeasRoutines.h"
 #include "CV_JobSelectionInfo.h"
-#include "GUI/AppC.h"
-#include "ODM/DbApplicationC.h"
 #include "SensorData/AntennaSetupC.h"
 #include "UTL/Report.h"
 
@@ -12,7 +10,6 @@ namespace CVL
 {
 namespace
 {
-constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned long TOK_PERPENDICULAR_REFLECTOR = 969;
 
 bool SetReceiverAntennaHeight(double dHeight)
@@ -72,15 +69,9 @@ void GpsRailMeasControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCo
 void GpsRailMeasControllerC::OnControllerActivated()
 {
     CV::MeasControllerC::OnControllerActivated();
-    const RailConfigModelC* poConfigModel = RailMeas::ConfigModel();
-    if (poConfigModel == nullptr)
+    if (!RailMeas::WarnOfPerpendicularReflector(TOK_PERPENDICULAR_REFLECTOR))
     {
-        UTL_ASSERT_TEXT("false");
         return;
-    }
-    if (RailMeas::IsPerpendicularReflector(*poConfigModel))
-    {
-        GUI::AppC::ShowMessage(StringC(TEXTS, TOK_PERPENDICULAR_REFLECTOR));
     }
     if (RailMeas::IsRuleMethod() && !SetPoleHeight(true))
     {
