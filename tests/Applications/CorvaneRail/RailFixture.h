@@ -15,7 +15,11 @@
 #include "CV_SetoutModel.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ModelManager.h"
+#ifdef RAIL_TEST_GNSS
+#include "CV_GpsRoadModel.h"
+#else
 #include "CV_TpsRoadModel.h"
+#endif
 #include "OBS/SubjectC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
@@ -59,7 +63,11 @@ protected:
     {
         if (CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road) == nullptr)
         {
+#ifdef RAIL_TEST_GNSS
+            CV::ModelManagerC::Instance()->AddModel(new CV::GpsRoadModelC(), CV::MODEL_Road);
+#else
             CV::ModelManagerC::Instance()->AddModel(new CV::TpsRoadModelC(), CV::MODEL_Road);
+#endif
         }
     }
 

@@ -84,6 +84,21 @@ bool IsPerpendicularReflector(const RailConfigModelC& oConfigModel)
     return nMode == REFLECTOR_Perpendicular;
 }
 
+bool WarnOfPerpendicularReflector(unsigned long ulReflectorWarning)
+{
+    const RailConfigModelC* poConfigModel = ConfigModel();
+    if (poConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (IsPerpendicularReflector(*poConfigModel))
+    {
+        GUI::AppC::ShowMessage(StringC(TEXTS, ulReflectorWarning));
+    }
+    return true;
+}
+
 void GetPageInfo(short nIndex, long& lPageId, StringC& strTitle)
 {
     const bool bCheck = CV::ConfigContainerC::Instance()->IsCheckSetoutActive();

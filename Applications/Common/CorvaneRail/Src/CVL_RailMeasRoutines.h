@@ -26,6 +26,10 @@ RailConfigModelC* ConfigModel();
 // True while the reflector height is measured perpendicular to the rails.
 bool IsPerpendicularReflector(const RailConfigModelC& oConfigModel);
 
+// On activation: the reflector-height warning (its token differs per sensor) while the
+// mode is perpendicular; false (asserted) without the rail configuration model.
+bool WarnOfPerpendicularReflector(unsigned long ulReflectorWarning);
+
 void GetPageInfo(short nIndex, long& lPageId, StringC& strTitle);
 // Null for a page the road controller builds.
 GUI::BaseDialogC* CreatePageDialog(long lPageId);

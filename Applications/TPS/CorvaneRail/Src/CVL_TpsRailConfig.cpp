@@ -1,12 +1,8 @@
 #include "CVL_TpsRailConfig.h"
 
-#include "CVL_RailConfigModel.h"
-#include "CVL_TaskOWizardModel.h"
+#include "CVL_RailRegistration.h"
 #include "CVL_TpsRailMeasController.h"
 #include "CV_ConfigContainer.h"
-#include "CV_ModelManager.h"
-#include "ODM/DbApplicationC.h"
-#include "UTL/Report.h"
 
 #include <new>
 
@@ -21,32 +17,12 @@ GUI::ControllerC* TpsRailConfigC::CreateMeasController()
 
 TpsRailConfiguratorC::TpsRailConfiguratorC()
 {
-    auto* poConfig = new TpsRailConfigC();
-    if (!CV::ConfigContainerC::Instance()->AddConfig(poConfig))
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poConfig;
-    }
-    // The configuration model reads its archive for the configuration now active.
-    auto* poConfigModel = new RailConfigModelC();
-    if (!CV::ModelManagerC::Instance()->AddModel(poConfigModel, RailConfigC::MODEL_RailConfiguration))
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poConfigModel;
-    }
-    auto* poTaskModel = new TaskObjectWizardModelC();
-    if (!CV::ModelManagerC::Instance()->AddModel(poTaskModel, RailConfigC::MODEL_RailTask))
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poTaskModel;
-    }
+    RailRegistration::Register(new TpsRailConfigC());
 }
 
 TpsRailConfiguratorC::~TpsRailConfiguratorC()
 {
-    UTL_VERIFY(CV::ModelManagerC::Instance()->RemoveModel(RailConfigC::MODEL_RailTask));
-    UTL_VERIFY(CV::ModelManagerC::Instance()->RemoveModel(RailConfigC::MODEL_RailConfiguration));
-    UTL_VERIFY(CV::ConfigContainerC::Instance()->DestroyConfig(ODM::DbApplicationC::AT_Rail));
+    RailRegistration::Unregister();
 }
 
 namespace

@@ -14,9 +14,8 @@ public:
     GUI::ControllerC* CreateMeasController() override;
 };
 
-// At library load: the rail configuration in the road library's container (application
-// type 12050, then the active one), the rail configuration model as model 22 and the rail
-// task model as model 23. At unload: models 23 and 22 go, and the configuration of 12050.
+// Registers the total station's rail configuration and the rail models with the road
+// build when the library loads, and removes them when it unloads.
 class TpsRailConfiguratorC
 {
 public:

@@ -8,7 +8,6 @@
 #include "CV_JobSelectionInfo.h"
 #include "CV_SetoutModel.h"
 #include "GUI/AppC.h"
-#include "ODM/DbApplicationC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
@@ -18,7 +17,6 @@ namespace CVL
 {
 namespace
 {
-constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned short KEY_F3 = 2;
 constexpr unsigned long K_REC_TOK = 5730;
 constexpr unsigned long TOK_PERPENDICULAR_REFLECTOR = 936;
@@ -96,15 +94,9 @@ void TpsRailMeasControllerC::OnExtrasCommandDone(long lCommand)
 void TpsRailMeasControllerC::OnControllerActivated()
 {
     CV::MeasControllerC::OnControllerActivated();
-    const RailConfigModelC* poConfigModel = RailMeas::ConfigModel();
-    if (poConfigModel == nullptr)
+    if (!RailMeas::WarnOfPerpendicularReflector(TOK_PERPENDICULAR_REFLECTOR))
     {
-        UTL_ASSERT_TEXT("false");
         return;
-    }
-    if (RailMeas::IsPerpendicularReflector(*poConfigModel))
-    {
-        GUI::AppC::ShowMessage(StringC(TEXTS, TOK_PERPENDICULAR_REFLECTOR));
     }
     if (RailMeas::IsRuleMethod() && !SetPoleHeight(true))
     {

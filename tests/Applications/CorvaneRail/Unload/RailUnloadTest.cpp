@@ -10,6 +10,11 @@
 
 #include <dlfcn.h>
 
+// Each sensor's rail library on its own road build runs the same test under its own name.
+#ifndef RAIL_UNLOAD_SUITE
+#define RAIL_UNLOAD_SUITE RailLibraryUnloadTest
+#endif
+
 namespace
 {
 constexpr unsigned long MODEL_RailConfiguration = 22;
@@ -25,7 +30,7 @@ bool HasRailLines()
            poInfo->GetComboLineFactory(ITEM_DelMeasGauge, ODM::DbApplicationC::AT_Corvane) != nullptr;
 }
 
-TEST(RailLibraryUnloadTest, ItsModelsAndItsConfigurationGoWithIt)
+TEST(RAIL_UNLOAD_SUITE, ItsModelsAndItsConfigurationGoWithIt)
 {
     UTL::ClearAssertionReports();
     CV::ModelManagerC* poModels = CV::ModelManagerC::Instance();

@@ -1,0 +1,160 @@
+// The rail applications with the GNSS receiver through the host: the left rail staked with
+// the rover and stored at its ground point with its WGS84 position and rail record; the
+// track checked with the Tracktelo, the antenna height 0 while measuring and back
+// afterwards, the store refused without the device's readings and taken with them; both
+// rail builds loaded side by side with their road builds.
+#include "HostJobFile.h"
+#include "HostJson.h"
+#include "HostRunFolder.h"
+
+#include <GeographicLib/TransverseMercatorExact.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using boost::property_tree::ptree;
+
+namespace
+{
+constexpr const char* SITE_SYSTEM = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
+// Where the walks put the rover's pole foot: 5 mm right of the left rail at chainage 1120.
+constexpr double ROVER_E = 3112.518;
+constexpr double ROVER_N = 6041.782;
+constexpr double ROVER_H = 50.480;
+const char* const GNSS_RAIL = " --load CorvaneGPS_Rail --load TramloxGPS --sensor gnss";
+
+class HostRailGnssTest : public HostRun::FolderTest
+{
+protected:
+    HostRailGnssTest() : HostRun::FolderTest("railgnss") {}
+
+    void SetUp() override
+    {
+        HostRun::FolderTest::SetUp();
+        const std::string strFile = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-rail.xml";
+        ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strFile + " --job DemoRail --kind rail --device local --data " +
+                            Data()))
+            << Errors();
+        ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strFile +
+                            " --job GnssRailMeas --kind data --device local --data " + Data() + " --coordsys '" +
+                            SITE_SYSTEM + "'"))
+            << Errors();
+    }
+
+    std::vector<ptree> Walk(long lApplication, const std::string& strKeys, const std::string& strLoad = GNSS_RAIL)
+    {
+        EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + strLoad + " --start " + std::to_string(lApplication) +
+                            " --screen json --keys " + strKeys))
+            << Errors();
+        std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+        EXPECT_FALSE(vLines.empty());
+        if (!vLines.empty())
+        {
+            EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
+            EXPECT_EQ(vLines.back().get<int>("exit"), 2);
+        }
+        return vLines;
+    }
+    static std::string Demo(const char* pszKeys) { return std::string(FIELD_SOURCE_DIR) + "/demo/" + pszKeys; }
+    std::vector<std::string> Query(const std::string& strSql) const
+    {
+        return HostJobFile::Query(m_oFolder / "data" / "LocalMemory" / "GnssRailMeas.tdb", strSql.c_str());
+    }
+    // A field of the records of a table, in the order they were written.
+    std::vector<std::string> Fields(const char* pszTable, const char* pszKey) const
+    {
+        return Query(std::string("select f.value from fields f join records r on f.record_id = r.id where r.table_name = '") +
+                     pszTable + "' and f.key = '" + pszKey + "' order by r.id");
+    }
+    static double Antenna(const ptree& oScreen) { return oScreen.get<double>("screen.receiver.antenna.height"); }
+};
+
+TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithItsWgs84PositionAndRailRecord)
+{
+    const std::vector<ptree> vLines = Walk(10053, Demo("rail-gnss.keys"));
+    const ptree& oInfo = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1)];
+    EXPECT_EQ(HostJson::ActiveTab(oInfo), "Info");
+    EXPECT_EQ(HostJson::LineOf(oInfo, 1).get<std::string>("value"), "Left rail");
+    EXPECT_NEAR(std::stod(HostJson::LineOf(oInfo, 2).get<std::string>("value")), 1120.0, 0.01);
+    EXPECT_NEAR(std::stod(HostJson::LineOf(oInfo, 3).get<std::string>("value")), 0.005, 0.0015);
+
+    const std::vector<std::string> vPoints = Query("select name, east, north, height from points");
+    ASSERT_EQ(vPoints.size(), 1U);
+    double dE = 0.0, dN = 0.0, dH = 0.0;
+    char szName[16] = {};
+    ASSERT_EQ(std::sscanf(vPoints[0].c_str(), "%15[^|]|%lf|%lf|%lf", szName, &dE, &dN, &dH), 4);
+    EXPECT_STREQ(szName, "1");
+    EXPECT_NEAR(dE, ROVER_E, 1e-4);
+    EXPECT_NEAR(dN, ROVER_N, 1e-4);
+    EXPECT_NEAR(dH, ROVER_H, 1e-4);
+
+    // The pole foot in WGS84 as GeographicLib has it: the site system is UTM's ellipsoid
+    // with the scale taken out.
+    const GeographicLib::TransverseMercatorExact& oTm = GeographicLib::TransverseMercatorExact::UTM();
+    const double dK = 1.0 / 0.9996;
+    double dX0 = 0.0, dY0 = 0.0, dLat = 0.0, dLon = 0.0;
+    oTm.Forward(8.4, 47.2, 8.4, dX0, dY0);
+    oTm.Reverse(8.4, (ROVER_E - 2000.0) / dK, (ROVER_N - 5000.0) / dK + dY0, dLat, dLon);
+    constexpr double DEG = std::numbers::pi / 180.0;
+    const std::vector<std::string> vLat = Fields("GnssPosition", "Latitude");
+    const std::vector<std::string> vLon = Fields("GnssPosition", "Longitude");
+    ASSERT_EQ(vLat.size(), 1U);
+    ASSERT_EQ(vLon.size(), 1U);
+    EXPECT_NEAR(std::stod(vLat[0]), dLat * DEG, 1e-11);
+    EXPECT_NEAR(std::stod(vLon[0]), dLon * DEG, 1e-11);
+
+    EXPECT_EQ(Fields("CVXSlopePoints", "_SelectedRail"), std::vector<std::string>{"Left rail"});
+    ASSERT_EQ(Fields("CVXSlopePoints", "_OffsetSltdRail").size(), 1U);
+    EXPECT_NEAR(std::stod(Fields("CVXSlopePoints", "_OffsetSltdRail")[0]), 0.005, 0.0015);
+}
+
+TEST_F(HostRailGnssTest, TheGaugeCheckMeasuresWithTheAntennaHeightZeroAndStoresOnlyWithBothReadings)
+{
+    const std::vector<ptree> vLines = Walk(10054, Demo("rail-gnss-check.keys"));
+    const size_t nDefine = HostJson::Find(vLines, "DUMP");
+    const size_t nMeasuring = HostJson::Find(vLines, "DUMP", nDefine + 1);
+    EXPECT_DOUBLE_EQ(Antenna(vLines[nDefine]), 1.80);
+    EXPECT_DOUBLE_EQ(Antenna(vLines[nMeasuring]), 0.0);
+    EXPECT_EQ(vLines[nMeasuring].get<std::string>("screen.dialog.title"), "Check Track with Gauge");
+
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
+    ASSERT_FALSE(vBoxes.empty());
+    EXPECT_EQ(vBoxes.front().second, "The gauge device has not delivered both its gauge and its cant: the point is not stored.");
+    const size_t nRefused = HostJson::Find(vLines, "DUMP", nMeasuring + 1);
+    EXPECT_EQ(HostJson::LineOf(vLines[nRefused], 3).get<std::string>("value"), "1") << "the point id not used up";
+    const size_t nStored = HostJson::Find(vLines, "DUMP", nRefused + 1);
+    EXPECT_EQ(vLines[nStored].get<std::string>("screen.info"), "Point 1 stored.");
+    ASSERT_GE(vLines.size(), 2U);
+    EXPECT_DOUBLE_EQ(Antenna(vLines[vLines.size() - 2]), 1.80) << "given back when the measuring ends";
+    const size_t nInfo = HostJson::Find(vLines, "DUMP", nStored + 1);
+    EXPECT_EQ(HostJson::ActiveTab(vLines[nInfo]), "Info");
+    EXPECT_DOUBLE_EQ(Antenna(vLines[HostJson::Find(vLines, "DUMP", nInfo + 1)]), 1.80) << "define work";
+
+    EXPECT_EQ(Query("select name from points"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Fields("CVXSlopePoints", "_MeasGauge"), std::vector<std::string>{"1.437"});
+    EXPECT_EQ(Fields("CVXSlopePoints", "_SelectedRail"), std::vector<std::string>{"Left rail"});
+    EXPECT_EQ(Fields("CVXSlopePoints", "_ReflectHtType"), std::vector<std::string>{"Perpendicular"});
+    EXPECT_EQ(Fields("CVXSlopePoints", "_OffsetSltdRail").size(), 1U);
+}
+
+// Each rail build registers in its own road build's container: loaded side by side they
+// start and end without a word.
+TEST_F(HostRailGnssTest, BothRailBuildsLoadSideBySide)
+{
+    const std::string strBoth =
+        " --load CorvaneTPS_Rail --load TramloxTPS --load CorvaneGPS_Rail --load TramloxGPS";
+    for (const char* pszSensor : {"", " --sensor gnss"})
+    {
+        SCOPED_TRACE(pszSensor);
+        const std::filesystem::path oScript = m_oFolder / "back.keys";
+        std::ofstream(oScript) << "DUMP\nESC\n";
+        const std::vector<ptree> vLines = Walk(10053, oScript.string(), strBoth + pszSensor);
+        ASSERT_FALSE(vLines.empty());
+    }
+}
+} // namespace
