@@ -193,6 +193,11 @@ TEST_F(ReflineLoaderTest, AMissingIdOrAnotherDeviceGivesNoLine)
     Add(oShape, Straight(0, 0, 0, 10));
     const unsigned long ulId = Store(L"L1", oShape);
     EXPECT_FALSE(Load(ulId + 100));
+    // A feature of the job that is no line (a lone vertex) gives none either.
+    ODM::DbFeatureC oLone;
+    oLone.SetName(StringC(L"P"));
+    oLone.SetGeometry(ODM::DbFeatureC::GK_Line, {{1.0, 2.0, ODM::DB_UNDEFINED_DOUBLE}});
+    EXPECT_FALSE(Load(m_poJob->InsertFeature(oLone).GetId()));
     EXPECT_EQ(0u, UTL::GetAssertionCount()) << "a line not there is no fault";
 
     StringC strFolder;
