@@ -78,9 +78,13 @@ TEST_F(FaceGeneralPageTest, TheCheckBoxesSwitchTheirLinesAndWaitingIsInWholeSeco
     {
         SCOPED_TRACE(testing::Message() << oCase.bWait << oCase.bCheck);
         if (poWait->IsChecked() != oCase.bWait)
+        {
             EXPECT_TRUE(poWait->OnEnter());
+        }
         if (poCheck->IsChecked() != oCase.bCheck)
+        {
             EXPECT_TRUE(poCheck->OnEnter());
+        }
         EXPECT_EQ(oCase.bWait, Stake().GetBool(Page::ITEM_Wait));
         EXPECT_EQ(oCase.bCheck, Stake().GetBool(Page::ITEM_Check));
         EXPECT_EQ(!oCase.bWait, poPage->GetCtrl(Page::LINE_WaitSeconds)->IsGreyedOut());

@@ -11,6 +11,7 @@ namespace
 constexpr long CMD_EqualiseChainage = 5048;
 constexpr long CMD_CheckJumboPosition = 5080;
 constexpr long CMD_ProfilesEditor = 5082;
+constexpr long CMD_AutomaticFace = 5083;
 
 // The extras dialog takes each entry's text from the command's factory.
 void AddCommands(CV::MenuConfigC& oMenu, std::initializer_list<long> lstCommands)
@@ -24,7 +25,7 @@ void AddCommands(CV::MenuConfigC& oMenu, std::initializer_list<long> lstCommands
 
 StakeFaceExtraMenuConfigC::StakeFaceExtraMenuConfigC()
 {
-    AddCommands(*this, {CMD_EqualiseChainage, CMD_CheckJumboPosition});
+    AddCommands(*this, {CMD_EqualiseChainage, CMD_CheckJumboPosition, CMD_AutomaticFace});
 }
 
 StakeProfileExtraMenuConfigC::StakeProfileExtraMenuConfigC() { AddCommands(*this, {CMD_EqualiseChainage}); }
