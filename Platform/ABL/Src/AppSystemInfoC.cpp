@@ -502,6 +502,8 @@ GUI::ComboLineCtrlC* AppSystemInfoC::CreateDynCtrl(long lCtrlId) const
     {
     case DYN_DataJob:
         return new JobComboLineC(DYN_DataJob, new JobComboBoxC(JM_DataJob));
+    case DYN_AnyJob:
+        return new JobComboLineC(DYN_AnyJob, new JobComboBoxC(JM_DataJob, 0));
     case DYN_DtmJob:
     {
         auto* poLine = new DTMJobComboLineC(DYN_DtmJob);

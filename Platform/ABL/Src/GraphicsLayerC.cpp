@@ -42,9 +42,7 @@ void GraphicsLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
     for (const GUI::MapPrimitiveS& oDrawing : m_vecDrawings)
     {
         vecOut.push_back(oDrawing);
-        const bool bSelectable =
-            m_bItemsSelectable ? oDrawing.lTag != 0
-                               : m_bPointsSelectable && oDrawing.eKind == GUI::MapPrimitiveS::PK_Point;
+        const bool bSelectable = IsPickable(oDrawing);
         vecOut.back().bSelected = bSelectable && IsDrawnSelected(static_cast<unsigned long>(oDrawing.lTag));
     }
     for (const auto& [lId, oElement] : m_mapElements)
@@ -95,15 +93,20 @@ GMP::RefCountPtrC<GMP::Point3DC> GraphicsLayerC::GetElementGeometry(long lElemen
     return it == m_mapElements.end() ? GMP::RefCountPtrC<GMP::Point3DC>() : it->second.spPoint;
 }
 
+bool GraphicsLayerC::IsPickable(const GUI::MapPrimitiveS& oDrawing) const
+{
+    if (m_bItemsSelectable)
+        return oDrawing.lTag != 0;
+    return (m_bPointsSelectable || m_bSelectableInPlot) && oDrawing.eKind == GUI::MapPrimitiveS::PK_Point;
+}
+
 GUI::MapItemCollectionC::ItemPtrT GraphicsLayerC::PickItem(double dX, double dY, double& dDistance)
 {
     const GUI::MapPrimitiveS* poBest = nullptr;
     double dBest = dDistance;
     for (const GUI::MapPrimitiveS& oDrawing : m_vecDrawings)
     {
-        const bool bPickable = m_bItemsSelectable ? oDrawing.lTag != 0
-                                                  : m_bPointsSelectable && oDrawing.eKind == GUI::MapPrimitiveS::PK_Point;
-        if (!bPickable || oDrawing.vecCoords.empty())
+        if (!IsPickable(oDrawing) || oDrawing.vecCoords.empty())
             continue;
         const double dAway = DistanceTo(oDrawing, dX, dY);
         if (dAway <= dBest)

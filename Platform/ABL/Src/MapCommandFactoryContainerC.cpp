@@ -1,5 +1,6 @@
 #include "ABL/MapCommandFactoryContainerC.h"
 
+#include "ABL/ClearSelectedObjectsCommandC.h"
 #include "ABL/CreatePointHereCommandC.h"
 #include "ABL/DeletePointCommandC.h"
 #include "ABL/EditPointCommandC.h"
@@ -26,6 +27,8 @@ MapCommandFactoryContainerC::CreateCommandObject(long lCommandId, const boost::s
     case CMD_CREATE_POINT_HERE: return boost::shared_ptr<UTL::CommandI>(new CreatePointHereCommandC(spSelectionInfo));
     case CMD_EDIT_POINT: return boost::shared_ptr<UTL::CommandI>(new EditPointCommandC(spSelectionInfo));
     case CMD_DELETE_POINT: return boost::shared_ptr<UTL::CommandI>(new DeletePointCommandC(spSelectionInfo));
+    case CMD_CLEAR_SELECTED_OBJECTS:
+        return boost::shared_ptr<UTL::CommandI>(new ClearSelectedObjectsCommandC(spSelectionInfo));
     default: return {};
     }
 }

@@ -252,23 +252,13 @@ bool MapDialogC::Tap(double dPlotX, double dPlotY)
     SetTappedPosition(static_cast<float>(oView.GetX()), static_cast<float>(oView.GetY()));
     if (m_bPlot || m_nMapMode == MODE_PlaneView)
     {
+        if (m_bPlot)
+            ToggleInPlot(dPlotX, dPlotY);
         m_oSubject.Notify(0, 0);
         return true;
     }
-    // The nearest item wins; at equal distance the layer drawn on top.
-    double dBest = PICK_DISTANCE_PX * std::fabs(m_dScaleX);
-    LayerC* poBestLayer = nullptr;
     MapItemCollectionC::ItemPtrT spBest;
-    for (const auto& poLayer : m_vecLayers)
-    {
-        if (!poLayer->IsVisible() || !poLayer->IsActive() || !poLayer->IsSelectionEnabled())
-            continue;
-        if (MapItemCollectionC::ItemPtrT spItem = poLayer->PickItem(dPlotX, dPlotY, dBest))
-        {
-            poBestLayer = poLayer.get();
-            spBest = spItem;
-        }
-    }
+    LayerC* poBestLayer = PickNearest(dPlotX, dPlotY, false, spBest);
     if (poBestLayer == nullptr)
         return true;
     MapItemCollectionC& oSelection = poBestLayer->GetSelection();
@@ -283,6 +273,33 @@ bool MapDialogC::Tap(double dPlotX, double dPlotY)
     }
     m_oSubject.Notify(0, poBestLayer->GetSelectionDetail());
     return true;
+}
+
+LayerC* MapDialogC::PickNearest(double dPlotX, double dPlotY, bool bInPlot, MapItemCollectionC::ItemPtrT& spBest) const
+{
+    // The nearest item wins; at equal distance the layer drawn on top.
+    double dBest = PICK_DISTANCE_PX * std::fabs(m_dScaleX);
+    LayerC* poBestLayer = nullptr;
+    for (const auto& poLayer : m_vecLayers)
+    {
+        const bool bPickable = bInPlot ? poLayer->IsSelectableInPlot() : poLayer->IsSelectionEnabled();
+        if (!poLayer->IsVisible() || !poLayer->IsActive() || !bPickable)
+            continue;
+        if (MapItemCollectionC::ItemPtrT spItem = poLayer->PickItem(dPlotX, dPlotY, dBest))
+        {
+            poBestLayer = poLayer.get();
+            spBest = spItem;
+        }
+    }
+    return poBestLayer;
+}
+
+void MapDialogC::ToggleInPlot(double dPlotX, double dPlotY)
+{
+    MapItemCollectionC::ItemPtrT spBest;
+    LayerC* poLayer = PickNearest(dPlotX, dPlotY, true, spBest);
+    if (poLayer != nullptr && !poLayer->GetSelection().RemoveItemById(spBest->GetObjectId()))
+        poLayer->GetSelection().AddItem(spBest);
 }
 
 bool MapDialogC::RunMapKey(long lKey)

@@ -159,7 +159,7 @@ TEST_F(TunnelSetoutMethodTest, TheContainerHoldsTheFourMethodsInTheirOrderEachWi
         std::vector<long> vecExtras;
         std::vector<long> vecLines;
     } aCases[] = {
-        {51, 748, {5048, 5080}, {49, 53, 54, 55, 180, 181, 328}},
+        {51, 748, {5048, 5080, 5083}, {49, 53, 54, 55, 180, 181, 328}},
         {52, 749, {5048}, {49, 53, 54, 55, 180, 181, 328}},
         {552, 751, {5082, 5084}, {49, 53, 54, 55, 328, 96, 97, 98}},
         {551, 750, {}, {49, 53, 54, 328, 329, 330, 96, 97, 98, 57}},

@@ -222,6 +222,52 @@ TEST_F(MapDialogTest, TapInAPlotAnnouncesTheTappedPositionInViewAndPlotCoordinat
     EXPECT_FALSE(poMap->ShowExtent(GUI::MapExtentC()));
 }
 
+TEST_F(MapDialogTest, ATapInAPlotSwitchesThePointsOfALayerSelectableThereAndTheClearCommandEmptiesIt)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    auto* poPattern = new ABL::GraphicsLayerC(7);
+    ASSERT_TRUE(poMap->AddLayer(poPattern));
+    for (const auto& [lId, dX] : {std::pair{71L, -2.0}, std::pair{72L, 2.0}})
+        ASSERT_TRUE(poPattern->AddPoint(lId, GUI::MapDialogC::MC_Fix, GMP::Point3DC(dX, 1.0), GUI::BitmapDrawingInfoC(140)));
+    MapEventsC oEvents;
+    poMap->GetSubject().Attach(&oEvents);
+    poMap->SetPlotMode(true);
+    poMap->SetMapMode(2);
+    ASSERT_TRUE(poMap->ShowExtent(GUI::MapExtentC(-10.0, -10.0, 10.0, 10.0)));
+    const auto Selected = [&] {
+        std::vector<unsigned long> v;
+        for (unsigned long n = 0; n < poPattern->GetSelection().GetItemCount(); ++n)
+            v.push_back(poPattern->GetSelection().GetItem(n)->GetObjectId());
+        return v;
+    };
+    // Without the option a tap in a plot picks nothing.
+    EXPECT_TRUE(poMap->Tap(-2.0, 1.0));
+    EXPECT_TRUE(Selected().empty());
+    poPattern->SetSelectableInPlot(true);
+    const struct
+    {
+        double dX, dY;
+        std::vector<unsigned long> vSelected;
+    } aCases[] = {{-2.1, 1.1, {71}}, {2.0, 0.9, {71, 72}}, {-1.9, 1.0, {72}}, {0.0, 5.0, {72}}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << oCase.dX << "," << oCase.dY);
+        oEvents.m_vecEvents.clear();
+        EXPECT_TRUE(poMap->Tap(oCase.dX, oCase.dY));
+        EXPECT_EQ(oCase.vSelected, Selected());
+        EXPECT_EQ((std::vector<std::pair<long, long>>{{0, 0}}), oEvents.m_vecEvents);
+    }
+    const boost::shared_ptr<UTL::CommandI> spClear = ABL::MapCommandFactoryContainerC::Instance()->CreateCommandObject(
+        ABL::CMD_CLEAR_SELECTED_OBJECTS, boost::shared_ptr<ABL::SelectionInfoI>(new ABL::SelectionInfoC(poMap.get())));
+    ASSERT_TRUE(spClear);
+    EXPECT_TRUE(spClear->IsExecutable());
+    oEvents.m_vecEvents.clear();
+    spClear->Execute();
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ((std::vector<std::pair<long, long>>{{0, 0}}), oEvents.m_vecEvents);
+    poMap->GetSubject().Detach(&oEvents);
+}
+
 TEST_F(MapDialogTest, TrackingObjectsAreUpdatedOnlyWhenPresent)
 {
     ABL::TrackLayerC oTrack(4);

@@ -11,6 +11,7 @@ namespace
 constexpr long CMD_EqualiseChainage = 5048;
 constexpr long CMD_CheckJumboPosition = 5080;
 constexpr long CMD_ProfilesEditor = 5082;
+constexpr long CMD_AutomaticFace = 5083;
 constexpr long CMD_ProfilesExport = 5084;
 
 // The extras dialog takes each entry's text from the command's factory.
@@ -25,7 +26,7 @@ void AddCommands(CV::MenuConfigC& oMenu, std::initializer_list<long> lstCommands
 
 StakeFaceExtraMenuConfigC::StakeFaceExtraMenuConfigC()
 {
-    AddCommands(*this, {CMD_EqualiseChainage, CMD_CheckJumboPosition});
+    AddCommands(*this, {CMD_EqualiseChainage, CMD_CheckJumboPosition, CMD_AutomaticFace});
 }
 
 StakeProfileExtraMenuConfigC::StakeProfileExtraMenuConfigC() { AddCommands(*this, {CMD_EqualiseChainage}); }

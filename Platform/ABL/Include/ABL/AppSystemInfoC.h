@@ -155,6 +155,9 @@ public:
     // for another id.
     static constexpr long DYN_DataJob = 60;
     static constexpr long DYN_DtmJob = 61;
+    // 64 the standard job line: every job of sub-kind 0 (measurement and data jobs) on a
+    // device, a job chosen with its device; unlabelled.
+    static constexpr long DYN_AnyJob = 64;
     static constexpr unsigned long TOK_DtmJobLine = 5087;
     GUI::ComboLineCtrlC* CreateDynCtrl(long lCtrlId) const;
 

@@ -38,6 +38,11 @@ public:
     // and the selected items are drawn selected.
     void SetItemsSelectable(bool bSelectable) { m_bItemsSelectable = bSelectable; }
     bool AreItemsSelectable() const { return m_bItemsSelectable; }
+    // The layer option under which a tap in a plot within the pick distance of one of its
+    // points adds that point (the item of its level) to the selection or takes it out,
+    // several at once; the map announces the tap as any tap in a plot, (0, 0).
+    void SetSelectableInPlot(bool bSelectable) { m_bSelectableInPlot = bSelectable; }
+    bool IsSelectableInPlot() const override { return m_bSelectableInPlot; }
     GUI::MapItemCollectionC::ItemPtrT PickItem(double dX, double dY, double& dDistance) override;
     long GetSelectionDetail() const override { return m_bItemsSelectable ? 8 : 1; }
     // The curve or point drawn first with that id (level) as a GraphicsMapItemC; null
@@ -108,6 +113,8 @@ private:
         GUI::BitmapDrawingInfoC oBitmap;
         StringC strLabel;
     };
+    // Whether a tap may pick the drawing, and so whether it is drawn selected.
+    bool IsPickable(const GUI::MapPrimitiveS& oDrawing) const;
     void Keep(GUI::MapPrimitiveS oDrawing, const GMP::RefCountPtrC<GMP::CurveC>& spCurve = {});
 
     std::vector<GUI::MapPrimitiveS> m_vecDrawings;
@@ -117,5 +124,6 @@ private:
     unsigned long m_ulColour = DEFAULT_COLOUR;
     bool m_bPointsSelectable = false;
     bool m_bItemsSelectable = false;
+    bool m_bSelectableInPlot = false;
 };
 } // namespace ABL

@@ -14,6 +14,7 @@ enum MapCommandE : long
     CMD_TURN_TO_POINT = 1006,
     CMD_EDIT_POINT = 1013,
     CMD_DELETE_POINT = 1014,
+    CMD_CLEAR_SELECTED_OBJECTS = 1016,
 };
 
 // Makes the framework's map commands, each working on the selection of a map, for the

@@ -61,6 +61,9 @@ public:
     // The detail with which the map announces a tap that selected on this layer: 1 a point,
     // 2 a line, 4 an area.
     virtual long GetSelectionDetail() const { return 2; }
+    // Whether a tap in a plot picks from the layer too, adding the item to the selection or
+    // taking it out; no layer does unless it says so.
+    virtual bool IsSelectableInPlot() const { return false; }
 
     // Whether the layer marks its selected items when it draws; on by default.
     virtual bool IsSelectionDrawingPossible() const { return true; }

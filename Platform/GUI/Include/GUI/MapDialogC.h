@@ -129,8 +129,8 @@ public:
     // A tap at a plot position: in plan the nearest point, line or area outline of a visible,
     // active and selectable layer within the pick distance becomes its layer's selection,
     // announced with the layer's detail; in a plot or onto a plane the position is kept and
-    // announced (0, 0). False
-    // when the map has no window to tap on.
+    // announced (0, 0), a layer selectable in a plot having its nearest point added to its
+    // selection or taken out first. False when the map has no window to tap on.
     bool Tap(double dPlotX, double dPlotY);
 
     OBS::SubjectC& GetSubject() { return m_oSubject; }
@@ -188,6 +188,10 @@ public:
     double GetPlotChainage() const { return m_dPlotChainage; }
 
 private:
+    // The item of a pickable layer nearest the plot position within the pick distance, and
+    // its layer; null without one.
+    LayerC* PickNearest(double dPlotX, double dPlotY, bool bInPlot, MapItemCollectionC::ItemPtrT& spBest) const;
+    void ToggleInPlot(double dPlotX, double dPlotY);
     void EnsureWindow();
     // A plan position seen on the plane; false without a height.
     bool ToPlaneView(double& dX, double& dY, double dHeight) const;
