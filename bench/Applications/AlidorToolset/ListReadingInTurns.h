@@ -1,4 +1,6 @@
 #pragma once
+#include "CVE_PIList.h"
+#include "GTK_Reference2D.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -23,4 +25,23 @@ void MeasureInTurns(benchmark::State& oState, ReadT Read, PlainT Plain)
     oState.counters["ours_ms"] = dOurs / dIterations;
     oState.counters["plain_ms"] = dPlain / dIterations;
     oState.counters["ratio"] = dOurs / dPlain;
+}
+
+// The rows of an element list read anew, in turns with a plain loop over the alignment the
+// list built from them: what reading the rows cannot do without.
+template <class ListT, class PlainT>
+void ReadRowsInTurns(benchmark::State& oState, ListT& oList, PlainT Plain)
+{
+    CVE::PIListResultC oResult;
+    oList.poList->BuildAlignment(oResult);
+    const GTK::GtkReference2DC& oElements = *oList.oModel.m_pAlignmentCopy;
+    MeasureInTurns(
+        oState,
+        [&] {
+            oList.poList->Refresh(true);
+            benchmark::DoNotOptimize(oList.poList->GetItemCount());
+        },
+        [&] { benchmark::DoNotOptimize(Plain(oElements)); });
+    oState.counters["elements"] = static_cast<double>(oElements.GetSegmentCount());
+    oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
 }

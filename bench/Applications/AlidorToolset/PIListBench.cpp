@@ -129,18 +129,7 @@ double PlainTypesAndPIs(const GTK::GtkReference2DC& oPlan)
 void BM_ReadPIs(benchmark::State& oState)
 {
     ListS oList(752);
-    CVE::PIListResultC oResult;
-    oList.poList->BuildAlignment(oResult);
-    const GTK::GtkReference2DC& oPlan = *oList.oModel.m_pAlignmentCopy;
-    MeasureInTurns(
-        oState,
-        [&] {
-            oList.poList->Refresh(true);
-            benchmark::DoNotOptimize(oList.poList->GetItemCount());
-        },
-        [&] { benchmark::DoNotOptimize(PlainTypesAndPIs(oPlan)); });
-    oState.counters["elements"] = static_cast<double>(oPlan.GetSegmentCount());
-    oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
+    ReadRowsInTurns(oState, oList, PlainTypesAndPIs);
 }
 BENCHMARK(BM_ReadPIs)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -128,18 +128,7 @@ double PlainTypesAndPVIs(const GTK::GtkReference2DC& oProfile)
 void BM_ReadPVIs(benchmark::State& oState)
 {
     ListS oList(1502);
-    CVE::PIListResultC oResult;
-    oList.poList->BuildAlignment(oResult);
-    const GTK::GtkReference2DC& oProfile = *oList.oModel.m_pAlignmentCopy;
-    MeasureInTurns(
-        oState,
-        [&] {
-            oList.poList->Refresh(true);
-            benchmark::DoNotOptimize(oList.poList->GetItemCount());
-        },
-        [&] { benchmark::DoNotOptimize(PlainTypesAndPVIs(oProfile)); });
-    oState.counters["elements"] = static_cast<double>(oProfile.GetSegmentCount());
-    oState.counters["rows"] = static_cast<double>(oList.poList->GetItemCount());
+    ReadRowsInTurns(oState, oList, PlainTypesAndPVIs);
 }
 BENCHMARK(BM_ReadPVIs)->Unit(benchmark::kMillisecond);
 
