@@ -144,3 +144,33 @@ TEST_F(TunnelScanAreaTest, TheOtherMethodsGeneralPageLeavesF2ToTheController)
     EXPECT_TRUE(Key(1).has_value()) << "the controller's distance key";
 }
 } // namespace
+
+// The page shown again (back from the map) puts the scan chainage it shows into the defined
+// chainage only while no run is under way: a run's defined chainage is the profile it
+// measures, whose target would else be aimed at the station's profile and stored there.
+TEST_F(TunnelScanAreaTest, ThePageShownAgainLeavesTheProfileOfARunUnderWay)
+{
+    Start(552, true);
+    TGD& oPage = AreaPage();
+    const struct
+    {
+        const char* pszCase;
+        unsigned long ulState;
+        double dDefined;
+    } aCases[] = {
+        {"ready", SMC::SCAN_Ready, 60.0},
+        {"scanning the design's targets", SMC::SCAN_TargetProfile, 55.0},
+        {"paused", SMC::SCAN_TargetProfile | SMC::SCAN_Paused, 55.0},
+        {"running free", SMC::SCAN_FreeProfile, 55.0},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        Scan().SetChainage(303, KRT::ChainageC(60.0));
+        Scan().SetChainage(CV::MVI_DefSta, KRT::ChainageC(55.0));
+        Scan().SetState(oCase.ulState, ~oCase.ulState);
+        oPage.UpdateCtrls();
+        ASSERT_TRUE(Scan().GetChainage(CV::MVI_DefSta).IsValid());
+        EXPECT_NEAR(oCase.dDefined, Scan().GetChainage(CV::MVI_DefSta).GetDbl(), 1e-9);
+    }
+}

@@ -3,7 +3,8 @@
 // 80; the scan area from 55 to 65 every 5 m; F1 runs the scan, F2 pauses it and resumes
 // it, message 7005 ends it. The stored points read with sqlite3: per profile at their
 // chainage, their distance to the design surface 0.150 inside the break and 0.000
-// outside, all under the scan's object.
+// outside, all under the scan's object. The map page, opened while the scan runs and
+// again while it is paused, shows the section with the points scanned so far.
 #include "HostDemoJobs.h"
 #include "HostJobFile.h"
 #include "HostJson.h"
@@ -15,7 +16,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +80,32 @@ std::vector<ScannedS> ReadScanned(const std::filesystem::path& oJob)
     return vPoints;
 }
 
+std::string ReadText(const std::filesystem::path& oFile)
+{
+    std::ifstream oIn(oFile);
+    return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+}
+
+// The vertices of the picture's section lines that lie inside its 320 x 240 view.
+size_t VerticesInView(const std::string& strSvg)
+{
+    const std::regex oPoints("<polyline points=\"([^\"]*)\"");
+    const std::regex oVertex("(-?[0-9.]+),(-?[0-9.]+)");
+    size_t nInView = 0;
+    for (auto it = std::sregex_iterator(strSvg.begin(), strSvg.end(), oPoints); it != std::sregex_iterator(); ++it)
+    {
+        const std::string strPoints = (*it)[1].str();
+        for (auto itV = std::sregex_iterator(strPoints.begin(), strPoints.end(), oVertex); itV != std::sregex_iterator();
+             ++itV)
+        {
+            const double dX = std::stod((*itV)[1].str());
+            const double dY = std::stod((*itV)[2].str());
+            nInView += dX >= 0.0 && dX <= 320.0 && dY >= 0.0 && dY <= 240.0 ? 1 : 0;
+        }
+    }
+    return nInView;
+}
+
 TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOverTheCrown)
 {
     const std::vector<ptree> vLines = Run("tunnel-scan.keys");
@@ -102,6 +132,18 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
         EXPECT_EQ("No chainage is left to scan: the scan starts afresh.", strText);
     }
     EXPECT_EQ("START", Key(vLines[HostJson::Find(vLines, "WAIT 600000")], "F1")) << "ready for the next scan";
+    // The map while scanning and, opened again, while paused: the section and the scanned
+    // points in view, not a window around the origin far below the tunnel.
+    for (const size_t nFrom : {nStart, nPaused})
+    {
+        const ptree& oMap = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F6", nFrom))];
+        EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
+        const std::string strPicture = oMap.get<std::string>("picture", "");
+        SCOPED_TRACE(strPicture);
+        const std::string strSvg = ReadText(std::filesystem::path(Data()) / strPicture);
+        EXPECT_GT(VerticesInView(strSvg), 10u);
+        EXPECT_NE(std::string::npos, strSvg.find("href=\"#sym-node\"")) << "the points scanned so far";
+    }
 
     std::map<long, std::vector<ScannedS>> mapProfiles;
     for (const ScannedS& oPoint : ReadScanned(MeasJob()))

@@ -499,7 +499,10 @@ void TunnelGeneralMeasDialogC::UpdateScanLine(ScanModelC& oScan, long lLineId)
         }
         const KRT::ChainageC oChainage = oScan.GetChainage(bManual ? ITEM_ManualChainage : ITEM_ScanChainage);
         CV::ShowNumberOrNothing(*poLine, oChainage.GetValue());
-        if (oChainage.IsValid())
+        // A run's defined chainage is the profile it measures, not the one through the station.
+        const bool bRunning =
+            (oScan.GetScanState() & (ScanModelC::SCAN_TargetProfile | ScanModelC::SCAN_FreeProfile)) != 0;
+        if (oChainage.IsValid() && (bManual || !bRunning))
         {
             poLine->GetSubject().Notify(GUI::BaseCtrlC::EVT_ValueEntered, LINE_DefinedChainage);
         }
