@@ -29,6 +29,14 @@ void AppManagerC::StartApplication(ApplicationC* poApplication, long lApplicatio
 {
     m_vpoApplications.push_back(poApplication);
     poApplication->Start(lApplicationId);
+    Post(poApplication, [poApplication]() { poApplication->OnApplicationStarted(); });
+}
+
+ApplicationC* AppManagerC::GetApplication(long lApplicationId) const
+{
+    const auto it = std::find_if(m_vpoApplications.begin(), m_vpoApplications.end(),
+                                 [lApplicationId](const ApplicationC* poApplication) { return poApplication->GetId() == lApplicationId; });
+    return it == m_vpoApplications.end() ? nullptr : *it;
 }
 
 ApplicationC* AppManagerC::GetActiveApplication() const
@@ -51,6 +59,7 @@ std::optional<long> AppManagerC::GetExitCode(long lApplicationId) const
 
 void AppManagerC::EndApplication(ApplicationC* poApplication, long lExitCode)
 {
+    poApplication->OnApplicationExit();
     if (!poApplication->StoreApplConfig())
     {
         UTL_LOG(UTL::LOG_Error, "StoreApplConfig() failed for application %ld\n", poApplication->GetId());

@@ -775,6 +775,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_PointStore: ODM::DbFaultC::FailAt("CreateLink"); break;
         case HostCommandC::FAIL_Field: ODM::DbFaultC::FailAt("SetField", static_cast<unsigned>(vd[0])); break;
         case HostCommandC::FAIL_Delete: ODM::DbFaultC::FailAt("DeletePoint"); break;
+        case HostCommandC::FAIL_SubPixel: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_SubPixel); break;
         }
         break;
     case HostCommandC::CMD_Aim:

@@ -76,7 +76,8 @@ public:
         FAIL_PointStore,
         // The nth field the job writes from now on (GetNumbers: n).
         FAIL_Field,
-        FAIL_Delete
+        FAIL_Delete,
+        FAIL_SubPixel
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE

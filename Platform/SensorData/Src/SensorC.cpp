@@ -69,4 +69,37 @@ bool SensorC::GetInclinations(int nMode, double& dAlong, double& dAcross) const
     dAcross = oInclinations->second;
     return true;
 }
+
+bool SensorC::IsTracking() const
+{
+    return false;
+}
+
+int SensorC::GetAutomationState() const
+{
+    return SimulatedInstrumentC::Instance().GetAutomationState();
+}
+
+int SensorC::SetAutoModeOnlyFastInc(bool /*bOn*/)
+{
+    // The simulated automation turns at one speed only.
+    return CPI::RC_OK;
+}
+
+int SensorC::SetSubPixel(bool bOn)
+{
+    SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
+    if (oInstrument.GetAutomationState() != SimulatedInstrumentC::AUTOMATION_Idle ||
+        oInstrument.TakeFailure(SimulatedInstrumentC::FAIL_SubPixel))
+    {
+        return CPI::RC_Failed;
+    }
+    oInstrument.SetSubPixel(bOn);
+    return CPI::RC_OK;
+}
+
+bool SensorC::IsSubPixelOn() const
+{
+    return SimulatedInstrumentC::Instance().IsSubPixelOn();
+}
 } // namespace TPI

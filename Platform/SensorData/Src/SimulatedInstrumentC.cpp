@@ -68,6 +68,8 @@ void SimulatedInstrumentC::Reset()
     m_dHz = 0.0;
     m_dV = TWO_PI / 4.0;
     m_bTargetLock = true;
+    m_bSubPixel = false;
+    m_oForcedAutomation.reset();
     m_bLaser = false;
     std::fill(std::begin(m_adTargetOffsets), std::end(m_adTargetOffsets), 0.0);
     m_oLastDistance.reset();

@@ -53,6 +53,8 @@ TEST_F(GuiTest, CloseIsDeliveredLaterThroughTheQueue)
 TEST_F(GuiTest, RemovedControllerIsNotToldLater)
 {
     auto* poApplication = StartWithController();
+    // The application's own start hook is queued by the framework; it is not the controller's.
+    Manager().DispatchEvents();
     bool bDeleted = false;
     poApplication->AddController(200, new TestControllerC("c200", &bDeleted), true);
     poApplication->GetController(200)->Close(GUI::EC_KEY_ESC);

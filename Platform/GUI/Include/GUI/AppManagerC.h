@@ -34,6 +34,8 @@ public:
     void StartApplication(ApplicationC* poApplication, long lApplicationId);
     // The application that receives the keys (the last started that still runs).
     ApplicationC* GetActiveApplication() const;
+    // The running application of that id, in front or not; null when none runs.
+    ApplicationC* GetApplication(long lApplicationId) const;
     bool HasRunningApplication() const { return !m_vpoApplications.empty(); }
     // Whether an application of that id runs (and has not asked to close).
     bool IsRunning(long lApplicationId) const;

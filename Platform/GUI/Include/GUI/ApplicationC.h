@@ -42,6 +42,10 @@ public:
     bool Close(long lExitCode, bool bConfirm) { return (!bConfirm || OnQuitRequest()) && Close(lExitCode); }
     // Whether the application may quit now; the default lets it.
     virtual bool OnQuitRequest() { return true; }
+    // Queued by the framework after Start: work that needs the application running.
+    virtual void OnApplicationStarted() {}
+    // Called by the framework as the application ends, before it keeps its configuration.
+    virtual void OnApplicationExit() {}
 
     // The application keeps the listener and deletes it with itself.
     void AddActivateListener(ActivateListenerI* poListener);

@@ -27,6 +27,16 @@ public:
     // The inclinations along and across the telescope (radians) in that mode; false
     // when the compensator reports none.
     bool GetInclinations(int nMode, double& dAlong, double& dAcross) const;
+    // Whether the instrument follows a prism continuously now.
+    bool IsTracking() const;
+    // The automation's state: 1 idle, 5 positioning, 6 searching.
+    int GetAutomationState() const;
+    // CPI::RC_OK once the automation uses fast increments only.
+    int SetAutoModeOnlyFastInc(bool bOn);
+    // The sub-pixel mode of the target recognition changes only while the automation is
+    // idle; CPI::RC_OK once it is as asked.
+    int SetSubPixel(bool bOn);
+    bool IsSubPixelOn() const;
 
     SensorC(const SensorC&) = delete;
     SensorC& operator=(const SensorC&) = delete;

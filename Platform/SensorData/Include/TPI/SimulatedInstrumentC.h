@@ -30,7 +30,9 @@ public:
         FAIL_Store = 1,
         FAIL_Position = 2,
         // The next prism search finds nothing.
-        FAIL_Aim = 3
+        FAIL_Aim = 3,
+        // The next switch of the sub-pixel mode is refused.
+        FAIL_SubPixel = 4
     };
     struct PointS
     {
@@ -155,6 +157,12 @@ public:
     void SetTargetLock(bool bLock) { m_bTargetLock = bLock; }
     bool IsLaserOn() const { return m_bLaser; }
     void SetLaser(bool bOn) { m_bLaser = bOn; }
+    bool IsSubPixelOn() const { return m_bSubPixel; }
+    void SetSubPixel(bool bOn) { m_bSubPixel = bOn; }
+    // The automation's state: 1 idle unless a run forces another.
+    int GetAutomationState() const { return m_oForcedAutomation.value_or(AUTOMATION_Idle); }
+    void ForceAutomationState(std::optional<int> oState) { m_oForcedAutomation = oState; }
+    static constexpr int AUTOMATION_Idle = 1;
     // Instrument capabilities: 2 the distance keys, 8 the prism search, 16 the prism
     // lock, 0x800000 the low-visibility aiming, CAP_LaserPointerFirst to
     // CAP_LaserPointerLast the laser pointer. A new run has them all; a test or a run may
@@ -231,11 +239,13 @@ private:
     std::vector<unsigned long> m_vulMissingCapabilities;
     ErrorsS m_oErrors;
     std::mt19937_64 m_oNoise;
-    bool m_abFailNext[4] = {false, false, false, false};
+    bool m_abFailNext[5] = {false, false, false, false, false};
     double m_dHz = 0.0;
     double m_dV = 1.5707963267948966;
     bool m_bTargetLock = true;
     bool m_bLaser = false;
+    bool m_bSubPixel = false;
+    std::optional<int> m_oForcedAutomation;
     double m_adTargetOffsets[3] = {0.0, 0.0, 0.0};
     std::optional<double> m_oLastDistance;
     int m_nMeasurementState = 1;

@@ -1,0 +1,158 @@
+#include "STW_ComInterpret.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbErrorC.h"
+#include "STW_SteerwiseAppl.h"
+#include "STW_Util.h"
+#include "UTL/Report.h"
+
+#include <cwctype>
+
+namespace STW
+{
+namespace
+{
+constexpr UTL::LogLevelE eLOG_LEVEL = UTL::LOG_Debug;
+constexpr size_t nJOB_TEXT_MAX = 255;
+
+bool SameIgnoringCase(const StringC& strA, const StringC& strB)
+{
+    const std::wstring& wstrA = strA.Std();
+    const std::wstring& wstrB = strB.Std();
+    if (wstrA.size() != wstrB.size())
+    {
+        return false;
+    }
+    for (size_t n = 0; n < wstrA.size(); ++n)
+    {
+        if (std::towlower(wstrA[n]) != std::towlower(wstrB[n]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LogCommand(const ComMessageC& oRequest)
+{
+    const char* pszName = GetMsgIdName(oRequest.GetMsgId());
+    UTL_LOG(eLOG_LEVEL, "Interpreting Command %s\n", pszName != nullptr ? pszName : "?");
+}
+} // namespace
+
+bool ComInterpretC::SendLogged(ComMessageC& oAnswer)
+{
+    const bool bSent = SendAsync(oAnswer);
+    if (bSent)
+    {
+        const char* pszName = GetMsgIdName(oAnswer.GetMsgId());
+        UTL_LOG(eLOG_LEVEL, "Response %s sent\n", pszName != nullptr ? pszName : "?");
+    }
+    return bSent;
+}
+
+bool ComInterpretC::Answer(const ComMessageC& oRequest, uint16_t unAnswerId)
+{
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.SetMsgId(unAnswerId);
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::HandleTestSteerwise(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackA_SteerwiseOk(oRequest);
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::HandleStartSteerwise(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    return Answer(oRequest, MID_E_ApplAlreadyRunning);
+}
+
+bool ComInterpretC::HandleStopSteerwise(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    m_oStopAnswer = ComMessageC(oRequest, true);
+    SteerwiseApplC* poAppl = GetAppl();
+    if (poAppl == nullptr)
+    {
+        return SendPendingAnswer(MID_C_StopSteerwise, MID_E_CmdFailed);
+    }
+    poAppl->HandleStopRequest(false);
+    return true;
+}
+
+bool ComInterpretC::SendPendingAnswer(uint16_t unCommandId, uint16_t unAnswerId)
+{
+    if (unCommandId != MID_C_StopSteerwise)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    ComMessageC oAnswer(m_oStopAnswer);
+    oAnswer.SetMsgId(unAnswerId);
+    const bool bSent = SendAsync(oAnswer);
+    if (bSent)
+    {
+        const char* pszName = GetMsgIdName(unAnswerId);
+        UTL_LOG(9, "Async response %s sent\n", pszName != nullptr ? pszName : "?");
+    }
+    return bSent;
+}
+
+bool ComInterpretC::HandleGetJobInfo(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    ComMessageC oCopy(oRequest);
+    StringC strJobName;
+    oCopy.UnpackC_GetJobInfo(strJobName);
+    if (strJobName.IsEmpty())
+    {
+        return Answer(oRequest, MID_E_ParameterInvalid);
+    }
+    uint8_t ucFound = 0;
+    // The job store knows no write protection: every job can be written.
+    const uint8_t ucFlag = 0;
+    StringC strText;
+    double dValue = 0.0;
+    try
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ABL::AppSystemInfoC::Instance()->GetDefaultDevice());
+        for (const ODM::JobInfoC& oJob : oConnection.ListJobs())
+        {
+            if (SameIgnoringCase(oJob.GetName(), strJobName))
+            {
+                ucFound = 1;
+                strText = oJob.GetDescription().Mid(0, nJOB_TEXT_MAX);
+                dValue = oJob.GetModificationTime();
+                break;
+            }
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(eLOG_LEVEL, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+    }
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackD_JobInfo(ucFound, ucFlag, strText, dValue);
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::HandleRefused(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    Answer(oRequest, MID_E_CmdFailed);
+    return false;
+}
+
+bool ComInterpretC::HandleUnknown(const ComMessageC& oRequest)
+{
+    UTL_LOG(eLOG_LEVEL, "Interpreting Unknown Message\n");
+    return Answer(oRequest, MID_E_MessageUnknown);
+}
+} // namespace STW

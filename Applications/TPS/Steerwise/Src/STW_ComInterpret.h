@@ -1,0 +1,34 @@
+#pragma once
+#include "STW_ComMessage.h"
+#include "STW_ComPerform.h"
+
+#include <cstdint>
+
+namespace STW
+{
+// The machine PC's commands: each handler checks what the command needs and sends its one
+// answer, built as the answer to the request. Ending the application is answered later,
+// once the application has acted on it.
+class ComInterpretC : public ComPerformC
+{
+public:
+    // Sends the kept answer of the delayed command with the answer id; false for a command
+    // that is not answered later or when the answer could not be sent.
+    bool SendPendingAnswer(uint16_t unCommandId, uint16_t unAnswerId);
+
+protected:
+    bool HandleTestSteerwise(const ComMessageC& oRequest);
+    bool HandleStartSteerwise(const ComMessageC& oRequest);
+    bool HandleStopSteerwise(const ComMessageC& oRequest);
+    bool HandleGetJobInfo(const ComMessageC& oRequest);
+    bool HandleRefused(const ComMessageC& oRequest);
+    bool HandleUnknown(const ComMessageC& oRequest);
+
+private:
+    // Sends the answer to the request with that id and no data, logged under its name.
+    bool Answer(const ComMessageC& oRequest, uint16_t unAnswerId);
+    bool SendLogged(ComMessageC& oAnswer);
+
+    ComMessageC m_oStopAnswer;
+};
+} // namespace STW

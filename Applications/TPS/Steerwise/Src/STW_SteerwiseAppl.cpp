@@ -1,0 +1,390 @@
+#include "STW_SteerwiseAppl.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/ApplicationCommandFactoryC.h"
+#include "ABL/DefaultExecuteTesterC.h"
+#include "ABL/RunApplication.h"
+#include "CPI/ResultCodes.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/MessageDialogC.h"
+#include "STW_ConfigModel.h"
+#include "STW_MachinePC.h"
+#include "STW_MainTrackController.h"
+#include "STW_ShutdownController.h"
+#include "STW_Util.h"
+#include "TBL/LockOut.h"
+#include "TPI/SensorC.h"
+#include "UTL/Report.h"
+
+#include <new>
+
+namespace STW
+{
+namespace
+{
+constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
+constexpr unsigned long ulTOK_QuitAsk = 14;
+constexpr long lKIND_Question = 2;
+constexpr long lBUTTONS_YesNo = 12;
+constexpr long lKEY_Yes = 4;
+constexpr int nAUTOMATION_Idle = 1;
+constexpr int nAUTOMATION_Positioning = 5;
+constexpr int nAUTOMATION_Searching = 6;
+constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
+
+unsigned long TimerTicks(long lMilliseconds)
+{
+    return static_cast<unsigned long>(lMilliseconds / GUI::TimerC::TickLength);
+}
+} // namespace
+
+SteerwiseApplC::SteerwiseApplC()
+    : m_oConfigModelObserver(this, &SteerwiseApplC::OnConfigModelEvent),
+      m_oApplEventObserver(this, &SteerwiseApplC::OnApplEvent),
+      m_oSubPixelTimerObserver(this, &SteerwiseApplC::OnSubPixelTimer)
+{
+    LoadApplSettings(ulSETTINGS_SELECTOR);
+}
+
+SteerwiseApplC::~SteerwiseApplC()
+{
+    m_oSubPixelTimer.Stop();
+    m_oConfigModelObserver.DetachAll();
+    m_oSubPixelTimerObserver.DetachAll();
+    m_oApplEventObserver.DetachAll();
+    if (m_bSettingsChanged && !StoreApplSettings(ulSETTINGS_SELECTOR))
+    {
+        UTL_LOG(UTL::LOG_Error, "StoreApplSettings failed\n");
+    }
+    // The controllers hold references to the model: they go first.
+    DeleteControllers();
+    if (m_poConfigModel != nullptr)
+    {
+        m_poConfigModel->Release();
+    }
+    MachinePcC::DestroyInstance();
+}
+
+void SteerwiseApplC::Start(long lApplicationId)
+{
+    MachinePcC::GetInstance();
+    if (TPI::Sensor()->SetAutoModeOnlyFastInc(true) != CPI::RC_OK)
+    {
+        UTL_ASSERT_TEXT("CPI::RC_OK == TPI::Sensor()->SetAutoModeOnlyFastInc(true)");
+    }
+    const unsigned long ulDevice = ABL::AppSystemInfoC::Instance()->GetDefaultDevice();
+    if (!JobExists(StringC(wszMEAS_JOB_NAME), ulDevice) && !CreateJob(StringC(wszMEAS_JOB_NAME), ulDevice))
+    {
+        UTL_ASSERT_TEXT("CreateJob(wszMEAS_JOB_NAME, eDevice)");
+    }
+    m_poConfigModel = new ConfigModelC();
+    m_poConfigModel->AddRef();
+    if (m_poMainTrackController == nullptr)
+    {
+        m_poMainTrackController = new MainTrackControllerC(m_poConfigModel);
+    }
+    if (!AddController(CTL_MainTrack, m_poMainTrackController, false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_MainTrack, m_poMainTrackController, false)");
+    }
+    if (!AddController(CTL_Shutdown, new ShutdownControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_Shutdown, new ShutdownControllerC)");
+    }
+    if (!SetActiveController(CTL_MainTrack, false))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_MainTrack, false)");
+    }
+    m_poConfigModel->GetNotifier().Attach(&m_oConfigModelObserver);
+    m_oEventSubject.Attach(&m_oApplEventObserver);
+    m_oSubPixelTimer.GetSubject().Attach(&m_oSubPixelTimerObserver);
+    if (m_poConfigModel->GetSubpixelUse() == 1)
+    {
+        SetSubPixel({true, false, 0, -1});
+    }
+    GUI::ApplicationC::Start(lApplicationId);
+    SetState(ST_Ready);
+}
+
+void SteerwiseApplC::OnApplicationStarted()
+{
+    TPI::MeasConfigC oMeasConfig;
+    const bool bSuccess = oMeasConfig.Get();
+    if (!bSuccess)
+    {
+        UTL_ASSERT_TEXT("bSuccess");
+    }
+    else
+    {
+        m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
+        ConfigureForTracking(oMeasConfig);
+    }
+    Announce(EVT_Started, 0);
+}
+
+void SteerwiseApplC::ConfigureForTracking(TPI::MeasConfigC& oConfig) const
+{
+    if (!oConfig.SetATRMode(TPI::MeasConfigC::AM_Lock))
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
+    }
+    TPI::MeasConfigC::ReflectorS oReflector;
+    if (TPI::MeasConfigC::GetReflectorDef(m_strReflectorName, oReflector))
+    {
+        oConfig.SetReflector(oReflector);
+    }
+    oConfig.SetReflectorHeight(fTRACKING_REFLECTOR_HEIGHT);
+    if (!oConfig.Activate())
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.Activate()");
+    }
+}
+
+void SteerwiseApplC::OnApplicationExit()
+{
+    if (!TBL::LockOut())
+    {
+        UTL_ASSERT_TEXT("TBL::LockOut()");
+    }
+    TPI::MeasConfigC oMeasConfig;
+    if (oMeasConfig.Get() && oMeasConfig.GetReflector().strName != m_strReflectorName)
+    {
+        m_strReflectorName = oMeasConfig.GetReflector().strName;
+        m_bSettingsChanged = true;
+    }
+    if (m_poSavedMeasConfig && !m_poSavedMeasConfig->Activate())
+    {
+        UTL_ASSERT_TEXT("m_poSavedMeasConfig->Activate()");
+    }
+    MachinePcC::GetInstance()->SendShutdown();
+    m_poBusyIndicator.reset();
+}
+
+void SteerwiseApplC::OnApplEvent(long lId, long lValue)
+{
+    if (lId == EVT_StopRequest)
+    {
+        HandleStopRequest(lValue > 0);
+    }
+    else if (lId == EVT_Started)
+    {
+        MachinePcC::GetInstance()->SendStartup();
+    }
+}
+
+void SteerwiseApplC::HandleStopRequest(bool bInstrumentShutdown)
+{
+    if (!m_vpoMessageDialogs.empty())
+    {
+        // The request comes again once the box's modal run has returned.
+        m_vpoMessageDialogs.back()->Close(GUI::EC_KEY_ESC);
+        Announce(EVT_StopRequest, bInstrumentShutdown ? 1 : 0);
+        return;
+    }
+    const bool bClosed = Close(GUI::EC_KEY_QUIT, false);
+    MachinePcC::GetInstance()->SendPendingAnswer(MID_C_StopSteerwise, bClosed ? MID_A_SteerwiseOk : MID_E_CmdFailed);
+}
+
+void SteerwiseApplC::OnActiveControllerClosed(long /*lCtrlId*/, long lExitCode)
+{
+    if (!Close(lExitCode, true))
+    {
+        if (!SetActiveController(CTL_MainTrack, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveController(CTL_MainTrack, true)");
+        }
+    }
+    else if (!SetActiveController(CTL_Shutdown, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Shutdown, true)");
+    }
+}
+
+bool SteerwiseApplC::Close(long lExitCode, bool bConfirm)
+{
+    if (m_bClosing)
+    {
+        return true;
+    }
+    m_bClosing = true;
+    if (bConfirm && !ConfirmQuit(lExitCode == GUI::EC_KEY_ESC))
+    {
+        m_bClosing = false;
+        return false;
+    }
+    m_poBusyIndicator = std::make_unique<GUI::BusyIndicatorC>();
+    SetSubPixel({false, true, 0, static_cast<int32_t>(lExitCode)});
+    return true;
+}
+
+bool SteerwiseApplC::Shutdown(long lExitCode)
+{
+    return GUI::ApplicationC::Close(lExitCode);
+}
+
+bool SteerwiseApplC::ConfirmQuit(bool /*bFlag*/)
+{
+    return ShowMessage(lKIND_Question, MSG_Quit, StringC(APP_ID, ulTOK_QuitAsk), lBUTTONS_YesNo) == lKEY_Yes;
+}
+
+long SteerwiseApplC::ShowMessage(long lKind, long lNumber, const StringC& strText, long lButtons)
+{
+    GUI::MessageDialogC oDialog(0);
+    oDialog.SetMessageId(lKind, lNumber);
+    oDialog.SetText(strText);
+    oDialog.SetButtons(lButtons);
+    m_vpoMessageDialogs.push_back(&oDialog);
+    const long lKey = oDialog.Run();
+    if (!m_vpoMessageDialogs.empty())
+    {
+        m_vpoMessageDialogs.pop_back();
+    }
+    return lKey;
+}
+
+int32_t SteerwiseApplC::GetState() const
+{
+    if (TPI::Sensor()->IsTracking())
+    {
+        return ST_Tracking;
+    }
+    const int nAutomation = TPI::Sensor()->GetAutomationState();
+    if (nAutomation == nAUTOMATION_Positioning || nAutomation == nAUTOMATION_Searching)
+    {
+        return ST_Busy;
+    }
+    return m_eState;
+}
+
+void SteerwiseApplC::SetState(int32_t eState)
+{
+    if (eState != m_eState)
+    {
+        m_eState = eState;
+        Announce(EVT_StateChanged, eState);
+    }
+}
+
+ConfigModelC* SteerwiseApplC::GetConfigModel() const
+{
+    if (m_poConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != m_poConfigModel");
+    }
+    return m_poConfigModel;
+}
+
+void SteerwiseApplC::Announce(long lId, long lValue)
+{
+    GUI::AppManagerC::Instance().Post(this, [this, lId, lValue]() { m_oEventSubject.Notify(lId, lValue); });
+}
+
+void SteerwiseApplC::SetSubPixel(const SubPixelSwitchS& oSwitch)
+{
+    m_oSubPixelSwitch = oSwitch;
+    if (TrySubPixel())
+    {
+        EndAfterSubPixel();
+        return;
+    }
+    if (!TBL::LockOut())
+    {
+        UTL_ASSERT_TEXT("TBL::LockOut()");
+    }
+    m_oSubPixelTimer.Start(TimerTicks(lSUBPIXEL_PERIOD_MS), TimerTicks(lSUBPIXEL_PERIOD_MS));
+}
+
+bool SteerwiseApplC::TrySubPixel()
+{
+    const int nAutomation = TPI::Sensor()->GetAutomationState();
+    UTL_LOG(nLOG_LEVEL, "SetSubPixel AutomationState=%d\n", nAutomation);
+    if (nAutomation != nAUTOMATION_Idle)
+    {
+        return false;
+    }
+    const int nRetCode = TPI::Sensor()->SetSubPixel(m_oSubPixelSwitch.m_bSubPixelOn);
+    UTL_LOG(nLOG_LEVEL, "SetSubPixel(%d) RetCode=%d\n", m_oSubPixelSwitch.m_bSubPixelOn ? 1 : 0, nRetCode);
+    return nRetCode == CPI::RC_OK;
+}
+
+void SteerwiseApplC::EndAfterSubPixel()
+{
+    if (m_oSubPixelSwitch.m_bShutdownAfter && !Shutdown(m_oSubPixelSwitch.m_lExitCode))
+    {
+        UTL_ASSERT_TEXT("Shutdown(m_oSubPixelSwitch.m_lExitCode)");
+    }
+}
+
+void SteerwiseApplC::OnSubPixelTimer(long /*lId*/, long /*lArgument*/)
+{
+    if (m_oSubPixelSwitch.m_nRetries >= nSUBPIXEL_RETRIES)
+    {
+        // The mode stays as it was; a close does not wait for it any longer.
+        m_oSubPixelTimer.Stop();
+        EndAfterSubPixel();
+        return;
+    }
+    if (TrySubPixel())
+    {
+        m_oSubPixelTimer.Stop();
+        EndAfterSubPixel();
+        return;
+    }
+    if (!TBL::LockOut())
+    {
+        UTL_ASSERT_TEXT("TBL::LockOut()");
+    }
+    ++m_oSubPixelSwitch.m_nRetries;
+}
+
+void SteerwiseApplC::OnConfigModelEvent(long lId, long /*lArgument*/)
+{
+    if (m_poConfigModel != nullptr && lId == ConfigModelC::EVT_SubpixelUse)
+    {
+        SetSubPixel({m_poConfigModel->GetSubpixelUse() == 1, false, 0, -1});
+    }
+}
+
+bool SteerwiseApplC::LoadApplSettings(unsigned long ulSelector)
+{
+    ConfigSetArchiveC oArchive(APP_ID, ulSelector);
+    unsigned long ulVersionNo = 0;
+    if (oArchive.IsOpen() && !oArchive.GetVersionNumber(&ulVersionNo))
+    {
+        UTL_ASSERT_TEXT("oCfgSetArchive.GetVersionNumber(&ulVersionNo)");
+    }
+    if (!oArchive.IsOpen() || ulVersionNo != ulSETTINGS_VERSION || !oArchive.ReadString(m_strReflectorName))
+    {
+        m_strReflectorName = StringC();
+    }
+    return true;
+}
+
+bool SteerwiseApplC::StoreApplSettings(unsigned long ulSelector) const
+{
+    ConfigSetArchiveC oArchive(APP_ID, ulSelector, ConfigSetArchiveC::MODE_Write);
+    if (!oArchive.IsOpen())
+    {
+        return false;
+    }
+    oArchive.SetVersionNumber(ulSETTINGS_VERSION);
+    return oArchive.WriteString(m_strReflectorName) && oArchive.Save();
+}
+} // namespace STW
+
+namespace
+{
+// The framework's command that starts the application, registered while the library is
+// loaded.
+ABL::ApplicationCommandFactoryC<STW::SteerwiseApplC, STW::SteerwiseApplC::APP_ID, 2, 0, 1,
+                                STW::SteerwiseApplC::APP_ID, ABL::DefaultExecuteTesterC>
+    s_oCommandFactory;
+} // namespace
+
+int Start10140(int nArg1, int nArg2)
+{
+    GUI::ApplicationC* poApplication = new (std::nothrow) STW::SteerwiseApplC();
+    UTL::ExecuteTesterI* poTester = new (std::nothrow) ABL::DefaultExecuteTesterC();
+    return ABL::RunApplication(poApplication, poTester, STW::SteerwiseApplC::APP_ID, nArg1, nArg2);
+}

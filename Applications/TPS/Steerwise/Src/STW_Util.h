@@ -1,0 +1,18 @@
+#pragma once
+#include "Common/StringC.h"
+
+namespace STW
+{
+class SteerwiseApplC;
+
+// The measurement job the application keeps its measurements in.
+inline constexpr const wchar_t* wszMEAS_JOB_NAME = L"MA Meas";
+
+// The running machine guidance application, in front or not; null (reported) when none runs.
+SteerwiseApplC* GetAppl();
+// Makes an empty job of that name on the memory device; a job database failure is shown
+// and answers false.
+bool CreateJob(const StringC& strName, unsigned long ulDevice);
+// Whether the device holds a job of that name; a device that cannot be reached holds none.
+bool JobExists(const StringC& strName, unsigned long ulDevice);
+} // namespace STW

@@ -1,0 +1,127 @@
+// The machine PC's commands against the running application, the machine PC on its port
+// before the start: each command answered once and in order, the job found in any letter
+// case, and the stop answered only once the application has closed.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/SerialPortServiceC.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "SensorData/SimulatedMachinePcC.h"
+#include "STW_SteerwiseAppl.h"
+#include "TPI/SimulatedInstrumentC.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MachinePc = SensorData::SimulatedMachinePcC;
+using Service = ABL::SerialPortServiceC;
+
+class MachinePcCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/steerwise-mpc-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
+        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
+        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
+        GUI::ClockC::Instance().SetVirtual(true);
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        MachinePc& o = MachinePc::Instance();
+        o.Reset();
+        Service::DeviceS oDevice;
+        oDevice.fnReceive = [](const std::string& str) { MachinePc::Instance().OnReceived(str); };
+        ASSERT_TRUE(Service::Instance().AttachDevice("LX25", oDevice));
+        o.SetPort("LX25");
+        o.SetSender([](const std::string& str) { return Service::Instance().WriteFromDevice("LX25", str); });
+        o.SetScheduler([](int64_t llDue, std::function<void()> fnWork) {
+            Service::Instance().PostDeviceWork(llDue, std::move(fnWork));
+        });
+        GUI::AppManagerC::Instance().StartApplication(new STW::SteerwiseApplC(), STW::SteerwiseApplC::APP_ID);
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        Service::Instance().DetachDevice("LX25");
+        MachinePc::Instance().Reset();
+        MachinePc::Instance().SetSender(nullptr);
+        MachinePc::Instance().SetScheduler(nullptr);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
+        std::filesystem::remove_all(m_oRoot);
+    }
+    static void Send(const char* pszMessage, const std::vector<std::string>& vstrValues = {})
+    {
+        std::string strError;
+        ASSERT_TRUE(MachinePc::Instance().Send(pszMessage, vstrValues, strError)) << strError;
+        GUI::AppManagerC::Instance().AdvanceClock(100);
+    }
+    // The frames of both sides as "TS|MPC name answer-to"; the total station's events unasked left out.
+    static std::vector<std::string> Log()
+    {
+        std::vector<std::string> vstr;
+        for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+        {
+            const auto& oFrame = oEntry.oItem.oFrame;
+            const std::string strName = oFrame.poMessage != nullptr ? oFrame.poMessage->pszName : "null";
+            if (!oEntry.oItem.bFrame || strName.rfind("V_Steerwise", 0) == 0)
+            {
+                continue;
+            }
+            // The delayed acknowledgement of the stop carries no header data, as the machine PC
+            // knows; an unassigned id has no layout at all.
+            EXPECT_TRUE(oFrame.bChecksumValid) << oFrame.unId;
+            std::string strLine = std::string(oEntry.bFromTs ? "TS " : "MPC ") + strName + " " + std::to_string(oFrame.ucAnswerTo);
+            if (strName == "D_JobInfo" && !oFrame.vParams.empty())
+            {
+                strLine += " found " + std::to_string(std::get<long long>(oFrame.vParams.front().second));
+            }
+            vstr.push_back(strLine);
+        }
+        return vstr;
+    }
+    static bool IsRunning() { return GUI::AppManagerC::Instance().GetApplication(STW::SteerwiseApplC::APP_ID) != nullptr; }
+
+    std::filesystem::path m_oRoot;
+    bool m_bWasVirtual = false;
+};
+
+TEST_F(MachinePcCommandsTest, EachCommandIsAnsweredOnceInOrder)
+{
+    Send("C_TestSteerwise");
+    Send("C_StartSteerwise");
+    Send("0x210C");
+    Send("C_DownloadJob", {"MA Meas", "1"});
+    EXPECT_EQ(Log(), (std::vector<std::string>{"MPC C_TestSteerwise 0", "TS A_SteerwiseOk 17", "MPC C_StartSteerwise 0",
+                                               "TS E_ApplAlreadyRunning 18", "MPC null 0", "TS E_MessageUnknown 19",
+                                               "MPC C_DownloadJob 0", "TS E_CmdFailed 20"}));
+    EXPECT_TRUE(IsRunning());
+}
+
+// The job of the default device by its name in any letter case; an empty name is refused.
+TEST_F(MachinePcCommandsTest, JobInfoFindsTheJobWhateverTheCaseOfItsName)
+{
+    Send("C_GetJobInfo", {"ma meas"});
+    Send("C_GetJobInfo", {"MA Meas 2"});
+    Send("C_GetJobInfo", {""});
+    EXPECT_EQ(Log(), (std::vector<std::string>{"MPC C_GetJobInfo 0", "TS D_JobInfo 17 found 1", "MPC C_GetJobInfo 0",
+                                               "TS D_JobInfo 18 found 0", "MPC C_GetJobInfo 0",
+                                               "TS E_ParameterInvalid 19"}));
+}
+
+TEST_F(MachinePcCommandsTest, TheStopIsAnsweredOnceTheApplicationHasClosed)
+{
+    Send("C_StopSteerwise");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Log(), (std::vector<std::string>{"MPC C_StopSteerwise 0", "TS A_SteerwiseOk 17"}));
+    EXPECT_EQ(3, GUI::AppManagerC::Instance().GetExitCode(STW::SteerwiseApplC::APP_ID).value_or(-1));
+}
+} // namespace

@@ -1,0 +1,181 @@
+// The application's start, its end through the sub-pixel switch and the settings it keeps.
+#include "STW_ConfigModel.h"
+#include "STW_MainTrackController.h"
+#include "STW_SteerwiseAppl.h"
+#include "STW_Util.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SensorC.h"
+#include "TPI/SimulatedInstrumentC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace
+{
+using STW::SteerwiseApplC;
+
+constexpr unsigned short unKEY_No = 0;
+constexpr unsigned short unKEY_Yes = 5;
+
+class SteerwiseApplTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/steerwise-appl-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
+        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
+        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
+        GUI::ClockC::Instance().SetVirtual(true);
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
+            m_vlBoxes.push_back(oBox.GetMessageNumber());
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(m_unAnswer));
+        });
+        UTL::ClearAssertionReports();
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
+        std::filesystem::remove_all(m_oRoot);
+    }
+    SteerwiseApplC* StartAppl()
+    {
+        auto* poAppl = new SteerwiseApplC();
+        GUI::AppManagerC::Instance().StartApplication(poAppl, SteerwiseApplC::APP_ID);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        return poAppl;
+    }
+    static bool IsRunning() { return GUI::AppManagerC::Instance().GetApplication(SteerwiseApplC::APP_ID) != nullptr; }
+    static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
+
+    std::filesystem::path m_oRoot;
+    bool m_bWasVirtual = false;
+    unsigned short m_unAnswer = unKEY_Yes;
+    std::vector<long> m_vlBoxes;
+};
+
+TEST_F(SteerwiseApplTest, StartMakesTheMeasurementJobAndSetsTheInstrumentUpForTracking)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    ASSERT_TRUE(oBefore.SetReflectorHeight(1.5F));
+    ASSERT_TRUE(oBefore.Activate());
+    SteerwiseApplC* poAppl = StartAppl();
+    EXPECT_TRUE(STW::JobExists(StringC(STW::wszMEAS_JOB_NAME), ABL::AppSystemInfoC::Instance()->GetDefaultDevice()));
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, poAppl->GetState());
+    EXPECT_EQ(SteerwiseApplC::CTL_MainTrack, poAppl->GetActiveControllerId());
+    EXPECT_EQ(poAppl, STW::GetAppl());
+    TPI::MeasConfigC oTracking;
+    ASSERT_TRUE(oTracking.Get());
+    EXPECT_EQ(TPI::MeasConfigC::AM_Lock, oTracking.GetATRMode());
+    EXPECT_FLOAT_EQ(0.0F, oTracking.GetReflectorHeight());
+
+    poAppl->Close(GUI::EC_KEY_QUIT, false);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_FALSE(IsRunning());
+    TPI::MeasConfigC oAfter;
+    ASSERT_TRUE(oAfter.Get());
+    EXPECT_FLOAT_EQ(1.5F, oAfter.GetReflectorHeight());
+    EXPECT_EQ(oBefore.GetATRMode(), oAfter.GetATRMode());
+    EXPECT_EQ(3, GUI::AppManagerC::Instance().GetExitCode(SteerwiseApplC::APP_ID).value_or(-1));
+}
+
+// Back on the main screen asks; no keeps the application on the main screen, yes ends it.
+TEST_F(SteerwiseApplTest, TheQuitQuestionDecidesWhetherTheApplicationEnds)
+{
+    for (const unsigned short unAnswer : {unKEY_No, unKEY_Yes})
+    {
+        m_unAnswer = unAnswer;
+        m_vlBoxes.clear();
+        SteerwiseApplC* poAppl = StartAppl();
+        GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(std::vector<long>{SteerwiseApplC::MSG_Quit}, m_vlBoxes);
+        EXPECT_EQ(unAnswer == unKEY_No, IsRunning());
+        if (unAnswer == unKEY_No)
+        {
+            EXPECT_EQ(SteerwiseApplC::CTL_MainTrack, poAppl->GetActiveControllerId());
+            EXPECT_TRUE(poAppl->GetController(SteerwiseApplC::CTL_MainTrack)->IsActive());
+            GUI::AppManagerC::Instance().DeleteApplications();
+        }
+    }
+}
+
+// While the automation never becomes idle: one attempt at once, ten by the timer 200 ms
+// apart, and at the next tick the application ends with the mode as it was.
+TEST_F(SteerwiseApplTest, AnEndWaitsElevenTicksAtMostForTheSubPixelSwitch)
+{
+    SteerwiseApplC* poAppl = StartAppl();
+    TPI::Sensor()->SetSubPixel(true);
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(6);
+    EXPECT_TRUE(poAppl->Close(GUI::EC_KEY_QUIT, false));
+    EXPECT_EQ(SteerwiseApplC::CTL_MainTrack, poAppl->GetActiveControllerId());
+    EXPECT_TRUE(poAppl->Close(GUI::EC_KEY_ESC, true));
+    EXPECT_TRUE(m_vlBoxes.empty());
+    Wait(11 * SteerwiseApplC::lSUBPIXEL_PERIOD_MS - 10);
+    EXPECT_TRUE(IsRunning());
+    Wait(10);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(TPI::Sensor()->IsSubPixelOn());
+    EXPECT_EQ(3, GUI::AppManagerC::Instance().GetExitCode(SteerwiseApplC::APP_ID).value_or(-1));
+}
+
+// A refused switch, or one waiting for the automation, is done at the first tick that can.
+TEST_F(SteerwiseApplTest, TheConfiguredSubPixelModeIsSwitchedOnceTheAutomationIsIdle)
+{
+    SteerwiseApplC* poAppl = StartAppl();
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.ForceAutomationState(5);
+    poAppl->GetConfigModel()->SetSubpixelUse(1);
+    Wait(3 * SteerwiseApplC::lSUBPIXEL_PERIOD_MS);
+    EXPECT_FALSE(TPI::Sensor()->IsSubPixelOn());
+    oInstrument.ForceAutomationState(std::nullopt);
+    oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_SubPixel);
+    Wait(SteerwiseApplC::lSUBPIXEL_PERIOD_MS);
+    EXPECT_FALSE(TPI::Sensor()->IsSubPixelOn());
+    Wait(SteerwiseApplC::lSUBPIXEL_PERIOD_MS);
+    EXPECT_TRUE(TPI::Sensor()->IsSubPixelOn());
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, poAppl->GetState());
+    oInstrument.ForceAutomationState(6);
+    EXPECT_EQ(SteerwiseApplC::ST_Busy, poAppl->GetState());
+}
+
+// The reflector chosen while the application ran is the one the next start selects.
+TEST_F(SteerwiseApplTest, TheReflectorUsedLastIsSelectedAtTheNextStart)
+{
+    const TPI::MeasConfigC::ReflectorS& oMini = TPI::MeasConfigC::GetReflectorDefs()[1];
+    StartAppl();
+    TPI::MeasConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    ASSERT_NE(oMini.strName, oConfig.GetReflector().strName);
+    ASSERT_TRUE(oConfig.SetReflector(oMini));
+    ASSERT_TRUE(oConfig.Activate());
+    STW::GetAppl()->Close(GUI::EC_KEY_QUIT, false);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_FALSE(IsRunning());
+    ASSERT_TRUE(oConfig.Get());
+    EXPECT_NE(oMini.strName, oConfig.GetReflector().strName);
+
+    SteerwiseApplC* poAppl = StartAppl();
+    EXPECT_EQ(oMini.strName, poAppl->GetReflectorName());
+    ASSERT_TRUE(oConfig.Get());
+    EXPECT_EQ(oMini.strName, oConfig.GetReflector().strName);
+}
+} // namespace
