@@ -1,5 +1,6 @@
 #include "ODM/DbQueryC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
 
 namespace ODM
 {
@@ -29,5 +30,15 @@ bool DbQueryC::FindFirst(DbResultC& oResult, const DbFeatureC& oPattern, const D
         m_poResult->SetFeatureRef(oResult.GetFeatureRef());
     }
     return !oFound.IsNull();
+}
+
+void DbQueryC::GetEntries(DbEntryIteratorC& oEntries, short) const
+{
+    oEntries.m_vEntries = m_poDatabase->FindFeatures();
+    DbPointFilterS oAllPoints;
+    oAllPoints.m_bIncludeRemoved = true;
+    const std::vector<DbObjectC> vPoints = m_poDatabase->FindPoints(oAllPoints);
+    oEntries.m_vEntries.insert(oEntries.m_vEntries.end(), vPoints.begin(), vPoints.end());
+    oEntries.m_nNext = 0;
 }
 } // namespace ODM

@@ -16,6 +16,8 @@
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbQueryC.h"
+#include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 #include "UTL_Log.h"
 
@@ -299,7 +301,12 @@ bool MainDialogC::HasEntries(const GUIEx::RoadJobComboLineC& oLine)
 {
     GUIEx::RoadJobComboBoxC* poBox = oLine.GetRoadJobComboBox();
     const ABL::JobOpenerC oJob(*poBox->GetDbDatabaseInfo(), poBox->GetDevice());
-    return !oJob.GetDatabase()->FindFeatures().empty() || oJob.GetDatabase()->GetPointCount() > 0;
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin(1, 0);
+    const ODM::DbQueryC oQuery(oJob.GetDatabase(), 1);
+    ODM::DbEntryIteratorC oEntries;
+    oQuery.GetEntries(oEntries, 0);
+    return oEntries.Not_done();
 }
 
 int MainDialogC::CheckCtrls(GUI::BaseCtrlC*& poWrong)

@@ -1,6 +1,9 @@
 #pragma once
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbFeatureRefC.h"
+#include "ODM/DbObjectC.h"
+
+#include <vector>
 
 namespace ODM
 {
@@ -30,6 +33,21 @@ private:
     DbFeatureRefC m_oFeature;
 };
 
+// The entries a query hands out, walked in turn: a job's features, then its points.
+class DbEntryIteratorC
+{
+public:
+    // True while an entry is left to walk.
+    bool Not_done() const { return m_nNext < m_vEntries.size(); }
+    void Next() { ++m_nNext; }
+    const DbObjectC& GetEntry() const { return m_vEntries[m_nNext]; }
+
+private:
+    friend class DbQueryC;
+    std::vector<DbObjectC> m_vEntries;
+    size_t m_nNext = 0;
+};
+
 // A search of a job's features by a pattern feature: its name and type code.
 class DbQueryC
 {
@@ -42,6 +60,9 @@ public:
     // the last two arguments are the framework's.
     bool FindFirst(DbResultC& oResult, const DbFeatureC& oPattern, const DbFilterC& oFilter, short nCount,
                    short nStart);
+    // Every entry of the job, removed points too: what makes a job not empty. The kind is the
+    // framework's and is kept as given.
+    void GetEntries(DbEntryIteratorC& oEntries, short nKind) const;
 
 private:
     DbDatabaseC* m_poDatabase;
