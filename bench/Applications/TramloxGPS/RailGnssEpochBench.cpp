@@ -5,6 +5,7 @@
 // epoch through the road's stringline method on a road layer of the same lines in the
 // same binary (ratio at most 1.5). Both run in turns, so that both meet the same load of
 // the shared machine.
+#include "../../Common/DemoRailTrack.h"
 #include "CVL_RailConfig.h"
 #include "CVL_RailLayer.h"
 #include "CVL_TaskOWizardModel.h"
@@ -57,15 +58,8 @@ double Milliseconds(ClockT::duration oTime)
     return std::chrono::duration<double, std::milli>(oTime).count();
 }
 
-CV::ConfigContainerC& Container()
-{
-    return *CV::ConfigContainerC::Instance();
-}
-
-CVL::TaskObjectWizardModelC& RailTask()
-{
-    return *dynamic_cast<CVL::TaskObjectWizardModelC*>(CV::ModelManagerC::Instance()->GetModel(CVL::RailConfigC::MODEL_RailTask));
-}
+using DemoRail::Container;
+using DemoRail::RailTask;
 
 // A road layer of copies of the track's lines, its centreline the track centreline.
 GMP::RefCountPtrC<CV::RoadLayerC> RoadLayer(const CVL::RailLayerC& oTrack)
@@ -152,7 +146,7 @@ private:
         TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR);
         GUI::AppManagerC::Instance().SetModalAnswer([](const GUI::MessageDialogC&) { return std::nullopt; });
         Container().SetActiveConfig(ODM::DbApplicationC::AT_Rail);
-        m_bReady = ImportDemoRail() && OpenDemoTrack();
+        m_bReady = DemoRail::Import(m_oDir.string()) && OpenDemoTrack();
         m_oConnection.Open(ODM::DEV_LocalMemory);
         m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Bench"), ODM::DEV_LocalMemory));
         m_oJob.Attach(&m_oConnection);
@@ -173,40 +167,9 @@ private:
     }
     ~GnssRailRigC() { std::filesystem::remove_all(m_oDir); }
 
-    bool ImportDemoRail() const
-    {
-        std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-rail.xml",
-                                            "--job", "DemoRail", "--device", "local", "--data", m_oDir.string(), "--kind", "rail"};
-        std::vector<char*> vecArgv;
-        for (std::string& strArg : vecArgs)
-        {
-            vecArgv.push_back(strArg.data());
-        }
-        return LandXmlToJbX::RunLandXmlImportCommand(static_cast<int>(vecArgv.size()), vecArgv.data()) == 0;
-    }
     bool OpenDemoTrack()
     {
-        CV::JobConfigI* poJobConfig = Container().GetActiveConfig()->GetJobConfig();
-        poJobConfig->SetJobName(StringC(L"DemoRail"));
-        if (!poJobConfig->Open())
-        {
-            return false;
-        }
-        CV::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
-        RailTask().Reset(1);
-        if (!RailTask().GetLayerFromDb())
-        {
-            return false;
-        }
-        for (size_t n = 0; n < RailTask().GetLayerCount(); ++n)
-        {
-            GMP::RefCountPtrC<KRT::LayerC> spLayer;
-            RailTask().GetLayer(spLayer, n);
-            if (spLayer && spLayer->GetName() == std::string("Track"))
-            {
-                m_spDemoTrack = GMP::RefCountPtrC<CVL::RailLayerC>(dynamic_cast<CVL::RailLayerC*>(spLayer.Get()));
-            }
-        }
+        m_spDemoTrack = DemoRail::OpenTrack();
         if (!m_spDemoTrack)
         {
             return false;

@@ -12,6 +12,7 @@
 // The counter "ratio" is ours over the reference; both run in turns, so that both meet
 // the same load of the shared machine.
 #include "WindingStringline.h"
+#include "DemoRailTrack.h"
 #include "JobRecordRows.h"
 #include "CVL_RailConfig.h"
 #include "CVL_RailConfigModel.h"
@@ -153,15 +154,8 @@ GMP::RefCountPtrC<CV::RoadLayerC> RoadLayer(const KRT::LayerC& oTrack, std::uint
     return spLayer;
 }
 
-CV::ConfigContainerC& Container()
-{
-    return *CV::ConfigContainerC::Instance();
-}
-
-CVL::TaskObjectWizardModelC& RailTask()
-{
-    return *dynamic_cast<CVL::TaskObjectWizardModelC*>(CV::ModelManagerC::Instance()->GetModel(CVL::RailConfigC::MODEL_RailTask));
-}
+using DemoRail::Container;
+using DemoRail::RailTask;
 
 // The rail stake-out on its demo job and the road stake-out beside it, one road model
 // following the instrument for both: each benchmark makes the configuration it measures
@@ -256,7 +250,7 @@ private:
         // A tangent point the stepping meets is not passed (the box's answer is no key 8).
         GUI::AppManagerC::Instance().SetModalAnswer([](const GUI::MessageDialogC&) { return std::nullopt; });
         Container().SetActiveConfig(ODM::DbApplicationC::AT_Rail);
-        m_bReady = ImportDemoRail() && OpenDemoTrack();
+        m_bReady = DemoRail::Import(m_strRoot) && OpenDemoTrack();
         auto* poRoadModel = new CV::TpsRoadModelC();
         CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road);
         m_poController = new CVL::TpsRailMeasControllerC(false);
@@ -272,40 +266,9 @@ private:
         std::filesystem::remove_all(m_strRoot);
     }
 
-    bool ImportDemoRail()
-    {
-        std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-rail.xml",
-                                            "--job", "DemoRail", "--device", "local", "--data", m_strRoot, "--kind", "rail"};
-        std::vector<char*> vecArgv;
-        for (std::string& strArg : vecArgs)
-        {
-            vecArgv.push_back(strArg.data());
-        }
-        return LandXmlToJbX::RunLandXmlImportCommand(static_cast<int>(vecArgv.size()), vecArgv.data()) == 0;
-    }
     bool OpenDemoTrack()
     {
-        CV::JobConfigI* poJobConfig = Container().GetActiveConfig()->GetJobConfig();
-        poJobConfig->SetJobName(StringC(L"DemoRail"));
-        if (!poJobConfig->Open())
-        {
-            return false;
-        }
-        CV::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
-        RailTask().Reset(1);
-        if (!RailTask().GetLayerFromDb())
-        {
-            return false;
-        }
-        for (size_t n = 0; n < RailTask().GetLayerCount(); ++n)
-        {
-            GMP::RefCountPtrC<KRT::LayerC> spLayer;
-            RailTask().GetLayer(spLayer, n);
-            if (spLayer && spLayer->GetName() == std::string("Track"))
-            {
-                m_spDemoTrack = GMP::RefCountPtrC<CVL::RailLayerC>(dynamic_cast<CVL::RailLayerC*>(spLayer.Get()));
-            }
-        }
+        m_spDemoTrack = DemoRail::OpenTrack();
         if (!m_spDemoTrack)
         {
             return false;
