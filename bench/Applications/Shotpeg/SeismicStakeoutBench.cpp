@@ -3,6 +3,7 @@
 // GEOS's prepared contains on the same zones plus the receiver's stake page redrawn; the
 // nearest point of a line of 10^4 points in a data job of 10^5 beside a plain SQLite prefix
 // query of the same points with the distances computed in a loop.
+#include "ZoneRing.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "GUI/AppManagerC.h"
@@ -42,17 +43,6 @@ constexpr int ZONES = 200;
 constexpr int ZONE_VERTICES = 10000;
 constexpr int JOB_POINTS = 100000;
 constexpr int LINE_POINTS = 10000;
-
-std::vector<GMP::Point2DC> Ring(double dX, double dY, double dRadius, int nVertices)
-{
-    std::vector<GMP::Point2DC> vecRing;
-    for (int k = 0; k < nVertices; ++k)
-    {
-        const double dAngle = 2.0 * std::numbers::pi * k / nVertices;
-        vecRing.emplace_back(dX + dRadius * std::cos(dAngle), dY + dRadius * std::sin(dAngle));
-    }
-    return vecRing;
-}
 
 class KeptApplicationC : public GUI::ApplicationC
 {

@@ -1,6 +1,7 @@
 // The zones' hot paths beside plain reads and GEOS: loading the zones near a position from
 // a cache (re-read at every reload while the surveyor waits), finding the loaded zones a
 // position lies in (every second), and importing a shapefile and a zone file.
+#include "ZoneRing.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "GMP/LineC.h"
@@ -45,17 +46,6 @@ constexpr int LOAD_SIDES = 600;
 constexpr int FIND_POLYGONS = 200;
 constexpr int FIND_VERTICES = 10000;
 constexpr double SEARCH_RADIUS = 5000.0;
-
-std::vector<GMP::Point2DC> Ring(double dX, double dY, double dRadius, int nVertices)
-{
-    std::vector<GMP::Point2DC> vecRing;
-    for (int k = 0; k < nVertices; ++k)
-    {
-        const double dAngle = 2.0 * std::numbers::pi * k / nVertices;
-        vecRing.emplace_back(dX + dRadius * std::cos(dAngle), dY + dRadius * std::sin(dAngle));
-    }
-    return vecRing;
-}
 
 // One seismic model over a job in the site's grid, the zones' singleton on it, a folder of
 // caches and sources.
