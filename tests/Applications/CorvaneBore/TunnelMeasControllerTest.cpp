@@ -424,6 +424,26 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     EXPECT_FALSE(Iteration().m_bIterating);
 }
 
+// The automatic set-up runs as an application of its own: when the framework announces that
+// it has finished, the screen below takes it as the extras menu's end without a command.
+TEST_F(TunnelMeasControllerTest, TheSetUpFinishingStartsTheRunItSwitchedOn)
+{
+    Start(51, false);
+    SetPattern({{-2.0, true}, {0.0, true}});
+    TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
+    DefineChainage(STATION_CHAINAGE + 10.0);
+    Model().SetBool(349, false);
+    GUI::AppManagerC::Instance().GetCommandSubject().Notify(5083, 0);
+    EXPECT_FALSE(Iteration().m_bIterating) << "left without CONT: no run";
+    Model().SetBool(349, true);
+    Model().SetBool(350, false);
+    GUI::AppManagerC::Instance().GetCommandSubject().Notify(5083, 0);
+    EXPECT_TRUE(m_poController->IsErrorHandlerOn());
+    EXPECT_EQ("Automatic Face Stake-out", m_poController->GetTabbedDialog()->GetTitle().ToUtf8());
+    EXPECT_TRUE(Iteration().m_bIterating);
+    EXPECT_DOUBLE_EQ(-2.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl());
+}
+
 TEST_F(TunnelMeasControllerTest, AFailedTurnPausesTheAutomaticRunAtItsPoint)
 {
     Start(51, false);
