@@ -424,6 +424,33 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     EXPECT_FALSE(Iteration().m_bIterating);
 }
 
+// A check falling due while the run waits after a reached point goes on to the next point
+// once the orientation is confirmed: the hole reached is not staked again.
+TEST_F(TunnelMeasControllerTest, ACheckWhileTheRunWaitsGoesOnToTheNextPoint)
+{
+    Start(51, false);
+    SetPattern({{-2.0, true}, {0.0, true}, {2.0, true}});
+    TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
+    DefineChainage(STATION_CHAINAGE + 10.0);
+    Model().SetBool(349, true);
+    Model().SetBool(350, false);
+    Model().SetBool(354, true);
+    Model().SetLong(353, 120);
+    Model().SetBool(355, true);
+    Model().SetLong(361, 1);
+    ASSERT_TRUE(TPI::SimulatedInstrumentC::Instance().AddTarget({"C1", {40.0, 3.0, 101.0}, 0.0F}));
+    Model().SetPoint(359, GMP::Point3DC(40.0, 3.0, 101.0));
+    m_poController->OnActiveControllerClosed(2002, 5040);
+    Wait(3000);
+    ASSERT_TRUE(Iteration().m_oContinueTimer.IsRunning()) << "reached, waiting 120 s";
+    Wait(60000);
+    for (int n = 0; n < 100 && Iteration().m_bOrientationActive; ++n)
+        Wait(100);
+    EXPECT_EQ(StringC(10040, 1055), GUI::GetInfoMessage());
+    EXPECT_TRUE(Iteration().m_bIterating);
+    EXPECT_DOUBLE_EQ(0.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl()) << "the next hole";
+}
+
 // The automatic set-up runs as an application of its own: when the framework announces that
 // it has finished, the screen below takes it as the extras menu's end without a command.
 TEST_F(TunnelMeasControllerTest, TheSetUpFinishingStartsTheRunItSwitchedOn)
