@@ -93,17 +93,6 @@ protected:
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
     }
-    static void ExpectQuietWalk(const std::vector<ptree>& vLines)
-    {
-        for (size_t n = 0; n + 1 < vLines.size(); ++n)
-        {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
-            EXPECT_TRUE(vLines[n].get<bool>("taken", true));
-        }
-        EXPECT_EQ(0, vLines.back().get<int>("assertions"));
-        EXPECT_EQ(2, vLines.back().get<int>("exit"));
-    }
     std::filesystem::path Job(const char* pszName) const
     {
         return std::filesystem::path(Data()) / "LocalMemory" / (std::string(pszName) + ".tdb");
@@ -159,7 +148,7 @@ std::vector<std::string> Split(const std::string& strRow)
 TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsWhenItMoved)
 {
     const std::vector<ptree> vWalk = Run("tunnel-face.keys");
-    ExpectQuietWalk(vWalk);
+    HostJson::ExpectQuietWalk(vWalk);
     // The extras offer the set-up: a data job in use and the defined chainage known.
     const ptree& oExtras = vWalk[HostJson::Find(vWalk, "DUMP")];
     EXPECT_EQ("Face Task", oExtras.get<std::string>("screen.dialog.title"));
@@ -284,7 +273,7 @@ TEST_F(HostTunnelFaceTest, TheJumboIsGuidedFromItsBoomTowardTheHole)
 {
     std::filesystem::remove(std::filesystem::path(Data()) / "Settings" / "cfg_10130_6.csa");
     const std::vector<ptree> vWalk = Run("tunnel-jumbo.keys");
-    ExpectQuietWalk(vWalk);
+    HostJson::ExpectQuietWalk(vWalk);
     EXPECT_EQ("The point is reached.", vWalk[HostJson::Find(vWalk, "WAIT 15000")].get<std::string>("screen.info"));
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vWalk);
     ASSERT_EQ(1u, vBoxes.size());

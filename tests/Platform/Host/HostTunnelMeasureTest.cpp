@@ -46,17 +46,6 @@ protected:
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
     }
-    static void ExpectQuietWalk(const std::vector<ptree>& vLines)
-    {
-        for (size_t n = 0; n + 1 < vLines.size(); ++n)
-        {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
-            EXPECT_TRUE(vLines[n].get<bool>("taken", true));
-        }
-        EXPECT_EQ(0, vLines.back().get<int>("assertions"));
-        EXPECT_EQ(2, vLines.back().get<int>("exit"));
-    }
     // A tunnel field of the stored point, as another program reads the job.
     std::vector<std::string> PointField(const char* pszPoint, const char* pszKey) const
     {
@@ -84,7 +73,7 @@ protected:
 TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCheckMeasuresTheCrown)
 {
     const std::vector<ptree> vStake = Run(10055, "tunnel-stake.keys");
-    ExpectQuietWalk(vStake);
+    HostJson::ExpectQuietWalk(vStake);
     const ptree& oDefined = vStake[HostJson::Find(vStake, "DUMP")];
     EXPECT_EQ("Offsets", HostJson::ActiveTab(oDefined));
     EXPECT_EQ("9.000", HostJson::LineOf(oDefined, 320).get<std::string>("value"));
@@ -109,7 +98,7 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
     EXPECT_EQ("0.100", HostJson::LineOf(oShift, 6).get<std::string>("value"));
 
     const std::vector<ptree> vCheck = Run(10056, "tunnel-check.keys");
-    ExpectQuietWalk(vCheck);
+    HostJson::ExpectQuietWalk(vCheck);
     const ptree& oInfo = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "DUMP") + 1)];
     EXPECT_EQ("Info", HostJson::ActiveTab(oInfo));
     EXPECT_EQ("60.000", HostJson::ValueLabelled(oInfo, "Chainage"));
