@@ -65,7 +65,8 @@ void AppManagerC::EndApplication(ApplicationC* poApplication, long lExitCode)
         UTL_LOG(UTL::LOG_Error, "StoreApplConfig() failed for application %ld\n", poApplication->GetId());
     }
     poApplication->Deactivate(lExitCode);
-    m_exitCodes[poApplication->GetId()] = lExitCode;
+    const long lApplicationId = poApplication->GetId();
+    m_exitCodes[lApplicationId] = lExitCode;
     const auto it = std::find(m_vpoApplications.begin(), m_vpoApplications.end(), poApplication);
     // Only an application the framework took on is the framework's to delete.
     if (it != m_vpoApplications.end())
@@ -75,6 +76,9 @@ void AppManagerC::EndApplication(ApplicationC* poApplication, long lExitCode)
         if (ApplicationC* poBelow = GetActiveApplication())
         {
             poBelow->GetNotifier().Notify(ApplicationC::CMD_DataChanged, 0);
+            // A command that ran as an application of its own has finished: the screens
+            // that started it follow what it changed.
+            m_oCommandSubject.Notify(lApplicationId, 0);
         }
     }
 }

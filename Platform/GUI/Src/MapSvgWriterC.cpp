@@ -215,7 +215,7 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
     if (m_oWindow.IsEmpty() || !(m_oWindow.GetWidth() > 0.0) || !(m_oWindow.GetHeight() > 0.0))
         m_oWindow = MapExtentC(-10.0, -10.0, 10.0, 10.0);
     for (const MapPrimitiveS& oDrawn : vecDrawn)
-        if (oDrawn.eKind == MapPrimitiveS::PK_Point && !oDrawn.vecCoords.empty() &&
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty() &&
             IsInView(ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second)) &&
             std::find(m_vecBitmaps.begin(), m_vecBitmaps.end(), oDrawn.unBitmap) == m_vecBitmaps.end())
             m_vecBitmaps.push_back(oDrawn.unBitmap);
@@ -338,7 +338,7 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
-        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
+        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.unBitmap == MB_None || oDrawn.vecCoords.empty())
             continue;
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
         if (!IsInView(oAt))

@@ -40,6 +40,13 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
         return {unBitmap, "sym-computed", "computed point",
                 "<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" fill=\"#7030a0\" stroke=\"#301050\"/>", -3.5, -3.5, 3.5,
                 3.5};
+    case MB_DrillHole:
+        // The bore's ring round its axis, set apart from the job's filled points.
+        return {unBitmap, "sym-hole", "drill hole",
+                "<circle r=\"3.8\" fill=\"#ffffff\" stroke=\"#5a3a1a\" stroke-width=\"1.6\"/>"
+                "<circle r=\"1.1\" fill=\"#5a3a1a\"/>",
+                -4.6, -4.6, 4.6, 4.6};
+    case MB_None: return {unBitmap, "sym-none", "", "", 0.0, 0.0, 0.0, 0.0};
     case MB_MeasuredRailHead:
         // A grey square on the rail head.
         return {unBitmap, "sym-rail-measured", "measured rail head",

@@ -39,16 +39,16 @@ protected:
         return m_poController->GetGeneralDlg();
     }
     // A job of control points: C1 on the grid, C8 of a position without grid coordinates.
-    void MakeControlJob(const wchar_t* pszName)
+    void MakeControlJob(const wchar_t* pszName, double dEast = 40.0)
     {
         m_oConnection.CreateJob(ODM::JobInfoC(StringC(pszName), ODM::DEV_LocalMemory));
         ODM::DbDatabaseC oJob(&m_oConnection);
         oJob.OpenJob(StringC(pszName));
-        for (const auto& [pszId, nKind] : {std::pair{L"C1", short(3)}, std::pair{L"C8", short(8)}})
+        for (const auto& [pszId, nKind] : {std::pair{L"C1", short(3)}, std::pair{L"C8", short(8)}, std::pair{L"C9", short(9)}})
         {
             ODM::DbPointS oPoint;
             oPoint.m_strId = StringC(pszId);
-            oPoint.m_dEast = 40.0;
+            oPoint.m_dEast = dEast;
             oPoint.m_dNorth = 5.0;
             oPoint.m_dHeight = 101.5;
             oPoint.m_nDimension = 3;
@@ -134,6 +134,8 @@ TEST_F(FaceGeneralPageTest, TheSettingsAreKeptOnlyWithContAndTheirTextsCutToThei
 TEST_F(FaceGeneralPageTest, TheControlPointFollowsTheJobAndPointChosen)
 {
     MakeControlJob(L"Ctrl");
+    MakeControlJob(L"Ctrl2", 60.0);
+    Stake().SetBool(Page::ITEM_Check, true);
     Stake().SetStr(Page::ITEM_Job, StringC(L"Ctrl"));
     Stake().SetLong(Page::ITEM_Device, ODM::DEV_LocalMemory);
     Stake().SetStr(Page::ITEM_Point, StringC(L"C1"));
@@ -143,11 +145,12 @@ TEST_F(FaceGeneralPageTest, TheControlPointFollowsTheJobAndPointChosen)
     auto* poJobLine = dynamic_cast<ABL::JobComboLineC*>(poPage->GetCtrl(Page::LINE_Job));
     ASSERT_NE(nullptr, poJobLine);
     EXPECT_EQ("Ctrl", poJobLine->GetShownText().ToUtf8());
+    // Positions of kinds 8 and 9 have no grid coordinates to check against.
     const struct
     {
         const wchar_t* pszPoint;
         bool bGrid;
-    } aCases[] = {{L"C1", true}, {L"C8", false}};
+    } aCases[] = {{L"C1", true}, {L"C8", false}, {L"C9", false}};
     auto* poPoints = dynamic_cast<ABL::DataManagementPointCtrlC*>(poPage->GetCtrl(Page::LINE_Point));
     ASSERT_NE(nullptr, poPoints);
     for (const auto& oCase : aCases)
@@ -164,6 +167,12 @@ TEST_F(FaceGeneralPageTest, TheControlPointFollowsTheJobAndPointChosen)
             EXPECT_DOUBLE_EQ(101.5, oPoint.GetZ());
         }
     }
+    // Another job: the point line lists its points and the control point is its C1.
+    EXPECT_TRUE(poPoints->OnTextEntered(StringC(L"C1")));
+    ASSERT_TRUE(poJobLine->OnTextEntered(StringC(L"Ctrl2")));
+    EXPECT_EQ("Ctrl2", Stake().GetStr(Page::ITEM_Job).ToUtf8());
+    EXPECT_EQ("C1", Stake().GetStr(Page::ITEM_Point).ToUtf8());
+    EXPECT_DOUBLE_EQ(60.0, Stake().GetPoint(Page::ITEM_ControlPoint).GetX());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

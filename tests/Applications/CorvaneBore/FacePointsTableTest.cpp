@@ -4,6 +4,7 @@
 #include "TunnelMeasFixture.h"
 
 #include "CVN_ShotDiagramContainer.h"
+#include "Common/ConfigSetArchiveC.h"
 #include "CVN_ShotDiagramPointsDynCtrl.h"
 #include "CVN_ShotDiagramPointsIterator.h"
 #include "CVN_StakeFaceAutoPointsTableCtrl.h"
@@ -120,5 +121,35 @@ TEST_F(FacePointsTableTest, AnEmptyPatternOffersNoUseKey)
     EXPECT_EQ(0u, poPage->GetTableCtrl()->GetRowCount());
     GUI::FKeyDef oKey;
     EXPECT_FALSE(poPage->GetFunctionKey(3, oKey) && !oKey.strLable.IsEmpty());
+}
+
+// The column set goes into its archive when the set-up is left with CONT, not otherwise, and
+// an archive of another version is not taken.
+TEST_F(FacePointsTableTest, TheColumnSetIsKeptWithContAndReadInItsVersionOnly)
+{
+    ConfigSetArchiveC::SetSettingsFolder(m_oDir.string());
+    Add("10", KRT::ValueC(1.5), KRT::ValueC(2.0), true, 71);
+    const auto Leave = [this](long lExitCode) {
+        auto* poController = new CVN::StakeFaceAutoPointsTableCtrlC();
+        auto* poApplication = new GUI::ApplicationC();
+        EXPECT_TRUE(poApplication->AddController(2000, poController, true));
+        GUI::AppManagerC::Instance().StartApplication(poApplication, 10055);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_TRUE(poController->Close(lExitCode));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        return ConfigSetArchiveC(10130, CVN::StakeFaceAutoPointsTableDlgC::CFG_SET_Columns).IsOpen();
+    };
+    EXPECT_FALSE(Leave(GUI::EC_KEY_ESC));
+    EXPECT_TRUE(Leave(GUI::EC_KEY_CONT));
+    CVN::StakeFaceAutoPointsTableDlgC* poPage = Open();
+    ASSERT_NE(nullptr, poPage);
+    EXPECT_TRUE(poPage->ReadCfgSetData());
+    {
+        ConfigSetArchiveC oOther(10130, CVN::StakeFaceAutoPointsTableDlgC::CFG_SET_Columns, ConfigSetArchiveC::MODE_Write);
+        oOther.SetVersionNumber(1);
+        ASSERT_TRUE(oOther.WriteUShort(0) && oOther.Store());
+    }
+    EXPECT_FALSE(poPage->ReadCfgSetData());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

@@ -8,7 +8,9 @@
 #include "ABL/CommandFactoryI.h"
 #include "CVN_StakeFaceAuto.h"
 #include "CVN_StakeFaceAutoFactory.h"
+#include "CVN_StakeFaceAutoGeneralCtrl.h"
 #include "CVN_StakeFaceAutoGeneralDlg.h"
+#include "CVN_StakeFaceAutoPointsTableDlg.h"
 #include "CV_JobSelectionInfo.h"
 #include "GUI/SingleControllerAppC.h"
 #include "GUI/TabbedDialogC.h"
@@ -130,8 +132,15 @@ TEST_F(FaceSetUpTest, OnlyContKeepsThePageAndLeavingOtherwiseSwitchesTheRunOff)
     AutoSetUp* poSetUp = Open();
     ASSERT_TRUE(Stake().GetShotDiagram()->SwitchSelectionCurrentPoint(Stake().GetShotDiagram()->GetPointAt(1), true));
     ASSERT_TRUE(poSetUp->SelectPage(2));
+    Stake().SetLong(Page::ITEM_Period, 7);
+    ASSERT_FALSE(ConfigSetArchiveC(10130, CVN::StakeFaceAutoGeneralCtrlC::CFG_SET_Settings).IsOpen());
     ASSERT_TRUE(Cont(*poSetUp));
     EXPECT_TRUE(Stake().GetBool(AutoSetUp::ITEM_RunOn));
+    // Left with CONT on the map: the pages behind it keep their settings too.
+    EXPECT_TRUE(ConfigSetArchiveC(10130, CVN::StakeFaceAutoPointsTableDlgC::CFG_SET_Columns).IsOpen());
+    Stake().SetLong(Page::ITEM_Period, 30);
+    ASSERT_TRUE(CVN::StakeFaceAutoGeneralCtrlC::LoadSettings());
+    EXPECT_EQ(7, Stake().GetLong(Page::ITEM_Period));
     poSetUp = Open();
     EXPECT_EQ(2, poSetUp->GetTabbedDialog()->GetActivePageIndex());
     EXPECT_TRUE(Stake().GetShotDiagram()->GetPointAt(1)->m_bSelected) << "read again with its stored use";

@@ -10,6 +10,7 @@
 #include "CV_SetoutCodes.h"
 #include "GMP/UndefinedValue.h"
 #include "MAT/Angle.h"
+#include "TPI/InstrumentSetupC.h"
 
 #include <cmath>
 #include <numbers>
@@ -76,6 +77,39 @@ TEST(StakeFaceDirectionTest, TheDirectionOfALineAsTheInstrumentReadsIt)
                                                                oHz, oZenith));
     EXPECT_FALSE(oHz.IsValid());
     EXPECT_FALSE(oZenith.IsValid());
+}
+
+// The station's chainage on the axis: beside the axis its foot; before the axis, beyond it or
+// without a set-up none, and what the item held goes.
+TEST_F(StakeFaceMethodTest, TheStationChainageIsItsFootOnTheAxis)
+{
+    const struct
+    {
+        double dEast;
+        double dNorth;
+        bool bSetUp;
+        double dChainage; // < 0: none
+    } aCases[] = {{60.0, 0.0, true, 60.0},     {35.5, -3.0, true, 35.5}, {-50.0, 1.0, true, -1.0},
+                  {1500.0, 0.0, true, -1.0},   {80.0, 2.0, true, 80.0},  {80.0, 2.0, false, -1.0}};
+    int nStation = 0;
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.dEast);
+        Model().SetChainage(338, KRT::ChainageC(999.0));
+        // Each set-up on a point of its own: the job keeps where a point stands.
+        if (oCase.bSetUp)
+            TBL::StationSetupC::Apply(StringC((L"S" + std::to_wstring(++nStation)).c_str()),
+                                      SensorData::PositionC(oCase.dEast, oCase.dNorth, 100.0, 3, SensorData::PositionC::CK_Grid),
+                                      0.0F, 0.0);
+        else
+            TPI::InstrumentSetupC::ClearCurrent();
+        GUI::AppManagerC::Instance().DispatchEvents();
+        m_poMethod->UpdateFaceChainage();
+        const KRT::ChainageC oStation = Model().GetChainage(338);
+        EXPECT_EQ(oCase.dChainage >= 0.0, oStation.IsValid());
+        if (oCase.dChainage >= 0.0)
+            EXPECT_NEAR(oCase.dChainage, oStation.GetDbl(), 1e-9);
+    }
 }
 
 TEST_F(StakeFaceMethodTest, ParallelToTheAlignmentTheAnglesTurnTheLastSightOntoTheAxis)

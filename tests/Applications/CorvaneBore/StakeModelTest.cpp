@@ -86,6 +86,10 @@ TEST(StakeDataTest, AChainageWithoutValueResetsItsItemAndTheStationChainageHasNo
     oData.ResetAll();
     ASSERT_TRUE(oData.GetChainage(338, oChainage));
     EXPECT_EQ(12.0, oChainage.GetDbl()) << "kept through a reset of everything";
+    // Set without value, it has none.
+    EXPECT_TRUE(oData.SetChainage(338, KRT::ChainageC()));
+    ASSERT_TRUE(oData.GetChainage(338, oChainage));
+    EXPECT_FALSE(oChainage.IsValid());
     ASSERT_TRUE(oData.SetDouble(323, KRT::ValueC(0.25)));
     ASSERT_TRUE(oData.ResetItem(323));
     KRT::ValueC oValue;

@@ -68,6 +68,23 @@ protected:
         }
     }
     const CVN::PointIterationDataC& Iteration() const { return m_poController->GetIterationData(); }
+    // The run switched on over three holes on the face 10 m ahead, waiting the seconds after
+    // each and checking the orientation every minute against the prism C1.
+    void SwitchCheckedRunOn(long lWaitSeconds)
+    {
+        Start(51, false);
+        SetPattern({{-2.0, true}, {0.0, true}, {2.0, true}});
+        TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
+        DefineChainage(STATION_CHAINAGE + 10.0);
+        Model().SetBool(349, true);
+        Model().SetBool(350, false);
+        Model().SetBool(354, true);
+        Model().SetLong(353, lWaitSeconds);
+        Model().SetBool(355, true);
+        Model().SetLong(361, 1);
+        ASSERT_TRUE(TPI::SimulatedInstrumentC::Instance().AddTarget({"C1", {40.0, 3.0, 101.0}, 0.0F}));
+        Model().SetPoint(359, GMP::Point3DC(40.0, 3.0, 101.0));
+    }
 };
 
 TEST_F(TunnelMeasControllerTest, ThePagesAndTheirTitlesFollowTheApplicationAndTheMethod)
@@ -375,18 +392,7 @@ TEST_F(TunnelMeasControllerTest, TheAutomaticRunWalksTheFlaggedPointsWrappingAtT
 
 TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTimersEndWithTheScreen)
 {
-    Start(51, false);
-    SetPattern({{-2.0, true}, {0.0, true}, {2.0, true}});
-    TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
-    DefineChainage(STATION_CHAINAGE + 10.0);
-    Model().SetBool(349, true);
-    Model().SetBool(350, false);
-    Model().SetBool(354, true);
-    Model().SetLong(353, 5);
-    Model().SetBool(355, true);
-    Model().SetLong(361, 1);
-    ASSERT_TRUE(TPI::SimulatedInstrumentC::Instance().AddTarget({"C1", {40.0, 3.0, 101.0}, 0.0F}));
-    Model().SetPoint(359, GMP::Point3DC(40.0, 3.0, 101.0));
+    SwitchCheckedRunOn(5);
     // The extras menu closing with nothing to do starts the run at the first point.
     m_poController->OnActiveControllerClosed(2002, 5040);
     EXPECT_TRUE(m_poController->IsErrorHandlerOn());
@@ -422,6 +428,42 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     EXPECT_TRUE(Model().GetBool(349));
     EXPECT_TRUE(Model().GetBool(350));
     EXPECT_FALSE(Iteration().m_bIterating);
+}
+
+// A check falling due while the run waits after a reached point goes on to the next point
+// once the orientation is confirmed: the hole reached is not staked again.
+TEST_F(TunnelMeasControllerTest, ACheckWhileTheRunWaitsGoesOnToTheNextPoint)
+{
+    SwitchCheckedRunOn(120);
+    m_poController->OnActiveControllerClosed(2002, 5040);
+    Wait(3000);
+    ASSERT_TRUE(Iteration().m_oContinueTimer.IsRunning()) << "reached, waiting 120 s";
+    Wait(60000);
+    for (int n = 0; n < 100 && Iteration().m_bOrientationActive; ++n)
+        Wait(100);
+    EXPECT_EQ(StringC(10040, 1055), GUI::GetInfoMessage());
+    EXPECT_TRUE(Iteration().m_bIterating);
+    EXPECT_DOUBLE_EQ(0.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl()) << "the next hole";
+}
+
+// The automatic set-up runs as an application of its own: when the framework announces that
+// it has finished, the screen below takes it as the extras menu's end without a command.
+TEST_F(TunnelMeasControllerTest, TheSetUpFinishingStartsTheRunItSwitchedOn)
+{
+    Start(51, false);
+    SetPattern({{-2.0, true}, {0.0, true}});
+    TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
+    DefineChainage(STATION_CHAINAGE + 10.0);
+    Model().SetBool(349, false);
+    GUI::AppManagerC::Instance().GetCommandSubject().Notify(5083, 0);
+    EXPECT_FALSE(Iteration().m_bIterating) << "left without CONT: no run";
+    Model().SetBool(349, true);
+    Model().SetBool(350, false);
+    GUI::AppManagerC::Instance().GetCommandSubject().Notify(5083, 0);
+    EXPECT_TRUE(m_poController->IsErrorHandlerOn());
+    EXPECT_EQ("Automatic Face Stake-out", m_poController->GetTabbedDialog()->GetTitle().ToUtf8());
+    EXPECT_TRUE(Iteration().m_bIterating);
+    EXPECT_DOUBLE_EQ(-2.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl());
 }
 
 TEST_F(TunnelMeasControllerTest, AFailedTurnPausesTheAutomaticRunAtItsPoint)

@@ -189,21 +189,26 @@ TEST_F(GuiTest, AnApplicationHearsWhenOneStartedOnTopOfItHasEnded)
     {
         void OnNotify(OBS::SubjectC*, long lEventId, long lArgument) override { vecEvents.emplace_back(lEventId, lArgument); }
         std::vector<std::pair<long, long>> vecEvents;
-    } oBelow, oOnTop;
+    } oBelow, oOnTop, oCommands;
     TestApplicationC* poBelow = StartWithController(1);
     poBelow->GetNotifier().Attach(&oBelow);
-    TestApplicationC* poOnTop = StartWithController(2);
+    TestApplicationC* poOnTop = StartWithController(5083);
     poOnTop->GetNotifier().Attach(&oOnTop);
+    Manager().GetCommandSubject().Attach(&oCommands);
     ASSERT_TRUE(poOnTop->Close(GUI::EC_KEY_CONT));
     EXPECT_TRUE(oBelow.vecEvents.empty());
     Manager().DispatchEvents();
     EXPECT_EQ((std::vector<std::pair<long, long>>{{GUI::ApplicationC::CMD_DataChanged, 0}}), oBelow.vecEvents);
     EXPECT_TRUE(oOnTop.vecEvents.empty());
+    // The command that ran as an application of its own is announced as finished.
+    EXPECT_EQ((std::vector<std::pair<long, long>>{{5083, 0}}), oCommands.vecEvents);
     // The last application to end has no one to tell.
     ASSERT_TRUE(poBelow->Close(GUI::EC_KEY_CONT));
     Manager().DispatchEvents();
     EXPECT_FALSE(Manager().HasRunningApplication());
     EXPECT_EQ(1u, oBelow.vecEvents.size());
+    EXPECT_EQ(1u, oCommands.vecEvents.size());
+    Manager().GetCommandSubject().Detach(&oCommands);
 }
 
 TEST_F(GuiTest, KeysWithoutApplicationAreNotTaken)

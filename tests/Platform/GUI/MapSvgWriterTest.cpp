@@ -90,6 +90,20 @@ TEST(MapSvgWriterTest, EachBitmapIsASymbolOfItsOwnInTheLegend)
     EXPECT_EQ(strSvg.find("sym-antenna"), std::string::npos);
 }
 
+// A point drawn without a bitmap (an axis's end carrying its name) is only its name: no
+// symbol, no legend row; a drilling pattern's hole has a symbol of its own.
+TEST(MapSvgWriterTest, APointWithoutABitmapIsOnlyItsName)
+{
+    const std::vector<MapPrimitiveS> vecDrawn = {Point(20.0, 0.0, GUI::MB_None, "Offset CL", 0),
+                                                 Point(-10.0, 5.0, GUI::MB_DrillHole, "H01", 7)};
+    const std::string strSvg = Write(vecDrawn, true);
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    EXPECT_NE(strSvg.find(">Offset CL</text>"), std::string::npos);
+    EXPECT_EQ(strSvg.find("data-bitmap=\"65535\""), std::string::npos) << strSvg;
+    EXPECT_EQ(Count(strSvg, "href=\"#sym-hole\""), 2u) << "the hole and its legend row";
+    EXPECT_NE(strSvg.find(">drill hole</text>"), std::string::npos);
+}
+
 // Names crowded round one place give way: no two overlap and none covers a symbol; a point
 // alone keeps its name.
 TEST(MapSvgWriterTest, CrowdedNamesGiveWayAndNoneCoversAnother)

@@ -80,6 +80,20 @@ inline std::string ActiveTab(const boost::property_tree::ptree& oLine)
     return "";
 }
 
+// A walk that went as written: every line taken, no assertion, ended with back (exit code 2).
+inline void ExpectQuietWalk(const std::vector<boost::property_tree::ptree>& vLines)
+{
+    ASSERT_FALSE(vLines.empty());
+    for (size_t n = 0; n + 1 < vLines.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
+        EXPECT_TRUE(vLines[n].get<bool>("taken", true));
+    }
+    EXPECT_EQ(0, vLines.back().get<int>("assertions"));
+    EXPECT_EQ(2, vLines.back().get<int>("exit"));
+}
+
 // The first screen after the command at or after index nFrom.
 inline size_t Find(const std::vector<boost::property_tree::ptree>& vLines, const std::string& strCommand,
                    size_t nFrom = 0)

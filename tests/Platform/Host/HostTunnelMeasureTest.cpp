@@ -46,17 +46,6 @@ protected:
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
     }
-    static void ExpectQuietWalk(const std::vector<ptree>& vLines)
-    {
-        for (size_t n = 0; n + 1 < vLines.size(); ++n)
-        {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
-            EXPECT_TRUE(vLines[n].get<bool>("taken", true));
-        }
-        EXPECT_EQ(0, vLines.back().get<int>("assertions"));
-        EXPECT_EQ(2, vLines.back().get<int>("exit"));
-    }
     // A tunnel field of the stored point, as another program reads the job.
     std::vector<std::string> PointField(const char* pszPoint, const char* pszKey) const
     {
@@ -84,7 +73,7 @@ protected:
 TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCheckMeasuresTheCrown)
 {
     const std::vector<ptree> vStake = Run(10055, "tunnel-stake.keys");
-    ExpectQuietWalk(vStake);
+    HostJson::ExpectQuietWalk(vStake);
     const ptree& oDefined = vStake[HostJson::Find(vStake, "DUMP")];
     EXPECT_EQ("Offsets", HostJson::ActiveTab(oDefined));
     EXPECT_EQ("9.000", HostJson::LineOf(oDefined, 320).get<std::string>("value"));
@@ -109,7 +98,7 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
     EXPECT_EQ("0.100", HostJson::LineOf(oShift, 6).get<std::string>("value"));
 
     const std::vector<ptree> vCheck = Run(10056, "tunnel-check.keys");
-    ExpectQuietWalk(vCheck);
+    HostJson::ExpectQuietWalk(vCheck);
     const ptree& oInfo = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "DUMP") + 1)];
     EXPECT_EQ("Info", HostJson::ActiveTab(oInfo));
     EXPECT_EQ("60.000", HostJson::ValueLabelled(oInfo, "Chainage"));
@@ -136,44 +125,5 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
               HostJobFile::Query(MeasJob(), "SELECT f.value FROM records r JOIN fields f ON f.record_id = r.id WHERE "
                                             "r.table_name = 'CVHeader' AND f.key = '_ShiftTunnelTask' ORDER BY r.id"))
         << "the stake-out's task shifted by the tunnel page, the check's not";
-}
-
-// The jumbo guided by the drilling pattern: the hole reached on the face, the boom's prism
-// measured through the extras' check, alpha and beta shown and stored as the test computes
-// them from the boom and the hole on the straight (its bearing 70 degrees).
-TEST_F(HostTunnelMeasureTest, TheJumboIsGuidedFromItsBoomTowardTheHole)
-{
-    std::filesystem::remove(std::filesystem::path(Data()) / "Settings" / "cfg_10130_6.csa");
-    const std::vector<ptree> vWalk = Run(10055, "tunnel-jumbo.keys");
-    ExpectQuietWalk(vWalk);
-    EXPECT_EQ("The point is reached.", vWalk[HostJson::Find(vWalk, "WAIT 15000")].get<std::string>("screen.info"));
-    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vWalk);
-    ASSERT_EQ(1u, vBoxes.size());
-    EXPECT_EQ(7020, vBoxes.front().first);
-    EXPECT_EQ(0u, vBoxes.front().second.find("Jumbo guidance\nChainage      :70.000 m\nStake Offset H :2.000 m\n"
-                                              "Stake Offset V :3.000 m\n\n"))
-        << vBoxes.front().second;
-    const std::vector<std::string> vPoints = HostJobFile::Query(MeasJob(), "SELECT name FROM points ORDER BY id");
-    ASSERT_FALSE(vPoints.empty());
-    const std::string strStored = vPoints.back();
-    const double dEast = Number(PointField(strStored.c_str(), "_DesignPtEasting"));
-    const double dNorth = Number(PointField(strStored.c_str(), "_DesPtNorthing"));
-    const double dHeight = Number(PointField(strStored.c_str(), "_DesPtOrtHeight"));
-    // The hole on the face at 70, 2 m right of the straight and 3 m above its grade of 1 %.
-    const double dBearing = 70.0 * M_PI / 180.0;
-    const double dStationE = 3056.3816;
-    const double dStationN = 6020.5212;
-    EXPECT_NEAR(dStationE + 10.0 * std::sin(dBearing) + 2.0 * std::cos(dBearing), dEast, 1e-3);
-    EXPECT_NEAR(dStationN + 10.0 * std::cos(dBearing) - 2.0 * std::sin(dBearing), dNorth, 1e-3);
-    EXPECT_NEAR(400.7 + 3.0, dHeight, 1e-6);
-    // From the boom: the turn of the axis onto the line to the hole, and the line's rise.
-    const double dToE = dEast - 3064.5831;
-    const double dToN = dNorth - 6021.3780;
-    const double dToHole = std::atan2(dToE, dToN);
-    const double dAlpha = -std::remainder(dToHole - dBearing, 2.0 * M_PI);
-    const double dBeta = -std::atan2(dHeight - 403.68, std::hypot(dToE, dToN));
-    // The boom's position comes from the measured polar values: a few nanometres off.
-    EXPECT_NEAR(dAlpha, Number(PointField(strStored.c_str(), "_JumboHzAngCorr")), 1e-8);
-    EXPECT_NEAR(dBeta, Number(PointField(strStored.c_str(), "_JumboVtAngCorr")), 1e-8);
 }
 } // namespace

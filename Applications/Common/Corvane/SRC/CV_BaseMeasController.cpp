@@ -115,12 +115,13 @@ long OrientationItemForReference()
 }
 
 // Commands announced by the framework application: an extras command run from elsewhere
-// refreshes the controller as the end of the extras menu does, without running anything.
+// refreshes the controller as the end of the extras menu on its blank entry does, without
+// running anything.
 void OnApplicationCommand(BaseMeasControllerCommandC& oCommand, long lCode, long)
 {
     if (static_cast<unsigned long>(lCode - 5000) <= 99)
     {
-        oCommand.Execute(BaseMeasControllerC::CTL_ID_EXTRAS, CMD_ID_ENGINEERING_FIRST);
+        oCommand.Execute(BaseMeasControllerC::CTL_ID_EXTRAS, CMD_ID_DO_NOTHING);
     }
 }
 

@@ -24,6 +24,9 @@ struct PointIterationDataC
     bool m_bIterating = false;
     bool m_bOrientationPending = false;
     bool m_bOrientationActive = false;
+    // The run's point was reached (and stored when the run stores): a run paused while it
+    // waits goes on to the next point, not to this one again.
+    bool m_bPointStaked = false;
     KRT::ChainageC m_oSavedChainage;
     KRT::ValueC m_oSavedProfileOffset;
     KRT::ValueC m_oSavedOffset;

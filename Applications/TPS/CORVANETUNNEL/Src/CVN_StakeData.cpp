@@ -56,7 +56,9 @@ bool StakeDataC::GetChainage(int nId, KRT::ChainageC& oValue) const
 
 bool StakeDataC::SetChainage(int nId, const KRT::ChainageC& oValue)
 {
-    if (!oValue.IsValid())
+    // The station chainage has no reset, yet a station that no longer lies on the axis has
+    // none: the jumbo's angles must not be taken from where the station stood before.
+    if (!oValue.IsValid() && nId != ITEM_StationChainage)
     {
         ResetItem(nId);
         return true;

@@ -20,7 +20,8 @@ public:
 
     int GetDataKind() const override { return DATA_KIND_Stake; }
     bool GetChainage(int nId, KRT::ChainageC& oValue) const override;
-    // A chainage without value is never stored: the item is reset, and the answer is true.
+    // A chainage without value is never stored: the item is reset, and the answer is true;
+    // only the station chainage, which has no reset, takes it as it is.
     bool SetChainage(int nId, const KRT::ChainageC& oValue) override;
     bool GetDouble(int nId, KRT::ValueC& oValue) const override;
     bool SetDouble(int nId, const KRT::ValueC& oValue) override;

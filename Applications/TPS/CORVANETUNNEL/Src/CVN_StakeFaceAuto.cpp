@@ -4,6 +4,7 @@
 #include "CVN_StakeFaceAutoGeneralDlg.h"
 #include "CVN_StakeFaceAutoMap.h"
 #include "CVN_StakeFaceAutoPointsTableCtrl.h"
+#include "CVN_StakeFaceAutoPointsTableDlg.h"
 #include "CVN_StakeModel.h"
 #include "CVN_TunnelConfig.h"
 #include "CV_ConfigContainer.h"
@@ -165,12 +166,31 @@ void StakeFaceAutoTabbedControllerC::OnControllerDeactivated(long lExitCode)
     {
         poModel->SetBool(ITEM_RunOn, true);
         StoreActivePage();
+        StorePagesBehind();
     }
     else
     {
         poModel->SetBool(ITEM_RunOn, false);
     }
     GUI::TabbedControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void StakeFaceAutoTabbedControllerC::StorePagesBehind()
+{
+    const GUI::ControllerC* poShown = GetActiveController();
+    const GUI::ControllerC* poGeneral = GetPageController(PAGE_General);
+    if (poGeneral != nullptr && poGeneral != poShown && !StakeFaceAutoGeneralCtrlC::StoreSettings())
+    {
+        UTL_ASSERT_TEXT("StoreSettings()");
+    }
+    const GUI::ControllerC* poPoints = GetPageController(PAGE_Points);
+    auto* poTable = poPoints == nullptr ? nullptr
+                                        : dynamic_cast<StakeFaceAutoPointsTableDlgC*>(
+                                              poPoints->GetDialog(StakeFaceAutoPointsTableCtrlC::DLG_Points));
+    if (poTable != nullptr && poPoints != poShown && !poTable->StoreCfgSetData())
+    {
+        UTL_ASSERT_TEXT("StoreCfgSetData()");
+    }
 }
 
 void StakeFaceAutoTabbedControllerC::OnPageSelected(short nPageIndex, long lValue)

@@ -13,6 +13,8 @@ class StakeFaceAutoTabbedControllerC : public GUI::TabbedControllerC
 public:
     static constexpr unsigned long CFG_SET_ActivePage = 12;
     static constexpr int ITEM_RunOn = 349;
+    static constexpr short PAGE_General = 0;
+    static constexpr short PAGE_Points = 1;
 
     StakeFaceAutoTabbedControllerC();
 
@@ -29,5 +31,8 @@ public:
 
 private:
     void AddPages();
+    // The framework tells only the page shown that the set-up ends; the pages behind it
+    // keep what CONT keeps all the same: the general settings and the table's columns.
+    void StorePagesBehind();
 };
 } // namespace CVN

@@ -5,6 +5,7 @@
 #include "ABL/MapDialogC.h"
 #include "ABL/SelectionInfoC.h"
 #include "CVN_ShotDiagramPointsIterator.h"
+#include "GUI/MapSymbols.h"
 #include "GMP/LineC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -20,7 +21,6 @@ constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned long TOK_HorizontalOffset = 722;
 constexpr unsigned long TOK_VerticalOffset = 37;
 constexpr unsigned long TOK_ClearSelection = 10039;
-constexpr unsigned int BMP_Hole = 140;
 constexpr long LEVEL_Axes = 0;
 constexpr long MAP_SELECTION_Single = 1;
 constexpr long REDRAW_Map = 0;
@@ -142,7 +142,7 @@ bool StakeFaceAutoMapControllerC::UpdatePlot()
         const double dX = spHole->m_oHorOffset.GetDbl();
         const double dY = spHole->m_oVertOffset.GetDbl();
         if (!poLayer->AddPoint(static_cast<long>(spHole->m_ulUniqueId), GUI::MapDialogC::MC_Fix, GMP::Point3DC(dX, dY),
-                               GUI::BitmapDrawingInfoC(BMP_Hole, GUI::BAP_Centre), spHole->m_strPointId))
+                               GUI::BitmapDrawingInfoC(GUI::MB_DrillHole, GUI::BAP_Centre), spHole->m_strPointId))
         {
             UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(spDiagramPoint->m_ulUniqueId, GUI::MapDialogC::MC_Fix, spPoint, "
                             "GUI::BitmapDrawingInfoC(RSC::BitmapManagerC::P_REF, GUI::BAP_CentreCentre), "

@@ -320,7 +320,7 @@ void StakeFaceMethodC::UpdateFaceChainage()
     }
     else
     {
-        poModel->ResetItem(ITEM_FaceChainage);
+        poModel->SetChainage(ITEM_FaceChainage, KRT::ChainageC());
     }
 }
 

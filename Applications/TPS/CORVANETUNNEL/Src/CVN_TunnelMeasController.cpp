@@ -934,6 +934,7 @@ void TunnelMeasControllerC::EndPointIteration(const bool& bSuccess)
     {
         return;
     }
+    m_poIterationData->m_bPointStaked = bSuccess;
     if (!bSuccess || !poSetoutModel->GetBool(ITEM_ContinueAutomatically))
     {
         StartStakeFaceAuto(IP_Next);
@@ -960,6 +961,10 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)
             return OpenOrientationCheck();
         }
         poFaceModel->SetBool(ITEM_Paused, false);
+    }
+    if (eIterationPoint == IP_Current && m_poIterationData->m_bPointStaked)
+    {
+        eIterationPoint = IP_Next;
     }
     if (!poFaceModel->GetBool(CV::MVI_ApplyDefOff))
     {
@@ -1019,6 +1024,7 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)
         poFaceModel->SetDouble(CV::MVI_DefVosPntStk, spPoint->m_oVertOffset);
     }
     RefreshPage(PAGE_Offsets);
+    m_poIterationData->m_bPointStaked = false;
     return StartStakeoutPointIteration(true);
 }
 

@@ -21,7 +21,8 @@ struct MapSymbolS
 // The bitmaps the maps draw: the job's points (entered, measured, stations), the prism, the antenna, the point to stake,
 // a point whose alignment values were computed, the section nodes (plain and selected), the
 // marker of a highlighted node or edge, the flag of a point to choose (a crossing of two lines)
-// and a rail head that a track-gauge device measured.
+// a rail head that a track-gauge device measured and a hole of a tunnel face's drilling pattern;
+// a point drawn without a bitmap is only its name.
 enum MapBitmapE : unsigned int
 {
     MB_JobPoint = 1,
@@ -32,12 +33,14 @@ enum MapBitmapE : unsigned int
     MB_Prism = 127,
     MB_Antenna = 128,
     MB_MeasuredRailHead = 153,
+    MB_DrillHole = 140,
     MB_ComputedPoint = 163,
     MB_SelectedNode = 182,
     MB_Marker = 184,
     MB_SectionNode = 186,
     MB_Flag = 205,
     MB_DesignPeg = 241,
+    MB_None = 0xFFFF,
 };
 
 // The symbol of the bitmap; a bitmap the pictures do not know gets a grey diamond of its
