@@ -5,8 +5,10 @@
 // a run that writes no drawing (a missing folder, a full device, a stop, an unreadable job),
 // which leave a file already there as it was. The drawings are read back by ezdxf.
 #include "CVN_DxfConfigModel.h"
+#include "CVN_DxfController.h"
 #include "CVN_DxfConverter.h"
 #include "CVN_DxfDialog.h"
+#include "CVN_DxfExportCommands.h"
 #include "CVN_DxfExportModel.h"
 #include "CVN_ProfilesContainer.h"
 #include "CVN_ScanModel.h"
@@ -14,7 +16,12 @@
 #include "TunnelMeasFixture.h"
 
 #include "ABL/SystemStateC.h"
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/DistanceUnit.h"
+#include "GUI/SingleControllerAppC.h"
 
 #include <cstdio>
 #include <fstream>
@@ -575,5 +582,159 @@ TEST_F(DxfConverterTest, OutsideTheScanOrWithAJobThatCannotBeReadNothingIsWritte
     ASSERT_TRUE(TunnelMethods::Activate(551));
     EXPECT_EQ(CVN::DxfConverterC::ST_Missing, Convert());
     EXPECT_EQ("the earlier drawing", Bytes());
+}
+} // namespace
+
+namespace
+{
+// The export page and its controller in an application of their own, on the same job.
+class DxfControllerTest : public DxfConverterTest
+{
+protected:
+    void SetUp() override
+    {
+        DxfConverterTest::SetUp();
+        ConfigSetArchiveC::SetSettingsFolder((m_oDir / "settings").string());
+        std::filesystem::create_directories(m_oDir / "settings");
+        WriteProfile(60.0, true);
+    }
+    CVN::DxfControllerC* Open()
+    {
+        auto* poController = new CVN::DxfControllerC();
+        (new GUI::SingleControllerAppC(poController))->Run(10056);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        return poController;
+    }
+    static CVN::DxfDialogC* Page(CVN::DxfControllerC* poController)
+    {
+        return dynamic_cast<CVN::DxfDialogC*>(poController->GetDialog(CVN::DxfControllerC::DLG_Export));
+    }
+    static GUI::ComboLineCtrlC* Line(CVN::DxfControllerC* poController, long lId)
+    {
+        return dynamic_cast<GUI::ComboLineCtrlC*>(Page(poController)->GetCtrl(lId));
+    }
+    static CVN::DxfExportModelC* ModelOf(CVN::DxfControllerC* poController)
+    {
+        return dynamic_cast<CVN::DxfExportModelC*>(poController->GetModel());
+    }
+    static void Press(unsigned short unKey)
+    {
+        GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Function(unKey));
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    std::filesystem::path Written() const { return m_oDir / "LocalMemory" / "Data" / "Meas.dxf"; }
+};
+
+TEST_F(DxfControllerTest, ThePageOffersThePresentDevicesTheCentrelinesRangeAndTheJobsName)
+{
+    ABL::AppSystemInfoC::Instance()->SetAvailableDevices({ABL::AppSystemInfoC::eLocalMemory, ABL::AppSystemInfoC::eSDCard});
+    CVN::DxfControllerC* poController = Open();
+    ABL::AppSystemInfoC::Instance()->SetAvailableDevices(
+        {ABL::AppSystemInfoC::eLocalMemory, ABL::AppSystemInfoC::ePCCard, ABL::AppSystemInfoC::eSDCard, ABL::AppSystemInfoC::eUSB});
+    ASSERT_NE(nullptr, Page(poController));
+    GUI::ComboBoxDynCtrlC* poDevices = Line(poController, CVN::DxfDialogC::CTRL_Device)->GetComboBoxInputCtrl();
+    ASSERT_NE(nullptr, poDevices);
+    std::vector<short> vnIds;
+    for (size_t n = 0; n < poDevices->GetItemCount(); ++n)
+    {
+        vnIds.push_back(poDevices->GetItemId(n));
+    }
+    EXPECT_EQ((std::vector<short>{1, 8}), vnIds) << "only the devices that are there";
+    EXPECT_DOUBLE_EQ(0.0, Line(poController, CVN::DxfDialogC::CTRL_BeginChainage)->GetChainageInputCtrl()->GetValue());
+    EXPECT_DOUBLE_EQ(1000.0, Line(poController, CVN::DxfDialogC::CTRL_EndChainage)->GetChainageInputCtrl()->GetValue());
+    EXPECT_FALSE(Line(poController, CVN::DxfDialogC::CTRL_EndChainage)->GetChainageInputCtrl()->SetValue(1000.5))
+        << "nothing beyond the centreline";
+    EXPECT_EQ(StringC(L"Meas.dxf"), Line(poController, CVN::DxfDialogC::CTRL_FileName)->GetStringInputCtrl()->GetString());
+    EXPECT_EQ(StringC(L"Meas"), Line(poController, CVN::DxfDialogC::CTRL_MeasJob)->GetStringInputCtrl()->GetString());
+    // The job's folder locks the device to the job's; the data folder frees it again.
+    GUI::ComboLineCtrlC* poDirectory = Line(poController, CVN::DxfDialogC::CTRL_Directory);
+    poDevices->SetSelectedId(8);
+    ASSERT_TRUE(poDirectory->GetComboBoxInputCtrl()->SetSelectedId(CVN::DxfExportModelC::DT_JobFolder));
+    Page(poController)->OnCtrlChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CVN::DxfDialogC::CTRL_Directory);
+    EXPECT_EQ(1, poDevices->GetSelectedId());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, Line(poController, CVN::DxfDialogC::CTRL_Device)->GetCtrlState());
+    ASSERT_TRUE(poDirectory->GetComboBoxInputCtrl()->SetSelectedId(CVN::DxfExportModelC::DT_UserData));
+    Page(poController)->OnCtrlChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CVN::DxfDialogC::CTRL_Directory);
+    EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, Line(poController, CVN::DxfDialogC::CTRL_Device)->GetCtrlState());
+    EXPECT_EQ(1, poDevices->GetSelectedId()) << "the job's device stays chosen";
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DxfControllerTest, AFinishedExportKeepsItsLocationAndAnExistingFileIsReplacedOnlyOnYes)
+{
+    CVN::DxfControllerC* poController = Open();
+    std::filesystem::create_directories(Written().parent_path());
+    std::ofstream(Written(), std::ios::binary) << "the earlier drawing";
+    // NO to the question: nothing changes, nothing is kept.
+    m_vunAnswers = {0};
+    Press(0);
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(8004, m_vBoxes.back().lNumber);
+    std::ifstream oEarlier(Written(), std::ios::binary);
+    EXPECT_EQ("the earlier drawing", std::string(std::istreambuf_iterator<char>(oEarlier), {}));
+    EXPECT_FALSE(std::filesystem::exists(m_oDir / "settings" / "cfg_10130_15.csa"));
+    // YES, then YES to stay: the drawing, and the location kept.
+    m_vunAnswers = {5, 5};
+    Press(0);
+    ASSERT_EQ(3u, m_vBoxes.size());
+    EXPECT_EQ(8001, m_vBoxes.back().lNumber);
+    EXPECT_NE(std::string::npos, m_vBoxes.back().strText.find("1 profiles with 7 points written, 0 points left out"))
+        << m_vBoxes.back().strText;
+    EXPECT_TRUE(std::filesystem::exists(m_oDir / "settings" / "cfg_10130_15.csa"));
+    EXPECT_EQ(0u, ModelOf(poController)->GetDataInfo()->GetPointsWritten()) << "cleared for the next export";
+    EXPECT_TRUE(GUI::AppManagerC::Instance().IsRunning(10056));
+    // A full device is told with its limit; NO to a finished export's question closes it.
+    ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, 1000);
+    m_vunAnswers = {5, 5};
+    Press(0);
+    EXPECT_EQ(8007, m_vBoxes.back().lNumber);
+    EXPECT_NE(std::string::npos, m_vBoxes.back().strText.find("500"));
+    ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, 1000000000ULL);
+    m_vunAnswers = {5, 0};
+    Press(0);
+    EXPECT_EQ(8001, m_vBoxes.back().lNumber);
+    EXPECT_FALSE(GUI::AppManagerC::Instance().IsRunning(10056) && poController->IsActive());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DxfControllerTest, OutsideTheScanTheExportEndsUnexpectedly)
+{
+    CVN::DxfControllerC* poController = Open();
+    ASSERT_TRUE(TunnelMethods::Activate(551));
+    Press(0);
+    ASSERT_FALSE(m_vBoxes.empty());
+    EXPECT_EQ(8011, m_vBoxes.back().lNumber);
+    EXPECT_EQ("Unexpected termination 8011", m_vBoxes.back().strText);
+    EXPECT_TRUE(poController->IsActive());
+}
+
+TEST_F(DxfControllerTest, TheDeviceIsAskedOnlyOnceMoreThan500PointsAreWritten)
+{
+    CVN::DxfExportModelC oModel;
+    const CVN::IsFreeSpaceCommandC oCommand(&oModel);
+    ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, 0);
+    oModel.GetDataInfo()->SetProfileCount(1000);
+    for (int n = 0; n < 500; ++n)
+    {
+        oModel.GetDataInfo()->CountPointWritten();
+    }
+    EXPECT_TRUE(oCommand.Test()) << "500 points: not asked";
+    oModel.GetDataInfo()->CountPointWritten();
+    EXPECT_FALSE(oCommand.Test());
+    ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, 512000 + 1023);
+    EXPECT_TRUE(oCommand.Test());
+    ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, 511999);
+    EXPECT_FALSE(oCommand.Test());
+}
+
+TEST(DxfExportModelPathsTest, LongFoldersAndNamesAreHeldWhole)
+{
+    CVN::DxfExportModelC oModel;
+    const std::string strFolder = "/" + std::string(300, 'f') + "/";
+    const std::string strName = std::string(64, 'n') + ".dxf";
+    oModel.SetOutputPath(strFolder);
+    oModel.SetOutputFileName(strName);
+    oModel.SetOutputPathPlusFileName(oModel.GetOutputPath() + oModel.GetOutputFileName());
+    EXPECT_EQ(strFolder + strName, oModel.GetOutputPathPlusFileName());
 }
 } // namespace
