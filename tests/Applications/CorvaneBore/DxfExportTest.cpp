@@ -4,6 +4,8 @@
 // chainage range's ends, the limits, the deltas and their texts, the grid; and the ends of
 // a run that writes no drawing (a missing folder, a full device, a stop, an unreadable job),
 // which leave a file already there as it was. The drawings are read back by ezdxf.
+#include "CVN_DxfConfigController.h"
+#include "CVN_DxfConfigDlg.h"
 #include "CVN_DxfConfigModel.h"
 #include "CVN_DxfController.h"
 #include "CVN_DxfConverter.h"
@@ -16,6 +18,8 @@
 #include "TunnelMeasFixture.h"
 
 #include "ABL/SystemStateC.h"
+#include "GUI/AppC.h"
+#include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -694,6 +698,45 @@ TEST_F(DxfControllerTest, AFinishedExportKeepsItsLocationAndAnExistingFileIsRepl
     Press(0);
     EXPECT_EQ(8001, m_vBoxes.back().lNumber);
     EXPECT_FALSE(GUI::AppManagerC::Instance().IsRunning(10056) && poController->IsActive());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+TEST_F(DxfControllerTest, F2sSettingsSwitchALimitsLineWithItsBoxAndF1KeepsThem)
+{
+    CVN::DxfControllerC* poController = Open();
+    Press(1);
+    GUI::ControllerC* poSettings = poController->GetController(CVN::DxfControllerC::CID_Config);
+    ASSERT_NE(nullptr, poSettings);
+    auto* poPage = dynamic_cast<CVN::DxfConfigDlgC*>(poSettings->GetDialog(CVN::DxfConfigControllerC::DID_Config));
+    ASSERT_NE(nullptr, poPage);
+    const auto Box = [poPage](long lId) { return dynamic_cast<GUI::CheckBoxCtrlC*>(poPage->GetCtrl(lId)); };
+    const auto LimitLine = [poPage](long lId) { return dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(lId)); };
+    EXPECT_TRUE(Box(CVN::DxfConfigDlgC::CTRL_CutAreas)->IsChecked());
+    EXPECT_TRUE(Box(CVN::DxfConfigDlgC::CTRL_ClosedProfile)->IsChecked());
+    EXPECT_TRUE(LimitLine(CVN::DxfConfigDlgC::CTRL_VertLimit)->IsGreyedOut());
+    EXPECT_TRUE(LimitLine(CVN::DxfConfigDlgC::CTRL_TunnelLimit)->IsGreyedOut());
+    EXPECT_DOUBLE_EQ(4.0, LimitLine(CVN::DxfConfigDlgC::CTRL_VertLimit)->GetDistanceInputCtrl()->GetValue());
+    EXPECT_DOUBLE_EQ(-0.5, LimitLine(CVN::DxfConfigDlgC::CTRL_TunnelLimit)->GetDistanceInputCtrl()->GetValue());
+    ASSERT_TRUE(Box(CVN::DxfConfigDlgC::CTRL_VertLimitUsed)->OnEnter());
+    EXPECT_FALSE(LimitLine(CVN::DxfConfigDlgC::CTRL_VertLimit)->IsGreyedOut()) << "editable at once";
+    EXPECT_TRUE(ModelOf(poController)->GetConfigModel()->IsVertOffsetLimitUsed());
+    ASSERT_TRUE(Box(CVN::DxfConfigDlgC::CTRL_VertLimitUsed)->OnEnter());
+    EXPECT_TRUE(LimitLine(CVN::DxfConfigDlgC::CTRL_VertLimit)->IsGreyedOut());
+    EXPECT_DOUBLE_EQ(4.0, LimitLine(CVN::DxfConfigDlgC::CTRL_VertLimit)->GetDistanceInputCtrl()->GetValue());
+    ASSERT_TRUE(Box(CVN::DxfConfigDlgC::CTRL_TunnelLimitUsed)->OnEnter());
+    EXPECT_FALSE(LimitLine(CVN::DxfConfigDlgC::CTRL_TunnelLimit)->IsGreyedOut());
+    GUI::ComboLineCtrlC* poPerRow = LimitLine(CVN::DxfConfigDlgC::CTRL_ProfilesPerRow);
+    EXPECT_FALSE(poPerRow->GetIntegerInputCtrl()->SetValue(0.0));
+    EXPECT_FALSE(poPerRow->GetIntegerInputCtrl()->SetValue(100001.0));
+    EXPECT_TRUE(poPerRow->GetIntegerInputCtrl()->SetValue(100000.0));
+    ASSERT_TRUE(poPerRow->GetIntegerInputCtrl()->SetValue(2.0));
+    Press(0);
+    EXPECT_EQ(poController, GUI::AppC::GetActiveController()) << "back on the export page";
+    CVN::DxfConfigModelC oStored;
+    ASSERT_TRUE(oStored.Load());
+    EXPECT_EQ(2, oStored.GetProfilesPerRow());
+    EXPECT_TRUE(oStored.IsTunnelOffsetLimitUsed());
+    EXPECT_FALSE(oStored.IsVertOffsetLimitUsed());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
