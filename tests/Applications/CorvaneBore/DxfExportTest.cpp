@@ -156,6 +156,30 @@ struct DrawingS
         const std::vector<std::string> v = Starting("count " + strLayer + " " + strKind + " ");
         return v.empty() ? 0 : std::stoi(v.front());
     }
+    struct TextS
+    {
+        double x = 0.0;
+        double y = 0.0;
+        int nHorizontal = 0;
+        int nVertical = 0;
+        double dHeight = 0.0;
+        std::string strText;
+    };
+    // A layer's texts with their places, alignments and heights.
+    std::vector<TextS> Texts(const std::string& strLayer) const
+    {
+        std::vector<TextS> vTexts;
+        for (const std::string& strLine : Starting("text " + strLayer + " "))
+        {
+            std::istringstream oIn(strLine);
+            TextS oText;
+            oIn >> oText.x >> oText.y >> oText.nHorizontal >> oText.nVertical >> oText.dHeight;
+            std::getline(oIn, oText.strText);
+            oText.strText = oText.strText.empty() ? oText.strText : oText.strText.substr(1);
+            vTexts.push_back(oText);
+        }
+        return vTexts;
+    }
     // The first vertices of a layer's polylines.
     std::vector<std::pair<double, double>> Firsts(const std::string& strLayer) const
     {
@@ -371,25 +395,17 @@ TEST_F(DxfConverterTest, DeltasAreGreenOutsideRedInsideWithTheirValueBeside)
     // The crown 0.15 out, green; the two wall points 12 mm in, red.
     EXPECT_EQ((std::map<std::string, int>{{"1 short", 2}, {"90 long", 1}}), mColours);
     std::vector<std::string> vTexts;
-    for (const std::string& strLine : oDrawing.Starting("text DELTAS_TEXT "))
+    for (const DrawingS::TextS& oText : oDrawing.Texts("DELTAS_TEXT"))
     {
-        std::istringstream oIn(strLine);
-        double x = 0.0;
-        double y = 0.0;
-        int nHorizontal = 0;
-        int nVertical = 0;
-        double dHeight = 0.0;
-        std::string strText;
-        oIn >> x >> y >> nHorizontal >> nVertical >> dHeight >> strText;
-        EXPECT_NEAR(0.15, dHeight, 1e-9);
-        if (strText == "-0.012")
+        EXPECT_NEAR(0.15, oText.dHeight, 1e-9);
+        if (oText.strText == "-0.012")
         {
             // Left of the axis inside: left aligned; right of it: right aligned.
-            vTexts.push_back(strText + (x < 0.0 ? " left " : " right ") + std::to_string(nHorizontal));
+            vTexts.push_back(oText.strText + (oText.x < 0.0 ? " left " : " right ") + std::to_string(oText.nHorizontal));
         }
-        if (strText == "0.150")
+        if (oText.strText == "0.150")
         {
-            vTexts.push_back(strText);
+            vTexts.push_back(oText.strText);
         }
     }
     std::sort(vTexts.begin(), vTexts.end());
@@ -450,29 +466,20 @@ TEST_F(DxfConverterTest, TheGridTicksStrictlyInsideTheFrameAndTheInformationBloc
     std::vector<std::string> vAcross;
     std::vector<std::string> vUp;
     std::vector<std::string> vInfo;
-    for (const std::string& strLine : oDrawing.Starting("text GRID "))
+    for (const DrawingS::TextS& oText : oDrawing.Texts("GRID"))
     {
-        std::istringstream oIn(strLine);
-        double x = 0.0;
-        double y = 0.0;
-        int nHorizontal = 0;
-        int nVertical = 0;
-        double dHeight = 0.0;
-        oIn >> x >> y >> nHorizontal >> nVertical >> dHeight;
-        std::string strText;
-        std::getline(oIn, strText);
-        strText = strText.substr(1);
-        if (nHorizontal == 1)
+        const double dHeight = oText.dHeight;
+        if (oText.nHorizontal == 1)
         {
-            vAcross.push_back(strText);
+            vAcross.push_back(oText.strText);
         }
-        else if (nHorizontal == 2)
+        else if (oText.nHorizontal == 2)
         {
-            vUp.push_back(strText);
+            vUp.push_back(oText.strText);
         }
         else
         {
-            vInfo.push_back(strText);
+            vInfo.push_back(oText.strText);
             // The frame is 8.15 high (the crown out): the box a seventh of it, its texts 0.033
             // of that, written three times.
             EXPECT_NEAR(8.15 / 7.0 * 0.1 * 0.33 * 3.0, dHeight, 1e-6);
@@ -498,20 +505,16 @@ TEST_F(DxfConverterTest, FeetShowInTheLabelsAndAreasWhileTheGridStaysInMetres)
     const auto Shown = [this](std::vector<std::string>& vAcross) {
         EXPECT_EQ(CVN::DxfConverterC::ST_Finished, Convert());
         double dArea = 0.0;
-        for (const std::string& strLine : Read().Starting("text GRID "))
+        for (const DrawingS::TextS& oText : Read().Texts("GRID"))
         {
-            std::istringstream oIn(strLine);
-            double x = 0.0;
-            double y = 0.0;
-            int nHorizontal = 0;
-            oIn >> x >> y >> nHorizontal;
-            if (nHorizontal == 1 && x > -1e-6)
+            if (oText.nHorizontal == 1 && oText.x > -1e-6)
             {
-                vAcross.push_back(strLine.substr(strLine.rfind(' ') + 1));
+                vAcross.push_back(oText.strText);
             }
-            if (const size_t nAt = strLine.find(StringC(10040, 1074).ToUtf8() + ":"); nAt != std::string::npos)
+            const std::string strLabel = StringC(10040, 1074).ToUtf8() + ":";
+            if (oText.strText.rfind(strLabel, 0) == 0)
             {
-                std::istringstream(strLine.substr(nAt + StringC(10040, 1074).Length() + 1)) >> dArea;
+                std::istringstream(oText.strText.substr(strLabel.size())) >> dArea;
             }
         }
         return dArea;

@@ -2,6 +2,7 @@
 
 #include "CPI/FileIteratorC.h"
 #include "CPI/FileOperations.h"
+#include "IO_IOException.h"
 #include "UTL/Report.h"
 
 namespace IO
@@ -30,11 +31,21 @@ namespace EXP
 {
 ChapterC::~ChapterC()
 {
-    if (Stream != nullptr)
+    if (Stream == nullptr)
+    {
+        return;
+    }
+    // A chapter goes also while an exception unwinds the writer: a file that cannot be
+    // closed is told to the log, never thrown from here.
+    try
     {
         Stream->Finish();
-        delete Stream;
     }
+    catch (const IO::IOException& oError)
+    {
+        UTL_LOG(UTL::LOG_Error, "chapter %s: %s\n", Stream->GetPath(), oError.GetMessage().ToUtf8().c_str());
+    }
+    delete Stream;
 }
 
 ChaptersC::~ChaptersC()
@@ -59,7 +70,14 @@ void ChaptersC::Discard(ChapterC& oChapter)
     {
         return;
     }
-    oChapter.Stream->Finish();
+    try
+    {
+        oChapter.Stream->Finish();
+    }
+    catch (const IO::IOException& oError)
+    {
+        UTL_LOG(UTL::LOG_Error, "chapter %s: %s\n", oChapter.Stream->GetPath(), oError.GetMessage().ToUtf8().c_str());
+    }
     if (!IO::File::Delete(oChapter.Stream->GetPath()))
     {
         UTL_ASSERT_TEXT("IO::File::Delete((*it)->Stream->GetPath())");

@@ -266,6 +266,15 @@ long DxfConverterC::CheckContinue()
     return ST_Finished;
 }
 
+void DxfConverterC::CloseCheckFile(DxfExportModelC& oModel)
+{
+    if (oModel.GetCheckFile() != nullptr)
+    {
+        std::fclose(oModel.GetCheckFile());
+        oModel.SetCheckFile(nullptr);
+    }
+}
+
 long DxfConverterC::CheckStep(long lStatus)
 {
     DxfExportModelC* poModel = GetExportModel();
@@ -274,10 +283,9 @@ long DxfConverterC::CheckStep(long lStatus)
         UTL_ASSERT_TEXT("pModel");
         return ST_Missing;
     }
-    if (lStatus != ST_Finished && poModel->GetCheckFile() != nullptr)
+    if (lStatus != ST_Finished)
     {
-        std::fclose(poModel->GetCheckFile());
-        poModel->SetCheckFile(nullptr);
+        CloseCheckFile(*poModel);
     }
     return lStatus;
 }
@@ -326,64 +334,53 @@ long DxfConverterC::WriteHeader()
     {
         return ST_Missing;
     }
-    if (poModel->GetCheckFile() != nullptr)
-    {
-        std::fclose(poModel->GetCheckFile());
-        poModel->SetCheckFile(nullptr);
-    }
+    CloseCheckFile(*poModel);
     EXP::DxfFileC& oFile = *m_poWriter;
     const GMP::EnvelopeC& oExtents = poModel->GetDataInfo()->GetExtents();
     const double dSize = poConfig->GetDrawingSize();
     const auto Variable = [&oFile](const char* pszName) { oFile.WriteString(9, pszName); };
+    const auto Text = [&](const char* pszName, int nCode, const char* pszValue) {
+        Variable(pszName);
+        oFile.WriteString(nCode, pszValue);
+    };
+    const auto Int = [&](const char* pszName, int nCode, int nValue) {
+        Variable(pszName);
+        oFile.WriteInt(nCode, nValue);
+    };
+    const auto Real = [&](const char* pszName, int nCode, double dValue) {
+        Variable(pszName);
+        oFile.WriteDouble(nCode, dValue);
+    };
+    const auto Point = [&](const char* pszName, const GMP::Point3DC& oPoint) {
+        Variable(pszName);
+        oFile.WritePoint(oPoint);
+    };
     oFile.WriteString(0, "SECTION");
     oFile.WriteString(2, "HEADER");
-    Variable("$ACADVER");
-    oFile.WriteString(1, "AC1009");
+    Text("$ACADVER", 1, "AC1009");
     // The texts are written in this code page: readers decode them with it.
-    Variable("$DWGCODEPAGE");
-    oFile.WriteString(3, "ANSI_1252");
-    Variable("$EXTMIN");
-    oFile.WritePoint(GMP::Point3DC(oExtents.GetXMin(), oExtents.GetYMin(), 0.0));
-    Variable("$EXTMAX");
-    oFile.WritePoint(GMP::Point3DC(oExtents.GetXMax(), oExtents.GetYMax(), 0.0));
-    Variable("$LIMMIN");
-    oFile.WritePoint(GMP::Point3DC(oExtents.GetXMin(), oExtents.GetYMin()));
-    Variable("$LIMMAX");
-    oFile.WritePoint(GMP::Point3DC(oExtents.GetXMax(), oExtents.GetYMax()));
-    Variable("$LTSCALE");
-    oFile.WriteDouble(40, dSize);
-    Variable("$ATTMODE");
-    oFile.WriteInt(70, 1);
-    Variable("$FILLMODE");
-    oFile.WriteInt(70, 1);
-    Variable("$TEXTSIZE");
-    oFile.WriteDouble(40, 2.0 * dSize);
-    Variable("$TEXTSTYLE");
-    oFile.WriteString(7, "STANDARD");
-    Variable("$CELTYPE");
-    oFile.WriteString(6, "BYLAYER");
-    Variable("$PLINEGEN");
-    oFile.WriteInt(70, 1);
-    Variable("$CECOLOR");
-    oFile.WriteInt(62, 0);
-    Variable("$LUNITS");
-    oFile.WriteInt(70, 2);
-    Variable("$LUPREC");
-    oFile.WriteInt(70, 3);
-    Variable("$AUPREC");
-    oFile.WriteInt(70, 4);
-    Variable("$ANGBASE");
-    oFile.WriteDouble(50, 0.0);
-    Variable("$ANGDIR");
-    oFile.WriteInt(70, 0);
-    Variable("$PDMODE");
-    oFile.WriteInt(70, 0);
-    Variable("$PDSIZE");
-    oFile.WriteDouble(40, dSize);
-    Variable("$PLINEGEN");
-    oFile.WriteInt(70, 1);
-    Variable("$MEASUREMENT");
-    oFile.WriteInt(70, 1);
+    Text("$DWGCODEPAGE", 3, "ANSI_1252");
+    Point("$EXTMIN", GMP::Point3DC(oExtents.GetXMin(), oExtents.GetYMin(), 0.0));
+    Point("$EXTMAX", GMP::Point3DC(oExtents.GetXMax(), oExtents.GetYMax(), 0.0));
+    Point("$LIMMIN", GMP::Point3DC(oExtents.GetXMin(), oExtents.GetYMin()));
+    Point("$LIMMAX", GMP::Point3DC(oExtents.GetXMax(), oExtents.GetYMax()));
+    Real("$LTSCALE", 40, dSize);
+    Int("$ATTMODE", 70, 1);
+    Int("$FILLMODE", 70, 1);
+    Real("$TEXTSIZE", 40, 2.0 * dSize);
+    Text("$TEXTSTYLE", 7, "STANDARD");
+    Text("$CELTYPE", 6, "BYLAYER");
+    Int("$PLINEGEN", 70, 1);
+    Int("$CECOLOR", 62, 0);
+    Int("$LUNITS", 70, 2);
+    Int("$LUPREC", 70, 3);
+    Int("$AUPREC", 70, 4);
+    Real("$ANGBASE", 50, 0.0);
+    Int("$ANGDIR", 70, 0);
+    Int("$PDMODE", 70, 0);
+    Real("$PDSIZE", 40, dSize);
+    Int("$PLINEGEN", 70, 1);
+    Int("$MEASUREMENT", 70, 1);
     oFile.WriteString(0, "ENDSEC");
     oFile.WriteString(0, "SECTION");
     oFile.WriteString(2, "TABLES");

@@ -80,6 +80,7 @@ private:
     static GMP::RefCountPtrC<ProfilesContainerC> GetProfilesContainer();
     long RunSteps();
     void RemoveTemporaryFile() const;
+    static void CloseCheckFile(DxfExportModelC& oModel);
     void WriteLineTypes();
 
     bool PrepareDrawing(DrawingS& oDrawing) const;
