@@ -743,6 +743,19 @@ TEST_F(DxfControllerTest, F2sSettingsSwitchALimitsLineWithItsBoxAndF1KeepsThem)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+TEST_F(DxfControllerTest, ADeviceTakenOutIsNoFolderToWriteTo)
+{
+    CVN::DxfControllerC* poController = Open();
+    ASSERT_TRUE(Line(poController, CVN::DxfDialogC::CTRL_Device)->GetComboBoxInputCtrl()->SetSelectedId(8));
+    ABL::AppSystemInfoC::Instance()->SetAvailableDevices({ABL::AppSystemInfoC::eLocalMemory});
+    Press(0);
+    ABL::AppSystemInfoC::Instance()->SetAvailableDevices(
+        {ABL::AppSystemInfoC::eLocalMemory, ABL::AppSystemInfoC::ePCCard, ABL::AppSystemInfoC::eSDCard, ABL::AppSystemInfoC::eUSB});
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(8003, m_vBoxes.back().lNumber);
+    EXPECT_FALSE(std::filesystem::exists("Meas.dxf")) << "nothing beside the program";
+}
+
 TEST_F(DxfControllerTest, OutsideTheScanTheExportEndsUnexpectedly)
 {
     CVN::DxfControllerC* poController = Open();

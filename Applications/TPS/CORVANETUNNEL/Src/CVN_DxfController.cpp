@@ -215,6 +215,12 @@ void DxfControllerC::OnF1Pressed()
         return;
     }
     poDialog->StoreCtrls();
+    // A device taken out leaves no folder: the drawing would land wherever the program runs.
+    if (poModel->GetOutputPath().empty())
+    {
+        ShowResult(DxfConverterC::ST_CannotCreate);
+        return;
+    }
     if (!CheckBeforeExport())
     {
         return;
