@@ -498,6 +498,26 @@ TEST_F(DxfConverterTest, TheGridTicksStrictlyInsideTheFrameAndTheInformationBloc
     EXPECT_EQ(0u, vInfo[3].find(StringC(10040, 239).ToUtf8() + ":"));
 }
 
+TEST_F(DxfConverterTest, ALayerNameOutsideASCIIReadsBackAsItWasNamed)
+{
+    // Windows-1252 holds the u with diaeresis, not the o with double acute; the caret is
+    // DXF's own escape.
+    m_spLayer->SetName(StringC(L"T\u00fcnnel \u0151^2"));
+    WriteProfile(60.0);
+    ASSERT_EQ(CVN::DxfConverterC::ST_Finished, Convert());
+    const std::string strBytes = Bytes();
+    EXPECT_NE(std::string::npos, strBytes.find("T\xfcnnel \\U+0151^ 2")) << "written in the drawing's code page";
+    std::vector<std::string> vLayerLines;
+    for (const DrawingS::TextS& oText : Read().Texts("GRID"))
+    {
+        if (oText.strText.rfind(StringC(10040, 239).ToUtf8() + ":", 0) == 0)
+        {
+            vLayerLines.push_back(oText.strText.substr(16));
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>{"T\u00fcnnel \u0151^2"}, vLayerLines) << "as ezdxf decodes it";
+}
+
 TEST_F(DxfConverterTest, FeetShowInTheLabelsAndAreasWhileTheGridStaysInMetres)
 {
     WriteProfile(60.0, true);
