@@ -3,7 +3,7 @@
 // the profile): the export page, two profiles per row, the name's extension, the drawing
 // written, the question before replacing it, and the export closed. The drawing is read by
 // two other programs: ezdxf (tests/Applications/CorvaneBore/dxf_profiles.py) and GDAL's
-// ogrinfo. Further runs: a key pressed during the export and the stop agreed, and a device
+// ogrinfo (the same features per layer and the texts). Further runs: a key pressed during the export and the stop agreed, and a device
 // too full; each leaves the drawing there as it was.
 #include "HostDemoJobs.h"
 #include "HostJobFile.h"
@@ -291,16 +291,32 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
         EXPECT_NEAR(vdTexts[n], vdSums[n], 1e-3);
         EXPECT_TRUE(vbBreak[n]) << "the break's over-cut of about 4 m by 0.15 m";
     }
-    // GDAL reads the same layers.
-    const std::vector<std::string> vOgr = Read("ogrinfo -q -al " + Drawing().string() + " | grep '  Layer (String) = '");
-    std::set<std::string> setOgr;
+    // GDAL reads the same features on the same layers, and the texts.
+    const std::vector<std::string> vOgr =
+        Read("ogrinfo -q -al " + Drawing().string() + " | grep -E '^  (Layer|Text) \\(String\\) = '");
+    std::map<std::string, int> mOgrCounts;
+    std::map<std::string, int> mOgrTexts;
+    std::string strLayer;
     for (const std::string& strLine : vOgr)
     {
-        setOgr.insert(strLine.substr(strLine.find('=') + 2));
+        const std::string strValue = strLine.substr(strLine.find('=') + 2);
+        if (strLine.find("Layer (String)") != std::string::npos)
+        {
+            strLayer = strValue;
+            ++mOgrCounts[strLayer];
+        }
+        else
+        {
+            ++mOgrTexts[strLayer + " " + strValue];
+        }
     }
-    EXPECT_EQ((std::set<std::string>{"DELTAS", "DELTAS_TEXT", "GRID", "OVERCUT_AREAS", "POINTS", "PROFILE", "SECTION",
-                                     "UNDERCUT_AREAS"}),
-              setOgr);
+    std::map<std::string, int> mByLayer;
+    for (const auto& [strKey, nCount] : mCounts)
+    {
+        mByLayer[strKey.substr(0, strKey.find(' '))] += nCount;
+    }
+    EXPECT_EQ(mByLayer, mOgrCounts);
+    EXPECT_EQ(static_cast<int>(nBreakTexts), mOgrTexts["DELTAS_TEXT 0.150"]);
 }
 
 TEST_F(HostTunnelDxfTest, AStopOrAFullDeviceLeaveTheEarlierDrawingAsItWas)
