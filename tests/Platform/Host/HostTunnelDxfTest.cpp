@@ -3,8 +3,8 @@
 // the profile): the export page, two profiles per row, the name's extension, the drawing
 // written, the question before replacing it, and the export closed. The drawing is read by
 // two other programs: ezdxf (tests/Applications/CorvaneBore/dxf_profiles.py) and GDAL's
-// ogrinfo (the same features per layer and the texts). Further runs: a key pressed during the export and the stop agreed, and a device
-// too full; each leaves the drawing there as it was.
+// ogrinfo (the same features per layer and the texts). Further runs: a key pressed during
+// the export and the stop agreed, and a device too full; each leaves the drawing as it was.
 #include "HostDemoJobs.h"
 #include "HostJobFile.h"
 #include "HostJson.h"
