@@ -71,7 +71,6 @@ public:
     ~DxfExportModelC() override;
 
     virtual const char* GetFileExtension() const { return "dxf"; }
-    virtual void Reserved() {}
 
     DxfConfigModelC* GetConfigModel() const;
     DxfExportDataInfoC* GetDataInfo() { return &m_oDataInfo; }
