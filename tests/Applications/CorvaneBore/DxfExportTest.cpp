@@ -25,6 +25,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/DistanceUnit.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/SingleControllerAppC.h"
 
 #include <cstdio>
@@ -774,6 +775,27 @@ TEST_F(DxfControllerTest, ADeviceTakenOutIsNoFolderToWriteTo)
     ASSERT_EQ(1u, m_vBoxes.size());
     EXPECT_EQ(8003, m_vBoxes.back().lNumber);
     EXPECT_FALSE(std::filesystem::exists("Meas.dxf")) << "nothing beside the program";
+}
+
+TEST_F(DxfControllerTest, ADrawingForAnotherDeviceIsToldOnTheMessageLine)
+{
+    CVN::DxfControllerC* poController = Open();
+    std::filesystem::create_directories(m_oDir / "SDCard" / "Data");
+    ASSERT_TRUE(Line(poController, CVN::DxfDialogC::CTRL_Device)->GetComboBoxInputCtrl()->SetSelectedId(8));
+    ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ABL::AppSystemInfoC::eSDCard, 1000000000ULL);
+    GUI::ClearInfoMessage();
+    m_vunAnswers = {5};
+    Press(0);
+    EXPECT_EQ(StringC(0, 10657), GUI::GetInfoMessage());
+    ASSERT_FALSE(m_vBoxes.empty());
+    EXPECT_EQ(8001, m_vBoxes.back().lNumber);
+    EXPECT_TRUE(std::filesystem::exists(m_oDir / "SDCard" / "Data" / "Meas.dxf"));
+    // The local memory for both: nothing to tell.
+    ASSERT_TRUE(Line(poController, CVN::DxfDialogC::CTRL_Device)->GetComboBoxInputCtrl()->SetSelectedId(1));
+    GUI::ClearInfoMessage();
+    m_vunAnswers = {5};
+    Press(0);
+    EXPECT_TRUE(GUI::GetInfoMessage().IsEmpty());
 }
 
 TEST_F(DxfControllerTest, OutsideTheScanTheExportEndsUnexpectedly)
