@@ -519,6 +519,49 @@ TEST_F(DxfConverterTest, ALayerNameOutsideASCIIReadsBackAsItWasNamed)
     EXPECT_EQ(std::vector<std::string>{"T\u00fcnnel \u0151^2"}, vLayerLines) << "as ezdxf decodes it";
 }
 
+TEST_F(DxfConverterTest, AFrameOfSevenAboveTheAxisTicksOnlyInsideAndSizesItsBlock)
+{
+    // No design profile between 50 and 70: the frame is the measured points' box, widened
+    // by a metre: -4 to 4 across, 2 to 9 upwards, 7 high.
+    for (const auto& [dOffset, dHeight] : {std::pair{-3.0, 3.0}, std::pair{-3.0, 8.0}, std::pair{3.0, 8.0},
+                                           std::pair{3.0, 3.0}})
+    {
+        ScanJob::PointS oPoint;
+        oPoint.strId = "F" + std::to_string(m_nId++);
+        oPoint.dDefinedChainage = 60.0;
+        oPoint.dOffset = dOffset;
+        oPoint.dHeight = CENTRE_HEIGHT + dHeight;
+        ScanJob::WritePoint(*m_poMeasJob, m_oScan, oPoint);
+    }
+    m_poModel->SetBeginChainage(KRT::ChainageC(50.0));
+    m_poModel->SetEndChainage(KRT::ChainageC(70.0));
+    ASSERT_EQ(CVN::DxfConverterC::ST_Finished, Convert());
+    std::vector<std::string> vUp;
+    std::vector<std::string> vAcross;
+    std::vector<DrawingS::TextS> vInfo;
+    for (const DrawingS::TextS& oText : Read().Texts("GRID"))
+    {
+        if (oText.nHorizontal == 0)
+        {
+            vInfo.push_back(oText);
+        }
+        else
+        {
+            (oText.nHorizontal == 2 ? vUp : vAcross).push_back(oText.strText);
+        }
+    }
+    // Upwards from the axis: none at the frame's bottom (2), none at the axis outside it.
+    EXPECT_EQ((std::vector<std::string>{"3", "4", "5", "6", "7", "8"}), vUp);
+    EXPECT_EQ((std::vector<std::string>{"0", "1", "2", "3", "0", "-1", "-2", "-3"}), vAcross);
+    // The title box a seventh of the frame, 1.0: its margin 0.16, its texts 0.033 high.
+    ASSERT_EQ(7u, vInfo.size());
+    EXPECT_NEAR(0.099, vInfo[0].dHeight, 1e-9);
+    EXPECT_NEAR(-4.0 + 0.16, vInfo[0].x, 1e-6);
+    EXPECT_NEAR(9.0 + 1.0 - 0.16, vInfo[0].y, 1e-6);
+    EXPECT_NEAR(9.0 + 1.0 - 0.16 - 0.75, vInfo[6].y, 1e-6) << "the fourth row";
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(DxfConverterTest, FeetShowInTheLabelsAndAreasWhileTheGridStaysInMetres)
 {
     WriteProfile(60.0, true);
