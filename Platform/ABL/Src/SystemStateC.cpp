@@ -101,6 +101,15 @@ void SystemStateC::SetCapability(unsigned long ulId, bool bAvailable)
         m_sulCapabilities.erase(ulId);
     }
 }
+bool SystemStateC::IsAbortRequested()
+{
+    if (m_ulAbortCountdown == 0)
+    {
+        return false;
+    }
+    return --m_ulAbortCountdown == 0;
+}
+
 void SystemStateC::SetQueryAnswer(int nQuery, bool bAnswer)
 {
     if (bAnswer)

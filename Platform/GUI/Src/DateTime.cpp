@@ -1,7 +1,9 @@
 #include "GUI/DateTime.h"
 
+#include "GMP/UndefinedValue.h"
 #include "GUI/ClockC.h"
 
+#include <cmath>
 #include <ctime>
 #include <string>
 
@@ -9,6 +11,8 @@ namespace GUI
 {
 namespace
 {
+constexpr double SECONDS_PER_DAY = 86400.0;
+
 // The number with leading zeros to the width, then the separator (none for 0): lists of many
 // files write two of these per row, and the wide printf is slow at it.
 void AppendPadded(std::wstring& strText, int nValue, int nWidth, wchar_t cSeparator)
@@ -33,7 +37,6 @@ int64_t CurrentDateTime()
 
 double CurrentDate()
 {
-    constexpr double SECONDS_PER_DAY = 86400.0;
     return ClockC::Instance().GetUtcSeconds() / SECONDS_PER_DAY;
 }
 
@@ -67,5 +70,15 @@ StringC DateText(int64_t llFileTime, int)
 StringC TimeText(int64_t llFileTime, int)
 {
     return FormatTime(llFileTime * 1000, 0);
+}
+
+StringC FormatDateTime(double dDate, int nFlags)
+{
+    if (GMP::IsUndefined(dDate) || !std::isfinite(dDate))
+    {
+        return StringC();
+    }
+    const int64_t llSeconds = static_cast<int64_t>(std::llround(dDate * SECONDS_PER_DAY));
+    return DateText(llSeconds, nFlags) + StringC(L" ") + TimeText(llSeconds, nFlags);
 }
 } // namespace GUI

@@ -599,6 +599,10 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Help:
             ShowHelp();
             break;
+        case HostCommandC::CMD_Abort:
+            ABL::SystemStateC::Instance()->RequestAbortAfter(static_cast<unsigned long>(oCommand.GetNumbers().front()));
+            ShowScreen(strLine, true);
+            break;
         case HostCommandC::CMD_Setting:
             ApplySetting(oCommand);
             oManager.DispatchEvents();

@@ -88,6 +88,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"INSTRUMENT", ARG_Words, HostCommandC::CMD_Instrument,
      "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF] [MEASMODES ON|OFF]",
      "the instrument's description: model, name, distance tracking and scanning"},
+    {"ABORT", ARG_Words, HostCommandC::CMD_Abort, "ABORT AFTER <n>",
+     "a key pressed during a long run: the n-th time from now that the run asks whether to stop, it is asked to"},
 };
 
 // The GAUGE words and how many numbers each takes; a protocol takes a port name instead.
@@ -386,6 +388,17 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (eKind == CMD_Mpc)
     {
         return ParseMpc(strRest, strLine);
+    }
+    if (eKind == CMD_Abort)
+    {
+        const std::optional<double> oCount =
+            vstrWords.size() == 2 && Upper(vstrWords[0]) == "AFTER" ? UTL::ReadNumber(vstrWords[1]) : std::nullopt;
+        if (!oCount || *oCount < 1.0 || *oCount != std::floor(*oCount) || *oCount > 1e9)
+        {
+            return Invalid("the count is a whole number from 1; " + strUsage, strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oCount);
+        return oCommand;
     }
     if (eKind == CMD_Wall || eKind == CMD_Break || eKind == CMD_Face || eKind == CMD_Edm || eKind == CMD_Instrument)
     {

@@ -62,6 +62,8 @@ public:
         CMD_Instrument,
         // The simulated machine PC.
         CMD_Mpc,
+        // A key pressed during a long run: the n-th abort query from now answers yes.
+        CMD_Abort,
         CMD_Invalid
     };
     // What FAIL makes fail next.

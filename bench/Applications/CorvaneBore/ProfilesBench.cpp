@@ -3,10 +3,15 @@
 // points, beside raw SQLite selecting the same fields of the same job; within 5 times of it
 // (ratio_to_raw). BM_CutAreas: the regions of a profile of 1,000 points that crosses a
 // 40-element design section twenty times, beside a budget of 20 ms a profile (200 profiles
-// in a DXF export in 4 s); budget_percent under 100.
+// in a DXF export in 4 s); budget_percent under 100. BM_DxfExport: the DXF export of those
+// 200 profiles with areas, deltas, texts and grids, the progress announced as a surveyor
+// waits under its bar, beside the same group records written from precomputed values with
+// one fprintf each; within 3 times of them (ratio_to_plain).
 #include "TunnelBenchLayer.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "CVN_DxfConverter.h"
+#include "CVN_DxfExportModel.h"
 #include "CVN_ProfilesContainer.h"
 #include "CVN_TunnelAreaCalc.h"
 #include "CVN_TunnelCalc.h"
@@ -27,9 +32,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -210,4 +219,102 @@ void BM_CutAreas(benchmark::State& oState)
     std::filesystem::remove_all(oDir);
 }
 BENCHMARK(BM_CutAreas)->Unit(benchmark::kMillisecond);
+
+// The group records of a written drawing, code and value.
+std::vector<std::pair<int, std::string>> ReadGroups(const std::filesystem::path& oFile)
+{
+    std::vector<std::pair<int, std::string>> vGroups;
+    std::ifstream oIn(oFile, std::ios::binary);
+    for (std::string strCode, strValue; std::getline(oIn, strCode) && std::getline(oIn, strValue);)
+    {
+        vGroups.emplace_back(std::stoi(strCode), strValue);
+    }
+    return vGroups;
+}
+
+double WritePlain(const std::vector<std::pair<int, std::string>>& vGroups, const std::filesystem::path& oFile)
+{
+    const auto oStart = std::chrono::steady_clock::now();
+    std::FILE* pFile = std::fopen(oFile.c_str(), "wb");
+    for (const auto& [nCode, strValue] : vGroups)
+    {
+        std::fprintf(pFile, "%3d\n%s\n", nCode, strValue.c_str());
+    }
+    std::fclose(pFile);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - oStart).count();
+}
+
+void BM_DxfExport(benchmark::State& oState)
+{
+    const std::filesystem::path oDir = std::filesystem::temp_directory_path() / "bench-tunnel-dxf";
+    std::filesystem::remove_all(oDir);
+    ODM::DbStorageC::SetDataRoot(oDir.string());
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    ODM::DbDatabaseC oTunnel(&oConnection);
+    oTunnel.OpenJob(StringC(L"Tunnel"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    ODM::DbDatabaseC oScan(&oConnection);
+    oScan.OpenJob(StringC(L"Scan"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    WriteScanJob(oScan);
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &oScan, oScan.GetJobInfo(), ODM::DEV_LocalMemory);
+    ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, 1ULL << 40);
+    const GMP::RefCountPtrC<CVN::TunnelLayerC> spLayer = TunnelBench::TunnelLayer(oTunnel);
+    auto* poTask = dynamic_cast<CVN::TunnelObjectWizardModelC*>(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelObjectWizard));
+    auto* poConfig = dynamic_cast<CVN::TunnelConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration));
+    if (!spLayer || poTask == nullptr || poConfig == nullptr)
+    {
+        oState.SkipWithError("no tunnel layer");
+        return;
+    }
+    poConfig->SetDefaults();
+    CV::ConfigContainerC::Instance()->FindConfig(CVN::CVN_DbAppl)->GetSetoutMethodContainer()->SetActiveSetoutMethod(552);
+    poTask->GetData()->m_oLayerCollection.Clear();
+    poTask->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spLayer.Get()));
+    poTask->SetSelectedLayer(0);
+    GUI::ModelHandlerC oHolder;
+    auto* poModel = new CVN::DxfExportModelC();
+    oHolder.SetModel(poModel);
+    const std::filesystem::path oDrawing = oDir / "profiles.dxf";
+    poModel->SetOutputPathPlusFileName(oDrawing.string());
+    poModel->SetBeginChainage(KRT::ChainageC(0.0));
+    poModel->SetEndChainage(KRT::ChainageC(10.0 * PROFILE_COUNT));
+    // The bar the surveyor watches.
+    struct ProgressS : OBS::CommandC
+    {
+        long lLast = 0;
+        void Execute(long, long lPercent) override { lLast = lPercent; }
+    } oBar;
+    poModel->GetDataInfo()->GetProgressNotifier().Attach(&oBar);
+    double dExportMs = 0.0;
+    double dPlainMs = 0.0;
+    for (auto _ : oState)
+    {
+        const auto oStart = std::chrono::steady_clock::now();
+        CVN::DxfConverterC oConverter(poModel);
+        if (oConverter.Convert() != CVN::DxfConverterC::ST_Finished ||
+            poModel->GetDataInfo()->GetProfilesWritten() != PROFILE_COUNT)
+        {
+            oState.SkipWithError("the drawing was not written");
+            break;
+        }
+        dExportMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - oStart).count();
+        oState.PauseTiming();
+        const std::vector<std::pair<int, std::string>> vGroups = ReadGroups(oDrawing);
+        oState.ResumeTiming();
+        dPlainMs += WritePlain(vGroups, oDir / "plain.dxf");
+    }
+    poModel->GetDataInfo()->GetProgressNotifier().Detach(&oBar);
+    oState.counters["export_ms"] = dExportMs / static_cast<double>(oState.iterations());
+    oState.counters["plain_ms"] = dPlainMs / static_cast<double>(oState.iterations());
+    oState.counters["ratio_to_plain"] = dPlainMs > 0.0 ? dExportMs / dPlainMs : 0.0;
+    oState.counters["progress"] = static_cast<double>(oBar.lLast);
+    CV::ConfigContainerC::Instance()->FindConfig(CVN::CVN_DbAppl)->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
+    poTask->GetData()->m_oLayerCollection.Clear();
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+    oScan.Close();
+    oTunnel.Close();
+    oConnection.Close();
+    std::filesystem::remove_all(oDir);
+}
+BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace

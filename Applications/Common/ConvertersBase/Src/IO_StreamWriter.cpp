@@ -1,21 +1,26 @@
 #include "IO_StreamWriter.h"
 #include "IO_IOException.h"
+#include "IO_Utf8.h"
+#include "UTL/Report.h"
 #include <cwchar>
 
 namespace IO
 {
-StreamWriterC::StreamWriterC(const char* pszPath, bool bUtf8) : m_bUtf8(bUtf8), m_strPath(pszPath != nullptr ? pszPath : "")
+StreamWriterC::StreamWriterC(const char* pszPath, bool bUtf8, unsigned int unBufferSize)
+    : m_bUtf8(bUtf8), m_strPath(pszPath != nullptr ? pszPath : ""), m_unBufferSize(unBufferSize)
 {
     Open();
 }
 
-StreamWriterC::StreamWriterC(const StringC& strPath, bool bUtf8) : m_bUtf8(bUtf8), m_strPath(strPath.ToUtf8())
+StreamWriterC::StreamWriterC(const StringC& strPath, bool bUtf8, unsigned int unBufferSize)
+    : m_bUtf8(bUtf8), m_strPath(strPath.ToUtf8()), m_unBufferSize(unBufferSize)
 {
     Open();
 }
 
 StreamWriterC::~StreamWriterC()
 {
+    CheckBufferEmpty();
     if (m_pStream != nullptr)
     {
         std::fclose(m_pStream);
@@ -30,7 +35,7 @@ void StreamWriterC::Fail(const char* pszMessage)
 void StreamWriterC::Open()
 {
     m_pStream = std::fopen(m_strPath.c_str(), "wb");
-    if (m_pStream == nullptr || (m_bUtf8 && !WriteBom(m_pStream, true)))
+    if (m_pStream == nullptr || (m_bUtf8 && !WriteSignature(m_pStream)))
     {
         if (m_pStream != nullptr)
         {
@@ -38,6 +43,16 @@ void StreamWriterC::Open()
             m_pStream = nullptr;
         }
         Fail("Opening file for writing failed.");
+    }
+    m_szBuffer = std::make_unique<char[]>(static_cast<size_t>(m_unBufferSize) + 1);
+    m_szBuffer[0] = '\0';
+}
+
+void StreamWriterC::CheckBufferEmpty() const
+{
+    if (m_szBuffer && m_szBuffer[0] != '\0')
+    {
+        UTL_ASSERT_TEXT("m_szBuffer[0] == 0");
     }
 }
 
@@ -47,6 +62,7 @@ void StreamWriterC::Close()
     {
         return;
     }
+    CheckBufferEmpty();
     std::FILE* pStream = m_pStream;
     m_pStream = nullptr;
     if (std::fclose(pStream) != 0)
@@ -66,6 +82,10 @@ void StreamWriterC::Reopen()
     {
         Fail("Opening file for adding failed.");
     }
+    if (m_szBuffer)
+    {
+        m_szBuffer[0] = '\0';
+    }
 }
 
 void StreamWriterC::Flush()
@@ -82,6 +102,7 @@ void StreamWriterC::WriteBytes(const char* pData, size_t nCount)
     {
         return;
     }
+    CheckBufferEmpty();
     if (m_pStream == nullptr || std::fwrite(pData, 1, nCount, m_pStream) != nCount)
     {
         Fail("Can't write to file.");
@@ -91,6 +112,16 @@ void StreamWriterC::WriteBytes(const char* pData, size_t nCount)
 void StreamWriterC::WriteChar(char c)
 {
     WriteBytes(&c, 1);
+}
+
+int StreamWriterC::PutChar(int c)
+{
+    CheckBufferEmpty();
+    if (m_pStream == nullptr || std::fputc(c, m_pStream) == EOF)
+    {
+        Fail("Can't write to file.");
+    }
+    return c & 0xFF;
 }
 
 void StreamWriterC::WriteString(const char* psz)
@@ -179,6 +210,21 @@ void StreamWriterC::AppendFile(const char* pszPath)
     {
         Fail("Opening file for append failed.");
     }
+}
+
+bool StreamWriterC::WriteSignature(std::FILE* pStream)
+{
+    if (pStream == nullptr)
+    {
+        return false;
+    }
+    char aSignature[4] = {};
+    const wchar_t aMark[] = {0xFEFF};
+    if (EncodeUtf8Units(aMark, 0, aSignature, 2) != 0)
+    {
+        return false;
+    }
+    return std::fwrite(aSignature, 1, 3, pStream) == 3;
 }
 
 bool StreamWriterC::WriteBom(std::FILE* pStream, bool bUtf8)

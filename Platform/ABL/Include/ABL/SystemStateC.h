@@ -101,6 +101,12 @@ public:
     void SetCapabilityWord(unsigned long ulWord) { m_ulCapabilityWord = ulWord; }
     void SetUpdateBlocked(bool bBlocked) { m_bUpdateBlocked = bBlocked; }
 
+    // Whether the user asked a long run to stop (a key pressed during it). A request made
+    // with RequestAbortAfter answers true at that query from then on, once.
+    bool IsAbortRequested();
+    // The n-th query from now on (n from 1) answers true; 0 withdraws a pending request.
+    void RequestAbortAfter(unsigned long ulQueries) { m_ulAbortCountdown = ulQueries; }
+
     // The display masks the framework offers for the measuring pages, by name.
     const std::vector<StringC>& GetDisplayMasks() const { return m_vstrDisplayMasks; }
     // Announced on the display-mask notifier (ABL::GetDisplayMaskNotifier).
@@ -127,6 +133,7 @@ private:
     bool m_bUpdateBlocked = false;
     std::set<int> m_setTrueQueries{QUERY_TimerMonitoring};
     unsigned long m_ulCapabilityWord = 0;
+    unsigned long m_ulAbortCountdown = 0;
     // The simulated instrument comes with three display masks and a laser pointer.
     std::vector<StringC> m_vstrDisplayMasks{StringC(L"Mask 1"), StringC(L"Mask 2"), StringC(L"Mask 3")};
     std::set<unsigned long> m_sulCapabilities{CAP_LaserPointerFirst};

@@ -16,4 +16,7 @@ StringC FormatTime(int64_t llDateTime, int nFlags);
 // "dd.mm.yyyy" and "hh:mm" (flags are the framework's; 0 the short forms).
 StringC DateText(int64_t llFileTime, int nFlags);
 StringC TimeText(int64_t llFileTime, int nFlags);
+// A framework date (days since 1970, the time of day as the fraction) as "dd.mm.yyyy hh:mm"
+// (flag 0); empty for the undefined marker or a value that is not finite.
+StringC FormatDateTime(double dDate, int nFlags);
 } // namespace GUI
