@@ -157,4 +157,37 @@ TEST_F(HostRailGnssTest, BothRailBuildsLoadSideBySide)
         ASSERT_FALSE(vLines.empty());
     }
 }
+
+// Both rail libraries offer the same rail lines to their road builds' information pages:
+// each build, started with the other loaded after it, shows its own lines with its values.
+TEST_F(HostRailGnssTest, EachRailBuildShowsItsOwnRailLinesWithTheOtherLoaded)
+{
+    const std::string strTps = " --load CorvaneTPS_Rail --load TramloxTPS";
+    const std::string strGps = " --load CorvaneGPS_Rail --load TramloxGPS";
+    const std::string strDemoRoad = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
+    ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemoRoad + " --job DemoMeas --kind data --device local --data " +
+                        Data()))
+        << Errors();
+    struct CaseS
+    {
+        const char* pszKeys;
+        std::string strLoad;
+        size_t nInfoDump;
+    };
+    const CaseS aCases[] = {{"rail-stake-track.keys", strTps + strGps, 3}, {"rail-gnss.keys", strGps + strTps + " --sensor gnss", 1}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszKeys);
+        const std::vector<ptree> vLines = Walk(10053, Demo(oCase.pszKeys), oCase.strLoad);
+        size_t nDump = HostJson::Find(vLines, "DUMP");
+        for (size_t n = 0; n < oCase.nInfoDump; ++n)
+        {
+            nDump = HostJson::Find(vLines, "DUMP", nDump + 1);
+        }
+        ASSERT_LT(nDump, vLines.size());
+        EXPECT_EQ(HostJson::ActiveTab(vLines[nDump]), "Info");
+        EXPECT_EQ(HostJson::LineOf(vLines[nDump], 1).get<std::string>("value"), "Left rail");
+        EXPECT_NEAR(std::stod(HostJson::LineOf(vLines[nDump], 2).get<std::string>("value")), 1120.0, 0.01);
+    }
+}
 } // namespace
