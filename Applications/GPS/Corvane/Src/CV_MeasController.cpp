@@ -253,6 +253,12 @@ void MeasControllerC::AskToStoreBeforeLeaving()
 
 long MeasControllerC::OnPositionEvent(long lEvent, long lPositionId)
 {
+    // The receiver's epochs come from the controller's making on, while define work is
+    // still on the screen: until its road model is given there is nothing to take them to.
+    if (GetModel() == nullptr)
+    {
+        return 0;
+    }
     const auto* poRoadModel = dynamic_cast<const RoadModelC*>(GetModel());
     if (poRoadModel == nullptr)
     {
