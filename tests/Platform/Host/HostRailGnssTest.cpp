@@ -22,7 +22,8 @@ using boost::property_tree::ptree;
 namespace
 {
 constexpr const char* SITE_SYSTEM = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
-// Where the walks put the rover's pole foot: 5 mm right of the left rail at chainage 1120.
+// The ground point of both walks: 5 mm right of the left rail at chainage 1120, the pole
+// foot of the staking rover and the rail head under the gauge device's antenna.
 constexpr double ROVER_E = 3112.518;
 constexpr double ROVER_N = 6041.782;
 constexpr double ROVER_H = 50.480;
@@ -72,6 +73,37 @@ protected:
                      pszTable + "' and f.key = '" + pszKey + "' order by r.id");
     }
     static double Antenna(const ptree& oScreen) { return oScreen.get<double>("screen.receiver.antenna.height"); }
+    // The job's one point "1" at the ground point to 0.1 mm, its WGS84 position that
+    // point's as GeographicLib has it: the site system is UTM's ellipsoid with the scale
+    // taken out.
+    void ExpectOnePointAt(double dEast, double dNorth, double dHeight) const
+    {
+        const std::vector<std::string> vPoints = Query("select name, east, north, height from points");
+        ASSERT_EQ(vPoints.size(), 1U);
+        double dE = 0.0, dN = 0.0, dH = 0.0;
+        char szName[16] = {};
+        ASSERT_EQ(std::sscanf(vPoints[0].c_str(), "%15[^|]|%lf|%lf|%lf", szName, &dE, &dN, &dH), 4);
+        EXPECT_STREQ(szName, "1");
+        EXPECT_NEAR(dE, dEast, 1e-4);
+        EXPECT_NEAR(dN, dNorth, 1e-4);
+        EXPECT_NEAR(dH, dHeight, 1e-4);
+
+        const GeographicLib::TransverseMercatorExact& oTm = GeographicLib::TransverseMercatorExact::UTM();
+        const double dK = 1.0 / 0.9996;
+        double dX0 = 0.0, dY0 = 0.0, dLat = 0.0, dLon = 0.0;
+        oTm.Forward(8.4, 47.2, 8.4, dX0, dY0);
+        oTm.Reverse(8.4, (dEast - 2000.0) / dK, (dNorth - 5000.0) / dK + dY0, dLat, dLon);
+        constexpr double DEG = std::numbers::pi / 180.0;
+        const std::vector<std::string> vLat = Fields("GnssPosition", "Latitude");
+        const std::vector<std::string> vLon = Fields("GnssPosition", "Longitude");
+        const std::vector<std::string> vHeight = Fields("GnssPosition", "EllHeight");
+        ASSERT_EQ(vLat.size(), 1U);
+        ASSERT_EQ(vLon.size(), 1U);
+        ASSERT_EQ(vHeight.size(), 1U);
+        EXPECT_NEAR(std::stod(vLat[0]), dLat * DEG, 1e-11);
+        EXPECT_NEAR(std::stod(vLon[0]), dLon * DEG, 1e-11);
+        EXPECT_NEAR(std::stod(vHeight[0]), dHeight, 1e-4);
+    }
 };
 
 TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithItsWgs84PositionAndRailRecord)
@@ -83,30 +115,7 @@ TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithIts
     EXPECT_NEAR(std::stod(HostJson::LineOf(oInfo, 2).get<std::string>("value")), 1120.0, 0.01);
     EXPECT_NEAR(std::stod(HostJson::LineOf(oInfo, 3).get<std::string>("value")), 0.005, 0.0015);
 
-    const std::vector<std::string> vPoints = Query("select name, east, north, height from points");
-    ASSERT_EQ(vPoints.size(), 1U);
-    double dE = 0.0, dN = 0.0, dH = 0.0;
-    char szName[16] = {};
-    ASSERT_EQ(std::sscanf(vPoints[0].c_str(), "%15[^|]|%lf|%lf|%lf", szName, &dE, &dN, &dH), 4);
-    EXPECT_STREQ(szName, "1");
-    EXPECT_NEAR(dE, ROVER_E, 1e-4);
-    EXPECT_NEAR(dN, ROVER_N, 1e-4);
-    EXPECT_NEAR(dH, ROVER_H, 1e-4);
-
-    // The pole foot in WGS84 as GeographicLib has it: the site system is UTM's ellipsoid
-    // with the scale taken out.
-    const GeographicLib::TransverseMercatorExact& oTm = GeographicLib::TransverseMercatorExact::UTM();
-    const double dK = 1.0 / 0.9996;
-    double dX0 = 0.0, dY0 = 0.0, dLat = 0.0, dLon = 0.0;
-    oTm.Forward(8.4, 47.2, 8.4, dX0, dY0);
-    oTm.Reverse(8.4, (ROVER_E - 2000.0) / dK, (ROVER_N - 5000.0) / dK + dY0, dLat, dLon);
-    constexpr double DEG = std::numbers::pi / 180.0;
-    const std::vector<std::string> vLat = Fields("GnssPosition", "Latitude");
-    const std::vector<std::string> vLon = Fields("GnssPosition", "Longitude");
-    ASSERT_EQ(vLat.size(), 1U);
-    ASSERT_EQ(vLon.size(), 1U);
-    EXPECT_NEAR(std::stod(vLat[0]), dLat * DEG, 1e-11);
-    EXPECT_NEAR(std::stod(vLon[0]), dLon * DEG, 1e-11);
+    ExpectOnePointAt(ROVER_E, ROVER_N, ROVER_H);
 
     EXPECT_EQ(Fields("CVXSlopePoints", "_SelectedRail"), std::vector<std::string>{"Left rail"});
     ASSERT_EQ(Fields("CVXSlopePoints", "_OffsetSltdRail").size(), 1U);
@@ -135,7 +144,9 @@ TEST_F(HostRailGnssTest, TheGaugeCheckMeasuresWithTheAntennaHeightZeroAndStoresO
     EXPECT_EQ(HostJson::ActiveTab(vLines[nInfo]), "Info");
     EXPECT_DOUBLE_EQ(Antenna(vLines[HostJson::Find(vLines, "DUMP", nInfo + 1)]), 1.80) << "define work";
 
-    EXPECT_EQ(Query("select name from points"), std::vector<std::string>{"1"});
+    // The antenna sat on the device: the point is stored where the device stands on the
+    // rail head, not where the antenna was.
+    ExpectOnePointAt(ROVER_E, ROVER_N, ROVER_H);
     EXPECT_EQ(Fields("CVXSlopePoints", "_MeasGauge"), std::vector<std::string>{"1.437"});
     EXPECT_EQ(Fields("CVXSlopePoints", "_SelectedRail"), std::vector<std::string>{"Left rail"});
     EXPECT_EQ(Fields("CVXSlopePoints", "_ReflectHtType"), std::vector<std::string>{"Perpendicular"});
