@@ -126,6 +126,20 @@ TEST_F(GpsRailMeasControllerTest, AMeasuringDestroyedWithoutDeactivationGivesThe
     EXPECT_DOUBLE_EQ(AntennaHeight(), 1.80);
 }
 
+// Without the receiver's survey model there is no antenna set-up to hand the height to.
+TEST_F(GpsRailMeasControllerTest, WithoutTheGnssSurveyModelTheAntennaHeightIsLeftAlone)
+{
+    UseMethod(602, true);
+    CVL::GpsRailMeasControllerC oController;
+    oController.GBL::MeasurementC::SetSurveyModel(nullptr);
+    UTL::ClearAssertionReports();
+    EXPECT_FALSE(oController.SetPoleHeight(true));
+    EXPECT_EQ(Assertions(), std::vector<std::string>{"false"});
+    EXPECT_DOUBLE_EQ(AntennaHeight(), 1.80);
+    EXPECT_FALSE(oController.RestartPoleHeight()) << "nothing saved";
+    EXPECT_DOUBLE_EQ(AntennaHeight(), 1.80);
+}
+
 TEST_F(GpsRailMeasControllerTest, NoPointIsStoredWithoutBothGaugeReadings)
 {
     struct CaseS
