@@ -117,6 +117,14 @@ TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithIts
 
     ExpectOnePointAt(ROVER_E, ROVER_N, ROVER_H);
 
+    // The chainage steps along the track's chainage centreline by the increment of 10.
+    const size_t nStored = HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1) + 1);
+    const size_t nUp = HostJson::Find(vLines, "DUMP", nStored + 1);
+    const size_t nDown = HostJson::Find(vLines, "DUMP", nUp + 1);
+    EXPECT_NEAR(std::stod(HostJson::LineOf(vLines[nUp], 5).get<std::string>("value")), 1130.0, 1e-9);
+    EXPECT_EQ(vLines[nUp].get<std::string>("screen.message"), "Defined chainage: 1+130.000");
+    EXPECT_NEAR(std::stod(HostJson::LineOf(vLines[nDown], 5).get<std::string>("value")), 1120.0, 1e-9);
+
     EXPECT_EQ(Fields("CVXSlopePoints", "_SelectedRail"), std::vector<std::string>{"Left rail"});
     ASSERT_EQ(Fields("CVXSlopePoints", "_OffsetSltdRail").size(), 1U);
     EXPECT_NEAR(std::stod(Fields("CVXSlopePoints", "_OffsetSltdRail")[0]), 0.005, 0.0015);
