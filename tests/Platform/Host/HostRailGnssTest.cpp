@@ -209,4 +209,28 @@ TEST_F(HostRailGnssTest, EachRailBuildShowsItsOwnRailLinesWithTheOtherLoaded)
         EXPECT_NEAR(std::stod(HostJson::LineOf(vLines[nDump], 2).get<std::string>("value")), 1120.0, 0.01);
     }
 }
+
+// The check's cant from two occupied points: the extras ask for the second, the title says
+// so until it is stored, with the cant of both.
+TEST_F(HostRailGnssTest, TheSecondCantPointIsOccupiedAndStoredWithTheCantOfBoth)
+{
+    const std::vector<ptree> vLines = Walk(10054, Demo("rail-gnss-cant.keys"));
+    std::vector<size_t> vnDumps = {HostJson::Find(vLines, "DUMP")};
+    while (vnDumps.size() < 5)
+    {
+        vnDumps.push_back(HostJson::Find(vLines, "DUMP", vnDumps.back() + 1));
+    }
+    const auto Title = [&vLines](size_t n) { return vLines[n].get<std::string>("screen.dialog.title"); };
+    const auto Offered = [&vLines](size_t n) { return !HostJson::LineOf(vLines[n], 90).get<bool>("greyed", false); };
+    EXPECT_EQ(Title(vnDumps[0]), "Check Track");
+    EXPECT_TRUE(Offered(vnDumps[1]));
+    EXPECT_EQ(Title(vnDumps[2]), "Check Track: Second Cant Point");
+    EXPECT_EQ(vLines[vnDumps[3]].get<std::string>("screen.info"), "Point 1 stored.");
+    EXPECT_EQ(Title(vnDumps[3]), "Check Track");
+    EXPECT_TRUE(Offered(vnDumps[4]));
+    EXPECT_EQ(Query("select name from points"), std::vector<std::string>{"1"});
+    const std::vector<std::string> vCant = Fields("CVXSlopePoints", "_ActCant");
+    ASSERT_EQ(vCant.size(), 1U);
+    EXPECT_GT(std::stod(vCant[0]), 0.0) << "the right rail's point is the higher";
+}
 } // namespace
