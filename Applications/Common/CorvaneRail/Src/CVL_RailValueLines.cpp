@@ -11,15 +11,15 @@ namespace
 {
 // The registration of a rail line under its item in the road's lines, from the library's
 // load to its unload. Both rail libraries register the same items, each on its own road
-// build: a line shows its own build's set-out model, so it serves a page of that build only.
+// build: a line shows its own build's set-out model, so it serves a page of that build only
+// (and whoever asks without a model).
 template <class LineT>
 class RailLineFactoryC : public ABL::ComboLineFactoryC<LineT, LineT::ITEM_ID, LineT::LABEL_TOK, 0, ODM::DbApplicationC::AT_Corvane>
 {
 public:
     bool Serves(const GUI::ModelC* poModel) const override
     {
-        const CV::SetoutModelC* poOwnModel = CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
-        return poModel != nullptr ? poModel == poOwnModel : poOwnModel != nullptr;
+        return poModel == nullptr || poModel == CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
     }
 };
 
