@@ -486,8 +486,8 @@ const ComboLineFactoryI* AppSystemInfoC::GetComboLineFactory(unsigned short unLi
         {
             continue;
         }
-        const auto itServing = std::find_if(it->second.rbegin(), it->second.rend(),
-                                            [poModel](const ComboLineFactoryI* poFactory) { return poFactory->Serves(poModel); });
+        const auto Serves = [poModel](const ComboLineFactoryI* poFactory) { return poFactory->Serves(poModel); };
+        const auto itServing = std::find_if(it->second.rbegin(), it->second.rend(), Serves);
         if (itServing != it->second.rend())
         {
             return *itServing;

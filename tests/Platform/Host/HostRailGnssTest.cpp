@@ -118,7 +118,8 @@ TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithIts
     ExpectOnePointAt(ROVER_E, ROVER_N, ROVER_H);
 
     // The chainage steps along the track's chainage centreline by the increment of 10.
-    const size_t nStored = HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1) + 1);
+    const size_t nInfo = HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1);
+    const size_t nStored = HostJson::Find(vLines, "DUMP", nInfo + 1);
     const size_t nUp = HostJson::Find(vLines, "DUMP", nStored + 1);
     const size_t nDown = HostJson::Find(vLines, "DUMP", nUp + 1);
     EXPECT_NEAR(std::stod(HostJson::LineOf(vLines[nUp], 5).get<std::string>("value")), 1130.0, 1e-9);
@@ -184,8 +185,8 @@ TEST_F(HostRailGnssTest, EachRailBuildShowsItsOwnRailLinesWithTheOtherLoaded)
     const std::string strTps = " --load CorvaneTPS_Rail --load TramloxTPS";
     const std::string strGps = " --load CorvaneGPS_Rail --load TramloxGPS";
     const std::string strDemoRoad = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
-    ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemoRoad + " --job DemoMeas --kind data --device local --data " +
-                        Data()))
+    ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemoRoad +
+                        " --job DemoMeas --kind data --device local --data " + Data()))
         << Errors();
     struct CaseS
     {
@@ -193,7 +194,8 @@ TEST_F(HostRailGnssTest, EachRailBuildShowsItsOwnRailLinesWithTheOtherLoaded)
         std::string strLoad;
         size_t nInfoDump;
     };
-    const CaseS aCases[] = {{"rail-stake-track.keys", strTps + strGps, 3}, {"rail-gnss.keys", strGps + strTps + " --sensor gnss", 1}};
+    const CaseS aCases[] = {{"rail-stake-track.keys", strTps + strGps, 3},
+                            {"rail-gnss.keys", strGps + strTps + " --sensor gnss", 1}};
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszKeys);

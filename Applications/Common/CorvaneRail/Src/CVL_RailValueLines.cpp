@@ -14,7 +14,8 @@ namespace
 // build: a line shows its own build's set-out model, so it serves a page of that build only
 // (and whoever asks without a model).
 template <class LineT>
-class RailLineFactoryC : public ABL::ComboLineFactoryC<LineT, LineT::ITEM_ID, LineT::LABEL_TOK, 0, ODM::DbApplicationC::AT_Corvane>
+class RailLineFactoryC
+    : public ABL::ComboLineFactoryC<LineT, LineT::ITEM_ID, LineT::LABEL_TOK, 0, ODM::DbApplicationC::AT_Corvane>
 {
 public:
     bool Serves(const GUI::ModelC* poModel) const override
