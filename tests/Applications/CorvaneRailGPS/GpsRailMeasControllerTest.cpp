@@ -355,4 +355,58 @@ TEST_F(GpsRailStoreTest, EachMethodStoresThroughTheReceiversStoreTheGaugeMethods
     EXPECT_EQ(Points().size(), 5U);
     EXPECT_TRUE(Assertions().empty()) << Assertions().front();
 }
+
+// The rail configuration in the container's place under its application type, but without
+// the gauge device's connectors: the store finds no connector owner to tell.
+class ConfigWithoutConnectorsC : public CV::ConfigI
+{
+public:
+    explicit ConfigWithoutConnectorsC(CVL::RailConfigC& oRail) : m_oRail(oRail) {}
+    CV::RoadLoaderC* GetLoader() override { return m_oRail.GetLoader(); }
+    CV::JobConfigI* GetJobConfig() override { return m_oRail.GetJobConfig(); }
+    CV::MenuConfigC* GetStakeMenuConfig() override { return m_oRail.GetStakeMenuConfig(); }
+    CV::MenuConfigC* GetCheckMenuConfig() override { return m_oRail.GetCheckMenuConfig(); }
+    long GetApplType() const override { return m_oRail.GetApplType(); }
+    CV::PanelInfoC* GetPanelInfo() override { return m_oRail.GetPanelInfo(); }
+    CV::PanelInfoViewEditC* GetPanelInfoViewEdit() override { return m_oRail.GetPanelInfoViewEdit(); }
+    CV::SetoutMethodContainerC* GetSetoutMethodContainer() override { return m_oRail.GetSetoutMethodContainer(); }
+    unsigned long GetModelId(bool bObjectWizard) const override { return m_oRail.GetModelId(bObjectWizard); }
+    GUI::ControllerC* CreateMeasController() override { return nullptr; }
+    GUI::ControllerC* CreateConfigurationController() override { return nullptr; }
+    bool IsSetoutMethodAvailable(long lMethodId) override { return m_oRail.IsSetoutMethodAvailable(lMethodId); }
+
+private:
+    CVL::RailConfigC& m_oRail;
+};
+
+// A stored point stays stored when the device cannot be told of it afterwards: reported as
+// stored, it is not stored a second time.
+TEST_F(GpsRailStoreTest, APointStoredWithoutAConnectorOwnerToTellIsStored)
+{
+    UseMethod(102, false);
+    Container()->GetActiveSetoutModel()->SetChainage(CV::MVI_DefSta, KRT::ChainageC(50.0, 0));
+    Container()->GetActiveSetoutMethod()->OnChainageChanged(true);
+    ConnectTracktelo();
+    PutRover(DesignPoint());
+    UseMethod(102, false);
+    CVL::RailConfigC& oRail = *Config();
+    ConfigWithoutConnectorsC oWithout(oRail);
+    ASSERT_TRUE(Container()->ReleaseConfig(oRail.GetApplType()));
+    ASSERT_TRUE(Container()->AddConfig(&oWithout));
+    CVL::GpsRailMeasControllerC oController;
+    const size_t nWrites = DeviceC::Instance().GetWrites().size();
+    UTL::ClearAssertionReports();
+    const bool bStored = OccupyAndStore(oController);
+    const std::vector<UTL::AssertionReportS> vAsserted = UTL::GetAssertionReports();
+    ASSERT_TRUE(Container()->ReleaseConfig(oRail.GetApplType()));
+    ASSERT_TRUE(Container()->AddConfig(&oRail));
+    EXPECT_TRUE(bStored);
+    EXPECT_EQ(Points().size(), 1U);
+    // The device's reading is not taken without its owner either; the store tells of it last.
+    ASSERT_FALSE(vAsserted.empty());
+    EXPECT_EQ(vAsserted.back().strExpression, "false");
+    EXPECT_NE(vAsserted.back().strFile.find("CVL_RailMeasRoutines"), std::string::npos) << "the owner's absence reported";
+    EXPECT_EQ(DeviceC::Instance().GetWrites().size(), nWrites);
+    EXPECT_EQ(oController.GetState(), GBL::MeasurementC::MS_Idle) << "nothing left to store again";
+}
 } // namespace
