@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -213,12 +214,12 @@ TEST_F(HostRailGnssTest, EachRailBuildShowsItsOwnRailLinesWithTheOtherLoaded)
 }
 
 // The check's cant from two occupied points: the extras ask for the second, the title says
-// so until it is stored, with the cant of both.
+// so until it is stored, with the cant of both; the map's cross section shows the antenna.
 TEST_F(HostRailGnssTest, TheSecondCantPointIsOccupiedAndStoredWithTheCantOfBoth)
 {
     const std::vector<ptree> vLines = Walk(10054, Demo("rail-gnss-cant.keys"));
     std::vector<size_t> vnDumps = {HostJson::Find(vLines, "DUMP")};
-    while (vnDumps.size() < 5)
+    while (vnDumps.size() < 6)
     {
         vnDumps.push_back(HostJson::Find(vLines, "DUMP", vnDumps.back() + 1));
     }
@@ -231,8 +232,18 @@ TEST_F(HostRailGnssTest, TheSecondCantPointIsOccupiedAndStoredWithTheCantOfBoth)
     EXPECT_EQ(Title(vnDumps[3]), "Check Track");
     EXPECT_TRUE(Offered(vnDumps[4]));
     EXPECT_EQ(Query("select name from points"), std::vector<std::string>{"1"});
+    // The right rail's point 50 mm above the left rail's, a gauge of 1.435 apart, on the cant
+    // base of 1.5 (the right rail higher counts negative).
     const std::vector<std::string> vCant = Fields("CVXSlopePoints", "_ActCant");
     ASSERT_EQ(vCant.size(), 1U);
-    EXPECT_GT(std::stod(vCant[0]), 0.0) << "the right rail's point is the higher";
+    EXPECT_NEAR(std::stod(vCant[0]), -0.050 * 1.5 / 1.435, 1e-4);
+
+    const ptree& oMap = vLines[vnDumps[5]];
+    EXPECT_EQ(HostJson::ActiveTab(oMap), "Map");
+    std::ifstream oIn(m_oFolder / "data" / oMap.get<std::string>("picture"));
+    const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(strSvg.find(">chainage 1+120.000<"), std::string::npos);
+    EXPECT_NE(strSvg.find(">antenna<"), std::string::npos) << "the receiver's antenna, not a prism";
+    EXPECT_EQ(strSvg.find(">prism<"), std::string::npos);
 }
 } // namespace
