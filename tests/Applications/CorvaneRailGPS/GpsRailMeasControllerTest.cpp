@@ -251,17 +251,8 @@ protected:
     // The Tracktelo on the cable port, chosen and connected, reading gauge 1437 and cant 12.
     static void ConnectTracktelo()
     {
-        DeviceC& oDevice = DeviceC::Instance();
-        ABL::SerialPortServiceC::DeviceS oLink;
-        oLink.fnReceive = [&oDevice](const std::string& strBytes) { oDevice.OnReceived(strBytes); };
-        oLink.fnOpenChanged = [&oDevice](bool bOpen) { oDevice.OnPortOpenChanged(bOpen); };
-        ASSERT_TRUE(ABL::SerialPortServiceC::Instance().AttachDevice("RS232", oLink));
-        oDevice.SetSender(
-            [](const std::string& strBytes) { return ABL::SerialPortServiceC::Instance().WriteFromDevice("RS232", strBytes); });
-        oDevice.SetProtocol(DeviceC::PRO_Tracktelo, "RS232");
-        ASSERT_TRUE(ConfigModel()->SetItemVal(CVL::RailConfigModelC::MI_nGaugeDeviceModel, short(11)));
-        ASSERT_TRUE(Config()->GetRulesConnector()->Connect());
-        oDevice.SetTrack(1437.0, 12.0, std::nullopt);
+        ConnectGaugeDevice(DeviceC::PRO_Tracktelo, 11);
+        DeviceC::Instance().SetTrack(1437.0, 12.0, std::nullopt);
         Wait(300);
     }
     static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
