@@ -3,11 +3,11 @@
 #include "ABL/IdGeneratorC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointStoreC.h"
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_GpsRoadModel.h"
 #include "CV_RoadConfigModel.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "GBL/InitMenuPanelControllerC.h"
@@ -50,9 +50,8 @@ struct OccupationS
 };
 
 // A method that carried the occupied position to its own point (a rail method from the
-// antenna on the gauge device down to the rail, or from a pole leaning with the cant) has
-// that point stored, with its WGS84 position, as the total station stores its carried
-// reflector position. The occupation as it was, to be given back once the store is done;
+// antenna on the gauge device down to the rail) has that point stored, with its WGS84
+// position, as the total station stores its carried reflector position. The occupation as it was, to be given back once the store is done;
 // none when nothing was carried. False when the carried point has no WGS84 position.
 bool CarryOccupiedPoint(GBL::SurveyModelC& oSurveyModel, const RoadModelC& oRoadModel, const SetoutModelC& oSetoutModel,
                         std::optional<OccupationS>& oTaken)
