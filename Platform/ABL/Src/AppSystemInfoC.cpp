@@ -476,14 +476,21 @@ bool AppSystemInfoC::RemoveComboLineFactory(unsigned short unLineId, unsigned sh
     return true;
 }
 
-const ComboLineFactoryI* AppSystemInfoC::GetComboLineFactory(unsigned short unLineId, unsigned short unApplId) const
+const ComboLineFactoryI* AppSystemInfoC::GetComboLineFactory(unsigned short unLineId, unsigned short unApplId,
+                                                             const GUI::ModelC* poModel) const
 {
     for (const unsigned short unAppl : {unApplId, FRAMEWORK_APPL})
     {
         const auto it = m_comboLineFactories.find({unLineId, unAppl});
-        if (it != m_comboLineFactories.end())
+        if (it == m_comboLineFactories.end())
         {
-            return it->second.back();
+            continue;
+        }
+        const auto Serves = [poModel](const ComboLineFactoryI* poFactory) { return poFactory->Serves(poModel); };
+        const auto itServing = std::find_if(it->second.rbegin(), it->second.rend(), Serves);
+        if (itServing != it->second.rend())
+        {
+            return *itServing;
         }
     }
     return nullptr;
@@ -492,7 +499,7 @@ const ComboLineFactoryI* AppSystemInfoC::GetComboLineFactory(unsigned short unLi
 GUI::ComboLineCtrlC* AppSystemInfoC::CreateComboLine(unsigned short unLineId, unsigned short unApplId,
                                                      GUI::ModelC* poModel) const
 {
-    const ComboLineFactoryI* poFactory = GetComboLineFactory(unLineId, unApplId);
+    const ComboLineFactoryI* poFactory = GetComboLineFactory(unLineId, unApplId, poModel);
     return poFactory == nullptr ? nullptr : poFactory->Create(poModel);
 }
 

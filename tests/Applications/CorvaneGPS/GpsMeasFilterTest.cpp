@@ -11,6 +11,7 @@
 #include "GUI/ClockC.h"
 #include "GUI/ModelHandlerC.h"
 #include "Kesta/ReceiverC.h"
+#include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -99,5 +100,16 @@ TEST_F(GpsMeasFilterTest, PositionsPassAQuarterSecondApartAndNoneWhileTheRoadMod
     m_poRoadModel->Block(false);
     Wait(1000);
     EXPECT_GT(SurveyTime(), llBlocked);
+}
+
+// The controller is made while define work is on the screen; the receiver's epochs reach
+// it from then on, before it has its road model.
+TEST_F(GpsMeasFilterTest, AnEpochBeforeTheRoadModelIsGivenIsTakenQuietly)
+{
+    CV::MeasControllerC oController;
+    UTL::ClearAssertionReports();
+    EXPECT_EQ(0, oController.OnPositionEvent(ReceiverC::EVT_Epoch, ReceiverC::Instance().GetCurrentPositionId()));
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    EXPECT_EQ(0, oController.GBL::MeasurementC::GetSurveyModel()->GetMeasData().llTimeMs) << "nothing passed on";
 }
 } // namespace

@@ -48,20 +48,6 @@ protected:
         DeviceC::Instance().SetSender(nullptr);
         RailFixture::TearDown();
     }
-    // The device on the cable port, its model chosen and connected.
-    static void Connect(DeviceC::ProtocolE eProtocol, short nModel)
-    {
-        DeviceC& oDevice = DeviceC::Instance();
-        ABL::SerialPortServiceC::DeviceS oLink;
-        oLink.fnReceive = [&oDevice](const std::string& strBytes) { oDevice.OnReceived(strBytes); };
-        oLink.fnOpenChanged = [&oDevice](bool bOpen) { oDevice.OnPortOpenChanged(bOpen); };
-        ASSERT_TRUE(ABL::SerialPortServiceC::Instance().AttachDevice("RS232", oLink));
-        oDevice.SetSender(
-            [](const std::string& strBytes) { return ABL::SerialPortServiceC::Instance().WriteFromDevice("RS232", strBytes); });
-        oDevice.SetProtocol(eProtocol, "RS232");
-        ASSERT_TRUE(ConfigModel()->SetItemVal(RailConfigModelC::MI_nGaugeDeviceModel, nModel));
-        ASSERT_TRUE(Config()->GetRulesConnector()->Connect());
-    }
     static RailSetoutModelC& Model() { return *dynamic_cast<RailSetoutModelC*>(Container()->GetActiveSetoutModel()); }
     static double Item(int nId) { return Model().GetDouble(nId).GetDbl(); }
     static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
@@ -86,7 +72,7 @@ TEST_F(GaugeDeviceEndToEndTest, EachProtocolGivesTheTrackTheDeviceMeasures)
         SCOPED_TRACE(oCase.pszName);
         // The file's bias is 0.1 degrees: the device's own calibration says the same.
         DeviceC::Instance().SetCalibration({10000.0, 10.0, 1435.0, 0.1});
-        Connect(oCase.eProtocol, oCase.nModel);
+        ConnectGaugeDevice(oCase.eProtocol, oCase.nModel);
         DeviceC::Instance().SetTrack(1437.0, 12.0, std::nullopt);
         Wait(300);
         const double dInclination = std::asin(12.0 / (1437.0 + HEAD_MM));
@@ -102,7 +88,7 @@ TEST_F(GaugeDeviceEndToEndTest, EachProtocolGivesTheTrackTheDeviceMeasures)
 
 TEST_F(GaugeDeviceEndToEndTest, ATravellingTrackteloMovesTheChainageTheWayTheTaskRuns)
 {
-    Connect(DeviceC::PRO_Tracktelo, 11);
+    ConnectGaugeDevice(DeviceC::PRO_Tracktelo, 11);
     TaskModel()->SetRuleChainage(KRT::ValueC(100.0));
     for (const int nDirection : {0, 1})
     {
@@ -117,7 +103,7 @@ TEST_F(GaugeDeviceEndToEndTest, ATravellingTrackteloMovesTheChainageTheWayTheTas
 
 TEST_F(GaugeDeviceEndToEndTest, ASilentDeviceIsToldOnceAndTheRailsFollowFromAReading)
 {
-    Connect(DeviceC::PRO_Tracktelo, 11);
+    ConnectGaugeDevice(DeviceC::PRO_Tracktelo, 11);
     DeviceC::Instance().SetTrack(1437.0, 12.0, std::nullopt);
     Wait(250);
     ASSERT_TRUE(Model().GetDouble(MVI_ActMeasGauge).IsValid());

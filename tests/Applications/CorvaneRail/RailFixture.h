@@ -5,8 +5,10 @@
 #include "CVL_RailConfig.h"
 #include "CVL_RailConfigModel.h"
 #include "CVL_RailLayer.h"
+#include "CVL_RulesConnector.h"
 #include "CVL_TaskOWizardModel.h"
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/SerialPortServiceC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_JobConfig.h"
 #include "CV_PanelInfo.h"
@@ -29,6 +31,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "SensorData/SimulatedGaugeDeviceC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +172,21 @@ protected:
         ASSERT_TRUE(oLayers.InsertItem(nIndex, GMP::RefCountPtrC<KRT::LayerC>(spBare.Get())));
         ASSERT_TRUE(oLayers.RemoveItem(nIndex + 1));
         ASSERT_TRUE(TaskModel()->SetSelectedLayer(static_cast<int>(nIndex)));
+    }
+
+    // The simulated gauge device on the cable port, its model chosen and connected.
+    static void ConnectGaugeDevice(SensorData::SimulatedGaugeDeviceC::ProtocolE eProtocol, short nModel)
+    {
+        SensorData::SimulatedGaugeDeviceC& oDevice = SensorData::SimulatedGaugeDeviceC::Instance();
+        ABL::SerialPortServiceC::DeviceS oLink;
+        oLink.fnReceive = [&oDevice](const std::string& strBytes) { oDevice.OnReceived(strBytes); };
+        oLink.fnOpenChanged = [&oDevice](bool bOpen) { oDevice.OnPortOpenChanged(bOpen); };
+        ASSERT_TRUE(ABL::SerialPortServiceC::Instance().AttachDevice("RS232", oLink));
+        oDevice.SetSender(
+            [](const std::string& strBytes) { return ABL::SerialPortServiceC::Instance().WriteFromDevice("RS232", strBytes); });
+        oDevice.SetProtocol(eProtocol, "RS232");
+        ASSERT_TRUE(ConfigModel()->SetItemVal(CVL::RailConfigModelC::MI_nGaugeDeviceModel, nModel));
+        ASSERT_TRUE(Config()->GetRulesConnector()->Connect());
     }
 
     static std::vector<std::string> Assertions()

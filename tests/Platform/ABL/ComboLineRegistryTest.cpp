@@ -159,3 +159,37 @@ TEST_F(ComboLineRegistryTest, AnAddOnsLineIsKnownWhileItsFactoryIsRegistered)
     EXPECT_NE(nullptr, Create(150, 10130)) << "the framework's line again";
 }
 } // namespace
+
+namespace
+{
+// The factory of a library that two builds of an application carry: it answers for the
+// model of its own build only (and for a question without a model).
+class BuildLineFactoryC : public ABL::ComboLineFactoryC<TunnelOffsetLineC, 328, 814, 0, 10130>
+{
+public:
+    explicit BuildLineFactoryC(const GUI::ModelC* poOwnModel) : m_poOwnModel(poOwnModel) {}
+    bool Serves(const GUI::ModelC* poModel) const override { return poModel == nullptr || poModel == m_poOwnModel; }
+
+private:
+    const GUI::ModelC* m_poOwnModel;
+};
+
+TEST_F(ComboLineRegistryTest, EachBuildOfAnAddOnGetsTheLinesOfItsOwnCopy)
+{
+    GUI::ModelHandlerC oOtherHolder;
+    auto* poOtherModel = new PositionSurveyModelC();
+    oOtherHolder.SetModel(poOtherModel);
+    const BuildLineFactoryC oFirst(m_poModel);
+    const BuildLineFactoryC oSecond(poOtherModel);
+    EXPECT_EQ(&oFirst, Info()->GetComboLineFactory(328, 10130, m_poModel)) << "not the one registered last";
+    EXPECT_EQ(&oSecond, Info()->GetComboLineFactory(328, 10130, poOtherModel));
+    EXPECT_EQ(&oSecond, Info()->GetComboLineFactory(328, 10130)) << "without a model: the one registered last";
+    GUI::ModelHandlerC oStrangerHolder;
+    auto* poStranger = new PositionSurveyModelC();
+    oStrangerHolder.SetModel(poStranger);
+    EXPECT_EQ(nullptr, Info()->GetComboLineFactory(328, 10130, poStranger)) << "neither serves another build's model";
+    std::unique_ptr<GUI::ComboLineCtrlC> poLine = Create(328, 10130);
+    ASSERT_NE(nullptr, poLine);
+    EXPECT_EQ(m_poModel, dynamic_cast<GUI::ModelHandlerC&>(*poLine).GetModel());
+}
+} // namespace

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ using boost::property_tree::ptree;
 namespace
 {
 constexpr const char* SITE_SYSTEM = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
-// Where the walks put the rover's pole foot: 5 mm right of the left rail at chainage 1120.
+// The ground point of both walks: 5 mm right of the left rail at chainage 1120, the pole
+// foot of the staking rover and the rail head under the gauge device's antenna.
 constexpr double ROVER_E = 3112.518;
 constexpr double ROVER_N = 6041.782;
 constexpr double ROVER_H = 50.480;
@@ -72,6 +74,37 @@ protected:
                      pszTable + "' and f.key = '" + pszKey + "' order by r.id");
     }
     static double Antenna(const ptree& oScreen) { return oScreen.get<double>("screen.receiver.antenna.height"); }
+    // The job's one point "1" at the ground point to 0.1 mm, its WGS84 position that
+    // point's as GeographicLib has it: the site system is UTM's ellipsoid with the scale
+    // taken out.
+    void ExpectOnePointAt(double dEast, double dNorth, double dHeight) const
+    {
+        const std::vector<std::string> vPoints = Query("select name, east, north, height from points");
+        ASSERT_EQ(vPoints.size(), 1U);
+        double dE = 0.0, dN = 0.0, dH = 0.0;
+        char szName[16] = {};
+        ASSERT_EQ(std::sscanf(vPoints[0].c_str(), "%15[^|]|%lf|%lf|%lf", szName, &dE, &dN, &dH), 4);
+        EXPECT_STREQ(szName, "1");
+        EXPECT_NEAR(dE, dEast, 1e-4);
+        EXPECT_NEAR(dN, dNorth, 1e-4);
+        EXPECT_NEAR(dH, dHeight, 1e-4);
+
+        const GeographicLib::TransverseMercatorExact& oTm = GeographicLib::TransverseMercatorExact::UTM();
+        const double dK = 1.0 / 0.9996;
+        double dX0 = 0.0, dY0 = 0.0, dLat = 0.0, dLon = 0.0;
+        oTm.Forward(8.4, 47.2, 8.4, dX0, dY0);
+        oTm.Reverse(8.4, (dEast - 2000.0) / dK, (dNorth - 5000.0) / dK + dY0, dLat, dLon);
+        constexpr double DEG = std::numbers::pi / 180.0;
+        const std::vector<std::string> vLat = Fields("GnssPosition", "Latitude");
+        const std::vector<std::string> vLon = Fields("GnssPosition", "Longitude");
+        const std::vector<std::string> vHeight = Fields("GnssPosition", "EllHeight");
+        ASSERT_EQ(vLat.size(), 1U);
+        ASSERT_EQ(vLon.size(), 1U);
+        ASSERT_EQ(vHeight.size(), 1U);
+        EXPECT_NEAR(std::stod(vLat[0]), dLat * DEG, 1e-11);
+        EXPECT_NEAR(std::stod(vLon[0]), dLon * DEG, 1e-11);
+        EXPECT_NEAR(std::stod(vHeight[0]), dHeight, 1e-4);
+    }
 };
 
 TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithItsWgs84PositionAndRailRecord)
@@ -83,30 +116,16 @@ TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithIts
     EXPECT_NEAR(std::stod(HostJson::LineOf(oInfo, 2).get<std::string>("value")), 1120.0, 0.01);
     EXPECT_NEAR(std::stod(HostJson::LineOf(oInfo, 3).get<std::string>("value")), 0.005, 0.0015);
 
-    const std::vector<std::string> vPoints = Query("select name, east, north, height from points");
-    ASSERT_EQ(vPoints.size(), 1U);
-    double dE = 0.0, dN = 0.0, dH = 0.0;
-    char szName[16] = {};
-    ASSERT_EQ(std::sscanf(vPoints[0].c_str(), "%15[^|]|%lf|%lf|%lf", szName, &dE, &dN, &dH), 4);
-    EXPECT_STREQ(szName, "1");
-    EXPECT_NEAR(dE, ROVER_E, 1e-4);
-    EXPECT_NEAR(dN, ROVER_N, 1e-4);
-    EXPECT_NEAR(dH, ROVER_H, 1e-4);
+    ExpectOnePointAt(ROVER_E, ROVER_N, ROVER_H);
 
-    // The pole foot in WGS84 as GeographicLib has it: the site system is UTM's ellipsoid
-    // with the scale taken out.
-    const GeographicLib::TransverseMercatorExact& oTm = GeographicLib::TransverseMercatorExact::UTM();
-    const double dK = 1.0 / 0.9996;
-    double dX0 = 0.0, dY0 = 0.0, dLat = 0.0, dLon = 0.0;
-    oTm.Forward(8.4, 47.2, 8.4, dX0, dY0);
-    oTm.Reverse(8.4, (ROVER_E - 2000.0) / dK, (ROVER_N - 5000.0) / dK + dY0, dLat, dLon);
-    constexpr double DEG = std::numbers::pi / 180.0;
-    const std::vector<std::string> vLat = Fields("GnssPosition", "Latitude");
-    const std::vector<std::string> vLon = Fields("GnssPosition", "Longitude");
-    ASSERT_EQ(vLat.size(), 1U);
-    ASSERT_EQ(vLon.size(), 1U);
-    EXPECT_NEAR(std::stod(vLat[0]), dLat * DEG, 1e-11);
-    EXPECT_NEAR(std::stod(vLon[0]), dLon * DEG, 1e-11);
+    // The chainage steps along the track's chainage centreline by the increment of 10.
+    const size_t nInfo = HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1);
+    const size_t nStored = HostJson::Find(vLines, "DUMP", nInfo + 1);
+    const size_t nUp = HostJson::Find(vLines, "DUMP", nStored + 1);
+    const size_t nDown = HostJson::Find(vLines, "DUMP", nUp + 1);
+    EXPECT_NEAR(std::stod(HostJson::LineOf(vLines[nUp], 5).get<std::string>("value")), 1130.0, 1e-9);
+    EXPECT_EQ(vLines[nUp].get<std::string>("screen.message"), "Defined chainage: 1+130.000");
+    EXPECT_NEAR(std::stod(HostJson::LineOf(vLines[nDown], 5).get<std::string>("value")), 1120.0, 1e-9);
 
     EXPECT_EQ(Fields("CVXSlopePoints", "_SelectedRail"), std::vector<std::string>{"Left rail"});
     ASSERT_EQ(Fields("CVXSlopePoints", "_OffsetSltdRail").size(), 1U);
@@ -135,7 +154,9 @@ TEST_F(HostRailGnssTest, TheGaugeCheckMeasuresWithTheAntennaHeightZeroAndStoresO
     EXPECT_EQ(HostJson::ActiveTab(vLines[nInfo]), "Info");
     EXPECT_DOUBLE_EQ(Antenna(vLines[HostJson::Find(vLines, "DUMP", nInfo + 1)]), 1.80) << "define work";
 
-    EXPECT_EQ(Query("select name from points"), std::vector<std::string>{"1"});
+    // The antenna sat on the device: the point is stored where the device stands on the
+    // rail head, not where the antenna was.
+    ExpectOnePointAt(ROVER_E, ROVER_N, ROVER_H);
     EXPECT_EQ(Fields("CVXSlopePoints", "_MeasGauge"), std::vector<std::string>{"1.437"});
     EXPECT_EQ(Fields("CVXSlopePoints", "_SelectedRail"), std::vector<std::string>{"Left rail"});
     EXPECT_EQ(Fields("CVXSlopePoints", "_ReflectHtType"), std::vector<std::string>{"Perpendicular"});
@@ -156,5 +177,73 @@ TEST_F(HostRailGnssTest, BothRailBuildsLoadSideBySide)
         const std::vector<ptree> vLines = Walk(10053, oScript.string(), strBoth + pszSensor);
         ASSERT_FALSE(vLines.empty());
     }
+}
+
+// Both rail libraries offer the same rail lines to their road builds' information pages:
+// each build, started with the other loaded after it, shows its own lines with its values.
+TEST_F(HostRailGnssTest, EachRailBuildShowsItsOwnRailLinesWithTheOtherLoaded)
+{
+    const std::string strTps = " --load CorvaneTPS_Rail --load TramloxTPS";
+    const std::string strGps = " --load CorvaneGPS_Rail --load TramloxGPS";
+    const std::string strDemoRoad = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
+    ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemoRoad +
+                        " --job DemoMeas --kind data --device local --data " + Data()))
+        << Errors();
+    struct CaseS
+    {
+        const char* pszKeys;
+        std::string strLoad;
+        size_t nInfoDump;
+    };
+    const CaseS aCases[] = {{"rail-stake-track.keys", strTps + strGps, 3},
+                            {"rail-gnss.keys", strGps + strTps + " --sensor gnss", 1}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszKeys);
+        const std::vector<ptree> vLines = Walk(10053, Demo(oCase.pszKeys), oCase.strLoad);
+        size_t nDump = HostJson::Find(vLines, "DUMP");
+        for (size_t n = 0; n < oCase.nInfoDump; ++n)
+        {
+            nDump = HostJson::Find(vLines, "DUMP", nDump + 1);
+        }
+        ASSERT_LT(nDump, vLines.size());
+        EXPECT_EQ(HostJson::ActiveTab(vLines[nDump]), "Info");
+        EXPECT_EQ(HostJson::LineOf(vLines[nDump], 1).get<std::string>("value"), "Left rail");
+        EXPECT_NEAR(std::stod(HostJson::LineOf(vLines[nDump], 2).get<std::string>("value")), 1120.0, 0.01);
+    }
+}
+
+// The check's cant from two occupied points: the extras ask for the second, the title says
+// so until it is stored, with the cant of both; the map's cross section shows the antenna.
+TEST_F(HostRailGnssTest, TheSecondCantPointIsOccupiedAndStoredWithTheCantOfBoth)
+{
+    const std::vector<ptree> vLines = Walk(10054, Demo("rail-gnss-cant.keys"));
+    std::vector<size_t> vnDumps = {HostJson::Find(vLines, "DUMP")};
+    while (vnDumps.size() < 6)
+    {
+        vnDumps.push_back(HostJson::Find(vLines, "DUMP", vnDumps.back() + 1));
+    }
+    const auto Title = [&vLines](size_t n) { return vLines[n].get<std::string>("screen.dialog.title"); };
+    const auto Offered = [&vLines](size_t n) { return !HostJson::LineOf(vLines[n], 90).get<bool>("greyed", false); };
+    EXPECT_EQ(Title(vnDumps[0]), "Check Track");
+    EXPECT_TRUE(Offered(vnDumps[1]));
+    EXPECT_EQ(Title(vnDumps[2]), "Check Track: Second Cant Point");
+    EXPECT_EQ(vLines[vnDumps[3]].get<std::string>("screen.info"), "Point 1 stored.");
+    EXPECT_EQ(Title(vnDumps[3]), "Check Track");
+    EXPECT_TRUE(Offered(vnDumps[4]));
+    EXPECT_EQ(Query("select name from points"), std::vector<std::string>{"1"});
+    // The right rail's point 50 mm above the left rail's, a gauge of 1.435 apart, on the cant
+    // base of 1.5 (the right rail higher counts negative).
+    const std::vector<std::string> vCant = Fields("CVXSlopePoints", "_ActCant");
+    ASSERT_EQ(vCant.size(), 1U);
+    EXPECT_NEAR(std::stod(vCant[0]), -0.050 * 1.5 / 1.435, 1e-4);
+
+    const ptree& oMap = vLines[vnDumps[5]];
+    EXPECT_EQ(HostJson::ActiveTab(oMap), "Map");
+    std::ifstream oIn(m_oFolder / "data" / oMap.get<std::string>("picture"));
+    const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(strSvg.find(">chainage 1+120.000<"), std::string::npos);
+    EXPECT_NE(strSvg.find(">antenna<"), std::string::npos) << "the receiver's antenna, not a prism";
+    EXPECT_EQ(strSvg.find(">prism<"), std::string::npos);
 }
 } // namespace

@@ -56,7 +56,12 @@ public:
         }
         return &poSurveyModel->GetSubject();
     }
-    short GetAveragingMode() override { return this->GetPointStore()->GetAveragingMode(); }
+    // A measurement without its survey model has no point store: nothing is averaged.
+    short GetAveragingMode() override
+    {
+        const ABL::PointStoreC* poStore = this->GetPointStore();
+        return poStore == nullptr ? static_cast<short>(ABL::PointStoreC::AVG_Off) : poStore->GetAveragingMode();
+    }
     void SetAveragingMode(short nMode) override { this->GetPointStore()->SetAveragingMode(nMode); }
     bool CanStartAveraging() override { return this->GetPointStore()->CanStartAveraging(); }
     long GetAveragingCount() override { return static_cast<long>(this->GetPointStore()->GetAveragingCount()); }

@@ -1,6 +1,8 @@
 #include "CVL_RailValueLines.h"
 
 #include "ABL/ComboLineFactoryI.h"
+#include "CV_ConfigContainer.h"
+#include "CV_SetoutModel.h"
 #include "ODM/DbApplicationC.h"
 
 namespace CVL
@@ -8,10 +10,19 @@ namespace CVL
 namespace
 {
 // The registration of a rail line under its item in the road's lines, from the library's
-// load to its unload.
+// load to its unload. Both rail libraries register the same items, each on its own road
+// build: a line shows its own build's set-out model, so it serves a page of that build only
+// (and whoever asks without a model).
 template <class LineT>
-using RailLineFactoryC =
-    ABL::ComboLineFactoryC<LineT, LineT::ITEM_ID, LineT::LABEL_TOK, 0, ODM::DbApplicationC::AT_Corvane>;
+class RailLineFactoryC
+    : public ABL::ComboLineFactoryC<LineT, LineT::ITEM_ID, LineT::LABEL_TOK, 0, ODM::DbApplicationC::AT_Corvane>
+{
+public:
+    bool Serves(const GUI::ModelC* poModel) const override
+    {
+        return poModel == nullptr || poModel == CV::ConfigContainerC::Instance()->GetActiveSetoutModel();
+    }
+};
 
 const RailLineFactoryC<ActSuperElevationCtrlC> s_oActSuperElevation;
 const RailLineFactoryC<ActSuperElevDesignCtrlC> s_oActSuperElevDesign;

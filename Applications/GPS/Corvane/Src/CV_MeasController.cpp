@@ -3,16 +3,20 @@
 #include "ABL/IdGeneratorC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointStoreC.h"
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_GpsRoadModel.h"
 #include "CV_RoadConfigModel.h"
 #include "CV_SetoutModel.h"
+#include "CV_SetoutValueItems.h"
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GUI/AppC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 #include <new>
+#include <optional>
 
 namespace CV
 {
@@ -37,6 +41,43 @@ constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Store = 4;
 constexpr long ANSWER_Discard = 8;
+
+// The occupation as the survey model held it before a store took a carried point.
+struct OccupationS
+{
+    SensorData::PositionC oWgs84;
+    GBL::SurveyModelC::MeasDataS oData;
+};
+
+// A method that carried the occupied position to its own point (a rail method from the
+// antenna on the gauge device down to the rail) has that point stored, with its WGS84
+// position, as the total station stores its carried reflector position. The occupation as it was, to be given back once the store is done;
+// none when nothing was carried. False when the carried point has no WGS84 position.
+bool CarryOccupiedPoint(GBL::SurveyModelC& oSurveyModel, const RoadModelC& oRoadModel, const SetoutModelC& oSetoutModel,
+                        std::optional<OccupationS>& oTaken)
+{
+    const GMP::Point3DC oCarried = oSetoutModel.GetPoint(MVI_ActPnt);
+    if ((oSurveyModel.GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied) == 0 || !oRoadModel.IsProjectionValid() ||
+        !oRoadModel.IsPositioningPointAdjusted() || oCarried.IsEmpty())
+    {
+        return true;
+    }
+    SensorData::PositionC oGrid = oSurveyModel.GetPositionRecord();
+    oGrid.SetEast(oCarried.GetX());
+    oGrid.SetNorth(oCarried.GetY());
+    oGrid.SetHeight(oCarried.GetZ());
+    const OccupationS oOccupation{oSurveyModel.GetWgs84Position(), oSurveyModel.GetMeasData()};
+    try
+    {
+        oSurveyModel.SetOccupied(CNV::ConverterC().ToWgs84(oGrid), oOccupation.oData);
+    }
+    catch (const CNV::ConverterErrorC&)
+    {
+        return false;
+    }
+    oTaken = oOccupation;
+    return true;
+}
 
 ConfigContainerC* Container()
 {
@@ -253,6 +294,12 @@ void MeasControllerC::AskToStoreBeforeLeaving()
 
 long MeasControllerC::OnPositionEvent(long lEvent, long lPositionId)
 {
+    // The receiver's epochs come from the controller's making on, while define work is
+    // still on the screen: until its road model is given there is nothing to take them to.
+    if (GetModel() == nullptr)
+    {
+        return 0;
+    }
     const auto* poRoadModel = dynamic_cast<const RoadModelC*>(GetModel());
     if (poRoadModel == nullptr)
     {
@@ -294,7 +341,8 @@ bool MeasControllerC::StoreMeasurement()
     {
         UTL_ASSERT_TEXT("GetIdGenerator()->GenerateNextPointIdBeforeStore()");
     }
-    if (!CanStore())
+    std::optional<OccupationS> oTaken;
+    if (!CanStore() || !CarryOccupiedPoint(*poSurveyModel, *poRoadModel, *poSetoutModel, oTaken))
     {
         GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
         return false;
@@ -302,7 +350,13 @@ bool MeasControllerC::StoreMeasurement()
     // The point and its set-out results in one transaction: a failure leaves neither, the
     // occupation waits in state 3 and the id stays for the next try. The last point and
     // the next id follow only a point that is in the job.
-    if (!StorePoint([poSetoutModel](const ODM::DbObjectC& oPoint) { return poSetoutModel->StorePointResults(oPoint); }))
+    const bool bStored =
+        StorePoint([poSetoutModel](const ODM::DbObjectC& oPoint) { return poSetoutModel->StorePointResults(oPoint); });
+    if (oTaken)
+    {
+        poSurveyModel->SetOccupied(oTaken->oWgs84, oTaken->oData);
+    }
+    if (!bStored)
     {
         return false;
     }

@@ -134,18 +134,19 @@ public:
     void AddInfoObject(SystemInfoObjectC* poObject);
     void RemoveInfoObject(const SystemInfoObjectC* poObject);
     // The registry of dialog lines: a factory is held under (line id, application type)
-    // while it is registered, the one registered last for a pair answering. The
-    // framework's own lines are held under application type 0 from the start and answer
-    // for every application that has none of its own: 150 the current point id, 321 the
-    // reflector height of the measurement configuration, 240 the antenna height, 154 the
-    // 3D coordinate quality, 281 the current position's height, each made for a survey
-    // model.
+    // while it is registered, the one registered last for a pair that serves the model
+    // answering. The framework's own lines are held under application type 0 from the
+    // start and answer for every application that has none of its own: 150 the current
+    // point id, 321 the reflector height of the measurement configuration, 240 the antenna
+    // height, 154 the 3D coordinate quality, 281 the current position's height, each made
+    // for a survey model.
     static constexpr unsigned short FRAMEWORK_APPL = 0;
     void RegisterComboLineFactory(unsigned short unLineId, unsigned short unApplId, const ComboLineFactoryI* poFactory);
     // Only a factory that is registered for the pair removes it; false otherwise.
     bool RemoveComboLineFactory(unsigned short unLineId, unsigned short unApplId, const ComboLineFactoryI* poFactory);
-    // Null for a pair that has none.
-    const ComboLineFactoryI* GetComboLineFactory(unsigned short unLineId, unsigned short unApplId) const;
+    // Null for a pair that has none serving the model.
+    const ComboLineFactoryI* GetComboLineFactory(unsigned short unLineId, unsigned short unApplId,
+                                                 const GUI::ModelC* poModel = nullptr) const;
     // A new line of the item, which the caller owns, bound to the model when one is given;
     // null for an item that the registry does not know.
     GUI::ComboLineCtrlC* CreateComboLine(unsigned short unLineId, unsigned short unApplId,

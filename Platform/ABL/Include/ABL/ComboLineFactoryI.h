@@ -25,6 +25,11 @@ public:
     // A new line with the line id as its id, bound to the model when one is given and the
     // line takes one; the caller owns it. Null when the line cannot be made.
     virtual GUI::ComboLineCtrlC* Create(GUI::ModelC* poModel) const = 0;
+    // Whether this factory's lines belong with the model a page builds them for (null: no
+    // model given). A library that several builds of an application carry each in its own
+    // copy registers alike from every copy: each copy answers only for its own build, whose
+    // lines work on that build's models alone.
+    virtual bool Serves(const GUI::ModelC* /*poModel*/) const { return true; }
 
     unsigned short GetLineId() const { return m_unLineId; }
     unsigned long GetTextTok() const { return m_ulTextTok; }

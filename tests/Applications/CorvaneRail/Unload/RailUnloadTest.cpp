@@ -3,12 +3,16 @@
 #include "ABL/AppSystemInfoC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ModelManager.h"
+#include "GUI/ModelC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
+#include <string>
+#include <vector>
 
 // Each sensor's rail library on its own road build runs the same test under its own name.
 #ifndef RAIL_UNLOAD_SUITE
@@ -58,5 +62,39 @@ TEST(RAIL_UNLOAD_SUITE, ItsModelsAndItsConfigurationGoWithIt)
         EXPECT_NE(poContainer->FindConfig(ODM::DbApplicationC::AT_Corvane), nullptr) << nRound;
     }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+std::vector<std::string> Asserted()
+{
+    std::vector<std::string> vstrTexts;
+    for (const UTL::AssertionReportS& oReport : UTL::GetAssertionReports())
+    {
+        vstrTexts.push_back(oReport.strExpression);
+    }
+    return vstrTexts;
+}
+
+// Places taken before the library loads are told, and so is a configuration gone before it
+// unloads; the library loads and unloads all the same.
+TEST(RAIL_UNLOAD_SUITE, RefusedRegistrationsAndAMissingConfigurationAreTold)
+{
+    CV::ModelManagerC* poModels = CV::ModelManagerC::Instance();
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    GUI::ModelC* poTaken = new GUI::ModelC();
+    ASSERT_TRUE(poModels->AddModel(poTaken, MODEL_RailConfiguration));
+    UTL::ClearAssertionReports();
+    void* pvLibrary = ::dlopen(RAIL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(pvLibrary, nullptr) << ::dlerror();
+    EXPECT_EQ(Asserted(), std::vector<std::string>{"false"}) << "the configuration model refused";
+    EXPECT_EQ(poModels->GetModel(MODEL_RailConfiguration), poTaken);
+    EXPECT_NE(poModels->GetModel(MODEL_RailTask), nullptr);
+    ASSERT_TRUE(poContainer->DestroyConfig(ODM::DbApplicationC::AT_Rail));
+    UTL::ClearAssertionReports();
+    ASSERT_EQ(::dlclose(pvLibrary), 0);
+    const std::vector<std::string> vstrUnloaded = {"ConfigContainerC::Instance()->DestroyConfig( ODM::DbApplicationC::AT_Rail )"};
+    EXPECT_EQ(Asserted(), vstrUnloaded);
+    EXPECT_EQ(poModels->GetModel(MODEL_RailConfiguration), nullptr) << "its place is emptied at unload";
+    EXPECT_EQ(poModels->GetModel(MODEL_RailTask), nullptr);
+    UTL::ClearAssertionReports();
 }
 } // namespace
