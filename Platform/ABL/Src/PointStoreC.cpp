@@ -335,10 +335,12 @@ std::optional<TPI::MeasDataC> PointStoreC::GetFirstRecord(const ODM::DbDatabaseC
     return oMeas;
 }
 
-void PointStoreC::WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord)
+void PointStoreC::WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord,
+                                  short nKind, const ODM::DbObjectC& oStation, const ODM::DbObjectC& oJobRecord,
+                                  double dTime)
 {
-    ODM::DbGenericResultC oStored = oJob.CreateRecord(oPoint, MEAS_TABLE, "", 0.0);
-    WriteRecord(oStored, oRecord, 0, ODM::DbObjectC(), ODM::DbObjectC());
+    ODM::DbGenericResultC oStored = oJob.CreateRecord(oPoint, MEAS_TABLE, "", dTime);
+    WriteRecord(oStored, oRecord, nKind, oStation, oJobRecord);
 }
 
 PointStoreC::MeasSettingsS PointStoreC::GetMeasSettings(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)

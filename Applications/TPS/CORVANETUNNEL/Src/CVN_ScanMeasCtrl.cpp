@@ -17,6 +17,7 @@
 #include "GUI/AppC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
+#include "SBL/ScanningHelperI.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbTableRecords.h"
 #include "TBL/PositionParamsC.h"
@@ -336,6 +337,15 @@ void ScanMeasCtrlC::OnF1Pressed()
     {
         poMethod->OnChainageChanged(true);
     }
+    if (lKind == KIND_Instrument && SBL::ScanningHelperI::Get() != nullptr)
+    {
+        ConfigureEdm();
+        if (!StartProfileScanningKS())
+        {
+            UTL_ASSERT_TEXT("StartProfileScanningKS()");
+        }
+        return;
+    }
     if (IsFreeScanRequired())
     {
         poModel->SetState(SMC::SCAN_FreeProfile, SMC::SCAN_Ready);
@@ -506,6 +516,33 @@ void ScanMeasCtrlC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     {
         RemoveController(CVN_CTRL_TEMP_INTERVAL);
     }
+    if (lCtrlId == CVN_CTRL_SCANNING_INSTRUMENT)
+    {
+        RemoveController(CVN_CTRL_SCANNING_INSTRUMENT);
+        OnScanningInstrumentClosed(lExitCode);
+    }
+}
+
+void ScanMeasCtrlC::OnControllerDeactivated(long lExitCode)
+{
+    StoreBufferedPoints();
+    TunnelMeasControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void ScanMeasCtrlC::OnScanningInstrumentClosed(long lExitCode)
+{
+    ScanModelC* poModel = GetScanModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    StoreBufferedPoints();
+    if (lExitCode != GUI::EC_KEY_CONT)
+    {
+        poModel->SetState(SMC::SCAN_StopRequest, 0);
+        return;
+    }
+    poModel->GetScanNotifier().Notify(AdvanceScanChainage() ? SMC::SCANEV_NextInstrumentProfile : SMC::SCANEV_Complete, 0);
 }
 
 void ScanMeasCtrlC::OnStateChanged(long, long lState)
@@ -517,7 +554,15 @@ void ScanMeasCtrlC::OnStateChanged(long, long lState)
     }
     UpdateFunctionKeys();
     ScanModelC* poModel = GetScanModel();
-    if (poModel == nullptr || !poModel->HasState(SMC::SCAN_StopRequest))
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    if (GetTaskKind() == KIND_Instrument)
+    {
+        StoreBufferedPoints();
+    }
+    if (!poModel->HasState(SMC::SCAN_StopRequest))
     {
         return;
     }
@@ -539,6 +584,10 @@ void ScanMeasCtrlC::OnScanChanged(long lCode, long)
     {
         EndScan(lCode);
     }
+    else if (lCode == SMC::SCANEV_NextInstrumentProfile && !StartProfileScanningKS())
+    {
+        UTL_ASSERT_TEXT("StartProfileScanningKS()");
+    }
 }
 
 void ScanMeasCtrlC::EndScan(long lCode)
@@ -551,6 +600,10 @@ void ScanMeasCtrlC::EndScan(long lCode)
     if (IsSensorBusy())
     {
         StopMeasurement();
+    }
+    if (GetController(CVN_CTRL_SCANNING_INSTRUMENT) != nullptr)
+    {
+        RemoveController(CVN_CTRL_SCANNING_INSTRUMENT);
     }
     poModel->ResetScan();
     poModel->SetState(SMC::SCAN_Ready, 0);
@@ -802,9 +855,7 @@ bool ScanMeasCtrlC::CheckTargetReached()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const SensorData::PositionC oMeasured = poSurveyModel->GetPositionRecord();
-    poModel->SetPoint(CV::MVI_ActPnt, GMP::Point3DC(oMeasured.GetEast(), oMeasured.GetNorth(), oMeasured.GetHeight()));
-    poMethod->OnCommand(CV::CMD_RECOMPUTE, 0);
+    RecomputeAtMeasuredPoint();
     const short nType = ReadShortItem(*poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
                                     "pCnfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)");
     KRT::ValueC oDifference;
@@ -896,7 +947,9 @@ bool ScanMeasCtrlC::StoreMeasurement()
     {
         poModel->SetDouble(MVI_ScanLastDistance, KRT::ValueC(oMeasData.m_dSlopeDistance));
     }
-    if (!CV::MeasControllerC::StoreMeasurement())
+    const bool bBuffered = GetTaskKind() == KIND_Instrument && poModel->HasState(STATE_Running) &&
+                           !poModel->HasState(SMC::SCAN_Manual);
+    if (!(bBuffered ? BufferMeasuredPoint() : CV::MeasControllerC::StoreMeasurement()))
     {
         return false;
     }

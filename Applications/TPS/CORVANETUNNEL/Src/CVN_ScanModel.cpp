@@ -154,6 +154,16 @@ bool ScanModelC::FillScanFields(PointsAccessorC& oAccessor) const
     return true;
 }
 
+bool ScanModelC::FillUpPointResult(PointsAccessorC& oAccessor)
+{
+    if (!FillScanFields(oAccessor) || !StoreTunnelPointResults(oAccessor) || !FillPointRecord(oAccessor))
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return true;
+}
+
 bool ScanModelC::StorePointResults(const ODM::DbObjectC& oPoint)
 {
     if (TunnelConfig() == nullptr)

@@ -2,6 +2,7 @@
 #include "CVN_AngularSector.h"
 #include "CVN_MeasPointsIterator.h"
 #include "CVN_ProfilesContainer.h"
+#include "CVN_ScanBuffer.h"
 #include "CVN_TunnelSetoutModel.h"
 #include "GMP/RefCountPtrC.h"
 #include "GUI/ModelHandlerC.h"
@@ -68,6 +69,11 @@ public:
     // Disabling the scan area drops its distances and intervals (308, 309, 311, 312).
     void SetScanAreaEnabled(bool bEnabled);
 
+    // The scan fields, the tunnel values and the centreline values of a point, into an
+    // accessor that may keep them for later (a buffered point).
+    bool FillUpPointResult(PointsAccessorC& oAccessor);
+    // The points measured and not yet in the job.
+    ScanBufferC& GetScanBuffer() { return m_oBuffer; }
     // The scan fields, the tunnel values and the centreline values of the stored point.
     bool StorePointResults(const ODM::DbObjectC& oPoint) override;
     // During a scan run the profile check alone may hold a point back.
@@ -114,6 +120,7 @@ private:
     long m_lScanPhase = 1;
     bool m_bSkip = false;
     GMP::RefCountPtrC<KRT::SectionC> m_spSectionMeasured;
+    ScanBufferC m_oBuffer;
     bool m_bScanAreaEnabled = false;
 };
 } // namespace CVN
