@@ -181,8 +181,10 @@ void ScannigKSControllerC::OnApplicationEvent(long lEventId, long)
     const short nMaxIterations = ReadShortItem(*poConfig, CV::RoadConfigModelC::MI_nAutoPositIterationsMax,
                                              "pTunConfModel->GetItemVal(CV::RoadConfigModelC::MI_nAutoPositIterationsMax,nValue)");
     const bool bProcessed = ProcessScanResult(spResult);
+    // Points that missed without a place to aim at again (a horizontal profile plane gives
+    // none) leave nothing for another pass.
     if (!bProcessed || !m_pScanRun->m_bDesignProfile || !m_pScanRun->m_bPointsRejected ||
-        m_pScanRun->m_nPass >= nMaxIterations + 2)
+        m_pScanRun->m_pRepeatList->IsEmpty() || m_pScanRun->m_nPass >= nMaxIterations + 2)
     {
         Close(GUI::EC_KEY_CONT);
         return;
