@@ -36,6 +36,9 @@ protected:
         SBL::SimulatedScanningServiceC::Instance().Reset();
         SBL::SimulatedScanningServiceC::Instance().SetPresent(true);
         Task()->GetTunnelTask().lScanMode = KIND_Instrument;
+        // The road's items outlive the configuration's defaults: the limit of these tests.
+        Config()->GetItemVal(CV::RoadConfigModelC::MI_dAutoPositChainLimit, m_dChainLimit);
+        Config()->SetItemVal(CV::RoadConfigModelC::MI_dAutoPositChainLimit, 0.02);
     }
     void TearDown() override
     {
@@ -43,8 +46,10 @@ protected:
         Task()->GetTunnelTask().lScanMode = 0;
         SBL::SimulatedScanningServiceC::Instance().Reset();
         ODM::DbFaultC::Clear();
+        Config()->SetItemVal(CV::RoadConfigModelC::MI_dAutoPositChainLimit, m_dChainLimit);
         ScanRun::ScanRunFixture::TearDown();
     }
+    double m_dChainLimit = 0.0;
     std::vector<std::string> Column(const std::string& strQuery) const
     {
         return SqlRows::Column(m_poMeasJob->GetJobPath(), strQuery);
@@ -211,8 +216,6 @@ TEST_F(ScanningInstrumentTest, MissedPointsAreScannedAgainUpToThePassLimit)
 {
     CVN::ScanMeasCtrlC& oScan = StartScan();
     SetArea(60.0, 60.0, 5.0, 5.0);
-    double dChainLimit = 0.0;
-    ASSERT_TRUE(Config()->GetItemVal(CV::RoadConfigModelC::MI_dAutoPositChainLimit, dChainLimit));
     struct CaseS
     {
         const char* pszCase;
@@ -239,7 +242,6 @@ TEST_F(ScanningInstrumentTest, MissedPointsAreScannedAgainUpToThePassLimit)
         EXPECT_EQ(7005, m_vBoxes[0].lNumber);
         EXPECT_TRUE(Column("SELECT name FROM points WHERE name <> 'ST'").empty());
     }
-    Config()->SetItemVal(CV::RoadConfigModelC::MI_dAutoPositChainLimit, dChainLimit);
 }
 
 TEST_F(ScanningInstrumentTest, AFailedScanLosesItsProfileOnlyAndTheScanGoesOn)
