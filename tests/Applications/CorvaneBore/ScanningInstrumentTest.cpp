@@ -319,3 +319,29 @@ TEST_F(ScanningInstrumentTest, WithoutTheScanningServiceTheRunBuffersPointByPoin
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace
+
+namespace
+{
+TEST_F(ScanningInstrumentTest, APauseDuringAProfileHoldsTheNextUntilF2)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 60.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    EXPECT_EQ(std::nullopt, Key(2)) << "the instrument's profile is not skipped";
+    EXPECT_EQ(std::nullopt, Key(4));
+    Wait(1000);
+    oScan.OnF2Pressed();
+    EXPECT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    Wait(600000);
+    EXPECT_TRUE(m_vBoxes.empty()) << "the scan waits";
+    EXPECT_EQ(nullptr, oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_SCANNING_INSTRUMENT));
+    EXPECT_EQ(std::vector<std::string>{"CVN_55.0000"}, Column("SELECT DISTINCT name FROM points WHERE name <> 'ST'"));
+    oScan.OnF2Pressed();
+    EXPECT_NE(nullptr, oScan.GetController(CVN::ScanMeasCtrlC::CVN_CTRL_SCANNING_INSTRUMENT));
+    Wait(600000);
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(7005, m_vBoxes[0].lNumber);
+    EXPECT_EQ((std::vector<std::string>{"CVN_55.0000", "CVN_60.0000"}),
+              Column("SELECT DISTINCT name FROM points WHERE name <> 'ST' ORDER BY name"));
+}
+} // namespace

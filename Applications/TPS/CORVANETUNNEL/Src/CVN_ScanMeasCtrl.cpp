@@ -226,7 +226,16 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         }
         SetKey(0, AT_Tunnel, TOK_Stop, true);
         SetKey(1, AT_Tunnel, bPaused ? TOK_Resume : TOK_Pause, true);
-        SetKey(2, AT_Tunnel, TOK_Skip, true);
+        // The scanning instrument's profile runs to its end.
+        const bool bInstrument = IsInstrumentScanning();
+        if (bInstrument)
+        {
+            ClearFunctionKey(2);
+        }
+        else
+        {
+            SetKey(2, AT_Tunnel, TOK_Skip, true);
+        }
         if (bPaused)
         {
             SetKey(3, AT_Tunnel, TOK_Manual, true);
@@ -236,7 +245,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
             ClearFunctionKey(3);
         }
         KRT::ChainageC oNext;
-        if (ComputeNextScanChainage(oNext))
+        if (!bInstrument && ComputeNextScanChainage(oNext))
         {
             SetKey(4, AT_Tunnel, TOK_NextProfile, true);
         }
@@ -401,7 +410,7 @@ void ScanMeasCtrlC::OnF2Pressed()
     }
     poModel->SetState(0, SMC::SCAN_Paused);
     ConfigureEdm();
-    GoToNextTarget(true);
+    ResumeScan();
 }
 
 void ScanMeasCtrlC::OnF3Pressed()
@@ -416,7 +425,7 @@ void ScanMeasCtrlC::OnF3Pressed()
         CV::MeasControllerC::OnF3Pressed();
         return;
     }
-    if (!poModel->HasState(STATE_Running))
+    if (!poModel->HasState(STATE_Running) || IsInstrumentScanning())
     {
         return;
     }
@@ -473,7 +482,7 @@ void ScanMeasCtrlC::OnF4Pressed()
 void ScanMeasCtrlC::OnF5Pressed()
 {
     ScanModelC* poModel = GetScanModel();
-    if (poModel == nullptr || !poModel->HasState(STATE_Running))
+    if (poModel == nullptr || !poModel->HasState(STATE_Running) || IsInstrumentScanning())
     {
         return;
     }
@@ -519,6 +528,7 @@ void ScanMeasCtrlC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     if (lCtrlId == CVN_CTRL_SCANNING_INSTRUMENT)
     {
         RemoveController(CVN_CTRL_SCANNING_INSTRUMENT);
+        UpdateFunctionKeys();
         OnScanningInstrumentClosed(lExitCode);
     }
 }
@@ -542,7 +552,34 @@ void ScanMeasCtrlC::OnScanningInstrumentClosed(long lExitCode)
         poModel->SetState(SMC::SCAN_StopRequest, 0);
         return;
     }
-    poModel->GetScanNotifier().Notify(AdvanceScanChainage() ? SMC::SCANEV_NextInstrumentProfile : SMC::SCANEV_Complete, 0);
+    if (!AdvanceScanChainage())
+    {
+        poModel->GetScanNotifier().Notify(SMC::SCANEV_Complete, 0);
+        return;
+    }
+    // A pause asked for during the profile holds the next one until F2.
+    if (!poModel->HasState(SMC::SCAN_Paused))
+    {
+        poModel->GetScanNotifier().Notify(SMC::SCANEV_NextInstrumentProfile, 0);
+    }
+}
+
+bool ScanMeasCtrlC::IsInstrumentScanning() const
+{
+    return GetController(CVN_CTRL_SCANNING_INSTRUMENT) != nullptr;
+}
+
+void ScanMeasCtrlC::ResumeScan()
+{
+    if (GetTaskKind() != KIND_Instrument || SBL::ScanningHelperI::Get() == nullptr)
+    {
+        GoToNextTarget(true);
+        return;
+    }
+    if (!IsInstrumentScanning() && !StartProfileScanningKS())
+    {
+        UTL_ASSERT_TEXT("StartProfileScanningKS()");
+    }
 }
 
 void ScanMeasCtrlC::OnStateChanged(long, long lState)
@@ -574,7 +611,7 @@ void ScanMeasCtrlC::OnStateChanged(long, long lState)
     poModel->SetState(0, SMC::SCAN_StopRequest);
     if (!poModel->HasState(SMC::SCAN_Paused))
     {
-        GoToNextTarget(true);
+        ResumeScan();
     }
 }
 

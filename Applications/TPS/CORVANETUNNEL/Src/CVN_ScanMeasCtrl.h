@@ -130,6 +130,11 @@ private:
     bool SetSecurityLevel(const wchar_t* pszLevel) const;
     void OnMeasurementFinished(int nStatus);
     void EndScan(long lCode);
+    // A profile is with the scanning instrument (controller 2106).
+    bool IsInstrumentScanning() const;
+    // The run goes on: the scanning instrument with the profile it stands on, else the
+    // target under way.
+    void ResumeScan();
     // The set-out values of the position the survey model measured last.
     bool RecomputeAtMeasuredPoint();
 

@@ -774,6 +774,8 @@ bool ScanMeasCtrlC::StartProfileScanningKS()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    return SetActiveController(CVN_CTRL_SCANNING_INSTRUMENT, true);
+    const bool bActive = SetActiveController(CVN_CTRL_SCANNING_INSTRUMENT, true);
+    UpdateFunctionKeys();
+    return bActive;
 }
 } // namespace CVN
