@@ -990,14 +990,7 @@ bool ScanMeasCtrlC::StoreMeasurement()
     {
         return false;
     }
-    // The profile as scanned so far, drawn over the design section.
-    const KRT::ValueC oOffset = poModel->GetDouble(CV::MVI_ActHosPntCtl);
-    const KRT::ValueC oHeight = poModel->GetDouble(CV::MVI_ActHgt);
-    if (oOffset.IsValid() && oHeight.IsValid())
-    {
-        poModel->GetSectionMeasured()->AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(
-            new CV::CrossSectionNodeC(nullptr, oOffset, oHeight, CV::CrossSectionNodeC::MARK_Normal)));
-    }
+    poModel->AddMeasuredNode();
     return true;
 }
 } // namespace CVN

@@ -735,6 +735,7 @@ bool ScanMeasCtrlC::StartProfileScanningKS()
         return false;
     }
     bool bDesign = true;
+    poModel->GetSectionMeasured()->Clear();
     if (!poLayer->HasProfiles())
     {
         if (poModel->GetLong(MVI_ScanProfileCount) > 0)

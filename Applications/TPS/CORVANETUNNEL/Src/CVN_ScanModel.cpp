@@ -6,6 +6,7 @@
 #include "CVN_ScanModelData.h"
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
+#include "CV_Crosssection.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_HeaderAccessor.h"
 #include "CV_ModelManager.h"
@@ -85,6 +86,17 @@ void ScanModelC::ResetScan()
     m_bSkip = false;
     m_poMeasPoints->Clear();
     m_spSectionMeasured->Clear();
+}
+
+void ScanModelC::AddMeasuredNode()
+{
+    const KRT::ValueC oOffset = GetDouble(CV::MVI_ActHosPntCtl);
+    const KRT::ValueC oHeight = GetDouble(CV::MVI_ActHgt);
+    if (oOffset.IsValid() && oHeight.IsValid())
+    {
+        m_spSectionMeasured->AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(
+            new CV::CrossSectionNodeC(nullptr, oOffset, oHeight, CV::CrossSectionNodeC::MARK_Normal)));
+    }
 }
 
 AngularLimitsModelC* ScanModelC::GetAngularLimitsModel() const

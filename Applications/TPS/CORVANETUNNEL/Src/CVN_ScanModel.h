@@ -91,6 +91,8 @@ public:
     MeasPointsIteratorC* GetMeasPointsIterator() const;
     // The points measured on the profile being scanned, drawn over the design.
     GMP::RefCountPtrC<KRT::SectionC> GetSectionMeasured() const { return m_spSectionMeasured; }
+    // The point whose actual values were computed last joins the profile as scanned so far.
+    void AddMeasuredNode();
     // A scan definition starts afresh (the measuring screen opening, a run ending): no
     // positioning target, no profiles moved on to, no temporary interval, the profile
     // scanned is the scan's own, no targets and no measured points; the state is empty

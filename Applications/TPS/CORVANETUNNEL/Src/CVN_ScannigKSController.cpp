@@ -256,7 +256,10 @@ bool ScannigKSControllerC::ProcessScanResult(boost::shared_ptr<SBL::ScanResultC>
         {
             UTL_ASSERT_TEXT("StorePointToBuffer(strPointId, oPosition)");
         }
+        poModel->AddMeasuredNode();
     }
+    // The profile as scanned, over the design section of the plot.
+    poMethod->UpdatePlotData();
     return true;
 }
 
