@@ -223,4 +223,28 @@ TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPo
     EXPECT_GE(nFiles, 3u);
 }
 
+TEST_F(HostTunnelScanTest, TheBackLimitIsMeasuredOnTheWallWithF2)
+{
+    const std::vector<ptree> vLines = Run("tunnel-scan-limit.keys");
+    ASSERT_GT(vLines.size(), 10u);
+    for (size_t n = 0; n + 1 < vLines.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
+        EXPECT_TRUE(vLines[n].get<bool>("taken", true));
+    }
+    const size_t nAimed = HostJson::Find(vLines, "DUMP");
+    EXPECT_EQ("LIMIT", Key(vLines[nAimed], "F2")) << "the back chainage's line has the focus";
+    EXPECT_EQ("", HostJson::LineOf(vLines[nAimed], 12).get<std::string>("value"));
+    const ptree& oMeasured = vLines[HostJson::Find(vLines, "WAIT 3000")];
+    const double dBack = std::stod(HostJson::LineOf(oMeasured, 12).get<std::string>("value"));
+    // Turned back along the tunnel and up, the sight meets the lining a few metres behind
+    // the station at 60.
+    EXPECT_GT(dBack, 50.0);
+    EXPECT_LT(dBack, 59.0);
+    EXPECT_TRUE(HostJson::LineOf(oMeasured, 15).get<bool>("focus", false)) << "on to the forward chainage";
+    EXPECT_EQ("START", Key(oMeasured, "F1"));
+    EXPECT_TRUE(HostJobFile::MessageBoxes(vLines).empty());
+}
+
 } // namespace
