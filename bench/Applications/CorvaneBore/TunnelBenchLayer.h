@@ -7,6 +7,7 @@
 #include "CV_RoadStringline.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
+#include "LandXmlToJbX/ConverterI.h"
 #include "LandXmlToJbX/JobWriterC.h"
 #include "ODM/DbDatabaseC.h"
 
@@ -71,4 +72,26 @@ inline GMP::RefCountPtrC<CVN::TunnelLayerC> TunnelLayer(ODM::DbDatabaseC& oJob)
     return spLayer;
 }
 
+// The demo tunnel as the import writes it into the job and the tunnel loader reads it;
+// null when it cannot be had.
+inline GMP::RefCountPtrC<CVN::TunnelLayerC> DemoLayer(ODM::DbDatabaseC& oJob)
+{
+    LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
+    const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-tunnel.xml";
+    poConverter->SetInputFile(strPath.c_str());
+    poConverter->SetTargetJob(&oJob, L"DemoTunnel");
+    poConverter->SetReplaceDesign(true);
+    poConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_TunnelJob);
+    const bool bConverted = poConverter->Convert();
+    poConverter->Release();
+    CVN::TunnelLoaderC oLoader;
+    KRT::LayerCollectionT oLayers;
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (!bConverted || !oLoader.LoadLayers(&oJob, oJob.GetJobPath(), oLayers, false) || oLayers.GetItemCount() == 0)
+    {
+        return GMP::RefCountPtrC<CVN::TunnelLayerC>();
+    }
+    oLayers.GetItem(0, spLayer);
+    return spLayer.DynamicCast<CVN::TunnelLayerC>();
+}
 } // namespace TunnelBench

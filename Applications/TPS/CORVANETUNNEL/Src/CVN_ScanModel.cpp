@@ -88,11 +88,25 @@ void ScanModelC::ResetScan()
     m_spSectionMeasured->Clear();
 }
 
-void ScanModelC::AddMeasuredNode()
+void ScanModelC::AddMeasuredNode(std::vector<std::pair<KRT::ValueC, KRT::ValueC>>* pvPlaces)
 {
     const KRT::ValueC oOffset = GetDouble(CV::MVI_ActHosPntCtl);
     const KRT::ValueC oHeight = GetDouble(CV::MVI_ActHgt);
-    if (oOffset.IsValid() && oHeight.IsValid())
+    if (!oOffset.IsValid() || !oHeight.IsValid())
+    {
+        return;
+    }
+    if (pvPlaces != nullptr)
+    {
+        pvPlaces->emplace_back(oOffset, oHeight);
+        return;
+    }
+    AddMeasuredNodes({{oOffset, oHeight}});
+}
+
+void ScanModelC::AddMeasuredNodes(const std::vector<std::pair<KRT::ValueC, KRT::ValueC>>& vPlaces)
+{
+    for (const auto& [oOffset, oHeight] : vPlaces)
     {
         m_spSectionMeasured->AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(
             new CV::CrossSectionNodeC(nullptr, oOffset, oHeight, CV::CrossSectionNodeC::MARK_Normal)));

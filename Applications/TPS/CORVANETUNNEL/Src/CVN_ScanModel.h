@@ -10,6 +10,8 @@
 #include "OBS/SubjectC.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace CVN
 {
@@ -91,8 +93,11 @@ public:
     MeasPointsIteratorC* GetMeasPointsIterator() const;
     // The points measured on the profile being scanned, drawn over the design.
     GMP::RefCountPtrC<KRT::SectionC> GetSectionMeasured() const { return m_spSectionMeasured; }
-    // The point whose actual values were computed last joins the profile as scanned so far.
-    void AddMeasuredNode();
+    // The point whose actual values were computed last joins the profile as scanned so far;
+    // with a list, the point's place in the profile plane is kept there for a later
+    // AddMeasuredNodes instead.
+    void AddMeasuredNode(std::vector<std::pair<KRT::ValueC, KRT::ValueC>>* pvPlaces = nullptr);
+    void AddMeasuredNodes(const std::vector<std::pair<KRT::ValueC, KRT::ValueC>>& vPlaces);
     // A scan definition starts afresh (the measuring screen opening, a run ending): no
     // positioning target, no profiles moved on to, no temporary interval, the profile
     // scanned is the scan's own, no targets and no measured points; the state is empty

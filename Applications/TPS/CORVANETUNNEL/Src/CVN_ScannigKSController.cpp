@@ -232,6 +232,10 @@ bool ScannigKSControllerC::ProcessScanResult(boost::shared_ptr<SBL::ScanResultC>
         return false;
     }
     oReader.Close();
+    // The plot takes the scanned points at the end: each recomputation redraws the
+    // profile, which a growing profile would make ever slower.
+    std::vector<std::pair<KRT::ValueC, KRT::ValueC>> vPlaces;
+    vPlaces.reserve(vPoints.size());
     for (const ScanData::ScanFileReaderC::PointS& oPoint : vPoints)
     {
         poModel->SetPoint(CV::MVI_ActPnt, GMP::Point3DC(oPoint.dX, oPoint.dY, oPoint.dZ));
@@ -256,9 +260,9 @@ bool ScannigKSControllerC::ProcessScanResult(boost::shared_ptr<SBL::ScanResultC>
         {
             UTL_ASSERT_TEXT("StorePointToBuffer(strPointId, oPosition)");
         }
-        poModel->AddMeasuredNode();
+        poModel->AddMeasuredNode(&vPlaces);
     }
-    // The profile as scanned, over the design section of the plot.
+    poModel->AddMeasuredNodes(vPlaces);
     poMethod->UpdatePlotData();
     return true;
 }
