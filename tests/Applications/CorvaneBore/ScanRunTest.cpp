@@ -445,4 +445,55 @@ TEST_F(ScanRunTest, WithoutLimitsAFreeRunSweepsTheProfileByZenithStepsAndAnInter
     }
     Task()->GetTunnelTask().dScanInterval = 0.5;
 }
+TEST_F(ScanRunTest, WithoutADesignTheMeasuredPointsBecomeTargetsAndOneMeasuredByHandAfter7015)
+{
+    // The layer of the centreline alone.
+    GMP::RefCountPtrC<CVN::TunnelLayerC> spBare(new CVN::TunnelLayerC());
+    ASSERT_TRUE(spBare->AddStringline(m_spLayer->GetStringline(0)));
+    spBare->SetCentrelineId(TunnelMeasTest::CENTRE_ID);
+    spBare->SetCentreline(CV::ElementIdentityC(TunnelMeasTest::CENTRE_ID, CV::ElementIdentityC::SD_RoadJob));
+    Task()->GetData()->m_oLayerCollection.Clear();
+    Task()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spBare.Get()));
+    ASSERT_TRUE(Task()->SetSelectedLayer(0));
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    const auto Stored = [this]() {
+        return SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size();
+    };
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+    for (int n = 0; n < 20 && Stored() < 5; ++n)
+    {
+        Wait(5000);
+    }
+    oScan.OnF2Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    // The sweep starts down at the open floor: each point of the wall it stores is a target.
+    ASSERT_GT(Stored(), 3u);
+    EXPECT_EQ(Stored(), Scan().GetMeasPointsIterator()->GetCount());
+
+    // Paused in a run on those targets, a point measured by hand is asked about.
+    Scan().SetState(SMC::SCAN_TargetProfile, SMC::SCAN_FreeProfile);
+    Scan().GetMeasPointsIterator()->SetSorted(true);
+    oScan.OnF4Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_Manual));
+    constexpr unsigned short KEY_No = 0;
+    constexpr unsigned short KEY_Yes = 5;
+    for (const unsigned short unAnswer : {KEY_No, KEY_Yes})
+    {
+        SCOPED_TRACE(unAnswer);
+        m_vBoxes.clear();
+        m_vunAnswers = {unAnswer};
+        const size_t nTargets = Scan().GetMeasPointsIterator()->GetCount();
+        const size_t nStored = Stored();
+        oScan.OnF2Pressed();
+        Wait(2000);
+        oScan.OnF3Pressed();
+        EXPECT_EQ(nStored + 1, Stored()) << "stored whatever the answer";
+        ASSERT_EQ(1u, m_vBoxes.size());
+        EXPECT_EQ(7015, m_vBoxes[0].lNumber);
+        EXPECT_EQ(nTargets + (unAnswer == KEY_Yes ? 1 : 0), Scan().GetMeasPointsIterator()->GetCount());
+        EXPECT_EQ(unAnswer != KEY_Yes, Scan().GetMeasPointsIterator()->IsSorted());
+    }
+}
+
 } // namespace

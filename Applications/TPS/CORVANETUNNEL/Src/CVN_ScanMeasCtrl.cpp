@@ -979,8 +979,9 @@ bool ScanMeasCtrlC::StoreMeasurement()
         poMethod->OnCommand(CV::CMD_HANDLE_POSITION, 0);
     }
     TPI::MeasDataC oMeasData;
-    if (TPI::Sensor()->GetMeasurement(TPI::Sensor()->GetMeasHandleLast(), oMeasData) && oMeasData.HasDistance() &&
-        oMeasData.m_dSlopeDistance > SHORTEST_Distance)
+    const bool bDistance =
+        TPI::Sensor()->GetMeasurement(TPI::Sensor()->GetMeasHandleLast(), oMeasData) && oMeasData.HasDistance();
+    if (bDistance && oMeasData.m_dSlopeDistance > SHORTEST_Distance)
     {
         poModel->SetDouble(MVI_ScanLastDistance, KRT::ValueC(oMeasData.m_dSlopeDistance));
     }
@@ -990,6 +991,7 @@ bool ScanMeasCtrlC::StoreMeasurement()
     {
         return false;
     }
+    JoinTargetList(bDistance ? oMeasData.m_dSlopeDistance : 0.0);
     poModel->AddMeasuredNode();
     return true;
 }

@@ -106,6 +106,9 @@ public:
     // Its profile done (CONT): the points go to the job and the next profile follows,
     // or the scan is complete; any other end asks whether to stop.
     void OnScanningInstrumentClosed(long lExitCode);
+    // Without a design the stored point becomes a target of the profile's later runs; one
+    // measured by hand during such a run after the surveyor agrees (7015).
+    void JoinTargetList(double dSlopeDistance);
     // The point just measured joins the scan buffer with its set-out results.
     bool BufferMeasuredPoint();
     // The buffer goes into the job in one transaction: every point or none. A failure is

@@ -57,10 +57,14 @@ constexpr double SHORTEST_Segment = 0.001;
 constexpr double CHAINAGE_Tolerance = 1e-9;
 constexpr double BEARING_Reach = 10.0;
 constexpr double CIRCLE_Radius = 10.0;
+constexpr double SHORTEST_Distance = 0.15;
+constexpr long MSG_JoinTargets = 7015;
+constexpr long ANSWER_Yes = 4;
 
-void ShowMessage(long lNumber)
+// The surveyor's answer.
+long ShowMessage(long lNumber)
 {
-    MsgDefC(lNumber, ODM::DbApplicationC::AT_Corvane, StringC(), StringC()).Show();
+    return MsgDefC(lNumber, ODM::DbApplicationC::AT_Corvane, StringC(), StringC()).Show();
 }
 
 double Normalize(double dAngle)
@@ -779,4 +783,34 @@ bool ScanMeasCtrlC::StartProfileScanningKS()
     UpdateFunctionKeys();
     return bActive;
 }
+void ScanMeasCtrlC::JoinTargetList(double dSlopeDistance)
+{
+    ScanModelC* poModel = GetScanModel();
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    const TunnelLayerC* poLayer = SelectedTunnelLayer(spLayer);
+    MeasPointsIteratorC* poList = poModel != nullptr ? poModel->GetMeasPointsIterator() : nullptr;
+    if (poList == nullptr || poLayer == nullptr || poLayer->HasProfiles())
+    {
+        return;
+    }
+    if (poModel->HasState(ScanModelC::SCAN_TargetProfile))
+    {
+        // A point measured by hand during a run on the points measured so far joins them
+        // only when the surveyor says so.
+        if (!poModel->HasState(ScanModelC::SCAN_Manual) || ShowMessage(MSG_JoinTargets) != ANSWER_Yes)
+        {
+            return;
+        }
+        poList->SetSorted(false);
+    }
+    if (!(dSlopeDistance > SHORTEST_Distance))
+    {
+        return;
+    }
+    poList->AddPoint(poModel->GetChainage(CV::MVI_DefSta),
+                     poModel->GetDouble(CV::MVI_ActHosPntCtl) - poModel->GetDouble(CV::MVI_DesHosShf),
+                     poModel->GetDouble(ProfileType() == 1 ? CV::MVI_ActSqrVosPntCtl : CV::MVI_ActVosPntCtl) -
+                         poModel->GetDouble(CV::MVI_DesVosShf));
+}
+
 } // namespace CVN
