@@ -496,4 +496,46 @@ TEST_F(ScanRunTest, WithoutADesignTheMeasuredPointsBecomeTargetsAndOneMeasuredBy
     }
 }
 
+TEST_F(ScanRunTest, AVerticalProfilePlaneChosenInTheConfigurationTakesTheScannedProfilesChainage)
+{
+    StartScan();
+    struct CaseS
+    {
+        short nProfileType;
+        long lEvent;
+        double dDefined;
+    };
+    // Only the announcement of the profile plane, and only for the vertical plane.
+    const CaseS aoCases[] = {{0, CVN::TCC_ProfileType, 62.0}, {1, CVN::TCC_ProfileType, 60.0}, {0, CVN::TCC_JumboGuidance, 60.0}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.nProfileType);
+        Scan().SetChainage(304, KRT::ChainageC(62.0));
+        Scan().SetChainage(CV::MVI_DefSta, KRT::ChainageC(60.0));
+        ASSERT_TRUE(Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType, oCase.nProfileType));
+        Config()->GetSubject()->Notify(oCase.lEvent, 0);
+        EXPECT_NEAR(oCase.dDefined, Scan().GetChainage(CV::MVI_DefSta).GetDbl(), 1e-9);
+    }
+    Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType, short{0});
+}
+
+TEST_F(ScanRunTest, ATrackingDistanceStopsOnceThePositioningEndsWhileALimitPointIsAwaited)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    TPI::MeasConfigC oConfig;
+    oConfig.SetEDMMode(TPI::MeasDataC::EM_Tracking);
+    oConfig.Activate();
+    for (const bool bAwaited : {false, true})
+    {
+        SCOPED_TRACE(bAwaited);
+        Scan().SetState(bAwaited ? SMC::SCAN_WaitBackPoint : 0, bAwaited ? 0 : SMC::SCAN_WaitBackPoint);
+        ASSERT_TRUE(oScan.StartDist());
+        ASSERT_EQ(TBL::MeasurementC::MS_Running, oScan.GetState());
+        oScan.OnMeasurementEvent(TBL::MeasurementC::MEV_Positioned, 0);
+        EXPECT_EQ(!bAwaited, oScan.GetState() == TBL::MeasurementC::MS_Running);
+        oScan.StopMeasurement();
+    }
+    Scan().SetState(0, SMC::SCAN_WaitBackPoint);
+}
+
 } // namespace

@@ -85,12 +85,14 @@ long ShowTunnelMessage(long lNumber)
 
 ScanMeasCtrlC::ScanMeasCtrlC()
     : m_oStateObserver(this, &ScanMeasCtrlC::OnStateChanged), m_oScanObserver(this, &ScanMeasCtrlC::OnScanChanged),
+      m_oConfigObserver(this, &ScanMeasCtrlC::OnConfigurationChanged),
       m_bTrackingAllowed(TPI::Sensor()->GetInstrumentDescription().bTracking)
 {
 }
 
 ScanMeasCtrlC::~ScanMeasCtrlC()
 {
+    m_oConfigObserver.DetachAll();
     m_oScanObserver.DetachAll();
     m_oStateObserver.DetachAll();
 }
@@ -127,6 +129,42 @@ void ScanMeasCtrlC::AttachObservers()
     {
         m_oScanObserver.DetachAll();
         poModel->GetScanNotifier().Attach(&m_oScanObserver);
+    }
+    TunnelConfigModelC* poConfig = ActiveTunnelConfig();
+    if (poConfig != nullptr && !m_oConfigObserver.IsAttachedTo(poConfig->GetSubject()))
+    {
+        m_oConfigObserver.DetachAll();
+        poConfig->GetSubject()->Attach(&m_oConfigObserver);
+    }
+}
+
+void ScanMeasCtrlC::OnConfigurationChanged(long lEventId, long)
+{
+    if (lEventId != TCC_ProfileType)
+    {
+        return;
+    }
+    const TunnelConfigModelC* poConfig = ActiveTunnelConfig();
+    if (poConfig == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (ReadShortItem(*poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
+                      "pCnfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)") != 0)
+    {
+        return;
+    }
+    ScanModelC* poModel = GetScanModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("poSetoutModel");
+        return;
+    }
+    const KRT::ChainageC oCurrent = poModel->GetChainage(MVI_ScanCurrentChainage);
+    if (!(poModel->GetChainage(CV::MVI_DefSta) == oCurrent))
+    {
+        poModel->SetChainage(CV::MVI_DefSta, oCurrent);
     }
 }
 
@@ -818,6 +856,17 @@ bool ScanMeasCtrlC::ComputeNextTarget(double& dHz, double& dV)
 }
 
 void ScanMeasCtrlC::OnMeasurementDone(int nResult) { m_nLastMeasurement = nResult; }
+
+void ScanMeasCtrlC::OnMeasurementEvent(long lEvent, long lParameter)
+{
+    TunnelMeasControllerC::OnMeasurementEvent(lEvent, lParameter);
+    const ScanModelC* poModel = GetScanModel();
+    if (lEvent == MEV_Positioned && poModel != nullptr &&
+        poModel->HasState(SMC::SCAN_WaitBackPoint | SMC::SCAN_WaitFwdPoint) && GetState() == MS_Running)
+    {
+        StopMeasurement();
+    }
+}
 
 void ScanMeasCtrlC::OnPositioningFinished(int nResult)
 {

@@ -46,10 +46,16 @@ public:
     bool StoreMeasurement() override;
     void OnMeasurementDone(int nResult) override;
     void OnPositioningFinished(int nResult) override;
+    // A distance running while a limit point is awaited stops once the telescope is
+    // positioned: the limit is the point it stands on.
+    void OnMeasurementEvent(long lEvent, long lParameter) override;
 
     // The scan's state word changed (the state notifier) and a scan event (the scan notifier).
     void OnStateChanged(long lEventId, long lState);
     void OnScanChanged(long lEventId, long lArgument);
+    // A vertical profile plane chosen in the configuration: the defined chainage is the
+    // profile's being scanned again.
+    void OnConfigurationChanged(long lEventId, long lArgument);
 
     // The scan definition is complete: a scan chainage, both limits or none, and the
     // interval of each side a limit lies on; otherwise says what is missing.
@@ -143,6 +149,7 @@ private:
 
     OBS::MemberCommandC<ScanMeasCtrlC> m_oStateObserver;
     OBS::MemberCommandC<ScanMeasCtrlC> m_oScanObserver;
+    OBS::MemberCommandC<ScanMeasCtrlC> m_oConfigObserver;
     ScanProfilePointC m_oCurrentTarget;
     bool m_bTempTarget = false;
     bool m_bRepeatTarget = false;
