@@ -129,9 +129,7 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
-        const TPI::InstrumentSetupC oSetup;
-        const ODM::DbObjectC oStation =
-            oSetup.Get() == nullptr ? ODM::DbObjectC() : poJob->FindPoint(oSetup.GetPointId());
+        const ODM::DbObjectC oStation = FindStationPoint(*poJob);
         const ODM::DbObjectC oStored = poJob->StorePoint(oPoint);
         // A GNSS survey model has no raw record of an instrument; its own records go with
         // the writer.
@@ -333,6 +331,12 @@ std::optional<TPI::MeasDataC> PointStoreC::GetFirstRecord(const ODM::DbDatabaseC
         oMeas.m_nMode = static_cast<int>(oValue.GetLongLong());
     }
     return oMeas;
+}
+
+ODM::DbObjectC PointStoreC::FindStationPoint(const ODM::DbDatabaseC& oJob)
+{
+    const TPI::InstrumentSetupC oSetup;
+    return oSetup.Get() == nullptr ? ODM::DbObjectC() : oJob.FindPoint(oSetup.GetPointId());
 }
 
 void PointStoreC::WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord,

@@ -116,17 +116,9 @@ private:
         m_oLayerJob.OpenJob(StringC(L"DemoTunnel"));
         const GMP::RefCountPtrC<CVN::TunnelLayerC> spLayer = TunnelBench::DemoLayer(m_oLayerJob);
         NewMeasJob();
-        if (auto* poConfig = dynamic_cast<CVN::TunnelConfigModelC*>(
-                CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration)))
-        {
-            poConfig->SetDefaults();
-        }
-        auto* poRoadModel = new CV::TpsRoadModelC();
-        CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road);
+        CV::TpsRoadModelC* poRoadModel = TunnelBench::UseTunnelMethod(METHOD_ScanProfile);
         CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
-        poContainer->SetCheckSetoutActive(true);
         CV::SetoutMethodContainerC* poMethods = poContainer->GetActiveConfig()->GetSetoutMethodContainer();
-        poMethods->SetActiveSetoutMethod(METHOD_ScanProfile);
         CV::ObjectWizardModelC* poTask = poContainer->GetActiveObjectWizardModel();
         if (!spLayer || poMethods->GetActiveSetoutMethod() == nullptr || poTask == nullptr)
         {

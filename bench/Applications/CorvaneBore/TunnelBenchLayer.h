@@ -3,7 +3,13 @@
 // its superelevation in a job, and 10^4 design profiles of 40 elements, one a metre, added
 // in memory.
 #include "CVN_Layer.h"
+#include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelLoader.h"
+#include "CV_ConfigContainer.h"
+#include "CV_ConfigI.h"
+#include "CV_ModelManager.h"
+#include "CV_SetoutMethodContainer.h"
+#include "CV_TpsRoadModel.h"
 #include "CV_RoadStringline.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
@@ -93,5 +99,21 @@ inline GMP::RefCountPtrC<CVN::TunnelLayerC> DemoLayer(ODM::DbDatabaseC& oJob)
     }
     oLayers.GetItem(0, spLayer);
     return spLayer.DynamicCast<CVN::TunnelLayerC>();
+}
+// The tunnel configuration from its defaults on a new road model, the check's method of
+// that number active; the road model (the model manager owns it).
+inline CV::TpsRoadModelC* UseTunnelMethod(long lMethod)
+{
+    if (auto* poConfig = dynamic_cast<CVN::TunnelConfigModelC*>(
+            CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration)))
+    {
+        poConfig->SetDefaults();
+    }
+    auto* poRoadModel = new CV::TpsRoadModelC();
+    CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road);
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    poContainer->SetCheckSetoutActive(true);
+    poContainer->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(lMethod);
+    return poRoadModel;
 }
 } // namespace TunnelBench

@@ -110,17 +110,9 @@ private:
         m_oLargeJob.Attach(&m_oConnection);
         m_oLargeJob.OpenJob(StringC(L"Large"), ODM::DbDatabaseC::OM_OpenOrCreate);
         m_spLarge = TunnelBench::TunnelLayer(m_oLargeJob);
-        if (auto* poConfig = dynamic_cast<CVN::TunnelConfigModelC*>(
-                CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration)))
-        {
-            poConfig->SetDefaults();
-        }
-        auto* poRoadModel = new CV::TpsRoadModelC();
-        CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road);
+        CV::TpsRoadModelC* poRoadModel = TunnelBench::UseTunnelMethod(METHOD_CheckProfile);
         CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
-        poContainer->SetCheckSetoutActive(true);
         CV::SetoutMethodContainerC* poMethods = poContainer->GetActiveConfig()->GetSetoutMethodContainer();
-        poMethods->SetActiveSetoutMethod(METHOD_CheckProfile);
         m_poController = new CVN::TunnelMeasControllerC();
         m_poController->SetModel(poRoadModel);
         poRoadModel->StartPositionUpdates();

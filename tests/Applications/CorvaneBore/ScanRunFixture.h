@@ -37,6 +37,17 @@ protected:
         EXPECT_NE(nullptr, poScan);
         return *poScan;
     }
+    // The task's layer becomes the centreline alone, without a design profile.
+    void UseLayerWithoutDesign()
+    {
+        GMP::RefCountPtrC<CVN::TunnelLayerC> spBare(new CVN::TunnelLayerC());
+        ASSERT_TRUE(spBare->AddStringline(m_spLayer->GetStringline(0)));
+        spBare->SetCentrelineId(TunnelMeasTest::CENTRE_ID);
+        spBare->SetCentreline(CV::ElementIdentityC(TunnelMeasTest::CENTRE_ID, CV::ElementIdentityC::SD_RoadJob));
+        Task()->GetData()->m_oLayerCollection.Clear();
+        Task()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spBare.Get()));
+        ASSERT_TRUE(Task()->SetSelectedLayer(0));
+    }
     static void SetArea(double dBack, double dFwd, double dBackInterval, double dFwdInterval)
     {
         Scan().SetChainage(305, KRT::ChainageC(dBack));

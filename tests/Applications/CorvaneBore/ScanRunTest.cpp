@@ -447,14 +447,7 @@ TEST_F(ScanRunTest, WithoutLimitsAFreeRunSweepsTheProfileByZenithStepsAndAnInter
 }
 TEST_F(ScanRunTest, WithoutADesignTheMeasuredPointsBecomeTargetsAndOneMeasuredByHandAfter7015)
 {
-    // The layer of the centreline alone.
-    GMP::RefCountPtrC<CVN::TunnelLayerC> spBare(new CVN::TunnelLayerC());
-    ASSERT_TRUE(spBare->AddStringline(m_spLayer->GetStringline(0)));
-    spBare->SetCentrelineId(TunnelMeasTest::CENTRE_ID);
-    spBare->SetCentreline(CV::ElementIdentityC(TunnelMeasTest::CENTRE_ID, CV::ElementIdentityC::SD_RoadJob));
-    Task()->GetData()->m_oLayerCollection.Clear();
-    Task()->GetData()->m_oLayerCollection.AddItem(GMP::RefCountPtrC<KRT::LayerC>(spBare.Get()));
-    ASSERT_TRUE(Task()->SetSelectedLayer(0));
+    UseLayerWithoutDesign();
     CVN::ScanMeasCtrlC& oScan = StartScan();
     const auto Stored = [this]() {
         return SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size();

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 
 namespace
 {
@@ -343,5 +344,37 @@ TEST_F(ScanningInstrumentTest, APauseDuringAProfileHoldsTheNextUntilF2)
     EXPECT_EQ(7005, m_vBoxes[0].lNumber);
     EXPECT_EQ((std::vector<std::string>{"CVN_55.0000", "CVN_60.0000"}),
               Column("SELECT DISTINCT name FROM points WHERE name <> 'ST' ORDER BY name"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(ScanningInstrumentTest, WithoutADesignTheFirstProfileIsACircleScannedOnceAndStoredWhole)
+{
+    UseLayerWithoutDesign();
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    oScan.OnF1Pressed();
+    EXPECT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+    const CVN::MeasPointsIteratorC& oTargets = *Scan().GetMeasPointsIterator();
+    ASSERT_GT(oTargets.GetCount(), 20u);
+    // On a circle of 10 m round the instrument, as far as its base lets it see.
+    const double dCentreX = Scan().GetDouble(316).GetDbl();
+    const double dCentreY = Scan().GetDouble(317).GetDbl();
+    CVN::MeasPointsIteratorC& oList = *Scan().GetMeasPointsIterator();
+    oList.SetToStart(false);
+    do
+    {
+        const CVN::ScanProfilePointC oTarget = oList.GetCurrent();
+        EXPECT_NEAR(10.0, std::hypot(oTarget.dX - dCentreX, oTarget.dY - dCentreY), 1e-9);
+        EXPECT_GT(oTarget.dY - dCentreY, 10.0 * std::cos(160.0 * std::numbers::pi / 200.0)) << "above the base's band";
+    } while (oList.Next());
+    Wait(600000);
+    ASSERT_FALSE(m_vBoxes.empty());
+    EXPECT_EQ(7005, m_vBoxes.back().lNumber);
+    EXPECT_EQ(1u, ScanFileCount()) << "no design, no second pass";
+    const std::vector<std::string> vstrNames = Column("SELECT DISTINCT name FROM points WHERE name <> 'ST'");
+    EXPECT_EQ(std::vector<std::string>{"CVN_60.0000"}, vstrNames);
+    EXPECT_GT(Column("SELECT name FROM points WHERE name <> 'ST'").size(), 20u);
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace

@@ -106,6 +106,17 @@ size_t VerticesInView(const std::string& strSvg)
     return nInView;
 }
 
+// Every line of the walk taken, none with an assertion.
+void ExpectEveryLineTaken(const std::vector<ptree>& vLines)
+{
+    for (size_t n = 0; n + 1 < vLines.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
+        EXPECT_TRUE(vLines[n].get<bool>("taken", true));
+    }
+}
+
 // Per profile of 55, 60 and 65 the points at their chainage, 0.150 m out inside the break
 // over the crown and on the design surface elsewhere.
 void ExpectProfilesWithTheBreak(const std::filesystem::path& oJob)
@@ -138,12 +149,7 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
 {
     const std::vector<ptree> vLines = Run("tunnel-scan.keys");
     ASSERT_GT(vLines.size(), 20u);
-    for (size_t n = 0; n + 1 < vLines.size(); ++n)
-    {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
-        EXPECT_TRUE(vLines[n].get<bool>("taken", true));
-    }
+    ExpectEveryLineTaken(vLines);
     const size_t nStart = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 65"));
     EXPECT_EQ("STOP", Key(vLines[nStart], "F1"));
     EXPECT_EQ("PAUSE", Key(vLines[nStart], "F2")) << "the run's key, also on the scan-area page";
@@ -180,12 +186,7 @@ TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPo
 {
     const std::vector<ptree> vLines = Run("tunnel-scanner.keys");
     ASSERT_GT(vLines.size(), 20u);
-    for (size_t n = 0; n + 1 < vLines.size(); ++n)
-    {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
-        EXPECT_TRUE(vLines[n].get<bool>("taken", true));
-    }
+    ExpectEveryLineTaken(vLines);
     const size_t nStart = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 65"));
     EXPECT_EQ("STOP", Key(vLines[nStart], "F1"));
     EXPECT_EQ("PAUSE", Key(vLines[nStart], "F2"));
@@ -227,12 +228,7 @@ TEST_F(HostTunnelScanTest, TheBackLimitIsMeasuredOnTheWallWithF2)
 {
     const std::vector<ptree> vLines = Run("tunnel-scan-limit.keys");
     ASSERT_GT(vLines.size(), 10u);
-    for (size_t n = 0; n + 1 < vLines.size(); ++n)
-    {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
-        EXPECT_TRUE(vLines[n].get<bool>("taken", true));
-    }
+    ExpectEveryLineTaken(vLines);
     const size_t nAimed = HostJson::Find(vLines, "DUMP");
     EXPECT_EQ("LIMIT", Key(vLines[nAimed], "F2")) << "the back chainage's line has the focus";
     EXPECT_EQ("", HostJson::LineOf(vLines[nAimed], 12).get<std::string>("value"));

@@ -17,7 +17,6 @@
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "TBL/SurveyModelC.h"
-#include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
 namespace CVN
@@ -139,9 +138,7 @@ bool ScanMeasCtrlC::StoreBufferedPoints()
         {
             ODM::DbTransactionC oTransaction;
             oTransaction.Begin(1, 0);
-            const TPI::InstrumentSetupC oSetup;
-            const ODM::DbObjectC oStation =
-                oSetup.Get() == nullptr ? ODM::DbObjectC() : poJob->FindPoint(oSetup.GetPointId());
+            const ODM::DbObjectC oStation = ABL::PointStoreC::FindStationPoint(*poJob);
             for (size_t n = 0; n < oBuffer.GetCount(); ++n)
             {
                 StoreEntry(*poJob, *oBuffer.GetAt(n), oStation, poModel->GetJobRecord());
