@@ -240,6 +240,10 @@ TEST_F(HostTunnelScanTest, TheBackLimitIsMeasuredOnTheWallWithF2)
     EXPECT_LT(dBack, 59.0);
     EXPECT_TRUE(HostJson::LineOf(oMeasured, 15).get<bool>("focus", false)) << "on to the forward chainage";
     EXPECT_EQ("START", Key(oMeasured, "F1"));
+    // The scan area by distance: the back distance of the same point, behind the scan
+    // chainage of 60.
+    const ptree& oByDistance = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 0", HostJson::Find(vLines, "SHIFT F2")))];
+    EXPECT_EQ(HostJson::Format3(dBack - 60.0), HostJson::LineOf(oByDistance, 10).get<std::string>("value"));
     EXPECT_TRUE(HostJobFile::MessageBoxes(vLines).empty());
 }
 
