@@ -305,6 +305,14 @@ TEST_F(ScanningInstrumentTest, WithoutTheScanningServiceTheRunBuffersPointByPoin
     CVN::ScanMeasCtrlC& oScan = StartScan();
     SetArea(55.0, 60.0, 5.0, 5.0);
     oScan.OnF1Pressed();
+    // The first profile's points are in the job once the second one starts.
+    for (int n = 0; n < 600 && Scan().GetChainage(304).GetDbl() < 59.0; ++n)
+    {
+        Wait(1000);
+    }
+    ASSERT_NEAR(60.0, Scan().GetChainage(304).GetDbl(), 1e-9);
+    EXPECT_GT(Column("SELECT east FROM points WHERE name <> 'ST'").size(), 20u);
+    EXPECT_LT(Scan().GetScanBuffer().GetCount(), 5u);
     Wait(600000);
     ASSERT_FALSE(m_vBoxes.empty());
     EXPECT_EQ(7005, m_vBoxes.back().lNumber);

@@ -825,6 +825,11 @@ bool ScanMeasCtrlC::ComputeNextTarget(double& dHz, double& dV)
         {
             return false;
         }
+        // A profile's buffered points go into the job when it is done.
+        if (GetTaskKind() == KIND_Instrument)
+        {
+            StoreBufferedPoints();
+        }
         UpdateFunctionKeys();
         poModel->GetSectionMeasured()->Clear();
         if (!poList->IsSorted())
