@@ -201,6 +201,14 @@ TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPo
     EXPECT_NE(std::string::npos, strSvg.find("href=\"#sym-node\"")) << "the points of the first profile";
 
     ExpectProfilesWithTheBreak(MeasJob());
+    // The profiles editor of the extras reads them from the job.
+    const std::vector<std::string> vRows =
+        HostScreenTable::Rows(vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SHIFT F5"))]);
+    ASSERT_EQ(3u, vRows.size());
+    for (size_t n = 0; n < vRows.size(); ++n)
+    {
+        EXPECT_EQ(0u, vRows[n].rfind(std::string("0+0") + (n == 0 ? "55" : n == 1 ? "60" : "65") + ".000|35|", 0)) << vRows[n];
+    }
     // One point id a profile, each point at its own place.
     EXPECT_EQ((std::vector<std::string>{"CVN_55.0000", "CVN_60.0000", "CVN_65.0000"}),
               HostJobFile::Query(MeasJob(), "SELECT DISTINCT name FROM points WHERE name LIKE 'CVN_%' ORDER BY name"));
