@@ -531,4 +531,26 @@ TEST_F(ScanRunTest, ATrackingDistanceStopsOnceThePositioningEndsWhileALimitPoint
     Scan().SetState(0, SMC::SCAN_WaitBackPoint);
 }
 
+TEST_F(ScanRunTest, WithoutADesignTheNextProfilesAimAtThePointsTheFreeRunMeasured)
+{
+    UseLayerWithoutDesign();
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(60.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+    Wait(900000);
+    ASSERT_FALSE(m_vBoxes.empty());
+    EXPECT_EQ(7005, m_vBoxes.back().lNumber);
+    std::map<int, int> mapPerProfile;
+    for (const std::string& strEast : SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'"))
+    {
+        const double dEast = std::stod(strEast);
+        const double dProfile = std::round(dEast / 5.0) * 5.0;
+        EXPECT_LT(std::fabs(dEast - dProfile), 0.02) << dEast;
+        ++mapPerProfile[static_cast<int>(dProfile)];
+    }
+    ASSERT_EQ(1u, mapPerProfile.count(65)) << "the next profile aims at the free run's points";
+    EXPECT_GT(mapPerProfile[65], 3);
+}
+
 } // namespace
