@@ -386,3 +386,30 @@ TEST_F(ScanningInstrumentTest, WithoutADesignTheFirstProfileIsACircleScannedOnce
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 } // namespace
+
+namespace
+{
+TEST_F(ScanningInstrumentTest, ACircleWithASpacingOfNothingEndsAtItsFirstTarget)
+{
+    UseLayerWithoutDesign();
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    struct CaseS
+    {
+        double dInterval;
+        size_t nMinTargets;
+        size_t nMaxTargets;
+    };
+    // 0.5 m apart on the 10 m circle (an angle of 2.9 gon) as far as the base lets it see;
+    // a spacing of nothing would never leave the first direction.
+    const CaseS aoCases[] = {{0.5, 90, 120}, {0.0, 1, 1}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.dInterval);
+        Task()->GetTunnelTask().dScanInterval = oCase.dInterval;
+        ASSERT_TRUE(oScan.CreateStationProfileCircle());
+        EXPECT_GE(Scan().GetMeasPointsIterator()->GetCount(), oCase.nMinTargets);
+        EXPECT_LE(Scan().GetMeasPointsIterator()->GetCount(), oCase.nMaxTargets);
+    }
+    Task()->GetTunnelTask().dScanInterval = 0.5;
+}
+} // namespace
