@@ -106,6 +106,19 @@ size_t VerticesInView(const std::string& strSvg)
     return nInView;
 }
 
+// The extras' profiles editor (SHIFT F5, CONT) lists the profiles of 55, 60 and 65 with
+// 35 points each.
+void ExpectProfilesInTheEditor(const std::vector<ptree>& vLines)
+{
+    const std::vector<std::string> vRows =
+        HostScreenTable::Rows(vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SHIFT F5"))]);
+    ASSERT_EQ(3u, vRows.size());
+    for (size_t n = 0; n < vRows.size(); ++n)
+    {
+        EXPECT_EQ(0u, vRows[n].rfind(std::string("0+0") + (n == 0 ? "55" : n == 1 ? "60" : "65") + ".000|35|", 0)) << vRows[n];
+    }
+}
+
 // Every line of the walk taken, none with an assertion.
 void ExpectEveryLineTaken(const std::vector<ptree>& vLines)
 {
@@ -180,6 +193,7 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
     }
 
     ExpectProfilesWithTheBreak(MeasJob());
+    ExpectProfilesInTheEditor(vLines);
     EXPECT_EQ((std::vector<std::string>{"10131"}), HostJobFile::Query(MeasJob(), "SELECT type FROM applications"));
 }
 TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPointsAreStored)
@@ -201,14 +215,7 @@ TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPo
     EXPECT_NE(std::string::npos, strSvg.find("href=\"#sym-node\"")) << "the points of the first profile";
 
     ExpectProfilesWithTheBreak(MeasJob());
-    // The profiles editor of the extras reads them from the job.
-    const std::vector<std::string> vRows =
-        HostScreenTable::Rows(vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SHIFT F5"))]);
-    ASSERT_EQ(3u, vRows.size());
-    for (size_t n = 0; n < vRows.size(); ++n)
-    {
-        EXPECT_EQ(0u, vRows[n].rfind(std::string("0+0") + (n == 0 ? "55" : n == 1 ? "60" : "65") + ".000|35|", 0)) << vRows[n];
-    }
+    ExpectProfilesInTheEditor(vLines);
     // One point id a profile, each point at its own place.
     EXPECT_EQ((std::vector<std::string>{"CVN_55.0000", "CVN_60.0000", "CVN_65.0000"}),
               HostJobFile::Query(MeasJob(), "SELECT DISTINCT name FROM points WHERE name LIKE 'CVN_%' ORDER BY name"));
