@@ -3,7 +3,7 @@
 // BM_ProcessScanResult: a scan file of 10^4 points through the scan's processing (the
 // file read, each point's actual values recomputed, its chainage tested against the
 // profile's, the point buffered with its set-out results) beside the plain read of the
-// same file; under 100 us a point (us_per_point).
+// same file, three passes over one profile; under 100 us a point (us_per_point).
 // BM_StoreBufferedPoints: the 10^4 buffered points with their records stored in one
 // transaction beside raw SQLite writing the same rows into another job (as
 // bench_TmqDataBase does); within 5 times of it (ratio).
@@ -187,12 +187,13 @@ void BM_ProcessScanResult(benchmark::State& oState)
     ClockT::duration oOurs{};
     ClockT::duration oPlain{};
     size_t nBuffered = 0;
+    // The iterations after the first are later passes over the same profile, with the
+    // points of the passes before on its plot.
+    oRig.Model().GetSectionMeasured()->Clear();
     for (auto _ : oState)
     {
         oState.PauseTiming();
-        // Each iteration a profile of its own, as the scan starts each profile.
         oRig.Model().GetScanBuffer().Clear();
-        oRig.Model().GetSectionMeasured()->Clear();
         const ClockT::time_point oPlainStart = ClockT::now();
         benchmark::DoNotOptimize(ReadPlain(oRig.ScanFile()));
         oPlain += ClockT::now() - oPlainStart;
@@ -210,7 +211,7 @@ void BM_ProcessScanResult(benchmark::State& oState)
     oState.counters["ratio_to_plain"] = Microseconds(oOurs) / Microseconds(oPlain);
     oRig.Model().GetScanBuffer().Clear();
 }
-BENCHMARK(BM_ProcessScanResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessScanResult)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The rows the store wrote (points, records and fields), written again straight through
 // SQLite into an empty job in one transaction.

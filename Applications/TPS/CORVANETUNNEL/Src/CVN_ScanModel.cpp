@@ -113,6 +113,13 @@ void ScanModelC::AddMeasuredNodes(const std::vector<std::pair<KRT::ValueC, KRT::
     }
 }
 
+GMP::RefCountPtrC<KRT::SectionC> ScanModelC::SwapSectionMeasured(const GMP::RefCountPtrC<KRT::SectionC>& spSection)
+{
+    GMP::RefCountPtrC<KRT::SectionC> spBefore = m_spSectionMeasured;
+    m_spSectionMeasured = spSection;
+    return spBefore;
+}
+
 AngularLimitsModelC* ScanModelC::GetAngularLimitsModel() const
 {
     return dynamic_cast<AngularLimitsModelC*>(m_oAngularLimits.GetModel());

@@ -98,6 +98,8 @@ public:
     // AddMeasuredNodes instead.
     void AddMeasuredNode(std::vector<std::pair<KRT::ValueC, KRT::ValueC>>* pvPlaces = nullptr);
     void AddMeasuredNodes(const std::vector<std::pair<KRT::ValueC, KRT::ValueC>>& vPlaces);
+    // Puts another section in the place of the profile as scanned; the one there before.
+    GMP::RefCountPtrC<KRT::SectionC> SwapSectionMeasured(const GMP::RefCountPtrC<KRT::SectionC>& spSection);
     // A scan definition starts afresh (the measuring screen opening, a run ending): no
     // positioning target, no profiles moved on to, no temporary interval, the profile
     // scanned is the scan's own, no targets and no measured points; the state is empty

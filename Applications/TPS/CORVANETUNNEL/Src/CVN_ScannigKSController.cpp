@@ -233,9 +233,11 @@ bool ScannigKSControllerC::ProcessScanResult(boost::shared_ptr<SBL::ScanResultC>
     }
     oReader.Close();
     // The plot takes the scanned points at the end: each recomputation redraws the
-    // profile, which a growing profile would make ever slower.
+    // profile, which the points of a pass before or a growing profile would make ever
+    // slower.
     std::vector<std::pair<KRT::ValueC, KRT::ValueC>> vPlaces;
     vPlaces.reserve(vPoints.size());
+    const GMP::RefCountPtrC<KRT::SectionC> spScanned = poModel->SwapSectionMeasured(new KRT::SectionC());
     for (const ScanData::ScanFileReaderC::PointS& oPoint : vPoints)
     {
         poModel->SetPoint(CV::MVI_ActPnt, GMP::Point3DC(oPoint.dX, oPoint.dY, oPoint.dZ));
@@ -262,6 +264,7 @@ bool ScannigKSControllerC::ProcessScanResult(boost::shared_ptr<SBL::ScanResultC>
         }
         poModel->AddMeasuredNode(&vPlaces);
     }
+    poModel->SwapSectionMeasured(spScanned);
     poModel->AddMeasuredNodes(vPlaces);
     poMethod->UpdatePlotData();
     return true;
