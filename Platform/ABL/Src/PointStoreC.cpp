@@ -129,9 +129,7 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
-        const TPI::InstrumentSetupC oSetup;
-        const ODM::DbObjectC oStation =
-            oSetup.Get() == nullptr ? ODM::DbObjectC() : poJob->FindPoint(oSetup.GetPointId());
+        const ODM::DbObjectC oStation = FindStationPoint(*poJob);
         const ODM::DbObjectC oStored = poJob->StorePoint(oPoint);
         // A GNSS survey model has no raw record of an instrument; its own records go with
         // the writer.
@@ -335,10 +333,18 @@ std::optional<TPI::MeasDataC> PointStoreC::GetFirstRecord(const ODM::DbDatabaseC
     return oMeas;
 }
 
-void PointStoreC::WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord)
+ODM::DbObjectC PointStoreC::FindStationPoint(const ODM::DbDatabaseC& oJob)
 {
-    ODM::DbGenericResultC oStored = oJob.CreateRecord(oPoint, MEAS_TABLE, "", 0.0);
-    WriteRecord(oStored, oRecord, 0, ODM::DbObjectC(), ODM::DbObjectC());
+    const TPI::InstrumentSetupC oSetup;
+    return oSetup.Get() == nullptr ? ODM::DbObjectC() : oJob.FindPoint(oSetup.GetPointId());
+}
+
+void PointStoreC::WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord,
+                                  short nKind, const ODM::DbObjectC& oStation, const ODM::DbObjectC& oJobRecord,
+                                  double dTime)
+{
+    ODM::DbGenericResultC oStored = oJob.CreateRecord(oPoint, MEAS_TABLE, "", dTime);
+    WriteRecord(oStored, oRecord, nKind, oStation, oJobRecord);
 }
 
 PointStoreC::MeasSettingsS PointStoreC::GetMeasSettings(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint)

@@ -38,6 +38,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
+#include "SBL/SimulatedScanningServiceC.h"
 #include "SensorData/AntennaSetupC.h"
 #include "TBL/MeasurementC.h"
 #include "TBL/StationSetupC.h"
@@ -346,6 +347,7 @@ bool FieldHostC::Prepare()
     GUI::ClockC::Instance().SetVirtual(!m_oOptions.strKeyScript.empty());
     // One instrument a run, as it is switched on.
     TPI::SimulatedInstrumentC::Instance().Reset();
+    SBL::SimulatedScanningServiceC::Instance().Reset();
     TPI::OrlaCoreFacade::ClearRecords();
     GUI::ScreenC::SetSection("instrument", InstrumentSection);
     // One receiver a run too; it makes its epochs while it is the measuring sensor.
@@ -490,6 +492,8 @@ bool FieldHostC::LoadLibraries()
 
 void FieldHostC::UnloadLibraries()
 {
+    // The scans an application submitted are its objects: they go before it.
+    SBL::SimulatedScanningServiceC::Instance().Reset();
     // Reverse order, so that every library's unload handlers run before those it uses.
     while (!m_vpvLibraries.empty())
     {
@@ -780,6 +784,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Field: ODM::DbFaultC::FailAt("SetField", static_cast<unsigned>(vd[0])); break;
         case HostCommandC::FAIL_Delete: ODM::DbFaultC::FailAt("DeletePoint"); break;
         case HostCommandC::FAIL_SubPixel: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_SubPixel); break;
+        case HostCommandC::FAIL_Scan: SBL::SimulatedScanningServiceC::Instance().FailNextScan(); break;
         }
         break;
     case HostCommandC::CMD_Aim:
@@ -909,6 +914,7 @@ bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& str
                 (vstrWords[n] == "TRACKING" ? oDescription.bTracking : oDescription.bScanner) = strValue == "ON";
         }
         oInstrument.SetDescription(oDescription);
+        SBL::SimulatedScanningServiceC::Instance().SetPresent(oDescription.bScanner);
         return true;
     }
     default:

@@ -39,7 +39,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
     {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL | FAIL FIELD <n> | FAIL CONVERT <code>",
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|SCAN | FAIL FIELD <n> | FAIL CONVERT <code>",
      "the next distance, store, positioning, conversion (with the converter's error code), initialisation, prism search or point deletion fails; the nth field written from now"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
@@ -366,7 +366,8 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
                                                               {"INIT", FAIL_Init},       {"AIM", FAIL_Aim},
                                                               {"POINTSTORE", FAIL_PointStore},
                                                               {"DELETE", FAIL_Delete},
-                                                              {"SUBPIXEL", FAIL_SubPixel}};
+                                                              {"SUBPIXEL", FAIL_SubPixel},
+                                                              {"SCAN", FAIL_Scan}};
         for (const auto& [pszWhat, eFailure] : aFailures)
         {
             if (strWhat == pszWhat)

@@ -79,7 +79,9 @@ public:
         // The nth field the job writes from now on (GetNumbers: n).
         FAIL_Field,
         FAIL_Delete,
-        FAIL_SubPixel
+        FAIL_SubPixel,
+        // The scanning instrument's next scan ends without its file.
+        FAIL_Scan
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE

@@ -492,4 +492,27 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
     ApplyErrors(oRecord);
     return oRecord;
 }
+
+std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::ScanPoint() const
+{
+    const InstrumentSetupC oSetup;
+    if (oSetup.Get() == nullptr)
+    {
+        return std::nullopt;
+    }
+    const PointS oStation = StationOf(oSetup);
+    const PointS oAxis{oStation.dEast, oStation.dNorth, oStation.dHeight + oSetup.GetInstrumentHeight()};
+    const std::optional<double> oDistance = ReflectorlessDistance(oAxis, std::nullopt);
+    if (!oDistance)
+    {
+        return std::nullopt;
+    }
+    double dHz = m_dHz;
+    double dV = m_dV;
+    MeasDataC::ConvertToFace(dHz, dV, MeasDataC::FK_Face1);
+    const double dAzimuth = dHz + oSetup.GetOrientation() - m_dDrift;
+    return PointS{oAxis.dEast + *oDistance * std::sin(dV) * std::sin(dAzimuth),
+                  oAxis.dNorth + *oDistance * std::sin(dV) * std::cos(dAzimuth),
+                  oAxis.dHeight + *oDistance * std::cos(dV)};
+}
 } // namespace TPI

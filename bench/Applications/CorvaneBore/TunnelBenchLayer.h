@@ -3,10 +3,17 @@
 // its superelevation in a job, and 10^4 design profiles of 40 elements, one a metre, added
 // in memory.
 #include "CVN_Layer.h"
+#include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelLoader.h"
+#include "CV_ConfigContainer.h"
+#include "CV_ConfigI.h"
+#include "CV_ModelManager.h"
+#include "CV_SetoutMethodContainer.h"
+#include "CV_TpsRoadModel.h"
 #include "CV_RoadStringline.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
+#include "LandXmlToJbX/ConverterI.h"
 #include "LandXmlToJbX/JobWriterC.h"
 #include "ODM/DbDatabaseC.h"
 
@@ -71,4 +78,42 @@ inline GMP::RefCountPtrC<CVN::TunnelLayerC> TunnelLayer(ODM::DbDatabaseC& oJob)
     return spLayer;
 }
 
+// The demo tunnel as the import writes it into the job and the tunnel loader reads it;
+// null when it cannot be had.
+inline GMP::RefCountPtrC<CVN::TunnelLayerC> DemoLayer(ODM::DbDatabaseC& oJob)
+{
+    LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
+    const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-tunnel.xml";
+    poConverter->SetInputFile(strPath.c_str());
+    poConverter->SetTargetJob(&oJob, L"DemoTunnel");
+    poConverter->SetReplaceDesign(true);
+    poConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_TunnelJob);
+    const bool bConverted = poConverter->Convert();
+    poConverter->Release();
+    CVN::TunnelLoaderC oLoader;
+    KRT::LayerCollectionT oLayers;
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    if (!bConverted || !oLoader.LoadLayers(&oJob, oJob.GetJobPath(), oLayers, false) || oLayers.GetItemCount() == 0)
+    {
+        return GMP::RefCountPtrC<CVN::TunnelLayerC>();
+    }
+    oLayers.GetItem(0, spLayer);
+    return spLayer.DynamicCast<CVN::TunnelLayerC>();
+}
+// The tunnel configuration from its defaults on a new road model, the check's method of
+// that number active; the road model (the model manager owns it).
+inline CV::TpsRoadModelC* UseTunnelMethod(long lMethod)
+{
+    if (auto* poConfig = dynamic_cast<CVN::TunnelConfigModelC*>(
+            CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration)))
+    {
+        poConfig->SetDefaults();
+    }
+    auto* poRoadModel = new CV::TpsRoadModelC();
+    CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road);
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    poContainer->SetCheckSetoutActive(true);
+    poContainer->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(lMethod);
+    return poRoadModel;
+}
 } // namespace TunnelBench

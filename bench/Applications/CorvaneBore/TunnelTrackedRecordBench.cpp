@@ -20,7 +20,6 @@
 #include "Common/TextDatabaseC.h"
 #include "GUI/ClockC.h"
 #include "KRT/Compute3DResultC.h"
-#include "LandXmlToJbX/ConverterI.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbStorageC.h"
@@ -111,17 +110,9 @@ private:
         m_oLargeJob.Attach(&m_oConnection);
         m_oLargeJob.OpenJob(StringC(L"Large"), ODM::DbDatabaseC::OM_OpenOrCreate);
         m_spLarge = TunnelBench::TunnelLayer(m_oLargeJob);
-        if (auto* poConfig = dynamic_cast<CVN::TunnelConfigModelC*>(
-                CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration)))
-        {
-            poConfig->SetDefaults();
-        }
-        auto* poRoadModel = new CV::TpsRoadModelC();
-        CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road);
+        CV::TpsRoadModelC* poRoadModel = TunnelBench::UseTunnelMethod(METHOD_CheckProfile);
         CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
-        poContainer->SetCheckSetoutActive(true);
         CV::SetoutMethodContainerC* poMethods = poContainer->GetActiveConfig()->GetSetoutMethodContainer();
-        poMethods->SetActiveSetoutMethod(METHOD_CheckProfile);
         m_poController = new CVN::TunnelMeasControllerC();
         m_poController->SetModel(poRoadModel);
         poRoadModel->StartPositionUpdates();
@@ -129,30 +120,12 @@ private:
         poContainer->GetActiveSetoutModel()->GetNotifier().Attach(&m_oCounter);
     }
 
-    // The demo tunnel as the import writes it and the tunnel loader reads it.
     GMP::RefCountPtrC<CVN::TunnelLayerC> DemoLayer()
     {
         m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"DemoTunnel"), ODM::DEV_LocalMemory));
         m_oDemoJob.Attach(&m_oConnection);
         m_oDemoJob.OpenJob(StringC(L"DemoTunnel"));
-        LandXmlToJbX::ConverterI* poConverter = CreateLandXmlJobConverter();
-        const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-tunnel.xml";
-        poConverter->SetInputFile(strPath.c_str());
-        poConverter->SetTargetJob(&m_oDemoJob, L"DemoTunnel");
-        poConverter->SetReplaceDesign(true);
-        poConverter->SetProgress(nullptr, LandXmlToJbX::ConverterI::KIND_TunnelJob);
-        const bool bConverted = poConverter->Convert();
-        poConverter->Release();
-        CVN::TunnelLoaderC oLoader;
-        KRT::LayerCollectionT oLayers;
-        GMP::RefCountPtrC<KRT::LayerC> spLayer;
-        if (!bConverted || !oLoader.LoadLayers(&m_oDemoJob, m_oDemoJob.GetJobPath(), oLayers, false) ||
-            oLayers.GetItemCount() == 0)
-        {
-            return GMP::RefCountPtrC<CVN::TunnelLayerC>();
-        }
-        oLayers.GetItem(0, spLayer);
-        return spLayer.DynamicCast<CVN::TunnelLayerC>();
+        return TunnelBench::DemoLayer(m_oDemoJob);
     }
 
     std::filesystem::path m_oDir;

@@ -8,6 +8,9 @@
 #include "CV_HeaderAccessor.h"
 #include "CV_ModelManager.h"
 #include "Common/ConfigSetArchiveC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
@@ -19,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -173,4 +177,46 @@ TEST_F(ScanModelTest, AScannedPointKeepsTheProfilePlaneAndTheChainageLimit)
     EXPECT_STREQ("Scan Profile", oHeader.GetTaskType());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
+TEST_F(ScanModelTest, DuringAnAutomaticRunOnlyTheProfileCheckHoldsAPointBack)
+{
+    using SMC = CVN::ScanModelC;
+    struct CaseS
+    {
+        const char* pszCase;
+        bool bCheck;
+        short nType;
+        unsigned long ulState;
+        bool bAsked;
+    };
+    const CaseS aoCases[] = {
+        {"no quality check", false, TM::QUAL_Profile, SMC::SCAN_Ready, false},
+        {"ready, the profile check", true, TM::QUAL_Profile, SMC::SCAN_Ready, true},
+        {"a run, the profile check", true, TM::QUAL_Profile, SMC::SCAN_TargetProfile, true},
+        {"a free run, another check", true, 0, SMC::SCAN_FreeProfile, false},
+        {"by hand in a run, the profile check", true, TM::QUAL_Profile, SMC::SCAN_FreeProfile | SMC::SCAN_Manual, true},
+    };
+    size_t nAsked = 0;
+    GUI::AppManagerC::Instance().SetModalAnswer([&nAsked](const GUI::MessageDialogC&) {
+        ++nAsked;
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+    });
+    CVN::ScanModelC oModel;
+    // 0.15 m off the profile against a limit of 0.10.
+    oModel.SetDouble(328, KRT::ValueC(0.15));
+    ASSERT_TRUE(Config()->SetItemVal(TM::MI_dQualityProfileLimit, 0.10));
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        nAsked = 0;
+        ASSERT_TRUE(Config()->SetItemVal(TM::MI_bQualityCheck, oCase.bCheck));
+        ASSERT_TRUE(Config()->SetItemVal(TM::MI_nQualityCheckType, oCase.nType));
+        oModel.ClearState();
+        oModel.SetState(oCase.ulState, 0, false);
+        // NO to the question holds the point back.
+        EXPECT_EQ(oCase.bAsked, oModel.ConfirmTolerance());
+        EXPECT_EQ(oCase.bAsked ? 1u : 0u, nAsked);
+    }
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+}
+
 } // namespace

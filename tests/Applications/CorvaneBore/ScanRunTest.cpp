@@ -2,13 +2,9 @@
 // limits planned from the design, measured target by target on the simulated wall and
 // stored at their chainage; the sequence of profile chainages; planning with a spacing of
 // nothing.
-#include "TunnelMeasFixture.h"
+#include "ScanRunFixture.h"
 
-#include "CVN_AngularLimitsModel.h"
-#include "CVN_ScanMeasCtrl.h"
 #include "CVN_ScanTemporaryIntervalDlg.h"
-#include "CVN_ScanModel.h"
-#include "CVN_TunnelDefineController.h"
 #include "SqlRows.h"
 
 #include "ODM/DbTableRecords.h"
@@ -24,39 +20,7 @@
 namespace
 {
 using SMC = CVN::ScanModelC;
-
-class ScanRunTest : public TunnelMeasTest::TunnelMeasFixture
-{
-protected:
-    // The method's scan model lives on with its container: the next test finds no scan.
-    void TearDown() override
-    {
-        for (const int nId : {303, 304, 305, 306, 308, 309, 311, 312, 315, 316, 317, 344, 345})
-        {
-            Scan().ResetItem(nId);
-        }
-        Scan().SetScanAreaEnabled(false);
-        Scan().GetAngularLimitsModel()->GetSectors().clear();
-        Task()->GetTunnelTask().lScanTask = 0;
-        TunnelMeasTest::TunnelMeasFixture::TearDown();
-    }
-    static SMC& Scan() { return dynamic_cast<SMC&>(Model()); }
-    CVN::ScanMeasCtrlC& StartScan()
-    {
-        Start(552, true);
-        CVN::TunnelDefineControllerC().UpdateFromConfig();
-        auto* poScan = dynamic_cast<CVN::ScanMeasCtrlC*>(m_poController);
-        EXPECT_NE(nullptr, poScan);
-        return *poScan;
-    }
-    static void SetArea(double dBack, double dFwd, double dBackInterval, double dFwdInterval)
-    {
-        Scan().SetChainage(305, KRT::ChainageC(dBack));
-        Scan().SetChainage(306, KRT::ChainageC(dFwd));
-        Scan().SetDouble(309, KRT::ValueC(dBackInterval));
-        Scan().SetDouble(312, KRT::ValueC(dFwdInterval));
-    }
-};
+using ScanRunTest = ScanRun::ScanRunFixture;
 
 TEST_F(ScanRunTest, ARunMeasuresAndStoresEachProfileBetweenTheLimitsAtItsChainage)
 {
@@ -481,4 +445,112 @@ TEST_F(ScanRunTest, WithoutLimitsAFreeRunSweepsTheProfileByZenithStepsAndAnInter
     }
     Task()->GetTunnelTask().dScanInterval = 0.5;
 }
+TEST_F(ScanRunTest, WithoutADesignTheMeasuredPointsBecomeTargetsAndOneMeasuredByHandAfter7015)
+{
+    UseLayerWithoutDesign();
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    const auto Stored = [this]() {
+        return SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size();
+    };
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+    for (int n = 0; n < 20 && Stored() < 5; ++n)
+    {
+        Wait(5000);
+    }
+    oScan.OnF2Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    // The sweep starts down at the open floor: each point of the wall it stores is a target.
+    ASSERT_GT(Stored(), 3u);
+    EXPECT_EQ(Stored(), Scan().GetMeasPointsIterator()->GetCount());
+
+    // Paused in a run on those targets, a point measured by hand is asked about.
+    Scan().SetState(SMC::SCAN_TargetProfile, SMC::SCAN_FreeProfile);
+    Scan().GetMeasPointsIterator()->SetSorted(true);
+    oScan.OnF4Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_Manual));
+    constexpr unsigned short KEY_No = 0;
+    constexpr unsigned short KEY_Yes = 5;
+    for (const unsigned short unAnswer : {KEY_No, KEY_Yes})
+    {
+        SCOPED_TRACE(unAnswer);
+        m_vBoxes.clear();
+        m_vunAnswers = {unAnswer};
+        const size_t nTargets = Scan().GetMeasPointsIterator()->GetCount();
+        const size_t nStored = Stored();
+        oScan.OnF2Pressed();
+        Wait(2000);
+        oScan.OnF3Pressed();
+        EXPECT_EQ(nStored + 1, Stored()) << "stored whatever the answer";
+        ASSERT_EQ(1u, m_vBoxes.size());
+        EXPECT_EQ(7015, m_vBoxes[0].lNumber);
+        EXPECT_EQ(nTargets + (unAnswer == KEY_Yes ? 1 : 0), Scan().GetMeasPointsIterator()->GetCount());
+        EXPECT_EQ(unAnswer != KEY_Yes, Scan().GetMeasPointsIterator()->IsSorted());
+    }
+}
+
+TEST_F(ScanRunTest, AVerticalProfilePlaneChosenInTheConfigurationTakesTheScannedProfilesChainage)
+{
+    StartScan();
+    struct CaseS
+    {
+        short nProfileType;
+        long lEvent;
+        double dDefined;
+    };
+    // Only the announcement of the profile plane, and only for the vertical plane.
+    const CaseS aoCases[] = {{0, CVN::TCC_ProfileType, 62.0}, {1, CVN::TCC_ProfileType, 60.0}, {0, CVN::TCC_JumboGuidance, 60.0}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.nProfileType);
+        Scan().SetChainage(304, KRT::ChainageC(62.0));
+        Scan().SetChainage(CV::MVI_DefSta, KRT::ChainageC(60.0));
+        ASSERT_TRUE(Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType, oCase.nProfileType));
+        Config()->GetSubject()->Notify(oCase.lEvent, 0);
+        EXPECT_NEAR(oCase.dDefined, Scan().GetChainage(CV::MVI_DefSta).GetDbl(), 1e-9);
+    }
+    Config()->SetItemVal(CVN::TunnelConfigModelC::MI_nTunnelProfileType, short{0});
+}
+
+TEST_F(ScanRunTest, ATrackingDistanceStopsOnceThePositioningEndsWhileALimitPointIsAwaited)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    TPI::MeasConfigC oConfig;
+    oConfig.SetEDMMode(TPI::MeasDataC::EM_Tracking);
+    oConfig.Activate();
+    for (const bool bAwaited : {false, true})
+    {
+        SCOPED_TRACE(bAwaited);
+        Scan().SetState(bAwaited ? SMC::SCAN_WaitBackPoint : 0, bAwaited ? 0 : SMC::SCAN_WaitBackPoint);
+        ASSERT_TRUE(oScan.StartDist());
+        ASSERT_EQ(TBL::MeasurementC::MS_Running, oScan.GetState());
+        oScan.OnMeasurementEvent(TBL::MeasurementC::MEV_Positioned, 0);
+        EXPECT_EQ(!bAwaited, oScan.GetState() == TBL::MeasurementC::MS_Running);
+        oScan.StopMeasurement();
+    }
+    Scan().SetState(0, SMC::SCAN_WaitBackPoint);
+}
+
+TEST_F(ScanRunTest, WithoutADesignTheNextProfilesAimAtThePointsTheFreeRunMeasured)
+{
+    UseLayerWithoutDesign();
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(60.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    ASSERT_TRUE(Scan().HasState(SMC::SCAN_FreeProfile));
+    Wait(900000);
+    ASSERT_FALSE(m_vBoxes.empty());
+    EXPECT_EQ(7005, m_vBoxes.back().lNumber);
+    std::map<int, int> mapPerProfile;
+    for (const std::string& strEast : SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'"))
+    {
+        const double dEast = std::stod(strEast);
+        const double dProfile = std::round(dEast / 5.0) * 5.0;
+        EXPECT_LT(std::fabs(dEast - dProfile), 0.02) << dEast;
+        ++mapPerProfile[static_cast<int>(dProfile)];
+    }
+    ASSERT_EQ(1u, mapPerProfile.count(65)) << "the next profile aims at the free run's points";
+    EXPECT_GT(mapPerProfile[65], 3);
+}
+
 } // namespace

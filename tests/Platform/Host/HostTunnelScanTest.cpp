@@ -106,16 +106,63 @@ size_t VerticesInView(const std::string& strSvg)
     return nInView;
 }
 
-TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOverTheCrown)
+// The extras' profiles editor (SHIFT F5, CONT) lists the profiles of 55, 60 and 65 with
+// 35 points each.
+void ExpectProfilesInTheEditor(const std::vector<ptree>& vLines)
 {
-    const std::vector<ptree> vLines = Run("tunnel-scan.keys");
-    ASSERT_GT(vLines.size(), 20u);
+    const std::vector<std::string> vRows =
+        HostScreenTable::Rows(vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SHIFT F5"))]);
+    ASSERT_EQ(3u, vRows.size());
+    for (size_t n = 0; n < vRows.size(); ++n)
+    {
+        EXPECT_EQ(0u, vRows[n].rfind(std::string("0+0") + (n == 0 ? "55" : n == 1 ? "60" : "65") + ".000|35|", 0)) << vRows[n];
+    }
+}
+
+// Every line of the walk taken, none with an assertion.
+void ExpectEveryLineTaken(const std::vector<ptree>& vLines)
+{
     for (size_t n = 0; n + 1 < vLines.size(); ++n)
     {
         SCOPED_TRACE(n);
         EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
         EXPECT_TRUE(vLines[n].get<bool>("taken", true));
     }
+}
+
+// Per profile of 55, 60 and 65 the points at their chainage, 0.150 m out inside the break
+// over the crown and on the design surface elsewhere.
+void ExpectProfilesWithTheBreak(const std::filesystem::path& oJob)
+{
+    std::map<long, std::vector<ScannedS>> mapProfiles;
+    for (const ScannedS& oPoint : ReadScanned(oJob))
+    {
+        mapProfiles[std::lround(oPoint.dDefined)].push_back(oPoint);
+    }
+    ASSERT_EQ(3u, mapProfiles.size());
+    for (const long lProfile : {55L, 60L, 65L})
+    {
+        SCOPED_TRACE(lProfile);
+        const std::vector<ScannedS>& vPoints = mapProfiles[lProfile];
+        ASSERT_GT(vPoints.size(), 30u);
+        size_t nInBreak = 0;
+        for (const ScannedS& oPoint : vPoints)
+        {
+            EXPECT_NEAR(static_cast<double>(lProfile), oPoint.dDefined, 1e-9);
+            EXPECT_LT(std::fabs(oPoint.dCurrent - oPoint.dDefined), 0.02) << oPoint.dAlong;
+            const bool bInBreak = oPoint.dAlong > 8.0 && oPoint.dAlong < 12.0;
+            nInBreak += bInBreak ? 1 : 0;
+            EXPECT_NEAR(bInBreak ? 0.150 : 0.000, oPoint.dDelta, 1e-6) << oPoint.dAlong;
+        }
+        EXPECT_GT(nInBreak, 3u) << "the crown is scanned where the wall breaks out";
+    }
+}
+
+TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOverTheCrown)
+{
+    const std::vector<ptree> vLines = Run("tunnel-scan.keys");
+    ASSERT_GT(vLines.size(), 20u);
+    ExpectEveryLineTaken(vLines);
     const size_t nStart = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 65"));
     EXPECT_EQ("STOP", Key(vLines[nStart], "F1"));
     EXPECT_EQ("PAUSE", Key(vLines[nStart], "F2")) << "the run's key, also on the scan-area page";
@@ -145,28 +192,74 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
         EXPECT_NE(std::string::npos, strSvg.find("href=\"#sym-node\"")) << "the points scanned so far";
     }
 
-    std::map<long, std::vector<ScannedS>> mapProfiles;
-    for (const ScannedS& oPoint : ReadScanned(MeasJob()))
-    {
-        mapProfiles[std::lround(oPoint.dDefined)].push_back(oPoint);
-    }
-    ASSERT_EQ(3u, mapProfiles.size());
-    for (const long lProfile : {55L, 60L, 65L})
-    {
-        SCOPED_TRACE(lProfile);
-        const std::vector<ScannedS>& vPoints = mapProfiles[lProfile];
-        ASSERT_GT(vPoints.size(), 30u);
-        size_t nInBreak = 0;
-        for (const ScannedS& oPoint : vPoints)
-        {
-            EXPECT_NEAR(static_cast<double>(lProfile), oPoint.dDefined, 1e-9);
-            EXPECT_LT(std::fabs(oPoint.dCurrent - oPoint.dDefined), 0.02) << oPoint.dAlong;
-            const bool bInBreak = oPoint.dAlong > 8.0 && oPoint.dAlong < 12.0;
-            nInBreak += bInBreak ? 1 : 0;
-            EXPECT_NEAR(bInBreak ? 0.150 : 0.000, oPoint.dDelta, 1e-6) << oPoint.dAlong;
-        }
-        EXPECT_GT(nInBreak, 3u) << "the crown is scanned where the wall breaks out";
-    }
+    ExpectProfilesWithTheBreak(MeasJob());
+    ExpectProfilesInTheEditor(vLines);
     EXPECT_EQ((std::vector<std::string>{"10131"}), HostJobFile::Query(MeasJob(), "SELECT type FROM applications"));
 }
+TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPointsAreStored)
+{
+    const std::vector<ptree> vLines = Run("tunnel-scanner.keys");
+    ASSERT_GT(vLines.size(), 20u);
+    ExpectEveryLineTaken(vLines);
+    const size_t nStart = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 65"));
+    EXPECT_EQ("STOP", Key(vLines[nStart], "F1"));
+    EXPECT_EQ("PAUSE", Key(vLines[nStart], "F2"));
+    EXPECT_EQ("", Key(vLines[nStart], "F3")) << "the instrument's profile runs to its end";
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
+    ASSERT_EQ(1u, vBoxes.size());
+    EXPECT_EQ(7005, vBoxes[0].first);
+    const ptree& oMap = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F6", nStart))];
+    EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
+    const std::string strSvg = ReadText(std::filesystem::path(Data()) / oMap.get<std::string>("picture", ""));
+    EXPECT_GT(VerticesInView(strSvg), 10u);
+    EXPECT_NE(std::string::npos, strSvg.find("href=\"#sym-node\"")) << "the points of the first profile";
+
+    ExpectProfilesWithTheBreak(MeasJob());
+    ExpectProfilesInTheEditor(vLines);
+    // One point id a profile, each point at its own place.
+    EXPECT_EQ((std::vector<std::string>{"CVN_55.0000", "CVN_60.0000", "CVN_65.0000"}),
+              HostJobFile::Query(MeasJob(), "SELECT DISTINCT name FROM points WHERE name LIKE 'CVN_%' ORDER BY name"));
+    EXPECT_EQ(HostJobFile::Query(MeasJob(), "SELECT id FROM points WHERE name LIKE 'CVN_%'").size(),
+              HostJobFile::Query(MeasJob(), "SELECT DISTINCT east || ' ' || north || ' ' || height FROM points "
+                                            "WHERE name LIKE 'CVN_%'")
+                  .size());
+    EXPECT_EQ((std::vector<std::string>{"10131"}), HostJobFile::Query(MeasJob(), "SELECT type FROM applications"));
+    EXPECT_EQ((std::vector<std::string>{"HIGH"}),
+              HostJobFile::Query(MeasJob(), "SELECT f.value FROM records r JOIN fields f ON f.record_id = r.id "
+                                            "WHERE r.table_name = '_JobProperty' AND r.code = 'SecurityLevel'"));
+    // The scan files of the profiles, each read back by the scan: one a pass.
+    const std::filesystem::path oScans = std::filesystem::path(Data()) / "LocalMemory" / "Scans" / "DemoMeas";
+    size_t nFiles = 0;
+    for (const auto& oEntry : std::filesystem::directory_iterator(oScans))
+    {
+        EXPECT_EQ(".sdb", oEntry.path().extension());
+        EXPECT_EQ(0u, ReadText(oEntry.path()).rfind("SDB 1\nSCAN ", 0));
+        ++nFiles;
+    }
+    EXPECT_GE(nFiles, 3u);
+}
+
+TEST_F(HostTunnelScanTest, TheBackLimitIsMeasuredOnTheWallWithF2)
+{
+    const std::vector<ptree> vLines = Run("tunnel-scan-limit.keys");
+    ASSERT_GT(vLines.size(), 10u);
+    ExpectEveryLineTaken(vLines);
+    const size_t nAimed = HostJson::Find(vLines, "DUMP");
+    EXPECT_EQ("LIMIT", Key(vLines[nAimed], "F2")) << "the back chainage's line has the focus";
+    EXPECT_EQ("", HostJson::LineOf(vLines[nAimed], 12).get<std::string>("value"));
+    const ptree& oMeasured = vLines[HostJson::Find(vLines, "WAIT 3000")];
+    const double dBack = std::stod(HostJson::LineOf(oMeasured, 12).get<std::string>("value"));
+    // Turned back along the tunnel and up, the sight meets the lining a few metres behind
+    // the station at 60.
+    EXPECT_GT(dBack, 50.0);
+    EXPECT_LT(dBack, 59.0);
+    EXPECT_TRUE(HostJson::LineOf(oMeasured, 15).get<bool>("focus", false)) << "on to the forward chainage";
+    EXPECT_EQ("START", Key(oMeasured, "F1"));
+    // The scan area by distance: the back distance of the same point, behind the scan
+    // chainage of 60.
+    const ptree& oByDistance = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 0", HostJson::Find(vLines, "SHIFT F2")))];
+    EXPECT_EQ(HostJson::Format3(dBack - 60.0), HostJson::LineOf(oByDistance, 10).get<std::string>("value"));
+    EXPECT_TRUE(HostJobFile::MessageBoxes(vLines).empty());
+}
+
 } // namespace

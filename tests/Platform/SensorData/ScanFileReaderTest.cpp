@@ -2,11 +2,13 @@
 // give (points in any number, CRLF, a byte order mark, exponents, no end after END) and
 // damaged ones, each read as nothing at all.
 #include "ScanData/ScanFileReaderC.h"
+#include "ScanData/ScanFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -132,4 +134,27 @@ TEST_F(ScanFileReaderTest, AFileThatCannotBeOpenedOrIsClosedReadsNothing)
     EXPECT_FALSE(oReader.ReadPoints("7", vPoints));
     EXPECT_TRUE(vPoints.empty());
 }
+TEST_F(ScanFileReaderTest, TheWritersFileReadsBackToTheBitWithItsFolderMade)
+{
+    const std::vector<ScanFileReaderC::PointS> vWritten = {
+        {0.1, -1.0 / 3.0, 1e-300}, {3056.3816000000001, 6020.5212, -0.0}, {1.7976931348623157e308, 5e-324, 42.0}};
+    const fs::path oFile = m_oFolder / "Scans" / "Meas" / "S 1.sdb";
+    ASSERT_TRUE(ScanData::WriteScanFile(oFile, "7", vWritten));
+    std::ifstream oIn(oFile, std::ios::binary);
+    const std::string strText((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0u, strText.rfind("SDB 1\nSCAN 7\n", 0));
+    EXPECT_EQ(std::string::npos, strText.find('\r'));
+    const auto oRead = Read(strText);
+    ASSERT_TRUE(oRead.has_value());
+    ASSERT_EQ(vWritten.size(), oRead->size());
+    for (size_t n = 0; n < vWritten.size(); ++n)
+    {
+        EXPECT_EQ(vWritten[n].dX, (*oRead)[n].dX) << n;
+        EXPECT_EQ(vWritten[n].dY, (*oRead)[n].dY) << n;
+        EXPECT_EQ(vWritten[n].dZ, (*oRead)[n].dZ) << n;
+    }
+    EXPECT_FALSE(ScanData::WriteScanFile(m_oFolder / "Scans" / "Meas" / "S 1.sdb" / "x.sdb", "7", vWritten))
+        << "a folder where the file would go";
+}
+
 } // namespace

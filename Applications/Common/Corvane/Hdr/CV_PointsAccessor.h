@@ -120,6 +120,8 @@ public:
     // Writes the pending pairs in the order they were set (repeated keys too) into the
     // bound record and empties the buffer, also when a write fails.
     void WriteBufferedValues();
+    // Drops the pending pairs unwritten: a copy of the accessor has written them.
+    void ClearBufferedValues() { m_vecPointResult.clear(); }
 
 protected:
     mutable DBR::DbTextHoldersC m_oTextHolders;

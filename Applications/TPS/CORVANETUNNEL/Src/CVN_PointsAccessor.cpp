@@ -31,7 +31,7 @@ const DBR::DbFieldS s_aFields[] = {
     DBR::DoubleField("_ChainLimit", 1)};
 } // namespace
 
-PointsAccessorC::PointsAccessorC(ODM::DbDatabaseC* poDatabase) : DbPointsAccessorC(poDatabase, false) {}
+PointsAccessorC::PointsAccessorC(ODM::DbDatabaseC* poDatabase, bool bBuffered) : DbPointsAccessorC(poDatabase, bBuffered) {}
 
 double PointsAccessorC::GetDeltaTunnelSurf() const
 {

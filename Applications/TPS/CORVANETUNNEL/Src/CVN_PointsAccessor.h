@@ -8,7 +8,8 @@ namespace CVN
 class PointsAccessorC : public CV::DbPointsAccessorC
 {
 public:
-    explicit PointsAccessorC(ODM::DbDatabaseC* poDatabase = nullptr);
+    // A buffered accessor keeps its values until WriteBufferedValues.
+    explicit PointsAccessorC(ODM::DbDatabaseC* poDatabase = nullptr, bool bBuffered = false);
 
     void SetDeltaTunnelSurf(double dValue);
     // 0.0 for a record without it (a point the road application stored).

@@ -17,6 +17,7 @@
 #include "GUI/AppC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
+#include "SBL/ScanningHelperI.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbTableRecords.h"
 #include "TBL/PositionParamsC.h"
@@ -84,12 +85,14 @@ long ShowTunnelMessage(long lNumber)
 
 ScanMeasCtrlC::ScanMeasCtrlC()
     : m_oStateObserver(this, &ScanMeasCtrlC::OnStateChanged), m_oScanObserver(this, &ScanMeasCtrlC::OnScanChanged),
+      m_oConfigObserver(this, &ScanMeasCtrlC::OnConfigurationChanged),
       m_bTrackingAllowed(TPI::Sensor()->GetInstrumentDescription().bTracking)
 {
 }
 
 ScanMeasCtrlC::~ScanMeasCtrlC()
 {
+    m_oConfigObserver.DetachAll();
     m_oScanObserver.DetachAll();
     m_oStateObserver.DetachAll();
 }
@@ -126,6 +129,42 @@ void ScanMeasCtrlC::AttachObservers()
     {
         m_oScanObserver.DetachAll();
         poModel->GetScanNotifier().Attach(&m_oScanObserver);
+    }
+    TunnelConfigModelC* poConfig = ActiveTunnelConfig();
+    if (poConfig != nullptr && !m_oConfigObserver.IsAttachedTo(poConfig->GetSubject()))
+    {
+        m_oConfigObserver.DetachAll();
+        poConfig->GetSubject()->Attach(&m_oConfigObserver);
+    }
+}
+
+void ScanMeasCtrlC::OnConfigurationChanged(long lEventId, long)
+{
+    if (lEventId != TCC_ProfileType)
+    {
+        return;
+    }
+    const TunnelConfigModelC* poConfig = ActiveTunnelConfig();
+    if (poConfig == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (ReadShortItem(*poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
+                      "pCnfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)") != 0)
+    {
+        return;
+    }
+    ScanModelC* poModel = GetScanModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("poSetoutModel");
+        return;
+    }
+    const KRT::ChainageC oCurrent = poModel->GetChainage(MVI_ScanCurrentChainage);
+    if (!(poModel->GetChainage(CV::MVI_DefSta) == oCurrent))
+    {
+        poModel->SetChainage(CV::MVI_DefSta, oCurrent);
     }
 }
 
@@ -225,7 +264,16 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         }
         SetKey(0, AT_Tunnel, TOK_Stop, true);
         SetKey(1, AT_Tunnel, bPaused ? TOK_Resume : TOK_Pause, true);
-        SetKey(2, AT_Tunnel, TOK_Skip, true);
+        // The scanning instrument's profile runs to its end.
+        const bool bInstrument = IsInstrumentScanning();
+        if (bInstrument)
+        {
+            ClearFunctionKey(2);
+        }
+        else
+        {
+            SetKey(2, AT_Tunnel, TOK_Skip, true);
+        }
         if (bPaused)
         {
             SetKey(3, AT_Tunnel, TOK_Manual, true);
@@ -235,7 +283,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
             ClearFunctionKey(3);
         }
         KRT::ChainageC oNext;
-        if (ComputeNextScanChainage(oNext))
+        if (!bInstrument && ComputeNextScanChainage(oNext))
         {
             SetKey(4, AT_Tunnel, TOK_NextProfile, true);
         }
@@ -336,6 +384,15 @@ void ScanMeasCtrlC::OnF1Pressed()
     {
         poMethod->OnChainageChanged(true);
     }
+    if (lKind == KIND_Instrument && SBL::ScanningHelperI::Get() != nullptr)
+    {
+        ConfigureEdm();
+        if (!StartProfileScanningKS())
+        {
+            UTL_ASSERT_TEXT("StartProfileScanningKS()");
+        }
+        return;
+    }
     if (IsFreeScanRequired())
     {
         poModel->SetState(SMC::SCAN_FreeProfile, SMC::SCAN_Ready);
@@ -391,7 +448,7 @@ void ScanMeasCtrlC::OnF2Pressed()
     }
     poModel->SetState(0, SMC::SCAN_Paused);
     ConfigureEdm();
-    GoToNextTarget(true);
+    ResumeScan();
 }
 
 void ScanMeasCtrlC::OnF3Pressed()
@@ -406,7 +463,7 @@ void ScanMeasCtrlC::OnF3Pressed()
         CV::MeasControllerC::OnF3Pressed();
         return;
     }
-    if (!poModel->HasState(STATE_Running))
+    if (!poModel->HasState(STATE_Running) || IsInstrumentScanning())
     {
         return;
     }
@@ -463,7 +520,7 @@ void ScanMeasCtrlC::OnF4Pressed()
 void ScanMeasCtrlC::OnF5Pressed()
 {
     ScanModelC* poModel = GetScanModel();
-    if (poModel == nullptr || !poModel->HasState(STATE_Running))
+    if (poModel == nullptr || !poModel->HasState(STATE_Running) || IsInstrumentScanning())
     {
         return;
     }
@@ -506,6 +563,61 @@ void ScanMeasCtrlC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     {
         RemoveController(CVN_CTRL_TEMP_INTERVAL);
     }
+    if (lCtrlId == CVN_CTRL_SCANNING_INSTRUMENT)
+    {
+        RemoveController(CVN_CTRL_SCANNING_INSTRUMENT);
+        UpdateFunctionKeys();
+        OnScanningInstrumentClosed(lExitCode);
+    }
+}
+
+void ScanMeasCtrlC::OnControllerDeactivated(long lExitCode)
+{
+    StoreBufferedPoints();
+    TunnelMeasControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void ScanMeasCtrlC::OnScanningInstrumentClosed(long lExitCode)
+{
+    ScanModelC* poModel = GetScanModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    StoreBufferedPoints();
+    if (lExitCode != GUI::EC_KEY_CONT)
+    {
+        poModel->SetState(SMC::SCAN_StopRequest, 0);
+        return;
+    }
+    if (!AdvanceScanChainage())
+    {
+        poModel->GetScanNotifier().Notify(SMC::SCANEV_Complete, 0);
+        return;
+    }
+    // A pause asked for during the profile holds the next one until F2.
+    if (!poModel->HasState(SMC::SCAN_Paused))
+    {
+        poModel->GetScanNotifier().Notify(SMC::SCANEV_NextInstrumentProfile, 0);
+    }
+}
+
+bool ScanMeasCtrlC::IsInstrumentScanning() const
+{
+    return GetController(CVN_CTRL_SCANNING_INSTRUMENT) != nullptr;
+}
+
+void ScanMeasCtrlC::ResumeScan()
+{
+    if (GetTaskKind() != KIND_Instrument || SBL::ScanningHelperI::Get() == nullptr)
+    {
+        GoToNextTarget(true);
+        return;
+    }
+    if (!IsInstrumentScanning() && !StartProfileScanningKS())
+    {
+        UTL_ASSERT_TEXT("StartProfileScanningKS()");
+    }
 }
 
 void ScanMeasCtrlC::OnStateChanged(long, long lState)
@@ -517,7 +629,15 @@ void ScanMeasCtrlC::OnStateChanged(long, long lState)
     }
     UpdateFunctionKeys();
     ScanModelC* poModel = GetScanModel();
-    if (poModel == nullptr || !poModel->HasState(SMC::SCAN_StopRequest))
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    if (GetTaskKind() == KIND_Instrument)
+    {
+        StoreBufferedPoints();
+    }
+    if (!poModel->HasState(SMC::SCAN_StopRequest))
     {
         return;
     }
@@ -529,7 +649,7 @@ void ScanMeasCtrlC::OnStateChanged(long, long lState)
     poModel->SetState(0, SMC::SCAN_StopRequest);
     if (!poModel->HasState(SMC::SCAN_Paused))
     {
-        GoToNextTarget(true);
+        ResumeScan();
     }
 }
 
@@ -538,6 +658,10 @@ void ScanMeasCtrlC::OnScanChanged(long lCode, long)
     if (lCode == SMC::SCANEV_Complete || lCode == SMC::SCANEV_Stopped)
     {
         EndScan(lCode);
+    }
+    else if (lCode == SMC::SCANEV_NextInstrumentProfile && !StartProfileScanningKS())
+    {
+        UTL_ASSERT_TEXT("StartProfileScanningKS()");
     }
 }
 
@@ -551,6 +675,10 @@ void ScanMeasCtrlC::EndScan(long lCode)
     if (IsSensorBusy())
     {
         StopMeasurement();
+    }
+    if (GetController(CVN_CTRL_SCANNING_INSTRUMENT) != nullptr)
+    {
+        RemoveController(CVN_CTRL_SCANNING_INSTRUMENT);
     }
     poModel->ResetScan();
     poModel->SetState(SMC::SCAN_Ready, 0);
@@ -697,6 +825,11 @@ bool ScanMeasCtrlC::ComputeNextTarget(double& dHz, double& dV)
         {
             return false;
         }
+        // A profile's buffered points go into the job when it is done.
+        if (GetTaskKind() == KIND_Instrument)
+        {
+            StoreBufferedPoints();
+        }
         UpdateFunctionKeys();
         poModel->GetSectionMeasured()->Clear();
         if (!poList->IsSorted())
@@ -728,6 +861,17 @@ bool ScanMeasCtrlC::ComputeNextTarget(double& dHz, double& dV)
 }
 
 void ScanMeasCtrlC::OnMeasurementDone(int nResult) { m_nLastMeasurement = nResult; }
+
+void ScanMeasCtrlC::OnMeasurementEvent(long lEvent, long lParameter)
+{
+    TunnelMeasControllerC::OnMeasurementEvent(lEvent, lParameter);
+    const ScanModelC* poModel = GetScanModel();
+    if (lEvent == MEV_Positioned && poModel != nullptr &&
+        poModel->HasState(SMC::SCAN_WaitBackPoint | SMC::SCAN_WaitFwdPoint) && GetState() == MS_Running)
+    {
+        StopMeasurement();
+    }
+}
 
 void ScanMeasCtrlC::OnPositioningFinished(int nResult)
 {
@@ -802,9 +946,7 @@ bool ScanMeasCtrlC::CheckTargetReached()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const SensorData::PositionC oMeasured = poSurveyModel->GetPositionRecord();
-    poModel->SetPoint(CV::MVI_ActPnt, GMP::Point3DC(oMeasured.GetEast(), oMeasured.GetNorth(), oMeasured.GetHeight()));
-    poMethod->OnCommand(CV::CMD_RECOMPUTE, 0);
+    RecomputeAtMeasuredPoint();
     const short nType = ReadShortItem(*poConfig, TunnelConfigModelC::MI_nTunnelProfileType,
                                     "pCnfModel->GetItemVal(TunnelConfigModelC::MI_nTunnelProfileType,nTunnelProfileType)");
     KRT::ValueC oDifference;
@@ -891,23 +1033,20 @@ bool ScanMeasCtrlC::StoreMeasurement()
         poMethod->OnCommand(CV::CMD_HANDLE_POSITION, 0);
     }
     TPI::MeasDataC oMeasData;
-    if (TPI::Sensor()->GetMeasurement(TPI::Sensor()->GetMeasHandleLast(), oMeasData) && oMeasData.HasDistance() &&
-        oMeasData.m_dSlopeDistance > SHORTEST_Distance)
+    const bool bDistance =
+        TPI::Sensor()->GetMeasurement(TPI::Sensor()->GetMeasHandleLast(), oMeasData) && oMeasData.HasDistance();
+    if (bDistance && oMeasData.m_dSlopeDistance > SHORTEST_Distance)
     {
         poModel->SetDouble(MVI_ScanLastDistance, KRT::ValueC(oMeasData.m_dSlopeDistance));
     }
-    if (!CV::MeasControllerC::StoreMeasurement())
+    const bool bBuffered = GetTaskKind() == KIND_Instrument && poModel->HasState(STATE_Running) &&
+                           !poModel->HasState(SMC::SCAN_Manual);
+    if (!(bBuffered ? BufferMeasuredPoint() : CV::MeasControllerC::StoreMeasurement()))
     {
         return false;
     }
-    // The profile as scanned so far, drawn over the design section.
-    const KRT::ValueC oOffset = poModel->GetDouble(CV::MVI_ActHosPntCtl);
-    const KRT::ValueC oHeight = poModel->GetDouble(CV::MVI_ActHgt);
-    if (oOffset.IsValid() && oHeight.IsValid())
-    {
-        poModel->GetSectionMeasured()->AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(
-            new CV::CrossSectionNodeC(nullptr, oOffset, oHeight, CV::CrossSectionNodeC::MARK_Normal)));
-    }
+    JoinTargetList(bDistance ? oMeasData.m_dSlopeDistance : 0.0);
+    poModel->AddMeasuredNode();
     return true;
 }
 } // namespace CVN

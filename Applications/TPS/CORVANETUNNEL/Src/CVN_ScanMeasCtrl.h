@@ -19,6 +19,7 @@ class ScanMeasCtrlC : public TunnelMeasControllerC
 {
 public:
     static constexpr long CVN_CTRL_TEMP_INTERVAL = 2104;
+    static constexpr long CVN_CTRL_SCANNING_INSTRUMENT = 2106;
 
     ScanMeasCtrlC();
     ~ScanMeasCtrlC() override;
@@ -30,6 +31,8 @@ public:
     void UpdateFunctionKeys() override;
     void PositionTelescope(double dHz, double dV) override;
     void OnControllerActivated() override;
+    // Points still in the buffer go to the job before the screen goes.
+    void OnControllerDeactivated(long lExitCode) override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnF1Pressed() override;
     void OnF2Pressed() override;
@@ -43,10 +46,16 @@ public:
     bool StoreMeasurement() override;
     void OnMeasurementDone(int nResult) override;
     void OnPositioningFinished(int nResult) override;
+    // A distance running while a limit point is awaited stops once the telescope is
+    // positioned: the limit is the point it stands on.
+    void OnMeasurementEvent(long lEvent, long lParameter) override;
 
     // The scan's state word changed (the state notifier) and a scan event (the scan notifier).
     void OnStateChanged(long lEventId, long lState);
     void OnScanChanged(long lEventId, long lArgument);
+    // A vertical profile plane chosen in the configuration: the defined chainage is the
+    // profile's being scanned again.
+    void OnConfigurationChanged(long lEventId, long lArgument);
 
     // The scan definition is complete: a scan chainage, both limits or none, and the
     // interval of each side a limit lies on; otherwise says what is missing.
@@ -95,6 +104,22 @@ public:
     // True when the zenith may be measured as it is; otherwise a reading proposed instead
     // (dProposedV, with its Hz), when there is one.
     bool CheckFreeTarget(double dV, double& dProposedHz, double& dProposedV);
+    // The targets of a profile without a design for the scanning instrument: a circle of
+    // 10 m round the instrument, as far as its base and the sectors let it see.
+    bool CreateStationProfileCircle();
+    // The next profile scanned in one run by the scanning instrument (controller 2106).
+    bool StartProfileScanningKS();
+    // Its profile done (CONT): the points go to the job and the next profile follows,
+    // or the scan is complete; any other end asks whether to stop.
+    void OnScanningInstrumentClosed(long lExitCode);
+    // Without a design the stored point becomes a target of the profile's later runs; one
+    // measured by hand during such a run after the surveyor agrees (7015).
+    void JoinTargetList(double dSlopeDistance);
+    // The point just measured joins the scan buffer with its set-out results.
+    bool BufferMeasuredPoint();
+    // The buffer goes into the job in one transaction: every point or none. A failure is
+    // reported and pauses a running scan; the buffer stays for the next try.
+    bool StoreBufferedPoints();
     // Reflectorless always; tracking while the instrument allows it for a scan of kind 1 or 2.
     void ConfigureEdm();
 
@@ -114,15 +139,25 @@ private:
     bool SetSecurityLevel(const wchar_t* pszLevel) const;
     void OnMeasurementFinished(int nStatus);
     void EndScan(long lCode);
+    // A profile is with the scanning instrument (controller 2106).
+    bool IsInstrumentScanning() const;
+    // The run goes on: the scanning instrument with the profile it stands on, else the
+    // target under way.
+    void ResumeScan();
+    // The set-out values of the position the survey model measured last.
+    bool RecomputeAtMeasuredPoint();
 
     OBS::MemberCommandC<ScanMeasCtrlC> m_oStateObserver;
     OBS::MemberCommandC<ScanMeasCtrlC> m_oScanObserver;
+    OBS::MemberCommandC<ScanMeasCtrlC> m_oConfigObserver;
     ScanProfilePointC m_oCurrentTarget;
     bool m_bTempTarget = false;
     bool m_bRepeatTarget = false;
     bool m_bTrackingAllowed = false;
     short m_nTargetMeasCount = 0;
     bool m_bChildClosing = false;
+    // A store under way: the pause a failed store sets must not store again.
+    bool m_bStoring = false;
     // What the measurement of the last positioning brought, for its end.
     int m_nLastMeasurement = MD_NoTarget;
 };

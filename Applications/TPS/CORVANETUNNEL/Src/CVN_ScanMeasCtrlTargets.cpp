@@ -11,6 +11,7 @@
 #include "CVN_ScanModel.h"
 #include "CVN_ScanPhysicalLimits.h"
 #include "CVN_ScanProfileMethod.h"
+#include "CVN_ScannigKSController.h"
 #include "CVN_TunnelCalc.h"
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelData.h"
@@ -55,10 +56,15 @@ constexpr double FIRST_Spacing = 0.1;
 constexpr double SHORTEST_Segment = 0.001;
 constexpr double CHAINAGE_Tolerance = 1e-9;
 constexpr double BEARING_Reach = 10.0;
+constexpr double CIRCLE_Radius = 10.0;
+constexpr double SHORTEST_Distance = 0.15;
+constexpr long MSG_JoinTargets = 7015;
+constexpr long ANSWER_Yes = 4;
 
-void ShowMessage(long lNumber)
+// The surveyor's answer.
+long ShowMessage(long lNumber)
 {
-    MsgDefC(lNumber, ODM::DbApplicationC::AT_Corvane, StringC(), StringC()).Show();
+    return MsgDefC(lNumber, ODM::DbApplicationC::AT_Corvane, StringC(), StringC()).Show();
 }
 
 double Normalize(double dAngle)
@@ -679,4 +685,132 @@ bool ScanMeasCtrlC::CheckFreeTarget(double dV, double& dProposedHz, double& dPro
     }
     return false;
 }
+bool ScanMeasCtrlC::CreateStationProfileCircle()
+{
+    ScanModelC* poModel = GetScanModel();
+    MeasPointsIteratorC* poList = poModel != nullptr ? poModel->GetMeasPointsIterator() : nullptr;
+    if (poList == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    poList->Clear();
+    const ScanPhysicalLimitsC oLimits;
+    const double dStart = Normalize(oLimits.GetStartZenith());
+    const double dEnd = Normalize(oLimits.GetEndZenith());
+    const KRT::ValueC oCentreX = poModel->GetDouble(MVI_ScanCentreOffset);
+    const KRT::ValueC oCentreY = poModel->GetDouble(MVI_ScanCentreHeight);
+    if (!oCentreX.IsValid() || !oCentreY.IsValid())
+    {
+        return false;
+    }
+    const KRT::ChainageC oChainage = poModel->GetChainage(CV::MVI_DefSta);
+    double dAngle = 0.0;
+    while (dAngle < 2.0 * std::numbers::pi)
+    {
+        const double dX = oCentreX.GetDbl() + CIRCLE_Radius * std::sin(dAngle);
+        const double dY = oCentreY.GetDbl() + CIRCLE_Radius * std::cos(dAngle);
+        double dV = 0.0;
+        const double dNormalized = Normalize(dAngle);
+        if (!IsTargetOutsideLimits(dX, dY, oCentreX.GetDbl(), oCentreY.GetDbl(), dV, true) && dNormalized < dStart &&
+            dNormalized > dEnd)
+        {
+            poList->AddPoint(oChainage, KRT::ValueC(dX), KRT::ValueC(dY));
+        }
+        const double dSpacing = GetScanInterval(dV);
+        // A spacing of nothing would never leave the first direction.
+        if (!(dSpacing > 0.0))
+        {
+            break;
+        }
+        dAngle += std::atan(dSpacing / CIRCLE_Radius);
+    }
+    return !poList->IsEmpty();
+}
+
+bool ScanMeasCtrlC::StartProfileScanningKS()
+{
+    ScanModelC* poModel = GetScanModel();
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    const TunnelLayerC* poLayer = SelectedTunnelLayer(spLayer);
+    if (ActiveTunnelTask() == nullptr || poLayer == nullptr || poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    bool bDesign = true;
+    poModel->GetSectionMeasured()->Clear();
+    if (!poLayer->HasProfiles())
+    {
+        if (poModel->GetLong(MVI_ScanProfileCount) > 0)
+        {
+            if (poModel->HasState(ScanModelC::SCAN_FreeProfile))
+            {
+                poModel->SetState(ScanModelC::SCAN_TargetProfile, ScanModelC::SCAN_FreeProfile);
+            }
+        }
+        else
+        {
+            if (!CreateStationProfileCircle())
+            {
+                UTL_ASSERT_TEXT("CreateStationProfileCircle()");
+                return false;
+            }
+            poModel->SetState(ScanModelC::SCAN_FreeProfile, ScanModelC::SCAN_Ready);
+            bDesign = false;
+        }
+    }
+    else
+    {
+        if (poModel->GetLong(MVI_ScanProfileCount) == 0)
+        {
+            AdvanceScanChainage();
+        }
+        if (!CreateStationProfileFromXSection())
+        {
+            UTL_ASSERT_TEXT("false");
+            return false;
+        }
+        poModel->SetState(ScanModelC::SCAN_TargetProfile, ScanModelC::SCAN_Ready);
+    }
+    if (GetController(CVN_CTRL_SCANNING_INSTRUMENT) == nullptr &&
+        !AddController(CVN_CTRL_SCANNING_INSTRUMENT, new ScannigKSControllerC(bDesign), false))
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const bool bActive = SetActiveController(CVN_CTRL_SCANNING_INSTRUMENT, true);
+    UpdateFunctionKeys();
+    return bActive;
+}
+void ScanMeasCtrlC::JoinTargetList(double dSlopeDistance)
+{
+    ScanModelC* poModel = GetScanModel();
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    const TunnelLayerC* poLayer = SelectedTunnelLayer(spLayer);
+    MeasPointsIteratorC* poList = poModel != nullptr ? poModel->GetMeasPointsIterator() : nullptr;
+    if (poList == nullptr || poLayer == nullptr || poLayer->HasProfiles())
+    {
+        return;
+    }
+    if (poModel->HasState(ScanModelC::SCAN_TargetProfile))
+    {
+        // A point measured by hand during a run on the points measured so far joins them
+        // only when the surveyor says so.
+        if (!poModel->HasState(ScanModelC::SCAN_Manual) || ShowMessage(MSG_JoinTargets) != ANSWER_Yes)
+        {
+            return;
+        }
+        poList->SetSorted(false);
+    }
+    if (!(dSlopeDistance > SHORTEST_Distance))
+    {
+        return;
+    }
+    poList->AddPoint(poModel->GetChainage(CV::MVI_DefSta),
+                     poModel->GetDouble(CV::MVI_ActHosPntCtl) - poModel->GetDouble(CV::MVI_DesHosShf),
+                     poModel->GetDouble(ProfileType() == 1 ? CV::MVI_ActSqrVosPntCtl : CV::MVI_ActVosPntCtl) -
+                         poModel->GetDouble(CV::MVI_DesVosShf));
+}
+
 } // namespace CVN

@@ -6,6 +6,7 @@
 #include "CVN_ScanModelData.h"
 #include "CVN_TunnelConfig.h"
 #include "CVN_TunnelConfigModel.h"
+#include "CV_Crosssection.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_HeaderAccessor.h"
 #include "CV_ModelManager.h"
@@ -87,6 +88,38 @@ void ScanModelC::ResetScan()
     m_spSectionMeasured->Clear();
 }
 
+void ScanModelC::AddMeasuredNode(std::vector<std::pair<KRT::ValueC, KRT::ValueC>>* pvPlaces)
+{
+    const KRT::ValueC oOffset = GetDouble(CV::MVI_ActHosPntCtl);
+    const KRT::ValueC oHeight = GetDouble(CV::MVI_ActHgt);
+    if (!oOffset.IsValid() || !oHeight.IsValid())
+    {
+        return;
+    }
+    if (pvPlaces != nullptr)
+    {
+        pvPlaces->emplace_back(oOffset, oHeight);
+        return;
+    }
+    AddMeasuredNodes({{oOffset, oHeight}});
+}
+
+void ScanModelC::AddMeasuredNodes(const std::vector<std::pair<KRT::ValueC, KRT::ValueC>>& vPlaces)
+{
+    for (const auto& [oOffset, oHeight] : vPlaces)
+    {
+        m_spSectionMeasured->AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(
+            new CV::CrossSectionNodeC(nullptr, oOffset, oHeight, CV::CrossSectionNodeC::MARK_Normal)));
+    }
+}
+
+GMP::RefCountPtrC<KRT::SectionC> ScanModelC::SwapSectionMeasured(const GMP::RefCountPtrC<KRT::SectionC>& spSection)
+{
+    GMP::RefCountPtrC<KRT::SectionC> spBefore = m_spSectionMeasured;
+    m_spSectionMeasured = spSection;
+    return spBefore;
+}
+
 AngularLimitsModelC* ScanModelC::GetAngularLimitsModel() const
 {
     return dynamic_cast<AngularLimitsModelC*>(m_oAngularLimits.GetModel());
@@ -151,6 +184,16 @@ bool ScanModelC::FillScanFields(PointsAccessorC& oAccessor) const
         UTL_ASSERT_TEXT("pConfModel->GetItemVal(RoadConfigModelC::MI_dAutoPositChainLimit,dAutoPositChainLimit)");
     }
     oAccessor.SetChainLimit(dChainLimit);
+    return true;
+}
+
+bool ScanModelC::FillUpPointResult(PointsAccessorC& oAccessor)
+{
+    if (!FillScanFields(oAccessor) || !StoreTunnelPointResults(oAccessor) || !FillPointRecord(oAccessor))
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
     return true;
 }
 

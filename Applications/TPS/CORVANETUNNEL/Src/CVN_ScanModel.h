@@ -2,6 +2,7 @@
 #include "CVN_AngularSector.h"
 #include "CVN_MeasPointsIterator.h"
 #include "CVN_ProfilesContainer.h"
+#include "CVN_ScanBuffer.h"
 #include "CVN_TunnelSetoutModel.h"
 #include "GMP/RefCountPtrC.h"
 #include "GUI/ModelHandlerC.h"
@@ -9,6 +10,8 @@
 #include "OBS/SubjectC.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace CVN
 {
@@ -68,6 +71,11 @@ public:
     // Disabling the scan area drops its distances and intervals (308, 309, 311, 312).
     void SetScanAreaEnabled(bool bEnabled);
 
+    // The scan fields, the tunnel values and the centreline values of a point, into an
+    // accessor that may keep them for later (a buffered point).
+    bool FillUpPointResult(PointsAccessorC& oAccessor);
+    // The points measured and not yet in the job.
+    ScanBufferC& GetScanBuffer() { return m_oBuffer; }
     // The scan fields, the tunnel values and the centreline values of the stored point.
     bool StorePointResults(const ODM::DbObjectC& oPoint) override;
     // During a scan run the profile check alone may hold a point back.
@@ -85,6 +93,13 @@ public:
     MeasPointsIteratorC* GetMeasPointsIterator() const;
     // The points measured on the profile being scanned, drawn over the design.
     GMP::RefCountPtrC<KRT::SectionC> GetSectionMeasured() const { return m_spSectionMeasured; }
+    // The point whose actual values were computed last joins the profile as scanned so far;
+    // with a list, the point's place in the profile plane is kept there for a later
+    // AddMeasuredNodes instead.
+    void AddMeasuredNode(std::vector<std::pair<KRT::ValueC, KRT::ValueC>>* pvPlaces = nullptr);
+    void AddMeasuredNodes(const std::vector<std::pair<KRT::ValueC, KRT::ValueC>>& vPlaces);
+    // Puts another section in the place of the profile as scanned; the one there before.
+    GMP::RefCountPtrC<KRT::SectionC> SwapSectionMeasured(const GMP::RefCountPtrC<KRT::SectionC>& spSection);
     // A scan definition starts afresh (the measuring screen opening, a run ending): no
     // positioning target, no profiles moved on to, no temporary interval, the profile
     // scanned is the scan's own, no targets and no measured points; the state is empty
@@ -114,6 +129,7 @@ private:
     long m_lScanPhase = 1;
     bool m_bSkip = false;
     GMP::RefCountPtrC<KRT::SectionC> m_spSectionMeasured;
+    ScanBufferC m_oBuffer;
     bool m_bScanAreaEnabled = false;
 };
 } // namespace CVN

@@ -71,7 +71,7 @@ public:
     void InitPointIteration();
     void EndPointIteration(const bool& bSuccess);
     bool CheckIterationPosition(bool& bStop);
-    bool ComputeDefinedPointAngles(double& dHz, double& dV);
+    static bool ComputeDefinedPointAngles(double& dHz, double& dV);
     static double Distance3D(double dX1, double dY1, double dZ1, double dX2, double dY2, double dZ2);
 
     const PointIterationDataC& GetIterationData() const { return *m_poIterationData; }

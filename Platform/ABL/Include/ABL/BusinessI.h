@@ -21,6 +21,8 @@ public:
     static constexpr int BUSINESS_TpsSensorHelper = 6;
     // The station information provider of the maps.
     static constexpr int BUSINESS_StationInfo = 34;
+    // The scanning instrument's scans (SBL::ScanningHelperI), while the instrument scans.
+    static constexpr int BUSINESS_ScanningHelper = 38;
 
     static BusinessRegistryC& Instance();
 

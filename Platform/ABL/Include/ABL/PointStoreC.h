@@ -127,9 +127,14 @@ public:
     // The raw record stored first with a job point (angles, distance, reflector height,
     // offsets, flag word, mode); empty when the point has none.
     static std::optional<TPI::MeasDataC> GetFirstRecord(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint);
+    // The job's point of the instrument's current set-up; null without a set-up or when
+    // the job does not hold it.
+    static ODM::DbObjectC FindStationPoint(const ODM::DbDatabaseC& oJob);
     // Stores a raw record with a job point, as a store does, with the instrument's
-    // measurement configuration of now.
-    static void WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord);
+    // measurement configuration of now: its kind, station point, job record and time.
+    static void WriteMeasRecord(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoint, const TPI::MeasDataC& oRecord,
+                                short nKind = 0, const ODM::DbObjectC& oStation = ODM::DbObjectC(),
+                                const ODM::DbObjectC& oJobRecord = ODM::DbObjectC(), double dTime = 0.0);
 
     // What the first raw record of a point says of the measuring: the reflector's additive
     // constant (kept in single precision), the target aiming and EDM modes, the reflector

@@ -197,6 +197,10 @@ public:
     // bDistance the record brings the angles with the last distance. Empty without a
     // set-up.
     std::optional<MeasDataC> Measure(bool bDistance, int nMeasuringMode, int64_t llNowMs);
+    // Where a reflectorless distance meets the wall, the face or the ground along the
+    // telescope's direction (a prism is no target of a scan), exact; empty without a set-up
+    // or a target within MAX_RANGE.
+    std::optional<PointS> ScanPoint() const;
 
     // The record of a sight from the set-up to a target point (the reflector centre),
     // with the reflector height and target offsets it is recorded with; the exact
