@@ -23,7 +23,7 @@ ComAdapterC::ComAdapterC()
     {
         m_apoHooks[n] = std::make_unique<GUI::EventReceiverC>(apfnHooks[n], this);
         m_apoPorts[n] = std::make_unique<ABL::SerialPortC>(usPORT_BUFFER);
-        // A port without a machine PC behind it stays closed and never brings an event.
+        // Open whether a machine PC is plugged in yet or not: one plugged in later is heard.
         m_apoPorts[n]->Open(apszPORT_NAMES[n]);
         m_apoHooks[n]->Connect(m_apoPorts[n]->GetEventId());
     }
