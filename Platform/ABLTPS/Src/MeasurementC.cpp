@@ -102,12 +102,17 @@ bool MeasurementC::StartMeasurement()
     {
     case TPI::MeasDataC::EM_Tracking:
     case TPI::MeasDataC::EM_FastTracking:
+    case TPI::MeasDataC::EM_Lockstep:
     {
-        const bool bFast = oConfig.GetEDMMode() == TPI::MeasDataC::EM_FastTracking;
+        const int nEDMMode = oConfig.GetEDMMode();
         m_eRun = RUN_Tracking;
-        m_nTrackingMode = bFast ? TPI::MeasDataC::MODE_FastTracking : TPI::MeasDataC::MODE_Tracking;
-        m_llDistanceInterval =
-            bFast ? TPI::SimulatedInstrumentC::FAST_TRACKING_DISTANCE_MS : TPI::SimulatedInstrumentC::TRACKING_DISTANCE_MS;
+        m_nTrackingMode =
+            nEDMMode == TPI::MeasDataC::EM_Tracking ? TPI::MeasDataC::MODE_Tracking : TPI::MeasDataC::MODE_FastTracking;
+        // Lockstep measures the distance with every record.
+        m_llDistanceInterval = nEDMMode == TPI::MeasDataC::EM_Lockstep ? TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS
+                               : nEDMMode == TPI::MeasDataC::EM_FastTracking
+                                   ? TPI::SimulatedInstrumentC::FAST_TRACKING_DISTANCE_MS
+                                   : TPI::SimulatedInstrumentC::TRACKING_DISTANCE_MS;
         m_llNextDistance = Now() + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS;
         Schedule(Now() + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
         SetState(MS_Running);

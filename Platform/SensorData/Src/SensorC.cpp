@@ -1,7 +1,9 @@
 #include "TPI/SensorC.h"
 
 #include "CPI/ResultCodes.h"
+#include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
+#include "TPI/SimulatedInstrumentC.h"
 
 namespace TPI
 {
@@ -72,7 +74,11 @@ bool SensorC::GetInclinations(int nMode, double& dAlong, double& dAcross) const
 
 bool SensorC::IsTracking() const
 {
-    return false;
+    // Following the prism: a measurement runs in one of the continuous EDM modes.
+    const int nEDMMode = MeasConfigC().GetEDMMode();
+    return SimulatedInstrumentC::Instance().GetMeasurementState() != 1 &&
+           (nEDMMode == MeasDataC::EM_Tracking || nEDMMode == MeasDataC::EM_FastTracking ||
+            nEDMMode == MeasDataC::EM_Lockstep);
 }
 
 int SensorC::GetAutomationState() const

@@ -59,12 +59,17 @@ bool ComInterpretC::Answer(const ComMessageC& oRequest, uint16_t unAnswerId)
     return SendLogged(oAnswer);
 }
 
-bool ComInterpretC::HandleTestSteerwise(const ComMessageC& oRequest)
+bool ComInterpretC::Acknowledge(const ComMessageC& oRequest)
 {
-    LogCommand(oRequest);
     ComMessageC oAnswer(oRequest, true);
     oAnswer.PackA_SteerwiseOk(oRequest);
     return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::HandleTestSteerwise(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    return Acknowledge(oRequest);
 }
 
 bool ComInterpretC::HandleStartSteerwise(const ComMessageC& oRequest)
@@ -141,6 +146,37 @@ bool ComInterpretC::HandleGetJobInfo(const ComMessageC& oRequest)
     ComMessageC oAnswer(oRequest, true);
     oAnswer.PackD_JobInfo(ucFound, ucFlag, strText, dValue);
     return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::AnswerNotReady(const ComMessageC& oRequest, int32_t lState)
+{
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackE_InstrumentNotReady(static_cast<uint8_t>(lState));
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::HandleTrackingStart(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready)
+    {
+        return AnswerNotReady(oRequest, lState);
+    }
+    return poAppl->StartTracking() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_TrackingNotStarted);
+}
+
+bool ComInterpretC::HandleTrackingStop(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready && lState != SteerwiseApplC::ST_Tracking)
+    {
+        return Answer(oRequest, MID_E_StateFailure);
+    }
+    return poAppl->StopTracking() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_CmdFailed);
 }
 
 bool ComInterpretC::HandleRefused(const ComMessageC& oRequest)

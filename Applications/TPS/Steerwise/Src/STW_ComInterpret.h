@@ -21,12 +21,17 @@ protected:
     bool HandleStartSteerwise(const ComMessageC& oRequest);
     bool HandleStopSteerwise(const ComMessageC& oRequest);
     bool HandleGetJobInfo(const ComMessageC& oRequest);
+    bool HandleTrackingStart(const ComMessageC& oRequest);
+    bool HandleTrackingStop(const ComMessageC& oRequest);
     bool HandleRefused(const ComMessageC& oRequest);
     bool HandleUnknown(const ComMessageC& oRequest);
 
 private:
     // Sends the answer to the request with that id and no data, logged under its name.
     bool Answer(const ComMessageC& oRequest, uint16_t unAnswerId);
+    bool Acknowledge(const ComMessageC& oRequest);
+    // The command cannot be carried out in the application's state, which it is told.
+    bool AnswerNotReady(const ComMessageC& oRequest, int32_t lState);
     bool SendLogged(ComMessageC& oAnswer);
 
     ComMessageC m_oStopAnswer;

@@ -243,6 +243,34 @@ long SteerwiseApplC::ShowMessage(long lKind, long lNumber, const StringC& strTex
     return lKey;
 }
 
+bool SteerwiseApplC::StartTracking()
+{
+    if (TPI::Sensor()->IsTracking())
+    {
+        return true;
+    }
+    if (GetActiveControllerId() != CTL_MainTrack || m_poMainTrackController == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    m_poMainTrackController->DispatchFunctionKey(MainTrackControllerC::FKEY_F1);
+    return true;
+}
+
+bool SteerwiseApplC::StopTracking()
+{
+    if (!TPI::Sensor()->IsTracking() || m_poMainTrackController == nullptr)
+    {
+        return true;
+    }
+    // The machine PC is not asked whether it means it.
+    const bool bConfirm = m_poMainTrackController->SetStopConfirmation(false);
+    m_poMainTrackController->DispatchFunctionKey(MainTrackControllerC::FKEY_F1);
+    m_poMainTrackController->SetStopConfirmation(bConfirm);
+    return true;
+}
+
 int32_t SteerwiseApplC::GetState() const
 {
     if (TPI::Sensor()->IsTracking())

@@ -38,6 +38,7 @@ public:
     static constexpr long EVT_StopRequest = 5003;
     static constexpr long EVT_Started = 5004;
     static constexpr long EVT_StateChanged = 5005;
+    static constexpr long EVT_ActivateSubController = 5007;
     // The quit question's message number.
     static constexpr long MSG_Quit = 6501;
     static constexpr int nSUBPIXEL_RETRIES = 10;
@@ -94,12 +95,16 @@ public:
     bool LoadApplSettings(unsigned long ulSelector);
     bool StoreApplSettings(unsigned long ulSelector) const;
 
+    // Announces on the application's subject through the event queue.
+    void Announce(long lId, long lValue);
+    // The machine PC's requests; false when the application cannot carry one out now.
+    bool StartTracking();
+    bool StopTracking();
+
 private:
     void OnConfigModelEvent(long lId, long lArgument);
     void OnSubPixelTimer(long lId, long lArgument);
     void OnApplEvent(long lId, long lValue);
-    // Announces on the application's subject through the event queue.
-    void Announce(long lId, long lValue);
     // One attempt at the pending switch; true once the mode is as asked.
     bool TrySubPixel();
     void EndAfterSubPixel();
