@@ -453,6 +453,11 @@ void MeasurementC::OnTick()
     }
     case RUN_Tracking:
     {
+        if (oInstrument.IsInRecordGap(llNow))
+        {
+            Schedule(llNow + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
+            return;
+        }
         const bool bDistance = llNow >= m_llNextDistance;
         if (bDistance)
         {

@@ -607,6 +607,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Station:
         case HostCommandC::CMD_Prism:
         case HostCommandC::CMD_Move:
+        case HostCommandC::CMD_Gap:
         case HostCommandC::CMD_Ground:
         case HostCommandC::CMD_Fail:
         case HostCommandC::CMD_Rover:
@@ -756,6 +757,9 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
             break;
         }
         oInstrument.MovePrism({vd[0], vd[1], vd[2]}, llNow, static_cast<int64_t>(vd[3]));
+        break;
+    case HostCommandC::CMD_Gap:
+        oInstrument.SetRecordGap(llNow, static_cast<int64_t>(vd[0]));
         break;
     case HostCommandC::CMD_Ground:
         oInstrument.SetGround(vd[0]);

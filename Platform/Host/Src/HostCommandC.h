@@ -21,6 +21,7 @@ public:
         CMD_Station,
         CMD_Prism,
         CMD_Move,
+        CMD_Gap,
         CMD_Ground,
         CMD_Fail,
         // The simulated receiver's world and the measuring sensor.

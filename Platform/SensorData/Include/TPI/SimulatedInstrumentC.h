@@ -142,6 +142,14 @@ public:
     const CompensatorS& GetCompensator() const { return m_oCompensator; }
     void SetCompensator(const CompensatorS& oCompensator) { m_oCompensator = oCompensator; }
 
+    // No records come for that long from then on (ms of the clock), the lock kept: a
+    // tracking instrument that lags.
+    void SetRecordGap(int64_t llFromMs, int64_t llDurationMs) { m_oRecordGap = {llFromMs, llFromMs + llDurationMs}; }
+    bool IsInRecordGap(int64_t llNowMs) const
+    {
+        return llNowMs >= m_oRecordGap.first && llNowMs < m_oRecordGap.second;
+    }
+
     void FailNext(FailureE eFailure) { m_abFailNext[eFailure] = true; }
     // True once after FailNext of that failure.
     bool TakeFailure(FailureE eFailure);
@@ -246,6 +254,7 @@ private:
     bool m_bLaser = false;
     bool m_bSubPixel = false;
     std::optional<int> m_oForcedAutomation;
+    std::pair<int64_t, int64_t> m_oRecordGap{0, 0};
     double m_adTargetOffsets[3] = {0.0, 0.0, 0.0};
     std::optional<double> m_oLastDistance;
     int m_nMeasurementState = 1;

@@ -1,0 +1,362 @@
+// Tracking on the main screen with the machine PC on its port: what each measurement sends,
+// the measuring rate, the maximum distance, the predicted positions across a gap in the
+// records, the stop question and the instrument's settings given back.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/SerialPortServiceC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/JobInfoC.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "GUI/MessageDialogC.h"
+#include "SensorData/SimulatedMachinePcC.h"
+#include "STW_ConfigModel.h"
+#include "STW_MainTrackController.h"
+#include "STW_MainTrackModel.h"
+#include "STW_SteerwiseAppl.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SimulatedInstrumentC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MachinePc = SensorData::SimulatedMachinePcC;
+using Service = ABL::SerialPortServiceC;
+using STW::MainTrackControllerC;
+using STW::SteerwiseApplC;
+
+constexpr unsigned short unKEY_No = 0;
+constexpr unsigned short unKEY_Yes = 5;
+constexpr double MM = 0.001;
+// The station S1 1000/2000/100 with instrument height 1.6; the prism 40 m east.
+constexpr double STATION_AXIS = 101.6;
+
+struct SentS
+{
+    std::string strName;
+    int64_t llMs;
+    double dEast = 0.0;
+    double dNorth = 0.0;
+    double dHeight = 0.0;
+};
+
+class TrackingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/steerwise-track-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
+        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
+        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
+        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
+        GUI::ClockC::Instance().SetVirtual(true);
+        // The data job, with a control point away from the machine's way.
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"SteerData"), ODM::DEV_LocalMemory));
+        m_oData.Attach(&m_oConnection);
+        m_oData.OpenJob(StringC(L"SteerData"));
+        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &m_oData, m_oData.GetJobInfo(),
+                                                ODM::DEV_LocalMemory);
+        StorePoint(L"C1", 1055.0, 1985.0, 99.8);
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid),
+                                          1.6F, 0.0, StringC(L"S1"));
+        TPI::SimulatedInstrumentC::Instance().SetPrism({1040.0, 2000.0, 100.0}, 2.0F);
+        MachinePc& o = MachinePc::Instance();
+        o.Reset();
+        Service::DeviceS oDevice;
+        oDevice.fnReceive = [](const std::string& str) { MachinePc::Instance().OnReceived(str); };
+        ASSERT_TRUE(Service::Instance().AttachDevice("LX25", oDevice));
+        o.SetPort("LX25");
+        o.SetSender([](const std::string& str) { return Service::Instance().WriteFromDevice("LX25", str); });
+        o.SetScheduler([](int64_t llDue, std::function<void()> fnWork) {
+            Service::Instance().PostDeviceWork(llDue, std::move(fnWork));
+        });
+        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
+            m_vlBoxes.push_back(oBox.GetMessageNumber());
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(m_unAnswer));
+        });
+        UTL::ClearAssertionReports();
+        m_poAppl = new SteerwiseApplC();
+        GUI::AppManagerC::Instance().StartApplication(m_poAppl, SteerwiseApplC::APP_ID);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        // The machine PC speaks first: the link answers on its port from then on.
+        Send("C_TestSteerwise");
+        Sent();
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+        Service::Instance().DetachDevice("LX25");
+        MachinePc::Instance().Reset();
+        MachinePc::Instance().SetSender(nullptr);
+        MachinePc::Instance().SetScheduler(nullptr);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
+        m_oData.Close();
+        m_oConnection.Close();
+        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
+        std::filesystem::remove_all(m_oRoot);
+    }
+    void StorePoint(const wchar_t* pszId, double dEast, double dNorth, double dHeight)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(pszId);
+        oPoint.m_dEast = dEast;
+        oPoint.m_dNorth = dNorth;
+        oPoint.m_dHeight = dHeight;
+        m_oData.StorePoint(oPoint);
+    }
+    // The assertions of the application's own code.
+    static std::vector<std::string> OwnAssertions()
+    {
+        std::vector<std::string> v;
+        for (const UTL::AssertionReportS& o : UTL::GetAssertionReports())
+        {
+            if (o.strFile.find("Steerwise") != std::string::npos)
+            {
+                v.push_back(o.strExpression + " " + o.strFile + ":" + std::to_string(o.nLine));
+            }
+        }
+        return v;
+    }
+    static void Send(const char* pszMessage)
+    {
+        std::string strError;
+        ASSERT_TRUE(MachinePc::Instance().Send(pszMessage, {}, strError)) << strError;
+        Wait(100);
+    }
+    static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
+    static int64_t Now() { return GUI::ClockC::Instance().GetMilliseconds(); }
+    // What the total station sent since the last look, with the tracking data's positions.
+    static std::vector<SentS> Sent()
+    {
+        std::vector<SentS> v;
+        for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+        {
+            const auto& oFrame = oEntry.oItem.oFrame;
+            if (!oEntry.bFromTs || !oEntry.oItem.bFrame || oFrame.poMessage == nullptr)
+            {
+                continue;
+            }
+            SentS oSent{oFrame.poMessage->pszName, oEntry.llMs};
+            if (oSent.strName == "V_TrackingData")
+            {
+                oSent.dEast = std::get<double>(oFrame.vParams[3].second);
+                oSent.dNorth = std::get<double>(oFrame.vParams[4].second);
+                oSent.dHeight = std::get<double>(oFrame.vParams[5].second);
+            }
+            v.push_back(oSent);
+        }
+        return v;
+    }
+    static std::vector<std::string> Names(const std::vector<SentS>& v, bool bWithData = false)
+    {
+        std::vector<std::string> vstr;
+        for (const SentS& o : v)
+        {
+            if (bWithData || o.strName != "V_TrackingData")
+            {
+                vstr.push_back(o.strName);
+            }
+        }
+        return vstr;
+    }
+    static size_t Count(const std::vector<SentS>& v, const std::string& strName)
+    {
+        size_t n = 0;
+        for (const SentS& o : v)
+        {
+            n += o.strName == strName ? 1 : 0;
+        }
+        return n;
+    }
+    MainTrackControllerC& Controller() const { return *m_poAppl->GetMainTrackController(); }
+    STW::ConfigModelC& Config() const { return *m_poAppl->GetConfigModel(); }
+    void PressF1() { Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F1); }
+
+    std::filesystem::path m_oRoot;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oData;
+    bool m_bWasVirtual = false;
+    SteerwiseApplC* m_poAppl = nullptr;
+    unsigned short m_unAnswer = unKEY_Yes;
+    std::vector<long> m_vlBoxes;
+};
+
+TEST_F(TrackingTest, EachMeasurementGoesOutAsTrackingDataAndTheStopGivesTheSettingsBack)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    Send("C_TrackingStart");
+    EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+    TPI::MeasConfigC oTracking;
+    ASSERT_TRUE(oTracking.Get());
+    EXPECT_EQ(TPI::MeasDataC::EM_Lockstep, oTracking.GetEDMMode());
+    EXPECT_EQ(TPI::MeasDataC::EK_IR, oTracking.GetEDMKind());
+    EXPECT_EQ(TPI::MeasConfigC::AM_Lock, oTracking.GetATRMode());
+    Wait(1000);
+    // A reflector chosen while tracking stays the instrument's.
+    TPI::MeasConfigC::ReflectorS oReflector;
+    ASSERT_TRUE(TPI::MeasConfigC::GetReflectorDef(TPI::MeasConfigC::GetReflectorDefs().back().strName, oReflector));
+    ASSERT_TRUE(oTracking.SetReflector(oReflector));
+    ASSERT_TRUE(oTracking.Activate());
+    Send("C_TrackingStop");
+    const std::vector<SentS> vSent = Sent();
+    EXPECT_EQ(Names(vSent), (std::vector<std::string>{"V_TrackingStarted", "A_SteerwiseOk", "V_PrismFound",
+                                                       "V_TrackingStopped", "A_SteerwiseOk"}));
+    // One a record, every 100 ms, the reflector's centre 40 m east of the station.
+    EXPECT_EQ(Count(vSent, "V_TrackingData"), 11u);
+    for (const SentS& o : vSent)
+    {
+        if (o.strName == "V_TrackingData")
+        {
+            EXPECT_NEAR(o.dEast, 1040.0, MM);
+            EXPECT_NEAR(o.dNorth, 2000.0, MM);
+            EXPECT_NEAR(o.dHeight, 102.0, MM) << "reflector height 0: the centre";
+        }
+    }
+    TPI::MeasConfigC oAfter;
+    ASSERT_TRUE(oAfter.Get());
+    EXPECT_EQ(oBefore.GetEDMMode(), oAfter.GetEDMMode());
+    EXPECT_EQ(oBefore.GetEDMKind(), oAfter.GetEDMKind());
+    EXPECT_EQ(oReflector.strName, oAfter.GetReflector().strName);
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    Wait(1000);
+    EXPECT_TRUE(Sent().empty()) << "nothing after the stop";
+    EXPECT_TRUE(OwnAssertions().empty()) << OwnAssertions().front();
+}
+
+// F1 asks before it stops; no keeps tracking. The machine PC's stop does not ask, and the
+// question is asked again at the next F1.
+TEST_F(TrackingTest, TheStopQuestionIsTheSurveyorsOnly)
+{
+    PressF1();
+    Wait(500);
+    m_unAnswer = unKEY_No;
+    PressF1();
+    EXPECT_EQ(m_vlBoxes, std::vector<long>{6503});
+    EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+    Send("C_TrackingStop");
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    EXPECT_EQ(m_vlBoxes.size(), 1u);
+    Send("C_TrackingStart");
+    m_unAnswer = unKEY_Yes;
+    PressF1();
+    EXPECT_EQ(m_vlBoxes, (std::vector<long>{6503, 6503}));
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    // Tracking already: not ready, with the state; idle: the stop is acknowledged.
+    Sent();
+    Send("C_TrackingStart");
+    Send("C_TrackingStart");
+    Send("C_TrackingStop");
+    Send("C_TrackingStop");
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TrackingStarted", "A_SteerwiseOk", "V_PrismFound",
+                                                        "E_InstrumentNotReady", "V_TrackingStopped", "A_SteerwiseOk",
+                                                        "A_SteerwiseOk"}));
+}
+
+// The rate is 0 until the tenth interval after a start, then measurements a second.
+TEST_F(TrackingTest, TheRateShowsAfterTenIntervals)
+{
+    STW::MainTrackModelC* poModel = Controller().GetMainTrackModel();
+    PressF1();
+    std::vector<double> vdRates;
+    for (int n = 0; n < 12; ++n)
+    {
+        Wait(100);
+        vdRates.push_back(poModel->GetMeasFrequency());
+    }
+    // Records at 100, 200, ...: the tenth interval ends with the eleventh record.
+    for (int n = 0; n < 10; ++n)
+    {
+        EXPECT_EQ(vdRates[n], 0.0) << n;
+    }
+    EXPECT_NEAR(vdRates[10], 10.0, 1e-6);
+    Send("C_TrackingStop");
+    EXPECT_EQ(poModel->GetMeasFrequency(), 0.0) << "back to 0 when tracking stops";
+}
+
+// A horizontal distance at the maximum counts as beyond it: told at once and every 10 s
+// until the machine is back inside.
+TEST_F(TrackingTest, BeyondTheMaximumDistanceTheMachinePcIsToldEveryTenSeconds)
+{
+    Config().SetMaxDistance(40.0);
+    PressF1();
+    Wait(25000);
+    EXPECT_EQ(Count(Sent(), "V_MaxDist"), 3u) << "at once, after 10 s and after 20 s";
+    TPI::SimulatedInstrumentC::Instance().MovePrism({1030.0, 2000.0, 100.0}, Now(), 100);
+    Wait(30000);
+    EXPECT_EQ(Count(Sent(), "V_MaxDist"), 0u);
+}
+
+// With the prediction on, a gap in the records is bridged by predicted positions on the
+// machine's way, from 1.5 intervals on and for one second at most.
+TEST_F(TrackingTest, PredictedPositionsBridgeAGapForOneSecond)
+{
+    Config().SetPredictionUse(1);
+    Config().SetPredictionPoints(10);
+    Config().SetPredictionDegree(1);
+    // The reflector at the instrument's axis height, driven radially away at 2 m/s.
+    TPI::SimulatedInstrumentC::Instance().SetPrism({1040.0, 2000.0, STATION_AXIS}, 0.0F);
+    PressF1();
+    Wait(50);
+    TPI::SimulatedInstrumentC::Instance().MovePrism({1100.0, 2000.0, STATION_AXIS}, Now(), 30000);
+    const int64_t llMoveStart = Now();
+    Wait(3000);
+    Sent();
+    const int64_t llGapStart = Now();
+    TPI::SimulatedInstrumentC::Instance().SetRecordGap(llGapStart, 1600);
+    Wait(1500);
+    const std::vector<SentS> vGap = Sent();
+    ASSERT_FALSE(vGap.empty());
+    for (const SentS& o : vGap)
+    {
+        SCOPED_TRACE(o.llMs);
+        EXPECT_EQ(o.strName, "V_TrackingData");
+        const double dExpected = 1040.0 + 60.0 * static_cast<double>(o.llMs - llMoveStart) / 30000.0;
+        EXPECT_NEAR(o.dEast, dExpected, MM);
+        EXPECT_NEAR(o.dNorth, 2000.0, MM);
+        EXPECT_NEAR(o.dHeight, STATION_AXIS, MM);
+        // The last record came just before the gap.
+        EXPECT_GE(o.llMs - llGapStart, 100);
+        EXPECT_LE(o.llMs - llGapStart, 1000);
+    }
+    Wait(1000);
+    const std::vector<SentS> vAfter = Sent();
+    ASSERT_FALSE(vAfter.empty()) << "the records come again";
+    EXPECT_GE(vAfter.front().llMs, llGapStart + 1600);
+}
+// The first measurement after a start on a point of the data job is the wrong prism: told
+// instead of the prism found, and not sent as tracking data.
+TEST_F(TrackingTest, TheFirstMeasurementOnAPointOfTheDataJobIsTheWrongPrism)
+{
+    // Beyond the tolerance the prism is the machine's.
+    StorePoint(L"C2", 1040.0, 2000.5, 102.0);
+    PressF1();
+    Wait(100);
+    EXPECT_EQ(Names(Sent(), true), (std::vector<std::string>{"V_TrackingStarted", "V_PrismFound", "V_TrackingData"}));
+    Send("C_TrackingStop");
+    StorePoint(L"C3", 1040.0, 2000.0, 102.0);
+    PressF1();
+    Wait(200);
+    EXPECT_EQ(Names(Sent(), true), (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk",
+                                                             "V_TrackingStarted", "V_WrongPrism", "V_TrackingData"}));
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+} // namespace
