@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -135,10 +136,10 @@ protected:
         }
         return v;
     }
-    static void Send(const char* pszMessage)
+    static void Send(const char* pszMessage, const std::vector<std::string>& vstrValues = {})
     {
         std::string strError;
-        ASSERT_TRUE(MachinePc::Instance().Send(pszMessage, {}, strError)) << strError;
+        ASSERT_TRUE(MachinePc::Instance().Send(pszMessage, vstrValues, strError)) << strError;
         Wait(100);
     }
     static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
@@ -357,6 +358,33 @@ TEST_F(TrackingTest, TheFirstMeasurementOnAPointOfTheDataJobIsTheWrongPrism)
     Wait(200);
     EXPECT_EQ(Names(Sent(), true), (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk",
                                                              "V_TrackingStarted", "V_WrongPrism", "V_TrackingData"}));
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// The machine PC names where the machine stands: the telescope turns there at the
+// instrument's speed, and tracking starts once it points there.
+TEST_F(TrackingTest, TrackingAtAPositionTurnsTheTelescopeThereFirst)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    // Half a turn away: two seconds of turning.
+    oInstrument.SetPrism({1000.0, 2040.0, 101.6}, 0.0F);
+    oInstrument.SetDirection(std::numbers::pi, std::numbers::pi / 2.0);
+    Send("C_StartTrackingAtPos", {"1000", "2040", "101.6"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"A_SteerwiseOk"}) << "not tracking while it turns";
+    Wait(1800);
+    EXPECT_TRUE(Sent().empty());
+    Wait(300);
+    // Turned north of the station, at the instrument's height, where the prism stands.
+    EXPECT_NEAR(oInstrument.GetHz(), 0.0, 1e-9);
+    EXPECT_NEAR(oInstrument.GetV(), std::numbers::pi / 2.0, 1e-9);
+    EXPECT_EQ(Names(Sent()).front(), "V_TrackingStarted");
+    EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+    Send("C_StartTrackingAtPos", {"1000", "2040", "101.6"});
+    Send("C_TrackingStop");
+    const std::vector<std::string> vNames = Names(Sent());
+    EXPECT_EQ(vNames, (std::vector<std::string>{"E_InstrumentNotReady", "V_TrackingStopped", "A_SteerwiseOk"}));
+    // Straight above the station there is no direction to turn to.
+    Send("C_StartTrackingAtPos", {"1000", "2000", "150"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_TrackingNotStarted"});
     EXPECT_TRUE(OwnAssertions().empty());
 }
 } // namespace

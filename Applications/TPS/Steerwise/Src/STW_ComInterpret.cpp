@@ -1,6 +1,7 @@
 #include "STW_ComInterpret.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "GMP/Point3DC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
 #include "STW_SteerwiseAppl.h"
@@ -165,6 +166,23 @@ bool ComInterpretC::HandleTrackingStart(const ComMessageC& oRequest)
         return AnswerNotReady(oRequest, lState);
     }
     return poAppl->StartTracking() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_TrackingNotStarted);
+}
+
+bool ComInterpretC::HandleStartTrackingAtPos(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    ComMessageC oCopy(oRequest);
+    GridPositionS oPos;
+    oCopy.UnpackC_StartTrackingAtPos(oPos);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready)
+    {
+        return AnswerNotReady(oRequest, lState);
+    }
+    return poAppl->StartTrackingAtPosition(GMP::Point3DC(oPos.dEast, oPos.dNorth, oPos.dHeight))
+               ? Acknowledge(oRequest)
+               : Answer(oRequest, MID_E_TrackingNotStarted);
 }
 
 bool ComInterpretC::HandleTrackingStop(const ComMessageC& oRequest)

@@ -22,6 +22,7 @@ protected:
     bool HandleStopSteerwise(const ComMessageC& oRequest);
     bool HandleGetJobInfo(const ComMessageC& oRequest);
     bool HandleTrackingStart(const ComMessageC& oRequest);
+    bool HandleStartTrackingAtPos(const ComMessageC& oRequest);
     bool HandleTrackingStop(const ComMessageC& oRequest);
     bool HandleRefused(const ComMessageC& oRequest);
     bool HandleUnknown(const ComMessageC& oRequest);

@@ -18,6 +18,7 @@
 #include "STW_SteerwiseAppl.h"
 #include "STW_Util.h"
 #include "TBL/LockOut.h"
+#include "TBL/PositTelescopeControllerC.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
@@ -258,6 +259,11 @@ void MainTrackControllerC::OnF3Pressed()
     {
         UTL_ASSERT_TEXT("TBL::LockOut()");
     }
+    // The framework lets a sub-controller go when it closes.
+    if (GetController(CTL_Config) == nullptr && GetMainTrackModel() != nullptr)
+    {
+        AddController(CTL_Config, new ConfigControllerC(GetMainTrackModel()->GetConfigModel()), false);
+    }
     if (!SetActiveController(CTL_Config, true))
     {
         UTL_ASSERT_TEXT("SetActiveController(CTL_Config, true)");
@@ -279,6 +285,52 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     {
         SetMeasFunctionKeys(GetState());
     }
+    else if (lCtrlId == CTL_PositTelescope && m_lMeasState != MST_Tracking)
+    {
+        OnF1Pressed();
+    }
+}
+
+bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
+{
+    SteerwiseApplC* poAppl = GetAppl();
+    if (GetMainTrackModel() == nullptr || poAppl == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    if (poSetup == nullptr)
+    {
+        return false;
+    }
+    const GMP::Point3DC oStation(poSetup->oStation.GetEast(), poSetup->oStation.GetNorth(),
+                                 poSetup->oStation.GetHeight() + poSetup->fInstrumentHeight);
+    oPoint.SetZ(oPoint.GetZ() + TPI::MeasConfigC().GetReflectorHeight());
+    double dAzimuth = 0.0;
+    double dZenith = 0.0;
+    double dSlope = 0.0;
+    double dHorizontal = 0.0;
+    double dHeight = 0.0;
+    if (MAT::InversePolar3D(oStation, oPoint, dAzimuth, dZenith, dSlope, dHorizontal, dHeight) != MAT::MAT_3DSolution)
+    {
+        return false;
+    }
+    if (GetController(CTL_PositTelescope) == nullptr &&
+        !AddController(CTL_PositTelescope, new TBL::PositTelescopeControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PositTelescope, new TBL::PositTelescopeControllerC, false)");
+    }
+    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(CTL_PositTelescope));
+    if (poPositioning == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    poPositioning->SetTargetHzV(TBL::ConvertHzAngle(dAzimuth), dZenith);
+    poAppl->Announce(SteerwiseApplC::EVT_ActivateSubController, CTL_PositTelescope);
+    return true;
 }
 
 bool MainTrackControllerC::SetStopConfirmation(bool bConfirm)

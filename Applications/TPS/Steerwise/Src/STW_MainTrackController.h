@@ -10,6 +10,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace GMP
+{
+class Point3DC;
+}
+
 namespace STW
 {
 class ConfigModelC;
@@ -25,6 +30,7 @@ class MainTrackModelC;
 class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
 {
 public:
+    static constexpr long CTL_PositTelescope = 2;
     static constexpr long CTL_MeasStart = 5;
     static constexpr long CTL_Config = 6;
     // Measurement states as the keys show them.
@@ -57,6 +63,10 @@ public:
     void OnMeasurementEvent(long lEvent, long lParameter) override;
 
     MainTrackModelC* GetMainTrackModel() const;
+    // Turns the telescope onto the reflector standing on the point (its height raised by
+    // the reflector height), then tracking starts; false when the direction cannot be
+    // computed.
+    bool PositionTelescopeToPoint(GMP::Point3DC oPoint);
     // The previous value.
     bool SetStopConfirmation(bool bConfirm);
     bool ConfirmStopTracking();

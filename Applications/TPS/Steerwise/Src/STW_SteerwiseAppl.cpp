@@ -6,6 +6,7 @@
 #include "ABL/RunApplication.h"
 #include "CPI/ResultCodes.h"
 #include "Common/ConfigSetArchiveC.h"
+#include "GMP/Point3DC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"
 #include "STW_ConfigModel.h"
@@ -256,6 +257,20 @@ bool SteerwiseApplC::StartTracking()
     }
     m_poMainTrackController->DispatchFunctionKey(MainTrackControllerC::FKEY_F1);
     return true;
+}
+
+bool SteerwiseApplC::StartTrackingAtPosition(const GMP::Point3DC& oPoint)
+{
+    if (TPI::Sensor()->IsTracking())
+    {
+        return false;
+    }
+    if (GetActiveControllerId() != CTL_MainTrack || m_poMainTrackController == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return m_poMainTrackController->PositionTelescopeToPoint(oPoint);
 }
 
 bool SteerwiseApplC::StopTracking()

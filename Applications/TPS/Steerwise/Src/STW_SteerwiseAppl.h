@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+namespace GMP
+{
+class Point3DC;
+}
 namespace GUI
 {
 class MessageDialogC;
@@ -99,6 +103,7 @@ public:
     void Announce(long lId, long lValue);
     // The machine PC's requests; false when the application cannot carry one out now.
     bool StartTracking();
+    bool StartTrackingAtPosition(const GMP::Point3DC& oPoint);
     bool StopTracking();
 
 private:
