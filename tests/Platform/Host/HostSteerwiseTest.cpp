@@ -6,10 +6,14 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
+#include "Common/ConfigSetArchiveC.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,9 +48,13 @@ protected:
 
     std::vector<ptree> Run(const std::string& strKeys)
     {
+        return RunScript(std::string(FIELD_SOURCE_DIR) + "/demo/" + strKeys);
+    }
+    std::vector<ptree> RunScript(const std::string& strScript)
+    {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
                             " --load Steerwise --start 10140 --meas-job SteerMeas --data-job SteerData --screen json"
-                            " --keys " + FIELD_SOURCE_DIR + "/demo/" + strKeys))
+                            " --keys " + strScript))
             << Errors();
         std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
@@ -198,5 +206,70 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     const std::string strChecker = std::string("/usr/bin/python3 ") + FIELD_SOURCE_DIR +
                                    "/tests/Applications/Steerwise/mg_capture.py ";
     EXPECT_EQ(0, System(strChecker + (m_oFolder / "data/serial-LX25.txt").string())) << Errors();
+}
+// With the prediction on (10 points, degree 1, as the extended archive another run left
+// says), a gap in the records is bridged by positions on the machine's way, and nothing is
+// predicted more than a second after the last measurement.
+TEST_F(HostSteerwiseTest, PredictedPositionsBridgeAGapOnTheMachinesWay)
+{
+    ConfigSetArchiveC::SetSettingsFolder(Data() + "/Settings");
+    {
+        // Output without orientation, reserved, no rate reduction, no search delay, no
+        // sub-pixel mode, the prediction on with 10 points and degree 1.
+        ConfigSetArchiveC oArchive(10140, 1, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(4);
+        for (const unsigned short un : {0, 0, 0, 0, 0, 1, 10, 1})
+        {
+            oArchive.WriteUShort(un);
+        }
+        ASSERT_TRUE(oArchive.Store());
+    }
+    // The reflector at the instrument's axis height, driven radially east at 2 m/s.
+    const std::filesystem::path oScript = m_oFolder / "predict.keys";
+    std::ofstream(oScript) << "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 101.6 0\nMPC ON LX25\n"
+                              "MPC SEND C_TestSteerwise\nWAIT 200\nF1\nWAIT 1000\nMOVE 1100 2000 101.6 30000\n"
+                              "WAIT 3000\nGAP 600\nWAIT 2000\nGAP 1500\nWAIT 2000\nMPC SEND C_TrackingStop\n"
+                              "WAIT 200\nMPC SEND C_StopSteerwise\nWAIT 500\n";
+    const std::vector<ptree> vLines = RunScript(oScript.string());
+    ASSERT_GT(vLines.size(), 10u);
+    // The machine's way in time, from the first tracking data after it drove off.
+    std::vector<std::pair<double, double>> vEastAt;
+    const size_t nMove = HostJson::Find(vLines, "MOVE 1100 2000 101.6 30000");
+    for (size_t n = nMove + 1; n < vLines.size(); ++n)
+    {
+        for (const ptree& oFrame : Frames(vLines[n]))
+        {
+            if (oFrame.get<std::string>("name") == "V_TrackingData")
+            {
+                vEastAt.emplace_back(oFrame.get<double>("ms"), oFrame.get<double>("params.East"));
+                EXPECT_NEAR(oFrame.get<double>("params.North"), 2000.0, MM);
+                EXPECT_NEAR(oFrame.get<double>("params.Height"), 101.6, MM);
+            }
+        }
+    }
+    ASSERT_GT(vEastAt.size(), 40u);
+    const double dStartMs = vEastAt.front().first - (vEastAt.front().second - 1040.0) / 0.002;
+    std::vector<double> vdGaps;
+    for (size_t n = 0; n < vEastAt.size(); ++n)
+    {
+        SCOPED_TRACE(vEastAt[n].first);
+        EXPECT_NEAR(vEastAt[n].second, 1040.0 + 0.002 * (vEastAt[n].first - dStartMs), MM);
+        if (n > 0)
+        {
+            vdGaps.push_back(vEastAt[n].first - vEastAt[n - 1].first);
+        }
+    }
+    // Every 100 ms a record; across the first gap predicted positions 200 ms apart; across
+    // the second one none after the first second.
+    size_t nLong = 0;
+    double dLongest = 0.0;
+    for (const double dGap : vdGaps)
+    {
+        nLong += dGap > 100.0 ? 1 : 0;
+        dLongest = std::max(dLongest, dGap);
+    }
+    EXPECT_GE(nLong, 3u);
+    EXPECT_LE(dLongest, 700.0) << "the second gap: the last prediction 1 s after the last record, then the records";
+    EXPECT_GE(dLongest, 500.0);
 }
 } // namespace
