@@ -81,6 +81,12 @@ bool SensorC::IsTracking() const
             nEDMMode == MeasDataC::EM_Lockstep);
 }
 
+bool SensorC::GetInstrumentId(StringC& strId) const
+{
+    strId = StringC(L"SIM01");
+    return true;
+}
+
 int SensorC::GetAutomationState() const
 {
     return SimulatedInstrumentC::Instance().GetAutomationState();

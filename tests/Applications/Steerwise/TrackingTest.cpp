@@ -387,4 +387,38 @@ TEST_F(TrackingTest, TrackingAtAPositionTurnsTheTelescopeThereFirst)
     EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_TrackingNotStarted"});
     EXPECT_TRUE(OwnAssertions().empty());
 }
+// The machine PC asks what it tracks from: the instrument and its station, refused while
+// the instrument is not set up.
+TEST_F(TrackingTest, InitInfoNamesTheInstrumentAndItsStation)
+{
+    Send("C_InitInstrument");
+    TPI::InstrumentSetupC::ClearCurrent();
+    Send("C_InitInstrument");
+    std::vector<std::string> vAnswers;
+    for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+    {
+        const auto& oFrame = oEntry.oItem.oFrame;
+        if (!oEntry.bFromTs || oFrame.poMessage == nullptr)
+        {
+            continue;
+        }
+        std::string strLine = oFrame.poMessage->pszName;
+        for (const auto& [strName, value] : oFrame.vParams)
+        {
+            strLine += " " + strName + "=";
+            if (const auto* pstr = std::get_if<std::string>(&value))
+            {
+                strLine += *pstr;
+            }
+            else if (const auto* pd = std::get_if<double>(&value))
+            {
+                strLine += std::to_string(*pd);
+            }
+        }
+        vAnswers.push_back(strLine);
+    }
+    EXPECT_EQ(vAnswers, (std::vector<std::string>{"D_InitInfo InstrumentId=SIM01 StationId=S1 East=1000.000000 "
+                                                  "North=2000.000000 Height=100.000000 Further=1.000000",
+                                                  "E_InstrumentError"}));
+}
 } // namespace

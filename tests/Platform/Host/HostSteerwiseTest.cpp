@@ -154,7 +154,8 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
 
     // Each command answered once, the events in their order.
     const std::vector<std::string> vNames = {
-        "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_GetJobInfo",       "TS D_JobInfo",
+        "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_InitInstrument",   "TS D_InitInfo",
+        "MPC C_GetJobInfo",        "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
         "TS V_TrackingData*120",   "MPC C_TrackingStop",    "TS V_TrackingStopped",   "TS A_SteerwiseOk",
         "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_TrackingStopped",
@@ -162,6 +163,19 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(Names(vLines), vNames);
     const ptree oJobInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetJobInfo \"ma meas\"")]).back();
     EXPECT_EQ(oJobInfo.get<int>("params.Found"), 1) << "the measurement job in any letter case";
+    const ptree oInit = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_InitInstrument")]).back();
+    EXPECT_EQ(oInit.get<std::string>("params.InstrumentId"), "SIM01");
+    EXPECT_EQ(oInit.get<std::string>("params.StationId"), "S1");
+    EXPECT_EQ(oInit.get<double>("params.North"), 2000.0);
+    // Every frame holds its id's parameters, the stop's late acknowledgement none.
+    for (const ptree& oLine : vLines)
+    {
+        for (const ptree& oFrame : Frames(oLine))
+        {
+            EXPECT_TRUE(oFrame.get<bool>("layout")) << oFrame.get<std::string>("name");
+            EXPECT_TRUE(oFrame.get<bool>("checksum"));
+        }
+    }
     EXPECT_EQ(HostJobFile::MessageBoxes(vLines), (std::vector<std::pair<int, std::string>>{{6503, "Stop tracking?"}}));
 
     // Every tracking position is the reflector's centre on the machine's path, and its

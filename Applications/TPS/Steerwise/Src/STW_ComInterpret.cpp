@@ -5,6 +5,8 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
 #include "STW_SteerwiseAppl.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SensorC.h"
 #include "STW_Util.h"
 #include "UTL/Report.h"
 
@@ -153,6 +155,39 @@ bool ComInterpretC::AnswerNotReady(const ComMessageC& oRequest, int32_t lState)
 {
     ComMessageC oAnswer(oRequest, true);
     oAnswer.PackE_InstrumentNotReady(static_cast<uint8_t>(lState));
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::GetInitData(InitDataS& oInit)
+{
+    if (!TPI::Sensor()->GetInstrumentId(oInit.strInstrumentId))
+    {
+        oInit.strInstrumentId = StringC();
+    }
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    if (poSetup == nullptr)
+    {
+        return false;
+    }
+    oInit.strStationId = poSetup->strPointId;
+    oInit.dEast = poSetup->oStation.GetEast();
+    oInit.dNorth = poSetup->oStation.GetNorth();
+    oInit.dHeight = poSetup->oStation.GetHeight();
+    oInit.dFurtherValue = poSetup->dScaleFactor;
+    return true;
+}
+
+bool ComInterpretC::HandleInitInstrument(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    InitDataS oInit;
+    if (!GetInitData(oInit))
+    {
+        return Answer(oRequest, MID_E_InstrumentError);
+    }
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackD_InitInfo(oInit);
     return SendLogged(oAnswer);
 }
 

@@ -21,6 +21,7 @@ protected:
     bool HandleStartSteerwise(const ComMessageC& oRequest);
     bool HandleStopSteerwise(const ComMessageC& oRequest);
     bool HandleGetJobInfo(const ComMessageC& oRequest);
+    bool HandleInitInstrument(const ComMessageC& oRequest);
     bool HandleTrackingStart(const ComMessageC& oRequest);
     bool HandleStartTrackingAtPos(const ComMessageC& oRequest);
     bool HandleTrackingStop(const ComMessageC& oRequest);
@@ -31,6 +32,8 @@ private:
     // Sends the answer to the request with that id and no data, logged under its name.
     bool Answer(const ComMessageC& oRequest, uint16_t unAnswerId);
     bool Acknowledge(const ComMessageC& oRequest);
+    // The instrument's id and its station; false without a station set up.
+    static bool GetInitData(InitDataS& oInit);
     // The command cannot be carried out in the application's state, which it is told.
     bool AnswerNotReady(const ComMessageC& oRequest, int32_t lState);
     bool SendLogged(ComMessageC& oAnswer);

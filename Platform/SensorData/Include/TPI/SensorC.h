@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/StringC.h"
 #include "TPI/MeasDataC.h"
 #include "TPI/SimulatedInstrumentC.h"
 
@@ -29,6 +30,8 @@ public:
     bool GetInclinations(int nMode, double& dAlong, double& dAcross) const;
     // Whether the instrument follows a prism continuously now.
     bool IsTracking() const;
+    // The instrument's serial identity ("SIM01"); false when it reports none.
+    bool GetInstrumentId(StringC& strId) const;
     // The automation's state: 1 idle, 5 positioning, 6 searching.
     int GetAutomationState() const;
     // CPI::RC_OK once the automation uses fast increments only.
