@@ -44,6 +44,7 @@
 #include "TBL/SurveyControllerC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
+#include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "UTL/JsonText.h"
 #include "UTL/Report.h"
@@ -608,6 +609,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Prism:
         case HostCommandC::CMD_Move:
         case HostCommandC::CMD_Gap:
+        case HostCommandC::CMD_Compensator:
         case HostCommandC::CMD_Ground:
         case HostCommandC::CMD_Fail:
         case HostCommandC::CMD_Rover:
@@ -761,6 +763,19 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Gap:
         oInstrument.SetRecordGap(llNow, static_cast<int64_t>(vd[0]));
         break;
+    case HostCommandC::CMD_Compensator:
+    {
+        TPI::SimulatedInstrumentC::CompensatorS oCompensator;
+        oCompensator.nStatus = static_cast<int>(vd[0]);
+        if (vd.size() > 1)
+        {
+            oCompensator.oInclinations =
+                std::make_pair(vd[1] * RAD_PER_GON, (vd.size() > 2 ? vd[2] : 0.0) * RAD_PER_GON);
+        }
+        oInstrument.SetCompensator(oCompensator);
+        TPI::Sensor()->AnnounceCompensatorStatus();
+        break;
+    }
     case HostCommandC::CMD_Ground:
         oInstrument.SetGround(vd[0]);
         break;

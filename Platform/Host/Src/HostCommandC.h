@@ -22,6 +22,7 @@ public:
         CMD_Prism,
         CMD_Move,
         CMD_Gap,
+        CMD_Compensator,
         CMD_Ground,
         CMD_Fail,
         // The simulated receiver's world and the measuring sensor.

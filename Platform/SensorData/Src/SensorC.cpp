@@ -72,6 +72,16 @@ bool SensorC::GetInclinations(int nMode, double& dAlong, double& dAcross) const
     return true;
 }
 
+int SensorC::GetCompensatorStatus() const
+{
+    return SimulatedInstrumentC::Instance().GetCompensator().nStatus;
+}
+
+void SensorC::AnnounceCompensatorStatus()
+{
+    m_oCompensatorSubject.Notify(GetCompensatorStatus(), 0);
+}
+
 bool SensorC::IsTracking() const
 {
     // Following the prism: a measurement runs in one of the continuous EDM modes.

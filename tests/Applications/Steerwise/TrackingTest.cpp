@@ -18,6 +18,7 @@
 #include "STW_MainTrackModel.h"
 #include "STW_SteerwiseAppl.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "UTL/Report.h"
 
@@ -420,5 +421,46 @@ TEST_F(TrackingTest, InitInfoNamesTheInstrumentAndItsStation)
     EXPECT_EQ(vAnswers, (std::vector<std::string>{"D_InitInfo InstrumentId=SIM01 StationId=S1 East=1000.000000 "
                                                   "North=2000.000000 Height=100.000000 Further=1.000000",
                                                   "E_InstrumentError"}));
+}
+// A compensator out of range for the configured minute while tracking is reported, and
+// again every 10 s, until it is back in range; in range without a report before, nothing.
+TEST_F(TrackingTest, ACompensatorOutOfRangeIsReportedUntilItIsBack)
+{
+    auto fnCompensator = [](int nStatus) {
+        TPI::SimulatedInstrumentC::CompensatorS oCompensator;
+        oCompensator.nStatus = nStatus;
+        oCompensator.oInclinations = std::make_pair(0.0001, -0.0002);
+        TPI::SimulatedInstrumentC::Instance().SetCompensator(oCompensator);
+        TPI::Sensor()->AnnounceCompensatorStatus();
+    };
+    ASSERT_DOUBLE_EQ(Config().GetCompUpdateInterval(), 1.0);
+    PressF1();
+    Wait(1000);
+    fnCompensator(1);
+    Wait(1000);
+    fnCompensator(4);
+    Wait(59900);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 0u);
+    Wait(200);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 1u);
+    Wait(20000);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 2u);
+    fnCompensator(1);
+    Wait(30000);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_CompUpdated"});
+    // Tracking starts while the compensator is out of range: the minute runs from the start.
+    Send("C_TrackingStop");
+    TPI::SimulatedInstrumentC::CompensatorS oTilted;
+    oTilted.nStatus = 2;
+    TPI::SimulatedInstrumentC::Instance().SetCompensator(oTilted);
+    Sent();
+    PressF1();
+    Wait(59800);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 0u);
+    Wait(500);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 1u);
+    Send("C_TrackingStop");
+    Wait(60000);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 0u) << "the stop ends the wait";
 }
 } // namespace

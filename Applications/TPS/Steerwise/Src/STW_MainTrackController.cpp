@@ -35,6 +35,7 @@ constexpr unsigned long ulTOK_TitleTracking = 4;
 constexpr unsigned long ulTOK_Track = 5;
 constexpr unsigned long ulTOK_Ready = 7;
 constexpr unsigned long ulTOK_StopAsk = 8;
+constexpr unsigned long ulTOK_CompTimeout = 47;
 constexpr unsigned long ulTOK_MaxDist = 49;
 constexpr unsigned long ulTOK_WrongPrism = 99;
 constexpr unsigned long ulTOK_Config = 5116;
@@ -48,6 +49,8 @@ constexpr double dSECONDS_A_DAY = 86400.0;
 constexpr int16_t nRATE_INTERVALS = 10;
 constexpr double dHZ_JUMP = std::numbers::pi / 6.0;
 constexpr long lMAX_DIST_PERIOD_MS = 10000;
+constexpr long lCOMP_REPEAT_MS = 10000;
+constexpr long nCOMP_InRange = 1;
 // A predicted position is sent only this long after the newest measurement.
 constexpr double dPREDICTION_SPAN_S = 1.0;
 constexpr double dKNOWN_POINT_TOLERANCE = 0.0001;
@@ -85,7 +88,9 @@ bool MainTrackControllerC::s_bFirstHz = true;
 MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
     : m_oOutputTimerObserver(this, &MainTrackControllerC::OnOutputTimer),
       m_oApplEventObserver(this, &MainTrackControllerC::OnApplEvent),
-      m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer)
+      m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer),
+      m_oCompTimerObserver(this, &MainTrackControllerC::OnCompUpdateTimeout),
+      m_oCompensatorObserver(this, &MainTrackControllerC::OnCompensatorStatus)
 {
     SetApplType(ConfigModelC::APP_ID);
     SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_TitleIdle));
@@ -113,9 +118,12 @@ MainTrackControllerC::~MainTrackControllerC()
 {
     m_oOutputTimer.Stop();
     m_oMaxDistTimer.Stop();
+    m_oCompTimer.Stop();
     m_oOutputTimerObserver.DetachAll();
     m_oApplEventObserver.DetachAll();
     m_oMaxDistTimerObserver.DetachAll();
+    m_oCompTimerObserver.DetachAll();
+    m_oCompensatorObserver.DetachAll();
     TBL::MeasurementC::StopMeasurement();
 }
 
@@ -147,6 +155,8 @@ void MainTrackControllerC::Setup()
     GUI::ControllerC::Setup();
     m_oOutputTimer.GetSubject().Attach(&m_oOutputTimerObserver);
     m_oMaxDistTimer.GetSubject().Attach(&m_oMaxDistTimerObserver);
+    m_oCompTimer.GetSubject().Attach(&m_oCompTimerObserver);
+    TPI::Sensor()->GetCompensatorSubject().Attach(&m_oCompensatorObserver);
 }
 
 void MainTrackControllerC::OnControllerActivated()
@@ -381,6 +391,10 @@ void MainTrackControllerC::OnTrackingStateChanged(long lState)
     {
         poAppl->Announce(SteerwiseApplC::EVT_StateChanged, SteerwiseApplC::ST_Tracking);
         MachinePcC::GetInstance()->SendTrackingStarted();
+        if (TPI::Sensor()->GetCompensatorStatus() != nCOMP_InRange)
+        {
+            StartCompTimer();
+        }
         return;
     }
     RestoreSavedConfig();
@@ -390,6 +404,7 @@ void MainTrackControllerC::OnTrackingStateChanged(long lState)
     poAppl->Announce(SteerwiseApplC::EVT_StateChanged, SteerwiseApplC::ST_Ready);
     MachinePcC::GetInstance()->SendTrackingStopped();
     SetMaxDistExceeded(false);
+    m_oCompTimer.Stop();
 }
 
 void MainTrackControllerC::RestoreSavedConfig()
@@ -647,5 +662,43 @@ void MainTrackControllerC::OnMaxDistTimer(long, long)
     }
     GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_MaxDist));
     MachinePcC::GetInstance()->SendMaxDist();
+}
+void MainTrackControllerC::StartCompTimer()
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    m_oCompTimer.Start(TimerTicks(poModel->GetConfigModel()->GetCompUpdateInterval() * 60.0 * 1000.0),
+                       TimerTicks(lCOMP_REPEAT_MS));
+}
+
+void MainTrackControllerC::OnCompensatorStatus(long lStatus, long)
+{
+    static const char* const apszNAMES[] = {"Off", "In range", "Tilt", "Old values", "Out of range"};
+    const bool bInRange = lStatus == nCOMP_InRange;
+    if (bInRange && m_bCompTimedOut)
+    {
+        MachinePcC::GetInstance()->SendCompUpdated(true);
+        m_bCompTimedOut = false;
+    }
+    UTL_LOG(nLOG_LEVEL, "New compensator status: %d - %d - %s\n", bInRange ? 1 : 0, static_cast<int>(lStatus),
+            lStatus >= 0 && lStatus < 5 ? apszNAMES[lStatus] : "Invalid");
+    if (bInRange)
+    {
+        m_oCompTimer.Stop();
+    }
+    else
+    {
+        StartCompTimer();
+    }
+}
+
+void MainTrackControllerC::OnCompUpdateTimeout(long, long)
+{
+    GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_CompTimeout));
+    MachinePcC::GetInstance()->SendCompUpdateTimeout();
+    m_bCompTimedOut = true;
 }
 } // namespace STW

@@ -81,6 +81,8 @@ protected:
     virtual void UpdateMeasRate();
     virtual void SetMaxDistExceeded(bool bExceeded);
     virtual void OnMaxDistTimer(long lId, long lArgument);
+    virtual void OnCompensatorStatus(long lStatus, long lArgument);
+    virtual void OnCompUpdateTimeout(long lId, long lArgument);
 
 private:
     MainTrackDialogC* GetTrackDialog() const;
@@ -88,11 +90,14 @@ private:
     void RedrawTrackDialog();
     // The tracking data of the model's record and position, when tracking.
     void SendTrackingData();
+    // Waits the configured minutes for the compensator to come into range.
+    void StartCompTimer();
 
     long m_lMeasState = MST_Idle;
     bool m_bConfirmStop = true;
     bool m_bMaxDistExceeded = false;
     bool m_bFirstMeas = false;
+    bool m_bCompTimedOut = false;
     double m_dLastMeasTime = 0.0;
     double m_dIntervalSum = 0.0;
     int16_t m_nIntervalCount = 0;
@@ -101,9 +106,12 @@ private:
     PredictionC m_oPrediction;
     GUI::TimerC m_oOutputTimer;
     GUI::TimerC m_oMaxDistTimer;
+    GUI::TimerC m_oCompTimer;
     OBS::MemberCommandC<MainTrackControllerC> m_oOutputTimerObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oApplEventObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oMaxDistTimerObserver;
+    OBS::MemberCommandC<MainTrackControllerC> m_oCompTimerObserver;
+    OBS::MemberCommandC<MainTrackControllerC> m_oCompensatorObserver;
 
     static double s_dHzLast;
     static bool s_bFirstHz;

@@ -1,4 +1,5 @@
 #pragma once
+#include "OBS/SubjectC.h"
 #include "Common/StringC.h"
 #include "TPI/MeasDataC.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -28,6 +29,11 @@ public:
     // The inclinations along and across the telescope (radians) in that mode; false
     // when the compensator reports none.
     bool GetInclinations(int nMode, double& dAlong, double& dAcross) const;
+    // The compensator's status (1 in range, 0 off, 2 tilt, 3 old values, 4 out of range).
+    int GetCompensatorStatus() const;
+    // Told the status (event id) whenever the instrument reports it anew.
+    OBS::SubjectC& GetCompensatorSubject() { return m_oCompensatorSubject; }
+    void AnnounceCompensatorStatus();
     // Whether the instrument follows a prism continuously now.
     bool IsTracking() const;
     // The instrument's serial identity ("SIM01"); false when it reports none.
@@ -46,6 +52,7 @@ public:
 
 private:
     SensorC() = default;
+    OBS::SubjectC m_oCompensatorSubject;
 };
 
 // The instrument interface, as the applications reach it.
