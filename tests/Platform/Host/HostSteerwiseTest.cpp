@@ -155,7 +155,7 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     // Each command answered once, the events in their order.
     const std::vector<std::string> vNames = {
         "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_InitInstrument",   "TS D_InitInfo",
-        "MPC C_GetJobInfo",        "TS D_JobInfo",
+        "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetJobInfo",       "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
         "TS V_TrackingData*120",   "MPC C_TrackingStop",    "TS V_TrackingStopped",   "TS A_SteerwiseOk",
         "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_TrackingStopped",
@@ -167,6 +167,13 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(oInit.get<std::string>("params.InstrumentId"), "SIM01");
     EXPECT_EQ(oInit.get<std::string>("params.StationId"), "S1");
     EXPECT_EQ(oInit.get<double>("params.North"), 2000.0);
+    // The set-up method and the four standard deviations the station's set-up record holds.
+    const ptree oSetup = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetSetupResults")]).back();
+    EXPECT_EQ(oSetup.get<int>("params.SetupKind"), 2);
+    EXPECT_EQ(oSetup.get<int>("params.StdDevFlags"), 15);
+    EXPECT_DOUBLE_EQ(oSetup.get<double>("params.StdDevNorth"), 0.003);
+    EXPECT_NEAR(oSetup.get<double>("params.StdDevHzOri"), 0.001 * 3.141592653589793 / 200.0, 1e-12);
+    EXPECT_NEAR(oSetup.get<double>("params.InstrumentHeight"), 1.6, 1e-6);
     // Every frame holds its id's parameters, the stop's late acknowledgement none.
     for (const ptree& oLine : vLines)
     {

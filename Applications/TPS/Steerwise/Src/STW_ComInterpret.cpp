@@ -1,10 +1,16 @@
 #include "STW_ComInterpret.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/JobHelperC.h"
+#include "ABL/ReportDbError.h"
 #include "GMP/Point3DC.h"
 #include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbVariantC.h"
 #include "STW_SteerwiseAppl.h"
+#include "TBL/StationSetupC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/SensorC.h"
 #include "STW_Util.h"
@@ -188,6 +194,81 @@ bool ComInterpretC::HandleInitInstrument(const ComMessageC& oRequest)
     }
     ComMessageC oAnswer(oRequest, true);
     oAnswer.PackD_InitInfo(oInit);
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::GetSetupData(SetupDataS& oSetupData)
+{
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    if (poSetup == nullptr)
+    {
+        return false;
+    }
+    oSetupData = SetupDataS();
+    oSetupData.strStationId = poSetup->strPointId;
+    oSetupData.dEast = poSetup->oStation.GetEast();
+    oSetupData.dNorth = poSetup->oStation.GetNorth();
+    oSetupData.dHeight = poSetup->oStation.GetHeight();
+    oSetupData.dFurtherValue = poSetup->dScaleFactor;
+    oSetupData.dInstrumentHeight = static_cast<double>(poSetup->fInstrumentHeight);
+    try
+    {
+        ABL::JobHelperC oJob;
+        if (!oJob.Open(ABL::JobHelperC::JUT_MeasJob))
+        {
+            return true;
+        }
+        const ODM::DbObjectC oStation = oJob.GetDatabase()->FindPoint(poSetup->strPointId);
+        ODM::DbVariantC oValue;
+        const ODM::DbGenericResultC oStationRecord =
+            oStation.IsNull() ? ODM::DbGenericResultC() : oJob.GetDatabase()->FindRecord(oStation, TBL::StationSetupC::STATION_TABLE);
+        if (!oStationRecord.IsNull() && oStationRecord.GetField("SetupKind", oValue))
+        {
+            oSetupData.ulSetupKind = static_cast<uint32_t>(oValue.GetShort());
+        }
+        const ODM::DbGenericResultC oApplSetup = FindApplSetup(*oJob.GetDatabase(), oStation);
+        if (oApplSetup.IsNull())
+        {
+            return true;
+        }
+        const struct
+        {
+            const char* pszField;
+            uint8_t ucFlag;
+            double& dValue;
+        } aFields[] = {{"_STP_StdDevEast", SDF_East, oSetupData.dStdDevEast},
+                       {"_STP_StdDevNorth", SDF_North, oSetupData.dStdDevNorth},
+                       {"_STP_StdDevHt", SDF_Height, oSetupData.dStdDevHeight},
+                       {"_STP_StdDevHzOri", SDF_HzOrientation, oSetupData.dStdDevHzOrientation}};
+        for (const auto& oField : aFields)
+        {
+            if (oApplSetup.GetField(oField.pszField, oValue))
+            {
+                oSetupData.ucStdDevFlags = static_cast<uint8_t>(oSetupData.ucStdDevFlags | oField.ucFlag);
+                oField.dValue = oValue.GetDouble();
+            }
+        }
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, false);
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+}
+
+bool ComInterpretC::HandleGetSetupResults(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SetupDataS oSetup;
+    if (!GetSetupData(oSetup))
+    {
+        return Answer(oRequest, MID_E_InstrumentError);
+    }
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackD_SetupResults(oSetup);
     return SendLogged(oAnswer);
 }
 

@@ -59,6 +59,7 @@ bool MachinePcC::InterpretMsg(const ComMessageC& oMessage)
     case MID_C_StopSteerwise: return HandleStopSteerwise(oMessage);
     case MID_C_GetJobInfo: return HandleGetJobInfo(oMessage);
     case MID_C_InitInstrument: return HandleInitInstrument(oMessage);
+    case MID_C_GetSetupResults: return HandleGetSetupResults(oMessage);
     case MID_C_TrackingStart: return HandleTrackingStart(oMessage);
     case MID_C_StartTrackingAtPos: return HandleStartTrackingAtPos(oMessage);
     case MID_C_TrackingStop: return HandleTrackingStop(oMessage);

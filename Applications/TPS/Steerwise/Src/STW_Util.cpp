@@ -3,7 +3,9 @@
 #include "ABL/ReportDbError.h"
 #include "GUI/AppManagerC.h"
 #include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/JobInfoC.h"
 #include "STW_SteerwiseAppl.h"
 #include "UTL/Report.h"
@@ -14,6 +16,7 @@ namespace
 {
 constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 constexpr const char* pszSTORAGE_TYPE = "Vorta_Strata4";
+constexpr const char* pszAPPL_SETUP = "ApplSetup";
 
 void LogDbError(const ODM::DbErrorC& oError)
 {
@@ -65,5 +68,9 @@ bool CreateJob(const StringC& strName, unsigned long ulDevice)
         ABL::ReportDbError(oError, true);
         return false;
     }
+}
+ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oStation)
+{
+    return oStation.IsNull() ? ODM::DbGenericResultC() : oJob.FindRecord(oStation, pszAPPL_SETUP);
 }
 } // namespace STW

@@ -1,6 +1,13 @@
 #pragma once
 #include "Common/StringC.h"
 
+namespace ODM
+{
+class DbDatabaseC;
+class DbGenericResultC;
+class DbObjectC;
+} // namespace ODM
+
 namespace STW
 {
 class SteerwiseApplC;
@@ -15,4 +22,6 @@ SteerwiseApplC* GetAppl();
 bool CreateJob(const StringC& strName, unsigned long ulDevice);
 // Whether the device holds a job of that name; a device that cannot be reached holds none.
 bool JobExists(const StringC& strName, unsigned long ulDevice);
+// The set-up record ("ApplSetup") of a station of the job; null when it has none.
+ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oStation);
 } // namespace STW
