@@ -114,6 +114,12 @@ bool MeasurementC::StartMeasurement()
                                    ? TPI::SimulatedInstrumentC::FAST_TRACKING_DISTANCE_MS
                                    : TPI::SimulatedInstrumentC::TRACKING_DISTANCE_MS;
         m_llNextDistance = Now() + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS;
+        // The lock takes up the prism when it is in view.
+        if (TPI::SimulatedInstrumentC::Instance().IsTargetLock())
+        {
+            TPI::SimulatedInstrumentC::Instance().LockIn(Now());
+        }
+        m_bLockLossTold = false;
         Schedule(Now() + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
         SetState(MS_Running);
         return true;
@@ -453,6 +459,24 @@ void MeasurementC::OnTick()
     }
     case RUN_Tracking:
     {
+        if (oInstrument.IsTargetLock() && oInstrument.IsLockLost())
+        {
+            // The lock on the prism is lost: told to the handler once, else tracking ends.
+            const bool bTell = !m_bLockLossTold;
+            m_bLockLossTold = true;
+            if (m_poErrorHandler == nullptr)
+            {
+                StopMeasurement();
+                return;
+            }
+            Schedule(llNow + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
+            if (bTell)
+            {
+                m_poErrorHandler->HandleMeasError(ERR_LockLost, 0);
+            }
+            return;
+        }
+        m_bLockLossTold = false;
         if (oInstrument.IsInRecordGap(llNow))
         {
             Schedule(llNow + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);

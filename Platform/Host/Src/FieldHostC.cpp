@@ -666,6 +666,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Prism:
         case HostCommandC::CMD_Move:
         case HostCommandC::CMD_Gap:
+        case HostCommandC::CMD_Block:
         case HostCommandC::CMD_Compensator:
         case HostCommandC::CMD_Setup:
         case HostCommandC::CMD_Ground:
@@ -820,6 +821,9 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         break;
     case HostCommandC::CMD_Gap:
         oInstrument.SetRecordGap(llNow, static_cast<int64_t>(vd[0]));
+        break;
+    case HostCommandC::CMD_Block:
+        oInstrument.BlockSight(llNow, static_cast<int64_t>(vd[0]));
         break;
     case HostCommandC::CMD_Setup:
         try

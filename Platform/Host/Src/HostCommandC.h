@@ -22,6 +22,7 @@ public:
         CMD_Prism,
         CMD_Move,
         CMD_Gap,
+        CMD_Block,
         CMD_Compensator,
         CMD_Setup,
         CMD_Ground,

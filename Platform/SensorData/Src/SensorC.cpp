@@ -1,6 +1,7 @@
 #include "TPI/SensorC.h"
 
 #include "CPI/ResultCodes.h"
+#include "GUI/ClockC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -70,6 +71,16 @@ bool SensorC::GetInclinations(int nMode, double& dAlong, double& dAcross) const
     dAlong = oInclinations->first;
     dAcross = oInclinations->second;
     return true;
+}
+
+bool SensorC::IsLocked() const
+{
+    return SimulatedInstrumentC::Instance().IsLocked(GUI::ClockC::Instance().GetMilliseconds());
+}
+
+bool SensorC::IsLockPossible() const
+{
+    return SimulatedInstrumentC::Instance().IsPrismInView(GUI::ClockC::Instance().GetMilliseconds());
 }
 
 int SensorC::GetCompensatorStatus() const

@@ -463,4 +463,33 @@ TEST_F(TrackingTest, ACompensatorOutOfRangeIsReportedUntilItIsBack)
     Wait(60000);
     EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 0u) << "the stop ends the wait";
 }
+// The prism out of sight ends tracking; with automatic tracking the lost-lock watch takes
+// the prism up again at its next look once the sight is clear, without it nothing.
+TEST_F(TrackingTest, TheLostLockWatchTracksAgainOnceThePrismIsInView)
+{
+    for (const unsigned short unAuto : {1, 0})
+    {
+        SCOPED_TRACE(unAuto);
+        Config().SetAutoTracking(unAuto);
+        PressF1();
+        Wait(1000);
+        Sent();
+        TPI::SimulatedInstrumentC::Instance().BlockSight(Now(), 3000);
+        Wait(200);
+        EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_TrackingStopped"});
+        EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+        // The watch looks every 7 s from the stop: the sight is clear at its first look.
+        Wait(6700);
+        EXPECT_TRUE(Sent().empty());
+        Wait(500);
+        EXPECT_EQ(Names(Sent()), unAuto == 1 ? (std::vector<std::string>{"V_TrackingStarted", "V_PrismFound"})
+                                             : std::vector<std::string>());
+        if (unAuto == 1)
+        {
+            Send("C_TrackingStop");
+            Sent();
+        }
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
+}
 } // namespace

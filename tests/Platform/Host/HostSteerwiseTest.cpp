@@ -131,6 +131,10 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(HostJson::LineOf(oIdle, 7).get<std::string>("value"), "0.0");
     EXPECT_EQ(HostJson::LineOf(oIdle, 1).get<std::string>("value"), "") << "no measurement before tracking";
     const ptree& oTracking = vLines[HostJson::Find(vLines, "WAIT 11000")];
+    const ptree& oBlocked = vLines[HostJson::Find(vLines, "WAIT 4000")];
+    EXPECT_EQ(oBlocked.get<std::string>("screen.dialog.title"), "Machine guidance");
+    EXPECT_EQ(Key(oBlocked, "F1"), "TRACK");
+    EXPECT_EQ(HostJson::LineOf(oBlocked, 7).get<std::string>("value"), "0.0");
     EXPECT_EQ(oTracking.get<std::string>("screen.dialog.title"), "Machine guidance: tracking");
     EXPECT_EQ(Key(oTracking, "F1"), "STOP");
     EXPECT_EQ(Key(oTracking, "F3"), "  (off)");
@@ -152,12 +156,13 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(HostJson::LineOf(oTracking, 3).get<std::string>("value"), HostJson::Format3(std::hypot(70.0, 10.0)));
     EXPECT_EQ(HostJson::LineOf(oTracking, 7).get<std::string>("value"), "10.0");
 
-    // Each command answered once, the events in their order.
+    // Each command answered once, the events in their order: the sight blocked ends
+    // tracking, so that the machine PC's stop finds it stopped.
     const std::vector<std::string> vNames = {
         "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_InitInstrument",   "TS D_InitInfo",
         "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetJobInfo",       "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
-        "TS V_TrackingData*120",   "MPC C_TrackingStop",    "TS V_TrackingStopped",   "TS A_SteerwiseOk",
+        "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_TrackingStop",     "TS A_SteerwiseOk",
         "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_TrackingStopped",
         "MPC C_StopSteerwise",     "TS A_SteerwiseOk",      "TS V_SteerwiseShutdown"};
     EXPECT_EQ(Names(vLines), vNames);

@@ -50,6 +50,7 @@ constexpr int16_t nRATE_INTERVALS = 10;
 constexpr double dHZ_JUMP = std::numbers::pi / 6.0;
 constexpr long lMAX_DIST_PERIOD_MS = 10000;
 constexpr long lCOMP_REPEAT_MS = 10000;
+constexpr long lLOST_LOCK_PERIOD_MS = 7000;
 constexpr long nCOMP_InRange = 1;
 // A predicted position is sent only this long after the newest measurement.
 constexpr double dPREDICTION_SPAN_S = 1.0;
@@ -90,6 +91,7 @@ MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
       m_oApplEventObserver(this, &MainTrackControllerC::OnApplEvent),
       m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer),
       m_oCompTimerObserver(this, &MainTrackControllerC::OnCompUpdateTimeout),
+      m_oLostLockTimerObserver(this, &MainTrackControllerC::OnLostLockTimer),
       m_oCompensatorObserver(this, &MainTrackControllerC::OnCompensatorStatus)
 {
     SetApplType(ConfigModelC::APP_ID);
@@ -119,6 +121,8 @@ MainTrackControllerC::~MainTrackControllerC()
     m_oOutputTimer.Stop();
     m_oMaxDistTimer.Stop();
     m_oCompTimer.Stop();
+    m_oLostLockTimer.Stop();
+    m_oLostLockTimerObserver.DetachAll();
     m_oOutputTimerObserver.DetachAll();
     m_oApplEventObserver.DetachAll();
     m_oMaxDistTimerObserver.DetachAll();
@@ -156,6 +160,7 @@ void MainTrackControllerC::Setup()
     m_oOutputTimer.GetSubject().Attach(&m_oOutputTimerObserver);
     m_oMaxDistTimer.GetSubject().Attach(&m_oMaxDistTimerObserver);
     m_oCompTimer.GetSubject().Attach(&m_oCompTimerObserver);
+    m_oLostLockTimer.GetSubject().Attach(&m_oLostLockTimerObserver);
     TPI::Sensor()->GetCompensatorSubject().Attach(&m_oCompensatorObserver);
 }
 
@@ -168,6 +173,10 @@ void MainTrackControllerC::OnControllerActivated()
         poAppl->GetEventSubject().Attach(&m_oApplEventObserver);
     }
     SetMeasFunctionKeys(m_lMeasState);
+    if (IsAutoTracking())
+    {
+        EnableLostLockWatch(true);
+    }
     GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_Ready));
 }
 
@@ -182,6 +191,10 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
     if (m_lMeasState == MST_Tracking)
     {
         SetMeasFunctionKeys(MST_Idle);
+    }
+    else if (IsAutoTracking())
+    {
+        EnableLostLockWatch(false);
     }
     RestoreSavedConfig();
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
@@ -230,6 +243,7 @@ void MainTrackControllerC::OnF1Pressed()
         }
         return;
     }
+    EnableLostLockWatch(false);
     TPI::MeasConfigC oMeasConfig;
     if (!oMeasConfig.Get())
     {
@@ -265,6 +279,7 @@ void MainTrackControllerC::OnF3Pressed()
     {
         return;
     }
+    EnableLostLockWatch(false);
     if (!TBL::LockOut())
     {
         UTL_ASSERT_TEXT("TBL::LockOut()");
@@ -294,6 +309,10 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     if (lCtrlId == CTL_Config)
     {
         SetMeasFunctionKeys(GetState());
+        if (IsAutoTracking())
+        {
+            EnableLostLockWatch(true);
+        }
     }
     else if (lCtrlId == CTL_PositTelescope && m_lMeasState != MST_Tracking)
     {
@@ -426,9 +445,45 @@ void MainTrackControllerC::RestoreSavedConfig()
 
 void MainTrackControllerC::OnApplEvent(long lId, long lValue)
 {
-    if (lId == SteerwiseApplC::EVT_ActivateSubController && !SetActiveController(lValue, true))
+    if (lId == SteerwiseApplC::EVT_StateChanged && lValue == SteerwiseApplC::ST_Ready && IsAutoTracking())
+    {
+        EnableLostLockWatch(true);
+    }
+    else if (lId == SteerwiseApplC::EVT_ActivateSubController && !SetActiveController(lValue, true))
     {
         UTL_ASSERT_TEXT("SetActiveController((int)ulParam, true)");
+    }
+}
+
+bool MainTrackControllerC::IsAutoTracking() const
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    return poModel != nullptr && poModel->GetConfigModel()->GetAutoTracking() == 1;
+}
+
+void MainTrackControllerC::EnableLostLockWatch(bool bOn)
+{
+    if (bOn)
+    {
+        m_oLostLockTimer.Start(TimerTicks(lLOST_LOCK_PERIOD_MS), TimerTicks(lLOST_LOCK_PERIOD_MS));
+    }
+    else
+    {
+        m_oLostLockTimer.Stop();
+    }
+}
+
+void MainTrackControllerC::OnLostLockTimer(long, long)
+{
+    if (m_lMeasState == MST_Tracking)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    // Locked again, or the prism back in view and the lock taken up: tracking goes on.
+    if (TPI::Sensor()->IsLocked() || (TPI::Sensor()->IsLockPossible() && TBL::LockIn()))
+    {
+        OnF1Pressed();
     }
 }
 

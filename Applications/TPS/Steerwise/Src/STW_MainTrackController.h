@@ -81,6 +81,8 @@ protected:
     virtual void UpdateMeasRate();
     virtual void SetMaxDistExceeded(bool bExceeded);
     virtual void OnMaxDistTimer(long lId, long lArgument);
+    virtual void EnableLostLockWatch(bool bOn);
+    virtual void OnLostLockTimer(long lId, long lArgument);
     virtual void OnCompensatorStatus(long lStatus, long lArgument);
     virtual void OnCompUpdateTimeout(long lId, long lArgument);
 
@@ -92,6 +94,7 @@ private:
     void SendTrackingData();
     // Waits the configured minutes for the compensator to come into range.
     void StartCompTimer();
+    bool IsAutoTracking() const;
 
     long m_lMeasState = MST_Idle;
     bool m_bConfirmStop = true;
@@ -107,10 +110,12 @@ private:
     GUI::TimerC m_oOutputTimer;
     GUI::TimerC m_oMaxDistTimer;
     GUI::TimerC m_oCompTimer;
+    GUI::TimerC m_oLostLockTimer;
     OBS::MemberCommandC<MainTrackControllerC> m_oOutputTimerObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oApplEventObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oMaxDistTimerObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oCompTimerObserver;
+    OBS::MemberCommandC<MainTrackControllerC> m_oLostLockTimerObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oCompensatorObserver;
 
     static double s_dHzLast;

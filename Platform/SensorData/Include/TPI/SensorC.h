@@ -36,6 +36,9 @@ public:
     void AnnounceCompensatorStatus();
     // Whether the instrument follows a prism continuously now.
     bool IsTracking() const;
+    // Locked onto a prism now; and whether locking is possible, a prism being in view.
+    bool IsLocked() const;
+    bool IsLockPossible() const;
     // The instrument's serial identity ("SIM01"); false when it reports none.
     bool GetInstrumentId(StringC& strId) const;
     // The automation's state: 1 idle, 5 positioning, 6 searching.
