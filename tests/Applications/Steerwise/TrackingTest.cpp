@@ -492,4 +492,16 @@ TEST_F(TrackingTest, TheLostLockWatchTracksAgainOnceThePrismIsInView)
     }
     EXPECT_TRUE(OwnAssertions().empty());
 }
+// The tie-point check cannot start yet: refused while idle, not ready while tracking.
+TEST_F(TrackingTest, TheTiepointCheckIsRefused)
+{
+    Send("C_TiepointCheck");
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_CmdFailed"});
+    PressF1();
+    Wait(100);
+    Sent();
+    Send("C_TiepointCheck");
+    Send("C_TrackingStop");
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"E_InstrumentNotReady", "V_TrackingStopped", "A_SteerwiseOk"}));
+}
 } // namespace

@@ -313,6 +313,20 @@ bool ComInterpretC::HandleTrackingStop(const ComMessageC& oRequest)
     return poAppl->StopTracking() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_CmdFailed);
 }
 
+bool ComInterpretC::HandleTiepointCheck(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready)
+    {
+        ComMessageC oAnswer(oRequest, true);
+        oAnswer.PackE_InstrumentNotReady(static_cast<uint8_t>(lState));
+        return SendAsync(oAnswer);
+    }
+    return poAppl->StartTiepointCheck() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_CmdFailed);
+}
+
 bool ComInterpretC::HandleRefused(const ComMessageC& oRequest)
 {
     LogCommand(oRequest);

@@ -26,6 +26,7 @@ protected:
     bool HandleTrackingStart(const ComMessageC& oRequest);
     bool HandleStartTrackingAtPos(const ComMessageC& oRequest);
     bool HandleTrackingStop(const ComMessageC& oRequest);
+    bool HandleTiepointCheck(const ComMessageC& oRequest);
     bool HandleRefused(const ComMessageC& oRequest);
     bool HandleUnknown(const ComMessageC& oRequest);
 

@@ -63,6 +63,7 @@ bool MachinePcC::InterpretMsg(const ComMessageC& oMessage)
     case MID_C_TrackingStart: return HandleTrackingStart(oMessage);
     case MID_C_StartTrackingAtPos: return HandleStartTrackingAtPos(oMessage);
     case MID_C_TrackingStop: return HandleTrackingStop(oMessage);
+    case MID_C_TiepointCheck: return HandleTiepointCheck(oMessage);
     case MID_C_UploadJob:
     case MID_C_DownloadJob:
     case MID_C_UploadCnfSet:

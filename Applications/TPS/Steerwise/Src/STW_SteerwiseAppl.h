@@ -105,6 +105,8 @@ public:
     bool StartTracking();
     bool StartTrackingAtPosition(const GMP::Point3DC& oPoint);
     bool StopTracking();
+    // The tie-point check comes with its own screens; until then it cannot start.
+    bool StartTiepointCheck() const { return false; }
 
 private:
     void OnConfigModelEvent(long lId, long lArgument);
