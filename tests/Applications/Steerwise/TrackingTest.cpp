@@ -504,4 +504,59 @@ TEST_F(TrackingTest, TheTiepointCheckIsRefused)
     Send("C_TrackingStop");
     EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"E_InstrumentNotReady", "V_TrackingStopped", "A_SteerwiseOk"}));
 }
+// Each command in each state the application can be brought to here: its one answer.
+TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const std::vector<std::string> vstrPosition = {"1040", "2000", "102"};
+    const struct
+    {
+        const char* pszCommand;
+        const char* apszAnswers[3];
+    } aCases[] = {
+        // Ready, tracking, the instrument's automation busy.
+        {"C_TrackingStart", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
+        {"C_StartTrackingAtPos", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
+        {"C_TrackingStop", {"A_SteerwiseOk", "A_SteerwiseOk", "E_StateFailure"}},
+        {"C_TiepointCheck", {"E_CmdFailed", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
+        {"C_InitInstrument", {"D_InitInfo", "D_InitInfo", "D_InitInfo"}},
+        {"C_GetSetupResults", {"D_SetupResults", "D_SetupResults", "D_SetupResults"}},
+        {"C_TestSteerwise", {"A_SteerwiseOk", "A_SteerwiseOk", "A_SteerwiseOk"}},
+    };
+    const int32_t alStates[3] = {SteerwiseApplC::ST_Ready, SteerwiseApplC::ST_Tracking, SteerwiseApplC::ST_Busy};
+    for (const auto& oCase : aCases)
+    {
+        for (int nState = 0; nState < 3; ++nState)
+        {
+            SCOPED_TRACE(std::string(oCase.pszCommand) + " in state " + std::to_string(alStates[nState]));
+            if (alStates[nState] == SteerwiseApplC::ST_Tracking)
+            {
+                PressF1();
+                Wait(200);
+            }
+            if (alStates[nState] == SteerwiseApplC::ST_Busy)
+            {
+                oInstrument.ForceAutomationState(6);
+            }
+            ASSERT_EQ(m_poAppl->GetState(), alStates[nState]);
+            Sent();
+            Send(oCase.pszCommand, std::string(oCase.pszCommand) == "C_StartTrackingAtPos"
+                                       ? vstrPosition
+                                       : std::vector<std::string>());
+            std::vector<std::string> vAnswers;
+            for (const std::string& strName : Names(Sent()))
+            {
+                if (strName.rfind("V_", 0) != 0)
+                {
+                    vAnswers.push_back(strName);
+                }
+            }
+            EXPECT_EQ(vAnswers, std::vector<std::string>{oCase.apszAnswers[nState]});
+            oInstrument.ForceAutomationState(std::nullopt);
+            Wait(1000);
+            Send("C_TrackingStop");
+        }
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
+}
 } // namespace
