@@ -11,10 +11,12 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ConfigC.h"
 #include "GUI/MessageDialogC.h"
 #include "SensorData/SimulatedMachinePcC.h"
 #include "STW_ConfigModel.h"
 #include "STW_MainTrackController.h"
+#include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
 #include "STW_SteerwiseAppl.h"
 #include "TPI/InstrumentSetupC.h"
@@ -558,5 +560,29 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
         }
     }
     EXPECT_TRUE(OwnAssertions().empty());
+}
+// The screen follows the surveyor's coordinate order, also when it changes while it shows.
+TEST_F(TrackingTest, TheCoordinatesFollowTheSurveyorsOrder)
+{
+    auto* poDialog = dynamic_cast<STW::MainTrackDialogC*>(Controller().GetDialog(0));
+    ASSERT_NE(poDialog, nullptr);
+    auto fnOrder = [poDialog] {
+        std::vector<long> vlIds;
+        for (size_t n = 0; n < poDialog->GetCtrlCount(); ++n)
+        {
+            const long lId = poDialog->GetCtrlAt(n)->GetId();
+            if (lId >= STW::MainTrackDialogC::LINE_East && lId <= STW::MainTrackDialogC::LINE_Height)
+            {
+                vlIds.push_back(lId);
+            }
+        }
+        return vlIds;
+    };
+    EXPECT_EQ(fnOrder(), (std::vector<long>{4, 5, 6}));
+    GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
+    poConfig->SetCoordinateOrder(GUI::ConfigC::CO_NorthingFirst);
+    EXPECT_EQ(fnOrder(), (std::vector<long>{5, 4, 6}));
+    poConfig->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
+    EXPECT_EQ(fnOrder(), (std::vector<long>{4, 5, 6}));
 }
 } // namespace

@@ -4,7 +4,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
-#include "GUI/CoordinateOrderC.h"
+#include "GUI/ConfigC.h"
 #include "STW_MainTrackModel.h"
 #include "UTL/Report.h"
 
@@ -23,6 +23,11 @@ constexpr unsigned long ulTOK_MeasFrequency = 6;
 constexpr unsigned long ulTOK_NoFrequency = 16;
 constexpr unsigned short unFREQUENCY_DECIMALS = 1;
 } // namespace
+
+bool MainTrackDialogC::IsNorthFirst()
+{
+    return GUI::ConfigC::Instance()->GetCoordinateOrder() == GUI::ConfigC::CO_NorthingFirst;
+}
 
 MainTrackDialogC::MainTrackDialogC(long lApplType, MainTrackModelC* poMainTrackModel)
     : m_lApplType(lApplType), m_oOrderCommand(this, &MainTrackDialogC::UpdateCoordinateOrder)
@@ -55,7 +60,7 @@ MainTrackModelC* MainTrackDialogC::GetMainTrackModel() const
 void MainTrackDialogC::OnDialogCreated()
 {
     CreateCtrls();
-    GUI::CoordinateOrderC::Instance()->GetSubject().Attach(&m_oOrderCommand);
+    GUI::ConfigC::Instance()->GetCoordinateOrderNotifier().Attach(&m_oOrderCommand);
 }
 
 GUI::ComboLineCtrlC* MainTrackDialogC::CreatePlainLine(long lLineId)
@@ -108,7 +113,7 @@ void MainTrackDialogC::CreateCtrls()
     m_poNorthingCtrl = CreateModelLine(unLINE_North, LINE_North, "m_poNorthingCtrl != 0");
     if (m_poEastingCtrl != nullptr && m_poNorthingCtrl != nullptr)
     {
-        m_bEastFirst = !GUI::CoordinateOrderC::Instance()->IsNorthFirst();
+        m_bEastFirst = !IsNorthFirst();
         AddCtrl(m_bEastFirst ? m_poEastingCtrl : m_poNorthingCtrl);
         AddCtrl(m_bEastFirst ? m_poNorthingCtrl : m_poEastingCtrl);
     }
@@ -137,7 +142,7 @@ void MainTrackDialogC::UpdateCoordinateOrder(long, long)
     {
         return;
     }
-    const bool bNorthFirst = GUI::CoordinateOrderC::Instance()->IsNorthFirst();
+    const bool bNorthFirst = IsNorthFirst();
     if (m_bEastFirst == !bNorthFirst)
     {
         return;

@@ -45,6 +45,8 @@ private:
     GUI::ComboLineCtrlC* CreateModelLine(unsigned short unLineKind, long lLineId, const char* pszMissing);
     GUI::ComboLineCtrlC* CreatePlainLine(long lLineId);
     void UpdateCoordinateOrder(long lEventId, long lArgument);
+    // The surveyor's order of the plan coordinates, as the framework's settings give it.
+    static bool IsNorthFirst();
 
     long m_lApplType;
     bool m_bEastFirst = true;
