@@ -11,6 +11,7 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/ConfigC.h"
 #include "GUI/MessageDialogC.h"
 #include "SensorData/SimulatedMachinePcC.h"
@@ -584,5 +585,21 @@ TEST_F(TrackingTest, TheCoordinatesFollowTheSurveyorsOrder)
     EXPECT_EQ(fnOrder(), (std::vector<long>{5, 4, 6}));
     poConfig->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
     EXPECT_EQ(fnOrder(), (std::vector<long>{4, 5, 6}));
+}
+// SHIFT F2 tests the link while idle and shows or hides the measuring rate while tracking.
+TEST_F(TrackingTest, ShiftF2TestsTheLinkOrTogglesTheRate)
+{
+    auto* poDialog = dynamic_cast<STW::MainTrackDialogC*>(Controller().GetDialog(0));
+    ASSERT_NE(poDialog, nullptr);
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    Wait(200);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"C_TestMPC"});
+    PressF1();
+    Wait(200);
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    EXPECT_FALSE(poDialog->GetMeasFrequencyCtrl()->IsVisible());
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    EXPECT_TRUE(poDialog->GetMeasFrequencyCtrl()->IsVisible());
+    EXPECT_EQ(Count(Sent(), "C_TestMPC"), 0u);
 }
 } // namespace

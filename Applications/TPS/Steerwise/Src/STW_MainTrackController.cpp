@@ -4,6 +4,7 @@
 #include "ABL/ReportDbError.h"
 #include "GMP/Point3DC.h"
 #include "GUI/AppC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/ClockC.h"
 #include "MAT/Angle.h"
 #include "MAT/Inverse.h"
@@ -300,7 +301,23 @@ void MainTrackControllerC::OnShiftF2Pressed()
     if (m_lMeasState == MST_Idle)
     {
         MachinePcC::GetInstance()->SendTestMPC();
+        return;
     }
+    // While tracking the key shows or hides the measuring rate.
+    MainTrackDialogC* poDialog = GetTrackDialog();
+    if (poDialog == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poWidget");
+        return;
+    }
+    GUI::ComboLineCtrlC* poRate = poDialog->GetMeasFrequencyCtrl();
+    if (poRate == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poMeasFrequCtrl");
+        return;
+    }
+    poRate->SetVisible(!poRate->IsVisible());
+    RedrawTrackDialog();
 }
 
 void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
