@@ -113,7 +113,7 @@ bool ComInterpretC::SendPendingAnswer(uint16_t unCommandId, uint16_t unAnswerId)
     if (bSent)
     {
         const char* pszName = GetMsgIdName(unAnswerId);
-        UTL_LOG(9, "Async response %s sent\n", pszName != nullptr ? pszName : "?");
+        UTL_LOG(UTL::LOG_Info, "Async response %s sent\n", pszName != nullptr ? pszName : "?");
     }
     return bSent;
 }
