@@ -6,6 +6,7 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "SensorData/SimulatedMachinePcC.h"
+#include "MachinePcOnPort.h"
 #include "STW_ComPerform.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 namespace
 {
 using MachinePc = SensorData::SimulatedMachinePcC;
-using Service = ABL::SerialPortServiceC;
 
 class AckLinkC : public STW::ComPerformC
 {
@@ -47,26 +47,13 @@ protected:
     {
         m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
         GUI::ClockC::Instance().SetVirtual(true);
-        MachinePc& o = MachinePc::Instance();
-        o.Reset();
-        Service::DeviceS oDevice;
-        oDevice.fnReceive = [](const std::string& str) { MachinePc::Instance().OnReceived(str); };
-        ASSERT_TRUE(Service::Instance().AttachDevice("LX25", oDevice));
-        o.SetPort("LX25");
-        o.SetSender([](const std::string& str) { return Service::Instance().WriteFromDevice("LX25", str); });
-        o.SetScheduler([](int64_t llDue, std::function<void()> fnWork) {
-            Service::Instance().PostDeviceWork(llDue, std::move(fnWork));
-        });
+        MachinePcOnPort::Plug("LX25");
         m_poLink = std::make_unique<AckLinkC>();
     }
     void TearDown() override
     {
         m_poLink.reset();
-        Service::Instance().DetachDevice("LX25");
-        MachinePc::Instance().Reset();
-        MachinePc::Instance().SetSender(nullptr);
-        MachinePc::Instance().SetScheduler(nullptr);
-        GUI::AppManagerC::Instance().DispatchEvents();
+        MachinePcOnPort::Unplug("LX25");
         GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
     }
     static void Send(const char* pszMessage, const std::vector<std::string>& vstrValues = {})

@@ -15,6 +15,7 @@
 #include "GUI/ConfigC.h"
 #include "GUI/MessageDialogC.h"
 #include "SensorData/SimulatedMachinePcC.h"
+#include "MachinePcOnPort.h"
 #include "STW_ConfigModel.h"
 #include "STW_MainTrackController.h"
 #include "STW_MainTrackGui.h"
@@ -37,7 +38,6 @@
 namespace
 {
 using MachinePc = SensorData::SimulatedMachinePcC;
-using Service = ABL::SerialPortServiceC;
 using STW::MainTrackControllerC;
 using STW::SteerwiseApplC;
 
@@ -80,16 +80,7 @@ protected:
         TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid),
                                           1.6F, 0.0, StringC(L"S1"));
         TPI::SimulatedInstrumentC::Instance().SetPrism({1040.0, 2000.0, 100.0}, 2.0F);
-        MachinePc& o = MachinePc::Instance();
-        o.Reset();
-        Service::DeviceS oDevice;
-        oDevice.fnReceive = [](const std::string& str) { MachinePc::Instance().OnReceived(str); };
-        ASSERT_TRUE(Service::Instance().AttachDevice("LX25", oDevice));
-        o.SetPort("LX25");
-        o.SetSender([](const std::string& str) { return Service::Instance().WriteFromDevice("LX25", str); });
-        o.SetScheduler([](int64_t llDue, std::function<void()> fnWork) {
-            Service::Instance().PostDeviceWork(llDue, std::move(fnWork));
-        });
+        MachinePcOnPort::Plug("LX25");
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vlBoxes.push_back(oBox.GetMessageNumber());
             return std::optional<GUI::KeyC>(GUI::KeyC::Function(m_unAnswer));
@@ -106,11 +97,7 @@ protected:
     {
         GUI::AppManagerC::Instance().DeleteApplications();
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        Service::Instance().DetachDevice("LX25");
-        MachinePc::Instance().Reset();
-        MachinePc::Instance().SetSender(nullptr);
-        MachinePc::Instance().SetScheduler(nullptr);
-        GUI::AppManagerC::Instance().DispatchEvents();
+        MachinePcOnPort::Unplug("LX25");
         TPI::SimulatedInstrumentC::Instance().Reset();
         ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
         m_oData.Close();
@@ -142,9 +129,7 @@ protected:
     }
     static void Send(const char* pszMessage, const std::vector<std::string>& vstrValues = {})
     {
-        std::string strError;
-        ASSERT_TRUE(MachinePc::Instance().Send(pszMessage, vstrValues, strError)) << strError;
-        Wait(100);
+        MachinePcOnPort::Send(pszMessage, vstrValues);
     }
     static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
     static int64_t Now() { return GUI::ClockC::Instance().GetMilliseconds(); }
