@@ -56,12 +56,6 @@ constexpr long nCOMP_InRange = 1;
 // A predicted position is sent only this long after the newest measurement.
 constexpr double dPREDICTION_SPAN_S = 1.0;
 constexpr double dKNOWN_POINT_TOLERANCE = 0.0001;
-constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
-
-unsigned long TimerTicks(double dMilliseconds)
-{
-    return static_cast<unsigned long>(dMilliseconds / GUI::TimerC::TickLength);
-}
 
 double RecordDays(const TPI::MeasDataC& oRecord)
 {

@@ -32,12 +32,7 @@ constexpr long lKEY_Yes = 4;
 constexpr int nAUTOMATION_Idle = 1;
 constexpr int nAUTOMATION_Positioning = 5;
 constexpr int nAUTOMATION_Searching = 6;
-constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
 
-unsigned long TimerTicks(long lMilliseconds)
-{
-    return static_cast<unsigned long>(lMilliseconds / GUI::TimerC::TickLength);
-}
 } // namespace
 
 SteerwiseApplC::SteerwiseApplC()

@@ -12,6 +12,11 @@ namespace STW
 {
 class SteerwiseApplC;
 
+// Tracking measures the reflector's centre: the machine PC is given where it is.
+inline constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
+// The framework timer's ticks of a period in milliseconds.
+unsigned long TimerTicks(double dMilliseconds);
+
 // The measurement job the application keeps its measurements in.
 inline constexpr const wchar_t* wszMEAS_JOB_NAME = L"MA Meas";
 
