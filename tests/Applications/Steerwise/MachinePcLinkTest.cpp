@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -143,7 +145,9 @@ TEST_F(MachinePcLinkTest, TheTotalStationsCommandsAreAnsweredAfterTheMachinePcsD
 // apart from both codecs; a capture with one byte changed fails it.
 TEST_F(MachinePcLinkTest, TheCaptureOfAnExchangeHoldsOnlyWholeFramesOfTheProtocol)
 {
-    const std::filesystem::path oFolder = std::filesystem::temp_directory_path() / "stw-capture";
+    // A folder of this run's own: another run of the tests may capture at the same time.
+    const std::filesystem::path oFolder =
+        std::filesystem::temp_directory_path() / ("stw-capture-" + std::to_string(::getpid()));
     std::filesystem::remove_all(oFolder);
     ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(oFolder.string()));
     Send("C_TestSteerwise");

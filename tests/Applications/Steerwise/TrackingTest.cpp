@@ -587,4 +587,21 @@ TEST_F(TrackingTest, ShiftF2TestsTheLinkOrTogglesTheRate)
     EXPECT_TRUE(poDialog->GetMeasFrequencyCtrl()->IsVisible());
     EXPECT_EQ(Count(Sent(), "C_TestMPC"), 0u);
 }
+// With the rate reduced every second measurement goes out, counted over the starts: the
+// count is not reset when tracking stops.
+TEST_F(TrackingTest, AReducedRateSendsEverySecondMeasurement)
+{
+    Config().SetMeasRateReduction(1);
+    PressF1();
+    Wait(1100);
+    EXPECT_EQ(Count(Sent(), "V_TrackingData"), 6u) << "the 1st, 3rd ... of 11";
+    Send("C_TrackingStop");
+    Sent();
+    // 11 measured before the stop: the first after the new start is the 12th.
+    PressF1();
+    Wait(100);
+    EXPECT_EQ(Count(Sent(), "V_TrackingData"), 0u);
+    Wait(100);
+    EXPECT_EQ(Count(Sent(), "V_TrackingData"), 1u);
+}
 } // namespace
