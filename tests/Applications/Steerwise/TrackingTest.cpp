@@ -604,4 +604,14 @@ TEST_F(TrackingTest, AReducedRateSendsEverySecondMeasurement)
     Wait(100);
     EXPECT_EQ(Count(Sent(), "V_TrackingData"), 1u);
 }
+// Each message box the controller shows goes to the machine PC as it opens, but those of
+// kind 4.
+TEST_F(TrackingTest, MessageBoxesGoToTheMachinePcButThoseOfKindFour)
+{
+    m_poAppl->ShowMessage(4, 7001, StringC(L"Kept"), 2);
+    m_poAppl->ShowMessage(1, 7002, StringC(L"Told"), 2);
+    Wait(100);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_InstrumentMessage"});
+    EXPECT_EQ(m_vlBoxes, (std::vector<long>{7001, 7002}));
+}
 } // namespace

@@ -163,7 +163,8 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
         "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetJobInfo",       "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
         "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_TrackingStop",     "TS A_SteerwiseOk",
-        "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_TrackingStopped",
+        "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_InstrumentMessage",
+        "TS V_TrackingStopped",
         "MPC C_StopSteerwise",     "TS A_SteerwiseOk",      "TS V_SteerwiseShutdown"};
     EXPECT_EQ(Names(vLines), vNames);
     const ptree oJobInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetJobInfo \"ma meas\"")]).back();
@@ -189,6 +190,11 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
         }
     }
     EXPECT_EQ(HostJobFile::MessageBoxes(vLines), (std::vector<std::pair<int, std::string>>{{6503, "Stop tracking?"}}));
+    // The machine PC hears of the question while it is open.
+    const ptree oAsked = Frames(vLines[HostJson::Find(vLines, "(message box)")]).back();
+    EXPECT_EQ(oAsked.get<std::string>("name"), "V_InstrumentMessage");
+    EXPECT_EQ(oAsked.get<int>("params.Number"), 6503);
+    EXPECT_EQ(oAsked.get<std::string>("params.Text"), "Stop tracking?");
 
     // Every tracking position is the reflector's centre on the machine's path, and its
     // angles and distance are the sight from the station to it.

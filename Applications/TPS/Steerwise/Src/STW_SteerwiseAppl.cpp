@@ -9,6 +9,7 @@
 #include "GMP/Point3DC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"
+#include "GUI/SystemMessagesC.h"
 #include "STW_ConfigModel.h"
 #include "STW_MachinePC.h"
 #include "STW_MainTrackController.h"
@@ -29,6 +30,8 @@ constexpr unsigned long ulTOK_QuitAsk = 14;
 constexpr long lKIND_Question = 2;
 constexpr long lBUTTONS_YesNo = 12;
 constexpr long lKEY_Yes = 4;
+// Messages of this kind stay on the controller.
+constexpr long lKIND_NotForwarded = 4;
 constexpr int nAUTOMATION_Idle = 1;
 constexpr int nAUTOMATION_Positioning = 5;
 constexpr int nAUTOMATION_Searching = 6;
@@ -38,6 +41,7 @@ constexpr int nAUTOMATION_Searching = 6;
 SteerwiseApplC::SteerwiseApplC()
     : m_oConfigModelObserver(this, &SteerwiseApplC::OnConfigModelEvent),
       m_oApplEventObserver(this, &SteerwiseApplC::OnApplEvent),
+      m_oSystemMessageObserver(this, &SteerwiseApplC::OnSystemMessageEvent),
       m_oSubPixelTimerObserver(this, &SteerwiseApplC::OnSubPixelTimer)
 {
     LoadApplSettings(ulSETTINGS_SELECTOR);
@@ -49,6 +53,7 @@ SteerwiseApplC::~SteerwiseApplC()
     m_oConfigModelObserver.DetachAll();
     m_oSubPixelTimerObserver.DetachAll();
     m_oApplEventObserver.DetachAll();
+    m_oSystemMessageObserver.DetachAll();
     if (m_bSettingsChanged && !StoreApplSettings(ulSETTINGS_SELECTOR))
     {
         UTL_LOG(UTL::LOG_Error, "StoreApplSettings failed\n");
@@ -93,6 +98,7 @@ void SteerwiseApplC::Start(long lApplicationId)
         UTL_ASSERT_TEXT("SetActiveController(CTL_MainTrack, false)");
     }
     m_poConfigModel->GetNotifier().Attach(&m_oConfigModelObserver);
+    GUI::SystemMessagesC::GetSubject().Attach(&m_oSystemMessageObserver);
     m_oEventSubject.Attach(&m_oApplEventObserver);
     m_oSubPixelTimer.GetSubject().Attach(&m_oSubPixelTimerObserver);
     if (m_poConfigModel->GetSubpixelUse() == 1)
@@ -311,6 +317,21 @@ ConfigModelC* SteerwiseApplC::GetConfigModel() const
         UTL_ASSERT_TEXT("0 != m_poConfigModel");
     }
     return m_poConfigModel;
+}
+
+void SteerwiseApplC::OnSystemMessageEvent(long lId, long lParameter)
+{
+    if (lId != GUI::SystemMessagesC::EVT_MessageShown)
+    {
+        return;
+    }
+    const GUI::MessageDialogC* poBox = GUI::SystemMessagesC::Find(lParameter);
+    if (poBox != nullptr && poBox->GetMessageKind() != lKIND_NotForwarded)
+    {
+        MachinePcC::GetInstance()->SendInstrumentMessage(static_cast<uint8_t>(poBox->GetMessageKind()),
+                                                         static_cast<int32_t>(poBox->GetMessageNumber()),
+                                                         poBox->GetText());
+    }
 }
 
 void SteerwiseApplC::Announce(long lId, long lValue)

@@ -112,6 +112,8 @@ private:
     void OnConfigModelEvent(long lId, long lArgument);
     void OnSubPixelTimer(long lId, long lArgument);
     void OnApplEvent(long lId, long lValue);
+    // A message box opened: the machine PC hears of it, unless it is of kind 4.
+    void OnSystemMessageEvent(long lId, long lParameter);
     // One attempt at the pending switch; true once the mode is as asked.
     bool TrySubPixel();
     void EndAfterSubPixel();
@@ -127,6 +129,7 @@ private:
     StringC m_strReflectorName;
     OBS::MemberCommandC<SteerwiseApplC> m_oConfigModelObserver;
     OBS::MemberCommandC<SteerwiseApplC> m_oApplEventObserver;
+    OBS::MemberCommandC<SteerwiseApplC> m_oSystemMessageObserver;
     OBS::MemberCommandC<SteerwiseApplC> m_oSubPixelTimerObserver;
     GUI::TimerC m_oSubPixelTimer;
     OBS::SubjectC m_oEventSubject;
