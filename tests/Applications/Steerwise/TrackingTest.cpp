@@ -5,6 +5,8 @@
 #include "ABL/SerialPortServiceC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbVariantC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/JobInfoC.h"
@@ -21,6 +23,7 @@
 #include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
 #include "STW_SteerwiseAppl.h"
+#include "STW_Util.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -613,5 +616,57 @@ TEST_F(TrackingTest, MessageBoxesGoToTheMachinePcButThoseOfKindFour)
     Wait(100);
     EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_InstrumentMessage"});
     EXPECT_EQ(m_vlBoxes, (std::vector<long>{7001, 7002}));
+}
+// The tie point of the set-up: named by the station's set-up record in the measurement
+// job and taken from the data job by its name; else the data job's first point.
+TEST_F(TrackingTest, TheTiepointOfTheSetupIsTakenFromTheDataJob)
+{
+    ODM::DbDatabaseC oMeas;
+    m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"SteerMeas"), ODM::DEV_LocalMemory));
+    oMeas.Attach(&m_oConnection);
+    oMeas.OpenJob(StringC(L"SteerMeas"));
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &oMeas, oMeas.GetJobInfo(),
+                                            ODM::DEV_LocalMemory);
+    auto fnPoint = [](ODM::DbDatabaseC& oJob, const wchar_t* pszId) {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(pszId);
+        oPoint.m_dEast = 1100.0;
+        oPoint.m_dNorth = 2000.0;
+        return oJob.StorePoint(oPoint);
+    };
+    const ODM::DbObjectC oStation = fnPoint(oMeas, L"S1");
+    fnPoint(oMeas, L"BS1");
+    fnPoint(oMeas, L"Target 1");
+    ODM::DbGenericResultC oSetup = oMeas.CreateRecord(oStation, "ApplSetup");
+    auto fnSetup = [&oSetup](short nMethod, const wchar_t* pszTiepoint) {
+        oSetup.SetField("SetupMethod", ODM::DbVariantC(ODM::VT_Short, nMethod, 0));
+        oSetup.SetField("TiePoint", ODM::DbVariantC(ODM::VT_WText, pszTiepoint, -1));
+        oSetup.SetField("TieReflHeight", ODM::DbVariantC(ODM::VT_Double, 0.0, ODM::UK_Length));
+        oSetup.SetField("TieAddConst", ODM::DbVariantC(ODM::VT_Double, 0.0281, ODM::UK_Length));
+    };
+    auto fnTiepoint = [this]() {
+        STW::UpdateStationInfo(Config());
+        const STW::ConfigModelC::StationInfoS oInfo = Config().GetStationInfo();
+        ODM::DbPointS oPoint;
+        const bool bLoaded = !oInfo.oTiepoint.IsNull() && oInfo.oTiepoint.GetDatabase() == &m_oData &&
+                             m_oData.LoadPoint(oInfo.oTiepoint, oPoint);
+        return std::to_string(oInfo.ulStatus) + " " + (bLoaded ? oPoint.m_strId.ToUtf8() : std::string("-"));
+    };
+    // BS1 not in the data job yet: the fallback, its first point.
+    fnSetup(2, L"BS1");
+    EXPECT_EQ(fnTiepoint(), "2 C1");
+    fnPoint(m_oData, L"BS1");
+    EXPECT_EQ(fnTiepoint(), "1 BS1");
+    EXPECT_NEAR(Config().GetStationInfo().dAddConst, 0.0281, 1e-7);
+    // A method without a tie point, and one whose "Target 1" the data job lacks.
+    fnSetup(1, L"BS1");
+    EXPECT_EQ(fnTiepoint(), "2 C1");
+    fnSetup(3, L"");
+    EXPECT_EQ(fnTiepoint(), "2 C1");
+    fnPoint(m_oData, L"Target 1");
+    EXPECT_EQ(fnTiepoint(), "1 Target 1");
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+    oMeas.Close();
+    EXPECT_TRUE(OwnAssertions().empty());
 }
 } // namespace

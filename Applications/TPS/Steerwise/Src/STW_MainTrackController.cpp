@@ -576,11 +576,16 @@ bool MainTrackControllerC::IsMeasDataValid() const
 bool MainTrackControllerC::IsOnKnownPoint() const
 {
     const MainTrackModelC* poModel = GetMainTrackModel();
-    ABL::JobHelperC oJob;
-    ODM::DbDatabaseC* poJob = oJob.Open(ABL::JobHelperC::JUT_DataJob) ? oJob.GetDatabase() : nullptr;
-    if (poModel == nullptr || poJob == nullptr)
+    if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // Without a data job no point of it can be mistaken for the machine's prism.
+    ABL::JobHelperC oJob;
+    ODM::DbDatabaseC* poJob = oJob.Open(ABL::JobHelperC::JUT_DataJob) ? oJob.GetDatabase() : nullptr;
+    if (poJob == nullptr)
+    {
         return false;
     }
     const SensorData::PositionC oMeasured = poModel->GetPositionRecord();

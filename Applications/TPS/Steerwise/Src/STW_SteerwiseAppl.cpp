@@ -85,6 +85,7 @@ void SteerwiseApplC::Start(long lApplicationId)
     {
         m_poMainTrackController = new MainTrackControllerC(m_poConfigModel);
     }
+    UpdateStationInfo(*m_poConfigModel);
     if (!AddController(CTL_MainTrack, m_poMainTrackController, false))
     {
         UTL_ASSERT_TEXT("AddController(CTL_MainTrack, m_poMainTrackController, false)");

@@ -10,6 +10,7 @@ class DbObjectC;
 
 namespace STW
 {
+class ConfigModelC;
 class SteerwiseApplC;
 
 // Tracking measures the reflector's centre: the machine PC is given where it is.
@@ -29,4 +30,11 @@ bool CreateJob(const StringC& strName, unsigned long ulDevice);
 bool JobExists(const StringC& strName, unsigned long ulDevice);
 // The set-up record ("ApplSetup") of a station of the job; null when it has none.
 ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oStation);
+// The tie point of the instrument's set-up, as its set-up record in the measurement job
+// names it (status 1), else none (status 0).
+void ReadStationInfo(ConfigModelC& oModel);
+// The fallback tie point: the data job's first point (status 2), else none.
+void ResetStationInfo(ConfigModelC& oModel);
+// The tie point of the set-up, taken from the data job by its name; else the fallback.
+void UpdateStationInfo(ConfigModelC& oModel);
 } // namespace STW
