@@ -70,7 +70,6 @@ public:
     // The previous value.
     bool SetStopConfirmation(bool bConfirm);
     bool ConfirmStopTracking();
-    long GetMeasState() const { return m_lMeasState; }
     bool IsMeasDataValid() const;
     bool IsOnKnownPoint() const;
 
