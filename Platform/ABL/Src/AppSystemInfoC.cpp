@@ -89,6 +89,10 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<VLineC>();
     AddFrameworkLine<SlopeDistanceLineC>();
     AddFrameworkLine<HeightDifferenceLineC>();
+    AddFrameworkLine<HorizontalDistanceLineC>();
+    AddFrameworkLine<EastLineC>();
+    AddFrameworkLine<NorthLineC>();
+    AddFrameworkLine<HeightLineC>();
     AddFrameworkLine<TargetAimingLineC>();
     AddFrameworkLine<LowVisibilityLineC>();
     AddFrameworkLine<JobSelectLineC>();

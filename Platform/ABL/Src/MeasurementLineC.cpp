@@ -1,6 +1,7 @@
 #include "ABL/MeasurementLineC.h"
 
 #include "ABL/SurveyModelC.h"
+#include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineNumberInputC.h"
 
 #include <cmath>
@@ -11,7 +12,13 @@ namespace
 {
 bool IsDistance(MeasurementLineC::ValueE eValue)
 {
-    return eValue == MeasurementLineC::MV_SlopeDistance || eValue == MeasurementLineC::MV_HeightDifference;
+    return eValue != MeasurementLineC::MV_Hz && eValue != MeasurementLineC::MV_V;
+}
+
+bool IsOfPosition(MeasurementLineC::ValueE eValue)
+{
+    return eValue == MeasurementLineC::MV_East || eValue == MeasurementLineC::MV_North ||
+           eValue == MeasurementLineC::MV_Height;
 }
 } // namespace
 
@@ -32,6 +39,11 @@ void MeasurementLineC::Refresh()
     const SurveyModelC* poModel = GetSurveyModel();
     if (poInput == nullptr)
     {
+        return;
+    }
+    if (IsOfPosition(m_eValue))
+    {
+        ShowPosition(*poInput);
         return;
     }
     if (poModel == nullptr || !poModel->HasCurrentRecord())
@@ -59,6 +71,29 @@ void MeasurementLineC::Refresh()
     case MV_HeightDifference:
         poInput->SetValue(oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV));
         break;
+    case MV_HorizontalDistance:
+        poInput->SetValue(std::abs(oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV)));
+        break;
+    case MV_East:
+    case MV_North:
+    case MV_Height:
+        break;
     }
+}
+
+void MeasurementLineC::ShowPosition(GUI::ComboLineNumberInputC& oInput) const
+{
+    const auto* poPosition = dynamic_cast<const SurveyModelPositionI*>(GetSurveyModel());
+    const SensorData::PositionC oCurrent = poPosition == nullptr ? SensorData::PositionC() : poPosition->GetPositionRecord();
+    const double dValue = m_eValue == MV_East    ? oCurrent.GetEast()
+                          : m_eValue == MV_North ? oCurrent.GetNorth()
+                                                 : oCurrent.GetHeight();
+    const short nNeeded = m_eValue == MV_Height ? 3 : 2;
+    if (oCurrent.GetDimension() < nNeeded || GMP::IsUndefined(dValue))
+    {
+        oInput.SetEmpty();
+        return;
+    }
+    oInput.SetValue(dValue);
 }
 } // namespace ABL

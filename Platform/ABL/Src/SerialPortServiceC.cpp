@@ -82,6 +82,7 @@ struct SerialPortServiceC::PortS
     int nDeviceFd = -1;
     int nApplicationFd = -1;
     DeviceS oDevice;
+    bool bDevice = false;
     SerialPortC* poOpener = nullptr;
     // Bytes the device wrote that the application has not read yet, taken off the line as
     // they arrive, as a port's receive buffer takes them: the application's read is then
@@ -109,51 +110,81 @@ SerialPortServiceC& SerialPortServiceC::Instance()
 
 SerialPortServiceC::~SerialPortServiceC() = default;
 
-bool SerialPortServiceC::AttachDevice(const std::string& strPort, DeviceS oDevice)
+bool SerialPortServiceC::IsBuiltInPort(const std::string& strPort)
 {
-    DetachDevice(strPort);
+    static const char* const apszPORTS[] = {"LX24", "LX25", "LX2400"};
+    return std::find(std::begin(apszPORTS), std::end(apszPORTS), strPort) != std::end(apszPORTS);
+}
+
+SerialPortServiceC::PortS* SerialPortServiceC::MakePort(const std::string& strPort)
+{
     auto poPort = std::make_unique<PortS>();
     poPort->nDeviceFd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (poPort->nDeviceFd < 0 || grantpt(poPort->nDeviceFd) != 0 || unlockpt(poPort->nDeviceFd) != 0)
     {
-        return false;
+        return nullptr;
     }
     const char* pszName = ptsname(poPort->nDeviceFd);
     poPort->nApplicationFd = pszName == nullptr ? -1 : open(pszName, O_RDWR | O_NOCTTY | O_NONBLOCK);
     termios oTerm{};
     if (poPort->nApplicationFd < 0 || tcgetattr(poPort->nApplicationFd, &oTerm) != 0)
     {
-        return false;
+        return nullptr;
     }
     // Raw: no echo, no line editing, no translation of line ends either way.
     cfmakeraw(&oTerm);
     if (tcsetattr(poPort->nApplicationFd, TCSANOW, &oTerm) != 0)
     {
+        return nullptr;
+    }
+    poPort->strName = strPort;
+    return (m_ports[strPort] = std::move(poPort)).get();
+}
+
+bool SerialPortServiceC::AttachDevice(const std::string& strPort, DeviceS oDevice)
+{
+    DetachDevice(strPort);
+    const auto it = m_ports.find(strPort);
+    PortS* poPort = it != m_ports.end() ? it->second.get() : MakePort(strPort);
+    if (poPort == nullptr)
+    {
         return false;
     }
     poPort->oDevice = std::move(oDevice);
-    poPort->strName = strPort;
-    m_ports[strPort] = std::move(poPort);
+    poPort->bDevice = true;
+    // Plugged into a port the application holds open already: the device finds it open.
+    if (poPort->poOpener != nullptr && poPort->oDevice.fnOpenChanged)
+    {
+        poPort->oDevice.fnOpenChanged(true);
+    }
     return true;
 }
 
 void SerialPortServiceC::DetachDevice(const std::string& strPort)
 {
     const auto it = m_ports.find(strPort);
-    if (it == m_ports.end())
+    if (it == m_ports.end() || !it->second->bDevice)
     {
         return;
     }
-    if (it->second->poOpener != nullptr)
+    PortS& oPort = *it->second;
+    if (oPort.poOpener == nullptr)
     {
-        GUI::AppManagerC::Instance().Cancel(it->second->poOpener);
+        m_ports.erase(it);
+        return;
     }
-    m_ports.erase(it);
+    // The application keeps its port open; what the device sent and nobody read goes with it.
+    GUI::AppManagerC::Instance().Cancel(oPort.poOpener);
+    tcflush(oPort.nApplicationFd, TCIOFLUSH);
+    oPort.strUnread.clear();
+    oPort.oDevice = DeviceS();
+    oPort.bDevice = false;
 }
 
 bool SerialPortServiceC::HasDevice(const std::string& strPort) const
 {
-    return m_ports.count(strPort) != 0;
+    const auto it = m_ports.find(strPort);
+    return it != m_ports.end() && it->second->bDevice;
 }
 
 bool SerialPortServiceC::IsOpen(const std::string& strPort) const
@@ -165,7 +196,7 @@ bool SerialPortServiceC::IsOpen(const std::string& strPort) const
 bool SerialPortServiceC::WriteFromDevice(const std::string& strPort, const std::string& strBytes)
 {
     const auto it = m_ports.find(strPort);
-    if (it == m_ports.end())
+    if (it == m_ports.end() || !it->second->bDevice)
     {
         return false;
     }
@@ -242,17 +273,22 @@ void SerialPortServiceC::MoveClockTo(int64_t llMs)
 bool SerialPortServiceC::OpenPort(const std::string& strPort, SerialPortC* poPort)
 {
     const auto it = m_ports.find(strPort);
-    if (it == m_ports.end() || it->second->poOpener != nullptr || poPort == nullptr)
+    PortS* poOpen = it != m_ports.end() ? it->second.get() : nullptr;
+    if (poOpen == nullptr && IsBuiltInPort(strPort))
+    {
+        poOpen = MakePort(strPort);
+    }
+    if (poOpen == nullptr || poOpen->poOpener != nullptr || poPort == nullptr)
     {
         return false;
     }
     // Whatever was on the line before the port opened is nobody's.
-    tcflush(it->second->nApplicationFd, TCIOFLUSH);
-    it->second->strUnread.clear();
-    it->second->poOpener = poPort;
-    if (it->second->oDevice.fnOpenChanged)
+    tcflush(poOpen->nApplicationFd, TCIOFLUSH);
+    poOpen->strUnread.clear();
+    poOpen->poOpener = poPort;
+    if (poOpen->bDevice && poOpen->oDevice.fnOpenChanged)
     {
-        it->second->oDevice.fnOpenChanged(true);
+        poOpen->oDevice.fnOpenChanged(true);
     }
     return true;
 }
@@ -266,6 +302,12 @@ void SerialPortServiceC::ClosePort(SerialPortC* poPort)
         return;
     }
     poOpen->poOpener = nullptr;
+    if (!poOpen->bDevice)
+    {
+        const std::string strName = poOpen->strName;
+        m_ports.erase(strName);
+        return;
+    }
     if (poOpen->oDevice.fnOpenChanged)
     {
         poOpen->oDevice.fnOpenChanged(false);
@@ -275,7 +317,7 @@ void SerialPortServiceC::ClosePort(SerialPortC* poPort)
 bool SerialPortServiceC::WriteFromApplication(SerialPortC* poPort, const char* pBytes, size_t nLength)
 {
     PortS* poOpen = FindOpen(poPort);
-    if (poOpen == nullptr)
+    if (poOpen == nullptr || !poOpen->bDevice)
     {
         return false;
     }
@@ -293,7 +335,7 @@ long SerialPortServiceC::ReadForApplication(SerialPortC* poPort, char* pBuffer, 
 {
     bMoreLeft = false;
     PortS* poOpen = FindOpen(poPort);
-    if (poOpen == nullptr)
+    if (poOpen == nullptr || !poOpen->bDevice)
     {
         return -1;
     }

@@ -102,13 +102,24 @@ bool MeasurementC::StartMeasurement()
     {
     case TPI::MeasDataC::EM_Tracking:
     case TPI::MeasDataC::EM_FastTracking:
+    case TPI::MeasDataC::EM_Lockstep:
     {
-        const bool bFast = oConfig.GetEDMMode() == TPI::MeasDataC::EM_FastTracking;
+        const int nEDMMode = oConfig.GetEDMMode();
         m_eRun = RUN_Tracking;
-        m_nTrackingMode = bFast ? TPI::MeasDataC::MODE_FastTracking : TPI::MeasDataC::MODE_Tracking;
-        m_llDistanceInterval =
-            bFast ? TPI::SimulatedInstrumentC::FAST_TRACKING_DISTANCE_MS : TPI::SimulatedInstrumentC::TRACKING_DISTANCE_MS;
+        m_nTrackingMode =
+            nEDMMode == TPI::MeasDataC::EM_Tracking ? TPI::MeasDataC::MODE_Tracking : TPI::MeasDataC::MODE_FastTracking;
+        // Lockstep measures the distance with every record.
+        m_llDistanceInterval = nEDMMode == TPI::MeasDataC::EM_Lockstep ? TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS
+                               : nEDMMode == TPI::MeasDataC::EM_FastTracking
+                                   ? TPI::SimulatedInstrumentC::FAST_TRACKING_DISTANCE_MS
+                                   : TPI::SimulatedInstrumentC::TRACKING_DISTANCE_MS;
         m_llNextDistance = Now() + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS;
+        // The lock takes up the prism when it is in view.
+        if (TPI::SimulatedInstrumentC::Instance().IsTargetLock())
+        {
+            TPI::SimulatedInstrumentC::Instance().LockIn(Now());
+        }
+        m_bLockLossTold = false;
         Schedule(Now() + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
         SetState(MS_Running);
         return true;
@@ -448,6 +459,29 @@ void MeasurementC::OnTick()
     }
     case RUN_Tracking:
     {
+        if (oInstrument.IsTargetLock() && oInstrument.IsLockLost())
+        {
+            // The lock on the prism is lost: told to the handler once, else tracking ends.
+            const bool bTell = !m_bLockLossTold;
+            m_bLockLossTold = true;
+            if (m_poErrorHandler == nullptr)
+            {
+                StopMeasurement();
+                return;
+            }
+            Schedule(llNow + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
+            if (bTell)
+            {
+                m_poErrorHandler->HandleMeasError(ERR_LockLost, 0);
+            }
+            return;
+        }
+        m_bLockLossTold = false;
+        if (oInstrument.IsInRecordGap(llNow))
+        {
+            Schedule(llNow + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
+            return;
+        }
         const bool bDistance = llNow >= m_llNextDistance;
         if (bDistance)
         {

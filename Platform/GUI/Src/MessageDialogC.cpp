@@ -1,6 +1,7 @@
 #include "GUI/MessageDialogC.h"
 
 #include "GUI/AppManagerC.h"
+#include "GUI/SystemMessagesC.h"
 #include "UTL/Report.h"
 
 namespace GUI
@@ -99,7 +100,9 @@ long MessageDialogC::Run()
 {
     m_lResult = NO_RESULT;
     m_oClosedWith.reset();
+    const long lHandle = SystemMessagesC::Opened(*this);
     const std::optional<KeyC> oAnswer = AppManagerC::Instance().RunModal(*this);
+    SystemMessagesC::Closed(lHandle);
     if (m_oClosedWith)
     {
         m_lResult = *m_oClosedWith;

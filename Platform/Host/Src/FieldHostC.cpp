@@ -39,12 +39,15 @@
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFaultC.h"
 #include "SBL/SimulatedScanningServiceC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbVariantC.h"
 #include "SensorData/AntennaSetupC.h"
 #include "TBL/MeasurementC.h"
 #include "TBL/StationSetupC.h"
 #include "TBL/SurveyControllerC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
+#include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "UTL/JsonText.h"
 #include "UTL/Report.h"
@@ -256,6 +259,61 @@ unsigned long HighestPictureNumber(const fs::path& oFolder)
         }
     }
     return ulHighest;
+}
+
+// SETUP: the station's "ApplSetup" record in the measurement job (method, tie point and
+// the standard deviations found), and the method as the set-up kind of its station record.
+bool WriteApplSetup(const HostCommandC& oCommand)
+{
+    const TPI::InstrumentSetupC oSetup;
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+    if (oSetup.Get() == nullptr || poJob == nullptr)
+    {
+        return false;
+    }
+    const std::vector<double>& vd = oCommand.GetNumbers();
+    const ODM::DbObjectC oStation = poJob->FindPoint(oSetup.Get()->strPointId);
+    if (oStation.IsNull())
+    {
+        return false;
+    }
+    const auto nMethod = static_cast<short>(vd[0]);
+    ODM::DbGenericResultC oStationRecord = poJob->FindRecord(oStation, TBL::StationSetupC::STATION_TABLE);
+    if (!oStationRecord.IsNull())
+    {
+        oStationRecord.SetField("SetupKind", ODM::DbVariantC(ODM::VT_Short, nMethod, 0));
+    }
+    // One set-up record a station, holding what the last SETUP gave.
+    ODM::DbGenericResultC oRecord = poJob->FindRecord(oStation, "ApplSetup");
+    if (oRecord.IsNull())
+    {
+        oRecord = poJob->CreateRecord(oStation, "ApplSetup");
+    }
+    for (const std::string& strKey : oRecord.GetFieldKeys())
+    {
+        oRecord.RemoveField(strKey.c_str());
+    }
+    oRecord.SetField("SetupMethod", ODM::DbVariantC(ODM::VT_Short, nMethod, 0));
+    size_t nAt = 1;
+    if (!oCommand.GetName().empty())
+    {
+        const StringC strTiePoint = StringC::FromUtf8(oCommand.GetName());
+        oRecord.SetField("TiePoint", ODM::DbVariantC(ODM::VT_WText, strTiePoint.GetWStr(), -1));
+        if (vd.size() == 3 || vd.size() == 7)
+        {
+            oRecord.SetField("TieReflHeight", ODM::DbVariantC(ODM::VT_Double, vd[1], ODM::UK_Length));
+            oRecord.SetField("TieAddConst", ODM::DbVariantC(ODM::VT_Double, vd[2], ODM::UK_Length));
+            nAt = 3;
+        }
+    }
+    if (vd.size() >= nAt + 4)
+    {
+        oRecord.SetField("_STP_StdDevEast", ODM::DbVariantC(ODM::VT_Double, vd[nAt], ODM::UK_Length));
+        oRecord.SetField("_STP_StdDevNorth", ODM::DbVariantC(ODM::VT_Double, vd[nAt + 1], ODM::UK_Length));
+        oRecord.SetField("_STP_StdDevHt", ODM::DbVariantC(ODM::VT_Double, vd[nAt + 2], ODM::UK_Length));
+        oRecord.SetField("_STP_StdDevHzOri", ODM::DbVariantC(ODM::VT_Double, vd[nAt + 3] * RAD_PER_GON, ODM::UK_Angle));
+    }
+    return true;
 }
 } // namespace
 
@@ -615,6 +673,10 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Station:
         case HostCommandC::CMD_Prism:
         case HostCommandC::CMD_Move:
+        case HostCommandC::CMD_Gap:
+        case HostCommandC::CMD_Block:
+        case HostCommandC::CMD_Compensator:
+        case HostCommandC::CMD_Setup:
         case HostCommandC::CMD_Ground:
         case HostCommandC::CMD_Fail:
         case HostCommandC::CMD_Rover:
@@ -765,6 +827,34 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         }
         oInstrument.MovePrism({vd[0], vd[1], vd[2]}, llNow, static_cast<int64_t>(vd[3]));
         break;
+    case HostCommandC::CMD_Gap:
+        oInstrument.SetRecordGap(llNow, static_cast<int64_t>(vd[0]));
+        break;
+    case HostCommandC::CMD_Block:
+        oInstrument.BlockSight(llNow, static_cast<int64_t>(vd[0]));
+        break;
+    case HostCommandC::CMD_Setup:
+        try
+        {
+            return WriteApplSetup(oCommand);
+        }
+        catch (const ODM::DbErrorC&)
+        {
+            return false;
+        }
+    case HostCommandC::CMD_Compensator:
+    {
+        TPI::SimulatedInstrumentC::CompensatorS oCompensator;
+        oCompensator.nStatus = static_cast<int>(vd[0]);
+        if (vd.size() > 1)
+        {
+            oCompensator.oInclinations =
+                std::make_pair(vd[1] * RAD_PER_GON, (vd.size() > 2 ? vd[2] : 0.0) * RAD_PER_GON);
+        }
+        oInstrument.SetCompensator(oCompensator);
+        TPI::Sensor()->AnnounceCompensatorStatus();
+        break;
+    }
     case HostCommandC::CMD_Ground:
         oInstrument.SetGround(vd[0]);
         break;

@@ -38,6 +38,13 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "sets the instrument up (orientation in gon)"},
     {"PRISM", ARG_Words, HostCommandC::CMD_Prism, "PRISM <E> <N> <H> [<rh>]", "puts the prism's pole foot there"},
     {"MOVE", ARG_Words, HostCommandC::CMD_Move, "MOVE <E> <N> <H> <ms>", "walks the prism there in that time"},
+    {"GAP", ARG_Words, HostCommandC::CMD_Gap, "GAP <ms>", "the tracking instrument sends no records for that long, keeping its lock"},
+    {"BLOCK", ARG_Words, HostCommandC::CMD_Block, "BLOCK <ms>",
+     "something comes between instrument and prism for that long: the lock is lost now"},
+    {"SETUP", ARG_Words, HostCommandC::CMD_Setup, "SETUP <method> [<tie point> [<rh> <constant>]] [SIGMA <sE> <sN> <sH> <sHz>]",
+     "the set-up record of the station: its method, tie point and standard deviations (metres, gon)"},
+    {"COMPENSATOR", ARG_Words, HostCommandC::CMD_Compensator, "COMPENSATOR <status> [<along> <across>]",
+     "the compensator reports its status (1 in range) and its inclinations (gon)"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
     {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|SCAN | FAIL FIELD <n> | FAIL CONVERT <code>",
      "the next distance, store, positioning, conversion (with the converter's error code), initialisation, prism search or point deletion fails; the nth field written from now"},
@@ -160,6 +167,9 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Station, 4, 5, 3, "the instrument height"},
     {HostCommandC::CMD_Prism, 3, 4, 3, "the reflector height"},
     {HostCommandC::CMD_Move, 4, 4, 3, "the time"},
+    {HostCommandC::CMD_Gap, 1, 1, 0, "the time"},
+    {HostCommandC::CMD_Block, 1, 1, 0, "the time"},
+    {HostCommandC::CMD_Compensator, 1, 3, 0, "the status"},
     {HostCommandC::CMD_Ground, 1, 1, -1, nullptr},
     {HostCommandC::CMD_Target, 3, 4, 3, "the reflector height"},
     {HostCommandC::CMD_Aim, 0, 0, -1, nullptr},
@@ -405,6 +415,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return ParseTunnel(eKind, vstrWords, strUsage, strLine);
     }
+    if (eKind == CMD_Setup)
+    {
+        return ParseSetup(vstrWords, strUsage, strLine);
+    }
     if (eKind == CMD_Capability)
     {
         const std::pair<const char*, double> aBits[] = {{"2", 2.0}, {"8", 8.0}, {"16", 16.0}, {"0X800000", 8388608.0}};
@@ -512,6 +526,44 @@ HostCommandC HostCommandC::CheckRod(HostCommandC oCommand, const std::string& st
     if (vd.size() > 7 && !(vd[7] > 0.0 && vd[6] > vd[7]))
     {
         return Invalid("the rod needs d12 > d13 > 0", strLine);
+    }
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParseSetup(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                      const std::string& strLine)
+{
+    HostCommandC oCommand(CMD_Setup);
+    std::vector<std::string> vstrRest = vstrWords;
+    const auto itSigma = std::find_if(vstrRest.begin(), vstrRest.end(),
+                                      [](const std::string& strWord) { return Upper(strWord) == "SIGMA"; });
+    std::vector<std::string> vstrSigma(itSigma == vstrRest.end() ? itSigma : itSigma + 1, vstrRest.end());
+    const bool bSigma = itSigma != vstrRest.end();
+    vstrRest.erase(itSigma, vstrRest.end());
+    // The method, then the tie point's id and, with it, its reflector height and constant.
+    if (vstrRest.empty() || vstrRest.size() == 3 || vstrRest.size() > 4 || (bSigma && vstrSigma.size() != 4))
+    {
+        return Invalid(strUsage, strLine);
+    }
+    if (vstrRest.size() > 1)
+    {
+        oCommand.m_strName = vstrRest[1];
+        vstrRest.erase(vstrRest.begin() + 1);
+    }
+    vstrRest.insert(vstrRest.end(), vstrSigma.begin(), vstrSigma.end());
+    for (const std::string& strWord : vstrRest)
+    {
+        const std::optional<double> oNumber = UTL::ReadNumber(strWord);
+        if (!oNumber)
+        {
+            return Invalid("not a number: " + Shown(strWord, strWord.size(), MAX_SHOWN_WORD) + "; " + strUsage, strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oNumber);
+    }
+    const double dMethod = oCommand.m_vdNumbers.front();
+    if (dMethod != std::floor(dMethod) || dMethod < 0.0 || dMethod > 99.0)
+    {
+        return Invalid("the method is a whole number; " + strUsage, strLine);
     }
     return oCommand;
 }

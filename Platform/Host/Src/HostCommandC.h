@@ -21,6 +21,10 @@ public:
         CMD_Station,
         CMD_Prism,
         CMD_Move,
+        CMD_Gap,
+        CMD_Block,
+        CMD_Compensator,
+        CMD_Setup,
         CMD_Ground,
         CMD_Fail,
         // The simulated receiver's world and the measuring sensor.
@@ -137,6 +141,11 @@ private:
     static HostCommandC ParseWorld(KindE eKind, const std::string& strRest, const std::string& strLine);
     // The rod's geometry checked: a tilt below 100 gon, L > d12 > 0 and d12 > d13 > 0.
     static HostCommandC CheckRod(HostCommandC oCommand, const std::string& strLine);
+    // SETUP: GetNumbers holds the method, then the tie point's reflector height and
+    // constant when given (GetName the tie point, empty for none), then the four standard
+    // deviations when SIGMA gives them.
+    static HostCommandC ParseSetup(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                   const std::string& strLine);
     static HostCommandC ParseTunnel(KindE eKind, const std::vector<std::string>& vstrWords, const std::string& strUsage,
                                     const std::string& strLine);
     static HostCommandC ParseInstrument(const std::vector<std::string>& vstrWords, const std::string& strUsage,

@@ -113,7 +113,7 @@ bool MeasConfigC::SetEDMKind(int nKind)
 
 bool MeasConfigC::SetEDMMode(int nMode)
 {
-    if (nMode < MeasDataC::EM_Standard || nMode > MeasDataC::EM_Averaging)
+    if ((nMode < MeasDataC::EM_Standard || nMode > MeasDataC::EM_Averaging) && nMode != MeasDataC::EM_Lockstep)
     {
         return false;
     }

@@ -1,7 +1,10 @@
 #include "TPI/SensorC.h"
 
 #include "CPI/ResultCodes.h"
+#include "GUI/ClockC.h"
+#include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
+#include "TPI/SimulatedInstrumentC.h"
 
 namespace TPI
 {
@@ -70,9 +73,39 @@ bool SensorC::GetInclinations(int nMode, double& dAlong, double& dAcross) const
     return true;
 }
 
+bool SensorC::IsLocked() const
+{
+    return SimulatedInstrumentC::Instance().IsLocked(GUI::ClockC::Instance().GetMilliseconds());
+}
+
+bool SensorC::IsLockPossible() const
+{
+    return SimulatedInstrumentC::Instance().IsPrismInView(GUI::ClockC::Instance().GetMilliseconds());
+}
+
+int SensorC::GetCompensatorStatus() const
+{
+    return SimulatedInstrumentC::Instance().GetCompensator().nStatus;
+}
+
+void SensorC::AnnounceCompensatorStatus()
+{
+    m_oCompensatorSubject.Notify(GetCompensatorStatus(), 0);
+}
+
 bool SensorC::IsTracking() const
 {
-    return false;
+    // Following the prism: a measurement runs in one of the continuous EDM modes.
+    const int nEDMMode = MeasConfigC().GetEDMMode();
+    return SimulatedInstrumentC::Instance().GetMeasurementState() != 1 &&
+           (nEDMMode == MeasDataC::EM_Tracking || nEDMMode == MeasDataC::EM_FastTracking ||
+            nEDMMode == MeasDataC::EM_Lockstep);
+}
+
+bool SensorC::GetInstrumentId(StringC& strId) const
+{
+    strId = StringC(L"SIM01");
+    return true;
 }
 
 int SensorC::GetAutomationState() const

@@ -70,6 +70,9 @@ void SimulatedInstrumentC::Reset()
     m_bTargetLock = true;
     m_bSubPixel = false;
     m_oForcedAutomation.reset();
+    m_oRecordGap = {0, 0};
+    m_oSightBlock = {0, 0};
+    m_bLockLost = false;
     m_bLaser = false;
     std::fill(std::begin(m_adTargetOffsets), std::end(m_adTargetOffsets), 0.0);
     m_oLastDistance.reset();

@@ -11,6 +11,10 @@ namespace
 constexpr uint16_t ID_MPCOk = 0x2301;
 // The total station's commands, which the machine PC answers.
 constexpr uint16_t TS_COMMANDS = 0x1100;
+// The total station acknowledges these once carried out, without the acknowledged header.
+constexpr uint16_t ID_SteerwiseOk = 0x1301;
+constexpr uint16_t ID_StopSteerwise = 0x210F;
+constexpr uint16_t ID_ShutdownInstrument = 0x2113;
 
 bool ParseHexId(const std::string& str, uint16_t& unId)
 {
@@ -36,6 +40,7 @@ void SimulatedMachinePcC::Reset()
     m_llDelayMs = DEFAULT_DELAY_MS;
     m_oLastFrame.reset();
     m_mapReplies.clear();
+    m_mapSentIds.clear();
     m_strReceived.clear();
     m_voLog.clear();
 }
@@ -140,6 +145,13 @@ void SimulatedMachinePcC::OnReceived(const std::string& strBytes)
         oEntry.llMs = GUI::ClockC::Instance().GetMilliseconds();
         oEntry.bFromTs = true;
         oEntry.oItem = oItem;
+        MachinePcCodecC::FrameS& oFrame = oEntry.oItem.oFrame;
+        const auto itCommand = m_mapSentIds.find(oFrame.ucAnswerTo);
+        if (oItem.bFrame && oFrame.unId == ID_SteerwiseOk && oFrame.strData.empty() && itCommand != m_mapSentIds.end() &&
+            (itCommand->second == ID_StopSteerwise || itCommand->second == ID_ShutdownInstrument))
+        {
+            oFrame.bLayoutValid = true;
+        }
         m_voLog.push_back(oEntry);
         if (oItem.bFrame && oItem.oFrame.bChecksumValid && (oItem.oFrame.unId & 0xFF00) == TS_COMMANDS)
         {
@@ -190,6 +202,10 @@ void SimulatedMachinePcC::Log(bool bFromTs, std::string strBytes)
         oEntry.llMs = GUI::ClockC::Instance().GetMilliseconds();
         oEntry.bFromTs = bFromTs;
         oEntry.oItem = oItem;
+        if (!bFromTs && oItem.bFrame)
+        {
+            m_mapSentIds[oItem.oFrame.ucSeqNo] = oItem.oFrame.unId;
+        }
         m_voLog.push_back(oEntry);
     }
 }

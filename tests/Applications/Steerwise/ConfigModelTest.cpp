@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,7 +28,8 @@ protected:
     void SetUp() override
     {
         m_oFolder = std::filesystem::temp_directory_path() /
-                    ("stw-config-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("stw-config-" + std::to_string(::getpid()) + "-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_oFolder);
         std::filesystem::create_directories(m_oFolder);
         ConfigSetArchiveC::SetSettingsFolder(m_oFolder.string());

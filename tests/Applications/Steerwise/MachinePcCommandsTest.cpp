@@ -7,6 +7,7 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "SensorData/SimulatedMachinePcC.h"
+#include "MachinePcOnPort.h"
 #include "STW_SteerwiseAppl.h"
 #include "TPI/SimulatedInstrumentC.h"
 
@@ -19,7 +20,6 @@
 namespace
 {
 using MachinePc = SensorData::SimulatedMachinePcC;
-using Service = ABL::SerialPortServiceC;
 
 class MachinePcCommandsTest : public ::testing::Test
 {
@@ -33,36 +33,21 @@ protected:
         m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
         GUI::ClockC::Instance().SetVirtual(true);
         TPI::SimulatedInstrumentC::Instance().Reset();
-        MachinePc& o = MachinePc::Instance();
-        o.Reset();
-        Service::DeviceS oDevice;
-        oDevice.fnReceive = [](const std::string& str) { MachinePc::Instance().OnReceived(str); };
-        ASSERT_TRUE(Service::Instance().AttachDevice("LX25", oDevice));
-        o.SetPort("LX25");
-        o.SetSender([](const std::string& str) { return Service::Instance().WriteFromDevice("LX25", str); });
-        o.SetScheduler([](int64_t llDue, std::function<void()> fnWork) {
-            Service::Instance().PostDeviceWork(llDue, std::move(fnWork));
-        });
+        MachinePcOnPort::Plug("LX25");
         GUI::AppManagerC::Instance().StartApplication(new STW::SteerwiseApplC(), STW::SteerwiseApplC::APP_ID);
         GUI::AppManagerC::Instance().DispatchEvents();
     }
     void TearDown() override
     {
         GUI::AppManagerC::Instance().DeleteApplications();
-        Service::Instance().DetachDevice("LX25");
-        MachinePc::Instance().Reset();
-        MachinePc::Instance().SetSender(nullptr);
-        MachinePc::Instance().SetScheduler(nullptr);
-        GUI::AppManagerC::Instance().DispatchEvents();
+        MachinePcOnPort::Unplug("LX25");
         TPI::SimulatedInstrumentC::Instance().Reset();
         GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
         std::filesystem::remove_all(m_oRoot);
     }
     static void Send(const char* pszMessage, const std::vector<std::string>& vstrValues = {})
     {
-        std::string strError;
-        ASSERT_TRUE(MachinePc::Instance().Send(pszMessage, vstrValues, strError)) << strError;
-        GUI::AppManagerC::Instance().AdvanceClock(100);
+        MachinePcOnPort::Send(pszMessage, vstrValues);
     }
     // The frames of both sides as "TS|MPC name answer-to"; the total station's events unasked left out.
     static std::vector<std::string> Log()

@@ -6,9 +6,12 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "SensorData/SimulatedMachinePcC.h"
+#include "MachinePcOnPort.h"
 #include "STW_ComPerform.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +24,6 @@
 namespace
 {
 using MachinePc = SensorData::SimulatedMachinePcC;
-using Service = ABL::SerialPortServiceC;
 
 class AckLinkC : public STW::ComPerformC
 {
@@ -47,26 +49,13 @@ protected:
     {
         m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
         GUI::ClockC::Instance().SetVirtual(true);
-        MachinePc& o = MachinePc::Instance();
-        o.Reset();
-        Service::DeviceS oDevice;
-        oDevice.fnReceive = [](const std::string& str) { MachinePc::Instance().OnReceived(str); };
-        ASSERT_TRUE(Service::Instance().AttachDevice("LX25", oDevice));
-        o.SetPort("LX25");
-        o.SetSender([](const std::string& str) { return Service::Instance().WriteFromDevice("LX25", str); });
-        o.SetScheduler([](int64_t llDue, std::function<void()> fnWork) {
-            Service::Instance().PostDeviceWork(llDue, std::move(fnWork));
-        });
+        MachinePcOnPort::Plug("LX25");
         m_poLink = std::make_unique<AckLinkC>();
     }
     void TearDown() override
     {
         m_poLink.reset();
-        Service::Instance().DetachDevice("LX25");
-        MachinePc::Instance().Reset();
-        MachinePc::Instance().SetSender(nullptr);
-        MachinePc::Instance().SetScheduler(nullptr);
-        GUI::AppManagerC::Instance().DispatchEvents();
+        MachinePcOnPort::Unplug("LX25");
         GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
     }
     static void Send(const char* pszMessage, const std::vector<std::string>& vstrValues = {})
@@ -156,7 +145,9 @@ TEST_F(MachinePcLinkTest, TheTotalStationsCommandsAreAnsweredAfterTheMachinePcsD
 // apart from both codecs; a capture with one byte changed fails it.
 TEST_F(MachinePcLinkTest, TheCaptureOfAnExchangeHoldsOnlyWholeFramesOfTheProtocol)
 {
-    const std::filesystem::path oFolder = std::filesystem::temp_directory_path() / "stw-capture";
+    // A folder of this run's own: another run of the tests may capture at the same time.
+    const std::filesystem::path oFolder =
+        std::filesystem::temp_directory_path() / ("stw-capture-" + std::to_string(::getpid()));
     std::filesystem::remove_all(oFolder);
     ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(oFolder.string()));
     Send("C_TestSteerwise");

@@ -106,6 +106,25 @@ TEST_F(PredictionTest, SampleTimesAreWholeMilliseconds)
     EXPECT_NEAR(oPrediction.GetLastTime(), Day(201.2), 1e-10);
 }
 
+// The instrument's times are whole milliseconds turned into days, which may come back a
+// hair short of their millisecond: each keeps its millisecond, and a machine at 2 m/s is
+// predicted on its way.
+TEST_F(PredictionTest, WholeMillisecondsInDaysKeepTheirMillisecond)
+{
+    constexpr double dEIGHT_HOURS_MS = 20454.0 * 8.64e7 + 8.0 * 3.6e6;
+    STW::PredictionC oPrediction;
+    oPrediction.SetSize(10);
+    for (int i = 0; i < 10; ++i)
+    {
+        const double dMs = dEIGHT_HOURS_MS + 100.0 * (i + 1);
+        oPrediction.AddValue(40.0 + 0.2 * (i + 1), dMs / 8.64e7);
+    }
+    EXPECT_EQ(oPrediction.GetAverageInterval(), 100);
+    double dValue = 0.0;
+    ASSERT_TRUE(oPrediction.Predict((dEIGHT_HOURS_MS + 1500.0) / 8.64e7, 2, dValue));
+    EXPECT_NEAR(dValue, 43.0, 1e-5);
+}
+
 TEST_F(PredictionTest, CubicOfFiftySamples)
 {
     auto fnCubic = [](double dMs) {

@@ -33,6 +33,8 @@ LAYOUTS = {
     0x2201: [8, 8, 10, 3, 8, 8], 0x2202: [8], 0x2203: [8], 0x2204: [], 0x2301: ['h'],
 }
 SIZES = {1: 2, 3: 2, 4: 2, 5: 4, 6: 4, 8: 8}
+# The stop and the shutdown are acknowledged once carried out, without data.
+LATE_ACKNOWLEDGED = (0x210F, 0x2113)
 
 
 def layout_fits(codes, data):
@@ -98,7 +100,7 @@ def cut_frames(stream, side, faults):
     return frames
 
 
-def check_frame(side, offset, frame, faults):
+def check_frame(side, offset, frame, faults, commands):
     where = '%s frame at byte %d' % (side, offset)
     length = frame[2] | frame[3] << 8
     if frame[4] != 0xCC:
@@ -114,7 +116,10 @@ def check_frame(side, offset, frame, faults):
         faults.append('%s: header %s' % (where, header.hex()))
     msg_id = header[3] | header[4] << 8
     data = frame[16:length]
-    if msg_id in LAYOUTS and not layout_fits(LAYOUTS[msg_id], data):
+    layout = LAYOUTS.get(msg_id)
+    if msg_id == 0x1301 and commands.get(header[6]) in LATE_ACKNOWLEDGED:
+        layout = []
+    if layout is not None and not layout_fits(layout, data):
         faults.append('%s: 0x%04X does not hold its parameters' % (where, msg_id))
     elif msg_id not in LAYOUTS and side == 'TS':
         faults.append('%s: 0x%04X is no id of the protocol' % (where, msg_id))
@@ -132,12 +137,16 @@ def main(paths):
             continue
         sent = {'TS': set(), 'DEV': set()}
         checked = {}
+        # The machine PC's commands by their numbers, for the answers that depend on them.
+        commands = {}
         for side in ('DEV', 'TS'):
             checked[side] = []
             for offset, frame in cut_frames(streams[side], side, faults):
-                checked[side].append((frame,) + check_frame(side, offset, frame, faults))
+                checked[side].append((frame,) + check_frame(side, offset, frame, faults, commands))
                 sent[side].add(frame[13])
                 count += 1
+            if side == 'DEV':
+                commands = {seq: msg_id for _, msg_id, seq, _ in checked['DEV']}
         expected = None
         earlier = set()
         for frame, msg_id, seq, answers in checked['TS']:

@@ -130,6 +130,60 @@ TEST_F(SerialPortTest, APortWhoseDeviceWentReadsAndWritesNothing)
     EXPECT_FALSE(oPort.Write("C\r", 2));
     EXPECT_FALSE(Service::Instance().WriteFromDevice("RS232", "x"));
 }
+// The controller's built-in ports open with nothing plugged in: a device plugged in later, or
+// one replacing another, finds the port open and talks to the application that holds it.
+TEST(SerialPortLateDeviceTest, ADevicePluggedIntoAnOpenPortTalksToItsApplication)
+{
+    Service& oService = Service::Instance();
+    ABL::SerialPortC oPort(1024);
+    ReaderC oReader(oPort, 256);
+    for (const wchar_t* pszPort : {L"KV42", L"RS232"})
+    {
+        EXPECT_FALSE(ABL::SerialPortC(1024).Open(pszPort)) << "not built in: there only with a device";
+    }
+    ASSERT_TRUE(oPort.Open(L"LX25"));
+    EXPECT_TRUE(oService.IsOpen("LX25"));
+    EXPECT_FALSE(oService.HasDevice("LX25"));
+    EXPECT_FALSE(oPort.Write("x", 1)) << "nobody on the line";
+    EXPECT_FALSE(oService.WriteFromDevice("LX25", "x"));
+
+    for (const char* pszDevice : {"first", "second"})
+    {
+        SCOPED_TRACE(pszDevice);
+        std::string strReceived;
+        std::vector<bool> vbOpen;
+        Service::DeviceS oDevice;
+        oDevice.fnReceive = [&](const std::string& strBytes) { strReceived += strBytes; };
+        oDevice.fnOpenChanged = [&](bool bOpen) { vbOpen.push_back(bOpen); };
+        ASSERT_TRUE(oService.AttachDevice("LX25", oDevice));
+        EXPECT_EQ(vbOpen, std::vector<bool>{true});
+        oReader.m_vstrChunks.clear();
+        ASSERT_TRUE(oService.WriteFromDevice("LX25", std::string("\x02\x00\xff", 3)));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(oReader.m_vstrChunks, std::vector<std::string>{std::string("\x02\x00\xff", 3)});
+        ASSERT_TRUE(oPort.Write(pszDevice, 5));
+        EXPECT_EQ(strReceived, std::string(pszDevice, 5));
+        // Unread bytes go with the device that sent them.
+        ASSERT_TRUE(oService.WriteFromDevice("LX25", "gone"));
+        oService.DetachDevice("LX25");
+        EXPECT_TRUE(oService.IsOpen("LX25"));
+        EXPECT_EQ(GUI::AppManagerC::Instance().GetPendingEventCount(), 0u);
+    }
+    oPort.Close();
+    EXPECT_FALSE(oService.IsOpen("LX25"));
+    // Closed again with nothing plugged in, the port opens anew as at first.
+    ASSERT_TRUE(oPort.Open(L"LX25"));
+    Service::DeviceS oLast;
+    std::vector<bool> vbOpen;
+    oLast.fnOpenChanged = [&](bool bOpen) { vbOpen.push_back(bOpen); };
+    ASSERT_TRUE(oService.AttachDevice("LX25", oLast));
+    oPort.Close();
+    EXPECT_EQ(vbOpen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(oService.HasDevice("LX25")) << "the device stays when the application closes";
+    oService.DetachDevice("LX25");
+    EXPECT_FALSE(oService.HasDevice("LX25"));
+}
+
 // A wait for data runs the devices' timed work in time order, the clock moved on to each,
 // and ends at the first byte; the application's own timed work waits until it returns.
 TEST_F(SerialPortTest, AWaitRunsTheDevicesTimedWorkAndEndsAtTheFirstByte)

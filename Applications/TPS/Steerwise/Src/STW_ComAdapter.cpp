@@ -23,7 +23,7 @@ ComAdapterC::ComAdapterC()
     {
         m_apoHooks[n] = std::make_unique<GUI::EventReceiverC>(apfnHooks[n], this);
         m_apoPorts[n] = std::make_unique<ABL::SerialPortC>(usPORT_BUFFER);
-        // A port without a machine PC behind it stays closed and never brings an event.
+        // Open whether a machine PC is plugged in yet or not: one plugged in later is heard.
         m_apoPorts[n]->Open(apszPORT_NAMES[n]);
         m_apoHooks[n]->Connect(m_apoPorts[n]->GetEventId());
     }
@@ -47,7 +47,7 @@ bool ComAdapterC::Send(const ComProtocolC& oMessage)
     }
     if (oMessage.IsIncomplete())
     {
-        UTL_LOG(9, "Send: message 0x%04X lacks a parameter, not sent\n", oMessage.GetMsgId());
+        UTL_LOG(UTL::LOG_Info, "Send: message 0x%04X lacks a parameter, not sent\n", oMessage.GetMsgId());
         return false;
     }
     const ComFrameC oFrame(oMessage);
@@ -56,7 +56,7 @@ bool ComAdapterC::Send(const ComProtocolC& oMessage)
     const bool bWritten = m_poActivePort->Write(reinterpret_cast<const char*>(pBytes), unCount);
     if (bWritten)
     {
-        UTL_LOG(6, "Message sent\n");
+        UTL_LOG(UTL::LOG_Debug, "Message sent\n");
     }
     return bWritten;
 }
@@ -126,7 +126,7 @@ void ComAdapterC::OnPortEventLX2400()
 
 void ComAdapterC::OnPortEvent(size_t nPort)
 {
-    UTL_LOG(6, "Message event received\n");
+    UTL_LOG(UTL::LOG_Debug, "Message event received\n");
     ABL::SerialPortC* poPort = m_apoPorts[nPort].get();
     // Once one port carries the traffic the others are not listened to.
     if ((m_poActivePort != nullptr && m_poActivePort != poPort) || m_bBusy)

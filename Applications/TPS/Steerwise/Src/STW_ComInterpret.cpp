@@ -1,9 +1,18 @@
 #include "STW_ComInterpret.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/JobHelperC.h"
+#include "ABL/ReportDbError.h"
+#include "GMP/Point3DC.h"
 #include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbVariantC.h"
 #include "STW_SteerwiseAppl.h"
+#include "TBL/StationSetupC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SensorC.h"
 #include "STW_Util.h"
 #include "UTL/Report.h"
 
@@ -59,12 +68,17 @@ bool ComInterpretC::Answer(const ComMessageC& oRequest, uint16_t unAnswerId)
     return SendLogged(oAnswer);
 }
 
-bool ComInterpretC::HandleTestSteerwise(const ComMessageC& oRequest)
+bool ComInterpretC::Acknowledge(const ComMessageC& oRequest)
 {
-    LogCommand(oRequest);
     ComMessageC oAnswer(oRequest, true);
     oAnswer.PackA_SteerwiseOk(oRequest);
     return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::HandleTestSteerwise(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    return Acknowledge(oRequest);
 }
 
 bool ComInterpretC::HandleStartSteerwise(const ComMessageC& oRequest)
@@ -99,7 +113,7 @@ bool ComInterpretC::SendPendingAnswer(uint16_t unCommandId, uint16_t unAnswerId)
     if (bSent)
     {
         const char* pszName = GetMsgIdName(unAnswerId);
-        UTL_LOG(9, "Async response %s sent\n", pszName != nullptr ? pszName : "?");
+        UTL_LOG(UTL::LOG_Info, "Async response %s sent\n", pszName != nullptr ? pszName : "?");
     }
     return bSent;
 }
@@ -141,6 +155,176 @@ bool ComInterpretC::HandleGetJobInfo(const ComMessageC& oRequest)
     ComMessageC oAnswer(oRequest, true);
     oAnswer.PackD_JobInfo(ucFound, ucFlag, strText, dValue);
     return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::AnswerNotReady(const ComMessageC& oRequest, int32_t lState)
+{
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackE_InstrumentNotReady(static_cast<uint8_t>(lState));
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::GetInitData(InitDataS& oInit)
+{
+    if (!TPI::Sensor()->GetInstrumentId(oInit.strInstrumentId))
+    {
+        oInit.strInstrumentId = StringC();
+    }
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    if (poSetup == nullptr)
+    {
+        return false;
+    }
+    oInit.strStationId = poSetup->strPointId;
+    oInit.dEast = poSetup->oStation.GetEast();
+    oInit.dNorth = poSetup->oStation.GetNorth();
+    oInit.dHeight = poSetup->oStation.GetHeight();
+    oInit.dFurtherValue = poSetup->dScaleFactor;
+    return true;
+}
+
+bool ComInterpretC::HandleInitInstrument(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    InitDataS oInit;
+    if (!GetInitData(oInit))
+    {
+        return Answer(oRequest, MID_E_InstrumentError);
+    }
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackD_InitInfo(oInit);
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::GetSetupData(SetupDataS& oSetupData)
+{
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    if (poSetup == nullptr)
+    {
+        return false;
+    }
+    oSetupData = SetupDataS();
+    oSetupData.strStationId = poSetup->strPointId;
+    oSetupData.dEast = poSetup->oStation.GetEast();
+    oSetupData.dNorth = poSetup->oStation.GetNorth();
+    oSetupData.dHeight = poSetup->oStation.GetHeight();
+    oSetupData.dFurtherValue = poSetup->dScaleFactor;
+    oSetupData.dInstrumentHeight = static_cast<double>(poSetup->fInstrumentHeight);
+    try
+    {
+        ABL::JobHelperC oJob;
+        if (!oJob.Open(ABL::JobHelperC::JUT_MeasJob))
+        {
+            return true;
+        }
+        const ODM::DbObjectC oStation = oJob.GetDatabase()->FindPoint(poSetup->strPointId);
+        ODM::DbVariantC oValue;
+        const ODM::DbGenericResultC oStationRecord =
+            oStation.IsNull() ? ODM::DbGenericResultC() : oJob.GetDatabase()->FindRecord(oStation, TBL::StationSetupC::STATION_TABLE);
+        if (!oStationRecord.IsNull() && oStationRecord.GetField("SetupKind", oValue))
+        {
+            oSetupData.ulSetupKind = static_cast<uint32_t>(oValue.GetShort());
+        }
+        const ODM::DbGenericResultC oApplSetup = FindApplSetup(*oJob.GetDatabase(), oStation);
+        if (oApplSetup.IsNull())
+        {
+            return true;
+        }
+        const struct
+        {
+            const char* pszField;
+            uint8_t ucFlag;
+            double& dValue;
+        } aFields[] = {{"_STP_StdDevEast", SDF_East, oSetupData.dStdDevEast},
+                       {"_STP_StdDevNorth", SDF_North, oSetupData.dStdDevNorth},
+                       {"_STP_StdDevHt", SDF_Height, oSetupData.dStdDevHeight},
+                       {"_STP_StdDevHzOri", SDF_HzOrientation, oSetupData.dStdDevHzOrientation}};
+        for (const auto& oField : aFields)
+        {
+            if (oApplSetup.GetField(oField.pszField, oValue))
+            {
+                oSetupData.ucStdDevFlags = static_cast<uint8_t>(oSetupData.ucStdDevFlags | oField.ucFlag);
+                oField.dValue = oValue.GetDouble();
+            }
+        }
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, false);
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+}
+
+bool ComInterpretC::HandleGetSetupResults(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SetupDataS oSetup;
+    if (!GetSetupData(oSetup))
+    {
+        return Answer(oRequest, MID_E_InstrumentError);
+    }
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackD_SetupResults(oSetup);
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::HandleTrackingStart(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready)
+    {
+        return AnswerNotReady(oRequest, lState);
+    }
+    return poAppl->StartTracking() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_TrackingNotStarted);
+}
+
+bool ComInterpretC::HandleStartTrackingAtPos(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    ComMessageC oCopy(oRequest);
+    GridPositionS oPos;
+    oCopy.UnpackC_StartTrackingAtPos(oPos);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready)
+    {
+        return AnswerNotReady(oRequest, lState);
+    }
+    return poAppl->StartTrackingAtPosition(GMP::Point3DC(oPos.dEast, oPos.dNorth, oPos.dHeight))
+               ? Acknowledge(oRequest)
+               : Answer(oRequest, MID_E_TrackingNotStarted);
+}
+
+bool ComInterpretC::HandleTrackingStop(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready && lState != SteerwiseApplC::ST_Tracking)
+    {
+        return Answer(oRequest, MID_E_StateFailure);
+    }
+    return poAppl->StopTracking() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_CmdFailed);
+}
+
+bool ComInterpretC::HandleTiepointCheck(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready)
+    {
+        ComMessageC oAnswer(oRequest, true);
+        oAnswer.PackE_InstrumentNotReady(static_cast<uint8_t>(lState));
+        return SendAsync(oAnswer);
+    }
+    return poAppl->StartTiepointCheck() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_CmdFailed);
 }
 
 bool ComInterpretC::HandleRefused(const ComMessageC& oRequest)

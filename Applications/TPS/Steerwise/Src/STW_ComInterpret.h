@@ -21,12 +21,26 @@ protected:
     bool HandleStartSteerwise(const ComMessageC& oRequest);
     bool HandleStopSteerwise(const ComMessageC& oRequest);
     bool HandleGetJobInfo(const ComMessageC& oRequest);
+    bool HandleInitInstrument(const ComMessageC& oRequest);
+    bool HandleGetSetupResults(const ComMessageC& oRequest);
+    bool HandleTrackingStart(const ComMessageC& oRequest);
+    bool HandleStartTrackingAtPos(const ComMessageC& oRequest);
+    bool HandleTrackingStop(const ComMessageC& oRequest);
+    bool HandleTiepointCheck(const ComMessageC& oRequest);
     bool HandleRefused(const ComMessageC& oRequest);
     bool HandleUnknown(const ComMessageC& oRequest);
 
 private:
     // Sends the answer to the request with that id and no data, logged under its name.
     bool Answer(const ComMessageC& oRequest, uint16_t unAnswerId);
+    bool Acknowledge(const ComMessageC& oRequest);
+    // The instrument's id and its station; false without a station set up.
+    static bool GetInitData(InitDataS& oInit);
+    // The station set up and what its set-up record holds of its standard deviations;
+    // false without a station set up, or when the job cannot be read.
+    static bool GetSetupData(SetupDataS& oSetup);
+    // The command cannot be carried out in the application's state, which it is told.
+    bool AnswerNotReady(const ComMessageC& oRequest, int32_t lState);
     bool SendLogged(ComMessageC& oAnswer);
 
     ComMessageC m_oStopAnswer;

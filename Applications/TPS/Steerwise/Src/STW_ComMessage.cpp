@@ -74,6 +74,38 @@ private:
     bool m_bFirst;
 };
 
+// A narrow string of a record, the way its direction needs it.
+NarrowS Narrow(const StringC& str) { return NarrowS{str}; }
+NarrowOutS Narrow(StringC& str) { return NarrowOutS{str}; }
+
+// The parameters of each record in their order on the wire, named once for both
+// directions: a lister hands them to a function, as values to pack or as fields to read.
+constexpr auto MEASURED_POINT = [](auto& o, auto&& fn) {
+    fn(o.dHz, o.dV, o.dSlopeDist, o.dReflectorHeight, o.strPointId, o.dEast, o.dNorth, o.dHeight);
+};
+constexpr auto SELECTED_POINT = [](auto& o, auto&& fn) {
+    fn(o.dHz, o.dV, o.dSlopeDist, o.strPointId, o.dEast, o.dNorth, o.dHeight);
+};
+constexpr auto INIT_DATA = [](auto& o, auto&& fn) {
+    fn(o.strInstrumentId, o.strStationId, o.dEast, o.dNorth, o.dHeight, o.dFurtherValue);
+};
+constexpr auto INSTRUMENT_INFO = [](auto& o, auto&& fn) {
+    auto& v = o.adValues;
+    fn(o.dTime, o.strInstrumentId, Narrow(o.strInstrumentText), o.lFirstVersion, o.lSecondVersion, o.dInstrumentValue,
+       o.strFirstName, o.strSecondName, o.ucAutoConfig, o.ucAutoTracking, o.ucModeA, o.ucModeB, v[0], v[1], v[2], v[3],
+       v[4], v[5], v[6], v[7], o.ucModeC);
+};
+// The set-up kind travels as one byte: the caller hands it apart from the record.
+constexpr auto SETUP_DATA = [](auto& o, auto& ucKind, auto&& fn) {
+    fn(ucKind, o.ucStdDevFlags, o.strStationId, o.strStationText, o.dEast, o.dNorth, o.dHeight, o.dFurtherValue,
+       o.dStdDevEast, o.dStdDevNorth, o.dStdDevHeight, o.dStdDevHzOrientation, o.dInstrumentHeight);
+};
+constexpr auto TIEPOINT_RESULTS = [](auto& o, auto&& fn) {
+    fn(o.ucStatus, o.strStationId, o.strTiepointId, o.dFirstDifference, o.dSecondDifference, o.dHeightDifference,
+       o.dOrientationDifference);
+};
+constexpr auto GRID_POSITION = [](auto& o, auto&& fn) { fn(o.dEast, o.dNorth, o.dHeight); };
+
 size_t Utf16Units(const StringC& str)
 {
     size_t nUnits = 0;
@@ -96,6 +128,29 @@ template <class... Ts> void ComMessageC::Unpack(uint16_t unId, bool bFromStart, 
     CheckMsgId(unId);
     ParamReaderC oReader(*this, bFromStart);
     (oReader.Get(std::forward<Ts>(outputs)), ...);
+}
+
+template <class RecordT, class ListerT> void ComMessageC::PackRecord(uint16_t unId, const RecordT& o, ListerT fnList)
+{
+    fnList(o, [this, unId](const auto&... values) { Pack(unId, values...); });
+}
+
+template <class RecordT, class ListerT> void ComMessageC::UnpackRecord(uint16_t unId, RecordT& o, ListerT fnList)
+{
+    fnList(o, [this, unId](auto&&... outputs) { Unpack(unId, true, std::forward<decltype(outputs)>(outputs)...); });
+}
+
+void ComMessageC::PackSetupResults(uint16_t unId, const SetupDataS& o)
+{
+    const auto ucKind = static_cast<uint8_t>(o.ulSetupKind);
+    SETUP_DATA(o, ucKind, [this, unId](const auto&... values) { Pack(unId, values...); });
+}
+
+void ComMessageC::UnpackSetupResults(uint16_t unId, SetupDataS& o)
+{
+    uint8_t ucKind = 0;
+    SETUP_DATA(o, ucKind, [this, unId](auto&... outputs) { Unpack(unId, true, outputs...); });
+    o.ulSetupKind = ucKind;
 }
 
 ComMessageC::ComMessageC(const ComProtocolC& oRequest, bool bAnswer) : ComProtocolC(oRequest)
@@ -172,74 +227,62 @@ void ComMessageC::UnpackA_MPCOk(AckHeaderS& oHeader)
 
 void ComMessageC::PackC_CtrlMeas(const MeasuredPointS& o)
 {
-    Pack(MID_C_CtrlMeas, o.dHz, o.dV, o.dSlopeDist, o.dReflectorHeight, o.strPointId, o.dEast, o.dNorth, o.dHeight);
+    PackRecord(MID_C_CtrlMeas, o, MEASURED_POINT);
 }
 
 void ComMessageC::UnpackC_CtrlMeas(MeasuredPointS& o)
 {
-    Unpack(MID_C_CtrlMeas, true, o.dHz, o.dV, o.dSlopeDist, o.dReflectorHeight, o.strPointId, o.dEast, o.dNorth, o.dHeight);
+    UnpackRecord(MID_C_CtrlMeas, o, MEASURED_POINT);
 }
 
 void ComMessageC::PackC_PrismSelection(const MeasuredPointS& o)
 {
-    Pack(MID_C_PrismSelection, o.dHz, o.dV, o.dSlopeDist, o.strPointId, o.dEast, o.dNorth, o.dHeight);
+    PackRecord(MID_C_PrismSelection, o, SELECTED_POINT);
 }
 
 void ComMessageC::UnpackC_PrismSelection(MeasuredPointS& o)
 {
-    Unpack(MID_C_PrismSelection, true, o.dHz, o.dV, o.dSlopeDist, o.strPointId, o.dEast, o.dNorth, o.dHeight);
+    UnpackRecord(MID_C_PrismSelection, o, SELECTED_POINT);
 }
 
 void ComMessageC::PackC_SlipfConfig(const MeasuredPointS& o)
 {
-    Pack(MID_C_SlipfConfig, o.dHz, o.dV, o.dSlopeDist, o.dReflectorHeight, o.strPointId, o.dEast, o.dNorth, o.dHeight);
+    PackRecord(MID_C_SlipfConfig, o, MEASURED_POINT);
 }
 
 void ComMessageC::UnpackC_SlipfConfig(MeasuredPointS& o)
 {
-    Unpack(MID_C_SlipfConfig, true, o.dHz, o.dV, o.dSlopeDist, o.dReflectorHeight, o.strPointId, o.dEast, o.dNorth, o.dHeight);
+    UnpackRecord(MID_C_SlipfConfig, o, MEASURED_POINT);
 }
 
 void ComMessageC::PackD_InitInfo(const InitDataS& o)
 {
-    Pack(MID_D_InitInfo, o.strInstrumentId, o.strStationId, o.dEast, o.dNorth, o.dHeight, o.dFurtherValue);
+    PackRecord(MID_D_InitInfo, o, INIT_DATA);
 }
 
 void ComMessageC::UnpackD_InitInfo(InitDataS& o)
 {
-    Unpack(MID_D_InitInfo, true, o.strInstrumentId, o.strStationId, o.dEast, o.dNorth, o.dHeight, o.dFurtherValue);
+    UnpackRecord(MID_D_InitInfo, o, INIT_DATA);
 }
 
 void ComMessageC::PackD_InstrumentInfo(const InstrumentInfoS& o)
 {
-    const auto& v = o.adValues;
-    Pack(MID_D_InstrumentInfo, o.dTime, o.strInstrumentId, NarrowS{o.strInstrumentText}, o.lFirstVersion,
-         o.lSecondVersion, o.dInstrumentValue, o.strFirstName, o.strSecondName, o.ucAutoConfig, o.ucAutoTracking,
-         o.ucModeA, o.ucModeB, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], o.ucModeC);
+    PackRecord(MID_D_InstrumentInfo, o, INSTRUMENT_INFO);
 }
 
 void ComMessageC::UnpackD_InstrumentInfo(InstrumentInfoS& o)
 {
-    auto& v = o.adValues;
-    Unpack(MID_D_InstrumentInfo, true, o.dTime, o.strInstrumentId, NarrowOutS{o.strInstrumentText}, o.lFirstVersion,
-           o.lSecondVersion, o.dInstrumentValue, o.strFirstName, o.strSecondName, o.ucAutoConfig, o.ucAutoTracking,
-           o.ucModeA, o.ucModeB, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], o.ucModeC);
+    UnpackRecord(MID_D_InstrumentInfo, o, INSTRUMENT_INFO);
 }
 
 void ComMessageC::PackD_SetupResults(const SetupDataS& o)
 {
-    Pack(MID_D_SetupResults, static_cast<uint8_t>(o.ulSetupKind), o.ucStdDevFlags, o.strStationId, o.strStationText,
-         o.dEast, o.dNorth, o.dHeight, o.dFurtherValue, o.dStdDevEast, o.dStdDevNorth, o.dStdDevHeight,
-         o.dStdDevHzOrientation, o.dInstrumentHeight);
+    PackSetupResults(MID_D_SetupResults, o);
 }
 
 void ComMessageC::UnpackD_SetupResults(SetupDataS& o)
 {
-    uint8_t ucKind = 0;
-    Unpack(MID_D_SetupResults, true, ucKind, o.ucStdDevFlags, o.strStationId, o.strStationText, o.dEast, o.dNorth,
-           o.dHeight, o.dFurtherValue, o.dStdDevEast, o.dStdDevNorth, o.dStdDevHeight, o.dStdDevHzOrientation,
-           o.dInstrumentHeight);
-    o.ulSetupKind = ucKind;
+    UnpackSetupResults(MID_D_SetupResults, o);
 }
 
 void ComMessageC::PackD_JobInfo(uint8_t ucFound, uint8_t ucFlag, const StringC& strText, double dValue)
@@ -321,29 +364,22 @@ void ComMessageC::UnpackV_InstrumentMessage(uint8_t& ucType, int32_t& lNumber, S
 
 void ComMessageC::PackV_SetupResults(const SetupDataS& o)
 {
-    PackD_SetupResults(o);
-    SetMsgId(MID_V_SetupResults);
+    PackSetupResults(MID_V_SetupResults, o);
 }
 
 void ComMessageC::UnpackV_SetupResults(SetupDataS& o)
 {
-    uint8_t ucKind = 0;
-    Unpack(MID_V_SetupResults, true, ucKind, o.ucStdDevFlags, o.strStationId, o.strStationText, o.dEast, o.dNorth,
-           o.dHeight, o.dFurtherValue, o.dStdDevEast, o.dStdDevNorth, o.dStdDevHeight, o.dStdDevHzOrientation,
-           o.dInstrumentHeight);
-    o.ulSetupKind = ucKind;
+    UnpackSetupResults(MID_V_SetupResults, o);
 }
 
 void ComMessageC::PackV_TiepointResults(const TiepointResultsS& o)
 {
-    Pack(MID_V_TiepointResults, o.ucStatus, o.strStationId, o.strTiepointId, o.dFirstDifference, o.dSecondDifference,
-         o.dHeightDifference, o.dOrientationDifference);
+    PackRecord(MID_V_TiepointResults, o, TIEPOINT_RESULTS);
 }
 
 void ComMessageC::UnpackV_TiepointResults(TiepointResultsS& o)
 {
-    Unpack(MID_V_TiepointResults, true, o.ucStatus, o.strStationId, o.strTiepointId, o.dFirstDifference,
-           o.dSecondDifference, o.dHeightDifference, o.dOrientationDifference);
+    UnpackRecord(MID_V_TiepointResults, o, TIEPOINT_RESULTS);
 }
 
 void ComMessageC::PackE_InstrumentNotReady(uint8_t ucState)
@@ -368,12 +404,12 @@ void ComMessageC::UnpackC_SetConfiguration(StringC& strSetName)
 
 void ComMessageC::PackC_StartTrackingAtPos(const GridPositionS& oPos)
 {
-    Pack(MID_C_StartTrackingAtPos, oPos.dEast, oPos.dNorth, oPos.dHeight);
+    PackRecord(MID_C_StartTrackingAtPos, oPos, GRID_POSITION);
 }
 
 void ComMessageC::UnpackC_StartTrackingAtPos(GridPositionS& oPos)
 {
-    Unpack(MID_C_StartTrackingAtPos, true, oPos.dEast, oPos.dNorth, oPos.dHeight);
+    UnpackRecord(MID_C_StartTrackingAtPos, oPos, GRID_POSITION);
 }
 
 void ComMessageC::PackC_SearchManualInWin(const GridPositionS& oFirst, const GridPositionS& oSecond)

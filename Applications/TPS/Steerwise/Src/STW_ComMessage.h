@@ -99,6 +99,11 @@ public:
 private:
     template <class... Ts> void Pack(uint16_t unId, const Ts&... values);
     template <class... Ts> void Unpack(uint16_t unId, bool bFromStart, Ts&&... outputs);
+    // A record's parameters as its lister names them, once for both directions.
+    template <class RecordT, class ListerT> void PackRecord(uint16_t unId, const RecordT& o, ListerT fnList);
+    template <class RecordT, class ListerT> void UnpackRecord(uint16_t unId, RecordT& o, ListerT fnList);
+    void PackSetupResults(uint16_t unId, const SetupDataS& o);
+    void UnpackSetupResults(uint16_t unId, SetupDataS& o);
     void PackAcknowledgement(uint16_t unId, const ComProtocolC& oAcknowledged);
     void UnpackAcknowledgement(uint16_t unId, AckHeaderS& oHeader);
     void CheckMsgId(uint16_t unId) const;

@@ -34,7 +34,7 @@ bool ComSyncC::SendAsync(ComMessageC& oMessage)
     }
     if (!Send(*poSent))
     {
-        UTL_LOG(9, "SendAsync: Could not send message to COM port\n");
+        UTL_LOG(UTL::LOG_Info, "SendAsync: Could not send message to COM port\n");
         return false;
     }
     if (poSent->GetAnswerSeqNo() != 0)
@@ -50,10 +50,10 @@ bool ComSyncC::CheckMsgRepeat(const ComProtocolC& oReceived)
     bool bRepeat = false;
     if (oReceived.GetSeqNo() == m_unLastReceivedSeqNo && m_bHasLastAnswer)
     {
-        UTL_LOG(9, "CheckMsgRepeat: Repeat message\n");
+        UTL_LOG(UTL::LOG_Info, "CheckMsgRepeat: Repeat message\n");
         if (!Send(m_oLastAnswer))
         {
-            UTL_LOG(9, "CheckMsgRepeat: Could not send message to COM port\n");
+            UTL_LOG(UTL::LOG_Info, "CheckMsgRepeat: Could not send message to COM port\n");
         }
         bRepeat = true;
     }
@@ -72,7 +72,7 @@ bool ComSyncC::SendSync(ComMessageC& oMessage, ComMessageC& oAnswer, unsigned lo
     SetBusy(true);
     if (!Send(oMessage))
     {
-        UTL_LOG(9, "SendSync: Could not send message to COM port\n");
+        UTL_LOG(UTL::LOG_Info, "SendSync: Could not send message to COM port\n");
         SetBusy(false);
         return false;
     }
@@ -89,12 +89,12 @@ bool ComSyncC::WaitForAnswer(ComMessageC& oAnswer, unsigned long ulTimeoutMs)
     {
         if (!WaitForData(ulWaitSeconds))
         {
-            UTL_LOG(9, "SendSync: timeout sendsync!\n");
+            UTL_LOG(UTL::LOG_Info, "SendSync: timeout sendsync!\n");
             return false;
         }
         if (!Receive(nullptr, oAnswer))
         {
-            UTL_LOG(9, "SendSync: Invalid response received for sync message!\n");
+            UTL_LOG(UTL::LOG_Info, "SendSync: Invalid response received for sync message!\n");
             if (nUnusable == nMAX_UNUSABLE_REPLIES)
             {
                 return false;

@@ -58,6 +58,12 @@ bool MachinePcC::InterpretMsg(const ComMessageC& oMessage)
     case MID_C_StartSteerwise: return HandleStartSteerwise(oMessage);
     case MID_C_StopSteerwise: return HandleStopSteerwise(oMessage);
     case MID_C_GetJobInfo: return HandleGetJobInfo(oMessage);
+    case MID_C_InitInstrument: return HandleInitInstrument(oMessage);
+    case MID_C_GetSetupResults: return HandleGetSetupResults(oMessage);
+    case MID_C_TrackingStart: return HandleTrackingStart(oMessage);
+    case MID_C_StartTrackingAtPos: return HandleStartTrackingAtPos(oMessage);
+    case MID_C_TrackingStop: return HandleTrackingStop(oMessage);
+    case MID_C_TiepointCheck: return HandleTiepointCheck(oMessage);
     case MID_C_UploadJob:
     case MID_C_DownloadJob:
     case MID_C_UploadCnfSet:

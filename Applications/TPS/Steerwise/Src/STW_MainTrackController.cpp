@@ -1,28 +1,775 @@
 #include "STW_MainTrackController.h"
 
-#include "GUI/StandardDialogC.h"
+#include "ABL/JobHelperC.h"
+#include "ABL/ReportDbError.h"
+#include "GMP/Point3DC.h"
+#include "GUI/AppC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ClockC.h"
+#include "MAT/Angle.h"
+#include "MAT/Inverse.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbPointS.h"
 #include "STW_ConfigController.h"
 #include "STW_ConfigModel.h"
+#include "STW_MachinePC.h"
+#include "STW_MainTrackGui.h"
+#include "STW_MainTrackModel.h"
+#include "STW_SteerwiseAppl.h"
+#include "STW_Util.h"
+#include "TBL/LockOut.h"
+#include "TBL/PositTelescopeControllerC.h"
+#include "TPI/SensorC.h"
 #include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace STW
 {
 namespace
 {
+constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 constexpr unsigned long ulTOK_TitleIdle = 3;
+constexpr unsigned long ulTOK_TitleTracking = 4;
+constexpr unsigned long ulTOK_Track = 5;
+constexpr unsigned long ulTOK_Ready = 7;
+constexpr unsigned long ulTOK_StopAsk = 8;
+constexpr unsigned long ulTOK_CompTimeout = 47;
+constexpr unsigned long ulTOK_MaxDist = 49;
+constexpr unsigned long ulTOK_WrongPrism = 99;
+constexpr unsigned long ulTOK_Config = 5116;
+constexpr unsigned long ulTOK_Stop = 5734;
+constexpr long lMSG_StopTracking = 6503;
+constexpr long lKIND_Question = 2;
+constexpr long lBUTTONS_YesNo = 12;
+constexpr long lKEY_Yes = 4;
+constexpr double dMS_A_DAY = 86400000.0;
+constexpr double dSECONDS_A_DAY = 86400.0;
+constexpr int16_t nRATE_INTERVALS = 10;
+constexpr double dHZ_JUMP = std::numbers::pi / 6.0;
+constexpr long lMAX_DIST_PERIOD_MS = 10000;
+constexpr long lCOMP_REPEAT_MS = 10000;
+constexpr long lLOST_LOCK_PERIOD_MS = 7000;
+constexpr long nCOMP_InRange = 1;
+// A predicted position is sent only this long after the newest measurement.
+constexpr double dPREDICTION_SPAN_S = 1.0;
+constexpr double dKNOWN_POINT_TOLERANCE = 0.0001;
+
+double RecordDays(const TPI::MeasDataC& oRecord)
+{
+    return static_cast<double>(oRecord.m_llTime) / dMS_A_DAY;
+}
+
+double HorizontalDistance(const TPI::MeasDataC& oRecord)
+{
+    return std::abs(oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV));
+}
+
+GUI::FKeyDef Key(long lModule, unsigned long ulToken, bool bEnabled, GUI::FunctionKeyEventI* poReceiver)
+{
+    return {StringC(lModule, ulToken), 0xFFFF, bEnabled, poReceiver};
+}
+
+GUI::FKeyDef BlankKey(bool bEnabled, GUI::FunctionKeyEventI* poReceiver)
+{
+    return {StringC(L" "), 0xFFFF, bEnabled, poReceiver};
+}
 } // namespace
 
+double MainTrackControllerC::s_dHzLast = 0.0;
+bool MainTrackControllerC::s_bFirstHz = true;
+
 MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
+    : m_oOutputTimerObserver(this, &MainTrackControllerC::OnOutputTimer),
+      m_oApplEventObserver(this, &MainTrackControllerC::OnApplEvent),
+      m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer),
+      m_oCompTimerObserver(this, &MainTrackControllerC::OnCompUpdateTimeout),
+      m_oLostLockTimerObserver(this, &MainTrackControllerC::OnLostLockTimer),
+      m_oCompensatorObserver(this, &MainTrackControllerC::OnCompensatorStatus)
 {
     SetApplType(ConfigModelC::APP_ID);
     SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_TitleIdle));
+    auto* poMainTrackModel = new MainTrackModelC(poConfigModel);
+    if (!GUI::ModelHandlerC::SetModel(poMainTrackModel))
+    {
+        UTL_ASSERT_TEXT("GUI::ModelHandlerC::SetModel(poMainTrackModel)");
+    }
+    TBL::MeasurementC::SetSurveyModel(poMainTrackModel);
+    if (!AddDialog(0, new MainTrackDialogC(ConfigModelC::APP_ID, poMainTrackModel), true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(0, poDialog, true)");
+    }
     if (!AddController(CTL_Config, new ConfigControllerC(poConfigModel), false))
     {
         UTL_ASSERT_TEXT("AddController(CTL_Config, new ConfigControllerC(poConfigModel), false)");
     }
-    if (!AddDialog(0, new GUI::StandardDialogC(), true))
+    if (!AddGuardController(CTL_MeasStart, CreateMeasStartController()))
     {
-        UTL_ASSERT_TEXT("AddDialog(0, poDialog, true)");
+        UTL_ASSERT_TEXT("AddGuardController( CTL_MeasStart, CreateMeasStartController() )");
     }
+}
+
+MainTrackControllerC::~MainTrackControllerC()
+{
+    m_oOutputTimer.Stop();
+    m_oMaxDistTimer.Stop();
+    m_oCompTimer.Stop();
+    m_oLostLockTimer.Stop();
+    m_oLostLockTimerObserver.DetachAll();
+    m_oOutputTimerObserver.DetachAll();
+    m_oApplEventObserver.DetachAll();
+    m_oMaxDistTimerObserver.DetachAll();
+    m_oCompTimerObserver.DetachAll();
+    m_oCompensatorObserver.DetachAll();
+    TBL::MeasurementC::StopMeasurement();
+}
+
+MainTrackModelC* MainTrackControllerC::GetMainTrackModel() const
+{
+    auto* poModel = dynamic_cast<MainTrackModelC*>(GUI::ModelHandlerC::GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("ModelHandlerC::GetModel() != 0");
+    }
+    return poModel;
+}
+
+MainTrackDialogC* MainTrackControllerC::GetTrackDialog() const
+{
+    return dynamic_cast<MainTrackDialogC*>(GetDialog(0));
+}
+
+void MainTrackControllerC::RedrawTrackDialog()
+{
+    if (MainTrackDialogC* poDialog = GetTrackDialog())
+    {
+        poDialog->UpdateCtrls();
+    }
+}
+
+void MainTrackControllerC::Setup()
+{
+    GUI::ControllerC::Setup();
+    m_oOutputTimer.GetSubject().Attach(&m_oOutputTimerObserver);
+    m_oMaxDistTimer.GetSubject().Attach(&m_oMaxDistTimerObserver);
+    m_oCompTimer.GetSubject().Attach(&m_oCompTimerObserver);
+    m_oLostLockTimer.GetSubject().Attach(&m_oLostLockTimerObserver);
+    TPI::Sensor()->GetCompensatorSubject().Attach(&m_oCompensatorObserver);
+}
+
+void MainTrackControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+    TBL::MeasurementC::PrepareActivation();
+    if (SteerwiseApplC* poAppl = GetAppl())
+    {
+        poAppl->GetEventSubject().Attach(&m_oApplEventObserver);
+    }
+    SetMeasFunctionKeys(m_lMeasState);
+    if (IsAutoTracking())
+    {
+        EnableLostLockWatch(true);
+    }
+    GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_Ready));
+}
+
+void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
+{
+    m_oApplEventObserver.DetachAll();
+    if (IsMeasurementActive())
+    {
+        StopMeasurement();
+    }
+    TBL::MeasurementC::Deactivate(lExitCode);
+    if (m_lMeasState == MST_Tracking)
+    {
+        SetMeasFunctionKeys(MST_Idle);
+    }
+    else if (IsAutoTracking())
+    {
+        EnableLostLockWatch(false);
+    }
+    RestoreSavedConfig();
+    GUI::ControllerC::OnControllerDeactivated(lExitCode);
+}
+
+bool MainTrackControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    if (bCloseRequest && IsMeasurementActive())
+    {
+        StopMeasurement();
+        return false;
+    }
+    return true;
+}
+
+void MainTrackControllerC::SetMeasFunctionKeys(int nState)
+{
+    // The framework's running state is tracking only in the lockstep mode.
+    const long lState = nState != MS_Idle && TPI::MeasConfigC().GetEDMMode() == TPI::MeasDataC::EM_Lockstep
+                            ? MST_Tracking
+                            : MST_Idle;
+    if (lState != m_lMeasState)
+    {
+        m_lMeasState = lState;
+        OnTrackingStateChanged(lState);
+    }
+    const bool bIdle = lState == MST_Idle;
+    SetTitle(StringC(ConfigModelC::APP_ID, bIdle ? ulTOK_TitleIdle : ulTOK_TitleTracking));
+    SetFunctionKey(FKEY_F1, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_Track, true, this) : Key(0, ulTOK_Stop, true, this));
+    SetFunctionKey(FKEY_F3, bIdle ? Key(0, ulTOK_Config, true, this) : BlankKey(false, this));
+    // Prism selection and the control measurement come with their own screens; until
+    // they are there, their keys are not offered.
+    ClearFunctionKey(FKEY_F2);
+    ClearFunctionKey(FKEY_F4);
+    SetFunctionKey(FKEY_SHIFT_F2, BlankKey(true, this));
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+void MainTrackControllerC::OnF1Pressed()
+{
+    if (m_lMeasState == MST_Tracking)
+    {
+        if (ConfirmStopTracking())
+        {
+            StopMeasurement();
+        }
+        return;
+    }
+    EnableLostLockWatch(false);
+    TPI::MeasConfigC oMeasConfig;
+    if (!oMeasConfig.Get())
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
+    if (!oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_IR))
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.SetEDMKind(SDI::TPSMeasDataC::EK_IR)");
+    }
+    if (!oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Lockstep))
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.SetEDMMode(SDI::TPSMeasDataC::EM_Lockstep)");
+    }
+    if (!oMeasConfig.SetATRMode(TPI::MeasConfigC::AM_Lock))
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
+    }
+    // The machine PC is given the reflector's centre, whatever height was set meanwhile.
+    oMeasConfig.SetReflectorHeight(fTRACKING_REFLECTOR_HEIGHT);
+    if (MainTrackModelC* poModel = GetMainTrackModel())
+    {
+        poModel->SetConfig(oMeasConfig, true, false);
+    }
+    s_bFirstHz = true;
+    StartMeasurement();
+}
+
+void MainTrackControllerC::OnF3Pressed()
+{
+    if (m_lMeasState == MST_Tracking)
+    {
+        return;
+    }
+    EnableLostLockWatch(false);
+    if (!TBL::LockOut())
+    {
+        UTL_ASSERT_TEXT("TBL::LockOut()");
+    }
+    // The framework lets a sub-controller go when it closes.
+    if (GetController(CTL_Config) == nullptr && GetMainTrackModel() != nullptr)
+    {
+        AddController(CTL_Config, new ConfigControllerC(GetMainTrackModel()->GetConfigModel()), false);
+    }
+    if (!SetActiveController(CTL_Config, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Config, true)");
+    }
+}
+
+void MainTrackControllerC::OnShiftF2Pressed()
+{
+    if (m_lMeasState == MST_Idle)
+    {
+        MachinePcC::GetInstance()->SendTestMPC();
+        return;
+    }
+    // While tracking the key shows or hides the measuring rate.
+    MainTrackDialogC* poDialog = GetTrackDialog();
+    if (poDialog == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poWidget");
+        return;
+    }
+    GUI::ComboLineCtrlC* poRate = poDialog->GetMeasFrequencyCtrl();
+    if (poRate == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poMeasFrequCtrl");
+        return;
+    }
+    poRate->SetVisible(!poRate->IsVisible());
+    RedrawTrackDialog();
+}
+
+void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_Config)
+    {
+        SetMeasFunctionKeys(GetState());
+        if (IsAutoTracking())
+        {
+            EnableLostLockWatch(true);
+        }
+    }
+    else if (lCtrlId == CTL_PositTelescope && m_lMeasState != MST_Tracking)
+    {
+        OnF1Pressed();
+    }
+}
+
+bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
+{
+    SteerwiseApplC* poAppl = GetAppl();
+    if (GetMainTrackModel() == nullptr || poAppl == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    if (poSetup == nullptr)
+    {
+        return false;
+    }
+    const GMP::Point3DC oStation(poSetup->oStation.GetEast(), poSetup->oStation.GetNorth(),
+                                 poSetup->oStation.GetHeight() + poSetup->fInstrumentHeight);
+    oPoint.SetZ(oPoint.GetZ() + TPI::MeasConfigC().GetReflectorHeight());
+    double dAzimuth = 0.0;
+    double dZenith = 0.0;
+    double dSlope = 0.0;
+    double dHorizontal = 0.0;
+    double dHeight = 0.0;
+    if (MAT::InversePolar3D(oStation, oPoint, dAzimuth, dZenith, dSlope, dHorizontal, dHeight) != MAT::MAT_3DSolution)
+    {
+        return false;
+    }
+    if (GetController(CTL_PositTelescope) == nullptr &&
+        !AddController(CTL_PositTelescope, new TBL::PositTelescopeControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PositTelescope, new TBL::PositTelescopeControllerC, false)");
+    }
+    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(CTL_PositTelescope));
+    if (poPositioning == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    poPositioning->SetTargetHzV(TBL::ConvertHzAngle(dAzimuth), dZenith);
+    poAppl->Announce(SteerwiseApplC::EVT_ActivateSubController, CTL_PositTelescope);
+    return true;
+}
+
+bool MainTrackControllerC::SetStopConfirmation(bool bConfirm)
+{
+    const bool bWas = m_bConfirmStop;
+    m_bConfirmStop = bConfirm;
+    return bWas;
+}
+
+bool MainTrackControllerC::ConfirmStopTracking()
+{
+    if (!m_bConfirmStop)
+    {
+        return true;
+    }
+    SteerwiseApplC* poAppl = GetAppl();
+    return poAppl != nullptr && poAppl->ShowMessage(lKIND_Question, lMSG_StopTracking,
+                                                    StringC(ConfigModelC::APP_ID, ulTOK_StopAsk),
+                                                    lBUTTONS_YesNo) == lKEY_Yes;
+}
+
+bool MainTrackControllerC::StartMeasurement()
+{
+    m_bFirstMeas = true;
+    if (const MainTrackModelC* poModel = GetMainTrackModel())
+    {
+        m_oPrediction.SetSize(static_cast<uint16_t>(poModel->GetConfigModel()->GetPredictionPoints()));
+    }
+    m_oPrediction.Reset();
+    return TBL::MeasurementC::StartMeasurement();
+}
+
+void MainTrackControllerC::StopMeasurement()
+{
+    TBL::MeasurementC::StopMeasurement();
+    m_oOutputTimer.Stop();
+}
+
+void MainTrackControllerC::OnTrackingStateChanged(long lState)
+{
+    MainTrackModelC* poModel = GetMainTrackModel();
+    SteerwiseApplC* poAppl = GetAppl();
+    if (poModel == nullptr || poAppl == nullptr)
+    {
+        return;
+    }
+    if (lState == MST_Tracking)
+    {
+        poAppl->Announce(SteerwiseApplC::EVT_StateChanged, SteerwiseApplC::ST_Tracking);
+        MachinePcC::GetInstance()->SendTrackingStarted();
+        if (TPI::Sensor()->GetCompensatorStatus() != nCOMP_InRange)
+        {
+            StartCompTimer();
+        }
+        return;
+    }
+    RestoreSavedConfig();
+    poModel->SetMeasFrequency(0.0);
+    m_dLastMeasTime = 0.0;
+    RedrawTrackDialog();
+    poAppl->Announce(SteerwiseApplC::EVT_StateChanged, SteerwiseApplC::ST_Ready);
+    MachinePcC::GetInstance()->SendTrackingStopped();
+    SetMaxDistExceeded(false);
+    m_oCompTimer.Stop();
+}
+
+void MainTrackControllerC::RestoreSavedConfig()
+{
+    MainTrackModelC* poModel = GetMainTrackModel();
+    if (!m_poSavedMeasConfig || poModel == nullptr)
+    {
+        return;
+    }
+    // The reflectors defined while tracking stay the instrument's.
+    TPI::MeasConfigC oNow;
+    if (oNow.Get())
+    {
+        m_poSavedMeasConfig->SetReflector(oNow.GetReflector());
+    }
+    poModel->SetConfig(*m_poSavedMeasConfig, true, false);
+    m_poSavedMeasConfig.reset();
+}
+
+void MainTrackControllerC::OnApplEvent(long lId, long lValue)
+{
+    if (lId == SteerwiseApplC::EVT_StateChanged && lValue == SteerwiseApplC::ST_Ready && IsAutoTracking())
+    {
+        EnableLostLockWatch(true);
+    }
+    else if (lId == SteerwiseApplC::EVT_ActivateSubController && !SetActiveController(lValue, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController((int)ulParam, true)");
+    }
+}
+
+bool MainTrackControllerC::IsAutoTracking() const
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    return poModel != nullptr && poModel->GetConfigModel()->GetAutoTracking() == 1;
+}
+
+void MainTrackControllerC::EnableLostLockWatch(bool bOn)
+{
+    if (bOn)
+    {
+        m_oLostLockTimer.Start(TimerTicks(lLOST_LOCK_PERIOD_MS), TimerTicks(lLOST_LOCK_PERIOD_MS));
+    }
+    else
+    {
+        m_oLostLockTimer.Stop();
+    }
+}
+
+void MainTrackControllerC::OnLostLockTimer(long, long)
+{
+    if (m_lMeasState == MST_Tracking)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    // Locked again, or the prism back in view and the lock taken up: tracking goes on.
+    if (TPI::Sensor()->IsLocked() || (TPI::Sensor()->IsLockPossible() && TBL::LockIn()))
+    {
+        OnF1Pressed();
+    }
+}
+
+void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
+{
+    if (lEvent != MEV_Record || !IsMeasDataValid())
+    {
+        return;
+    }
+    MainTrackModelC* poModel = GetMainTrackModel();
+    const ConfigModelC* poConfig = poModel->GetConfigModel();
+    const bool bPrediction = poConfig->GetPredictionUse() == 1;
+    if (bPrediction)
+    {
+        m_oOutputTimer.Stop();
+    }
+    if (m_bFirstMeas)
+    {
+        m_bFirstMeas = false;
+        if (IsOnKnownPoint())
+        {
+            MachinePcC::GetInstance()->SendWrongPrism();
+            GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_WrongPrism));
+            return;
+        }
+        MachinePcC::GetInstance()->SendPrismFound(true);
+    }
+    if (poConfig->GetMeasRateReduction() == 1 && m_nMeasCounter++ % 2 != 0)
+    {
+        return;
+    }
+    if (bPrediction)
+    {
+        const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+        m_oPrediction.AddValue(HorizontalDistance(oRecord), RecordDays(oRecord));
+        if (m_oPrediction.GetAverageInterval() >= 0)
+        {
+            const unsigned long ulTicks = TimerTicks(2.0 * m_oPrediction.GetAverageInterval());
+            m_oOutputTimer.Start(ulTicks, ulTicks);
+        }
+    }
+    UpdateMeasRate();
+    RedrawTrackDialog();
+    SendTrackingData();
+}
+
+void MainTrackControllerC::SendTrackingData()
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel != nullptr && m_lMeasState == MST_Tracking)
+    {
+        MachinePcC::GetInstance()->SendTrackingData(poModel->GetCurrentRecord(), poModel->GetPositionRecord());
+    }
+}
+
+bool MainTrackControllerC::IsMeasDataValid() const
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+    const bool bValid = oRecord.HasAngles() && oRecord.IsHorizontalAngleValid() && oRecord.IsVerticalAngleValid() &&
+                        oRecord.IsSlopeDistValid() && oRecord.IsHorizontalDistValid();
+    if (!bValid)
+    {
+        UTL_LOG(nLOG_LEVEL, "Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n", 0, oRecord.HasAngles() ? 1 : 0);
+        UTL_LOG(nLOG_LEVEL,
+                "Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
+                "MS_IsVerticalAngleValid=%d)\n",
+                oRecord.IsHorizontalDistValid() ? 1 : 0, oRecord.IsSlopeDistValid() ? 1 : 0,
+                oRecord.IsHorizontalAngleValid() ? 1 : 0, oRecord.IsVerticalAngleValid() ? 1 : 0);
+    }
+    return bValid;
+}
+
+bool MainTrackControllerC::IsOnKnownPoint() const
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    // Without a data job no point of it can be mistaken for the machine's prism.
+    ABL::JobHelperC oJob;
+    ODM::DbDatabaseC* poJob = oJob.Open(ABL::JobHelperC::JUT_DataJob) ? oJob.GetDatabase() : nullptr;
+    if (poJob == nullptr)
+    {
+        return false;
+    }
+    const SensorData::PositionC oMeasured = poModel->GetPositionRecord();
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+    oFilter.m_dEast = oMeasured.GetEast();
+    oFilter.m_dNorth = oMeasured.GetNorth();
+    oFilter.m_ulMaxCount = 1;
+    std::vector<ODM::DbPointS> voNearest;
+    try
+    {
+        voNearest = poJob->LoadPoints(oFilter);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+    if (voNearest.empty())
+    {
+        return false;
+    }
+    const GMP::Point3DC oHit(voNearest.front().m_dEast, voNearest.front().m_dNorth, voNearest.front().m_dHeight);
+    const GMP::Point3DC oAt(oMeasured.GetEast(), oMeasured.GetNorth(), oMeasured.GetHeight());
+    return MAT::ComparePoints(oHit, oAt, 3, 0, poModel->GetConfigModel()->GetStationTolerance(),
+                              dKNOWN_POINT_TOLERANCE) == MAT::MAT_IdenticalPoints;
+}
+
+void MainTrackControllerC::UpdateMeasRate()
+{
+    MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+    bool bHorizontal = oRecord.IsHorizontalDistValid();
+    const double dTime = RecordDays(oRecord);
+    double dRate = poModel->GetMeasFrequency();
+    if (m_dLastMeasTime > 1e-10)
+    {
+        const double dInterval = (dTime - m_dLastMeasTime) * dSECONDS_A_DAY;
+        if (bHorizontal && dInterval > 1e-10)
+        {
+            m_dIntervalSum += dInterval;
+            if (++m_nIntervalCount == nRATE_INTERVALS)
+            {
+                dRate = nRATE_INTERVALS / m_dIntervalSum;
+                m_dIntervalSum = 0.0;
+                m_nIntervalCount = 0;
+            }
+        }
+        else
+        {
+            bHorizontal = false;
+        }
+    }
+    else
+    {
+        dRate = 0.0;
+        m_dIntervalSum = 0.0;
+        m_nIntervalCount = 0;
+    }
+    if (bHorizontal)
+    {
+        m_dLastMeasTime = dTime;
+        const bool bExceeded = HorizontalDistance(oRecord) >= poModel->GetConfigModel()->GetMaxDistance();
+        if (bExceeded != m_bMaxDistExceeded)
+        {
+            SetMaxDistExceeded(bExceeded);
+        }
+    }
+    else if (m_bMaxDistExceeded)
+    {
+        SetMaxDistExceeded(false);
+    }
+    if (oRecord.IsHorizontalAngleValid())
+    {
+        if (s_bFirstHz)
+        {
+            s_bFirstHz = false;
+        }
+        else if (std::abs(MAT::AngleDifference(oRecord.m_dHz, s_dHzLast)) > dHZ_JUMP)
+        {
+            UTL_LOG(nLOG_LEVEL, "Warning: Big Hz skip (HzLast=%f HzCurr=%f)\n", s_dHzLast, oRecord.m_dHz);
+        }
+        s_dHzLast = oRecord.m_dHz;
+    }
+    poModel->SetMeasFrequency(dRate);
+}
+
+void MainTrackControllerC::OnOutputTimer(long, long)
+{
+    MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+    const double dNow = static_cast<double>(GUI::ClockC::Instance().GetMilliseconds()) / dMS_A_DAY;
+    const double dLast = m_oPrediction.GetLastTime();
+    const double dAverageMs = m_oPrediction.GetAverageInterval();
+    if (dNow < dLast + 1.5 * dAverageMs / dMS_A_DAY || (dNow - dLast) * dSECONDS_A_DAY > dPREDICTION_SPAN_S)
+    {
+        return;
+    }
+    TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poStation = oSetup.Get();
+    double dHorizontal = 0.0;
+    const double dSinV = std::sin(oRecord.m_dV);
+    // A plumb sight has no horizontal distance to predict from; a failed fit predicts nothing.
+    if (poStation == nullptr || std::abs(dSinV) < 1e-12 ||
+        !m_oPrediction.Predict(dNow, poModel->GetConfigModel()->GetPredictionDegree() + 1, dHorizontal) ||
+        !(dHorizontal > 0.0))
+    {
+        return;
+    }
+    oRecord.m_dSlopeDistance = std::abs(dHorizontal / dSinV);
+    oRecord.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
+    poModel->OnSensorRecord(oRecord);
+    RedrawTrackDialog();
+    SendTrackingData();
+}
+
+void MainTrackControllerC::SetMaxDistExceeded(bool bExceeded)
+{
+    m_bMaxDistExceeded = bExceeded;
+    if (!bExceeded)
+    {
+        m_oMaxDistTimer.Stop();
+        return;
+    }
+    OnMaxDistTimer(0, 0);
+    m_oMaxDistTimer.Start(TimerTicks(lMAX_DIST_PERIOD_MS), TimerTicks(lMAX_DIST_PERIOD_MS));
+}
+
+void MainTrackControllerC::OnMaxDistTimer(long, long)
+{
+    if (m_lMeasState != MST_Tracking)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_MaxDist));
+    MachinePcC::GetInstance()->SendMaxDist();
+}
+void MainTrackControllerC::StartCompTimer()
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    m_oCompTimer.Start(TimerTicks(poModel->GetConfigModel()->GetCompUpdateInterval() * 60.0 * 1000.0),
+                       TimerTicks(lCOMP_REPEAT_MS));
+}
+
+void MainTrackControllerC::OnCompensatorStatus(long lStatus, long)
+{
+    static const char* const apszNAMES[] = {"Off", "In range", "Tilt", "Old values", "Out of range"};
+    const bool bInRange = lStatus == nCOMP_InRange;
+    if (bInRange && m_bCompTimedOut)
+    {
+        MachinePcC::GetInstance()->SendCompUpdated(true);
+        m_bCompTimedOut = false;
+    }
+    UTL_LOG(nLOG_LEVEL, "New compensator status: %d - %d - %s\n", bInRange ? 1 : 0, static_cast<int>(lStatus),
+            lStatus >= 0 && lStatus < 5 ? apszNAMES[lStatus] : "Invalid");
+    if (bInRange)
+    {
+        m_oCompTimer.Stop();
+    }
+    else
+    {
+        StartCompTimer();
+    }
+}
+
+void MainTrackControllerC::OnCompUpdateTimeout(long, long)
+{
+    GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_CompTimeout));
+    MachinePcC::GetInstance()->SendCompUpdateTimeout();
+    m_bCompTimedOut = true;
 }
 } // namespace STW

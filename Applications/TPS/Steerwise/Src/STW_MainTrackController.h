@@ -1,17 +1,123 @@
 #pragma once
+#include "Common/StringC.h"
 #include "GUI/ControllerC.h"
+#include "GUI/TimerC.h"
+#include "OBS/MemberCommandC.h"
+#include "STW_Prediction.h"
+#include "TBL/MeasurementC.h"
+#include "TPI/InstrumentSetupC.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace GMP
+{
+class Point3DC;
+}
 
 namespace STW
 {
 class ConfigModelC;
+class MainTrackDialogC;
+class MainTrackModelC;
 
-// The main screen of machine guidance. It holds the configuration as its sub-controller,
-// which loads the configuration set's items and the extended archive when it is built.
-class MainTrackControllerC : public GUI::ControllerC
+// The main screen of machine guidance. F1 sets the instrument up for tracking (lockstep
+// distances locked on the prism) and starts it, or stops it and gives the instrument its
+// settings of before. Every valid measurement goes to the machine PC as tracking data;
+// while one is overdue, positions predicted from the recent horizontal distances bridge
+// the gap, for one second at most. The measuring rate and a machine beyond the maximum
+// distance are watched. The configuration is its sub-controller 6.
+class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
 {
 public:
+    static constexpr long CTL_PositTelescope = 2;
+    static constexpr long CTL_MeasStart = 5;
     static constexpr long CTL_Config = 6;
+    // Measurement states as the keys show them.
+    static constexpr long MST_Idle = 1;
+    static constexpr long MST_Tracking = 2;
+    // Indices of the function-key table.
+    static constexpr unsigned short FKEY_F1 = 0;
+    static constexpr unsigned short FKEY_F2 = 1;
+    static constexpr unsigned short FKEY_F3 = 2;
+    static constexpr unsigned short FKEY_F4 = 3;
+    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
 
     explicit MainTrackControllerC(ConfigModelC* poConfigModel);
+    ~MainTrackControllerC() override;
+    MainTrackControllerC(const MainTrackControllerC&) = delete;
+    MainTrackControllerC& operator=(const MainTrackControllerC&) = delete;
+
+    void Setup() override;
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    bool OnControllerEvent(bool bCloseRequest) override;
+    void OnF1Pressed() override;
+    void OnF3Pressed() override;
+    void OnShiftF2Pressed() override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+
+    void SetMeasFunctionKeys(int nState) override;
+    bool StartMeasurement() override;
+    void StopMeasurement() override;
+    void OnMeasurementEvent(long lEvent, long lParameter) override;
+
+    MainTrackModelC* GetMainTrackModel() const;
+    // Turns the telescope onto the reflector standing on the point (its height raised by
+    // the reflector height), then tracking starts; false when the direction cannot be
+    // computed.
+    bool PositionTelescopeToPoint(GMP::Point3DC oPoint);
+    // The previous value.
+    bool SetStopConfirmation(bool bConfirm);
+    bool ConfirmStopTracking();
+    bool IsMeasDataValid() const;
+    bool IsOnKnownPoint() const;
+
+protected:
+    virtual void OnTrackingStateChanged(long lState);
+    virtual void OnApplEvent(long lId, long lValue);
+    virtual void OnOutputTimer(long lId, long lArgument);
+    virtual void UpdateMeasRate();
+    virtual void SetMaxDistExceeded(bool bExceeded);
+    virtual void OnMaxDistTimer(long lId, long lArgument);
+    virtual void EnableLostLockWatch(bool bOn);
+    virtual void OnLostLockTimer(long lId, long lArgument);
+    virtual void OnCompensatorStatus(long lStatus, long lArgument);
+    virtual void OnCompUpdateTimeout(long lId, long lArgument);
+
+private:
+    MainTrackDialogC* GetTrackDialog() const;
+    void RestoreSavedConfig();
+    void RedrawTrackDialog();
+    // The tracking data of the model's record and position, when tracking.
+    void SendTrackingData();
+    // Waits the configured minutes for the compensator to come into range.
+    void StartCompTimer();
+    bool IsAutoTracking() const;
+
+    long m_lMeasState = MST_Idle;
+    bool m_bConfirmStop = true;
+    bool m_bMaxDistExceeded = false;
+    bool m_bFirstMeas = false;
+    bool m_bCompTimedOut = false;
+    double m_dLastMeasTime = 0.0;
+    double m_dIntervalSum = 0.0;
+    int16_t m_nIntervalCount = 0;
+    int16_t m_nMeasCounter = 0;
+    std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
+    PredictionC m_oPrediction;
+    GUI::TimerC m_oOutputTimer;
+    GUI::TimerC m_oMaxDistTimer;
+    GUI::TimerC m_oCompTimer;
+    GUI::TimerC m_oLostLockTimer;
+    OBS::MemberCommandC<MainTrackControllerC> m_oOutputTimerObserver;
+    OBS::MemberCommandC<MainTrackControllerC> m_oApplEventObserver;
+    OBS::MemberCommandC<MainTrackControllerC> m_oMaxDistTimerObserver;
+    OBS::MemberCommandC<MainTrackControllerC> m_oCompTimerObserver;
+    OBS::MemberCommandC<MainTrackControllerC> m_oLostLockTimerObserver;
+    OBS::MemberCommandC<MainTrackControllerC> m_oCompensatorObserver;
+
+    static double s_dHzLast;
+    static bool s_bFirstHz;
 };
 } // namespace STW

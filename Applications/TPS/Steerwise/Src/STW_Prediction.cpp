@@ -10,6 +10,9 @@ namespace STW
 namespace
 {
 constexpr double dMS_PER_DAY = 8.64e7;
+// Far above what days near today lose to rounding (a third of a microsecond), far below a
+// millisecond.
+constexpr double dDAYS_ROUNDING_MS = 1e-3;
 } // namespace
 
 void PredictionC::SetSize(uint16_t unCount)
@@ -43,7 +46,10 @@ void PredictionC::AddValue(double dValue, double dTime)
         m_dOrigin = dTime;
     }
     m_vecValues[m_unNext] = dValue;
-    m_vecTimes[m_unNext] = static_cast<double>(static_cast<int32_t>((dTime - m_dOrigin) * dMS_PER_DAY));
+    // A time of a whole millisecond comes back from days a fraction of a microsecond short
+    // of it; truncated as it is, it would lose that millisecond.
+    m_vecTimes[m_unNext] =
+        static_cast<double>(static_cast<int32_t>((dTime - m_dOrigin) * dMS_PER_DAY + dDAYS_ROUNDING_MS));
     m_bFitValid = false;
     if (++m_unNext >= m_unCapacity)
     {

@@ -6,8 +6,10 @@
 #include "ABL/RunApplication.h"
 #include "CPI/ResultCodes.h"
 #include "Common/ConfigSetArchiveC.h"
+#include "GMP/Point3DC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"
+#include "GUI/SystemMessagesC.h"
 #include "STW_ConfigModel.h"
 #include "STW_MachinePC.h"
 #include "STW_MainTrackController.h"
@@ -28,20 +30,18 @@ constexpr unsigned long ulTOK_QuitAsk = 14;
 constexpr long lKIND_Question = 2;
 constexpr long lBUTTONS_YesNo = 12;
 constexpr long lKEY_Yes = 4;
+// Messages of this kind stay on the controller.
+constexpr long lKIND_NotForwarded = 4;
 constexpr int nAUTOMATION_Idle = 1;
 constexpr int nAUTOMATION_Positioning = 5;
 constexpr int nAUTOMATION_Searching = 6;
-constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
 
-unsigned long TimerTicks(long lMilliseconds)
-{
-    return static_cast<unsigned long>(lMilliseconds / GUI::TimerC::TickLength);
-}
 } // namespace
 
 SteerwiseApplC::SteerwiseApplC()
     : m_oConfigModelObserver(this, &SteerwiseApplC::OnConfigModelEvent),
       m_oApplEventObserver(this, &SteerwiseApplC::OnApplEvent),
+      m_oSystemMessageObserver(this, &SteerwiseApplC::OnSystemMessageEvent),
       m_oSubPixelTimerObserver(this, &SteerwiseApplC::OnSubPixelTimer)
 {
     LoadApplSettings(ulSETTINGS_SELECTOR);
@@ -53,6 +53,7 @@ SteerwiseApplC::~SteerwiseApplC()
     m_oConfigModelObserver.DetachAll();
     m_oSubPixelTimerObserver.DetachAll();
     m_oApplEventObserver.DetachAll();
+    m_oSystemMessageObserver.DetachAll();
     if (m_bSettingsChanged && !StoreApplSettings(ulSETTINGS_SELECTOR))
     {
         UTL_LOG(UTL::LOG_Error, "StoreApplSettings failed\n");
@@ -84,6 +85,7 @@ void SteerwiseApplC::Start(long lApplicationId)
     {
         m_poMainTrackController = new MainTrackControllerC(m_poConfigModel);
     }
+    UpdateStationInfo(*m_poConfigModel);
     if (!AddController(CTL_MainTrack, m_poMainTrackController, false))
     {
         UTL_ASSERT_TEXT("AddController(CTL_MainTrack, m_poMainTrackController, false)");
@@ -97,6 +99,7 @@ void SteerwiseApplC::Start(long lApplicationId)
         UTL_ASSERT_TEXT("SetActiveController(CTL_MainTrack, false)");
     }
     m_poConfigModel->GetNotifier().Attach(&m_oConfigModelObserver);
+    GUI::SystemMessagesC::GetSubject().Attach(&m_oSystemMessageObserver);
     m_oEventSubject.Attach(&m_oApplEventObserver);
     m_oSubPixelTimer.GetSubject().Attach(&m_oSubPixelTimerObserver);
     if (m_poConfigModel->GetSubpixelUse() == 1)
@@ -243,6 +246,48 @@ long SteerwiseApplC::ShowMessage(long lKind, long lNumber, const StringC& strTex
     return lKey;
 }
 
+bool SteerwiseApplC::StartTracking()
+{
+    if (TPI::Sensor()->IsTracking())
+    {
+        return true;
+    }
+    if (GetActiveControllerId() != CTL_MainTrack || m_poMainTrackController == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    m_poMainTrackController->DispatchFunctionKey(MainTrackControllerC::FKEY_F1);
+    return true;
+}
+
+bool SteerwiseApplC::StartTrackingAtPosition(const GMP::Point3DC& oPoint)
+{
+    if (TPI::Sensor()->IsTracking())
+    {
+        return false;
+    }
+    if (GetActiveControllerId() != CTL_MainTrack || m_poMainTrackController == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return m_poMainTrackController->PositionTelescopeToPoint(oPoint);
+}
+
+bool SteerwiseApplC::StopTracking()
+{
+    if (!TPI::Sensor()->IsTracking() || m_poMainTrackController == nullptr)
+    {
+        return true;
+    }
+    // The machine PC is not asked whether it means it.
+    const bool bConfirm = m_poMainTrackController->SetStopConfirmation(false);
+    m_poMainTrackController->DispatchFunctionKey(MainTrackControllerC::FKEY_F1);
+    m_poMainTrackController->SetStopConfirmation(bConfirm);
+    return true;
+}
+
 int32_t SteerwiseApplC::GetState() const
 {
     if (TPI::Sensor()->IsTracking())
@@ -273,6 +318,21 @@ ConfigModelC* SteerwiseApplC::GetConfigModel() const
         UTL_ASSERT_TEXT("0 != m_poConfigModel");
     }
     return m_poConfigModel;
+}
+
+void SteerwiseApplC::OnSystemMessageEvent(long lId, long lParameter)
+{
+    if (lId != GUI::SystemMessagesC::EVT_MessageShown)
+    {
+        return;
+    }
+    const GUI::MessageDialogC* poBox = GUI::SystemMessagesC::Find(lParameter);
+    if (poBox != nullptr && poBox->GetMessageKind() != lKIND_NotForwarded)
+    {
+        MachinePcC::GetInstance()->SendInstrumentMessage(static_cast<uint8_t>(poBox->GetMessageKind()),
+                                                         static_cast<int32_t>(poBox->GetMessageNumber()),
+                                                         poBox->GetText());
+    }
 }
 
 void SteerwiseApplC::Announce(long lId, long lValue)

@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+namespace GMP
+{
+class Point3DC;
+}
 namespace GUI
 {
 class MessageDialogC;
@@ -38,6 +42,7 @@ public:
     static constexpr long EVT_StopRequest = 5003;
     static constexpr long EVT_Started = 5004;
     static constexpr long EVT_StateChanged = 5005;
+    static constexpr long EVT_ActivateSubController = 5007;
     // The quit question's message number.
     static constexpr long MSG_Quit = 6501;
     static constexpr int nSUBPIXEL_RETRIES = 10;
@@ -94,12 +99,21 @@ public:
     bool LoadApplSettings(unsigned long ulSelector);
     bool StoreApplSettings(unsigned long ulSelector) const;
 
+    // Announces on the application's subject through the event queue.
+    void Announce(long lId, long lValue);
+    // The machine PC's requests; false when the application cannot carry one out now.
+    bool StartTracking();
+    bool StartTrackingAtPosition(const GMP::Point3DC& oPoint);
+    bool StopTracking();
+    // The tie-point check comes with its own screens; until then it cannot start.
+    bool StartTiepointCheck() const { return false; }
+
 private:
     void OnConfigModelEvent(long lId, long lArgument);
     void OnSubPixelTimer(long lId, long lArgument);
     void OnApplEvent(long lId, long lValue);
-    // Announces on the application's subject through the event queue.
-    void Announce(long lId, long lValue);
+    // A message box opened: the machine PC hears of it, unless it is of kind 4.
+    void OnSystemMessageEvent(long lId, long lParameter);
     // One attempt at the pending switch; true once the mode is as asked.
     bool TrySubPixel();
     void EndAfterSubPixel();
@@ -115,6 +129,7 @@ private:
     StringC m_strReflectorName;
     OBS::MemberCommandC<SteerwiseApplC> m_oConfigModelObserver;
     OBS::MemberCommandC<SteerwiseApplC> m_oApplEventObserver;
+    OBS::MemberCommandC<SteerwiseApplC> m_oSystemMessageObserver;
     OBS::MemberCommandC<SteerwiseApplC> m_oSubPixelTimerObserver;
     GUI::TimerC m_oSubPixelTimer;
     OBS::SubjectC m_oEventSubject;

@@ -1,9 +1,22 @@
 #pragma once
 #include "Common/StringC.h"
 
+namespace ODM
+{
+class DbDatabaseC;
+class DbGenericResultC;
+class DbObjectC;
+} // namespace ODM
+
 namespace STW
 {
+class ConfigModelC;
 class SteerwiseApplC;
+
+// Tracking measures the reflector's centre: the machine PC is given where it is.
+inline constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
+// The framework timer's ticks of a period in milliseconds.
+unsigned long TimerTicks(double dMilliseconds);
 
 // The measurement job the application keeps its measurements in.
 inline constexpr const wchar_t* wszMEAS_JOB_NAME = L"MA Meas";
@@ -15,4 +28,13 @@ SteerwiseApplC* GetAppl();
 bool CreateJob(const StringC& strName, unsigned long ulDevice);
 // Whether the device holds a job of that name; a device that cannot be reached holds none.
 bool JobExists(const StringC& strName, unsigned long ulDevice);
+// The set-up record ("ApplSetup") of a station of the job; null when it has none.
+ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oStation);
+// The tie point of the instrument's set-up, as its set-up record in the measurement job
+// names it (status 1), else none (status 0).
+void ReadStationInfo(ConfigModelC& oModel);
+// The fallback tie point: the data job's first point (status 2), else none.
+void ResetStationInfo(ConfigModelC& oModel);
+// The tie point of the set-up, taken from the data job by its name; else the fallback.
+void UpdateStationInfo(ConfigModelC& oModel);
 } // namespace STW

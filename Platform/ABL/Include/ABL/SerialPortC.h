@@ -14,7 +14,8 @@ public:
     SerialPortC(const SerialPortC&) = delete;
     SerialPortC& operator=(const SerialPortC&) = delete;
 
-    // True when a device sits on that port and the port is not open already.
+    // True when the port is there (a device sits on it, or it is one of the controller's
+    // built-in ones) and not open already.
     bool Open(const StringC& strName);
     bool IsOpen() const { return m_bOpen; }
     long GetEventId() const { return m_lEventId; }

@@ -12,8 +12,11 @@ class SerialPortC;
 
 // The controller's serial ports by interface name. Each port is a pseudo-terminal pair in
 // raw mode, so that bytes pass exactly as written: the application's side is a
-// SerialPortC, the other end a device the host simulates. A port exists while a device
-// sits on it; only then can it be opened, and by one SerialPortC at a time.
+// SerialPortC, the other end a device the host simulates. The controller's built-in ports
+// ("LX24", "LX25", "LX2400") are always there: they open with no device on them, and a
+// device plugged in later finds the port open. Any other port, "RS232" of the cable adapter
+// too, exists while a device sits on it. A port is opened by one SerialPortC at a time; while no device sits on it,
+// reading and writing fail.
 class SerialPortServiceC
 {
 public:
@@ -31,7 +34,7 @@ public:
     // Puts a device on the named port (a device there before goes); false when the
     // pseudo-terminal pair cannot be made.
     bool AttachDevice(const std::string& strPort, DeviceS oDevice);
-    // Takes the device off; an open port closes first.
+    // Takes the device off; an application's open port stays open, its unread bytes lost.
     void DetachDevice(const std::string& strPort);
     bool HasDevice(const std::string& strPort) const;
     bool IsOpen(const std::string& strPort) const;
@@ -57,6 +60,9 @@ public:
 private:
     struct PortS;
     SerialPortServiceC() = default;
+    static bool IsBuiltInPort(const std::string& strPort);
+    // The port's pseudo-terminal pair, in raw mode; null when it cannot be made.
+    PortS* MakePort(const std::string& strPort);
     PortS* FindOpen(const SerialPortC* poPort) const;
     static void PostData(PortS& oPort);
     // Every chunk that passes a port, for whoever checks the traffic afterwards: a line

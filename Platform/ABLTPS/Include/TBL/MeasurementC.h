@@ -83,6 +83,8 @@ public:
     static constexpr unsigned ERR_Positioning = 6;
     static constexpr unsigned ERR_NoDistance = 7;
     static constexpr unsigned ERR_NoPrism = 8;
+    // While tracking: the lock on the prism was lost.
+    static constexpr unsigned ERR_LockLost = 21;
     // The results OnTargetPointMeasFinished hears.
     enum TargetResultE : int
     {
@@ -229,6 +231,7 @@ private:
     bool m_bDirect = false;
     bool m_bSignal = true;
     bool m_bHold = true;
+    bool m_bLockLossTold = false;
     std::unique_ptr<MeasTargetFlagsC> m_poTarget;
     struct PositioningS;
     std::unique_ptr<PositioningS> m_poPositioning;

@@ -82,6 +82,8 @@ private:
     int64_t m_llDelayMs = DEFAULT_DELAY_MS;
     std::optional<std::string> m_oLastFrame;
     std::map<uint16_t, std::vector<ReplyS>> m_mapReplies;
+    // The ids of the frames sent, by their numbers, for the answers that depend on them.
+    std::map<uint8_t, uint16_t> m_mapSentIds;
     std::string m_strReceived;
     std::vector<LogEntryS> m_voLog;
 };

@@ -41,13 +41,15 @@ public:
         EK_LO = 4
     };
     // The EDM's modes: a single distance, continuous tracking (records at the
-    // instrument's rate) and an averaging mode that measures until it is finished.
+    // instrument's rate), an averaging mode that measures until it is finished, and the
+    // lockstep of machine guidance: angles and distance together in every record.
     enum EDMModeE : int
     {
         EM_Standard = 1,
         EM_Tracking = 2,
         EM_FastTracking = 3,
-        EM_Averaging = 4
+        EM_Averaging = 4,
+        EM_Lockstep = 6
     };
     // The telescope's face: face 2 sights with the zenith angle beyond pi.
     enum FaceE : int

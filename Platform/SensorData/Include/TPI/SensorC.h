@@ -1,4 +1,6 @@
 #pragma once
+#include "OBS/SubjectC.h"
+#include "Common/StringC.h"
 #include "TPI/MeasDataC.h"
 #include "TPI/SimulatedInstrumentC.h"
 
@@ -27,8 +29,18 @@ public:
     // The inclinations along and across the telescope (radians) in that mode; false
     // when the compensator reports none.
     bool GetInclinations(int nMode, double& dAlong, double& dAcross) const;
+    // The compensator's status (1 in range, 0 off, 2 tilt, 3 old values, 4 out of range).
+    int GetCompensatorStatus() const;
+    // Told the status (event id) whenever the instrument reports it anew.
+    OBS::SubjectC& GetCompensatorSubject() { return m_oCompensatorSubject; }
+    void AnnounceCompensatorStatus();
     // Whether the instrument follows a prism continuously now.
     bool IsTracking() const;
+    // Locked onto a prism now; and whether locking is possible, a prism being in view.
+    bool IsLocked() const;
+    bool IsLockPossible() const;
+    // The instrument's serial identity ("SIM01"); false when it reports none.
+    bool GetInstrumentId(StringC& strId) const;
     // The automation's state: 1 idle, 5 positioning, 6 searching.
     int GetAutomationState() const;
     // CPI::RC_OK once the automation uses fast increments only.
@@ -43,6 +55,7 @@ public:
 
 private:
     SensorC() = default;
+    OBS::SubjectC m_oCompensatorSubject;
 };
 
 // The instrument interface, as the applications reach it.

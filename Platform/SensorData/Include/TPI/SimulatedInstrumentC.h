@@ -142,6 +142,35 @@ public:
     const CompensatorS& GetCompensator() const { return m_oCompensator; }
     void SetCompensator(const CompensatorS& oCompensator) { m_oCompensator = oCompensator; }
 
+    // No records come for that long from then on (ms of the clock), the lock kept: a
+    // tracking instrument that lags.
+    void SetRecordGap(int64_t llFromMs, int64_t llDurationMs) { m_oRecordGap = {llFromMs, llFromMs + llDurationMs}; }
+    bool IsInRecordGap(int64_t llNowMs) const
+    {
+        return llNowMs >= m_oRecordGap.first && llNowMs < m_oRecordGap.second;
+    }
+
+    // Something comes between instrument and prism from then on, for that long: the lock is
+    // lost at once and the prism is out of view until the sight is clear again.
+    void BlockSight(int64_t llFromMs, int64_t llDurationMs)
+    {
+        m_oSightBlock = {llFromMs, llFromMs + llDurationMs};
+        m_bLockLost = true;
+    }
+    bool IsPrismInView(int64_t llNowMs) const
+    {
+        return m_oPrism.has_value() && (llNowMs < m_oSightBlock.first || llNowMs >= m_oSightBlock.second);
+    }
+    // Locked onto the prism: target lock on, the lock not lost and the prism in view.
+    bool IsLocked(int64_t llNowMs) const { return m_bTargetLock && !m_bLockLost && IsPrismInView(llNowMs); }
+    // The lock is taken up again; false while the prism is out of view.
+    bool LockIn(int64_t llNowMs)
+    {
+        m_bLockLost = !IsPrismInView(llNowMs);
+        return !m_bLockLost;
+    }
+    bool IsLockLost() const { return m_bLockLost; }
+
     void FailNext(FailureE eFailure) { m_abFailNext[eFailure] = true; }
     // True once after FailNext of that failure.
     bool TakeFailure(FailureE eFailure);
@@ -250,6 +279,9 @@ private:
     bool m_bLaser = false;
     bool m_bSubPixel = false;
     std::optional<int> m_oForcedAutomation;
+    std::pair<int64_t, int64_t> m_oRecordGap{0, 0};
+    std::pair<int64_t, int64_t> m_oSightBlock{0, 0};
+    bool m_bLockLost = false;
     double m_adTargetOffsets[3] = {0.0, 0.0, 0.0};
     std::optional<double> m_oLastDistance;
     int m_nMeasurementState = 1;

@@ -1,0 +1,672 @@
+// Tracking on the main screen with the machine PC on its port: what each measurement sends,
+// the measuring rate, the maximum distance, the predicted positions across a gap in the
+// records, the stop question and the instrument's settings given back.
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/SerialPortServiceC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbVariantC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/JobInfoC.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ConfigC.h"
+#include "GUI/MessageDialogC.h"
+#include "SensorData/SimulatedMachinePcC.h"
+#include "MachinePcOnPort.h"
+#include "STW_ConfigModel.h"
+#include "STW_MainTrackController.h"
+#include "STW_MainTrackGui.h"
+#include "STW_MainTrackModel.h"
+#include "STW_SteerwiseAppl.h"
+#include "STW_Util.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/SensorC.h"
+#include "TPI/SimulatedInstrumentC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using MachinePc = SensorData::SimulatedMachinePcC;
+using STW::MainTrackControllerC;
+using STW::SteerwiseApplC;
+
+constexpr unsigned short unKEY_No = 0;
+constexpr unsigned short unKEY_Yes = 5;
+constexpr double MM = 0.001;
+// The station S1 1000/2000/100 with instrument height 1.6; the prism 40 m east.
+constexpr double STATION_AXIS = 101.6;
+
+struct SentS
+{
+    std::string strName;
+    int64_t llMs;
+    double dEast = 0.0;
+    double dNorth = 0.0;
+    double dHeight = 0.0;
+};
+
+class TrackingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/steerwise-track-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
+        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
+        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
+        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
+        GUI::ClockC::Instance().SetVirtual(true);
+        // The data job, with a control point away from the machine's way.
+        m_oConnection.Open(ODM::DEV_LocalMemory);
+        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"SteerData"), ODM::DEV_LocalMemory));
+        m_oData.Attach(&m_oConnection);
+        m_oData.OpenJob(StringC(L"SteerData"));
+        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &m_oData, m_oData.GetJobInfo(),
+                                                ODM::DEV_LocalMemory);
+        StorePoint(L"C1", 1055.0, 1985.0, 99.8);
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid),
+                                          1.6F, 0.0, StringC(L"S1"));
+        TPI::SimulatedInstrumentC::Instance().SetPrism({1040.0, 2000.0, 100.0}, 2.0F);
+        MachinePcOnPort::Plug("LX25");
+        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
+            m_vlBoxes.push_back(oBox.GetMessageNumber());
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(m_unAnswer));
+        });
+        UTL::ClearAssertionReports();
+        m_poAppl = new SteerwiseApplC();
+        GUI::AppManagerC::Instance().StartApplication(m_poAppl, SteerwiseApplC::APP_ID);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        // The machine PC speaks first: the link answers on its port from then on.
+        Send("C_TestSteerwise");
+        Sent();
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+        MachinePcOnPort::Unplug("LX25");
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
+        m_oData.Close();
+        m_oConnection.Close();
+        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
+        std::filesystem::remove_all(m_oRoot);
+    }
+    void StorePoint(const wchar_t* pszId, double dEast, double dNorth, double dHeight)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(pszId);
+        oPoint.m_dEast = dEast;
+        oPoint.m_dNorth = dNorth;
+        oPoint.m_dHeight = dHeight;
+        m_oData.StorePoint(oPoint);
+    }
+    // The assertions of the application's own code.
+    static std::vector<std::string> OwnAssertions()
+    {
+        std::vector<std::string> v;
+        for (const UTL::AssertionReportS& o : UTL::GetAssertionReports())
+        {
+            if (o.strFile.find("Steerwise") != std::string::npos)
+            {
+                v.push_back(o.strExpression + " " + o.strFile + ":" + std::to_string(o.nLine));
+            }
+        }
+        return v;
+    }
+    static void Send(const char* pszMessage, const std::vector<std::string>& vstrValues = {})
+    {
+        MachinePcOnPort::Send(pszMessage, vstrValues);
+    }
+    static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
+    static int64_t Now() { return GUI::ClockC::Instance().GetMilliseconds(); }
+    // What the total station sent since the last look, with the tracking data's positions.
+    static std::vector<SentS> Sent()
+    {
+        std::vector<SentS> v;
+        for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+        {
+            const auto& oFrame = oEntry.oItem.oFrame;
+            if (!oEntry.bFromTs || !oEntry.oItem.bFrame || oFrame.poMessage == nullptr)
+            {
+                continue;
+            }
+            SentS oSent{oFrame.poMessage->pszName, oEntry.llMs};
+            if (oSent.strName == "V_TrackingData")
+            {
+                oSent.dEast = std::get<double>(oFrame.vParams[3].second);
+                oSent.dNorth = std::get<double>(oFrame.vParams[4].second);
+                oSent.dHeight = std::get<double>(oFrame.vParams[5].second);
+            }
+            v.push_back(oSent);
+        }
+        return v;
+    }
+    static std::vector<std::string> Names(const std::vector<SentS>& v, bool bWithData = false)
+    {
+        std::vector<std::string> vstr;
+        for (const SentS& o : v)
+        {
+            if (bWithData || o.strName != "V_TrackingData")
+            {
+                vstr.push_back(o.strName);
+            }
+        }
+        return vstr;
+    }
+    static size_t Count(const std::vector<SentS>& v, const std::string& strName)
+    {
+        size_t n = 0;
+        for (const SentS& o : v)
+        {
+            n += o.strName == strName ? 1 : 0;
+        }
+        return n;
+    }
+    MainTrackControllerC& Controller() const { return *m_poAppl->GetMainTrackController(); }
+    STW::ConfigModelC& Config() const { return *m_poAppl->GetConfigModel(); }
+    void PressF1() { Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F1); }
+
+    std::filesystem::path m_oRoot;
+    ODM::DbConnectionC m_oConnection;
+    ODM::DbDatabaseC m_oData;
+    bool m_bWasVirtual = false;
+    SteerwiseApplC* m_poAppl = nullptr;
+    unsigned short m_unAnswer = unKEY_Yes;
+    std::vector<long> m_vlBoxes;
+};
+
+TEST_F(TrackingTest, EachMeasurementGoesOutAsTrackingDataAndTheStopGivesTheSettingsBack)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    Send("C_TrackingStart");
+    EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+    TPI::MeasConfigC oTracking;
+    ASSERT_TRUE(oTracking.Get());
+    EXPECT_EQ(TPI::MeasDataC::EM_Lockstep, oTracking.GetEDMMode());
+    EXPECT_EQ(TPI::MeasDataC::EK_IR, oTracking.GetEDMKind());
+    EXPECT_EQ(TPI::MeasConfigC::AM_Lock, oTracking.GetATRMode());
+    Wait(1000);
+    // A reflector chosen while tracking stays the instrument's.
+    TPI::MeasConfigC::ReflectorS oReflector;
+    ASSERT_TRUE(TPI::MeasConfigC::GetReflectorDef(TPI::MeasConfigC::GetReflectorDefs().back().strName, oReflector));
+    ASSERT_TRUE(oTracking.SetReflector(oReflector));
+    ASSERT_TRUE(oTracking.Activate());
+    Send("C_TrackingStop");
+    const std::vector<SentS> vSent = Sent();
+    EXPECT_EQ(Names(vSent), (std::vector<std::string>{"V_TrackingStarted", "A_SteerwiseOk", "V_PrismFound",
+                                                       "V_TrackingStopped", "A_SteerwiseOk"}));
+    // One a record, every 100 ms, the reflector's centre 40 m east of the station.
+    EXPECT_EQ(Count(vSent, "V_TrackingData"), 11u);
+    for (const SentS& o : vSent)
+    {
+        if (o.strName == "V_TrackingData")
+        {
+            EXPECT_NEAR(o.dEast, 1040.0, MM);
+            EXPECT_NEAR(o.dNorth, 2000.0, MM);
+            EXPECT_NEAR(o.dHeight, 102.0, MM) << "reflector height 0: the centre";
+        }
+    }
+    TPI::MeasConfigC oAfter;
+    ASSERT_TRUE(oAfter.Get());
+    EXPECT_EQ(oBefore.GetEDMMode(), oAfter.GetEDMMode());
+    EXPECT_EQ(oBefore.GetEDMKind(), oAfter.GetEDMKind());
+    EXPECT_EQ(oReflector.strName, oAfter.GetReflector().strName);
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    Wait(1000);
+    EXPECT_TRUE(Sent().empty()) << "nothing after the stop";
+    EXPECT_TRUE(OwnAssertions().empty()) << OwnAssertions().front();
+}
+
+// F1 asks before it stops; no keeps tracking. The machine PC's stop does not ask, and the
+// question is asked again at the next F1.
+TEST_F(TrackingTest, TheStopQuestionIsTheSurveyorsOnly)
+{
+    PressF1();
+    Wait(500);
+    m_unAnswer = unKEY_No;
+    PressF1();
+    EXPECT_EQ(m_vlBoxes, std::vector<long>{6503});
+    EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+    Send("C_TrackingStop");
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    EXPECT_EQ(m_vlBoxes.size(), 1u);
+    Send("C_TrackingStart");
+    m_unAnswer = unKEY_Yes;
+    PressF1();
+    EXPECT_EQ(m_vlBoxes, (std::vector<long>{6503, 6503}));
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    // Tracking already: not ready, with the state; idle: the stop is acknowledged.
+    Sent();
+    Send("C_TrackingStart");
+    Send("C_TrackingStart");
+    Send("C_TrackingStop");
+    Send("C_TrackingStop");
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TrackingStarted", "A_SteerwiseOk", "V_PrismFound",
+                                                        "E_InstrumentNotReady", "V_TrackingStopped", "A_SteerwiseOk",
+                                                        "A_SteerwiseOk"}));
+}
+
+// The rate is 0 until the tenth interval after a start, then measurements a second.
+TEST_F(TrackingTest, TheRateShowsAfterTenIntervals)
+{
+    STW::MainTrackModelC* poModel = Controller().GetMainTrackModel();
+    PressF1();
+    std::vector<double> vdRates;
+    for (int n = 0; n < 12; ++n)
+    {
+        Wait(100);
+        vdRates.push_back(poModel->GetMeasFrequency());
+    }
+    // Records at 100, 200, ...: the tenth interval ends with the eleventh record.
+    for (int n = 0; n < 10; ++n)
+    {
+        EXPECT_EQ(vdRates[n], 0.0) << n;
+    }
+    EXPECT_NEAR(vdRates[10], 10.0, 1e-6);
+    Send("C_TrackingStop");
+    EXPECT_EQ(poModel->GetMeasFrequency(), 0.0) << "back to 0 when tracking stops";
+}
+
+// A horizontal distance at the maximum counts as beyond it: told at once and every 10 s
+// until the machine is back inside.
+TEST_F(TrackingTest, BeyondTheMaximumDistanceTheMachinePcIsToldEveryTenSeconds)
+{
+    Config().SetMaxDistance(40.0);
+    PressF1();
+    Wait(25000);
+    EXPECT_EQ(Count(Sent(), "V_MaxDist"), 3u) << "at once, after 10 s and after 20 s";
+    TPI::SimulatedInstrumentC::Instance().MovePrism({1030.0, 2000.0, 100.0}, Now(), 100);
+    Wait(30000);
+    EXPECT_EQ(Count(Sent(), "V_MaxDist"), 0u);
+}
+
+// With the prediction on, a gap in the records is bridged by predicted positions on the
+// machine's way, from 1.5 intervals on and for one second at most.
+TEST_F(TrackingTest, PredictedPositionsBridgeAGapForOneSecond)
+{
+    Config().SetPredictionUse(1);
+    Config().SetPredictionPoints(10);
+    Config().SetPredictionDegree(1);
+    // The reflector at the instrument's axis height, driven radially away at 2 m/s.
+    TPI::SimulatedInstrumentC::Instance().SetPrism({1040.0, 2000.0, STATION_AXIS}, 0.0F);
+    PressF1();
+    Wait(50);
+    TPI::SimulatedInstrumentC::Instance().MovePrism({1100.0, 2000.0, STATION_AXIS}, Now(), 30000);
+    const int64_t llMoveStart = Now();
+    Wait(3000);
+    Sent();
+    const int64_t llGapStart = Now();
+    TPI::SimulatedInstrumentC::Instance().SetRecordGap(llGapStart, 1600);
+    Wait(1500);
+    const std::vector<SentS> vGap = Sent();
+    ASSERT_FALSE(vGap.empty());
+    for (const SentS& o : vGap)
+    {
+        SCOPED_TRACE(o.llMs);
+        EXPECT_EQ(o.strName, "V_TrackingData");
+        const double dExpected = 1040.0 + 60.0 * static_cast<double>(o.llMs - llMoveStart) / 30000.0;
+        EXPECT_NEAR(o.dEast, dExpected, MM);
+        EXPECT_NEAR(o.dNorth, 2000.0, MM);
+        EXPECT_NEAR(o.dHeight, STATION_AXIS, MM);
+        // The last record came just before the gap.
+        EXPECT_GE(o.llMs - llGapStart, 100);
+        EXPECT_LE(o.llMs - llGapStart, 1000);
+    }
+    Wait(1000);
+    const std::vector<SentS> vAfter = Sent();
+    ASSERT_FALSE(vAfter.empty()) << "the records come again";
+    EXPECT_GE(vAfter.front().llMs, llGapStart + 1600);
+}
+// The first measurement after a start on a point of the data job is the wrong prism: told
+// instead of the prism found, and not sent as tracking data.
+TEST_F(TrackingTest, TheFirstMeasurementOnAPointOfTheDataJobIsTheWrongPrism)
+{
+    // Beyond the tolerance the prism is the machine's.
+    StorePoint(L"C2", 1040.0, 2000.5, 102.0);
+    PressF1();
+    Wait(100);
+    EXPECT_EQ(Names(Sent(), true), (std::vector<std::string>{"V_TrackingStarted", "V_PrismFound", "V_TrackingData"}));
+    Send("C_TrackingStop");
+    StorePoint(L"C3", 1040.0, 2000.0, 102.0);
+    PressF1();
+    Wait(200);
+    EXPECT_EQ(Names(Sent(), true), (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk",
+                                                             "V_TrackingStarted", "V_WrongPrism", "V_TrackingData"}));
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// The machine PC names where the machine stands: the telescope turns there at the
+// instrument's speed, and tracking starts once it points there.
+TEST_F(TrackingTest, TrackingAtAPositionTurnsTheTelescopeThereFirst)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    // Half a turn away: two seconds of turning.
+    oInstrument.SetPrism({1000.0, 2040.0, 101.6}, 0.0F);
+    oInstrument.SetDirection(std::numbers::pi, std::numbers::pi / 2.0);
+    Send("C_StartTrackingAtPos", {"1000", "2040", "101.6"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"A_SteerwiseOk"}) << "not tracking while it turns";
+    Wait(1800);
+    EXPECT_TRUE(Sent().empty());
+    Wait(300);
+    // Turned north of the station, at the instrument's height, where the prism stands.
+    EXPECT_NEAR(oInstrument.GetHz(), 0.0, 1e-9);
+    EXPECT_NEAR(oInstrument.GetV(), std::numbers::pi / 2.0, 1e-9);
+    EXPECT_EQ(Names(Sent()).front(), "V_TrackingStarted");
+    EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+    Send("C_StartTrackingAtPos", {"1000", "2040", "101.6"});
+    Send("C_TrackingStop");
+    const std::vector<std::string> vNames = Names(Sent());
+    EXPECT_EQ(vNames, (std::vector<std::string>{"E_InstrumentNotReady", "V_TrackingStopped", "A_SteerwiseOk"}));
+    // Straight above the station there is no direction to turn to.
+    Send("C_StartTrackingAtPos", {"1000", "2000", "150"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_TrackingNotStarted"});
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// The machine PC asks what it tracks from: the instrument and its station, refused while
+// the instrument is not set up.
+TEST_F(TrackingTest, InitInfoNamesTheInstrumentAndItsStation)
+{
+    Send("C_InitInstrument");
+    TPI::InstrumentSetupC::ClearCurrent();
+    Send("C_InitInstrument");
+    std::vector<std::string> vAnswers;
+    for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+    {
+        const auto& oFrame = oEntry.oItem.oFrame;
+        if (!oEntry.bFromTs || oFrame.poMessage == nullptr)
+        {
+            continue;
+        }
+        std::string strLine = oFrame.poMessage->pszName;
+        for (const auto& [strName, value] : oFrame.vParams)
+        {
+            strLine += " " + strName + "=";
+            if (const auto* pstr = std::get_if<std::string>(&value))
+            {
+                strLine += *pstr;
+            }
+            else if (const auto* pd = std::get_if<double>(&value))
+            {
+                strLine += std::to_string(*pd);
+            }
+        }
+        vAnswers.push_back(strLine);
+    }
+    EXPECT_EQ(vAnswers, (std::vector<std::string>{"D_InitInfo InstrumentId=SIM01 StationId=S1 East=1000.000000 "
+                                                  "North=2000.000000 Height=100.000000 Further=1.000000",
+                                                  "E_InstrumentError"}));
+}
+// A compensator out of range for the configured minute while tracking is reported, and
+// again every 10 s, until it is back in range; in range without a report before, nothing.
+TEST_F(TrackingTest, ACompensatorOutOfRangeIsReportedUntilItIsBack)
+{
+    auto fnCompensator = [](int nStatus) {
+        TPI::SimulatedInstrumentC::CompensatorS oCompensator;
+        oCompensator.nStatus = nStatus;
+        oCompensator.oInclinations = std::make_pair(0.0001, -0.0002);
+        TPI::SimulatedInstrumentC::Instance().SetCompensator(oCompensator);
+        TPI::Sensor()->AnnounceCompensatorStatus();
+    };
+    ASSERT_DOUBLE_EQ(Config().GetCompUpdateInterval(), 1.0);
+    PressF1();
+    Wait(1000);
+    fnCompensator(1);
+    Wait(1000);
+    fnCompensator(4);
+    Wait(59900);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 0u);
+    Wait(200);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 1u);
+    Wait(20000);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 2u);
+    fnCompensator(1);
+    Wait(30000);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_CompUpdated"});
+    // Tracking starts while the compensator is out of range: the minute runs from the start.
+    Send("C_TrackingStop");
+    TPI::SimulatedInstrumentC::CompensatorS oTilted;
+    oTilted.nStatus = 2;
+    TPI::SimulatedInstrumentC::Instance().SetCompensator(oTilted);
+    Sent();
+    PressF1();
+    Wait(59800);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 0u);
+    Wait(500);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 1u);
+    Send("C_TrackingStop");
+    Wait(60000);
+    EXPECT_EQ(Count(Sent(), "V_CompUpdateTimeout"), 0u) << "the stop ends the wait";
+}
+// The prism out of sight ends tracking; with automatic tracking the lost-lock watch takes
+// the prism up again at its next look once the sight is clear, without it nothing.
+TEST_F(TrackingTest, TheLostLockWatchTracksAgainOnceThePrismIsInView)
+{
+    for (const unsigned short unAuto : {1, 0})
+    {
+        SCOPED_TRACE(unAuto);
+        Config().SetAutoTracking(unAuto);
+        PressF1();
+        Wait(1000);
+        Sent();
+        TPI::SimulatedInstrumentC::Instance().BlockSight(Now(), 3000);
+        Wait(200);
+        EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_TrackingStopped"});
+        EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+        // The watch looks every 7 s from the stop: the sight is clear at its first look.
+        Wait(6700);
+        EXPECT_TRUE(Sent().empty());
+        Wait(500);
+        EXPECT_EQ(Names(Sent()), unAuto == 1 ? (std::vector<std::string>{"V_TrackingStarted", "V_PrismFound"})
+                                             : std::vector<std::string>());
+        if (unAuto == 1)
+        {
+            Send("C_TrackingStop");
+            Sent();
+        }
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// The tie-point check cannot start yet: refused while idle, not ready while tracking.
+TEST_F(TrackingTest, TheTiepointCheckIsRefused)
+{
+    Send("C_TiepointCheck");
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_CmdFailed"});
+    PressF1();
+    Wait(100);
+    Sent();
+    Send("C_TiepointCheck");
+    Send("C_TrackingStop");
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"E_InstrumentNotReady", "V_TrackingStopped", "A_SteerwiseOk"}));
+}
+// Each command in each state the application can be brought to here: its one answer.
+TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const std::vector<std::string> vstrPosition = {"1040", "2000", "102"};
+    const struct
+    {
+        const char* pszCommand;
+        const char* apszAnswers[3];
+    } aCases[] = {
+        // Ready, tracking, the instrument's automation busy.
+        {"C_TrackingStart", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
+        {"C_StartTrackingAtPos", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
+        {"C_TrackingStop", {"A_SteerwiseOk", "A_SteerwiseOk", "E_StateFailure"}},
+        {"C_TiepointCheck", {"E_CmdFailed", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
+        {"C_InitInstrument", {"D_InitInfo", "D_InitInfo", "D_InitInfo"}},
+        {"C_GetSetupResults", {"D_SetupResults", "D_SetupResults", "D_SetupResults"}},
+        {"C_TestSteerwise", {"A_SteerwiseOk", "A_SteerwiseOk", "A_SteerwiseOk"}},
+    };
+    const int32_t alStates[3] = {SteerwiseApplC::ST_Ready, SteerwiseApplC::ST_Tracking, SteerwiseApplC::ST_Busy};
+    for (const auto& oCase : aCases)
+    {
+        for (int nState = 0; nState < 3; ++nState)
+        {
+            SCOPED_TRACE(std::string(oCase.pszCommand) + " in state " + std::to_string(alStates[nState]));
+            if (alStates[nState] == SteerwiseApplC::ST_Tracking)
+            {
+                PressF1();
+                Wait(200);
+            }
+            if (alStates[nState] == SteerwiseApplC::ST_Busy)
+            {
+                oInstrument.ForceAutomationState(6);
+            }
+            ASSERT_EQ(m_poAppl->GetState(), alStates[nState]);
+            Sent();
+            Send(oCase.pszCommand, std::string(oCase.pszCommand) == "C_StartTrackingAtPos"
+                                       ? vstrPosition
+                                       : std::vector<std::string>());
+            std::vector<std::string> vAnswers;
+            for (const std::string& strName : Names(Sent()))
+            {
+                if (strName.rfind("V_", 0) != 0)
+                {
+                    vAnswers.push_back(strName);
+                }
+            }
+            EXPECT_EQ(vAnswers, std::vector<std::string>{oCase.apszAnswers[nState]});
+            oInstrument.ForceAutomationState(std::nullopt);
+            Wait(1000);
+            Send("C_TrackingStop");
+        }
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// The screen follows the surveyor's coordinate order, also when it changes while it shows.
+TEST_F(TrackingTest, TheCoordinatesFollowTheSurveyorsOrder)
+{
+    auto* poDialog = dynamic_cast<STW::MainTrackDialogC*>(Controller().GetDialog(0));
+    ASSERT_NE(poDialog, nullptr);
+    auto fnOrder = [poDialog] {
+        std::vector<long> vlIds;
+        for (size_t n = 0; n < poDialog->GetCtrlCount(); ++n)
+        {
+            const long lId = poDialog->GetCtrlAt(n)->GetId();
+            if (lId >= STW::MainTrackDialogC::LINE_East && lId <= STW::MainTrackDialogC::LINE_Height)
+            {
+                vlIds.push_back(lId);
+            }
+        }
+        return vlIds;
+    };
+    EXPECT_EQ(fnOrder(), (std::vector<long>{4, 5, 6}));
+    GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
+    poConfig->SetCoordinateOrder(GUI::ConfigC::CO_NorthingFirst);
+    EXPECT_EQ(fnOrder(), (std::vector<long>{5, 4, 6}));
+    poConfig->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
+    EXPECT_EQ(fnOrder(), (std::vector<long>{4, 5, 6}));
+}
+// SHIFT F2 tests the link while idle and shows or hides the measuring rate while tracking.
+TEST_F(TrackingTest, ShiftF2TestsTheLinkOrTogglesTheRate)
+{
+    auto* poDialog = dynamic_cast<STW::MainTrackDialogC*>(Controller().GetDialog(0));
+    ASSERT_NE(poDialog, nullptr);
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    Wait(200);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"C_TestMPC"});
+    PressF1();
+    Wait(200);
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    EXPECT_FALSE(poDialog->GetMeasFrequencyCtrl()->IsVisible());
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    EXPECT_TRUE(poDialog->GetMeasFrequencyCtrl()->IsVisible());
+    EXPECT_EQ(Count(Sent(), "C_TestMPC"), 0u);
+}
+// With the rate reduced every second measurement goes out, counted over the starts: the
+// count is not reset when tracking stops.
+TEST_F(TrackingTest, AReducedRateSendsEverySecondMeasurement)
+{
+    Config().SetMeasRateReduction(1);
+    PressF1();
+    Wait(1100);
+    EXPECT_EQ(Count(Sent(), "V_TrackingData"), 6u) << "the 1st, 3rd ... of 11";
+    Send("C_TrackingStop");
+    Sent();
+    // 11 measured before the stop: the first after the new start is the 12th.
+    PressF1();
+    Wait(100);
+    EXPECT_EQ(Count(Sent(), "V_TrackingData"), 0u);
+    Wait(100);
+    EXPECT_EQ(Count(Sent(), "V_TrackingData"), 1u);
+}
+// Each message box the controller shows goes to the machine PC as it opens, but those of
+// kind 4.
+TEST_F(TrackingTest, MessageBoxesGoToTheMachinePcButThoseOfKindFour)
+{
+    m_poAppl->ShowMessage(4, 7001, StringC(L"Kept"), 2);
+    m_poAppl->ShowMessage(1, 7002, StringC(L"Told"), 2);
+    Wait(100);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_InstrumentMessage"});
+    EXPECT_EQ(m_vlBoxes, (std::vector<long>{7001, 7002}));
+}
+// The tie point of the set-up: named by the station's set-up record in the measurement
+// job and taken from the data job by its name; else the data job's first point.
+TEST_F(TrackingTest, TheTiepointOfTheSetupIsTakenFromTheDataJob)
+{
+    ODM::DbDatabaseC oMeas;
+    m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"SteerMeas"), ODM::DEV_LocalMemory));
+    oMeas.Attach(&m_oConnection);
+    oMeas.OpenJob(StringC(L"SteerMeas"));
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &oMeas, oMeas.GetJobInfo(),
+                                            ODM::DEV_LocalMemory);
+    auto fnPoint = [](ODM::DbDatabaseC& oJob, const wchar_t* pszId) {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(pszId);
+        oPoint.m_dEast = 1100.0;
+        oPoint.m_dNorth = 2000.0;
+        return oJob.StorePoint(oPoint);
+    };
+    const ODM::DbObjectC oStation = fnPoint(oMeas, L"S1");
+    fnPoint(oMeas, L"BS1");
+    fnPoint(oMeas, L"Target 1");
+    ODM::DbGenericResultC oSetup = oMeas.CreateRecord(oStation, "ApplSetup");
+    auto fnSetup = [&oSetup](short nMethod, const wchar_t* pszTiepoint) {
+        oSetup.SetField("SetupMethod", ODM::DbVariantC(ODM::VT_Short, nMethod, 0));
+        oSetup.SetField("TiePoint", ODM::DbVariantC(ODM::VT_WText, pszTiepoint, -1));
+        oSetup.SetField("TieReflHeight", ODM::DbVariantC(ODM::VT_Double, 0.0, ODM::UK_Length));
+        oSetup.SetField("TieAddConst", ODM::DbVariantC(ODM::VT_Double, 0.0281, ODM::UK_Length));
+    };
+    auto fnTiepoint = [this]() {
+        STW::UpdateStationInfo(Config());
+        const STW::ConfigModelC::StationInfoS oInfo = Config().GetStationInfo();
+        ODM::DbPointS oPoint;
+        const bool bLoaded = !oInfo.oTiepoint.IsNull() && oInfo.oTiepoint.GetDatabase() == &m_oData &&
+                             m_oData.LoadPoint(oInfo.oTiepoint, oPoint);
+        return std::to_string(oInfo.ulStatus) + " " + (bLoaded ? oPoint.m_strId.ToUtf8() : std::string("-"));
+    };
+    // BS1 not in the data job yet: the fallback, its first point.
+    fnSetup(2, L"BS1");
+    EXPECT_EQ(fnTiepoint(), "2 C1");
+    fnPoint(m_oData, L"BS1");
+    EXPECT_EQ(fnTiepoint(), "1 BS1");
+    EXPECT_NEAR(Config().GetStationInfo().dAddConst, 0.0281, 1e-7);
+    // A method without a tie point, and one whose "Target 1" the data job lacks.
+    fnSetup(1, L"BS1");
+    EXPECT_EQ(fnTiepoint(), "2 C1");
+    fnSetup(3, L"");
+    EXPECT_EQ(fnTiepoint(), "2 C1");
+    fnPoint(m_oData, L"Target 1");
+    EXPECT_EQ(fnTiepoint(), "1 Target 1");
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+    oMeas.Close();
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+} // namespace

@@ -1,0 +1,307 @@
+// Machine guidance through the host, as the demo walks it: a machine PC plugged into LX25
+// after the start tests the link, asks for the measurement job, starts and stops tracking
+// and ends the application; F1 tracks on the instrument too. Read from the JSON screens
+// and from the capture of the serial line.
+#include "HostJobFile.h"
+#include "HostJson.h"
+#include "HostRunFolder.h"
+
+#include "Common/ConfigSetArchiveC.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using boost::property_tree::ptree;
+
+namespace
+{
+// The station S1 with its instrument height, the prism's reflector on its way (2 m above
+// the pole foot, which drives from 1040/2000 to 1070/2010 at height 100).
+constexpr double STATION[3] = {1000.0, 2000.0, 101.6};
+constexpr double FROM[2] = {1040.0, 2000.0};
+constexpr double TO[2] = {1070.0, 2010.0};
+constexpr double REFLECTOR_HEIGHT = 102.0;
+constexpr double MM = 0.001;
+
+class HostSteerwiseTest : public HostRun::FolderTest
+{
+protected:
+    HostSteerwiseTest() : HostRun::FolderTest("steerwise") {}
+
+    void SetUp() override
+    {
+        HostRun::FolderTest::SetUp();
+        for (const char* pszJob : {"SteerMeas", "SteerData"})
+        {
+            ASSERT_EQ(0, System(HostRun::HOST + " --import-points " + FIELD_SOURCE_DIR +
+                                "/demo/data/steerwise-points.txt --job " + pszJob + " --data " + Data()))
+                << Errors();
+        }
+    }
+
+    std::vector<ptree> Run(const std::string& strKeys)
+    {
+        return RunScript(std::string(FIELD_SOURCE_DIR) + "/demo/" + strKeys);
+    }
+    std::vector<ptree> RunScript(const std::string& strScript)
+    {
+        EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
+                            " --load Steerwise --start 10140 --meas-job SteerMeas --data-job SteerData --screen json"
+                            " --keys " + strScript))
+            << Errors();
+        std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+        EXPECT_FALSE(vLines.empty());
+        if (!vLines.empty())
+        {
+            EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
+            // The machine PC's stop: quit without a question.
+            EXPECT_EQ(vLines.back().get<int>("exit"), 3);
+        }
+        return vLines;
+    }
+    static std::vector<ptree> Frames(const ptree& oLine)
+    {
+        std::vector<ptree> v;
+        if (const auto oFrames = oLine.get_child_optional("screen.mpc.frames"))
+        {
+            for (const auto& oEntry : *oFrames)
+            {
+                v.push_back(oEntry.second);
+            }
+        }
+        return v;
+    }
+    // The frames' names in their order, runs of one name as "name*count".
+    static std::vector<std::string> Names(const std::vector<ptree>& vLines)
+    {
+        std::vector<std::pair<std::string, int>> vRuns;
+        for (const ptree& oLine : vLines)
+        {
+            for (const ptree& oFrame : Frames(oLine))
+            {
+                const std::string strName = oFrame.get<std::string>("from") + " " + oFrame.get<std::string>("name");
+                if (!vRuns.empty() && vRuns.back().first == strName)
+                {
+                    ++vRuns.back().second;
+                }
+                else
+                {
+                    vRuns.emplace_back(strName, 1);
+                }
+            }
+        }
+        std::vector<std::string> v;
+        for (const auto& [strName, nCount] : vRuns)
+        {
+            v.push_back(nCount == 1 ? strName : strName + "*" + std::to_string(nCount));
+        }
+        return v;
+    }
+    static std::string Key(const ptree& oLine, const std::string& strKey)
+    {
+        for (const auto& oEntry : oLine.get_child("screen.keys"))
+        {
+            if (oEntry.second.get<std::string>("key") == strKey)
+            {
+                return oEntry.second.get<std::string>("caption") + (oEntry.second.get<bool>("enabled") ? "" : " (off)");
+            }
+        }
+        return "none";
+    }
+};
+
+TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheApplication)
+{
+    const std::vector<ptree> vLines = Run("steerwise-track.keys");
+    ASSERT_GT(vLines.size(), 20u);
+
+    // Idle: the main screen offers tracking and the configuration; tracking: only the stop.
+    const ptree& oIdle = vLines[HostJson::Find(vLines, "MPC ON LX25")];
+    EXPECT_EQ(oIdle.get<std::string>("screen.dialog.title"), "Machine guidance");
+    EXPECT_EQ(Key(oIdle, "F1"), "TRACK");
+    EXPECT_EQ(Key(oIdle, "F3"), "CONF");
+    EXPECT_EQ(Key(oIdle, "F2"), " (off)") << "no prism selection yet";
+    EXPECT_EQ(HostJson::LineOf(oIdle, 7).get<std::string>("value"), "0.0");
+    EXPECT_EQ(HostJson::LineOf(oIdle, 1).get<std::string>("value"), "") << "no measurement before tracking";
+    const ptree& oTracking = vLines[HostJson::Find(vLines, "WAIT 11000")];
+    const ptree& oBlocked = vLines[HostJson::Find(vLines, "WAIT 4000")];
+    EXPECT_EQ(oBlocked.get<std::string>("screen.dialog.title"), "Machine guidance");
+    EXPECT_EQ(Key(oBlocked, "F1"), "TRACK");
+    EXPECT_EQ(HostJson::LineOf(oBlocked, 7).get<std::string>("value"), "0.0");
+    EXPECT_EQ(oTracking.get<std::string>("screen.dialog.title"), "Machine guidance: tracking");
+    EXPECT_EQ(Key(oTracking, "F1"), "STOP");
+    EXPECT_EQ(Key(oTracking, "F3"), "  (off)");
+
+    // The lines top to bottom, the coordinates in the surveyor's order, the prism where the
+    // machine stopped, ten measurements a second.
+    std::vector<std::pair<long, std::string>> vShown;
+    for (const auto& oEntry : oTracking.get_child("screen.lines"))
+    {
+        vShown.emplace_back(oEntry.second.get<long>("id"), oEntry.second.get<std::string>("label"));
+    }
+    const std::vector<std::pair<long, std::string>> vExpected = {
+        {99, ""},         {1, "Hz"},       {2, "V"},      {3, "Horiz. dist."}, {-2, ""},
+        {4, "Easting"},   {5, "Northing"}, {6, "Height"}, {-3, ""},            {7, "Meas. rate [1/s]"}};
+    EXPECT_EQ(vShown, vExpected);
+    EXPECT_EQ(HostJson::LineOf(oTracking, 4).get<std::string>("value"), "1070.000");
+    EXPECT_EQ(HostJson::LineOf(oTracking, 5).get<std::string>("value"), "2010.000");
+    EXPECT_EQ(HostJson::LineOf(oTracking, 6).get<std::string>("value"), "102.000");
+    EXPECT_EQ(HostJson::LineOf(oTracking, 3).get<std::string>("value"), HostJson::Format3(std::hypot(70.0, 10.0)));
+    EXPECT_EQ(HostJson::LineOf(oTracking, 7).get<std::string>("value"), "10.0");
+
+    // Each command answered once, the events in their order: the sight blocked ends
+    // tracking, so that the machine PC's stop finds it stopped.
+    const std::vector<std::string> vNames = {
+        "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_InitInstrument",   "TS D_InitInfo",
+        "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetJobInfo",       "TS D_JobInfo",
+        "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
+        "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_TrackingStop",     "TS A_SteerwiseOk",
+        "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_InstrumentMessage",
+        "TS V_TrackingStopped",
+        "MPC C_StopSteerwise",     "TS A_SteerwiseOk",      "TS V_SteerwiseShutdown"};
+    EXPECT_EQ(Names(vLines), vNames);
+    const ptree oJobInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetJobInfo \"ma meas\"")]).back();
+    EXPECT_EQ(oJobInfo.get<int>("params.Found"), 1) << "the measurement job in any letter case";
+    const ptree oInit = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_InitInstrument")]).back();
+    EXPECT_EQ(oInit.get<std::string>("params.InstrumentId"), "SIM01");
+    EXPECT_EQ(oInit.get<std::string>("params.StationId"), "S1");
+    EXPECT_EQ(oInit.get<double>("params.North"), 2000.0);
+    // The set-up method and the four standard deviations the station's set-up record holds.
+    const ptree oSetup = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetSetupResults")]).back();
+    EXPECT_EQ(oSetup.get<int>("params.SetupKind"), 2);
+    EXPECT_EQ(oSetup.get<int>("params.StdDevFlags"), 15);
+    EXPECT_DOUBLE_EQ(oSetup.get<double>("params.StdDevNorth"), 0.003);
+    EXPECT_NEAR(oSetup.get<double>("params.StdDevHzOri"), 0.001 * 3.141592653589793 / 200.0, 1e-12);
+    EXPECT_NEAR(oSetup.get<double>("params.InstrumentHeight"), 1.6, 1e-6);
+    // Every frame holds its id's parameters, the stop's late acknowledgement none.
+    for (const ptree& oLine : vLines)
+    {
+        for (const ptree& oFrame : Frames(oLine))
+        {
+            EXPECT_TRUE(oFrame.get<bool>("layout")) << oFrame.get<std::string>("name");
+            EXPECT_TRUE(oFrame.get<bool>("checksum"));
+        }
+    }
+    EXPECT_EQ(HostJobFile::MessageBoxes(vLines), (std::vector<std::pair<int, std::string>>{{6503, "Stop tracking?"}}));
+    // The machine PC hears of the question while it is open.
+    const ptree oAsked = Frames(vLines[HostJson::Find(vLines, "(message box)")]).back();
+    EXPECT_EQ(oAsked.get<std::string>("name"), "V_InstrumentMessage");
+    EXPECT_EQ(oAsked.get<int>("params.Number"), 6503);
+    EXPECT_EQ(oAsked.get<std::string>("params.Text"), "Stop tracking?");
+
+    // Every tracking position is the reflector's centre on the machine's path, and its
+    // angles and distance are the sight from the station to it.
+    size_t nChecked = 0;
+    double dLastAlong = -1.0;
+    for (const ptree& oLine : vLines)
+    {
+        for (const ptree& oFrame : Frames(oLine))
+        {
+            if (oFrame.get<std::string>("name") != "V_TrackingData")
+            {
+                continue;
+            }
+            SCOPED_TRACE(oFrame.get<long>("ms"));
+            const double dEast = oFrame.get<double>("params.East");
+            const double dNorth = oFrame.get<double>("params.North");
+            const double dAlong = ((dEast - FROM[0]) * (TO[0] - FROM[0]) + (dNorth - FROM[1]) * (TO[1] - FROM[1])) /
+                                  std::hypot(TO[0] - FROM[0], TO[1] - FROM[1]);
+            const double dAcross = ((dNorth - FROM[1]) * (TO[0] - FROM[0]) - (dEast - FROM[0]) * (TO[1] - FROM[1])) /
+                                   std::hypot(TO[0] - FROM[0], TO[1] - FROM[1]);
+            EXPECT_NEAR(dAcross, 0.0, MM);
+            EXPECT_GE(dAlong, -MM);
+            EXPECT_LE(dAlong, std::hypot(30.0, 10.0) + MM);
+            EXPECT_NEAR(oFrame.get<double>("params.Height"), REFLECTOR_HEIGHT, MM);
+            if (nChecked > 0 && dLastAlong < std::hypot(30.0, 10.0) - MM)
+            {
+                EXPECT_GE(dAlong, dLastAlong - MM) << "the machine drives one way";
+            }
+            dLastAlong = dAlong;
+            const double dSlope = std::sqrt(std::pow(dEast - STATION[0], 2) + std::pow(dNorth - STATION[1], 2) +
+                                            std::pow(oFrame.get<double>("params.Height") - STATION[2], 2));
+            EXPECT_NEAR(oFrame.get<double>("params.SlopeDist"), dSlope, MM);
+            ++nChecked;
+        }
+    }
+    EXPECT_EQ(nChecked, 135u);
+
+    // The measurement job the application made, as another program reads it.
+    EXPECT_EQ(HostJobFile::Query(m_oFolder / "data/LocalMemory/MA Meas.tdb", "PRAGMA integrity_check"),
+              std::vector<std::string>{"ok"});
+    const std::string strChecker = std::string("/usr/bin/python3 ") + FIELD_SOURCE_DIR +
+                                   "/tests/Applications/Steerwise/mg_capture.py ";
+    EXPECT_EQ(0, System(strChecker + (m_oFolder / "data/serial-LX25.txt").string())) << Errors();
+}
+// With the prediction on (10 points, degree 1, as the extended archive another run left
+// says), a gap in the records is bridged by positions on the machine's way, and nothing is
+// predicted more than a second after the last measurement.
+TEST_F(HostSteerwiseTest, PredictedPositionsBridgeAGapOnTheMachinesWay)
+{
+    ConfigSetArchiveC::SetSettingsFolder(Data() + "/Settings");
+    {
+        // Output without orientation, reserved, no rate reduction, no search delay, no
+        // sub-pixel mode, the prediction on with 10 points and degree 1.
+        ConfigSetArchiveC oArchive(10140, 1, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(4);
+        for (const unsigned short un : {0, 0, 0, 0, 0, 1, 10, 1})
+        {
+            oArchive.WriteUShort(un);
+        }
+        ASSERT_TRUE(oArchive.Store());
+    }
+    // The reflector at the instrument's axis height, driven radially east at 2 m/s.
+    const std::filesystem::path oScript = m_oFolder / "predict.keys";
+    std::ofstream(oScript) << "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 101.6 0\nMPC ON LX25\n"
+                              "MPC SEND C_TestSteerwise\nWAIT 200\nF1\nWAIT 1000\nMOVE 1100 2000 101.6 30000\n"
+                              "WAIT 3000\nGAP 600\nWAIT 2000\nGAP 1500\nWAIT 2000\nMPC SEND C_TrackingStop\n"
+                              "WAIT 200\nMPC SEND C_StopSteerwise\nWAIT 500\n";
+    const std::vector<ptree> vLines = RunScript(oScript.string());
+    ASSERT_GT(vLines.size(), 10u);
+    // The machine's way in time, from the first tracking data after it drove off.
+    std::vector<std::pair<double, double>> vEastAt;
+    const size_t nMove = HostJson::Find(vLines, "MOVE 1100 2000 101.6 30000");
+    for (size_t n = nMove + 1; n < vLines.size(); ++n)
+    {
+        for (const ptree& oFrame : Frames(vLines[n]))
+        {
+            if (oFrame.get<std::string>("name") == "V_TrackingData")
+            {
+                vEastAt.emplace_back(oFrame.get<double>("ms"), oFrame.get<double>("params.East"));
+                EXPECT_NEAR(oFrame.get<double>("params.North"), 2000.0, MM);
+                EXPECT_NEAR(oFrame.get<double>("params.Height"), 101.6, MM);
+            }
+        }
+    }
+    ASSERT_GT(vEastAt.size(), 40u);
+    const double dStartMs = vEastAt.front().first - (vEastAt.front().second - 1040.0) / 0.002;
+    std::vector<double> vdGaps;
+    for (size_t n = 0; n < vEastAt.size(); ++n)
+    {
+        SCOPED_TRACE(vEastAt[n].first);
+        EXPECT_NEAR(vEastAt[n].second, 1040.0 + 0.002 * (vEastAt[n].first - dStartMs), MM);
+        if (n > 0)
+        {
+            vdGaps.push_back(vEastAt[n].first - vEastAt[n - 1].first);
+        }
+    }
+    // Every 100 ms a record; across the first gap predicted positions 200 ms apart; across
+    // the second one none after the first second.
+    size_t nLong = 0;
+    double dLongest = 0.0;
+    for (const double dGap : vdGaps)
+    {
+        nLong += dGap > 100.0 ? 1 : 0;
+        dLongest = std::max(dLongest, dGap);
+    }
+    EXPECT_GE(nLong, 3u);
+    EXPECT_LE(dLongest, 700.0) << "the second gap: the last prediction 1 s after the last record, then the records";
+    EXPECT_GE(dLongest, 500.0);
+}
+} // namespace
