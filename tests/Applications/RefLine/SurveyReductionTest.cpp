@@ -1,0 +1,300 @@
+// Measuring to the line: a 100 m straight of a job (east from 1000/2000, start chainage 500)
+// and the reduction of measured positions against it, forward and reversed, shifted, in a
+// segment task, with the delta height against a defined height, and the slope values.
+#include "REF_ConfigModel.h"
+#include "REF_LineComputations.h"
+#include "REF_RefLineModel.h"
+#include "REF_SurveyController.h"
+#include "REF_SurveyModel.h"
+#include "RefLineTestSupport.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DbTransactionGuardC.h"
+#include "ABL/SurveyModelC.h"
+#include "GMP/LineC.h"
+#include "GMP/Polyline2DC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFeatureC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+using REF::RefLineModelC;
+
+class SurveyModelC : public ABL::SurveyModelC, public REF::SurveyModelC, public ABL::SurveyModelPositionI
+{
+public:
+    explicit SurveyModelC(RefLineModelC* poModel) : REF::SurveyModelC(poModel) {}
+    SensorData::PositionC GetPositionRecord() const override { return m_oPosition; }
+    void SetPositionRecord(const SensorData::PositionC& oPosition) override { m_oPosition = oPosition; }
+    OBS::SubjectC& GetPositionSubject() override { return m_oSubject; }
+
+private:
+    SensorData::PositionC m_oPosition;
+    OBS::SubjectC m_oSubject;
+};
+
+class ControllerC : public REF::SurveyControllerC
+{
+public:
+    void OnPositionUpdate() override {}
+    void OnIdGeneratorEvent(long, long) override {}
+    void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override
+    {
+        oPosition = SensorData::PositionC();
+        unBitmap = 127;
+    }
+};
+
+SensorData::PositionC Position(double dEast, double dNorth, double dHeight)
+{
+    SensorData::PositionC oPosition(dEast, dNorth, dHeight, 3, 0);
+    oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+    return oPosition;
+}
+
+class SurveyReductionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/refline-survey-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
+        m_oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
+        m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        m_poJob->OpenJob(StringC(L"Survey"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, m_poJob.get(), m_poJob->GetJobInfo(),
+                                               ABL::AppSystemInfoC::eLocalMemory);
+        m_poConfig = new RefLineTest::BuildConfigModelC();
+        m_poModel = new RefLineModelC(m_poConfig);
+        m_poModel->AddRef();
+        ASSERT_TRUE(m_poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob));
+        m_poSurvey = new SurveyModelC(m_poModel);
+        m_poSurvey->AddRef();
+        m_oController.SetModel(m_poSurvey);
+        m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DIST_ALONG_LINE, VT_Real), REF_LINE_ITEM(MI_CHAINAGE, VT_Real),
+                                        REF_LINE_ITEM(MI_LINE_OFFSET, VT_Real),
+                                        REF_LINE_ITEM(MI_SEGMENT_START_DIST, VT_Real),
+                                        REF_LINE_ITEM(MI_SEGMENT_REF_DIST, VT_Real),
+                                        REF_LINE_ITEM(MI_SEGMENT_LENGTH, VT_Real),
+                                        REF_LINE_ITEM(MI_MEAS_EASTING, VT_Real), REF_LINE_ITEM(MI_MEAS_NORTHING, VT_Real),
+                                        REF_LINE_ITEM(MI_MEAS_HEIGHT, VT_Real),
+                                        REF_LINE_ITEM(MI_MEAS_HT_DIFF_TO_HINGE, VT_Real),
+                                        REF_LINE_ITEM(MI_MEAS_OFFSET_TO_HINGE, VT_Real),
+                                        REF_LINE_ITEM(MI_DELTA_HEIGHT, VT_Real)});
+        const unsigned long ulLine = StoreLine({{1000.0, 2000.0}, {1040.0, 2000.0}, {1100.0, 2000.0}});
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLine));
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_LENGTH, 100.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_START_CHAINAGE, 500.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_NUMBER_OF_SEGMENTS, 2L);
+        m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 1L);
+        UTL::ClearAssertionReports();
+    }
+    void TearDown() override
+    {
+        m_oController.SetModel(nullptr);
+        m_poSurvey->Release();
+        m_poModel->Release();
+        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, nullptr, ODM::JobInfoC(),
+                                               ABL::AppSystemInfoC::eLocalMemory);
+        m_poJob.reset();
+        std::filesystem::remove_all(m_oRoot);
+        UTL::ClearAssertionReports();
+    }
+    unsigned long StoreLine(const std::vector<std::pair<double, double>>& vecCorners)
+    {
+        GMP::Polyline2DC oShape;
+        for (size_t n = 0; n + 1 < vecCorners.size(); ++n)
+        {
+            GMP::LineC oLine;
+            EXPECT_EQ(0, oLine.Create(GMP::Point3DC(vecCorners[n].first, vecCorners[n].second, 0.0),
+                                      GMP::Point3DC(vecCorners[n + 1].first, vecCorners[n + 1].second, 0.0)));
+            EXPECT_EQ(0, oShape.AddSegment(oLine));
+        }
+        ODM::DbFeatureC oFeature;
+        oFeature.SetShape(oShape);
+        oFeature.SetName(StringC(L"L1"));
+        oFeature.SetType(4);
+        oFeature.SetLineType(1);
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
+        oTransaction.Commit();
+        return oStored.GetId();
+    }
+    void Measure(double dEast, double dNorth, double dHeight, bool bValid = true)
+    {
+        SensorData::PositionC oPosition = Position(dEast, dNorth, dHeight);
+        m_oController.ComputeMeasureToLine(oPosition, bValid);
+    }
+    REF::OptionalDoubleC Item(long lId) const { return m_poModel->GetItemValue(lId); }
+    static std::string Shown(const REF::OptionalDoubleC& oValue)
+    {
+        if (!oValue.m_bValid)
+        {
+            return "-";
+        }
+        char szText[32];
+        std::snprintf(szText, sizeof(szText), "%.3f", oValue.m_dValue);
+        return szText;
+    }
+
+    std::filesystem::path m_oRoot;
+    ODM::DbConnectionC m_oConnection;
+    std::unique_ptr<ODM::DbDatabaseC> m_poJob;
+    RefLineTest::BuildConfigModelC* m_poConfig = nullptr;
+    RefLineModelC* m_poModel = nullptr;
+    SurveyModelC* m_poSurvey = nullptr;
+    ControllerC m_oController;
+};
+
+struct PlaneCaseS
+{
+    const char* pszName;
+    bool bReverse;
+    bool bShift;
+    const char* pszAlong;
+    const char* pszChainage;
+    const char* pszOffset;
+    const char* pszFromStart;
+    const char* pszToEnd;
+    const char* pszToStartPoint;
+    const char* pszToEndPoint;
+};
+
+TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
+{
+    // The point lies 2 m to the right (south) of the line, 10 m from its start.
+    const PlaneCaseS aoCases[] = {
+        {"forward", false, false, "10.000", "510.000", "2.000", "10.000", "90.000", "10.198", "90.022"},
+        {"reversed", true, false, "90.000", "590.000", "-2.000", "90.000", "10.000", "90.022", "10.198"},
+        // 1 m shift to the right: the offset is 1 less and the end points move with it.
+        {"shifted", false, true, "10.000", "510.000", "1.000", "10.000", "90.000", "10.050", "90.006"},
+    };
+    for (const PlaneCaseS& oCase : aoCases)
+    {
+        m_poModel->SetReverseLine(oCase.bReverse);
+        m_poModel->SetApplyShifts(oCase.bShift);
+        m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, oCase.bShift ? 1.0 : 0.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, oCase.bShift ? 0.5 : 0.0);
+        Measure(1010.0, 1998.0, 0.0);
+        SCOPED_TRACE(oCase.pszName);
+        EXPECT_EQ(oCase.pszAlong, Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+        EXPECT_EQ(oCase.pszChainage, Shown(Item(RefLineModelC::MI_CHAINAGE)));
+        EXPECT_EQ(oCase.pszOffset, Shown(Item(RefLineModelC::MI_LINE_OFFSET)));
+        EXPECT_EQ(oCase.pszFromStart, Shown(m_poSurvey->GetDeltaDistAlongLine()));
+        EXPECT_EQ(oCase.pszToEnd, Shown(m_poSurvey->GetDistAlongLineToEnd()));
+        EXPECT_EQ(oCase.pszToStartPoint, Shown(m_poSurvey->GetDistToStartPoint()));
+        EXPECT_EQ(oCase.pszToEndPoint, Shown(m_poSurvey->GetDistToEndPoint()));
+        EXPECT_EQ("1010.000", Shown(Item(RefLineModelC::MI_MEAS_EASTING)));
+        const GMP::Point3DC oBase = m_poModel->GetBasePoint();
+        EXPECT_NEAR(1010.0, oBase.GetX(), 1e-9);
+        EXPECT_NEAR(2000.0, oBase.GetY(), 1e-9);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(SurveyReductionTest, AnUnreadableLengthGivesNoDistanceToTheEnd)
+{
+    m_poModel->SetItemEmpty(RefLineModelC::MI_LINE_LENGTH);
+    for (const bool bReverse : {false, true})
+    {
+        m_poModel->SetReverseLine(bReverse);
+        Measure(1010.0, 1998.0, 0.0);
+        // Reversed the distance from the start is the one counted from the unknown end.
+        EXPECT_EQ(bReverse ? "-" : "10.000", Shown(m_poSurvey->GetDeltaDistAlongLine()));
+        EXPECT_EQ(bReverse ? "10.000" : "-", Shown(m_poSurvey->GetDistAlongLineToEnd()));
+    }
+}
+
+TEST_F(SurveyReductionTest, TheSegmentTaskCountsFromTheSegmentAndWarnsOnceBeyondIt)
+{
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_SEGMENT);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2L);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, 40.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 60.0);
+    Measure(1050.0, 2003.0, 0.0);
+    EXPECT_EQ("10.000", Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+    EXPECT_EQ("550.000", Shown(Item(RefLineModelC::MI_CHAINAGE)));
+    EXPECT_EQ("-3.000", Shown(Item(RefLineModelC::MI_LINE_OFFSET)));
+    EXPECT_EQ("50.000", Shown(m_poSurvey->GetDistAlongLineToEnd()));
+    EXPECT_FALSE(m_poSurvey->GetPerpDistToStart().m_bValid);
+    EXPECT_DOUBLE_EQ(540.0, REF::DistanceToChainage(m_poModel, 0.0));
+    EXPECT_DOUBLE_EQ(10.0, REF::ChainageToDistance(m_poModel, 550.0));
+    Measure(1110.0, 2000.0, 0.0);
+    EXPECT_EQ("70.000", Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+}
+
+TEST_F(SurveyReductionTest, TheDeltaHeightIsMeasuredMinusTheDefinedHeight)
+{
+    struct CaseS
+    {
+        long lSelector;
+        bool bDefined;
+        const char* pszDelta;
+        const char* pszCutFill;
+    };
+    const CaseS aoCases[] = {
+        {REF::SurveyControllerC::HR_DEFINED, true, "0.250", "C"},
+        {REF::SurveyControllerC::HR_DEFINED, false, "-", ""},
+        {REF::SurveyControllerC::HR_NONE, true, "-", ""},
+    };
+    m_poConfig->SetHeightMode(2);
+    for (const CaseS& oCase : aoCases)
+    {
+        m_poSurvey->SetDefinedHeight(oCase.bDefined ? REF::OptionalDoubleC{true, 100.0} : REF::OptionalDoubleC());
+        m_oController.SetHeightReference(oCase.lSelector);
+        Measure(1010.0, 1998.0, 100.25);
+        EXPECT_EQ(oCase.pszDelta, Shown(m_poSurvey->GetDeltaHeight()));
+        StringC strCutFill;
+        m_poModel->GetItemVal(RefLineModelC::MI_CUT_FILL, strCutFill);
+        EXPECT_EQ(oCase.pszCutFill, strCutFill.ToUtf8().substr(0, 1));
+        // The reduction leaves the surveyor's height as typed.
+        EXPECT_EQ(oCase.bDefined ? "100.000" : "-", Shown(m_poSurvey->GetDefinedHeight()));
+    }
+}
+
+TEST_F(SurveyReductionTest, SlopeValuesNeedTheHeightDifferenceAndTheOffset)
+{
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
+                                    REF_LINE_ITEM(MI_SLOPE_HINGE_VT_OFFSET, VT_Real)});
+    m_poModel->SetSlopeHingeHzOffset(1.0);
+    m_poModel->SetSlopeHingeVtOffset(0.5);
+    m_poModel->SetSlopeRatioDefined(std::atan(2.0));
+    struct CaseS
+    {
+        double dOffset;
+        bool bOffset;
+        const char* pszSlopeHeight;
+        const char* pszToHinge;
+        const char* pszToLine;
+        bool bMeasuredSlope;
+    };
+    const CaseS aoCases[] = {
+        {3.0, true, "-1.000", "2.000", "3.041", true},
+        // Above the hinge: no measured slope, but the other values.
+        {1.0, true, "0.000", "0.000", "1.118", false},
+        {3.0, false, "-", "-", "-", false},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_HEIGHT_DIFF, 0.5);
+        oCase.bOffset ? (void)m_poModel->SetItemVal(RefLineModelC::MI_LINE_OFFSET, oCase.dOffset)
+                      : (void)m_poModel->SetItemEmpty(RefLineModelC::MI_LINE_OFFSET);
+        m_oController.ComputeSlopeValues();
+        SCOPED_TRACE(oCase.dOffset);
+        EXPECT_EQ(oCase.pszSlopeHeight, Shown(Item(RefLineModelC::MI_SLOPE_HEIGHT_DIFF)));
+        EXPECT_EQ(oCase.pszToHinge, Shown(Item(RefLineModelC::MI_SLOPE_DIST_HINGE)));
+        EXPECT_EQ(oCase.pszToLine, Shown(Item(RefLineModelC::MI_SLOPE_DIST_LINE)));
+        EXPECT_EQ(oCase.bMeasuredSlope, Item(RefLineModelC::MI_SLOPE_RATIO_MEAS).m_bValid);
+    }
+}
+} // namespace
