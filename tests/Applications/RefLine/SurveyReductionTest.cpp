@@ -47,6 +47,7 @@ class ControllerC : public REF::SurveyControllerC
 public:
     void OnPositionUpdate() override {}
     void OnIdGeneratorEvent(long, long) override {}
+    ABL::IdGeneratorC* GetPointIdGenerator() const override { return nullptr; }
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override
     {
         oPosition = SensorData::PositionC();

@@ -205,7 +205,6 @@ SurveyControllerC::~SurveyControllerC()
     m_oPositionCommand.DetachAll();
     m_oStoredPointCommand.DetachAll();
     m_oIdCommand.DetachAll();
-    delete m_poIdGenerator;
 }
 
 SurveyModelC* SurveyControllerC::GetSurveyModel() const
@@ -261,8 +260,6 @@ void SurveyControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    delete m_poIdGenerator;
-    m_poIdGenerator = new ABL::IdGeneratorC(poAblModel, nullptr);
     if (GetMapDialog() == nullptr)
     {
         UTL_ASSERT_TEXT("false");
@@ -277,7 +274,7 @@ void SurveyControllerC::OnControllerActivated()
     ABL::SurveyModelC* poAblModel = GetAblSurveyModel();
     auto* poPositions = dynamic_cast<ABL::SurveyModelPositionI*>(poAblModel);
     RefLineModelC* poModel = GetRefLineModel();
-    if (poPositions == nullptr || poModel == nullptr || m_poIdGenerator == nullptr)
+    if (poPositions == nullptr || poModel == nullptr || GetPointIdGenerator() == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
@@ -294,12 +291,7 @@ void SurveyControllerC::OnControllerActivated()
     });
     m_oPositionCommand.DetachAll();
     poPositions->GetPositionSubject().Attach(&m_oPositionCommand);
-    m_poIdGenerator->Reset();
-    StringC strId;
-    if (m_poIdGenerator->GetNextPtID(strId))
-    {
-        poAblModel->SetPointId(strId);
-    }
+    GetPointIdGenerator()->Reset();
     GUI::ControllerC::OnControllerActivated();
     DrawLine();
     m_bDtmUnavailable = false;
@@ -329,16 +321,9 @@ void SurveyControllerC::OnShiftF2Pressed()
 
 void SurveyControllerC::OnShiftF5Pressed()
 {
-    if (m_poIdGenerator != nullptr && m_poIdGenerator->SwitchIdMode())
+    if (ABL::IdGeneratorC* poIds = GetPointIdGenerator())
     {
-        if (ABL::SurveyModelC* poAblModel = GetAblSurveyModel())
-        {
-            StringC strId;
-            if (m_poIdGenerator->GetNextPtID(strId))
-            {
-                poAblModel->SetPointId(strId);
-            }
-        }
+        poIds->SwitchIdMode();
     }
 }
 
@@ -1124,7 +1109,7 @@ bool SurveyControllerC::StoreSurveyResult(const ODM::DbObjectC& oPoint)
     {
         oResult.SetEast(oPosition.GetEast(), false);
         oResult.SetNorth(oPosition.GetNorth(), false);
-        if (CarriesHeight(oPosition))
+        if (oPosition.GetDimension() >= 3 && IsDefined(oPosition.GetHeight()))
         {
             oResult.SetOrthoHeight(oPosition.GetHeight());
         }

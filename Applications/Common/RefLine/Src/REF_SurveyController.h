@@ -91,6 +91,8 @@ public:
     virtual ABL::MapDialogC* GetMapDialog() const;
     virtual void OnPointStored(long lEventId, long lArgument);
     virtual void OnIdGeneratorEvent(long lFlags, long lArgument) = 0;
+    // The sensor's generator of the ids of the points it stores.
+    virtual ABL::IdGeneratorC* GetPointIdGenerator() const = 0;
     virtual void OnSurveyModelEvent(long lEventId, long lArgument);
     virtual void RefreshDisplay();
     virtual bool IsPageActive(long lPageId) const;
@@ -107,7 +109,6 @@ public:
     ConfigModelC* GetConfigModel() const;
     ABL::JobHelperC* GetJobHelper() const;
     ABL::JobHelperC* GetMeasJobHelper() { return &m_oMeasJobHelper; }
-    ABL::IdGeneratorC* GetIdGenerator() const { return m_poIdGenerator; }
     bool IsDtmUnavailable() const { return m_bDtmUnavailable; }
     void SetDtmUnavailable(bool bUnavailable) { m_bDtmUnavailable = bUnavailable; }
     long GetHeightReference() const { return m_lHeightReference; }
@@ -143,7 +144,6 @@ private:
     OBS::MemberCommandC<SurveyControllerC> m_oStoredPointCommand;
     OBS::MemberCommandC<SurveyControllerC> m_oIdCommand;
     ABL::JobHelperC m_oMeasJobHelper;
-    ABL::IdGeneratorC* m_poIdGenerator = nullptr;
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
     LinePtrT m_spCurve;
     LinePtrT m_spReference;

@@ -97,9 +97,11 @@ GUI::ComboLineCtrlC* SurveyPageDialogC::AddFrameworkLine(unsigned short usLineId
     return AddCtrl(poLine) ? poLine : nullptr;
 }
 
-GUI::ComboLineCtrlC* SurveyPageDialogC::AddDisplayLine(short nInputType, unsigned long ulLabel, bool bEditable)
+GUI::ComboLineCtrlC* SurveyPageDialogC::AddDisplayLine(long lItemId, short nInputType, unsigned long ulLabel,
+                                                      bool bEditable)
 {
-    auto* poLine = new GUI::ComboLineCtrlC(nInputType);
+    // Each line takes the id of the item it shows.
+    auto* poLine = new GUI::ComboLineCtrlC(nInputType, lItemId);
     poLine->SetLabel(REFLINE_TEXTS, ulLabel);
     if (!bEditable && !poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable))
     {
@@ -125,19 +127,19 @@ void SurveyPageDialogC::BuildPage()
     AddSpacer();
     if (poConfig != nullptr && poConfig->GetChainageMode() == 0)
     {
-        m_poChainageCtrl = AddDisplayLine(GUI::ComboLineCtrlC::IC_Chainage, TOK_CHAINAGE, false);
+        m_poChainageCtrl = AddDisplayLine(RefLineModelC::MI_CHAINAGE, GUI::ComboLineCtrlC::IC_Chainage, TOK_CHAINAGE, false);
     }
     else
     {
-        m_poDistanceCtrl = AddDisplayLine(GUI::ComboLineCtrlC::IC_Distance, TOK_DISTANCE, false);
+        m_poDistanceCtrl = AddDisplayLine(RefLineModelC::MI_DIST_ALONG_LINE, GUI::ComboLineCtrlC::IC_Distance, TOK_DISTANCE, false);
     }
-    m_poOffsetCtrl = AddDisplayLine(GUI::ComboLineCtrlC::IC_Distance, TOK_OFFSET, false);
-    m_poDeltaHtCtrl = AddDisplayLine(GUI::ComboLineCtrlC::IC_Distance, TOK_DELTA_HEIGHT, false);
+    m_poOffsetCtrl = AddDisplayLine(RefLineModelC::MI_LINE_OFFSET, GUI::ComboLineCtrlC::IC_Distance, TOK_OFFSET, false);
+    m_poDeltaHtCtrl = AddDisplayLine(RefLineModelC::MI_DELTA_HEIGHT, GUI::ComboLineCtrlC::IC_Distance, TOK_DELTA_HEIGHT, false);
     long lReference = SurveyControllerC::HR_CONFIGURED;
     if (poConfig != nullptr && poConfig->GetHeightMode() == HEIGHT_MODE_DEFINED)
     {
         lReference = SurveyControllerC::HR_DEFINED;
-        m_poDefinedHtCtrl = AddDisplayLine(GUI::ComboLineCtrlC::IC_Distance, TOK_DEFINED_HEIGHT, true);
+        m_poDefinedHtCtrl = AddDisplayLine(RefLineModelC::MI_DEFINED_HEIGHT, GUI::ComboLineCtrlC::IC_Distance, TOK_DEFINED_HEIGHT, true);
         if (m_poDefinedHtCtrl != nullptr)
         {
             m_poDefinedHtCtrl->GetSubject().Attach(&m_oDefinedHeightBinding);

@@ -46,7 +46,7 @@ public:
     GUI::ComboLineCtrlC* GetDefinedHeightLine() const { return m_poDefinedHtCtrl; }
 
 private:
-    GUI::ComboLineCtrlC* AddDisplayLine(short nInputType, unsigned long ulLabel, bool bEditable);
+    GUI::ComboLineCtrlC* AddDisplayLine(long lItemId, short nInputType, unsigned long ulLabel, bool bEditable);
     GUI::ComboLineCtrlC* AddFrameworkLine(unsigned short usLineId, const char* pszAssertion);
     void UpdateLine(GUI::ComboLineCtrlC* poLine, const RefLineModelC& oModel, long lItemId);
     void RemoveLines();
