@@ -2,6 +2,8 @@
 // and the reduction of measured positions against it, forward and reversed, shifted, in a
 // segment task, with the delta height against a defined height, and the slope values.
 #include "REF_ConfigModel.h"
+#include "REF_DbApplSettingsAccessor.h"
+#include "REF_DbSurveyResultAccessor.h"
 #include "REF_LineComputations.h"
 #include "REF_RefLineModel.h"
 #include "REF_SurveyController.h"
@@ -10,10 +12,14 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DbTransactionGuardC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
+#include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbPointS.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
 #include "UTL/Report.h"
@@ -22,12 +28,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <numbers>
 
 namespace
 {
 using REF::RefLineModelC;
+namespace ACS = REF::ACS;
 
 class SurveyModelC : public ABL::SurveyModelC, public REF::SurveyModelC, public ABL::SurveyModelPositionI
 {
@@ -73,8 +81,11 @@ protected:
         m_oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
         m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
         m_poJob->OpenJob(StringC(L"Survey"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, m_poJob.get(), m_poJob->GetJobInfo(),
-                                               ABL::AppSystemInfoC::eLocalMemory);
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, m_poJob.get(), m_poJob->GetJobInfo(),
+                                                   ABL::AppSystemInfoC::eLocalMemory);
+        }
         m_poConfig = new RefLineTest::BuildConfigModelC();
         m_poModel = new RefLineModelC(m_poConfig);
         m_poModel->AddRef();
@@ -96,6 +107,7 @@ protected:
         m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLine));
         m_poModel->SetItemVal(RefLineModelC::MI_LINE_LENGTH, 100.0);
         m_poModel->SetItemVal(RefLineModelC::MI_LINE_START_CHAINAGE, 500.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_DEFINED_CHAINAGE, 0.0);
         m_poModel->SetItemVal(RefLineModelC::MI_NUMBER_OF_SEGMENTS, 2L);
         m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 1L);
         UTL::ClearAssertionReports();
@@ -105,8 +117,11 @@ protected:
         m_oController.SetModel(nullptr);
         m_poSurvey->Release();
         m_poModel->Release();
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, nullptr, ODM::JobInfoC(),
-                                               ABL::AppSystemInfoC::eLocalMemory);
+        ODM::DbFaultC::Clear();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, nullptr, ODM::JobInfoC(), ABL::AppSystemInfoC::eLocalMemory);
+        }
         m_poJob.reset();
         std::filesystem::remove_all(m_oRoot);
         UTL::ClearAssertionReports();
@@ -296,6 +311,142 @@ TEST_F(SurveyReductionTest, SlopeValuesNeedTheHeightDifferenceAndTheOffset)
         EXPECT_EQ(oCase.pszToHinge, Shown(Item(RefLineModelC::MI_SLOPE_DIST_HINGE)));
         EXPECT_EQ(oCase.pszToLine, Shown(Item(RefLineModelC::MI_SLOPE_DIST_LINE)));
         EXPECT_EQ(oCase.bMeasuredSlope, Item(RefLineModelC::MI_SLOPE_RATIO_MEAS).m_bValid);
+    }
+}
+
+// The stored point's result: the survey's height difference, the slope fields only in a
+// slope task, and nothing at all when a write of the result fails.
+class SurveyResultTest : public SurveyReductionTest
+{
+protected:
+    // The point measured and stored as the survey stores it; null when the store failed.
+    ODM::DbObjectC MeasureAndStore(const wchar_t* pszId, double dHeight)
+    {
+        SensorData::PositionC oPosition = Position(1010.0, 1998.0, dHeight);
+        m_poSurvey->SetPositionRecord(oPosition);
+        m_poSurvey->SetPointId(StringC(pszId));
+        m_oController.ComputeMeasureToLine(oPosition, true);
+        ABL::PointStoreC oStore(m_poSurvey, m_poSurvey);
+        oStore.Activate(true);
+        if (!oStore.StorePoint([this](const ODM::DbObjectC& oPoint) { return m_oController.StoreSurveyResult(oPoint); }))
+        {
+            return ODM::DbObjectC();
+        }
+        return oStore.GetStoredPoint();
+    }
+    std::map<std::string, std::string> Fields(const ODM::DbObjectC& oPoint) const
+    {
+        std::map<std::string, std::string> mapFields;
+        const ODM::DbGenericResultC oRecord = m_poJob->FindRecord(oPoint, "RefLineSurveyResult");
+        for (const std::string& strKey : oRecord.GetFieldKeys())
+        {
+            ODM::DbVariantC oValue;
+            oRecord.GetField(strKey.c_str(), oValue);
+            mapFields[strKey] = oValue.IsText() ? (oValue.GetKind() == ODM::VT_WText
+                                                       ? StringC(oValue.GetWText()).ToUtf8()
+                                                       : std::string(oValue.GetText()))
+                                                : std::to_string(oValue.GetDouble());
+        }
+        return mapFields;
+    }
+};
+
+TEST_F(SurveyResultTest, TheRecordKeepsTheSurveysHeightDifferenceAndSlopeFieldsOnlyInSlopeTasks)
+{
+    m_poConfig->SetHeightMode(2);
+    m_oController.SetHeightReference(REF::SurveyControllerC::HR_DEFINED);
+    m_poSurvey->SetDefinedHeight(REF::OptionalDoubleC{true, 100.0});
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
+                                    REF_LINE_ITEM(MI_SLOPE_HINGE_VT_OFFSET, VT_Real)});
+    m_poModel->SetSlopeHingeHzOffset(0.5);
+    m_poModel->SetSlopeHingeVtOffset(0.0);
+    for (const long lTask : {REF::ConfigModelC::TSK_MEAS_TO_LINE, REF::ConfigModelC::TSK_MEAS_LINE_SLOPE})
+    {
+        m_poModel->SetTask(lTask);
+        const ODM::DbObjectC oPoint = MeasureAndStore(lTask == 1 ? L"P1" : L"P2", 99.97);
+        ASSERT_FALSE(oPoint.IsNull());
+        std::map<std::string, std::string> mapFields = Fields(oPoint);
+        SCOPED_TRACE(lTask);
+        ACS::DbSurveyResultAccessorC oResult(m_poJob.get());
+        oResult.Attach(oPoint);
+        double dDelta = 0.0;
+        ASSERT_TRUE(oResult.GetDeltaHt(dDelta));
+        EXPECT_NEAR(-0.03, dDelta, 1e-9);
+        EXPECT_NEAR(0.03, std::stod(mapFields["_SAO_AbsDeltaHt"]), 1e-9);
+        EXPECT_NEAR(-0.03, std::stod(mapFields["_StakedHtOffset"]), 1e-9);
+        EXPECT_NEAR(2.0, oResult.GetStakedOffset(), 1e-9);
+        EXPECT_NEAR(1998.0, std::stod(mapFields["_SAO_North"]), 1e-9);
+        EXPECT_NEAR(2000.0, std::stod(mapFields["_BasePtNorth"]), 1e-9);
+        EXPECT_NEAR(90.0, std::stod(mapFields["_StakedDistEnd"]), 1e-9);
+        EXPECT_EQ("TPS", mapFields["_SAO_InstrGroup"]);
+        const bool bSlope = lTask == REF::ConfigModelC::TSK_MEAS_LINE_SLOPE;
+        for (const char* pszField : {"_MeasuredHDHing", "_DesginSlp", "_DesignHingeH", "_DesignHingeV", "_MeasHtDiffHing"})
+        {
+            EXPECT_EQ(bSlope, mapFields.count(pszField) == 1) << pszField;
+        }
+        if (bSlope)
+        {
+            EXPECT_NEAR(1.5, std::stod(mapFields["_MeasuredHDHing"]), 1e-9);
+        }
+    }
+}
+
+TEST_F(SurveyResultTest, AFailedWriteOfTheResultLeavesNeitherPointNorRecord)
+{
+    const unsigned long ulBefore = m_poJob->GetPointCount();
+    // The result's third field cannot be written.
+    ODM::DbFaultC::FailAt("SetField", 3);
+    EXPECT_TRUE(MeasureAndStore(L"P9", 100.0).IsNull());
+    EXPECT_EQ(ulBefore, m_poJob->GetPointCount());
+    EXPECT_TRUE(m_poJob->FindPoint(StringC(L"P9")).IsNull());
+    EXPECT_TRUE(m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").empty());
+    // The same point id stores once the job writes again.
+    EXPECT_FALSE(MeasureAndStore(L"P9", 100.0).IsNull());
+    EXPECT_EQ(1U, m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").size());
+}
+
+// The application record's description of the line by task: the whole line of two
+// straights, one of its segments, and the grid stake-out.
+TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
+{
+    struct CaseS
+    {
+        long lTask;
+        const char* pszMethod;
+        const char* pszType;
+        double dLength;
+        bool bEnds;
+    };
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 60.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2L);
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_NAME, StringC(L"L1"));
+    const CaseS aoCases[] = {
+        {REF::ConfigModelC::TSK_MEAS_TO_LINE, "Measure Points", "RefLine", 100.0, false},
+        {REF::ConfigModelC::TSK_MEAS_SEGMENT, "Measure Points", "Line", 60.0, true},
+        {REF::ConfigModelC::TSK_GRIDSTAKE_LINE, "Grid Stakeout", "Line", 60.0, true},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lTask);
+        m_poModel->SetTask(oCase.lTask);
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const ODM::DbObjectC oApplication =
+            m_poJob->CreateApplication(ODM::DbApplicationC(StringC(L"ApplRefLine"), 2, 10011));
+        oTransaction.Commit();
+        ASSERT_TRUE(REF::CreateDbApplSettings(oApplication, m_poModel));
+        ACS::DbApplSettingsAccessorC oSettings(m_poJob.get());
+        oSettings.Attach(oApplication);
+        EXPECT_EQ(oCase.pszMethod, oSettings.GetMethod());
+        EXPECT_EQ(oCase.pszType, oSettings.GetRefLineType());
+        EXPECT_EQ("L1", oSettings.GetRefLineID().ToUtf8());
+        EXPECT_EQ("Survey", oSettings.GetCtrlJobName().ToUtf8());
+        EXPECT_DOUBLE_EQ(oCase.dLength, oSettings.GetLineLength());
+        EXPECT_DOUBLE_EQ(500.0, oSettings.GetRefChainage());
+        EXPECT_DOUBLE_EQ(oCase.bEnds ? 1040.0 : 0.0, oSettings.GetLineStartEast());
+        EXPECT_DOUBLE_EQ(oCase.bEnds ? 1100.0 : 0.0, oSettings.GetLineEndEast());
+        // East is a grid azimuth of a quarter turn; a level line has a zenith angle of one too.
+        EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineAzimuth(), 1e-12);
+        EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineGrade(), 1e-12);
     }
 }
 } // namespace

@@ -54,6 +54,12 @@ constexpr DBR::DbFieldS F_ArcPt2ID = DBR::WTextField("_ArcPt2ID");
 constexpr DBR::DbFieldS F_ArcPt3ID = DBR::WTextField("_ArcPt3ID");
 constexpr DBR::DbFieldS F_Method = DBR::TextField("_Method");
 constexpr DBR::DbFieldS F_RefLineType = DBR::TextField("_RefLineType");
+
+std::string ReadNarrow(const ODM::DbGenericResultAccessorC& oAccessor, const DBR::DbFieldS& oField)
+{
+    ODM::DbVariantC oValue;
+    return oAccessor.GetField(oField.pszKey, oValue) && oValue.GetText() != nullptr ? oValue.GetText() : "";
+}
 } // namespace
 
 DbApplSettingsAccessorC::DbApplSettingsAccessorC(ODM::DbDatabaseC* poDatabase) : GenDbAccessorC(poDatabase) {}
@@ -120,9 +126,9 @@ StringC DbApplSettingsAccessorC::GetArcPt2ID() const { StringC str; DBR::DbField
 void DbApplSettingsAccessorC::SetArcPt2ID(const StringC& strValue) { DBR::DbFieldTableC::Write(*this, F_ArcPt2ID, DBR::DbFieldTableC::MakeString(F_ArcPt2ID, strValue)); }
 StringC DbApplSettingsAccessorC::GetArcPt3ID() const { StringC str; DBR::DbFieldTableC::ReadString(*this, F_ArcPt3ID, str); return str; }
 void DbApplSettingsAccessorC::SetArcPt3ID(const StringC& strValue) { DBR::DbFieldTableC::Write(*this, F_ArcPt3ID, DBR::DbFieldTableC::MakeString(F_ArcPt3ID, strValue)); }
-std::string DbApplSettingsAccessorC::GetMethod() const { StringC str; DBR::DbFieldTableC::ReadString(*this, F_Method, str); return str.ToUtf8(); }
+std::string DbApplSettingsAccessorC::GetMethod() const { return ReadNarrow(*this, F_Method); }
 void DbApplSettingsAccessorC::SetMethod(const char* pszValue) { DBR::DbFieldTableC::Write(*this, F_Method, DBR::DbFieldTableC::MakeText(F_Method, pszValue)); }
-std::string DbApplSettingsAccessorC::GetRefLineType() const { StringC str; DBR::DbFieldTableC::ReadString(*this, F_RefLineType, str); return str.ToUtf8(); }
+std::string DbApplSettingsAccessorC::GetRefLineType() const { return ReadNarrow(*this, F_RefLineType); }
 void DbApplSettingsAccessorC::SetRefLineType(const char* pszValue) { DBR::DbFieldTableC::Write(*this, F_RefLineType, DBR::DbFieldTableC::MakeText(F_RefLineType, pszValue)); }
 
 void DbApplSettingsAccessorC::InitDefaults()
