@@ -130,7 +130,55 @@ void GetLineGeometry(RefLineModelC* poModel, LinePtrT& spUsed, LinePtrT& spWhole
     {
         return;
     }
-    spUsed = bSegmentTask && spWhole ? ExtractSegment(spWhole, ulSegment) : spWhole;
+    if (!bSegmentTask || !spWhole)
+    {
+        spUsed = spWhole;
+        return;
+    }
+    // The segments are the line's stored pieces: a transition is stored as its chords, which
+    // the stringline holds as one element.
+    long lSegments = 0;
+    poModel->GetItemVal(RefLineModelC::MI_NUMBER_OF_SEGMENTS, lSegments);
+    spUsed = lSegments <= 0 || static_cast<size_t>(lSegments) == spWhole->GetHorizontalCount()
+                 ? ExtractSegment(spWhole, ulSegment)
+                 : ExtractChord(poModel, spWhole);
+}
+
+LinePtrT ExtractChord(RefLineModelC* poModel, const LinePtrT& spWhole)
+{
+    double dStart = 0.0;
+    double dLength = 0.0;
+    if (!ReadReal(poModel, RefLineModelC::MI_SEGMENT_START_DIST, dStart) ||
+        !ReadReal(poModel, RefLineModelC::MI_SEGMENT_LENGTH, dLength) || dLength <= 0.0)
+    {
+        return LinePtrT();
+    }
+    // The start distance counts in the direction of use.
+    if (poModel->IsReverseLine())
+    {
+        dStart = spWhole->GetLength() - dStart - dLength;
+    }
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spFrom;
+    GMP::RefCountPtrC<KRT::Compute3DResultC> spTo;
+    GMP::LineC oChord;
+    if (!spWhole->ComputeAtDistance(dStart, 0.0, 0.0, spFrom) || !spWhole->ComputeAtDistance(dStart + dLength, 0.0, 0.0, spTo) ||
+        oChord.Create(GMP::Point3DC(spFrom->GetPoint().Get2D()), GMP::Point3DC(spTo->GetPoint().Get2D())) != GMP::GMP_S_OK)
+    {
+        return LinePtrT();
+    }
+    LinePtrT spSegment(new KRT::StringlineC());
+    if (!spSegment->AddHorizontalElement(oChord))
+    {
+        return LinePtrT();
+    }
+    for (const GMP::LineC& oGrade : GradesOver(*spWhole, dStart, dLength))
+    {
+        spSegment->AddVerticalElement(oGrade);
+    }
+    spSegment->SetExtensionsUsed(spWhole->AreExtensionsUsed());
+    spSegment->SetUniqueId(spWhole->GetUniqueId());
+    spSegment->SetStringlineName(spWhole->GetStringlineName());
+    return spSegment;
 }
 
 LinePtrT ExtractSegment(const LinePtrT& spWhole, unsigned long ulSegment)

@@ -37,6 +37,9 @@ void GetLineGeometry(RefLineModelC* poModel, LinePtrT& spUsed, LinePtrT& spWhole
 // A line of the element of that index (in stored order) alone, with the grades that cover it
 // exactly; null when there is no such element.
 LinePtrT ExtractSegment(const LinePtrT& spWhole, unsigned long ulSegment);
+// The chosen segment as the chord of the whole line over its start distance and length:
+// the segment of a transition, which the job stores as chords.
+LinePtrT ExtractChord(RefLineModelC* poModel, const LinePtrT& spWhole);
 void GetLineEndpoints(RefLineModelC* poModel, const LinePtrT& spWhole, LineDescriptionC& oDescription);
 // The point id of the job point the line point was made from; empty when none.
 StringC& GetPointId(StringC& strId, RefLineModelC* poModel, const GMP::Point3DC& oPoint);

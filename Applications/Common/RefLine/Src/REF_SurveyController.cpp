@@ -348,6 +348,8 @@ void SurveyControllerC::OnConfigurationClosed()
     RebuildDisplayMaskPage();
     poInfo->Rebuild();
     SetChainageLine(true);
+    // The line that changed its kind shows the last position's value again.
+    UpdateDistances(*GetRefLineModel());
 }
 
 void SurveyControllerC::RebuildDisplayMaskPage()
@@ -546,7 +548,8 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
             switch (lHeightMode)
             {
             case HEIGHT_MODE_LINE:
-                oDelta = Optional(oReduction.bProjected, oMeasured.GetZ() - oReduction.dLineHeight);
+                oDelta = Optional(oReduction.bProjected && IsDefined(oReduction.dLineHeight),
+                                  oMeasured.GetZ() - oReduction.dLineHeight);
                 break;
             case HEIGHT_MODE_START:
                 oDelta = oHtStart;
@@ -571,7 +574,7 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
         switch (lHeightMode)
         {
         case HEIGHT_MODE_LINE:
-            oDefined = Optional(oReduction.bProjected, oReduction.dLineHeight);
+            oDefined = Optional(oReduction.bProjected && IsDefined(oReduction.dLineHeight), oReduction.dLineHeight);
             break;
         case HEIGHT_MODE_START:
             oDefined = Optional(true, GetHeightOnLine(oStartOfUse, m_spReference));
@@ -817,7 +820,10 @@ void SurveyControllerC::AddMapLayers()
         fnAdd(new ABL::DbLineLayerC(LID_MEAS_LINES, poMeasJob), "poMapDialog->AddLayer(poMeasJobDbLineLayer)");
         fnAdd(new ABL::DbAreaLayerC(LID_MEAS_AREAS, poMeasJob), "poMapDialog->AddLayer(poMeasJobDbAreaLayer)");
     }
-    fnAdd(new ABL::GraphicsLayerC(LID_GRAPHICS), "poMapDialog->AddLayer(poGraphicsLayer)");
+    // The line's dashed extensions reach far beyond the work: the map fits the jobs' content.
+    auto* poGraphics = new ABL::GraphicsLayerC(LID_GRAPHICS);
+    poGraphics->SetUsedForExtent(false);
+    fnAdd(poGraphics, "poMapDialog->AddLayer(poGraphicsLayer)");
     fnAdd(new ABL::TrackLayerC(LID_TRACK), "poMapDialog->AddLayer(new ABL::TrackLayerC(LID_Track))");
     ODM::DbDatabaseC* poDtmJob = poSystem->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob);
     if (poModel != nullptr && poModel->IsDtmUsed() && poDtmJob != nullptr)
