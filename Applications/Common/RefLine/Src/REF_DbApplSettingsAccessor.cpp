@@ -205,31 +205,41 @@ double ReadReal(const RefLineModelC& oModel, long lId, const char* pszAssertion)
     return dValue;
 }
 
+// A point without height keeps no height field: the undefined marker is no height to read.
+void WriteHeight(ACS::DbApplSettingsAccessorC& oRecord, void (ACS::DbApplSettingsAccessorC::*pfnSet)(double),
+                 double dHeight)
+{
+    if (!GMP::IsUndefined(dHeight))
+    {
+        (oRecord.*pfnSet)(dHeight);
+    }
+}
+
 void WriteEnds(ACS::DbApplSettingsAccessorC& oRecord, const LineDescriptionC& oLine, bool bArc, double dLength)
 {
     if (!bArc)
     {
         oRecord.SetLineStartEast(oLine.dStartEast);
         oRecord.SetLineStartNorth(oLine.dStartNorth);
-        oRecord.SetLineStartOrtHt(oLine.dStartHeight);
+        WriteHeight(oRecord, &ACS::DbApplSettingsAccessorC::SetLineStartOrtHt, oLine.dStartHeight);
         oRecord.SetLineStartPtID(oLine.strStartPtId);
         oRecord.SetLineEndEast(oLine.dEndEast);
         oRecord.SetLineEndNorth(oLine.dEndNorth);
-        oRecord.SetLineEndOrtHt(oLine.dEndHeight);
+        WriteHeight(oRecord, &ACS::DbApplSettingsAccessorC::SetLineEndOrtHt, oLine.dEndHeight);
         oRecord.SetLineEndPtID(oLine.strEndPtId);
         return;
     }
     oRecord.SetArcPt1East(oLine.dStartEast);
     oRecord.SetArcPt1North(oLine.dStartNorth);
-    oRecord.SetArcPt1OrtHt(oLine.dStartHeight);
+    WriteHeight(oRecord, &ACS::DbApplSettingsAccessorC::SetArcPt1OrtHt, oLine.dStartHeight);
     oRecord.SetArcPt1ID(oLine.strStartPtId);
     oRecord.SetArcPt2East(oLine.dMidEast);
     oRecord.SetArcPt2North(oLine.dMidNorth);
-    oRecord.SetArcPt2OrtHt(oLine.dMidHeight);
+    WriteHeight(oRecord, &ACS::DbApplSettingsAccessorC::SetArcPt2OrtHt, oLine.dMidHeight);
     oRecord.SetArcPt2ID(oLine.strMidPtId);
     oRecord.SetArcPt3East(oLine.dEndEast);
     oRecord.SetArcPt3North(oLine.dEndNorth);
-    oRecord.SetArcPt3OrtHt(oLine.dEndHeight);
+    WriteHeight(oRecord, &ACS::DbApplSettingsAccessorC::SetArcPt3OrtHt, oLine.dEndHeight);
     oRecord.SetArcPt3ID(oLine.strEndPtId);
     oRecord.SetArcLength(dLength);
     oRecord.SetArcRadius(oLine.dRadius);

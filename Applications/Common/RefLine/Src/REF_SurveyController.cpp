@@ -814,7 +814,7 @@ void SurveyControllerC::AddMapLayers()
     fnAdd(new ABL::DbLineLayerC(LID_DATA_LINES, poDataJob), "poMapDialog->AddLayer(poDataJobDbLineLayer)");
     fnAdd(new ABL::DbAreaLayerC(LID_DATA_AREAS, poDataJob), "poMapDialog->AddLayer(poDbAreaLayer)");
     fnAdd(new ABL::CadLayerC(LID_CAD, poDataJob), "poMapDialog->AddLayer(poCadLayer)");
-    if (poMeasJob != nullptr && poMeasJob != poDataJob)
+    if (poMeasJob != nullptr && (poDataJob == nullptr || poMeasJob->GetJobPath() != poDataJob->GetJobPath()))
     {
         fnAdd(new ABL::DbPointLayerC(LID_MEAS_POINTS, poMeasJob), "poMapDialog->AddLayer(poMeasJobPointLayer)");
         fnAdd(new ABL::DbLineLayerC(LID_MEAS_LINES, poMeasJob), "poMapDialog->AddLayer(poMeasJobDbLineLayer)");

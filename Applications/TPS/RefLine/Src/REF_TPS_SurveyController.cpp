@@ -35,8 +35,7 @@ constexpr unsigned long TOK_LASER = 5732;
 constexpr unsigned long TOK_LASER_OFF = 5733;
 constexpr unsigned long TOK_QUIT = 5460;
 constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefLine";
-// The total station's kind of the measurement's application record.
-constexpr long SENSOR_KIND = 2;
+constexpr long USE_FACTOR = 1000;
 } // namespace
 
 TpsSurveyControllerC::TpsSurveyControllerC(RefTpsSurveyModelC* poSurveyModel)
@@ -97,8 +96,18 @@ void TpsSurveyControllerC::PrepareResults()
         return;
     }
     ABL::PointStoreC* poStore = GetPointStore();
-    poStore->SetJobRecord(
-        CreateJobRecord(StringC(APPL_RECORD_NAME), SENSOR_KIND, SurveyControllerC::SURVEY_APPL_ID, APPL_VERSION));
+    // One application object for each use of a line (line, task, segment), so that each
+    // keeps the description of the line its points were measured against.
+    RefLineModelC* poLine = poModel->GetRefLineModel();
+    long lLineId = 0;
+    long lSegment = 0;
+    poLine->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
+    if (IsSegmentTask(poLine->GetTask()))
+    {
+        poLine->GetItemVal(RefLineModelC::MI_SEGMENT_INDEX, lSegment);
+    }
+    const long lUse = (lLineId * USE_FACTOR + poLine->GetTask()) * USE_FACTOR + lSegment;
+    poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID, lUse));
     if (!CreateDbApplSettings(poStore->GetJobRecord(), poModel->GetRefLineModel()))
     {
         UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
