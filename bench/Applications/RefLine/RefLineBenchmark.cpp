@@ -5,13 +5,18 @@
 // elements loaded as a stringline, beside the toolkit's loading of it as a reference: a job
 // line holds straights and arcs only (a multipoint curve cannot be stored), so the line is
 // of those.
+#include "REF_ConfigModel.h"
 #include "REF_DefineQuicklineController.h"
+#include "REF_SurveyController.h"
+#include "REF_SurveyModel.h"
+#include "STO_ConfigModel.h"
 #include "REF_RefLineModel.h"
 #include "REF_ReflineLoader.h"
 #include "REF_SelectJobDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/JobComboBoxC.h"
+#include "ABL/SurveyModelC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
@@ -33,6 +38,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -287,4 +293,79 @@ void BM_LoadRefLine(benchmark::State& oState)
     oState.counters["elements"] = static_cast<double>(nElements);
 }
 BENCHMARK(BM_LoadRefLine)->Unit(benchmark::kMillisecond);
+
+// Measuring to the line: one position reduced against the line of 5000 elements and against
+// a single straight, beside the pacing of the instrument's records (0.25 s): the reduction
+// must take a small share of it.
+class SurveyConfigC : public STO::ConfigModelC, public REF::ConfigModelC
+{
+public:
+    long GetStakeMode() const override { return 1; }
+    void SetStakeMode(long) override {}
+};
+
+class SurveyModelC : public ABL::SurveyModelC, public REF::SurveyModelC
+{
+public:
+    explicit SurveyModelC(REF::RefLineModelC* poModel) : REF::SurveyModelC(poModel) {}
+};
+
+class SurveyC : public REF::SurveyControllerC
+{
+public:
+    void OnPositionUpdate() override {}
+    void OnIdGeneratorEvent(long, long) override {}
+    ABL::IdGeneratorC* GetPointIdGenerator() const override { return nullptr; }
+    void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int&) override { oPosition = SensorData::PositionC(); }
+};
+
+void BM_SurveyPosition(benchmark::State& oState)
+{
+    DataJobC& oJob = DataJob();
+    oJob.Use();
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &oJob.GetJob(), oJob.GetJob().GetJobInfo(),
+                                           LOCAL);
+    auto* poModel = new REF::RefLineModelC(new SurveyConfigC());
+    poModel->AddRef();
+    poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob);
+    auto* poSurvey = new SurveyModelC(poModel);
+    poSurvey->AddRef();
+    poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DIST_ALONG_LINE, VT_Real), REF_LINE_ITEM(MI_CHAINAGE, VT_Real),
+                                  REF_LINE_ITEM(MI_LINE_OFFSET, VT_Real), REF_LINE_ITEM(MI_DELTA_HEIGHT, VT_Real),
+                                  REF_LINE_ITEM(MI_MEAS_EASTING, VT_Real), REF_LINE_ITEM(MI_MEAS_NORTHING, VT_Real),
+                                  REF_LINE_ITEM(MI_MEAS_HEIGHT, VT_Real)});
+    const bool bLong = oState.range(0) == 1;
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(bLong ? oJob.GetLongLine() : 1));
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, bLong ? 50000.0 : 50.0);
+    {
+        SurveyC oSurvey;
+        oSurvey.SetModel(poSurvey);
+        double dX = 0.0;
+        double dOursUs = 0.0;
+        for (auto _ : oState)
+        {
+            // Along the line, 3 m beside it, a position a record.
+            dX = bLong ? std::fmod(dX + 7.3, 40000.0) : std::fmod(dX + 0.7, 50.0);
+            SensorData::PositionC oPosition(bLong ? dX : 4.0, bLong ? 3.0 : dX, 100.0, 3, 0);
+            oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+            const auto tStart = std::chrono::steady_clock::now();
+            oSurvey.ComputeMeasureToLine(oPosition, true);
+            oSurvey.RefreshDisplay();
+            dOursUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tStart).count();
+        }
+        oSurvey.SetModel(nullptr);
+        const double dRuns = static_cast<double>(oState.iterations());
+        oState.counters["ours_us"] = dOursUs / dRuns;
+        // The records come every 0.25 s.
+        oState.counters["share_of_pacing"] = dOursUs / dRuns / 250000.0;
+        if (!poModel->GetItemValue(REF::RefLineModelC::MI_LINE_OFFSET).m_bValid)
+        {
+            oState.SkipWithError("the position was not reduced");
+        }
+    }
+    poSurvey->Release();
+    poModel->Release();
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, nullptr, ODM::JobInfoC(), LOCAL);
+}
+BENCHMARK(BM_SurveyPosition)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 } // namespace
