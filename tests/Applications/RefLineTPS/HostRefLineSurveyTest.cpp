@@ -80,6 +80,17 @@ protected:
     }
     // The map's value lines: chainage or distance, offset, cut or fill.
     static std::string Distances(const ptree& oScreen) { return Value(oScreen, 0); }
+    // The captions of the twelve keys, "-" for a cleared key.
+    static std::string Keys(const ptree& oScreen)
+    {
+        std::string strKeys;
+        for (const auto& oKey : oScreen.get_child("screen.keys", ptree()))
+        {
+            const std::string strCaption = oKey.second.get<std::string>("caption", "");
+            strKeys += (strKeys.empty() ? "" : " ") + (strCaption.empty() ? std::string("-") : strCaption);
+        }
+        return strKeys;
+    }
     static bool HasPrimitive(const ptree& oScreen, long lLayer, long lTag)
     {
         for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
@@ -166,6 +177,10 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
 
     const std::vector<ptree> vecScreens = Walk();
     ASSERT_FALSE(vecScreens.empty());
+    // Idle, the instrument with the distance keys: measure and store, distance, store, the
+    // settings, the laser, quit; while the distance runs only stop and store.
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER QUIT", Keys(After(vecScreens, "PRISM 2023.7142 5018.4360 100.6654 0")));
+    EXPECT_EQ("STOP - REC - - - - - - - - -", Keys(After(vecScreens, "F2")));
     const ptree& oFirst = After(vecScreens, "WAIT 1500");
     EXPECT_EQ("Measure to Line", oFirst.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(Fixed(fnAlong(vecPrisms[0])), Value(oFirst, 42));

@@ -1084,8 +1084,9 @@ bool SurveyControllerC::StoreSurveyResult(const ODM::DbObjectC& oPoint)
     {
         fnWrite(oDelta, [&](double d) { oResult.SetMeasHtDiffHing(d - poModel->GetSlopeHingeVtOffset()); });
     }
-    oResult.SetChainage(poModel->GetDefinedChainage(), true);
-    oResult.SetChainage(poModel->GetChainage(), false);
+    // The chainages as the model holds them last; a line never reached leaves them out.
+    fnWrite(poModel->GetItemValue(RefLineModelC::MI_DEFINED_CHAINAGE), [&](double d) { oResult.SetChainage(d, true); });
+    fnWrite(poModel->GetItemValue(RefLineModelC::MI_CHAINAGE), [&](double d) { oResult.SetChainage(d, false); });
     if (bSlope)
     {
         fnWrite(oOffset, [&](double d) { oResult.SetMeasuredHDHing(d - poModel->GetSlopeHingeHzOffset()); });

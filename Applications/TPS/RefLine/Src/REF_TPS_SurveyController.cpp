@@ -14,7 +14,9 @@
 #include "GUI/AppC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbStorageC.h"
+#include "STO_ConfigModel.h"
 #include "TBL/DistAvgDlgC.h"
+#include "TBL/MeasTargetFlagsC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
@@ -236,8 +238,30 @@ void TpsSurveyControllerC::OnF1Pressed()
         StopMeasurement();
         return;
     }
+    if (IsTargetPointMeasured())
+    {
+        // The framework's target-point measurement: aimed, a distance and stored.
+        TBL::MeasTargetFlagsC oFlags;
+        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Distance);
+        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Store);
+        MeasTargetPoint(oFlags);
+        return;
+    }
     // Measure and store: the distance that completes is stored.
     m_bStoreWhenMeasured = StartMeasurement() && GetState() == MS_Running;
+}
+
+bool TpsSurveyControllerC::IsTargetPointMeasured() const
+{
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    const ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
+    return poConfig != nullptr && poConfig->GetOption132() == STO::YES;
+}
+
+void TpsSurveyControllerC::OnTargetPointMeasFinished(int)
+{
+    OnPositionUpdate();
+    RefreshDisplay();
 }
 
 void TpsSurveyControllerC::OnMeasurementEvent(long lEvent, long)
@@ -265,6 +289,14 @@ void TpsSurveyControllerC::OnF2Pressed()
 
 void TpsSurveyControllerC::OnF3Pressed()
 {
+    if (IsTargetPointMeasured() && GetState() == MS_Idle)
+    {
+        // Aimed at the target and stored with the last distance.
+        TBL::MeasTargetFlagsC oFlags;
+        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Store);
+        MeasTargetPoint(oFlags);
+        return;
+    }
     Store();
 }
 
@@ -371,6 +403,8 @@ bool TpsSurveyControllerC::Store()
         ShowWhyNotStorable();
         return false;
     }
+    // The result is the measurement's that is stored, also when its distance has just come.
+    OnPositionUpdate();
     // The point and its reference-line result go into the job together: when either
     // cannot be written neither stays, and the same point id is offered again.
     ABL::PointStoreC* poResults = GetPointStore();

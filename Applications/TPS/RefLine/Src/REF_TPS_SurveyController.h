@@ -55,10 +55,13 @@ public:
     bool Store() override;
     void OnSensorRecord(long lEvent) override;
     void OnMeasurementEvent(long lEvent, long lParameter) override;
+    void OnTargetPointMeasFinished(int nResult) override;
 
     RefTpsSurveyModelC* GetTpsModel() const;
 
 private:
+    // The settings ask the keys to measure through the framework's target-point measurement.
+    bool IsTargetPointMeasured() const;
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken);
     void ClearKeys(std::initializer_list<unsigned short> oKeys);
     void PrepareResults();
