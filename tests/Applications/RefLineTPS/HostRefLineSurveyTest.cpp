@@ -199,6 +199,8 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
               Distances(oOther));
     // Chainages switched on: the map's first line.
     EXPECT_EQ("Ch 0+030.000  Offs -2.000  F 0.100", Distances(After(vecScreens, "DUMP", 4)));
+    // Back from the settings the survey page follows the next distance.
+    EXPECT_EQ(Fixed(fnAlong(vecPrisms[1])), Value(After(vecScreens, "WAIT 1500", 4), 40));
     // Segment and slope: the chord after the first straight, the prism 1 m above it.
     const ptree& oSlope = After(vecScreens, "DUMP", 5);
     EXPECT_EQ("2.000", Value(oSlope, 20));

@@ -393,7 +393,9 @@ void SurveyControllerC::RebuildDisplayMaskPage()
 void SurveyControllerC::OnSurveyModelEvent(long lEventId, long)
 {
     auto* poDialog = GetDialog(DLG_SURVEY);
-    if (lEventId == ABL::EVT_PositionChanged && poDialog != nullptr && GetActiveController() == nullptr &&
+    // While a sub-controller (the settings, the averaging) is on the screen the pages wait.
+    const GUI::ControllerC* poSub = GetActiveController();
+    if (lEventId == ABL::EVT_PositionChanged && poDialog != nullptr && (poSub == nullptr || !poSub->IsActive()) &&
         UpdateActivePageOnly())
     {
         OnPositionUpdate();

@@ -122,6 +122,11 @@ void SurveyPageDialogC::BuildPage()
     }
     RemoveLines();
     const ConfigModelC* poConfig = GetConfigModel();
+    if (poConfig != nullptr)
+    {
+        m_sBuiltChainageMode = poConfig->GetChainageMode();
+        m_lBuiltHeightMode = poConfig->GetHeightMode();
+    }
     m_poPtIdCtrl = AddFrameworkLine(LINE_POINT_ID, "0 != m_poPtIdCtrl");
     m_poAddHtCtrl = AddFrameworkLine(GetAddHeightLineId(0), "m_poAddHtCtrl != 0");
     AddSpacer();
@@ -194,6 +199,13 @@ void SurveyPageDialogC::UpdateCtrls()
 
 void SurveyPageDialogC::OnDialogActivated()
 {
+    // The settings may have changed while the page was not shown (on the settings' screen).
+    const ConfigModelC* poConfig = GetConfigModel();
+    if (poConfig != nullptr &&
+        (poConfig->GetChainageMode() != m_sBuiltChainageMode || poConfig->GetHeightMode() != m_lBuiltHeightMode))
+    {
+        m_bBuilt = false;
+    }
     BuildPage();
     if (ConfigModelC* poConfig = GetConfigModel())
     {

@@ -53,6 +53,9 @@ private:
 
     bool m_bBuilt = false;
     bool m_bEditing = false;
+    // The settings the lines were built for.
+    short m_sBuiltChainageMode = -1;
+    long m_lBuiltHeightMode = -1;
     GUI::TimerC m_oMessageTimer;
     OBS::MemberCommandC<SurveyPageDialogC> m_oTimerBinding;
     OBS::MemberCommandC<SurveyPageDialogC> m_oConfigBinding;
