@@ -394,15 +394,25 @@ TEST_F(SurveyResultTest, TheRecordKeepsTheSurveysHeightDifferenceAndSlopeFieldsO
 TEST_F(SurveyResultTest, AFailedWriteOfTheResultLeavesNeitherPointNorRecord)
 {
     const unsigned long ulBefore = m_poJob->GetPointCount();
-    // The result's third field cannot be written.
-    ODM::DbFaultC::FailAt("SetField", 3);
-    EXPECT_TRUE(MeasureAndStore(L"P9", 100.0).IsNull());
-    EXPECT_EQ(ulBefore, m_poJob->GetPointCount());
-    EXPECT_TRUE(m_poJob->FindPoint(StringC(L"P9")).IsNull());
-    EXPECT_TRUE(m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").empty());
+    // The result's third field, or the point's annotation, cannot be written.
+    for (const char* pszOperation : {"SetField", "UpdatePoint"})
+    {
+        SCOPED_TRACE(pszOperation);
+        ODM::DbFaultC::FailAt(pszOperation, std::string(pszOperation) == "SetField" ? 3 : 1);
+        EXPECT_TRUE(MeasureAndStore(L"P9", 100.0).IsNull());
+        EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+        EXPECT_EQ(ulBefore, m_poJob->GetPointCount());
+        EXPECT_TRUE(m_poJob->FindPoint(StringC(L"P9")).IsNull());
+        EXPECT_TRUE(m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").empty());
+    }
     // The same point id stores once the job writes again.
-    EXPECT_FALSE(MeasureAndStore(L"P9", 100.0).IsNull());
+    const ODM::DbObjectC oStored = MeasureAndStore(L"P9", 100.0);
+    ASSERT_FALSE(oStored.IsNull());
     EXPECT_EQ(1U, m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").size());
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_poJob->LoadPoint(oStored, oPoint));
+    // A line without heights gives no cut or fill.
+    EXPECT_EQ("STA0+510.000 R2.000", oPoint.m_strAnnotation.ToUtf8());
 }
 
 // The application record's description of the line by task: the whole line of two

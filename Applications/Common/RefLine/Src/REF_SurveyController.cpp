@@ -1126,7 +1126,7 @@ bool SurveyControllerC::StoreSurveyResult(const ODM::DbObjectC& oPoint)
     oResult.SetInstrGroup(StringC(0, bGnss ? TOK_GROUP_GNSS : TOK_GROUP_TPS));
     // The total station's coordinates carry no quality of their own.
     oResult.SetPoint3DCQ(bGnss ? StringC(0, TOK_NO_QUALITY) : GUI::FormatDistance(0.0, 0));
-    poModel->GetSaoModel()->CreateAnnotation(oPoint, SURVEY_APPL_ID, true, false, 0.0);
+    SAO::SaoModelC::WriteAnnotation(oPoint, SURVEY_APPL_ID);
     const GMP::Point3DC oBase = poModel->GetBasePoint();
     if (!oBase.IsEmpty())
     {
