@@ -328,21 +328,48 @@ public:
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int&) override { oPosition = SensorData::PositionC(); }
 };
 
+// The line's model and the survey model over the data job, which is the measurement job too,
+// with the items the survey writes; released and the jobs given back when done.
+struct SurveyModelsC
+{
+    explicit SurveyModelsC(DataJobC& oJob)
+    {
+        oJob.Use();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, &oJob.GetJob(), oJob.GetJob().GetJobInfo(), LOCAL);
+        }
+        poModel->AddRef();
+        poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob);
+        poSurvey = new SurveyModelC(poModel);
+        poSurvey->AddRef();
+        poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DIST_ALONG_LINE, VT_Real), REF_LINE_ITEM(MI_CHAINAGE, VT_Real),
+                                      REF_LINE_ITEM(MI_LINE_OFFSET, VT_Real), REF_LINE_ITEM(MI_DELTA_HEIGHT, VT_Real),
+                                      REF_LINE_ITEM(MI_MEAS_EASTING, VT_Real), REF_LINE_ITEM(MI_MEAS_NORTHING, VT_Real),
+                                      REF_LINE_ITEM(MI_MEAS_HEIGHT, VT_Real)});
+    }
+    ~SurveyModelsC()
+    {
+        poSurvey->Release();
+        poModel->Release();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, nullptr, ODM::JobInfoC(), LOCAL);
+        }
+    }
+    SurveyModelsC(const SurveyModelsC&) = delete;
+    SurveyModelsC& operator=(const SurveyModelsC&) = delete;
+
+    REF::RefLineModelC* poModel = new REF::RefLineModelC(new SurveyConfigC());
+    SurveyModelC* poSurvey = nullptr;
+};
+
 void BM_SurveyPosition(benchmark::State& oState)
 {
     DataJobC& oJob = DataJob();
-    oJob.Use();
-    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &oJob.GetJob(), oJob.GetJob().GetJobInfo(),
-                                           LOCAL);
-    auto* poModel = new REF::RefLineModelC(new SurveyConfigC());
-    poModel->AddRef();
-    poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob);
-    auto* poSurvey = new SurveyModelC(poModel);
-    poSurvey->AddRef();
-    poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DIST_ALONG_LINE, VT_Real), REF_LINE_ITEM(MI_CHAINAGE, VT_Real),
-                                  REF_LINE_ITEM(MI_LINE_OFFSET, VT_Real), REF_LINE_ITEM(MI_DELTA_HEIGHT, VT_Real),
-                                  REF_LINE_ITEM(MI_MEAS_EASTING, VT_Real), REF_LINE_ITEM(MI_MEAS_NORTHING, VT_Real),
-                                  REF_LINE_ITEM(MI_MEAS_HEIGHT, VT_Real)});
+    const SurveyModelsC oModels(oJob);
+    REF::RefLineModelC* poModel = oModels.poModel;
+    SurveyModelC* poSurvey = oModels.poSurvey;
     const bool bLong = oState.range(0) == 1;
     poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(bLong ? oJob.GetLongLine() : 1));
     poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, bLong ? 50000.0 : 50.0);
@@ -372,9 +399,6 @@ void BM_SurveyPosition(benchmark::State& oState)
             oState.SkipWithError("the position was not reduced");
         }
     }
-    poSurvey->Release();
-    poModel->Release();
-    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, nullptr, ODM::JobInfoC(), LOCAL);
 }
 BENCHMARK(BM_SurveyPosition)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -419,20 +443,9 @@ void WriteRawSurveyPoint(sqlite3* poDb, int nPoint)
 void BM_StoreSurveyPoint(benchmark::State& oState)
 {
     DataJobC& oJob = DataJob();
-    oJob.Use();
-    for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-    {
-        ABL::AppSystemInfoC::Instance()->SetJob(lKind, &oJob.GetJob(), oJob.GetJob().GetJobInfo(), LOCAL);
-    }
-    auto* poModel = new REF::RefLineModelC(new SurveyConfigC());
-    poModel->AddRef();
-    poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob);
-    auto* poSurvey = new SurveyModelC(poModel);
-    poSurvey->AddRef();
-    poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DIST_ALONG_LINE, VT_Real), REF_LINE_ITEM(MI_CHAINAGE, VT_Real),
-                                  REF_LINE_ITEM(MI_LINE_OFFSET, VT_Real), REF_LINE_ITEM(MI_DELTA_HEIGHT, VT_Real),
-                                  REF_LINE_ITEM(MI_MEAS_EASTING, VT_Real), REF_LINE_ITEM(MI_MEAS_NORTHING, VT_Real),
-                                  REF_LINE_ITEM(MI_MEAS_HEIGHT, VT_Real)});
+    const SurveyModelsC oModels(oJob);
+    REF::RefLineModelC* poModel = oModels.poModel;
+    SurveyModelC* poSurvey = oModels.poSurvey;
     poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, 1L);
     poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, 50.0);
     poModel->SetItemVal(REF::RefLineModelC::MI_DEFINED_CHAINAGE, 0.0);
@@ -470,12 +483,6 @@ void BM_StoreSurveyPoint(benchmark::State& oState)
         oState.SkipWithError("a point was not stored");
     }
     Report(oState, dOursUs, dSqliteUs, "sqlite_us");
-    poSurvey->Release();
-    poModel->Release();
-    for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-    {
-        ABL::AppSystemInfoC::Instance()->SetJob(lKind, nullptr, ODM::JobInfoC(), LOCAL);
-    }
 }
 BENCHMARK(BM_StoreSurveyPoint)->Unit(benchmark::kMillisecond);
 } // namespace
