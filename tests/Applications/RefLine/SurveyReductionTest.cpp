@@ -278,6 +278,37 @@ TEST_F(SurveyReductionTest, TheDeltaHeightIsMeasuredMinusTheDefinedHeight)
     }
 }
 
+TEST_F(SurveyReductionTest, TheConfiguredHeightModesGiveTheReferenceHeight)
+{
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DTM_HEIGHT, VT_Real), REF_LINE_ITEM(MI_DTM_HEIGHT_DIFF, VT_Real)});
+    m_poModel->SetApplyShifts(true);
+    m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 0.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.5);
+    // Height mode 3: the line's start (height 0) raised by the shift for the difference, as
+    // it is for the defined height; height mode 4 without a terrain model: no difference.
+    struct CaseS
+    {
+        long lHeightMode;
+        const char* pszDelta;
+        const char* pszDefined;
+        const char* pszDtmDiff;
+    };
+    const CaseS aoCases[] = {{3, "99.750", "0.000", "-"}, {4, "-", "-", "-"}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lHeightMode);
+        m_poConfig->SetHeightMode(oCase.lHeightMode);
+        Measure(1010.0, 1998.0, 100.25);
+        EXPECT_EQ(oCase.pszDelta, Shown(m_poSurvey->GetDeltaHeight()));
+        EXPECT_EQ(oCase.pszDefined, Shown(m_poSurvey->GetDefinedHeight()));
+        EXPECT_EQ(oCase.pszDtmDiff, Shown(Item(RefLineModelC::MI_DTM_HEIGHT_DIFF)));
+        // The height difference to the line's start is the same, the shift included.
+        EXPECT_EQ(oCase.pszDelta, Shown(m_poSurvey->GetDeltaHtStart()));
+    }
+    // Without terrain the surveyor is told once that the position has no terrain height.
+    EXPECT_TRUE(m_oController.IsDtmUnavailable());
+}
+
 TEST_F(SurveyReductionTest, SlopeValuesNeedTheHeightDifferenceAndTheOffset)
 {
     m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
