@@ -17,6 +17,8 @@
 #include "ABL/DbPointLayerC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/DisplayMaskDialogC.h"
+#include "ABL/ReportDbError.h"
+#include "ODM/DbErrorC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/DisplayMaskName.h"
 #include "ABL/IdGeneratorC.h"
@@ -33,6 +35,7 @@
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "SAO_SaoModel.h"
+#include "STO_CurrentTerrainModel.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -401,6 +404,26 @@ void SurveyControllerC::OnSurveyModelEvent(long lEventId, long)
         OnPositionUpdate();
         RefreshDisplay();
     }
+}
+
+void SurveyControllerC::LoadTerrainModel()
+{
+    SurveyModelC* poSurveyModel = GetSurveyModel();
+    if (poSurveyModel == nullptr)
+    {
+        return;
+    }
+    GMP::RefCountPtrC<GMP::TerrainModelC> spTerrain;
+    try
+    {
+        spTerrain = STO::ReadCurrentTerrainModel();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        UTL_ASSERT_TEXT("false");
+    }
+    poSurveyModel->SetTerrainModel(spTerrain);
 }
 
 void SurveyControllerC::RefreshDisplay()

@@ -94,6 +94,9 @@ public:
     // The sensor's generator of the ids of the points it stores.
     virtual ABL::IdGeneratorC* GetPointIdGenerator() const = 0;
     virtual void OnSurveyModelEvent(long lEventId, long lArgument);
+    // The terrain model of the current DTM job for the heights of height mode 4; a job error
+    // is reported and leaves none.
+    virtual void LoadTerrainModel();
     virtual void RefreshDisplay();
     virtual bool IsPageActive(long lPageId) const;
     virtual bool UpdateActivePageOnly() const { return true; }

@@ -38,6 +38,7 @@ constexpr unsigned long TOK_LASER_OFF = 5733;
 constexpr unsigned long TOK_QUIT = 5460;
 constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefLine";
 constexpr long USE_FACTOR = 1000;
+constexpr long HEIGHT_MODE_DTM = 4;
 } // namespace
 
 TpsSurveyControllerC::TpsSurveyControllerC(RefTpsSurveyModelC* poSurveyModel)
@@ -136,6 +137,11 @@ void TpsSurveyControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("AddController(0, poConfigController)");
     }
     TBL::MeasurementC::PrepareActivation();
+    if (poModel->GetRefLineModel()->GetConfigModel() != nullptr &&
+        poModel->GetRefLineModel()->GetConfigModel()->GetHeightMode() == HEIGHT_MODE_DTM)
+    {
+        LoadTerrainModel();
+    }
     OnPositionUpdate();
     RefreshDisplay();
     SetMeasFunctionKeys(GetState());
