@@ -15,6 +15,8 @@
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "GMP/LineC.h"
+#include "GMP/TerrainModelC.h"
+#include "GMP/Triangle3DC.h"
 #include "GMP/Polyline2DC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
@@ -307,6 +309,17 @@ TEST_F(SurveyReductionTest, TheConfiguredHeightModesGiveTheReferenceHeight)
     }
     // Without terrain the surveyor is told once that the position has no terrain height.
     EXPECT_TRUE(m_oController.IsDtmUnavailable());
+    // On a level terrain at 100.10 the point lies 0.15 above it (the line's shift is not the
+    // terrain's).
+    GMP::RefCountPtrC<GMP::TerrainModelC> spTerrain(new GMP::TerrainModelC());
+    spTerrain->AddTriangle(GMP::Triangle3DC(GMP::Point3DC(900.0, 1900.0, 100.1), GMP::Point3DC(1200.0, 1900.0, 100.1),
+                                            GMP::Point3DC(1000.0, 2100.0, 100.1)));
+    m_poSurvey->SetTerrainModel(spTerrain);
+    Measure(1010.0, 1998.0, 100.25);
+    EXPECT_EQ("0.150", Shown(m_poSurvey->GetDeltaHeight()));
+    EXPECT_EQ("100.100", Shown(Item(RefLineModelC::MI_DTM_HEIGHT)));
+    EXPECT_EQ("0.150", Shown(Item(RefLineModelC::MI_DTM_HEIGHT_DIFF)));
+    EXPECT_FALSE(m_oController.IsDtmUnavailable());
 }
 
 TEST_F(SurveyReductionTest, SlopeValuesNeedTheHeightDifferenceAndTheOffset)

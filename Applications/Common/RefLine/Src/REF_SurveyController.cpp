@@ -439,6 +439,15 @@ void SurveyControllerC::RefreshDisplay()
     {
         UpdateMapAndDistances();
     }
+    if (IsPageActive(PAGE_INFO) || !UpdateActivePageOnly())
+    {
+        auto* poDialog = dynamic_cast<GUI::TabbedDialogC*>(GetDialog(DLG_SURVEY));
+        short nIndex = 0;
+        if (GUI::BaseDialogC* poInfo = poDialog != nullptr ? poDialog->GetDialogForId(PAGE_INFO, nIndex) : nullptr)
+        {
+            poInfo->UpdateCtrls();
+        }
+    }
 }
 
 bool SurveyControllerC::IsPageActive(long lPageId) const
@@ -554,8 +563,8 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
     if (bValid && m_lHeightReference == HR_CONFIGURED && lHeightMode == HEIGHT_MODE_DTM)
     {
         const bool bFound = ComputeDtmHeight(oPosition);
+        // The measured point keeps its own height; the position now carries the terrain's.
         oTerrain = Optional(bFound, oPosition.GetHeight());
-        oMeasured.SetZ(CarriesHeight(oPosition) ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE);
     }
     const bool bHeight = CarriesHeight(oPosition);
     const GMP::Point3DC oStartOfUse(bReverse ? poLast->GetToPoint() : poFirst->GetFromPoint());
