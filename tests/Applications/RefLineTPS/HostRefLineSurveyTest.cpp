@@ -181,6 +181,9 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     // settings, the laser, quit; while the distance runs only stop and store.
     EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER QUIT", Keys(After(vecScreens, "PRISM 2023.7142 5018.4360 100.6654 0")));
     EXPECT_EQ("STOP - REC - - - - - - - - -", Keys(After(vecScreens, "F2")));
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER OFF QUIT", Keys(After(vecScreens, "SHIFT F5")));
+    EXPECT_TRUE(After(vecScreens, "SHIFT F5").get<bool>("screen.instrument.laser"));
+    EXPECT_FALSE(After(vecScreens, "SHIFT F5", 2).get<bool>("screen.instrument.laser"));
     const ptree& oFirst = After(vecScreens, "WAIT 1500");
     EXPECT_EQ("Measure to Line", oFirst.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(Fixed(fnAlong(vecPrisms[0])), Value(oFirst, 42));

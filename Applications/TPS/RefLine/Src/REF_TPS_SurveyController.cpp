@@ -325,6 +325,15 @@ void TpsSurveyControllerC::OnShiftF2Pressed()
     }
 }
 
+void TpsSurveyControllerC::OnShiftF5Pressed()
+{
+    if (GetState() == MS_Idle)
+    {
+        TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
+        SetMeasFunctionKeys(GetState());
+    }
+}
+
 void TpsSurveyControllerC::OnShiftF6Pressed()
 {
     if (GetState() == MS_Running)
