@@ -204,6 +204,10 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     EXPECT_EQ("Ch 0+030.000  Offs -2.000  F 0.100", Distances(After(vecScreens, "DUMP", 4)));
     // Back from the settings the survey page follows the next distance.
     EXPECT_EQ(Fixed(fnAlong(vecPrisms[1])), Value(After(vecScreens, "WAIT 1500", 4), 40));
+    // Height mode 2: the defined height typed, the delta height against it at once.
+    const ptree& oDefined = After(vecScreens, "TEXT 100.5");
+    EXPECT_EQ("100.500", Value(oDefined, 49));
+    EXPECT_EQ(Fixed(vecPrisms[1].dHeight - 100.5), Value(oDefined, 39));
     // Segment and slope: the chord after the first straight, the prism 1 m above it.
     const ptree& oSlope = After(vecScreens, "DUMP", 5);
     EXPECT_EQ("2.000", Value(oSlope, 20));
