@@ -254,7 +254,8 @@ void TpsSurveyControllerC::OnF1Pressed()
         return;
     }
     // Measure and store: the distance that completes is stored.
-    m_bStoreWhenMeasured = StartMeasurement() && GetState() == MS_Running;
+    // An averaged distance is stored once it is finished.
+    m_bStoreWhenMeasured = StartMeasurement() && (GetState() == MS_Running || GetState() == MS_UntilFinish);
 }
 
 bool TpsSurveyControllerC::IsTargetPointMeasured() const
@@ -362,6 +363,11 @@ void TpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     {
     case MS_Idle:
     {
+        // A finished averaging distance gives the survey's pages back.
+        if (GetActiveDialogId() == DLG_DIST_AVG && !SetActiveDialog(DLG_SURVEY, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, true)");
+        }
         if (TPI::OrlaCoreFacade::HasCapability(CAP_DISTANCE_KEYS))
         {
             SetKey(FKEY_F1, REFLINE_TEXTS, TOK_ALL);
