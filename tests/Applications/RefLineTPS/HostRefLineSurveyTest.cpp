@@ -45,11 +45,11 @@ protected:
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
 
-    std::vector<ptree> Walk()
+    std::vector<ptree> Walk(const char* pszKeys = "refline-survey.keys")
     {
         const std::string strCommand = Host() + " --data " + m_oRoot.string() +
                                        " --load BaselineTPS --start 10011 --meas-job RefLine --screen json --keys " +
-                                       (Demo() / "refline-survey.keys").string() + " >" + (m_oRoot / "out").string() +
+                                       (Demo() / pszKeys).string() + " >" + (m_oRoot / "out").string() +
                                        " 2>" + (m_oRoot / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         std::vector<ptree> vecScreens = HostJson::ReadLines(m_oRoot / "out");
@@ -264,5 +264,26 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     // The annotations: chainage, side and cut or fill.
     EXPECT_EQ("STA0+030.000 R2.000 C0.150\nSTA0+030.000 L2.000 F0.100\n",
               Sql("select annotation from points where id in (" + strPoints + ")"));
+}
+
+TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResults)
+{
+    const std::vector<ptree> vecScreens = Walk("refline-survey-averaging.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    // The second store of 31 beyond the limit: averaging starts on the averaged point's page.
+    const ptree& oAveraged = After(vecScreens, "F3", 2);
+    EXPECT_EQ("Averaging starts.", oAveraged.get<std::string>("screen.info"));
+    EXPECT_EQ("Point averaging", oAveraged.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Point averaging", After(vecScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
+    // The averaged distance: its page while it runs, the survey once F2 finished and stored it.
+    EXPECT_EQ("Distance averaging", After(vecScreens, "WAIT 3000").get<std::string>("screen.dialog.title"));
+    const ptree& oStored = After(vecScreens, "WAIT 500");
+    EXPECT_EQ("Measure to Line", oStored.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("30.050", Value(oStored, 42));
+    // Three points, each with its result.
+    EXPECT_EQ("31|0+030.000\n31|0+030.050\n32|0+030.050\n",
+              Sql("select p.name, f.value from points p join records r on r.owner_id = p.id and r.owner_kind = 1 and "
+                  "r.table_name = 'RefLineSurveyResult' join fields f on f.record_id = r.id and f.key = '_SAO_ChainStr' "
+                  "order by p.id"));
 }
 } // namespace
