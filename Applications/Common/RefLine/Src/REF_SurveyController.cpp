@@ -197,7 +197,6 @@ struct SurveyControllerC::ReductionS
 
 SurveyControllerC::SurveyControllerC()
     : m_oPositionCommand(this, &SurveyControllerC::OnSurveyModelEvent),
-      m_oStoredPointCommand(this, &SurveyControllerC::OnPointStored),
       m_oIdCommand(this, &SurveyControllerC::OnIdGeneratorEvent)
 {
     m_oMeasJobHelper.Open(ABL::JobHelperC::JUT_MeasJob);
@@ -206,7 +205,6 @@ SurveyControllerC::SurveyControllerC()
 SurveyControllerC::~SurveyControllerC()
 {
     m_oPositionCommand.DetachAll();
-    m_oStoredPointCommand.DetachAll();
     m_oIdCommand.DetachAll();
 }
 
@@ -484,21 +482,6 @@ ABL::MapDialogC* SurveyControllerC::GetMapDialog() const
     auto* poDialog = dynamic_cast<GUI::TabbedDialogC*>(GetDialog(DLG_SURVEY));
     short nIndex = 0;
     return poDialog != nullptr ? dynamic_cast<ABL::MapDialogC*>(poDialog->GetDialogForId(PAGE_MAP, nIndex)) : nullptr;
-}
-
-void SurveyControllerC::OnPointStored(long, long)
-{
-    ABL::SurveyModelC* poAblModel = GetAblSurveyModel();
-    if (poAblModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (poAblModel->GetStoredPoint().IsNull())
-    {
-        return;
-    }
-    OnF1Pressed();
 }
 
 // The reduction of a measured position against the line.

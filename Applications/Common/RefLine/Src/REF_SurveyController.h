@@ -89,7 +89,6 @@ public:
     virtual void ComputeSlopeValues();
     // The map page (page 4 of the survey dialog); null when there is none.
     virtual ABL::MapDialogC* GetMapDialog() const;
-    virtual void OnPointStored(long lEventId, long lArgument);
     virtual void OnIdGeneratorEvent(long lFlags, long lArgument) = 0;
     // The sensor's generator of the ids of the points it stores.
     virtual ABL::IdGeneratorC* GetPointIdGenerator() const = 0;
@@ -118,7 +117,6 @@ public:
     void SetHeightReference(long lReference) { m_lHeightReference = lReference; }
     SurveyPageDialogC* GetSurveyPage() const;
     GUI::MultiTextValueCtrlC* GetDistanceControl() const { return m_poDistCut; }
-    OBS::CommandC* GetStoredPointCommand() { return &m_oStoredPointCommand; }
 
     void OnConfigurationClosed();
     void RebuildDisplayMaskPage();
@@ -144,7 +142,6 @@ private:
     bool m_bDtmUnavailable = false;
     long m_lHeightReference = HR_CONFIGURED;
     OBS::MemberCommandC<SurveyControllerC> m_oPositionCommand;
-    OBS::MemberCommandC<SurveyControllerC> m_oStoredPointCommand;
     OBS::MemberCommandC<SurveyControllerC> m_oIdCommand;
     ABL::JobHelperC m_oMeasJobHelper;
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 #include "GUI/ModelHandlerC.h"
 #include "GUI/TabbedDialogC.h"
-#include "OBS/SubjectC.h"
 
 namespace ABL
 {
@@ -33,14 +32,11 @@ public:
     SurveyModelC* GetSurveyModel() const;
     ABL::SurveyModelC* GetAblSurveyModel() const;
     SurveyControllerC* GetController() const { return m_poController; }
-    // Announces (0, 0) after a point was stored from the dialog's data.
-    OBS::SubjectC& GetPointStoredNotifier() { return m_oPointStored; }
     void InsertPages();
 
 private:
     void AddTurnCommand(ABL::MapDialogC& oMap, long lCommand, unsigned long ulText, const char* pszAssertion);
 
     SurveyControllerC* m_poController;
-    OBS::SubjectC m_oPointStored;
 };
 } // namespace REF
