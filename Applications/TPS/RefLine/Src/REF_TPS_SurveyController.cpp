@@ -9,6 +9,7 @@
 #include "REF_TPS_SurveyDialog.h"
 #include "REF_TPS_SurveyModel.h"
 
+#include "ABL/ConfigModelC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
@@ -151,6 +152,14 @@ void TpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
 {
     TBL::MeasurementC::Deactivate(lExitCode);
     SurveyControllerC::OnControllerDeactivated(lExitCode);
+    // The job tells what its points were measured with.
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
+    const ODM::DbObjectC oApplication = GetPointStore()->GetJobRecord();
+    if (poConfig != nullptr && !oApplication.IsNull())
+    {
+        ABL::ConfigModelC::StoreWithResult(poConfig, oApplication.GetDatabase(), oApplication);
+    }
 }
 
 void TpsSurveyControllerC::OnActiveDialogClosed(long lExitCode)
