@@ -15,6 +15,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -90,6 +91,21 @@ protected:
             strKeys += (strKeys.empty() ? "" : " ") + (strCaption.empty() ? std::string("-") : strCaption);
         }
         return strKeys;
+    }
+    // The drawn line's pieces: width, dashed, arrowed.
+    static std::vector<std::tuple<int, bool, bool>> LinePieces(const ptree& oScreen)
+    {
+        std::vector<std::tuple<int, bool, bool>> vecPieces;
+        for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
+        {
+            if (oEntry.second.get<long>("layer") == 4)
+            {
+                vecPieces.emplace_back(oEntry.second.get<int>("width"),
+                                       oEntry.second.get<unsigned long>("pattern") != 0xFFFFFFFFUL,
+                                       oEntry.second.get<bool>("arrow", false));
+            }
+        }
+        return vecPieces;
     }
     static bool HasPrimitive(const ptree& oScreen, long lLayer, long lTag)
     {
@@ -192,7 +208,11 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     EXPECT_EQ(Fixed(fnAbove(vecPrisms[0])), Value(oFirst, 39));
     // The map: L1 drawn, the target and its normal; the distances with the cut.
     const ptree& oMap = After(vecScreens, "DUMP", 2);
-    EXPECT_TRUE(HasPrimitive(oMap, 4, 0));
+    // The whole of L1, its five elements, the arrow at its end.
+    using PieceT = std::tuple<int, bool, bool>;
+    EXPECT_EQ((std::vector<PieceT>{{3, false, false}, {3, false, false}, {3, false, false}, {3, false, false},
+                                   {3, false, true}}),
+              LinePieces(oMap));
     EXPECT_TRUE(HasPrimitive(oMap, 5, 0));
     EXPECT_TRUE(HasPrimitive(oMap, 5, 2));
     EXPECT_EQ("Dist 30.000  Offs 2.000  C " + Fixed(fnAbove(vecPrisms[0])), Distances(oMap));
@@ -213,6 +233,9 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     EXPECT_EQ("2.000", Value(oSlope, 20));
     EXPECT_EQ("2.000", Value(oSlope, 57));
     EXPECT_EQ("1:2.000", Value(oSlope, 15));
+    // The segment alone with its arrow, and its two dashed extensions.
+    EXPECT_EQ((std::vector<PieceT>{{3, false, true}, {1, true, false}, {1, true, false}}),
+              LinePieces(After(vecScreens, "DUMP", 6)));
     const std::string strSegment = Distances(After(vecScreens, "DUMP", 6));
     EXPECT_EQ(0u, strSegment.find("Ch 0+" + Fixed(dLength + 0.763).substr(0, 7))) << strSegment;
     EXPECT_EQ("no application runs", vecScreens.back().get<std::string>("screen.state", "no application runs"));
