@@ -322,6 +322,36 @@ TEST_F(SurveyReductionTest, TheConfiguredHeightModesGiveTheReferenceHeight)
     EXPECT_FALSE(m_oController.IsDtmUnavailable());
 }
 
+TEST_F(SurveyReductionTest, ALineWithoutGradesTakesItsHeightsFromItsVertices)
+{
+    // A quickline between two job points: 1000/2000 at 10.0 to 1100/2000 at 20.0.
+    GMP::Polyline2DC oShape;
+    GMP::LineC oLine;
+    ASSERT_EQ(0, oLine.Create(GMP::Point3DC(1000.0, 2000.0, 10.0), GMP::Point3DC(1100.0, 2000.0, 20.0)));
+    ASSERT_EQ(0, oShape.AddSegment(oLine));
+    ODM::DbFeatureC oFeature;
+    oFeature.SetShape(oShape);
+    oFeature.SetName(StringC(L"QuickLn1"));
+    oFeature.SetType(4);
+    oFeature.SetLineType(1);
+    ABL::DbTransactionGuardC oTransaction(1, 0);
+    const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
+    oTransaction.Commit();
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(oStored.GetId()));
+    const REF::LinePtrT spLine = [&] {
+        REF::LinePtrT spUsed;
+        REF::LinePtrT spWhole;
+        REF::GetLineGeometry(m_poModel, spUsed, spWhole, nullptr, nullptr, nullptr);
+        return spWhole;
+    }();
+    ASSERT_TRUE(spLine);
+    EXPECT_NEAR(12.5, REF::GetHeightOnLine(GMP::Point3DC(1025.0, 1990.0), spLine), 1e-9);
+    // A point with its own height keeps it.
+    EXPECT_DOUBLE_EQ(7.0, REF::GetHeightOnLine(GMP::Point3DC(1025.0, 1990.0, 7.0), spLine));
+    Measure(1025.0, 1998.0, 13.0);
+    EXPECT_EQ("0.500", Shown(Item(RefLineModelC::MI_LINE_HEIGHT_DIFF)));
+}
+
 TEST_F(SurveyReductionTest, SlopeValuesNeedTheHeightDifferenceAndTheOffset)
 {
     m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
@@ -455,8 +485,8 @@ TEST_F(SurveyResultTest, AFailedWriteOfTheResultLeavesNeitherPointNorRecord)
     EXPECT_EQ(1U, m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").size());
     ODM::DbPointS oPoint;
     ASSERT_TRUE(m_poJob->LoadPoint(oStored, oPoint));
-    // A line without heights gives no cut or fill.
-    EXPECT_EQ("STA0+510.000 R2.000", oPoint.m_strAnnotation.ToUtf8());
+    // The line's vertices lie at 0: the point 100 m above it.
+    EXPECT_EQ("STA0+510.000 R2.000 C100.000", oPoint.m_strAnnotation.ToUtf8());
 }
 
 // The application record's description of the line by task: the whole line of two

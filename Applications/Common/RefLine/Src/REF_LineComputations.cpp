@@ -13,6 +13,7 @@
 #include "ODM/DbPointS.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -68,6 +69,22 @@ std::vector<GMP::LineC> GradesOver(const KRT::StringlineC& oWhole, double dStart
         return {};
     }
     return vecGrades;
+}
+
+// A line without grades whose vertices have heights (a quickline between two job points):
+// the height between the element's ends by the distance along it; undefined otherwise.
+double HeightBetweenVertices(const KRT::StringlineC& oLine, double dDistance)
+{
+    size_t nIndex = 0;
+    double dStart = 0.0;
+    const GMP::SegmentC* poElement = oLine.GetElementAtDistance(dDistance, nIndex, dStart);
+    if (poElement == nullptr || !poElement->GetFromPoint().HasHeight() || !poElement->GetToPoint().HasHeight() ||
+        poElement->GetLength() <= 0.0)
+    {
+        return GMP::UNDEFINED_DOUBLE;
+    }
+    const double dShare = std::clamp((dDistance - dStart) / poElement->GetLength(), 0.0, 1.0);
+    return poElement->GetFromPoint().GetZ() + dShare * (poElement->GetToPoint().GetZ() - poElement->GetFromPoint().GetZ());
 }
 
 void FillPoint(const GMP::Point3DC& oPoint, double& dNorth, double& dEast, double& dHeight)
@@ -316,7 +333,15 @@ double GetHeightOnLine(const GMP::Point3DC& oPoint, const LinePtrT& spLine)
         return 0.0;
     }
     // The nearest foot comes first.
-    return spFirst->GetHeight().IsValid() ? spFirst->GetHeight().GetDbl() : spFirst->GetBasePt().GetZ();
+    if (spFirst->GetHeight().IsValid())
+    {
+        return spFirst->GetHeight().GetDbl();
+    }
+    if (spFirst->GetBasePt().HasHeight())
+    {
+        return spFirst->GetBasePt().GetZ();
+    }
+    return HeightBetweenVertices(*spLine, spFirst->GetDistance(KRT::ALN_Horizontal).GetDbl());
 }
 
 double GetLineStartHeight(RefLineModelC* poModel)
