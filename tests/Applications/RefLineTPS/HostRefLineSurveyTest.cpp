@@ -293,6 +293,9 @@ TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResult
 {
     const std::vector<ptree> vecScreens = Walk("refline-survey-averaging.keys");
     ASSERT_FALSE(vecScreens.empty());
+    // SHIFT F2 follows the averaging's mode: the averaging by the mean, off (the settings).
+    EXPECT_EQ("ALL DIST REC - - - - AVG - - LASER QUIT", Keys(After(vecScreens, "AVERAGING 0 0.02")));
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER QUIT", Keys(After(vecScreens, "AVERAGING 2")));
     // The second store of 31 beyond the limit: averaging starts on the averaged point's page.
     const ptree& oAveraged = After(vecScreens, "F3", 2);
     EXPECT_EQ("Averaging starts.", oAveraged.get<std::string>("screen.info"));

@@ -43,6 +43,7 @@ constexpr long HEIGHT_MODE_DTM = 4;
 } // namespace
 
 TpsSurveyControllerC::TpsSurveyControllerC(RefTpsSurveyModelC* poSurveyModel)
+    : m_oAveragingObserver(this, &TpsSurveyControllerC::OnAveragingUpdate)
 {
     if (poSurveyModel == nullptr || !GUI::ModelHandlerC::SetModel(poSurveyModel))
     {
@@ -50,6 +51,7 @@ TpsSurveyControllerC::TpsSurveyControllerC(RefTpsSurveyModelC* poSurveyModel)
         return;
     }
     TBL::MeasurementC::SetSurveyModel(poSurveyModel);
+    GetPointStore()->GetChangeSubject().Attach(&m_oAveragingObserver);
     if (!AddGuardController(CTL_MEAS_START, CreateMeasStartController()))
     {
         UTL_ASSERT_TEXT("AddGuardController( CTL_MEAS_START, CreateMeasStartController() )");
@@ -58,7 +60,16 @@ TpsSurveyControllerC::TpsSurveyControllerC(RefTpsSurveyModelC* poSurveyModel)
 
 TpsSurveyControllerC::~TpsSurveyControllerC()
 {
+    m_oAveragingObserver.DetachAll();
     StopMeasurement();
+}
+
+void TpsSurveyControllerC::OnAveragingUpdate(long lEventId, long)
+{
+    if (lEventId == ABL::PointStoreC::EVT_AveragingMode && GetState() == MS_Idle && IsActive())
+    {
+        SetMeasFunctionKeys(MS_Idle);
+    }
 }
 
 RefTpsSurveyModelC* TpsSurveyControllerC::GetTpsModel() const

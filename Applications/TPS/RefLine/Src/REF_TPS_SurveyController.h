@@ -1,5 +1,6 @@
 #pragma once
 #include "REF_SurveyController.h"
+#include "OBS/MemberCommandC.h"
 #include "TBL/MeasurementC.h"
 
 namespace REF::TPS
@@ -69,6 +70,10 @@ private:
     void PrepareResults();
     void CheckAveraging();
 
+    // The point averaging's mode changed: SHIFT F2 follows it.
+    void OnAveragingUpdate(long lEventId, long lArgument);
+
+    OBS::MemberCommandC<TpsSurveyControllerC> m_oAveragingObserver;
     bool m_bStoreWhenMeasured = false;
 };
 } // namespace REF::TPS
