@@ -4,14 +4,21 @@
 // one query of the job's names: the surveyor waits on F1. The reference line of 5000
 // elements loaded as a stringline, beside the toolkit's loading of it as a reference: a job
 // line holds straights and arcs only (a multipoint curve cannot be stored), so the line is
-// of those.
+// of those. Measuring to the line: one position reduced and shown beside the instrument's
+// pacing, and a point stored with its result beside the same rows written raw.
+#include "REF_ConfigModel.h"
 #include "REF_DefineQuicklineController.h"
+#include "REF_SurveyController.h"
+#include "REF_SurveyModel.h"
+#include "STO_ConfigModel.h"
 #include "REF_RefLineModel.h"
 #include "REF_ReflineLoader.h"
 #include "REF_SelectJobDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/JobComboBoxC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/SurveyModelC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
@@ -33,6 +40,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -287,4 +295,194 @@ void BM_LoadRefLine(benchmark::State& oState)
     oState.counters["elements"] = static_cast<double>(nElements);
 }
 BENCHMARK(BM_LoadRefLine)->Unit(benchmark::kMillisecond);
+
+// Measuring to the line: one position reduced against the line of 5000 elements and against
+// a single straight, beside the pacing of the instrument's records (0.25 s): the reduction
+// must take a small share of it.
+class SurveyConfigC : public STO::ConfigModelC, public REF::ConfigModelC
+{
+public:
+    long GetStakeMode() const override { return 1; }
+    void SetStakeMode(long) override {}
+};
+
+class SurveyModelC : public ABL::SurveyModelC, public REF::SurveyModelC, public ABL::SurveyModelPositionI
+{
+public:
+    explicit SurveyModelC(REF::RefLineModelC* poModel) : REF::SurveyModelC(poModel) {}
+    SensorData::PositionC GetPositionRecord() const override { return m_oPosition; }
+    void SetPositionRecord(const SensorData::PositionC& oPosition) override { m_oPosition = oPosition; }
+    OBS::SubjectC& GetPositionSubject() override { return m_oSubject; }
+
+private:
+    SensorData::PositionC m_oPosition;
+    OBS::SubjectC m_oSubject;
+};
+
+class SurveyC : public REF::SurveyControllerC
+{
+public:
+    void OnPositionUpdate() override {}
+    void OnIdGeneratorEvent(long, long) override {}
+    ABL::IdGeneratorC* GetPointIdGenerator() const override { return nullptr; }
+    void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int&) override { oPosition = SensorData::PositionC(); }
+};
+
+// The line's model and the survey model over the data job, which is the measurement job too,
+// with the items the survey writes; released and the jobs given back when done.
+struct SurveyModelsC
+{
+    explicit SurveyModelsC(DataJobC& oJob)
+    {
+        oJob.Use();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, &oJob.GetJob(), oJob.GetJob().GetJobInfo(), LOCAL);
+        }
+        poModel->AddRef();
+        poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob);
+        poSurvey = new SurveyModelC(poModel);
+        poSurvey->AddRef();
+        poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DIST_ALONG_LINE, VT_Real), REF_LINE_ITEM(MI_CHAINAGE, VT_Real),
+                                      REF_LINE_ITEM(MI_LINE_OFFSET, VT_Real), REF_LINE_ITEM(MI_DELTA_HEIGHT, VT_Real),
+                                      REF_LINE_ITEM(MI_MEAS_EASTING, VT_Real), REF_LINE_ITEM(MI_MEAS_NORTHING, VT_Real),
+                                      REF_LINE_ITEM(MI_MEAS_HEIGHT, VT_Real)});
+    }
+    ~SurveyModelsC()
+    {
+        poSurvey->Release();
+        poModel->Release();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, nullptr, ODM::JobInfoC(), LOCAL);
+        }
+    }
+    SurveyModelsC(const SurveyModelsC&) = delete;
+    SurveyModelsC& operator=(const SurveyModelsC&) = delete;
+
+    REF::RefLineModelC* poModel = new REF::RefLineModelC(new SurveyConfigC());
+    SurveyModelC* poSurvey = nullptr;
+};
+
+void BM_SurveyPosition(benchmark::State& oState)
+{
+    DataJobC& oJob = DataJob();
+    const SurveyModelsC oModels(oJob);
+    REF::RefLineModelC* poModel = oModels.poModel;
+    SurveyModelC* poSurvey = oModels.poSurvey;
+    const bool bLong = oState.range(0) == 1;
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(bLong ? oJob.GetLongLine() : 1));
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, bLong ? 50000.0 : 50.0);
+    {
+        SurveyC oSurvey;
+        oSurvey.SetModel(poSurvey);
+        double dX = 0.0;
+        double dOursUs = 0.0;
+        for (auto _ : oState)
+        {
+            // Along the line, 3 m beside it, a position a record.
+            dX = bLong ? std::fmod(dX + 7.3, 40000.0) : std::fmod(dX + 0.7, 50.0);
+            SensorData::PositionC oPosition(bLong ? dX : 4.0, bLong ? 3.0 : dX, 100.0, 3, 0);
+            oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+            const auto tStart = std::chrono::steady_clock::now();
+            oSurvey.ComputeMeasureToLine(oPosition, true);
+            oSurvey.RefreshDisplay();
+            dOursUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tStart).count();
+        }
+        oSurvey.SetModel(nullptr);
+        const double dRuns = static_cast<double>(oState.iterations());
+        oState.counters["ours_us"] = dOursUs / dRuns;
+        // The records come every 0.25 s.
+        oState.counters["share_of_pacing"] = dOursUs / dRuns / 250000.0;
+        if (!poModel->GetItemValue(REF::RefLineModelC::MI_LINE_OFFSET).m_bValid)
+        {
+            oState.SkipWithError("the position was not reduced");
+        }
+    }
+}
+BENCHMARK(BM_SurveyPosition)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The same rows written straight into the job file: the point, its result record with the
+// fields the survey writes and its annotation, in one transaction.
+void WriteRawSurveyPoint(sqlite3* poDb, int nPoint)
+{
+    sqlite3_exec(poDb, "BEGIN", nullptr, nullptr, nullptr);
+    const std::string strPoint = "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind, "
+                                 "height_kind, flags, point_class, created, modified, code, annotation) VALUES('R" +
+                                 std::to_string(nPoint) + "', 4, 10, 100, 3, 0, 0, 0, 0, 1, 0, 0, '', '')";
+    sqlite3_exec(poDb, strPoint.c_str(), nullptr, nullptr, nullptr);
+    const sqlite3_int64 llPoint = sqlite3_last_insert_rowid(poDb);
+    const std::string strRecord = "INSERT INTO records(owner_kind, owner_id, table_name, code, time_stamp) VALUES(1, " +
+                                  std::to_string(llPoint) + ", 'RefLineSurveyResult', '', 0)";
+    sqlite3_exec(poDb, strRecord.c_str(), nullptr, nullptr, nullptr);
+    const sqlite3_int64 llRecord = sqlite3_last_insert_rowid(poDb);
+    sqlite3_stmt* poField = nullptr;
+    sqlite3_prepare_v2(poDb, "INSERT INTO fields(record_id, key, kind, unit, value) VALUES(?, ?, 8, 1, ?)", -1, &poField,
+                       nullptr);
+    for (const char* pszKey :
+         {"_StakedOffset", "_StakedDistStart", "_StakedDistEnd", "_SAO_DeltaHt", "_SAO_AbsDeltaHt", "_StakedHtOffset",
+          "_DesignChainage", "_StakedChainage", "_SAO_DeltaChain", "_DeltaPerpDist", "_DeltaSpatDist", "_DeltaHtStart",
+          "_DeltaPerpHtLine", "_SAO_East", "_SAO_DeltaEast", "_SAO_North", "_SAO_DeltaNorth", "_SAO_OrthoHeight",
+          "_BasePtEast", "_BasePtNorth", "_SAO_DChainStr", "_SAO_ChainStr", "_SAO_DeltaChStr", "_SAO_InstrGroup",
+          "_SAO_Point3DCQ"})
+    {
+        sqlite3_bind_int64(poField, 1, llRecord);
+        sqlite3_bind_text(poField, 2, pszKey, -1, SQLITE_STATIC);
+        sqlite3_bind_double(poField, 3, 1.0);
+        sqlite3_step(poField);
+        sqlite3_reset(poField);
+    }
+    sqlite3_finalize(poField);
+    const std::string strAnnotation =
+        "UPDATE points SET annotation = 'STA0+010.000 R3.000 C0.000' WHERE id = " + std::to_string(llPoint);
+    sqlite3_exec(poDb, strAnnotation.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(poDb, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// F3: a point stored with its result and annotation, beside the same rows written raw.
+void BM_StoreSurveyPoint(benchmark::State& oState)
+{
+    DataJobC& oJob = DataJob();
+    const SurveyModelsC oModels(oJob);
+    REF::RefLineModelC* poModel = oModels.poModel;
+    SurveyModelC* poSurvey = oModels.poSurvey;
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, 1L);
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, 50.0);
+    poModel->SetItemVal(REF::RefLineModelC::MI_DEFINED_CHAINAGE, 0.0);
+    sqlite3* poDb = nullptr;
+    sqlite3_open_v2(oJob.GetJobPath().c_str(), &poDb, SQLITE_OPEN_READWRITE, nullptr);
+    double dOursUs = 0.0;
+    double dSqliteUs = 0.0;
+    bool bStored = true;
+    {
+        SurveyC oSurvey;
+        oSurvey.SetModel(poSurvey);
+        ABL::PointStoreC oStore(poSurvey, poSurvey);
+        oStore.Activate(true);
+        SensorData::PositionC oPosition(4.0, 10.0, 100.0, 3, 0);
+        oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+        poSurvey->SetPositionRecord(oPosition);
+        oSurvey.ComputeMeasureToLine(oPosition, true);
+        int nPoint = 0;
+        for (auto _ : oState)
+        {
+            poSurvey->SetPointId(StringC(L"S" + std::to_wstring(++nPoint)));
+            const auto tStart = std::chrono::steady_clock::now();
+            bStored = bStored && oStore.StorePoint([&](const ODM::DbObjectC& oPoint) { return oSurvey.StoreSurveyResult(oPoint); });
+            const auto tStored = std::chrono::steady_clock::now();
+            WriteRawSurveyPoint(poDb, nPoint);
+            const auto tWritten = std::chrono::steady_clock::now();
+            dOursUs += std::chrono::duration<double, std::micro>(tStored - tStart).count();
+            dSqliteUs += std::chrono::duration<double, std::micro>(tWritten - tStored).count();
+        }
+        oSurvey.SetModel(nullptr);
+    }
+    sqlite3_close(poDb);
+    if (!bStored)
+    {
+        oState.SkipWithError("a point was not stored");
+    }
+    Report(oState, dOursUs, dSqliteUs, "sqlite_us");
+}
+BENCHMARK(BM_StoreSurveyPoint)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "DBR_FieldTable.h"
 #include "GUI/FormatValue.h"
+#include "ODM/DbApplicationC.h"
+
+#include <string>
 
 #include <cmath>
 
@@ -20,6 +23,35 @@ constexpr DBR::DbFieldS DELTA_CHAINAGE_TEXT = DBR::WTextField("_SAO_DeltaChStr")
 constexpr DBR::DbFieldS ORTHO_HEIGHT = DBR::DoubleField("_SAO_OrthoHeight", 1);
 constexpr DBR::DbFieldS DELTA_HEIGHT = DBR::DoubleField("_SAO_DeltaHt", 1);
 constexpr DBR::DbFieldS ABS_DELTA_HEIGHT = DBR::DoubleField("_SAO_AbsDeltaHt", 1);
+constexpr DBR::DbFieldS STAKED_DIST_START = DBR::DoubleField("_StakedDistStart", 1);
+constexpr DBR::DbFieldS STAKED_DIST_END = DBR::DoubleField("_StakedDistEnd", 1);
+constexpr DBR::DbFieldS STAKED_HT_OFFSET = DBR::DoubleField("_StakedHtOffset", 1);
+// Slopes are angles from the horizontal.
+constexpr DBR::DbFieldS MEASURED_SLOPE = DBR::DoubleField("_MeasuredSlope", 2);
+constexpr DBR::DbFieldS MEASURED_SD_HINGE = DBR::DoubleField("_MeasuredSDHing", 1);
+constexpr DBR::DbFieldS MEASURED_HD_HINGE = DBR::DoubleField("_MeasuredHDHing", 1);
+constexpr DBR::DbFieldS DESIGN_SLOPE = DBR::DoubleField("_DesginSlp", 2);
+constexpr DBR::DbFieldS DESIGN_HINGE_H = DBR::DoubleField("_DesignHingeH", 1);
+constexpr DBR::DbFieldS DESIGN_HINGE_V = DBR::DoubleField("_DesignHingeV", 1);
+constexpr DBR::DbFieldS MEAS_HT_DIFF_HINGE = DBR::DoubleField("_MeasHtDiffHing", 1);
+constexpr DBR::DbFieldS SLOPE_CUT_FILL = DBR::TextField("_SlopeCutFill");
+constexpr DBR::DbFieldS DELTA_HT_SLOPE = DBR::DoubleField("_DeltaHtSlope", 1);
+constexpr DBR::DbFieldS DELTA_PERP_DIST = DBR::DoubleField("_DeltaPerpDist", 1);
+constexpr DBR::DbFieldS DELTA_SPAT_DIST = DBR::DoubleField("_DeltaSpatDist", 1);
+constexpr DBR::DbFieldS DELTA_HT_START = DBR::DoubleField("_DeltaHtStart", 1);
+constexpr DBR::DbFieldS DELTA_PERP_HT_LINE = DBR::DoubleField("_DeltaPerpHtLine", 1);
+constexpr DBR::DbFieldS DESIGN_NORTH = DBR::DoubleField("_SAO_DNorth", 1);
+constexpr DBR::DbFieldS MEASURED_NORTH = DBR::DoubleField("_SAO_North", 1);
+constexpr DBR::DbFieldS DELTA_NORTH = DBR::DoubleField("_SAO_DeltaNorth", 1);
+constexpr DBR::DbFieldS DESIGN_EAST = DBR::DoubleField("_SAO_DEast", 1);
+constexpr DBR::DbFieldS MEASURED_EAST = DBR::DoubleField("_SAO_East", 1);
+constexpr DBR::DbFieldS DELTA_EAST = DBR::DoubleField("_SAO_DeltaEast", 1);
+constexpr DBR::DbFieldS POINT_3D_CQ = DBR::WTextField("_SAO_Point3DCQ");
+constexpr DBR::DbFieldS INSTR_GROUP = DBR::WTextField("_SAO_InstrGroup");
+constexpr DBR::DbFieldS BASE_PT_NORTH = DBR::DoubleField("_BasePtNorth", 1);
+constexpr DBR::DbFieldS BASE_PT_EAST = DBR::DoubleField("_BasePtEast", 1);
+constexpr unsigned long TOK_CUT = 99;
+constexpr unsigned long TOK_FILL = 100;
 // The framework's chainage text.
 constexpr short CHAINAGE_FORMAT = 0;
 } // namespace
@@ -61,6 +93,76 @@ void DbSurveyResultAccessorC::SetDeltaHt(double dDelta)
 {
     SetDouble(DELTA_HEIGHT, dDelta);
     SetDouble(ABS_DELTA_HEIGHT, std::fabs(dDelta));
+}
+
+void DbSurveyResultAccessorC::SetStakedDistStart(double dDistance) { SetDouble(STAKED_DIST_START, dDistance); }
+void DbSurveyResultAccessorC::SetStakedDistEnd(double dDistance) { SetDouble(STAKED_DIST_END, dDistance); }
+void DbSurveyResultAccessorC::SetStakedHtOffset(double dOffset) { SetDouble(STAKED_HT_OFFSET, dOffset); }
+void DbSurveyResultAccessorC::SetMeasuredSlope(double dSlope) { SetDouble(MEASURED_SLOPE, dSlope); }
+void DbSurveyResultAccessorC::SetMeasuredSDHing(double dDistance) { SetDouble(MEASURED_SD_HINGE, dDistance); }
+void DbSurveyResultAccessorC::SetMeasuredHDHing(double dDistance) { SetDouble(MEASURED_HD_HINGE, dDistance); }
+void DbSurveyResultAccessorC::SetDesignSlope(double dSlope) { SetDouble(DESIGN_SLOPE, dSlope); }
+void DbSurveyResultAccessorC::SetDesignHingeH(double dOffset) { SetDouble(DESIGN_HINGE_H, dOffset); }
+void DbSurveyResultAccessorC::SetDesignHingeV(double dOffset) { SetDouble(DESIGN_HINGE_V, dOffset); }
+void DbSurveyResultAccessorC::SetMeasHtDiffHing(double dDelta) { SetDouble(MEAS_HT_DIFF_HINGE, dDelta); }
+void DbSurveyResultAccessorC::SetDeltaHtSlope(double dDelta) { SetDouble(DELTA_HT_SLOPE, dDelta); }
+void DbSurveyResultAccessorC::SetDeltaPerpDist(double dDistance) { SetDouble(DELTA_PERP_DIST, dDistance); }
+void DbSurveyResultAccessorC::SetDeltaSpatDist(double dDistance) { SetDouble(DELTA_SPAT_DIST, dDistance); }
+void DbSurveyResultAccessorC::SetDeltaHtStart(double dDelta) { SetDouble(DELTA_HT_START, dDelta); }
+void DbSurveyResultAccessorC::SetDeltaPerpHtLine(double dDelta) { SetDouble(DELTA_PERP_HT_LINE, dDelta); }
+void DbSurveyResultAccessorC::SetBasePtEast(double dEast) { SetDouble(BASE_PT_EAST, dEast); }
+void DbSurveyResultAccessorC::SetBasePtNorth(double dNorth) { SetDouble(BASE_PT_NORTH, dNorth); }
+
+void DbSurveyResultAccessorC::SetSlopeCutFill(double dDelta)
+{
+    const std::string strText = StringC(ODM::DbApplicationC::AT_ReferenceLine, dDelta < 0.0 ? TOK_CUT : TOK_FILL).ToUtf8();
+    DBR::DbFieldTableC::Write(*this, SLOPE_CUT_FILL, DBR::DbFieldTableC::MakeText(SLOPE_CUT_FILL, strText.c_str()));
+}
+
+double DbSurveyResultAccessorC::GetNorth(bool bDesign) const
+{
+    return DBR::DbFieldTableC::ReadDouble(*this, bDesign ? DESIGN_NORTH : MEASURED_NORTH);
+}
+
+void DbSurveyResultAccessorC::SetNorth(double dNorth, bool bDesign)
+{
+    SetDouble(bDesign ? DESIGN_NORTH : MEASURED_NORTH, dNorth);
+    SetDouble(DELTA_NORTH, GetNorth(true) - GetNorth(false));
+}
+
+double DbSurveyResultAccessorC::GetEast(bool bDesign) const
+{
+    return DBR::DbFieldTableC::ReadDouble(*this, bDesign ? DESIGN_EAST : MEASURED_EAST);
+}
+
+void DbSurveyResultAccessorC::SetEast(double dEast, bool bDesign)
+{
+    SetDouble(bDesign ? DESIGN_EAST : MEASURED_EAST, dEast);
+    SetDouble(DELTA_EAST, GetEast(true) - GetEast(false));
+}
+
+void DbSurveyResultAccessorC::SetPoint3DCQ(const StringC& strQuality)
+{
+    DBR::DbFieldTableC::Write(*this, POINT_3D_CQ, DBR::DbFieldTableC::MakeString(POINT_3D_CQ, strQuality));
+}
+
+void DbSurveyResultAccessorC::SetInstrGroup(const StringC& strGroup)
+{
+    DBR::DbFieldTableC::Write(*this, INSTR_GROUP, DBR::DbFieldTableC::MakeString(INSTR_GROUP, strGroup));
+}
+
+void DbSurveyResultAccessorC::InitDefaults()
+{
+    for (const DBR::DbFieldS* poField : {&STAKED_OFFSET, &STAKED_DIST_START, &STAKED_DIST_END})
+    {
+        SetDouble(*poField, 0.0);
+    }
+    SetDeltaHt(0.0);
+    for (const DBR::DbFieldS* poField :
+         {&STAKED_HT_OFFSET, &DELTA_HT_SLOPE, &DELTA_PERP_DIST, &DELTA_SPAT_DIST, &DELTA_HT_START, &DELTA_PERP_HT_LINE})
+    {
+        SetDouble(*poField, 0.0);
+    }
 }
 
 bool DbSurveyResultAccessorC::GetDouble(const DBR::DbFieldS& oField, double& dValue) const

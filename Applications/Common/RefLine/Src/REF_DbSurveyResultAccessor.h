@@ -1,6 +1,8 @@
 #pragma once
 #include "REF_GenDbAccessor.h"
 
+#include "Common/StringC.h"
+
 namespace DBR
 {
 struct DbFieldS;
@@ -35,6 +37,35 @@ public:
     bool GetDeltaHt(double& dDelta) const;
     // Keeps its size beside it.
     void SetDeltaHt(double dDelta);
+    void SetStakedDistStart(double dDistance);
+    void SetStakedDistEnd(double dDistance);
+    void SetStakedHtOffset(double dOffset);
+    void SetMeasuredSlope(double dSlope);
+    void SetMeasuredSDHing(double dDistance);
+    void SetMeasuredHDHing(double dDistance);
+    void SetDesignSlope(double dSlope);
+    void SetDesignHingeH(double dOffset);
+    void SetDesignHingeV(double dOffset);
+    void SetMeasHtDiffHing(double dDelta);
+    // "C" below the slope, "F" on or above it.
+    void SetSlopeCutFill(double dDelta);
+    void SetDeltaHtSlope(double dDelta);
+    void SetDeltaPerpDist(double dDistance);
+    void SetDeltaSpatDist(double dDistance);
+    void SetDeltaHtStart(double dDelta);
+    void SetDeltaPerpHtLine(double dDelta);
+    // The design (bDesign) or the measured coordinate; each keeps the difference design
+    // minus measured beside it (an absent one counts 0).
+    double GetNorth(bool bDesign) const;
+    void SetNorth(double dNorth, bool bDesign);
+    double GetEast(bool bDesign) const;
+    void SetEast(double dEast, bool bDesign);
+    void SetPoint3DCQ(const StringC& strQuality);
+    void SetInstrGroup(const StringC& strGroup);
+    void SetBasePtEast(double dEast);
+    void SetBasePtNorth(double dNorth);
+    // The fields with a default, written as a new record is made.
+    void InitDefaults() override;
 
 protected:
     // False, out unchanged, when absent.

@@ -3,6 +3,7 @@
 
 #include "ABL/GridConverterC.h"
 #include "ABL/JobHelperC.h"
+#include "GMP/Point3DC.h"
 #include "GUI/GModelC.h"
 
 #include <initializer_list>
@@ -75,11 +76,16 @@ public:
         MI_DESIGN_EASTING = 47,
         MI_DESIGN_NORTHING = 48,
         MI_DEFINED_HEIGHT = 49,
+        MI_MEAS_EASTING = 50,
+        MI_MEAS_NORTHING = 51,
+        MI_MEAS_HEIGHT = 52,
         MI_CUT_FILL = 53,
         MI_SLOPE_RATIO_MEAS = 54,
         MI_SLOPE_DIST_HINGE = 55,
         MI_SLOPE_DIST_LINE = 56,
         MI_SLOPE_HEIGHT_DIFF = 57,
+        MI_MEAS_OFFSET_TO_HINGE = 58,
+        MI_MEAS_HT_DIFF_TO_HINGE = 59,
         MI_DIST_TO_START_POINT = 60,
         MI_DIST_TO_END_POINT = 61,
         MI_DIST_ALONG_LINE_TO_END = 62,
@@ -124,6 +130,10 @@ public:
     void SetStepperState(long lState) { m_lStepperState = lState; }
     const OptionalDoubleC* GetDataBlock() const { return &m_oDataBlock; }
     void SetDataBlock(const OptionalDoubleC& oValue) { m_oDataBlock = oValue; }
+    // The foot of the last measured position on the line, with the line's height; empty
+    // before the first and after a position that could not be carried onto the line.
+    GMP::Point3DC GetBasePoint() const { return m_oBasePoint; }
+    void SetBasePoint(const GMP::Point3DC& oPoint) { m_oBasePoint = oPoint; }
 
     double GetDefinedChainage() const;
     double GetDefinedDistAlong() const;
@@ -208,5 +218,6 @@ private:
     long m_lStepperState = 0;
     long m_lSlopeType = 0;
     OptionalDoubleC m_oDataBlock;
+    GMP::Point3DC m_oBasePoint;
 };
 } // namespace REF

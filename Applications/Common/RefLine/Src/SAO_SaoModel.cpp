@@ -170,6 +170,17 @@ StringC SaoModelC::CreateAnnotation(ODM::DbObjectC oPoint, long lApplicationId, 
     return strAnnotation;
 }
 
+StringC SaoModelC::WriteAnnotation(const ODM::DbObjectC& oPoint, long lApplicationId)
+{
+    StringC strAnnotation(L"STA");
+    if (!AppendResult(strAnnotation, oPoint, lApplicationId, false, 0.0))
+    {
+        return StringC();
+    }
+    StoreAnnotation(oPoint, strAnnotation);
+    return strAnnotation;
+}
+
 bool SaoModelC::AppendResult(StringC& strAnnotation, const ODM::DbObjectC& oPoint, long lApplicationId,
                              bool bUseGivenDesignHeight, double dGivenDesignHeight)
 {

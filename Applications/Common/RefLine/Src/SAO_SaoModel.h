@@ -70,6 +70,9 @@ public:
     // With bStore it becomes the point's annotation 0 unless the point has one already.
     StringC CreateAnnotation(ODM::DbObjectC oPoint, long lApplicationId, bool bStore, bool bUseGivenDesignHeight,
                              double dGivenDesignHeight);
+    // The same annotation made and stored within the caller's transaction: a job error goes
+    // to the caller, so that a point stored with it goes with it.
+    static StringC WriteAnnotation(const ODM::DbObjectC& oPoint, long lApplicationId);
 
     // The list iterator of the cut-sheet list while that list is shown.
     SaoStakedPointsListIteratorC* m_poStakedPointsListIter = nullptr;

@@ -4,7 +4,6 @@
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/DMPointEditControllerC.h"
 #include "ABL/ControllerFactoryContainerC.h"
-#include "ABL/CurrentDtm.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/DbPointLayerC.h"
 #include "ABL/DbPointMapItemC.h"
@@ -17,7 +16,6 @@
 #include "ABL/SystemInfoObjectC.h"
 #include "CNV/ConverterErrorC.h"
 #include "GUI/AppC.h"
-#include "KRT/RoadJobReaderC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "ODM/DbDatabaseC.h"
@@ -27,6 +25,7 @@
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "STO_ConfigModel.h"
+#include "STO_CurrentTerrainModel.h"
 #include "STO_DiffCheckController.h"
 #include "STO_StakePageDialog.h"
 #include "STO_StakeoutControllerData.h"
@@ -75,19 +74,6 @@ bool ReadJobPoint(ODM::DbDatabaseC& oJob, const StringC& strId, ODM::DbPointS& o
     return bFound;
 }
 
-GMP::RefCountPtrC<GMP::TerrainModelC> TerrainModelOf(const KRT::RoadJobReaderC::TerrainModelS& oRead)
-{
-    GMP::RefCountPtrC<GMP::TerrainModelC> spDtm(new GMP::TerrainModelC());
-    for (const std::array<unsigned int, 3>& aFace : oRead.vecFaces)
-    {
-        const auto Corner = [&oRead](unsigned int unIndex) {
-            const std::array<double, 3>& aPoint = oRead.vecPoints[unIndex];
-            return GMP::Point3DC(aPoint[0], aPoint[1], aPoint[2]);
-        };
-        spDtm->AddTriangle(GMP::Triangle3DC(Corner(aFace[0]), Corner(aFace[1]), Corner(aFace[2])));
-    }
-    return spDtm;
-}
 } // namespace
 
 StakeoutControllerC::StakeoutControllerC()
@@ -266,30 +252,13 @@ void StakeoutControllerC::LoadDtm()
         return;
     }
     GMP::RefCountPtrC<GMP::TerrainModelC> spDtm;
-    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob);
-    // Without a terrain model chosen in it, the DTM job's first is staked to.
-    const unsigned long ulDtmId = ABL::GetCurrentDtmObjectId();
-    if (poJob != nullptr)
+    try
     {
-        try
-        {
-            ODM::DbTransactionC oTransaction;
-            oTransaction.Begin(0);
-            for (const KRT::RoadJobReaderC::TerrainModelS& oRead : KRT::RoadJobReaderC::ReadTerrainModels(*poJob))
-            {
-                if (ulDtmId == 0 || oRead.ulId == ulDtmId)
-                {
-                    spDtm = TerrainModelOf(oRead);
-                    break;
-                }
-            }
-            oTransaction.Commit();
-        }
-        catch (const ODM::DbErrorC& oError)
-        {
-            ReportError(oError);
-            spDtm = GMP::RefCountPtrC<GMP::TerrainModelC>();
-        }
+        spDtm = ReadCurrentTerrainModel();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ReportError(oError);
     }
     poModel->SetDtm(spDtm);
 }

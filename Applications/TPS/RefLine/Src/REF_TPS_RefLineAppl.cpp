@@ -3,6 +3,7 @@
 #include "REF_TPS_ConfigController.h"
 #include "REF_TPS_ConfigModel.h"
 #include "REF_TPS_StakeoutModel.h"
+#include "REF_TPS_SurveyController.h"
 #include "REF_TPS_SurveyModel.h"
 
 #include "UTL/Report.h"
@@ -20,17 +21,19 @@ REF::ConfigModelC* TpsRefLineApplC::CreateConfigModel()
     return new ConfigModelC();
 }
 
-// The measuring controllers come with the survey and the stake-out to the line; until then
-// a measuring model of the right class still makes none.
 GUI::ControllerC* TpsRefLineApplC::CreateSurveyController()
 {
-    if (dynamic_cast<RefTpsSurveyModelC*>(GetSurveyModel()) == nullptr)
+    auto* poSurveyModel = dynamic_cast<RefTpsSurveyModelC*>(GetSurveyModel());
+    if (poSurveyModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return nullptr;
     }
-    return nullptr;
+    return new TpsSurveyControllerC(poSurveyModel);
 }
 
+// The stake-out controller comes with the stake-out to the line; until then a measuring
+// model of the right class still makes none.
 GUI::ControllerC* TpsRefLineApplC::CreateStakeoutController()
 {
     if (dynamic_cast<RefTpsStakeoutModelC*>(GetSurveyModel()) == nullptr)

@@ -1,0 +1,156 @@
+#pragma once
+#include "REF_LineComputations.h"
+#include "REF_OptionalDouble.h"
+
+#include "ABL/JobHelperC.h"
+#include "GMP/Point3DC.h"
+#include "GUI/ControllerC.h"
+#include "OBS/MemberCommandC.h"
+#include "ODM/DbObjectC.h"
+#include "SensorData/PositionC.h"
+
+namespace ABL
+{
+class IdGeneratorC;
+class MapDialogC;
+class MapGraphicsDataC;
+class SurveyModelC;
+} // namespace ABL
+namespace GUI
+{
+class MultiTextValueCtrlC;
+}
+
+namespace REF
+{
+class ConfigModelC;
+class InfoDialogC;
+class RefLineModelC;
+class SurveyModelC;
+class SurveyPageDialogC;
+
+// Measuring points against the reference line, whatever the sensor: each position is
+// reduced to the line (distance along, chainage, offset, heights), the results land in the
+// line's model for the survey, info and map pages, and each point the sensor build stores
+// gets its reference-line result. The sensor build makes the dialog and delivers positions.
+class SurveyControllerC : public GUI::ControllerC
+{
+public:
+    static constexpr long DLG_SURVEY = 0;
+    static constexpr long CTL_CONFIG = 0;
+    static constexpr long CTL_SENSOR = 1;
+    enum PageE : long
+    {
+        PAGE_SURVEY = 1,
+        PAGE_INFO = 3,
+        PAGE_MAP = 4,
+        PAGE_DISPLAY_MASK = 5,
+    };
+    // What the delta height is taken against.
+    enum HeightReferenceE : long
+    {
+        HR_NONE = 0,
+        HR_CONFIGURED = 1,
+        HR_DEFINED = 2,
+    };
+    // The tracked map objects: the measured target and its normal onto the line.
+    static constexpr long TRACK_TARGET = 0;
+    static constexpr long TRACK_NORMAL = 2;
+    // Map layers.
+    static constexpr long LID_MEAS_POINTS = 1;
+    static constexpr long LID_MEAS_LINES = 2;
+    static constexpr long LID_MEAS_AREAS = 3;
+    static constexpr long LID_GRAPHICS = 4;
+    static constexpr long LID_TRACK = 5;
+    static constexpr long LID_CAD = 6;
+    static constexpr long LID_DTM = 7;
+    static constexpr long LID_DATA_POINTS = 10;
+    static constexpr long LID_DATA_LINES = 11;
+    static constexpr long LID_DATA_AREAS = 12;
+    // The distance control's lines.
+    static constexpr short LINE_CHAINAGE = 1;
+    static constexpr short LINE_OFFSET = 2;
+    static constexpr short LINE_CUT_FILL = 3;
+    static constexpr long SURVEY_APPL_ID = 10011;
+
+    SurveyControllerC();
+    ~SurveyControllerC() override;
+
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void Setup() override;
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnShiftF2Pressed() override;
+    void OnShiftF5Pressed() override;
+    void OnShiftF6Pressed() override;
+
+    virtual void OnPositionUpdate() = 0;
+    virtual void ComputeMeasureToLine(SensorData::PositionC& oPosition, bool bValid);
+    virtual void ComputeSlopeValues();
+    // The map page (page 4 of the survey dialog); null when there is none.
+    virtual ABL::MapDialogC* GetMapDialog() const;
+    virtual void OnIdGeneratorEvent(long lFlags, long lArgument) = 0;
+    // The sensor's generator of the ids of the points it stores.
+    virtual ABL::IdGeneratorC* GetPointIdGenerator() const = 0;
+    virtual void OnSurveyModelEvent(long lEventId, long lArgument);
+    // The terrain model of the current DTM job for the heights of height mode 4; a job error
+    // is reported and leaves none.
+    virtual void LoadTerrainModel();
+    virtual void RefreshDisplay();
+    virtual bool IsPageActive(long lPageId) const;
+    virtual bool UpdateActivePageOnly() const { return true; }
+    // The reference-line result of a point just stored, in the transaction of its store;
+    // false when nothing was written (a job error reported, so that the point goes too).
+    virtual bool StoreSurveyResult(const ODM::DbObjectC& oPoint);
+    // The position shown as the target and its bitmap.
+    virtual void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) = 0;
+
+    SurveyModelC* GetSurveyModel() const;
+    ABL::SurveyModelC* GetAblSurveyModel() const;
+    RefLineModelC* GetRefLineModel() const;
+    ConfigModelC* GetConfigModel() const;
+    ABL::JobHelperC* GetJobHelper() const;
+    ABL::JobHelperC* GetMeasJobHelper() { return &m_oMeasJobHelper; }
+    bool IsDtmUnavailable() const { return m_bDtmUnavailable; }
+    void SetDtmUnavailable(bool bUnavailable) { m_bDtmUnavailable = bUnavailable; }
+    long GetHeightReference() const { return m_lHeightReference; }
+    void SetHeightReference(long lReference) { m_lHeightReference = lReference; }
+    SurveyPageDialogC* GetSurveyPage() const;
+    GUI::MultiTextValueCtrlC* GetDistanceControl() const { return m_poDistCut; }
+
+    void OnConfigurationClosed();
+    void RebuildDisplayMaskPage();
+    bool ComputeDtmHeight(SensorData::PositionC& oPosition);
+    void ConvertPerpDistance(RefLineModelC* poModel, KRT::ValueC& oDistance);
+    void ShowOffLineMessage(bool bOffLine);
+    void UpdateMapAndDistances();
+    bool UpdateTrackObject(long lKind, const GMP::RefCountPtrC<GMP::GeometryBaseC>& spGeometry,
+                           const ABL::MapGraphicsDataC* poData, unsigned int unBitmap, int nAnchor, int nScroll);
+    bool RemoveTrackObject(long lKind);
+
+private:
+    struct ReductionS;
+    void ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dHzShift, double dVtShift,
+                         ReductionS& oOut);
+    void ComputePerpendicular(const GMP::Point3DC& oMeasured, double dVtShift, bool bOffElement, ReductionS& oOut);
+    void AddMapLayers();
+    void CreateDistanceControl();
+    void DrawLine();
+    void SetChainageLine(bool bAfterChange);
+    void UpdateDistances(const RefLineModelC& oModel);
+
+    bool m_bDtmUnavailable = false;
+    long m_lHeightReference = HR_CONFIGURED;
+    OBS::MemberCommandC<SurveyControllerC> m_oPositionCommand;
+    OBS::MemberCommandC<SurveyControllerC> m_oIdCommand;
+    ABL::JobHelperC m_oMeasJobHelper;
+    GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
+    LinePtrT m_spCurve;
+    LinePtrT m_spReference;
+    unsigned long m_ulCachedLineId = 0;
+    long m_lCachedTask = -1;
+    unsigned long m_ulCachedSegment = 0;
+    bool m_bOffLine = false;
+    bool m_bNoLineShown = false;
+};
+} // namespace REF

@@ -1,0 +1,42 @@
+#pragma once
+#include "GUI/ModelHandlerC.h"
+#include "GUI/TabbedDialogC.h"
+
+namespace ABL
+{
+class MapDialogC;
+class SurveyModelC;
+} // namespace ABL
+
+namespace REF
+{
+class SurveyControllerC;
+class SurveyModelC;
+
+// The tabbed survey dialog: the survey page the sensor build makes, the info page and the
+// map page, whose context menu turns the instrument to a point or to a place.
+class SurveyDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+{
+public:
+    // The dialog takes the map page.
+    SurveyDialogC(long lApplId, SurveyControllerC* poController, SurveyModelC* poSurveyModel,
+                  ABL::MapDialogC* poMapDlg);
+    ~SurveyDialogC() override;
+
+    void OnDialogCreated() override;
+    void OnDialogActivated() override;
+    // The page shown gets the last position's values at once.
+    void OnPageChanged(short nIndex) override;
+    virtual GUI::BaseDialogC* CreateSurveyPage() = 0;
+
+    SurveyModelC* GetSurveyModel() const;
+    ABL::SurveyModelC* GetAblSurveyModel() const;
+    SurveyControllerC* GetController() const { return m_poController; }
+    void InsertPages();
+
+private:
+    void AddTurnCommand(ABL::MapDialogC& oMap, long lCommand, unsigned long ulText, const char* pszAssertion);
+
+    SurveyControllerC* m_poController;
+};
+} // namespace REF

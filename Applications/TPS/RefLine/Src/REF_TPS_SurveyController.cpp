@@ -1,0 +1,516 @@
+#include "REF_TPS_SurveyController.h"
+
+#include "REF_DbApplSettingsAccessor.h"
+#include "REF_SurveyPageDialog.h"
+#include "REF_RefLineModel.h"
+#include "REF_RefLineUtil.h"
+#include "REF_TPS_ConfigController.h"
+#include "REF_TPS_ConfigModel.h"
+#include "REF_TPS_SurveyDialog.h"
+#include "REF_TPS_SurveyModel.h"
+
+#include "ABL/ConfigModelC.h"
+#include "ABL/MapDialogC.h"
+#include "ABL/PointStoreC.h"
+#include "GUI/AppC.h"
+#include "GUI/InfoMessage.h"
+#include "ODM/DbStorageC.h"
+#include "STO_ConfigModel.h"
+#include "TBL/DistAvgDlgC.h"
+#include "TBL/MeasTargetFlagsC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "UTL/Report.h"
+
+namespace REF::TPS
+{
+namespace
+{
+constexpr long REFLINE_TEXTS = 10010;
+constexpr unsigned long TOK_ALL = 31;
+constexpr unsigned long TOK_DIST = 32;
+constexpr unsigned long TOK_REC = 33;
+constexpr unsigned long TOK_AVG_AUTO = 35;
+constexpr unsigned long TOK_AVG_CONFIRM = 36;
+constexpr unsigned long TOK_STOP = 39;
+constexpr unsigned long TOK_FINISH = 40;
+constexpr unsigned long TOK_CONF = 5116;
+constexpr unsigned long TOK_LASER = 5732;
+constexpr unsigned long TOK_LASER_OFF = 5733;
+constexpr unsigned long TOK_QUIT = 5460;
+constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefLine";
+constexpr long USE_FACTOR = 1000;
+constexpr long HEIGHT_MODE_DTM = 4;
+} // namespace
+
+TpsSurveyControllerC::TpsSurveyControllerC(RefTpsSurveyModelC* poSurveyModel)
+    : m_oAveragingObserver(this, &TpsSurveyControllerC::OnAveragingUpdate)
+{
+    if (poSurveyModel == nullptr || !GUI::ModelHandlerC::SetModel(poSurveyModel))
+    {
+        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poSurveyModel)");
+        return;
+    }
+    TBL::MeasurementC::SetSurveyModel(poSurveyModel);
+    GetPointStore()->GetChangeSubject().Attach(&m_oAveragingObserver);
+    if (!AddGuardController(CTL_MEAS_START, CreateMeasStartController()))
+    {
+        UTL_ASSERT_TEXT("AddGuardController( CTL_MEAS_START, CreateMeasStartController() )");
+    }
+}
+
+TpsSurveyControllerC::~TpsSurveyControllerC()
+{
+    m_oAveragingObserver.DetachAll();
+    StopMeasurement();
+}
+
+void TpsSurveyControllerC::OnAveragingUpdate(long lEventId, long)
+{
+    if (lEventId == ABL::PointStoreC::EVT_AveragingMode && GetState() == MS_Idle && IsActive())
+    {
+        SetMeasFunctionKeys(MS_Idle);
+    }
+}
+
+RefTpsSurveyModelC* TpsSurveyControllerC::GetTpsModel() const
+{
+    auto* poModel = dynamic_cast<RefTpsSurveyModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poSurveyModel");
+    }
+    return poModel;
+}
+
+void TpsSurveyControllerC::Setup()
+{
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    AddDialog(DLG_DIST_AVG, new TBL::DistAvgDlgC(poModel));
+    auto* poMainDlg = new TpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC());
+    if (!AddDialog(DLG_SURVEY, poMainDlg))
+    {
+        UTL_ASSERT_TEXT("AddDialog(DLG_SURVEY, poMainDlg)");
+        return;
+    }
+    if (!SetActiveDialog(DLG_SURVEY, false))
+    {
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, false)");
+    }
+    SurveyControllerC::Setup();
+}
+
+void TpsSurveyControllerC::PrepareResults()
+{
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    ABL::PointStoreC* poStore = GetPointStore();
+    // One application object for each use of a line (line, task, segment), so that each
+    // keeps the description of the line its points were measured against.
+    RefLineModelC* poLine = poModel->GetRefLineModel();
+    long lLineId = 0;
+    long lSegment = 0;
+    poLine->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
+    if (IsSegmentTask(poLine->GetTask()))
+    {
+        poLine->GetItemVal(RefLineModelC::MI_SEGMENT_INDEX, lSegment);
+    }
+    const long lUse = (lLineId * USE_FACTOR + poLine->GetTask()) * USE_FACTOR + lSegment;
+    poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID, lUse));
+    if (!CreateDbApplSettings(poStore->GetJobRecord(), poModel->GetRefLineModel()))
+    {
+        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
+    }
+}
+
+void TpsSurveyControllerC::OnControllerActivated()
+{
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    ABL::PointStoreC* poStore = GetPointStore();
+    if (!poStore->IsActive())
+    {
+        poStore->Activate(true);
+    }
+    PrepareResults();
+    SurveyControllerC::OnControllerActivated();
+    if (GetController(CTL_CONFIG) == nullptr &&
+        !AddController(CTL_CONFIG, new TpsConfigControllerC(this, poModel->GetConfigModel(), 0)))
+    {
+        UTL_ASSERT_TEXT("AddController(0, poConfigController)");
+    }
+    TBL::MeasurementC::PrepareActivation();
+    if (poModel->GetRefLineModel()->GetConfigModel() != nullptr &&
+        poModel->GetRefLineModel()->GetConfigModel()->GetHeightMode() == HEIGHT_MODE_DTM)
+    {
+        LoadTerrainModel();
+    }
+    OnPositionUpdate();
+    RefreshDisplay();
+    SetMeasFunctionKeys(GetState());
+}
+
+void TpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
+{
+    TBL::MeasurementC::Deactivate(lExitCode);
+    SurveyControllerC::OnControllerDeactivated(lExitCode);
+    // The job tells what its points were measured with.
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
+    const ODM::DbObjectC oApplication = GetPointStore()->GetJobRecord();
+    if (poConfig != nullptr && !oApplication.IsNull())
+    {
+        ABL::ConfigModelC::StoreWithResult(poConfig, oApplication.GetDatabase(), oApplication);
+    }
+}
+
+void TpsSurveyControllerC::OnActiveDialogClosed(long lExitCode)
+{
+    // Back from the averaging distance ends it.
+    if (lExitCode == GUI::EC_KEY_ESC && GetState() == MS_UntilFinish)
+    {
+        StopMeasurement();
+    }
+    SetActiveDialog(DLG_SURVEY);
+}
+
+void TpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    // Averaging that found nothing to average is switched off.
+    if (lCtrlId == CTL_AVERAGE && GetPointStore()->GetAveragingCount() < 2)
+    {
+        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
+        GUI::AppC::UpdateFunctionKeys();
+        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
+    }
+    SurveyControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    SetActiveDialog(DLG_SURVEY);
+    SetMeasFunctionKeys(GetState());
+}
+
+bool TpsSurveyControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    if (!bCloseRequest || !IsMeasurementActive())
+    {
+        return SurveyControllerC::OnControllerEvent(bCloseRequest);
+    }
+    // Back while the instrument measures stops it first.
+    StopMeasurement();
+    return false;
+}
+
+bool TpsSurveyControllerC::UpdateActivePageOnly() const
+{
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    const ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
+    return poConfig == nullptr || poConfig->GetDistOnlyUpdate() != 1;
+}
+
+void TpsSurveyControllerC::OnPositionUpdate()
+{
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    SensorData::PositionC oPosition = poModel->GetPositionRecord();
+    if (oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight()) &&
+        oPosition.GetHeightKind() == SensorData::PositionC::HK_None)
+    {
+        oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+    }
+    ComputeMeasureToLine(oPosition, oPosition.HasPlan());
+    const long lTask = poModel->GetRefLineModel()->GetTask();
+    if (IsSlopeTask(lTask))
+    {
+        ComputeSlopeValues();
+    }
+}
+
+void TpsSurveyControllerC::OnIdGeneratorEvent(long lFlags, long)
+{
+    // Bit 4: the id's mode changed, and the keys with it.
+    if ((lFlags & 4) != 0)
+    {
+        SetMeasFunctionKeys(GetState());
+    }
+}
+
+void TpsSurveyControllerC::GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap)
+{
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    oPosition = poModel != nullptr ? poModel->GetPositionRecord() : SensorData::PositionC();
+    unBitmap = BMP_REFLECTOR;
+}
+
+void TpsSurveyControllerC::OnSensorRecord(long lEvent)
+{
+    TBL::MeasurementC::OnSensorRecord(lEvent);
+}
+
+void TpsSurveyControllerC::OnF1Pressed()
+{
+    if (GetState() == MS_Running || GetState() == MS_UntilFinish)
+    {
+        StopMeasurement();
+        return;
+    }
+    if (IsTargetPointMeasured())
+    {
+        // The framework's target-point measurement: aimed, a distance and stored.
+        TBL::MeasTargetFlagsC oFlags;
+        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Distance);
+        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Store);
+        MeasTargetPoint(oFlags);
+        return;
+    }
+    // Measure and store: the distance that completes is stored.
+    // An averaged distance is stored once it is finished.
+    m_bStoreWhenMeasured = StartMeasurement() && (GetState() == MS_Running || GetState() == MS_UntilFinish);
+}
+
+bool TpsSurveyControllerC::IsTargetPointMeasured() const
+{
+    RefTpsSurveyModelC* poModel = GetTpsModel();
+    const ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
+    return poConfig != nullptr && poConfig->GetOption132() == STO::YES;
+}
+
+void TpsSurveyControllerC::OnTargetPointMeasFinished(int)
+{
+    OnPositionUpdate();
+    RefreshDisplay();
+}
+
+void TpsSurveyControllerC::OnMeasurementEvent(long lEvent, long)
+{
+    if (lEvent == MEV_Completed && m_bStoreWhenMeasured)
+    {
+        m_bStoreWhenMeasured = false;
+        Store();
+    }
+    else if (lEvent != MEV_Record)
+    {
+        m_bStoreWhenMeasured = false;
+    }
+}
+
+void TpsSurveyControllerC::OnF2Pressed()
+{
+    if (GetState() == MS_UntilFinish)
+    {
+        FinishMeasurement();
+        return;
+    }
+    StartDist();
+}
+
+void TpsSurveyControllerC::OnF3Pressed()
+{
+    if (IsTargetPointMeasured() && GetState() == MS_Idle)
+    {
+        // Aimed at the target and stored with the last distance.
+        TBL::MeasTargetFlagsC oFlags;
+        oFlags.Add(TBL::MeasTargetFlagsC::MTF_Store);
+        MeasTargetPoint(oFlags);
+        return;
+    }
+    Store();
+}
+
+void TpsSurveyControllerC::OnShiftF2Pressed()
+{
+    if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
+    {
+        SurveyControllerC::OnShiftF2Pressed();
+        return;
+    }
+    if (GetController(CTL_AVERAGE) == nullptr &&
+        !AddController(CTL_AVERAGE, CreatePntAverageController(GetMeasJobHelper()->GetDatabase())))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_AVERAGE, poController)");
+        return;
+    }
+    if (!SetActiveController(CTL_AVERAGE, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
+    }
+}
+
+void TpsSurveyControllerC::OnShiftF5Pressed()
+{
+    if (GetState() == MS_Idle)
+    {
+        TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
+        SetMeasFunctionKeys(GetState());
+    }
+}
+
+void TpsSurveyControllerC::OnShiftF6Pressed()
+{
+    if (GetState() == MS_Running)
+    {
+        StopMeasurement();
+    }
+    SurveyControllerC::OnShiftF6Pressed();
+}
+
+void TpsSurveyControllerC::SetKey(unsigned short unKey, long lModule, unsigned long ulToken)
+{
+    SetFunctionKey(unKey, {StringC(lModule, ulToken), 0xFFFF, true, this});
+}
+
+void TpsSurveyControllerC::ClearKeys(std::initializer_list<unsigned short> oKeys)
+{
+    for (const unsigned short unKey : oKeys)
+    {
+        ClearFunctionKey(unKey);
+    }
+}
+
+void TpsSurveyControllerC::SetMeasFunctionKeys(int nState)
+{
+    switch (nState)
+    {
+    case MS_Idle:
+    {
+        // A finished averaging distance gives the survey's pages back.
+        if (GetActiveDialogId() == DLG_DIST_AVG && !SetActiveDialog(DLG_SURVEY, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, true)");
+        }
+        if (TPI::OrlaCoreFacade::HasCapability(CAP_DISTANCE_KEYS))
+        {
+            SetKey(FKEY_F1, REFLINE_TEXTS, TOK_ALL);
+            SetKey(FKEY_F2, REFLINE_TEXTS, TOK_DIST);
+        }
+        SetKey(FKEY_F3, REFLINE_TEXTS, TOK_REC);
+        const short nMode = GetPointStore()->GetAveragingMode();
+        if (nMode == ABL::PointStoreC::AVG_Automatic)
+        {
+            SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_AUTO);
+        }
+        else if (nMode == ABL::PointStoreC::AVG_Confirm)
+        {
+            SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_CONFIRM);
+        }
+        else
+        {
+            SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
+        }
+        ClearKeys({FKEY_SHIFT_F3});
+        SetKey(FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LASER_OFF : TOK_LASER);
+        SetKey(FKEY_SHIFT_F6, 0, TOK_QUIT);
+        break;
+    }
+    case MS_Running:
+        SetKey(FKEY_F1, REFLINE_TEXTS, TOK_STOP);
+        SetKey(FKEY_F3, REFLINE_TEXTS, TOK_REC);
+        ClearKeys({FKEY_F2, FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F3, FKEY_SHIFT_F4, FKEY_SHIFT_F5, FKEY_SHIFT_F6});
+        break;
+    case MS_UntilFinish:
+        SetKey(FKEY_F1, REFLINE_TEXTS, TOK_STOP);
+        SetKey(FKEY_F2, REFLINE_TEXTS, TOK_FINISH);
+        ClearKeys({FKEY_F3, FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F3, FKEY_SHIFT_F4, FKEY_SHIFT_F5, FKEY_SHIFT_F6});
+        if (GetActiveDialogId() != DLG_DIST_AVG && !SetActiveDialog(DLG_DIST_AVG, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveDialog(DLG_DIST_AVG, true)");
+        }
+        break;
+    default:
+        break;
+    }
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+bool TpsSurveyControllerC::Store()
+{
+    if (GetTpsModel() == nullptr)
+    {
+        return false;
+    }
+    TBL::MeasurementC::GetIdGenerator()->GenerateNextPointIdBeforeStore();
+    if (!CanStore())
+    {
+        ShowWhyNotStorable();
+        return false;
+    }
+    // The result is the measurement's that is stored, also when its distance has just come.
+    OnPositionUpdate();
+    // The point and its reference-line result go into the job together: when either
+    // cannot be written neither stays, and the same point id is offered again.
+    ABL::PointStoreC* poResults = GetPointStore();
+    poResults->SetTimeStamp(ODM::DbStorageC::Now());
+    const bool bStored = poResults->StorePoint([this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); });
+    poResults->SetTimeStamp(0.0);
+    if (!bStored)
+    {
+        return false;
+    }
+    poResults->FinishStore();
+    ShowStored();
+    if (poResults->IsAveragingInUse())
+    {
+        CheckAveraging();
+    }
+    if (GetState() != MS_Running)
+    {
+        TPI::OrlaCoreFacade::AfterStore();
+    }
+    AfterStore();
+    TBL::MeasurementC::GetIdGenerator()->AfterStore();
+    if (SurveyPageDialogC* poPage = GetSurveyPage())
+    {
+        poPage->UpdateCtrls();
+    }
+    SetMeasFunctionKeys(GetState());
+    return true;
+}
+
+void TpsSurveyControllerC::CheckAveraging()
+{
+    ABL::PointStoreC* poResults = GetPointStore();
+    const unsigned long ulCount = poResults->GetAveragingCount();
+    if (GetState() == MS_Idle && poResults->IsAveragingChanged())
+    {
+        SetMeasFunctionKeys(MS_Idle);
+    }
+    const short nMode = poResults->GetAveragingMode();
+    auto fnCount = [](unsigned long ulToken, unsigned long ulN) {
+        GUI::ShowInfoText(StringC::Format(StringC(0, ulToken).GetWStr(), static_cast<int>(ulN)));
+    };
+    if (nMode == ABL::PointStoreC::AVG_Automatic)
+    {
+        if (poResults->IsAverageOutOfLimit())
+        {
+            GUI::AppC::ShowMessage(StringC(0, 5408));
+            OnShiftF2Pressed();
+        }
+        else if (ulCount > 1)
+        {
+            fnCount(5409, ulCount);
+        }
+    }
+    else if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount > 1)
+    {
+        if (ulCount == 2 && poResults->IsAverageOutOfLimit())
+        {
+            GUI::AppC::ShowMessage(StringC(0, 5318));
+            OnShiftF2Pressed();
+        }
+        else
+        {
+            fnCount(ulCount == 2 ? 5409 : 5317, ulCount);
+        }
+    }
+}
+} // namespace REF::TPS

@@ -1,0 +1,536 @@
+// Measuring to the line: a 100 m straight of a job (east from 1000/2000, start chainage 500)
+// and the reduction of measured positions against it, forward and reversed, shifted, in a
+// segment task, with the delta height against a defined height, and the slope values.
+#include "REF_ConfigModel.h"
+#include "REF_DbApplSettingsAccessor.h"
+#include "REF_DbSurveyResultAccessor.h"
+#include "REF_LineComputations.h"
+#include "REF_RefLineModel.h"
+#include "REF_SurveyController.h"
+#include "REF_SurveyModel.h"
+#include "RefLineTestSupport.h"
+
+#include "ABL/AppSystemInfoC.h"
+#include "ABL/DbTransactionGuardC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/SurveyModelC.h"
+#include "GMP/LineC.h"
+#include "GMP/TerrainModelC.h"
+#include "GMP/Triangle3DC.h"
+#include "GMP/Polyline2DC.h"
+#include "ODM/DbApplicationC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFeatureC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+using REF::RefLineModelC;
+namespace ACS = REF::ACS;
+
+class SurveyModelC : public ABL::SurveyModelC, public REF::SurveyModelC, public ABL::SurveyModelPositionI
+{
+public:
+    explicit SurveyModelC(RefLineModelC* poModel) : REF::SurveyModelC(poModel) {}
+    SensorData::PositionC GetPositionRecord() const override { return m_oPosition; }
+    void SetPositionRecord(const SensorData::PositionC& oPosition) override { m_oPosition = oPosition; }
+    OBS::SubjectC& GetPositionSubject() override { return m_oSubject; }
+
+private:
+    SensorData::PositionC m_oPosition;
+    OBS::SubjectC m_oSubject;
+};
+
+class ControllerC : public REF::SurveyControllerC
+{
+public:
+    void OnPositionUpdate() override {}
+    void OnIdGeneratorEvent(long, long) override {}
+    ABL::IdGeneratorC* GetPointIdGenerator() const override { return nullptr; }
+    void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override
+    {
+        oPosition = SensorData::PositionC();
+        unBitmap = 127;
+    }
+};
+
+SensorData::PositionC Position(double dEast, double dNorth, double dHeight)
+{
+    SensorData::PositionC oPosition(dEast, dNorth, dHeight, 3, 0);
+    oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+    return oPosition;
+}
+
+class SurveyReductionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/refline-survey-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
+        m_oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
+        m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        m_poJob->OpenJob(StringC(L"Survey"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, m_poJob.get(), m_poJob->GetJobInfo(),
+                                                   ABL::AppSystemInfoC::eLocalMemory);
+        }
+        m_poConfig = new RefLineTest::BuildConfigModelC();
+        m_poModel = new RefLineModelC(m_poConfig);
+        m_poModel->AddRef();
+        ASSERT_TRUE(m_poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob));
+        m_poSurvey = new SurveyModelC(m_poModel);
+        m_poSurvey->AddRef();
+        m_oController.SetModel(m_poSurvey);
+        m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DIST_ALONG_LINE, VT_Real), REF_LINE_ITEM(MI_CHAINAGE, VT_Real),
+                                        REF_LINE_ITEM(MI_LINE_OFFSET, VT_Real),
+                                        REF_LINE_ITEM(MI_SEGMENT_START_DIST, VT_Real),
+                                        REF_LINE_ITEM(MI_SEGMENT_REF_DIST, VT_Real),
+                                        REF_LINE_ITEM(MI_SEGMENT_LENGTH, VT_Real),
+                                        REF_LINE_ITEM(MI_MEAS_EASTING, VT_Real), REF_LINE_ITEM(MI_MEAS_NORTHING, VT_Real),
+                                        REF_LINE_ITEM(MI_MEAS_HEIGHT, VT_Real),
+                                        REF_LINE_ITEM(MI_MEAS_HT_DIFF_TO_HINGE, VT_Real),
+                                        REF_LINE_ITEM(MI_MEAS_OFFSET_TO_HINGE, VT_Real),
+                                        REF_LINE_ITEM(MI_DELTA_HEIGHT, VT_Real)});
+        const unsigned long ulLine = StoreLine({{1000.0, 2000.0}, {1040.0, 2000.0}, {1100.0, 2000.0}});
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLine));
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_LENGTH, 100.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_START_CHAINAGE, 500.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_DEFINED_CHAINAGE, 0.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_NUMBER_OF_SEGMENTS, 2L);
+        m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 1L);
+        UTL::ClearAssertionReports();
+    }
+    void TearDown() override
+    {
+        m_oController.SetModel(nullptr);
+        m_poSurvey->Release();
+        m_poModel->Release();
+        ODM::DbFaultC::Clear();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, nullptr, ODM::JobInfoC(), ABL::AppSystemInfoC::eLocalMemory);
+        }
+        m_poJob.reset();
+        std::filesystem::remove_all(m_oRoot);
+        UTL::ClearAssertionReports();
+    }
+    unsigned long StoreLine(const std::vector<std::pair<double, double>>& vecCorners)
+    {
+        GMP::Polyline2DC oShape;
+        for (size_t n = 0; n + 1 < vecCorners.size(); ++n)
+        {
+            GMP::LineC oLine;
+            EXPECT_EQ(0, oLine.Create(GMP::Point3DC(vecCorners[n].first, vecCorners[n].second, 0.0),
+                                      GMP::Point3DC(vecCorners[n + 1].first, vecCorners[n + 1].second, 0.0)));
+            EXPECT_EQ(0, oShape.AddSegment(oLine));
+        }
+        ODM::DbFeatureC oFeature;
+        oFeature.SetShape(oShape);
+        oFeature.SetName(StringC(L"L1"));
+        oFeature.SetType(4);
+        oFeature.SetLineType(1);
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
+        oTransaction.Commit();
+        return oStored.GetId();
+    }
+    void Measure(double dEast, double dNorth, double dHeight, bool bValid = true)
+    {
+        SensorData::PositionC oPosition = Position(dEast, dNorth, dHeight);
+        m_oController.ComputeMeasureToLine(oPosition, bValid);
+    }
+    REF::OptionalDoubleC Item(long lId) const { return m_poModel->GetItemValue(lId); }
+    static std::string Shown(const REF::OptionalDoubleC& oValue)
+    {
+        if (!oValue.m_bValid)
+        {
+            return "-";
+        }
+        char szText[32];
+        std::snprintf(szText, sizeof(szText), "%.3f", oValue.m_dValue);
+        return szText;
+    }
+
+    std::filesystem::path m_oRoot;
+    ODM::DbConnectionC m_oConnection;
+    std::unique_ptr<ODM::DbDatabaseC> m_poJob;
+    RefLineTest::BuildConfigModelC* m_poConfig = nullptr;
+    RefLineModelC* m_poModel = nullptr;
+    SurveyModelC* m_poSurvey = nullptr;
+    ControllerC m_oController;
+};
+
+struct PlaneCaseS
+{
+    const char* pszName;
+    bool bReverse;
+    bool bShift;
+    const char* pszAlong;
+    const char* pszChainage;
+    const char* pszOffset;
+    const char* pszFromStart;
+    const char* pszToEnd;
+    const char* pszToStartPoint;
+    const char* pszToEndPoint;
+};
+
+TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
+{
+    // The point lies 2 m to the right (south) of the line, 10 m from its start.
+    const PlaneCaseS aoCases[] = {
+        {"forward", false, false, "10.000", "510.000", "2.000", "10.000", "90.000", "10.198", "90.022"},
+        {"reversed", true, false, "90.000", "590.000", "-2.000", "90.000", "10.000", "90.022", "10.198"},
+        // 1 m shift to the right: the offset is 1 less and the end points move with it.
+        {"shifted", false, true, "10.000", "510.000", "1.000", "10.000", "90.000", "10.050", "90.006"},
+    };
+    for (const PlaneCaseS& oCase : aoCases)
+    {
+        m_poModel->SetReverseLine(oCase.bReverse);
+        m_poModel->SetApplyShifts(oCase.bShift);
+        m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, oCase.bShift ? 1.0 : 0.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, oCase.bShift ? 0.5 : 0.0);
+        Measure(1010.0, 1998.0, 0.0);
+        SCOPED_TRACE(oCase.pszName);
+        EXPECT_EQ(oCase.pszAlong, Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+        EXPECT_EQ(oCase.pszChainage, Shown(Item(RefLineModelC::MI_CHAINAGE)));
+        EXPECT_EQ(oCase.pszOffset, Shown(Item(RefLineModelC::MI_LINE_OFFSET)));
+        EXPECT_EQ(oCase.pszFromStart, Shown(m_poSurvey->GetDeltaDistAlongLine()));
+        EXPECT_EQ(oCase.pszToEnd, Shown(m_poSurvey->GetDistAlongLineToEnd()));
+        EXPECT_EQ(oCase.pszToStartPoint, Shown(m_poSurvey->GetDistToStartPoint()));
+        EXPECT_EQ(oCase.pszToEndPoint, Shown(m_poSurvey->GetDistToEndPoint()));
+        EXPECT_EQ("1010.000", Shown(Item(RefLineModelC::MI_MEAS_EASTING)));
+        const GMP::Point3DC oBase = m_poModel->GetBasePoint();
+        EXPECT_NEAR(1010.0, oBase.GetX(), 1e-9);
+        EXPECT_NEAR(2000.0, oBase.GetY(), 1e-9);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(SurveyReductionTest, AnUnreadableLengthGivesNoDistanceToTheEnd)
+{
+    m_poModel->SetItemEmpty(RefLineModelC::MI_LINE_LENGTH);
+    for (const bool bReverse : {false, true})
+    {
+        m_poModel->SetReverseLine(bReverse);
+        Measure(1010.0, 1998.0, 0.0);
+        // Reversed the distance from the start is the one counted from the unknown end.
+        EXPECT_EQ(bReverse ? "-" : "10.000", Shown(m_poSurvey->GetDeltaDistAlongLine()));
+        EXPECT_EQ(bReverse ? "10.000" : "-", Shown(m_poSurvey->GetDistAlongLineToEnd()));
+    }
+}
+
+TEST_F(SurveyReductionTest, TheSegmentTaskCountsFromTheSegmentAndWarnsOnceBeyondIt)
+{
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_SEGMENT);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2L);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, 40.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 60.0);
+    Measure(1050.0, 2003.0, 0.0);
+    EXPECT_EQ("10.000", Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+    EXPECT_EQ("550.000", Shown(Item(RefLineModelC::MI_CHAINAGE)));
+    EXPECT_EQ("-3.000", Shown(Item(RefLineModelC::MI_LINE_OFFSET)));
+    EXPECT_EQ("50.000", Shown(m_poSurvey->GetDistAlongLineToEnd()));
+    EXPECT_FALSE(m_poSurvey->GetPerpDistToStart().m_bValid);
+    EXPECT_DOUBLE_EQ(540.0, REF::DistanceToChainage(m_poModel, 0.0));
+    EXPECT_DOUBLE_EQ(10.0, REF::ChainageToDistance(m_poModel, 550.0));
+    Measure(1110.0, 2000.0, 0.0);
+    EXPECT_EQ("70.000", Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+}
+
+TEST_F(SurveyReductionTest, TheDeltaHeightIsMeasuredMinusTheDefinedHeight)
+{
+    struct CaseS
+    {
+        long lSelector;
+        bool bDefined;
+        const char* pszDelta;
+        const char* pszCutFill;
+    };
+    const CaseS aoCases[] = {
+        {REF::SurveyControllerC::HR_DEFINED, true, "0.250", "C"},
+        {REF::SurveyControllerC::HR_DEFINED, false, "-", ""},
+        {REF::SurveyControllerC::HR_NONE, true, "-", ""},
+    };
+    m_poConfig->SetHeightMode(2);
+    for (const CaseS& oCase : aoCases)
+    {
+        m_poSurvey->SetDefinedHeight(oCase.bDefined ? REF::OptionalDoubleC{true, 100.0} : REF::OptionalDoubleC());
+        m_oController.SetHeightReference(oCase.lSelector);
+        Measure(1010.0, 1998.0, 100.25);
+        EXPECT_EQ(oCase.pszDelta, Shown(m_poSurvey->GetDeltaHeight()));
+        StringC strCutFill;
+        m_poModel->GetItemVal(RefLineModelC::MI_CUT_FILL, strCutFill);
+        EXPECT_EQ(oCase.pszCutFill, strCutFill.ToUtf8().substr(0, 1));
+        // The reduction leaves the surveyor's height as typed.
+        EXPECT_EQ(oCase.bDefined ? "100.000" : "-", Shown(m_poSurvey->GetDefinedHeight()));
+    }
+}
+
+TEST_F(SurveyReductionTest, TheConfiguredHeightModesGiveTheReferenceHeight)
+{
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_DTM_HEIGHT, VT_Real), REF_LINE_ITEM(MI_DTM_HEIGHT_DIFF, VT_Real)});
+    m_poModel->SetApplyShifts(true);
+    m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 0.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.5);
+    // Height mode 3: the line's start (height 0) raised by the shift for the difference, as
+    // it is for the defined height; height mode 4 without a terrain model: no difference.
+    struct CaseS
+    {
+        long lHeightMode;
+        const char* pszDelta;
+        const char* pszDefined;
+        const char* pszDtmDiff;
+    };
+    const CaseS aoCases[] = {{3, "99.750", "0.000", "-"}, {4, "-", "-", "-"}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lHeightMode);
+        m_poConfig->SetHeightMode(oCase.lHeightMode);
+        Measure(1010.0, 1998.0, 100.25);
+        EXPECT_EQ(oCase.pszDelta, Shown(m_poSurvey->GetDeltaHeight()));
+        EXPECT_EQ(oCase.pszDefined, Shown(m_poSurvey->GetDefinedHeight()));
+        EXPECT_EQ(oCase.pszDtmDiff, Shown(Item(RefLineModelC::MI_DTM_HEIGHT_DIFF)));
+        // The height difference to the line's start is the same, the shift included.
+        EXPECT_EQ(oCase.pszDelta, Shown(m_poSurvey->GetDeltaHtStart()));
+    }
+    // Without terrain the surveyor is told once that the position has no terrain height.
+    EXPECT_TRUE(m_oController.IsDtmUnavailable());
+    // On a level terrain at 100.10 the point lies 0.15 above it (the line's shift is not the
+    // terrain's).
+    GMP::RefCountPtrC<GMP::TerrainModelC> spTerrain(new GMP::TerrainModelC());
+    spTerrain->AddTriangle(GMP::Triangle3DC(GMP::Point3DC(900.0, 1900.0, 100.1), GMP::Point3DC(1200.0, 1900.0, 100.1),
+                                            GMP::Point3DC(1000.0, 2100.0, 100.1)));
+    m_poSurvey->SetTerrainModel(spTerrain);
+    Measure(1010.0, 1998.0, 100.25);
+    EXPECT_EQ("0.150", Shown(m_poSurvey->GetDeltaHeight()));
+    EXPECT_EQ("100.100", Shown(Item(RefLineModelC::MI_DTM_HEIGHT)));
+    EXPECT_EQ("0.150", Shown(Item(RefLineModelC::MI_DTM_HEIGHT_DIFF)));
+    EXPECT_FALSE(m_oController.IsDtmUnavailable());
+}
+
+TEST_F(SurveyReductionTest, ALineWithoutGradesTakesItsHeightsFromItsVertices)
+{
+    // A quickline between two job points: 1000/2000 at 10.0 to 1100/2000 at 20.0.
+    GMP::Polyline2DC oShape;
+    GMP::LineC oLine;
+    ASSERT_EQ(0, oLine.Create(GMP::Point3DC(1000.0, 2000.0, 10.0), GMP::Point3DC(1100.0, 2000.0, 20.0)));
+    ASSERT_EQ(0, oShape.AddSegment(oLine));
+    ODM::DbFeatureC oFeature;
+    oFeature.SetShape(oShape);
+    oFeature.SetName(StringC(L"QuickLn1"));
+    oFeature.SetType(4);
+    oFeature.SetLineType(1);
+    ABL::DbTransactionGuardC oTransaction(1, 0);
+    const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
+    oTransaction.Commit();
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(oStored.GetId()));
+    const REF::LinePtrT spLine = [&] {
+        REF::LinePtrT spUsed;
+        REF::LinePtrT spWhole;
+        REF::GetLineGeometry(m_poModel, spUsed, spWhole, nullptr, nullptr, nullptr);
+        return spWhole;
+    }();
+    ASSERT_TRUE(spLine);
+    EXPECT_NEAR(12.5, REF::GetHeightOnLine(GMP::Point3DC(1025.0, 1990.0), spLine), 1e-9);
+    // A point with its own height keeps it.
+    EXPECT_DOUBLE_EQ(7.0, REF::GetHeightOnLine(GMP::Point3DC(1025.0, 1990.0, 7.0), spLine));
+    Measure(1025.0, 1998.0, 13.0);
+    EXPECT_EQ("0.500", Shown(Item(RefLineModelC::MI_LINE_HEIGHT_DIFF)));
+}
+
+TEST_F(SurveyReductionTest, SlopeValuesNeedTheHeightDifferenceAndTheOffset)
+{
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
+                                    REF_LINE_ITEM(MI_SLOPE_HINGE_VT_OFFSET, VT_Real)});
+    m_poModel->SetSlopeHingeHzOffset(1.0);
+    m_poModel->SetSlopeHingeVtOffset(0.5);
+    m_poModel->SetSlopeRatioDefined(std::atan(2.0));
+    struct CaseS
+    {
+        double dOffset;
+        bool bOffset;
+        const char* pszSlopeHeight;
+        const char* pszToHinge;
+        const char* pszToLine;
+        bool bMeasuredSlope;
+    };
+    const CaseS aoCases[] = {
+        {3.0, true, "-1.000", "2.000", "3.041", true},
+        // Above the hinge: no measured slope, but the other values.
+        {1.0, true, "0.000", "0.000", "1.118", false},
+        {3.0, false, "-", "-", "-", false},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_HEIGHT_DIFF, 0.5);
+        oCase.bOffset ? (void)m_poModel->SetItemVal(RefLineModelC::MI_LINE_OFFSET, oCase.dOffset)
+                      : (void)m_poModel->SetItemEmpty(RefLineModelC::MI_LINE_OFFSET);
+        m_oController.ComputeSlopeValues();
+        SCOPED_TRACE(oCase.dOffset);
+        EXPECT_EQ(oCase.pszSlopeHeight, Shown(Item(RefLineModelC::MI_SLOPE_HEIGHT_DIFF)));
+        EXPECT_EQ(oCase.pszToHinge, Shown(Item(RefLineModelC::MI_SLOPE_DIST_HINGE)));
+        EXPECT_EQ(oCase.pszToLine, Shown(Item(RefLineModelC::MI_SLOPE_DIST_LINE)));
+        EXPECT_EQ(oCase.bMeasuredSlope, Item(RefLineModelC::MI_SLOPE_RATIO_MEAS).m_bValid);
+    }
+}
+
+// The stored point's result: the survey's height difference, the slope fields only in a
+// slope task, and nothing at all when a write of the result fails.
+class SurveyResultTest : public SurveyReductionTest
+{
+protected:
+    // The point measured and stored as the survey stores it; null when the store failed.
+    ODM::DbObjectC MeasureAndStore(const wchar_t* pszId, double dHeight)
+    {
+        SensorData::PositionC oPosition = Position(1010.0, 1998.0, dHeight);
+        m_poSurvey->SetPositionRecord(oPosition);
+        m_poSurvey->SetPointId(StringC(pszId));
+        m_oController.ComputeMeasureToLine(oPosition, true);
+        ABL::PointStoreC oStore(m_poSurvey, m_poSurvey);
+        oStore.Activate(true);
+        if (!oStore.StorePoint([this](const ODM::DbObjectC& oPoint) { return m_oController.StoreSurveyResult(oPoint); }))
+        {
+            return ODM::DbObjectC();
+        }
+        return oStore.GetStoredPoint();
+    }
+    std::map<std::string, std::string> Fields(const ODM::DbObjectC& oPoint) const
+    {
+        std::map<std::string, std::string> mapFields;
+        const ODM::DbGenericResultC oRecord = m_poJob->FindRecord(oPoint, "RefLineSurveyResult");
+        for (const std::string& strKey : oRecord.GetFieldKeys())
+        {
+            ODM::DbVariantC oValue;
+            oRecord.GetField(strKey.c_str(), oValue);
+            mapFields[strKey] = oValue.IsText() ? (oValue.GetKind() == ODM::VT_WText
+                                                       ? StringC(oValue.GetWText()).ToUtf8()
+                                                       : std::string(oValue.GetText()))
+                                                : std::to_string(oValue.GetDouble());
+        }
+        return mapFields;
+    }
+};
+
+TEST_F(SurveyResultTest, TheRecordKeepsTheSurveysHeightDifferenceAndSlopeFieldsOnlyInSlopeTasks)
+{
+    m_poConfig->SetHeightMode(2);
+    m_oController.SetHeightReference(REF::SurveyControllerC::HR_DEFINED);
+    m_poSurvey->SetDefinedHeight(REF::OptionalDoubleC{true, 100.0});
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
+                                    REF_LINE_ITEM(MI_SLOPE_HINGE_VT_OFFSET, VT_Real)});
+    m_poModel->SetSlopeHingeHzOffset(0.5);
+    m_poModel->SetSlopeHingeVtOffset(0.0);
+    for (const long lTask : {REF::ConfigModelC::TSK_MEAS_TO_LINE, REF::ConfigModelC::TSK_MEAS_LINE_SLOPE})
+    {
+        m_poModel->SetTask(lTask);
+        const ODM::DbObjectC oPoint = MeasureAndStore(lTask == 1 ? L"P1" : L"P2", 99.97);
+        ASSERT_FALSE(oPoint.IsNull());
+        std::map<std::string, std::string> mapFields = Fields(oPoint);
+        SCOPED_TRACE(lTask);
+        ACS::DbSurveyResultAccessorC oResult(m_poJob.get());
+        oResult.Attach(oPoint);
+        double dDelta = 0.0;
+        ASSERT_TRUE(oResult.GetDeltaHt(dDelta));
+        EXPECT_NEAR(-0.03, dDelta, 1e-9);
+        EXPECT_NEAR(0.03, std::stod(mapFields["_SAO_AbsDeltaHt"]), 1e-9);
+        EXPECT_NEAR(-0.03, std::stod(mapFields["_StakedHtOffset"]), 1e-9);
+        EXPECT_NEAR(2.0, oResult.GetStakedOffset(), 1e-9);
+        EXPECT_NEAR(1998.0, std::stod(mapFields["_SAO_North"]), 1e-9);
+        EXPECT_NEAR(2000.0, std::stod(mapFields["_BasePtNorth"]), 1e-9);
+        EXPECT_NEAR(90.0, std::stod(mapFields["_StakedDistEnd"]), 1e-9);
+        EXPECT_EQ("TPS", mapFields["_SAO_InstrGroup"]);
+        const bool bSlope = lTask == REF::ConfigModelC::TSK_MEAS_LINE_SLOPE;
+        for (const char* pszField : {"_MeasuredHDHing", "_DesginSlp", "_DesignHingeH", "_DesignHingeV", "_MeasHtDiffHing"})
+        {
+            EXPECT_EQ(bSlope, mapFields.count(pszField) == 1) << pszField;
+        }
+        if (bSlope)
+        {
+            EXPECT_NEAR(1.5, std::stod(mapFields["_MeasuredHDHing"]), 1e-9);
+        }
+    }
+}
+
+TEST_F(SurveyResultTest, AFailedWriteOfTheResultLeavesNeitherPointNorRecord)
+{
+    const unsigned long ulBefore = m_poJob->GetPointCount();
+    // The result's third field, or the point's annotation, cannot be written.
+    for (const char* pszOperation : {"SetField", "UpdatePoint"})
+    {
+        SCOPED_TRACE(pszOperation);
+        ODM::DbFaultC::FailAt(pszOperation, std::string(pszOperation) == "SetField" ? 3 : 1);
+        EXPECT_TRUE(MeasureAndStore(L"P9", 100.0).IsNull());
+        EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+        EXPECT_EQ(ulBefore, m_poJob->GetPointCount());
+        EXPECT_TRUE(m_poJob->FindPoint(StringC(L"P9")).IsNull());
+        EXPECT_TRUE(m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").empty());
+    }
+    // The same point id stores once the job writes again.
+    const ODM::DbObjectC oStored = MeasureAndStore(L"P9", 100.0);
+    ASSERT_FALSE(oStored.IsNull());
+    EXPECT_EQ(1U, m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").size());
+    ODM::DbPointS oPoint;
+    ASSERT_TRUE(m_poJob->LoadPoint(oStored, oPoint));
+    // The line's vertices lie at 0: the point 100 m above it.
+    EXPECT_EQ("STA0+510.000 R2.000 C100.000", oPoint.m_strAnnotation.ToUtf8());
+}
+
+// The application record's description of the line by task: the whole line of two
+// straights, one of its segments, and the grid stake-out.
+TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
+{
+    struct CaseS
+    {
+        long lTask;
+        const char* pszMethod;
+        const char* pszType;
+        double dLength;
+        bool bEnds;
+    };
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 60.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2L);
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_NAME, StringC(L"L1"));
+    const CaseS aoCases[] = {
+        {REF::ConfigModelC::TSK_MEAS_TO_LINE, "Measure Points", "RefLine", 100.0, false},
+        {REF::ConfigModelC::TSK_MEAS_SEGMENT, "Measure Points", "Line", 60.0, true},
+        {REF::ConfigModelC::TSK_GRIDSTAKE_LINE, "Grid Stakeout", "Line", 60.0, true},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lTask);
+        m_poModel->SetTask(oCase.lTask);
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const ODM::DbObjectC oApplication =
+            m_poJob->CreateApplication(ODM::DbApplicationC(StringC(L"ApplRefLine"), 2, 10011));
+        oTransaction.Commit();
+        ASSERT_TRUE(REF::CreateDbApplSettings(oApplication, m_poModel));
+        ACS::DbApplSettingsAccessorC oSettings(m_poJob.get());
+        oSettings.Attach(oApplication);
+        EXPECT_EQ(oCase.pszMethod, oSettings.GetMethod());
+        EXPECT_EQ(oCase.pszType, oSettings.GetRefLineType());
+        EXPECT_EQ("L1", oSettings.GetRefLineID().ToUtf8());
+        EXPECT_EQ("Survey", oSettings.GetCtrlJobName().ToUtf8());
+        EXPECT_DOUBLE_EQ(oCase.dLength, oSettings.GetLineLength());
+        EXPECT_DOUBLE_EQ(500.0, oSettings.GetRefChainage());
+        EXPECT_DOUBLE_EQ(oCase.bEnds ? 1040.0 : 0.0, oSettings.GetLineStartEast());
+        EXPECT_DOUBLE_EQ(oCase.bEnds ? 1100.0 : 0.0, oSettings.GetLineEndEast());
+        // East is a grid azimuth of a quarter turn; a level line has a zenith angle of one too.
+        EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineAzimuth(), 1e-12);
+        EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineGrade(), 1e-12);
+    }
+}
+} // namespace

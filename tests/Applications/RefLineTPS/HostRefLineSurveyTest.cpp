@@ -1,0 +1,315 @@
+// The demo's walk of measuring to the reference line with the total station: the values the
+// pages show against L1 as the demo road file defines it (plane geometry of its first
+// straight), the map's line, target and normal, and the records read from the job file as
+// other programs read them.
+#include "../../Platform/Host/HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+struct PointS
+{
+    double dEast;
+    double dNorth;
+    double dHeight;
+};
+
+class HostRefLineSurveyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/reflinesurvey-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_EQ(0, std::system((Host() + " --import-landxml " + (Demo() / "data" / "demo-road.xml").string() +
+                                  " --job RefLine --device local --data " + m_oRoot.string() + " --kind data >/dev/null")
+                                     .c_str()));
+    }
+    void TearDown() override { fs::remove_all(m_oRoot); }
+
+    static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+    static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
+
+    std::vector<ptree> Walk(const char* pszKeys = "refline-survey.keys")
+    {
+        const std::string strCommand = Host() + " --data " + m_oRoot.string() +
+                                       " --load BaselineTPS --start 10011 --meas-job RefLine --screen json --keys " +
+                                       (Demo() / pszKeys).string() + " >" + (m_oRoot / "out").string() +
+                                       " 2>" + (m_oRoot / "err").string();
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        std::vector<ptree> vecScreens = HostJson::ReadLines(m_oRoot / "out");
+        for (const ptree& oScreen : vecScreens)
+        {
+            const std::string strCommand = oScreen.get<std::string>("command", "");
+            EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
+            EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << strCommand;
+        }
+        return vecScreens;
+    }
+    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
+    {
+        for (const ptree& oScreen : vecScreens)
+        {
+            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
+            {
+                return oScreen;
+            }
+        }
+        ADD_FAILURE() << "no screen after " << strCommand << " " << nNth;
+        static const ptree s_oNone;
+        return s_oNone;
+    }
+    static std::string Value(const ptree& oScreen, long lLine)
+    {
+        return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
+    }
+    // The map's value lines: chainage or distance, offset, cut or fill.
+    static std::string Distances(const ptree& oScreen) { return Value(oScreen, 0); }
+    // The captions of the twelve keys, "-" for a cleared key.
+    static std::string Keys(const ptree& oScreen)
+    {
+        std::string strKeys;
+        for (const auto& oKey : oScreen.get_child("screen.keys", ptree()))
+        {
+            const std::string strCaption = oKey.second.get<std::string>("caption", "");
+            strKeys += (strKeys.empty() ? "" : " ") + (strCaption.empty() ? std::string("-") : strCaption);
+        }
+        return strKeys;
+    }
+    // The drawn line's pieces: width, dashed, arrowed.
+    static std::vector<std::tuple<int, bool, bool>> LinePieces(const ptree& oScreen)
+    {
+        std::vector<std::tuple<int, bool, bool>> vecPieces;
+        for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
+        {
+            if (oEntry.second.get<long>("layer") == 4)
+            {
+                vecPieces.emplace_back(oEntry.second.get<int>("width"),
+                                       oEntry.second.get<unsigned long>("pattern") != 0xFFFFFFFFUL,
+                                       oEntry.second.get<bool>("arrow", false));
+            }
+        }
+        return vecPieces;
+    }
+    static bool HasPrimitive(const ptree& oScreen, long lLayer, long lTag)
+    {
+        for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
+        {
+            if (oEntry.second.get<long>("layer") == lLayer && oEntry.second.get<long>("tag") == lTag)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string Sql(const std::string& strQuery) const
+    {
+        const std::string strCommand = "sqlite3 " + (m_oRoot / "LocalMemory" / "RefLine.tdb").string() + " \"" +
+                                       strQuery + "\" >" + (m_oRoot / "sql").string();
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        std::ifstream oIn(m_oRoot / "sql");
+        return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+    }
+    double SqlNumber(const std::string& strQuery) const { return std::stod(Sql(strQuery)); }
+    // The prisms of the walk, in their order.
+    static std::vector<PointS> Prisms()
+    {
+        std::ifstream oKeys(Demo() / "refline-survey.keys");
+        std::vector<PointS> vecPrisms;
+        std::string strLine;
+        while (std::getline(oKeys, strLine))
+        {
+            std::istringstream oIn(strLine);
+            std::string strCommand;
+            PointS oPoint{};
+            if (oIn >> strCommand && (strCommand == "PRISM" || strCommand == "MOVE") &&
+                oIn >> oPoint.dEast >> oPoint.dNorth >> oPoint.dHeight)
+            {
+                vecPrisms.push_back(oPoint);
+            }
+        }
+        return vecPrisms;
+    }
+    // L1's first straight from the road file (LandXML: northing before easting) and its
+    // height at the start.
+    static void FirstStraight(PointS& oStart, PointS& oEnd, double& dStartHeight, double& dGrade)
+    {
+        std::ifstream oIn(Demo() / "data" / "demo-road.xml");
+        const std::string strXml((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        const std::string strL1 = strXml.substr(strXml.find("<Alignment name=\"L1\""));
+        std::smatch oLine;
+        ASSERT_TRUE(std::regex_search(strL1, oLine,
+                                      std::regex("<Start>([0-9.]+) ([0-9.]+)</Start><End>([0-9.]+) ([0-9.]+)</End>")));
+        oStart = {std::stod(oLine[2]), std::stod(oLine[1]), 0.0};
+        oEnd = {std::stod(oLine[4]), std::stod(oLine[3]), 0.0};
+        std::smatch oPvi;
+        ASSERT_TRUE(std::regex_search(strL1, oPvi, std::regex("<PVI>0.000000 ([0-9.]+)</PVI>\\s*<ParaCurve[^>]*>([0-9.]+) ([0-9.]+)<")));
+        dStartHeight = std::stod(oPvi[1]);
+        dGrade = (std::stod(oPvi[3]) - dStartHeight) / std::stod(oPvi[2]);
+    }
+
+    fs::path m_oRoot;
+};
+
+std::string Fixed(double dValue)
+{
+    char szText[32];
+    std::snprintf(szText, sizeof(szText), "%.3f", std::fabs(dValue) < 5e-4 ? 0.0 : dValue);
+    return szText;
+}
+
+TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgainstIt)
+{
+    PointS oStart{};
+    PointS oEnd{};
+    double dStartHeight = 0.0;
+    double dGrade = 0.0;
+    FirstStraight(oStart, oEnd, dStartHeight, dGrade);
+    const double dLength = std::hypot(oEnd.dEast - oStart.dEast, oEnd.dNorth - oStart.dNorth);
+    const double dUe = (oEnd.dEast - oStart.dEast) / dLength;
+    const double dUn = (oEnd.dNorth - oStart.dNorth) / dLength;
+    const std::vector<PointS> vecPrisms = Prisms();
+    ASSERT_EQ(3u, vecPrisms.size());
+    // Along the straight and to its right (positive), and above the line's grade.
+    auto fnAlong = [&](const PointS& p) { return (p.dEast - oStart.dEast) * dUe + (p.dNorth - oStart.dNorth) * dUn; };
+    auto fnOffset = [&](const PointS& p) { return (p.dEast - oStart.dEast) * dUn - (p.dNorth - oStart.dNorth) * dUe; };
+    auto fnAbove = [&](const PointS& p) { return p.dHeight - (dStartHeight + dGrade * fnAlong(p)); };
+
+    const std::vector<ptree> vecScreens = Walk();
+    ASSERT_FALSE(vecScreens.empty());
+    // Idle, the instrument with the distance keys: measure and store, distance, store, the
+    // settings, the laser, quit; while the distance runs only stop and store.
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER QUIT", Keys(After(vecScreens, "PRISM 2023.7142 5018.4360 100.6654 0")));
+    EXPECT_EQ("STOP - REC - - - - - - - - -", Keys(After(vecScreens, "F2")));
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER OFF QUIT", Keys(After(vecScreens, "SHIFT F5")));
+    EXPECT_TRUE(After(vecScreens, "SHIFT F5").get<bool>("screen.instrument.laser"));
+    EXPECT_FALSE(After(vecScreens, "SHIFT F5", 2).get<bool>("screen.instrument.laser"));
+    const ptree& oFirst = After(vecScreens, "WAIT 1500");
+    EXPECT_EQ("Measure to Line", oFirst.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(Fixed(fnAlong(vecPrisms[0])), Value(oFirst, 42));
+    EXPECT_EQ("30.000", Value(oFirst, 42));
+    EXPECT_EQ(Fixed(fnOffset(vecPrisms[0])), Value(oFirst, 20));
+    EXPECT_EQ(Fixed(fnAbove(vecPrisms[0])), Value(oFirst, 39));
+    // The map: L1 drawn, the target and its normal; the distances with the cut.
+    const ptree& oMap = After(vecScreens, "DUMP", 2);
+    // The whole of L1, its five elements, the arrow at its end.
+    using PieceT = std::tuple<int, bool, bool>;
+    EXPECT_EQ((std::vector<PieceT>{{3, false, false}, {3, false, false}, {3, false, false}, {3, false, false},
+                                   {3, false, true}}),
+              LinePieces(oMap));
+    EXPECT_TRUE(HasPrimitive(oMap, 5, 0));
+    EXPECT_TRUE(HasPrimitive(oMap, 5, 2));
+    EXPECT_EQ("Dist 30.000  Offs 2.000  C " + Fixed(fnAbove(vecPrisms[0])), Distances(oMap));
+    // The other side: left and below the line, fill.
+    const ptree& oOther = After(vecScreens, "DUMP", 3);
+    EXPECT_EQ("Dist 30.000  Offs " + Fixed(fnOffset(vecPrisms[1])) + "  F " + Fixed(-fnAbove(vecPrisms[1])),
+              Distances(oOther));
+    // Chainages switched on: the map's first line.
+    EXPECT_EQ("Ch 0+030.000  Offs -2.000  F 0.100", Distances(After(vecScreens, "DUMP", 4)));
+    // Back from the settings the survey page follows the next distance.
+    EXPECT_EQ(Fixed(fnAlong(vecPrisms[1])), Value(After(vecScreens, "WAIT 1500", 4), 40));
+    // Height mode 2: the defined height typed, the delta height against it at once.
+    const ptree& oDefined = After(vecScreens, "TEXT 100.5");
+    EXPECT_EQ("100.500", Value(oDefined, 49));
+    EXPECT_EQ(Fixed(vecPrisms[1].dHeight - 100.5), Value(oDefined, 39));
+    // Segment and slope: the chord after the first straight, the prism 1 m above it.
+    const ptree& oSlope = After(vecScreens, "DUMP", 5);
+    EXPECT_EQ("2.000", Value(oSlope, 20));
+    EXPECT_EQ("2.000", Value(oSlope, 57));
+    EXPECT_EQ("1:2.000", Value(oSlope, 15));
+    // The segment alone with its arrow, and its two dashed extensions.
+    EXPECT_EQ((std::vector<PieceT>{{3, false, true}, {1, true, false}, {1, true, false}}),
+              LinePieces(After(vecScreens, "DUMP", 6)));
+    const std::string strSegment = Distances(After(vecScreens, "DUMP", 6));
+    EXPECT_EQ(0u, strSegment.find("Ch 0+" + Fixed(dLength + 0.763).substr(0, 7))) << strSegment;
+    EXPECT_EQ("no application runs", vecScreens.back().get<std::string>("screen.state", "no application runs"));
+
+    // The job: one ApplRefLine object for each use of a line, each with its settings.
+    EXPECT_EQ("ApplRefLine|2|10011\nApplRefLine|2|10011\n",
+              Sql("select name, version, type from applications order by id"));
+    EXPECT_EQ("Measure Points|RefLine|RefLine|0.0|537.899\nMeasure Points|Line|RefLine|0.0|1.529\n",
+              Sql("select m.value, t.value, j.value, c.value, printf('%.3f', l.value) from records r "
+                  "join fields m on m.record_id = r.id and m.key = '_Method' "
+                  "join fields t on t.record_id = r.id and t.key = '_RefLineType' "
+                  "join fields j on j.record_id = r.id and j.key = '_CtrlJobName' "
+                  "join fields c on c.record_id = r.id and c.key = '_RefChainage' "
+                  "join fields l on l.record_id = r.id and l.key = '_LineLength' "
+                  "where r.table_name = 'RefLineApplSettings' order by r.owner_id"));
+    // The two points of task Line: every field the survey writes, with the survey's signs.
+    const std::string strPoints = "select p.id from points p join records r on r.owner_id = p.id and r.owner_kind = 1 "
+                                  "and r.table_name = 'RefLineSurveyResult' order by p.id";
+    const std::string strIds = Sql(strPoints);
+    ASSERT_EQ(2, std::count(strIds.begin(), strIds.end(), '\n')) << strIds;
+    for (int n = 0; n < 2; ++n)
+    {
+        SCOPED_TRACE(n);
+        const std::string strField = "select f.value from fields f join records r on r.id = f.record_id where "
+                                     "r.table_name = 'RefLineSurveyResult' and r.owner_id = (" +
+                                     strPoints + " limit 1 offset " + std::to_string(n) + ") and f.key = '";
+        auto fnField = [&](const char* pszKey) { return SqlNumber(strField + pszKey + "'"); };
+        const PointS& oPrism = vecPrisms[n];
+        EXPECT_NEAR(fnOffset(oPrism), fnField("_StakedOffset"), 1e-3);
+        EXPECT_NEAR(fnAlong(oPrism), fnField("_StakedDistStart"), 1e-3);
+        EXPECT_NEAR(537.899 - fnAlong(oPrism), fnField("_StakedDistEnd"), 2e-3);
+        EXPECT_NEAR(fnAbove(oPrism), fnField("_SAO_DeltaHt"), 1e-3);
+        EXPECT_NEAR(std::fabs(fnAbove(oPrism)), fnField("_SAO_AbsDeltaHt"), 1e-3);
+        EXPECT_NEAR(fnAbove(oPrism), fnField("_StakedHtOffset"), 1e-3);
+        EXPECT_NEAR(fnAlong(oPrism), fnField("_StakedChainage"), 1e-3);
+        EXPECT_NEAR(0.0, fnField("_DesignChainage"), 1e-9);
+        EXPECT_NEAR(oPrism.dEast, fnField("_SAO_East"), 1e-4);
+        EXPECT_NEAR(oPrism.dNorth, fnField("_SAO_North"), 1e-4);
+        EXPECT_NEAR(oPrism.dHeight, fnField("_SAO_OrthoHeight"), 1e-4);
+        EXPECT_NEAR(oStart.dEast + dUe * fnAlong(oPrism), fnField("_BasePtEast"), 1e-3);
+        EXPECT_NEAR(oStart.dNorth + dUn * fnAlong(oPrism), fnField("_BasePtNorth"), 1e-3);
+        EXPECT_NEAR(oPrism.dHeight - dStartHeight, fnField("_DeltaHtStart"), 1e-3);
+        EXPECT_EQ("TPS\n", Sql("select f.value from fields f join records r on r.id = f.record_id where "
+                               "r.table_name = 'RefLineSurveyResult' and r.owner_id = (" +
+                               strPoints + " limit 1 offset " + std::to_string(n) + ") and f.key = '_SAO_InstrGroup'"));
+        // No slope in task Line.
+        EXPECT_EQ("", Sql(strField + "_DesginSlp'"));
+    }
+    // The annotations: chainage, side and cut or fill.
+    EXPECT_EQ("STA0+030.000 R2.000 C0.150\nSTA0+030.000 L2.000 F0.100\n",
+              Sql("select annotation from points where id in (" + strPoints + ")"));
+}
+
+TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResults)
+{
+    const std::vector<ptree> vecScreens = Walk("refline-survey-averaging.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    // SHIFT F2 follows the averaging's mode: the averaging by the mean, off (the settings).
+    EXPECT_EQ("ALL DIST REC - - - - AVG - - LASER QUIT", Keys(After(vecScreens, "AVERAGING 0 0.02")));
+    EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER QUIT", Keys(After(vecScreens, "AVERAGING 2")));
+    // The second store of 31 beyond the limit: averaging starts on the averaged point's page.
+    const ptree& oAveraged = After(vecScreens, "F3", 2);
+    EXPECT_EQ("Averaging starts.", oAveraged.get<std::string>("screen.info"));
+    EXPECT_EQ("Point averaging", oAveraged.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Point averaging", After(vecScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
+    // The averaged distance: its page while it runs, the survey once F2 finished and stored it.
+    EXPECT_EQ("Distance averaging", After(vecScreens, "WAIT 3000").get<std::string>("screen.dialog.title"));
+    const ptree& oStored = After(vecScreens, "WAIT 500");
+    EXPECT_EQ("Measure to Line", oStored.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("30.050", Value(oStored, 42));
+    // Three points, each with its result.
+    EXPECT_EQ("31|0+030.000\n31|0+030.050\n32|0+030.050\n",
+              Sql("select p.name, f.value from points p join records r on r.owner_id = p.id and r.owner_kind = 1 and "
+                  "r.table_name = 'RefLineSurveyResult' join fields f on f.record_id = r.id and f.key = '_SAO_ChainStr' "
+                  "order by p.id"));
+}
+} // namespace
