@@ -1,5 +1,8 @@
 #include "GUI/DateTime.h"
 
+#include <chrono>
+#include <cmath>
+
 #include "GUI/ClockC.h"
 
 #include <ctime>
@@ -35,6 +38,22 @@ double CurrentDate()
 {
     constexpr double SECONDS_PER_DAY = 86400.0;
     return ClockC::Instance().GetUtcSeconds() / SECONDS_PER_DAY;
+}
+
+CalendarS SplitDate(double dDate)
+{
+    constexpr double SECONDS_PER_DAY = 86400.0;
+    const auto llSeconds = static_cast<long long>(std::llround(dDate * SECONDS_PER_DAY));
+    const std::chrono::sys_seconds oTime{std::chrono::seconds(llSeconds)};
+    const std::chrono::sys_days oDay = std::chrono::floor<std::chrono::days>(oTime);
+    const std::chrono::year_month_day oDate(oDay);
+    const std::chrono::hh_mm_ss oClock(oTime - oDay);
+    return {static_cast<int>(oDate.year()),
+            static_cast<int>(static_cast<unsigned>(oDate.month())),
+            static_cast<int>(static_cast<unsigned>(oDate.day())),
+            static_cast<int>(oClock.hours().count()),
+            static_cast<int>(oClock.minutes().count()),
+            static_cast<int>(oClock.seconds().count())};
 }
 
 StringC FormatTime(int64_t llDateTime, int nFlags)

@@ -406,6 +406,13 @@ bool MapDialogC::ApplyPlaneView(const GMP::Point3DC& oOrigin, const GMP::Point3D
     return true;
 }
 
+bool MapDialogC::ConvertCoordinates(double& dX, double& dY, double& dZ, int nFromKind, int nToKind) const
+{
+    if (nFromKind != CK_Grid || nToKind != CK_Shown)
+        return false;
+    return m_nMapMode != MODE_PlaneView || !m_bPlaneView || ToPlaneView(dX, dY, dZ);
+}
+
 bool MapDialogC::ToPlaneView(double& dX, double& dY, double dHeight) const
 {
     if (GMP::IsUndefined(dHeight))

@@ -619,6 +619,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Rod:
         case HostCommandC::CMD_Capability:
         case HostCommandC::CMD_Averaging:
+        case HostCommandC::CMD_Panel:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
             {
@@ -760,6 +761,13 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Ground:
         oInstrument.SetGround(vd[0]);
         break;
+    case HostCommandC::CMD_Panel:
+        if (oCommand.IsOff())
+        {
+            oInstrument.ClearPanels();
+            break;
+        }
+        return oInstrument.AddPanel({{{vd[0], vd[1], vd[2]}, {vd[3], vd[4], vd[5]}, {vd[6], vd[7], vd[8]}}});
     case HostCommandC::CMD_Fail:
         switch (oCommand.GetFailure())
         {
@@ -776,6 +784,12 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Field: ODM::DbFaultC::FailAt("SetField", static_cast<unsigned>(vd[0])); break;
         case HostCommandC::FAIL_Delete: ODM::DbFaultC::FailAt("DeletePoint"); break;
         case HostCommandC::FAIL_SubPixel: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_SubPixel); break;
+        case HostCommandC::FAIL_Meas:
+            oInstrument.FailNextTarget(oCommand.GetName() == "CANCEL"
+                                           ? TPI::SimulatedInstrumentC::TargetFailureS{true, 0, 0}
+                                           : TPI::SimulatedInstrumentC::TargetFailureS{false, static_cast<unsigned>(vd[0]),
+                                                                                       static_cast<int>(vd[1])});
+            break;
         }
         break;
     case HostCommandC::CMD_Aim:
@@ -901,6 +915,8 @@ bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& str
                 oDescription.strName = strValue;
             else if (vstrWords[n] == "MEASMODES")
                 oDescription.bMeasModes = strValue == "ON";
+            else if (vstrWords[n] == "CONNECTED")
+                oInstrument.SetConnected(strValue == "ON");
             else
                 (vstrWords[n] == "TRACKING" ? oDescription.bTracking : oDescription.bScanner) = strValue == "ON";
         }

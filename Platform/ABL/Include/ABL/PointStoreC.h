@@ -36,6 +36,9 @@ public:
     static constexpr const char* MEAS_TABLE = "TpsMeasurement";
     // The table of the set-up records a station set-up writes on its station point.
     static constexpr const char* STATION_TABLE = "TpsStation";
+    // The record a point stored with a job record leaves on that job record: the point's
+    // reference, so that the application's points are found from its record.
+    static constexpr const char* JOB_POINT_TABLE = "JobRecordPoint";
     // Point classes: a point stored with its measurement, and one known by its angles only
     // (the job holds its raw record, no position of it).
     static constexpr short CLASS_Measured = 35;
