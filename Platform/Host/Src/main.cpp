@@ -21,7 +21,7 @@ const char* const USAGE =
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
     "                 [--data-job NAME [--data-device DEVICE]]\n"
     "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--no-timer-monitoring]\n"
-    "                 [--entry TEXT] [--verbose]\n"
+    "                 [--entry TEXT] [--scanner] [--verbose]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -40,6 +40,8 @@ const char* const USAGE =
     "            GNSS receiver\n"
     "  --no-timer-monitoring  the framework offers no timer monitoring of measurements\n"
     "  --entry TEXT  a named entry of the platform, its key first (may be repeated)\n"
+    "  --scanner the total station scans from the start (INSTRUMENT SCANNER ON before the\n"
+    "            application starts)\n"
     "  --verbose the log's debug lines, notes and assertions also on standard error (errors\n"
     "            always; all of it in fieldhost.log of the data folder, the run before in\n"
     "            fieldhost.log.1)\n"
@@ -157,6 +159,11 @@ int main(int argc, char** argv)
         if (strOption == "--no-timer-monitoring")
         {
             ABL::SystemStateC::Instance()->SetQueryAnswer(ABL::SystemStateC::QUERY_TimerMonitoring, false);
+            continue;
+        }
+        if (strOption == "--scanner")
+        {
+            oOptions.bScanner = true;
             continue;
         }
         if (strOption == "--verbose")

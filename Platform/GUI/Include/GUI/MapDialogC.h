@@ -172,6 +172,10 @@ public:
 
     // Runs every time the page is shown, after Activate.
     void SetShownHook(std::function<void()> fnHook) { m_fnShownHook = std::move(fnHook); }
+    // What the world around the instrument adds under the layers of a plan picture (the
+    // host's panels); empty for nothing.
+    using WorldDrawingT = std::function<void(std::vector<MapPrimitiveS>& vecOut)>;
+    static void SetWorldDrawing(WorldDrawingT fnDrawing);
     // The window side of showing the page: the first showing opens at full extent.
     virtual void Activate();
     void OnDialogActivated() override;
