@@ -82,7 +82,7 @@ std::string PanelsJson(const std::vector<TPI::SimulatedInstrumentC::PanelT>& vec
         for (size_t n = 0; n < oPanel.size(); ++n)
         {
             char szCorner[96];
-            std::snprintf(szCorner, sizeof szCorner, "%s[%.4f,%.4f,%.4f]", n == 0 ? "" : ",", oPanel[n].dEast,
+            std::snprintf(szCorner, sizeof szCorner, "%s[%.7f,%.7f,%.7f]", n == 0 ? "" : ",", oPanel[n].dEast,
                           oPanel[n].dNorth, oPanel[n].dHeight);
             strJson += szCorner;
         }
