@@ -144,7 +144,7 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
         {
             WriteCoding(*poJob, oStored);
         }
-        if (!m_oJobRecord.IsNull())
+        if (m_bPointRefs && !m_oJobRecord.IsNull())
         {
             poJob->CreateRecord(m_oJobRecord, JOB_POINT_TABLE, "", m_dTimeStamp).SetPointRef(oStored);
         }

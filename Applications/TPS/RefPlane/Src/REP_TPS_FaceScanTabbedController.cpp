@@ -144,6 +144,8 @@ void FaceScanTabbedControllerC::Setup()
     // stand-in's; the others the platform leaves to itself.
     GetPointStore()->SetRecordKind(RECORD_KIND);
     GetPointStore()->Activate(true);
+    // The surfaces application finds the scan's points from its record.
+    GetPointStore()->SetPointRefsOnJobRecord(true);
     if (m_poVerification != nullptr)
     {
         GUI::ShowInfoText(StringC(INTEGRATION_TEST_MODE));

@@ -30,7 +30,11 @@ void SurfaceScanControllerC::Setup()
 {
     auto* poModel =
         new RepTpsRefPlaneModelC(ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob));
-    if (!SetModel(poModel))
+    const bool bAttached = SetModel(poModel);
+    // The model's own reference is the one an application keeps; here the controller holds
+    // it alone and frees it with itself, which keeps its settings for the next scan.
+    poModel->Release();
+    if (!bAttached)
     {
         UTL_ASSERT_TEXT("SetModel(poModel)");
         return;
