@@ -136,6 +136,32 @@ TEST_F(FaceScanPageTest, ThePointIdLineFollowsTheSurveyModel)
     EXPECT_EQ(StringC(L"Scan0042"), Text(Page::ID_PointId));
 }
 
+// The map with its layer of this scan's points in sight.
+class ScanMapC : public REP::TPS::FaceScanMapControllerC
+{
+public:
+    using REP::TPS::FaceScanMapControllerC::FaceScanMapControllerC;
+    const ABL::DbFeatureFilterC* GetPointFilter() const { return m_poSurveyPtLayer->GetFilter(); }
+};
+
+TEST_F(FaceScanPageTest, EachActivationMovesTheWindowOfThePointsShown)
+{
+    ScanMapC oMap(m_poTps);
+    oMap.PrepareActivation();
+    for (int n = 0; n < 2; ++n)
+    {
+        Wait(60000);
+        oMap.OnControllerActivated();
+        ASSERT_TRUE(oMap.GetPointFilter()->HasTimeWindow());
+        EXPECT_NEAR(GUI::CurrentDate(), oMap.GetPointFilter()->GetWindowStart(), 1e-9);
+        EXPECT_NEAR(GUI::CurrentDate() + 365.0, oMap.GetPointFilter()->GetWindowEnd(), 1e-9);
+        // A point of a minute before is not this scan's.
+        EXPECT_FALSE(oMap.GetPointFilter()->PassesTime((GUI::CurrentDate() - MINUTE) * 86400.0));
+        EXPECT_TRUE(oMap.GetPointFilter()->PassesTime(GUI::CurrentDate() * 86400.0 + 1.0));
+        oMap.OnControllerDeactivated(0);
+    }
+}
+
 TEST_F(FaceScanPageTest, TheMapShowsThePointsFromItsActivationAndFitsOnlyAPlaneScan)
 {
     for (const long lTask : {REP::TSK_ScanPlane, REP::TSK_ScanSurface})

@@ -171,18 +171,32 @@ TEST_F(FaceScanTest, F1WhilePausedStopsAndThenCloses)
     EXPECT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApp->m_vecExits);
 }
 
+TEST_F(FaceScanTest, ACancelledShotStopsTheScan)
+{
+    Area(REP::TSK_ScanPlane, -1.0, 3.0, 1.0, 1.0, 1.0);
+    TPI::SimulatedInstrumentC::Instance().FailNextTarget({true, 0, 0});
+    Start();
+    Wait(100);
+    EXPECT_EQ(Scan::SS_Stopped, m_poScan->GetScanState());
+    EXPECT_TRUE(Stored().empty());
+}
+
 TEST_F(FaceScanTest, LeavingWhileScanningStopsFirstAndRestoresTheJobTheInstrumentAndTheLaser)
 {
     Area(REP::TSK_ScanPlane, -1.0, 3.0, 1.0, 1.0, 1.0);
+    ABL::VideoDialogC::SetVideoAvailable(true);
     TPI::SensorC::Instance()->ActivateLaserPointer();
     TPI::MeasConfigC oBefore;
     ASSERT_TRUE(oBefore.Get());
     Start();
+    ABL::VideoDialogC::SetVideoAvailable(false);
+    EXPECT_FALSE(ABL::VideoDialogC::IsLive());
     EXPECT_FALSE(TPI::SensorC::Instance()->IsLaserPointerOn());
     EXPECT_EQ(TPI::MeasDataC::EK_RL, TPI::MeasConfigC().GetEDMKind());
     EXPECT_FALSE(m_poScan->OnControllerEvent(true));
     EXPECT_EQ(Scan::SS_Stopped, m_poScan->GetScanState());
     EXPECT_TRUE(TPI::SensorC::Instance()->IsLaserPointerOn());
+    EXPECT_TRUE(ABL::VideoDialogC::IsLive());
     EXPECT_EQ(oBefore.GetEDMKind(), TPI::MeasConfigC().GetEDMKind());
     EXPECT_EQ(StringC(L"HIGH"), SecurityLevel());
     EXPECT_TRUE(m_poScan->OnControllerEvent(true));
