@@ -171,6 +171,38 @@ TEST_F(FaceScanTest, F1WhilePausedStopsAndThenCloses)
     EXPECT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApp->m_vecExits);
 }
 
+// Records what the model's change event announces besides the counters.
+class StateRecorderC : public OBS::CommandC
+{
+public:
+    void Execute(long lItem, long) override
+    {
+        if (lItem != REP::TPS::ScanConfiguratorC::CHG_ScanCounters && lItem != REP::RefPlaneModelC::CHG_Position)
+        {
+            m_vecItems.push_back(lItem);
+        }
+    }
+    std::vector<long> m_vecItems;
+};
+
+TEST_F(FaceScanTest, EachChangeOfStateIsAnnouncedOnce)
+{
+    Area(REP::TSK_ScanPlane, -1.0, 3.0, 1.0, 1.0, 1.0);
+    StateRecorderC oRecorder;
+    m_poTps->GetChangeEvent().Attach(&oRecorder);
+    Start();
+    Wait(1500);
+    m_poScan->OnF3Pressed();
+    m_poScan->OnF3Pressed();
+    m_poScan->OnF3Pressed();
+    m_poScan->OnF1Pressed();
+    m_poScan->OnF1Pressed();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    m_poTps->GetChangeEvent().Detach(&oRecorder);
+    // Paused, resumed, paused, stopped; leaving completes.
+    EXPECT_EQ((std::vector<long>{3, 4, 3, 6, 5}), oRecorder.m_vecItems);
+}
+
 TEST_F(FaceScanTest, ACancelledShotStopsTheScan)
 {
     Area(REP::TSK_ScanPlane, -1.0, 3.0, 1.0, 1.0, 1.0);
