@@ -21,7 +21,7 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
     const std::shared_ptr<const std::vector<ODM::DbPointS>> spPoints = poDatabase->LoadAllPoints();
     for (const ODM::DbPointS& oPoint : *spPoints)
     {
-        if (!GetFilter()->Passes(oPoint.m_ulUniqueId))
+        if (!GetFilter()->Passes(oPoint.m_ulUniqueId) || !GetFilter()->PassesTime(oPoint.m_dCreated))
             continue;
         GUI::MapPrimitiveS oDrawn;
         oDrawn.eKind = GUI::MapPrimitiveS::PK_Point;

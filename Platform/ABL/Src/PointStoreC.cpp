@@ -142,6 +142,10 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
         {
             WriteCoding(*poJob, oStored);
         }
+        if (m_bPointRefs && !m_oJobRecord.IsNull())
+        {
+            poJob->CreateRecord(m_oJobRecord, JOB_POINT_TABLE, "", m_dTimeStamp).SetPointRef(oStored);
+        }
         if (fnWriteRecords && !fnWriteRecords(oStored))
         {
             // The writer has reported its failure; the point goes with its records.

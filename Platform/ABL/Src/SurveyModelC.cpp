@@ -2,6 +2,16 @@
 
 namespace ABL
 {
+void SurveyModelC::SetPointId(const StringC& strPointId)
+{
+    if (strPointId == PointIdModelC::GetPointId())
+    {
+        return;
+    }
+    PointIdModelC::SetPointId(strPointId);
+    GetSubject().Notify(EVT_PointIdChanged, 0);
+}
+
 void SurveyModelC::SetCurrentRecord(const TPI::MeasDataC& oRecord)
 {
     m_oRecord = oRecord;

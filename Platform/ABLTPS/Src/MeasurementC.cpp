@@ -280,6 +280,11 @@ void MeasurementC::CancelMeasurement()
     }
 }
 
+bool MeasurementC::IsMeasurementAvailable() const
+{
+    return TPI::SimulatedInstrumentC::Instance().IsConnected() && CheckSetup();
+}
+
 bool MeasurementC::MeasTargetPoint(const MeasTargetFlagsC& oFlags)
 {
     if (m_nState != MS_Idle)
@@ -306,6 +311,29 @@ void MeasurementC::RunTargetStep(TargetStepE eStep)
     switch (eStep)
     {
     case TS_Turn:
+    {
+        if (!IsAutoMeasAllowed(0))
+        {
+            FinishTarget(TMR_Cancelled);
+            return;
+        }
+        if (!oInstrument.IsConnected())
+        {
+            FailTarget(ERR_NotConnected, CTX_Distance);
+            return;
+        }
+        if (const std::optional<TPI::SimulatedInstrumentC::TargetFailureS> oFailure = oInstrument.TakeTargetFailure())
+        {
+            if (oFailure->bCancel)
+            {
+                FinishTarget(TMR_Cancelled);
+            }
+            else
+            {
+                FailTarget(oFailure->unCode, oFailure->nContext);
+            }
+            return;
+        }
         if (!oFlags.HasDirection())
         {
             RunTargetStep(TS_Search);
@@ -322,9 +350,12 @@ void MeasurementC::RunTargetStep(TargetStepE eStep)
             RunTargetStep(TS_Search);
         });
         return;
+    }
     case TS_Search:
         // Target aiming finds the prism as the instrument measures; a search first is asked for.
-        if ((oFlags.IsSearchRequired() || (oFlags.IsDistance() && oInstrument.IsTargetLock())) &&
+        // A reflectorless distance aims at nothing.
+        if ((oFlags.IsSearchRequired() || (oFlags.IsDistance() && oInstrument.IsTargetLock() &&
+                                           TPI::MeasConfigC().GetEDMKind() != TPI::MeasDataC::EK_RL)) &&
             !oInstrument.SearchPrism(Now()))
         {
             FailTarget(ERR_NoPrism);
@@ -361,12 +392,17 @@ void MeasurementC::RunTargetStep(TargetStepE eStep)
 
 void MeasurementC::FailTarget(unsigned unError)
 {
+    // The context names the step that failed: the turn (1), the prism search (2) or the
+    // distance (5).
+    FailTarget(unError, unError == ERR_Positioning ? CTX_Positioning : unError == ERR_NoPrism ? CTX_PrismSearch : CTX_Distance);
+}
+
+void MeasurementC::FailTarget(unsigned unError, int nContext)
+{
     int nAction = 0;
     if (m_poErrorHandler != nullptr)
     {
-        // The context names the step that failed: the turn (1), the prism search (2) or
-        // the distance (5); a handler that leaves it open is asked about the error alone.
-        const int nContext = unError == ERR_Positioning ? 1 : unError == ERR_NoPrism ? 2 : 5;
+        // A handler that leaves the context open is asked about the error alone.
         nAction = m_poErrorHandler->HandleError(unError, nContext, 0);
         if (nAction == 0)
         {

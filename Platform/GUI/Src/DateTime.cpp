@@ -3,6 +3,7 @@
 #include "GMP/UndefinedValue.h"
 #include "GUI/ClockC.h"
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -38,6 +39,22 @@ int64_t CurrentDateTime()
 double CurrentDate()
 {
     return ClockC::Instance().GetUtcSeconds() / SECONDS_PER_DAY;
+}
+
+CalendarS SplitDate(double dDate)
+{
+    constexpr double SECONDS_PER_DAY = 86400.0;
+    const auto llSeconds = static_cast<long long>(std::llround(dDate * SECONDS_PER_DAY));
+    const std::chrono::sys_seconds oTime{std::chrono::seconds(llSeconds)};
+    const std::chrono::sys_days oDay = std::chrono::floor<std::chrono::days>(oTime);
+    const std::chrono::year_month_day oDate(oDay);
+    const std::chrono::hh_mm_ss oClock(oTime - oDay);
+    return {static_cast<int>(oDate.year()),
+            static_cast<int>(static_cast<unsigned>(oDate.month())),
+            static_cast<int>(static_cast<unsigned>(oDate.day())),
+            static_cast<int>(oClock.hours().count()),
+            static_cast<int>(oClock.minutes().count()),
+            static_cast<int>(oClock.seconds().count())};
 }
 
 StringC FormatTime(int64_t llDateTime, int nFlags)

@@ -406,6 +406,13 @@ bool MapDialogC::ApplyPlaneView(const GMP::Point3DC& oOrigin, const GMP::Point3D
     return true;
 }
 
+bool MapDialogC::ConvertCoordinates(double& dX, double& dY, double& dZ, int nFromKind, int nToKind) const
+{
+    if (nFromKind != CK_Grid || nToKind != CK_Shown)
+        return false;
+    return m_nMapMode != MODE_PlaneView || !m_bPlaneView || ToPlaneView(dX, dY, dZ);
+}
+
 bool MapDialogC::ToPlaneView(double& dX, double& dY, double dHeight) const
 {
     if (GMP::IsUndefined(dHeight))
@@ -551,9 +558,29 @@ MapExtentC MapDialogC::GetPictureWindow()
                       oFollowed.GetCentreX() + dHalfW, oFollowed.GetCentreY() + dHalfH);
 }
 
+namespace
+{
+MapDialogC::WorldDrawingT& WorldDrawing()
+{
+    static MapDialogC::WorldDrawingT s_fnDrawing;
+    return s_fnDrawing;
+}
+} // namespace
+
+void MapDialogC::SetWorldDrawing(WorldDrawingT fnDrawing)
+{
+    WorldDrawing() = std::move(fnDrawing);
+}
+
 std::string MapDialogC::ToSvg()
 {
-    std::vector<MapPrimitiveS> vecDrawn = CollectPrimitives();
+    std::vector<MapPrimitiveS> vecDrawn;
+    if (WorldDrawing() && !m_bPlot && m_nMapMode == 1)
+    {
+        WorldDrawing()(vecDrawn);
+    }
+    const std::vector<MapPrimitiveS> vecLayers = CollectPrimitives();
+    vecDrawn.insert(vecDrawn.end(), vecLayers.begin(), vecLayers.end());
     // The greyed context underneath what is active.
     std::stable_partition(vecDrawn.begin(), vecDrawn.end(), [](const MapPrimitiveS& oDrawn) { return oDrawn.bInactive; });
     for (MapPrimitiveS& oDrawn : vecDrawn)

@@ -72,6 +72,57 @@ constexpr const char* LOG_FILE = "fieldhost.log";
 constexpr const char* ERROR_REPORT = "LOG [ERROR]";
 constexpr const char* JOB_HEADERS_FILE = "jobheaders";
 constexpr double RAD_PER_GON = 3.141592653589793 / 200.0;
+// The framework's state query of an instrument that can scan, and its capability bits.
+constexpr int QUERY_CanScan = 2;
+constexpr unsigned long CAPABILITY_Scan = 4 | 8;
+
+// The panels of the world, each its three corners (E, N, H).
+std::string PanelsJson(const std::vector<TPI::SimulatedInstrumentC::PanelT>& vecPanels)
+{
+    std::string strJson = "[";
+    for (const TPI::SimulatedInstrumentC::PanelT& oPanel : vecPanels)
+    {
+        strJson += strJson.size() > 1 ? ",[" : "[";
+        for (size_t n = 0; n < oPanel.size(); ++n)
+        {
+            char szCorner[96];
+            std::snprintf(szCorner, sizeof szCorner, "%s[%.7f,%.7f,%.7f]", n == 0 ? "" : ",", oPanel[n].dEast,
+                          oPanel[n].dNorth, oPanel[n].dHeight);
+            strJson += szCorner;
+        }
+        strJson += "]";
+    }
+    return strJson + "]";
+}
+
+// The panels grey in plan, under what the map draws.
+void DrawPanels(std::vector<GUI::MapPrimitiveS>& vecOut)
+{
+    // The framework's 16-bit colours (5, 6 and 5 bits): a middle grey.
+    constexpr unsigned long PANEL_GREY = 0xA514;
+    for (const TPI::SimulatedInstrumentC::PanelT& oPanel : TPI::SimulatedInstrumentC::Instance().GetPanels())
+    {
+        GUI::MapPrimitiveS oDrawn;
+        oDrawn.eKind = GUI::MapPrimitiveS::PK_Area;
+        oDrawn.lLayerId = -1;
+        oDrawn.ulColour = PANEL_GREY;
+        for (const TPI::SimulatedInstrumentC::PointS& oCorner : oPanel)
+        {
+            oDrawn.vecCoords.emplace_back(oCorner.dEast, oCorner.dNorth);
+            oDrawn.vecHeights.push_back(oCorner.dHeight);
+        }
+        vecOut.push_back(std::move(oDrawn));
+    }
+}
+
+// A scanning instrument is what the framework's state reports as one that can scan.
+void ReportScanner(bool bScanner)
+{
+    ABL::SystemStateC* poState = ABL::SystemStateC::Instance();
+    poState->SetQueryAnswer(QUERY_CanScan, bScanner);
+    poState->SetCapabilityWord(bScanner ? poState->GetCapabilityWord() | CAPABILITY_Scan
+                                        : poState->GetCapabilityWord() & ~CAPABILITY_Scan);
+}
 
 std::string JsonIntegers(const std::vector<int>& vnValues)
 {
@@ -142,7 +193,8 @@ std::string InstrumentSection(bool bJson)
            (oConfig.GetValuePair() ? "[" + std::to_string(oConfig.GetValuePair()->first) + "," +
                                          std::to_string(oConfig.GetValuePair()->second) + "]"
                                    : std::string("null")) +
-           "}";
+           ",\"connected\":" + (oInstrument.IsConnected() ? "true" : "false") + ",\"panels\":" +
+           PanelsJson(oInstrument.GetPanels()) + "}";
 }
 
 // The display settings that SETTING changes; the text line only once one differs from the
@@ -406,6 +458,15 @@ bool FieldHostC::Prepare()
     // One instrument a run, as it is switched on.
     TPI::SimulatedInstrumentC::Instance().Reset();
     SBL::SimulatedScanningServiceC::Instance().Reset();
+    GUI::MapDialogC::SetWorldDrawing(DrawPanels);
+    if (m_oOptions.bScanner)
+    {
+        TPI::SimulatedInstrumentC::DescriptionS oDescription = TPI::SimulatedInstrumentC::Instance().GetDescription();
+        oDescription.bScanner = true;
+        TPI::SimulatedInstrumentC::Instance().SetDescription(oDescription);
+        SBL::SimulatedScanningServiceC::Instance().SetPresent(true);
+        ReportScanner(true);
+    }
     TPI::OrlaCoreFacade::ClearRecords();
     GUI::ScreenC::SetSection("instrument", InstrumentSection);
     // One receiver a run too; it makes its epochs while it is the measuring sensor.
@@ -689,6 +750,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Rod:
         case HostCommandC::CMD_Capability:
         case HostCommandC::CMD_Averaging:
+        case HostCommandC::CMD_Panel:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
             {
@@ -858,6 +920,13 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Ground:
         oInstrument.SetGround(vd[0]);
         break;
+    case HostCommandC::CMD_Panel:
+        if (oCommand.IsOff())
+        {
+            oInstrument.ClearPanels();
+            break;
+        }
+        return oInstrument.AddPanel({{{vd[0], vd[1], vd[2]}, {vd[3], vd[4], vd[5]}, {vd[6], vd[7], vd[8]}}});
     case HostCommandC::CMD_Fail:
         switch (oCommand.GetFailure())
         {
@@ -875,6 +944,12 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Delete: ODM::DbFaultC::FailAt("DeletePoint"); break;
         case HostCommandC::FAIL_SubPixel: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_SubPixel); break;
         case HostCommandC::FAIL_Scan: SBL::SimulatedScanningServiceC::Instance().FailNextScan(); break;
+        case HostCommandC::FAIL_Meas:
+            oInstrument.FailNextTarget(oCommand.GetName() == "CANCEL"
+                                           ? TPI::SimulatedInstrumentC::TargetFailureS{true, 0, 0}
+                                           : TPI::SimulatedInstrumentC::TargetFailureS{false, static_cast<unsigned>(vd[0]),
+                                                                                       static_cast<int>(vd[1])});
+            break;
         }
         break;
     case HostCommandC::CMD_Aim:
@@ -1000,11 +1075,14 @@ bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& str
                 oDescription.strName = strValue;
             else if (vstrWords[n] == "MEASMODES")
                 oDescription.bMeasModes = strValue == "ON";
+            else if (vstrWords[n] == "CONNECTED")
+                oInstrument.SetConnected(strValue == "ON");
             else
                 (vstrWords[n] == "TRACKING" ? oDescription.bTracking : oDescription.bScanner) = strValue == "ON";
         }
         oInstrument.SetDescription(oDescription);
         SBL::SimulatedScanningServiceC::Instance().SetPresent(oDescription.bScanner);
+        ReportScanner(oDescription.bScanner);
         return true;
     }
     default:

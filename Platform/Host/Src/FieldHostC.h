@@ -49,6 +49,8 @@ struct HostOptionsS
     bool bVerbose = false;
     // The measuring sensor at the start: the total station, or the GNSS receiver.
     bool bGnss = false;
+    // The total station scans from the start, before the application builds its menus.
+    bool bScanner = false;
 };
 
 // The framework's stand-in for one run: loads the libraries (their static initialisers

@@ -46,8 +46,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"COMPENSATOR", ARG_Words, HostCommandC::CMD_Compensator, "COMPENSATOR <status> [<along> <across>]",
      "the compensator reports its status (1 in range) and its inclinations (gon)"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|SCAN | FAIL FIELD <n> | FAIL CONVERT <code>",
-     "the next distance, store, positioning, conversion (with the converter's error code), initialisation, prism search or point deletion fails; the nth field written from now"},
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|SCAN | FAIL FIELD <n> | FAIL CONVERT <code> | FAIL MEAS <code> <context>|CANCEL",
+     "the next distance, store, positioning, conversion (with the converter's error code), initialisation, prism search or point deletion fails; the nth field written from now; the next target-point measurement hands that error to its handler, or is cancelled"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
     {"FIX", ARG_Words, HostCommandC::CMD_Fix, "FIX NONE|AUTONOMOUS|DGNSS|FLOAT|FIXED [<3D quality>]",
@@ -93,10 +93,12 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "REPEAT (the last frame), RAW <hex byte> ..., DELAY <ms> (before it answers), "
      "ANSWER <command> <reply> [<value> ...] | NONE (its next answer to that command)"},
     {"INSTRUMENT", ARG_Words, HostCommandC::CMD_Instrument,
-     "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF] [MEASMODES ON|OFF]",
-     "the instrument's description: model, name, distance tracking and scanning"},
+     "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF] [MEASMODES ON|OFF] [CONNECTED ON|OFF]",
+     "the instrument's description: model, name, distance tracking and scanning; whether it answers"},
     {"ABORT", ARG_Words, HostCommandC::CMD_Abort, "ABORT AFTER <n>",
      "a key pressed during a long run: the n-th time from now that the run asks whether to stop, it is asked to"},
+    {"PANEL", ARG_Words, HostCommandC::CMD_Panel, "PANEL <E1> <N1> <H1> <E2> <N2> <H2> <E3> <N3> <H3> | PANEL OFF",
+     "a flat triangle (grid metres) that reflectorless sights reach; OFF removes all"},
 };
 
 // The GAUGE words and how many numbers each takes; a protocol takes a port name instead.
@@ -358,6 +360,26 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
             oCommand.m_vdNumbers.push_back(static_cast<double>(ulNth));
             return oCommand;
         }
+        if (!vstrWords.empty() && Upper(vstrWords.front()) == "MEAS")
+        {
+            oCommand.m_eFailure = FAIL_Meas;
+            if (vstrWords.size() == 2 && Upper(vstrWords.back()) == "CANCEL")
+            {
+                oCommand.m_strName = "CANCEL";
+                return oCommand;
+            }
+            for (size_t n = 1; vstrWords.size() == 3 && n < 3; ++n)
+            {
+                char* pszEnd = nullptr;
+                const long lValue = std::strtol(vstrWords[n].c_str(), &pszEnd, 10);
+                if (*pszEnd != '\0' || lValue < 0)
+                {
+                    return Invalid(strUsage, strLine);
+                }
+                oCommand.m_vdNumbers.push_back(static_cast<double>(lValue));
+            }
+            return oCommand.m_vdNumbers.size() == 2 ? oCommand : Invalid(strUsage, strLine);
+        }
         if (vstrWords.size() == 2 && Upper(vstrWords.front()) == "CONVERT")
         {
             char* pszEnd = nullptr;
@@ -418,6 +440,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (eKind == CMD_Setup)
     {
         return ParseSetup(vstrWords, strUsage, strLine);
+    }
+    if (eKind == CMD_Panel)
+    {
+        return ParsePanel(vstrWords, strUsage, strLine);
     }
     if (eKind == CMD_Capability)
     {
@@ -657,7 +683,7 @@ HostCommandC HostCommandC::ParseInstrument(const std::vector<std::string>& vstrW
     {
         const std::string strKey = Upper(vstrWords[n]);
         const std::string strValue = strKey == "NAME" ? vstrWords[n + 1] : Upper(vstrWords[n + 1]);
-        const bool bSwitch = strKey == "TRACKING" || strKey == "SCANNER" || strKey == "MEASMODES";
+        const bool bSwitch = strKey == "TRACKING" || strKey == "SCANNER" || strKey == "MEASMODES" || strKey == "CONNECTED";
         const std::optional<double> oModel = strKey == "MODEL" ? UTL::ReadNumber(strValue) : std::nullopt;
         const bool bModel = oModel && *oModel >= 0.0 && *oModel == std::floor(*oModel) && *oModel < 1e9;
         if (!(bModel || strKey == "NAME" || (bSwitch && (strValue == "ON" || strValue == "OFF"))))
@@ -666,6 +692,41 @@ HostCommandC HostCommandC::ParseInstrument(const std::vector<std::string>& vstrW
         }
         oCommand.m_vstrWords.push_back(strKey);
         oCommand.m_vstrWords.push_back(strValue);
+    }
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParsePanel(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                      const std::string& strLine)
+{
+    HostCommandC oCommand(CMD_Panel);
+    if (vstrWords.size() == 1 && Upper(vstrWords.front()) == "OFF")
+    {
+        oCommand.m_strName = "OFF";
+        return oCommand;
+    }
+    if (vstrWords.size() != 9)
+    {
+        return Invalid(strUsage, strLine);
+    }
+    for (const std::string& strWord : vstrWords)
+    {
+        const std::optional<double> oValue = UTL::ReadNumber(strWord);
+        if (!oValue || !std::isfinite(*oValue))
+        {
+            return Invalid(strUsage, strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oValue);
+    }
+    const std::vector<double>& vd = oCommand.m_vdNumbers;
+    const double adA[3] = {vd[3] - vd[0], vd[4] - vd[1], vd[5] - vd[2]};
+    const double adB[3] = {vd[6] - vd[0], vd[7] - vd[1], vd[8] - vd[2]};
+    const double dArea = 0.5 * std::sqrt(std::pow(adA[1] * adB[2] - adA[2] * adB[1], 2) +
+                                         std::pow(adA[2] * adB[0] - adA[0] * adB[2], 2) +
+                                         std::pow(adA[0] * adB[1] - adA[1] * adB[0], 2));
+    if (dArea < 1e-6)
+    {
+        return Invalid("the panel's corners span no area", strLine);
     }
     return oCommand;
 }

@@ -68,6 +68,8 @@ public:
         CMD_Mpc,
         // A key pressed during a long run: the n-th abort query from now answers yes.
         CMD_Abort,
+        // A flat triangle that reflectorless sights reach.
+        CMD_Panel,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -85,7 +87,10 @@ public:
         FAIL_Delete,
         FAIL_SubPixel,
         // The scanning instrument's next scan ends without its file.
-        FAIL_Scan
+        FAIL_Scan,
+        // The next target-point measurement: an error (GetNumbers: code, context) or, with
+        // the name CANCEL, a cancel.
+        FAIL_Meas
     };
     // CMD_Rover: how the rover is placed.
     enum RoverE
@@ -117,8 +122,9 @@ public:
     // the fix kind or sensor word in capitals; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
     const std::vector<double>& GetNumbers() const { return m_vdNumbers; }
+    // CMD_Panel: OFF as the name, or the corners' E N H in their order as the numbers.
     // CMD_Instrument: the words given in pairs, the keyword in capitals (MODEL, NAME, TRACKING,
-    // SCANNER) and its value (the switches ON or OFF in capitals).
+    // SCANNER, MEASMODES, CONNECTED) and its value (the switches ON or OFF in capitals).
     // CMD_Wall: the job, the layer and the device's name (local unless given); empty for WALL OFF.
     // CMD_Break and CMD_Face: OFF as the name, or the numbers. CMD_Edm: the kind and the mode
     // (TPI::MeasDataC's, the mode 0 when kept) as the numbers.
@@ -153,6 +159,9 @@ private:
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
     static HostCommandC ParseGauge(const std::string& strRest, const std::string& strLine);
     static HostCommandC ParseMpc(const std::string& strRest, const std::string& strLine);
+    // PANEL's nine corner coordinates, or OFF; a triangle without area is refused.
+    static HostCommandC ParsePanel(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                   const std::string& strLine);
     // The word ROVER, FIX and SENSOR take first, as the kind reads it; false when it is none.
     bool TakeFirstWord(std::vector<std::string>& vstrWords);
 

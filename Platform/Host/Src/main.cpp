@@ -5,6 +5,7 @@
 #include "ABL/PointImportCommand.h"
 #include "ABL/SystemStateC.h"
 #include "LandXmlToJbX/ImportCommand.h"
+#include "UTL/NamedEntry.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,7 +21,7 @@ const char* const USAGE =
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
     "                 [--data-job NAME [--data-device DEVICE]]\n"
     "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--no-timer-monitoring]\n"
-    "                 [--verbose]\n"
+    "                 [--entry TEXT] [--scanner] [--verbose]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -38,6 +39,9 @@ const char* const USAGE =
     "  --sensor  the measuring sensor at the start: the total station (default) or the\n"
     "            GNSS receiver\n"
     "  --no-timer-monitoring  the framework offers no timer monitoring of measurements\n"
+    "  --entry TEXT  a named entry of the platform, its key first (may be repeated)\n"
+    "  --scanner the total station scans from the start (INSTRUMENT SCANNER ON before the\n"
+    "            application starts)\n"
     "  --verbose the log's debug lines, notes and assertions also on standard error (errors\n"
     "            always; all of it in fieldhost.log of the data folder, the run before in\n"
     "            fieldhost.log.1)\n"
@@ -157,6 +161,11 @@ int main(int argc, char** argv)
             ABL::SystemStateC::Instance()->SetQueryAnswer(ABL::SystemStateC::QUERY_TimerMonitoring, false);
             continue;
         }
+        if (strOption == "--scanner")
+        {
+            oOptions.bScanner = true;
+            continue;
+        }
         if (strOption == "--verbose")
         {
             oOptions.bVerbose = true;
@@ -168,6 +177,7 @@ int main(int argc, char** argv)
         }
         const std::string strValue = argv[++n];
         if (strOption == "--data") oOptions.strDataFolder = strValue;
+        else if (strOption == "--entry") UTL::AddNamedEntry(StringC::FromUtf8(strValue));
         else if (strOption == "--load") oOptions.vstrLibraries.push_back(strValue);
         else if (strOption == "--start")
         {

@@ -95,6 +95,11 @@ bool OrlaCoreFacade::IsLaserPointerOn()
     return SimulatedInstrumentC::Instance().IsLaserOn();
 }
 
+bool OrlaCoreFacade::IsInstrumentAvailable(bool)
+{
+    return SimulatedInstrumentC::Instance().IsConnected();
+}
+
 SensorData::PositionC OrlaCoreFacade::ComputePosition(const MeasDataC& oRecord, const SensorData::PositionC& oStation,
                                                       double dInstrumentHeight, double dOrientation)
 {

@@ -59,6 +59,9 @@ void SimulatedInstrumentC::Reset()
     m_fPrismReflectorHeight = 0.0F;
     m_oGround.reset();
     m_spWall.reset();
+    m_voPanels.clear();
+    m_bConnected = true;
+    m_oTargetFailure.reset();
     m_dDrift = 0.0;
     m_oDescription = DescriptionS();
     m_voTargets.clear();
@@ -409,6 +412,84 @@ std::optional<double> SimulatedInstrumentC::GroundDistance(double dStationAxis) 
     return (dStationAxis - *m_oGround) / dDown;
 }
 
+TunnelWallC::PointS SimulatedInstrumentC::SightDirection() const
+{
+    double dHz = m_dHz;
+    double dV = m_dV;
+    MeasDataC::ConvertToFace(dHz, dV, MeasDataC::FK_Face1);
+    const double dAzimuth = dHz + InstrumentSetupC().GetOrientation() - m_dDrift;
+    return {std::sin(dV) * std::sin(dAzimuth), std::sin(dV) * std::cos(dAzimuth), std::cos(dV)};
+}
+
+namespace
+{
+using VectorT = std::array<double, 3>;
+VectorT Minus(const SimulatedInstrumentC::PointS& oA, const SimulatedInstrumentC::PointS& oB)
+{
+    return {oA.dEast - oB.dEast, oA.dNorth - oB.dNorth, oA.dHeight - oB.dHeight};
+}
+VectorT Cross(const VectorT& aA, const VectorT& aB)
+{
+    return {aA[1] * aB[2] - aA[2] * aB[1], aA[2] * aB[0] - aA[0] * aB[2], aA[0] * aB[1] - aA[1] * aB[0]};
+}
+double Dot(const VectorT& aA, const VectorT& aB)
+{
+    return aA[0] * aB[0] + aA[1] * aB[1] + aA[2] * aB[2];
+}
+// Barycentric coordinates a hair outside still count: a sight along an edge hits.
+constexpr double EDGE_TOLERANCE = 1e-12;
+} // namespace
+
+bool SimulatedInstrumentC::AddPanel(const PanelT& oPanel)
+{
+    const VectorT aNormal = Cross(Minus(oPanel[1], oPanel[0]), Minus(oPanel[2], oPanel[0]));
+    if (0.5 * std::sqrt(Dot(aNormal, aNormal)) < MIN_PANEL_AREA)
+    {
+        return false;
+    }
+    m_voPanels.push_back(oPanel);
+    return true;
+}
+
+std::optional<double> SimulatedInstrumentC::PanelDistance(const PointS& oAxis, const TunnelWallC::PointS& oDirection) const
+{
+    // Möller-Trumbore: the sight's parameter and the hit's barycentric coordinates at once.
+    const VectorT aDirection{oDirection.dEast, oDirection.dNorth, oDirection.dHeight};
+    std::optional<double> oNearest;
+    for (const PanelT& oPanel : m_voPanels)
+    {
+        const VectorT aEdge1 = Minus(oPanel[1], oPanel[0]);
+        const VectorT aEdge2 = Minus(oPanel[2], oPanel[0]);
+        const VectorT aP = Cross(aDirection, aEdge2);
+        const double dDet = Dot(aEdge1, aP);
+        if (std::abs(dDet) < 1e-15)
+        {
+            continue;
+        }
+        const VectorT aT = Minus(oAxis, oPanel[0]);
+        const double dU = Dot(aT, aP) / dDet;
+        const VectorT aQ = Cross(aT, aEdge1);
+        const double dV = Dot(aDirection, aQ) / dDet;
+        const double dDistance = Dot(aEdge2, aQ) / dDet;
+        if (dU < -EDGE_TOLERANCE || dV < -EDGE_TOLERANCE || dU + dV > 1.0 + EDGE_TOLERANCE || dDistance <= 0.0)
+        {
+            continue;
+        }
+        if (!oNearest || dDistance < *oNearest)
+        {
+            oNearest = dDistance;
+        }
+    }
+    return oNearest;
+}
+
+std::optional<SimulatedInstrumentC::TargetFailureS> SimulatedInstrumentC::TakeTargetFailure()
+{
+    std::optional<TargetFailureS> oFailure = m_oTargetFailure;
+    m_oTargetFailure.reset();
+    return oFailure;
+}
+
 std::optional<double> SimulatedInstrumentC::ReflectorlessDistance(const PointS& oAxis, std::optional<double> oPrism) const
 {
     std::optional<double> oNearest = oPrism;
@@ -419,16 +500,12 @@ std::optional<double> SimulatedInstrumentC::ReflectorlessDistance(const PointS& 
         }
     };
     Nearer(GroundDistance(oAxis.dHeight));
+    const TunnelWallC::PointS oDirection = SightDirection();
     if (m_spWall)
     {
-        double dHz = m_dHz;
-        double dV = m_dV;
-        MeasDataC::ConvertToFace(dHz, dV, MeasDataC::FK_Face1);
-        const double dAzimuth = dHz + InstrumentSetupC().GetOrientation() - m_dDrift;
-        const TunnelWallC::PointS oDirection{std::sin(dV) * std::sin(dAzimuth), std::sin(dV) * std::cos(dAzimuth),
-                                             std::cos(dV)};
         Nearer(m_spWall->FindHit({oAxis.dEast, oAxis.dNorth, oAxis.dHeight}, oDirection));
     }
+    Nearer(PanelDistance(oAxis, oDirection));
     if (oNearest && *oNearest > TunnelWallC::MAX_RANGE)
     {
         return std::nullopt;
@@ -448,7 +525,7 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
     const double dAxis = oStation.dHeight + oSetup.GetInstrumentHeight();
     // In a tunnel the reflectorless EDM measures where the telescope points.
     const bool bReflectorless = oConfig.GetEDMKind() == MeasDataC::EK_RL;
-    if (m_bTargetLock && !(m_spWall && bReflectorless))
+    if (m_bTargetLock && !((m_spWall || !m_voPanels.empty()) && bReflectorless))
     {
         AimAtPrism(llNowMs);
     }

@@ -242,7 +242,7 @@ TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice
     // The key that opens a box shows it, and its screen follows once the next key answered it.
     const std::vector<ptree> vecScreens =
         WalkTheDemo(nLines, "F1\nF1\nTURN 395 100\nF1\nTURN 5 92\nF1\nTEXT 0.01\nDOWN\nTEXT 0.01\nF1\nF1\nF1\nF6\n"
-                            "TEXT ABCDEFGHIJKLMN90\nF1\nF6\nTEXT Scan0001\nF1\nESC\nESC\nESC\n");
+                            "TEXT ABCDEFGHIJKLMN90\nF1\nF6\nTEXT Scan0001\nF1\nF1\nF1\nESC\nESC\nESC\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ(">20000", Value(After(vecScreens, "TEXT 0.01", 2), 9));
@@ -256,11 +256,12 @@ TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice
     // From ABCDEFGHIJKLMN90 on by 1 only ten ids are left.
     EXPECT_EQ(6317, Following(vecScreens, "TEXT ABCDEFGHIJKLMN90").get<long>("screen.box.number"));
     EXPECT_EQ(13, After(vecScreens, "F1", 16).get<long>("screen.dialog.id"));
-    // Enough of them: the settings end with continue, and the scan that would follow is not
-    // there yet.
-    const ptree& oEnd = Following(vecScreens, "TEXT Scan0001");
-    EXPECT_EQ(10, oEnd.get<long>("screen.dialog.id"));
-    EXPECT_EQ("This task is not available with this instrument yet.", oEnd.get<std::string>("screen.info"));
+    // Enough of them: the settings end with continue and the scan starts; F1 stops it and
+    // F1 again leads back to the choice on the plane.
+    const ptree& oScan = Following(vecScreens, "TEXT Scan0001");
+    EXPECT_EQ("Scan", oScan.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("STOP", KeyCaption(oScan, "F1"));
+    EXPECT_EQ("Scan on the plane", After(vecScreens, "F1", 19).get<std::string>("screen.dialog.title"));
 }
 // The fast mode chosen where the instrument offers the choice is standard again once the
 // settings end on an instrument without it: the next visit with the choice shows standard.
@@ -274,14 +275,19 @@ TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandard
         ++nLines;
     }
     // Through the settings to the last dialog; continue ends them each time.
+    // The scan that follows is stopped and left at once, and the choice on the plane leads
+    // into the settings again.
     const std::string strThrough = "F1\nTURN 395 100\nF1\nTURN 5 92\nF1\nF1\nF1\n";
+    const std::string strLeaveScan = "F1\nF1\nF1\n";
     const std::vector<ptree> vecScreens =
-        WalkTheDemo(nLines + 1, "F1\n" + strThrough + "SELECT 1\nF1\nINSTRUMENT MEASMODES OFF\n" + strThrough +
-                                    "INSTRUMENT MEASMODES ON\n" + strThrough + "ESC\nESC\nESC\nESC\nESC\nESC\nESC\nESC\n");
+        WalkTheDemo(nLines + 1, "F1\n" + strThrough + "SELECT 1\nF1\n" + strLeaveScan + "INSTRUMENT MEASMODES OFF\n" +
+                                    strThrough + strLeaveScan + "INSTRUMENT MEASMODES ON\n" + strThrough +
+                                    "ESC\nESC\nESC\nESC\nESC\nESC\nESC\nESC\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ("(*)", Value(After(vecScreens, "SELECT 1"), 1013)) << "fast chosen";
-    EXPECT_EQ(10, Following(vecScreens, "SELECT 1").get<long>("screen.dialog.id"));
+    EXPECT_EQ("Scan", Following(vecScreens, "SELECT 1").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Scan on the plane", (&Following(vecScreens, "SELECT 1"))[2].get<std::string>("screen.dialog.title"));
     const ptree& oLastVisit = After(vecScreens, "ESC");
     const ptree& oModes = (&oLastVisit)[-1];
     EXPECT_EQ(14, oModes.get<long>("screen.dialog.id"));

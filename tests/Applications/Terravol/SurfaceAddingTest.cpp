@@ -1,3 +1,4 @@
+#include "ABL/PointStoreC.h"
 #include <sys/wait.h>
 #include <unistd.h>
 #include <memory>
@@ -242,9 +243,12 @@ TEST_F(SurfaceAddingTest, AResultAddsItsPointsAndPassesOverRemovedOnes)
 {
     const ODM::DbObjectC oResult = m_poDb->CreateApplication(ODM::DbApplicationC(L"RefPlane", 1, 10037));
     const std::vector<ODM::DbObjectC> vecPoints = StoreRow(3);
+    // The scan's description comes first, as the scan writes it: records without a point.
+    m_poDb->CreateRecord(oResult, "REPApplSettings");
+    m_poDb->CreateRecord(oResult, "REPPolygonPerimeterPnt");
     for (const ODM::DbObjectC& oPoint : vecPoints)
     {
-        m_poDb->CreateRecord(oResult, "RefPlanePoint").SetPointRef(oPoint);
+        m_poDb->CreateRecord(oResult, ABL::PointStoreC::JOB_POINT_TABLE).SetPointRef(oPoint);
     }
     m_poDb->SetPointFlags(vecPoints[1], ODM::PF_Removed);
     long lRefused = -1;

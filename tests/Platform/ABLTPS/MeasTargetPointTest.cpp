@@ -238,3 +238,87 @@ TEST_F(MeasTargetPointTest, TheFaceTestAsksForTheFaceAndTheFaceChangeTurnsIntoTh
     GUI::AppManagerC::Instance().DeleteApplications();
 }
 } // namespace
+
+namespace
+{
+// Records each error with the context of the step that failed.
+class ContextHandlerC : public TBL::MeasErrorHandlerC
+{
+public:
+    int HandleError(unsigned unError, int nContext, long) override
+    {
+        m_vErrors.emplace_back(unError, nContext);
+        return 1;
+    }
+    std::vector<std::pair<unsigned, int>> m_vErrors;
+};
+
+class RefusingMeasurementC : public TargetMeasurementC
+{
+public:
+    bool IsAutoMeasAllowed(int nKind) override
+    {
+        m_vnKinds.push_back(nKind);
+        return m_bAllowed;
+    }
+    std::vector<int> m_vnKinds;
+    bool m_bAllowed = true;
+};
+
+TEST_F(MeasTargetPointTest, ARunAsksBeforeItMeasuresAndTheWorldCanFailCancelOrLoseTheInstrument)
+{
+    const struct
+    {
+        const char* pszCase;
+        bool bAllowed;
+        std::optional<SimulatedInstrumentC::TargetFailureS> oFailure;
+        bool bConnected;
+        int nResult;
+        std::vector<std::pair<unsigned, int>> vErrors;
+    } aCases[] = {
+        {"refused", false, std::nullopt, true, MeasurementC::TMR_Cancelled, {}},
+        {"FAIL MEAS 27 1", true, SimulatedInstrumentC::TargetFailureS{false, 27, 1}, true, MeasurementC::TMR_Failed, {{27, 1}}},
+        {"FAIL MEAS CANCEL", true, SimulatedInstrumentC::TargetFailureS{true, 0, 0}, true, MeasurementC::TMR_Cancelled, {}},
+        {"disconnected", true, std::nullopt, false, MeasurementC::TMR_Failed, {{1, 5}}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
+        oInstrument.SetConnected(oCase.bConnected);
+        if (oCase.oFailure)
+        {
+            oInstrument.FailNextTarget(*oCase.oFailure);
+        }
+        RefusingMeasurementC oMeasurement;
+        oMeasurement.m_bAllowed = oCase.bAllowed;
+        ContextHandlerC oHandler;
+        oMeasurement.SetMeasErrorHandler(&oHandler);
+        EXPECT_EQ(oCase.bConnected, oMeasurement.IsMeasurementAvailable());
+        ASSERT_TRUE(oMeasurement.MeasTargetPoint(Flags({3, 5})));
+        Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+        EXPECT_EQ(std::vector<int>{oCase.nResult}, oMeasurement.m_vnResults);
+        EXPECT_EQ(std::vector<int>{0}, oMeasurement.m_vnKinds);
+        EXPECT_TRUE(oMeasurement.m_vRecords.empty());
+        EXPECT_EQ(oCase.vErrors, oHandler.m_vErrors);
+        oInstrument.SetConnected(true);
+    }
+}
+
+TEST_F(MeasTargetPointTest, AReflectorlessShotAtAPanelSearchesNoPrism)
+{
+    SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
+    ASSERT_TRUE(oInstrument.AddPanel({{{-5, 20, -5}, {5, 20, -5}, {0, 20, 10}}}));
+    EXPECT_FALSE(oInstrument.AddPanel({{{0, 20, 0}, {1, 20, 1}, {2, 20, 2}}}));
+    TPI::MeasConfigC oConfig;
+    oConfig.SetEDMKind(MeasDataC::EK_RL);
+    oConfig.Activate();
+    oInstrument.FailNext(SimulatedInstrumentC::FAIL_Aim);
+    TargetMeasurementC oMeasurement;
+    ASSERT_TRUE(oMeasurement.MeasTargetPoint(MeasTargetFlagsC(1, 0.0, PI / 2.0, 1)));
+    Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS + 1000);
+    EXPECT_EQ(std::vector<int>{MeasurementC::TMR_Measured}, oMeasurement.m_vnResults);
+    ASSERT_EQ(1u, oMeasurement.m_vRecords.size());
+    EXPECT_NEAR(20.0, oMeasurement.m_vRecords.front().m_dSlopeDistance, 1e-9);
+}
+} // namespace

@@ -1,5 +1,7 @@
 #include "REP_SurveyController.h"
 
+#include "REP_PlaneResults.h"
+
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/MapDialogC.h"
@@ -265,30 +267,7 @@ bool SurveyControllerC::StorePointResults(const ODM::DbObjectC& oPoint)
         ABL::DbTransactionGuardC oTransaction(1, 0);
         MeasurePntsResultAccessorC oResults(poModel->GetDatabase());
         oResults.Attach(oPoint);
-        const OffsetResultS& oDistance = poModel->GetOffsetResult(RefPlaneModelC::Q_Distance, RefPlaneModelC::S_Position);
-        const OffsetResultS& oHeight =
-            poModel->GetOffsetResult(RefPlaneModelC::Q_HeightDifference, RefPlaneModelC::S_Position);
-        if (oDistance.bValid)
-        {
-            oResults.SetDeltaDFromPlane(oDistance.dValue);
-        }
-        if (oHeight.bValid)
-        {
-            oResults.SetDeltaHtFromPlane(oHeight.dValue);
-        }
-        SensorData::PositionC oPosition = poPositions->GetPositionRecord();
-        if (EnsureGridPosition(oPosition))
-        {
-            GMP::Point3DC oLocal;
-            if (!ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oPosition, oLocal))
-            {
-                UTL_ASSERT_TEXT("ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oPosition, oGmpPt)");
-            }
-            poModel->GetPlane().TransformToLocal(oLocal);
-            oResults.SetXCoordinate(oLocal.GetX());
-            oResults.SetYCoordinate(oLocal.GetY());
-            oResults.SetZCoordinate(oLocal.GetZ());
-        }
+        WritePlaneResults(oResults, *poModel, *poPositions);
         oTransaction.Commit();
         return true;
     }

@@ -1,5 +1,6 @@
 #include <memory>
 #include "ABL/PointListIteratorC.h"
+#include "ABL/PointStoreC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
@@ -259,7 +260,9 @@ long SurfaceC::AddPointsOfResult(const ODM::DbObjectC& oResult, long* plRefused)
             {
                 return false;
             }
-            vecItems = oDatabase.ListRecords(oResult);
+            // The result's own description (settings, scanning information, outline corners)
+            // is no point of it: its points are the records the point store left on it.
+            vecItems = oDatabase.ListRecords(oResult, ABL::PointStoreC::JOB_POINT_TABLE, nullptr);
             return true;
         }))
     {

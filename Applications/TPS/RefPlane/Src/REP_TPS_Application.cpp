@@ -4,6 +4,7 @@
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
 #include "REP_TPS_DefScanParamController.h"
+#include "REP_TPS_FaceScanTabbedController.h"
 #include "REP_TPS_RefPlaneModel.h"
 #include "REP_TPS_SurveyController.h"
 
@@ -19,6 +20,11 @@ void RepTpsRefPlaneApplC::Start(long lApplicationId)
 GUI::ControllerC* RepTpsRefPlaneApplC::CreateMeasOnPlaneSurveyController()
 {
     return new RepTpsSurveyControllerC(dynamic_cast<RepTpsRefPlaneModelC*>(GetApplModel()));
+}
+
+GUI::ControllerC* RepTpsRefPlaneApplC::CreateScanController()
+{
+    return new FaceScanTabbedControllerC(dynamic_cast<RepTpsRefPlaneModelC*>(GetApplModel()));
 }
 
 GUI::ControllerC* RepTpsRefPlaneApplC::CreateScanSettingsController()

@@ -13,7 +13,7 @@ public:
 protected:
     GUI::ControllerC* CreateMeasOnPlaneSurveyController() override;
     GUI::ControllerC* CreateScanSettingsController() override;
-    GUI::ControllerC* CreateScanController() override { return nullptr; }
+    GUI::ControllerC* CreateScanController() override;
 };
 } // namespace REP::TPS
 

@@ -36,6 +36,10 @@ public:
     static constexpr const char* MEAS_TABLE = "TpsMeasurement";
     // The table of the set-up records a station set-up writes on its station point.
     static constexpr const char* STATION_TABLE = "TpsStation";
+    // The record a point stored with a job record leaves on that job record where the
+    // application asks for it (SetPointRefsOnJobRecord): the point's reference, so that the
+    // application's points are found from its record.
+    static constexpr const char* JOB_POINT_TABLE = "JobRecordPoint";
     // Point classes: a point stored with its measurement, and one known by its angles only
     // (the job holds its raw record, no position of it).
     static constexpr short CLASS_Measured = 35;
@@ -76,6 +80,7 @@ public:
     virtual void SetJobRecord(const ODM::DbObjectC& oRecord) { m_oJobRecord = oRecord; }
     virtual void SetTimeStamp(double dTime) { m_dTimeStamp = dTime; }
     virtual void SetRecordKind(short nKind) { m_nRecordKind = nKind; }
+    void SetPointRefsOnJobRecord(bool bOn) { m_bPointRefs = bOn; }
     // The time stamp of the free-code record of the next point (days, as the time stamp);
     // 0 stores the free code at the point's own time.
     void SetCodeTime(double dTime) { m_dCodeTime = dTime; }
@@ -173,6 +178,7 @@ private:
     short m_nAveragingMode = AVG_Off;
     bool m_bAveragingChanged = false;
     bool m_bActive = false;
+    bool m_bPointRefs = false;
     OBS::SubjectC m_oChangeSubject;
 };
 } // namespace ABL

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include "ABL/PointIdModelC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/FunctionKeyI.h"
@@ -19,6 +21,8 @@ class SurveyModelC : public PointIdModelC
 public:
     // Announced on the subject when the model's set-up data changed (parameter 1).
     static constexpr long EVT_DataChanged = 1;
+    // Announced on the subject when the point id changed.
+    static constexpr long EVT_PointIdChanged = 2;
 
     ~SurveyModelC() override = default;
 
@@ -28,6 +32,17 @@ public:
     virtual TPI::MeasDataC GetCurrentRecord() const { return m_oRecord; }
     virtual void SetCurrentRecord(const TPI::MeasDataC& oRecord);
     virtual OBS::SubjectC& GetSubject() { return GUI::ModelC::GetSubject(); }
+    void SetPointId(const StringC& strPointId) override;
+    // The database filter of the points the survey shows: a table and the framework's mode
+    // pair, kept as given.
+    struct PointFilterS
+    {
+        std::string strTable;
+        long lMode1 = 0;
+        long lMode2 = 0;
+    };
+    void SetPointFilter(const PointFilterS& oFilter) { m_oPointFilter = oFilter; }
+    const std::optional<PointFilterS>& GetPointFilter() const { return m_oPointFilter; }
 
     // The code the point stored next carries; empty for none.
     const StringC& GetPointCode() const { return m_strPointCode; }
@@ -80,6 +95,7 @@ public:
     OBS::SubjectC& GetCodeNotifier() { return m_oCodeNotifier; }
 
 private:
+    std::optional<PointFilterS> m_oPointFilter;
     StringC m_strPointCode;
     ODM::DbObjectC m_oStationRecord;
     bool m_bHasRecord = false;

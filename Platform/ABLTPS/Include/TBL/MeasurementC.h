@@ -85,6 +85,12 @@ public:
     static constexpr unsigned ERR_NoPrism = 8;
     // While tracking: the lock on the prism was lost.
     static constexpr unsigned ERR_LockLost = 21;
+    // The instrument does not answer.
+    static constexpr unsigned ERR_NotConnected = 1;
+    // The contexts of the steps of a target-point measurement.
+    static constexpr int CTX_Positioning = 1;
+    static constexpr int CTX_PrismSearch = 2;
+    static constexpr int CTX_Distance = 5;
     // The results OnTargetPointMeasFinished hears.
     enum TargetResultE : int
     {
@@ -127,6 +133,14 @@ public:
     // information line says what failed. False while a measurement runs or without a set-up.
     bool MeasTargetPoint(const MeasTargetFlagsC& oFlags);
     virtual void OnTargetPointMeasFinished(int nResult) {}
+    // Asked before each measurement of a target-point run (kind 0): false ends the run as
+    // cancelled, nothing measured.
+    virtual bool IsAutoMeasAllowed(int nKind) { return true; }
+    // Whether the instrument can measure now: connected and set up.
+    bool IsMeasurementAvailable() const;
+    // The mode of the distances a tracking measurement takes (TPI::MeasDataC::MODE_*).
+    void SetTrackingMode(int nMode) { m_nTrackingMode = nMode; }
+    int GetTrackingMode() const { return m_nTrackingMode; }
     // Turns the telescope to the direction (radians) at the instrument's speed, then
     // announces MEV_Positioned; with bMeasure one distance of the EDM's kind follows (its
     // record, MEV_Completed and OnMeasurementDone; with the store option the point is
@@ -214,6 +228,8 @@ private:
     void Deliver(const TPI::MeasDataC& oRecord, bool bDirect);
     void RunTargetStep(TargetStepE eStep);
     void FailTarget(unsigned unError);
+    // The error with the context of the step that failed, to the installed handler.
+    void FailTarget(unsigned unError, int nContext);
     void FinishTarget(int nResult);
     void OnPositioned();
     void MeasurePositioned();

@@ -74,6 +74,13 @@ public:
     // False (nothing changes) for a zero direction or an up direction along the viewing one.
     bool ApplyPlaneView(const GMP::Point3DC& oOrigin, const GMP::Point3DC& oViewDirection, const GMP::Point3DC& oUp);
     bool HasPlaneView() const { return m_bPlaneView; }
+    // Coordinate kinds of ConvertCoordinates: a grid position, and where the map shows it.
+    static constexpr int CK_Grid = 4;
+    static constexpr int CK_Shown = 3;
+    // A position from one kind into the other in place: a grid position onto the plane in
+    // map mode 3, unchanged in plan; false for other kinds or a position the plane view
+    // cannot show.
+    bool ConvertCoordinates(double& dX, double& dY, double& dZ, int nFromKind, int nToKind) const;
     // What the layer draws as the map shows it: onto the plane in map mode 3, and grey
     // while the layer is inactive.
     void DrawLayer(LayerC& oLayer, std::vector<MapPrimitiveS>& vecOut);
@@ -165,6 +172,10 @@ public:
 
     // Runs every time the page is shown, after Activate.
     void SetShownHook(std::function<void()> fnHook) { m_fnShownHook = std::move(fnHook); }
+    // What the world around the instrument adds under the layers of a plan picture (the
+    // host's panels); empty for nothing.
+    using WorldDrawingT = std::function<void(std::vector<MapPrimitiveS>& vecOut)>;
+    static void SetWorldDrawing(WorldDrawingT fnDrawing);
     // The window side of showing the page: the first showing opens at full extent.
     virtual void Activate();
     void OnDialogActivated() override;

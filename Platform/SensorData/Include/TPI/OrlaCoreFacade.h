@@ -34,6 +34,9 @@ public:
     static void ResetInstrument();
     static bool SetLaserPointer(bool bOn);
     static bool IsLaserPointerOn();
+    // Whether the instrument answers; with bCheck it is asked now (the simulated one is
+    // asked either way).
+    static bool IsInstrumentAvailable(bool bCheck);
 
     // The grid position of the point a record measured from a set-up: station, instrument
     // height and orientation, the record's angles and slope distance, its target offsets

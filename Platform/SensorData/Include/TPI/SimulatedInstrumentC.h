@@ -2,6 +2,7 @@
 #include "TPI/MeasDataC.h"
 #include "TPI/TunnelWallC.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -112,6 +113,27 @@ public:
     const std::optional<double>& GetGround() const { return m_oGround; }
     // The tunnel wall reflectorless sights meet, with its breaks and face; null without.
     void SetWall(std::shared_ptr<TunnelWallC> spWall) { m_spWall = std::move(spWall); }
+    // A flat triangle (grid metres) that reflectorless sights reach, edges included; like
+    // a wall it keeps a reflectorless sight where the telescope points. False, nothing
+    // added, for one whose area is below MIN_PANEL_AREA.
+    using PanelT = std::array<PointS, 3>;
+    static constexpr double MIN_PANEL_AREA = 1e-6;
+    bool AddPanel(const PanelT& oPanel);
+    void ClearPanels() { m_voPanels.clear(); }
+    const std::vector<PanelT>& GetPanels() const { return m_voPanels; }
+    // A disconnected instrument measures nothing; target-point measurements fail.
+    void SetConnected(bool bConnected) { m_bConnected = bConnected; }
+    bool IsConnected() const { return m_bConnected; }
+    // What the next target-point measurement ends with: an error (its code and context)
+    // for the installed error handler, or a cancel. Taken once.
+    struct TargetFailureS
+    {
+        bool bCancel = false;
+        unsigned unCode = 0;
+        int nContext = 0;
+    };
+    void FailNextTarget(const TargetFailureS& oFailure) { m_oTargetFailure = oFailure; }
+    std::optional<TargetFailureS> TakeTargetFailure();
     TunnelWallC* GetWall() const { return m_spWall.get(); }
     // What the instrument says it is: a model number (none by default), a name, whether it
     // tracks distances continuously, whether it scans and whether a scan may choose its
@@ -247,6 +269,10 @@ private:
     std::optional<double> GroundDistance(double dStationAxis) const;
     // The nearest reflectorless target along the telescope's line of sight.
     std::optional<double> ReflectorlessDistance(const PointS& oAxis, std::optional<double> oPrism) const;
+    // The telescope's line of sight as a unit vector (east, north, up).
+    TunnelWallC::PointS SightDirection() const;
+    // The nearest panel along the sight from the axis; empty when it meets none.
+    std::optional<double> PanelDistance(const PointS& oAxis, const TunnelWallC::PointS& oDirection) const;
     void AimAtPrism(int64_t llNowMs);
     // The sight from the set-up to a reflector centre in the telescope's face; empty without
     // a set-up.
@@ -266,6 +292,9 @@ private:
     int64_t m_llMoveDuration = 0;
     std::optional<double> m_oGround;
     std::shared_ptr<TunnelWallC> m_spWall;
+    std::vector<PanelT> m_voPanels;
+    bool m_bConnected = true;
+    std::optional<TargetFailureS> m_oTargetFailure;
     double m_dDrift = 0.0;
     DescriptionS m_oDescription;
     std::vector<TargetS> m_voTargets;

@@ -1,0 +1,34 @@
+#include "ABL/VideoDialogC.h"
+
+namespace ABL
+{
+namespace
+{
+bool s_bAvailable = false;
+bool s_bLive = true;
+} // namespace
+
+// The page's text module and layout arguments are the camera's own; the stand-in shows
+// no image.
+VideoDialogC::VideoDialogC(long, long, long, long) {}
+
+bool VideoDialogC::IsVideoAvailable(long)
+{
+    return s_bAvailable;
+}
+
+void VideoDialogC::SetVideoAvailable(bool bAvailable)
+{
+    s_bAvailable = bAvailable;
+}
+
+void VideoDialogC::SetLive(bool bLive)
+{
+    s_bLive = bLive;
+}
+
+bool VideoDialogC::IsLive()
+{
+    return s_bLive;
+}
+} // namespace ABL
