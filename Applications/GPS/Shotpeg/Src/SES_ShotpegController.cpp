@@ -287,6 +287,9 @@ bool ShotpegControllerC::AddZoneLayers(ShotpegModelC& oModel)
     }
     oModel.m_pZoneGraphicsLayer = poZones;
     auto* poInside = new ABL::GraphicsLayerC(LAYER_InsideZones);
+    // The map's picture follows the antenna closely; the zone the surveyor stands in is
+    // kept in it whole, so that its outline shows however deep inside he is.
+    poInside->SetFollowed(true);
     if (!poMap->AddLayer(poInside))
     {
         delete poInside;

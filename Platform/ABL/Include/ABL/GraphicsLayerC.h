@@ -44,6 +44,12 @@ public:
     void SetSelectableInPlot(bool bSelectable) { m_bSelectableInPlot = bSelectable; }
     bool IsSelectableInPlot() const override { return m_bSelectableInPlot; }
     GUI::MapItemCollectionC::ItemPtrT PickItem(double dX, double dY, double& dDistance) override;
+    // While followed, the map's picture keeps everything the layer draws in view.
+    void SetFollowed(bool bFollowed) { m_bFollowed = bFollowed; }
+    GUI::MapExtentC GetFollowedExtent(int nMapMode) override
+    {
+        return m_bFollowed ? GetExtent(nMapMode) : GUI::MapExtentC();
+    }
     long GetSelectionDetail() const override { return m_bItemsSelectable ? 8 : 1; }
     // The curve or point drawn first with that id (level) as a GraphicsMapItemC; null
     // without one.
@@ -125,5 +131,6 @@ private:
     bool m_bPointsSelectable = false;
     bool m_bItemsSelectable = false;
     bool m_bSelectableInPlot = false;
+    bool m_bFollowed = false;
 };
 } // namespace ABL
