@@ -41,14 +41,12 @@ const char* const SQL_PLAIN = "SELECT id FROM (SELECT f.id AS id, " FIELD_VERTEX
 const char* const SQL_BY_NAME = "SELECT id FROM (SELECT f.id AS id, " FIELD_LINE_TYPE " AS type FROM features f "
                                 "WHERE f.name = ?7) "
                                 "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 ORDER BY id LIMIT 1";
-// Every feature whose type is in the mask with its name and feature type, by id: the
-// attribute records are found in one go rather than one search a feature.
-const char* const SQL_NAMES = "WITH attributes AS (SELECT owner_id, MIN(id) AS record_id FROM records "
-                              "WHERE owner_kind = 2 AND table_name = ?1 GROUP BY owner_id) "
-                              "SELECT id, name, feature_type FROM (SELECT f.id AS id, f.name AS name, "
-                              "f.type AS feature_type, COALESCE(NULLIF(CAST(s.value AS INTEGER), 0), " FIELD_VERTEX_TYPE
-                              ") AS type FROM features f LEFT JOIN attributes a ON a.owner_id = f.id "
-                              "LEFT JOIN fields s ON s.record_id = a.record_id AND s.key = '_ShapeType') "
+// Every feature whose type is in the mask with its name and feature type, by id. Each
+// feature's attribute record is found through the records' index; the inner query keeps
+// its LIMIT so that it is not flattened, which would work out the type once for each of
+// the three tests of it.
+const char* const SQL_NAMES = "SELECT id, name, feature_type FROM (SELECT f.id AS id, f.name AS name, "
+                              "f.type AS feature_type, " FIELD_LINE_TYPE " AS type FROM features f LIMIT -1) "
                               "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 ORDER BY id";
 #undef FIELD_LINE_TYPE
 #undef FIELD_VERTEX_TYPE
