@@ -71,6 +71,11 @@ public:
     // index (GetKeptItem).
     bool AddCurve(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::CurveC>& spCurve,
                   const GUI::CurveDrawingInfoC& oPen, const StringC& strLabel = StringC());
+    // The curve another layer keeps for its drawing of that index, drawn here again with
+    // this level, pen and label as AddCurve draws it, without working out its points anew;
+    // false past that layer's last drawing or where it keeps no curve.
+    bool AddKeptCurveOf(long lLevel, const GraphicsLayerC& oLayer, size_t nIndex, const GUI::CurveDrawingInfoC& oPen,
+                        const StringC& strLabel = StringC());
     // The drawing of that index as a GraphicsMapItemC carrying the curve the layer keeps
     // for it; null past the last drawing.
     GUI::MapItemCollectionC::ItemPtrT GetKeptItem(size_t nIndex) const;
