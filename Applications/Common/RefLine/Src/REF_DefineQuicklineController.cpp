@@ -59,6 +59,7 @@ constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr double MIN_LENGTH = 0.001;
 constexpr double MIN_ROTATION = 1e-10;
 constexpr long LAST_NUMBER = 999999;
+constexpr size_t LAST_NUMBER_DIGITS = 6;
 constexpr long QUICKLINE_FEATURE_TYPE = 4;
 constexpr std::uint32_t ALL_TYPES = 0xFFFF;
 // The database error of the quickline that cannot be found again.
@@ -85,7 +86,7 @@ long QuicklineNumber(const StringC& strName)
     static const std::wstring s_strPrefix = L"QuickLn";
     const size_t nDigits = strText.size() - s_strPrefix.size();
     if (!strText.starts_with(s_strPrefix) || strText.size() <= s_strPrefix.size() ||
-        nDigits > std::to_wstring(LAST_NUMBER).size() || strText[s_strPrefix.size()] == L'0' ||
+        nDigits > LAST_NUMBER_DIGITS || strText[s_strPrefix.size()] == L'0' ||
         strText.find_first_not_of(L"0123456789", s_strPrefix.size()) != std::wstring::npos)
     {
         return 0;
