@@ -32,6 +32,7 @@
 #include "SES_SeismicStakePageDialog.h"
 #include "SES_ShotpegModel.h"
 #include "SES_ZonesDataFile.h"
+#include "SES_ZonesListIterator.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -538,5 +539,61 @@ TEST_F(SeismicStakeoutTest, TheAttributeIsEmptiedWhenNotAsked)
     oDialog.StoreCtrls();
     EXPECT_FALSE(m_poModel->m_bLineWidthAttribute);
     EXPECT_TRUE(m_poModel->m_strLineWidthAttribute.IsEmpty());
+}
+// A point to stake inside several zones is asked about (8010): F1 stakes it, F2 goes on to
+// the next point of the line (tested anew), SHIFT F6 quits. Asked while the line width is asked for,
+// the question waits until the width is given.
+TEST_F(SeismicStakeoutTest, APointToStakeInsideZonesIsAskedAbout)
+{
+    const ODM::DbObjectC oFirst = Store(m_oLine, L"L1", 0.0, 0.0);
+    const ODM::DbObjectC oSecond = Store(m_oLine, L"L2", 10.0, 0.0);
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    m_poModel->m_poStakeZonesIter = new SES::ZonesListIteratorC(m_poModel);
+    const struct
+    {
+        unsigned short unKey;
+        bool bZonesKept;
+        bool bNext;
+        long lClosedWith;
+    } aCases[] = {{0, false, false, 0}, {1, false, true, 0}, {11, true, false, GUI::EC_KEY_QUIT}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.unKey);
+        ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(L"L1"), false));
+        m_poModel->SetStakePtId(StringC(L"L1"));
+        m_vecBoxes.clear();
+        m_poApplication->m_lClosedWith = 0;
+        m_unAnswer = oCase.unKey;
+        m_poModel->m_vecDesignPtZones = {0, 1};
+        poController->ControlInsideZone();
+        EXPECT_EQ(std::vector<long>{8010}, m_vecBoxes);
+        EXPECT_EQ(StringC(L"L1 lies in 2 exclusion zones."), m_strLastBox);
+        GUI::AppManagerC::Instance().AdvanceClock(10);
+        EXPECT_EQ(oCase.bZonesKept, !m_poModel->m_vecDesignPtZones.empty());
+        EXPECT_EQ(oCase.bNext ? oSecond : oFirst, poPage->GetPointCtrlPtr()->GetSelectedPoint());
+        EXPECT_EQ(oCase.lClosedWith, m_poApplication->m_lClosedWith);
+    }
+
+    m_vecBoxes.clear();
+    m_unAnswer = 0;
+    m_poModel->SetPositionRecord(Grid(5.0, 5.0));
+    m_poModel->m_bLineWidthReminder = true;
+    m_poModel->m_nLineWidthReminderType = 0;
+    m_poModel->m_nLineWidthReminderPoints = 1;
+    ASSERT_TRUE(poController->StorePointResult(Store(m_oMeas, L"S", 5.0, 5.0)));
+    poController->CheckLineWidthReminder();
+    ASSERT_TRUE(poController->IsLineWidthReminderOpen());
+    m_poModel->m_vecDesignPtZones = {0, 1};
+    poController->AnnounceZoneControl();
+    GUI::AppManagerC::Instance().AdvanceClock(10);
+    EXPECT_TRUE(m_vecBoxes.empty()) << "not over the width's question";
+    EXPECT_TRUE(poController->IsControlInsideZonePending());
+    poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_DefaultLineWidth, GUI::EC_KEY_CONT);
+    GUI::AppManagerC::Instance().AdvanceClock(10);
+    EXPECT_EQ(std::vector<long>{8010}, m_vecBoxes) << "asked once the width is given";
+    EXPECT_FALSE(poController->IsControlInsideZonePending());
+    UTL::ClearAssertionReports();
 }
 } // namespace
