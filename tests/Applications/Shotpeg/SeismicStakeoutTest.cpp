@@ -596,4 +596,46 @@ TEST_F(SeismicStakeoutTest, APointToStakeInsideZonesIsAskedAbout)
     EXPECT_FALSE(poController->IsControlInsideZonePending());
     UTL::ClearAssertionReports();
 }
+// The store question's other keys: F3 skips to the next point of the line, F4 opens the
+// zones and, once they close, asks again; neither stores.
+TEST_F(SeismicStakeoutTest, TheStoreQuestionSkipsOrShowsTheZones)
+{
+    Store(m_oLine, L"L12007", 0.0, 30.0);
+    const ODM::DbObjectC oSecond = Store(m_oLine, L"L12008", 10.0, 30.0);
+    SES::ShotpegControllerC* poController = Start();
+    ABL::GraphicsLayerC oZones(SES::ShotpegControllerC::LAYER_Zones);
+    GMP::RefCountPtrC<SES::PolygonZoneC> spZone(new SES::PolygonZoneC());
+    spZone->SetRing({GMP::Point2DC(-10.0, -10.0), GMP::Point2DC(10.0, -10.0), GMP::Point2DC(10.0, 10.0),
+                     GMP::Point2DC(-10.0, 10.0)});
+    spZone->m_strName = StringC(L"Well");
+    oZones.AddCurve(0, GUI::MapDialogC::MC_Fix, GMP::RefCountPtrC<GMP::CurveC>(spZone.Get()),
+                    GUI::CurveDrawingInfoC(GUI::CAP_No, GUI::SOLID_PATTERN, GUI::LIGHTGREEN, 3));
+    m_poModel->m_pZoneGraphicsLayer = &oZones;
+    m_poModel->SetPositionRecord(Grid(1.0, 1.0));
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(L"L12007"), false));
+    m_poModel->SetStakePtId(StringC(L"L12007"));
+    const unsigned long ulPoints = m_oMeas.GetPointCount();
+
+    m_unAnswer = 2;
+    EXPECT_FALSE(poController->StoreMeasurement());
+    EXPECT_EQ(std::vector<long>{8001}, m_vecBoxes);
+    EXPECT_EQ(StringC(L"L12007 lies in the exclusion zone Well. Store it anyway?"), m_strLastBox);
+    EXPECT_EQ(oSecond, poPage->GetPointCtrlPtr()->GetSelectedPoint()) << "F3 goes on to the next point";
+
+    m_vecBoxes.clear();
+    m_unAnswer = 3;
+    EXPECT_FALSE(poController->StoreMeasurement());
+    EXPECT_NE(nullptr, poController->GetController(SES::ShotpegControllerC::CTL_StakeInsideZone)) << "the zones shown";
+    EXPECT_EQ(std::vector<long>{0}, m_poModel->m_vecStoreInsideZones);
+    m_unAnswer = 0;
+    poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_StakeInsideZone, GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().AdvanceClock(10);
+    EXPECT_EQ(nullptr, poController->GetController(SES::ShotpegControllerC::CTL_StakeInsideZone));
+    EXPECT_EQ((std::vector<long>{8001, 8001}), m_vecBoxes) << "asked again once the zones close";
+    EXPECT_EQ(ulPoints, m_oMeas.GetPointCount());
+    m_poModel->m_pZoneGraphicsLayer = nullptr;
+    UTL::ClearAssertionReports();
+}
 } // namespace
