@@ -5,6 +5,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/GraphicsLayerC.h"
+#include "ABL/PointStoreC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/CheckBoxCtrlC.h"
@@ -29,6 +30,7 @@
 #include "SES_ShotpegController.h"
 #include "SES_PolygonZone.h"
 #include "SES_SeismicBitmap.h"
+#include "SES_SeismicOffsetPageDialog.h"
 #include "SES_SeismicStakePageDialog.h"
 #include "SES_ShotpegModel.h"
 #include "SES_ZonesDataFile.h"
@@ -636,6 +638,61 @@ TEST_F(SeismicStakeoutTest, TheStoreQuestionSkipsOrShowsTheZones)
     EXPECT_EQ((std::vector<long>{8001, 8001}), m_vecBoxes) << "asked again once the zones close";
     EXPECT_EQ(ulPoints, m_oMeas.GetPointCount());
     m_poModel->m_pZoneGraphicsLayer = nullptr;
+    UTL::ClearAssertionReports();
+}
+// The offsets from the point to stake along and across the line's azimuth, and the plan
+// distance to the reference point F4 takes: the first measured point of the measurement
+// job, none where it has no plan position or there is none; a grid point as it stands.
+TEST_F(SeismicStakeoutTest, TheOffsetsAndTheReferencePoint)
+{
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicOffsetPageDialogC* poPage = poController->GetOffsetPage();
+    ASSERT_NE(nullptr, poPage);
+    m_poModel->SetDesignPos(Grid(100.0, 200.0));
+    m_poModel->SetPositionRecord(Grid(104.0, 203.0));
+    const struct
+    {
+        double dAzimuth;
+        double dAlong;
+        double dAcross;
+    } aCases[] = {{0.0, 3.0, 4.0}, {std::numbers::pi / 2, 4.0, -3.0}, {std::numbers::pi, -3.0, -4.0}};
+    for (const auto& oCase : aCases)
+    {
+        m_poModel->m_dLineAzimuth = oCase.dAzimuth;
+        poController->ComputeLineOffsets();
+        ASSERT_TRUE(m_poModel->m_bLineOffsetsValid);
+        EXPECT_NEAR(oCase.dAlong, m_poModel->m_dAlongLine, 1e-9) << oCase.dAzimuth;
+        EXPECT_NEAR(oCase.dAcross, m_poModel->m_dAcrossLine, 1e-9) << oCase.dAzimuth;
+        EXPECT_NEAR(5.0, m_poModel->m_dLineOffsetDistance, 1e-9) << "3 m north and 4 m east";
+    }
+    EXPECT_FALSE(m_poModel->m_bRefPointDistanceValid) << "no reference point";
+
+    poPage->OnF4Pressed();
+    EXPECT_FALSE(m_poModel->m_bRefPointValid) << "F4 without a measured point";
+    ODM::DbPointS oHeightOnly;
+    oHeightOnly.m_strId = StringC(L"H");
+    oHeightOnly.m_dHeight = 400.0;
+    oHeightOnly.m_nDimension = 1;
+    oHeightOnly.m_nPointClass = ABL::PointStoreC::CLASS_Measured;
+    Store(m_oMeas, L"Skipped", 101.0, 201.0, 0, 30);
+    const ODM::DbObjectC oHeight = m_oMeas.StorePoint(oHeightOnly);
+    poPage->OnF4Pressed();
+    EXPECT_EQ(oHeight, poPage->GetRefPointCtrl()->GetSelectedPoint()) << "the first measured point";
+    EXPECT_FALSE(m_poModel->m_bRefPointValid) << "a point of one coordinate is no reference";
+    m_oMeas.DeletePoint(oHeight);
+    ODM::DbPointS oGrid;
+    oGrid.m_strId = StringC(L"R");
+    oGrid.m_dEast = 104.0;
+    oGrid.m_dNorth = 200.0;
+    oGrid.m_nCoordSystemKind = SensorData::PositionC::CK_Grid;
+    oGrid.m_nPointClass = ABL::PointStoreC::CLASS_Measured;
+    m_oMeas.StorePoint(oGrid);
+    poPage->OnF4Pressed();
+    ASSERT_TRUE(m_poModel->m_bRefPointValid);
+    EXPECT_EQ(104.0, m_poModel->m_oRefPointPosition.GetEast()) << "a grid point is not converted again";
+    poController->ComputeLineOffsets();
+    ASSERT_TRUE(m_poModel->m_bRefPointDistanceValid);
+    EXPECT_NEAR(3.0, m_poModel->m_dRefPointDistance, 1e-9);
     UTL::ClearAssertionReports();
 }
 } // namespace
