@@ -28,6 +28,7 @@
 #include "SES_DefaultLineWidthDialog.h"
 #include "SES_LineSettingsDialog.h"
 #include "SES_ShotpegController.h"
+#include "SES_ShotpegDialog.h"
 #include "SES_PolygonZone.h"
 #include "SES_SeismicBitmap.h"
 #include "SES_SeismicOffsetPageDialog.h"
@@ -693,6 +694,29 @@ TEST_F(SeismicStakeoutTest, TheOffsetsAndTheReferencePoint)
     poController->ComputeLineOffsets();
     ASSERT_TRUE(m_poModel->m_bRefPointDistanceValid);
     EXPECT_NEAR(3.0, m_poModel->m_dRefPointDistance, 1e-9);
+    UTL::ClearAssertionReports();
+}
+// The offsets page stands first; the stake page keeps its number and gets its help page,
+// also once the dialog is shown again; the title is fixed.
+TEST_F(SeismicStakeoutTest, TheOffsetsPageStandsFirst)
+{
+    SES::ShotpegControllerC* poController = Start();
+    SES::ShotpegDialogC* poDialog = poController->GetShotpegDialog();
+    ASSERT_NE(nullptr, poDialog);
+    for (int nShown = 0; nShown < 2; ++nShown)
+    {
+        SCOPED_TRACE(nShown);
+        ASSERT_GE(poDialog->GetPageCount(), 2);
+        EXPECT_EQ(poController->GetOffsetPage(), poDialog->GetPage(0));
+        EXPECT_EQ(StringC(L"Offsets"), poDialog->GetPageTitle(0));
+        const GUI::BaseDialogC* poStake = poDialog->FindPage(1);
+        ASSERT_NE(nullptr, poStake);
+        EXPECT_EQ(poController->GetSeismicStakePage(), poStake);
+        EXPECT_EQ(poStake, poDialog->GetPage(1));
+        EXPECT_EQ(695, poStake->GetHelpId());
+        EXPECT_EQ(StringC(L"Seismic Stake Out"), poDialog->GetTitle());
+        poDialog->OnDialogActivated();
+    }
     UTL::ClearAssertionReports();
 }
 } // namespace
