@@ -842,30 +842,35 @@ std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) co
     return vecFound;
 }
 
-std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) const
+namespace
 {
-    DbOperationC::BeginRead(*this, "LoadPoints");
-    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, POINT_COLUMNS));
+// The points a filter selects, each row of those columns read by the reader.
+std::vector<DbPointS> ReadPoints(sqlite3* poSql, const DbPointFilterS& oFilter, const char* pszColumns,
+                                 void (*fnRead)(const DbStatementC&, DbPointS&))
+{
+    DbStatementC oQuery(poSql, ComposePointQuery(oFilter, pszColumns));
     BindPointFilter(oQuery, oFilter);
     std::vector<DbPointS> vecFound;
     while (oQuery.Step())
     {
-        ReadPointRow(oQuery, vecFound.emplace_back());
+        fnRead(oQuery, vecFound.emplace_back());
     }
     return vecFound;
+}
+} // namespace
+
+std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) const
+{
+    DbOperationC::BeginRead(*this, "LoadPoints");
+    return ReadPoints(m_poSql, oFilter, POINT_COLUMNS, ReadPointRow);
 }
 
 std::vector<DbPointS> DbDatabaseC::LoadPointPositions(const DbPointFilterS& oFilter) const
 {
     DbOperationC::BeginRead(*this, "LoadPointPositions");
-    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, POSITION_COLUMNS));
-    BindPointFilter(oQuery, oFilter);
-    std::vector<DbPointS> vecFound;
-    while (oQuery.Step())
-    {
-        ReadPositionRow(oQuery, vecFound.emplace_back());
-    }
-    return vecFound;
+    return ReadPoints(m_poSql, oFilter, POSITION_COLUMNS, [](const DbStatementC& oQuery, DbPointS& oPoint) {
+        ReadPositionRow(oQuery, oPoint);
+    });
 }
 
 std::shared_ptr<const std::vector<DbPointS>> DbDatabaseC::LoadAllPoints() const
