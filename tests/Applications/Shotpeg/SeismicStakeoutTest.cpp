@@ -719,4 +719,55 @@ TEST_F(SeismicStakeoutTest, TheOffsetsPageStandsFirst)
     }
     UTL::ClearAssertionReports();
 }
+// A status bitmap always shows its frame and its symbol only while on; the page redraws the
+// one whose symbol is on, both while both are off, neither while both are on.
+TEST_F(SeismicStakeoutTest, TheStatusBitmapsByTheirSymbols)
+{
+    const struct
+    {
+        long lBitmap;
+        bool bOn;
+        std::vector<int> vecDrawn;
+    } aBitmaps[] = {{RSC::BitmapManagerC::SEISMIC, false, {428}},
+                    {RSC::BitmapManagerC::SEISMIC, true, {428, 839}},
+                    {RSC::BitmapManagerC::NO_BITMAP, true, {428}}};
+    for (const auto& oCase : aBitmaps)
+    {
+        SES::SeismicBitmapC oBitmap(0, oCase.lBitmap);
+        oBitmap.SetSymbolOn(oCase.bOn);
+        oBitmap.Draw();
+        std::vector<int> vecDrawn;
+        for (const auto& oDrawn : oBitmap.GetDrawnBitmaps())
+        {
+            vecDrawn.push_back(oDrawn.nIndex);
+            EXPECT_EQ(SES::SeismicBitmapC::SIZE / 2, oDrawn.nX) << "centred";
+        }
+        EXPECT_EQ(oCase.vecDrawn, vecDrawn) << oCase.lBitmap << " " << oCase.bOn;
+    }
+
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    SES::SeismicBitmapC* poInside = poPage->GetInsideZoneBitmap();
+    SES::SeismicBitmapC* poCheckOff = poPage->GetZoneCheckOffBitmap();
+    ASSERT_TRUE(poInside != nullptr && poCheckOff != nullptr);
+    const struct
+    {
+        bool bInside;
+        bool bCheckOff;
+        bool bInsideDrawn;
+        bool bCheckOffDrawn;
+    } aStates[] = {{false, false, true, true}, {true, false, true, false}, {false, true, false, true}, {true, true, false, false}};
+    for (const auto& oState : aStates)
+    {
+        poInside->SetSymbolOn(oState.bInside);
+        poCheckOff->SetSymbolOn(oState.bCheckOff);
+        const unsigned long ulInside = poInside->GetPaintCount();
+        const unsigned long ulCheckOff = poCheckOff->GetPaintCount();
+        poPage->UpdateCtrls();
+        EXPECT_EQ(oState.bInsideDrawn, poInside->GetPaintCount() > ulInside) << oState.bInside << oState.bCheckOff;
+        EXPECT_EQ(oState.bCheckOffDrawn, poCheckOff->GetPaintCount() > ulCheckOff) << oState.bInside << oState.bCheckOff;
+    }
+    UTL::ClearAssertionReports();
+}
 } // namespace
