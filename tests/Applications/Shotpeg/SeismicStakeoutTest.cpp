@@ -20,6 +20,7 @@
 #include "RSC/BitmapManagerC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "GMP/GeometryFileC.h"
@@ -768,6 +769,31 @@ TEST_F(SeismicStakeoutTest, TheStatusBitmapsByTheirSymbols)
         EXPECT_EQ(oState.bInsideDrawn, poInside->GetPaintCount() > ulInside) << oState.bInside << oState.bCheckOff;
         EXPECT_EQ(oState.bCheckOffDrawn, poCheckOff->GetPaintCount() > ulCheckOff) << oState.bInside << oState.bCheckOff;
     }
+    UTL::ClearAssertionReports();
+}
+// The job refusing an annotation: the surveyor reads the database's error, the point keeps
+// no half-written annotation and a width not written does not count for the reminder.
+TEST_F(SeismicStakeoutTest, AnAnnotationTheJobRefusesIsReported)
+{
+    SES::ShotpegControllerC* poController = Start();
+    const ODM::DbObjectC oStored = Store(m_oMeas, L"L12001", 20.0, 20.0);
+    ASSERT_TRUE(poController->StorePointResult(oStored));
+    for (const char* pszOperation : {"Begin", "Commit"})
+    {
+        SCOPED_TRACE(pszOperation);
+        m_vecBoxes.clear();
+        ODM::DbFaultC::FailAt(pszOperation);
+        poController->WriteZoneAnnotation(StringC(L"0_Well"));
+        EXPECT_EQ(1u, m_vecBoxes.size()) << "the error shown";
+        EXPECT_EQ(StringC(), Annotation(oStored, 1));
+        ODM::DbFaultC::FailAt(pszOperation);
+        poController->WriteLineWidthAnnotation();
+        EXPECT_EQ(StringC(), Annotation(oStored, 3));
+        EXPECT_EQ(0, m_poModel->m_nPointsSinceReminder);
+        ODM::DbFaultC::Clear();
+    }
+    poController->WriteZoneAnnotation(StringC(L"0_Well"));
+    EXPECT_EQ(StringC(L"0_Well"), Annotation(oStored, 1)) << "written once the job takes it";
     UTL::ClearAssertionReports();
 }
 } // namespace
