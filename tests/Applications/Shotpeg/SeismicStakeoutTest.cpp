@@ -796,4 +796,34 @@ TEST_F(SeismicStakeoutTest, AnAnnotationTheJobRefusesIsReported)
     EXPECT_EQ(StringC(L"0_Well"), Annotation(oStored, 1)) << "written once the job takes it";
     UTL::ClearAssertionReports();
 }
+// The next point of the line: by id the nearest unstaked point to the last stored position,
+// else the next entry of the line's list.
+TEST_F(SeismicStakeoutTest, TheNextPointByIdOrByTheList)
+{
+    const ODM::DbObjectC oFirst = Store(m_oLine, L"L1", 0.0, 0.0);
+    const ODM::DbObjectC oSecond = Store(m_oLine, L"L2", 10.0, 0.0);
+    const ODM::DbObjectC oThird = Store(m_oLine, L"L3", 20.0, 0.0);
+    m_poModel->m_bUseLinePrefix = true;
+    m_poModel->m_strLinePrefix = StringC(L"L");
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    m_poModel->SetLastPos(Grid(19.0, 1.0));
+    // The setting's answer: 0 yes, 1 no.
+    const struct
+    {
+        long lById;
+        ODM::DbObjectC oNext;
+    } aCases[] = {{0, oThird}, {1, oSecond}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.lById);
+        ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(L"L1"), false));
+        ASSERT_EQ(oFirst, poPage->GetPointCtrlPtr()->GetSelectedPoint());
+        m_poModel->GetConfigModel()->SetNextPointById(oCase.lById);
+        EXPECT_TRUE(poController->SelectNextPoint());
+        EXPECT_EQ(oCase.oNext, poPage->GetPointCtrlPtr()->GetSelectedPoint());
+    }
+    UTL::ClearAssertionReports();
+}
 } // namespace
