@@ -35,6 +35,23 @@ double DistanceTo(const GUI::MapPrimitiveS& oDrawing, double dX, double dY)
     }
     return dBest;
 }
+
+// A curve's drawing through those points with the pen and label.
+GUI::MapPrimitiveS CurveDrawing(long lLayerId, long lLevel, std::vector<std::pair<double, double>> vecCoords,
+                                const GUI::CurveDrawingInfoC& oPen, const StringC& strLabel)
+{
+    GUI::MapPrimitiveS oDrawing;
+    oDrawing.vecCoords = std::move(vecCoords);
+    oDrawing.eKind = GUI::MapPrimitiveS::PK_Curve;
+    oDrawing.lLayerId = lLayerId;
+    oDrawing.lTag = lLevel;
+    oDrawing.ulColour = oPen.GetColour();
+    oDrawing.unWidth = oPen.GetWidth();
+    oDrawing.ulPattern = oPen.GetPattern();
+    oDrawing.bArrow = oPen.GetCap() == GUI::CAP_ToPoint;
+    oDrawing.strLabel = strLabel.ToUtf8();
+    return oDrawing;
+}
 } // namespace
 
 void GraphicsLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
@@ -167,19 +184,10 @@ bool GraphicsLayerC::AddPoint(long lLevel, long, const GMP::Point3DC& oPoint, co
 bool GraphicsLayerC::AddCurve(long lLevel, long, const GMP::CurveC* poCurve, const GUI::CurveDrawingInfoC& oPen,
                               const StringC& strLabel)
 {
-    GUI::MapPrimitiveS oDrawing;
-    oDrawing.vecCoords = SampleGeometry(poCurve);
-    if (oDrawing.vecCoords.size() < 2)
+    std::vector<std::pair<double, double>> vecCoords = SampleGeometry(poCurve);
+    if (vecCoords.size() < 2)
         return false;
-    oDrawing.eKind = GUI::MapPrimitiveS::PK_Curve;
-    oDrawing.lLayerId = GetId();
-    oDrawing.lTag = lLevel;
-    oDrawing.ulColour = oPen.GetColour();
-    oDrawing.unWidth = oPen.GetWidth();
-    oDrawing.ulPattern = oPen.GetPattern();
-    oDrawing.bArrow = oPen.GetCap() == GUI::CAP_ToPoint;
-    oDrawing.strLabel = strLabel.ToUtf8();
-    Keep(std::move(oDrawing));
+    Keep(CurveDrawing(GetId(), lLevel, std::move(vecCoords), oPen, strLabel));
     return true;
 }
 
@@ -223,6 +231,16 @@ bool GraphicsLayerC::AddCurve(long lLevel, long lItemMode, const GMP::RefCountPt
     if (!spCurve || !AddCurve(lLevel, lItemMode, spCurve.Get(), oPen, strLabel))
         return false;
     m_vecKept.back() = spCurve;
+    return true;
+}
+
+bool GraphicsLayerC::AddKeptCurveOf(long lLevel, const GraphicsLayerC& oLayer, size_t nIndex,
+                                    const GUI::CurveDrawingInfoC& oPen, const StringC& strLabel)
+{
+    if (nIndex >= oLayer.m_vecDrawings.size() || !oLayer.m_vecKept[nIndex] ||
+        oLayer.m_vecDrawings[nIndex].eKind != GUI::MapPrimitiveS::PK_Curve)
+        return false;
+    Keep(CurveDrawing(GetId(), lLevel, oLayer.m_vecDrawings[nIndex].vecCoords, oPen, strLabel), oLayer.m_vecKept[nIndex]);
     return true;
 }
 

@@ -622,20 +622,31 @@ namespace
 const char* const POINT_COLUMNS = "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, "
                                   "flags, point_class, created, modified, code, annotation";
 
+// The columns of a point's place and state, POINT_COLUMNS without its texts and times.
+const char* const POSITION_COLUMNS =
+    "id, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class";
+
+// A row of POSITION_COLUMNS, or of POINT_COLUMNS from its third column on (the name
+// being the second).
+void ReadPositionRow(const DbStatementC& oQuery, DbPointS& oPoint, int nFirst = 1)
+{
+    oPoint.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
+    oPoint.m_dEast = oQuery.Coordinate(nFirst);
+    oPoint.m_dNorth = oQuery.Coordinate(nFirst + 1);
+    oPoint.m_dHeight = oQuery.Coordinate(nFirst + 2);
+    oPoint.m_nDimension = static_cast<short>(oQuery.Int(nFirst + 3));
+    oPoint.m_nCoordSystemKind = static_cast<short>(oQuery.Int(nFirst + 4));
+    oPoint.m_nDatumKind = static_cast<short>(oQuery.Int(nFirst + 5));
+    oPoint.m_nHeightKind = static_cast<short>(oQuery.Int(nFirst + 6));
+    oPoint.m_ulFlags = static_cast<unsigned long>(oQuery.Int(nFirst + 7));
+    oPoint.m_nPointClass = static_cast<short>(oQuery.Int(nFirst + 8));
+}
+
 // A row of POINT_COLUMNS.
 void ReadPointRow(const DbStatementC& oQuery, DbPointS& oPoint)
 {
-    oPoint.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
+    ReadPositionRow(oQuery, oPoint, 2);
     oPoint.m_strId = StringC::FromUtf8(oQuery.Text(1));
-    oPoint.m_dEast = oQuery.Coordinate(2);
-    oPoint.m_dNorth = oQuery.Coordinate(3);
-    oPoint.m_dHeight = oQuery.Coordinate(4);
-    oPoint.m_nDimension = static_cast<short>(oQuery.Int(5));
-    oPoint.m_nCoordSystemKind = static_cast<short>(oQuery.Int(6));
-    oPoint.m_nDatumKind = static_cast<short>(oQuery.Int(7));
-    oPoint.m_nHeightKind = static_cast<short>(oQuery.Int(8));
-    oPoint.m_ulFlags = static_cast<unsigned long>(oQuery.Int(9));
-    oPoint.m_nPointClass = static_cast<short>(oQuery.Int(10));
     oPoint.m_dCreated = oQuery.Real(11);
     oPoint.m_dModified = oQuery.Real(12);
     oPoint.m_strCode = StringC::FromUtf8(oQuery.Text(13));
@@ -831,17 +842,35 @@ std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) co
     return vecFound;
 }
 
-std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) const
+namespace
 {
-    DbOperationC::BeginRead(*this, "LoadPoints");
-    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, POINT_COLUMNS));
+// The points a filter selects, each row of those columns read by the reader.
+std::vector<DbPointS> ReadPoints(sqlite3* poSql, const DbPointFilterS& oFilter, const char* pszColumns,
+                                 void (*fnRead)(const DbStatementC&, DbPointS&))
+{
+    DbStatementC oQuery(poSql, ComposePointQuery(oFilter, pszColumns));
     BindPointFilter(oQuery, oFilter);
     std::vector<DbPointS> vecFound;
     while (oQuery.Step())
     {
-        ReadPointRow(oQuery, vecFound.emplace_back());
+        fnRead(oQuery, vecFound.emplace_back());
     }
     return vecFound;
+}
+} // namespace
+
+std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) const
+{
+    DbOperationC::BeginRead(*this, "LoadPoints");
+    return ReadPoints(m_poSql, oFilter, POINT_COLUMNS, ReadPointRow);
+}
+
+std::vector<DbPointS> DbDatabaseC::LoadPointPositions(const DbPointFilterS& oFilter) const
+{
+    DbOperationC::BeginRead(*this, "LoadPointPositions");
+    return ReadPoints(m_poSql, oFilter, POSITION_COLUMNS, [](const DbStatementC& oQuery, DbPointS& oPoint) {
+        ReadPositionRow(oQuery, oPoint);
+    });
 }
 
 std::shared_ptr<const std::vector<DbPointS>> DbDatabaseC::LoadAllPoints() const

@@ -41,15 +41,17 @@ const char* const SQL_PLAIN = "SELECT id FROM (SELECT f.id AS id, " FIELD_VERTEX
 const char* const SQL_BY_NAME = "SELECT id FROM (SELECT f.id AS id, " FIELD_LINE_TYPE " AS type FROM features f "
                                 "WHERE f.name = ?7) "
                                 "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 ORDER BY id LIMIT 1";
-// Every feature whose type is in the mask with its name and feature type, by id: the
-// attribute records are found in one go rather than one search a feature.
-const char* const SQL_NAMES = "WITH attributes AS (SELECT owner_id, MIN(id) AS record_id FROM records "
-                              "WHERE owner_kind = 2 AND table_name = ?1 GROUP BY owner_id) "
-                              "SELECT id, name, feature_type FROM (SELECT f.id AS id, f.name AS name, "
-                              "f.type AS feature_type, COALESCE(NULLIF(CAST(s.value AS INTEGER), 0), " FIELD_VERTEX_TYPE
-                              ") AS type FROM features f LEFT JOIN attributes a ON a.owner_id = f.id "
-                              "LEFT JOIN fields s ON s.record_id = a.record_id AND s.key = '_ShapeType') "
-                              "WHERE type > 0 AND type < 32 AND ((?6 >> type) & 1) != 0 ORDER BY id";
+// The names are listed by walking the features and their attribute records side by side,
+// both in the order of the features' ids: a look-up a feature would search the records
+// once for each.
+const char* const SQL_FEATURES = "SELECT id, name, type FROM features ORDER BY id";
+// The shape type of each feature's attribute records, first record first; 0 where a record
+// keeps none.
+const char* const SQL_SHAPE_TYPES = "SELECT r.owner_id, COALESCE(CAST(s.value AS INTEGER), 0) FROM records r "
+                                    "LEFT JOIN fields s ON s.record_id = r.id AND s.key = '_ShapeType' "
+                                    "WHERE r.owner_kind = 2 AND r.table_name = ?1 ORDER BY r.owner_id, r.id";
+// The type a feature's vertices make.
+const char* const SQL_VERTEX_TYPE = "SELECT " FIELD_VERTEX_TYPE " FROM features f WHERE f.id = ?7";
 #undef FIELD_LINE_TYPE
 #undef FIELD_VERTEX_TYPE
 
@@ -101,13 +103,31 @@ DbObjectC FindLineByName(const DbDatabaseC& oJob, const StringC& strName, unsign
 std::vector<DbLineNameS> ListLineNames(const DbDatabaseC& oJob, unsigned long ulTypeMask)
 {
     DbOperationC::BeginRead(oJob, "FindLines");
-    DbStatementC oQuery(oJob, SQL_NAMES);
-    Bind(oQuery, ulTypeMask);
+    DbStatementC oFeatures(oJob, SQL_FEATURES);
+    DbStatementC oShapes(oJob, SQL_SHAPE_TYPES);
+    oShapes.BindText(1, Detail::FEATURE_ATTRIBUTES);
+    bool bShape = oShapes.Step();
     std::vector<DbLineNameS> vecLines;
-    while (oQuery.Step())
+    while (oFeatures.Step())
     {
-        vecLines.push_back({DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(oQuery.Int(0))),
-                            StringC::FromUtf8(oQuery.Text(1)), static_cast<long>(oQuery.Int(2))});
+        const long long llId = oFeatures.Int(0);
+        long long llType = 0;
+        // The feature's first attribute record keeps its type; the records of features
+        // no longer there are passed over.
+        while (bShape && oShapes.Int(0) < llId)
+            bShape = oShapes.Step();
+        if (bShape && oShapes.Int(0) == llId)
+            llType = oShapes.Int(1);
+        while (bShape && oShapes.Int(0) == llId)
+            bShape = oShapes.Step();
+        if (llType == 0)
+        {
+            DbStatementC oVertices(oJob, SQL_VERTEX_TYPE);
+            llType = Bind(oVertices, ulTypeMask).BindInt(7, llId).Step() ? oVertices.Int(0) : 0;
+        }
+        if (llType > 0 && llType < 32 && ((ulTypeMask >> llType) & 1UL) != 0)
+            vecLines.push_back({DbObjectC(const_cast<DbDatabaseC*>(&oJob), OK_Feature, static_cast<unsigned long>(llId)),
+                                StringC::FromUtf8(oFeatures.Text(1)), static_cast<long>(oFeatures.Int(2))});
     }
     return vecLines;
 }

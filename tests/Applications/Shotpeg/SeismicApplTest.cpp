@@ -201,4 +201,38 @@ TEST_F(SeismicApplTest, TheSettingsFromAnywhere)
     EXPECT_EQ(poConfig, poApplication->GetController(SES::SeismicApplC::CTL_Config)) << "the same controller";
     EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }
+// CONT goes on step by step to the stake-out, which each time starts with the zones loaded
+// anew; ESC goes back one step, from the stake-out to the line settings (the stake-out
+// removed, to be made afresh), from there to the zone file and to the job selection.
+TEST_F(SeismicApplTest, TheStepsOnAndBack)
+{
+    using App = SES::SeismicApplC;
+    auto* poApplication = new App();
+    GUI::AppManagerC::Instance().StartApplication(poApplication, App::APPL_ID);
+    SES::ShotpegModelC* poModel = poApplication->GetShotpegModel();
+    const struct
+    {
+        long lClosed;
+        long lExitCode;
+        long lActive;
+    } aSteps[] = {{App::CTL_SelectJob, GUI::EC_KEY_CONT, App::CTL_ZoneFile},
+                  {App::CTL_ZoneFile, GUI::EC_KEY_CONT, App::CTL_LineSettings},
+                  {App::CTL_LineSettings, GUI::EC_KEY_CONT, App::CTL_Seismic},
+                  {App::CTL_Seismic, GUI::EC_KEY_ESC, App::CTL_LineSettings},
+                  {App::CTL_LineSettings, GUI::EC_KEY_CONT, App::CTL_Seismic},
+                  {App::CTL_Seismic, GUI::EC_KEY_ESC, App::CTL_LineSettings},
+                  {App::CTL_LineSettings, GUI::EC_KEY_ESC, App::CTL_ZoneFile},
+                  {App::CTL_ZoneFile, GUI::EC_KEY_ESC, App::CTL_SelectJob}};
+    for (const auto& oStep : aSteps)
+    {
+        SCOPED_TRACE(oStep.lClosed);
+        poModel->m_bReloadZones = false;
+        poApplication->OnActiveControllerClosed(oStep.lClosed, oStep.lExitCode);
+        EXPECT_EQ(oStep.lActive, poApplication->GetActiveControllerId());
+        EXPECT_FALSE(poApplication->IsClosing());
+        EXPECT_EQ(oStep.lActive == App::CTL_Seismic, poModel->m_bReloadZones) << "the zones loaded at the first tick";
+        EXPECT_EQ(oStep.lActive == App::CTL_Seismic, poApplication->GetController(App::CTL_Seismic) != nullptr);
+    }
+    UTL::ClearAssertionReports();
+}
 } // namespace

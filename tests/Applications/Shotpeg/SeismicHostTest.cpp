@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <unistd.h>
 
@@ -83,6 +86,28 @@ protected:
                     return oItem.second.get<long>("bitmap", 0);
         return 0;
     }
+    // The picture a DUMP wrote, as its text.
+    std::string Picture(const ptree& oDump) const
+    {
+        std::ifstream oIn(m_oDir / "data" / oDump.get<std::string>("picture", ""));
+        return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+    }
+    // The vertices of the outlines of the zones the rover stands in (layer 101), in the
+    // picture's pixels.
+    static std::vector<std::pair<double, double>> InsideOutline(const std::string& strSvg)
+    {
+        std::vector<std::pair<double, double>> vecPoints;
+        const std::regex oLayer("data-layer=\"101\"[^>]*><polyline points=\"([^\"]*)\"");
+        const std::regex oPoint("(-?[0-9.e+-]+),(-?[0-9.e+-]+)");
+        for (std::sregex_iterator it(strSvg.begin(), strSvg.end(), oLayer); it != std::sregex_iterator(); ++it)
+        {
+            const std::string strPoints = (*it)[1];
+            for (std::sregex_iterator itPoint(strPoints.begin(), strPoints.end(), oPoint); itPoint != std::sregex_iterator();
+                 ++itPoint)
+                vecPoints.emplace_back(std::stod((*itPoint)[1]), std::stod((*itPoint)[2]));
+        }
+        return vecPoints;
+    }
     // Each stored point's id with its annotations 1 and 3, read from the job file.
     std::vector<std::string> StoredPoints() const
     {
@@ -145,6 +170,20 @@ TEST_F(SeismicHostTest, TheDemoWalk)
         for (const auto& oItem : *oPrimitives)
             nRed += oItem.second.get<long>("layer", 0) == 101 && oItem.second.get<long>("colour", 0) == 0xf800 ? 1 : 0;
     EXPECT_EQ(1u, nRed) << "the well drawn red";
+
+    // The pictures: the rover beside the point to stake, then the well he stands in whole,
+    // however near the antenna the picture is drawn.
+    const std::string strBeside = Picture(After(vScreens, "DUMP", 1));
+    EXPECT_NE(std::string::npos, strBeside.find(">point to stake</text>")) << "the peg in view";
+    EXPECT_NE(std::string::npos, strBeside.find(">L12001</text>"));
+    EXPECT_TRUE(InsideOutline(strBeside).empty());
+    const std::string strInside = Picture(After(vScreens, "DUMP", 2));
+    const auto vecOutline = InsideOutline(strInside);
+    EXPECT_GE(vecOutline.size(), 8u) << strInside;
+    for (const auto& [dX, dY] : vecOutline)
+        EXPECT_TRUE(dX >= 0.0 && dX <= 320.0 && dY >= 0.0 && dY <= 240.0) << dX << " " << dY << " outside the picture";
+    EXPECT_NE(std::string::npos, strInside.find("xlink:href=\"#sym-antenna\""));
+    EXPECT_NE(std::string::npos, strInside.find(">L12006</text>")) << "the line point in the well";
 
     // Asked before the store inside the well, asked about the point in the well; nothing else.
     EXPECT_EQ((std::vector<long>{8001, 8009}), BoxNumbers(vScreens));

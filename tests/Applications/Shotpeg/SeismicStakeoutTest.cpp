@@ -5,6 +5,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/GraphicsLayerC.h"
+#include "ABL/PointStoreC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/CheckBoxCtrlC.h"
@@ -19,6 +20,7 @@
 #include "RSC/BitmapManagerC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "GMP/GeometryFileC.h"
@@ -27,11 +29,14 @@
 #include "SES_DefaultLineWidthDialog.h"
 #include "SES_LineSettingsDialog.h"
 #include "SES_ShotpegController.h"
+#include "SES_ShotpegDialog.h"
 #include "SES_PolygonZone.h"
 #include "SES_SeismicBitmap.h"
+#include "SES_SeismicOffsetPageDialog.h"
 #include "SES_SeismicStakePageDialog.h"
 #include "SES_ShotpegModel.h"
 #include "SES_ZonesDataFile.h"
+#include "SES_ZonesListIterator.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -538,5 +543,287 @@ TEST_F(SeismicStakeoutTest, TheAttributeIsEmptiedWhenNotAsked)
     oDialog.StoreCtrls();
     EXPECT_FALSE(m_poModel->m_bLineWidthAttribute);
     EXPECT_TRUE(m_poModel->m_strLineWidthAttribute.IsEmpty());
+}
+// A point to stake inside several zones is asked about (8010): F1 stakes it, F2 goes on to
+// the next point of the line (tested anew), SHIFT F6 quits. Asked while the line width is asked for,
+// the question waits until the width is given.
+TEST_F(SeismicStakeoutTest, APointToStakeInsideZonesIsAskedAbout)
+{
+    const ODM::DbObjectC oFirst = Store(m_oLine, L"L1", 0.0, 0.0);
+    const ODM::DbObjectC oSecond = Store(m_oLine, L"L2", 10.0, 0.0);
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    m_poModel->m_poStakeZonesIter = new SES::ZonesListIteratorC(m_poModel);
+    const struct
+    {
+        unsigned short unKey;
+        bool bZonesKept;
+        bool bNext;
+        long lClosedWith;
+    } aCases[] = {{0, false, false, 0}, {1, false, true, 0}, {11, true, false, GUI::EC_KEY_QUIT}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.unKey);
+        ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(L"L1"), false));
+        m_poModel->SetStakePtId(StringC(L"L1"));
+        m_vecBoxes.clear();
+        m_poApplication->m_lClosedWith = 0;
+        m_unAnswer = oCase.unKey;
+        m_poModel->m_vecDesignPtZones = {0, 1};
+        poController->ControlInsideZone();
+        EXPECT_EQ(std::vector<long>{8010}, m_vecBoxes);
+        EXPECT_EQ(StringC(L"L1 lies in 2 exclusion zones."), m_strLastBox);
+        GUI::AppManagerC::Instance().AdvanceClock(10);
+        EXPECT_EQ(oCase.bZonesKept, !m_poModel->m_vecDesignPtZones.empty());
+        EXPECT_EQ(oCase.bNext ? oSecond : oFirst, poPage->GetPointCtrlPtr()->GetSelectedPoint());
+        EXPECT_EQ(oCase.lClosedWith, m_poApplication->m_lClosedWith);
+    }
+
+    m_vecBoxes.clear();
+    m_unAnswer = 0;
+    m_poModel->SetPositionRecord(Grid(5.0, 5.0));
+    m_poModel->m_bLineWidthReminder = true;
+    m_poModel->m_nLineWidthReminderType = 0;
+    m_poModel->m_nLineWidthReminderPoints = 1;
+    ASSERT_TRUE(poController->StorePointResult(Store(m_oMeas, L"S", 5.0, 5.0)));
+    poController->CheckLineWidthReminder();
+    ASSERT_TRUE(poController->IsLineWidthReminderOpen());
+    m_poModel->m_vecDesignPtZones = {0, 1};
+    poController->AnnounceZoneControl();
+    GUI::AppManagerC::Instance().AdvanceClock(10);
+    EXPECT_TRUE(m_vecBoxes.empty()) << "not over the width's question";
+    EXPECT_TRUE(poController->IsControlInsideZonePending());
+    poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_DefaultLineWidth, GUI::EC_KEY_CONT);
+    GUI::AppManagerC::Instance().AdvanceClock(10);
+    EXPECT_EQ(std::vector<long>{8010}, m_vecBoxes) << "asked once the width is given";
+    EXPECT_FALSE(poController->IsControlInsideZonePending());
+    UTL::ClearAssertionReports();
+}
+// The store question's other keys: F3 skips to the next point of the line, F4 opens the
+// zones and, once they close, asks again; neither stores.
+TEST_F(SeismicStakeoutTest, TheStoreQuestionSkipsOrShowsTheZones)
+{
+    Store(m_oLine, L"L12007", 0.0, 30.0);
+    const ODM::DbObjectC oSecond = Store(m_oLine, L"L12008", 10.0, 30.0);
+    SES::ShotpegControllerC* poController = Start();
+    ABL::GraphicsLayerC oZones(SES::ShotpegControllerC::LAYER_Zones);
+    GMP::RefCountPtrC<SES::PolygonZoneC> spZone(new SES::PolygonZoneC());
+    spZone->SetRing({GMP::Point2DC(-10.0, -10.0), GMP::Point2DC(10.0, -10.0), GMP::Point2DC(10.0, 10.0),
+                     GMP::Point2DC(-10.0, 10.0)});
+    spZone->m_strName = StringC(L"Well");
+    oZones.AddCurve(0, GUI::MapDialogC::MC_Fix, GMP::RefCountPtrC<GMP::CurveC>(spZone.Get()),
+                    GUI::CurveDrawingInfoC(GUI::CAP_No, GUI::SOLID_PATTERN, GUI::LIGHTGREEN, 3));
+    m_poModel->m_pZoneGraphicsLayer = &oZones;
+    m_poModel->SetPositionRecord(Grid(1.0, 1.0));
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(L"L12007"), false));
+    m_poModel->SetStakePtId(StringC(L"L12007"));
+    const unsigned long ulPoints = m_oMeas.GetPointCount();
+
+    m_unAnswer = 2;
+    EXPECT_FALSE(poController->StoreMeasurement());
+    EXPECT_EQ(std::vector<long>{8001}, m_vecBoxes);
+    EXPECT_EQ(StringC(L"L12007 lies in the exclusion zone Well. Store it anyway?"), m_strLastBox);
+    EXPECT_EQ(oSecond, poPage->GetPointCtrlPtr()->GetSelectedPoint()) << "F3 goes on to the next point";
+
+    m_vecBoxes.clear();
+    m_unAnswer = 3;
+    EXPECT_FALSE(poController->StoreMeasurement());
+    EXPECT_NE(nullptr, poController->GetController(SES::ShotpegControllerC::CTL_StakeInsideZone)) << "the zones shown";
+    EXPECT_EQ(std::vector<long>{0}, m_poModel->m_vecStoreInsideZones);
+    m_unAnswer = 0;
+    poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_StakeInsideZone, GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().AdvanceClock(10);
+    EXPECT_EQ(nullptr, poController->GetController(SES::ShotpegControllerC::CTL_StakeInsideZone));
+    EXPECT_EQ((std::vector<long>{8001, 8001}), m_vecBoxes) << "asked again once the zones close";
+    EXPECT_EQ(ulPoints, m_oMeas.GetPointCount());
+    m_poModel->m_pZoneGraphicsLayer = nullptr;
+    UTL::ClearAssertionReports();
+}
+// The offsets from the point to stake along and across the line's azimuth, and the plan
+// distance to the reference point F4 takes: the first measured point of the measurement
+// job, none where it has no plan position or there is none; a grid point as it stands.
+TEST_F(SeismicStakeoutTest, TheOffsetsAndTheReferencePoint)
+{
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicOffsetPageDialogC* poPage = poController->GetOffsetPage();
+    ASSERT_NE(nullptr, poPage);
+    m_poModel->SetDesignPos(Grid(100.0, 200.0));
+    m_poModel->SetPositionRecord(Grid(104.0, 203.0));
+    const struct
+    {
+        double dAzimuth;
+        double dAlong;
+        double dAcross;
+    } aCases[] = {{0.0, 3.0, 4.0}, {std::numbers::pi / 2, 4.0, -3.0}, {std::numbers::pi, -3.0, -4.0}};
+    for (const auto& oCase : aCases)
+    {
+        m_poModel->m_dLineAzimuth = oCase.dAzimuth;
+        poController->ComputeLineOffsets();
+        ASSERT_TRUE(m_poModel->m_bLineOffsetsValid);
+        EXPECT_NEAR(oCase.dAlong, m_poModel->m_dAlongLine, 1e-9) << oCase.dAzimuth;
+        EXPECT_NEAR(oCase.dAcross, m_poModel->m_dAcrossLine, 1e-9) << oCase.dAzimuth;
+        EXPECT_NEAR(5.0, m_poModel->m_dLineOffsetDistance, 1e-9) << "3 m north and 4 m east";
+    }
+    EXPECT_FALSE(m_poModel->m_bRefPointDistanceValid) << "no reference point";
+
+    poPage->OnF4Pressed();
+    EXPECT_FALSE(m_poModel->m_bRefPointValid) << "F4 without a measured point";
+    ODM::DbPointS oHeightOnly;
+    oHeightOnly.m_strId = StringC(L"H");
+    oHeightOnly.m_dHeight = 400.0;
+    oHeightOnly.m_nDimension = 1;
+    oHeightOnly.m_nPointClass = ABL::PointStoreC::CLASS_Measured;
+    Store(m_oMeas, L"Skipped", 101.0, 201.0, 0, 30);
+    const ODM::DbObjectC oHeight = m_oMeas.StorePoint(oHeightOnly);
+    poPage->OnF4Pressed();
+    EXPECT_EQ(oHeight, poPage->GetRefPointCtrl()->GetSelectedPoint()) << "the first measured point";
+    EXPECT_FALSE(m_poModel->m_bRefPointValid) << "a point of one coordinate is no reference";
+    m_oMeas.DeletePoint(oHeight);
+    ODM::DbPointS oGrid;
+    oGrid.m_strId = StringC(L"R");
+    oGrid.m_dEast = 104.0;
+    oGrid.m_dNorth = 200.0;
+    oGrid.m_nCoordSystemKind = SensorData::PositionC::CK_Grid;
+    oGrid.m_nPointClass = ABL::PointStoreC::CLASS_Measured;
+    m_oMeas.StorePoint(oGrid);
+    poPage->OnF4Pressed();
+    ASSERT_TRUE(m_poModel->m_bRefPointValid);
+    EXPECT_EQ(104.0, m_poModel->m_oRefPointPosition.GetEast()) << "a grid point is not converted again";
+    poController->ComputeLineOffsets();
+    ASSERT_TRUE(m_poModel->m_bRefPointDistanceValid);
+    EXPECT_NEAR(3.0, m_poModel->m_dRefPointDistance, 1e-9);
+    UTL::ClearAssertionReports();
+}
+// The offsets page stands first; the stake page keeps its number and gets its help page,
+// also once the dialog is shown again; the title is fixed.
+TEST_F(SeismicStakeoutTest, TheOffsetsPageStandsFirst)
+{
+    SES::ShotpegControllerC* poController = Start();
+    SES::ShotpegDialogC* poDialog = poController->GetShotpegDialog();
+    ASSERT_NE(nullptr, poDialog);
+    for (int nShown = 0; nShown < 2; ++nShown)
+    {
+        SCOPED_TRACE(nShown);
+        ASSERT_GE(poDialog->GetPageCount(), 2);
+        EXPECT_EQ(poController->GetOffsetPage(), poDialog->GetPage(0));
+        EXPECT_EQ(StringC(L"Offsets"), poDialog->GetPageTitle(0));
+        const GUI::BaseDialogC* poStake = poDialog->FindPage(1);
+        ASSERT_NE(nullptr, poStake);
+        EXPECT_EQ(poController->GetSeismicStakePage(), poStake);
+        EXPECT_EQ(poStake, poDialog->GetPage(1));
+        EXPECT_EQ(695, poStake->GetHelpId());
+        EXPECT_EQ(StringC(L"Seismic Stake Out"), poDialog->GetTitle());
+        poDialog->OnDialogActivated();
+    }
+    UTL::ClearAssertionReports();
+}
+// A status bitmap always shows its frame and its symbol only while on; the page redraws the
+// one whose symbol is on, both while both are off, neither while both are on.
+TEST_F(SeismicStakeoutTest, TheStatusBitmapsByTheirSymbols)
+{
+    const struct
+    {
+        long lBitmap;
+        bool bOn;
+        std::vector<int> vecDrawn;
+    } aBitmaps[] = {{RSC::BitmapManagerC::SEISMIC, false, {428}},
+                    {RSC::BitmapManagerC::SEISMIC, true, {428, 839}},
+                    {RSC::BitmapManagerC::NO_BITMAP, true, {428}}};
+    for (const auto& oCase : aBitmaps)
+    {
+        SES::SeismicBitmapC oBitmap(0, oCase.lBitmap);
+        oBitmap.SetSymbolOn(oCase.bOn);
+        oBitmap.Draw();
+        std::vector<int> vecDrawn;
+        for (const auto& oDrawn : oBitmap.GetDrawnBitmaps())
+        {
+            vecDrawn.push_back(oDrawn.nIndex);
+            EXPECT_EQ(SES::SeismicBitmapC::SIZE / 2, oDrawn.nX) << "centred";
+        }
+        EXPECT_EQ(oCase.vecDrawn, vecDrawn) << oCase.lBitmap << " " << oCase.bOn;
+    }
+
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    SES::SeismicBitmapC* poInside = poPage->GetInsideZoneBitmap();
+    SES::SeismicBitmapC* poCheckOff = poPage->GetZoneCheckOffBitmap();
+    ASSERT_TRUE(poInside != nullptr && poCheckOff != nullptr);
+    const struct
+    {
+        bool bInside;
+        bool bCheckOff;
+        bool bInsideDrawn;
+        bool bCheckOffDrawn;
+    } aStates[] = {{false, false, true, true}, {true, false, true, false}, {false, true, false, true}, {true, true, false, false}};
+    for (const auto& oState : aStates)
+    {
+        poInside->SetSymbolOn(oState.bInside);
+        poCheckOff->SetSymbolOn(oState.bCheckOff);
+        const unsigned long ulInside = poInside->GetPaintCount();
+        const unsigned long ulCheckOff = poCheckOff->GetPaintCount();
+        poPage->UpdateCtrls();
+        EXPECT_EQ(oState.bInsideDrawn, poInside->GetPaintCount() > ulInside) << oState.bInside << oState.bCheckOff;
+        EXPECT_EQ(oState.bCheckOffDrawn, poCheckOff->GetPaintCount() > ulCheckOff) << oState.bInside << oState.bCheckOff;
+    }
+    UTL::ClearAssertionReports();
+}
+// The job refusing an annotation: the surveyor reads the database's error, the point keeps
+// no half-written annotation and a width not written does not count for the reminder.
+TEST_F(SeismicStakeoutTest, AnAnnotationTheJobRefusesIsReported)
+{
+    SES::ShotpegControllerC* poController = Start();
+    const ODM::DbObjectC oStored = Store(m_oMeas, L"L12001", 20.0, 20.0);
+    ASSERT_TRUE(poController->StorePointResult(oStored));
+    for (const char* pszOperation : {"Begin", "Commit"})
+    {
+        SCOPED_TRACE(pszOperation);
+        m_vecBoxes.clear();
+        ODM::DbFaultC::FailAt(pszOperation);
+        poController->WriteZoneAnnotation(StringC(L"0_Well"));
+        EXPECT_EQ(1u, m_vecBoxes.size()) << "the error shown";
+        EXPECT_EQ(StringC(), Annotation(oStored, 1));
+        ODM::DbFaultC::FailAt(pszOperation);
+        poController->WriteLineWidthAnnotation();
+        EXPECT_EQ(StringC(), Annotation(oStored, 3));
+        EXPECT_EQ(0, m_poModel->m_nPointsSinceReminder);
+        ODM::DbFaultC::Clear();
+    }
+    poController->WriteZoneAnnotation(StringC(L"0_Well"));
+    EXPECT_EQ(StringC(L"0_Well"), Annotation(oStored, 1)) << "written once the job takes it";
+    UTL::ClearAssertionReports();
+}
+// The next point of the line: by id the nearest unstaked point to the last stored position,
+// else the next entry of the line's list.
+TEST_F(SeismicStakeoutTest, TheNextPointByIdOrByTheList)
+{
+    const ODM::DbObjectC oFirst = Store(m_oLine, L"L1", 0.0, 0.0);
+    const ODM::DbObjectC oSecond = Store(m_oLine, L"L2", 10.0, 0.0);
+    const ODM::DbObjectC oThird = Store(m_oLine, L"L3", 20.0, 0.0);
+    m_poModel->m_bUseLinePrefix = true;
+    m_poModel->m_strLinePrefix = StringC(L"L");
+    SES::ShotpegControllerC* poController = Start();
+    SES::SeismicStakePageDialogC* poPage = poController->GetSeismicStakePage();
+    ASSERT_NE(nullptr, poPage);
+    m_poModel->SetLastPos(Grid(19.0, 1.0));
+    // The setting's answer: 0 yes, 1 no.
+    const struct
+    {
+        long lById;
+        ODM::DbObjectC oNext;
+    } aCases[] = {{0, oThird}, {1, oSecond}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.lById);
+        ASSERT_TRUE(poPage->GetPointCtrlPtr()->SelectPoint(StringC(L"L1"), false));
+        ASSERT_EQ(oFirst, poPage->GetPointCtrlPtr()->GetSelectedPoint());
+        m_poModel->GetConfigModel()->SetNextPointById(oCase.lById);
+        EXPECT_TRUE(poController->SelectNextPoint());
+        EXPECT_EQ(oCase.oNext, poPage->GetPointCtrlPtr()->GetSelectedPoint());
+    }
+    UTL::ClearAssertionReports();
 }
 } // namespace

@@ -337,6 +337,31 @@ TEST_F(MapDialogTest, APictureOfAFollowingMapShowsThePrismAndItsPeg)
     EXPECT_NE(poMap->ToSvg().find(">distance [m]</text>"), std::string::npos) << "along a profile";
 }
 
+// A followed graphics layer keeps all it draws in the picture beside the followed antenna;
+// unfollowed or empty, the picture stays round the antenna.
+TEST_F(MapDialogTest, APictureKeepsAFollowedGraphicsLayerWhole)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    auto* poZone = new ABL::GraphicsLayerC(3);
+    auto* poTrack = new ABL::TrackLayerC(4);
+    ASSERT_TRUE(poMap->AddLayer(poZone));
+    ASSERT_TRUE(poMap->AddLayer(poTrack));
+    ASSERT_TRUE(poTrack->AddTrackingObject(ABL::TrackLayerC::GeometryPtrT(new GMP::Point3DC(1000.0, 750.0, 0.0)),
+                                           ABL::MapGraphicsDataC(), 0, 128, GUI::BAP_BottomCentre,
+                                           ABL::TrackLayerC::SP_Yes));
+    poZone->SetFollowed(true);
+    EXPECT_NEAR(poMap->GetPictureWindow().GetHeight(), GUI::MapDialogC::FOLLOWED_SIDE, 1e-9) << "nothing drawn";
+    GMP::LineC oSide(GMP::Point3DC(970.0, 740.0), GMP::Point3DC(1010.0, 760.0));
+    ASSERT_TRUE(poZone->AddCurve(0, GUI::MapDialogC::MC_Fix, &oSide, GUI::CurveDrawingInfoC()));
+    const GUI::MapExtentC oPicture = poMap->GetPictureWindow();
+    EXPECT_NEAR(oPicture.GetCentreX(), 990.0, 1e-9);
+    EXPECT_NEAR(oPicture.GetCentreY(), 750.0, 1e-9);
+    EXPECT_NEAR(oPicture.GetHeight(), 80.0, 1e-9) << "twice the spread of the side and the antenna";
+    poZone->SetFollowed(false);
+    EXPECT_NEAR(poMap->GetPictureWindow().GetCentreX(), 1000.0, 1e-9);
+    EXPECT_NEAR(poMap->GetPictureWindow().GetHeight(), GUI::MapDialogC::FOLLOWED_SIDE, 1e-9);
+}
+
 TEST_F(MapDialogTest, TheFilterAndTheSelectionDecideWhatTheLineLayerDraws)
 {
     std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());

@@ -323,13 +323,26 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
         SCOPED_TRACE(nFilter);
         const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindPoints(vecFilters[nFilter]);
         const std::vector<ODM::DbPointS> vecLoaded = m_poDb->LoadPoints(vecFilters[nFilter]);
+        const std::vector<ODM::DbPointS> vecPlaces = m_poDb->LoadPointPositions(vecFilters[nFilter]);
         ASSERT_EQ(vecFound.size(), vecLoaded.size());
+        ASSERT_EQ(vecFound.size(), vecPlaces.size());
         EXPECT_FALSE(vecLoaded.empty());
         for (size_t n = 0; n < vecFound.size(); ++n)
         {
             ODM::DbPointS oOne;
             ASSERT_TRUE(m_poDb->LoadPoint(vecFound[n], oOne));
             const ODM::DbPointS& oAll = vecLoaded[n];
+            // The positions alone: the same point in the same place, without its texts.
+            const ODM::DbPointS& oPlace = vecPlaces[n];
+            EXPECT_EQ(oOne.m_ulUniqueId, oPlace.m_ulUniqueId);
+            EXPECT_EQ(oOne.m_dEast, oPlace.m_dEast);
+            EXPECT_EQ(oOne.m_dNorth, oPlace.m_dNorth);
+            EXPECT_EQ(oOne.m_dHeight, oPlace.m_dHeight);
+            EXPECT_EQ(oOne.m_nDimension, oPlace.m_nDimension);
+            EXPECT_EQ(oOne.m_nCoordSystemKind, oPlace.m_nCoordSystemKind);
+            EXPECT_EQ(oOne.m_nPointClass, oPlace.m_nPointClass);
+            EXPECT_EQ(oOne.m_ulFlags, oPlace.m_ulFlags);
+            EXPECT_TRUE(oPlace.m_strId.IsEmpty());
             EXPECT_EQ(oOne.m_ulUniqueId, oAll.m_ulUniqueId);
             EXPECT_EQ(oOne.m_strId, oAll.m_strId);
             EXPECT_EQ(oOne.m_dEast, oAll.m_dEast);

@@ -59,6 +59,7 @@ constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr double MIN_LENGTH = 0.001;
 constexpr double MIN_ROTATION = 1e-10;
 constexpr long LAST_NUMBER = 999999;
+constexpr size_t LAST_NUMBER_DIGITS = 6;
 constexpr long QUICKLINE_FEATURE_TYPE = 4;
 constexpr std::uint32_t ALL_TYPES = 0xFFFF;
 // The database error of the quickline that cannot be found again.
@@ -77,20 +78,20 @@ void Check(bool bDone, const char* pszAssertion)
     }
 }
 
-// The number of a quickline's name ("QuickLn" and the number as QuicklineName writes it);
-// 0 for any other name.
+// The number of a quickline's name ("QuickLn" and the number as QuicklineName writes it,
+// without leading zeros); 0 for any other name.
 long QuicklineNumber(const StringC& strName)
 {
-    const std::string strText = strName.ToUtf8();
-    const std::string strPrefix = "QuickLn";
-    if (!strText.starts_with(strPrefix) || strText.size() <= strPrefix.size() ||
-        strText.size() > strPrefix.size() + std::to_string(LAST_NUMBER).size() ||
-        strText.find_first_not_of("0123456789", strPrefix.size()) != std::string::npos)
+    const std::wstring& strText = strName.Std();
+    static const std::wstring s_strPrefix = L"QuickLn";
+    const size_t nDigits = strText.size() - s_strPrefix.size();
+    if (!strText.starts_with(s_strPrefix) || strText.size() <= s_strPrefix.size() ||
+        nDigits > LAST_NUMBER_DIGITS || strText[s_strPrefix.size()] == L'0' ||
+        strText.find_first_not_of(L"0123456789", s_strPrefix.size()) != std::wstring::npos)
     {
         return 0;
     }
-    const long lNumber = std::stol(strText.substr(strPrefix.size()));
-    return QuicklineName(lNumber).ToUtf8() == strText ? lNumber : 0;
+    return std::stol(strText.substr(s_strPrefix.size()));
 }
 
 // The job's lines under quickline names by their numbers, the first line of each name as
@@ -115,19 +116,22 @@ bool NamePass(ODM::DbDatabaseC* poJob, long& lNumber)
     bool bReleased = false;
     const std::map<long, ODM::DbLineNameS> mapLines = QuicklineNames(*poJob);
     lNumber = 1;
-    for (auto it = mapLines.find(lNumber); it != mapLines.end() && lNumber < LAST_NUMBER; it = mapLines.find(++lNumber))
+    auto it = mapLines.find(lNumber);
+    if (it == mapLines.end())
     {
-        if (it->second.lFeatureType != QUICKLINE_FEATURE_TYPE)
-        {
-            continue;
-        }
-        ABL::DbTransactionGuardC oTransaction(1, 0);
-        if (ABL::ManageStoredObject(poJob, it->second.oLine, 0) == 0)
+        return false;
+    }
+    // The lines are handed to the data management in one transaction: a thousand
+    // quicklines would otherwise each open one of their own.
+    ABL::DbTransactionGuardC oTransaction(1, 0);
+    for (; it != mapLines.end() && lNumber < LAST_NUMBER; it = mapLines.find(++lNumber))
+    {
+        if (it->second.lFeatureType == QUICKLINE_FEATURE_TYPE && ABL::ManageStoredObject(poJob, it->second.oLine, 0) == 0)
         {
             bReleased = true;
         }
-        oTransaction.Commit();
     }
+    oTransaction.Commit();
     return bReleased;
 }
 } // namespace

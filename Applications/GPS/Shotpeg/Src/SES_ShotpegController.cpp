@@ -287,6 +287,9 @@ bool ShotpegControllerC::AddZoneLayers(ShotpegModelC& oModel)
     }
     oModel.m_pZoneGraphicsLayer = poZones;
     auto* poInside = new ABL::GraphicsLayerC(LAYER_InsideZones);
+    // The map's picture follows the antenna closely; the zone the surveyor stands in is
+    // kept in it whole, so that its outline shows however deep inside he is.
+    poInside->SetFollowed(true);
     if (!poMap->AddLayer(poInside))
     {
         delete poInside;
@@ -390,7 +393,9 @@ void ShotpegControllerC::DrawInsideZones(const std::vector<long>& vecZones)
             UTL_ASSERT_TEXT("false");
             continue;
         }
-        if (!poModel->m_pInsideZoneGraphicsLayer->AddCurve(0, GUI::MapDialogC::MC_Scaled, spZone, oPen))
+        // The outline as the zone layer drew it: a zone's curve may have thousands of sides.
+        if (!poModel->m_pInsideZoneGraphicsLayer->AddKeptCurveOf(0, *poModel->m_pZoneGraphicsLayer,
+                                                                 static_cast<size_t>(lZone), oPen))
             UTL_ASSERT_TEXT("pModel->m_pInsideZoneGraphicsLayer->AddCurve(0, GUI::MapDialogC::MC_Scaled, spCurve, "
                             "GUI::CurveDrawingInfoC(GUI::CAP_No, ulLinePattern, GUI::LIGHTRED, 4))");
         poModel->m_vecDrawnInsideZones.push_back(lZone);

@@ -94,7 +94,8 @@ bool ShotpegControllerC::FindNearestLinePoint(const SensorData::PositionC& oPosi
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(0);
-        for (const ODM::DbPointS& oPoint : poJob->LoadPoints(oFilter))
+        // Only the winner's id is read: a line holds thousands of points.
+        for (const ODM::DbPointS& oPoint : poJob->LoadPointPositions(oFilter))
         {
             if (bSkip && IsFinished(oPoint))
                 continue;
@@ -109,6 +110,8 @@ bool ShotpegControllerC::FindNearestLinePoint(const SensorData::PositionC& oPosi
                 dBest = dDistance;
             }
         }
+        if (oBest && !bKey && !poJob->LoadPoint(poJob->FindPointByUniqueId(oBest->m_ulUniqueId), *oBest))
+            oBest.reset();
         oTransaction.Commit();
     }
     catch (const ODM::DbErrorC& oError)

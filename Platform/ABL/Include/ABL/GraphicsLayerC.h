@@ -44,6 +44,12 @@ public:
     void SetSelectableInPlot(bool bSelectable) { m_bSelectableInPlot = bSelectable; }
     bool IsSelectableInPlot() const override { return m_bSelectableInPlot; }
     GUI::MapItemCollectionC::ItemPtrT PickItem(double dX, double dY, double& dDistance) override;
+    // While followed, the map's picture keeps everything the layer draws in view.
+    void SetFollowed(bool bFollowed) { m_bFollowed = bFollowed; }
+    GUI::MapExtentC GetFollowedExtent(int nMapMode) override
+    {
+        return m_bFollowed ? GetExtent(nMapMode) : GUI::MapExtentC();
+    }
     long GetSelectionDetail() const override { return m_bItemsSelectable ? 8 : 1; }
     // The curve or point drawn first with that id (level) as a GraphicsMapItemC; null
     // without one.
@@ -65,6 +71,11 @@ public:
     // index (GetKeptItem).
     bool AddCurve(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::CurveC>& spCurve,
                   const GUI::CurveDrawingInfoC& oPen, const StringC& strLabel = StringC());
+    // The curve another layer keeps for its drawing of that index, drawn here again with
+    // this level, pen and label as AddCurve draws it, without working out its points anew;
+    // false past that layer's last drawing or where it keeps no curve.
+    bool AddKeptCurveOf(long lLevel, const GraphicsLayerC& oLayer, size_t nIndex, const GUI::CurveDrawingInfoC& oPen,
+                        const StringC& strLabel = StringC());
     // The drawing of that index as a GraphicsMapItemC carrying the curve the layer keeps
     // for it; null past the last drawing.
     GUI::MapItemCollectionC::ItemPtrT GetKeptItem(size_t nIndex) const;
@@ -125,5 +136,6 @@ private:
     bool m_bPointsSelectable = false;
     bool m_bItemsSelectable = false;
     bool m_bSelectableInPlot = false;
+    bool m_bFollowed = false;
 };
 } // namespace ABL

@@ -86,6 +86,9 @@ public:
     std::vector<DbObjectC> FindPoints(const DbPointFilterS& oFilter) const;
     // The points FindPoints finds, each as LoadPoint loads it, read in one statement.
     std::vector<DbPointS> LoadPoints(const DbPointFilterS& oFilter) const;
+    // The same points with their unique ids, positions, kinds, flags and classes only, not
+    // their point ids, codes, annotations or times: for searches through many points.
+    std::vector<DbPointS> LoadPointPositions(const DbPointFilterS& oFilter) const;
     // All the job's points as LoadPoints reads them, read anew only when the job changed
     // since the last call, through this database or another connection: every map screen
     // draws from them. Inside a transaction they are read each time, as it may roll back.
