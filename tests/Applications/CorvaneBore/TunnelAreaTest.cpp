@@ -136,7 +136,7 @@ TEST_F(TunnelAreaTest, TheTotalsOnAnOpenSectionAreTheAreasBetweenProfileAndLinin
         double adTotals[2] = {0.0, 0.0};
         for (const CVN::TunnelAreaC& oArea : Areas(Profile(oCase.vPoints, spSection), spSection, true))
         {
-            EXPECT_GE(oArea.GetRegionArea(), -1e-9);
+            EXPECT_GT(oArea.GetRegionArea(), 0.0) << "no region without an area";
             adTotals[oArea.IsUndercut() ? 1 : 0] += oArea.GetRegionArea();
         }
         EXPECT_NEAR(oCase.dOver, adTotals[0], 1e-6);

@@ -291,6 +291,7 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
             }
             EXPECT_EQ(1u, nHolding) << vAt[0] << " " << vAt[1];
             EXPECT_LT(dArea, 0.65) << "no region closes across the open floor";
+            EXPECT_GT(dArea, 0.0) << "no region without an area";
         }
         return vdSums;
     };

@@ -17,6 +17,8 @@ namespace
 constexpr double PI = std::numbers::pi;
 constexpr double ON_POINT = 0.001;
 constexpr double NO_LENGTH = 1e-9;
+// Below a square millimetre a region is the measuring noise of points on the lining.
+constexpr double NO_AREA = 1e-6;
 
 using PointPtrT = ProfileInfoC::PointPtrT;
 
@@ -527,8 +529,9 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         }
         if (!(bClosed && bLast))
         {
-            // A stretch that outlines nothing (a single point on its own foot) is no region.
-            if (oArea.GetSegmentCount() > 0)
+            // A stretch that encloses less than a square millimetre (points on their own feet, a
+            // single point) is no region: there is nothing to shade or to count.
+            if (oArea.GetSurface() > NO_AREA)
             {
                 vecAreas.emplace_back(oArea, Delta(spCur) < 0.0);
             }
