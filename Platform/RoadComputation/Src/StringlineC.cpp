@@ -995,12 +995,12 @@ bool StringlineC::GetChainageInfo(ChainageInfoC& oInfo) const
 {
     double dMin = std::numeric_limits<double>::max();
     double dMax = std::numeric_limits<double>::lowest();
-    for (const ScopeC& oScope : m_poData->Scopes())
+    const std::vector<ScopeC> vecScopes = m_poData->Scopes();
+    for (const ScopeC& oScope : vecScopes)
     {
         dMin = std::min({dMin, oScope.dStartChainage, oScope.dEndChainage});
         dMax = std::max({dMax, oScope.dStartChainage, oScope.dEndChainage});
     }
-    const std::vector<ScopeC> vecScopes = m_poData->Scopes();
     oInfo.oStartChainage = ValueC(vecScopes.front().dStartChainage);
     oInfo.oEndChainage = ValueC(vecScopes.back().dEndChainage);
     oInfo.oMinChainage = ValueC(dMin);

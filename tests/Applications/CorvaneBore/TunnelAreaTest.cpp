@@ -85,18 +85,63 @@ protected:
 // The design section of the fixture, closed by its foot from (5, 100) back to (-5, 100).
 const std::vector<std::pair<double, double>> DESIGN = {{-5, 100}, {-5, 104}, {0, 106}, {5, 104}, {5, 100}};
 
-TEST_F(TunnelAreaTest, AProfileAllInsideIsTheWholeSectionLessItsOwnChain)
+TEST_F(TunnelAreaTest, AProfileAllInsideIsTheBandBetweenItsChainAndTheLining)
 {
     const auto spSection = Section(*m_spLayer);
-    const ProfilePtrT spProfile = Profile({{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}}, spSection);
+    const std::vector<std::pair<double, double>> vProfile = {{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}};
+    const ProfilePtrT spProfile = Profile(vProfile, spSection);
     const std::vector<CVN::TunnelAreaC> vAreas = Areas(spProfile, spSection);
     ASSERT_TRUE(m_bResult);
     ASSERT_EQ(1u, vAreas.size());
     EXPECT_TRUE(vAreas[0].IsUndercut());
-    EXPECT_NEAR(Shoelace(DESIGN), vAreas[0].GetSurface(), 1e-6);
-    const double dInner = Shoelace({{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}});
-    EXPECT_NEAR(dInner, vAreas[0].GetDeductedArea(), 1e-6);
-    EXPECT_NEAR(dInner, CVN::TunnelAreaCalcC::ComputeProfileArea(spProfile, KRT::ValueC(), KRT::ValueC()), 1e-6);
+    // Nothing below the wall feet' level: the section has no floor to close across.
+    std::vector<std::pair<double, double>> vBand = vProfile;
+    vBand.insert(vBand.end(), {{-5, 101}, {-5, 104}, {0, 106}, {5, 104}, {5, 101}});
+    EXPECT_NEAR(Shoelace(vBand), vAreas[0].GetRegionArea(), 1e-6);
+    EXPECT_NEAR(Shoelace(vProfile), CVN::TunnelAreaCalcC::ComputeProfileArea(spProfile, KRT::ValueC(), KRT::ValueC()),
+                1e-6);
+}
+
+// The overcut and undercut totals on the open section: the areas between the measured
+// profile and the lining only, whatever the profile covers of it.
+TEST_F(TunnelAreaTest, TheTotalsOnAnOpenSectionAreTheAreasBetweenProfileAndLining)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        std::vector<std::pair<double, double>> vPoints;
+        double dOver;
+        double dUnder;
+    };
+    const CaseS aCases[] = {
+        {"one wall outside", {{5.2, 101}, {5.2, 102}, {5.2, 103}, {5.2, 103.5}}, 0.2 * 2.5, 0.0},
+        {"one wall inside", {{4.8, 101}, {4.8, 102}, {4.8, 103}, {4.8, 103.5}}, 0.0, 0.2 * 2.5},
+        {"arch inside", {{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}}, 0.0,
+         Shoelace({{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}, {-5, 101}, {-5, 104}, {0, 106}, {5, 104},
+                   {5, 101}})},
+        {"arch outside", {{5.2, 101}, {5.2, 104.1}, {0, 106.3}, {-5.2, 104.1}, {-5.2, 101}},
+         Shoelace({{5.2, 101}, {5.2, 104.1}, {0, 106.3}, {-5.2, 104.1}, {-5.2, 101}, {-5, 101}, {-5, 104}, {0, 106},
+                   {5, 104}, {5, 101}}),
+         0.0},
+        {"zigzag across the wall", {{5.2, 101}, {4.8, 102}, {5.2, 103}, {4.8, 103.5}}, 0.05 + 0.075, 0.1 + 0.025},
+        {"round from the roof across the open floor and back with a break out",
+         {{0, 106}, {2.5, 105}, {5, 104}, {5.15, 103}, {5.15, 102.5}, {5, 102}, {5, 101}, {-5, 101}, {-5, 104}, {-2.5, 105}},
+         0.15 * (2.0 + 0.5) / 2.0, 0.0},
+        {"on the lining with a break out", {{5, 101}, {5, 102}, {5.15, 102.5}, {5.15, 103}, {5, 103.5}}, 0.15, 0.0},
+    };
+    const auto spSection = Section(*m_spLayer);
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        double adTotals[2] = {0.0, 0.0};
+        for (const CVN::TunnelAreaC& oArea : Areas(Profile(oCase.vPoints, spSection), spSection, true))
+        {
+            EXPECT_GT(oArea.GetRegionArea(), 0.0) << "no region without an area";
+            adTotals[oArea.IsUndercut() ? 1 : 0] += oArea.GetRegionArea();
+        }
+        EXPECT_NEAR(oCase.dOver, adTotals[0], 1e-6);
+        EXPECT_NEAR(oCase.dUnder, adTotals[1], 1e-6);
+    }
 }
 
 TEST_F(TunnelAreaTest, AProfileAllOutsideIsTheBandBetweenItsChainAndTheSection)

@@ -206,6 +206,46 @@ TEST_F(TunnelCalcTest, AMeasuredPointProjectsOntoItsElementInBothDirections)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// One computation keeps the curve and top of the section it last used: projecting onto two
+// sections in turn gives, bit for bit, what a computation of its own gives for each point.
+TEST_F(TunnelCalcTest, OneComputationOverTwoSectionsInTurnGivesWhatEachPointsOwnGives)
+{
+    const TC::SectionPtrT aspSections[] = {Section(), Section(3)};
+    const TC oShared{KRT::ValueC()};
+    for (int n = 0; n < 8; ++n)
+    {
+        const TC::SectionPtrT& spSection = aspSections[n % 2];
+        const double dX = -4.5 + 1.25 * n;
+        const double dHeight = 0.5 + 0.9 * n;
+        struct ResultS
+        {
+            long lCode = -1;
+            unsigned int nElement = 0;
+            double dPercentage = 0.0, dOffset = 0.0, dAlong = 0.0;
+            KRT::ValueC oFromTop;
+            GMP::Point3DC oFoot;
+        } aResults[2];
+        const TC oOwn{KRT::ValueC()};
+        const TC* apCalcs[2] = {&oShared, &oOwn};
+        for (int k = 0; k < 2; ++k)
+        {
+            ResultS& r = aResults[k];
+            r.lCode = apCalcs[k]->ProjectMeasuredPoint(spSection, 0.0, 0.0, dX, dHeight, true, r.nElement, r.dPercentage,
+                                                       r.dOffset, r.dAlong, r.oFromTop, r.oFoot);
+        }
+        SCOPED_TRACE(n);
+        ASSERT_EQ(TC::TC_Ok, aResults[0].lCode);
+        EXPECT_EQ(aResults[1].lCode, aResults[0].lCode);
+        EXPECT_EQ(aResults[1].nElement, aResults[0].nElement);
+        EXPECT_EQ(aResults[1].dPercentage, aResults[0].dPercentage);
+        EXPECT_EQ(aResults[1].dOffset, aResults[0].dOffset);
+        EXPECT_EQ(aResults[1].dAlong, aResults[0].dAlong);
+        EXPECT_EQ(aResults[1].oFromTop.GetDbl(), aResults[0].oFromTop.GetDbl());
+        EXPECT_EQ(aResults[1].oFoot.GetX(), aResults[0].oFoot.GetX());
+        EXPECT_EQ(aResults[1].oFoot.GetY(), aResults[0].oFoot.GetY());
+    }
+}
+
 TEST_F(TunnelCalcTest, BeyondAnOpenProfilesEndsThePointTakesTheNearerEnd)
 {
     const TC::SectionPtrT spOpen = Section(3);

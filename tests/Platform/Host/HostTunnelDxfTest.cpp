@@ -147,6 +147,7 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
     std::vector<std::vector<double>> vProfiles;
     std::vector<std::vector<double>> vRectangles;
     std::vector<std::pair<std::vector<double>, double>> vAreas;
+    std::vector<std::pair<std::vector<double>, double>> vUnderAreas;
     std::vector<std::pair<double, std::string>> vDeltaTexts;
     std::vector<std::string> vGridTextValues;
     size_t nLongGreen = 0;
@@ -184,13 +185,13 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
                 vRectangles.push_back({a[0], a[1], a[2]});
             }
         }
-        else if (strWhat == "area" && strLayer == "OVERCUT_AREAS")
+        else if (strWhat == "area" && (strLayer == "OVERCUT_AREAS" || strLayer == "UNDERCUT_AREAS"))
         {
             double x = 0.0;
             double y = 0.0;
             double dArea = 0.0;
             oIn >> x >> y >> dArea;
-            vAreas.push_back({{x, y}, dArea});
+            (strLayer == "OVERCUT_AREAS" ? vAreas : vUnderAreas).push_back({{x, y}, dArea});
         }
         else if (strWhat == "line" && strLayer == "DELTAS")
         {
@@ -255,41 +256,61 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
     EXPECT_GE(nBreakTexts, 3u * 4u);
     // Seven title lines per cell; each cell's over-cut text is the sum of its areas.
     ASSERT_EQ(21u, vGridTextValues.size());
-    const std::string strOvercutLabel = "Overcut:";
     std::vector<double> vdTexts;
+    std::vector<double> vdUnderTexts;
     for (const std::string& strText : vGridTextValues)
     {
-        if (strText.rfind(strOvercutLabel, 0) == 0)
+        for (const auto& [pszLabel, pvdValues] : {std::pair{"Overcut:", &vdTexts}, std::pair{"Undercut:", &vdUnderTexts}})
         {
-            vdTexts.push_back(std::stod(strText.substr(16)));
+            if (strText.rfind(pszLabel, 0) == 0)
+            {
+                pvdValues->push_back(std::stod(strText.substr(16)));
+            }
         }
     }
     ASSERT_EQ(3u, vdTexts.size());
+    ASSERT_EQ(3u, vdUnderTexts.size());
     // An area belongs to the cell whose frame holds it.
     ASSERT_EQ(6u, vRectangles.size());
-    std::vector<double> vdSums(3, 0.0);
-    std::vector<bool> vbBreak(3, false);
-    for (const auto& [vAt, dArea] : vAreas)
-    {
-        size_t nHolding = 0;
-        for (size_t n = 0; n < 3; ++n)
+    const auto CellSums = [&vRectangles](const std::vector<std::pair<std::vector<double>, double>>& vCellAreas,
+                                         std::vector<bool>& vbBreak) {
+        std::vector<double> vdSums(3, 0.0);
+        for (const auto& [vAt, dArea] : vCellAreas)
         {
-            const std::vector<double>& vFrame = vRectangles[2 * n];
-            const double dTop = vRectangles[2 * n + 1][1];
-            if (vAt[0] >= vFrame[0] && vAt[0] <= vFrame[2] && vAt[1] >= vFrame[1] && vAt[1] <= dTop)
+            size_t nHolding = 0;
+            for (size_t n = 0; n < 3; ++n)
             {
-                vdSums[n] += dArea;
-                vbBreak[n] = vbBreak[n] || (dArea > 0.5 && dArea < 0.65);
-                ++nHolding;
+                const std::vector<double>& vFrame = vRectangles[2 * n];
+                const double dTop = vRectangles[2 * n + 1][1];
+                if (vAt[0] >= vFrame[0] && vAt[0] <= vFrame[2] && vAt[1] >= vFrame[1] && vAt[1] <= dTop)
+                {
+                    vdSums[n] += dArea;
+                    vbBreak[n] = vbBreak[n] || (dArea > 0.5 && dArea < 0.65);
+                    ++nHolding;
+                }
             }
+            EXPECT_EQ(1u, nHolding) << vAt[0] << " " << vAt[1];
+            EXPECT_LT(dArea, 0.65) << "no region closes across the open floor";
+            EXPECT_GT(dArea, 0.0) << "no region without an area";
         }
-        EXPECT_EQ(1u, nHolding) << vAt[0] << " " << vAt[1];
-    }
+        return vdSums;
+    };
+    std::vector<bool> vbBreak(3, false);
+    std::vector<bool> vbUnderBreak(3, false);
+    const std::vector<double> vdSums = CellSums(vAreas, vbBreak);
+    const std::vector<double> vdUnderSums = CellSums(vUnderAreas, vbUnderBreak);
     for (size_t n = 0; n < 3; ++n)
     {
         SCOPED_TRACE(n);
         EXPECT_NEAR(vdTexts[n], vdSums[n], 1e-3);
+        EXPECT_NEAR(vdUnderTexts[n], vdUnderSums[n], 1e-3);
         EXPECT_TRUE(vbBreak[n]) << "the break's over-cut of about 4 m by 0.15 m";
+        EXPECT_FALSE(vbUnderBreak[n]);
+        // Beside the break only the slivers between the measured chords and the lining's
+        // corners.
+        EXPECT_GT(vdTexts[n], 0.55);
+        EXPECT_LT(vdTexts[n], 0.62);
+        EXPECT_LT(vdUnderTexts[n], 0.05);
     }
     // GDAL reads the same features on the same layers, and the texts.
     const std::vector<std::string> vOgr =

@@ -596,7 +596,7 @@ void DxfConverterC::DrawProfile(DrawingS& oDrawing, const ProfilePtrT& spProfile
                     {
                         UTL_ASSERT_TEXT("WriteArea(vecAreas[nIndex], oInsertPt, oHgtCl, oAttrib)");
                     }
-                    (bUndercut ? dUnder : dOver) += std::fabs(vecAreas[nIndex].GetSurface());
+                    (bUndercut ? dUnder : dOver) += vecAreas[nIndex].GetRegionArea();
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "MAT/Angle.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,8 @@ namespace
 constexpr double PI = std::numbers::pi;
 constexpr double ON_POINT = 0.001;
 constexpr double NO_LENGTH = 1e-9;
+// Below a square millimetre a region is the measuring noise of points on the lining.
+constexpr double NO_AREA = 1e-6;
 
 using PointPtrT = ProfileInfoC::PointPtrT;
 
@@ -43,6 +46,33 @@ GMP::Point3DC SectionPoint(const PointPtrT& spPoint)
 double Delta(const PointPtrT& spPoint)
 {
     return spPoint->m_oDeltaTunnelSurf.GetDbl();
+}
+
+// A profile measured round an open section, its points in their order round the tunnel,
+// steps across the opening (the floor) between the two points next to the section's ends:
+// no region has that step for a side. The walk starts after it, so that the points run
+// from one end of the section to the other. Neighbours on the lining lie close along it; a
+// step over more than half its length goes across the opening.
+void StartAfterOpening(const TunnelAreaCalcC::SectionPtrT& spSection, std::vector<PointPtrT>& vecPoints)
+{
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = spSection ? TunnelCalcC::GetProfileCurve(*spSection) : nullptr;
+    if (!spCurve)
+    {
+        return;
+    }
+    double dWidest = spCurve->GetLength() / 2.0;
+    size_t nAfter = 0;
+    for (size_t n = 1; n < vecPoints.size(); ++n)
+    {
+        const KRT::ValueC& oFrom = vecPoints[n - 1]->m_oDistAlongProfile;
+        const KRT::ValueC& oTo = vecPoints[n]->m_oDistAlongProfile;
+        if (oFrom.IsValid() && oTo.IsValid() && std::fabs(oTo.GetDbl() - oFrom.GetDbl()) > dWidest)
+        {
+            dWidest = std::fabs(oTo.GetDbl() - oFrom.GetDbl());
+            nAfter = n;
+        }
+    }
+    std::rotate(vecPoints.begin(), vecPoints.begin() + static_cast<std::ptrdiff_t>(nAfter), vecPoints.end());
 }
 
 bool OppositeSides(double dA, double dB)
@@ -332,13 +362,22 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const ProfilePtrT spWork(new ProfileInfoC());
+    std::vector<PointPtrT> vecPoints;
     for (unsigned int n = 0; n < spProfile->GetPointCount(); ++n)
     {
         if (const PointPtrT spPoint = spProfile->GetFilteredPoint(n, oMinHeight, oMinDelta))
         {
-            spWork->AddPoint(spPoint);
+            vecPoints.push_back(spPoint);
         }
+    }
+    if (!TunnelCalcC::IsProfileClosed(spTheoCrossSection))
+    {
+        StartAfterOpening(spTheoCrossSection, vecPoints);
+    }
+    const ProfilePtrT spWork(new ProfileInfoC());
+    for (const PointPtrT& spPoint : vecPoints)
+    {
+        spWork->AddPoint(spPoint);
     }
     const bool bClosed = bClosedRing && TunnelCalcC::IsProfileClosed(spTheoCrossSection);
     if (bClosed && spWork->GetPointCount() > 0)
@@ -354,7 +393,10 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         bCrossing = n > 0 && OppositeSides(dPrevious, dDelta);
         dPrevious = bCrossing ? dPrevious : dDelta;
     }
-    if (!bCrossing && spWork->GetPointCount() > 0)
+    // The whole ring on one side of a closed section encloses it or lies within it. An open
+    // section has no floor to close across: its one-sided band is walked like any stretch,
+    // bounded by the profile, its end points' feet and the lining between them.
+    if (!bCrossing && bClosed && spWork->GetPointCount() > 0)
     {
         if (dPrevious < 0.0)
         {
@@ -487,7 +529,12 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         }
         if (!(bClosed && bLast))
         {
-            vecAreas.emplace_back(oArea, Delta(spCur) < 0.0);
+            // A stretch that encloses less than a square millimetre (points on their own feet, a
+            // single point) is no region: there is nothing to shade or to count.
+            if (oArea.GetSurface() > NO_AREA)
+            {
+                vecAreas.emplace_back(oArea, Delta(spCur) < 0.0);
+            }
         }
         else
         {

@@ -33,14 +33,6 @@ constexpr auto NO_EXTENSION = GMP::CurveC::eExtendNone;
 // the other way.
 double ProfileSign() { return TunnelCalcC::IsProfileClockwise() ? -1.0 : 1.0; }
 
-bool HasCurve(const TunnelCalcC::SectionPtrT& spSection, GMP::RefCountPtrC<GMP::PolycurveC>& spCurve)
-{
-    if (!spSection || spSection->IsEmpty())
-        return false;
-    spCurve = TunnelCalcC::GetProfileCurve(*spSection);
-    return static_cast<bool>(spCurve);
-}
-
 double LengthBefore(const GMP::PolycurveC& oCurve, size_t nElement)
 {
     double dLength = 0.0;
@@ -49,6 +41,19 @@ double LengthBefore(const GMP::PolycurveC& oCurve, size_t nElement)
     return dLength;
 }
 } // namespace
+
+bool TunnelCalcC::HasCurve(const SectionPtrT& spSection, GMP::RefCountPtrC<GMP::PolycurveC>& spCurve) const
+{
+    if (!spSection || spSection->IsEmpty())
+        return false;
+    if (m_spCurveSection.Get() != spSection.Get())
+    {
+        m_spCurve = GetProfileCurve(*spSection);
+        m_spCurveSection = spSection;
+    }
+    spCurve = m_spCurve;
+    return static_cast<bool>(spCurve);
+}
 
 GMP::RefCountPtrC<GMP::PolycurveC> TunnelCalcC::GetProfileCurve(const CV::CrossSectionC& oSection)
 {
@@ -384,6 +389,13 @@ long TunnelCalcC::IntersectRayWithProfile(const SectionPtrT& spSection, const KR
 long TunnelCalcC::GetTopPosition(const SectionPtrT& spSection, KRT::ValueC& oTop, KRT::ValueC& oBackward,
                                  KRT::ValueC& oForward) const
 {
+    if (spSection && m_spTopSection.Get() == spSection.Get())
+    {
+        oTop = m_oTop;
+        oBackward = m_oTopBackward;
+        oForward = m_oTopForward;
+        return TC_Ok;
+    }
     oTop.SetInvalid();
     oBackward.SetInvalid();
     oForward.SetInvalid();
@@ -431,6 +443,10 @@ long TunnelCalcC::GetTopPosition(const SectionPtrT& spSection, KRT::ValueC& oTop
     oTop = KRT::ValueC(t);
     oBackward = KRT::ValueC(dBackward);
     oForward = KRT::ValueC(dForward);
+    m_spTopSection = spSection;
+    m_oTop = oTop;
+    m_oTopBackward = oBackward;
+    m_oTopForward = oForward;
     return TC_Ok;
 }
 

@@ -77,7 +77,17 @@ public:
 private:
     // A point of the profile curve as offset and height above the reference height.
     long ToProfileValues(const SectionPtrT& spSection, const GMP::Point3DC& oPoint, double& dX, double& dHeight) const;
+    // The section's profile curve, built once for the section this computation last used
+    // (a profile's points all project onto one section).
+    bool HasCurve(const SectionPtrT& spSection, GMP::RefCountPtrC<GMP::PolycurveC>& spCurve) const;
 
     KRT::ValueC m_oRotation;
+    // The section is held so that its curve and top cannot outlive it.
+    mutable SectionPtrT m_spCurveSection;
+    mutable GMP::RefCountPtrC<GMP::PolycurveC> m_spCurve;
+    mutable SectionPtrT m_spTopSection;
+    mutable KRT::ValueC m_oTop;
+    mutable KRT::ValueC m_oTopBackward;
+    mutable KRT::ValueC m_oTopForward;
 };
 } // namespace CVN
