@@ -1,6 +1,7 @@
 #include "GUI/EventReceiverC.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -62,8 +63,14 @@ void EventReceiverC::Deliver(long lEventId)
 {
     // A callback may connect or disconnect receivers, itself too: each receiver heard at
     // the start is called while it is still connected to the id.
-    std::vector<EventReceiverC*> vpoReceivers;
     auto [itFirst, itEnd] = Receivers().equal_range(lEventId);
+    // Most events have one receiver: nothing ran before it that could have let it go.
+    if (itFirst != itEnd && std::next(itFirst) == itEnd)
+    {
+        itFirst->second->m_fnCallback();
+        return;
+    }
+    std::vector<EventReceiverC*> vpoReceivers;
     for (auto it = itFirst; it != itEnd; ++it)
     {
         vpoReceivers.push_back(it->second);

@@ -198,6 +198,35 @@ TEST_F(RoadMapMeasControllerTest, TheFirstFullCrossSectionIsZoomedOnce)
     EXPECT_EQ(Map(*poPage)->GetWindow().GetMinX(), oMine.GetMinX());
 }
 
+// The page opens on the section there is, drawn and shown whole, before any new position
+// redraws it; without a section it keeps its window.
+TEST_F(RoadMapMeasControllerTest, ThePageOpensOnTheWholeCrossSection)
+{
+    StoreView(1, RoadBaseMapControllerC::PV_CrossSection);
+    GMP::RefCountPtrC<CV::CrossSectionC> spSection(new CV::CrossSectionC());
+    for (const auto& [dOffset, dHeight] : {std::pair{-30.0, 390.0}, std::pair{0.0, 400.0}, std::pair{30.0, 410.0}})
+    {
+        spSection->AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(
+            new CV::CrossSectionNodeC(nullptr, KRT::ValueC(dOffset), KRT::ValueC(dHeight), 1)));
+    }
+    for (const bool bSection : {false, true})
+    {
+        SCOPED_TRACE(bSection);
+        SetoutModel()->GetCrossSections()->Clear();
+        if (bSection)
+        {
+            SetoutModel()->GetCrossSections()->AddItem(spSection);
+        }
+        const auto poPage = MakeMeasPage();
+        poPage->OnControllerActivated();
+        const GUI::MapExtentC oWindow = Map(*poPage)->GetWindow();
+        EXPECT_EQ(oWindow.GetMinX() < -30.0 && oWindow.GetMaxX() > 30.0 && oWindow.GetMinY() < 390.0 &&
+                      oWindow.GetMaxY() > 410.0,
+                  bSection);
+        EXPECT_EQ(oWindow.GetMinY() > 0.0, bSection) << "not around the origin";
+    }
+}
+
 // The view is kept per method and comes back; a stored value that is no single view the
 // method shows is left to the page's own choice.
 TEST_F(RoadMapMeasControllerTest, TheViewIsKeptPerMethod)

@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -502,6 +503,11 @@ TEST(GaugeFieldsTest, NumbersReadAsStrtodReadsTheWholeField)
         {
             ASSERT_EQ(dRead, dExpected) << strField;
         }
+        // The RLM absolute's values take what strtod makes of the text's start, bit for bit.
+        const double dLeading = std::strtod(strField.c_str(), nullptr);
+        const double dOurs = CVL::BaseRuleConnectorC::ReadLeadingNumber(strField.c_str());
+        ASSERT_TRUE(std::memcmp(&dLeading, &dOurs, sizeof dOurs) == 0 || (std::isnan(dLeading) && std::isnan(dOurs)))
+            << strField;
     }
 }
 

@@ -221,6 +221,26 @@ void RoadMapMeasControllerC::OnControllerActivated()
         HighlightLines(false);
     }
     RoadBaseMapControllerC::OnControllerActivated();
+    ShowWholeCrossSection();
+}
+
+void RoadMapMeasControllerC::ShowWholeCrossSection()
+{
+    // The page opens on a window around the origin, where no section lies: the section is
+    // drawn and shown whole, as far as it is there, before a new position redraws it.
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr || GetPlotViewType() != PV_CrossSection)
+    {
+        return;
+    }
+    GMP::RefCountPtrC<CrossSectionC> spCrossSection;
+    GetCrossSection(spCrossSection);
+    if (spCrossSection.IsNull() || spCrossSection->IsEmpty())
+    {
+        return;
+    }
+    UpdatePlot();
+    poMapDialog->ZoomToFullExtent();
 }
 
 void RoadMapMeasControllerC::OnControllerDeactivated(long lExitCode)

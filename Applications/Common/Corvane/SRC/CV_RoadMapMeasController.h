@@ -58,6 +58,7 @@ private:
     void UpdateDtmLayer(ABL::MapDialogC& oMapDialog, SetoutModelC& oSetoutModel);
     void UpdatePlanObjects(ABL::TrackLayerC& oTrack, ABL::MapDialogC& oMapDialog, SetoutModelC& oModel);
     void UpdateProfileTarget(ABL::TrackLayerC& oTrack, SetoutModelC& oModel);
+    void ShowWholeCrossSection();
     void ShowDefinedPeg();
 
     RoadMapMeasDataC* m_poMeasData;

@@ -354,6 +354,18 @@ bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
     return !strField.empty() && pszEnd == pszText + strField.size() && std::isfinite(dValue);
 }
 
+double BaseRuleConnectorC::ReadLeadingNumber(const char* pszText)
+{
+    // A whole field of a plain finite decimal reads as strtod reads it, in a fraction of
+    // its time; whatever else strtod would make of the text stays strtod's.
+    double dValue = 0.0;
+    if (ReadNumber(std::string_view(pszText), dValue))
+    {
+        return dValue;
+    }
+    return std::strtod(pszText, nullptr);
+}
+
 int BaseRuleConnectorC::SplitFields(const std::string& strLine, char cSeparator, std::string_view* pFields, int nMax)
 {
     constexpr size_t MAX_FIELD = 99;

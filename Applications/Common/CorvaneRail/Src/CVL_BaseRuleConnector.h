@@ -78,6 +78,8 @@ public:
     static bool CheckXorChecksum(const std::string& strLine);
     // The whole field as a finite decimal number.
     static bool ReadNumber(std::string_view strField, double& dValue);
+    // The number at the start of the NUL-ended text as strtod reads it (0 without one).
+    static double ReadLeadingNumber(const char* pszText);
     // The fields of a line as sscanf's "%99[^c]c%99[^c]..." reads up to nMax of them: a
     // field of 1 to 99 characters, the next one only after its separator (so an empty or
     // overlong field ends the line's fields), the line ending at a NUL. The views point

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace CVL
 {
@@ -33,7 +32,7 @@ const char* FieldEnd(const char* pAt, char cSeparator)
 }
 
 // The line as the C library's scan of "*%99[^;];%99[^;]" reads it: a star, the value up
-// to its semicolon, the key after it; the value ends with a NUL for strtod.
+// to its semicolon, the key after it; the value ends with a NUL.
 bool ReadValueAndKey(const std::string& strMsg, char (&aValue)[MAX_FIELD + 1], std::string& strKey)
 {
     const char* pAt = strMsg.c_str();
@@ -138,7 +137,7 @@ void RailbugRLMAbsoluteConectorC::ProcessMsg(const std::string& strMsg)
     char aValue[MAX_FIELD + 1] = {};
     if (ReadValueAndKey(strMsg, aValue, m_strKey))
     {
-        m_poMessage->Take(m_strKey, std::strtod(aValue, nullptr));
+        m_poMessage->Take(m_strKey, ReadLeadingNumber(aValue));
     }
     if (!m_poMessage->IsComplete() || !m_poConfig->IsValid())
     {

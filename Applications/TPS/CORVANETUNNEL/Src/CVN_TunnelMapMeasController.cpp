@@ -7,7 +7,6 @@
 #include "CVN_TunnelObjectWizardModel.h"
 #include "CVN_TunnelPlotDeltaValueCtrl.h"
 #include "CV_ConfigContainer.h"
-#include "CV_Crosssection.h"
 #include "CV_PlotDeltaValueCtrl.h"
 #include "CV_SetoutValueItems.h"
 #include "UTL/Report.h"
@@ -58,24 +57,6 @@ void TunnelMapMeasControllerC::Setup()
         return;
     }
     poMapDialog->SetHelpId(HELP_ID, 0);
-}
-
-void TunnelMapMeasControllerC::OnControllerActivated()
-{
-    CV::RoadMapMeasControllerC::OnControllerActivated();
-    ABL::MapDialogC* poMapDialog = GetMapDialog();
-    if (poMapDialog == nullptr || GetPlotViewType() != PV_CrossSection)
-    {
-        return;
-    }
-    GMP::RefCountPtrC<CV::CrossSectionC> spCrossSection;
-    GetCrossSection(spCrossSection);
-    if (spCrossSection.IsNull() || spCrossSection->IsEmpty())
-    {
-        return;
-    }
-    UpdatePlot();
-    poMapDialog->ZoomToFullExtent();
 }
 
 void TunnelMapMeasControllerC::AddMapCtrls()

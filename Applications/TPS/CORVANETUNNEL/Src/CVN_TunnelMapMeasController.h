@@ -20,9 +20,6 @@ public:
     ~TunnelMapMeasControllerC() override;
 
     void Setup() override;
-    // The page opens on a window around the origin, where no tunnel lies: the section is
-    // shown whole, as far as it is there, even while no new measurement redraws it.
-    void OnControllerActivated() override;
     void AddMapCtrls() override;
     void GetDefinedPoint(GMP::RefCountPtrC<GMP::Point3DC>& spPoint) override;
 
