@@ -312,4 +312,26 @@ TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResult
                   "r.table_name = 'RefLineSurveyResult' join fields f on f.record_id = r.id and f.key = '_SAO_ChainStr' "
                   "order by p.id"));
 }
+
+TEST_F(HostRefLineSurveyTest, TheAveragingThatAsksFirstCountsTheMeasurementsAndStaysOnWhenItsViewIsLeft)
+{
+    const std::vector<ptree> vecScreens = Walk("refline-survey-confirm.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    const std::string strAsking = "ALL DIST REC - - - - AVG? - - LASER QUIT";
+    EXPECT_EQ(strAsking, Keys(After(vecScreens, "AVERAGING 1 0.02")));
+    // One measurement: stored without a word on averaging; its view looked at and left.
+    EXPECT_EQ("Point averaging", After(vecScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
+    const ptree& oLeft = After(vecScreens, "ESC");
+    EXPECT_EQ("Measure to Line", oLeft.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(strAsking, Keys(oLeft));
+    // Two measurements beyond the limit: averaging starts on the averaged point's view.
+    const ptree& oSecond = After(vecScreens, "F3", 2);
+    EXPECT_EQ("The point has two measurements: averaging starts.", oSecond.get<std::string>("screen.info"));
+    EXPECT_EQ("Point averaging", oSecond.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(strAsking, Keys(After(vecScreens, "ESC", 2)));
+    // A third: the count.
+    EXPECT_EQ("3 measurements of the point. Averaging needs two.",
+              After(vecScreens, "F3", 3).get<std::string>("screen.info"));
+    EXPECT_EQ("3\n", Sql("select count(*) from points where name = '31'"));
+}
 } // namespace
