@@ -381,7 +381,11 @@ TEST_F(HostRefLineSurveyTest, WithTheTargetPointMeasuredByTheKeysF1MeasuresAndSt
     EXPECT_EQ("Point 1 stored.", oFirst.get<std::string>("screen.info"));
     EXPECT_EQ("30.000", Value(oFirst, 42));
     EXPECT_EQ("2.000", Value(oFirst, 20));
-    EXPECT_EQ("Point 2 stored.", After(vecScreens, "F3", 2).get<std::string>("screen.info"));
+    // The page offers the next point's id at once, no distance coming after the store.
+    EXPECT_EQ("2", Value(oFirst, 150));
+    const ptree& oSecond = After(vecScreens, "F3", 2);
+    EXPECT_EQ("Point 2 stored.", oSecond.get<std::string>("screen.info"));
+    EXPECT_EQ("3", Value(oSecond, 150));
     // Point 2 lies in the direction of the prism as it stands now, at point 1's distance.
     const double dEast = 2010.0;
     const double dNorth = 5030.0;
@@ -400,5 +404,26 @@ TEST_F(HostRefLineSurveyTest, WithTheTargetPointMeasuredByTheKeysF1MeasuresAndSt
     EXPECT_NEAR(std::atan2(oPrism.dNorth - dNorth, oPrism.dEast - dEast), std::atan2(oTwo.dNorth - dNorth, oTwo.dEast - dEast),
                 1e-5);
     EXPECT_EQ("2\n", Sql("select count(*) from records where table_name = 'RefLineSurveyResult'"));
+}
+
+TEST_F(HostRefLineSurveyTest, TheDisplayMaskOfTheSettingsIsTheSurveysLastPageWhileItIsOn)
+{
+    const std::vector<ptree> vecScreens = Walk("refline-survey-mask.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    auto fnTabs = [](const ptree& oScreen) {
+        std::string strTabs;
+        for (const auto& oTab : oScreen.get_child("screen.tabs", ptree()))
+        {
+            strTabs += (strTabs.empty() ? "" : ", ") + oTab.second.get<std::string>("title");
+        }
+        return strTabs;
+    };
+    EXPECT_EQ("Survey, Info, Map", fnTabs(After(vecScreens, "F1", 3)));
+    EXPECT_EQ("Survey, Info, Map, Mask 1", fnTabs(After(vecScreens, "F1", 4)));
+    // The mask shows the measurement taken.
+    const ptree& oMask = After(vecScreens, "RIGHT", 4);
+    EXPECT_EQ("1", Value(oMask, 9020));
+    EXPECT_NE("", Value(oMask, 9023));
+    EXPECT_EQ("Survey, Info, Map", fnTabs(After(vecScreens, "F1", 5)));
 }
 } // namespace

@@ -471,6 +471,7 @@ bool TpsSurveyControllerC::Store()
     TBL::MeasurementC::GetIdGenerator()->AfterStore();
     if (SurveyPageDialogC* poPage = GetSurveyPage())
     {
+        poPage->RefreshPointId();
         poPage->UpdateCtrls();
     }
     SetMeasFunctionKeys(GetState());
