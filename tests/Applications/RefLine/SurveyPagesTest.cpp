@@ -11,7 +11,11 @@
 #include "RefLineTestSupport.h"
 
 #include "ABL/SurveyModelC.h"
+#include "ABL/SystemStateC.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/InfoMessage.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +112,32 @@ TEST_F(SurveyPagesTest, TheInfoPageFollowsTheSettingsLines)
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(SurveyPagesTest, TheReflectorHeightLineIsTheAntennaHeightWhileTheReceiverMeasures)
+{
+    constexpr long REFLECTOR_HEIGHT = 321;
+    constexpr long ANTENNA_HEIGHT = 240;
+    m_poConfig->SetInfoPageClear();
+    ASSERT_TRUE(m_poConfig->SetInfoPageLineDescription(0, Description(ConfigModelC::IT_ABL_TYPE, REFLECTOR_HEIGHT)));
+    ABL::SystemStateC* poState = ABL::SystemStateC::Instance();
+    const ABL::SystemStateC::MeasSensorE eBefore = poState->GetMeasSensor();
+    const struct
+    {
+        ABL::SystemStateC::MeasSensorE eSensor;
+        long lLine;
+    } aoCases[] = {{ABL::SystemStateC::SENSOR_TPS, REFLECTOR_HEIGHT},
+                   {ABL::SystemStateC::SENSOR_GNSS, ANTENNA_HEIGHT},
+                   {ABL::SystemStateC::SENSOR_None, REFLECTOR_HEIGHT}};
+    for (const auto& oCase : aoCases)
+    {
+        poState->SetMeasSensor(oCase.eSensor);
+        const REF::InfoDialogC oPage(m_poModel, m_poSurvey);
+        EXPECT_EQ(oCase.lLine, oPage.GetCtrlAt(0)->GetId()) << oCase.eSensor;
+        EXPECT_EQ(nullptr, oPage.GetCtrl(oCase.lLine == ANTENNA_HEIGHT ? REFLECTOR_HEIGHT : ANTENNA_HEIGHT));
+    }
+    poState->SetMeasSensor(eBefore);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 TEST_F(SurveyPagesTest, TheInfoPageShowsTheModelsValues)
 {
     m_poConfig->SetInfoPageClear();
@@ -166,5 +196,32 @@ TEST_F(SurveyPagesTest, OnlyTheChangesThatAlterTheLinesRebuildThePage)
         oPage.OnConfigChanged(lChange, 0);
         EXPECT_EQ(lChange != 5103, oPage.GetCtrl(RefLineModelC::MI_CHAINAGE) != nullptr) << lChange;
     }
+}
+
+TEST_F(SurveyPagesTest, WithoutTerrainHeightsTheMessageComesAtOnceAndEveryTwentySeconds)
+{
+    const StringC strNoDtm(10005, 107);
+    GUI::ClockC::Instance().SetVirtual(true);
+    PageC oPage(10010, nullptr, m_poSurvey);
+    oPage.OnDialogActivated();
+    auto fnShownAfter = [&strNoDtm](int64_t llMs) {
+        GUI::ClearInfoMessage();
+        GUI::AppManagerC::Instance().AdvanceClock(llMs);
+        return GUI::GetInfoMessage() == strNoDtm;
+    };
+    oPage.OnDtmUnavailableChanged(true);
+    EXPECT_TRUE(fnShownAfter(GUI::TimerC::TickLength));
+    EXPECT_FALSE(fnShownAfter(19000));
+    EXPECT_TRUE(fnShownAfter(1000));
+    EXPECT_TRUE(fnShownAfter(20000));
+    // Heights again: no more message.
+    oPage.OnDtmUnavailableChanged(false);
+    EXPECT_FALSE(fnShownAfter(40000));
+    // Leaving the page ends the message too.
+    oPage.OnDtmUnavailableChanged(true);
+    oPage.OnDialogDeactivated();
+    EXPECT_FALSE(fnShownAfter(40000));
+    GUI::ClearInfoMessage();
+    GUI::ClockC::Instance().SetVirtual(false);
 }
 } // namespace

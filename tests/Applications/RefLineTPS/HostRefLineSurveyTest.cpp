@@ -312,4 +312,118 @@ TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResult
                   "r.table_name = 'RefLineSurveyResult' join fields f on f.record_id = r.id and f.key = '_SAO_ChainStr' "
                   "order by p.id"));
 }
+
+TEST_F(HostRefLineSurveyTest, TheAveragingThatAsksFirstCountsTheMeasurementsAndStaysOnWhenItsViewIsLeft)
+{
+    const std::vector<ptree> vecScreens = Walk("refline-survey-confirm.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    const std::string strAsking = "ALL DIST REC - - - - AVG? - - LASER QUIT";
+    EXPECT_EQ(strAsking, Keys(After(vecScreens, "AVERAGING 1 0.02")));
+    // One measurement: stored without a word on averaging; its view looked at and left.
+    EXPECT_EQ("Point averaging", After(vecScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
+    const ptree& oLeft = After(vecScreens, "ESC");
+    EXPECT_EQ("Measure to Line", oLeft.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(strAsking, Keys(oLeft));
+    // Two measurements beyond the limit: averaging starts on the averaged point's view.
+    const ptree& oSecond = After(vecScreens, "F3", 2);
+    EXPECT_EQ("The point has two measurements: averaging starts.", oSecond.get<std::string>("screen.info"));
+    EXPECT_EQ("Point averaging", oSecond.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(strAsking, Keys(After(vecScreens, "ESC", 2)));
+    // A third: the count.
+    EXPECT_EQ("3 measurements of the point. Averaging needs two.",
+              After(vecScreens, "F3", 3).get<std::string>("screen.info"));
+    EXPECT_EQ("3\n", Sql("select count(*) from points where name = '41'"));
+}
+
+TEST_F(HostRefLineSurveyTest, ALineUsedFromItsEndCountsFromThereWithItsArrowAtTheStart)
+{
+    const std::vector<ptree> vecScreens = Walk("refline-survey-reversed.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    PointS oStart{};
+    PointS oEnd{};
+    double dStartHeight = 0.0;
+    double dGrade = 0.0;
+    FirstStraight(oStart, oEnd, dStartHeight, dGrade);
+    std::ifstream oIn(Demo() / "data" / "demo-road.xml");
+    const std::string strXml((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    std::smatch oLength;
+    ASSERT_TRUE(std::regex_search(strXml, oLength, std::regex("<Alignment name=\"L1\" length=\"([0-9.]+)\"")));
+    // 2 m right of L1 at its 30 m point: 2 m left of it used from its end.
+    const ptree& oMap = After(vecScreens, "RIGHT", 3);
+    EXPECT_EQ("Dist " + Fixed(std::stod(oLength[1]) - 30.0) + "  Offs -2.000  C 0.150", Distances(oMap));
+    // L1 drawn from its end: the arrow on the piece that ends at its start.
+    using PieceT = std::tuple<int, bool, bool>;
+    EXPECT_EQ((std::vector<PieceT>{{3, false, true}, {3, false, false}, {3, false, false}, {3, false, false},
+                                   {3, false, false}}),
+              LinePieces(oMap));
+    for (const auto& oEntry : oMap.get_child("screen.map.primitives", ptree()))
+    {
+        if (oEntry.second.get<long>("layer") == 4 && oEntry.second.get<bool>("arrow", false))
+        {
+            const ptree& oTip = oEntry.second.get_child("coords").back().second;
+            EXPECT_NEAR(oStart.dEast, oTip.front().second.get_value<double>(), 0.01);
+            EXPECT_NEAR(oStart.dNorth, oTip.back().second.get_value<double>(), 0.01);
+        }
+    }
+    EXPECT_TRUE(HasPrimitive(oMap, 5, 0));
+    EXPECT_TRUE(HasPrimitive(oMap, 5, 2));
+}
+
+TEST_F(HostRefLineSurveyTest, WithTheTargetPointMeasuredByTheKeysF1MeasuresAndStoresAndF3StoresTheAimWithTheLastDistance)
+{
+    const std::vector<ptree> vecScreens = Walk("refline-survey-target.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    EXPECT_EQ("[x]", HostJson::LineOf(After(vecScreens, "ENTER"), 8).get<std::string>("value", ""));
+    // No distance yet: nothing stored, and the surveyor is told.
+    EXPECT_EQ("No distance measured: no point stored.", After(vecScreens, "F3").get<std::string>("screen.info"));
+    EXPECT_EQ("STOP - REC - - - - - - - - -", Keys(After(vecScreens, "F1", 5)));
+    const ptree& oFirst = After(vecScreens, "WAIT 3000");
+    EXPECT_EQ("Point 1 stored.", oFirst.get<std::string>("screen.info"));
+    EXPECT_EQ("30.000", Value(oFirst, 42));
+    EXPECT_EQ("2.000", Value(oFirst, 20));
+    // The page offers the next point's id at once, no distance coming after the store.
+    EXPECT_EQ("2", Value(oFirst, 150));
+    const ptree& oSecond = After(vecScreens, "F3", 2);
+    EXPECT_EQ("Point 2 stored.", oSecond.get<std::string>("screen.info"));
+    EXPECT_EQ("3", Value(oSecond, 150));
+    // Point 2 lies in the direction of the prism as it stands now, at point 1's distance.
+    const double dEast = 2010.0;
+    const double dNorth = 5030.0;
+    auto fnPoint = [this](const char* pszId) {
+        std::istringstream oIn(Sql(std::string("select east, north from points where name = '") + pszId + "'"));
+        PointS oPoint{};
+        char cBar = 0;
+        oIn >> oPoint.dEast >> cBar >> oPoint.dNorth;
+        return oPoint;
+    };
+    const PointS oOne = fnPoint("1");
+    const PointS oTwo = fnPoint("2");
+    const PointS oPrism{2023.7552, 5018.4647, 0.0};
+    EXPECT_NEAR(std::hypot(oOne.dEast - dEast, oOne.dNorth - dNorth), std::hypot(oTwo.dEast - dEast, oTwo.dNorth - dNorth),
+                0.001);
+    EXPECT_NEAR(std::atan2(oPrism.dNorth - dNorth, oPrism.dEast - dEast), std::atan2(oTwo.dNorth - dNorth, oTwo.dEast - dEast),
+                1e-5);
+    EXPECT_EQ("2\n", Sql("select count(*) from records where table_name = 'RefLineSurveyResult'"));
+}
+
+TEST_F(HostRefLineSurveyTest, TheDisplayMaskOfTheSettingsIsTheSurveysLastPageWhileItIsOn)
+{
+    const std::vector<ptree> vecScreens = Walk("refline-survey-mask.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    auto fnTabs = [](const ptree& oScreen) {
+        std::string strTabs;
+        for (const auto& oTab : oScreen.get_child("screen.tabs", ptree()))
+        {
+            strTabs += (strTabs.empty() ? "" : ", ") + oTab.second.get<std::string>("title");
+        }
+        return strTabs;
+    };
+    EXPECT_EQ("Survey, Info, Map", fnTabs(After(vecScreens, "F1", 3)));
+    EXPECT_EQ("Survey, Info, Map, Mask 1", fnTabs(After(vecScreens, "F1", 4)));
+    // The mask shows the measurement taken.
+    const ptree& oMask = After(vecScreens, "RIGHT", 4);
+    EXPECT_EQ("1", Value(oMask, 9020));
+    EXPECT_NE("", Value(oMask, 9023));
+    EXPECT_EQ("Survey, Info, Map", fnTabs(After(vecScreens, "F1", 5)));
+}
 } // namespace

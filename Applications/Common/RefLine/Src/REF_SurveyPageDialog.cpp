@@ -6,6 +6,7 @@
 #include "REF_SurveyModel.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/SurveyModelLineC.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -232,6 +233,14 @@ void SurveyPageDialogC::OnConfigChanged(long lChangeId, long)
         m_bBuilt = false;
         BuildPage();
         UpdateCtrls();
+    }
+}
+
+void SurveyPageDialogC::RefreshPointId()
+{
+    if (auto* poLine = dynamic_cast<ABL::SurveyModelLineC*>(m_poPtIdCtrl))
+    {
+        poLine->Refresh();
     }
 }
 

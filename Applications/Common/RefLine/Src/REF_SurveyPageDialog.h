@@ -35,6 +35,9 @@ public:
     void OnDialogActivated() override;
     void OnDialogDeactivated() override;
     void UpdateCtrls() override;
+    // The point-id line hears no change of the id from a store: after one it shows the id
+    // the next point gets.
+    void RefreshPointId();
     virtual void OnDtmUnavailableChanged(bool bUnavailable);
     virtual void OnConfigChanged(long lChangeId, long lValue);
     virtual void OnMessageTimer(long lEventId, long lValue);

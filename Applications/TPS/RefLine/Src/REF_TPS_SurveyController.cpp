@@ -185,8 +185,9 @@ void TpsSurveyControllerC::OnActiveDialogClosed(long lExitCode)
 
 void TpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
-    // Averaging that found nothing to average is switched off.
-    if (lCtrlId == CTL_AVERAGE && GetPointStore()->GetAveragingCount() < 2)
+    // Averaging confirmed on a point with nothing to average is switched off; leaving the
+    // averaged point's view with ESC only looked at it and keeps the averaging as it was.
+    if (lCtrlId == CTL_AVERAGE && lExitCode == GUI::EC_KEY_CONT && GetPointStore()->GetAveragingCount() < 2)
     {
         SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
         GUI::AppC::UpdateFunctionKeys();
@@ -470,6 +471,7 @@ bool TpsSurveyControllerC::Store()
     TBL::MeasurementC::GetIdGenerator()->AfterStore();
     if (SurveyPageDialogC* poPage = GetSurveyPage())
     {
+        poPage->RefreshPointId();
         poPage->UpdateCtrls();
     }
     SetMeasFunctionKeys(GetState());
