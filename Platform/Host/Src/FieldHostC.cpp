@@ -48,6 +48,7 @@
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "TPI/SensorC.h"
+#include "TPI/PrismSearchConfigC.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "UTL/JsonText.h"
 #include "UTL/Report.h"
@@ -311,6 +312,28 @@ unsigned long HighestPictureNumber(const fs::path& oFolder)
         }
     }
     return ulHighest;
+}
+
+// SEARCH: the instrument's search kind and, with four angles, its window; without ON the
+// window is not the surveyor's own.
+bool ApplySearchConfig(const HostCommandC& oCommand)
+{
+    const std::vector<double>& vd = oCommand.GetNumbers();
+    TPI::PrismSearchConfigC oConfig;
+    if (!oConfig.Get())
+    {
+        return false;
+    }
+    oConfig.SetSearchKind(static_cast<int>(vd[0]));
+    if (vd.size() == 5)
+    {
+        oConfig.SetWindowHzCenter(vd[1] * RAD_PER_GON);
+        oConfig.SetWindowVCenter(vd[2] * RAD_PER_GON);
+        oConfig.SetWindowHzRange(vd[3] * RAD_PER_GON);
+        oConfig.SetWindowVRange(vd[4] * RAD_PER_GON);
+        oConfig.SetUserWindow(oCommand.GetName() == "ON");
+    }
+    return oConfig.Activate();
 }
 
 // SETUP: the station's "ApplSetup" record in the measurement job (method, tie point and
@@ -749,6 +772,8 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Errors:
         case HostCommandC::CMD_Rod:
         case HostCommandC::CMD_Capability:
+        case HostCommandC::CMD_Search:
+        case HostCommandC::CMD_Automation:
         case HostCommandC::CMD_Averaging:
         case HostCommandC::CMD_Panel:
         {
@@ -894,6 +919,12 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         break;
     case HostCommandC::CMD_Block:
         oInstrument.BlockSight(llNow, static_cast<int64_t>(vd[0]));
+        break;
+    case HostCommandC::CMD_Search:
+        return ApplySearchConfig(oCommand);
+    case HostCommandC::CMD_Automation:
+        oInstrument.ForceAutomationState(oCommand.GetName() == "AUTO" ? std::nullopt
+                                                                      : std::optional<int>(static_cast<int>(vd[0])));
         break;
     case HostCommandC::CMD_Setup:
         try

@@ -62,6 +62,11 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "instrument errors (mgon, mm) and the noise's seed"},
     {"ROD", ARG_Words, HostCommandC::CMD_Rod, "ROD <E> <N> <H> <bearing> <tilt> <L> <d12> [<d13>]",
      "a rod on the point leaning towards the bearing (gon): targets R1, R2 (and R3) at L, L - d12 (and L - d13) from its tip"},
+    {"SEARCH", ARG_Words, HostCommandC::CMD_Search, "SEARCH <kind> [<Hz c> <V c> <Hz r> <V r> [ON|OFF]]",
+     "the instrument's prism search: its kind (1 small window, 2 wide) and its window as centre and range (gon), "
+     "ON making it the surveyor's own"},
+    {"AUTOMATION", ARG_Words, HostCommandC::CMD_Automation, "AUTOMATION <n>|AUTO",
+     "the instrument's automation reports that state (1 idle, 5 positioning, 6 searching) until AUTO"},
     {"CAPABILITY", ARG_Words, HostCommandC::CMD_Capability, "CAPABILITY 2|8|16|0x800000 ON|OFF",
      "switches an instrument capability: the distance keys, prism search, prism lock, low-visibility aiming"},
     {"TAP", ARG_Words, HostCommandC::CMD_Tap, "TAP <x> <y>", "taps the shown map at plot coordinates"},
@@ -171,6 +176,8 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Move, 4, 4, 3, "the time"},
     {HostCommandC::CMD_Gap, 1, 1, 0, "the time"},
     {HostCommandC::CMD_Block, 1, 1, 0, "the time"},
+    {HostCommandC::CMD_Search, 1, 5, 0, "the kind"},
+    {HostCommandC::CMD_Automation, 1, 1, 0, "the state"},
     {HostCommandC::CMD_Compensator, 1, 3, 0, "the status"},
     {HostCommandC::CMD_Ground, 1, 1, -1, nullptr},
     {HostCommandC::CMD_Target, 3, 4, 3, "the reflector height"},
@@ -460,6 +467,23 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
             }
         }
         return Invalid(strUsage, strLine);
+    }
+    if (eKind == CMD_Search)
+    {
+        if (vstrWords.size() == 6 && (Upper(vstrWords.back()) == "ON" || Upper(vstrWords.back()) == "OFF"))
+        {
+            oCommand.m_strName = Upper(vstrWords.back());
+            vstrWords.pop_back();
+        }
+        if (vstrWords.size() != 1 && vstrWords.size() != 5)
+        {
+            return Invalid(strUsage, strLine);
+        }
+    }
+    if (eKind == CMD_Automation && vstrWords.size() == 1 && Upper(vstrWords.front()) == "AUTO")
+    {
+        oCommand.m_strName = "AUTO";
+        return oCommand;
     }
     if (eKind == CMD_Station || eKind == CMD_Target || eKind == CMD_Aim || eKind == CMD_QuickCode)
     {

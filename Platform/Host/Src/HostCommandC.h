@@ -40,6 +40,9 @@ public:
         CMD_Rod,
         // An instrument capability switched on or off.
         CMD_Capability,
+        // The instrument's prism search configuration and its automation's state.
+        CMD_Search,
+        CMD_Automation,
         // The shown map: a tap at plot coordinates, a map key, an entry of its context
         // menu, and the list key of the focused line.
         CMD_Tap,

@@ -4,22 +4,30 @@ namespace TPI
 {
 namespace
 {
-int& CurrentViewMode()
+struct CurrentS
 {
-    static int s_nMode = 0;
-    return s_nMode;
+    int nViewMode = 0;
+    PrismSearchConfigC::WindowS oWindow;
+};
+
+CurrentS& Current()
+{
+    static CurrentS s_oCurrent;
+    return s_oCurrent;
 }
 } // namespace
 
 bool PrismSearchConfigC::Get()
 {
-    m_nTargetViewMode = CurrentViewMode();
+    m_nTargetViewMode = Current().nViewMode;
+    m_oWindow = Current().oWindow;
     return true;
 }
 
 bool PrismSearchConfigC::Activate() const
 {
-    CurrentViewMode() = m_nTargetViewMode;
+    Current().nViewMode = m_nTargetViewMode;
+    Current().oWindow = m_oWindow;
     return true;
 }
 
@@ -35,6 +43,6 @@ bool PrismSearchConfigC::SetTargetViewMode(int nMode)
 
 void PrismSearchConfigC::ResetCurrent()
 {
-    CurrentViewMode() = 0;
+    Current() = CurrentS();
 }
 } // namespace TPI

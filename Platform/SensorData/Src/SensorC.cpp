@@ -78,6 +78,22 @@ bool SensorC::IsLocked() const
     return SimulatedInstrumentC::Instance().IsLocked(GUI::ClockC::Instance().GetMilliseconds());
 }
 
+bool SensorC::MeasureAngles(MeasDataC& oMeasData) const
+{
+    // Only the angles: the telescope stays where it points, whatever the lock would follow.
+    if (InstrumentSetupC().Get() == nullptr)
+    {
+        return false;
+    }
+    const SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
+    oMeasData = MeasDataC();
+    oMeasData.m_dHz = oInstrument.GetHz();
+    oMeasData.m_dV = oInstrument.GetV();
+    oMeasData.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
+    oMeasData.m_unFlags = MeasDataC::FLAG_Angles;
+    return true;
+}
+
 bool SensorC::IsLockPossible() const
 {
     return SimulatedInstrumentC::Instance().IsPrismInView(GUI::ClockC::Instance().GetMilliseconds());

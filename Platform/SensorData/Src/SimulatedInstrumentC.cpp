@@ -73,6 +73,7 @@ void SimulatedInstrumentC::Reset()
     m_bTargetLock = true;
     m_bSubPixel = false;
     m_oForcedAutomation.reset();
+    m_nAutomation = AUTOMATION_Idle;
     m_oRecordGap = {0, 0};
     m_oSightBlock = {0, 0};
     m_bLockLost = false;
@@ -284,6 +285,16 @@ std::optional<MeasDataC> SimulatedInstrumentC::SightTo(const PointS& oCentre) co
                                0.0F, m_adTargetOffsets);
     MeasDataC::ConvertToFace(oSight.m_dHz, oSight.m_dV, GetFace());
     return oSight;
+}
+
+std::optional<MeasDataC> SimulatedInstrumentC::SightToPrism(int64_t llNowMs) const
+{
+    const std::optional<PointS> oCentre = PrismCentre(llNowMs);
+    if (!oCentre || !IsPrismInView(llNowMs))
+    {
+        return std::nullopt;
+    }
+    return SightTo(*oCentre);
 }
 
 std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::PrismCentre(int64_t llNowMs) const

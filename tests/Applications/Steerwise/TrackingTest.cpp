@@ -22,9 +22,12 @@
 #include "STW_MainTrackController.h"
 #include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
+#include "STW_PrismAreaSearchController.h"
+#include "STW_PrismAreaSearchProcedure.h"
 #include "STW_SteerwiseAppl.h"
 #include "STW_Util.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/PrismSearchConfigC.h"
 #include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "UTL/Report.h"
@@ -47,6 +50,7 @@ using STW::SteerwiseApplC;
 constexpr unsigned short unKEY_No = 0;
 constexpr unsigned short unKEY_Yes = 5;
 constexpr double MM = 0.001;
+constexpr double GON = std::numbers::pi / 200.0;
 // The station S1 1000/2000/100 with instrument height 1.6; the prism 40 m east.
 constexpr double STATION_AXIS = 101.6;
 
@@ -182,6 +186,26 @@ protected:
     MainTrackControllerC& Controller() const { return *m_poAppl->GetMainTrackController(); }
     STW::ConfigModelC& Config() const { return *m_poAppl->GetConfigModel(); }
     void PressF1() { Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F1); }
+    // The instrument's search kind and window (gon), as SEARCH sets them.
+    static void SetSearch(int nKind, double dHzCenter = 0.0, double dVCenter = 100.0, double dHzRange = 40.0,
+                          double dVRange = 20.0, bool bUserWindow = false)
+    {
+        TPI::PrismSearchConfigC oConfig;
+        ASSERT_TRUE(oConfig.Get());
+        oConfig.SetSearchKind(nKind);
+        oConfig.SetWindowHzCenter(dHzCenter * GON);
+        oConfig.SetWindowVCenter(dVCenter * GON);
+        oConfig.SetWindowHzRange(dHzRange * GON);
+        oConfig.SetWindowVRange(dVRange * GON);
+        oConfig.SetUserWindow(bUserWindow);
+        ASSERT_TRUE(oConfig.Activate());
+    }
+    static TPI::PrismSearchConfigC::WindowS SearchWindow()
+    {
+        TPI::PrismSearchConfigC oConfig;
+        oConfig.Get();
+        return oConfig.GetWindow();
+    }
 
     std::filesystem::path m_oRoot;
     ODM::DbConnectionC m_oConnection;
@@ -348,8 +372,10 @@ TEST_F(TrackingTest, TheFirstMeasurementOnAPointOfTheDataJobIsTheWrongPrism)
     StorePoint(L"C3", 1040.0, 2000.0, 102.0);
     PressF1();
     Wait(200);
-    EXPECT_EQ(Names(Sent(), true), (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk",
-                                                             "V_TrackingStarted", "V_WrongPrism", "V_TrackingData"}));
+    // The search that follows finds nothing with the instrument's small window.
+    EXPECT_EQ(Names(Sent(), true),
+              (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk", "V_TrackingStarted", "V_WrongPrism",
+                                        "V_TrackingStopped", "V_PrismNotFound"}));
     EXPECT_TRUE(OwnAssertions().empty());
 }
 // The machine PC names where the machine stands: the telescope turns there at the
@@ -670,3 +696,190 @@ TEST_F(TrackingTest, TheTiepointOfTheSetupIsTakenFromTheDataJob)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 } // namespace
+
+// The machine PC asks for a search in the instrument's window: the telescope sweeps it and
+// tracking starts where it finds the prism; a prism outside the window or out of view is not
+// found, and the machine PC hears so. The prism stands at Hz 100 gon, V about 99.4 gon.
+TEST_F(TrackingTest, AManualSearchSweepsTheInstrumentsWindow)
+{
+    const struct
+    {
+        const char* pszCase;
+        double dHzCenter;
+        bool bBlocked;
+        std::vector<std::string> vstrAfter;
+    } aCases[] = {
+        {"inside", 90.0, false, {"V_TrackingStarted", "V_PrismFound"}},
+        {"at its right edge", 82.0, false, {"V_TrackingStarted", "V_PrismFound"}},
+        {"outside", 300.0, false, {"V_PrismNotFound"}},
+        {"out of view", 90.0, true, {"V_PrismNotFound"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+        oInstrument.SetDirection(0.0, 100.0 * GON);
+        SetSearch(2, oCase.dHzCenter, 100.0, 40.0, 20.0, true);
+        if (oCase.bBlocked)
+        {
+            oInstrument.BlockSight(Now(), 10000);
+        }
+        Send("C_SearchManual");
+        EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep"}));
+        // Turning to the left edge and sweeping: the automation is busy meanwhile.
+        Wait(300);
+        EXPECT_EQ(SteerwiseApplC::ST_Busy, m_poAppl->GetState());
+        EXPECT_EQ(1, SearchWindow().bUserWindow);
+        Wait(4000);
+        EXPECT_EQ(Names(Sent()), oCase.vstrAfter);
+        // The instrument's window is its own again.
+        EXPECT_NEAR(oCase.dHzCenter * GON, SearchWindow().dHzCenter, 1e-12);
+        EXPECT_NEAR(40.0 * GON, SearchWindow().dHzRange, 1e-12);
+        if (oCase.vstrAfter.front() == "V_TrackingStarted")
+        {
+            EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+            EXPECT_NEAR(100.0 * GON, oInstrument.GetHz(), 1e-9);
+            Send("C_TrackingStop");
+        }
+        else
+        {
+            EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+        }
+        oInstrument.BlockSight(Now(), 0);
+        Wait(1000);
+        Sent();
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// A search asked for while tracking stops the tracking first; a V range of the instrument's
+// window beyond 36 degrees is taken as 36 degrees.
+TEST_F(TrackingTest, AManualSearchWhileTrackingStopsItFirst)
+{
+    PressF1();
+    Wait(200);
+    Sent();
+    SetSearch(2, 100.0, 100.0, 40.0, 1.0 / GON);
+    Send("C_SearchManual");
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk", "V_WideSweep"}));
+    const STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
+    EXPECT_NEAR(100.0 * GON - std::numbers::pi / 10.0, oProcedure.GetVUpper(), 1e-12);
+    EXPECT_NEAR(100.0 * GON + std::numbers::pi / 10.0, oProcedure.GetVLower(), 1e-12);
+    Wait(3000);
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TrackingStarted", "V_PrismFound"}));
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// The machine PC's window is given by two corners on the machine's side: the sweep runs
+// from the first corner's direction to the second's; a window narrower than a gon is
+// refused, and so is any window while the automatic configuration is off.
+TEST_F(TrackingTest, ASearchInTheMachinePcsWindow)
+{
+    const std::vector<std::string> vstrWindow = {"1035", "2005", "99", "1035", "1995", "104"};
+    Send("C_SearchManualInWin", vstrWindow);
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep"}));
+    const STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
+    EXPECT_NEAR(100.0 * GON - std::atan2(5.0, 35.0), oProcedure.GetHzLeft(), 1e-9);
+    EXPECT_NEAR(100.0 * GON + std::atan2(5.0, 35.0), oProcedure.GetHzRight(), 1e-9);
+    EXPECT_LT(oProcedure.GetVUpper(), oProcedure.GetVLower());
+    Wait(4000);
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TrackingStarted", "V_PrismFound"}));
+    Send("C_TrackingStop");
+    Sent();
+    Send("C_SearchManualInWin", {"1035", "2005", "99", "1035", "2005.01", "104"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_CmdFailed"});
+    Config().SetAutoConfig(0);
+    Send("C_SearchManualInWin", vstrWindow);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_AutoConfigOff"});
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// Around the lost direction the window reaches 45 degrees to the left, 45 degrees and a gon
+// to the right, 18 degrees up and down, wrapping through north; a search that goes on moves
+// only the nearer edge to where the telescope points.
+TEST_F(TrackingTest, TheWindowAroundTheLostDirection)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.RemovePrism();
+    oInstrument.SetDirection(0.1, 100.0 * GON);
+    SetSearch(2, 50.0, 100.0, 40.0, 20.0, false);
+    STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
+    oProcedure.SetMode(STW::PrismAreaSearchProcedureC::MODE_AroundStart, false);
+    oProcedure.Start();
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_WideSweep"});
+    EXPECT_NEAR(0.1 - std::numbers::pi / 4.0 + 2.0 * std::numbers::pi, oProcedure.GetHzLeft(), 1e-12);
+    EXPECT_NEAR(0.1 + std::numbers::pi / 4.0 + GON, oProcedure.GetHzRight(), 1e-12);
+    // The instrument sweeps that window, as its own, while the search runs.
+    const TPI::PrismSearchConfigC::WindowS oDuring = SearchWindow();
+    EXPECT_TRUE(oDuring.bUserWindow);
+    EXPECT_NEAR(std::numbers::pi / 2.0 + GON, oDuring.dHzRange, 1e-12);
+    EXPECT_NEAR(0.1 + GON / 2.0, oDuring.dHzCenter, 1e-12);
+    EXPECT_NEAR(std::numbers::pi / 5.0, oDuring.dVRange, 1e-12);
+    ASSERT_NE(Controller().GetAreaSearchController(), nullptr);
+    Wait(5000);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_PrismNotFound"});
+    EXPECT_EQ(Controller().GetAreaSearchController(), nullptr);
+    EXPECT_FALSE(SearchWindow().bUserWindow);
+    EXPECT_NEAR(50.0 * GON, SearchWindow().dHzCenter, 1e-12);
+    // Going on: the edge that was nearer the lost direction moves to where the telescope
+    // points now, the other stays.
+    const double dRight = oProcedure.GetHzRight();
+    oInstrument.SetDirection(0.5, 100.0 * GON);
+    oProcedure.Search();
+    EXPECT_NEAR(0.5, oProcedure.GetHzLeft(), 1e-12);
+    EXPECT_NEAR(dRight, oProcedure.GetHzRight(), 1e-12);
+    Wait(5000);
+    Sent();
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// Around the lost direction the instrument's search kind decides: the small window only
+// when the search started by itself after a loss of lock, the wide search always, any
+// other kind nothing but the report that the prism was not found.
+TEST_F(TrackingTest, TheSearchKindDecidesAroundTheLostDirection)
+{
+    const struct
+    {
+        int nKind;
+        bool bAutomatic;
+        std::vector<std::string> vstrSent;
+    } aCases[] = {
+        {1, true, {"V_ATRSearch", "V_TrackingStarted", "V_PrismFound"}},
+        {1, false, {"V_PrismNotFound"}},
+        {2, false, {"V_WideSweep", "V_TrackingStarted", "V_PrismFound"}},
+        {3, true, {"V_PrismNotFound"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.nKind) + (oCase.bAutomatic ? " automatic" : ""));
+        // The telescope a gon off the prism: inside the small window.
+        TPI::SimulatedInstrumentC::Instance().SetDirection(99.0 * GON, 99.4 * GON);
+        SetSearch(oCase.nKind);
+        STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
+        oProcedure.SetMode(STW::PrismAreaSearchProcedureC::MODE_AroundStart, oCase.bAutomatic);
+        oProcedure.Start();
+        Wait(3000);
+        EXPECT_EQ(Names(Sent()), oCase.vstrSent);
+        Send("C_TrackingStop");
+        Wait(1000);
+        Sent();
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// The first measurement after a start lands on a point of the data job: the machine PC
+// hears of the wrong prism and the prism is searched for around it; once the machine has
+// driven off the point the search finds its prism and tracking goes on.
+TEST_F(TrackingTest, AWrongPrismFoundFirstIsSearchedPast)
+{
+    StorePoint(L"C3", 1040.0, 2000.0, 102.0);
+    SetSearch(2);
+    PressF1();
+    Wait(100);
+    std::vector<std::string> vstrSent = Names(Sent());
+    ASSERT_GE(vstrSent.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(vstrSent.begin(), vstrSent.begin() + 3),
+              (std::vector<std::string>{"V_TrackingStarted", "V_WrongPrism", "V_TrackingStopped"}));
+    TPI::SimulatedInstrumentC::Instance().MovePrism({1040.0, 2003.0, 100.0}, Now(), 200);
+    Wait(5000);
+    vstrSent = Names(Sent());
+    ASSERT_FALSE(vstrSent.empty());
+    EXPECT_EQ(vstrSent.back(), "V_PrismFound");
+    EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+    EXPECT_TRUE(OwnAssertions().empty());
+}

@@ -131,6 +131,9 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(HostJson::LineOf(oIdle, 7).get<std::string>("value"), "0.0");
     EXPECT_EQ(HostJson::LineOf(oIdle, 1).get<std::string>("value"), "") << "no measurement before tracking";
     const ptree& oTracking = vLines[HostJson::Find(vLines, "WAIT 11000")];
+    const ptree& oFoundAgain = vLines[HostJson::Find(vLines, "WAIT 3000")];
+    EXPECT_EQ(oFoundAgain.get<std::string>("screen.dialog.title"), "Machine guidance: tracking");
+    EXPECT_EQ(HostJson::LineOf(oFoundAgain, 7).get<std::string>("value"), "10.0");
     const ptree& oBlocked = vLines[HostJson::Find(vLines, "WAIT 4000")];
     EXPECT_EQ(oBlocked.get<std::string>("screen.dialog.title"), "Machine guidance");
     EXPECT_EQ(Key(oBlocked, "F1"), "TRACK");
@@ -157,12 +160,15 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(HostJson::LineOf(oTracking, 7).get<std::string>("value"), "10.0");
 
     // Each command answered once, the events in their order: the sight blocked ends
-    // tracking, so that the machine PC's stop finds it stopped.
+    // tracking; the machine PC's search in the instrument's window finds the prism where the
+    // machine stopped and tracking goes on until the machine PC stops it.
     const std::vector<std::string> vNames = {
         "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_InitInstrument",   "TS D_InitInfo",
         "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetJobInfo",       "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
-        "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_TrackingStop",     "TS A_SteerwiseOk",
+        "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_SearchManual",     "TS A_SteerwiseOk",
+        "TS V_WideSweep",          "TS V_TrackingStarted",  "TS V_PrismFound",        "TS V_TrackingData*26",
+        "MPC C_TrackingStop",      "TS V_TrackingStopped",  "TS A_SteerwiseOk",
         "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_InstrumentMessage",
         "TS V_TrackingStopped",
         "MPC C_StopSteerwise",     "TS A_SteerwiseOk",      "TS V_SteerwiseShutdown"};
@@ -230,7 +236,7 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
             ++nChecked;
         }
     }
-    EXPECT_EQ(nChecked, 135u);
+    EXPECT_EQ(nChecked, 161u);
 
     // The measurement job the application made, as another program reads it.
     EXPECT_EQ(HostJobFile::Query(m_oFolder / "data/LocalMemory/MA Meas.tdb", "PRAGMA integrity_check"),

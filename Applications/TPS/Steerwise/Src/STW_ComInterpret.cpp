@@ -9,6 +9,7 @@
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbVariantC.h"
+#include "STW_ConfigModel.h"
 #include "STW_SteerwiseAppl.h"
 #include "TBL/StationSetupC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -325,6 +326,41 @@ bool ComInterpretC::HandleTiepointCheck(const ComMessageC& oRequest)
         return SendAsync(oAnswer);
     }
     return poAppl->StartTiepointCheck() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_CmdFailed);
+}
+
+bool ComInterpretC::HandleSearchManual(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
+    if (lState != SteerwiseApplC::ST_Ready && lState != SteerwiseApplC::ST_Tracking)
+    {
+        return AnswerNotReady(oRequest, lState);
+    }
+    return poAppl->SearchManual() ? Acknowledge(oRequest) : Answer(oRequest, MID_E_CmdFailed);
+}
+
+bool ComInterpretC::HandleSearchManualInWin(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    ComMessageC oCopy(oRequest);
+    GridPositionS oFirst;
+    GridPositionS oSecond;
+    oCopy.UnpackC_SearchManualInWin(oFirst, oSecond);
+    SteerwiseApplC* poAppl = GetAppl();
+    if (poAppl == nullptr || poAppl->GetConfigModel()->GetAutoConfig() == 0)
+    {
+        return Answer(oRequest, MID_E_AutoConfigOff);
+    }
+    const int32_t lState = poAppl->GetState();
+    if (lState != SteerwiseApplC::ST_Ready && lState != SteerwiseApplC::ST_Tracking)
+    {
+        return AnswerNotReady(oRequest, lState);
+    }
+    return poAppl->SearchManualInWindow(GMP::Point3DC(oFirst.dEast, oFirst.dNorth, oFirst.dHeight),
+                                        GMP::Point3DC(oSecond.dEast, oSecond.dNorth, oSecond.dHeight))
+               ? Acknowledge(oRequest)
+               : Answer(oRequest, MID_E_CmdFailed);
 }
 
 bool ComInterpretC::HandleRefused(const ComMessageC& oRequest)

@@ -27,6 +27,8 @@ protected:
     bool HandleStartTrackingAtPos(const ComMessageC& oRequest);
     bool HandleTrackingStop(const ComMessageC& oRequest);
     bool HandleTiepointCheck(const ComMessageC& oRequest);
+    bool HandleSearchManual(const ComMessageC& oRequest);
+    bool HandleSearchManualInWin(const ComMessageC& oRequest);
     bool HandleRefused(const ComMessageC& oRequest);
     bool HandleUnknown(const ComMessageC& oRequest);
 

@@ -64,6 +64,8 @@ bool MachinePcC::InterpretMsg(const ComMessageC& oMessage)
     case MID_C_StartTrackingAtPos: return HandleStartTrackingAtPos(oMessage);
     case MID_C_TrackingStop: return HandleTrackingStop(oMessage);
     case MID_C_TiepointCheck: return HandleTiepointCheck(oMessage);
+    case MID_C_SearchManual: return HandleSearchManual(oMessage);
+    case MID_C_SearchManualInWin: return HandleSearchManualInWin(oMessage);
     case MID_C_UploadJob:
     case MID_C_DownloadJob:
     case MID_C_UploadCnfSet:

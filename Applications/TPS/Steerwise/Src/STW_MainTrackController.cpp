@@ -16,10 +16,12 @@
 #include "STW_MachinePC.h"
 #include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
+#include "STW_PrismAreaSearchController.h"
 #include "STW_SteerwiseAppl.h"
 #include "STW_Util.h"
 #include "TBL/LockOut.h"
 #include "TBL/PositTelescopeControllerC.h"
+#include "TBL/PrismSearchControllerC.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
@@ -39,6 +41,7 @@ constexpr unsigned long ulTOK_StopAsk = 8;
 constexpr unsigned long ulTOK_CompTimeout = 47;
 constexpr unsigned long ulTOK_MaxDist = 49;
 constexpr unsigned long ulTOK_WrongPrism = 99;
+constexpr unsigned long ulTOK_PrismNotFound = 97;
 constexpr unsigned long ulTOK_Config = 5116;
 constexpr unsigned long ulTOK_Stop = 5734;
 constexpr long lMSG_StopTracking = 6503;
@@ -82,7 +85,8 @@ double MainTrackControllerC::s_dHzLast = 0.0;
 bool MainTrackControllerC::s_bFirstHz = true;
 
 MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
-    : m_oOutputTimerObserver(this, &MainTrackControllerC::OnOutputTimer),
+    : m_oSearchProcedure(this),
+      m_oOutputTimerObserver(this, &MainTrackControllerC::OnOutputTimer),
       m_oApplEventObserver(this, &MainTrackControllerC::OnApplEvent),
       m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer),
       m_oCompTimerObserver(this, &MainTrackControllerC::OnCompUpdateTimeout),
@@ -329,6 +333,69 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     {
         OnF1Pressed();
     }
+    else if (lCtrlId == CTL_PrismSearch)
+    {
+        OnSearchClosed(lExitCode);
+    }
+}
+
+void MainTrackControllerC::OnSearchClosed(long lExitCode)
+{
+    RemoveController(CTL_PrismSearch);
+    if (SteerwiseApplC* poAppl = GetAppl())
+    {
+        poAppl->SetState(SteerwiseApplC::ST_Ready);
+    }
+    if (lExitCode == PrismAreaSearchControllerC::EC_Found || lExitCode == TBL::PrismSearchControllerC::EC_Found)
+    {
+        OnF1Pressed();
+        m_oSearchProcedure.RestoreMode();
+    }
+    else if (lExitCode == PrismAreaSearchControllerC::EC_Repeat)
+    {
+        m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundStart, false);
+        m_oSearchProcedure.Start();
+    }
+    else
+    {
+        // Nobody else tells the machine PC and the surveyor that the search was in vain.
+        MachinePcC::GetInstance()->SendPrismFound(false);
+        GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_PrismNotFound));
+    }
+}
+
+void MainTrackControllerC::StartAtrWindowSearch()
+{
+    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
+}
+
+void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
+{
+    StartSearch(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
+}
+
+void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
+{
+    if (GetController(CTL_PrismSearch) != nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        delete poSearch;
+        return;
+    }
+    if (!AddController(CTL_PrismSearch, poSearch, false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PrismSearch, poSearch, false)");
+        return;
+    }
+    if (!SetActiveController(CTL_PrismSearch, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_PrismSearch, true)");
+    }
+}
+
+PrismAreaSearchControllerC* MainTrackControllerC::GetAreaSearchController() const
+{
+    return dynamic_cast<PrismAreaSearchControllerC*>(GetController(CTL_PrismSearch));
 }
 
 bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
@@ -339,21 +406,10 @@ bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
-    if (poSetup == nullptr)
-    {
-        return false;
-    }
-    const GMP::Point3DC oStation(poSetup->oStation.GetEast(), poSetup->oStation.GetNorth(),
-                                 poSetup->oStation.GetHeight() + poSetup->fInstrumentHeight);
     oPoint.SetZ(oPoint.GetZ() + TPI::MeasConfigC().GetReflectorHeight());
-    double dAzimuth = 0.0;
+    double dHz = 0.0;
     double dZenith = 0.0;
-    double dSlope = 0.0;
-    double dHorizontal = 0.0;
-    double dHeight = 0.0;
-    if (MAT::InversePolar3D(oStation, oPoint, dAzimuth, dZenith, dSlope, dHorizontal, dHeight) != MAT::MAT_3DSolution)
+    if (!ComputeSight(oPoint, dHz, dZenith))
     {
         return false;
     }
@@ -368,8 +424,30 @@ bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    poPositioning->SetTargetHzV(TBL::ConvertHzAngle(dAzimuth), dZenith);
+    poPositioning->SetTargetHzV(dHz, dZenith);
     poAppl->Announce(SteerwiseApplC::EVT_ActivateSubController, CTL_PositTelescope);
+    return true;
+}
+
+bool MainTrackControllerC::ComputeSight(const GMP::Point3DC& oPoint, double& dHz, double& dV)
+{
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    if (poSetup == nullptr)
+    {
+        return false;
+    }
+    const GMP::Point3DC oStation(poSetup->oStation.GetEast(), poSetup->oStation.GetNorth(),
+                                 poSetup->oStation.GetHeight() + poSetup->fInstrumentHeight);
+    double dAzimuth = 0.0;
+    double dSlope = 0.0;
+    double dHorizontal = 0.0;
+    double dHeight = 0.0;
+    if (MAT::InversePolar3D(oStation, oPoint, dAzimuth, dV, dSlope, dHorizontal, dHeight) != MAT::MAT_3DSolution)
+    {
+        return false;
+    }
+    dHz = TBL::ConvertHzAngle(dAzimuth);
     return true;
 }
 
@@ -400,6 +478,7 @@ bool MainTrackControllerC::StartMeasurement()
         m_oPrediction.SetSize(static_cast<uint16_t>(poModel->GetConfigModel()->GetPredictionPoints()));
     }
     m_oPrediction.Reset();
+    m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundStart, false);
     return TBL::MeasurementC::StartMeasurement();
 }
 
@@ -460,6 +539,10 @@ void MainTrackControllerC::OnApplEvent(long lId, long lValue)
     {
         EnableLostLockWatch(true);
     }
+    else if (lId == SteerwiseApplC::EVT_Search)
+    {
+        m_oSearchProcedure.Start();
+    }
     else if (lId == SteerwiseApplC::EVT_ActivateSubController && !SetActiveController(lValue, true))
     {
         UTL_ASSERT_TEXT("SetActiveController((int)ulParam, true)");
@@ -491,10 +574,25 @@ void MainTrackControllerC::OnLostLockTimer(long, long)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    // Locked again, or the prism back in view and the lock taken up: tracking goes on.
-    if (TPI::Sensor()->IsLocked() || (TPI::Sensor()->IsLockPossible() && TBL::LockIn()))
+    if (GetActiveControllerId() == CTL_PrismSearch)
+    {
+        return;
+    }
+    // Locked again, or the prism back in view and the lock taken up: tracking goes on;
+    // in view but not to be locked onto where the telescope points: it is searched for.
+    if (TPI::Sensor()->IsLocked())
     {
         OnF1Pressed();
+    }
+    else if (TPI::Sensor()->IsLockPossible())
+    {
+        if (TBL::LockIn())
+        {
+            OnF1Pressed();
+            return;
+        }
+        m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundStart, false);
+        m_oSearchProcedure.Start();
     }
 }
 
@@ -518,6 +616,7 @@ void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
         {
             MachinePcC::GetInstance()->SendWrongPrism();
             GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_WrongPrism));
+            m_oSearchProcedure.Start();
             return;
         }
         MachinePcC::GetInstance()->SendPrismFound(true);

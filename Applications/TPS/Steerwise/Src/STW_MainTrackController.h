@@ -3,6 +3,7 @@
 #include "GUI/ControllerC.h"
 #include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
+#include "STW_PrismAreaSearchProcedure.h"
 #include "STW_Prediction.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -20,6 +21,7 @@ namespace STW
 class ConfigModelC;
 class MainTrackDialogC;
 class MainTrackModelC;
+class PrismAreaSearchControllerC;
 
 // The main screen of machine guidance. F1 sets the instrument up for tracking (lockstep
 // distances locked on the prism) and starts it, or stops it and gives the instrument its
@@ -31,6 +33,7 @@ class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
 {
 public:
     static constexpr long CTL_PositTelescope = 2;
+    static constexpr long CTL_PrismSearch = 4;
     static constexpr long CTL_MeasStart = 5;
     static constexpr long CTL_Config = 6;
     // Measurement states as the keys show them.
@@ -67,11 +70,22 @@ public:
     // the reflector height), then tracking starts; false when the direction cannot be
     // computed.
     bool PositionTelescopeToPoint(GMP::Point3DC oPoint);
+    // The horizontal circle reading and zenith angle from the instrument to the point;
+    // false without a set-up or for a point the sight cannot reach.
+    static bool ComputeSight(const GMP::Point3DC& oPoint, double& dHz, double& dV);
     // The previous value.
     bool SetStopConfirmation(bool bConfirm);
     bool ConfirmStopTracking();
     bool IsMeasDataValid() const;
     bool IsOnKnownPoint() const;
+
+    PrismAreaSearchProcedureC& GetSearchProcedure() { return m_oSearchProcedure; }
+    // The instrument's small-window search, or a sweep over the window, as the prism search
+    // sub-controller; refused while a search runs.
+    void StartAtrWindowSearch();
+    void StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower);
+    // The running search when it sweeps a window; null otherwise.
+    PrismAreaSearchControllerC* GetAreaSearchController() const;
 
 protected:
     virtual void OnTrackingStateChanged(long lState);
@@ -94,6 +108,8 @@ private:
     // Waits the configured minutes for the compensator to come into range.
     void StartCompTimer();
     bool IsAutoTracking() const;
+    void StartSearch(GUI::ControllerC* poSearch);
+    void OnSearchClosed(long lExitCode);
 
     long m_lMeasState = MST_Idle;
     bool m_bConfirmStop = true;
@@ -106,6 +122,7 @@ private:
     int16_t m_nMeasCounter = 0;
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
     PredictionC m_oPrediction;
+    PrismAreaSearchProcedureC m_oSearchProcedure;
     GUI::TimerC m_oOutputTimer;
     GUI::TimerC m_oMaxDistTimer;
     GUI::TimerC m_oCompTimer;

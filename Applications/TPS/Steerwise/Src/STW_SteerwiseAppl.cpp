@@ -10,6 +10,7 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/SystemMessagesC.h"
+#include "MAT/Angle.h"
 #include "STW_ConfigModel.h"
 #include "STW_MachinePC.h"
 #include "STW_MainTrackController.h"
@@ -19,7 +20,10 @@
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
+#include <numbers>
 
 namespace STW
 {
@@ -285,6 +289,49 @@ bool SteerwiseApplC::StopTracking()
     const bool bConfirm = m_poMainTrackController->SetStopConfirmation(false);
     m_poMainTrackController->DispatchFunctionKey(MainTrackControllerC::FKEY_F1);
     m_poMainTrackController->SetStopConfirmation(bConfirm);
+    return true;
+}
+
+bool SteerwiseApplC::SearchManual()
+{
+    StopTracking();
+    if (GetActiveControllerId() != CTL_MainTrack || m_poMainTrackController == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    m_poMainTrackController->GetSearchProcedure().SetMode(PrismAreaSearchProcedureC::MODE_InstrumentWindow, false);
+    Announce(EVT_Search, 0);
+    return true;
+}
+
+bool SteerwiseApplC::SearchManualInWindow(const GMP::Point3DC& oFirst, const GMP::Point3DC& oSecond)
+{
+    StopTracking();
+    double dHzFirst = 0.0;
+    double dVFirst = 0.0;
+    double dHzSecond = 0.0;
+    double dVSecond = 0.0;
+    if (!MainTrackControllerC::ComputeSight(oFirst, dHzFirst, dVFirst) ||
+        !MainTrackControllerC::ComputeSight(oSecond, dHzSecond, dVSecond))
+    {
+        return false;
+    }
+    constexpr double dMIN_WIDTH = std::numbers::pi / 200.0;
+    if (std::fabs(MAT::AngleDifference(dHzSecond, dHzFirst)) < dMIN_WIDTH ||
+        std::fabs(MAT::AngleDifference(dVSecond, dVFirst)) < dMIN_WIDTH)
+    {
+        return false;
+    }
+    if (GetActiveControllerId() != CTL_MainTrack || m_poMainTrackController == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    PrismAreaSearchProcedureC& oProcedure = m_poMainTrackController->GetSearchProcedure();
+    oProcedure.SetWindow(dHzFirst, dHzSecond, std::min(dVFirst, dVSecond), std::max(dVFirst, dVSecond));
+    oProcedure.SetMode(PrismAreaSearchProcedureC::MODE_GivenWindow, false);
+    Announce(EVT_Search, 0);
     return true;
 }
 

@@ -42,6 +42,7 @@ public:
     static constexpr long EVT_StopRequest = 5003;
     static constexpr long EVT_Started = 5004;
     static constexpr long EVT_StateChanged = 5005;
+    static constexpr long EVT_Search = 5006;
     static constexpr long EVT_ActivateSubController = 5007;
     // The quit question's message number.
     static constexpr long MSG_Quit = 6501;
@@ -105,6 +106,10 @@ public:
     bool StartTracking();
     bool StartTrackingAtPosition(const GMP::Point3DC& oPoint);
     bool StopTracking();
+    // A search for the prism in the instrument's search window, or in the window between
+    // two corners; tracking stops first.
+    bool SearchManual();
+    bool SearchManualInWindow(const GMP::Point3DC& oFirst, const GMP::Point3DC& oSecond);
     // The tie-point check comes with its own screens; until then it cannot start.
     bool StartTiepointCheck() const { return false; }
 

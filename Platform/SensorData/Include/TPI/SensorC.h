@@ -39,6 +39,8 @@ public:
     // Locked onto a prism now; and whether locking is possible, a prism being in view.
     bool IsLocked() const;
     bool IsLockPossible() const;
+    // A fresh angle measurement where the telescope points; false without a set-up.
+    bool MeasureAngles(MeasDataC& oMeasData) const;
     // The instrument's serial identity ("SIM01"); false when it reports none.
     bool GetInstrumentId(StringC& strId) const;
     // The automation's state: 1 idle, 5 positioning, 6 searching.

@@ -192,6 +192,15 @@ public:
         return !m_bLockLost;
     }
     bool IsLockLost() const { return m_bLockLost; }
+    // The sight to the prism's reflector centre in the telescope's face; empty without a
+    // set-up, without a prism or while it is out of view.
+    std::optional<MeasDataC> SightToPrism(int64_t llNowMs) const;
+    // Turns the telescope onto a direction at once and locks onto the prism there.
+    void LockOnto(double dHz, double dV)
+    {
+        SetDirection(dHz, dV);
+        m_bLockLost = false;
+    }
 
     void FailNext(FailureE eFailure) { m_abFailNext[eFailure] = true; }
     // True once after FailNext of that failure.
@@ -211,9 +220,13 @@ public:
     bool IsSubPixelOn() const { return m_bSubPixel; }
     void SetSubPixel(bool bOn) { m_bSubPixel = bOn; }
     // The automation's state: 1 idle unless a run forces another.
-    int GetAutomationState() const { return m_oForcedAutomation.value_or(AUTOMATION_Idle); }
+    int GetAutomationState() const { return m_oForcedAutomation.value_or(m_nAutomation); }
     void ForceAutomationState(std::optional<int> oState) { m_oForcedAutomation = oState; }
+    // What the automation does of itself: a prism search sets AUTOMATION_Searching for its
+    // time.
+    void SetAutomationState(int nState) { m_nAutomation = nState; }
     static constexpr int AUTOMATION_Idle = 1;
+    static constexpr int AUTOMATION_Searching = 6;
     // Instrument capabilities: 2 the distance keys, 8 the prism search, 16 the prism
     // lock, 0x800000 the low-visibility aiming, CAP_LaserPointerFirst to
     // CAP_LaserPointerLast the laser pointer. A new run has them all; a test or a run may
@@ -308,6 +321,7 @@ private:
     bool m_bLaser = false;
     bool m_bSubPixel = false;
     std::optional<int> m_oForcedAutomation;
+    int m_nAutomation = AUTOMATION_Idle;
     std::pair<int64_t, int64_t> m_oRecordGap{0, 0};
     std::pair<int64_t, int64_t> m_oSightBlock{0, 0};
     bool m_bLockLost = false;
