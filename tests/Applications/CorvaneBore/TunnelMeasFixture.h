@@ -205,11 +205,22 @@ protected:
             CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelObjectWizard));
     }
     static CV::SetoutModelC& Model() { return *CV::ConfigContainerC::Instance()->GetActiveSetoutModel(); }
+    // The method active on a setout model cleared of what an earlier test left in it: the
+    // model outlives every test.
+    static bool Activate(long lMethod)
+    {
+        if (!TunnelMethods::Activate(lMethod))
+        {
+            return false;
+        }
+        Model().ResetData(0);
+        return true;
+    }
     // The measuring controller of the method in an application of its own, activated.
     CVN::TunnelMeasControllerC* Start(long lMethod, bool bCheck)
     {
         CV::ConfigContainerC::Instance()->SetCheckSetoutActive(bCheck);
-        EXPECT_TRUE(TunnelMethods::Activate(lMethod));
+        EXPECT_TRUE(Activate(lMethod));
         auto* poApplication = new GUI::ApplicationC();
         m_poController = dynamic_cast<CVN::TunnelMeasControllerC*>(
             CV::ConfigContainerC::Instance()->GetActiveConfig()->CreateMeasController());
