@@ -214,6 +214,13 @@ protected:
             return false;
         }
         Model().ResetData(0);
+        if (auto* poStake = dynamic_cast<CVN::StakeModelC*>(&Model()))
+        {
+            // Without a data job the pattern is read empty; the reading's complaint about
+            // the missing job is no test's concern.
+            poStake->GetShotDiagram()->ReadPointsFromJbx();
+            UTL::ClearAssertionReports();
+        }
         return true;
     }
     // The measuring controller of the method in an application of its own, activated.
