@@ -134,6 +134,9 @@ protected:
         m_poMeasJob->OpenJob(StringC(L"Meas"));
         ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poMeasJob.get(),
                                                 m_poMeasJob->GetJobInfo(), ODM::DEV_LocalMemory);
+        // The tunnel's defaults leave the road's items of the configuration as an earlier
+        // test set them.
+        Config()->CV::RoadConfigModelC::SetDefaults();
         Config()->SetDefaults();
         // The road's items of the configuration are kept by its defaults: a test's own
         // positioning tolerance goes with it.
@@ -220,6 +223,8 @@ protected:
             // the missing job is no test's concern.
             poStake->GetShotDiagram()->ReadPointsFromJbx();
             UTL::ClearAssertionReports();
+            poStake->SetJumboCheckRequested(false);
+            poStake->SetDistanceMeasured(false);
         }
         return true;
     }
