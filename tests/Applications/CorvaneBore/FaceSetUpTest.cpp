@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         TunnelMeasFixture::SetUp();
-        ASSERT_TRUE(TunnelMethods::Activate(51));
+        ASSERT_TRUE(Activate(51));
         ConfigSetArchiveC::SetSettingsFolder(m_oDir.string());
         m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Face"), ODM::DEV_LocalMemory));
         m_poFaceJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);

@@ -191,6 +191,24 @@ TEST_F(ShotDiagramContainerTest, ReadingFailsWithoutDataJobOrPoints)
     EXPECT_EQ(1u, UTL::GetAssertionCount());
 }
 
+// A pattern read anew starts at its first point, however far the surveyor had gone in the
+// one it replaces.
+TEST_F(ShotDiagramContainerTest, APatternReadAgainStartsAtItsFirstPoint)
+{
+    CVN::ShotDiagramContainerC oPattern;
+    for (int n = 0; n < 3; ++n)
+    {
+        oPattern.AddPoint(PointT(new CVN::ShotDiagramPointC()));
+    }
+    ASSERT_TRUE(oPattern.SetSelectedIndex(2));
+    Store(L"ONLY", 1.0, 1.0);
+    ASSERT_TRUE(oPattern.ReadPointsFromJbx());
+    ASSERT_TRUE(oPattern.GetSelectedPoint());
+    EXPECT_EQ("ONLY", oPattern.GetSelectedPoint()->m_strPointId.ToUtf8());
+    EXPECT_TRUE(oPattern.IsFirst());
+    EXPECT_TRUE(oPattern.IsLast());
+}
+
 // A part of the pattern out of its order must not be staked as the whole.
 TEST_F(ShotDiagramContainerTest, AReadErrorLeavesNoPointAndIsShown)
 {

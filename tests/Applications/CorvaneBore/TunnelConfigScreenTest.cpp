@@ -53,6 +53,9 @@ protected:
         ConfigSetArchiveC::SetSettingsFolder(m_oFolder.string());
         UTL::SetReportSink([](const std::string&) {});
         UTL::ClearAssertionReports();
+        // The tunnel's defaults leave the road's items as they are: an earlier test's quality
+        // check would show here.
+        Model()->CV::RoadConfigModelC::SetDefaults();
         Model()->SetDefaults();
         Model()->GetSubject()->Attach(&m_oSubscriber);
     }

@@ -134,6 +134,9 @@ protected:
         m_poMeasJob->OpenJob(StringC(L"Meas"));
         ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poMeasJob.get(),
                                                 m_poMeasJob->GetJobInfo(), ODM::DEV_LocalMemory);
+        // The tunnel's defaults leave the road's items of the configuration as an earlier
+        // test set them.
+        Config()->CV::RoadConfigModelC::SetDefaults();
         Config()->SetDefaults();
         // The road's items of the configuration are kept by its defaults: a test's own
         // positioning tolerance goes with it.
@@ -205,11 +208,31 @@ protected:
             CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelObjectWizard));
     }
     static CV::SetoutModelC& Model() { return *CV::ConfigContainerC::Instance()->GetActiveSetoutModel(); }
+    // The method active on a setout model cleared of what an earlier test left in it: the
+    // model outlives every test.
+    static bool Activate(long lMethod)
+    {
+        if (!TunnelMethods::Activate(lMethod))
+        {
+            return false;
+        }
+        Model().ResetData(0);
+        if (auto* poStake = dynamic_cast<CVN::StakeModelC*>(&Model()))
+        {
+            // Without a data job the pattern is read empty; the reading's complaint about
+            // the missing job is no test's concern.
+            poStake->GetShotDiagram()->ReadPointsFromJbx();
+            UTL::ClearAssertionReports();
+            poStake->SetJumboCheckRequested(false);
+            poStake->SetDistanceMeasured(false);
+        }
+        return true;
+    }
     // The measuring controller of the method in an application of its own, activated.
     CVN::TunnelMeasControllerC* Start(long lMethod, bool bCheck)
     {
         CV::ConfigContainerC::Instance()->SetCheckSetoutActive(bCheck);
-        EXPECT_TRUE(TunnelMethods::Activate(lMethod));
+        EXPECT_TRUE(Activate(lMethod));
         auto* poApplication = new GUI::ApplicationC();
         m_poController = dynamic_cast<CVN::TunnelMeasControllerC*>(
             CV::ConfigContainerC::Instance()->GetActiveConfig()->CreateMeasController());

@@ -105,6 +105,9 @@ TEST_F(TunnelMeasPagesTest, TheGeneralPageHasTheLinesOfItsMethod)
 TEST_F(TunnelMeasPagesTest, AScanLimitIsKeptAsADistanceAndAsAChainage)
 {
     CVN::ScanModelC& oScan = Scan();
+    // Closed as before the first computation of a station: an earlier test's computation may
+    // have opened it.
+    oScan.SetScanAreaEnabled(false);
     oScan.SetChainage(303, KRT::ChainageC(100.0));
     ASSERT_TRUE(Config()->SetItemVal(TCM::MI_nScanAreaMethodType, static_cast<short>(TCM::SAM_Distance)));
     std::unique_ptr<TGD> poPage = Page<TGD>(nullptr);

@@ -16,41 +16,23 @@ namespace
 constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_InputPage = 49;
 constexpr unsigned long TOK_DetailsPage = 50;
-constexpr unsigned long TOK_MapPage = 5046;
 constexpr unsigned long TOK_LineNeeded = 5531;
 } // namespace
 
 HzElementDialogC::HzElementDialogC(CVEditorModelC* poModel, HzElementControllerC* poController,
                                    MapViewDialogC* poMapDialog, HzInputPageC* poInputPage, unsigned long ulTitle,
                                    ElementPageAbstractC* poDetailsPage)
-    : m_pInputPage(poInputPage), m_pDetailsPage(poDetailsPage), m_pMapDialog(poMapDialog), m_pController(poController)
+    : EditorPagesDialogC(poModel, poMapDialog), m_pInputPage(poInputPage), m_pDetailsPage(poDetailsPage),
+      m_pController(poController)
 {
-    SetModel(poModel);
     SetTitle(StringC(EDITOR_TEXTS, ulTitle));
-    SetHelpId(-1);
-    m_pInputPage->SetPageId(PAGE_Input);
-    AddPage(m_pInputPage, StringC(EDITOR_TEXTS, TOK_InputPage));
+    AddEditorPage(m_pInputPage, PAGE_Input, TOK_InputPage);
     if (m_pDetailsPage == nullptr)
     {
         m_pDetailsPage = new HzDetailsPageC(poModel);
     }
-    m_pDetailsPage->SetPageId(PAGE_Details);
-    AddPage(m_pDetailsPage, StringC(EDITOR_TEXTS, TOK_DetailsPage));
-    if (m_pMapDialog != nullptr)
-    {
-        m_pMapDialog->SetPageId(PAGE_Map);
-        AddPage(m_pMapDialog, StringC(0, TOK_MapPage));
-    }
-}
-
-bool HzElementDialogC::SetModel(GUI::ModelC* poModel)
-{
-    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    return GUI::ModelHandlerC::SetModel(poModel);
+    AddEditorPage(m_pDetailsPage, PAGE_Details, TOK_DetailsPage);
+    AddMapPage(PAGE_Map);
 }
 
 void HzElementDialogC::UpdateCtrls()

@@ -1,6 +1,5 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/TabbedDialogC.h"
+#include "CVE_EditorPagesDialog.h"
 
 namespace CVE
 {
@@ -8,11 +7,10 @@ class CVEditorModelC;
 class ElementPageAbstractC;
 class HzElementControllerC;
 class HzInputPageC;
-class MapViewDialogC;
 
 // The pages of an element editor: input (page id 1), details (2) and map (3). Leaving the
 // input page stores it; a store it refuses keeps the input page shown.
-class HzElementDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+class HzElementDialogC : public EditorPagesDialogC
 {
 public:
     enum PageIdE : long
@@ -26,19 +24,16 @@ public:
     HzElementDialogC(CVEditorModelC* poModel, HzElementControllerC* poController, MapViewDialogC* poMapDialog,
                      HzInputPageC* poInputPage, unsigned long ulTitle, ElementPageAbstractC* poDetailsPage);
 
-    bool SetModel(GUI::ModelC* poModel) override;
     void UpdateCtrls() override;
     void OnPageChanged(short nIndex) override;
     // The platform's check of the needed lines, then the input page's own store.
     bool StoreInputPage();
     HzInputPageC* GetInputPage() const { return m_pInputPage; }
     ElementPageAbstractC* GetDetailsPage() const { return m_pDetailsPage; }
-    MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
 
 private:
     HzInputPageC* m_pInputPage = nullptr;
     ElementPageAbstractC* m_pDetailsPage = nullptr;
-    MapViewDialogC* m_pMapDialog = nullptr;
     HzElementControllerC* m_pController = nullptr;
     short m_nShownPage = NO_PAGE;
 };

@@ -67,22 +67,18 @@ LayerControllerC::LayerControllerC(CVEditorModelC* poModel) : m_oNotifyObserver(
     }
 }
 
+void LayerControllerC::Setup()
+{
+    if (CreatePages(DLG_Layer))
+    {
+        m_poDialog->GetGeneralPage()->SetNameListener([this](const StringC& strName) { OnNameChanged(strName); });
+    }
+    ShowPages(DLG_Layer, IsActive());
+}
+
 LayerControllerC::~LayerControllerC()
 {
     m_oNotifyObserver.DetachAll();
-}
-
-ABL::MapDialogC* LayerControllerC::GetMapDialog()
-{
-    return m_pLayerDialog != nullptr ? m_pLayerDialog->GetMapDialog() : nullptr;
-}
-
-void LayerControllerC::UpdateListCtrl(bool bRebuild)
-{
-    if (m_pLayerDialog != nullptr)
-    {
-        m_pLayerDialog->RefreshList(bRebuild);
-    }
 }
 
 void LayerControllerC::OnNotify(long lEventId, long)
@@ -91,26 +87,6 @@ void LayerControllerC::OnNotify(long lEventId, long)
     {
         UpdateListCtrl(true);
     }
-}
-
-void LayerControllerC::Setup()
-{
-    if (GetDialog(DLG_Layer) == nullptr)
-    {
-        MapViewDialogC* poMapDialog = CreateMapDialog(true);
-        poMapDialog->SetHelpId(-1);
-        m_pLayerDialog = new LayerDialogC(GetCVEModel(), this, poMapDialog);
-        if (!AddDialog(DLG_Layer, m_pLayerDialog, false))
-        {
-            UTL_ASSERT_TEXT("AddDialog( DLG_Layer, m_pLayerDialog, false )");
-        }
-        m_pLayerDialog->GetGeneralPage()->SetNameListener([this](const StringC& strName) { OnNameChanged(strName); });
-    }
-    if (!SetActiveDialog(DLG_Layer, IsActive()))
-    {
-        UTL_ASSERT_TEXT("SetActiveDialog(DLG_Layer, IsActive())");
-    }
-    TemplateViewControllerC::Setup();
 }
 
 void LayerControllerC::SetFunctionKeys(long lPageId)
@@ -155,16 +131,10 @@ void LayerControllerC::SetFunctionKeys(long lPageId)
     }
 }
 
-bool LayerControllerC::IsMapShown() const
-{
-    const GUI::BaseDialogC* poPage = m_pLayerDialog != nullptr ? m_pLayerDialog->GetActivePage() : nullptr;
-    return poPage != nullptr && poPage->GetPageId() == LayerDialogC::PAGE_Map;
-}
-
 void LayerControllerC::OnNameChanged(const StringC& strName)
 {
     CVEditorModelC* poModel = GetCVEModel();
-    if (poModel == nullptr || poModel->m_pLayerCopy == nullptr || m_pLayerDialog == nullptr)
+    if (poModel == nullptr || poModel->m_pLayerCopy == nullptr || m_poDialog == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
@@ -178,16 +148,16 @@ void LayerControllerC::OnNameChanged(const StringC& strName)
     {
         poModel->m_pLayerCopy->m_strName = strName;
     }
-    m_pLayerDialog->UpdateTitle();
+    m_poDialog->UpdateTitle();
     poModel->m_pLayerCopy->RenameVertices();
-    m_pLayerDialog->RefreshList(true);
+    m_poDialog->RefreshList(true);
     m_bModified = true;
 }
 
 void LayerControllerC::OnF1Pressed()
 {
     CVEditorModelC* poModel = GetCVEModel();
-    if (poModel == nullptr || m_pLayerDialog == nullptr || !m_pLayerDialog->ValidateAndStore())
+    if (poModel == nullptr || m_poDialog == nullptr || !m_poDialog->ValidateAndStore())
     {
         return;
     }
@@ -337,9 +307,9 @@ bool LayerControllerC::StoreVertexCopy()
 void LayerControllerC::ShowChangedLayer(unsigned short nRow)
 {
     CVEditorModelC* poModel = GetCVEModel();
-    m_pLayerDialog->RefreshList(true);
+    m_poDialog->RefreshList(true);
     poModel->m_poVertexListIter->SetSelectedId(nRow);
-    m_pLayerDialog->RefreshList(false);
+    m_poDialog->RefreshList(false);
     m_bModified = true;
     m_bRebuildGraphics = true;
 }
@@ -411,14 +381,14 @@ void LayerControllerC::OnF4Pressed()
         ShowRefused();
         return;
     }
-    m_pLayerDialog->RefreshList(true);
+    m_poDialog->RefreshList(true);
     m_bModified = true;
     m_bRebuildGraphics = true;
 }
 
 void LayerControllerC::OnShiftF4Pressed()
 {
-    if (m_pLayerDialog == nullptr)
+    if (m_poDialog == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poTabbedDlg");
     }
@@ -456,9 +426,9 @@ void LayerControllerC::OnShiftF4Pressed()
         }
     }
     poModel->m_pLayerCopy->RenameVertices();
-    m_pLayerDialog->RefreshList(true);
+    m_poDialog->RefreshList(true);
     poList->SelectByOffsets(oLast.m_dOffset, oLast.m_dHeight);
-    m_pLayerDialog->RefreshList(false);
+    m_poDialog->RefreshList(false);
     m_bModified = true;
     m_bRebuildGraphics = true;
 }

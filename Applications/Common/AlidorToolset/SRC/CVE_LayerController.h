@@ -1,17 +1,16 @@
 #pragma once
-#include "CVE_TemplateView.h"
+#include "CVE_LayerDialog.h"
+#include "CVE_TemplatePagesController.h"
 #include "OBS/MemberCommandC.h"
 
 namespace CVE
 {
-class LayerDialogC;
-
 // The editor of one layer, on the model's layer copy: its name and its vertices. F2 a new
 // vertex laid from the current row, F3 the current vertex in the vertex editor, F4 deletes
 // it, SHIFT F4 mirrors the vertices of one side to the other; a vertex changed between
 // others asks whether those further out move with it (6150). F1 ends with EC_KEY_CONT and
 // the owner takes the copy; Back after a change asks first.
-class LayerControllerC : public TemplateViewControllerC
+class LayerControllerC : public TemplatePagesControllerT<LayerControllerC, LayerDialogC>
 {
 public:
     enum IdE : long
@@ -25,8 +24,6 @@ public:
     explicit LayerControllerC(CVEditorModelC* poModel);
     ~LayerControllerC() override;
 
-    ABL::MapDialogC* GetMapDialog() override;
-    void UpdateListCtrl(bool bRebuild) override;
     void Setup() override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
@@ -37,12 +34,11 @@ public:
     void OnShiftF4Pressed() override;
     void SetFunctionKeys(long lPageId);
     bool IsModified() const { return m_bModified; }
-    LayerDialogC* GetLayerDialog() const { return m_pLayerDialog; }
+    LayerDialogC* GetLayerDialog() const { return m_poDialog; }
 
 private:
     void OnNotify(long lEventId, long lArgument);
     void OnNameChanged(const StringC& strName);
-    bool IsMapShown() const;
     void OpenVertexEditor();
     // 0 the vertices further out move with the changed one, 3 they stay, 5 nothing is done.
     long AskAdjustNeighbours() const;
@@ -53,6 +49,5 @@ private:
 
     bool m_bModified = false;
     OBS::MemberCommandC<LayerControllerC> m_oNotifyObserver;
-    LayerDialogC* m_pLayerDialog = nullptr;
 };
 } // namespace CVE

@@ -18,36 +18,17 @@ constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_NewLayer = 246;
 constexpr unsigned long TOK_GeneralPage = 267;
 constexpr unsigned long TOK_VerticesPage = 248;
-constexpr unsigned long TOK_MapPage = 5046;
 } // namespace
 
 LayerDialogC::LayerDialogC(CVEditorModelC* poModel, LayerControllerC* poController, MapViewDialogC* poMapDialog)
-    : m_pMapDialog(poMapDialog), m_pController(poController)
+    : EditorPagesDialogC(poModel, poMapDialog), m_pController(poController)
 {
-    SetModel(poModel);
-    SetHelpId(-1);
     UpdateTitle();
     m_pGeneralPage = new LayerGeneralPageC(poModel);
-    m_pGeneralPage->SetPageId(PAGE_General);
-    AddPage(m_pGeneralPage, StringC(EDITOR_TEXTS, TOK_GeneralPage));
+    AddEditorPage(m_pGeneralPage, PAGE_General, TOK_GeneralPage);
     m_pVerticesPage = new VerticesPageDialogC(poModel, [poController]() { poController->OnF3Pressed(); });
-    m_pVerticesPage->SetPageId(PAGE_Vertices);
-    AddPage(m_pVerticesPage, StringC(EDITOR_TEXTS, TOK_VerticesPage));
-    if (m_pMapDialog != nullptr)
-    {
-        m_pMapDialog->SetPageId(PAGE_Map);
-        AddPage(m_pMapDialog, StringC(0, TOK_MapPage));
-    }
-}
-
-bool LayerDialogC::SetModel(GUI::ModelC* poModel)
-{
-    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    return GUI::ModelHandlerC::SetModel(poModel);
+    AddEditorPage(m_pVerticesPage, PAGE_Vertices, TOK_VerticesPage);
+    AddMapPage(PAGE_Map);
 }
 
 void LayerDialogC::UpdateTitle()

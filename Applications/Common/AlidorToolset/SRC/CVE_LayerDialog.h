@@ -1,17 +1,15 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/TabbedDialogC.h"
+#include "CVE_EditorPagesDialog.h"
 
 namespace CVE
 {
 class CVEditorModelC;
 class LayerControllerC;
 class LayerGeneralPageC;
-class MapViewDialogC;
 class VerticesPageDialogC;
 
 // The pages of the layer editor: its name (page id 1), its vertices (2) and the map (3).
-class LayerDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+class LayerDialogC : public EditorPagesDialogC
 {
 public:
     enum PageIdE : long
@@ -23,7 +21,6 @@ public:
 
     LayerDialogC(CVEditorModelC* poModel, LayerControllerC* poController, MapViewDialogC* poMapDialog);
 
-    bool SetModel(GUI::ModelC* poModel) override;
     void UpdateCtrls() override;
     void OnPageChanged(short nIndex) override;
     // The vertex list shown anew (its rows read again from the layer copy with bRebuild),
@@ -36,12 +33,10 @@ public:
     void UpdateTitle();
     LayerGeneralPageC* GetGeneralPage() const { return m_pGeneralPage; }
     VerticesPageDialogC* GetVerticesPage() const { return m_pVerticesPage; }
-    MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
 
 private:
     LayerGeneralPageC* m_pGeneralPage = nullptr;
     VerticesPageDialogC* m_pVerticesPage = nullptr;
-    MapViewDialogC* m_pMapDialog = nullptr;
     LayerControllerC* m_pController = nullptr;
 };
 } // namespace CVE

@@ -37,44 +37,15 @@ TemplateControllerC::TemplateControllerC(CVEditorModelC* poModel)
     SetModel(poModel);
 }
 
-TemplateControllerC::~TemplateControllerC()
-{
-    m_pTemplateDialog = nullptr;
-}
-
-ABL::MapDialogC* TemplateControllerC::GetMapDialog()
-{
-    return m_pTemplateDialog != nullptr ? m_pTemplateDialog->GetMapDialog() : nullptr;
-}
-
-void TemplateControllerC::UpdateListCtrl(bool bRebuild)
-{
-    if (m_pTemplateDialog != nullptr)
-    {
-        m_pTemplateDialog->RefreshList(bRebuild);
-    }
-}
-
 void TemplateControllerC::Setup()
 {
-    if (GetDialog(DLG_Template) == nullptr)
+    if (CreatePages(DLG_Template))
     {
-        MapViewDialogC* poMapDialog = CreateMapDialog(true);
-        poMapDialog->SetHelpId(-1);
-        m_pTemplateDialog = new TemplateDialogC(GetCVEModel(), this, poMapDialog);
-        if (!AddDialog(DLG_Template, m_pTemplateDialog, false))
-        {
-            UTL_ASSERT_TEXT("AddDialog( DLG_Template, m_pTemplateDialog, false )");
-        }
-        TemplateGeneralPageC* poGeneral = m_pTemplateDialog->GetGeneralPage();
+        TemplateGeneralPageC* poGeneral = m_poDialog->GetGeneralPage();
         poGeneral->SetChangeListener([this]() { m_bModified = true; });
-        poGeneral->SetNameListener([this]() { m_pTemplateDialog->UpdateTitle(); });
+        poGeneral->SetNameListener([this]() { m_poDialog->UpdateTitle(); });
     }
-    if (!SetActiveDialog(DLG_Template, IsActive()))
-    {
-        UTL_ASSERT_TEXT("SetActiveDialog(DLG_Template, IsActive() )");
-    }
-    TemplateViewControllerC::Setup();
+    ShowPages(DLG_Template, IsActive());
 }
 
 bool TemplateControllerC::HasLayers() const
@@ -117,23 +88,17 @@ void TemplateControllerC::SetFunctionKeys(long lPageId)
 
 void TemplateControllerC::SetKeysForShownPage()
 {
-    const GUI::BaseDialogC* poPage = m_pTemplateDialog != nullptr ? m_pTemplateDialog->GetActivePage() : nullptr;
+    const GUI::BaseDialogC* poPage = m_poDialog != nullptr ? m_poDialog->GetActivePage() : nullptr;
     if (poPage != nullptr)
     {
         SetFunctionKeys(poPage->GetPageId());
     }
 }
 
-bool TemplateControllerC::IsMapShown() const
-{
-    const GUI::BaseDialogC* poPage = m_pTemplateDialog != nullptr ? m_pTemplateDialog->GetActivePage() : nullptr;
-    return poPage != nullptr && poPage->GetPageId() == TemplateDialogC::PAGE_Map;
-}
-
 void TemplateControllerC::OnF1Pressed()
 {
     CVEditorModelC* poModel = GetCVEModel();
-    if (poModel == nullptr || m_pTemplateDialog == nullptr || !m_pTemplateDialog->ValidateAndStore())
+    if (poModel == nullptr || m_poDialog == nullptr || !m_poDialog->ValidateAndStore())
     {
         return;
     }
@@ -219,7 +184,7 @@ void TemplateControllerC::OnF4Pressed()
         return;
     }
     poModel->m_pTemplateCopy->RemoveLayer(nIndex);
-    m_pTemplateDialog->RefreshList(true);
+    m_poDialog->RefreshList(true);
     m_bModified = true;
     m_bRebuildGraphics = true;
     RedrawGraphics();
@@ -250,9 +215,9 @@ void TemplateControllerC::OnF5Pressed()
 void TemplateControllerC::ShowChangedLayers(const StringC& strCurrent)
 {
     CVEditorModelC* poModel = GetCVEModel();
-    m_pTemplateDialog->RefreshList(true);
+    m_poDialog->RefreshList(true);
     poModel->m_poLayerListIter->SearchName(strCurrent, false);
-    m_pTemplateDialog->RefreshList(false);
+    m_poDialog->RefreshList(false);
     m_bModified = true;
     m_bRebuildGraphics = true;
     RedrawGraphics();

@@ -1,15 +1,14 @@
 #pragma once
-#include "CVE_TemplateView.h"
+#include "CVE_TemplateDialog.h"
+#include "CVE_TemplatePagesController.h"
 
 namespace CVE
 {
-class TemplateDialogC;
-
 // The editor of one template, on the model's template copy: its name, reference height and
 // layers. F2 a new layer, F3 the current layer in the layer editor, F4 deletes it, F5 copies
 // it under the next free " (n)"; F1 ends with EC_KEY_CONT and the templates page stores the
 // copy; Back after a change asks first.
-class TemplateControllerC : public TemplateViewControllerC
+class TemplateControllerC : public TemplatePagesControllerT<TemplateControllerC, TemplateDialogC>
 {
 public:
     enum IdE : long
@@ -19,10 +18,7 @@ public:
     };
 
     explicit TemplateControllerC(CVEditorModelC* poModel);
-    ~TemplateControllerC() override;
 
-    ABL::MapDialogC* GetMapDialog() override;
-    void UpdateListCtrl(bool bRebuild) override;
     void Setup() override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
@@ -33,10 +29,9 @@ public:
     void OnF5Pressed() override;
     void SetFunctionKeys(long lPageId);
     bool IsModified() const { return m_bModified; }
-    TemplateDialogC* GetTemplateDialog() const { return m_pTemplateDialog; }
+    TemplateDialogC* GetTemplateDialog() const { return m_poDialog; }
 
 private:
-    bool IsMapShown() const;
     bool HasLayers() const;
     void OpenLayerEditor();
     // The layer of that name current and the list shown again, after a change of the layers.
@@ -44,6 +39,5 @@ private:
     void SetKeysForShownPage();
 
     bool m_bModified = false;
-    TemplateDialogC* m_pTemplateDialog = nullptr;
 };
 } // namespace CVE

@@ -18,37 +18,18 @@ constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_NewTemplate = 242;
 constexpr unsigned long TOK_GeneralPage = 267;
 constexpr unsigned long TOK_LayersPage = 244;
-constexpr unsigned long TOK_MapPage = 5046;
 } // namespace
 
 TemplateDialogC::TemplateDialogC(CVEditorModelC* poModel, TemplateControllerC* poController,
                                  MapViewDialogC* poMapDialog)
-    : m_pMapDialog(poMapDialog), m_pTemplateController(poController)
+    : EditorPagesDialogC(poModel, poMapDialog), m_pTemplateController(poController)
 {
-    SetModel(poModel);
-    SetHelpId(-1);
     UpdateTitle();
     m_pGeneralPage = new TemplateGeneralPageC(poModel);
-    m_pGeneralPage->SetPageId(PAGE_General);
-    AddPage(m_pGeneralPage, StringC(EDITOR_TEXTS, TOK_GeneralPage));
+    AddEditorPage(m_pGeneralPage, PAGE_General, TOK_GeneralPage);
     m_pLayersPage = new LayersPageDialogC(poModel, [poController]() { poController->OnF3Pressed(); });
-    m_pLayersPage->SetPageId(PAGE_Layers);
-    AddPage(m_pLayersPage, StringC(EDITOR_TEXTS, TOK_LayersPage));
-    if (m_pMapDialog != nullptr)
-    {
-        m_pMapDialog->SetPageId(PAGE_Map);
-        AddPage(m_pMapDialog, StringC(0, TOK_MapPage));
-    }
-}
-
-bool TemplateDialogC::SetModel(GUI::ModelC* poModel)
-{
-    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    return GUI::ModelHandlerC::SetModel(poModel);
+    AddEditorPage(m_pLayersPage, PAGE_Layers, TOK_LayersPage);
+    AddMapPage(PAGE_Map);
 }
 
 void TemplateDialogC::UpdateTitle()

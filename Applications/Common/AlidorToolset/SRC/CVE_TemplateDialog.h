@@ -1,18 +1,16 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/TabbedDialogC.h"
+#include "CVE_EditorPagesDialog.h"
 
 namespace CVE
 {
 class CVEditorModelC;
 class LayersPageDialogC;
-class MapViewDialogC;
 class TemplateControllerC;
 class TemplateGeneralPageC;
 
 // The pages of the template editor: its name and reference height (page id 1), its layers
 // (2) and the map (3).
-class TemplateDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+class TemplateDialogC : public EditorPagesDialogC
 {
 public:
     enum PageIdE : long
@@ -24,7 +22,6 @@ public:
 
     TemplateDialogC(CVEditorModelC* poModel, TemplateControllerC* poController, MapViewDialogC* poMapDialog);
 
-    bool SetModel(GUI::ModelC* poModel) override;
     void UpdateCtrls() override;
     void OnPageChanged(short nIndex) override;
     // The layer list shown anew (its rows read again with bRebuild), its current row kept.
@@ -36,12 +33,10 @@ public:
     void UpdateTitle();
     TemplateGeneralPageC* GetGeneralPage() const { return m_pGeneralPage; }
     LayersPageDialogC* GetLayersPage() const { return m_pLayersPage; }
-    MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
 
 private:
     TemplateGeneralPageC* m_pGeneralPage = nullptr;
     LayersPageDialogC* m_pLayersPage = nullptr;
-    MapViewDialogC* m_pMapDialog = nullptr;
     TemplateControllerC* m_pTemplateController = nullptr;
 };
 } // namespace CVE

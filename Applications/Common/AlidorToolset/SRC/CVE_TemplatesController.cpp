@@ -42,41 +42,10 @@ TemplatesControllerC::TemplatesControllerC(CVEditorModelC* poModel, bool bSelect
     }
 }
 
-TemplatesControllerC::~TemplatesControllerC()
-{
-    m_pTemplatesDialog = nullptr;
-}
-
-ABL::MapDialogC* TemplatesControllerC::GetMapDialog()
-{
-    return m_pTemplatesDialog != nullptr ? m_pTemplatesDialog->GetMapDialog() : nullptr;
-}
-
-void TemplatesControllerC::UpdateListCtrl(bool bRebuild)
-{
-    if (m_pTemplatesDialog != nullptr)
-    {
-        m_pTemplatesDialog->RefreshList(bRebuild);
-    }
-}
-
 void TemplatesControllerC::Setup()
 {
-    if (GetDialog(DLG_Templates) == nullptr)
-    {
-        MapViewDialogC* poMapDialog = CreateMapDialog(true);
-        poMapDialog->SetHelpId(-1);
-        m_pTemplatesDialog = new TemplatesDialogC(GetCVEModel(), this, poMapDialog);
-        if (!AddDialog(DLG_Templates, m_pTemplatesDialog, false))
-        {
-            UTL_ASSERT_TEXT("AddDialog( DLG_Templates, m_pTemplatesDialog, false )");
-        }
-    }
-    if (!SetActiveDialog(DLG_Templates, false))
-    {
-        UTL_ASSERT_TEXT("SetActiveDialog(DLG_Templates, false)");
-    }
-    TemplateViewControllerC::Setup();
+    CreatePages(DLG_Templates);
+    ShowPages(DLG_Templates, false);
 }
 
 bool TemplatesControllerC::HasTemplates() const
@@ -117,19 +86,13 @@ void TemplatesControllerC::SetFunctionKeys(long lPageId)
 
 void TemplatesControllerC::SetKeysForShownPage()
 {
-    const GUI::BaseDialogC* poPage = m_pTemplatesDialog != nullptr ? m_pTemplatesDialog->GetActivePage() : nullptr;
+    const GUI::BaseDialogC* poPage = m_poDialog != nullptr ? m_poDialog->GetActivePage() : nullptr;
     if (poPage == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
     SetFunctionKeys(poPage->GetPageId());
-}
-
-bool TemplatesControllerC::IsMapShown() const
-{
-    const GUI::BaseDialogC* poPage = m_pTemplatesDialog != nullptr ? m_pTemplatesDialog->GetActivePage() : nullptr;
-    return poPage != nullptr && poPage->GetPageId() == TemplatesDialogC::PAGE_Map;
 }
 
 void TemplatesControllerC::OnF1Pressed()
@@ -288,7 +251,7 @@ void TemplatesControllerC::OnF4Pressed()
     if (oAsk.Run() == ANSWER_Yes)
     {
         XMLManagerC::Instance()->GetTemplateStore().RemoveTemplate(nIndex);
-        m_pTemplatesDialog->RefreshList(true);
+        m_poDialog->RefreshList(true);
         SaveTemplates();
     }
     m_bRebuildGraphics = true;
@@ -328,9 +291,9 @@ void TemplatesControllerC::SaveTemplates()
 
 void TemplatesControllerC::ShowChangedTemplates(const StringC& strCurrent)
 {
-    m_pTemplatesDialog->RefreshList(true);
+    m_poDialog->RefreshList(true);
     GetCVEModel()->m_poTemplateListIter->SearchName(strCurrent, false);
-    m_pTemplatesDialog->RefreshList(false);
+    m_poDialog->RefreshList(false);
     m_bRebuildGraphics = true;
     RedrawGraphics();
 }

@@ -1,17 +1,16 @@
 #pragma once
-#include "CVE_TemplateView.h"
+#include "CVE_TemplatesDialog.h"
+#include "CVE_TemplatePagesController.h"
 
 #include <cstdint>
 
 namespace CVE
 {
-class TemplatesDialogC;
-
 // The templates page: the design's templates listed and drawn. F2 a new template, F3 the
 // current one in the template editor (in the layer editor where every template has a single
 // layer), F4 deletes it unless an assignment uses it (6118), F5 copies it under the next
 // free " (n)"; every stored change is written to the design file. F1 ends.
-class TemplatesControllerC : public TemplateViewControllerC
+class TemplatesControllerC : public TemplatePagesControllerT<TemplatesControllerC, TemplatesDialogC>
 {
 public:
     enum IdE : long
@@ -22,10 +21,7 @@ public:
     };
 
     TemplatesControllerC(CVEditorModelC* poModel, bool bSelectionMode);
-    ~TemplatesControllerC() override;
 
-    ABL::MapDialogC* GetMapDialog() override;
-    void UpdateListCtrl(bool bRebuild) override;
     void Setup() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnF1Pressed() override;
@@ -34,10 +30,9 @@ public:
     void OnF4Pressed() override;
     void OnF5Pressed() override;
     void SetFunctionKeys(long lPageId);
-    TemplatesDialogC* GetTemplatesDialog() const { return m_pTemplatesDialog; }
+    TemplatesDialogC* GetTemplatesDialog() const { return m_poDialog; }
 
 private:
-    bool IsMapShown() const;
     bool HasTemplates() const;
     bool IsSingleLayer() const;
     void OpenEditor(long lCtrlId);
@@ -49,7 +44,6 @@ private:
     void SaveTemplates();
     void SetKeysForShownPage();
 
-    TemplatesDialogC* m_pTemplatesDialog = nullptr;
     std::uint16_t m_nEditedLayer = 0;
 };
 } // namespace CVE

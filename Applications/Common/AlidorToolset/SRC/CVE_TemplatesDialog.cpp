@@ -16,34 +16,16 @@ namespace
 constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_Title = 265;
 constexpr unsigned long TOK_ListPage = 233;
-constexpr unsigned long TOK_MapPage = 5046;
 } // namespace
 
 TemplatesDialogC::TemplatesDialogC(CVEditorModelC* poModel, TemplatesControllerC* poController,
                                    MapViewDialogC* poMapDialog)
-    : m_pMapDialog(poMapDialog), m_pTemplatesController(poController)
+    : EditorPagesDialogC(poModel, poMapDialog), m_pTemplatesController(poController)
 {
-    SetModel(poModel);
-    SetHelpId(-1);
     SetTitle(StringC(EDITOR_TEXTS, TOK_Title));
     m_pListPage = new TemplatesPageDialogC(poModel, [poController]() { poController->OnF3Pressed(); });
-    m_pListPage->SetPageId(PAGE_List);
-    AddPage(m_pListPage, StringC(EDITOR_TEXTS, TOK_ListPage));
-    if (m_pMapDialog != nullptr)
-    {
-        m_pMapDialog->SetPageId(PAGE_Map);
-        AddPage(m_pMapDialog, StringC(0, TOK_MapPage));
-    }
-}
-
-bool TemplatesDialogC::SetModel(GUI::ModelC* poModel)
-{
-    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    return GUI::ModelHandlerC::SetModel(poModel);
+    AddEditorPage(m_pListPage, PAGE_List, TOK_ListPage);
+    AddMapPage(PAGE_Map);
 }
 
 void TemplatesDialogC::UpdateCtrls()

@@ -1,17 +1,15 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/TabbedDialogC.h"
+#include "CVE_EditorPagesDialog.h"
 
 namespace CVE
 {
 class CVEditorModelC;
-class MapViewDialogC;
 class TemplatesControllerC;
 class TemplatesPageDialogC;
 
 // The pages of the templates page: the list of the design's templates (page id 1) and the
 // map of the current one (2).
-class TemplatesDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+class TemplatesDialogC : public EditorPagesDialogC
 {
 public:
     enum PageIdE : long
@@ -22,17 +20,14 @@ public:
 
     TemplatesDialogC(CVEditorModelC* poModel, TemplatesControllerC* poController, MapViewDialogC* poMapDialog);
 
-    bool SetModel(GUI::ModelC* poModel) override;
     void UpdateCtrls() override;
     void OnPageChanged(short nIndex) override;
     // The template list shown anew (its rows read again with bRebuild), its current row kept.
     void RefreshList(bool bRebuild);
     TemplatesPageDialogC* GetListPage() const { return m_pListPage; }
-    MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
 
 private:
     TemplatesPageDialogC* m_pListPage = nullptr;
-    MapViewDialogC* m_pMapDialog = nullptr;
     TemplatesControllerC* m_pTemplatesController = nullptr;
 };
 } // namespace CVE

@@ -55,23 +55,11 @@ VertexControllerC::VertexControllerC(CVEditorModelC* poModel)
     }
 }
 
-ABL::MapDialogC* VertexControllerC::GetMapDialog()
-{
-    return m_pVertexDialog != nullptr ? m_pVertexDialog->GetMapDialog() : nullptr;
-}
-
 void VertexControllerC::Setup()
 {
-    if (GetDialog(DLG_Vertex) == nullptr)
+    if (CreatePages(DLG_Vertex))
     {
-        MapViewDialogC* poMapDialog = CreateMapDialog(true);
-        poMapDialog->SetHelpId(-1);
-        m_pVertexDialog = new VertexDialogC(GetCVEModel(), this, poMapDialog);
-        if (!AddDialog(DLG_Vertex, m_pVertexDialog, false))
-        {
-            UTL_ASSERT_TEXT("AddDialog( DLG_Vertex, m_pVertexDialog, false )");
-        }
-        VertexInputPageC* poInputPage = m_pVertexDialog->GetInputPage();
+        VertexInputPageC* poInputPage = m_poDialog->GetInputPage();
         poInputPage->SetKeyOwner(this);
         poInputPage->SetInputListener([this]() {
             m_bModified = true;
@@ -80,11 +68,7 @@ void VertexControllerC::Setup()
         poInputPage->SetMethodListener([this]() { SetInputKeys(); });
         poInputPage->SetLineKeysListener([this]() { EnableSlopeKey(); });
     }
-    if (!SetActiveDialog(DLG_Vertex, IsActive()))
-    {
-        UTL_ASSERT_TEXT("SetActiveDialog(DLG_Vertex, IsActive())");
-    }
-    TemplateViewControllerC::Setup();
+    ShowPages(DLG_Vertex, IsActive());
 }
 
 GUI::FKeyDef VertexControllerC::SlopeModeKey() const
@@ -110,18 +94,18 @@ void VertexControllerC::SetInputKeys()
     {
         ClearFunctionKey(unKey);
     }
-    m_pVertexDialog->GetInputPage()->RefreshLineKeys();
+    m_poDialog->GetInputPage()->RefreshLineKeys();
     EnableSlopeKey();
 }
 
 void VertexControllerC::EnableSlopeKey()
 {
-    const GUI::BaseDialogC* poPage = m_pVertexDialog != nullptr ? m_pVertexDialog->GetActivePage() : nullptr;
+    const GUI::BaseDialogC* poPage = m_poDialog != nullptr ? m_poDialog->GetActivePage() : nullptr;
     if (poPage != nullptr && poPage->GetPageId() != VertexDialogC::PAGE_Input)
     {
         return;
     }
-    const short nMethod = m_pVertexDialog->GetInputPage()->Method();
+    const short nMethod = m_poDialog->GetInputPage()->Method();
     EnableFunctionKey(KEY_F4,
                       nMethod == VertexInputPageC::VIM_HOffsetSlope || nMethod == VertexInputPageC::VIM_LengthSlope);
 }
@@ -151,15 +135,9 @@ void VertexControllerC::SetFunctionKeys(long lPageId)
     }
 }
 
-bool VertexControllerC::IsMapShown() const
-{
-    const GUI::BaseDialogC* poPage = m_pVertexDialog != nullptr ? m_pVertexDialog->GetActivePage() : nullptr;
-    return poPage != nullptr && poPage->GetPageId() == VertexDialogC::PAGE_Map;
-}
-
 void VertexControllerC::OnF1Pressed()
 {
-    if (m_pVertexDialog != nullptr && m_pVertexDialog->ValidateAndStore())
+    if (m_poDialog != nullptr && m_poDialog->ValidateAndStore())
     {
         Close(GUI::EC_KEY_CONT);
     }
@@ -203,13 +181,13 @@ void VertexControllerC::OnF3Pressed()
         UTL_ASSERT_TEXT("SetActiveController(CTL_LastInverse, true)");
         return;
     }
-    poList->SetListLayout(m_pVertexDialog->GetInputPage()->GetLineState() == ElementPageAbstractC::LS_Distance);
+    poList->SetListLayout(m_poDialog->GetInputPage()->GetLineState() == ElementPageAbstractC::LS_Distance);
 }
 
 void VertexControllerC::OnF4Pressed()
 {
     CVEditorModelC* poModel = GetCVEModel();
-    if (poModel == nullptr || m_pVertexDialog == nullptr || IsMapShown())
+    if (poModel == nullptr || m_poDialog == nullptr || IsMapShown())
     {
         return;
     }
@@ -221,15 +199,15 @@ void VertexControllerC::OnF4Pressed()
     case SLOPE_PerMille: nMode = SLOPE_Ratio; break;
     default: UTL_ASSERT_TEXT("false"); return;
     }
-    m_pVertexDialog->GetInputPage()->OnGradeFormatChanged(nMode);
-    m_pVertexDialog->GetDetailsPage()->OnGradeFormatChanged(nMode);
-    const GUI::BaseDialogC* poPage = m_pVertexDialog->GetActivePage();
+    m_poDialog->GetInputPage()->OnGradeFormatChanged(nMode);
+    m_poDialog->GetDetailsPage()->OnGradeFormatChanged(nMode);
+    const GUI::BaseDialogC* poPage = m_poDialog->GetActivePage();
     SetFunctionKeys(poPage != nullptr ? poPage->GetPageId() : VertexDialogC::PAGE_Input);
 }
 
 void VertexControllerC::OnShiftF4Pressed()
 {
-    if (m_pVertexDialog == nullptr)
+    if (m_poDialog == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
@@ -250,9 +228,9 @@ void VertexControllerC::OnShiftF4Pressed()
     // An existing vertex as its row shows it; a new one as it was laid from its row.
     *poModel->m_pVertexCopy = !poModel->m_bNewVertex && poRow != nullptr ? *poRow : m_oStartVertex;
     m_bModified = false;
-    m_pVertexDialog->GetInputPage()->SetModified(false);
+    m_poDialog->GetInputPage()->SetModified(false);
     m_bRebuildGraphics = true;
-    m_pVertexDialog->UpdateCtrls();
+    m_poDialog->UpdateCtrls();
 }
 
 bool VertexControllerC::OnControllerEvent(bool bCloseRequest)
@@ -267,7 +245,7 @@ bool VertexControllerC::OnControllerEvent(bool bCloseRequest)
 
 void VertexControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
-    VertexInputPageC* poInputPage = m_pVertexDialog != nullptr ? m_pVertexDialog->GetInputPage() : nullptr;
+    VertexInputPageC* poInputPage = m_poDialog != nullptr ? m_poDialog->GetInputPage() : nullptr;
     if (lCtrlId == CTL_Inverse && lExitCode != GUI::EC_KEY_ESC && poInputPage != nullptr)
     {
         const auto* poInverse = dynamic_cast<CVE_COG::InverseModelC*>(GetController(CTL_Inverse)->GetModel());

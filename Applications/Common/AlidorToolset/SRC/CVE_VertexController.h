@@ -1,16 +1,15 @@
 #pragma once
-#include "CVE_TemplateView.h"
+#include "CVE_VertexDialog.h"
+#include "CVE_TemplatePagesController.h"
 #include "CVE_Vertex.h"
 
 namespace CVE
 {
-class VertexDialogC;
-
 // The editor of one vertex of the layer under edit, on the model's vertex copy: F1 stores
 // the input page and ends with EC_KEY_CONT (the layer editor takes the copy), F2 and F3 the
 // inverses into the focused line, F4 the slope's display, SHIFT F4 the vertex as the edit
 // began (on the map page the exaggeration); Back after a change asks first.
-class VertexControllerC : public TemplateViewControllerC
+class VertexControllerC : public TemplatePagesControllerT<VertexControllerC, VertexDialogC>
 {
 public:
     enum IdE : long
@@ -22,7 +21,6 @@ public:
 
     explicit VertexControllerC(CVEditorModelC* poModel);
 
-    ABL::MapDialogC* GetMapDialog() override;
     void Setup() override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
@@ -35,17 +33,15 @@ public:
     bool IsModified() const { return m_bModified; }
     // A vertex not computed yet holds no change worth asking about on Back.
     void ClearModified() { m_bModified = false; }
-    VertexDialogC* GetVertexDialog() const { return m_pVertexDialog; }
+    VertexDialogC* GetVertexDialog() const { return m_poDialog; }
 
 private:
     void SetInputKeys();
     // The slope's display is changed where the method takes a slope.
     void EnableSlopeKey();
     GUI::FKeyDef SlopeModeKey() const;
-    bool IsMapShown() const;
 
     bool m_bModified = false;
-    VertexDialogC* m_pVertexDialog = nullptr;
     // The vertex as the layer editor handed it over, for SHIFT F4 on a new vertex.
     VertexRowDataC m_oStartVertex;
 };

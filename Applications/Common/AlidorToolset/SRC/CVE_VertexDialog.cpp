@@ -15,16 +15,14 @@ namespace
 constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_InputPage = 49;
 constexpr unsigned long TOK_DetailsPage = 50;
-constexpr unsigned long TOK_MapPage = 5046;
 constexpr unsigned long TOK_Vertex = 282;
 constexpr unsigned long TOK_NewVertex = 283;
 constexpr unsigned long TOK_LineNeeded = 5531;
 } // namespace
 
 VertexDialogC::VertexDialogC(CVEditorModelC* poModel, VertexControllerC* poController, MapViewDialogC* poMapDialog)
-    : m_pMapDialog(poMapDialog), m_pVertexController(poController)
+    : EditorPagesDialogC(poModel, poMapDialog), m_pVertexController(poController)
 {
-    SetModel(poModel);
     StringC strTitle(EDITOR_TEXTS, poModel != nullptr && poModel->m_bNewVertex ? TOK_NewVertex : TOK_Vertex);
     if (poModel != nullptr && poModel->m_pVertexCopy != nullptr && !poModel->m_pVertexCopy->m_strName.IsEmpty())
     {
@@ -34,28 +32,11 @@ VertexDialogC::VertexDialogC(CVEditorModelC* poModel, VertexControllerC* poContr
         strTitle += StringC(L": ") + strName.Mid(0, strWide.find(L':'));
     }
     SetTitle(strTitle);
-    SetHelpId(-1);
     m_pInputPage = new VertexInputPageC(poModel);
-    m_pInputPage->SetPageId(PAGE_Input);
-    AddPage(m_pInputPage, StringC(EDITOR_TEXTS, TOK_InputPage));
+    AddEditorPage(m_pInputPage, PAGE_Input, TOK_InputPage);
     m_pDetailsPage = new VertexDetailsPageC(poModel);
-    m_pDetailsPage->SetPageId(PAGE_Details);
-    AddPage(m_pDetailsPage, StringC(EDITOR_TEXTS, TOK_DetailsPage));
-    if (m_pMapDialog != nullptr)
-    {
-        m_pMapDialog->SetPageId(PAGE_Map);
-        AddPage(m_pMapDialog, StringC(0, TOK_MapPage));
-    }
-}
-
-bool VertexDialogC::SetModel(GUI::ModelC* poModel)
-{
-    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    return GUI::ModelHandlerC::SetModel(poModel);
+    AddEditorPage(m_pDetailsPage, PAGE_Details, TOK_DetailsPage);
+    AddMapPage(PAGE_Map);
 }
 
 void VertexDialogC::UpdateCtrls()

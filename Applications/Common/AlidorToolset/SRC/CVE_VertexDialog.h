@@ -1,18 +1,16 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/TabbedDialogC.h"
+#include "CVE_EditorPagesDialog.h"
 
 namespace CVE
 {
 class CVEditorModelC;
-class MapViewDialogC;
 class VertexControllerC;
 class VertexDetailsPageC;
 class VertexInputPageC;
 
 // The pages of the vertex editor: input (page id 1), details (2) and map (3). Leaving the
 // input page stores it; a store it refuses keeps the input page shown.
-class VertexDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+class VertexDialogC : public EditorPagesDialogC
 {
 public:
     enum PageIdE : long
@@ -24,7 +22,6 @@ public:
 
     VertexDialogC(CVEditorModelC* poModel, VertexControllerC* poController, MapViewDialogC* poMapDialog);
 
-    bool SetModel(GUI::ModelC* poModel) override;
     void UpdateCtrls() override;
     void OnPageChanged(short nIndex) override;
     // A new vertex needs both values of its method (5531, the empty line focused); then the
@@ -32,12 +29,10 @@ public:
     bool ValidateAndStore();
     VertexInputPageC* GetInputPage() const { return m_pInputPage; }
     VertexDetailsPageC* GetDetailsPage() const { return m_pDetailsPage; }
-    MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
 
 private:
     VertexInputPageC* m_pInputPage = nullptr;
     VertexDetailsPageC* m_pDetailsPage = nullptr;
-    MapViewDialogC* m_pMapDialog = nullptr;
     VertexControllerC* m_pVertexController = nullptr;
     short m_nShownPage = NO_PAGE;
 };

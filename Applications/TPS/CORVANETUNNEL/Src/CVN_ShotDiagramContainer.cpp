@@ -59,6 +59,8 @@ template <class WorkT> void InTransaction(WorkT fnWork)
 bool ShotDiagramContainerC::ReadPointsFromJbx()
 {
     m_vecPoints.clear();
+    // The place in the pattern it replaces means nothing in the new one.
+    m_unCurrent = 0;
     CV::JobSelectionInfoC* poJobs = CV::JobSelectionInfoC::Instance();
     ODM::DbDatabaseC* poJob = poJobs->GetUseDataJob() ? poJobs->GetDataJobDatabase() : nullptr;
     if (poJob == nullptr)
