@@ -57,7 +57,7 @@ std::string Latin1ToUtf8(const std::string& strLatin1)
 
 TEST(CutSheetEncoding, EscapedTextsReadBackFromAnIso88591Document)
 {
-    const std::string aTexts[] = {"A&B<\"1\">", "&lt;kept&gt;", "caf\xe9 \xb0C", std::string("nul\0x\x02y", 7),
+    const std::string aTexts[] = {"A&B<\"1\">", "&lt;kept&gt;", "caf\xe9 \xb0" "C", std::string("nul\0x\x02y", 7),
                                   "two\nlines\tand\r", "'single'", "]]>"};
     std::string strXml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Root>\n";
     for (const std::string& strText : aTexts)
