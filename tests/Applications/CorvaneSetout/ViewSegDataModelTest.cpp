@@ -41,6 +41,9 @@ GMP::RefCountPtrC<KRT::StringlineC> Straights(std::uint32_t ulId, double dNorth,
 class ViewSegDataModelTest : public ::testing::Test
 {
 protected:
+    // The assertion count is the process's: start from none, whatever ran before.
+    void SetUp() override { UTL::ClearAssertionReports(); }
+
     void ViewAt(double dEasting, GMP::RefCountPtrC<KRT::StringlineC> spLine = {})
     {
         m_spLayer = new CV::RoadLayerC;
