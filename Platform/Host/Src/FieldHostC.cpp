@@ -974,6 +974,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Field: ODM::DbFaultC::FailAt("SetField", static_cast<unsigned>(vd[0])); break;
         case HostCommandC::FAIL_Delete: ODM::DbFaultC::FailAt("DeletePoint"); break;
         case HostCommandC::FAIL_SubPixel: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_SubPixel); break;
+        case HostCommandC::FAIL_Clock: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Clock); break;
         case HostCommandC::FAIL_Scan: SBL::SimulatedScanningServiceC::Instance().FailNextScan(); break;
         case HostCommandC::FAIL_Meas:
             oInstrument.FailNextTarget(oCommand.GetName() == "CANCEL"

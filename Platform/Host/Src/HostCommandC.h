@@ -89,6 +89,7 @@ public:
         FAIL_Field,
         FAIL_Delete,
         FAIL_SubPixel,
+        FAIL_Clock,
         // The scanning instrument's next scan ends without its file.
         FAIL_Scan,
         // The next target-point measurement: an error (GetNumbers: code, context) or, with

@@ -147,6 +147,17 @@ int SensorC::SetSubPixel(bool bOn)
     return CPI::RC_OK;
 }
 
+int SensorC::SetDateAndTime(const DateTimeS& oRecord, int nSelector)
+{
+    if (nSelector != CLOCK_SELECTOR_DateAndTime ||
+        SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Clock))
+    {
+        return CPI::RC_Failed;
+    }
+    m_oDateAndTime = oRecord;
+    return CPI::RC_OK;
+}
+
 bool SensorC::IsSubPixelOn() const
 {
     return SimulatedInstrumentC::Instance().IsSubPixelOn();

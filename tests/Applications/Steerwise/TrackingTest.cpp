@@ -37,6 +37,7 @@
 #include <cmath>
 #include <numbers>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -439,6 +440,43 @@ TEST_F(TrackingTest, InitInfoNamesTheInstrumentAndItsStation)
                                                   "North=2000.000000 Height=100.000000 Further=1.000000",
                                                   "E_InstrumentError"}));
 }
+TEST_F(TrackingTest, InstrumentInfoNamesTheInstrumentTheClockAndTheConfiguration)
+{
+    Config().SetAutoTracking(1);
+    Send("C_GetInstrumentInfo");
+    std::vector<MachinePc::LogEntryS> vEntries = MachinePc::Instance().TakeLog();
+    const MachinePc::LogEntryS* poInfo = nullptr;
+    for (const MachinePc::LogEntryS& oEntry : vEntries)
+    {
+        if (oEntry.bFromTs && oEntry.oItem.oFrame.poMessage != nullptr &&
+            std::string(oEntry.oItem.oFrame.poMessage->pszName) == "D_InstrumentInfo")
+        {
+            poInfo = &oEntry;
+        }
+    }
+    ASSERT_NE(poInfo, nullptr);
+    std::map<std::string, SensorData::MachinePcCodecC::ValueT> mParams(poInfo->oItem.oFrame.vParams.begin(),
+                                                                      poInfo->oItem.oFrame.vParams.end());
+    EXPECT_NEAR(std::get<double>(mParams["Time"]), GUI::ClockC::Instance().GetUtcSeconds() / 86400.0, 1.0 / 86400.0);
+    EXPECT_EQ(std::get<std::string>(mParams["InstrumentId"]), "SIM01");
+    EXPECT_EQ(std::get<std::string>(mParams["InstrumentText"]), "SIM");
+    // No measurement job chosen on the controller here.
+    EXPECT_EQ(std::get<std::string>(mParams["FirstName"]), "");
+    EXPECT_EQ(std::get<long long>(mParams["AutoConfig"]), 1);
+    EXPECT_EQ(std::get<long long>(mParams["AutoTracking"]), 1);
+}
+// The machine PC's universal seconds set the instrument's clock; a refusal is its failure.
+TEST_F(TrackingTest, TheMachinePcSetsTheInstrumentsClock)
+{
+    Send("C_SetTimeAndDate", {"1798677296"});
+    TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Clock);
+    Send("C_SetTimeAndDate", {"0"});
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "E_CmdFailed"}));
+    // 2026-12-31 00:34:56 UTC.
+    const TPI::SensorC::DateTimeS oExpected{2026, 12, 31, 0, 34, 56, 0};
+    ASSERT_TRUE(TPI::Sensor()->GetDateAndTime().has_value());
+    EXPECT_EQ(*TPI::Sensor()->GetDateAndTime(), oExpected);
+}
 // A compensator out of range for the configured minute while tracking is reported, and
 // again every 10 s, until it is back in range; in range without a report before, nothing.
 TEST_F(TrackingTest, ACompensatorOutOfRangeIsReportedUntilItIsBack)
@@ -539,6 +577,8 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
         {"C_InitInstrument", {"D_InitInfo", "D_InitInfo", "D_InitInfo"}},
         {"C_GetSetupResults", {"D_SetupResults", "D_SetupResults", "D_SetupResults"}},
         {"C_TestSteerwise", {"A_SteerwiseOk", "A_SteerwiseOk", "A_SteerwiseOk"}},
+        {"C_GetInstrumentInfo", {"D_InstrumentInfo", "D_InstrumentInfo", "D_InstrumentInfo"}},
+        {"C_SetTimeAndDate", {"A_SteerwiseOk", "A_SteerwiseOk", "A_SteerwiseOk"}},
     };
     const int32_t alStates[3] = {SteerwiseApplC::ST_Ready, SteerwiseApplC::ST_Tracking, SteerwiseApplC::ST_Busy};
     for (const auto& oCase : aCases)
@@ -557,9 +597,10 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
             }
             ASSERT_EQ(m_poAppl->GetState(), alStates[nState]);
             Sent();
-            Send(oCase.pszCommand, std::string(oCase.pszCommand) == "C_StartTrackingAtPos"
-                                       ? vstrPosition
-                                       : std::vector<std::string>());
+            const std::string strCommand = oCase.pszCommand;
+            Send(oCase.pszCommand, strCommand == "C_StartTrackingAtPos" ? vstrPosition
+                                   : strCommand == "C_SetTimeAndDate"   ? std::vector<std::string>{"1798675200"}
+                                                                        : std::vector<std::string>());
             std::vector<std::string> vAnswers;
             for (const std::string& strName : Names(Sent()))
             {

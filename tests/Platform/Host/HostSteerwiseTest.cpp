@@ -164,7 +164,8 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     // machine stopped and tracking goes on until the machine PC stops it.
     const std::vector<std::string> vNames = {
         "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_InitInstrument",   "TS D_InitInfo",
-        "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetJobInfo",       "TS D_JobInfo",
+        "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetInstrumentInfo", "TS D_InstrumentInfo",
+        "MPC C_GetJobInfo",        "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
         "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_SearchManual",     "TS A_SteerwiseOk",
         "TS V_WideSweep",          "TS V_TrackingStarted",  "TS V_PrismFound",        "TS V_TrackingData*26",
@@ -179,6 +180,10 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(oInit.get<std::string>("params.InstrumentId"), "SIM01");
     EXPECT_EQ(oInit.get<std::string>("params.StationId"), "S1");
     EXPECT_EQ(oInit.get<double>("params.North"), 2000.0);
+    const ptree oInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetInstrumentInfo")]).back();
+    EXPECT_EQ(oInfo.get<std::string>("params.InstrumentId"), "SIM01");
+    EXPECT_EQ(oInfo.get<std::string>("params.FirstName"), "SteerMeas");
+    EXPECT_EQ(oInfo.get<int>("params.AutoConfig"), 1);
     // The set-up method and the four standard deviations the station's set-up record holds.
     const ptree oSetup = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetSetupResults")]).back();
     EXPECT_EQ(oSetup.get<int>("params.SetupKind"), 2);

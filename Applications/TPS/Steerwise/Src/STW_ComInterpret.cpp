@@ -3,6 +3,8 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/ReportDbError.h"
+#include "CPI/ResultCodes.h"
+#include "GUI/ClockC.h"
 #include "GMP/Point3DC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -17,6 +19,7 @@
 #include "STW_Util.h"
 #include "UTL/Report.h"
 
+#include <ctime>
 #include <cwctype>
 
 namespace STW
@@ -258,6 +261,60 @@ bool ComInterpretC::GetSetupData(SetupDataS& oSetupData)
         UTL_ASSERT_TEXT("false");
         return false;
     }
+}
+
+void ComInterpretC::GetInstrumentInfo(InstrumentInfoS& oInfo) const
+{
+    constexpr double dSECONDS_PER_DAY = 86400.0;
+    oInfo.dTime = GUI::ClockC::Instance().GetUtcSeconds() / dSECONDS_PER_DAY;
+    if (!TPI::Sensor()->GetInstrumentId(oInfo.strInstrumentId))
+    {
+        oInfo.strInstrumentId = StringC();
+    }
+    const TPI::SimulatedInstrumentC::DescriptionS& oDescription = TPI::Sensor()->GetInstrumentDescription();
+    oInfo.strInstrumentText = StringC::FromUtf8(oDescription.strName);
+    oInfo.lFirstVersion = static_cast<int32_t>(oDescription.oModel.value_or(0));
+    oInfo.strFirstName = ABL::AppSystemInfoC::Instance()->GetJobInfo(ABL::AppSystemInfoC::JM_MeasJob).GetName();
+    SteerwiseApplC* poAppl = GetAppl();
+    if (poAppl != nullptr)
+    {
+        const ConfigModelC* poConfig = poAppl->GetConfigModel();
+        oInfo.strSecondName = poConfig->GetConfigSetName();
+        oInfo.ucAutoConfig = poConfig->GetAutoConfig() == 1 ? 1 : 0;
+        oInfo.ucAutoTracking = poConfig->GetAutoTracking() == 1 ? 1 : 0;
+    }
+}
+
+bool ComInterpretC::HandleGetInstrumentInfo(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    InstrumentInfoS oInfo;
+    GetInstrumentInfo(oInfo);
+    ComMessageC oAnswer(oRequest, true);
+    oAnswer.PackD_InstrumentInfo(oInfo);
+    return SendLogged(oAnswer);
+}
+
+bool ComInterpretC::HandleSetTimeAndDate(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    ComMessageC oCopy(oRequest);
+    uint32_t ulTime = 0;
+    oCopy.UnpackC_SetTimeAndDate(ulTime);
+    // The machine PC counts universal seconds from 1970-01-01.
+    const std::time_t tTime = static_cast<std::time_t>(ulTime);
+    std::tm oTime{};
+    gmtime_r(&tTime, &oTime);
+    TPI::SensorC::DateTimeS oRecord;
+    oRecord.unYear = static_cast<uint16_t>(oTime.tm_year + 1900);
+    oRecord.ucMonth = static_cast<uint8_t>(oTime.tm_mon + 1);
+    oRecord.ucDay = static_cast<uint8_t>(oTime.tm_mday);
+    oRecord.ucHour = static_cast<uint8_t>(oTime.tm_hour);
+    oRecord.ucMinute = static_cast<uint8_t>(oTime.tm_min);
+    oRecord.ucSecond = static_cast<uint8_t>(oTime.tm_sec);
+    return TPI::Sensor()->SetDateAndTime(oRecord, TPI::SensorC::CLOCK_SELECTOR_DateAndTime) == CPI::RC_OK
+               ? Acknowledge(oRequest)
+               : Answer(oRequest, MID_E_CmdFailed);
 }
 
 bool ComInterpretC::HandleGetSetupResults(const ComMessageC& oRequest)

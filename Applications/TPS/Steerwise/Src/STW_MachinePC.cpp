@@ -60,6 +60,8 @@ bool MachinePcC::InterpretMsg(const ComMessageC& oMessage)
     case MID_C_GetJobInfo: return HandleGetJobInfo(oMessage);
     case MID_C_InitInstrument: return HandleInitInstrument(oMessage);
     case MID_C_GetSetupResults: return HandleGetSetupResults(oMessage);
+    case MID_C_GetInstrumentInfo: return HandleGetInstrumentInfo(oMessage);
+    case MID_C_SetTimeAndDate: return HandleSetTimeAndDate(oMessage);
     case MID_C_TrackingStart: return HandleTrackingStart(oMessage);
     case MID_C_StartTrackingAtPos: return HandleStartTrackingAtPos(oMessage);
     case MID_C_TrackingStop: return HandleTrackingStop(oMessage);

@@ -4,6 +4,9 @@
 #include "TPI/MeasDataC.h"
 #include "TPI/SimulatedInstrumentC.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace TPI
 {
 // The instrument interface of the one instrument, in front of the core facade: the handle
@@ -51,6 +54,24 @@ public:
     // idle; CPI::RC_OK once it is as asked.
     int SetSubPixel(bool bOn);
     bool IsSubPixelOn() const;
+    // The instrument's clock record: universal time, month 1-12.
+    struct DateTimeS
+    {
+        uint16_t unYear = 0;
+        uint8_t ucMonth = 0;
+        uint8_t ucDay = 0;
+        uint8_t ucHour = 0;
+        uint8_t ucMinute = 0;
+        uint8_t ucSecond = 0;
+        uint8_t ucReserved = 0;
+        bool operator==(const DateTimeS&) const = default;
+    };
+    static constexpr int CLOCK_SELECTOR_DateAndTime = 2;
+    // CPI::RC_OK once the instrument's clock is set from the record; only the date and
+    // time selector sets it.
+    int SetDateAndTime(const DateTimeS& oRecord, int nSelector);
+    // The record the clock was set from last; empty before any.
+    const std::optional<DateTimeS>& GetDateAndTime() const { return m_oDateAndTime; }
 
     SensorC(const SensorC&) = delete;
     SensorC& operator=(const SensorC&) = delete;
@@ -58,6 +79,7 @@ public:
 private:
     SensorC() = default;
     OBS::SubjectC m_oCompensatorSubject;
+    std::optional<DateTimeS> m_oDateAndTime;
 };
 
 // The instrument interface, as the applications reach it.
