@@ -15,6 +15,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 constexpr double RAD_PER_GON = 3.14159265358979323846 / 200.0;
 
 class HiddenPointHostTest : public ThpJobFixture
@@ -45,19 +46,6 @@ protected:
         const std::string strKeys = m_strRoot + "/walk.keys";
         std::ofstream(strKeys) << strScript;
         return Walk(strKeys);
-    }
-    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nNth = 1)
-    {
-        for (const ptree& oScreen : vScreens)
-        {
-            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
-            {
-                return oScreen;
-            }
-        }
-        ADD_FAILURE() << "no screen after " << strCommand << " " << nNth;
-        static const ptree s_oNone;
-        return s_oNone;
     }
     static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
     static std::string Keys(const ptree& oScreen)

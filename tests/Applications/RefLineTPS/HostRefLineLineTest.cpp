@@ -26,6 +26,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 class HostRefLineLineTest : public ::testing::Test
 {
@@ -61,19 +62,6 @@ protected:
             EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << strCommand;
         }
         return vecScreens;
-    }
-    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
-    {
-        for (const ptree& oScreen : vecScreens)
-        {
-            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
-            {
-                return oScreen;
-            }
-        }
-        ADD_FAILURE() << "no screen after " << strCommand << " " << nNth;
-        static const ptree s_oNone;
-        return s_oNone;
     }
     static std::string Value(const ptree& oScreen, long lLine)
     {

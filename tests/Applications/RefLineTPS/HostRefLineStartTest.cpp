@@ -17,6 +17,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 class HostRefLineStartTest : public ::testing::Test
 {
@@ -58,19 +59,6 @@ protected:
             EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << strCommand;
         }
         return vecScreens;
-    }
-    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
-    {
-        for (const ptree& oScreen : vecScreens)
-        {
-            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
-            {
-                return oScreen;
-            }
-        }
-        ADD_FAILURE() << "no screen after " << strCommand;
-        static const ptree s_oNone;
-        return s_oNone;
     }
     static std::vector<long> LineIds(const ptree& oScreen)
     {

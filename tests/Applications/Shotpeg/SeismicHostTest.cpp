@@ -19,6 +19,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 constexpr const char* SITE_GRID = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
 
@@ -58,15 +59,6 @@ protected:
                                        Demo("seismic-stakeout.keys") + " >" + (m_oDir / "out").string() + " 2>/dev/null";
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
-    }
-    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nTimes = 1)
-    {
-        for (const ptree& oScreen : vScreens)
-            if (oScreen.get<std::string>("command", "") == strCommand && --nTimes == 0)
-                return oScreen;
-        static const ptree s_oNone;
-        ADD_FAILURE() << strCommand;
-        return s_oNone;
     }
     static std::vector<long> BoxNumbers(const std::vector<ptree>& vScreens)
     {

@@ -19,6 +19,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 constexpr const char* SITE_GRID = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
 
@@ -56,15 +57,6 @@ protected:
     {
         std::ofstream(m_oDir / "walk.keys") << strKeys;
         return Walk((m_oDir / "walk.keys").string());
-    }
-    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nTimes = 1)
-    {
-        for (const ptree& oScreen : vScreens)
-            if (oScreen.get<std::string>("command", "") == strCommand && --nTimes == 0)
-                return oScreen;
-        static const ptree s_oNone;
-        ADD_FAILURE() << strCommand;
-        return s_oNone;
     }
     static std::string Value(const ptree& oScreen, long lLine)
     {

@@ -19,6 +19,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 class StakeoutGnssHostTest : public ::testing::Test
 {
@@ -62,15 +63,6 @@ protected:
         return oText.str();
     }
     // The n-th screen (from 1) after that command.
-    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nTimes = 1)
-    {
-        for (const ptree& oScreen : vScreens)
-            if (oScreen.get<std::string>("command", "") == strCommand && --nTimes == 0)
-                return oScreen;
-        static const ptree s_oNone;
-        ADD_FAILURE() << strCommand;
-        return s_oNone;
-    }
     static std::string Value(const ptree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");

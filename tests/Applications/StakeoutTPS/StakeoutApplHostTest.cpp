@@ -18,6 +18,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 class StakeoutApplHostTest : public ::testing::Test
 {
@@ -52,15 +53,6 @@ protected:
         std::stringstream oText;
         oText << oFile.rdbuf();
         return oText.str();
-    }
-    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand)
-    {
-        for (const ptree& oScreen : vScreens)
-            if (oScreen.get<std::string>("command", "") == strCommand)
-                return oScreen;
-        static const ptree s_oNone;
-        ADD_FAILURE() << strCommand;
-        return s_oNone;
     }
     static std::vector<long> LineIds(const ptree& oScreen)
     {

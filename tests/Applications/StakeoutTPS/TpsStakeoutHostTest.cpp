@@ -19,6 +19,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 class TpsStakeoutHostTest : public ::testing::Test
 {
@@ -48,15 +49,6 @@ protected:
         return HostJson::ReadLines(m_oDir / "out");
     }
     // The screen after the n-th command of that text (from 1).
-    static const ptree& After(const std::vector<ptree>& vScreens, const std::string& strCommand, int nTime)
-    {
-        for (const ptree& oScreen : vScreens)
-            if (oScreen.get<std::string>("command", "") == strCommand && --nTime == 0)
-                return oScreen;
-        static const ptree s_oNone;
-        ADD_FAILURE() << strCommand;
-        return s_oNone;
-    }
     static double Raw(const ptree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<double>("raw", -1e9); }
     static std::string Label(const ptree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<std::string>("label", ""); }
     long Count(const char* pszJob, const char* pszSql)

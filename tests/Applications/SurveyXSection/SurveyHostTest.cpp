@@ -11,6 +11,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 class SurveyHostTest : public XsJobFixture
 {
@@ -51,19 +52,6 @@ protected:
     }
 
     // The screen after that command (the n-th of its kind).
-    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
-    {
-        for (const ptree& oScreen : vecScreens)
-        {
-            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
-            {
-                return oScreen;
-            }
-        }
-        ADD_FAILURE() << "no screen after " << strCommand << " " << nNth;
-        static const ptree s_oNone;
-        return s_oNone;
-    }
     // The lines as "id=value", in their order.
     static std::vector<std::string> Lines(const ptree& oScreen)
     {

@@ -10,6 +10,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
+using HostJson::After;
 
 class TemplatesHostTest : public XsJobFixture
 {
@@ -59,19 +60,6 @@ protected:
     }
 
     // The screen after that command (the n-th of its kind); a failure when there is none.
-    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
-    {
-        for (const ptree& oScreen : vecScreens)
-        {
-            if (oScreen.get<std::string>("command") == strCommand && --nNth == 0)
-            {
-                return oScreen;
-            }
-        }
-        ADD_FAILURE() << "no screen after " << strCommand;
-        static const ptree s_oNone;
-        return s_oNone;
-    }
     static long Box(const ptree& oScreen) { return oScreen.get<long>("screen.box.number", 0); }
 };
 

@@ -108,6 +108,22 @@ inline size_t Find(const std::vector<boost::property_tree::ptree>& vLines, const
     ADD_FAILURE() << "no command " << strCommand;
     return vLines.size() - 1;
 }
+// The screen after the nth time the command ran (from 1); an empty screen, and a failure, if
+// it did not run that often.
+inline const boost::property_tree::ptree& After(const std::vector<boost::property_tree::ptree>& vLines,
+                                                const std::string& strCommand, int nNth = 1)
+{
+    for (const boost::property_tree::ptree& oLine : vLines)
+    {
+        if (oLine.get<std::string>("command", "") == strCommand && --nNth == 0)
+        {
+            return oLine;
+        }
+    }
+    ADD_FAILURE() << "no screen after " << strCommand << " " << nNth;
+    static const boost::property_tree::ptree s_oNone;
+    return s_oNone;
+}
 // A length in metres as the screen shows it, to the millimetre.
 inline std::string Format3(double dValue)
 {
