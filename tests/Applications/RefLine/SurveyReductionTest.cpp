@@ -1,23 +1,28 @@
 // Measuring to the line: a 100 m straight of a job (east from 1000/2000, start chainage 500)
 // and the reduction of measured positions against it, forward and reversed, shifted, in a
-// segment task, with the delta height against a defined height, and the slope values.
+// segment task, with the delta height against a defined height, and the slope values; the
+// map page and its distance line showing them.
 #include "REF_ConfigModel.h"
 #include "REF_DbApplSettingsAccessor.h"
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_LineComputations.h"
 #include "REF_RefLineModel.h"
 #include "REF_SurveyController.h"
+#include "REF_SurveyDialog.h"
 #include "REF_SurveyModel.h"
 #include "RefLineTestSupport.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DbTransactionGuardC.h"
+#include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
+#include "ABL/TrackLayerC.h"
 #include "GMP/LineC.h"
 #include "GMP/TerrainModelC.h"
 #include "GMP/Triangle3DC.h"
 #include "GMP/Polyline2DC.h"
+#include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbFaultC.h"
@@ -55,14 +60,26 @@ private:
 class ControllerC : public REF::SurveyControllerC
 {
 public:
-    void OnPositionUpdate() override {}
+    void OnPositionUpdate() override { ++m_nPositionUpdates; }
     void OnIdGeneratorEvent(long, long) override {}
     ABL::IdGeneratorC* GetPointIdGenerator() const override { return nullptr; }
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override
     {
-        oPosition = SensorData::PositionC();
+        oPosition = m_oPosition;
         unBitmap = 127;
     }
+
+    SensorData::PositionC m_oPosition;
+    int m_nPositionUpdates = 0;
+};
+
+// The survey dialog with its info and map pages; the sensor builds' survey page is not
+// needed to show the map.
+class SurveyDialogC : public REF::SurveyDialogC
+{
+public:
+    using REF::SurveyDialogC::SurveyDialogC;
+    GUI::BaseDialogC* CreateSurveyPage() override { return nullptr; }
 };
 
 SensorData::PositionC Position(double dEast, double dNorth, double dHeight)
@@ -532,5 +549,129 @@ TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
         EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineAzimuth(), 1e-12);
         EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineGrade(), 1e-12);
     }
+}
+// The map page and its distance line while positions come: the target and the line's
+// values, the cut caption from 0 up, a position that is no point, the survey waiting while
+// a sub-controller is on the screen, and what leaving the survey lets go.
+class SurveyDisplayTest : public SurveyReductionTest
+{
+protected:
+    void SetUp() override
+    {
+        SurveyReductionTest::SetUp();
+        m_poConfig->SetTask(REF::ConfigModelC::TSK_MEAS_TO_LINE);
+        m_poConfig->SetInfoPageClear();
+        ASSERT_TRUE(m_oController.AddDialog(REF::SurveyControllerC::DLG_SURVEY,
+                                            new SurveyDialogC(10010, &m_oController, m_poSurvey, new ABL::MapDialogC())));
+        m_oController.Setup();
+        ASSERT_NE(nullptr, m_oController.GetDistanceControl());
+        ASSERT_TRUE(UTL::GetAssertionReports().empty());
+    }
+    void TearDown() override
+    {
+        // The pages hold the models: they go first.
+        m_oController.RemoveController(REF::SurveyControllerC::CTL_CONFIG);
+        m_oController.RemoveDialog(REF::SurveyControllerC::DLG_SURVEY);
+        SurveyReductionTest::TearDown();
+    }
+    // Measured to the line and shown as the survey shows each position.
+    void Show(const SensorData::PositionC& oPosition)
+    {
+        m_oController.m_oPosition = oPosition;
+        SensorData::PositionC oReduced = oPosition;
+        m_oController.ComputeMeasureToLine(oReduced, oPosition.HasPlan());
+        m_oController.UpdateMapAndDistances();
+    }
+    const ABL::TrackLayerC& Track() const
+    {
+        return dynamic_cast<const ABL::TrackLayerC&>(
+            *m_oController.GetMapDialog()->GetLayer(REF::SurveyControllerC::LID_TRACK));
+    }
+    const GUI::MultiTextValueCtrlC::ItemS& Line(short nLine) const
+    {
+        return *m_oController.GetDistanceControl()->GetItem(nLine);
+    }
+};
+
+// Measured minus the defined height: a point on it or above it is in cut.
+TEST_F(SurveyDisplayTest, TheCutFillLineIsCutFromZeroUpAndShowsTheDifferenceWithoutItsSign)
+{
+    m_poConfig->SetHeightMode(2);
+    m_oController.SetHeightReference(REF::SurveyControllerC::HR_DEFINED);
+    m_poSurvey->SetDefinedHeight(REF::OptionalDoubleC{true, 100.0});
+    const StringC strCut(10010, 99);
+    const StringC strFill(10010, 100);
+    const struct
+    {
+        double dHeight;
+        const StringC& strCaption;
+        double dShown;
+    } aoCases[] = {{100.12, strCut, 0.12}, {99.88, strFill, 0.12}, {100.0, strCut, 0.0}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.dHeight);
+        Show(Position(1010.0, 1998.0, oCase.dHeight));
+        EXPECT_EQ(oCase.strCaption, Line(REF::SurveyControllerC::LINE_CUT_FILL).strText);
+        ASSERT_TRUE(Line(REF::SurveyControllerC::LINE_CUT_FILL).bNumber);
+        EXPECT_NEAR(oCase.dShown, Line(REF::SurveyControllerC::LINE_CUT_FILL).dValue, 1e-9);
+    }
+    // Without a defined height the line has no value and keeps its caption.
+    m_poSurvey->SetDefinedHeight(REF::OptionalDoubleC());
+    Show(Position(1010.0, 1998.0, 99.0));
+    EXPECT_FALSE(Line(REF::SurveyControllerC::LINE_CUT_FILL).bNumber);
+    EXPECT_EQ(strCut, Line(REF::SurveyControllerC::LINE_CUT_FILL).strText);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(SurveyDisplayTest, APositionThatIsNoPointTakesTheTargetOffTheMapAndLeavesTheDistances)
+{
+    Show(Position(1010.0, 1998.0, 0.0));
+    ASSERT_TRUE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_TARGET));
+    EXPECT_TRUE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_NORMAL));
+    EXPECT_NEAR(2.0, Line(REF::SurveyControllerC::LINE_OFFSET).dValue, 1e-9);
+    // A position without its plan coordinates (an angle-only shot) after the model's
+    // offset has moved on: the old target goes, the last shown values stay.
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_OFFSET, 7.0);
+    m_oController.m_oPosition = SensorData::PositionC();
+    m_oController.UpdateMapAndDistances();
+    EXPECT_FALSE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_TARGET));
+    EXPECT_NEAR(2.0, Line(REF::SurveyControllerC::LINE_OFFSET).dValue, 1e-9);
+    EXPECT_NEAR(10.0, Line(REF::SurveyControllerC::LINE_CHAINAGE).dValue, 1e-9);
+    // The next point comes back onto the map.
+    Show(Position(1020.0, 2001.0, 0.0));
+    EXPECT_TRUE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_TARGET));
+    EXPECT_NEAR(-1.0, Line(REF::SurveyControllerC::LINE_OFFSET).dValue, 1e-9);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(SurveyDisplayTest, PositionsWaitWhileASubControllerIsOnTheScreen)
+{
+    m_oController.ActivateAsHost();
+    m_oController.OnSurveyModelEvent(ABL::EVT_PositionChanged, 0);
+    EXPECT_EQ(1, m_oController.m_nPositionUpdates);
+    // Another event of the model is no position.
+    m_oController.OnSurveyModelEvent(ABL::EVT_PositionChanged + 1, 0);
+    EXPECT_EQ(1, m_oController.m_nPositionUpdates);
+    // The settings on the screen: the survey takes no position until they close.
+    ASSERT_TRUE(m_oController.AddController(REF::SurveyControllerC::CTL_CONFIG, new GUI::ControllerC(), true));
+    ASSERT_TRUE(m_oController.GetActiveController()->IsActive());
+    m_oController.OnSurveyModelEvent(ABL::EVT_PositionChanged, 0);
+    EXPECT_EQ(1, m_oController.m_nPositionUpdates);
+    m_oController.RemoveController(REF::SurveyControllerC::CTL_CONFIG);
+    m_oController.OnSurveyModelEvent(ABL::EVT_PositionChanged, 0);
+    EXPECT_EQ(2, m_oController.m_nPositionUpdates);
+}
+
+TEST_F(SurveyDisplayTest, LeavingTheSurveyLetsGoOfTheTerrainTheTrackedObjectsAndTheSettings)
+{
+    m_poSurvey->SetTerrainModel(GMP::RefCountPtrC<GMP::TerrainModelC>(new GMP::TerrainModelC()));
+    Show(Position(1010.0, 1998.0, 0.0));
+    ASSERT_TRUE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_NORMAL));
+    ASSERT_TRUE(m_oController.AddController(REF::SurveyControllerC::CTL_CONFIG, new GUI::ControllerC()));
+    m_oController.OnControllerDeactivated(0);
+    EXPECT_FALSE(m_poSurvey->GetTerrainModel());
+    EXPECT_FALSE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_TARGET));
+    EXPECT_FALSE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_NORMAL));
+    EXPECT_EQ(nullptr, m_oController.GetController(REF::SurveyControllerC::CTL_CONFIG));
 }
 } // namespace
