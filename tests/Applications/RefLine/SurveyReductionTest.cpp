@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -266,6 +267,35 @@ TEST_F(SurveyReductionTest, TheSegmentTaskCountsFromTheSegmentAndWarnsOnceBeyond
     EXPECT_DOUBLE_EQ(10.0, REF::ChainageToDistance(m_poModel, 550.0));
     Measure(1110.0, 2000.0, 0.0);
     EXPECT_EQ("70.000", Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+}
+
+// With its caches the line is read from the job once; the used line is made again only for
+// another task or segment.
+TEST_F(SurveyReductionTest, TheCachedLineIsKeptUntilTheTaskOrTheSegmentChanges)
+{
+    unsigned long ulLine = 0;
+    long lTask = -1;
+    unsigned long ulSegment = 0;
+    REF::LinePtrT spUsed;
+    REF::LinePtrT spWhole;
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_SEGMENT);
+    REF::GetLineGeometry(m_poModel, spUsed, spWhole, &ulLine, &lTask, &ulSegment);
+    ASSERT_TRUE(spUsed);
+    ASSERT_TRUE(spWhole);
+    const KRT::StringlineC* poUsed = spUsed.Get();
+    const KRT::StringlineC* poWhole = spWhole.Get();
+    EXPECT_NEAR(40.0, spUsed->GetLength(), 1e-9);
+    REF::GetLineGeometry(m_poModel, spUsed, spWhole, &ulLine, &lTask, &ulSegment);
+    EXPECT_EQ(poUsed, spUsed.Get());
+    EXPECT_EQ(poWhole, spWhole.Get());
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2L);
+    REF::GetLineGeometry(m_poModel, spUsed, spWhole, &ulLine, &lTask, &ulSegment);
+    EXPECT_EQ(poWhole, spWhole.Get());
+    EXPECT_NEAR(60.0, spUsed->GetLength(), 1e-9);
+    // Measuring to the whole line uses the whole line.
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_TO_LINE);
+    REF::GetLineGeometry(m_poModel, spUsed, spWhole, &ulLine, &lTask, &ulSegment);
+    EXPECT_NEAR(100.0, spUsed->GetLength(), 1e-9);
 }
 
 TEST_F(SurveyReductionTest, TheDeltaHeightIsMeasuredMinusTheDefinedHeight)
@@ -506,6 +536,50 @@ TEST_F(SurveyResultTest, AFailedWriteOfTheResultLeavesNeitherPointNorRecord)
     EXPECT_EQ("STA0+510.000 R2.000 C100.000", oPoint.m_strAnnotation.ToUtf8());
 }
 
+// The result record's own rules, field by field on a record of no job: the defaults a new
+// record gets, the chainages and coordinates with their differences, the slope's caption.
+TEST(SurveyResultRecordTest, DefaultsDifferencesAndCaptionsAreWrittenAsTheRecordKeepsThem)
+{
+    ODM::DbGenericResultC oRecord = ODM::DbGenericResultC::Create(nullptr, "RefLineSurveyResult");
+    ACS::DbSurveyResultAccessorC oResult;
+    oResult.Attach(oRecord);
+    oResult.InitDefaults();
+    std::vector<std::string> vecKeys = oResult.GetResult()->GetFieldKeys();
+    std::sort(vecKeys.begin(), vecKeys.end());
+    EXPECT_EQ((std::vector<std::string>{"_DeltaHtSlope", "_DeltaHtStart", "_DeltaPerpDist", "_DeltaPerpHtLine",
+                                        "_DeltaSpatDist", "_SAO_AbsDeltaHt", "_SAO_DeltaHt", "_StakedDistEnd",
+                                        "_StakedDistStart", "_StakedHtOffset", "_StakedOffset"}),
+              vecKeys);
+    ODM::DbVariantC oValue;
+    ASSERT_TRUE(oResult.GetField("_SAO_AbsDeltaHt", oValue));
+    EXPECT_EQ(0.0, oValue.GetDouble());
+    // The design chainage alone has no difference yet; the measured one brings it.
+    oResult.SetChainage(130.0, true);
+    double dDelta = 0.0;
+    EXPECT_FALSE(oResult.GetDeltaChainage(dDelta));
+    EXPECT_TRUE(oResult.GetField("_SAO_DChainStr", oValue));
+    EXPECT_FALSE(oResult.GetField("_SAO_DeltaChStr", oValue));
+    oResult.SetChainage(127.5, false);
+    ASSERT_TRUE(oResult.GetDeltaChainage(dDelta));
+    EXPECT_DOUBLE_EQ(2.5, dDelta);
+    EXPECT_TRUE(oResult.GetField("_SAO_ChainStr", oValue));
+    EXPECT_TRUE(oResult.GetField("_SAO_DeltaChStr", oValue));
+    // A design northing without a measured one: the difference is the design northing.
+    oResult.SetNorth(2000.25, true);
+    ASSERT_TRUE(oResult.GetField("_SAO_DeltaNorth", oValue));
+    EXPECT_DOUBLE_EQ(2000.25, oValue.GetDouble());
+    oResult.SetEast(1000.0, false);
+    ASSERT_TRUE(oResult.GetField("_SAO_DeltaEast", oValue));
+    EXPECT_DOUBLE_EQ(-1000.0, oValue.GetDouble());
+    // Below the slope is cut; on it or above, fill.
+    for (const auto& [dSlopeDelta, pszCaption] : {std::pair{-0.001, "C"}, std::pair{0.0, "F"}, std::pair{0.2, "F"}})
+    {
+        oResult.SetSlopeCutFill(dSlopeDelta);
+        ASSERT_TRUE(oResult.GetField("_SlopeCutFill", oValue));
+        EXPECT_STREQ(pszCaption, oValue.GetText()) << dSlopeDelta;
+    }
+}
+
 // The application record's description of the line by task: the whole line of two
 // straights, one of its segments, and the grid stake-out.
 TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
@@ -550,6 +624,38 @@ TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
         EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineGrade(), 1e-12);
     }
 }
+// A single straight whose ends have no heights has no grade to give: level is written.
+TEST_F(SurveyResultTest, ALineWithoutHeightsIsWrittenLevel)
+{
+    GMP::Polyline2DC oShape;
+    GMP::LineC oLine;
+    ASSERT_EQ(0, oLine.Create(GMP::Point3DC(1000.0, 2000.0), GMP::Point3DC(1000.0, 2050.0)));
+    ASSERT_EQ(0, oShape.AddSegment(oLine));
+    ODM::DbFeatureC oFeature;
+    oFeature.SetShape(oShape);
+    oFeature.SetName(StringC(L"L2"));
+    oFeature.SetType(4);
+    oFeature.SetLineType(1);
+    ABL::DbTransactionGuardC oTransaction(1, 0);
+    const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
+    const ODM::DbObjectC oApplication = m_poJob->CreateApplication(ODM::DbApplicationC(StringC(L"ApplRefLine"), 2, 10011));
+    oTransaction.Commit();
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(oStored.GetId()));
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_LENGTH, 50.0);
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_TO_LINE);
+    ASSERT_TRUE(REF::CreateDbApplSettings(oApplication, m_poModel));
+    ACS::DbApplSettingsAccessorC oSettings(m_poJob.get());
+    oSettings.Attach(oApplication);
+    // One element: the whole line is described as a straight, north (azimuth 0).
+    EXPECT_EQ("Line", std::string(oSettings.GetRefLineType()));
+    EXPECT_DOUBLE_EQ(2050.0, oSettings.GetLineEndNorth());
+    EXPECT_NEAR(0.0, oSettings.GetLineAzimuth(), 1e-12);
+    ODM::DbVariantC oGrade;
+    ASSERT_TRUE(oSettings.GetField("_LineGrade", oGrade));
+    EXPECT_EQ(0.0, oGrade.GetDouble());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 // The map page and its distance line while positions come: the target and the line's
 // values, the cut caption from 0 up, a position that is no point, the survey waiting while
 // a sub-controller is on the screen, and what leaving the survey lets go.
