@@ -298,6 +298,57 @@ TEST_F(SurveyReductionTest, TheCachedLineIsKeptUntilTheTaskOrTheSegmentChanges)
     EXPECT_NEAR(100.0, spUsed->GetLength(), 1e-9);
 }
 
+// A segment keeps the grades of the whole line only where straight grades cover it exactly,
+// moved so that it starts at 0; a grade reaching in from before it, a gap or a curve leaves
+// it without heights.
+TEST(LineSegmentTest, ASegmentKeepsOnlyStraightGradesThatCoverItExactly)
+{
+    // Two straights of 40 and 60 m east.
+    const auto fnLine = [](const std::vector<std::pair<double, double>>& vecGrades) {
+        REF::LinePtrT spLine(new KRT::StringlineC());
+        GMP::LineC oFirst;
+        GMP::LineC oSecond;
+        EXPECT_EQ(0, oFirst.Create(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(40.0, 0.0)));
+        EXPECT_EQ(0, oSecond.Create(GMP::Point3DC(40.0, 0.0), GMP::Point3DC(100.0, 0.0)));
+        EXPECT_TRUE(spLine->AddHorizontalElement(oFirst));
+        EXPECT_TRUE(spLine->AddHorizontalElement(oSecond));
+        for (size_t n = 0; n + 1 < vecGrades.size(); ++n)
+        {
+            GMP::LineC oGrade;
+            EXPECT_EQ(0, oGrade.Create(GMP::Point3DC(vecGrades[n].first, vecGrades[n].second),
+                                       GMP::Point3DC(vecGrades[n + 1].first, vecGrades[n + 1].second)));
+            EXPECT_TRUE(spLine->AddVerticalElement(oGrade));
+        }
+        return spLine;
+    };
+    const struct
+    {
+        const char* pszName;
+        std::vector<std::pair<double, double>> vecGrades;
+        size_t nGrades;
+        double dHeightAt10;
+    } aoCases[] = {
+        {"grades breaking at 40 and 70", {{0.0, 10.0}, {40.0, 12.0}, {70.0, 15.0}, {100.0, 12.0}}, 2, 13.0},
+        {"one grade over both", {{0.0, 10.0}, {100.0, 20.0}}, 0, 0.0},
+        {"grades ending short of the segment's end", {{0.0, 10.0}, {40.0, 12.0}, {90.0, 17.0}}, 0, 0.0},
+    };
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const REF::LinePtrT spSegment = REF::ExtractSegment(fnLine(oCase.vecGrades), 1);
+        ASSERT_TRUE(spSegment);
+        EXPECT_NEAR(60.0, spSegment->GetLength(), 1e-9);
+        ASSERT_EQ(oCase.nGrades, spSegment->GetVerticalCount());
+        if (oCase.nGrades > 0)
+        {
+            const KRT::ValueC oHeight = spSegment->GetHeightAtDistance(10.0);
+            ASSERT_TRUE(oHeight.IsValid());
+            EXPECT_NEAR(oCase.dHeightAt10, oHeight.GetDbl(), 1e-9);
+        }
+    }
+    EXPECT_FALSE(REF::ExtractSegment(fnLine({}), 2));
+}
+
 TEST_F(SurveyReductionTest, TheDeltaHeightIsMeasuredMinusTheDefinedHeight)
 {
     struct CaseS
