@@ -1,23 +1,28 @@
 // Measuring to the line: a 100 m straight of a job (east from 1000/2000, start chainage 500)
 // and the reduction of measured positions against it, forward and reversed, shifted, in a
-// segment task, with the delta height against a defined height, and the slope values.
+// segment task, with the delta height against a defined height, and the slope values; the
+// map page and its distance line showing them.
 #include "REF_ConfigModel.h"
 #include "REF_DbApplSettingsAccessor.h"
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_LineComputations.h"
 #include "REF_RefLineModel.h"
 #include "REF_SurveyController.h"
+#include "REF_SurveyDialog.h"
 #include "REF_SurveyModel.h"
 #include "RefLineTestSupport.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DbTransactionGuardC.h"
+#include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
+#include "ABL/TrackLayerC.h"
 #include "GMP/LineC.h"
 #include "GMP/TerrainModelC.h"
 #include "GMP/Triangle3DC.h"
 #include "GMP/Polyline2DC.h"
+#include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbFaultC.h"
@@ -28,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -55,14 +61,26 @@ private:
 class ControllerC : public REF::SurveyControllerC
 {
 public:
-    void OnPositionUpdate() override {}
+    void OnPositionUpdate() override { ++m_nPositionUpdates; }
     void OnIdGeneratorEvent(long, long) override {}
     ABL::IdGeneratorC* GetPointIdGenerator() const override { return nullptr; }
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override
     {
-        oPosition = SensorData::PositionC();
+        oPosition = m_oPosition;
         unBitmap = 127;
     }
+
+    SensorData::PositionC m_oPosition;
+    int m_nPositionUpdates = 0;
+};
+
+// The survey dialog with its info and map pages; the sensor builds' survey page is not
+// needed to show the map.
+class SurveyDialogC : public REF::SurveyDialogC
+{
+public:
+    using REF::SurveyDialogC::SurveyDialogC;
+    GUI::BaseDialogC* CreateSurveyPage() override { return nullptr; }
 };
 
 SensorData::PositionC Position(double dEast, double dNorth, double dHeight)
@@ -249,6 +267,86 @@ TEST_F(SurveyReductionTest, TheSegmentTaskCountsFromTheSegmentAndWarnsOnceBeyond
     EXPECT_DOUBLE_EQ(10.0, REF::ChainageToDistance(m_poModel, 550.0));
     Measure(1110.0, 2000.0, 0.0);
     EXPECT_EQ("70.000", Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+}
+
+// With its caches the line is read from the job once; the used line is made again only for
+// another task or segment.
+TEST_F(SurveyReductionTest, TheCachedLineIsKeptUntilTheTaskOrTheSegmentChanges)
+{
+    unsigned long ulLine = 0;
+    long lTask = -1;
+    unsigned long ulSegment = 0;
+    REF::LinePtrT spUsed;
+    REF::LinePtrT spWhole;
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_SEGMENT);
+    REF::GetLineGeometry(m_poModel, spUsed, spWhole, &ulLine, &lTask, &ulSegment);
+    ASSERT_TRUE(spUsed);
+    ASSERT_TRUE(spWhole);
+    const KRT::StringlineC* poUsed = spUsed.Get();
+    const KRT::StringlineC* poWhole = spWhole.Get();
+    EXPECT_NEAR(40.0, spUsed->GetLength(), 1e-9);
+    REF::GetLineGeometry(m_poModel, spUsed, spWhole, &ulLine, &lTask, &ulSegment);
+    EXPECT_EQ(poUsed, spUsed.Get());
+    EXPECT_EQ(poWhole, spWhole.Get());
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2L);
+    REF::GetLineGeometry(m_poModel, spUsed, spWhole, &ulLine, &lTask, &ulSegment);
+    EXPECT_EQ(poWhole, spWhole.Get());
+    EXPECT_NEAR(60.0, spUsed->GetLength(), 1e-9);
+    // Measuring to the whole line uses the whole line.
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_TO_LINE);
+    REF::GetLineGeometry(m_poModel, spUsed, spWhole, &ulLine, &lTask, &ulSegment);
+    EXPECT_NEAR(100.0, spUsed->GetLength(), 1e-9);
+}
+
+// A segment keeps the grades of the whole line only where straight grades cover it exactly,
+// moved so that it starts at 0; a grade reaching in from before it, a gap or a curve leaves
+// it without heights.
+TEST(LineSegmentTest, ASegmentKeepsOnlyStraightGradesThatCoverItExactly)
+{
+    // Two straights of 40 and 60 m east.
+    const auto fnLine = [](const std::vector<std::pair<double, double>>& vecGrades) {
+        REF::LinePtrT spLine(new KRT::StringlineC());
+        GMP::LineC oFirst;
+        GMP::LineC oSecond;
+        EXPECT_EQ(0, oFirst.Create(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(40.0, 0.0)));
+        EXPECT_EQ(0, oSecond.Create(GMP::Point3DC(40.0, 0.0), GMP::Point3DC(100.0, 0.0)));
+        EXPECT_TRUE(spLine->AddHorizontalElement(oFirst));
+        EXPECT_TRUE(spLine->AddHorizontalElement(oSecond));
+        for (size_t n = 0; n + 1 < vecGrades.size(); ++n)
+        {
+            GMP::LineC oGrade;
+            EXPECT_EQ(0, oGrade.Create(GMP::Point3DC(vecGrades[n].first, vecGrades[n].second),
+                                       GMP::Point3DC(vecGrades[n + 1].first, vecGrades[n + 1].second)));
+            EXPECT_TRUE(spLine->AddVerticalElement(oGrade));
+        }
+        return spLine;
+    };
+    const struct
+    {
+        const char* pszName;
+        std::vector<std::pair<double, double>> vecGrades;
+        size_t nGrades;
+        double dHeightAt10;
+    } aoCases[] = {
+        {"grades breaking at 40 and 70", {{0.0, 10.0}, {40.0, 12.0}, {70.0, 15.0}, {100.0, 12.0}}, 2, 13.0},
+        {"one grade over both", {{0.0, 10.0}, {100.0, 20.0}}, 0, 0.0},
+        {"grades ending short of the segment's end", {{0.0, 10.0}, {40.0, 12.0}, {90.0, 17.0}}, 0, 0.0},
+    };
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const REF::LinePtrT spSegment = REF::ExtractSegment(fnLine(oCase.vecGrades), 1);
+        ASSERT_TRUE(spSegment);
+        EXPECT_NEAR(60.0, spSegment->GetLength(), 1e-9);
+        ASSERT_EQ(oCase.nGrades, spSegment->GetVerticalCount());
+        if (oCase.nGrades > 0)
+        {
+            const KRT::ValueC oHeight = spSegment->GetHeightAtDistance(10.0);
+            ASSERT_TRUE(oHeight.IsValid());
+            EXPECT_NEAR(oCase.dHeightAt10, oHeight.GetDbl(), 1e-9);
+        }
+    }
+    EXPECT_FALSE(REF::ExtractSegment(fnLine({}), 2));
 }
 
 TEST_F(SurveyReductionTest, TheDeltaHeightIsMeasuredMinusTheDefinedHeight)
@@ -489,6 +587,50 @@ TEST_F(SurveyResultTest, AFailedWriteOfTheResultLeavesNeitherPointNorRecord)
     EXPECT_EQ("STA0+510.000 R2.000 C100.000", oPoint.m_strAnnotation.ToUtf8());
 }
 
+// The result record's own rules, field by field on a record of no job: the defaults a new
+// record gets, the chainages and coordinates with their differences, the slope's caption.
+TEST(SurveyResultRecordTest, DefaultsDifferencesAndCaptionsAreWrittenAsTheRecordKeepsThem)
+{
+    ODM::DbGenericResultC oRecord = ODM::DbGenericResultC::Create(nullptr, "RefLineSurveyResult");
+    ACS::DbSurveyResultAccessorC oResult;
+    oResult.Attach(oRecord);
+    oResult.InitDefaults();
+    std::vector<std::string> vecKeys = oResult.GetResult()->GetFieldKeys();
+    std::sort(vecKeys.begin(), vecKeys.end());
+    EXPECT_EQ((std::vector<std::string>{"_DeltaHtSlope", "_DeltaHtStart", "_DeltaPerpDist", "_DeltaPerpHtLine",
+                                        "_DeltaSpatDist", "_SAO_AbsDeltaHt", "_SAO_DeltaHt", "_StakedDistEnd",
+                                        "_StakedDistStart", "_StakedHtOffset", "_StakedOffset"}),
+              vecKeys);
+    ODM::DbVariantC oValue;
+    ASSERT_TRUE(oResult.GetField("_SAO_AbsDeltaHt", oValue));
+    EXPECT_EQ(0.0, oValue.GetDouble());
+    // The design chainage alone has no difference yet; the measured one brings it.
+    oResult.SetChainage(130.0, true);
+    double dDelta = 0.0;
+    EXPECT_FALSE(oResult.GetDeltaChainage(dDelta));
+    EXPECT_TRUE(oResult.GetField("_SAO_DChainStr", oValue));
+    EXPECT_FALSE(oResult.GetField("_SAO_DeltaChStr", oValue));
+    oResult.SetChainage(127.5, false);
+    ASSERT_TRUE(oResult.GetDeltaChainage(dDelta));
+    EXPECT_DOUBLE_EQ(2.5, dDelta);
+    EXPECT_TRUE(oResult.GetField("_SAO_ChainStr", oValue));
+    EXPECT_TRUE(oResult.GetField("_SAO_DeltaChStr", oValue));
+    // A design northing without a measured one: the difference is the design northing.
+    oResult.SetNorth(2000.25, true);
+    ASSERT_TRUE(oResult.GetField("_SAO_DeltaNorth", oValue));
+    EXPECT_DOUBLE_EQ(2000.25, oValue.GetDouble());
+    oResult.SetEast(1000.0, false);
+    ASSERT_TRUE(oResult.GetField("_SAO_DeltaEast", oValue));
+    EXPECT_DOUBLE_EQ(-1000.0, oValue.GetDouble());
+    // Below the slope is cut; on it or above, fill.
+    for (const auto& [dSlopeDelta, pszCaption] : {std::pair{-0.001, "C"}, std::pair{0.0, "F"}, std::pair{0.2, "F"}})
+    {
+        oResult.SetSlopeCutFill(dSlopeDelta);
+        ASSERT_TRUE(oResult.GetField("_SlopeCutFill", oValue));
+        EXPECT_STREQ(pszCaption, oValue.GetText()) << dSlopeDelta;
+    }
+}
+
 // The application record's description of the line by task: the whole line of two
 // straights, one of its segments, and the grid stake-out.
 TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
@@ -532,5 +674,161 @@ TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
         EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineAzimuth(), 1e-12);
         EXPECT_NEAR(oCase.bEnds ? std::numbers::pi / 2.0 : 0.0, oSettings.GetLineGrade(), 1e-12);
     }
+}
+// A single straight whose ends have no heights has no grade to give: level is written.
+TEST_F(SurveyResultTest, ALineWithoutHeightsIsWrittenLevel)
+{
+    GMP::Polyline2DC oShape;
+    GMP::LineC oLine;
+    ASSERT_EQ(0, oLine.Create(GMP::Point3DC(1000.0, 2000.0), GMP::Point3DC(1000.0, 2050.0)));
+    ASSERT_EQ(0, oShape.AddSegment(oLine));
+    ODM::DbFeatureC oFeature;
+    oFeature.SetShape(oShape);
+    oFeature.SetName(StringC(L"L2"));
+    oFeature.SetType(4);
+    oFeature.SetLineType(1);
+    ABL::DbTransactionGuardC oTransaction(1, 0);
+    const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
+    const ODM::DbObjectC oApplication = m_poJob->CreateApplication(ODM::DbApplicationC(StringC(L"ApplRefLine"), 2, 10011));
+    oTransaction.Commit();
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(oStored.GetId()));
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_LENGTH, 50.0);
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_TO_LINE);
+    ASSERT_TRUE(REF::CreateDbApplSettings(oApplication, m_poModel));
+    ACS::DbApplSettingsAccessorC oSettings(m_poJob.get());
+    oSettings.Attach(oApplication);
+    // One element: the whole line is described as a straight, north (azimuth 0).
+    EXPECT_EQ("Line", std::string(oSettings.GetRefLineType()));
+    EXPECT_DOUBLE_EQ(2050.0, oSettings.GetLineEndNorth());
+    EXPECT_NEAR(0.0, oSettings.GetLineAzimuth(), 1e-12);
+    ODM::DbVariantC oGrade;
+    ASSERT_TRUE(oSettings.GetField("_LineGrade", oGrade));
+    EXPECT_EQ(0.0, oGrade.GetDouble());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The map page and its distance line while positions come: the target and the line's
+// values, the cut caption from 0 up, a position that is no point, the survey waiting while
+// a sub-controller is on the screen, and what leaving the survey lets go.
+class SurveyDisplayTest : public SurveyReductionTest
+{
+protected:
+    void SetUp() override
+    {
+        SurveyReductionTest::SetUp();
+        m_poConfig->SetTask(REF::ConfigModelC::TSK_MEAS_TO_LINE);
+        m_poConfig->SetInfoPageClear();
+        ASSERT_TRUE(m_oController.AddDialog(REF::SurveyControllerC::DLG_SURVEY,
+                                            new SurveyDialogC(10010, &m_oController, m_poSurvey, new ABL::MapDialogC())));
+        m_oController.Setup();
+        ASSERT_NE(nullptr, m_oController.GetDistanceControl());
+        ASSERT_TRUE(UTL::GetAssertionReports().empty());
+    }
+    void TearDown() override
+    {
+        // The pages hold the models: they go first.
+        m_oController.RemoveController(REF::SurveyControllerC::CTL_CONFIG);
+        m_oController.RemoveDialog(REF::SurveyControllerC::DLG_SURVEY);
+        SurveyReductionTest::TearDown();
+    }
+    // Measured to the line and shown as the survey shows each position.
+    void Show(const SensorData::PositionC& oPosition)
+    {
+        m_oController.m_oPosition = oPosition;
+        SensorData::PositionC oReduced = oPosition;
+        m_oController.ComputeMeasureToLine(oReduced, oPosition.HasPlan());
+        m_oController.UpdateMapAndDistances();
+    }
+    const ABL::TrackLayerC& Track() const
+    {
+        return dynamic_cast<const ABL::TrackLayerC&>(
+            *m_oController.GetMapDialog()->GetLayer(REF::SurveyControllerC::LID_TRACK));
+    }
+    const GUI::MultiTextValueCtrlC::ItemS& Line(short nLine) const
+    {
+        return *m_oController.GetDistanceControl()->GetItem(nLine);
+    }
+};
+
+// Measured minus the defined height: a point on it or above it is in cut.
+TEST_F(SurveyDisplayTest, TheCutFillLineIsCutFromZeroUpAndShowsTheDifferenceWithoutItsSign)
+{
+    m_poConfig->SetHeightMode(2);
+    m_oController.SetHeightReference(REF::SurveyControllerC::HR_DEFINED);
+    m_poSurvey->SetDefinedHeight(REF::OptionalDoubleC{true, 100.0});
+    const StringC strCut(10010, 99);
+    const StringC strFill(10010, 100);
+    const struct
+    {
+        double dHeight;
+        const StringC& strCaption;
+        double dShown;
+    } aoCases[] = {{100.12, strCut, 0.12}, {99.88, strFill, 0.12}, {100.0, strCut, 0.0}};
+    for (const auto& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.dHeight);
+        Show(Position(1010.0, 1998.0, oCase.dHeight));
+        EXPECT_EQ(oCase.strCaption, Line(REF::SurveyControllerC::LINE_CUT_FILL).strText);
+        ASSERT_TRUE(Line(REF::SurveyControllerC::LINE_CUT_FILL).bNumber);
+        EXPECT_NEAR(oCase.dShown, Line(REF::SurveyControllerC::LINE_CUT_FILL).dValue, 1e-9);
+    }
+    // Without a defined height the line has no value and keeps its caption.
+    m_poSurvey->SetDefinedHeight(REF::OptionalDoubleC());
+    Show(Position(1010.0, 1998.0, 99.0));
+    EXPECT_FALSE(Line(REF::SurveyControllerC::LINE_CUT_FILL).bNumber);
+    EXPECT_EQ(strCut, Line(REF::SurveyControllerC::LINE_CUT_FILL).strText);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(SurveyDisplayTest, APositionThatIsNoPointTakesTheTargetOffTheMapAndLeavesTheDistances)
+{
+    Show(Position(1010.0, 1998.0, 0.0));
+    ASSERT_TRUE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_TARGET));
+    EXPECT_TRUE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_NORMAL));
+    EXPECT_NEAR(2.0, Line(REF::SurveyControllerC::LINE_OFFSET).dValue, 1e-9);
+    // A position without its plan coordinates (an angle-only shot) after the model's
+    // offset has moved on: the old target goes, the last shown values stay.
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_OFFSET, 7.0);
+    m_oController.m_oPosition = SensorData::PositionC();
+    m_oController.UpdateMapAndDistances();
+    EXPECT_FALSE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_TARGET));
+    EXPECT_NEAR(2.0, Line(REF::SurveyControllerC::LINE_OFFSET).dValue, 1e-9);
+    EXPECT_NEAR(10.0, Line(REF::SurveyControllerC::LINE_CHAINAGE).dValue, 1e-9);
+    // The next point comes back onto the map.
+    Show(Position(1020.0, 2001.0, 0.0));
+    EXPECT_TRUE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_TARGET));
+    EXPECT_NEAR(-1.0, Line(REF::SurveyControllerC::LINE_OFFSET).dValue, 1e-9);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(SurveyDisplayTest, PositionsWaitWhileASubControllerIsOnTheScreen)
+{
+    m_oController.ActivateAsHost();
+    m_oController.OnSurveyModelEvent(ABL::EVT_PositionChanged, 0);
+    EXPECT_EQ(1, m_oController.m_nPositionUpdates);
+    // Another event of the model is no position.
+    m_oController.OnSurveyModelEvent(ABL::EVT_PositionChanged + 1, 0);
+    EXPECT_EQ(1, m_oController.m_nPositionUpdates);
+    // The settings on the screen: the survey takes no position until they close.
+    ASSERT_TRUE(m_oController.AddController(REF::SurveyControllerC::CTL_CONFIG, new GUI::ControllerC(), true));
+    ASSERT_TRUE(m_oController.GetActiveController()->IsActive());
+    m_oController.OnSurveyModelEvent(ABL::EVT_PositionChanged, 0);
+    EXPECT_EQ(1, m_oController.m_nPositionUpdates);
+    m_oController.RemoveController(REF::SurveyControllerC::CTL_CONFIG);
+    m_oController.OnSurveyModelEvent(ABL::EVT_PositionChanged, 0);
+    EXPECT_EQ(2, m_oController.m_nPositionUpdates);
+}
+
+TEST_F(SurveyDisplayTest, LeavingTheSurveyLetsGoOfTheTerrainTheTrackedObjectsAndTheSettings)
+{
+    m_poSurvey->SetTerrainModel(GMP::RefCountPtrC<GMP::TerrainModelC>(new GMP::TerrainModelC()));
+    Show(Position(1010.0, 1998.0, 0.0));
+    ASSERT_TRUE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_NORMAL));
+    ASSERT_TRUE(m_oController.AddController(REF::SurveyControllerC::CTL_CONFIG, new GUI::ControllerC()));
+    m_oController.OnControllerDeactivated(0);
+    EXPECT_FALSE(m_poSurvey->GetTerrainModel());
+    EXPECT_FALSE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_TARGET));
+    EXPECT_FALSE(Track().HasTrackingObject(REF::SurveyControllerC::TRACK_NORMAL));
+    EXPECT_EQ(nullptr, m_oController.GetController(REF::SurveyControllerC::CTL_CONFIG));
 }
 } // namespace
