@@ -528,6 +528,7 @@ void MainTrackControllerC::RestoreSavedConfig()
     if (oNow.Get())
     {
         m_poSavedMeasConfig->SetReflector(oNow.GetReflector());
+        m_poSavedMeasConfig->SetReflectors(oNow.GetReflectors());
     }
     poModel->SetConfig(*m_poSavedMeasConfig, true, false);
     m_poSavedMeasConfig.reset();
