@@ -797,7 +797,8 @@ TEST_F(TrackingTest, AManualSearchSweepsTheInstrumentsWindow)
             oInstrument.BlockSight(Now(), 10000);
         }
         Send("C_SearchManual");
-        EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep"}));
+        // The procedure's sweep, then the instrument's search as it starts.
+        EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep", "V_ATRSearch"}));
         // Turning to the left edge and sweeping: the automation is busy meanwhile.
         Wait(300);
         EXPECT_EQ(SteerwiseApplC::ST_Busy, m_poAppl->GetState());
@@ -832,7 +833,8 @@ TEST_F(TrackingTest, AManualSearchWhileTrackingStopsItFirst)
     Sent();
     SetSearch(2, 100.0, 100.0, 40.0, 1.0 / GON);
     Send("C_SearchManual");
-    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk", "V_WideSweep"}));
+    EXPECT_EQ(Names(Sent()),
+              (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk", "V_WideSweep", "V_ATRSearch"}));
     const STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
     EXPECT_NEAR(100.0 * GON - std::numbers::pi / 10.0, oProcedure.GetVUpper(), 1e-12);
     EXPECT_NEAR(100.0 * GON + std::numbers::pi / 10.0, oProcedure.GetVLower(), 1e-12);
@@ -847,7 +849,7 @@ TEST_F(TrackingTest, ASearchInTheMachinePcsWindow)
 {
     const std::vector<std::string> vstrWindow = {"1035", "2005", "99", "1035", "1995", "104"};
     Send("C_SearchManualInWin", vstrWindow);
-    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep"}));
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep", "V_ATRSearch"}));
     const STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
     EXPECT_NEAR(100.0 * GON - std::atan2(5.0, 35.0), oProcedure.GetHzLeft(), 1e-9);
     EXPECT_NEAR(100.0 * GON + std::atan2(5.0, 35.0), oProcedure.GetHzRight(), 1e-9);
@@ -875,7 +877,7 @@ TEST_F(TrackingTest, TheWindowAroundTheLostDirection)
     STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
     oProcedure.SetMode(STW::PrismAreaSearchProcedureC::MODE_AroundStart, false);
     oProcedure.Start();
-    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_WideSweep"});
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_WideSweep", "V_ATRSearch"}));
     EXPECT_NEAR(0.1 - std::numbers::pi / 4.0 + 2.0 * std::numbers::pi, oProcedure.GetHzLeft(), 1e-12);
     EXPECT_NEAR(0.1 + std::numbers::pi / 4.0 + GON, oProcedure.GetHzRight(), 1e-12);
     // The instrument sweeps that window, as its own, while the search runs.
@@ -912,9 +914,10 @@ TEST_F(TrackingTest, TheSearchKindDecidesAroundTheLostDirection)
         bool bAutomatic;
         std::vector<std::string> vstrSent;
     } aCases[] = {
-        {1, true, {"V_ATRSearch", "V_TrackingStarted", "V_PrismFound"}},
+        // The procedure tells of the search it starts, and the instrument of its search too.
+        {1, true, {"V_ATRSearch", "V_ATRSearch", "V_TrackingStarted", "V_PrismFound"}},
         {1, false, {"V_PrismNotFound"}},
-        {2, false, {"V_WideSweep", "V_TrackingStarted", "V_PrismFound"}},
+        {2, false, {"V_WideSweep", "V_ATRSearch", "V_TrackingStarted", "V_PrismFound"}},
         {3, true, {"V_PrismNotFound"}},
     };
     for (const auto& oCase : aCases)

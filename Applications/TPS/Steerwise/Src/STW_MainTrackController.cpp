@@ -534,6 +534,22 @@ void MainTrackControllerC::RestoreSavedConfig()
     m_poSavedMeasConfig.reset();
 }
 
+void MainTrackControllerC::OnSensorNotify(long lKey, long lKind)
+{
+    if (lKind == TPI::SensorC::NK_Search)
+    {
+        if (lKey == TPI::SensorC::NKEY_Running)
+        {
+            MachinePcC::GetInstance()->SendSearchEvent(ComPerformC::SE_ATR);
+        }
+        else if (SteerwiseApplC* poAppl = GetAppl())
+        {
+            poAppl->SetState(SteerwiseApplC::ST_Ready);
+        }
+    }
+    TBL::MeasurementC::OnSensorNotify(lKey, lKind);
+}
+
 void MainTrackControllerC::OnApplEvent(long lId, long lValue)
 {
     if (lId == SteerwiseApplC::EVT_StateChanged && lValue == SteerwiseApplC::ST_Ready && IsAutoTracking())
