@@ -1,6 +1,7 @@
 #include "ABL/AppConfigControllerC.h"
 
 #include "ABL/AppConfigModelC.h"
+#include "ABL/ConfigSetServiceC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -26,6 +27,20 @@ bool ShowNumber(GUI::ComboLineNumberInputC& oInput, const GUI::ModelC& oModel, l
         return true;
     }
     return oModel.GetItemVal(lId, dValue) && oInput.SetValue(dValue);
+}
+
+// The model's archive, in the active configuration set when its items belong to the sets.
+void OpenArchive(const AppConfigModelC& oModel, ConfigSetArchiveC& oArchive, ConfigSetArchiveC::ModeE eMode)
+{
+    const unsigned long ulSet = ConfigSetServiceC::Instance().GetSetOf(oModel);
+    if (ulSet != 0)
+    {
+        oArchive.OpenInSet(oModel.GetApplType(), oModel.GetConfigNumber(), ulSet, eMode);
+    }
+    else
+    {
+        oArchive.Open(oModel.GetApplType(), oModel.GetConfigNumber(), eMode);
+    }
 }
 
 bool ShowChoice(GUI::ComboBoxDynCtrlC& oBox, const GUI::ModelC& oModel, long lId)
@@ -183,7 +198,8 @@ bool AppConfigControllerC::ReloadConfigData()
     {
         return false;
     }
-    ConfigSetArchiveC oArchive(poModel->GetApplType(), poModel->GetConfigNumber());
+    ConfigSetArchiveC oArchive;
+    OpenArchive(*poModel, oArchive, ConfigSetArchiveC::MODE_Read);
     unsigned long ulVersion = 0;
     const bool bReadable = oArchive.IsOpen() && oArchive.GetVersionNumber(&ulVersion) &&
                            (ulVersion == poModel->GetVersionNumber() ||
@@ -201,7 +217,8 @@ bool AppConfigControllerC::StoreConfigData()
     {
         return false;
     }
-    ConfigSetArchiveC oArchive(poModel->GetApplType(), poModel->GetConfigNumber(), ConfigSetArchiveC::MODE_Write);
+    ConfigSetArchiveC oArchive;
+    OpenArchive(*poModel, oArchive, ConfigSetArchiveC::MODE_Write);
     oArchive.SetVersionNumber(poModel->GetVersionNumber());
     const bool bStored = StoreConfigData(poModel->GetConfigPart(), &oArchive) && oArchive.Store();
     oArchive.Close();

@@ -384,6 +384,6 @@ void SerialPortServiceC::LogChunk(const std::string& strPort, bool bFromApplicat
 void SerialPortServiceC::PostData(PortS& oPort)
 {
     const long lEventId = oPort.poOpener->GetEventId();
-    GUI::AppManagerC::Instance().Post(oPort.poOpener, [lEventId] { GUI::EventReceiverC::Deliver(lEventId); });
+    GUI::AppManagerC::Instance().PostInput(oPort.poOpener, [lEventId] { GUI::EventReceiverC::Deliver(lEventId); });
 }
 } // namespace ABL

@@ -2,6 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DisplayMaskName.h"
+#include "GUI/AppManagerC.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ void SystemStateC::SetMeasSensor(MeasSensorE eSensor)
     }
     m_eMeasSensor = eSensor;
     m_oMeasSysSubject.Notify(EVT_MeasSysChanged, eSensor);
+    GUI::AppManagerC::Instance().AnnounceMeasSysChanged(eSensor);
 }
 
 void SystemStateC::SetPreselectedTask(char cCode, const std::vector<PreselectedObjectS>& vObjects,

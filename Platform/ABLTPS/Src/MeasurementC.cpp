@@ -17,6 +17,7 @@
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
+#include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
 
 namespace TBL
@@ -37,7 +38,15 @@ struct MeasurementC::PositioningS
     bool bMeasure = false;
 };
 
-MeasurementC::MeasurementC() = default;
+MeasurementC::MeasurementC() : m_oSensorNotifyObserver(this, &MeasurementC::DispatchSensorNotify)
+{
+    TPI::Sensor()->GetNotifySubject().Attach(&m_oSensorNotifyObserver);
+}
+
+void MeasurementC::DispatchSensorNotify(long lKey, long lKind)
+{
+    OnSensorNotify(lKey, lKind);
+}
 
 MeasurementC* MeasurementC::s_poActive = nullptr;
 

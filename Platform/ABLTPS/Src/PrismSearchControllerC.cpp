@@ -4,6 +4,7 @@
 #include "GUI/ClockC.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TPI/PrismSearchConfigC.h"
+#include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void PrismSearchControllerC::OnControllerActivated()
     m_bStarted = true;
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
     oInstrument.SetAutomationState(TPI::SimulatedInstrumentC::AUTOMATION_Searching);
+    TPI::Sensor()->AnnounceNotify(TPI::SensorC::NKEY_Running, TPI::SensorC::NK_Search);
     if (m_nSearchKind == PrismSearchC::SK_ATRWindowStatic)
     {
         GUI::AppManagerC::Instance().PostAt(this, Now() + WINDOW_LOOK_MS, [this]() {
@@ -135,6 +137,8 @@ void PrismSearchControllerC::Finish(long lExitCode)
     }
     oInstrument.SetAutomationState(TPI::SimulatedInstrumentC::AUTOMATION_Idle);
     m_bStarted = false;
+    TPI::Sensor()->AnnounceNotify(lExitCode == EC_Found ? TPI::SensorC::NKEY_Found : TPI::SensorC::NKEY_Stopped,
+                                  TPI::SensorC::NK_Search);
     Close(lExitCode);
 }
 } // namespace TBL

@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppC.h"
+#include "GUI/AppManagerC.h"
 #include "GUI/FormatValue.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -109,6 +110,8 @@ bool StationSetupC::Apply(const StringC& strPointId, const SensorData::PositionC
         poModel->NotifyDataChanged();
     }
     GetSubject().Notify(EVT_StationSetUp, 0);
+    // A station set up anew is a new measuring system for the running applications.
+    GUI::AppManagerC::Instance().AnnounceMeasSysChanged(EVT_StationSetUp);
     return true;
 }
 

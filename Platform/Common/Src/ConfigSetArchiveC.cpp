@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -152,17 +153,73 @@ std::string ConfigSetArchiveC::GetArchivePath(long lApplType, unsigned long ulSe
     return SettingsFolder() + "/cfg_" + std::to_string(lApplType) + "_" + std::to_string(ulSetNumber) + ".csa";
 }
 
+std::string ConfigSetArchiveC::GetSetArchivePath(long lApplType, unsigned long ulArchive, unsigned long ulConfigSet)
+{
+    // Numbers only here too: a set is looked up by its name, never addressed by it.
+    return SettingsFolder() + "/cfgset_" + std::to_string(lApplType) + "_" + std::to_string(ulConfigSet) + "_" +
+           std::to_string(ulArchive) + ".csa";
+}
+
+std::string ConfigSetArchiveC::GetPath() const
+{
+    return m_ulConfigSet == 0 ? GetArchivePath(m_lApplType, m_ulSetNumber)
+                              : GetSetArchivePath(m_lApplType, m_ulSetNumber, m_ulConfigSet);
+}
+
+bool ConfigSetArchiveC::CopySet(long lApplType, unsigned long ulFromSet, unsigned long ulToSet)
+{
+    const std::string strPrefix = "cfgset_" + std::to_string(lApplType) + "_" + std::to_string(ulFromSet) + "_";
+    std::error_code ec;
+    bool bCopied = true;
+    for (const std::filesystem::directory_entry& oEntry : std::filesystem::directory_iterator(SettingsFolder(), ec))
+    {
+        const std::string strName = oEntry.path().filename().string();
+        if (!oEntry.is_regular_file(ec) || strName.rfind(strPrefix, 0) != 0 || oEntry.path().extension() != ".csa")
+        {
+            continue;
+        }
+        char* pszEnd = nullptr;
+        const unsigned long ulArchive = std::strtoul(strName.c_str() + strPrefix.size(), &pszEnd, 10);
+        if (pszEnd == nullptr || std::string(pszEnd) != ".csa")
+        {
+            continue;
+        }
+        ConfigSetArchiveC oFrom;
+        ConfigSetArchiveC oTo;
+        bCopied = oFrom.OpenInSet(lApplType, ulArchive, ulFromSet) &&
+                  oTo.OpenInSet(lApplType, ulArchive, ulToSet, MODE_Write) && bCopied;
+        if (oFrom.IsOpen() && oTo.IsOpen())
+        {
+            oTo.m_ulVersion = oFrom.m_ulVersion;
+            oTo.m_vData = oFrom.m_vData;
+            bCopied = oTo.Store() && bCopied;
+        }
+    }
+    return bCopied;
+}
+
 bool ConfigSetArchiveC::Remove(long lApplType, unsigned long ulSetNumber)
 {
     std::error_code ec;
     return std::filesystem::remove(GetArchivePath(lApplType, ulSetNumber), ec);
 }
 
+bool ConfigSetArchiveC::OpenInSet(long lApplType, unsigned long ulArchive, unsigned long ulConfigSet, ModeE eMode)
+{
+    return Open(lApplType, ulArchive, eMode, ulConfigSet);
+}
+
 bool ConfigSetArchiveC::Open(long lApplType, unsigned long ulSetNumber, ModeE eMode)
+{
+    return Open(lApplType, ulSetNumber, eMode, 0);
+}
+
+bool ConfigSetArchiveC::Open(long lApplType, unsigned long ulSetNumber, ModeE eMode, unsigned long ulConfigSet)
 {
     Close();
     m_lApplType = lApplType;
     m_ulSetNumber = ulSetNumber;
+    m_ulConfigSet = ulConfigSet;
     m_eMode = eMode;
     if (eMode == MODE_Write)
     {
@@ -170,7 +227,7 @@ bool ConfigSetArchiveC::Open(long lApplType, unsigned long ulSetNumber, ModeE eM
         return true;
     }
     std::vector<uint8_t> vFile;
-    if (!ReadWholeFile(GetArchivePath(lApplType, ulSetNumber), vFile) || vFile.size() < 16 || std::memcmp(vFile.data(), MAGIC, 4) != 0)
+    if (!ReadWholeFile(GetPath(), vFile) || vFile.size() < 16 || std::memcmp(vFile.data(), MAGIC, 4) != 0)
     {
         return false;
     }
@@ -438,7 +495,7 @@ bool ConfigSetArchiveC::Store()
 
     std::error_code ec;
     std::filesystem::create_directories(SettingsFolder(), ec);
-    const std::string strPath = GetArchivePath(m_lApplType, m_ulSetNumber);
+    const std::string strPath = GetPath();
     const std::string strTemp = strPath + ".tmp";
     if (!WriteFileDurably(strTemp, vFile) || std::rename(strTemp.c_str(), strPath.c_str()) != 0)
     {

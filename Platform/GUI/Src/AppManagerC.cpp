@@ -16,6 +16,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace GUI
 {
@@ -83,6 +84,36 @@ void AppManagerC::EndApplication(ApplicationC* poApplication, long lExitCode)
     }
 }
 
+long AppManagerC::AskSystemShutdown()
+{
+    const bool bRefused = m_bRefuseShutdown;
+    m_bRefuseShutdown = false;
+    return bRefused ? 0 : 1;
+}
+
+void AppManagerC::ShutdownSystem()
+{
+    m_bSwitchedOff = true;
+    for (ApplicationC* poApplication : m_vpoApplications)
+    {
+        Post(poApplication, [poApplication]() { poApplication->Close(EC_KEY_QUIT); });
+    }
+}
+
+void AppManagerC::SwitchOn()
+{
+    m_bSwitchedOff = false;
+    m_bRefuseShutdown = false;
+}
+
+void AppManagerC::AnnounceMeasSysChanged(long lParameter)
+{
+    for (ApplicationC* poApplication : m_vpoApplications)
+    {
+        Post(poApplication, [poApplication, lParameter]() { poApplication->OnMeasSysChanged(lParameter); });
+    }
+}
+
 void AppManagerC::DeleteApplications()
 {
     while (!m_vpoApplications.empty())
@@ -92,19 +123,28 @@ void AppManagerC::DeleteApplications()
         delete poApplication;
     }
     m_events.clear();
+    m_vHeldEvents.clear();
     m_timed.clear();
 }
 
 void AppManagerC::Post(const void* poOwner, std::function<void()> fnWork)
+{
+    (m_vHeldEvents.empty() ? m_events : m_vHeldEvents.back()).push_back({poOwner, std::move(fnWork)});
+}
+
+void AppManagerC::PostInput(const void* poOwner, std::function<void()> fnWork)
 {
     m_events.push_back({poOwner, std::move(fnWork)});
 }
 
 void AppManagerC::Cancel(const void* poOwner)
 {
-    m_events.erase(std::remove_if(m_events.begin(), m_events.end(),
-                                  [poOwner](const EventS& oEvent) { return oEvent.poOwner == poOwner; }),
-                   m_events.end());
+    const auto fnOwned = [poOwner](const EventS& oEvent) { return oEvent.poOwner == poOwner; };
+    std::erase_if(m_events, fnOwned);
+    for (std::deque<EventS>& oHeld : m_vHeldEvents)
+    {
+        std::erase_if(oHeld, fnOwned);
+    }
     std::erase_if(m_timed, [poOwner](const auto& oEntry) { return oEntry.second.poOwner == poOwner; });
 }
 
@@ -327,8 +367,14 @@ std::optional<KeyC> AppManagerC::RunModal(const MessageDialogC& oBox)
         return std::nullopt;
     }
     m_vpoOpenBoxes.push_back(&oBox);
+    m_vHeldEvents.emplace_back();
     std::optional<KeyC> oAnswer = m_fnModalAnswer(oBox);
     m_vpoOpenBoxes.pop_back();
+    // What waited for the box is queued once it has gone, in its order.
+    std::deque<EventS> oHeld = std::move(m_vHeldEvents.back());
+    m_vHeldEvents.pop_back();
+    std::deque<EventS>& oQueue = m_vHeldEvents.empty() ? m_events : m_vHeldEvents.back();
+    std::move(oHeld.begin(), oHeld.end(), std::back_inserter(oQueue));
     if (!oAnswer && !oBox.IsClosed())
     {
         SetFatalError("a message box opened and no answer was left");

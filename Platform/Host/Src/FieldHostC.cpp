@@ -6,6 +6,7 @@
 #include "HostTunnelWallC.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ConfigSetServiceC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/ControllerFactoryContainerC.h"
@@ -776,6 +777,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Automation:
         case HostCommandC::CMD_Averaging:
         case HostCommandC::CMD_Panel:
+        case HostCommandC::CMD_ConfigSet:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
             {
@@ -951,6 +953,10 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Ground:
         oInstrument.SetGround(vd[0]);
         break;
+    case HostCommandC::CMD_ConfigSet:
+        return ABL::ConfigSetServiceC::Instance().DefineSet(
+            static_cast<long>(vd[0]), static_cast<unsigned long>(vd[1]), StringC::FromUtf8(oCommand.GetName()),
+            vd.size() > 2 ? std::optional<unsigned long>(static_cast<unsigned long>(vd[2])) : std::nullopt);
     case HostCommandC::CMD_Panel:
         if (oCommand.IsOff())
         {
@@ -975,6 +981,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Delete: ODM::DbFaultC::FailAt("DeletePoint"); break;
         case HostCommandC::FAIL_SubPixel: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_SubPixel); break;
         case HostCommandC::FAIL_Clock: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Clock); break;
+        case HostCommandC::FAIL_Shutdown: GUI::AppManagerC::Instance().RefuseNextSystemShutdown(); break;
         case HostCommandC::FAIL_Scan: SBL::SimulatedScanningServiceC::Instance().FailNextScan(); break;
         case HostCommandC::FAIL_Meas:
             oInstrument.FailNextTarget(oCommand.GetName() == "CANCEL"
@@ -1331,10 +1338,15 @@ int FieldHostC::Run()
     if (m_oOptions.bJson)
     {
         std::cout << "{\"exit\":" << (oExitCode ? strExit : "null") << ",\"assertions\":" << UTL::GetAssertionCount()
-                  << ",\"logs\":" << UTL::GetLogCount() << "}" << std::endl;
+                  << ",\"logs\":" << UTL::GetLogCount() << (oManager.IsSwitchedOff() ? ",\"switched_off\":true" : "")
+                  << "}" << std::endl;
     }
     else
     {
+        if (oManager.IsSwitchedOff())
+        {
+            std::cout << "controller switched off" << std::endl;
+        }
         std::cout << "exit code: " << strExit << "   (assertions: " << UTL::GetAssertionCount()
                   << ", log lines: " << UTL::GetLogCount() << ")" << std::endl;
     }

@@ -46,7 +46,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"COMPENSATOR", ARG_Words, HostCommandC::CMD_Compensator, "COMPENSATOR <status> [<along> <across>]",
      "the compensator reports its status (1 in range) and its inclinations (gon)"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|CLOCK|SCAN | FAIL FIELD <n> | FAIL CONVERT <code> | FAIL MEAS <code> <context>|CANCEL",
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|CLOCK|SCAN|SHUTDOWN | FAIL FIELD <n> | FAIL CONVERT <code> | FAIL MEAS <code> <context>|CANCEL",
      "the next distance, store, positioning, conversion (with the converter's error code), initialisation, prism search or point deletion fails; the nth field written from now; the next target-point measurement hands that error to its handler, or is cancelled"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
@@ -102,6 +102,9 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "the instrument's description: model, name, distance tracking and scanning; whether it answers"},
     {"ABORT", ARG_Words, HostCommandC::CMD_Abort, "ABORT AFTER <n>",
      "a key pressed during a long run: the n-th time from now that the run asks whether to stop, it is asked to"},
+    {"CONFIGSET", ARG_Words, HostCommandC::CMD_ConfigSet, "CONFIGSET <application> <number> <name> [FROM <number>]",
+     "defines a configuration set of the application by its number and name (a text in double quotes one name), "
+     "FROM copying another set's archives"},
     {"PANEL", ARG_Words, HostCommandC::CMD_Panel, "PANEL <E1> <N1> <H1> <E2> <N2> <H2> <E3> <N3> <H3> | PANEL OFF",
      "a flat triangle (grid metres) that reflectorless sights reach; OFF removes all"},
 };
@@ -242,6 +245,40 @@ std::string Upper(std::string str)
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// The words of a line, a text in double quotes one word without its quotes; empty when a
+// quote is not closed.
+std::optional<std::vector<std::string>> SplitQuotedWords(const std::string& strRest)
+{
+    std::vector<std::string> vstrWords;
+    for (size_t n = 0; n < strRest.size();)
+    {
+        if (IsBlank(strRest[n]))
+        {
+            ++n;
+            continue;
+        }
+        if (strRest[n] == '"')
+        {
+            const size_t nClose = strRest.find('"', n + 1);
+            if (nClose == std::string::npos)
+            {
+                return std::nullopt;
+            }
+            vstrWords.push_back(strRest.substr(n + 1, nClose - n - 1));
+            n = nClose + 1;
+            continue;
+        }
+        size_t nEnd = n;
+        while (nEnd < strRest.size() && !IsBlank(strRest[nEnd]))
+        {
+            ++nEnd;
+        }
+        vstrWords.push_back(strRest.substr(n, nEnd - n));
+        n = nEnd;
+    }
+    return vstrWords;
 }
 
 const HostCommandDefS* FindHostCommand(const std::string& strWord)
@@ -407,6 +444,7 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
                                                               {"DELETE", FAIL_Delete},
                                                               {"SUBPIXEL", FAIL_SubPixel},
                                                               {"CLOCK", FAIL_Clock},
+                                                              {"SHUTDOWN", FAIL_Shutdown},
                                                               {"SCAN", FAIL_Scan}};
         for (const auto& [pszWhat, eFailure] : aFailures)
         {
@@ -429,6 +467,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (eKind == CMD_Mpc)
     {
         return ParseMpc(strRest, strLine);
+    }
+    if (eKind == CMD_ConfigSet)
+    {
+        return ParseConfigSet(strRest, strLine);
     }
     if (eKind == CMD_Abort)
     {
@@ -921,39 +963,46 @@ std::string HostCommandC::Shown(const std::string& strLine, size_t nBytes, size_
     return strOut;
 }
 
+HostCommandC HostCommandC::ParseConfigSet(const std::string& strRest, const std::string& strLine)
+{
+    static const char* const s_pszUsage = "usage: CONFIGSET <application> <number> <name> [FROM <number>]";
+    const std::optional<std::vector<std::string>> oWords = SplitQuotedWords(strRest);
+    if (!oWords || (oWords->size() != 3 && oWords->size() != 5) || (oWords->size() == 5 && Upper((*oWords)[3]) != "FROM"))
+    {
+        return Invalid(s_pszUsage, strLine);
+    }
+    HostCommandC oCommand(CMD_ConfigSet);
+    for (size_t n : {size_t(0), size_t(1), size_t(4)})
+    {
+        if (n >= oWords->size())
+        {
+            continue;
+        }
+        const std::optional<double> oNumber = UTL::ReadNumber((*oWords)[n]);
+        if (!oNumber || *oNumber < 1.0 || *oNumber != std::floor(*oNumber) || *oNumber > 1e9)
+        {
+            return Invalid("not a number from 1: " + Shown((*oWords)[n], (*oWords)[n].size(), MAX_SHOWN_WORD) + "; " +
+                               s_pszUsage,
+                           strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oNumber);
+    }
+    oCommand.m_strName = (*oWords)[2];
+    return oCommand;
+}
+
 HostCommandC HostCommandC::ParseMpc(const std::string& strRest, const std::string& strLine)
 {
     static const char* const s_pszUsage =
         "usage: MPC ON <RS232|LX24|LX25|LX2400> | OFF | SEND <message> [<value> ...] | SEQ <n> | REPEAT | "
         "RAW <hex byte> ... | DELAY <ms> | ANSWER <command> <reply> [<value> ...]";
     HostCommandC oCommand(CMD_Mpc);
-    std::vector<std::string> vstrWords;
-    for (size_t n = 0; n < strRest.size();)
+    std::optional<std::vector<std::string>> oWords = SplitQuotedWords(strRest);
+    if (!oWords)
     {
-        if (IsBlank(strRest[n]))
-        {
-            ++n;
-            continue;
-        }
-        if (strRest[n] == '"')
-        {
-            const size_t nClose = strRest.find('"', n + 1);
-            if (nClose == std::string::npos)
-            {
-                return Invalid("a text in double quotes is not closed; " + std::string(s_pszUsage), strLine);
-            }
-            vstrWords.push_back(strRest.substr(n + 1, nClose - n - 1));
-            n = nClose + 1;
-            continue;
-        }
-        size_t nEnd = n;
-        while (nEnd < strRest.size() && !IsBlank(strRest[nEnd]))
-        {
-            ++nEnd;
-        }
-        vstrWords.push_back(strRest.substr(n, nEnd - n));
-        n = nEnd;
+        return Invalid("a text in double quotes is not closed; " + std::string(s_pszUsage), strLine);
     }
+    std::vector<std::string>& vstrWords = *oWords;
     if (vstrWords.empty())
     {
         return Invalid(s_pszUsage, strLine);

@@ -73,6 +73,8 @@ public:
         CMD_Abort,
         // A flat triangle that reflectorless sights reach.
         CMD_Panel,
+        // A configuration set of an application by number and name.
+        CMD_ConfigSet,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -90,6 +92,8 @@ public:
         FAIL_Delete,
         FAIL_SubPixel,
         FAIL_Clock,
+        // The controller refuses the next request to shut the system down.
+        FAIL_Shutdown,
         // The scanning instrument's next scan ends without its file.
         FAIL_Scan,
         // The next target-point measurement: an error (GetNumbers: code, context) or, with
@@ -163,6 +167,9 @@ private:
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
     static HostCommandC ParseGauge(const std::string& strRest, const std::string& strLine);
     static HostCommandC ParseMpc(const std::string& strRest, const std::string& strLine);
+    // CONFIGSET: the application, the set's number and the source set's when FROM gives one
+    // as the numbers, the set's name the name.
+    static HostCommandC ParseConfigSet(const std::string& strRest, const std::string& strLine);
     // PANEL's nine corner coordinates, or OFF; a triangle without area is refused.
     static HostCommandC ParsePanel(const std::vector<std::string>& vstrWords, const std::string& strUsage,
                                    const std::string& strLine);

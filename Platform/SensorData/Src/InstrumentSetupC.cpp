@@ -3,6 +3,7 @@
 #include "TPI/MeasDataC.h"
 #include "TPI/SimulatedInstrumentC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -20,6 +21,8 @@ std::optional<InstrumentSetupC::DataS>& CurrentSetup()
 struct ConfigS
 {
     float fReflectorHeight = 0.0F;
+    int nReflectorHeightKind = 0;
+    int nFurtherSwitch = 0;
     int nEDMKind = MeasDataC::EK_Prism;
     int nEDMMode = MeasDataC::EM_Standard;
     MeasConfigC::ReflectorS oReflector{StringC(L"Vorta Round Prism"), MeasConfigC::REFL_Prism, 0.0};
@@ -34,6 +37,28 @@ std::optional<ConfigS>& CurrentConfig()
 {
     static std::optional<ConfigS> s_oConfig;
     return s_oConfig;
+}
+
+std::vector<MeasConfigC::ReflectorS> DefaultReflectors()
+{
+    return {{StringC(L"Vorta Round Prism"), MeasConfigC::REFL_Prism, 0.0},
+            {StringC(L"Vorta Mini Prism"), MeasConfigC::REFL_Prism, 0.0175},
+            {StringC(L"Vorta 360 Prism"), MeasConfigC::REFL_Prism, 0.023},
+            {StringC(L"Reflective Tape"), MeasConfigC::REFL_Tape, 0.0344},
+            {StringC(L"Reflectorless"), MeasConfigC::REFL_Reflectorless, 0.0}};
+}
+
+// The instrument's reflectors: one object for the whole run, whose contents follow the
+// configuration activated last.
+std::vector<MeasConfigC::ReflectorS>& InstrumentReflectors()
+{
+    static std::vector<MeasConfigC::ReflectorS> s_vReflectors = DefaultReflectors();
+    return s_vReflectors;
+}
+
+bool IsKnownType(int nType)
+{
+    return (nType >= MeasConfigC::REFL_Prism && nType <= MeasConfigC::REFL_Tape) || nType == MeasConfigC::REFL_Machine;
 }
 } // namespace
 
@@ -70,6 +95,9 @@ bool MeasConfigC::Get()
     m_bPresent = CurrentConfig().has_value();
     const ConfigS oConfig = CurrentConfig().value_or(ConfigS());
     m_fReflectorHeight = oConfig.fReflectorHeight;
+    m_nReflectorHeightKind = oConfig.nReflectorHeightKind;
+    m_nFurtherSwitch = oConfig.nFurtherSwitch;
+    m_vReflectors = InstrumentReflectors();
     m_nEDMKind = oConfig.nEDMKind;
     m_nEDMMode = oConfig.nEDMMode;
     m_oReflector = oConfig.oReflector;
@@ -83,9 +111,10 @@ bool MeasConfigC::Get()
 
 bool MeasConfigC::Activate() const
 {
-    CurrentConfig() = ConfigS{m_fReflectorHeight, m_nEDMKind,    m_nEDMMode, m_oReflector,
-                              m_nATRMode,         m_nLowVisMode, m_bPrecAim, m_unAveragingCount,
-                              m_oValuePair};
+    CurrentConfig() = ConfigS{m_fReflectorHeight, m_nReflectorHeightKind, m_nFurtherSwitch, m_nEDMKind,
+                              m_nEDMMode,         m_oReflector,           m_nATRMode,     m_nLowVisMode,
+                              m_bPrecAim,         m_unAveragingCount,     m_oValuePair};
+    InstrumentReflectors() = m_vReflectors;
     // Target aiming is the instrument's target lock.
     SimulatedInstrumentC::Instance().SetTargetLock(m_nATRMode != AM_Off);
     return true;
@@ -123,13 +152,43 @@ bool MeasConfigC::SetEDMMode(int nMode)
 
 bool MeasConfigC::SetReflector(const ReflectorS& oReflector)
 {
-    if (oReflector.strName.IsEmpty() || oReflector.nType < REFL_Prism || oReflector.nType > REFL_Tape ||
-        !std::isfinite(oReflector.dAddConst))
+    if (oReflector.strName.IsEmpty() || !IsKnownType(oReflector.nType) || !std::isfinite(oReflector.dAddConst))
     {
         return false;
     }
     m_oReflector = oReflector;
     return true;
+}
+
+bool MeasConfigC::AddReflector(const ReflectorS& oReflector)
+{
+    const bool bKnown = std::any_of(m_vReflectors.begin(), m_vReflectors.end(),
+                                    [&oReflector](const ReflectorS& o) { return o.strName == oReflector.strName; });
+    if (bKnown || oReflector.strName.IsEmpty() || !IsKnownType(oReflector.nType) || !std::isfinite(oReflector.dAddConst))
+    {
+        return false;
+    }
+    m_vReflectors.push_back(oReflector);
+    return true;
+}
+
+bool MeasConfigC::RemoveReflector(const StringC& strName)
+{
+    const auto it = std::find_if(m_vReflectors.begin(), m_vReflectors.end(),
+                                 [&strName](const ReflectorS& o) { return o.strName == strName; });
+    if (it == m_vReflectors.end())
+    {
+        return false;
+    }
+    m_vReflectors.erase(it);
+    return true;
+}
+
+bool MeasConfigC::SelectReflector(const StringC& strName)
+{
+    const auto it = std::find_if(m_vReflectors.begin(), m_vReflectors.end(),
+                                 [&strName](const ReflectorS& o) { return o.strName == strName; });
+    return it != m_vReflectors.end() && SetReflector(*it);
 }
 
 bool MeasConfigC::SetATRMode(int nMode)
@@ -177,11 +236,7 @@ bool MeasConfigC::SetValuePair(int nFirst, int nSecond)
 
 const std::vector<MeasConfigC::ReflectorS>& MeasConfigC::GetReflectorDefs()
 {
-    static const std::vector<ReflectorS> s_vDefs = {
-        {StringC(L"Vorta Round Prism"), REFL_Prism, 0.0},  {StringC(L"Vorta Mini Prism"), REFL_Prism, 0.0175},
-        {StringC(L"Vorta 360 Prism"), REFL_Prism, 0.023},   {StringC(L"Reflective Tape"), REFL_Tape, 0.0344},
-        {StringC(L"Reflectorless"), REFL_Reflectorless, 0.0}};
-    return s_vDefs;
+    return InstrumentReflectors();
 }
 
 bool MeasConfigC::GetReflectorDef(const StringC& strName, ReflectorS& oDef)
@@ -207,5 +262,6 @@ void MeasConfigC::SetCurrent(float fReflectorHeight)
 void MeasConfigC::ClearCurrent()
 {
     CurrentConfig().reset();
+    InstrumentReflectors() = DefaultReflectors();
 }
 } // namespace TPI

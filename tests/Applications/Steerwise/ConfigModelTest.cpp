@@ -20,6 +20,7 @@
 namespace
 {
 constexpr long APPL = 10140;
+constexpr unsigned long STANDARD_SET = 1;
 constexpr double PI = 3.141592653589793;
 
 class ConfigModelTest : public ::testing::Test
@@ -40,7 +41,8 @@ protected:
     // configuration, auto tracking, three key switches, then five values.
     static void WriteMainArchive(unsigned long ulVersion, unsigned short unAutoConfig, double dMaxDistance)
     {
-        ConfigSetArchiveC oArchive(APPL, 0, ConfigSetArchiveC::MODE_Write);
+        ConfigSetArchiveC oArchive;
+        oArchive.OpenInSet(APPL, 0, STANDARD_SET, ConfigSetArchiveC::MODE_Write);
         oArchive.SetVersionNumber(ulVersion);
         oArchive.WriteUShort(2);
         oArchive.WriteDouble(0.5);
@@ -127,7 +129,8 @@ TEST_F(ConfigModelTest, APartZeroIsReadInItsOrderWithAutoConfigurationAlwaysOn)
 
     // Another part leaves the items but still switches auto configuration on.
     oController.GetSteerwiseConfigModel()->SetAutoConfig(0);
-    ConfigSetArchiveC oArchive(APPL, 0);
+    ConfigSetArchiveC oArchive;
+    oArchive.OpenInSet(APPL, 0, STANDARD_SET);
     EXPECT_TRUE(oController.ReadConfigData(3, &oArchive));
     EXPECT_EQ(poModel->GetAutoConfig(), 1);
     EXPECT_DOUBLE_EQ(poModel->GetMaxDistance(), 321.5);
@@ -144,8 +147,9 @@ TEST_F(ConfigModelTest, AStoredSetReadsBackAndASetOfAnotherVersionGivesTheDefaul
         ASSERT_TRUE(oController.StoreConfigData());
     }
     {
-        // As stored: the twelve values in their order and widths.
-        ConfigSetArchiveC oArchive(APPL, 0);
+        // As stored: the twelve values in their order and widths, in the active set.
+        ConfigSetArchiveC oArchive;
+        oArchive.OpenInSet(APPL, 0, STANDARD_SET);
         unsigned long ulVersion = 0;
         ASSERT_TRUE(oArchive.GetVersionNumber(&ulVersion));
         EXPECT_EQ(ulVersion, 4u);

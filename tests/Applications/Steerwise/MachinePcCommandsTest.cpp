@@ -6,6 +6,7 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "GUI/MessageDialogC.h"
 #include "SensorData/SimulatedMachinePcC.h"
 #include "MachinePcOnPort.h"
 #include "STW_SteerwiseAppl.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,8 @@ protected:
         GUI::AppManagerC::Instance().DeleteApplications();
         MachinePcOnPort::Unplug("LX25");
         TPI::SimulatedInstrumentC::Instance().Reset();
+        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+        GUI::AppManagerC::Instance().SwitchOn();
         GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
         std::filesystem::remove_all(m_oRoot);
     }
@@ -108,5 +113,69 @@ TEST_F(MachinePcCommandsTest, TheStopIsAnsweredOnceTheApplicationHasClosed)
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(Log(), (std::vector<std::string>{"MPC C_StopSteerwise 0", "TS A_SteerwiseOk 17"}));
     EXPECT_EQ(3, GUI::AppManagerC::Instance().GetExitCode(STW::SteerwiseApplC::APP_ID).value_or(-1));
+}
+
+// Switching the instrument off is answered once the system has agreed; the system then ends
+// the application and the controller is switched off. Refused by the system, or asked while
+// the automation is busy, it fails and the application goes on.
+TEST_F(MachinePcCommandsTest, TheShutdownIsAnsweredOnceTheSystemHasAgreed)
+{
+    GUI::AppManagerC& oFramework = GUI::AppManagerC::Instance();
+    oFramework.RefuseNextSystemShutdown();
+    Send("C_ShutdownInstrument");
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(6);
+    Send("C_ShutdownInstrument");
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(std::nullopt);
+    EXPECT_TRUE(IsRunning());
+    EXPECT_FALSE(oFramework.IsSwitchedOff());
+    Send("C_ShutdownInstrument");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(oFramework.IsSwitchedOff());
+    EXPECT_EQ(Log(), (std::vector<std::string>{"MPC C_ShutdownInstrument 0", "TS E_CmdFailed 17",
+                                               "MPC C_ShutdownInstrument 0", "TS E_CmdFailed 18",
+                                               "MPC C_ShutdownInstrument 0", "TS A_SteerwiseOk 19"}));
+    EXPECT_EQ(3, GUI::AppManagerC::Instance().GetExitCode(STW::SteerwiseApplC::APP_ID).value_or(-1));
+}
+
+// A message box is open when the machine PC asks to end: the box closes at once, nothing is
+// answered while it runs, and the answer follows once the application has acted.
+TEST_F(MachinePcCommandsTest, AStopOrShutdownWhileABoxIsOpenClosesTheBoxFirst)
+{
+    for (const char* pszCommand : {"C_StopSteerwise", "C_ShutdownInstrument"})
+    {
+        SCOPED_TRACE(pszCommand);
+        if (!IsRunning())
+        {
+            GUI::AppManagerC::Instance().SwitchOn();
+            GUI::AppManagerC::Instance().StartApplication(new STW::SteerwiseApplC(), STW::SteerwiseApplC::APP_ID);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        Log();
+        bool bClosedWhileOpen = false;
+        std::vector<std::string> vstrWhileOpen;
+        GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) -> std::optional<GUI::KeyC> {
+            Send(pszCommand);
+            bClosedWhileOpen = oBox.IsClosed();
+            vstrWhileOpen = Log();
+            return std::nullopt;
+        });
+        auto* poAppl = dynamic_cast<STW::SteerwiseApplC*>(
+            GUI::AppManagerC::Instance().GetApplication(STW::SteerwiseApplC::APP_ID));
+        ASSERT_NE(poAppl, nullptr);
+        poAppl->ShowMessage(1, 7002, StringC(L"Told"), 2);
+        GUI::AppManagerC::Instance().AdvanceClock(100);
+        EXPECT_TRUE(bClosedWhileOpen);
+        EXPECT_NE(std::find(vstrWhileOpen.begin(), vstrWhileOpen.end(), std::string("MPC ") + pszCommand + " 0"),
+                  vstrWhileOpen.end());
+        for (const std::string& str : vstrWhileOpen)
+        {
+            EXPECT_TRUE(str.rfind("TS A_SteerwiseOk", 0) != 0 && str.rfind("TS E_", 0) != 0)
+                << str << ": answered while the box runs";
+        }
+        EXPECT_FALSE(IsRunning());
+        const std::vector<std::string> vstrAfter = Log();
+        ASSERT_EQ(vstrAfter.size(), 1u);
+        EXPECT_EQ(vstrAfter.front().substr(0, 16), "TS A_SteerwiseOk");
+    }
 }
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(SteerwiseApplTest, TheConfiguredSubPixelModeIsSwitchedOnceTheAutomationIs
 // The reflector chosen while the application ran is the one the next start selects.
 TEST_F(SteerwiseApplTest, TheReflectorUsedLastIsSelectedAtTheNextStart)
 {
-    const TPI::MeasConfigC::ReflectorS& oMini = TPI::MeasConfigC::GetReflectorDefs()[1];
+    const TPI::MeasConfigC::ReflectorS oMini = TPI::MeasConfigC::GetReflectorDefs()[1];
     StartAppl();
     TPI::MeasConfigC oConfig;
     ASSERT_TRUE(oConfig.Get());
@@ -177,5 +177,109 @@ TEST_F(SteerwiseApplTest, TheReflectorUsedLastIsSelectedAtTheNextStart)
     EXPECT_EQ(oMini.strName, poAppl->GetReflectorName());
     ASSERT_TRUE(oConfig.Get());
     EXPECT_EQ(oMini.strName, oConfig.GetReflector().strName);
+}
+
+// The instrument gets the machine's all-round prism (type 13, the common name 9098, 0.0281)
+// for the run and loses it at the end; a reflector defined meanwhile stays, and one of that
+// type the instrument had already is neither added again nor taken away.
+TEST_F(SteerwiseApplTest, TheMachinePrismIsTheInstrumentsWhileTheApplicationRuns)
+{
+    auto fnMachinePrisms = []() {
+        std::vector<std::string> vstr;
+        for (const TPI::MeasConfigC::ReflectorS& o : TPI::MeasConfigC::GetReflectorDefs())
+        {
+            if (o.nType == TPI::MeasConfigC::REFL_Machine)
+            {
+                vstr.push_back(o.strName.ToUtf8() + " " + std::to_string(o.dAddConst));
+            }
+        }
+        return vstr;
+    };
+    const std::string strMachine = StringC(0, 9098).ToUtf8();
+    const size_t nBefore = TPI::MeasConfigC::GetReflectorDefs().size();
+    StartAppl();
+    EXPECT_EQ(fnMachinePrisms(), std::vector<std::string>{strMachine + " " + std::to_string(double(0.0281F))});
+    TPI::MeasConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    EXPECT_EQ(oConfig.GetReflectorHeightKind(), 3);
+    EXPECT_EQ(oConfig.GetFurtherSwitch(), 1);
+    ASSERT_TRUE(oConfig.AddReflector({StringC(L"Pole prism"), TPI::MeasConfigC::REFL_Prism, 0.01}));
+    ASSERT_TRUE(oConfig.Activate());
+    STW::GetAppl()->Close(GUI::EC_KEY_QUIT, false);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_FALSE(IsRunning());
+    EXPECT_TRUE(fnMachinePrisms().empty());
+    ASSERT_EQ(TPI::MeasConfigC::GetReflectorDefs().size(), nBefore + 1);
+    EXPECT_EQ(TPI::MeasConfigC::GetReflectorDefs().back().strName, StringC(L"Pole prism"));
+    ASSERT_TRUE(oConfig.Get());
+    EXPECT_EQ(oConfig.GetReflectorHeightKind(), 0) << "the settings of before";
+
+    ASSERT_TRUE(oConfig.AddReflector({StringC(L"Own machine prism"), TPI::MeasConfigC::REFL_Machine, 0.02}));
+    ASSERT_TRUE(oConfig.Activate());
+    StartAppl();
+    EXPECT_EQ(fnMachinePrisms(), std::vector<std::string>{"Own machine prism " + std::to_string(0.02)});
+    STW::GetAppl()->Close(GUI::EC_KEY_QUIT, false);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(fnMachinePrisms(), std::vector<std::string>{"Own machine prism " + std::to_string(0.02)});
+}
+
+// The machine prism chosen while the application ran is chosen again at the next start,
+// although it left the instrument in between.
+TEST_F(SteerwiseApplTest, TheMachinePrismChosenLastIsChosenAgain)
+{
+    StartAppl();
+    TPI::MeasConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    ASSERT_TRUE(oConfig.SelectReflector(StringC(0, 9098)));
+    ASSERT_TRUE(oConfig.Activate());
+    STW::GetAppl()->Close(GUI::EC_KEY_QUIT, false);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_TRUE(oConfig.Get());
+    EXPECT_FALSE(oConfig.SelectReflector(StringC(0, 9098)));
+    StartAppl();
+    ASSERT_TRUE(oConfig.Get());
+    EXPECT_EQ(oConfig.GetReflector().strName, StringC(0, 9098));
+    EXPECT_EQ(oConfig.GetReflector().nType, TPI::MeasConfigC::REFL_Machine);
+}
+
+// Another measuring system under the running application: the reflector height is 0 again,
+// unless the instrument tracks, its automation is busy or the tie-point check runs.
+TEST_F(SteerwiseApplTest, AChangedMeasuringSystemSetsTheReflectorHeightBackToZero)
+{
+    SteerwiseApplC* poAppl = StartAppl();
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    const struct
+    {
+        const char* pszCase;
+        std::optional<int> oAutomation;
+        int32_t eState;
+        float fAfter;
+    } aCases[] = {
+        {"ready", std::nullopt, SteerwiseApplC::ST_Ready, 0.0F},
+        {"a sub-task", std::nullopt, SteerwiseApplC::ST_SubTask, 0.0F},
+        {"positioning", 5, SteerwiseApplC::ST_Ready, 1.5F},
+        {"searching", 6, SteerwiseApplC::ST_Ready, 1.5F},
+        {"the tie-point check", std::nullopt, SteerwiseApplC::ST_TiepointCheck, 1.5F},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        TPI::MeasConfigC oConfig;
+        ASSERT_TRUE(oConfig.Get());
+        ASSERT_TRUE(oConfig.SetReflectorHeight(1.5F));
+        ASSERT_TRUE(oConfig.Activate());
+        oInstrument.ForceAutomationState(oCase.oAutomation);
+        poAppl->SetState(oCase.eState);
+        GUI::AppManagerC::Instance().AnnounceMeasSysChanged(0);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        ASSERT_TRUE(oConfig.Get());
+        EXPECT_FLOAT_EQ(oConfig.GetReflectorHeight(), oCase.fAfter);
+        oInstrument.ForceAutomationState(std::nullopt);
+        poAppl->SetState(SteerwiseApplC::ST_Ready);
+    }
+    for (const UTL::AssertionReportS& o : UTL::GetAssertionReports())
+    {
+        EXPECT_EQ(o.strFile.find("Steerwise"), std::string::npos) << o.strExpression;
+    }
 }
 } // namespace

@@ -2,6 +2,7 @@
 // the measuring rate, the maximum distance, the predicted positions across a gap in the
 // records, the stop question and the instrument's settings given back.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ConfigSetServiceC.h"
 #include "ABL/SerialPortServiceC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -15,9 +16,12 @@
 #include "GUI/ClockC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ConfigC.h"
+#include "Common/TextDatabaseC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/MessageDialogC.h"
 #include "SensorData/SimulatedMachinePcC.h"
 #include "MachinePcOnPort.h"
+#include "STW_ConfigController.h"
 #include "STW_ConfigModel.h"
 #include "STW_MainTrackController.h"
 #include "STW_MainTrackGui.h"
@@ -76,6 +80,7 @@ protected:
         ODM::DbStorageC::SetDataRoot(m_oRoot.string());
         m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
         GUI::ClockC::Instance().SetVirtual(true);
+        ABL::ConfigSetServiceC::Instance().Reset();
         // The data job, with a control point away from the machine's way.
         m_oConnection.Open(ODM::DEV_LocalMemory);
         m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"SteerData"), ODM::DEV_LocalMemory));
@@ -111,6 +116,7 @@ protected:
         m_oData.Close();
         m_oConnection.Close();
         GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
+        ABL::ConfigSetServiceC::Instance().Reset();
         std::filesystem::remove_all(m_oRoot);
     }
     void StorePoint(const wchar_t* pszId, double dEast, double dNorth, double dHeight)
@@ -559,31 +565,53 @@ TEST_F(TrackingTest, TheTiepointCheckIsRefused)
     Send("C_TrackingStop");
     EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"E_InstrumentNotReady", "V_TrackingStopped", "A_SteerwiseOk"}));
 }
-// Each command in each state the application can be brought to here: its one answer.
+// Each command in each state of the application: its one answer.
 TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
     const std::vector<std::string> vstrPosition = {"1040", "2000", "102"};
+    const std::vector<std::string> vstrWindow = {"1035", "2005", "99", "1035", "1995", "104"};
+    constexpr const char* OK = "A_SteerwiseOk";
+    constexpr const char* NR = "E_InstrumentNotReady";
+    constexpr const char* SF = "E_StateFailure";
     const struct
     {
         const char* pszCommand;
-        const char* apszAnswers[3];
+        std::vector<std::string> vstrValues;
+        const char* apszAnswers[5];
     } aCases[] = {
-        // Ready, tracking, the instrument's automation busy.
-        {"C_TrackingStart", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
-        {"C_StartTrackingAtPos", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
-        {"C_TrackingStop", {"A_SteerwiseOk", "A_SteerwiseOk", "E_StateFailure"}},
-        {"C_TiepointCheck", {"E_CmdFailed", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
-        {"C_InitInstrument", {"D_InitInfo", "D_InitInfo", "D_InitInfo"}},
-        {"C_GetSetupResults", {"D_SetupResults", "D_SetupResults", "D_SetupResults"}},
-        {"C_TestSteerwise", {"A_SteerwiseOk", "A_SteerwiseOk", "A_SteerwiseOk"}},
-        {"C_GetInstrumentInfo", {"D_InstrumentInfo", "D_InstrumentInfo", "D_InstrumentInfo"}},
-        {"C_SetTimeAndDate", {"A_SteerwiseOk", "A_SteerwiseOk", "A_SteerwiseOk"}},
+        // Ready, a sub-task, the tie-point check, tracking, the instrument's automation busy.
+        {"C_TrackingStart", {}, {OK, NR, NR, NR, NR}},
+        {"C_StartTrackingAtPos", vstrPosition, {OK, NR, NR, NR, NR}},
+        {"C_TrackingStop", {}, {OK, SF, SF, OK, SF}},
+        {"C_TiepointCheck", {}, {"E_CmdFailed", NR, NR, NR, NR}},
+        {"C_SetConfiguration", {"Standard"}, {OK, NR, NR, NR, NR}},
+        {"C_SearchManual", {}, {OK, NR, NR, OK, NR}},
+        {"C_SearchManualInWin", vstrWindow, {OK, NR, NR, OK, NR}},
+        {"C_InitInstrument", {}, {"D_InitInfo", "D_InitInfo", "D_InitInfo", "D_InitInfo", "D_InitInfo"}},
+        {"C_GetSetupResults",
+         {},
+         {"D_SetupResults", "D_SetupResults", "D_SetupResults", "D_SetupResults", "D_SetupResults"}},
+        {"C_TestSteerwise", {}, {OK, OK, OK, OK, OK}},
+        {"C_GetInstrumentInfo",
+         {},
+         {"D_InstrumentInfo", "D_InstrumentInfo", "D_InstrumentInfo", "D_InstrumentInfo", "D_InstrumentInfo"}},
+        {"C_SetTimeAndDate", {"1798675200"}, {OK, OK, OK, OK, OK}},
+        {"C_GetJobInfo", {"MA Meas"}, {"D_JobInfo", "D_JobInfo", "D_JobInfo", "D_JobInfo", "D_JobInfo"}},
+        {"C_StartSteerwise",
+         {},
+         {"E_ApplAlreadyRunning", "E_ApplAlreadyRunning", "E_ApplAlreadyRunning", "E_ApplAlreadyRunning",
+          "E_ApplAlreadyRunning"}},
+        {"C_DownloadJob", {"MA Meas", "1"}, {"E_CmdFailed", "E_CmdFailed", "E_CmdFailed", "E_CmdFailed", "E_CmdFailed"}},
+        {"0x210C",
+         {},
+         {"E_MessageUnknown", "E_MessageUnknown", "E_MessageUnknown", "E_MessageUnknown", "E_MessageUnknown"}},
     };
-    const int32_t alStates[3] = {SteerwiseApplC::ST_Ready, SteerwiseApplC::ST_Tracking, SteerwiseApplC::ST_Busy};
+    const int32_t alStates[5] = {SteerwiseApplC::ST_Ready, SteerwiseApplC::ST_SubTask, SteerwiseApplC::ST_TiepointCheck,
+                                 SteerwiseApplC::ST_Tracking, SteerwiseApplC::ST_Busy};
     for (const auto& oCase : aCases)
     {
-        for (int nState = 0; nState < 3; ++nState)
+        for (int nState = 0; nState < 5; ++nState)
         {
             SCOPED_TRACE(std::string(oCase.pszCommand) + " in state " + std::to_string(alStates[nState]));
             if (alStates[nState] == SteerwiseApplC::ST_Tracking)
@@ -595,12 +623,13 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
             {
                 oInstrument.ForceAutomationState(6);
             }
+            if (alStates[nState] == SteerwiseApplC::ST_SubTask || alStates[nState] == SteerwiseApplC::ST_TiepointCheck)
+            {
+                m_poAppl->SetState(alStates[nState]);
+            }
             ASSERT_EQ(m_poAppl->GetState(), alStates[nState]);
             Sent();
-            const std::string strCommand = oCase.pszCommand;
-            Send(oCase.pszCommand, strCommand == "C_StartTrackingAtPos" ? vstrPosition
-                                   : strCommand == "C_SetTimeAndDate"   ? std::vector<std::string>{"1798675200"}
-                                                                        : std::vector<std::string>());
+            Send(oCase.pszCommand, oCase.vstrValues);
             std::vector<std::string> vAnswers;
             for (const std::string& strName : Names(Sent()))
             {
@@ -611,7 +640,9 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
             }
             EXPECT_EQ(vAnswers, std::vector<std::string>{oCase.apszAnswers[nState]});
             oInstrument.ForceAutomationState(std::nullopt);
-            Wait(1000);
+            m_poAppl->SetState(SteerwiseApplC::ST_Ready);
+            // A search runs to its end.
+            Wait(6000);
             Send("C_TrackingStop");
         }
     }
@@ -766,7 +797,8 @@ TEST_F(TrackingTest, AManualSearchSweepsTheInstrumentsWindow)
             oInstrument.BlockSight(Now(), 10000);
         }
         Send("C_SearchManual");
-        EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep"}));
+        // The procedure's sweep, then the instrument's search as it starts.
+        EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep", "V_ATRSearch"}));
         // Turning to the left edge and sweeping: the automation is busy meanwhile.
         Wait(300);
         EXPECT_EQ(SteerwiseApplC::ST_Busy, m_poAppl->GetState());
@@ -801,7 +833,8 @@ TEST_F(TrackingTest, AManualSearchWhileTrackingStopsItFirst)
     Sent();
     SetSearch(2, 100.0, 100.0, 40.0, 1.0 / GON);
     Send("C_SearchManual");
-    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk", "V_WideSweep"}));
+    EXPECT_EQ(Names(Sent()),
+              (std::vector<std::string>{"V_TrackingStopped", "A_SteerwiseOk", "V_WideSweep", "V_ATRSearch"}));
     const STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
     EXPECT_NEAR(100.0 * GON - std::numbers::pi / 10.0, oProcedure.GetVUpper(), 1e-12);
     EXPECT_NEAR(100.0 * GON + std::numbers::pi / 10.0, oProcedure.GetVLower(), 1e-12);
@@ -816,7 +849,7 @@ TEST_F(TrackingTest, ASearchInTheMachinePcsWindow)
 {
     const std::vector<std::string> vstrWindow = {"1035", "2005", "99", "1035", "1995", "104"};
     Send("C_SearchManualInWin", vstrWindow);
-    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep"}));
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"A_SteerwiseOk", "V_WideSweep", "V_ATRSearch"}));
     const STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
     EXPECT_NEAR(100.0 * GON - std::atan2(5.0, 35.0), oProcedure.GetHzLeft(), 1e-9);
     EXPECT_NEAR(100.0 * GON + std::atan2(5.0, 35.0), oProcedure.GetHzRight(), 1e-9);
@@ -844,7 +877,7 @@ TEST_F(TrackingTest, TheWindowAroundTheLostDirection)
     STW::PrismAreaSearchProcedureC& oProcedure = Controller().GetSearchProcedure();
     oProcedure.SetMode(STW::PrismAreaSearchProcedureC::MODE_AroundStart, false);
     oProcedure.Start();
-    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_WideSweep"});
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_WideSweep", "V_ATRSearch"}));
     EXPECT_NEAR(0.1 - std::numbers::pi / 4.0 + 2.0 * std::numbers::pi, oProcedure.GetHzLeft(), 1e-12);
     EXPECT_NEAR(0.1 + std::numbers::pi / 4.0 + GON, oProcedure.GetHzRight(), 1e-12);
     // The instrument sweeps that window, as its own, while the search runs.
@@ -881,9 +914,10 @@ TEST_F(TrackingTest, TheSearchKindDecidesAroundTheLostDirection)
         bool bAutomatic;
         std::vector<std::string> vstrSent;
     } aCases[] = {
-        {1, true, {"V_ATRSearch", "V_TrackingStarted", "V_PrismFound"}},
+        // The procedure tells of the search it starts, and the instrument of its search too.
+        {1, true, {"V_ATRSearch", "V_ATRSearch", "V_TrackingStarted", "V_PrismFound"}},
         {1, false, {"V_PrismNotFound"}},
-        {2, false, {"V_WideSweep", "V_TrackingStarted", "V_PrismFound"}},
+        {2, false, {"V_WideSweep", "V_ATRSearch", "V_TrackingStarted", "V_PrismFound"}},
         {3, true, {"V_PrismNotFound"}},
     };
     for (const auto& oCase : aCases)
@@ -922,5 +956,81 @@ TEST_F(TrackingTest, AWrongPrismFoundFirstIsSearchedPast)
     ASSERT_FALSE(vstrSent.empty());
     EXPECT_EQ(vstrSent.back(), "V_PrismFound");
     EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
+// The machine PC switches the configuration set by its name: the main items follow the set
+// and the configuration screen, open over the main screen, goes first; the set active
+// already is taken as it is; one of another version is refused and the screen says so; a
+// name no set has fails.
+TEST_F(TrackingTest, TheMachinePcSwitchesTheConfigurationSetByItsName)
+{
+    ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+    ABL::ConfigSetServiceC& oSets = ABL::ConfigSetServiceC::Instance();
+    STW::ConfigControllerC oStore(&Config());
+    Config().SetMaxDistance(480.0);
+    ASSERT_TRUE(oStore.StoreConfigData());
+    ASSERT_TRUE(oSets.DefineSet(SteerwiseApplC::APP_ID, 2, StringC(L"Night"), 1));
+    Config().SetMaxDistance(300.0);
+    ASSERT_TRUE(oStore.StoreConfigData());
+    {
+        ConfigSetArchiveC oOld;
+        ASSERT_TRUE(oOld.OpenInSet(SteerwiseApplC::APP_ID, 0, 3, ConfigSetArchiveC::MODE_Write));
+        oOld.SetVersionNumber(3);
+        oOld.WriteUShort(1);
+        ASSERT_TRUE(oOld.Store());
+    }
+    ASSERT_TRUE(oSets.DefineSet(SteerwiseApplC::APP_ID, 3, StringC(L"Old")));
+    Config().SetPredictionPoints(33);
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F3);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_EQ(Controller().GetActiveControllerId(), MainTrackControllerC::CTL_Config);
+    const struct
+    {
+        const char* pszSet;
+        const char* pszAnswer;
+        double dMaxDistance;
+        const wchar_t* pszActive;
+    } aCases[] = {
+        {"Night", "A_SteerwiseOk", 480.0, L"Night"},
+        {"Night", "A_SteerwiseOk", 480.0, L"Night"},
+        {"Old", "E_CnfSetRejected", 480.0, L"Night"},
+        {"Dawn", "E_CmdFailed", 480.0, L"Night"},
+        {"Standard", "A_SteerwiseOk", 300.0, L"Standard"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszSet);
+        GUI::ClearInfoMessage();
+        Send("C_SetConfiguration", {oCase.pszSet});
+        EXPECT_EQ(Names(Sent()), std::vector<std::string>{oCase.pszAnswer});
+        EXPECT_DOUBLE_EQ(Config().GetMaxDistance(), oCase.dMaxDistance);
+        EXPECT_EQ(oSets.GetActiveSetName(SteerwiseApplC::APP_ID), StringC(oCase.pszActive));
+        EXPECT_EQ(GUI::GetInfoMessage().Std().find(L"\"Old\"") != std::wstring::npos,
+                  std::string(oCase.pszAnswer) == "E_CnfSetRejected")
+            << GUI::GetInfoMessage().ToUtf8();
+        EXPECT_EQ(Controller().GetActiveController(), nullptr) << "the configuration screen closed";
+    }
+    EXPECT_EQ(Config().GetPredictionPoints(), 33) << "the extended items are no set's";
+    // The instrument's information names the set in use.
+    Send("C_GetInstrumentInfo");
+    for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+    {
+        const auto& vParams = oEntry.oItem.oFrame.vParams;
+        for (const auto& [strName, value] : vParams)
+        {
+            if (oEntry.bFromTs && strName == "SecondName")
+            {
+                EXPECT_EQ(std::get<std::string>(value), "Standard");
+            }
+        }
+    }
+    // Refused before the state is looked at while the automatic configuration is off.
+    Config().SetAutoConfig(0);
+    PressF1();
+    Wait(200);
+    Sent();
+    Send("C_SetConfiguration", {"Night"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_AutoConfigOff"});
     EXPECT_TRUE(OwnAssertions().empty());
 }

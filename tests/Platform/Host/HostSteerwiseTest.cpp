@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,7 +170,8 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
         "MPC C_GetJobInfo",        "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
         "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_SearchManual",     "TS A_SteerwiseOk",
-        "TS V_WideSweep",          "TS V_TrackingStarted",  "TS V_PrismFound",        "TS V_TrackingData*26",
+        "TS V_WideSweep",          "TS V_ATRSearch",        "TS V_TrackingStarted",   "TS V_PrismFound",
+        "TS V_TrackingData*26",
         "MPC C_TrackingStop",      "TS V_TrackingStopped",  "TS A_SteerwiseOk",
         "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_InstrumentMessage",
         "TS V_TrackingStopped",
@@ -314,5 +317,61 @@ TEST_F(HostSteerwiseTest, PredictedPositionsBridgeAGapOnTheMachinesWay)
     EXPECT_GE(nLong, 3u);
     EXPECT_LE(dLongest, 700.0) << "the second gap: the last prediction 1 s after the last record, then the records";
     EXPECT_GE(dLongest, 500.0);
+}
+
+// The machine PC switches the configuration set by its name and asks which is in use; the
+// controller refuses to shut down once, then agrees: the application ends, answered, and the
+// controller is switched off.
+TEST_F(HostSteerwiseTest, TheMachinePcConfiguresTheTotalStationAndSwitchesItOff)
+{
+    const std::vector<ptree> vLines = Run("steerwise-commands.keys");
+    ASSERT_GT(vLines.size(), 10u);
+    EXPECT_TRUE(vLines.back().get<bool>("switched_off", false));
+    const std::vector<std::string> vNames = {
+        "MPC C_TestSteerwise",      "TS A_SteerwiseOk",    "MPC C_SetConfiguration", "TS A_SteerwiseOk",
+        "MPC C_SetConfiguration",   "TS E_CmdFailed",      "MPC C_GetInstrumentInfo", "TS D_InstrumentInfo",
+        "MPC C_SetConfiguration",   "TS A_SteerwiseOk",    "MPC C_ShutdownInstrument", "TS E_CmdFailed",
+        "MPC C_ShutdownInstrument", "TS A_SteerwiseOk",    "TS V_SteerwiseShutdown"};
+    EXPECT_EQ(Names(vLines), vNames);
+    const ptree oInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetInstrumentInfo")]).back();
+    EXPECT_EQ(oInfo.get<std::string>("params.SecondName"), "Night");
+    // The agreed shutdown is answered, without data, once the application has closed.
+    std::vector<ptree> vFrames;
+    for (const ptree& oLine : vLines)
+    {
+        for (const ptree& oFrame : Frames(oLine))
+        {
+            vFrames.push_back(oFrame);
+        }
+    }
+    ASSERT_GE(vFrames.size(), 3u);
+    const ptree& oShutdown = vFrames[vFrames.size() - 3];
+    const ptree& oAnswer = vFrames[vFrames.size() - 2];
+    EXPECT_EQ(oAnswer.get<int>("answers"), oShutdown.get<int>("seq"));
+    EXPECT_TRUE(oAnswer.get<bool>("layout"));
+    const std::string strChecker = std::string("/usr/bin/python3 ") + FIELD_SOURCE_DIR +
+                                   "/tests/Applications/Steerwise/mg_capture.py ";
+    EXPECT_EQ(0, System(strChecker + (m_oFolder / "data/serial-LX25.txt").string())) << Errors();
+}
+
+// A configuration set another version stored is refused, and the screen says which.
+TEST_F(HostSteerwiseTest, ASetOfAnotherVersionIsRefusedByName)
+{
+    ConfigSetArchiveC::SetSettingsFolder(Data() + "/Settings");
+    {
+        ConfigSetArchiveC oArchive;
+        ASSERT_TRUE(oArchive.OpenInSet(10140, 0, 3, ConfigSetArchiveC::MODE_Write));
+        oArchive.SetVersionNumber(3);
+        oArchive.WriteUShort(1);
+        ASSERT_TRUE(oArchive.Store());
+    }
+    const std::filesystem::path oScript = m_oFolder / "old.keys";
+    std::ofstream(oScript) << "CONFIGSET 10140 3 \"Old set\"\nMPC ON LX25\nMPC SEND C_TestSteerwise\nWAIT 200\n"
+                              "MPC SEND C_SetConfiguration \"Old set\"\nWAIT 200\nMPC SEND C_StopSteerwise\nWAIT 500\n";
+    const std::vector<ptree> vLines = RunScript(oScript.string());
+    const ptree& oRefused = vLines[HostJson::Find(vLines, "MPC SEND C_SetConfiguration \"Old set\"")];
+    EXPECT_EQ(Frames(oRefused).back().get<std::string>("name"), "E_CnfSetRejected");
+    EXPECT_EQ(oRefused.get<std::string>("screen.info"),
+              "The configuration set \"Old set\" was made by another version: it is not taken.");
 }
 } // namespace

@@ -1,16 +1,19 @@
 #include "STW_ComInterpret.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ConfigSetServiceC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/ReportDbError.h"
 #include "CPI/ResultCodes.h"
 #include "GUI/ClockC.h"
+#include "GUI/InfoMessage.h"
 #include "GMP/Point3DC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbVariantC.h"
+#include "STW_ConfigController.h"
 #include "STW_ConfigModel.h"
 #include "STW_SteerwiseAppl.h"
 #include "TBL/StationSetupC.h"
@@ -28,6 +31,8 @@ namespace
 {
 constexpr UTL::LogLevelE eLOG_LEVEL = UTL::LOG_Debug;
 constexpr size_t nJOB_TEXT_MAX = 255;
+// "... %s ...": the configuration set refused for its version, by its name.
+constexpr unsigned long ulTOK_SetRejected = 15;
 
 bool SameIgnoringCase(const StringC& strA, const StringC& strB)
 {
@@ -104,14 +109,29 @@ bool ComInterpretC::HandleStopSteerwise(const ComMessageC& oRequest)
     return true;
 }
 
+bool ComInterpretC::HandleShutdownInstrument(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    if (poAppl == nullptr || poAppl->GetState() == SteerwiseApplC::ST_Busy)
+    {
+        ComMessageC oAnswer(oRequest, true);
+        oAnswer.SetMsgId(MID_E_CmdFailed);
+        return SendAsync(oAnswer);
+    }
+    m_oShutdownAnswer = ComMessageC(oRequest, true);
+    poAppl->HandleStopRequest(true);
+    return true;
+}
+
 bool ComInterpretC::SendPendingAnswer(uint16_t unCommandId, uint16_t unAnswerId)
 {
-    if (unCommandId != MID_C_StopSteerwise)
+    if (unCommandId != MID_C_StopSteerwise && unCommandId != MID_C_ShutdownInstrument)
     {
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    ComMessageC oAnswer(m_oStopAnswer);
+    ComMessageC oAnswer(unCommandId == MID_C_StopSteerwise ? m_oStopAnswer : m_oShutdownAnswer);
     oAnswer.SetMsgId(unAnswerId);
     const bool bSent = SendAsync(oAnswer);
     if (bSent)
@@ -279,7 +299,7 @@ void ComInterpretC::GetInstrumentInfo(InstrumentInfoS& oInfo) const
     if (poAppl != nullptr)
     {
         const ConfigModelC* poConfig = poAppl->GetConfigModel();
-        oInfo.strSecondName = poConfig->GetConfigSetName();
+        oInfo.strSecondName = ABL::ConfigSetServiceC::Instance().GetActiveSetName(SteerwiseApplC::APP_ID);
         oInfo.ucAutoConfig = poConfig->GetAutoConfig() == 1 ? 1 : 0;
         oInfo.ucAutoTracking = poConfig->GetAutoTracking() == 1 ? 1 : 0;
     }
@@ -315,6 +335,44 @@ bool ComInterpretC::HandleSetTimeAndDate(const ComMessageC& oRequest)
     return TPI::Sensor()->SetDateAndTime(oRecord, TPI::SensorC::CLOCK_SELECTOR_DateAndTime) == CPI::RC_OK
                ? Acknowledge(oRequest)
                : Answer(oRequest, MID_E_CmdFailed);
+}
+
+bool ComInterpretC::HandleSetConfiguration(const ComMessageC& oRequest)
+{
+    LogCommand(oRequest);
+    SteerwiseApplC* poAppl = GetAppl();
+    if (poAppl == nullptr || poAppl->GetConfigModel()->GetAutoConfig() == 0)
+    {
+        return Answer(oRequest, MID_E_AutoConfigOff);
+    }
+    const int32_t lState = poAppl->GetState();
+    if (lState != SteerwiseApplC::ST_Ready)
+    {
+        return AnswerNotReady(oRequest, lState);
+    }
+    if (!poAppl->PrepareSetConfiguration())
+    {
+        return Answer(oRequest, MID_E_CmdFailed);
+    }
+    ComMessageC oCopy(oRequest);
+    StringC strSetName;
+    oCopy.UnpackC_SetConfiguration(strSetName);
+    // The framework reads the set through the configuration, which the main screen only
+    // holds while it is shown.
+    ConfigControllerC oConfig(poAppl->GetConfigModel());
+    switch (ABL::ConfigSetServiceC::Instance().Activate(oConfig, strSetName))
+    {
+    case ABL::ConfigSetServiceC::ACT_AlreadyActive:
+    case ABL::ConfigSetServiceC::ACT_Activated:
+        poAppl->ApplyConfiguration();
+        return Acknowledge(oRequest);
+    case ABL::ConfigSetServiceC::ACT_OtherVersion:
+        // The name is the machine PC's: inserted as text, never read as a format.
+        GUI::ShowInfoText(StringC::InsertArguments(StringC(SteerwiseApplC::APP_ID, ulTOK_SetRejected), {strSetName}));
+        return Answer(oRequest, MID_E_CnfSetRejected);
+    default:
+        return Answer(oRequest, MID_E_CmdFailed);
+    }
 }
 
 bool ComInterpretC::HandleGetSetupResults(const ComMessageC& oRequest)

@@ -7,8 +7,8 @@
 namespace STW
 {
 // The machine PC's commands: each handler checks what the command needs and sends its one
-// answer, built as the answer to the request. Ending the application is answered later,
-// once the application has acted on it.
+// answer, built as the answer to the request. Ending the application and switching the
+// instrument off are answered later, once the application has acted on them.
 class ComInterpretC : public ComPerformC
 {
 public:
@@ -20,11 +20,13 @@ protected:
     bool HandleTestSteerwise(const ComMessageC& oRequest);
     bool HandleStartSteerwise(const ComMessageC& oRequest);
     bool HandleStopSteerwise(const ComMessageC& oRequest);
+    bool HandleShutdownInstrument(const ComMessageC& oRequest);
     bool HandleGetJobInfo(const ComMessageC& oRequest);
     bool HandleInitInstrument(const ComMessageC& oRequest);
     bool HandleGetSetupResults(const ComMessageC& oRequest);
     bool HandleGetInstrumentInfo(const ComMessageC& oRequest);
     bool HandleSetTimeAndDate(const ComMessageC& oRequest);
+    bool HandleSetConfiguration(const ComMessageC& oRequest);
     bool HandleTrackingStart(const ComMessageC& oRequest);
     bool HandleStartTrackingAtPos(const ComMessageC& oRequest);
     bool HandleTrackingStop(const ComMessageC& oRequest);
@@ -52,5 +54,6 @@ private:
     bool SendLogged(ComMessageC& oAnswer);
 
     ComMessageC m_oStopAnswer;
+    ComMessageC m_oShutdownAnswer;
 };
 } // namespace STW

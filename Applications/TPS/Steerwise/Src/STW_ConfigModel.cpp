@@ -10,6 +10,8 @@ constexpr double dDEFAULT_ORI_TOLERANCE = 3.141592653589793 / 20000.0;
 
 ConfigModelC::ConfigModelC() : m_dTiepointOriTolerance(dDEFAULT_ORI_TOLERANCE)
 {
+    // The main items change with the configuration set; the extended archive is no set's.
+    SetInConfigSet(true);
 }
 
 void ConfigModelC::SetMainDefaults()

@@ -57,11 +57,13 @@ bool MachinePcC::InterpretMsg(const ComMessageC& oMessage)
     case MID_C_TestSteerwise: return HandleTestSteerwise(oMessage);
     case MID_C_StartSteerwise: return HandleStartSteerwise(oMessage);
     case MID_C_StopSteerwise: return HandleStopSteerwise(oMessage);
+    case MID_C_ShutdownInstrument: return HandleShutdownInstrument(oMessage);
     case MID_C_GetJobInfo: return HandleGetJobInfo(oMessage);
     case MID_C_InitInstrument: return HandleInitInstrument(oMessage);
     case MID_C_GetSetupResults: return HandleGetSetupResults(oMessage);
     case MID_C_GetInstrumentInfo: return HandleGetInstrumentInfo(oMessage);
     case MID_C_SetTimeAndDate: return HandleSetTimeAndDate(oMessage);
+    case MID_C_SetConfiguration: return HandleSetConfiguration(oMessage);
     case MID_C_TrackingStart: return HandleTrackingStart(oMessage);
     case MID_C_StartTrackingAtPos: return HandleStartTrackingAtPos(oMessage);
     case MID_C_TrackingStop: return HandleTrackingStop(oMessage);

@@ -528,9 +528,26 @@ void MainTrackControllerC::RestoreSavedConfig()
     if (oNow.Get())
     {
         m_poSavedMeasConfig->SetReflector(oNow.GetReflector());
+        m_poSavedMeasConfig->SetReflectors(oNow.GetReflectors());
     }
     poModel->SetConfig(*m_poSavedMeasConfig, true, false);
     m_poSavedMeasConfig.reset();
+}
+
+void MainTrackControllerC::OnSensorNotify(long lKey, long lKind)
+{
+    if (lKind == TPI::SensorC::NK_Search)
+    {
+        if (lKey == TPI::SensorC::NKEY_Running)
+        {
+            MachinePcC::GetInstance()->SendSearchEvent(ComPerformC::SE_ATR);
+        }
+        else if (SteerwiseApplC* poAppl = GetAppl())
+        {
+            poAppl->SetState(SteerwiseApplC::ST_Ready);
+        }
+    }
+    TBL::MeasurementC::OnSensorNotify(lKey, lKind);
 }
 
 void MainTrackControllerC::OnApplEvent(long lId, long lValue)

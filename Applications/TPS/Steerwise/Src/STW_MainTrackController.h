@@ -64,6 +64,9 @@ public:
     bool StartMeasurement() override;
     void StopMeasurement() override;
     void OnMeasurementEvent(long lEvent, long lParameter) override;
+    // A prism search of the instrument: its start goes to the machine PC, its end leaves
+    // the application ready.
+    void OnSensorNotify(long lKey, long lKind) override;
 
     MainTrackModelC* GetMainTrackModel() const;
     // Turns the telescope onto the reflector standing on the point (its height raised by

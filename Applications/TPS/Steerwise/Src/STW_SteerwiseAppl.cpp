@@ -39,6 +39,12 @@ constexpr long lKIND_NotForwarded = 4;
 constexpr int nAUTOMATION_Idle = 1;
 constexpr int nAUTOMATION_Positioning = 5;
 constexpr int nAUTOMATION_Searching = 6;
+// A sub-screen open while the configuration set was switched ends with this code.
+constexpr long lEXIT_ConfigApplied = 1000;
+// The machine's all-round prism the application brings when the instrument knows none.
+constexpr unsigned long ulTOK_MachineReflector = 9098;
+constexpr float fMACHINE_ADD_CONST = 0.0281F;
+constexpr int nREFLECTOR_HEIGHT_KIND = 3;
 
 } // namespace
 
@@ -125,9 +131,30 @@ void SteerwiseApplC::OnApplicationStarted()
     else
     {
         m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
+        AddMachineReflector(oMeasConfig);
         ConfigureForTracking(oMeasConfig);
     }
     Announce(EVT_Started, 0);
+}
+
+void SteerwiseApplC::AddMachineReflector(TPI::MeasConfigC& oConfig)
+{
+    const std::vector<TPI::MeasConfigC::ReflectorS>& vReflectors = oConfig.GetReflectors();
+    const bool bKnown = std::any_of(vReflectors.begin(), vReflectors.end(), [](const TPI::MeasConfigC::ReflectorS& o) {
+        return o.nType == TPI::MeasConfigC::REFL_Machine;
+    });
+    if (bKnown)
+    {
+        return;
+    }
+    m_strAddedReflector = StringC(0, ulTOK_MachineReflector);
+    TPI::MeasConfigC::ReflectorS oMachine{m_strAddedReflector, TPI::MeasConfigC::REFL_Machine,
+                                          static_cast<double>(fMACHINE_ADD_CONST)};
+    if (!oConfig.AddReflector(oMachine))
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.AddReflector(oReflector)");
+        m_strAddedReflector = StringC();
+    }
 }
 
 void SteerwiseApplC::ConfigureForTracking(TPI::MeasConfigC& oConfig) const
@@ -136,13 +163,36 @@ void SteerwiseApplC::ConfigureForTracking(TPI::MeasConfigC& oConfig) const
     {
         UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
     }
-    TPI::MeasConfigC::ReflectorS oReflector;
-    if (TPI::MeasConfigC::GetReflectorDef(m_strReflectorName, oReflector))
-    {
-        oConfig.SetReflector(oReflector);
-    }
+    oConfig.SelectReflector(m_strReflectorName);
     oConfig.SetReflectorHeight(fTRACKING_REFLECTOR_HEIGHT);
+    oConfig.SetReflectorHeightKind(nREFLECTOR_HEIGHT_KIND);
+    oConfig.SetFurtherSwitch(1);
     if (!oConfig.Activate())
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.Activate()");
+    }
+}
+
+void SteerwiseApplC::OnMeasSysChanged(long /*lParameter*/)
+{
+    if (m_poConfigModel != nullptr)
+    {
+        UpdateStationInfo(*m_poConfigModel);
+    }
+    const int32_t eState = GetState();
+    if (eState == ST_Tracking || eState == ST_Busy || eState == ST_TiepointCheck)
+    {
+        return;
+    }
+    TPI::MeasConfigC oMeasConfig;
+    const bool bSuccess = oMeasConfig.Get();
+    if (!bSuccess)
+    {
+        UTL_ASSERT_TEXT("bSuccess");
+        return;
+    }
+    oMeasConfig.SetReflectorHeight(fTRACKING_REFLECTOR_HEIGHT);
+    if (!oMeasConfig.Activate())
     {
         UTL_ASSERT_TEXT("oMeasConfig.Activate()");
     }
@@ -159,6 +209,16 @@ void SteerwiseApplC::OnApplicationExit()
     {
         m_strReflectorName = oMeasConfig.GetReflector().strName;
         m_bSettingsChanged = true;
+    }
+    if (m_poSavedMeasConfig)
+    {
+        // The instrument's settings of before, with the reflectors of now: those defined
+        // meanwhile stay, the one the application brought goes with it.
+        m_poSavedMeasConfig->SetReflectors(oMeasConfig.GetReflectors());
+        if (!m_strAddedReflector.IsEmpty())
+        {
+            m_poSavedMeasConfig->RemoveReflector(m_strAddedReflector);
+        }
     }
     if (m_poSavedMeasConfig && !m_poSavedMeasConfig->Activate())
     {
@@ -189,8 +249,15 @@ void SteerwiseApplC::HandleStopRequest(bool bInstrumentShutdown)
         Announce(EVT_StopRequest, bInstrumentShutdown ? 1 : 0);
         return;
     }
-    const bool bClosed = Close(GUI::EC_KEY_QUIT, false);
-    MachinePcC::GetInstance()->SendPendingAnswer(MID_C_StopSteerwise, bClosed ? MID_A_SteerwiseOk : MID_E_CmdFailed);
+    GUI::AppManagerC& oFramework = GUI::AppManagerC::Instance();
+    // The system's shutdown closes the application itself once it is agreed.
+    const bool bDone = bInstrumentShutdown ? oFramework.AskSystemShutdown() == 1 : Close(GUI::EC_KEY_QUIT, false);
+    MachinePcC::GetInstance()->SendPendingAnswer(bInstrumentShutdown ? MID_C_ShutdownInstrument : MID_C_StopSteerwise,
+                                                 bDone ? MID_A_SteerwiseOk : MID_E_CmdFailed);
+    if (bInstrumentShutdown && bDone)
+    {
+        oFramework.ShutdownSystem();
+    }
 }
 
 void SteerwiseApplC::OnActiveControllerClosed(long /*lCtrlId*/, long lExitCode)
@@ -333,6 +400,28 @@ bool SteerwiseApplC::SearchManualInWindow(const GMP::Point3DC& oFirst, const GMP
     oProcedure.SetMode(PrismAreaSearchProcedureC::MODE_GivenWindow, false);
     Announce(EVT_Search, 0);
     return true;
+}
+
+bool SteerwiseApplC::PrepareSetConfiguration()
+{
+    if (GetState() != ST_Ready)
+    {
+        return false;
+    }
+    CloseMainTrackSubController(GUI::EC_KEY_ESC);
+    return true;
+}
+
+bool SteerwiseApplC::ApplyConfiguration()
+{
+    return CloseMainTrackSubController(lEXIT_ConfigApplied);
+}
+
+bool SteerwiseApplC::CloseMainTrackSubController(long lExitCode)
+{
+    GUI::ControllerC* poActive =
+        m_poMainTrackController != nullptr ? m_poMainTrackController->GetActiveController() : nullptr;
+    return poActive != nullptr && poActive->Close(lExitCode);
 }
 
 int32_t SteerwiseApplC::GetState() const

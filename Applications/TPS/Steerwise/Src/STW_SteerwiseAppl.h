@@ -76,6 +76,9 @@ public:
     void Start(long lApplicationId) override;
     void OnApplicationStarted() override;
     void OnApplicationExit() override;
+    // Another station or sensor: the tie point is looked for again and, unless the
+    // instrument is busy with the machine, its reflector height is 0 again.
+    void OnMeasSysChanged(long lParameter) override;
     bool OnQuitRequest() override { return ConfirmQuit(false); }
     // The framework's close goes through the sub-pixel switch too.
     bool Close(long lExitCode) override { return Close(lExitCode, false); }
@@ -110,6 +113,11 @@ public:
     // two corners; tracking stops first.
     bool SearchManual();
     bool SearchManualInWindow(const GMP::Point3DC& oFirst, const GMP::Point3DC& oSecond);
+    // Around a switch of the configuration set: a sub-screen of the main screen (the
+    // configuration above all) closes first, and closes again after the switch; false when
+    // the application is not ready, resp. when no sub-screen was open.
+    bool PrepareSetConfiguration();
+    bool ApplyConfiguration();
     // The tie-point check comes with its own screens; until then it cannot start.
     bool StartTiepointCheck() const { return false; }
 
@@ -123,6 +131,11 @@ private:
     bool TrySubPixel();
     void EndAfterSubPixel();
     void ConfigureForTracking(TPI::MeasConfigC& oConfig) const;
+    // Adds the machine's reflector (type 13) to the configuration's list unless it holds
+    // one; remembered so that the end takes it away again.
+    void AddMachineReflector(TPI::MeasConfigC& oConfig);
+    // The main screen's active sub-controller closes with the code; false without one.
+    bool CloseMainTrackSubController(long lExitCode);
 
     bool m_bSettingsChanged = false;
     bool m_bClosing = false;
@@ -132,6 +145,8 @@ private:
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
     std::vector<GUI::MessageDialogC*> m_vpoMessageDialogs;
     StringC m_strReflectorName;
+    // The reflector added at the start; empty when the instrument had one of its kind.
+    StringC m_strAddedReflector;
     OBS::MemberCommandC<SteerwiseApplC> m_oConfigModelObserver;
     OBS::MemberCommandC<SteerwiseApplC> m_oApplEventObserver;
     OBS::MemberCommandC<SteerwiseApplC> m_oSystemMessageObserver;

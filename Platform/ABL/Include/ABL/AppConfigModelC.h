@@ -54,6 +54,10 @@ public:
     // keeps each build's items in a part of its own); the settings kind by default.
     void SetConfigPart(long lPart) { m_lConfigPart = lPart; }
     long GetConfigPart() const { return m_lConfigPart; }
+    // Whether the items belong to the application's configuration sets: the framework
+    // then reads and writes them in the active set (ConfigSetServiceC). Off by default.
+    void SetInConfigSet(bool bInSet) { m_bInConfigSet = bInSet; }
+    bool IsInConfigSet() const { return m_bInConfigSet; }
     void SetName(const StringC& strTitle) { m_strTitle = strTitle; }
     const StringC& GetName() const { return m_strTitle; }
     void SetSensorKind(SensorKindE eKind) { m_eSensorKind = eKind; }
@@ -89,6 +93,7 @@ private:
     unsigned long m_ulSetNumber = 0;
     unsigned long m_ulVersion = 0;
     long m_lConfigPart = 1;
+    bool m_bInConfigSet = false;
     StringC m_strTitle;
     SensorKindE m_eSensorKind = SK_None;
     StringC m_strConfigSetName;

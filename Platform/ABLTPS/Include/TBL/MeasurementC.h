@@ -3,6 +3,7 @@
 #include "ABL/PointStoreC.h"
 #include "Common/StringC.h"
 #include "GUI/ModelHandlerC.h"
+#include "OBS/MemberCommandC.h"
 #include "ODM/DbObjectC.h"
 #include "TPI/MeasDataC.h"
 
@@ -126,6 +127,9 @@ public:
     void ShowWhyNotStorable() const;
     void ShowStored() const;
     virtual void OnMeasurementEvent(long lEvent, long lParameter) {}
+    // The instrument's notifications (TPI::SensorC::NKEY_* and the kind), e.g. of a prism
+    // search; the default does nothing.
+    virtual void OnSensorNotify(long lKey, long lKind) {}
     // Measures a target point as the flags say: turns the telescope to their direction,
     // searches the prism, measures, hands the measurement to Store and tells
     // OnTargetPointMeasFinished how it ended. A failing step goes to the installed error
@@ -222,6 +226,7 @@ private:
         TS_Measure
     };
     bool CheckSetup() const;
+    void DispatchSensorNotify(long lKey, long lKind);
     void SetState(int nState);
     void Schedule(int64_t llDueMs);
     void OnTick();
@@ -252,6 +257,7 @@ private:
     struct PositioningS;
     std::unique_ptr<PositioningS> m_poPositioning;
     MeasErrorHandlerC* m_poErrorHandler = nullptr;
+    OBS::MemberCommandC<MeasurementC> m_oSensorNotifyObserver;
     static MeasurementC* s_poActive;
 };
 } // namespace TBL

@@ -33,6 +33,9 @@ public:
     // For reading: false when no archive exists or its record is damaged.
     // For writing: starts an empty record; nothing is on disk until Store.
     bool Open(long lApplType, unsigned long ulSetNumber, ModeE eMode = MODE_Read);
+    // The same for an archive that belongs to a configuration set: each set keeps its own
+    // copy, apart from the application's archives of no set.
+    bool OpenInSet(long lApplType, unsigned long ulArchive, unsigned long ulConfigSet, ModeE eMode = MODE_Read);
     bool IsOpen() const { return m_bOpen; }
     void Close();
 
@@ -75,15 +78,23 @@ public:
     static const std::string& GetSettingsFolder();
     static std::string GetArchivePath(long lApplType, unsigned long ulSetNumber);
     static bool Remove(long lApplType, unsigned long ulSetNumber);
+    static std::string GetSetArchivePath(long lApplType, unsigned long ulArchive, unsigned long ulConfigSet);
+    // Every archive of one configuration set of the application becomes the other set's;
+    // false when one could not be copied.
+    static bool CopySet(long lApplType, unsigned long ulFromSet, unsigned long ulToSet);
 
 private:
     bool ReadTagged(uint8_t ucTag, void* pValue, size_t nSize);
     template <typename StoredT, typename ValueT> bool ReadAs(uint8_t ucTag, ValueT& value);
     bool WriteTagged(uint8_t ucTag, const void* pValue, size_t nSize);
     bool ReadStringBytes(std::string& strUtf8);
+    std::string GetPath() const;
+    bool Open(long lApplType, unsigned long ulSetNumber, ModeE eMode, unsigned long ulConfigSet);
 
     long m_lApplType = 0;
     unsigned long m_ulSetNumber = 0;
+    // 0: the archive belongs to no configuration set.
+    unsigned long m_ulConfigSet = 0;
     ModeE m_eMode = MODE_Read;
     bool m_bOpen = false;
     unsigned long m_ulVersion = 0;

@@ -45,8 +45,12 @@ public:
     void DeleteApplications();
 
     // Queues work for later. The owner names the object the work belongs to, so that it
-    // can be dropped when the owner is deleted first.
+    // can be dropped when the owner is deleted first. Work queued while a message box is
+    // open waits until the box's modal run has returned.
     void Post(const void* poOwner, std::function<void()> fnWork);
+    // The same for input from outside (a port's data): it comes also while a box is open,
+    // and the program may close the box in it.
+    void PostInput(const void* poOwner, std::function<void()> fnWork);
     // Cancels the owner's queued and timed work.
     void Cancel(const void* poOwner);
     // Queues work for when the clock reaches a time (ms of ClockC::GetMilliseconds);
@@ -108,6 +112,19 @@ public:
     long AddBroadcastListener(BroadcastListenerT fnListener);
     void RemoveBroadcastListener(long lListener);
 
+    // The controller's own shutdown. Asked first: 1 when it agrees, 0 when it refuses (once
+    // after RefuseNextSystemShutdown). Told: every running application is closed with
+    // EC_KEY_QUIT from the event queue, and the controller is switched off.
+    long AskSystemShutdown();
+    void RefuseNextSystemShutdown() { m_bRefuseShutdown = true; }
+    void ShutdownSystem();
+    bool IsSwitchedOff() const { return m_bSwitchedOff; }
+    // Switched on again, agreeing to the next shutdown (a test's fresh start).
+    void SwitchOn();
+    // The measuring system changed under the applications (another sensor, another
+    // station set-up): each running application hears of it from the event queue.
+    void AnnounceMeasSysChanged(long lParameter);
+
     // A failure of the run that the host must report with a non-zero exit.
     void SetFatalError(const std::string& strError);
     const std::string& GetFatalError() const { return m_strFatalError; }
@@ -126,12 +143,16 @@ private:
     std::vector<ApplicationC*> m_vpoApplications;
     std::map<long, long> m_exitCodes;
     std::deque<EventS> m_events;
+    // The work queued while each open box runs, the innermost box's last.
+    std::vector<std::deque<EventS>> m_vHeldEvents;
     // Timed work by due time, then by the order of posting.
     std::multimap<int64_t, EventS> m_timed;
     ModalAnswerT m_fnModalAnswer;
     std::vector<const MessageDialogC*> m_vpoOpenBoxes;
     std::string m_strFatalError;
     bool m_bLandscapeDisplay = true;
+    bool m_bRefuseShutdown = false;
+    bool m_bSwitchedOff = false;
     OBS::SubjectC m_oApplicationSubject;
     OBS::SubjectC m_oCommandSubject;
     std::map<long, BroadcastListenerT> m_mapBroadcastListeners;

@@ -46,6 +46,9 @@ public:
     virtual void OnApplicationStarted() {}
     // Called by the framework as the application ends, before it keeps its configuration.
     virtual void OnApplicationExit() {}
+    // Called by the framework after the measuring system changed (its parameter: what
+    // changed, the framework's); the default does nothing.
+    virtual void OnMeasSysChanged(long lParameter) {}
 
     // The application keeps the listener and deletes it with itself.
     void AddActivateListener(ActivateListenerI* poListener);

@@ -65,7 +65,9 @@ public:
     {
         REFL_Prism = 0,
         REFL_Reflectorless = 1,
-        REFL_Tape = 2
+        REFL_Tape = 2,
+        // The all-round prism of a machine that the instrument tracks.
+        REFL_Machine = 13
     };
     enum ATRModeE : int
     {
@@ -88,9 +90,25 @@ public:
     bool SetEDMKind(int nKind);
     int GetEDMMode() const { return m_nEDMMode; }
     bool SetEDMMode(int nMode);
+    // The kind of the reflector height; its meaning is the instrument's (0 at first).
+    int GetReflectorHeightKind() const { return m_nReflectorHeightKind; }
+    void SetReflectorHeightKind(int nKind) { m_nReflectorHeightKind = nKind; }
     const ReflectorS& GetReflector() const { return m_oReflector; }
     // Refused without a name or with an unknown kind.
     bool SetReflector(const ReflectorS& oReflector);
+    // The reflectors the instrument knows, copied whole with the configuration: one added
+    // or removed here is the instrument's once the configuration is activated.
+    const std::vector<ReflectorS>& GetReflectors() const { return m_vReflectors; }
+    void SetReflectors(const std::vector<ReflectorS>& vReflectors) { m_vReflectors = vReflectors; }
+    // Refused for a reflector SetReflector refuses and for a name the list holds already.
+    bool AddReflector(const ReflectorS& oReflector);
+    bool RemoveReflector(const StringC& strName);
+    // The list's reflector of that name becomes the one measured to; false for a name the
+    // list does not hold.
+    bool SelectReflector(const StringC& strName);
+    // A switch of the configuration whose meaning is the instrument's (0 at first).
+    int GetFurtherSwitch() const { return m_nFurtherSwitch; }
+    void SetFurtherSwitch(int nValue) { m_nFurtherSwitch = nValue; }
     int GetATRMode() const { return m_nATRMode; }
     bool SetATRMode(int nMode);
     int GetLowVisMode() const { return m_nLowVisMode; }
@@ -104,8 +122,8 @@ public:
     bool SetValuePair(int nFirst, int nSecond);
     const std::optional<std::pair<int, int>>& GetValuePair() const { return m_oValuePair; }
 
-    // The reflectors the instrument knows, by name; false (and the definition untouched)
-    // for a name it does not know.
+    // The reflectors the instrument knows now, by name (its configuration's list); false
+    // (and the definition untouched) for a name it does not know.
     static const std::vector<ReflectorS>& GetReflectorDefs();
     static bool GetReflectorDef(const StringC& strName, ReflectorS& oDef);
 
@@ -116,6 +134,9 @@ public:
 private:
     bool m_bPresent = false;
     float m_fReflectorHeight = 0.0F;
+    int m_nReflectorHeightKind = 0;
+    std::vector<ReflectorS> m_vReflectors;
+    int m_nFurtherSwitch = 0;
     int m_nEDMKind = 0;
     int m_nEDMMode = 0;
     ReflectorS m_oReflector;

@@ -37,6 +37,18 @@ public:
     // Told the status (event id) whenever the instrument reports it anew.
     OBS::SubjectC& GetCompensatorSubject() { return m_oCompensatorSubject; }
     void AnnounceCompensatorStatus();
+    // The instrument's notifications (event id: the key, argument: the kind). A prism
+    // search tells of itself with the search kind: running when it starts, then found or
+    // stopped (nothing found).
+    static constexpr long NK_Search = 3;
+    enum NotifyKeyE : long
+    {
+        NKEY_Running = 1,
+        NKEY_Found = 2,
+        NKEY_Stopped = 3
+    };
+    OBS::SubjectC& GetNotifySubject() { return m_oNotifySubject; }
+    void AnnounceNotify(long lKey, long lKind) { m_oNotifySubject.Notify(lKey, lKind); }
     // Whether the instrument follows a prism continuously now.
     bool IsTracking() const;
     // Locked onto a prism now; and whether locking is possible, a prism being in view.
@@ -79,6 +91,7 @@ public:
 private:
     SensorC() = default;
     OBS::SubjectC m_oCompensatorSubject;
+    OBS::SubjectC m_oNotifySubject;
     std::optional<DateTimeS> m_oDateAndTime;
 };
 
