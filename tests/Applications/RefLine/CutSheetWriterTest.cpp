@@ -7,8 +7,6 @@
 #include "CutSheetReaders.h"
 #include "LandXmlChecker.h"
 
-#include "GTK_FeatureAccessor.h"
-#include "ODM/DbFeatureC.h"
 #include "ODM/DbJobC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "StringHelper.h"
@@ -39,24 +37,6 @@ protected:
     {
         CSWR::CutSheetFileC::SetOpenFunction(nullptr);
         CutSheetFixture::TearDown();
-    }
-
-    // A line of the line job with the toolkit's record of its chainages and length.
-    ODM::DbObjectC AddLine(const wchar_t* pszName, double dStart, double dEnd, double dLength)
-    {
-        ODM::DbFeatureC oFeature;
-        oFeature.SetName(StringC(pszName));
-        oFeature.SetType(4);
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin();
-        const ODM::DbObjectC oStored = m_oLines.InsertFeature(oFeature);
-        GTK::GtkFeatureAccessorC oRecord(&m_oLines);
-        oRecord.Attach(oStored);
-        oRecord.SetStartChainage(dStart);
-        oRecord.SetEndChainage(dEnd);
-        oRecord.SetLength(dLength);
-        oTransaction.Commit();
-        return oStored;
     }
 
     // The whole of a stake-out result as the stake-out stores it.
