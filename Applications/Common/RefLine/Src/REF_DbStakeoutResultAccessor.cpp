@@ -8,6 +8,9 @@ namespace
 {
 constexpr DBR::DbFieldS DESIGN_OFFSET = DBR::DoubleField("_DesignOffset", 1);
 constexpr DBR::DbFieldS DELTA_OFFSET = DBR::DoubleField("_SAO_DeltaOffset", 1);
+constexpr DBR::DbFieldS DESIGN_HT_OFFSET = DBR::DoubleField("_DesignHtOffset", 1);
+constexpr DBR::DbFieldS POINT_TYPE_TEXT = DBR::WTextField("_SAO_DPtTypStr");
+constexpr DBR::DbFieldS VERTICAL_TYPE_TEXT = DBR::WTextField("_SAO_DPtVTypStr");
 } // namespace
 
 DbStakeoutResultAccessorC::DbStakeoutResultAccessorC(ODM::DbDatabaseC* poDatabase) : DbSurveyResultAccessorC(poDatabase)
@@ -29,6 +32,18 @@ void DbStakeoutResultAccessorC::SetStakedOffset(double dOffset)
 }
 
 double DbStakeoutResultAccessorC::GetDeltaOffset() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_OFFSET); }
+
+double DbStakeoutResultAccessorC::GetDesignHtOffset() const
+{
+    return DBR::DbFieldTableC::ReadDouble(*this, DESIGN_HT_OFFSET);
+}
+
+StringC DbStakeoutResultAccessorC::GetDesignPointTypeText(bool bVertical) const
+{
+    StringC strText;
+    DBR::DbFieldTableC::ReadString(*this, bVertical ? VERTICAL_TYPE_TEXT : POINT_TYPE_TEXT, strText);
+    return strText;
+}
 
 void DbStakeoutResultAccessorC::UpdateDeltaOffset()
 {

@@ -18,6 +18,10 @@ public:
     void SetStakedOffset(double dOffset);
     // 0 when absent.
     double GetDeltaOffset() const;
+    // 0 when absent.
+    double GetDesignHtOffset() const;
+    // The text of the design point's horizontal or vertical type; empty when absent.
+    StringC GetDesignPointTypeText(bool bVertical) const;
 
 private:
     void UpdateDeltaOffset();

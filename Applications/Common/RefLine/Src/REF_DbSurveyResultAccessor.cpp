@@ -50,6 +50,8 @@ constexpr DBR::DbFieldS POINT_3D_CQ = DBR::WTextField("_SAO_Point3DCQ");
 constexpr DBR::DbFieldS INSTR_GROUP = DBR::WTextField("_SAO_InstrGroup");
 constexpr DBR::DbFieldS BASE_PT_NORTH = DBR::DoubleField("_BasePtNorth", 1);
 constexpr DBR::DbFieldS BASE_PT_EAST = DBR::DoubleField("_BasePtEast", 1);
+constexpr DBR::DbFieldS DESIGN_ORTHO_HEIGHT = DBR::DoubleField("_SAO_DOrthoHt", 1);
+constexpr DBR::DbFieldS VERT_OFF_COR = DBR::DoubleField("_SAO_VertOffCor", 1);
 constexpr unsigned long TOK_CUT = 99;
 constexpr unsigned long TOK_FILL = 100;
 // The framework's chainage text.
@@ -150,6 +152,32 @@ void DbSurveyResultAccessorC::SetInstrGroup(const StringC& strGroup)
 {
     DBR::DbFieldTableC::Write(*this, INSTR_GROUP, DBR::DbFieldTableC::MakeString(INSTR_GROUP, strGroup));
 }
+
+double DbSurveyResultAccessorC::GetDesignOrthoHeight() const
+{
+    return DBR::DbFieldTableC::ReadDouble(*this, DESIGN_ORTHO_HEIGHT);
+}
+
+double DbSurveyResultAccessorC::GetDeltaNorth() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_NORTH); }
+double DbSurveyResultAccessorC::GetDeltaEast() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_EAST); }
+
+StringC DbSurveyResultAccessorC::GetPoint3DCQ() const
+{
+    StringC strText;
+    DBR::DbFieldTableC::ReadString(*this, POINT_3D_CQ, strText);
+    return strText;
+}
+
+StringC DbSurveyResultAccessorC::GetInstrGroup() const
+{
+    StringC strText;
+    DBR::DbFieldTableC::ReadString(*this, INSTR_GROUP, strText);
+    return strText;
+}
+
+bool DbSurveyResultAccessorC::GetBasePtNorth(double& dNorth) const { return GetDouble(BASE_PT_NORTH, dNorth); }
+bool DbSurveyResultAccessorC::GetBasePtEast(double& dEast) const { return GetDouble(BASE_PT_EAST, dEast); }
+bool DbSurveyResultAccessorC::GetVertOffCor(double& dCorrection) const { return GetDouble(VERT_OFF_COR, dCorrection); }
 
 void DbSurveyResultAccessorC::InitDefaults()
 {

@@ -64,6 +64,18 @@ public:
     void SetInstrGroup(const StringC& strGroup);
     void SetBasePtEast(double dEast);
     void SetBasePtNorth(double dNorth);
+    // The readers of the stored point's values, for the cut sheet and the results viewer.
+    // 0 when absent.
+    double GetDesignOrthoHeight() const;
+    double GetDeltaNorth() const;
+    double GetDeltaEast() const;
+    // Empty when absent.
+    StringC GetPoint3DCQ() const;
+    StringC GetInstrGroup() const;
+    // False, out unchanged, when absent.
+    bool GetBasePtNorth(double& dNorth) const;
+    bool GetBasePtEast(double& dEast) const;
+    bool GetVertOffCor(double& dCorrection) const;
     // The fields with a default, written as a new record is made.
     void InitDefaults() override;
 
