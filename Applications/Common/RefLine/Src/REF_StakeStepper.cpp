@@ -264,14 +264,20 @@ void CheckJoint(StepS& oStep, SpecialPointListC& oList, const KRT::StringlineC& 
                 double dElemStart, ElementClassE eClass, ElementClassE ePrevious, double dPrevEndDir)
 {
     RefLineModelC& oModel = *oStep.poModel;
+    const bool bAtDefined = IsNearlyEqual(dElemStart, oStep.dDefined);
+    const bool bInRange = IsBetween(dElemStart, oStep.dDefined, oStep.dNewPos) && !IsNearlyEqual(dElemStart, oStep.dNewPos);
+    if (!bAtDefined && !bInRange)
+    {
+        // A joint the step does not reach is only a point ahead.
+        oList.Consider(ControllerT::DPT_STRAIGHT_JOINT, ControllerT::DPT_REGULAR, dElemStart);
+        return;
+    }
     GMP::Point3DC oJoint = oElement.GetFromPoint();
     if (!oJoint.HasHeight())
     {
         oJoint.SetZ(GetHeightOnLine(GMP::Point3DC(oJoint.GetX(), oJoint.GetY()), LinePtrT(const_cast<KRT::StringlineC*>(&oLine))));
     }
     const double dDirOut = oElement.GetFromDir();
-    const bool bAtDefined = IsNearlyEqual(dElemStart, oStep.dDefined);
-    const bool bInRange = IsBetween(dElemStart, oStep.dDefined, oStep.dNewPos) && !IsNearlyEqual(dElemStart, oStep.dNewPos);
     CornerS oCorner{oStep.bForward ? 1L : 4L, true};
     GMP::Point3DC oCornerPoint;
     if (oStep.bOffset)
