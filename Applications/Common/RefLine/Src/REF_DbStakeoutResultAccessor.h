@@ -18,6 +18,13 @@ public:
     void SetStakedOffset(double dOffset);
     // 0 when absent.
     double GetDeltaOffset() const;
+    void SetDesignDistStart(double dDistance);
+    void SetDesignDistEnd(double dDistance);
+    void SetDesignHtOffset(double dOffset);
+    // The class of the design point (horizontal or vertical) with its text.
+    void SetDesignPointType(long lType, bool bVertical);
+    // The reference's height at the design position, without a vertical offset correction.
+    void SetRefOrthoHeight(double dHeight);
 
 private:
     void UpdateDeltaOffset();

@@ -32,6 +32,11 @@ bool IsBetween(double dValue, double dA, double dB);
 // or outside it the height is 0 of kind none and the answer false.
 bool ApplyTerrainHeight(const GMP::RefCountPtrC<GMP::TerrainModelC>& spTerrain, SensorData::PositionC& oPosition);
 
+// The slope tasks' values from the line height difference and the line offset of the
+// position reduced last: the measured slope, the height difference to the slope, the
+// distances to the hinge and the line, and the differences to the hinge.
+void UpdateSlopeItems(RefLineModelC& oModel);
+
 // Tells the surveyor on the status line that the line is shifted, when it is.
 void ShowShiftsNotice(RefLineModelC* poModel);
 

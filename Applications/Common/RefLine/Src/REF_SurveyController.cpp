@@ -93,19 +93,6 @@ bool CarriesHeight(const SensorData::PositionC& oPosition)
     return oPosition.GetHeightKind() != SensorData::PositionC::HK_None && IsDefined(oPosition.GetHeight());
 }
 
-GMP::RefCountPtrC<KRT::Project3DResultC> FirstProjection(const LinePtrT& spLine, const GMP::Point3DC& oPoint)
-{
-    KRT::InfoCollectionT oInfos;
-    KRT::ProjectCollectionT oResults;
-    GMP::RefCountPtrC<KRT::Project3DResultC> spFirst;
-    // The nearest foot comes first.
-    if (spLine && spLine->ProjectPointToCurve(oPoint, oInfos, oResults) > 0)
-    {
-        oResults.GetItem(0, spFirst);
-    }
-    return spFirst;
-}
-
 // The point of the line at a distance, with its design height.
 GMP::Point3DC LinePoint(const KRT::StringlineC& oLine, double dDistance)
 {
@@ -630,7 +617,7 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
                        "poRefLineModel->GetItemVal(poRefLineModel->MI_SEGMENT_LENGTH, dSegmentLength)", &bLength)
             : ReadItem(oModel, RefLineModelC::MI_LINE_LENGTH,
                        "poRefLineModel->GetItemVal(poRefLineModel->MI_LINE_LENGTH, dLineLength)", &bLength);
-    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = FirstProjection(m_spCurve, oMeasured);
+    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = ProjectNearest(m_spCurve, oMeasured);
     if (!spFoot)
     {
         return;
@@ -688,7 +675,7 @@ void SurveyControllerC::ComputePerpendicular(const GMP::Point3DC& oMeasured, dou
     const GMP::Point3DC oLowered(oMeasured.GetX(), oMeasured.GetY(), oMeasured.GetZ() - dVtShift);
     const GMP::Point3DC oRaised(oOut.oFoot.GetX(), oOut.oFoot.GetY(), oLowered.GetZ());
     const LinePtrT& spLine = bOffElement ? m_spCurve : m_spReference;
-    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = FirstProjection(spLine, oRaised);
+    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = ProjectNearest(spLine, oRaised);
     if (!spFoot)
     {
         return;
@@ -781,31 +768,7 @@ void SurveyControllerC::ComputeSlopeValues()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    const OptionalDoubleC oDh = poModel->GetItemValue(RefLineModelC::MI_LINE_HEIGHT_DIFF);
-    const OptionalDoubleC oOffset = poModel->GetItemValue(RefLineModelC::MI_LINE_OFFSET);
-    const OptionalDoubleC oDv = Optional(oDh.m_bValid, oDh.m_dValue - poModel->GetSlopeHingeVtOffset());
-    const OptionalDoubleC oDho = Optional(oOffset.m_bValid, oOffset.m_dValue - poModel->GetSlopeHingeHzOffset());
-    // The slope's values need both the height difference and the offset.
-    const bool bBoth = oDh.m_bValid && oOffset.m_bValid;
-    if (bBoth && std::fabs(oDho.m_dValue) >= ZERO)
-    {
-        poModel->SetSlopeRatioMeasComplement(
-            OptionalDoubleC{true, std::atan2(std::fabs(oDv.m_dValue), std::fabs(oDho.m_dValue))});
-    }
-    else
-    {
-        poModel->SetSlopeRatioMeas(OptionalDoubleC());
-    }
-    double dRise = std::tan(poModel->GetSlopeRatioDefinedComplement()) * oDho.m_dValue;
-    if (poModel->GetSlopeType() == 1 || poModel->GetSlopeType() == 2)
-    {
-        dRise = -dRise;
-    }
-    poModel->SetItemValue(RefLineModelC::MI_SLOPE_HEIGHT_DIFF, Optional(bBoth, oDv.m_dValue - dRise));
-    poModel->SetItemValue(RefLineModelC::MI_SLOPE_DIST_HINGE, Optional(bBoth, std::hypot(oDv.m_dValue, oDho.m_dValue)));
-    poModel->SetItemValue(RefLineModelC::MI_SLOPE_DIST_LINE, Optional(bBoth, std::hypot(oDh.m_dValue, oOffset.m_dValue)));
-    poModel->SetItemValue(RefLineModelC::MI_MEAS_HT_DIFF_TO_HINGE, oDv);
-    poModel->SetItemValue(RefLineModelC::MI_MEAS_OFFSET_TO_HINGE, oDho);
+    UpdateSlopeItems(*poModel);
 }
 
 // The map page: the jobs' layers, the line, the target with its normal and the distances.
