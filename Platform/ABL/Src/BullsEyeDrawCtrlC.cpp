@@ -48,6 +48,16 @@ std::string DisplayValue(const BullsEyeDrawCtrlC::DisplayValueS& oValue)
     return oValue.bValid ? Number(oValue.dValue) : "null";
 }
 
+std::string Differences(const BullsEyeDrawCtrlC::DifferencesT& aDifferences)
+{
+    std::string strOut = "[";
+    for (size_t n = 0; n < aDifferences.size(); ++n)
+    {
+        strOut += (n == 0 ? "" : ",") + (aDifferences[n].bValid ? Number(aDifferences[n].dValue) : std::string("null"));
+    }
+    return strOut + "]";
+}
+
 const char* ReferenceKindName(int nKind)
 {
     switch (nKind)
@@ -105,7 +115,8 @@ std::string BullsEyeDrawCtrlC::DescribeDrawing() const
     }
     out << ",\"name\":" << UTL::JsonQuote(m_oReference.strName.ToUtf8()) << "},\"target\":" << PointEntry(m_oTarget)
         << ",\"current\":" << PointEntry(m_oCurrent) << ",\"along\":" << DisplayValue(m_oDisplayRecord.oAlong)
-        << ",\"across\":" << DisplayValue(m_oDisplayRecord.oAcross) << DescribeMore() << "}";
+        << ",\"across\":" << DisplayValue(m_oDisplayRecord.oAcross) << ",\"differences\":" << Differences(m_aDifferences)
+        << ",\"range\":[" << Number(m_dRangeAlong) << "," << Number(m_dRangeAcross) << "]" << DescribeMore() << "}";
     return out.str();
 }
 } // namespace ABL

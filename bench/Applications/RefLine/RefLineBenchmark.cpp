@@ -5,7 +5,8 @@
 // elements loaded as a stringline, beside the toolkit's loading of it as a reference: a job
 // line holds straights and arcs only (a multipoint curve cannot be stored), so the line is
 // of those. Measuring to the line: one position reduced and shown beside the instrument's
-// pacing, and a point stored with its result beside the same rows written raw.
+// pacing, and a point stored with its result beside the same rows written raw. One step of
+// the stake-out's design point along the long line with grades, below 10 ms.
 #include "REF_ConfigModel.h"
 #include "REF_DefineQuicklineController.h"
 #include "REF_SurveyController.h"
@@ -14,6 +15,7 @@
 #include "REF_RefLineModel.h"
 #include "REF_ReflineLoader.h"
 #include "REF_SelectJobDialog.h"
+#include "REF_StakeStepper.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/JobComboBoxC.h"
@@ -21,6 +23,7 @@
 #include "ABL/SurveyModelC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
+#include "GMP/Parabola2C.h"
 #include "GMP/Polyline2DC.h"
 #include "GTK_Model.h"
 #include "GUI/CheckBoxCtrlC.h"
@@ -485,4 +488,73 @@ void BM_StoreSurveyPoint(benchmark::State& oState)
     Report(oState, dOursUs, dSqliteUs, "sqlite_us");
 }
 BENCHMARK(BM_StoreSurveyPoint)->Unit(benchmark::kMillisecond);
+
+// F5 of the stake-out: one step of the design point along the line of 5000 elements with
+// grades and vertical curves all along, with every stop the settings offer, on an offset
+// line; the surveyor waits on it, so it must stay below 10 ms.
+REF::LinePtrT LineWithGrades(const KRT::StringlineC& oPlan)
+{
+    REF::LinePtrT spLine(new KRT::StringlineC());
+    for (size_t n = 0; n < oPlan.GetHorizontalCount(); ++n)
+    {
+        spLine->AddHorizontalElement(*oPlan.GetHorizontalElement(n));
+    }
+    // Grades of 30 m rising and falling by turns, joined by 10 m vertical curves.
+    double dHeight = 100.0;
+    for (double dX = 0.0; dX + 40.0 <= spLine->GetLength(); dX += 40.0)
+    {
+        const double dGrade = static_cast<long>(dX / 40.0) % 2 == 0 ? 0.02 : -0.02;
+        spLine->AddVerticalElement(GMP::LineC(GMP::Point3DC(dX, dHeight), GMP::Point3DC(dX + 30.0, dHeight + 30.0 * dGrade)));
+        dHeight += 30.0 * dGrade;
+        // From the grade to its opposite the curve ends as high as it starts.
+        GMP::Parabola2C oCurve;
+        oCurve.Create(GMP::Point3DC(dX + 30.0, dHeight), GMP::Point3DC(dX + 40.0, dHeight), dGrade, -dGrade);
+        spLine->AddVerticalElement(oCurve);
+    }
+    return spLine;
+}
+
+void BM_StakeStepForward(benchmark::State& oState)
+{
+    DataJobC& oJob = DataJob();
+    const SurveyModelsC oModels(oJob);
+    REF::RefLineModelC* poModel = oModels.poModel;
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(oJob.GetLongLine()));
+    GMP::RefCountPtrC<KRT::StringlineC> spPlan;
+    REF::ReflineLoaderC oLoader;
+    oLoader.LoadRefLine(spPlan, &oJob.GetJob(), oJob.GetLongLine());
+    if (!spPlan)
+    {
+        oState.SkipWithError("the line is not loaded");
+        return;
+    }
+    const REF::LinePtrT spLine = LineWithGrades(*spPlan);
+    poModel->GetStepLine() = {spLine, poModel->GetJobHelper()->GetDatabase(), oJob.GetLongLine()};
+    poModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, spLine->GetLength());
+    poModel->SetItemVal(REF::RefLineModelC::MI_USE_INCREMENTS, true);
+    poModel->SetItemVal(REF::RefLineModelC::MI_INCREMENT_VALUE, 10.0);
+    poModel->SetItemVal(REF::RefLineModelC::MI_USE_DIFFERENT_INCREMENTS, true);
+    poModel->SetItemVal(REF::RefLineModelC::MI_RADIUS_LIMIT, 50.0);
+    poModel->SetItemVal(REF::RefLineModelC::MI_CURVE_INCREMENT_VALUE, 2.0);
+    poModel->SetItemVal(REF::RefLineModelC::MI_DEFINED_OFFSET, 1.5);
+    poModel->GetConfigModel()->SetDesignFlags(true, true, true, true, true, true);
+    const double dMiddle = 0.5 * spLine->GetLength();
+    poModel->SetDefinedDistance(dMiddle, dMiddle);
+    double dReached = 0.0;
+    for (auto _ : oState)
+    {
+        REF::StakeStepS oStep{1, 1, 0.0};
+        REF::StakeStepForward(poModel, &oStep);
+        dReached = poModel->GetItemValue(REF::RefLineModelC::MI_DEFINED_DIST_ALONG_LINE).m_dValue;
+        // Each step starts from the middle again.
+        poModel->SetDefinedDistance(dMiddle, dMiddle);
+    }
+    if (!(dReached > dMiddle))
+    {
+        oState.SkipWithError("the step did not move on");
+    }
+    oState.counters["limit_ms"] = 10.0;
+}
+BENCHMARK(BM_StakeStepForward)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -22,6 +22,13 @@ public:
     double GetDesignHtOffset() const;
     // The text of the design point's horizontal or vertical type; empty when absent.
     StringC GetDesignPointTypeText(bool bVertical) const;
+    void SetDesignDistStart(double dDistance);
+    void SetDesignDistEnd(double dDistance);
+    void SetDesignHtOffset(double dOffset);
+    // The class of the design point (horizontal or vertical) with its text.
+    void SetDesignPointType(long lType, bool bVertical);
+    // The reference's height at the design position, without a vertical offset correction.
+    void SetRefOrthoHeight(double dHeight);
 
 private:
     void UpdateDeltaOffset();

@@ -358,4 +358,16 @@ double GetLineStartHeight(RefLineModelC* poModel)
     GMP::Point3DC oStart = bReverse ? poEnd->GetToPoint() : poEnd->GetFromPoint();
     return GetHeightOnLine(oStart, spWhole);
 }
+GMP::RefCountPtrC<KRT::Project3DResultC> ProjectNearest(const LinePtrT& spLine, const GMP::Point3DC& oPoint)
+{
+    KRT::InfoCollectionT oInfos;
+    KRT::ProjectCollectionT oResults;
+    GMP::RefCountPtrC<KRT::Project3DResultC> spFirst;
+    // The nearest foot comes first.
+    if (spLine && spLine->ProjectPointToCurve(oPoint, oInfos, oResults) > 0)
+    {
+        oResults.GetItem(0, spFirst);
+    }
+    return spFirst;
+}
 } // namespace REF

@@ -52,4 +52,6 @@ double ChainageToDistance(RefLineModelC* poModel, double dChainage);
 double GetHeightOnLine(const GMP::Point3DC& oPoint, const LinePtrT& spLine);
 // Undefined without a line.
 double GetLineStartHeight(RefLineModelC* poModel);
+// The nearest foot of the point on the line; null without a line or a foot.
+GMP::RefCountPtrC<KRT::Project3DResultC> ProjectNearest(const LinePtrT& spLine, const GMP::Point3DC& oPoint);
 } // namespace REF

@@ -5,6 +5,7 @@
 #include "ABL/JobHelperC.h"
 #include "GMP/Point3DC.h"
 #include "GUI/GModelC.h"
+#include "KRT/StringlineC.h"
 
 #include <initializer_list>
 
@@ -59,6 +60,8 @@ public:
         MI_CURVE_INCREMENT_VALUE = 26,
         MI_RADIUS_LIMIT = 27,
         MI_BASE_DIST_ALONG_LINE = 28,
+        MI_POINT_TYPE_OFFSET = 29,
+        MI_START_POINT_HEIGHT = 30,
         MI_GRID_ALONG_BEGIN = 31,
         MI_GRID_INCREMENT_ALONG = 32,
         MI_GRID_INCREMENT_ACROSS = 33,
@@ -73,6 +76,8 @@ public:
         MI_DIST_ALONG_LINE = 42,
         MI_DEFINED_OFFSET = 43,
         MI_LINE_TYPE = 44,
+        MI_DIRECTION_TO_DESIGN = 45,
+        MI_DIST_TO_DESIGN = 46,
         MI_DESIGN_EASTING = 47,
         MI_DESIGN_NORTHING = 48,
         MI_DEFINED_HEIGHT = 49,
@@ -92,6 +97,8 @@ public:
         MI_PERP_DIST_TO_POINT = 63,
         MI_PERP_LINE_HEIGHT_DIFF = 64,
         MI_PERP_DIST_TO_START = 65,
+        MI_DESIGN_POINT_TYPE = 66,
+        MI_DESIGN_POINT_VERT_TYPE = 67,
         MI_DTM_HEIGHT = 68,
         MI_DTM_HEIGHT_DIFF = 69,
         MI_DTM_LAYER = 70
@@ -134,6 +141,19 @@ public:
     // before the first and after a position that could not be carried onto the line.
     GMP::Point3DC GetBasePoint() const { return m_oBasePoint; }
     void SetBasePoint(const GMP::Point3DC& oPoint) { m_oBasePoint = oPoint; }
+    // The design point given by coordinates (a corner of an offset line, an arc's centre);
+    // empty while the design point follows the distance along the line and the offset.
+    void GetDefinedPoint(GMP::Point3DC& oPoint) const { oPoint = m_oDefinedPoint; }
+    void SetDefinedPoint(const GMP::Point3DC& oPoint) { m_oDefinedPoint = oPoint; }
+    void ClearDefinedPoint() { m_oDefinedPoint = GMP::Point3DC(); }
+    // The line as the stake stepper loaded it last from a job, kept for its next steps.
+    struct StepLineS
+    {
+        GMP::RefCountPtrC<KRT::StringlineC> spLine;
+        const void* poJob = nullptr;
+        unsigned long ulLineId = 0;
+    };
+    StepLineS& GetStepLine() { return m_oStepLine; }
 
     double GetDefinedChainage() const;
     double GetDefinedDistAlong() const;
@@ -219,5 +239,7 @@ private:
     long m_lSlopeType = 0;
     OptionalDoubleC m_oDataBlock;
     GMP::Point3DC m_oBasePoint;
+    GMP::Point3DC m_oDefinedPoint;
+    StepLineS m_oStepLine;
 };
 } // namespace REF

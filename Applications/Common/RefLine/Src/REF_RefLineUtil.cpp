@@ -121,4 +121,49 @@ void ShowShiftsNotice(RefLineModelC* poModel)
         GUI::AppC::ShowStatusText(StringC(REFLINE_TEXTS, TXT_SHIFTS_APPLIED));
     }
 }
+long GetLineUseNumber(const RefLineModelC& oModel)
+{
+    constexpr long USE_FACTOR = 1000;
+    long lLineId = 0;
+    long lSegment = 0;
+    oModel.GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
+    if (IsSegmentTask(oModel.GetTask()))
+    {
+        oModel.GetItemVal(RefLineModelC::MI_SEGMENT_INDEX, lSegment);
+    }
+    return (lLineId * USE_FACTOR + oModel.GetTask()) * USE_FACTOR + lSegment;
+}
+
+void UpdateSlopeItems(RefLineModelC& oModel)
+{
+    auto fnOptional = [](bool bValid, double dValue) {
+        return bValid && !GMP::IsUndefined(dValue) && std::isfinite(dValue) ? OptionalDoubleC{true, dValue}
+                                                                             : OptionalDoubleC();
+    };
+    const OptionalDoubleC oDh = oModel.GetItemValue(RefLineModelC::MI_LINE_HEIGHT_DIFF);
+    const OptionalDoubleC oOffset = oModel.GetItemValue(RefLineModelC::MI_LINE_OFFSET);
+    const OptionalDoubleC oDv = fnOptional(oDh.m_bValid, oDh.m_dValue - oModel.GetSlopeHingeVtOffset());
+    const OptionalDoubleC oDho = fnOptional(oOffset.m_bValid, oOffset.m_dValue - oModel.GetSlopeHingeHzOffset());
+    // The slope's values need both the height difference and the offset.
+    const bool bBoth = oDh.m_bValid && oOffset.m_bValid;
+    if (bBoth && !IsNearlyZero(oDho.m_dValue))
+    {
+        oModel.SetSlopeRatioMeasComplement(
+            OptionalDoubleC{true, std::atan2(std::fabs(oDv.m_dValue), std::fabs(oDho.m_dValue))});
+    }
+    else
+    {
+        oModel.SetSlopeRatioMeas(OptionalDoubleC());
+    }
+    double dRise = std::tan(oModel.GetSlopeRatioDefinedComplement()) * oDho.m_dValue;
+    if (oModel.GetSlopeType() == 1 || oModel.GetSlopeType() == 2)
+    {
+        dRise = -dRise;
+    }
+    oModel.SetItemValue(RefLineModelC::MI_SLOPE_HEIGHT_DIFF, fnOptional(bBoth, oDv.m_dValue - dRise));
+    oModel.SetItemValue(RefLineModelC::MI_SLOPE_DIST_HINGE, fnOptional(bBoth, std::hypot(oDv.m_dValue, oDho.m_dValue)));
+    oModel.SetItemValue(RefLineModelC::MI_SLOPE_DIST_LINE, fnOptional(bBoth, std::hypot(oDh.m_dValue, oOffset.m_dValue)));
+    oModel.SetItemValue(RefLineModelC::MI_MEAS_HT_DIFF_TO_HINGE, oDv);
+    oModel.SetItemValue(RefLineModelC::MI_MEAS_OFFSET_TO_HINGE, oDho);
+}
 } // namespace REF

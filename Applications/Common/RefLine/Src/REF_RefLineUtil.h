@@ -32,6 +32,18 @@ bool IsBetween(double dValue, double dA, double dB);
 // or outside it the height is 0 of kind none and the answer false.
 bool ApplyTerrainHeight(const GMP::RefCountPtrC<GMP::TerrainModelC>& spTerrain, SensorData::PositionC& oPosition);
 
+// The slope tasks' values from the line height difference and the line offset of the
+// position reduced last: the measured slope, the height difference to the slope, the
+// distances to the hinge and the line, and the differences to the hinge.
+void UpdateSlopeItems(RefLineModelC& oModel);
+
 // Tells the surveyor on the status line that the line is shifted, when it is.
 void ShowShiftsNotice(RefLineModelC* poModel);
+
+// The name of the application record measured and staked points belong to.
+inline constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefLine";
+// One number for each use of a line (line, task, segment): the derived number of the
+// application record, so that each record keeps the description of the line its points
+// were measured or staked against.
+long GetLineUseNumber(const RefLineModelC& oModel);
 } // namespace REF

@@ -3,6 +3,7 @@
 #include "REF_ConfigModel.h"
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_InfoDialog.h"
+#include "REF_LineDrawing.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 #include "REF_SurveyModel.h"
@@ -58,9 +59,6 @@ constexpr unsigned long TOK_FILL = 100;
 constexpr unsigned long TOK_LINE = 281;
 constexpr unsigned long TOK_OFFSET_SHORT = 365;
 constexpr unsigned long TOK_SURVEY_DIST_SHORT = 378;
-constexpr unsigned short LINE_WIDTH = 3;
-constexpr unsigned long DASHED_PATTERN = 0xF0F0F0F0UL;
-constexpr double EXTENSION = 100000.0;
 constexpr unsigned int RSC_NO_BITMAP = 65535;
 constexpr unsigned long TOK_GROUP_TPS = 5670;
 constexpr unsigned long TOK_GROUP_GNSS = 5672;
@@ -93,19 +91,6 @@ double Distance3D(const GMP::Point3DC& oA, const GMP::Point3DC& oB)
 bool CarriesHeight(const SensorData::PositionC& oPosition)
 {
     return oPosition.GetHeightKind() != SensorData::PositionC::HK_None && IsDefined(oPosition.GetHeight());
-}
-
-GMP::RefCountPtrC<KRT::Project3DResultC> FirstProjection(const LinePtrT& spLine, const GMP::Point3DC& oPoint)
-{
-    KRT::InfoCollectionT oInfos;
-    KRT::ProjectCollectionT oResults;
-    GMP::RefCountPtrC<KRT::Project3DResultC> spFirst;
-    // The nearest foot comes first.
-    if (spLine && spLine->ProjectPointToCurve(oPoint, oInfos, oResults) > 0)
-    {
-        oResults.GetItem(0, spFirst);
-    }
-    return spFirst;
 }
 
 // The point of the line at a distance, with its design height.
@@ -632,7 +617,7 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
                        "poRefLineModel->GetItemVal(poRefLineModel->MI_SEGMENT_LENGTH, dSegmentLength)", &bLength)
             : ReadItem(oModel, RefLineModelC::MI_LINE_LENGTH,
                        "poRefLineModel->GetItemVal(poRefLineModel->MI_LINE_LENGTH, dLineLength)", &bLength);
-    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = FirstProjection(m_spCurve, oMeasured);
+    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = ProjectNearest(m_spCurve, oMeasured);
     if (!spFoot)
     {
         return;
@@ -690,7 +675,7 @@ void SurveyControllerC::ComputePerpendicular(const GMP::Point3DC& oMeasured, dou
     const GMP::Point3DC oLowered(oMeasured.GetX(), oMeasured.GetY(), oMeasured.GetZ() - dVtShift);
     const GMP::Point3DC oRaised(oOut.oFoot.GetX(), oOut.oFoot.GetY(), oLowered.GetZ());
     const LinePtrT& spLine = bOffElement ? m_spCurve : m_spReference;
-    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = FirstProjection(spLine, oRaised);
+    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = ProjectNearest(spLine, oRaised);
     if (!spFoot)
     {
         return;
@@ -783,31 +768,7 @@ void SurveyControllerC::ComputeSlopeValues()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    const OptionalDoubleC oDh = poModel->GetItemValue(RefLineModelC::MI_LINE_HEIGHT_DIFF);
-    const OptionalDoubleC oOffset = poModel->GetItemValue(RefLineModelC::MI_LINE_OFFSET);
-    const OptionalDoubleC oDv = Optional(oDh.m_bValid, oDh.m_dValue - poModel->GetSlopeHingeVtOffset());
-    const OptionalDoubleC oDho = Optional(oOffset.m_bValid, oOffset.m_dValue - poModel->GetSlopeHingeHzOffset());
-    // The slope's values need both the height difference and the offset.
-    const bool bBoth = oDh.m_bValid && oOffset.m_bValid;
-    if (bBoth && std::fabs(oDho.m_dValue) >= ZERO)
-    {
-        poModel->SetSlopeRatioMeasComplement(
-            OptionalDoubleC{true, std::atan2(std::fabs(oDv.m_dValue), std::fabs(oDho.m_dValue))});
-    }
-    else
-    {
-        poModel->SetSlopeRatioMeas(OptionalDoubleC());
-    }
-    double dRise = std::tan(poModel->GetSlopeRatioDefinedComplement()) * oDho.m_dValue;
-    if (poModel->GetSlopeType() == 1 || poModel->GetSlopeType() == 2)
-    {
-        dRise = -dRise;
-    }
-    poModel->SetItemValue(RefLineModelC::MI_SLOPE_HEIGHT_DIFF, Optional(bBoth, oDv.m_dValue - dRise));
-    poModel->SetItemValue(RefLineModelC::MI_SLOPE_DIST_HINGE, Optional(bBoth, std::hypot(oDv.m_dValue, oDho.m_dValue)));
-    poModel->SetItemValue(RefLineModelC::MI_SLOPE_DIST_LINE, Optional(bBoth, std::hypot(oDh.m_dValue, oOffset.m_dValue)));
-    poModel->SetItemValue(RefLineModelC::MI_MEAS_HT_DIFF_TO_HINGE, oDv);
-    poModel->SetItemValue(RefLineModelC::MI_MEAS_OFFSET_TO_HINGE, oDho);
+    UpdateSlopeItems(*poModel);
 }
 
 // The map page: the jobs' layers, the line, the target with its normal and the distances.
@@ -917,44 +878,7 @@ void SurveyControllerC::DrawLine()
         UTL_ASSERT_TEXT("poLineGeometry");
         return;
     }
-    const bool bReverse = poModel->IsReverseLine();
-    const GUI::CurveDrawingInfoC oPen(GUI::CAP_No, GUI::SOLID_PATTERN, ABL::DbLineLayerC::LINE_COLOUR, LINE_WIDTH);
-    const GUI::CurveDrawingInfoC oArrow(GUI::CAP_ToPoint, GUI::SOLID_PATTERN, ABL::DbLineLayerC::LINE_COLOUR,
-                                        LINE_WIDTH);
-    const size_t nCount = m_spCurve->GetHorizontalCount();
-    // The arrow stands at the end the line is used towards.
-    for (size_t n = 0; n < nCount; ++n)
-    {
-        GMP::RefCountPtrC<GMP::GeometryBaseC> spElement(m_spCurve->GetHorizontalElement(n)->CloneGeometry());
-        auto* poElement = dynamic_cast<GMP::CurveC*>(spElement.Get());
-        const bool bArrowed = bReverse ? n == 0 : n + 1 == nCount;
-        if (poElement == nullptr || (bReverse && poElement->Reverse() != 0) ||
-            !poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, poElement, bArrowed ? oArrow : oPen))
-        {
-            UTL_ASSERT_TEXT("poGraphicsLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, pCurve, oDrawAttributes)");
-        }
-    }
-    if (IsSegmentTask(poModel->GetTask()))
-    {
-        const GMP::SegmentC* poSegment = m_spCurve->GetHorizontalElement(0);
-        const GUI::CurveDrawingInfoC oDashed(GUI::CAP_No, DASHED_PATTERN, ABL::DbLineLayerC::LINE_COLOUR, 1);
-        GMP::LineC oBefore;
-        GMP::LineC oAfter;
-        const GMP::Point3DC oFrom = poSegment->GetFromPoint();
-        const GMP::Point3DC oTo = poSegment->GetToPoint();
-        const double dBack = poSegment->GetFromDir() + M_PI;
-        const double dOn = poSegment->GetToDir();
-        if (oBefore.Create(oFrom, GMP::Point3DC(oFrom.GetX() + EXTENSION * std::cos(dBack),
-                                                 oFrom.GetY() + EXTENSION * std::sin(dBack))) != GMP::GMP_S_OK ||
-            oAfter.Create(oTo, GMP::Point3DC(oTo.GetX() + EXTENSION * std::cos(dOn),
-                                             oTo.GetY() + EXTENSION * std::sin(dOn))) != GMP::GMP_S_OK ||
-            !poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oBefore, oDashed) ||
-            !poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oAfter, oDashed))
-        {
-            UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == spExtLineAfter->Create(*(pCurve->GetToPoint()), "
-                            "pCurve->GetToDir(), 100000.0)");
-        }
-    }
+    DrawUsedLine(*poGraphics, *m_spCurve, poModel->IsReverseLine(), IsSegmentTask(poModel->GetTask()));
     poMap->Redraw(0);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include "ABL/BullsEyeDrawCtrlC.h"
+#include "SensorData/PositionC.h"
 #include "TPI/MeasDataC.h"
 
 namespace TBL
 {
 // The total station's bull's-eye: the framework's bull's-eye for positions measured by
-// the instrument, which also shows the measurement it was handed last.
+// the instrument, which also shows the measurement it was handed last and works out the
+// differences from the station it was given.
 class BullsEyeDrawCtrlC : public ABL::BullsEyeDrawCtrlC
 {
 public:
@@ -14,6 +16,17 @@ public:
     bool HasMeasurement() const { return m_bHasMeasurement; }
     const TPI::MeasDataC& GetMeasurement() const { return m_oMeasurement; }
     bool GetMeasurementFlag() const { return m_bMeasurementFlag; }
+    // The instrument's station the angle to turn and the distance along the sight are
+    // seen from; a position without plan for none.
+    void SetStation(const SensorData::PositionC& oStation) { m_oStation = oStation; }
+    const SensorData::PositionC& GetStation() const { return m_oStation; }
+
+    // The differences from the measured to the design position, seen from the station.
+    virtual void UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent);
+    // The same for any station: the angle to turn (into (-pi, pi]) and the distance along
+    // the sight need the station, in/out and left/right the sight to the prism.
+    static DifferencesT ComputeDifferences(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent,
+                                           const SensorData::PositionC& oStation);
 
 protected:
     std::string DescribeMore() const override;
@@ -22,5 +35,6 @@ private:
     TPI::MeasDataC m_oMeasurement;
     bool m_bHasMeasurement = false;
     bool m_bMeasurementFlag = false;
+    SensorData::PositionC m_oStation;
 };
 } // namespace TBL

@@ -1,0 +1,168 @@
+#pragma once
+#include "REF_LineComputations.h"
+#include "REF_OptionalDouble.h"
+
+#include "Common/StringC.h"
+#include "GMP/Point3DC.h"
+#include "ODM/DbObjectC.h"
+
+namespace ABL
+{
+class IdGeneratorC;
+class SurveyModelC;
+} // namespace ABL
+namespace STO
+{
+class StakeoutControllerC;
+class StakeoutModelC;
+} // namespace STO
+
+namespace REF
+{
+class ConfigModelC;
+class RefLineModelC;
+class StakeoutModelC;
+
+// What staking relative to the reference line adds to a sensor's stake-out controller: the
+// design point from the definition (distance along the line, offset and height, a grid
+// position, or a point given by coordinates), the values of each measured position against
+// the line, stepping along the line and the grid, the title of the stake dialog and the
+// tolerance question before a store. It is no controller itself: the sensor build derives
+// its controller from the framework's stake-out controller first and from this class
+// second, and reaches the rest of the object by casts. The order of the virtual
+// operations is an interface between libraries.
+class RefStakeoutControllerC
+{
+public:
+    // How the sensor's stake page uses the design height: only the position is staked,
+    // the design position's height, or a height the surveyor typed in.
+    enum PageStateE : long
+    {
+        PS_POSITION_ONLY = 0,
+        PS_DESIGN_HEIGHT = 1,
+        PS_DEFINED_HEIGHT = 2,
+    };
+    // The classes of a design point, one bit each; the stake stepper assigns them.
+    enum DesignPointTypeE : long
+    {
+        DPT_REGULAR = 1,
+        DPT_UNCLASSIFIED = 2,
+        DPT_START = 4,
+        DPT_END = 8,
+        DPT_CURVE_START = 16,
+        DPT_CURVE_END = 32,
+        DPT_ARC_CENTRE = 64,
+        DPT_ARC_MIDDLE = 128,
+        DPT_STRAIGHT_JOINT = 512,
+        DPT_CORNER_1 = 1024,
+        DPT_CORNER_4 = 2048,
+        DPT_CORNER_2 = 4096,
+        DPT_ON_STRAIGHT = 8192,
+        DPT_ON_ARC = 16384,
+        DPT_LOW_POINT = 67108864,
+        DPT_HIGH_POINT = 134217728,
+        DPT_ON_PARABOLA = 268435456,
+        DPT_CORNER_3 = 536870912,
+    };
+    // The tolerance question: its message and the answer that stores.
+    static constexpr long MSG_TOLERANCE = 6617;
+    static constexpr long MSG_BEYOND_END = 6752;
+
+    explicit RefStakeoutControllerC(RefLineModelC* poRefLineModel);
+    RefStakeoutControllerC(const RefStakeoutControllerC& oOther);
+    RefStakeoutControllerC& operator=(const RefStakeoutControllerC& oOther);
+    virtual ~RefStakeoutControllerC();
+
+    // The reference-line result of a point the framework has just stored, beside the
+    // framework's own stake-out result, written in the caller's transaction; false when
+    // nothing was written.
+    virtual bool StoreStakeoutResult(const ODM::DbObjectC& oPoint);
+
+    RefLineModelC* GetRefLineModel() const { return m_poRefLineModel; }
+    // The framework controller's model as the reference-line stake-out model; null
+    // (reported) when this object is no framework controller or the model none.
+    StakeoutModelC* GetStakeoutModel() const;
+    STO::StakeoutModelC* GetStoStakeoutModel() const;
+    ABL::SurveyModelC* GetSurveyModel() const;
+    STO::StakeoutControllerC* GetStakeoutController() const;
+    ConfigModelC* GetConfigModel() const;
+
+    long GetPageState() const { return m_lPageState; }
+    void SetPageState(long lState) { m_lPageState = lState; }
+    // The point id the survey offered when the stake-out began, given back when it ends.
+    const StringC& GetSavedPointId() const { return m_strSavedPointId; }
+    void SetSavedPointId(const StringC& strId) { m_strSavedPointId = strId; }
+    short GetGridLineIndex() const { return m_nGridLine; }
+    short GetGridPointIndex() const { return m_nGridPoint; }
+    short GetGridDirection() const { return m_nGridDirection; }
+    void SetGridPosition(short nLine, short nPoint, short nDirection);
+
+    // The title of the stake-out dialog (dialog 0 of the framework controller).
+    void SetStakeDialogTitle(const StringC& strTitle);
+
+    // When the controller is set up: the grid at its begin, the design height's use, the
+    // design point, the texts; the framework's own position and height checks give way to
+    // the tolerance question.
+    void SetupStakeout();
+    // The class of the design point from its place on the line.
+    void UpdateDesignPointType();
+    // The design point of the definition, handed to the framework as the position to stake.
+    void ComputeDesignPoint();
+    // The design point given by coordinates, with the line's height kind.
+    void StakeDefinedPoint(GMP::Point3DC oPoint, short nHeightKind);
+    // Grid stake: the defined height is the design position's, when it has one.
+    void UpdateDefinedHeight();
+
+    // The values of a measured position against the line (design point may be null).
+    void EvaluatePosition(const GMP::Point3DC& oMeasured, const GMP::Point3DC* poDesign);
+    // The slope tasks' values of the position EvaluatePosition took.
+    void UpdateSlopeValues(const GMP::Point3DC& oMeasured);
+    // Design minus measured height, with its cut/fill text.
+    void UpdateDeltaHeight(const GMP::Point3DC& oMeasured);
+
+    // Grid stake: the next point of the grid line, and the next grid line.
+    void NextGridPoint();
+    void NextGridLine(ABL::IdGeneratorC* poIdGenerator);
+    // Line stake: the design point moves one increment (or to the next special point).
+    void StepForward();
+    void StepBackward();
+
+    void UpdateGridText();
+    void UpdateGridPointId(ABL::IdGeneratorC* poIdGenerator);
+    void UpdateDesignPointTypeText();
+
+    // Whether the staked point may be stored: every difference the settings check within
+    // its limit, or the surveyor chose to store it anyway.
+    bool ConfirmTolerances();
+
+    // A distance in metres in the framework's distance unit.
+    static double ToDisplayUnit(double dMetres);
+    // The grid position of the current grid point as "+along +across".
+    StringC FormatGridPosition() const;
+    // Whether the defined distance lies beyond an end of the line (or the segment).
+    bool IsBeyondEnd() const;
+
+private:
+    void Step(bool bForward);
+    void ShowStepMessage(long lHzType, long lVtType, double dDistance) const;
+    bool HasDesignPosition() const;
+    void DesignHeightUse();
+    void SetupDesignPosition(GMP::Point3DC& oPoint, double dHeight, bool bHeightValid, short nHeightKind,
+                             double dTerrainOffset);
+
+    RefLineModelC* m_poRefLineModel;
+    long m_lPageState = PS_DESIGN_HEIGHT;
+    StringC m_strSavedPointId;
+    short m_nGridLine = 0;
+    short m_nGridPoint = 0;
+    short m_nGridDirection = 1;
+    LinePtrT m_spUsedLine;
+    LinePtrT m_spWholeLine;
+    unsigned long m_ulCachedLineId = 0;
+    long m_lCachedTask = -1;
+    unsigned long m_ulCachedSegment = 0;
+    bool m_bOffLineShown = false;
+    bool m_bBeyondEndShown = false;
+    bool m_bNoLineShown = false;
+};
+} // namespace REF

@@ -1,0 +1,353 @@
+// Staking to the line: the design point of a definition (distance and offset, reversed, a
+// grid position, a point by coordinates) with its height by height mode, the values of a
+// measured position against the line, grid stepping and the tolerance question.
+#include "StakeCoreFixture.h"
+
+#include "REF_ConfigModel.h"
+#include "REF_LineComputations.h"
+#include "STO_ConfigModel.h"
+
+namespace
+{
+using REF::RefLineModelC;
+using StakeCoreTest::StakeCoreFixture;
+
+class StakeCoreTest : public StakeCoreFixture
+{
+};
+
+TEST_F(StakeCoreTest, TheDesignPointLiesAtTheDefinedDistanceAndOffsetInTheDirectionOfUse)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        bool bReverse;
+        bool bShift;
+        double dDistance;
+        double dOffset;
+        double dEast;
+        double dNorth;
+    };
+    const CaseS aoCases[] = {
+        {"forward, 2 m right", false, false, 30.0, 2.0, 1030.0, 1998.0},
+        // Reversed, 30 m from the far end and 2 m right of the way back.
+        {"reversed", true, false, 30.0, 2.0, 1070.0, 2002.0},
+        {"on the line", false, false, 45.0, 0.0, 1045.0, 2000.0},
+        // A shift of 0.5 to the right moves the design point with the line.
+        {"shifted", false, true, 10.0, 1.0, 1010.0, 1998.5},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        m_poModel->SetReverseLine(oCase.bReverse);
+        m_poModel->SetApplyShifts(oCase.bShift);
+        m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 0.5);
+        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.0);
+        Define(oCase.dDistance, oCase.dOffset);
+        m_poController->ComputeDesignPoint();
+        EXPECT_NEAR(oCase.dEast, Design().GetEast(), 1e-9);
+        EXPECT_NEAR(oCase.dNorth, Design().GetNorth(), 1e-9);
+        EXPECT_EQ(3, Design().GetDimension());
+        EXPECT_EQ(Shown(oCase.dEast), Shown(Item(RefLineModelC::MI_DESIGN_EASTING)));
+        EXPECT_EQ(Shown(oCase.dNorth), Shown(Item(RefLineModelC::MI_DESIGN_NORTHING)));
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(StakeCoreTest, AGridPointIsDefinedByItsIndicesAndThePointByCoordinatesComesFirst)
+{
+    m_poModel->SetTask(REF::ConfigModelC::TSK_GRIDSTAKE_LINE);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, 0.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 40.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_GRID_ALONG_BEGIN, 5.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_GRID_INCREMENT_ALONG, 10.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_GRID_INCREMENT_ACROSS, 4.0);
+    m_poModel->SetApplyShifts(true);
+    m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 0.5);
+    m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.0);
+    m_poController->SetGridPosition(-1, 2, 1);
+    m_poController->ComputeDesignPoint();
+    EXPECT_EQ("25.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    EXPECT_EQ("-3.500", Shown(Item(RefLineModelC::MI_DEFINED_OFFSET)));
+    EXPECT_EQ("525.000", Shown(Item(RefLineModelC::MI_DEFINED_CHAINAGE)));
+    EXPECT_NEAR(2003.5, Design().GetNorth(), 1e-9);
+
+    m_poModel->SetDefinedPoint(GMP::Point3DC(1234.0, 2345.0, 7.0));
+    m_poController->ComputeDesignPoint();
+    EXPECT_NEAR(1234.0, Design().GetEast(), 1e-9);
+    EXPECT_NEAR(2345.0, Design().GetNorth(), 1e-9);
+    // The class of the point on the line brings the design point back to the line.
+    m_poController->UpdateDesignPointType();
+    m_poController->ComputeDesignPoint();
+    EXPECT_NEAR(1025.0, Design().GetEast(), 1e-9);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(StakeCoreTest, TheDesignHeightFollowsTheHeightModeAndStaysUnknownWhereNoneIsKnown)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        long lMode;
+        bool bHeights;
+        double dDistance;
+        const char* pszDefinedBefore;
+        const char* pszHeight;
+    };
+    const CaseS aoCases[] = {
+        {"line height plus the height offset", 1, true, 20.0, "-", "102.500"},
+        {"start height", 3, true, 20.0, "-", "100.500"},
+        {"start height further on", 3, true, 70.0, "-", "100.500"},
+        {"the defined height", 2, true, 20.0, "50.000", "50.000"},
+        // Without a height to stake, only the position is staked: no cut or fill against 0.
+        {"no defined height", 2, true, 20.0, "-", "-"},
+        {"a line without heights", 1, false, 20.0, "-", "-"},
+        {"start of a line without heights", 3, false, 20.0, "-", "-"},
+        {"no terrain model", 4, true, 20.0, "-", "-"},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        if (oCase.bHeights)
+        {
+            UseLine({{1000.0, 2000.0, 100.0}, {1040.0, 2000.0, 104.0}, {1100.0, 2000.0, 110.0}});
+        }
+        else
+        {
+            UseLine({{1000.0, 2000.0}, {1040.0, 2000.0}, {1100.0, 2000.0}});
+        }
+        m_poConfig->SetHeightMode(oCase.lMode);
+        m_poModel->SetItemVal(RefLineModelC::MI_DEFINED_VERTICAL_OFFSET, 0.5);
+        m_poStake->SetDefinedHeight({oCase.pszDefinedBefore[0] != '-', 50.0});
+        Define(oCase.dDistance);
+        m_poController->ComputeDesignPoint();
+        EXPECT_EQ(oCase.pszHeight, Shown(Item(RefLineModelC::MI_DEFINED_HEIGHT)));
+        EXPECT_EQ(oCase.pszHeight, Shown(Design().GetHeight()));
+        const bool bKnown = oCase.pszHeight[0] != '-';
+        EXPECT_EQ(bKnown ? SensorData::PositionC::HK_Orthometric : SensorData::PositionC::HK_None,
+                  Design().GetHeightKind());
+        // A measured point 1.2 m below the design gets fill, or nothing without a design height.
+        m_poController->UpdateDeltaHeight(GMP::Point3DC(Design().GetEast(), Design().GetNorth(), bKnown ? Design().GetHeight() - 1.2 : 99.0));
+        EXPECT_EQ(bKnown ? "1.200" : "-", Shown(Item(RefLineModelC::MI_DELTA_HEIGHT)));
+        EXPECT_EQ(bKnown, !m_poModel->IsItemEmpty(RefLineModelC::MI_CUT_FILL));
+    }
+    UTL::ClearAssertionReports();
+}
+
+TEST_F(StakeCoreTest, APointByCoordinatesTakesItsHeightByTheHeightMode)
+{
+    struct CaseS
+    {
+        long lMode;
+        bool bDefined;
+        long lType;
+        const char* pszHeight;
+    };
+    const CaseS aoCases[] = {
+        {1, false, 1024, "7.000"},
+        // An arc's centre has no height of the line.
+        {1, false, 64, "-"},
+        {2, true, 1024, "50.000"},
+        {2, false, 1024, "-"},
+        {4, false, 1024, "-"},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lMode);
+        m_poConfig->SetHeightMode(oCase.lMode);
+        m_poStake->SetDefinedHeight({oCase.bDefined, 50.0});
+        m_poModel->SetItemVal(RefLineModelC::MI_DESIGN_POINT_TYPE, oCase.lType);
+        m_poController->StakeDefinedPoint(GMP::Point3DC(1010.0, 1990.0, 7.0), SensorData::PositionC::HK_Orthometric);
+        EXPECT_EQ(oCase.pszHeight, Shown(Item(RefLineModelC::MI_DEFINED_HEIGHT)));
+        EXPECT_EQ(oCase.pszHeight, Shown(Design().GetHeight()));
+        EXPECT_NEAR(1990.0, Design().GetNorth(), 1e-9);
+        EXPECT_FALSE(m_poStake->GetDesignHtOffset().m_bValid);
+    }
+}
+
+struct EvaluationS
+{
+    const char* pszName;
+    bool bReverse;
+    bool bShift;
+    double dEast;
+    double dNorth;
+    bool bHeight;
+    const char* pszAlong;
+    const char* pszOffset;
+    const char* pszDeltaOffset;
+    const char* pszDeltaAlong;
+    const char* pszFromStart;
+    const char* pszToEnd;
+    const char* pszLineHeightDiff;
+};
+
+TEST_F(StakeCoreTest, AMeasuredPositionReadsAgainstTheLineAsItIsUsed)
+{
+    UseLine({{1000.0, 2000.0, 100.0}, {1040.0, 2000.0, 104.0}, {1100.0, 2000.0, 110.0}});
+    const EvaluationS aoCases[] = {
+        // Defined: 30 m along, 1.5 m right.
+        {"on the line", false, false, 1030.0, 2000.0, true, "30.000", "0.000", "1.500", "0.000", "30.000", "70.000", "0.500"},
+        {"reversed, 10 m from the stored start", true, false, 1010.0, 2000.0, true, "90.000", "-0.000", "1.500", "-60.000",
+         "90.000", "10.000", "2.500"},
+        // A shift of 1 to the right: 3 m right of the line is 2 m right of the shifted line.
+        {"shifted", false, true, 1030.0, 1997.0, true, "30.000", "2.000", "-0.500", "0.000", "30.000", "70.000", "0.500"},
+        {"without height", false, false, 1030.0, 1998.5, false, "30.000", "1.500", "0.000", "0.000", "30.000", "70.000",
+         "-"},
+    };
+    for (const EvaluationS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        m_poModel->SetReverseLine(oCase.bReverse);
+        m_poModel->SetApplyShifts(oCase.bShift);
+        m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 1.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.0);
+        Define(30.0, 1.5);
+        const double dHeight = oCase.bHeight ? 103.5 : GMP::UNDEFINED_DOUBLE;
+        Survey()->SetPositionRecord(SensorData::PositionC(oCase.dEast, oCase.dNorth, dHeight, oCase.bHeight ? 3 : 2, 3));
+        const GMP::Point3DC oMeasured(oCase.dEast, oCase.dNorth, dHeight);
+        m_poController->EvaluatePosition(oMeasured, nullptr);
+        m_poController->UpdateDeltaHeight(oMeasured);
+        EXPECT_EQ(oCase.pszAlong, Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
+        EXPECT_EQ(oCase.pszOffset, Shown(Item(RefLineModelC::MI_LINE_OFFSET)));
+        EXPECT_EQ(oCase.pszDeltaOffset, Shown(Item(RefLineModelC::MI_DELTA_OFFSET)));
+        EXPECT_EQ(oCase.pszDeltaAlong, Shown(Item(RefLineModelC::MI_DELTA_CHAINAGE)));
+        EXPECT_EQ(oCase.pszFromStart, Shown(m_poStake->GetStakedDistStart()));
+        EXPECT_EQ(oCase.pszToEnd, Shown(m_poStake->GetStakedDistEnd()));
+        EXPECT_EQ(oCase.pszLineHeightDiff, Shown(Item(RefLineModelC::MI_LINE_HEIGHT_DIFF)));
+        if (!oCase.bHeight)
+        {
+            EXPECT_TRUE(m_poModel->IsItemEmpty(RefLineModelC::MI_DELTA_HEIGHT));
+            EXPECT_TRUE(m_poModel->IsItemEmpty(RefLineModelC::MI_CUT_FILL));
+            EXPECT_FALSE(m_poStake->GetDeltaHtStart().m_bValid);
+        }
+        EXPECT_NEAR(oCase.dEast, m_poModel->GetBasePoint().GetX(), 1e-9);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(StakeCoreTest, WithoutTheLineLengthThereIsNoDistanceToTheEnd)
+{
+    m_poModel->SetItemEmpty(RefLineModelC::MI_LINE_LENGTH);
+    Survey()->SetPositionRecord(SensorData::PositionC(1030.0, 2000.0, 0.0, 3, 3));
+    m_poController->EvaluatePosition(GMP::Point3DC(1030.0, 2000.0, 0.0), nullptr);
+    EXPECT_EQ("30.000", Shown(m_poStake->GetStakedDistStart()));
+    EXPECT_FALSE(m_poStake->GetStakedDistEnd().m_bValid);
+    EXPECT_FALSE(UTL::GetAssertionReports().empty());
+    UTL::ClearAssertionReports();
+}
+
+TEST_F(StakeCoreTest, TheDistanceAndDirectionToTheDesignAndTheSlopeAboveItsHinge)
+{
+    m_poModel->SetTask(REF::ConfigModelC::TSK_STAKE_LINE_SLOPE);
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
+                                    REF_LINE_ITEM(MI_SLOPE_HINGE_VT_OFFSET, VT_Real)});
+    m_poModel->SetSlopeHingeHzOffset(2.0);
+    m_poModel->SetSlopeHingeVtOffset(0.0);
+    UseLine({{1000.0, 2000.0, 100.0}, {1100.0, 2000.0, 100.0}});
+    Survey()->SetPositionRecord(SensorData::PositionC(1030.0, 1998.0, 101.0, 3, 3));
+    const GMP::Point3DC oDesign(1027.0, 1994.0, 100.0);
+    m_poController->EvaluatePosition(GMP::Point3DC(1030.0, 1998.0, 101.0), &oDesign);
+    m_poController->UpdateSlopeValues(GMP::Point3DC(1030.0, 1998.0, 101.0));
+    EXPECT_EQ("5.000", Shown(Item(RefLineModelC::MI_DIST_TO_DESIGN)));
+    EXPECT_EQ(Shown(std::atan2(4.0, 3.0)), Shown(Item(RefLineModelC::MI_DIRECTION_TO_DESIGN)));
+    // Right above the hinge there is no measured slope, but a height difference to it.
+    EXPECT_FALSE(m_poModel->GetSlopeRatioMeas().m_bValid);
+    EXPECT_EQ("1.000", Shown(Item(RefLineModelC::MI_SLOPE_HEIGHT_DIFF)));
+    EXPECT_EQ("0.000", Shown(Item(RefLineModelC::MI_MEAS_OFFSET_TO_HINGE)));
+}
+
+TEST_F(StakeCoreTest, GridStepsRunAlongTheGridLineAndTheNextLineStartsAsTheModeSays)
+{
+    m_poModel->SetTask(REF::ConfigModelC::TSK_GRIDSTAKE_LINE);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, 0.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 40.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_GRID_ALONG_BEGIN, 2.5);
+    m_poModel->SetItemVal(RefLineModelC::MI_GRID_INCREMENT_ALONG, 2.5);
+    m_poModel->SetItemVal(RefLineModelC::MI_GRID_INCREMENT_ACROSS, -2.0);
+    for (const short sMode : {short(0), short(1)})
+    {
+        SCOPED_TRACE(sMode);
+        m_poModel->SetGridNextLineMode(sMode);
+        m_poModel->SetGridPointIdMode(0);
+        m_poController->SetGridPosition(0, 4, 1);
+        m_poController->NextGridLine(nullptr);
+        EXPECT_EQ(1, m_poController->GetGridLineIndex());
+        EXPECT_EQ(sMode == 1 ? 0 : 3, m_poController->GetGridPointIndex());
+        EXPECT_EQ(sMode == 1 ? 1 : -1, m_poController->GetGridDirection());
+    }
+    m_poController->SetGridPosition(1, 3, 1);
+    m_poController->NextGridPoint();
+    // Along 2.5 + 4 x 2.5, across 1 x -2.
+    EXPECT_EQ("+12.50 -2.00", m_poController->FormatGridPosition().ToUtf8());
+    m_poController->UpdateGridPointId(nullptr);
+    EXPECT_EQ("+12.50 -2.00", m_poStake->GetStakePtId().ToUtf8());
+    EXPECT_EQ("+12.50 -2.00", Survey()->GetPointId().ToUtf8());
+    EXPECT_EQ("12.500", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+}
+
+TEST_F(StakeCoreTest, ADefinedDistanceIsBeyondTheEndOnlyWhenItIsClearlyOutside)
+{
+    const std::pair<double, bool> aoCases[] = {{-1e-11, false}, {-0.001, true}, {0.0, false}, {100.0, false},
+                                               {100.0 + 1e-11, false}, {100.01, true}};
+    for (const auto& [dDistance, bBeyond] : aoCases)
+    {
+        Define(dDistance);
+        EXPECT_EQ(bBeyond, m_poController->IsBeyondEnd()) << dDistance;
+    }
+}
+
+struct ToleranceS
+{
+    const char* pszName;
+    short sType;
+    double dAlong;
+    double dOffset;
+    double dHeight;
+    double d2d;
+    std::optional<long> oAnswer;
+    bool bAsked;
+    bool bStores;
+};
+
+TEST_F(StakeCoreTest, OnlyTheStoreKeyStoresAPointBeyondTheTolerances)
+{
+    const long lStore = GUI::MessageDialogC::BTN_Ok;
+    const long lDontStore = GUI::MessageDialogC::BTN_No;
+    const ToleranceS aoCases[] = {
+        {"position only, within", 3, 0.5, 0.5, 0.5, 0.01, lStore, false, true},
+        {"position equal to its limit", 3, 0.0, 0.0, 0.0, 0.02, lStore, false, true},
+        {"position beyond, store", 3, 0.0, 0.0, 0.0, 0.03, lStore, true, true},
+        {"position beyond, do not store", 3, 0.0, 0.0, 0.0, 0.03, lDontStore, true, false},
+        // ESC answers the box's default, which does not store.
+        {"position beyond, ESC", 3, 0.0, 0.0, 0.0, 0.03, std::nullopt, true, false},
+        {"height only", 4, 0.5, 0.5, -0.021, 0.5, lDontStore, true, false},
+        {"height only, within", 4, 0.5, 0.5, -0.02, 0.5, lDontStore, false, true},
+        {"chainage and offset", 1, 0.0, -0.05, 0.5, 0.5, lDontStore, true, false},
+    };
+    for (const ToleranceS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        m_poConfig->m_bCheckActive = true;
+        m_poConfig->m_sCheckType = oCase.sType;
+        m_poStake->SetDeltaDistAlongLine({true, oCase.dAlong});
+        m_poStake->SetDeltaOffset({true, oCase.dOffset});
+        static_cast<STO::StakeoutModelC*>(m_poStake)->SetDeltaHeight(STO::DeltaValueC(true, oCase.dHeight));
+        m_poStake->SetDeltaEast(STO::DeltaValueC(true, oCase.d2d));
+        m_poStake->SetDeltaNorth(STO::DeltaValueC(true, 0.0));
+        AnswerWith(oCase.oAnswer ? std::optional<GUI::KeyC>(GUI::KeyC::Function(KeyOf(*oCase.oAnswer)))
+                                 : std::optional<GUI::KeyC>(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc)));
+        m_vecQuestions.clear();
+        EXPECT_EQ(oCase.bStores, m_poController->ConfirmTolerances());
+        ASSERT_EQ(oCase.bAsked ? 1u : 0u, m_vecQuestions.size());
+        if (oCase.bAsked)
+        {
+            EXPECT_NE(std::string::npos, m_vecQuestions[0].find(oCase.sType == 4 ? "Height limit: " : (oCase.sType == 1 ? "Offset limit: " : "Position limit: ")));
+        }
+    }
+    m_poConfig->m_bCheckActive = false;
+    m_vecQuestions.clear();
+    EXPECT_TRUE(m_poController->ConfirmTolerances());
+    EXPECT_TRUE(m_vecQuestions.empty());
+}
+} // namespace

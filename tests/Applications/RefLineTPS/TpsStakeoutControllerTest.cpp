@@ -1,0 +1,167 @@
+// Staking to the line with the total station: the store keeps the point, its stake-out
+// result, its reference-line result and its annotation together or nothing of them, under
+// the "ApplRefLine" record of its task; the stake page turns its bull's-eye by the
+// settings' orientation and, along the line, shows the line's own differences.
+#include "StakeCoreFixture.h"
+
+#include "REF_TPS_BullsEye.h"
+#include "REF_TPS_StakePageDialog.h"
+#include "REF_TPS_StakeoutController.h"
+
+#include "ABL/PointStoreC.h"
+#include "ABL/ReportDbError.h"
+#include "GUI/ApplicationC.h"
+#include "GUI/ClockC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/MeasDataC.h"
+
+namespace StakeCoreTest
+{
+namespace
+{
+using REF::TPS::RefTpsStakeoutControllerC;
+using SensorData::PositionC;
+
+class TpsStakeoutControllerTest : public StakeCoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        StakeCoreFixture::SetUp();
+        GUI::ClockC::Instance().SetVirtual(true);
+        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
+        TPI::InstrumentSetupC::SetCurrent(PositionC(1020.0, 1980.0, 100.0, 3, PositionC::CK_Grid), 1.5F);
+        Define(20.0, 1.5);
+        m_poStakeoutController = new RefTpsStakeoutControllerC(m_poModel, m_poConfig, m_poStake);
+        auto* poApplication = new GUI::ApplicationC();
+        poApplication->AddController(8, m_poStakeoutController, true);
+        GUI::AppManagerC::Instance().StartApplication(poApplication, 10012);
+        UTL::ClearAssertionReports();
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        TPI::InstrumentSetupC::ClearCurrent();
+        GUI::ClockC::Instance().SetVirtual(false);
+        StakeCoreFixture::TearDown();
+    }
+    // A distance to the prism standing beside the design point.
+    void Measure(double dEast, double dNorth)
+    {
+        TPI::MeasDataC oRecord;
+        oRecord.m_nMode = TPI::MeasDataC::MODE_Single;
+        oRecord.m_unFlags = TPI::MeasDataC::FLAG_Angles | TPI::MeasDataC::FLAG_Distance | TPI::MeasDataC::FLAG_Position;
+        m_poStake->OnSensorRecord(oRecord, PositionC(dEast, dNorth, 100.0, 3, PositionC::CK_Grid));
+        m_poStakeoutController->UpdateBullsEye();
+    }
+    size_t Count(const char* pszTable) const
+    {
+        size_t nCount = 0;
+        for (const ODM::DbObjectC& oPoint : m_poJob->FindPoints(ODM::DbPointFilterS()))
+            nCount += m_poJob->ReadRecords(oPoint, pszTable).size();
+        return nCount;
+    }
+    size_t Points() const { return m_poJob->FindPoints(ODM::DbPointFilterS()).size(); }
+
+    RefTpsStakeoutControllerC* m_poStakeoutController = nullptr;
+};
+
+// The point, its raw record, its stake-out result, its reference-line result and its
+// annotation: any failing write leaves none of them, reported once; the same point id
+// is offered again and the retry stores the point once with all its records.
+TEST_F(TpsStakeoutControllerTest, AFailingWriteLeavesNothingAndTheRetryStoresOnce)
+{
+    Measure(1020.0, 2001.53);
+    m_poStake->SetPointId(StringC(L"S1"));
+    for (const auto& [pszFailing, unOccurrence] : {std::pair{"StorePoint", 1u}, std::pair{"CreateRecord", 1u},
+                                                   std::pair{"CreateRecord", 2u}, std::pair{"CreateRecord", 3u},
+                                                   std::pair{"SetField", 40u}})
+    {
+        SCOPED_TRACE(::testing::Message() << pszFailing << " " << unOccurrence);
+        ODM::DbFaultC::FailAt(pszFailing, unOccurrence);
+        const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        EXPECT_FALSE(m_poStakeoutController->Store());
+        EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "reported once";
+        EXPECT_EQ(0u, Points());
+        EXPECT_EQ(0u, Count("RefLineSurveyResult"));
+        EXPECT_EQ(StringC(L"S1"), m_poStake->GetPointId()) << "the same id offered again";
+        ODM::DbFaultC::Clear();
+        UTL::ClearAssertionReports();
+    }
+    ASSERT_TRUE(m_poStakeoutController->Store());
+    EXPECT_EQ(1u, Points());
+    EXPECT_EQ(1u, Count("StakeOutPointResult"));
+    EXPECT_EQ(1u, Count("RefLineSurveyResult"));
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+}
+
+// The record of a staked point: "ApplRefLine", version 2, 10012 staking points and 10013
+// staking the grid, the measurement of kind 12 and 13.
+TEST_F(TpsStakeoutControllerTest, TheApplicationRecordByTask)
+{
+    struct CaseS
+    {
+        long lTask;
+        long lApplication;
+        short nKind;
+    };
+    for (const CaseS& oCase : {CaseS{REF::ConfigModelC::TSK_STAKE_TO_LINE, 10012, 12},
+                               CaseS{REF::ConfigModelC::TSK_GRIDSTAKE_LINE, 10013, 13}})
+    {
+        SCOPED_TRACE(oCase.lTask);
+        m_poModel->SetTask(oCase.lTask);
+        m_poStakeoutController->CreateApplicationRecord();
+        const ABL::PointStoreC* poStore = m_poStakeoutController->GetPointStore();
+        EXPECT_EQ(oCase.nKind, poStore->GetRecordKind());
+        ASSERT_FALSE(poStore->GetJobRecord().IsNull());
+        bool bFound = false;
+        for (const ODM::DbObjectC& oApplication : m_poJob->FindApplications(oCase.lApplication))
+            bFound = bFound || oApplication == poStore->GetJobRecord();
+        EXPECT_TRUE(bFound);
+    }
+}
+
+// The orientation of the settings turns the bull's-eye: to the reference line (11) it is
+// turned along the line; kinds the line has no use for give 0, reported.
+TEST_F(TpsStakeoutControllerTest, TheBullsEyesModeByOrientation)
+{
+    using PageT = REF::TPS::RefTpsStakePageDialogC;
+    const std::pair<long, int> aModes[] = {{0, 2}, {1, 6}, {2, 4}, {3, 4}, {4, 4}, {7, 0}, {8, 1}, {9, 3}, {11, 5}};
+    for (const auto& [lOrientation, nMode] : aModes)
+        EXPECT_EQ(nMode, PageT::GetBullsEyeMode(lOrientation)) << lOrientation;
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+    for (const long lOrientation : {5L, 6L, 10L})
+    {
+        UTL::ClearAssertionReports();
+        EXPECT_EQ(0, PageT::GetBullsEyeMode(lOrientation)) << lOrientation;
+        EXPECT_EQ(1u, UTL::GetAssertionReports().size()) << lOrientation;
+    }
+    UTL::ClearAssertionReports();
+}
+
+// Turned along the line the bull's-eye shows the line's differences in place of in/out
+// and left/right, each with its own validity; turned otherwise its own stay.
+TEST_F(TpsStakeoutControllerTest, AlongTheLineTheBullsEyeShowsTheLinesDifferences)
+{
+    using BullsEyeT = REF::TPS::BullsEyeC;
+    BullsEyeT oBullsEye(m_poStake);
+    oBullsEye.SetStation(PositionC(1020.0, 1980.0, 100.0, 3, PositionC::CK_Grid));
+    const PositionC oDesign(1020.0, 2001.5, 100.0, 3, PositionC::CK_Grid);
+    const PositionC oCurrent(1020.03, 2001.0, 100.0, 3, PositionC::CK_Grid);
+    m_poStake->SetDeltaDistAlongLine({false, 0.0});
+    m_poStake->SetDeltaOffset({true, -0.5});
+    oBullsEye.SetOrientationMode(BullsEyeT::OM_Alignment);
+    oBullsEye.UpdateValues(oDesign, oCurrent);
+    EXPECT_FALSE(oBullsEye.GetDifferences()[BullsEyeT::DIF_InOut].bValid) << "invalid along the line";
+    EXPECT_TRUE(oBullsEye.GetDifferences()[BullsEyeT::DIF_LeftRight].bValid);
+    EXPECT_DOUBLE_EQ(-0.5, oBullsEye.GetDifferences()[BullsEyeT::DIF_LeftRight].dValue);
+    oBullsEye.SetOrientationMode(BullsEyeT::OM_FromStation);
+    oBullsEye.UpdateValues(oDesign, oCurrent);
+    EXPECT_TRUE(oBullsEye.GetDifferences()[BullsEyeT::DIF_InOut].bValid);
+    EXPECT_NEAR(0.5, oBullsEye.GetDifferences()[BullsEyeT::DIF_InOut].dValue, 0.01);
+}
+} // namespace
+} // namespace StakeCoreTest
