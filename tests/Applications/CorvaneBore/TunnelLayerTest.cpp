@@ -276,6 +276,21 @@ TEST_F(TunnelLayerTest, TheProfileTypeDecidesWhetherAProfileIsBuilt)
     }
 }
 
+// A horizontal profile plane builds no profile, so an error of a profile looked for before
+// (a chainage without one) must not stay and be told at the next position.
+TEST_F(TunnelLayerTest, AHorizontalProfilePlaneLeavesNoProfileErrorOfBefore)
+{
+    const GMP::LineC a = Line(-5, 0, 5, 2);
+    Add(10.0, {&a});
+    CV::CrossSectionC oSection;
+    m_spLayer->ComputeCrossSection(NormalAt(5.0), KRT::ChainageC(5.0), oSection);
+    ASSERT_EQ(TL::PC_NoProfile, Task()->GetProfileError());
+    ASSERT_TRUE(Config()->SetItemVal(TM::MI_nTunnelProfileType, short{2}));
+    m_spLayer->ComputeCrossSection(NormalAt(20.0), KRT::ChainageC(20.0), oSection);
+    EXPECT_EQ(TL::PC_Ok, Task()->GetProfileError());
+    EXPECT_EQ(1u, oSection.GetNodeCount());
+}
+
 // A tunnel job written as the import writes one: the centreline "CL" running east along
 // y = 0 at height 100, the layer "Lining" about it with the superelevation records given.
 class TunnelJobTest : public TunnelLayerTest

@@ -348,7 +348,13 @@ void TunnelLayerC::ComputeCrossSection(const GMP::LineC& oNormalLine, const KRT:
     short nType = 0;
     ReadProfileType(nType);
     if (nType != 0 && nType != 1)
+    {
+        // No profile on this plane, so none can be missing: an error of the plane before
+        // would be told at the next position.
+        if (HasProfiles())
+            poTask->SetProfileError(PC_Ok);
         return;
+    }
     KRT::ChainageC oWorking = oChainage;
     TunnelSetoutModelC* poSetout = nType == 1 ? ActiveTunnelSetout() : nullptr;
     if (poSetout != nullptr && poSetout->GetChainage(MVI_ProjectionChainage).IsChainageValid())
