@@ -171,6 +171,14 @@ TEST_F(RoadBaseMapControllerTest, ACrossSectionPageStartsAroundTheCentreline)
     EXPECT_NEAR(poPage->Map()->GetWindow().GetCentreX(), 0.0, 1e-9);
     EXPECT_NEAR(poPage->Map()->GetWindow().GetCentreY(), 0.0, 1e-9);
     EXPECT_GE(poPage->Map()->GetWindow().GetHeight(), 20.0);
+
+    // Staking backwards the section is seen mirrored; the page opened again keeps it so.
+    ASSERT_TRUE(poPage->SetCrossSectionMirrored(true));
+    poPage->OnControllerActivated();
+    double dX = 0.0, dY = 0.0, dZ = 0.0;
+    poPage->Map()->GetScale(dX, dY, dZ);
+    EXPECT_LT(dX, 0.0);
+    EXPECT_TRUE(poPage->IsCrossSectionMirrored());
 }
 
 // A chainage after a station equation lies in two scopes of the centreline.

@@ -247,6 +247,9 @@ void RoadBaseMapControllerC::OnControllerActivated()
         poMapDialog->ResetView(0, 0, 0);
         poMapDialog->ShowExtent(GUI::MapExtentC(-CROSS_SECTION_HALF_WINDOW, -CROSS_SECTION_HALF_WINDOW,
                                                 CROSS_SECTION_HALF_WINDOW, CROSS_SECTION_HALF_WINDOW));
+        // The reset view is unmirrored; staking backwards the section must stay seen from
+        // where the surveyor looks.
+        ApplyMirroring(*poMapDialog);
     }
     GUI::ControllerC::OnControllerActivated();
 }
@@ -448,16 +451,9 @@ void RoadBaseMapControllerC::ShowPlotWindow(ABL::MapDialogC& oMapDialog, bool bC
 {
     const bool bShown =
         oMapDialog.ShowExtent(bCrossSection ? m_poData->oCrossSectionWindow : m_poData->oProfileWindow);
-    if (bCrossSection && m_poData->bCrossSectionMirrored)
+    if (bCrossSection)
     {
-        double dScaleX = 0.0;
-        double dScaleY = 0.0;
-        double dScaleZ = 0.0;
-        oMapDialog.GetScale(dScaleX, dScaleY, dScaleZ);
-        if (!oMapDialog.SetScale(-std::fabs(dScaleX), dScaleY, dScaleZ))
-        {
-            UTL_ASSERT_TEXT("poMapDialog->SetScale(-fabs(dScaleX), dScaleY, dScaleZ)");
-        }
+        ApplyMirroring(oMapDialog);
     }
     if (bShown)
     {
@@ -466,6 +462,22 @@ void RoadBaseMapControllerC::ShowPlotWindow(ABL::MapDialogC& oMapDialog, bool bC
     else
     {
         oMapDialog.ZoomToFullExtent();
+    }
+}
+
+void RoadBaseMapControllerC::ApplyMirroring(ABL::MapDialogC& oMapDialog) const
+{
+    if (!m_poData->bCrossSectionMirrored)
+    {
+        return;
+    }
+    double dScaleX = 0.0;
+    double dScaleY = 0.0;
+    double dScaleZ = 0.0;
+    oMapDialog.GetScale(dScaleX, dScaleY, dScaleZ);
+    if (!oMapDialog.SetScale(-std::fabs(dScaleX), dScaleY, dScaleZ))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->SetScale(-fabs(dScaleX), dScaleY, dScaleZ)");
     }
 }
 

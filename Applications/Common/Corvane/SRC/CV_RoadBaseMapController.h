@@ -170,6 +170,8 @@ private:
     bool CentrePlan(ABL::MapDialogC& oMapDialog, long lFlag);
     bool CentreProfile(ABL::MapDialogC& oMapDialog, long lFlag);
     void ShowPlotWindow(ABL::MapDialogC& oMapDialog, bool bCrossSection);
+    // A mirrored cross section shows with its x scale turned.
+    void ApplyMirroring(ABL::MapDialogC& oMapDialog) const;
 
     RoadBaseMapDataC* m_poData;
 };
