@@ -131,6 +131,8 @@ void MapViewControllerC::Setup()
     auto* poDesign = new ABL::GraphicsLayerC(LID_Design);
     poDesign->AddElement(GEID_Peg, GUI::MapDialogC::MC_Fix, GMP::RefCountPtrC<GMP::Point3DC>(new GMP::Point3DC()),
                          GUI::BitmapDrawingInfoC(MAP_PEG, GUI::BAP_BottomCentre));
+    // The surveyor walks to the peg: the picture keeps it in view with the rover, however far.
+    poDesign->SetFollowed(true);
     m_poData->m_poDesignGrapicsLayer = AddChecked(*poMap, poDesign, "poMapDialog->AddLayer(m_poDesignGrapicsLayer)");
     m_poData->poDistCut = new GUI::MultiTextValueCtrlC(CTRL_DistCut);
     if (!poMap->AddCtrl(m_poData->poDistCut))
