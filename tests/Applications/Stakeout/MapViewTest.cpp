@@ -232,6 +232,22 @@ TEST_F(MapViewTest, EachMapViewTakesItsOwnTargetOffWhenItLosesThePosition)
     m_poApplication->RemoveController(101);
 }
 
+// The surveyor walks to the peg from wherever he stands: the picture holds both.
+TEST_F(MapViewTest, ThePictureHoldsThePegAndTheRoverFarApart)
+{
+    Start();
+    ASSERT_TRUE(Page()->SelectPointId(StringC(L"D1"), false));
+    m_poModel->SetPositionRecord(PositionC(160.0, 240.0, 10.0, 3, PositionC::CK_Grid));
+    m_poSensor->UpdateMap();
+    const GUI::MapExtentC oPicture = Map().GetPictureWindow();
+    for (const auto& [dX, dY] : {std::pair{100.0, 200.0}, std::pair{160.0, 240.0}})
+    {
+        EXPECT_TRUE(dX > oPicture.GetMinX() && dX < oPicture.GetMaxX() && dY > oPicture.GetMinY() &&
+                    dY < oPicture.GetMaxY())
+            << dX << " " << dY;
+    }
+}
+
 TEST_F(MapViewTest, ThePegMovesOnlyForANewDesignPositionAndCarriesTheStakedPointsId)
 {
     Start();
