@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The screens of a walk are searched as every host test searches them.
+using HostJson::After;
+
 class HostProbeFixture : public ::testing::Test
 {
 protected:
@@ -52,20 +55,6 @@ protected:
         return Walk(Demo() / "refplane-points.keys", "DemoWall");
     }
     static std::filesystem::path Demo() { return std::filesystem::path(FIELD_SOURCE_DIR) / "demo"; }
-
-    static const ptree& After(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
-    {
-        for (const ptree& oScreen : vecScreens)
-        {
-            if (oScreen.get<std::string>("command", "") == strCommand && --nNth == 0)
-            {
-                return oScreen;
-            }
-        }
-        ADD_FAILURE() << "no screen after " << strCommand;
-        static const ptree s_oNone;
-        return s_oNone;
-    }
 
     // A walk of the demo takes every key it presses, and no screen reports an assertion.
     static void ExpectEveryKeyTaken(const std::vector<ptree>& vecScreens)
