@@ -12,6 +12,8 @@
 #include "ABL/ReportDbError.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
@@ -162,6 +164,85 @@ TEST_F(TpsStakeoutControllerTest, AlongTheLineTheBullsEyeShowsTheLinesDifference
     oBullsEye.UpdateValues(oDesign, oCurrent);
     EXPECT_TRUE(oBullsEye.GetDifferences()[BullsEyeT::DIF_InOut].bValid);
     EXPECT_NEAR(0.5, oBullsEye.GetDifferences()[BullsEyeT::DIF_InOut].dValue, 0.01);
+}
+// The stake page by the settings: the definition's lines only when the surveyor defines
+// the point on it (not in the grid), the distance or the chainage as the settings show the
+// line, swapped at the next refresh when they change; a value typed is taken into the
+// definition, one left as it was changes nothing.
+TEST_F(TpsStakeoutControllerTest, TheStakePagesLinesBySettingsAndTheValuesTaken)
+{
+    using PageT = REF::TPS::RefTpsStakePageDialogC;
+    auto* poPage = dynamic_cast<PageT*>(m_poStakeoutController->GetStakePage());
+    ASSERT_NE(nullptr, poPage);
+    struct CaseS
+    {
+        const char* pszName;
+        long lTask;
+        short sPointInput;
+        short sChainageMode;
+        bool bDistance, bChainage, bOffset;
+    };
+    const CaseS aCases[] = {
+        {"defined on the page, as a distance", REF::ConfigModelC::TSK_STAKE_TO_LINE, 0, 1, true, false, true},
+        {"defined on the page, as a chainage", REF::ConfigModelC::TSK_STAKE_TO_LINE, 0, 0, false, true, true},
+        {"defined on the point page", REF::ConfigModelC::TSK_STAKE_TO_LINE, 1, 1, false, false, false},
+        {"the grid", REF::ConfigModelC::TSK_GRIDSTAKE_LINE, 0, 1, false, false, false},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        m_poModel->SetTask(oCase.lTask);
+        m_poConfig->SetGeneralFlag2(oCase.sPointInput);
+        m_poConfig->SetChainageMode(oCase.sChainageMode);
+        poPage->LayoutControls();
+        EXPECT_EQ(oCase.bDistance, poPage->GetCtrl(PageT::LINE_Distance) != nullptr);
+        EXPECT_EQ(oCase.bChainage, poPage->GetCtrl(PageT::LINE_Chainage) != nullptr);
+        EXPECT_EQ(oCase.bOffset, poPage->GetCtrl(PageT::LINE_Offset) != nullptr);
+        EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_MeasHeight));
+    }
+    m_poModel->SetTask(REF::ConfigModelC::TSK_STAKE_TO_LINE);
+    m_poConfig->SetGeneralFlag2(0);
+    m_poConfig->SetChainageMode(1);
+    poPage->LayoutControls();
+    poPage->UpdateCtrls();
+    auto* poDistance = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(PageT::LINE_Distance));
+    ASSERT_NE(nullptr, poDistance);
+    EXPECT_DOUBLE_EQ(20.0, poDistance->GetDistanceInputCtrl()->GetValue());
+    // The chainage shown from the next refresh on, without a new layout.
+    m_poConfig->SetChainageMode(0);
+    poPage->UpdateCtrls();
+    EXPECT_EQ(nullptr, poPage->GetCtrl(PageT::LINE_Distance));
+    auto* poChainage = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(PageT::LINE_Chainage));
+    ASSERT_NE(nullptr, poChainage);
+    EXPECT_DOUBLE_EQ(520.0, poChainage->GetChainageInputCtrl()->GetValue());
+    // A chainage typed becomes the distance along the line; the offset left alone stays.
+    poChainage->GetChainageInputCtrl()->SetValue(532.5);
+    poPage->StoreCtrls();
+    EXPECT_EQ("32.500", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    EXPECT_EQ("532.500", Shown(Item(RefLineModelC::MI_DEFINED_CHAINAGE)));
+    EXPECT_EQ("1.500", Shown(Item(RefLineModelC::MI_DEFINED_OFFSET)));
+    UTL::ClearAssertionReports();
+}
+
+// Seen from the station the bull's-eye's range follows the line's differences, and falls
+// back to 10000 m when either is unknown.
+TEST_F(TpsStakeoutControllerTest, TheBullsEyesRangeFallsBackWithoutTheLinesDifferences)
+{
+    using PageT = REF::TPS::RefTpsStakePageDialogC;
+    auto* poPage = dynamic_cast<PageT*>(m_poStakeoutController->GetStakePage());
+    ASSERT_NE(nullptr, poPage);
+    m_poConfig->SetOrientation(7);
+    poPage->LayoutControls();
+    m_poStake->SetDeltaDistAlongLine({true, 0.4});
+    m_poStake->SetDeltaOffset({true, -0.2});
+    poPage->UpdateCtrls();
+    EXPECT_DOUBLE_EQ(0.4, poPage->GetBullsEyeCtrl()->GetRangeAlong());
+    EXPECT_DOUBLE_EQ(-0.2, poPage->GetBullsEyeCtrl()->GetRangeAcross());
+    m_poStake->SetDeltaOffset({false, 0.0});
+    poPage->UpdateCtrls();
+    EXPECT_DOUBLE_EQ(10000.0, poPage->GetBullsEyeCtrl()->GetRangeAlong());
+    EXPECT_DOUBLE_EQ(10000.0, poPage->GetBullsEyeCtrl()->GetRangeAcross());
+    UTL::ClearAssertionReports();
 }
 } // namespace
 } // namespace StakeCoreTest

@@ -248,6 +248,7 @@ void RefTpsStakePageDialogC::SwapDistanceAndChainage()
     }
     delete poOld;
     poOld = nullptr;
+    poNew->SetId(bChainage ? LINE_Chainage : LINE_Distance);
     (bChainage ? m_poChainageCtrl : m_poDistanceCtrl) = poNew;
     m_bChainageShown = bChainage;
 }
@@ -279,10 +280,6 @@ void RefTpsStakePageDialogC::UpdateCtrls()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    const GMP::RefCountPtrC<GMP::SegmentC> spSegment = poModel->GetDesignSegment();
-    if (GetBullsEyeCtrl() != nullptr && !REF::IsSegmentTask(poLine->GetTask()) && spSegment)
-        GetBullsEyeCtrl()->SetAlignment(*spSegment);
-    UpdateRange();
     GUI::ComboLineNumberInputC* poDesignHeight = NumberInput(m_poDesignHeightCtrl);
     if (poDesignHeight != nullptr && poController->GetHeightMode() != MODE_POSITION_ONLY)
     {
@@ -298,6 +295,11 @@ void RefTpsStakePageDialogC::UpdateCtrls()
     ShowItem(m_poChainageCtrl, REF::RefLineModelC::MI_DEFINED_CHAINAGE);
     ShowItem(m_poOffsetCtrl, REF::RefLineModelC::MI_DEFINED_OFFSET);
     STO::TPS::TpsStakePageDialogC::UpdateCtrls();
+    // Turned by the settings first; then along the line and its range.
+    const GMP::RefCountPtrC<GMP::SegmentC> spSegment = poModel->GetDesignSegment();
+    if (GetBullsEyeCtrl() != nullptr && !REF::IsSegmentTask(poLine->GetTask()) && spSegment)
+        GetBullsEyeCtrl()->SetAlignment(*spSegment);
+    UpdateRange();
 }
 
 void RefTpsStakePageDialogC::StoreCtrls()
