@@ -60,7 +60,8 @@ GUI::ComboLineNumberInputC* NumberInput(GUI::ComboLineCtrlC* poLine)
 
 RefTpsStakePageDialogC::RefTpsStakePageDialogC(long, RefTpsStakeoutControllerC* poController,
                                                RefTpsStakeoutModelC* poModel)
-    : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr)
+    : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr),
+      m_oChangeObserver(this, &RefTpsStakePageDialogC::OnLineEvent)
 {
 }
 
@@ -154,6 +155,8 @@ GUI::ComboLineCtrlC* RefTpsStakePageDialogC::NewLine(long lId, short nInputType,
         UTL_ASSERT_TEXT("m_poOffsetCtrl->SetWidth((unsigned short)nComboLineWidth)");
     if (bReadOnly)
         poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    else
+        poLine->GetSubject().Attach(&m_oChangeObserver);
     if (!InsertBeforeCtrl(poLine, LINE_DeltaA))
     {
         delete poLine;
@@ -241,6 +244,7 @@ void RefTpsStakePageDialogC::SwapDistanceAndChainage()
                                              : (m_bCompact ? TOK_DISTANCE_SHORT : TOK_DISTANCE));
     poNew->SetViewFormat(poOld->GetViewFormat());
     poNew->SetWidth(poOld->GetWidth());
+    poNew->GetSubject().Attach(&m_oChangeObserver);
     if (!ReplaceCtrl(poOld, poNew))
     {
         delete poNew;

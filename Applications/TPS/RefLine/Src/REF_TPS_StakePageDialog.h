@@ -2,6 +2,8 @@
 #include "REF_RefStakePageDialog.h"
 #include "STO_TPS_StakePageDialog.h"
 
+#include "OBS/MemberCommandC.h"
+
 namespace GUI
 {
 class ComboLineCtrlC;
@@ -68,6 +70,7 @@ private:
     void ShowItem(GUI::ComboLineCtrlC* poLine, long lItem);
     void SwapDistanceAndChainage();
     void UpdateRange();
+    void OnLineEvent(long lEvent, long lArgument) { OnDefinitionChanged(lEvent); }
 
     GUI::ComboLineCtrlC* m_poDistanceCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poChainageCtrl = nullptr;
@@ -76,5 +79,7 @@ private:
     GUI::ComboLineCtrlC* m_poMeasHeightCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poDesignHeightCtrl = nullptr;
     bool m_bCompact = false;
+    // A value typed on a line of the definition.
+    OBS::MemberCommandC<RefTpsStakePageDialogC> m_oChangeObserver;
 };
 } // namespace REF::TPS

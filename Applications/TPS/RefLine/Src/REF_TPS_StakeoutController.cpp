@@ -94,10 +94,13 @@ RefTpsStakeoutControllerC::RefTpsStakeoutControllerC(REF::RefLineModelC* poRefLi
         UTL_ASSERT_TEXT("0 != poConfigModel");
     if (poStakeoutModel == nullptr)
         UTL_ASSERT_TEXT("0 != poStakeoutModel");
+    // The stake page sets the defined point as the point page does.
+    if (poRefLineModel != nullptr)
+        poRefLineModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
     // The point staked is the one defined on the line, in no design job.
     SetManualStake(true);
     m_poStakeDialog = new RefTpsStakeoutDialogC(this, poStakeoutModel);
-    if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, false))
+    if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, true))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg)");
         delete m_poStakeDialog;
@@ -280,7 +283,7 @@ void RefTpsStakeoutControllerC::UpdateGridStakePoint()
             UTL_ASSERT_TEXT("spGE->SetText(strPointId)");
     }
     else if (!poGraphics->AddElement(GEID_GridStakePoint, GUI::MapDialogC::MC_Variable, spPoint,
-                                     GUI::BitmapDrawingInfoC(GUI::MB_StakedPoint), strId))
+                                     GUI::BitmapDrawingInfoC(GUI::MB_ComputedPoint), strId))
     {
         UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(GEID_GridStakePoint, GUI::MapDialogC::MC_Variable, spStakePnt3D, "
                         "RSC::BitmapManagerC::P_MEAS, strPointId)");
@@ -730,6 +733,7 @@ void RefTpsStakeoutControllerC::OnDefinitionChanged()
 {
     UpdateDesignPointType();
     ComputeDesignPoint();
+    UpdateStakePointText();
     UpdateBullsEye();
     UpdateDisplay();
 }
