@@ -14,6 +14,7 @@
 #include "GUI/ClockC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
@@ -242,6 +243,49 @@ TEST_F(TpsStakeoutControllerTest, TheBullsEyesRangeFallsBackWithoutTheLinesDiffe
     poPage->UpdateCtrls();
     EXPECT_DOUBLE_EQ(10000.0, poPage->GetBullsEyeCtrl()->GetRangeAlong());
     EXPECT_DOUBLE_EQ(10000.0, poPage->GetBullsEyeCtrl()->GetRangeAcross());
+    UTL::ClearAssertionReports();
+}
+// The map's differences: along the line (or in chainage, switched when the settings close),
+// across it and the cut or fill: 0 is fill, -0.012 a cut of 0.012, an unknown height an
+// empty value under the last label.
+TEST_F(TpsStakeoutControllerTest, TheMapsDifferencesWithTheirCutOrFill)
+{
+    GUI::MultiTextValueCtrlC* poDistCut = m_poStakeoutController->GetDistCutCtrl();
+    ASSERT_NE(nullptr, poDistCut);
+    using ControllerT = RefTpsStakeoutControllerC;
+    const auto fnShown = [poDistCut](short nId) {
+        const GUI::MultiTextValueCtrlC::ItemS* poItem = poDistCut->GetItem(nId);
+        return poItem == nullptr ? std::string("?")
+                                 : poItem->strText.ToUtf8() + " " + GUI::MultiTextValueCtrlC::GetValueText(*poItem).ToUtf8();
+    };
+    struct CaseS
+    {
+        const char* pszName;
+        std::optional<double> oDelta;
+        const char* pszShown;
+    };
+    const CaseS aCases[] = {{"on the design height", 0.0, "F 0.000"},
+                            {"above it", -0.012, "C 0.012"},
+                            {"unknown", std::nullopt, "C "},
+                            {"below it", 0.25, "F 0.250"}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        m_poModel->SetItemValue(RefLineModelC::MI_DELTA_HEIGHT, REF::OptionalDoubleC{oCase.oDelta.has_value(),
+                                                                                      oCase.oDelta.value_or(0.0)});
+        m_poModel->SetItemValue(RefLineModelC::MI_DELTA_DIST_ALONG_LINE, REF::OptionalDoubleC{true, -0.4});
+        m_poModel->SetItemValue(RefLineModelC::MI_DELTA_CHAINAGE, REF::OptionalDoubleC{true, -0.4});
+        m_poModel->SetItemValue(RefLineModelC::MI_DELTA_OFFSET, REF::OptionalDoubleC{true, 0.03});
+        m_poStakeoutController->UpdateMap();
+        EXPECT_EQ(oCase.pszShown, fnShown(ControllerT::nMTVCUTFILLID));
+    }
+    EXPECT_EQ("ΔDist -0.400", fnShown(ControllerT::nMTVCHLINEID));
+    EXPECT_EQ("ΔOffs 0.030", fnShown(ControllerT::nMTVOFFSETID));
+    // The chainages switched on in the settings: the first line from their closing on.
+    m_poConfig->SetChainageMode(0);
+    m_poStakeoutController->OnActiveControllerClosed(RefTpsStakeoutControllerC::CTL_CONFIG, GUI::EC_KEY_CONT);
+    EXPECT_EQ(GUI::MultiTextValueCtrlC::VT_ChainageDistance, poDistCut->GetItem(ControllerT::nMTVCHLINEID)->eType);
+    EXPECT_EQ("ΔCh", poDistCut->GetItem(ControllerT::nMTVCHLINEID)->strText.ToUtf8());
     UTL::ClearAssertionReports();
 }
 } // namespace
