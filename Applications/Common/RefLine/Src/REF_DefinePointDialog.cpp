@@ -41,7 +41,7 @@ constexpr unsigned long TOK_BACK_CHAINAGE = 183;
 constexpr unsigned long TOK_FORWARD_CHAINAGE = 184;
 constexpr unsigned long TOK_BACK_DISTANCE = 294;
 constexpr unsigned long TOK_FORWARD_DISTANCE = 293;
-constexpr unsigned long TOK_TO_START = 4867;
+constexpr unsigned long TOK_TO_START = 185;
 constexpr unsigned long TOK_TO_END = 5542;
 constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned short FKEY_F5 = 4;
@@ -363,7 +363,7 @@ void DefinePointDialogC::UpdateFunctionKeys(bool bChainageInput)
         SetFunctionKey(FKEY_F4, GUI::TextKey(REFLINE_TEXTS, bChainageInput ? TOK_BACK_CHAINAGE : TOK_BACK_DISTANCE));
         SetFunctionKey(FKEY_F5, GUI::TextKey(REFLINE_TEXTS, bChainageInput ? TOK_FORWARD_CHAINAGE : TOK_FORWARD_DISTANCE));
     }
-    SetFunctionKey(FKEY_SHIFT_F4, GUI::TextKey(0, TOK_TO_START));
+    SetFunctionKey(FKEY_SHIFT_F4, GUI::TextKey(REFLINE_TEXTS, TOK_TO_START));
     SetFunctionKey(FKEY_SHIFT_F5, GUI::TextKey(0, TOK_TO_END));
     GUI::AppC::UpdateFunctionKeys();
 }
