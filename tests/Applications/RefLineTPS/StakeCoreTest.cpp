@@ -476,7 +476,8 @@ TEST_F(StakeResultTest, TheRecordHoldsTheDesignAndTheStakedValuesAsTheLineIsUsed
         EXPECT_FALSE(Fields(oPoint, "StakeOutPointResult").empty());
         ODM::DbPointS oStored;
         ASSERT_TRUE(m_poJob->LoadPoint(oPoint, oStored));
-        EXPECT_FALSE(oStored.m_strAnnotation.IsEmpty());
+        // The cut sheet's annotation: the staked chainage, the offset and the fill.
+        EXPECT_EQ(0u, oStored.m_strAnnotation.ToUtf8().find("STA0+529.980 R1.500 F0.100")) << oStored.m_strAnnotation.ToUtf8();
     }
 }
 
