@@ -553,13 +553,13 @@ void RefTpsStakeoutControllerC::OnTargetPointMeasFinished(int nResult)
 
 void RefTpsStakeoutControllerC::StepToNextPoint(long)
 {
-    long lAfter = 0;
+    short nAfter = 0;
     REF::RefLineModelC* poModel = GetRefLineModel();
-    if (poModel == nullptr || !IsStepping() || !poModel->GetItemVal(REF::RefLineModelC::MI_ACTION_AFTER_STORING, lAfter))
+    if (poModel == nullptr || !IsStepping() || !poModel->GetItemVal(REF::RefLineModelC::MI_ACTION_AFTER_STORING, nAfter))
         return;
-    if (lAfter == STEP_FORWARD)
+    if (nAfter == STEP_FORWARD)
         StepForward();
-    else if (lAfter == STEP_BACKWARD)
+    else if (nAfter == STEP_BACKWARD)
         StepBackward();
     else
         return;

@@ -56,6 +56,9 @@ public:
     void UpdateDesignPoint(long lChangeId) override;
     void UpdateMap() override;
     bool IsDtmUsed() override;
+    // A point staked by hand has no design point to mark, and its annotation is the
+    // reference line's.
+    void MarkAsStaked() override {}
     void UpdateBullsEye() override;
     void OnPositionUpdate(long lEventId) override;
     void OnModelChanged(long lChangeId) override;
