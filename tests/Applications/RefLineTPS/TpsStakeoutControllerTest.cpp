@@ -14,6 +14,9 @@
 #include "GUI/ClockC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/InfoMessage.h"
+#include "STO_DiffCheckController.h"
+#include "TPI/SimulatedInstrumentC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbPointS.h"
@@ -286,6 +289,54 @@ TEST_F(TpsStakeoutControllerTest, TheMapsDifferencesWithTheirCutOrFill)
     m_poStakeoutController->OnActiveControllerClosed(RefTpsStakeoutControllerC::CTL_CONFIG, GUI::EC_KEY_CONT);
     EXPECT_EQ(GUI::MultiTextValueCtrlC::VT_ChainageDistance, poDistCut->GetItem(ControllerT::nMTVCHLINEID)->eType);
     EXPECT_EQ("ΔCh", poDistCut->GetItem(ControllerT::nMTVCHLINEID)->strText.ToUtf8());
+    UTL::ClearAssertionReports();
+}
+// What is not stored: without a measured distance (said so), while a distance is still on
+// its way, and a point beyond the tolerances that the question does not let through.
+TEST_F(TpsStakeoutControllerTest, NothingIsStoredWithoutADistanceWhileOneComesOrWhenTheQuestionRefuses)
+{
+    m_poStake->SetPointId(StringC(L"S2"));
+    EXPECT_FALSE(m_poStakeoutController->Store());
+    EXPECT_EQ(StringC(0, TBL::MeasurementC::TXT_NoDistance), GUI::GetInfoMessage());
+    TPI::SimulatedInstrumentC::Instance().SetPrism({1020.0, 2001.53, 100.0}, 0.0F);
+    ASSERT_TRUE(m_poStakeoutController->StartDist());
+    Measure(1020.0, 2001.53);
+    EXPECT_TRUE(m_poStakeoutController->IsBusy());
+    EXPECT_FALSE(m_poStakeoutController->Store()) << "a distance on its way";
+    m_poStakeoutController->StopMeasurement();
+    m_poConfig->m_bCheckActive = true;
+    m_poConfig->m_sCheckType = 3;
+    AnswerWith(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    Measure(1020.0, 2001.53);
+    EXPECT_FALSE(m_poStakeoutController->Store()) << "the question left";
+    EXPECT_EQ(1u, m_vecQuestions.size());
+    EXPECT_EQ(0u, Points());
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
+    UTL::ClearAssertionReports();
+}
+
+// The difference check's ends: F3 (1001) stores without asking again, F4 (1002) in the grid
+// goes on to the next grid point, F1 (1000) changes nothing.
+TEST_F(TpsStakeoutControllerTest, TheDifferenceChecksEnds)
+{
+    m_poConfig->m_bCheckActive = true;
+    m_poConfig->m_sCheckType = 3;
+    AnswerWith(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
+    Measure(1020.0, 2001.53);
+    m_poStake->SetPointId(StringC(L"S3"));
+    m_poStakeoutController->OnActiveControllerClosed(STO::StakeoutControllerC::CTL_DIFF_CHECK,
+                                                     STO::DiffCheckControllerC::EC_Back);
+    EXPECT_EQ(0u, Points());
+    m_poStakeoutController->OnActiveControllerClosed(STO::StakeoutControllerC::CTL_DIFF_CHECK,
+                                                     STO::DiffCheckControllerC::EC_Store);
+    EXPECT_EQ(1u, Points());
+    EXPECT_TRUE(m_vecQuestions.empty()) << "no second question";
+    m_poModel->SetTask(REF::ConfigModelC::TSK_GRIDSTAKE_LINE);
+    m_poStakeoutController->SetGridPosition(0, 0, 1);
+    m_poStakeoutController->OnActiveControllerClosed(STO::StakeoutControllerC::CTL_DIFF_CHECK,
+                                                     STO::DiffCheckControllerC::EC_Next);
+    EXPECT_EQ(1, m_poStakeoutController->GetGridPointIndex());
+    EXPECT_EQ(1u, Points());
     UTL::ClearAssertionReports();
 }
 } // namespace

@@ -190,19 +190,15 @@ void RefTpsStakeoutControllerC::SetAlongLineLabel()
 
 void RefTpsStakeoutControllerC::OnControllerActivated()
 {
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    SetSavedPointId(poSurvey != nullptr ? poSurvey->GetPointId() : StringC());
-    SetupStakeout();
+    // Back from the settings, the positioning or the difference check the stake-out goes
+    // on where it was: the grid, the point and its id are set up once a stake-out.
+    if (!m_bStakeoutSetUp)
+    {
+        m_bStakeoutSetUp = true;
+        SetUpPointAndIds();
+    }
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new TpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new TpsConfigControllerC(this, GetConfigModel(), false))");
-    if (!IsGridTask())
-        GetIdGenerator()->Reset();
-    else if (!HasGridIds() && poSurvey != nullptr)
-    {
-        StringC strNext;
-        if (GetIdGenerator()->GetNextPtID(strNext))
-            poSurvey->SetPointId(strNext);
-    }
     STO::TPS::TpsStakeoutControllerC::OnControllerActivated();
     DrawLineOnMap();
     UpdateGridStakePoint();
@@ -211,6 +207,23 @@ void RefTpsStakeoutControllerC::OnControllerActivated()
     UpdateBullsEye();
     UpdateDisplay();
     SetMeasFunctionKeys(GetState());
+}
+
+void RefTpsStakeoutControllerC::SetUpPointAndIds()
+{
+    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
+    SetSavedPointId(poSurvey != nullptr ? poSurvey->GetPointId() : StringC());
+    SetupStakeout();
+    if (!IsGridTask())
+    {
+        GetIdGenerator()->Reset();
+    }
+    else if (!HasGridIds() && poSurvey != nullptr)
+    {
+        StringC strNext;
+        if (GetIdGenerator()->GetNextPtID(strNext))
+            poSurvey->SetPointId(strNext);
+    }
 }
 
 void RefTpsStakeoutControllerC::DrawLineOnMap()

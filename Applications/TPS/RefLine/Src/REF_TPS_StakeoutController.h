@@ -98,6 +98,8 @@ private:
     bool IsAutoPosOn() const;
     bool IsStepping() const;
     void SetAlongLineLabel();
+    // The stake point of the task, the saved point id and the ids of the points to store.
+    void SetUpPointAndIds();
     void DrawLineOnMap();
     // The telescope to the current point when the settings ask for it.
     void PositionToPoint();
@@ -112,6 +114,7 @@ private:
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
     bool m_bAutoPositionPending = false;
     bool m_bSetUp = false;
+    bool m_bStakeoutSetUp = false;
     StringC m_strSavedPointId;
     LinePtrT m_spMapLine;
     LinePtrT m_spMapWhole;
