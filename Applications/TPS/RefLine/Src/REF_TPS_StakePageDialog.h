@@ -56,9 +56,6 @@ public:
     void UpdateCtrls() override;
     void StoreCtrls() override;
 
-    bool IsCompact() const { return m_bCompact; }
-    bool IsChainageShown() const { return m_bChainageShown; }
-
 private:
     RefTpsStakeoutControllerC* GetRefController() const;
     RefTpsStakeoutModelC* GetRefModel() const;
