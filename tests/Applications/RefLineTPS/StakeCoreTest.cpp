@@ -202,6 +202,8 @@ TEST_F(StakeCoreTest, AMeasuredPositionReadsAgainstTheLineAsItIsUsed)
         {"shifted", false, true, 1030.0, 1997.0, true, "30.000", "2.000", "-0.500", "0.000", "30.000", "70.000", "0.500"},
         {"without height", false, false, 1030.0, 1998.5, false, "30.000", "1.500", "0.000", "0.000", "30.000", "70.000",
          "-"},
+        // Shifted up by 0.5: the line's height there is 103.5, wherever the height comes from.
+        {"shifted up", false, true, 1030.0, 1999.0, true, "30.000", "0.000", "1.500", "0.000", "30.000", "70.000", "0.000"},
     };
     for (const EvaluationS& oCase : aoCases)
     {
@@ -209,7 +211,7 @@ TEST_F(StakeCoreTest, AMeasuredPositionReadsAgainstTheLineAsItIsUsed)
         m_poModel->SetReverseLine(oCase.bReverse);
         m_poModel->SetApplyShifts(oCase.bShift);
         m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 1.0);
-        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, std::string(oCase.pszName) == "shifted up" ? 0.5 : 0.0);
         Define(30.0, 1.5);
         const double dHeight = oCase.bHeight ? 103.5 : GMP::UNDEFINED_DOUBLE;
         Survey()->SetPositionRecord(SensorData::PositionC(oCase.dEast, oCase.dNorth, dHeight, oCase.bHeight ? 3 : 2, 3));
@@ -292,6 +294,25 @@ TEST_F(StakeCoreTest, GridStepsRunAlongTheGridLineAndTheNextLineStartsAsTheModeS
     EXPECT_EQ("+12.50 -2.00", m_poStake->GetStakePtId().ToUtf8());
     EXPECT_EQ("+12.50 -2.00", Survey()->GetPointId().ToUtf8());
     EXPECT_EQ("12.500", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+}
+
+TEST_F(StakeCoreTest, TheStartOfTheLineIsWhereItIsUsedFrom)
+{
+    m_poConfig->SetDesignFlags(false, false, false, false, false, false);
+    for (const bool bReverse : {false, true})
+    {
+        SCOPED_TRACE(bReverse);
+        m_poModel->SetReverseLine(bReverse);
+        Define(0.0);
+        m_poController->UpdateDesignPointType();
+        long lType = 0;
+        m_poModel->GetItemVal(RefLineModelC::MI_DESIGN_POINT_TYPE, lType);
+        EXPECT_EQ(REF::RefStakeoutControllerC::DPT_START, lType);
+        Define(100.0);
+        m_poController->UpdateDesignPointType();
+        m_poModel->GetItemVal(RefLineModelC::MI_DESIGN_POINT_TYPE, lType);
+        EXPECT_NE(REF::RefStakeoutControllerC::DPT_START, lType);
+    }
 }
 
 TEST_F(StakeCoreTest, ADefinedDistanceIsBeyondTheEndOnlyWhenItIsClearlyOutside)
