@@ -240,6 +240,28 @@ TEST_F(StakeStepperTest, AnOffsetLineVisitsTheCornersOfAJointOneStepEach)
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(StakeStepperTest, AtTheStartOfAClosedOffsetLineTheStepsVisitTheCornersTheSettingsOffer)
+{
+    UseLine({{1000.0, 2000.0}, {1040.0, 2000.0}, {1040.0, 2040.0}, {1000.0, 2040.0}, {1000.0, 2000.0}});
+    Options(false, false, false, false, true, true);
+    Define(5.0, 2.0);
+    std::vector<long> vecTypes;
+    std::vector<double> vecReached;
+    for (int n = 0; n < 4; ++n)
+    {
+        Step(false);
+        vecTypes.push_back(Type(RefLineModelC::MI_DESIGN_POINT_TYPE));
+        vecReached.push_back(Defined());
+    }
+    // The start, corners 3 and 2 of the joint of the closing side with the first, then on
+    // beyond the start.
+    const std::vector<long> vecExpected = {RefStakeoutControllerC::DPT_START, RefStakeoutControllerC::DPT_CORNER_3,
+                                           RefStakeoutControllerC::DPT_CORNER_2, RefStakeoutControllerC::DPT_UNCLASSIFIED};
+    EXPECT_EQ(vecExpected, vecTypes);
+    EXPECT_EQ((std::vector<double>{0.0, 0.0, 0.0, -5.0}), vecReached);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 TEST_F(StakeStepperTest, TheVerticalAlignmentsPointsStopTheStep)
 {
     // The line as the stepper keeps it: a straight with a crest curve between two grades.
