@@ -5,6 +5,7 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_LineComputations.h"
+#include "REF_RefLineUtil.h"
 #include "STO_ConfigModel.h"
 
 #include "GUI/InfoMessage.h"
@@ -500,6 +501,49 @@ TEST_F(StakeResultTest, TheRecordHoldsTheDesignAndTheStakedValuesAsTheLineIsUsed
         // The cut sheet's annotation: the staked chainage, the offset and the fill.
         EXPECT_EQ(0u, oStored.m_strAnnotation.ToUtf8().find("STA0+529.980 R1.500 F0.100")) << oStored.m_strAnnotation.ToUtf8();
     }
+}
+
+TEST_F(StakeResultTest, TheSlopeFieldsAreThereInTheSlopeTasksAndTheHeightFieldsOnlyWithAHeight)
+{
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
+                                    REF_LINE_ITEM(MI_SLOPE_HINGE_VT_OFFSET, VT_Real)});
+    m_poModel->SetSlopeHingeHzOffset(0.5);
+    m_poModel->SetSlopeHingeVtOffset(0.0);
+    m_poConfig->SetHeightMode(2);
+    struct CaseS
+    {
+        long lTask;
+        bool bDefinedHeight;
+        const wchar_t* pszId;
+    };
+    const CaseS aoCases[] = {{REF::ConfigModelC::TSK_STAKE_LINE_SLOPE, true, L"S1"},
+                             {REF::ConfigModelC::TSK_STAKE_TO_LINE, true, L"S2"},
+                             {REF::ConfigModelC::TSK_STAKE_LINE_SLOPE, false, L"S3"}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lTask * 10 + oCase.bDefinedHeight);
+        m_poModel->SetTask(oCase.lTask);
+        m_poStake->SetDefinedHeight({oCase.bDefinedHeight, 100.0});
+        Define(30.0, 2.0);
+        m_poController->ComputeDesignPoint();
+        const ODM::DbObjectC oPoint = MeasureAndStore(oCase.pszId, 1030.0, 1997.0, 99.8);
+        ASSERT_FALSE(oPoint.IsNull());
+        m_poController->UpdateSlopeValues(GMP::Point3DC(1030.0, 1997.0, 99.8));
+        std::map<std::string, std::string> mapFields = Fields(oPoint, "RefLineSurveyResult");
+        const bool bSlope = oCase.lTask == REF::ConfigModelC::TSK_STAKE_LINE_SLOPE;
+        for (const char* pszField : {"_MeasuredHDHing", "_DesginSlp", "_DesignHingeH", "_DesignHingeV"})
+        {
+            EXPECT_EQ(bSlope, mapFields.count(pszField) == 1) << pszField;
+        }
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_SAO_DeltaHt") == 1);
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_StakedHtOffset") == 1);
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_SAO_RefOrthoHt") == 1);
+        if (bSlope)
+        {
+            EXPECT_EQ("2.500", mapFields["_MeasuredHDHing"]);
+        }
+    }
+    UTL::ClearAssertionReports();
 }
 
 TEST_F(StakeResultTest, AFailedWriteLeavesNoneOfThePointsRecordsAndTheSameIdStoresAgain)
