@@ -262,6 +262,37 @@ TEST_F(StakeStepperTest, AtTheStartOfAClosedOffsetLineTheStepsVisitTheCornersThe
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(StakeStepperTest, TheLineOfAnotherJobIsLoadedAfreshThoughItsIdIsTheSame)
+{
+    long lLineId = 0;
+    m_poModel->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
+    // Two more jobs whose lines of the same id are 50 m and 70 m long.
+    for (const auto& [pszJob, dLength] : {std::pair<const wchar_t*, double>{L"Other", 50.0}, {L"Third", 70.0}})
+    {
+        ODM::DbDatabaseC oJob(&m_oConnection);
+        oJob.OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_OpenOrCreate);
+        GMP::Polyline2DC oShape;
+        oShape.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0, 0.0), GMP::Point3DC(dLength, 0.0, 0.0)));
+        ODM::DbFeatureC oFeature;
+        oFeature.SetShape(oShape);
+        oFeature.SetName(StringC(L"L1"));
+        oFeature.SetType(4);
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        ASSERT_EQ(static_cast<unsigned long>(lLineId), oJob.InsertFeature(oFeature).GetId());
+        oTransaction.Commit();
+    }
+    // The job page opens one job after the other; each job's line is its own.
+    for (const auto& [pszJob, dLength] : {std::pair<const wchar_t*, double>{L"Stake", 100.0}, {L"Other", 50.0}, {L"Third", 70.0},
+                                          {L"Stake", 100.0}, {L"Third", 70.0}})
+    {
+        SCOPED_TRACE(StringC(pszJob).ToUtf8());
+        ASSERT_TRUE(m_poModel->GetJobHelper()->Open(StringC(pszJob), ABL::AppSystemInfoC::eLocalMemory));
+        ASSERT_TRUE(REF::LoadModelLine(m_poModel));
+        EXPECT_DOUBLE_EQ(dLength, REF::LoadModelLine(m_poModel)->GetLength());
+    }
+    m_poModel->GetJobHelper()->Close();
+}
+
 TEST_F(StakeStepperTest, TheVerticalAlignmentsPointsStopTheStep)
 {
     // The line as the stepper keeps it: a straight with a crest curve between two grades.
@@ -281,7 +312,7 @@ TEST_F(StakeStepperTest, TheVerticalAlignmentsPointsStopTheStep)
     RefLineModelC::StepLineS& oKept = m_poModel->GetStepLine();
     long lLineId = 0;
     m_poModel->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
-    oKept = {REF::LinePtrT(poLine), m_poModel->GetJobHelper()->GetDatabase(), static_cast<unsigned long>(lLineId)};
+    oKept = {REF::LinePtrT(poLine), m_poModel->GetJobHelper()->GetDatabase()->GetJobPath(), static_cast<unsigned long>(lLineId)};
     Options(false, true, false, false, false, false);
     m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 20.0);
     struct CaseS
