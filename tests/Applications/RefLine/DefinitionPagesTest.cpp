@@ -160,6 +160,24 @@ TEST_F(DefinitionPagesTest, F4AndF5StepByTheIncrementOnlyWhileSteppingIsOn)
     EXPECT_EQ(0u, UTL::GetAssertionCount()) << Reports();
 }
 
+TEST_F(DefinitionPagesTest, WhatWasChosenOnThePageOutlivesTheSettings)
+{
+    OpenStep(REF::ConfigModelC::TSK_STAKE_TO_LINE, App::CTL_DEFINE_POINT);
+    Box(Point::LINE_UseIncrements)->SetChecked(true);
+    Line(PointPage(), Point::LINE_ActionAfterStoring)->GetComboBoxInputCtrl()->SetSelectedId(1);
+    Running()->GetController(App::CTL_DEFINE_POINT)->OnShiftF2Pressed();
+    Dispatch();
+    Running()->GetController(App::CTL_DEFINE_POINT)->GetController(REF::DefinePointControllerC::CTL_Config)->Close(GUI::EC_KEY_ESC);
+    Dispatch();
+    EXPECT_EQ(App::CTL_DEFINE_POINT, ActiveId());
+    EXPECT_TRUE(Box(Point::LINE_UseIncrements)->IsChecked());
+    EXPECT_EQ(1, Line(PointPage(), Point::LINE_ActionAfterStoring)->GetComboBoxInputCtrl()->GetSelectedId());
+    short sAction = 0;
+    Model().GetItemVal(RefLineModelC::MI_ACTION_AFTER_STORING, sAction);
+    EXPECT_EQ(1, sAction);
+    EXPECT_EQ("Line", Line(PointPage(), Point::LINE_Name)->GetLabel().ToUtf8());
+}
+
 TEST_F(DefinitionPagesTest, TheCurveIncrementIsOfferedByTaskAndBothBoxes)
 {
     const struct

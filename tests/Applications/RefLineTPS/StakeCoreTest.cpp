@@ -5,6 +5,7 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_LineComputations.h"
+#include "REF_RefLineUtil.h"
 #include "STO_ConfigModel.h"
 
 #include "GUI/InfoMessage.h"
@@ -202,6 +203,8 @@ TEST_F(StakeCoreTest, AMeasuredPositionReadsAgainstTheLineAsItIsUsed)
         {"shifted", false, true, 1030.0, 1997.0, true, "30.000", "2.000", "-0.500", "0.000", "30.000", "70.000", "0.500"},
         {"without height", false, false, 1030.0, 1998.5, false, "30.000", "1.500", "0.000", "0.000", "30.000", "70.000",
          "-"},
+        // Shifted up by 0.5: the line's height there is 103.5, wherever the height comes from.
+        {"shifted up", false, true, 1030.0, 1999.0, true, "30.000", "0.000", "1.500", "0.000", "30.000", "70.000", "0.000"},
     };
     for (const EvaluationS& oCase : aoCases)
     {
@@ -209,7 +212,7 @@ TEST_F(StakeCoreTest, AMeasuredPositionReadsAgainstTheLineAsItIsUsed)
         m_poModel->SetReverseLine(oCase.bReverse);
         m_poModel->SetApplyShifts(oCase.bShift);
         m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 1.0);
-        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, std::string(oCase.pszName) == "shifted up" ? 0.5 : 0.0);
         Define(30.0, 1.5);
         const double dHeight = oCase.bHeight ? 103.5 : GMP::UNDEFINED_DOUBLE;
         Survey()->SetPositionRecord(SensorData::PositionC(oCase.dEast, oCase.dNorth, dHeight, oCase.bHeight ? 3 : 2, 3));
@@ -292,6 +295,25 @@ TEST_F(StakeCoreTest, GridStepsRunAlongTheGridLineAndTheNextLineStartsAsTheModeS
     EXPECT_EQ("+12.50 -2.00", m_poStake->GetStakePtId().ToUtf8());
     EXPECT_EQ("+12.50 -2.00", Survey()->GetPointId().ToUtf8());
     EXPECT_EQ("12.500", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+}
+
+TEST_F(StakeCoreTest, TheStartOfTheLineIsWhereItIsUsedFrom)
+{
+    m_poConfig->SetDesignFlags(false, false, false, false, false, false);
+    for (const bool bReverse : {false, true})
+    {
+        SCOPED_TRACE(bReverse);
+        m_poModel->SetReverseLine(bReverse);
+        Define(0.0);
+        m_poController->UpdateDesignPointType();
+        long lType = 0;
+        m_poModel->GetItemVal(RefLineModelC::MI_DESIGN_POINT_TYPE, lType);
+        EXPECT_EQ(REF::RefStakeoutControllerC::DPT_START, lType);
+        Define(100.0);
+        m_poController->UpdateDesignPointType();
+        m_poModel->GetItemVal(RefLineModelC::MI_DESIGN_POINT_TYPE, lType);
+        EXPECT_NE(REF::RefStakeoutControllerC::DPT_START, lType);
+    }
 }
 
 TEST_F(StakeCoreTest, ADefinedDistanceIsBeyondTheEndOnlyWhenItIsClearlyOutside)
@@ -479,6 +501,49 @@ TEST_F(StakeResultTest, TheRecordHoldsTheDesignAndTheStakedValuesAsTheLineIsUsed
         // The cut sheet's annotation: the staked chainage, the offset and the fill.
         EXPECT_EQ(0u, oStored.m_strAnnotation.ToUtf8().find("STA0+529.980 R1.500 F0.100")) << oStored.m_strAnnotation.ToUtf8();
     }
+}
+
+TEST_F(StakeResultTest, TheSlopeFieldsAreThereInTheSlopeTasksAndTheHeightFieldsOnlyWithAHeight)
+{
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
+                                    REF_LINE_ITEM(MI_SLOPE_HINGE_VT_OFFSET, VT_Real)});
+    m_poModel->SetSlopeHingeHzOffset(0.5);
+    m_poModel->SetSlopeHingeVtOffset(0.0);
+    m_poConfig->SetHeightMode(2);
+    struct CaseS
+    {
+        long lTask;
+        bool bDefinedHeight;
+        const wchar_t* pszId;
+    };
+    const CaseS aoCases[] = {{REF::ConfigModelC::TSK_STAKE_LINE_SLOPE, true, L"S1"},
+                             {REF::ConfigModelC::TSK_STAKE_TO_LINE, true, L"S2"},
+                             {REF::ConfigModelC::TSK_STAKE_LINE_SLOPE, false, L"S3"}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lTask * 10 + oCase.bDefinedHeight);
+        m_poModel->SetTask(oCase.lTask);
+        m_poStake->SetDefinedHeight({oCase.bDefinedHeight, 100.0});
+        Define(30.0, 2.0);
+        m_poController->ComputeDesignPoint();
+        const ODM::DbObjectC oPoint = MeasureAndStore(oCase.pszId, 1030.0, 1997.0, 99.8);
+        ASSERT_FALSE(oPoint.IsNull());
+        m_poController->UpdateSlopeValues(GMP::Point3DC(1030.0, 1997.0, 99.8));
+        std::map<std::string, std::string> mapFields = Fields(oPoint, "RefLineSurveyResult");
+        const bool bSlope = oCase.lTask == REF::ConfigModelC::TSK_STAKE_LINE_SLOPE;
+        for (const char* pszField : {"_MeasuredHDHing", "_DesginSlp", "_DesignHingeH", "_DesignHingeV"})
+        {
+            EXPECT_EQ(bSlope, mapFields.count(pszField) == 1) << pszField;
+        }
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_SAO_DeltaHt") == 1);
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_StakedHtOffset") == 1);
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_SAO_RefOrthoHt") == 1);
+        if (bSlope)
+        {
+            EXPECT_EQ("2.500", mapFields["_MeasuredHDHing"]);
+        }
+    }
+    UTL::ClearAssertionReports();
 }
 
 TEST_F(StakeResultTest, AFailedWriteLeavesNoneOfThePointsRecordsAndTheSameIdStoresAgain)

@@ -3,6 +3,18 @@
 
 #include "Common/StringC.h"
 
+namespace ABL
+{
+class GridConverterC;
+}
+namespace GMP
+{
+class Point3DC;
+}
+namespace SensorData
+{
+class PositionC;
+}
 namespace DBR
 {
 struct DbFieldS;
@@ -64,6 +76,12 @@ public:
     void SetInstrGroup(const StringC& strGroup);
     void SetBasePtEast(double dEast);
     void SetBasePtNorth(double dNorth);
+    // The measured position of the stored point, in the grid (a receiver's brought there by
+    // the converter; one that cannot be is left out, reported), with the instrument group
+    // and the coordinate quality of the sensor.
+    void SetMeasuredPosition(SensorData::PositionC oPosition, ABL::GridConverterC& oConverter);
+    // The foot of the measured point on the line, when there is one.
+    void SetBasePoint(const GMP::Point3DC& oBase);
     // The fields with a default, written as a new record is made.
     void InitDefaults() override;
 

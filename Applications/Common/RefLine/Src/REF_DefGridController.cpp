@@ -166,6 +166,11 @@ void DefGridControllerC::OnF1Pressed()
 
 void DefGridControllerC::OnShiftF2Pressed()
 {
+    // The page comes back from the settings with the model's values: what was chosen goes there first.
+    if (m_poDialog != nullptr)
+    {
+        m_poDialog->StoreCtrls();
+    }
     OpenConfig(*this, CTL_CONFIG, m_poApplication, GetRefLineModel());
 }
 

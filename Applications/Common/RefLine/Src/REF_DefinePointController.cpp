@@ -142,6 +142,11 @@ void DefinePointControllerC::OnF1Pressed()
 
 void DefinePointControllerC::OnShiftF2Pressed()
 {
+    // The page comes back from the settings with the model's values: what was chosen goes there first.
+    if (m_poDialog != nullptr)
+    {
+        m_poDialog->StoreCtrls();
+    }
     OpenConfig(*this, CTL_Config, m_poApplication, GetRefLineModel());
 }
 

@@ -23,7 +23,7 @@ namespace REF
 namespace
 {
 constexpr long REFLINE_TEXTS = 10010;
-constexpr unsigned long TOK_NAME = 5181;
+constexpr unsigned long TOK_NAME = 281;
 constexpr unsigned long TOK_START_CHAINAGE = 430;
 constexpr unsigned long TOK_DISTANCE = 358;
 constexpr unsigned long TOK_CHAINAGE = 90;
@@ -136,7 +136,7 @@ void DefinePointDialogC::CreateControls()
 {
     DetachAll();
     RemoveAllCtrls();
-    m_poNameCtrl = NewLine(GUI::ComboLineCtrlC::IC_String, LINE_Name, 0, TOK_NAME);
+    m_poNameCtrl = NewLine(GUI::ComboLineCtrlC::IC_String, LINE_Name, REFLINE_TEXTS, TOK_NAME);
     m_poNameCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     AddCtrl(m_poNameCtrl);
     AddSpacer();
@@ -175,9 +175,9 @@ void DefinePointDialogC::CreateControls()
     AddCtrl(m_poCurveIncrementCtrl);
     m_poRadiusLimitCtrl = NewIncrementLine(LINE_RadiusLimit, TOK_RADIUS_LIMIT, 2 * INDENT);
     AddCtrl(m_poRadiusLimitCtrl);
-    for (GUI::BaseCtrlC* poCtrl :
-         std::initializer_list<GUI::BaseCtrlC*>{m_poDistanceCtrl, m_poChainageCtrl, m_poUseIncrementsCtrl, m_poIncrementCtrl,
-                                                m_poDifferentIncrementsCtrl, m_poCurveIncrementCtrl, m_poRadiusLimitCtrl})
+    for (GUI::BaseCtrlC* poCtrl : std::initializer_list<GUI::BaseCtrlC*>{
+             m_poDistanceCtrl, m_poChainageCtrl, m_poUseIncrementsCtrl, m_poIncrementCtrl, m_poActionCtrl,
+             m_poDifferentIncrementsCtrl, m_poCurveIncrementCtrl, m_poRadiusLimitCtrl})
     {
         poCtrl->GetSubject().Attach(this);
     }
@@ -300,6 +300,10 @@ void DefinePointDialogC::Execute(long lEventId, long lCtrlId)
     if (lEventId == EVT_STATES)
     {
         UpdateStates();
+    }
+    else if (lEventId == GUI::BaseCtrlC::EVT_ChoiceChanged)
+    {
+        StoreCtrls();
     }
     else if (lEventId == GUI::BaseCtrlC::EVT_ValueEntered)
     {
