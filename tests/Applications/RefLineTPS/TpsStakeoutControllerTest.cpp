@@ -339,5 +339,41 @@ TEST_F(TpsStakeoutControllerTest, TheDifferenceChecksEnds)
     EXPECT_EQ(1u, Points());
     UTL::ClearAssertionReports();
 }
+// F4 and F5 step the grid (next point, next row) or, while stepping is on, the point along
+// the line as distance or chainage; else they are hidden.
+TEST_F(TpsStakeoutControllerTest, TheSteppingKeysByTaskAndStepping)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        long lTask;
+        bool bStepping;
+        short sChainageMode;
+        const char* pszF4;
+        const char* pszF5;
+    };
+    const CaseS aCases[] = {
+        {"stepping off", REF::ConfigModelC::TSK_STAKE_TO_LINE, false, 1, "", ""},
+        {"stepping by distance", REF::ConfigModelC::TSK_STAKE_TO_LINE, true, 1, "DIST-", "DIST+"},
+        {"stepping by chainage", REF::ConfigModelC::TSK_STAKE_TO_LINE, true, 0, "CH-", "CH+"},
+        {"the grid", REF::ConfigModelC::TSK_GRIDSTAKE_LINE, false, 1, "PT+", "LINE+"},
+    };
+    const auto fnCaption = [this](unsigned short unIndex) {
+        GUI::FKeyDef oDef;
+        return m_poStakeoutController->GetFunctionKey(unIndex, oDef) ? oDef.strLable.ToUtf8() : std::string();
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        m_poModel->SetTask(oCase.lTask);
+        m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, oCase.bStepping);
+        m_poConfig->SetChainageMode(oCase.sChainageMode);
+        m_poStakeoutController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+        EXPECT_EQ(oCase.pszF4, fnCaption(3));
+        EXPECT_EQ(oCase.pszF5, fnCaption(4));
+        EXPECT_EQ("STORE", fnCaption(2));
+    }
+    UTL::ClearAssertionReports();
+}
 } // namespace
 } // namespace StakeCoreTest
