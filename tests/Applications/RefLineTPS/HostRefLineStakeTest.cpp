@@ -145,7 +145,7 @@ TEST_F(HostRefLineStakeTest, TheWalkRunsWithoutAssertions)
 
 // The point 20 m along L1 and 1.5 m right of it, the prism 0.030 m beyond it: the stake
 // page names the point's place on the line and shows the prism's height, the bull's-eye
-// its picture; the map shows the line, the prism, its normal to the line and the
+// turned along the line the line's differences; the map shows the line, the prism, its normal to the line and the
 // differences along, across and in height.
 TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
 {
@@ -154,6 +154,15 @@ TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
     EXPECT_EQ(0u, oStake.get<std::string>("picture", "").rfind("bullseye-10012-1-", 0));
     EXPECT_EQ("1", Value(oStake, 2)) << "the point id";
     EXPECT_EQ(HostJson::Format3(OnL1(20.0, 1.5).dHeight), Value(oStake, 34)) << "the prism's height";
+    // Turned along the line: the line's differences in place of in/out and left/right.
+    const ptree oBullsEye = HostJson::LineOf(oStake, 20).get_child("drawing");
+    EXPECT_EQ(5, oBullsEye.get<int>("orientation"));
+    std::vector<double> vecDifferences;
+    for (const auto& oEntry : oBullsEye.get_child("differences"))
+        vecDifferences.push_back(oEntry.second.get_value<double>());
+    ASSERT_EQ(9u, vecDifferences.size());
+    EXPECT_NEAR(0.0, vecDifferences[5], 1e-4) << "along the line";
+    EXPECT_NEAR(-0.030, vecDifferences[6], 1e-4) << "across it: the prism is right of the point";
     const ptree& oMap = After(s_vecScreens, "DUMP", 2);
     EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
     EXPECT_NE(std::string::npos, Value(oMap, 0).find("0.000  ΔOffs -0.030  F 0.000")) << Value(oMap, 0);

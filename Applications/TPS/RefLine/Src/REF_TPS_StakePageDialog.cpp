@@ -174,6 +174,8 @@ void RefTpsStakePageDialogC::LayoutControls()
         return;
     RemoveOwnLines();
     auto* poBullsEye = new BullsEyeC(poModel);
+    // The ring follows the way to the point, as near as the prism comes.
+    poBullsEye->SetAutoRange(true);
     if (!SetBullsEyeCtrl(poBullsEye))
         delete poBullsEye;
     const bool bDefinition = IsDefinitionShown();
