@@ -205,6 +205,15 @@ TEST_F(TpsStakeoutControllerTest, TheStakePagesLinesBySettingsAndTheValuesTaken)
         EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_MeasHeight));
     }
     m_poModel->SetTask(REF::ConfigModelC::TSK_STAKE_TO_LINE);
+    // The design height of height mode 2 shown, not typed, with the framework told to use it.
+    m_poConfig->SetHeightMode(2);
+    poPage->LayoutControls();
+    EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_DesignHeight));
+    EXPECT_EQ(STO::YES, m_poStake->GetConfigModel()->GetUseDesignHeight());
+    m_poConfig->SetHeightMode(1);
+    poPage->LayoutControls();
+    EXPECT_EQ(nullptr, poPage->GetCtrl(PageT::LINE_DesignHeight));
+    EXPECT_EQ(STO::NO, m_poStake->GetConfigModel()->GetUseDesignHeight());
     m_poConfig->SetGeneralFlag2(0);
     m_poConfig->SetChainageMode(1);
     poPage->LayoutControls();
