@@ -384,5 +384,26 @@ TEST_F(TpsStakeoutControllerTest, TheSteppingKeysByTaskAndStepping)
     }
     UTL::ClearAssertionReports();
 }
+// A point stored, by F3 or by F1 measuring and storing in one go, moves the point on by one
+// step when the point page asks for it: once, whichever key stored it.
+TEST_F(TpsStakeoutControllerTest, AStoredPointMovesThePointOnOnce)
+{
+    m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, true);
+    m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 10.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_ACTION_AFTER_STORING, static_cast<short>(1));
+    Measure(1020.0, 2001.53);
+    m_poStake->SetPointId(StringC(L"S4"));
+    m_poStakeoutController->OnF3Pressed();
+    EXPECT_EQ(1u, Points());
+    EXPECT_EQ("30.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    m_poConfig->SetMeasSequenceUse(STO::YES);
+    TPI::SimulatedInstrumentC::Instance().SetPrism({1030.0, 2001.5, 100.0}, 0.0F);
+    m_poStakeoutController->OnF1Pressed();
+    GUI::AppManagerC::Instance().AdvanceClock(10000);
+    EXPECT_EQ(2u, Points());
+    EXPECT_EQ("40.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    TPI::SimulatedInstrumentC::Instance().RemovePrism();
+    UTL::ClearAssertionReports();
+}
 } // namespace
 } // namespace StakeCoreTest

@@ -551,8 +551,6 @@ void RefTpsStakeoutControllerC::AfterStoredPoint()
         OnShiftF4Pressed();
     LoadLastStoredPoint(true);
     GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_PointStored), {strStored}));
-    if (!IsGridTask())
-        OnTargetPointMeasFinished(TMR_Measured);
 }
 
 void RefTpsStakeoutControllerC::OnTargetPointMeasFinished(int nResult)
@@ -599,7 +597,9 @@ void RefTpsStakeoutControllerC::OnF3Pressed()
         return;
     }
     // The point staked is always the one defined on the line: no stake point to choose.
-    Store();
+    // A point stored goes on as after a target point measured and stored.
+    if (Store())
+        OnTargetPointMeasFinished(TMR_Measured);
 }
 
 void RefTpsStakeoutControllerC::OnF4Pressed()
