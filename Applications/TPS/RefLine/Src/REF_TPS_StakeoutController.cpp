@@ -540,12 +540,7 @@ void RefTpsStakeoutControllerC::AfterStoredPoint()
         TPI::OrlaCoreFacade::AfterStore();
     AfterStore();
     const StringC strStored = poStore->GetStoredPointId();
-    if (IsGridTask())
-        NextGridPoint();
-    if (HasGridIds())
-        UpdateGridPointId(GetIdGenerator());
-    else
-        GetIdGenerator()->AfterStore();
+    NextGridPointWithId(true);
     SetMeasFunctionKeys(GetState());
     if (IsGridTask() && IsAutoPosOn())
         OnShiftF4Pressed();
@@ -579,23 +574,41 @@ void RefTpsStakeoutControllerC::StepToNextPoint(long)
     PositionToPoint();
 }
 
-void RefTpsStakeoutControllerC::OnF1Pressed()
+bool RefTpsStakeoutControllerC::HasModel() const
 {
     if (m_poRefTpsModel == nullptr)
-    {
         UTL_ASSERT_TEXT("false");
+    return m_poRefTpsModel != nullptr;
+}
+
+void RefTpsStakeoutControllerC::NextGridPointWithId(bool bAfterStore)
+{
+    if (IsGridTask())
+        NextGridPoint();
+    if (HasGridIds())
+        UpdateGridPointId(GetIdGenerator());
+    else if (bAfterStore)
+        GetIdGenerator()->AfterStore();
+}
+
+void RefTpsStakeoutControllerC::AfterStep()
+{
+    SetMeasFunctionKeys(GetState());
+    UpdateBullsEye();
+    UpdateDisplay();
+}
+
+void RefTpsStakeoutControllerC::OnF1Pressed()
+{
+    if (!HasModel())
         return;
-    }
     STO::TPS::TpsStakeoutControllerC::OnF1Pressed();
 }
 
 void RefTpsStakeoutControllerC::OnF3Pressed()
 {
-    if (m_poRefTpsModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
+    if (!HasModel())
         return;
-    }
     // The point staked is always the one defined on the line: no stake point to choose.
     // A point stored goes on as after a target point measured and stored.
     if (Store())
@@ -604,51 +617,34 @@ void RefTpsStakeoutControllerC::OnF3Pressed()
 
 void RefTpsStakeoutControllerC::OnF4Pressed()
 {
-    if (m_poRefTpsModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
+    if (!HasModel())
         return;
-    }
     if (IsGridTask())
-    {
-        NextGridPoint();
-        if (HasGridIds())
-            UpdateGridPointId(GetIdGenerator());
-    }
+        NextGridPointWithId(false);
     else if (IsStepping())
         StepBackward();
     else
         return;
-    SetMeasFunctionKeys(GetState());
-    UpdateBullsEye();
-    UpdateDisplay();
+    AfterStep();
 }
 
 void RefTpsStakeoutControllerC::OnF5Pressed()
 {
-    if (m_poRefTpsModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
+    if (!HasModel())
         return;
-    }
     if (IsGridTask())
         NextGridLine(GetIdGenerator());
     else if (IsStepping())
         StepForward();
     else
         return;
-    SetMeasFunctionKeys(GetState());
-    UpdateBullsEye();
-    UpdateDisplay();
+    AfterStep();
 }
 
 void RefTpsStakeoutControllerC::OnShiftF5Pressed()
 {
-    if (m_poRefTpsModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
+    if (!HasModel())
         return;
-    }
     if (!SwitchTwoStateOption())
         return;
     if (!IsTwoStateOptionOn() && HasGridIds())
@@ -723,12 +719,7 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         }
         if (bGoOn && lExitCode == STO::DiffCheckControllerC::EC_Next)
         {
-            if (IsGridTask())
-                NextGridPoint();
-            if (HasGridIds())
-                UpdateGridPointId(GetIdGenerator());
-            else
-                GetIdGenerator()->AfterStore();
+            NextGridPointWithId(true);
             if (IsGridTask() && IsAutoPosOn())
                 OnShiftF4Pressed();
             SetMeasFunctionKeys(GetState());

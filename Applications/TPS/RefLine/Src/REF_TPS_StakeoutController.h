@@ -104,6 +104,13 @@ private:
     // The telescope to the current point when the settings ask for it.
     void PositionToPoint();
     void StepToNextPoint(long lId);
+    // Reported when the stake-out model is missing.
+    bool HasModel() const;
+    // The grid on to its next point with the point's id from the grid, else (after a store
+    // or a skipped point) the next running id.
+    void NextGridPointWithId(bool bAfterStore);
+    // The keys, the bull's-eye and the pages after the point moved.
+    void AfterStep();
     void AfterStoredPoint();
     bool StoreAllInOne();
     void ShowDistCut();
