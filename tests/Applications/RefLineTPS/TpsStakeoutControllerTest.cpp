@@ -230,10 +230,13 @@ TEST_F(TpsStakeoutControllerTest, TheStakePagesLinesBySettingsAndTheValuesTaken)
     EXPECT_DOUBLE_EQ(520.0, poChainage->GetChainageInputCtrl()->GetValue());
     // A chainage typed becomes the distance along the line; the offset left alone stays.
     poChainage->GetChainageInputCtrl()->SetValue(532.5);
-    poPage->StoreCtrls();
+    poPage->OnDefinitionChanged(PageT::EVT_HeightTyped);
     EXPECT_EQ("32.500", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
     EXPECT_EQ("532.500", Shown(Item(RefLineModelC::MI_DEFINED_CHAINAGE)));
     EXPECT_EQ("1.500", Shown(Item(RefLineModelC::MI_DEFINED_OFFSET)));
+    // The point to stake follows at once: 1.5 m right of the eastward line.
+    EXPECT_EQ("1032.500", Shown(Design().GetEast()));
+    EXPECT_EQ("1998.500", Shown(Design().GetNorth()));
     UTL::ClearAssertionReports();
 }
 
