@@ -408,5 +408,24 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointMovesThePointOnOnce)
     TPI::SimulatedInstrumentC::Instance().RemovePrism();
     UTL::ClearAssertionReports();
 }
+// The bull's-eye's place by the screen: at the right edge of a landscape page, centred
+// below the lines of a portrait one.
+TEST_F(TpsStakeoutControllerTest, TheBullsEyesPlaceByTheScreen)
+{
+    using PageT = REF::TPS::RefTpsStakePageDialogC;
+    auto* poPage = dynamic_cast<PageT*>(m_poStakeoutController->GetStakePage());
+    ASSERT_NE(nullptr, poPage);
+    m_poConfig->SetGeneralFlag2(1);
+    poPage->LayoutControls();
+    EXPECT_EQ(480, poPage->GetBullsEyeCtrl()->GetPosX());
+    EXPECT_EQ(2, poPage->GetBullsEyeCtrl()->GetPosY());
+    GUI::AppManagerC::Instance().SetLandscapeDisplay(false);
+    poPage->LayoutControls();
+    EXPECT_EQ(160, poPage->GetBullsEyeCtrl()->GetPosX());
+    // The stake point, the measured height and the three differences.
+    EXPECT_EQ(5 * 37, poPage->GetBullsEyeCtrl()->GetPosY());
+    GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
+    UTL::ClearAssertionReports();
+}
 } // namespace
 } // namespace StakeCoreTest

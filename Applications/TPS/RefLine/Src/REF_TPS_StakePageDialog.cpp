@@ -32,6 +32,8 @@ constexpr unsigned long TOK_DESIGN_HEIGHT = 71;
 constexpr unsigned long TOK_MEAS_HEIGHT = 381;
 // The value fields of a compact page, and the width of a distance line.
 constexpr unsigned short COMPACT_WIDTH = 60;
+// The rows of a portrait page; the bull's-eye goes below them.
+constexpr short PORTRAIT_ROW = 37;
 constexpr unsigned short LINE_WIDTH = 9;
 constexpr long HEIGHT_MODE_DESIGN = 2;
 constexpr long MODE_POSITION_ONLY = 0;
@@ -202,10 +204,42 @@ void RefTpsStakePageDialogC::LayoutControls()
         SetDesignHeightCtrl(m_poDesignHeightCtrl);
     }
     m_poMeasHeightCtrl = NewLine(LINE_MeasHeight, GUI::ComboLineCtrlC::IC_Distance, TOK_MEAS_HEIGHT, true);
+    PlaceBullsEye();
     // Staking a single point the bull's-eye turns along the line.
     const GMP::RefCountPtrC<GMP::SegmentC> spSegment = poModel->GetDesignSegment();
     if (!REF::IsSegmentTask(poLine->GetTask()) && spSegment && GetBullsEyeCtrl() != nullptr)
         GetBullsEyeCtrl()->SetAlignment(*spSegment);
+}
+
+void RefTpsStakePageDialogC::PlaceBullsEye()
+{
+    TBL::BullsEyeDrawCtrlC* poBullsEye = GetBullsEyeCtrl();
+    if (poBullsEye == nullptr)
+        return;
+    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    GetClientRect(nLeft, nTop, nRight, nBottom);
+    // Landscape: at the right edge beside the lines; portrait: centred below them.
+    int nX = nRight - poBullsEye->GetSize() + 1;
+    int nY = nTop + 2;
+    if (!GUI::AppManagerC::Instance().IsLandscapeDisplay())
+    {
+        nX = nLeft + (nRight - nLeft + 1 - poBullsEye->GetSize()) / 2;
+        nY = nTop + PORTRAIT_ROW * static_cast<int>(CountLines());
+    }
+    nX -= nX % 2;
+    if (!poBullsEye->SetPosition(static_cast<short>(nX), static_cast<short>(nY)))
+        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
+}
+
+size_t RefTpsStakePageDialogC::CountLines() const
+{
+    size_t nLines = 0;
+    for (long lId = LINE_PointId; lId <= LINE_MeasHeight; ++lId)
+    {
+        const GUI::BaseCtrlC* poLine = GetCtrl(lId);
+        nLines += poLine != nullptr && poLine->IsVisible() && lId != LINE_BullsEye ? 1 : 0;
+    }
+    return nLines;
 }
 
 void RefTpsStakePageDialogC::OnDialogActivated()

@@ -67,6 +67,9 @@ private:
     void ShowItem(GUI::ComboLineCtrlC* poLine, long lItem);
     void SwapDistanceAndChainage();
     void UpdateRange();
+    void PlaceBullsEye();
+    // The lines shown above the bull's-eye.
+    size_t CountLines() const;
     void OnLineEvent(long lEvent, long lArgument) { OnDefinitionChanged(lEvent); }
 
     GUI::ComboLineCtrlC* m_poDistanceCtrl = nullptr;
