@@ -427,5 +427,33 @@ TEST_F(TpsStakeoutControllerTest, TheBullsEyesPlaceByTheScreen)
     GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
     UTL::ClearAssertionReports();
 }
+
+// Defined on a landscape page the lines are compact (short labels, narrow values); on a
+// portrait page they keep their long labels and the width of a distance line.
+TEST_F(TpsStakeoutControllerTest, TheDefinitionsLinesAreCompactOnALandscapePage)
+{
+    using PageT = REF::TPS::RefTpsStakePageDialogC;
+    auto* poPage = dynamic_cast<PageT*>(m_poStakeoutController->GetStakePage());
+    ASSERT_NE(nullptr, poPage);
+    m_poConfig->SetGeneralFlag2(0);
+    m_poConfig->SetChainageMode(1);
+    for (const bool bLandscape : {true, false})
+    {
+        SCOPED_TRACE(bLandscape);
+        GUI::AppManagerC::Instance().SetLandscapeDisplay(bLandscape);
+        poPage->LayoutControls();
+        auto* poDistance = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(PageT::LINE_Distance));
+        ASSERT_NE(nullptr, poDistance);
+        long lModule = 0;
+        unsigned long ulToken = 0;
+        ASSERT_TRUE(poDistance->GetLabel(lModule, ulToken));
+        EXPECT_EQ(bLandscape ? 369u : 358u, ulToken);
+        EXPECT_EQ(bLandscape ? 60 : 9, poDistance->GetWidth());
+        EXPECT_EQ(bLandscape ? GUI::ComboLineCtrlC::VF_Landscape : GUI::ComboLineCtrlC::VF_Portrait,
+                  poDistance->GetViewFormat());
+    }
+    GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
+    UTL::ClearAssertionReports();
+}
 } // namespace
 } // namespace StakeCoreTest
