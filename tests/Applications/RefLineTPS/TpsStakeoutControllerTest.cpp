@@ -385,6 +385,13 @@ TEST_F(TpsStakeoutControllerTest, TheSteppingKeysByTaskAndStepping)
         EXPECT_EQ(oCase.pszF5, fnCaption(4));
         EXPECT_EQ("STORE", fnCaption(2));
     }
+    // An instrument without measuring by the keys: F1 and F2 hidden.
+    EXPECT_EQ("MEAS", fnCaption(0));
+    TPI::SimulatedInstrumentC::Instance().SetCapability(TPI::SimulatedInstrumentC::CAP_DistanceKeys, false);
+    m_poStakeoutController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    EXPECT_EQ("", fnCaption(0));
+    EXPECT_EQ("", fnCaption(1));
+    TPI::SimulatedInstrumentC::Instance().SetCapability(TPI::SimulatedInstrumentC::CAP_DistanceKeys, true);
     UTL::ClearAssertionReports();
 }
 // A point stored, by F3 or by F1 measuring and storing in one go, moves the point on by one

@@ -69,6 +69,8 @@ constexpr unsigned long TOK_LASER_ON = 5732;
 constexpr unsigned long TOK_LASER_OFF = 5733;
 // Stepping after a store, as the point page chose it.
 constexpr long STEP_FORWARD = 1;
+// The instrument's feature of measuring by the keys.
+constexpr unsigned long CAP_DISTANCE_KEYS = 2;
 constexpr long STEP_BACKWARD = 2;
 
 STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
@@ -663,8 +665,12 @@ void RefTpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
         ClearFunctionKey(unIndex);
     if (nState == MS_Idle)
     {
-        fnKey(0, STAKE_TEXTS, TOK_MEASURE);
-        fnKey(1, STAKE_TEXTS, TOK_DISTANCE);
+        // Measuring by the keys needs an instrument that offers it.
+        if (TPI::OrlaCoreFacade::HasCapability(CAP_DISTANCE_KEYS))
+        {
+            fnKey(0, STAKE_TEXTS, TOK_MEASURE);
+            fnKey(1, STAKE_TEXTS, TOK_DISTANCE);
+        }
         fnKey(2, STAKE_TEXTS, TOK_STORE);
         if (bGrid)
         {
