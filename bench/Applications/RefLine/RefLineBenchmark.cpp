@@ -529,7 +529,7 @@ void BM_StakeStepForward(benchmark::State& oState)
         return;
     }
     const REF::LinePtrT spLine = LineWithGrades(*spPlan);
-    poModel->GetStepLine() = {spLine, poModel->GetJobHelper()->GetDatabase(), oJob.GetLongLine()};
+    poModel->GetStepLine() = {spLine, poModel->GetJobHelper()->GetDatabase()->GetJobPath(), oJob.GetLongLine()};
     poModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
     poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, spLine->GetLength());
     poModel->SetItemVal(REF::RefLineModelC::MI_USE_INCREMENTS, true);

@@ -62,7 +62,7 @@ public:
     REF::ConfigModelC* CreateConfigModel() override { return new RefLineTest::BuildConfigModelC(); }
     GUI::ModelC* CreateSurveyModel(REF::RefLineModelC*) override { return new GUI::GModelC(); }
     GUI::ControllerC* CreateSurveyController() override { return Make(CTL_MEASURE_LINE); }
-    GUI::ControllerC* CreateStakeoutController() override { return Make(CTL_STAKE_LINE); }
+    GUI::ControllerC* CreateStakeoutController() override { return m_bStakeout ? Make(CTL_STAKE_LINE) : nullptr; }
     bool CreateController(long lId) override
     {
         const bool bDefinition = (lId >= CTL_SELECT_LINE && lId <= CTL_DEFINE_POINT) || lId == CTL_DEFINE_GRID;
@@ -73,6 +73,8 @@ public:
         return RefLineApplC::CreateController(lId);
     }
     void SetDefinitionsMade(bool bMade) { m_bDefinitions = bMade; }
+    // A build that cannot make its stake-out controller.
+    void SetStakeoutMade(bool bMade) { m_bStakeout = bMade; }
 
 private:
     static GUI::ControllerC* Make(long lId)
@@ -83,6 +85,7 @@ private:
 
     bool m_bStake;
     bool m_bDefinitions = true;
+    bool m_bStakeout = true;
 };
 
 class RefLineApplFixture : public ::testing::Test

@@ -141,12 +141,12 @@ TEST_F(RefLineApplTest, QuitFromAnyControllerAndBackFromTheJobSelectionEndTheApp
 TEST_F(RefLineApplTest, AControllerThatCannotBeMadeLeavesTheFlowWhereItWas)
 {
     Start(false);
-    Running()->SetDefinitionsMade(false);
+    Running()->SetStakeoutMade(false);
     Model().SetTask(2);
-    CloseAs(App::CTL_SELECT_LINE, 1);
-    EXPECT_EQ(App::CTL_SELECT_LINE, ActiveId());
-    ASSERT_EQ(1u, UTL::GetAssertionReports().size());
-    EXPECT_EQ("RunController(CTL_DEFINE_POINT)", UTL::GetAssertionReports()[0].strExpression);
+    CloseAs(App::CTL_DEFINE_POINT, 1);
+    EXPECT_EQ(App::CTL_DEFINE_POINT, ActiveId());
+    ASSERT_EQ(1u, UTL::GetAssertionReports().size()) << Reports();
+    EXPECT_EQ("RunController(CTL_STAKE_LINE)", UTL::GetAssertionReports()[0].strExpression);
     EXPECT_EQ("This step of the task is not available yet.", GUI::GetInfoMessage().ToUtf8());
     GUI::ClearInfoMessage();
 }

@@ -5,7 +5,16 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_LineComputations.h"
+#include "REF_RefLineUtil.h"
 #include "STO_ConfigModel.h"
+
+#include "GUI/InfoMessage.h"
+
+#include "ABL/PointStoreC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbPointS.h"
+
+#include <map>
 
 namespace
 {
@@ -194,6 +203,8 @@ TEST_F(StakeCoreTest, AMeasuredPositionReadsAgainstTheLineAsItIsUsed)
         {"shifted", false, true, 1030.0, 1997.0, true, "30.000", "2.000", "-0.500", "0.000", "30.000", "70.000", "0.500"},
         {"without height", false, false, 1030.0, 1998.5, false, "30.000", "1.500", "0.000", "0.000", "30.000", "70.000",
          "-"},
+        // Shifted up by 0.5: the line's height there is 103.5, wherever the height comes from.
+        {"shifted up", false, true, 1030.0, 1999.0, true, "30.000", "0.000", "1.500", "0.000", "30.000", "70.000", "0.000"},
     };
     for (const EvaluationS& oCase : aoCases)
     {
@@ -201,7 +212,7 @@ TEST_F(StakeCoreTest, AMeasuredPositionReadsAgainstTheLineAsItIsUsed)
         m_poModel->SetReverseLine(oCase.bReverse);
         m_poModel->SetApplyShifts(oCase.bShift);
         m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 1.0);
-        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.0);
+        m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, std::string(oCase.pszName) == "shifted up" ? 0.5 : 0.0);
         Define(30.0, 1.5);
         const double dHeight = oCase.bHeight ? 103.5 : GMP::UNDEFINED_DOUBLE;
         Survey()->SetPositionRecord(SensorData::PositionC(oCase.dEast, oCase.dNorth, dHeight, oCase.bHeight ? 3 : 2, 3));
@@ -286,6 +297,25 @@ TEST_F(StakeCoreTest, GridStepsRunAlongTheGridLineAndTheNextLineStartsAsTheModeS
     EXPECT_EQ("12.500", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
 }
 
+TEST_F(StakeCoreTest, TheStartOfTheLineIsWhereItIsUsedFrom)
+{
+    m_poConfig->SetDesignFlags(false, false, false, false, false, false);
+    for (const bool bReverse : {false, true})
+    {
+        SCOPED_TRACE(bReverse);
+        m_poModel->SetReverseLine(bReverse);
+        Define(0.0);
+        m_poController->UpdateDesignPointType();
+        long lType = 0;
+        m_poModel->GetItemVal(RefLineModelC::MI_DESIGN_POINT_TYPE, lType);
+        EXPECT_EQ(REF::RefStakeoutControllerC::DPT_START, lType);
+        Define(100.0);
+        m_poController->UpdateDesignPointType();
+        m_poModel->GetItemVal(RefLineModelC::MI_DESIGN_POINT_TYPE, lType);
+        EXPECT_NE(REF::RefStakeoutControllerC::DPT_START, lType);
+    }
+}
+
 TEST_F(StakeCoreTest, ADefinedDistanceIsBeyondTheEndOnlyWhenItIsClearlyOutside)
 {
     const std::pair<double, bool> aoCases[] = {{-1e-11, false}, {-0.001, true}, {0.0, false}, {100.0, false},
@@ -295,6 +325,40 @@ TEST_F(StakeCoreTest, ADefinedDistanceIsBeyondTheEndOnlyWhenItIsClearlyOutside)
         Define(dDistance);
         EXPECT_EQ(bBeyond, m_poController->IsBeyondEnd()) << dDistance;
     }
+}
+
+TEST_F(StakeCoreTest, AStepTellsOfTheNextSpecialPointAndOnceThatThePointLiesBeyondTheEnd)
+{
+    m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, true);
+    m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 10.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_USE_DIFFERENT_INCREMENTS, false);
+    m_poConfig->SetDesignFlags(false, false, false, false, false, false);
+    Define(80.0);
+    m_poController->SetupStakeout();
+    GUI::ClearInfoMessage();
+    m_poController->StepForward();
+    EXPECT_NEAR(1090.0, Design().GetEast(), 1e-9);
+    EXPECT_EQ("Next End of line: 10.000 m", GUI::GetInfoMessage().ToUtf8());
+    AnswerWith(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+    m_vecQuestions.clear();
+    // To the end, beyond it (the surveyor is told once), and further on.
+    m_poController->StepForward();
+    m_poController->StepForward();
+    m_poController->StepForward();
+    EXPECT_EQ("120.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    ASSERT_EQ(1u, m_vecQuestions.size());
+    EXPECT_EQ("The defined point lies beyond an end of the line.", m_vecQuestions[0]);
+    // Back on the line and beyond it again: told again.
+    m_poController->StepBackward();
+    m_poController->StepBackward();
+    m_poController->StepForward();
+    EXPECT_EQ(2u, m_vecQuestions.size());
+    // Without a stake dialog the page cannot be refreshed; nothing else is reported.
+    for (const UTL::AssertionReportS& oReport : UTL::GetAssertionReports())
+    {
+        EXPECT_EQ("0 != pTabDlg", oReport.strExpression);
+    }
+    UTL::ClearAssertionReports();
 }
 
 struct ToleranceS
@@ -349,5 +413,158 @@ TEST_F(StakeCoreTest, OnlyTheStoreKeyStoresAPointBeyondTheTolerances)
     m_vecQuestions.clear();
     EXPECT_TRUE(m_poController->ConfirmTolerances());
     EXPECT_TRUE(m_vecQuestions.empty());
+}
+} // namespace
+
+namespace
+{
+// The staked point's reference-line result: the design it was staked to, the values staked
+// against the line, and nothing at all when a write of it fails.
+class StakeResultTest : public ::StakeCoreTest::StakeCoreFixture
+{
+protected:
+    ODM::DbObjectC MeasureAndStore(const wchar_t* pszId, double dEast, double dNorth, double dHeight)
+    {
+        const SensorData::PositionC oPosition(dEast, dNorth, dHeight, 3, 3);
+        Survey()->SetPositionRecord(oPosition);
+        Survey()->SetPointId(StringC(pszId));
+        const GMP::Point3DC oMeasured(dEast, dNorth, dHeight);
+        m_poController->EvaluatePosition(oMeasured, nullptr);
+        m_poController->UpdateDeltaHeight(oMeasured);
+        ABL::PointStoreC oStore(Survey(), Survey());
+        oStore.Activate(true);
+        try
+        {
+            if (!oStore.StorePoint([this](const ODM::DbObjectC& oPoint) { return m_poController->StoreStakeoutResult(oPoint); }))
+            {
+                return ODM::DbObjectC();
+            }
+        }
+        catch (const ODM::DbErrorC&)
+        {
+            return ODM::DbObjectC();
+        }
+        return oStore.GetStoredPoint();
+    }
+    std::map<std::string, std::string> Fields(const ODM::DbObjectC& oPoint, const char* pszTable) const
+    {
+        std::map<std::string, std::string> mapFields;
+        const ODM::DbGenericResultC oRecord = m_poJob->FindRecord(oPoint, pszTable);
+        for (const std::string& strKey : oRecord.GetFieldKeys())
+        {
+            ODM::DbVariantC oValue;
+            oRecord.GetField(strKey.c_str(), oValue);
+            char szNumber[32];
+            std::snprintf(szNumber, sizeof(szNumber), "%.3f", oValue.GetDouble());
+            mapFields[strKey] = oValue.IsText() ? (oValue.GetKind() == ODM::VT_WText ? StringC(oValue.GetWText()).ToUtf8()
+                                                                                   : std::string(oValue.GetText()))
+                                                : szNumber;
+        }
+        return mapFields;
+    }
+};
+
+TEST_F(StakeResultTest, TheRecordHoldsTheDesignAndTheStakedValuesAsTheLineIsUsed)
+{
+    UseLine({{1000.0, 2000.0, 100.0}, {1040.0, 2000.0, 104.0}, {1100.0, 2000.0, 110.0}});
+    m_poConfig->SetHeightMode(1);
+    for (const bool bReverse : {false, true})
+    {
+        SCOPED_TRACE(bReverse);
+        m_poModel->SetReverseLine(bReverse);
+        Define(30.0, 1.5);
+        m_poController->UpdateDesignPointType();
+        m_poController->ComputeDesignPoint();
+        // The prism 0.02 m short of the design point and 0.1 m below it.
+        const double dEast = Design().GetEast() + (bReverse ? 0.02 : -0.02);
+        const ODM::DbObjectC oPoint = MeasureAndStore(bReverse ? L"S2" : L"S1", dEast, Design().GetNorth(), Design().GetHeight() - 0.1);
+        ASSERT_FALSE(oPoint.IsNull()) << UTL::GetAssertionCount();
+        std::map<std::string, std::string> mapFields = Fields(oPoint, "RefLineSurveyResult");
+        EXPECT_EQ("30.000", mapFields["_DesignDistStart"]);
+        EXPECT_EQ("70.000", mapFields["_DesignDistEnd"]);
+        EXPECT_EQ("1.500", mapFields["_DesignOffset"]);
+        // Staked distances are counted from the start in the direction of use.
+        EXPECT_EQ("29.980", mapFields["_StakedDistStart"]);
+        EXPECT_EQ("70.020", mapFields["_StakedDistEnd"]);
+        EXPECT_EQ("1.500", mapFields["_StakedOffset"]);
+        EXPECT_EQ("0.100", mapFields["_SAO_DeltaHt"]);
+        EXPECT_EQ("-0.100", mapFields["_StakedHtOffset"]);
+        EXPECT_EQ(Shown(Design().GetHeight()), mapFields["_SAO_RefOrthoHt"]);
+        EXPECT_EQ(Shown(Design().GetEast()), mapFields["_SAO_DEast"]);
+        EXPECT_EQ("530.000", mapFields["_DesignChainage"]);
+        EXPECT_EQ("8192.000", mapFields["_SAO_DPtTypEnum"]);
+        EXPECT_EQ("On straight", mapFields["_SAO_DPtTypStr"]);
+        EXPECT_EQ(0u, mapFields.count("_DesginSlp"));
+        EXPECT_FALSE(Fields(oPoint, "StakeOutPointResult").empty());
+        ODM::DbPointS oStored;
+        ASSERT_TRUE(m_poJob->LoadPoint(oPoint, oStored));
+        // The cut sheet's annotation: the staked chainage, the offset and the fill.
+        EXPECT_EQ(0u, oStored.m_strAnnotation.ToUtf8().find("STA0+529.980 R1.500 F0.100")) << oStored.m_strAnnotation.ToUtf8();
+    }
+}
+
+TEST_F(StakeResultTest, TheSlopeFieldsAreThereInTheSlopeTasksAndTheHeightFieldsOnlyWithAHeight)
+{
+    m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SLOPE_HINGE_HZ_OFFSET, VT_Real),
+                                    REF_LINE_ITEM(MI_SLOPE_HINGE_VT_OFFSET, VT_Real)});
+    m_poModel->SetSlopeHingeHzOffset(0.5);
+    m_poModel->SetSlopeHingeVtOffset(0.0);
+    m_poConfig->SetHeightMode(2);
+    struct CaseS
+    {
+        long lTask;
+        bool bDefinedHeight;
+        const wchar_t* pszId;
+    };
+    const CaseS aoCases[] = {{REF::ConfigModelC::TSK_STAKE_LINE_SLOPE, true, L"S1"},
+                             {REF::ConfigModelC::TSK_STAKE_TO_LINE, true, L"S2"},
+                             {REF::ConfigModelC::TSK_STAKE_LINE_SLOPE, false, L"S3"}};
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.lTask * 10 + oCase.bDefinedHeight);
+        m_poModel->SetTask(oCase.lTask);
+        m_poStake->SetDefinedHeight({oCase.bDefinedHeight, 100.0});
+        Define(30.0, 2.0);
+        m_poController->ComputeDesignPoint();
+        const ODM::DbObjectC oPoint = MeasureAndStore(oCase.pszId, 1030.0, 1997.0, 99.8);
+        ASSERT_FALSE(oPoint.IsNull());
+        m_poController->UpdateSlopeValues(GMP::Point3DC(1030.0, 1997.0, 99.8));
+        std::map<std::string, std::string> mapFields = Fields(oPoint, "RefLineSurveyResult");
+        const bool bSlope = oCase.lTask == REF::ConfigModelC::TSK_STAKE_LINE_SLOPE;
+        for (const char* pszField : {"_MeasuredHDHing", "_DesginSlp", "_DesignHingeH", "_DesignHingeV"})
+        {
+            EXPECT_EQ(bSlope, mapFields.count(pszField) == 1) << pszField;
+        }
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_SAO_DeltaHt") == 1);
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_StakedHtOffset") == 1);
+        EXPECT_EQ(oCase.bDefinedHeight, mapFields.count("_SAO_RefOrthoHt") == 1);
+        if (bSlope)
+        {
+            EXPECT_EQ("2.500", mapFields["_MeasuredHDHing"]);
+        }
+    }
+    UTL::ClearAssertionReports();
+}
+
+TEST_F(StakeResultTest, AFailedWriteLeavesNoneOfThePointsRecordsAndTheSameIdStoresAgain)
+{
+    Define(30.0, 0.0);
+    m_poController->ComputeDesignPoint();
+    const unsigned long ulBefore = m_poJob->GetPointCount();
+    // The stake-out result, the reference-line result or the annotation cannot be written.
+    for (const std::pair<const char*, unsigned> oFault : {std::pair<const char*, unsigned>{"SetField", 1}, {"SetField", 12},
+                                                          {"UpdatePoint", 1}})
+    {
+        SCOPED_TRACE(oFault.first + std::to_string(oFault.second));
+        ODM::DbFaultC::FailAt(oFault.first, oFault.second);
+        EXPECT_TRUE(MeasureAndStore(L"S9", 1030.0, 2000.0, 0.0).IsNull());
+        EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+        EXPECT_EQ(ulBefore, m_poJob->GetPointCount());
+        EXPECT_TRUE(m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").empty());
+        EXPECT_TRUE(m_poJob->FindRecordOwners(ODM::OK_Point, "StakeOutPointResult").empty());
+    }
+    EXPECT_FALSE(MeasureAndStore(L"S9", 1030.0, 2000.0, 0.0).IsNull());
+    EXPECT_EQ(1U, m_poJob->FindRecordOwners(ODM::OK_Point, "RefLineSurveyResult").size());
+    UTL::ClearAssertionReports();
 }
 } // namespace

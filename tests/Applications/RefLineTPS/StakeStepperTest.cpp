@@ -240,6 +240,59 @@ TEST_F(StakeStepperTest, AnOffsetLineVisitsTheCornersOfAJointOneStepEach)
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(StakeStepperTest, AtTheStartOfAClosedOffsetLineTheStepsVisitTheCornersTheSettingsOffer)
+{
+    UseLine({{1000.0, 2000.0}, {1040.0, 2000.0}, {1040.0, 2040.0}, {1000.0, 2040.0}, {1000.0, 2000.0}});
+    Options(false, false, false, false, true, true);
+    Define(5.0, 2.0);
+    std::vector<long> vecTypes;
+    std::vector<double> vecReached;
+    for (int n = 0; n < 4; ++n)
+    {
+        Step(false);
+        vecTypes.push_back(Type(RefLineModelC::MI_DESIGN_POINT_TYPE));
+        vecReached.push_back(Defined());
+    }
+    // The start, corners 3 and 2 of the joint of the closing side with the first, then on
+    // beyond the start.
+    const std::vector<long> vecExpected = {RefStakeoutControllerC::DPT_START, RefStakeoutControllerC::DPT_CORNER_3,
+                                           RefStakeoutControllerC::DPT_CORNER_2, RefStakeoutControllerC::DPT_UNCLASSIFIED};
+    EXPECT_EQ(vecExpected, vecTypes);
+    EXPECT_EQ((std::vector<double>{0.0, 0.0, 0.0, -5.0}), vecReached);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(StakeStepperTest, TheLineOfAnotherJobIsLoadedAfreshThoughItsIdIsTheSame)
+{
+    long lLineId = 0;
+    m_poModel->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
+    // Two more jobs whose lines of the same id are 50 m and 70 m long.
+    for (const auto& [pszJob, dLength] : {std::pair<const wchar_t*, double>{L"Other", 50.0}, {L"Third", 70.0}})
+    {
+        ODM::DbDatabaseC oJob(&m_oConnection);
+        oJob.OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_OpenOrCreate);
+        GMP::Polyline2DC oShape;
+        oShape.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0, 0.0), GMP::Point3DC(dLength, 0.0, 0.0)));
+        ODM::DbFeatureC oFeature;
+        oFeature.SetShape(oShape);
+        oFeature.SetName(StringC(L"L1"));
+        oFeature.SetType(4);
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        ASSERT_EQ(static_cast<unsigned long>(lLineId), oJob.InsertFeature(oFeature).GetId());
+        oTransaction.Commit();
+    }
+    // The job page opens one job after the other; each job's line is its own.
+    for (const auto& [pszJob, dLength] : {std::pair<const wchar_t*, double>{L"Stake", 100.0}, {L"Other", 50.0}, {L"Third", 70.0},
+                                          {L"Stake", 100.0}, {L"Third", 70.0}})
+    {
+        SCOPED_TRACE(StringC(pszJob).ToUtf8());
+        ASSERT_TRUE(m_poModel->GetJobHelper()->Open(StringC(pszJob), ABL::AppSystemInfoC::eLocalMemory));
+        ASSERT_TRUE(REF::LoadModelLine(m_poModel));
+        EXPECT_DOUBLE_EQ(dLength, REF::LoadModelLine(m_poModel)->GetLength());
+    }
+    m_poModel->GetJobHelper()->Close();
+}
+
 TEST_F(StakeStepperTest, TheVerticalAlignmentsPointsStopTheStep)
 {
     // The line as the stepper keeps it: a straight with a crest curve between two grades.
@@ -259,7 +312,7 @@ TEST_F(StakeStepperTest, TheVerticalAlignmentsPointsStopTheStep)
     RefLineModelC::StepLineS& oKept = m_poModel->GetStepLine();
     long lLineId = 0;
     m_poModel->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
-    oKept = {REF::LinePtrT(poLine), m_poModel->GetJobHelper()->GetDatabase(), static_cast<unsigned long>(lLineId)};
+    oKept = {REF::LinePtrT(poLine), m_poModel->GetJobHelper()->GetDatabase()->GetJobPath(), static_cast<unsigned long>(lLineId)};
     Options(false, true, false, false, false, false);
     m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 20.0);
     struct CaseS

@@ -58,6 +58,20 @@ TEST(BullsEyeDifferencesTest, TheNineFromTheStationTheMeasuredAndTheDesignPositi
     }
 }
 
+// The framework's bull's-eye of a sensor without a station (a receiver) gives the plan and
+// the height only.
+TEST(BullsEyeDifferencesTest, WithoutAStationThePlanAndTheHeightOnly)
+{
+    ABL::BullsEyeDrawCtrlC oBullsEye;
+    oBullsEye.UpdateValues(Grid(1.0, 10.0, 100.5), Grid(0.0, 10.0, 100.0));
+    const ABL::BullsEyeDrawCtrlC::DifferencesT& aGot = oBullsEye.GetDifferences();
+    EXPECT_TRUE(aGot[BullsEyeT::DIF_East].bValid);
+    EXPECT_DOUBLE_EQ(0.5, aGot[BullsEyeT::DIF_Height].dValue);
+    for (const int nEntry : {BullsEyeT::DIF_A, BullsEyeT::DIF_B, BullsEyeT::DIF_InOut, BullsEyeT::DIF_LeftRight,
+                             BullsEyeT::DIF_StationAzimuth})
+        EXPECT_FALSE(aGot[nEntry].bValid) << nEntry;
+}
+
 // The block handed over is what the screen and the picture show: in the alignment's
 // orientation in/out and left/right stand for along and across the line.
 TEST(BullsEyeDifferencesTest, TheBlockHandedOverIsShownWithTheOrientationsNames)

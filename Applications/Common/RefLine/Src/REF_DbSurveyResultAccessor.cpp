@@ -1,6 +1,11 @@
 #include "REF_DbSurveyResultAccessor.h"
 
 #include "DBR_FieldTable.h"
+#include "ABL/GridConverterC.h"
+#include "ABL/SystemStateC.h"
+#include "GMP/Point3DC.h"
+#include "SensorData/PositionC.h"
+#include "UTL/Report.h"
 #include "GUI/FormatValue.h"
 #include "ODM/DbApplicationC.h"
 
@@ -52,6 +57,10 @@ constexpr DBR::DbFieldS BASE_PT_NORTH = DBR::DoubleField("_BasePtNorth", 1);
 constexpr DBR::DbFieldS BASE_PT_EAST = DBR::DoubleField("_BasePtEast", 1);
 constexpr DBR::DbFieldS DESIGN_ORTHO_HEIGHT = DBR::DoubleField("_SAO_DOrthoHt", 1);
 constexpr DBR::DbFieldS VERT_OFF_COR = DBR::DoubleField("_SAO_VertOffCor", 1);
+constexpr int MEAS_SYS_GNSS = 1;
+constexpr unsigned long TOK_GROUP_TPS = 5670;
+constexpr unsigned long TOK_GROUP_GNSS = 5672;
+constexpr unsigned long TOK_NO_QUALITY = 5866;
 constexpr unsigned long TOK_CUT = 99;
 constexpr unsigned long TOK_FILL = 100;
 // The framework's chainage text.
@@ -178,6 +187,38 @@ StringC DbSurveyResultAccessorC::GetInstrGroup() const
 bool DbSurveyResultAccessorC::GetBasePtNorth(double& dNorth) const { return GetDouble(BASE_PT_NORTH, dNorth); }
 bool DbSurveyResultAccessorC::GetBasePtEast(double& dEast) const { return GetDouble(BASE_PT_EAST, dEast); }
 bool DbSurveyResultAccessorC::GetVertOffCor(double& dCorrection) const { return GetDouble(VERT_OFF_COR, dCorrection); }
+
+void DbSurveyResultAccessorC::SetMeasuredPosition(SensorData::PositionC oPosition, ABL::GridConverterC& oConverter)
+{
+    const bool bGnss = ABL::SystemStateC::Instance()->IsMeasSysActive(MEAS_SYS_GNSS);
+    bool bUsable = oPosition.HasPlan();
+    if (bUsable && bGnss && !oConverter.Convert(oPosition))
+    {
+        UTL_ASSERT_TEXT("bMesPosValid");
+        bUsable = false;
+    }
+    if (bUsable)
+    {
+        SetEast(oPosition.GetEast(), false);
+        SetNorth(oPosition.GetNorth(), false);
+        if (oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight()) && std::isfinite(oPosition.GetHeight()))
+        {
+            SetOrthoHeight(oPosition.GetHeight());
+        }
+    }
+    SetInstrGroup(StringC(0, bGnss ? TOK_GROUP_GNSS : TOK_GROUP_TPS));
+    // The total station's coordinates carry no quality of their own.
+    SetPoint3DCQ(bGnss ? StringC(0, TOK_NO_QUALITY) : GUI::FormatDistance(0.0, 0));
+}
+
+void DbSurveyResultAccessorC::SetBasePoint(const GMP::Point3DC& oBase)
+{
+    if (!oBase.IsEmpty())
+    {
+        SetBasePtEast(oBase.GetX());
+        SetBasePtNorth(oBase.GetY());
+    }
+}
 
 void DbSurveyResultAccessorC::InitDefaults()
 {

@@ -3,6 +3,18 @@
 
 #include "Common/StringC.h"
 
+namespace ABL
+{
+class GridConverterC;
+}
+namespace GMP
+{
+class Point3DC;
+}
+namespace SensorData
+{
+class PositionC;
+}
 namespace DBR
 {
 struct DbFieldS;
@@ -76,6 +88,12 @@ public:
     bool GetBasePtNorth(double& dNorth) const;
     bool GetBasePtEast(double& dEast) const;
     bool GetVertOffCor(double& dCorrection) const;
+    // The measured position of the stored point, in the grid (a receiver's brought there by
+    // the converter; one that cannot be is left out, reported), with the instrument group
+    // and the coordinate quality of the sensor.
+    void SetMeasuredPosition(SensorData::PositionC oPosition, ABL::GridConverterC& oConverter);
+    // The foot of the measured point on the line, when there is one.
+    void SetBasePoint(const GMP::Point3DC& oBase);
     // The fields with a default, written as a new record is made.
     void InitDefaults() override;
 

@@ -1,7 +1,9 @@
 #include "REF_RefLineAppl.h"
 
 #include "REF_ConfigModel.h"
+#include "REF_DefGridController.h"
 #include "REF_DefRefSlopePageController.h"
+#include "REF_DefinePointController.h"
 #include "REF_DefineLineTabController.h"
 #include "REF_DefineQuicklineController.h"
 #include "REF_RefLineModel.h"
@@ -282,8 +284,10 @@ bool RefLineApplC::CreateController(long lControllerId)
         poController = new DefineQuicklineControllerC(this, GetRefLineModel());
         break;
     case CTL_DEFINE_POINT:
+        poController = new DefinePointControllerC(this, GetRefLineModel());
+        break;
     case CTL_DEFINE_GRID:
-        // The definition controllers are not there yet: they cannot be made.
+        poController = new DefGridControllerC(this, GetRefLineModel());
         break;
     default:
         UTL_ASSERT_TEXT("false");

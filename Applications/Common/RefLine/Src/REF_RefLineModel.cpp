@@ -204,8 +204,8 @@ void RefLineModelC::ClearDesignPosition()
 bool RefLineModelC::GetApplyShifts() const
 {
     bool bUse = false;
-    // Shifts never set are not applied.
-    if (HasItem(MI_APPLY_SHIFTS) && IsItemEmpty(MI_APPLY_SHIFTS))
+    // Shifts never set, or never offered, are not applied.
+    if (!HasItem(MI_APPLY_SHIFTS) || IsItemEmpty(MI_APPLY_SHIFTS))
     {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "KRT/StringlineC.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace GTK
 {
@@ -150,7 +151,7 @@ public:
     struct StepLineS
     {
         GMP::RefCountPtrC<KRT::StringlineC> spLine;
-        const void* poJob = nullptr;
+        std::string strJobPath;
         unsigned long ulLineId = 0;
     };
     StepLineS& GetStepLine() { return m_oStepLine; }

@@ -408,7 +408,8 @@ void RefStakeoutControllerC::UpdateDesignPointType()
         return;
     }
     RefLineModelC& oModel = *m_poRefLineModel;
-    double dDistance = oModel.GetItemValue(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE).m_dValue;
+    const double dWorking = oModel.GetItemValue(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE).m_dValue;
+    double dDistance = dWorking;
     if (IsSegmentTask(oModel.GetTask()))
     {
         dDistance += oModel.GetItemValue(RefLineModelC::MI_SEGMENT_START_DIST).m_dValue;
@@ -421,7 +422,8 @@ void RefStakeoutControllerC::UpdateDesignPointType()
     long lVtType = DPT_UNCLASSIFIED;
     double dRadius = 0.0;
     ClassifyLinePosition(&oModel, dDistance, &lHzType, &lVtType, &dRadius);
-    if (IsNearlyZero(dDistance))
+    // The start in the direction of use, also on a reversed line.
+    if (IsNearlyZero(dWorking))
     {
         lHzType = DPT_START;
     }

@@ -9,8 +9,6 @@
 
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/SurveyModelC.h"
-#include "ABL/SystemStateC.h"
-#include "GUI/FormatValue.h"
 #include "SAO_SaoModel.h"
 #include "STO_StakeoutController.h"
 #include "UTL/Report.h"
@@ -21,10 +19,6 @@ namespace REF
 {
 namespace
 {
-constexpr int MEAS_SYS_GNSS = 1;
-constexpr unsigned long TOK_GROUP_TPS = 5670;
-constexpr unsigned long TOK_GROUP_GNSS = 5672;
-constexpr unsigned long TOK_NO_QUALITY = 5866;
 constexpr long STAKE_APPL_ID = 10012;
 
 template <typename FnT>
@@ -105,33 +99,9 @@ bool RefStakeoutControllerC::StoreStakeoutResult(const ODM::DbObjectC& oPoint)
     oResult.SetEast(oModel.GetItemValue(RefLineModelC::MI_DESIGN_EASTING).m_dValue, true);
     oResult.SetNorth(oModel.GetItemValue(RefLineModelC::MI_DESIGN_NORTHING).m_dValue, true);
     WriteValid(poStake->GetDefinedHeight(), [&](double d) { oResult.SetRefOrthoHeight(d); });
-    SensorData::PositionC oPosition = poPositions->GetPositionRecord();
-    const bool bGnss = ABL::SystemStateC::Instance()->IsMeasSysActive(MEAS_SYS_GNSS);
-    bool bUsable = oPosition.HasPlan();
-    if (bUsable && bGnss && !oModel.GetGridConverter()->Convert(oPosition))
-    {
-        UTL_ASSERT_TEXT("bMesPosValid");
-        bUsable = false;
-    }
-    if (bUsable)
-    {
-        oResult.SetEast(oPosition.GetEast(), false);
-        oResult.SetNorth(oPosition.GetNorth(), false);
-        if (oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight()))
-        {
-            oResult.SetOrthoHeight(oPosition.GetHeight());
-        }
-    }
-    oResult.SetInstrGroup(StringC(0, bGnss ? TOK_GROUP_GNSS : TOK_GROUP_TPS));
-    // The total station's coordinates carry no quality of their own.
-    oResult.SetPoint3DCQ(bGnss ? StringC(0, TOK_NO_QUALITY) : GUI::FormatDistance(0.0, 0));
+    oResult.SetMeasuredPosition(poPositions->GetPositionRecord(), *oModel.GetGridConverter());
     SAO::SaoModelC::WriteAnnotation(oPoint, STAKE_APPL_ID);
-    const GMP::Point3DC oBase = oModel.GetBasePoint();
-    if (!oBase.IsEmpty())
-    {
-        oResult.SetBasePtEast(oBase.GetX());
-        oResult.SetBasePtNorth(oBase.GetY());
-    }
+    oResult.SetBasePoint(oModel.GetBasePoint());
     oTransaction.Commit();
     return true;
 }

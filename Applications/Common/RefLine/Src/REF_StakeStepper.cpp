@@ -720,12 +720,13 @@ LinePtrT LoadModelLine(RefLineModelC* poModel)
     }
     RefLineModelC::StepLineS& oKept = poModel->GetStepLine();
     const auto ulLineId = static_cast<unsigned long>(lLineId);
-    if (!oKept.spLine || oKept.poJob != poJob || oKept.ulLineId != ulLineId)
+    // Line ids count in each job: another job's line of the same id is another line.
+    if (!oKept.spLine || oKept.strJobPath != poJob->GetJobPath() || oKept.ulLineId != ulLineId)
     {
         ReflineLoaderC oLoader;
         LinePtrT spLine;
         oLoader.LoadRefLine(spLine, poJob, ulLineId);
-        oKept = {spLine, poJob, ulLineId};
+        oKept = {spLine, poJob->GetJobPath(), ulLineId};
     }
     return oKept.spLine;
 }

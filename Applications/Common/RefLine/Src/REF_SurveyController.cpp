@@ -30,7 +30,6 @@
 #include "ABL/TrackLayerC.h"
 #include "GMP/LineC.h"
 #include "GUI/AppC.h"
-#include "GUI/FormatValue.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
@@ -60,9 +59,6 @@ constexpr unsigned long TOK_LINE = 281;
 constexpr unsigned long TOK_OFFSET_SHORT = 365;
 constexpr unsigned long TOK_SURVEY_DIST_SHORT = 378;
 constexpr unsigned int RSC_NO_BITMAP = 65535;
-constexpr unsigned long TOK_GROUP_TPS = 5670;
-constexpr unsigned long TOK_GROUP_GNSS = 5672;
-constexpr unsigned long TOK_NO_QUALITY = 5866;
 
 bool IsDefined(double dValue)
 {
@@ -1045,33 +1041,9 @@ bool SurveyControllerC::StoreSurveyResult(const ODM::DbObjectC& oPoint)
     fnWrite(poSurveyModel->GetPerpDistToStart(), [&](double d) { oResult.SetDeltaSpatDist(d); });
     fnWrite(poSurveyModel->GetDeltaHtStart(), [&](double d) { oResult.SetDeltaHtStart(d); });
     fnWrite(poSurveyModel->GetPerpLineHeightDiff(), [&](double d) { oResult.SetDeltaPerpHtLine(d); });
-    SensorData::PositionC oPosition = poPositions->GetPositionRecord();
-    const bool bGnss = ABL::SystemStateC::Instance()->IsMeasSysActive(MEAS_SYS_GNSS);
-    bool bUsable = oPosition.HasPlan();
-    if (bUsable && bGnss && !poModel->GetGridConverter()->Convert(oPosition))
-    {
-        UTL_ASSERT_TEXT("bMesPosValid");
-        bUsable = false;
-    }
-    if (bUsable)
-    {
-        oResult.SetEast(oPosition.GetEast(), false);
-        oResult.SetNorth(oPosition.GetNorth(), false);
-        if (oPosition.GetDimension() >= 3 && IsDefined(oPosition.GetHeight()))
-        {
-            oResult.SetOrthoHeight(oPosition.GetHeight());
-        }
-    }
-    oResult.SetInstrGroup(StringC(0, bGnss ? TOK_GROUP_GNSS : TOK_GROUP_TPS));
-    // The total station's coordinates carry no quality of their own.
-    oResult.SetPoint3DCQ(bGnss ? StringC(0, TOK_NO_QUALITY) : GUI::FormatDistance(0.0, 0));
+    oResult.SetMeasuredPosition(poPositions->GetPositionRecord(), *poModel->GetGridConverter());
     SAO::SaoModelC::WriteAnnotation(oPoint, SURVEY_APPL_ID);
-    const GMP::Point3DC oBase = poModel->GetBasePoint();
-    if (!oBase.IsEmpty())
-    {
-        oResult.SetBasePtEast(oBase.GetX());
-        oResult.SetBasePtNorth(oBase.GetY());
-    }
+    oResult.SetBasePoint(poModel->GetBasePoint());
     oTransaction.Commit();
     return true;
 }

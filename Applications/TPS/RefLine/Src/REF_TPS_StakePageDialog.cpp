@@ -32,6 +32,8 @@ constexpr unsigned long TOK_DESIGN_HEIGHT = 71;
 constexpr unsigned long TOK_MEAS_HEIGHT = 381;
 // The value fields of a compact page, and the width of a distance line.
 constexpr unsigned short COMPACT_WIDTH = 60;
+// The rows of a portrait page; the bull's-eye goes below them.
+constexpr short PORTRAIT_ROW = 37;
 constexpr unsigned short LINE_WIDTH = 9;
 constexpr long HEIGHT_MODE_DESIGN = 2;
 constexpr long MODE_POSITION_ONLY = 0;
@@ -60,7 +62,8 @@ GUI::ComboLineNumberInputC* NumberInput(GUI::ComboLineCtrlC* poLine)
 
 RefTpsStakePageDialogC::RefTpsStakePageDialogC(long, RefTpsStakeoutControllerC* poController,
                                                RefTpsStakeoutModelC* poModel)
-    : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr)
+    : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr),
+      m_oChangeObserver(this, &RefTpsStakePageDialogC::OnLineEvent)
 {
 }
 
@@ -154,6 +157,8 @@ GUI::ComboLineCtrlC* RefTpsStakePageDialogC::NewLine(long lId, short nInputType,
         UTL_ASSERT_TEXT("m_poOffsetCtrl->SetWidth((unsigned short)nComboLineWidth)");
     if (bReadOnly)
         poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+    else
+        poLine->GetSubject().Attach(&m_oChangeObserver);
     if (!InsertBeforeCtrl(poLine, LINE_DeltaA))
     {
         delete poLine;
@@ -171,6 +176,8 @@ void RefTpsStakePageDialogC::LayoutControls()
         return;
     RemoveOwnLines();
     auto* poBullsEye = new BullsEyeC(poModel);
+    // The ring follows the way to the point, as near as the prism comes.
+    poBullsEye->SetAutoRange(true);
     if (!SetBullsEyeCtrl(poBullsEye))
         delete poBullsEye;
     const bool bDefinition = IsDefinitionShown();
@@ -197,10 +204,42 @@ void RefTpsStakePageDialogC::LayoutControls()
         SetDesignHeightCtrl(m_poDesignHeightCtrl);
     }
     m_poMeasHeightCtrl = NewLine(LINE_MeasHeight, GUI::ComboLineCtrlC::IC_Distance, TOK_MEAS_HEIGHT, true);
+    PlaceBullsEye();
     // Staking a single point the bull's-eye turns along the line.
     const GMP::RefCountPtrC<GMP::SegmentC> spSegment = poModel->GetDesignSegment();
     if (!REF::IsSegmentTask(poLine->GetTask()) && spSegment && GetBullsEyeCtrl() != nullptr)
         GetBullsEyeCtrl()->SetAlignment(*spSegment);
+}
+
+void RefTpsStakePageDialogC::PlaceBullsEye()
+{
+    TBL::BullsEyeDrawCtrlC* poBullsEye = GetBullsEyeCtrl();
+    if (poBullsEye == nullptr)
+        return;
+    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    GetClientRect(nLeft, nTop, nRight, nBottom);
+    // Landscape: at the right edge beside the lines; portrait: centred below them.
+    int nX = nRight - poBullsEye->GetSize() + 1;
+    int nY = nTop + 2;
+    if (!GUI::AppManagerC::Instance().IsLandscapeDisplay())
+    {
+        nX = nLeft + (nRight - nLeft + 1 - poBullsEye->GetSize()) / 2;
+        nY = nTop + PORTRAIT_ROW * static_cast<int>(CountLines());
+    }
+    nX -= nX % 2;
+    if (!poBullsEye->SetPosition(static_cast<short>(nX), static_cast<short>(nY)))
+        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
+}
+
+size_t RefTpsStakePageDialogC::CountLines() const
+{
+    size_t nLines = 0;
+    for (long lId = LINE_PointId; lId <= LINE_MeasHeight; ++lId)
+    {
+        const GUI::BaseCtrlC* poLine = GetCtrl(lId);
+        nLines += poLine != nullptr && poLine->IsVisible() && lId != LINE_BullsEye ? 1 : 0;
+    }
+    return nLines;
 }
 
 void RefTpsStakePageDialogC::OnDialogActivated()
@@ -241,6 +280,7 @@ void RefTpsStakePageDialogC::SwapDistanceAndChainage()
                                              : (m_bCompact ? TOK_DISTANCE_SHORT : TOK_DISTANCE));
     poNew->SetViewFormat(poOld->GetViewFormat());
     poNew->SetWidth(poOld->GetWidth());
+    poNew->GetSubject().Attach(&m_oChangeObserver);
     if (!ReplaceCtrl(poOld, poNew))
     {
         delete poNew;
@@ -248,6 +288,7 @@ void RefTpsStakePageDialogC::SwapDistanceAndChainage()
     }
     delete poOld;
     poOld = nullptr;
+    poNew->SetId(bChainage ? LINE_Chainage : LINE_Distance);
     (bChainage ? m_poChainageCtrl : m_poDistanceCtrl) = poNew;
     m_bChainageShown = bChainage;
 }
@@ -279,10 +320,6 @@ void RefTpsStakePageDialogC::UpdateCtrls()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    const GMP::RefCountPtrC<GMP::SegmentC> spSegment = poModel->GetDesignSegment();
-    if (GetBullsEyeCtrl() != nullptr && !REF::IsSegmentTask(poLine->GetTask()) && spSegment)
-        GetBullsEyeCtrl()->SetAlignment(*spSegment);
-    UpdateRange();
     GUI::ComboLineNumberInputC* poDesignHeight = NumberInput(m_poDesignHeightCtrl);
     if (poDesignHeight != nullptr && poController->GetHeightMode() != MODE_POSITION_ONLY)
     {
@@ -298,6 +335,11 @@ void RefTpsStakePageDialogC::UpdateCtrls()
     ShowItem(m_poChainageCtrl, REF::RefLineModelC::MI_DEFINED_CHAINAGE);
     ShowItem(m_poOffsetCtrl, REF::RefLineModelC::MI_DEFINED_OFFSET);
     STO::TPS::TpsStakePageDialogC::UpdateCtrls();
+    // Turned by the settings first; then along the line and its range.
+    const GMP::RefCountPtrC<GMP::SegmentC> spSegment = poModel->GetDesignSegment();
+    if (GetBullsEyeCtrl() != nullptr && !REF::IsSegmentTask(poLine->GetTask()) && spSegment)
+        GetBullsEyeCtrl()->SetAlignment(*spSegment);
+    UpdateRange();
 }
 
 void RefTpsStakePageDialogC::StoreCtrls()

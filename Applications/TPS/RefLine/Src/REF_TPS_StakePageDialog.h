@@ -2,6 +2,8 @@
 #include "REF_RefStakePageDialog.h"
 #include "STO_TPS_StakePageDialog.h"
 
+#include "OBS/MemberCommandC.h"
+
 namespace GUI
 {
 class ComboLineCtrlC;
@@ -54,9 +56,6 @@ public:
     void UpdateCtrls() override;
     void StoreCtrls() override;
 
-    bool IsCompact() const { return m_bCompact; }
-    bool IsChainageShown() const { return m_bChainageShown; }
-
 private:
     RefTpsStakeoutControllerC* GetRefController() const;
     RefTpsStakeoutModelC* GetRefModel() const;
@@ -68,6 +67,10 @@ private:
     void ShowItem(GUI::ComboLineCtrlC* poLine, long lItem);
     void SwapDistanceAndChainage();
     void UpdateRange();
+    void PlaceBullsEye();
+    // The lines shown above the bull's-eye.
+    size_t CountLines() const;
+    void OnLineEvent(long lEvent, long lArgument) { OnDefinitionChanged(lEvent); }
 
     GUI::ComboLineCtrlC* m_poDistanceCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poChainageCtrl = nullptr;
@@ -76,5 +79,7 @@ private:
     GUI::ComboLineCtrlC* m_poMeasHeightCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poDesignHeightCtrl = nullptr;
     bool m_bCompact = false;
+    // A value typed on a line of the definition.
+    OBS::MemberCommandC<RefTpsStakePageDialogC> m_oChangeObserver;
 };
 } // namespace REF::TPS

@@ -69,6 +69,8 @@ constexpr unsigned long TOK_LASER_ON = 5732;
 constexpr unsigned long TOK_LASER_OFF = 5733;
 // Stepping after a store, as the point page chose it.
 constexpr long STEP_FORWARD = 1;
+// The instrument's feature of measuring by the keys.
+constexpr unsigned long CAP_DISTANCE_KEYS = 2;
 constexpr long STEP_BACKWARD = 2;
 
 STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
@@ -94,10 +96,13 @@ RefTpsStakeoutControllerC::RefTpsStakeoutControllerC(REF::RefLineModelC* poRefLi
         UTL_ASSERT_TEXT("0 != poConfigModel");
     if (poStakeoutModel == nullptr)
         UTL_ASSERT_TEXT("0 != poStakeoutModel");
+    // The stake page sets the defined point as the point page does.
+    if (poRefLineModel != nullptr)
+        poRefLineModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
     // The point staked is the one defined on the line, in no design job.
     SetManualStake(true);
     m_poStakeDialog = new RefTpsStakeoutDialogC(this, poStakeoutModel);
-    if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, false))
+    if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, true))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg)");
         delete m_poStakeDialog;
@@ -187,19 +192,15 @@ void RefTpsStakeoutControllerC::SetAlongLineLabel()
 
 void RefTpsStakeoutControllerC::OnControllerActivated()
 {
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    SetSavedPointId(poSurvey != nullptr ? poSurvey->GetPointId() : StringC());
-    SetupStakeout();
+    // Back from the settings, the positioning or the difference check the stake-out goes
+    // on where it was: the grid, the point and its id are set up once a stake-out.
+    if (!m_bStakeoutSetUp)
+    {
+        m_bStakeoutSetUp = true;
+        SetUpPointAndIds();
+    }
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new TpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new TpsConfigControllerC(this, GetConfigModel(), false))");
-    if (!IsGridTask())
-        GetIdGenerator()->Reset();
-    else if (!HasGridIds() && poSurvey != nullptr)
-    {
-        StringC strNext;
-        if (GetIdGenerator()->GetNextPtID(strNext))
-            poSurvey->SetPointId(strNext);
-    }
     STO::TPS::TpsStakeoutControllerC::OnControllerActivated();
     DrawLineOnMap();
     UpdateGridStakePoint();
@@ -208,6 +209,23 @@ void RefTpsStakeoutControllerC::OnControllerActivated()
     UpdateBullsEye();
     UpdateDisplay();
     SetMeasFunctionKeys(GetState());
+}
+
+void RefTpsStakeoutControllerC::SetUpPointAndIds()
+{
+    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
+    SetSavedPointId(poSurvey != nullptr ? poSurvey->GetPointId() : StringC());
+    SetupStakeout();
+    if (!IsGridTask())
+    {
+        GetIdGenerator()->Reset();
+    }
+    else if (!HasGridIds() && poSurvey != nullptr)
+    {
+        StringC strNext;
+        if (GetIdGenerator()->GetNextPtID(strNext))
+            poSurvey->SetPointId(strNext);
+    }
 }
 
 void RefTpsStakeoutControllerC::DrawLineOnMap()
@@ -280,7 +298,7 @@ void RefTpsStakeoutControllerC::UpdateGridStakePoint()
             UTL_ASSERT_TEXT("spGE->SetText(strPointId)");
     }
     else if (!poGraphics->AddElement(GEID_GridStakePoint, GUI::MapDialogC::MC_Variable, spPoint,
-                                     GUI::BitmapDrawingInfoC(GUI::MB_StakedPoint), strId))
+                                     GUI::BitmapDrawingInfoC(GUI::MB_ComputedPoint), strId))
     {
         UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(GEID_GridStakePoint, GUI::MapDialogC::MC_Variable, spStakePnt3D, "
                         "RSC::BitmapManagerC::P_MEAS, strPointId)");
@@ -524,19 +542,12 @@ void RefTpsStakeoutControllerC::AfterStoredPoint()
         TPI::OrlaCoreFacade::AfterStore();
     AfterStore();
     const StringC strStored = poStore->GetStoredPointId();
-    if (IsGridTask())
-        NextGridPoint();
-    if (HasGridIds())
-        UpdateGridPointId(GetIdGenerator());
-    else
-        GetIdGenerator()->AfterStore();
+    NextGridPointWithId(true);
     SetMeasFunctionKeys(GetState());
     if (IsGridTask() && IsAutoPosOn())
         OnShiftF4Pressed();
     LoadLastStoredPoint(true);
     GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_PointStored), {strStored}));
-    if (!IsGridTask())
-        OnTargetPointMeasFinished(TMR_Measured);
 }
 
 void RefTpsStakeoutControllerC::OnTargetPointMeasFinished(int nResult)
@@ -550,13 +561,13 @@ void RefTpsStakeoutControllerC::OnTargetPointMeasFinished(int nResult)
 
 void RefTpsStakeoutControllerC::StepToNextPoint(long)
 {
-    long lAfter = 0;
+    short nAfter = 0;
     REF::RefLineModelC* poModel = GetRefLineModel();
-    if (poModel == nullptr || !IsStepping() || !poModel->GetItemVal(REF::RefLineModelC::MI_ACTION_AFTER_STORING, lAfter))
+    if (poModel == nullptr || !IsStepping() || !poModel->GetItemVal(REF::RefLineModelC::MI_ACTION_AFTER_STORING, nAfter))
         return;
-    if (lAfter == STEP_FORWARD)
+    if (nAfter == STEP_FORWARD)
         StepForward();
-    else if (lAfter == STEP_BACKWARD)
+    else if (nAfter == STEP_BACKWARD)
         StepBackward();
     else
         return;
@@ -565,74 +576,77 @@ void RefTpsStakeoutControllerC::StepToNextPoint(long)
     PositionToPoint();
 }
 
-void RefTpsStakeoutControllerC::OnF1Pressed()
+bool RefTpsStakeoutControllerC::HasModel() const
 {
     if (m_poRefTpsModel == nullptr)
-    {
         UTL_ASSERT_TEXT("false");
-        return;
-    }
-    STO::TPS::TpsStakeoutControllerC::OnF1Pressed();
+    return m_poRefTpsModel != nullptr;
 }
 
-void RefTpsStakeoutControllerC::OnF3Pressed()
+void RefTpsStakeoutControllerC::NextGridPointWithId(bool bAfterStore)
 {
-    if (m_poRefTpsModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    // The point staked is always the one defined on the line: no stake point to choose.
-    Store();
-}
-
-void RefTpsStakeoutControllerC::OnF4Pressed()
-{
-    if (m_poRefTpsModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
     if (IsGridTask())
-    {
         NextGridPoint();
-        if (HasGridIds())
-            UpdateGridPointId(GetIdGenerator());
-    }
-    else if (IsStepping())
-        StepBackward();
-    else
-        return;
+    if (HasGridIds())
+        UpdateGridPointId(GetIdGenerator());
+    else if (bAfterStore)
+        GetIdGenerator()->AfterStore();
+}
+
+void RefTpsStakeoutControllerC::AfterStep()
+{
     SetMeasFunctionKeys(GetState());
     UpdateBullsEye();
     UpdateDisplay();
 }
 
+void RefTpsStakeoutControllerC::OnF1Pressed()
+{
+    if (!HasModel())
+        return;
+    STO::TPS::TpsStakeoutControllerC::OnF1Pressed();
+}
+
+void RefTpsStakeoutControllerC::OnF3Pressed()
+{
+    if (!HasModel())
+        return;
+    // The point staked is always the one defined on the line: no stake point to choose.
+    // A point stored goes on as after a target point measured and stored.
+    if (Store())
+        OnTargetPointMeasFinished(TMR_Measured);
+}
+
+void RefTpsStakeoutControllerC::OnF4Pressed()
+{
+    if (!HasModel())
+        return;
+    if (IsGridTask())
+        NextGridPointWithId(false);
+    else if (IsStepping())
+        StepBackward();
+    else
+        return;
+    AfterStep();
+}
+
 void RefTpsStakeoutControllerC::OnF5Pressed()
 {
-    if (m_poRefTpsModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
+    if (!HasModel())
         return;
-    }
     if (IsGridTask())
         NextGridLine(GetIdGenerator());
     else if (IsStepping())
         StepForward();
     else
         return;
-    SetMeasFunctionKeys(GetState());
-    UpdateBullsEye();
-    UpdateDisplay();
+    AfterStep();
 }
 
 void RefTpsStakeoutControllerC::OnShiftF5Pressed()
 {
-    if (m_poRefTpsModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
+    if (!HasModel())
         return;
-    }
     if (!SwitchTwoStateOption())
         return;
     if (!IsTwoStateOptionOn() && HasGridIds())
@@ -651,8 +665,12 @@ void RefTpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
         ClearFunctionKey(unIndex);
     if (nState == MS_Idle)
     {
-        fnKey(0, STAKE_TEXTS, TOK_MEASURE);
-        fnKey(1, STAKE_TEXTS, TOK_DISTANCE);
+        // Measuring by the keys needs an instrument that offers it.
+        if (TPI::OrlaCoreFacade::HasCapability(CAP_DISTANCE_KEYS))
+        {
+            fnKey(0, STAKE_TEXTS, TOK_MEASURE);
+            fnKey(1, STAKE_TEXTS, TOK_DISTANCE);
+        }
         fnKey(2, STAKE_TEXTS, TOK_STORE);
         if (bGrid)
         {
@@ -707,12 +725,7 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         }
         if (bGoOn && lExitCode == STO::DiffCheckControllerC::EC_Next)
         {
-            if (IsGridTask())
-                NextGridPoint();
-            if (HasGridIds())
-                UpdateGridPointId(GetIdGenerator());
-            else
-                GetIdGenerator()->AfterStore();
+            NextGridPointWithId(true);
             if (IsGridTask() && IsAutoPosOn())
                 OnShiftF4Pressed();
             SetMeasFunctionKeys(GetState());
@@ -730,6 +743,7 @@ void RefTpsStakeoutControllerC::OnDefinitionChanged()
 {
     UpdateDesignPointType();
     ComputeDesignPoint();
+    UpdateStakePointText();
     UpdateBullsEye();
     UpdateDisplay();
 }

@@ -56,6 +56,9 @@ public:
     void UpdateDesignPoint(long lChangeId) override;
     void UpdateMap() override;
     bool IsDtmUsed() override;
+    // A point staked by hand has no design point to mark, and its annotation is the
+    // reference line's.
+    void MarkAsStaked() override {}
     void UpdateBullsEye() override;
     void OnPositionUpdate(long lEventId) override;
     void OnModelChanged(long lChangeId) override;
@@ -95,10 +98,19 @@ private:
     bool IsAutoPosOn() const;
     bool IsStepping() const;
     void SetAlongLineLabel();
+    // The stake point of the task, the saved point id and the ids of the points to store.
+    void SetUpPointAndIds();
     void DrawLineOnMap();
     // The telescope to the current point when the settings ask for it.
     void PositionToPoint();
     void StepToNextPoint(long lId);
+    // Reported when the stake-out model is missing.
+    bool HasModel() const;
+    // The grid on to its next point with the point's id from the grid, else (after a store
+    // or a skipped point) the next running id.
+    void NextGridPointWithId(bool bAfterStore);
+    // The keys, the bull's-eye and the pages after the point moved.
+    void AfterStep();
     void AfterStoredPoint();
     bool StoreAllInOne();
     void ShowDistCut();
@@ -109,6 +121,7 @@ private:
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
     bool m_bAutoPositionPending = false;
     bool m_bSetUp = false;
+    bool m_bStakeoutSetUp = false;
     StringC m_strSavedPointId;
     LinePtrT m_spMapLine;
     LinePtrT m_spMapWhole;

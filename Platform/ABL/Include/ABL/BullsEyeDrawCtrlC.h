@@ -2,6 +2,7 @@
 #include "Common/StringC.h"
 #include "GMP/Point3DC.h"
 #include "GUI/DrawCtrlC.h"
+#include "SensorData/PositionC.h"
 
 #include <array>
 #include <string>
@@ -134,6 +135,14 @@ public:
     // The differences drawn beside the graphic (the owner may hand over its own).
     const DifferencesT& GetDifferences() const { return m_aDifferences; }
     void SetDifferences(const DifferencesT& aDifferences) { m_aDifferences = aDifferences; }
+    // The differences from the measured to the design position; those seen from a station
+    // only where the sensor's bull's-eye knows one.
+    virtual void UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent);
+    // The same for any station (a position without plan for none): the angle to turn (into
+    // (-pi, pi]) and the distance along the sight need the station, in/out and left/right
+    // the sight to the prism.
+    static DifferencesT ComputeDifferences(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent,
+                                           const SensorData::PositionC& oStation);
     // The graphic's range along and across: the ring reaches the larger; NO_DELTA in both
     // for none (the range is then the usual one).
     void SetRange(double dAlong, double dAcross)

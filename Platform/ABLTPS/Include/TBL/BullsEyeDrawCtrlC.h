@@ -1,6 +1,5 @@
 #pragma once
 #include "ABL/BullsEyeDrawCtrlC.h"
-#include "SensorData/PositionC.h"
 #include "TPI/MeasDataC.h"
 
 namespace TBL
@@ -22,11 +21,7 @@ public:
     const SensorData::PositionC& GetStation() const { return m_oStation; }
 
     // The differences from the measured to the design position, seen from the station.
-    virtual void UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent);
-    // The same for any station: the angle to turn (into (-pi, pi]) and the distance along
-    // the sight need the station, in/out and left/right the sight to the prism.
-    static DifferencesT ComputeDifferences(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent,
-                                           const SensorData::PositionC& oStation);
+    void UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent) override;
 
 protected:
     std::string DescribeMore() const override;

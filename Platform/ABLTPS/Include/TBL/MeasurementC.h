@@ -184,9 +184,9 @@ public:
     // Measuring needs a station set-up first.
     bool IsMeasStartRequired(int nFlags) const;
     bool IsSensorBusy() const { return m_nState != MS_Idle; }
-    // A measurement whose distance is still to come (one distance, a target point, a
-    // positioning): what it will bring cannot be stored yet.
-    bool IsBusy() const { return m_eRun == RUN_Single || m_eRun == RUN_Target || m_eRun == RUN_Positioning; }
+    // A measurement whose distance is still to come (one distance, a target point): what it
+    // will bring cannot be stored yet. A target point's own store comes once it has ended.
+    bool IsBusy() const { return m_eRun == RUN_Single || m_eRun == RUN_Target; }
     // Tracking: the distances follow each other, and each record may be stored as it comes.
     bool IsContinuousMode() const { return m_eRun == RUN_Tracking; }
     // A sight in face 2 as the same sight in face 1; false (nothing changed) for a record
