@@ -4,6 +4,8 @@
 #include "GUI/SystemMessagesC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+
 namespace GUI
 {
 namespace
@@ -79,6 +81,9 @@ std::optional<MessageDialogC::KeyS> MessageDialogC::FindAnswer(const KeyC& oAnsw
 {
     const std::vector<KeyS> vKeys = GetKeys();
     const bool bConfirm = oAnswer.GetKind() == KeyC::KEY_Esc || oAnswer.GetKind() == KeyC::KEY_Enter;
+    FKeyDef oOwnKey;
+    const bool bOwnKeys = std::any_of(vKeys.begin(), vKeys.end(),
+                                      [this, &oOwnKey](const KeyS& oKey) { return GetFunctionKey(oKey.unIndex, oOwnKey); });
     for (const KeyS& oKey : vKeys)
     {
         // A key of the box's own shown disabled answers nothing.
@@ -87,9 +92,11 @@ std::optional<MessageDialogC::KeyS> MessageDialogC::FindAnswer(const KeyC& oAnsw
             continue;
         }
         const bool bPressed = oAnswer.GetKind() == KeyC::KEY_Function && oAnswer.GetFunctionIndex() == oKey.unIndex;
-        // ENTER takes the box's default, and so does ESC, which leaves a question as its
-        // default answers it.
-        const bool bDefault = bConfirm && oKey.lResult == m_lDefaultResult;
+        // ENTER takes the box's default. ESC, which leaves the question, takes it too, but in a
+        // button set only a default in no's place: ESC never says yes.
+        const bool bEscTakes = bOwnKeys || oKey.unIndex == KEY_No;
+        const bool bDefault = oKey.lResult == m_lDefaultResult &&
+                              (oAnswer.GetKind() == KeyC::KEY_Enter || (oAnswer.GetKind() == KeyC::KEY_Esc && bEscTakes));
         if (bPressed || bDefault || (bConfirm && vKeys.size() == 1))
         {
             return oKey;

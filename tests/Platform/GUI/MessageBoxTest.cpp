@@ -78,6 +78,29 @@ TEST_F(GuiTest, EscAndEnterAnswerTheQuestionsDefault)
     EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, oOk->lResult);
 }
 
+// ESC never carries a question out: a default in yes's place leaves ESC without an answer
+// (the question stays open), while ENTER takes it.
+TEST_F(GuiTest, EscNeverAnswersYes)
+{
+    struct CaseS
+    {
+        long lButtons;
+        long lDefault;
+    };
+    using MD = GUI::MessageDialogC;
+    const CaseS aCases[] = {{MD::BTN_Yes | MD::BTN_No, MD::BTN_Yes}, {MD::BTN_Ok | MD::BTN_No, MD::BTN_Ok}, {12, 4}};
+    for (const CaseS& oCase : aCases)
+    {
+        MD oBox(0);
+        oBox.SetButtons(oCase.lButtons);
+        oBox.SetDefaultResult(oCase.lDefault);
+        EXPECT_FALSE(oBox.FindAnswer(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc))) << oCase.lButtons;
+        const auto oEnter = oBox.FindAnswer(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+        ASSERT_TRUE(oEnter) << oCase.lButtons;
+        EXPECT_EQ(oCase.lDefault, oEnter->lResult) << oCase.lButtons;
+    }
+}
+
 // The set 18 asks whether to try again: yes on F6, OK (give up) on F1, never one key for both.
 TEST_F(GuiTest, TheSendAgainSetHasOkOnF1AndYesOnF6)
 {

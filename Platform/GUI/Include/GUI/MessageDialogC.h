@@ -61,8 +61,9 @@ public:
         long lResult;
     };
     std::vector<KeyS> GetKeys() const;
-    // The key of the box that the answer presses: a function key of the box, or ENTER or
-    // ESC for its default result or for a box with one key; empty when none is pressed.
+    // The key of the box that the answer presses: a function key of the box, ENTER for its
+    // default result, ESC for it too unless it is a button set's yes, or either for a box
+    // with one key; empty when none is pressed.
     std::optional<KeyS> FindAnswer(const KeyC& oAnswer) const;
 
 private:
