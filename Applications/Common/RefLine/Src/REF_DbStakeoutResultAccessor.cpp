@@ -8,6 +8,8 @@ namespace
 {
 constexpr DBR::DbFieldS DESIGN_OFFSET = DBR::DoubleField("_DesignOffset", 1);
 constexpr DBR::DbFieldS DELTA_OFFSET = DBR::DoubleField("_SAO_DeltaOffset", 1);
+constexpr DBR::DbFieldS DESIGN_POINT_TYPE_TEXT = DBR::WTextField("_SAO_DPtTypStr");
+constexpr DBR::DbFieldS DESIGN_POINT_VTYPE_TEXT = DBR::WTextField("_SAO_DPtVTypStr");
 } // namespace
 
 DbStakeoutResultAccessorC::DbStakeoutResultAccessorC(ODM::DbDatabaseC* poDatabase) : DbSurveyResultAccessorC(poDatabase)
@@ -33,5 +35,12 @@ double DbStakeoutResultAccessorC::GetDeltaOffset() const { return DBR::DbFieldTa
 void DbStakeoutResultAccessorC::UpdateDeltaOffset()
 {
     SetDouble(DELTA_OFFSET, GetDesignOffset() - GetStakedOffset());
+}
+
+StringC DbStakeoutResultAccessorC::GetDesignPointTypeText(bool bVertical) const
+{
+    StringC strText;
+    DBR::DbFieldTableC::ReadString(*this, bVertical ? DESIGN_POINT_VTYPE_TEXT : DESIGN_POINT_TYPE_TEXT, strText);
+    return strText;
 }
 } // namespace REF::ACS

@@ -50,6 +50,9 @@ constexpr DBR::DbFieldS POINT_3D_CQ = DBR::WTextField("_SAO_Point3DCQ");
 constexpr DBR::DbFieldS INSTR_GROUP = DBR::WTextField("_SAO_InstrGroup");
 constexpr DBR::DbFieldS BASE_PT_NORTH = DBR::DoubleField("_BasePtNorth", 1);
 constexpr DBR::DbFieldS BASE_PT_EAST = DBR::DoubleField("_BasePtEast", 1);
+constexpr DBR::DbFieldS REF_ORTHO_HEIGHT = DBR::DoubleField("_SAO_RefOrthoHt", 1);
+constexpr DBR::DbFieldS VERT_OFFSET_CORRECTION = DBR::DoubleField("_SAO_VertOffCor", 1);
+constexpr DBR::DbFieldS DESIGN_ORTHO_HEIGHT = DBR::DoubleField("_SAO_DOrthoHt", 1);
 constexpr unsigned long TOK_CUT = 99;
 constexpr unsigned long TOK_FILL = 100;
 // The framework's chainage text.
@@ -198,4 +201,49 @@ void DbSurveyResultAccessorC::SetChainageText(const DBR::DbFieldS& oField, doubl
     const StringC strText = GUI::FormatChainage(dChainage, CHAINAGE_FORMAT);
     DBR::DbFieldTableC::Write(*this, oField, DBR::DbFieldTableC::MakeString(oField, strText));
 }
+
+// The design height and the base point.
+
+bool DbSurveyResultAccessorC::GetDesignOrthoHeight(double& dHeight) const
+{
+    return GetDouble(DESIGN_ORTHO_HEIGHT, dHeight);
+}
+
+void DbSurveyResultAccessorC::SetRefOrthoHeight(double dHeight)
+{
+    SetDouble(REF_ORTHO_HEIGHT, dHeight);
+    SetDouble(VERT_OFFSET_CORRECTION, 0.0);
+    UpdateDesignOrthoHeight();
+}
+
+bool DbSurveyResultAccessorC::GetVertOffCor(double& dCorrection) const
+{
+    return GetDouble(VERT_OFFSET_CORRECTION, dCorrection);
+}
+
+void DbSurveyResultAccessorC::SetVertOffCor(double dCorrection)
+{
+    SetDouble(VERT_OFFSET_CORRECTION, dCorrection);
+    UpdateDesignOrthoHeight();
+}
+
+void DbSurveyResultAccessorC::UpdateDesignOrthoHeight()
+{
+    double dReference = 0.0;
+    double dCorrection = 0.0;
+    const bool bReference = GetDouble(REF_ORTHO_HEIGHT, dReference);
+    const bool bCorrection = GetDouble(VERT_OFFSET_CORRECTION, dCorrection);
+    if (bReference || bCorrection)
+    {
+        SetDouble(DESIGN_ORTHO_HEIGHT, dReference + dCorrection);
+    }
+}
+
+double DbSurveyResultAccessorC::GetDeltaNorth() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_NORTH); }
+
+double DbSurveyResultAccessorC::GetDeltaEast() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_EAST); }
+
+bool DbSurveyResultAccessorC::GetBasePtEast(double& dEast) const { return GetDouble(BASE_PT_EAST, dEast); }
+
+bool DbSurveyResultAccessorC::GetBasePtNorth(double& dNorth) const { return GetDouble(BASE_PT_NORTH, dNorth); }
 } // namespace REF::ACS

@@ -67,12 +67,26 @@ public:
     // The fields with a default, written as a new record is made.
     void InitDefaults() override;
 
+    // The design height and the base point. The design height is the reference's height
+    // plus the vertical offset corrections; each of those setters works it out anew.
+    // False, out unchanged, when absent.
+    bool GetDesignOrthoHeight(double& dHeight) const;
+    void SetRefOrthoHeight(double dHeight);
+    bool GetVertOffCor(double& dCorrection) const;
+    void SetVertOffCor(double dCorrection);
+    // Design minus measured; 0 when absent.
+    double GetDeltaNorth() const;
+    double GetDeltaEast() const;
+    bool GetBasePtEast(double& dEast) const;
+    bool GetBasePtNorth(double& dNorth) const;
+
 protected:
     // False, out unchanged, when absent.
     bool GetDouble(const DBR::DbFieldS& oField, double& dValue) const;
     void SetDouble(const DBR::DbFieldS& oField, double dValue);
 
 private:
+    void UpdateDesignOrthoHeight();
     bool UpdateDeltaChainage();
     void SetChainageText(const DBR::DbFieldS& oField, double dChainage);
 };

@@ -1,0 +1,62 @@
+#include "SAO_ResultAccessor.h"
+
+#include "REF_DbStakeoutResultAccessor.h"
+#include "REF_RefLineModel.h"
+#include "SAO_DeltaHeight.h"
+
+#include "ABL/JobHelperC.h"
+#include "ODM/DbDatabaseC.h"
+#include "UTL/Report.h"
+
+namespace SAO
+{
+namespace
+{
+constexpr long MODE_SURVEY = 0;
+constexpr long MODE_STAKEOUT = 1;
+} // namespace
+
+long GetApplicationOfMode(long lApplMode)
+{
+    switch (lApplMode)
+    {
+    case MODE_SURVEY: return APPL_SURVEY;
+    case MODE_STAKEOUT: return APPL_STAKEOUT;
+    default: return 0;
+    }
+}
+
+std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> CreateResultAccessor(long lApplMode)
+{
+    switch (lApplMode)
+    {
+    case MODE_SURVEY: return std::make_unique<REF::ACS::DbSurveyResultAccessorC>();
+    case MODE_STAKEOUT: return std::make_unique<REF::ACS::DbStakeoutResultAccessorC>();
+    default: return nullptr;
+    }
+}
+
+ODM::DbObjectC GetCurrentLineFeature(REF::RefLineModelC& oModel)
+{
+    long lLineId = 0;
+    if (!oModel.GetItemVal(REF::RefLineModelC::MI_LINE_INDEX, lLineId))
+    {
+        UTL_ASSERT_TEXT("pRefLineModel->GetItemVal(pRefLineModel->MI_LINE_INDEX, ulLineId)");
+    }
+    ODM::DbDatabaseC* poDatabase = oModel.GetJobHelper()->GetDatabase();
+    if (lLineId == 0 || poDatabase == nullptr)
+    {
+        return ODM::DbObjectC();
+    }
+    return ODM::DbObjectC(poDatabase, ODM::OK_Feature, static_cast<unsigned long>(lLineId));
+}
+
+ODM::DbGenericResultC FindResultRecord(const ODM::DbObjectC& oPoint)
+{
+    if (oPoint.IsNull())
+    {
+        return ODM::DbGenericResultC();
+    }
+    return oPoint.GetDatabase()->FindRecord(oPoint, REF::ACS::DbSurveyResultAccessorC().GetTableName());
+}
+} // namespace SAO
