@@ -111,6 +111,21 @@ bool LoadCode(const ODM::DbObjectC& oCode, CodeS& oValue)
     return true;
 }
 
+bool FindPointCode(const ODM::DbPointS& oPoint, ODM::DbDatabaseC* poDatabase, CodeS& oCode)
+{
+    if (oPoint.m_strCode.IsEmpty())
+    {
+        return false;
+    }
+    oCode = CodeS();
+    if (!LoadCode(FindCode(oPoint.m_strCode, CodeS::TYPE_FirstThematic, poDatabase), oCode))
+    {
+        oCode.strDescription = StringC();
+    }
+    oCode.strName = oPoint.m_strCode;
+    return true;
+}
+
 StringC GetCodeName(const ODM::DbObjectC& oCode)
 {
     const ODM::DbGenericResultC oRecord = CodeRecord(oCode);

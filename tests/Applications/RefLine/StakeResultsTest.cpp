@@ -40,6 +40,9 @@ protected:
         ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poJob.get(), m_poJob->GetJobInfo(),
                                                ABL::AppSystemInfoC::eLocalMemory);
         OpenLineStep(1);
+        const ODM::DbObjectC oLine = Store(L"L1", 4, {{0.0, 0.0}, {50.0, 0.0}});
+        Model().SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(oLine.GetId()));
+        Model().SetItemVal(REF::RefLineModelC::MI_LINE_NAME, StringC(L"L1"));
         m_lListener = GUI::AppManagerC::Instance().AddBroadcastListener(
             [this](const std::string& strEvent, short nClass, const std::wstring&) {
                 if (strEvent == "POINT_STORED" && nClass == 6)
@@ -238,7 +241,7 @@ TEST_F(StakeResultsTest, ANewDesignHeightIsANewPointWithItsResultAndTheSignOfIts
         ASSERT_FALSE(oPointResult.IsNull());
         ODM::DbVariantC oCutFill;
         ASSERT_TRUE(oPointResult.GetField("_CutFill", oCutFill));
-        EXPECT_EQ(oCase.pszCutFill, oCutFill.GetText());
+        EXPECT_EQ(std::string(oCase.pszCutFill), oCutFill.GetText());
         EXPECT_NEAR(std::stod(StringC(oCase.pszNewDesign).ToUtf8()), Field(oPointResult, "_DesignPtOrthoHt"), 1e-9);
         EXPECT_NEAR(oCase.lMode == MODE_STAKEOUT ? 0.2 : -0.2, Field(oOriginal, "_SAO_DeltaHt"), 1e-9) << "the original stays";
         EXPECT_EQ(StringC(0, 5459), F1());

@@ -37,6 +37,12 @@ DateTimeS MjdToDateTime(double dMjd)
     return oResult;
 }
 
+double JobTimeToMjd(double dSeconds)
+{
+    // 1970-01-01 is day 40587 of the modified Julian dates.
+    return dSeconds / 86400.0 + 40587.0;
+}
+
 StringHelperC FormatCutSheetDate(const DateTimeS& oDateTime)
 {
     const int nYear = oDateTime.nYear > 2000 ? oDateTime.nYear - 2000 : oDateTime.nYear;

@@ -8,8 +8,9 @@ namespace
 {
 constexpr DBR::DbFieldS DESIGN_OFFSET = DBR::DoubleField("_DesignOffset", 1);
 constexpr DBR::DbFieldS DELTA_OFFSET = DBR::DoubleField("_SAO_DeltaOffset", 1);
-constexpr DBR::DbFieldS DESIGN_POINT_TYPE_TEXT = DBR::WTextField("_SAO_DPtTypStr");
-constexpr DBR::DbFieldS DESIGN_POINT_VTYPE_TEXT = DBR::WTextField("_SAO_DPtVTypStr");
+constexpr DBR::DbFieldS DESIGN_HT_OFFSET = DBR::DoubleField("_DesignHtOffset", 1);
+constexpr DBR::DbFieldS POINT_TYPE_TEXT = DBR::WTextField("_SAO_DPtTypStr");
+constexpr DBR::DbFieldS VERTICAL_TYPE_TEXT = DBR::WTextField("_SAO_DPtVTypStr");
 } // namespace
 
 DbStakeoutResultAccessorC::DbStakeoutResultAccessorC(ODM::DbDatabaseC* poDatabase) : DbSurveyResultAccessorC(poDatabase)
@@ -32,15 +33,20 @@ void DbStakeoutResultAccessorC::SetStakedOffset(double dOffset)
 
 double DbStakeoutResultAccessorC::GetDeltaOffset() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_OFFSET); }
 
-void DbStakeoutResultAccessorC::UpdateDeltaOffset()
+double DbStakeoutResultAccessorC::GetDesignHtOffset() const
 {
-    SetDouble(DELTA_OFFSET, GetDesignOffset() - GetStakedOffset());
+    return DBR::DbFieldTableC::ReadDouble(*this, DESIGN_HT_OFFSET);
 }
 
 StringC DbStakeoutResultAccessorC::GetDesignPointTypeText(bool bVertical) const
 {
     StringC strText;
-    DBR::DbFieldTableC::ReadString(*this, bVertical ? DESIGN_POINT_VTYPE_TEXT : DESIGN_POINT_TYPE_TEXT, strText);
+    DBR::DbFieldTableC::ReadString(*this, bVertical ? VERTICAL_TYPE_TEXT : POINT_TYPE_TEXT, strText);
     return strText;
+}
+
+void DbStakeoutResultAccessorC::UpdateDeltaOffset()
+{
+    SetDouble(DELTA_OFFSET, GetDesignOffset() - GetStakedOffset());
 }
 } // namespace REF::ACS

@@ -18,8 +18,9 @@ public:
     void SetStakedOffset(double dOffset);
     // 0 when absent.
     double GetDeltaOffset() const;
-    // The text of the design point's type (along the line, or bVertical in its profile);
-    // empty when absent.
+    // 0 when absent.
+    double GetDesignHtOffset() const;
+    // The text of the design point's horizontal or vertical type; empty when absent.
     StringC GetDesignPointTypeText(bool bVertical) const;
 
 private:

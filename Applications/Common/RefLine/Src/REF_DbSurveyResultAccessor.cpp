@@ -50,9 +50,9 @@ constexpr DBR::DbFieldS POINT_3D_CQ = DBR::WTextField("_SAO_Point3DCQ");
 constexpr DBR::DbFieldS INSTR_GROUP = DBR::WTextField("_SAO_InstrGroup");
 constexpr DBR::DbFieldS BASE_PT_NORTH = DBR::DoubleField("_BasePtNorth", 1);
 constexpr DBR::DbFieldS BASE_PT_EAST = DBR::DoubleField("_BasePtEast", 1);
-constexpr DBR::DbFieldS REF_ORTHO_HEIGHT = DBR::DoubleField("_SAO_RefOrthoHt", 1);
-constexpr DBR::DbFieldS VERT_OFFSET_CORRECTION = DBR::DoubleField("_SAO_VertOffCor", 1);
 constexpr DBR::DbFieldS DESIGN_ORTHO_HEIGHT = DBR::DoubleField("_SAO_DOrthoHt", 1);
+constexpr DBR::DbFieldS VERT_OFF_COR = DBR::DoubleField("_SAO_VertOffCor", 1);
+constexpr DBR::DbFieldS REF_ORTHO_HEIGHT = DBR::DoubleField("_SAO_RefOrthoHt", 1);
 constexpr unsigned long TOK_CUT = 99;
 constexpr unsigned long TOK_FILL = 100;
 // The framework's chainage text.
@@ -154,6 +154,32 @@ void DbSurveyResultAccessorC::SetInstrGroup(const StringC& strGroup)
     DBR::DbFieldTableC::Write(*this, INSTR_GROUP, DBR::DbFieldTableC::MakeString(INSTR_GROUP, strGroup));
 }
 
+double DbSurveyResultAccessorC::GetDesignOrthoHeight() const
+{
+    return DBR::DbFieldTableC::ReadDouble(*this, DESIGN_ORTHO_HEIGHT);
+}
+
+double DbSurveyResultAccessorC::GetDeltaNorth() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_NORTH); }
+double DbSurveyResultAccessorC::GetDeltaEast() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_EAST); }
+
+StringC DbSurveyResultAccessorC::GetPoint3DCQ() const
+{
+    StringC strText;
+    DBR::DbFieldTableC::ReadString(*this, POINT_3D_CQ, strText);
+    return strText;
+}
+
+StringC DbSurveyResultAccessorC::GetInstrGroup() const
+{
+    StringC strText;
+    DBR::DbFieldTableC::ReadString(*this, INSTR_GROUP, strText);
+    return strText;
+}
+
+bool DbSurveyResultAccessorC::GetBasePtNorth(double& dNorth) const { return GetDouble(BASE_PT_NORTH, dNorth); }
+bool DbSurveyResultAccessorC::GetBasePtEast(double& dEast) const { return GetDouble(BASE_PT_EAST, dEast); }
+bool DbSurveyResultAccessorC::GetVertOffCor(double& dCorrection) const { return GetDouble(VERT_OFF_COR, dCorrection); }
+
 void DbSurveyResultAccessorC::InitDefaults()
 {
     for (const DBR::DbFieldS* poField : {&STAKED_OFFSET, &STAKED_DIST_START, &STAKED_DIST_END})
@@ -202,7 +228,7 @@ void DbSurveyResultAccessorC::SetChainageText(const DBR::DbFieldS& oField, doubl
     DBR::DbFieldTableC::Write(*this, oField, DBR::DbFieldTableC::MakeString(oField, strText));
 }
 
-// The design height and the base point.
+// The design height as the corrections make it.
 
 bool DbSurveyResultAccessorC::GetDesignOrthoHeight(double& dHeight) const
 {
@@ -212,18 +238,13 @@ bool DbSurveyResultAccessorC::GetDesignOrthoHeight(double& dHeight) const
 void DbSurveyResultAccessorC::SetRefOrthoHeight(double dHeight)
 {
     SetDouble(REF_ORTHO_HEIGHT, dHeight);
-    SetDouble(VERT_OFFSET_CORRECTION, 0.0);
+    SetDouble(VERT_OFF_COR, 0.0);
     UpdateDesignOrthoHeight();
-}
-
-bool DbSurveyResultAccessorC::GetVertOffCor(double& dCorrection) const
-{
-    return GetDouble(VERT_OFFSET_CORRECTION, dCorrection);
 }
 
 void DbSurveyResultAccessorC::SetVertOffCor(double dCorrection)
 {
-    SetDouble(VERT_OFFSET_CORRECTION, dCorrection);
+    SetDouble(VERT_OFF_COR, dCorrection);
     UpdateDesignOrthoHeight();
 }
 
@@ -232,18 +253,10 @@ void DbSurveyResultAccessorC::UpdateDesignOrthoHeight()
     double dReference = 0.0;
     double dCorrection = 0.0;
     const bool bReference = GetDouble(REF_ORTHO_HEIGHT, dReference);
-    const bool bCorrection = GetDouble(VERT_OFFSET_CORRECTION, dCorrection);
+    const bool bCorrection = GetDouble(VERT_OFF_COR, dCorrection);
     if (bReference || bCorrection)
     {
         SetDouble(DESIGN_ORTHO_HEIGHT, dReference + dCorrection);
     }
 }
-
-double DbSurveyResultAccessorC::GetDeltaNorth() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_NORTH); }
-
-double DbSurveyResultAccessorC::GetDeltaEast() const { return DBR::DbFieldTableC::ReadDouble(*this, DELTA_EAST); }
-
-bool DbSurveyResultAccessorC::GetBasePtEast(double& dEast) const { return GetDouble(BASE_PT_EAST, dEast); }
-
-bool DbSurveyResultAccessorC::GetBasePtNorth(double& dNorth) const { return GetDouble(BASE_PT_NORTH, dNorth); }
 } // namespace REF::ACS

@@ -64,21 +64,27 @@ public:
     void SetInstrGroup(const StringC& strGroup);
     void SetBasePtEast(double dEast);
     void SetBasePtNorth(double dNorth);
+    // The readers of the stored point's values, for the cut sheet and the results viewer.
+    // 0 when absent.
+    double GetDesignOrthoHeight() const;
+    double GetDeltaNorth() const;
+    double GetDeltaEast() const;
+    // Empty when absent.
+    StringC GetPoint3DCQ() const;
+    StringC GetInstrGroup() const;
+    // False, out unchanged, when absent.
+    bool GetBasePtNorth(double& dNorth) const;
+    bool GetBasePtEast(double& dEast) const;
+    bool GetVertOffCor(double& dCorrection) const;
     // The fields with a default, written as a new record is made.
     void InitDefaults() override;
 
-    // The design height and the base point. The design height is the reference's height
-    // plus the vertical offset corrections; each of those setters works it out anew.
-    // False, out unchanged, when absent.
-    bool GetDesignOrthoHeight(double& dHeight) const;
+    // The design height is the reference's height plus the vertical offset corrections;
+    // each of these setters works it out anew.
     void SetRefOrthoHeight(double dHeight);
-    bool GetVertOffCor(double& dCorrection) const;
     void SetVertOffCor(double dCorrection);
-    // Design minus measured; 0 when absent.
-    double GetDeltaNorth() const;
-    double GetDeltaEast() const;
-    bool GetBasePtEast(double& dEast) const;
-    bool GetBasePtNorth(double& dNorth) const;
+    // Whether the result has a design height of its own; out unchanged when not.
+    bool GetDesignOrthoHeight(double& dHeight) const;
 
 protected:
     // False, out unchanged, when absent.

@@ -1,4 +1,10 @@
 #pragma once
+#include <memory>
+
+namespace REF::ACS
+{
+class DbSurveyResultAccessorC;
+}
 
 namespace SAO
 {
@@ -14,4 +20,7 @@ double DesignMinusMeasured(double dStoredDeltaHt, long lApplicationId);
 // The cut or fill mark of a design-minus-measured difference: fill (" F") where the
 // ground lies below the design, cut (" C") otherwise.
 const wchar_t* CutFillMark(double dDesignMinusMeasured);
+// The reader of the application's result records, unbound: the stake-out's for 10012,
+// the survey's for 10011; null, after the assertion, for another application.
+std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> CreateResultAccessor(long lApplicationId);
 } // namespace SAO

@@ -46,16 +46,6 @@ bool ReadSettings(ConfigSetArchiveC& oArchive, StoredSettingsS& oSettings)
            oArchive.ReadUShort(oSettings.unExportFormat) && oArchive.ReadUShort(oSettings.unMemoryDevice);
 }
 
-// The record reader of the application's results; null for another application.
-std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> ResultAccessorOf(long lApplicationId)
-{
-    switch (lApplicationId)
-    {
-    case APPL_SURVEY: return std::make_unique<REF::ACS::DbSurveyResultAccessorC>();
-    case APPL_STAKEOUT: return std::make_unique<REF::ACS::DbStakeoutResultAccessorC>();
-    default: UTL_ASSERT_TEXT("false"); return nullptr;
-    }
-}
 } // namespace
 
 SaoModelC::SaoModelC() { SetDefaultSettings(); }
@@ -184,7 +174,7 @@ StringC SaoModelC::WriteAnnotation(const ODM::DbObjectC& oPoint, long lApplicati
 bool SaoModelC::AppendResult(StringC& strAnnotation, const ODM::DbObjectC& oPoint, long lApplicationId,
                              bool bUseGivenDesignHeight, double dGivenDesignHeight)
 {
-    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = ResultAccessorOf(lApplicationId);
+    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = CreateResultAccessor(lApplicationId);
     double dChainage = 0.0;
     if (poResult == nullptr)
     {

@@ -4,7 +4,7 @@
 #include "REF_RefLineModel.h"
 #include "SAO_DeltaHeight.h"
 #include "SAO_LineMapController.h"
-#include "SAO_ResultAccessor.h"
+#include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
 #include "SAO_StakedResultsDetailsController.h"
 #include "SAO_StakedResultsGeneralController.h"
@@ -303,12 +303,8 @@ void SaoStakeResultsTabbedControllerC::LoadHeights()
     poSaoModel->m_dMeasHeight = 0.0;
     poSaoModel->m_dDesignHeight = 0.0;
     poSaoModel->m_dDeltaHeight = 0.0;
-    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = CreateResultAccessor(poModel->GetApplMode());
-    if (poResult == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-    }
-    else if (!m_oResultKey.IsNull())
+    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = CreateResultAccessor(GetApplicationOfMode(poModel->GetApplMode()));
+    if (poResult != nullptr && !m_oResultKey.IsNull())
     {
         try
         {
@@ -452,10 +448,9 @@ void SaoStakeResultsTabbedControllerC::FillMap()
     {
         return;
     }
-    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = CreateResultAccessor(poModel->GetApplMode());
+    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = CreateResultAccessor(GetApplicationOfMode(poModel->GetApplMode()));
     if (poResult == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
     double dChainage = 0.0;
@@ -877,7 +872,7 @@ void SaoStakeResultsTabbedControllerC::WriteNewDesignHeight(const ODM::DbGeneric
 {
     REF::RefLineModelC* poModel = GetRefLineModel();
     SaoModelC* poSaoModel = GetSaoModel();
-    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = CreateResultAccessor(poModel->GetApplMode());
+    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = CreateResultAccessor(GetApplicationOfMode(poModel->GetApplMode()));
     double dDelta = 0.0;
     if (poResult != nullptr && poSaoModel->m_bDesignHeightAvailable)
     {

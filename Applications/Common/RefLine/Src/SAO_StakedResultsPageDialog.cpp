@@ -2,7 +2,8 @@
 
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_RefLineModel.h"
-#include "SAO_ResultAccessor.h"
+#include "SAO_DeltaHeight.h"
+#include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -237,10 +238,9 @@ bool SaoStakedResultsPageDialogC::ReadRecord(
     {
         return false;
     }
-    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poAccessor = CreateResultAccessor(poModel->GetApplMode());
+    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poAccessor = CreateResultAccessor(GetApplicationOfMode(poModel->GetApplMode()));
     if (poAccessor == nullptr)
     {
-        UTL_ASSERT_TEXT("false");
         return false;
     }
     try

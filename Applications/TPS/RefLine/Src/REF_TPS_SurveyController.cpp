@@ -123,6 +123,8 @@ void TpsSurveyControllerC::PrepareResults()
     }
     const long lUse = (lLineId * USE_FACTOR + poLine->GetTask()) * USE_FACTOR + lSegment;
     poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID, lUse));
+    // The cut sheet finds the line's points from the record.
+    poStore->SetPointRefsOnJobRecord(true);
     if (!CreateDbApplSettings(poStore->GetJobRecord(), poModel->GetRefLineModel()))
     {
         UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");

@@ -2,6 +2,7 @@
 #include <vector>
 #include "Common/StringC.h"
 #include "ODM/DbObjectC.h"
+#include "ODM/DbPointS.h"
 
 namespace ODM
 {
@@ -53,4 +54,8 @@ StringC GetCodeName(const ODM::DbObjectC& oCode);
 // Adds the code, or replaces the one of that name and type.
 ODM::DbObjectC StoreCode(ODM::DbDatabaseC* poDatabase, const CodeS& oValue);
 void DeleteCode(const ODM::DbObjectC& oCode);
+// The first code attached to the point: its name, and the description the job's code list
+// gives a point code of that name (empty when the list has none); false when the point has
+// no code. Throws ODM::DbErrorC.
+bool FindPointCode(const ODM::DbPointS& oPoint, ODM::DbDatabaseC* poDatabase, CodeS& oCode);
 } // namespace ABL

@@ -1,10 +1,6 @@
 #pragma once
-#include "REF_DbSurveyResultAccessor.h"
-
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
-
-#include <memory>
 
 namespace REF
 {
@@ -16,10 +12,6 @@ namespace SAO
 // The reference-line application whose results a model of that application mode shows:
 // the survey (mode 0) or the stake-out (mode 1); 0 for another mode.
 long GetApplicationOfMode(long lApplMode);
-// The accessor of the results of that application mode, bound to nothing yet; null for
-// another mode. Stake-out results read with the stake-out accessor, which also knows the
-// design point's type.
-std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> CreateResultAccessor(long lApplMode);
 // The feature of the model's line in the job the line comes from; null while no line is
 // chosen.
 ODM::DbObjectC GetCurrentLineFeature(REF::RefLineModelC& oModel);

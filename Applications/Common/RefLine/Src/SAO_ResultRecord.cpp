@@ -1,6 +1,6 @@
-#include "SAO_ResultAccessor.h"
+#include "SAO_ResultRecord.h"
 
-#include "REF_DbStakeoutResultAccessor.h"
+#include "REF_DbSurveyResultAccessor.h"
 #include "REF_RefLineModel.h"
 #include "SAO_DeltaHeight.h"
 
@@ -23,16 +23,6 @@ long GetApplicationOfMode(long lApplMode)
     case MODE_SURVEY: return APPL_SURVEY;
     case MODE_STAKEOUT: return APPL_STAKEOUT;
     default: return 0;
-    }
-}
-
-std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> CreateResultAccessor(long lApplMode)
-{
-    switch (lApplMode)
-    {
-    case MODE_SURVEY: return std::make_unique<REF::ACS::DbSurveyResultAccessorC>();
-    case MODE_STAKEOUT: return std::make_unique<REF::ACS::DbStakeoutResultAccessorC>();
-    default: return nullptr;
     }
 }
 

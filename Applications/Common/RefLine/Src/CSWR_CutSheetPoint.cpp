@@ -1,0 +1,151 @@
+#include "CSWR_CutSheetPoint.h"
+
+#include "CSWR_CutSheetDate.h"
+#include "REF_DbStakeoutResultAccessor.h"
+#include "SAO_DeltaHeight.h"
+
+#include "ABL/CodeList.h"
+#include "ODM/DbApplicationC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbTechnicalPointGenResultAccessorC.h"
+#include "ODM/DbTransactionC.h"
+#include "StringHelper.h"
+#include "UTL/Report.h"
+
+#include <memory>
+#include <vector>
+
+namespace CSWR
+{
+namespace
+{
+constexpr unsigned long TOK_NOT_AVAILABLE = 5866;
+constexpr unsigned long TOK_FILL = 180;
+constexpr unsigned long TOK_CUT = 181;
+constexpr char SUBSTITUTE = ' ';
+
+std::string ReferenceLineText(unsigned long ulToken)
+{
+    return ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, ulToken));
+}
+
+std::string Annotation(const ODM::DbObjectC& oPoint, short nAnnotation)
+{
+    ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
+    oAnnotations.AttachPoint(oPoint);
+    StringC strText;
+    oAnnotations.GetPointAnnotation(nAnnotation, strText);
+    return ToCutSheetText(strText);
+}
+} // namespace
+
+std::string ToCutSheetText(const StringC& strText)
+{
+    StringHelperC strHelper(static_cast<const wchar_t*>(strText), SUBSTITUTE);
+    return strHelper.GetString();
+}
+
+CutSheetPointC::CutSheetPointC(const ODM::DbObjectC& oPoint, const DistanceFormatC& oFormat)
+    : m_oPoint(oPoint), m_oFormat(oFormat)
+{
+}
+
+void CutSheetPointC::SetStation(FieldE eField, double dMetres)
+{
+    StringHelperC strText = m_oFormat.FormatStation(dMetres);
+    SetText(eField, strText.GetString());
+}
+
+void CutSheetPointC::SetDistance(FieldE eField, double dMetres)
+{
+    StringHelperC strText = m_oFormat.FormatDistance(dMetres);
+    SetText(eField, strText.GetString());
+}
+
+bool CutSheetPointC::Fill(ODM::DbDatabaseC& oMeasJob, long lApplicationId)
+{
+    if (ODM::DbTransactionC::Current() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const std::string strPlaceholder = ToCutSheetText(StringC(0, TOK_NOT_AVAILABLE));
+    FillResult(oMeasJob, lApplicationId, strPlaceholder);
+    FillPoint(oMeasJob, strPlaceholder);
+    return true;
+}
+
+void CutSheetPointC::FillResult(ODM::DbDatabaseC& oMeasJob, long lApplicationId, const std::string& strPlaceholder)
+{
+    const std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = SAO::CreateResultAccessor(lApplicationId);
+    // All fields of the record in one read; a point without one reads as a record without
+    // fields.
+    std::vector<ODM::DbGenericResultC> vecRecords;
+    if (poResult != nullptr)
+    {
+        vecRecords = oMeasJob.ReadRecords(m_oPoint, poResult->GetTableName());
+    }
+    ODM::DbGenericResultC oRecord = vecRecords.empty() ? ODM::DbGenericResultC::Create(nullptr) : vecRecords.front();
+    REF::ACS::DbStakeoutResultAccessorC oEmpty;
+    REF::ACS::DbSurveyResultAccessorC& oResult = poResult != nullptr ? *poResult : oEmpty;
+    oResult.Attach(oRecord);
+    const auto* poStakeout = dynamic_cast<const REF::ACS::DbStakeoutResultAccessorC*>(poResult.get());
+
+    // Only the stations tell a missing value from 0.
+    auto fnStation = [&](FieldE eField, auto fnRead) {
+        double dStation = 0.0;
+        fnRead(dStation) ? SetStation(eField, dStation) : SetText(eField, strPlaceholder);
+    };
+    fnStation(F_MeasuredStation, [&](double& d) { return oResult.GetChainage(false, d); });
+    fnStation(F_DesignStation, [&](double& d) { return oResult.GetChainage(true, d); });
+    fnStation(F_DeltaStation, [&](double& d) { return oResult.GetDeltaChainage(d); });
+    SetDistance(F_MeasuredOffset, oResult.GetStakedOffset());
+    auto fnStakeout = [&](FieldE eField, double dStakeoutValue) {
+        poStakeout != nullptr ? SetDistance(eField, dStakeoutValue) : SetText(eField, strPlaceholder);
+    };
+    fnStakeout(F_DesignOffset, poStakeout != nullptr ? poStakeout->GetDesignOffset() : 0.0);
+    fnStakeout(F_DeltaOffset, poStakeout != nullptr ? poStakeout->GetDeltaOffset() : 0.0);
+    double dValue = 0.0;
+    oResult.GetOrthoHeight(dValue);
+    SetDistance(F_MeasuredOrthoHeight, dValue);
+    SetText(F_MeasuredEllipsoidHeight, strPlaceholder);
+    SetDistance(F_DesignOrthoHeight, oResult.GetDesignOrthoHeight());
+    SetText(F_DesignEllipsoidHeight, strPlaceholder);
+    double dStoredDelta = 0.0;
+    oResult.GetDeltaHt(dStoredDelta);
+    SetDistance(F_DeltaHeight, dStoredDelta);
+    // Cut or fill in the one sense of every reader: design minus measured.
+    SetText(F_CutFill,
+            ReferenceLineText(SAO::DesignMinusMeasured(dStoredDelta, lApplicationId) < 0.0 ? TOK_CUT : TOK_FILL));
+    SetText(F_HorizontalPointType,
+            poStakeout != nullptr ? ToCutSheetText(poStakeout->GetDesignPointTypeText(false)) : std::string());
+    const std::string strVertical =
+        poStakeout != nullptr ? ToCutSheetText(poStakeout->GetDesignPointTypeText(true)) : std::string();
+    SetText(F_VerticalPointType, strVertical.empty() ? strPlaceholder : strVertical);
+    fnStakeout(F_VerticalShift, poStakeout != nullptr ? poStakeout->GetDesignHtOffset() : 0.0);
+    SetText(F_CQ3D, ToCutSheetText(oResult.GetPoint3DCQ()));
+    SetText(F_InstrumentGroup, ToCutSheetText(oResult.GetInstrGroup()));
+    SetDistance(F_MeasuredNorth, oResult.GetNorth(false));
+    SetDistance(F_DesignNorth, oResult.GetNorth(true));
+    SetDistance(F_DeltaNorth, oResult.GetDeltaNorth());
+    SetDistance(F_MeasuredEast, oResult.GetEast(false));
+    SetDistance(F_DesignEast, oResult.GetEast(true));
+    SetDistance(F_DeltaEast, oResult.GetDeltaEast());
+}
+
+void CutSheetPointC::FillPoint(ODM::DbDatabaseC& oMeasJob, const std::string& strPlaceholder)
+{
+    ODM::DbPointS oStored;
+    oMeasJob.LoadPoint(m_oPoint, oStored);
+    SetText(F_PointName, ToCutSheetText(oStored.m_strId));
+    ABL::CodeS oCode;
+    const bool bCode = ABL::FindPointCode(oStored, &oMeasJob, oCode);
+    SetText(F_Code, bCode ? ToCutSheetText(oCode.strName) : strPlaceholder);
+    SetText(F_CodeDescription, bCode ? ToCutSheetText(oCode.strDescription) : strPlaceholder);
+    SetText(F_Annotation1, Annotation(m_oPoint, 0));
+    SetText(F_Annotation2, Annotation(m_oPoint, 1));
+    const DateTimeS oTime = MjdToDateTime(JobTimeToMjd(oStored.m_dCreated));
+    SetText(F_Date, FormatCutSheetDate(oTime).GetString());
+    SetText(F_Time, FormatCutSheetTime(oTime).GetString());
+}
+} // namespace CSWR

@@ -1,0 +1,85 @@
+#pragma once
+#include "CSWR_DistanceFormat.h"
+
+#include "Common/StringC.h"
+#include "ODM/DbObjectC.h"
+
+#include <array>
+#include <string>
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace CSWR
+{
+// The texts one staked point gives a cut sheet, in 8-bit form, each numbered as the CSV
+// column it fills.
+class CutSheetPointC
+{
+public:
+    enum FieldE
+    {
+        F_MeasuredStation = 1,
+        F_DesignStation,
+        F_DeltaStation,
+        F_MeasuredOffset,
+        F_DesignOffset,
+        F_DeltaOffset,
+        F_MeasuredOrthoHeight,
+        F_MeasuredEllipsoidHeight,
+        F_DesignOrthoHeight,
+        F_DesignEllipsoidHeight,
+        F_DeltaHeight,
+        F_CutFill,
+        F_HorizontalPointType,
+        F_VerticalPointType,
+        F_VerticalShift,
+        F_PointName,
+        F_CQ3D,
+        F_InstrumentGroup,
+        F_MeasuredNorth,
+        F_DesignNorth,
+        F_DeltaNorth,
+        F_MeasuredEast,
+        F_DesignEast,
+        F_DeltaEast,
+        F_Code,
+        F_CodeDescription,
+        F_Annotation1,
+        F_Annotation2,
+        F_Date,
+        F_Time
+    };
+    static constexpr int FIELD_COUNT = F_Time;
+
+    CutSheetPointC(const ODM::DbObjectC& oPoint, const DistanceFormatC& oFormat);
+    virtual ~CutSheetPointC() = default;
+
+    // Reads the point, its result record of the application (10011 survey, 10012
+    // stake-out) and its code and annotations; a value the records lack gets the text the
+    // cut sheet gives it. Needs an open transaction (false, after the assertion, without
+    // one). Job errors go to the caller.
+    bool Fill(ODM::DbDatabaseC& oMeasJob, long lApplicationId);
+
+    const std::string& GetText(FieldE eField) const { return m_aTexts[eField - 1]; }
+    void SetText(FieldE eField, const std::string& strText) { m_aTexts[eField - 1] = strText; }
+    // The value in metres as a station or a distance of the cut sheet's format.
+    void SetStation(FieldE eField, double dMetres);
+    void SetDistance(FieldE eField, double dMetres);
+    const ODM::DbObjectC& GetPoint() const { return m_oPoint; }
+
+private:
+    void FillResult(ODM::DbDatabaseC& oMeasJob, long lApplicationId, const std::string& strPlaceholder);
+    void FillPoint(ODM::DbDatabaseC& oMeasJob, const std::string& strPlaceholder);
+
+    ODM::DbObjectC m_oPoint;
+    DistanceFormatC m_oFormat;
+    std::array<std::string, FIELD_COUNT> m_aTexts;
+};
+
+// A text of the framework in the cut sheet's 8-bit form: characters above U+00FF become
+// blanks.
+std::string ToCutSheetText(const StringC& strText);
+} // namespace CSWR
