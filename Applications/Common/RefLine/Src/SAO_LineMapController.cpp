@@ -15,6 +15,7 @@
 #include "ABL/ReportDbError.h"
 #include "ABL/TrackLayerC.h"
 #include "GMP/CurveC.h"
+#include "GMP/EnvelopeC.h"
 #include "GMP/LineC.h"
 #include "GUI/MapDrawingInfo.h"
 #include "GUI/MapSymbols.h"
@@ -25,6 +26,7 @@
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SAO
@@ -55,6 +57,8 @@ constexpr unsigned long NORMAL_PATTERN = 0x33333333UL;
 constexpr long HEIGHT_MODE_DTM = 4;
 constexpr long VALUE_LINE_ID = 1;
 constexpr unsigned long NO_CAPTION = 0xFFFF;
+constexpr double MIN_HALF_WINDOW = 10.0;
+constexpr double WINDOW_MARGIN = 0.75;
 
 GUI::FKeyDef Caption(unsigned long ulToken, GUI::FunctionKeyEventI* poReceiver)
 {
@@ -320,6 +324,7 @@ void SaoLineMapControllerC::DrawPointWithNormal(const GMP::Point3DC& oDesignPt, 
         UTL_ASSERT_TEXT("m_pPointLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, new GMP::Point3DC(oDesignPt), "
                         "GUI::BitmapDrawingInfoC(RSC::BitmapManagerC::MAP_PEG, GUI::BAP_BottomCentre))");
     }
+    ShowAround(oDesignPt);
     if (oBasePoint.IsEmpty())
     {
         return;
@@ -342,6 +347,38 @@ void SaoLineMapControllerC::DrawPointWithNormal(const GMP::Point3DC& oDesignPt, 
         UTL_ASSERT_TEXT("m_pPointLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, static_cast<GMP::CurveC*>(spNormalLine.p), "
                         "GUI::CurveDrawingInfoC(GUI::CAP_No, 0x33333333))");
     }
+}
+
+void SaoLineMapControllerC::ShowAround(const GMP::Point3DC& oPoint)
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr)
+    {
+        return;
+    }
+    double dXMin = oPoint.GetX();
+    double dYMin = oPoint.GetY();
+    double dXMax = dXMin;
+    double dYMax = dYMin;
+    GMP::EnvelopeC oBack;
+    bool bEmpty = true;
+    if (m_pBackPointsLayer != nullptr)
+    {
+        m_pBackPointsLayer->GetExtent(oBack, 0, bEmpty);
+    }
+    if (!bEmpty)
+    {
+        dXMin = std::min(dXMin, oBack.GetXMin());
+        dYMin = std::min(dYMin, oBack.GetYMin());
+        dXMax = std::max(dXMax, oBack.GetXMax());
+        dYMax = std::max(dYMax, oBack.GetYMax());
+    }
+    // The staked points with room around them, and never so close that a peg covers its
+    // neighbours.
+    const double dHalf = std::max(MIN_HALF_WINDOW, std::max(dXMax - dXMin, dYMax - dYMin) * WINDOW_MARGIN);
+    const double dCx = (dXMin + dXMax) / 2.0;
+    const double dCy = (dYMin + dYMax) / 2.0;
+    poMapDialog->ZoomToExtent(GMP::EnvelopeC(dCx - dHalf, dCy - dHalf, dCx + dHalf, dCy + dHalf));
 }
 
 void SaoLineMapControllerC::DrawPlotPoint(const GMP::Point3DC& oDesignPt)

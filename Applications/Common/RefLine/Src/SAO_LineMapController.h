@@ -79,6 +79,8 @@ private:
     void AddDtmLayer(ABL::MapDialogC& oMapDialog);
     void AddValueLine(ABL::MapDialogC& oMapDialog);
     void SetKeys(short nShiftF4Token, short nShiftF5Token);
+    // The map around the point and the staked points.
+    void ShowAround(const GMP::Point3DC& oPoint);
 
     ABL::GraphicsLayerC* m_pLineLayer = nullptr;
     ABL::GraphicsLayerC* m_pPointLayer = nullptr;

@@ -14,6 +14,7 @@
 #include "ABL/IdGeneratorC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointIdModelC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Point3DC.h"
 #include "GUI/AppC.h"
@@ -338,6 +339,8 @@ void SaoStakeResultsTabbedControllerC::LoadHeights()
     m_strOrigPointId = GetStoredPointId();
     m_strOrigAnnotation0 = poGeneral->ReadPointAnnotation(0);
     m_strOrigAnnotation1 = poGeneral->ReadPointAnnotation(1);
+    poSaoModel->m_strAnnotation0 = m_strOrigAnnotation0;
+    poSaoModel->m_strAnnotation1 = m_strOrigAnnotation1;
 }
 
 StringC SaoStakeResultsTabbedControllerC::GetStoredPointId() const
@@ -721,11 +724,6 @@ void SaoStakeResultsTabbedControllerC::SetResultKey(const ODM::DbGenericResultC&
     {
         m_poPointIdModel->SetPointId(m_strOrigPointId);
     }
-    if (SaoModelC* poSaoModel = GetSaoModel())
-    {
-        poSaoModel->m_strAnnotation0 = m_strOrigAnnotation0;
-        poSaoModel->m_strAnnotation1 = m_strOrigAnnotation1;
-    }
 }
 
 bool SaoStakeResultsTabbedControllerC::CheckNewPointId()
@@ -851,7 +849,14 @@ bool SaoStakeResultsTabbedControllerC::StoreNewDesignHeight()
         // at all.
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
-        const ODM::DbObjectC oNewPoint = poJob->CopyPoint(m_oResultKey.GetOwner(), strId);
+        const ODM::DbObjectC oOriginal = m_oResultKey.GetOwner();
+        const ODM::DbObjectC oNewPoint = poJob->CopyPoint(oOriginal, strId);
+        // The new point belongs to the measurements of the line as the original does, so
+        // that the cut sheet lists it.
+        for (const ODM::DbGenericResultC& oLink : poJob->FindLinksTo(oOriginal, ABL::PointStoreC::JOB_POINT_TABLE))
+        {
+            poJob->CreateRecord(oLink.GetOwner(), ABL::PointStoreC::JOB_POINT_TABLE).SetPointRef(oNewPoint);
+        }
         oNewRecord = poJob->CopyRecord(m_oResultKey, oNewPoint);
         WriteNewDesignHeight(oNewRecord, oNewPoint);
         oTransaction.Commit();
@@ -949,8 +954,6 @@ void SaoStakeResultsTabbedControllerC::LeaveEditMode()
     LoadHeights();
     if (SaoModelC* poSaoModel = GetSaoModel())
     {
-        poSaoModel->m_strAnnotation0 = m_strOrigAnnotation0;
-        poSaoModel->m_strAnnotation1 = m_strOrigAnnotation1;
         poSaoModel->m_bHeightEdited = false;
     }
     UpdatePages();

@@ -5,6 +5,7 @@
 
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ConfigC.h"
+#include "ODM/DbVariantC.h"
 #include "UTL/Report.h"
 
 namespace SAO
@@ -18,6 +19,9 @@ constexpr unsigned long TOK_MEAS_EAST = 239;
 constexpr unsigned long TOK_DELTA_NORTH = 232;
 constexpr unsigned long TOK_DELTA_EAST = 231;
 constexpr unsigned long TOK_DELTA_HEIGHT = 235;
+
+constexpr const char* DESIGN_EAST_KEY = "_SAO_DEast";
+constexpr const char* DESIGN_NORTH_KEY = "_SAO_DNorth";
 
 bool NorthFirst()
 {
@@ -115,7 +119,10 @@ void SaoStakedResultsDetailsDialogC::UpdateCtrls()
         return;
     }
     double adValues[6] = {};
-    ReadRecord([&adValues](const REF::ACS::DbSurveyResultAccessorC& oResult) {
+    bool bDesign = false;
+    ReadRecord([&adValues, &bDesign](const REF::ACS::DbSurveyResultAccessorC& oResult) {
+        ODM::DbVariantC oValue;
+        bDesign = oResult.GetField(DESIGN_EAST_KEY, oValue) && oResult.GetField(DESIGN_NORTH_KEY, oValue);
         adValues[0] = oResult.GetNorth(true);
         adValues[1] = oResult.GetEast(true);
         adValues[2] = oResult.GetNorth(false);
@@ -128,7 +135,10 @@ void SaoStakedResultsDetailsDialogC::UpdateCtrls()
                                        m_pComboMeasEast,   m_pComboDeltaNorth, m_pComboDeltaEast};
     for (size_t n = 0; n < 6; ++n)
     {
-        SetValue(apLines[n], adValues[n]);
+        // A point measured to the line has no design position: its design and difference
+        // lines stay empty instead of reading the measured coordinates against 0.
+        const bool bMeasured = n == 2 || n == 3;
+        bDesign || bMeasured ? SetValue(apLines[n], adValues[n]) : SetEmpty(apLines[n]);
     }
     ShowHeights(*poSaoModel);
     poSaoModel->m_bDesignHeightAvailable ? SetValue(m_pComboDeltaHeight, poSaoModel->m_dDeltaHeight)
