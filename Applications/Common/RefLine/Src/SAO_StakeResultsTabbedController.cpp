@@ -120,6 +120,7 @@ SaoStakeResultsTabbedControllerC::SaoStakeResultsTabbedControllerC(GUI::ModelC* 
     AddCodePage();
     AddMapPage();
     LoadHeights();
+    ShowStoredAnnotations();
     ConnectBindings();
 }
 
@@ -339,8 +340,15 @@ void SaoStakeResultsTabbedControllerC::LoadHeights()
     m_strOrigPointId = GetStoredPointId();
     m_strOrigAnnotation0 = poGeneral->ReadPointAnnotation(0);
     m_strOrigAnnotation1 = poGeneral->ReadPointAnnotation(1);
-    poSaoModel->m_strAnnotation0 = m_strOrigAnnotation0;
-    poSaoModel->m_strAnnotation1 = m_strOrigAnnotation1;
+}
+
+void SaoStakeResultsTabbedControllerC::ShowStoredAnnotations()
+{
+    if (SaoModelC* poSaoModel = GetSaoModel())
+    {
+        poSaoModel->m_strAnnotation0 = m_strOrigAnnotation0;
+        poSaoModel->m_strAnnotation1 = m_strOrigAnnotation1;
+    }
 }
 
 StringC SaoStakeResultsTabbedControllerC::GetStoredPointId() const
@@ -620,6 +628,7 @@ bool SaoStakeResultsTabbedControllerC::SaveChanges()
     m_strOrigPointId = GetStoredPointId();
     m_strOrigAnnotation0 = poGeneral->ReadPointAnnotation(0);
     m_strOrigAnnotation1 = poGeneral->ReadPointAnnotation(1);
+    ShowStoredAnnotations();
     return true;
 }
 
@@ -712,9 +721,17 @@ void SaoStakeResultsTabbedControllerC::OnF1Pressed()
 
 void SaoStakeResultsTabbedControllerC::SetResultKey(const ODM::DbGenericResultC& oResultKey)
 {
+    if (ShowRecord(oResultKey))
+    {
+        ShowStoredAnnotations();
+    }
+}
+
+bool SaoStakeResultsTabbedControllerC::ShowRecord(const ODM::DbGenericResultC& oResultKey)
+{
     if (m_poGeneralController == nullptr || m_poDetailsController == nullptr)
     {
-        return;
+        return false;
     }
     m_oResultKey = oResultKey;
     m_poGeneralController->SetResultKey(oResultKey);
@@ -724,6 +741,7 @@ void SaoStakeResultsTabbedControllerC::SetResultKey(const ODM::DbGenericResultC&
     {
         m_poPointIdModel->SetPointId(m_strOrigPointId);
     }
+    return true;
 }
 
 bool SaoStakeResultsTabbedControllerC::CheckNewPointId()
@@ -866,7 +884,9 @@ bool SaoStakeResultsTabbedControllerC::StoreNewDesignHeight()
         ABL::ShowErrorReport(oError);
         return false;
     }
-    SetResultKey(oNewRecord);
+    // The annotation composed for the new height stays shown, for SaveChanges to give it to
+    // the new point.
+    ShowRecord(oNewRecord);
     return true;
 }
 
@@ -952,6 +972,7 @@ void SaoStakeResultsTabbedControllerC::LeaveEditMode()
     SetEditMode(false);
     DropProposedId();
     LoadHeights();
+    ShowStoredAnnotations();
     if (SaoModelC* poSaoModel = GetSaoModel())
     {
         poSaoModel->m_bHeightEdited = false;

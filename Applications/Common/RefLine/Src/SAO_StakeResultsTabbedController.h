@@ -78,6 +78,10 @@ private:
     REF::RefLineModelC* GetRefLineModel() const;
     SaoStakedResultsGeneralDialogC* GetGeneralDialog() const;
     SaoStakedResultsDetailsDialogC* GetDetailsDialog() const;
+    // The record on the pages, its heights and its point's id; false without the pages.
+    bool ShowRecord(const ODM::DbGenericResultC& oResultKey);
+    // The annotations as the point has them, into the lines.
+    void ShowStoredAnnotations();
     void CreateIdGenerator();
     void AddCodePage();
     void AddMapPage();
