@@ -10,6 +10,8 @@
 #include "SAO_DeltaHeight.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "GTK_FeatureAccessor.h"
+#include "ODM/DbFeatureC.h"
 #include "ABL/PointStoreC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "ODM/DbApplicationC.h"
@@ -95,6 +97,24 @@ protected:
     {
         ASSERT_TRUE(m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, lFeatureId));
         ASSERT_TRUE(m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_NAME, StringC(pszName)));
+    }
+
+    // A line of the line job with the toolkit's record of its chainages and length.
+    ODM::DbObjectC AddLine(const wchar_t* pszName, double dStart, double dEnd, double dLength)
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC(pszName));
+        oFeature.SetType(4);
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        const ODM::DbObjectC oStored = m_oLines.InsertFeature(oFeature);
+        GTK::GtkFeatureAccessorC oRecord(&m_oLines);
+        oRecord.Attach(oStored);
+        oRecord.SetStartChainage(dStart);
+        oRecord.SetEndChainage(dEnd);
+        oRecord.SetLength(dLength);
+        oTransaction.Commit();
+        return oStored;
     }
 
     // The application object a survey (10011) or stake-out (10012) makes for its use of a

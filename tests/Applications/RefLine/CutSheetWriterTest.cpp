@@ -7,8 +7,8 @@
 #include "CutSheetReaders.h"
 #include "LandXmlChecker.h"
 
-#include "GTK_FeatureAccessor.h"
-#include "ODM/DbFeatureC.h"
+#include "GMP/LineC.h"
+#include "GMP/Polyline2DC.h"
 #include "ODM/DbJobC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "StringHelper.h"
@@ -39,24 +39,6 @@ protected:
     {
         CSWR::CutSheetFileC::SetOpenFunction(nullptr);
         CutSheetFixture::TearDown();
-    }
-
-    // A line of the line job with the toolkit's record of its chainages and length.
-    ODM::DbObjectC AddLine(const wchar_t* pszName, double dStart, double dEnd, double dLength)
-    {
-        ODM::DbFeatureC oFeature;
-        oFeature.SetName(StringC(pszName));
-        oFeature.SetType(4);
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin();
-        const ODM::DbObjectC oStored = m_oLines.InsertFeature(oFeature);
-        GTK::GtkFeatureAccessorC oRecord(&m_oLines);
-        oRecord.Attach(oStored);
-        oRecord.SetStartChainage(dStart);
-        oRecord.SetEndChainage(dEnd);
-        oRecord.SetLength(dLength);
-        oTransaction.Commit();
-        return oStored;
     }
 
     // The whole of a stake-out result as the stake-out stores it.
@@ -345,6 +327,32 @@ TEST_F(CutSheetWriterTest, ALineWithoutPointsGivesItsFrameInBothFormats)
     EXPECT_EQ("", TestSupport::Xmllint(strXml));
     EXPECT_NE(std::string::npos, Read(strXml).find("lineLength=\"250.000\">\n</StakedPoints>\n</VortaStakedData>\n"));
     EXPECT_EQ(1u, TestSupport::ReadCsvWithPython(strCsv).size()) << "the header line only";
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(CutSheetWriterTest, ALineKeyedInWithoutTheToolkitsRecordTakesItsOwnLength)
+{
+    REQUIRE_READERS();
+    GMP::LineC oSegment;
+    ASSERT_EQ(0, oSegment.Create(GMP::Point3DC(0.0, 0.0, 0.0), GMP::Point3DC(42.0, 0.0, 0.0)));
+    GMP::Polyline2DC oShape;
+    ASSERT_EQ(0, oShape.AddSegment(oSegment));
+    ODM::DbFeatureC oFeature;
+    oFeature.SetShape(oShape);
+    oFeature.SetName(StringC(L"Keyed"));
+    oFeature.SetType(4);
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        m_oLine = m_oLines.InsertFeature(oFeature);
+        oTransaction.Commit();
+    }
+    const std::string strPath = PathOf("keyed.xml");
+    ASSERT_TRUE(Write(strPath, true));
+    const XmlElementS oLine = Elements(TestSupport::ReadXmlWithPython(strPath), "StakedPoints").at(0);
+    EXPECT_EQ("Keyed|0+000.000|0+042.000|42.000", oLine.Attribute("lineName") + "|" + oLine.Attribute("startStation") +
+                                                      "|" + oLine.Attribute("endStation") + "|" +
+                                                      oLine.Attribute("lineLength"));
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "SAO_LinePoints.h"
 
 #include "ABL/JobHelperC.h"
+#include "GMP/CurveC.h"
 #include "GTK_FeatureAccessor.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
@@ -75,6 +76,15 @@ bool CutSheetLineC::FillHeader()
     oFeature.Attach(m_oFeature);
     m_strStartStation = m_oFormat.FormatStation(oFeature.GetStartChainage()).GetString();
     double dEnd = 0.0;
+    double dShapeLength = 0.0;
+    // A line the toolkit never stored its record for (one keyed in or imported) has its
+    // chainages from its start and its own length.
+    if (!oFeature.GetEndChainage(dEnd) && ReadShapeLength(oStored, dShapeLength))
+    {
+        m_strEndStation = m_oFormat.FormatStation(oFeature.GetStartChainage() + dShapeLength).GetString();
+        m_strLength = m_oFormat.FormatDistance(dShapeLength).GetString();
+        return true;
+    }
     if (!oFeature.GetEndChainage(dEnd))
     {
         UTL_ASSERT_TEXT("false");
@@ -89,6 +99,18 @@ bool CutSheetLineC::FillHeader()
         UTL_ASSERT_TEXT("oFeatureAccessor.GetLength(dTemp)");
     }
     m_strLength = m_oFormat.FormatDistance(dLength).GetString();
+    return true;
+}
+
+bool CutSheetLineC::ReadShapeLength(const ODM::DbFeatureC& oFeature, double& dLength)
+{
+    const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
+    const auto* poCurve = dynamic_cast<const GMP::CurveC*>(spShape.Get());
+    if (poCurve == nullptr)
+    {
+        return false;
+    }
+    dLength = poCurve->GetLength();
     return true;
 }
 

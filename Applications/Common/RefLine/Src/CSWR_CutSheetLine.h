@@ -11,6 +11,7 @@
 namespace ODM
 {
 class DbDatabaseC;
+class DbFeatureC;
 }
 
 namespace CSWR
@@ -28,8 +29,9 @@ public:
     // line of oLineJob. Needs an open transaction (false, after the assertion,
     // without one); false without a line. Job errors go to the caller.
     bool LoadPoints(ODM::DbDatabaseC& oLineJob);
-    // The line's name, stations and length from its feature; false, after the assertion,
-    // without a transaction or a feature, or when the feature has no end chainage (then
+    // The line's name, stations and length from its feature (from its start chainage and
+    // its own length when the toolkit's record has no end chainage); false, after the
+    // assertion, without a transaction or a feature, or when neither gives the end (then
     // the end station and the length read 0).
     bool FillHeader();
     void ClearPoints();
@@ -42,6 +44,8 @@ public:
     const std::string& GetLength() const { return m_strLength; }
 
 private:
+    static bool ReadShapeLength(const ODM::DbFeatureC& oFeature, double& dLength);
+
     ODM::DbObjectC m_oFeature;
     DistanceFormatC m_oFormat;
     bool m_bLoaded = false;

@@ -41,6 +41,16 @@ public:
 
     static ConfigC* Instance();
 
+    // How chainages are written where the surveyor chooses the notation (cut sheets): 0 as
+    // a plain number, 1 "1 234.567", 2 "1+234.567", 3 "12+34.567", 4 "1.2+34.567".
+    static constexpr short MAX_STATION_FORMAT = 4;
+    short GetStationFormat() const { return m_nStationFormat; }
+    void SetStationFormat(short nFormat) { m_nStationFormat = nFormat; }
+    // The framework's code of the distance unit (0 to 6) for those that read it: 0 metre,
+    // 1 international foot, 3 US survey foot (the other codes are forms of these units that
+    // the settings here do not offer).
+    short GetDistanceUnitCode() const;
+
     // The one distance-unit setting (GUI/DistanceUnit.h), as pages that hold the display
     // settings ask for it.
     DistanceUnitE GetDistanceUnit() const { return GUI::GetDistanceUnit(); }
@@ -72,6 +82,7 @@ private:
     GradientFormE m_eSlopeForm = GF_Ratio;
     CoordinateOrderE m_eCoordinateOrder = CO_EastingFirst;
     short m_nDirectionFormat = 0;
+    short m_nStationFormat = 2;
     OBS::SubjectC m_oCoordinateOrderNotifier;
     OBS::SubjectC m_oDirectionFormatNotifier;
 };

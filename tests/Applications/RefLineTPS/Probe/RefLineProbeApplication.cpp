@@ -1,9 +1,14 @@
 // The reference-line survey with the total station whose measuring step is one page that
 // lists what the definition steps left in the reference-line model: the line, the
 // segment, the slope and the shifts. ESC leaves it. Never shipped; the host loads it beside
-// BaselineTPS for the demo's walk of the definition steps.
+// BaselineTPS for the demo's walk of the definition steps. F3 shows the line's staked points
+// as the cut-sheet list holds them, F4 opens the cut sheet's export on them.
 #include "REF_RefLineModel.h"
 #include "REF_TPS_SurveyAppl.h"
+#include "SAO_ExportController.h"
+#include "SAO_SaoModel.h"
+#include "SAO_StakedPointsListCtrl.h"
+#include "SAO_StakedPointsListIterator.h"
 
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
@@ -11,6 +16,9 @@
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/StandardDialogC.h"
+#include "GUI/TableDialogC.h"
+
+#include <memory>
 
 #include <utility>
 
@@ -95,14 +103,63 @@ private:
     RefLineModelC* m_poModel;
 };
 
+// The staked points of the line in the cut sheet's table, while the page is up the list of
+// the cut-sheet model.
+class ProbeStakedPointsDialogC : public GUI::TableDialogC
+{
+public:
+    explicit ProbeStakedPointsDialogC(RefLineModelC* poModel)
+        : m_poSaoModel(poModel->GetSaoModel()), m_poList(std::make_unique<SAO::SaoStakedPointsListIteratorC>(poModel))
+    {
+        m_poSaoModel->m_poStakedPointsListIter = m_poList.get();
+        SetTable(new SAO::SaoStakedPointsListCtrlC(m_poSaoModel));
+    }
+    ~ProbeStakedPointsDialogC() override { m_poSaoModel->m_poStakedPointsListIter = nullptr; }
+
+private:
+    SAO::SaoModelC* m_poSaoModel;
+    std::unique_ptr<SAO::SaoStakedPointsListIteratorC> m_poList;
+};
+
 class ProbeItemsControllerC : public GUI::ControllerC
 {
 public:
-    explicit ProbeItemsControllerC(RefLineModelC* poModel)
+    enum : long
+    {
+        DLG_Items = 1,
+        DLG_Points = 2,
+        CTL_Export = 1
+    };
+    explicit ProbeItemsControllerC(RefLineModelC* poModel) : m_poModel(poModel)
     {
         SetTitle(StringC(L"Reference line model"));
-        AddDialog(1, new ProbeItemsDialogC(poModel), true);
+        AddDialog(DLG_Items, new ProbeItemsDialogC(poModel), true);
+        SetFunctionKey(2, {StringC(L"POINTS"), 0xFFFF, true, this});
+        SetFunctionKey(3, {StringC(L"EXPORT"), 0xFFFF, true, this});
     }
+    void OnF3Pressed() override
+    {
+        if (GetDialog(DLG_Points) == nullptr)
+        {
+            AddDialog(DLG_Points, new ProbeStakedPointsDialogC(m_poModel), true);
+        }
+        SetActiveDialog(DLG_Points);
+    }
+    void OnF4Pressed() override
+    {
+        if (GetDialog(DLG_Points) == nullptr)
+        {
+            OnF3Pressed();
+        }
+        if (GetController(CTL_Export) == nullptr)
+        {
+            AddController(CTL_Export, new SAO::ExportControllerC(m_poModel));
+        }
+        SetActiveController(CTL_Export, true);
+    }
+
+private:
+    RefLineModelC* m_poModel;
 };
 
 class RefLineProbeApplC : public REF::TPS::TpsRefLineSurveyApplC
