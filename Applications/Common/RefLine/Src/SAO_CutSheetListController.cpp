@@ -2,6 +2,7 @@
 
 #include "REF_RefLineModel.h"
 #include "SAO_CutSheetListDialog.h"
+#include "SAO_ExportController.h"
 #include "SAO_DeltaHeight.h"
 #include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
@@ -20,8 +21,11 @@ namespace SAO
 {
 namespace
 {
+constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_EDIT = 5539;
+constexpr unsigned long TOK_EXPORT = 187;
 constexpr unsigned short FKEY_F3 = 2;
+constexpr unsigned short FKEY_F4 = 3;
 } // namespace
 
 SaoCutSheetListControllerC::SaoCutSheetListControllerC(GUI::ModelC* pModel)
@@ -83,6 +87,9 @@ void SaoCutSheetListControllerC::SetKeys()
     GUI::FKeyDef oF3 = GUI::TextKey(0, TOK_EDIT);
     oF3.bEnabled = bRows;
     SetFunctionKey(FKEY_F3, oF3);
+    GUI::FKeyDef oF4 = GUI::TextKey(REFLINE_TEXTS, TOK_EXPORT);
+    oF4.bEnabled = bRows;
+    SetFunctionKey(FKEY_F4, oF4);
     GUI::AppC::UpdateFunctionKeys();
 }
 
@@ -130,6 +137,24 @@ void SaoCutSheetListControllerC::OnF3Pressed()
     if (!SetActiveController(CSC_Results, true))
     {
         UTL_ASSERT_TEXT("SetActiveController(CSC_Results, true)");
+    }
+}
+
+void SaoCutSheetListControllerC::OnF4Pressed()
+{
+    if (GetController(CSC_Export) == nullptr)
+    {
+        m_pExportCtrl = new ExportControllerC(GetModel());
+        if (!AddController(CSC_Export, m_pExportCtrl, false))
+        {
+            UTL_ASSERT_TEXT("AddController(CSC_Export, m_pExportCtrl)");
+            m_pExportCtrl = nullptr;
+            return;
+        }
+    }
+    if (!SetActiveController(CSC_Export, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CSC_Export, true)");
     }
 }
 

@@ -3,10 +3,12 @@
 
 namespace SAO
 {
+class ExportControllerC;
 class SaoCutSheetListDialogC;
 class SaoModelC;
 
-// The points page of the cut-sheet viewer: F3 shows the result of the chosen point.
+// The points page of the cut-sheet viewer: F3 shows the result of the chosen point, F4
+// exports the line's cut sheet.
 class SaoCutSheetListControllerC : public GUI::ControllerC
 {
 public:
@@ -28,5 +30,10 @@ public:
     void OnControllerActivated() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnF3Pressed() override;
+    void OnF4Pressed() override;
+
+private:
+    // Made on the first F4 and kept for the later ones, so that it offers the choices made.
+    ExportControllerC* m_pExportCtrl = nullptr;
 };
 } // namespace SAO
