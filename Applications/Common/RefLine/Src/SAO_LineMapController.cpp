@@ -230,7 +230,7 @@ void SaoLineMapControllerC::Setup()
     ODM::DbDatabaseC* poMeasJob = poInfo->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
     // The measurement job's points are the staked ones, which the layers above draw; a
     // second layer of them only where the line lies in another job.
-    if (poMeasJob != nullptr && poMeasJob != poDatabase)
+    if (poMeasJob != nullptr && poMeasJob->GetJobPath() != poDatabase->GetJobPath())
     {
         fnAdd(new ABL::DbPointLayerC(LID_DbPointMeasJob, poMeasJob),
               "poMapDialog->AddLayer(new ABL::DbPointLayerC(LID_DbPointMeasJob, poMeasJob))");
