@@ -321,6 +321,10 @@ TEST_F(StakeResultsTest, ViewModeStoresTheIdTheAnnotationAndTheCodeAndStaysOpenO
     Open(oRecord);
     Type(General(), ABL::PointIdLineC::LINE_ID, L"P1A");
     Type(General(), SAO::SaoStakedResultsGeneralDialogC::LINE_Annotation1, L"kerb face");
+    auto* poCodePage = dynamic_cast<GUI::StandardDialogC*>(Viewer()->GetPageController(2)->GetDialog(ABL::CodePageConfigC::DLG_Code));
+    ASSERT_NE(nullptr, poCodePage);
+    EXPECT_EQ(StringC(L"KERB"), Line(*poCodePage, ABL::CodePageConfigC::LINE_Code)->GetShownText());
+    Type(*poCodePage, ABL::CodePageConfigC::LINE_Code, L"KERB2");
     EXPECT_EQ(StringC(0, 5645), F1());
     m_nStored = 0;
     Press(GUI::KeyC::Function(0));
@@ -330,6 +334,7 @@ TEST_F(StakeResultsTest, ViewModeStoresTheIdTheAnnotationAndTheCodeAndStaysOpenO
     ODM::DbPointS oPoint;
     ASSERT_TRUE(m_poJob->LoadPoint(oRecord.GetOwner(), oPoint));
     EXPECT_EQ(StringC(L"P1A"), oPoint.m_strId);
+    EXPECT_EQ(StringC(L"KERB2"), oPoint.m_strCode);
     ODM::DbTechnicalPointGenResultAccessorC oAnnotations(m_poJob.get());
     oAnnotations.AttachPoint(oRecord.GetOwner());
     StringC strAnnotation;

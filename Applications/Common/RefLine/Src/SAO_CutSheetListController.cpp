@@ -51,18 +51,7 @@ bool SaoCutSheetListControllerC::SetModel(GUI::ModelC* pModel)
 
 SaoModelC* SaoCutSheetListControllerC::GetSaoModel() const
 {
-    auto* poModel = dynamic_cast<REF::RefLineModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return nullptr;
-    }
-    SaoModelC* poSaoModel = poModel->GetSaoModel();
-    if (poSaoModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pModel");
-    }
-    return poSaoModel;
+    return GetSaoModelOf(GetModel());
 }
 
 SaoCutSheetListDialogC* SaoCutSheetListControllerC::GetListDialog() const

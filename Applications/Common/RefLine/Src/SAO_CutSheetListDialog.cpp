@@ -1,6 +1,7 @@
 #include "SAO_CutSheetListDialog.h"
 
 #include "REF_RefLineModel.h"
+#include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
 #include "SAO_StakedPointsListCtrl.h"
 #include "SAO_StakedPointsListIterator.h"
@@ -56,17 +57,6 @@ bool SaoCutSheetListDialogC::SetModel(GUI::ModelC* pModel)
 
 SaoModelC* SaoCutSheetListDialogC::GetSaoModel() const
 {
-    auto* poModel = dynamic_cast<REF::RefLineModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return nullptr;
-    }
-    SaoModelC* poSaoModel = poModel->GetSaoModel();
-    if (poSaoModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pModel");
-    }
-    return poSaoModel;
+    return GetSaoModelOf(GetModel());
 }
 } // namespace SAO

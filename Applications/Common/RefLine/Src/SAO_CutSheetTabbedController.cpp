@@ -100,18 +100,7 @@ bool SaoCutSheetTabbedControllerC::SetModel(GUI::ModelC* pModel)
 
 SaoModelC* SaoCutSheetTabbedControllerC::GetSaoModel() const
 {
-    auto* poModel = dynamic_cast<REF::RefLineModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return nullptr;
-    }
-    SaoModelC* poSaoModel = poModel->GetSaoModel();
-    if (poSaoModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pModel");
-    }
-    return poSaoModel;
+    return GetSaoModelOf(GetModel());
 }
 
 void SaoCutSheetTabbedControllerC::UpdateList(bool bReload)
@@ -141,19 +130,8 @@ void SaoCutSheetTabbedControllerC::UpdateTitle()
         {
             ODM::DbTransactionC oTransaction;
             oTransaction.Begin(0, 0);
-            REF::ACS::DbStakeoutResultAccessorC oResult;
-            oResult.Attach(poRow->m_oPointRef);
-            const StringC strType = oResult.GetDesignPointTypeText(false);
-            const StringC strVerticalType = oResult.GetDesignPointTypeText(true);
+            strTitle = AppendDesignPointTypes(strTitle, poRow->m_oPointRef);
             oTransaction.Commit();
-            if (!strType.IsEmpty())
-            {
-                strTitle += StringC(L": ") + strType;
-                if (!strVerticalType.IsEmpty())
-                {
-                    strTitle += StringC(L", ") + strVerticalType;
-                }
-            }
         }
         catch (const ODM::DbErrorC& oError)
         {

@@ -2,6 +2,7 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_RefLineModel.h"
+#include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -183,18 +184,7 @@ ABL::MapDialogC* SaoLineMapControllerC::GetMapDialog() const
 
 SaoModelC* SaoLineMapControllerC::GetSaoModel() const
 {
-    auto* poModel = dynamic_cast<REF::RefLineModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return nullptr;
-    }
-    SaoModelC* poSaoModel = poModel->GetSaoModel();
-    if (poSaoModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pModel");
-    }
-    return poSaoModel;
+    return GetSaoModelOf(GetModel());
 }
 
 void SaoLineMapControllerC::Setup()

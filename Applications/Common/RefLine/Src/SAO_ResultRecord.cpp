@@ -1,8 +1,10 @@
 #include "SAO_ResultRecord.h"
 
+#include "REF_DbStakeoutResultAccessor.h"
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_RefLineModel.h"
 #include "SAO_DeltaHeight.h"
+#include "SAO_SaoModel.h"
 
 #include "ABL/JobHelperC.h"
 #include "ODM/DbDatabaseC.h"
@@ -48,5 +50,39 @@ ODM::DbGenericResultC FindResultRecord(const ODM::DbObjectC& oPoint)
         return ODM::DbGenericResultC();
     }
     return oPoint.GetDatabase()->FindRecord(oPoint, REF::ACS::DbSurveyResultAccessorC().GetTableName());
+}
+
+SaoModelC* GetSaoModelOf(GUI::ModelC* poModel)
+{
+    auto* poRefLineModel = dynamic_cast<REF::RefLineModelC*>(poModel);
+    if (poRefLineModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return nullptr;
+    }
+    SaoModelC* poSaoModel = poRefLineModel->GetSaoModel();
+    if (poSaoModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pModel");
+    }
+    return poSaoModel;
+}
+
+StringC AppendDesignPointTypes(const StringC& strTitle, const ODM::DbObjectC& oResult)
+{
+    REF::ACS::DbStakeoutResultAccessorC oStakeout;
+    oStakeout.Attach(oResult);
+    const StringC strType = oStakeout.GetDesignPointTypeText(false);
+    if (strType.IsEmpty())
+    {
+        return strTitle;
+    }
+    StringC strWithTypes = strTitle + StringC(L": ") + strType;
+    const StringC strVerticalType = oStakeout.GetDesignPointTypeText(true);
+    if (!strVerticalType.IsEmpty())
+    {
+        strWithTypes += StringC(L", ") + strVerticalType;
+    }
+    return strWithTypes;
 }
 } // namespace SAO

@@ -161,13 +161,7 @@ REF::RefLineModelC* SaoStakeResultsTabbedControllerC::GetRefLineModel() const
 
 SaoModelC* SaoStakeResultsTabbedControllerC::GetSaoModel() const
 {
-    REF::RefLineModelC* poModel = GetRefLineModel();
-    SaoModelC* poSaoModel = poModel != nullptr ? poModel->GetSaoModel() : nullptr;
-    if (poModel != nullptr && poSaoModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pModel");
-    }
-    return poSaoModel;
+    return GetSaoModelOf(GetModel());
 }
 
 SaoStakedResultsGeneralDialogC* SaoStakeResultsTabbedControllerC::GetGeneralDialog() const
@@ -383,19 +377,8 @@ void SaoStakeResultsTabbedControllerC::UpdateTitle(unsigned long ulToken)
         {
             ODM::DbTransactionC oTransaction;
             oTransaction.Begin(0, 0);
-            REF::ACS::DbStakeoutResultAccessorC oResult;
-            oResult.Attach(m_oResultKey);
-            const StringC strType = oResult.GetDesignPointTypeText(false);
-            const StringC strVerticalType = oResult.GetDesignPointTypeText(true);
+            strTitle = AppendDesignPointTypes(strTitle, m_oResultKey.GetHandle());
             oTransaction.Commit();
-            if (!strType.IsEmpty())
-            {
-                strTitle += StringC(L": ") + strType;
-                if (!strVerticalType.IsEmpty())
-                {
-                    strTitle += StringC(L", ") + strVerticalType;
-                }
-            }
         }
         catch (const ODM::DbErrorC& oError)
         {

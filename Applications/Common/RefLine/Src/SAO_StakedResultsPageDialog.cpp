@@ -73,13 +73,7 @@ REF::RefLineModelC* SaoStakedResultsPageDialogC::GetRefLineModel() const
 
 SaoModelC* SaoStakedResultsPageDialogC::GetSaoModel() const
 {
-    REF::RefLineModelC* poModel = GetRefLineModel();
-    SaoModelC* poSaoModel = poModel != nullptr ? poModel->GetSaoModel() : nullptr;
-    if (poModel != nullptr && poSaoModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pModel");
-    }
-    return poSaoModel;
+    return GetSaoModelOf(GetModel());
 }
 
 GUI::ComboLineCtrlC* SaoStakedResultsPageDialogC::CreateValueLine(long lId, unsigned long ulCaption, bool bChainage,
