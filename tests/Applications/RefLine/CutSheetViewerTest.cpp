@@ -49,8 +49,8 @@ protected:
             oResult.SetBasePtEast(dChainage);
             oResult.SetBasePtNorth(0.0);
         }
-        oResult.SetField("_SAO_DPtTypStr", ODM::DbVariantC(ODM::VT_WString, StringC(pszType)));
-        oResult.SetField("_SAO_DPtVTypStr", ODM::DbVariantC(ODM::VT_WString, StringC(pszVerticalType)));
+        oResult.SetField("_SAO_DPtTypStr", ODM::DbVariantC(ODM::VT_WText, pszType, -1));
+        oResult.SetField("_SAO_DPtVTypStr", ODM::DbVariantC(ODM::VT_WText, pszVerticalType, -1));
         oTransaction.Commit();
     }
     void Open()
@@ -134,7 +134,9 @@ TEST_F(CutSheetViewerTest, TheTitleNamesTheDesignPointsTypesOnlyWithTheHorizonta
     Open();
     m_poViewer->UpdateTitle();
     EXPECT_EQ(StringC(10010, 186) + StringC(L": Element joint, Vertical point"), m_poViewer->GetTitle());
-    List().Next();
+    ASSERT_EQ(2, List().GetItemCount());
+    ASSERT_TRUE(List().Next());
+    EXPECT_EQ(StringC(L"P2"), List().GetRowData()->m_strPointName);
     m_poViewer->UpdateTitle();
     EXPECT_EQ(StringC(10010, 186), m_poViewer->GetTitle());
 }
