@@ -380,3 +380,20 @@ TEST_F(StakeResultsTest, TheCoordinatePairsFollowTheCoordinateOrder)
               fnOrder());
 }
 } // namespace
+
+namespace
+{
+TEST_F(StakeResultsTest, APointMeasuredToTheLineHasNoDesignPositionToShow)
+{
+    Open(StoreResult(MODE_SURVEY));
+    Coordinates().UpdateCtrls();
+    using D = SAO::SaoStakedResultsDetailsDialogC;
+    for (const long lLine : {D::LINE_DesignEast, D::LINE_DesignNorth, D::LINE_DeltaEast, D::LINE_DeltaNorth})
+    {
+        EXPECT_TRUE(Line(Coordinates(), lLine)->GetShownText().IsEmpty()) << lLine;
+    }
+    EXPECT_NEAR(10.0, Shown(Coordinates(), D::LINE_MeasEast), 1e-9);
+    EXPECT_NEAR(5.0, Shown(Coordinates(), D::LINE_MeasNorth), 1e-9);
+    EXPECT_NEAR(0.2, Shown(Coordinates(), D::LINE_DeltaHeight), 1e-9) << "design minus measured";
+}
+} // namespace
