@@ -1,6 +1,6 @@
 #include "SAO_CutSheetTabbedController.h"
 
-#include "REF_DbStakeoutResultAccessor.h"
+#include "REF_DbSurveyResultAccessor.h"
 #include "REF_RefLineModel.h"
 #include "SAO_CutSheetListController.h"
 #include "SAO_CutSheetListDialog.h"

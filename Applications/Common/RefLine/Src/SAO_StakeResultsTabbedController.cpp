@@ -1,6 +1,6 @@
 #include "SAO_StakeResultsTabbedController.h"
 
-#include "REF_DbStakeoutResultAccessor.h"
+#include "REF_DbSurveyResultAccessor.h"
 #include "REF_RefLineModel.h"
 #include "SAO_DeltaHeight.h"
 #include "SAO_LineMapController.h"
