@@ -2,14 +2,20 @@
 // cut or fill, the point id, annotations and code stored from view mode, and a new design
 // height stored from edit mode as a new point with a result of its own, whole or not at all.
 #include "DefineLineFixture.h"
+#include "REF_DbApplSettingsAccessor.h"
 #include "REF_DbStakeoutResultAccessor.h"
 #include "REF_DbSurveyResultAccessor.h"
+#include "SAO_CutSheetListController.h"
+#include "SAO_CutSheetTabbedController.h"
+#include "SAO_DeltaHeight.h"
 #include "SAO_SaoModel.h"
+#include "SAO_StakedPointsListIterator.h"
 #include "SAO_StakeResultsTabbedController.h"
 #include "SAO_StakedResultsDetailsController.h"
 #include "SAO_StakedResultsGeneralController.h"
 
 #include "ABL/PointIdLineC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
@@ -39,8 +45,8 @@ protected:
         DefineLineFixture::SetUp();
         ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poJob.get(), m_poJob->GetJobInfo(),
                                                ABL::AppSystemInfoC::eLocalMemory);
-        OpenLineStep(1);
         const ODM::DbObjectC oLine = Store(L"L1", 4, {{0.0, 0.0}, {50.0, 0.0}});
+        OpenLineStep(1);
         Model().SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(oLine.GetId()));
         Model().SetItemVal(REF::RefLineModelC::MI_LINE_NAME, StringC(L"L1"));
         m_lListener = GUI::AppManagerC::Instance().AddBroadcastListener(
@@ -395,5 +401,42 @@ TEST_F(StakeResultsTest, APointMeasuredToTheLineHasNoDesignPositionToShow)
     EXPECT_NEAR(10.0, Shown(Coordinates(), D::LINE_MeasEast), 1e-9);
     EXPECT_NEAR(5.0, Shown(Coordinates(), D::LINE_MeasNorth), 1e-9);
     EXPECT_NEAR(0.2, Shown(Coordinates(), D::LINE_DeltaHeight), 1e-9) << "design minus measured";
+}
+} // namespace
+
+namespace
+{
+// The cut sheet of the Line page's line over the survey's result: F3 shows the result in
+// a viewer made for it, and after it closed the next F3 makes a new one.
+TEST_F(StakeResultsTest, TheCutSheetBuildsTheResultViewerAnewAfterEachClosing)
+{
+    const ODM::DbGenericResultC oRecord = StoreResult(MODE_SURVEY);
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const ODM::DbObjectC oApplication =
+            m_poJob->CreateApplication(ODM::DbApplicationC(StringC(L"ApplRefLine"), 2, SAO::APPL_SURVEY));
+        REF::ACS::DbApplSettingsAccessorC oSettings(m_poJob.get());
+        oSettings.Attach(oApplication);
+        oSettings.SetCtrlJobName(m_poJob->GetJobInfo().GetName());
+        oSettings.SetRefLineID(StringC(L"L1"));
+        m_poJob->CreateRecord(oApplication, ABL::PointStoreC::JOB_POINT_TABLE).SetPointRef(oRecord.GetOwner());
+        oTransaction.Commit();
+    }
+    Press(GUI::KeyC::Function(8));
+    auto* poCutSheet = dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(
+        LineStep()->GetController(REF::DefineLineTabControllerC::CTL_CutSheet));
+    ASSERT_NE(nullptr, poCutSheet);
+    SAO::SaoCutSheetListControllerC* poList = poCutSheet->GetListController();
+    ASSERT_EQ(1, Model().GetSaoModel()->m_poStakedPointsListIter->GetItemCount());
+    Press(GUI::KeyC::Function(2));
+    auto* poFirst = dynamic_cast<SaoStakeResultsTabbedControllerC*>(poList->GetController(SAO::SaoCutSheetListControllerC::CSC_Results));
+    ASSERT_NE(nullptr, poFirst);
+    EXPECT_EQ(oRecord, poFirst->GetResultKey());
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(nullptr, poList->GetController(SAO::SaoCutSheetListControllerC::CSC_Results)) << "closed, and gone";
+    EXPECT_EQ(1, Model().GetSaoModel()->m_poStakedPointsListIter->GetItemCount()) << "the list read again";
+    Press(GUI::KeyC::Function(2));
+    EXPECT_NE(nullptr, poList->GetController(SAO::SaoCutSheetListControllerC::CSC_Results)) << "a new one";
+    EXPECT_EQ("", RefLineTest::Reports());
 }
 } // namespace
