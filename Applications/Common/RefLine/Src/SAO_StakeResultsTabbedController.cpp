@@ -517,7 +517,10 @@ void SaoStakeResultsTabbedControllerC::OnF3Pressed()
     GUI::AppC::UpdateFunctionKeys();
     UpdateTitle(TOK_TITLE_EDIT);
     // The new point's id: the first after the point's own that the job does not hold.
-    m_poPointIdModel->SetPointId(m_strOrigPointId);
+    if (m_poPointIdModel != nullptr)
+    {
+        m_poPointIdModel->SetPointId(m_strOrigPointId);
+    }
     m_poIdGenerator->IncrementId();
     SetEditMode(true);
     UpdatePages();
