@@ -238,6 +238,7 @@ void DefineLineTabControllerC::OnShiftF3Pressed()
     SAO::SaoModelC* poSaoModel = poModel->GetSaoModel();
     if (poSaoModel == nullptr)
     {
+        UTL_ASSERT_TEXT("false");
         RestoreCutSheetLine();
         return;
     }
