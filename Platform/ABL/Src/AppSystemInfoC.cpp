@@ -14,6 +14,7 @@
 #include "ABL/JobSelectLineC.h"
 #include "ABL/MeasModeLineC.h"
 #include "ABL/MeasurementLineC.h"
+#include "ABL/PointAnnotationLineC.h"
 #include "ABL/PointIdLineC.h"
 #include "ABL/ReflectorHeightLineC.h"
 #include "ABL/SystemInfoObjectC.h"
@@ -97,6 +98,8 @@ AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices
     AddFrameworkLine<LowVisibilityLineC>();
     AddFrameworkLine<JobSelectLineC>();
     AddFrameworkLine<DataJobLineC>();
+    AddFrameworkLine<PointAnnotationLineC<0>>();
+    AddFrameworkLine<PointAnnotationLineC<1>>();
     // One line class for the attributes 0 to 19: the id tells which.
     for (unsigned short un = 0; un < AttributeLineC::LINE_COUNT; ++un)
     {

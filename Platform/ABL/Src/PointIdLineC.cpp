@@ -1,6 +1,6 @@
 #include "ABL/PointIdLineC.h"
 
-#include "ABL/SurveyModelC.h"
+#include "ABL/PointIdModelC.h"
 #include "GUI/ComboLineStringInputC.h"
 
 namespace ABL
@@ -13,13 +13,18 @@ PointIdLineC::PointIdLineC() : SurveyModelLineC(IC_String, LABEL_TOK)
 
 void PointIdLineC::Refresh()
 {
-    const SurveyModelC* poModel = GetSurveyModel();
+    const auto* poModel = dynamic_cast<const PointIdModelC*>(GetModel());
     GetStringInputCtrl()->SetString(poModel == nullptr ? StringC() : poModel->GetPointId());
+}
+
+bool PointIdLineC::Accepts(const GUI::ModelC* poModel) const
+{
+    return dynamic_cast<const PointIdModelC*>(poModel) != nullptr;
 }
 
 void PointIdLineC::OnEntered()
 {
-    if (SurveyModelC* poModel = GetSurveyModel())
+    if (auto* poModel = dynamic_cast<PointIdModelC*>(GetModel()))
     {
         poModel->SetPointId(GetStringInputCtrl()->GetString());
     }

@@ -17,19 +17,23 @@ SurveyModelLineC::~SurveyModelLineC() = default;
 
 bool SurveyModelLineC::SetModel(GUI::ModelC* poModel)
 {
-    auto* poSurveyModel = dynamic_cast<SurveyModelC*>(poModel);
-    if (poSurveyModel == nullptr || !GUI::ModelHandlerC::SetModel(poModel))
+    if (poModel == nullptr || !Accepts(poModel) || !GUI::ModelHandlerC::SetModel(poModel))
     {
         return false;
     }
     m_oModelObserver.DetachAll();
-    poSurveyModel->GetSubject().Attach(&m_oModelObserver);
-    if (auto* poPosition = dynamic_cast<SurveyModelPositionI*>(poSurveyModel))
+    poModel->GetSubject().Attach(&m_oModelObserver);
+    if (auto* poPosition = dynamic_cast<SurveyModelPositionI*>(poModel))
     {
         poPosition->GetPositionSubject().Attach(&m_oModelObserver);
     }
     Refresh();
     return true;
+}
+
+bool SurveyModelLineC::Accepts(const GUI::ModelC* poModel) const
+{
+    return dynamic_cast<const SurveyModelC*>(poModel) != nullptr;
 }
 
 SurveyModelC* SurveyModelLineC::GetSurveyModel() const

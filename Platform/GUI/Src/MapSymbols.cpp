@@ -48,8 +48,9 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
                 -4.6, -4.6, 4.6, 4.6};
     case MB_None: return {unBitmap, "sym-none", "", "", 0.0, 0.0, 0.0, 0.0};
     case MB_MeasuredRailHead:
-        // A grey square on the rail head.
-        return {unBitmap, "sym-rail-measured", "measured rail head",
+        // A grey square: a point measured before, a rail head or a point of a cut sheet,
+        // set apart from the point looked at now.
+        return {unBitmap, "sym-measured-grey", "point measured before",
                 "<rect x=\"-3\" y=\"-3\" width=\"6\" height=\"6\" fill=\"#909090\" stroke=\"#404040\"/>"};
     case MB_DesignPeg:
         // A peg standing on its point.

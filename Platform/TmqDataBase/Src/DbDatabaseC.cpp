@@ -672,6 +672,40 @@ bool DbDatabaseC::LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const
     return true;
 }
 
+void DbDatabaseC::RenamePoint(const DbObjectC& oRef, const StringC& strId)
+{
+    DbOperationC oOperation(*this, "RenamePoint");
+    RequireObject(oRef, OK_Point);
+    DbStatementC oUpdate(*this, "UPDATE points SET name = ?1, modified = ?2 WHERE id = ?3");
+    oUpdate.BindText(1, strId.ToUtf8()).BindReal(2, DbStorageC::Now());
+    oUpdate.BindInt(3, static_cast<long long>(oRef.GetId())).Run();
+    oOperation.Done();
+}
+
+DbObjectC DbDatabaseC::CopyPoint(const DbObjectC& oRef, const StringC& strId)
+{
+    DbOperationC oOperation(*this, "CopyPoint");
+    RequireObject(oRef, OK_Point);
+    DbPointS oPoint;
+    LoadPoint(oRef, oPoint);
+    oPoint.m_strId = strId;
+    oPoint.m_dCreated = 0.0;
+    oPoint.m_dModified = 0.0;
+    const DbObjectC oCopy = StorePoint(oPoint);
+    for (const DbGenericResultC& oMeasurement : ListMeasurements(oRef))
+    {
+        CopyRecord(oMeasurement, oCopy);
+    }
+    // The point's further annotations go with it.
+    const DbGenericResultC oTechnical = FindRecord(oRef, TECHNICAL_TABLE);
+    if (!oTechnical.IsNull())
+    {
+        CopyRecord(oTechnical, oCopy);
+    }
+    oOperation.Done();
+    return oCopy;
+}
+
 void DbDatabaseC::SetPointFlags(const DbObjectC& oRef, unsigned long ulFlags)
 {
     DbOperationC oOperation(*this, "SetPointFlags");
@@ -1207,6 +1241,23 @@ DbGenericResultC DbDatabaseC::CreateRecord(const DbObjectC& oOwner, const char* 
                                             pszCode, dTimeStamp);
     oOperation.Done();
     return DbGenericResultC(this, ulId);
+}
+
+DbGenericResultC DbDatabaseC::CopyRecord(const DbGenericResultC& oRecord, const DbObjectC& oOwner)
+{
+    DbOperationC oOperation(*this, "CopyRecord");
+    if (!oRecord.IsStored() || oRecord.GetDatabase() != this)
+    {
+        throw DbErrorC(DBE_NotFound, "the record to copy is no record of this job");
+    }
+    DbGenericResultC oCopy = CreateRecord(oOwner, oRecord.GetTableName().c_str(), oRecord.GetCode().c_str());
+    InsertFields(oCopy.GetId(), oRecord);
+    if (m_bRecordColumns)
+    {
+        WriteRecordLink(oCopy.GetId(), ReadRecordLink(oRecord.GetId()));
+    }
+    oOperation.Done();
+    return oCopy;
 }
 
 DbGenericResultC DbDatabaseC::CreateLink(const DbObjectC& oSource, const DbObjectC& oTarget, const char* pszTable,

@@ -17,7 +17,7 @@ DbTechnicalPointGenResultAccessorC::DbTechnicalPointGenResultAccessorC(DbDatabas
 {
 }
 
-const char* DbTechnicalPointGenResultAccessorC::GetTableName() const { return "TechnicalPointResult"; }
+const char* DbTechnicalPointGenResultAccessorC::GetTableName() const { return DbDatabaseC::TECHNICAL_TABLE; }
 
 void DbTechnicalPointGenResultAccessorC::AttachPoint(const DbObjectC& oPoint)
 {

@@ -4,6 +4,8 @@
 #include "REF_DefineLineLineDialog.h"
 #include "REF_DefineLineMapDialog.h"
 #include "REF_RefLineModel.h"
+#include "SAO_CutSheetTabbedController.h"
+#include "SAO_SaoModel.h"
 
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/CommandFactoryI.h"
@@ -18,6 +20,8 @@
 #include "GUI/InfoMessage.h"
 
 #include "DefineLineFixture.h"
+#include "SAO_CutSheetTabbedController.h"
+#include "SAO_SaoModel.h"
 
 #include <functional>
 
@@ -271,22 +275,29 @@ TEST_F(DefineLineTest, TheLineKeyedInMeanwhileIsChosenWhenTheApplicationComesBac
     EXPECT_EQ(0u, UTL::GetAssertionCount()) << Reports();
 }
 
-TEST_F(DefineLineTest, TheCutSheetKeyLeavesTheChosenLineAsItWas)
+TEST_F(DefineLineTest, TheCutSheetShowsTheLineChosenOnThePageAndLeavesTheModelsLineAsItWas)
 {
     StoreLines();
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poJob.get(), m_poJob->GetJobInfo(),
+                                           ABL::AppSystemInfoC::eLocalMemory);
     OpenLineStep(1, [this] {
         Model().SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(m_oL1.GetId()));
         Model().SetItemVal(RefLineModelC::MI_LINE_NAME, StringC(L"L1"));
     });
     Page().SelectLine(StringC(L"L2"), true);
-    GUI::ClearInfoMessage();
     Press(GUI::KeyC::Function(8));
+    ASSERT_NE(nullptr, dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(
+                           LineStep()->GetController(REF::DefineLineTabControllerC::CTL_CutSheet)));
+    EXPECT_EQ(REF::DefineLineTabControllerC::CTL_CutSheet, LineStep()->GetActiveControllerId());
+    EXPECT_EQ("L2", Item<StringC>(RefLineModelC::MI_LINE_NAME).ToUtf8()) << "the cut sheet is the chosen line's";
+    EXPECT_EQ("L2", Model().GetSaoModel()->GetLineName().ToUtf8());
+    Press(GUI::KeyC::Function(0));
     EXPECT_EQ(App::CTL_SELECT_LINE, ActiveId());
+    EXPECT_EQ(nullptr, LineStep()->GetController(REF::DefineLineTabControllerC::CTL_CutSheet));
     EXPECT_EQ(static_cast<long>(m_oL1.GetId()), Item<long>(RefLineModelC::MI_LINE_INDEX));
     EXPECT_EQ("L1", Item<StringC>(RefLineModelC::MI_LINE_NAME).ToUtf8());
-    EXPECT_EQ("This step of the task is not available yet.", GUI::GetInfoMessage().ToUtf8());
-    ASSERT_EQ(1u, UTL::GetAssertionReports().size());
-    EXPECT_EQ("false", UTL::GetAssertionReports()[0].strExpression);
-    GUI::ClearInfoMessage();
+    EXPECT_EQ("", RefLineTest::Reports());
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, nullptr, ODM::JobInfoC(),
+                                           ABL::AppSystemInfoC::eLocalMemory);
 }
 } // namespace

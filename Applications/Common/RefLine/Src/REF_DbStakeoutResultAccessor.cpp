@@ -12,9 +12,6 @@ constexpr DBR::DbFieldS DELTA_OFFSET = DBR::DoubleField("_SAO_DeltaOffset", 1);
 constexpr DBR::DbFieldS DESIGN_DIST_START = DBR::DoubleField("_DesignDistStart", 1);
 constexpr DBR::DbFieldS DESIGN_DIST_END = DBR::DoubleField("_DesignDistEnd", 1);
 constexpr DBR::DbFieldS DESIGN_HT_OFFSET = DBR::DoubleField("_DesignHtOffset", 1);
-constexpr DBR::DbFieldS REF_ORTHO_HEIGHT = DBR::DoubleField("_SAO_RefOrthoHt", 1);
-constexpr DBR::DbFieldS VERT_OFF_COR = DBR::DoubleField("_SAO_VertOffCor", 1);
-constexpr DBR::DbFieldS DESIGN_ORTHO_HEIGHT = DBR::DoubleField("_SAO_DOrthoHt", 1);
 constexpr DBR::DbFieldS HZ_TYPE = DBR::LongField("_SAO_DPtTypEnum");
 constexpr DBR::DbFieldS HZ_TYPE_TEXT = DBR::WTextField("_SAO_DPtTypStr");
 constexpr DBR::DbFieldS VT_TYPE = DBR::LongField("_SAO_DPtVTypEnum");
@@ -89,12 +86,5 @@ void DbStakeoutResultAccessorC::SetDesignPointType(long lType, bool bVertical)
     }
     const DBR::DbFieldS& oTextField = bVertical ? VT_TYPE_TEXT : HZ_TYPE_TEXT;
     DBR::DbFieldTableC::Write(*this, oTextField, DBR::DbFieldTableC::MakeString(oTextField, strText));
-}
-
-void DbStakeoutResultAccessorC::SetRefOrthoHeight(double dHeight)
-{
-    SetDouble(REF_ORTHO_HEIGHT, dHeight);
-    SetDouble(VERT_OFF_COR, 0.0);
-    SetDouble(DESIGN_ORTHO_HEIGHT, dHeight);
 }
 } // namespace REF::ACS

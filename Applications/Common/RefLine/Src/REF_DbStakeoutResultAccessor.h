@@ -27,8 +27,6 @@ public:
     void SetDesignHtOffset(double dOffset);
     // The class of the design point (horizontal or vertical) with its text.
     void SetDesignPointType(long lType, bool bVertical);
-    // The reference's height at the design position, without a vertical offset correction.
-    void SetRefOrthoHeight(double dHeight);
 
 private:
     void UpdateDeltaOffset();

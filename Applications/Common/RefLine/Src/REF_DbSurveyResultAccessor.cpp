@@ -61,6 +61,7 @@ constexpr int MEAS_SYS_GNSS = 1;
 constexpr unsigned long TOK_GROUP_TPS = 5670;
 constexpr unsigned long TOK_GROUP_GNSS = 5672;
 constexpr unsigned long TOK_NO_QUALITY = 5866;
+constexpr DBR::DbFieldS REF_ORTHO_HEIGHT = DBR::DoubleField("_SAO_RefOrthoHt", 1);
 constexpr unsigned long TOK_CUT = 99;
 constexpr unsigned long TOK_FILL = 100;
 // The framework's chainage text.
@@ -266,5 +267,37 @@ void DbSurveyResultAccessorC::SetChainageText(const DBR::DbFieldS& oField, doubl
 {
     const StringC strText = GUI::FormatChainage(dChainage, CHAINAGE_FORMAT);
     DBR::DbFieldTableC::Write(*this, oField, DBR::DbFieldTableC::MakeString(oField, strText));
+}
+
+// The design height as the corrections make it.
+
+bool DbSurveyResultAccessorC::GetDesignOrthoHeight(double& dHeight) const
+{
+    return GetDouble(DESIGN_ORTHO_HEIGHT, dHeight);
+}
+
+void DbSurveyResultAccessorC::SetRefOrthoHeight(double dHeight)
+{
+    SetDouble(REF_ORTHO_HEIGHT, dHeight);
+    SetDouble(VERT_OFF_COR, 0.0);
+    UpdateDesignOrthoHeight();
+}
+
+void DbSurveyResultAccessorC::SetVertOffCor(double dCorrection)
+{
+    SetDouble(VERT_OFF_COR, dCorrection);
+    UpdateDesignOrthoHeight();
+}
+
+void DbSurveyResultAccessorC::UpdateDesignOrthoHeight()
+{
+    double dReference = 0.0;
+    double dCorrection = 0.0;
+    const bool bReference = GetDouble(REF_ORTHO_HEIGHT, dReference);
+    const bool bCorrection = GetDouble(VERT_OFF_COR, dCorrection);
+    if (bReference || bCorrection)
+    {
+        SetDouble(DESIGN_ORTHO_HEIGHT, dReference + dCorrection);
+    }
 }
 } // namespace REF::ACS

@@ -97,12 +97,20 @@ public:
     // The fields with a default, written as a new record is made.
     void InitDefaults() override;
 
+    // The design height is the reference's height plus the vertical offset corrections;
+    // each of these setters works it out anew.
+    void SetRefOrthoHeight(double dHeight);
+    void SetVertOffCor(double dCorrection);
+    // Whether the result has a design height of its own; out unchanged when not.
+    bool GetDesignOrthoHeight(double& dHeight) const;
+
 protected:
     // False, out unchanged, when absent.
     bool GetDouble(const DBR::DbFieldS& oField, double& dValue) const;
     void SetDouble(const DBR::DbFieldS& oField, double dValue);
 
 private:
+    void UpdateDesignOrthoHeight();
     bool UpdateDeltaChainage();
     void SetChainageText(const DBR::DbFieldS& oField, double dChainage);
 };

@@ -7,6 +7,8 @@
 #include "REF_DefinitionKeys.h"
 #include "REF_RefLineAppl.h"
 #include "REF_RefLineModel.h"
+#include "SAO_CutSheetTabbedController.h"
+#include "SAO_SaoModel.h"
 
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/DbTransactionGuardC.h"
@@ -39,7 +41,6 @@ constexpr unsigned long TT_RL_LINE_TOK = 281;
 constexpr unsigned long TT_MAP_TOK = 28;
 constexpr unsigned long TOK_NO_LINE = 363;
 constexpr unsigned long TOK_MAP_HINT = 343;
-constexpr unsigned long TOK_STEP_NOT_AVAILABLE = 390;
 constexpr long MSG_NO_LINE = 6752;
 constexpr long MSG_KIND_PLAIN = 1;
 constexpr long BUTTONS_OK = 2;
@@ -234,10 +235,23 @@ void DefineLineTabControllerC::OnShiftF3Pressed()
     Check(poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLineId)),
           "SetItemVal(MI_LINE_INDEX, ulLineId)");
     Check(poModel->SetItemVal(RefLineModelC::MI_LINE_NAME, strLineName), "SetItemVal(MI_LINE_NAME, oLineName)");
-    // The cut-sheet viewer comes with the staked results: until then the line goes back at once.
-    UTL_ASSERT_TEXT("false");
-    RestoreCutSheetLine();
-    GUI::ShowInfoMessage(REFLINE_TEXTS, TOK_STEP_NOT_AVAILABLE);
+    SAO::SaoModelC* poSaoModel = poModel->GetSaoModel();
+    if (poSaoModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        RestoreCutSheetLine();
+        return;
+    }
+    poSaoModel->SetLineName(strLineName);
+    poSaoModel->SaveSettings();
+    auto* poCutSheet = dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(GetController(CTL_CutSheet));
+    if (poCutSheet == nullptr)
+    {
+        poCutSheet = new SAO::SaoCutSheetTabbedControllerC(poModel);
+        Check(AddController(CTL_CutSheet, poCutSheet, false), "AddController(CTL_CutSheet, pCtrl)");
+    }
+    poCutSheet->UpdateList(true);
+    Check(SetActiveController(CTL_CutSheet, true), "SetActiveController(CTL_CutSheet, true)");
 }
 
 void DefineLineTabControllerC::RestoreCutSheetLine()

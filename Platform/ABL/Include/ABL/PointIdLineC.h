@@ -3,8 +3,9 @@
 
 namespace ABL
 {
-// The framework's line 150, the current point id. The surveyor may type the id of a point
-// measured before to measure it again: the survey model takes the id for the next point.
+// The framework's line 150, the current point id of a point-id model (a survey model or
+// any other that proposes ids). The surveyor may type the id of a point measured before to
+// measure it again: the model takes the id for the next point.
 class PointIdLineC : public SurveyModelLineC
 {
 public:
@@ -16,6 +17,7 @@ public:
     void Refresh() override;
 
 protected:
+    bool Accepts(const GUI::ModelC* poModel) const override;
     void OnEntered() override;
 };
 } // namespace ABL

@@ -23,6 +23,8 @@ public:
     virtual void Refresh() = 0;
 
 protected:
+    // The models the line shows a value of: survey models, unless the line says more.
+    virtual bool Accepts(const GUI::ModelC* poModel) const;
     // Null while the line has no model.
     SurveyModelC* GetSurveyModel() const;
     // What the surveyor entered, before the line announces it.

@@ -108,6 +108,11 @@ public:
     // parameter text), e.g. "POINT_STORED" once a point is in the job.
     using BroadcastListenerT = std::function<void(const std::string&, short, const std::wstring&)>;
     void Broadcast(const std::string& strEvent, short nClass, const std::wstring& strParameter);
+    // The framework's event 6, sent once stored changes of a point are in the job, so that
+    // lists and maps of the job's points read them again.
+    static constexpr const char* EVENT_POINT_STORED = "POINT_STORED";
+    static constexpr short EVENT_CLASS_POINT_STORED = 6;
+    void BroadcastPointStored() { Broadcast(EVENT_POINT_STORED, EVENT_CLASS_POINT_STORED, std::wstring()); }
     // Answers the listener's id for RemoveBroadcastListener.
     long AddBroadcastListener(BroadcastListenerT fnListener);
     void RemoveBroadcastListener(long lListener);

@@ -32,7 +32,9 @@ enum MapBitmapE : unsigned int
     MB_StakedPoint = 4,
     MB_Prism = 127,
     MB_Antenna = 128,
+    // Grey: a rail head that a gauge device measured, a point staked before.
     MB_MeasuredRailHead = 153,
+    MB_MeasuredGrey = MB_MeasuredRailHead,
     MB_DrillHole = 140,
     MB_ComputedPoint = 163,
     MB_SelectedNode = 182,

@@ -77,6 +77,12 @@ public:
     void ModifyPointFlags(const DbObjectC& oRef, unsigned long ulSet, unsigned long ulClear);
     // Deletes the point with its records.
     void DeletePoint(const DbObjectC& oRef);
+    // Gives the point another id; its records and everything that refers to it stay.
+    void RenamePoint(const DbObjectC& oRef, const StringC& strId);
+    // A new point with the point's position, code, annotation and kinds under another id,
+    // made now; its measurement objects are copied with it, so that it belongs to the
+    // application that measured the original. The original is left as it is.
+    DbObjectC CopyPoint(const DbObjectC& oRef, const StringC& strId);
     DbObjectC FindPointByUniqueId(unsigned long ulUniqueId) const;
     // The newest point with that id that is not removed; null when none.
     DbObjectC FindPoint(const StringC& strId) const;
@@ -98,6 +104,8 @@ public:
     // Measurement objects of a point: records of MEASUREMENT_TABLE owned by the point, in
     // the order they were made.
     static constexpr const char* MEASUREMENT_TABLE = "_Measurement";
+    // The record of a point's annotations 1 to 3.
+    static constexpr const char* TECHNICAL_TABLE = "TechnicalPointResult";
     DbGenericResultC CreateMeasurement(const DbObjectC& oPoint, const DbMeasurementS& oMeasurement);
     // False when the record is no measurement object.
     bool LoadMeasurement(const DbGenericResultC& oRecord, DbMeasurementS& oMeasurement) const;
@@ -132,6 +140,9 @@ public:
     // Generic records. A null owner makes a record without owner.
     DbGenericResultC CreateRecord(const DbObjectC& oOwner, const char* pszTable, const char* pszCode = "",
                                   double dTimeStamp = 0.0);
+    // A new record of the owner with the record's table, code and fields, made now, and
+    // linked to the record's application object.
+    DbGenericResultC CopyRecord(const DbGenericResultC& oRecord, const DbObjectC& oOwner);
     // The first record of that table owned by the object; null when none.
     DbGenericResultC FindRecord(const DbObjectC& oOwner, const char* pszTable) const;
     // The ids of the objects of that kind that own a record of that table, ascending: for
