@@ -3,6 +3,7 @@
 #include "CSWR_CutSheetEncoding.h"
 #include "CSWR_CutSheetJob.h"
 #include "CSWR_CutSheetPoint.h"
+#include "CSWR_CutSheetRecords.h"
 
 #include "ABL/JobHelperC.h"
 #include "ABL/ReportDbError.h"
@@ -85,16 +86,13 @@ bool CutSheetWriterC::Write(StringHelperC& strPath, FormatE eFormat)
     {
         if (!m_vecLines.empty() && m_poJob != nullptr)
         {
-            ABL::JobHelperC oMeasJob;
-            oMeasJob.Open(ABL::JobHelperC::JUT_MeasJob);
-            m_poMeasJob = oMeasJob.GetDatabase();
             eFormat == FMT_Xml ? WriteXmlBody() : WriteCsvBody();
-            m_poMeasJob = nullptr;
+            m_poRecords.reset();
         }
     }
     catch (const ODM::DbErrorC& oError)
     {
-        m_poMeasJob = nullptr;
+        m_poRecords.reset();
         ABL::ReportDbError(oError, false);
         m_oFile.Discard();
         return false;
@@ -107,6 +105,12 @@ void CutSheetWriterC::LoadPoints(CutSheetLineC& oLine)
     if (!oLine.IsLoaded() && !oLine.LoadPoints(*m_poJob))
     {
         UTL_ASSERT_TEXT("false");
+    }
+    // The points' records are read once, for every line.
+    ABL::JobHelperC oMeasJob;
+    if (m_poRecords == nullptr && !oLine.GetPoints().empty() && oMeasJob.Open(ABL::JobHelperC::JUT_MeasJob))
+    {
+        m_poRecords = std::make_unique<CutSheetRecordsC>(*oMeasJob.GetDatabase());
     }
 }
 
@@ -166,7 +170,7 @@ void CutSheetWriterC::WriteXmlBody()
                      false);
         for (const std::unique_ptr<CutSheetPointC>& poPoint : poLine->GetPoints())
         {
-            poPoint->Fill(*m_poMeasJob, m_lApplicationId);
+            poPoint->Fill(*m_poRecords, m_lApplicationId);
             WriteXmlPoint(*poPoint);
         }
         m_oFile.WriteLine("</StakedPoints>");
@@ -233,7 +237,7 @@ void CutSheetWriterC::WriteCsvBody()
         poLine->FillHeader();
         for (const std::unique_ptr<CutSheetPointC>& poPoint : poLine->GetPoints())
         {
-            poPoint->Fill(*m_poMeasJob, m_lApplicationId);
+            poPoint->Fill(*m_poRecords, m_lApplicationId);
             std::vector<std::string> vecFields;
             for (int nField = 1; nField <= P::FIELD_COUNT; ++nField)
             {

@@ -20,6 +20,7 @@ class DbDatabaseC;
 namespace CSWR
 {
 class CutSheetPointC;
+class CutSheetRecordsC;
 
 // Writes the cut sheet of a line: every point measured or staked against it with its
 // design, measured and difference values, as an XML document shown through the style
@@ -64,6 +65,7 @@ private:
     DistanceFormatC m_oFormat;
     ABL::AppVersionS m_oVersion;
     long m_lApplicationId;
-    ODM::DbDatabaseC* m_poMeasJob = nullptr;
+    // The measurement job's records while a sheet is written.
+    std::unique_ptr<CutSheetRecordsC> m_poRecords;
 };
 } // namespace CSWR

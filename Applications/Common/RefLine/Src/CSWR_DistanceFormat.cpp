@@ -1,4 +1,6 @@
 #include "CSWR_DistanceFormat.h"
+
+#include <cstdio>
 #include "Common/StringC.h"
 #include "UTL/Report.h"
 #include <cmath>
@@ -11,6 +13,8 @@ const double METRES_PER_US_MILE = 1609.347219;
 
 // Blank stands for what 8-bit text cannot hold, as everywhere in the cut sheet.
 const char SUBSTITUTE = ' ';
+// The longest number a double gives with up to 255 decimals, with its station parts.
+constexpr size_t TEXT_SIZE = 640;
 
 double MetresFrom(int nUnit, bool& bKnown)
 {
@@ -98,50 +102,62 @@ DistanceFormatC::~DistanceFormatC() = default;
 
 StringHelperC DistanceFormatC::FormatStation(double dValue) const
 {
+    return StringHelperC(FormatStationText(dValue).c_str(), SUBSTITUTE);
+}
+
+StringHelperC DistanceFormatC::FormatDistance(double dValue) const
+{
+    return StringHelperC(FormatDistanceText(dValue).c_str(), SUBSTITUTE);
+}
+
+std::string DistanceFormatC::FormatStationText(double dValue) const
+{
     const int nDecimals = m_nDecimals;
     const double dUnitValue = m_dUnitFactor * dValue;
     // The sign is taken before rounding, so a small negative station keeps its minus.
-    const wchar_t* pszSign = dUnitValue < 0.0 ? L"-" : L"";
+    const char* pszSign = dUnitValue < 0.0 ? "-" : "";
     const double dScale = std::pow(10.0, nDecimals);
     const double dRounded = std::floor(std::fabs(dUnitValue) * dScale + 0.5) / dScale;
-    StringC strText;
+    // Numbers only: the narrow form, without the wide text's detour.
+    char szText[TEXT_SIZE] = "";
     switch (m_nStationFormat)
     {
     case 0:
-        strText = StringC::Format(L"%.*lf", nDecimals, dUnitValue);
+        std::snprintf(szText, sizeof(szText), "%.*lf", nDecimals, dUnitValue);
         break;
     case 1:
     case 2:
     {
         const int nThousands = static_cast<int>(dRounded / 1000.0);
-        strText = StringC::Format(L"%s%d%s%0*.*lf", pszSign, nThousands, m_nStationFormat == 1 ? L" " : L"+",
-                         nDecimals + 4, nDecimals, dRounded - nThousands * 1000.0);
+        std::snprintf(szText, sizeof(szText), "%s%d%s%0*.*lf", pszSign, nThousands, m_nStationFormat == 1 ? " " : "+",
+                      nDecimals + 4, nDecimals, dRounded - nThousands * 1000.0);
         break;
     }
     case 3:
     {
         const int nHundreds = static_cast<int>(dRounded / 100.0);
-        strText = StringC::Format(L"%s%d+%0*.*lf", pszSign, nHundreds, nDecimals + 3, nDecimals,
-                         dRounded - nHundreds * 100.0);
+        std::snprintf(szText, sizeof(szText), "%s%d+%0*.*lf", pszSign, nHundreds, nDecimals + 3, nDecimals,
+                      dRounded - nHundreds * 100.0);
         break;
     }
     case 4:
     {
         const int nThousands = static_cast<int>(dRounded / 1000.0);
         const int nHundreds = static_cast<int>(dRounded / 100.0);
-        strText = StringC::Format(L"%s%d.%d+%0*.*lf", pszSign, nThousands, nHundreds - 10 * nThousands,
-                         nDecimals + 3, nDecimals, dRounded - nHundreds * 100.0);
+        std::snprintf(szText, sizeof(szText), "%s%d.%d+%0*.*lf", pszSign, nThousands, nHundreds - 10 * nThousands,
+                      nDecimals + 3, nDecimals, dRounded - nHundreds * 100.0);
         break;
     }
     default:
         break;
     }
-    return StringHelperC(strText.GetWStr(), SUBSTITUTE);
+    return szText;
 }
 
-StringHelperC DistanceFormatC::FormatDistance(double dValue) const
+std::string DistanceFormatC::FormatDistanceText(double dValue) const
 {
-    return StringHelperC(StringC::Format(L"%.*lf", static_cast<int>(m_nDecimals), m_dUnitFactor * dValue).GetWStr(),
-                         SUBSTITUTE);
+    char szText[TEXT_SIZE] = "";
+    std::snprintf(szText, sizeof(szText), "%.*lf", static_cast<int>(m_nDecimals), m_dUnitFactor * dValue);
+    return szText;
 }
 } // namespace CSWR

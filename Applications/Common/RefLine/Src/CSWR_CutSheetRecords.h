@@ -1,0 +1,45 @@
+#pragma once
+#include "ABL/CodeList.h"
+#include "Common/StringC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbPointS.h"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace ODM
+{
+class DbDatabaseC;
+}
+
+namespace CSWR
+{
+// What a cut sheet reads of the measurement job's points, read once for the whole sheet:
+// the points, their result records of the reference line, their annotation records, and
+// the codes of the job's code list by name. Job errors go to the caller.
+class CutSheetRecordsC
+{
+public:
+    explicit CutSheetRecordsC(ODM::DbDatabaseC& oMeasJob);
+
+    // Null for a point that is no longer in the job (or removed).
+    const ODM::DbPointS* FindPoint(unsigned long ulPoint) const;
+    // The point's result record, handed over once; a record without fields when it has
+    // none (or after it was taken).
+    ODM::DbGenericResultC TakeResult(unsigned long ulPoint);
+    // Annotation 0 is the point's own, 1 to 3 those of its annotation record.
+    StringC GetAnnotation(const ODM::DbPointS& oPoint, short nAnnotation) const;
+    // The first code attached to the point; false when it has none.
+    bool FindCode(const ODM::DbPointS& oPoint, ABL::CodeS& oCode);
+
+private:
+    ODM::DbDatabaseC& m_oMeasJob;
+    std::shared_ptr<const std::vector<ODM::DbPointS>> m_spPoints;
+    std::unordered_map<unsigned long, const ODM::DbPointS*> m_mapPoints;
+    std::unordered_map<unsigned long, ODM::DbGenericResultC> m_mapResults;
+    std::unordered_map<unsigned long, ODM::DbGenericResultC> m_mapAnnotations;
+    std::map<std::wstring, ABL::CodeS> m_mapCodes;
+};
+} // namespace CSWR
