@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cwchar>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace SAO
 {
@@ -245,6 +247,13 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(0);
+        // The points in one read; their results point by point.
+        const std::shared_ptr<const std::vector<ODM::DbPointS>> spPoints = oMeasJob.LoadAllPoints();
+        std::unordered_map<unsigned long, const ODM::DbPointS*> mapPoints;
+        for (const ODM::DbPointS& oStored : *spPoints)
+        {
+            mapPoints.emplace(oStored.m_ulUniqueId, &oStored);
+        }
         unsigned nRead = 0;
         WalkLinePoints(oMeasJob, strCtrlJob, m_strLineName, {lApplicationId}, [&](const ODM::DbObjectC& oPoint) {
             // Other writers get the job between the reads of a long list.
@@ -255,11 +264,13 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
                 nRead = 0;
             }
             ++nRead;
-            SaoStakedPointsRowDataC* poRow = MakeRow(oMeasJob, oPoint, lApplicationId);
-            if (poRow == nullptr)
+            const auto itPoint = mapPoints.find(oPoint.GetId());
+            // A point removed since it was stored is listed no more.
+            if (itPoint == mapPoints.end())
             {
                 return true;
             }
+            SaoStakedPointsRowDataC* poRow = MakeRow(oMeasJob, oPoint, *itPoint->second, lApplicationId);
             if (!AddRowData(poRow))
             {
                 delete poRow;
@@ -277,14 +288,8 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
 }
 
 SaoStakedPointsRowDataC* SaoStakedPointsListIteratorC::MakeRow(ODM::DbDatabaseC& oMeasJob, const ODM::DbObjectC& oPoint,
-                                                              long lApplicationId)
+                                                              const ODM::DbPointS& oStored, long lApplicationId)
 {
-    ODM::DbPointS oStored;
-    // A point removed since it was stored is listed no more.
-    if (!oMeasJob.LoadPoint(oPoint, oStored) || (oStored.m_ulFlags & ODM::PF_Removed) != 0)
-    {
-        return nullptr;
-    }
     auto* poRow = new SaoStakedPointsRowDataC();
     FillResultTexts(*poRow, oMeasJob, oPoint, lApplicationId);
     poRow->m_strPointName = oStored.m_strId;
