@@ -6,7 +6,6 @@
 #include "SAO_DeltaHeight.h"
 
 #include "ABL/CodeList.h"
-#include "ODM/DbApplicationC.h"
 #include "ODM/DbTransactionC.h"
 #include "StringHelper.h"
 #include "UTL/Report.h"
@@ -18,15 +17,7 @@ namespace CSWR
 {
 namespace
 {
-constexpr unsigned long TOK_NOT_AVAILABLE = 5866;
-constexpr unsigned long TOK_FILL = 180;
-constexpr unsigned long TOK_CUT = 181;
 constexpr char SUBSTITUTE = ' ';
-
-std::string ReferenceLineText(unsigned long ulToken)
-{
-    return ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, ulToken));
-}
 } // namespace
 
 std::string ToCutSheetText(const StringC& strText)
@@ -54,9 +45,8 @@ bool CutSheetPointC::Fill(CutSheetRecordsC& oRecords, long lApplicationId)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const std::string strPlaceholder = ToCutSheetText(StringC(0, TOK_NOT_AVAILABLE));
-    FillResult(oRecords, lApplicationId, strPlaceholder);
-    FillPoint(oRecords, strPlaceholder);
+    FillResult(oRecords, lApplicationId, oRecords.GetPlaceholder());
+    FillPoint(oRecords, oRecords.GetPlaceholder());
     return true;
 }
 
@@ -96,7 +86,7 @@ void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
     SetDistance(F_DeltaHeight, dStoredDelta);
     // Cut or fill in the one sense of every reader: design minus measured.
     SetText(F_CutFill,
-            ReferenceLineText(SAO::DesignMinusMeasured(dStoredDelta, lApplicationId) < 0.0 ? TOK_CUT : TOK_FILL));
+            oRecords.GetCutFillText(SAO::DesignMinusMeasured(dStoredDelta, lApplicationId) < 0.0));
     SetText(F_HorizontalPointType,
             poStakeout != nullptr ? ToCutSheetText(poStakeout->GetDesignPointTypeText(false)) : std::string());
     const std::string strVertical =

@@ -1,6 +1,9 @@
 #include "CSWR_CutSheetRecords.h"
 
+#include "CSWR_CutSheetPoint.h"
 #include "REF_DbSurveyResultAccessor.h"
+
+#include "ODM/DbApplicationC.h"
 
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
@@ -9,11 +12,21 @@
 
 namespace CSWR
 {
+namespace
+{
+constexpr unsigned long TOK_NOT_AVAILABLE = 5866;
+constexpr unsigned long TOK_FILL = 180;
+constexpr unsigned long TOK_CUT = 181;
+} // namespace
+
 CutSheetRecordsC::CutSheetRecordsC(ODM::DbDatabaseC& oMeasJob)
     : m_oMeasJob(oMeasJob), m_spPoints(oMeasJob.LoadAllPoints()),
       m_mapResults(oMeasJob.ReadRecordsByOwner(ODM::OK_Point, REF::ACS::DbSurveyResultAccessorC().GetTableName())),
       m_mapAnnotations(oMeasJob.ReadRecordsByOwner(ODM::OK_Point,
-                                                   ODM::DbTechnicalPointGenResultAccessorC().GetTableName()))
+                                                   ODM::DbTechnicalPointGenResultAccessorC().GetTableName())),
+      m_strPlaceholder(ToCutSheetText(StringC(0, TOK_NOT_AVAILABLE))),
+      m_strCut(ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, TOK_CUT))),
+      m_strFill(ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, TOK_FILL)))
 {
     for (const ODM::DbPointS& oPoint : *m_spPoints)
     {

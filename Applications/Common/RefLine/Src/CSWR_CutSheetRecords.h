@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +18,9 @@ class DbDatabaseC;
 namespace CSWR
 {
 // What a cut sheet reads of the measurement job's points, read once for the whole sheet:
-// the points, their result records of the reference line, their annotation records, and
-// the codes of the job's code list by name. Job errors go to the caller.
+// the points, their result records of the reference line, their annotation records, the
+// codes of the job's code list by name, and the texts every point shares. Job errors go to
+// the caller.
 class CutSheetRecordsC
 {
 public:
@@ -33,6 +35,9 @@ public:
     StringC GetAnnotation(const ODM::DbPointS& oPoint, short nAnnotation) const;
     // The first code attached to the point; false when it has none.
     bool FindCode(const ODM::DbPointS& oPoint, ABL::CodeS& oCode);
+    // The text of a value that is not available, and the cut or the fill text, 8-bit.
+    const std::string& GetPlaceholder() const { return m_strPlaceholder; }
+    const std::string& GetCutFillText(bool bCut) const { return bCut ? m_strCut : m_strFill; }
 
 private:
     ODM::DbDatabaseC& m_oMeasJob;
@@ -41,5 +46,8 @@ private:
     std::unordered_map<unsigned long, ODM::DbGenericResultC> m_mapResults;
     std::unordered_map<unsigned long, ODM::DbGenericResultC> m_mapAnnotations;
     std::map<std::wstring, ABL::CodeS> m_mapCodes;
+    std::string m_strPlaceholder;
+    std::string m_strCut;
+    std::string m_strFill;
 };
 } // namespace CSWR
