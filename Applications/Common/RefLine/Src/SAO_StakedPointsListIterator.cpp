@@ -22,6 +22,7 @@
 #include <cwchar>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace SAO
@@ -51,25 +52,23 @@ void FillResultTexts(SaoStakedPointsRowDataC& oRow, ODM::DbDatabaseC& oMeasJob, 
             StringC(NO_STATION);
         return;
     }
-    // All fields of the record in one read.
-    const std::vector<ODM::DbGenericResultC> vecRecords = oMeasJob.ReadRecords(oPoint, poResult->GetTableName());
+    // All fields of the record in one read; a point without one reads as a record without
+    // fields.
+    std::vector<ODM::DbGenericResultC> vecRecords = oMeasJob.ReadRecords(oPoint, poResult->GetTableName());
     if (!vecRecords.empty())
     {
-        poResult->Attach(vecRecords.front());
+        poResult->Attach(std::move(vecRecords.front()));
     }
     double dChainage = 0.0;
-    const bool bChainage = !vecRecords.empty() && poResult->GetChainage(false, dChainage);
+    const bool bChainage = poResult->GetChainage(false, dChainage);
     oRow.m_strStation = bChainage ? GUI::FormatChainage(dChainage, CHAINAGE_FORMAT) : StringC(NO_STATION);
     oRow.m_dStakedChainage = bChainage ? dChainage : 0.0;
     double dStoredDelta = 0.0;
     double dHeight = 0.0;
-    if (!vecRecords.empty())
-    {
-        poResult->GetDeltaHt(dStoredDelta);
-        poResult->GetOrthoHeight(dHeight);
-    }
-    const double dOffset = vecRecords.empty() ? 0.0 : poResult->GetStakedOffset();
-    const double dDesignHeight = vecRecords.empty() ? 0.0 : poResult->GetDesignOrthoHeight();
+    poResult->GetDeltaHt(dStoredDelta);
+    poResult->GetOrthoHeight(dHeight);
+    const double dOffset = poResult->GetStakedOffset();
+    const double dDesignHeight = poResult->GetDesignOrthoHeight();
     oRow.m_strOffset = GUI::FormatDistance(dOffset, DISTANCE_FORMAT);
     oRow.m_strHeight = GUI::FormatDistance(dHeight, DISTANCE_FORMAT);
     oRow.m_strDesignHeight = GUI::FormatDistance(dDesignHeight, DISTANCE_FORMAT);
