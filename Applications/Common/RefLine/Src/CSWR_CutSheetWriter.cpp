@@ -29,6 +29,8 @@ constexpr unsigned long CSV_TITLES[] = {223, 212, 207, 226, 216, 210, 222, 221, 
                                         213, 208, 203, 211, 201, 202, 206, 228, 220};
 constexpr const char* CSV_SEPARATOR = ", ";
 constexpr const char* MANUFACTURER_URL = "https://vorta-quantrexis.example/";
+// Room for a line of attributes without growing it on the way.
+constexpr size_t LINE_RESERVE = 512;
 
 std::string Escaped(std::string strText)
 {
@@ -115,15 +117,18 @@ void CutSheetWriterC::LoadPoints(CutSheetLineC& oLine)
 }
 
 void CutSheetWriterC::WriteElement(const char* pszName,
-                                   std::initializer_list<std::pair<const char*, std::string>> lstAttributes,
+                                   std::initializer_list<std::pair<const char*, std::string_view>> lstAttributes,
                                    bool bClose)
 {
-    std::string strLine = std::string("<") + pszName;
+    // Built in one text: a cut sheet has some thirty of these a point.
+    std::string strLine;
+    strLine.reserve(LINE_RESERVE);
+    strLine.append("<").append(pszName);
     for (const auto& [pszAttribute, strValue] : lstAttributes)
     {
-        strLine += std::string(" ") + pszAttribute + "=\"" + Escaped(strValue) + "\"";
+        strLine.append(" ").append(pszAttribute).append("=\"").append(Escaped(std::string(strValue))).append("\"");
     }
-    m_oFile.WriteLine(strLine + ">");
+    m_oFile.WriteLine(strLine.append(">"));
     if (bClose)
     {
         m_oFile.WriteLine(std::string("</") + pszName + ">");
@@ -180,7 +185,7 @@ void CutSheetWriterC::WriteXmlBody()
 
 void CutSheetWriterC::WriteXmlPoint(CutSheetPointC& oPoint)
 {
-    auto T = [&oPoint](P::FieldE eField) { return oPoint.GetText(eField); };
+    auto T = [&oPoint](P::FieldE eField) -> std::string_view { return oPoint.GetText(eField); };
     WriteElement("StakedPoint",
                  {{"name", T(P::F_PointName)}, {"code", T(P::F_Code)}, {"description", T(P::F_CodeDescription)}},
                  false);

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class StringHelperC;
@@ -55,8 +56,8 @@ private:
     void WriteCsvBody();
     // The element's start tag with its attributes, every value escaped, and its end tag
     // when bClose.
-    void WriteElement(const char* pszName, std::initializer_list<std::pair<const char*, std::string>> lstAttributes,
-                      bool bClose);
+    void WriteElement(const char* pszName,
+                      std::initializer_list<std::pair<const char*, std::string_view>> lstAttributes, bool bClose);
     void LoadPoints(CutSheetLineC& oLine);
 
     CutSheetFileC m_oFile;
