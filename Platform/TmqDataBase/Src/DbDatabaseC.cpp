@@ -221,8 +221,10 @@ void DbDatabaseC::OpenEngine(const std::string& strPath, bool bCreate)
     const bool bReadOnly = m_bWriteProtected || m_bHeaderOnly;
     const std::string strName =
         bReadOnly ? "file:" + UriPath(strPath) + "?mode=ro" + (HasLog(strPath) ? "" : "&immutable=1") : strPath;
-    const int nFlags = bReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
-                                 : SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0);
+    // A job is used from the framework's one thread: the engine need not lock the
+    // connection for every value it hands out.
+    const int nFlags = SQLITE_OPEN_NOMUTEX | (bReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                                                        : SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0));
     sqlite3* poSql = nullptr;
     const int nResult = sqlite3_open_v2(strName.c_str(), &poSql, nFlags, nullptr);
     if (nResult != SQLITE_OK)
