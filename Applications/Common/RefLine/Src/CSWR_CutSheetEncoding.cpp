@@ -1,5 +1,8 @@
 #include "CSWR_CutSheetEncoding.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 bool IsForbiddenInXml(unsigned char c)
@@ -21,6 +24,13 @@ namespace CSWR
 {
 void EscapeXml(std::string& strText)
 {
+    // Most values (numbers, names) hold nothing to escape.
+    if (std::none_of(strText.begin(), strText.end(), [](char c) {
+            return IsForbiddenInXml(static_cast<unsigned char>(c)) || std::strchr("&\"<>\t\n\r", c) != nullptr;
+        }))
+    {
+        return;
+    }
     for (char& c : strText)
     {
         if (IsForbiddenInXml(static_cast<unsigned char>(c)))
