@@ -22,12 +22,17 @@ void ReplaceAll(std::string& strText, char cFind, const char* pszWith)
 
 namespace CSWR
 {
+bool NeedsXmlEscaping(std::string_view strText)
+{
+    return std::any_of(strText.begin(), strText.end(), [](char c) {
+        return IsForbiddenInXml(static_cast<unsigned char>(c)) || std::strchr("&\"<>\t\n\r", c) != nullptr;
+    });
+}
+
 void EscapeXml(std::string& strText)
 {
     // Most values (numbers, names) hold nothing to escape.
-    if (std::none_of(strText.begin(), strText.end(), [](char c) {
-            return IsForbiddenInXml(static_cast<unsigned char>(c)) || std::strchr("&\"<>\t\n\r", c) != nullptr;
-        }))
+    if (!NeedsXmlEscaping(strText))
     {
         return;
     }

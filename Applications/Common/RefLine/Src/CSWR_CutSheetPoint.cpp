@@ -11,6 +11,7 @@
 #include "UTL/Report.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace CSWR
@@ -53,13 +54,16 @@ bool CutSheetPointC::Fill(CutSheetRecordsC& oRecords, long lApplicationId)
 void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
                                 const std::string& strPlaceholder)
 {
-    const std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = SAO::CreateResultAccessor(lApplicationId);
     // A point without a record reads as a record without fields, and so does the record of
     // an application that cannot read it.
-    REF::ACS::DbStakeoutResultAccessorC oEmpty;
-    REF::ACS::DbSurveyResultAccessorC& oResult = poResult != nullptr ? *poResult : oEmpty;
-    oResult.Attach(poResult != nullptr ? oRecords.TakeResult(m_oPoint.GetId()) : ODM::DbGenericResultC::Create(nullptr));
-    const auto* poStakeout = dynamic_cast<const REF::ACS::DbStakeoutResultAccessorC*>(poResult.get());
+    REF::ACS::DbSurveyResultAccessorC* poResult = oRecords.ReadResult(m_oPoint.GetId());
+    std::optional<REF::ACS::DbSurveyResultAccessorC> oUnbound;
+    if (poResult == nullptr)
+    {
+        oUnbound.emplace();
+    }
+    const REF::ACS::DbSurveyResultAccessorC& oResult = poResult != nullptr ? *poResult : *oUnbound;
+    const auto* poStakeout = dynamic_cast<const REF::ACS::DbStakeoutResultAccessorC*>(poResult);
 
     // Only the stations tell a missing value from 0.
     auto fnStation = [&](FieldE eField, auto fnRead) {

@@ -2,6 +2,7 @@
 
 #include "CSWR_CutSheetPoint.h"
 #include "REF_DbSurveyResultAccessor.h"
+#include "SAO_DeltaHeight.h"
 
 #include "ODM/DbApplicationC.h"
 
@@ -19,14 +20,15 @@ constexpr unsigned long TOK_FILL = 180;
 constexpr unsigned long TOK_CUT = 181;
 } // namespace
 
-CutSheetRecordsC::CutSheetRecordsC(ODM::DbDatabaseC& oMeasJob)
+CutSheetRecordsC::CutSheetRecordsC(ODM::DbDatabaseC& oMeasJob, long lApplicationId)
     : m_oMeasJob(oMeasJob), m_spPoints(oMeasJob.LoadAllPoints()),
       m_mapResults(oMeasJob.ReadRecordsByOwner(ODM::OK_Point, REF::ACS::DbSurveyResultAccessorC().GetTableName())),
       m_mapAnnotations(oMeasJob.ReadRecordsByOwner(ODM::OK_Point,
                                                    ODM::DbTechnicalPointGenResultAccessorC().GetTableName())),
       m_strPlaceholder(ToCutSheetText(StringC(0, TOK_NOT_AVAILABLE))),
       m_strCut(ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, TOK_CUT))),
-      m_strFill(ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, TOK_FILL)))
+      m_strFill(ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, TOK_FILL))),
+      m_poResultReader(SAO::CreateResultAccessor(lApplicationId))
 {
     for (const ODM::DbPointS& oPoint : *m_spPoints)
     {
@@ -40,16 +42,23 @@ const ODM::DbPointS* CutSheetRecordsC::FindPoint(unsigned long ulPoint) const
     return it != m_mapPoints.end() ? it->second : nullptr;
 }
 
-ODM::DbGenericResultC CutSheetRecordsC::TakeResult(unsigned long ulPoint)
+CutSheetRecordsC::~CutSheetRecordsC() = default;
+
+REF::ACS::DbSurveyResultAccessorC* CutSheetRecordsC::ReadResult(unsigned long ulPoint)
 {
+    if (m_poResultReader == nullptr)
+    {
+        return nullptr;
+    }
     const auto it = m_mapResults.find(ulPoint);
     if (it == m_mapResults.end())
     {
-        return ODM::DbGenericResultC::Create(nullptr);
+        m_poResultReader->Attach(ODM::DbGenericResultC::Create(nullptr));
+        return m_poResultReader.get();
     }
-    ODM::DbGenericResultC oRecord = std::move(it->second);
+    m_poResultReader->Attach(std::move(it->second));
     m_mapResults.erase(it);
-    return oRecord;
+    return m_poResultReader.get();
 }
 
 StringC CutSheetRecordsC::GetAnnotation(const ODM::DbPointS& oPoint, short nAnnotation) const

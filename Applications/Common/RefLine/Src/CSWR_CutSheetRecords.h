@@ -15,6 +15,11 @@ namespace ODM
 class DbDatabaseC;
 }
 
+namespace REF::ACS
+{
+class DbSurveyResultAccessorC;
+}
+
 namespace CSWR
 {
 // What a cut sheet reads of the measurement job's points, read once for the whole sheet:
@@ -24,13 +29,16 @@ namespace CSWR
 class CutSheetRecordsC
 {
 public:
-    explicit CutSheetRecordsC(ODM::DbDatabaseC& oMeasJob);
+    // lApplicationId: whose results the points hold (10011 survey, 10012 stake-out).
+    CutSheetRecordsC(ODM::DbDatabaseC& oMeasJob, long lApplicationId);
+    ~CutSheetRecordsC();
 
     // Null for a point that is no longer in the job (or removed).
     const ODM::DbPointS* FindPoint(unsigned long ulPoint) const;
-    // The point's result record, handed over once; a record without fields when it has
-    // none (or after it was taken).
-    ODM::DbGenericResultC TakeResult(unsigned long ulPoint);
+    // The reader of the application's results bound to the point's record (handed over
+    // once; a record without fields when the point has none); null for another
+    // application. Valid until the next call.
+    REF::ACS::DbSurveyResultAccessorC* ReadResult(unsigned long ulPoint);
     // Annotation 0 is the point's own, 1 to 3 those of its annotation record.
     StringC GetAnnotation(const ODM::DbPointS& oPoint, short nAnnotation) const;
     // The first code attached to the point; false when it has none.
@@ -49,5 +57,6 @@ private:
     std::string m_strPlaceholder;
     std::string m_strCut;
     std::string m_strFill;
+    std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> m_poResultReader;
 };
 } // namespace CSWR

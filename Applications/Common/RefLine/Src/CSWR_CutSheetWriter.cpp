@@ -112,7 +112,7 @@ void CutSheetWriterC::LoadPoints(CutSheetLineC& oLine)
     ABL::JobHelperC oMeasJob;
     if (m_poRecords == nullptr && !oLine.GetPoints().empty() && oMeasJob.Open(ABL::JobHelperC::JUT_MeasJob))
     {
-        m_poRecords = std::make_unique<CutSheetRecordsC>(*oMeasJob.GetDatabase());
+        m_poRecords = std::make_unique<CutSheetRecordsC>(*oMeasJob.GetDatabase(), m_lApplicationId);
     }
 }
 
@@ -126,7 +126,9 @@ void CutSheetWriterC::WriteElement(const char* pszName,
     strLine.append("<").append(pszName);
     for (const auto& [pszAttribute, strValue] : lstAttributes)
     {
-        strLine.append(" ").append(pszAttribute).append("=\"").append(Escaped(std::string(strValue))).append("\"");
+        strLine.append(" ").append(pszAttribute).append("=\"");
+        NeedsXmlEscaping(strValue) ? strLine.append(Escaped(std::string(strValue))) : strLine.append(strValue);
+        strLine.append("\"");
     }
     m_oFile.WriteLine(strLine.append(">"));
     if (bClose)
