@@ -52,4 +52,10 @@ int FileFindC::FindNext(CPI::FileInfoC& oEntry)
     oEntry = m_vecFound[m_nNext++];
     return 0;
 }
+bool FileFindC::Exists(const StringC& strPath)
+{
+    FileFindC oFind;
+    CPI::FileInfoC oEntry;
+    return oFind.FindFirst(strPath, oEntry) == 0;
+}
 } // namespace IO

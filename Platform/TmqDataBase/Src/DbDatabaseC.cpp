@@ -221,8 +221,10 @@ void DbDatabaseC::OpenEngine(const std::string& strPath, bool bCreate)
     const bool bReadOnly = m_bWriteProtected || m_bHeaderOnly;
     const std::string strName =
         bReadOnly ? "file:" + UriPath(strPath) + "?mode=ro" + (HasLog(strPath) ? "" : "&immutable=1") : strPath;
-    const int nFlags = bReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
-                                 : SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0);
+    // A job is used from the framework's one thread: the engine need not lock the
+    // connection for every value it hands out.
+    const int nFlags = SQLITE_OPEN_NOMUTEX | (bReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                                                        : SQLITE_OPEN_READWRITE | (bCreate ? SQLITE_OPEN_CREATE : 0));
     sqlite3* poSql = nullptr;
     const int nResult = sqlite3_open_v2(strName.c_str(), &poSql, nFlags, nullptr);
     if (nResult != SQLITE_OK)
@@ -1435,6 +1437,52 @@ std::vector<DbGenericResultC> DbDatabaseC::ReadRecords(const DbObjectC& oOwner, 
         }
     }
     return vecFound;
+}
+
+std::unordered_map<unsigned long, DbGenericResultC> DbDatabaseC::ReadRecordsByOwner(DbObjectKindE eKind,
+                                                                                    const char* pszTable) const
+{
+    DbOperationC::BeginRead(*this, "ListRecords");
+    // Unsorted, so that nothing waits for a sort (the fields of a record come together), and
+    // through the index that holds the table name, so that other tables' records are passed
+    // over without being read.
+    DbStatementC oQuery(*this, "SELECT r.id, r.owner_id, r.code, r.time_stamp, f.key, f.kind, f.unit, f.value "
+                               "FROM records r INDEXED BY records_by_table LEFT JOIN fields f ON f.record_id = r.id "
+                               "WHERE r.owner_kind = ?1 AND r.table_name = ?2");
+    oQuery.BindInt(1, eKind).BindText(2, pszTable ? pszTable : "");
+    std::unordered_map<unsigned long, DbGenericResultC> mapFound;
+    // The code and id of the record taken for each owner.
+    std::unordered_map<unsigned long, std::pair<std::string, long long>> mapTaken;
+    long long llRecord = 0;
+    DbGenericResultC* poRecord = nullptr;
+    while (oQuery.Step())
+    {
+        if (oQuery.Int(0) != llRecord)
+        {
+            llRecord = oQuery.Int(0);
+            const unsigned long ulOwner = static_cast<unsigned long>(oQuery.Int(1));
+            std::pair<std::string, long long> oKey(oQuery.Text(2), llRecord);
+            const auto [itTaken, bFirst] = mapTaken.try_emplace(ulOwner, oKey);
+            // The owner's first record as ReadRecords orders them: by code, then by id.
+            poRecord = nullptr;
+            if (bFirst || oKey < itTaken->second)
+            {
+                itTaken->second = oKey;
+                poRecord = &mapFound[ulOwner];
+                *poRecord = DbGenericResultC();
+                poRecord->m_bTransient = true;
+                poRecord->m_strTable = pszTable ? pszTable : "";
+                poRecord->m_strCode = oKey.first;
+                poRecord->m_dTimeStamp = oQuery.Real(3);
+            }
+        }
+        if (poRecord != nullptr && !oQuery.IsNull(4))
+        {
+            poRecord->m_mapFields.emplace(oQuery.Text(4), ReadValue(oQuery, static_cast<short>(oQuery.Int(5)),
+                                                                    static_cast<short>(oQuery.Int(6)), 7));
+        }
+    }
+    return mapFound;
 }
 
 bool DbDatabaseC::ReadField(unsigned long ulRecord, const char* pszKey, DbVariantC& oValue) const

@@ -1,4 +1,6 @@
 #include "ODM/DbGenericResultAccessorC.h"
+
+#include <utility>
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
@@ -44,6 +46,12 @@ void DbGenericResultAccessorC::Attach(const DbGenericResultC& oRecord)
 {
     m_oOwner = DbObjectC();
     m_oResult = oRecord;
+}
+
+void DbGenericResultAccessorC::Attach(DbGenericResultC&& oRecord)
+{
+    m_oOwner = DbObjectC();
+    m_oResult = std::move(oRecord);
 }
 
 void DbGenericResultAccessorC::Detach()

@@ -47,6 +47,13 @@ DbTechnicalPointGenResultAccessorC::ResultE DbTechnicalPointGenResultAccessorC::
     return RARC_OK;
 }
 
+StringC DbTechnicalPointGenResultAccessorC::ReadAnnotation(const DbGenericResultC& oRecord, short nAnnotation)
+{
+    DbVariantC oValue;
+    return nAnnotation > 0 && oRecord.GetField(FieldKey(nAnnotation).c_str(), oValue) ? StringC(oValue.GetWText())
+                                                                                      : StringC();
+}
+
 DbTechnicalPointGenResultAccessorC::ResultE DbTechnicalPointGenResultAccessorC::SetPointAnnotation(
     short nAnnotation, const wchar_t* pszText)
 {

@@ -430,7 +430,7 @@ TEST_F(CutSheetWriterTest, AFailedWriteLeavesTheCutSheetThatWasThere)
         std::function<void()> fnInject;
     } aRows[] = {
         {"a job error while the points are read", [] { ODM::DbFaultC::FailAt("ListRecords"); }},
-        {"a job error while a point is filled", [] { ODM::DbFaultC::FailAt("LoadPoint"); }},
+        {"a job error while a point is filled", [] { ODM::DbFaultC::FailAt("LoadPoints"); }},
         {"a full device",
          [] { CSWR::CutSheetFileC::SetOpenFunction([](const std::string&) { return std::fopen("/dev/full", "w"); }); }},
     };

@@ -172,8 +172,8 @@ TEST_F(StakedPointsListTest, AJobErrorIsReportedAndKeepsTheRowsReadBeforeIt)
 {
     AddSurveyPoints({{L"A", 10.0}, {L"B", 20.0}, {L"C", 30.0}});
     const unsigned long ulReports = ABL::GetDbErrorReportCount();
-    // The third point's read.
-    ODM::DbFaultC::FailAt("LoadPoint", 3);
+    // The third point's result: after the read of the record's points and two results.
+    ODM::DbFaultC::FailAt("ListRecords", 4);
     SaoStakedPointsListIteratorC oList(m_poModel);
     EXPECT_EQ((std::vector<std::wstring>{L"A", L"B"}), Names(oList));
     EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());

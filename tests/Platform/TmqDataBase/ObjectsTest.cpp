@@ -282,6 +282,52 @@ TEST_F(ObjectsTest, RecordsReadWholeEqualThoseReadFieldByField)
     EXPECT_TRUE(m_poDb->ReadRecords(oOwner, "StaEquation").empty());
 }
 
+// Read in bulk, each object of a kind gives the record of a table that ReadRecords gives it
+// first, with every field; objects of another kind and other tables are left out.
+TEST_F(ObjectsTest, RecordsReadByOwnerAreEachOwnersFirstOfTheTable)
+{
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = StringC(L"P1");
+    const ODM::DbObjectC oFirst = m_poDb->StorePoint(oPoint);
+    const ODM::DbObjectC oSecond = m_poDb->StorePoint(oPoint);
+    const ODM::DbObjectC oWithout = m_poDb->StorePoint(oPoint);
+    // A later record with a smaller code comes first, as ReadRecords orders them.
+    const struct
+    {
+        ODM::DbObjectC oOwner;
+        const char* pszCode;
+        double dValue;
+    } aRecords[] = {{oFirst, "b", 1.0}, {oFirst, "a", 2.0}, {oFirst, "a", 3.0}, {oSecond, "", 4.0}};
+    for (const auto& oRecord : aRecords)
+    {
+        m_poDb->CreateRecord(oRecord.oOwner, "Result", oRecord.pszCode, 7.0)
+            .SetField("v", ODM::DbVariantC(ODM::VT_Double, oRecord.dValue, ODM::UK_Length));
+    }
+    m_poDb->CreateRecord(oWithout, "Other", "").SetField("v", ODM::DbVariantC(ODM::VT_Double, 5.0, 0));
+    const ODM::DbObjectC oApplication =
+        m_poDb->CreateApplication(ODM::DbApplicationC(L"Appl", 1, ODM::DbApplicationC::AT_Corvane));
+    m_poDb->CreateRecord(oApplication, "Result", "").SetField("v", ODM::DbVariantC(ODM::VT_Double, 6.0, 0));
+    m_poDb->CreateRecord(oSecond, "Result", "z").SetField("w", ODM::DbVariantC(ODM::VT_WText, L"Straße", -1));
+
+    const std::unordered_map<unsigned long, ODM::DbGenericResultC> mapRead =
+        m_poDb->ReadRecordsByOwner(ODM::OK_Point, "Result");
+    ASSERT_EQ(2u, mapRead.size());
+    for (const ODM::DbObjectC& oOwner : {oFirst, oSecond})
+    {
+        const ODM::DbGenericResultC& oRead = mapRead.at(oOwner.GetId());
+        const ODM::DbGenericResultC oExpected = m_poDb->ReadRecords(oOwner, "Result").front();
+        EXPECT_TRUE(oRead.IsTransient());
+        EXPECT_EQ(oExpected.GetCode(), oRead.GetCode());
+        EXPECT_EQ(7.0, oRead.GetTimeStamp());
+        EXPECT_EQ("Result", oRead.GetTableName());
+        EXPECT_TRUE(oExpected == oRead);
+    }
+    ODM::DbVariantC oValue;
+    ASSERT_TRUE(mapRead.at(oFirst.GetId()).GetField("v", oValue));
+    EXPECT_EQ(2.0, oValue.GetDouble());
+    EXPECT_EQ(0u, mapRead.count(oWithout.GetId()));
+}
+
 // Loaded in one read, the points a filter selects are those FindPoints finds, in its
 // order, each as LoadPoint loads it: every criterion and order, removed points, points
 // without height or position.

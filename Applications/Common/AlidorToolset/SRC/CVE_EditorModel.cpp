@@ -66,12 +66,6 @@ const ErrorTextS* FindErrorText(const char* pszText)
     }
     return nullptr;
 }
-bool FileExists(const StringC& strPath)
-{
-    IO::FileFindC oFind;
-    CPI::FileInfoC oEntry;
-    return oFind.FindFirst(strPath, oEntry) == 0;
-}
 } // namespace
 
 long CVEditorModelC::MessageOfErrorText(const char* pszText)
@@ -177,7 +171,7 @@ bool CVEditorModelC::PrepareSelectedFile()
         // Nothing of the other program's file may be lost once the editor writes its own.
         return !poRow->m_bForeign || IO::CopyFile(strDesign, strBackup) == IO::IO_Ok;
     case FileRowDataC::FK_Backup:
-        if (FileExists(strDesign) &&
+        if (IO::FileFindC::Exists(strDesign) &&
             ABL::MessageBoxC(2, MSG_RestoreBackup, EDITOR_MODULE, TOK_RestoreBackup, BUTTONS_YesNo)
                     .Run() != ANSWER_Yes)
         {

@@ -1,10 +1,14 @@
 #include "CSWR_CutSheetDate.h"
+
+#include <cstdio>
 #include "Common/StringC.h"
 #include <cmath>
 
 namespace
 {
 const char SUBSTITUTE = ' ';
+// Room for three whole numbers of any size and their separators.
+constexpr size_t TEXT_SIZE = 48;
 
 // A stored second is a fraction of a day that doubles hold only nearly: 07:05:09 must not
 // come back as 07:05:08.999… and be cut to 07:05:08.
@@ -46,14 +50,15 @@ double JobTimeToMjd(double dSeconds)
 StringHelperC FormatCutSheetDate(const DateTimeS& oDateTime)
 {
     const int nYear = oDateTime.nYear > 2000 ? oDateTime.nYear - 2000 : oDateTime.nYear;
-    return StringHelperC(StringC::Format(L"%02d.%02d.%02d", oDateTime.nDay, oDateTime.nMonth, nYear).GetWStr(),
-                         SUBSTITUTE);
+    char szText[TEXT_SIZE];
+    std::snprintf(szText, sizeof(szText), "%02d.%02d.%02d", oDateTime.nDay, oDateTime.nMonth, nYear);
+    return StringHelperC(szText, SUBSTITUTE);
 }
 
 StringHelperC FormatCutSheetTime(const DateTimeS& oDateTime)
 {
-    return StringHelperC(
-        StringC::Format(L"%02d:%02d:%02d", oDateTime.nHour, oDateTime.nMinute, oDateTime.nSecond).GetWStr(),
-        SUBSTITUTE);
+    char szText[TEXT_SIZE];
+    std::snprintf(szText, sizeof(szText), "%02d:%02d:%02d", oDateTime.nHour, oDateTime.nMinute, oDateTime.nSecond);
+    return StringHelperC(szText, SUBSTITUTE);
 }
 } // namespace CSWR

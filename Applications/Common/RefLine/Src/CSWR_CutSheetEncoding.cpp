@@ -1,5 +1,8 @@
 #include "CSWR_CutSheetEncoding.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 bool IsForbiddenInXml(unsigned char c)
@@ -19,8 +22,20 @@ void ReplaceAll(std::string& strText, char cFind, const char* pszWith)
 
 namespace CSWR
 {
+bool NeedsXmlEscaping(std::string_view strText)
+{
+    return std::any_of(strText.begin(), strText.end(), [](char c) {
+        return IsForbiddenInXml(static_cast<unsigned char>(c)) || std::strchr("&\"<>\t\n\r", c) != nullptr;
+    });
+}
+
 void EscapeXml(std::string& strText)
 {
+    // Most values (numbers, names) hold nothing to escape.
+    if (!NeedsXmlEscaping(strText))
+    {
+        return;
+    }
     for (char& c : strText)
     {
         if (IsForbiddenInXml(static_cast<unsigned char>(c)))

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace CSWR
 {
@@ -10,6 +11,8 @@ namespace CSWR
 // the control characters that XML 1.0 forbids become blanks, so no stored text can make
 // the file unreadable.
 void EscapeXml(std::string& strText);
+// Whether EscapeXml would change the text.
+bool NeedsXmlEscaping(std::string_view strText);
 
 // A CSV field as readers of ", "-separated files take it back: a field holding a comma,
 // a double quote or a line end goes between double quotes with its quotes doubled; every

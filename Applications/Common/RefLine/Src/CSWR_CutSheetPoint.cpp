@@ -1,42 +1,24 @@
 #include "CSWR_CutSheetPoint.h"
 
 #include "CSWR_CutSheetDate.h"
+#include "CSWR_CutSheetRecords.h"
 #include "REF_DbStakeoutResultAccessor.h"
 #include "SAO_DeltaHeight.h"
 
 #include "ABL/CodeList.h"
-#include "ODM/DbApplicationC.h"
-#include "ODM/DbDatabaseC.h"
-#include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "ODM/DbTransactionC.h"
 #include "StringHelper.h"
 #include "UTL/Report.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace CSWR
 {
 namespace
 {
-constexpr unsigned long TOK_NOT_AVAILABLE = 5866;
-constexpr unsigned long TOK_FILL = 180;
-constexpr unsigned long TOK_CUT = 181;
 constexpr char SUBSTITUTE = ' ';
-
-std::string ReferenceLineText(unsigned long ulToken)
-{
-    return ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, ulToken));
-}
-
-std::string Annotation(const ODM::DbObjectC& oPoint, short nAnnotation)
-{
-    ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
-    oAnnotations.AttachPoint(oPoint);
-    StringC strText;
-    oAnnotations.GetPointAnnotation(nAnnotation, strText);
-    return ToCutSheetText(strText);
-}
 } // namespace
 
 std::string ToCutSheetText(const StringC& strText)
@@ -50,46 +32,38 @@ CutSheetPointC::CutSheetPointC(const ODM::DbObjectC& oPoint, const DistanceForma
 {
 }
 
-void CutSheetPointC::SetStation(FieldE eField, double dMetres)
-{
-    StringHelperC strText = m_oFormat.FormatStation(dMetres);
-    SetText(eField, strText.GetString());
-}
+void CutSheetPointC::SetStation(FieldE eField, double dMetres) { SetText(eField, m_oFormat.FormatStationText(dMetres)); }
 
 void CutSheetPointC::SetDistance(FieldE eField, double dMetres)
 {
-    StringHelperC strText = m_oFormat.FormatDistance(dMetres);
-    SetText(eField, strText.GetString());
+    SetText(eField, m_oFormat.FormatDistanceText(dMetres));
 }
 
-bool CutSheetPointC::Fill(ODM::DbDatabaseC& oMeasJob, long lApplicationId)
+bool CutSheetPointC::Fill(CutSheetRecordsC& oRecords, long lApplicationId)
 {
     if (ODM::DbTransactionC::Current() == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const std::string strPlaceholder = ToCutSheetText(StringC(0, TOK_NOT_AVAILABLE));
-    FillResult(oMeasJob, lApplicationId, strPlaceholder);
-    FillPoint(oMeasJob, strPlaceholder);
+    FillResult(oRecords, lApplicationId, oRecords.GetPlaceholder());
+    FillPoint(oRecords, oRecords.GetPlaceholder());
     return true;
 }
 
-void CutSheetPointC::FillResult(ODM::DbDatabaseC& oMeasJob, long lApplicationId, const std::string& strPlaceholder)
+void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
+                                const std::string& strPlaceholder)
 {
-    const std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> poResult = SAO::CreateResultAccessor(lApplicationId);
-    // All fields of the record in one read; a point without one reads as a record without
-    // fields.
-    std::vector<ODM::DbGenericResultC> vecRecords;
-    if (poResult != nullptr)
+    // A point without a record reads as a record without fields, and so does the record of
+    // an application that cannot read it.
+    REF::ACS::DbSurveyResultAccessorC* poResult = oRecords.ReadResult(m_oPoint.GetId());
+    std::optional<REF::ACS::DbSurveyResultAccessorC> oUnbound;
+    if (poResult == nullptr)
     {
-        vecRecords = oMeasJob.ReadRecords(m_oPoint, poResult->GetTableName());
+        oUnbound.emplace();
     }
-    ODM::DbGenericResultC oRecord = vecRecords.empty() ? ODM::DbGenericResultC::Create(nullptr) : vecRecords.front();
-    REF::ACS::DbStakeoutResultAccessorC oEmpty;
-    REF::ACS::DbSurveyResultAccessorC& oResult = poResult != nullptr ? *poResult : oEmpty;
-    oResult.Attach(oRecord);
-    const auto* poStakeout = dynamic_cast<const REF::ACS::DbStakeoutResultAccessorC*>(poResult.get());
+    const REF::ACS::DbSurveyResultAccessorC& oResult = poResult != nullptr ? *poResult : *oUnbound;
+    const auto* poStakeout = dynamic_cast<const REF::ACS::DbStakeoutResultAccessorC*>(poResult);
 
     // Only the stations tell a missing value from 0.
     auto fnStation = [&](FieldE eField, auto fnRead) {
@@ -116,7 +90,7 @@ void CutSheetPointC::FillResult(ODM::DbDatabaseC& oMeasJob, long lApplicationId,
     SetDistance(F_DeltaHeight, dStoredDelta);
     // Cut or fill in the one sense of every reader: design minus measured.
     SetText(F_CutFill,
-            ReferenceLineText(SAO::DesignMinusMeasured(dStoredDelta, lApplicationId) < 0.0 ? TOK_CUT : TOK_FILL));
+            oRecords.GetCutFillText(SAO::DesignMinusMeasured(dStoredDelta, lApplicationId) < 0.0));
     SetText(F_HorizontalPointType,
             poStakeout != nullptr ? ToCutSheetText(poStakeout->GetDesignPointTypeText(false)) : std::string());
     const std::string strVertical =
@@ -133,17 +107,17 @@ void CutSheetPointC::FillResult(ODM::DbDatabaseC& oMeasJob, long lApplicationId,
     SetDistance(F_DeltaEast, oResult.GetDeltaEast());
 }
 
-void CutSheetPointC::FillPoint(ODM::DbDatabaseC& oMeasJob, const std::string& strPlaceholder)
+void CutSheetPointC::FillPoint(CutSheetRecordsC& oRecords, const std::string& strPlaceholder)
 {
-    ODM::DbPointS oStored;
-    oMeasJob.LoadPoint(m_oPoint, oStored);
+    const ODM::DbPointS* poStored = oRecords.FindPoint(m_oPoint.GetId());
+    const ODM::DbPointS oStored = poStored != nullptr ? *poStored : ODM::DbPointS();
     SetText(F_PointName, ToCutSheetText(oStored.m_strId));
     ABL::CodeS oCode;
-    const bool bCode = ABL::FindPointCode(oStored, &oMeasJob, oCode);
+    const bool bCode = oRecords.FindCode(oStored, oCode);
     SetText(F_Code, bCode ? ToCutSheetText(oCode.strName) : strPlaceholder);
     SetText(F_CodeDescription, bCode ? ToCutSheetText(oCode.strDescription) : strPlaceholder);
-    SetText(F_Annotation1, Annotation(m_oPoint, 0));
-    SetText(F_Annotation2, Annotation(m_oPoint, 1));
+    SetText(F_Annotation1, ToCutSheetText(oRecords.GetAnnotation(oStored, 0)));
+    SetText(F_Annotation2, ToCutSheetText(oRecords.GetAnnotation(oStored, 1)));
     const DateTimeS oTime = MjdToDateTime(JobTimeToMjd(oStored.m_dCreated));
     SetText(F_Date, FormatCutSheetDate(oTime).GetString());
     SetText(F_Time, FormatCutSheetTime(oTime).GetString());

@@ -7,13 +7,10 @@
 #include <array>
 #include <string>
 
-namespace ODM
-{
-class DbDatabaseC;
-}
-
 namespace CSWR
 {
+class CutSheetRecordsC;
+
 // The texts one staked point gives a cut sheet, in 8-bit form, each numbered as the CSV
 // column it fills.
 class CutSheetPointC
@@ -57,11 +54,11 @@ public:
     CutSheetPointC(const ODM::DbObjectC& oPoint, const DistanceFormatC& oFormat);
     virtual ~CutSheetPointC() = default;
 
-    // Reads the point, its result record of the application (10011 survey, 10012
-    // stake-out) and its code and annotations; a value the records lack gets the text the
-    // cut sheet gives it. Needs an open transaction (false, after the assertion, without
-    // one). Job errors go to the caller.
-    bool Fill(ODM::DbDatabaseC& oMeasJob, long lApplicationId);
+    // Takes the point, its result record of the application (10011 survey, 10012
+    // stake-out) and its code and annotations from the records read; a value the records
+    // lack gets the text the cut sheet gives it. Needs an open transaction (false, after
+    // the assertion, without one). Job errors go to the caller.
+    bool Fill(CutSheetRecordsC& oRecords, long lApplicationId);
 
     const std::string& GetText(FieldE eField) const { return m_aTexts[eField - 1]; }
     void SetText(FieldE eField, const std::string& strText) { m_aTexts[eField - 1] = strText; }
@@ -71,8 +68,8 @@ public:
     const ODM::DbObjectC& GetPoint() const { return m_oPoint; }
 
 private:
-    void FillResult(ODM::DbDatabaseC& oMeasJob, long lApplicationId, const std::string& strPlaceholder);
-    void FillPoint(ODM::DbDatabaseC& oMeasJob, const std::string& strPlaceholder);
+    void FillResult(CutSheetRecordsC& oRecords, long lApplicationId, const std::string& strPlaceholder);
+    void FillPoint(CutSheetRecordsC& oRecords, const std::string& strPlaceholder);
 
     ODM::DbObjectC m_oPoint;
     DistanceFormatC m_oFormat;

@@ -3,6 +3,7 @@
 #include "CSWR_CutSheetEncoding.h"
 #include "CSWR_CutSheetJob.h"
 #include "CSWR_CutSheetPoint.h"
+#include "CSWR_CutSheetRecords.h"
 
 #include "ABL/JobHelperC.h"
 #include "ABL/ReportDbError.h"
@@ -28,6 +29,8 @@ constexpr unsigned long CSV_TITLES[] = {223, 212, 207, 226, 216, 210, 222, 221, 
                                         213, 208, 203, 211, 201, 202, 206, 228, 220};
 constexpr const char* CSV_SEPARATOR = ", ";
 constexpr const char* MANUFACTURER_URL = "https://vorta-quantrexis.example/";
+// Room for a line of attributes without growing it on the way.
+constexpr size_t LINE_RESERVE = 512;
 
 std::string Escaped(std::string strText)
 {
@@ -85,16 +88,13 @@ bool CutSheetWriterC::Write(StringHelperC& strPath, FormatE eFormat)
     {
         if (!m_vecLines.empty() && m_poJob != nullptr)
         {
-            ABL::JobHelperC oMeasJob;
-            oMeasJob.Open(ABL::JobHelperC::JUT_MeasJob);
-            m_poMeasJob = oMeasJob.GetDatabase();
             eFormat == FMT_Xml ? WriteXmlBody() : WriteCsvBody();
-            m_poMeasJob = nullptr;
+            m_poRecords.reset();
         }
     }
     catch (const ODM::DbErrorC& oError)
     {
-        m_poMeasJob = nullptr;
+        m_poRecords.reset();
         ABL::ReportDbError(oError, false);
         m_oFile.Discard();
         return false;
@@ -108,18 +108,29 @@ void CutSheetWriterC::LoadPoints(CutSheetLineC& oLine)
     {
         UTL_ASSERT_TEXT("false");
     }
+    // The points' records are read once, for every line.
+    ABL::JobHelperC oMeasJob;
+    if (m_poRecords == nullptr && !oLine.GetPoints().empty() && oMeasJob.Open(ABL::JobHelperC::JUT_MeasJob))
+    {
+        m_poRecords = std::make_unique<CutSheetRecordsC>(*oMeasJob.GetDatabase(), m_lApplicationId);
+    }
 }
 
 void CutSheetWriterC::WriteElement(const char* pszName,
-                                   std::initializer_list<std::pair<const char*, std::string>> lstAttributes,
+                                   std::initializer_list<std::pair<const char*, std::string_view>> lstAttributes,
                                    bool bClose)
 {
-    std::string strLine = std::string("<") + pszName;
+    // Built in one text: a cut sheet has some thirty of these a point.
+    std::string strLine;
+    strLine.reserve(LINE_RESERVE);
+    strLine.append("<").append(pszName);
     for (const auto& [pszAttribute, strValue] : lstAttributes)
     {
-        strLine += std::string(" ") + pszAttribute + "=\"" + Escaped(strValue) + "\"";
+        strLine.append(" ").append(pszAttribute).append("=\"");
+        NeedsXmlEscaping(strValue) ? strLine.append(Escaped(std::string(strValue))) : strLine.append(strValue);
+        strLine.append("\"");
     }
-    m_oFile.WriteLine(strLine + ">");
+    m_oFile.WriteLine(strLine.append(">"));
     if (bClose)
     {
         m_oFile.WriteLine(std::string("</") + pszName + ">");
@@ -166,7 +177,7 @@ void CutSheetWriterC::WriteXmlBody()
                      false);
         for (const std::unique_ptr<CutSheetPointC>& poPoint : poLine->GetPoints())
         {
-            poPoint->Fill(*m_poMeasJob, m_lApplicationId);
+            poPoint->Fill(*m_poRecords, m_lApplicationId);
             WriteXmlPoint(*poPoint);
         }
         m_oFile.WriteLine("</StakedPoints>");
@@ -176,7 +187,7 @@ void CutSheetWriterC::WriteXmlBody()
 
 void CutSheetWriterC::WriteXmlPoint(CutSheetPointC& oPoint)
 {
-    auto T = [&oPoint](P::FieldE eField) { return oPoint.GetText(eField); };
+    auto T = [&oPoint](P::FieldE eField) -> std::string_view { return oPoint.GetText(eField); };
     WriteElement("StakedPoint",
                  {{"name", T(P::F_PointName)}, {"code", T(P::F_Code)}, {"description", T(P::F_CodeDescription)}},
                  false);
@@ -233,7 +244,7 @@ void CutSheetWriterC::WriteCsvBody()
         poLine->FillHeader();
         for (const std::unique_ptr<CutSheetPointC>& poPoint : poLine->GetPoints())
         {
-            poPoint->Fill(*m_poMeasJob, m_lApplicationId);
+            poPoint->Fill(*m_poRecords, m_lApplicationId);
             std::vector<std::string> vecFields;
             for (int nField = 1; nField <= P::FIELD_COUNT; ++nField)
             {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class StringHelperC;
@@ -20,6 +21,7 @@ class DbDatabaseC;
 namespace CSWR
 {
 class CutSheetPointC;
+class CutSheetRecordsC;
 
 // Writes the cut sheet of a line: every point measured or staked against it with its
 // design, measured and difference values, as an XML document shown through the style
@@ -54,8 +56,8 @@ private:
     void WriteCsvBody();
     // The element's start tag with its attributes, every value escaped, and its end tag
     // when bClose.
-    void WriteElement(const char* pszName, std::initializer_list<std::pair<const char*, std::string>> lstAttributes,
-                      bool bClose);
+    void WriteElement(const char* pszName,
+                      std::initializer_list<std::pair<const char*, std::string_view>> lstAttributes, bool bClose);
     void LoadPoints(CutSheetLineC& oLine);
 
     CutSheetFileC m_oFile;
@@ -64,6 +66,7 @@ private:
     DistanceFormatC m_oFormat;
     ABL::AppVersionS m_oVersion;
     long m_lApplicationId;
-    ODM::DbDatabaseC* m_poMeasJob = nullptr;
+    // The measurement job's records while a sheet is written.
+    std::unique_ptr<CutSheetRecordsC> m_poRecords;
 };
 } // namespace CSWR

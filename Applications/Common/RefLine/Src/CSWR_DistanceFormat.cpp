@@ -1,4 +1,6 @@
 #include "CSWR_DistanceFormat.h"
+
+#include <charconv>
 #include "Common/StringC.h"
 #include "UTL/Report.h"
 #include <cmath>
@@ -11,6 +13,24 @@ const double METRES_PER_US_MILE = 1609.347219;
 
 // Blank stands for what 8-bit text cannot hold, as everywhere in the cut sheet.
 const char SUBSTITUTE = ' ';
+// The longest number a double gives with up to 255 decimals, with its station parts.
+constexpr size_t TEXT_SIZE = 640;
+
+// The digits of "%.*lf" without the printf machinery: a cut sheet writes many of them.
+std::string FixedText(double dValue, int nDecimals)
+{
+    char szText[TEXT_SIZE];
+    const std::to_chars_result oResult =
+        std::to_chars(szText, szText + sizeof(szText), dValue, std::chars_format::fixed, nDecimals);
+    return oResult.ec == std::errc() ? std::string(szText, oResult.ptr) : std::string();
+}
+
+// "%0*" of a number that is not negative: zeros in front up to the width.
+std::string ZeroPadded(const std::string& strNumber, int nWidth)
+{
+    const size_t nMissing = static_cast<size_t>(nWidth) > strNumber.size() ? nWidth - strNumber.size() : 0;
+    return std::string(nMissing, '0') + strNumber;
+}
 
 double MetresFrom(int nUnit, bool& bKnown)
 {
@@ -98,50 +118,51 @@ DistanceFormatC::~DistanceFormatC() = default;
 
 StringHelperC DistanceFormatC::FormatStation(double dValue) const
 {
+    return StringHelperC(FormatStationText(dValue).c_str(), SUBSTITUTE);
+}
+
+StringHelperC DistanceFormatC::FormatDistance(double dValue) const
+{
+    return StringHelperC(FormatDistanceText(dValue).c_str(), SUBSTITUTE);
+}
+
+std::string DistanceFormatC::FormatStationText(double dValue) const
+{
     const int nDecimals = m_nDecimals;
     const double dUnitValue = m_dUnitFactor * dValue;
     // The sign is taken before rounding, so a small negative station keeps its minus.
-    const wchar_t* pszSign = dUnitValue < 0.0 ? L"-" : L"";
+    const std::string strSign = dUnitValue < 0.0 ? "-" : "";
     const double dScale = std::pow(10.0, nDecimals);
     const double dRounded = std::floor(std::fabs(dUnitValue) * dScale + 0.5) / dScale;
-    StringC strText;
     switch (m_nStationFormat)
     {
-    case 0:
-        strText = StringC::Format(L"%.*lf", nDecimals, dUnitValue);
-        break;
+    case 0: return FixedText(dUnitValue, nDecimals);
     case 1:
     case 2:
     {
         const int nThousands = static_cast<int>(dRounded / 1000.0);
-        strText = StringC::Format(L"%s%d%s%0*.*lf", pszSign, nThousands, m_nStationFormat == 1 ? L" " : L"+",
-                         nDecimals + 4, nDecimals, dRounded - nThousands * 1000.0);
-        break;
+        return strSign + std::to_string(nThousands) + (m_nStationFormat == 1 ? " " : "+") +
+               ZeroPadded(FixedText(dRounded - nThousands * 1000.0, nDecimals), nDecimals + 4);
     }
     case 3:
     {
         const int nHundreds = static_cast<int>(dRounded / 100.0);
-        strText = StringC::Format(L"%s%d+%0*.*lf", pszSign, nHundreds, nDecimals + 3, nDecimals,
-                         dRounded - nHundreds * 100.0);
-        break;
+        return strSign + std::to_string(nHundreds) + "+" +
+               ZeroPadded(FixedText(dRounded - nHundreds * 100.0, nDecimals), nDecimals + 3);
     }
     case 4:
     {
         const int nThousands = static_cast<int>(dRounded / 1000.0);
         const int nHundreds = static_cast<int>(dRounded / 100.0);
-        strText = StringC::Format(L"%s%d.%d+%0*.*lf", pszSign, nThousands, nHundreds - 10 * nThousands,
-                         nDecimals + 3, nDecimals, dRounded - nHundreds * 100.0);
-        break;
+        return strSign + std::to_string(nThousands) + "." + std::to_string(nHundreds - 10 * nThousands) + "+" +
+               ZeroPadded(FixedText(dRounded - nHundreds * 100.0, nDecimals), nDecimals + 3);
     }
-    default:
-        break;
+    default: return std::string();
     }
-    return StringHelperC(strText.GetWStr(), SUBSTITUTE);
 }
 
-StringHelperC DistanceFormatC::FormatDistance(double dValue) const
+std::string DistanceFormatC::FormatDistanceText(double dValue) const
 {
-    return StringHelperC(StringC::Format(L"%.*lf", static_cast<int>(m_nDecimals), m_dUnitFactor * dValue).GetWStr(),
-                         SUBSTITUTE);
+    return FixedText(m_dUnitFactor * dValue, m_nDecimals);
 }
 } // namespace CSWR

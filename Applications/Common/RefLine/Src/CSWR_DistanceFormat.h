@@ -1,6 +1,7 @@
 #pragma once
 #include "StringHelper.h"
 #include <cstdint>
+#include <string>
 
 namespace CSWR
 {
@@ -22,6 +23,9 @@ public:
     // any other notation gives an empty text.
     StringHelperC FormatStation(double dValue) const;
     StringHelperC FormatDistance(double dValue) const;
+    // The same texts in their 8-bit form (numbers only), for the writer's many of them.
+    std::string FormatStationText(double dValue) const;
+    std::string FormatDistanceText(double dValue) const;
     StringHelperC GetUnitName() const { return m_strUnitName; }
 
 private:

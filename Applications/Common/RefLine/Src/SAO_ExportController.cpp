@@ -58,12 +58,6 @@ void ShowNotWritten(const StringC& strFileName)
     oBox.Run();
 }
 
-bool FileExists(const StringC& strPath)
-{
-    IO::FileFindC oFind;
-    CPI::FileInfoC oEntry;
-    return oFind.FindFirst(strPath, oEntry) == 0;
-}
 
 // A name that stays in the folder it is put in.
 bool IsPlainFileName(const StringC& strFileName)
@@ -173,7 +167,7 @@ void ExportControllerC::OnF1Pressed()
     }
     // The backslashes the path is built with become the host's separators here.
     const StringC strPath = StringC::FromUtf8(CPI::ToNativePath(strFolder + strFileName));
-    if (FileExists(strPath))
+    if (IO::FileFindC::Exists(strPath))
     {
         ABL::MessageBoxC oAsk(KIND_Question, MSG_Exists, REFLINE_TEXTS, TOK_EXISTS, BUTTONS_YesNo);
         oAsk.AddArgument(strFileName);

@@ -21,6 +21,9 @@
 #include <algorithm>
 #include <cwchar>
 #include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace SAO
 {
@@ -49,25 +52,23 @@ void FillResultTexts(SaoStakedPointsRowDataC& oRow, ODM::DbDatabaseC& oMeasJob, 
             StringC(NO_STATION);
         return;
     }
-    // All fields of the record in one read.
-    const std::vector<ODM::DbGenericResultC> vecRecords = oMeasJob.ReadRecords(oPoint, poResult->GetTableName());
+    // All fields of the record in one read; a point without one reads as a record without
+    // fields.
+    std::vector<ODM::DbGenericResultC> vecRecords = oMeasJob.ReadRecords(oPoint, poResult->GetTableName());
     if (!vecRecords.empty())
     {
-        poResult->Attach(vecRecords.front());
+        poResult->Attach(std::move(vecRecords.front()));
     }
     double dChainage = 0.0;
-    const bool bChainage = !vecRecords.empty() && poResult->GetChainage(false, dChainage);
+    const bool bChainage = poResult->GetChainage(false, dChainage);
     oRow.m_strStation = bChainage ? GUI::FormatChainage(dChainage, CHAINAGE_FORMAT) : StringC(NO_STATION);
     oRow.m_dStakedChainage = bChainage ? dChainage : 0.0;
     double dStoredDelta = 0.0;
     double dHeight = 0.0;
-    if (!vecRecords.empty())
-    {
-        poResult->GetDeltaHt(dStoredDelta);
-        poResult->GetOrthoHeight(dHeight);
-    }
-    const double dOffset = vecRecords.empty() ? 0.0 : poResult->GetStakedOffset();
-    const double dDesignHeight = vecRecords.empty() ? 0.0 : poResult->GetDesignOrthoHeight();
+    poResult->GetDeltaHt(dStoredDelta);
+    poResult->GetOrthoHeight(dHeight);
+    const double dOffset = poResult->GetStakedOffset();
+    const double dDesignHeight = poResult->GetDesignOrthoHeight();
     oRow.m_strOffset = GUI::FormatDistance(dOffset, DISTANCE_FORMAT);
     oRow.m_strHeight = GUI::FormatDistance(dHeight, DISTANCE_FORMAT);
     oRow.m_strDesignHeight = GUI::FormatDistance(dDesignHeight, DISTANCE_FORMAT);
@@ -245,6 +246,13 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(0);
+        // The points in one read; their results point by point.
+        const std::shared_ptr<const std::vector<ODM::DbPointS>> spPoints = oMeasJob.LoadAllPoints();
+        std::unordered_map<unsigned long, const ODM::DbPointS*> mapPoints;
+        for (const ODM::DbPointS& oStored : *spPoints)
+        {
+            mapPoints.emplace(oStored.m_ulUniqueId, &oStored);
+        }
         unsigned nRead = 0;
         WalkLinePoints(oMeasJob, strCtrlJob, m_strLineName, {lApplicationId}, [&](const ODM::DbObjectC& oPoint) {
             // Other writers get the job between the reads of a long list.
@@ -255,11 +263,13 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
                 nRead = 0;
             }
             ++nRead;
-            SaoStakedPointsRowDataC* poRow = MakeRow(oMeasJob, oPoint, lApplicationId);
-            if (poRow == nullptr)
+            const auto itPoint = mapPoints.find(oPoint.GetId());
+            // A point removed since it was stored is listed no more.
+            if (itPoint == mapPoints.end())
             {
                 return true;
             }
+            SaoStakedPointsRowDataC* poRow = MakeRow(oMeasJob, oPoint, *itPoint->second, lApplicationId);
             if (!AddRowData(poRow))
             {
                 delete poRow;
@@ -277,14 +287,8 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
 }
 
 SaoStakedPointsRowDataC* SaoStakedPointsListIteratorC::MakeRow(ODM::DbDatabaseC& oMeasJob, const ODM::DbObjectC& oPoint,
-                                                              long lApplicationId)
+                                                              const ODM::DbPointS& oStored, long lApplicationId)
 {
-    ODM::DbPointS oStored;
-    // A point removed since it was stored is listed no more.
-    if (!oMeasJob.LoadPoint(oPoint, oStored) || (oStored.m_ulFlags & ODM::PF_Removed) != 0)
-    {
-        return nullptr;
-    }
     auto* poRow = new SaoStakedPointsRowDataC();
     FillResultTexts(*poRow, oMeasJob, oPoint, lApplicationId);
     poRow->m_strPointName = oStored.m_strId;

@@ -6,6 +6,7 @@
 namespace ODM
 {
 class DbDatabaseC;
+struct DbPointS;
 }
 
 namespace REF
@@ -58,9 +59,9 @@ private:
     // False when the model cannot name the application's records.
     bool Reload();
     void ReadPoints(ODM::DbDatabaseC& oMeasJob, const StringC& strCtrlJob, long lApplicationId);
-    // Null, after the assertion, for a point the row cannot be made of.
+    // The row of the point as stored, with its result's values.
     static SaoStakedPointsRowDataC* MakeRow(ODM::DbDatabaseC& oMeasJob, const ODM::DbObjectC& oPoint,
-                                            long lApplicationId);
+                                            const ODM::DbPointS& oStored, long lApplicationId);
 
     REF::RefLineModelC* m_poRefLineModel;
     StringC m_strEmpty;

@@ -43,12 +43,6 @@ void ShowNotWritten(const StringC& strFileName)
     oBox.Run();
 }
 
-bool FileExists(const StringC& strPath)
-{
-    IO::FileFindC oFind;
-    CPI::FileInfoC oEntry;
-    return oFind.FindFirst(strPath, oEntry) == 0;
-}
 } // namespace
 
 StoreDxfControllerC::StoreDxfControllerC(SurVolModelC* poModel)
@@ -146,7 +140,7 @@ void StoreDxfControllerC::OnF1Pressed()
     }
     // The backslash the path is built with becomes the host's separator here.
     const StringC strPath = StringC::FromUtf8(CPI::ToNativePath(MakeFilePath(*poModel, strFileName)));
-    if (FileExists(strPath))
+    if (IO::FileFindC::Exists(strPath))
     {
         ABL::MessageBoxC oAsk(KIND_Question, MSG_Exists, APPL_TYPE, TOK_Exists, BUTTONS_YesNo, -1);
         oAsk.AddArgument(strFileName);

@@ -15,6 +15,9 @@ public:
     // 0 while there is an entry (the first / the next one), non-zero at the end.
     int FindFirst(const StringC& strPattern, CPI::FileInfoC& oEntry);
     int FindNext(CPI::FileInfoC& oEntry);
+    // Whether a file answers to the path (a name or a pattern): the framework's
+    // file-information query, as a question before a file is overwritten asks it.
+    static bool Exists(const StringC& strPath);
 
 private:
     std::vector<CPI::FileInfoC> m_vecFound;

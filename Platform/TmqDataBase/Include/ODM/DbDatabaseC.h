@@ -159,6 +159,11 @@ public:
     // transient copies (table name, code, time stamp and fields): for readers that take
     // every field of many records.
     std::vector<DbGenericResultC> ReadRecords(const DbObjectC& oOwner, const char* pszTable) const;
+    // The first record of that table (as ReadRecords orders them) of every object of that
+    // kind that owns one, with all its fields, read in one statement, as transient copies
+    // by the owner's id: for readers that take the record of each of many objects.
+    std::unordered_map<unsigned long, DbGenericResultC> ReadRecordsByOwner(DbObjectKindE eKind,
+                                                                           const char* pszTable) const;
     // The records linked to the application object (DbGenericResultC::SetApplicationRef),
     // in the order they were made.
     std::vector<DbGenericResultC> ListApplicationRecords(const DbObjectC& oApplication) const;

@@ -32,6 +32,8 @@ public:
     void AttachRecord(const DbObjectC& oRecord);
     // Binds to exactly that record (stored or transient).
     void Attach(const DbGenericResultC& oRecord);
+    // The same for a transient record the caller gives up (read in bulk), without a copy.
+    void Attach(DbGenericResultC&& oRecord);
     void Detach();
     bool IsAttached() const { return !m_oResult.IsNull() || !m_oOwner.IsNull(); }
 

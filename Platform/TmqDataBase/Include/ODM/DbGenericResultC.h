@@ -96,7 +96,8 @@ private:
     std::string m_strTable;
     std::string m_strCode;
     double m_dTimeStamp = 0.0;
-    std::map<std::string, DbVariantC> m_mapFields;
+    // Looked up by the caller's key text without a copy of it.
+    std::map<std::string, DbVariantC, std::less<>> m_mapFields;
     std::string m_strResultType;
     short m_nStatusKind = 0;
     short m_nStatusValue = 0;

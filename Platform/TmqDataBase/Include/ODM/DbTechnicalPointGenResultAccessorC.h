@@ -29,6 +29,9 @@ public:
     // An annotation never written reads empty.
     ResultE GetPointAnnotation(short nAnnotation, StringC& strText) const;
     ResultE SetPointAnnotation(short nAnnotation, const wchar_t* pszText);
+    // Annotation 1 to 3 from a point's record of this table read already (e.g. by
+    // DbDatabaseC::ReadRecordsByOwner); empty when the record lacks it.
+    static StringC ReadAnnotation(const DbGenericResultC& oRecord, short nAnnotation);
 
 private:
     DbObjectC m_oPoint;
