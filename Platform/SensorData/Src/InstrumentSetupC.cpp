@@ -94,10 +94,15 @@ void InstrumentSetupC::SetScaleFactor(double dScaleFactor)
 
 MeasConfigC::MeasConfigC()
 {
-    Get();
+    Read();
 }
 
 bool MeasConfigC::Get()
+{
+    return !SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade) && Read();
+}
+
+bool MeasConfigC::Read()
 {
     m_bPresent = CurrentConfig().has_value();
     const ConfigS oConfig = CurrentConfig().value_or(ConfigS());
@@ -118,6 +123,10 @@ bool MeasConfigC::Get()
 
 bool MeasConfigC::Activate() const
 {
+    if (SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
     CurrentConfig() = ConfigS{m_fReflectorHeight, m_nReflectorHeightKind, m_nFurtherSwitch, m_nEDMKind,
                               m_nEDMMode,         m_oReflector,           m_nATRMode,     m_nLowVisMode,
                               m_bPrecAim,         m_unAveragingCount,     m_oValuePair};
