@@ -982,6 +982,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_SubPixel: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_SubPixel); break;
         case HostCommandC::FAIL_Clock: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Clock); break;
         case HostCommandC::FAIL_Shutdown: GUI::AppManagerC::Instance().RefuseNextSystemShutdown(); break;
+        case HostCommandC::FAIL_Facade: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Facade); break;
         case HostCommandC::FAIL_Scan: SBL::SimulatedScanningServiceC::Instance().FailNextScan(); break;
         case HostCommandC::FAIL_Meas:
             oInstrument.FailNextTarget(oCommand.GetName() == "CANCEL"

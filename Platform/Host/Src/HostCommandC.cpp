@@ -46,7 +46,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"COMPENSATOR", ARG_Words, HostCommandC::CMD_Compensator, "COMPENSATOR <status> [<along> <across>]",
      "the compensator reports its status (1 in range) and its inclinations (gon)"},
     {"GROUND", ARG_Words, HostCommandC::CMD_Ground, "GROUND <H>", "the level ground reflectorless sights hit"},
-    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|CLOCK|SCAN|SHUTDOWN | FAIL FIELD <n> | FAIL CONVERT <code> | FAIL MEAS <code> <context>|CANCEL",
+    {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|CLOCK|SCAN|SHUTDOWN|FACADE | FAIL FIELD <n> | FAIL CONVERT <code> | FAIL MEAS <code> <context>|CANCEL",
      "the next distance, store, positioning, conversion (with the converter's error code), initialisation, prism search or point deletion fails; the nth field written from now; the next target-point measurement hands that error to its handler, or is cancelled"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
      "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
@@ -445,6 +445,7 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
                                                               {"SUBPIXEL", FAIL_SubPixel},
                                                               {"CLOCK", FAIL_Clock},
                                                               {"SHUTDOWN", FAIL_Shutdown},
+                                                              {"FACADE", FAIL_Facade},
                                                               {"SCAN", FAIL_Scan}};
         for (const auto& [pszWhat, eFailure] : aFailures)
         {

@@ -94,6 +94,8 @@ public:
         FAIL_Clock,
         // The controller refuses the next request to shut the system down.
         FAIL_Shutdown,
+        // The next read or activation of the measurement configuration fails.
+        FAIL_Facade,
         // The scanning instrument's next scan ends without its file.
         FAIL_Scan,
         // The next target-point measurement: an error (GetNumbers: code, context) or, with

@@ -56,6 +56,13 @@ std::vector<MeasConfigC::ReflectorS>& InstrumentReflectors()
     return s_vReflectors;
 }
 
+std::vector<MeasConfigC::ReflectorS>::iterator FindReflector(std::vector<MeasConfigC::ReflectorS>& vReflectors,
+                                                             const StringC& strName)
+{
+    return std::find_if(vReflectors.begin(), vReflectors.end(),
+                        [&strName](const MeasConfigC::ReflectorS& o) { return o.strName == strName; });
+}
+
 bool IsKnownType(int nType)
 {
     return (nType >= MeasConfigC::REFL_Prism && nType <= MeasConfigC::REFL_Tape) || nType == MeasConfigC::REFL_Machine;
@@ -87,10 +94,15 @@ void InstrumentSetupC::SetScaleFactor(double dScaleFactor)
 
 MeasConfigC::MeasConfigC()
 {
-    Get();
+    Read();
 }
 
 bool MeasConfigC::Get()
+{
+    return !SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade) && Read();
+}
+
+bool MeasConfigC::Read()
 {
     m_bPresent = CurrentConfig().has_value();
     const ConfigS oConfig = CurrentConfig().value_or(ConfigS());
@@ -111,6 +123,10 @@ bool MeasConfigC::Get()
 
 bool MeasConfigC::Activate() const
 {
+    if (SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
     CurrentConfig() = ConfigS{m_fReflectorHeight, m_nReflectorHeightKind, m_nFurtherSwitch, m_nEDMKind,
                               m_nEDMMode,         m_oReflector,           m_nATRMode,     m_nLowVisMode,
                               m_bPrecAim,         m_unAveragingCount,     m_oValuePair};
@@ -162,9 +178,8 @@ bool MeasConfigC::SetReflector(const ReflectorS& oReflector)
 
 bool MeasConfigC::AddReflector(const ReflectorS& oReflector)
 {
-    const bool bKnown = std::any_of(m_vReflectors.begin(), m_vReflectors.end(),
-                                    [&oReflector](const ReflectorS& o) { return o.strName == oReflector.strName; });
-    if (bKnown || oReflector.strName.IsEmpty() || !IsKnownType(oReflector.nType) || !std::isfinite(oReflector.dAddConst))
+    if (FindReflector(m_vReflectors, oReflector.strName) != m_vReflectors.end() || oReflector.strName.IsEmpty() ||
+        !IsKnownType(oReflector.nType) || !std::isfinite(oReflector.dAddConst))
     {
         return false;
     }
@@ -174,8 +189,7 @@ bool MeasConfigC::AddReflector(const ReflectorS& oReflector)
 
 bool MeasConfigC::RemoveReflector(const StringC& strName)
 {
-    const auto it = std::find_if(m_vReflectors.begin(), m_vReflectors.end(),
-                                 [&strName](const ReflectorS& o) { return o.strName == strName; });
+    const auto it = FindReflector(m_vReflectors, strName);
     if (it == m_vReflectors.end())
     {
         return false;
@@ -186,8 +200,7 @@ bool MeasConfigC::RemoveReflector(const StringC& strName)
 
 bool MeasConfigC::SelectReflector(const StringC& strName)
 {
-    const auto it = std::find_if(m_vReflectors.begin(), m_vReflectors.end(),
-                                 [&strName](const ReflectorS& o) { return o.strName == strName; });
+    const auto it = FindReflector(m_vReflectors, strName);
     return it != m_vReflectors.end() && SetReflector(*it);
 }
 
@@ -241,15 +254,13 @@ const std::vector<MeasConfigC::ReflectorS>& MeasConfigC::GetReflectorDefs()
 
 bool MeasConfigC::GetReflectorDef(const StringC& strName, ReflectorS& oDef)
 {
-    for (const ReflectorS& oKnown : GetReflectorDefs())
+    const auto it = FindReflector(InstrumentReflectors(), strName);
+    if (it == InstrumentReflectors().end())
     {
-        if (oKnown.strName == strName)
-        {
-            oDef = oKnown;
-            return true;
-        }
+        return false;
     }
-    return false;
+    oDef = *it;
+    return true;
 }
 
 void MeasConfigC::SetCurrent(float fReflectorHeight)

@@ -73,6 +73,11 @@ bool SensorC::GetInclinations(int nMode, double& dAlong, double& dAcross) const
     return true;
 }
 
+bool SensorC::IsConnected() const
+{
+    return SimulatedInstrumentC::Instance().IsConnected();
+}
+
 bool SensorC::IsLocked() const
 {
     return SimulatedInstrumentC::Instance().IsLocked(GUI::ClockC::Instance().GetMilliseconds());

@@ -11,6 +11,7 @@
 #include "MachinePcOnPort.h"
 #include "STW_SteerwiseAppl.h"
 #include "TPI/SimulatedInstrumentC.h"
+#include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,16 @@ TEST_F(MachinePcCommandsTest, EachCommandIsAnsweredOnceInOrder)
     EXPECT_TRUE(IsRunning());
 }
 
+// Id 0 is no command: answered as unknown, and the log says so.
+TEST_F(MachinePcCommandsTest, IdZeroIsAnsweredAsUnknown)
+{
+    UTL::ClearAssertionReports();
+    Send("0x0000");
+    EXPECT_EQ(Log(), (std::vector<std::string>{"MPC null 0", "TS E_MessageUnknown 17"}));
+    ASSERT_EQ(UTL::GetAssertionReports().size(), 1u);
+    EXPECT_EQ(UTL::GetAssertionReports().front().strExpression, "false");
+}
+
 // The job of the default device by its name in any letter case; an empty name is refused.
 TEST_F(MachinePcCommandsTest, JobInfoFindsTheJobWhateverTheCaseOfItsName)
 {
@@ -177,5 +188,38 @@ TEST_F(MachinePcCommandsTest, AStopOrShutdownWhileABoxIsOpenClosesTheBoxFirst)
         ASSERT_EQ(vstrAfter.size(), 1u);
         EXPECT_EQ(vstrAfter.front().substr(0, 16), "TS A_SteerwiseOk");
     }
+}
+
+// The machine PC repeats a stop that is still pending: it is not carried out twice, and the
+// answer repeated is the last one sent, that of the command before.
+TEST_F(MachinePcCommandsTest, APendingStopRepeatedGetsTheLastAnswerAgain)
+{
+    Send("C_TestSteerwise");
+    Log();
+    std::vector<std::string> vstrWhileOpen;
+    GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC&) -> std::optional<GUI::KeyC> {
+        Send("C_StopSteerwise");
+        EXPECT_TRUE(MachinePc::Instance().Repeat());
+        GUI::AppManagerC::Instance().AdvanceClock(100);
+        vstrWhileOpen = Log();
+        return std::nullopt;
+    });
+    auto* poAppl =
+        dynamic_cast<STW::SteerwiseApplC*>(GUI::AppManagerC::Instance().GetApplication(STW::SteerwiseApplC::APP_ID));
+    ASSERT_NE(poAppl, nullptr);
+    poAppl->ShowMessage(1, 7002, StringC(L"Told"), 2);
+    GUI::AppManagerC::Instance().AdvanceClock(100);
+    std::vector<std::string> vstrCommands;
+    for (const std::string& str : vstrWhileOpen)
+    {
+        if (str.find("InstrumentMessage") == std::string::npos && str.find("A_MPCOk") == std::string::npos)
+        {
+            vstrCommands.push_back(str);
+        }
+    }
+    EXPECT_EQ(vstrCommands,
+              (std::vector<std::string>{"MPC C_StopSteerwise 0", "MPC C_StopSteerwise 0", "TS A_SteerwiseOk 17"}));
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Log(), std::vector<std::string>{"TS A_SteerwiseOk 18"}) << "the stop itself, once";
 }
 } // namespace

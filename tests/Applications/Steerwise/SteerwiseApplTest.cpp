@@ -282,4 +282,49 @@ TEST_F(SteerwiseApplTest, AChangedMeasuringSystemSetsTheReflectorHeightBackToZer
         EXPECT_EQ(o.strFile.find("Steerwise"), std::string::npos) << o.strExpression;
     }
 }
+
+// The instrument cannot give its measurement configuration at the start: the application
+// runs on, the log says so, and the instrument keeps what it had, also after the end; nor
+// when the measuring system changes, whose reflector height then stays.
+TEST_F(SteerwiseApplTest, AConfigurationTheInstrumentCannotGiveLeavesItAsItWas)
+{
+    auto fnOwnAssertions = []() {
+        std::vector<std::string> vstr;
+        for (const UTL::AssertionReportS& o : UTL::GetAssertionReports())
+        {
+            if (o.strFile.find("Steerwise") != std::string::npos)
+            {
+                vstr.push_back(o.strExpression);
+            }
+        }
+        return vstr;
+    };
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.SetReflectorHeight(1.5F));
+    ASSERT_TRUE(oBefore.Activate());
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Facade);
+    SteerwiseApplC* poAppl = StartAppl();
+    EXPECT_EQ(fnOwnAssertions(), std::vector<std::string>{"bSuccess"});
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, poAppl->GetState());
+    TPI::MeasConfigC oNow;
+    ASSERT_TRUE(oNow.Get());
+    EXPECT_FLOAT_EQ(oNow.GetReflectorHeight(), 1.5F);
+    EXPECT_EQ(oNow.GetATRMode(), oBefore.GetATRMode());
+    EXPECT_EQ(oNow.GetReflectors().size(), oBefore.GetReflectors().size()) << "no machine prism added";
+
+    UTL::ClearAssertionReports();
+    oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Facade);
+    GUI::AppManagerC::Instance().AnnounceMeasSysChanged(0);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(fnOwnAssertions(), std::vector<std::string>{"bSuccess"});
+    ASSERT_TRUE(oNow.Get());
+    EXPECT_FLOAT_EQ(oNow.GetReflectorHeight(), 1.5F);
+
+    poAppl->Close(GUI::EC_KEY_QUIT, false);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_FALSE(IsRunning());
+    ASSERT_TRUE(oNow.Get());
+    EXPECT_FLOAT_EQ(oNow.GetReflectorHeight(), 1.5F);
+}
 } // namespace

@@ -470,6 +470,11 @@ TEST_F(TrackingTest, InstrumentInfoNamesTheInstrumentTheClockAndTheConfiguration
     EXPECT_EQ(std::get<std::string>(mParams["FirstName"]), "");
     EXPECT_EQ(std::get<long long>(mParams["AutoConfig"]), 1);
     EXPECT_EQ(std::get<long long>(mParams["AutoTracking"]), 1);
+    // An instrument that does not answer has no records to tell.
+    TPI::SimulatedInstrumentC::Instance().SetConnected(false);
+    Send("C_GetInstrumentInfo");
+    TPI::SimulatedInstrumentC::Instance().SetConnected(true);
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_InstrumentError"});
 }
 // The machine PC's universal seconds set the instrument's clock; a refusal is its failure.
 TEST_F(TrackingTest, TheMachinePcSetsTheInstrumentsClock)

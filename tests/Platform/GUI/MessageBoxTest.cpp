@@ -289,4 +289,44 @@ TEST_F(GuiTest, ABoxTheProgramClosesWhileItWaitsAnswersWhatTheProgramGave)
     EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, oBox.Run());
     EXPECT_FALSE(oBox.IsClosed());
 }
+
+// Work queued while a box is open waits for the box's end, in its order, also through a box
+// opened inside it; input from outside comes meanwhile and may close the box; work of an
+// owner cancelled meanwhile never runs.
+TEST_F(GuiTest, WorkQueuedWhileABoxIsOpenWaitsForItsEnd)
+{
+    StartWithController();
+    std::vector<std::string> vstrRan;
+    int nOwner = 0;
+    int nCancelled = 0;
+    GUI::MessageDialogC oInner(0);
+    oInner.SetButtons(2);
+    Manager().SetModalAnswer([&](const GUI::MessageDialogC& oBox) -> std::optional<GUI::KeyC> {
+        if (&oBox == &oInner)
+        {
+            Manager().Post(&nOwner, [&] { vstrRan.push_back("inner"); });
+            Manager().DispatchEvents();
+            return GUI::KeyC::Function(5);
+        }
+        Manager().Post(&nOwner, [&] { vstrRan.push_back("first"); });
+        Manager().Post(&nCancelled, [&] { vstrRan.push_back("cancelled"); });
+        Manager().PostInput(&nOwner, [&] {
+            vstrRan.push_back("input");
+            const_cast<GUI::MessageDialogC&>(oBox).Close(GUI::MessageDialogC::BTN_No);
+        });
+        Manager().DispatchEvents();
+        EXPECT_TRUE(oBox.IsClosed());
+        oInner.Run();
+        Manager().Cancel(&nCancelled);
+        Manager().DispatchEvents();
+        EXPECT_EQ(vstrRan, std::vector<std::string>{"input"}) << "nothing else while the box is open";
+        return std::nullopt;
+    });
+    GUI::MessageDialogC oBox(0);
+    oBox.SetButtons(12);
+    EXPECT_EQ(GUI::MessageDialogC::BTN_No, oBox.Run());
+    Manager().DispatchEvents();
+    EXPECT_EQ(vstrRan, (std::vector<std::string>{"input", "first", "inner"}));
+    EXPECT_TRUE(Manager().GetFatalError().empty());
+}
 } // namespace

@@ -101,4 +101,37 @@ TEST_F(HostMachinePcCommandTest, BadMpcLinesStopTheRunWithTheirLine)
         EXPECT_NE(std::string::npos, Errors().find(oCase.pszError)) << Errors().substr(0, 300);
     }
 }
+
+// CONFIGSET defines a set by number and name, a name in quotes one word; a set the service
+// refuses is not taken, a line it cannot read stops the run.
+TEST_F(HostMachinePcCommandTest, ConfigurationSetsAreDefinedByNumberAndName)
+{
+    const std::vector<ptree> vLines = Run("CONFIGSET 10140 2 \"Night shift\" FROM 1\nCONFIGSET 10140 3 Night\n"
+                                          "CONFIGSET 10140 4 \"Night shift\"\nCONFIGSET 10140 5 Dawn FROM 9\n"
+                                          "CONFIGSET 10140 2 Renamed\nESC\n");
+    ASSERT_GE(vLines.size(), 6u);
+    const bool abTaken[] = {true, true, false, false, true};
+    for (size_t n = 0; n < 5; ++n)
+    {
+        SCOPED_TRACE(vLines[n + 1].get<std::string>("command"));
+        EXPECT_EQ(vLines[n + 1].get<bool>("taken"), abTaken[n]);
+    }
+    const struct
+    {
+        const char* pszScript;
+        const char* pszError;
+    } aCases[] = {
+        {"CONFIGSET 10140 2\nESC\n", "line 1: usage: CONFIGSET"},
+        {"CONFIGSET 10140 0 Zero\nESC\n", "line 1: not a number from 1: 0"},
+        {"CONFIGSET 10140 2 Night TO 1\nESC\n", "line 1: usage: CONFIGSET"},
+        {"CONFIGSET 10140 2 \"Night\nESC\n", "line 1: usage: CONFIGSET"},
+        {"CONFIGSET x 2 Night\nESC\n", "line 1: not a number from 1: x"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszScript);
+        Run(oCase.pszScript, 1);
+        EXPECT_NE(std::string::npos, Errors().find(oCase.pszError)) << Errors().substr(0, 300);
+    }
+}
 } // namespace

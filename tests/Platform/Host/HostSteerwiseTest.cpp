@@ -320,8 +320,9 @@ TEST_F(HostSteerwiseTest, PredictedPositionsBridgeAGapOnTheMachinesWay)
 }
 
 // The machine PC switches the configuration set by its name and asks which is in use; the
-// controller refuses to shut down once, then agrees: the application ends, answered, and the
-// controller is switched off.
+// controller refuses to shut down once; asked again while the stop question is open, the
+// question goes, the controller agrees: the application ends, answered, and the controller
+// is switched off.
 TEST_F(HostSteerwiseTest, TheMachinePcConfiguresTheTotalStationAndSwitchesItOff)
 {
     const std::vector<ptree> vLines = Run("steerwise-commands.keys");
@@ -331,8 +332,17 @@ TEST_F(HostSteerwiseTest, TheMachinePcConfiguresTheTotalStationAndSwitchesItOff)
         "MPC C_TestSteerwise",      "TS A_SteerwiseOk",    "MPC C_SetConfiguration", "TS A_SteerwiseOk",
         "MPC C_SetConfiguration",   "TS E_CmdFailed",      "MPC C_GetInstrumentInfo", "TS D_InstrumentInfo",
         "MPC C_SetConfiguration",   "TS A_SteerwiseOk",    "MPC C_ShutdownInstrument", "TS E_CmdFailed",
-        "MPC C_ShutdownInstrument", "TS A_SteerwiseOk",    "TS V_SteerwiseShutdown"};
+        "TS V_TrackingStarted",     "TS V_PrismFound",     "TS V_TrackingData*5",     "TS V_InstrumentMessage",
+        "MPC C_ShutdownInstrument", "TS V_TrackingData*2", "TS A_SteerwiseOk",        "TS V_SteerwiseShutdown",
+        "TS V_TrackingStopped"};
     EXPECT_EQ(Names(vLines), vNames);
+    // The question open when the machine PC asked went first, unanswered by the surveyor.
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
+    EXPECT_FALSE(vBoxes.empty());
+    for (const auto& oBox : vBoxes)
+    {
+        EXPECT_EQ(oBox, (std::pair<int, std::string>{6503, "Stop tracking?"}));
+    }
     const ptree oInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetInstrumentInfo")]).back();
     EXPECT_EQ(oInfo.get<std::string>("params.SecondName"), "Night");
     // The agreed shutdown is answered, without data, once the application has closed.
@@ -344,9 +354,9 @@ TEST_F(HostSteerwiseTest, TheMachinePcConfiguresTheTotalStationAndSwitchesItOff)
             vFrames.push_back(oFrame);
         }
     }
-    ASSERT_GE(vFrames.size(), 3u);
-    const ptree& oShutdown = vFrames[vFrames.size() - 3];
-    const ptree& oAnswer = vFrames[vFrames.size() - 2];
+    ASSERT_GE(vFrames.size(), 6u);
+    const ptree& oShutdown = vFrames[vFrames.size() - 6];
+    const ptree& oAnswer = vFrames[vFrames.size() - 3];
     EXPECT_EQ(oAnswer.get<int>("answers"), oShutdown.get<int>("seq"));
     EXPECT_TRUE(oAnswer.get<bool>("layout"));
     const std::string strChecker = std::string("/usr/bin/python3 ") + FIELD_SOURCE_DIR +

@@ -283,7 +283,7 @@ bool ComInterpretC::GetSetupData(SetupDataS& oSetupData)
     }
 }
 
-void ComInterpretC::GetInstrumentInfo(InstrumentInfoS& oInfo) const
+bool ComInterpretC::GetInstrumentInfo(InstrumentInfoS& oInfo) const
 {
     constexpr double dSECONDS_PER_DAY = 86400.0;
     oInfo.dTime = GUI::ClockC::Instance().GetUtcSeconds() / dSECONDS_PER_DAY;
@@ -303,13 +303,17 @@ void ComInterpretC::GetInstrumentInfo(InstrumentInfoS& oInfo) const
         oInfo.ucAutoConfig = poConfig->GetAutoConfig() == 1 ? 1 : 0;
         oInfo.ucAutoTracking = poConfig->GetAutoTracking() == 1 ? 1 : 0;
     }
+    return TPI::Sensor()->IsConnected();
 }
 
 bool ComInterpretC::HandleGetInstrumentInfo(const ComMessageC& oRequest)
 {
     LogCommand(oRequest);
     InstrumentInfoS oInfo;
-    GetInstrumentInfo(oInfo);
+    if (!GetInstrumentInfo(oInfo))
+    {
+        return Answer(oRequest, MID_E_InstrumentError);
+    }
     ComMessageC oAnswer(oRequest, true);
     oAnswer.PackD_InstrumentInfo(oInfo);
     return SendLogged(oAnswer);

@@ -45,10 +45,10 @@ private:
     // The station set up and what its set-up record holds of its standard deviations;
     // false without a station set up, or when the job cannot be read.
     static bool GetSetupData(SetupDataS& oSetup);
-    // The clock, the instrument, the measurement job and the configuration in use. The
-    // instrument's version and mode records are always at hand here and report nothing
-    // beyond its model: those fields stay 0.
-    void GetInstrumentInfo(InstrumentInfoS& oInfo) const;
+    // The clock, the instrument, the measurement job and the configuration in use; false
+    // when the instrument's records cannot be read (it does not answer). They report
+    // nothing beyond its model: those fields stay 0.
+    bool GetInstrumentInfo(InstrumentInfoS& oInfo) const;
     // The command cannot be carried out in the application's state, which it is told.
     bool AnswerNotReady(const ComMessageC& oRequest, int32_t lState);
     bool SendLogged(ComMessageC& oAnswer);

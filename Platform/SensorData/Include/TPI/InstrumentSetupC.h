@@ -77,10 +77,13 @@ public:
     };
     static constexpr unsigned short MAX_AVERAGING = 999;
 
-    // Reads the instrument's configuration (as Get does).
+    // Reads the instrument's configuration (as Get does, but a read the world makes fail
+    // fails only an explicit Get).
     MeasConfigC();
-    // False while the instrument has no measurement configuration.
+    // False while the instrument has no measurement configuration, or when the read fails
+    // (the handle then stays as it was).
     bool Get();
+    // False when the instrument refuses it: its configuration stays.
     bool Activate() const;
     bool IsPresent() const { return m_bPresent; }
 
@@ -132,6 +135,8 @@ public:
     static void ClearCurrent();
 
 private:
+    bool Read();
+
     bool m_bPresent = false;
     float m_fReflectorHeight = 0.0F;
     int m_nReflectorHeightKind = 0;

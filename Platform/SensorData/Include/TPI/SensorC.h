@@ -27,6 +27,8 @@ public:
     int ActivateLaserPointer();
     int DeactivateLaserPointer();
     const SimulatedInstrumentC::DescriptionS& GetInstrumentDescription() const;
+    // Whether the instrument answers: its records (version, modes) can be read only then.
+    bool IsConnected() const;
     // The compensator's present mode, which the inclinations are asked with.
     int GetPresentMode() const;
     // The inclinations along and across the telescope (radians) in that mode; false

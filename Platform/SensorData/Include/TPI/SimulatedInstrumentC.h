@@ -35,7 +35,9 @@ public:
         // The next switch of the sub-pixel mode is refused.
         FAIL_SubPixel = 4,
         // The next setting of the instrument's clock is refused.
-        FAIL_Clock = 5
+        FAIL_Clock = 5,
+        // The next explicit read (Get) or activation of the measurement configuration fails.
+        FAIL_Facade = 6
     };
     struct PointS
     {
@@ -316,7 +318,7 @@ private:
     std::vector<unsigned long> m_vulMissingCapabilities;
     ErrorsS m_oErrors;
     std::mt19937_64 m_oNoise;
-    bool m_abFailNext[6] = {false, false, false, false, false, false};
+    bool m_abFailNext[7] = {false, false, false, false, false, false, false};
     double m_dHz = 0.0;
     double m_dV = 1.5707963267948966;
     bool m_bTargetLock = true;
