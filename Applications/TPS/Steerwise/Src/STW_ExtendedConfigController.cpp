@@ -2,10 +2,17 @@
 
 #include "Common/ConfigSetArchiveC.h"
 #include "STW_ConfigModel.h"
+#include "STW_ExtendedConfigDialog.h"
 #include "UTL/Report.h"
 
 namespace STW
 {
+namespace
+{
+constexpr unsigned long ulTOK_Title = 25;
+constexpr unsigned long ulTOK_Continue = 5459;
+} // namespace
+
 ExtendedConfigControllerC::ExtendedConfigControllerC(ConfigModelC* poModel)
 {
     if (poModel == nullptr)
@@ -16,6 +23,34 @@ ExtendedConfigControllerC::ExtendedConfigControllerC(ConfigModelC* poModel)
     {
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
+    SetApplType(ConfigModelC::APP_ID);
+    SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_Title));
+    GUI::FKeyDef oContinue = GUI::TextKey(0, ulTOK_Continue);
+    oContinue.poReceiver = this;
+    SetFunctionKey(0, oContinue);
+    if (!AddDialog(DLG_ExtendedConfig, new ExtendedConfigDialogC(poModel), true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(DLG_ExtendedConfig, poExtendedConfigDlg, true)");
+    }
+}
+
+void ExtendedConfigControllerC::OnF1Pressed()
+{
+    if (auto* poDialog = dynamic_cast<ExtendedConfigDialogC*>(GetDialog(DLG_ExtendedConfig)))
+    {
+        poDialog->StoreCtrls();
+    }
+    else
+    {
+        UTL_ASSERT_TEXT("poDlg != 0");
+    }
+    ConfigModelC* poModel = GetConfigModel();
+    if (poModel != nullptr && poModel->IsModified())
+    {
+        poModel->SetModified(false);
+        StoreExtendedConfig();
+    }
+    Close(GUI::EC_KEY_CONT);
 }
 
 ConfigModelC* ExtendedConfigControllerC::GetConfigModel() const
