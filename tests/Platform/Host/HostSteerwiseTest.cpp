@@ -339,4 +339,67 @@ TEST_F(HostSteerwiseTest, TheInstrumentsErrorsAreAnsweredByTheHandler)
     EXPECT_EQ(vLines[HostJson::Find(vLines, "MEASERROR 21 2")].get<int>("answer"), 4);
     EXPECT_FALSE(vLines[HostJson::Find(vLines, "MPC SEND C_StopSteerwise")].get_optional<int>("answer"));
 }
+
+// The configuration walk: the key options act at once, the Instrument page takes the data
+// job's TP1 as tie point, the extended page's F1 writes its archive (version 4, the reserved
+// value 0), F1 stores the set; opened again and left untouched it closes after 15 s.
+TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
+{
+    const std::vector<ptree> vLines = Run("steerwise-config.keys");
+    auto Focused = [](const ptree& oLine) {
+        for (const auto& oEntry : oLine.get_child("screen.lines"))
+        {
+            if (oEntry.second.get<bool>("focus"))
+            {
+                return oEntry.second.get<std::string>("label") + "=" + oEntry.second.get<std::string>("value");
+            }
+        }
+        return std::string();
+    };
+    const size_t nConfig = HostJson::Find(vLines, "F3");
+    EXPECT_EQ(vLines[nConfig].get<std::string>("screen.dialog.title"), "Configuration");
+    EXPECT_EQ(Key(vLines[nConfig], "F2"), " (off)");
+    // F2 of the page comes with the machine configuration key switched on, before any store.
+    EXPECT_EQ(Key(vLines[nConfig + 6], "F2"), "MCONF");
+    EXPECT_EQ(Focused(vLines[nConfig + 6]), "Machine conf. key=Yes");
+    const size_t nTiepoint = HostJson::Find(vLines, "TEXT TP1");
+    EXPECT_EQ(Focused(vLines[nTiepoint]), "Tie point=TP1");
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "TEXT 60")]), "Max. distance=60");
+    // Back on the Steerwise page the choices are still there.
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "LEFT")]), "Prism select key=Yes");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "SHIFT F2")].get<std::string>("screen.dialog.title"), "Extended configuration");
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "TEXT 2")]), "Search delay=2 s");
+    const size_t nStored = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "F1") + 1);
+    EXPECT_EQ(vLines[nStored].get<std::string>("screen.dialog.title"), "Machine guidance");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 14900")].get<std::string>("screen.dialog.title"), "Configuration");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 200", nStored)].get<std::string>("screen.dialog.title"),
+              "Machine guidance");
+
+    ConfigSetArchiveC::SetSettingsFolder(Data() + "/Settings");
+    {
+        ConfigSetArchiveC oExtended(10140, 1);
+        unsigned long ulVersion = 0;
+        ASSERT_TRUE(oExtended.GetVersionNumber(&ulVersion));
+        EXPECT_EQ(ulVersion, 4u);
+        std::vector<unsigned short> vun;
+        for (unsigned short un = 0; oExtended.ReadUShort(un);)
+        {
+            vun.push_back(un);
+        }
+        EXPECT_EQ(vun, (std::vector<unsigned short>{0, 0, 0, 2, 0, 1, 10, 1}));
+    }
+    ConfigSetArchiveC oMain(10140, 0);
+    unsigned short un = 0;
+    double d = 0.0;
+    ASSERT_TRUE(oMain.ReadUShort(un) && oMain.ReadDouble(d));
+    std::vector<unsigned short> vunChoices;
+    for (int n = 0; n < 5 && oMain.ReadUShort(un); ++n)
+    {
+        vunChoices.push_back(un);
+    }
+    // Automatic configuration, automatic tracking and the three keys.
+    EXPECT_EQ(vunChoices, (std::vector<unsigned short>{1, 1, 1, 1, 1}));
+    ASSERT_TRUE(oMain.ReadDouble(d));
+    EXPECT_DOUBLE_EQ(d, 60.0);
+}
 } // namespace

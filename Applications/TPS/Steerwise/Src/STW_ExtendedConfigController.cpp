@@ -1,6 +1,7 @@
 #include "STW_ExtendedConfigController.h"
 
 #include "Common/ConfigSetArchiveC.h"
+#include "STW_ConfigController.h"
 #include "STW_ConfigModel.h"
 #include "STW_ExtendedConfigDialog.h"
 #include "UTL/Report.h"
@@ -31,6 +32,30 @@ ExtendedConfigControllerC::ExtendedConfigControllerC(ConfigModelC* poModel)
     if (!AddDialog(DLG_ExtendedConfig, new ExtendedConfigDialogC(poModel), true))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_ExtendedConfig, poExtendedConfigDlg, true)");
+    }
+}
+
+GUI::ControllerC* ExtendedConfigControllerC::GetConfiguration() const
+{
+    auto* poPage = dynamic_cast<GUI::ControllerC*>(GetParent());
+    return poPage == nullptr ? nullptr : dynamic_cast<GUI::ControllerC*>(poPage->GetParent());
+}
+
+void ExtendedConfigControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+    if (!DisableAutoClose(GetConfiguration()))
+    {
+        UTL_ASSERT_TEXT("DisableAutoClose(GetParent())");
+    }
+}
+
+void ExtendedConfigControllerC::OnControllerDeactivated(long lExitCode)
+{
+    GUI::ControllerC::OnControllerDeactivated(lExitCode);
+    if (!EnableAutoClose(GetConfiguration()))
+    {
+        UTL_ASSERT_TEXT("EnableAutoClose(GetParent())");
     }
 }
 

@@ -22,8 +22,13 @@ public:
     bool LoadExtendedConfig();
     bool StoreExtendedConfig();
     void OnF1Pressed() override;
+    // The configuration's 15 s wait while this screen covers it.
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
 
 private:
     ConfigModelC* GetConfigModel() const;
+    // The tabbed configuration this page hangs below (through the Steerwise page).
+    GUI::ControllerC* GetConfiguration() const;
 };
 } // namespace STW

@@ -142,6 +142,8 @@ void InstrPageDialogC::OnDialogActivated()
 
 void InstrPageDialogC::OnDialogDeactivated()
 {
+    // What was typed survives the other page; the tie point was taken when it was chosen.
+    StoreCtrls();
     m_oJob.Close();
 }
 

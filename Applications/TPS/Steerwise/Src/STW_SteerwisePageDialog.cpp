@@ -152,6 +152,12 @@ void SteerwisePageDialogC::StoreCtrls()
     GUI::StandardDialogC::StoreCtrls();
 }
 
+void SteerwisePageDialogC::OnDialogDeactivated()
+{
+    StoreCtrls();
+    GUI::StandardDialogC::OnDialogDeactivated();
+}
+
 void SteerwisePageDialogC::OnCtrlChanged(long, long lCtrlId)
 {
     ConfigModelC* poModel = GetConfigModel();

@@ -12,7 +12,8 @@ class SteerwisePageControllerC;
 // The Steerwise page: station tolerance, automatic tracking and the three function-key
 // options. A changed key option shows or hides its key on the tracking screen and on this
 // page at once and marks the model changed; the items themselves are stored with the page.
-// Start screen and automatic configuration have no line.
+// Start screen and automatic configuration have no line. Leaving the page takes its values
+// into the model, so that they survive another page or screen shown meanwhile.
 class SteerwisePageDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
 {
 public:
@@ -30,6 +31,8 @@ public:
     void OnDialogCreated() override;
     void UpdateCtrls() override;
     void StoreCtrls() override;
+    // A page left keeps what was entered: shown again, it is refilled from the model.
+    void OnDialogDeactivated() override;
     virtual void OnCtrlChanged(long lEvent, long lCtrlId);
 
 private:
