@@ -231,6 +231,13 @@ void MeasurementC::MeasurePositioned()
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
     const int64_t llNow = Now();
+    // With target aiming on the distance goes to the prism in the search field.
+    const TPI::MeasConfigC oConfig;
+    if (oConfig.GetATRMode() != TPI::MeasConfigC::AM_Off && oConfig.GetEDMKind() != TPI::MeasDataC::EK_RL &&
+        !oInstrument.IsTargetLock())
+    {
+        oInstrument.AimInField(llNow);
+    }
     const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
     if (oRecord)
     {

@@ -1,139 +1,16 @@
 // The instrument's errors in machine guidance: the standard handling's messages and
 // answers, the tracking handler's lost lock with its search delay, the searches that found
 // nothing, and what the framework measurement does with each answer.
-#include "ABL/AppSystemInfoC.h"
-#include "Common/ConfigSetArchiveC.h"
-#include "GUI/AppManagerC.h"
-#include "GUI/ClockC.h"
-#include "GUI/MessageDialogC.h"
-#include "MachinePcOnPort.h"
-#include "ODM/DbStorageC.h"
-#include "SensorData/SimulatedMachinePcC.h"
-#include "STW_ConfigModel.h"
-#include "STW_MainTrackController.h"
-#include "STW_PrismAreaSearchProcedure.h"
 #include "STW_StandardErrorHandler.h"
-#include "STW_SteerwiseAppl.h"
 #include "STW_TrackErrorHandler.h"
+#include "SteerwiseFixture.h"
 #include "TBL/MeasErrorHandlerC.h"
-#include "TBL/PrismSearchControllerC.h"
-#include "TPI/InstrumentSetupC.h"
-#include "TPI/PrismSearchConfigC.h"
-#include "TPI/SimulatedInstrumentC.h"
-#include "UTL/Report.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <numbers>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace
 {
-using MachinePc = SensorData::SimulatedMachinePcC;
-using STW::MainTrackControllerC;
-using STW::SteerwiseApplC;
+using namespace SteerwiseTest;
 using Handler = TBL::MeasErrorHandlerC;
-
-constexpr unsigned short unKEY_Ok = 3;
-constexpr unsigned short unKEY_Yes = 5;
-constexpr double GON = std::numbers::pi / 200.0;
-
-class ErrorHandlerTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        char szTemplate[] = "/tmp/steerwise-errors-XXXXXX";
-        m_oRoot = mkdtemp(szTemplate);
-        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
-        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
-        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
-        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
-        GUI::ClockC::Instance().SetVirtual(true);
-        TPI::SimulatedInstrumentC::Instance().Reset();
-        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid),
-                                          1.6F, 0.0, StringC(L"S1"));
-        TPI::SimulatedInstrumentC::Instance().SetPrism({1040.0, 2000.0, 100.0}, 2.0F);
-        MachinePcOnPort::Plug("LX25");
-        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
-            m_vlBoxes.push_back(oBox.GetMessageNumber());
-            m_vstrTexts.push_back(oBox.GetText().ToUtf8());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(m_unAnswer));
-        });
-        UTL::ClearAssertionReports();
-        m_poAppl = new SteerwiseApplC();
-        GUI::AppManagerC::Instance().StartApplication(m_poAppl, SteerwiseApplC::APP_ID);
-        GUI::AppManagerC::Instance().DispatchEvents();
-        MachinePcOnPort::Send("C_TestSteerwise");
-        Sent();
-        m_vlBoxes.clear();
-    }
-    void TearDown() override
-    {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        MachinePcOnPort::Unplug("LX25");
-        TPI::SimulatedInstrumentC::Instance().Reset();
-        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
-        std::filesystem::remove_all(m_oRoot);
-    }
-    static std::vector<std::string> OwnAssertions()
-    {
-        std::vector<std::string> v;
-        for (const UTL::AssertionReportS& o : UTL::GetAssertionReports())
-        {
-            if (o.strFile.find("Steerwise") != std::string::npos)
-            {
-                v.push_back(o.strExpression + " " + o.strFile + ":" + std::to_string(o.nLine));
-            }
-        }
-        return v;
-    }
-    static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
-    static int64_t Now() { return GUI::ClockC::Instance().GetMilliseconds(); }
-    // The names of what the total station sent since the last look, tracking data and the
-    // message boxes told as instrument messages left out.
-    static std::vector<std::string> Sent()
-    {
-        std::vector<std::string> v;
-        for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
-        {
-            const auto& oFrame = oEntry.oItem.oFrame;
-            if (oEntry.bFromTs && oEntry.oItem.bFrame && oFrame.poMessage != nullptr &&
-                std::string(oFrame.poMessage->pszName) != "V_TrackingData" &&
-                std::string(oFrame.poMessage->pszName) != "V_InstrumentMessage")
-            {
-                v.emplace_back(oFrame.poMessage->pszName);
-            }
-        }
-        return v;
-    }
-    static void SetSearch(int nKind)
-    {
-        TPI::PrismSearchConfigC oConfig;
-        ASSERT_TRUE(oConfig.Get());
-        oConfig.SetSearchKind(nKind);
-        oConfig.SetWindowHzCenter(90.0 * GON);
-        oConfig.SetWindowVCenter(100.0 * GON);
-        oConfig.SetWindowHzRange(40.0 * GON);
-        oConfig.SetWindowVRange(20.0 * GON);
-        oConfig.SetUserWindow(false);
-        ASSERT_TRUE(oConfig.Activate());
-    }
-    MainTrackControllerC& Controller() const { return *m_poAppl->GetMainTrackController(); }
-    STW::ConfigModelC& Config() const { return *m_poAppl->GetConfigModel(); }
-    void PressF1() { Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F1); }
-
-    std::filesystem::path m_oRoot;
-    bool m_bWasVirtual = false;
-    SteerwiseApplC* m_poAppl = nullptr;
-    unsigned short m_unAnswer = unKEY_Ok;
-    std::vector<long> m_vlBoxes;
-    std::vector<std::string> m_vstrTexts;
-};
+using ErrorHandlerTest = SteerwiseFixture;
 
 // Each code shows its framework message, those that name it with the error's parameter;
 // kind 1 and kind 2 outside the codes 2 to 13 are the framework's, as are 22 and unknown

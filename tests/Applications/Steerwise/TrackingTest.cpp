@@ -551,11 +551,13 @@ TEST_F(TrackingTest, TheLostLockWatchTracksAgainOnceThePrismIsInView)
     }
     EXPECT_TRUE(OwnAssertions().empty());
 }
-// The tie-point check cannot start yet: refused while idle, not ready while tracking.
-TEST_F(TrackingTest, TheTiepointCheckIsRefused)
+// The tie-point check starts while idle and reports its result; while tracking it is not ready.
+TEST_F(TrackingTest, TheTiepointCheckStartsOnlyWhenReady)
 {
     Send("C_TiepointCheck");
-    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_CmdFailed"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"A_SteerwiseOk"});
+    Wait(15000);
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TiepointResults", "V_CompNotUpdated"}));
     PressF1();
     Wait(100);
     Sent();
@@ -577,7 +579,7 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
         {"C_TrackingStart", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
         {"C_StartTrackingAtPos", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
         {"C_TrackingStop", {"A_SteerwiseOk", "A_SteerwiseOk", "E_StateFailure"}},
-        {"C_TiepointCheck", {"E_CmdFailed", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
+        {"C_TiepointCheck", {"A_SteerwiseOk", "E_InstrumentNotReady", "E_InstrumentNotReady"}},
         {"C_InitInstrument", {"D_InitInfo", "D_InitInfo", "D_InitInfo"}},
         {"C_GetSetupResults", {"D_SetupResults", "D_SetupResults", "D_SetupResults"}},
         {"C_TestSteerwise", {"A_SteerwiseOk", "A_SteerwiseOk", "A_SteerwiseOk"}},
@@ -615,7 +617,8 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
             }
             EXPECT_EQ(vAnswers, std::vector<std::string>{oCase.apszAnswers[nState]});
             oInstrument.ForceAutomationState(std::nullopt);
-            Wait(1000);
+            // A tie-point check turns to the tie point and back first.
+            Wait(strCommand == "C_TiepointCheck" ? 15000 : 1000);
             Send("C_TrackingStop");
         }
     }

@@ -365,6 +365,18 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
     const size_t nTiepoint = HostJson::Find(vLines, "TEXT TP1");
     EXPECT_EQ(Focused(vLines[nTiepoint]), "Tie point=TP1");
     EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "TEXT 60")]), "Max. distance=60");
+    // The check on TP1: the result shown, the machine PC told, the telescope back where it was.
+    const ptree& oResult = vLines[HostJson::Find(vLines, "WAIT 3000", nTiepoint)];
+    EXPECT_EQ(oResult.get<std::string>("screen.dialog.title"), "Tie-point check");
+    EXPECT_EQ(oResult.get_child("screen.lines").begin()->second.get<std::string>("value"), "Station OK");
+    EXPECT_EQ(HostJson::LineOf(oResult, 3).get<std::string>("value"), "0.004");
+    const std::vector<ptree> vFrames = Frames(oResult);
+    ASSERT_FALSE(vFrames.empty());
+    EXPECT_EQ(vFrames.front().get<std::string>("name"), "V_TiepointResults");
+    EXPECT_EQ(vFrames.front().get<int>("params.Status"), 1);
+    EXPECT_EQ(vFrames.front().get<std::string>("params.TiepointId"), "TP1");
+    EXPECT_NEAR(oResult.get<double>("screen.instrument.hz"), 0.0, 1e-6);
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "F4", nTiepoint + 3)].get<std::string>("screen.dialog.title"), "Configuration");
     // Back on the Steerwise page the choices are still there.
     EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "LEFT")]), "Prism select key=Yes");
     EXPECT_EQ(vLines[HostJson::Find(vLines, "SHIFT F2")].get<std::string>("screen.dialog.title"), "Extended configuration");

@@ -28,6 +28,7 @@ namespace STW
 {
 class ConfigModelC;
 class MainTrackControllerC;
+class TiepointCheckC;
 
 // Machine guidance: keeps the total station on the machine's prism for the machine PC.
 // It makes the measurement job, sets the instrument up for tracking and gives it back as
@@ -116,8 +117,9 @@ public:
     // two corners; tracking stops first.
     bool SearchManual();
     bool SearchManualInWindow(const GMP::Point3DC& oFirst, const GMP::Point3DC& oSecond);
-    // The tie-point check comes with its own screens; until then it cannot start.
-    bool StartTiepointCheck() const { return false; }
+    // The machine PC's tie-point check, without messages, with the configured tolerances;
+    // false when it could not start.
+    bool StartTiepointCheck();
 
 private:
     void OnConfigModelEvent(long lId, long lArgument);
@@ -146,6 +148,7 @@ private:
     OBS::SubjectC m_oEventSubject;
     MainTrackControllerC* m_poMainTrackController = nullptr;
     std::unique_ptr<GUI::BusyIndicatorC> m_poBusyIndicator;
+    std::unique_ptr<TiepointCheckC> m_poTiepointCheck;
 };
 } // namespace STW
 
