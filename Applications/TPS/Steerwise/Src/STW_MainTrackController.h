@@ -33,6 +33,8 @@ class PrismAreaSearchControllerC;
 class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
 {
 public:
+    static constexpr long CTL_PrismSelect = 0;
+    static constexpr long CTL_ControlMeas = 1;
     static constexpr long CTL_PositTelescope = 2;
     static constexpr long CTL_PositTelescopeOrigin = 3;
     static constexpr long CTL_PrismSearch = 4;
@@ -58,7 +60,9 @@ public:
     void OnControllerDeactivated(long lExitCode) override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnF1Pressed() override;
+    void OnF2Pressed() override;
     void OnF3Pressed() override;
+    void OnF4Pressed() override;
     void OnShiftF2Pressed() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
 
@@ -117,6 +121,10 @@ private:
     void StartCompTimer();
     bool IsAutoTracking() const;
     void StartSearch(GUI::ControllerC* poSearch);
+    // A sub-task of the idle screen: the lock on the prism given up, the screen shown.
+    void OpenSubTask(long lCtrlId);
+    // The sub-controllers the framework lets go when they close, made anew.
+    GUI::ControllerC* CreateSubTask(long lCtrlId) const;
     void OnSearchClosed(long lExitCode);
 
     long m_lMeasState = MST_Idle;
