@@ -414,4 +414,53 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
     ASSERT_TRUE(oMain.ReadDouble(d));
     EXPECT_DOUBLE_EQ(d, 60.0);
 }
+
+// The tasks walk: control point C1 with the machine PC's results (its point C12 shown as 12)
+// and C2 next; the prism B2 told and confirmed; a lost lock waits the search delay of 2 s,
+// the prediction search finds nothing while the sight is blocked, the telescope turns back
+// and the lost-lock watch tracks again once the sight is clear.
+TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
+{
+    const std::vector<ptree> vLines = Run("steerwise-tasks.keys");
+    const size_t nControl = HostJson::Find(vLines, "F4");
+    EXPECT_EQ(vLines[nControl].get<std::string>("screen.dialog.title"), "Control measurement");
+    const ptree& oResults = vLines[nControl + 2];
+    EXPECT_EQ(oResults.get<std::string>("screen.dialog.title"), "Control point results");
+    EXPECT_EQ(HostJson::LineOf(oResults, 3).get<std::string>("value"), "12");
+    EXPECT_EQ(HostJson::LineOf(oResults, 1).get<std::string>("value"), "0.004");
+    const std::vector<ptree> vControl = Frames(oResults);
+    ASSERT_FALSE(vControl.empty());
+    EXPECT_EQ(vControl.front().get<std::string>("name"), "C_CtrlMeas");
+    EXPECT_EQ(vControl.front().get<std::string>("params.PointId"), "C1");
+    EXPECT_EQ(HostJson::LineOf(vLines[nControl + 3], 150).get<std::string>("value"), "2");
+    const ptree& oSelected = vLines[HostJson::Find(vLines, "(message box)", nControl)];
+    EXPECT_EQ(oSelected.get<int>("screen.box.number"), 6511);
+    const std::vector<ptree> vSelection = Frames(oSelected);
+    ASSERT_FALSE(vSelection.empty());
+    EXPECT_EQ(vSelection.front().get<std::string>("name"), "C_PrismSelection");
+    EXPECT_EQ(vSelection.front().get<std::string>("params.PointId"), "B2");
+    const size_t nBlock = HostJson::Find(vLines, "BLOCK 6000");
+    std::vector<std::string> vAfterBlock;
+    for (size_t n = nBlock; n < vLines.size(); ++n)
+    {
+        for (const ptree& oFrame : Frames(vLines[n]))
+        {
+            if (oFrame.get<std::string>("name") != "V_TrackingData")
+            {
+                vAfterBlock.push_back(oFrame.get<std::string>("name"));
+            }
+        }
+    }
+    const std::vector<std::string> vExpected = {"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep",
+                                                "V_PrismNotFound",    "V_TrackingStarted", "V_PrismFound",
+                                                "C_StopSteerwise"};
+    EXPECT_EQ(std::vector<std::string>(vAfterBlock.begin(), vAfterBlock.begin() + std::min<size_t>(7, vAfterBlock.size())),
+              vExpected);
+    // Nothing before the search delay is over.
+    EXPECT_TRUE(Frames(vLines[nBlock]).empty());
+    const ptree& oBack = vLines[HostJson::Find(vLines, "WAIT 4500")];
+    EXPECT_EQ(oBack.get<std::string>("screen.info"), "The prism was not found: track again once it is in view.");
+    EXPECT_NEAR(oBack.get<double>("screen.instrument.hz"), 100.0, 1e-3);
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 8000")].get<std::string>("screen.dialog.title"), "Machine guidance: tracking");
+}
 } // namespace

@@ -398,6 +398,10 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     {
         OnSearchClosed(lExitCode);
     }
+    else if (lCtrlId == CTL_PositTelescopeOrigin)
+    {
+        GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_PrismNotFound));
+    }
 }
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
@@ -415,8 +419,8 @@ void MainTrackControllerC::OnSearchClosed(long lExitCode)
     if (m_bReturnToOrigin)
     {
         m_bReturnToOrigin = false;
+        // The surveyor reads that the prism was not found once the telescope is back.
         PositionTelescope(m_dOriginHz, m_dOriginV);
-        GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_PrismNotFound));
     }
     else if (lExitCode == PrismAreaSearchControllerC::EC_Found || lExitCode == TBL::PrismSearchControllerC::EC_Found)
     {
