@@ -416,7 +416,7 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
 }
 
 // The tasks walk: control point C1 with the machine PC's results (its point C12 shown as 12)
-// and C2 next; the prism B2 told and confirmed; a lost lock waits the search delay of 2 s,
+// and C2 next; the prism B2 told and confirmed; the slipform machine configured; a lost lock waits the search delay of 2 s,
 // the prediction search finds nothing while the sight is blocked, the telescope turns back
 // and the lost-lock watch tracks again once the sight is clear.
 TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
@@ -439,6 +439,23 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
     ASSERT_FALSE(vSelection.empty());
     EXPECT_EQ(vSelection.front().get<std::string>("name"), "C_PrismSelection");
     EXPECT_EQ(vSelection.front().get<std::string>("params.PointId"), "B2");
+    // The slipform machine: A1 to A4, the result after A4, .B1, no second B point, the end.
+    std::vector<std::string> vSlipform;
+    for (const ptree& oLine : vLines)
+    {
+        for (const ptree& oFrame : Frames(oLine))
+        {
+            const std::string strName = oFrame.get<std::string>("name");
+            if (strName.rfind("C_SlipfConfig", 0) == 0)
+            {
+                vSlipform.push_back(strName == "C_SlipfConfig" ? oFrame.get<std::string>("params.PointId") : strName);
+            }
+        }
+    }
+    EXPECT_EQ(vSlipform, (std::vector<std::string>{"C_SlipfConfigStart", "A1", "A2", "A3", "A4", ".B1", "C_SlipfConfigEnd"}));
+    const ptree& oSlipfResult = vLines[HostJson::Find(vLines, "WAIT 3000", HostJson::Find(vLines, "MPC ANSWER C_SlipfConfig D_SlipfConfigResults 0.021"))];
+    EXPECT_EQ(oSlipfResult.get<std::string>("screen.dialog.title"), "Machine configuration: result");
+    EXPECT_EQ(HostJson::LineOf(oSlipfResult, 2).get<std::string>("value"), "0.021");
     const size_t nBlock = HostJson::Find(vLines, "BLOCK 6000");
     std::vector<std::string> vAfterBlock;
     for (size_t n = nBlock; n < vLines.size(); ++n)

@@ -4,6 +4,7 @@
 #include "STW_ConfigController.h"
 #include "STW_ConfigModel.h"
 #include "STW_ExtendedConfigController.h"
+#include "STW_MachineConfigController.h"
 #include "STW_SteerwiseAppl.h"
 #include "STW_SteerwisePageDialog.h"
 #include "STW_Util.h"
@@ -42,6 +43,10 @@ SteerwisePageControllerC::SteerwisePageControllerC(ConfigModelC* poModel)
     {
         HideFunctionKey(FKEY_F2);
     }
+    if (!AddController(CTL_MachineConfig, new MachineConfigControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_MachineConfig, poMachineConfigController, false)");
+    }
     if (!AddDialog(PID_Steerwise, new SteerwisePageDialogC(this, poModel), true))
     {
         UTL_ASSERT_TEXT("AddDialog(PID_Steerwise, poSteerwisePageDlg, true)");
@@ -69,6 +74,11 @@ void SteerwisePageControllerC::OnF2Pressed()
                              lBUTTONS_YesNo, -1);
     if (poAppl != nullptr && poAppl->ShowMessage(oAsk) == lKEY_Yes)
     {
+        // The framework lets a sub-controller go when it closes.
+        if (GetController(CTL_MachineConfig) == nullptr)
+        {
+            AddController(CTL_MachineConfig, new MachineConfigControllerC(), false);
+        }
         if (!SetActiveController(CTL_MachineConfig, true))
         {
             UTL_ASSERT_TEXT("SetActiveController(CTL_MachineConfig, true)");
