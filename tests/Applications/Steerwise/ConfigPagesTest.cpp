@@ -1,110 +1,34 @@
 // The tabbed configuration of machine guidance on the idle tracking screen: its closing
 // after 15 s untouched, the pages' lines and what they store, the key options acting at
 // once, the extended page's archive and the instrument page's tie point.
-#include "ABL/AppSystemInfoC.h"
 #include "ABL/CommandFactoryContainerC.h"
-#include "Common/ConfigSetArchiveC.h"
-#include "GUI/AppManagerC.h"
-#include "GUI/ClockC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/KeyC.h"
-#include "GUI/MessageDialogC.h"
 #include "GUI/TabbedDialogC.h"
-#include "ODM/DbConnectionC.h"
-#include "ODM/DbDatabaseC.h"
-#include "ODM/DbPointS.h"
-#include "ODM/DbStorageC.h"
-#include "ODM/JobInfoC.h"
 #include "STW_ConfigController.h"
-#include "STW_ConfigModel.h"
-#include "STW_MainTrackController.h"
-#include "STW_SteerwiseAppl.h"
 #include "STW_SteerwisePageController.h"
 #include "STW_SteerwisePageDialog.h"
 #include "STW_TabbedConfigDialog.h"
-#include "TPI/InstrumentSetupC.h"
-#include "TPI/SimulatedInstrumentC.h"
-#include "UTL/Report.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
+#include "GUI/CoordinateOrderC.h"
+#include "STW_TiepointCheckResultDialog.h"
+#include "SteerwiseFixture.h"
 
 namespace
 {
 using GUI::KeyC;
-using STW::SteerwiseApplC;
+using namespace SteerwiseTest;
 
-constexpr unsigned short unKEY_No = 0;
-constexpr unsigned short unKEY_Yes = 5;
-
-class ConfigPagesTest : public ::testing::Test
+class ConfigPagesTest : public SteerwiseFixture
 {
 protected:
     void SetUp() override
     {
-        char szTemplate[] = "/tmp/steerwise-config-XXXXXX";
-        m_oRoot = mkdtemp(szTemplate);
-        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
-        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
-        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
-        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
-        GUI::ClockC::Instance().SetVirtual(true);
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"SteerData"), ODM::DEV_LocalMemory));
-        m_oData.Attach(&m_oConnection);
-        m_oData.OpenJob(StringC(L"SteerData"));
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &m_oData, m_oData.GetJobInfo(),
-                                                ODM::DEV_LocalMemory);
-        for (const auto& [pszId, dEast] : {std::pair{L"1", 1030.0}, std::pair{L"2", 1060.0}})
-        {
-            ODM::DbPointS oPoint;
-            oPoint.m_strId = StringC(pszId);
-            oPoint.m_dEast = dEast;
-            oPoint.m_dNorth = 2010.0;
-            oPoint.m_dHeight = 100.0;
-            m_oData.StorePoint(oPoint);
-        }
-        TPI::SimulatedInstrumentC::Instance().Reset();
-        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid),
-                                          1.6F, 0.0, StringC(L"S1"));
-        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
-            m_vlBoxes.push_back(oBox.GetMessageNumber());
-            return std::optional<KeyC>(KeyC::Function(m_unAnswer));
-        });
-        UTL::ClearAssertionReports();
-        m_poAppl = new SteerwiseApplC();
-        GUI::AppManagerC::Instance().StartApplication(m_poAppl, SteerwiseApplC::APP_ID);
-        GUI::AppManagerC::Instance().DispatchEvents();
+        SteerwiseFixture::SetUp();
+        StorePoint(L"1", 1030.0, 2010.0, 100.0);
+        StorePoint(L"2", 1060.0, 2010.0, 100.0);
+        m_unAnswer = unKEY_Yes;
     }
-    void TearDown() override
-    {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        TPI::SimulatedInstrumentC::Instance().Reset();
-        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
-        m_oData.Close();
-        m_oConnection.Close();
-        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
-        std::filesystem::remove_all(m_oRoot);
-    }
-    static std::vector<std::string> OwnAssertions()
-    {
-        std::vector<std::string> v;
-        for (const UTL::AssertionReportS& o : UTL::GetAssertionReports())
-        {
-            if (o.strFile.find("Steerwise") != std::string::npos)
-            {
-                v.push_back(o.strExpression + " " + o.strFile + ":" + std::to_string(o.nLine));
-            }
-        }
-        return v;
-    }
-    static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
     static bool Press(const KeyC& oKey)
     {
         const bool bTaken = GUI::AppManagerC::Instance().PressKey(oKey);
@@ -112,11 +36,9 @@ protected:
         return bTaken;
     }
     static bool PressF(unsigned short unIndex) { return Press(KeyC::Function(unIndex)); }
-    STW::MainTrackControllerC& Tracking() const { return *m_poAppl->GetMainTrackController(); }
-    STW::ConfigModelC& Config() const { return *m_poAppl->GetConfigModel(); }
     STW::ConfigControllerC* Configuration() const
     {
-        return dynamic_cast<STW::ConfigControllerC*>(Tracking().GetController(STW::MainTrackControllerC::CTL_Config));
+        return dynamic_cast<STW::ConfigControllerC*>(Controller().GetController(STW::MainTrackControllerC::CTL_Config));
     }
     STW::TabbedConfigDialogC* Tabs() const
     {
@@ -142,7 +64,7 @@ protected:
     // The dialog of the innermost controller shown.
     GUI::BaseDialogC* Shown() const
     {
-        const GUI::ControllerC* poController = &Tracking();
+        const GUI::ControllerC* poController = &Controller();
         while (poController->GetActiveController() != nullptr && poController->GetActiveController()->IsActive())
         {
             poController = poController->GetActiveController();
@@ -150,13 +72,6 @@ protected:
         return poController->IsPage() ? Configuration()->GetTabbedDialog() : poController->GetActiveDialog();
     }
 
-    std::filesystem::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oData;
-    bool m_bWasVirtual = false;
-    SteerwiseApplC* m_poAppl = nullptr;
-    unsigned short m_unAnswer = unKEY_Yes;
-    std::vector<long> m_vlBoxes;
 };
 
 // Untouched for 15 s the configuration closes itself and the application is ready again; a
@@ -321,5 +236,51 @@ TEST_F(ConfigPagesTest, ALoadedModelIsNotLoadedAgain)
     Config().SetPredictionPoints(33);
     const STW::ConfigControllerC oController(&Config());
     EXPECT_EQ(33, Config().GetPredictionPoints());
+}
+
+// F4 of the instrument page without a tie point says so (6505) and checks nothing.
+TEST_F(ConfigPagesTest, TheCheckWantsATiepoint)
+{
+    Config().SetStationInfo({});
+    OpenConfiguration();
+    EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
+    m_vlBoxes.clear();
+    EXPECT_TRUE(PressF(3));
+    EXPECT_EQ(m_vlBoxes, std::vector<long>{6505});
+    EXPECT_EQ(SteerwiseApplC::ST_SubTask, m_poAppl->GetState());
+    EXPECT_TRUE(Tabs()->IsAutoCloseRunning());
+    Wait(5000);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
+// The result: text 40 within tolerance, 41 outside; the coordinate differences in the
+// surveyor's order.
+TEST_F(ConfigPagesTest, TheResultShowsTheVerdictInTheSurveyorsOrder)
+{
+    for (const bool bNorthFirst : {false, true})
+    {
+        SCOPED_TRACE(bNorthFirst);
+        GUI::CoordinateOrderC::Instance()->SetNorthFirst(bNorthFirst);
+        for (const int32_t lStatus : {1, 2})
+        {
+            Config().SetTiepointResult({lStatus, 0.0001, 0.004, -0.003, 0.002});
+            STW::TiepointCheckResultDialogC oDialog(&Config());
+            oDialog.OnDialogCreated();
+            oDialog.UpdateCtrls();
+            EXPECT_EQ(oDialog.GetCtrlAt(0)->GetShownText(), StringC(10140, lStatus == 1 ? 40 : 41));
+            std::vector<long> vlIds;
+            for (size_t n = 0; n < oDialog.GetCtrlCount(); ++n)
+            {
+                if (oDialog.GetCtrlAt(n)->GetId() > 0)
+                {
+                    vlIds.push_back(oDialog.GetCtrlAt(n)->GetId());
+                }
+            }
+            EXPECT_EQ(vlIds, bNorthFirst ? (std::vector<long>{2, 4, 3, 5}) : (std::vector<long>{2, 3, 4, 5}));
+        }
+    }
+    GUI::CoordinateOrderC::Instance()->SetNorthFirst(false);
+    EXPECT_TRUE(OwnAssertions().empty());
 }
 } // namespace

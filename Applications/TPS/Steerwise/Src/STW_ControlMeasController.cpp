@@ -29,7 +29,7 @@ constexpr long lBUTTONS_Ok = 2;
 constexpr unsigned short unFKEY_F1 = 0;
 } // namespace
 
-ControlMeasControllerC::ControlMeasControllerC(ControlMeasModelC* poModel) : m_poControlMeasModel(poModel)
+ControlMeasControllerC::ControlMeasControllerC(ControlMeasModelC* poModel)
 {
     SetApplType(ConfigModelC::APP_ID);
     SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_Title));
@@ -57,7 +57,7 @@ ControlMeasControllerC::ControlMeasControllerC(ControlMeasModelC* poModel) : m_p
 
 ControlMeasControllerC::~ControlMeasControllerC()
 {
-    RestoreConfig();
+    RestoreMeasConfig(m_poSavedMeasConfig);
 }
 
 ControlMeasModelC* ControlMeasControllerC::GetControlMeasModel() const
@@ -118,7 +118,7 @@ void ControlMeasControllerC::OnControllerActivated()
 
 void ControlMeasControllerC::OnControllerDeactivated(long lExitCode)
 {
-    RestoreConfig();
+    RestoreMeasConfig(m_poSavedMeasConfig);
     m_poBusyIndicator.reset();
     if (SteerwiseApplC* poAppl = GetAppl())
     {
@@ -126,24 +126,6 @@ void ControlMeasControllerC::OnControllerDeactivated(long lExitCode)
     }
     TBL::MeasurementC::Deactivate(lExitCode);
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
-}
-
-void ControlMeasControllerC::RestoreConfig()
-{
-    if (!m_poSavedMeasConfig)
-    {
-        return;
-    }
-    TPI::MeasConfigC oNow;
-    if (oNow.Get())
-    {
-        m_poSavedMeasConfig->SetReflector(oNow.GetReflector());
-    }
-    if (!m_poSavedMeasConfig->Activate())
-    {
-        UTL_ASSERT_TEXT("SetMeasConfig(*m_poSavedMeasConfig, false, true)");
-    }
-    m_poSavedMeasConfig.reset();
 }
 
 void ControlMeasControllerC::OnF1Pressed()

@@ -36,10 +36,6 @@ public:
     ControlMeasModelC* GetControlMeasModel() const;
 
 private:
-    // The instrument's configuration of before the screen, with the reflectors of now.
-    void RestoreConfig();
-
-    ControlMeasModelC* m_poControlMeasModel;
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
     std::unique_ptr<GUI::BusyIndicatorC> m_poBusyIndicator;
     int32_t m_lSavedState = 0;

@@ -82,7 +82,7 @@ MachineConfigControllerC::MachineConfigControllerC()
 
 MachineConfigControllerC::~MachineConfigControllerC()
 {
-    RestoreConfig();
+    RestoreMeasConfig(m_poSavedMeasConfig);
 }
 
 MachineConfigModelC* MachineConfigControllerC::GetMachineConfigModel() const
@@ -148,31 +148,13 @@ void MachineConfigControllerC::OnControllerDeactivated(long lExitCode)
 {
     m_poBusyIndicator.reset();
     TBL::MeasurementC::Deactivate(lExitCode);
-    RestoreConfig();
+    RestoreMeasConfig(m_poSavedMeasConfig);
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
     // The configuration's 15 s run again once this screen no longer covers it.
     if (const auto* poPage = dynamic_cast<const SteerwisePageControllerC*>(GetParent()))
     {
         EnableAutoClose(dynamic_cast<GUI::ControllerC*>(poPage->GetParent()));
     }
-}
-
-void MachineConfigControllerC::RestoreConfig()
-{
-    if (!m_poSavedMeasConfig)
-    {
-        return;
-    }
-    TPI::MeasConfigC oNow;
-    if (oNow.Get())
-    {
-        m_poSavedMeasConfig->SetReflector(oNow.GetReflector());
-    }
-    if (!m_poSavedMeasConfig->Activate())
-    {
-        UTL_ASSERT_TEXT("SetMeasConfig(*m_poSavedMeasConfig, false, true)");
-    }
-    m_poSavedMeasConfig.reset();
 }
 
 void MachineConfigControllerC::RestartA()

@@ -47,7 +47,6 @@ private:
     void SendBPoint(int32_t lPoint, const StringC& strName);
     void EndSequence();
     long Ask(long lNumber, unsigned long ulToken, long lButtons) const;
-    void RestoreConfig();
     static void SelectReflector(unsigned long ulToken);
 
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;

@@ -1,5 +1,6 @@
 #include "STW_SingleMeasShot.h"
 
+#include "STW_Util.h"
 #include "UTL/Report.h"
 
 namespace STW
@@ -16,7 +17,7 @@ SingleMeasShotC::~SingleMeasShotC()
     m_oErrorHandler.Unregister();
     TBL::MeasurementC::StopMeasurement();
     // Destroyed while a shot is open: the instrument's configuration of before, unannounced.
-    RestoreConfig();
+    RestoreMeasConfig(m_poSavedMeasConfig);
 }
 
 bool SingleMeasShotC::Start()
@@ -67,7 +68,7 @@ void SingleMeasShotC::OnMeasurementEvent(long lEvent, long lParameter)
     {
         // No prism: the instrument's settings of before, as after a measurement.
         m_oErrorHandler.Unregister();
-        RestoreConfig();
+        RestoreMeasConfig(m_poSavedMeasConfig);
         m_oNotifier.Notify(SHOT_NoPrism, 0);
     }
 }
@@ -95,25 +96,8 @@ void SingleMeasShotC::Finish()
 {
     m_oErrorHandler.Unregister();
     TBL::MeasurementC::StopMeasurement();
-    RestoreConfig();
+    RestoreMeasConfig(m_poSavedMeasConfig);
     m_oNotifier.Notify(SHOT_Finished, 0);
 }
 
-void SingleMeasShotC::RestoreConfig()
-{
-    if (!m_poSavedMeasConfig)
-    {
-        return;
-    }
-    TPI::MeasConfigC oNow;
-    if (oNow.Get())
-    {
-        m_poSavedMeasConfig->SetReflector(oNow.GetReflector());
-    }
-    if (!m_poSavedMeasConfig->Activate())
-    {
-        UTL_ASSERT_TEXT("SetMeasConfig(*m_poSavedMeasConfig, false, true)");
-    }
-    m_poSavedMeasConfig.reset();
-}
 } // namespace STW

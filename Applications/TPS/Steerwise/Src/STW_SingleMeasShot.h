@@ -39,9 +39,6 @@ protected:
     SensorData::PositionC m_oLastPosition;
 
 private:
-    // The configuration of before the shot, with the reflector of now.
-    void RestoreConfig();
-
     StandardErrorHandlerC m_oErrorHandler;
     OBS::MemberCommandC<SingleMeasShotC> m_oDoneCommand;
     OBS::SubjectC m_oNotifier;

@@ -279,26 +279,18 @@ void TiepointCheckC::OnTelescopeReturned(long, long)
 
 void TiepointCheckC::RestoreConfig()
 {
-    if (!m_poSavedMeasConfig)
+    if (m_oChangedReflector)
     {
-        return;
-    }
-    TPI::MeasConfigC oNow;
-    if (oNow.Get())
-    {
-        TPI::MeasConfigC::ReflectorS oReflector = oNow.GetReflector();
-        if (m_oChangedReflector && oReflector.strName == m_oChangedReflector->strName)
+        // The reflector measured with the tie point's constant gets its own constant back.
+        TPI::MeasConfigC oNow;
+        if (oNow.Get() && oNow.GetReflector().strName == m_oChangedReflector->strName &&
+            (!oNow.SetReflector(*m_oChangedReflector) || !oNow.Activate()))
         {
-            oReflector.dAddConst = m_oChangedReflector->dAddConst;
+            UTL_ASSERT_TEXT("oMeasConfig.SetReflectorDef(oReflectorDef)");
         }
-        m_poSavedMeasConfig->SetReflector(oReflector);
+        m_oChangedReflector.reset();
     }
-    if (!m_poSavedMeasConfig->Activate())
-    {
-        UTL_ASSERT_TEXT("SetMeasConfig(*m_poSavedMeasConfig, false, true)");
-    }
-    m_poSavedMeasConfig.reset();
-    m_oChangedReflector.reset();
+    RestoreMeasConfig(m_poSavedMeasConfig);
 }
 
 void TiepointCheckC::Finish()

@@ -41,6 +41,24 @@ void LogDbError(const ODM::DbErrorC& oError)
 }
 } // namespace
 
+void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved)
+{
+    if (!poSaved)
+    {
+        return;
+    }
+    TPI::MeasConfigC oNow;
+    if (oNow.Get())
+    {
+        poSaved->SetReflector(oNow.GetReflector());
+    }
+    if (!poSaved->Activate())
+    {
+        UTL_ASSERT_TEXT("SetMeasConfig(*m_poSavedMeasConfig, false, true)");
+    }
+    poSaved.reset();
+}
+
 bool IsSameDbObject(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond)
 {
     return !oFirst.IsNull() && !oSecond.IsNull() && oFirst == oSecond;

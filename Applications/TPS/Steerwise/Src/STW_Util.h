@@ -1,6 +1,12 @@
 #pragma once
 #include "Common/StringC.h"
 
+#include <memory>
+
+namespace TPI
+{
+class MeasConfigC;
+}
 namespace ODM
 {
 class DbDatabaseC;
@@ -15,6 +21,9 @@ class SteerwiseApplC;
 
 // Tracking measures the reflector's centre: the machine PC is given where it is.
 inline constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
+// The instrument's configuration of before a procedure given back with the reflector of now,
+// so that a reflector defined meanwhile stays; the saved copy goes. Nothing without one.
+void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved);
 // The framework timer's ticks of a period in milliseconds.
 unsigned long TimerTicks(double dMilliseconds);
 
