@@ -82,7 +82,6 @@ void ControlMeasControllerC::Setup()
 
 void ControlMeasControllerC::OnControllerActivated()
 {
-    GUI::ControllerC::OnControllerActivated();
     TBL::MeasurementC::PrepareActivation();
     if (SteerwiseApplC* poAppl = GetAppl())
     {
@@ -110,10 +109,13 @@ void ControlMeasControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
     }
     oMeasConfig.SetReflectorHeight(0.0F);
-    if (!oMeasConfig.Activate())
+    ControlMeasModelC* poModel = GetControlMeasModel();
+    if (poModel == nullptr || !poModel->SetConfig(oMeasConfig, true, false))
     {
         UTL_ASSERT_TEXT("SetMeasConfig(oMeasConfig, false, true)");
     }
+    // Shown once the instrument measures as the control points are measured.
+    GUI::ControllerC::OnControllerActivated();
 }
 
 void ControlMeasControllerC::OnControllerDeactivated(long lExitCode)

@@ -1,6 +1,7 @@
 #include "STW_ControlMeasDlg.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/SurveyModelLineC.h"
 #include "GUI/AppC.h"
 #include "STW_ConfigModel.h"
 #include "STW_ConfigPageLines.h"
@@ -49,6 +50,11 @@ void ControlMeasDlgC::OnDialogCreated()
 
 void ControlMeasDlgC::OnDialogActivated()
 {
+    // The reflector height as the instrument measures now.
+    if (auto* poReflHt = dynamic_cast<ABL::SurveyModelLineC*>(m_poReflHtCtrl))
+    {
+        poReflHt->Refresh();
+    }
     GUI::StandardDialogC::OnDialogActivated();
     GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_Info));
 }
