@@ -424,6 +424,8 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
     const std::vector<ptree> vLines = Run("steerwise-tasks.keys");
     const size_t nControl = HostJson::Find(vLines, "F4");
     EXPECT_EQ(vLines[nControl].get<std::string>("screen.dialog.title"), "Control measurement");
+    // Measured to the reflector's centre: height 0 for the machine PC.
+    EXPECT_EQ(HostJson::LineOf(vLines[nControl], 321).get<std::string>("value"), "0.000");
     const ptree& oResults = vLines[nControl + 2];
     EXPECT_EQ(oResults.get<std::string>("screen.dialog.title"), "Control point results");
     EXPECT_EQ(HostJson::LineOf(oResults, 3).get<std::string>("value"), "12");
