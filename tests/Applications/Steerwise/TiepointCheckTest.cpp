@@ -132,4 +132,33 @@ TEST_F(TiepointCheckTest, AnErrorDuringTheCheckTurnsTheTelescopeBack)
     EXPECT_TRUE(m_vlBoxes.empty());
     EXPECT_TRUE(OwnAssertions().empty());
 }
+
+// The surveyor's own check shows the messages: 18 the tie point's prism not found (6508),
+// 14 the framework's message (300); both turn the telescope back.
+TEST_F(TiepointCheckTest, TheSurveyorsCheckShowsTheErrors)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.PlaceTarget({"TP1", {TP1[0], TP1[1], TP1[2]}, 0.0F});
+    const struct
+    {
+        unsigned unError;
+        int nAnswer;
+        long lBox;
+    } aCases[] = {{18, TBL::MeasErrorHandlerC::ANS_Handled, 6508}, {14, TBL::MeasErrorHandlerC::ANS_MessageShown, 300}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.unError);
+        oInstrument.SetDirection(90.0 * GON, 95.0 * GON);
+        STW::TiepointCheckC oCheck;
+        ASSERT_TRUE(oCheck.Start(false));
+        m_vlBoxes.clear();
+        EXPECT_EQ(oCase.nAnswer, TBL::MeasErrorHandlerC::GetRegistered()->HandleMeasError(oCase.unError, 0, 7L));
+        EXPECT_EQ(m_vlBoxes, std::vector<long>{oCase.lBox});
+        Wait(15000);
+        EXPECT_FALSE(oCheck.IsRunning());
+        EXPECT_NEAR(90.0 * GON, oInstrument.GetHz(), 1e-9);
+        Sent();
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
+}
 } // namespace
