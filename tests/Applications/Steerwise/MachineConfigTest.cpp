@@ -116,4 +116,22 @@ TEST_F(MachineConfigTest, OutOfToleranceAndNoAnswer)
     EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A2"});
     EXPECT_TRUE(OwnAssertions().empty());
 }
+
+// While the machine is configured the configuration does not close itself; left, its 15 s
+// run again.
+TEST_F(MachineConfigTest, TheConfigurationWaitsWhileTheMachineIsConfigured)
+{
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    Wait(20000);
+    EXPECT_TRUE(poController->IsActive());
+    poController->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    auto* poConfig = dynamic_cast<STW::ConfigControllerC*>(Controller().GetController(MainTrackControllerC::CTL_Config));
+    ASSERT_NE(poConfig, nullptr);
+    EXPECT_TRUE(poConfig->IsActive());
+    Wait(15100);
+    EXPECT_FALSE(poConfig->IsActive());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
 } // namespace
