@@ -75,6 +75,8 @@ public:
         CMD_Panel,
         // A configuration set of an application by number and name.
         CMD_ConfigSet,
+        // The instrument reports an error to the running measurement.
+        CMD_MeasError,
         CMD_Invalid
     };
     // What FAIL makes fail next.

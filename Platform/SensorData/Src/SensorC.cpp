@@ -78,6 +78,11 @@ bool SensorC::IsConnected() const
     return SimulatedInstrumentC::Instance().IsConnected();
 }
 
+void SensorC::OnTrackingEnded()
+{
+    SimulatedInstrumentC::Instance().SetAutomationState(SimulatedInstrumentC::AUTOMATION_Idle);
+}
+
 bool SensorC::IsLocked() const
 {
     return SimulatedInstrumentC::Instance().IsLocked(GUI::ClockC::Instance().GetMilliseconds());

@@ -307,7 +307,18 @@ std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::PrismCentre(in
     return PointS{oFoot->dEast, oFoot->dNorth, oFoot->dHeight + m_fPrismReflectorHeight};
 }
 
-std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::NearestPrism(int64_t llNowMs) const
+bool SimulatedInstrumentC::AimInField(int64_t llNowMs)
+{
+    const std::optional<PointS> oCentre = NearestPrism(llNowMs, true);
+    if (!oCentre)
+    {
+        return false;
+    }
+    AimAtCentre(*oCentre);
+    return true;
+}
+
+std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::NearestPrism(int64_t llNowMs, bool bFieldOnly) const
 {
     std::optional<PointS> oNearest;
     double dNearest = 0.0;
@@ -332,7 +343,7 @@ std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::NearestPrism(i
     };
     if (const std::optional<PointS> oPrism = PrismCentre(llNowMs))
     {
-        Consider(*oPrism, true);
+        Consider(*oPrism, !bFieldOnly);
     }
     for (const TargetS& oTarget : m_voTargets)
     {

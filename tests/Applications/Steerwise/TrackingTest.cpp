@@ -541,10 +541,14 @@ TEST_F(TrackingTest, TheLostLockWatchTracksAgainOnceThePrismIsInView)
         Wait(1000);
         Sent();
         TPI::SimulatedInstrumentC::Instance().BlockSight(Now(), 3000);
+        // The lost lock starts the prediction search at once, in the small field, which
+        // finds nothing while the sight is blocked.
         Wait(200);
-        EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_TrackingStopped"});
+        EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_PredictionSearch", "V_TrackingStopped", "V_ATRSearch"}));
+        Wait(1000);
+        EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_PrismNotFound"});
         EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
-        // The watch looks every 7 s from the stop: the sight is clear at its first look.
+        // The watch looks every 7 s from the search's end: the sight is clear at its first look.
         Wait(6700);
         EXPECT_TRUE(Sent().empty());
         Wait(500);
@@ -558,11 +562,13 @@ TEST_F(TrackingTest, TheLostLockWatchTracksAgainOnceThePrismIsInView)
     }
     EXPECT_TRUE(OwnAssertions().empty());
 }
-// The tie-point check cannot start yet: refused while idle, not ready while tracking.
-TEST_F(TrackingTest, TheTiepointCheckIsRefused)
+// The tie-point check starts while idle and reports its result; while tracking it is not ready.
+TEST_F(TrackingTest, TheTiepointCheckStartsOnlyWhenReady)
 {
     Send("C_TiepointCheck");
-    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_CmdFailed"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"A_SteerwiseOk"});
+    Wait(15000);
+    EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_TiepointResults", "V_CompNotUpdated"}));
     PressF1();
     Wait(100);
     Sent();
@@ -589,7 +595,7 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
         {"C_TrackingStart", {}, {OK, NR, NR, NR, NR}},
         {"C_StartTrackingAtPos", vstrPosition, {OK, NR, NR, NR, NR}},
         {"C_TrackingStop", {}, {OK, SF, SF, OK, SF}},
-        {"C_TiepointCheck", {}, {"E_CmdFailed", NR, NR, NR, NR}},
+        {"C_TiepointCheck", {}, {OK, NR, NR, NR, NR}},
         {"C_SetConfiguration", {"Standard"}, {OK, NR, NR, NR, NR}},
         {"C_SearchManual", {}, {OK, NR, NR, OK, NR}},
         {"C_SearchManualInWin", vstrWindow, {OK, NR, NR, OK, NR}},
@@ -646,8 +652,8 @@ TEST_F(TrackingTest, EachCommandIsAnsweredAsTheStateAllows)
             EXPECT_EQ(vAnswers, std::vector<std::string>{oCase.apszAnswers[nState]});
             oInstrument.ForceAutomationState(std::nullopt);
             m_poAppl->SetState(SteerwiseApplC::ST_Ready);
-            // A search runs to its end.
-            Wait(6000);
+            // A search runs to its end; a tie-point check turns to the tie point and back first.
+            Wait(oCase.pszCommand == std::string("C_TiepointCheck") ? 15000 : 6000);
             Send("C_TrackingStop");
         }
     }

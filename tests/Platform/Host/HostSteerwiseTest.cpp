@@ -161,15 +161,17 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(HostJson::LineOf(oTracking, 3).get<std::string>("value"), HostJson::Format3(std::hypot(70.0, 10.0)));
     EXPECT_EQ(HostJson::LineOf(oTracking, 7).get<std::string>("value"), "10.0");
 
-    // Each command answered once, the events in their order: the sight blocked ends
-    // tracking; the machine PC's search in the instrument's window finds the prism where the
-    // machine stopped and tracking goes on until the machine PC stops it.
+    // Each command answered once, the events in their order: the sight blocked starts the
+    // prediction search in the instrument's window, which finds nothing while the sight is
+    // blocked; the machine PC's search there finds the prism where the machine stopped and
+    // tracking goes on until the machine PC stops it.
     const std::vector<std::string> vNames = {
         "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_InitInstrument",   "TS D_InitInfo",
         "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetInstrumentInfo", "TS D_InstrumentInfo",
         "MPC C_GetJobInfo",        "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
-        "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_SearchManual",     "TS A_SteerwiseOk",
+        "TS V_TrackingData*120",   "TS V_PredictionSearch", "TS V_TrackingStopped",   "TS V_WideSweep",
+        "TS V_ATRSearch",          "TS V_PrismNotFound",    "MPC C_SearchManual",     "TS A_SteerwiseOk",
         "TS V_WideSweep",          "TS V_ATRSearch",        "TS V_TrackingStarted",   "TS V_PrismFound",
         "TS V_TrackingData*26",
         "MPC C_TrackingStop",      "TS V_TrackingStopped",  "TS A_SteerwiseOk",
@@ -383,5 +385,170 @@ TEST_F(HostSteerwiseTest, ASetOfAnotherVersionIsRefusedByName)
     EXPECT_EQ(Frames(oRefused).back().get<std::string>("name"), "E_CnfSetRejected");
     EXPECT_EQ(oRefused.get<std::string>("screen.info"),
               "The configuration set \"Old set\" was made by another version: it is not taken.");
+}
+
+// The instrument's errors told by MEASERROR: the screen shows the handler's answer. Left to
+// the framework (22), its message on the information line; the angle sensor's error (14)
+// in its box with the error's parameter, shown (1); a lost lock taken over by the tracking
+// handler whatever its kind (4).
+TEST_F(HostSteerwiseTest, TheInstrumentsErrorsAreAnsweredByTheHandler)
+{
+    const std::filesystem::path oScript = m_oFolder / "errors.keys";
+    std::ofstream(oScript) << "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 100 2.0\nMPC ON LX25\n"
+                              "MPC SEND C_TestSteerwise\nWAIT 200\nMEASERROR 22\nMEASERROR 14 0 9\nENTER\n"
+                              "MEASERROR 21 2\nMPC SEND C_StopSteerwise\nWAIT 1000\n";
+    const std::vector<ptree> vLines = RunScript(oScript.string());
+    const ptree& oFramework = vLines[HostJson::Find(vLines, "MEASERROR 22")];
+    EXPECT_EQ(oFramework.get<int>("answer"), 5);
+    EXPECT_EQ(oFramework.get<std::string>("screen.info"), "The instrument reports the error 22.");
+    const ptree& oBox = vLines[HostJson::Find(vLines, "(message box)")];
+    EXPECT_EQ(oBox.get<int>("screen.box.number"), 300);
+    EXPECT_EQ(oBox.get<std::string>("screen.box.text"), "The angle sensor reports an error (9).");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "MEASERROR 14 0 9")].get<int>("answer"), 1);
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "MEASERROR 21 2")].get<int>("answer"), 4);
+    EXPECT_FALSE(vLines[HostJson::Find(vLines, "MPC SEND C_StopSteerwise")].get_optional<int>("answer"));
+}
+
+// The configuration walk: the key options act at once, the Instrument page takes the data
+// job's TP1 as tie point, the extended page's F1 writes its archive (version 4, the reserved
+// value 0), F1 stores the set; opened again and left untouched it closes after 15 s.
+TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
+{
+    const std::vector<ptree> vLines = Run("steerwise-config.keys");
+    auto Focused = [](const ptree& oLine) {
+        for (const auto& oEntry : oLine.get_child("screen.lines"))
+        {
+            if (oEntry.second.get<bool>("focus"))
+            {
+                return oEntry.second.get<std::string>("label") + "=" + oEntry.second.get<std::string>("value");
+            }
+        }
+        return std::string();
+    };
+    const size_t nConfig = HostJson::Find(vLines, "F3");
+    EXPECT_EQ(vLines[nConfig].get<std::string>("screen.dialog.title"), "Configuration");
+    EXPECT_EQ(Key(vLines[nConfig], "F2"), " (off)");
+    // F2 of the page comes with the machine configuration key switched on, before any store.
+    EXPECT_EQ(Key(vLines[nConfig + 6], "F2"), "MCONF");
+    EXPECT_EQ(Focused(vLines[nConfig + 6]), "Machine conf. key=Yes");
+    const size_t nTiepoint = HostJson::Find(vLines, "TEXT TP1");
+    EXPECT_EQ(Focused(vLines[nTiepoint]), "Tie point=TP1");
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "TEXT 60")]), "Max. distance=60");
+    // The check on TP1: the result shown, the machine PC told, the telescope back where it was.
+    const ptree& oResult = vLines[HostJson::Find(vLines, "WAIT 3000", nTiepoint)];
+    EXPECT_EQ(oResult.get<std::string>("screen.dialog.title"), "Tie-point check");
+    EXPECT_EQ(oResult.get_child("screen.lines").begin()->second.get<std::string>("value"), "Station OK");
+    EXPECT_EQ(HostJson::LineOf(oResult, 3).get<std::string>("value"), "0.004");
+    const std::vector<ptree> vFrames = Frames(oResult);
+    ASSERT_FALSE(vFrames.empty());
+    EXPECT_EQ(vFrames.front().get<std::string>("name"), "V_TiepointResults");
+    EXPECT_EQ(vFrames.front().get<int>("params.Status"), 1);
+    EXPECT_EQ(vFrames.front().get<std::string>("params.TiepointId"), "TP1");
+    EXPECT_NEAR(oResult.get<double>("screen.instrument.hz"), 0.0, 1e-6);
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "F4", nTiepoint + 3)].get<std::string>("screen.dialog.title"), "Configuration");
+    // Back on the Steerwise page the choices are still there.
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "LEFT")]), "Prism select key=Yes");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "SHIFT F2")].get<std::string>("screen.dialog.title"), "Extended configuration");
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "TEXT 2")]), "Search delay=2 s");
+    const size_t nStored = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "F1") + 1);
+    EXPECT_EQ(vLines[nStored].get<std::string>("screen.dialog.title"), "Machine guidance");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 14900")].get<std::string>("screen.dialog.title"), "Configuration");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 200", nStored)].get<std::string>("screen.dialog.title"),
+              "Machine guidance");
+
+    ConfigSetArchiveC::SetSettingsFolder(Data() + "/Settings");
+    {
+        ConfigSetArchiveC oExtended(10140, 1);
+        unsigned long ulVersion = 0;
+        ASSERT_TRUE(oExtended.GetVersionNumber(&ulVersion));
+        EXPECT_EQ(ulVersion, 4u);
+        std::vector<unsigned short> vun;
+        for (unsigned short un = 0; oExtended.ReadUShort(un);)
+        {
+            vun.push_back(un);
+        }
+        EXPECT_EQ(vun, (std::vector<unsigned short>{0, 0, 0, 2, 0, 1, 10, 1}));
+    }
+    ConfigSetArchiveC oMain(10140, 0);
+    unsigned short un = 0;
+    double d = 0.0;
+    ASSERT_TRUE(oMain.ReadUShort(un) && oMain.ReadDouble(d));
+    std::vector<unsigned short> vunChoices;
+    for (int n = 0; n < 5 && oMain.ReadUShort(un); ++n)
+    {
+        vunChoices.push_back(un);
+    }
+    // Automatic configuration, automatic tracking and the three keys.
+    EXPECT_EQ(vunChoices, (std::vector<unsigned short>{1, 1, 1, 1, 1}));
+    ASSERT_TRUE(oMain.ReadDouble(d));
+    EXPECT_DOUBLE_EQ(d, 60.0);
+}
+
+// The tasks walk: control point C1 with the machine PC's results (its point C12 shown as 12)
+// and C2 next; the prism B2 told and confirmed; the slipform machine configured; a lost lock waits the search delay of 2 s,
+// the prediction search finds nothing while the sight is blocked, the telescope turns back
+// and the lost-lock watch tracks again once the sight is clear.
+TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
+{
+    const std::vector<ptree> vLines = Run("steerwise-tasks.keys");
+    const size_t nControl = HostJson::Find(vLines, "F4");
+    EXPECT_EQ(vLines[nControl].get<std::string>("screen.dialog.title"), "Control measurement");
+    // Measured to the reflector's centre: height 0 for the machine PC.
+    EXPECT_EQ(HostJson::LineOf(vLines[nControl], 321).get<std::string>("value"), "0.000");
+    const ptree& oResults = vLines[nControl + 2];
+    EXPECT_EQ(oResults.get<std::string>("screen.dialog.title"), "Control point results");
+    EXPECT_EQ(HostJson::LineOf(oResults, 3).get<std::string>("value"), "12");
+    EXPECT_EQ(HostJson::LineOf(oResults, 1).get<std::string>("value"), "0.004");
+    const std::vector<ptree> vControl = Frames(oResults);
+    ASSERT_FALSE(vControl.empty());
+    EXPECT_EQ(vControl.front().get<std::string>("name"), "C_CtrlMeas");
+    EXPECT_EQ(vControl.front().get<std::string>("params.PointId"), "C1");
+    EXPECT_EQ(HostJson::LineOf(vLines[nControl + 3], 150).get<std::string>("value"), "2");
+    const ptree& oSelected = vLines[HostJson::Find(vLines, "(message box)", nControl)];
+    EXPECT_EQ(oSelected.get<int>("screen.box.number"), 6511);
+    const std::vector<ptree> vSelection = Frames(oSelected);
+    ASSERT_FALSE(vSelection.empty());
+    EXPECT_EQ(vSelection.front().get<std::string>("name"), "C_PrismSelection");
+    EXPECT_EQ(vSelection.front().get<std::string>("params.PointId"), "B2");
+    // The slipform machine: A1 to A4, the result after A4, .B1, no second B point, the end.
+    std::vector<std::string> vSlipform;
+    for (const ptree& oLine : vLines)
+    {
+        for (const ptree& oFrame : Frames(oLine))
+        {
+            const std::string strName = oFrame.get<std::string>("name");
+            if (strName.rfind("C_SlipfConfig", 0) == 0)
+            {
+                vSlipform.push_back(strName == "C_SlipfConfig" ? oFrame.get<std::string>("params.PointId") : strName);
+            }
+        }
+    }
+    EXPECT_EQ(vSlipform, (std::vector<std::string>{"C_SlipfConfigStart", "A1", "A2", "A3", "A4", ".B1", "C_SlipfConfigEnd"}));
+    const ptree& oSlipfResult = vLines[HostJson::Find(vLines, "WAIT 3000", HostJson::Find(vLines, "MPC ANSWER C_SlipfConfig D_SlipfConfigResults 0.021"))];
+    EXPECT_EQ(oSlipfResult.get<std::string>("screen.dialog.title"), "Machine configuration: result");
+    EXPECT_EQ(HostJson::LineOf(oSlipfResult, 2).get<std::string>("value"), "0.021");
+    const size_t nBlock = HostJson::Find(vLines, "BLOCK 6000");
+    std::vector<std::string> vAfterBlock;
+    for (size_t n = nBlock; n < vLines.size(); ++n)
+    {
+        for (const ptree& oFrame : Frames(vLines[n]))
+        {
+            if (oFrame.get<std::string>("name") != "V_TrackingData")
+            {
+                vAfterBlock.push_back(oFrame.get<std::string>("name"));
+            }
+        }
+    }
+    const std::vector<std::string> vExpected = {"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep",
+                                                "V_PrismNotFound",    "V_TrackingStarted", "V_PrismFound",
+                                                "C_StopSteerwise"};
+    EXPECT_EQ(std::vector<std::string>(vAfterBlock.begin(), vAfterBlock.begin() + std::min<size_t>(7, vAfterBlock.size())),
+              vExpected);
+    // Nothing before the search delay is over.
+    EXPECT_TRUE(Frames(vLines[nBlock]).empty());
+    const ptree& oBack = vLines[HostJson::Find(vLines, "WAIT 4500")];
+    EXPECT_EQ(oBack.get<std::string>("screen.info"), "The prism was not found: track again once it is in view.");
+    EXPECT_NEAR(oBack.get<double>("screen.instrument.hz"), 100.0, 1e-3);
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 8000")].get<std::string>("screen.dialog.title"), "Machine guidance: tracking");
 }
 } // namespace

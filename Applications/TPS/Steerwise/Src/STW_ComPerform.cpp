@@ -53,6 +53,14 @@ bool ComPerformC::SendMaxDist()
     return SendEvent(MID_V_MaxDist);
 }
 
+bool ComPerformC::SendTiepointResults(const TiepointResultsS& oResults)
+{
+    ComMessageC oEvent;
+    oEvent.PackV_TiepointResults(oResults);
+    UTL_LOG(UTL::LOG_Info, "Send event MID_V_TiepointResults\n");
+    return SendAsync(oEvent);
+}
+
 bool ComPerformC::SendCompUpdated(bool bUpdated)
 {
     double dAlong = 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "STW_ComSync.h"
+#include "STW_MessageRecords.h"
 
 #include "SensorData/PositionC.h"
 #include "TPI/MeasDataC.h"
@@ -50,6 +51,8 @@ public:
     bool SendSearchEvent(int nKind);
     bool SendWrongPrism();
     bool SendPrismFound(bool bFound);
+    // The tie-point check's verdict and differences, with the station's and the tie point's ids.
+    bool SendTiepointResults(const TiepointResultsS& oResults);
     bool SendStartup();
     bool SendShutdown();
 

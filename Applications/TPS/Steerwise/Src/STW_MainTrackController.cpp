@@ -13,10 +13,13 @@
 #include "ODM/DbPointS.h"
 #include "STW_ConfigController.h"
 #include "STW_ConfigModel.h"
+#include "STW_ControlMeasController.h"
+#include "STW_ControlMeasModel.h"
 #include "STW_MachinePC.h"
 #include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
 #include "STW_PrismAreaSearchController.h"
+#include "STW_PrismSelectController.h"
 #include "STW_SteerwiseAppl.h"
 #include "STW_Util.h"
 #include "TBL/LockOut.h"
@@ -42,6 +45,8 @@ constexpr unsigned long ulTOK_CompTimeout = 47;
 constexpr unsigned long ulTOK_MaxDist = 49;
 constexpr unsigned long ulTOK_WrongPrism = 99;
 constexpr unsigned long ulTOK_PrismNotFound = 97;
+constexpr unsigned long ulTOK_PrismSelect = 56;
+constexpr unsigned long ulTOK_ControlMeas = 57;
 constexpr unsigned long ulTOK_Config = 5116;
 constexpr unsigned long ulTOK_Stop = 5734;
 constexpr long lMSG_StopTracking = 6503;
@@ -85,7 +90,8 @@ double MainTrackControllerC::s_dHzLast = 0.0;
 bool MainTrackControllerC::s_bFirstHz = true;
 
 MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
-    : m_oSearchProcedure(this),
+    : m_oTrackErrorHandler(this),
+      m_oSearchProcedure(this),
       m_oOutputTimerObserver(this, &MainTrackControllerC::OnOutputTimer),
       m_oApplEventObserver(this, &MainTrackControllerC::OnApplEvent),
       m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer),
@@ -104,6 +110,14 @@ MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
     if (!AddDialog(0, new MainTrackDialogC(ConfigModelC::APP_ID, poMainTrackModel), true))
     {
         UTL_ASSERT_TEXT("AddDialog(0, poDialog, true)");
+    }
+    if (!AddController(CTL_PrismSelect, new PrismSelectControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PrismSelect, new PrismSelectControllerC, false)");
+    }
+    if (!AddController(CTL_ControlMeas, CreateSubTask(CTL_ControlMeas), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_ControlMeas, new ControlMeasControllerC(new ControlMeasModelC), false)");
     }
     if (!AddController(CTL_Config, new ConfigControllerC(poConfigModel), false))
     {
@@ -167,6 +181,7 @@ void MainTrackControllerC::OnControllerActivated()
 {
     GUI::ControllerC::OnControllerActivated();
     TBL::MeasurementC::PrepareActivation();
+    m_oTrackErrorHandler.Register();
     if (SteerwiseApplC* poAppl = GetAppl())
     {
         poAppl->GetEventSubject().Attach(&m_oApplEventObserver);
@@ -186,6 +201,7 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
     {
         StopMeasurement();
     }
+    m_oTrackErrorHandler.Unregister();
     TBL::MeasurementC::Deactivate(lExitCode);
     if (m_lMeasState == MST_Tracking)
     {
@@ -224,10 +240,28 @@ void MainTrackControllerC::SetMeasFunctionKeys(int nState)
     SetTitle(StringC(ConfigModelC::APP_ID, bIdle ? ulTOK_TitleIdle : ulTOK_TitleTracking));
     SetFunctionKey(FKEY_F1, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_Track, true, this) : Key(0, ulTOK_Stop, true, this));
     SetFunctionKey(FKEY_F3, bIdle ? Key(0, ulTOK_Config, true, this) : BlankKey(false, this));
-    // Prism selection and the control measurement come with their own screens; until
-    // they are there, their keys are not offered.
-    ClearFunctionKey(FKEY_F2);
-    ClearFunctionKey(FKEY_F4);
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    const bool bPrismSel = bIdle && poModel != nullptr && poModel->GetConfigModel()->GetFncKeyPrismSel() == 1;
+    SetFunctionKey(FKEY_F2, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_PrismSelect, bPrismSel, this) : BlankKey(false, this));
+    // A key switched off on the configuration's page is not there at all.
+    if (bPrismSel || !bIdle)
+    {
+        ShowFunctionKey(FKEY_F2);
+    }
+    else
+    {
+        HideFunctionKey(FKEY_F2);
+    }
+    const bool bControlMeas = bIdle && poModel != nullptr && poModel->GetConfigModel()->GetFncKeyContr() == 1;
+    SetFunctionKey(FKEY_F4, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_ControlMeas, bControlMeas, this) : BlankKey(false, this));
+    if (bControlMeas || !bIdle)
+    {
+        ShowFunctionKey(FKEY_F4);
+    }
+    else
+    {
+        HideFunctionKey(FKEY_F4);
+    }
     SetFunctionKey(FKEY_SHIFT_F2, BlankKey(true, this));
     GUI::AppC::UpdateFunctionKeys();
 }
@@ -272,7 +306,25 @@ void MainTrackControllerC::OnF1Pressed()
     StartMeasurement();
 }
 
-void MainTrackControllerC::OnF3Pressed()
+void MainTrackControllerC::OnF2Pressed()
+{
+    OpenSubTask(CTL_PrismSelect);
+}
+
+GUI::ControllerC* MainTrackControllerC::CreateSubTask(long lCtrlId) const
+{
+    if (lCtrlId == CTL_PrismSelect)
+    {
+        return new PrismSelectControllerC();
+    }
+    if (lCtrlId == CTL_ControlMeas)
+    {
+        return new ControlMeasControllerC(new ControlMeasModelC());
+    }
+    return GetMainTrackModel() != nullptr ? new ConfigControllerC(GetMainTrackModel()->GetConfigModel()) : nullptr;
+}
+
+void MainTrackControllerC::OpenSubTask(long lCtrlId)
 {
     if (m_lMeasState == MST_Tracking)
     {
@@ -283,15 +335,24 @@ void MainTrackControllerC::OnF3Pressed()
     {
         UTL_ASSERT_TEXT("TBL::LockOut()");
     }
-    // The framework lets a sub-controller go when it closes.
-    if (GetController(CTL_Config) == nullptr && GetMainTrackModel() != nullptr)
+    if (GetController(lCtrlId) == nullptr)
     {
-        AddController(CTL_Config, new ConfigControllerC(GetMainTrackModel()->GetConfigModel()), false);
+        AddController(lCtrlId, CreateSubTask(lCtrlId), false);
     }
-    if (!SetActiveController(CTL_Config, true))
+    if (!SetActiveController(lCtrlId, true))
     {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_Config, true)");
+        UTL_ASSERT_TEXT("SetActiveController(lCtrlId, true)");
     }
+}
+
+void MainTrackControllerC::OnF4Pressed()
+{
+    OpenSubTask(CTL_ControlMeas);
+}
+
+void MainTrackControllerC::OnF3Pressed()
+{
+    OpenSubTask(CTL_Config);
 }
 
 void MainTrackControllerC::OnShiftF2Pressed()
@@ -321,7 +382,7 @@ void MainTrackControllerC::OnShiftF2Pressed()
 void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
-    if (lCtrlId == CTL_Config)
+    if (lCtrlId == CTL_Config || lCtrlId == CTL_PrismSelect || lCtrlId == CTL_ControlMeas)
     {
         SetMeasFunctionKeys(GetState());
         if (IsAutoTracking())
@@ -337,16 +398,31 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     {
         OnSearchClosed(lExitCode);
     }
+    else if (lCtrlId == CTL_PositTelescopeOrigin)
+    {
+        GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_PrismNotFound));
+    }
 }
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
     RemoveController(CTL_PrismSearch);
+    if (m_poPendingSearch)
+    {
+        StartSearch(m_poPendingSearch.release());
+        return;
+    }
     if (SteerwiseApplC* poAppl = GetAppl())
     {
         poAppl->SetState(SteerwiseApplC::ST_Ready);
     }
-    if (lExitCode == PrismAreaSearchControllerC::EC_Found || lExitCode == TBL::PrismSearchControllerC::EC_Found)
+    if (m_bReturnToOrigin)
+    {
+        m_bReturnToOrigin = false;
+        // The surveyor reads that the prism was not found once the telescope is back.
+        PositionTelescope(m_dOriginHz, m_dOriginV);
+    }
+    else if (lExitCode == PrismAreaSearchControllerC::EC_Found || lExitCode == TBL::PrismSearchControllerC::EC_Found)
     {
         OnF1Pressed();
         m_oSearchProcedure.RestoreMode();
@@ -358,9 +434,35 @@ void MainTrackControllerC::OnSearchClosed(long lExitCode)
     }
     else
     {
-        // Nobody else tells the machine PC and the surveyor that the search was in vain.
-        MachinePcC::GetInstance()->SendPrismFound(false);
+        // The error handler has told the machine PC; the surveyor reads it here.
         GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_PrismNotFound));
+    }
+}
+
+void MainTrackControllerC::ReturnToSearchOrigin()
+{
+    m_bReturnToOrigin = true;
+    m_oSearchProcedure.GetStartPosition(m_dOriginHz, m_dOriginV);
+}
+
+void MainTrackControllerC::PositionTelescope(double dHz, double dV)
+{
+    if (GetController(CTL_PositTelescopeOrigin) == nullptr &&
+        !AddController(CTL_PositTelescopeOrigin, new TBL::PositTelescopeControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PositTelescopeOrigin, new TBL::PositTelescopeControllerC, false)");
+        return;
+    }
+    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(CTL_PositTelescopeOrigin));
+    if (poPositioning == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poPositioning->SetTargetHzV(dHz, dV);
+    if (!SetActiveController(CTL_PositTelescopeOrigin, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_PositTelescopeOrigin, true)");
     }
 }
 
@@ -376,6 +478,12 @@ void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, doub
 
 void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
 {
+    const auto* poRunning = dynamic_cast<const TBL::PrismSearchControllerC*>(GetController(CTL_PrismSearch));
+    if (poRunning != nullptr && poRunning->IsFinished())
+    {
+        m_poPendingSearch.reset(poSearch);
+        return;
+    }
     if (GetController(CTL_PrismSearch) != nullptr)
     {
         UTL_ASSERT_TEXT("false");

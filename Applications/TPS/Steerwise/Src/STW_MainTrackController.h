@@ -5,6 +5,7 @@
 #include "OBS/MemberCommandC.h"
 #include "STW_PrismAreaSearchProcedure.h"
 #include "STW_Prediction.h"
+#include "STW_TrackErrorHandler.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
 
@@ -32,7 +33,10 @@ class PrismAreaSearchControllerC;
 class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
 {
 public:
+    static constexpr long CTL_PrismSelect = 0;
+    static constexpr long CTL_ControlMeas = 1;
     static constexpr long CTL_PositTelescope = 2;
+    static constexpr long CTL_PositTelescopeOrigin = 3;
     static constexpr long CTL_PrismSearch = 4;
     static constexpr long CTL_MeasStart = 5;
     static constexpr long CTL_Config = 6;
@@ -56,7 +60,9 @@ public:
     void OnControllerDeactivated(long lExitCode) override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnF1Pressed() override;
+    void OnF2Pressed() override;
     void OnF3Pressed() override;
+    void OnF4Pressed() override;
     void OnShiftF2Pressed() override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
 
@@ -89,6 +95,12 @@ public:
     void StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower);
     // The running search when it sweeps a window; null otherwise.
     PrismAreaSearchControllerC* GetAreaSearchController() const;
+    // Once the running search has closed the telescope turns back to where it began, and
+    // tracking does not start.
+    virtual void ReturnToSearchOrigin();
+    // Turns the telescope to the horizontal circle reading and zenith angle.
+    virtual void PositionTelescope(double dHz, double dV);
+    TrackErrorHandlerC& GetTrackErrorHandler() { return m_oTrackErrorHandler; }
 
 protected:
     virtual void OnTrackingStateChanged(long lState);
@@ -112,6 +124,10 @@ private:
     void StartCompTimer();
     bool IsAutoTracking() const;
     void StartSearch(GUI::ControllerC* poSearch);
+    // A sub-task of the idle screen: the lock on the prism given up, the screen shown.
+    void OpenSubTask(long lCtrlId);
+    // The sub-controllers the framework lets go when they close, made anew.
+    GUI::ControllerC* CreateSubTask(long lCtrlId) const;
     void OnSearchClosed(long lExitCode);
 
     long m_lMeasState = MST_Idle;
@@ -119,11 +135,17 @@ private:
     bool m_bMaxDistExceeded = false;
     bool m_bFirstMeas = false;
     bool m_bCompTimedOut = false;
+    bool m_bReturnToOrigin = false;
+    double m_dOriginHz = 0.0;
+    double m_dOriginV = 0.0;
     double m_dLastMeasTime = 0.0;
     double m_dIntervalSum = 0.0;
     int16_t m_nIntervalCount = 0;
     int16_t m_nMeasCounter = 0;
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
+    TrackErrorHandlerC m_oTrackErrorHandler;
+    // A search asked for while the one before was closing: it starts once that has gone.
+    std::unique_ptr<GUI::ControllerC> m_poPendingSearch;
     PredictionC m_oPrediction;
     PrismAreaSearchProcedureC m_oSearchProcedure;
     GUI::TimerC m_oOutputTimer;

@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
 #include "ABL/DefaultExecuteTesterC.h"
+#include "ABL/MessageC.h"
 #include "ABL/RunApplication.h"
 #include "CPI/ResultCodes.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -15,6 +16,7 @@
 #include "STW_MachinePC.h"
 #include "STW_MainTrackController.h"
 #include "STW_ShutdownController.h"
+#include "STW_TiepointCheck.h"
 #include "STW_Util.h"
 #include "TBL/LockOut.h"
 #include "TPI/SensorC.h"
@@ -315,6 +317,21 @@ long SteerwiseApplC::ShowMessage(long lKind, long lNumber, const StringC& strTex
         m_vpoMessageDialogs.pop_back();
     }
     return lKey;
+}
+
+bool SteerwiseApplC::StartTiepointCheck()
+{
+    if (!m_poTiepointCheck)
+    {
+        m_poTiepointCheck = std::make_unique<TiepointCheckC>();
+        m_poTiepointCheck->SetInteractive(false);
+    }
+    return m_poTiepointCheck->Start(false);
+}
+
+long SteerwiseApplC::ShowMessage(const ABL::MessageC& oMessage)
+{
+    return ShowMessage(oMessage.GetKind(), oMessage.GetNumber(), oMessage.GetText(), oMessage.GetButtons());
 }
 
 bool SteerwiseApplC::StartTracking()

@@ -15,6 +15,10 @@ namespace GMP
 {
 class Point3DC;
 }
+namespace ABL
+{
+class MessageC;
+}
 namespace GUI
 {
 class MessageDialogC;
@@ -24,6 +28,7 @@ namespace STW
 {
 class ConfigModelC;
 class MainTrackControllerC;
+class TiepointCheckC;
 
 // Machine guidance: keeps the total station on the machine's prism for the machine PC.
 // It makes the measurement job, sets the instrument up for tracking and gives it back as
@@ -95,6 +100,8 @@ public:
     void SetSubPixel(const SubPixelSwitchS& oSwitch);
     // Runs the message box modally (innermost on the stack while it runs); the closing key.
     long ShowMessage(long lKind, long lNumber, const StringC& strText, long lButtons);
+    // The framework message, on the same stack.
+    long ShowMessage(const ABL::MessageC& oMessage);
     const StringC& GetReflectorName() const { return m_strReflectorName; }
     // The machine PC asked the application to end: an open message box is closed first and
     // the request carried out once it has gone; the kept command is answered then.
@@ -118,8 +125,9 @@ public:
     // the application is not ready, resp. when no sub-screen was open.
     bool PrepareSetConfiguration();
     bool ApplyConfiguration();
-    // The tie-point check comes with its own screens; until then it cannot start.
-    bool StartTiepointCheck() const { return false; }
+    // The machine PC's tie-point check, without messages, with the configured tolerances;
+    // false when it could not start.
+    bool StartTiepointCheck();
 
 private:
     void OnConfigModelEvent(long lId, long lArgument);
@@ -155,6 +163,7 @@ private:
     OBS::SubjectC m_oEventSubject;
     MainTrackControllerC* m_poMainTrackController = nullptr;
     std::unique_ptr<GUI::BusyIndicatorC> m_poBusyIndicator;
+    std::unique_ptr<TiepointCheckC> m_poTiepointCheck;
 };
 } // namespace STW
 

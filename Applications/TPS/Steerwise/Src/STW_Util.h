@@ -1,6 +1,12 @@
 #pragma once
 #include "Common/StringC.h"
 
+#include <memory>
+
+namespace TPI
+{
+class MeasConfigC;
+}
 namespace ODM
 {
 class DbDatabaseC;
@@ -15,6 +21,9 @@ class SteerwiseApplC;
 
 // Tracking measures the reflector's centre: the machine PC is given where it is.
 inline constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
+// The instrument's configuration of before a procedure given back with the reflector of now,
+// so that a reflector defined meanwhile stays; the saved copy goes. Nothing without one.
+void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved);
 // The framework timer's ticks of a period in milliseconds.
 unsigned long TimerTicks(double dMilliseconds);
 
@@ -33,6 +42,8 @@ ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbO
 // The tie point of the instrument's set-up, as its set-up record in the measurement job
 // names it (status 1), else none (status 0).
 void ReadStationInfo(ConfigModelC& oModel);
+// Both references bound and naming the same object of the job database.
+bool IsSameDbObject(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond);
 // The fallback tie point: the data job's first point (status 2), else none.
 void ResetStationInfo(ConfigModelC& oModel);
 // The tie point of the set-up, taken from the data job by its name; else the fallback.

@@ -109,6 +109,9 @@ public:
     // nearest to its direction, a target inside the search field or the prism (which the
     // lock follows wherever it is); false when it finds none or FAIL_Aim was set.
     bool SearchPrism(int64_t llNowMs);
+    // The target aiming of a single distance: the telescope onto the nearest reflector in
+    // the search field (the machine's prism too only there); false when none is there.
+    bool AimInField(int64_t llNowMs);
 
     void SetErrors(const ErrorsS& oErrors);
     const ErrorsS& GetErrors() const { return m_oErrors; }
@@ -297,7 +300,8 @@ private:
     std::optional<PointS> PrismCentre(int64_t llNowMs) const;
     // The reflector centre nearest to the telescope's direction among the prism and the
     // targets in the search field.
-    std::optional<PointS> NearestPrism(int64_t llNowMs) const;
+    // With bFieldOnly the prism too counts only inside the search field.
+    std::optional<PointS> NearestPrism(int64_t llNowMs, bool bFieldOnly = false) const;
     void AimAtCentre(const PointS& oCentre);
     void ApplyErrors(MeasDataC& oRecord);
     double Noise(double dSigma);

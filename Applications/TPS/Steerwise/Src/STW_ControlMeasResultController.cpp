@@ -1,0 +1,42 @@
+#include "STW_ControlMeasResultController.h"
+
+#include "ABL/IdGeneratorC.h"
+#include "STW_ConfigModel.h"
+#include "STW_ControlMeasController.h"
+#include "STW_ControlMeasModel.h"
+#include "STW_ControlMeasResultDlg.h"
+#include "UTL/Report.h"
+
+namespace STW
+{
+namespace
+{
+constexpr unsigned long ulTOK_Title = 74;
+constexpr unsigned long ulTOK_Ok = 5457;
+constexpr unsigned short unFKEY_F4 = 3;
+} // namespace
+
+ControlMeasResultControllerC::ControlMeasResultControllerC(ControlMeasControllerC* poControlMeas, ControlMeasModelC* poModel)
+    : m_poControlMeas(poControlMeas)
+{
+    SetApplType(ConfigModelC::APP_ID);
+    SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_Title));
+    AddDialog(0, new ControlMeasResultDlgC(poModel), true);
+    GUI::FKeyDef oOk = GUI::TextKey(0, ulTOK_Ok);
+    oOk.poReceiver = this;
+    SetFunctionKey(unFKEY_F4, oOk);
+    if (!GUI::ModelHandlerC::SetModel(poModel))
+    {
+        UTL_ASSERT_TEXT("GUI::ModelHandlerC::SetModel(poControlMeasModel)");
+    }
+}
+
+void ControlMeasResultControllerC::OnF4Pressed()
+{
+    if (m_poControlMeas != nullptr)
+    {
+        m_poControlMeas->AdvancePointId();
+    }
+    Close(GUI::EC_KEY_CONT);
+}
+} // namespace STW

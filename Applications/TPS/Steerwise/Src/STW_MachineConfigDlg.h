@@ -1,0 +1,30 @@
+#pragma once
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ModelHandlerC.h"
+#include "GUI/StandardDialogC.h"
+
+namespace STW
+{
+class MachineConfigModelC;
+
+// The machine configuration's measuring screen: the name of the point to measure and the
+// reflector height, which counts only for the B points.
+class MachineConfigDlgC : public GUI::StandardDialogC, public GUI::ModelHandlerC
+{
+public:
+    static constexpr long ID_PointId = 1701;
+
+    explicit MachineConfigDlgC(MachineConfigModelC* poModel);
+
+    void OnDialogCreated() override;
+    void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
+    void UpdateCtrls() override;
+    // The reflector height is the surveyor's for the B points only.
+    void SetBMode(bool bOn);
+
+private:
+    GUI::ComboLineCtrlC* m_poPtIdCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poReflHtCtrl = nullptr;
+};
+} // namespace STW

@@ -1,0 +1,22 @@
+#pragma once
+#include "STW_ComPerform.h"
+#include "TBL/SurveyModelC.h"
+
+namespace STW
+{
+// The slipform machine's configuration: the name of the point to measure next and the
+// machine PC's last answer to a point.
+class MachineConfigModelC : public TBL::SurveyModelC
+{
+public:
+    using ResultsS = ComPerformC::SlipfAnswerS;
+
+    MachineConfigModelC() : TBL::SurveyModelC(0) {}
+
+    ResultsS GetResults() const { return m_oResults; }
+    void SetResults(const ResultsS& oResults) { m_oResults = oResults; }
+
+private:
+    ResultsS m_oResults;
+};
+} // namespace STW

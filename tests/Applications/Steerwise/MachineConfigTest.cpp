@@ -1,0 +1,137 @@
+// The slipform machine's configuration: the A points in their cycle until the machine PC's
+// result, the B points after it, the out-of-tolerance answer and the points not answered.
+#include "STW_ConfigController.h"
+#include "STW_MachineConfigController.h"
+#include "STW_SteerwisePageController.h"
+#include "SteerwiseFixture.h"
+
+#include <string>
+
+namespace
+{
+using namespace SteerwiseTest;
+
+class MachineConfigTest : public SteerwiseFixture
+{
+protected:
+    // The machine configuration opened from the Steerwise page, the prism aimed at.
+    STW::MachineConfigControllerC* Open()
+    {
+        Config().SetFncKeyMConf(1);
+        Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F3);
+        auto* poConfig = dynamic_cast<STW::ConfigControllerC*>(Controller().GetController(MainTrackControllerC::CTL_Config));
+        auto* poPage = poConfig == nullptr ? nullptr
+                                           : dynamic_cast<STW::SteerwisePageControllerC*>(poConfig->GetPageController(0));
+        if (poPage == nullptr)
+        {
+            return nullptr;
+        }
+        m_unAnswer = unKEY_Yes;
+        poPage->DispatchFunctionKey(STW::SteerwisePageControllerC::FKEY_F2);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        m_unAnswer = unKEY_Ok;
+        TPI::SimulatedInstrumentC::Instance().SetTargetLock(false);
+        TPI::SimulatedInstrumentC::Instance().SearchPrism(Now());
+        return dynamic_cast<STW::MachineConfigControllerC*>(poPage->GetController(STW::SteerwisePageControllerC::CTL_MachineConfig));
+    }
+    // One point measured and answered as queued (nothing queued: acknowledged); the names
+    // the machine PC got.
+    std::vector<std::string> Measure(STW::MachineConfigControllerC& oController, const char* pszReply = nullptr,
+                                     const std::vector<std::string>& vstrValues = {})
+    {
+        if (pszReply != nullptr)
+        {
+            std::string strError;
+            EXPECT_TRUE(MachinePc::Instance().QueueAnswer("C_SlipfConfig", pszReply, vstrValues, strError)) << strError;
+        }
+        oController.DispatchFunctionKey(0);
+        Wait(pszReply != nullptr && std::string(pszReply) == "NONE" ? 4000 : 3000);
+        std::vector<std::string> vstr;
+        for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+        {
+            const auto& oFrame = oEntry.oItem.oFrame;
+            if (oEntry.bFromTs && oFrame.poMessage != nullptr && std::string(oFrame.poMessage->pszName) == "C_SlipfConfig")
+            {
+                for (const auto& [strName, oValue] : oFrame.vParams)
+                {
+                    if (strName == "PointId")
+                    {
+                        vstr.push_back(std::get<std::string>(oValue));
+                    }
+                }
+            }
+        }
+        return vstr;
+    }
+};
+
+// Four acknowledged A points and no result: the fifth is A1 again; a result shows it, F4
+// goes on with .B1, the second B point follows on yes, and its acknowledgement ends the
+// configuration with the end sent.
+TEST_F(MachineConfigTest, TheAPointsCycleUntilTheResultAndTheBPointsEnd)
+{
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"C_SlipfConfigStart"}));
+    for (const char* pszName : {"A1", "A2", "A3", "A4", "A1", "A2", "A3"})
+    {
+        EXPECT_EQ(Measure(*poController), std::vector<std::string>{pszName});
+    }
+    EXPECT_EQ(Measure(*poController, "D_SlipfConfigResults", {"0.021"}), std::vector<std::string>{"A4"});
+    EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfigResult, poController->GetActiveDialogId());
+    poController->DispatchFunctionKey(3);
+    EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfig, poController->GetActiveDialogId());
+    m_unAnswer = unKEY_Yes;
+    m_vlBoxes.clear();
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{".B1"});
+    EXPECT_EQ(m_vlBoxes, std::vector<long>{6509});
+    // F6 is the completion message's OK.
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{".B2"});
+    EXPECT_EQ(m_vlBoxes, (std::vector<long>{6509, 6510}));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_FALSE(poController->IsActive());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
+// Out of tolerance closed with OK starts at A1 again; closed otherwise the point id stays
+// and the counter has gone on; a point not answered is offered again.
+TEST_F(MachineConfigTest, OutOfToleranceAndNoAnswer)
+{
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    Sent();
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A1"});
+    // Closed with another key than OK: the counter has gone on.
+    EXPECT_EQ(Measure(*poController, "D_SlipfOutOfTol"), std::vector<std::string>{"A2"});
+    EXPECT_EQ(2, poController->GetPointCounter());
+    // Closed with OK (F6): A1 again.
+    m_unAnswer = unKEY_Yes;
+    EXPECT_EQ(Measure(*poController, "D_SlipfOutOfTol"), std::vector<std::string>{"A2"});
+    EXPECT_EQ(0, poController->GetPointCounter());
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A1"});
+    m_unAnswer = unKEY_No;
+    EXPECT_EQ(Measure(*poController, "NONE"), std::vector<std::string>{"A2"});
+    EXPECT_EQ(1, poController->GetPointCounter());
+    m_unAnswer = unKEY_Ok;
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A2"});
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
+// While the machine is configured the configuration does not close itself; left, its 15 s
+// run again.
+TEST_F(MachineConfigTest, TheConfigurationWaitsWhileTheMachineIsConfigured)
+{
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    Wait(20000);
+    EXPECT_TRUE(poController->IsActive());
+    poController->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    auto* poConfig = dynamic_cast<STW::ConfigControllerC*>(Controller().GetController(MainTrackControllerC::CTL_Config));
+    ASSERT_NE(poConfig, nullptr);
+    EXPECT_TRUE(poConfig->IsActive());
+    Wait(15100);
+    EXPECT_FALSE(poConfig->IsActive());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+} // namespace
