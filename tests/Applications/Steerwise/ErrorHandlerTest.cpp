@@ -92,7 +92,7 @@ TEST_F(ErrorHandlerTest, TheTrackingHandlerTakesOverTheSearches)
     // A small-field search in vain: the sweep around where the telescope points follows.
     SetSearch(2);
     EXPECT_EQ(Handler::ANS_Handled, oHandler.HandleMeasError(18, 0, 0L));
-    EXPECT_EQ(Sent(), std::vector<std::string>{"V_WideSweep"});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"V_WideSweep", "V_ATRSearch"}));
     ASSERT_NE(Controller().GetAreaSearchController(), nullptr);
     EXPECT_EQ(Handler::ANS_Handled, oHandler.HandleMeasError(19, 2, 0L));
     EXPECT_EQ(Sent(), std::vector<std::string>{"V_PrismNotFound"});
@@ -116,10 +116,10 @@ TEST_F(ErrorHandlerTest, ALostLockWaitsTheSearchDelay)
         std::vector<std::string> vstrBefore;
         std::vector<std::string> vstrAfter;
     } aCases[] = {
-        {3, 10000, 0, {}, {"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep"}},
+        {3, 10000, 0, {}, {"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep", "V_ATRSearch"}},
         {3, 1000, 0, {}, {}},
         {3, 10000, 2000, {}, {}},
-        {0, 10000, 0, {"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep"}, {"V_PrismNotFound"}},
+        {0, 10000, 0, {"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep", "V_ATRSearch"}, {"V_PrismNotFound"}},
     };
     for (const auto& oCase : aCases)
     {
@@ -140,7 +140,7 @@ TEST_F(ErrorHandlerTest, ALostLockWaitsTheSearchDelay)
             Wait(1500);
             EXPECT_TRUE(Sent().empty());
             Wait(1600);
-            EXPECT_EQ(Sent(), (std::vector<std::string>{"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep"}));
+            EXPECT_EQ(Sent(), (std::vector<std::string>{"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep", "V_ATRSearch"}));
         }
         else
         {

@@ -542,9 +542,10 @@ TEST_F(TrackingTest, TheLostLockWatchTracksAgainOnceThePrismIsInView)
         Sent();
         TPI::SimulatedInstrumentC::Instance().BlockSight(Now(), 3000);
         // The lost lock starts the prediction search at once, in the small field, which
-        // finds nothing while the sight is blocked.
+        // finds nothing while the sight is blocked; the instrument's search tells its start too.
         Wait(200);
-        EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_PredictionSearch", "V_TrackingStopped", "V_ATRSearch"}));
+        EXPECT_EQ(Names(Sent()),
+                  (std::vector<std::string>{"V_PredictionSearch", "V_TrackingStopped", "V_ATRSearch", "V_ATRSearch"}));
         Wait(1000);
         EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_PrismNotFound"});
         EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
@@ -996,6 +997,12 @@ TEST_F(TrackingTest, TheMachinePcSwitchesTheConfigurationSetByItsName)
     Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F3);
     GUI::AppManagerC::Instance().DispatchEvents();
     ASSERT_EQ(Controller().GetActiveControllerId(), MainTrackControllerC::CTL_Config);
+    // The configuration screen is a sub-task of its own: no set is switched under it.
+    Send("C_SetConfiguration", {"Night"});
+    EXPECT_EQ(Names(Sent()), std::vector<std::string>{"E_InstrumentNotReady"});
+    ASSERT_TRUE(Controller().GetActiveController()->Close(GUI::EC_KEY_ESC));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_EQ(Controller().GetActiveController(), nullptr);
     const struct
     {
         const char* pszSet;
@@ -1020,7 +1027,7 @@ TEST_F(TrackingTest, TheMachinePcSwitchesTheConfigurationSetByItsName)
         EXPECT_EQ(GUI::GetInfoMessage().Std().find(L"\"Old\"") != std::wstring::npos,
                   std::string(oCase.pszAnswer) == "E_CnfSetRejected")
             << GUI::GetInfoMessage().ToUtf8();
-        EXPECT_EQ(Controller().GetActiveController(), nullptr) << "the configuration screen closed";
+        EXPECT_EQ(Controller().GetActiveController(), nullptr);
     }
     EXPECT_EQ(Config().GetPredictionPoints(), 33) << "the extended items are no set's";
     // The instrument's information names the set in use.

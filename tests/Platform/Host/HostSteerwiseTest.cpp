@@ -469,7 +469,9 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
         }
         EXPECT_EQ(vun, (std::vector<unsigned short>{0, 0, 0, 2, 0, 1, 10, 1}));
     }
-    ConfigSetArchiveC oMain(10140, 0);
+    // The main part is the standard set's (1), each set keeping its own.
+    ConfigSetArchiveC oMain;
+    ASSERT_TRUE(oMain.OpenInSet(10140, 0, 1));
     unsigned short un = 0;
     double d = 0.0;
     ASSERT_TRUE(oMain.ReadUShort(un) && oMain.ReadDouble(d));
@@ -540,9 +542,9 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
         }
     }
     const std::vector<std::string> vExpected = {"V_PredictionSearch", "V_TrackingStopped", "V_WideSweep",
-                                                "V_PrismNotFound",    "V_TrackingStarted", "V_PrismFound",
-                                                "C_StopSteerwise"};
-    EXPECT_EQ(std::vector<std::string>(vAfterBlock.begin(), vAfterBlock.begin() + std::min<size_t>(7, vAfterBlock.size())),
+                                                "V_ATRSearch",        "V_PrismNotFound",   "V_TrackingStarted",
+                                                "V_PrismFound",       "C_StopSteerwise"};
+    EXPECT_EQ(std::vector<std::string>(vAfterBlock.begin(), vAfterBlock.begin() + std::min<size_t>(8, vAfterBlock.size())),
               vExpected);
     // Nothing before the search delay is over.
     EXPECT_TRUE(Frames(vLines[nBlock]).empty());
