@@ -221,6 +221,20 @@ bool TunnelAreaCalcC::IntersectLineWithSection(SectionPtrT spSection, const GMP:
     return true;
 }
 
+bool TunnelAreaCalcC::CrossesAtItsEnd(SectionPtrT spSection, const GMP::LineC& oLine, GMP::Point3DC& oIntersectPt) const
+{
+    // Walked from its end, the crossing next to that end is the first one.
+    GMP::LineC oBack;
+    if (oBack.Create(oLine.GetToPoint(), oLine.GetFromPoint()) != GMP::GMP_S_OK ||
+        !IntersectLineWithSection(spSection, oBack, oIntersectPt) ||
+        oIntersectPt.GetDistance2D(oLine.GetToPoint()) >= ON_POINT)
+    {
+        oIntersectPt.SetEmpty();
+        return false;
+    }
+    return true;
+}
+
 bool TunnelAreaCalcC::AddSectionPartToArea(SectionPtrT spSection, const KRT::ValueC& oCLineHeight,
                                            const GMP::Point3DC& oStart, const GMP::Point3DC& oEnd,
                                            const GMP::Point3DC& oCentroid, GMP::Area2DC& oArea) const
@@ -516,6 +530,13 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
             {
                 AddLineToArea(oArea, oFrom, oIntersectPt);
             }
+        }
+        else if (bLine && spNext && CrossesAtItsEnd(spTheoCrossSection, oLine, oIntersectPt))
+        {
+            // The next point lies on the lining: the step reaches the section there, and the
+            // region takes the whole step, not only the stretch up to this point's foot.
+            bCrossed = true;
+            AddLineToArea(oArea, oFrom, oIntersectPt);
         }
         if (!bCrossed && vecSection.size() > 1)
         {

@@ -32,6 +32,9 @@ public:
     // The first crossing of the line with the section from the line's start, not within
     // 1 mm of its end.
     bool IntersectLineWithSection(SectionPtrT spSection, const GMP::LineC& oLine, GMP::Point3DC& oIntersectPt) const;
+    // The crossing within 1 mm of the line's end (which the first crossing leaves out): a
+    // step onto a point measured on the lining.
+    bool CrossesAtItsEnd(SectionPtrT spSection, const GMP::LineC& oLine, GMP::Point3DC& oIntersectPt) const;
     // The section from the end point back to the start point, appended to the outline.
     bool AddSectionPartToArea(SectionPtrT spSection, const KRT::ValueC& oCLineHeight, const GMP::Point3DC& oStart,
                               const GMP::Point3DC& oEnd, const GMP::Point3DC& oCentroid, GMP::Area2DC& oArea) const;
