@@ -127,11 +127,16 @@ bool TunnelCalcC::IsProfileClosed(SectionPtrT spSection)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    GMP::RefCountPtrC<GMP::PolycurveC> spCurve = GetProfileCurve(*spSection);
-    if (!spCurve || spCurve->GetSegmentCount() <= 2)
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = GetProfileCurve(*spSection);
+    return spCurve && IsCurveClosed(*spCurve);
+}
+
+bool TunnelCalcC::IsCurveClosed(const GMP::PolycurveC& oCurve)
+{
+    if (oCurve.GetSegmentCount() <= 2)
         return false;
-    const GMP::Point3DC oStart = spCurve->GetSegment(0)->GetFromPoint();
-    const GMP::Point3DC oEnd = spCurve->GetSegment(spCurve->GetSegmentCount() - 1)->GetToPoint();
+    const GMP::Point3DC oStart = oCurve.GetSegment(0)->GetFromPoint();
+    const GMP::Point3DC oEnd = oCurve.GetSegment(oCurve.GetSegmentCount() - 1)->GetToPoint();
     return std::hypot(oEnd.GetX() - oStart.GetX(), oEnd.GetY() - oStart.GetY()) < CLOSED_GAP;
 }
 

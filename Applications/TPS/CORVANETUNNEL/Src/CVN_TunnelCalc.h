@@ -39,6 +39,8 @@ public:
     static bool IsProfileClockwise();
     long GetReferenceHeight(const SectionPtrT& spSection, KRT::ValueC& oHeight) const;
     static bool IsProfileClosed(SectionPtrT spSection);
+    // The same of the section's curve: its ends meet.
+    static bool IsCurveClosed(const GMP::PolycurveC& oCurve);
     static void GetNearestElementEnd(const GMP::SegmentC& oSegment, const GMP::Point3DC& oPoint, GMP::Point3DC& oEnd,
                                      double& dDistance, double& dAlong);
     long ComputePointAlongProfile(const SectionPtrT& spSection, const KRT::ValueC& oAlong, const KRT::ValueC& oOffset,
