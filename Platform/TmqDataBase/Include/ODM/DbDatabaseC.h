@@ -148,6 +148,10 @@ public:
     // transient copies (table name, code, time stamp and fields): for readers that take
     // every field of many records.
     std::vector<DbGenericResultC> ReadRecords(const DbObjectC& oOwner, const char* pszTable) const;
+    // The records of that table of every owner of a kind, so read in one statement, by
+    // owner id and then as ReadRecords orders them; vecOwnerIds receives each one's owner.
+    std::vector<DbGenericResultC> ReadRecordsOfOwnerKind(DbObjectKindE eOwnerKind, const char* pszTable,
+                                                         std::vector<unsigned long>& vecOwnerIds) const;
     // The records linked to the application object (DbGenericResultC::SetApplicationRef),
     // in the order they were made.
     std::vector<DbGenericResultC> ListApplicationRecords(const DbObjectC& oApplication) const;
