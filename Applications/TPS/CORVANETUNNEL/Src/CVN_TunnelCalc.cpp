@@ -102,6 +102,12 @@ bool TunnelCalcC::IsProfileClockwise()
 
 long TunnelCalcC::GetReferenceHeight(const SectionPtrT& spSection, KRT::ValueC& oHeight) const
 {
+    // A profile's points all ask about one section.
+    if (spSection && m_spHeightSection.Get() == spSection.Get())
+    {
+        oHeight = m_oReferenceHeight;
+        return TC_Ok;
+    }
     oHeight.SetInvalid();
     CV::ObjectWizardModelC* poTask = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
     if (poTask == nullptr)
@@ -117,7 +123,13 @@ long TunnelCalcC::GetReferenceHeight(const SectionPtrT& spSection, KRT::ValueC& 
         UTL_ASSERT_TEXT("false");
         return TC_NoProfile;
     }
-    return poLayer->GetReferenceHeight(*spSection, oHeight);
+    const long lCode = poLayer->GetReferenceHeight(*spSection, oHeight);
+    if (lCode == TC_Ok)
+    {
+        m_spHeightSection = spSection;
+        m_oReferenceHeight = oHeight;
+    }
+    return lCode;
 }
 
 bool TunnelCalcC::IsProfileClosed(SectionPtrT spSection)

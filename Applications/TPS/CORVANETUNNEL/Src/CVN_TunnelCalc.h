@@ -91,5 +91,8 @@ private:
     mutable KRT::ValueC m_oTop;
     mutable KRT::ValueC m_oTopBackward;
     mutable KRT::ValueC m_oTopForward;
+    // The reference height found for the section this computation last used, once.
+    mutable SectionPtrT m_spHeightSection;
+    mutable KRT::ValueC m_oReferenceHeight;
 };
 } // namespace CVN
