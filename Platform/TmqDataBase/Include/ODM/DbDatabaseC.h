@@ -22,6 +22,7 @@ namespace ODM
 {
 class DbConnectionC;
 class DbTransactionC;
+class DbStatementC;
 
 // One open job: a SQLite file with a fixed schema in which table names and field keys
 // are data, never SQL. Every operation throws DbErrorC on failure and is atomic: it
@@ -211,6 +212,11 @@ private:
     bool ObjectExists(short nKind, unsigned long ulId) const;
     sqlite3_stmt* Prepare(const char* pszSql) const;
     void Exec(const char* pszSql) const;
+    // The records of a query's rows (owner id, record id, code, time stamp, then a field's
+    // key, kind, unit and value, or none), a record a run of rows of one id; each one's
+    // owner id into the list when one is given.
+    static std::vector<DbGenericResultC> CollectRecords(DbStatementC& oQuery, const char* pszTable,
+                                                        std::vector<unsigned long>* pvecOwnerIds);
     void UpgradeApplicationColumns();
     // The spatial index of the points' places, made for a job that has none yet.
     void UpgradePlaceIndex();
