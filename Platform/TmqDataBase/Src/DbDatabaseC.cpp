@@ -1412,28 +1412,52 @@ DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, i
 std::vector<DbGenericResultC> DbDatabaseC::ReadRecords(const DbObjectC& oOwner, const char* pszTable) const
 {
     DbOperationC::BeginRead(*this, "ListRecords");
-    DbStatementC oQuery(*this, "SELECT r.id, r.code, r.time_stamp, f.key, f.kind, f.unit, f.value FROM records r "
-                               "LEFT JOIN fields f ON f.record_id = r.id WHERE r.owner_kind = ?1 AND r.owner_id = ?2 "
-                               "AND r.table_name = ?3 ORDER BY r.code, r.id");
+    DbStatementC oQuery(*this, "SELECT r.owner_id, r.id, r.code, r.time_stamp, f.key, f.kind, f.unit, f.value "
+                               "FROM records r LEFT JOIN fields f ON f.record_id = r.id WHERE r.owner_kind = ?1 "
+                               "AND r.owner_id = ?2 AND r.table_name = ?3 ORDER BY r.code, r.id");
     oQuery.BindInt(1, oOwner.GetKind()).BindInt(2, static_cast<long long>(oOwner.GetId()));
     oQuery.BindText(3, pszTable ? pszTable : "");
+    return CollectRecords(oQuery, pszTable, nullptr);
+}
+
+std::vector<DbGenericResultC> DbDatabaseC::ReadRecordsOfOwnerKind(DbObjectKindE eOwnerKind, const char* pszTable,
+                                                                   std::vector<unsigned long>& vecOwnerIds) const
+{
+    // One read as finding the owners was: a reader of a scan's thousands of points would
+    // otherwise run a statement for each of them.
+    DbOperationC::BeginRead(*this, "FindRecord");
+    DbStatementC oQuery(*this, "SELECT r.owner_id, r.id, r.code, r.time_stamp, f.key, f.kind, f.unit, f.value "
+                               "FROM records r LEFT JOIN fields f ON f.record_id = r.id "
+                               "WHERE r.owner_kind = ?1 AND r.table_name = ?2 ORDER BY r.owner_id, r.code, r.id");
+    oQuery.BindInt(1, eOwnerKind).BindText(2, pszTable ? pszTable : "");
+    vecOwnerIds.clear();
+    return CollectRecords(oQuery, pszTable, &vecOwnerIds);
+}
+
+std::vector<DbGenericResultC> DbDatabaseC::CollectRecords(DbStatementC& oQuery, const char* pszTable,
+                                                          std::vector<unsigned long>* pvecOwnerIds)
+{
     std::vector<DbGenericResultC> vecFound;
     long long llRecord = 0;
     while (oQuery.Step())
     {
-        if (vecFound.empty() || oQuery.Int(0) != llRecord)
+        if (vecFound.empty() || oQuery.Int(1) != llRecord)
         {
-            llRecord = oQuery.Int(0);
+            llRecord = oQuery.Int(1);
             DbGenericResultC& oRecord = vecFound.emplace_back();
             oRecord.m_bTransient = true;
             oRecord.m_strTable = pszTable ? pszTable : "";
-            oRecord.m_strCode = oQuery.Text(1);
-            oRecord.m_dTimeStamp = oQuery.Real(2);
+            oRecord.m_strCode = oQuery.Text(2);
+            oRecord.m_dTimeStamp = oQuery.Real(3);
+            if (pvecOwnerIds != nullptr)
+            {
+                pvecOwnerIds->push_back(static_cast<unsigned long>(oQuery.Int(0)));
+            }
         }
-        if (!oQuery.IsNull(3))
+        if (!oQuery.IsNull(4))
         {
-            vecFound.back().m_mapFields.emplace(oQuery.Text(3), ReadValue(oQuery, static_cast<short>(oQuery.Int(4)),
-                                                                         static_cast<short>(oQuery.Int(5)), 6));
+            vecFound.back().m_mapFields.emplace(oQuery.Text(4), ReadValue(oQuery, static_cast<short>(oQuery.Int(5)),
+                                                                         static_cast<short>(oQuery.Int(6)), 7));
         }
     }
     return vecFound;

@@ -48,16 +48,13 @@ std::vector<DbGenericResultC> ListTableRecords(const DbDatabaseC& oJob, const ch
 std::vector<DbGenericResultC> ReadTableRecords(const DbDatabaseC& oJob, DbObjectKindE eOwnerKind, const char* pszTable,
                                                std::vector<DbObjectC>& vecOwners)
 {
-    std::vector<DbGenericResultC> vecFound;
+    std::vector<unsigned long> vecOwnerIds;
+    std::vector<DbGenericResultC> vecFound = oJob.ReadRecordsOfOwnerKind(eOwnerKind, pszTable, vecOwnerIds);
     vecOwners.clear();
-    for (const unsigned long ulOwner : oJob.FindRecordOwners(eOwnerKind, pszTable))
+    vecOwners.reserve(vecOwnerIds.size());
+    for (const unsigned long ulOwner : vecOwnerIds)
     {
-        const DbObjectC oOwner(const_cast<DbDatabaseC*>(&oJob), eOwnerKind, ulOwner);
-        for (DbGenericResultC& oRecord : oJob.ReadRecords(oOwner, pszTable))
-        {
-            vecFound.push_back(std::move(oRecord));
-            vecOwners.push_back(oOwner);
-        }
+        vecOwners.emplace_back(const_cast<DbDatabaseC*>(&oJob), eOwnerKind, ulOwner);
     }
     return vecFound;
 }

@@ -6,7 +6,9 @@
 // in a DXF export in 4 s); budget_percent under 100. BM_DxfExport: the DXF export of those
 // 200 profiles with areas, deltas, texts and grids, the progress announced as a surveyor
 // waits under its bar, beside the same group records written from precomputed values with
-// one fprintf each; within 3 times of them (ratio_to_plain).
+// one fprintf each; within 3 times of them (ratio_to_plain). Beside it ratio_to_read_and_plain
+// takes the raw SQLite read of the profiles' fields into the reference, as the export must
+// read them.
 #include "TunnelBenchLayer.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -287,6 +289,7 @@ void BM_DxfExport(benchmark::State& oState)
     poModel->GetDataInfo()->GetProgressNotifier().Attach(&oBar);
     double dExportMs = 0.0;
     double dPlainMs = 0.0;
+    double dRawReadMs = 0.0;
     for (auto _ : oState)
     {
         const auto oStart = std::chrono::steady_clock::now();
@@ -302,11 +305,18 @@ void BM_DxfExport(benchmark::State& oState)
         const std::vector<std::pair<int, std::string>> vGroups = ReadGroups(oDrawing);
         oState.ResumeTiming();
         dPlainMs += WritePlain(vGroups, oDir / "plain.dxf");
+        // The export reads the profiles from the job, the plain write does not: the plainest
+        // whole export reads the same fields with raw SQLite and writes the same groups.
+        const auto oRead = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadRaw(oScan.GetJobPath()));
+        dRawReadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - oRead).count();
     }
     poModel->GetDataInfo()->GetProgressNotifier().Detach(&oBar);
     oState.counters["export_ms"] = dExportMs / static_cast<double>(oState.iterations());
     oState.counters["plain_ms"] = dPlainMs / static_cast<double>(oState.iterations());
     oState.counters["ratio_to_plain"] = dPlainMs > 0.0 ? dExportMs / dPlainMs : 0.0;
+    oState.counters["raw_read_ms"] = dRawReadMs / static_cast<double>(oState.iterations());
+    oState.counters["ratio_to_read_and_plain"] = dPlainMs + dRawReadMs > 0.0 ? dExportMs / (dPlainMs + dRawReadMs) : 0.0;
     oState.counters["progress"] = static_cast<double>(oBar.lLast);
     CV::ConfigContainerC::Instance()->FindConfig(CVN::CVN_DbAppl)->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
     poTask->GetData()->m_oLayerCollection.Clear();

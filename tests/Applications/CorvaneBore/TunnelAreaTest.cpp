@@ -186,16 +186,27 @@ TEST_F(TunnelAreaTest, ADeltaOfNoughtNeitherStartsNorEndsARegion)
     EXPECT_EQ((std::vector<bool>{false}), Sides(vAreas));
 }
 
-TEST_F(TunnelAreaTest, ACrossingNextToTheFollowingPointClosesTheRegionAtTheLastFoot)
+// A step onto a point measured on the lining (a tenth or half a millimetre inside the wall)
+// crosses the wall next to that point: the over-cut region takes the whole step and ends
+// there, and the under-cut region starts there. A crossing within a millimetre of the point
+// used to be left out, and the region ended at the foot of the point before, a metre short.
+TEST_F(TunnelAreaTest, AStepOntoAPointOnTheLiningClosesTheRegionAtThatPoint)
 {
     const auto spSection = Section(*m_spLayer);
-    // The third point lies half a millimetre inside the wall.
-    const ProfilePtrT spProfile = Profile({{5.2, 101}, {5.2, 102}, {4.9995, 103}, {4.8, 103.5}}, spSection);
-    const std::vector<CVN::TunnelAreaC> vAreas = Areas(spProfile, spSection);
-    ASSERT_EQ(2u, vAreas.size());
-    EXPECT_EQ((std::vector<bool>{false, true}), Sides(vAreas));
-    const GMP::Point3DC oEnd = vAreas[0].GetSegment(vAreas[0].GetSegmentCount() - 1)->GetToPoint();
-    EXPECT_NEAR(5.0, oEnd.GetX(), 1e-9) << "back along the wall from the foot of the second point";
+    for (const double dInside : {0.0001, 0.0005})
+    {
+        SCOPED_TRACE(dInside);
+        const double dWall = 5.0 - dInside;
+        const ProfilePtrT spProfile = Profile({{5.2, 101}, {5.2, 102}, {dWall, 103}, {4.8, 103.5}}, spSection);
+        const std::vector<CVN::TunnelAreaC> vAreas = Areas(spProfile, spSection);
+        ASSERT_EQ(2u, vAreas.size());
+        EXPECT_EQ((std::vector<bool>{false, true}), Sides(vAreas));
+        // The step crosses the wall (x = 5) at 102 + 0.2 / (0.2 + inside).
+        const double dCrossing = 102.0 + 0.2 / (0.2 + dInside);
+        EXPECT_NEAR(Shoelace({{5, 101}, {5.2, 101}, {5.2, 102}, {5, dCrossing}}), vAreas[0].GetRegionArea(), 1e-6);
+        EXPECT_TRUE(CVN::TunnelAreaCalcC::IsPointOnBoundary(vAreas[1], GMP::Point3DC(5.0, dCrossing)));
+        EXPECT_NEAR(Shoelace({{5, dCrossing}, {dWall, 103}, {4.8, 103.5}, {5, 103.5}}), vAreas[1].GetRegionArea(), 1e-6);
+    }
 }
 
 TEST_F(TunnelAreaTest, LimitsThatRejectEveryPointGiveNoRegion)
@@ -259,3 +270,27 @@ TEST_F(TunnelAreaTest, AClosedRingOutsideAClosedSectionIsItsChainLessTheSection)
     EXPECT_NEAR(Shoelace(vRing) - 60.0, vAreas[0].GetRegionArea(), 1e-6);
 }
 } // namespace
+
+// A step of the profile that crosses the design exactly at one of its vertices (the crown,
+// where the two roof lines meet): the regions meet at the vertex, each bounded by the
+// lining from there to its outer point's foot.
+TEST_F(TunnelAreaTest, ACrossingAtAVertexOfTheSectionClosesBothRegionsThere)
+{
+    const auto spSection = Section(*m_spLayer);
+    // The feet of the outer points on the roof lines y = 106 - 0.4 |x|.
+    const auto fnFoot = [](double dX, double dY, double dSide) {
+        const double dT = (dSide * dX * 5.0 + (dY - 106.0) * -2.0) / 29.0;
+        return std::pair{dSide * 5.0 * dT, 106.0 - 2.0 * dT};
+    };
+    const std::pair<double, double> oOut = {2.5, 105.3};
+    const std::pair<double, double> oIn = {-2.5, 104.8};
+    const std::vector<CVN::TunnelAreaC> vAreas =
+        Areas(Profile({oOut, {0.5, 106.5}, {-0.5, 105.5}, oIn}, spSection), spSection);
+    ASSERT_EQ((std::vector<bool>{false, true}), Sides(vAreas));
+    EXPECT_NEAR(Shoelace({oOut, {0.5, 106.5}, {0.0, 106.0}, fnFoot(oOut.first, oOut.second, 1.0)}),
+                vAreas[0].GetRegionArea(), 1e-6);
+    EXPECT_NEAR(Shoelace({{0.0, 106.0}, {-0.5, 105.5}, oIn, fnFoot(oIn.first, oIn.second, -1.0)}),
+                vAreas[1].GetRegionArea(), 1e-6);
+    EXPECT_TRUE(CVN::TunnelAreaCalcC::IsPointOnBoundary(vAreas[0], GMP::Point3DC(0.0, 106.0)));
+    EXPECT_TRUE(CVN::TunnelAreaCalcC::IsPointOnBoundary(vAreas[1], GMP::Point3DC(0.0, 106.0)));
+}

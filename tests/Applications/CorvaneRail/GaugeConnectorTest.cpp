@@ -472,6 +472,57 @@ TEST_F(GaugeConnectorTest, OfTheReadingsOfOneChunkTheNewestIsAnnouncedAsIfAllWer
     EXPECT_TRUE(Assertions().empty());
 }
 
+// The connector holds what its readings go to: a change of the configuration's base, of the
+// active method (and with it the set-out model) or of the rail configuration while the device
+// keeps sending is followed from the next reading on.
+TEST_F(GaugeConnectorTest, ChangesOfTheConfigurationWhileTheDeviceSendsAreFollowed)
+{
+    Device("RS232");
+    UseDevice(RM::GDM_Tracktelo);
+    ASSERT_TRUE(Owner().Connect());
+    CV::SetoutMethodI* poRails = Container()->GetActiveSetoutMethod();
+    ASSERT_NE(nullptr, poRails);
+    Send("RS232", Tracktelo("$;A;0;0.012;1.437;"));
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasInclination).GetDbl(), std::asin(0.012 / (1.437 + HEAD)));
+    // Another cant base: the next reading's inclination takes it.
+    double dBase = 0.0;
+    ASSERT_TRUE(ConfigModel()->GetItemVal(RM::MI_dSuperElevationBase, dBase));
+    ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_dSuperElevationBase, 1.6));
+    Send("RS232", Tracktelo("$;A;0;0.012;1.437;"));
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasInclination).GetDbl(), std::asin(0.012 / (1.437 + 1.6 - 1.435)));
+    ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_dSuperElevationBase, dBase));
+    // Another method with its own model: the readings go there, the old model keeps its last.
+    CV::SetoutMethodContainerC* poMethods = Config()->GetSetoutMethodContainer();
+    CV::SetoutMethodI* poOther = nullptr;
+    for (unsigned short un = 0; un < poMethods->GetSetoutMethodCount() && poOther == nullptr; ++un)
+    {
+        CV::SetoutMethodI* poMethod = poMethods->GetSetoutMethod(un);
+        if (poMethod != poRails && poMethod->GetSetoutModel() != poRails->GetSetoutModel() &&
+            dynamic_cast<CVL::RailSetoutModelC*>(poMethod->GetSetoutModel()) != nullptr)
+        {
+            poOther = poMethod;
+        }
+    }
+    ASSERT_NE(nullptr, poOther);
+    auto& oRailsModel = dynamic_cast<CVL::RailSetoutModelC&>(*poRails->GetSetoutModel());
+    ASSERT_TRUE(poMethods->SetActiveSetoutMethod(poOther->GetSetoutMethodId()));
+    Send("RS232", Tracktelo("$;A;0;0.004;1.441;"));
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasGauge).GetDbl(), 1.441);
+    EXPECT_DOUBLE_EQ(oRailsModel.GetDouble(MVI_ActMeasGauge).GetDbl(), 1.437);
+    // And back, with the base of the configuration restored.
+    ASSERT_TRUE(poMethods->SetActiveSetoutMethod(poRails->GetSetoutMethodId()));
+    Send("RS232", Tracktelo("$;A;0;0.004;1.439;"));
+    EXPECT_DOUBLE_EQ(oRailsModel.GetDouble(MVI_ActMeasGauge).GetDbl(), 1.439);
+    EXPECT_DOUBLE_EQ(Item(MVI_ActMeasInclination).GetDbl(), std::asin(0.004 / (1.439 + HEAD)));
+    // No method active any more (the call says none is taken): the readings reach no model
+    // that was, and the connector reports it.
+    EXPECT_FALSE(poMethods->SetActiveSetoutMethod(0));
+    Send("RS232", Tracktelo("$;A;0;0.004;1.438;"));
+    EXPECT_DOUBLE_EQ(oRailsModel.GetDouble(MVI_ActMeasGauge).GetDbl(), 1.439);
+    EXPECT_FALSE(Assertions().empty());
+    UTL::ClearAssertionReports();
+}
+
 // A field reads as strtod reads the whole of it into a finite number, whichever way the
 // number is taken apart.
 TEST(GaugeFieldsTest, NumbersReadAsStrtodReadsTheWholeField)

@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace
@@ -86,6 +89,48 @@ TEST_F(DxfFileTest, GroupCodesAreRightAlignedInThreeColumnsAndRealsHaveSixDecima
                   oFile.WriteDouble(40, 0.05);
               }));
     EXPECT_EQ("  0\nTABLE\n  2\nLTYPE\n", Written([](EXP::DxfFileC& oFile) { oFile.BeginTable("LTYPE"); }));
+}
+
+// Every group is the bytes fprintf's "%3d\n%f\n", "%3d\n%d\n" and "%3d\n%s\n" give: ties
+// of the seventh decimal that binary fractions hold exactly, signs, zero, huge and tiny
+// reals, negative and wide codes, long texts.
+TEST_F(DxfFileTest, GroupsAreTheBytesOfThePrintfFormats)
+{
+    std::vector<double> vdValues = {0.0078125, -0.0078125, 2.5e-7, -0.0, 0.0, 0.5, 1e-7, 4.9999995, 123456.0000005,
+                                    1e20, -1.7976931348623157e308, 5e-324, 1e15 + 0.25, 0.1 + 0.2};
+    std::mt19937_64 oRandom(7);
+    std::uniform_real_distribution<double> oAny(-1e5, 1e5);
+    for (int n = 0; n < 5000; ++n)
+    {
+        vdValues.push_back(oAny(oRandom));
+        vdValues.push_back(std::ldexp(static_cast<double>(oRandom() % 100000000), -static_cast<int>(oRandom() % 30)));
+    }
+    const std::vector<int> vnCodes = {0, 5, 8, 10, 62, 100, 999, 1071, -1, -42};
+    const std::string strLong(700, 'a');
+    std::string strExpected;
+    char szLine[1024];
+    for (size_t n = 0; n < vdValues.size(); ++n)
+    {
+        const int nCode = vnCodes[n % vnCodes.size()];
+        std::snprintf(szLine, sizeof szLine, "%3d\n%f\n%3d\n%d\n", nCode, vdValues[n], nCode, static_cast<int>(n) - 5000);
+        strExpected += szLine;
+    }
+    strExpected += "  1\n" + strLong + "\n  1\n\n";
+    const std::string strWritten = Written([&](EXP::DxfFileC& oFile) {
+        for (size_t n = 0; n < vdValues.size(); ++n)
+        {
+            const int nCode = vnCodes[n % vnCodes.size()];
+            oFile.WriteDouble(nCode, vdValues[n]);
+            oFile.WriteInt(nCode, static_cast<int>(n) - 5000);
+        }
+        oFile.WriteString(1, strLong.c_str());
+        oFile.WriteString(1, nullptr);
+    });
+    EXPECT_TRUE(strExpected == strWritten) << "the first difference at byte "
+                                           << std::mismatch(strExpected.begin(), strExpected.end(), strWritten.begin(),
+                                                            strWritten.end())
+                                                      .first -
+                                                  strExpected.begin();
 }
 
 TEST_F(DxfFileTest, PointsAreConvertedAndGetAHeightOnlyInA3DFileWhenTheyHaveOne)

@@ -146,19 +146,21 @@ protected:
         std::filesystem::remove_all(m_oRoot);
         UTL::ClearAssertionReports();
     }
-    unsigned long StoreLine(const std::vector<std::pair<double, double>>& vecCorners)
+    // A line of the job through the corners, all at that height (the undefined marker: none).
+    unsigned long StoreLine(const std::vector<std::pair<double, double>>& vecCorners, const wchar_t* pszName = L"L1",
+                            double dHeight = 0.0)
     {
         GMP::Polyline2DC oShape;
         for (size_t n = 0; n + 1 < vecCorners.size(); ++n)
         {
             GMP::LineC oLine;
-            EXPECT_EQ(0, oLine.Create(GMP::Point3DC(vecCorners[n].first, vecCorners[n].second, 0.0),
-                                      GMP::Point3DC(vecCorners[n + 1].first, vecCorners[n + 1].second, 0.0)));
+            EXPECT_EQ(0, oLine.Create(GMP::Point3DC(vecCorners[n].first, vecCorners[n].second, dHeight),
+                                      GMP::Point3DC(vecCorners[n + 1].first, vecCorners[n + 1].second, dHeight)));
             EXPECT_EQ(0, oShape.AddSegment(oLine));
         }
         ODM::DbFeatureC oFeature;
         oFeature.SetShape(oShape);
-        oFeature.SetName(StringC(L"L1"));
+        oFeature.SetName(StringC(pszName));
         oFeature.SetType(4);
         oFeature.SetLineType(1);
         ABL::DbTransactionGuardC oTransaction(1, 0);
@@ -678,20 +680,11 @@ TEST_F(SurveyResultTest, TheSettingsRecordDescribesTheLineAsTheTaskUsesIt)
 // A single straight whose ends have no heights has no grade to give: level is written.
 TEST_F(SurveyResultTest, ALineWithoutHeightsIsWrittenLevel)
 {
-    GMP::Polyline2DC oShape;
-    GMP::LineC oLine;
-    ASSERT_EQ(0, oLine.Create(GMP::Point3DC(1000.0, 2000.0), GMP::Point3DC(1000.0, 2050.0)));
-    ASSERT_EQ(0, oShape.AddSegment(oLine));
-    ODM::DbFeatureC oFeature;
-    oFeature.SetShape(oShape);
-    oFeature.SetName(StringC(L"L2"));
-    oFeature.SetType(4);
-    oFeature.SetLineType(1);
+    const unsigned long ulLine = StoreLine({{1000.0, 2000.0}, {1000.0, 2050.0}}, L"L2", GMP::UNDEFINED_DOUBLE);
     ABL::DbTransactionGuardC oTransaction(1, 0);
-    const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
     const ODM::DbObjectC oApplication = m_poJob->CreateApplication(ODM::DbApplicationC(StringC(L"ApplRefLine"), 2, 10011));
     oTransaction.Commit();
-    m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(oStored.GetId()));
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLine));
     m_poModel->SetItemVal(RefLineModelC::MI_LINE_LENGTH, 50.0);
     m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_TO_LINE);
     ASSERT_TRUE(REF::CreateDbApplSettings(oApplication, m_poModel));

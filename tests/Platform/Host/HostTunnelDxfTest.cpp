@@ -273,7 +273,7 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
     // An area belongs to the cell whose frame holds it.
     ASSERT_EQ(6u, vRectangles.size());
     const auto CellSums = [&vRectangles](const std::vector<std::pair<std::vector<double>, double>>& vCellAreas,
-                                         std::vector<bool>& vbBreak) {
+                                         std::vector<double>& vdBreak) {
         std::vector<double> vdSums(3, 0.0);
         for (const auto& [vAt, dArea] : vCellAreas)
         {
@@ -285,7 +285,7 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
                 if (vAt[0] >= vFrame[0] && vAt[0] <= vFrame[2] && vAt[1] >= vFrame[1] && vAt[1] <= dTop)
                 {
                     vdSums[n] += dArea;
-                    vbBreak[n] = vbBreak[n] || (dArea > 0.5 && dArea < 0.65);
+                    vdBreak[n] = dArea > 0.5 && dArea < 0.65 ? dArea : vdBreak[n];
                     ++nHolding;
                 }
             }
@@ -295,17 +295,20 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
         }
         return vdSums;
     };
-    std::vector<bool> vbBreak(3, false);
-    std::vector<bool> vbUnderBreak(3, false);
-    const std::vector<double> vdSums = CellSums(vAreas, vbBreak);
-    const std::vector<double> vdUnderSums = CellSums(vUnderAreas, vbUnderBreak);
+    std::vector<double> vdBreak(3, 0.0);
+    std::vector<double> vdUnderBreak(3, 0.0);
+    const std::vector<double> vdSums = CellSums(vAreas, vdBreak);
+    const std::vector<double> vdUnderSums = CellSums(vUnderAreas, vdUnderBreak);
     for (size_t n = 0; n < 3; ++n)
     {
         SCOPED_TRACE(n);
         EXPECT_NEAR(vdTexts[n], vdSums[n], 1e-3);
         EXPECT_NEAR(vdUnderTexts[n], vdUnderSums[n], 1e-3);
-        EXPECT_TRUE(vbBreak[n]) << "the break's over-cut of about 4 m by 0.15 m";
-        EXPECT_FALSE(vbUnderBreak[n]);
+        EXPECT_GT(vdBreak[n], 0.0) << "the break's over-cut of about 4 m by 0.15 m";
+        // The same break in each profile: its region reaches its ends in every cell (it
+        // stopped short of the left end where a step ended on a point of the lining).
+        EXPECT_NEAR(vdBreak[0], vdBreak[n], 0.02);
+        EXPECT_EQ(0.0, vdUnderBreak[n]);
         // Beside the break only the slivers between the measured chords and the lining's
         // corners.
         EXPECT_GT(vdTexts[n], 0.55);

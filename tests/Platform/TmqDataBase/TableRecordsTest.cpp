@@ -53,6 +53,63 @@ TEST_F(TableRecordsTest, TheRecordsOfATableComeOldestFirstWhateverTheirOwner)
     EXPECT_TRUE(ODM::ListTableRecords(*m_poDb, "None").empty());
 }
 
+// Read in one statement, the records of a kind's owners are those each owner's own read
+// gives, owner by owner in id order: records made for the owners in another order, with
+// codes out of order, one without fields, and another table's records left out.
+TEST_F(TableRecordsTest, TheRecordsOfAnOwnerKindAreEachOwnersRecordsInTheOrderOfTheOwners)
+{
+    std::vector<ODM::DbObjectC> vPoints;
+    for (const wchar_t* pszId : {L"1", L"2", L"3"})
+    {
+        vPoints.push_back(StorePoint(pszId));
+    }
+    const struct
+    {
+        size_t nPoint;
+        const char* pszCode;
+        int nFields;
+    } aRecords[] = {{2, "b", 2}, {0, "z", 1}, {2, "a", 0}, {0, "a", 3}, {1, "", 1}, {2, "b", 1}};
+    for (const auto& oMade : aRecords)
+    {
+        ODM::DbGenericResultC oRecord = m_poDb->CreateRecord(vPoints[oMade.nPoint], "Sector", oMade.pszCode, 2.5);
+        for (int n = 0; n < oMade.nFields; ++n)
+        {
+            oRecord.SetField(("_F" + std::to_string(n)).c_str(), ODM::DbVariantC(ODM::VT_Double, 0.5 * n, 1));
+        }
+    }
+    m_poDb->CreateRecord(vPoints[1], "Other", "", 0.0);
+    std::vector<ODM::DbObjectC> vOwners;
+    const std::vector<ODM::DbGenericResultC> vRead = ODM::ReadTableRecords(*m_poDb, ODM::OK_Point, "Sector", vOwners);
+    std::vector<ODM::DbGenericResultC> vEach;
+    std::vector<ODM::DbObjectC> vEachOwners;
+    for (const ODM::DbObjectC& oPoint : vPoints)
+    {
+        for (const ODM::DbGenericResultC& oRecord : m_poDb->ReadRecords(oPoint, "Sector"))
+        {
+            vEach.push_back(oRecord);
+            vEachOwners.push_back(oPoint);
+        }
+    }
+    ASSERT_EQ(6u, vEach.size());
+    ASSERT_EQ(vEach.size(), vRead.size());
+    EXPECT_EQ(vEachOwners, vOwners);
+    for (size_t n = 0; n < vRead.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(vEach[n].GetCode(), vRead[n].GetCode());
+        EXPECT_EQ(vEach[n].GetFieldKeys(), vRead[n].GetFieldKeys());
+        for (const std::string& strKey : vRead[n].GetFieldKeys())
+        {
+            ODM::DbVariantC oEach;
+            ODM::DbVariantC oOne;
+            ASSERT_TRUE(vEach[n].GetField(strKey.c_str(), oEach));
+            ASSERT_TRUE(vRead[n].GetField(strKey.c_str(), oOne));
+            EXPECT_EQ(oEach.GetDouble(), oOne.GetDouble());
+            EXPECT_EQ(oEach.GetUnit(), oOne.GetUnit());
+        }
+    }
+}
+
 TEST_F(TableRecordsTest, APropertyIsKeptInTheJobAndTheSecurityLevelSetsTheEngine)
 {
     EXPECT_EQ(StringC(), ODM::GetJobProperty(*m_poDb, StringC(ODM::PROP_SecurityLevel))) << "never set";

@@ -21,6 +21,7 @@ struct ConfigContainerDataC
 namespace
 {
 ConfigContainerC* s_poContainer = nullptr;
+unsigned long s_ulRevision = 0;
 }
 
 ConfigContainerC* ConfigContainerC::Instance()
@@ -43,6 +44,7 @@ ConfigContainerC::ConfigContainerC() : m_poData(new ConfigContainerDataC())
 
 ConfigContainerC::~ConfigContainerC()
 {
+    NoteChange();
     for (ConfigI*& poConfig : m_poData->apoConfigs)
     {
         delete poConfig;
@@ -80,6 +82,7 @@ bool ConfigContainerC::AddConfig(ConfigI* poConfig)
         {
             poSlot = poConfig;
             m_poData->lActiveType = poConfig->GetApplType();
+            NoteChange();
             return true;
         }
     }
@@ -123,6 +126,7 @@ bool ConfigContainerC::ReleaseConfig(long lApplType)
         return false;
     }
     m_poData->apoConfigs[nSlot] = nullptr;
+    NoteChange();
     return true;
 }
 
@@ -149,6 +153,7 @@ bool ConfigContainerC::SetActiveConfig(long lApplType)
         return false;
     }
     m_poData->lActiveType = lApplType;
+    NoteChange();
     return true;
 }
 
@@ -159,7 +164,18 @@ bool ConfigContainerC::SetActiveJobMgmtConfig(long lApplType)
         return false;
     }
     m_poData->lJobMgmtType = lApplType;
+    NoteChange();
     return true;
+}
+
+unsigned long ConfigContainerC::GetRevision()
+{
+    return s_ulRevision;
+}
+
+void ConfigContainerC::NoteChange()
+{
+    ++s_ulRevision;
 }
 
 ConfigI* ConfigContainerC::GetActiveJobMgmtConfig() const

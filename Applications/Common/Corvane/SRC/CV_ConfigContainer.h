@@ -50,6 +50,12 @@ public:
     // The models of the active configuration, else of the job-management configuration.
     RoadConfigModelC* GetActiveRoadConfigModel() const;
     ObjectWizardModelC* GetActiveObjectWizardModel() const;
+    // Counts the changes of what the container reaches from the active configuration (a
+    // configuration added, released or made active, a method made active, a shared model
+    // added or removed), across instances: whoever holds what it found compares the count
+    // instead of looking everything up again.
+    static unsigned long GetRevision();
+    static void NoteChange();
 
     ConfigContainerC(const ConfigContainerC&) = delete;
     ConfigContainerC& operator=(const ConfigContainerC&) = delete;

@@ -1,5 +1,6 @@
 #include "CV_ModelManager.h"
 
+#include "CV_ConfigContainer.h"
 #include "GUI/ModelC.h"
 #include "GUI/ModelHandlerC.h"
 #include "UTL/Report.h"
@@ -25,6 +26,7 @@ void ModelManagerC::DeleteInstance()
     ModelManagerC* poManager = s_poModelManager;
     s_poModelManager = nullptr;
     delete poManager;
+    ConfigContainerC::NoteChange();
 }
 
 ModelManagerC::ModelManagerC() : m_poHandlers(new GUI::ModelHandlerC[MAX_MODEL_ID])
@@ -53,6 +55,7 @@ bool ModelManagerC::AddModel(GUI::ModelC* poModel, unsigned long ulId)
     {
         return false;
     }
+    ConfigContainerC::NoteChange();
     return oHandler.SetModel(poModel);
 }
 
@@ -64,6 +67,7 @@ bool ModelManagerC::RemoveModel(unsigned long ulId)
         return false;
     }
     m_poHandlers[ulId - 1] = GUI::ModelHandlerC();
+    ConfigContainerC::NoteChange();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "CV_SetoutMethodContainer.h"
 
+#include "CV_ConfigContainer.h"
 #include "CV_SetoutMethod.h"
 #include "UTL/Report.h"
 
@@ -22,6 +23,7 @@ SetoutMethodContainerC::~SetoutMethodContainerC()
         delete poMethod;
     }
     delete m_poData;
+    ConfigContainerC::NoteChange();
 }
 
 bool SetoutMethodContainerC::AddSetoutMethod(SetoutMethodI* poMethod)
@@ -73,6 +75,7 @@ bool SetoutMethodContainerC::SetActiveSetoutMethod(long lMethodId)
     {
         return true;
     }
+    ConfigContainerC::NoteChange();
     if (m_poData->lActiveId != 0)
     {
         SetoutMethodI* poSetoutMethod = FindMethod(m_poData->lActiveId);

@@ -32,9 +32,9 @@ constexpr unsigned long TOK_READINGS_STOPPED = 1113;
 constexpr long CMD_GAUGE_READING = 5150;
 constexpr double SECONDS_PER_DAY = 86400.0;
 
-RailSetoutModelC* ActiveRailSetoutModel()
+RailConfigModelC* ActiveRailConfigModel()
 {
-    return dynamic_cast<RailSetoutModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
+    return dynamic_cast<RailConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(RailConfigC::MODEL_RailConfiguration));
 }
 
 unsigned long Ticks(long lMilliseconds)
@@ -53,10 +53,31 @@ KRT::ValueC Finite(double dValue)
 {
     return std::isfinite(dValue) ? KRT::ValueC(dValue) : KRT::ValueC();
 }
+
+KRT::ValueC BaseMinusNominalGauge(const RailConfigModelC* poModel)
+{
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return KRT::ValueC(0.0);
+    }
+    double dBase = 0.0;
+    double dNominal = 0.0;
+    if (!poModel->GetItemVal(RailConfigModelC::MI_dSuperElevationBase, dBase))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dSuperElevationBase,dSEBase)");
+    }
+    if (!poModel->GetItemVal(RailConfigModelC::MI_dNominalGauge, dNominal))
+    {
+        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dNominalGauge,dNominalGauge)");
+    }
+    return Finite(dBase - dNominal);
+}
 } // namespace
 
 BaseRuleConnectorC::BaseRuleConnectorC(int nDeviceModel)
-    : m_oPort(PORT_BUFFER_SIZE), m_poReading(std::make_unique<GaugeReadingC>(this))
+    : m_oPort(PORT_BUFFER_SIZE), m_poReading(std::make_unique<GaugeReadingC>(this)),
+      m_oConfigObserver(this, &BaseRuleConnectorC::OnConfigItemChanged)
 {
     m_poReading->Reset();
     m_poReading->m_nDeviceModel = nDeviceModel;
@@ -119,18 +140,58 @@ bool BaseRuleConnectorC::WriteCommand(const std::string& strCommand)
            m_oPort.Write(aBuffer, static_cast<unsigned short>(nLength));
 }
 
+void BaseRuleConnectorC::Bind()
+{
+    BindingS& oBinding = m_oBinding;
+    // Every reading goes through here: the lookups below run only after a change.
+    if (oBinding.bBound && oBinding.ulRevision == CV::ConfigContainerC::GetRevision() &&
+        (oBinding.poMethod == nullptr || oBinding.poMethod->GetModel() == oBinding.poMethodModel))
+    {
+        return;
+    }
+    const CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    oBinding.bBound = true;
+    oBinding.ulRevision = CV::ConfigContainerC::GetRevision();
+    oBinding.poMethod = poContainer->GetActiveSetoutMethod();
+    oBinding.poMethodModel = oBinding.poMethod == nullptr ? nullptr : oBinding.poMethod->GetModel();
+    oBinding.poModel = dynamic_cast<RailSetoutModelC*>(poContainer->GetActiveSetoutModel());
+    oBinding.poTask = dynamic_cast<const TaskObjectWizardModelC*>(poContainer->GetActiveObjectWizardModel());
+    // The items' own announcements (the configuration's change subject tells of settings).
+    RailConfigModelC* poConfig = ActiveRailConfigModel();
+    OBS::SubjectC* poItems = poConfig == nullptr ? nullptr : &static_cast<GUI::ModelC*>(poConfig)->GetSubject();
+    if (poConfig != oBinding.poConfig || (poItems != nullptr && !m_oConfigObserver.IsAttachedTo(poItems)))
+    {
+        m_oConfigObserver.DetachAll();
+        if (poItems != nullptr)
+        {
+            poItems->Attach(&m_oConfigObserver);
+        }
+        oBinding.poConfig = poConfig;
+    }
+    oBinding.oBase.reset();
+}
+
+void BaseRuleConnectorC::OnConfigItemChanged(long lItemId, long)
+{
+    if (lItemId == RailConfigModelC::MI_dSuperElevationBase || lItemId == RailConfigModelC::MI_dNominalGauge ||
+        lItemId == GUI::ModelC::ITEM_All)
+    {
+        m_oBinding.oBase.reset();
+    }
+}
+
 KRT::ValueC BaseRuleConnectorC::GetReadingBase()
 {
+    // The readings of one chunk came together, under the binding the chunk began with.
     if (!m_bInChunk)
     {
-        return GetBaseMinusNominalGauge();
+        Bind();
     }
-    // The readings of one chunk came together, under one configuration.
-    if (!m_oChunkBase)
+    if (!m_oBinding.oBase)
     {
-        m_oChunkBase = GetBaseMinusNominalGauge();
+        m_oBinding.oBase = BaseMinusNominalGauge(m_oBinding.poConfig);
     }
-    return *m_oChunkBase;
+    return *m_oBinding.oBase;
 }
 
 void BaseRuleConnectorC::ClearReading()
@@ -176,24 +237,7 @@ void BaseRuleConnectorC::SetReflectorHeight(const KRT::ValueC& oHeight)
 
 KRT::ValueC BaseRuleConnectorC::GetBaseMinusNominalGauge()
 {
-    const auto* poModel = dynamic_cast<const RailConfigModelC*>(
-        CV::ModelManagerC::Instance()->GetModel(RailConfigC::MODEL_RailConfiguration));
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return KRT::ValueC(0.0);
-    }
-    double dBase = 0.0;
-    double dNominal = 0.0;
-    if (!poModel->GetItemVal(RailConfigModelC::MI_dSuperElevationBase, dBase))
-    {
-        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dSuperElevationBase,dSEBase)");
-    }
-    if (!poModel->GetItemVal(RailConfigModelC::MI_dNominalGauge, dNominal))
-    {
-        UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dNominalGauge,dNominalGauge)");
-    }
-    return Finite(dBase - dNominal);
+    return BaseMinusNominalGauge(ActiveRailConfigModel());
 }
 
 KRT::ValueC BaseRuleConnectorC::ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination)
@@ -437,9 +481,11 @@ void BaseRuleConnectorC::OnDataReceived()
 void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
 {
     m_bInChunk = AnnouncesNewestOfChunk();
-    m_poChunkModel = m_bInChunk ? ActiveRailSetoutModel() : nullptr;
+    if (m_bInChunk)
+    {
+        Bind();
+    }
     m_oChunkTime = KRT::ValueC();
-    m_oChunkBase.reset();
     const char cStart = GetLineStart();
     const bool bClearsAtLf = ClearsLineAtLf();
     for (size_t n = 0; n < nLength; ++n)
@@ -484,9 +530,9 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
         }
     }
     m_bInChunk = false;
-    if (m_oPending && m_poChunkModel != nullptr)
+    if (m_oPending && m_oBinding.poModel != nullptr)
     {
-        Announce(*m_poChunkModel, *m_oPending);
+        Announce(*m_oBinding.poModel, *m_oPending);
     }
     m_oPending.reset();
 }
@@ -510,7 +556,8 @@ void BaseRuleConnectorC::OnWatchdogTimer()
         return;
     }
     ClearReading();
-    RailSetoutModelC* poModel = ActiveRailSetoutModel();
+    Bind();
+    RailSetoutModelC* poModel = m_oBinding.poModel;
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
@@ -528,7 +575,11 @@ void BaseRuleConnectorC::OnWatchdogTimer()
 void BaseRuleConnectorC::UpdateSetoutModel()
 {
     // Within a chunk the model stays the one active when it came.
-    RailSetoutModelC* poModel = m_bInChunk ? m_poChunkModel : ActiveRailSetoutModel();
+    if (!m_bInChunk)
+    {
+        Bind();
+    }
+    RailSetoutModelC* poModel = m_oBinding.poModel;
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
@@ -572,8 +623,7 @@ void BaseRuleConnectorC::Announce(RailSetoutModelC& oModel, const AnnouncementS&
     }
     if (oAnnouncement.oPosition.IsValid())
     {
-        const auto* poTask =
-            dynamic_cast<const TaskObjectWizardModelC*>(CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel());
+        const TaskObjectWizardModelC* poTask = m_oBinding.poTask;
         if (poTask == nullptr)
         {
             UTL_ASSERT_TEXT("false");
@@ -586,7 +636,7 @@ void BaseRuleConnectorC::Announce(RailSetoutModelC& oModel, const AnnouncementS&
                                                                             : KRT::ValueC(oRule.GetDbl() + dPosition);
         oModel.SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC(oChainage, 0));
     }
-    CV::SetoutMethodI* poMethod = CV::ConfigContainerC::Instance()->GetActiveSetoutMethod();
+    CV::SetoutMethodI* poMethod = m_oBinding.poMethod;
     if (poMethod == nullptr)
     {
         UTL_ASSERT_TEXT("false");

@@ -1,16 +1,29 @@
 #pragma once
 #include "ABL/SerialPortC.h"
 #include "KRT/ValueC.h"
+#include "OBS/MemberCommandC.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+namespace CV
+{
+class SetoutMethodI;
+}
+
+namespace GUI
+{
+class ModelC;
+}
+
 namespace CVL
 {
 class GaugeReadingC;
+class RailConfigModelC;
 class RailSetoutModelC;
+class TaskObjectWizardModelC;
 
 // The link to one kind of track-gauge device over a serial port: it opens the port,
 // cuts what the device sends into lines, turns them into gauge, cant and inclination and
@@ -112,8 +125,7 @@ protected:
     bool WriteCommand(const std::string& strCommand);
 
     GaugeReadingC& Reading() const { return *m_poReading; }
-    // The rail configuration's base minus nominal gauge for the reading now processed:
-    // read once per chunk.
+    // The rail configuration's base minus nominal gauge for the reading now processed.
     KRT::ValueC GetReadingBase();
 
 private:
@@ -125,6 +137,23 @@ private:
         KRT::ValueC oCant;
         KRT::ValueC oPosition;
     };
+    // What the readings go to, held while the configurations stay as they are (looked up
+    // again when the configuration container counts a change, or the method was given
+    // another model); the base is read again when the rail configuration announces a
+    // change of it.
+    struct BindingS
+    {
+        bool bBound = false;
+        unsigned long ulRevision = 0;
+        CV::SetoutMethodI* poMethod = nullptr;
+        const GUI::ModelC* poMethodModel = nullptr;
+        RailSetoutModelC* poModel = nullptr;
+        const TaskObjectWizardModelC* poTask = nullptr;
+        RailConfigModelC* poConfig = nullptr;
+        std::optional<KRT::ValueC> oBase;
+    };
+    void Bind();
+    void OnConfigItemChanged(long lItemId, long lArgument);
     void Announce(RailSetoutModelC& oModel, const AnnouncementS& oAnnouncement);
 
     ABL::SerialPortC m_oPort;
@@ -137,8 +166,8 @@ private:
     // While a chunk is cut into lines: the newest reading taken, still to be announced.
     bool m_bInChunk = false;
     std::optional<AnnouncementS> m_oPending;
-    RailSetoutModelC* m_poChunkModel = nullptr;
     KRT::ValueC m_oChunkTime;
-    std::optional<KRT::ValueC> m_oChunkBase;
+    BindingS m_oBinding;
+    OBS::MemberCommandC<BaseRuleConnectorC> m_oConfigObserver;
 };
 } // namespace CVL

@@ -102,29 +102,25 @@ long TunnelLayerC::FindProfiles(const KRT::ChainageC& oChainage, GMP::RefCountPt
 {
     bBeyondLast = false;
     const double c = oChainage.GetDbl();
+    // The profile at or before the chainage and the one after it, as a walk over every line
+    // takes them (the first line of a chainage); the index spares the walk for each point.
+    const std::vector<ProfileEntryS>& vecIndex = GetProfileIndex();
+    const auto itAfter = std::upper_bound(vecIndex.begin(), vecIndex.end(), c,
+                                          [](double d, const ProfileEntryS& oEntry) { return d < oEntry.dChainage; });
     GMP::RefCountPtrC<KRT::StringlineC> spStartLine;
     GMP::RefCountPtrC<KRT::StringlineC> spEndLine;
-    double dStart = -FAR_CHAINAGE;
-    double dEnd = FAR_CHAINAGE;
-    // Every stringline counts: a long tunnel profiled every metre has more than 65,535.
-    const size_t nCount = GetStringlineCount();
-    for (size_t i = 0; i < nCount; ++i)
+    if (itAfter != vecIndex.begin() && std::prev(itAfter)->dChainage > -FAR_CHAINAGE)
     {
-        const GMP::RefCountPtrC<KRT::StringlineC> spLine = GetStringline(i);
-        KRT::ChainageC oProfile;
-        if (!GetProfileChainage(spLine.Get(), oProfile))
-            continue;
-        const double pc = oProfile.GetDbl();
-        if (pc <= c && pc > dStart)
-        {
-            dStart = pc;
-            spStartLine = spLine;
-        }
-        else if (c < pc && pc < dEnd)
-        {
-            dEnd = pc;
-            spEndLine = spLine;
-        }
+        const double dStart = std::prev(itAfter)->dChainage;
+        const auto itFirst = std::lower_bound(vecIndex.begin(), itAfter, dStart,
+                                              [](const ProfileEntryS& oEntry, double d) { return oEntry.dChainage < d; });
+        spStartLine = GetStringline(itFirst->nLine);
+        oStart = KRT::ChainageC(dStart);
+    }
+    if (itAfter != vecIndex.end() && itAfter->dChainage < FAR_CHAINAGE)
+    {
+        spEndLine = GetStringline(itAfter->nLine);
+        oEnd = KRT::ChainageC(itAfter->dChainage);
     }
     if (!spStartLine)
         return PC_NoProfile;
@@ -132,14 +128,33 @@ long TunnelLayerC::FindProfiles(const KRT::ChainageC& oChainage, GMP::RefCountPt
     {
         bBeyondLast = true;
         spEndLine = spStartLine;
+        oEnd = oStart;
     }
     spStart = spStartLine->GetPolyline().GetVerticalAlignment();
     spEnd = spEndLine->GetPolyline().GetVerticalAlignment();
     if (!spStart || !spEnd)
         return PC_NoProfile;
-    GetProfileChainage(spStartLine.Get(), oStart);
-    GetProfileChainage(spEndLine.Get(), oEnd);
     return PC_Ok;
+}
+
+const std::vector<TunnelLayerC::ProfileEntryS>& TunnelLayerC::GetProfileIndex() const
+{
+    // Every stringline counts: a long tunnel profiled every metre has more than 65,535.
+    const size_t nCount = GetStringlineCount();
+    if (m_nIndexedLines == nCount)
+        return m_vecProfileIndex;
+    for (size_t i = m_nIndexedLines; i < nCount; ++i)
+    {
+        KRT::ChainageC oProfile;
+        if (GetProfileChainage(GetStringline(i).Get(), oProfile) && !std::isnan(oProfile.GetDbl()))
+            m_vecProfileIndex.push_back({oProfile.GetDbl(), i});
+    }
+    std::stable_sort(m_vecProfileIndex.begin(), m_vecProfileIndex.end(),
+                     [](const ProfileEntryS& oA, const ProfileEntryS& oB) {
+                         return oA.dChainage < oB.dChainage || (oA.dChainage == oB.dChainage && oA.nLine < oB.nLine);
+                     });
+    m_nIndexedLines = nCount;
+    return m_vecProfileIndex;
 }
 
 long TunnelLayerC::InterpolateProfiles(const GMP::PolycurveC& oStart, const GMP::PolycurveC& oEnd, double t,

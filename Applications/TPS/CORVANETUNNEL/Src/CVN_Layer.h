@@ -80,8 +80,19 @@ private:
     bool StartSetoutSection(const GMP::LineC& oNormalLine, const KRT::ChainageC& oChainage, CV::CrossSectionC& oSection,
                             short& nType) const;
     static bool ReadProfileType(short& nType);
+    // The design profiles' chainages in increasing order, each with its line's index (the
+    // lower index first among equal chainages), made again only when lines were added
+    // (a layer's lines are never taken out or changed).
+    struct ProfileEntryS
+    {
+        double dChainage;
+        size_t nLine;
+    };
+    const std::vector<ProfileEntryS>& GetProfileIndex() const;
 
     bool m_bRotateProfiles = false;
     std::vector<ODM::DbRoadSuperElevationC> m_vecSuperelevations;
+    mutable std::vector<ProfileEntryS> m_vecProfileIndex;
+    mutable size_t m_nIndexedLines = 0;
 };
 } // namespace CVN

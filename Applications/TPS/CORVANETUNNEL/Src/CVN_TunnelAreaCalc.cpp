@@ -93,6 +93,20 @@ GMP::Point3DC Plane(const GMP::Point3DC& oPoint)
 }
 } // namespace
 
+GMP::RefCountPtrC<GMP::PolycurveC> TunnelAreaCalcC::CurveOf(const SectionPtrT& spSection) const
+{
+    if (!spSection || spSection->IsEmpty())
+    {
+        return nullptr;
+    }
+    if (m_spCurveSection.Get() != spSection.Get())
+    {
+        m_spCurve = TunnelCalcC::GetProfileCurve(*spSection);
+        m_spCurveSection = spSection;
+    }
+    return m_spCurve;
+}
+
 GMP::ResultT TunnelAreaCalcC::AddSegmentToArea(GMP::Area2DC& oArea, const GMP::SegmentC& oSegment)
 {
     return oArea.AddSegment(oSegment);
@@ -179,8 +193,7 @@ bool TunnelAreaCalcC::IntersectLineWithSection(SectionPtrT spSection, const GMP:
                                                GMP::Point3DC& oIntersectPt) const
 {
     oIntersectPt.SetEmpty();
-    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve =
-        spSection && !spSection->IsEmpty() ? TunnelCalcC::GetProfileCurve(*spSection) : nullptr;
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = CurveOf(spSection);
     if (!spCurve || oLine.IsEmpty())
     {
         UTL_ASSERT_TEXT("false");
@@ -221,18 +234,31 @@ bool TunnelAreaCalcC::IntersectLineWithSection(SectionPtrT spSection, const GMP:
     return true;
 }
 
+bool TunnelAreaCalcC::CrossesAtItsEnd(SectionPtrT spSection, const GMP::LineC& oLine, GMP::Point3DC& oIntersectPt) const
+{
+    // Walked from its end, the crossing next to that end is the first one.
+    GMP::LineC oBack;
+    if (oBack.Create(oLine.GetToPoint(), oLine.GetFromPoint()) != GMP::GMP_S_OK ||
+        !IntersectLineWithSection(spSection, oBack, oIntersectPt) ||
+        oIntersectPt.GetDistance2D(oLine.GetToPoint()) >= ON_POINT)
+    {
+        oIntersectPt.SetEmpty();
+        return false;
+    }
+    return true;
+}
+
 bool TunnelAreaCalcC::AddSectionPartToArea(SectionPtrT spSection, const KRT::ValueC& oCLineHeight,
                                            const GMP::Point3DC& oStart, const GMP::Point3DC& oEnd,
                                            const GMP::Point3DC& oCentroid, GMP::Area2DC& oArea) const
 {
-    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve =
-        spSection && !spSection->IsEmpty() ? TunnelCalcC::GetProfileCurve(*spSection) : nullptr;
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = CurveOf(spSection);
     if (!spCurve || !oCLineHeight.IsValid())
     {
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const TunnelCalcC oCalc{KRT::ValueC(0.0)};
+    const TunnelCalcC& oCalc = m_oCalc;
     struct FootS
     {
         unsigned int nEdge = 0;
@@ -266,7 +292,7 @@ bool TunnelAreaCalcC::AddSectionPartToArea(SectionPtrT spSection, const KRT::Val
     // Along an open section the part runs from B's foot to A's the way the section does
     // between them; around a closed one the side of the centroid the points lie on says.
     const bool bForward = dAngleB <= dAngleA;
-    const bool bBackwards = TunnelCalcC::IsProfileClosed(spSection) ? bClockwise == bForward : oB.dAlong > oA.dAlong;
+    const bool bBackwards = TunnelCalcC::IsCurveClosed(*spCurve) ? bClockwise == bForward : oB.dAlong > oA.dAlong;
     const int n = static_cast<int>(spCurve->GetSegmentCount());
     const int sA = static_cast<int>(oA.nEdge);
     const int sB = static_cast<int>(oB.nEdge);
@@ -370,7 +396,9 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
             vecPoints.push_back(spPoint);
         }
     }
-    if (!TunnelCalcC::IsProfileClosed(spTheoCrossSection))
+    const GMP::RefCountPtrC<GMP::PolycurveC> spSectionCurve = CurveOf(spTheoCrossSection);
+    const bool bSectionClosed = spSectionCurve && TunnelCalcC::IsCurveClosed(*spSectionCurve);
+    if (!bSectionClosed)
     {
         StartAfterOpening(spTheoCrossSection, vecPoints);
     }
@@ -379,7 +407,7 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
     {
         spWork->AddPoint(spPoint);
     }
-    const bool bClosed = bClosedRing && TunnelCalcC::IsProfileClosed(spTheoCrossSection);
+    const bool bClosed = bClosedRing && bSectionClosed;
     if (bClosed && spWork->GetPointCount() > 0)
     {
         spWork->AddPoint(spWork->GetPoint(0));
@@ -516,6 +544,13 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
             {
                 AddLineToArea(oArea, oFrom, oIntersectPt);
             }
+        }
+        else if (bLine && spNext && CrossesAtItsEnd(spTheoCrossSection, oLine, oIntersectPt))
+        {
+            // The next point lies on the lining: the step reaches the section there, and the
+            // region takes the whole step, not only the stretch up to this point's foot.
+            bCrossed = true;
+            AddLineToArea(oArea, oFrom, oIntersectPt);
         }
         if (!bCrossed && vecSection.size() > 1)
         {

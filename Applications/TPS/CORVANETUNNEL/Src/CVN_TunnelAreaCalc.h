@@ -1,5 +1,6 @@
 #pragma once
 #include "CVN_ProfileInfo.h"
+#include "CVN_TunnelCalc.h"
 #include "CVN_TunnelArea.h"
 #include "CV_Crosssection.h"
 #include "GMP/LineC.h"
@@ -13,7 +14,8 @@ namespace CVN
 // The overcut and undercut regions of a measured profile against the design section of its
 // chainage: each stretch of the profile on one side of the design surface, outlined by its
 // points, the crossings with the section and the section's own lines and arcs between them.
-// Plane coordinates: offset and absolute height, metres.
+// Plane coordinates: offset and absolute height, metres. A calculator keeps what it worked
+// out of the section it was last given: a section changed in place needs a new one.
 class TunnelAreaCalcC
 {
 public:
@@ -32,6 +34,9 @@ public:
     // The first crossing of the line with the section from the line's start, not within
     // 1 mm of its end.
     bool IntersectLineWithSection(SectionPtrT spSection, const GMP::LineC& oLine, GMP::Point3DC& oIntersectPt) const;
+    // The crossing within 1 mm of the line's end (which the first crossing leaves out): a
+    // step onto a point measured on the lining.
+    bool CrossesAtItsEnd(SectionPtrT spSection, const GMP::LineC& oLine, GMP::Point3DC& oIntersectPt) const;
     // The section from the end point back to the start point, appended to the outline.
     bool AddSectionPartToArea(SectionPtrT spSection, const KRT::ValueC& oCLineHeight, const GMP::Point3DC& oStart,
                               const GMP::Point3DC& oEnd, const GMP::Point3DC& oCentroid, GMP::Area2DC& oArea) const;
@@ -48,5 +53,13 @@ private:
     // The straight side between two points; a side of no length (coincident points) adds
     // nothing and is left out.
     static void AddLineToArea(GMP::Area2DC& oArea, const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo);
+    // The section's curve, made once for the section last asked about: every step of a
+    // region asks for it. Null for an empty section.
+    GMP::RefCountPtrC<GMP::PolycurveC> CurveOf(const SectionPtrT& spSection) const;
+
+    mutable SectionPtrT m_spCurveSection;
+    mutable GMP::RefCountPtrC<GMP::PolycurveC> m_spCurve;
+    // The feet of the regions' ends, with the projection's own section kept between them.
+    const TunnelCalcC m_oCalc{KRT::ValueC(0.0)};
 };
 } // namespace CVN

@@ -102,6 +102,12 @@ bool TunnelCalcC::IsProfileClockwise()
 
 long TunnelCalcC::GetReferenceHeight(const SectionPtrT& spSection, KRT::ValueC& oHeight) const
 {
+    // A profile's points all ask about one section.
+    if (spSection && m_spHeightSection.Get() == spSection.Get())
+    {
+        oHeight = m_oReferenceHeight;
+        return TC_Ok;
+    }
     oHeight.SetInvalid();
     CV::ObjectWizardModelC* poTask = CV::ConfigContainerC::Instance()->GetActiveObjectWizardModel();
     if (poTask == nullptr)
@@ -117,7 +123,13 @@ long TunnelCalcC::GetReferenceHeight(const SectionPtrT& spSection, KRT::ValueC& 
         UTL_ASSERT_TEXT("false");
         return TC_NoProfile;
     }
-    return poLayer->GetReferenceHeight(*spSection, oHeight);
+    const long lCode = poLayer->GetReferenceHeight(*spSection, oHeight);
+    if (lCode == TC_Ok)
+    {
+        m_spHeightSection = spSection;
+        m_oReferenceHeight = oHeight;
+    }
+    return lCode;
 }
 
 bool TunnelCalcC::IsProfileClosed(SectionPtrT spSection)
@@ -127,11 +139,16 @@ bool TunnelCalcC::IsProfileClosed(SectionPtrT spSection)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    GMP::RefCountPtrC<GMP::PolycurveC> spCurve = GetProfileCurve(*spSection);
-    if (!spCurve || spCurve->GetSegmentCount() <= 2)
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve = GetProfileCurve(*spSection);
+    return spCurve && IsCurveClosed(*spCurve);
+}
+
+bool TunnelCalcC::IsCurveClosed(const GMP::PolycurveC& oCurve)
+{
+    if (oCurve.GetSegmentCount() <= 2)
         return false;
-    const GMP::Point3DC oStart = spCurve->GetSegment(0)->GetFromPoint();
-    const GMP::Point3DC oEnd = spCurve->GetSegment(spCurve->GetSegmentCount() - 1)->GetToPoint();
+    const GMP::Point3DC oStart = oCurve.GetSegment(0)->GetFromPoint();
+    const GMP::Point3DC oEnd = oCurve.GetSegment(oCurve.GetSegmentCount() - 1)->GetToPoint();
     return std::hypot(oEnd.GetX() - oStart.GetX(), oEnd.GetY() - oStart.GetY()) < CLOSED_GAP;
 }
 

@@ -39,6 +39,8 @@ public:
     static bool IsProfileClockwise();
     long GetReferenceHeight(const SectionPtrT& spSection, KRT::ValueC& oHeight) const;
     static bool IsProfileClosed(SectionPtrT spSection);
+    // The same of the section's curve: its ends meet.
+    static bool IsCurveClosed(const GMP::PolycurveC& oCurve);
     static void GetNearestElementEnd(const GMP::SegmentC& oSegment, const GMP::Point3DC& oPoint, GMP::Point3DC& oEnd,
                                      double& dDistance, double& dAlong);
     long ComputePointAlongProfile(const SectionPtrT& spSection, const KRT::ValueC& oAlong, const KRT::ValueC& oOffset,
@@ -89,5 +91,8 @@ private:
     mutable KRT::ValueC m_oTop;
     mutable KRT::ValueC m_oTopBackward;
     mutable KRT::ValueC m_oTopForward;
+    // The reference height found for the section this computation last used, once.
+    mutable SectionPtrT m_spHeightSection;
+    mutable KRT::ValueC m_oReferenceHeight;
 };
 } // namespace CVN

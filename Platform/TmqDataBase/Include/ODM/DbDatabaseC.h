@@ -22,6 +22,7 @@ namespace ODM
 {
 class DbConnectionC;
 class DbTransactionC;
+class DbStatementC;
 
 // One open job: a SQLite file with a fixed schema in which table names and field keys
 // are data, never SQL. Every operation throws DbErrorC on failure and is atomic: it
@@ -164,6 +165,10 @@ public:
     // by the owner's id: for readers that take the record of each of many objects.
     std::unordered_map<unsigned long, DbGenericResultC> ReadRecordsByOwner(DbObjectKindE eKind,
                                                                            const char* pszTable) const;
+    // The records of that table of every owner of a kind, so read in one statement, by
+    // owner id and then as ReadRecords orders them; vecOwnerIds receives each one's owner.
+    std::vector<DbGenericResultC> ReadRecordsOfOwnerKind(DbObjectKindE eOwnerKind, const char* pszTable,
+                                                         std::vector<unsigned long>& vecOwnerIds) const;
     // The records linked to the application object (DbGenericResultC::SetApplicationRef),
     // in the order they were made.
     std::vector<DbGenericResultC> ListApplicationRecords(const DbObjectC& oApplication) const;
@@ -223,6 +228,11 @@ private:
     bool ObjectExists(short nKind, unsigned long ulId) const;
     sqlite3_stmt* Prepare(const char* pszSql) const;
     void Exec(const char* pszSql) const;
+    // The records of a query's rows (owner id, record id, code, time stamp, then a field's
+    // key, kind, unit and value, or none), a record a run of rows of one id; each one's
+    // owner id into the list when one is given.
+    static std::vector<DbGenericResultC> CollectRecords(DbStatementC& oQuery, const char* pszTable,
+                                                        std::vector<unsigned long>* pvecOwnerIds);
     void UpgradeApplicationColumns();
     // The spatial index of the points' places, made for a job that has none yet.
     void UpgradePlaceIndex();
