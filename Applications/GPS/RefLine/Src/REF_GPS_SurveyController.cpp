@@ -26,12 +26,14 @@ constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_OCCUPY = 52;
 constexpr unsigned long TOK_STOP = 39;
 constexpr unsigned long TOK_STORE = 53;
+constexpr unsigned long TOK_INIT = 393;
 constexpr unsigned long TOK_AVG_AUTO = 35;
 constexpr unsigned long TOK_AVG_CONFIRM = 36;
 constexpr unsigned long TOK_CONF = 5116;
 constexpr unsigned long TOK_QUIT = 5460;
 constexpr unsigned long TOK_OCCUPYING = 7519;
 constexpr unsigned long TOK_NO_GRID_POSITION = 7518;
+constexpr unsigned long TOK_POINT_STORED = 7109;
 constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefLine";
 constexpr long USE_FACTOR = 1000;
 constexpr long HEIGHT_MODE_DTM = 4;
@@ -411,7 +413,15 @@ void GpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     }
     ClearFunctionKey(FKEY_F2);
     ClearFunctionKey(FKEY_F3);
-    ClearFunctionKey(FKEY_SHIFT_F4);
+    // The receiver is initialised between occupations only.
+    if (bIdle)
+    {
+        SetKey(FKEY_SHIFT_F4, REFLINE_TEXTS, TOK_INIT);
+    }
+    else
+    {
+        ClearFunctionKey(FKEY_SHIFT_F4);
+    }
     const unsigned long aulCaptions[] = {TOK_OCCUPY, TOK_STOP, TOK_STORE};
     SetKey(FKEY_F1, REFLINE_TEXTS, aulCaptions[nState - MS_Idle]);
     SetKey(FKEY_SHIFT_F6, 0, TOK_QUIT);
@@ -437,7 +447,6 @@ bool GpsSurveyControllerC::StoreMeasurement()
     }
     // The result is the occupied position's.
     OnPositionUpdate();
-    GetGpsModel()->SetPointCode(StringC::Format(L"%ld", POINT_CODE));
     // The point, its WGS84 position and its reference-line result go into the job together;
     // a failure leaves none of them, the occupation waits finished and the id stays.
     ABL::PointStoreC* poResults = GetPointStore();
@@ -446,8 +455,10 @@ bool GpsSurveyControllerC::StoreMeasurement()
         return false;
     }
     poResults->FinishStore();
+    const StringC strStored = poResults->GetStoredPointId();
     AdvancePointId();
     ResetToIdle();
+    GUI::ShowInfoText(StringC::InsertArguments(StringC(0, TOK_POINT_STORED), {strStored}));
     if (poResults->IsAveragingInUse())
     {
         CheckAveraging();

@@ -19,7 +19,6 @@ public:
     static constexpr long CTL_MeasStart = 5;
     static constexpr long APPL_VERSION = 3;
     static constexpr long SENSOR_KIND = 3;
-    static constexpr long POINT_CODE = 128;
     static constexpr long MSG_NotStored = 1650;
     static constexpr unsigned int BMP_ANTENNA = 128;
     static constexpr unsigned short FKEY_F1 = 0;
