@@ -7,6 +7,7 @@
 #include "GUI/SvgText.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -113,7 +114,11 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
         dAlong = dE * std::cos(dUp) + dN * std::sin(dUp);
         dAcross = dE * std::sin(dUp) - dN * std::cos(dUp);
     }
-    const double dRange = m_bAutoRange ? RangeFor(std::hypot(dAlong, dAcross)) : FIXED_RANGE;
+    double dRange = m_bAutoRange ? RangeFor(std::hypot(dAlong, dAcross)) : FIXED_RANGE;
+    if (HasRange())
+    {
+        dRange = RangeFor(std::max(std::fabs(m_dRangeAlong), std::fabs(m_dRangeAcross)));
+    }
     const double dPxPerMetre = RING_PX / dRange;
     const std::vector<std::string> vecValues = ValueLines(bBoth, std::hypot(dAlong, dAcross));
     const double dHeight = SIZE + LINE_HEIGHT * static_cast<double>(vecValues.size()) + LEGEND_HEIGHT + 4.0;
@@ -178,7 +183,9 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
 // handed them, else the distance to the point; the cut or fill to the design height.
 std::vector<std::string> BullsEyeDrawCtrlC::ValueLines(bool bBoth, double dDistance) const
 {
-    std::vector<std::string> vecLines;
+    std::vector<std::string> vecLines = DifferenceLines();
+    if (!vecLines.empty())
+        return vecLines;
     if (m_oDisplayRecord.oAlong.bValid)
         vecLines.push_back("along " + Length(m_oDisplayRecord.oAlong.dValue));
     if (m_oDisplayRecord.oAcross.bValid)
@@ -190,6 +197,26 @@ std::vector<std::string> BullsEyeDrawCtrlC::ValueLines(bool bBoth, double dDista
         const double dCut = m_oCurrent.oPoint.GetZ() - m_oTarget.oPoint.GetZ();
         vecLines.push_back((dCut < 0.0 ? "fill " : "cut ") + Length(std::fabs(dCut)));
     }
+    return vecLines;
+}
+
+// The differences as the owner handed them over: in the alignment's orientation along and
+// across the line (in/out and left/right are the owner's then), else in/out and left/right;
+// the cut or fill from the height difference (design less measured: above it is cut).
+std::vector<std::string> BullsEyeDrawCtrlC::DifferenceLines() const
+{
+    const bool bLine = m_nOrientationMode == OM_Alignment;
+    const std::pair<int, const char*> aShown[] = {{DIF_InOut, bLine ? "along " : "in/out "},
+                                                  {DIF_LeftRight, bLine ? "offset " : "left/right "}};
+    std::vector<std::string> vecLines;
+    for (const auto& [nEntry, pszName] : aShown)
+    {
+        if (m_aDifferences[nEntry].bValid)
+            vecLines.push_back(pszName + Length(m_aDifferences[nEntry].dValue));
+    }
+    const DifferenceS& oHeight = m_aDifferences[DIF_Height];
+    if (!vecLines.empty() && oHeight.bValid)
+        vecLines.push_back((oHeight.dValue < 0.0 ? "cut " : "fill ") + Length(std::fabs(oHeight.dValue)));
     return vecLines;
 }
 

@@ -11,6 +11,11 @@ void BullsEyeDrawCtrlC::SetMeasurement(const TPI::MeasDataC& oMeasurement, bool 
     m_bMeasurementFlag = bFlag;
 }
 
+void BullsEyeDrawCtrlC::UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent)
+{
+    SetDifferences(ComputeDifferences(oDesign, oCurrent, m_oStation));
+}
+
 std::string BullsEyeDrawCtrlC::DescribeMore() const
 {
     if (!m_bHasMeasurement)

@@ -585,7 +585,32 @@ void MeasurementC::ShowStored() const
 
 bool MeasurementC::StoreMeasurement()
 {
-    return CanStore() && m_poPointStore != nullptr && m_poIdGenerator != nullptr && m_poPointStore->IsActive();
+    if (!CanStore() || m_poPointStore == nullptr || m_poIdGenerator == nullptr || !m_poPointStore->IsActive())
+    {
+        return false;
+    }
+    CreateApplicationRecord();
+    return true;
+}
+
+bool MeasurementC::ReduceToFaceOne(TPI::MeasDataC& oRecord)
+{
+    if (!oRecord.HasAngles() || oRecord.GetFace() != TPI::MeasDataC::FK_Face2)
+    {
+        return false;
+    }
+    TPI::MeasDataC::ChangeFace(oRecord.m_dHz, oRecord.m_dV);
+    return true;
+}
+
+bool MeasurementC::IsTwoStateOptionOn()
+{
+    return TPI::OrlaCoreFacade::IsLaserPointerOn();
+}
+
+bool MeasurementC::SwitchTwoStateOption()
+{
+    return TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
 }
 
 bool MeasurementC::Store()

@@ -87,7 +87,9 @@ std::optional<MessageDialogC::KeyS> MessageDialogC::FindAnswer(const KeyC& oAnsw
             continue;
         }
         const bool bPressed = oAnswer.GetKind() == KeyC::KEY_Function && oAnswer.GetFunctionIndex() == oKey.unIndex;
-        const bool bDefault = oAnswer.GetKind() == KeyC::KEY_Enter && oKey.lResult == m_lDefaultResult;
+        // ENTER takes the box's default, and so does ESC, which leaves a question as its
+        // default answers it.
+        const bool bDefault = bConfirm && oKey.lResult == m_lDefaultResult;
         if (bPressed || bDefault || (bConfirm && vKeys.size() == 1))
         {
             return oKey;

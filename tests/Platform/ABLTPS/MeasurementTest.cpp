@@ -9,6 +9,7 @@
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
 
+#include <numbers>
 #include <vector>
 
 namespace
@@ -168,3 +169,83 @@ TEST_F(MeasurementTest, AStationSetUpIsWrittenIntoTheJobAndAnnounced)
     EXPECT_FLOAT_EQ(1.6F, static_cast<float>(oValue.GetDouble()));
 }
 } // namespace
+
+namespace
+{
+// Counts the application records asked for, as an application's measurement makes them.
+class ApplicationRecordMeasurementC : public RecordingMeasurementC
+{
+public:
+    void CreateApplicationRecord() override { ++m_nRecords; }
+    int m_nRecords = 0;
+};
+} // namespace
+
+// A distance on its way is busy and no continuous measurement; tracking is continuous and
+// not busy, so that its records may be stored as they come; each store of the framework
+// asks the application for its record first, only once the measurement can be stored.
+TEST_F(MeasurementTest, BusyWhileADistanceComesContinuousWhileTrackingTheRecordAskedAtEachStore)
+{
+    SetUpStation();
+    ApplicationRecordMeasurementC oMeasurement;
+    SimulatedInstrumentC::Instance().SetPrism({110, 200, 50}, 1.6F);
+    EXPECT_FALSE(oMeasurement.Store());
+    EXPECT_EQ(0, oMeasurement.m_nRecords);
+    ASSERT_TRUE(oMeasurement.StartDist());
+    EXPECT_TRUE(oMeasurement.IsBusy());
+    EXPECT_FALSE(oMeasurement.IsContinuousMode());
+    Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+    EXPECT_FALSE(oMeasurement.IsBusy());
+    oMeasurement.GetPointStore()->Activate(true);
+    EXPECT_TRUE(oMeasurement.Store());
+    EXPECT_EQ(1, oMeasurement.m_nRecords);
+    SetMode(MeasDataC::EM_Tracking);
+    ASSERT_TRUE(oMeasurement.StartMeasurement());
+    Wait(500);
+    EXPECT_TRUE(oMeasurement.IsContinuousMode());
+    EXPECT_FALSE(oMeasurement.IsBusy());
+    oMeasurement.StopMeasurement();
+    EXPECT_FALSE(oMeasurement.IsContinuousMode());
+}
+
+// A sight in face 2 becomes the same sight in face 1; face 1 and a record without angles
+// stay as they are.
+TEST_F(MeasurementTest, FaceTwoIsReducedToFaceOne)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        int nMode;
+        double dHz, dV;
+        bool bReduced;
+        double dHzOut, dVOut;
+    };
+    const double dPi = std::numbers::pi;
+    const CaseS aCases[] = {
+        {"face 2", MeasDataC::MODE_Single, 0.5, 1.5 * dPi, true, 0.5 + dPi, 0.5 * dPi},
+        {"face 2 across zero", MeasDataC::MODE_Single, 1.5 * dPi, 1.6 * dPi, true, 0.5 * dPi, 0.4 * dPi},
+        {"face 1", MeasDataC::MODE_Single, 0.5, 0.4 * dPi, false, 0.5, 0.4 * dPi},
+        {"no angles", MeasDataC::MODE_None, 0.5, 1.5 * dPi, false, 0.5, 1.5 * dPi},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        MeasDataC oRecord;
+        oRecord.m_nMode = oCase.nMode;
+        oRecord.m_dHz = oCase.dHz;
+        oRecord.m_dV = oCase.dV;
+        EXPECT_EQ(oCase.bReduced, TBL::MeasurementC::ReduceToFaceOne(oRecord));
+        EXPECT_NEAR(oCase.dHzOut, oRecord.m_dHz, 1e-12);
+        EXPECT_NEAR(oCase.dVOut, oRecord.m_dV, 1e-12);
+    }
+}
+
+// SHIFT F5's option is the laser pointer: each switch turns it the other way.
+TEST_F(MeasurementTest, TheTwoStateOptionSwitchesTheLaserPointer)
+{
+    const bool bBefore = TBL::MeasurementC::IsTwoStateOptionOn();
+    ASSERT_TRUE(TBL::MeasurementC::SwitchTwoStateOption());
+    EXPECT_NE(bBefore, TBL::MeasurementC::IsTwoStateOptionOn());
+    ASSERT_TRUE(TBL::MeasurementC::SwitchTwoStateOption());
+    EXPECT_EQ(bBefore, TBL::MeasurementC::IsTwoStateOptionOn());
+}

@@ -60,6 +60,24 @@ TEST_F(GuiTest, EverySetOfAQuestionHasNoOnF1AndYesOnF6)
     }
 }
 
+// A question with a default: ESC, which leaves it, answers the default as ENTER does; the
+// other key only by itself.
+TEST_F(GuiTest, EscAndEnterAnswerTheQuestionsDefault)
+{
+    GUI::MessageDialogC oBox(0);
+    oBox.SetButtons(GUI::MessageDialogC::BTN_Ok | GUI::MessageDialogC::BTN_No);
+    oBox.SetDefaultResult(GUI::MessageDialogC::BTN_No);
+    for (const auto eKind : {GUI::KeyC::KEY_Esc, GUI::KeyC::KEY_Enter})
+    {
+        const auto oAnswer = oBox.FindAnswer(GUI::KeyC::Plain(eKind));
+        ASSERT_TRUE(oAnswer);
+        EXPECT_EQ(GUI::MessageDialogC::BTN_No, oAnswer->lResult);
+    }
+    const auto oOk = oBox.FindAnswer(GUI::KeyC::Function(5));
+    ASSERT_TRUE(oOk);
+    EXPECT_EQ(GUI::MessageDialogC::BTN_Ok, oOk->lResult);
+}
+
 // The set 18 asks whether to try again: yes on F6, OK (give up) on F1, never one key for both.
 TEST_F(GuiTest, TheSendAgainSetHasOkOnF1AndYesOnF6)
 {

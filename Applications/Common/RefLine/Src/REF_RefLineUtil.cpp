@@ -121,6 +121,19 @@ void ShowShiftsNotice(RefLineModelC* poModel)
         GUI::AppC::ShowStatusText(StringC(REFLINE_TEXTS, TXT_SHIFTS_APPLIED));
     }
 }
+long GetLineUseNumber(const RefLineModelC& oModel)
+{
+    constexpr long USE_FACTOR = 1000;
+    long lLineId = 0;
+    long lSegment = 0;
+    oModel.GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
+    if (IsSegmentTask(oModel.GetTask()))
+    {
+        oModel.GetItemVal(RefLineModelC::MI_SEGMENT_INDEX, lSegment);
+    }
+    return (lLineId * USE_FACTOR + oModel.GetTask()) * USE_FACTOR + lSegment;
+}
+
 void UpdateSlopeItems(RefLineModelC& oModel)
 {
     auto fnOptional = [](bool bValid, double dValue) {

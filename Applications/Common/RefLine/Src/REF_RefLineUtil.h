@@ -39,4 +39,11 @@ void UpdateSlopeItems(RefLineModelC& oModel);
 
 // Tells the surveyor on the status line that the line is shifted, when it is.
 void ShowShiftsNotice(RefLineModelC* poModel);
+
+// The name of the application record measured and staked points belong to.
+inline constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefLine";
+// One number for each use of a line (line, task, segment): the derived number of the
+// application record, so that each record keeps the description of the line its points
+// were measured or staked against.
+long GetLineUseNumber(const RefLineModelC& oModel);
 } // namespace REF

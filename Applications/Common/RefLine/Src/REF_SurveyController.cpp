@@ -3,6 +3,7 @@
 #include "REF_ConfigModel.h"
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_InfoDialog.h"
+#include "REF_LineDrawing.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 #include "REF_SurveyModel.h"
@@ -58,9 +59,6 @@ constexpr unsigned long TOK_FILL = 100;
 constexpr unsigned long TOK_LINE = 281;
 constexpr unsigned long TOK_OFFSET_SHORT = 365;
 constexpr unsigned long TOK_SURVEY_DIST_SHORT = 378;
-constexpr unsigned short LINE_WIDTH = 3;
-constexpr unsigned long DASHED_PATTERN = 0xF0F0F0F0UL;
-constexpr double EXTENSION = 100000.0;
 constexpr unsigned int RSC_NO_BITMAP = 65535;
 
 bool IsDefined(double dValue)
@@ -877,44 +875,7 @@ void SurveyControllerC::DrawLine()
         UTL_ASSERT_TEXT("poLineGeometry");
         return;
     }
-    const bool bReverse = poModel->IsReverseLine();
-    const GUI::CurveDrawingInfoC oPen(GUI::CAP_No, GUI::SOLID_PATTERN, ABL::DbLineLayerC::LINE_COLOUR, LINE_WIDTH);
-    const GUI::CurveDrawingInfoC oArrow(GUI::CAP_ToPoint, GUI::SOLID_PATTERN, ABL::DbLineLayerC::LINE_COLOUR,
-                                        LINE_WIDTH);
-    const size_t nCount = m_spCurve->GetHorizontalCount();
-    // The arrow stands at the end the line is used towards.
-    for (size_t n = 0; n < nCount; ++n)
-    {
-        GMP::RefCountPtrC<GMP::GeometryBaseC> spElement(m_spCurve->GetHorizontalElement(n)->CloneGeometry());
-        auto* poElement = dynamic_cast<GMP::CurveC*>(spElement.Get());
-        const bool bArrowed = bReverse ? n == 0 : n + 1 == nCount;
-        if (poElement == nullptr || (bReverse && poElement->Reverse() != 0) ||
-            !poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, poElement, bArrowed ? oArrow : oPen))
-        {
-            UTL_ASSERT_TEXT("poGraphicsLayer->AddCurve(0, GUI::MapDialogC::MC_Fix, pCurve, oDrawAttributes)");
-        }
-    }
-    if (IsSegmentTask(poModel->GetTask()))
-    {
-        const GMP::SegmentC* poSegment = m_spCurve->GetHorizontalElement(0);
-        const GUI::CurveDrawingInfoC oDashed(GUI::CAP_No, DASHED_PATTERN, ABL::DbLineLayerC::LINE_COLOUR, 1);
-        GMP::LineC oBefore;
-        GMP::LineC oAfter;
-        const GMP::Point3DC oFrom = poSegment->GetFromPoint();
-        const GMP::Point3DC oTo = poSegment->GetToPoint();
-        const double dBack = poSegment->GetFromDir() + M_PI;
-        const double dOn = poSegment->GetToDir();
-        if (oBefore.Create(oFrom, GMP::Point3DC(oFrom.GetX() + EXTENSION * std::cos(dBack),
-                                                 oFrom.GetY() + EXTENSION * std::sin(dBack))) != GMP::GMP_S_OK ||
-            oAfter.Create(oTo, GMP::Point3DC(oTo.GetX() + EXTENSION * std::cos(dOn),
-                                             oTo.GetY() + EXTENSION * std::sin(dOn))) != GMP::GMP_S_OK ||
-            !poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oBefore, oDashed) ||
-            !poGraphics->AddCurve(0, GUI::MapDialogC::MC_Fix, &oAfter, oDashed))
-        {
-            UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == spExtLineAfter->Create(*(pCurve->GetToPoint()), "
-                            "pCurve->GetToDir(), 100000.0)");
-        }
-    }
+    DrawUsedLine(*poGraphics, *m_spCurve, poModel->IsReverseLine(), IsSegmentTask(poModel->GetTask()));
     poMap->Redraw(0);
 }
 

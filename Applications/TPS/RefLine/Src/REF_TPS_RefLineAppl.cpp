@@ -2,6 +2,8 @@
 
 #include "REF_TPS_ConfigController.h"
 #include "REF_TPS_ConfigModel.h"
+#include "REF_TPS_StakeoutController.h"
+#include "REF_RefLineModel.h"
 #include "REF_TPS_StakeoutModel.h"
 #include "REF_TPS_SurveyController.h"
 #include "REF_TPS_SurveyModel.h"
@@ -32,14 +34,20 @@ GUI::ControllerC* TpsRefLineApplC::CreateSurveyController()
     return new TpsSurveyControllerC(poSurveyModel);
 }
 
-// The stake-out controller comes with the stake-out to the line; until then a measuring
-// model of the right class still makes none.
 GUI::ControllerC* TpsRefLineApplC::CreateStakeoutController()
 {
-    if (dynamic_cast<RefTpsStakeoutModelC*>(GetSurveyModel()) == nullptr)
+    auto* poStakeoutModel = dynamic_cast<RefTpsStakeoutModelC*>(GetSurveyModel());
+    RefLineModelC* poRefLineModel = GetRefLineModel();
+    if (poStakeoutModel == nullptr || poRefLineModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return nullptr;
     }
-    return nullptr;
+    auto* poConfigModel = dynamic_cast<ConfigModelC*>(poRefLineModel->GetConfigModel());
+    if (poConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poConfigModel");
+    }
+    return new RefTpsStakeoutControllerC(poRefLineModel, poConfigModel, poStakeoutModel);
 }
 } // namespace REF::TPS

@@ -37,8 +37,6 @@ constexpr unsigned long TOK_CONF = 5116;
 constexpr unsigned long TOK_LASER = 5732;
 constexpr unsigned long TOK_LASER_OFF = 5733;
 constexpr unsigned long TOK_QUIT = 5460;
-constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefLine";
-constexpr long USE_FACTOR = 1000;
 constexpr long HEIGHT_MODE_DTM = 4;
 } // namespace
 
@@ -111,17 +109,7 @@ void TpsSurveyControllerC::PrepareResults()
         return;
     }
     ABL::PointStoreC* poStore = GetPointStore();
-    // One application object for each use of a line (line, task, segment), so that each
-    // keeps the description of the line its points were measured against.
-    RefLineModelC* poLine = poModel->GetRefLineModel();
-    long lLineId = 0;
-    long lSegment = 0;
-    poLine->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
-    if (IsSegmentTask(poLine->GetTask()))
-    {
-        poLine->GetItemVal(RefLineModelC::MI_SEGMENT_INDEX, lSegment);
-    }
-    const long lUse = (lLineId * USE_FACTOR + poLine->GetTask()) * USE_FACTOR + lSegment;
+    const long lUse = GetLineUseNumber(*poModel->GetRefLineModel());
     poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID, lUse));
     if (!CreateDbApplSettings(poStore->GetJobRecord(), poModel->GetRefLineModel()))
     {

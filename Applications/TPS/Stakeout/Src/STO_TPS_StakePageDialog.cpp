@@ -63,6 +63,20 @@ TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, Stak
         m_poBullsEye = nullptr;
 }
 
+bool TpsStakePageDialogC::SetBullsEyeCtrl(TBL::BullsEyeDrawCtrlC* poBullsEye)
+{
+    if (poBullsEye == nullptr || m_poBullsEye == nullptr || poBullsEye == m_poBullsEye)
+        return false;
+    poBullsEye->SetId(LINE_BullsEye);
+    poBullsEye->SetDisplayFlags(1, 1, 1, 1);
+    poBullsEye->SetPosition(m_poBullsEye->GetPosX(), m_poBullsEye->GetPosY());
+    if (!ReplaceCtrl(m_poBullsEye, poBullsEye))
+        return false;
+    delete m_poBullsEye;
+    m_poBullsEye = poBullsEye;
+    return true;
+}
+
 long TpsStakePageDialogC::UpdateInfoText(long lMode)
 {
     auto* poController = dynamic_cast<TpsStakeoutControllerC*>(GetStakeoutController());
@@ -120,7 +134,7 @@ void TpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModel
     m_poBullsEye->SetHeightTolerance(oConfig.GetHtCheck() == YES, oConfig.GetHtLimit(), -oConfig.GetHtLimit());
     m_poBullsEye->SetPolarMode(oConfig.GetStakeMode() == 0);
     const long lOrientation = oConfig.GetOrientation();
-    m_poBullsEye->SetOrientationMode(GetBullsEyeMode(lOrientation));
+    m_poBullsEye->SetOrientationMode(BullsEyeModeFor(lOrientation));
     const auto* poTpsModel = dynamic_cast<const TpsStakeoutModelC*>(&oModel);
     const SensorData::PositionC oStation = poTpsModel != nullptr ? poTpsModel->GetStationPos() : SensorData::PositionC();
     if ((lOrientation == 7 || lOrientation == 8) && oStation.HasPlan())

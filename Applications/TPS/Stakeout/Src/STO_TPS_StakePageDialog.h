@@ -44,8 +44,13 @@ public:
     long UpdateInfoText(long lMode) override;
 
     TBL::BullsEyeDrawCtrlC* GetBullsEyeCtrl() const { return m_poBullsEye; }
+    // A bull's-eye of the application's own in the place of the page's; the page owns it
+    // from then on. False (the caller keeps it) for none or one the page cannot take.
+    bool SetBullsEyeCtrl(TBL::BullsEyeDrawCtrlC* poBullsEye);
     // The bull's-eye's orientation for an orientation of the settings.
     static int GetBullsEyeMode(long lOrientation);
+    // The same as a page of an application turns it.
+    virtual int BullsEyeModeFor(long lOrientation) const { return GetBullsEyeMode(lOrientation); }
 
 private:
     // A point typed in by hand is in no job: its id stands in the place of the job's points.

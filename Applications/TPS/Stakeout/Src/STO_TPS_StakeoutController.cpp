@@ -25,6 +25,7 @@
 #include "STO_TPS_StakeoutDialog.h"
 #include "STO_TPS_StakeoutModel.h"
 #include "MAT/Inverse.h"
+#include "TBL/BullsEyeDrawCtrlC.h"
 #include "TBL/DistAvgDlgC.h"
 #include "TBL/MeasTargetFlagsC.h"
 #include "TBL/PositTelescopeControllerC.h"
@@ -520,32 +521,24 @@ void TpsStakeoutControllerC::UpdateBullsEye()
     TpsStakeoutModelC& oModel = *m_poSensorModel;
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
     const SensorData::PositionC oDesign = DesignToStake(oCurrent);
-    const SensorData::PositionC oStation = oModel.GetStationPos();
-    const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
-    const double dEast = oDesign.GetEast() - oCurrent.GetEast();
-    const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
-    oModel.SetDeltaEast(Delta(bPlan, dEast));
-    oModel.SetDeltaNorth(Delta(bPlan, dNorth));
-    oModel.SetDeltaHeight(Delta(oCurrent.HasPlan() && HasHeight(oCurrent) && HasHeight(oDesign),
-                                oDesign.GetHeight() - oCurrent.GetHeight()));
-    // Seen from the station: the angle to turn and the distance along the sight; in/out
-    // along the sight to the prism and left/right across it.
-    const bool bSight = bPlan && oStation.HasPlan();
-    const double dStationE = bSight ? oStation.GetEast() : 0.0;
-    const double dStationN = bSight ? oStation.GetNorth() : 0.0;
-    const double dToPrism = std::hypot(oCurrent.GetEast() - dStationE, oCurrent.GetNorth() - dStationN);
-    const double dToDesign = std::hypot(oDesign.GetEast() - dStationE, oDesign.GetNorth() - dStationN);
-    const bool bAngles = bSight && dToPrism > 0.0 && dToDesign > 0.0;
-    const double dAzPrism = bAngles ? std::atan2(oCurrent.GetEast() - dStationE, oCurrent.GetNorth() - dStationN) : 0.0;
-    const double dAzDesign = bAngles ? std::atan2(oDesign.GetEast() - dStationE, oDesign.GetNorth() - dStationN) : 0.0;
-    oModel.SetDeltaA(Delta(bAngles, Turned(dAzDesign - dAzPrism)));
-    oModel.SetDeltaB(Delta(bSight, dToDesign - dToPrism));
-    oModel.SetDeltaInOut(Delta(bAngles, dEast * std::sin(dAzPrism) + dNorth * std::cos(dAzPrism)));
-    oModel.SetDeltaLeftRight(Delta(bAngles, dEast * std::cos(dAzPrism) - dNorth * std::sin(dAzPrism)));
+    using BullsEyeT = TBL::BullsEyeDrawCtrlC;
+    // Staking to the terrain alone has no position to reach.
+    const bool bPlan = oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
+    const BullsEyeT::DifferencesT aDiff = BullsEyeT::ComputeDifferences(oDesign, oCurrent, oModel.GetStationPos());
+    auto fnDelta = [&aDiff, bPlan](int nEntry) {
+        return Delta(bPlan && aDiff[nEntry].bValid, aDiff[nEntry].dValue);
+    };
+    oModel.SetDeltaEast(fnDelta(BullsEyeT::DIF_East));
+    oModel.SetDeltaNorth(fnDelta(BullsEyeT::DIF_North));
+    oModel.SetDeltaHeight(Delta(aDiff[BullsEyeT::DIF_Height].bValid, aDiff[BullsEyeT::DIF_Height].dValue));
+    oModel.SetDeltaA(fnDelta(BullsEyeT::DIF_A));
+    oModel.SetDeltaB(fnDelta(BullsEyeT::DIF_B));
+    oModel.SetDeltaInOut(fnDelta(BullsEyeT::DIF_InOut));
+    oModel.SetDeltaLeftRight(fnDelta(BullsEyeT::DIF_LeftRight));
     double dAzimuth = 0.0;
-    const bool bAzimuth = bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth);
+    const bool bAzimuth = bPlan && oCurrent.HasPlan() && oDesign.HasPlan() && ComputeAzimuth(oDesign, oCurrent, dAzimuth);
     oModel.SetDeltaC(Delta(bAzimuth, dAzimuth));
-    oModel.SetAzimuth(Delta(bAngles, dAzPrism));
+    oModel.SetAzimuth(fnDelta(BullsEyeT::DIF_StationAzimuth));
 }
 
 bool TpsStakeoutControllerC::Store()

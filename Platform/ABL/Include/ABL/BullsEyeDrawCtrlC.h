@@ -2,7 +2,9 @@
 #include "Common/StringC.h"
 #include "GMP/Point3DC.h"
 #include "GUI/DrawCtrlC.h"
+#include "SensorData/PositionC.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,30 @@ public:
         bool bFlag = false;
         bool bSet = false;
     };
+    // The differences the bull's-eye works out from the design position to the measured
+    // one, each with whether it could be: the angle to turn and the distance along the
+    // sight, the height (design less measured), east and north, in/out and left/right (in
+    // the alignment's orientation the owner's along and across the line), the azimuth from
+    // the measured to the design position and the azimuth from the station to the prism.
+    enum DifferenceE : int
+    {
+        DIF_A = 0,
+        DIF_B,
+        DIF_Height,
+        DIF_East,
+        DIF_North,
+        DIF_InOut,
+        DIF_LeftRight,
+        DIF_Azimuth,
+        DIF_StationAzimuth,
+        DIF_Count
+    };
+    struct DifferenceS
+    {
+        bool bValid = false;
+        double dValue = 0.0;
+    };
+    using DifferencesT = std::array<DifferenceS, DIF_Count>;
 
     BullsEyeDrawCtrlC() = default;
 
@@ -106,6 +132,26 @@ public:
     bool GetPolarMode() const { return m_bPolar; }
     void SetOrientationMode(int nMode) { m_nOrientationMode = nMode; }
     int GetOrientationMode() const { return m_nOrientationMode; }
+    // The differences drawn beside the graphic (the owner may hand over its own).
+    const DifferencesT& GetDifferences() const { return m_aDifferences; }
+    void SetDifferences(const DifferencesT& aDifferences) { m_aDifferences = aDifferences; }
+    // The differences from the measured to the design position; those seen from a station
+    // only where the sensor's bull's-eye knows one.
+    virtual void UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent);
+    // The same for any station (a position without plan for none): the angle to turn (into
+    // (-pi, pi]) and the distance along the sight need the station, in/out and left/right
+    // the sight to the prism.
+    static DifferencesT ComputeDifferences(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent,
+                                           const SensorData::PositionC& oStation);
+    // The graphic's range along and across: the ring reaches the larger; NO_DELTA in both
+    // for none (the range is then the usual one).
+    void SetRange(double dAlong, double dAcross)
+    {
+        m_dRangeAlong = dAlong;
+        m_dRangeAcross = dAcross;
+    }
+    double GetRangeAlong() const { return m_dRangeAlong; }
+    double GetRangeAcross() const { return m_dRangeAcross; }
     void SetNearestHalfMeter(bool bOn) { m_bNearestHalfMeter = bOn; }
     bool GetNearestHalfMeter() const { return m_bNearestHalfMeter; }
     // The differences the along/across tolerance is tested with; NO_DELTA for none.
@@ -151,6 +197,9 @@ protected:
 private:
     // The picture's other pieces: the value lines and the key of the symbols.
     std::vector<std::string> ValueLines(bool bBoth, double dDistance) const;
+    // The values of the differences handed over; empty while none is valid.
+    std::vector<std::string> DifferenceLines() const;
+    bool HasRange() const { return m_dRangeAlong != NO_DELTA || m_dRangeAcross != NO_DELTA; }
     std::string Legend(double dTop) const;
 
     unsigned long m_ulChangeCount = 0;
@@ -168,5 +217,8 @@ private:
     DisplayRecordS m_oDisplayRecord;
     int m_anDisplayFlags[4] = {0, 0, 0, 0};
     bool m_bAutoRange = false;
+    DifferencesT m_aDifferences{};
+    double m_dRangeAlong = NO_DELTA;
+    double m_dRangeAcross = NO_DELTA;
 };
 } // namespace ABL

@@ -5,7 +5,8 @@
 namespace TBL
 {
 // The total station's bull's-eye: the framework's bull's-eye for positions measured by
-// the instrument, which also shows the measurement it was handed last.
+// the instrument, which also shows the measurement it was handed last and works out the
+// differences from the station it was given.
 class BullsEyeDrawCtrlC : public ABL::BullsEyeDrawCtrlC
 {
 public:
@@ -14,6 +15,13 @@ public:
     bool HasMeasurement() const { return m_bHasMeasurement; }
     const TPI::MeasDataC& GetMeasurement() const { return m_oMeasurement; }
     bool GetMeasurementFlag() const { return m_bMeasurementFlag; }
+    // The instrument's station the angle to turn and the distance along the sight are
+    // seen from; a position without plan for none.
+    void SetStation(const SensorData::PositionC& oStation) { m_oStation = oStation; }
+    const SensorData::PositionC& GetStation() const { return m_oStation; }
+
+    // The differences from the measured to the design position, seen from the station.
+    void UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent) override;
 
 protected:
     std::string DescribeMore() const override;
@@ -22,5 +30,6 @@ private:
     TPI::MeasDataC m_oMeasurement;
     bool m_bHasMeasurement = false;
     bool m_bMeasurementFlag = false;
+    SensorData::PositionC m_oStation;
 };
 } // namespace TBL

@@ -117,8 +117,13 @@ public:
     virtual bool StartDist();
     virtual void StopMeasurement();
     virtual void FinishMeasurement();
-    // The framework's recording step: true when the current measurement can be recorded.
+    // The framework's recording step: true when the current measurement can be recorded;
+    // the application's record of the point is made then (CreateApplicationRecord).
     virtual bool StoreMeasurement();
+    // The application's record the point about to be stored belongs to, and the kind of
+    // measurement it is recorded as: the application sets them on the point store
+    // (SetJobRecord, SetRecordKind). Nothing by default.
+    virtual void CreateApplicationRecord() {}
     // The check before storing: a set-up and a measured position.
     virtual bool CanStore();
     // What the surveyor is told after F3: why CanStore refused (no set-up, no measured
@@ -175,6 +180,18 @@ public:
     // Measuring needs a station set-up first.
     bool IsMeasStartRequired(int nFlags) const;
     bool IsSensorBusy() const { return m_nState != MS_Idle; }
+    // A measurement whose distance is still to come (one distance, a target point): what it
+    // will bring cannot be stored yet. A target point's own store comes once it has ended.
+    bool IsBusy() const { return m_eRun == RUN_Single || m_eRun == RUN_Target; }
+    // Tracking: the distances follow each other, and each record may be stored as it comes.
+    bool IsContinuousMode() const { return m_eRun == RUN_Tracking; }
+    // A sight in face 2 as the same sight in face 1; false (nothing changed) for a record
+    // without angles or one in face 1 already.
+    static bool ReduceToFaceOne(TPI::MeasDataC& oRecord);
+    // The instrument's option SHIFT F5 switches on and off: the laser pointer.
+    static bool IsTwoStateOptionOn();
+    // False when the instrument refuses it.
+    static bool SwitchTwoStateOption();
     // Gets the measurement ready for its controller's screen, which makes it the active
     // one until it is deactivated.
     void PrepareActivation();

@@ -28,11 +28,14 @@ namespace GUI
 class MapDialogC : public StandardDialogC
 {
 public:
-    // How the map draws its items: fixed to the plot, or scaled with it.
+    // How the map draws its items: fixed to the plot, or scaled with it; a variable item
+    // is one whose geometry and text the application replaces as it goes (a graphics
+    // layer's element).
     enum ItemModeE
     {
         MC_Fix = 0,
         MC_Scaled = 1,
+        MC_Variable = 2,
     };
     // The framework's coordinate systems of a position.
     enum CoordSystemE

@@ -41,7 +41,7 @@ public:
     void SetButtons(long lButtonSet) { m_lButtons = lButtonSet; }
     long GetButtons() const { return m_lButtons; }
     long GetType() const { return m_lType; }
-    // The result that ENTER answers when the box has several keys (NO_RESULT: none).
+    // The result that ENTER and ESC answer when the box has several keys (NO_RESULT: none).
     void SetDefaultResult(long lResult) { m_lDefaultResult = lResult; }
     long GetDefaultResult() const { return m_lDefaultResult; }
 
@@ -61,8 +61,8 @@ public:
         long lResult;
     };
     std::vector<KeyS> GetKeys() const;
-    // The key of the box that the answer presses: a function key of the box, or ESC or
-    // ENTER for its default result or for a box with one key; empty when none is pressed.
+    // The key of the box that the answer presses: a function key of the box, or ENTER or
+    // ESC for its default result or for a box with one key; empty when none is pressed.
     std::optional<KeyS> FindAnswer(const KeyC& oAnswer) const;
 
 private:

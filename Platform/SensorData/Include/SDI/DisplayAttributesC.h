@@ -7,6 +7,15 @@ namespace SDI
 class DisplayAttributesC
 {
 public:
+    enum LineStyleE : int
+    {
+        LS_Solid = 0,
+        LS_Dash = 1,
+        LS_Dot = 2,
+        LS_DashDot = 3,
+        LS_DashDotDot = 4
+    };
+
     DisplayAttributesC() = default;
     virtual ~DisplayAttributesC() = default;
     DisplayAttributesC(const DisplayAttributesC&) = default;

@@ -1,0 +1,767 @@
+#include "REF_TPS_StakeoutController.h"
+
+#include "REF_TPS_ConfigController.h"
+#include "REF_TPS_ConfigModel.h"
+#include "REF_TPS_DiffCheckController.h"
+#include "REF_TPS_StakePageDialog.h"
+#include "REF_TPS_StakeoutDialog.h"
+#include "REF_TPS_StakeoutModel.h"
+
+#include "REF_ConfigModel.h"
+#include "REF_DbApplSettingsAccessor.h"
+#include "REF_InfoDialog.h"
+#include "REF_LineDrawing.h"
+#include "REF_RefLineModel.h"
+#include "REF_RefLineUtil.h"
+
+#include "ABL/DBCommonFunctionsC.h"
+#include "ABL/DbLineLayerC.h"
+#include "ABL/GraphicsLayerC.h"
+#include "ABL/IdGeneratorC.h"
+#include "ABL/MapDialogC.h"
+#include "ABL/PointStoreC.h"
+#include "ABL/ReportDbError.h"
+#include "GMP/LineC.h"
+#include "GMP/UndefinedValue.h"
+#include "GUI/AppC.h"
+#include "GUI/MapSymbols.h"
+#include "GUI/MultiTextValueCtrlC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
+#include "STO_DiffCheckController.h"
+#include "TBL/BullsEyeDrawCtrlC.h"
+#include "TPI/OrlaCoreFacade.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+
+namespace REF::TPS
+{
+namespace
+{
+constexpr long REFLINE_TEXTS = 10010;
+constexpr long STAKE_TEXTS = 10005;
+constexpr unsigned long TOK_DIST_SHORT = 85;
+constexpr unsigned long TOK_OFFSET_SHORT = 86;
+constexpr unsigned long TOK_CHAINAGE_SHORT = 364;
+constexpr unsigned long TOK_CUT = 99;
+constexpr unsigned long TOK_FILL = 100;
+constexpr unsigned long TOK_NOT_STORED = 368;
+constexpr unsigned long TOK_GRID_POINT = 83;
+constexpr unsigned long TOK_GRID_LINE = 84;
+constexpr unsigned long TOK_DIST_BACK = 294;
+constexpr unsigned long TOK_DIST_ON = 293;
+constexpr unsigned long TOK_CHAINAGE_BACK = 183;
+constexpr unsigned long TOK_CHAINAGE_ON = 184;
+constexpr unsigned long TOK_MEASURE = 4;
+constexpr unsigned long TOK_DISTANCE = 5;
+constexpr unsigned long TOK_STORE = 6;
+constexpr unsigned long TOK_CONFIG = 8;
+constexpr unsigned long TOK_AVERAGING_CONFIRM = 108;
+constexpr unsigned long TOK_AVERAGING_MEAN = 109;
+constexpr unsigned long TOK_POSIT_HZ = 10;
+constexpr unsigned long TOK_POSIT_HZV = 152;
+constexpr unsigned long TOK_QUIT = 76;
+constexpr unsigned long TOK_STOP = 67;
+constexpr unsigned long TOK_FINISH = 75;
+constexpr unsigned long TOK_LASER_ON = 5732;
+constexpr unsigned long TOK_LASER_OFF = 5733;
+// Stepping after a store, as the point page chose it.
+constexpr long STEP_FORWARD = 1;
+// The instrument's feature of measuring by the keys.
+constexpr unsigned long CAP_DISTANCE_KEYS = 2;
+constexpr long STEP_BACKWARD = 2;
+
+STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
+{
+    return STO::DeltaValueC(oDifference.bValid, oDifference.bValid ? oDifference.dValue : 0.0);
+}
+
+GMP::Point3DC PointOf(const SensorData::PositionC& oPosition)
+{
+    const bool bHeight = oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight());
+    return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(), bHeight ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE);
+}
+} // namespace
+
+RefTpsStakeoutControllerC::RefTpsStakeoutControllerC(REF::RefLineModelC* poRefLineModel, ConfigModelC* poConfigModel,
+                                                     RefTpsStakeoutModelC* poStakeoutModel)
+    : STO::TPS::TpsStakeoutControllerC(poConfigModel, poStakeoutModel, false, false),
+      REF::RefStakeoutControllerC(poRefLineModel), m_poRefTpsModel(poStakeoutModel), m_poConfig(poConfigModel)
+{
+    if (poRefLineModel == nullptr)
+        UTL_ASSERT_TEXT("0 != poRefLineModel");
+    if (poConfigModel == nullptr)
+        UTL_ASSERT_TEXT("0 != poConfigModel");
+    if (poStakeoutModel == nullptr)
+        UTL_ASSERT_TEXT("0 != poStakeoutModel");
+    // The stake page sets the defined point as the point page does.
+    if (poRefLineModel != nullptr)
+        poRefLineModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
+    // The point staked is the one defined on the line, in no design job.
+    SetManualStake(true);
+    m_poStakeDialog = new RefTpsStakeoutDialogC(this, poStakeoutModel);
+    if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg)");
+        delete m_poStakeDialog;
+        m_poStakeDialog = nullptr;
+    }
+    if (!AddController(CTL_DIFF_CHECK, new RefTpsDiffCheckControllerC(poStakeoutModel), false))
+        UTL_ASSERT_TEXT("AddController(CTL_DIFF_CHECK, new RefTpsDiffCheckControllerC(this, poStakeoutModel))");
+}
+
+RefTpsStakeoutControllerC::~RefTpsStakeoutControllerC() = default;
+
+ABL::MapDialogC* RefTpsStakeoutControllerC::GetMapDialog()
+{
+    return m_poStakeDialog == nullptr ? nullptr : m_poStakeDialog->GetMapPage();
+}
+
+bool RefTpsStakeoutControllerC::IsGridTask() const
+{
+    const REF::RefLineModelC* poModel = GetRefLineModel();
+    return poModel != nullptr && poModel->GetTask() == REF::ConfigModelC::TSK_GRIDSTAKE_LINE;
+}
+
+bool RefTpsStakeoutControllerC::HasGridIds() const
+{
+    short nMode = 1;
+    return IsGridTask() && GetRefLineModel()->GetItemVal(REF::RefLineModelC::MI_GRID_POINTID_MODE, nMode) && nMode == 0;
+}
+
+bool RefTpsStakeoutControllerC::IsAutoPosOn() const
+{
+    return m_poConfig != nullptr && m_poConfig->GetAutoPosUse() == STO::YES;
+}
+
+bool RefTpsStakeoutControllerC::IsStepping() const
+{
+    bool bStepping = false;
+    const REF::RefLineModelC* poModel = GetRefLineModel();
+    return poModel != nullptr && poModel->GetItemVal(REF::RefLineModelC::MI_USE_INCREMENTS, bStepping) && bStepping;
+}
+
+// The differences of the map: along the line (or in chainage), across it and the cut or fill.
+void RefTpsStakeoutControllerC::Setup()
+{
+    if (m_bSetUp)
+        UTL_ASSERT_TEXT("0 == m_poMapData");
+    m_bSetUp = true;
+    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
+    const StringC strOffered = poSurvey != nullptr ? poSurvey->GetPointId() : StringC();
+    STO::TPS::TpsStakeoutControllerC::Setup();
+    if (poSurvey != nullptr && !strOffered.IsEmpty())
+        poSurvey->SetPointId(strOffered);
+    ABL::MapDialogC* poMap = GetMapDialog();
+    if (poMap == nullptr)
+        return;
+    m_poDistCut = new GUI::MultiTextValueCtrlC();
+    if (!poMap->AddCtrl(m_poDistCut))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddCtrl(poDistCut)");
+        delete m_poDistCut;
+        m_poDistCut = nullptr;
+        return;
+    }
+    if (!m_poDistCut->AddItem(nMTVCHLINEID, GUI::MultiTextValueCtrlC::VT_Distance, 0))
+        UTL_ASSERT_TEXT("poDistCut->AddItem(nMTVCHLINEID, GUI::MultiTextValueCtrlC::VT_Distance, 0)");
+    SetAlongLineLabel();
+    if (!m_poDistCut->AddItem(nMTVOFFSETID, GUI::MultiTextValueCtrlC::VT_Distance, 35) ||
+        !m_poDistCut->SetText(nMTVOFFSETID, StringC(REFLINE_TEXTS, TOK_OFFSET_SHORT)))
+        UTL_ASSERT_TEXT("poDistCut->AddItem(nMTVOFFSETID, GUI::MultiTextValueCtrlC::VT_Distance, 35)");
+    if (!m_poDistCut->AddItem(nMTVCUTFILLID, GUI::MultiTextValueCtrlC::VT_Distance, 70) ||
+        !m_poDistCut->SetText(nMTVCUTFILLID, StringC(REFLINE_TEXTS, TOK_FILL)))
+        UTL_ASSERT_TEXT("poDistCut->AddItem(nMTVCUTFILLID, GUI::MultiTextValueCtrlC::VT_Distance, 70)");
+}
+
+void RefTpsStakeoutControllerC::SetAlongLineLabel()
+{
+    const REF::ConfigModelC* poConfig = GetConfigModel();
+    if (m_poDistCut == nullptr || poConfig == nullptr)
+        return;
+    const bool bChainage = poConfig->GetChainageMode() == 0;
+    if (!m_poDistCut->ChangeValueType(nMTVCHLINEID, bChainage ? GUI::MultiTextValueCtrlC::VT_ChainageDistance
+                                                              : GUI::MultiTextValueCtrlC::VT_Distance))
+        UTL_ASSERT_TEXT("poDistCut->ChangeValueType(nMTVCHLINEID, GUI::MultiTextValueCtrlC::VT_Distance)");
+    if (!m_poDistCut->SetText(nMTVCHLINEID, StringC(REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_SHORT : TOK_DIST_SHORT)))
+        UTL_ASSERT_TEXT("poDistCut->SetText(nMTVCHLINEID, StringC(ODM::DbApplicationC::AT_ReferenceLine, "
+                        "P_RL_SURVY_DLINE_SHORT_TOK))");
+}
+
+void RefTpsStakeoutControllerC::OnControllerActivated()
+{
+    // Back from the settings, the positioning or the difference check the stake-out goes
+    // on where it was: the grid, the point and its id are set up once a stake-out.
+    if (!m_bStakeoutSetUp)
+    {
+        m_bStakeoutSetUp = true;
+        SetUpPointAndIds();
+    }
+    if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new TpsConfigControllerC(this, m_poConfig, 0)))
+        UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new TpsConfigControllerC(this, GetConfigModel(), false))");
+    STO::TPS::TpsStakeoutControllerC::OnControllerActivated();
+    DrawLineOnMap();
+    UpdateGridStakePoint();
+    m_bAutoPositionPending = IsAutoPosOn();
+    REF::ShowShiftsNotice(GetRefLineModel());
+    UpdateBullsEye();
+    UpdateDisplay();
+    SetMeasFunctionKeys(GetState());
+}
+
+void RefTpsStakeoutControllerC::SetUpPointAndIds()
+{
+    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
+    SetSavedPointId(poSurvey != nullptr ? poSurvey->GetPointId() : StringC());
+    SetupStakeout();
+    if (!IsGridTask())
+    {
+        GetIdGenerator()->Reset();
+    }
+    else if (!HasGridIds() && poSurvey != nullptr)
+    {
+        StringC strNext;
+        if (GetIdGenerator()->GetNextPtID(strNext))
+            poSurvey->SetPointId(strNext);
+    }
+}
+
+void RefTpsStakeoutControllerC::DrawLineOnMap()
+{
+    ABL::MapDialogC* poMap = GetMapDialog();
+    REF::RefLineModelC* poModel = GetRefLineModel();
+    auto* poGraphics = poMap != nullptr ? dynamic_cast<ABL::GraphicsLayerC*>(poMap->GetLayer(LID_Graphics)) : nullptr;
+    if (poGraphics == nullptr || poModel == nullptr || poMap->GetLayer(LID_Lines) == nullptr)
+        return;
+    poGraphics->RemoveAll();
+    try
+    {
+        REF::GetLineGeometry(poModel, m_spMapLine, m_spMapWhole, &m_ulMapLineId, &m_lMapTask, &m_ulMapSegment);
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_ASSERT_TEXT("false");
+        ABL::ReportDbError(oError, false);
+        return;
+    }
+    if (!m_spMapLine || m_spMapLine->GetHorizontalCount() == 0)
+    {
+        UTL_ASSERT_TEXT("poLineGeometry");
+        return;
+    }
+    REF::DrawUsedLine(*poGraphics, *m_spMapLine, poModel->IsReverseLine(), REF::IsSegmentTask(poModel->GetTask()));
+    poMap->Redraw(0);
+}
+
+void RefTpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
+{
+    const long lMapped = lExitCode == EC_StoredNext || lExitCode == EC_SkippedNext ? GUI::EC_KEY_CONT : lExitCode;
+    RemoveTrackObject(TRACK_Normal);
+    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
+    if (IsGridTask() && poSurvey != nullptr)
+        poSurvey->SetPointId(GetSavedPointId());
+    if (GetController(CTL_CONFIG) != nullptr)
+        RemoveController(CTL_CONFIG);
+    STO::TPS::TpsStakeoutControllerC::OnControllerDeactivated(lMapped);
+}
+
+void RefTpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
+{
+    STO::TPS::TpsStakeoutControllerC::UpdateDesignPoint(lChangeId);
+    if (lChangeId == CHG_DesignPos)
+        UpdateGridStakePoint();
+}
+
+void RefTpsStakeoutControllerC::UpdateGridStakePoint()
+{
+    const REF::RefLineModelC* poModel = GetRefLineModel();
+    if (poModel == nullptr || (poModel->GetTask() != REF::ConfigModelC::TSK_STAKE_TO_LINE && !IsGridTask()))
+        return;
+    ABL::MapDialogC* poMap = GetMapDialog();
+    auto* poGraphics = poMap != nullptr ? dynamic_cast<ABL::GraphicsLayerC*>(poMap->GetLayer(LID_Graphics)) : nullptr;
+    if (poGraphics == nullptr)
+    {
+        UTL_ASSERT_TEXT(poMap == nullptr ? "0!=poMapDialog" : "0!=poGraphicsLayer");
+        return;
+    }
+    GMP::RefCountPtrC<GMP::Point3DC> spPoint(new GMP::Point3DC());
+    if (!ABL::DBCommonFunctionsC::MapPosition2GeoPoint(m_poRefTpsModel->GetDesignPos(), *spPoint))
+        return;
+    const StringC strId = m_poRefTpsModel->GetStakePtId();
+    if (poGraphics->HasElement(GEID_GridStakePoint))
+    {
+        if (!poGraphics->SetElementGeometry(GEID_GridStakePoint, spPoint))
+            UTL_ASSERT_TEXT("spGE->SetGeometry(static_cast<GMP::GeometryBaseC*>(spStakePnt3D))");
+        if (!poGraphics->SetElementLabel(GEID_GridStakePoint, strId))
+            UTL_ASSERT_TEXT("spGE->SetText(strPointId)");
+    }
+    else if (!poGraphics->AddElement(GEID_GridStakePoint, GUI::MapDialogC::MC_Variable, spPoint,
+                                     GUI::BitmapDrawingInfoC(GUI::MB_ComputedPoint), strId))
+    {
+        UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(GEID_GridStakePoint, GUI::MapDialogC::MC_Variable, spStakePnt3D, "
+                        "RSC::BitmapManagerC::P_MEAS, strPointId)");
+    }
+    poMap->Redraw(0);
+}
+
+void RefTpsStakeoutControllerC::UpdateBullsEye()
+{
+    auto* poPage = dynamic_cast<RefTpsStakePageDialogC*>(GetStakePage());
+    if (poPage == nullptr || m_poRefTpsModel == nullptr)
+        return;
+    TBL::BullsEyeDrawCtrlC* poBullsEye = poPage->GetBullsEyeCtrl();
+    if (poBullsEye == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    RefTpsStakeoutModelC& oModel = *m_poRefTpsModel;
+    TPI::MeasDataC oRecord = oModel.GetCurrentRecord();
+    // The differences are those of one face.
+    TBL::MeasurementC::ReduceToFaceOne(oRecord);
+    const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
+    SensorData::PositionC oDesign = oModel.GetDesignPos();
+    const OptionalDoubleC oDefined = oModel.GetDefinedHeight();
+    if (GetPageState() == PS_DEFINED_HEIGHT && oDefined.m_bValid)
+    {
+        oDesign.SetHeight(oDefined.m_dValue);
+        oDesign.SetHeightKind(2);
+    }
+    else if (GetPageState() != PS_DESIGN_HEIGHT && GetPageState() != PS_DEFINED_HEIGHT)
+    {
+        // Only the position is staked.
+        oDesign.SetHeight(GMP::UNDEFINED_DOUBLE);
+        oDesign.SetHeightKind(0);
+    }
+    // The line's values first: turned along the line the bull's-eye shows them.
+    const GMP::Point3DC oMeasured = oRecord.HasDistance() && oCurrent.HasPlan() ? PointOf(oCurrent) : GMP::Point3DC();
+    const GMP::Point3DC oDesignPoint = PointOf(oDesign);
+    EvaluatePosition(oMeasured, oDesign.HasPlan() ? &oDesignPoint : nullptr);
+    const long lTask = GetRefLineModel()->GetTask();
+    if (lTask == REF::ConfigModelC::TSK_STAKE_LINE_SLOPE || lTask == REF::ConfigModelC::TSK_STAKE_SEGMENT_SLOPE)
+        UpdateSlopeValues(oMeasured);
+    UpdateDeltaHeight(oMeasured);
+    poBullsEye->SetStation(oModel.GetStationPos());
+    poBullsEye->SetMeasurement(oRecord, true);
+    poBullsEye->UpdateValues(oDesign, oCurrent);
+    using BullsEyeT = TBL::BullsEyeDrawCtrlC;
+    const BullsEyeT::DifferencesT& aDiff = poBullsEye->GetDifferences();
+    oModel.SetDeltaA(Delta(aDiff[BullsEyeT::DIF_A]));
+    oModel.SetDeltaB(Delta(aDiff[BullsEyeT::DIF_B]));
+    oModel.STO::TPS::TpsStakeoutModelC::SetDeltaHeight(Delta(aDiff[BullsEyeT::DIF_Height]));
+    oModel.SetDeltaLeftRight(Delta(aDiff[BullsEyeT::DIF_LeftRight]));
+    oModel.SetDeltaInOut(Delta(aDiff[BullsEyeT::DIF_InOut]));
+    oModel.SetDeltaEast(Delta(aDiff[BullsEyeT::DIF_East]));
+    oModel.SetDeltaNorth(Delta(aDiff[BullsEyeT::DIF_North]));
+}
+
+void RefTpsStakeoutControllerC::UpdateMap()
+{
+    ABL::MapDialogC* poMap = GetMapDialog();
+    REF::RefLineModelC* poModel = GetRefLineModel();
+    if (poMap != nullptr && poMap->GetLayer(LID_Track) != nullptr && poModel != nullptr)
+    {
+        GMP::Point3DC oMeasured;
+        const GMP::Point3DC oBase = poModel->GetBasePoint();
+        if (ABL::DBCommonFunctionsC::MapPosition2GeoPoint(m_poRefTpsModel->GetPositionRecord(), oMeasured) &&
+            !oBase.IsEmpty())
+        {
+            auto* poNormal = new GMP::LineC();
+            ABL::TrackLayerC::GeometryPtrT spNormal(poNormal);
+            if (poNormal->Create(oMeasured, oBase) != GMP::GMP_S_OK)
+                UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == spNormal->Create(*spMeasPt, oBasePt)");
+            else
+            {
+                const ABL::MapGraphicsDataC oDashed(GUI::BLACK, 0, 1);
+                if (!UpdateTrackObject(TRACK_Normal, spNormal, &oDashed, NO_BITMAP, GUI::BAP_BottomCentre,
+                                       ABL::TrackLayerC::SP_No))
+                    UTL_ASSERT_TEXT("UpdateTrackObject(STO::TRACK_Normal, *(GMP::GeometryPtrC*)&spNormal, "
+                                    "&oMapGraphicsData, RSC::BitmapManagerC::NO_BITMAP, GUI::BAP_BottomCentre, "
+                                    "ABL::TrackLayerC::SP_No)");
+            }
+        }
+    }
+    STO::TPS::TpsStakeoutControllerC::UpdateMap();
+    ShowDistCut();
+}
+
+void RefTpsStakeoutControllerC::ShowDistCut()
+{
+    const REF::RefLineModelC* poModel = GetRefLineModel();
+    const REF::ConfigModelC* poConfig = GetConfigModel();
+    if (m_poDistCut == nullptr || poModel == nullptr || poConfig == nullptr)
+        return;
+    const auto fnShow = [this](short nLine, const OptionalDoubleC& oValue) {
+        if (oValue.m_bValid)
+            m_poDistCut->SetValueStd(nLine, oValue.m_dValue);
+        else
+            m_poDistCut->SetValueEmpty(nLine);
+    };
+    const bool bChainage = poConfig->GetChainageMode() == 0;
+    fnShow(nMTVCHLINEID, poModel->GetItemValue(bChainage ? REF::RefLineModelC::MI_DELTA_CHAINAGE
+                                                         : REF::RefLineModelC::MI_DELTA_DIST_ALONG_LINE));
+    fnShow(nMTVOFFSETID, poModel->GetItemValue(REF::RefLineModelC::MI_DELTA_OFFSET));
+    const OptionalDoubleC oHeight = poModel->GetItemValue(REF::RefLineModelC::MI_DELTA_HEIGHT);
+    if (!oHeight.m_bValid)
+    {
+        m_poDistCut->SetValueEmpty(nMTVCUTFILLID);
+        return;
+    }
+    // Design less measured: the ground below the design is filled.
+    m_poDistCut->SetText(nMTVCUTFILLID, StringC(REFLINE_TEXTS, oHeight.m_dValue >= 0.0 ? TOK_FILL : TOK_CUT));
+    m_poDistCut->SetValueStd(nMTVCUTFILLID, std::fabs(oHeight.m_dValue));
+}
+
+void RefTpsStakeoutControllerC::OnPositionUpdate(long lEventId)
+{
+    STO::TPS::TpsStakeoutControllerC::OnPositionUpdate(lEventId);
+    if (lEventId == EVT_Position && m_bAutoPositionPending)
+    {
+        m_bAutoPositionPending = false;
+        PositionToPoint();
+    }
+}
+
+void RefTpsStakeoutControllerC::PositionToPoint()
+{
+    if (!IsAutoPosOn())
+        return;
+    switch (m_poConfig->GetAutoPosType())
+    {
+    case 0: OnShiftF3Pressed(); break;
+    case 1: OnShiftF4Pressed(); break;
+    default: break;
+    }
+}
+
+void RefTpsStakeoutControllerC::OnModelChanged(long lChangeId)
+{
+    if (lChangeId == 5005)
+        return;
+    STO::TPS::TpsStakeoutControllerC::OnModelChanged(lChangeId);
+}
+
+bool RefTpsStakeoutControllerC::IsDtmUsed()
+{
+    const REF::RefLineModelC* poModel = GetRefLineModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    return poModel->IsDtmUsed();
+}
+
+void RefTpsStakeoutControllerC::CreateApplicationRecord()
+{
+    REF::RefLineModelC* poModel = GetRefLineModel();
+    if (poModel == nullptr)
+        return;
+    ABL::PointStoreC* poStore = GetPointStore();
+    const bool bGrid = IsGridTask();
+    poStore->SetRecordKind(bGrid ? KIND_GRID : KIND_POINT);
+    poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION, bGrid ? APPL_ID_GRID : APPL_ID_POINT,
+                                          REF::GetLineUseNumber(*poModel)));
+    if (!REF::CreateDbApplSettings(poStore->GetJobRecord(), poModel))
+        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
+}
+
+bool RefTpsStakeoutControllerC::Store()
+{
+    if (m_poRefTpsModel == nullptr || GetRefLineModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (!CanStore())
+    {
+        ShowWhyNotStorable();
+        return false;
+    }
+    if (!HasGridIds() && !GetIdGenerator()->GenerateNextPointIdBeforeStore())
+        return false;
+    if (IsBusy())
+        return false;
+    if (IsContinuousMode())
+        UpdateBullsEye();
+    if (IsStorePending())
+        SetStorePending(false);
+    else if (!ConfirmTolerances())
+    {
+        UpdateBullsEye();
+        UpdateDisplay();
+        return false;
+    }
+    const bool bStored = StoreMeasurement() && StoreAllInOne();
+    if (bStored)
+        AfterStoredPoint();
+    UpdateBullsEye();
+    UpdateDisplay();
+    return bStored;
+}
+
+bool RefTpsStakeoutControllerC::StoreAllInOne()
+{
+    ABL::PointStoreC* poStore = GetPointStore();
+    const ABL::PointStoreC::RecordsWriterT fnSurvey = m_poRefTpsModel->GetRecordsWriter();
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        poStore->SetTimeStamp(ODM::DbStorageC::Now());
+        const bool bStored = poStore->StorePoint([this, &fnSurvey](const ODM::DbObjectC& oPoint) {
+            return (!fnSurvey || fnSurvey(oPoint)) && StoreStakeoutResult(oPoint);
+        });
+        if (!bStored)
+        {
+            // Nothing stays: the same point id is offered again.
+            oTransaction.Abort();
+            GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+            return false;
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+    return true;
+}
+
+void RefTpsStakeoutControllerC::AfterStoredPoint()
+{
+    ABL::PointStoreC* poStore = GetPointStore();
+    poStore->FinishStore();
+    RemoveTrackObject(TRACK_Target);
+    if (ABL::MapDialogC* poMap = GetMapDialog())
+        poMap->Redraw(0);
+    if (GetState() != MS_UntilFinish)
+        TPI::OrlaCoreFacade::AfterStore();
+    AfterStore();
+    const StringC strStored = poStore->GetStoredPointId();
+    NextGridPointWithId(true);
+    SetMeasFunctionKeys(GetState());
+    if (IsGridTask() && IsAutoPosOn())
+        OnShiftF4Pressed();
+    LoadLastStoredPoint(true);
+    GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_PointStored), {strStored}));
+}
+
+void RefTpsStakeoutControllerC::OnTargetPointMeasFinished(int nResult)
+{
+    if (nResult != TMR_Measured || IsGridTask())
+        return;
+    // The stake results viewer is not part of this build yet: the stake-out goes on to
+    // the next point as when the settings skip the results.
+    StepToNextPoint(EC_SkippedNext);
+}
+
+void RefTpsStakeoutControllerC::StepToNextPoint(long)
+{
+    short nAfter = 0;
+    REF::RefLineModelC* poModel = GetRefLineModel();
+    if (poModel == nullptr || !IsStepping() || !poModel->GetItemVal(REF::RefLineModelC::MI_ACTION_AFTER_STORING, nAfter))
+        return;
+    if (nAfter == STEP_FORWARD)
+        StepForward();
+    else if (nAfter == STEP_BACKWARD)
+        StepBackward();
+    else
+        return;
+    UpdateBullsEye();
+    UpdateDisplay();
+    PositionToPoint();
+}
+
+bool RefTpsStakeoutControllerC::HasModel() const
+{
+    if (m_poRefTpsModel == nullptr)
+        UTL_ASSERT_TEXT("false");
+    return m_poRefTpsModel != nullptr;
+}
+
+void RefTpsStakeoutControllerC::NextGridPointWithId(bool bAfterStore)
+{
+    if (IsGridTask())
+        NextGridPoint();
+    if (HasGridIds())
+        UpdateGridPointId(GetIdGenerator());
+    else if (bAfterStore)
+        GetIdGenerator()->AfterStore();
+}
+
+void RefTpsStakeoutControllerC::AfterStep()
+{
+    SetMeasFunctionKeys(GetState());
+    UpdateBullsEye();
+    UpdateDisplay();
+}
+
+void RefTpsStakeoutControllerC::OnF1Pressed()
+{
+    if (!HasModel())
+        return;
+    STO::TPS::TpsStakeoutControllerC::OnF1Pressed();
+}
+
+void RefTpsStakeoutControllerC::OnF3Pressed()
+{
+    if (!HasModel())
+        return;
+    // The point staked is always the one defined on the line: no stake point to choose.
+    // A point stored goes on as after a target point measured and stored.
+    if (Store())
+        OnTargetPointMeasFinished(TMR_Measured);
+}
+
+void RefTpsStakeoutControllerC::OnF4Pressed()
+{
+    if (!HasModel())
+        return;
+    if (IsGridTask())
+        NextGridPointWithId(false);
+    else if (IsStepping())
+        StepBackward();
+    else
+        return;
+    AfterStep();
+}
+
+void RefTpsStakeoutControllerC::OnF5Pressed()
+{
+    if (!HasModel())
+        return;
+    if (IsGridTask())
+        NextGridLine(GetIdGenerator());
+    else if (IsStepping())
+        StepForward();
+    else
+        return;
+    AfterStep();
+}
+
+void RefTpsStakeoutControllerC::OnShiftF5Pressed()
+{
+    if (!HasModel())
+        return;
+    if (!SwitchTwoStateOption())
+        return;
+    if (!IsTwoStateOptionOn() && HasGridIds())
+        UpdateGridPointId(nullptr);
+    SetMeasFunctionKeys(GetState());
+}
+
+void RefTpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
+{
+    const bool bGrid = IsGridTask();
+    const bool bChainage = GetConfigModel() != nullptr && GetConfigModel()->GetChainageMode() == 0;
+    const auto fnKey = [this](unsigned short unIndex, long lModule, unsigned long ulToken) {
+        SetupFunctionKey(unIndex, GUI::TextKey(lModule, ulToken));
+    };
+    for (unsigned short unIndex = 0; unIndex < 12; ++unIndex)
+        ClearFunctionKey(unIndex);
+    if (nState == MS_Idle)
+    {
+        // Measuring by the keys needs an instrument that offers it.
+        if (TPI::OrlaCoreFacade::HasCapability(CAP_DISTANCE_KEYS))
+        {
+            fnKey(0, STAKE_TEXTS, TOK_MEASURE);
+            fnKey(1, STAKE_TEXTS, TOK_DISTANCE);
+        }
+        fnKey(2, STAKE_TEXTS, TOK_STORE);
+        if (bGrid)
+        {
+            fnKey(3, REFLINE_TEXTS, TOK_GRID_POINT);
+            fnKey(4, REFLINE_TEXTS, TOK_GRID_LINE);
+        }
+        else if (IsStepping())
+        {
+            fnKey(3, REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_BACK : TOK_DIST_BACK);
+            fnKey(4, REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_ON : TOK_DIST_ON);
+        }
+        const short nAveraging = GetPointStore()->GetAveragingMode();
+        fnKey(7, STAKE_TEXTS, nAveraging == 0 ? TOK_AVERAGING_MEAN : nAveraging == 1 ? TOK_AVERAGING_CONFIRM : TOK_CONFIG);
+        fnKey(8, STAKE_TEXTS, TOK_POSIT_HZ);
+        fnKey(9, STAKE_TEXTS, TOK_POSIT_HZV);
+        fnKey(10, 0, IsTwoStateOptionOn() ? TOK_LASER_OFF : TOK_LASER_ON);
+        fnKey(11, STAKE_TEXTS, TOK_QUIT);
+    }
+    else
+    {
+        fnKey(0, STAKE_TEXTS, TOK_STOP);
+        if (nState == MS_Running)
+            fnKey(2, STAKE_TEXTS, TOK_STORE);
+        else
+            fnKey(1, STAKE_TEXTS, TOK_FINISH);
+        fnKey(8, STAKE_TEXTS, TOK_POSIT_HZ);
+    }
+    if (nState == MS_UntilFinish && GetActiveDialogId() != DLG_DIST_AVG && GetActiveDialogId() != NO_DIALOG &&
+        !SetActiveDialog(DLG_DIST_AVG, true))
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_DIST_AVG, true)");
+    else if (nState != MS_UntilFinish && GetActiveDialogId() == DLG_DIST_AVG && !SetActiveDialog(DLG_STAKEOUT, true))
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_STAKEOUT, true)");
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    if (lCtrlId == CTL_CONFIG)
+    {
+        RebuildInfoPage();
+        SetAlongLineLabel();
+        SetMeasFunctionKeys(GetState());
+    }
+    if (lCtrlId == CTL_DIFF_CHECK && (lExitCode == STO::DiffCheckControllerC::EC_Store ||
+                                       lExitCode == STO::DiffCheckControllerC::EC_Next))
+    {
+        bool bGoOn = lExitCode == STO::DiffCheckControllerC::EC_Next;
+        if (!bGoOn)
+        {
+            SetStorePending(true);
+            bGoOn = Store();
+        }
+        if (bGoOn && lExitCode == STO::DiffCheckControllerC::EC_Next)
+        {
+            NextGridPointWithId(true);
+            if (IsGridTask() && IsAutoPosOn())
+                OnShiftF4Pressed();
+            SetMeasFunctionKeys(GetState());
+        }
+        GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        ActivatePage(PAGE_Stake);
+        UpdateBullsEye();
+        UpdateDisplay();
+        return;
+    }
+    STO::TPS::TpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+}
+
+void RefTpsStakeoutControllerC::OnDefinitionChanged()
+{
+    UpdateDesignPointType();
+    ComputeDesignPoint();
+    UpdateStakePointText();
+    UpdateBullsEye();
+    UpdateDisplay();
+}
+
+void RefTpsStakeoutControllerC::UpdateStakePointText()
+{
+    if (IsGridTask())
+        UpdateGridText();
+    else
+        UpdateDesignPointTypeText();
+}
+
+void RefTpsStakeoutControllerC::RebuildInfoPage()
+{
+    if (m_poStakeDialog == nullptr || GetRefLineModel() == nullptr)
+        return;
+    short nIndex = 0;
+    if (auto* poInfo = dynamic_cast<REF::InfoDialogC*>(m_poStakeDialog->GetDialogForId(RefTpsStakeoutDialogC::PAGE_Info, nIndex)))
+        poInfo->Rebuild();
+}
+} // namespace REF::TPS

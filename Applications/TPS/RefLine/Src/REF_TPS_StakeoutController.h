@@ -1,0 +1,132 @@
+#pragma once
+#include "REF_LineComputations.h"
+#include "REF_RefStakeoutController.h"
+#include "STO_TPS_StakeoutController.h"
+
+namespace GUI
+{
+class MultiTextValueCtrlC;
+}
+
+namespace REF
+{
+class RefLineModelC;
+}
+
+namespace REF::TPS
+{
+class ConfigModelC;
+class RefTpsStakeoutDialogC;
+class RefTpsStakeoutModelC;
+
+// Staking to the reference line with the total station: the total station's stake-out
+// over the reference-line stake-out. The stake page guides to the point defined along and
+// across the line (or the grid point) with the bull's-eye, turned along the line when the
+// settings ask; the map shows the line (a segment with its dashed extensions), the
+// normal from the prism to it, the grid point and the differences along the line, across
+// it and in height. F3 stores the point with its stake-out and reference-line results
+// and its annotation in one transaction under the "ApplRefLine" record, after the line's
+// tolerance question; F4/F5 step along the line or the grid.
+class RefTpsStakeoutControllerC : public STO::TPS::TpsStakeoutControllerC, public REF::RefStakeoutControllerC
+{
+public:
+    static constexpr long CTL_Results = 8;
+    static constexpr long TRACK_Normal = 2;
+    static constexpr long GEID_GridStakePoint = 1;
+    // The lines of the map's differences.
+    static constexpr short nMTVCHLINEID = 1;
+    static constexpr short nMTVOFFSETID = 2;
+    static constexpr short nMTVCUTFILLID = 3;
+    // The ends of a stake-out that mean go on, as the framework hears them.
+    static constexpr long EC_StoredNext = 1003;
+    static constexpr long EC_SkippedNext = 1004;
+    // The application ids and version of the record staked points belong to.
+    static constexpr long APPL_ID_POINT = 10012;
+    static constexpr long APPL_ID_GRID = 10013;
+    static constexpr long APPL_VERSION = 2;
+    // The kinds of measurement the staked points are recorded as.
+    static constexpr short KIND_POINT = 12;
+    static constexpr short KIND_GRID = 13;
+
+    RefTpsStakeoutControllerC(REF::RefLineModelC* poRefLineModel, ConfigModelC* poConfigModel,
+                              RefTpsStakeoutModelC* poStakeoutModel);
+    ~RefTpsStakeoutControllerC() override;
+
+    ABL::MapDialogC* GetMapDialog() override;
+    void UpdateDesignPoint(long lChangeId) override;
+    void UpdateMap() override;
+    bool IsDtmUsed() override;
+    // A point staked by hand has no design point to mark, and its annotation is the
+    // reference line's.
+    void MarkAsStaked() override {}
+    void UpdateBullsEye() override;
+    void OnPositionUpdate(long lEventId) override;
+    void OnModelChanged(long lChangeId) override;
+    void CreateApplicationRecord() override;
+    // The grid point (and the point defined along the line) on the map's graphics layer.
+    virtual void UpdateGridStakePoint();
+
+    void Setup() override;
+    void OnControllerActivated() override;
+    void OnControllerDeactivated(long lExitCode) override;
+    void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+
+    void OnF1Pressed() override;
+    void OnF3Pressed() override;
+    void OnF4Pressed() override;
+    void OnF5Pressed() override;
+    void OnShiftF5Pressed() override;
+    void SetMeasFunctionKeys(int nState) override;
+    bool Store() override;
+    void OnTargetPointMeasFinished(int nResult) override;
+
+    // What the stake page asks: the height staked (0 the position only, 1 the design
+    // position's, 2 the defined height), the point defined anew, the texts of the point.
+    long GetHeightMode() const { return GetPageState(); }
+    void SetHeightMode(long lMode) { SetPageState(lMode); }
+    void OnDefinitionChanged();
+    void UpdateStakePointText();
+    // The info page laid out again for the settings.
+    void RebuildInfoPage();
+    RefTpsStakeoutModelC* GetRefTpsModel() const { return m_poRefTpsModel; }
+    // The differences of the map; null before the set-up.
+    GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_poDistCut; }
+
+private:
+    bool IsGridTask() const;
+    bool HasGridIds() const;
+    bool IsAutoPosOn() const;
+    bool IsStepping() const;
+    void SetAlongLineLabel();
+    // The stake point of the task, the saved point id and the ids of the points to store.
+    void SetUpPointAndIds();
+    void DrawLineOnMap();
+    // The telescope to the current point when the settings ask for it.
+    void PositionToPoint();
+    void StepToNextPoint(long lId);
+    // Reported when the stake-out model is missing.
+    bool HasModel() const;
+    // The grid on to its next point with the point's id from the grid, else (after a store
+    // or a skipped point) the next running id.
+    void NextGridPointWithId(bool bAfterStore);
+    // The keys, the bull's-eye and the pages after the point moved.
+    void AfterStep();
+    void AfterStoredPoint();
+    bool StoreAllInOne();
+    void ShowDistCut();
+
+    RefTpsStakeoutModelC* m_poRefTpsModel;
+    ConfigModelC* m_poConfig;
+    RefTpsStakeoutDialogC* m_poStakeDialog = nullptr;
+    GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
+    bool m_bAutoPositionPending = false;
+    bool m_bSetUp = false;
+    bool m_bStakeoutSetUp = false;
+    StringC m_strSavedPointId;
+    LinePtrT m_spMapLine;
+    LinePtrT m_spMapWhole;
+    unsigned long m_ulMapLineId = 0;
+    long m_lMapTask = -1;
+    unsigned long m_ulMapSegment = 0;
+};
+} // namespace REF::TPS

@@ -1,0 +1,224 @@
+// The demo's walk of staking to the reference line with the total station: the design
+// points as the demo road file defines L1 (plane geometry of its first straight), the stake
+// page, the map with the line, the normal and the grid point, the tolerance question, the
+// points stored at the prism and their records read from the job file as other programs
+// read them.
+#include "../../Platform/Host/HostJson.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+using HostJson::After;
+
+struct PointS
+{
+    double dEast;
+    double dNorth;
+    double dHeight;
+};
+
+class HostRefLineStakeTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        char szTemplate[] = "/tmp/reflinestake-XXXXXX";
+        s_oRoot = mkdtemp(szTemplate);
+        ASSERT_EQ(0, std::system((Host() + " --import-landxml " + (Demo() / "data" / "demo-road.xml").string() +
+                                  " --job RefLine --device local --data " + s_oRoot.string() + " --kind data >/dev/null")
+                                     .c_str()));
+        const std::string strCommand = Host() + " --data " + s_oRoot.string() +
+                                       " --load BaselineTPS --start 10012 --meas-job RefLine --screen json --keys " +
+                                       (Demo() / "refline-stakeout.keys").string() + " >" + (s_oRoot / "out").string() +
+                                       " 2>" + (s_oRoot / "err").string();
+        ASSERT_EQ(0, std::system(strCommand.c_str()));
+        s_vecScreens = HostJson::ReadLines(s_oRoot / "out");
+    }
+    static void TearDownTestSuite()
+    {
+        fs::remove_all(s_oRoot);
+        s_vecScreens.clear();
+    }
+
+    static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+    static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
+    static std::string Value(const ptree& oScreen, long lLine)
+    {
+        return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
+    }
+    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
+    static std::string Sql(const std::string& strQuery)
+    {
+        const std::string strCommand = "sqlite3 " + (s_oRoot / "LocalMemory" / "RefLine.tdb").string() + " \"" +
+                                       strQuery + "\" >" + (s_oRoot / "sql").string();
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        std::ifstream oIn(s_oRoot / "sql");
+        return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
+    }
+    static double Number(const std::string& strQuery) { return std::stod(Sql(strQuery)); }
+    // A field of the point's record of that table.
+    static double Field(const std::string& strPoint, const std::string& strTable, const std::string& strKey)
+    {
+        return Number("select f.value from fields f join records r on r.id = f.record_id join points p on p.id = "
+                      "r.owner_id and r.owner_kind = 1 where p.name = '" + strPoint + "' and r.table_name = '" +
+                      strTable + "' and f.key = '" + strKey + "'");
+    }
+    // The point of L1's first straight at a distance along it and an offset (right positive),
+    // with the line's height there, from the road file (LandXML: northing before easting).
+    static PointS OnL1(double dAlong, double dOffset)
+    {
+        std::ifstream oIn(Demo() / "data" / "demo-road.xml");
+        const std::string strXml((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        const std::string strL1 = strXml.substr(strXml.find("<Alignment name=\"L1\""));
+        std::smatch oLine;
+        EXPECT_TRUE(std::regex_search(strL1, oLine,
+                                      std::regex("<Start>([0-9.]+) ([0-9.]+)</Start><End>([0-9.]+) ([0-9.]+)</End>")));
+        std::smatch oPvi;
+        EXPECT_TRUE(std::regex_search(strL1, oPvi, std::regex("<PVI>0.000000 ([0-9.]+)</PVI>\\s*<ParaCurve[^>]*>([0-9.]+) ([0-9.]+)<")));
+        const double dE0 = std::stod(oLine[2]);
+        const double dN0 = std::stod(oLine[1]);
+        const double dLength = std::hypot(std::stod(oLine[4]) - dE0, std::stod(oLine[3]) - dN0);
+        const double dUe = (std::stod(oLine[4]) - dE0) / dLength;
+        const double dUn = (std::stod(oLine[3]) - dN0) / dLength;
+        const double dH0 = std::stod(oPvi[1]);
+        const double dGrade = (std::stod(oPvi[3]) - dH0) / std::stod(oPvi[2]);
+        return {dE0 + dUe * dAlong + dUn * dOffset, dN0 + dUn * dAlong - dUe * dOffset, dH0 + dGrade * dAlong};
+    }
+    // The prisms of the walk, in their order.
+    static std::vector<PointS> Prisms()
+    {
+        std::ifstream oKeys(Demo() / "refline-stakeout.keys");
+        std::vector<PointS> vecPrisms;
+        std::string strLine;
+        while (std::getline(oKeys, strLine))
+        {
+            std::istringstream oIn(strLine);
+            std::string strCommand;
+            PointS oPoint{};
+            if (oIn >> strCommand && strCommand == "PRISM" && oIn >> oPoint.dEast >> oPoint.dNorth >> oPoint.dHeight)
+                vecPrisms.push_back(oPoint);
+        }
+        return vecPrisms;
+    }
+    static bool HasPrimitive(const ptree& oScreen, long lLayer, long lTag)
+    {
+        for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
+        {
+            if (oEntry.second.get<long>("layer") == lLayer && oEntry.second.get<long>("tag") == lTag)
+                return true;
+        }
+        return false;
+    }
+
+    static fs::path s_oRoot;
+    static std::vector<ptree> s_vecScreens;
+};
+
+fs::path HostRefLineStakeTest::s_oRoot;
+std::vector<ptree> HostRefLineStakeTest::s_vecScreens;
+
+TEST_F(HostRefLineStakeTest, TheWalkRunsWithoutAssertions)
+{
+    ASSERT_FALSE(s_vecScreens.empty());
+    for (const ptree& oScreen : s_vecScreens)
+    {
+        const std::string strCommand = oScreen.get<std::string>("command", "");
+        EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
+        EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << strCommand;
+    }
+    EXPECT_EQ(0, s_vecScreens.back().get<int>("assertions"));
+    EXPECT_EQ(3, s_vecScreens.back().get<int>("exit"));
+}
+
+// The point 20 m along L1 and 1.5 m right of it, the prism 0.030 m beyond it: the stake
+// page names the point's place on the line and shows the prism's height, the bull's-eye
+// turned along the line the line's differences; the map shows the line, the prism, its normal to the line and the
+// differences along, across and in height.
+TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
+{
+    const ptree& oStake = After(s_vecScreens, "DUMP", 1);
+    EXPECT_EQ("Stake: On straight", Title(oStake));
+    EXPECT_EQ(0u, oStake.get<std::string>("picture", "").rfind("bullseye-10012-1-", 0));
+    EXPECT_EQ("1", Value(oStake, 2)) << "the point id";
+    EXPECT_EQ(HostJson::Format3(OnL1(20.0, 1.5).dHeight), Value(oStake, 34)) << "the prism's height";
+    // Turned along the line: the line's differences in place of in/out and left/right.
+    const ptree oBullsEye = HostJson::LineOf(oStake, 20).get_child("drawing");
+    EXPECT_EQ(5, oBullsEye.get<int>("orientation"));
+    std::vector<double> vecDifferences;
+    for (const auto& oEntry : oBullsEye.get_child("differences"))
+        vecDifferences.push_back(oEntry.second.get_value<double>());
+    ASSERT_EQ(9u, vecDifferences.size());
+    EXPECT_NEAR(0.0, vecDifferences[5], 1e-4) << "along the line";
+    EXPECT_NEAR(-0.030, vecDifferences[6], 1e-4) << "across it: the prism is right of the point";
+    const ptree& oMap = After(s_vecScreens, "DUMP", 2);
+    EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
+    EXPECT_NE(std::string::npos, Value(oMap, 0).find("0.000  ΔOffs -0.030  F 0.000")) << Value(oMap, 0);
+    EXPECT_TRUE(HasPrimitive(oMap, 4, 0)) << "the line";
+    EXPECT_TRUE(HasPrimitive(oMap, 5, 0)) << "the prism";
+    EXPECT_TRUE(HasPrimitive(oMap, 5, 2)) << "its normal";
+}
+
+// The tolerance question: ESC stores nothing; OK stores point 1 at the prism with its
+// stake-out and reference-line results (the design values of the point page and the
+// design point of the line), and the point moves on to 30 m, F5 to 40 m.
+TEST_F(HostRefLineStakeTest, OnlyTheQuestionsStoreKeyStoresAndThePointMovesOn)
+{
+    // The screen after the question left with ESC: the same point to store, nothing stored.
+    const ptree& oLeft = After(s_vecScreens, "F3", 1);
+    EXPECT_EQ("", oLeft.get<std::string>("screen.info", "")) << "nothing stored";
+    EXPECT_EQ("1", Value(oLeft, 2));
+    const std::vector<PointS> vecPrisms = Prisms();
+    ASSERT_EQ(2u, vecPrisms.size());
+    EXPECT_EQ("1\n", Sql("select count(*) from points where name = '1'"));
+    EXPECT_NEAR(vecPrisms[0].dEast, Number("select east from points where name = '1'"), 1e-4);
+    EXPECT_NEAR(vecPrisms[0].dNorth, Number("select north from points where name = '1'"), 1e-4);
+    EXPECT_NEAR(vecPrisms[0].dHeight, Number("select height from points where name = '1'"), 1e-4);
+    const PointS oDesign = OnL1(20.0, 1.5);
+    EXPECT_NEAR(oDesign.dEast, Field("1", "RefLineSurveyResult", "_SAO_DEast"), 1e-4);
+    EXPECT_NEAR(oDesign.dNorth, Field("1", "RefLineSurveyResult", "_SAO_DNorth"), 1e-4);
+    EXPECT_NEAR(20.0, Field("1", "RefLineSurveyResult", "_DesignDistStart"), 1e-6);
+    EXPECT_NEAR(1.5, Field("1", "RefLineSurveyResult", "_DesignOffset"), 1e-6);
+    EXPECT_NEAR(1.53, Field("1", "RefLineSurveyResult", "_StakedOffset"), 1e-4);
+    EXPECT_EQ("1\n", Sql("select count(*) from records r join points p on p.id = r.owner_id and r.owner_kind = 1 "
+                         "where p.name = '1' and r.table_name = 'StakeOutPointResult'"));
+    EXPECT_EQ("STA0+020.000 R1.530 F0.000\n", Sql("select annotation from points where name = '1'"));
+    EXPECT_EQ("Point 1 stored.", After(s_vecScreens, "F3", 2).get<std::string>("screen.info", ""));
+    EXPECT_EQ("40.000", Value(After(s_vecScreens, "ESC", 1), 3)) << "30 after the store, 40 after F5";
+}
+
+// The grid along segment 1: its ids as the grid gives them, F4 along the row, F5 the next
+// row running back; the point stored under its grid id on the design point 5 m right of
+// the segment's start; each task's application record and settings.
+TEST_F(HostRefLineStakeTest, TheGridsPointsTheirIdsAndTheRecordsOfBothTasks)
+{
+    EXPECT_EQ("+0.00 +0.00", Value(After(s_vecScreens, "F1", 9), 2));
+    EXPECT_EQ("+10.00 +0.00", Value(After(s_vecScreens, "F4", 1), 2));
+    EXPECT_EQ("+0.00 +5.00", Value(After(s_vecScreens, "F5", 2), 2));
+    const PointS oDesign = OnL1(0.0, 5.0);
+    EXPECT_NEAR(oDesign.dEast, Number("select east from points where name = '+0.00 +5.00'"), 1e-4);
+    EXPECT_NEAR(oDesign.dNorth, Number("select north from points where name = '+0.00 +5.00'"), 1e-4);
+    EXPECT_NEAR(oDesign.dHeight, Number("select height from points where name = '+0.00 +5.00'"), 1e-4);
+    EXPECT_EQ("ApplRefLine|2|10012\nApplRefLine|2|10013\n",
+              Sql("select name, version, type from applications order by type"));
+    EXPECT_EQ("Stakeout Points\nGrid Stakeout\n",
+              Sql("select f.value from fields f join records r on r.id = f.record_id join applications a on a.id = "
+                  "r.owner_id and r.owner_kind = 3 where r.table_name = 'RefLineApplSettings' and f.key = '_Method' "
+                  "order by a.type"));
+    const ptree& oMap = After(s_vecScreens, "DUMP", 4);
+    EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
+    EXPECT_TRUE(HasPrimitive(oMap, 4, 0)) << "the segment";
+}
+} // namespace
