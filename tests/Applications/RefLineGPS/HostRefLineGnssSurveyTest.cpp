@@ -139,6 +139,14 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
     EXPECT_EQ(1650, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
     EXPECT_EQ("Point 2 stored.", After(vScreens, "ESC").get<std::string>("screen.info", ""));
     EXPECT_EQ("Receiver initialised: fixed solution.", After(vScreens, "F1", 10).get<std::string>("screen.info", ""));
+    // A finished occupation left: NO discards it and the survey stays, on the same point id.
+    EXPECT_EQ(1650, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
+    const ptree& oDiscarded = After(vScreens, "ESC", 2);
+    EXPECT_EQ("Measure to Line", oDiscarded.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT - QUIT", Keys(oDiscarded));
+    EXPECT_EQ("3", Value(oDiscarded, 150));
+    // Each SHIFT F4 opens a new initialisation panel on its menu.
+    EXPECT_EQ("Receiver initialisation", After(vScreens, "SHIFT F4", 3).get<std::string>("screen.dialog.title"));
     EXPECT_EQ(3, vScreens.back().get<int>("exit"));
     EXPECT_EQ(0, vScreens.back().get<int>("assertions"));
 
