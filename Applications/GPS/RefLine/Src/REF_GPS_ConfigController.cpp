@@ -4,15 +4,7 @@
 #include "REF_GPS_GeneralPageDialog.h"
 #include "REF_GPS_GraphicsPageDialog.h"
 
-#include "REF_ChecksPageDialog.h"
-#include "REF_DesignPageDialog.h"
-#include "REF_InfoPageDialog.h"
-#include "REF_RefLineAppl.h"
-
-#include "ABL/AppConfigLogPageC.h"
-#include "ABL/MessageBoxC.h"
 #include "Common/ConfigSetArchiveC.h"
-#include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 
 namespace REF::GPS
@@ -20,69 +12,24 @@ namespace REF::GPS
 namespace
 {
 constexpr long TEXT_MODULE = ConfigModelC::APPL_TYPE;
-constexpr unsigned long TOK_NO_ORIENT_POINT = 5403;
 constexpr long ORIENT_NONE = 0;
-
-struct PageS
-{
-    long lNumber;
-    unsigned long ulTitle;
-};
 } // namespace
 
 // The parent is the one the controller is added to.
 GpsConfigControllerC::GpsConfigControllerC(GUI::ControllerC*, ConfigModelC* poModel, long lFlag)
-    : REF::ConfigControllerC(lFlag)
+    : REF::SensorConfigControllerC(lFlag)
 {
     ConfigModelC* poConfigModel = poModel == nullptr ? new ConfigModelC() : poModel;
-    if (!SetModel(poConfigModel))
+    if (TakeModel(poConfigModel))
     {
-        UTL_ASSERT_TEXT("SetModel(poModel)");
-        return;
+        AddPages(new RefGpsGeneralPageDialogC(TEXT_MODULE, poConfigModel),
+                 [poConfigModel] { return new RefGpsGraphicsPageDialogC(TEXT_MODULE, poConfigModel); });
     }
-    if (!poConfigModel->IsLoaded())
-    {
-        ReloadConfigData();
-        poConfigModel->SetDtmUse(0);
-        poConfigModel->SetUseHeightOffset(STO::NO);
-        poConfigModel->SetHeightOffset(0.0);
-    }
-    m_bStakePages = REF::RefLineApplC::IsStakeTask(poConfigModel->GetTask());
-    AddPages();
 }
 
 ConfigModelC* GpsConfigControllerC::GetGpsConfigModel() const
 {
     return dynamic_cast<ConfigModelC*>(GetModel());
-}
-
-void GpsConfigControllerC::AddPages()
-{
-    ConfigModelC* poModel = GetGpsConfigModel();
-    GUI::TabbedDialogC* poTabs = GetTabbedDialog();
-    poTabs->SetTitle(poModel->GetName());
-    const auto oAdd = [&](GUI::BaseDialogC* poPage, const PageS& oPage)
-    {
-        poPage->SetDialogNumber(oPage.lNumber);
-        poTabs->AddPage(poPage, StringC(TEXT_MODULE, oPage.ulTitle));
-    };
-    oAdd(new RefGpsGeneralPageDialogC(TEXT_MODULE, poModel), {432, 26});
-    if (m_bStakePages)
-    {
-        oAdd(new REF::ChecksPageDialogC(TEXT_MODULE, poModel), {433, 27});
-        oAdd(new REF::DesignPageDialogC(TEXT_MODULE, poModel), {431, 302});
-        auto* poGraphics = new RefGpsGraphicsPageDialogC(TEXT_MODULE, poModel);
-        poGraphics->SetConfigController(this);
-        oAdd(poGraphics, {435, 126});
-    }
-    oAdd(new REF::InfoPageDialogC(TEXT_MODULE, poModel), {434, 303});
-    poTabs->AddPage(new ABL::AppConfigLogPageC(poModel), StringC(0, 6470));
-}
-
-RefGpsGraphicsPageDialogC* GpsConfigControllerC::GetGraphicsPage() const
-{
-    const GUI::TabbedDialogC* poTabs = GetTabbedDialog();
-    return poTabs == nullptr ? nullptr : dynamic_cast<RefGpsGraphicsPageDialogC*>(poTabs->GetPage(PAGE_GRAPHICS));
 }
 
 void GpsConfigControllerC::SetGpsDefaults()
@@ -137,20 +84,5 @@ bool GpsConfigControllerC::StoreConfigData(long lPart, ConfigSetArchiveC* poArch
     }
     return poArchive->WriteString(poModel->GetOrientPointStake()) &&
            poArchive->WriteString(poModel->GetOrientPointStore());
-}
-
-void GpsConfigControllerC::OnF1Pressed()
-{
-    if (m_bStakePages)
-    {
-        RefGpsGraphicsPageDialogC* poGraphics = GetGraphicsPage();
-        if (poGraphics != nullptr && !poGraphics->IsOrientPointValid())
-        {
-            ABL::MessageBoxC(1, TOK_NO_ORIENT_POINT, 0, TOK_NO_ORIENT_POINT).Run();
-            poGraphics->FocusOrientPoint(poGraphics->GetChosenOrientation());
-            return;
-        }
-    }
-    REF::ConfigControllerC::OnF1Pressed();
 }
 } // namespace REF::GPS

@@ -34,8 +34,6 @@ constexpr unsigned long TOK_QUIT = 5460;
 constexpr unsigned long TOK_OCCUPYING = 7519;
 constexpr unsigned long TOK_NO_GRID_POSITION = 7518;
 constexpr unsigned long TOK_POINT_STORED = 7109;
-constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefLine";
-constexpr long USE_FACTOR = 1000;
 constexpr long HEIGHT_MODE_DTM = 4;
 constexpr long HEIGHT_MODE_DTM_LAYER = 6;
 constexpr long KIND_Question = 2;
@@ -104,18 +102,9 @@ void GpsSurveyControllerC::PrepareResults()
         return;
     }
     ABL::PointStoreC* poStore = GetPointStore();
-    // One application object for each use of a line (line, task, segment), so that each
-    // keeps the description of the line its points were measured against.
     RefLineModelC* poLine = poModel->GetRefLineModel();
-    long lLineId = 0;
-    long lSegment = 0;
-    poLine->GetItemVal(RefLineModelC::MI_LINE_INDEX, lLineId);
-    if (IsSegmentTask(poLine->GetTask()))
-    {
-        poLine->GetItemVal(RefLineModelC::MI_SEGMENT_INDEX, lSegment);
-    }
-    const long lUse = (lLineId * USE_FACTOR + poLine->GetTask()) * USE_FACTOR + lSegment;
-    poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID, lUse));
+    poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID,
+                                          GetLineUseNumber(*poLine)));
     if (!CreateDbApplSettings(poStore->GetJobRecord(), poLine))
     {
         UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
