@@ -1,6 +1,7 @@
 #include "REF_DbSurveyResultAccessor.h"
 
 #include "DBR_FieldTable.h"
+#include "ABL/GpsSurveyModelAccessorI.h"
 #include "ABL/GridConverterC.h"
 #include "ABL/SystemStateC.h"
 #include "GMP/Point3DC.h"
@@ -189,7 +190,8 @@ bool DbSurveyResultAccessorC::GetBasePtNorth(double& dNorth) const { return GetD
 bool DbSurveyResultAccessorC::GetBasePtEast(double& dEast) const { return GetDouble(BASE_PT_EAST, dEast); }
 bool DbSurveyResultAccessorC::GetVertOffCor(double& dCorrection) const { return GetDouble(VERT_OFF_COR, dCorrection); }
 
-void DbSurveyResultAccessorC::SetMeasuredPosition(SensorData::PositionC oPosition, ABL::GridConverterC& oConverter)
+void DbSurveyResultAccessorC::SetMeasuredPosition(SensorData::PositionC oPosition, ABL::GridConverterC& oConverter,
+                                                  const ABL::GpsSurveyModelAccessorI* poGnss)
 {
     const bool bGnss = ABL::SystemStateC::Instance()->IsMeasSysActive(MEAS_SYS_GNSS);
     bool bUsable = oPosition.HasPlan();
@@ -209,7 +211,19 @@ void DbSurveyResultAccessorC::SetMeasuredPosition(SensorData::PositionC oPositio
     }
     SetInstrGroup(StringC(0, bGnss ? TOK_GROUP_GNSS : TOK_GROUP_TPS));
     // The total station's coordinates carry no quality of their own.
-    SetPoint3DCQ(bGnss ? StringC(0, TOK_NO_QUALITY) : GUI::FormatDistance(0.0, 0));
+    double dQuality = 0.0;
+    if (!bGnss)
+    {
+        SetPoint3DCQ(GUI::FormatDistance(0.0, 0));
+    }
+    else if (bUsable && poGnss != nullptr && poGnss->GetCoordQuality(dQuality))
+    {
+        SetPoint3DCQ(GUI::FormatDistance(dQuality, 0));
+    }
+    else
+    {
+        SetPoint3DCQ(StringC(0, TOK_NO_QUALITY));
+    }
 }
 
 void DbSurveyResultAccessorC::SetBasePoint(const GMP::Point3DC& oBase)

@@ -5,6 +5,7 @@
 
 namespace ABL
 {
+class GpsSurveyModelAccessorI;
 class GridConverterC;
 }
 namespace GMP
@@ -91,7 +92,9 @@ public:
     // The measured position of the stored point, in the grid (a receiver's brought there by
     // the converter; one that cannot be is left out, reported), with the instrument group
     // and the coordinate quality of the sensor.
-    void SetMeasuredPosition(SensorData::PositionC oPosition, ABL::GridConverterC& oConverter);
+    // A GNSS position's 3D quality comes from the receiver's survey model when it is given.
+    void SetMeasuredPosition(SensorData::PositionC oPosition, ABL::GridConverterC& oConverter,
+                             const ABL::GpsSurveyModelAccessorI* poGnss = nullptr);
     // The foot of the measured point on the line, when there is one.
     void SetBasePoint(const GMP::Point3DC& oBase);
     // The fields with a default, written as a new record is made.

@@ -7,6 +7,7 @@
 #include "REF_RefLineUtil.h"
 #include "REF_StakeoutModel.h"
 
+#include "ABL/GpsSurveyModelAccessorI.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/SurveyModelC.h"
 #include "SAO_SaoModel.h"
@@ -99,7 +100,8 @@ bool RefStakeoutControllerC::StoreStakeoutResult(const ODM::DbObjectC& oPoint)
     oResult.SetEast(oModel.GetItemValue(RefLineModelC::MI_DESIGN_EASTING).m_dValue, true);
     oResult.SetNorth(oModel.GetItemValue(RefLineModelC::MI_DESIGN_NORTHING).m_dValue, true);
     WriteValid(poStake->GetDefinedHeight(), [&](double d) { oResult.SetRefOrthoHeight(d); });
-    oResult.SetMeasuredPosition(poPositions->GetPositionRecord(), *oModel.GetGridConverter());
+    oResult.SetMeasuredPosition(poPositions->GetPositionRecord(), *oModel.GetGridConverter(),
+                                dynamic_cast<const ABL::GpsSurveyModelAccessorI*>(poPositions));
     SAO::SaoModelC::WriteAnnotation(oPoint, STAKE_APPL_ID);
     oResult.SetBasePoint(oModel.GetBasePoint());
     oTransaction.Commit();

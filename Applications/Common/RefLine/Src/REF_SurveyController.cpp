@@ -9,6 +9,7 @@
 #include "REF_SurveyModel.h"
 #include "REF_SurveyPageDialog.h"
 
+#include "ABL/GpsSurveyModelAccessorI.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CadLayerC.h"
 #include "ABL/DBCommonFunctionsC.h"
@@ -1041,7 +1042,8 @@ bool SurveyControllerC::StoreSurveyResult(const ODM::DbObjectC& oPoint)
     fnWrite(poSurveyModel->GetPerpDistToStart(), [&](double d) { oResult.SetDeltaSpatDist(d); });
     fnWrite(poSurveyModel->GetDeltaHtStart(), [&](double d) { oResult.SetDeltaHtStart(d); });
     fnWrite(poSurveyModel->GetPerpLineHeightDiff(), [&](double d) { oResult.SetDeltaPerpHtLine(d); });
-    oResult.SetMeasuredPosition(poPositions->GetPositionRecord(), *poModel->GetGridConverter());
+    oResult.SetMeasuredPosition(poPositions->GetPositionRecord(), *poModel->GetGridConverter(),
+                                dynamic_cast<const ABL::GpsSurveyModelAccessorI*>(poPositions));
     SAO::SaoModelC::WriteAnnotation(oPoint, SURVEY_APPL_ID);
     oResult.SetBasePoint(poModel->GetBasePoint());
     oTransaction.Commit();

@@ -4,15 +4,7 @@
 #include "REF_TPS_GeneralPageDialog.h"
 #include "REF_TPS_GraphicsPageDialog.h"
 
-#include "REF_ChecksPageDialog.h"
-#include "REF_DesignPageDialog.h"
-#include "REF_InfoPageDialog.h"
-#include "REF_RefLineAppl.h"
-
-#include "ABL/AppConfigLogPageC.h"
-#include "ABL/MessageBoxC.h"
 #include "Common/ConfigSetArchiveC.h"
-#include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 
 namespace REF::TPS
@@ -20,7 +12,6 @@ namespace REF::TPS
 namespace
 {
 constexpr long TEXT_MODULE = ConfigModelC::APPL_TYPE;
-constexpr unsigned long TOK_NO_ORIENT_POINT = 5403;
 constexpr long ORIENT_STATION = 7;
 
 // The total station's items in the order they are kept.
@@ -49,67 +40,23 @@ struct TpsItemsS
         oModel.SetOrientPointStore(strOrientPointStore);
     }
 };
-
-struct PageS
-{
-    long lNumber;
-    unsigned long ulTitle;
-};
 } // namespace
 
 // The parent is the one the controller is added to.
 TpsConfigControllerC::TpsConfigControllerC(GUI::ControllerC*, ConfigModelC* poModel, long lFlag)
-    : REF::ConfigControllerC(lFlag)
+    : REF::SensorConfigControllerC(lFlag)
 {
     ConfigModelC* poConfigModel = poModel == nullptr ? new ConfigModelC() : poModel;
-    if (!SetModel(poConfigModel))
+    if (TakeModel(poConfigModel))
     {
-        UTL_ASSERT_TEXT("SetModel(poModel)");
-        return;
+        AddPages(new RefTpsGeneralPageDialogC(TEXT_MODULE, poConfigModel),
+                 [poConfigModel] { return new RefTpsGraphicsPageDialogC(TEXT_MODULE, poConfigModel); });
     }
-    if (!poConfigModel->IsLoaded())
-    {
-        ReloadConfigData();
-        poConfigModel->SetDtmUse(0);
-        poConfigModel->SetUseHeightOffset(STO::NO);
-        poConfigModel->SetHeightOffset(0.0);
-    }
-    m_bStakePages = REF::RefLineApplC::IsStakeTask(poConfigModel->GetTask());
-    AddPages();
 }
 
 ConfigModelC* TpsConfigControllerC::GetTpsConfigModel() const
 {
     return dynamic_cast<ConfigModelC*>(GetModel());
-}
-
-void TpsConfigControllerC::AddPages()
-{
-    ConfigModelC* poModel = GetTpsConfigModel();
-    GUI::TabbedDialogC* poTabs = GetTabbedDialog();
-    poTabs->SetTitle(poModel->GetName());
-    const auto oAdd = [&](GUI::BaseDialogC* poPage, const PageS& oPage)
-    {
-        poPage->SetDialogNumber(oPage.lNumber);
-        poTabs->AddPage(poPage, StringC(TEXT_MODULE, oPage.ulTitle));
-    };
-    oAdd(new RefTpsGeneralPageDialogC(TEXT_MODULE, poModel), {432, 26});
-    if (m_bStakePages)
-    {
-        oAdd(new REF::ChecksPageDialogC(TEXT_MODULE, poModel), {433, 27});
-        oAdd(new REF::DesignPageDialogC(TEXT_MODULE, poModel), {431, 302});
-        auto* poGraphics = new RefTpsGraphicsPageDialogC(TEXT_MODULE, poModel);
-        poGraphics->SetConfigController(this);
-        oAdd(poGraphics, {435, 126});
-    }
-    oAdd(new REF::InfoPageDialogC(TEXT_MODULE, poModel), {434, 303});
-    poTabs->AddPage(new ABL::AppConfigLogPageC(poModel), StringC(0, 6470));
-}
-
-RefTpsGraphicsPageDialogC* TpsConfigControllerC::GetGraphicsPage() const
-{
-    const GUI::TabbedDialogC* poTabs = GetTabbedDialog();
-    return poTabs == nullptr ? nullptr : dynamic_cast<RefTpsGraphicsPageDialogC*>(poTabs->GetPage(PAGE_GRAPHICS));
 }
 
 void TpsConfigControllerC::SetTpsDefaults()
@@ -164,23 +111,5 @@ bool TpsConfigControllerC::StoreConfigData(long lPart, ConfigSetArchiveC* poArch
            poArchive->WriteUShort(static_cast<unsigned short>(poModel->GetOption132())) &&
            poArchive->WriteString(poModel->GetOrientPointStake()) &&
            poArchive->WriteString(poModel->GetOrientPointStore());
-}
-
-void TpsConfigControllerC::OnF1Pressed()
-{
-    if (m_bStakePages)
-    {
-        RefTpsGraphicsPageDialogC* poGraphics = GetGraphicsPage();
-        if (poGraphics != nullptr)
-        {
-            if (!poGraphics->IsOrientPointValid())
-            {
-                ABL::MessageBoxC(1, TOK_NO_ORIENT_POINT, 0, TOK_NO_ORIENT_POINT).Run();
-                poGraphics->FocusOrientPoint(poGraphics->GetChosenOrientation());
-                return;
-            }
-        }
-    }
-    REF::ConfigControllerC::OnF1Pressed();
 }
 } // namespace REF::TPS

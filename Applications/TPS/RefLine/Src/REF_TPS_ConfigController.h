@@ -1,5 +1,5 @@
 #pragma once
-#include "REF_ConfigController.h"
+#include "REF_SensorConfigController.h"
 
 namespace GUI
 {
@@ -9,16 +9,13 @@ class ControllerC;
 namespace REF::TPS
 {
 class ConfigModelC;
-class RefTpsGraphicsPageDialogC;
 
 // The settings of the reference-line applications with the total station: General,
 // Checks, Design, Graphics (the last three for staking tasks only), Info and Log; the
 // total station's items follow the reference-line items in part 0 of the set.
-class TpsConfigControllerC : public REF::ConfigControllerC
+class TpsConfigControllerC : public REF::SensorConfigControllerC
 {
 public:
-    static constexpr short PAGE_GRAPHICS = 3;
-
     // Without a model the controller makes one.
     TpsConfigControllerC(GUI::ControllerC* poParent, ConfigModelC* poModel, long lFlag);
 
@@ -28,16 +25,8 @@ public:
     bool ReadConfigData(long lPart, ConfigSetArchiveC* poArchive) override;
     bool StoreConfigData(long lPart, ConfigSetArchiveC* poArchive) override;
     using ABL::AppConfigControllerC::StoreConfigData;
-    // An orientation to a point needs the point before anything is stored.
-    void OnF1Pressed() override;
-
-    bool HasStakePages() const { return m_bStakePages; }
 
 private:
-    void AddPages();
     void SetTpsDefaults();
-    RefTpsGraphicsPageDialogC* GetGraphicsPage() const;
-
-    bool m_bStakePages = false;
 };
 } // namespace REF::TPS

@@ -2,10 +2,8 @@
 
 #include "REF_TPS_ConfigModel.h"
 
-#include "ABL/DataManagementPointCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
-#include "UTL/Report.h"
 
 namespace REF::TPS
 {
@@ -13,114 +11,18 @@ namespace
 {
 constexpr long ORIENT_STATION = 7;
 constexpr long ORIENT_STAKE_POINT = 8;
-
-struct OrientationS
-{
-    unsigned long ulToken;
-    short nKind;
-};
-constexpr OrientationS ORIENTATIONS[] = {{269, 11}, {270, 8}, {6, 7}, {10, 2}, {11, 3}, {87, 4}, {7, 1}};
 } // namespace
 
 RefTpsGraphicsPageDialogC::RefTpsGraphicsPageDialogC(long lTextModule, ConfigModelC* poModel)
-    : REF::GraphicsPageDialogC(lTextModule, poModel),
-      m_poOrientRefDummyCtrl(new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, LINE_OrientRef))
+    : REF::OrientPointPageDialogC(lTextModule, poModel,
+                                  {{269, 11}, {270, 8}, {6, 7}, {10, 2}, {11, 3}, {87, 4}, {7, 1}}, ORIENT_STATION)
 {
-    for (const OrientationS& oKind : ORIENTATIONS)
-    {
-        m_poOrientCtrl->GetComboBoxInputCtrl()->AddItem(StringC(lTextModule, oKind.ulToken), oKind.nKind);
-    }
-    m_poOrientRefDummyCtrl->SetIndentation(INDENT);
-    if (!m_poOrientRefDummyCtrl->SetCtrlState(GUI::BaseCtrlC::CS_Disabled))
-    {
-        UTL_ASSERT_TEXT("m_poOrientRefDummyCtrl->SetCtrlState(GUI::BaseCtrlC::CS_Disabled)");
-    }
-    m_poShownCtrl = m_poOrientRefDummyCtrl;
-    PlaceCtrls(m_poOrientRefDummyCtrl);
 }
 
-RefTpsGraphicsPageDialogC::~RefTpsGraphicsPageDialogC()
+void RefTpsGraphicsPageDialogC::OnOrientationChanged(long lEventId, long lArgument)
 {
-    // The lines below the choice that are not shown are still this page's.
-    for (GUI::BaseCtrlC* poCtrl : std::initializer_list<GUI::BaseCtrlC*>{m_poOrientRefDummyCtrl, m_poDesignPointCtrl,
-                                                                         m_poMeasPointCtrl})
-    {
-        if (poCtrl != nullptr && poCtrl != m_poShownCtrl)
-        {
-            delete poCtrl;
-        }
-    }
-}
-
-ConfigModelC* RefTpsGraphicsPageDialogC::GetTpsConfigModel() const
-{
-    auto* poModel = dynamic_cast<ConfigModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poModel");
-    }
-    return poModel;
-}
-
-ABL::DataManagementPointCtrlC* RefTpsGraphicsPageDialogC::GetPicker(long lKind) const
-{
-    return lKind == ORIENT_DESIGN_POINT ? m_poDesignPointCtrl : lKind == ORIENT_MEAS_POINT ? m_poMeasPointCtrl : nullptr;
-}
-
-long RefTpsGraphicsPageDialogC::GetChosenOrientation() const
-{
-    return m_poOrientCtrl->GetComboBoxInputCtrl()->GetSelectedId();
-}
-
-void RefTpsGraphicsPageDialogC::OnDialogActivated()
-{
-    if (m_poConfigController == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != m_poConfigController");
-    }
-    m_oMeasJob.Open(ABL::JobHelperC::JUT_MeasJob);
-    m_oDesignJob.Open(ABL::JobHelperC::JUT_DataJob);
-    const struct
-    {
-        ABL::DataManagementPointCtrlC*& poPicker;
-        ODM::DbDatabaseC* poJob;
-    } aPickers[] = {{m_poDesignPointCtrl, m_oDesignJob.GetDatabase()}, {m_poMeasPointCtrl, m_oMeasJob.GetDatabase()}};
-    for (const auto& oPicker : aPickers)
-    {
-        if (oPicker.poPicker == nullptr)
-        {
-            oPicker.poPicker = new ABL::DataManagementPointCtrlC(oPicker.poJob, LINE_OrientRef);
-            oPicker.poPicker->SetLabel(m_lTextModule, 268);
-            oPicker.poPicker->SetIndentation(INDENT);
-        }
-        else
-        {
-            oPicker.poPicker->SetJob(oPicker.poJob);
-        }
-    }
-    m_poDesignPointCtrl->SetLabel(m_lTextModule, 11);
-    m_poMeasPointCtrl->SetLabel(m_lTextModule, 87);
-    REF::GraphicsPageDialogC::OnDialogActivated();
-}
-
-void RefTpsGraphicsPageDialogC::ShowLineFor(long lKind)
-{
-    GUI::BaseCtrlC* poNew = GetPicker(lKind);
-    if (poNew == nullptr)
-    {
-        poNew = m_poOrientRefDummyCtrl;
-    }
-    if (poNew != m_poShownCtrl && ReplaceCtrl(m_poShownCtrl, poNew))
-    {
-        m_poShownCtrl = poNew;
-    }
-    m_lShownKind = lKind;
-}
-
-void RefTpsGraphicsPageDialogC::OnOrientationChanged(long, long)
-{
+    REF::OrientPointPageDialogC::OnOrientationChanged(lEventId, lArgument);
     const long lKind = GetChosenOrientation();
-    ShowLineFor(lKind);
     GUI::ComboBoxDynCtrlC* poStakeMode = m_poStakeModeCtrl->GetComboBoxInputCtrl();
     if (lKind == ORIENT_STATION || lKind == ORIENT_STAKE_POINT)
     {
@@ -132,73 +34,5 @@ void RefTpsGraphicsPageDialogC::OnOrientationChanged(long, long)
         poStakeMode->SetSelectedId(poStakeMode->GetItemId(0));
         m_poStakeModeCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     }
-}
-
-void RefTpsGraphicsPageDialogC::UpdateCtrls()
-{
-    if (const ConfigModelC* poModel = GetTpsConfigModel())
-    {
-        if (!m_poOrientCtrl->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetOrientation())))
-        {
-            UTL_ASSERT_TEXT("m_poOrientCtrl->GetComboBoxInputCtrl()->SetSelectedId((short)eOrientation)");
-        }
-        ShowLineFor(GetChosenOrientation());
-        if (m_poDesignPointCtrl != nullptr && !poModel->GetOrientPointStake().IsEmpty())
-        {
-            m_poDesignPointCtrl->OnTextEntered(poModel->GetOrientPointStake());
-        }
-        if (m_poMeasPointCtrl != nullptr && !poModel->GetOrientPointStore().IsEmpty())
-        {
-            m_poMeasPointCtrl->OnTextEntered(poModel->GetOrientPointStore());
-        }
-    }
-    REF::GraphicsPageDialogC::UpdateCtrls();
-}
-
-void RefTpsGraphicsPageDialogC::StoreCtrls()
-{
-    if (ConfigModelC* poModel = GetTpsConfigModel())
-    {
-        const long lKind = GetChosenOrientation();
-        if (lKind >= 0 && lKind != poModel->GetOrientation())
-        {
-            poModel->SetModified(true);
-            poModel->SetOrientation(lKind);
-        }
-        const ABL::DataManagementPointCtrlC* poPicker = GetPicker(lKind);
-        const StringC strPoint = poPicker == nullptr ? StringC() : poPicker->GetShownText();
-        const StringC& strStored =
-            lKind == ORIENT_DESIGN_POINT ? poModel->GetOrientPointStake() : poModel->GetOrientPointStore();
-        // Ids of one point in another letter case are the same point.
-        if (poPicker != nullptr && strPoint.CompareNoCase(strStored) != 0)
-        {
-            poModel->SetModified(true);
-            if (lKind == ORIENT_DESIGN_POINT)
-            {
-                poModel->SetOrientPointStake(strPoint);
-            }
-            else
-            {
-                poModel->SetOrientPointStore(strPoint);
-            }
-        }
-    }
-    REF::GraphicsPageDialogC::StoreCtrls();
-}
-
-bool RefTpsGraphicsPageDialogC::IsOrientPointValid() const
-{
-    const ABL::DataManagementPointCtrlC* poPicker = GetPicker(GetChosenOrientation());
-    return poPicker == nullptr || !poPicker->GetShownText().IsEmpty();
-}
-
-void RefTpsGraphicsPageDialogC::FocusOrientPoint(long lKind)
-{
-    if (GetPicker(lKind) == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    SetFocus(LINE_OrientRef);
 }
 } // namespace REF::TPS

@@ -28,6 +28,14 @@ public:
     static constexpr long ITEM_All = 5001;
 
     ModelC() = default;
+    // A copy takes the items and their values; the observers stay with the original.
+    ModelC(const ModelC& oOther) : UTL::RefCounterC(oOther), m_items(oOther.m_items), m_bModified(oOther.m_bModified) {}
+    ModelC& operator=(const ModelC& oOther)
+    {
+        m_items = oOther.m_items;
+        m_bModified = oOther.m_bModified;
+        return *this;
+    }
     ~ModelC() override = default;
 
     // Declares an item of a type, empty; false when the id is already declared.

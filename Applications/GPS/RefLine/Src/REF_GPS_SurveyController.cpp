@@ -1,0 +1,486 @@
+#include "REF_GPS_SurveyController.h"
+
+#include "REF_GPS_ConfigController.h"
+#include "REF_GPS_ConfigModel.h"
+#include "REF_GPS_Models.h"
+#include "REF_GPS_SurveyDialog.h"
+
+#include "REF_DbApplSettingsAccessor.h"
+#include "REF_RefLineModel.h"
+#include "REF_RefLineUtil.h"
+
+#include "ABL/ConfigModelC.h"
+#include "ABL/MapDialogC.h"
+#include "ABL/MessageBoxC.h"
+#include "ABL/PointStoreC.h"
+#include "GBL/InitMenuPanelControllerC.h"
+#include "GUI/AppC.h"
+#include "GUI/InfoMessage.h"
+#include "UTL/Report.h"
+
+namespace REF::GPS
+{
+namespace
+{
+constexpr long REFLINE_TEXTS = 10010;
+constexpr unsigned long TOK_OCCUPY = 52;
+constexpr unsigned long TOK_STOP = 39;
+constexpr unsigned long TOK_STORE = 53;
+constexpr unsigned long TOK_INIT = 393;
+constexpr unsigned long TOK_AVG_AUTO = 35;
+constexpr unsigned long TOK_AVG_CONFIRM = 36;
+constexpr unsigned long TOK_CONF = 5116;
+constexpr unsigned long TOK_QUIT = 5460;
+constexpr unsigned long TOK_OCCUPYING = 7519;
+constexpr unsigned long TOK_NO_GRID_POSITION = 7518;
+constexpr unsigned long TOK_POINT_STORED = 7109;
+constexpr long HEIGHT_MODE_DTM = 4;
+constexpr long HEIGHT_MODE_DTM_LAYER = 6;
+constexpr long KIND_Question = 2;
+constexpr long BUTTONS_YesNo = 12;
+constexpr long ANSWER_Store = 4;
+constexpr long ANSWER_Discard = 8;
+} // namespace
+
+GpsSurveyControllerC::GpsSurveyControllerC(RefGpsSurveyModelC* poSurveyModel)
+{
+    if (poSurveyModel == nullptr || !GUI::ModelHandlerC::SetModel(poSurveyModel))
+    {
+        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poSurveyModel)");
+        return;
+    }
+    GBL::MeasurementC::SetSurveyModel(poSurveyModel);
+    if (!AddGuardController(CTL_MeasStart, CreateMeasStartController()))
+    {
+        UTL_ASSERT_TEXT("AddGuardController(CTL_MeasStart, CreateMeasStartController())");
+    }
+    GetOptionKey().Bind(this, this, FKEY_SHIFT_F3);
+    GetOptionKey().Setup(false);
+    GetOptionKey().Setup(true);
+}
+
+GpsSurveyControllerC::~GpsSurveyControllerC()
+{
+    Interrupt();
+}
+
+RefGpsSurveyModelC* GpsSurveyControllerC::GetGpsModel() const
+{
+    auto* poModel = dynamic_cast<RefGpsSurveyModelC*>(GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poSurveyModel");
+    }
+    return poModel;
+}
+
+void GpsSurveyControllerC::Setup()
+{
+    RefGpsSurveyModelC* poModel = GetGpsModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    auto* poMainDlg = new GpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC());
+    if (!AddDialog(DLG_SURVEY, poMainDlg))
+    {
+        UTL_ASSERT_TEXT("AddDialog(DLG_SURVEY, poMainDlg)");
+        return;
+    }
+    if (!SetActiveDialog(DLG_SURVEY, false))
+    {
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, false)");
+    }
+    SurveyControllerC::Setup();
+}
+
+void GpsSurveyControllerC::PrepareResults()
+{
+    RefGpsSurveyModelC* poModel = GetGpsModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    ABL::PointStoreC* poStore = GetPointStore();
+    RefLineModelC* poLine = poModel->GetRefLineModel();
+    poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID,
+                                          GetLineUseNumber(*poLine)));
+    if (!CreateDbApplSettings(poStore->GetJobRecord(), poLine))
+    {
+        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
+    }
+}
+
+void GpsSurveyControllerC::OnControllerActivated()
+{
+    RefGpsSurveyModelC* poModel = GetGpsModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    ABL::PointStoreC* poStore = GetPointStore();
+    if (!poStore->IsActive())
+    {
+        poStore->Activate(true);
+    }
+    PrepareResults();
+    SurveyControllerC::OnControllerActivated();
+    if (GetController(CTL_CONFIG) == nullptr &&
+        !AddController(CTL_CONFIG, new GpsConfigControllerC(this, poModel->GetConfigModel(), 0)))
+    {
+        UTL_ASSERT_TEXT("AddController(0, poConfigController)");
+    }
+    const REF::ConfigModelC* poConfig = poModel->GetRefLineModel()->GetConfigModel();
+    if (poConfig != nullptr && poConfig->GetHeightMode() == HEIGHT_MODE_DTM)
+    {
+        LoadTerrainModel();
+    }
+    OnPositionUpdate();
+    RefreshDisplay();
+    SetMeasFunctionKeys(GetState());
+}
+
+void GpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
+{
+    Interrupt();
+    SurveyControllerC::OnControllerDeactivated(lExitCode);
+    // The job tells what its points were measured with.
+    RefGpsSurveyModelC* poModel = GetGpsModel();
+    ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
+    const ODM::DbObjectC oApplication = GetPointStore()->GetJobRecord();
+    if (poConfig != nullptr && !oApplication.IsNull())
+    {
+        ABL::ConfigModelC::StoreWithResult(poConfig, oApplication.GetDatabase(), oApplication);
+    }
+}
+
+void GpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    // Averaging confirmed on a point with nothing to average is switched off; leaving the
+    // averaged point's view with ESC only looked at it and keeps the averaging as it was.
+    if (lCtrlId == CTL_AVERAGE && lExitCode == GUI::EC_KEY_CONT && GetPointStore()->GetAveragingCount() < 2)
+    {
+        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
+        GUI::AppC::UpdateFunctionKeys();
+        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
+    }
+    if (lCtrlId == CTL_INIT)
+    {
+        if (lExitCode == GUI::EC_KEY_CONT)
+        {
+            RunInitialisation(lCtrlId);
+        }
+        RemoveController(CTL_INIT);
+    }
+    SurveyControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    SetActiveDialog(DLG_SURVEY);
+    SetMeasFunctionKeys(GetState());
+}
+
+void GpsSurveyControllerC::RunInitialisation(long lCtrlId)
+{
+    const auto* poPanel = dynamic_cast<const GBL::InitMenuPanelControllerC*>(GetController(lCtrlId));
+    if (poPanel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pInitCtrl");
+        return;
+    }
+    switch (poPanel->GetResult())
+    {
+    case Kesta::ReceiverC::INIT_OnTheMove:
+        InitialiseOnTheMove();
+        break;
+    case Kesta::ReceiverC::INIT_Static:
+        InitialiseStatic();
+        break;
+    case Kesta::ReceiverC::INIT_KnownPoint:
+        InitialiseOnKnownPoint(poPanel->GetKnownPosition(), poPanel->GetKnownAccuracy());
+        break;
+    default:
+        UTL_ASSERT_TEXT("false");
+        break;
+    }
+}
+
+bool GpsSurveyControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    if (!bCloseRequest)
+    {
+        Interrupt();
+        return true;
+    }
+    switch (GetState())
+    {
+    case MS_Occupying:
+        GUI::AppC::ShowMessage(StringC(0, TOK_OCCUPYING));
+        return false;
+    case MS_Finished:
+        // Answered either way, the close waits for the next request.
+        AskToStoreBeforeLeaving();
+        return false;
+    default:
+        return SurveyControllerC::OnControllerEvent(bCloseRequest);
+    }
+}
+
+void GpsSurveyControllerC::AskToStoreBeforeLeaving()
+{
+    ABL::MessageBoxC oAsk(KIND_Question, MSG_NotStored, 0, MSG_NotStored, BUTTONS_YesNo);
+    const long lAnswer = oAsk.Run();
+    if (lAnswer == ANSWER_Store)
+    {
+        StoreMeasurement();
+    }
+    else if (lAnswer == ANSWER_Discard)
+    {
+        ResetToIdle();
+    }
+}
+
+void GpsSurveyControllerC::OnPositionUpdate()
+{
+    RefGpsSurveyModelC* poModel = GetGpsModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    // The receiver's grid position: without a grid position nothing is related to the line.
+    SensorData::PositionC oPosition = poModel->GetPositionRecord();
+    ComputeMeasureToLine(oPosition, oPosition.HasPlan());
+    const long lTask = poModel->GetRefLineModel()->GetTask();
+    if (IsSlopeTask(lTask))
+    {
+        ComputeSlopeValues();
+    }
+    const REF::ConfigModelC* poConfig = poModel->GetRefLineModel()->GetConfigModel();
+    if (poConfig != nullptr &&
+        (poConfig->GetHeightMode() == HEIGHT_MODE_DTM || poConfig->GetHeightMode() == HEIGHT_MODE_DTM_LAYER))
+    {
+        ComputeDtmHeight(oPosition);
+    }
+}
+
+long GpsSurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)
+{
+    RefGpsSurveyModelC* poModel = GetGpsModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return 0;
+    }
+    // The ended occupation keeps its position until it is stored.
+    if (GetState() == MS_Finished)
+    {
+        return 0;
+    }
+    const long lResult = GBL::MeasurementC::OnPositionEvent(lEvent, lPositionId);
+    SensorData::PositionC oPosition = poModel->GetPositionRecord();
+    poModel->FollowHeldAntennaHeight(oPosition);
+    poModel->SetPositionRecord(oPosition);
+    return lResult;
+}
+
+void GpsSurveyControllerC::OnIdGeneratorEvent(long lFlags, long)
+{
+    // Bit 4: the id's mode changed, and the keys with it.
+    if ((lFlags & 4) != 0)
+    {
+        SetMeasFunctionKeys(GetState());
+    }
+}
+
+void GpsSurveyControllerC::GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap)
+{
+    RefGpsSurveyModelC* poModel = GetGpsModel();
+    oPosition = poModel != nullptr ? poModel->GetPositionRecord() : SensorData::PositionC();
+    unBitmap = BMP_ANTENNA;
+}
+
+void GpsSurveyControllerC::OnF1Pressed()
+{
+    switch (GetState())
+    {
+    case MS_Idle:
+        if (!StartOccupation())
+        {
+            UTL_ASSERT_TEXT("StartOccupation()");
+        }
+        break;
+    case MS_Occupying:
+        // The occupied position and its relation to the line are shown until it is stored.
+        if (StopOccupation())
+        {
+            OnPositionUpdate();
+            RefreshDisplay();
+        }
+        break;
+    case MS_Finished:
+        StoreMeasurement();
+        break;
+    default:
+        break;
+    }
+}
+
+void GpsSurveyControllerC::OnShiftF2Pressed()
+{
+    if (GetState() != MS_Idle)
+    {
+        return;
+    }
+    if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
+    {
+        SurveyControllerC::OnShiftF2Pressed();
+        return;
+    }
+    if (GetController(CTL_AVERAGE) == nullptr &&
+        !AddController(CTL_AVERAGE, CreatePntAverageController(GetMeasJobHelper()->GetDatabase())))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_AVERAGE, poController)");
+        return;
+    }
+    if (!SetActiveController(CTL_AVERAGE, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
+    }
+}
+
+void GpsSurveyControllerC::OnShiftF3Pressed()
+{
+    GBL::OptionKeyC& oKey = GetOptionKey();
+    if (!oKey.IsBound())
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    oKey.Switch(!oKey.IsOn());
+}
+
+void GpsSurveyControllerC::OnShiftF4Pressed()
+{
+    if (GetState() != MS_Idle)
+    {
+        return;
+    }
+    // A new panel each time: the last one's choice is not offered again.
+    RemoveController(CTL_INIT);
+    if (!AddController(CTL_INIT, new GBL::InitMenuPanelControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_INIT, new GBL::InitMenuPanelControllerC(), false)");
+        return;
+    }
+    if (!SetActiveController(CTL_INIT, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_INIT, true)");
+    }
+}
+
+void GpsSurveyControllerC::SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled)
+{
+    SetFunctionKey(unKey, {StringC(lModule, ulToken), 0xFFFF, bEnabled, this});
+}
+
+void GpsSurveyControllerC::SetMeasFunctionKeys(int nState)
+{
+    if (nState < MS_Idle || nState > MS_Finished)
+    {
+        return;
+    }
+    const bool bIdle = nState == MS_Idle;
+    const short nMode = GetPointStore()->GetAveragingMode();
+    if (nMode == ABL::PointStoreC::AVG_Automatic)
+    {
+        SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_AUTO, bIdle);
+    }
+    else if (nMode == ABL::PointStoreC::AVG_Confirm)
+    {
+        SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_CONFIRM, bIdle);
+    }
+    else
+    {
+        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF, bIdle);
+    }
+    ClearFunctionKey(FKEY_F2);
+    ClearFunctionKey(FKEY_F3);
+    // The receiver is initialised between occupations only.
+    if (bIdle)
+    {
+        SetKey(FKEY_SHIFT_F4, REFLINE_TEXTS, TOK_INIT);
+    }
+    else
+    {
+        ClearFunctionKey(FKEY_SHIFT_F4);
+    }
+    const unsigned long aulCaptions[] = {TOK_OCCUPY, TOK_STOP, TOK_STORE};
+    SetKey(FKEY_F1, REFLINE_TEXTS, aulCaptions[nState - MS_Idle]);
+    SetKey(FKEY_SHIFT_F6, 0, TOK_QUIT);
+    GetOptionKey().Setup(true);
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+bool GpsSurveyControllerC::StoreMeasurement()
+{
+    if (GetGpsModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
+    {
+        UTL_ASSERT_TEXT("GetIdGenerator()->GenerateNextPointIdBeforeStore()");
+    }
+    if (!CanStore())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TOK_NO_GRID_POSITION));
+        return false;
+    }
+    // The result is the occupied position's.
+    OnPositionUpdate();
+    // The point, its WGS84 position and its reference-line result go into the job together;
+    // a failure leaves none of them, the occupation waits finished and the id stays.
+    ABL::PointStoreC* poResults = GetPointStore();
+    if (!StorePoint([this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); }))
+    {
+        return false;
+    }
+    poResults->FinishStore();
+    const StringC strStored = poResults->GetStoredPointId();
+    AdvancePointId();
+    ResetToIdle();
+    GUI::ShowInfoText(StringC::InsertArguments(StringC(0, TOK_POINT_STORED), {strStored}));
+    if (poResults->IsAveragingInUse())
+    {
+        CheckAveraging();
+    }
+    if (SurveyPageDialogC* poPage = GetSurveyPage())
+    {
+        poPage->RefreshPointId();
+        poPage->UpdateCtrls();
+    }
+    SetMeasFunctionKeys(GetState());
+    return true;
+}
+
+void GpsSurveyControllerC::CheckAveraging()
+{
+    ABL::PointStoreC* poResults = GetPointStore();
+    const unsigned long ulCount = poResults->GetAveragingCount();
+    const short nMode = poResults->GetAveragingMode();
+    const bool bOut = poResults->IsAverageOutOfLimit();
+    if (nMode == ABL::PointStoreC::AVG_Automatic && bOut)
+    {
+        GUI::AppC::ShowMessage(StringC(0, 5408));
+        OnShiftF2Pressed();
+    }
+    else if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount == 2 && bOut)
+    {
+        GUI::AppC::ShowMessage(StringC(0, 5318));
+        OnShiftF2Pressed();
+    }
+    else if (ulCount > 1)
+    {
+        GUI::ShowInfoText(StringC::Format(StringC(0, ulCount == 2 || nMode == ABL::PointStoreC::AVG_Automatic ? 5409 : 5317).GetWStr(),
+                                          static_cast<int>(ulCount)));
+    }
+}
+} // namespace REF::GPS

@@ -1,0 +1,179 @@
+// The demo's walk of measuring to the reference line with the GNSS receiver: the values the
+// pages show against L1 after each occupation, the keys by measuring state, a store that
+// fails and leaves nothing, the question before leaving, and the records read from the job
+// file as other programs read them, the rover's WGS84 position against GeographicLib's.
+#include "../../Platform/Host/HostJson.h"
+
+#include <GeographicLib/TransverseMercatorExact.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+using HostJson::After;
+
+constexpr const char* SITE_SYSTEM = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
+
+class HostRefLineGnssSurveyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szTemplate[] = "/tmp/reflinegnss-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_EQ(0, std::system((Host() + " --import-landxml " + (Demo() / "data" / "demo-road.xml").string() +
+                                  " --job RefLineGnss --device local --data " + m_oRoot.string() +
+                                  " --kind data --coordsys '" + SITE_SYSTEM + "' >/dev/null")
+                                     .c_str()));
+    }
+    void TearDown() override { fs::remove_all(m_oRoot); }
+
+    static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+    static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
+
+    std::vector<ptree> Walk()
+    {
+        const std::string strCommand = Host() + " --data " + m_oRoot.string() +
+                                       " --load BaselineGPS --sensor gnss --start 10011 --meas-job RefLineGnss"
+                                       " --screen json --keys " +
+                                       (Demo() / "refline-gnss-survey.keys").string() + " >" +
+                                       (m_oRoot / "out").string() + " 2>" + (m_oRoot / "err").string();
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        std::vector<ptree> vScreens = HostJson::ReadLines(m_oRoot / "out");
+        for (const ptree& oScreen : vScreens)
+        {
+            const std::string strCommand = oScreen.get<std::string>("command", "");
+            EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
+            EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0)) << strCommand;
+        }
+        return vScreens;
+    }
+    static std::string Value(const ptree& oScreen, long lLine)
+    {
+        return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
+    }
+    // The captions of the twelve keys, "-" for a cleared key.
+    static std::string Keys(const ptree& oScreen)
+    {
+        std::string strKeys;
+        for (const auto& oKey : oScreen.get_child("screen.keys", ptree()))
+        {
+            const std::string strCaption = oKey.second.get<std::string>("caption", "");
+            strKeys += (strKeys.empty() ? "" : " ") + (strCaption.empty() ? std::string("-") : strCaption);
+        }
+        return strKeys;
+    }
+    std::string Sql(const std::string& strQuery) const
+    {
+        const std::string strCommand = "sqlite3 " + (m_oRoot / "LocalMemory" / "RefLineGnss.tdb").string() +
+                                       " \"" + strQuery + "\" >" + (m_oRoot / "sql").string();
+        EXPECT_EQ(0, std::system(strCommand.c_str()));
+        std::ifstream oIn(m_oRoot / "sql");
+        std::string strOut((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        while (!strOut.empty() && strOut.back() == '\n')
+        {
+            strOut.pop_back();
+        }
+        return strOut;
+    }
+    std::string Field(const std::string& strPoint, const std::string& strTable, const std::string& strKey) const
+    {
+        return Sql("select f.value from fields f join records r on r.id = f.record_id join points p on p.id = "
+                   "r.owner_id and r.owner_kind = 1 where p.name = '" +
+                   strPoint + "' and p.point_class = 35 and r.table_name = '" + strTable + "' and f.key = '" + strKey +
+                   "'");
+    }
+
+    fs::path m_oRoot;
+};
+
+TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWithItsResult)
+{
+    const std::vector<ptree> vScreens = Walk();
+    ASSERT_FALSE(vScreens.empty());
+    // Idle: occupy, the averaging settings, the receiver's option, its initialisation, quit;
+    // occupying: stop; finished: store; the averaging is offered between occupations only.
+    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT - QUIT", Keys(After(vScreens, "WAIT 1000")));
+    EXPECT_EQ("STOP - - - - - - CONF OPT OFF - - QUIT", Keys(After(vScreens, "F1", 4)));
+    const ptree& oFinished = After(vScreens, "F1", 5);
+    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - - QUIT", Keys(oFinished));
+    EXPECT_FALSE(HostJson::LineOf(oFinished, 42).empty());
+    EXPECT_EQ("30.000", Value(oFinished, 42));
+    EXPECT_EQ("2.000", Value(oFinished, 20));
+    EXPECT_EQ("0.150", Value(oFinished, 39));
+    EXPECT_EQ("2.000", Value(oFinished, 240)) << "the antenna height";
+    const ptree& oStored = After(vScreens, "F1", 6);
+    EXPECT_EQ("Point 1 stored.", oStored.get<std::string>("screen.info", ""));
+    EXPECT_EQ("2", Value(oStored, 150));
+    // The map: the antenna and its normal onto the line are tracked.
+    const ptree& oMap = After(vScreens, "DUMP");
+    EXPECT_FALSE(oMap.get<std::string>("picture", "").empty());
+    std::vector<long> vTracked;
+    for (const auto& oEntry : oMap.get_child("screen.map.primitives", ptree()))
+    {
+        if (oEntry.second.get<long>("layer") == 5)
+        {
+            vTracked.push_back(oEntry.second.get<long>("tag"));
+        }
+    }
+    std::sort(vTracked.begin(), vTracked.end());
+    vTracked.erase(std::unique(vTracked.begin(), vTracked.end()), vTracked.end());
+    EXPECT_EQ((std::vector<long>{0, 2}), vTracked);
+
+    // The second occupation's store fails: the job's error is shown, the point id stays and
+    // F1 still stores; leaving asks first, and YES stores the point under that id.
+    EXPECT_EQ(9997, After(vScreens, "(message box)").get<long>("screen.box.number", 0));
+    const ptree& oFailed = After(vScreens, "F1", 9);
+    EXPECT_EQ("2", Value(oFailed, 150));
+    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - - QUIT", Keys(oFailed));
+    EXPECT_EQ(1650, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
+    EXPECT_EQ("Point 2 stored.", After(vScreens, "ESC").get<std::string>("screen.info", ""));
+    EXPECT_EQ("Receiver initialised: fixed solution.", After(vScreens, "F1", 10).get<std::string>("screen.info", ""));
+    // A finished occupation left: NO discards it and the survey stays, on the same point id.
+    EXPECT_EQ(1650, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
+    const ptree& oDiscarded = After(vScreens, "ESC", 2);
+    EXPECT_EQ("Measure to Line", oDiscarded.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT - QUIT", Keys(oDiscarded));
+    EXPECT_EQ("3", Value(oDiscarded, 150));
+    // Each SHIFT F4 opens a new initialisation panel on its menu.
+    EXPECT_EQ("Receiver initialisation", After(vScreens, "SHIFT F4", 3).get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(3, vScreens.back().get<int>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<int>("assertions"));
+
+    // The job: the two points once each, the failed store left nothing.
+    EXPECT_EQ("1|2023.7142|5018.436|100.6654\n2|2021.4198|5021.7126|100.4154",
+              Sql("select name, round(east, 4), round(north, 4), round(height, 4) from points where point_class = 35 "
+                  "order by id"));
+    EXPECT_EQ("ApplRefLine|3|10011", Sql("select name, version, type from applications"));
+    EXPECT_EQ("2", Sql("select count(*) from records where table_name = 'RefLineSurveyResult'"));
+    for (const char* pszPoint : {"1", "2"})
+    {
+        EXPECT_EQ("GNSS", Field(pszPoint, "RefLineSurveyResult", "_SAO_InstrGroup")) << pszPoint;
+        EXPECT_EQ("0.020", Field(pszPoint, "RefLineSurveyResult", "_SAO_Point3DCQ")) << pszPoint;
+    }
+    EXPECT_EQ("-2.0", Sql("select round(f.value, 3) from fields f join records r on r.id = f.record_id where "
+                          "r.table_name = 'RefLineSurveyResult' and f.key = '_StakedOffset' order by r.id limit 1 offset 1"));
+
+    // The pole foot in WGS84, as GeographicLib has it: the site system is UTM's ellipsoid with
+    // the scale taken out.
+    const GeographicLib::TransverseMercatorExact& oTm = GeographicLib::TransverseMercatorExact::UTM();
+    const double dK = 1.0 / 0.9996;
+    double dX0 = 0.0, dY0 = 0.0, dLat = 0.0, dLon = 0.0;
+    oTm.Forward(8.4, 47.2, 8.4, dX0, dY0);
+    oTm.Reverse(8.4, (2023.7142 - 2000.0) / dK, (5018.4360 - 5000.0) / dK + dY0, dLat, dLon);
+    constexpr double DEG = std::numbers::pi / 180.0;
+    EXPECT_NEAR(dLat * DEG, std::stod(Field("1", "GnssPosition", "Latitude")), 1e-10);
+    EXPECT_NEAR(dLon * DEG, std::stod(Field("1", "GnssPosition", "Longitude")), 1e-10);
+    EXPECT_EQ("2.0", Field("1", "GnssPosition", "AntHeight"));
+}
+} // namespace
