@@ -69,6 +69,7 @@ public:
         CMD_Instrument,
         // The simulated machine PC.
         CMD_Mpc,
+        CMD_Gms,
         // A key pressed during a long run: the n-th abort query from now answers yes.
         CMD_Abort,
         // A flat triangle that reflectorless sights reach.
@@ -90,6 +91,7 @@ public:
         FAIL_Delete,
         FAIL_SubPixel,
         FAIL_Clock,
+        FAIL_Facade,
         // The scanning instrument's next scan ends without its file.
         FAIL_Scan,
         // The next target-point measurement: an error (GetNumbers: code, context) or, with
@@ -163,6 +165,9 @@ private:
     static HostCommandC ParseSetting(const std::vector<std::string>& vstrWords, const std::string& strLine);
     static HostCommandC ParseGauge(const std::string& strRest, const std::string& strLine);
     static HostCommandC ParseMpc(const std::string& strRest, const std::string& strLine);
+    static HostCommandC ParseGms(const std::string& strRest, const std::string& strLine);
+    static bool SplitDeviceWords(const std::string& strRest, std::vector<std::string>& vstrWords);
+    static std::string ReadRawBytes(const std::vector<std::string>& vstrWords, std::string& strBytes);
     // PANEL's nine corner coordinates, or OFF; a triangle without area is refused.
     static HostCommandC ParsePanel(const std::vector<std::string>& vstrWords, const std::string& strUsage,
                                    const std::string& strLine);

@@ -17,6 +17,14 @@ std::optional<InstrumentSetupC::DataS>& CurrentSetup()
     return s_oSetup;
 }
 
+// Where the instrument stands and how its circle is turned in the world, as the set-up
+// made it; a station record written later changes the frame it measures in, not this.
+std::optional<InstrumentSetupC::DataS>& PhysicalSetup()
+{
+    static std::optional<InstrumentSetupC::DataS> s_oPhysical;
+    return s_oPhysical;
+}
+
 struct ConfigS
 {
     float fReflectorHeight = 0.0F;
@@ -28,6 +36,9 @@ struct ConfigS
     bool bPrecAim = false;
     unsigned short unAveragingCount = 2;
     std::optional<std::pair<int, int>> oValuePair;
+    std::vector<MeasConfigC::ReflectorS> vReflectors = MeasConfigC::GetReflectorDefs();
+    bool bSwitchA = false;
+    bool bSwitchB = false;
 };
 
 std::optional<ConfigS>& CurrentConfig()
@@ -45,11 +56,41 @@ void InstrumentSetupC::SetCurrent(const SensorData::PositionC& oStation, float f
                                   const StringC& strPointId)
 {
     CurrentSetup() = DataS{oStation, fInstrumentHeight, dOrientation, strPointId};
+    PhysicalSetup() = CurrentSetup();
+}
+
+InstrumentSetupC InstrumentSetupC::Physical()
+{
+    InstrumentSetupC oSetup;
+    oSetup.m_bPresent = PhysicalSetup().has_value();
+    oSetup.m_oData = PhysicalSetup().value_or(DataS());
+    return oSetup;
 }
 
 void InstrumentSetupC::ClearCurrent()
 {
     CurrentSetup().reset();
+    PhysicalSetup().reset();
+}
+
+bool InstrumentSetupC::LoadRecord(DataS& oRecord)
+{
+    if (!CurrentSetup() || SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
+    oRecord = *CurrentSetup();
+    return true;
+}
+
+bool InstrumentSetupC::ApplyRecord(const DataS& oRecord)
+{
+    if (SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
+    CurrentSetup() = oRecord;
+    return true;
 }
 
 void InstrumentSetupC::SetScaleFactor(double dScaleFactor)
@@ -62,10 +103,20 @@ void InstrumentSetupC::SetScaleFactor(double dScaleFactor)
 
 MeasConfigC::MeasConfigC()
 {
-    Get();
+    Load();
 }
 
 bool MeasConfigC::Get()
+{
+    if (SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
+    Load();
+    return m_bPresent;
+}
+
+void MeasConfigC::Load()
 {
     m_bPresent = CurrentConfig().has_value();
     const ConfigS oConfig = CurrentConfig().value_or(ConfigS());
@@ -78,14 +129,20 @@ bool MeasConfigC::Get()
     m_bPrecAim = oConfig.bPrecAim;
     m_unAveragingCount = oConfig.unAveragingCount;
     m_oValuePair = oConfig.oValuePair;
-    return m_bPresent;
+    m_vReflectors = oConfig.vReflectors;
+    m_bSwitchA = oConfig.bSwitchA;
+    m_bSwitchB = oConfig.bSwitchB;
 }
 
 bool MeasConfigC::Activate() const
 {
+    if (SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
     CurrentConfig() = ConfigS{m_fReflectorHeight, m_nEDMKind,    m_nEDMMode, m_oReflector,
                               m_nATRMode,         m_nLowVisMode, m_bPrecAim, m_unAveragingCount,
-                              m_oValuePair};
+                              m_oValuePair,       m_vReflectors, m_bSwitchA, m_bSwitchB};
     // Target aiming is the instrument's target lock.
     SimulatedInstrumentC::Instance().SetTargetLock(m_nATRMode != AM_Off);
     return true;
@@ -182,6 +239,19 @@ const std::vector<MeasConfigC::ReflectorS>& MeasConfigC::GetReflectorDefs()
         {StringC(L"Vorta 360 Prism"), REFL_Prism, 0.023},   {StringC(L"Reflective Tape"), REFL_Tape, 0.0344},
         {StringC(L"Reflectorless"), REFL_Reflectorless, 0.0}};
     return s_vDefs;
+}
+
+bool MeasConfigC::SelectReflector(const StringC& strName)
+{
+    for (const ReflectorS& oKnown : m_vReflectors)
+    {
+        if (oKnown.strName == strName)
+        {
+            m_oReflector = oKnown;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MeasConfigC::GetReflectorDef(const StringC& strName, ReflectorS& oDef)

@@ -2,6 +2,7 @@
 #include "Common/StringC.h"
 #include "SensorData/PositionC.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +24,13 @@ public:
         StringC strPointId;
         // Grid distance over measured distance of the station's correction set.
         double dScaleFactor = 1.0;
+        // The station record's further values: the set-up kind, the standard deviations
+        // in easting (A) and northing (B) a resection left (0 until one did), and a
+        // further value.
+        uint16_t unSetupKind = 0;
+        float fStationValueA = 0.0F;
+        float fStationValueB = 0.0F;
+        double dFurtherValue = 1.0;
     };
 
     InstrumentSetupC();
@@ -40,6 +48,13 @@ public:
     static void ClearCurrent();
     // The correction set's scale factor of the current set-up; ignored without one.
     static void SetScaleFactor(double dScaleFactor);
+    // The station record as the facade reads and writes it; false without a set-up or
+    // when the facade fails. Writing changes the set-up only, never where the instrument
+    // stands or points.
+    static bool LoadRecord(DataS& oRecord);
+    // Where the instrument physically stands and points, whatever record was written.
+    static InstrumentSetupC Physical();
+    static bool ApplyRecord(const DataS& oRecord);
 
 private:
     bool m_bPresent;
@@ -106,6 +121,15 @@ public:
 
     // The reflectors the instrument knows, by name; false (and the definition untouched)
     // for a name it does not know.
+    // The reflectors this configuration knows, in the instrument's order.
+    const std::vector<ReflectorS>& GetReflectors() const { return m_vReflectors; }
+    void SetReflectors(const std::vector<ReflectorS>& vReflectors) { m_vReflectors = vReflectors; }
+    void AddReflector(const ReflectorS& oReflector) { m_vReflectors.push_back(oReflector); }
+    // Makes the reflector of that name current; false when the configuration has none.
+    bool SelectReflector(const StringC& strName);
+    // Two further switches of the configuration.
+    bool GetSwitch(int nSwitch) const { return nSwitch == 0 ? m_bSwitchA : m_bSwitchB; }
+    void SetSwitch(int nSwitch, bool bOn) { (nSwitch == 0 ? m_bSwitchA : m_bSwitchB) = bOn; }
     static const std::vector<ReflectorS>& GetReflectorDefs();
     static bool GetReflectorDef(const StringC& strName, ReflectorS& oDef);
 
@@ -124,5 +148,10 @@ private:
     bool m_bPrecAim = false;
     unsigned short m_unAveragingCount = 2;
     std::optional<std::pair<int, int>> m_oValuePair;
+    std::vector<ReflectorS> m_vReflectors;
+    bool m_bSwitchA = false;
+    bool m_bSwitchB = false;
+
+    void Load();
 };
 } // namespace TPI

@@ -54,6 +54,20 @@ public:
     // idle; CPI::RC_OK once it is as asked.
     int SetSubPixel(bool bOn);
     bool IsSubPixelOn() const;
+    // Following a prism locked on; locked on a prism; the instrument can aim at and
+    // search targets itself.
+    bool IsTrackingPrism() const { return IsTracking() && IsLocked(); }
+    bool IsPrismLocked() const { return IsLocked(); }
+    bool IsAutomationAvailable() const;
+    // The instrument's software version packed in 32 bits (major, minor, build bytes).
+    static constexpr uint32_t SOFTWARE_VERSION = 0x03020100;
+    uint32_t GetSoftwareVersion() const { return SOFTWARE_VERSION; }
+    // An application tells that its tracking has ended (after an instrument error).
+    void OnTrackingEnded();
+    int GetTrackingEndedCount() const { return m_nTrackingEnded; }
+    // An application asks for the controller to be switched off once it has ended.
+    void RequestSwitchOff() { m_bSwitchOffRequested = true; }
+    bool IsSwitchOffRequested() const { return m_bSwitchOffRequested; }
     // The instrument's clock record: universal time, month 1-12.
     struct DateTimeS
     {
@@ -80,6 +94,8 @@ private:
     SensorC() = default;
     OBS::SubjectC m_oCompensatorSubject;
     std::optional<DateTimeS> m_oDateAndTime;
+    int m_nTrackingEnded = 0;
+    bool m_bSwitchOffRequested = false;
 };
 
 // The instrument interface, as the applications reach it.

@@ -35,7 +35,10 @@ public:
         // The next switch of the sub-pixel mode is refused.
         FAIL_SubPixel = 4,
         // The next setting of the instrument's clock is refused.
-        FAIL_Clock = 5
+        FAIL_Clock = 5,
+        // The next read or write of a settings object of the instrument (measurement,
+        // distance-correction and search configuration, the station record) fails.
+        FAIL_Facade = 6
     };
     struct PointS
     {
@@ -84,6 +87,8 @@ public:
     void SetPrism(const PointS& oFoot, float fReflectorHeight);
     void RemovePrism();
     bool HasPrism() const { return m_oPrism.has_value(); }
+    // Where the prism's reflector is at that time (on its way when it moves); none without one.
+    std::optional<PointS> GetPrismCentre(int64_t llNowMs) const { return PrismCentre(llNowMs); }
     // Walks the pole foot in a straight line to the point, arriving after the duration.
     void MovePrism(const PointS& oTo, int64_t llNowMs, int64_t llDurationMs);
     // Where the pole foot stands at that time; empty without a prism.
@@ -316,7 +321,7 @@ private:
     std::vector<unsigned long> m_vulMissingCapabilities;
     ErrorsS m_oErrors;
     std::mt19937_64 m_oNoise;
-    bool m_abFailNext[6] = {false, false, false, false, false, false};
+    bool m_abFailNext[7] = {false, false, false, false, false, false, false};
     double m_dHz = 0.0;
     double m_dV = 1.5707963267948966;
     bool m_bTargetLock = true;
