@@ -1,0 +1,237 @@
+// The machine system's commands against the running application 10142, the machine
+// system on RS232 before the start: every command answered once, by state and by the
+// ranges of its values; the instrument's settings set and read back.
+#include "ABL/AppSystemInfoC.h"
+#include "Common/ConfigSetArchiveC.h"
+#include "FFX_TPS_Application.h"
+#include "FFX_TPS_TpsConfigModel.h"
+#include "GUI/AppManagerC.h"
+#include "GUI/ClockC.h"
+#include "GnssFrames.h"
+#include "GnssMachineOnPort.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/PrismSearchConfigC.h"
+#include "TPI/SensorC.h"
+#include "TPI/SimulatedInstrumentC.h"
+#include "UTL/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Strings = std::vector<std::string>;
+
+class MachineSystemCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UTL::ClearAssertionReports();
+        char szTemplate[] = "/tmp/fusionfix-gms-XXXXXX";
+        m_oRoot = mkdtemp(szTemplate);
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
+        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
+        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
+        GUI::ClockC::Instance().SetVirtual(true);
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid),
+                                          1.6F, 0.0, StringC(L"S1"));
+        TPI::SimulatedInstrumentC::Instance().SetPrism({1040.0, 2010.0, 100.0}, 2.0F);
+        GnssMachineOnPort::Plug("RS232");
+        GUI::AppManagerC::Instance().StartApplication(new FFX::TPS::TpsFusionfixApplC(), 10142);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        Send("TPS_C_TestLink");
+        GnssMachineOnPort::Answers(true);
+    }
+    void TearDown() override
+    {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GnssMachineOnPort::Unplug("RS232");
+        TPI::SimulatedInstrumentC::Instance().Reset();
+        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
+        std::filesystem::remove_all(m_oRoot);
+    }
+    static void Send(const char* pszMessage, const Strings& vstrValues = {})
+    {
+        GnssMachineOnPort::Send(pszMessage, vstrValues);
+    }
+    // The answer to one command.
+    static std::string Answer(const char* pszMessage, const Strings& vstrValues = {})
+    {
+        Send(pszMessage, vstrValues);
+        const Strings vstr = GnssMachineOnPort::Answers();
+        EXPECT_EQ(vstr.size(), 1U) << pszMessage;
+        return vstr.empty() ? std::string() : vstr.front();
+    }
+    // The answer to a command made by hand, for values the machine system's codec will not
+    // write (not finite ones).
+    static std::string RawAnswer(uint16_t unId, const Bytes& strData)
+    {
+        static uint8_t s_ucSeqNo = 200;
+        SensorData::SimulatedGnssMachineC::Instance().SendRaw(GnssFrame(unId, ++s_ucSeqNo, 2, strData));
+        GUI::AppManagerC::Instance().AdvanceClock(100);
+        const Strings vstr = GnssMachineOnPort::Answers();
+        EXPECT_EQ(vstr.size(), 1U) << std::hex << unId;
+        return vstr.empty() ? std::string() : vstr.front();
+    }
+    static Strings WithoutTrackingData(const Strings& vstr)
+    {
+        Strings vstrLeft;
+        std::copy_if(vstr.begin(), vstr.end(), std::back_inserter(vstrLeft),
+                     [](const std::string& str) { return str.rfind("TPS_V_TrackingData", 0) != 0; });
+        return vstrLeft;
+    }
+    static FFX::TPS::TpsFusionfixApplC* Appl() { return FFX::TPS::GetAppl(); }
+    static void Track()
+    {
+        ASSERT_EQ(Answer("TPS_C_StartTracking", {"0"}), "TPS_A_Ok");
+        GUI::AppManagerC::Instance().AdvanceClock(500);
+        GnssMachineOnPort::Answers();
+        ASSERT_EQ(Appl()->GetState(), 5);
+    }
+
+    std::filesystem::path m_oRoot;
+    bool m_bWasVirtual = false;
+};
+
+TEST_F(MachineSystemCommandsTest, TheApplicationAnnouncesItselfOnceTheMachineSystemSpoke)
+{
+    // The startup event found no port before the machine system's first frame.
+    EXPECT_EQ(Answer("TPS_C_GetApplStatus"), "TPS_D_ApplStatus 3");
+    EXPECT_EQ(Answer("TPS_C_StartApplication"), "TPS_E_ApplAlreadyRunning");
+    EXPECT_EQ(Answer("TPS_C_TurnTelescope", {"1", "1"}), "TPS_E_MessageUnknown");
+    EXPECT_EQ(Answer("TPS_C_TransferHeight", {"1"}), "TPS_E_MessageUnknown");
+    EXPECT_EQ(Answer("TPS_C_GetBatteryCapacity"), "TPS_E_CmdNotPossible");
+    EXPECT_EQ(Answer("TPS_C_SetBeaconIntensity", {"2"}), "TPS_E_CmdNotPossible");
+    EXPECT_EQ(Answer("TPS_C_GetSoftwareVersion"), "TPS_D_SoftwareVersion 16777216");
+    EXPECT_EQ(Appl()->GetDataSource(), 1) << "the GNSS side registered by its peer byte";
+}
+
+// Each command in the states it accepts and in one it refuses.
+TEST_F(MachineSystemCommandsTest, CommandsAnswerByTheApplicationState)
+{
+    EXPECT_EQ(Answer("TPS_C_StopTracking"), "TPS_E_StateFailure 3");
+    EXPECT_EQ(Answer("TPS_C_SetBenchingHeight", {"100"}), "TPS_E_StateFailure 3");
+    EXPECT_EQ(Answer("TPS_C_CalcResection", {"1", "1", "2", "-9999", "0.1", "1.5", "40"}), "TPS_E_StateFailure 3");
+    EXPECT_EQ(Answer("TPS_C_SetSearchWindow", {"8", "0", "0", "0", "0"}), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(Answer("TPS_C_PositTelescopeAngles", {"-0.001", "1"}), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(Answer("TPS_C_SetSearchWindow", {"9", "1", "1.5", "0.5", "0.3"}), "TPS_A_Ok");
+    Track();
+    EXPECT_EQ(Answer("TPS_C_StartTracking", {"1"}), "TPS_E_StateFailure 5");
+    EXPECT_FALSE(Appl()->GetTpsConfigModel()->GetAutoTracking()) << "a refused start changes nothing";
+    EXPECT_EQ(Answer("TPS_C_PositTelescopeAngles", {"-0.001", "1"}), "TPS_E_StateFailure 5");
+    EXPECT_EQ(Answer("TPS_C_PositTelescope", {"1040", "2010", "100"}), "TPS_E_StateFailure 5");
+    EXPECT_EQ(RawAnswer(0x2140, Le64(std::nan(""))), "TPS_E_CmdFailed");
+    Send("TPS_C_SetBenchingHeight", {"101.0"});
+    EXPECT_EQ(WithoutTrackingData(GnssMachineOnPort::Answers(true)), (Strings{"TPS_A_Ok", "TPS_V_StationChanged 32"}));
+    EXPECT_EQ(Answer("TPS_C_GetSetupResults"), "TPS_D_SetupResults 32");
+    EXPECT_EQ(Answer("TPS_C_StopTracking"), "TPS_A_Ok");
+    GUI::AppManagerC::Instance().AdvanceClock(200);
+    EXPECT_EQ(Appl()->GetState(), 3);
+    EXPECT_EQ(Answer("TPS_C_PositTelescopeAngles", {"6.283185307179586", "0"}), "TPS_A_Ok");
+}
+
+// The range of each checked value, finite only: a NaN is refused as out of range.
+TEST_F(MachineSystemCommandsTest, ValuesOutsideTheirRangesAreRefused)
+{
+    const struct
+    {
+        const char* pszCommand;
+        Strings vstrValues;
+        const char* pszAnswer;
+    } aCases[] = {
+        {"TPS_C_SetReflectorHeight", {"10.0"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetReflectorHeight", {"9.999"}, "TPS_A_Ok"},
+        {"TPS_C_SetReflectorHeight", {"0"}, "TPS_A_Ok"},
+        {"TPS_C_SetOperatingRange", {"250", "250"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetOperatingRange", {"10", "1000"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetOperatingRange", {"0", "999"}, "TPS_A_Ok"},
+        {"TPS_C_SetAtmPpm", {"-100000"}, "TPS_A_Ok"},
+        {"TPS_C_SetAtmPpm", {"100000"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetGeoPpm", {"1", "0", "0", "-100000"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetGeoPpm", {"0.5", "-9999999", "1000", "99999"}, "TPS_A_Ok"},
+        {"TPS_C_SetRefractiveCorr", {"1", "6000000", "0.3"}, "TPS_A_Ok"},
+        {"TPS_C_SetRefractiveCorr", {"1", "6000000", "0.31"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetSearchStrategy", {"3"}, "TPS_E_ParameterInvalid"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(Answer(oCase.pszCommand, oCase.vstrValues), oCase.pszAnswer) << oCase.pszCommand << " "
+                                                                                << oCase.vstrValues.front();
+    }
+    // Not finite: a NaN passes "below 0 or from 10 on" unless it is refused as such.
+    const double dNaN = std::nan("");
+    const double dInf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(RawAnswer(0x2130, Le64(dNaN)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(RawAnswer(0x2170, Le64(-dInf)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(RawAnswer(0x2172, Le64(dNaN) + Le64(0) + Le64(0) + Le64(0)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(RawAnswer(0x2174, Byte(1) + Le64(dNaN) + Le64(0.1)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(RawAnswer(0x2162, Le64(dNaN) + Le64(1.0)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(Answer("TPS_C_GetReflectorHeight"), "TPS_D_ReflectorHeight 0");
+    EXPECT_EQ(Answer("TPS_C_GetOperationRange"), "TPS_D_OperatingRange 0");
+    EXPECT_EQ(Answer("TPS_C_GetAtmPpm"), "TPS_D_AtmPpm -100000");
+    EXPECT_EQ(Answer("TPS_C_GetGeoPpm"), "TPS_D_GeoPpm 0.5");
+    EXPECT_EQ(Answer("TPS_C_GetRefractiveCorr"), "TPS_D_RefractiveCorr 1");
+}
+
+TEST_F(MachineSystemCommandsTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFailed)
+{
+    // The protocol's strategies 1 and 2 are the instrument's 2 and 1.
+    EXPECT_EQ(Answer("TPS_C_SetSearchStrategy", {"1"}), "TPS_A_Ok");
+    TPI::PrismSearchConfigC oSearch;
+    ASSERT_TRUE(oSearch.Get());
+    EXPECT_EQ(oSearch.GetStrategy(), 2);
+    EXPECT_EQ(Answer("TPS_C_GetSearchStrategy"), "TPS_D_SearchStrategy 1");
+    EXPECT_EQ(Answer("TPS_C_SetLowVisMode", {"1"}), "TPS_A_Ok");
+    EXPECT_EQ(Answer("TPS_C_GetLowVisMode"), "TPS_D_LowVisMode 1");
+    EXPECT_EQ(Answer("TPS_C_SetReflector", {"Vorta Mini Prism"}), "TPS_A_Ok");
+    EXPECT_EQ(Answer("TPS_C_GetReflector"), "TPS_D_Reflector Vorta Mini Prism");
+    // A name of no reflector is refused and the reflector stays.
+    EXPECT_EQ(Answer("TPS_C_SetReflector", {"No such prism"}), "TPS_E_CmdFailed");
+    EXPECT_EQ(Answer("TPS_C_GetReflector"), "TPS_D_Reflector Vorta Mini Prism");
+    // The machine system's own reflector was added at the start, once.
+    EXPECT_EQ(Answer("TPS_C_GetReflectorList"), "TPS_D_ReflectorList 6");
+    EXPECT_EQ(Answer("TPS_C_GetAngles"), "TPS_D_Angles 0");
+    EXPECT_EQ(Answer("TPS_C_ClockSync", {"12345.5"}), "TPS_D_ClockSync 12345.5");
+
+    const char* const apszFailing[][2] = {{"TPS_C_SetSearchStrategy", "3"}, {"TPS_C_GetSearchStrategy", nullptr},
+                                          {"TPS_C_GetReflectorList", nullptr}, {"TPS_C_SetReflector", "Vorta 360 Prism"},
+                                          {"TPS_C_GetAtmPpm", nullptr},        {"TPS_C_GetSetupResults", nullptr},
+                                          {"TPS_C_SetLowVisMode", "0"}};
+    for (const auto& apsz : apszFailing)
+    {
+        TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Facade);
+        EXPECT_EQ(Answer(apsz[0], apsz[1] != nullptr ? Strings{apsz[1]} : Strings{}), "TPS_E_CmdFailed") << apsz[0];
+    }
+    EXPECT_EQ(Answer("TPS_C_GetReflector"), "TPS_D_Reflector Vorta Mini Prism");
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(MachineSystemCommandsTest, TheStationChangedEventOfTheGnssSideIsTakenAndNotAnswered)
+{
+    Send("GPS_V_StationChanged", {"8738"});
+    EXPECT_TRUE(GnssMachineOnPort::Answers(true).empty());
+    EXPECT_EQ(Appl()->GetStationChangeReason(), 0x2222);
+    // An acknowledgement that answers nothing is dropped, one that answers is only logged.
+    Send("0x1301");
+    EXPECT_TRUE(GnssMachineOnPort::Answers(true).empty());
+}
+
+TEST_F(MachineSystemCommandsTest, TheStopIsAcknowledgedBeforeTheApplicationCloses)
+{
+    Send("TPS_C_StopApplication");
+    GUI::AppManagerC::Instance().AdvanceClock(500);
+    EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_A_Ok", "TPS_V_ApplicationShutdown"}));
+    EXPECT_EQ(GUI::AppManagerC::Instance().GetApplication(10142), nullptr);
+    EXPECT_EQ(3, GUI::AppManagerC::Instance().GetExitCode(10142).value_or(-1));
+    EXPECT_FALSE(TPI::SimulatedInstrumentC::Instance().IsSubPixelOn());
+}
+} // namespace
