@@ -125,6 +125,15 @@ bool CommandFactoryContainerC::ExecuteCommand(long lCommandId)
     return true;
 }
 
+bool CommandFactoryContainerC::ExecuteCommand(ApplTypeS oApplType)
+{
+    // The platform's own applications (the station set-up, the instrument's settings) are
+    // not installed in the host: the request is recorded and refused.
+    m_vlExecutedApplTypes.push_back(oApplType.lApplType);
+    UTL_LOG(UTL::LOG_Info, "application of type %ld asked for: none installed\n", oApplType.lApplType);
+    return false;
+}
+
 BaseCommandFactoryI::BaseCommandFactoryI(long lCommandId, CommandFactoryI* poFactory)
     : m_lCommandId(lCommandId), m_poFactory(poFactory)
 {

@@ -406,7 +406,7 @@ void MeasurementC::FailTarget(unsigned unError, int nContext)
         nAction = m_poErrorHandler->HandleError(unError, nContext, 0);
         if (nAction == 0)
         {
-            nAction = m_poErrorHandler->HandleMeasError(unError, 0);
+            nAction = m_poErrorHandler->HandleMeasError(unError, 0, 0);
         }
     }
     if (nAction == 0)
@@ -416,6 +416,73 @@ void MeasurementC::FailTarget(unsigned unError, int nContext)
         GUI::AppC::ShowMessage(StringC(0, ulText));
     }
     FinishTarget(TMR_Failed);
+}
+
+bool MeasurementC::OnLockLost(int64_t llNow)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    if (m_bLockLossTold && oInstrument.IsPrismInView(llNow))
+    {
+        // The prism came back into the field while the handler waited: the lock is taken up.
+        oInstrument.LockIn(llNow);
+        return true;
+    }
+    // The lock on the prism is lost: the handler hears of it once; unless it takes it over
+    // tracking ends.
+    if (!m_bLockLossTold)
+    {
+        m_bLockLossTold = true;
+        MeasErrorHandlerC* poHandler = GetErrorHandler();
+        const int nAnswer =
+            poHandler == nullptr ? MeasErrorHandlerC::ANS_Handled : poHandler->HandleMeasError(ERR_LockLost, 0, 0);
+        if (!ActOnErrorAnswer(ERR_LockLost, nAnswer))
+        {
+            return false;
+        }
+    }
+    Schedule(llNow + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
+    return false;
+}
+
+MeasErrorHandlerC* MeasurementC::GetErrorHandler() const
+{
+    return m_poErrorHandler != nullptr ? m_poErrorHandler : MeasErrorHandlerC::GetRegistered();
+}
+
+int MeasurementC::ReportMeasError(unsigned unError, int nKind, long lParameter)
+{
+    MeasErrorHandlerC* poHandler = GetErrorHandler();
+    const int nAnswer =
+        poHandler == nullptr ? MeasErrorHandlerC::ANS_Framework : poHandler->HandleMeasError(unError, nKind, lParameter);
+    ActOnErrorAnswer(unError, nAnswer);
+    return nAnswer;
+}
+
+bool MeasurementC::ActOnErrorAnswer(unsigned unError, int nAnswer)
+{
+    switch (nAnswer)
+    {
+    case MeasErrorHandlerC::ANS_TakenOver:
+        return m_nState != MS_Idle;
+    case MeasErrorHandlerC::ANS_Repeat:
+        if (m_nState != MS_Idle)
+        {
+            StopMeasurement();
+            StartMeasurement();
+        }
+        return false;
+    case MeasErrorHandlerC::ANS_MessageShown:
+    case MeasErrorHandlerC::ANS_Handled:
+        break;
+    default:
+        MeasErrorHandlerC::ShowFrameworkMessage(unError);
+        break;
+    }
+    if (m_nState != MS_Idle)
+    {
+        StopMeasurement();
+    }
+    return false;
 }
 
 void MeasurementC::FinishTarget(int nResult)
@@ -495,21 +562,8 @@ void MeasurementC::OnTick()
     }
     case RUN_Tracking:
     {
-        if (oInstrument.IsTargetLock() && oInstrument.IsLockLost())
+        if (oInstrument.IsTargetLock() && oInstrument.IsLockLost() && !OnLockLost(llNow))
         {
-            // The lock on the prism is lost: told to the handler once, else tracking ends.
-            const bool bTell = !m_bLockLossTold;
-            m_bLockLossTold = true;
-            if (m_poErrorHandler == nullptr)
-            {
-                StopMeasurement();
-                return;
-            }
-            Schedule(llNow + TPI::SimulatedInstrumentC::ANGLE_INTERVAL_MS);
-            if (bTell)
-            {
-                m_poErrorHandler->HandleMeasError(ERR_LockLost, 0);
-            }
             return;
         }
         m_bLockLossTold = false;

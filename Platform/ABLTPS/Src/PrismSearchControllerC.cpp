@@ -2,6 +2,7 @@
 
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "TBL/MeasErrorHandlerC.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TPI/PrismSearchConfigC.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -125,6 +126,26 @@ bool PrismSearchControllerC::IsPrismPassed(double dColumn) const
     return bInColumn && oSight->m_dV >= m_dVUpper - dFIELD && oSight->m_dV <= m_dVLower + dFIELD;
 }
 
+void PrismSearchControllerC::ReportNotFound()
+{
+    // Without a registered handler the search's owner alone hears of it, by the exit code.
+    if (MeasErrorHandlerC::GetRegistered() == nullptr)
+    {
+        return;
+    }
+    const unsigned unError = m_nSearchKind == PrismSearchC::SK_ATRWindowStatic ? MeasErrorHandlerC::ERR_NoPrismSmallRange
+                                                                              : MeasErrorHandlerC::ERR_NoPrismWideRange;
+    const int nAnswer = MeasErrorHandlerC::AskRegistered(unError, 0, 0);
+    if (nAnswer == MeasErrorHandlerC::ANS_Repeat)
+    {
+        m_bRepeat = true;
+    }
+    else if (nAnswer == MeasErrorHandlerC::ANS_Framework || nAnswer == 0)
+    {
+        MeasErrorHandlerC::ShowFrameworkMessage(unError);
+    }
+}
+
 void PrismSearchControllerC::Finish(long lExitCode)
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
@@ -135,6 +156,11 @@ void PrismSearchControllerC::Finish(long lExitCode)
     }
     oInstrument.SetAutomationState(TPI::SimulatedInstrumentC::AUTOMATION_Idle);
     m_bStarted = false;
+    m_bFinished = true;
+    if (lExitCode == EC_NotFound)
+    {
+        ReportNotFound();
+    }
     Close(lExitCode);
 }
 } // namespace TBL

@@ -282,6 +282,10 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         {
             return false;
         }
+        if (poTabbed != nullptr)
+        {
+            poTabbed->OnInputEvent(oKey.GetKind(), 1);
+        }
         poReceiver->DispatchFunctionKey(oKey.GetFunctionIndex());
         return true;
     }
@@ -295,6 +299,10 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         {
             return false;
         }
+        if (poTabbed != nullptr)
+        {
+            poTabbed->OnInputEvent(oKey.GetKind(), 1);
+        }
         // In a table the keys move the current row; the focus stays on it.
         if (auto* poTable = dynamic_cast<ListMultiColCtrlC*>(poFocus))
         {
@@ -302,19 +310,35 @@ bool AppManagerC::PressKey(const KeyC& oKey)
         }
         poDialog->MoveFocus(oKey.GetKind() == KeyC::KEY_Down);
         return true;
-    case KeyC::KEY_Enter: return poFocus != nullptr && poFocus->OnEnter();
+    case KeyC::KEY_Enter:
+        if (poTabbed != nullptr && poFocus != nullptr)
+        {
+            poTabbed->OnInputEvent(oKey.GetKind(), 1);
+        }
+        return poFocus != nullptr && poFocus->OnEnter();
     case KeyC::KEY_Left:
     case KeyC::KEY_Right:
         // On a tabbed screen the keys change the page; there is no page before the first
         // or after the last.
         if (poTabbed != nullptr)
         {
+            poTabbed->OnInputEvent(oKey.GetKind(), 1);
             return poTabbed->SetActivePage(
                 static_cast<short>(poTabbed->GetActivePageIndex() + (oKey.GetKind() == KeyC::KEY_Right ? 1 : -1)));
         }
         return poFocus != nullptr && poFocus->OnLeftRight(oKey.GetKind() == KeyC::KEY_Right);
-    case KeyC::KEY_Text: return poFocus != nullptr && poFocus->OnTextEntered(oKey.GetText());
-    case KeyC::KEY_Select: return poFocus != nullptr && poFocus->OnSelectKey(oKey.GetEntryId());
+    case KeyC::KEY_Text:
+    case KeyC::KEY_Select:
+        if (poFocus == nullptr)
+        {
+            return false;
+        }
+        if (poTabbed != nullptr)
+        {
+            poTabbed->OnInputEvent2();
+        }
+        return oKey.GetKind() == KeyC::KEY_Text ? poFocus->OnTextEntered(oKey.GetText())
+                                                : poFocus->OnSelectKey(oKey.GetEntryId());
     }
     return false;
 }

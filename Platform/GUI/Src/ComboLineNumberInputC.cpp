@@ -140,7 +140,11 @@ bool ComboLineNumberInputC::SetRange(double dMin, double dMax)
 
 StringC ComboLineNumberInputC::GetShownText() const
 {
-    return m_bEmpty ? StringC() : ToShown(m_dValue);
+    if (m_bEmpty)
+    {
+        return StringC();
+    }
+    return m_strUnit.IsEmpty() ? ToShown(m_dValue) : StringC(ToShown(m_dValue).Std() + L" " + m_strUnit.Std());
 }
 
 bool ComboLineNumberInputC::ShowsMillimetres() const

@@ -42,7 +42,27 @@ bool FunctionKeyI::GetFunctionKey(unsigned short unIndex, FKeyDef& oDef) const
 
 bool FunctionKeyI::HasFunctionKey(unsigned short unIndex) const
 {
-    return unIndex < FKEY_COUNT && m_aoKeys[unIndex].has_value();
+    return unIndex < FKEY_COUNT && m_aoKeys[unIndex].has_value() && !m_abHidden[unIndex];
+}
+
+bool FunctionKeyI::ShowFunctionKey(unsigned short unIndex)
+{
+    if (unIndex >= FKEY_COUNT)
+    {
+        return false;
+    }
+    m_abHidden[unIndex] = false;
+    return true;
+}
+
+bool FunctionKeyI::HideFunctionKey(unsigned short unIndex)
+{
+    if (unIndex >= FKEY_COUNT)
+    {
+        return false;
+    }
+    m_abHidden[unIndex] = true;
+    return true;
 }
 
 bool FunctionKeyI::ClearFunctionKey(unsigned short unIndex)

@@ -144,6 +144,10 @@ bool TabbedDialogC::SetActivePage(short nIndex)
     if (poController != nullptr && nPrevious != nIndex)
     {
         poController->OnActivePageChanged(nIndex, nPrevious);
+        if (nPrevious != NO_PAGE)
+        {
+            poController->OnTabbedEvent(nIndex, TabbedControllerC::TE_PageChanged);
+        }
     }
     OnPageChanged(nIndex);
     return true;
@@ -243,6 +247,10 @@ void TabbedDialogC::UpdateCtrls()
     {
         m_vPages[static_cast<size_t>(m_nActivePage)].bFilled = true;
         poPage->UpdateCtrls();
+    }
+    if (auto* poController = dynamic_cast<TabbedControllerC*>(GetController()))
+    {
+        poController->OnTabbedEvent(0, TabbedControllerC::TE_Refresh);
     }
 }
 

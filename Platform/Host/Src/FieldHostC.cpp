@@ -43,6 +43,7 @@
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbVariantC.h"
 #include "SensorData/AntennaSetupC.h"
+#include "TBL/MeasErrorHandlerC.h"
 #include "TBL/MeasurementC.h"
 #include "TBL/StationSetupC.h"
 #include "TBL/SurveyControllerC.h"
@@ -664,9 +665,15 @@ void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken, const st
 {
     // Every command ends here: the screen about to be shown brings its views up to date.
     GUI::AppManagerC::Instance().UpdateViews();
+    // The error handler's answer belongs to the screen of its MEASERROR alone.
+    const std::optional<int> oMeasErrorAnswer = std::exchange(m_oMeasErrorAnswer, std::nullopt);
     if (m_oOptions.bJson)
     {
         std::cout << "{\"command\":" << UTL::JsonQuote(strCommand) << ",\"taken\":" << (bTaken ? "true" : "false");
+        if (oMeasErrorAnswer)
+        {
+            std::cout << ",\"answer\":" << *oMeasErrorAnswer;
+        }
         // One picture is named as it is; several (a map and a drawing on one page) as a list.
         if (vstrPictures.size() == 1)
         {
@@ -685,6 +692,10 @@ void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken, const st
         return;
     }
     std::cout << "> " << strCommand << (bTaken ? "" : "   (not taken)") << "\n";
+    if (oMeasErrorAnswer)
+    {
+        std::cout << "| answer: " << *oMeasErrorAnswer << "\n";
+    }
     for (const std::string& strPicture : vstrPictures)
     {
         std::cout << "| picture: " << strPicture << "\n";
@@ -779,6 +790,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Automation:
         case HostCommandC::CMD_Averaging:
         case HostCommandC::CMD_Panel:
+        case HostCommandC::CMD_MeasError:
         {
             if (oCommand.GetKind() == HostCommandC::CMD_Target && !AddTarget(oCommand))
             {
@@ -922,6 +934,16 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
     case HostCommandC::CMD_Gap:
         oInstrument.SetRecordGap(llNow, static_cast<int64_t>(vd[0]));
         break;
+    case HostCommandC::CMD_MeasError:
+    {
+        const auto unError = static_cast<unsigned>(vd[0]);
+        const int nKind = vd.size() > 1 ? static_cast<int>(vd[1]) : 0;
+        const long lParameter = vd.size() > 2 ? static_cast<long>(vd[2]) : 0;
+        TBL::MeasurementC* poMeasurement = TBL::MeasurementC::GetActive();
+        m_oMeasErrorAnswer = poMeasurement != nullptr ? poMeasurement->ReportMeasError(unError, nKind, lParameter)
+                                                      : TBL::MeasErrorHandlerC::AskRegistered(unError, nKind, lParameter);
+        break;
+    }
     case HostCommandC::CMD_Block:
         oInstrument.BlockSight(llNow, static_cast<int64_t>(vd[0]));
         break;

@@ -130,4 +130,6 @@ private:
     std::ofstream m_oLog;
     OpenJobS m_oMeasJob;
     OpenJobS m_oDataJob;
+    // The error handler's answer to the last MEASERROR, until its screen is shown.
+    std::optional<int> m_oMeasErrorAnswer;
 };

@@ -109,6 +109,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "a key pressed during a long run: the n-th time from now that the run asks whether to stop, it is asked to"},
     {"PANEL", ARG_Words, HostCommandC::CMD_Panel, "PANEL <E1> <N1> <H1> <E2> <N2> <H2> <E3> <N3> <H3> | PANEL OFF",
      "a flat triangle (grid metres) that reflectorless sights reach; OFF removes all"},
+    {"MEASERROR", ARG_Words, HostCommandC::CMD_MeasError, "MEASERROR <code> [<kind> [<parameter>]]",
+     "the instrument reports that error to the running measurement now; the screen shows the handler's answer"},
 };
 
 // The GAUGE words and how many numbers each takes; a protocol takes a port name instead.
@@ -199,6 +201,7 @@ constexpr WorldArgumentsS WORLD_ARGUMENTS[] = {
     {HostCommandC::CMD_Averaging, 1, 2, 1, "the limit"},
     {HostCommandC::CMD_Turn, 2, 2, -1, nullptr},
     {HostCommandC::CMD_Drift, 1, 1, -1, nullptr},
+    {HostCommandC::CMD_MeasError, 1, 3, 0, "the code"},
 };
 constexpr const char* WALL_DEVICES[] = {"local", "sd", "usb", "pccard"};
 constexpr const char* EDM_KINDS[] = {"PRISM", "IR", "RL"};

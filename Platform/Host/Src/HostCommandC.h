@@ -74,6 +74,8 @@ public:
         CMD_Abort,
         // A flat triangle that reflectorless sights reach.
         CMD_Panel,
+        // The instrument reports an error to the running measurement.
+        CMD_MeasError,
         CMD_Invalid
     };
     // What FAIL makes fail next.

@@ -73,6 +73,11 @@ bool SensorC::GetInclinations(int nMode, double& dAlong, double& dAcross) const
     return true;
 }
 
+void SensorC::OnTrackingEnded()
+{
+    SimulatedInstrumentC::Instance().SetAutomationState(SimulatedInstrumentC::AUTOMATION_Idle);
+}
+
 bool SensorC::IsLocked() const
 {
     return SimulatedInstrumentC::Instance().IsLocked(GUI::ClockC::Instance().GetMilliseconds());

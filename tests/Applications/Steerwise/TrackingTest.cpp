@@ -530,10 +530,14 @@ TEST_F(TrackingTest, TheLostLockWatchTracksAgainOnceThePrismIsInView)
         Wait(1000);
         Sent();
         TPI::SimulatedInstrumentC::Instance().BlockSight(Now(), 3000);
+        // The lost lock starts the prediction search at once, in the small field, which
+        // finds nothing while the sight is blocked.
         Wait(200);
-        EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_TrackingStopped"});
+        EXPECT_EQ(Names(Sent()), (std::vector<std::string>{"V_PredictionSearch", "V_TrackingStopped", "V_ATRSearch"}));
+        Wait(1000);
+        EXPECT_EQ(Names(Sent()), std::vector<std::string>{"V_PrismNotFound"});
         EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
-        // The watch looks every 7 s from the stop: the sight is clear at its first look.
+        // The watch looks every 7 s from the search's end: the sight is clear at its first look.
         Wait(6700);
         EXPECT_TRUE(Sent().empty());
         Wait(500);

@@ -159,15 +159,17 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(HostJson::LineOf(oTracking, 3).get<std::string>("value"), HostJson::Format3(std::hypot(70.0, 10.0)));
     EXPECT_EQ(HostJson::LineOf(oTracking, 7).get<std::string>("value"), "10.0");
 
-    // Each command answered once, the events in their order: the sight blocked ends
-    // tracking; the machine PC's search in the instrument's window finds the prism where the
-    // machine stopped and tracking goes on until the machine PC stops it.
+    // Each command answered once, the events in their order: the sight blocked starts the
+    // prediction search in the instrument's window, which finds nothing while the sight is
+    // blocked; the machine PC's search there finds the prism where the machine stopped and
+    // tracking goes on until the machine PC stops it.
     const std::vector<std::string> vNames = {
         "MPC C_TestSteerwise",     "TS A_SteerwiseOk",      "MPC C_InitInstrument",   "TS D_InitInfo",
         "MPC C_GetSetupResults",   "TS D_SetupResults",     "MPC C_GetInstrumentInfo", "TS D_InstrumentInfo",
         "MPC C_GetJobInfo",        "TS D_JobInfo",
         "MPC C_TrackingStart",     "TS V_TrackingStarted",  "TS A_SteerwiseOk",       "TS V_PrismFound",
-        "TS V_TrackingData*120",   "TS V_TrackingStopped",  "MPC C_SearchManual",     "TS A_SteerwiseOk",
+        "TS V_TrackingData*120",   "TS V_PredictionSearch", "TS V_TrackingStopped",   "TS V_WideSweep",
+        "TS V_PrismNotFound",      "MPC C_SearchManual",    "TS A_SteerwiseOk",
         "TS V_WideSweep",          "TS V_TrackingStarted",  "TS V_PrismFound",        "TS V_TrackingData*26",
         "MPC C_TrackingStop",      "TS V_TrackingStopped",  "TS A_SteerwiseOk",
         "TS V_TrackingStarted",    "TS V_PrismFound",       "TS V_TrackingData*15",   "TS V_InstrumentMessage",
@@ -314,5 +316,90 @@ TEST_F(HostSteerwiseTest, PredictedPositionsBridgeAGapOnTheMachinesWay)
     EXPECT_GE(nLong, 3u);
     EXPECT_LE(dLongest, 700.0) << "the second gap: the last prediction 1 s after the last record, then the records";
     EXPECT_GE(dLongest, 500.0);
+}
+
+// The instrument's errors told by MEASERROR: the screen shows the handler's answer. Left to
+// the framework (22), its message on the information line; the angle sensor's error (14)
+// in its box with the error's parameter, shown (1); a lost lock taken over by the tracking
+// handler whatever its kind (4).
+TEST_F(HostSteerwiseTest, TheInstrumentsErrorsAreAnsweredByTheHandler)
+{
+    const std::filesystem::path oScript = m_oFolder / "errors.keys";
+    std::ofstream(oScript) << "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 100 2.0\nMPC ON LX25\n"
+                              "MPC SEND C_TestSteerwise\nWAIT 200\nMEASERROR 22\nMEASERROR 14 0 9\nENTER\n"
+                              "MEASERROR 21 2\nMPC SEND C_StopSteerwise\nWAIT 1000\n";
+    const std::vector<ptree> vLines = RunScript(oScript.string());
+    const ptree& oFramework = vLines[HostJson::Find(vLines, "MEASERROR 22")];
+    EXPECT_EQ(oFramework.get<int>("answer"), 5);
+    EXPECT_EQ(oFramework.get<std::string>("screen.info"), "The instrument reports the error 22.");
+    const ptree& oBox = vLines[HostJson::Find(vLines, "(message box)")];
+    EXPECT_EQ(oBox.get<int>("screen.box.number"), 300);
+    EXPECT_EQ(oBox.get<std::string>("screen.box.text"), "The angle sensor reports an error (9).");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "MEASERROR 14 0 9")].get<int>("answer"), 1);
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "MEASERROR 21 2")].get<int>("answer"), 4);
+    EXPECT_FALSE(vLines[HostJson::Find(vLines, "MPC SEND C_StopSteerwise")].get_optional<int>("answer"));
+}
+
+// The configuration walk: the key options act at once, the Instrument page takes the data
+// job's TP1 as tie point, the extended page's F1 writes its archive (version 4, the reserved
+// value 0), F1 stores the set; opened again and left untouched it closes after 15 s.
+TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
+{
+    const std::vector<ptree> vLines = Run("steerwise-config.keys");
+    auto Focused = [](const ptree& oLine) {
+        for (const auto& oEntry : oLine.get_child("screen.lines"))
+        {
+            if (oEntry.second.get<bool>("focus"))
+            {
+                return oEntry.second.get<std::string>("label") + "=" + oEntry.second.get<std::string>("value");
+            }
+        }
+        return std::string();
+    };
+    const size_t nConfig = HostJson::Find(vLines, "F3");
+    EXPECT_EQ(vLines[nConfig].get<std::string>("screen.dialog.title"), "Configuration");
+    EXPECT_EQ(Key(vLines[nConfig], "F2"), " (off)");
+    // F2 of the page comes with the machine configuration key switched on, before any store.
+    EXPECT_EQ(Key(vLines[nConfig + 6], "F2"), "MCONF");
+    EXPECT_EQ(Focused(vLines[nConfig + 6]), "Machine conf. key=Yes");
+    const size_t nTiepoint = HostJson::Find(vLines, "TEXT TP1");
+    EXPECT_EQ(Focused(vLines[nTiepoint]), "Tie point=TP1");
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "TEXT 60")]), "Max. distance=60");
+    // Back on the Steerwise page the choices are still there.
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "LEFT")]), "Prism select key=Yes");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "SHIFT F2")].get<std::string>("screen.dialog.title"), "Extended configuration");
+    EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "TEXT 2")]), "Search delay=2 s");
+    const size_t nStored = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "F1") + 1);
+    EXPECT_EQ(vLines[nStored].get<std::string>("screen.dialog.title"), "Machine guidance");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 14900")].get<std::string>("screen.dialog.title"), "Configuration");
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 200", nStored)].get<std::string>("screen.dialog.title"),
+              "Machine guidance");
+
+    ConfigSetArchiveC::SetSettingsFolder(Data() + "/Settings");
+    {
+        ConfigSetArchiveC oExtended(10140, 1);
+        unsigned long ulVersion = 0;
+        ASSERT_TRUE(oExtended.GetVersionNumber(&ulVersion));
+        EXPECT_EQ(ulVersion, 4u);
+        std::vector<unsigned short> vun;
+        for (unsigned short un = 0; oExtended.ReadUShort(un);)
+        {
+            vun.push_back(un);
+        }
+        EXPECT_EQ(vun, (std::vector<unsigned short>{0, 0, 0, 2, 0, 1, 10, 1}));
+    }
+    ConfigSetArchiveC oMain(10140, 0);
+    unsigned short un = 0;
+    double d = 0.0;
+    ASSERT_TRUE(oMain.ReadUShort(un) && oMain.ReadDouble(d));
+    std::vector<unsigned short> vunChoices;
+    for (int n = 0; n < 5 && oMain.ReadUShort(un); ++n)
+    {
+        vunChoices.push_back(un);
+    }
+    // Automatic configuration, automatic tracking and the three keys.
+    EXPECT_EQ(vunChoices, (std::vector<unsigned short>{1, 1, 1, 1, 1}));
+    ASSERT_TRUE(oMain.ReadDouble(d));
+    EXPECT_DOUBLE_EQ(d, 60.0);
 }
 } // namespace

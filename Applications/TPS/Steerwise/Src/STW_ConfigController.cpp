@@ -3,7 +3,11 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "STW_ConfigModel.h"
 #include "STW_ExtendedConfigController.h"
+#include "STW_InstrPageController.h"
+#include "STW_SteerwiseAppl.h"
 #include "STW_SteerwisePageController.h"
+#include "STW_TabbedConfigDialog.h"
+#include "STW_Util.h"
 #include "UTL/Report.h"
 
 namespace STW
@@ -11,10 +15,58 @@ namespace STW
 namespace
 {
 constexpr unsigned long ulTOK_ConfigName = 32;
+constexpr unsigned long ulTOK_Title = 6467;
+constexpr unsigned long TT_SW_STEERWISE_TOK = 11;
+constexpr unsigned long TT_SW_INSTRUMENT_TOK = 12;
+
+TabbedConfigDialogC* GetConfigDialog(GUI::ControllerC* poController)
+{
+    auto* poTabbed = dynamic_cast<GUI::TabbedControllerC*>(poController);
+    return poTabbed == nullptr ? nullptr : dynamic_cast<TabbedConfigDialogC*>(poTabbed->GetTabbedDialog());
+}
 } // namespace
+
+bool EnableAutoClose(GUI::ControllerC* poController)
+{
+    TabbedConfigDialogC* poDialog = GetConfigDialog(poController);
+    if (poDialog != nullptr)
+    {
+        poDialog->EnableAutoClose();
+    }
+    return poDialog != nullptr;
+}
+
+bool DisableAutoClose(GUI::ControllerC* poController)
+{
+    TabbedConfigDialogC* poDialog = GetConfigDialog(poController);
+    if (poDialog != nullptr)
+    {
+        poDialog->DisableAutoClose();
+    }
+    return poDialog != nullptr;
+}
+
+bool RestartAutoClose(GUI::ControllerC* poController)
+{
+    TabbedConfigDialogC* poDialog = GetConfigDialog(poController);
+    if (poDialog != nullptr)
+    {
+        poDialog->RestartAutoClose();
+    }
+    return poDialog != nullptr;
+}
 
 ConfigControllerC::ConfigControllerC(ConfigModelC* poModel) : ABL::AppConfigControllerC(ConfigModelC::APP_ID)
 {
+    auto* poDialog = new TabbedConfigDialogC();
+    if (!ReplaceTabbedDialog(poDialog))
+    {
+        UTL_ASSERT_TEXT("ReplaceTabbedDialog(new TabbedConfigDialogC(this))");
+    }
+    else
+    {
+        poDialog->SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_Title));
+    }
     if (poModel == nullptr)
     {
         poModel = new ConfigModelC();
@@ -29,15 +81,75 @@ ConfigControllerC::ConfigControllerC(ConfigModelC* poModel) : ABL::AppConfigCont
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
     m_poSteerwisePageController = new SteerwisePageControllerC(poModel);
-    if (!AddController(CTL_SteerwisePage, m_poSteerwisePageController, false))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_SteerwisePage, m_poSteerwisePageController, false)");
-        m_poSteerwisePageController = nullptr;
-    }
+    auto* poInstrPageController = new InstrPageControllerC(poModel);
     if (!poModel->IsLoaded())
     {
         LoadConfigData();
     }
+    // The tabbed controller owns its pages, also those it refuses.
+    if (!AddPage(m_poSteerwisePageController, StringC(ConfigModelC::APP_ID, TT_SW_STEERWISE_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(m_poSteerwisePageController, StringC(ODM::DbApplicationC::AT_Steerwise, TT_SW_STEERWISE_TOK))");
+        m_poSteerwisePageController = nullptr;
+    }
+    if (!AddPage(poInstrPageController, StringC(ConfigModelC::APP_ID, TT_SW_INSTRUMENT_TOK)))
+    {
+        UTL_ASSERT_TEXT("AddPage(poInstrPageController, StringC(ODM::DbApplicationC::AT_Steerwise, TT_SW_INSTRUMENT_TOK))");
+    }
+}
+
+void ConfigControllerC::OnControllerActivated()
+{
+    ABL::AppConfigControllerC::OnControllerActivated();
+    if (SteerwiseApplC* poAppl = GetAppl())
+    {
+        poAppl->SetState(SteerwiseApplC::ST_SubTask);
+    }
+}
+
+void ConfigControllerC::OnControllerDeactivated(long lExitCode)
+{
+    ABL::AppConfigControllerC::OnControllerDeactivated(lExitCode);
+    if (SteerwiseApplC* poAppl = GetAppl())
+    {
+        poAppl->SetState(SteerwiseApplC::ST_Ready);
+    }
+}
+
+void ConfigControllerC::OnTabbedEvent(long lArgument, long lCode)
+{
+    if (lCode != TE_Refresh && !RestartAutoClose(this))
+    {
+        UTL_ASSERT_TEXT("RestartAutoClose(this)");
+    }
+    ABL::AppConfigControllerC::OnTabbedEvent(lArgument, lCode);
+}
+
+void ConfigControllerC::OnF1Pressed()
+{
+    if (!RestartAutoClose(this))
+    {
+        UTL_ASSERT_TEXT("RestartAutoClose(this)");
+    }
+    ABL::AppConfigControllerC::OnF1Pressed();
+}
+
+void ConfigControllerC::OnF6Pressed()
+{
+    if (!RestartAutoClose(this))
+    {
+        UTL_ASSERT_TEXT("RestartAutoClose(this)");
+    }
+    ABL::AppConfigControllerC::OnF6Pressed();
+}
+
+void ConfigControllerC::OnShiftF5Pressed()
+{
+    if (!RestartAutoClose(this))
+    {
+        UTL_ASSERT_TEXT("RestartAutoClose(this)");
+    }
+    ABL::AppConfigControllerC::OnShiftF5Pressed();
 }
 
 ConfigModelC* ConfigControllerC::GetSteerwiseConfigModel() const

@@ -1,11 +1,19 @@
 #include "STW_ExtendedConfigController.h"
 
 #include "Common/ConfigSetArchiveC.h"
+#include "STW_ConfigController.h"
 #include "STW_ConfigModel.h"
+#include "STW_ExtendedConfigDialog.h"
 #include "UTL/Report.h"
 
 namespace STW
 {
+namespace
+{
+constexpr unsigned long ulTOK_Title = 25;
+constexpr unsigned long ulTOK_Continue = 5459;
+} // namespace
+
 ExtendedConfigControllerC::ExtendedConfigControllerC(ConfigModelC* poModel)
 {
     if (poModel == nullptr)
@@ -16,6 +24,58 @@ ExtendedConfigControllerC::ExtendedConfigControllerC(ConfigModelC* poModel)
     {
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
+    SetApplType(ConfigModelC::APP_ID);
+    SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_Title));
+    GUI::FKeyDef oContinue = GUI::TextKey(0, ulTOK_Continue);
+    oContinue.poReceiver = this;
+    SetFunctionKey(0, oContinue);
+    if (!AddDialog(DLG_ExtendedConfig, new ExtendedConfigDialogC(poModel), true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(DLG_ExtendedConfig, poExtendedConfigDlg, true)");
+    }
+}
+
+GUI::ControllerC* ExtendedConfigControllerC::GetConfiguration() const
+{
+    auto* poPage = dynamic_cast<GUI::ControllerC*>(GetParent());
+    return poPage == nullptr ? nullptr : dynamic_cast<GUI::ControllerC*>(poPage->GetParent());
+}
+
+void ExtendedConfigControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+    if (!DisableAutoClose(GetConfiguration()))
+    {
+        UTL_ASSERT_TEXT("DisableAutoClose(GetParent())");
+    }
+}
+
+void ExtendedConfigControllerC::OnControllerDeactivated(long lExitCode)
+{
+    GUI::ControllerC::OnControllerDeactivated(lExitCode);
+    if (!EnableAutoClose(GetConfiguration()))
+    {
+        UTL_ASSERT_TEXT("EnableAutoClose(GetParent())");
+    }
+}
+
+void ExtendedConfigControllerC::OnF1Pressed()
+{
+    if (auto* poDialog = dynamic_cast<ExtendedConfigDialogC*>(GetDialog(DLG_ExtendedConfig)))
+    {
+        poDialog->StoreCtrls();
+    }
+    else
+    {
+        UTL_ASSERT_TEXT("poDlg != 0");
+    }
+    ConfigModelC* poModel = GetConfigModel();
+    if (poModel != nullptr && poModel->IsModified())
+    {
+        poModel->SetModified(false);
+        StoreExtendedConfig();
+    }
+    Close(GUI::EC_KEY_CONT);
 }
 
 ConfigModelC* ExtendedConfigControllerC::GetConfigModel() const

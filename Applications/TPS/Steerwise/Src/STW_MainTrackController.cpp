@@ -85,7 +85,8 @@ double MainTrackControllerC::s_dHzLast = 0.0;
 bool MainTrackControllerC::s_bFirstHz = true;
 
 MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
-    : m_oSearchProcedure(this),
+    : m_oTrackErrorHandler(this),
+      m_oSearchProcedure(this),
       m_oOutputTimerObserver(this, &MainTrackControllerC::OnOutputTimer),
       m_oApplEventObserver(this, &MainTrackControllerC::OnApplEvent),
       m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer),
@@ -167,6 +168,7 @@ void MainTrackControllerC::OnControllerActivated()
 {
     GUI::ControllerC::OnControllerActivated();
     TBL::MeasurementC::PrepareActivation();
+    m_oTrackErrorHandler.Register();
     if (SteerwiseApplC* poAppl = GetAppl())
     {
         poAppl->GetEventSubject().Attach(&m_oApplEventObserver);
@@ -186,6 +188,7 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
     {
         StopMeasurement();
     }
+    m_oTrackErrorHandler.Unregister();
     TBL::MeasurementC::Deactivate(lExitCode);
     if (m_lMeasState == MST_Tracking)
     {
@@ -342,11 +345,22 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
     RemoveController(CTL_PrismSearch);
+    if (m_poPendingSearch)
+    {
+        StartSearch(m_poPendingSearch.release());
+        return;
+    }
     if (SteerwiseApplC* poAppl = GetAppl())
     {
         poAppl->SetState(SteerwiseApplC::ST_Ready);
     }
-    if (lExitCode == PrismAreaSearchControllerC::EC_Found || lExitCode == TBL::PrismSearchControllerC::EC_Found)
+    if (m_bReturnToOrigin)
+    {
+        m_bReturnToOrigin = false;
+        PositionTelescope(m_dOriginHz, m_dOriginV);
+        GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_PrismNotFound));
+    }
+    else if (lExitCode == PrismAreaSearchControllerC::EC_Found || lExitCode == TBL::PrismSearchControllerC::EC_Found)
     {
         OnF1Pressed();
         m_oSearchProcedure.RestoreMode();
@@ -358,9 +372,35 @@ void MainTrackControllerC::OnSearchClosed(long lExitCode)
     }
     else
     {
-        // Nobody else tells the machine PC and the surveyor that the search was in vain.
-        MachinePcC::GetInstance()->SendPrismFound(false);
+        // The error handler has told the machine PC; the surveyor reads it here.
         GUI::AppC::ShowMessage(StringC(ConfigModelC::APP_ID, ulTOK_PrismNotFound));
+    }
+}
+
+void MainTrackControllerC::ReturnToSearchOrigin()
+{
+    m_bReturnToOrigin = true;
+    m_oSearchProcedure.GetStartPosition(m_dOriginHz, m_dOriginV);
+}
+
+void MainTrackControllerC::PositionTelescope(double dHz, double dV)
+{
+    if (GetController(CTL_PositTelescopeOrigin) == nullptr &&
+        !AddController(CTL_PositTelescopeOrigin, new TBL::PositTelescopeControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PositTelescopeOrigin, new TBL::PositTelescopeControllerC, false)");
+        return;
+    }
+    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(CTL_PositTelescopeOrigin));
+    if (poPositioning == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poPositioning->SetTargetHzV(dHz, dV);
+    if (!SetActiveController(CTL_PositTelescopeOrigin, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_PositTelescopeOrigin, true)");
     }
 }
 
@@ -376,6 +416,12 @@ void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, doub
 
 void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
 {
+    const auto* poRunning = dynamic_cast<const TBL::PrismSearchControllerC*>(GetController(CTL_PrismSearch));
+    if (poRunning != nullptr && poRunning->IsFinished())
+    {
+        m_poPendingSearch.reset(poSearch);
+        return;
+    }
     if (GetController(CTL_PrismSearch) != nullptr)
     {
         UTL_ASSERT_TEXT("false");

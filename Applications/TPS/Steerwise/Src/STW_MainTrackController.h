@@ -5,6 +5,7 @@
 #include "OBS/MemberCommandC.h"
 #include "STW_PrismAreaSearchProcedure.h"
 #include "STW_Prediction.h"
+#include "STW_TrackErrorHandler.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
 
@@ -33,6 +34,7 @@ class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
 {
 public:
     static constexpr long CTL_PositTelescope = 2;
+    static constexpr long CTL_PositTelescopeOrigin = 3;
     static constexpr long CTL_PrismSearch = 4;
     static constexpr long CTL_MeasStart = 5;
     static constexpr long CTL_Config = 6;
@@ -86,6 +88,12 @@ public:
     void StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower);
     // The running search when it sweeps a window; null otherwise.
     PrismAreaSearchControllerC* GetAreaSearchController() const;
+    // Once the running search has closed the telescope turns back to where it began, and
+    // tracking does not start.
+    virtual void ReturnToSearchOrigin();
+    // Turns the telescope to the horizontal circle reading and zenith angle.
+    virtual void PositionTelescope(double dHz, double dV);
+    TrackErrorHandlerC& GetTrackErrorHandler() { return m_oTrackErrorHandler; }
 
 protected:
     virtual void OnTrackingStateChanged(long lState);
@@ -116,11 +124,17 @@ private:
     bool m_bMaxDistExceeded = false;
     bool m_bFirstMeas = false;
     bool m_bCompTimedOut = false;
+    bool m_bReturnToOrigin = false;
+    double m_dOriginHz = 0.0;
+    double m_dOriginV = 0.0;
     double m_dLastMeasTime = 0.0;
     double m_dIntervalSum = 0.0;
     int16_t m_nIntervalCount = 0;
     int16_t m_nMeasCounter = 0;
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
+    TrackErrorHandlerC m_oTrackErrorHandler;
+    // A search asked for while the one before was closing: it starts once that has gone.
+    std::unique_ptr<GUI::ControllerC> m_poPendingSearch;
     PredictionC m_oPrediction;
     PrismAreaSearchProcedureC m_oSearchProcedure;
     GUI::TimerC m_oOutputTimer;

@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
 #include "ABL/DefaultExecuteTesterC.h"
+#include "ABL/MessageC.h"
 #include "ABL/RunApplication.h"
 #include "CPI/ResultCodes.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -248,6 +249,11 @@ long SteerwiseApplC::ShowMessage(long lKind, long lNumber, const StringC& strTex
         m_vpoMessageDialogs.pop_back();
     }
     return lKey;
+}
+
+long SteerwiseApplC::ShowMessage(const ABL::MessageC& oMessage)
+{
+    return ShowMessage(oMessage.GetKind(), oMessage.GetNumber(), oMessage.GetText(), oMessage.GetButtons());
 }
 
 bool SteerwiseApplC::StartTracking()

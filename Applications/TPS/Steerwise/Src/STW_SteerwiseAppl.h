@@ -15,6 +15,10 @@ namespace GMP
 {
 class Point3DC;
 }
+namespace ABL
+{
+class MessageC;
+}
 namespace GUI
 {
 class MessageDialogC;
@@ -92,6 +96,8 @@ public:
     void SetSubPixel(const SubPixelSwitchS& oSwitch);
     // Runs the message box modally (innermost on the stack while it runs); the closing key.
     long ShowMessage(long lKind, long lNumber, const StringC& strText, long lButtons);
+    // The framework message, on the same stack.
+    long ShowMessage(const ABL::MessageC& oMessage);
     const StringC& GetReflectorName() const { return m_strReflectorName; }
     // The machine PC asked the application to end: an open message box is closed first and
     // the request carried out once it has gone; the kept command is answered then.

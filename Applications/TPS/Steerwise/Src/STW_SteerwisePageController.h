@@ -5,12 +5,22 @@ namespace STW
 {
 class ConfigModelC;
 
-// The Steerwise page of the configuration, with the extended configuration behind it.
+// The Steerwise page of the configuration: F2 (when the machine configuration key is
+// switched on) asks and opens the machine configuration, the key without caption (SHIFT
+// F2) the extended configuration; the auto-close waits while either is shown.
 class SteerwisePageControllerC : public GUI::ControllerC
 {
 public:
     static constexpr long CTL_ExtendedConfig = 0;
+    static constexpr long CTL_MachineConfig = 1;
+    static constexpr long PID_Steerwise = 1;
+    static constexpr unsigned short FKEY_F2 = 1;
+    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
 
     explicit SteerwisePageControllerC(ConfigModelC* poModel);
+
+    bool TestControllerFlags(unsigned long ulFlag) const override;
+    void OnF2Pressed() override;
+    void OnShiftF2Pressed() override;
 };
 } // namespace STW

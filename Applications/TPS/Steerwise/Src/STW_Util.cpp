@@ -8,6 +8,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
+#include "ODM/DbObjectC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbVariantC.h"
 #include "ODM/JobInfoC.h"
@@ -39,6 +40,11 @@ void LogDbError(const ODM::DbErrorC& oError)
     UTL_LOG(nLOG_LEVEL, "Error string: (%s)\n", oError.GetText());
 }
 } // namespace
+
+bool IsSameDbObject(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond)
+{
+    return !oFirst.IsNull() && !oSecond.IsNull() && oFirst == oSecond;
+}
 
 SteerwiseApplC* GetAppl()
 {

@@ -33,6 +33,8 @@ ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbO
 // The tie point of the instrument's set-up, as its set-up record in the measurement job
 // names it (status 1), else none (status 0).
 void ReadStationInfo(ConfigModelC& oModel);
+// Both references bound and naming the same object of the job database.
+bool IsSameDbObject(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond);
 // The fallback tie point: the data job's first point (status 2), else none.
 void ResetStationInfo(ConfigModelC& oModel);
 // The tie point of the set-up, taken from the data job by its name; else the fallback.

@@ -42,11 +42,21 @@ public:
     // Runs the command when there is one and it can run now, and announces its number on
     // the framework application's command subject; false otherwise.
     bool ExecuteCommand(long lCommandId);
+    // A platform application by its application type: started when one of that type is
+    // installed (the host has none), and recorded; false when none could start.
+    struct ApplTypeS
+    {
+        long lApplType;
+    };
+    bool ExecuteCommand(ApplTypeS oApplType);
+    // The application types asked for, in their order.
+    const std::vector<long>& GetExecutedApplTypes() const { return m_vlExecutedApplTypes; }
 
 private:
     CommandFactoryContainerC() = default;
 
     // Per number the factories in the order of their registration.
     std::map<long, std::vector<CommandFactoryI*>> m_mapFactories;
+    std::vector<long> m_vlExecutedApplTypes;
 };
 } // namespace ABL

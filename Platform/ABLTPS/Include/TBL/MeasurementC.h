@@ -163,6 +163,11 @@ public:
     bool IsMeasurementActive() const { return m_nState != MS_Idle; }
     // The handler asked about the errors of a measurement; not owned, null for none.
     void SetMeasErrorHandler(MeasErrorHandlerC* poHandler) { m_poErrorHandler = poHandler; }
+    // The handler set, else the one registered; null for none.
+    MeasErrorHandlerC* GetErrorHandler() const;
+    // The instrument reports an error now: the handler is asked (without one the
+    // framework handles it) and the measurement acts on the answer, which it returns.
+    int ReportMeasError(unsigned unError, int nKind, long lParameter);
     // The framework's handling of a record: it becomes the survey model's current record
     // and position, which are announced.
     virtual void OnSensorRecord(long lEvent);
@@ -234,6 +239,10 @@ private:
     void OnPositioned();
     void MeasurePositioned();
     void FinishPositioning(int nResult);
+    // What the measurement does after the handler's answer; false once it has stopped.
+    bool ActOnErrorAnswer(unsigned unError, int nAnswer);
+    // While tracking: the lock is lost; false once tracking has stopped.
+    bool OnLockLost(int64_t llNow);
 
     SurveyModelC* m_poSurveyModel = nullptr;
     GUI::ModelHandlerC m_oSurveyModelHolder;

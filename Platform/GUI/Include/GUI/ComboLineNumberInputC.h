@@ -66,6 +66,9 @@ public:
 
     // A grade part in its own form (a ConfigC::GradientFormE) instead of the configured one.
     void SetGradeFormat(short nFormat) { m_nGradeFormat = nFormat; }
+    // A value input's unit, shown after the value ("2 s"); empty for none.
+    void SetUnitText(const StringC& strUnit) { m_strUnit = strUnit; }
+    const StringC& GetUnitText() const { return m_strUnit; }
 
     // Empty while no value is set.
     StringC GetShownText() const override;
@@ -95,6 +98,7 @@ private:
     unsigned short m_unDecimals;
     // The grade's own form; -1: the configured one.
     short m_nGradeFormat = -1;
+    StringC m_strUnit;
     double m_dMin;
     double m_dMax;
 };

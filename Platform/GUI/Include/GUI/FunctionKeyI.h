@@ -42,8 +42,13 @@ public:
     bool ClearFunctionKey(unsigned short unIndex);
     void ClearFunctionKeys();
     bool EnableFunctionKey(unsigned short unIndex, bool bEnabled);
+    // A hidden key keeps its definition but is not there (Get and Has answer false) until
+    // it is shown again; false for an index outside 0-11.
+    bool ShowFunctionKey(unsigned short unIndex);
+    bool HideFunctionKey(unsigned short unIndex);
 
 private:
     std::array<std::optional<FKeyDef>, FKEY_COUNT> m_aoKeys;
+    std::array<bool, FKEY_COUNT> m_abHidden{};
 };
 } // namespace GUI

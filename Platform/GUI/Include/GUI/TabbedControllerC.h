@@ -16,6 +16,10 @@ public:
     static constexpr long DLG_TabbedDialog = 1;
     // Page controllers are sub-controllers under ids from here on, by page index.
     static constexpr long CTL_ID_FIRST_PAGE = 0x10000;
+    // The codes of OnTabbedEvent: another page is shown (its index the argument); the
+    // framework refreshed the screen (argument 0).
+    static constexpr long TE_PageChanged = 1;
+    static constexpr long TE_Refresh = 255;
 
     TabbedControllerC();
 
@@ -23,6 +27,10 @@ public:
     // A tabbed dialog of the controller's own kind takes the place of the first one
     // (the controller owns it); false for null.
     bool SetTabbedDialog(TabbedDialogC* poTabbedDialog);
+    // The same, under the framework's name: the first tabbed dialog is deleted.
+    bool ReplaceTabbedDialog(TabbedDialogC* poTabbedDialog) { return SetTabbedDialog(poTabbedDialog); }
+    // What happened on the tabbed screen, by code (TE_*); the default does nothing.
+    virtual void OnTabbedEvent(long lArgument, long lCode) {}
     // The tabbed dialog shows another page (the previous index is NO_PAGE for the first).
     // The default hands the new page on to OnPageSelected, so that an override of either
     // hook hears every page change once, however the page was changed.

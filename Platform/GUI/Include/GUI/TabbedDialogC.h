@@ -56,6 +56,10 @@ public:
     bool RemovePage(short nIndex);
     // The dialog is told of a page shown (after its controller).
     virtual void OnPageChanged(short nIndex) {}
+    // Before the screen acts on it: a key the screen takes while the dialog is shown (the
+    // key's kind, 1), and a value typed or chosen in one of its lines. True when heard.
+    virtual bool OnInputEvent(long lKey, long lTaken) { return false; }
+    virtual bool OnInputEvent2() { return false; }
     // Asked before another page is shown; false keeps the page shown.
     virtual bool CanLeavePage(short /*nIndex*/) { return true; }
     // While suspended the screen is not drawn again (several changes show as one).

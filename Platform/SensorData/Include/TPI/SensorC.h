@@ -39,6 +39,9 @@ public:
     void AnnounceCompensatorStatus();
     // Whether the instrument follows a prism continuously now.
     bool IsTracking() const;
+    // The instrument's tracking reset after an error or the end of tracking: its automation
+    // gives up what it was doing.
+    void OnTrackingEnded();
     // Locked onto a prism now; and whether locking is possible, a prism being in view.
     bool IsLocked() const;
     bool IsLockPossible() const;

@@ -1,0 +1,68 @@
+#include "STW_ConfigPageLines.h"
+
+#include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
+#include "GUI/StandardDialogC.h"
+#include "STW_ConfigModel.h"
+#include "UTL/Numeric.h"
+#include "UTL/Report.h"
+
+namespace STW
+{
+namespace
+{
+constexpr unsigned long ulTOK_Yes = 6136;
+constexpr unsigned long ulTOK_No = 6137;
+} // namespace
+
+GUI::ComboLineCtrlC* AddConfigLine(GUI::StandardDialogC& oDialog, short nKind, unsigned long ulLabel, long lId)
+{
+    auto* poLine = new GUI::ComboLineCtrlC(nKind, lId);
+    poLine->SetLabel(ConfigModelC::APP_ID, ulLabel);
+    return oDialog.AddCtrl(poLine) ? poLine : nullptr;
+}
+
+GUI::ComboLineCtrlC* AddYesNoLine(GUI::StandardDialogC& oDialog, unsigned long ulLabel, long lId)
+{
+    GUI::ComboLineCtrlC* poLine = AddConfigLine(oDialog, GUI::ComboLineCtrlC::IC_ComboBox, ulLabel, lId);
+    if (poLine != nullptr)
+    {
+        poLine->GetComboBoxInputCtrl()->AddItem(StringC(0, ulTOK_Yes), 1);
+        poLine->GetComboBoxInputCtrl()->AddItem(StringC(0, ulTOK_No), 0);
+    }
+    return poLine;
+}
+
+void SelectChoice(GUI::ComboLineCtrlC* poLine, unsigned short unValue, const char* pszCall)
+{
+    if (poLine != nullptr && !poLine->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(unValue)))
+    {
+        UTL_ASSERT_TEXT(pszCall);
+    }
+}
+
+bool TakeChoice(const GUI::ComboLineCtrlC* poLine, unsigned short& unItem)
+{
+    if (poLine == nullptr || !poLine->GetComboBoxInputCtrl()->HasSelection())
+    {
+        return false;
+    }
+    const auto unChosen = static_cast<unsigned short>(poLine->GetComboBoxInputCtrl()->GetSelectedId());
+    if (unChosen == unItem)
+    {
+        return false;
+    }
+    unItem = unChosen;
+    return true;
+}
+
+bool TakeNumber(GUI::ComboLineNumberInputC* poInput, double& dItem)
+{
+    if (poInput == nullptr || poInput->IsEmpty() || UTL::IsEqual(poInput->GetValue(), dItem))
+    {
+        return false;
+    }
+    dItem = poInput->GetValue();
+    return true;
+}
+} // namespace STW
