@@ -170,11 +170,6 @@ bool SensorC::IsAutomationAvailable() const
     return oInstrument.HasCapability(8) && oInstrument.HasCapability(16);
 }
 
-void SensorC::OnTrackingEnded()
-{
-    ++m_nTrackingEnded;
-}
-
 bool SensorC::IsSubPixelOn() const
 {
     return SimulatedInstrumentC::Instance().IsSubPixelOn();

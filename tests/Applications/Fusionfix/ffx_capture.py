@@ -149,13 +149,17 @@ def check_peers(ts_frames, dev_frames, faults):
 
 
 def check_numbering(ts_frames, faults):
-    expected = 17
+    """17 ... 255, 16, ... without a gap from the first frame on; messages the total station
+    numbered before the machine system spoke (its start event) were never written."""
+    expected = None
     earlier = set()
+    if ts_frames and ts_frames[0]['seq'] < 17:
+        faults.append('TS: the first frame numbered %d' % ts_frames[0]['seq'])
     for item in ts_frames:
         # A repeated command is answered with the answer kept, byte for byte.
         if item['frame'] in earlier:
             continue
-        if item['seq'] != expected:
+        if expected is not None and item['seq'] != expected:
             faults.append('TS: 0x%04X numbered %d, %d expected' % (item['id'], item['seq'], expected))
         expected = 16 if item['seq'] == 255 else item['seq'] + 1
         earlier.add(item['frame'])

@@ -322,10 +322,21 @@ MainTrackControllerC* TpsFusionfixApplC::ControllerForMove()
     return GetMainTrackController();
 }
 
-bool TpsFusionfixApplC::SearchPrism(long /*lMode*/)
+bool TpsFusionfixApplC::SearchPrism(long lMode)
 {
-    // The prism searches of the machine system come with their search procedure.
-    return false;
+    MainTrackControllerC* poController = ControllerForMove();
+    if (poController == nullptr || !poController->GetSearchProcedure().SetMode(static_cast<int>(lMode), false))
+    {
+        return false;
+    }
+    bool bTurnRight = true;
+    double dHz = 0.0;
+    if (GetDataSource() == 1 && poController->GetSearchDirection(bTurnRight, dHz))
+    {
+        poController->GetSearchProcedure().SetScanDirection360(bTurnRight, dHz);
+    }
+    Announce(EVT_StartSearch, 0);
+    return true;
 }
 
 bool TpsFusionfixApplC::PositTelescope(GMP::Point3DC& oPoint)

@@ -5,6 +5,7 @@
 #include "FFX_TPS_ComInterface.h"
 #include "FFX_TPS_MainTrackGui.h"
 #include "FFX_TPS_MainTrackModel.h"
+#include "FFX_TPS_PrismAreaSearchController.h"
 #include "FFX_TPS_TpsConfigModel.h"
 #include "GMP/Point3DC.h"
 #include "GUI/AppC.h"
@@ -15,6 +16,7 @@
 #include "ODM/DbPointS.h"
 #include "TBL/LockOut.h"
 #include "TBL/PositTelescopeControllerC.h"
+#include "TBL/PrismSearchControllerC.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
@@ -145,6 +147,7 @@ void MainTrackControllerC::OnControllerActivated()
     {
         poAppl->GetNotifier().Attach(&m_oApplObserver);
     }
+    m_oErrorHandler.Register();
     SetMeasFunctionKeys(TBL::MeasurementC::GetState());
     if (poAppl != nullptr)
     {
@@ -159,6 +162,7 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
     {
         StopMeasurement();
     }
+    m_oErrorHandler.Unregister();
     TBL::MeasurementC::Deactivate(lExitCode);
     if (IsAutoTracking())
     {
@@ -255,6 +259,7 @@ void MainTrackControllerC::SetMeasFunctionKeys(int nState)
 bool MainTrackControllerC::StartMeasurement()
 {
     m_bFirstMeasurement = true;
+    m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundPosition, false);
     m_oPrediction.SetSize(unPREDICTION_SAMPLES);
     m_oPrediction.Reset();
     return TBL::MeasurementC::StartMeasurement();
@@ -330,6 +335,9 @@ void MainTrackControllerC::OnApplEvent(long lId, long lValue)
         {
             UTL_ASSERT_TEXT("SetActiveController((int)ulParam, true)");
         }
+        break;
+    case FusionfixApplC::EVT_StartSearch:
+        m_oSearchProcedure.Start();
         break;
     case FusionfixApplC::EVT_ComputeResection:
         m_oResection.Compute();
@@ -411,6 +419,11 @@ bool MainTrackControllerC::PositTelescopeToPoint(GMP::Point3DC& oPoint)
 void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_PrismSearch)
+    {
+        OnSearchClosed(lExitCode);
+        return;
+    }
     if (lCtrlId == CTL_PositTelescope)
     {
         ComInterfaceC::Instance()->SendPositDone();
@@ -419,6 +432,87 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     {
         poAppl->SetState(FusionfixApplC::ST_Ready);
     }
+}
+
+void MainTrackControllerC::OnSearchClosed(long lExitCode)
+{
+    RemoveController(CTL_PrismSearch);
+    TpsFusionfixApplC* poAppl = GetAppl();
+    if (m_bReturnAfterSearch)
+    {
+        UTL_LOG(nLOG_LEVEL, "controller closed: prism not found\n");
+        m_bReturnAfterSearch = false;
+        if (poAppl != nullptr)
+        {
+            poAppl->SetState(FusionfixApplC::ST_Busy);
+        }
+        PositTelescopeToAngles(m_dReturnHz, m_dReturnV, false);
+        if (poAppl != nullptr)
+        {
+            poAppl->SetState(FusionfixApplC::ST_Ready);
+        }
+        return;
+    }
+    UTL_LOG(nLOG_LEVEL, "controller closed\n");
+    if (poAppl != nullptr)
+    {
+        poAppl->SetState(FusionfixApplC::ST_Ready);
+    }
+    if (lExitCode == TBL::PrismSearchControllerC::EC_Found)
+    {
+        UTL_LOG(nLOG_LEVEL, "controller closed: prism found\n");
+        OnF1Pressed();
+        m_oSearchProcedure.RestoreMode();
+        if (poAppl != nullptr)
+        {
+            poAppl->SetState(FusionfixApplC::ST_Ready);
+        }
+    }
+}
+
+void MainTrackControllerC::StartAtrWindowSearch()
+{
+    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
+}
+
+void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
+{
+    StartSearch(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
+}
+
+void MainTrackControllerC::StartWideSweepSearch()
+{
+    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_WS360Degree));
+}
+
+void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
+{
+    if (GetController(CTL_PrismSearch) != nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        delete poSearch;
+        return;
+    }
+    if (!AddController(CTL_PrismSearch, poSearch, false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PrismSearch, poSearch, false)");
+        return;
+    }
+    if (!SetActiveController(CTL_PrismSearch, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_PrismSearch, true)");
+    }
+}
+
+PrismAreaSearchControllerC* MainTrackControllerC::GetAreaSearchController() const
+{
+    return dynamic_cast<PrismAreaSearchControllerC*>(GetController(CTL_PrismSearch));
+}
+
+void MainTrackControllerC::OnSearchFailed()
+{
+    m_bReturnAfterSearch = true;
+    m_oSearchProcedure.GetStartPosition(m_dReturnHz, m_dReturnV);
 }
 
 void MainTrackControllerC::SetAutoTrackingTimer(bool bOn)
@@ -448,9 +542,15 @@ void MainTrackControllerC::OnAutoTrackingTimer(long, long)
     {
         OnF1Pressed();
     }
-    else if (TPI::Sensor()->IsAutomationAvailable() && TBL::IsPrismInView())
+    else if (TPI::Sensor()->IsAutomationAvailable())
     {
-        OnF1Pressed();
+        if (TBL::IsPrismInView())
+        {
+            OnF1Pressed();
+            return;
+        }
+        m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundPosition, false);
+        m_oSearchProcedure.Start();
     }
 }
 

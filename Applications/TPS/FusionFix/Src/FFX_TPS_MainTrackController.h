@@ -1,6 +1,8 @@
 #pragma once
 #include "FFX_MessageRecords.h"
 #include "FFX_TPS_CalcResection.h"
+#include "FFX_TPS_PrismAreaSearchProcedure.h"
+#include "FFX_TPS_TrackErrorHandler.h"
 #include "GUI/ControllerC.h"
 #include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
@@ -20,6 +22,7 @@ namespace FFX::TPS
 {
 class MainTrackDialogC;
 class MainTrackModelC;
+class PrismAreaSearchControllerC;
 class TpsConfigModelC;
 
 // The one working screen of application 10142. F1, or the machine system, sets the
@@ -80,6 +83,17 @@ public:
     // machine; false when either is not known.
     bool GetSearchDirection(bool& bTurnRight, double& dCurrentHz);
 
+    PrismAreaSearchProcedureC& GetSearchProcedure() { return m_oSearchProcedure; }
+    // The searches as the prism search sub-controller; refused while one is registered.
+    void StartAtrWindowSearch();
+    void StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower);
+    void StartWideSweepSearch();
+    // The running search when it sweeps a window; null otherwise.
+    PrismAreaSearchControllerC* GetAreaSearchController() const;
+    // The wide search found nothing: the telescope turns back to where it began once the
+    // search has closed.
+    virtual void OnSearchFailed();
+
     void AddResectionTarget(const ResectionTargetS& oTarget);
     void SetResectionTargetAccuracy(double dPosition, double dHeight);
     CalcResectionC& GetResection() { return m_oResection; }
@@ -94,12 +108,19 @@ private:
     void RestoreSavedConfig();
     bool IsAutoTracking() const;
     void SendTracking(const TPI::MeasDataC& oMeasurement, const SensorData::PositionC& oPosition, bool bPredicted);
+    void StartSearch(GUI::ControllerC* poSearch);
+    void OnSearchClosed(long lExitCode);
 
     long m_lSurveyState = MST_Stopped;
     bool m_bTooClose = false;
     bool m_bTooFar = false;
     bool m_bFirstMeasurement = false;
+    bool m_bReturnAfterSearch = false;
+    double m_dReturnHz = 0.0;
+    double m_dReturnV = 0.0;
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
+    PrismAreaSearchProcedureC m_oSearchProcedure{this};
+    TrackErrorHandlerC m_oErrorHandler{this};
     STW::PredictionC m_oPrediction;
     GUI::TimerC m_oAutoTrackingTimer;
     GUI::TimerC m_oRangeTimer;

@@ -65,9 +65,6 @@ public:
     // The instrument's software version packed in 32 bits (major, minor, build bytes).
     static constexpr uint32_t SOFTWARE_VERSION = 0x03020100;
     uint32_t GetSoftwareVersion() const { return SOFTWARE_VERSION; }
-    // An application tells that its tracking has ended (after an instrument error).
-    void OnTrackingEnded();
-    int GetTrackingEndedCount() const { return m_nTrackingEnded; }
     // An application asks for the controller to be switched off once it has ended.
     void RequestSwitchOff() { m_bSwitchOffRequested = true; }
     bool IsSwitchOffRequested() const { return m_bSwitchOffRequested; }
@@ -97,7 +94,6 @@ private:
     SensorC() = default;
     OBS::SubjectC m_oCompensatorSubject;
     std::optional<DateTimeS> m_oDateAndTime;
-    int m_nTrackingEnded = 0;
     bool m_bSwitchOffRequested = false;
 };
 
