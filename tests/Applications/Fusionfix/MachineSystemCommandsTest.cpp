@@ -1,108 +1,16 @@
 // The machine system's commands against the running application 10142, the machine
 // system on RS232 before the start: every command answered once, by state and by the
 // ranges of its values; the instrument's settings set and read back.
-#include "ABL/AppSystemInfoC.h"
-#include "Common/ConfigSetArchiveC.h"
-#include "FFX_TPS_Application.h"
-#include "FFX_TPS_TpsConfigModel.h"
-#include "GUI/AppManagerC.h"
-#include "GUI/ClockC.h"
-#include "GnssFrames.h"
-#include "GnssMachineOnPort.h"
-#include "TPI/InstrumentSetupC.h"
+#include "MachineSystemFixture.h"
 #include "TPI/PrismSearchConfigC.h"
 #include "TPI/SensorC.h"
-#include "TPI/SimulatedInstrumentC.h"
-#include "UTL/Report.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <filesystem>
 #include <limits>
-#include <string>
-#include <vector>
 
 namespace
 {
-using Strings = std::vector<std::string>;
-
-class MachineSystemCommandsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        UTL::ClearAssertionReports();
-        char szTemplate[] = "/tmp/fusionfix-gms-XXXXXX";
-        m_oRoot = mkdtemp(szTemplate);
-        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
-        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
-        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
-        GUI::ClockC::Instance().SetVirtual(true);
-        TPI::SimulatedInstrumentC::Instance().Reset();
-        TPI::InstrumentSetupC::SetCurrent(SensorData::PositionC(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid),
-                                          1.6F, 0.0, StringC(L"S1"));
-        TPI::SimulatedInstrumentC::Instance().SetPrism({1040.0, 2010.0, 100.0}, 2.0F);
-        GnssMachineOnPort::Plug("RS232");
-        GUI::AppManagerC::Instance().StartApplication(new FFX::TPS::TpsFusionfixApplC(), 10142);
-        GUI::AppManagerC::Instance().DispatchEvents();
-        Send("TPS_C_TestLink");
-        GnssMachineOnPort::Answers(true);
-    }
-    void TearDown() override
-    {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        GnssMachineOnPort::Unplug("RS232");
-        TPI::SimulatedInstrumentC::Instance().Reset();
-        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
-        std::filesystem::remove_all(m_oRoot);
-    }
-    static void Send(const char* pszMessage, const Strings& vstrValues = {})
-    {
-        GnssMachineOnPort::Send(pszMessage, vstrValues);
-    }
-    // The answer to one command.
-    static std::string Answer(const char* pszMessage, const Strings& vstrValues = {})
-    {
-        Send(pszMessage, vstrValues);
-        const Strings vstr = GnssMachineOnPort::Answers();
-        EXPECT_EQ(vstr.size(), 1U) << pszMessage;
-        return vstr.empty() ? std::string() : vstr.front();
-    }
-    // The answer to a command made by hand, for values the machine system's codec will not
-    // write (not finite ones).
-    static std::string RawAnswer(uint16_t unId, const Bytes& strData)
-    {
-        static uint8_t s_ucSeqNo = 200;
-        SensorData::SimulatedGnssMachineC::Instance().SendRaw(GnssFrame(unId, ++s_ucSeqNo, 2, strData));
-        GUI::AppManagerC::Instance().AdvanceClock(100);
-        const Strings vstr = GnssMachineOnPort::Answers();
-        EXPECT_EQ(vstr.size(), 1U) << std::hex << unId;
-        return vstr.empty() ? std::string() : vstr.front();
-    }
-    static Strings WithoutTrackingData(const Strings& vstr)
-    {
-        Strings vstrLeft;
-        std::copy_if(vstr.begin(), vstr.end(), std::back_inserter(vstrLeft),
-                     [](const std::string& str) { return str.rfind("TPS_V_TrackingData", 0) != 0; });
-        return vstrLeft;
-    }
-    static FFX::TPS::TpsFusionfixApplC* Appl() { return FFX::TPS::GetAppl(); }
-    static void Track()
-    {
-        ASSERT_EQ(Answer("TPS_C_StartTracking", {"0"}), "TPS_A_Ok");
-        GUI::AppManagerC::Instance().AdvanceClock(500);
-        GnssMachineOnPort::Answers();
-        ASSERT_EQ(Appl()->GetState(), 5);
-    }
-
-    std::filesystem::path m_oRoot;
-    bool m_bWasVirtual = false;
-};
-
-TEST_F(MachineSystemCommandsTest, TheApplicationAnnouncesItselfOnceTheMachineSystemSpoke)
+TEST_F(MachineSystemTest, TheApplicationAnnouncesItselfOnceTheMachineSystemSpoke)
 {
     // The startup event found no port before the machine system's first frame.
     EXPECT_EQ(Answer("TPS_C_GetApplStatus"), "TPS_D_ApplStatus 3");
@@ -116,7 +24,7 @@ TEST_F(MachineSystemCommandsTest, TheApplicationAnnouncesItselfOnceTheMachineSys
 }
 
 // Each command in the states it accepts and in one it refuses.
-TEST_F(MachineSystemCommandsTest, CommandsAnswerByTheApplicationState)
+TEST_F(MachineSystemTest, CommandsAnswerByTheApplicationState)
 {
     EXPECT_EQ(Answer("TPS_C_StopTracking"), "TPS_E_StateFailure 3");
     EXPECT_EQ(Answer("TPS_C_SetBenchingHeight", {"100"}), "TPS_E_StateFailure 3");
@@ -140,7 +48,7 @@ TEST_F(MachineSystemCommandsTest, CommandsAnswerByTheApplicationState)
 }
 
 // The range of each checked value, finite only: a NaN is refused as out of range.
-TEST_F(MachineSystemCommandsTest, ValuesOutsideTheirRangesAreRefused)
+TEST_F(MachineSystemTest, ValuesOutsideTheirRangesAreRefused)
 {
     const struct
     {
@@ -182,7 +90,7 @@ TEST_F(MachineSystemCommandsTest, ValuesOutsideTheirRangesAreRefused)
     EXPECT_EQ(Answer("TPS_C_GetRefractiveCorr"), "TPS_D_RefractiveCorr 1");
 }
 
-TEST_F(MachineSystemCommandsTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFailed)
+TEST_F(MachineSystemTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFailed)
 {
     // The protocol's strategies 1 and 2 are the instrument's 2 and 1.
     EXPECT_EQ(Answer("TPS_C_SetSearchStrategy", {"1"}), "TPS_A_Ok");
@@ -215,7 +123,7 @@ TEST_F(MachineSystemCommandsTest, InstrumentSettingsComeBackAsSetAndFailuresAnsw
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
-TEST_F(MachineSystemCommandsTest, TheStationChangedEventOfTheGnssSideIsTakenAndNotAnswered)
+TEST_F(MachineSystemTest, TheStationChangedEventOfTheGnssSideIsTakenAndNotAnswered)
 {
     Send("GPS_V_StationChanged", {"8738"});
     EXPECT_TRUE(GnssMachineOnPort::Answers(true).empty());
@@ -225,7 +133,7 @@ TEST_F(MachineSystemCommandsTest, TheStationChangedEventOfTheGnssSideIsTakenAndN
     EXPECT_TRUE(GnssMachineOnPort::Answers(true).empty());
 }
 
-TEST_F(MachineSystemCommandsTest, TheStopIsAcknowledgedBeforeTheApplicationCloses)
+TEST_F(MachineSystemTest, TheStopIsAcknowledgedBeforeTheApplicationCloses)
 {
     Send("TPS_C_StopApplication");
     GUI::AppManagerC::Instance().AdvanceClock(500);

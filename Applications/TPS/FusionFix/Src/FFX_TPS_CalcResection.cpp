@@ -2,7 +2,6 @@
 
 #include "FFX_TPS_Application.h"
 #include "FFX_TPS_ComInterface.h"
-#include "MAT/FreeStation.h"
 #include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
@@ -100,8 +99,7 @@ void CalcResectionC::Compute()
     }
     MAT::FreeStationResultS oResult;
     const MAT::FreeStationE eResult =
-        MAT::ComputeFreeStation(aoTargets, oStation.oStation.GetEast(), oStation.oStation.GetNorth(),
-                                m_dPositionAccuracy, anFREE_STATION_OPTIONS, oResult);
+        SolveFreeStation(aoTargets, oStation.oStation.GetEast(), oStation.oStation.GetNorth(), oResult);
     std::array<double, unTARGETS> adDistance{};
     std::array<double, unTARGETS> adEast{};
     std::array<double, unTARGETS> adNorth{};
@@ -164,6 +162,13 @@ void CalcResectionC::Compute()
     NoteResiduals(adDistance, abOutlier, adEast, adNorth);
     Report(RES_NotAccepted);
     UTL_LOG(nLOG_LEVEL, "std dev out of range: > 0.05 - new station NOT applied\n");
+}
+
+MAT::FreeStationE CalcResectionC::SolveFreeStation(const std::array<MAT::FreeStationTargetS, unTARGETS>& aoTargets,
+                                                  double dStartEast, double dStartNorth, MAT::FreeStationResultS& oResult)
+{
+    return MAT::ComputeFreeStation(aoTargets, dStartEast, dStartNorth, m_dPositionAccuracy, anFREE_STATION_OPTIONS,
+                                   oResult);
 }
 
 void CalcResectionC::NoteResiduals(const std::array<double, unTARGETS>& adDistance,

@@ -1,5 +1,6 @@
 #pragma once
 #include "FFX_MessageRecords.h"
+#include "MAT/FreeStation.h"
 #include "TPI/MeasDataC.h"
 
 #include <array>
@@ -37,6 +38,11 @@ public:
     uint16_t GetTargetCount() const { return m_unTargetCount; }
     uint16_t GetWorstTarget() const { return m_unWorstTarget; }
     double GetPositionAccuracy() const { return m_dPositionAccuracy; }
+
+protected:
+    // The platform's free station; a test puts its own results in.
+    virtual MAT::FreeStationE SolveFreeStation(const std::array<MAT::FreeStationTargetS, unTARGETS>& aoTargets,
+                                               double dStartEast, double dStartNorth, MAT::FreeStationResultS& oResult);
 
 private:
     struct ObservationS
