@@ -75,7 +75,7 @@ TEST_F(SettingsFileTest, EditorsFilesGiveTheirSwitches)
         {"empty.ini", true, false},
         {"last-line-cr.ini", true, true},
     };
-    const fs::path oFixtures = fs::path(__FILE__).parent_path() / "ini";
+    const fs::path oFixtures = fs::path(FIELD_SOURCE_DIR) / "tests/Applications/Fusionfix/ini";
     for (const CaseS& oCase : aCases)
     {
         fs::copy_file(oFixtures / oCase.pszFixture, m_oIni, fs::copy_options::overwrite_existing);

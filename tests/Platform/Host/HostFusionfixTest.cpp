@@ -21,19 +21,26 @@ namespace
 {
 // The prism's pole foot drives through these places (height 100, reflector 2.0 above it).
 constexpr double PATH[][2] = {{1040, 2010}, {1030, 2040}, {985, 2045}, {960, 1995}, {990, 1960}};
+// Where the last drive stopped 2.5 s into its 6 s, and where the next one went.
+constexpr double DETOUR[][2] = {{972.5, 1980.0 + 5.0 / 12.0}, {1020, 1950}};
 // The machine system's frame against the instrument's first one.
 constexpr double SHIFT[2] = {2.0, -1.0};
 constexpr double MM = 0.001;
 
+double DistanceToSegment(double dEast, double dNorth, const double adFrom[2], const double adTo[2])
+{
+    const double dX = adTo[0] - adFrom[0];
+    const double dY = adTo[1] - adFrom[1];
+    const double dT = std::clamp(((dEast - adFrom[0]) * dX + (dNorth - adFrom[1]) * dY) / (dX * dX + dY * dY), 0.0, 1.0);
+    return std::hypot(dEast - adFrom[0] - dT * dX, dNorth - adFrom[1] - dT * dY);
+}
+
 double DistanceToPath(double dEast, double dNorth)
 {
-    double dBest = 1e9;
+    double dBest = DistanceToSegment(dEast, dNorth, DETOUR[0], DETOUR[1]);
     for (size_t n = 0; n + 1 < std::size(PATH); ++n)
     {
-        const double dX = PATH[n + 1][0] - PATH[n][0];
-        const double dY = PATH[n + 1][1] - PATH[n][1];
-        const double dT = std::clamp(((dEast - PATH[n][0]) * dX + (dNorth - PATH[n][1]) * dY) / (dX * dX + dY * dY), 0.0, 1.0);
-        dBest = std::min(dBest, std::hypot(dEast - PATH[n][0] - dT * dX, dNorth - PATH[n][1] - dT * dY));
+        dBest = std::min(dBest, DistanceToSegment(dEast, dNorth, PATH[n], PATH[n + 1]));
     }
     return dBest;
 }
@@ -109,12 +116,12 @@ TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
         if (strName != "TPS_V_TrackingData")
         {
             const int nAnswers = oFrame.get<int>("answers");
+            const bool bFromGms = oFrame.get<std::string>("from") == "GMS";
             vstrOthers.push_back(oFrame.get<std::string>("from") + " " + strName +
-                                 (nAnswers != 0 ? " " + std::to_string(nAnswers) : std::string()));
-            EXPECT_EQ(oFrame.get<int>("peer"), oFrame.get<std::string>("from") == "GMS" || nAnswers != 0 ? 2
-                                               : strName.rfind("GPS_C_", 0) == 0                       ? 3
-                                                                                                       : 0)
-                << strName;
+                                 (nAnswers != 0 && !bFromGms ? " " + std::to_string(nAnswers) : std::string()));
+            // The GNSS side's answer to the total station's request carries the request's 3.
+            const int nPeer = strName.rfind("GPS_", 0) == 0 ? 3 : bFromGms || nAnswers != 0 ? 2 : 0;
+            EXPECT_EQ(oFrame.get<int>("peer"), nPeer) << strName;
             bResected = bResected || strName == "TPS_V_StationChanged";
             continue;
         }
@@ -143,9 +150,12 @@ TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
                                         "TS TPS_A_Ok 23", "TS TPS_V_ResectionResult", "GMS TPS_C_CalcResection",
                                         "TS TPS_A_Ok 24", "TS TPS_V_StationChanged", "TS TPS_V_ResectionResult",
                                         "TS GPS_C_GetResectionTargetPointAccuracy", "GMS TPS_C_GetSetupResults",
-                                        "TS TPS_D_SetupResults 25", "GMS TPS_C_StopTracking", "TS TPS_V_TrackingStopped",
-                                        "TS TPS_A_Ok 26", "GMS TPS_C_GetApplStatus", "TS TPS_D_ApplStatus 27",
-                                        "GMS TPS_C_StopApplication", "TS TPS_A_Ok 28", "TS TPS_V_ApplicationShutdown"}));
+                                        "TS TPS_D_SetupResults 25", "TS TPS_V_PredictionSearch",
+                                        "TS GPS_C_GetGpsPosition", "GMS GPS_D_GpsPosition", "TS TPS_V_TrackingStopped",
+                                        "TS TPS_V_WideSweep", "TS TPS_V_PrismNotFound", "TS TPS_V_TrackingStarted",
+                                        "TS TPS_V_PrismFound", "GMS TPS_C_StopTracking", "TS TPS_V_TrackingStopped",
+                                        "TS TPS_A_Ok 27", "GMS TPS_C_GetApplStatus", "TS TPS_D_ApplStatus 28",
+                                        "GMS TPS_C_StopApplication", "TS TPS_A_Ok 29", "TS TPS_V_ApplicationShutdown"}));
     // The results: two targets are too few, the third sets the station up.
     std::vector<int> vnResults;
     for (const ptree& oFrame : Frames(vLines))
@@ -162,6 +172,9 @@ TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
         }
     }
     EXPECT_EQ(vnResults, (std::vector<int>{1, 1, 3}));
+    // Turned back to where the search began, then taken up again where the machine stands.
+    const ptree& oBack = vLines[HostJson::Find(vLines, "WAIT 25000")];
+    EXPECT_EQ(oBack.get<std::string>("screen.dialog.title"), "Machine system: tracking");
 
     // The configuration set keeps what the machine system set.
     ConfigSetArchiveC::SetSettingsFolder(Data() + "/Settings");

@@ -35,9 +35,11 @@ class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
 {
 public:
     static constexpr long CTL_PositTelescope = 0;
-    static constexpr long CTL_PositTelescopeBack = 1;
     static constexpr long CTL_PrismSearch = 2;
+    // The framework's measurement-start guard; the positioning back after a failed search
+    // takes an id of its own, the guard's being taken in the one list of sub-controllers.
     static constexpr long CTL_MeasStart = 1;
+    static constexpr long CTL_PositTelescopeBack = 3;
     static constexpr long MST_Stopped = 1;
     static constexpr long MST_Running = 2;
     static constexpr unsigned short FKEY_F1 = 0;
