@@ -486,6 +486,16 @@ const MachinePcCodecC::MessageS* MachinePcCodecC::Find(const std::string& strNam
     return nullptr;
 }
 
+bool MachinePcCodecC::ReadHexId(const std::string& str, uint16_t& unId)
+{
+    if (str.size() < 3 || str[0] != '0' || (str[1] != 'x' && str[1] != 'X'))
+    {
+        return false;
+    }
+    const auto oResult = std::from_chars(str.data() + 2, str.data() + str.size(), unId, 16);
+    return oResult.ec == std::errc() && oResult.ptr == str.data() + str.size();
+}
+
 bool MachinePcCodecC::EncodeData(const MessageS& oMessage, const std::vector<std::string>& vstrValues,
                                  std::string& strData, std::string& strError)
 {

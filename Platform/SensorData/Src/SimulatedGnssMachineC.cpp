@@ -2,7 +2,6 @@
 
 #include "GUI/ClockC.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace SensorData
@@ -16,16 +15,6 @@ constexpr uint16_t ID_GetAccuracy = 0x1135;
 constexpr uint16_t ID_Accuracy = 0x1235;
 constexpr uint16_t ID_TrackingData = 0x2410;
 constexpr uint16_t ID_CalcResection = 0x2150;
-
-bool ParseHexId(const std::string& str, uint16_t& unId)
-{
-    if (str.size() < 3 || str[0] != '0' || (str[1] != 'x' && str[1] != 'X'))
-    {
-        return false;
-    }
-    const auto oResult = std::from_chars(str.data() + 2, str.data() + str.size(), unId, 16);
-    return oResult.ec == std::errc() && oResult.ptr == str.data() + str.size();
-}
 
 std::string Number(double d)
 {
@@ -73,7 +62,7 @@ bool SimulatedGnssMachineC::BuildMessage(const std::string& strMessage, const st
                                          uint16_t& unId, std::string& strData, std::string& strError) const
 {
     strData.clear();
-    if (ParseHexId(strMessage, unId))
+    if (MachinePcCodecC::ReadHexId(strMessage, unId))
     {
         if (!vstrValues.empty())
         {

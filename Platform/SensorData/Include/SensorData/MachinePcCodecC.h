@@ -73,6 +73,8 @@ public:
     static const std::vector<MessageS>& GetMessages();
     static const MessageS* Find(uint16_t unId);
     static const MessageS* Find(const std::string& strName);
+    // An id written "0x<hex digits>"; false for any other text.
+    static bool ReadHexId(const std::string& str, uint16_t& unId);
 
     // The data block of the values written as text in the layout's order; false with the
     // reason when a value is missing, too many, or no value of its kind.
