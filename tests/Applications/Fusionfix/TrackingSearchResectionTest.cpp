@@ -1,6 +1,7 @@
 // The tracking controller of 10142 with the machine system on its port: the operating
 // range's events, the gap filler, the search procedure's modes and windows, the error
 // handlers' tables and the resection's outcomes.
+#include "FFX_TPS_ComInterface.h"
 #include "FFX_TPS_MainTrackController.h"
 #include "FFX_TPS_StandardErrorHandler.h"
 #include "MachineSystemFixture.h"
@@ -162,6 +163,69 @@ TEST_F(MachineSystemTrackingTest, TheTrackHandlerSearchesALostPrismAndTellsWhatW
     const Strings vstr = GnssMachineOnPort::Answers(true);
     EXPECT_EQ(Named(vstr, "TPS_V_PrismNotFound").size(), 1U);
     EXPECT_EQ(Named(vstr, "TPS_V_SensorError").size(), 1U);
+}
+
+// Tracking data needs a position of three dimensions and a horizontal distance; the station
+// record's values A and B set bits 1 and 0 of its flags.
+TEST_F(MachineSystemTrackingTest, TrackingDataCarriesTheStationFlagsAndNeedsAWholeMeasurement)
+{
+    TPI::InstrumentSetupC::DataS oStation;
+    ASSERT_TRUE(TPI::InstrumentSetupC::LoadRecord(oStation));
+    oStation.fStationValueA = 0.0F;
+    oStation.fStationValueB = 1.5F;
+    ASSERT_TRUE(TPI::InstrumentSetupC::ApplyRecord(oStation));
+    TPI::MeasDataC oMeasurement;
+    oMeasurement.m_nMode = TPI::MeasDataC::MODE_Tracking;
+    oMeasurement.m_unFlags = TPI::MeasDataC::FLAG_Angles | TPI::MeasDataC::FLAG_Distance;
+    oMeasurement.m_dV = 1.5;
+    oMeasurement.m_dSlopeDistance = 40.0;
+    const SensorData::PositionC oPosition(1040.0, 2010.0, 100.0, 3, SensorData::PositionC::CK_Grid);
+    FFX::TPS::ComInterfaceC* poLink = FFX::TPS::ComInterfaceC::Instance();
+    auto fnSent = [] {
+        GUI::AppManagerC::Instance().AdvanceClock(20);
+        Strings vstrFlags;
+        for (const auto& oEntry : SensorData::SimulatedGnssMachineC::Instance().TakeLog())
+        {
+            if (oEntry.bFromTs && oEntry.oItem.oFrame.unId == FFX::MID_TPS_V_TrackingData)
+            {
+                vstrFlags.push_back(std::to_string(std::get<long long>(oEntry.oItem.oFrame.vParams[4].second)));
+            }
+        }
+        return vstrFlags;
+    };
+    EXPECT_TRUE(poLink->SendTrackingData(oMeasurement, oPosition, false));
+    EXPECT_EQ(fnSent(), (Strings{"1"}));
+    const SensorData::PositionC oPlan(1040.0, 2010.0, 100.0, 2, SensorData::PositionC::CK_Grid);
+    EXPECT_FALSE(poLink->SendTrackingData(oMeasurement, oPlan, false));
+    TPI::MeasDataC oAnglesOnly = oMeasurement;
+    oAnglesOnly.m_unFlags = TPI::MeasDataC::FLAG_Angles;
+    EXPECT_FALSE(poLink->SendTrackingData(oAnglesOnly, oPosition, false));
+    EXPECT_TRUE(fnSent().empty());
+    // Without a station record the data goes all the same, with flags 0.
+    TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Facade);
+    EXPECT_TRUE(poLink->SendTrackingData(oMeasurement, oPosition, true));
+    EXPECT_EQ(fnSent(), (Strings{"0"}));
+}
+
+// While the automation is never idle the close waits ten ticks of 200 ms for the sub-pixel
+// switch, then ends all the same.
+TEST_F(MachineSystemTrackingTest, TheCloseWaitsAtMostTenTicksForTheSubPixelSwitch)
+{
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(5);
+    ASSERT_EQ(Answer("TPS_C_StopApplication"), "TPS_E_CmdFailed") << "busy: state 6";
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(std::nullopt);
+    ASSERT_EQ(Answer("TPS_C_StopApplication"), "TPS_A_Ok");
+    EXPECT_EQ(GUI::AppManagerC::Instance().GetApplication(10142), nullptr) << "switched at once";
+
+    GUI::AppManagerC::Instance().StartApplication(new FFX::TPS::TpsFusionfixApplC(), 10142);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(2);
+    ASSERT_TRUE(Appl()->StopApplication(false));
+    GUI::AppManagerC::Instance().AdvanceClock(10 * 200 + 100);
+    EXPECT_NE(GUI::AppManagerC::Instance().GetApplication(10142), nullptr) << "still trying";
+    GUI::AppManagerC::Instance().AdvanceClock(300);
+    EXPECT_EQ(GUI::AppManagerC::Instance().GetApplication(10142), nullptr) << "ended after the tenth tick";
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(std::nullopt);
 }
 
 // A free station whose results a test sets.
