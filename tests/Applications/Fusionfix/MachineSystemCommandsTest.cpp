@@ -123,6 +123,27 @@ TEST_F(MachineSystemTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFai
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+// The telescope turned onto a point (the reflector height above it) or to angles: the
+// acknowledgement at once, the end of the turn announced once it is there.
+TEST_F(MachineSystemTest, PositioningsEndWithPositDone)
+{
+    ASSERT_EQ(Answer("TPS_C_SetReflectorHeight", {"2.0"}), "TPS_A_Ok");
+    Send("TPS_C_PositTelescope", {"1040", "2010", "100"});
+    GUI::AppManagerC::Instance().AdvanceClock(5000);
+    EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_A_Ok", "TPS_V_PositDone"}));
+    const double dHz = TPI::SimulatedInstrumentC::Instance().GetHz();
+    EXPECT_NEAR(dHz, std::atan2(40.0, 10.0), 1e-6);
+    EXPECT_NEAR(TPI::SimulatedInstrumentC::Instance().GetV(), std::atan2(std::hypot(40.0, 10.0), 0.4), 1e-6);
+    EXPECT_EQ(Appl()->GetState(), 3);
+    Send("TPS_C_PositTelescopeAngles", {"1.0", "1.5"});
+    GUI::AppManagerC::Instance().AdvanceClock(5000);
+    EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_A_Ok", "TPS_V_PositDone"}));
+    EXPECT_NEAR(TPI::SimulatedInstrumentC::Instance().GetHz(), 1.0, 1e-9);
+    // A point at the station itself gives no direction.
+    EXPECT_EQ(Answer("TPS_C_PositTelescope", {"1000", "2000", "99.6"}), "TPS_E_CmdFailed");
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 TEST_F(MachineSystemTest, TheStationChangedEventOfTheGnssSideIsTakenAndNotAnswered)
 {
     Send("GPS_V_StationChanged", {"8738"});
