@@ -1,6 +1,8 @@
 // The machine system's commands against the running application 10142, the machine
 // system on RS232 before the start: every command answered once, by state and by the
 // ranges of its values; the instrument's settings set and read back.
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "MachineSystemFixture.h"
 #include "TPI/PrismSearchConfigC.h"
 #include "TPI/SensorC.h"
@@ -142,6 +144,24 @@ TEST_F(MachineSystemTest, PositioningsEndWithPositDone)
     // A point at the station itself gives no direction.
     EXPECT_EQ(Answer("TPS_C_PositTelescope", {"1000", "2000", "99.6"}), "TPS_E_CmdFailed");
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// A message box the framework shows goes to the machine system as it opens, but one of kind 4.
+TEST_F(MachineSystemTest, MessageBoxesGoToTheMachineSystemButThoseOfKindFour)
+{
+    GUI::AppManagerC::Instance().SetModalAnswer(
+        [](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(0)); });
+    for (const auto& [lKind, lNumber] : {std::pair{4L, 7001L}, std::pair{1L, 7002L}})
+    {
+        GUI::MessageDialogC oBox(0);
+        oBox.SetMessageId(lKind, lNumber);
+        oBox.SetText(StringC(L"Kompensator"));
+        oBox.SetButtons(2);
+        oBox.Run();
+    }
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    GUI::AppManagerC::Instance().AdvanceClock(50);
+    EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_V_InstrumentMessage 0"}));
 }
 
 TEST_F(MachineSystemTest, TheStationChangedEventOfTheGnssSideIsTakenAndNotAnswered)
