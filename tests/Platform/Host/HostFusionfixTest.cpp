@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -190,6 +191,63 @@ TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
     const std::string strChecker = std::string("/usr/bin/python3 ") + FIELD_SOURCE_DIR +
                                    "/tests/Applications/Fusionfix/ffx_capture.py ";
     EXPECT_EQ(0, System(strChecker + (m_oFolder / "data/serial-LX24.txt").string())) << Errors();
+}
+
+// A frame as a machine system puts it on the line, as GMS RAW's hex bytes.
+std::string RawFrame(uint16_t unId, uint8_t ucSeqNo, uint16_t unApplId, const std::vector<uint8_t>& vData = {})
+{
+    std::vector<uint8_t> v = {0x9C, 0xAE, 0, 0, 0xCC, 3, static_cast<uint8_t>(unApplId & 0xFF),
+                              static_cast<uint8_t>(unApplId >> 8), 8, 0, 0x10, static_cast<uint8_t>(unId & 0xFF),
+                              static_cast<uint8_t>(unId >> 8), ucSeqNo, 0, 2};
+    v.insert(v.end(), vData.begin(), vData.end());
+    v[2] = static_cast<uint8_t>(v.size());
+    unsigned unSum = 0;
+    for (size_t n = 2; n < v.size(); ++n)
+    {
+        unSum += v[n];
+    }
+    const unsigned unCheck = (0x10000 - (unSum & 0xFFFF)) & 0xFFFF;
+    v.push_back(static_cast<uint8_t>(unCheck & 0xFF));
+    v.push_back(static_cast<uint8_t>(unCheck >> 8));
+    std::string str = "GMS RAW";
+    char szByte[4];
+    for (const uint8_t uc : v)
+    {
+        std::snprintf(szByte, sizeof szByte, " %02X", uc);
+        str += szByte;
+    }
+    return str;
+}
+
+// Bytes as a machine system sends them: a total-station command for 10142, one for
+// machine guidance's 10140 (refused), the GNSS side's event for 13100, two frames in one chunk.
+TEST_F(HostFusionfixTest, RawFramesOfBothSetsAreTakenAndMachineGuidancesRefused)
+{
+    const std::string strChunk = RawFrame(0x2101, 40, 10142).substr(7) + RawFrame(0x2105, 41, 10142).substr(7);
+    const std::string strKeys = "STATION S1 1000 2000 100 1.6 0\nGMS ON LX24\n" + RawFrame(0x2101, 30, 10142) +
+                                "\nWAIT 100\n" + RawFrame(0x2101, 31, 10140) + "\nWAIT 100\n" +
+                                RawFrame(0x1403, 32, 13100, {0x22, 0x22}) + "\nWAIT 100\nGMS RAW" + strChunk +
+                                "\nWAIT 100\nGMS SEND TPS_C_GetSetupResults\nWAIT 100\nGMS SEND TPS_C_StopApplication\nWAIT 1000\n";
+    std::ofstream(m_oFolder / "raw.keys") << strKeys;
+    ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load Fusionfix_TPS --start 10142 --screen json --keys " +
+                        (m_oFolder / "raw.keys").string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    std::vector<std::string> vstrAnswers;
+    for (const ptree& oFrame : Frames(vLines))
+    {
+        if (oFrame.get<std::string>("from") == "TS")
+        {
+            vstrAnswers.push_back(oFrame.get<std::string>("name") + " " + oFrame.get<std::string>("answers"));
+            if (oFrame.get<std::string>("name") == "TPS_D_SetupResults")
+            {
+                EXPECT_EQ(oFrame.get<int>("params.Reason"), 0x2222) << "the GNSS side's station change kept";
+            }
+        }
+    }
+    EXPECT_EQ(vstrAnswers, (std::vector<std::string>{"TPS_A_Ok 30", "TPS_A_Ok 40", "TPS_D_ApplStatus 41",
+                                                     "TPS_D_SetupResults 17", "TPS_A_Ok 18", "TPS_V_ApplicationShutdown 0"}));
+    EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
 }
 
 // Without the settings file the application starts all the same: sub-pixel on, automatic
