@@ -123,6 +123,16 @@ TEST_F(MachineSystemTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFai
     }
     EXPECT_EQ(Answer("TPS_C_GetReflector"), "TPS_D_Reflector Vorta Mini Prism");
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
+
+    // A list longer than the answer holds is refused whole rather than sent cut.
+    TPI::MeasConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    for (int n = 0; n < 40; ++n)
+    {
+        oConfig.AddReflector({StringC(L"Prism number " + std::to_wstring(n)), TPI::MeasConfigC::REFL_Prism, 0.01});
+    }
+    ASSERT_TRUE(oConfig.Activate());
+    EXPECT_EQ(Answer("TPS_C_GetReflectorList"), "TPS_E_CmdFailed");
 }
 
 // The telescope turned onto a point (the reflector height above it) or to angles: the
