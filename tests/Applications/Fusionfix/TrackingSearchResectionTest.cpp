@@ -165,6 +165,40 @@ TEST_F(MachineSystemTrackingTest, TheTrackHandlerSearchesALostPrismAndTellsWhatW
     EXPECT_EQ(Named(vstr, "TPS_V_SensorError").size(), 1U);
 }
 
+// 20 measurements 100 ms apart fill the predictor; a gap is bridged every 200 ms by
+// predicted positions, but only from 150 ms after the last measurement to one second after it.
+TEST_F(MachineSystemTrackingTest, TheGapFillerBridgesUpToASecond)
+{
+    Track();
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.MovePrism({1040.0, 2100.0, 100.0}, GUI::ClockC::Instance().GetMilliseconds(), 60000);
+    GUI::AppManagerC::Instance().AdvanceClock(3000);
+    SensorData::SimulatedGnssMachineC::Instance().TakeLog();
+    oInstrument.SetRecordGap(GUI::ClockC::Instance().GetMilliseconds(), 3000);
+    std::vector<int64_t> vllPredicted;
+    int nMeasured = 0;
+    for (int n = 0; n < 40; ++n)
+    {
+        GUI::AppManagerC::Instance().AdvanceClock(100);
+        for (const auto& oEntry : SensorData::SimulatedGnssMachineC::Instance().TakeLog())
+        {
+            const auto& oFrame = oEntry.oItem.oFrame;
+            if (oEntry.bFromTs && oFrame.unId == FFX::MID_TPS_V_TrackingData)
+            {
+                const bool bPredicted = std::get<long long>(oFrame.vParams[7].second) == 1;
+                bPredicted ? vllPredicted.push_back(oEntry.llMs) : static_cast<void>(++nMeasured);
+            }
+        }
+    }
+    EXPECT_EQ(nMeasured, 11) << "from the end of the gap of 3 s on, the one at its end included";
+    ASSERT_FALSE(vllPredicted.empty());
+    EXPECT_LE(vllPredicted.size(), 5U) << "one second of 200 ms ticks";
+    for (size_t n = 1; n < vllPredicted.size(); ++n)
+    {
+        EXPECT_EQ(vllPredicted[n] - vllPredicted[n - 1], 200);
+    }
+}
+
 // Tracking data needs a position of three dimensions and a horizontal distance; the station
 // record's values A and B set bits 1 and 0 of its flags.
 TEST_F(MachineSystemTrackingTest, TrackingDataCarriesTheStationFlagsAndNeedsAWholeMeasurement)
