@@ -2,6 +2,7 @@
 
 #include "HostCommandC.h"
 #include "HostGaugeDevice.h"
+#include "HostGnssMachine.h"
 #include "HostMachinePc.h"
 #include "HostTunnelWallC.h"
 
@@ -510,6 +511,8 @@ bool FieldHostC::Prepare()
     // No machine PC until MPC ON puts one on a port.
     HostMachinePc::Reset();
     GUI::ScreenC::SetSection("mpc", HostMachinePc::Section);
+    HostGnssMachine::Reset();
+    GUI::ScreenC::SetSection("gms", HostGnssMachine::Section);
     // The framework's surveys that applications make by their type numbers.
     TBL::SurveyControllerC::RegisterFactory();
     GBL::SurveyControllerC::RegisterFactory();
@@ -829,10 +832,12 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Drift:
         case HostCommandC::CMD_Instrument:
         case HostCommandC::CMD_Mpc:
+        case HostCommandC::CMD_Gms:
         {
             std::string strError;
-            const bool bDone = oCommand.GetKind() == HostCommandC::CMD_Mpc ? HostMachinePc::Run(oCommand, strError)
-                                                                           : RunTunnelCommand(oCommand, strError);
+            const bool bDone = oCommand.GetKind() == HostCommandC::CMD_Mpc   ? HostMachinePc::Run(oCommand, strError)
+                               : oCommand.GetKind() == HostCommandC::CMD_Gms ? HostGnssMachine::Run(oCommand, strError)
+                                                                             : RunTunnelCommand(oCommand, strError);
             if (!bDone)
             {
                 strError = "line " + std::to_string(oInput.GetLineNumber()) + ": " + strError;

@@ -97,6 +97,11 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "the machine PC: ON <port>, OFF, SEND <message> [<value> ...] or SEND 0x<id>, SEQ <n> (the next number), "
      "REPEAT (the last frame), RAW <hex byte> ..., DELAY <ms> (before it answers), "
      "ANSWER <command> <reply> [<value> ...] | NONE (its next answer to that command)"},
+    {"GMS", ARG_Words, HostCommandC::CMD_Gms, "GMS ON|OFF|SEND|SEQ|REPEAT|RAW|TARGET|GNSS|ACCURACY ...",
+     "the GNSS machine system: ON <port> [<peer class>], OFF, SEND <message> [<value> ...] or SEND 0x<id>, SEQ <n>, "
+     "REPEAT, RAW <hex byte> ..., TARGET [NEW] [<dE> <dN>] [3D] (a resection target from the prism and the last "
+     "tracking data), GNSS PRISM [<dE> <dN>] | <E> <N> <H> | NONE (its answer to the position request), "
+     "ACCURACY <position> <height> (its answer to the accuracy request)"},
     {"INSTRUMENT", ARG_Words, HostCommandC::CMD_Instrument,
      "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF] [MEASMODES ON|OFF] [CONNECTED ON|OFF]",
      "the instrument's description: model, name, distance tracking and scanning; whether it answers"},
@@ -467,6 +472,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (eKind == CMD_Gauge)
     {
         return ParseGauge(strRest, strLine);
+    }
+    if (eKind == CMD_Gms)
+    {
+        return ParseGms(strRest, strLine);
     }
     if (eKind == CMD_Mpc)
     {
@@ -1007,6 +1016,66 @@ HostCommandC HostCommandC::ParseMpc(const std::string& strRest, const std::strin
         return Invalid("a text in double quotes is not closed; " + std::string(s_pszUsage), strLine);
     }
     std::vector<std::string>& vstrWords = *oWords;
+// The words of a device's command line: blank-separated, a text in double quotes one word;
+// false for an unclosed quote.
+bool HostCommandC::SplitDeviceWords(const std::string& strRest, std::vector<std::string>& vstrWords)
+{
+    for (size_t n = 0; n < strRest.size();)
+    {
+        if (IsBlank(strRest[n]))
+        {
+            ++n;
+            continue;
+        }
+        if (strRest[n] == '"')
+        {
+            const size_t nClose = strRest.find('"', n + 1);
+            if (nClose == std::string::npos)
+            {
+                return false;
+            }
+            vstrWords.push_back(strRest.substr(n + 1, nClose - n - 1));
+            n = nClose + 1;
+            continue;
+        }
+        size_t nEnd = n;
+        while (nEnd < strRest.size() && !IsBlank(strRest[nEnd]))
+        {
+            ++nEnd;
+        }
+        vstrWords.push_back(strRest.substr(n, nEnd - n));
+        n = nEnd;
+    }
+    return true;
+}
+
+// The bytes of RAW, two hex digits each; the first word that is none, else empty.
+std::string HostCommandC::ReadRawBytes(const std::vector<std::string>& vstrWords, std::string& strBytes)
+{
+    for (const std::string& strByte : vstrWords)
+    {
+        unsigned int unByte = 0;
+        const auto oResult = std::from_chars(strByte.data(), strByte.data() + strByte.size(), unByte, 16);
+        if (strByte.size() != 2 || oResult.ec != std::errc() || oResult.ptr != strByte.data() + strByte.size())
+        {
+            return strByte;
+        }
+        strBytes += static_cast<char>(unByte);
+    }
+    return std::string();
+}
+
+HostCommandC HostCommandC::ParseMpc(const std::string& strRest, const std::string& strLine)
+{
+    static const char* const s_pszUsage =
+        "usage: MPC ON <RS232|LX24|LX25|LX2400> | OFF | SEND <message> [<value> ...] | SEQ <n> | REPEAT | "
+        "RAW <hex byte> ... | DELAY <ms> | ANSWER <command> <reply> [<value> ...]";
+    HostCommandC oCommand(CMD_Mpc);
+    std::vector<std::string> vstrWords;
+    if (!SplitDeviceWords(strRest, vstrWords))
+    {
+        return Invalid("a text in double quotes is not closed; " + std::string(s_pszUsage), strLine);
+    }
     if (vstrWords.empty())
     {
         return Invalid(s_pszUsage, strLine);
@@ -1027,16 +1096,51 @@ HostCommandC HostCommandC::ParseMpc(const std::string& strRest, const std::strin
     }
     if (strWhat == "RAW")
     {
-        for (const std::string& strByte : vstrWords)
+        const std::string strBad = ReadRawBytes(vstrWords, oCommand.m_strText);
+        if (!strBad.empty())
         {
-            unsigned int unByte = 0;
-            const auto oResult = std::from_chars(strByte.data(), strByte.data() + strByte.size(), unByte, 16);
-            if (strByte.size() != 2 || oResult.ec != std::errc() || oResult.ptr != strByte.data() + strByte.size())
-            {
-                return Invalid("MPC RAW takes bytes as two hex digits each: " + Shown(strByte, strByte.size(), MAX_SHOWN_WORD),
-                               strLine);
-            }
-            oCommand.m_strText += static_cast<char>(unByte);
+            return Invalid("MPC RAW takes bytes as two hex digits each: " + Shown(strBad, strBad.size(), MAX_SHOWN_WORD),
+                           strLine);
+        }
+    }
+    oCommand.m_vstrWords = vstrWords;
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParseGms(const std::string& strRest, const std::string& strLine)
+{
+    static const char* const s_pszUsage =
+        "usage: GMS ON <RS232|LX24|LX25|LX2400> [<peer class>] | OFF | SEND <message> [<value> ...] | SEQ <n> | "
+        "REPEAT | RAW <hex byte> ... | TARGET [NEW] [<dE> <dN>] [3D] | GNSS PRISM [<dE> <dN>] | GNSS <E> <N> <H> | "
+        "GNSS NONE | ACCURACY <position> <height>";
+    HostCommandC oCommand(CMD_Gms);
+    std::vector<std::string> vstrWords;
+    if (!SplitDeviceWords(strRest, vstrWords) || vstrWords.empty())
+    {
+        return Invalid(s_pszUsage, strLine);
+    }
+    oCommand.m_strName = Upper(vstrWords.front());
+    vstrWords.erase(vstrWords.begin());
+    const std::string& strWhat = oCommand.m_strName;
+    static const char* const s_apszPorts[] = {"RS232", "LX24", "LX25", "LX2400"};
+    const bool bPort = !vstrWords.empty() && vstrWords.size() <= 2 &&
+                       std::find(std::begin(s_apszPorts), std::end(s_apszPorts), vstrWords.front()) != std::end(s_apszPorts);
+    const bool bValid = (strWhat == "ON" && bPort) || ((strWhat == "OFF" || strWhat == "REPEAT") && vstrWords.empty()) ||
+                        (strWhat == "SEQ" && vstrWords.size() == 1) || (strWhat == "SEND" && !vstrWords.empty()) ||
+                        (strWhat == "RAW" && !vstrWords.empty()) || (strWhat == "TARGET" && vstrWords.size() <= 4) ||
+                        (strWhat == "GNSS" && !vstrWords.empty() && vstrWords.size() <= 3) ||
+                        (strWhat == "ACCURACY" && vstrWords.size() == 2);
+    if (!bValid)
+    {
+        return Invalid(s_pszUsage, strLine);
+    }
+    if (strWhat == "RAW")
+    {
+        const std::string strBad = ReadRawBytes(vstrWords, oCommand.m_strText);
+        if (!strBad.empty())
+        {
+            return Invalid("GMS RAW takes bytes as two hex digits each: " + Shown(strBad, strBad.size(), MAX_SHOWN_WORD),
+                           strLine);
         }
     }
     oCommand.m_vstrWords = vstrWords;

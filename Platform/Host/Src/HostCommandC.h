@@ -69,6 +69,7 @@ public:
         CMD_Instrument,
         // The simulated machine PC.
         CMD_Mpc,
+        CMD_Gms,
         // A key pressed during a long run: the n-th abort query from now answers yes.
         CMD_Abort,
         // A flat triangle that reflectorless sights reach.
@@ -174,6 +175,9 @@ private:
     // CONFIGSET: the application, the set's number and the source set's when FROM gives one
     // as the numbers, the set's name the name.
     static HostCommandC ParseConfigSet(const std::string& strRest, const std::string& strLine);
+    static HostCommandC ParseGms(const std::string& strRest, const std::string& strLine);
+    static bool SplitDeviceWords(const std::string& strRest, std::vector<std::string>& vstrWords);
+    static std::string ReadRawBytes(const std::vector<std::string>& vstrWords, std::string& strBytes);
     // PANEL's nine corner coordinates, or OFF; a triangle without area is refused.
     static HostCommandC ParsePanel(const std::vector<std::string>& vstrWords, const std::string& strUsage,
                                    const std::string& strLine);

@@ -77,10 +77,12 @@ std::string Value(const CodecC::ValueT& value)
     return UTL::JsonQuote(std::get<std::string>(value));
 }
 
-std::string FrameJson(const MachinePcC::LogEntryS& oEntry)
+} // namespace
+
+std::string FrameJson(const SensorData::SimulatedMachinePcC::LogEntryS& oEntry, const char* pszDevice, bool bWithPeer)
 {
     const std::string strHead = std::string("{\"ms\":") + std::to_string(oEntry.llMs) + ",\"from\":\"" +
-                                (oEntry.bFromTs ? "TS" : "MPC") + "\"";
+                                (oEntry.bFromTs ? "TS" : pszDevice) + "\"";
     if (!oEntry.oItem.bFrame)
     {
         return strHead + ",\"noise\":" + UTL::JsonQuote(Hex(oEntry.oItem.strNoise)) + "}";
@@ -94,17 +96,18 @@ std::string FrameJson(const MachinePcC::LogEntryS& oEntry)
     return strHead + ",\"id\":\"" + IdText(oFrame.unId) + "\",\"name\":" +
            (oFrame.poMessage != nullptr ? UTL::JsonQuote(oFrame.poMessage->pszName) : std::string("null")) +
            ",\"seq\":" + std::to_string(oFrame.ucSeqNo) + ",\"answers\":" + std::to_string(oFrame.ucAnswerTo) +
+           (bWithPeer ? ",\"peer\":" + std::to_string(oFrame.ucPeer) : std::string()) +
            ",\"params\":{" + strParams + "},\"layout\":" + (oFrame.bLayoutValid ? "true" : "false") +
            ",\"checksum\":" + (oFrame.bChecksumValid ? "true" : "false") + "}";
 }
 
 // "; MPC C_TrackingStart #17; TS A_SteerwiseOk #18 answers 17; MPC noise 3 bytes".
-std::string FramesText(const std::vector<MachinePcC::LogEntryS>& vEntries)
+std::string FramesText(const std::vector<SensorData::SimulatedMachinePcC::LogEntryS>& vEntries, const char* pszDevice)
 {
     std::string strText;
     for (const MachinePcC::LogEntryS& oEntry : vEntries)
     {
-        strText += std::string("; ") + (oEntry.bFromTs ? "TS " : "MPC ");
+        strText += std::string("; ") + (oEntry.bFromTs ? "TS " : std::string(pszDevice) + " ");
         const CodecC::FrameS& oFrame = oEntry.oItem.oFrame;
         if (!oEntry.oItem.bFrame)
         {
@@ -124,7 +127,6 @@ bool ReadNumber(const std::string& str, long long llMax, long long& ll)
     const auto oResult = std::from_chars(str.data(), str.data() + str.size(), ll);
     return oResult.ec == std::errc() && oResult.ptr == str.data() + str.size() && ll >= 0 && ll <= llMax;
 }
-} // namespace
 
 void Reset()
 {
@@ -188,12 +190,12 @@ std::string Section(bool bJson)
     const std::vector<MachinePcC::LogEntryS> vEntries = oMachinePc.TakeLog();
     if (!bJson)
     {
-        return oMachinePc.IsOn() ? "machine PC on " + oMachinePc.GetPort() + FramesText(vEntries) : std::string();
+        return oMachinePc.IsOn() ? "machine PC on " + oMachinePc.GetPort() + FramesText(vEntries, "MPC") : std::string();
     }
     std::string strFrames;
     for (const MachinePcC::LogEntryS& oEntry : vEntries)
     {
-        strFrames += (strFrames.empty() ? "" : ",") + FrameJson(oEntry);
+        strFrames += (strFrames.empty() ? "" : ",") + FrameJson(oEntry, "MPC", false);
     }
     return std::string("{\"port\":") + (oMachinePc.IsOn() ? UTL::JsonQuote(oMachinePc.GetPort()) : std::string("null")) +
            ",\"frames\":[" + strFrames + "]}";

@@ -18,6 +18,14 @@ std::optional<InstrumentSetupC::DataS>& CurrentSetup()
     return s_oSetup;
 }
 
+// Where the instrument stands and how its circle is turned in the world, as the set-up
+// made it; a station record written later changes the frame it measures in, not this.
+std::optional<InstrumentSetupC::DataS>& PhysicalSetup()
+{
+    static std::optional<InstrumentSetupC::DataS> s_oPhysical;
+    return s_oPhysical;
+}
+
 struct ConfigS
 {
     float fReflectorHeight = 0.0F;
@@ -31,6 +39,8 @@ struct ConfigS
     bool bPrecAim = false;
     unsigned short unAveragingCount = 2;
     std::optional<std::pair<int, int>> oValuePair;
+    bool bSwitchA = false;
+    bool bSwitchB = false;
 };
 
 std::optional<ConfigS>& CurrentConfig()
@@ -77,11 +87,41 @@ void InstrumentSetupC::SetCurrent(const SensorData::PositionC& oStation, float f
                                   const StringC& strPointId)
 {
     CurrentSetup() = DataS{oStation, fInstrumentHeight, dOrientation, strPointId};
+    PhysicalSetup() = CurrentSetup();
+}
+
+InstrumentSetupC InstrumentSetupC::Physical()
+{
+    InstrumentSetupC oSetup;
+    oSetup.m_bPresent = PhysicalSetup().has_value();
+    oSetup.m_oData = PhysicalSetup().value_or(DataS());
+    return oSetup;
 }
 
 void InstrumentSetupC::ClearCurrent()
 {
     CurrentSetup().reset();
+    PhysicalSetup().reset();
+}
+
+bool InstrumentSetupC::LoadRecord(DataS& oRecord)
+{
+    if (!CurrentSetup() || SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
+    oRecord = *CurrentSetup();
+    return true;
+}
+
+bool InstrumentSetupC::ApplyRecord(const DataS& oRecord)
+{
+    if (SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
+    CurrentSetup() = oRecord;
+    return true;
 }
 
 void InstrumentSetupC::SetScaleFactor(double dScaleFactor)
@@ -118,6 +158,8 @@ bool MeasConfigC::Read()
     m_bPrecAim = oConfig.bPrecAim;
     m_unAveragingCount = oConfig.unAveragingCount;
     m_oValuePair = oConfig.oValuePair;
+    m_bSwitchA = oConfig.bSwitchA;
+    m_bSwitchB = oConfig.bSwitchB;
     return m_bPresent;
 }
 
@@ -129,7 +171,8 @@ bool MeasConfigC::Activate() const
     }
     CurrentConfig() = ConfigS{m_fReflectorHeight, m_nReflectorHeightKind, m_nFurtherSwitch, m_nEDMKind,
                               m_nEDMMode,         m_oReflector,           m_nATRMode,     m_nLowVisMode,
-                              m_bPrecAim,         m_unAveragingCount,     m_oValuePair};
+                              m_bPrecAim,         m_unAveragingCount,     m_oValuePair,   m_bSwitchA,
+                              m_bSwitchB};
     InstrumentReflectors() = m_vReflectors;
     // Target aiming is the instrument's target lock.
     SimulatedInstrumentC::Instance().SetTargetLock(m_nATRMode != AM_Off);

@@ -265,6 +265,18 @@ bool EncodeOne(const C::ParamS& oParam, const std::string& strValue, std::string
     case C::K_Long:
         return ParseInteger(strValue, -2147483648LL, 2147483647LL, ll) &&
                (PutLe(strData, static_cast<unsigned long long>(ll), 4), true);
+    case C::K_Float:
+    {
+        if (!ParseDouble(strValue, d))
+        {
+            return false;
+        }
+        const auto f = static_cast<float>(d);
+        uint32_t ul = 0;
+        std::memcpy(&ul, &f, sizeof ul);
+        PutLe(strData, ul, 4);
+        return true;
+    }
     case C::K_Double:
     {
         if (!ParseDouble(strValue, d))
@@ -343,6 +355,19 @@ bool DecodeOne(const C::ParamS& oParam, const std::string& strData, size_t& nAt,
         }
         const auto ul = static_cast<uint32_t>(GetLe(strData, nAt, 4));
         value = oParam.nKind == C::K_Long ? static_cast<long long>(static_cast<int32_t>(ul)) : static_cast<long long>(ul);
+        nAt += 4;
+        return true;
+    }
+    case C::K_Float:
+    {
+        if (nLeft < 4)
+        {
+            return false;
+        }
+        const auto ul = static_cast<uint32_t>(GetLe(strData, nAt, 4));
+        float f = 0.0F;
+        std::memcpy(&f, &ul, sizeof f);
+        value = static_cast<double>(f);
         nAt += 4;
         return true;
     }
@@ -459,6 +484,16 @@ const MachinePcCodecC::MessageS* MachinePcCodecC::Find(const std::string& strNam
         }
     }
     return nullptr;
+}
+
+bool MachinePcCodecC::ReadHexId(const std::string& str, uint16_t& unId)
+{
+    if (str.size() < 3 || str[0] != '0' || (str[1] != 'x' && str[1] != 'X'))
+    {
+        return false;
+    }
+    const auto oResult = std::from_chars(str.data() + 2, str.data() + str.size(), unId, 16);
+    return oResult.ec == std::errc() && oResult.ptr == str.data() + str.size();
 }
 
 bool MachinePcCodecC::EncodeData(const MessageS& oMessage, const std::vector<std::string>& vstrValues,

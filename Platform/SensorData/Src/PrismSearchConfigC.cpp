@@ -1,5 +1,7 @@
 #include "TPI/PrismSearchConfigC.h"
 
+#include "TPI/SimulatedInstrumentC.h"
+
 namespace TPI
 {
 namespace
@@ -19,6 +21,10 @@ CurrentS& Current()
 
 bool PrismSearchConfigC::Get()
 {
+    if (SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
     m_nTargetViewMode = Current().nViewMode;
     m_oWindow = Current().oWindow;
     return true;
@@ -26,6 +32,10 @@ bool PrismSearchConfigC::Get()
 
 bool PrismSearchConfigC::Activate() const
 {
+    if (SimulatedInstrumentC::Instance().TakeFailure(SimulatedInstrumentC::FAIL_Facade))
+    {
+        return false;
+    }
     Current().nViewMode = m_nTargetViewMode;
     Current().oWindow = m_oWindow;
     return true;
@@ -38,6 +48,16 @@ bool PrismSearchConfigC::SetTargetViewMode(int nMode)
         return false;
     }
     m_nTargetViewMode = nMode;
+    return true;
+}
+
+bool PrismSearchConfigC::SetStrategy(int nStrategy)
+{
+    if (nStrategy < 0 || nStrategy > 2)
+    {
+        return false;
+    }
+    m_oWindow.nStrategy = nStrategy;
     return true;
 }
 

@@ -168,6 +168,13 @@ int SensorC::SetDateAndTime(const DateTimeS& oRecord, int nSelector)
     return CPI::RC_OK;
 }
 
+bool SensorC::IsAutomationAvailable() const
+{
+    // The prism search and the prism lock together.
+    const SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
+    return oInstrument.HasCapability(8) && oInstrument.HasCapability(16);
+}
+
 bool SensorC::IsSubPixelOn() const
 {
     return SimulatedInstrumentC::Instance().IsSubPixelOn();

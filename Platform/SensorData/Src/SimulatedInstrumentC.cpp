@@ -1,6 +1,7 @@
 #include "TPI/SimulatedInstrumentC.h"
 
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/DistCorrConfigC.h"
 #include "TPI/PrismSearchConfigC.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ void SimulatedInstrumentC::Reset()
     MeasConfigC::ClearCurrent();
     MeasConfigC().Activate();
     PrismSearchConfigC::ResetCurrent();
+    DistCorrConfigC::ResetCurrent();
 }
 
 void SimulatedInstrumentC::SetPrism(const PointS& oFoot, float fReflectorHeight)
@@ -275,7 +277,7 @@ MeasDataC SimulatedInstrumentC::Observe(const PointS& oStation, double dInstrume
 
 std::optional<MeasDataC> SimulatedInstrumentC::SightTo(const PointS& oCentre) const
 {
-    const InstrumentSetupC oSetup;
+    const InstrumentSetupC oSetup = InstrumentSetupC::Physical();
     if (oSetup.Get() == nullptr)
     {
         return std::nullopt;
@@ -439,7 +441,7 @@ TunnelWallC::PointS SimulatedInstrumentC::SightDirection() const
     double dHz = m_dHz;
     double dV = m_dV;
     MeasDataC::ConvertToFace(dHz, dV, MeasDataC::FK_Face1);
-    const double dAzimuth = dHz + InstrumentSetupC().GetOrientation() - m_dDrift;
+    const double dAzimuth = dHz + InstrumentSetupC::Physical().GetOrientation() - m_dDrift;
     return {std::sin(dV) * std::sin(dAzimuth), std::sin(dV) * std::cos(dAzimuth), std::cos(dV)};
 }
 
@@ -537,7 +539,7 @@ std::optional<double> SimulatedInstrumentC::ReflectorlessDistance(const PointS& 
 
 std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeasuringMode, int64_t llNowMs)
 {
-    const InstrumentSetupC oSetup;
+    const InstrumentSetupC oSetup = InstrumentSetupC::Physical();
     if (oSetup.Get() == nullptr)
     {
         return std::nullopt;
@@ -597,7 +599,7 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
 
 std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::ScanPoint() const
 {
-    const InstrumentSetupC oSetup;
+    const InstrumentSetupC oSetup = InstrumentSetupC::Physical();
     if (oSetup.Get() == nullptr)
     {
         return std::nullopt;

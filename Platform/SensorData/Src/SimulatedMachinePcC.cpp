@@ -2,8 +2,6 @@
 
 #include "GUI/ClockC.h"
 
-#include <charconv>
-
 namespace SensorData
 {
 namespace
@@ -15,16 +13,6 @@ constexpr uint16_t TS_COMMANDS = 0x1100;
 constexpr uint16_t ID_SteerwiseOk = 0x1301;
 constexpr uint16_t ID_StopSteerwise = 0x210F;
 constexpr uint16_t ID_ShutdownInstrument = 0x2113;
-
-bool ParseHexId(const std::string& str, uint16_t& unId)
-{
-    if (str.size() < 3 || str[0] != '0' || (str[1] != 'x' && str[1] != 'X'))
-    {
-        return false;
-    }
-    const auto oResult = std::from_chars(str.data() + 2, str.data() + str.size(), unId, 16);
-    return oResult.ec == std::errc() && oResult.ptr == str.data() + str.size();
-}
 } // namespace
 
 SimulatedMachinePcC& SimulatedMachinePcC::Instance()
@@ -49,7 +37,7 @@ bool SimulatedMachinePcC::BuildMessage(const std::string& strMessage, const std:
                                        uint16_t& unId, std::string& strData, std::string& strError) const
 {
     strData.clear();
-    if (ParseHexId(strMessage, unId))
+    if (MachinePcCodecC::ReadHexId(strMessage, unId))
     {
         if (!vstrValues.empty())
         {

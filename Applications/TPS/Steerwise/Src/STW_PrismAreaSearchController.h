@@ -1,4 +1,5 @@
 #pragma once
+#include "STW_SearchWindow.h"
 #include "TBL/PrismSearchControllerC.h"
 
 namespace STW
@@ -14,20 +15,13 @@ public:
     static constexpr long EC_NotFound = 1002;
 
     PrismAreaSearchControllerC(double dHzLeft, double dHzRight, double dVUpper, double dVLower);
-    ~PrismAreaSearchControllerC() override;
+    ~PrismAreaSearchControllerC() override = default;
     PrismAreaSearchControllerC(const PrismAreaSearchControllerC&) = delete;
     PrismAreaSearchControllerC& operator=(const PrismAreaSearchControllerC&) = delete;
 
     bool Close(long lExitCode) override;
 
 private:
-    void GetPrismSearchConfig();
-    static void SetPrismSearchConfig(bool bWindowOn, double dHzCenter, double dVCenter, double dHzRange, double dVRange);
-
-    bool m_bSavedWindowOn = false;
-    double m_dSavedHzCenter = 0.0;
-    double m_dSavedVCenter = 0.0;
-    double m_dSavedHzRange = 0.0;
-    double m_dSavedVRange = 0.0;
+    SearchWindowKeeperC m_oWindowKeeper;
 };
 } // namespace STW

@@ -4,6 +4,7 @@
 #include "STW_ComPerform.h"
 #include "STW_MachinePC.h"
 #include "STW_MainTrackController.h"
+#include "STW_SearchWindow.h"
 #include "TPI/MeasDataC.h"
 #include "TPI/PrismSearchConfigC.h"
 #include "TPI/SensorC.h"
@@ -16,10 +17,8 @@ namespace STW
 {
 namespace
 {
-constexpr double dQUARTER = std::numbers::pi / 4.0;
-constexpr double dTENTH = std::numbers::pi / 10.0;
+// The instrument's window is searched at most this high.
 constexpr double dFIFTH = std::numbers::pi / 5.0;
-constexpr double dGON = std::numbers::pi / 200.0;
 // The instrument's search kinds this procedure knows.
 constexpr int nKIND_SmallWindow = 1;
 constexpr int nKIND_Wide = 2;
@@ -135,31 +134,21 @@ void PrismAreaSearchProcedureC::Search()
 
 void PrismAreaSearchProcedureC::ComputeWindow(double dHz, double dV)
 {
+    SearchWindowS oWindow{m_dHzLeft, m_dHzRight, m_dVUpper, m_dVLower};
     if (m_ulMode == MODE_AroundStart)
     {
-        m_dHzLeft = dHz - dQUARTER;
-        m_dHzRight = dHz + dQUARTER + dGON;
-        m_dVUpper = dV - dTENTH;
-        m_dVLower = dV + dTENTH;
+        oWindow = SearchWindowS::AroundDirection(dHz, dV);
     }
     else if (m_ulMode == MODE_InstrumentWindow)
     {
-        CPI::PrismSearchConfigC oConfig;
-        if (!oConfig.Get())
-        {
-            UTL_ASSERT_TEXT("oPrismSearchConfig.Get()");
-        }
-        const double dVRange = oConfig.GetWindowVRange() < dFIFTH ? oConfig.GetWindowVRange() : dFIFTH;
-        m_dHzLeft = oConfig.GetWindowHzCenter() - oConfig.GetWindowHzRange() / 2.0;
-        m_dHzRight = oConfig.GetWindowHzCenter() + oConfig.GetWindowHzRange() / 2.0;
-        m_dVUpper = oConfig.GetWindowVCenter() - dVRange / 2.0;
-        m_dVLower = oConfig.GetWindowVCenter() + dVRange / 2.0;
+        oWindow = SearchWindowS::FromInstrumentWindow(dFIFTH);
     }
-    m_dHzLeft = MAT::AdjustAngle(m_dHzLeft);
-    m_dHzRight = MAT::AdjustAngle(m_dHzRight);
-    m_dVUpper = MAT::AdjustAngle(m_dVUpper);
-    m_dVLower = MAT::AdjustAngle(m_dVLower);
-    m_bLeftNearer = std::fabs(MAT::AngleDifference(m_dHzLeft, dHz)) < std::fabs(MAT::AngleDifference(m_dHzRight, dHz));
+    oWindow.Normalize();
+    m_dHzLeft = oWindow.dHzLeft;
+    m_dHzRight = oWindow.dHzRight;
+    m_dVUpper = oWindow.dVUpper;
+    m_dVLower = oWindow.dVLower;
+    m_bLeftNearer = oWindow.IsLeftNearer(dHz);
 }
 
 bool PrismAreaSearchProcedureC::GetCurrentAngles(double& dHz, double& dV) const

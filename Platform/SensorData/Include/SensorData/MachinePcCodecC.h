@@ -23,6 +23,7 @@ public:
         K_UShort = 4,
         K_ULong = 5,
         K_Long = 6,
+        K_Float = 7,
         K_Double = 8,
         K_Narrow = 9,
         K_Wide = 10,
@@ -50,6 +51,8 @@ public:
         const MessageS* poMessage = nullptr;
         uint8_t ucSeqNo = 0;
         uint8_t ucAnswerTo = 0;
+        // Header byte 7: the peer class of a command's sender, copied into its answers.
+        uint8_t ucPeer = 0;
         std::string strData;
         std::vector<std::pair<std::string, ValueT>> vParams;
         bool bChecksumValid = false;
@@ -70,6 +73,8 @@ public:
     static const std::vector<MessageS>& GetMessages();
     static const MessageS* Find(uint16_t unId);
     static const MessageS* Find(const std::string& strName);
+    // An id written "0x<hex digits>"; false for any other text.
+    static bool ReadHexId(const std::string& str, uint16_t& unId);
 
     // The data block of the values written as text in the layout's order; false with the
     // reason when a value is missing, too many, or no value of its kind.

@@ -2,6 +2,7 @@
 #include "Common/StringC.h"
 #include "SensorData/PositionC.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +24,13 @@ public:
         StringC strPointId;
         // Grid distance over measured distance of the station's correction set.
         double dScaleFactor = 1.0;
+        // The station record's further values: the set-up kind, the standard deviations
+        // in easting (A) and northing (B) a resection left (0 until one did), and a
+        // further value.
+        uint16_t unSetupKind = 0;
+        float fStationValueA = 0.0F;
+        float fStationValueB = 0.0F;
+        double dFurtherValue = 1.0;
     };
 
     InstrumentSetupC();
@@ -40,6 +48,13 @@ public:
     static void ClearCurrent();
     // The correction set's scale factor of the current set-up; ignored without one.
     static void SetScaleFactor(double dScaleFactor);
+    // The station record as the facade reads and writes it; false without a set-up or
+    // when the facade fails. Writing changes the set-up only, never where the instrument
+    // stands or points.
+    static bool LoadRecord(DataS& oRecord);
+    // Where the instrument physically stands and points, whatever record was written.
+    static InstrumentSetupC Physical();
+    static bool ApplyRecord(const DataS& oRecord);
 
 private:
     bool m_bPresent;
@@ -127,6 +142,9 @@ public:
 
     // The reflectors the instrument knows now, by name (its configuration's list); false
     // (and the definition untouched) for a name it does not know.
+    // Two further switches of the configuration.
+    bool GetSwitch(int nSwitch) const { return nSwitch == 0 ? m_bSwitchA : m_bSwitchB; }
+    void SetSwitch(int nSwitch, bool bOn) { (nSwitch == 0 ? m_bSwitchA : m_bSwitchB) = bOn; }
     static const std::vector<ReflectorS>& GetReflectorDefs();
     static bool GetReflectorDef(const StringC& strName, ReflectorS& oDef);
 
@@ -150,5 +168,7 @@ private:
     bool m_bPrecAim = false;
     unsigned short m_unAveragingCount = 2;
     std::optional<std::pair<int, int>> m_oValuePair;
+    bool m_bSwitchA = false;
+    bool m_bSwitchB = false;
 };
 } // namespace TPI

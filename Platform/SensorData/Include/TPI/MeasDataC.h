@@ -5,6 +5,9 @@
 
 namespace TPI
 {
+// A measurement the instrument took with a warning, valid all the same.
+inline constexpr int RC_MeasAccepted = 1283;
+
 // A measurement of the instrument: its mode, the flag word that says what it carries,
 // the angles where the telescope pointed then (Hz the circle reading, V the zenith angle,
 // radians), the slope distance, the reflector height and the target offsets (cross, right
@@ -73,6 +76,9 @@ public:
     double m_adTargetOffsets[3] = {0.0, 0.0, 0.0};
     int m_nSensorValue = 0;
     int64_t m_llTime = 0;
+    // The instrument's return code of the measurement: 0 (CPI::RC_OK), or a code it
+    // accepts the measurement with all the same (TPI::RC_MeasAccepted).
+    int m_nRetCode = 0;
 
     // A record of a measurement carries its angles; the empty record (no mode) none.
     bool HasAngles() const { return m_nMode != MODE_None; }

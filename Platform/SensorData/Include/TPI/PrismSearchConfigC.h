@@ -18,6 +18,8 @@ public:
         double dVCenter = 1.5707963267948966;
         double dHzRange = 0.6283185307179586;
         double dVRange = 0.3141592653589793;
+        // The instrument's search strategy, 0 to 2.
+        int nStrategy = 0;
     };
 
     PrismSearchConfigC() = default;
@@ -41,6 +43,8 @@ public:
     void SetWindowHzRange(double d) { m_oWindow.dHzRange = d; }
     void SetWindowVRange(double d) { m_oWindow.dVRange = d; }
     const WindowS& GetWindow() const { return m_oWindow; }
+    int GetStrategy() const { return m_oWindow.nStrategy; }
+    bool SetStrategy(int nStrategy);
 
     // The instrument of a new run: view off, kind 1, the window off at 0, 100, 40 and 20 gon.
     static void ResetCurrent();

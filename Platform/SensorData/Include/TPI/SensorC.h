@@ -71,6 +71,17 @@ public:
     // idle; CPI::RC_OK once it is as asked.
     int SetSubPixel(bool bOn);
     bool IsSubPixelOn() const;
+    // Following a prism locked on; locked on a prism; the instrument can aim at and
+    // search targets itself.
+    bool IsTrackingPrism() const { return IsTracking() && IsLocked(); }
+    bool IsPrismLocked() const { return IsLocked(); }
+    bool IsAutomationAvailable() const;
+    // The instrument's software version packed in 32 bits (major, minor, build bytes).
+    static constexpr uint32_t SOFTWARE_VERSION = 0x03020100;
+    uint32_t GetSoftwareVersion() const { return SOFTWARE_VERSION; }
+    // An application asks for the controller to be switched off once it has ended.
+    void RequestSwitchOff() { m_bSwitchOffRequested = true; }
+    bool IsSwitchOffRequested() const { return m_bSwitchOffRequested; }
     // The instrument's clock record: universal time, month 1-12.
     struct DateTimeS
     {
@@ -98,6 +109,7 @@ private:
     OBS::SubjectC m_oCompensatorSubject;
     OBS::SubjectC m_oNotifySubject;
     std::optional<DateTimeS> m_oDateAndTime;
+    bool m_bSwitchOffRequested = false;
 };
 
 // The instrument interface, as the applications reach it.

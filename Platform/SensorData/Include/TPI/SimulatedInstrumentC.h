@@ -36,7 +36,8 @@ public:
         FAIL_SubPixel = 4,
         // The next setting of the instrument's clock is refused.
         FAIL_Clock = 5,
-        // The next explicit read (Get) or activation of the measurement configuration fails.
+        // The next read or write of a settings object of the instrument (measurement,
+        // distance-correction and search configuration, the station record) fails.
         FAIL_Facade = 6
     };
     struct PointS
@@ -86,6 +87,8 @@ public:
     void SetPrism(const PointS& oFoot, float fReflectorHeight);
     void RemovePrism();
     bool HasPrism() const { return m_oPrism.has_value(); }
+    // Where the prism's reflector is at that time (on its way when it moves); none without one.
+    std::optional<PointS> GetPrismCentre(int64_t llNowMs) const { return PrismCentre(llNowMs); }
     // Walks the pole foot in a straight line to the point, arriving after the duration.
     void MovePrism(const PointS& oTo, int64_t llNowMs, int64_t llDurationMs);
     // Where the pole foot stands at that time; empty without a prism.

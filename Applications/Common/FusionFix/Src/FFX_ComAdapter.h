@@ -1,0 +1,61 @@
+#pragma once
+#include "ABL/SerialPortC.h"
+#include "FFX_ComFFXMessage.h"
+#include "GUI/EventReceiverC.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace FFX
+{
+// The machine system's end of the link on the controller's four serial ports (1 RS232,
+// 2 LX24, 3 LX25, 4 LX2400). The first port that brings a valid frame carries all traffic
+// from then on; until then nothing can be sent. Received bytes wait in a small buffer
+// until they form a frame.
+class ComAdapterC
+{
+public:
+    static constexpr uint16_t unPORT_COUNT = 4;
+    static constexpr unsigned short usPORT_BUFFER = 1024;
+    static constexpr int16_t nRECEIVE_BUFFER = 256;
+
+    ComAdapterC();
+    virtual ~ComAdapterC();
+    ComAdapterC(const ComAdapterC&) = delete;
+    ComAdapterC& operator=(const ComAdapterC&) = delete;
+
+    // Writes the message as one frame on the active port, whatever the port number says;
+    // a message missing a parameter is not sent, its reader would misplace the rest.
+    virtual bool Send(uint16_t unPort, ComProtocolC& oMessage);
+    // Takes at most one frame out of what the port (null: the active one) brought.
+    virtual bool Receive(ABL::SerialPortC* poPort, ComProtocolC& oMessage);
+    virtual void OnPortEvent1();
+    virtual void OnPortEvent2();
+    virtual void OnPortEvent3();
+    virtual void OnPortEvent4();
+    virtual bool RegisterSender(uint16_t unPort, const ComProtocolC& oMessage) = 0;
+    virtual bool Route(ComProtocolC& oMessage) = 0;
+    virtual void ProcessMsg(ComFFXMessageC& oMessage, uint16_t unPort) = 0;
+    // Blocks until the active port has bytes or the seconds are over.
+    virtual bool WaitForData(unsigned long ulSeconds);
+
+    bool HasActivePort() const { return m_poActivePort != nullptr; }
+
+protected:
+    void SetBusy(bool bBusy) { m_bBusy = bBusy; }
+
+private:
+    void OnPortEvent(uint16_t unPortIndex);
+    void ReadInto(ABL::SerialPortC& oPort);
+    // Drops the bytes before the frame that starts at the offset and the frame itself.
+    void Consume(int16_t nOffset, const ComProtocolC& oMessage);
+
+    bool m_bBusy = false;
+    std::array<std::unique_ptr<GUI::EventReceiverC>, unPORT_COUNT> m_apoHooks;
+    std::array<std::unique_ptr<ABL::SerialPortC>, unPORT_COUNT> m_apoPorts;
+    ABL::SerialPortC* m_poActivePort = nullptr;
+    uint8_t m_aucReceive[nRECEIVE_BUFFER] = {};
+    int16_t m_nFill = 0;
+};
+} // namespace FFX

@@ -1,0 +1,123 @@
+#include "FFX_MessageIds.h"
+
+namespace FFX
+{
+const char* GetMsgIdName(uint16_t unId)
+{
+    switch (unId)
+    {
+    case MID_GPS_C_Shutdown: return "MID_GPS_C_Shutdown";
+    case MID_GPS_C_GetSensorStatus: return "MID_GPS_C_GetSensorStatus";
+    case MID_GPS_C_SetActiveTps: return "MID_GPS_C_SetActiveTps";
+    case MID_GPS_C_StartTracking: return "MID_GPS_C_StartTracking";
+    case MID_GPS_C_SetTrackingMode: return "MID_GPS_C_SetTrackingMode";
+    case MID_GPS_C_GetGpsPosition: return "MID_GPS_C_GetGpsPosition";
+    case MID_GPS_C_SwitchPendingDataSource: return "MID_GPS_C_SwitchPendingDataSource";
+    case MID_GPS_C_SetSwitchCrdDevLim: return "MID_GPS_C_SetSwitchCrdDevLim";
+    case MID_GPS_C_SetCorrelationTolerance: return "MID_GPS_C_SetCorrelationTolerance";
+    case MID_GPS_C_SetResectionTargetPointsAccuracy: return "MID_GPS_C_SetResectionTargetPointsAccuracy";
+    case MID_GPS_C_GetResectionTargetPointAccuracy: return "MID_GPS_C_GetResectionTargetPointAccuracy";
+    case MID_GPS_C_SetGPSQualityLimit: return "MID_GPS_C_SetGPSQualityLimit";
+    case MID_GPS_C_SetResectionAngle: return "MID_GPS_C_SetResectionAngle";
+    case MID_GPS_D_ApplStatus: return "MID_GPS_D_ApplStatus";
+    case MID_GPS_D_SensorStatus: return "MID_GPS_D_SensorStatus";
+    case MID_GPS_D_TrackingMode: return "MID_GPS_D_TrackingMode";
+    case MID_GPS_D_GpsPosition: return "MID_GPS_D_GpsPosition";
+    case MID_GPS_D_SwitchCrdDevLim: return "MID_GPS_D_SwitchCrdDevLim";
+    case MID_GPS_D_CorrelationTolerance: return "MID_GPS_D_CorrelationTolerance";
+    case MID_GPS_D_ResectionTargetPointsAccuracy: return "MID_GPS_D_ResectionTargetPointsAccuracy";
+    case MID_GPS_D_GPSQualityLimit: return "MID_GPS_D_GPSQualityLimit";
+    case MID_GPS_D_ResectionAngle: return "MID_GPS_D_ResectionAngle";
+    case MID_GPS_A_Ok: return "MID_GPS_A_Ok";
+    case MID_GPS_V_StationChanged: return "MID_GPS_V_StationChanged";
+    case MID_GPS_V_TrackingData: return "MID_GPS_V_TrackingData";
+    case MID_GPS_V_DataSourceSwitchPending: return "MID_GPS_V_DataSourceSwitchPending";
+    case MID_GPS_V_LeapValues: return "MID_GPS_V_LeapValues";
+    case MID_GPS_V_InstrumentMessage: return "MID_GPS_V_InstrumentMessage";
+    case MID_GPS_E_StateFailure: return "MID_GPS_E_StateFailure";
+    case MID_TPS_C_TestLink: return "MID_TPS_C_TestLink";
+    case MID_TPS_C_StartApplication: return "MID_TPS_C_StartApplication";
+    case MID_TPS_C_StopApplication: return "MID_TPS_C_StopApplication";
+    case MID_TPS_C_Shutdown: return "MID_TPS_C_Shutdown";
+    case MID_TPS_C_GetApplStatus: return "MID_TPS_C_GetApplStatus";
+    case MID_TPS_C_StartTracking: return "MID_TPS_C_StartTracking";
+    case MID_TPS_C_StopTracking: return "MID_TPS_C_StopTracking";
+    case MID_TPS_C_GetSoftwareVersion: return "MID_TPS_C_GetSoftwareVersion";
+    case MID_TPS_C_GetSetupResults: return "MID_TPS_C_GetSetupResults";
+    case MID_TPS_C_SetReflectorHeight: return "MID_TPS_C_SetReflectorHeight";
+    case MID_TPS_C_GetReflectorHeight: return "MID_TPS_C_GetReflectorHeight";
+    case MID_TPS_C_SetOperatingRange: return "MID_TPS_C_SetOperatingRange";
+    case MID_TPS_C_GetOperationRange: return "MID_TPS_C_GetOperationRange";
+    case MID_TPS_C_SetBenchingHeight: return "MID_TPS_C_SetBenchingHeight";
+    case MID_TPS_C_TransferHeight: return "MID_TPS_C_TransferHeight";
+    case MID_TPS_C_CalcResection: return "MID_TPS_C_CalcResection";
+    case MID_TPS_C_TurnTelescope: return "MID_TPS_C_TurnTelescope";
+    case MID_TPS_C_PositTelescope: return "MID_TPS_C_PositTelescope";
+    case MID_TPS_C_PositTelescopeAngles: return "MID_TPS_C_PositTelescopeAngles";
+    case MID_TPS_C_SearchPrism: return "MID_TPS_C_SearchPrism";
+    case MID_TPS_C_SetSearchWindow: return "MID_TPS_C_SetSearchWindow";
+    case MID_TPS_C_SetSearchStrategy: return "MID_TPS_C_SetSearchStrategy";
+    case MID_TPS_C_GetSearchStrategy: return "MID_TPS_C_GetSearchStrategy";
+    case MID_TPS_C_SetAtmPpm: return "MID_TPS_C_SetAtmPpm";
+    case MID_TPS_C_GetAtmPpm: return "MID_TPS_C_GetAtmPpm";
+    case MID_TPS_C_SetGeoPpm: return "MID_TPS_C_SetGeoPpm";
+    case MID_TPS_C_GetGeoPpm: return "MID_TPS_C_GetGeoPpm";
+    case MID_TPS_C_SetRefractiveCorr: return "MID_TPS_C_SetRefractiveCorr";
+    case MID_TPS_C_GetRefractiveCorr: return "MID_TPS_C_GetRefractiveCorr";
+    case MID_TPS_C_GetAngles: return "MID_TPS_C_GetAngles";
+    case MID_TPS_C_GetBatteryCapacity: return "MID_TPS_C_GetBatteryCapacity";
+    case MID_TPS_C_SetInterfacePort: return "MID_TPS_C_SetInterfacePort";
+    case MID_TPS_C_GetInterfacePort: return "MID_TPS_C_GetInterfacePort";
+    case MID_TPS_C_SetLowVisMode: return "MID_TPS_C_SetLowVisMode";
+    case MID_TPS_C_GetLowVisMode: return "MID_TPS_C_GetLowVisMode";
+    case MID_TPS_C_GetReflector: return "MID_TPS_C_GetReflector";
+    case MID_TPS_C_SetReflector: return "MID_TPS_C_SetReflector";
+    case MID_TPS_C_GetReflectorList: return "MID_TPS_C_GetReflectorList";
+    case MID_TPS_C_ClockSync: return "MID_TPS_C_ClockSync";
+    case MID_TPS_C_SetBeaconIntensity: return "MID_TPS_C_SetBeaconIntensity";
+    case MID_TPS_C_GetBeaconIntensity: return "MID_TPS_C_GetBeaconIntensity";
+    case MID_TPS_D_ApplStatus: return "MID_TPS_D_ApplStatus";
+    case MID_TPS_D_SoftwareVersion: return "MID_TPS_D_SoftwareVersion";
+    case MID_TPS_D_SetupResults: return "MID_TPS_D_SetupResults";
+    case MID_TPS_D_ReflectorHeight: return "MID_TPS_D_ReflectorHeight";
+    case MID_TPS_D_OperatingRange: return "MID_TPS_D_OperatingRange";
+    case MID_TPS_D_SearchStrategy: return "MID_TPS_D_SearchStrategy";
+    case MID_TPS_D_AtmPpm: return "MID_TPS_D_AtmPpm";
+    case MID_TPS_D_GeoPpm: return "MID_TPS_D_GeoPpm";
+    case MID_TPS_D_RefractiveCorr: return "MID_TPS_D_RefractiveCorr";
+    case MID_TPS_D_Angles: return "MID_TPS_D_Angles";
+    case MID_TPS_D_BatteryCapacity: return "MID_TPS_D_BatteryCapacity";
+    case MID_TPS_D_InterfacePort: return "MID_TPS_D_InterfacePort";
+    case MID_TPS_D_LowVisMode: return "MID_TPS_D_LowVisMode";
+    case MID_TPS_D_Reflector: return "MID_TPS_D_Reflector";
+    case MID_TPS_D_ReflectorList: return "MID_TPS_D_ReflectorList";
+    case MID_TPS_D_ClockSync: return "MID_TPS_D_ClockSync";
+    case MID_TPS_D_BeaconIntensity: return "MID_TPS_D_BeaconIntensity";
+    case MID_TPS_A_Ok: return "MID_TPS_A_Ok";
+    case MID_TPS_V_ApplicationStartup: return "MID_TPS_V_ApplicationStartup";
+    case MID_TPS_V_ApplicationShutdown: return "MID_TPS_V_ApplicationShutdown";
+    case MID_TPS_V_StationChanged: return "MID_TPS_V_StationChanged";
+    case MID_TPS_V_TrackingData: return "MID_TPS_V_TrackingData";
+    case MID_TPS_V_TrackingStarted: return "MID_TPS_V_TrackingStarted";
+    case MID_TPS_V_TrackingStopped: return "MID_TPS_V_TrackingStopped";
+    case MID_TPS_V_MinDist: return "MID_TPS_V_MinDist";
+    case MID_TPS_V_MaxDist: return "MID_TPS_V_MaxDist";
+    case MID_TPS_V_ResectionResult: return "MID_TPS_V_ResectionResult";
+    case MID_TPS_V_PredictionSearch: return "MID_TPS_V_PredictionSearch";
+    case MID_TPS_V_ATRSearch: return "MID_TPS_V_ATRSearch";
+    case MID_TPS_V_WideSweep: return "MID_TPS_V_WideSweep";
+    case MID_TPS_V_PrismFound: return "MID_TPS_V_PrismFound";
+    case MID_TPS_V_PrismNotFound: return "MID_TPS_V_PrismNotFound";
+    case MID_TPS_V_PositDone: return "MID_TPS_V_PositDone";
+    case MID_TPS_V_SensorError: return "MID_TPS_V_SensorError";
+    case MID_TPS_V_InstrumentMessage: return "MID_TPS_V_InstrumentMessage";
+    case MID_TPS_E_CmdFailed: return "MID_TPS_E_CmdFailed";
+    case MID_TPS_E_CmdNotPossible: return "MID_TPS_E_CmdNotPossible";
+    case MID_TPS_E_ApplAlreadyRunning: return "MID_TPS_E_ApplAlreadyRunning";
+    case MID_TPS_E_StateFailure: return "MID_TPS_E_StateFailure";
+    case MID_TPS_E_ParameterInvalid: return "MID_TPS_E_ParameterInvalid";
+    case MID_TPS_E_MessageUnknown: return "MID_TPS_E_MessageUnknown";
+    }
+    return nullptr;
+}
+} // namespace FFX

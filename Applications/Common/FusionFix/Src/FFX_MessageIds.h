@@ -1,0 +1,138 @@
+#pragma once
+#include <cstdint>
+
+namespace FFX
+{
+// Message ids: class digit (1 the GNSS side, 2 the total station), kind digit (1 command,
+// 2 data, 3 acknowledgement, 4 event, 5 error) and the number within both.
+enum MsgIdE : uint16_t
+{
+    MID_GPS_C_Shutdown = 0x1104,
+    MID_GPS_C_GetSensorStatus = 0x1106,
+    MID_GPS_C_SetActiveTps = 0x1107,
+    MID_GPS_C_StartTracking = 0x1110,
+    MID_GPS_C_SetTrackingMode = 0x1112,
+    MID_GPS_C_GetGpsPosition = 0x1120,
+    MID_GPS_C_SwitchPendingDataSource = 0x1121,
+    MID_GPS_C_SetSwitchCrdDevLim = 0x1130,
+    MID_GPS_C_SetCorrelationTolerance = 0x1132,
+    MID_GPS_C_SetResectionTargetPointsAccuracy = 0x1134,
+    MID_GPS_C_GetResectionTargetPointAccuracy = 0x1135,
+    MID_GPS_C_SetGPSQualityLimit = 0x1138,
+    MID_GPS_C_SetResectionAngle = 0x1194,
+    MID_GPS_D_ApplStatus = 0x1205,
+    MID_GPS_D_SensorStatus = 0x1206,
+    MID_GPS_D_TrackingMode = 0x1213,
+    MID_GPS_D_GpsPosition = 0x1220,
+    MID_GPS_D_SwitchCrdDevLim = 0x1231,
+    MID_GPS_D_CorrelationTolerance = 0x1233,
+    MID_GPS_D_ResectionTargetPointsAccuracy = 0x1235,
+    MID_GPS_D_GPSQualityLimit = 0x1239,
+    MID_GPS_D_ResectionAngle = 0x1295,
+    MID_GPS_A_Ok = 0x1301,
+    MID_GPS_V_StationChanged = 0x1403,
+    MID_GPS_V_TrackingData = 0x1410,
+    MID_GPS_V_DataSourceSwitchPending = 0x1423,
+    MID_GPS_V_LeapValues = 0x1424,
+    MID_GPS_V_InstrumentMessage = 0x1472,
+    MID_GPS_E_StateFailure = 0x1507,
+
+    MID_TPS_C_TestLink = 0x2101,
+    MID_TPS_C_StartApplication = 0x2102,
+    MID_TPS_C_StopApplication = 0x2103,
+    MID_TPS_C_Shutdown = 0x2104,
+    MID_TPS_C_GetApplStatus = 0x2105,
+    MID_TPS_C_StartTracking = 0x2110,
+    MID_TPS_C_StopTracking = 0x2111,
+    MID_TPS_C_GetSoftwareVersion = 0x2120,
+    MID_TPS_C_GetSetupResults = 0x2121,
+    MID_TPS_C_SetReflectorHeight = 0x2130,
+    MID_TPS_C_GetReflectorHeight = 0x2131,
+    MID_TPS_C_SetOperatingRange = 0x2132,
+    MID_TPS_C_GetOperationRange = 0x2133,
+    MID_TPS_C_SetBenchingHeight = 0x2140,
+    MID_TPS_C_TransferHeight = 0x2141,
+    MID_TPS_C_CalcResection = 0x2150,
+    MID_TPS_C_TurnTelescope = 0x2160,
+    MID_TPS_C_PositTelescope = 0x2161,
+    MID_TPS_C_PositTelescopeAngles = 0x2162,
+    MID_TPS_C_SearchPrism = 0x2163,
+    MID_TPS_C_SetSearchWindow = 0x2164,
+    MID_TPS_C_SetSearchStrategy = 0x2165,
+    MID_TPS_C_GetSearchStrategy = 0x2166,
+    MID_TPS_C_SetAtmPpm = 0x2170,
+    MID_TPS_C_GetAtmPpm = 0x2171,
+    MID_TPS_C_SetGeoPpm = 0x2172,
+    MID_TPS_C_GetGeoPpm = 0x2173,
+    MID_TPS_C_SetRefractiveCorr = 0x2174,
+    MID_TPS_C_GetRefractiveCorr = 0x2175,
+    MID_TPS_C_GetAngles = 0x2180,
+    MID_TPS_C_GetBatteryCapacity = 0x2181,
+    MID_TPS_C_SetInterfacePort = 0x2182,
+    MID_TPS_C_GetInterfacePort = 0x2183,
+    MID_TPS_C_SetLowVisMode = 0x2184,
+    MID_TPS_C_GetLowVisMode = 0x2185,
+    MID_TPS_C_GetReflector = 0x2186,
+    MID_TPS_C_SetReflector = 0x2187,
+    MID_TPS_C_GetReflectorList = 0x2188,
+    MID_TPS_C_ClockSync = 0x2190,
+    MID_TPS_C_SetBeaconIntensity = 0x2194,
+    MID_TPS_C_GetBeaconIntensity = 0x2195,
+    MID_TPS_D_ApplStatus = 0x2205,
+    MID_TPS_D_SoftwareVersion = 0x2220,
+    MID_TPS_D_SetupResults = 0x2221,
+    MID_TPS_D_ReflectorHeight = 0x2231,
+    MID_TPS_D_OperatingRange = 0x2233,
+    MID_TPS_D_SearchStrategy = 0x2265,
+    MID_TPS_D_AtmPpm = 0x2271,
+    MID_TPS_D_GeoPpm = 0x2273,
+    MID_TPS_D_RefractiveCorr = 0x2275,
+    MID_TPS_D_Angles = 0x2280,
+    MID_TPS_D_BatteryCapacity = 0x2281,
+    MID_TPS_D_InterfacePort = 0x2283,
+    MID_TPS_D_LowVisMode = 0x2285,
+    MID_TPS_D_Reflector = 0x2286,
+    MID_TPS_D_ReflectorList = 0x2288,
+    MID_TPS_D_ClockSync = 0x2290,
+    MID_TPS_D_BeaconIntensity = 0x2295,
+    MID_TPS_A_Ok = 0x2301,
+    MID_TPS_V_ApplicationStartup = 0x2401,
+    MID_TPS_V_ApplicationShutdown = 0x2402,
+    MID_TPS_V_StationChanged = 0x2403,
+    MID_TPS_V_TrackingData = 0x2410,
+    MID_TPS_V_TrackingStarted = 0x2411,
+    MID_TPS_V_TrackingStopped = 0x2412,
+    MID_TPS_V_MinDist = 0x2413,
+    MID_TPS_V_MaxDist = 0x2414,
+    MID_TPS_V_ResectionResult = 0x2450,
+    MID_TPS_V_PredictionSearch = 0x2461,
+    MID_TPS_V_ATRSearch = 0x2462,
+    MID_TPS_V_WideSweep = 0x2463,
+    MID_TPS_V_PrismFound = 0x2464,
+    MID_TPS_V_PrismNotFound = 0x2465,
+    MID_TPS_V_PositDone = 0x2468,
+    MID_TPS_V_SensorError = 0x2471,
+    MID_TPS_V_InstrumentMessage = 0x2472,
+    MID_TPS_E_CmdFailed = 0x2501,
+    MID_TPS_E_CmdNotPossible = 0x2502,
+    MID_TPS_E_ApplAlreadyRunning = 0x2504,
+    MID_TPS_E_StateFailure = 0x2507,
+    MID_TPS_E_ParameterInvalid = 0x2508,
+    MID_TPS_E_MessageUnknown = 0x2509,
+};
+
+// The digits of an id.
+constexpr uint16_t unMSG_CLASS_MASK = 0xF000;
+constexpr uint16_t unMSG_CLASS_GNSS = 0x1000;
+constexpr uint16_t unMSG_CLASS_TPS = 0x2000;
+constexpr uint16_t unMSG_CLASS_THIRD = 0x4000;
+constexpr uint16_t MsgClass(uint16_t unId) { return static_cast<uint16_t>(unId & unMSG_CLASS_MASK); }
+constexpr uint16_t MsgKind(uint16_t unId) { return static_cast<uint16_t>((unId >> 8) & 0xF); }
+constexpr uint16_t unKIND_COMMAND = 1;
+constexpr uint16_t unKIND_DATA = 2;
+constexpr uint16_t unKIND_ACK = 3;
+constexpr uint16_t unKIND_EVENT = 4;
+
+// The id's name ("MID_TPS_C_TestLink"), null for an id of neither set.
+const char* GetMsgIdName(uint16_t unId);
+} // namespace FFX

@@ -1,0 +1,806 @@
+#include "FFX_TPS_MainTrackController.h"
+
+#include "ABL/JobHelperC.h"
+#include "FFX_TPS_Application.h"
+#include "FFX_TPS_ComInterface.h"
+#include "FFX_TPS_MainTrackGui.h"
+#include "FFX_TPS_MainTrackModel.h"
+#include "FFX_TPS_PrismAreaSearchController.h"
+#include "FFX_TPS_TpsConfigModel.h"
+#include "GMP/Point3DC.h"
+#include "GUI/AppC.h"
+#include "GUI/ClockC.h"
+#include "MAT/Inverse.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbPointS.h"
+#include "TBL/LockOut.h"
+#include "TBL/PositTelescopeControllerC.h"
+#include "TBL/PrismSearchControllerC.h"
+#include "TPI/SensorC.h"
+#include "UTL/Report.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace FFX::TPS
+{
+namespace
+{
+constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
+constexpr long APP_ID = TpsFusionfixApplC::APP_ID;
+constexpr unsigned long ulTOK_Track = 3;
+constexpr unsigned long ulTOK_Stop = 5734;
+constexpr double dMS_A_DAY = 86400000.0;
+constexpr double dSECONDS_A_DAY = 86400.0;
+// A predicted position is sent at most this long after the newest measurement.
+constexpr double dPREDICTION_SPAN_S = 1.0;
+// The job's own record of the station point, never a control point of that id.
+constexpr short nPOINT_CLASS_Station = 8;
+
+double RecordDays(const TPI::MeasDataC& oRecord)
+{
+    return static_cast<double>(oRecord.m_llTime) / dMS_A_DAY;
+}
+
+double HorizontalDistance(const TPI::MeasDataC& oRecord)
+{
+    return std::abs(oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV));
+}
+
+// The title of a state: texts 8 to 14 for the states 0 to 7 but 2; none for the others.
+unsigned long StateTitle(long lState)
+{
+    switch (lState)
+    {
+    case 0: return 8;
+    case 1: return 9;
+    case 3: return 10;
+    case 4: return 11;
+    case 5: return 12;
+    case 6: return 13;
+    case 7: return 14;
+    default: return 0;
+    }
+}
+} // namespace
+
+MainTrackControllerC::MainTrackControllerC(TpsConfigModelC* poConfigModel)
+{
+    SetApplType(APP_ID);
+    if (poConfigModel == nullptr)
+    {
+        poConfigModel = new TpsConfigModelC();
+    }
+    auto* poMainTrackModel = new MainTrackModelC(poConfigModel);
+    if (!GUI::ModelHandlerC::SetModel(poMainTrackModel))
+    {
+        UTL_ASSERT_TEXT("GUI::ModelHandlerC::SetModel(poMainTrackModel)");
+    }
+    TBL::MeasurementC::SetSurveyModel(poMainTrackModel);
+    if (!AddDialog(0, new MainTrackDialogC(APP_ID, poMainTrackModel), true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(0, poDialog, true)");
+    }
+    if (!AddGuardController(CTL_MeasStart, CreateMeasStartController()))
+    {
+        UTL_ASSERT_TEXT("AddGuardController( CTL_MeasStart, CreateMeasStartController() )");
+    }
+}
+
+MainTrackControllerC::~MainTrackControllerC()
+{
+    m_oAutoTrackingTimer.Stop();
+    m_oRangeTimer.Stop();
+    m_oPredictionTimer.Stop();
+    m_oApplObserver.DetachAll();
+    m_oAutoTrackingCommand.DetachAll();
+    m_oRangeCommand.DetachAll();
+    m_oPredictionCommand.DetachAll();
+    TBL::MeasurementC::StopMeasurement();
+}
+
+MainTrackModelC* MainTrackControllerC::GetMainTrackModel() const
+{
+    auto* poModel = dynamic_cast<MainTrackModelC*>(GUI::ModelHandlerC::GetModel());
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("ModelHandlerC::GetModel() != 0");
+    }
+    return poModel;
+}
+
+MainTrackDialogC* MainTrackControllerC::GetTrackDialog() const
+{
+    return dynamic_cast<MainTrackDialogC*>(GetDialog(0));
+}
+
+void MainTrackControllerC::RedrawTrackDialog()
+{
+    if (MainTrackDialogC* poDialog = GetTrackDialog())
+    {
+        poDialog->UpdateCtrls();
+    }
+}
+
+bool MainTrackControllerC::IsAutoTracking() const
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    return poModel != nullptr && poModel->GetConfigModel() != nullptr && poModel->GetConfigModel()->GetAutoTracking();
+}
+
+void MainTrackControllerC::Setup()
+{
+    GUI::ControllerC::Setup();
+    m_oAutoTrackingTimer.GetSubject().Attach(&m_oAutoTrackingCommand);
+    m_oRangeTimer.GetSubject().Attach(&m_oRangeCommand);
+    m_oPredictionTimer.GetSubject().Attach(&m_oPredictionCommand);
+}
+
+void MainTrackControllerC::OnControllerActivated()
+{
+    GUI::ControllerC::OnControllerActivated();
+    RemoveStationPointFromJob();
+    TBL::MeasurementC::PrepareActivation();
+    TpsFusionfixApplC* poAppl = GetAppl();
+    if (poAppl != nullptr)
+    {
+        poAppl->GetNotifier().Attach(&m_oApplObserver);
+    }
+    m_oErrorHandler.Register();
+    SetMeasFunctionKeys(TBL::MeasurementC::GetState());
+    if (poAppl != nullptr)
+    {
+        poAppl->SetState(FusionfixApplC::ST_Ready);
+    }
+}
+
+void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
+{
+    m_oApplObserver.DetachAll();
+    if (IsMeasurementActive())
+    {
+        StopMeasurement();
+    }
+    m_oErrorHandler.Unregister();
+    TBL::MeasurementC::Deactivate(lExitCode);
+    if (IsAutoTracking())
+    {
+        SetAutoTrackingTimer(false);
+    }
+    RestoreSavedConfig();
+    GUI::ControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void MainTrackControllerC::RemoveStationPointFromJob()
+{
+    ABL::JobHelperC oJob;
+    if (!oJob.Open(ABL::JobHelperC::JUT_MeasJob) || oJob.GetDatabase() == nullptr)
+    {
+        return;
+    }
+    const TPI::InstrumentSetupC oSetup;
+    if (oSetup.Get() == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_strId = oSetup.GetPointId();
+        oFilter.m_nPointClass = nPOINT_CLASS_Station;
+        oFilter.m_ulMaxCount = 1;
+        for (const ODM::DbObjectC& oPoint : oJob.GetDatabase()->FindPoints(oFilter))
+        {
+            oJob.GetDatabase()->DeletePoint(oPoint);
+        }
+    }
+    catch (const ODM::DbErrorC&)
+    {
+        UTL_ASSERT_TEXT("false");
+        UTL_LOG(nLOG_LEVEL, "RemoveStationPointFromJob - DB ERROR\n");
+    }
+}
+
+void MainTrackControllerC::OnF1Pressed()
+{
+    if (m_lSurveyState == MST_Running)
+    {
+        if (MainTrackModelC* poModel = GetMainTrackModel())
+        {
+            poModel->GetConfigModel()->SetAutoTracking(false);
+        }
+        StopMeasurement();
+        return;
+    }
+    SetAutoTrackingTimer(false);
+    TPI::MeasConfigC oMeasConfig;
+    if (!oMeasConfig.Get())
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
+    if (!oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_IR))
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.SetEDMKind(SDI::TPSMeasDataC::EK_IR)");
+    }
+    if (!oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Lockstep))
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.SetEDMMode(SDI::TPSMeasDataC::EM_Lockstep)");
+    }
+    if (!oMeasConfig.SetATRMode(TPI::MeasConfigC::AM_Lock))
+    {
+        UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
+    }
+    if (MainTrackModelC* poModel = GetMainTrackModel())
+    {
+        poModel->SetConfig(oMeasConfig, true, false);
+    }
+    StartMeasurement();
+}
+
+void MainTrackControllerC::SetMeasFunctionKeys(int nState)
+{
+    // The framework's running state is tracking only in the lockstep mode.
+    const long lState = nState != MS_Idle && TPI::MeasConfigC().GetEDMMode() == TPI::MeasDataC::EM_Lockstep
+                            ? MST_Running
+                            : MST_Stopped;
+    if (lState != m_lSurveyState)
+    {
+        m_lSurveyState = lState;
+        OnSurveyStateChanged(lState);
+    }
+    const bool bStopped = lState == MST_Stopped;
+    SetFunctionKey(FKEY_F1, {StringC(bStopped ? APP_ID : 0, bStopped ? ulTOK_Track : ulTOK_Stop), 0xFFFF, true, this});
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+bool MainTrackControllerC::StartMeasurement()
+{
+    m_bFirstMeasurement = true;
+    m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundPosition, false);
+    m_oPrediction.SetSize(unPREDICTION_SAMPLES);
+    m_oPrediction.Reset();
+    return TBL::MeasurementC::StartMeasurement();
+}
+
+void MainTrackControllerC::StopMeasurement()
+{
+    TBL::MeasurementC::StopMeasurement();
+    m_oPredictionTimer.Stop();
+}
+
+void MainTrackControllerC::OnSurveyStateChanged(long lState)
+{
+    UTL_LOG(nLOG_LEVEL, "OnSurveyStateChanged: %d\n", static_cast<int>(lState));
+    TpsFusionfixApplC* poAppl = GetAppl();
+    if (lState == MST_Running)
+    {
+        if (poAppl != nullptr)
+        {
+            poAppl->Announce(FusionfixApplC::EVT_StateChanged, FusionfixApplC::ST_Tracking);
+        }
+        ComInterfaceC::Instance()->SendTrackingStarted();
+        return;
+    }
+    RestoreSavedConfig();
+    TPI::Sensor()->OnTrackingEnded();
+    RedrawTrackDialog();
+    if (poAppl != nullptr)
+    {
+        poAppl->Announce(FusionfixApplC::EVT_StateChanged, FusionfixApplC::ST_Ready);
+    }
+    ComInterfaceC::Instance()->SendTrackingStopped();
+    SetRangeEvents(false);
+}
+
+void MainTrackControllerC::RestoreSavedConfig()
+{
+    MainTrackModelC* poModel = GetMainTrackModel();
+    if (!m_poSavedMeasConfig || poModel == nullptr)
+    {
+        return;
+    }
+    // The reflectors defined while tracking stay the instrument's.
+    TPI::MeasConfigC oNow;
+    if (oNow.Get())
+    {
+        m_poSavedMeasConfig->SetReflectors(oNow.GetReflectors());
+    }
+    poModel->SetConfig(*m_poSavedMeasConfig, true, false);
+    m_poSavedMeasConfig.reset();
+}
+
+void MainTrackControllerC::OnApplEvent(long lId, long lValue)
+{
+    switch (lId)
+    {
+    case FusionfixApplC::EVT_StateChanged:
+        if (IsAutoTracking() && lValue == FusionfixApplC::ST_Ready)
+        {
+            SetAutoTrackingTimer(true);
+        }
+        if (const unsigned long ulTitle = StateTitle(lValue); ulTitle != 0)
+        {
+            SetTitle(StringC(APP_ID, ulTitle));
+        }
+        break;
+    case FusionfixApplC::EVT_ActivateSubController:
+        if (TpsFusionfixApplC* poAppl = GetAppl())
+        {
+            poAppl->SetState(FusionfixApplC::ST_Busy);
+        }
+        if (!SetActiveController(lValue, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveController((int)ulParam, true)");
+        }
+        break;
+    case FusionfixApplC::EVT_StartSearch:
+        m_oSearchProcedure.Start();
+        break;
+    case FusionfixApplC::EVT_ComputeResection:
+        m_oResection.Compute();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainTrackControllerC::PositTelescopeToAngles(double dHz, double dV, bool bDeferred)
+{
+    const long lId = bDeferred ? CTL_PositTelescope : CTL_PositTelescopeBack;
+    if (GetController(lId) == nullptr && !AddController(lId, new TBL::PositTelescopeControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("AddController(eCtrl, new TBL::PositTelescopeControllerC, false)");
+        return;
+    }
+    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(lId));
+    if (poPositioning == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poPositioning->SetTargetHzV(dHz, dV);
+    if (!bDeferred)
+    {
+        if (!SetActiveController(lId, true))
+        {
+            UTL_ASSERT_TEXT("SetActiveController(eCtrl, true)");
+        }
+    }
+    else if (TpsFusionfixApplC* poAppl = GetAppl())
+    {
+        poAppl->Announce(FusionfixApplC::EVT_ActivateSubController, lId);
+    }
+}
+
+bool MainTrackControllerC::PositTelescopeToPoint(GMP::Point3DC& oPoint)
+{
+    const TPI::InstrumentSetupC oSetup;
+    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
+    if (poSetup == nullptr)
+    {
+        return false;
+    }
+    const GMP::Point3DC oStation(poSetup->oStation.GetEast(), poSetup->oStation.GetNorth(),
+                                 poSetup->oStation.GetHeight() + poSetup->fInstrumentHeight);
+    oPoint.SetZ(oPoint.GetZ() + TPI::MeasConfigC().GetReflectorHeight());
+    double dAzimuth = 0.0;
+    double dZenith = 0.0;
+    double dSlope = 0.0;
+    double dHorizontal = 0.0;
+    double dHeight = 0.0;
+    const long lResult = MAT::InversePolar3D(oStation, oPoint, dAzimuth, dZenith, dSlope, dHorizontal, dHeight);
+    if (GetController(CTL_PositTelescope) == nullptr &&
+        !AddController(CTL_PositTelescope, new TBL::PositTelescopeControllerC(), false))
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(CTL_PositTelescope));
+    if (poPositioning == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (lResult != MAT::MAT_3DSolution)
+    {
+        return false;
+    }
+    poPositioning->SetTargetHzV(TBL::ConvertHzAngle(dAzimuth), dZenith);
+    if (TpsFusionfixApplC* poAppl = GetAppl())
+    {
+        poAppl->Announce(FusionfixApplC::EVT_ActivateSubController, CTL_PositTelescope);
+    }
+    return true;
+}
+
+void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    if (lCtrlId == CTL_PrismSearch)
+    {
+        OnSearchClosed(lExitCode);
+        return;
+    }
+    if (lCtrlId == CTL_PositTelescope)
+    {
+        ComInterfaceC::Instance()->SendPositDone();
+    }
+    if (TpsFusionfixApplC* poAppl = GetAppl())
+    {
+        poAppl->SetState(FusionfixApplC::ST_Ready);
+    }
+}
+
+void MainTrackControllerC::OnSearchClosed(long lExitCode)
+{
+    RemoveController(CTL_PrismSearch);
+    TpsFusionfixApplC* poAppl = GetAppl();
+    if (m_bReturnAfterSearch)
+    {
+        UTL_LOG(nLOG_LEVEL, "controller closed: prism not found\n");
+        m_bReturnAfterSearch = false;
+        if (poAppl != nullptr)
+        {
+            poAppl->SetState(FusionfixApplC::ST_Busy);
+        }
+        PositTelescopeToAngles(m_dReturnHz, m_dReturnV, false);
+        if (poAppl != nullptr)
+        {
+            poAppl->SetState(FusionfixApplC::ST_Ready);
+        }
+        return;
+    }
+    UTL_LOG(nLOG_LEVEL, "controller closed\n");
+    if (poAppl != nullptr)
+    {
+        poAppl->SetState(FusionfixApplC::ST_Ready);
+    }
+    if (lExitCode == TBL::PrismSearchControllerC::EC_Found)
+    {
+        UTL_LOG(nLOG_LEVEL, "controller closed: prism found\n");
+        OnF1Pressed();
+        m_oSearchProcedure.RestoreMode();
+        if (poAppl != nullptr)
+        {
+            poAppl->SetState(FusionfixApplC::ST_Ready);
+        }
+    }
+}
+
+void MainTrackControllerC::StartAtrWindowSearch()
+{
+    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
+}
+
+void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
+{
+    StartSearch(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
+}
+
+void MainTrackControllerC::StartWideSweepSearch()
+{
+    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_WS360Degree));
+}
+
+void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
+{
+    if (GetController(CTL_PrismSearch) != nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        delete poSearch;
+        return;
+    }
+    if (!AddController(CTL_PrismSearch, poSearch, false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_PrismSearch, poSearch, false)");
+        return;
+    }
+    if (!SetActiveController(CTL_PrismSearch, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_PrismSearch, true)");
+    }
+}
+
+PrismAreaSearchControllerC* MainTrackControllerC::GetAreaSearchController() const
+{
+    return dynamic_cast<PrismAreaSearchControllerC*>(GetController(CTL_PrismSearch));
+}
+
+void MainTrackControllerC::OnSearchFailed()
+{
+    m_bReturnAfterSearch = true;
+    m_oSearchProcedure.GetStartPosition(m_dReturnHz, m_dReturnV);
+}
+
+void MainTrackControllerC::SetAutoTrackingTimer(bool bOn)
+{
+    if (bOn)
+    {
+        m_oAutoTrackingTimer.Start(TimerTicks(lAUTO_TRACKING_MS), TimerTicks(lAUTO_TRACKING_MS));
+    }
+    else
+    {
+        m_oAutoTrackingTimer.Stop();
+    }
+}
+
+void MainTrackControllerC::OnAutoTrackingTimer(long, long)
+{
+    if (m_lSurveyState == MST_Running)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (GetActiveControllerId() == CTL_PrismSearch)
+    {
+        return;
+    }
+    if (TPI::Sensor()->IsPrismLocked())
+    {
+        OnF1Pressed();
+    }
+    else if (TPI::Sensor()->IsAutomationAvailable())
+    {
+        if (TBL::IsPrismInView())
+        {
+            OnF1Pressed();
+            return;
+        }
+        m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundPosition, false);
+        m_oSearchProcedure.Start();
+    }
+}
+
+void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
+{
+    if (lEvent != MEV_Record || !IsMeasurementValid())
+    {
+        return;
+    }
+    MainTrackModelC* poModel = GetMainTrackModel();
+    m_oPredictionTimer.Stop();
+    const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+    if (m_bFirstMeasurement)
+    {
+        m_oResection.SetMeasurement(oRecord);
+        m_bFirstMeasurement = false;
+        ComInterfaceC::Instance()->SendPrismFound();
+    }
+    m_oPrediction.AddValue(HorizontalDistance(oRecord), RecordDays(oRecord));
+    if (m_oPrediction.GetAverageInterval() >= 0)
+    {
+        const unsigned long ulTicks = TimerTicks(2.0 * m_oPrediction.GetAverageInterval());
+        m_oPredictionTimer.Start(ulTicks, ulTicks);
+    }
+    if (GetTrackDialog() != nullptr)
+    {
+        CheckRange();
+        RedrawTrackDialog();
+        SendTracking(oRecord, poModel->GetPositionRecord(), false);
+    }
+    m_oLastPosition = poModel->GetPositionRecord();
+}
+
+void MainTrackControllerC::SendTracking(const TPI::MeasDataC& oMeasurement, const SensorData::PositionC& oPosition,
+                                        bool bPredicted)
+{
+    if (m_lSurveyState == MST_Running)
+    {
+        ComInterfaceC::Instance()->SendTrackingData(oMeasurement, oPosition, bPredicted);
+    }
+}
+
+bool MainTrackControllerC::IsMeasurementValid() const
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+    const bool bCode = oRecord.m_nRetCode == 0 || oRecord.m_nRetCode == TPI::RC_MeasAccepted;
+    const bool bValid = bCode && oRecord.HasAngles() && oRecord.IsHorizontalDistValid() && oRecord.IsSlopeDistValid() &&
+                        oRecord.IsHorizontalAngleValid() && oRecord.IsVerticalAngleValid();
+    if (!bValid)
+    {
+        UTL_LOG(nLOG_LEVEL, "Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n", oRecord.m_nRetCode,
+                oRecord.HasAngles() ? 1 : 0);
+        UTL_LOG(nLOG_LEVEL,
+                "Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
+                "MS_IsVerticalAngleValid=%d)\n",
+                oRecord.IsHorizontalDistValid() ? 1 : 0, oRecord.IsSlopeDistValid() ? 1 : 0,
+                oRecord.IsHorizontalAngleValid() ? 1 : 0, oRecord.IsVerticalAngleValid() ? 1 : 0);
+    }
+    return bValid;
+}
+
+void MainTrackControllerC::CheckRange()
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+    if (!oRecord.IsHorizontalDistValid())
+    {
+        if (m_bTooClose || m_bTooFar)
+        {
+            SetRangeEvents(false);
+        }
+        return;
+    }
+    uint16_t unMinimum = 0;
+    uint16_t unMaximum = 0;
+    poModel->GetConfigModel()->GetOperatingRange(unMinimum, unMaximum);
+    const double dDistance = HorizontalDistance(oRecord);
+    const bool bTooClose = dDistance < unMinimum;
+    const bool bTooFar = dDistance > unMaximum;
+    if (bTooClose != m_bTooClose || bTooFar != m_bTooFar)
+    {
+        m_bTooClose = bTooClose;
+        m_bTooFar = bTooFar;
+        SetRangeEvents(bTooClose || bTooFar);
+    }
+}
+
+void MainTrackControllerC::SetRangeEvents(bool bOn)
+{
+    if (!bOn)
+    {
+        m_bTooClose = false;
+        m_bTooFar = false;
+    }
+    if (!m_bTooClose && !m_bTooFar)
+    {
+        m_oRangeTimer.Stop();
+        return;
+    }
+    OnRangeTimer(0, 0);
+    m_oRangeTimer.Start(TimerTicks(lRANGE_PERIOD_MS), TimerTicks(lRANGE_PERIOD_MS));
+}
+
+void MainTrackControllerC::OnRangeTimer(long, long)
+{
+    if (m_lSurveyState != MST_Running)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (m_bTooClose)
+    {
+        ComInterfaceC::Instance()->SendMinDist();
+    }
+    else if (m_bTooFar)
+    {
+        ComInterfaceC::Instance()->SendMaxDist();
+    }
+}
+
+void MainTrackControllerC::OnPredictionTimer(long, long)
+{
+    MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+    const double dNow = static_cast<double>(GUI::ClockC::Instance().GetMilliseconds()) / dMS_A_DAY;
+    const double dLast = m_oPrediction.GetLastTime();
+    if (dNow < dLast + 1.5 * m_oPrediction.GetAverageInterval() / dMS_A_DAY ||
+        (dNow - dLast) * dSECONDS_A_DAY > dPREDICTION_SPAN_S)
+    {
+        return;
+    }
+    const TPI::InstrumentSetupC oSetup;
+    double dHorizontal = 0.0;
+    const double dSinV = std::sin(oRecord.m_dV);
+    // A plumb sight has no horizontal distance to predict along; a failed fit predicts
+    // nothing (it is not a position).
+    if (oSetup.Get() == nullptr || std::abs(dSinV) < 1e-12 ||
+        !m_oPrediction.Predict(dNow, unPREDICTION_COEFFICIENTS, dHorizontal) || !(dHorizontal > 0.0))
+    {
+        return;
+    }
+    oRecord.m_dSlopeDistance = std::abs(dHorizontal / dSinV);
+    oRecord.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
+    poModel->OnSensorRecord(oRecord);
+    if (GetTrackDialog() != nullptr)
+    {
+        RedrawTrackDialog();
+        SendTracking(oRecord, poModel->GetPositionRecord(), true);
+    }
+}
+
+double MainTrackControllerC::GetHeightDifference() const
+{
+    const MainTrackModelC* poModel = GetMainTrackModel();
+    if (poModel == nullptr)
+    {
+        return 0.0;
+    }
+    const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
+    const TPI::InstrumentSetupC oSetup;
+    const double dInstrumentHeight = oSetup.Get() != nullptr ? oSetup.GetInstrumentHeight() : 0.0;
+    return oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV) + dInstrumentHeight - oRecord.m_fReflectorHeight;
+}
+
+bool MainTrackControllerC::GetSearchDirection(bool& bTurnRight, double& dCurrentHz)
+{
+    TpsFusionfixApplC* poAppl = GetAppl();
+    const TPI::InstrumentSetupC oSetup;
+    if (poAppl == nullptr || oSetup.Get() == nullptr)
+    {
+        return false;
+    }
+    double dEast = m_oLastPosition.GetEast();
+    double dNorth = m_oLastPosition.GetNorth();
+    if (poAppl->GetDataSource() == 1 && poAppl->GetStationChangeReason() == FusionfixApplC::REASON_Resection)
+    {
+        bool bValid = false;
+        double dHeight = 0.0;
+        ComInterfaceC::Instance()->RequestGnssPosition(bValid, dEast, dNorth, dHeight);
+        if (!bValid)
+        {
+            return false;
+        }
+    }
+    if (!m_oLastPosition.HasPlan() && poAppl->GetStationChangeReason() != FusionfixApplC::REASON_Resection)
+    {
+        return false;
+    }
+    const long lHandle = TPI::Sensor()->GetMeasHandleLast();
+    UTL_LOG(nLOG_LEVEL, "handle: %d\n", static_cast<int>(lHandle));
+    TPI::MeasDataC oCurrent;
+    if (!TPI::Sensor()->MeasureAngles(oCurrent) || !oCurrent.IsHorizontalAngleValid())
+    {
+        return false;
+    }
+    double dBearing = 0.0;
+    double dZenith = 0.0;
+    double dSlope = 0.0;
+    double dHorizontal = 0.0;
+    double dHeightDifference = 0.0;
+    const GMP::Point3DC oStation(oSetup.GetStationPosition().GetEast(), oSetup.GetStationPosition().GetNorth(), 0.0);
+    if (MAT::InversePolar3D(oStation, GMP::Point3DC(dEast, dNorth, 0.0), dBearing, dZenith, dSlope, dHorizontal,
+                            dHeightDifference) != MAT::MAT_3DSolution)
+    {
+        return false;
+    }
+    const double dReference = TBL::ConvertHzAngle(dBearing);
+    UTL_LOG(nLOG_LEVEL, "DIRECTION: last valid hz: %f\n", dReference);
+    UTL_LOG(nLOG_LEVEL, "DIRECTION: current    hz: %f\n", oCurrent.m_dHz);
+    double dDifference = dReference - oCurrent.m_dHz;
+    if (dDifference < 0.0)
+    {
+        dDifference += 2.0 * std::numbers::pi;
+    }
+    bTurnRight = dDifference < std::numbers::pi;
+    UTL_LOG(nLOG_LEVEL, bTurnRight ? "360 = right:\n" : "360 = left:\n");
+    dCurrentHz = oCurrent.m_dHz;
+    return true;
+}
+
+void MainTrackControllerC::AddResectionTarget(const ResectionTargetS& oTarget)
+{
+    if (oTarget.ucCode == 1)
+    {
+        m_oResection.Reset();
+    }
+    m_oResection.AddTarget(oTarget);
+    if (TpsFusionfixApplC* poAppl = GetAppl())
+    {
+        poAppl->Announce(FusionfixApplC::EVT_ComputeResection, 0);
+    }
+}
+
+void MainTrackControllerC::SetResectionTargetAccuracy(double dPosition, double dHeight)
+{
+    m_oResection.SetTargetAccuracy(dPosition, dHeight);
+}
+} // namespace FFX::TPS

@@ -1,0 +1,196 @@
+// The machine system's commands against the running application 10142, the machine
+// system on RS232 before the start: every command answered once, by state and by the
+// ranges of its values; the instrument's settings set and read back.
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
+#include "MachineSystemFixture.h"
+#include "TPI/PrismSearchConfigC.h"
+#include "TPI/SensorC.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+TEST_F(MachineSystemTest, TheApplicationAnnouncesItselfOnceTheMachineSystemSpoke)
+{
+    // The startup event found no port before the machine system's first frame.
+    EXPECT_EQ(Answer("TPS_C_GetApplStatus"), "TPS_D_ApplStatus 3");
+    EXPECT_EQ(Answer("TPS_C_StartApplication"), "TPS_E_ApplAlreadyRunning");
+    EXPECT_EQ(Answer("TPS_C_TurnTelescope", {"1", "1"}), "TPS_E_MessageUnknown");
+    EXPECT_EQ(Answer("TPS_C_TransferHeight", {"1"}), "TPS_E_MessageUnknown");
+    EXPECT_EQ(Answer("TPS_C_GetBatteryCapacity"), "TPS_E_CmdNotPossible");
+    EXPECT_EQ(Answer("TPS_C_SetBeaconIntensity", {"2"}), "TPS_E_CmdNotPossible");
+    EXPECT_EQ(Answer("TPS_C_GetSoftwareVersion"), "TPS_D_SoftwareVersion 16777216");
+    EXPECT_EQ(Appl()->GetDataSource(), 1) << "the GNSS side registered by its peer byte";
+}
+
+// Each command in the states it accepts and in one it refuses.
+TEST_F(MachineSystemTest, CommandsAnswerByTheApplicationState)
+{
+    EXPECT_EQ(Answer("TPS_C_StopTracking"), "TPS_E_StateFailure 3");
+    EXPECT_EQ(Answer("TPS_C_SetBenchingHeight", {"100"}), "TPS_E_StateFailure 3");
+    EXPECT_EQ(Answer("TPS_C_CalcResection", {"1", "1", "2", "-9999", "0.1", "1.5", "40"}), "TPS_E_StateFailure 3");
+    EXPECT_EQ(Answer("TPS_C_SetSearchWindow", {"8", "0", "0", "0", "0"}), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(Answer("TPS_C_PositTelescopeAngles", {"-0.001", "1"}), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(Answer("TPS_C_SetSearchWindow", {"9", "1", "1.5", "0.5", "0.3"}), "TPS_A_Ok");
+    Track();
+    EXPECT_EQ(Answer("TPS_C_StartTracking", {"1"}), "TPS_E_StateFailure 5");
+    EXPECT_FALSE(Appl()->GetTpsConfigModel()->GetAutoTracking()) << "a refused start changes nothing";
+    EXPECT_EQ(Answer("TPS_C_PositTelescopeAngles", {"-0.001", "1"}), "TPS_E_StateFailure 5");
+    EXPECT_EQ(Answer("TPS_C_PositTelescope", {"1040", "2010", "100"}), "TPS_E_StateFailure 5");
+    EXPECT_EQ(RawAnswer(0x2140, Le64(std::nan(""))), "TPS_E_CmdFailed");
+    Send("TPS_C_SetBenchingHeight", {"101.0"});
+    EXPECT_EQ(WithoutTrackingData(GnssMachineOnPort::Answers(true)), (Strings{"TPS_A_Ok", "TPS_V_StationChanged 32"}));
+    EXPECT_EQ(Answer("TPS_C_GetSetupResults"), "TPS_D_SetupResults 32");
+    EXPECT_EQ(Answer("TPS_C_StopTracking"), "TPS_A_Ok");
+    GUI::AppManagerC::Instance().AdvanceClock(200);
+    EXPECT_EQ(Appl()->GetState(), 3);
+    EXPECT_EQ(Answer("TPS_C_PositTelescopeAngles", {"6.283185307179586", "0"}), "TPS_A_Ok");
+}
+
+// The range of each checked value, finite only: a NaN is refused as out of range.
+TEST_F(MachineSystemTest, ValuesOutsideTheirRangesAreRefused)
+{
+    const struct
+    {
+        const char* pszCommand;
+        Strings vstrValues;
+        const char* pszAnswer;
+    } aCases[] = {
+        {"TPS_C_SetReflectorHeight", {"10.0"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetReflectorHeight", {"9.999"}, "TPS_A_Ok"},
+        {"TPS_C_SetReflectorHeight", {"0"}, "TPS_A_Ok"},
+        {"TPS_C_SetOperatingRange", {"250", "250"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetOperatingRange", {"10", "1000"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetOperatingRange", {"0", "999"}, "TPS_A_Ok"},
+        {"TPS_C_SetAtmPpm", {"-100000"}, "TPS_A_Ok"},
+        {"TPS_C_SetAtmPpm", {"100000"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetGeoPpm", {"1", "0", "0", "-100000"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetGeoPpm", {"0.5", "-9999999", "1000", "99999"}, "TPS_A_Ok"},
+        {"TPS_C_SetRefractiveCorr", {"1", "6000000", "0.3"}, "TPS_A_Ok"},
+        {"TPS_C_SetRefractiveCorr", {"1", "6000000", "0.31"}, "TPS_E_ParameterInvalid"},
+        {"TPS_C_SetSearchStrategy", {"3"}, "TPS_E_ParameterInvalid"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(Answer(oCase.pszCommand, oCase.vstrValues), oCase.pszAnswer) << oCase.pszCommand << " "
+                                                                                << oCase.vstrValues.front();
+    }
+    // Not finite: a NaN passes "below 0 or from 10 on" unless it is refused as such.
+    const double dNaN = std::nan("");
+    const double dInf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(RawAnswer(0x2130, Le64(dNaN)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(RawAnswer(0x2170, Le64(-dInf)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(RawAnswer(0x2172, Le64(dNaN) + Le64(0) + Le64(0) + Le64(0)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(RawAnswer(0x2174, Byte(1) + Le64(dNaN) + Le64(0.1)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(RawAnswer(0x2162, Le64(dNaN) + Le64(1.0)), "TPS_E_ParameterInvalid");
+    EXPECT_EQ(Answer("TPS_C_GetReflectorHeight"), "TPS_D_ReflectorHeight 0");
+    EXPECT_EQ(Answer("TPS_C_GetOperationRange"), "TPS_D_OperatingRange 0");
+    EXPECT_EQ(Answer("TPS_C_GetAtmPpm"), "TPS_D_AtmPpm -100000");
+    EXPECT_EQ(Answer("TPS_C_GetGeoPpm"), "TPS_D_GeoPpm 0.5");
+    EXPECT_EQ(Answer("TPS_C_GetRefractiveCorr"), "TPS_D_RefractiveCorr 1");
+}
+
+TEST_F(MachineSystemTest, InstrumentSettingsComeBackAsSetAndFailuresAnswerCmdFailed)
+{
+    // The protocol's strategies 1 and 2 are the instrument's 2 and 1.
+    EXPECT_EQ(Answer("TPS_C_SetSearchStrategy", {"1"}), "TPS_A_Ok");
+    TPI::PrismSearchConfigC oSearch;
+    ASSERT_TRUE(oSearch.Get());
+    EXPECT_EQ(oSearch.GetStrategy(), 2);
+    EXPECT_EQ(Answer("TPS_C_GetSearchStrategy"), "TPS_D_SearchStrategy 1");
+    EXPECT_EQ(Answer("TPS_C_SetLowVisMode", {"1"}), "TPS_A_Ok");
+    EXPECT_EQ(Answer("TPS_C_GetLowVisMode"), "TPS_D_LowVisMode 1");
+    EXPECT_EQ(Answer("TPS_C_SetReflector", {"Vorta Mini Prism"}), "TPS_A_Ok");
+    EXPECT_EQ(Answer("TPS_C_GetReflector"), "TPS_D_Reflector Vorta Mini Prism");
+    // A name of no reflector is refused and the reflector stays.
+    EXPECT_EQ(Answer("TPS_C_SetReflector", {"No such prism"}), "TPS_E_CmdFailed");
+    EXPECT_EQ(Answer("TPS_C_GetReflector"), "TPS_D_Reflector Vorta Mini Prism");
+    // The machine system's own reflector was added at the start, once.
+    EXPECT_EQ(Answer("TPS_C_GetReflectorList"), "TPS_D_ReflectorList 6");
+    EXPECT_EQ(Answer("TPS_C_GetAngles"), "TPS_D_Angles 0");
+    EXPECT_EQ(Answer("TPS_C_ClockSync", {"12345.5"}), "TPS_D_ClockSync 12345.5");
+
+    const char* const apszFailing[][2] = {{"TPS_C_SetSearchStrategy", "3"}, {"TPS_C_GetSearchStrategy", nullptr},
+                                          {"TPS_C_GetReflectorList", nullptr}, {"TPS_C_SetReflector", "Vorta 360 Prism"},
+                                          {"TPS_C_GetAtmPpm", nullptr},        {"TPS_C_GetSetupResults", nullptr},
+                                          {"TPS_C_SetLowVisMode", "0"}};
+    for (const auto& apsz : apszFailing)
+    {
+        TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Facade);
+        EXPECT_EQ(Answer(apsz[0], apsz[1] != nullptr ? Strings{apsz[1]} : Strings{}), "TPS_E_CmdFailed") << apsz[0];
+    }
+    EXPECT_EQ(Answer("TPS_C_GetReflector"), "TPS_D_Reflector Vorta Mini Prism");
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+
+    // A list longer than the answer holds is refused whole rather than sent cut.
+    TPI::MeasConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    for (int n = 0; n < 40; ++n)
+    {
+        oConfig.AddReflector({StringC(L"Prism number " + std::to_wstring(n)), TPI::MeasConfigC::REFL_Prism, 0.01});
+    }
+    ASSERT_TRUE(oConfig.Activate());
+    EXPECT_EQ(Answer("TPS_C_GetReflectorList"), "TPS_E_CmdFailed");
+}
+
+// The telescope turned onto a point (the reflector height above it) or to angles: the
+// acknowledgement at once, the end of the turn announced once it is there.
+TEST_F(MachineSystemTest, PositioningsEndWithPositDone)
+{
+    ASSERT_EQ(Answer("TPS_C_SetReflectorHeight", {"2.0"}), "TPS_A_Ok");
+    Send("TPS_C_PositTelescope", {"1040", "2010", "100"});
+    GUI::AppManagerC::Instance().AdvanceClock(5000);
+    EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_A_Ok", "TPS_V_PositDone"}));
+    const double dHz = TPI::SimulatedInstrumentC::Instance().GetHz();
+    EXPECT_NEAR(dHz, std::atan2(40.0, 10.0), 1e-6);
+    EXPECT_NEAR(TPI::SimulatedInstrumentC::Instance().GetV(), std::atan2(std::hypot(40.0, 10.0), 0.4), 1e-6);
+    EXPECT_EQ(Appl()->GetState(), 3);
+    Send("TPS_C_PositTelescopeAngles", {"1.0", "1.5"});
+    GUI::AppManagerC::Instance().AdvanceClock(5000);
+    EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_A_Ok", "TPS_V_PositDone"}));
+    EXPECT_NEAR(TPI::SimulatedInstrumentC::Instance().GetHz(), 1.0, 1e-9);
+    // A point at the station itself gives no direction.
+    EXPECT_EQ(Answer("TPS_C_PositTelescope", {"1000", "2000", "99.6"}), "TPS_E_CmdFailed");
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// A message box the framework shows goes to the machine system as it opens, but one of kind 4.
+TEST_F(MachineSystemTest, MessageBoxesGoToTheMachineSystemButThoseOfKindFour)
+{
+    GUI::AppManagerC::Instance().SetModalAnswer(
+        [](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(0)); });
+    for (const auto& [lKind, lNumber] : {std::pair{4L, 7001L}, std::pair{1L, 7002L}})
+    {
+        GUI::MessageDialogC oBox(0);
+        oBox.SetMessageId(lKind, lNumber);
+        oBox.SetText(StringC(L"Kompensator"));
+        oBox.SetButtons(2);
+        oBox.Run();
+    }
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    GUI::AppManagerC::Instance().AdvanceClock(50);
+    EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_V_InstrumentMessage 0"}));
+}
+
+TEST_F(MachineSystemTest, TheStationChangedEventOfTheGnssSideIsTakenAndNotAnswered)
+{
+    Send("GPS_V_StationChanged", {"8738"});
+    EXPECT_TRUE(GnssMachineOnPort::Answers(true).empty());
+    EXPECT_EQ(Appl()->GetStationChangeReason(), 0x2222);
+    // An acknowledgement that answers nothing is dropped, one that answers is only logged.
+    Send("0x1301");
+    EXPECT_TRUE(GnssMachineOnPort::Answers(true).empty());
+}
+
+TEST_F(MachineSystemTest, TheStopIsAcknowledgedBeforeTheApplicationCloses)
+{
+    Send("TPS_C_StopApplication");
+    GUI::AppManagerC::Instance().AdvanceClock(500);
+    EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_A_Ok", "TPS_V_ApplicationShutdown"}));
+    EXPECT_EQ(GUI::AppManagerC::Instance().GetApplication(10142), nullptr);
+    EXPECT_EQ(3, GUI::AppManagerC::Instance().GetExitCode(10142).value_or(-1));
+    EXPECT_FALSE(TPI::SimulatedInstrumentC::Instance().IsSubPixelOn());
+}
+} // namespace

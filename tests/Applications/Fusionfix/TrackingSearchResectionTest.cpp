@@ -1,0 +1,340 @@
+// The tracking controller of 10142 with the machine system on its port: the operating
+// range's events, the gap filler, the search procedure's modes and windows, the error
+// handlers' tables and the resection's outcomes.
+#include "FFX_TPS_ComInterface.h"
+#include "FFX_TPS_MainTrackController.h"
+#include "FFX_TPS_StandardErrorHandler.h"
+#include "MachineSystemFixture.h"
+#include "TPI/PrismSearchConfigC.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+// The same running application, as a suite of its own.
+class MachineSystemTrackingTest : public MachineSystemTest
+{
+};
+
+constexpr double dGON = std::numbers::pi / 200.0;
+constexpr double dTWO_PI = 2.0 * std::numbers::pi;
+
+Strings Named(const Strings& vstr, const std::string& strPrefix)
+{
+    Strings vstrOut;
+    std::copy_if(vstr.begin(), vstr.end(), std::back_inserter(vstrOut),
+                 [&strPrefix](const std::string& str) { return str.rfind(strPrefix, 0) == 0; });
+    return vstrOut;
+}
+
+TEST_F(MachineSystemTrackingTest, LeavingTheOperatingRangeIsToldAtOnceAndEvery10Seconds)
+{
+    ASSERT_EQ(Answer("TPS_C_SetOperatingRange", {"5", "30"}), "TPS_A_Ok");
+    Track();
+    GUI::AppManagerC::Instance().AdvanceClock(10000);
+    // 41.2 m away: beyond 30 m at the first measurement and every 10 s after.
+    EXPECT_EQ(Named(GnssMachineOnPort::Answers(true), "TPS_V_MaxDist").size(), 1U);
+    GUI::AppManagerC::Instance().AdvanceClock(10000);
+    EXPECT_EQ(Named(GnssMachineOnPort::Answers(true), "TPS_V_MaxDist").size(), 1U);
+    // Back in range (exactly 30 m is in it): nothing more.
+    TPI::SimulatedInstrumentC::Instance().MovePrism({1030.0, 2000.0, 100.0}, GUI::ClockC::Instance().GetMilliseconds(), 100);
+    GUI::AppManagerC::Instance().AdvanceClock(25000);
+    EXPECT_TRUE(Named(GnssMachineOnPort::Answers(true), "TPS_V_MaxDist").empty());
+    // Stopping ends the range events even out of range.
+    TPI::SimulatedInstrumentC::Instance().MovePrism({1003.0, 2000.0, 100.0}, GUI::ClockC::Instance().GetMilliseconds(), 100);
+    GUI::AppManagerC::Instance().AdvanceClock(1000);
+    EXPECT_EQ(Named(GnssMachineOnPort::Answers(true), "TPS_V_MinDist").size(), 1U);
+    Send("TPS_C_StopTracking");
+    GUI::AppManagerC::Instance().AdvanceClock(20000);
+    EXPECT_TRUE(Named(GnssMachineOnPort::Answers(true), "TPS_V_MinDist").empty());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(MachineSystemTrackingTest, ModesOfTheSearchProcedureAndTheirDirections)
+{
+    FFX::TPS::PrismAreaSearchProcedureC& oProcedure = Appl()->GetMainTrackController()->GetSearchProcedure();
+    using P = FFX::TPS::PrismAreaSearchProcedureC;
+    struct CaseS
+    {
+        int nMode;
+        bool bKnown;
+        bool bTurnRight;
+    };
+    for (const CaseS& oCase : {CaseS{8, true, true}, CaseS{9, true, true}, CaseS{10, false, true}, CaseS{11, true, true},
+                               CaseS{12, true, true}, CaseS{13, true, false}, CaseS{14, true, true}, CaseS{15, false, true}})
+    {
+        ASSERT_TRUE(oProcedure.SetMode(P::MODE_Band, false));
+        oProcedure.SetScanDirection360(!oCase.bTurnRight, 1.0);
+        UTL::ClearAssertionReports();
+        EXPECT_EQ(oProcedure.SetMode(oCase.nMode, false), oCase.bKnown) << oCase.nMode;
+        EXPECT_EQ(UTL::GetAssertionReports().empty(), oCase.bKnown) << oCase.nMode;
+        if (oCase.bKnown)
+        {
+            EXPECT_EQ(oProcedure.IsTurnRight(), oCase.bTurnRight) << oCase.nMode;
+            EXPECT_EQ(oProcedure.GetDirection(), P::dNO_DIRECTION) << "a new mode forgets the direction";
+        }
+        else
+        {
+            EXPECT_EQ(oProcedure.GetMode(), P::MODE_Band) << "a refused mode changes nothing";
+        }
+    }
+}
+
+// Mode 11 turning right from 0: the band from 2 pi - 1.51 gon over a turn less 0.01 gon.
+TEST_F(MachineSystemTrackingTest, TheBandSweepsTheFullCircleFromTheDirection)
+{
+    FFX::TPS::PrismAreaSearchProcedureC& oProcedure = Appl()->GetMainTrackController()->GetSearchProcedure();
+    TPI::PrismSearchConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    ASSERT_TRUE(oProcedure.SetMode(11, false));
+    oProcedure.SetScanDirection360(true, 0.0);
+    oProcedure.Search();
+    EXPECT_NEAR(oProcedure.GetWindow().dHzLeft, dTWO_PI - 1.51 * dGON, 1e-12);
+    EXPECT_NEAR(oProcedure.GetWindow().dHzRight, dTWO_PI - 1.52 * dGON, 1e-12);
+    // The instrument's window for the search: a range of a turn less 0.01 gon.
+    TPI::PrismSearchConfigC oDuring;
+    ASSERT_TRUE(oDuring.Get());
+    EXPECT_NEAR(oDuring.GetWindowHzRange(), dTWO_PI - 0.01 * dGON, 1e-9);
+    GUI::AppManagerC::Instance().AdvanceClock(30000);
+    TPI::PrismSearchConfigC oAfter;
+    ASSERT_TRUE(oAfter.Get());
+    EXPECT_EQ(oAfter.GetWindowHzRange(), oConfig.GetWindowHzRange()) << "given back after the search";
+    // Mode 9 takes the instrument's V range whole, 1 rad.
+    oConfig.SetWindowVRange(1.0);
+    ASSERT_TRUE(oConfig.Activate());
+    ASSERT_TRUE(oProcedure.SetMode(9, false));
+    oProcedure.Search();
+    EXPECT_NEAR(oProcedure.GetWindow().dVLower - oProcedure.GetWindow().dVUpper, 1.0, 1e-12);
+}
+
+// The machine's last position 10 gon right of the telescope turns right; 350 gon (50 left) turns left.
+TEST_F(MachineSystemTrackingTest, TheSearchDirectionTurnsTowardsWhereTheMachineWent)
+{
+    Track();
+    FFX::TPS::MainTrackControllerC* poController = Appl()->GetMainTrackController();
+    const double dHzPrism = std::atan2(40.0, 10.0);
+    for (const auto& [dTurnGon, bRight] : {std::pair{-10.0, true}, std::pair{50.0, false}})
+    {
+        TPI::SimulatedInstrumentC::Instance().SetDirection(dHzPrism + dTurnGon * dGON, 1.5);
+        bool bTurnRight = !bRight;
+        double dCurrent = 0.0;
+        // The GNSS side's station changes are not the application's own resection: the last position counts.
+        ASSERT_TRUE(poController->GetSearchDirection(bTurnRight, dCurrent));
+        EXPECT_EQ(bTurnRight, bRight) << dTurnGon;
+    }
+}
+
+TEST_F(MachineSystemTrackingTest, TheStandardHandlerTellsTheMachineSystemAndAnswersByItsTable)
+{
+    FFX::TPS::StandardErrorHandlerC oHandler;
+    struct CaseS
+    {
+        unsigned unCode;
+        int nKind;
+        int nAnswer;
+        bool bEvent;
+    };
+    const CaseS aCases[] = {{5, 2, 1, true}, {14, 2, 5, false}, {22, 0, 5, false}, {2, 0, 1, true}, {20, 0, 1, true},
+                            {19, 0, 2, true}, {25, 0, 2, true}, {26, 0, 5, false}, {1, 0, 5, false}, {3, 1, 5, false}};
+    for (const CaseS& oCase : aCases)
+    {
+        EXPECT_EQ(oHandler.HandleMeasError(oCase.unCode, oCase.nKind, 7), oCase.nAnswer) << oCase.unCode;
+        GUI::AppManagerC::Instance().AdvanceClock(50);
+        const Strings vstr = Named(GnssMachineOnPort::Answers(true), "TPS_V_SensorError");
+        EXPECT_EQ(vstr, oCase.bEvent ? Strings{"TPS_V_SensorError " + std::to_string(oCase.nKind)} : Strings{})
+            << oCase.unCode;
+    }
+}
+
+TEST_F(MachineSystemTrackingTest, TheTrackHandlerSearchesALostPrismAndTellsWhatWasNotFound)
+{
+    Track();
+    FFX::TPS::MainTrackControllerC* poController = Appl()->GetMainTrackController();
+    FFX::TPS::TrackErrorHandlerC oHandler(poController);
+    // Lost with the prism in view: taken over, nothing sent.
+    EXPECT_EQ(oHandler.HandleMeasError(21, 0, 0), 4);
+    GUI::AppManagerC::Instance().AdvanceClock(50);
+    EXPECT_TRUE(Named(GnssMachineOnPort::Answers(true), "TPS_V_Pr").empty());
+    // Small window in vain: not found; wide in vain without an area search: the table.
+    EXPECT_EQ(oHandler.HandleMeasError(18, 0, 0), 2);
+    EXPECT_EQ(oHandler.HandleMeasError(19, 0, 0), 2);
+    GUI::AppManagerC::Instance().AdvanceClock(50);
+    const Strings vstr = GnssMachineOnPort::Answers(true);
+    EXPECT_EQ(Named(vstr, "TPS_V_PrismNotFound").size(), 1U);
+    EXPECT_EQ(Named(vstr, "TPS_V_SensorError").size(), 1U);
+}
+
+// 20 measurements 100 ms apart fill the predictor; a gap is bridged every 200 ms by
+// predicted positions, but only from 150 ms after the last measurement to one second after it.
+TEST_F(MachineSystemTrackingTest, TheGapFillerBridgesUpToASecond)
+{
+    Track();
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.MovePrism({1040.0, 2100.0, 100.0}, GUI::ClockC::Instance().GetMilliseconds(), 60000);
+    GUI::AppManagerC::Instance().AdvanceClock(3000);
+    SensorData::SimulatedGnssMachineC::Instance().TakeLog();
+    oInstrument.SetRecordGap(GUI::ClockC::Instance().GetMilliseconds(), 3000);
+    std::vector<int64_t> vllPredicted;
+    int nMeasured = 0;
+    for (int n = 0; n < 40; ++n)
+    {
+        GUI::AppManagerC::Instance().AdvanceClock(100);
+        for (const auto& oEntry : SensorData::SimulatedGnssMachineC::Instance().TakeLog())
+        {
+            const auto& oFrame = oEntry.oItem.oFrame;
+            if (oEntry.bFromTs && oFrame.unId == FFX::MID_TPS_V_TrackingData)
+            {
+                const bool bPredicted = std::get<long long>(oFrame.vParams[7].second) == 1;
+                bPredicted ? vllPredicted.push_back(oEntry.llMs) : static_cast<void>(++nMeasured);
+            }
+        }
+    }
+    EXPECT_EQ(nMeasured, 11) << "from the end of the gap of 3 s on, the one at its end included";
+    ASSERT_FALSE(vllPredicted.empty());
+    EXPECT_LE(vllPredicted.size(), 5U) << "one second of 200 ms ticks";
+    for (size_t n = 1; n < vllPredicted.size(); ++n)
+    {
+        EXPECT_EQ(vllPredicted[n] - vllPredicted[n - 1], 200);
+    }
+}
+
+// Tracking data needs a position of three dimensions and a horizontal distance; the station
+// record's values A and B set bits 1 and 0 of its flags.
+TEST_F(MachineSystemTrackingTest, TrackingDataCarriesTheStationFlagsAndNeedsAWholeMeasurement)
+{
+    TPI::InstrumentSetupC::DataS oStation;
+    ASSERT_TRUE(TPI::InstrumentSetupC::LoadRecord(oStation));
+    oStation.fStationValueA = 0.0F;
+    oStation.fStationValueB = 1.5F;
+    ASSERT_TRUE(TPI::InstrumentSetupC::ApplyRecord(oStation));
+    TPI::MeasDataC oMeasurement;
+    oMeasurement.m_nMode = TPI::MeasDataC::MODE_Tracking;
+    oMeasurement.m_unFlags = TPI::MeasDataC::FLAG_Angles | TPI::MeasDataC::FLAG_Distance;
+    oMeasurement.m_dV = 1.5;
+    oMeasurement.m_dSlopeDistance = 40.0;
+    const SensorData::PositionC oPosition(1040.0, 2010.0, 100.0, 3, SensorData::PositionC::CK_Grid);
+    FFX::TPS::ComInterfaceC* poLink = FFX::TPS::ComInterfaceC::Instance();
+    auto fnSent = [] {
+        GUI::AppManagerC::Instance().AdvanceClock(20);
+        Strings vstrFlags;
+        for (const auto& oEntry : SensorData::SimulatedGnssMachineC::Instance().TakeLog())
+        {
+            if (oEntry.bFromTs && oEntry.oItem.oFrame.unId == FFX::MID_TPS_V_TrackingData)
+            {
+                vstrFlags.push_back(std::to_string(std::get<long long>(oEntry.oItem.oFrame.vParams[4].second)));
+            }
+        }
+        return vstrFlags;
+    };
+    EXPECT_TRUE(poLink->SendTrackingData(oMeasurement, oPosition, false));
+    EXPECT_EQ(fnSent(), (Strings{"1"}));
+    const SensorData::PositionC oPlan(1040.0, 2010.0, 100.0, 2, SensorData::PositionC::CK_Grid);
+    EXPECT_FALSE(poLink->SendTrackingData(oMeasurement, oPlan, false));
+    TPI::MeasDataC oAnglesOnly = oMeasurement;
+    oAnglesOnly.m_unFlags = TPI::MeasDataC::FLAG_Angles;
+    EXPECT_FALSE(poLink->SendTrackingData(oAnglesOnly, oPosition, false));
+    EXPECT_TRUE(fnSent().empty());
+    // Without a station record the data goes all the same, with flags 0.
+    TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Facade);
+    EXPECT_TRUE(poLink->SendTrackingData(oMeasurement, oPosition, true));
+    EXPECT_EQ(fnSent(), (Strings{"0"}));
+}
+
+// While the automation is never idle the close waits ten ticks of 200 ms for the sub-pixel
+// switch, then ends all the same.
+TEST_F(MachineSystemTrackingTest, TheCloseWaitsAtMostTenTicksForTheSubPixelSwitch)
+{
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(5);
+    ASSERT_EQ(Answer("TPS_C_StopApplication"), "TPS_E_CmdFailed") << "busy: state 6";
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(std::nullopt);
+    ASSERT_EQ(Answer("TPS_C_StopApplication"), "TPS_A_Ok");
+    EXPECT_EQ(GUI::AppManagerC::Instance().GetApplication(10142), nullptr) << "switched at once";
+
+    GUI::AppManagerC::Instance().StartApplication(new FFX::TPS::TpsFusionfixApplC(), 10142);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(2);
+    ASSERT_TRUE(Appl()->StopApplication(false));
+    GUI::AppManagerC::Instance().AdvanceClock(10 * 200 + 100);
+    EXPECT_NE(GUI::AppManagerC::Instance().GetApplication(10142), nullptr) << "still trying";
+    GUI::AppManagerC::Instance().AdvanceClock(300);
+    EXPECT_EQ(GUI::AppManagerC::Instance().GetApplication(10142), nullptr) << "ended after the tenth tick";
+    TPI::SimulatedInstrumentC::Instance().ForceAutomationState(std::nullopt);
+}
+
+// A free station whose results a test sets.
+class CannedResectionC : public FFX::TPS::CalcResectionC
+{
+public:
+    MAT::FreeStationE eResult = MAT::FS_Solved;
+    MAT::FreeStationResultS oResult;
+
+protected:
+    MAT::FreeStationE SolveFreeStation(const std::array<MAT::FreeStationTargetS, 3>&, double, double,
+                                       MAT::FreeStationResultS& o) override
+    {
+        o = oResult;
+        return eResult;
+    }
+};
+
+TEST_F(MachineSystemTrackingTest, TheResectionAcceptsOnlySigmasBelowFiveCentimetres)
+{
+    const FFX::ResectionTargetS oTarget{0, 1040.0, 2010.0, -9999.0, 1.3, 1.57, 41.0};
+    auto fnResults = [] {
+        GUI::AppManagerC::Instance().AdvanceClock(50);
+        return Named(GnssMachineOnPort::Answers(true), "TPS_V_");
+    };
+    CannedResectionC oResection;
+    oResection.SetTargetAccuracy(0.02, 0.03);
+    oResection.AddTarget(oTarget);
+    oResection.AddTarget(oTarget);
+    oResection.Compute();
+    EXPECT_EQ(fnResults(), (Strings{"TPS_V_ResectionResult 1"})) << "two targets";
+    EXPECT_EQ(oResection.GetTargetCount(), 2);
+    FFX::ResectionTargetS oHigh = oTarget;
+    oHigh.dHeight = 12.3;
+    oResection.AddTarget(oHigh);
+    oResection.Compute();
+    EXPECT_EQ(fnResults(), (Strings{"TPS_V_ResectionResult 0"})) << "a target with a height";
+
+    CannedResectionC oSecond;
+    oSecond.SetTargetAccuracy(0.02, 0.03);
+    for (int n = 0; n < 3; ++n)
+    {
+        oSecond.AddTarget(oTarget);
+    }
+    oSecond.oResult.dEast = 1002.0;
+    oSecond.oResult.dNorth = 1999.0;
+    oSecond.oResult.dSigmaEast = 0.049;
+    oSecond.oResult.dSigmaNorth = 0.05;
+    oSecond.oResult.aoResiduals[0].dDistance = 0.02;
+    oSecond.oResult.aoResiduals[1].dDistance = -0.15;
+    oSecond.oResult.aoResiduals[2].dDistance = 0.15;
+    oSecond.Compute();
+    EXPECT_EQ(fnResults(), (Strings{"TPS_V_ResectionResult 1"})) << "0.05 is not below 0.05";
+    EXPECT_EQ(oSecond.GetWorstTarget(), 1) << "the first of the two largest";
+    oSecond.AddTarget(oTarget);
+    EXPECT_EQ(oSecond.GetTargetCount(), 3);
+    oSecond.eResult = MAT::FS_NoSolution;
+    oSecond.Compute();
+    EXPECT_EQ(fnResults(), (Strings{"TPS_V_ResectionResult 4"}));
+    oSecond.eResult = MAT::FS_Solved;
+    oSecond.oResult.dSigmaNorth = 0.049;
+    oSecond.Compute();
+    EXPECT_EQ(fnResults(), (Strings{"TPS_V_StationChanged 8738", "TPS_V_ResectionResult 3"}));
+    EXPECT_EQ(Appl()->GetStationChangeReason(), 0x2222);
+    TPI::InstrumentSetupC::DataS oStation;
+    ASSERT_TRUE(TPI::InstrumentSetupC::LoadRecord(oStation));
+    EXPECT_EQ(oStation.oStation.GetEast(), 1002.0);
+    EXPECT_EQ(oStation.oStation.GetHeight(), 100.0) << "the height stays the station's";
+    EXPECT_EQ(TPI::InstrumentSetupC::Physical().GetStationPosition().GetEast(), 1000.0) << "the instrument stays";
+    // Once the station is the application's own, a further result changes nothing.
+    for (int n = 0; n < 3; ++n)
+    {
+        oSecond.AddTarget(oTarget);
+    }
+    oSecond.Compute();
+    EXPECT_TRUE(fnResults().empty());
+}
+} // namespace
