@@ -1004,51 +1004,6 @@ HostCommandC HostCommandC::ParseConfigSet(const std::string& strRest, const std:
     return oCommand;
 }
 
-HostCommandC HostCommandC::ParseMpc(const std::string& strRest, const std::string& strLine)
-{
-    static const char* const s_pszUsage =
-        "usage: MPC ON <RS232|LX24|LX25|LX2400> | OFF | SEND <message> [<value> ...] | SEQ <n> | REPEAT | "
-        "RAW <hex byte> ... | DELAY <ms> | ANSWER <command> <reply> [<value> ...]";
-    HostCommandC oCommand(CMD_Mpc);
-    std::optional<std::vector<std::string>> oWords = SplitQuotedWords(strRest);
-    if (!oWords)
-    {
-        return Invalid("a text in double quotes is not closed; " + std::string(s_pszUsage), strLine);
-    }
-    std::vector<std::string>& vstrWords = *oWords;
-// The words of a device's command line: blank-separated, a text in double quotes one word;
-// false for an unclosed quote.
-bool HostCommandC::SplitDeviceWords(const std::string& strRest, std::vector<std::string>& vstrWords)
-{
-    for (size_t n = 0; n < strRest.size();)
-    {
-        if (IsBlank(strRest[n]))
-        {
-            ++n;
-            continue;
-        }
-        if (strRest[n] == '"')
-        {
-            const size_t nClose = strRest.find('"', n + 1);
-            if (nClose == std::string::npos)
-            {
-                return false;
-            }
-            vstrWords.push_back(strRest.substr(n + 1, nClose - n - 1));
-            n = nClose + 1;
-            continue;
-        }
-        size_t nEnd = n;
-        while (nEnd < strRest.size() && !IsBlank(strRest[nEnd]))
-        {
-            ++nEnd;
-        }
-        vstrWords.push_back(strRest.substr(n, nEnd - n));
-        n = nEnd;
-    }
-    return true;
-}
-
 // The bytes of RAW, two hex digits each; the first word that is none, else empty.
 std::string HostCommandC::ReadRawBytes(const std::vector<std::string>& vstrWords, std::string& strBytes)
 {
@@ -1071,11 +1026,12 @@ HostCommandC HostCommandC::ParseMpc(const std::string& strRest, const std::strin
         "usage: MPC ON <RS232|LX24|LX25|LX2400> | OFF | SEND <message> [<value> ...] | SEQ <n> | REPEAT | "
         "RAW <hex byte> ... | DELAY <ms> | ANSWER <command> <reply> [<value> ...]";
     HostCommandC oCommand(CMD_Mpc);
-    std::vector<std::string> vstrWords;
-    if (!SplitDeviceWords(strRest, vstrWords))
+    std::optional<std::vector<std::string>> oWords = SplitQuotedWords(strRest);
+    if (!oWords)
     {
         return Invalid("a text in double quotes is not closed; " + std::string(s_pszUsage), strLine);
     }
+    std::vector<std::string>& vstrWords = *oWords;
     if (vstrWords.empty())
     {
         return Invalid(s_pszUsage, strLine);
@@ -1114,11 +1070,12 @@ HostCommandC HostCommandC::ParseGms(const std::string& strRest, const std::strin
         "REPEAT | RAW <hex byte> ... | TARGET [NEW] [<dE> <dN>] [3D] | GNSS PRISM [<dE> <dN>] | GNSS <E> <N> <H> | "
         "GNSS NONE | ACCURACY <position> <height>";
     HostCommandC oCommand(CMD_Gms);
-    std::vector<std::string> vstrWords;
-    if (!SplitDeviceWords(strRest, vstrWords) || vstrWords.empty())
+    std::optional<std::vector<std::string>> oWords = SplitQuotedWords(strRest);
+    if (!oWords || oWords->empty())
     {
         return Invalid(s_pszUsage, strLine);
     }
+    std::vector<std::string>& vstrWords = *oWords;
     oCommand.m_strName = Upper(vstrWords.front());
     vstrWords.erase(vstrWords.begin());
     const std::string& strWhat = oCommand.m_strName;

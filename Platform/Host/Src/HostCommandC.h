@@ -176,7 +176,6 @@ private:
     // as the numbers, the set's name the name.
     static HostCommandC ParseConfigSet(const std::string& strRest, const std::string& strLine);
     static HostCommandC ParseGms(const std::string& strRest, const std::string& strLine);
-    static bool SplitDeviceWords(const std::string& strRest, std::vector<std::string>& vstrWords);
     static std::string ReadRawBytes(const std::vector<std::string>& vstrWords, std::string& strBytes);
     // PANEL's nine corner coordinates, or OFF; a triangle without area is refused.
     static HostCommandC ParsePanel(const std::vector<std::string>& vstrWords, const std::string& strUsage,
