@@ -75,7 +75,8 @@ std::vector<MeasConfigC::ReflectorS>::iterator FindReflector(std::vector<MeasCon
 
 bool IsKnownType(int nType)
 {
-    return (nType >= MeasConfigC::REFL_Prism && nType <= MeasConfigC::REFL_Tape) || nType == MeasConfigC::REFL_Machine;
+    return (nType >= MeasConfigC::REFL_Prism && nType <= MeasConfigC::REFL_Tape) || nType == MeasConfigC::REFL_MachineSystem ||
+           nType == MeasConfigC::REFL_Machine;
 }
 } // namespace
 

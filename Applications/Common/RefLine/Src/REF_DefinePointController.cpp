@@ -25,7 +25,7 @@ constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_TITLE = 54;
 constexpr unsigned long K_CUT_SHEET_TOK = 182;
-constexpr unsigned long TOK_NO_CUT_SHEET = 186;
+constexpr unsigned long TOK_NO_CUT_SHEET = 471;
 constexpr long HEIGHT_MODE_DEFINED = 2;
 
 // The line's height at the defined point, in the direction of use; undefined without one.

@@ -81,6 +81,8 @@ public:
         REFL_Prism = 0,
         REFL_Reflectorless = 1,
         REFL_Tape = 2,
+        // The GNSS machine system's reflector.
+        REFL_MachineSystem = 12,
         // The all-round prism of a machine that the instrument tracks.
         REFL_Machine = 13
     };
