@@ -34,6 +34,17 @@ protected:
         TPI::SimulatedInstrumentC::Instance().SearchPrism(Now());
         return dynamic_cast<STW::MachineConfigControllerC*>(poPage->GetController(STW::SteerwisePageControllerC::CTL_MachineConfig));
     }
+    // The machine configuration as the page holds it now: a closed one is deleted by the
+    // framework, so a test never asks the pointer it had.
+    STW::MachineConfigControllerC* Current()
+    {
+        auto* poConfig = dynamic_cast<STW::ConfigControllerC*>(Controller().GetController(MainTrackControllerC::CTL_Config));
+        auto* poPage = poConfig == nullptr ? nullptr
+                                           : dynamic_cast<STW::SteerwisePageControllerC*>(poConfig->GetPageController(0));
+        return poPage == nullptr ? nullptr
+                                 : dynamic_cast<STW::MachineConfigControllerC*>(
+                                       poPage->GetController(STW::SteerwisePageControllerC::CTL_MachineConfig));
+    }
     // One point measured and answered as queued (nothing queued: acknowledged); the names
     // the machine PC got.
     std::vector<std::string> Measure(STW::MachineConfigControllerC& oController, const char* pszReply = nullptr,
@@ -89,7 +100,7 @@ TEST_F(MachineConfigTest, TheAPointsCycleUntilTheResultAndTheBPointsEnd)
     EXPECT_EQ(Measure(*poController), std::vector<std::string>{".B2"});
     EXPECT_EQ(m_vlBoxes, (std::vector<long>{6509, 6510}));
     GUI::AppManagerC::Instance().DispatchEvents();
-    EXPECT_FALSE(poController->IsActive());
+    EXPECT_TRUE(Current() == nullptr || !Current()->IsActive());
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
@@ -131,7 +142,7 @@ TEST_F(MachineConfigTest, TheConfigurationWaitsWhileTheMachineIsConfigured)
     ASSERT_NE(poConfig, nullptr);
     EXPECT_TRUE(poConfig->IsActive());
     Wait(15100);
-    EXPECT_FALSE(poConfig->IsActive());
+    EXPECT_NE(Controller().GetActiveControllerId(), MainTrackControllerC::CTL_Config);
     EXPECT_TRUE(OwnAssertions().empty());
 }
 } // namespace

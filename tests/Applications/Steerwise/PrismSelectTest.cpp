@@ -58,7 +58,8 @@ TEST_F(PrismSelectTest, TheMachinePcHearsWhichPrism)
         if (bAnswered)
         {
             EXPECT_EQ(m_vlBoxes, std::vector<long>{6511});
-            EXPECT_FALSE(poSelect->IsActive());
+            // Closed, the framework has deleted it.
+            EXPECT_NE(Controller().GetActiveControllerId(), MainTrackControllerC::CTL_PrismSelect);
             EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
         }
         else
