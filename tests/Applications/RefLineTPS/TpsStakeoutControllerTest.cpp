@@ -493,6 +493,14 @@ TEST_F(TpsStakeoutControllerTest, TheDefinitionsLinesAreCompactOnALandscapePage)
         EXPECT_EQ(bLandscape ? 60 : 9, poDistance->GetWidth());
         EXPECT_EQ(bLandscape ? GUI::ComboLineCtrlC::VF_Landscape : GUI::ComboLineCtrlC::VF_Portrait,
                   poDistance->GetViewFormat());
+        // The stake point's line: short beside the bull's-eye, the framework's own else.
+        auto* poPoint = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(PageT::LINE_ManualPoint));
+        ASSERT_NE(nullptr, poPoint);
+        ASSERT_TRUE(poPoint->GetLabel(lModule, ulToken));
+        EXPECT_EQ(bLandscape ? 10010 : 10005, lModule);
+        EXPECT_EQ(bLandscape ? "Pt ID" : "Stake point", poPoint->GetLabel().ToUtf8());
+        if (bLandscape)
+            EXPECT_EQ(60, poPoint->GetWidth());
     }
     GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
     UTL::ClearAssertionReports();
