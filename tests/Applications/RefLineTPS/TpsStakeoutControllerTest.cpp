@@ -450,6 +450,40 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointShowsItsResultsAndMovesThePointOnO
     EXPECT_EQ(3u, Points());
     UTL::ClearAssertionReports();
 }
+// The instrument's positions refresh the stake page at most every 500 ms; the one held
+// back shows when the time is up, and a key's refresh is never held back.
+TEST_F(TpsStakeoutControllerTest, PositionsRefreshTheStakePageAtMostEveryHalfSecond)
+{
+    using PageT = REF::TPS::RefTpsStakePageDialogC;
+    auto* poPage = dynamic_cast<PageT*>(m_poStakeoutController->GetStakePage());
+    ASSERT_NE(nullptr, poPage);
+    const auto fnHeight = [poPage] {
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(PageT::LINE_MeasHeight));
+        return poLine == nullptr ? -1.0 : poLine->GetDistanceInputCtrl()->GetValue();
+    };
+    const auto fnPosition = [this](double dHeight) {
+        TPI::MeasDataC oRecord;
+        oRecord.m_nMode = TPI::MeasDataC::MODE_Single;
+        oRecord.m_unFlags = TPI::MeasDataC::FLAG_Angles | TPI::MeasDataC::FLAG_Distance | TPI::MeasDataC::FLAG_Position;
+        m_poStake->OnSensorRecord(oRecord, PositionC(1020.0, 2001.53, dHeight, 3, PositionC::CK_Grid));
+        m_poStakeoutController->OnPositionUpdate(STO::StakeoutControllerC::EVT_Position);
+    };
+    GUI::AppManagerC::Instance().AdvanceClock(1000);
+    fnPosition(100.0);
+    EXPECT_DOUBLE_EQ(100.0, fnHeight());
+    GUI::AppManagerC::Instance().AdvanceClock(250);
+    fnPosition(100.5);
+    EXPECT_DOUBLE_EQ(100.0, fnHeight()) << "within 500 ms";
+    GUI::AppManagerC::Instance().AdvanceClock(260);
+    EXPECT_DOUBLE_EQ(100.5, fnHeight()) << "the position held back, once the time is up";
+    GUI::AppManagerC::Instance().AdvanceClock(250);
+    fnPosition(101.0);
+    EXPECT_DOUBLE_EQ(100.5, fnHeight());
+    m_poStakeoutController->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(101.0, fnHeight()) << "a key's refresh";
+    UTL::ClearAssertionReports();
+}
+
 // The bull's-eye's place by the screen: at the right edge of a landscape page, centred
 // below the lines of a portrait one.
 TEST_F(TpsStakeoutControllerTest, TheBullsEyesPlaceByTheScreen)

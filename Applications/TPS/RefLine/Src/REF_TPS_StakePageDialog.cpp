@@ -64,7 +64,7 @@ GUI::ComboLineNumberInputC* NumberInput(GUI::ComboLineCtrlC* poLine)
 RefTpsStakePageDialogC::RefTpsStakePageDialogC(long, RefTpsStakeoutControllerC* poController,
                                                RefTpsStakeoutModelC* poModel)
     : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr),
-      m_oChangeObserver(this, &RefTpsStakePageDialogC::OnLineEvent)
+      m_oChangeObserver(this, &RefTpsStakePageDialogC::OnLineEvent), m_oRefreshCommand([this] { UpdateCtrls(); })
 {
 }
 
@@ -339,6 +339,13 @@ void RefTpsStakePageDialogC::UpdateCtrls()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // A key shows its effect at once; a position within 500 ms of the last refresh waits.
+    if (poController->IsPositionUpdate() && m_oRefreshCommand.IsActive())
+    {
+        m_oRefreshCommand.Hold();
+        return;
+    }
+    m_oRefreshCommand.Start();
     GUI::ComboLineNumberInputC* poDesignHeight = NumberInput(m_poDesignHeightCtrl);
     if (poDesignHeight != nullptr && poController->GetHeightMode() != MODE_POSITION_ONLY)
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include "REF_RefStakePageDialog.h"
+#include "REF_StakePageCommand.h"
 #include "STO_TPS_StakePageDialog.h"
 
 #include "OBS/MemberCommandC.h"
@@ -86,5 +87,7 @@ private:
     unsigned long m_ulManualToken = 0;
     // A value typed on a line of the definition.
     OBS::MemberCommandC<RefTpsStakePageDialogC> m_oChangeObserver;
+    // The instrument's positions refresh the page at most every 500 ms.
+    REF::StakePageCommandC m_oRefreshCommand;
 };
 } // namespace REF::TPS

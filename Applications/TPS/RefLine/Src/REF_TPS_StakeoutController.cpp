@@ -413,7 +413,9 @@ void RefTpsStakeoutControllerC::ShowDistCut()
 
 void RefTpsStakeoutControllerC::OnPositionUpdate(long lEventId)
 {
+    m_bPositionUpdate = true;
     STO::TPS::TpsStakeoutControllerC::OnPositionUpdate(lEventId);
+    m_bPositionUpdate = false;
     if (lEventId == EVT_Position && m_bAutoPositionPending)
     {
         m_bAutoPositionPending = false;
