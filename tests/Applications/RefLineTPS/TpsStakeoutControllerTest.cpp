@@ -450,6 +450,28 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointShowsItsResultsAndMovesThePointOnO
     EXPECT_EQ(3u, Points());
     UTL::ClearAssertionReports();
 }
+// With automatic positioning the telescope turns to the point the store moved on to
+// (horizontally and vertically by the settings' type); without it, it stays.
+TEST_F(TpsStakeoutControllerTest, AfterAStoreTheTelescopeTurnsToTheNextPointWhenTheSettingsAsk)
+{
+    m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, true);
+    m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 10.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_ACTION_AFTER_STORING, static_cast<short>(1));
+    m_poConfig->SetGeneralFlag4(0);
+    for (const long lUse : {STO::NO, STO::YES})
+    {
+        SCOPED_TRACE(lUse);
+        m_poConfig->SetAutoPosUse(lUse);
+        m_poConfig->SetAutoPosType(1);
+        Measure(1020.0, 2001.53);
+        m_poStake->SetPointId(StringC(lUse == STO::YES ? L"P2" : L"P1"));
+        m_poStakeoutController->OnF3Pressed();
+        EXPECT_EQ(lUse == STO::YES, m_poStakeoutController->GetController(RefTpsStakeoutControllerC::CTL_POSIT) != nullptr);
+    }
+    EXPECT_EQ("40.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    UTL::ClearAssertionReports();
+}
+
 // The instrument's positions refresh the stake page at most every 500 ms; the one held
 // back shows when the time is up, and a key's refresh is never held back.
 TEST_F(TpsStakeoutControllerTest, PositionsRefreshTheStakePageAtMostEveryHalfSecond)
