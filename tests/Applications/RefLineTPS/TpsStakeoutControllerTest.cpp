@@ -448,6 +448,7 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointShowsItsResultsAndMovesThePointOnO
     EXPECT_TRUE(m_poStakeoutController->IsActive());
     EXPECT_EQ("50.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
     EXPECT_EQ(3u, Points());
+    EXPECT_FALSE(m_poStakeoutController->ShowStakeResults()) << "shown once";
     UTL::ClearAssertionReports();
 }
 // With automatic positioning the telescope turns to the point the store moved on to
