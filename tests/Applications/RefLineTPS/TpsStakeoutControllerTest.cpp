@@ -10,6 +10,7 @@
 #include "SAO_ResultRecord.h"
 #include "SAO_StakeResultsTabbedController.h"
 
+#include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/ApplicationC.h"
@@ -451,6 +452,24 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointShowsItsResultsAndMovesThePointOnO
     EXPECT_FALSE(m_poStakeoutController->ShowStakeResults()) << "shown once";
     UTL::ClearAssertionReports();
 }
+// The map shows the job's points without letting one be chosen, no CAD drawing, and no
+// menu for a tapped point: the point staked is the one defined on the line.
+TEST_F(TpsStakeoutControllerTest, TheMapShowsTheJobsPointsButOffersNoneToStake)
+{
+    ABL::MapDialogC* poMap = m_poStakeoutController->GetMapDialog();
+    ASSERT_NE(nullptr, poMap);
+    const GUI::LayerC* poPoints = poMap->GetLayer(RefTpsStakeoutControllerC::LID_Points);
+    ASSERT_NE(nullptr, poPoints);
+    EXPECT_TRUE(poPoints->IsVisible());
+    EXPECT_FALSE(poPoints->IsSelectionEnabled());
+    const GUI::LayerC* poCad = poMap->GetLayer(RefTpsStakeoutControllerC::LID_Cad);
+    ASSERT_NE(nullptr, poCad);
+    EXPECT_FALSE(poCad->IsVisible());
+    ASSERT_NE(nullptr, poMap->GetLayer(RefTpsStakeoutControllerC::LID_Graphics));
+    EXPECT_TRUE(poMap->GetLayer(RefTpsStakeoutControllerC::LID_Graphics)->IsVisible());
+    EXPECT_EQ(0u, poMap->GetContextMenuItemCount());
+}
+
 // With automatic positioning the telescope turns to the point the store moved on to
 // (horizontally and vertically by the settings' type); without it, it stays.
 TEST_F(TpsStakeoutControllerTest, AfterAStoreTheTelescopeTurnsToTheNextPointWhenTheSettingsAsk)

@@ -154,6 +154,17 @@ void RefTpsStakeoutControllerC::Setup()
     ABL::MapDialogC* poMap = GetMapDialog();
     if (poMap == nullptr)
         return;
+    // The job's points are shown but never chosen: the point staked is the one defined on
+    // the line. The CAD drawing stays off; the line and the grid point are drawn.
+    if (GUI::LayerC* poPoints = poMap->GetLayer(LID_Points))
+    {
+        poPoints->EnableSelection(false);
+        poPoints->SetVisible(true);
+    }
+    if (GUI::LayerC* poCad = poMap->GetLayer(LID_Cad))
+        poCad->SetVisible(false);
+    if (GUI::LayerC* poGraphics = poMap->GetLayer(LID_Graphics))
+        poGraphics->SetVisible(true);
     m_poDistCut = new GUI::MultiTextValueCtrlC();
     if (!poMap->AddCtrl(m_poDistCut))
     {
