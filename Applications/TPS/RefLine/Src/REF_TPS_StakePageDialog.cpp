@@ -30,6 +30,7 @@ constexpr unsigned long TOK_OFFSET = 55;
 constexpr unsigned long TOK_OFFSET_SHORT = 365;
 constexpr unsigned long TOK_DESIGN_HEIGHT = 71;
 constexpr unsigned long TOK_MEAS_HEIGHT = 381;
+constexpr unsigned long TOK_POINT_SHORT = 366;
 // The value fields of a compact page, and the width of a distance line.
 constexpr unsigned short COMPACT_WIDTH = 60;
 // The rows of a portrait page; the bull's-eye goes below them.
@@ -63,7 +64,7 @@ GUI::ComboLineNumberInputC* NumberInput(GUI::ComboLineCtrlC* poLine)
 RefTpsStakePageDialogC::RefTpsStakePageDialogC(long, RefTpsStakeoutControllerC* poController,
                                                RefTpsStakeoutModelC* poModel)
     : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr),
-      m_oChangeObserver(this, &RefTpsStakePageDialogC::OnLineEvent)
+      m_oChangeObserver(this, &RefTpsStakePageDialogC::OnLineEvent), m_oRefreshCommand([this] { UpdateCtrls(); })
 {
 }
 
@@ -198,6 +199,7 @@ void RefTpsStakePageDialogC::LayoutControls()
         m_poOffsetCtrl =
             NewLine(LINE_Offset, GUI::ComboLineCtrlC::IC_Distance, m_bCompact ? TOK_OFFSET_SHORT : TOK_OFFSET, false);
     }
+    LabelManualPoint();
     if (bDesignHeight)
     {
         m_poDesignHeightCtrl = NewLine(LINE_DesignHeight, GUI::ComboLineCtrlC::IC_Distance, TOK_DESIGN_HEIGHT, true);
@@ -209,6 +211,23 @@ void RefTpsStakePageDialogC::LayoutControls()
     const GMP::RefCountPtrC<GMP::SegmentC> spSegment = poModel->GetDesignSegment();
     if (!REF::IsSegmentTask(poLine->GetTask()) && spSegment && GetBullsEyeCtrl() != nullptr)
         GetBullsEyeCtrl()->SetAlignment(*spSegment);
+}
+
+void RefTpsStakePageDialogC::LabelManualPoint()
+{
+    auto* poManual = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(LINE_ManualPoint));
+    if (poManual == nullptr)
+        return;
+    if (m_ulManualToken == 0 && !poManual->GetLabel(m_lManualModule, m_ulManualToken))
+        return;
+    if (!m_bCompact)
+    {
+        poManual->SetLabel(m_lManualModule, m_ulManualToken);
+        return;
+    }
+    poManual->SetLabel(REFLINE_TEXTS, TOK_POINT_SHORT);
+    if (!poManual->SetWidth(COMPACT_WIDTH))
+        UTL_ASSERT_TEXT("GetManPtIdCtrl()->SetWidth((unsigned short)nComboLineWidth)");
 }
 
 void RefTpsStakePageDialogC::PlaceBullsEye()
@@ -320,6 +339,13 @@ void RefTpsStakePageDialogC::UpdateCtrls()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // A key shows its effect at once; a position within 500 ms of the last refresh waits.
+    if (poController->IsPositionUpdate() && m_oRefreshCommand.IsActive())
+    {
+        m_oRefreshCommand.Hold();
+        return;
+    }
+    m_oRefreshCommand.Start();
     GUI::ComboLineNumberInputC* poDesignHeight = NumberInput(m_poDesignHeightCtrl);
     if (poDesignHeight != nullptr && poController->GetHeightMode() != MODE_POSITION_ONLY)
     {

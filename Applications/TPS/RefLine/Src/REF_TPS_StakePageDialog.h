@@ -1,5 +1,6 @@
 #pragma once
 #include "REF_RefStakePageDialog.h"
+#include "REF_StakePageCommand.h"
 #include "STO_TPS_StakePageDialog.h"
 
 #include "OBS/MemberCommandC.h"
@@ -68,6 +69,8 @@ private:
     void SwapDistanceAndChainage();
     void UpdateRange();
     void PlaceBullsEye();
+    // The stake point's line, short on a compact page and as the framework made it else.
+    void LabelManualPoint();
     // The lines shown above the bull's-eye.
     size_t CountLines() const;
     void OnLineEvent(long lEvent, long lArgument) { OnDefinitionChanged(lEvent); }
@@ -79,7 +82,12 @@ private:
     GUI::ComboLineCtrlC* m_poMeasHeightCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poDesignHeightCtrl = nullptr;
     bool m_bCompact = false;
+    // The framework's label of the stake point's line.
+    long m_lManualModule = 0;
+    unsigned long m_ulManualToken = 0;
     // A value typed on a line of the definition.
     OBS::MemberCommandC<RefTpsStakePageDialogC> m_oChangeObserver;
+    // The instrument's positions refresh the page at most every 500 ms.
+    REF::StakePageCommandC m_oRefreshCommand;
 };
 } // namespace REF::TPS

@@ -30,7 +30,6 @@ class RefTpsStakeoutModelC;
 class RefTpsStakeoutControllerC : public STO::TPS::TpsStakeoutControllerC, public REF::RefStakeoutControllerC
 {
 public:
-    static constexpr long CTL_Results = 8;
     static constexpr long TRACK_Normal = 2;
     static constexpr long GEID_GridStakePoint = 1;
     // The lines of the map's differences.
@@ -91,6 +90,8 @@ public:
     RefTpsStakeoutModelC* GetRefTpsModel() const { return m_poRefTpsModel; }
     // The differences of the map; null before the set-up.
     GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_poDistCut; }
+    // While the instrument's position refreshes the pages (not a key).
+    bool IsPositionUpdate() const { return m_bPositionUpdate; }
 
 private:
     bool IsGridTask() const;
@@ -120,6 +121,7 @@ private:
     RefTpsStakeoutDialogC* m_poStakeDialog = nullptr;
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
     bool m_bAutoPositionPending = false;
+    bool m_bPositionUpdate = false;
     bool m_bSetUp = false;
     bool m_bStakeoutSetUp = false;
     StringC m_strSavedPointId;

@@ -21,7 +21,7 @@ constexpr unsigned long TOK_STAKE_PAGE = 265;
 } // namespace
 
 RefTpsStakeoutDialogC::RefTpsStakeoutDialogC(RefTpsStakeoutControllerC* poController, RefTpsStakeoutModelC* poModel)
-    : STO::TPS::TpsStakeoutDialogC(poController, poModel)
+    : STO::TPS::TpsStakeoutDialogC(poController, poModel, false)
 {
 }
 
