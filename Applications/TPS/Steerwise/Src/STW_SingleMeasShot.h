@@ -33,12 +33,17 @@ public:
     bool IsOpen() const { return m_poSavedMeasConfig != nullptr; }
 
     void OnMeasurementEvent(long lEvent, long lParameter) override;
+    // The instrument's aiming found no prism: the shot ends without one.
+    void OnSensorNotify(long lKey, long lKind) override;
 
 protected:
     TPI::MeasDataC m_oLastMeas;
     SensorData::PositionC m_oLastPosition;
 
 private:
+    // No prism: the instrument's settings of before, as after a measurement.
+    void EndWithoutPrism();
+
     StandardErrorHandlerC m_oErrorHandler;
     OBS::MemberCommandC<SingleMeasShotC> m_oDoneCommand;
     OBS::SubjectC m_oNotifier;

@@ -177,6 +177,25 @@ void TiepointCheckC::OnMeasurementEvent(long lEvent, long lParameter)
     }
 }
 
+void TiepointCheckC::OnSensorNotify(long lKey, long lKind)
+{
+    TBL::MeasurementC::OnSensorNotify(lKey, lKind);
+    if (lKey == TPI::SensorC::NKEY_Stopped)
+    {
+        ReturnTelescope();
+    }
+}
+
+bool TiepointCheckC::OnMeasurementQuery(bool bStop)
+{
+    if (!bStop)
+    {
+        return true;
+    }
+    ReturnTelescope();
+    return false;
+}
+
 void TiepointCheckC::OnMeasurementDone(int nResult)
 {
     if (nResult == MD_NoTarget)
