@@ -1,10 +1,13 @@
 // The control measurement's and the slipform configuration's reflectors: the machine's
 // all-round prism, measured to its centre, and the instrument's reflectors of before given
 // back when the procedure is left, those defined meanwhile kept.
+#include "GUI/BusyIndicatorC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/StandardDialogC.h"
 #include "STW_ControlMeasController.h"
+#include "STW_ControlMeasModel.h"
 #include "STW_Util.h"
 #include "SteerwiseFixture.h"
 
@@ -14,7 +17,19 @@
 namespace
 {
 using namespace SteerwiseTest;
-using ControlMeasTest = SteerwiseFixture;
+
+class ControlMeasTest : public SteerwiseFixture
+{
+protected:
+    // The control measurement opened from the tracking screen with its key switched on.
+    STW::ControlMeasControllerC* Open()
+    {
+        Config().SetFncKeyContr(1);
+        Controller().SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+        Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F4);
+        return dynamic_cast<STW::ControlMeasControllerC*>(Controller().GetController(MainTrackControllerC::CTL_ControlMeas));
+    }
+};
 
 bool Knows(const char* pszName)
 {
@@ -33,11 +48,7 @@ TEST_F(ControlMeasTest, TheControlPointsAreMeasuredToTheMachinesPrism)
     ASSERT_TRUE(oBefore.SelectReflector(StringC(L"Vorta 360 Prism")));
     ASSERT_TRUE(oBefore.SetATRMode(TPI::MeasConfigC::AM_Aim));
     ASSERT_TRUE(oBefore.Activate());
-    Config().SetFncKeyContr(1);
-    Controller().SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
-    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F4);
-    auto* poControl =
-        dynamic_cast<STW::ControlMeasControllerC*>(Controller().GetController(MainTrackControllerC::CTL_ControlMeas));
+    STW::ControlMeasControllerC* poControl = Open();
     ASSERT_NE(poControl, nullptr);
     ASSERT_TRUE(poControl->IsActive());
     TPI::MeasConfigC oDuring;
@@ -61,16 +72,92 @@ TEST_F(ControlMeasTest, TheControlPointsAreMeasuredToTheMachinesPrism)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// What the machine PC answers decides: its results show (its point text without the first
+// character, "0" for one of fewer than two) and F4 goes on with the next point id; out of
+// tolerance is told (6506) and the point id stays; no answer says so; no prism sends nothing.
+TEST_F(ControlMeasTest, TheMachinePcsAnswerToAControlPoint)
+{
+    const struct
+    {
+        const char* pszCase;
+        const char* pszReply;
+        std::vector<std::string> vstrValues;
+        bool bPrism;
+        std::vector<std::string> vstrSent;
+        const char* pszShownPoint;  // null: no result screen
+        std::vector<long> vlBoxes;
+        const char* pszNextId;
+    } aCases[] = {
+        {"results", "D_CtrlMeasResults", {"0.004", "-0.003", "C12", "1", "0.002", "0.001"}, true, {"C_CtrlMeas"}, "12", {}, "2"},
+        {"one character", "D_CtrlMeasResults", {"0.004", "-0.003", "C", "1", "0.002", "0.001"}, true, {"C_CtrlMeas"}, "0", {},
+         "2"},
+        {"out of tolerance", "D_CtrlMeasOutOfTol", {"0.15"}, true, {"C_CtrlMeas"}, nullptr, {6506}, "1"},
+        {"no answer", "NONE", {}, true, {"C_CtrlMeas"}, nullptr, {}, "1"},
+        {"no prism", nullptr, {}, false, {}, nullptr, {}, "1"},
+    };
+    // The next point id is the next one free in the measurement job.
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oData, m_oData.GetJobInfo(),
+                                            ODM::DEV_LocalMemory);
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        STW::ControlMeasControllerC* poControl = Open();
+        ASSERT_NE(poControl, nullptr);
+        Sent();
+        if (oCase.pszReply != nullptr)
+        {
+            std::string strError;
+            ASSERT_TRUE(MachinePc::Instance().QueueAnswer("C_CtrlMeas", oCase.pszReply, oCase.vstrValues, strError))
+                << strError;
+        }
+        if (!oCase.bPrism)
+        {
+            TPI::SimulatedInstrumentC::Instance().BlockSight(Now(), 5000);
+        }
+        const bool bNoAnswer = oCase.pszReply != nullptr && std::string(oCase.pszReply) == "NONE";
+        // Not answered: the surveyor does not send again.
+        m_unAnswer = bNoAnswer ? unKEY_No : unKEY_Ok;
+        m_vlBoxes.clear();
+        poControl->DispatchFunctionKey(0);
+        Wait(5000);
+        EXPECT_EQ(oCase.vstrSent, Sent());
+        if (!bNoAnswer)
+        {
+            EXPECT_EQ(oCase.vlBoxes, m_vlBoxes);
+        }
+        EXPECT_FALSE(GUI::BusyIndicatorC::IsBusy());
+        GUI::ControllerC* poResult = poControl->GetController(STW::ControlMeasControllerC::CTL_ControlMeasResult);
+        ASSERT_NE(poResult, nullptr);
+        EXPECT_EQ(oCase.pszShownPoint != nullptr, poResult->IsActive());
+        if (oCase.pszShownPoint != nullptr)
+        {
+            auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poResult->GetActiveDialog());
+            ASSERT_NE(poDialog, nullptr);
+            auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(3));
+            ASSERT_NE(poLine, nullptr);
+            EXPECT_EQ(oCase.pszShownPoint, poLine->GetShownText().ToUtf8());
+            poResult->DispatchFunctionKey(3);
+            GUI::AppManagerC::Instance().DispatchEvents();
+        }
+        if (bNoAnswer)
+        {
+            EXPECT_EQ(StringC(10140, 66), GUI::GetInfoMessage());
+        }
+        EXPECT_EQ(oCase.pszNextId, poControl->GetControlMeasModel()->GetPointId().ToUtf8());
+        poControl->Close(GUI::EC_KEY_ESC);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        TPI::SimulatedInstrumentC::Instance().BlockSight(Now(), 0);
+    }
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // The reflector line shows the instrument's reflector whenever the screen is drawn; the
 // surveyor's choice is the instrument's at once and stays shown at the drawing after it; a
 // reflector defined since is offered.
 TEST_F(ControlMeasTest, TheReflectorLineFollowsTheInstrumentAndTheSurveyor)
 {
-    Config().SetFncKeyContr(1);
-    Controller().SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
-    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F4);
-    auto* poControl =
-        dynamic_cast<STW::ControlMeasControllerC*>(Controller().GetController(MainTrackControllerC::CTL_ControlMeas));
+    STW::ControlMeasControllerC* poControl = Open();
     ASSERT_NE(poControl, nullptr);
     auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poControl->GetActiveDialog());
     ASSERT_NE(poDialog, nullptr);

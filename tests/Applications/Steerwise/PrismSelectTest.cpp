@@ -119,4 +119,37 @@ TEST_F(PrismSelectTest, TheShotGivesTheSettingsBack)
     SetConfig(TPI::MeasDataC::EK_IR, TPI::MeasDataC::EM_Standard, TPI::MeasConfigC::AM_Lock);
     EXPECT_TRUE(OwnAssertions().empty());
 }
+// A distance that brings the sight without its distance leaves the shot open in the shot's
+// settings; started again it measures and gives back the settings of before the first
+// start. A shot destroyed while open gives them back without a word.
+TEST_F(PrismSelectTest, AShotWithoutDistanceStaysOpen)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    for (const bool bDestroyed : {false, true})
+    {
+        SCOPED_TRACE(bDestroyed);
+        SetConfig(TPI::MeasDataC::EK_IR, TPI::MeasDataC::EM_Tracking, TPI::MeasConfigC::AM_Lock);
+        oInstrument.SearchPrism(Now());
+        {
+            RecordingShotC oShot;
+            oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Distance);
+            ASSERT_TRUE(oShot.Start());
+            Wait(5000);
+            EXPECT_TRUE(oShot.m_vlCodes.empty());
+            EXPECT_TRUE(oShot.IsOpen());
+            EXPECT_EQ(TPI::MeasDataC::EM_Standard, TPI::MeasConfigC().GetEDMMode());
+            if (!bDestroyed)
+            {
+                ASSERT_TRUE(oShot.Start());
+                Wait(5000);
+                EXPECT_EQ(oShot.m_vlCodes, std::vector<long>{STW::SingleMeasShotC::SHOT_Finished});
+                EXPECT_FALSE(oShot.IsOpen());
+            }
+        }
+        EXPECT_EQ(TPI::MeasDataC::EM_Tracking, TPI::MeasConfigC().GetEDMMode());
+        EXPECT_EQ(TPI::MeasConfigC::AM_Lock, TPI::MeasConfigC().GetATRMode());
+    }
+    SetConfig(TPI::MeasDataC::EK_IR, TPI::MeasDataC::EM_Standard, TPI::MeasConfigC::AM_Lock);
+    EXPECT_TRUE(OwnAssertions().empty());
+}
 } // namespace

@@ -122,6 +122,41 @@ TEST_F(TiepointCheckTest, TheReflectorKeepsItsOwnConstant)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// A chosen tie point (status 2) is measured with the instrument's reflector height and
+// constant as they are, whatever the station information holds for a set-up's tie point; a
+// tie point that cannot be read goes unnoticed at the start: the machine PC's check is
+// acknowledged, the telescope turns and comes back, and no result is reported.
+TEST_F(TiepointCheckTest, AChosenTiepointAndOneThatCannotBeRead)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.PlaceTarget({"TP1", {TP1[0], TP1[1], TP1[2]}, 0.0F});
+    for (const bool bReadable : {true, false})
+    {
+        SCOPED_TRACE(bReadable);
+        STW::ConfigModelC::StationInfoS oInfo = Config().GetStationInfo();
+        oInfo.ulStatus = 2;
+        oInfo.dReflectorHeight = 1.5;
+        oInfo.dAddConst = 0.0344;
+        if (!bReadable)
+        {
+            oInfo.oTiepoint = ODM::DbObjectC();
+        }
+        Config().SetStationInfo(oInfo);
+        const TPI::MeasConfigC oBefore;
+        oInstrument.SetDirection(90.0 * GON, 95.0 * GON);
+        MachinePcOnPort::Send("C_TiepointCheck");
+        EXPECT_EQ(Sent(), std::vector<std::string>{"A_SteerwiseOk"});
+        EXPECT_EQ(oBefore.GetReflectorHeight(), TPI::MeasConfigC().GetReflectorHeight());
+        EXPECT_EQ(oBefore.GetReflector().dAddConst, TPI::MeasConfigC().GetReflector().dAddConst);
+        Wait(15000);
+        EXPECT_EQ(Sent(), (std::vector<std::string>{"V_TiepointResults", "V_CompNotUpdated"}));
+        EXPECT_EQ(bReadable ? 1 : 0, Config().GetTiepointResult().lStatus);
+        EXPECT_NEAR(90.0 * GON, oInstrument.GetHz(), 1e-9);
+        EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // An instrument error during the machine PC's check turns the telescope back without a
 // message and ends the check; what the framework handles itself is left alone.
 TEST_F(TiepointCheckTest, AnErrorDuringTheCheckTurnsTheTelescopeBack)

@@ -55,8 +55,14 @@ GUI::ComboLineCtrlC* AddModelLine(GUI::StandardDialogC& oDialog, GUI::ModelC* po
     return poLine;
 }
 
-void ShowInstrumentReflector(TBL::SurveyModelC& oModel, GUI::ComboLineCtrlC* poReflectorLine, bool bKeepHeight)
+void ShowInstrumentReflector(GUI::ModelC* poModel, GUI::ComboLineCtrlC* poReflectorLine, bool bKeepHeight)
 {
+    auto* poSurveyModel = dynamic_cast<TBL::SurveyModelC*>(poModel);
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poModel");
+        return;
+    }
     GUI::ComboBoxDynCtrlC* poBox = poReflectorLine != nullptr ? poReflectorLine->GetComboBoxInputCtrl() : nullptr;
     if (poBox != nullptr && poBox->IsUserModified())
     {
@@ -71,14 +77,14 @@ void ShowInstrumentReflector(TBL::SurveyModelC& oModel, GUI::ComboLineCtrlC* poR
     }
     if (bKeepHeight)
     {
-        const TPI::MeasConfigC oShown = oModel.GetConfig();
+        const TPI::MeasConfigC oShown = poSurveyModel->GetConfig();
         oMeasConfig.SetReflectorHeight(oShown.GetReflectorHeight());
         oMeasConfig.SetReflectorHeightKind(oShown.GetReflectorHeightKind());
     }
-    oModel.SetConfig(oMeasConfig, false, false);
+    poSurveyModel->SetConfig(oMeasConfig, false, false);
     if (auto* poHandler = dynamic_cast<GUI::ModelHandlerC*>(poReflectorLine))
     {
-        poHandler->SetModel(&oModel);
+        poHandler->SetModel(poSurveyModel);
     }
 }
 

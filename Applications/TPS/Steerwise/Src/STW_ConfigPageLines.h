@@ -7,10 +7,6 @@ namespace GUI
 class ModelC;
 class StandardDialogC;
 } // namespace GUI
-namespace TBL
-{
-class SurveyModelC;
-}
 
 namespace STW
 {
@@ -25,11 +21,12 @@ GUI::ComboLineCtrlC* AddYesNoLine(GUI::StandardDialogC& oDialog, unsigned long u
 // asserted "false").
 GUI::ComboLineCtrlC* AddModelLine(GUI::StandardDialogC& oDialog, GUI::ModelC* poModel, unsigned short unLineId,
                                   const char* pszMissing, long lId = 0);
-// The instrument's configuration becomes the model's, and the reflector line is given the
-// model again so that it shows the instrument's reflector; with bKeepHeight the model's
+// The instrument's configuration becomes the survey model's, and the reflector line is given
+// the model again so that it shows the instrument's reflector; with bKeepHeight the model's
 // reflector height and its kind stay the model's. A reflector the surveyor has just chosen
-// on the line is left for this once, the mark of the choice cleared.
-void ShowInstrumentReflector(TBL::SurveyModelC& oModel, GUI::ComboLineCtrlC* poReflectorLine, bool bKeepHeight);
+// on the line is left for this once, the mark of the choice cleared. Without a survey model
+// asserted.
+void ShowInstrumentReflector(GUI::ModelC* poModel, GUI::ComboLineCtrlC* poReflectorLine, bool bKeepHeight);
 // The line space of the empty lines between them.
 inline constexpr unsigned short unLINE_SPACE = 16;
 // The choice of a yes/no line, or its value when the choice is not there (asserted with the

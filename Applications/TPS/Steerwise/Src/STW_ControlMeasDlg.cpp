@@ -5,7 +5,6 @@
 #include "STW_ConfigModel.h"
 #include "STW_ConfigPageLines.h"
 #include "STW_ControlMeasModel.h"
-#include "TBL/SurveyModelC.h"
 #include "UTL/Report.h"
 
 namespace STW
@@ -59,12 +58,6 @@ void ControlMeasDlgC::OnDialogDeactivated()
 
 void ControlMeasDlgC::OnWindowRefresh()
 {
-    auto* poModel = dynamic_cast<TBL::SurveyModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poModel");
-        return;
-    }
-    ShowInstrumentReflector(*poModel, m_poReflListCtrl, false);
+    ShowInstrumentReflector(GetModel(), m_poReflListCtrl, false);
 }
 } // namespace STW

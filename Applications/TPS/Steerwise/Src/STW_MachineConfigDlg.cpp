@@ -5,7 +5,6 @@
 #include "STW_ConfigModel.h"
 #include "STW_ConfigPageLines.h"
 #include "STW_MachineConfigModel.h"
-#include "TBL/SurveyModelC.h"
 #include "UTL/Report.h"
 
 namespace STW
@@ -83,13 +82,7 @@ void MachineConfigDlgC::UpdateCtrls()
 
 void MachineConfigDlgC::OnWindowRefresh()
 {
-    auto* poModel = dynamic_cast<TBL::SurveyModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poModel");
-        return;
-    }
-    ShowInstrumentReflector(*poModel, m_poReflListCtrl, true);
+    ShowInstrumentReflector(GetModel(), m_poReflListCtrl, true);
 }
 
 void MachineConfigDlgC::SetBMode(bool bOn)
