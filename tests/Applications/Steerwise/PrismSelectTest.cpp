@@ -74,6 +74,44 @@ TEST_F(PrismSelectTest, TheMachinePcHearsWhichPrism)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// Any answer of the machine PC takes the prism: F1 tells B1, and an out-of-tolerance answer
+// confirms it as the acknowledgement does.
+TEST_F(PrismSelectTest, AnyAnswerTakesThePrism)
+{
+    Config().SetFncKeyPrismSel(1);
+    Controller().SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    TPI::SimulatedInstrumentC::Instance().SearchPrism(Now());
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F2);
+    auto* poSelect =
+        dynamic_cast<STW::PrismSelectControllerC*>(Controller().GetController(MainTrackControllerC::CTL_PrismSelect));
+    ASSERT_NE(poSelect, nullptr);
+    std::string strError;
+    ASSERT_TRUE(MachinePc::Instance().QueueAnswer("C_PrismSelection", "D_SlipfOutOfTol", {}, strError)) << strError;
+    m_vlBoxes.clear();
+    poSelect->DispatchFunctionKey(0);
+    Wait(3000);
+    std::vector<std::string> vstrPoints;
+    for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+    {
+        const auto& oFrame = oEntry.oItem.oFrame;
+        if (oEntry.bFromTs && oFrame.poMessage != nullptr && std::string(oFrame.poMessage->pszName) == "C_PrismSelection")
+        {
+            for (const auto& [strName, oValue] : oFrame.vParams)
+            {
+                if (strName == "PointId")
+                {
+                    vstrPoints.push_back(std::get<std::string>(oValue));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(vstrPoints, std::vector<std::string>{"B1"});
+    EXPECT_EQ(m_vlBoxes, std::vector<long>{6511});
+    EXPECT_NE(Controller().GetActiveControllerId(), MainTrackControllerC::CTL_PrismSelect);
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // The shot measures a standard distance with target aiming (none for a reflectorless EDM)
 // and gives the instrument its settings of before; a second start while one is open keeps
 // the settings of before the first; no prism ends the shot as such, the settings given back.

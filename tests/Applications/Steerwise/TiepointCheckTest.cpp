@@ -125,32 +125,50 @@ TEST_F(TiepointCheckTest, TheReflectorKeepsItsOwnConstant)
 // A chosen tie point (status 2) is measured with the instrument's reflector height and
 // constant as they are, whatever the station information holds for a set-up's tie point; a
 // tie point that cannot be read goes unnoticed at the start: the machine PC's check is
-// acknowledged, the telescope turns and comes back, and no result is reported.
-TEST_F(TiepointCheckTest, AChosenTiepointAndOneThatCannotBeRead)
+// acknowledged, the telescope turns and comes back, and no result is reported. A tie point
+// without a height gives no zenith angle: the check does not start, the machine PC hears
+// the empty result and the refusal.
+TEST_F(TiepointCheckTest, AChosenTiepointAndOneThatCannotBeMeasured)
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
     oInstrument.PlaceTarget({"TP1", {TP1[0], TP1[1], TP1[2]}, 0.0F});
-    for (const bool bReadable : {true, false})
+    ODM::DbPointS oFlat;
+    oFlat.m_strId = StringC(L"TP2");
+    oFlat.m_dEast = TP1[0];
+    oFlat.m_dNorth = TP1[1];
+    const ODM::DbObjectC oWithoutHeight = m_oData.StorePoint(oFlat);
+    const ODM::DbObjectC oTiepoint = Config().GetStationInfo().oTiepoint;
+    const std::vector<std::string> vCheckEnd = {"V_TiepointResults", "V_CompNotUpdated"};
+    const struct
     {
-        SCOPED_TRACE(bReadable);
+        const char* pszCase;
+        ODM::DbObjectC oPoint;
+        std::vector<std::string> vstrAtStart;
+        std::vector<std::string> vstrAtEnd;
+        int nStatus;
+    } aCases[] = {
+        {"chosen", oTiepoint, {"A_SteerwiseOk"}, vCheckEnd, 1},
+        {"cannot be read", ODM::DbObjectC(), {"A_SteerwiseOk"}, vCheckEnd, 0},
+        {"without height", oWithoutHeight, {"V_TiepointResults", "V_CompNotUpdated", "E_CmdFailed"}, {}, 0},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
         STW::ConfigModelC::StationInfoS oInfo = Config().GetStationInfo();
         oInfo.ulStatus = 2;
         oInfo.dReflectorHeight = 1.5;
         oInfo.dAddConst = 0.0344;
-        if (!bReadable)
-        {
-            oInfo.oTiepoint = ODM::DbObjectC();
-        }
+        oInfo.oTiepoint = oCase.oPoint;
         Config().SetStationInfo(oInfo);
         const TPI::MeasConfigC oBefore;
         oInstrument.SetDirection(90.0 * GON, 95.0 * GON);
         MachinePcOnPort::Send("C_TiepointCheck");
-        EXPECT_EQ(Sent(), std::vector<std::string>{"A_SteerwiseOk"});
+        EXPECT_EQ(Sent(), oCase.vstrAtStart);
         EXPECT_EQ(oBefore.GetReflectorHeight(), TPI::MeasConfigC().GetReflectorHeight());
         EXPECT_EQ(oBefore.GetReflector().dAddConst, TPI::MeasConfigC().GetReflector().dAddConst);
         Wait(15000);
-        EXPECT_EQ(Sent(), (std::vector<std::string>{"V_TiepointResults", "V_CompNotUpdated"}));
-        EXPECT_EQ(bReadable ? 1 : 0, Config().GetTiepointResult().lStatus);
+        EXPECT_EQ(Sent(), oCase.vstrAtEnd);
+        EXPECT_EQ(oCase.nStatus, Config().GetTiepointResult().lStatus);
         EXPECT_NEAR(90.0 * GON, oInstrument.GetHz(), 1e-9);
         EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
     }
