@@ -261,6 +261,25 @@ TEST_F(ConfigPagesTest, AFailedReplacementOfTheTiepointLineIsTriedAgain)
     EXPECT_EQ(2u, Config().GetStationInfo().ulStatus);
 }
 
+// F4 while the check runs is ignored: one check, one result to the machine PC, shown once.
+TEST_F(ConfigPagesTest, F4DuringARunningCheckIsIgnored)
+{
+    TPI::SimulatedInstrumentC::Instance().PlaceTarget({"TP1", {980.0, 2040.0, 100.12}, 0.0F});
+    OpenConfiguration();
+    EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
+    Sent();
+    EXPECT_TRUE(PressF(3));
+    EXPECT_EQ(SteerwiseApplC::ST_TiepointCheck, m_poAppl->GetState());
+    Wait(500);
+    PressF(3);
+    EXPECT_EQ(SteerwiseApplC::ST_TiepointCheck, m_poAppl->GetState());
+    Wait(15000);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"V_TiepointResults", "V_CompNotUpdated"}));
+    EXPECT_EQ(Config().GetTiepointResult().lStatus, 1);
+    EXPECT_NE(nullptr, dynamic_cast<STW::TiepointCheckResultDialogC*>(Configuration()->GetPageController(1)->GetActiveDialog()));
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // A model loaded elsewhere is not loaded again by the configuration made over it.
 TEST_F(ConfigPagesTest, ALoadedModelIsNotLoadedAgain)
 {

@@ -107,6 +107,23 @@ TEST_F(MachineConfigTest, TheAPointsCycleUntilTheResultAndTheBPointsEnd)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// A result after fewer than four A points keeps the A path: after F4 the point named B1 goes
+// out without the dot, and its acknowledgement names the next point after the counter.
+TEST_F(MachineConfigTest, AResultBeforeTheFourthAPointKeepsTheAPath)
+{
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    Sent();
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A1"});
+    EXPECT_EQ(Measure(*poController, "D_SlipfConfigResults", {"0.021"}), std::vector<std::string>{"A2"});
+    EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfigResult, poController->GetActiveDialogId());
+    poController->DispatchFunctionKey(3);
+    EXPECT_EQ(2, poController->GetPointCounter());
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"B1"});
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A4"});
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // Out of tolerance closed with OK starts at A1 again; closed otherwise the point id stays
 // and the counter has gone on; a point not answered is offered again.
 TEST_F(MachineConfigTest, OutOfToleranceAndNoAnswer)
