@@ -246,12 +246,7 @@ void MeasurementC::MeasurePositioned()
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
     const int64_t llNow = Now();
-    // With target aiming on the distance goes to the prism in the search field.
-    const bool bAiming = IsAimingDistance();
-    if (bAiming && !oInstrument.IsTargetLock())
-    {
-        oInstrument.AimInField(llNow);
-    }
+    const bool bAiming = AimForDistance(llNow);
     const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
     if (oRecord)
     {
@@ -294,10 +289,20 @@ bool MeasurementC::DeliverSightOnly(int64_t llNow)
     return true;
 }
 
-bool MeasurementC::IsAimingDistance()
+bool MeasurementC::AimForDistance(int64_t llNow)
 {
     const TPI::MeasConfigC oConfig;
-    return oConfig.GetATRMode() != TPI::MeasConfigC::AM_Off && oConfig.GetEDMKind() != TPI::MeasDataC::EK_RL;
+    if (oConfig.GetATRMode() == TPI::MeasConfigC::AM_Off || oConfig.GetEDMKind() == TPI::MeasDataC::EK_RL)
+    {
+        return false;
+    }
+    // The lock follows the prism by itself; without it the aiming looks in the search field.
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    if (!oInstrument.IsTargetLock())
+    {
+        oInstrument.AimInField(llNow);
+    }
+    return true;
 }
 
 void MeasurementC::FinishPositioning(int nResult)
@@ -596,11 +601,7 @@ void MeasurementC::OnTick()
             }
             return;
         }
-        const bool bAiming = IsAimingDistance();
-        if (bAiming && !oInstrument.IsTargetLock())
-        {
-            oInstrument.AimInField(llNow);
-        }
+        const bool bAiming = AimForDistance(llNow);
         const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
         if (!oRecord)
         {

@@ -271,8 +271,9 @@ private:
     void MeasurePositioned();
     // The reading of the sight without its distance, delivered; false without a set-up.
     bool DeliverSightOnly(int64_t llNow);
-    // Target aiming on and an EDM that needs a reflector: a distance aims at a prism first.
-    static bool IsAimingDistance();
+    // With target aiming on and an EDM that needs a reflector a distance aims at the prism
+    // first (true); false when it does not aim.
+    static bool AimForDistance(int64_t llNow);
     void FinishPositioning(int nResult);
     // What the measurement does after the handler's answer; false once it has stopped.
     bool ActOnErrorAnswer(unsigned unError, int nAnswer);
