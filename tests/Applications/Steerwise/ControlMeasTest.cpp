@@ -72,6 +72,35 @@ TEST_F(ControlMeasTest, TheControlPointsAreMeasuredToTheMachinesPrism)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// Left while its shot is still open (a distance came without its distance), the control
+// measurement gives the instrument its settings of before it was opened, also once the
+// framework has deleted it.
+TEST_F(ControlMeasTest, LeftWithItsShotOpenTheSettingsOfBeforeStay)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    ASSERT_TRUE(oBefore.SelectReflector(StringC(L"Vorta 360 Prism")));
+    ASSERT_TRUE(oBefore.SetATRMode(TPI::MeasConfigC::AM_Aim));
+    ASSERT_TRUE(oBefore.Activate());
+    STW::ControlMeasControllerC* poControl = Open();
+    ASSERT_NE(poControl, nullptr);
+    TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Distance);
+    poControl->DispatchFunctionKey(0);
+    Wait(3000);
+    ASSERT_TRUE(poControl->IsOpen());
+    EXPECT_TRUE(Sent().empty());
+    poControl->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, Controller().GetController(MainTrackControllerC::CTL_ControlMeas)) << "deleted";
+    TPI::MeasConfigC oAfter;
+    ASSERT_TRUE(oAfter.Get());
+    EXPECT_EQ("Vorta 360 Prism", oAfter.GetReflector().strName.ToUtf8());
+    EXPECT_EQ(TPI::MeasConfigC::AM_Aim, oAfter.GetATRMode());
+    EXPECT_EQ(oBefore.GetEDMMode(), oAfter.GetEDMMode());
+    EXPECT_FALSE(GUI::BusyIndicatorC::IsBusy());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // What the machine PC answers decides: its results show (its point text without the first
 // character, "0" for one of fewer than two) and F4 goes on with the next point id; out of
 // tolerance is told (6506) and the point id stays; no answer says so; no prism sends nothing.

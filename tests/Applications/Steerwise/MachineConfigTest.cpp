@@ -166,6 +166,27 @@ TEST_F(MachineConfigTest, TheConfigurationWaitsWhileTheMachineIsConfigured)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// Left while its shot is still open (a distance came without its distance), the machine
+// configuration gives the instrument the reflector of before it was opened.
+TEST_F(MachineConfigTest, LeftWithItsShotOpenTheReflectorOfBeforeStays)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    ASSERT_TRUE(oBefore.SelectReflector(StringC(L"Vorta 360 Prism")));
+    ASSERT_TRUE(oBefore.Activate());
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Distance);
+    poController->DispatchFunctionKey(0);
+    Wait(3000);
+    ASSERT_TRUE(poController->IsOpen());
+    poController->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, Current());
+    EXPECT_EQ("Vorta 360 Prism", TPI::MeasConfigC().GetReflector().strName.ToUtf8());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // The A points are measured with the mini prism, the B points with the machine's prism to
 // its centre; the configuration left, the instrument has its reflector of before again and
 // keeps a reflector defined meanwhile.

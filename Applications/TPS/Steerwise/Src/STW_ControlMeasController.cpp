@@ -118,6 +118,8 @@ void ControlMeasControllerC::OnControllerActivated()
 
 void ControlMeasControllerC::OnControllerDeactivated(long lExitCode)
 {
+    // A shot still open gives its settings back first, so that those of before the screen stay.
+    Cancel();
     RestoreMeasConfig(m_poSavedMeasConfig);
     m_poBusyIndicator.reset();
     if (SteerwiseApplC* poAppl = GetAppl())

@@ -153,6 +153,8 @@ void MachineConfigControllerC::OnControllerActivated()
 void MachineConfigControllerC::OnControllerDeactivated(long lExitCode)
 {
     m_poBusyIndicator.reset();
+    // A shot still open gives its settings back first, so that those of before the screen stay.
+    Cancel();
     TBL::MeasurementC::Deactivate(lExitCode);
     RestoreMeasConfig(m_poSavedMeasConfig);
     GUI::ControllerC::OnControllerDeactivated(lExitCode);

@@ -15,9 +15,13 @@ SingleMeasShotC::SingleMeasShotC() : m_oDoneCommand(this, &SingleMeasShotC::OnSh
 SingleMeasShotC::~SingleMeasShotC()
 {
     m_oDoneCommand.DetachAll();
+    Cancel();
+}
+
+void SingleMeasShotC::Cancel()
+{
     m_oErrorHandler.Unregister();
     TBL::MeasurementC::StopMeasurement();
-    // Destroyed while a shot is open: the instrument's configuration of before, unannounced.
     RestoreMeasConfig(m_poSavedMeasConfig);
 }
 
