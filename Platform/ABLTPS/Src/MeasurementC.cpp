@@ -2,6 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
+#include "ABL/SystemStateC.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
@@ -232,6 +233,11 @@ void MeasurementC::OnPositioned()
         FinishPositioning(PR_Done);
         return;
     }
+    if (!OnMeasurementQuery(ABL::SystemStateC::Instance()->IsAbortRequested()))
+    {
+        StopPositioning();
+        return;
+    }
     GUI::AppManagerC::Instance().PostAt(this, Now() + TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS,
                                         [this]() { MeasurePositioned(); });
 }
@@ -240,13 +246,7 @@ void MeasurementC::MeasurePositioned()
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
     const int64_t llNow = Now();
-    // With target aiming on the distance goes to the prism in the search field.
-    const TPI::MeasConfigC oConfig;
-    if (oConfig.GetATRMode() != TPI::MeasConfigC::AM_Off && oConfig.GetEDMKind() != TPI::MeasDataC::EK_RL &&
-        !oInstrument.IsTargetLock())
-    {
-        oInstrument.AimInField(llNow);
-    }
+    const bool bAiming = AimForDistance(llNow);
     const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
     if (oRecord)
     {
@@ -260,22 +260,49 @@ void MeasurementC::MeasurePositioned()
     }
     else
     {
-        // The reading of this sight brings its angles only, so that no earlier distance
-        // passes for its own.
-        std::optional<TPI::MeasDataC> oAngles = oInstrument.Measure(false, TPI::MeasDataC::MODE_Single, llNow);
-        if (oAngles)
-        {
-            oAngles->m_unFlags = TPI::MeasDataC::FLAG_Angles;
-            oAngles->m_dSlopeDistance = 0.0;
-            Deliver(*oAngles, true);
-        }
+        DeliverSightOnly(llNow);
         GUI::AppC::ShowMessage(StringC(0, TXT_NoTarget));
+        if (bAiming)
+        {
+            TPI::Sensor()->AnnounceNotify(TPI::SensorC::NKEY_Stopped, TPI::SensorC::NK_Distance);
+        }
         OnMeasurementDone(MD_NoTarget);
     }
     if (IsPositioning())
     {
         FinishPositioning(PR_Done);
     }
+}
+
+bool MeasurementC::DeliverSightOnly(int64_t llNow)
+{
+    // The sight brings its angles only, so that no earlier distance passes for its own.
+    std::optional<TPI::MeasDataC> oAngles =
+        TPI::SimulatedInstrumentC::Instance().Measure(false, TPI::MeasDataC::MODE_Single, llNow);
+    if (!oAngles)
+    {
+        return false;
+    }
+    oAngles->m_unFlags = TPI::MeasDataC::FLAG_Angles;
+    oAngles->m_dSlopeDistance = 0.0;
+    Deliver(*oAngles, true);
+    return true;
+}
+
+bool MeasurementC::AimForDistance(int64_t llNow)
+{
+    const TPI::MeasConfigC oConfig;
+    if (oConfig.GetATRMode() == TPI::MeasConfigC::AM_Off || oConfig.GetEDMKind() == TPI::MeasDataC::EK_RL)
+    {
+        return false;
+    }
+    // The lock follows the prism by itself; without it the aiming looks in the search field.
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    if (!oInstrument.IsTargetLock())
+    {
+        oInstrument.AimInField(llNow);
+    }
+    return true;
 }
 
 void MeasurementC::FinishPositioning(int nResult)
@@ -563,12 +590,26 @@ void MeasurementC::OnTick()
     {
     case RUN_Single:
     {
-        const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
         m_eRun = RUN_None;
         SetState(MS_Idle);
+        if (oInstrument.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Distance))
+        {
+            GUI::AppC::ShowMessage(StringC(0, TXT_NoTarget));
+            if (DeliverSightOnly(llNow))
+            {
+                OnMeasurementEvent(MEV_Completed, 0);
+            }
+            return;
+        }
+        const bool bAiming = AimForDistance(llNow);
+        const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
         if (!oRecord)
         {
             GUI::AppC::ShowMessage(StringC(0, TXT_NoTarget));
+            if (bAiming)
+            {
+                TPI::Sensor()->AnnounceNotify(TPI::SensorC::NKEY_Stopped, TPI::SensorC::NK_Distance);
+            }
             OnMeasurementEvent(MEV_Failed, 0);
             return;
         }

@@ -13,13 +13,24 @@ const ABL::ComboLineFactoryC<ReflectorLineC, ReflectorLineC::LINE_ID, ReflectorL
     s_oFactory;
 } // namespace
 
-ReflectorLineC::ReflectorLineC() : MeasConfigLineC(LINE_ID, LABEL_TOK)
+ReflectorLineC::ReflectorLineC() : MeasConfigLineC(LINE_ID, LABEL_TOK) { FillReflectors(); }
+
+void ReflectorLineC::FillReflectors()
 {
+    GUI::ComboBoxDynCtrlC* poBox = GetComboBoxInputCtrl();
+    poBox->RemoveAll();
     const std::vector<TPI::MeasConfigC::ReflectorS>& vDefs = TPI::MeasConfigC::GetReflectorDefs();
     for (size_t n = 0; n < vDefs.size(); ++n)
     {
-        GetComboBoxInputCtrl()->AddItem(vDefs[n].strName, static_cast<short>(n));
+        poBox->AddItem(vDefs[n].strName, static_cast<short>(n));
     }
+}
+
+void ReflectorLineC::Refresh()
+{
+    // The reflectors the instrument knows now: one defined since is offered too.
+    FillReflectors();
+    MeasConfigLineC::Refresh();
 }
 
 short ReflectorLineC::GetValue(const TPI::MeasConfigC& oConfig) const

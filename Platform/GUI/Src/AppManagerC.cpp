@@ -208,6 +208,14 @@ void AppManagerC::UpdateViews()
     {
         poController->UpdateView();
     }
+    for (ControllerC* poController : vpoPath)
+    {
+        BaseDialogC* poDialog = poController->IsActive() ? poController->GetActiveDialog() : nullptr;
+        if (poDialog != nullptr && poDialog->IsActive())
+        {
+            poDialog->OnWindowRefresh();
+        }
+    }
 }
 
 ControllerC* AppManagerC::GetDeepestController(const ApplicationC* poApplication)

@@ -243,6 +243,7 @@ bool ComboLineCtrlC::OnSelect(long lEntryId)
     {
         return false;
     }
+    poBox->SetUserModified(true);
     GetSubject().Notify(EVT_ChoiceChanged, GetId());
     return true;
 }

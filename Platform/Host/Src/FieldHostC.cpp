@@ -198,7 +198,7 @@ std::string InstrumentSection(bool bJson)
                                          std::to_string(oConfig.GetValuePair()->second) + "]"
                                    : std::string("null")) +
            ",\"connected\":" + (oInstrument.IsConnected() ? "true" : "false") + ",\"panels\":" +
-           PanelsJson(oInstrument.GetPanels()) + "}";
+           PanelsJson(oInstrument.GetPanels()) + ",\"reflector\":" + UTL::JsonQuote(oConfig.GetReflector().strName.ToUtf8()) + "}";
 }
 
 // The display settings that SETTING changes; the text line only once one differs from the

@@ -343,7 +343,8 @@ std::optional<SimulatedInstrumentC::PointS> SimulatedInstrumentC::NearestPrism(i
             dNearest = dOff;
         }
     };
-    if (const std::optional<PointS> oPrism = PrismCentre(llNowMs))
+    // A blocked sight hides the machine's prism from the aiming.
+    if (const std::optional<PointS> oPrism = PrismCentre(llNowMs); oPrism && IsPrismInView(llNowMs))
     {
         Consider(*oPrism, !bFieldOnly);
     }
@@ -375,7 +376,7 @@ std::optional<double> SimulatedInstrumentC::PrismDistance(int64_t llNowMs) const
 {
     // The EDM reaches the reflector the telescope points at.
     std::vector<PointS> voCentres;
-    if (const std::optional<PointS> oPrism = PrismCentre(llNowMs))
+    if (const std::optional<PointS> oPrism = PrismCentre(llNowMs); oPrism && IsPrismInView(llNowMs))
     {
         voCentres.push_back(*oPrism);
     }

@@ -2,6 +2,7 @@
 // after 15 s untouched, the pages' lines and what they store, the key options acting at
 // once, the extended page's archive and the instrument page's tie point.
 #include "ABL/CommandFactoryContainerC.h"
+#include "ABL/DataManagementPointCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/KeyC.h"
@@ -13,6 +14,8 @@
 #include "GUI/CoordinateOrderC.h"
 #include "STW_TiepointCheckResultDialog.h"
 #include "SteerwiseFixture.h"
+
+#include <memory>
 
 namespace
 {
@@ -227,6 +230,53 @@ TEST_F(ConfigPagesTest, TheInstrumentPageChoosesTheTiepoint)
     Config().SetStationInfo(oInfo);
     EXPECT_TRUE(Press(KeyC::Text(StringC(L"2"))));
     EXPECT_EQ(1u, Config().GetStationInfo().ulStatus);
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
+// A tie-point line that cannot be replaced (the page holds it no longer) stays the page's
+// line and the new point selector goes; the next showing of the page tries again and puts
+// a new selector in its place, which chooses the tie point as before.
+TEST_F(ConfigPagesTest, AFailedReplacementOfTheTiepointLineIsTriedAgain)
+{
+    OpenConfiguration();
+    EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
+    auto* poPage = dynamic_cast<GUI::StandardDialogC*>(GUI::TabbedDialogC::GetShownDialog(Shown()));
+    ASSERT_NE(poPage, nullptr);
+    std::unique_ptr<GUI::BaseCtrlC> poOld(poPage->ReleaseCtrl(3));
+    ASSERT_NE(poOld, nullptr);
+    EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Left)));
+    EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
+    EXPECT_EQ(1u, OwnAssertions().size());
+    EXPECT_EQ(nullptr, poPage->GetCtrl(3));
+    const GUI::BaseCtrlC* poOldLine = poOld.get();
+    ASSERT_TRUE(poPage->InsertBeforeCtrl(poOld.release(), 4));
+    EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Left)));
+    EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
+    EXPECT_EQ(1u, OwnAssertions().size()) << "replaced this time";
+    const GUI::BaseCtrlC* poNewLine = poPage->GetCtrl(3);
+    EXPECT_NE(nullptr, dynamic_cast<const ABL::DataManagementPointCtrlC*>(poNewLine));
+    EXPECT_NE(poOldLine, poNewLine);
+    ASSERT_NE(Focus(3), nullptr);
+    EXPECT_TRUE(Press(KeyC::Text(StringC(L"2"))));
+    EXPECT_EQ(2u, Config().GetStationInfo().ulStatus);
+}
+
+// F4 while the check runs is ignored: one check, one result to the machine PC, shown once.
+TEST_F(ConfigPagesTest, F4DuringARunningCheckIsIgnored)
+{
+    TPI::SimulatedInstrumentC::Instance().PlaceTarget({"TP1", {980.0, 2040.0, 100.12}, 0.0F});
+    OpenConfiguration();
+    EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
+    Sent();
+    EXPECT_TRUE(PressF(3));
+    EXPECT_EQ(SteerwiseApplC::ST_TiepointCheck, m_poAppl->GetState());
+    Wait(500);
+    PressF(3);
+    EXPECT_EQ(SteerwiseApplC::ST_TiepointCheck, m_poAppl->GetState());
+    Wait(15000);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"V_TiepointResults", "V_CompNotUpdated"}));
+    EXPECT_EQ(Config().GetTiepointResult().lStatus, 1);
+    EXPECT_NE(nullptr, dynamic_cast<STW::TiepointCheckResultDialogC*>(Configuration()->GetPageController(1)->GetActiveDialog()));
     EXPECT_TRUE(OwnAssertions().empty());
 }
 

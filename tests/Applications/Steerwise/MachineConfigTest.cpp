@@ -3,7 +3,10 @@
 #include "STW_ConfigController.h"
 #include "STW_MachineConfigController.h"
 #include "STW_SteerwisePageController.h"
+#include "STW_Util.h"
 #include "SteerwiseFixture.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -104,6 +107,23 @@ TEST_F(MachineConfigTest, TheAPointsCycleUntilTheResultAndTheBPointsEnd)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// A result after fewer than four A points keeps the A path: after F4 the point named B1 goes
+// out without the dot, and its acknowledgement names the next point after the counter.
+TEST_F(MachineConfigTest, AResultBeforeTheFourthAPointKeepsTheAPath)
+{
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    Sent();
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A1"});
+    EXPECT_EQ(Measure(*poController, "D_SlipfConfigResults", {"0.021"}), std::vector<std::string>{"A2"});
+    EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfigResult, poController->GetActiveDialogId());
+    poController->DispatchFunctionKey(3);
+    EXPECT_EQ(2, poController->GetPointCounter());
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"B1"});
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A4"});
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // Out of tolerance closed with OK starts at A1 again; closed otherwise the point id stays
 // and the counter has gone on; a point not answered is offered again.
 TEST_F(MachineConfigTest, OutOfToleranceAndNoAnswer)
@@ -143,6 +163,69 @@ TEST_F(MachineConfigTest, TheConfigurationWaitsWhileTheMachineIsConfigured)
     EXPECT_TRUE(poConfig->IsActive());
     Wait(15100);
     EXPECT_NE(Controller().GetActiveControllerId(), MainTrackControllerC::CTL_Config);
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
+// Left while its shot is still open (a distance came without its distance), the machine
+// configuration gives the instrument the reflector of before it was opened.
+TEST_F(MachineConfigTest, LeftWithItsShotOpenTheReflectorOfBeforeStays)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    ASSERT_TRUE(oBefore.SelectReflector(StringC(L"Vorta 360 Prism")));
+    ASSERT_TRUE(oBefore.Activate());
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Distance);
+    poController->DispatchFunctionKey(0);
+    Wait(3000);
+    ASSERT_TRUE(poController->IsOpen());
+    poController->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, Current());
+    EXPECT_EQ("Vorta 360 Prism", TPI::MeasConfigC().GetReflector().strName.ToUtf8());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
+// The A points are measured with the mini prism, the B points with the machine's prism to
+// its centre; the configuration left, the instrument has its reflector of before again and
+// keeps a reflector defined meanwhile.
+TEST_F(MachineConfigTest, TheBPointsAreMeasuredToTheMachinesPrism)
+{
+    TPI::MeasConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    ASSERT_TRUE(oBefore.SelectReflector(StringC(L"Vorta 360 Prism")));
+    oBefore.SetReflectorHeight(1.5F);
+    ASSERT_TRUE(oBefore.Activate());
+    STW::MachineConfigControllerC* poController = Open();
+    ASSERT_NE(poController, nullptr);
+    EXPECT_EQ(StringC(10140, 6620), TPI::MeasConfigC().GetReflector().strName);
+    for (const char* pszName : {"A1", "A2", "A3"})
+    {
+        EXPECT_EQ(Measure(*poController), std::vector<std::string>{pszName});
+    }
+    EXPECT_EQ(Measure(*poController, "D_SlipfConfigResults", {"0.021"}), std::vector<std::string>{"A4"});
+    EXPECT_EQ(StringC(10140, 6620), TPI::MeasConfigC().GetReflector().strName);
+    poController->DispatchFunctionKey(3);
+    TPI::MeasConfigC oB;
+    ASSERT_TRUE(oB.Get());
+    EXPECT_EQ(StringC(0, STW::ulTOK_MACHINE_REFLECTOR), oB.GetReflector().strName);
+    EXPECT_EQ(TPI::MeasConfigC::REFL_Machine, oB.GetReflector().nType);
+    EXPECT_EQ(0.0F, oB.GetReflectorHeight());
+    EXPECT_EQ(3, oB.GetReflectorHeightKind());
+    ASSERT_TRUE(oB.AddReflector({StringC(L"Pole prism"), TPI::MeasConfigC::REFL_Prism, 0.01}));
+    ASSERT_TRUE(oB.Activate());
+    EXPECT_EQ(Measure(*poController), std::vector<std::string>{".B1"});
+    EXPECT_EQ(StringC(0, STW::ulTOK_MACHINE_REFLECTOR), TPI::MeasConfigC().GetReflector().strName) << "after the shot";
+    poController->Close(GUI::EC_KEY_ESC);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    TPI::MeasConfigC oAfter;
+    ASSERT_TRUE(oAfter.Get());
+    EXPECT_EQ("Vorta 360 Prism", oAfter.GetReflector().strName.ToUtf8());
+    EXPECT_EQ(1.5F, oAfter.GetReflectorHeight());
+    const std::vector<TPI::MeasConfigC::ReflectorS>& vKnown = oAfter.GetReflectors();
+    EXPECT_TRUE(std::any_of(vKnown.begin(), vKnown.end(),
+                            [](const TPI::MeasConfigC::ReflectorS& o) { return o.strName.ToUtf8() == "Pole prism"; }));
     EXPECT_TRUE(OwnAssertions().empty());
 }
 } // namespace

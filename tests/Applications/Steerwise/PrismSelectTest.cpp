@@ -74,6 +74,44 @@ TEST_F(PrismSelectTest, TheMachinePcHearsWhichPrism)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// Any answer of the machine PC takes the prism: F1 tells B1, and an out-of-tolerance answer
+// confirms it as the acknowledgement does.
+TEST_F(PrismSelectTest, AnyAnswerTakesThePrism)
+{
+    Config().SetFncKeyPrismSel(1);
+    Controller().SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
+    TPI::SimulatedInstrumentC::Instance().SearchPrism(Now());
+    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F2);
+    auto* poSelect =
+        dynamic_cast<STW::PrismSelectControllerC*>(Controller().GetController(MainTrackControllerC::CTL_PrismSelect));
+    ASSERT_NE(poSelect, nullptr);
+    std::string strError;
+    ASSERT_TRUE(MachinePc::Instance().QueueAnswer("C_PrismSelection", "D_SlipfOutOfTol", {}, strError)) << strError;
+    m_vlBoxes.clear();
+    poSelect->DispatchFunctionKey(0);
+    Wait(3000);
+    std::vector<std::string> vstrPoints;
+    for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
+    {
+        const auto& oFrame = oEntry.oItem.oFrame;
+        if (oEntry.bFromTs && oFrame.poMessage != nullptr && std::string(oFrame.poMessage->pszName) == "C_PrismSelection")
+        {
+            for (const auto& [strName, oValue] : oFrame.vParams)
+            {
+                if (strName == "PointId")
+                {
+                    vstrPoints.push_back(std::get<std::string>(oValue));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(vstrPoints, std::vector<std::string>{"B1"});
+    EXPECT_EQ(m_vlBoxes, std::vector<long>{6511});
+    EXPECT_NE(Controller().GetActiveControllerId(), MainTrackControllerC::CTL_PrismSelect);
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // The shot measures a standard distance with target aiming (none for a reflectorless EDM)
 // and gives the instrument its settings of before; a second start while one is open keeps
 // the settings of before the first; no prism ends the shot as such, the settings given back.
@@ -115,6 +153,39 @@ TEST_F(PrismSelectTest, TheShotGivesTheSettingsBack)
         EXPECT_EQ(TPI::MeasDataC::EM_Tracking, TPI::MeasConfigC().GetEDMMode());
         EXPECT_EQ(TPI::MeasConfigC::AM_Lock, TPI::MeasConfigC().GetATRMode());
         EXPECT_FALSE(oShot.IsOpen());
+    }
+    SetConfig(TPI::MeasDataC::EK_IR, TPI::MeasDataC::EM_Standard, TPI::MeasConfigC::AM_Lock);
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+// A distance that brings the sight without its distance leaves the shot open in the shot's
+// settings; started again it measures and gives back the settings of before the first
+// start. A shot destroyed while open gives them back without a word.
+TEST_F(PrismSelectTest, AShotWithoutDistanceStaysOpen)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    for (const bool bDestroyed : {false, true})
+    {
+        SCOPED_TRACE(bDestroyed);
+        SetConfig(TPI::MeasDataC::EK_IR, TPI::MeasDataC::EM_Tracking, TPI::MeasConfigC::AM_Lock);
+        oInstrument.SearchPrism(Now());
+        {
+            RecordingShotC oShot;
+            oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Distance);
+            ASSERT_TRUE(oShot.Start());
+            Wait(5000);
+            EXPECT_TRUE(oShot.m_vlCodes.empty());
+            EXPECT_TRUE(oShot.IsOpen());
+            EXPECT_EQ(TPI::MeasDataC::EM_Standard, TPI::MeasConfigC().GetEDMMode());
+            if (!bDestroyed)
+            {
+                ASSERT_TRUE(oShot.Start());
+                Wait(5000);
+                EXPECT_EQ(oShot.m_vlCodes, std::vector<long>{STW::SingleMeasShotC::SHOT_Finished});
+                EXPECT_FALSE(oShot.IsOpen());
+            }
+        }
+        EXPECT_EQ(TPI::MeasDataC::EM_Tracking, TPI::MeasConfigC().GetEDMMode());
+        EXPECT_EQ(TPI::MeasConfigC::AM_Lock, TPI::MeasConfigC().GetATRMode());
     }
     SetConfig(TPI::MeasDataC::EK_IR, TPI::MeasDataC::EM_Standard, TPI::MeasConfigC::AM_Lock);
     EXPECT_TRUE(OwnAssertions().empty());

@@ -8,8 +8,10 @@
 #include "TBL/StationSetupC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/SensorC.h"
 
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace
@@ -30,6 +32,7 @@ public:
         m_vbDirect.push_back(IsDirectUpdate());
     }
     void OnMeasurementEvent(long lEvent, long) override { m_vlEvents.push_back(lEvent); }
+    void OnSensorNotify(long lKey, long lKind) override { m_vNotified.emplace_back(lKey, lKind); }
     void SetMeasFunctionKeys(int nState) override { m_vnStates.push_back(nState); }
 
     TBL::SurveyModelC m_oSurveyModel;
@@ -37,6 +40,7 @@ public:
     std::vector<SensorData::PositionC> m_vPositions;
     std::vector<bool> m_vbDirect;
     std::vector<long> m_vlEvents;
+    std::vector<std::pair<long, long>> m_vNotified;
     std::vector<int> m_vnStates;
 };
 
@@ -90,13 +94,69 @@ TEST_F(MeasurementTest, ADistanceComesAfterItsMeasuringTimeAsADirectUpdate)
     EXPECT_EQ(std::vector<long>{TBL::MeasurementC::MEV_Completed}, oMeasurement.m_vlEvents);
     EXPECT_EQ((std::vector<int>{2, 1}), oMeasurement.m_vnStates);
     EXPECT_TRUE(oMeasurement.CanStore());
-    // No target: the measurement says so, fails and brings no record.
-    SimulatedInstrumentC::Instance().FailNext(SimulatedInstrumentC::FAIL_Distance);
-    ASSERT_TRUE(oMeasurement.StartDist());
-    Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS);
-    EXPECT_EQ(1u, oMeasurement.m_vRecords.size());
-    EXPECT_EQ(TBL::MeasurementC::MEV_Failed, oMeasurement.m_vlEvents.back());
-    EXPECT_EQ(StringC(0, TBL::MeasurementC::TXT_NoTarget), GUI::GetInfoMessage());
+}
+
+// A distance with target aiming aims at the prism in the search field; with none there (or
+// the sight to it blocked) the sensor tells it stopped and the distance fails without a record. FAIL DIST brings the
+// sight without its distance.
+TEST_F(MeasurementTest, ADistanceAimsInTheSearchFieldAndTellsWhenItFoundNothing)
+{
+    SetUpStation();
+    const double GON = std::numbers::pi / 200.0;
+    const std::pair<long, long> STOPPED{TPI::SensorC::NKEY_Stopped, TPI::SensorC::NK_Distance};
+    const struct
+    {
+        const char* pszCase;
+        int nATRMode;
+        double dHzOff;  // the telescope turned off the prism (gon), the lock let go
+        bool bFailDistance;
+        bool bBlocked;
+        long lEvent;
+        unsigned unFlags;  // of the record; 0: none
+        std::vector<std::pair<long, long>> vNotified;
+    } aCases[] = {
+        {"aiming, prism in the field", TPI::MeasConfigC::AM_Aim, 1.5, false, false, TBL::MeasurementC::MEV_Completed,
+         MeasDataC::FLAG_Angles | MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position, {}},
+        {"aiming, prism off the field", TPI::MeasConfigC::AM_Aim, 10.0, false, false, TBL::MeasurementC::MEV_Failed, 0,
+         {STOPPED}},
+        {"aiming, the sight blocked", TPI::MeasConfigC::AM_Aim, 0.0, false, true, TBL::MeasurementC::MEV_Failed, 0,
+         {STOPPED}},
+        {"no aiming, off the prism", TPI::MeasConfigC::AM_Off, 1.5, false, false, TBL::MeasurementC::MEV_Failed, 0, {}},
+        {"FAIL DIST", TPI::MeasConfigC::AM_Aim, 0.0, true, false, TBL::MeasurementC::MEV_Completed, MeasDataC::FLAG_Angles,
+         {}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
+        oInstrument.SetPrism({110, 200, 50}, 1.6F);
+        TPI::MeasConfigC oConfig;
+        oConfig.SetATRMode(oCase.nATRMode);
+        oConfig.Activate();
+        oInstrument.SetTargetLock(false);
+        // The prism is 100 gon from north: east of the station, level with the axis.
+        oInstrument.SetDirection((100.0 + oCase.dHzOff) * GON, std::numbers::pi / 2.0);
+        if (oCase.bFailDistance)
+        {
+            oInstrument.FailNext(SimulatedInstrumentC::FAIL_Distance);
+        }
+        oInstrument.BlockSight(GUI::ClockC::Instance().GetMilliseconds(), oCase.bBlocked ? 5000 : 0);
+        RecordingMeasurementC oMeasurement;
+        ASSERT_TRUE(oMeasurement.StartDist());
+        Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+        EXPECT_EQ(std::vector<long>{oCase.lEvent}, oMeasurement.m_vlEvents);
+        EXPECT_EQ(oCase.vNotified, oMeasurement.m_vNotified);
+        ASSERT_EQ(oCase.unFlags == 0 ? 0u : 1u, oMeasurement.m_vRecords.size());
+        if (oCase.unFlags != 0)
+        {
+            EXPECT_EQ(oCase.unFlags, oMeasurement.m_vRecords.front().m_unFlags);
+        }
+        if (oCase.lEvent == TBL::MeasurementC::MEV_Failed || oCase.bFailDistance)
+        {
+            EXPECT_EQ(StringC(0, TBL::MeasurementC::TXT_NoTarget), GUI::GetInfoMessage());
+        }
+        GUI::ClearInfoMessage();
+    }
 }
 
 TEST_F(MeasurementTest, TrackingBringsDistancesAtItsRateAndAnglesBetweenFollowingTheMovingPrism)

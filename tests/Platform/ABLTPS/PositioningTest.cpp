@@ -3,6 +3,7 @@
 // turn, no target, a stop, the store option and the measure keys held meanwhile.
 #include "TpsTestSupport.h"
 
+#include "ABL/SystemStateC.h"
 #include "GUI/InfoMessage.h"
 #include "TBL/MeasurementC.h"
 #include "TBL/PositionParamsC.h"
@@ -33,6 +34,12 @@ public:
     }
     void OnMeasurementEvent(long lEvent, long) override { m_vstrCalls.push_back("event " + std::to_string(lEvent)); }
     void OnMeasurementDone(int nResult) override { m_vstrCalls.push_back("done " + std::to_string(nResult)); }
+    // Goes on unless the surveyor stopped the run.
+    bool OnMeasurementQuery(bool bStop) override
+    {
+        m_vstrCalls.push_back(std::string("query ") + (bStop ? "1" : "0"));
+        return !bStop;
+    }
     void OnPositioningFinished(int nResult) override
     {
         m_vstrCalls.push_back("finished " + std::to_string(nResult) + (IsPositioning() ? " positioning" : ""));
@@ -92,14 +99,14 @@ TEST_F(PositioningTest, EachPositioningEndsAsTheWorldLetsItWithItsCallsInOrder)
         std::vector<std::string> vstrCalls;
     } aCases[] = {
         {"measured", true, false, dDown, SimulatedInstrumentC::FAIL_Distance, false,
-         {"event 4", "record", "event 1", "done 0", "finished 0"}},
+         {"event 4", "query 0", "record", "event 1", "done 0", "finished 0"}},
         {"measured and stored", true, true, dDown, SimulatedInstrumentC::FAIL_Distance, false,
-         {"event 4", "record", "event 1", "done 0", "store", "finished 0"}},
+         {"event 4", "query 0", "record", "event 1", "done 0", "store", "finished 0"}},
         {"turned only", false, false, dDown, SimulatedInstrumentC::FAIL_Distance, false, {"event 4", "finished 0"}},
         {"no target above the horizon", true, false, 0.25 * PI, SimulatedInstrumentC::FAIL_Distance, false,
-         {"event 4", "angles", "done 1", "finished 0"}},
+         {"event 4", "query 0", "angles", "done 1", "finished 0"}},
         {"FAIL DIST", true, false, dDown, SimulatedInstrumentC::FAIL_Distance, true,
-         {"event 4", "angles", "done 1", "finished 0"}},
+         {"event 4", "query 0", "angles", "done 1", "finished 0"}},
         {"FAIL POSITION", true, false, dDown, SimulatedInstrumentC::FAIL_Position, true, {"finished 1"}},
     };
     for (const auto& oCase : aCases)
@@ -135,6 +142,21 @@ TEST_F(PositioningTest, EachPositioningEndsAsTheWorldLetsItWithItsCallsInOrder)
             EXPECT_DOUBLE_EQ(0.0, oInstrument.GetHz());
         }
     }
+}
+
+// Once turned, the measurement is asked whether it goes on to the distance: stopped by the
+// surveyor (a key during the turn) and answering no, the positioning ends there, turned,
+// without a distance and without its finish.
+TEST_F(PositioningTest, AMeasurementStoppedDuringTheTurnEndsWithoutItsDistance)
+{
+    PositioningMeasurementC oMeasurement;
+    ABL::SystemStateC::Instance()->RequestAbortAfter(1);
+    ASSERT_TRUE(oMeasurement.StartPositioning(Params(), 1.0, 0.75 * PI, true));
+    Wait(20000);
+    EXPECT_EQ(oMeasurement.m_vstrCalls, (std::vector<std::string>{"event 4", "query 1"}));
+    EXPECT_FALSE(oMeasurement.IsPositioning());
+    EXPECT_EQ(MeasurementC::MS_Idle, oMeasurement.GetState());
+    EXPECT_DOUBLE_EQ(1.0, SimulatedInstrumentC::Instance().GetHz());
 }
 
 TEST_F(PositioningTest, TheMeasuredDistanceIsTheSensorsLastMeasurementAndTheRequestIsKeptForTheScreen)

@@ -446,6 +446,16 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
     EXPECT_EQ(vFrames.front().get<std::string>("params.TiepointId"), "TP1");
     EXPECT_NEAR(oResult.get<double>("screen.instrument.hz"), 0.0, 1e-6);
     EXPECT_EQ(vLines[HostJson::Find(vLines, "F4", nTiepoint + 3)].get<std::string>("screen.dialog.title"), "Configuration");
+    // Stopped while the telescope turned: nothing measured, the telescope back, the page shown
+    // again and the machine PC told there is no result.
+    const ptree& oStopped = vLines[HostJson::Find(vLines, "WAIT 3000", HostJson::Find(vLines, "ABORT AFTER 1"))];
+    EXPECT_EQ(oStopped.get<std::string>("screen.dialog.title"), "Configuration");
+    EXPECT_FALSE(oStopped.get<bool>("screen.busy"));
+    EXPECT_NEAR(oStopped.get<double>("screen.instrument.hz"), 0.0, 1e-6);
+    const std::vector<ptree> vStopped = Frames(oStopped);
+    ASSERT_FALSE(vStopped.empty());
+    EXPECT_EQ(vStopped.front().get<std::string>("name"), "V_TiepointResults");
+    EXPECT_EQ(vStopped.front().get<int>("params.Status"), 0);
     // Back on the Steerwise page the choices are still there.
     EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "LEFT")]), "Prism select key=Yes");
     EXPECT_EQ(vLines[HostJson::Find(vLines, "SHIFT F2")].get<std::string>("screen.dialog.title"), "Extended configuration");
@@ -486,8 +496,10 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
     EXPECT_DOUBLE_EQ(d, 60.0);
 }
 
-// The tasks walk: control point C1 with the machine PC's results (its point C12 shown as 12)
-// and C2 next; the prism B2 told and confirmed; the slipform machine configured; a lost lock waits the search delay of 2 s,
+// The tasks walk: control point C1 measured to the machine's prism after a distance that
+// failed, with the machine PC's results (its point C12 shown as 12) and C2 next; the prism
+// selection finding no prism behind a blocked sight, then B2 told and confirmed; the slipform
+// machine configured, its B points with the machine's prism; a lost lock waits the search delay of 2 s,
 // the prediction search finds nothing while the sight is blocked, the telescope turns back
 // and the lost-lock watch tracks again once the sight is clear.
 TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
@@ -495,9 +507,17 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
     const std::vector<ptree> vLines = Run("steerwise-tasks.keys");
     const size_t nControl = HostJson::Find(vLines, "F4");
     EXPECT_EQ(vLines[nControl].get<std::string>("screen.dialog.title"), "Control measurement");
-    // Measured to the reflector's centre: height 0 for the machine PC.
+    // Measured to the machine's prism, to its centre: height 0 for the machine PC.
     EXPECT_EQ(HostJson::LineOf(vLines[nControl], 321).get<std::string>("value"), "0.000");
-    const ptree& oResults = vLines[nControl + 2];
+    EXPECT_EQ(HostJson::LineOf(vLines[nControl], 322).get<std::string>("value"), "Wall prism");
+    EXPECT_EQ(vLines[nControl].get<std::string>("screen.instrument.reflector"), "Wall prism");
+    // The failed distance brings the sight alone: the shot stays open, nothing is sent.
+    const ptree& oNoDistance = vLines[HostJson::Find(vLines, "WAIT 1000", nControl)];
+    EXPECT_EQ(oNoDistance.get<std::string>("screen.info"), "The distance measurement found no target.");
+    EXPECT_TRUE(oNoDistance.get<bool>("screen.busy"));
+    EXPECT_TRUE(Frames(oNoDistance).empty());
+    const size_t nResults = HostJson::Find(vLines, "WAIT 3000", nControl);
+    const ptree& oResults = vLines[nResults];
     EXPECT_EQ(oResults.get<std::string>("screen.dialog.title"), "Control point results");
     EXPECT_EQ(HostJson::LineOf(oResults, 3).get<std::string>("value"), "12");
     EXPECT_EQ(HostJson::LineOf(oResults, 1).get<std::string>("value"), "0.004");
@@ -505,7 +525,16 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
     ASSERT_FALSE(vControl.empty());
     EXPECT_EQ(vControl.front().get<std::string>("name"), "C_CtrlMeas");
     EXPECT_EQ(vControl.front().get<std::string>("params.PointId"), "C1");
-    EXPECT_EQ(HostJson::LineOf(vLines[nControl + 3], 150).get<std::string>("value"), "2");
+    EXPECT_EQ(HostJson::LineOf(vLines[nResults + 1], 150).get<std::string>("value"), "2");
+    // Left, the instrument measures to the tracking reflector again.
+    EXPECT_EQ(vLines[HostJson::Find(vLines, "ESC", nControl)].get<std::string>("screen.instrument.reflector"),
+              "Vorta Round Prism");
+    // The prism selection with the sight blocked: no prism, nothing sent, the surveyor told.
+    const ptree& oNoPrism = vLines[HostJson::Find(vLines, "WAIT 2000", nControl)];
+    EXPECT_EQ(oNoPrism.get<std::string>("screen.dialog.title"), "Prism selection");
+    EXPECT_EQ(oNoPrism.get<std::string>("screen.info"), "The distance measurement found no target.");
+    EXPECT_FALSE(oNoPrism.get<bool>("screen.busy"));
+    EXPECT_TRUE(Frames(oNoPrism).empty());
     const ptree& oSelected = vLines[HostJson::Find(vLines, "(message box)", nControl)];
     EXPECT_EQ(oSelected.get<int>("screen.box.number"), 6511);
     const std::vector<ptree> vSelection = Frames(oSelected);
@@ -529,6 +558,14 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
     const ptree& oSlipfResult = vLines[HostJson::Find(vLines, "WAIT 3000", HostJson::Find(vLines, "MPC ANSWER C_SlipfConfig D_SlipfConfigResults 0.021"))];
     EXPECT_EQ(oSlipfResult.get<std::string>("screen.dialog.title"), "Machine configuration: result");
     EXPECT_EQ(HostJson::LineOf(oSlipfResult, 2).get<std::string>("value"), "0.021");
+    // The A points with the mini prism, the B points with the machine's prism.
+    const ptree& oAPoints = vLines[HostJson::Find(vLines, "F2", HostJson::Find(vLines, "WAIT 3000", nResults + 1))];
+    EXPECT_EQ(oAPoints.get<std::string>("screen.dialog.title"), "Machine configuration: A points");
+    EXPECT_EQ(HostJson::LineOf(oAPoints, 1703).get<std::string>("value"), "Vorta Mini Prism");
+    const ptree& oBPoints = vLines[HostJson::Find(vLines, "F4", HostJson::Find(vLines, "MPC ANSWER C_SlipfConfig D_SlipfConfigResults 0.021"))];
+    EXPECT_EQ(oBPoints.get<std::string>("screen.dialog.title"), "Machine configuration: B points");
+    EXPECT_EQ(HostJson::LineOf(oBPoints, 1703).get<std::string>("value"), "Wall prism");
+    EXPECT_EQ(HostJson::LineOf(oBPoints, 1702).get<std::string>("value"), "0.000");
     const size_t nBlock = HostJson::Find(vLines, "BLOCK 6000");
     std::vector<std::string> vAfterBlock;
     for (size_t n = nBlock; n < vLines.size(); ++n)

@@ -885,7 +885,7 @@ TEST_F(HostTest, AnApplicationThatMeasuresSeesThePrismWhereTheWorldPutsIt)
     EXPECT_EQ(1, vLines[6].get<int>("screen.instrument.state"));
     // Halfway along its walk when the second distance comes.
     EXPECT_EQ("2: 110.0000 210.0000 50.0000", vLines[11].get<std::string>("screen.message"));
-    // A distance that finds no target brings no record.
-    EXPECT_EQ("2: 110.0000 210.0000 50.0000", vLines[14].get<std::string>("screen.message"));
+    // A distance that fails brings the sight without its distance.
+    EXPECT_EQ("3: no distance", vLines[14].get<std::string>("screen.message"));
     EXPECT_EQ("The distance measurement found no target.", vLines[14].get<std::string>("screen.info"));
 }

@@ -22,7 +22,6 @@ constexpr unsigned long ulTOK_Title = 67;
 constexpr unsigned long ulTOK_Measure = 58;
 constexpr unsigned long ulTOK_NoAnswer = 66;
 constexpr unsigned long ulTOK_OutOfTolerance = 69;
-constexpr unsigned long ulTOK_MachineReflector = 9098;
 constexpr long lMSG_OutOfTolerance = 6506;
 constexpr long lKIND_Question = 2;
 constexpr long lBUTTONS_Ok = 2;
@@ -97,10 +96,8 @@ void ControlMeasControllerC::OnControllerActivated()
     {
         m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
     }
-    // The machine's reflector, when the instrument knows it.
-    TPI::MeasConfigC::ReflectorS oReflector;
-    if (TPI::MeasConfigC::GetReflectorDef(StringC(0, ulTOK_MachineReflector), oReflector) &&
-        !oMeasConfig.SetReflector(oReflector))
+    // The control points are measured to the machine's prism, to its centre.
+    if (!SelectMachineReflector(oMeasConfig))
     {
         UTL_ASSERT_TEXT("oMeasConfig.SetReflector(strName)");
     }
@@ -109,6 +106,7 @@ void ControlMeasControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
     }
     oMeasConfig.SetReflectorHeight(0.0F);
+    oMeasConfig.SetReflectorHeightKind(nREFLECTOR_HEIGHT_KIND);
     ControlMeasModelC* poModel = GetControlMeasModel();
     if (poModel == nullptr || !poModel->SetConfig(oMeasConfig, true, false))
     {
@@ -120,6 +118,8 @@ void ControlMeasControllerC::OnControllerActivated()
 
 void ControlMeasControllerC::OnControllerDeactivated(long lExitCode)
 {
+    // A shot still open gives its settings back first, so that those of before the screen stay.
+    Cancel();
     RestoreMeasConfig(m_poSavedMeasConfig);
     m_poBusyIndicator.reset();
     if (SteerwiseApplC* poAppl = GetAppl())

@@ -1,6 +1,5 @@
 #include "STW_ControlMeasDlg.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "ABL/SurveyModelLineC.h"
 #include "GUI/AppC.h"
 #include "STW_ConfigModel.h"
@@ -15,6 +14,7 @@ namespace
 constexpr unsigned long ulTOK_Info = 68;
 constexpr unsigned short unLINE_PointId = 150;
 constexpr unsigned short unLINE_ReflectorHeight = 321;
+constexpr unsigned short unLINE_ReflectorList = 322;
 } // namespace
 
 ControlMeasDlgC::ControlMeasDlgC(ControlMeasModelC* poModel)
@@ -33,19 +33,10 @@ void ControlMeasDlgC::OnDialogCreated()
 {
     GUI::StandardDialogC::OnDialogCreated();
     InsertEmptyLine(unLINE_SPACE);
-    ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
-    m_poPtIdCtrl = poInfo->CreateComboLine(unLINE_PointId, ABL::AppSystemInfoC::FRAMEWORK_APPL, GetModel());
-    if (m_poPtIdCtrl == nullptr || !AddCtrl(m_poPtIdCtrl))
-    {
-        UTL_ASSERT_TEXT("m_poPtIdCtrl != 0");
-        m_poPtIdCtrl = nullptr;
-    }
-    m_poReflHtCtrl = poInfo->CreateComboLine(unLINE_ReflectorHeight, ABL::AppSystemInfoC::FRAMEWORK_APPL, GetModel());
-    if (m_poReflHtCtrl == nullptr || !AddCtrl(m_poReflHtCtrl))
-    {
-        UTL_ASSERT_TEXT("m_poReflHtCtrl != 0");
-        m_poReflHtCtrl = nullptr;
-    }
+    m_poPtIdCtrl = AddModelLine(*this, GetModel(), unLINE_PointId, "m_poPtIdCtrl != 0");
+    m_poReflHtCtrl = AddModelLine(*this, GetModel(), unLINE_ReflectorHeight, "m_poReflHtCtrl != 0");
+    InsertEmptyLine(unLINE_SPACE);
+    m_poReflListCtrl = AddModelLine(*this, GetModel(), unLINE_ReflectorList, "m_poReflListCtrl != 0");
 }
 
 void ControlMeasDlgC::OnDialogActivated()
@@ -63,5 +54,10 @@ void ControlMeasDlgC::OnDialogDeactivated()
 {
     GUI::AppC::ShowMessage(StringC());
     GUI::StandardDialogC::OnDialogDeactivated();
+}
+
+void ControlMeasDlgC::OnWindowRefresh()
+{
+    ShowInstrumentReflector(GetModel(), m_poReflListCtrl, false);
 }
 } // namespace STW

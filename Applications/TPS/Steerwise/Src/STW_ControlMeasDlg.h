@@ -7,8 +7,10 @@ namespace STW
 {
 class ControlMeasModelC;
 
-// The control measurement's screen: the point id of the next control point and the
-// reflector height, framework lines bound to the model.
+// The control measurement's screen: the point id of the next control point, the reflector
+// height and the reflector, framework lines bound to the model. The reflector line shows
+// the instrument's reflector whenever the screen is drawn, but for the drawing right after
+// the surveyor chose one.
 class ControlMeasDlgC : public GUI::StandardDialogC, public GUI::ModelHandlerC
 {
 public:
@@ -17,9 +19,11 @@ public:
     void OnDialogCreated() override;
     void OnDialogActivated() override;
     void OnDialogDeactivated() override;
+    void OnWindowRefresh() override;
 
 private:
     GUI::ComboLineCtrlC* m_poPtIdCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poReflHtCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poReflListCtrl = nullptr;
 };
 } // namespace STW

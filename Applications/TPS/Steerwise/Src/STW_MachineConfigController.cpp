@@ -33,7 +33,6 @@ constexpr unsigned long ulTOK_OutOfTolerance = 83;
 constexpr unsigned long ulTOK_SecondBAsk = 84;
 constexpr unsigned long ulTOK_Done = 85;
 constexpr unsigned long ulTOK_ReflectorA = 6620;
-constexpr unsigned long ulTOK_ReflectorB = 9098;
 constexpr long lMSG_QuitAsk = 6507;
 constexpr long lMSG_OutOfTolerance = 6512;
 constexpr long lMSG_SecondBAsk = 6509;
@@ -100,21 +99,28 @@ MachineConfigDlgC* MachineConfigControllerC::GetMeasDialog() const
     return dynamic_cast<MachineConfigDlgC*>(GetDialog(DLG_MachineConfig));
 }
 
-void MachineConfigControllerC::SelectReflector(unsigned long ulToken)
+void MachineConfigControllerC::SelectReflector(bool bBPoints)
 {
     TPI::MeasConfigC oConfig;
-    TPI::MeasConfigC::ReflectorS oReflector;
-    // The B points' reflector is the machine reflector of the common texts.
-    const long lModule = ulToken == ulTOK_ReflectorB ? 0 : ConfigModelC::APP_ID;
-    if (!oConfig.Get() || !TPI::MeasConfigC::GetReflectorDef(StringC(lModule, ulToken), oReflector))
+    if (!oConfig.Get())
     {
-        // The instrument does not know that reflector: the one chosen stays.
+        UTL_ASSERT_TEXT("false");
         return;
     }
-    oConfig.SetReflector(oReflector);
-    if (ulToken == ulTOK_ReflectorB)
+    if (!bBPoints)
     {
+        // The A points' reflector when the instrument knows it; else the one chosen stays.
+        oConfig.SelectReflector(StringC(ConfigModelC::APP_ID, ulTOK_ReflectorA));
+    }
+    else
+    {
+        // The B points are measured to the machine's prism, to its centre.
+        if (!SelectMachineReflector(oConfig))
+        {
+            UTL_ASSERT_TEXT("oMeasConfig.SetReflector(strName)");
+        }
         oConfig.SetReflectorHeight(0.0F);
+        oConfig.SetReflectorHeightKind(nREFLECTOR_HEIGHT_KIND);
     }
     if (!oConfig.Activate())
     {
@@ -132,7 +138,7 @@ void MachineConfigControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("false");
     }
     m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oConfig);
-    SelectReflector(ulTOK_ReflectorA);
+    SelectReflector(false);
     RestartA();
     if (MachineConfigDlgC* poDialog = GetMeasDialog())
     {
@@ -147,6 +153,8 @@ void MachineConfigControllerC::OnControllerActivated()
 void MachineConfigControllerC::OnControllerDeactivated(long lExitCode)
 {
     m_poBusyIndicator.reset();
+    // A shot still open gives its settings back first, so that those of before the screen stay.
+    Cancel();
     TBL::MeasurementC::Deactivate(lExitCode);
     RestoreMeasConfig(m_poSavedMeasConfig);
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
@@ -197,7 +205,7 @@ void MachineConfigControllerC::OnF4Pressed()
     {
         poModel->SetPointId(StringC(L"B1"));
     }
-    SelectReflector(ulTOK_ReflectorB);
+    SelectReflector(true);
     if (MachineConfigDlgC* poDialog = GetMeasDialog())
     {
         poDialog->SetBMode(true);

@@ -47,7 +47,9 @@ private:
     void SendBPoint(int32_t lPoint, const StringC& strName);
     void EndSequence();
     long Ask(long lNumber, unsigned long ulToken, long lButtons) const;
-    static void SelectReflector(unsigned long ulToken);
+    // The instrument measures with the A points' reflector, or with the machine's prism for
+    // the B points.
+    static void SelectReflector(bool bBPoints);
 
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
     std::unique_ptr<GUI::BusyIndicatorC> m_poBusyIndicator;

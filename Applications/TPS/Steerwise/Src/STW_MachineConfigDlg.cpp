@@ -1,6 +1,5 @@
 #include "STW_MachineConfigDlg.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "STW_ConfigModel.h"
@@ -15,7 +14,9 @@ namespace
 constexpr unsigned long ulTOK_Info = 79;
 constexpr unsigned long ulTOK_PointId = 6026;
 constexpr unsigned short unLINE_ReflectorHeight = 321;
+constexpr unsigned short unLINE_ReflectorList = 322;
 constexpr long ID_ReflectorHeight = 1702;
+constexpr long ID_ReflectorList = 1703;
 constexpr unsigned short unFKEY_F4 = 3;
 } // namespace
 
@@ -46,18 +47,10 @@ void MachineConfigDlgC::OnDialogCreated()
     {
         m_poPtIdCtrl = nullptr;
     }
-    m_poReflHtCtrl = ABL::AppSystemInfoC::Instance()->CreateComboLine(unLINE_ReflectorHeight,
-                                                                       ABL::AppSystemInfoC::FRAMEWORK_APPL, GetModel());
-    if (m_poReflHtCtrl == nullptr)
-    {
-        UTL_ASSERT_TEXT("m_poReflHtCtrl != 0");
-        return;
-    }
-    m_poReflHtCtrl->SetId(ID_ReflectorHeight);
-    if (!AddCtrl(m_poReflHtCtrl))
-    {
-        m_poReflHtCtrl = nullptr;
-    }
+    m_poReflHtCtrl =
+        AddModelLine(*this, GetModel(), unLINE_ReflectorHeight, "m_poReflHtCtrl != 0", ID_ReflectorHeight);
+    InsertEmptyLine(unLINE_SPACE);
+    m_poReflListCtrl = AddModelLine(*this, GetModel(), unLINE_ReflectorList, "m_poReflListCtrl != 0", ID_ReflectorList);
 }
 
 void MachineConfigDlgC::OnDialogActivated()
@@ -85,6 +78,11 @@ void MachineConfigDlgC::UpdateCtrls()
         m_poPtIdCtrl->GetStringInputCtrl()->SetString(poModel->GetPointId());
     }
     GUI::StandardDialogC::UpdateCtrls();
+}
+
+void MachineConfigDlgC::OnWindowRefresh()
+{
+    ShowInstrumentReflector(GetModel(), m_poReflListCtrl, true);
 }
 
 void MachineConfigDlgC::SetBMode(bool bOn)

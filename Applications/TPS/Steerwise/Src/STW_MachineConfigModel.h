@@ -13,6 +13,12 @@ public:
 
     MachineConfigModelC() : TBL::SurveyModelC(0) {}
 
+    // The reflector the surveyor chooses on the screen is the one the instrument measures to.
+    bool SetConfig(const TPI::MeasConfigC& oConfig, bool bActivate, bool bUser) override
+    {
+        return TBL::SurveyModelC::SetConfig(oConfig, bActivate || bUser, bUser);
+    }
+
     ResultsS GetResults() const { return m_oResults; }
     void SetResults(const ResultsS& oResults) { m_oResults = oResults; }
 

@@ -62,6 +62,8 @@ void PrismSelectControllerC::OnControllerActivated()
 void PrismSelectControllerC::OnControllerDeactivated(long lExitCode)
 {
     m_poBusyIndicator.reset();
+    // The tracking screen gets the instrument as it was before a shot still open.
+    Cancel();
     TBL::MeasurementC::Deactivate(lExitCode);
     if (SteerwiseApplC* poAppl = GetAppl())
     {

@@ -1,6 +1,7 @@
 #include "STW_SingleMeasShot.h"
 
 #include "STW_Util.h"
+#include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
 namespace STW
@@ -14,9 +15,13 @@ SingleMeasShotC::SingleMeasShotC() : m_oDoneCommand(this, &SingleMeasShotC::OnSh
 SingleMeasShotC::~SingleMeasShotC()
 {
     m_oDoneCommand.DetachAll();
+    Cancel();
+}
+
+void SingleMeasShotC::Cancel()
+{
     m_oErrorHandler.Unregister();
     TBL::MeasurementC::StopMeasurement();
-    // Destroyed while a shot is open: the instrument's configuration of before, unannounced.
     RestoreMeasConfig(m_poSavedMeasConfig);
 }
 
@@ -64,13 +69,31 @@ void SingleMeasShotC::OnMeasurementEvent(long lEvent, long lParameter)
     {
         OnMeasured();
     }
-    else if (lEvent == MEV_Failed && IsOpen())
+    else if (lEvent == MEV_Failed)
     {
-        // No prism: the instrument's settings of before, as after a measurement.
-        m_oErrorHandler.Unregister();
-        RestoreMeasConfig(m_poSavedMeasConfig);
-        m_oNotifier.Notify(SHOT_NoPrism, 0);
+        // A distance without target aiming (reflectorless) that found nothing.
+        EndWithoutPrism();
     }
+}
+
+void SingleMeasShotC::OnSensorNotify(long lKey, long lKind)
+{
+    TBL::MeasurementC::OnSensorNotify(lKey, lKind);
+    if (lKey == TPI::SensorC::NKEY_Stopped)
+    {
+        EndWithoutPrism();
+    }
+}
+
+void SingleMeasShotC::EndWithoutPrism()
+{
+    if (!IsOpen())
+    {
+        return;
+    }
+    m_oErrorHandler.Unregister();
+    RestoreMeasConfig(m_poSavedMeasConfig);
+    m_oNotifier.Notify(SHOT_NoPrism, 0);
 }
 
 void SingleMeasShotC::OnMeasured()

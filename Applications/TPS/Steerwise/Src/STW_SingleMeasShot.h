@@ -31,14 +31,23 @@ public:
     virtual void Finish();
     virtual void OnShotDone(long lCode, long lArgument) = 0;
     bool IsOpen() const { return m_poSavedMeasConfig != nullptr; }
+    // Ends an open shot without a word: the measurement stops and the instrument gets its
+    // configuration of before the shot back (its reflectors of now kept). Nothing when none
+    // is open.
+    void Cancel();
 
     void OnMeasurementEvent(long lEvent, long lParameter) override;
+    // The instrument's aiming found no prism: the shot ends without one.
+    void OnSensorNotify(long lKey, long lKind) override;
 
 protected:
     TPI::MeasDataC m_oLastMeas;
     SensorData::PositionC m_oLastPosition;
 
 private:
+    // No prism: the instrument's settings of before, as after a measurement.
+    void EndWithoutPrism();
+
     StandardErrorHandlerC m_oErrorHandler;
     OBS::MemberCommandC<SingleMeasShotC> m_oDoneCommand;
     OBS::SubjectC m_oNotifier;

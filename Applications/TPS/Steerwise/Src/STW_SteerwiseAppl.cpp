@@ -44,9 +44,7 @@ constexpr int nAUTOMATION_Searching = 6;
 // A sub-screen open while the configuration set was switched ends with this code.
 constexpr long lEXIT_ConfigApplied = 1000;
 // The machine's all-round prism the application brings when the instrument knows none.
-constexpr unsigned long ulTOK_MachineReflector = 9098;
 constexpr float fMACHINE_ADD_CONST = 0.0281F;
-constexpr int nREFLECTOR_HEIGHT_KIND = 3;
 
 } // namespace
 
@@ -149,7 +147,7 @@ void SteerwiseApplC::AddMachineReflector(TPI::MeasConfigC& oConfig)
     {
         return;
     }
-    m_strAddedReflector = StringC(0, ulTOK_MachineReflector);
+    m_strAddedReflector = StringC(0, ulTOK_MACHINE_REFLECTOR);
     TPI::MeasConfigC::ReflectorS oMachine{m_strAddedReflector, TPI::MeasConfigC::REFL_Machine,
                                           static_cast<double>(fMACHINE_ADD_CONST)};
     if (!oConfig.AddReflector(oMachine))

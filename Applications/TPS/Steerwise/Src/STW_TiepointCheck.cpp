@@ -138,8 +138,9 @@ bool TiepointCheckC::Start(bool bUseGivenTolerances)
         oStation = GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(),
                                  oPosition.GetHeight() + oSetup.GetInstrumentHeight());
     }
-    // A tie point that cannot be read is aimed at as nothing: the check then reports no result.
-    GMP::Point3DC oTiepoint;
+    // A tie point that cannot be read goes unnoticed here, aimed at as the grid's origin: the
+    // telescope still turns and comes back, and the check reports no result.
+    GMP::Point3DC oTiepoint(0.0, 0.0, 0.0);
     ReadTiepoint(*poModel, oTiepoint);
     oTiepoint.SetZ(oTiepoint.GetZ() + TPI::MeasConfigC().GetReflectorHeight());
     double dAzimuth = 0.0;
@@ -175,6 +176,25 @@ void TiepointCheckC::OnMeasurementEvent(long lEvent, long lParameter)
     {
         ReturnTelescope();
     }
+}
+
+void TiepointCheckC::OnSensorNotify(long lKey, long lKind)
+{
+    TBL::MeasurementC::OnSensorNotify(lKey, lKind);
+    if (lKey == TPI::SensorC::NKEY_Stopped)
+    {
+        ReturnTelescope();
+    }
+}
+
+bool TiepointCheckC::OnMeasurementQuery(bool bStop)
+{
+    if (!bStop)
+    {
+        return true;
+    }
+    ReturnTelescope();
+    return false;
 }
 
 void TiepointCheckC::OnMeasurementDone(int nResult)

@@ -52,6 +52,10 @@ public:
     bool IsRunning() const { return m_bRunning; }
 
     void OnMeasurementEvent(long lEvent, long lParameter) override;
+    // The aiming at the tie point found no prism: the telescope turns back.
+    void OnSensorNotify(long lKey, long lKind) override;
+    // Stopped by the surveyor before the tie point is measured: the telescope turns back.
+    bool OnMeasurementQuery(bool bStop) override;
     void OnMeasurementDone(int nResult) override;
     void OnPositioningFinished(int nResult) override;
 

@@ -17,6 +17,9 @@
 #include "TPI/InstrumentSetupC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace STW
 {
 namespace
@@ -50,13 +53,26 @@ void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved)
     TPI::MeasConfigC oNow;
     if (oNow.Get())
     {
-        poSaved->SetReflector(oNow.GetReflector());
+        poSaved->SetReflectors(oNow.GetReflectors());
     }
     if (!poSaved->Activate())
     {
         UTL_ASSERT_TEXT("SetMeasConfig(*m_poSavedMeasConfig, false, true)");
     }
     poSaved.reset();
+}
+
+bool SelectMachineReflector(TPI::MeasConfigC& oConfig)
+{
+    if (oConfig.SelectReflector(StringC(0, ulTOK_MACHINE_REFLECTOR)))
+    {
+        return true;
+    }
+    const std::vector<TPI::MeasConfigC::ReflectorS>& vReflectors = oConfig.GetReflectors();
+    const auto it = std::find_if(vReflectors.begin(), vReflectors.end(), [](const TPI::MeasConfigC::ReflectorS& o) {
+        return o.nType == TPI::MeasConfigC::REFL_Machine;
+    });
+    return it != vReflectors.end() && oConfig.SetReflector(*it);
 }
 
 bool IsSameDbObject(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond)

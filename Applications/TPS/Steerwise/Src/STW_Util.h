@@ -21,9 +21,18 @@ class SteerwiseApplC;
 
 // Tracking measures the reflector's centre: the machine PC is given where it is.
 inline constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
-// The instrument's configuration of before a procedure given back with the reflector of now,
-// so that a reflector defined meanwhile stays; the saved copy goes. Nothing without one.
+// The kind of reflector height the machine's prism is measured with.
+inline constexpr int nREFLECTOR_HEIGHT_KIND = 3;
+// The instrument's configuration of before a procedure given back with the instrument's
+// reflectors of now, so that a reflector defined meanwhile stays; the saved copy goes.
+// Nothing without one.
 void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved);
+// The name (a common text) of the machine's all-round prism the application brings.
+inline constexpr unsigned long ulTOK_MACHINE_REFLECTOR = 9098;
+// The machine's all-round prism becomes the configuration's reflector: the one the
+// application brought, else the one of that kind the instrument knew already; false when
+// the instrument knows none.
+bool SelectMachineReflector(TPI::MeasConfigC& oConfig);
 // The framework timer's ticks of a period in milliseconds.
 unsigned long TimerTicks(double dMilliseconds);
 

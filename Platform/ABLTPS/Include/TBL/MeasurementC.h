@@ -114,7 +114,11 @@ public:
     // Tracking modes measure continuously (state 2), the averaging mode until
     // FinishMeasurement (state 3), the standard mode one distance (state 2 until it comes).
     virtual bool StartMeasurement();
-    // One distance now; false while a measurement runs or without a set-up.
+    // One distance now; false while a measurement runs or without a set-up. With target
+    // aiming on (and an EDM that needs a reflector) the telescope first aims at the prism in
+    // the search field; when there is none, the sensor notifies NKEY_Stopped of kind
+    // NK_Distance before MEV_Failed. A distance that fails (FAIL DIST) brings the sight
+    // without its distance (MEV_Completed with a record of the angles only).
     virtual bool StartDist();
     virtual void StopMeasurement();
     virtual void FinishMeasurement();
@@ -161,6 +165,11 @@ public:
     bool IsPositioning() const { return m_eRun == RUN_Positioning; }
     virtual void OnMeasurementDone(int nResult) {}
     virtual void OnPositioningFinished(int nResult) {}
+    // Asked once a positioning's turn is done, before its distance: bStop tells that the
+    // surveyor stopped the run meanwhile (a key during it, the host's ABORT). False ends the
+    // positioning there, without its distance and without a word to OnPositioningFinished;
+    // the default goes on.
+    virtual bool OnMeasurementQuery(bool bStop) { return true; }
     // Whether a measure key may start a measurement of the kind: not while the telescope
     // is being positioned.
     bool IsMeasurementAllowed(int nKind) const;
@@ -260,6 +269,11 @@ private:
     void FinishTarget(int nResult);
     void OnPositioned();
     void MeasurePositioned();
+    // The reading of the sight without its distance, delivered; false without a set-up.
+    bool DeliverSightOnly(int64_t llNow);
+    // With target aiming on and an EDM that needs a reflector a distance aims at the prism
+    // first (true); false when it does not aim.
+    static bool AimForDistance(int64_t llNow);
     void FinishPositioning(int nResult);
     // What the measurement does after the handler's answer; false once it has stopped.
     bool ActOnErrorAnswer(unsigned unError, int nAnswer);

@@ -33,6 +33,9 @@ public:
     // (before it is deactivated).
     virtual void OnGetFocus() {}
     virtual void OnLoseFocus() {}
+    // The framework draws the dialog's window anew: once after every command while the
+    // dialog is shown, after its controllers' UpdateView.
+    virtual void OnWindowRefresh() {}
     // A key of the keyboard by its code, one that is no function or navigation key, handed
     // to the dialog shown; lValue 1 for a press (0 for a release). A dialog that takes the
     // key answers non-zero; the default takes none.

@@ -43,6 +43,9 @@ public:
     // search tells of itself with the search kind: running when it starts, then found or
     // stopped (nothing found).
     static constexpr long NK_Search = 3;
+    // A distance with target aiming tells with this kind that it found no prism in the
+    // search field (stopped).
+    static constexpr long NK_Distance = 1;
     enum NotifyKeyE : long
     {
         NKEY_Running = 1,

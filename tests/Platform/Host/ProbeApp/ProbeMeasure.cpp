@@ -32,8 +32,12 @@ public:
     {
         TBL::MeasurementC::OnSensorRecord(lEvent);
         const SensorData::PositionC oPosition = m_oSurveyModel.GetPositionRecord();
-        m_poDialog->SetMessageLine(StringC::Format(L"%lu: %.4f %.4f %.4f", ++m_ulRecords, oPosition.GetEast(),
-                                                   oPosition.GetNorth(), oPosition.GetHeight()));
+        ++m_ulRecords;
+        // A sight without its distance has no position.
+        m_poDialog->SetMessageLine(oPosition.HasPlan()
+                                       ? StringC::Format(L"%lu: %.4f %.4f %.4f", m_ulRecords, oPosition.GetEast(),
+                                                         oPosition.GetNorth(), oPosition.GetHeight())
+                                       : StringC::Format(L"%lu: no distance", m_ulRecords));
     }
 
 private:
