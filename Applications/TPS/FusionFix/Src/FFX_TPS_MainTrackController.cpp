@@ -17,6 +17,7 @@
 #include "TBL/LockOut.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TBL/PrismSearchControllerC.h"
+#include "TBL/StationSetupC.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
@@ -35,8 +36,6 @@ constexpr double dMS_A_DAY = 86400000.0;
 constexpr double dSECONDS_A_DAY = 86400.0;
 // A predicted position is sent at most this long after the newest measurement.
 constexpr double dPREDICTION_SPAN_S = 1.0;
-// The job's own record of the station point, never a control point of that id.
-constexpr short nPOINT_CLASS_Station = 8;
 
 double RecordDays(const TPI::MeasDataC& oRecord)
 {
@@ -188,7 +187,8 @@ void MainTrackControllerC::RemoveStationPointFromJob()
     {
         ODM::DbPointFilterS oFilter;
         oFilter.m_strId = oSetup.GetPointId();
-        oFilter.m_nPointClass = nPOINT_CLASS_Station;
+        // The point a set-up wrote as its station, never a control point of that id.
+        oFilter.m_nPointClass = TBL::StationSetupC::CLASS_Station;
         oFilter.m_ulMaxCount = 1;
         for (const ODM::DbObjectC& oPoint : oJob.GetDatabase()->FindPoints(oFilter))
         {
@@ -582,6 +582,23 @@ void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
         SendTracking(oRecord, poModel->GetPositionRecord(), false);
     }
     m_oLastPosition = poModel->GetPositionRecord();
+}
+
+void MainTrackControllerC::OnOperationSearchEvent(long lEvent, long lState)
+{
+    UTL_LOG(nLOG_LEVEL, "on operation search event\n");
+    if (lState == TPI::SensorC::NK_Search)
+    {
+        if (lEvent == TPI::SensorC::NKEY_Running)
+        {
+            ComInterfaceC::Instance()->SendATRSearch();
+        }
+        else if (TpsFusionfixApplC* poAppl = GetAppl())
+        {
+            poAppl->SetState(FusionfixApplC::ST_Ready);
+        }
+    }
+    TBL::MeasurementC::OnOperationSearchEvent(lEvent, lState);
 }
 
 void MainTrackControllerC::SendTracking(const TPI::MeasDataC& oMeasurement, const SensorData::PositionC& oPosition,

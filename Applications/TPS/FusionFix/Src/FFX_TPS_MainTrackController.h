@@ -62,6 +62,9 @@ public:
     bool StartMeasurement() override;
     void StopMeasurement() override;
     void OnMeasurementEvent(long lEvent, long lParameter) override;
+    // A search that begins is told to the machine system; one that ended, found or not,
+    // leaves the application ready for its commands.
+    void OnOperationSearchEvent(long lEvent, long lState) override;
 
     MainTrackModelC* GetMainTrackModel() const;
     long GetSurveyState() const { return m_lSurveyState; }
