@@ -89,11 +89,9 @@ MainTrackControllerC::MainTrackControllerC(TpsConfigModelC* poConfigModel)
 
 MainTrackControllerC::~MainTrackControllerC()
 {
-    m_oAutoTrackingTimer.Stop();
     m_oRangeTimer.Stop();
     m_oPredictionTimer.Stop();
     m_oApplObserver.DetachAll();
-    m_oAutoTrackingCommand.DetachAll();
     m_oRangeCommand.DetachAll();
     m_oPredictionCommand.DetachAll();
     TBL::MeasurementC::StopMeasurement();
@@ -131,7 +129,6 @@ bool MainTrackControllerC::IsAutoTracking() const
 void MainTrackControllerC::Setup()
 {
     GUI::ControllerC::Setup();
-    m_oAutoTrackingTimer.GetSubject().Attach(&m_oAutoTrackingCommand);
     m_oRangeTimer.GetSubject().Attach(&m_oRangeCommand);
     m_oPredictionTimer.GetSubject().Attach(&m_oPredictionCommand);
 }
@@ -436,7 +433,10 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
-    RemoveController(CTL_PrismSearch);
+    if (m_oSearchSlot.OnClosed())
+    {
+        return;
+    }
     TpsFusionfixApplC* poAppl = GetAppl();
     if (m_bReturnAfterSearch)
     {
@@ -472,41 +472,22 @@ void MainTrackControllerC::OnSearchClosed(long lExitCode)
 
 void MainTrackControllerC::StartAtrWindowSearch()
 {
-    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
+    m_oSearchSlot.Start(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
 }
 
 void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
 {
-    StartSearch(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
+    m_oSearchSlot.Start(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
 }
 
 void MainTrackControllerC::StartWideSweepSearch()
 {
-    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_WS360Degree));
-}
-
-void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
-{
-    if (GetController(CTL_PrismSearch) != nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poSearch;
-        return;
-    }
-    if (!AddController(CTL_PrismSearch, poSearch, false))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_PrismSearch, poSearch, false)");
-        return;
-    }
-    if (!SetActiveController(CTL_PrismSearch, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_PrismSearch, true)");
-    }
+    m_oSearchSlot.Start(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_WS360Degree));
 }
 
 PrismAreaSearchControllerC* MainTrackControllerC::GetAreaSearchController() const
 {
-    return dynamic_cast<PrismAreaSearchControllerC*>(GetController(CTL_PrismSearch));
+    return m_oSearchSlot.Get<PrismAreaSearchControllerC>();
 }
 
 void MainTrackControllerC::OnSearchFailed()
@@ -517,41 +498,19 @@ void MainTrackControllerC::OnSearchFailed()
 
 void MainTrackControllerC::SetAutoTrackingTimer(bool bOn)
 {
-    if (bOn)
-    {
-        m_oAutoTrackingTimer.Start(TimerTicks(lAUTO_TRACKING_MS), TimerTicks(lAUTO_TRACKING_MS));
-    }
-    else
-    {
-        m_oAutoTrackingTimer.Stop();
-    }
+    m_oAutoTracking.Enable(bOn);
 }
 
 void MainTrackControllerC::OnAutoTrackingTimer(long, long)
 {
-    if (m_lSurveyState == MST_Running)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (GetActiveControllerId() == CTL_PrismSearch)
-    {
-        return;
-    }
-    if (TPI::Sensor()->IsPrismLocked())
-    {
-        OnF1Pressed();
-    }
-    else if (TPI::Sensor()->IsAutomationAvailable())
-    {
-        if (TBL::IsPrismInView())
-        {
-            OnF1Pressed();
-            return;
-        }
-        m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundPosition, false);
-        m_oSearchProcedure.Start();
-    }
+    STW::AutoTrackingC::Resume({[this] { return m_lSurveyState == MST_Running; },
+                                [this] { return GetActiveControllerId() == CTL_PrismSearch; },
+                                [] { return TPI::Sensor()->IsAutomationAvailable(); }, [] { return TBL::IsPrismInView(); },
+                                [this] { OnF1Pressed(); },
+                                [this] {
+                                    m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundPosition, false);
+                                    m_oSearchProcedure.Start();
+                                }});
 }
 
 void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)

@@ -59,7 +59,6 @@ constexpr int16_t nRATE_INTERVALS = 10;
 constexpr double dHZ_JUMP = std::numbers::pi / 6.0;
 constexpr long lMAX_DIST_PERIOD_MS = 10000;
 constexpr long lCOMP_REPEAT_MS = 10000;
-constexpr long lLOST_LOCK_PERIOD_MS = 7000;
 constexpr long nCOMP_InRange = 1;
 // A predicted position is sent only this long after the newest measurement.
 constexpr double dPREDICTION_SPAN_S = 1.0;
@@ -96,7 +95,6 @@ MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
       m_oApplEventObserver(this, &MainTrackControllerC::OnApplEvent),
       m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer),
       m_oCompTimerObserver(this, &MainTrackControllerC::OnCompUpdateTimeout),
-      m_oLostLockTimerObserver(this, &MainTrackControllerC::OnLostLockTimer),
       m_oCompensatorObserver(this, &MainTrackControllerC::OnCompensatorStatus)
 {
     SetApplType(ConfigModelC::APP_ID);
@@ -134,8 +132,6 @@ MainTrackControllerC::~MainTrackControllerC()
     m_oOutputTimer.Stop();
     m_oMaxDistTimer.Stop();
     m_oCompTimer.Stop();
-    m_oLostLockTimer.Stop();
-    m_oLostLockTimerObserver.DetachAll();
     m_oOutputTimerObserver.DetachAll();
     m_oApplEventObserver.DetachAll();
     m_oMaxDistTimerObserver.DetachAll();
@@ -173,7 +169,6 @@ void MainTrackControllerC::Setup()
     m_oOutputTimer.GetSubject().Attach(&m_oOutputTimerObserver);
     m_oMaxDistTimer.GetSubject().Attach(&m_oMaxDistTimerObserver);
     m_oCompTimer.GetSubject().Attach(&m_oCompTimerObserver);
-    m_oLostLockTimer.GetSubject().Attach(&m_oLostLockTimerObserver);
     TPI::Sensor()->GetCompensatorSubject().Attach(&m_oCompensatorObserver);
 }
 
@@ -406,10 +401,8 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
-    RemoveController(CTL_PrismSearch);
-    if (m_poPendingSearch)
+    if (m_oSearchSlot.OnClosed())
     {
-        StartSearch(m_poPendingSearch.release());
         return;
     }
     if (SteerwiseApplC* poAppl = GetAppl())
@@ -468,42 +461,17 @@ void MainTrackControllerC::PositionTelescope(double dHz, double dV)
 
 void MainTrackControllerC::StartAtrWindowSearch()
 {
-    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
+    m_oSearchSlot.Start(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
 }
 
 void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
 {
-    StartSearch(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
-}
-
-void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
-{
-    const auto* poRunning = dynamic_cast<const TBL::PrismSearchControllerC*>(GetController(CTL_PrismSearch));
-    if (poRunning != nullptr && poRunning->IsFinished())
-    {
-        m_poPendingSearch.reset(poSearch);
-        return;
-    }
-    if (GetController(CTL_PrismSearch) != nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poSearch;
-        return;
-    }
-    if (!AddController(CTL_PrismSearch, poSearch, false))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_PrismSearch, poSearch, false)");
-        return;
-    }
-    if (!SetActiveController(CTL_PrismSearch, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_PrismSearch, true)");
-    }
+    m_oSearchSlot.Start(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
 }
 
 PrismAreaSearchControllerC* MainTrackControllerC::GetAreaSearchController() const
 {
-    return dynamic_cast<PrismAreaSearchControllerC*>(GetController(CTL_PrismSearch));
+    return m_oSearchSlot.Get<PrismAreaSearchControllerC>();
 }
 
 bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
@@ -682,43 +650,20 @@ bool MainTrackControllerC::IsAutoTracking() const
 
 void MainTrackControllerC::EnableLostLockWatch(bool bOn)
 {
-    if (bOn)
-    {
-        m_oLostLockTimer.Start(TimerTicks(lLOST_LOCK_PERIOD_MS), TimerTicks(lLOST_LOCK_PERIOD_MS));
-    }
-    else
-    {
-        m_oLostLockTimer.Stop();
-    }
+    m_oLostLockWatch.Enable(bOn);
 }
 
 void MainTrackControllerC::OnLostLockTimer(long, long)
 {
-    if (m_lMeasState == MST_Tracking)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (GetActiveControllerId() == CTL_PrismSearch)
-    {
-        return;
-    }
-    // Locked again, or the prism back in view and the lock taken up: tracking goes on;
-    // in view but not to be locked onto where the telescope points: it is searched for.
-    if (TPI::Sensor()->IsLocked())
-    {
-        OnF1Pressed();
-    }
-    else if (TPI::Sensor()->IsLockPossible())
-    {
-        if (TBL::LockIn())
-        {
-            OnF1Pressed();
-            return;
-        }
-        m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundStart, false);
-        m_oSearchProcedure.Start();
-    }
+    // In view but not to be locked onto where the telescope points: it is searched for.
+    STW::AutoTrackingC::Resume({[this] { return m_lMeasState == MST_Tracking; },
+                                [this] { return GetActiveControllerId() == CTL_PrismSearch; },
+                                [] { return TPI::Sensor()->IsLockPossible(); }, [] { return TBL::LockIn(); },
+                                [this] { OnF1Pressed(); },
+                                [this] {
+                                    m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundStart, false);
+                                    m_oSearchProcedure.Start();
+                                }});
 }
 
 void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
