@@ -209,6 +209,74 @@ TEST_F(MachineSystemTrackingTest, SearchesTellTheirStartAndLeaveTheApplicationRe
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+// Mode 14 hands the search to the instrument's own full-circle search: the instrument's
+// search window stays as it was. In vain it is the instrument's error (no window search
+// to turn back from), and the application is ready.
+TEST_F(MachineSystemTrackingTest, ModeFourteenSearchesWithTheInstrumentsOwnSweep)
+{
+    TPI::PrismSearchConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    // The sight blocked for a while, so that the search is seen running.
+    TPI::SimulatedInstrumentC::Instance().BlockSight(GUI::ClockC::Instance().GetMilliseconds(), 2000);
+    Send("TPS_C_SearchPrism", {"14"});
+    GUI::AppManagerC::Instance().AdvanceClock(100);
+    FFX::TPS::MainTrackControllerC* poController = Appl()->GetMainTrackController();
+    EXPECT_EQ(poController->GetActiveControllerId(), FFX::TPS::MainTrackControllerC::CTL_PrismSearch);
+    EXPECT_EQ(poController->GetAreaSearchController(), nullptr) << "no window search";
+    TPI::PrismSearchConfigC oDuring;
+    ASSERT_TRUE(oDuring.Get());
+    EXPECT_EQ(oDuring.GetWindowHzRange(), oBefore.GetWindowHzRange());
+    EXPECT_EQ(oDuring.GetWindowVRange(), oBefore.GetWindowVRange());
+    GUI::AppManagerC::Instance().AdvanceClock(30000);
+    EXPECT_EQ(WithoutTrackingData(GnssMachineOnPort::Answers(true)),
+              (Strings{"TPS_A_Ok", "TPS_V_WideSweep", "TPS_V_ATRSearch", "TPS_V_SensorError 0"}));
+    EXPECT_EQ(Appl()->GetState(), 3);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The title tells the state by its text; a state without one leaves the title as it was.
+TEST_F(MachineSystemTrackingTest, TheTitleTellsTheState)
+{
+    const FFX::TPS::MainTrackControllerC* poController = Appl()->GetMainTrackController();
+    const struct
+    {
+        long lState;
+        unsigned long ulTitle;
+    } aCases[] = {{0, 8}, {1, 9}, {2, 9}, {3, 10}, {4, 11}, {5, 12}, {6, 13}, {7, 14}, {8, 14}, {3, 10}};
+    for (const auto& oCase : aCases)
+    {
+        Appl()->SetState(oCase.lState);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(poController->GetTitle(), StringC(10142, oCase.ulTitle)) << oCase.lState;
+    }
+}
+
+// With automatic tracking a prism lost from sight is searched for at once; the search in
+// vain turns the telescope back, and the timer takes the prism up again once it is in sight.
+// Stopped by the machine system, tracking stays stopped.
+TEST_F(MachineSystemTrackingTest, AutomaticTrackingTakesTheLostPrismUpAgain)
+{
+    ASSERT_EQ(Answer("TPS_C_StartTracking", {"1"}), "TPS_A_Ok");
+    GUI::AppManagerC::Instance().AdvanceClock(500);
+    GnssMachineOnPort::Answers(true);
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.BlockSight(GUI::ClockC::Instance().GetMilliseconds(), 8000);
+    GUI::AppManagerC::Instance().AdvanceClock(30000);
+    const Strings vstrEvents = WithoutTrackingData(GnssMachineOnPort::Answers(true));
+    EXPECT_EQ(Named(vstrEvents, "TPS_V_PredictionSearch").size(), 1U);
+    EXPECT_EQ(Named(vstrEvents, "TPS_V_PrismNotFound").size(), 1U);
+    ASSERT_FALSE(vstrEvents.empty());
+    EXPECT_EQ(vstrEvents.back(), "TPS_V_PrismFound") << "taken up again";
+    EXPECT_EQ(Appl()->GetState(), 5);
+
+    ASSERT_EQ(Answer("TPS_C_StopTracking"), "TPS_A_Ok");
+    EXPECT_FALSE(Appl()->GetTpsConfigModel()->GetAutoTracking());
+    GUI::AppManagerC::Instance().AdvanceClock(30000);
+    EXPECT_TRUE(Named(GnssMachineOnPort::Answers(true), "TPS_V_TrackingStarted").empty());
+    EXPECT_EQ(Appl()->GetState(), 3);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 // Starting, the application deletes the point a set-up wrote as its station from the
 // measurement job; a control point the instrument was set up on stays.
 TEST_F(MachineSystemTrackingTest, TheStartDeletesTheStationsOwnPointOnly)
