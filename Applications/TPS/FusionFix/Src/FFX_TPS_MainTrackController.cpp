@@ -9,11 +9,11 @@
 #include "FFX_TPS_TpsConfigModel.h"
 #include "GMP/Point3DC.h"
 #include "GUI/AppC.h"
-#include "GUI/ClockC.h"
 #include "MAT/Inverse.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbPointS.h"
+#include "STW_PredictedMeasurement.h"
 #include "TBL/LockOut.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TBL/PrismSearchControllerC.h"
@@ -32,20 +32,6 @@ constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 constexpr long APP_ID = TpsFusionfixApplC::APP_ID;
 constexpr unsigned long ulTOK_Track = 3;
 constexpr unsigned long ulTOK_Stop = 5734;
-constexpr double dMS_A_DAY = 86400000.0;
-constexpr double dSECONDS_A_DAY = 86400.0;
-// A predicted position is sent at most this long after the newest measurement.
-constexpr double dPREDICTION_SPAN_S = 1.0;
-
-double RecordDays(const TPI::MeasDataC& oRecord)
-{
-    return static_cast<double>(oRecord.m_llTime) / dMS_A_DAY;
-}
-
-double HorizontalDistance(const TPI::MeasDataC& oRecord)
-{
-    return std::abs(oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV));
-}
 
 // The title of a state: texts 8 to 14 for the states 0 to 7 but 2; none for the others.
 unsigned long StateTitle(long lState)
@@ -528,11 +514,9 @@ void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
         m_bFirstMeasurement = false;
         ComInterfaceC::Instance()->SendPrismFound();
     }
-    m_oPrediction.AddValue(HorizontalDistance(oRecord), RecordDays(oRecord));
-    if (m_oPrediction.GetAverageInterval() >= 0)
+    if (const std::optional<unsigned long> oTicks = STW::AddToPrediction(m_oPrediction, oRecord))
     {
-        const unsigned long ulTicks = TimerTicks(2.0 * m_oPrediction.GetAverageInterval());
-        m_oPredictionTimer.Start(ulTicks, ulTicks);
+        m_oPredictionTimer.Start(*oTicks, *oTicks);
     }
     if (GetTrackDialog() != nullptr)
     {
@@ -614,7 +598,7 @@ void MainTrackControllerC::CheckRange()
     uint16_t unMinimum = 0;
     uint16_t unMaximum = 0;
     poModel->GetConfigModel()->GetOperatingRange(unMinimum, unMaximum);
-    const double dDistance = HorizontalDistance(oRecord);
+    const double dDistance = STW::HorizontalDistanceOf(oRecord);
     const bool bTooClose = dDistance < unMinimum;
     const bool bTooFar = dDistance > unMaximum;
     if (bTooClose != m_bTooClose || bTooFar != m_bTooFar)
@@ -666,25 +650,10 @@ void MainTrackControllerC::OnPredictionTimer(long, long)
         return;
     }
     TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    const double dNow = static_cast<double>(GUI::ClockC::Instance().GetMilliseconds()) / dMS_A_DAY;
-    const double dLast = m_oPrediction.GetLastTime();
-    if (dNow < dLast + 1.5 * m_oPrediction.GetAverageInterval() / dMS_A_DAY ||
-        (dNow - dLast) * dSECONDS_A_DAY > dPREDICTION_SPAN_S)
+    if (!STW::PredictMeasurement(m_oPrediction, unPREDICTION_COEFFICIENTS, oRecord))
     {
         return;
     }
-    const TPI::InstrumentSetupC oSetup;
-    double dHorizontal = 0.0;
-    const double dSinV = std::sin(oRecord.m_dV);
-    // A plumb sight has no horizontal distance to predict along; a failed fit predicts
-    // nothing (it is not a position).
-    if (oSetup.Get() == nullptr || std::abs(dSinV) < 1e-12 ||
-        !m_oPrediction.Predict(dNow, unPREDICTION_COEFFICIENTS, dHorizontal) || !(dHorizontal > 0.0))
-    {
-        return;
-    }
-    oRecord.m_dSlopeDistance = std::abs(dHorizontal / dSinV);
-    oRecord.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
     poModel->OnSensorRecord(oRecord);
     if (GetTrackDialog() != nullptr)
     {

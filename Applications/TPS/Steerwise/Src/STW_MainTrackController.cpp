@@ -18,6 +18,7 @@
 #include "STW_MachinePC.h"
 #include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
+#include "STW_PredictedMeasurement.h"
 #include "STW_PrismAreaSearchController.h"
 #include "STW_PrismSelectController.h"
 #include "STW_SteerwiseAppl.h"
@@ -53,26 +54,13 @@ constexpr long lMSG_StopTracking = 6503;
 constexpr long lKIND_Question = 2;
 constexpr long lBUTTONS_YesNo = 12;
 constexpr long lKEY_Yes = 4;
-constexpr double dMS_A_DAY = 86400000.0;
 constexpr double dSECONDS_A_DAY = 86400.0;
 constexpr int16_t nRATE_INTERVALS = 10;
 constexpr double dHZ_JUMP = std::numbers::pi / 6.0;
 constexpr long lMAX_DIST_PERIOD_MS = 10000;
 constexpr long lCOMP_REPEAT_MS = 10000;
 constexpr long nCOMP_InRange = 1;
-// A predicted position is sent only this long after the newest measurement.
-constexpr double dPREDICTION_SPAN_S = 1.0;
 constexpr double dKNOWN_POINT_TOLERANCE = 0.0001;
-
-double RecordDays(const TPI::MeasDataC& oRecord)
-{
-    return static_cast<double>(oRecord.m_llTime) / dMS_A_DAY;
-}
-
-double HorizontalDistance(const TPI::MeasDataC& oRecord)
-{
-    return std::abs(oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV));
-}
 
 GUI::FKeyDef Key(long lModule, unsigned long ulToken, bool bEnabled, GUI::FunctionKeyEventI* poReceiver)
 {
@@ -697,12 +685,9 @@ void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
     }
     if (bPrediction)
     {
-        const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-        m_oPrediction.AddValue(HorizontalDistance(oRecord), RecordDays(oRecord));
-        if (m_oPrediction.GetAverageInterval() >= 0)
+        if (const std::optional<unsigned long> oTicks = AddToPrediction(m_oPrediction, poModel->GetCurrentRecord()))
         {
-            const unsigned long ulTicks = TimerTicks(2.0 * m_oPrediction.GetAverageInterval());
-            m_oOutputTimer.Start(ulTicks, ulTicks);
+            m_oOutputTimer.Start(*oTicks, *oTicks);
         }
     }
     UpdateMeasRate();
@@ -794,7 +779,7 @@ void MainTrackControllerC::UpdateMeasRate()
     }
     const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
     bool bHorizontal = oRecord.IsHorizontalDistValid();
-    const double dTime = RecordDays(oRecord);
+    const double dTime = DaysOf(oRecord);
     double dRate = poModel->GetMeasFrequency();
     if (m_dLastMeasTime > 1e-10)
     {
@@ -823,7 +808,7 @@ void MainTrackControllerC::UpdateMeasRate()
     if (bHorizontal)
     {
         m_dLastMeasTime = dTime;
-        const bool bExceeded = HorizontalDistance(oRecord) >= poModel->GetConfigModel()->GetMaxDistance();
+        const bool bExceeded = HorizontalDistanceOf(oRecord) >= poModel->GetConfigModel()->GetMaxDistance();
         if (bExceeded != m_bMaxDistExceeded)
         {
             SetMaxDistExceeded(bExceeded);
@@ -856,26 +841,10 @@ void MainTrackControllerC::OnOutputTimer(long, long)
         return;
     }
     TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    const double dNow = static_cast<double>(GUI::ClockC::Instance().GetMilliseconds()) / dMS_A_DAY;
-    const double dLast = m_oPrediction.GetLastTime();
-    const double dAverageMs = m_oPrediction.GetAverageInterval();
-    if (dNow < dLast + 1.5 * dAverageMs / dMS_A_DAY || (dNow - dLast) * dSECONDS_A_DAY > dPREDICTION_SPAN_S)
+    if (!PredictMeasurement(m_oPrediction, poModel->GetConfigModel()->GetPredictionDegree() + 1, oRecord))
     {
         return;
     }
-    TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poStation = oSetup.Get();
-    double dHorizontal = 0.0;
-    const double dSinV = std::sin(oRecord.m_dV);
-    // A plumb sight has no horizontal distance to predict from; a failed fit predicts nothing.
-    if (poStation == nullptr || std::abs(dSinV) < 1e-12 ||
-        !m_oPrediction.Predict(dNow, poModel->GetConfigModel()->GetPredictionDegree() + 1, dHorizontal) ||
-        !(dHorizontal > 0.0))
-    {
-        return;
-    }
-    oRecord.m_dSlopeDistance = std::abs(dHorizontal / dSinV);
-    oRecord.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
     poModel->OnSensorRecord(oRecord);
     RedrawTrackDialog();
     SendTrackingData();
