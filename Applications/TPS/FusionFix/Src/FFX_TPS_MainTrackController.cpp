@@ -13,6 +13,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbPointS.h"
+#include "STW_LockstepConfig.h"
 #include "STW_PredictedMeasurement.h"
 #include "TBL/LockOut.h"
 #include "TBL/PositTelescopeControllerC.h"
@@ -204,18 +205,7 @@ void MainTrackControllerC::OnF1Pressed()
         return;
     }
     m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
-    if (!oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_IR))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetEDMKind(SDI::TPSMeasDataC::EK_IR)");
-    }
-    if (!oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Lockstep))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetEDMMode(SDI::TPSMeasDataC::EM_Lockstep)");
-    }
-    if (!oMeasConfig.SetATRMode(TPI::MeasConfigC::AM_Lock))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
-    }
+    STW::SetLockstepTracking(oMeasConfig);
     if (MainTrackModelC* poModel = GetMainTrackModel())
     {
         poModel->SetConfig(oMeasConfig, true, false);

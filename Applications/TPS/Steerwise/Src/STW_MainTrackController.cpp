@@ -18,6 +18,7 @@
 #include "STW_MachinePC.h"
 #include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
+#include "STW_LockstepConfig.h"
 #include "STW_PredictedMeasurement.h"
 #include "STW_PrismAreaSearchController.h"
 #include "STW_PrismSelectController.h"
@@ -267,18 +268,7 @@ void MainTrackControllerC::OnF1Pressed()
         return;
     }
     m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
-    if (!oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_IR))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetEDMKind(SDI::TPSMeasDataC::EK_IR)");
-    }
-    if (!oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Lockstep))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetEDMMode(SDI::TPSMeasDataC::EM_Lockstep)");
-    }
-    if (!oMeasConfig.SetATRMode(TPI::MeasConfigC::AM_Lock))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
-    }
+    SetLockstepTracking(oMeasConfig);
     // The machine PC is given the reflector's centre, whatever height was set meanwhile.
     oMeasConfig.SetReflectorHeight(fTRACKING_REFLECTOR_HEIGHT);
     if (MainTrackModelC* poModel = GetMainTrackModel())
