@@ -34,11 +34,6 @@ constexpr unsigned long ulTOK_MachineSystemReflector = 7655;
 constexpr long lKIND_NotForwarded = 4;
 } // namespace
 
-unsigned long TimerTicks(double dMilliseconds)
-{
-    return static_cast<unsigned long>(dMilliseconds / GUI::TimerC::TickLength);
-}
-
 TpsFusionfixApplC* GetAppl()
 {
     auto* poAppl = dynamic_cast<TpsFusionfixApplC*>(GUI::AppManagerC::Instance().GetApplication(TpsFusionfixApplC::APP_ID));

@@ -2,6 +2,7 @@
 #include "FFX_Application.h"
 #include "OBS/MemberCommandC.h"
 #include "STW_SubPixelSwitch.h"
+#include "STW_TimerTicks.h"
 
 #include <cstdint>
 
@@ -75,7 +76,7 @@ private:
 
 // The running application 10142; null (asserted) when there is none.
 TpsFusionfixApplC* GetAppl();
-unsigned long TimerTicks(double dMilliseconds);
+using STW::TimerTicks;
 } // namespace FFX::TPS
 
 // The framework starts the application through this named export.

@@ -1,5 +1,6 @@
 #include "STW_AutoTracking.h"
 
+#include "STW_TimerTicks.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
@@ -21,8 +22,7 @@ void AutoTrackingC::Enable(bool bOn)
 {
     if (bOn)
     {
-        const auto ulTicks = static_cast<unsigned long>(m_lPeriodMs / GUI::TimerC::TickLength);
-        m_oTimer.Start(ulTicks, ulTicks);
+        m_oTimer.Start(TimerTicks(m_lPeriodMs), TimerTicks(m_lPeriodMs));
     }
     else
     {

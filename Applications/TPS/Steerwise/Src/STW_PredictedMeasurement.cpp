@@ -1,7 +1,7 @@
 #include "STW_PredictedMeasurement.h"
 
 #include "GUI/ClockC.h"
-#include "GUI/TimerC.h"
+#include "STW_TimerTicks.h"
 #include "TPI/InstrumentSetupC.h"
 
 #include <cmath>
@@ -33,7 +33,7 @@ std::optional<unsigned long> AddToPrediction(PredictionC& oPrediction, const TPI
     {
         return std::nullopt;
     }
-    return static_cast<unsigned long>(2.0 * oPrediction.GetAverageInterval() / GUI::TimerC::TickLength);
+    return TimerTicks(2.0 * oPrediction.GetAverageInterval());
 }
 
 bool PredictMeasurement(PredictionC& oPrediction, int32_t lCoefficients, TPI::MeasDataC& oRecord)

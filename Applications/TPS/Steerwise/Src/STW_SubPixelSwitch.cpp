@@ -1,6 +1,7 @@
 #include "STW_SubPixelSwitch.h"
 
 #include "CPI/ResultCodes.h"
+#include "STW_TimerTicks.h"
 #include "TBL/LockOut.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
@@ -10,7 +11,6 @@ namespace STW
 namespace
 {
 constexpr int nAUTOMATION_Idle = 1;
-constexpr auto ulPERIOD_TICKS = static_cast<unsigned long>(SubPixelSwitchC::lPERIOD_MS / GUI::TimerC::TickLength);
 
 void LockOut()
 {
@@ -43,7 +43,7 @@ void SubPixelSwitchC::Set(const RequestS& oRequest)
         return;
     }
     LockOut();
-    m_oTimer.Start(ulPERIOD_TICKS, ulPERIOD_TICKS);
+    m_oTimer.Start(TimerTicks(lPERIOD_MS), TimerTicks(lPERIOD_MS));
 }
 
 bool SubPixelSwitchC::TrySwitch()

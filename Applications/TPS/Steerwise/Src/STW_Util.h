@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "STW_TimerTicks.h"
 
 #include <memory>
 
@@ -24,8 +25,6 @@ inline constexpr float fTRACKING_REFLECTOR_HEIGHT = 0.0F;
 // The instrument's configuration of before a procedure given back with the reflector of now,
 // so that a reflector defined meanwhile stays; the saved copy goes. Nothing without one.
 void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved);
-// The framework timer's ticks of a period in milliseconds.
-unsigned long TimerTicks(double dMilliseconds);
 
 // The measurement job the application keeps its measurements in.
 inline constexpr const wchar_t* wszMEAS_JOB_NAME = L"MA Meas";
