@@ -39,6 +39,11 @@ public:
 
 protected:
     void SetBusy(bool bBusy) { m_oLink.SetBusy(bBusy); }
+    bool WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs,
+                       const std::function<bool(const STW::ComProtocolC& oReceived)>& fnIsAnswer)
+    {
+        return m_oLink.WaitForAnswer(oAnswer, ulTimeoutMs, fnIsAnswer);
+    }
 
 private:
     void OnPortEvent(uint16_t unPortIndex);

@@ -37,6 +37,11 @@ public:
 protected:
     bool IsBusy() const { return m_oLink.IsBusy(); }
     void SetBusy(bool bBusy) { m_oLink.SetBusy(bBusy); }
+    bool WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs,
+                       const std::function<bool(const ComProtocolC& oReceived)>& fnIsAnswer)
+    {
+        return m_oLink.WaitForAnswer(oAnswer, ulTimeoutMs, fnIsAnswer);
+    }
 
 private:
     void OnPortEvent(size_t nPort);

@@ -11,6 +11,7 @@ namespace
 {
 constexpr const wchar_t* apszPORT_NAMES[SerialLinkC::nPORT_COUNT] = {L"RS232", L"LX24", L"LX25", L"LX2400"};
 constexpr int16_t nFRAME_MIN = unPROT_FRAME_HEAD + unPROT_HEADER_LEN + unPROT_CHECKSUM_LEN;
+constexpr int nMAX_UNUSABLE_REPLIES = 4;
 } // namespace
 
 SerialLinkC::SerialLinkC()
@@ -118,5 +119,33 @@ void SerialLinkC::ReceiveAll(size_t nPort, ComProtocolC& oMessage, const std::fu
 bool SerialLinkC::WaitForData(unsigned long ulSeconds)
 {
     return m_poActivePort != nullptr && m_poActivePort->WaitForData(ulSeconds);
+}
+
+bool SerialLinkC::WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs,
+                                const std::function<bool(const ComProtocolC&)>& fnIsAnswer)
+{
+    const unsigned long ulWaitSeconds = ulTimeoutMs / 1000;
+    int nUnusable = 0;
+    for (;;)
+    {
+        if (!WaitForData(ulWaitSeconds))
+        {
+            UTL_LOG(UTL::LOG_Info, "SendSync: timeout sendsync!\n");
+            return false;
+        }
+        if (!Receive(nullptr, oAnswer))
+        {
+            UTL_LOG(UTL::LOG_Info, "SendSync: Invalid response received for sync message!\n");
+            if (nUnusable == nMAX_UNUSABLE_REPLIES)
+            {
+                return false;
+            }
+            ++nUnusable;
+        }
+        else if (fnIsAnswer(oAnswer))
+        {
+            return true;
+        }
+    }
 }
 } // namespace STW
