@@ -47,6 +47,10 @@ MeasurementC::MeasurementC() : m_oSensorNotifyObserver(this, &MeasurementC::Disp
 void MeasurementC::DispatchSensorNotify(long lKey, long lKind)
 {
     OnSensorNotify(lKey, lKind);
+    if (lKind == TPI::SensorC::NK_Search)
+    {
+        OnOperationSearchEvent(lKey, lKind);
+    }
 }
 
 MeasurementC* MeasurementC::s_poActive = nullptr;

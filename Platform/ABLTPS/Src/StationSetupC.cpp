@@ -63,6 +63,7 @@ ODM::DbObjectC WriteSetup(ODM::DbDatabaseC& oJob, const StringC& strPointId, con
         oNew.m_dNorth = oStation.GetNorth();
         oNew.m_dHeight = oStation.GetHeight();
         oNew.m_nCoordSystemKind = SensorData::PositionC::CK_Grid;
+        oNew.m_nPointClass = StationSetupC::CLASS_Station;
         oPoint = oJob.StorePoint(oNew);
     }
     else if (oJob.LoadPoint(oPoint, oStored) && !Agrees(oStored, oStation))

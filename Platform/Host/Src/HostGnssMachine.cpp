@@ -1,6 +1,5 @@
 #include "HostGnssMachine.h"
 
-#include "ABL/SerialPortServiceC.h"
 #include "GUI/ClockC.h"
 #include "HostCommandC.h"
 #include "HostMachinePc.h"
@@ -16,16 +15,6 @@ namespace
 {
 using MachineC = SensorData::SimulatedGnssMachineC;
 
-void TakeOffPort()
-{
-    MachineC& oMachine = MachineC::Instance();
-    if (oMachine.IsOn())
-    {
-        ABL::SerialPortServiceC::Instance().DetachDevice(oMachine.GetPort());
-    }
-    oMachine.SetPort(std::string());
-}
-
 std::optional<MachineC::PointT> PrismNow()
 {
     const auto oCentre =
@@ -39,23 +28,13 @@ std::optional<MachineC::PointT> PrismNow()
 
 bool PutOnPort(const std::string& strPort, uint8_t ucPeer, std::string& strError)
 {
-    TakeOffPort();
     MachineC& oMachine = MachineC::Instance();
-    ABL::SerialPortServiceC::DeviceS oLink;
-    oLink.fnReceive = [&oMachine](const std::string& strBytes) { oMachine.OnReceived(strBytes); };
-    if (!ABL::SerialPortServiceC::Instance().AttachDevice(strPort, oLink))
+    if (!HostMachinePc::PutOnPort(oMachine, strPort, strError))
     {
-        strError = "no serial port " + strPort;
         return false;
     }
-    oMachine.SetSender(
-        [strPort](const std::string& strBytes) { return ABL::SerialPortServiceC::Instance().WriteFromDevice(strPort, strBytes); });
-    oMachine.SetScheduler([](int64_t llDueMs, std::function<void()> fnWork) {
-        ABL::SerialPortServiceC::Instance().PostDeviceWork(llDueMs, std::move(fnWork));
-    });
     oMachine.SetPrismSource(PrismNow);
     oMachine.SetPeerClass(ucPeer);
-    oMachine.SetPort(strPort);
     return true;
 }
 
@@ -118,7 +97,7 @@ bool RunGnss(const std::vector<std::string>& vstrWords, std::string& strError)
 
 void Reset()
 {
-    TakeOffPort();
+    HostMachinePc::TakeOffPort(MachineC::Instance());
     MachineC::Instance().Reset();
 }
 
@@ -139,7 +118,7 @@ bool Run(const HostCommandC& oCommand, std::string& strError)
     }
     if (strWhat == "OFF")
     {
-        TakeOffPort();
+        HostMachinePc::TakeOffPort(MachineC::Instance());
         return true;
     }
     if (!oMachine.IsOn())

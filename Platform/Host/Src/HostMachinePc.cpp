@@ -15,36 +15,6 @@ namespace
 using MachinePcC = SensorData::SimulatedMachinePcC;
 using CodecC = SensorData::MachinePcCodecC;
 
-void TakeOffPort()
-{
-    MachinePcC& oMachinePc = MachinePcC::Instance();
-    if (oMachinePc.IsOn())
-    {
-        ABL::SerialPortServiceC::Instance().DetachDevice(oMachinePc.GetPort());
-    }
-    oMachinePc.SetPort(std::string());
-}
-
-bool PutOnPort(const std::string& strPort, std::string& strError)
-{
-    TakeOffPort();
-    MachinePcC& oMachinePc = MachinePcC::Instance();
-    ABL::SerialPortServiceC::DeviceS oLink;
-    oLink.fnReceive = [&oMachinePc](const std::string& strBytes) { oMachinePc.OnReceived(strBytes); };
-    if (!ABL::SerialPortServiceC::Instance().AttachDevice(strPort, oLink))
-    {
-        strError = "no serial port " + strPort;
-        return false;
-    }
-    oMachinePc.SetSender(
-        [strPort](const std::string& strBytes) { return ABL::SerialPortServiceC::Instance().WriteFromDevice(strPort, strBytes); });
-    oMachinePc.SetScheduler([](int64_t llDueMs, std::function<void()> fnWork) {
-        ABL::SerialPortServiceC::Instance().PostDeviceWork(llDueMs, std::move(fnWork));
-    });
-    oMachinePc.SetPort(strPort);
-    return true;
-}
-
 std::string Hex(const std::string& strBytes)
 {
     std::string strHex;
@@ -78,6 +48,34 @@ std::string Value(const CodecC::ValueT& value)
 }
 
 } // namespace
+
+void TakeOffPort(SensorData::SimulatedMachineLinkC& oMachine)
+{
+    if (oMachine.IsOn())
+    {
+        ABL::SerialPortServiceC::Instance().DetachDevice(oMachine.GetPort());
+    }
+    oMachine.SetPort(std::string());
+}
+
+bool PutOnPort(SensorData::SimulatedMachineLinkC& oMachine, const std::string& strPort, std::string& strError)
+{
+    TakeOffPort(oMachine);
+    ABL::SerialPortServiceC::DeviceS oLink;
+    oLink.fnReceive = [&oMachine](const std::string& strBytes) { oMachine.OnReceived(strBytes); };
+    if (!ABL::SerialPortServiceC::Instance().AttachDevice(strPort, oLink))
+    {
+        strError = "no serial port " + strPort;
+        return false;
+    }
+    oMachine.SetSender(
+        [strPort](const std::string& strBytes) { return ABL::SerialPortServiceC::Instance().WriteFromDevice(strPort, strBytes); });
+    oMachine.SetScheduler([](int64_t llDueMs, std::function<void()> fnWork) {
+        ABL::SerialPortServiceC::Instance().PostDeviceWork(llDueMs, std::move(fnWork));
+    });
+    oMachine.SetPort(strPort);
+    return true;
+}
 
 std::string FrameJson(const SensorData::SimulatedMachinePcC::LogEntryS& oEntry, const char* pszDevice, bool bWithPeer)
 {
@@ -130,7 +128,7 @@ bool ReadNumber(const std::string& str, long long llMax, long long& ll)
 
 void Reset()
 {
-    TakeOffPort();
+    TakeOffPort(MachinePcC::Instance());
     MachinePcC::Instance().Reset();
 }
 
@@ -141,11 +139,11 @@ bool Run(const HostCommandC& oCommand, std::string& strError)
     const std::vector<std::string>& vstrWords = oCommand.GetWords();
     if (strWhat == "ON")
     {
-        return PutOnPort(vstrWords.front(), strError);
+        return PutOnPort(oMachinePc, vstrWords.front(), strError);
     }
     if (strWhat == "OFF")
     {
-        TakeOffPort();
+        TakeOffPort(oMachinePc);
         return true;
     }
     if (!oMachinePc.IsOn())

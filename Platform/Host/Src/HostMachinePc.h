@@ -10,6 +10,11 @@ class HostCommandC;
 // MPC commands, and its part of the screen.
 namespace HostMachinePc
 {
+// A simulated machine computer off its serial port, or put on one: what it writes goes to
+// the port, what the total station writes reaches it, its work later is the devices' timed
+// work; false (with why) for a port the host has not.
+void TakeOffPort(SensorData::SimulatedMachineLinkC& oMachine);
+bool PutOnPort(SensorData::SimulatedMachineLinkC& oMachine, const std::string& strPort, std::string& strError);
 // No machine PC, as a run starts.
 void Reset();
 // An MPC command; false with what is wrong (a message or value it cannot send, no port).

@@ -9,12 +9,6 @@ namespace
 using C = MachinePcCodecC;
 constexpr uint16_t ID_ReflectorList = 0x2288;
 
-void PutLe16(std::string& str, unsigned unValue)
-{
-    str += static_cast<char>(unValue & 0xFF);
-    str += static_cast<char>((unValue >> 8) & 0xFF);
-}
-
 unsigned GetLe16(const std::string& str, size_t nAt)
 {
     return static_cast<uint8_t>(str[nAt]) | (static_cast<uint8_t>(str[nAt + 1]) << 8);
@@ -165,26 +159,7 @@ uint16_t GnssMachineCodecC::ApplIdOf(uint16_t unId)
 std::string GnssMachineCodecC::BuildFrame(uint16_t unId, uint8_t ucSeqNo, uint8_t ucAnswerTo, uint8_t ucPeer,
                                           const std::string& strData)
 {
-    std::string str = "\x9C\xAE";
-    PutLe16(str, static_cast<unsigned>(16 + strData.size()));
-    str += '\xCC';
-    str += '\x03';
-    PutLe16(str, ApplIdOf(unId));
-    str += '\x08';
-    str += '\0';
-    str += '\x10';
-    PutLe16(str, unId);
-    str += static_cast<char>(ucSeqNo);
-    str += static_cast<char>(ucAnswerTo);
-    str += static_cast<char>(ucPeer);
-    str += strData;
-    unsigned unSum = 0;
-    for (size_t n = 2; n < str.size(); ++n)
-    {
-        unSum += static_cast<uint8_t>(str[n]);
-    }
-    PutLe16(str, (0x10000 - (unSum & 0xFFFF)) & 0xFFFF);
-    return str;
+    return C::BuildFrameOf(ApplIdOf(unId), unId, ucSeqNo, ucAnswerTo, ucPeer, strData);
 }
 
 void GnssMachineCodecC::DecodeParams(C::FrameS& oFrame)
@@ -221,67 +196,9 @@ void GnssMachineCodecC::DecodeParams(C::FrameS& oFrame)
 
 std::vector<C::ItemS> GnssMachineCodecC::Scan(std::string& strBuffer, bool bFlush)
 {
-    std::vector<C::ItemS> vItems;
-    std::string strNoise;
-    size_t nAt = 0;
-    auto fnFlushNoise = [&] {
-        if (!strNoise.empty())
-        {
-            C::ItemS oItem;
-            oItem.strNoise = strNoise;
-            vItems.push_back(oItem);
-            strNoise.clear();
-        }
-    };
-    while (nAt < strBuffer.size())
-    {
-        const size_t nLeft = strBuffer.size() - nAt;
-        const bool bMarker = static_cast<uint8_t>(strBuffer[nAt]) == 0x9C &&
-                             (nLeft < 2 || static_cast<uint8_t>(strBuffer[nAt + 1]) == 0xAE);
-        if (bMarker && nLeft < 8 && !bFlush)
-        {
-            break;
-        }
-        if (bMarker && nLeft >= 8)
-        {
-            const size_t nLength = GetLe16(strBuffer, nAt + 2);
-            const unsigned unApplId = GetLe16(strBuffer, nAt + 6);
-            const bool bHead = nLength >= 16 && nLength <= 16 + C::DATA_MAX &&
-                               static_cast<uint8_t>(strBuffer[nAt + 4]) == 0xCC &&
-                               (unApplId == APPL_ID_GNSS || unApplId == APPL_ID_TPS);
-            if (bHead && nLeft < nLength + 2 && !bFlush)
-            {
-                break;
-            }
-            if (bHead && nLeft >= nLength + 2 && static_cast<uint8_t>(strBuffer[nAt + 8]) == 8)
-            {
-                fnFlushNoise();
-                C::ItemS oItem;
-                oItem.bFrame = true;
-                C::FrameS& oFrame = oItem.oFrame;
-                oFrame.unId = static_cast<uint16_t>(GetLe16(strBuffer, nAt + 11));
-                oFrame.poMessage = Find(oFrame.unId);
-                oFrame.ucSeqNo = static_cast<uint8_t>(strBuffer[nAt + 13]);
-                oFrame.ucAnswerTo = static_cast<uint8_t>(strBuffer[nAt + 14]);
-                oFrame.ucPeer = static_cast<uint8_t>(strBuffer[nAt + 15]);
-                oFrame.strData = strBuffer.substr(nAt + 16, nLength - 16);
-                unsigned unSum = 0;
-                for (size_t n = nAt + 2; n < nAt + nLength; ++n)
-                {
-                    unSum += static_cast<uint8_t>(strBuffer[n]);
-                }
-                oFrame.bChecksumValid = ((unSum + GetLe16(strBuffer, nAt + nLength)) & 0xFFFF) == 0;
-                DecodeParams(oFrame);
-                vItems.push_back(oItem);
-                nAt += nLength + 2;
-                continue;
-            }
-        }
-        strNoise += strBuffer[nAt];
-        ++nAt;
-    }
-    fnFlushNoise();
-    strBuffer.erase(0, nAt);
-    return vItems;
+    static constexpr C::FramingS s_oFraming = {
+        [](unsigned unApplId) { return unApplId == APPL_ID_GNSS || unApplId == APPL_ID_TPS; },
+        [](uint16_t unId) { return Find(unId); }, &DecodeParams};
+    return C::ScanFrames(strBuffer, bFlush, s_oFraming);
 }
 } // namespace SensorData

@@ -524,19 +524,25 @@ bool MachinePcCodecC::EncodeData(const MessageS& oMessage, const std::vector<std
 
 std::string MachinePcCodecC::BuildFrame(uint16_t unId, uint8_t ucSeqNo, uint8_t ucAnswerTo, const std::string& strData)
 {
+    return BuildFrameOf(APPL_ID, unId, ucSeqNo, ucAnswerTo, 0, strData);
+}
+
+std::string MachinePcCodecC::BuildFrameOf(uint16_t unApplId, uint16_t unId, uint8_t ucSeqNo, uint8_t ucAnswerTo,
+                                          uint8_t ucPeer, const std::string& strData)
+{
     std::string str = "\x9C\xAE";
     PutLe(str, 16 + strData.size(), 2);
     str += '\xCC';
     str += '\x03';
-    PutLe(str, APPL_ID, 2);
-    // The header: its length, 0, 0x10, the id, the numbers, 0.
+    PutLe(str, unApplId, 2);
+    // The header: its length, 0, 0x10, the id, the numbers, the peer byte.
     str += '\x08';
     str += '\0';
     str += '\x10';
     PutLe(str, unId, 2);
     str += static_cast<char>(ucSeqNo);
     str += static_cast<char>(ucAnswerTo);
-    str += '\0';
+    str += static_cast<char>(ucPeer);
     str += strData;
     unsigned unSum = 0;
     for (size_t n = 2; n < str.size(); ++n)
@@ -583,6 +589,14 @@ void MachinePcCodecC::DecodeParams(FrameS& oFrame)
 
 std::vector<MachinePcCodecC::ItemS> MachinePcCodecC::Scan(std::string& strBuffer, bool bFlush)
 {
+    static constexpr FramingS s_oFraming = {[](unsigned unApplId) { return unApplId == APPL_ID; },
+                                            [](uint16_t unId) { return Find(unId); }, &DecodeParams};
+    return ScanFrames(strBuffer, bFlush, s_oFraming);
+}
+
+std::vector<MachinePcCodecC::ItemS> MachinePcCodecC::ScanFrames(std::string& strBuffer, bool bFlush,
+                                                                const FramingS& oFraming)
+{
     std::vector<ItemS> vItems;
     std::string strNoise;
     size_t nAt = 0;
@@ -608,7 +622,8 @@ std::vector<MachinePcCodecC::ItemS> MachinePcCodecC::Scan(std::string& strBuffer
         {
             const size_t nLength = GetLe(strBuffer, nAt + 2, 2);
             const bool bHead = nLength >= 16 && nLength <= 16 + DATA_MAX &&
-                               static_cast<uint8_t>(strBuffer[nAt + 4]) == 0xCC && GetLe(strBuffer, nAt + 6, 2) == APPL_ID;
+                               static_cast<uint8_t>(strBuffer[nAt + 4]) == 0xCC &&
+                               oFraming.pfnTakesApplId(static_cast<unsigned>(GetLe(strBuffer, nAt + 6, 2)));
             if (bHead && nLeft < nLength + 2 && !bFlush)
             {
                 break;
@@ -620,9 +635,10 @@ std::vector<MachinePcCodecC::ItemS> MachinePcCodecC::Scan(std::string& strBuffer
                 oItem.bFrame = true;
                 FrameS& oFrame = oItem.oFrame;
                 oFrame.unId = static_cast<uint16_t>(GetLe(strBuffer, nAt + 11, 2));
-                oFrame.poMessage = Find(oFrame.unId);
+                oFrame.poMessage = oFraming.pfnFind(oFrame.unId);
                 oFrame.ucSeqNo = static_cast<uint8_t>(strBuffer[nAt + 13]);
                 oFrame.ucAnswerTo = static_cast<uint8_t>(strBuffer[nAt + 14]);
+                oFrame.ucPeer = static_cast<uint8_t>(strBuffer[nAt + 15]);
                 oFrame.strData = strBuffer.substr(nAt + 16, nLength - 16);
                 unsigned unSum = 0;
                 for (size_t n = nAt + 2; n < nAt + nLength; ++n)
@@ -630,7 +646,7 @@ std::vector<MachinePcCodecC::ItemS> MachinePcCodecC::Scan(std::string& strBuffer
                     unSum += static_cast<uint8_t>(strBuffer[n]);
                 }
                 oFrame.bChecksumValid = ((unSum + GetLe(strBuffer, nAt + nLength, 2)) & 0xFFFF) == 0;
-                DecodeParams(oFrame);
+                oFraming.pfnDecodeParams(oFrame);
                 vItems.push_back(oItem);
                 nAt += nLength + 2;
                 continue;

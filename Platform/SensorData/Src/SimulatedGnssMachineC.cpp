@@ -1,7 +1,5 @@
 #include "SensorData/SimulatedGnssMachineC.h"
 
-#include "GUI/ClockC.h"
-
 #include <cstdio>
 
 namespace SensorData
@@ -45,47 +43,19 @@ SimulatedGnssMachineC& SimulatedGnssMachineC::Instance()
     return s_oMachine;
 }
 
+SimulatedGnssMachineC::SimulatedGnssMachineC()
+    : SimulatedMachineLinkC([](const std::string& strName) { return GnssMachineCodecC::Find(strName); },
+                            &GnssMachineCodecC::Scan)
+{
+}
+
 void SimulatedGnssMachineC::Reset()
 {
-    m_strPort.clear();
+    ResetLink();
     m_ucPeer = DEFAULT_PEER;
-    m_ucNextSeqNo = FIRST_SEQ_NO;
-    m_oLastFrame.reset();
-    m_strReceived.clear();
-    m_voLog.clear();
     m_eGnss = GNSS_None;
     m_oAccuracy.reset();
     m_oLastSight.reset();
-}
-
-bool SimulatedGnssMachineC::BuildMessage(const std::string& strMessage, const std::vector<std::string>& vstrValues,
-                                         uint16_t& unId, std::string& strData, std::string& strError) const
-{
-    strData.clear();
-    if (MachinePcCodecC::ReadHexId(strMessage, unId))
-    {
-        if (!vstrValues.empty())
-        {
-            strError = "a message by its id takes no values";
-            return false;
-        }
-        return true;
-    }
-    const C::MessageS* poMessage = GnssMachineCodecC::Find(strMessage);
-    if (poMessage == nullptr)
-    {
-        strError = "no message " + strMessage;
-        return false;
-    }
-    unId = poMessage->unId;
-    return C::EncodeData(*poMessage, vstrValues, strData, strError);
-}
-
-uint8_t SimulatedGnssMachineC::TakeSeqNo()
-{
-    const uint8_t ucSeqNo = m_ucNextSeqNo;
-    m_ucNextSeqNo = ucSeqNo == 255 ? 16 : static_cast<uint8_t>(ucSeqNo + 1);
-    return ucSeqNo;
 }
 
 bool SimulatedGnssMachineC::Send(const std::string& strMessage, const std::vector<std::string>& vstrValues,
@@ -97,29 +67,7 @@ bool SimulatedGnssMachineC::Send(const std::string& strMessage, const std::vecto
     {
         return false;
     }
-    const std::string strFrame = GnssMachineCodecC::BuildFrame(unId, TakeSeqNo(), 0, m_ucPeer, strData);
-    m_oLastFrame = strFrame;
-    return Write(strFrame);
-}
-
-bool SimulatedGnssMachineC::Repeat()
-{
-    return m_oLastFrame.has_value() && Write(*m_oLastFrame);
-}
-
-bool SimulatedGnssMachineC::SendRaw(const std::string& strBytes)
-{
-    return Write(strBytes);
-}
-
-bool SimulatedGnssMachineC::Write(const std::string& strBytes)
-{
-    if (!IsOn() || !m_fnSend)
-    {
-        return false;
-    }
-    Log(false, strBytes);
-    return m_fnSend(strBytes);
+    return SendFrame(GnssMachineCodecC::BuildFrame(unId, TakeSeqNo(), 0, m_ucPeer, strData));
 }
 
 void SimulatedGnssMachineC::SetGnssPrism(double dEastShift, double dNorthShift)
@@ -174,22 +122,10 @@ bool SimulatedGnssMachineC::SendTarget(bool bNew, double dEastShift, double dNor
     return poMessage != nullptr && Send(poMessage->pszName, vstrValues, strError);
 }
 
-void SimulatedGnssMachineC::OnReceived(const std::string& strBytes)
+void SimulatedGnssMachineC::OnFrameReceived(const C::FrameS& oFrame)
 {
-    m_strReceived += strBytes;
-    for (C::ItemS& oItem : GnssMachineCodecC::Scan(m_strReceived, false))
-    {
-        LogEntryS oEntry;
-        oEntry.llMs = GUI::ClockC::Instance().GetMilliseconds();
-        oEntry.bFromTs = true;
-        oEntry.oItem = oItem;
-        m_voLog.push_back(oEntry);
-        if (oItem.bFrame && oItem.oFrame.bChecksumValid)
-        {
-            NoteTrackingData(oItem.oFrame);
-            Answer(oItem.oFrame);
-        }
-    }
+    NoteTrackingData(oFrame);
+    Answer(oFrame);
 }
 
 void SimulatedGnssMachineC::NoteTrackingData(const C::FrameS& oFrame)
@@ -224,38 +160,7 @@ void SimulatedGnssMachineC::Answer(const C::FrameS& oRequest)
     {
         return;
     }
-    const std::string strFrame =
-        GnssMachineCodecC::BuildFrame(unAnswer, TakeSeqNo(), oRequest.ucSeqNo, oRequest.ucPeer, strData);
-    auto fnWrite = [this, strFrame] {
-        m_oLastFrame = strFrame;
-        Write(strFrame);
-    };
-    if (m_fnSchedule)
-    {
-        m_fnSchedule(GUI::ClockC::Instance().GetMilliseconds() + ANSWER_DELAY_MS, fnWrite);
-    }
-    else
-    {
-        fnWrite();
-    }
-}
-
-void SimulatedGnssMachineC::Log(bool bFromTs, std::string strBytes)
-{
-    for (C::ItemS& oItem : GnssMachineCodecC::Scan(strBytes, true))
-    {
-        LogEntryS oEntry;
-        oEntry.llMs = GUI::ClockC::Instance().GetMilliseconds();
-        oEntry.bFromTs = bFromTs;
-        oEntry.oItem = oItem;
-        m_voLog.push_back(oEntry);
-    }
-}
-
-std::vector<SimulatedGnssMachineC::LogEntryS> SimulatedGnssMachineC::TakeLog()
-{
-    std::vector<LogEntryS> vo;
-    vo.swap(m_voLog);
-    return vo;
+    SendFrameAfter(ANSWER_DELAY_MS,
+                   GnssMachineCodecC::BuildFrame(unAnswer, TakeSeqNo(), oRequest.ucSeqNo, oRequest.ucPeer, strData));
 }
 } // namespace SensorData

@@ -1,7 +1,5 @@
 #include "SensorData/SimulatedMachinePcC.h"
 
-#include "GUI/ClockC.h"
-
 namespace SensorData
 {
 namespace
@@ -21,46 +19,18 @@ SimulatedMachinePcC& SimulatedMachinePcC::Instance()
     return s_oMachinePc;
 }
 
+SimulatedMachinePcC::SimulatedMachinePcC()
+    : SimulatedMachineLinkC([](const std::string& strName) { return MachinePcCodecC::Find(strName); },
+                            &MachinePcCodecC::Scan)
+{
+}
+
 void SimulatedMachinePcC::Reset()
 {
-    m_strPort.clear();
-    m_ucNextSeqNo = FIRST_SEQ_NO;
+    ResetLink();
     m_llDelayMs = DEFAULT_DELAY_MS;
-    m_oLastFrame.reset();
     m_mapReplies.clear();
     m_mapSentIds.clear();
-    m_strReceived.clear();
-    m_voLog.clear();
-}
-
-bool SimulatedMachinePcC::BuildMessage(const std::string& strMessage, const std::vector<std::string>& vstrValues,
-                                       uint16_t& unId, std::string& strData, std::string& strError) const
-{
-    strData.clear();
-    if (MachinePcCodecC::ReadHexId(strMessage, unId))
-    {
-        if (!vstrValues.empty())
-        {
-            strError = "a message by its id takes no values";
-            return false;
-        }
-        return true;
-    }
-    const MachinePcCodecC::MessageS* poMessage = MachinePcCodecC::Find(strMessage);
-    if (poMessage == nullptr)
-    {
-        strError = "no message " + strMessage;
-        return false;
-    }
-    unId = poMessage->unId;
-    return MachinePcCodecC::EncodeData(*poMessage, vstrValues, strData, strError);
-}
-
-uint8_t SimulatedMachinePcC::TakeSeqNo()
-{
-    const uint8_t ucSeqNo = m_ucNextSeqNo;
-    m_ucNextSeqNo = ucSeqNo == 255 ? 16 : static_cast<uint8_t>(ucSeqNo + 1);
-    return ucSeqNo;
 }
 
 bool SimulatedMachinePcC::Send(const std::string& strMessage, const std::vector<std::string>& vstrValues,
@@ -72,29 +42,7 @@ bool SimulatedMachinePcC::Send(const std::string& strMessage, const std::vector<
     {
         return false;
     }
-    const std::string strFrame = MachinePcCodecC::BuildFrame(unId, TakeSeqNo(), 0, strData);
-    m_oLastFrame = strFrame;
-    return Write(strFrame);
-}
-
-bool SimulatedMachinePcC::Repeat()
-{
-    return m_oLastFrame.has_value() && Write(*m_oLastFrame);
-}
-
-bool SimulatedMachinePcC::SendRaw(const std::string& strBytes)
-{
-    return Write(strBytes);
-}
-
-bool SimulatedMachinePcC::Write(const std::string& strBytes)
-{
-    if (!IsOn() || !m_fnSend)
-    {
-        return false;
-    }
-    Log(false, strBytes);
-    return m_fnSend(strBytes);
+    return SendFrame(MachinePcCodecC::BuildFrame(unId, TakeSeqNo(), 0, strData));
 }
 
 bool SimulatedMachinePcC::QueueAnswer(const std::string& strCommand, const std::string& strReply,
@@ -124,32 +72,22 @@ bool SimulatedMachinePcC::QueueAnswer(const std::string& strCommand, const std::
     return true;
 }
 
-void SimulatedMachinePcC::OnReceived(const std::string& strBytes)
+void SimulatedMachinePcC::AnnotateReceived(MachinePcCodecC::FrameS& oFrame)
 {
-    m_strReceived += strBytes;
-    for (MachinePcCodecC::ItemS& oItem : MachinePcCodecC::Scan(m_strReceived, false))
+    const auto itCommand = m_mapSentIds.find(oFrame.ucAnswerTo);
+    if (oFrame.unId == ID_SteerwiseOk && oFrame.strData.empty() && itCommand != m_mapSentIds.end() &&
+        (itCommand->second == ID_StopSteerwise || itCommand->second == ID_ShutdownInstrument))
     {
-        LogEntryS oEntry;
-        oEntry.llMs = GUI::ClockC::Instance().GetMilliseconds();
-        oEntry.bFromTs = true;
-        oEntry.oItem = oItem;
-        MachinePcCodecC::FrameS& oFrame = oEntry.oItem.oFrame;
-        const auto itCommand = m_mapSentIds.find(oFrame.ucAnswerTo);
-        if (oItem.bFrame && oFrame.unId == ID_SteerwiseOk && oFrame.strData.empty() && itCommand != m_mapSentIds.end() &&
-            (itCommand->second == ID_StopSteerwise || itCommand->second == ID_ShutdownInstrument))
-        {
-            oFrame.bLayoutValid = true;
-        }
-        m_voLog.push_back(oEntry);
-        if (oItem.bFrame && oItem.oFrame.bChecksumValid && (oItem.oFrame.unId & 0xFF00) == TS_COMMANDS)
-        {
-            Answer(oItem.oFrame);
-        }
+        oFrame.bLayoutValid = true;
     }
 }
 
-void SimulatedMachinePcC::Answer(const MachinePcCodecC::FrameS& oCommand)
+void SimulatedMachinePcC::OnFrameReceived(const MachinePcCodecC::FrameS& oCommand)
 {
+    if ((oCommand.unId & 0xFF00) != TS_COMMANDS)
+    {
+        return;
+    }
     ReplyS oReply;
     oReply.unId = ID_MPCOk;
     auto it = m_mapReplies.find(oCommand.unId);
@@ -167,41 +105,11 @@ void SimulatedMachinePcC::Answer(const MachinePcCodecC::FrameS& oCommand)
         // The acknowledgement carries the header it acknowledges.
         oReply.strData = MachinePcCodecC::BuildFrame(oCommand.unId, oCommand.ucSeqNo, oCommand.ucAnswerTo, "").substr(8, 8);
     }
-    const std::string strFrame = MachinePcCodecC::BuildFrame(oReply.unId, TakeSeqNo(), oCommand.ucSeqNo, oReply.strData);
-    auto fnWrite = [this, strFrame] {
-        m_oLastFrame = strFrame;
-        Write(strFrame);
-    };
-    if (m_fnSchedule)
-    {
-        m_fnSchedule(GUI::ClockC::Instance().GetMilliseconds() + m_llDelayMs, fnWrite);
-    }
-    else
-    {
-        fnWrite();
-    }
+    SendFrameAfter(m_llDelayMs, MachinePcCodecC::BuildFrame(oReply.unId, TakeSeqNo(), oCommand.ucSeqNo, oReply.strData));
 }
 
-void SimulatedMachinePcC::Log(bool bFromTs, std::string strBytes)
+void SimulatedMachinePcC::OnFrameSent(const MachinePcCodecC::FrameS& oFrame)
 {
-    for (MachinePcCodecC::ItemS& oItem : MachinePcCodecC::Scan(strBytes, true))
-    {
-        LogEntryS oEntry;
-        oEntry.llMs = GUI::ClockC::Instance().GetMilliseconds();
-        oEntry.bFromTs = bFromTs;
-        oEntry.oItem = oItem;
-        if (!bFromTs && oItem.bFrame)
-        {
-            m_mapSentIds[oItem.oFrame.ucSeqNo] = oItem.oFrame.unId;
-        }
-        m_voLog.push_back(oEntry);
-    }
-}
-
-std::vector<SimulatedMachinePcC::LogEntryS> SimulatedMachinePcC::TakeLog()
-{
-    std::vector<LogEntryS> vo;
-    vo.swap(m_voLog);
-    return vo;
+    m_mapSentIds[oFrame.ucSeqNo] = oFrame.unId;
 }
 } // namespace SensorData

@@ -1,12 +1,18 @@
 // The machine system's commands against the running application 10142, the machine
 // system on RS232 before the start: every command answered once, by state and by the
 // ranges of its values; the instrument's settings set and read back.
+#include "FFX_TPS_MainTrackController.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "GUI/StandardDialogC.h"
 #include "MachineSystemFixture.h"
 #include "TPI/PrismSearchConfigC.h"
 #include "TPI/SensorC.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +53,70 @@ TEST_F(MachineSystemTest, CommandsAnswerByTheApplicationState)
     GUI::AppManagerC::Instance().AdvanceClock(200);
     EXPECT_EQ(Appl()->GetState(), 3);
     EXPECT_EQ(Answer("TPS_C_PositTelescopeAngles", {"6.283185307179586", "0"}), "TPS_A_Ok");
+}
+
+// Each command that looks at the state, in the states 0 (starting), 3, 5 and 6 (busy); no
+// answer is asked where the command would act (each action has its own test).
+TEST_F(MachineSystemTest, EachCommandAnswersByTheStateItFinds)
+{
+    constexpr const char* OK = "TPS_A_Ok";
+    constexpr const char* FAILED = "TPS_E_CmdFailed";
+    constexpr const char* INVALID = "TPS_E_ParameterInvalid";
+    constexpr const char* ACTS = nullptr;
+    const std::string SF = "TPS_E_StateFailure ";
+    const long alStates[] = {0, 3, 6, 5};
+    struct CaseS
+    {
+        const char* pszCommand;
+        Strings vstrValues;
+        // By the states in the order above, state failures as the state's digit.
+        std::array<const char*, 4> apszAnswers;
+    };
+    const CaseS aCases[] = {
+        {"TPS_C_TestLink", {}, {OK, OK, OK, OK}},
+        {"TPS_C_GetApplStatus", {}, {"TPS_D_ApplStatus 0", "TPS_D_ApplStatus 3", "TPS_D_ApplStatus 6", "TPS_D_ApplStatus 5"}},
+        {"TPS_C_StartApplication", {}, {"TPS_E_ApplAlreadyRunning", "TPS_E_ApplAlreadyRunning", "TPS_E_ApplAlreadyRunning",
+                                        "TPS_E_ApplAlreadyRunning"}},
+        {"TPS_C_StopApplication", {}, {FAILED, ACTS, FAILED, ACTS}},
+        {"TPS_C_Shutdown", {}, {FAILED, ACTS, FAILED, ACTS}},
+        {"TPS_C_StartTracking", {"0"}, {"0", ACTS, "6", "5"}},
+        {"TPS_C_StopTracking", {}, {"0", "3", "6", ACTS}},
+        {"TPS_C_SetBenchingHeight", {"100"}, {"0", "3", "6", ACTS}},
+        {"TPS_C_CalcResection", {"1", "1", "2", "-9999", "0.1", "1.5", "40"}, {"0", "3", "6", ACTS}},
+        {"TPS_C_PositTelescope", {"1040", "2010", "100"}, {"0", ACTS, "6", "5"}},
+        // Out of range: refused as such only where the state lets the command act.
+        {"TPS_C_PositTelescopeAngles", {"-0.001", "1"}, {"0", INVALID, "6", "5"}},
+        {"TPS_C_SearchPrism", {"8"}, {"0", ACTS, "6", ACTS}},
+        {"TPS_C_SetSearchWindow", {"9", "1", "1.5", "0.5", "0.3"}, {"0", OK, "6", OK}},
+        // The window's code is looked at before the state.
+        {"TPS_C_SetSearchWindow", {"8", "1", "1.5", "0.5", "0.3"}, {INVALID, INVALID, INVALID, INVALID}},
+        {"TPS_C_ClockSync", {"2.5"}, {"TPS_D_ClockSync 2.5", "TPS_D_ClockSync 2.5", "TPS_D_ClockSync 2.5",
+                                      "TPS_D_ClockSync 2.5"}},
+    };
+    for (size_t nState = 0; nState < std::size(alStates); ++nState)
+    {
+        if (alStates[nState] == 5)
+        {
+            Appl()->SetState(3);
+            Track();
+        }
+        else
+        {
+            Appl()->SetState(alStates[nState]);
+        }
+        for (const CaseS& oCase : aCases)
+        {
+            const char* pszAnswer = oCase.apszAnswers[nState];
+            if (pszAnswer == ACTS)
+            {
+                continue;
+            }
+            const std::string strExpected = std::isdigit(static_cast<unsigned char>(pszAnswer[0])) ? SF + pszAnswer : pszAnswer;
+            EXPECT_EQ(Answer(oCase.pszCommand, oCase.vstrValues), strExpected)
+                << oCase.pszCommand << " in state " << alStates[nState];
+        }
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 // The range of each checked value, finite only: a NaN is refused as out of range.
@@ -172,6 +242,40 @@ TEST_F(MachineSystemTest, MessageBoxesGoToTheMachineSystemButThoseOfKindFour)
     GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
     GUI::AppManagerC::Instance().AdvanceClock(50);
     EXPECT_EQ(GnssMachineOnPort::Answers(true), (Strings{"TPS_V_InstrumentMessage 0"}));
+}
+
+// A framework line that cannot be made is left out with its assertion: the other lines
+// keep their ids and the range line still shows the range.
+TEST_F(MachineSystemTest, AMissingFrameworkLineLeavesTheOthersOnTheScreen)
+{
+    ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
+    constexpr unsigned short unV_LINE = 329;
+    const ABL::ComboLineFactoryI* poFactory = poInfo->GetComboLineFactory(unV_LINE, ABL::AppSystemInfoC::FRAMEWORK_APPL);
+    ASSERT_NE(poFactory, nullptr);
+    ASSERT_TRUE(poInfo->RemoveComboLineFactory(unV_LINE, ABL::AppSystemInfoC::FRAMEWORK_APPL, poFactory));
+    GUI::AppManagerC::Instance().DeleteApplications();
+    UTL::ClearAssertionReports();
+    GUI::AppManagerC::Instance().StartApplication(new FFX::TPS::TpsFusionfixApplC(), 10142);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    poInfo->RegisterComboLineFactory(unV_LINE, ABL::AppSystemInfoC::FRAMEWORK_APPL, poFactory);
+    ASSERT_NE(Appl(), nullptr);
+    const auto* poDialog = dynamic_cast<const GUI::StandardDialogC*>(Appl()->GetMainTrackController()->GetDialog(0));
+    ASSERT_NE(poDialog, nullptr);
+    std::vector<long> vlIds;
+    for (size_t n = 0; n < poDialog->GetCtrlCount(); ++n)
+    {
+        if (const long lId = poDialog->GetCtrlAt(n)->GetId(); lId > 0)
+        {
+            vlIds.push_back(lId);
+        }
+    }
+    EXPECT_EQ(vlIds, (std::vector<long>{1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(UTL::GetAssertionReports().size(), 1U);
+    EXPECT_EQ(Answer("TPS_C_SetOperatingRange", {"5", "300"}), "TPS_A_Ok");
+    Appl()->GetMainTrackController()->GetDialog(0)->UpdateCtrls();
+    const auto* poRange = dynamic_cast<const GUI::ComboLineCtrlC*>(poDialog->GetCtrl(7));
+    ASSERT_NE(poRange, nullptr);
+    EXPECT_EQ(poRange->GetStringInputCtrl()->GetString().ToUtf8(), "Range[5-300]");
 }
 
 TEST_F(MachineSystemTest, TheStationChangedEventOfTheGnssSideIsTakenAndNotAnswered)

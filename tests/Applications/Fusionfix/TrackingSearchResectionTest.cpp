@@ -5,7 +5,14 @@
 #include "FFX_TPS_MainTrackController.h"
 #include "FFX_TPS_StandardErrorHandler.h"
 #include "MachineSystemFixture.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/JobInfoC.h"
+#include "TBL/StationSetupC.h"
 #include "TPI/PrismSearchConfigC.h"
+#include "TPI/SensorC.h"
 
 #include <cmath>
 #include <numbers>
@@ -163,6 +170,155 @@ TEST_F(MachineSystemTrackingTest, TheTrackHandlerSearchesALostPrismAndTellsWhatW
     const Strings vstr = GnssMachineOnPort::Answers(true);
     EXPECT_EQ(Named(vstr, "TPS_V_PrismNotFound").size(), 1U);
     EXPECT_EQ(Named(vstr, "TPS_V_SensorError").size(), 1U);
+}
+
+// The instrument's search notifications: a search that begins is told to the machine
+// system, one that ended, found or not, leaves the application ready; the instrument's
+// other notifications are not the searches'.
+TEST_F(MachineSystemTrackingTest, SearchesTellTheirStartAndLeaveTheApplicationReady)
+{
+    using S = TPI::SensorC;
+    const struct
+    {
+        long lKey;
+        long lKind;
+        size_t nTold;
+        long lState;
+    } aCases[] = {{S::NKEY_Running, S::NK_Search, 1, 6},
+                  {S::NKEY_Found, S::NK_Search, 0, 3},
+                  {S::NKEY_Stopped, S::NK_Search, 0, 3},
+                  {S::NKEY_Stopped, S::NK_Search + 1, 0, 6}};
+    for (const auto& oCase : aCases)
+    {
+        Appl()->SetState(6);
+        TPI::Sensor()->AnnounceNotify(oCase.lKey, oCase.lKind);
+        GUI::AppManagerC::Instance().AdvanceClock(50);
+        EXPECT_EQ(Named(GnssMachineOnPort::Answers(true), "TPS_V_ATRSearch").size(), oCase.nTold) << oCase.lKey;
+        EXPECT_EQ(Appl()->GetState(), oCase.lState) << oCase.lKey << " " << oCase.lKind;
+    }
+    // The machine system's search around the prism: tracking stopped before the answer,
+    // the sweep announced, then the search's own start; found, tracking again.
+    Appl()->SetState(3);
+    Track();
+    Send("TPS_C_SearchPrism", {"8"});
+    GUI::AppManagerC::Instance().AdvanceClock(20000);
+    EXPECT_EQ(WithoutTrackingData(GnssMachineOnPort::Answers(true)),
+              (Strings{"TPS_V_TrackingStopped", "TPS_A_Ok", "TPS_V_WideSweep", "TPS_V_ATRSearch", "TPS_V_TrackingStarted",
+                       "TPS_V_PrismFound"}));
+    EXPECT_EQ(Appl()->GetState(), 5);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// Mode 14 hands the search to the instrument's own full-circle search: the instrument's
+// search window stays as it was. In vain it is the instrument's error (no window search
+// to turn back from), and the application is ready.
+TEST_F(MachineSystemTrackingTest, ModeFourteenSearchesWithTheInstrumentsOwnSweep)
+{
+    TPI::PrismSearchConfigC oBefore;
+    ASSERT_TRUE(oBefore.Get());
+    // The sight blocked for a while, so that the search is seen running.
+    TPI::SimulatedInstrumentC::Instance().BlockSight(GUI::ClockC::Instance().GetMilliseconds(), 2000);
+    Send("TPS_C_SearchPrism", {"14"});
+    GUI::AppManagerC::Instance().AdvanceClock(100);
+    FFX::TPS::MainTrackControllerC* poController = Appl()->GetMainTrackController();
+    EXPECT_EQ(poController->GetActiveControllerId(), FFX::TPS::MainTrackControllerC::CTL_PrismSearch);
+    EXPECT_EQ(poController->GetAreaSearchController(), nullptr) << "no window search";
+    TPI::PrismSearchConfigC oDuring;
+    ASSERT_TRUE(oDuring.Get());
+    EXPECT_EQ(oDuring.GetWindowHzRange(), oBefore.GetWindowHzRange());
+    EXPECT_EQ(oDuring.GetWindowVRange(), oBefore.GetWindowVRange());
+    GUI::AppManagerC::Instance().AdvanceClock(30000);
+    EXPECT_EQ(WithoutTrackingData(GnssMachineOnPort::Answers(true)),
+              (Strings{"TPS_A_Ok", "TPS_V_WideSweep", "TPS_V_ATRSearch", "TPS_V_SensorError 0"}));
+    EXPECT_EQ(Appl()->GetState(), 3);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The title tells the state by its text; a state without one leaves the title as it was.
+TEST_F(MachineSystemTrackingTest, TheTitleTellsTheState)
+{
+    const FFX::TPS::MainTrackControllerC* poController = Appl()->GetMainTrackController();
+    const struct
+    {
+        long lState;
+        unsigned long ulTitle;
+    } aCases[] = {{0, 8}, {1, 9}, {2, 9}, {3, 10}, {4, 11}, {5, 12}, {6, 13}, {7, 14}, {8, 14}, {3, 10}};
+    for (const auto& oCase : aCases)
+    {
+        Appl()->SetState(oCase.lState);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(poController->GetTitle(), StringC(10142, oCase.ulTitle)) << oCase.lState;
+    }
+}
+
+// With automatic tracking a prism lost from sight is searched for at once; the search in
+// vain turns the telescope back, and the timer takes the prism up again once it is in sight.
+// Stopped by the machine system, tracking stays stopped.
+TEST_F(MachineSystemTrackingTest, AutomaticTrackingTakesTheLostPrismUpAgain)
+{
+    ASSERT_EQ(Answer("TPS_C_StartTracking", {"1"}), "TPS_A_Ok");
+    GUI::AppManagerC::Instance().AdvanceClock(500);
+    GnssMachineOnPort::Answers(true);
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.BlockSight(GUI::ClockC::Instance().GetMilliseconds(), 8000);
+    GUI::AppManagerC::Instance().AdvanceClock(30000);
+    const Strings vstrEvents = WithoutTrackingData(GnssMachineOnPort::Answers(true));
+    EXPECT_EQ(Named(vstrEvents, "TPS_V_PredictionSearch").size(), 1U);
+    EXPECT_EQ(Named(vstrEvents, "TPS_V_PrismNotFound").size(), 1U);
+    ASSERT_FALSE(vstrEvents.empty());
+    EXPECT_EQ(vstrEvents.back(), "TPS_V_PrismFound") << "taken up again";
+    EXPECT_EQ(Appl()->GetState(), 5);
+
+    ASSERT_EQ(Answer("TPS_C_StopTracking"), "TPS_A_Ok");
+    EXPECT_FALSE(Appl()->GetTpsConfigModel()->GetAutoTracking());
+    GUI::AppManagerC::Instance().AdvanceClock(30000);
+    EXPECT_TRUE(Named(GnssMachineOnPort::Answers(true), "TPS_V_TrackingStarted").empty());
+    EXPECT_EQ(Appl()->GetState(), 3);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// Starting, the application deletes the point a set-up wrote as its station from the
+// measurement job; a control point the instrument was set up on stays.
+TEST_F(MachineSystemTrackingTest, TheStartDeletesTheStationsOwnPointOnly)
+{
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    oConnection.CreateJob(ODM::JobInfoC(StringC(L"FfixMeas"), ODM::DEV_LocalMemory));
+    ODM::DbDatabaseC oMeas;
+    oMeas.Attach(&oConnection);
+    oMeas.OpenJob(StringC(L"FfixMeas"));
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &oMeas, oMeas.GetJobInfo(),
+                                            ODM::DEV_LocalMemory);
+    ODM::DbPointS oControl;
+    oControl.m_strId = StringC(L"C1");
+    oControl.m_dEast = 1000.0;
+    oControl.m_dNorth = 2000.0;
+    oControl.m_dHeight = 100.0;
+    oMeas.StorePoint(oControl);
+    auto fnIds = [&oMeas] {
+        Strings vstr;
+        for (const ODM::DbPointS& oPoint : oMeas.LoadPoints(ODM::DbPointFilterS()))
+        {
+            vstr.push_back(oPoint.m_strId.ToUtf8() + " " + std::to_string(oPoint.m_nPointClass));
+        }
+        return vstr;
+    };
+    auto fnRestart = [] {
+        GUI::AppManagerC::Instance().DeleteApplications();
+        GUI::AppManagerC::Instance().StartApplication(new FFX::TPS::TpsFusionfixApplC(), 10142);
+        GUI::AppManagerC::Instance().DispatchEvents();
+    };
+    const SensorData::PositionC oStation(1000.0, 2000.0, 100.0, 3, SensorData::PositionC::CK_Grid);
+    ASSERT_TRUE(TBL::StationSetupC::Apply(StringC(L"S1"), oStation, 1.6F, 0.0));
+    EXPECT_EQ(fnIds(), (Strings{"C1 0", "S1 8"})) << "the set-up's own point";
+    fnRestart();
+    EXPECT_EQ(fnIds(), (Strings{"C1 0"}));
+    ASSERT_TRUE(TBL::StationSetupC::Apply(StringC(L"C1"), oStation, 1.6F, 0.0));
+    fnRestart();
+    EXPECT_EQ(fnIds(), (Strings{"C1 0"})) << "the control point of the station's id";
+    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+    oMeas.Close();
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 // 20 measurements 100 ms apart fill the predictor; a gap is bridged every 200 ms by

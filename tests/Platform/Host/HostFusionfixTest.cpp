@@ -153,7 +153,7 @@ TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
                                         "TS GPS_C_GetResectionTargetPointAccuracy", "GMS TPS_C_GetSetupResults",
                                         "TS TPS_D_SetupResults 25", "TS TPS_V_PredictionSearch",
                                         "TS GPS_C_GetGpsPosition", "GMS GPS_D_GpsPosition", "TS TPS_V_TrackingStopped",
-                                        "TS TPS_V_WideSweep", "TS TPS_V_PrismNotFound", "TS TPS_V_TrackingStarted",
+                                        "TS TPS_V_WideSweep", "TS TPS_V_ATRSearch", "TS TPS_V_PrismNotFound", "TS TPS_V_TrackingStarted",
                                         "TS TPS_V_PrismFound", "GMS TPS_C_StopTracking", "TS TPS_V_TrackingStopped",
                                         "TS TPS_A_Ok 27", "GMS TPS_C_GetApplStatus", "TS TPS_D_ApplStatus 28",
                                         "GMS TPS_C_StopApplication", "TS TPS_A_Ok 29", "TS TPS_V_ApplicationShutdown"}));

@@ -1,11 +1,8 @@
 #pragma once
-#include "ABL/SerialPortC.h"
 #include "FFX_ComFFXMessage.h"
-#include "GUI/EventReceiverC.h"
+#include "STW_SerialLink.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
 
 namespace FFX
 {
@@ -16,9 +13,7 @@ namespace FFX
 class ComAdapterC
 {
 public:
-    static constexpr uint16_t unPORT_COUNT = 4;
-    static constexpr unsigned short usPORT_BUFFER = 1024;
-    static constexpr int16_t nRECEIVE_BUFFER = 256;
+    static constexpr uint16_t unPORT_COUNT = STW::SerialLinkC::nPORT_COUNT;
 
     ComAdapterC();
     virtual ~ComAdapterC();
@@ -40,22 +35,19 @@ public:
     // Blocks until the active port has bytes or the seconds are over.
     virtual bool WaitForData(unsigned long ulSeconds);
 
-    bool HasActivePort() const { return m_poActivePort != nullptr; }
+    bool HasActivePort() const { return m_oLink.HasActivePort(); }
 
 protected:
-    void SetBusy(bool bBusy) { m_bBusy = bBusy; }
+    void SetBusy(bool bBusy) { m_oLink.SetBusy(bBusy); }
+    bool WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs,
+                       const std::function<bool(const STW::ComProtocolC& oReceived)>& fnIsAnswer)
+    {
+        return m_oLink.WaitForAnswer(oAnswer, ulTimeoutMs, fnIsAnswer);
+    }
 
 private:
     void OnPortEvent(uint16_t unPortIndex);
-    void ReadInto(ABL::SerialPortC& oPort);
-    // Drops the bytes before the frame that starts at the offset and the frame itself.
-    void Consume(int16_t nOffset, const ComProtocolC& oMessage);
 
-    bool m_bBusy = false;
-    std::array<std::unique_ptr<GUI::EventReceiverC>, unPORT_COUNT> m_apoHooks;
-    std::array<std::unique_ptr<ABL::SerialPortC>, unPORT_COUNT> m_apoPorts;
-    ABL::SerialPortC* m_poActivePort = nullptr;
-    uint8_t m_aucReceive[nRECEIVE_BUFFER] = {};
-    int16_t m_nFill = 0;
+    STW::SerialLinkC m_oLink;
 };
 } // namespace FFX

@@ -41,7 +41,7 @@ public:
     void Encode();
     const uint8_t* GetFrame(uint16_t& unLength);
     // One frame at the bytes, taken when it is whole and valid for either set.
-    bool Decode(const uint8_t* pBytes, uint16_t unCount);
+    bool Decode(const uint8_t* pBytes, uint16_t unCount) override;
     static uint16_t CalcChecksum(const uint8_t* pFrame) { return STW::ComProtocolC::CalcChecksum(pFrame); }
     static bool CheckChecksum(const uint8_t* pFrame) { return STW::ComProtocolC::CheckChecksum(pFrame); }
 

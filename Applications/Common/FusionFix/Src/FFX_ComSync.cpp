@@ -6,7 +6,6 @@ namespace FFX
 {
 namespace
 {
-constexpr int nMAX_UNUSABLE_REPLIES = 4;
 // Every message leaves through the adapter's active port.
 constexpr uint16_t unSEND_PORT = 1;
 } // namespace
@@ -123,38 +122,16 @@ bool ComSyncC::SendSync(ComProtocolC& oMessage, ComProtocolC& oAnswer, unsigned 
         SetBusy(false);
         return false;
     }
-    const bool bAnswered = WaitForAnswer(oMessage.GetSeqNo(), oAnswer, ulTimeoutMs);
+    const uint8_t ucSeqNo = oMessage.GetSeqNo();
+    const bool bAnswered = WaitForAnswer(oAnswer, ulTimeoutMs, [ucSeqNo](const STW::ComProtocolC& oReceived) {
+        return oReceived.GetAnswerSeqNo() == ucSeqNo;
+    });
     SetBusy(false);
-    return bAnswered;
-}
-
-bool ComSyncC::WaitForAnswer(uint8_t ucSeqNo, ComProtocolC& oAnswer, unsigned long ulTimeoutMs)
-{
-    const unsigned long ulWaitSeconds = ulTimeoutMs / 1000;
-    int nUnusable = 0;
-    for (;;)
+    if (!bAnswered)
     {
-        if (!WaitForData(ulWaitSeconds))
-        {
-            UTL_LOG(UTL::LOG_Info, "SendSync: timeout sendsync!\n");
-            oAnswer.Init();
-            return false;
-        }
-        if (!Receive(nullptr, oAnswer))
-        {
-            UTL_LOG(UTL::LOG_Info, "SendSync: Invalid response received for sync message!\n");
-            if (nUnusable == nMAX_UNUSABLE_REPLIES)
-            {
-                oAnswer.Init();
-                return false;
-            }
-            ++nUnusable;
-        }
-        else if (oAnswer.GetAnswerSeqNo() == ucSeqNo)
-        {
-            return true;
-        }
+        oAnswer.Init();
     }
+    return bAnswered;
 }
 
 bool ComSyncC::SendSyncByRole(ComProtocolC& oMessage, ComProtocolC& oAnswer, unsigned long ulTimeoutMs, int nFourth,

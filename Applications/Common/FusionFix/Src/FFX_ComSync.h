@@ -43,7 +43,6 @@ private:
     };
 
     PortS* PortOf(uint16_t unPort);
-    bool WaitForAnswer(uint8_t ucSeqNo, ComProtocolC& oAnswer, unsigned long ulTimeoutMs);
 
     std::array<PortS, unPORT_COUNT> m_aoPorts;
 };

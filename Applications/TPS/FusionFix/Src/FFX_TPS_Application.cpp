@@ -24,7 +24,6 @@ namespace FFX::TPS
 namespace
 {
 constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Info;
-constexpr int nAUTOMATION_Idle = 1;
 constexpr int nAUTOMATION_Positioning = 5;
 constexpr int nAUTOMATION_Searching = 6;
 // The machine system's own reflector: a 360-degree prism of its kind.
@@ -34,11 +33,6 @@ constexpr unsigned long ulTOK_MachineSystemReflector = 7655;
 // Messages of this kind stay on the controller.
 constexpr long lKIND_NotForwarded = 4;
 } // namespace
-
-unsigned long TimerTicks(double dMilliseconds)
-{
-    return static_cast<unsigned long>(dMilliseconds / GUI::TimerC::TickLength);
-}
 
 TpsFusionfixApplC* GetAppl()
 {
@@ -54,9 +48,7 @@ TpsFusionfixApplC::TpsFusionfixApplC() = default;
 
 TpsFusionfixApplC::~TpsFusionfixApplC()
 {
-    m_oSubPixelTimer.Stop();
     m_oConfigObserver.DetachAll();
-    m_oSubPixelTimerCommand.DetachAll();
     m_oSystemMessageObserver.DetachAll();
     DeleteControllers();
     ComInterfaceC::DestroyInstance();
@@ -90,7 +82,6 @@ void TpsFusionfixApplC::Start(long lApplicationId)
     {
         poConfigModel->GetNotifier().Attach(&m_oConfigObserver);
     }
-    m_oSubPixelTimer.GetSubject().Attach(&m_oSubPixelTimerCommand);
 }
 
 void TpsFusionfixApplC::OnApplicationStarted()
@@ -227,60 +218,12 @@ bool TpsFusionfixApplC::StopApplication(bool bPowerOff)
 
 void TpsFusionfixApplC::SetSubPixel(const SubPixelSwitchS& oSwitch)
 {
-    m_oSubPixelSwitch = oSwitch;
-    if (TrySubPixel())
-    {
-        EndAfterSubPixel();
-        return;
-    }
-    if (!TBL::LockOut())
-    {
-        UTL_ASSERT_TEXT("TBL::LockOut()");
-    }
-    m_oSubPixelTimer.Start(TimerTicks(lSUBPIXEL_PERIOD_MS), TimerTicks(lSUBPIXEL_PERIOD_MS));
-}
-
-bool TpsFusionfixApplC::TrySubPixel()
-{
-    const int nAutomation = TPI::Sensor()->GetAutomationState();
-    UTL_LOG(nLOG_LEVEL, "SetSubPixel AutomationState=%d\n", nAutomation);
-    if (nAutomation != nAUTOMATION_Idle)
-    {
-        return false;
-    }
-    const int nRetCode = TPI::Sensor()->SetSubPixel(m_oSubPixelSwitch.m_bValue);
-    UTL_LOG(nLOG_LEVEL, "SetSubPixel(%d) RetCode=%d\n", m_oSubPixelSwitch.m_bValue ? 1 : 0, nRetCode);
-    return nRetCode == CPI::RC_OK;
-}
-
-void TpsFusionfixApplC::EndAfterSubPixel()
-{
-    if (m_oSubPixelSwitch.m_bShutdownAfter && !Shutdown(m_oSubPixelSwitch.m_lExitCode))
-    {
-        UTL_ASSERT_TEXT("Shutdown(m_oSubPixelSwitch.m_lExitCode)");
-    }
+    m_oSubPixelSwitch.Set(oSwitch);
 }
 
 void TpsFusionfixApplC::OnSubPixelTimer(long /*lId*/, long /*lArgument*/)
 {
-    if (m_oSubPixelSwitch.m_nAttempts >= nSUBPIXEL_RETRIES)
-    {
-        // The mode stays as it was; a close does not wait for it any longer.
-        m_oSubPixelTimer.Stop();
-        EndAfterSubPixel();
-        return;
-    }
-    if (TrySubPixel())
-    {
-        m_oSubPixelTimer.Stop();
-        EndAfterSubPixel();
-        return;
-    }
-    if (!TBL::LockOut())
-    {
-        UTL_ASSERT_TEXT("TBL::LockOut()");
-    }
-    ++m_oSubPixelSwitch.m_nAttempts;
+    m_oSubPixelSwitch.Retry();
 }
 
 TpsConfigModelC* TpsFusionfixApplC::GetTpsConfigModel() const

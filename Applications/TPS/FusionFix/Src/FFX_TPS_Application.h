@@ -1,7 +1,8 @@
 #pragma once
 #include "FFX_Application.h"
-#include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
+#include "STW_SubPixelSwitch.h"
+#include "STW_TimerTicks.h"
 
 #include <cstdint>
 
@@ -24,18 +25,10 @@ class TpsFusionfixApplC : public FFX::FusionfixApplC
 {
 public:
     static constexpr long APP_ID = 10142;
-    static constexpr int nSUBPIXEL_RETRIES = 10;
-    static constexpr long lSUBPIXEL_PERIOD_MS = 200;
     // The exit code of a stop from the machine system.
     static constexpr long EXIT_Quit = 3;
     // A pending switch of the sub-pixel mode, and whether the application ends after it.
-    struct SubPixelSwitchS
-    {
-        bool m_bValue = false;
-        bool m_bShutdownAfter = false;
-        int16_t m_nAttempts = 0;
-        int32_t m_lExitCode = -1;
-    };
+    using SubPixelSwitchS = STW::SubPixelSwitchC::RequestS;
 
     TpsFusionfixApplC();
     ~TpsFusionfixApplC() override;
@@ -55,7 +48,7 @@ public:
     long GetDataSource() const;
     bool Shutdown(long lExitCode);
     void SetSubPixel(const SubPixelSwitchS& oSwitch);
-    const SubPixelSwitchS& GetSubPixelSwitch() const { return m_oSubPixelSwitch; }
+    const SubPixelSwitchS& GetSubPixelSwitch() const { return m_oSubPixelSwitch.GetRequest(); }
 
     TpsConfigModelC* GetTpsConfigModel() const;
     ConfigControllerC* GetConfigController() const;
@@ -71,23 +64,19 @@ private:
     void OnConfigChanged(long lId, long lValue) {}
     // A message box the framework opened goes to the machine system, but one of kind 4.
     void OnSystemMessageEvent(long lId, long lParameter);
-    // One attempt at the pending switch; true once the mode is as asked.
-    bool TrySubPixel();
-    void EndAfterSubPixel();
     // The tracking controller when it may move the telescope: tracking stopped first.
     MainTrackControllerC* ControllerForMove();
 
     bool m_bClosing = false;
-    SubPixelSwitchS m_oSubPixelSwitch;
     OBS::MemberCommandC<TpsFusionfixApplC> m_oConfigObserver{this, &TpsFusionfixApplC::OnConfigChanged};
-    OBS::MemberCommandC<TpsFusionfixApplC> m_oSubPixelTimerCommand{this, &TpsFusionfixApplC::OnSubPixelTimer};
     OBS::MemberCommandC<TpsFusionfixApplC> m_oSystemMessageObserver{this, &TpsFusionfixApplC::OnSystemMessageEvent};
-    GUI::TimerC m_oSubPixelTimer;
+    STW::SubPixelSwitchC m_oSubPixelSwitch{UTL::LOG_Info, [this] { OnSubPixelTimer(0, 0); },
+                                           [this](long lExitCode) { return Shutdown(lExitCode); }};
 };
 
 // The running application 10142; null (asserted) when there is none.
 TpsFusionfixApplC* GetAppl();
-unsigned long TimerTicks(double dMilliseconds);
+using STW::TimerTicks;
 } // namespace FFX::TPS
 
 // The framework starts the application through this named export.

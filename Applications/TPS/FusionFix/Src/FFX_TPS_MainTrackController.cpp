@@ -9,14 +9,16 @@
 #include "FFX_TPS_TpsConfigModel.h"
 #include "GMP/Point3DC.h"
 #include "GUI/AppC.h"
-#include "GUI/ClockC.h"
 #include "MAT/Inverse.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbPointS.h"
+#include "STW_LockstepConfig.h"
+#include "STW_PredictedMeasurement.h"
 #include "TBL/LockOut.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TBL/PrismSearchControllerC.h"
+#include "TBL/StationSetupC.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
@@ -31,22 +33,6 @@ constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 constexpr long APP_ID = TpsFusionfixApplC::APP_ID;
 constexpr unsigned long ulTOK_Track = 3;
 constexpr unsigned long ulTOK_Stop = 5734;
-constexpr double dMS_A_DAY = 86400000.0;
-constexpr double dSECONDS_A_DAY = 86400.0;
-// A predicted position is sent at most this long after the newest measurement.
-constexpr double dPREDICTION_SPAN_S = 1.0;
-// The job's own record of the station point, never a control point of that id.
-constexpr short nPOINT_CLASS_Station = 8;
-
-double RecordDays(const TPI::MeasDataC& oRecord)
-{
-    return static_cast<double>(oRecord.m_llTime) / dMS_A_DAY;
-}
-
-double HorizontalDistance(const TPI::MeasDataC& oRecord)
-{
-    return std::abs(oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV));
-}
 
 // The title of a state: texts 8 to 14 for the states 0 to 7 but 2; none for the others.
 unsigned long StateTitle(long lState)
@@ -90,11 +76,9 @@ MainTrackControllerC::MainTrackControllerC(TpsConfigModelC* poConfigModel)
 
 MainTrackControllerC::~MainTrackControllerC()
 {
-    m_oAutoTrackingTimer.Stop();
     m_oRangeTimer.Stop();
     m_oPredictionTimer.Stop();
     m_oApplObserver.DetachAll();
-    m_oAutoTrackingCommand.DetachAll();
     m_oRangeCommand.DetachAll();
     m_oPredictionCommand.DetachAll();
     TBL::MeasurementC::StopMeasurement();
@@ -132,7 +116,6 @@ bool MainTrackControllerC::IsAutoTracking() const
 void MainTrackControllerC::Setup()
 {
     GUI::ControllerC::Setup();
-    m_oAutoTrackingTimer.GetSubject().Attach(&m_oAutoTrackingCommand);
     m_oRangeTimer.GetSubject().Attach(&m_oRangeCommand);
     m_oPredictionTimer.GetSubject().Attach(&m_oPredictionCommand);
 }
@@ -188,7 +171,8 @@ void MainTrackControllerC::RemoveStationPointFromJob()
     {
         ODM::DbPointFilterS oFilter;
         oFilter.m_strId = oSetup.GetPointId();
-        oFilter.m_nPointClass = nPOINT_CLASS_Station;
+        // The point a set-up wrote as its station, never a control point of that id.
+        oFilter.m_nPointClass = TBL::StationSetupC::CLASS_Station;
         oFilter.m_ulMaxCount = 1;
         for (const ODM::DbObjectC& oPoint : oJob.GetDatabase()->FindPoints(oFilter))
         {
@@ -221,18 +205,7 @@ void MainTrackControllerC::OnF1Pressed()
         return;
     }
     m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
-    if (!oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_IR))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetEDMKind(SDI::TPSMeasDataC::EK_IR)");
-    }
-    if (!oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Lockstep))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetEDMMode(SDI::TPSMeasDataC::EM_Lockstep)");
-    }
-    if (!oMeasConfig.SetATRMode(TPI::MeasConfigC::AM_Lock))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
-    }
+    STW::SetLockstepTracking(oMeasConfig);
     if (MainTrackModelC* poModel = GetMainTrackModel())
     {
         poModel->SetConfig(oMeasConfig, true, false);
@@ -436,7 +409,10 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
-    RemoveController(CTL_PrismSearch);
+    if (m_oSearchSlot.OnClosed())
+    {
+        return;
+    }
     TpsFusionfixApplC* poAppl = GetAppl();
     if (m_bReturnAfterSearch)
     {
@@ -472,41 +448,22 @@ void MainTrackControllerC::OnSearchClosed(long lExitCode)
 
 void MainTrackControllerC::StartAtrWindowSearch()
 {
-    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
+    m_oSearchSlot.Start(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
 }
 
 void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
 {
-    StartSearch(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
+    m_oSearchSlot.Start(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
 }
 
 void MainTrackControllerC::StartWideSweepSearch()
 {
-    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_WS360Degree));
-}
-
-void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
-{
-    if (GetController(CTL_PrismSearch) != nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poSearch;
-        return;
-    }
-    if (!AddController(CTL_PrismSearch, poSearch, false))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_PrismSearch, poSearch, false)");
-        return;
-    }
-    if (!SetActiveController(CTL_PrismSearch, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_PrismSearch, true)");
-    }
+    m_oSearchSlot.Start(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_WS360Degree));
 }
 
 PrismAreaSearchControllerC* MainTrackControllerC::GetAreaSearchController() const
 {
-    return dynamic_cast<PrismAreaSearchControllerC*>(GetController(CTL_PrismSearch));
+    return m_oSearchSlot.Get<PrismAreaSearchControllerC>();
 }
 
 void MainTrackControllerC::OnSearchFailed()
@@ -517,41 +474,19 @@ void MainTrackControllerC::OnSearchFailed()
 
 void MainTrackControllerC::SetAutoTrackingTimer(bool bOn)
 {
-    if (bOn)
-    {
-        m_oAutoTrackingTimer.Start(TimerTicks(lAUTO_TRACKING_MS), TimerTicks(lAUTO_TRACKING_MS));
-    }
-    else
-    {
-        m_oAutoTrackingTimer.Stop();
-    }
+    m_oAutoTracking.Enable(bOn);
 }
 
 void MainTrackControllerC::OnAutoTrackingTimer(long, long)
 {
-    if (m_lSurveyState == MST_Running)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (GetActiveControllerId() == CTL_PrismSearch)
-    {
-        return;
-    }
-    if (TPI::Sensor()->IsPrismLocked())
-    {
-        OnF1Pressed();
-    }
-    else if (TPI::Sensor()->IsAutomationAvailable())
-    {
-        if (TBL::IsPrismInView())
-        {
-            OnF1Pressed();
-            return;
-        }
-        m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundPosition, false);
-        m_oSearchProcedure.Start();
-    }
+    STW::AutoTrackingC::Resume({[this] { return m_lSurveyState == MST_Running; },
+                                [this] { return GetActiveControllerId() == CTL_PrismSearch; },
+                                [] { return TPI::Sensor()->IsAutomationAvailable(); }, [] { return TBL::IsPrismInView(); },
+                                [this] { OnF1Pressed(); },
+                                [this] {
+                                    m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundPosition, false);
+                                    m_oSearchProcedure.Start();
+                                }});
 }
 
 void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
@@ -569,11 +504,9 @@ void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
         m_bFirstMeasurement = false;
         ComInterfaceC::Instance()->SendPrismFound();
     }
-    m_oPrediction.AddValue(HorizontalDistance(oRecord), RecordDays(oRecord));
-    if (m_oPrediction.GetAverageInterval() >= 0)
+    if (const std::optional<unsigned long> oTicks = STW::AddToPrediction(m_oPrediction, oRecord))
     {
-        const unsigned long ulTicks = TimerTicks(2.0 * m_oPrediction.GetAverageInterval());
-        m_oPredictionTimer.Start(ulTicks, ulTicks);
+        m_oPredictionTimer.Start(*oTicks, *oTicks);
     }
     if (GetTrackDialog() != nullptr)
     {
@@ -582,6 +515,23 @@ void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
         SendTracking(oRecord, poModel->GetPositionRecord(), false);
     }
     m_oLastPosition = poModel->GetPositionRecord();
+}
+
+void MainTrackControllerC::OnOperationSearchEvent(long lEvent, long lState)
+{
+    UTL_LOG(nLOG_LEVEL, "on operation search event\n");
+    if (lState == TPI::SensorC::NK_Search)
+    {
+        if (lEvent == TPI::SensorC::NKEY_Running)
+        {
+            ComInterfaceC::Instance()->SendATRSearch();
+        }
+        else if (TpsFusionfixApplC* poAppl = GetAppl())
+        {
+            poAppl->SetState(FusionfixApplC::ST_Ready);
+        }
+    }
+    TBL::MeasurementC::OnOperationSearchEvent(lEvent, lState);
 }
 
 void MainTrackControllerC::SendTracking(const TPI::MeasDataC& oMeasurement, const SensorData::PositionC& oPosition,
@@ -638,7 +588,7 @@ void MainTrackControllerC::CheckRange()
     uint16_t unMinimum = 0;
     uint16_t unMaximum = 0;
     poModel->GetConfigModel()->GetOperatingRange(unMinimum, unMaximum);
-    const double dDistance = HorizontalDistance(oRecord);
+    const double dDistance = STW::HorizontalDistanceOf(oRecord);
     const bool bTooClose = dDistance < unMinimum;
     const bool bTooFar = dDistance > unMaximum;
     if (bTooClose != m_bTooClose || bTooFar != m_bTooFar)
@@ -690,25 +640,10 @@ void MainTrackControllerC::OnPredictionTimer(long, long)
         return;
     }
     TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    const double dNow = static_cast<double>(GUI::ClockC::Instance().GetMilliseconds()) / dMS_A_DAY;
-    const double dLast = m_oPrediction.GetLastTime();
-    if (dNow < dLast + 1.5 * m_oPrediction.GetAverageInterval() / dMS_A_DAY ||
-        (dNow - dLast) * dSECONDS_A_DAY > dPREDICTION_SPAN_S)
+    if (!STW::PredictMeasurement(m_oPrediction, unPREDICTION_COEFFICIENTS, oRecord))
     {
         return;
     }
-    const TPI::InstrumentSetupC oSetup;
-    double dHorizontal = 0.0;
-    const double dSinV = std::sin(oRecord.m_dV);
-    // A plumb sight has no horizontal distance to predict along; a failed fit predicts
-    // nothing (it is not a position).
-    if (oSetup.Get() == nullptr || std::abs(dSinV) < 1e-12 ||
-        !m_oPrediction.Predict(dNow, unPREDICTION_COEFFICIENTS, dHorizontal) || !(dHorizontal > 0.0))
-    {
-        return;
-    }
-    oRecord.m_dSlopeDistance = std::abs(dHorizontal / dSinV);
-    oRecord.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
     poModel->OnSensorRecord(oRecord);
     if (GetTrackDialog() != nullptr)
     {

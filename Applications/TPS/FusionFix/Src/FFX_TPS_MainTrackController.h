@@ -6,7 +6,9 @@
 #include "GUI/ControllerC.h"
 #include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
+#include "STW_AutoTracking.h"
 #include "STW_Prediction.h"
+#include "STW_PrismSearchSlot.h"
 #include "SensorData/PositionC.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -62,6 +64,9 @@ public:
     bool StartMeasurement() override;
     void StopMeasurement() override;
     void OnMeasurementEvent(long lEvent, long lParameter) override;
+    // A search that begins is told to the machine system; one that ended, found or not,
+    // leaves the application ready for its commands.
+    void OnOperationSearchEvent(long lEvent, long lState) override;
 
     MainTrackModelC* GetMainTrackModel() const;
     long GetSurveyState() const { return m_lSurveyState; }
@@ -110,7 +115,6 @@ private:
     void RestoreSavedConfig();
     bool IsAutoTracking() const;
     void SendTracking(const TPI::MeasDataC& oMeasurement, const SensorData::PositionC& oPosition, bool bPredicted);
-    void StartSearch(GUI::ControllerC* poSearch);
     void OnSearchClosed(long lExitCode);
 
     long m_lSurveyState = MST_Stopped;
@@ -124,14 +128,14 @@ private:
     PrismAreaSearchProcedureC m_oSearchProcedure{this};
     TrackErrorHandlerC m_oErrorHandler{this};
     STW::PredictionC m_oPrediction;
-    GUI::TimerC m_oAutoTrackingTimer;
+    STW::AutoTrackingC m_oAutoTracking{lAUTO_TRACKING_MS, [this] { OnAutoTrackingTimer(0, 0); }};
     GUI::TimerC m_oRangeTimer;
     GUI::TimerC m_oPredictionTimer;
     OBS::MemberCommandC<MainTrackControllerC> m_oApplObserver{this, &MainTrackControllerC::OnApplEvent};
-    OBS::MemberCommandC<MainTrackControllerC> m_oAutoTrackingCommand{this, &MainTrackControllerC::OnAutoTrackingTimer};
     OBS::MemberCommandC<MainTrackControllerC> m_oRangeCommand{this, &MainTrackControllerC::OnRangeTimer};
     OBS::MemberCommandC<MainTrackControllerC> m_oPredictionCommand{this, &MainTrackControllerC::OnPredictionTimer};
     SensorData::PositionC m_oLastPosition;
     CalcResectionC m_oResection;
+    STW::PrismSearchSlotC m_oSearchSlot{*this, CTL_PrismSearch};
 };
 } // namespace FFX::TPS

@@ -1,11 +1,8 @@
 #pragma once
-#include "ABL/SerialPortC.h"
-#include "GUI/EventReceiverC.h"
 #include "STW_ComMessage.h"
+#include "STW_SerialLink.h"
 
-#include <array>
 #include <cstdint>
-#include <memory>
 
 namespace STW
 {
@@ -15,9 +12,7 @@ namespace STW
 class ComAdapterC
 {
 public:
-    static constexpr size_t nPORT_COUNT = 4;
-    static constexpr unsigned short usPORT_BUFFER = 1024;
-    static constexpr int16_t nRECEIVE_BUFFER = 256;
+    static constexpr size_t nPORT_COUNT = SerialLinkC::nPORT_COUNT;
 
     ComAdapterC();
     virtual ~ComAdapterC();
@@ -37,23 +32,20 @@ public:
     // Blocks until the active port has bytes or the seconds are over.
     virtual bool WaitForData(unsigned long ulSeconds);
 
-    bool HasActivePort() const { return m_poActivePort != nullptr; }
+    bool HasActivePort() const { return m_oLink.HasActivePort(); }
 
 protected:
-    bool IsBusy() const { return m_bBusy; }
-    void SetBusy(bool bBusy) { m_bBusy = bBusy; }
+    bool IsBusy() const { return m_oLink.IsBusy(); }
+    void SetBusy(bool bBusy) { m_oLink.SetBusy(bBusy); }
+    bool WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs,
+                       const std::function<bool(const ComProtocolC& oReceived)>& fnIsAnswer)
+    {
+        return m_oLink.WaitForAnswer(oAnswer, ulTimeoutMs, fnIsAnswer);
+    }
 
 private:
     void OnPortEvent(size_t nPort);
-    void ReadInto(ABL::SerialPortC& oPort);
-    // Drops the bytes before the frame that starts at the offset and the frame itself.
-    void Consume(int16_t nOffset, const ComProtocolC& oMessage);
 
-    bool m_bBusy = false;
-    std::array<std::unique_ptr<GUI::EventReceiverC>, nPORT_COUNT> m_apoHooks;
-    std::array<std::unique_ptr<ABL::SerialPortC>, nPORT_COUNT> m_apoPorts;
-    ABL::SerialPortC* m_poActivePort = nullptr;
-    uint8_t m_aucReceive[nRECEIVE_BUFFER] = {};
-    int16_t m_nFill = 0;
+    SerialLinkC m_oLink;
 };
 } // namespace STW

@@ -80,8 +80,9 @@ public:
     void GetNextBlock(uint16_t& unLength, const uint8_t*& pBytes);
 
     // Takes the bytes as a frame only when they hold one whole valid frame of this
-    // application; the message is then the frame's header and data.
-    bool Decode(const uint8_t* pBytes, uint16_t unCount);
+    // application; the message is then the frame's header and data. A link of another
+    // message set takes its own frames.
+    virtual bool Decode(const uint8_t* pBytes, uint16_t unCount);
     static uint16_t CalcChecksum(const uint8_t* pFrame);
     static bool CheckChecksum(const uint8_t* pFrame);
 

@@ -10,7 +10,6 @@ namespace
 constexpr long lAPPL_ID = 10140;
 constexpr unsigned long ulTOK_NoAnswer = 33;
 constexpr long lBTN_SendAgainOrGiveUp = GUI::MessageDialogC::BTN_Yes + GUI::MessageDialogC::BTN_Ok;
-constexpr int nMAX_UNUSABLE_REPLIES = 4;
 } // namespace
 
 void ComSyncC::AdvanceSeqNo(ComProtocolC& oMessage)
@@ -76,36 +75,10 @@ bool ComSyncC::SendSync(ComMessageC& oMessage, ComMessageC& oAnswer, unsigned lo
         SetBusy(false);
         return false;
     }
-    const bool bAnswered = WaitForAnswer(oAnswer, ulTimeoutMs);
+    const bool bAnswered =
+        WaitForAnswer(oAnswer, ulTimeoutMs, [this](const ComProtocolC& oReceived) { return IsSyncAnswer(oReceived); });
     SetBusy(false);
     return bAnswered;
-}
-
-bool ComSyncC::WaitForAnswer(ComMessageC& oAnswer, unsigned long ulTimeoutMs)
-{
-    const unsigned long ulWaitSeconds = ulTimeoutMs / 1000;
-    int nUnusable = 0;
-    for (;;)
-    {
-        if (!WaitForData(ulWaitSeconds))
-        {
-            UTL_LOG(UTL::LOG_Info, "SendSync: timeout sendsync!\n");
-            return false;
-        }
-        if (!Receive(nullptr, oAnswer))
-        {
-            UTL_LOG(UTL::LOG_Info, "SendSync: Invalid response received for sync message!\n");
-            if (nUnusable == nMAX_UNUSABLE_REPLIES)
-            {
-                return false;
-            }
-            ++nUnusable;
-        }
-        else if (IsSyncAnswer(oAnswer))
-        {
-            return true;
-        }
-    }
 }
 
 bool ComSyncC::SendSyncRepeat(ComMessageC& oMessage, ComMessageC& oAnswer, unsigned long ulTimeoutMs)

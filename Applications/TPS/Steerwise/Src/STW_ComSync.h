@@ -32,7 +32,6 @@ public:
 
 private:
     void AdvanceSeqNo(ComProtocolC& oMessage);
-    bool WaitForAnswer(ComMessageC& oAnswer, unsigned long ulTimeoutMs);
 
     uint8_t m_ucSeqNo = ucFIRST_SEQ_NO;
     uint16_t m_unLastReceivedSeqNo = 0;

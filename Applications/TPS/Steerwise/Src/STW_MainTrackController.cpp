@@ -18,6 +18,8 @@
 #include "STW_MachinePC.h"
 #include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
+#include "STW_LockstepConfig.h"
+#include "STW_PredictedMeasurement.h"
 #include "STW_PrismAreaSearchController.h"
 #include "STW_PrismSelectController.h"
 #include "STW_SteerwiseAppl.h"
@@ -53,27 +55,13 @@ constexpr long lMSG_StopTracking = 6503;
 constexpr long lKIND_Question = 2;
 constexpr long lBUTTONS_YesNo = 12;
 constexpr long lKEY_Yes = 4;
-constexpr double dMS_A_DAY = 86400000.0;
 constexpr double dSECONDS_A_DAY = 86400.0;
 constexpr int16_t nRATE_INTERVALS = 10;
 constexpr double dHZ_JUMP = std::numbers::pi / 6.0;
 constexpr long lMAX_DIST_PERIOD_MS = 10000;
 constexpr long lCOMP_REPEAT_MS = 10000;
-constexpr long lLOST_LOCK_PERIOD_MS = 7000;
 constexpr long nCOMP_InRange = 1;
-// A predicted position is sent only this long after the newest measurement.
-constexpr double dPREDICTION_SPAN_S = 1.0;
 constexpr double dKNOWN_POINT_TOLERANCE = 0.0001;
-
-double RecordDays(const TPI::MeasDataC& oRecord)
-{
-    return static_cast<double>(oRecord.m_llTime) / dMS_A_DAY;
-}
-
-double HorizontalDistance(const TPI::MeasDataC& oRecord)
-{
-    return std::abs(oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV));
-}
 
 GUI::FKeyDef Key(long lModule, unsigned long ulToken, bool bEnabled, GUI::FunctionKeyEventI* poReceiver)
 {
@@ -96,7 +84,6 @@ MainTrackControllerC::MainTrackControllerC(ConfigModelC* poConfigModel)
       m_oApplEventObserver(this, &MainTrackControllerC::OnApplEvent),
       m_oMaxDistTimerObserver(this, &MainTrackControllerC::OnMaxDistTimer),
       m_oCompTimerObserver(this, &MainTrackControllerC::OnCompUpdateTimeout),
-      m_oLostLockTimerObserver(this, &MainTrackControllerC::OnLostLockTimer),
       m_oCompensatorObserver(this, &MainTrackControllerC::OnCompensatorStatus)
 {
     SetApplType(ConfigModelC::APP_ID);
@@ -134,8 +121,6 @@ MainTrackControllerC::~MainTrackControllerC()
     m_oOutputTimer.Stop();
     m_oMaxDistTimer.Stop();
     m_oCompTimer.Stop();
-    m_oLostLockTimer.Stop();
-    m_oLostLockTimerObserver.DetachAll();
     m_oOutputTimerObserver.DetachAll();
     m_oApplEventObserver.DetachAll();
     m_oMaxDistTimerObserver.DetachAll();
@@ -173,7 +158,6 @@ void MainTrackControllerC::Setup()
     m_oOutputTimer.GetSubject().Attach(&m_oOutputTimerObserver);
     m_oMaxDistTimer.GetSubject().Attach(&m_oMaxDistTimerObserver);
     m_oCompTimer.GetSubject().Attach(&m_oCompTimerObserver);
-    m_oLostLockTimer.GetSubject().Attach(&m_oLostLockTimerObserver);
     TPI::Sensor()->GetCompensatorSubject().Attach(&m_oCompensatorObserver);
 }
 
@@ -284,18 +268,7 @@ void MainTrackControllerC::OnF1Pressed()
         return;
     }
     m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
-    if (!oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_IR))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetEDMKind(SDI::TPSMeasDataC::EK_IR)");
-    }
-    if (!oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Lockstep))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetEDMMode(SDI::TPSMeasDataC::EM_Lockstep)");
-    }
-    if (!oMeasConfig.SetATRMode(TPI::MeasConfigC::AM_Lock))
-    {
-        UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
-    }
+    SetLockstepTracking(oMeasConfig);
     // The machine PC is given the reflector's centre, whatever height was set meanwhile.
     oMeasConfig.SetReflectorHeight(fTRACKING_REFLECTOR_HEIGHT);
     if (MainTrackModelC* poModel = GetMainTrackModel())
@@ -406,10 +379,8 @@ void MainTrackControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
 
 void MainTrackControllerC::OnSearchClosed(long lExitCode)
 {
-    RemoveController(CTL_PrismSearch);
-    if (m_poPendingSearch)
+    if (m_oSearchSlot.OnClosed())
     {
-        StartSearch(m_poPendingSearch.release());
         return;
     }
     if (SteerwiseApplC* poAppl = GetAppl())
@@ -468,42 +439,17 @@ void MainTrackControllerC::PositionTelescope(double dHz, double dV)
 
 void MainTrackControllerC::StartAtrWindowSearch()
 {
-    StartSearch(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
+    m_oSearchSlot.Start(new TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_ATRWindowStatic));
 }
 
 void MainTrackControllerC::StartAreaSearch(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
 {
-    StartSearch(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
-}
-
-void MainTrackControllerC::StartSearch(GUI::ControllerC* poSearch)
-{
-    const auto* poRunning = dynamic_cast<const TBL::PrismSearchControllerC*>(GetController(CTL_PrismSearch));
-    if (poRunning != nullptr && poRunning->IsFinished())
-    {
-        m_poPendingSearch.reset(poSearch);
-        return;
-    }
-    if (GetController(CTL_PrismSearch) != nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        delete poSearch;
-        return;
-    }
-    if (!AddController(CTL_PrismSearch, poSearch, false))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_PrismSearch, poSearch, false)");
-        return;
-    }
-    if (!SetActiveController(CTL_PrismSearch, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_PrismSearch, true)");
-    }
+    m_oSearchSlot.Start(new PrismAreaSearchControllerC(dHzLeft, dHzRight, dVUpper, dVLower));
 }
 
 PrismAreaSearchControllerC* MainTrackControllerC::GetAreaSearchController() const
 {
-    return dynamic_cast<PrismAreaSearchControllerC*>(GetController(CTL_PrismSearch));
+    return m_oSearchSlot.Get<PrismAreaSearchControllerC>();
 }
 
 bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
@@ -682,43 +628,20 @@ bool MainTrackControllerC::IsAutoTracking() const
 
 void MainTrackControllerC::EnableLostLockWatch(bool bOn)
 {
-    if (bOn)
-    {
-        m_oLostLockTimer.Start(TimerTicks(lLOST_LOCK_PERIOD_MS), TimerTicks(lLOST_LOCK_PERIOD_MS));
-    }
-    else
-    {
-        m_oLostLockTimer.Stop();
-    }
+    m_oLostLockWatch.Enable(bOn);
 }
 
 void MainTrackControllerC::OnLostLockTimer(long, long)
 {
-    if (m_lMeasState == MST_Tracking)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (GetActiveControllerId() == CTL_PrismSearch)
-    {
-        return;
-    }
-    // Locked again, or the prism back in view and the lock taken up: tracking goes on;
-    // in view but not to be locked onto where the telescope points: it is searched for.
-    if (TPI::Sensor()->IsLocked())
-    {
-        OnF1Pressed();
-    }
-    else if (TPI::Sensor()->IsLockPossible())
-    {
-        if (TBL::LockIn())
-        {
-            OnF1Pressed();
-            return;
-        }
-        m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundStart, false);
-        m_oSearchProcedure.Start();
-    }
+    // In view but not to be locked onto where the telescope points: it is searched for.
+    STW::AutoTrackingC::Resume({[this] { return m_lMeasState == MST_Tracking; },
+                                [this] { return GetActiveControllerId() == CTL_PrismSearch; },
+                                [] { return TPI::Sensor()->IsLockPossible(); }, [] { return TBL::LockIn(); },
+                                [this] { OnF1Pressed(); },
+                                [this] {
+                                    m_oSearchProcedure.SetMode(PrismAreaSearchProcedureC::MODE_AroundStart, false);
+                                    m_oSearchProcedure.Start();
+                                }});
 }
 
 void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
@@ -752,12 +675,9 @@ void MainTrackControllerC::OnMeasurementEvent(long lEvent, long)
     }
     if (bPrediction)
     {
-        const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-        m_oPrediction.AddValue(HorizontalDistance(oRecord), RecordDays(oRecord));
-        if (m_oPrediction.GetAverageInterval() >= 0)
+        if (const std::optional<unsigned long> oTicks = AddToPrediction(m_oPrediction, poModel->GetCurrentRecord()))
         {
-            const unsigned long ulTicks = TimerTicks(2.0 * m_oPrediction.GetAverageInterval());
-            m_oOutputTimer.Start(ulTicks, ulTicks);
+            m_oOutputTimer.Start(*oTicks, *oTicks);
         }
     }
     UpdateMeasRate();
@@ -849,7 +769,7 @@ void MainTrackControllerC::UpdateMeasRate()
     }
     const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
     bool bHorizontal = oRecord.IsHorizontalDistValid();
-    const double dTime = RecordDays(oRecord);
+    const double dTime = DaysOf(oRecord);
     double dRate = poModel->GetMeasFrequency();
     if (m_dLastMeasTime > 1e-10)
     {
@@ -878,7 +798,7 @@ void MainTrackControllerC::UpdateMeasRate()
     if (bHorizontal)
     {
         m_dLastMeasTime = dTime;
-        const bool bExceeded = HorizontalDistance(oRecord) >= poModel->GetConfigModel()->GetMaxDistance();
+        const bool bExceeded = HorizontalDistanceOf(oRecord) >= poModel->GetConfigModel()->GetMaxDistance();
         if (bExceeded != m_bMaxDistExceeded)
         {
             SetMaxDistExceeded(bExceeded);
@@ -911,26 +831,10 @@ void MainTrackControllerC::OnOutputTimer(long, long)
         return;
     }
     TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    const double dNow = static_cast<double>(GUI::ClockC::Instance().GetMilliseconds()) / dMS_A_DAY;
-    const double dLast = m_oPrediction.GetLastTime();
-    const double dAverageMs = m_oPrediction.GetAverageInterval();
-    if (dNow < dLast + 1.5 * dAverageMs / dMS_A_DAY || (dNow - dLast) * dSECONDS_A_DAY > dPREDICTION_SPAN_S)
+    if (!PredictMeasurement(m_oPrediction, poModel->GetConfigModel()->GetPredictionDegree() + 1, oRecord))
     {
         return;
     }
-    TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poStation = oSetup.Get();
-    double dHorizontal = 0.0;
-    const double dSinV = std::sin(oRecord.m_dV);
-    // A plumb sight has no horizontal distance to predict from; a failed fit predicts nothing.
-    if (poStation == nullptr || std::abs(dSinV) < 1e-12 ||
-        !m_oPrediction.Predict(dNow, poModel->GetConfigModel()->GetPredictionDegree() + 1, dHorizontal) ||
-        !(dHorizontal > 0.0))
-    {
-        return;
-    }
-    oRecord.m_dSlopeDistance = std::abs(dHorizontal / dSinV);
-    oRecord.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
     poModel->OnSensorRecord(oRecord);
     RedrawTrackDialog();
     SendTrackingData();

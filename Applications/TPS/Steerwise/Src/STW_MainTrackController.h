@@ -3,7 +3,9 @@
 #include "GUI/ControllerC.h"
 #include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
+#include "STW_AutoTracking.h"
 #include "STW_PrismAreaSearchProcedure.h"
+#include "STW_PrismSearchSlot.h"
 #include "STW_Prediction.h"
 #include "STW_TrackErrorHandler.h"
 #include "TBL/MeasurementC.h"
@@ -49,6 +51,8 @@ public:
     static constexpr unsigned short FKEY_F3 = 2;
     static constexpr unsigned short FKEY_F4 = 3;
     static constexpr unsigned short FKEY_SHIFT_F2 = 7;
+    // While tracking waits with automatic tracking, the lost prism is taken up this often.
+    static constexpr long lLOST_LOCK_PERIOD_MS = 7000;
 
     explicit MainTrackControllerC(ConfigModelC* poConfigModel);
     ~MainTrackControllerC() override;
@@ -123,7 +127,6 @@ private:
     // Waits the configured minutes for the compensator to come into range.
     void StartCompTimer();
     bool IsAutoTracking() const;
-    void StartSearch(GUI::ControllerC* poSearch);
     // A sub-task of the idle screen: the lock on the prism given up, the screen shown.
     void OpenSubTask(long lCtrlId);
     // The sub-controllers the framework lets go when they close, made anew.
@@ -144,19 +147,17 @@ private:
     int16_t m_nMeasCounter = 0;
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
     TrackErrorHandlerC m_oTrackErrorHandler;
-    // A search asked for while the one before was closing: it starts once that has gone.
-    std::unique_ptr<GUI::ControllerC> m_poPendingSearch;
+    PrismSearchSlotC m_oSearchSlot{*this, CTL_PrismSearch};
     PredictionC m_oPrediction;
     PrismAreaSearchProcedureC m_oSearchProcedure;
     GUI::TimerC m_oOutputTimer;
     GUI::TimerC m_oMaxDistTimer;
     GUI::TimerC m_oCompTimer;
-    GUI::TimerC m_oLostLockTimer;
+    AutoTrackingC m_oLostLockWatch{lLOST_LOCK_PERIOD_MS, [this] { OnLostLockTimer(0, 0); }};
     OBS::MemberCommandC<MainTrackControllerC> m_oOutputTimerObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oApplEventObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oMaxDistTimerObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oCompTimerObserver;
-    OBS::MemberCommandC<MainTrackControllerC> m_oLostLockTimerObserver;
     OBS::MemberCommandC<MainTrackControllerC> m_oCompensatorObserver;
 
     static double s_dHzLast;

@@ -38,7 +38,6 @@ constexpr long lBUTTONS_YesNo = 12;
 constexpr long lKEY_Yes = 4;
 // Messages of this kind stay on the controller.
 constexpr long lKIND_NotForwarded = 4;
-constexpr int nAUTOMATION_Idle = 1;
 constexpr int nAUTOMATION_Positioning = 5;
 constexpr int nAUTOMATION_Searching = 6;
 // A sub-screen open while the configuration set was switched ends with this code.
@@ -51,17 +50,14 @@ constexpr float fMACHINE_ADD_CONST = 0.0281F;
 SteerwiseApplC::SteerwiseApplC()
     : m_oConfigModelObserver(this, &SteerwiseApplC::OnConfigModelEvent),
       m_oApplEventObserver(this, &SteerwiseApplC::OnApplEvent),
-      m_oSystemMessageObserver(this, &SteerwiseApplC::OnSystemMessageEvent),
-      m_oSubPixelTimerObserver(this, &SteerwiseApplC::OnSubPixelTimer)
+      m_oSystemMessageObserver(this, &SteerwiseApplC::OnSystemMessageEvent)
 {
     LoadApplSettings(ulSETTINGS_SELECTOR);
 }
 
 SteerwiseApplC::~SteerwiseApplC()
 {
-    m_oSubPixelTimer.Stop();
     m_oConfigModelObserver.DetachAll();
-    m_oSubPixelTimerObserver.DetachAll();
     m_oApplEventObserver.DetachAll();
     m_oSystemMessageObserver.DetachAll();
     if (m_bSettingsChanged && !StoreApplSettings(ulSETTINGS_SELECTOR))
@@ -111,7 +107,6 @@ void SteerwiseApplC::Start(long lApplicationId)
     m_poConfigModel->GetNotifier().Attach(&m_oConfigModelObserver);
     GUI::SystemMessagesC::GetSubject().Attach(&m_oSystemMessageObserver);
     m_oEventSubject.Attach(&m_oApplEventObserver);
-    m_oSubPixelTimer.GetSubject().Attach(&m_oSubPixelTimerObserver);
     if (m_poConfigModel->GetSubpixelUse() == 1)
     {
         SetSubPixel({true, false, 0, -1});
@@ -493,60 +488,12 @@ void SteerwiseApplC::Announce(long lId, long lValue)
 
 void SteerwiseApplC::SetSubPixel(const SubPixelSwitchS& oSwitch)
 {
-    m_oSubPixelSwitch = oSwitch;
-    if (TrySubPixel())
-    {
-        EndAfterSubPixel();
-        return;
-    }
-    if (!TBL::LockOut())
-    {
-        UTL_ASSERT_TEXT("TBL::LockOut()");
-    }
-    m_oSubPixelTimer.Start(TimerTicks(lSUBPIXEL_PERIOD_MS), TimerTicks(lSUBPIXEL_PERIOD_MS));
-}
-
-bool SteerwiseApplC::TrySubPixel()
-{
-    const int nAutomation = TPI::Sensor()->GetAutomationState();
-    UTL_LOG(nLOG_LEVEL, "SetSubPixel AutomationState=%d\n", nAutomation);
-    if (nAutomation != nAUTOMATION_Idle)
-    {
-        return false;
-    }
-    const int nRetCode = TPI::Sensor()->SetSubPixel(m_oSubPixelSwitch.m_bSubPixelOn);
-    UTL_LOG(nLOG_LEVEL, "SetSubPixel(%d) RetCode=%d\n", m_oSubPixelSwitch.m_bSubPixelOn ? 1 : 0, nRetCode);
-    return nRetCode == CPI::RC_OK;
-}
-
-void SteerwiseApplC::EndAfterSubPixel()
-{
-    if (m_oSubPixelSwitch.m_bShutdownAfter && !Shutdown(m_oSubPixelSwitch.m_lExitCode))
-    {
-        UTL_ASSERT_TEXT("Shutdown(m_oSubPixelSwitch.m_lExitCode)");
-    }
+    m_oSubPixelSwitch.Set(oSwitch);
 }
 
 void SteerwiseApplC::OnSubPixelTimer(long /*lId*/, long /*lArgument*/)
 {
-    if (m_oSubPixelSwitch.m_nRetries >= nSUBPIXEL_RETRIES)
-    {
-        // The mode stays as it was; a close does not wait for it any longer.
-        m_oSubPixelTimer.Stop();
-        EndAfterSubPixel();
-        return;
-    }
-    if (TrySubPixel())
-    {
-        m_oSubPixelTimer.Stop();
-        EndAfterSubPixel();
-        return;
-    }
-    if (!TBL::LockOut())
-    {
-        UTL_ASSERT_TEXT("TBL::LockOut()");
-    }
-    ++m_oSubPixelSwitch.m_nRetries;
+    m_oSubPixelSwitch.Retry();
 }
 
 void SteerwiseApplC::OnConfigModelEvent(long lId, long /*lArgument*/)

@@ -2,9 +2,9 @@
 #include "Common/StringC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/BusyIndicatorC.h"
-#include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
 #include "OBS/SubjectC.h"
+#include "STW_SubPixelSwitch.h"
 #include "TPI/InstrumentSetupC.h"
 
 #include <cstdint>
@@ -51,8 +51,7 @@ public:
     static constexpr long EVT_ActivateSubController = 5007;
     // The quit question's message number.
     static constexpr long MSG_Quit = 6501;
-    static constexpr int nSUBPIXEL_RETRIES = 10;
-    static constexpr long lSUBPIXEL_PERIOD_MS = 200;
+    static constexpr long lSUBPIXEL_PERIOD_MS = SubPixelSwitchC::lPERIOD_MS;
 
     enum StateE : int32_t
     {
@@ -64,13 +63,7 @@ public:
         ST_Busy = 6
     };
     // A pending switch of the sub-pixel mode, and whether the application ends after it.
-    struct SubPixelSwitchS
-    {
-        bool m_bSubPixelOn = false;
-        bool m_bShutdownAfter = false;
-        int16_t m_nRetries = 0;
-        int32_t m_lExitCode = -1;
-    };
+    using SubPixelSwitchS = SubPixelSwitchC::RequestS;
 
     SteerwiseApplC();
     ~SteerwiseApplC() override;
@@ -135,9 +128,6 @@ private:
     void OnApplEvent(long lId, long lValue);
     // A message box opened: the machine PC hears of it, unless it is of kind 4.
     void OnSystemMessageEvent(long lId, long lParameter);
-    // One attempt at the pending switch; true once the mode is as asked.
-    bool TrySubPixel();
-    void EndAfterSubPixel();
     void ConfigureForTracking(TPI::MeasConfigC& oConfig) const;
     // Adds the machine's reflector (type 13) to the configuration's list unless it holds
     // one; remembered so that the end takes it away again.
@@ -147,7 +137,6 @@ private:
 
     bool m_bSettingsChanged = false;
     bool m_bClosing = false;
-    SubPixelSwitchS m_oSubPixelSwitch;
     int32_t m_eState = ST_Constructed;
     ConfigModelC* m_poConfigModel = nullptr;
     std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
@@ -158,8 +147,8 @@ private:
     OBS::MemberCommandC<SteerwiseApplC> m_oConfigModelObserver;
     OBS::MemberCommandC<SteerwiseApplC> m_oApplEventObserver;
     OBS::MemberCommandC<SteerwiseApplC> m_oSystemMessageObserver;
-    OBS::MemberCommandC<SteerwiseApplC> m_oSubPixelTimerObserver;
-    GUI::TimerC m_oSubPixelTimer;
+    SubPixelSwitchC m_oSubPixelSwitch{UTL::LOG_Debug, [this] { OnSubPixelTimer(0, 0); },
+                                      [this](long lExitCode) { return Shutdown(lExitCode); }};
     OBS::SubjectC m_oEventSubject;
     MainTrackControllerC* m_poMainTrackController = nullptr;
     std::unique_ptr<GUI::BusyIndicatorC> m_poBusyIndicator;

@@ -3,7 +3,6 @@
 #include "ABL/JobHelperC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppManagerC.h"
-#include "GUI/TimerC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -127,10 +126,6 @@ bool CreateJob(const StringC& strName, unsigned long ulDevice)
 ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oStation)
 {
     return oStation.IsNull() ? ODM::DbGenericResultC() : oJob.FindRecord(oStation, pszAPPL_SETUP);
-}
-unsigned long TimerTicks(double dMilliseconds)
-{
-    return static_cast<unsigned long>(dMilliseconds / GUI::TimerC::TickLength);
 }
 void ReadStationInfo(ConfigModelC& oModel)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "STW_TimerTicks.h"
 
 #include <memory>
 
@@ -33,8 +34,6 @@ inline constexpr unsigned long ulTOK_MACHINE_REFLECTOR = 9098;
 // application brought, else the one of that kind the instrument knew already; false when
 // the instrument knows none.
 bool SelectMachineReflector(TPI::MeasConfigC& oConfig);
-// The framework timer's ticks of a period in milliseconds.
-unsigned long TimerTicks(double dMilliseconds);
 
 // The measurement job the application keeps its measurements in.
 inline constexpr const wchar_t* wszMEAS_JOB_NAME = L"MA Meas";

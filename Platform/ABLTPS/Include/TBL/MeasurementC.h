@@ -139,6 +139,9 @@ public:
     // The instrument's notifications (TPI::SensorC::NKEY_* and the kind), e.g. of a prism
     // search; the default does nothing.
     virtual void OnSensorNotify(long lKey, long lKind) {}
+    // The prism searches' start and end (TPI::SensorC::NKEY_* and the kind NK_Search),
+    // told after OnSensorNotify; the default does nothing.
+    virtual void OnOperationSearchEvent(long lEvent, long lState) {}
     // Measures a target point as the flags say: turns the telescope to their direction,
     // searches the prism, measures, hands the measurement to Store and tells
     // OnTargetPointMeasFinished how it ended. A failing step goes to the installed error

@@ -21,6 +21,9 @@ public:
     static constexpr const char* STATION_TABLE = ABL::PointStoreC::STATION_TABLE;
     // The set-up kind of a station on a known point with a known orientation.
     static constexpr short SK_KnownOrientation = 1;
+    // The class of the point a set-up writes as its station where the job held none of
+    // that id; a control point the instrument is set up on keeps its own class.
+    static constexpr short CLASS_Station = 8;
     // How far (metres) a stored point may lie from the set-up's coordinates.
     static constexpr double AGREEMENT = 0.001;
     static constexpr unsigned long TXT_PointElsewhere = 7104;

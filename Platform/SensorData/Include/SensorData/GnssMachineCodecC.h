@@ -10,7 +10,8 @@ namespace SensorData
 // both message sets (the total station's and the GNSS side's) by name with their
 // parameters, frames with the application id of their set (13100 the GNSS side, 10142
 // the total station) and the peer byte. It shares nothing with the total station's codec,
-// so that each checks the other; the parameter kinds are the machine-guidance codec's.
+// so that each checks the other; the parameter kinds and the frame are the machine-guidance
+// codec's.
 class GnssMachineCodecC
 {
 public:

@@ -84,6 +84,21 @@ public:
     // Cuts the stream into frames and the noise between them. A frame whose end has not
     // come yet stays in the buffer unless bFlush, when it is noise too.
     static std::vector<ItemS> Scan(std::string& strBuffer, bool bFlush);
+
+    // The frame of the protocol's family around a message: the application id of its
+    // message set, the header with the peer byte, the checksum.
+    static std::string BuildFrameOf(uint16_t unApplId, uint16_t unId, uint8_t ucSeqNo, uint8_t ucAnswerTo,
+                                    uint8_t ucPeer, const std::string& strData);
+    // What a codec of the family knows of its frames: the application ids it takes, the
+    // message of an id and how its parameters are read.
+    struct FramingS
+    {
+        bool (*pfnTakesApplId)(unsigned unApplId);
+        const MessageS* (*pfnFind)(uint16_t unId);
+        void (*pfnDecodeParams)(FrameS& oFrame);
+    };
+    // Scan, for the frames of that codec.
+    static std::vector<ItemS> ScanFrames(std::string& strBuffer, bool bFlush, const FramingS& oFraming);
     // The parameters of the data by the id's layout.
     static void DecodeParams(FrameS& oFrame);
 };

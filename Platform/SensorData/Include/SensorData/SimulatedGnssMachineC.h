@@ -1,6 +1,6 @@
 #pragma once
 #include "SensorData/GnssMachineCodecC.h"
-#include "SensorData/SimulatedMachinePcC.h"
+#include "SensorData/SimulatedMachineLinkC.h"
 
 #include <array>
 #include <cstdint>
@@ -18,37 +18,24 @@ namespace SensorData
 // and answers the total station's two requests: its GNSS position and its targets'
 // accuracy. It acknowledges none of the total station's events and keeps every frame
 // both ways, decoded.
-class SimulatedGnssMachineC
+class SimulatedGnssMachineC : public SimulatedMachineLinkC
 {
 public:
-    static constexpr uint8_t FIRST_SEQ_NO = 17;
     static constexpr uint8_t DEFAULT_PEER = 2;
     static constexpr int64_t ANSWER_DELAY_MS = 20;
     static constexpr double NO_HEIGHT = -9999.0;
-    using LogEntryS = SimulatedMachinePcC::LogEntryS;
     using PointT = std::array<double, 3>;
 
     static SimulatedGnssMachineC& Instance();
     void Reset();
 
-    void SetSender(std::function<bool(const std::string& strBytes)> fnSend) { m_fnSend = std::move(fnSend); }
-    void SetScheduler(std::function<void(int64_t llDueMs, std::function<void()> fnWork)> fnSchedule)
-    {
-        m_fnSchedule = std::move(fnSchedule);
-    }
     // Where the prism's reflector is now, in the world; none without a prism.
     void SetPrismSource(std::function<std::optional<PointT>()> fnPrism) { m_fnPrism = std::move(fnPrism); }
-    void SetPort(const std::string& strPort) { m_strPort = strPort; }
-    const std::string& GetPort() const { return m_strPort; }
-    bool IsOn() const { return !m_strPort.empty(); }
     void SetPeerClass(uint8_t ucPeer) { m_ucPeer = ucPeer; }
     uint8_t GetPeerClass() const { return m_ucPeer; }
 
     // A message by name (without "MID_") or "0x<id>" without data; false with the reason.
     bool Send(const std::string& strMessage, const std::vector<std::string>& vstrValues, std::string& strError);
-    void SetNextSeqNo(uint8_t ucSeqNo) { m_ucNextSeqNo = ucSeqNo; }
-    bool Repeat();
-    bool SendRaw(const std::string& strBytes);
     // A resection target: the prism's reflector now, shifted by (dE, dN), as GNSS position
     // (its height only with b3D) and the angles and slope distance of the last tracking
     // data; false (with the reason) without a prism or before any tracking data.
@@ -59,9 +46,6 @@ public:
     void SetGnssFixed(double dEast, double dNorth, double dHeight);
     void SetAccuracy(double dPosition, double dHeight) { m_oAccuracy = std::array<double, 2>{dPosition, dHeight}; }
 
-    void OnReceived(const std::string& strBytes);
-    std::vector<LogEntryS> TakeLog();
-
 private:
     enum GnssE
     {
@@ -69,25 +53,15 @@ private:
         GNSS_Prism,
         GNSS_Fixed
     };
-    SimulatedGnssMachineC() = default;
-    bool BuildMessage(const std::string& strMessage, const std::vector<std::string>& vstrValues, uint16_t& unId,
-                      std::string& strData, std::string& strError) const;
-    uint8_t TakeSeqNo();
-    bool Write(const std::string& strBytes);
+    SimulatedGnssMachineC();
+    // The last tracking data noted, the requests answered.
+    void OnFrameReceived(const MachinePcCodecC::FrameS& oFrame) override;
     void Answer(const MachinePcCodecC::FrameS& oRequest);
     void NoteTrackingData(const MachinePcCodecC::FrameS& oFrame);
-    void Log(bool bFromTs, std::string strBytes);
     std::optional<PointT> GnssPosition() const;
 
-    std::function<bool(const std::string&)> m_fnSend;
-    std::function<void(int64_t, std::function<void()>)> m_fnSchedule;
     std::function<std::optional<PointT>()> m_fnPrism;
-    std::string m_strPort;
     uint8_t m_ucPeer = DEFAULT_PEER;
-    uint8_t m_ucNextSeqNo = FIRST_SEQ_NO;
-    std::optional<std::string> m_oLastFrame;
-    std::string m_strReceived;
-    std::vector<LogEntryS> m_voLog;
     GnssE m_eGnss = GNSS_None;
     PointT m_adGnss = {0.0, 0.0, 0.0};
     std::optional<std::array<double, 2>> m_oAccuracy;

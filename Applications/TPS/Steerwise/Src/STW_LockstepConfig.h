@@ -1,0 +1,10 @@
+#pragma once
+#include "TPI/InstrumentSetupC.h"
+
+namespace STW
+{
+// Sets the measurement configuration for following a prism: infrared distances in the
+// lockstep mode, the target locked. A setting the instrument refuses is reported; the
+// others are made all the same.
+void SetLockstepTracking(TPI::MeasConfigC& oMeasConfig);
+} // namespace STW
