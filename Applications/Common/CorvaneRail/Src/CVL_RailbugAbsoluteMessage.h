@@ -1,7 +1,7 @@
 #pragma once
 #include "KRT/ValueC.h"
 
-#include <string>
+#include <string_view>
 
 namespace CVL
 {
@@ -23,7 +23,7 @@ public:
     };
 
     // Takes the value for the key its first characters name; false for another key.
-    bool Take(const std::string& strKey, double dValue);
+    bool Take(std::string_view strKey, double dValue);
     bool IsComplete() const;
     void Reset();
     const KRT::ValueC& Get(KeyE eKey) const { return m_aoValues[eKey]; }
