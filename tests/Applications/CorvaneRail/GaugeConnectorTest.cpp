@@ -735,4 +735,23 @@ TEST(GaugeFieldsTest, AnRlmAbsoluteKeyIsTakenByTheFirstNameItStartsWith)
                 << strKey << " " << nKey;
         }
     }
+    // Complete once each of the seven holds a valid value: a value that is none (the
+    // undefined marker, a non-finite one) takes its key's place back out.
+    CVL::RailbugAbsoluteMessageC oMessage;
+    for (const char* pszName : apszNames)
+    {
+        EXPECT_FALSE(oMessage.IsComplete()) << pszName;
+        oMessage.Take(pszName, 1.0);
+    }
+    EXPECT_TRUE(oMessage.IsComplete());
+    for (const double dNone : {GMP::UNDEFINED_DOUBLE, std::nan(""), HUGE_VAL})
+    {
+        oMessage.Take("V2", dNone);
+        EXPECT_FALSE(oMessage.IsComplete()) << dNone;
+        oMessage.Take("V2x", 7.0);
+        EXPECT_TRUE(oMessage.IsComplete()) << dNone;
+    }
+    oMessage.Reset();
+    EXPECT_FALSE(oMessage.IsComplete());
+    EXPECT_FALSE(oMessage.Get(CVL::RailbugAbsoluteMessageC::KEY_Enc).IsValid());
 }
