@@ -20,6 +20,7 @@
 #include "ABL/SystemInfoObjectC.h"
 #include "ABL/ThematicCodeLineC.h"
 
+#include "CNV/ConverterC.h"
 #include "IO/FileServices.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -186,23 +187,7 @@ int AppSystemInfoC::GetActiveCoordSystemKind() const
 
 std::string AppSystemInfoC::GetActiveCoordSystemDefinition() const
 {
-    ODM::DbDatabaseC* poDatabase = GetJobDatabase(JM_MeasJob);
-    if (poDatabase == nullptr)
-    {
-        return std::string();
-    }
-    try
-    {
-        const ODM::DbJobC oJob = poDatabase->GetJob();
-        const int nType = oJob.GetCoordSystemType();
-        return nType == ODM::DbJobC::CS_None || nType == ODM::DbJobC::CS_WGS84 ? std::string()
-                                                                                : oJob.GetCoordSystemDefinition();
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        UTL_LOG(UTL::LOG_Warning, "reading the coordinate system failed (%ld): %s\n", oError.GetCode(), oError.GetText());
-        return std::string();
-    }
+    return CNV::ConverterC::GetJobDefinition(GetJobDatabase(JM_MeasJob));
 }
 
 bool AppSystemInfoC::IsJobOfKind(const ODM::DbDatabaseC* poDatabase, long lKind) const

@@ -3,6 +3,9 @@
 #include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterErrorC.h"
 #include "CoordSystemC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbErrorC.h"
+#include "ODM/DbJobC.h"
 #include "GMP/GeographicCoordinateSystemC.h"
 #include "GMP/SpatialReferenceC.h"
 #include "SensorData/PositionKind.h"
@@ -86,6 +89,26 @@ constexpr double LATITUDE_STEP = 5e-8;
 
 ConverterC::ConverterC() : ConverterC(ABL::AppSystemInfoC::Instance()->GetActiveCoordSystemDefinition())
 {
+}
+
+std::string ConverterC::GetJobDefinition(ODM::DbDatabaseC* poJob)
+{
+    if (poJob == nullptr)
+    {
+        return std::string();
+    }
+    try
+    {
+        const ODM::DbJobC oJob = poJob->GetJob();
+        const int nType = oJob.GetCoordSystemType();
+        return nType == ODM::DbJobC::CS_None || nType == ODM::DbJobC::CS_WGS84 ? std::string()
+                                                                                : oJob.GetCoordSystemDefinition();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Warning, "reading the coordinate system failed (%ld): %s\n", oError.GetCode(), oError.GetText());
+        return std::string();
+    }
 }
 
 ConverterC::ConverterC(const std::string& strDefinition) : m_strDefinition(strDefinition)

@@ -1,5 +1,6 @@
 #include "GBL/InitMenuPanelControllerC.h"
 
+#include "ABL/AntennaHeightLineC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -10,6 +11,7 @@
 #include "Kesta/ReceiverC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "SensorData/AntennaSetupC.h"
 #include "UTL/Report.h"
 
 namespace GBL
@@ -66,6 +68,11 @@ void InitMenuPanelControllerC::ShowKnownPointPage()
     poAccuracy->GetDistanceInputCtrl()->SetRange(0.0, 100.0);
     poAccuracy->GetDistanceInputCtrl()->SetValue(DEFAULT_ACCURACY);
     poPage->AddCtrl(poAccuracy);
+    auto* poAntenna = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Distance, LINE_AntennaHeight);
+    poAntenna->SetLabel(0, ABL::AntennaHeightLineC::LABEL_TOK);
+    poAntenna->GetDistanceInputCtrl()->SetRange(0.0, 100.0);
+    poAntenna->GetDistanceInputCtrl()->SetValue(SensorData::AntennaSetupC().GetMeasuredHeight());
+    poPage->AddCtrl(poAntenna);
     GUI::FKeyDef oCont = GUI::TextKey(0, TOK_K_CONT);
     oCont.poReceiver = this;
     poPage->SetFunctionKey(0, oCont);
@@ -91,7 +98,9 @@ bool InitMenuPanelControllerC::TakeKnownPoint()
     const auto* poId = poPage == nullptr ? nullptr : dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(LINE_PointId));
     const auto* poAccuracy =
         poPage == nullptr ? nullptr : dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(LINE_Accuracy));
-    if (poId == nullptr || poAccuracy == nullptr)
+    const auto* poAntenna =
+        poPage == nullptr ? nullptr : dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(LINE_AntennaHeight));
+    if (poId == nullptr || poAccuracy == nullptr || poAntenna == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return false;
@@ -117,6 +126,8 @@ bool InitMenuPanelControllerC::TakeKnownPoint()
     m_oKnownPosition = SensorData::PositionC(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension,
                                              SensorData::PositionC::CK_Grid);
     m_dKnownAccuracy = poAccuracy->GetDistanceInputCtrl()->GetValue();
+    const GUI::ComboLineNumberInputC* poHeight = poAntenna->GetDistanceInputCtrl();
+    m_dKnownAntennaHeight = poHeight->IsEmpty() ? GMP::UNDEFINED_DOUBLE : poHeight->GetValue();
     return true;
 }
 } // namespace GBL

@@ -6,6 +6,7 @@
 #include "GUI/AppC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "SensorData/AntennaSetupC.h"
 
 namespace GBL
 {
@@ -120,6 +121,11 @@ bool MeasurementC::Initialise(Kesta::ReceiverC::InitWayE eWay, double dAccuracy)
     const bool bInitialised = Kesta::ReceiverC::Instance().Initialise(eWay, dAccuracy);
     GUI::AppC::ShowMessage(StringC(0, bInitialised ? TXT_Initialised : TXT_InitFailed));
     return bInitialised;
+}
+
+int MeasurementC::GetAntennaKind() const
+{
+    return SensorData::AntennaSetupC().GetMeasureKind();
 }
 
 GUI::ControllerC* MeasurementC::CreateMeasStartController()

@@ -88,6 +88,37 @@ void SurveyModelC::FollowHeldAntennaHeight(SensorData::PositionC& oGrid) const
     oGrid.SetHeight(oGrid.GetHeight() - static_cast<double>(fDifference));
 }
 
+bool SurveyModelC::TakeAntennaHeight(double dHeight)
+{
+    SensorData::AntennaSetupC oSetup;
+    oSetup.SetMeasuredHeight(dHeight);
+    if (!oSetup.Set(SensorData::AntennaSetupC::SET_Current))
+    {
+        return false;
+    }
+    // The lines that show the antenna height read it again.
+    GetSubject().Notify(ABL::SurveyModelC::EVT_DataChanged, 0);
+    return true;
+}
+
+bool SurveyModelC::CheckJobPosition(ODM::DbDatabaseC* poJob) const
+{
+    if (poJob == nullptr || !m_oWgs84.HasPlan())
+    {
+        return false;
+    }
+    try
+    {
+        SensorData::PositionC oGrid;
+        CNV::ConverterC(CNV::ConverterC::GetJobDefinition(poJob)).Convert(m_oWgs84, oGrid);
+        return oGrid.HasPlan();
+    }
+    catch (const CNV::ConverterErrorC&)
+    {
+        return false;
+    }
+}
+
 float SurveyModelC::GetHeldAntennaHeight() const
 {
     return SensorData::AntennaSetupC().GetVerticalHeight();

@@ -17,8 +17,23 @@ std::multimap<long, EventReceiverC*>& Receivers()
     return *s_poReceivers;
 }
 
+// The receiver of the id delivered last while it was the id's only one: a device's data
+// events come one after another to one receiver, which is then called without a walk of
+// the map. Any connection or disconnection forgets it.
+struct LastDeliveryS
+{
+    long lEventId = -1;
+    EventReceiverC* poReceiver = nullptr;
+};
+LastDeliveryS& LastDelivery()
+{
+    static LastDeliveryS s_oLast;
+    return s_oLast;
+}
+
 void Remove(long lEventId, EventReceiverC* poReceiver)
 {
+    LastDelivery() = LastDeliveryS();
     auto [itFirst, itEnd] = Receivers().equal_range(lEventId);
     for (auto it = itFirst; it != itEnd; ++it)
     {
@@ -40,6 +55,7 @@ void EventReceiverC::Connect(long lEventId)
 {
     Disconnect();
     m_lEventId = lEventId;
+    LastDelivery() = LastDeliveryS();
     Receivers().emplace(lEventId, this);
 }
 
@@ -61,12 +77,19 @@ long EventReceiverC::NewEventId()
 
 void EventReceiverC::Deliver(long lEventId)
 {
+    const LastDeliveryS& oLast = LastDelivery();
+    if (oLast.poReceiver != nullptr && oLast.lEventId == lEventId)
+    {
+        oLast.poReceiver->m_fnCallback();
+        return;
+    }
     // A callback may connect or disconnect receivers, itself too: each receiver heard at
     // the start is called while it is still connected to the id.
     auto [itFirst, itEnd] = Receivers().equal_range(lEventId);
     // Most events have one receiver: nothing ran before it that could have let it go.
     if (itFirst != itEnd && std::next(itFirst) == itEnd)
     {
+        LastDelivery() = LastDeliveryS{lEventId, itFirst->second};
         itFirst->second->m_fnCallback();
         return;
     }

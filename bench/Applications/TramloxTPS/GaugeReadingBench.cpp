@@ -93,7 +93,7 @@ private:
 };
 
 // What one reading leaves to do beside the port: three items and the command.
-double DirectSeconds(CVL::RailSetoutModelC& oModel, int n)
+[[gnu::noinline]] double DirectSeconds(CVL::RailSetoutModelC& oModel, int n)
 {
     const auto oStart = ClockT::now();
     oModel.SetDoubleNotify(CVL::MVI_ActMeasGauge, KRT::ValueC(1.435 + n * 1e-6));
@@ -103,43 +103,105 @@ double DirectSeconds(CVL::RailSetoutModelC& oModel, int n)
     return std::chrono::duration<double>(ClockT::now() - oStart).count();
 }
 
-void BM_GaugeReading(benchmark::State& oState)
+std::string DeviceChunk(short nModel, int n)
 {
-    const short nModel = static_cast<short>(oState.range(0));
+    return nModel == 1   ? "*0.5;INC\r*0;POS\r*0;V1\r*" + std::to_string(10000 - n % 7) + ";V2\r*0;V3\r*12.5;BAT\r*0;ENC\r"
+           : nModel == 2 ? "R 0.2 0 0 " + std::to_string(1435 + n % 5) + " 0 120 480 0\r\n"
+                         : TrackteloLine(n);
+}
+
+// The port's data event for the chunk the device wrote before: what the reading costs.
+double ReadingSeconds()
+{
+    const auto oStart = ClockT::now();
+    GUI::AppManagerC::Instance().DispatchEvents();
+    return std::chrono::duration<double>(ClockT::now() - oStart).count();
+}
+
+CVL::RailSetoutModelC* ConnectedModel(benchmark::State& oState, short nModel)
+{
+    // The rig first: it makes the rails-position method active.
     GaugeRigC& oRig = GaugeRigC::Instance();
     auto* poModel = dynamic_cast<CVL::RailSetoutModelC*>(CV::ConfigContainerC::Instance()->GetActiveSetoutModel());
     if (poModel == nullptr || !oRig.Connect(nModel))
     {
         oState.SkipWithError("no rail check with the device connected");
-        return;
+        return nullptr;
     }
     oState.SetLabel(nModel == 1 ? "RLM absolute" : nModel == 2 ? "RLM" : "Tracktelo");
+    return poModel;
+}
+
+void ReportFigures(benchmark::State& oState, short nModel, double dReading, double dDirect, int nCount)
+{
+    oState.counters["ratio"] = dReading / dDirect;
+    oState.counters["reading_us"] = dReading / nCount * 1e6;
+    oState.counters["direct_us"] = dDirect / nCount * 1e6;
+    oState.counters["readings"] =
+        static_cast<double>(GaugeRigC::Instance().Owner()->GetConnector(nModel)->GetReadingCount());
+    GaugeRigC::Instance().Owner()->Disconnect();
+}
+
+// Cold, as the device's readings come: the port's bytes 300 us apart on the line, and the
+// direct way timed after the same pause, so that both start from the caches the pause left.
+void BM_GaugeReading(benchmark::State& oState)
+{
+    const short nModel = static_cast<short>(oState.range(0));
+    CVL::RailSetoutModelC* poModel = ConnectedModel(oState, nModel);
+    if (poModel == nullptr)
+    {
+        return;
+    }
     double dReading = 0.0;
     double dDirect = 0.0;
     int n = 0;
     for (auto _ : oState)
     {
         ++n;
-        const std::string strChunk =
-            nModel == 1 ? "*0.5;INC\r*0;POS\r*0;V1\r*" + std::to_string(10000 - n % 7) + ";V2\r*0;V3\r*12.5;BAT\r*0;ENC\r"
-            : nModel == 2 ? "R 0.2 0 0 " + std::to_string(1435 + n % 5) + " 0 120 480 0\r\n"
-                          : TrackteloLine(n);
-        ABL::SerialPortServiceC::Instance().WriteFromDevice("RS232", strChunk);
+        ABL::SerialPortServiceC::Instance().WriteFromDevice("RS232", DeviceChunk(nModel, n));
         // The port's event comes once the bytes are there: the line's own latency is not
         // the reading's work.
         std::this_thread::sleep_for(std::chrono::microseconds(ARRIVAL_US));
-        const auto oStart = ClockT::now();
-        GUI::AppManagerC::Instance().DispatchEvents();
-        dReading += std::chrono::duration<double>(ClockT::now() - oStart).count();
-        // The direct way after the same pause, so that both start from the same caches.
+        dReading += ReadingSeconds();
         std::this_thread::sleep_for(std::chrono::microseconds(ARRIVAL_US));
         dDirect += DirectSeconds(*poModel, n);
     }
-    oState.counters["ratio"] = dReading / dDirect;
-    oState.counters["readings"] = static_cast<double>(oRig.Owner()->GetConnector(nModel)->GetReadingCount());
-    oRig.Owner()->Disconnect();
+    ReportFigures(oState, nModel, dReading, dDirect, n);
 }
 BENCHMARK(BM_GaugeReading)->Arg(1)->Arg(2)->Arg(11);
+
+// Warm, without the pause: the device's write (the port's system calls) and right after
+// it both ways, in turns which goes first, each on the caches the other and the round
+// before left.
+void BM_GaugeReadingWarm(benchmark::State& oState)
+{
+    const short nModel = static_cast<short>(oState.range(0));
+    CVL::RailSetoutModelC* poModel = ConnectedModel(oState, nModel);
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    double dReading = 0.0;
+    double dDirect = 0.0;
+    int n = 0;
+    for (auto _ : oState)
+    {
+        ++n;
+        ABL::SerialPortServiceC::Instance().WriteFromDevice("RS232", DeviceChunk(nModel, n));
+        if (n % 2 == 0)
+        {
+            dReading += ReadingSeconds();
+            dDirect += DirectSeconds(*poModel, n);
+        }
+        else
+        {
+            dDirect += DirectSeconds(*poModel, n);
+            dReading += ReadingSeconds();
+        }
+    }
+    ReportFigures(oState, nModel, dReading, dDirect, n);
+}
+BENCHMARK(BM_GaugeReadingWarm)->Arg(1)->Arg(2)->Arg(11);
 
 void BM_GaugeLines(benchmark::State& oState)
 {

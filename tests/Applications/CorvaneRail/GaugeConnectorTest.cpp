@@ -9,6 +9,7 @@
 #include "CVL_K700Config.h"
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
+#include "CVL_RailbugAbsoluteMessage.h"
 #include "CVL_RailbugRLMAbsoluteConector.h"
 #include "CVL_RulesConnector.h"
 #include "CVL_TrackteloConector.h"
@@ -692,3 +693,65 @@ TEST_F(GaugeConnectorTest, DerivedValuesAreInvalidWhereTheValuesGiveNone)
     EXPECT_FALSE(B::CheckXorChecksum(""));
 }
 } // namespace
+
+// The RLM absolute's keys are known by their first characters, in the order INC, POS, V1,
+// V2, V3, BAT, ENC: each key takes the value where the text comparison of the key's start
+// with the names, in that order, first matched.
+TEST(GaugeFieldsTest, AnRlmAbsoluteKeyIsTakenByTheFirstNameItStartsWith)
+{
+    const char* const apszNames[] = {"INC", "POS", "V1", "V2", "V3", "BAT", "ENC"};
+    const auto Expected = [&](const std::string& strKey) {
+        for (size_t n = 0; n < std::size(apszNames); ++n)
+        {
+            if (strKey.rfind(apszNames[n], 0) == 0)
+            {
+                return static_cast<int>(n);
+            }
+        }
+        return -1;
+    };
+    std::vector<std::string> vstrKeys{"INC", "POS", "V1", "V2", "V3", "BAT", "ENC", "INCLINATION", "V1x", "V21",
+                                      "ENCODER", "IN", "V", "v1", "inc", "", " INC", "INC ", "BA", "BATTERY", "V4",
+                                      "PO", "ENC\t", std::string("V2\0x", 4), std::string(99, 'V')};
+    std::mt19937 oRandom(94);
+    const std::string strAlphabet = "INCPOSVBTE123 x";
+    for (int n = 0; n < 2000; ++n)
+    {
+        std::string strKey(oRandom() % 5, ' ');
+        for (char& c : strKey)
+        {
+            c = strAlphabet[oRandom() % strAlphabet.size()];
+        }
+        vstrKeys.push_back(strKey);
+    }
+    for (const std::string& strKey : vstrKeys)
+    {
+        CVL::RailbugAbsoluteMessageC oMessage;
+        const int nExpected = Expected(strKey);
+        ASSERT_EQ(nExpected >= 0, oMessage.Take(strKey, 2.5)) << strKey;
+        for (int nKey = 0; nKey < CVL::RailbugAbsoluteMessageC::KEY_Count; ++nKey)
+        {
+            ASSERT_EQ(nKey == nExpected, oMessage.Get(static_cast<CVL::RailbugAbsoluteMessageC::KeyE>(nKey)).IsValid())
+                << strKey << " " << nKey;
+        }
+    }
+    // Complete once each of the seven holds a valid value: a value that is none (the
+    // undefined marker, a non-finite one) takes its key's place back out.
+    CVL::RailbugAbsoluteMessageC oMessage;
+    for (const char* pszName : apszNames)
+    {
+        EXPECT_FALSE(oMessage.IsComplete()) << pszName;
+        oMessage.Take(pszName, 1.0);
+    }
+    EXPECT_TRUE(oMessage.IsComplete());
+    for (const double dNone : {GMP::UNDEFINED_DOUBLE, std::nan(""), HUGE_VAL})
+    {
+        oMessage.Take("V2", dNone);
+        EXPECT_FALSE(oMessage.IsComplete()) << dNone;
+        oMessage.Take("V2x", 7.0);
+        EXPECT_TRUE(oMessage.IsComplete()) << dNone;
+    }
+    oMessage.Reset();
+    EXPECT_FALSE(oMessage.IsComplete());
+    EXPECT_FALSE(oMessage.Get(CVL::RailbugAbsoluteMessageC::KEY_Enc).IsValid());
+}

@@ -42,11 +42,13 @@ TEST(RoadSetoutMethodContainerTest, HoldsTheSeventeenMethodsInRegistrationOrder)
         EXPECT_TRUE(oContainer.SetActiveSetoutMethod(lId)) << lId;
         ASSERT_NE(nullptr, oContainer.GetActiveSetoutMethod());
         EXPECT_EQ(lId, oContainer.GetActiveSetoutMethod()->GetSetoutMethodId());
+        EXPECT_EQ(lId, oContainer.GetActiveSetoutMethodId()) << "the id kept is the active method's";
     }
-    for (const long lId : {9L, 500L, 510L})
+    for (const long lId : {9L, 500L, 510L, 0L})
     {
-        EXPECT_FALSE(oContainer.SetActiveSetoutMethod(lId)) << lId;
+        EXPECT_EQ(lId == 0, oContainer.SetActiveSetoutMethod(lId)) << lId;
         EXPECT_EQ(nullptr, oContainer.GetActiveSetoutMethod());
+        EXPECT_EQ(0, oContainer.GetActiveSetoutMethodId()) << lId;
     }
 }
 

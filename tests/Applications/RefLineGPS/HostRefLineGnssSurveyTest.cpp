@@ -101,12 +101,13 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
 {
     const std::vector<ptree> vScreens = Walk();
     ASSERT_FALSE(vScreens.empty());
-    // Idle: occupy, the averaging settings, the receiver's option, its initialisation, quit;
+    // Idle: occupy, the averaging settings, the receiver's option, its initialisation, the
+    // antenna's kind (measured vertically), quit;
     // occupying: stop; finished: store; the averaging is offered between occupations only.
-    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT - QUIT", Keys(After(vScreens, "WAIT 1000")));
-    EXPECT_EQ("STOP - - - - - - CONF OPT OFF - - QUIT", Keys(After(vScreens, "F1", 4)));
+    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT LASER QUIT", Keys(After(vScreens, "WAIT 1000")));
+    EXPECT_EQ("STOP - - - - - - CONF OPT OFF - LASER QUIT", Keys(After(vScreens, "F1", 4)));
     const ptree& oFinished = After(vScreens, "F1", 5);
-    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - - QUIT", Keys(oFinished));
+    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - LASER QUIT", Keys(oFinished));
     EXPECT_FALSE(HostJson::LineOf(oFinished, 42).empty());
     EXPECT_EQ("30.000", Value(oFinished, 42));
     EXPECT_EQ("2.000", Value(oFinished, 20));
@@ -135,15 +136,18 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
     EXPECT_EQ(9997, After(vScreens, "(message box)").get<long>("screen.box.number", 0));
     const ptree& oFailed = After(vScreens, "F1", 9);
     EXPECT_EQ("2", Value(oFailed, 150));
-    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - - QUIT", Keys(oFailed));
+    EXPECT_EQ("STORE - - - - - - CONF OPT OFF - LASER QUIT", Keys(oFailed));
     EXPECT_EQ(1650, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
     EXPECT_EQ("Point 2 stored.", After(vScreens, "ESC").get<std::string>("screen.info", ""));
-    EXPECT_EQ("Receiver initialised: fixed solution.", After(vScreens, "F1", 10).get<std::string>("screen.info", ""));
+    const ptree& oInitialised = After(vScreens, "F1", 10);
+    EXPECT_EQ("Receiver initialised: fixed solution.", oInitialised.get<std::string>("screen.info", ""));
+    EXPECT_EQ("1.800", Value(oInitialised, 240)) << "the antenna height typed on the known point";
+    EXPECT_DOUBLE_EQ(1.8, After(vScreens, "DUMP", 2).get<double>("screen.receiver.antenna.height")) << "the receiver's";
     // A finished occupation left: NO discards it and the survey stays, on the same point id.
     EXPECT_EQ(1650, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
     const ptree& oDiscarded = After(vScreens, "ESC", 2);
     EXPECT_EQ("Measure to Line", oDiscarded.get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT - QUIT", Keys(oDiscarded));
+    EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT LASER QUIT", Keys(oDiscarded));
     EXPECT_EQ("3", Value(oDiscarded, 150));
     // Each SHIFT F4 opens a new initialisation panel on its menu.
     EXPECT_EQ("Receiver initialisation", After(vScreens, "SHIFT F4", 3).get<std::string>("screen.dialog.title"));

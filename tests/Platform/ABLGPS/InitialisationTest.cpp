@@ -6,6 +6,8 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/KeyC.h"
 #include "GUI/MenuDialogC.h"
@@ -14,6 +16,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "SensorData/AntennaSetupC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,7 @@ public:
         {
             m_oPosition = poPanel->GetKnownPosition();
             m_dAccuracy = poPanel->GetKnownAccuracy();
+            m_dAntennaHeight = poPanel->GetKnownAntennaHeight();
         }
         RemoveController(lCtrlId);
     }
@@ -48,6 +52,7 @@ public:
     long m_lResult = 0;
     SensorData::PositionC m_oPosition;
     double m_dAccuracy = 0.0;
+    double m_dAntennaHeight = 0.0;
 };
 
 class InitialisationTest : public ::testing::Test
@@ -144,12 +149,50 @@ TEST_F(InitialisationTest, OnAKnownPointThePanelTakesOnlyAPointOfTheMeasurementJ
     ASSERT_TRUE(Press(GUI::KeyC::Text(StringC(L"K1"))));
     ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down)));
     ASSERT_TRUE(Press(GUI::KeyC::Text(StringC(L"0.005"))));
+    ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down)));
+    ASSERT_TRUE(Press(GUI::KeyC::Text(StringC(L"1.85"))));
     ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
     EXPECT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lExitCode);
     EXPECT_EQ(3, m_poApplication->m_lResult);
     EXPECT_DOUBLE_EQ(1000.0, m_poApplication->m_oPosition.GetEast());
     EXPECT_DOUBLE_EQ(300.0, m_poApplication->m_oPosition.GetHeight());
     EXPECT_DOUBLE_EQ(0.005, m_poApplication->m_dAccuracy);
+    EXPECT_DOUBLE_EQ(1.85, m_poApplication->m_dAntennaHeight);
+    EXPECT_EQ(0U, UTL::GetAssertionCount());
+}
+
+TEST_F(InitialisationTest, TheKnownPointsAntennaHeightStartsAsTheSetUpsAndMayBeLeftEmpty)
+{
+    SensorData::AntennaSetupC oSetup;
+    oSetup.SetMeasuredHeight(1.6);
+    ASSERT_TRUE(oSetup.Set(SensorData::AntennaSetupC::SET_Current));
+    const struct
+    {
+        const char* pszName;
+        bool bEmpty;
+        double dHeight;
+    } aRows[] = {{"untouched", false, 1.6}, {"emptied", true, GMP::UNDEFINED_DOUBLE}};
+    for (const auto& oRow : aRows)
+    {
+        SCOPED_TRACE(oRow.pszName);
+        InitMenuPanelControllerC* poPanel = Start();
+        ASSERT_TRUE(Press(GUI::KeyC::Select(3)));
+        ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+        ASSERT_TRUE(Press(GUI::KeyC::Text(StringC(L"K1"))));
+        if (oRow.bEmpty)
+        {
+            auto* poPage = dynamic_cast<GUI::StandardDialogC*>(poPanel->GetActiveDialog());
+            ASSERT_NE(nullptr, poPage);
+            auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(InitMenuPanelControllerC::LINE_AntennaHeight));
+            ASSERT_NE(nullptr, poLine);
+            poLine->GetDistanceInputCtrl()->SetEmpty();
+        }
+        ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+        EXPECT_EQ(3, m_poApplication->m_lResult);
+        EXPECT_EQ(oRow.dHeight, m_poApplication->m_dAntennaHeight);
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+    SensorData::AntennaSetupC::ResetCurrent();
     EXPECT_EQ(0U, UTL::GetAssertionCount());
 }
 

@@ -88,4 +88,49 @@ TEST_F(EventReceiverTest, AReceiverLetGoOfOrGoneDuringADeliveryIsNotCalled)
     GUI::EventReceiverC::Deliver(lId);
     EXPECT_EQ(oFirst.m_nCalls, 2);
 }
+
+// An id's only receiver is found again without a look-up: whoever connects or lets go in
+// between is heard as the look-up would have found it.
+TEST_F(EventReceiverTest, TheReceiversOfAnIdAreHeardAsTheyCameAndWentBetweenDeliveries)
+{
+    const long lId = GUI::EventReceiverC::NewEventId();
+    const long lOther = GUI::EventReceiverC::NewEventId();
+    OwnerC oFirst;
+    OwnerC oOther;
+    oFirst.m_oReceiver.Connect(lId);
+    oOther.m_oReceiver.Connect(lOther);
+    GUI::EventReceiverC::Deliver(lId);
+    GUI::EventReceiverC::Deliver(lId);
+    EXPECT_EQ(oFirst.m_nCalls, 2);
+    GUI::EventReceiverC::Deliver(lOther);
+    EXPECT_EQ(oOther.m_nCalls, 1);
+    {
+        OwnerC oSecond;
+        oSecond.m_oReceiver.Connect(lId);
+        GUI::EventReceiverC::Deliver(lId);
+        EXPECT_EQ(oFirst.m_nCalls, 3);
+        EXPECT_EQ(oSecond.m_nCalls, 1);
+        oFirst.m_oReceiver.Disconnect();
+        GUI::EventReceiverC::Deliver(lId);
+        GUI::EventReceiverC::Deliver(lId);
+        EXPECT_EQ(oFirst.m_nCalls, 3);
+        EXPECT_EQ(oSecond.m_nCalls, 3);
+    }
+    // The only one gone: nobody hears the id.
+    GUI::EventReceiverC::Deliver(lId);
+    EXPECT_EQ(oFirst.m_nCalls, 3);
+    // A receiver that lets go of the id while it hears it is not called for the next.
+    oFirst.m_oReceiver.Connect(lId);
+    oFirst.m_poToDrop = &oFirst.m_oReceiver;
+    GUI::EventReceiverC::Deliver(lId);
+    GUI::EventReceiverC::Deliver(lId);
+    EXPECT_EQ(oFirst.m_nCalls, 4);
+    // Moved to another id, it hears that one only.
+    oFirst.m_poToDrop = nullptr;
+    oFirst.m_oReceiver.Connect(lOther);
+    GUI::EventReceiverC::Deliver(lId);
+    GUI::EventReceiverC::Deliver(lOther);
+    EXPECT_EQ(oFirst.m_nCalls, 5);
+    EXPECT_EQ(oOther.m_nCalls, 2);
+}
 } // namespace

@@ -202,8 +202,11 @@ SetoutMethodI* ConfigContainerC::GetActiveSetoutMethod() const
 
 long ConfigContainerC::GetActiveSetoutMethodId() const
 {
-    const SetoutMethodI* poMethod = GetActiveSetoutMethod();
-    return poMethod == nullptr ? 0 : poMethod->GetSetoutMethodId();
+    // Asked at every reading of a track-gauge device: the container knows the id without
+    // looking the method up.
+    ConfigI* poConfig = GetActiveConfig();
+    const SetoutMethodContainerC* poMethods = poConfig == nullptr ? nullptr : poConfig->GetSetoutMethodContainer();
+    return poMethods == nullptr ? 0 : poMethods->GetActiveSetoutMethodId();
 }
 
 InfoPageConfigC* ConfigContainerC::GetActiveInfoPageConfig() const

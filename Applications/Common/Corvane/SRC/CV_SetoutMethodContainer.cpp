@@ -98,6 +98,11 @@ SetoutMethodI* SetoutMethodContainerC::GetActiveSetoutMethod() const
     return m_poData->lActiveId == 0 ? nullptr : FindMethod(m_poData->lActiveId);
 }
 
+long SetoutMethodContainerC::GetActiveSetoutMethodId() const
+{
+    return m_poData->lActiveId;
+}
+
 unsigned short SetoutMethodContainerC::GetSetoutMethodCount() const
 {
     unsigned short unCount = 0;

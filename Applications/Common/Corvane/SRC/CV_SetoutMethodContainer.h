@@ -23,6 +23,9 @@ public:
     // and the id becomes active when a registered method has it.
     bool SetActiveSetoutMethod(long lMethodId);
     SetoutMethodI* GetActiveSetoutMethod() const;
+    // The active method's id, 0 for none: an id becomes active only with a method of it,
+    // and a method keeps its id.
+    long GetActiveSetoutMethodId() const;
     unsigned short GetSetoutMethodCount() const;
     SetoutMethodI* GetSetoutMethod(unsigned short unIndex) const;
     // The method whose information-page configuration this is.

@@ -4,38 +4,76 @@ namespace CVL
 {
 namespace
 {
-// In the order they are tested: a key is known by its first characters.
-constexpr struct
+// The names are two or three characters: compared in place, without a call.
+bool StartsWith(std::string_view strKey, std::string_view strPrefix)
 {
-    const char* pszPrefix;
-    RailbugAbsoluteMessageC::KeyE eKey;
-} KEYS[] = {{"INC", RailbugAbsoluteMessageC::KEY_Inc}, {"POS", RailbugAbsoluteMessageC::KEY_Pos},
-            {"V1", RailbugAbsoluteMessageC::KEY_V1},   {"V2", RailbugAbsoluteMessageC::KEY_V2},
-            {"V3", RailbugAbsoluteMessageC::KEY_V3},   {"BAT", RailbugAbsoluteMessageC::KEY_Bat},
-            {"ENC", RailbugAbsoluteMessageC::KEY_Enc}};
-} // namespace
-
-bool RailbugAbsoluteMessageC::Take(const std::string& strKey, double dValue)
-{
-    for (const auto& oKey : KEYS)
+    if (strKey.size() < strPrefix.size())
     {
-        if (strKey.rfind(oKey.pszPrefix, 0) == 0)
-        {
-            m_aoValues[oKey.eKey] = KRT::ValueC(dValue);
-            return true;
-        }
+        return false;
     }
-    return false;
-}
-
-bool RailbugAbsoluteMessageC::IsComplete() const
-{
-    for (const KRT::ValueC& oValue : m_aoValues)
+    for (size_t n = 0; n < strPrefix.size(); ++n)
     {
-        if (!oValue.IsValid())
+        if (strKey[n] != strPrefix[n])
         {
             return false;
         }
+    }
+    return true;
+}
+
+// A key is known by its first characters: INC, POS, V1, V2, V3, BAT or ENC. No name
+// starts another, so the first character (and for V the second) picks the one name that
+// can match.
+bool FindKey(std::string_view strKey, RailbugAbsoluteMessageC::KeyE& eKey)
+{
+    using M = RailbugAbsoluteMessageC;
+    if (strKey.size() < 2)
+    {
+        return false;
+    }
+    switch (strKey[0])
+    {
+    case 'I':
+        eKey = M::KEY_Inc;
+        return StartsWith(strKey, "INC");
+    case 'P':
+        eKey = M::KEY_Pos;
+        return StartsWith(strKey, "POS");
+    case 'V':
+        if (strKey[1] < '1' || strKey[1] > '3')
+        {
+            return false;
+        }
+        eKey = static_cast<M::KeyE>(M::KEY_V1 + (strKey[1] - '1'));
+        return true;
+    case 'B':
+        eKey = M::KEY_Bat;
+        return StartsWith(strKey, "BAT");
+    case 'E':
+        eKey = M::KEY_Enc;
+        return StartsWith(strKey, "ENC");
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool RailbugAbsoluteMessageC::Take(std::string_view strKey, double dValue)
+{
+    KeyE eKey = KEY_Count;
+    if (!FindKey(strKey, eKey))
+    {
+        return false;
+    }
+    KRT::ValueC& oValue = m_aoValues[eKey];
+    oValue = KRT::ValueC(dValue);
+    if (oValue.IsValid())
+    {
+        m_unValid |= 1U << eKey;
+    }
+    else
+    {
+        m_unValid &= ~(1U << eKey);
     }
     return true;
 }
@@ -46,5 +84,6 @@ void RailbugAbsoluteMessageC::Reset()
     {
         oValue = KRT::ValueC();
     }
+    m_unValid = 0;
 }
 } // namespace CVL

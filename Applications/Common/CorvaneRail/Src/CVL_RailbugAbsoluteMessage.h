@@ -1,7 +1,7 @@
 #pragma once
 #include "KRT/ValueC.h"
 
-#include <string>
+#include <string_view>
 
 namespace CVL
 {
@@ -23,12 +23,16 @@ public:
     };
 
     // Takes the value for the key its first characters name; false for another key.
-    bool Take(const std::string& strKey, double dValue);
-    bool IsComplete() const;
+    bool Take(std::string_view strKey, double dValue);
+    bool IsComplete() const { return m_unValid == ALL_VALID; }
     void Reset();
     const KRT::ValueC& Get(KeyE eKey) const { return m_aoValues[eKey]; }
 
 private:
+    static constexpr unsigned ALL_VALID = (1U << KEY_Count) - 1;
+
     KRT::ValueC m_aoValues[KEY_Count];
+    // A bit for each key whose value is valid: every line asks whether all are.
+    unsigned m_unValid = 0;
 };
 } // namespace CVL

@@ -32,8 +32,8 @@ const char* FieldEnd(const char* pAt, char cSeparator)
 }
 
 // The line as the C library's scan of "*%99[^;];%99[^;]" reads it: a star, the value up
-// to its semicolon, the key after it; the value ends with a NUL.
-bool ReadValueAndKey(const std::string& strMsg, char (&aValue)[MAX_FIELD + 1], std::string& strKey)
+// to its semicolon, the key after it. The views point into the line.
+bool ReadValueAndKey(const std::string& strMsg, std::string_view& strValue, std::string_view& strKey)
 {
     const char* pAt = strMsg.c_str();
     if (*pAt != '*')
@@ -45,12 +45,25 @@ bool ReadValueAndKey(const std::string& strMsg, char (&aValue)[MAX_FIELD + 1], s
     {
         return false;
     }
-    const size_t nValue = static_cast<size_t>(pValueEnd - pAt);
-    std::copy_n(pAt, nValue, aValue);
-    aValue[nValue] = '\0';
+    strValue = std::string_view(pAt, static_cast<size_t>(pValueEnd - pAt));
     const char* pKeyEnd = FieldEnd(pValueEnd + 1, ';');
-    strKey.assign(pValueEnd + 1, pKeyEnd);
+    strKey = std::string_view(pValueEnd + 1, static_cast<size_t>(pKeyEnd - pValueEnd - 1));
     return !strKey.empty();
+}
+
+// What strtod makes of the value's start, as the scanned value was read: a whole plain
+// decimal without a copy, anything else from its own NUL-ended text.
+double ReadValue(std::string_view strValue)
+{
+    double dValue = 0.0;
+    if (BaseRuleConnectorC::ReadNumber(strValue, dValue))
+    {
+        return dValue;
+    }
+    char aValue[MAX_FIELD + 1];
+    strValue.copy(aValue, strValue.size());
+    aValue[strValue.size()] = '\0';
+    return BaseRuleConnectorC::ReadLeadingNumber(aValue);
 }
 } // namespace
 
@@ -134,10 +147,11 @@ KRT::ValueC RailbugRLMAbsoluteConectorC::GetReflectorHeight()
 
 void RailbugRLMAbsoluteConectorC::ProcessMsg(const std::string& strMsg)
 {
-    char aValue[MAX_FIELD + 1] = {};
-    if (ReadValueAndKey(strMsg, aValue, m_strKey))
+    std::string_view strValue;
+    std::string_view strKey;
+    if (ReadValueAndKey(strMsg, strValue, strKey))
     {
-        m_poMessage->Take(m_strKey, ReadLeadingNumber(aValue));
+        m_poMessage->Take(strKey, ReadValue(strValue));
     }
     if (!m_poMessage->IsComplete() || !m_poConfig->IsValid())
     {

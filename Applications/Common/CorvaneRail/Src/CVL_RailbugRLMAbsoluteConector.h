@@ -45,7 +45,5 @@ private:
 
     std::unique_ptr<RailbugAbsoluteMessageC> m_poMessage;
     std::unique_ptr<K700ConfigC> m_poConfig;
-    // The key of the line read last, kept so that its buffer serves the next line.
-    std::string m_strKey;
 };
 } // namespace CVL

@@ -16,6 +16,7 @@
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GUI/AppC.h"
 #include "GUI/InfoMessage.h"
+#include "SensorData/AntennaSetupC.h"
 #include "UTL/Report.h"
 
 namespace REF::GPS
@@ -31,9 +32,12 @@ constexpr unsigned long TOK_AVG_AUTO = 35;
 constexpr unsigned long TOK_AVG_CONFIRM = 36;
 constexpr unsigned long TOK_CONF = 5116;
 constexpr unsigned long TOK_QUIT = 5460;
+constexpr unsigned long TOK_ANTENNA_VERTICAL = 5732;
+constexpr unsigned long TOK_ANTENNA_SLANT = 5733;
 constexpr unsigned long TOK_OCCUPYING = 7519;
 constexpr unsigned long TOK_NO_GRID_POSITION = 7518;
 constexpr unsigned long TOK_POINT_STORED = 7109;
+constexpr unsigned long TOK_OUTSIDE_LINE_JOB = 560;
 constexpr long HEIGHT_MODE_DTM = 4;
 constexpr long HEIGHT_MODE_DTM_LAYER = 6;
 constexpr long KIND_Question = 2;
@@ -194,11 +198,26 @@ void GpsSurveyControllerC::RunInitialisation(long lCtrlId)
         InitialiseStatic();
         break;
     case Kesta::ReceiverC::INIT_KnownPoint:
+        TakeKnownPointAntennaHeight(poPanel->GetKnownAntennaHeight());
         InitialiseOnKnownPoint(poPanel->GetKnownPosition(), poPanel->GetKnownAccuracy());
         break;
     default:
         UTL_ASSERT_TEXT("false");
         break;
+    }
+}
+
+void GpsSurveyControllerC::TakeKnownPointAntennaHeight(double dHeight)
+{
+    RefGpsSurveyModelC* poModel = GetGpsModel();
+    // Left empty, the antenna keeps the height it had.
+    if (poModel == nullptr || GMP::IsUndefined(dHeight))
+    {
+        return;
+    }
+    if (!poModel->TakeAntennaHeight(dHeight))
+    {
+        UTL_ASSERT_TEXT("poSurveyModel->TakeAntennaHeight(dHeight)");
     }
 }
 
@@ -244,9 +263,16 @@ void GpsSurveyControllerC::OnPositionUpdate()
     {
         return;
     }
-    // The receiver's grid position: without a grid position nothing is related to the line.
+    // The receiver's grid position, related to the line only where it belongs to the line's
+    // job: without a grid position, or outside the job's coordinate system, it is not.
     SensorData::PositionC oPosition = poModel->GetPositionRecord();
-    ComputeMeasureToLine(oPosition, oPosition.HasPlan());
+    const ABL::JobHelperC* poLineJob = GetJobHelper();
+    const bool bInJob = poLineJob != nullptr && poModel->CheckJobPosition(poLineJob->GetDatabase());
+    if (!bInJob && oPosition.HasPlan())
+    {
+        GUI::ShowInfoText(StringC(REFLINE_TEXTS, TOK_OUTSIDE_LINE_JOB));
+    }
+    ComputeMeasureToLine(oPosition, bInJob && oPosition.HasPlan());
     const long lTask = poModel->GetRefLineModel()->GetTask();
     if (IsSlopeTask(lTask))
     {
@@ -413,6 +439,7 @@ void GpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     }
     const unsigned long aulCaptions[] = {TOK_OCCUPY, TOK_STOP, TOK_STORE};
     SetKey(FKEY_F1, REFLINE_TEXTS, aulCaptions[nState - MS_Idle]);
+    SetKey(FKEY_SHIFT_F5, 0, GetAntennaKind() == SensorData::AntennaSetupC::MK_Slant ? TOK_ANTENNA_SLANT : TOK_ANTENNA_VERTICAL);
     SetKey(FKEY_SHIFT_F6, 0, TOK_QUIT);
     GetOptionKey().Setup(true);
     GUI::AppC::UpdateFunctionKeys();

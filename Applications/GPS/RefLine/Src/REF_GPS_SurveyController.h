@@ -27,6 +27,7 @@ public:
     static constexpr unsigned short FKEY_SHIFT_F2 = 7;
     static constexpr unsigned short FKEY_SHIFT_F3 = 8;
     static constexpr unsigned short FKEY_SHIFT_F4 = 9;
+    static constexpr unsigned short FKEY_SHIFT_F5 = 10;
     static constexpr unsigned short FKEY_SHIFT_F6 = 11;
 
     explicit GpsSurveyControllerC(RefGpsSurveyModelC* poSurveyModel);
@@ -57,6 +58,8 @@ private:
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled = true);
     // The panel closed with a way chosen: the receiver initialises that way.
     void RunInitialisation(long lCtrlId);
+    // The antenna height typed on the known point: the receiver's from now on.
+    void TakeKnownPointAntennaHeight(double dHeight);
     // The close request while a point waits: the question, then store or discard.
     void AskToStoreBeforeLeaving();
     void CheckAveraging();

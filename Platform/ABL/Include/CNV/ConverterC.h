@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+namespace ODM
+{
+class DbDatabaseC;
+}
+
 namespace CNV
 {
 class CoordSystemC;
@@ -70,6 +75,9 @@ public:
 
     // 0 when the converter can use a system of that definition, else its error code.
     static long CheckDefinition(const std::string& strDefinition);
+    // The definition of a job's coordinate system; empty for none, WGS84, no job or a job
+    // that cannot be read.
+    static std::string GetJobDefinition(ODM::DbDatabaseC* poJob);
 
     // Non-grid conversions fail with this code from now on; 0 lets them convert again.
     static void SetFailureCode(long lErrorCode);

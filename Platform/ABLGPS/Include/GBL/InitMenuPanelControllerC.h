@@ -7,7 +7,8 @@ namespace GBL
 {
 // The framework's receiver initialisation panel: a menu of the three ways (1 on the move,
 // 2 static, 3 on a known point). Ways 1 and 2 close the panel at once with exit code 1;
-// way 3 asks for a point of the measurement job and its accuracy first and closes with
+// way 3 asks for a point of the measurement job, its accuracy and the antenna height over
+// it first and closes with
 // exit code 1 when F1 finds the point (an id the job lacks is named on the information
 // line and the panel stays). ESC closes it with exit code 2 and no result. The owner
 // runs the initialisation the result names.
@@ -18,6 +19,7 @@ public:
     static constexpr long DLG_KnownPoint = 2;
     static constexpr long LINE_PointId = 1;
     static constexpr long LINE_Accuracy = 2;
+    static constexpr long LINE_AntennaHeight = 3;
     static constexpr unsigned long TXT_Title = 7506;
     static constexpr unsigned long TXT_OnTheMove = 7507;
     static constexpr unsigned long TXT_Static = 7508;
@@ -41,6 +43,8 @@ public:
     const SensorData::PositionC& GetKnownPosition() const { return m_oKnownPosition; }
     const StringC& GetKnownPointId() const { return m_strKnownPointId; }
     double GetKnownAccuracy() const { return m_dKnownAccuracy; }
+    // The height measured to the antenna over the known point; undefined when left empty.
+    double GetKnownAntennaHeight() const { return m_dKnownAntennaHeight; }
 
 private:
     void OnMenuEvent(long lCode, long lValue);
@@ -52,5 +56,6 @@ private:
     SensorData::PositionC m_oKnownPosition;
     StringC m_strKnownPointId;
     double m_dKnownAccuracy = DEFAULT_ACCURACY;
+    double m_dKnownAntennaHeight = GMP::UNDEFINED_DOUBLE;
 };
 } // namespace GBL

@@ -58,6 +58,10 @@ public:
     bool InitialiseStatic();
     bool InitialiseOnKnownPoint(const SensorData::PositionC& oGrid, double dAccuracy);
 
+    // The kind of the receiver's antenna set-up: how its height is measured
+    // (SensorData::AntennaSetupC::MeasureKindE, 1 slant).
+    int GetAntennaKind() const;
+
     // The guard that runs before measuring starts (owned by the caller).
     GUI::ControllerC* CreateMeasStartController();
     // The key-binding object: the key of the receiver's option.

@@ -76,6 +76,12 @@ public:
     // The epoch's position was lowered by the antenna height of then: a height held since
     // moves a grid position of it by the difference.
     void FollowHeldAntennaHeight(SensorData::PositionC& oGrid) const;
+    // A height measured to the antenna becomes the receiver's set-up, for the epochs from
+    // the next one on; false, the set-up as it was, for one it cannot take.
+    bool TakeAntennaHeight(double dHeight);
+    // Whether the current position belongs to the positions of a job: its WGS84 position
+    // converts into the grid of the job's own coordinate system.
+    bool CheckJobPosition(ODM::DbDatabaseC* poJob) const;
 
     SensorData::PositionC GetGpsPosition() const override { return m_oWgs84; }
     float GetAntennaHeight(bool bVertical) const override { return bVertical ? m_fAntHeight : m_fMeasuredAntHeight; }
