@@ -77,21 +77,25 @@ void SectionFileC::SkipTo(const char* pszMarker, unsigned int nStationLine)
 
 void SectionFileC::ReadSide(CNV::CrSection& oSection, CNV::UniqueNameMapC& oNames, double dSign)
 {
-    std::vector<CNV::CrVertexRef> vecSide;
+    // One list for every side of the file, so that it keeps its memory.
+    std::vector<CNV::CrVertexRef>& vecSide = m_vecSide;
+    vecSide.clear();
     while (NextLine() && ReadPoint())
     {
-        const StringC strName = oNames.MakeUniqueName(IO::FromFileText(m_strPointText));
-        vecSide.push_back(CNV::CrVertexRef(new CNV::CrVertex(strName, dSign * m_dOffset, m_dHeight)));
+        vecSide.push_back(CNV::CrVertexRef(
+            new CNV::CrVertex(oNames.MakeUniqueName(IO::FromFileText(m_strPointText)), dSign * m_dOffset, m_dHeight)));
     }
     // A section runs from left to right, whichever way the file lists a side.
     if (vecSide.size() > 1 && vecSide.front()->GetOffset() > vecSide.back()->GetOffset())
     {
         std::reverse(vecSide.begin(), vecSide.end());
     }
+    oSection.ReserveVertices(static_cast<size_t>(oSection.GetVertexCount()) + vecSide.size());
     for (const CNV::CrVertexRef& spVertex : vecSide)
     {
         oSection.AddVertex(spVertex);
     }
+    vecSide.clear();
 }
 
 bool SectionFileC::ReadSection(CNV::CrLayer& oLayer, CNV::ProgressStepC& oStep)

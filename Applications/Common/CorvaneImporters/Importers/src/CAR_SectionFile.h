@@ -50,5 +50,6 @@ private:
     double m_dFactor = 1.0;
     std::string m_strLine;
     bool m_bHaveLine = false;
+    std::vector<CNV::CrVertexRef> m_vecSide;
 };
 } // namespace CAR
