@@ -76,6 +76,10 @@ void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext
     // A section joined to nothing yet cannot hold a join about to be made: each of its
     // vertices is joined at most once here.
     const bool bHadConnections = spNext->GetConnections().HasConnections();
+    if (!bHadConnections)
+    {
+        spNext->GetConnections().ReserveInterpolate(vecNext.size());
+    }
     for (const auto& [nHash, nNext] : m_vecNextHashes)
     {
         const CrVertexRef& spVertex = vecNext[nNext];

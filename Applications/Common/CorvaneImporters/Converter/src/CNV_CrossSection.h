@@ -60,6 +60,8 @@ class CrConnections
 public:
     void Add(const CrVertexRef& spTo, const CrVertexRef& spFrom);
     void AddContinue(const CrVertexRef& spVertex);
+    // Room for this many joins by interpolation, for a linker that knows how many it may make.
+    void ReserveInterpolate(size_t nCount) { m_vecInterpolate.reserve(nCount); }
     void GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
     void GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
     // As the lists above would be found empty or not, without making them.

@@ -151,7 +151,10 @@ void CrossSectionFileC::Read(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pPro
                 Fail("the station lies before the station of the section before it");
             }
             oNames = CNV::UniqueNameMapC();
+            const size_t nLastCount = spSection ? static_cast<size_t>(spSection->GetVertexCount()) : 0;
             spSection = spLayer->AddSection(CNV::CrSectionRef(new CNV::CrSection(m_dStation)));
+            // As many as the section before: most sections of a design have the same count.
+            spSection->ReserveVertices(nLastCount);
             spPrevious = CNV::CrVertexRef();
             dPrevious = m_dStation;
             if (!oStep.SetDone(static_cast<int>(std::min<uint64_t>(m_File.Tell(), INT_MAX))))
