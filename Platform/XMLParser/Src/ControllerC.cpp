@@ -70,7 +70,7 @@ void ControllerC::RegisterNamespace(const wchar_t* pszPrefix, bool bStrip)
     if (pszPrefix != nullptr && *pszPrefix != L'\0')
     {
         m_mapNamespaces[pszPrefix] = bStrip;
-        m_mapNames.clear();
+        ForgetNames();
     }
 }
 
@@ -118,12 +118,16 @@ const XmlEventS& ControllerC::NextEvent()
 
 ControllerC::NameS& ControllerC::FindName(const std::string& strName)
 {
+    if (m_pLastNameS != nullptr && *m_pLastName == strName)
+    {
+        return UpToDate(*m_pLastNameS);
+    }
     auto it = m_mapNames.find(strName);
     if (it == m_mapNames.end())
     {
         if (m_mapNames.size() >= MAX_NAMES)
         {
-            m_mapNames.clear();
+            ForgetNames();
         }
         it = m_mapNames.try_emplace(strName).first;
         NameS& oName = it->second;
@@ -139,8 +143,15 @@ ControllerC::NameS& ControllerC::FindName(const std::string& strName)
                 oName.bStrip = itSpace->second;
             }
         }
+        oName.spObjectName = std::make_shared<const std::wstring>(strView.substr(oName.bStrip ? oName.nLocal : 0));
     }
-    NameS& oName = it->second;
+    m_pLastName = &it->first;
+    m_pLastNameS = &it->second;
+    return UpToDate(it->second);
+}
+
+ControllerC::NameS& ControllerC::UpToDate(NameS& oName) const
+{
     if (oName.nRegistrations != m_nRegistrations)
     {
         const auto itCreator = m_mapCreators.find(std::wstring_view(oName.strWide).substr(oName.nLocal));
@@ -149,6 +160,13 @@ ControllerC::NameS& ControllerC::FindName(const std::string& strName)
         oName.nRegistrations = m_nRegistrations;
     }
     return oName;
+}
+
+void ControllerC::ForgetNames()
+{
+    m_mapNames.clear();
+    m_pLastName = nullptr;
+    m_pLastNameS = nullptr;
 }
 
 bool ControllerC::IsSkipped(const NameS& oName, int nDepth) const
@@ -191,7 +209,6 @@ RGCRefC<XMLDocObjectC> ControllerC::Build(const XmlEventS& oEvent, int nDepth, X
     const NameS& oName = FindName(oEvent.strName);
     const CreatorT pfnCreator = oName.bDefault ? m_pfnDefault : oName.pfnCreator;
     const bool bDefault = oName.bDefault;
-    const wchar_t* pszName = oName.strWide.c_str() + (oName.bStrip ? oName.nLocal : 0);
     XMLDocObjectC* pObject = pfnCreator != nullptr ? pfnCreator() : nullptr;
     if (pObject == nullptr)
     {
@@ -199,7 +216,7 @@ RGCRefC<XMLDocObjectC> ControllerC::Build(const XmlEventS& oEvent, int nDepth, X
     }
     RGCRefC<XMLDocObjectC> spObject(pObject);
     pObject->Bind(this, nDepth, bDefault);
-    pObject->SetElementName(pszName);
+    pObject->ShareElementName(oName.spObjectName);
     if (pParent != nullptr)
     {
         pParent->OnChildStart(spObject);

@@ -55,6 +55,11 @@ void XMLDocObjectC::OnChildStart(RGCRefC<XMLDocObjectC> spChild)
     spChild.Release();
 }
 
+void XMLDocObjectC::SetElementName(const wchar_t* pszName)
+{
+    m_spElementName = std::make_shared<const std::wstring>(pszName != nullptr ? pszName : L"");
+}
+
 void XMLDocObjectC::SetName(const wchar_t* pszName)
 {
     m_oName = StringC(pszName != nullptr ? pszName : L"");

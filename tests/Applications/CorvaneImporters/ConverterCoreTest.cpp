@@ -7,6 +7,8 @@
 #include "UTL/Report.h"
 #include "UTL_Log.h"
 #include "ODM/DbErrorC.h"
+#include "IO_TextFunctions.h"
+#include <random>
 
 namespace
 {
@@ -174,6 +176,112 @@ TEST_F(ConverterCoreTest, LinesComeBackWholeWhateverTheirEnd)
         EXPECT_EQ(oError.GetText().ToUtf8(), strDeep); // the whole path
     }
     EXPECT_EQ(CNV::ErrorC(8, 12).GetText(), StringC(L"12"));
+}
+
+// The lines of bytes cut one byte at a time, as the reader took them from the stream
+// before it read blocks: each line with the position just past its end.
+std::vector<std::pair<std::string, uint64_t>> LinesByteByByte(const std::string& strBytes)
+{
+    std::vector<std::pair<std::string, uint64_t>> vecLines;
+    size_t i = 0;
+    while (i < strBytes.size())
+    {
+        std::string strLine;
+        while (i < strBytes.size() && strBytes[i] != '\n' && strBytes[i] != '\r')
+        {
+            strLine += strBytes[i++];
+        }
+        if (i < strBytes.size() && strBytes[i++] == '\r' && i < strBytes.size() && strBytes[i] == '\n')
+        {
+            ++i;
+        }
+        vecLines.emplace_back(strLine, i);
+    }
+    return vecLines;
+}
+
+TEST_F(ConverterCoreTest, LinesReadByBlocksAreThoseReadByteByByte)
+{
+    // Lines of every end, empty ones, lines longer than a block, and a carriage return as the
+    // last byte of a block with its line feed in the next one.
+    std::mt19937 oRandom(5);
+    const char* const apszEnds[] = {"\n", "\r\n", "\r"};
+    std::string strBytes;
+    while (strBytes.size() < 300 * 1024)
+    {
+        const size_t nLength = oRandom() % 9 == 0 ? 70000 : oRandom() % 40;
+        strBytes += std::string(nLength, static_cast<char>('a' + oRandom() % 26));
+        strBytes += apszEnds[oRandom() % 3];
+    }
+    strBytes.replace(64 * 1024 - 1, 2, "\r\n");
+    strBytes += "last without an end";
+    for (const std::string& strFile : {strBytes, std::string("\r"), std::string("\n\n"), std::string("x\r\r\ny")})
+    {
+        Write(strFile, "blocks.txt");
+        const std::vector<std::pair<std::string, uint64_t>> vecExpected = LinesByteByByte(strFile);
+        CNV::FileC oFile;
+        oFile.Open(CNV::FileC::OM_Read, PathOf("blocks.txt").c_str());
+        EXPECT_EQ(oFile.Tell(), 0u);
+        size_t nLine = 0;
+        for (const char* pszLine = oFile.ReadLine(); pszLine != nullptr; pszLine = oFile.ReadLine(), ++nLine)
+        {
+            ASSERT_LT(nLine, vecExpected.size());
+            ASSERT_EQ(pszLine, vecExpected[nLine].first) << nLine;
+            ASSERT_EQ(oFile.Tell(), vecExpected[nLine].second) << nLine;
+            ASSERT_EQ(oFile.GetLineNumber(), nLine + 1);
+        }
+        EXPECT_EQ(nLine, vecExpected.size());
+        // Back to a line's end, and to a line by its number, the next lines are the same.
+        const size_t nBack = vecExpected.size() / 2;
+        oFile.Seek(vecExpected[nBack].second);
+        if (nBack + 1 < vecExpected.size())
+        {
+            EXPECT_EQ(oFile.ReadLine(), vecExpected[nBack + 1].first);
+        }
+        EXPECT_EQ(oFile.ReadLine(static_cast<unsigned int>(nBack + 1)), vecExpected[nBack].first);
+        EXPECT_EQ(oFile.Tell(), vecExpected[nBack].second);
+        oFile.Close();
+    }
+}
+
+TEST_F(ConverterCoreTest, FileTextIsUtf8ElseWindows1252WithItsEscapes)
+{
+    const std::pair<std::string, std::wstring> aCases[] = {
+        {"", L""},
+        {"EP LEFT", L"EP LEFT"},
+        {"Stra\xC3\x9F" "e", L"Stra\u00DF" L"e"},
+        {"Stra\xDF" "e", L"Stra\u00DF" L"e"},
+        {"\x80", L"\u20AC"},
+        {"Stra\\U+00DFe", L"Stra\u00DF" L"e"},
+        {"a\\b", L"a\\b"},
+        {"\\U+00G1", L"\\U+00G1"},
+    };
+    for (const auto& [strFile, strWide] : aCases)
+    {
+        EXPECT_EQ(IO::FromFileText(strFile).Std(), strWide) << strFile;
+    }
+    // Every ASCII character but the escape's comes back as UTF-8 reads it.
+    std::string strAscii;
+    for (int c = 1; c < 0x80; ++c)
+    {
+        if (c != '\\')
+        {
+            strAscii += static_cast<char>(c);
+        }
+    }
+    EXPECT_EQ(IO::FromFileText(strAscii), StringC::FromUtf8(strAscii));
+}
+
+TEST_F(ConverterCoreTest, NumbersMayStandBetweenBlanksOfAnyKind)
+{
+    const std::pair<const char*, std::optional<double>> aCases[] = {
+        {" 1.5\t", 1.5}, {"\r\n-2\n", -2.0}, {"+3", 3.0}, {"  ", std::nullopt}, {"", std::nullopt},
+        {"1 2", std::nullopt}, {"\t+-1", std::nullopt}, {"1e400", std::nullopt},
+    };
+    for (const auto& [pszText, oValue] : aCases)
+    {
+        EXPECT_EQ(IO::ParseNumber(std::string_view(pszText)), oValue) << pszText;
+    }
 }
 
 TEST_F(ConverterCoreTest, TheLogWritesNumberedMessagesAsUtf8)

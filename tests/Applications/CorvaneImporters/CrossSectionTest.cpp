@@ -3,6 +3,8 @@
 #include "CNV_CrossSection.h"
 #include "TestSupport.h"
 #include "UTL/Report.h"
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace
@@ -97,6 +99,108 @@ TEST(CrossSectionTest, VerticesAreNamedBySideAndMadeUnique)
     EXPECT_EQ(Names(*spOdd), (std::vector<std::wstring>{L"L1:1", L"C1:1", L"R2:1", L"R3:1"}));
     EXPECT_EQ(UTL::GetAssertionReports().size(), 2u);
     UTL::ClearAssertionReports();
+}
+
+// The sides as they were found before they were taken as ranges of indices: the centre
+// index, then the left side from the first vertex at or below it that lies left, the centre
+// vertices from it on, the right side past them unless the vertex at the index lies left.
+struct SidesS
+{
+    std::vector<size_t> vecLeft, vecCentre, vecRight;
+};
+
+SidesS SidesAsBefore(const CrSection& oSection)
+{
+    constexpr double CENTRE = 0.0001;
+    const std::vector<CrVertexRef>& vecVertices = oSection.Vertices();
+    const auto OnCentre = [&](size_t i) { return std::fabs(vecVertices[i]->GetOffset()) < CENTRE; };
+    SidesS oSides;
+    const int c = oSection.FindCentreIndex();
+    for (int i = c; i >= 0; --i)
+    {
+        if (!(vecVertices[static_cast<size_t>(i)]->GetOffset() > 0.0) && !OnCentre(static_cast<size_t>(i)))
+        {
+            for (int k = i; k >= 0; --k)
+            {
+                oSides.vecLeft.push_back(static_cast<size_t>(k));
+            }
+            break;
+        }
+    }
+    size_t i = c < 0 ? vecVertices.size() : static_cast<size_t>(c);
+    for (; i < vecVertices.size() && OnCentre(i); ++i)
+    {
+        oSides.vecCentre.push_back(i);
+    }
+    if (c >= 0 && !(vecVertices[static_cast<size_t>(c)]->GetOffset() < 0.0))
+    {
+        for (; i < vecVertices.size(); ++i)
+        {
+            oSides.vecRight.push_back(i);
+        }
+    }
+    return oSides;
+}
+
+std::vector<size_t> IndicesOf(const CrSection& oSection, void (CrSection::*Get)(CNV::CrVertexIterator&) const)
+{
+    CNV::CrVertexIterator itr;
+    (oSection.*Get)(itr);
+    std::vector<size_t> vecIndices;
+    while (itr.Advance())
+    {
+        const auto& vecVertices = oSection.Vertices();
+        vecIndices.push_back(static_cast<size_t>(std::find(vecVertices.begin(), vecVertices.end(), itr.Current()) - vecVertices.begin()));
+    }
+    return vecIndices;
+}
+
+// Sections of every shape (unsorted, one side only, centre vertices a hair left or right,
+// some vertices named): the sides and the names given are those of the lists walked before.
+TEST(CrossSectionTest, SidesAndNumberedNamesAreThoseOfTheSideLists)
+{
+    std::mt19937 oRandom(3);
+    const double adOffsets[] = {-7.5, -2.0, -0.0001, -0.00005, 0.0, 0.00005, 0.0001, 1.5, 9.0};
+    std::uniform_int_distribution<size_t> oOffset(0, std::size(adOffsets) - 1);
+    for (int nCase = 0; nCase < 400; ++nCase)
+    {
+        CrSectionRef spSection(new CrSection(0.0));
+        const int nCount = static_cast<int>(oRandom() % 12);
+        const bool bSorted = nCase % 2 == 0;
+        std::vector<double> vecOffsets;
+        for (int n = 0; n < nCount; ++n)
+        {
+            vecOffsets.push_back(adOffsets[oOffset(oRandom)] * (nCase % 5 == 0 ? -1.0 : 1.0));
+        }
+        if (bSorted)
+        {
+            std::sort(vecOffsets.begin(), vecOffsets.end());
+        }
+        for (const double dOffset : vecOffsets)
+        {
+            spSection->AddVertex(CrVertexRef(new CrVertex(StringC(oRandom() % 4 == 0 ? L"EP" : L""), dOffset, 0.0)));
+        }
+        SCOPED_TRACE(nCase);
+        const SidesS oBefore = SidesAsBefore(*spSection);
+        EXPECT_EQ(IndicesOf(*spSection, &CrSection::GetLeftVertices), oBefore.vecLeft);
+        EXPECT_EQ(IndicesOf(*spSection, &CrSection::GetCentreVertices), oBefore.vecCentre);
+        EXPECT_EQ(IndicesOf(*spSection, &CrSection::GetRightVertices), oBefore.vecRight);
+        std::vector<std::wstring> vecExpected = Names(*spSection);
+        for (const auto& [pszSide, vecSide] : {std::pair<const wchar_t*, const std::vector<size_t>*>{L"C", &oBefore.vecCentre},
+                                               {L"L", &oBefore.vecLeft}, {L"R", &oBefore.vecRight}})
+        {
+            int nNumber = 1;
+            for (const size_t i : *vecSide)
+            {
+                if (vecExpected[i].empty())
+                {
+                    vecExpected[i] = pszSide + std::to_wstring(nNumber++) + L":7";
+                }
+            }
+        }
+        spSection->NameUnnamedVertices(StringC(L"7"));
+        EXPECT_EQ(Names(*spSection), vecExpected);
+    }
 }
 
 // Names made unique by comparing every pair of names, as sections were named before they

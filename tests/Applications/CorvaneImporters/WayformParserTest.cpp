@@ -187,11 +187,15 @@ TEST_F(WayformParserTest, NumbersAndDirectionsAreReadInTheirCForm)
         std::optional<double> oValue;
     };
     const CaseS aCases[] = {{L"  12.5m", 12.5}, {L"1e3", 1000.0}, {L"-0.25", -0.25}, {L"+4", 4.0},
-                            {L"abc", std::nullopt}, {L"", std::nullopt}, {L"1,5", 1.0}, {L"1e999", std::nullopt}};
+                            {L"abc", std::nullopt}, {L"", std::nullopt}, {L"1,5", 1.0}, {L"1e999", std::nullopt},
+                            {L"2.5 -2", 2.5}, {L"\t-1e-3x", -0.001}, {L"+-1", -1.0}};
     for (const CaseS& oCase : aCases)
     {
         EXPECT_EQ(WFM::ParseDouble(oCase.pszText), oCase.oValue) << StringC(oCase.pszText).ToUtf8();
     }
+    // A number longer than any the designs write is read whole all the same.
+    const std::wstring strLong = L"0.25" + std::wstring(100, L'0') + L"1";
+    EXPECT_EQ(WFM::ParseDouble(strLong.c_str()), 0.25);
     EXPECT_TRUE(WFM::IsClockwise(L"cw"));
     for (const wchar_t* pszText : {L"CW", L"ccw", L"", L"cw "})
     {

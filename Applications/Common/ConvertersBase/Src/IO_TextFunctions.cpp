@@ -104,14 +104,19 @@ std::optional<std::string> FormatExact(double dValue, int nMinDecimals)
 namespace
 {
 // The text without the blanks around it.
+// Compared one by one: a number field is trimmed for every number of a design.
 std::string_view Trimmed(std::string_view strText)
 {
-    const size_t nFirst = strText.find_first_not_of(" \t\r\n");
-    if (nFirst == std::string_view::npos)
+    const auto IsBlankByte = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!strText.empty() && IsBlankByte(strText.front()))
     {
-        return {};
+        strText.remove_prefix(1);
     }
-    return strText.substr(nFirst, strText.find_last_not_of(" \t\r\n") - nFirst + 1);
+    while (!strText.empty() && IsBlankByte(strText.back()))
+    {
+        strText.remove_suffix(1);
+    }
+    return strText;
 }
 } // namespace
 
@@ -211,6 +216,11 @@ std::wstring ReplaceUnicodeEscapes(const std::wstring& strText)
 
 StringC FromFileText(std::string_view strText)
 {
+    // Most names of a design are plain ASCII without an escape: the same characters wide.
+    if (std::all_of(strText.begin(), strText.end(), [](char c) { return c != '\\' && static_cast<unsigned char>(c) < 0x80; }))
+    {
+        return StringC(std::wstring(strText.begin(), strText.end()));
+    }
     const std::string strNarrow(strText);
     const StringC strWide = StringC::IsUtf8(strNarrow) ? StringC::FromUtf8(strNarrow) : StringC(FromWindows1252(strText));
     return StringC(ReplaceUnicodeEscapes(strWide.Std()));

@@ -90,6 +90,8 @@ private:
         std::wstring strWide;
         size_t nLocal = 0;
         bool bStrip = false;
+        // The name the objects of these elements are given, one text that they all share.
+        std::shared_ptr<const std::wstring> spObjectName;
         uint64_t nRegistrations = UINT64_MAX;
         CreatorT pfnCreator = nullptr;
         bool bDefault = true;
@@ -103,6 +105,9 @@ private:
     RGCRefC<XMLDocObjectC> ReadToNextStart(int nStopBelowDepth);
     RGCRefC<XMLDocObjectC> BuildIfStart(const XmlEventS& oEvent);
     NameS& FindName(const std::string& strName);
+    // The creator found anew once registrations changed.
+    NameS& UpToDate(NameS& oName) const;
+    void ForgetNames();
     bool IsSkipped(const NameS& oName, int nDepth) const;
     void SkipSubtree();
     RGCRefC<XMLDocObjectC> ReadChildOf(XMLDocObjectC& oParent);
@@ -115,6 +120,10 @@ private:
     std::map<std::wstring, CreatorT, std::less<>> m_mapCreators;
     std::map<std::wstring, bool, std::less<>> m_mapNamespaces;
     std::unordered_map<std::string, NameS> m_mapNames;
+    // The name looked up last: a start tag's name is looked up once to see whether it is
+    // skipped and once to build its object.
+    const std::string* m_pLastName = nullptr;
+    NameS* m_pLastNameS = nullptr;
     uint64_t m_nRegistrations = 0;
     // Kept from value to value, so that handing over attributes takes no memory.
     std::wstring m_strWideName;

@@ -4,6 +4,7 @@
 #include "XML/RGCRefC.h"
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,10 @@ public:
     virtual ChildIteratorT ChildrenEnd() const { return m_vecChildren.end(); }
     virtual void SetName(const wchar_t* pszName);
     virtual const wchar_t* GetName() const;
-    virtual void SetElementName(const wchar_t* pszName) { m_strElementName = pszName; }
-    virtual const wchar_t* GetElementName() const { return m_strElementName.GetWStr(); }
+    virtual void SetElementName(const wchar_t* pszName);
+    virtual const wchar_t* GetElementName() const { return m_spElementName ? m_spElementName->c_str() : L""; }
+    // The controller gives every object of one element name the same text.
+    void ShareElementName(std::shared_ptr<const std::wstring> spName) { m_spElementName = std::move(spName); }
     // How deep the element stands: the document element is at 0.
     virtual int GetBranchDepth() const { return m_nBranchDepth; }
     virtual ControllerC* GetController() const { return m_pController; }
@@ -65,7 +68,7 @@ public:
 
 private:
     ControllerC* m_pController = nullptr;
-    StringC m_strElementName;
+    std::shared_ptr<const std::wstring> m_spElementName;
     std::optional<StringC> m_oName;
     std::vector<AttributeT> m_vecAttributes;
     std::optional<StringC> m_oText;

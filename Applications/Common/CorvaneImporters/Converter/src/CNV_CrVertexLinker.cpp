@@ -49,28 +49,48 @@ bool CrVertexLinker::HasConnectionTo(const CrVertexRef& spVertex) const
     return spVertex && m_spNext->GetConnections().HasConnectionTo(spVertex);
 }
 
+void NameLinker::HashNames(const std::vector<CrVertexRef>& vecVertices, std::vector<std::pair<size_t, size_t>>& vecHashes)
+{
+    vecHashes.clear();
+    for (size_t i = 0; i < vecVertices.size(); ++i)
+    {
+        vecHashes.emplace_back(HAL::HashWNoCase(vecVertices[i]->GetName().GetWStr()), i);
+    }
+}
+
 void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext)
 {
     // The previous section's names by their folded hashes, in their order within a hash:
     // each name of the next section is looked up there instead of compared with them all.
+    // Walking a layer, the previous section was the next one of the step before, its
+    // hashes sorted then.
     const std::vector<CrVertexRef>& vecPrevious = spPrevious->Vertices();
-    m_vecHashes.clear();
-    for (size_t i = 0; i < vecPrevious.size(); ++i)
+    if (m_spHashed != spPrevious || m_vecNextHashes.size() != vecPrevious.size())
     {
-        m_vecHashes.emplace_back(HAL::HashWNoCase(vecPrevious[i]->GetName().GetWStr()), i);
+        HashNames(vecPrevious, m_vecNextHashes);
+        std::sort(m_vecNextHashes.begin(), m_vecNextHashes.end());
     }
-    std::sort(m_vecHashes.begin(), m_vecHashes.end());
-    for (const CrVertexRef& spVertex : spNext->Vertices())
+    m_vecHashes.swap(m_vecNextHashes);
+    const std::vector<CrVertexRef>& vecNext = spNext->Vertices();
+    HashNames(vecNext, m_vecNextHashes);
+    // A section joined to nothing yet cannot hold a join about to be made: each of its
+    // vertices is joined at most once here.
+    const bool bHadConnections = spNext->GetConnections().HasConnections();
+    if (!bHadConnections)
     {
+        spNext->GetConnections().ReserveInterpolate(vecNext.size());
+    }
+    for (const auto& [nHash, nNext] : m_vecNextHashes)
+    {
+        const CrVertexRef& spVertex = vecNext[nNext];
         const StringC& strName = spVertex->GetName();
-        const size_t nHash = HAL::HashWNoCase(strName.GetWStr());
         auto it = std::lower_bound(m_vecHashes.begin(), m_vecHashes.end(), std::make_pair(nHash, size_t{0}));
         for (; it != m_vecHashes.end() && it->first == nHash; ++it)
         {
             const CrVertexRef& spMatch = vecPrevious[it->second];
             if (spMatch->GetName().CompareNoCase(strName) == 0)
             {
-                if (!IsConnected(spMatch, spVertex))
+                if (!bHadConnections || !IsConnected(spMatch, spVertex))
                 {
                     Connect(spMatch, spVertex);
                 }
@@ -78,6 +98,8 @@ void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext
             }
         }
     }
+    std::sort(m_vecNextHashes.begin(), m_vecNextHashes.end());
+    m_spHashed = spNext;
 }
 
 void EndLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext)

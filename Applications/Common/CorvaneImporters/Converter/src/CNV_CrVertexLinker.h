@@ -33,8 +33,15 @@ public:
     void Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext) override;
 
 private:
+    // The hashes of the folded names of the vertices, each with the vertex's index.
+    static void HashNames(const std::vector<CrVertexRef>& vecVertices, std::vector<std::pair<size_t, size_t>>& vecHashes);
+
     // The previous section's vertices by the hashes of their folded names, kept for its memory.
     std::vector<std::pair<size_t, size_t>> m_vecHashes;
+    // The same of the section linked as the next one last (m_spHashed), sorted for its turn
+    // as the previous one.
+    std::vector<std::pair<size_t, size_t>> m_vecNextHashes;
+    CrSectionRef m_spHashed;
 };
 
 // Joins the outermost vertices on the same side when nothing reaches them yet.

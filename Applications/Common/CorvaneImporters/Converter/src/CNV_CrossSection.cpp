@@ -49,12 +49,15 @@ bool HasNamesToChange(const std::vector<CrVertexRef>& vecVertices)
     return std::adjacent_find(vecHashes.begin(), vecHashes.end()) != vecHashes.end();
 }
 
-// Every vertex of a section without names gets one: put together, not formatted.
-StringC Numbered(const wchar_t* pszSide, int nIndex, const StringC& strLayer)
+// Every vertex of a section without names gets one: put together in place, not formatted.
+StringC Numbered(wchar_t cSide, int nIndex, const StringC& strLayer)
 {
     char aDigits[16];
     const char* pEnd = std::to_chars(std::begin(aDigits), std::end(aDigits), nIndex).ptr;
-    std::wstring strName(pszSide);
+    const size_t nDigits = static_cast<size_t>(pEnd - aDigits);
+    std::wstring strName;
+    strName.reserve(2 + nDigits + strLayer.Length());
+    strName += cSide;
     strName.append(static_cast<const char*>(aDigits), pEnd);
     strName += L':';
     strName += strLayer.Std();
@@ -89,8 +92,8 @@ StringC PairText(const std::vector<CrConnectionRef>& vecConnections)
 
 void CrVertex::MakeName(const StringC& strLayer, int nIndex)
 {
-    const wchar_t* pszSide = std::fabs(m_dOffset) < CENTRE_TOLERANCE ? L"C" : (m_dOffset < 0.0 ? L"L" : L"R");
-    m_strName = Numbered(pszSide, nIndex, strLayer);
+    const wchar_t cSide = std::fabs(m_dOffset) < CENTRE_TOLERANCE ? L'C' : (m_dOffset < 0.0 ? L'L' : L'R');
+    m_strName = Numbered(cSide, nIndex, strLayer);
 }
 
 void CrConnections::Add(const CrVertexRef& spTo, const CrVertexRef& spFrom)
@@ -238,49 +241,56 @@ int CrSection::FindCentreIndex() const
     return static_cast<int>(m_vecVertices.size()) - 1;
 }
 
-void CrSection::GetLeftVertices(CrVertexIterator& itr) const
+CrSection::SidesS CrSection::FindSides() const
 {
-    std::vector<CrVertexRef> vecLeft;
-    for (int i = FindCentreIndex(); i >= 0; --i)
+    SidesS oSides;
+    const int c = FindCentreIndex();
+    if (c < 0)
+    {
+        return oSides;
+    }
+    // Left from the first vertex at or below the centre index that lies neither right nor
+    // on the centre, whatever lies below it.
+    for (int i = c; i >= 0; --i)
     {
         const CrVertexRef& spVertex = m_vecVertices[static_cast<size_t>(i)];
         if (!(spVertex->GetOffset() > 0.0) && !OnCentre(spVertex))
         {
-            for (int k = i; k >= 0; --k)
-            {
-                vecLeft.push_back(m_vecVertices[static_cast<size_t>(k)]);
-            }
+            oSides.nLeft = static_cast<size_t>(i) + 1;
             break;
         }
     }
-    itr.Load(std::move(vecLeft));
+    oSides.nCentre = static_cast<size_t>(c);
+    oSides.nCentreEnd = oSides.nCentre;
+    while (oSides.nCentreEnd < m_vecVertices.size() && OnCentre(m_vecVertices[oSides.nCentreEnd]))
+    {
+        ++oSides.nCentreEnd;
+    }
+    // A vertex at the centre index left of the line leaves no right side.
+    const bool bRight = !(m_vecVertices[oSides.nCentre]->GetOffset() < 0.0);
+    oSides.nRight = bRight ? oSides.nCentreEnd : m_vecVertices.size();
+    oSides.nRightEnd = m_vecVertices.size();
+    return oSides;
+}
+
+void CrSection::GetLeftVertices(CrVertexIterator& itr) const
+{
+    const SidesS oSides = FindSides();
+    itr.Load(std::vector<CrVertexRef>(m_vecVertices.rend() - static_cast<std::ptrdiff_t>(oSides.nLeft), m_vecVertices.rend()));
 }
 
 void CrSection::GetCentreVertices(CrVertexIterator& itr) const
 {
-    std::vector<CrVertexRef> vecCentre;
-    const int c = FindCentreIndex();
-    for (size_t i = c < 0 ? m_vecVertices.size() : static_cast<size_t>(c); i < m_vecVertices.size() && OnCentre(m_vecVertices[i]); ++i)
-    {
-        vecCentre.push_back(m_vecVertices[i]);
-    }
-    itr.Load(std::move(vecCentre));
+    const SidesS oSides = FindSides();
+    itr.Load(std::vector<CrVertexRef>(m_vecVertices.begin() + static_cast<std::ptrdiff_t>(oSides.nCentre),
+                                      m_vecVertices.begin() + static_cast<std::ptrdiff_t>(oSides.nCentreEnd)));
 }
 
 void CrSection::GetRightVertices(CrVertexIterator& itr) const
 {
-    std::vector<CrVertexRef> vecRight;
-    const int c = FindCentreIndex();
-    if (c >= 0 && !(m_vecVertices[static_cast<size_t>(c)]->GetOffset() < 0.0))
-    {
-        size_t i = static_cast<size_t>(c);
-        while (i < m_vecVertices.size() && OnCentre(m_vecVertices[i]))
-        {
-            ++i;
-        }
-        vecRight.assign(m_vecVertices.begin() + static_cast<std::ptrdiff_t>(i), m_vecVertices.end());
-    }
-    itr.Load(std::move(vecRight));
+    const SidesS oSides = FindSides();
+    itr.Load(std::vector<CrVertexRef>(m_vecVertices.begin() + static_cast<std::ptrdiff_t>(oSides.nRight),
+                                      m_vecVertices.begin() + static_cast<std::ptrdiff_t>(oSides.nRightEnd)));
 }
 
 CrVertexRef CrSection::FindVertexByName(const StringC& strName) const
@@ -323,23 +333,28 @@ double CrSection::GetCentreHeight() const
 
 void CrSection::NameUnnamedVertices(const StringC& strLayer)
 {
-    CrVertexIterator itr;
-    const auto nameSide = [&](const wchar_t* pszSide) {
+    // Most sections of most files have every vertex named: nothing to work out then.
+    if (std::none_of(m_vecVertices.begin(), m_vecVertices.end(),
+                     [](const CrVertexRef& spVertex) { return spVertex->GetName().IsEmpty(); }))
+    {
+        return;
+    }
+    const SidesS oSides = FindSides();
+    const auto nameSide = [&](wchar_t cSide, auto itFirst, auto itEnd) {
         int nCounter = 1;
-        while (itr.Advance())
+        for (auto it = itFirst; it != itEnd; ++it)
         {
-            if (itr.Current()->GetName().IsEmpty())
+            StringC& strName = (*it)->GetName();
+            if (strName.IsEmpty())
             {
-                itr.Current()->SetName(Numbered(pszSide, nCounter++, strLayer));
+                strName = Numbered(cSide, nCounter++, strLayer);
             }
         }
     };
-    GetCentreVertices(itr);
-    nameSide(L"C");
-    GetLeftVertices(itr);
-    nameSide(L"L");
-    GetRightVertices(itr);
-    nameSide(L"R");
+    const auto itBegin = m_vecVertices.begin();
+    nameSide(L'C', itBegin + static_cast<std::ptrdiff_t>(oSides.nCentre), itBegin + static_cast<std::ptrdiff_t>(oSides.nCentreEnd));
+    nameSide(L'L', m_vecVertices.rend() - static_cast<std::ptrdiff_t>(oSides.nLeft), m_vecVertices.rend());
+    nameSide(L'R', itBegin + static_cast<std::ptrdiff_t>(oSides.nRight), itBegin + static_cast<std::ptrdiff_t>(oSides.nRightEnd));
 }
 
 int CrSection::MakeVertexNamesUnique(const StringC& strLayer)

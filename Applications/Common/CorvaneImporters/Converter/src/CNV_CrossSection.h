@@ -3,6 +3,7 @@
 #include "GMP/RefCountC.h"
 #include "GMP/RefCountPtrC.h"
 #include "UTL_VectorIterator.h"
+#include <utility>
 #include <vector>
 
 namespace CNV
@@ -14,13 +15,13 @@ class CrSectionIterator;
 class CrVertex : public GMP::RefCountC
 {
 public:
-    CrVertex(const StringC& strName, const double& dOffset, const double& dHeight)
-        : m_strName(strName), m_dOffset(dOffset), m_dHeight(dHeight)
+    CrVertex(StringC strName, const double& dOffset, const double& dHeight)
+        : m_strName(std::move(strName)), m_dOffset(dOffset), m_dHeight(dHeight)
     {
     }
     StringC& GetName() { return m_strName; }
     const StringC& GetName() const { return m_strName; }
-    void SetName(const StringC& strName) { m_strName = strName; }
+    void SetName(StringC strName) { m_strName = std::move(strName); }
     double GetOffset() const { return m_dOffset; }
     void SetOffset(const double& dOffset) { m_dOffset = dOffset; }
     double GetHeight() const { return m_dHeight; }
@@ -59,6 +60,8 @@ class CrConnections
 public:
     void Add(const CrVertexRef& spTo, const CrVertexRef& spFrom);
     void AddContinue(const CrVertexRef& spVertex);
+    // Room for this many joins by interpolation, for a linker that knows how many it may make.
+    void ReserveInterpolate(size_t nCount) { m_vecInterpolate.reserve(nCount); }
     void GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
     void GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
     // As the lists above would be found empty or not, without making them.
@@ -93,6 +96,9 @@ public:
     CrConnections& GetConnections() { return m_oConnections; }
     const CrConnections& GetConnections() const { return m_oConnections; }
     CrVertexRef AddVertex(const CrVertexRef& spVertex);
+    // Room for this many vertices in all, so that a reader that knows its count adds them
+    // without the list growing step by step.
+    void ReserveVertices(size_t nCount) { m_vecVertices.reserve(nCount); }
     int GetVertexCount() const { return static_cast<int>(m_vecVertices.size()); }
     void GetVertices(CrVertexIterator& itr) const { itr.Load(m_vecVertices); }
     int FindCentreIndex() const;
@@ -108,6 +114,18 @@ public:
     const std::vector<CrVertexRef>& Vertices() const { return m_vecVertices; }
 
 private:
+    // The sides as ranges of indices: the left side [0, nLeft) from its innermost vertex
+    // outwards, the centre [nCentre, nCentreEnd), the right side [nRight, nRightEnd).
+    struct SidesS
+    {
+        size_t nLeft = 0;
+        size_t nCentre = 0;
+        size_t nCentreEnd = 0;
+        size_t nRight = 0;
+        size_t nRightEnd = 0;
+    };
+    SidesS FindSides() const;
+
     double m_dChainage;
     CrConnections m_oConnections;
     std::vector<CrVertexRef> m_vecVertices;

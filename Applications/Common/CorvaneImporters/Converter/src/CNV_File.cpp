@@ -1,6 +1,7 @@
 #include "CNV_File.h"
 #include "CNV_Error.h"
 #include "UTL/Report.h"
+#include <cstring>
 
 namespace CNV
 {
@@ -16,6 +17,17 @@ const char* ModeText(int nMode)
     case FileC::OM_WriteBinary: return "wb";
     default: return nullptr;
     }
+}
+
+constexpr size_t BLOCK_SIZE = 64 * 1024;
+
+// The first line end (a line feed or a carriage return) in [pBegin, pEnd), else pEnd.
+const char* FindLineEnd(const char* pBegin, const char* pEnd)
+{
+    const auto* pFeed = static_cast<const char*>(std::memchr(pBegin, '\n', static_cast<size_t>(pEnd - pBegin)));
+    const char* pBefore = pFeed != nullptr ? pFeed : pEnd;
+    const auto* pReturn = static_cast<const char*>(std::memchr(pBegin, '\r', static_cast<size_t>(pBefore - pBegin)));
+    return pReturn != nullptr ? pReturn : pBefore;
 }
 } // namespace
 
@@ -65,6 +77,7 @@ void FileC::Open(int nMode, const char* pszPath)
     const char* pszMode = ModeText(nMode);
     m_pStream = pszMode != nullptr ? std::fopen(m_strPath.c_str(), pszMode) : nullptr;
     m_nLineNumber = 0;
+    DropBuffer();
     if (m_pStream == nullptr)
     {
         throw ErrorC(6, StringC::FromUtf8(m_strPath));
@@ -78,6 +91,7 @@ void FileC::Close()
         return;
     }
     m_strLine.clear();
+    DropBuffer();
     const int nResult = std::fclose(m_pStream);
     m_pStream = nullptr;
     if (nResult != 0)
@@ -86,36 +100,59 @@ void FileC::Close()
     }
 }
 
+void FileC::DropBuffer()
+{
+    m_nAt = 0;
+    m_nEnd = 0;
+}
+
+bool FileC::Fill()
+{
+    if (!m_pBlock)
+    {
+        m_pBlock = std::make_unique<char[]>(BLOCK_SIZE);
+    }
+    const off_t llPosition = ::ftello(m_pStream);
+    m_ullBlockStart = llPosition > 0 ? static_cast<uint64_t>(llPosition) : 0;
+    m_nAt = 0;
+    m_nEnd = std::fread(m_pBlock.get(), 1, BLOCK_SIZE, m_pStream);
+    if (std::ferror(m_pStream))
+    {
+        DropBuffer();
+        throw ErrorC(8, StringC::FromUtf8(m_strPath + ":" + std::to_string(m_nLineNumber + 1)));
+    }
+    return m_nEnd > 0;
+}
+
 bool FileC::ReadOne()
 {
     m_strLine.clear();
-    // One reader owns the stream: the characters are taken without the stream's lock, which
-    // a design of 10^6 lines would otherwise take some 10^8 times.
-    int c = getc_unlocked(m_pStream);
-    if (c == EOF)
+    if (m_nAt == m_nEnd && !Fill())
     {
-        if (std::ferror(m_pStream))
-        {
-            throw ErrorC(8, StringC::FromUtf8(m_strPath + ":" + std::to_string(m_nLineNumber + 1)));
-        }
         return false;
     }
-    while (c != EOF && c != '\n' && c != '\r')
+    // The line, across blocks where it runs on; a last line may have no end.
+    for (;;)
     {
-        m_strLine += static_cast<char>(c);
-        c = getc_unlocked(m_pStream);
-    }
-    if (c == '\r')
-    {
-        const int cNext = getc_unlocked(m_pStream);
-        if (cNext != '\n' && cNext != EOF)
+        const char* pBegin = m_pBlock.get() + m_nAt;
+        const char* pEnd = m_pBlock.get() + m_nEnd;
+        const char* pStop = FindLineEnd(pBegin, pEnd);
+        m_strLine.append(pBegin, pStop);
+        m_nAt = static_cast<size_t>(pStop - m_pBlock.get());
+        if (pStop != pEnd)
         {
-            std::ungetc(cNext, m_pStream);
+            break;
+        }
+        if (!Fill())
+        {
+            ++m_nLineNumber;
+            return true;
         }
     }
-    if (c == EOF && std::ferror(m_pStream))
+    // A carriage return with a line feed after it ends the line as one.
+    if (m_pBlock[m_nAt++] == '\r' && (m_nAt < m_nEnd || Fill()) && m_pBlock[m_nAt] == '\n')
     {
-        throw ErrorC(8, StringC::FromUtf8(m_strPath + ":" + std::to_string(m_nLineNumber + 1)));
+        ++m_nAt;
     }
     ++m_nLineNumber;
     return true;
@@ -130,6 +167,7 @@ const char* FileC::ReadLine(unsigned int nLine)
     if (nLine != 0)
     {
         std::rewind(m_pStream);
+        DropBuffer();
         m_nLineNumber = 0;
         for (unsigned int n = 1; n < nLine; ++n)
         {
@@ -148,6 +186,11 @@ uint64_t FileC::Tell() const
     {
         return 0;
     }
+    // Where the lines read so far end, not where the block read ahead does.
+    if (m_nEnd > 0)
+    {
+        return m_ullBlockStart + m_nAt;
+    }
     const off_t llPosition = ::ftello(m_pStream);
     return llPosition > 0 ? static_cast<uint64_t>(llPosition) : 0;
 }
@@ -157,6 +200,7 @@ void FileC::Seek(const uint64_t& ullPosition)
     if (m_pStream != nullptr)
     {
         ::fseeko(m_pStream, static_cast<off_t>(ullPosition), SEEK_SET);
+        DropBuffer();
     }
 }
 } // namespace CNV

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace CNV
@@ -43,10 +44,22 @@ public:
 
 private:
     bool ReadOne();
+    // The next bytes of the stream into the buffer, once the buffer is used up; false at
+    // the end of the file. A failed read throws ErrorC 8.
+    bool Fill();
+    // Forgets the bytes read ahead, after the stream was moved.
+    void DropBuffer();
 
     std::FILE* m_pStream = nullptr;
     std::string m_strPath;
     std::string m_strLine;
     unsigned int m_nLineNumber = 0; // lines read since the start of the file
+    // The stream is read a block at a time and its lines cut out of the block: a design of
+    // 10^6 lines is read without a call per character. m_nAt is the next byte of the
+    // block's m_nEnd, m_ullBlockStart the file position of its first.
+    std::unique_ptr<char[]> m_pBlock;
+    size_t m_nAt = 0;
+    size_t m_nEnd = 0;
+    uint64_t m_ullBlockStart = 0;
 };
 } // namespace CNV

@@ -64,7 +64,7 @@ float ParserC::GetPercent() const
     return static_cast<float>(m_nPosition) * 100.0f / static_cast<float>(m_nMaximum);
 }
 
-StringC UniqueNameMapC::MakeUniqueName(const StringC& strName)
+StringC UniqueNameMapC::MakeUniqueName(StringC strName)
 {
     // A short name stays as it is unless a shortened name handed out before is the same text
     // ("ABCDEFGHIJK~A"); the same short name twice is the design's own, as the two ends "EP"

@@ -52,7 +52,7 @@ private:
 class UniqueNameMapC
 {
 public:
-    StringC MakeUniqueName(const StringC& strName);
+    StringC MakeUniqueName(StringC strName);
 
 private:
     std::map<StringC, int> m_mapKeys;

@@ -12,12 +12,17 @@ std::string CarlsonTextC::Trimmed(const std::string& strLine)
 
 std::string_view CarlsonTextC::TrimmedView(std::string_view strLine)
 {
-    const size_t nFirst = strLine.find_first_not_of(" \t\r\n");
-    if (nFirst == std::string_view::npos)
+    // Compared one by one: every line of a section file is trimmed.
+    const auto IsBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!strLine.empty() && IsBlank(strLine.front()))
     {
-        return {};
+        strLine.remove_prefix(1);
     }
-    return strLine.substr(nFirst, strLine.find_last_not_of(" \t\r\n") - nFirst + 1);
+    while (!strLine.empty() && IsBlank(strLine.back()))
+    {
+        strLine.remove_suffix(1);
+    }
+    return strLine;
 }
 
 std::vector<std::string> CarlsonTextC::CommaFields(const std::string& strLine)

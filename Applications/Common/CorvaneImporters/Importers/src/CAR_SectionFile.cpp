@@ -34,14 +34,14 @@ bool SectionFileC::NextLine()
 {
     const char* pszLine = m_File.ReadLine();
     m_bHaveLine = pszLine != nullptr;
-    // Into the same buffer: a section file is mostly short point lines.
-    m_strLine.assign(m_bHaveLine ? CarlsonTextC::TrimmedView(pszLine) : std::string_view());
+    // A view of the file's line, not a copy: a section file is mostly short point lines.
+    m_strLine = m_bHaveLine ? CarlsonTextC::TrimmedView(pszLine) : std::string_view();
     return m_bHaveLine;
 }
 
 bool SectionFileC::ReadPoint()
 {
-    m_strPointText.clear();
+    m_strPointText = std::string_view();
     std::string_view aFields[3];
     const size_t nFields = CarlsonTextC::BlankFields(m_strLine, aFields, std::size(aFields));
     const std::optional<double> oOffset = nFields == 0 ? std::nullopt : CarlsonTextC::Number(aFields[0]);
@@ -52,14 +52,14 @@ bool SectionFileC::ReadPoint()
     const std::optional<double> oHeight = nFields > 1 ? CarlsonTextC::Number(aFields[1]) : std::nullopt;
     if (!oHeight)
     {
-        m_oText.Fail(m_File.GetLineNumber(), "the section point \"" + m_strLine + "\" needs an offset and a height");
+        m_oText.Fail(m_File.GetLineNumber(), "the section point \"" + std::string(m_strLine) + "\" needs an offset and a height");
     }
     m_dOffset = *oOffset * m_dFactor;
     m_dHeight = *oHeight * m_dFactor;
     // The text runs from the third field to the end of the line (which ends in no blank).
     if (nFields > 2)
     {
-        m_strPointText.assign(std::string_view(m_strLine).substr(static_cast<size_t>(aFields[2].data() - m_strLine.data())));
+        m_strPointText = m_strLine.substr(static_cast<size_t>(aFields[2].data() - m_strLine.data()));
     }
     return true;
 }
@@ -77,11 +77,13 @@ void SectionFileC::SkipTo(const char* pszMarker, unsigned int nStationLine)
 
 void SectionFileC::ReadSide(CNV::CrSection& oSection, CNV::UniqueNameMapC& oNames, double dSign)
 {
-    std::vector<CNV::CrVertexRef> vecSide;
+    // One list for every side of the file, so that it keeps its memory.
+    std::vector<CNV::CrVertexRef>& vecSide = m_vecSide;
+    vecSide.clear();
     while (NextLine() && ReadPoint())
     {
-        const StringC strName = oNames.MakeUniqueName(IO::FromFileText(m_strPointText));
-        vecSide.push_back(CNV::CrVertexRef(new CNV::CrVertex(strName, dSign * m_dOffset, m_dHeight)));
+        vecSide.push_back(CNV::CrVertexRef(
+            new CNV::CrVertex(oNames.MakeUniqueName(IO::FromFileText(m_strPointText)), dSign * m_dOffset, m_dHeight)));
     }
     // A section runs from left to right, whichever way the file lists a side.
     if (vecSide.size() > 1 && vecSide.front()->GetOffset() > vecSide.back()->GetOffset())
@@ -92,6 +94,7 @@ void SectionFileC::ReadSide(CNV::CrSection& oSection, CNV::UniqueNameMapC& oName
     {
         oSection.AddVertex(spVertex);
     }
+    vecSide.clear();
 }
 
 bool SectionFileC::ReadSection(CNV::CrLayer& oLayer, CNV::ProgressStepC& oStep)
@@ -117,10 +120,14 @@ bool SectionFileC::ReadSection(CNV::CrLayer& oLayer, CNV::ProgressStepC& oStep)
     CNV::UniqueNameMapC oNames;
     NextLine();
     SkipTo("L", nStationLine);
+    // Room for as many vertices as the section before had: most sections of a design have
+    // the same count.
+    spSection->ReserveVertices(m_nLastCount);
     ReadSide(*spSection, oNames, -1.0);
     // The line that ends the left side may be the R line itself.
     SkipTo("R", nStationLine);
     ReadSide(*spSection, oNames, 1.0);
+    m_nLastCount = static_cast<size_t>(spSection->GetVertexCount());
     if (spSection->GetVertexCount() > 0)
     {
         oLayer.AddSection(spSection);
@@ -134,6 +141,7 @@ void SectionFileC::Read(CNV::JobPropertiesC& oJobProp, CNV::ProgressI* pProgress
     UTL_VERIFY(m_File.IsOpen() == false);
     m_dFactor = UTL::GetUnitFactor(oJobProp.GetLinearUnit());
     m_dStation = GMP::UNDEFINED_DOUBLE;
+    m_nLastCount = 0;
     CNV::ProgressStepC oStep(pProgress);
     oStep.SetTotal(static_cast<int>(std::min<uint64_t>(m_File.GetSize(), INT_MAX)));
     if (pProgress != nullptr)
@@ -156,7 +164,7 @@ void SectionFileC::Read(CNV::JobPropertiesC& oJobProp, CNV::ProgressI* pProgress
         }
         if (!m_strLine.empty())
         {
-            m_oText.Warn(m_File.GetLineNumber(), "\"" + m_strLine + "\" is no part of a section and is passed over");
+            m_oText.Warn(m_File.GetLineNumber(), "\"" + std::string(m_strLine) + "\" is no part of a section and is passed over");
         }
         NextLine();
     }

@@ -4,6 +4,8 @@
 #include "CNV_File.h"
 #include "GMP/UndefinedValue.h"
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace CNV
 {
@@ -43,12 +45,15 @@ private:
     double m_dStation = GMP::UNDEFINED_DOUBLE;
     double m_dOffset = 0.0;
     double m_dHeight = 0.0;
-    std::string m_strPointText;
+    // Views of the line read last, valid until the next is read.
+    std::string_view m_strPointText;
     CNV::FileC m_File;
     CarlsonTextC m_oText{m_File};
     CNV::CrossSections* m_pCrossSections = nullptr;
     double m_dFactor = 1.0;
-    std::string m_strLine;
+    std::string_view m_strLine;
     bool m_bHaveLine = false;
+    std::vector<CNV::CrVertexRef> m_vecSide;
+    size_t m_nLastCount = 0;
 };
 } // namespace CAR

@@ -21,16 +21,30 @@ constexpr size_t NAME_LENGTH = 16;
 constexpr double SAME_VALUE = 0.0001;
 const char* const BLANKS = " \t";
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // The next field of blanks and tabs from nPos on, a view into the line; nPos moves past it.
+// The bytes are compared one by one: a line is cut into fields for every point of a design.
 std::optional<std::string_view> NextField(std::string_view strLine, size_t& nPos)
 {
-    const size_t nStart = strLine.find_first_not_of(BLANKS, nPos);
-    if (nStart == std::string_view::npos)
+    size_t nStart = nPos;
+    while (nStart < strLine.size() && IsBlank(strLine[nStart]))
+    {
+        ++nStart;
+    }
+    if (nStart >= strLine.size())
     {
         nPos = strLine.size();
         return std::nullopt;
     }
-    nPos = std::min(strLine.find_first_of(BLANKS, nStart), strLine.size());
+    nPos = nStart;
+    while (nPos < strLine.size() && !IsBlank(strLine[nPos]))
+    {
+        ++nPos;
+    }
     return strLine.substr(nStart, nPos - nStart);
 }
 } // namespace
@@ -78,9 +92,17 @@ CrossSectionFileC::LineE CrossSectionFileC::ReadLine(const std::string& strLine)
         }
         adValues[nValue] = *oNumber * m_dFactor;
     }
-    const size_t nName = strLine.find_first_not_of(BLANKS, nPos);
-    const size_t nEnd = strLine.find_last_not_of(BLANKS);
-    m_strName.assign(nName == std::string::npos ? std::string_view() : std::string_view(strLine).substr(nName, nEnd - nName + 1));
+    // The name: the rest of the line without the blanks around it.
+    std::string_view strName = std::string_view(strLine).substr(nPos);
+    while (!strName.empty() && IsBlank(strName.front()))
+    {
+        strName.remove_prefix(1);
+    }
+    while (!strName.empty() && IsBlank(strName.back()))
+    {
+        strName.remove_suffix(1);
+    }
+    m_strName.assign(strName);
     m_dStation = adValues[0];
     m_dOffset = adValues[1];
     m_dHeight = adValues[2];
@@ -129,7 +151,10 @@ void CrossSectionFileC::Read(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pPro
                 Fail("the station lies before the station of the section before it");
             }
             oNames = CNV::UniqueNameMapC();
+            const size_t nLastCount = spSection ? static_cast<size_t>(spSection->GetVertexCount()) : 0;
             spSection = spLayer->AddSection(CNV::CrSectionRef(new CNV::CrSection(m_dStation)));
+            // As many as the section before: most sections of a design have the same count.
+            spSection->ReserveVertices(nLastCount);
             spPrevious = CNV::CrVertexRef();
             dPrevious = m_dStation;
             if (!oStep.SetDone(static_cast<int>(std::min<uint64_t>(m_File.Tell(), INT_MAX))))

@@ -314,9 +314,11 @@ void XSectionsDocObject::Merge(const XSectionDocObject& oSection)
 {
     for (const XML::RGCRefC<BuildFormDocObject>& spB : oSection.BuildForms())
     {
-        auto [it, bNew] = m_pendingBuildForms.emplace(spB->GetLayerName(), spB);
-        if (bNew)
+        // Looked up before a pending entry is made: most build forms replace one.
+        const auto it = m_pendingBuildForms.find(spB->GetLayerName());
+        if (it == m_pendingBuildForms.end())
         {
+            m_pendingBuildForms.emplace(spB->GetLayerName(), spB);
             continue;
         }
         const XML::RGCRefC<BuildFormDocObject> spE = it->second;

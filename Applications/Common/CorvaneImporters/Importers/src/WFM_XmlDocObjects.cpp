@@ -47,18 +47,36 @@ std::optional<double> ParseDouble(const wchar_t* pszValue)
         ++pszValue;
     }
     // The numbers of the file are ASCII: the digits, signs, point and exponent before the first other character.
-    std::string strNumber;
-    for (; *pszValue != L'\0' && std::wcschr(L"0123456789+-.eE", *pszValue) != nullptr; ++pszValue)
+    const auto IsNumberCharacter = [](wchar_t c) {
+        return (c >= L'0' && c <= L'9') || c == L'+' || c == L'-' || c == L'.' || c == L'e' || c == L'E';
+    };
+    const wchar_t* pszEnd = pszValue;
+    while (IsNumberCharacter(*pszEnd))
     {
-        strNumber += static_cast<char>(*pszValue);
+        ++pszEnd;
     }
-    const char* pBegin = strNumber.c_str();
-    if (!strNumber.empty() && *pBegin == '+')
+    // Narrowed into a buffer of the stack: every point of a design has its numbers read here.
+    const size_t nLength = static_cast<size_t>(pszEnd - pszValue);
+    char aShort[64];
+    std::string strLong;
+    char* pNumber = aShort;
+    if (nLength > sizeof(aShort))
+    {
+        strLong.resize(nLength);
+        pNumber = strLong.data();
+    }
+    for (size_t i = 0; i < nLength; ++i)
+    {
+        pNumber[i] = static_cast<char>(pszValue[i]);
+    }
+    const char* pBegin = pNumber;
+    const char* pNumberEnd = pNumber + nLength;
+    if (nLength > 0 && *pBegin == '+')
     {
         ++pBegin;
     }
     double dValue = 0.0;
-    const auto oResult = std::from_chars(pBegin, strNumber.c_str() + strNumber.size(), dValue);
+    const auto oResult = std::from_chars(pBegin, pNumberEnd, dValue);
     if (oResult.ec != std::errc() || !std::isfinite(dValue))
     {
         return std::nullopt;
