@@ -164,6 +164,23 @@ struct WideCircleS
         return static_cast<double>(dPower / (dFrom + dRadius) * TRI::EPSILON_1D);
     }
 };
+
+// The side told from whole numbers alone is the sign of the distance; it is left undecided
+// only where corners lie farther apart than whole numbers can work out exactly.
+void ExpectSideAsDistance(const TRI::CircC& oCircle, const WideCircleS& oWide, const NodeC& P)
+{
+    const double d = oWide.Distance(P);
+    const int nSide = oCircle.SideOf(P);
+    const long long px = WideCircleS::Grid(P.GetX()) - oWide.nAX, py = WideCircleS::Grid(P.GetY()) - oWide.nAY;
+    if (WideCircleS::InRange(px, py, oWide.nBX, oWide.nBY) && WideCircleS::InRange(oWide.nCX, oWide.nCY, 0, 0))
+    {
+        ASSERT_NE(nSide, 2);
+    }
+    if (nSide != 2)
+    {
+        ASSERT_EQ(nSide, d > 0.0 ? 1 : (d < 0.0 ? -1 : 0)) << d;
+    }
+}
 } // namespace
 
 // Small, survey-sized and hull-sized triangles near the origin and in map coordinates, with
@@ -212,10 +229,12 @@ TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
                 const double dAngle = 3.2 * oUnit(oRandom);
                 const NodeC P(dCX + (dRadius + dOff) * std::cos(dAngle), dCY + (dRadius + dOff) * std::sin(dAngle), 0.0);
                 ASSERT_EQ(oCircle.Distance2D(P), oWide.Distance(P)) << k << ' ' << dOff;
+                ExpectSideAsDistance(oCircle, oWide, P);
             }
             for (const NodeC* P : {&A, &B, &C})
             {
                 ASSERT_EQ(oCircle.Distance2D(*P), oWide.Distance(*P)) << k;
+                ExpectSideAsDistance(oCircle, oWide, *P);
             }
         }
     }
@@ -224,6 +243,7 @@ TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
     TRI::CircC oSquare;
     oSquare.SetFromNodes(A, B, C);
     EXPECT_EQ(oSquare.Distance2D(D), 0.0);
+    EXPECT_EQ(oSquare.SideOf(D), 0);
     EXPECT_EQ(oSquare.Distance2D(D), WideCircleS(A, B, C).Distance(D));
 }
 

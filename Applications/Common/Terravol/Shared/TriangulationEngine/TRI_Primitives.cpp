@@ -1233,11 +1233,24 @@ bool InExactCircleRange(long long a, long long b, long long c, long long d)
     return std::llabs(a) < s_nExactCircleRange && std::llabs(b) < s_nExactCircleRange &&
            std::llabs(c) < s_nExactCircleRange && std::llabs(d) < s_nExactCircleRange;
 }
+
+// P's power against the circle through the origin, B and C, times the orientation of the
+// three, in grid units: whole numbers that fit within the exact circle range.
+WideT PowerTimesOrient(long long nBX, long long nBY, long long nCX, long long nCY, long long px, long long py)
+{
+    const WideT nOrient = static_cast<WideT>(nBX) * nCY - static_cast<WideT>(nBY) * nCX;
+    const WideT nB2 = static_cast<WideT>(nBX) * nBX + static_cast<WideT>(nBY) * nBY;
+    const WideT nC2 = static_cast<WideT>(nCX) * nCX + static_cast<WideT>(nCY) * nCY;
+    const WideT nP2 = static_cast<WideT>(px) * px + static_cast<WideT>(py) * py;
+    return nP2 * nOrient + nB2 * (static_cast<WideT>(py) * nCX - static_cast<WideT>(px) * nCY) +
+           nC2 * (static_cast<WideT>(px) * nBY - static_cast<WideT>(py) * nBX);
+}
 } // namespace
 
 void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
 {
     m_bHasCenter = false;
+    m_bKnowsExactCenter = false;
     m_oCenter.reset();
     m_dRadius = 0.0;
     const GridPointS a = ToGrid(A), b = ToGrid(B), c = ToGrid(C);
@@ -1247,14 +1260,27 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     m_nBY = b.nY - a.nY;
     m_nCX = c.nX - a.nX;
     m_nCY = c.nY - a.nY;
-    const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
     // Only collinear corners have no circle. A corner within the tolerance of the line of
     // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
     // makes it, and the in-circle test must still decide its swaps.
+    const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
     if (nOrient == 0)
     {
         return;
     }
+    m_nOrientSign = nOrient > 0 ? 1 : -1;
+    m_bHasCenter = true;
+    m_dCornerX = A.GetX();
+    m_dCornerY = A.GetY();
+}
+
+void CircC::KnowExactCenter() const
+{
+    if (m_bKnowsExactCenter || !m_bHasCenter)
+    {
+        return;
+    }
+    const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
     const WideT nB2 = static_cast<WideT>(m_nBX) * m_nBX + static_cast<WideT>(m_nBY) * m_nBY;
     const WideT nC2 = static_cast<WideT>(m_nCX) * m_nCX + static_cast<WideT>(m_nCY) * m_nCY;
     const long double dTwiceOrient = 2.0L * ToLongDouble(nOrient);
@@ -1270,9 +1296,7 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
         m_dCenterY = static_cast<double>(((cx * cx + cy * cy) * bx - (bx * bx + by * by) * cx) / dTwiceOrient);
     }
     m_dExactRadius = std::sqrt(m_dCenterX * m_dCenterX + m_dCenterY * m_dCenterY);
-    m_bHasCenter = true;
-    m_dCornerX = A.GetX();
-    m_dCornerY = A.GetY();
+    m_bKnowsExactCenter = true;
 }
 
 void CircC::KnowCenter() const
@@ -1281,6 +1305,7 @@ void CircC::KnowCenter() const
     {
         return;
     }
+    KnowExactCenter();
     m_oCenter.emplace((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
                       (static_cast<double>(m_nAY) + m_dCenterY) * EPSILON_1D, 0.0, 0);
     const double dY = m_oCenter->GetY() - m_dCornerY;
@@ -1302,6 +1327,7 @@ double CircC::GetRadius() const
 
 double CircC::Distance2D(const NodeC& P) const
 {
+    KnowExactCenter();
     const GridPointS p = ToGrid(P);
     const long long px = p.nX - m_nAX, py = p.nY - m_nAY;
     const double dX = static_cast<double>(px) - m_dCenterX, dY = static_cast<double>(py) - m_dCenterY;
@@ -1319,12 +1345,7 @@ double CircC::Distance2D(const NodeC& P) const
     if (InExactCircleRange(px, py, m_nBX, m_nBY) && InExactCircleRange(m_nCX, m_nCY, 0, 0))
     {
         const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
-        const WideT nB2 = static_cast<WideT>(m_nBX) * m_nBX + static_cast<WideT>(m_nBY) * m_nBY;
-        const WideT nC2 = static_cast<WideT>(m_nCX) * m_nCX + static_cast<WideT>(m_nCY) * m_nCY;
-        const WideT nP2 = static_cast<WideT>(px) * px + static_cast<WideT>(py) * py;
-        const WideT nPower = nP2 * nOrient + nB2 * (static_cast<WideT>(py) * m_nCX - static_cast<WideT>(px) * m_nCY) +
-                             nC2 * (static_cast<WideT>(px) * m_nBY - static_cast<WideT>(py) * m_nBX);
-        dPower = ToLongDouble(nPower) / ToLongDouble(nOrient);
+        dPower = ToLongDouble(PowerTimesOrient(m_nBX, m_nBY, m_nCX, m_nCY, px, py)) / ToLongDouble(nOrient);
     }
     else
     {
@@ -1332,6 +1353,37 @@ double CircC::Distance2D(const NodeC& P) const
         dPower = static_cast<long double>(dX) * dX + static_cast<long double>(dY) * dY - dR * dR;
     }
     return static_cast<double>(dPower / (dFromCenter + m_dExactRadius) * EPSILON_1D);
+}
+
+int CircC::SideOf(const NodeC& P) const
+{
+    const GridPointS p = ToGrid(P);
+    const long long px = p.nX - m_nAX, py = p.nY - m_nAY;
+    // Beyond the exact range the distance itself is not exact, and only it may decide.
+    if (!m_bHasCenter || !InExactCircleRange(px, py, m_nBX, m_nBY) || !InExactCircleRange(m_nCX, m_nCY, 0, 0))
+    {
+        return 2;
+    }
+    // The power times the orientation in floating point first, with a bound on its rounding
+    // ten times what the products and sums of these whole numbers can lose.
+    const double bx = static_cast<double>(m_nBX), by = static_cast<double>(m_nBY);
+    const double cx = static_cast<double>(m_nCX), cy = static_cast<double>(m_nCY);
+    const double x = static_cast<double>(px), y = static_cast<double>(py);
+    const double dB2 = bx * bx + by * by, dC2 = cx * cx + cy * cy, dP2 = x * x + y * y;
+    const double dValue = dP2 * (bx * cy - by * cx) + dB2 * (y * cx - x * cy) + dC2 * (x * by - y * bx);
+    const double dSize = dP2 * (std::fabs(bx * cy) + std::fabs(by * cx)) +
+                         dB2 * (std::fabs(y * cx) + std::fabs(x * cy)) + dC2 * (std::fabs(x * by) + std::fabs(y * bx));
+    const double dBound = s_dFilterBound * dSize;
+    if (dValue > dBound)
+    {
+        return m_nOrientSign;
+    }
+    if (dValue < -dBound)
+    {
+        return -m_nOrientSign;
+    }
+    const WideT nValue = PowerTimesOrient(m_nBX, m_nBY, m_nCX, m_nCY, px, py);
+    return nValue > 0 ? m_nOrientSign : (nValue < 0 ? -m_nOrientSign : 0);
 }
 
 int CircC::Position2D(const NodeC& P) const

@@ -285,20 +285,24 @@ public:
     int Position2D(const NodeC& P) const;
     // How far P lies outside the circle (negative inside), 0 only on it: its sign is exact.
     double Distance2D(const NodeC& P) const;
+    // The sign of that distance, from whole numbers alone: 1 outside, 0 on the circle, -1
+    // inside; 2 where the corners lie too far apart for them, or the circle is undefined.
+    int SideOf(const NodeC& P) const;
     // False for collinear corners, which have no circle.
     bool IsDefined() const { return m_bHasCenter; }
     const NodeC* GetCenter() const;
     double GetRadius() const;
 
 private:
-    // Worked out when asked for, in place: the legalisation makes a circle for every
-    // triangle it looks at and needs only the distances.
+    // Worked out when asked for: the legalisation makes a circle for every triangle it looks
+    // at, and most of its far corners are told outside by SideOf without a centre.
+    void KnowExactCenter() const;
     void KnowCenter() const;
 
-    // Empty until asked for: the legalisation makes a circle for every triangle it looks at.
     mutable std::optional<NodeC> m_oCenter;
     mutable double m_dRadius = 0.0;
     bool m_bHasCenter = false;
+    mutable bool m_bKnowsExactCenter = false;
     double m_dCornerX = 0.0;
     double m_dCornerY = 0.0;
     // The first corner on the node grid, the other two and the centre relative to it, in
@@ -309,9 +313,10 @@ private:
     long long m_nBY = 0;
     long long m_nCX = 0;
     long long m_nCY = 0;
-    double m_dCenterX = 0.0;
-    double m_dCenterY = 0.0;
-    double m_dExactRadius = 0.0;
+    int m_nOrientSign = 0;
+    mutable double m_dCenterX = 0.0;
+    mutable double m_dCenterY = 0.0;
+    mutable double m_dExactRadius = 0.0;
 };
 
 enum ConvexHullMethodE

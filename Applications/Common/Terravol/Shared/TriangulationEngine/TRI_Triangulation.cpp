@@ -1389,6 +1389,12 @@ bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
 // each swap then lowers the lifted surface, the repair ends, and the quadrilateral is convex.
 bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const
 {
+    // Most far corners lie outside: told by the exact sign, without the circle's centre.
+    const int nSide = oCircle.SideOf(P);
+    if (nSide == 0 || nSide == 1)
+    {
+        return false;
+    }
     const double d = oCircle.Distance2D(P);
     if (d <= -EPSILON_1D)
     {
