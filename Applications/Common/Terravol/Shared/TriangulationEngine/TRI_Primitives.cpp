@@ -104,36 +104,8 @@ int ClassifyFromEnd(int s2, int eSameEnd, int eOtherEnd, int eOutward)
     return LineC::LLI_MultiIntersection;
 }
 
-// Grid coordinates of a node: nodes sit on the EPSILON_1D grid, so orientations and
-// distances compared in these integers are decided exactly. An exact decision is the same
-// for a line and its reverse, so two triangles never disagree about their common side, and
-// it keeps the angular sort a strict weak ordering.
-struct GridPointS
-{
-    long long nX;
-    long long nY;
-};
-
 using WideT = __int128;
 using UWideT = unsigned __int128;
-
-// A node's quotient by the grid step lies within a rounding error of a whole number, so any
-// rounding to nearest finds it.
-// Below this many metres a product with the step count lies as near the whole number as the
-// quotient by the step does, and a multiplication costs a fraction of a division.
-constexpr double s_dProductRange = 1e9;
-constexpr double s_dGridSteps = 10000.0;
-static_assert(s_dGridSteps * EPSILON_1D == 1.0);
-
-long long ToGrid(double dValue)
-{
-    return std::fabs(dValue) < s_dProductRange ? std::llrint(dValue * s_dGridSteps) : std::llrint(dValue / EPSILON_1D);
-}
-
-GridPointS ToGrid(const NodeC& N)
-{
-    return {ToGrid(N.GetX()), ToGrid(N.GetY())};
-}
 
 // A conversion from 128 bits is done in software; one that fits in 64 bits has the same
 // value through the processor's own conversion, which a long double holds exactly.
@@ -159,6 +131,7 @@ bool InFilterRange(long long a, long long b, long long c, long long d)
     return std::llabs(a) < s_nFilterRange && std::llabs(b) < s_nFilterRange && std::llabs(c) < s_nFilterRange &&
            std::llabs(d) < s_nFilterRange;
 }
+} // namespace
 
 int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& C)
 {
@@ -181,6 +154,8 @@ int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& 
     return nValue < 0 ? -1 : (nValue > 0 ? 1 : 0);
 }
 
+namespace
+{
 // The smallest r with r * r >= n.
 UWideT CeilSqrt(UWideT n)
 {
@@ -202,11 +177,11 @@ UWideT GridLengthCeil(const GridPointS& A, const GridPointS& B)
     const WideT dX = B.nX - A.nX, dY = B.nY - A.nY;
     return CeilSqrt(static_cast<UWideT>(dX * dX + dY * dY));
 }
+} // namespace
 
-// P at least one grid step left of the line A-B (1), right of it (-1), or nearer (0). The
-// step is reached exactly when, in grid units, twice the area of A, B, P is at least the
-// length A-B; an area that is a whole number reaches a length exactly when it reaches
-// its ceiling.
+// The step is reached exactly when, in grid units, twice the area of A, B, P is at least the
+// length A-B; an area that is a whole number reaches a length exactly when it reaches its
+// ceiling.
 int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P)
 {
     const long long nBX = B.nX - A.nX, nBY = B.nY - A.nY, nPX = P.nX - A.nX, nPY = P.nY - A.nY;
@@ -240,6 +215,8 @@ int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P)
     return 0;
 }
 
+namespace
+{
 template <class NodeT>
 void OrderByHeight(NodeT* N1, NodeT* N2, NodeT* N3, NodeT*& rpLow, NodeT*& rpMid, NodeT*& rpHigh)
 {
@@ -1355,35 +1332,55 @@ double CircC::Distance2D(const NodeC& P) const
     return static_cast<double>(dPower / (dFromCenter + m_dExactRadius) * EPSILON_1D);
 }
 
-int CircC::SideOf(const NodeC& P) const
+CircC::DepthE CircC::DepthOf(const NodeC& P) const
 {
     const GridPointS p = ToGrid(P);
     const long long px = p.nX - m_nAX, py = p.nY - m_nAY;
     // Beyond the exact range the distance itself is not exact, and only it may decide.
     if (!m_bHasCenter || !InExactCircleRange(px, py, m_nBX, m_nBY) || !InExactCircleRange(m_nCX, m_nCY, 0, 0))
     {
-        return 2;
+        return CD_Unknown;
     }
     // The power times the orientation in floating point first, with a bound on its rounding
-    // ten times what the products and sums of these whole numbers can lose.
+    // ten times what the products and sums of these whole numbers can lose: a value beyond
+    // the bound is within a tenth of the exact one.
     const double bx = static_cast<double>(m_nBX), by = static_cast<double>(m_nBY);
     const double cx = static_cast<double>(m_nCX), cy = static_cast<double>(m_nCY);
     const double x = static_cast<double>(px), y = static_cast<double>(py);
     const double dB2 = bx * bx + by * by, dC2 = cx * cx + cy * cy, dP2 = x * x + y * y;
-    const double dValue = dP2 * (bx * cy - by * cx) + dB2 * (y * cx - x * cy) + dC2 * (x * by - y * bx);
+    double dValue = dP2 * (bx * cy - by * cx) + dB2 * (y * cx - x * cy) + dC2 * (x * by - y * bx);
     const double dSize = dP2 * (std::fabs(bx * cy) + std::fabs(by * cx)) +
                          dB2 * (std::fabs(y * cx) + std::fabs(x * cy)) + dC2 * (std::fabs(x * by) + std::fabs(y * bx));
-    const double dBound = s_dFilterBound * dSize;
-    if (dValue > dBound)
+    if (std::fabs(dValue) <= s_dFilterBound * dSize)
     {
-        return m_nOrientSign;
+        const WideT nValue = PowerTimesOrient(m_nBX, m_nBY, m_nCX, m_nCY, px, py);
+        if (nValue == 0)
+        {
+            return CD_Outside;
+        }
+        dValue = static_cast<double>(ToLongDouble(nValue));
     }
-    if (dValue < -dBound)
+    if ((dValue > 0.0) == (m_nOrientSign > 0))
     {
-        return -m_nOrientSign;
+        return CD_Outside;
     }
-    const WideT nValue = PowerTimesOrient(m_nBX, m_nBY, m_nCX, m_nCY, px, py);
-    return nValue > 0 ? m_nOrientSign : (nValue < 0 ? -m_nOrientSign : 0);
+    // The power is the value over the orientation, and the radius the product of the three
+    // sides over twice the orientation: the value's square against the product of the sides'
+    // squares tells the depth in grid steps, the orientation cancelling. Inside by 1.25 steps
+    // or more, or by 0.8 or less, with room for the value's tenth and the distance's own
+    // rounding; between them the distance decides.
+    const double dBC2 = (bx - cx) * (bx - cx) + (by - cy) * (by - cy);
+    const double dSides = dB2 * dC2 * dBC2;
+    const double dValue2 = dValue * dValue;
+    if (dValue2 >= 2.0 * dSides)
+    {
+        return CD_Deep;
+    }
+    if (dValue2 <= 0.125 * dSides)
+    {
+        return CD_Shallow;
+    }
+    return CD_Unknown;
 }
 
 int CircC::Position2D(const NodeC& P) const

@@ -57,6 +57,36 @@ private:
 
 bool NodeLess(const NodeC& a, const NodeC& b);
 
+// A node's place in whole steps of the node grid: nodes sit on the EPSILON_1D grid, so
+// orientations and distances compared in these integers are decided exactly. An exact
+// decision is the same for a line and its reverse, so two triangles never disagree about
+// their common side, and it keeps the angular sort a strict weak ordering.
+struct GridPointS
+{
+    long long nX;
+    long long nY;
+};
+
+// A node's quotient by the grid step lies within a rounding error of a whole number, so any
+// rounding to nearest finds it. Below 10^9 m a product with the step count lies as near the
+// whole number as the quotient does, and a multiplication costs a fraction of a division.
+inline long long ToGrid(double dValue)
+{
+    constexpr double dProductRange = 1e9;
+    constexpr double dGridSteps = 10000.0;
+    static_assert(dGridSteps * EPSILON_1D == 1.0);
+    return std::fabs(dValue) < dProductRange ? std::llrint(dValue * dGridSteps) : std::llrint(dValue / EPSILON_1D);
+}
+
+inline GridPointS ToGrid(const NodeC& N)
+{
+    return {ToGrid(N.GetX()), ToGrid(N.GetY())};
+}
+
+int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& C);
+// P at least one grid step left of the line A-B (1), right of it (-1), or nearer (0).
+int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P);
+
 double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C);
 // The sign of Orient2D decided exactly on the grid of the nodes: -1, 0 or 1.
 int ExactOrientSign(const NodeC& A, const NodeC& B, const NodeC& C);
@@ -285,9 +315,17 @@ public:
     int Position2D(const NodeC& P) const;
     // How far P lies outside the circle (negative inside), 0 only on it: its sign is exact.
     double Distance2D(const NodeC& P) const;
-    // The sign of that distance, from whole numbers alone: 1 outside, 0 on the circle, -1
-    // inside; 2 where the corners lie too far apart for them, or the circle is undefined.
-    int SideOf(const NodeC& P) const;
+    enum DepthE
+    {
+        CD_Outside = 0,  // on the circle or outside it
+        CD_Shallow = 1,  // inside by less than EPSILON_1D
+        CD_Deep = 2,     // inside by EPSILON_1D or more
+        CD_Unknown = 3   // too near a limit, too far apart for whole numbers, or no circle
+    };
+    // Where P lies as Distance2D would tell it, from whole numbers and without the centre:
+    // the power of P against the circle is one quotient of them, and the distance lies
+    // between the power over the radius and over twice the radius.
+    DepthE DepthOf(const NodeC& P) const;
     // False for collinear corners, which have no circle.
     bool IsDefined() const { return m_bHasCenter; }
     const NodeC* GetCenter() const;
@@ -295,7 +333,7 @@ public:
 
 private:
     // Worked out when asked for: the legalisation makes a circle for every triangle it looks
-    // at, and most of its far corners are told outside by SideOf without a centre.
+    // at, and DepthOf tells nearly all of its far corners without a centre.
     void KnowExactCenter() const;
     void KnowCenter() const;
 

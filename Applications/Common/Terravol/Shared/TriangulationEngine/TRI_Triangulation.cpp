@@ -561,6 +561,8 @@ void TriangulationC::ScanLocate(const NodeC& N, NodeC*& rpNode, EdgeC*& rpEdge, 
 
 bool TriangulationC::SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const
 {
+    // Each place on the grid once, not once for every side that it is tested against.
+    const GridPointS oPoint = ToGrid(N);
     for (std::size_t nSteps = WalkBound(); T; --nSteps)
     {
         if (nSteps == 0)
@@ -569,14 +571,23 @@ bool TriangulationC::SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& 
         }
         TrigC* pNext = nullptr;
         bool bInside = true;
+        const GridPointS aCorners[3] = {ToGrid(*T->GetN1()), ToGrid(*T->GetN2()), ToGrid(*T->GetN3())};
         for (const WalkSideS& oSide : s_aWalkSides)
         {
-            const LineC oLine(T->GetN(oSide.nFrom), T->GetN(oSide.nTo));
-            const int nWhere = oLine.Side2D(N);
-            if (nWhere == LineC::LRP_Left)
+            NodeC* pFrom = T->GetN(oSide.nFrom);
+            NodeC* pTo = T->GetN(oSide.nTo);
+            // What the side's line would throw on.
+            if (pFrom->IsEqual2D(*pTo))
+            {
+                throw RuntimeErrorC(30004);
+            }
+            // Only a place within a grid step of the side's line needs the line's finer cases.
+            const int nGridSide = GridSide(aCorners[oSide.nFrom - 1], aCorners[oSide.nTo - 1], oPoint);
+            if (nGridSide > 0)
             {
                 continue;
             }
+            const int nWhere = nGridSide < 0 ? static_cast<int>(LineC::LRP_Right) : LineC(pFrom, pTo).Side2D(N);
             bInside = false;
             switch (nWhere)
             {
@@ -1389,20 +1400,24 @@ bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
 // each swap then lowers the lifted surface, the repair ends, and the quadrilateral is convex.
 bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const
 {
-    // Most far corners lie outside: told by the exact sign, without the circle's centre.
-    const int nSide = oCircle.SideOf(P);
-    if (nSide == 0 || nSide == 1)
+    // Nearly every far corner is told from whole numbers, without the circle's centre.
+    switch (oCircle.DepthOf(P))
     {
-        return false;
+    case CircC::CD_Outside: return false;
+    case CircC::CD_Deep: return true;
+    case CircC::CD_Shallow: break;
+    default:
+    {
+        const double d = oCircle.Distance2D(P);
+        if (d <= -EPSILON_1D)
+        {
+            return true;
+        }
+        if (d >= 0.0)
+        {
+            return false;
+        }
     }
-    const double d = oCircle.Distance2D(P);
-    if (d <= -EPSILON_1D)
-    {
-        return true;
-    }
-    if (d >= 0.0)
-    {
-        return false;
     }
     // Inside within the tolerance: across a side between a small and a thin triangle the
     // thin one's far circle can hold the small one's corner by much more.
