@@ -251,7 +251,14 @@ void OrderByHeight(NodeT* N1, NodeT* N2, NodeT* N3, NodeT*& rpLow, NodeT*& rpMid
     }
 }
 
-void ThrowForIndex(int i)
+} // namespace
+
+void ThrowBadResolution()
+{
+    throw LogicalErrorC(20010);
+}
+
+void ThrowBadIndex(int i)
 {
     if (i == 0)
     {
@@ -259,11 +266,16 @@ void ThrowForIndex(int i)
     }
     throw RuntimeErrorC(30001);
 }
-} // namespace
 
-void ThrowBadResolution()
+void ThrowInternalError()
 {
-    throw LogicalErrorC(20010);
+    throw RuntimeErrorC(30001);
+}
+
+int ReportMissingIndex()
+{
+    UTL_ASSERT_TEXT("false");
+    return 0;
 }
 
 NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
@@ -275,11 +287,6 @@ NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
 bool NodeLess(const NodeC& a, const NodeC& b)
 {
     return a.GetX() < b.GetX() || (a.GetX() == b.GetX() && a.GetY() < b.GetY());
-}
-
-double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C)
-{
-    return (C.GetY() - A.GetY()) * (B.GetX() - A.GetX()) - (B.GetY() - A.GetY()) * (C.GetX() - A.GetX());
 }
 
 int ExactOrientSign(const NodeC& A, const NodeC& B, const NodeC& C)
@@ -665,62 +672,9 @@ TriangleC::TriangleC(NodeC* N1, NodeC* N2, NodeC* N3) : m_N1(N1), m_N2(N2), m_N3
     CheckOrientation();
 }
 
-void TriangleC::CheckOrientation() const
+void TriangleC::ThrowClockwise()
 {
-    if (Orient2D(*m_N1, *m_N2, *m_N3) < 0.0)
-    {
-        throw RuntimeErrorC(30004);
-    }
-}
-
-NodeC* TriangleC::GetN(int i) const
-{
-    switch (i)
-    {
-    case 1: return m_N1;
-    case 2: return m_N2;
-    case 3: return m_N3;
-    default: ThrowForIndex(i);
-    }
-    return nullptr;
-}
-
-int TriangleC::GetNodeIndex(const NodeC& N) const
-{
-    if (m_N1 == &N) return 1;
-    if (m_N2 == &N) return 2;
-    if (m_N3 == &N) return 3;
-    UTL_ASSERT_TEXT("false");
-    return 0;
-}
-
-void TriangleC::ReplaceNode(const NodeC& Old, NodeC* New)
-{
-    switch (GetNodeIndex(Old))
-    {
-    case 1: SetN1(New); break;
-    case 2: SetN2(New); break;
-    case 3: SetN3(New); break;
-    default: throw RuntimeErrorC(30001);
-    }
-}
-
-void TriangleC::SetN1(NodeC* N)
-{
-    m_N1 = N;
-    CheckOrientation();
-}
-
-void TriangleC::SetN2(NodeC* N)
-{
-    m_N2 = N;
-    CheckOrientation();
-}
-
-void TriangleC::SetN3(NodeC* N)
-{
-    m_N3 = N;
-    CheckOrientation();
+    throw RuntimeErrorC(30004);
 }
 
 LineC* TriangleC::GetLine(int i) const
@@ -730,7 +684,7 @@ LineC* TriangleC::GetLine(int i) const
     case 1: return new LineC(m_N2, m_N3);
     case 2: return new LineC(m_N3, m_N1);
     case 3: return new LineC(m_N1, m_N2);
-    default: ThrowForIndex(i);
+    default: ThrowBadIndex(i);
     }
     return nullptr;
 }
@@ -1032,77 +986,6 @@ TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, b
     static_assert(alignof(TrigC) > CONSTRAINED_BIT);
 }
 
-TrigC* TrigC::GetT(int i) const
-{
-    switch (i)
-    {
-    case 1: return GetT1();
-    case 2: return GetT2();
-    case 3: return GetT3();
-    default: ThrowForIndex(i);
-    }
-    return nullptr;
-}
-
-void TrigC::SetT(int i, TrigC* T)
-{
-    if (i < 1 || i > 3)
-    {
-        ThrowForIndex(i);
-    }
-    std::uintptr_t& rnSide = m_aSides[i - 1];
-    rnSide = reinterpret_cast<std::uintptr_t>(T) | (rnSide & CONSTRAINED_BIT);
-}
-
-int TrigC::GetNeighborIndex(const TrigC* T) const
-{
-    if (GetT1() == T) return 1;
-    if (GetT2() == T) return 2;
-    if (GetT3() == T) return 3;
-    UTL_ASSERT_TEXT("false");
-    return 0;
-}
-
-TrigC* TrigC::GetNextCCWNeighbor(const NodeC& N) const
-{
-    if (m_N1 == &N) return GetT2();
-    if (m_N2 == &N) return GetT3();
-    if (m_N3 == &N) return GetT1();
-    return nullptr;
-}
-
-TrigC* TrigC::GetNextCWNeighbor(const NodeC& N) const
-{
-    if (m_N1 == &N) return GetT3();
-    if (m_N2 == &N) return GetT1();
-    if (m_N3 == &N) return GetT2();
-    return nullptr;
-}
-
-NodeC* TrigC::GetFarNode(int i) const
-{
-    const TrigC* Ti = GetT(i);
-    if (!Ti)
-    {
-        return nullptr;
-    }
-    if (Ti->GetT1() == this) return Ti->m_N1;
-    if (Ti->GetT2() == this) return Ti->m_N2;
-    if (Ti->GetT3() == this) return Ti->m_N3;
-    throw RuntimeErrorC(30001);
-}
-
-int TrigC::GetSideIndex(const NodeC& Na, const NodeC& Nb) const
-{
-    const auto Joins = [&](const NodeC* P, const NodeC* Q) {
-        return (P == &Na && Q == &Nb) || (P == &Nb && Q == &Na);
-    };
-    if (Joins(m_N2, m_N3)) return 1;
-    if (Joins(m_N3, m_N1)) return 2;
-    if (Joins(m_N1, m_N2)) return 3;
-    return 0;
-}
-
 void TrigC::SetNeighbor(const LineC& L, TrigC* T)
 {
     const int i = GetSideIndex(*L.GetN1(), *L.GetN2());
@@ -1110,25 +993,6 @@ void TrigC::SetNeighbor(const LineC& L, TrigC* T)
     {
         SetT(i, T);
     }
-}
-
-bool TrigC::IsSideConstrained(int i) const
-{
-    if (i < 1 || i > 3)
-    {
-        ThrowForIndex(i);
-    }
-    return (m_aSides[i - 1] & CONSTRAINED_BIT) != 0;
-}
-
-void TrigC::SetSideConstrained(int i, bool bConstrained)
-{
-    if (i < 1 || i > 3)
-    {
-        ThrowForIndex(i);
-    }
-    std::uintptr_t& rnSide = m_aSides[i - 1];
-    rnSide = bConstrained ? (rnSide | CONSTRAINED_BIT) : (rnSide & ~CONSTRAINED_BIT);
 }
 
 void TrigC::SetEdgeConstrained(const NodeC& Na, const NodeC& Nb, bool bConstrained)
@@ -1150,7 +1014,7 @@ EdgeC* TrigC::GetEdge(int i) const
     case 1: return new EdgeC(m_N2, m_N3, pThis, GetT1(), IsSideConstrained(1));
     case 2: return new EdgeC(m_N3, m_N1, pThis, GetT2(), IsSideConstrained(2));
     case 3: return new EdgeC(m_N1, m_N2, pThis, GetT3(), IsSideConstrained(3));
-    default: ThrowForIndex(i);
+    default: ThrowBadIndex(i);
     }
     return nullptr;
 }
@@ -1159,11 +1023,6 @@ EdgeC* TrigC::GetEdge(const NodeC& Na, const NodeC& Nb) const
 {
     const int i = GetSideIndex(Na, Nb);
     return i == 0 ? nullptr : GetEdge(i);
-}
-
-void TrigC::ReplaceNeighbor(const TrigC* Old, TrigC* New)
-{
-    SetT(GetNeighborIndex(Old), New);
 }
 
 void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
