@@ -1084,8 +1084,16 @@ void TriangulationC::InsertNodes(const std::vector<NodeC*>& Nodes, std::vector<N
         }
         m_oStartGrid.Reset(dMinX, dMinY, dMaxX, dMaxY, m_Nodes.size() + Nodes.size());
     }
-    for (NodeC* N : Nodes)
+    // The nodes come in the order of the hull's sweep, scattered over the caller's memory:
+    // each is asked for a few insertions ahead.
+    constexpr std::size_t nAhead = 4;
+    for (std::size_t i = 0; i < Nodes.size(); ++i)
     {
+        if (i + nAhead < Nodes.size())
+        {
+            __builtin_prefetch(Nodes[i + nAhead]);
+        }
+        NodeC* N = Nodes[i];
         Notify(1);
         if (!N)
         {
@@ -1280,9 +1288,9 @@ void TriangulationC::InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass
     {
         m_oStartGrid.Put(*pNew, T);
     }
-    std::deque<TrigC*>& Queue = FreshQueue();
+    std::vector<TrigC*>& Queue = FreshQueue();
     Queue.insert(Queue.end(), {T, A, B});
-    Legalize(Queue, bSinglePass);
+    LegalizeQueue(Queue, bSinglePass);
     if (bWasBorder && !T->IsNeighbor(nullptr) && !m_StartTrigs.empty())
     {
         const auto it = std::find(m_StartTrigs.begin(), m_StartTrigs.end(), T);
@@ -1347,7 +1355,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
     {
         m_oStartGrid.Put(*pNew, A);
     }
-    std::deque<TrigC*>& Queue = FreshQueue();
+    std::vector<TrigC*>& Queue = FreshQueue();
     for (TrigC* T : {E.GetTL(), E.GetTR(), A, B})
     {
         if (T)
@@ -1355,7 +1363,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
             Queue.push_back(T);
         }
     }
-    Legalize(Queue, bSinglePass);
+    LegalizeQueue(Queue, bSinglePass);
     if (bBorder && !m_StartTrigs.empty())
     {
         if (B || !A)
@@ -1426,7 +1434,7 @@ bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, 
     return oOther.IsDefined() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
 }
 
-std::deque<TrigC*>& TriangulationC::FreshQueue()
+std::vector<TrigC*>& TriangulationC::FreshQueue()
 {
     m_LegalizeQueue.clear();
     return m_LegalizeQueue;
@@ -1434,11 +1442,24 @@ std::deque<TrigC*>& TriangulationC::FreshQueue()
 
 void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
 {
+    LegalizeQueue(Queue, bSinglePass);
+}
+
+template <class QueueT>
+void TriangulationC::LegalizeQueue(QueueT& Queue, bool bSinglePass)
+{
     bool bSwapped = false;
     while (!Queue.empty())
     {
         TrigC* T = Queue.back();
         Queue.pop_back();
+        // The neighbours and corners asked for at once: their loads overlap instead of
+        // waiting one after the other.
+        for (int i = 1; i <= 3; ++i)
+        {
+            __builtin_prefetch(T->GetT(i));
+            __builtin_prefetch(T->GetN(i));
+        }
         const CircC oCircle(*T);
         if (!oCircle.IsDefined())
         {

@@ -326,8 +326,10 @@ private:
     void ForceSwap(EdgeC& E);
     bool FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const;
     // The queue of an insertion's legalisation, emptied; one for all, so that an insertion
-    // allocates none.
-    std::deque<TrigC*>& FreshQueue();
+    // allocates none. A vector: a queue taken from its back, as Legalize takes its deque.
+    std::vector<TrigC*>& FreshQueue();
+    template <class QueueT>
+    void LegalizeQueue(QueueT& Queue, bool bSinglePass);
     EdgeC* FindSide(NodeC* a, NodeC* b);
     void WalkBorder(const BorderVisitT& fnVisit) const;
     void ComputeGroups(unsigned int nMask);
@@ -342,7 +344,7 @@ private:
     std::size_t m_nEdgeDepth = 0;
     // While a constraint is forced: the triangles its swaps changed.
     std::vector<TrigC*>* m_pForced = nullptr;
-    std::deque<TrigC*> m_LegalizeQueue;
+    std::vector<TrigC*> m_LegalizeQueue;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
