@@ -1106,6 +1106,14 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     }
     m_nOrientSign = nOrient > 0 ? 1 : -1;
     m_bHasCenter = true;
+    m_bCornersExact = InExactCircleRange(m_nBX, m_nBY, m_nCX, m_nCY);
+    m_dBX = static_cast<double>(m_nBX);
+    m_dBY = static_cast<double>(m_nBY);
+    m_dCX = static_cast<double>(m_nCX);
+    m_dCY = static_cast<double>(m_nCY);
+    m_dB2 = m_dBX * m_dBX + m_dBY * m_dBY;
+    m_dC2 = m_dCX * m_dCX + m_dCY * m_dCY;
+    m_dOrient = m_dBX * m_dCY - m_dBY * m_dCX;
     m_dCornerX = A.GetX();
     m_dCornerY = A.GetY();
 }
@@ -1196,21 +1204,19 @@ CircC::DepthE CircC::DepthOf(const NodeC& P) const
     const GridPointS p = ToGrid(P);
     const long long px = p.nX - m_nAX, py = p.nY - m_nAY;
     // Beyond the exact range the distance itself is not exact, and only it may decide.
-    if (!m_bHasCenter || !InExactCircleRange(px, py, m_nBX, m_nBY) || !InExactCircleRange(m_nCX, m_nCY, 0, 0))
+    if (!m_bHasCenter || !m_bCornersExact || !InExactCircleRange(px, py, 0, 0))
     {
         return CD_Unknown;
     }
     // The power times the orientation in floating point first, with a bound on its rounding
     // ten times what the products and sums of these whole numbers can lose: a value beyond
-    // the bound is within a tenth of the exact one.
-    const double bx = static_cast<double>(m_nBX), by = static_cast<double>(m_nBY);
-    const double cx = static_cast<double>(m_nCX), cy = static_cast<double>(m_nCY);
+    // the bound is within a tenth of the exact one. The bound holds the sum of the terms'
+    // absolute values, since |b.x c.y| + |b.y c.x| is at most (|b|^2 + |c|^2) / 2.
+    const double bx = m_dBX, by = m_dBY, cx = m_dCX, cy = m_dCY, dB2 = m_dB2, dC2 = m_dC2;
     const double x = static_cast<double>(px), y = static_cast<double>(py);
-    const double dB2 = bx * bx + by * by, dC2 = cx * cx + cy * cy, dP2 = x * x + y * y;
-    double dValue = dP2 * (bx * cy - by * cx) + dB2 * (y * cx - x * cy) + dC2 * (x * by - y * bx);
-    const double dSize = dP2 * (std::fabs(bx * cy) + std::fabs(by * cx)) +
-                         dB2 * (std::fabs(y * cx) + std::fabs(x * cy)) + dC2 * (std::fabs(x * by) + std::fabs(y * bx));
-    if (std::fabs(dValue) <= s_dFilterBound * dSize)
+    const double dP2 = x * x + y * y;
+    double dValue = dP2 * m_dOrient + dB2 * (y * cx - x * cy) + dC2 * (x * by - y * bx);
+    if (std::fabs(dValue) <= s_dFilterBound * (dP2 * (dB2 + dC2) + dB2 * dC2))
     {
         const WideT nValue = PowerTimesOrient(m_nBX, m_nBY, m_nCX, m_nCY, px, py);
         if (nValue == 0)

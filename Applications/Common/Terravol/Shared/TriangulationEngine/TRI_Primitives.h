@@ -461,6 +461,15 @@ private:
     long long m_nCX = 0;
     long long m_nCY = 0;
     int m_nOrientSign = 0;
+    // The same in floating point with what DepthOf needs of them for every far corner.
+    bool m_bCornersExact = false;
+    double m_dBX = 0.0;
+    double m_dBY = 0.0;
+    double m_dCX = 0.0;
+    double m_dCY = 0.0;
+    double m_dB2 = 0.0;
+    double m_dC2 = 0.0;
+    double m_dOrient = 0.0;
     mutable double m_dCenterX = 0.0;
     mutable double m_dCenterY = 0.0;
     mutable double m_dExactRadius = 0.0;
