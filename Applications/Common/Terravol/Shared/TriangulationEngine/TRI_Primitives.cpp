@@ -529,8 +529,12 @@ void EdgeC::Flip()
 {
     NodeC* a = m_N1;
     NodeC* b = m_N2;
-    NodeC* PL = GetFarLeft();
-    NodeC* PR = GetFarRight();
+    // TL is (a, b, PL) and TR (b, a, PR) in rotation: the sides that change are known by the
+    // far corners' places and by those of the sides b-PL and a-PR.
+    const int iPL = m_TL->GetNeighborIndex(m_TR);
+    NodeC* PL = m_TL->GetN(iPL);
+    const int iPR = m_TR->GetNeighborIndex(m_TL);
+    NodeC* PR = m_TR->GetN(iPR);
     const int iL = m_TL->GetSideIndex(*b, *PL);
     const int iR = m_TR->GetSideIndex(*a, *PR);
     TrigC* ML = m_TL->GetT(iL);
@@ -545,21 +549,18 @@ void EdgeC::Flip()
     {
         ML->ReplaceNeighbor(m_TL, m_TR);
     }
-    // TL (a, b, PL) becomes (PL, a, PR); TR (b, a, PR) becomes (PR, b, PL).
+    // TL (a, b, PL) becomes (PL, a, PR): its side a-PR lies opposite PL, its diagonal where
+    // b-PL was. TR (b, a, PR) becomes (PR, b, PL) likewise.
     m_TL->ReplaceNode(*b, PR);
     m_TR->ReplaceNode(*a, PL);
-    const int iLOuter = m_TL->GetSideIndex(*a, *PR);
-    m_TL->SetT(iLOuter, MR);
-    m_TL->SetSideConstrained(iLOuter, cR);
-    const int iLDiag = m_TL->GetSideIndex(*PR, *PL);
-    m_TL->SetT(iLDiag, m_TR);
-    m_TL->SetSideConstrained(iLDiag, false);
-    const int iROuter = m_TR->GetSideIndex(*b, *PL);
-    m_TR->SetT(iROuter, ML);
-    m_TR->SetSideConstrained(iROuter, cL);
-    const int iRDiag = m_TR->GetSideIndex(*PL, *PR);
-    m_TR->SetT(iRDiag, m_TL);
-    m_TR->SetSideConstrained(iRDiag, false);
+    m_TL->SetT(iPL, MR);
+    m_TL->SetSideConstrained(iPL, cR);
+    m_TL->SetT(iL, m_TR);
+    m_TL->SetSideConstrained(iL, false);
+    m_TR->SetT(iPR, ML);
+    m_TR->SetSideConstrained(iPR, cL);
+    m_TR->SetT(iR, m_TL);
+    m_TR->SetSideConstrained(iR, false);
     m_N1 = PR;
     m_N2 = PL;
     Validate();
