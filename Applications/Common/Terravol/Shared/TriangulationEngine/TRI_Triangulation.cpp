@@ -250,8 +250,18 @@ void TriangulationC::TrackCorner(const NodeC* N, TrigC* T)
 void TriangulationC::RebuildNodeTrigs()
 {
     m_NodeTrigs = FlatMapC<const void*, TrigC*, PointerHashS>(m_Nodes.size());
-    for (TrigC* T : m_Trigs)
+    constexpr std::size_t nAhead = 8;
+    for (std::size_t t = 0; t < m_Trigs.size(); ++t)
     {
+        if (t + nAhead < m_Trigs.size())
+        {
+            const TrigC* pAhead = m_Trigs[t + nAhead];
+            m_NodeTrigs.Prefetch(pAhead->GetN1());
+            m_NodeTrigs.Prefetch(pAhead->GetN2());
+            m_NodeTrigs.Prefetch(pAhead->GetN3());
+            __builtin_prefetch(m_Trigs[std::min(t + 2 * nAhead, m_Trigs.size() - 1)]);
+        }
+        TrigC* T = m_Trigs[t];
         for (const NodeC* N : {T->GetN1(), T->GetN2(), T->GetN3()})
         {
             bool bInserted = false;
@@ -1089,9 +1099,14 @@ void TriangulationC::InsertNodes(const std::vector<NodeC*>& Nodes, std::vector<N
     constexpr std::size_t nAhead = 4;
     for (std::size_t i = 0; i < Nodes.size(); ++i)
     {
-        if (i + nAhead < Nodes.size())
+        if (i + 2 * nAhead < Nodes.size())
         {
-            __builtin_prefetch(Nodes[i + nAhead]);
+            __builtin_prefetch(Nodes[i + 2 * nAhead]);
+        }
+        if (i + nAhead < Nodes.size() && Nodes[i + nAhead])
+        {
+            const NodeC& oAhead = *Nodes[i + nAhead];
+            m_NodeAtPlace.Prefetch(PlaceS{oAhead.GetX(), oAhead.GetY()});
         }
         NodeC* N = Nodes[i];
         Notify(1);

@@ -241,6 +241,8 @@ private:
             oLarger.TakeFrom(*this);
             *this = std::move(oLarger);
         }
+        // Asks for the key's first slot ahead of a lookup; the map's slots are scattered.
+        void Prefetch(const KeyT& oKey) const { __builtin_prefetch(&m_vSlots[Mix(HashT()(oKey)) & m_nMask]); }
         ValueT* Find(const KeyT& oKey) { return const_cast<ValueT*>(static_cast<const FlatMapC*>(this)->Find(oKey)); }
         void Clear() { *this = FlatMapC(0); }
         const ValueT* Find(const KeyT& oKey) const
