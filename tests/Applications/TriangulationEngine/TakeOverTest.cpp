@@ -1,47 +1,12 @@
 #include "SurveySets.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <tuple>
 
 using namespace TriTest;
 
 namespace
 {
-// Everything a reader of a triangulation can see, with nodes and triangles known by their
-// positions in the lists: two triangulations that print the same are the same.
-struct LayoutS
-{
-    std::vector<std::tuple<double, double, double, std::uint32_t>> vNodes;
-    std::vector<std::array<std::ptrdiff_t, 7>> vTrigs;
-    bool operator==(const LayoutS&) const = default;
-};
-
-LayoutS Layout(const TRI::TriangulationC& T)
-{
-    LayoutS o;
-    std::map<const void*, std::ptrdiff_t> oAt{{nullptr, -1}};
-    for (std::size_t i = 0; i < T.GetNodes().size(); ++i)
-    {
-        const TRI::NodeC* N = T.GetNodes()[i];
-        oAt[N] = static_cast<std::ptrdiff_t>(i);
-        o.vNodes.emplace_back(N->GetX(), N->GetY(), N->GetZ(), N->GetTag());
-    }
-    for (std::size_t i = 0; i < T.GetTrigs().size(); ++i)
-    {
-        oAt[T.GetTrigs()[i]] = static_cast<std::ptrdiff_t>(i);
-    }
-    for (const TRI::TrigC* t : T.GetTrigs())
-    {
-        const std::ptrdiff_t nConstraints =
-            (t->IsSideConstrained(1) ? 1 : 0) | (t->IsSideConstrained(2) ? 2 : 0) | (t->IsSideConstrained(3) ? 4 : 0);
-        o.vTrigs.push_back({oAt.at(t->GetN1()), oAt.at(t->GetN2()), oAt.at(t->GetN3()), oAt.at(t->GetT1()),
-                            oAt.at(t->GetT2()), oAt.at(t->GetT3()), nConstraints});
-    }
-    return o;
-}
-
 // The boundary and the break lines, as the engine applies them after the copy.
 void Constrain(TRI::TriangulationC& T, const SurveyS& oSurvey, std::vector<TRI::NodeC*>& rRemoved)
 {

@@ -9,12 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -131,6 +136,74 @@ inline void ExpectSoundMesh(const TRI::TriangulationC& T)
         }
     }
 }
+
+// Everything a reader of a triangulation can see, with nodes and triangles known by their
+// positions in the lists: two triangulations that print the same are the same.
+struct LayoutS
+{
+    std::vector<std::tuple<double, double, double, std::uint32_t>> vNodes;
+    std::vector<std::array<std::ptrdiff_t, 7>> vTrigs;
+    bool operator==(const LayoutS&) const = default;
+};
+
+inline LayoutS Layout(const TRI::TriangulationC& T)
+{
+    LayoutS o;
+    std::unordered_map<const void*, std::ptrdiff_t> oAt{{nullptr, -1}};
+    for (std::size_t i = 0; i < T.GetNodes().size(); ++i)
+    {
+        const TRI::NodeC* N = T.GetNodes()[i];
+        oAt[N] = static_cast<std::ptrdiff_t>(i);
+        o.vNodes.emplace_back(N->GetX(), N->GetY(), N->GetZ(), N->GetTag());
+    }
+    for (std::size_t i = 0; i < T.GetTrigs().size(); ++i)
+    {
+        oAt[T.GetTrigs()[i]] = static_cast<std::ptrdiff_t>(i);
+    }
+    for (const TRI::TrigC* t : T.GetTrigs())
+    {
+        const std::ptrdiff_t nConstraints =
+            (t->IsSideConstrained(1) ? 1 : 0) | (t->IsSideConstrained(2) ? 2 : 0) | (t->IsSideConstrained(3) ? 4 : 0);
+        o.vTrigs.push_back({oAt.at(t->GetN1()), oAt.at(t->GetN2()), oAt.at(t->GetN3()), oAt.at(t->GetT1()),
+                            oAt.at(t->GetT2()), oAt.at(t->GetT3()), nConstraints});
+    }
+    return o;
+}
+
+// A fingerprint of numbers, to hold a triangulation against one made before (FNV-1a).
+class DigestC
+{
+public:
+    void Add(std::uint64_t n)
+    {
+        for (int i = 0; i < 8; ++i)
+        {
+            m_nHash = (m_nHash ^ ((n >> (8 * i)) & 0xffu)) * 0x100000001b3ULL;
+        }
+    }
+    void Add(double d) { Add(std::bit_cast<std::uint64_t>(d)); }
+    void Add(const LayoutS& o)
+    {
+        for (const auto& [x, y, z, nTag] : o.vNodes)
+        {
+            Add(x);
+            Add(y);
+            Add(z);
+            Add(std::uint64_t{nTag});
+        }
+        for (const std::array<std::ptrdiff_t, 7>& a : o.vTrigs)
+        {
+            for (const std::ptrdiff_t n : a)
+            {
+                Add(static_cast<std::uint64_t>(n));
+            }
+        }
+    }
+    std::uint64_t Value() const { return m_nHash; }
+
+private:
+    std::uint64_t m_nHash = 0xcbf29ce484222325ULL;
+};
 
 // How far P lies outside the circle through the corners of t, in metres: negative inside.
 // Worked out on the node grid, apart from the engine's primitives: the differences are whole

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -164,6 +165,30 @@ struct WideCircleS
         return static_cast<double>(dPower / (dFrom + dRadius) * TRI::EPSILON_1D);
     }
 };
+
+// The depth told from whole numbers alone is the one the distance tells: outside or on the
+// circle, inside by less than the tolerance, or by as much or more. It is left to the distance
+// near the limits and where corners lie farther apart than whole numbers work out exactly.
+void ExpectDepthAsDistance(const TRI::CircC& oCircle, const WideCircleS& oWide, const NodeC& P,
+                           std::array<int, 4>& raSeen)
+{
+    const double d = oWide.Distance(P);
+    const TRI::CircC::DepthE eDepth = oCircle.DepthOf(P);
+    ++raSeen[eDepth];
+    const long long px = WideCircleS::Grid(P.GetX()) - oWide.nAX, py = WideCircleS::Grid(P.GetY()) - oWide.nAY;
+    const bool bExact = WideCircleS::InRange(px, py, oWide.nBX, oWide.nBY) && WideCircleS::InRange(oWide.nCX, oWide.nCY, 0, 0);
+    if (bExact && (d >= 0.0 || d <= -4.0 * TRI::EPSILON_1D || d >= -0.2 * TRI::EPSILON_1D))
+    {
+        ASSERT_NE(eDepth, TRI::CircC::CD_Unknown) << d;
+    }
+    if (eDepth != TRI::CircC::CD_Unknown)
+    {
+        const TRI::CircC::DepthE eByDistance = d >= 0.0                ? TRI::CircC::CD_Outside
+                                               : d <= -TRI::EPSILON_1D ? TRI::CircC::CD_Deep
+                                                                       : TRI::CircC::CD_Shallow;
+        ASSERT_EQ(eDepth, eByDistance) << d;
+    }
+}
 } // namespace
 
 // Small, survey-sized and hull-sized triangles near the origin and in map coordinates, with
@@ -172,6 +197,7 @@ TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
 {
     std::mt19937 oRandom(47);
     std::uniform_real_distribution<double> oUnit(-1.0, 1.0);
+    std::array<int, 4> aSeen{};
     const struct
     {
         double dOriginX, dOriginY, dSpread;
@@ -207,23 +233,31 @@ TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
             ASSERT_EQ(oCircle.GetCenter()->GetY(), oCenter.GetY()) << k;
             const double dToX = oCenter.GetX() - A.GetX(), dToY = oCenter.GetY() - A.GetY();
             ASSERT_EQ(oCircle.GetRadius(), std::sqrt(dToY * dToY + dToX * dToX)) << k;
-            for (const double dOff : {0.0, 0.00005, -0.00015, 0.3 * oUnit(oRandom), dRadius * oUnit(oRandom)})
+            for (const double dOff :
+                 {0.0, 0.00005, -0.00003, -0.00015, -0.0005, 0.3 * oUnit(oRandom), dRadius * oUnit(oRandom)})
             {
                 const double dAngle = 3.2 * oUnit(oRandom);
                 const NodeC P(dCX + (dRadius + dOff) * std::cos(dAngle), dCY + (dRadius + dOff) * std::sin(dAngle), 0.0);
                 ASSERT_EQ(oCircle.Distance2D(P), oWide.Distance(P)) << k << ' ' << dOff;
+                ExpectDepthAsDistance(oCircle, oWide, P, aSeen);
             }
             for (const NodeC* P : {&A, &B, &C})
             {
                 ASSERT_EQ(oCircle.Distance2D(*P), oWide.Distance(*P)) << k;
+                ExpectDepthAsDistance(oCircle, oWide, *P, aSeen);
             }
         }
+    }
+    for (const int nSeen : aSeen)
+    {
+        EXPECT_GT(nSeen, 100);
     }
     // The corners of a lattice square lie on one circle exactly.
     const NodeC A(100.0001, 200.0003, 0), B(100.0005, 200.0003, 0), C(100.0005, 200.0007, 0), D(100.0001, 200.0007, 0);
     TRI::CircC oSquare;
     oSquare.SetFromNodes(A, B, C);
     EXPECT_EQ(oSquare.Distance2D(D), 0.0);
+    EXPECT_EQ(oSquare.DepthOf(D), TRI::CircC::CD_Outside);
     EXPECT_EQ(oSquare.Distance2D(D), WideCircleS(A, B, C).Distance(D));
 }
 

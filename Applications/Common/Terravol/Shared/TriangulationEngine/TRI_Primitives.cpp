@@ -104,36 +104,8 @@ int ClassifyFromEnd(int s2, int eSameEnd, int eOtherEnd, int eOutward)
     return LineC::LLI_MultiIntersection;
 }
 
-// Grid coordinates of a node: nodes sit on the EPSILON_1D grid, so orientations and
-// distances compared in these integers are decided exactly. An exact decision is the same
-// for a line and its reverse, so two triangles never disagree about their common side, and
-// it keeps the angular sort a strict weak ordering.
-struct GridPointS
-{
-    long long nX;
-    long long nY;
-};
-
 using WideT = __int128;
 using UWideT = unsigned __int128;
-
-// A node's quotient by the grid step lies within a rounding error of a whole number, so any
-// rounding to nearest finds it.
-// Below this many metres a product with the step count lies as near the whole number as the
-// quotient by the step does, and a multiplication costs a fraction of a division.
-constexpr double s_dProductRange = 1e9;
-constexpr double s_dGridSteps = 10000.0;
-static_assert(s_dGridSteps * EPSILON_1D == 1.0);
-
-long long ToGrid(double dValue)
-{
-    return std::fabs(dValue) < s_dProductRange ? std::llrint(dValue * s_dGridSteps) : std::llrint(dValue / EPSILON_1D);
-}
-
-GridPointS ToGrid(const NodeC& N)
-{
-    return {ToGrid(N.GetX()), ToGrid(N.GetY())};
-}
 
 // A conversion from 128 bits is done in software; one that fits in 64 bits has the same
 // value through the processor's own conversion, which a long double holds exactly.
@@ -159,6 +131,7 @@ bool InFilterRange(long long a, long long b, long long c, long long d)
     return std::llabs(a) < s_nFilterRange && std::llabs(b) < s_nFilterRange && std::llabs(c) < s_nFilterRange &&
            std::llabs(d) < s_nFilterRange;
 }
+} // namespace
 
 int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& C)
 {
@@ -181,6 +154,8 @@ int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& 
     return nValue < 0 ? -1 : (nValue > 0 ? 1 : 0);
 }
 
+namespace
+{
 // The smallest r with r * r >= n.
 UWideT CeilSqrt(UWideT n)
 {
@@ -202,11 +177,11 @@ UWideT GridLengthCeil(const GridPointS& A, const GridPointS& B)
     const WideT dX = B.nX - A.nX, dY = B.nY - A.nY;
     return CeilSqrt(static_cast<UWideT>(dX * dX + dY * dY));
 }
+} // namespace
 
-// P at least one grid step left of the line A-B (1), right of it (-1), or nearer (0). The
-// step is reached exactly when, in grid units, twice the area of A, B, P is at least the
-// length A-B; an area that is a whole number reaches a length exactly when it reaches
-// its ceiling.
+// The step is reached exactly when, in grid units, twice the area of A, B, P is at least the
+// length A-B; an area that is a whole number reaches a length exactly when it reaches its
+// ceiling.
 int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P)
 {
     const long long nBX = B.nX - A.nX, nBY = B.nY - A.nY, nPX = P.nX - A.nX, nPY = P.nY - A.nY;
@@ -240,6 +215,8 @@ int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P)
     return 0;
 }
 
+namespace
+{
 template <class NodeT>
 void OrderByHeight(NodeT* N1, NodeT* N2, NodeT* N3, NodeT*& rpLow, NodeT*& rpMid, NodeT*& rpHigh)
 {
@@ -274,7 +251,14 @@ void OrderByHeight(NodeT* N1, NodeT* N2, NodeT* N3, NodeT*& rpLow, NodeT*& rpMid
     }
 }
 
-void ThrowForIndex(int i)
+} // namespace
+
+void ThrowBadResolution()
+{
+    throw LogicalErrorC(20010);
+}
+
+void ThrowBadIndex(int i)
 {
     if (i == 0)
     {
@@ -282,11 +266,16 @@ void ThrowForIndex(int i)
     }
     throw RuntimeErrorC(30001);
 }
-} // namespace
 
-void ThrowBadResolution()
+void ThrowInternalError()
 {
-    throw LogicalErrorC(20010);
+    throw RuntimeErrorC(30001);
+}
+
+int ReportMissingIndex()
+{
+    UTL_ASSERT_TEXT("false");
+    return 0;
 }
 
 NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
@@ -298,11 +287,6 @@ NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
 bool NodeLess(const NodeC& a, const NodeC& b)
 {
     return a.GetX() < b.GetX() || (a.GetX() == b.GetX() && a.GetY() < b.GetY());
-}
-
-double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C)
-{
-    return (C.GetY() - A.GetY()) * (B.GetX() - A.GetX()) - (B.GetY() - A.GetY()) * (C.GetX() - A.GetX());
 }
 
 int ExactOrientSign(const NodeC& A, const NodeC& B, const NodeC& C)
@@ -545,8 +529,12 @@ void EdgeC::Flip()
 {
     NodeC* a = m_N1;
     NodeC* b = m_N2;
-    NodeC* PL = GetFarLeft();
-    NodeC* PR = GetFarRight();
+    // TL is (a, b, PL) and TR (b, a, PR) in rotation: the sides that change are known by the
+    // far corners' places and by those of the sides b-PL and a-PR.
+    const int iPL = m_TL->GetNeighborIndex(m_TR);
+    NodeC* PL = m_TL->GetN(iPL);
+    const int iPR = m_TR->GetNeighborIndex(m_TL);
+    NodeC* PR = m_TR->GetN(iPR);
     const int iL = m_TL->GetSideIndex(*b, *PL);
     const int iR = m_TR->GetSideIndex(*a, *PR);
     TrigC* ML = m_TL->GetT(iL);
@@ -561,21 +549,18 @@ void EdgeC::Flip()
     {
         ML->ReplaceNeighbor(m_TL, m_TR);
     }
-    // TL (a, b, PL) becomes (PL, a, PR); TR (b, a, PR) becomes (PR, b, PL).
+    // TL (a, b, PL) becomes (PL, a, PR): its side a-PR lies opposite PL, its diagonal where
+    // b-PL was. TR (b, a, PR) becomes (PR, b, PL) likewise.
     m_TL->ReplaceNode(*b, PR);
     m_TR->ReplaceNode(*a, PL);
-    const int iLOuter = m_TL->GetSideIndex(*a, *PR);
-    m_TL->SetT(iLOuter, MR);
-    m_TL->SetSideConstrained(iLOuter, cR);
-    const int iLDiag = m_TL->GetSideIndex(*PR, *PL);
-    m_TL->SetT(iLDiag, m_TR);
-    m_TL->SetSideConstrained(iLDiag, false);
-    const int iROuter = m_TR->GetSideIndex(*b, *PL);
-    m_TR->SetT(iROuter, ML);
-    m_TR->SetSideConstrained(iROuter, cL);
-    const int iRDiag = m_TR->GetSideIndex(*PL, *PR);
-    m_TR->SetT(iRDiag, m_TL);
-    m_TR->SetSideConstrained(iRDiag, false);
+    m_TL->SetT(iPL, MR);
+    m_TL->SetSideConstrained(iPL, cR);
+    m_TL->SetT(iL, m_TR);
+    m_TL->SetSideConstrained(iL, false);
+    m_TR->SetT(iPR, ML);
+    m_TR->SetSideConstrained(iPR, cL);
+    m_TR->SetT(iR, m_TL);
+    m_TR->SetSideConstrained(iR, false);
     m_N1 = PR;
     m_N2 = PL;
     Validate();
@@ -688,62 +673,9 @@ TriangleC::TriangleC(NodeC* N1, NodeC* N2, NodeC* N3) : m_N1(N1), m_N2(N2), m_N3
     CheckOrientation();
 }
 
-void TriangleC::CheckOrientation() const
+void TriangleC::ThrowClockwise()
 {
-    if (Orient2D(*m_N1, *m_N2, *m_N3) < 0.0)
-    {
-        throw RuntimeErrorC(30004);
-    }
-}
-
-NodeC* TriangleC::GetN(int i) const
-{
-    switch (i)
-    {
-    case 1: return m_N1;
-    case 2: return m_N2;
-    case 3: return m_N3;
-    default: ThrowForIndex(i);
-    }
-    return nullptr;
-}
-
-int TriangleC::GetNodeIndex(const NodeC& N) const
-{
-    if (m_N1 == &N) return 1;
-    if (m_N2 == &N) return 2;
-    if (m_N3 == &N) return 3;
-    UTL_ASSERT_TEXT("false");
-    return 0;
-}
-
-void TriangleC::ReplaceNode(const NodeC& Old, NodeC* New)
-{
-    switch (GetNodeIndex(Old))
-    {
-    case 1: SetN1(New); break;
-    case 2: SetN2(New); break;
-    case 3: SetN3(New); break;
-    default: throw RuntimeErrorC(30001);
-    }
-}
-
-void TriangleC::SetN1(NodeC* N)
-{
-    m_N1 = N;
-    CheckOrientation();
-}
-
-void TriangleC::SetN2(NodeC* N)
-{
-    m_N2 = N;
-    CheckOrientation();
-}
-
-void TriangleC::SetN3(NodeC* N)
-{
-    m_N3 = N;
-    CheckOrientation();
+    throw RuntimeErrorC(30004);
 }
 
 LineC* TriangleC::GetLine(int i) const
@@ -753,7 +685,7 @@ LineC* TriangleC::GetLine(int i) const
     case 1: return new LineC(m_N2, m_N3);
     case 2: return new LineC(m_N3, m_N1);
     case 3: return new LineC(m_N1, m_N2);
-    default: ThrowForIndex(i);
+    default: ThrowBadIndex(i);
     }
     return nullptr;
 }
@@ -1055,77 +987,6 @@ TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, b
     static_assert(alignof(TrigC) > CONSTRAINED_BIT);
 }
 
-TrigC* TrigC::GetT(int i) const
-{
-    switch (i)
-    {
-    case 1: return GetT1();
-    case 2: return GetT2();
-    case 3: return GetT3();
-    default: ThrowForIndex(i);
-    }
-    return nullptr;
-}
-
-void TrigC::SetT(int i, TrigC* T)
-{
-    if (i < 1 || i > 3)
-    {
-        ThrowForIndex(i);
-    }
-    std::uintptr_t& rnSide = m_aSides[i - 1];
-    rnSide = reinterpret_cast<std::uintptr_t>(T) | (rnSide & CONSTRAINED_BIT);
-}
-
-int TrigC::GetNeighborIndex(const TrigC* T) const
-{
-    if (GetT1() == T) return 1;
-    if (GetT2() == T) return 2;
-    if (GetT3() == T) return 3;
-    UTL_ASSERT_TEXT("false");
-    return 0;
-}
-
-TrigC* TrigC::GetNextCCWNeighbor(const NodeC& N) const
-{
-    if (m_N1 == &N) return GetT2();
-    if (m_N2 == &N) return GetT3();
-    if (m_N3 == &N) return GetT1();
-    return nullptr;
-}
-
-TrigC* TrigC::GetNextCWNeighbor(const NodeC& N) const
-{
-    if (m_N1 == &N) return GetT3();
-    if (m_N2 == &N) return GetT1();
-    if (m_N3 == &N) return GetT2();
-    return nullptr;
-}
-
-NodeC* TrigC::GetFarNode(int i) const
-{
-    const TrigC* Ti = GetT(i);
-    if (!Ti)
-    {
-        return nullptr;
-    }
-    if (Ti->GetT1() == this) return Ti->m_N1;
-    if (Ti->GetT2() == this) return Ti->m_N2;
-    if (Ti->GetT3() == this) return Ti->m_N3;
-    throw RuntimeErrorC(30001);
-}
-
-int TrigC::GetSideIndex(const NodeC& Na, const NodeC& Nb) const
-{
-    const auto Joins = [&](const NodeC* P, const NodeC* Q) {
-        return (P == &Na && Q == &Nb) || (P == &Nb && Q == &Na);
-    };
-    if (Joins(m_N2, m_N3)) return 1;
-    if (Joins(m_N3, m_N1)) return 2;
-    if (Joins(m_N1, m_N2)) return 3;
-    return 0;
-}
-
 void TrigC::SetNeighbor(const LineC& L, TrigC* T)
 {
     const int i = GetSideIndex(*L.GetN1(), *L.GetN2());
@@ -1133,25 +994,6 @@ void TrigC::SetNeighbor(const LineC& L, TrigC* T)
     {
         SetT(i, T);
     }
-}
-
-bool TrigC::IsSideConstrained(int i) const
-{
-    if (i < 1 || i > 3)
-    {
-        ThrowForIndex(i);
-    }
-    return (m_aSides[i - 1] & CONSTRAINED_BIT) != 0;
-}
-
-void TrigC::SetSideConstrained(int i, bool bConstrained)
-{
-    if (i < 1 || i > 3)
-    {
-        ThrowForIndex(i);
-    }
-    std::uintptr_t& rnSide = m_aSides[i - 1];
-    rnSide = bConstrained ? (rnSide | CONSTRAINED_BIT) : (rnSide & ~CONSTRAINED_BIT);
 }
 
 void TrigC::SetEdgeConstrained(const NodeC& Na, const NodeC& Nb, bool bConstrained)
@@ -1173,7 +1015,7 @@ EdgeC* TrigC::GetEdge(int i) const
     case 1: return new EdgeC(m_N2, m_N3, pThis, GetT1(), IsSideConstrained(1));
     case 2: return new EdgeC(m_N3, m_N1, pThis, GetT2(), IsSideConstrained(2));
     case 3: return new EdgeC(m_N1, m_N2, pThis, GetT3(), IsSideConstrained(3));
-    default: ThrowForIndex(i);
+    default: ThrowBadIndex(i);
     }
     return nullptr;
 }
@@ -1182,11 +1024,6 @@ EdgeC* TrigC::GetEdge(const NodeC& Na, const NodeC& Nb) const
 {
     const int i = GetSideIndex(Na, Nb);
     return i == 0 ? nullptr : GetEdge(i);
-}
-
-void TrigC::ReplaceNeighbor(const TrigC* Old, TrigC* New)
-{
-    SetT(GetNeighborIndex(Old), New);
 }
 
 void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
@@ -1233,11 +1070,24 @@ bool InExactCircleRange(long long a, long long b, long long c, long long d)
     return std::llabs(a) < s_nExactCircleRange && std::llabs(b) < s_nExactCircleRange &&
            std::llabs(c) < s_nExactCircleRange && std::llabs(d) < s_nExactCircleRange;
 }
+
+// P's power against the circle through the origin, B and C, times the orientation of the
+// three, in grid units: whole numbers that fit within the exact circle range.
+WideT PowerTimesOrient(long long nBX, long long nBY, long long nCX, long long nCY, long long px, long long py)
+{
+    const WideT nOrient = static_cast<WideT>(nBX) * nCY - static_cast<WideT>(nBY) * nCX;
+    const WideT nB2 = static_cast<WideT>(nBX) * nBX + static_cast<WideT>(nBY) * nBY;
+    const WideT nC2 = static_cast<WideT>(nCX) * nCX + static_cast<WideT>(nCY) * nCY;
+    const WideT nP2 = static_cast<WideT>(px) * px + static_cast<WideT>(py) * py;
+    return nP2 * nOrient + nB2 * (static_cast<WideT>(py) * nCX - static_cast<WideT>(px) * nCY) +
+           nC2 * (static_cast<WideT>(px) * nBY - static_cast<WideT>(py) * nBX);
+}
 } // namespace
 
 void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
 {
     m_bHasCenter = false;
+    m_bKnowsExactCenter = false;
     m_oCenter.reset();
     m_dRadius = 0.0;
     const GridPointS a = ToGrid(A), b = ToGrid(B), c = ToGrid(C);
@@ -1247,14 +1097,35 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
     m_nBY = b.nY - a.nY;
     m_nCX = c.nX - a.nX;
     m_nCY = c.nY - a.nY;
-    const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
     // Only collinear corners have no circle. A corner within the tolerance of the line of
     // the other two is an ordinary thin triangle, as a split next to a node 0.0001 away
     // makes it, and the in-circle test must still decide its swaps.
+    const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
     if (nOrient == 0)
     {
         return;
     }
+    m_nOrientSign = nOrient > 0 ? 1 : -1;
+    m_bHasCenter = true;
+    m_bCornersExact = InExactCircleRange(m_nBX, m_nBY, m_nCX, m_nCY);
+    m_dBX = static_cast<double>(m_nBX);
+    m_dBY = static_cast<double>(m_nBY);
+    m_dCX = static_cast<double>(m_nCX);
+    m_dCY = static_cast<double>(m_nCY);
+    m_dB2 = m_dBX * m_dBX + m_dBY * m_dBY;
+    m_dC2 = m_dCX * m_dCX + m_dCY * m_dCY;
+    m_dOrient = m_dBX * m_dCY - m_dBY * m_dCX;
+    m_dCornerX = A.GetX();
+    m_dCornerY = A.GetY();
+}
+
+void CircC::KnowExactCenter() const
+{
+    if (m_bKnowsExactCenter || !m_bHasCenter)
+    {
+        return;
+    }
+    const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
     const WideT nB2 = static_cast<WideT>(m_nBX) * m_nBX + static_cast<WideT>(m_nBY) * m_nBY;
     const WideT nC2 = static_cast<WideT>(m_nCX) * m_nCX + static_cast<WideT>(m_nCY) * m_nCY;
     const long double dTwiceOrient = 2.0L * ToLongDouble(nOrient);
@@ -1270,9 +1141,7 @@ void CircC::SetFromNodes(const NodeC& A, const NodeC& B, const NodeC& C)
         m_dCenterY = static_cast<double>(((cx * cx + cy * cy) * bx - (bx * bx + by * by) * cx) / dTwiceOrient);
     }
     m_dExactRadius = std::sqrt(m_dCenterX * m_dCenterX + m_dCenterY * m_dCenterY);
-    m_bHasCenter = true;
-    m_dCornerX = A.GetX();
-    m_dCornerY = A.GetY();
+    m_bKnowsExactCenter = true;
 }
 
 void CircC::KnowCenter() const
@@ -1281,6 +1150,7 @@ void CircC::KnowCenter() const
     {
         return;
     }
+    KnowExactCenter();
     m_oCenter.emplace((static_cast<double>(m_nAX) + m_dCenterX) * EPSILON_1D,
                       (static_cast<double>(m_nAY) + m_dCenterY) * EPSILON_1D, 0.0, 0);
     const double dY = m_oCenter->GetY() - m_dCornerY;
@@ -1302,6 +1172,7 @@ double CircC::GetRadius() const
 
 double CircC::Distance2D(const NodeC& P) const
 {
+    KnowExactCenter();
     const GridPointS p = ToGrid(P);
     const long long px = p.nX - m_nAX, py = p.nY - m_nAY;
     const double dX = static_cast<double>(px) - m_dCenterX, dY = static_cast<double>(py) - m_dCenterY;
@@ -1319,12 +1190,7 @@ double CircC::Distance2D(const NodeC& P) const
     if (InExactCircleRange(px, py, m_nBX, m_nBY) && InExactCircleRange(m_nCX, m_nCY, 0, 0))
     {
         const WideT nOrient = static_cast<WideT>(m_nBX) * m_nCY - static_cast<WideT>(m_nBY) * m_nCX;
-        const WideT nB2 = static_cast<WideT>(m_nBX) * m_nBX + static_cast<WideT>(m_nBY) * m_nBY;
-        const WideT nC2 = static_cast<WideT>(m_nCX) * m_nCX + static_cast<WideT>(m_nCY) * m_nCY;
-        const WideT nP2 = static_cast<WideT>(px) * px + static_cast<WideT>(py) * py;
-        const WideT nPower = nP2 * nOrient + nB2 * (static_cast<WideT>(py) * m_nCX - static_cast<WideT>(px) * m_nCY) +
-                             nC2 * (static_cast<WideT>(px) * m_nBY - static_cast<WideT>(py) * m_nBX);
-        dPower = ToLongDouble(nPower) / ToLongDouble(nOrient);
+        dPower = ToLongDouble(PowerTimesOrient(m_nBX, m_nBY, m_nCX, m_nCY, px, py)) / ToLongDouble(nOrient);
     }
     else
     {
@@ -1332,6 +1198,55 @@ double CircC::Distance2D(const NodeC& P) const
         dPower = static_cast<long double>(dX) * dX + static_cast<long double>(dY) * dY - dR * dR;
     }
     return static_cast<double>(dPower / (dFromCenter + m_dExactRadius) * EPSILON_1D);
+}
+
+CircC::DepthE CircC::DepthOf(const NodeC& P) const
+{
+    const GridPointS p = ToGrid(P);
+    const long long px = p.nX - m_nAX, py = p.nY - m_nAY;
+    // Beyond the exact range the distance itself is not exact, and only it may decide.
+    if (!m_bHasCenter || !m_bCornersExact || !InExactCircleRange(px, py, 0, 0))
+    {
+        return CD_Unknown;
+    }
+    // The power times the orientation in floating point first, with a bound on its rounding
+    // ten times what the products and sums of these whole numbers can lose: a value beyond
+    // the bound is within a tenth of the exact one. The bound holds the sum of the terms'
+    // absolute values, since |b.x c.y| + |b.y c.x| is at most (|b|^2 + |c|^2) / 2.
+    const double bx = m_dBX, by = m_dBY, cx = m_dCX, cy = m_dCY, dB2 = m_dB2, dC2 = m_dC2;
+    const double x = static_cast<double>(px), y = static_cast<double>(py);
+    const double dP2 = x * x + y * y;
+    double dValue = dP2 * m_dOrient + dB2 * (y * cx - x * cy) + dC2 * (x * by - y * bx);
+    if (std::fabs(dValue) <= s_dFilterBound * (dP2 * (dB2 + dC2) + dB2 * dC2))
+    {
+        const WideT nValue = PowerTimesOrient(m_nBX, m_nBY, m_nCX, m_nCY, px, py);
+        if (nValue == 0)
+        {
+            return CD_Outside;
+        }
+        dValue = static_cast<double>(ToLongDouble(nValue));
+    }
+    if ((dValue > 0.0) == (m_nOrientSign > 0))
+    {
+        return CD_Outside;
+    }
+    // The power is the value over the orientation, and the radius the product of the three
+    // sides over twice the orientation: the value's square against the product of the sides'
+    // squares tells the depth in grid steps, the orientation cancelling. Inside by 1.25 steps
+    // or more, or by 0.8 or less, with room for the value's tenth and the distance's own
+    // rounding; between them the distance decides.
+    const double dBC2 = (bx - cx) * (bx - cx) + (by - cy) * (by - cy);
+    const double dSides = dB2 * dC2 * dBC2;
+    const double dValue2 = dValue * dValue;
+    if (dValue2 >= 2.0 * dSides)
+    {
+        return CD_Deep;
+    }
+    if (dValue2 <= 0.125 * dSides)
+    {
+        return CD_Shallow;
+    }
+    return CD_Unknown;
 }
 
 int CircC::Position2D(const NodeC& P) const

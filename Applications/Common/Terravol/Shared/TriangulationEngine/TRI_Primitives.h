@@ -12,6 +12,11 @@ namespace TRI
 constexpr double EPSILON_1D = 0.0001;
 
 [[noreturn]] void ThrowBadResolution();
+// A corner or side index outside 1 to 3: 0 is a logical error, any other an internal one.
+[[noreturn]] void ThrowBadIndex(int i);
+[[noreturn]] void ThrowInternalError();
+// Asserts that a node or neighbour looked up in a triangle is not one of its own; 0.
+int ReportMissingIndex();
 
 // The multiple of dResolution nearest to dValue, halves away from zero. Inline: every node
 // and every cut of a surface rounds, a surface of 10^6 triangles some 10^7 times.
@@ -57,7 +62,40 @@ private:
 
 bool NodeLess(const NodeC& a, const NodeC& b);
 
-double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C);
+// A node's place in whole steps of the node grid: nodes sit on the EPSILON_1D grid, so
+// orientations and distances compared in these integers are decided exactly. An exact
+// decision is the same for a line and its reverse, so two triangles never disagree about
+// their common side, and it keeps the angular sort a strict weak ordering.
+struct GridPointS
+{
+    long long nX;
+    long long nY;
+};
+
+// A node's quotient by the grid step lies within a rounding error of a whole number, so any
+// rounding to nearest finds it. Below 10^9 m a product with the step count lies as near the
+// whole number as the quotient does, and a multiplication costs a fraction of a division.
+inline long long ToGrid(double dValue)
+{
+    constexpr double dProductRange = 1e9;
+    constexpr double dGridSteps = 10000.0;
+    static_assert(dGridSteps * EPSILON_1D == 1.0);
+    return std::fabs(dValue) < dProductRange ? std::llrint(dValue * dGridSteps) : std::llrint(dValue / EPSILON_1D);
+}
+
+inline GridPointS ToGrid(const NodeC& N)
+{
+    return {ToGrid(N.GetX()), ToGrid(N.GetY())};
+}
+
+int ExactOrientSign(const GridPointS& A, const GridPointS& B, const GridPointS& C);
+// P at least one grid step left of the line A-B (1), right of it (-1), or nearer (0).
+int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P);
+
+inline double Orient2D(const NodeC& A, const NodeC& B, const NodeC& C)
+{
+    return (C.GetY() - A.GetY()) * (B.GetX() - A.GetX()) - (B.GetY() - A.GetY()) * (C.GetX() - A.GetX());
+}
 // The sign of Orient2D decided exactly on the grid of the nodes: -1, 0 or 1.
 int ExactOrientSign(const NodeC& A, const NodeC& B, const NodeC& C);
 double Dist2DSquared(const NodeC& A, const NodeC& B);
@@ -174,18 +212,53 @@ public:
     TriangleC(NodeC* N1, NodeC* N2, NodeC* N3);
     virtual ~TriangleC() = default;
 
-    NodeC* GetN(int i) const;
+    // Inline, as the other small accessors below: the mesh operations call them millions
+    // of times a surface.
+    NodeC* GetN(int i) const
+    {
+        switch (i)
+        {
+        case 1: return m_N1;
+        case 2: return m_N2;
+        case 3: return m_N3;
+        default: ThrowBadIndex(i);
+        }
+    }
     NodeC* GetN1() const { return m_N1; }
     NodeC* GetN2() const { return m_N2; }
     NodeC* GetN3() const { return m_N3; }
-    int GetNodeIndex(const NodeC& N) const;
+    int GetNodeIndex(const NodeC& N) const
+    {
+        return m_N1 == &N ? 1 : (m_N2 == &N ? 2 : (m_N3 == &N ? 3 : ReportMissingIndex()));
+    }
     bool HasNode(const NodeC& N) const { return m_N1 == &N || m_N2 == &N || m_N3 == &N; }
     bool IsNode(const NodeC& N) const { return HasNode(N); }
-    void SetN1(NodeC* N);
+    void SetN1(NodeC* N)
+    {
+        m_N1 = N;
+        CheckOrientation();
+    }
     // Puts New in the place of the corner Old, with the orientation check.
-    void ReplaceNode(const NodeC& Old, NodeC* New);
-    void SetN2(NodeC* N);
-    void SetN3(NodeC* N);
+    void ReplaceNode(const NodeC& Old, NodeC* New)
+    {
+        switch (GetNodeIndex(Old))
+        {
+        case 1: SetN1(New); break;
+        case 2: SetN2(New); break;
+        case 3: SetN3(New); break;
+        default: ThrowInternalError();
+        }
+    }
+    void SetN2(NodeC* N)
+    {
+        m_N2 = N;
+        CheckOrientation();
+    }
+    void SetN3(NodeC* N)
+    {
+        m_N3 = N;
+        CheckOrientation();
+    }
 
     LineC* GetLine(int i) const;
     LineC* GetLine2() const { return GetLine(2); }
@@ -209,7 +282,14 @@ public:
     void ClipAtLevel(double dH, TriangleC*& rpPiece, bool* pbAbove) const;
 
 protected:
-    void CheckOrientation() const;
+    void CheckOrientation() const
+    {
+        if (Orient2D(*m_N1, *m_N2, *m_N3) < 0.0)
+        {
+            ThrowClockwise();
+        }
+    }
+    [[noreturn]] static void ThrowClockwise();
     // The corner the level dH cuts off, and the level's crossings with its two sides in
     // the order of a counter-clockwise piece; false when the level does not cut.
     bool CutAtLevel(double dH, NodeC& rApex, NodeC& rP1, NodeC& rP2, bool& rbAbove) const;
@@ -230,22 +310,72 @@ public:
     TrigC* GetT1() const { return Neighbor(0); }
     TrigC* GetT2() const { return Neighbor(1); }
     TrigC* GetT3() const { return Neighbor(2); }
-    TrigC* GetT(int i) const;
-    void SetT(int i, TrigC* T);
-    int GetNeighborIndex(const TrigC* T) const;
+    TrigC* GetT(int i) const
+    {
+        if (i < 1 || i > 3)
+        {
+            ThrowBadIndex(i);
+        }
+        return Neighbor(i - 1);
+    }
+    void SetT(int i, TrigC* T)
+    {
+        if (i < 1 || i > 3)
+        {
+            ThrowBadIndex(i);
+        }
+        std::uintptr_t& rnSide = m_aSides[i - 1];
+        rnSide = reinterpret_cast<std::uintptr_t>(T) | (rnSide & CONSTRAINED_BIT);
+    }
+    int GetNeighborIndex(const TrigC* T) const
+    {
+        return GetT1() == T ? 1 : (GetT2() == T ? 2 : (GetT3() == T ? 3 : ReportMissingIndex()));
+    }
     bool IsNeighbor(const TrigC* T) const { return GetT1() == T || GetT2() == T || GetT3() == T; }
-    TrigC* GetNextCCWNeighbor(const NodeC& N) const;
-    TrigC* GetNextCWNeighbor(const NodeC& N) const;
+    TrigC* GetNextCCWNeighbor(const NodeC& N) const
+    {
+        return m_N1 == &N ? GetT2() : (m_N2 == &N ? GetT3() : (m_N3 == &N ? GetT1() : nullptr));
+    }
+    TrigC* GetNextCWNeighbor(const NodeC& N) const
+    {
+        return m_N1 == &N ? GetT3() : (m_N2 == &N ? GetT1() : (m_N3 == &N ? GetT2() : nullptr));
+    }
 
     void GetFarNode1(NodeC*& rpNode) const { rpNode = GetFarNode(1); }
     void GetFarNode2(NodeC*& rpNode) const { rpNode = GetFarNode(2); }
     void GetFarNode3(NodeC*& rpNode) const { rpNode = GetFarNode(3); }
-    NodeC* GetFarNode(int i) const;
+    NodeC* GetFarNode(int i) const
+    {
+        const TrigC* Ti = GetT(i);
+        if (!Ti)
+        {
+            return nullptr;
+        }
+        if (Ti->GetT1() == this) return Ti->m_N1;
+        if (Ti->GetT2() == this) return Ti->m_N2;
+        if (Ti->GetT3() == this) return Ti->m_N3;
+        ThrowInternalError();
+    }
 
     void SetNeighbor(const LineC& L, TrigC* T);
     void SetEdgeConstrained(const NodeC& Na, const NodeC& Nb, bool bConstrained);
-    bool IsSideConstrained(int i) const;
-    void SetSideConstrained(int i, bool bConstrained);
+    bool IsSideConstrained(int i) const
+    {
+        if (i < 1 || i > 3)
+        {
+            ThrowBadIndex(i);
+        }
+        return (m_aSides[i - 1] & CONSTRAINED_BIT) != 0;
+    }
+    void SetSideConstrained(int i, bool bConstrained)
+    {
+        if (i < 1 || i > 3)
+        {
+            ThrowBadIndex(i);
+        }
+        std::uintptr_t& rnSide = m_aSides[i - 1];
+        rnSide = bConstrained ? (rnSide | CONSTRAINED_BIT) : (rnSide & ~CONSTRAINED_BIT);
+    }
 
     EdgeC* GetEdge(int i) const;
     EdgeC* GetEdge1() const { return GetEdge(1); }
@@ -256,9 +386,18 @@ public:
     // This triangle keeps (N1, N, N3); the new (N1, N2, N) and (N2, N3, N) go to the caller.
     void Split(NodeC* N, TrigC*& rpA, TrigC*& rpB);
     // Makes the neighbour that named Old across a side name New instead.
-    void ReplaceNeighbor(const TrigC* Old, TrigC* New);
+    void ReplaceNeighbor(const TrigC* Old, TrigC* New) { SetT(GetNeighborIndex(Old), New); }
     // The side index whose two nodes are Na and Nb in either order, or 0.
-    int GetSideIndex(const NodeC& Na, const NodeC& Nb) const;
+    int GetSideIndex(const NodeC& Na, const NodeC& Nb) const
+    {
+        const auto Joins = [&](const NodeC* P, const NodeC* Q) {
+            return (P == &Na && Q == &Nb) || (P == &Nb && Q == &Na);
+        };
+        if (Joins(m_N2, m_N3)) return 1;
+        if (Joins(m_N3, m_N1)) return 2;
+        if (Joins(m_N1, m_N2)) return 3;
+        return 0;
+    }
 
 private:
     static constexpr std::uintptr_t CONSTRAINED_BIT = 1;
@@ -285,20 +424,32 @@ public:
     int Position2D(const NodeC& P) const;
     // How far P lies outside the circle (negative inside), 0 only on it: its sign is exact.
     double Distance2D(const NodeC& P) const;
+    enum DepthE
+    {
+        CD_Outside = 0,  // on the circle or outside it
+        CD_Shallow = 1,  // inside by less than EPSILON_1D
+        CD_Deep = 2,     // inside by EPSILON_1D or more
+        CD_Unknown = 3   // too near a limit, too far apart for whole numbers, or no circle
+    };
+    // Where P lies as Distance2D would tell it, from whole numbers and without the centre:
+    // the power of P against the circle is one quotient of them, and the distance lies
+    // between the power over the radius and over twice the radius.
+    DepthE DepthOf(const NodeC& P) const;
     // False for collinear corners, which have no circle.
     bool IsDefined() const { return m_bHasCenter; }
     const NodeC* GetCenter() const;
     double GetRadius() const;
 
 private:
-    // Worked out when asked for, in place: the legalisation makes a circle for every
-    // triangle it looks at and needs only the distances.
+    // Worked out when asked for: the legalisation makes a circle for every triangle it looks
+    // at, and DepthOf tells nearly all of its far corners without a centre.
+    void KnowExactCenter() const;
     void KnowCenter() const;
 
-    // Empty until asked for: the legalisation makes a circle for every triangle it looks at.
     mutable std::optional<NodeC> m_oCenter;
     mutable double m_dRadius = 0.0;
     bool m_bHasCenter = false;
+    mutable bool m_bKnowsExactCenter = false;
     double m_dCornerX = 0.0;
     double m_dCornerY = 0.0;
     // The first corner on the node grid, the other two and the centre relative to it, in
@@ -309,9 +460,19 @@ private:
     long long m_nBY = 0;
     long long m_nCX = 0;
     long long m_nCY = 0;
-    double m_dCenterX = 0.0;
-    double m_dCenterY = 0.0;
-    double m_dExactRadius = 0.0;
+    int m_nOrientSign = 0;
+    // The same in floating point with what DepthOf needs of them for every far corner.
+    bool m_bCornersExact = false;
+    double m_dBX = 0.0;
+    double m_dBY = 0.0;
+    double m_dCX = 0.0;
+    double m_dCY = 0.0;
+    double m_dB2 = 0.0;
+    double m_dC2 = 0.0;
+    double m_dOrient = 0.0;
+    mutable double m_dCenterX = 0.0;
+    mutable double m_dCenterY = 0.0;
+    mutable double m_dExactRadius = 0.0;
 };
 
 enum ConvexHullMethodE

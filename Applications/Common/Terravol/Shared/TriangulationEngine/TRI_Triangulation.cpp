@@ -250,8 +250,18 @@ void TriangulationC::TrackCorner(const NodeC* N, TrigC* T)
 void TriangulationC::RebuildNodeTrigs()
 {
     m_NodeTrigs = FlatMapC<const void*, TrigC*, PointerHashS>(m_Nodes.size());
-    for (TrigC* T : m_Trigs)
+    constexpr std::size_t nAhead = 8;
+    for (std::size_t t = 0; t < m_Trigs.size(); ++t)
     {
+        if (t + nAhead < m_Trigs.size())
+        {
+            const TrigC* pAhead = m_Trigs[t + nAhead];
+            m_NodeTrigs.Prefetch(pAhead->GetN1());
+            m_NodeTrigs.Prefetch(pAhead->GetN2());
+            m_NodeTrigs.Prefetch(pAhead->GetN3());
+            __builtin_prefetch(m_Trigs[std::min(t + 2 * nAhead, m_Trigs.size() - 1)]);
+        }
+        TrigC* T = m_Trigs[t];
         for (const NodeC* N : {T->GetN1(), T->GetN2(), T->GetN3()})
         {
             bool bInserted = false;
@@ -561,6 +571,8 @@ void TriangulationC::ScanLocate(const NodeC& N, NodeC*& rpNode, EdgeC*& rpEdge, 
 
 bool TriangulationC::SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const
 {
+    // Each place on the grid once, not once for every side that it is tested against.
+    const GridPointS oPoint = ToGrid(N);
     for (std::size_t nSteps = WalkBound(); T; --nSteps)
     {
         if (nSteps == 0)
@@ -569,14 +581,23 @@ bool TriangulationC::SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& 
         }
         TrigC* pNext = nullptr;
         bool bInside = true;
+        const GridPointS aCorners[3] = {ToGrid(*T->GetN1()), ToGrid(*T->GetN2()), ToGrid(*T->GetN3())};
         for (const WalkSideS& oSide : s_aWalkSides)
         {
-            const LineC oLine(T->GetN(oSide.nFrom), T->GetN(oSide.nTo));
-            const int nWhere = oLine.Side2D(N);
-            if (nWhere == LineC::LRP_Left)
+            NodeC* pFrom = T->GetN(oSide.nFrom);
+            NodeC* pTo = T->GetN(oSide.nTo);
+            // What the side's line would throw on.
+            if (pFrom->IsEqual2D(*pTo))
+            {
+                throw RuntimeErrorC(30004);
+            }
+            // Only a place within a grid step of the side's line needs the line's finer cases.
+            const int nGridSide = GridSide(aCorners[oSide.nFrom - 1], aCorners[oSide.nTo - 1], oPoint);
+            if (nGridSide > 0)
             {
                 continue;
             }
+            const int nWhere = nGridSide < 0 ? static_cast<int>(LineC::LRP_Right) : LineC(pFrom, pTo).Side2D(N);
             bInside = false;
             switch (nWhere)
             {
@@ -1073,8 +1094,21 @@ void TriangulationC::InsertNodes(const std::vector<NodeC*>& Nodes, std::vector<N
         }
         m_oStartGrid.Reset(dMinX, dMinY, dMaxX, dMaxY, m_Nodes.size() + Nodes.size());
     }
-    for (NodeC* N : Nodes)
+    // The nodes come in the order of the hull's sweep, scattered over the caller's memory:
+    // each is asked for a few insertions ahead.
+    constexpr std::size_t nAhead = 4;
+    for (std::size_t i = 0; i < Nodes.size(); ++i)
     {
+        if (i + 2 * nAhead < Nodes.size())
+        {
+            __builtin_prefetch(Nodes[i + 2 * nAhead]);
+        }
+        if (i + nAhead < Nodes.size() && Nodes[i + nAhead])
+        {
+            const NodeC& oAhead = *Nodes[i + nAhead];
+            m_NodeAtPlace.Prefetch(PlaceS{oAhead.GetX(), oAhead.GetY()});
+        }
+        NodeC* N = Nodes[i];
         Notify(1);
         if (!N)
         {
@@ -1269,9 +1303,9 @@ void TriangulationC::InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass
     {
         m_oStartGrid.Put(*pNew, T);
     }
-    std::deque<TrigC*>& Queue = FreshQueue();
+    std::vector<TrigC*>& Queue = FreshQueue();
     Queue.insert(Queue.end(), {T, A, B});
-    Legalize(Queue, bSinglePass);
+    LegalizeQueue(Queue, bSinglePass);
     if (bWasBorder && !T->IsNeighbor(nullptr) && !m_StartTrigs.empty())
     {
         const auto it = std::find(m_StartTrigs.begin(), m_StartTrigs.end(), T);
@@ -1336,7 +1370,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
     {
         m_oStartGrid.Put(*pNew, A);
     }
-    std::deque<TrigC*>& Queue = FreshQueue();
+    std::vector<TrigC*>& Queue = FreshQueue();
     for (TrigC* T : {E.GetTL(), E.GetTR(), A, B})
     {
         if (T)
@@ -1344,7 +1378,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
             Queue.push_back(T);
         }
     }
-    Legalize(Queue, bSinglePass);
+    LegalizeQueue(Queue, bSinglePass);
     if (bBorder && !m_StartTrigs.empty())
     {
         if (B || !A)
@@ -1389,14 +1423,24 @@ bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
 // each swap then lowers the lifted surface, the repair ends, and the quadrilateral is convex.
 bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const
 {
-    const double d = oCircle.Distance2D(P);
-    if (d <= -EPSILON_1D)
+    // Nearly every far corner is told from whole numbers, without the circle's centre.
+    switch (oCircle.DepthOf(P))
     {
-        return true;
+    case CircC::CD_Outside: return false;
+    case CircC::CD_Deep: return true;
+    case CircC::CD_Shallow: break;
+    default:
+    {
+        const double d = oCircle.Distance2D(P);
+        if (d <= -EPSILON_1D)
+        {
+            return true;
+        }
+        if (d >= 0.0)
+        {
+            return false;
+        }
     }
-    if (d >= 0.0)
-    {
-        return false;
     }
     // Inside within the tolerance: across a side between a small and a thin triangle the
     // thin one's far circle can hold the small one's corner by much more.
@@ -1405,7 +1449,7 @@ bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, 
     return oOther.IsDefined() && oOther.Distance2D(*T.GetN(i)) <= -EPSILON_1D;
 }
 
-std::deque<TrigC*>& TriangulationC::FreshQueue()
+std::vector<TrigC*>& TriangulationC::FreshQueue()
 {
     m_LegalizeQueue.clear();
     return m_LegalizeQueue;
@@ -1413,11 +1457,24 @@ std::deque<TrigC*>& TriangulationC::FreshQueue()
 
 void TriangulationC::Legalize(std::deque<TrigC*>& Queue, bool bSinglePass)
 {
+    LegalizeQueue(Queue, bSinglePass);
+}
+
+template <class QueueT>
+void TriangulationC::LegalizeQueue(QueueT& Queue, bool bSinglePass)
+{
     bool bSwapped = false;
     while (!Queue.empty())
     {
         TrigC* T = Queue.back();
         Queue.pop_back();
+        // The neighbours and corners asked for at once: their loads overlap instead of
+        // waiting one after the other.
+        for (int i = 1; i <= 3; ++i)
+        {
+            __builtin_prefetch(T->GetT(i));
+            __builtin_prefetch(T->GetN(i));
+        }
         const CircC oCircle(*T);
         if (!oCircle.IsDefined())
         {

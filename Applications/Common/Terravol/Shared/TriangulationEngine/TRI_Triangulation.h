@@ -241,6 +241,8 @@ private:
             oLarger.TakeFrom(*this);
             *this = std::move(oLarger);
         }
+        // Asks for the key's first slot ahead of a lookup; the map's slots are scattered.
+        void Prefetch(const KeyT& oKey) const { __builtin_prefetch(&m_vSlots[Mix(HashT()(oKey)) & m_nMask]); }
         ValueT* Find(const KeyT& oKey) { return const_cast<ValueT*>(static_cast<const FlatMapC*>(this)->Find(oKey)); }
         void Clear() { *this = FlatMapC(0); }
         const ValueT* Find(const KeyT& oKey) const
@@ -326,8 +328,10 @@ private:
     void ForceSwap(EdgeC& E);
     bool FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const;
     // The queue of an insertion's legalisation, emptied; one for all, so that an insertion
-    // allocates none.
-    std::deque<TrigC*>& FreshQueue();
+    // allocates none. A vector: a queue taken from its back, as Legalize takes its deque.
+    std::vector<TrigC*>& FreshQueue();
+    template <class QueueT>
+    void LegalizeQueue(QueueT& Queue, bool bSinglePass);
     EdgeC* FindSide(NodeC* a, NodeC* b);
     void WalkBorder(const BorderVisitT& fnVisit) const;
     void ComputeGroups(unsigned int nMask);
@@ -342,7 +346,7 @@ private:
     std::size_t m_nEdgeDepth = 0;
     // While a constraint is forced: the triangles its swaps changed.
     std::vector<TrigC*>* m_pForced = nullptr;
-    std::deque<TrigC*> m_LegalizeQueue;
+    std::vector<TrigC*> m_LegalizeQueue;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
