@@ -947,16 +947,6 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
 
 namespace
 {
-// A corner of a prism by value: the cut corner's two new corners need no node of their own.
-struct CornerS
-{
-    double dX;
-    double dY;
-    double dZ;
-
-    double GetZ() const { return dZ; }
-};
-
 CornerS CornerOf(const NodeC& N)
 {
     return {N.GetX(), N.GetY(), N.GetZ()};
@@ -983,14 +973,13 @@ CornerS CrossingAt(const CornerS& N1, const CornerS& N2, double dH)
     }
     return {RoundTo(N1.dX + t * (N2.dX - N1.dX), EPSILON_1D), RoundTo(N1.dY + t * (N2.dY - N1.dY), EPSILON_1D), dH};
 }
-} // namespace
 
 // A surface sums this over every triangle, so the cut corner is worked out in place rather
 // than as a triangle of copied nodes; the figures are those of CutAtLevel's piece.
-void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
-                     double& rdVolumeAbove, double& rdVolumeBelow)
+inline void PrismVolumesOf(const TrigCornersS& oTrig, double dH, double& rdVolume, double& rdVolumeAbove,
+                           double& rdVolumeBelow)
 {
-    const CornerS aCorners[3] = {CornerOf(A), CornerOf(B), CornerOf(C)};
+    const CornerS* aCorners = oTrig.aCorner;
     rdVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
     const CornerS *pLow = nullptr, *pMid = nullptr, *pHigh = nullptr;
     OrderByHeight(&aCorners[0], &aCorners[1], &aCorners[2], pLow, pMid, pHigh);
@@ -1042,6 +1031,26 @@ void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, 
     if (!(std::fabs(rdVolumeAbove + rdVolumeBelow - rdVolume) < dBound))
     {
         UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
+    }
+}
+} // namespace
+
+void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
+                     double& rdVolumeAbove, double& rdVolumeBelow)
+{
+    PrismVolumesOf(TrigCornersS{{CornerOf(A), CornerOf(B), CornerOf(C)}}, dH, rdVolume, rdVolumeAbove, rdVolumeBelow);
+}
+
+void AddPrismVolumes(const TrigCornersS* pFirst, const TrigCornersS* pEnd, double dH, double& rdNet,
+                     double& rdAbove, double& rdBelow)
+{
+    for (const TrigCornersS* p = pFirst; p != pEnd; ++p)
+    {
+        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
+        PrismVolumesOf(*p, dH, dNet, dAbove, dBelow);
+        rdNet += dNet;
+        rdAbove += dAbove;
+        rdBelow += dBelow;
     }
 }
 

@@ -236,6 +236,15 @@ void TriangulationC::InvalidateAccelerators()
     m_NodeTrigs.Clear();
     m_bNodeTrigsValid = false;
     m_oStartGrid.Clear();
+    ForgetCorners();
+}
+
+void TriangulationC::ForgetCorners()
+{
+    if (m_vCorners.capacity() != 0)
+    {
+        m_vCorners = std::vector<TrigCornersS>();
+    }
 }
 
 void TriangulationC::TrackCorner(const NodeC* N, TrigC* T)
@@ -286,6 +295,7 @@ TrigC* TriangulationC::TrigOfNode(const NodeC* N)
 // by the exact sign of the in-circle test, the forcing of a segment by its own tests.
 void TriangulationC::SwapEdge(EdgeC& E)
 {
+    ForgetCorners();
     NodeC* a = E.GetN1();
     NodeC* b = E.GetN2();
     E.Flip();
@@ -1252,6 +1262,7 @@ void TriangulationC::InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass
     {
         UTL_ASSERT_TEXT("!IsEmpty()");
     }
+    ForgetCorners();
     const bool bWasBorder = T->IsNeighbor(nullptr);
     NodeC* pOldN2 = T->GetN2();
     std::unique_ptr<NodeC> pCopy(new NodeC(N));
@@ -1304,6 +1315,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
     {
         UTL_ASSERT_TEXT("0 != E.GetTL() || 0 != E.GetTR()");
     }
+    ForgetCorners();
     EdgeC oEdge(E);
     NodeC* a = E.GetN1();
     NodeC* b = E.GetN2();
@@ -1928,16 +1940,18 @@ double TriangulationC::GetNetVolume(double dH) const
     return dVolume;
 }
 
-void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
+const std::vector<TrigCornersS>& TriangulationC::KnownCorners() const
 {
-    rdNet = rdAbove = rdBelow = 0.0;
-    dH = RoundTo(dH, EPSILON_1D);
+    if (m_vCorners.size() == m_Trigs.size())
+    {
+        return m_vCorners;
+    }
     // The triangles and their corners lie about the heap in no order: the loop would wait for
-    // each corner's height, so the triangles some steps ahead and their corners are fetched
-    // early.
+    // each corner, so the triangles some steps ahead and their corners are fetched early.
     constexpr size_t TRIANGLES_AHEAD = 32;
     constexpr size_t CORNERS_AHEAD = 16;
     const size_t nTrigs = m_Trigs.size();
+    m_vCorners.resize(nTrigs);
     for (size_t i = 0; i < nTrigs; ++i)
     {
         if (i + TRIANGLES_AHEAD < nTrigs)
@@ -1952,12 +1966,21 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
             __builtin_prefetch(pAhead->GetN3());
         }
         const TrigC* T = m_Trigs[i];
-        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
-        GetPrismVolumes(*T->GetN1(), *T->GetN2(), *T->GetN3(), dH, dNet, dAbove, dBelow);
-        rdNet += dNet;
-        rdAbove += dAbove;
-        rdBelow += dBelow;
+        const NodeC* aN[3] = {T->GetN1(), T->GetN2(), T->GetN3()};
+        for (int k = 0; k < 3; ++k)
+        {
+            m_vCorners[i].aCorner[k] = {aN[k]->GetX(), aN[k]->GetY(), aN[k]->GetZ()};
+        }
     }
+    return m_vCorners;
+}
+
+void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
+{
+    rdNet = rdAbove = rdBelow = 0.0;
+    const std::vector<TrigCornersS>& vCorners = KnownCorners();
+    AddPrismVolumes(vCorners.data(), vCorners.data() + vCorners.size(), RoundTo(dH, EPSILON_1D), rdNet, rdAbove,
+                    rdBelow);
 }
 
 double TriangulationC::GetStockpileVolume(TriangulationC* pBase)
