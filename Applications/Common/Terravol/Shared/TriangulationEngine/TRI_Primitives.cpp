@@ -4,6 +4,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -963,72 +964,91 @@ double PrismVolume(const CornerS& A, const CornerS& B, const CornerS& C, double 
     return ((B.dZ - dH) + (A.dZ - dH) + (C.dZ - dH)) * Orient(A, B, C) / 6.0;
 }
 
-// The level's crossing with the side from N1 to N2, on the node grid as a node made there.
-CornerS CrossingAt(const CornerS& N1, const CornerS& N2, double dH)
+// RoundTo(dValue, EPSILON_1D) without its division wherever that cannot change the result:
+// the product by the step count lies within two units in the last place of the quotient,
+// so a sum with the half that lies farther than sixteen such units from a whole number
+// rounds down to the same whole number as the quotient's. A surface cuts most of its
+// triangles, each at two points.
+double OnGrid(double dValue)
 {
-    const double t = (dH - N1.dZ) / (N2.dZ - N1.dZ);
-    if (!(t >= 0.0 && t <= 1.0))
+    const double dSteps = std::fabs(dValue) * s_dGridSteps + 0.5;
+    const double dWhole = std::floor(dSteps);
+    const double dFraction = dSteps - dWhole;
+    const double dMargin = dSteps * 0x1p-48;
+    if (!(dFraction > dMargin && dFraction < 1.0 - dMargin))
     {
-        throw RuntimeErrorC(30001);
+        return RoundTo(dValue, EPSILON_1D);
     }
-    return {RoundTo(N1.dX + t * (N2.dX - N1.dX), EPSILON_1D), RoundTo(N1.dY + t * (N2.dY - N1.dY), EPSILON_1D), dH};
+    const double dMagnitude = EPSILON_1D * dWhole;
+    return dValue < 0.0 ? -dMagnitude : dMagnitude;
+}
+
+// OrderByHeight's lowest, middle and highest corner by the three comparisons it makes: index
+// z1 < z2, z1 < z3, z2 < z3.
+constexpr unsigned char s_aHeightOrder[8][3] = {{2, 1, 0}, {1, 2, 0}, {2, 1, 0}, {1, 0, 2},
+                                                {2, 0, 1}, {2, 0, 1}, {0, 2, 1}, {0, 1, 2}};
+
+// a where bA, b elsewhere, chosen on the bits: random heights would mispredict a branch.
+double Either(bool bA, double a, double b)
+{
+    const std::uint64_t nMask = 0 - static_cast<std::uint64_t>(bA);
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & nMask) | (std::bit_cast<std::uint64_t>(b) & ~nMask));
+}
+
+// The level's crossing at t along the side from N1 to N2, on the node grid as a node made
+// there.
+CornerS CrossingAt(const CornerS& N1, const CornerS& N2, double t, double dH)
+{
+    return {OnGrid(N1.dX + t * (N2.dX - N1.dX)), OnGrid(N1.dY + t * (N2.dY - N1.dY)), dH};
 }
 
 // A surface sums this over every triangle, so the cut corner is worked out in place rather
-// than as a triangle of copied nodes; the figures are those of CutAtLevel's piece.
+// than as a triangle of copied nodes; the figures are those of CutAtLevel's piece. The piece
+// is worked out for a triangle the level does not cut too, and not used: the heights of a
+// surface leave the branches no pattern to predict.
 inline void PrismVolumesOf(const TrigCornersS& oTrig, double dH, double& rdVolume, double& rdVolumeAbove,
                            double& rdVolumeBelow)
 {
     const CornerS* aCorners = oTrig.aCorner;
-    rdVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
-    const CornerS *pLow = nullptr, *pMid = nullptr, *pHigh = nullptr;
-    OrderByHeight(&aCorners[0], &aCorners[1], &aCorners[2], pLow, pMid, pHigh);
-    if (pHigh->dZ <= dH)
+    const double dVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
+    const double z1 = aCorners[0].dZ, z2 = aCorners[1].dZ, z3 = aCorners[2].dZ;
+    const unsigned char* pOrder = s_aHeightOrder[(z1 < z2) << 2 | (z1 < z3) << 1 | (z2 < z3)];
+    const CornerS& rLow = aCorners[pOrder[0]];
+    const CornerS& rMid = aCorners[pOrder[1]];
+    const CornerS& rHigh = aCorners[pOrder[2]];
+    // Bits, not conditions: a condition would be a branch.
+    const bool bBelow = rHigh.dZ <= dH;
+    const bool bAbove = !bBelow & (rLow.dZ >= dH);
+    const bool bCut = !bBelow & !bAbove;
+    const CornerS& rApex = aCorners[pOrder[2 * (dH >= rMid.dZ)]];
+    const double t1 = (dH - rLow.dZ) / (rHigh.dZ - rLow.dZ);
+    const double t2 = (dH - rMid.dZ) / (rApex.dZ - rMid.dZ);
+    if (bCut & !((t1 >= 0.0) & (t1 <= 1.0) & (t2 >= 0.0) & (t2 <= 1.0)))
     {
-        if (rdVolume > 0.0)
-        {
-            UTL_ASSERT_TEXT("rdVolume <= 0");
-        }
-        rdVolumeAbove = 0.0;
-        rdVolumeBelow = rdVolume;
-        return;
+        throw RuntimeErrorC(30001);
     }
-    if (pLow->dZ >= dH)
+    const CornerS aCut[2] = {CrossingAt(rLow, rHigh, Either(bCut, t1, 0.0), dH),
+                             CrossingAt(rMid, rApex, Either(bCut, t2, 0.0), dH)};
+    // Counter-clockwise; the other order of two corners turns the orientation's sign.
+    const int nFirst = Orient(rApex, aCut[0], aCut[1]) > 0.0 ? 0 : 1;
+    const double v = PrismVolume(rApex, aCut[nFirst], aCut[1 - nFirst], dH);
+    const double dRest = dVolume - v;
+    const bool bApexAbove = v >= 0.0;
+    rdVolume = dVolume;
+    rdVolumeAbove = Either(bCut, Either(bApexAbove, v, dRest), Either(bAbove, dVolume, 0.0));
+    rdVolumeBelow = Either(bCut, Either(bApexAbove, dRest, v), Either(bBelow, dVolume, 0.0));
+    if (bBelow & (dVolume > 0.0))
     {
-        if (rdVolume < 0.0)
-        {
-            UTL_ASSERT_TEXT("rdVolume >= 0");
-        }
-        rdVolumeAbove = rdVolume;
-        rdVolumeBelow = 0.0;
-        return;
+        UTL_ASSERT_TEXT("rdVolume <= 0");
     }
-    const CornerS& rApex = dH >= pMid->dZ ? *pHigh : *pLow;
-    CornerS oP1 = CrossingAt(*pLow, *pHigh, dH);
-    CornerS oP2 = CrossingAt(*pMid, rApex, dH);
-    if (!(Orient(rApex, oP1, oP2) > 0.0))
+    if (bAbove & (dVolume < 0.0))
     {
-        std::swap(oP1, oP2);
-    }
-    if (Orient(rApex, oP1, oP2) < 0.0)
-    {
-        throw RuntimeErrorC(30004);
-    }
-    const double v = PrismVolume(rApex, oP1, oP2, dH);
-    if (v >= 0.0)
-    {
-        rdVolumeAbove = v;
-        rdVolumeBelow = rdVolume - v;
-    }
-    else
-    {
-        rdVolumeAbove = rdVolume - v;
-        rdVolumeBelow = v;
+        UTL_ASSERT_TEXT("rdVolume >= 0");
     }
     // The parts are one subtraction from the net volume, so they miss it by a few units in
     // its last place: a fixed bound would report rounding on any large prism.
     const double dBound = 1e-12 * std::max(1.0, std::fabs(rdVolumeAbove) + std::fabs(rdVolumeBelow));
-    if (!(std::fabs(rdVolumeAbove + rdVolumeBelow - rdVolume) < dBound))
+    if (bCut & !(std::fabs(rdVolumeAbove + rdVolumeBelow - dVolume) < dBound))
     {
         UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
     }
