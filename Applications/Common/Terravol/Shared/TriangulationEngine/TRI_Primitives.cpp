@@ -4,8 +4,8 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace TRI
@@ -964,23 +964,47 @@ double PrismVolume(const CornerS& A, const CornerS& B, const CornerS& C, double 
     return ((B.dZ - dH) + (A.dZ - dH) + (C.dZ - dH)) * Orient(A, B, C) / 6.0;
 }
 
-// RoundTo(dValue, EPSILON_1D) without its division wherever that cannot change the result:
-// the product by the step count lies within two units in the last place of the quotient,
-// so a sum with the half that lies farther than sixteen such units from a whole number
-// rounds down to the same whole number as the quotient's. A surface cuts most of its
-// triangles, each at two points.
-double OnGrid(double dValue)
+// Easting and northing side by side, worked on as one: IEEE operations give each half what
+// the same operation gives it alone.
+using PairT = double __attribute__((vector_size(16)));
+using PairBitsT = std::int64_t __attribute__((vector_size(16)));
+
+constexpr PairT PAIR_ZERO = {0.0, 0.0};
+constexpr PairT PAIR_HALF = {0.5, 0.5};
+constexpr PairT PAIR_ONE = {1.0, 1.0};
+// From here on every double is a whole number; below it a sum with it rounds to one.
+constexpr PairT PAIR_WHOLE = {0x1p52, 0x1p52};
+constexpr PairBitsT PAIR_SIGN = {INT64_MIN, INT64_MIN};
+
+PairT Pair(double a, double b)
 {
-    const double dSteps = std::fabs(dValue) * s_dGridSteps + 0.5;
-    const double dWhole = std::floor(dSteps);
-    const double dFraction = dSteps - dWhole;
-    const double dMargin = dSteps * 0x1p-48;
-    if (!(dFraction > dMargin && dFraction < 1.0 - dMargin))
+    return PairT{a, b};
+}
+
+PairT PairOf(const CornerS& N)
+{
+    return PairT{N.dX, N.dY};
+}
+
+// RoundTo(dValue, EPSILON_1D) of both halves without its division wherever that cannot
+// change the result: the product by the step count lies within two units in the last place
+// of the quotient, so a sum with the half that lies farther than sixteen such units from a
+// whole number rounds down to the same whole number as the quotient's. A surface cuts most
+// of its triangles, each at two points.
+PairT OnGrid(PairT oValue)
+{
+    const PairT oSteps = reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oValue) & ~PAIR_SIGN) * s_dGridSteps + PAIR_HALF;
+    const PairT oNearest = (oSteps + PAIR_WHOLE) - PAIR_WHOLE;
+    const PairT oWhole = oNearest - reinterpret_cast<PairT>((oNearest > oSteps) & reinterpret_cast<PairBitsT>(PAIR_ONE));
+    const PairT oFraction = oSteps - oWhole;
+    const PairT oMargin = oSteps * 0x1p-48;
+    const PairBitsT oProductRounds = (oFraction > oMargin) & (oFraction < PAIR_ONE - oMargin) & (oSteps < PAIR_WHOLE);
+    if (!(oProductRounds[0] & oProductRounds[1]))
     {
-        return RoundTo(dValue, EPSILON_1D);
+        return Pair(RoundTo(oValue[0], EPSILON_1D), RoundTo(oValue[1], EPSILON_1D));
     }
-    const double dMagnitude = EPSILON_1D * dWhole;
-    return dValue < 0.0 ? -dMagnitude : dMagnitude;
+    const PairT oMagnitude = EPSILON_1D * oWhole;
+    return reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oMagnitude) ^ ((oValue < PAIR_ZERO) & PAIR_SIGN));
 }
 
 // OrderByHeight's lowest, middle and highest corner by the three comparisons it makes: index
@@ -988,67 +1012,69 @@ double OnGrid(double dValue)
 constexpr unsigned char s_aHeightOrder[8][3] = {{2, 1, 0}, {1, 2, 0}, {2, 1, 0}, {1, 0, 2},
                                                 {2, 0, 1}, {2, 0, 1}, {0, 2, 1}, {0, 1, 2}};
 
-// a where bA, b elsewhere, chosen on the bits: random heights would mispredict a branch.
-double Either(bool bA, double a, double b)
+// The piece the level cuts off at the apex: its two corners on the sides from the other two,
+// rounded onto the node grid as nodes made there, counter-clockwise with the apex; its prism
+// as PrismVolume gives it.
+double CutPrismVolume(const CornerS& rLow, const CornerS& rMid, const CornerS& rHigh, const CornerS& rApex, double dH)
 {
-    const std::uint64_t nMask = 0 - static_cast<std::uint64_t>(bA);
-    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(a) & nMask) | (std::bit_cast<std::uint64_t>(b) & ~nMask));
-}
-
-// The level's crossing at t along the side from N1 to N2, on the node grid as a node made
-// there.
-CornerS CrossingAt(const CornerS& N1, const CornerS& N2, double t, double dH)
-{
-    return {OnGrid(N1.dX + t * (N2.dX - N1.dX)), OnGrid(N1.dY + t * (N2.dY - N1.dY)), dH};
+    const PairT oT = Pair(dH - rLow.dZ, dH - rMid.dZ) / Pair(rHigh.dZ - rLow.dZ, rApex.dZ - rMid.dZ);
+    if (!(oT[0] >= 0.0 && oT[0] <= 1.0 && oT[1] >= 0.0 && oT[1] <= 1.0))
+    {
+        throw RuntimeErrorC(30001);
+    }
+    const PairT oLow = PairOf(rLow), oMid = PairOf(rMid), oApex = PairOf(rApex);
+    const PairT oP1 = OnGrid(oLow + oT[0] * (PairOf(rHigh) - oLow));
+    const PairT oP2 = OnGrid(oMid + oT[1] * (oApex - oMid));
+    // Orient(apex, P1, P2) and, with the corners the other way, the same products the other
+    // way: exactly its negation, but for the zero it gives as +0.
+    const PairT oD1 = oP1 - oApex, oD2 = oP2 - oApex;
+    const double dP = oD2[1] * oD1[0], dQ = oD1[1] * oD2[0];
+    const double aOrient[2] = {dP - dQ, dQ - dP};
+    const double dOrient = aOrient[aOrient[0] > 0.0 ? 0 : 1];
+    return ((dH - dH) + (rApex.dZ - dH) + (dH - dH)) * dOrient / 6.0;
 }
 
 // A surface sums this over every triangle, so the cut corner is worked out in place rather
-// than as a triangle of copied nodes; the figures are those of CutAtLevel's piece. The piece
-// is worked out for a triangle the level does not cut too, and not used: the heights of a
-// surface leave the branches no pattern to predict.
-inline void PrismVolumesOf(const TrigCornersS& oTrig, double dH, double& rdVolume, double& rdVolumeAbove,
-                           double& rdVolumeBelow)
+// than as a triangle of copied nodes; the figures are those of CutAtLevel's piece.
+[[gnu::always_inline]] inline void PrismVolumesOf(const TrigCornersS& oTrig, double dH, double& rdVolume,
+                                                  double& rdVolumeAbove, double& rdVolumeBelow)
 {
     const CornerS* aCorners = oTrig.aCorner;
-    const double dVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
+    rdVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
     const double z1 = aCorners[0].dZ, z2 = aCorners[1].dZ, z3 = aCorners[2].dZ;
     const unsigned char* pOrder = s_aHeightOrder[(z1 < z2) << 2 | (z1 < z3) << 1 | (z2 < z3)];
     const CornerS& rLow = aCorners[pOrder[0]];
     const CornerS& rMid = aCorners[pOrder[1]];
     const CornerS& rHigh = aCorners[pOrder[2]];
-    // Bits, not conditions: a condition would be a branch.
-    const bool bBelow = rHigh.dZ <= dH;
-    const bool bAbove = !bBelow & (rLow.dZ >= dH);
-    const bool bCut = !bBelow & !bAbove;
-    const CornerS& rApex = aCorners[pOrder[2 * (dH >= rMid.dZ)]];
-    const double t1 = (dH - rLow.dZ) / (rHigh.dZ - rLow.dZ);
-    const double t2 = (dH - rMid.dZ) / (rApex.dZ - rMid.dZ);
-    if (bCut & !((t1 >= 0.0) & (t1 <= 1.0) & (t2 >= 0.0) & (t2 <= 1.0)))
+    if (rHigh.dZ <= dH)
     {
-        throw RuntimeErrorC(30001);
+        if (rdVolume > 0.0)
+        {
+            UTL_ASSERT_TEXT("rdVolume <= 0");
+        }
+        rdVolumeAbove = 0.0;
+        rdVolumeBelow = rdVolume;
+        return;
     }
-    const CornerS aCut[2] = {CrossingAt(rLow, rHigh, Either(bCut, t1, 0.0), dH),
-                             CrossingAt(rMid, rApex, Either(bCut, t2, 0.0), dH)};
-    // Counter-clockwise; the other order of two corners turns the orientation's sign.
-    const int nFirst = Orient(rApex, aCut[0], aCut[1]) > 0.0 ? 0 : 1;
-    const double v = PrismVolume(rApex, aCut[nFirst], aCut[1 - nFirst], dH);
-    const double dRest = dVolume - v;
-    const bool bApexAbove = v >= 0.0;
-    rdVolume = dVolume;
-    rdVolumeAbove = Either(bCut, Either(bApexAbove, v, dRest), Either(bAbove, dVolume, 0.0));
-    rdVolumeBelow = Either(bCut, Either(bApexAbove, dRest, v), Either(bBelow, dVolume, 0.0));
-    if (bBelow & (dVolume > 0.0))
+    if (rLow.dZ >= dH)
     {
-        UTL_ASSERT_TEXT("rdVolume <= 0");
+        if (rdVolume < 0.0)
+        {
+            UTL_ASSERT_TEXT("rdVolume >= 0");
+        }
+        rdVolumeAbove = rdVolume;
+        rdVolumeBelow = 0.0;
+        return;
     }
-    if (bAbove & (dVolume < 0.0))
-    {
-        UTL_ASSERT_TEXT("rdVolume >= 0");
-    }
+    const double v = CutPrismVolume(rLow, rMid, rHigh, aCorners[pOrder[2 * (dH >= rMid.dZ)]], dH);
+    const double aParts[2] = {v, rdVolume - v};
+    const int nAbove = v >= 0.0 ? 0 : 1;
+    rdVolumeAbove = aParts[nAbove];
+    rdVolumeBelow = aParts[1 - nAbove];
     // The parts are one subtraction from the net volume, so they miss it by a few units in
     // its last place: a fixed bound would report rounding on any large prism.
     const double dBound = 1e-12 * std::max(1.0, std::fabs(rdVolumeAbove) + std::fabs(rdVolumeBelow));
-    if (bCut & !(std::fabs(rdVolumeAbove + rdVolumeBelow - dVolume) < dBound))
+    if (!(std::fabs(rdVolumeAbove + rdVolumeBelow - rdVolume) < dBound))
     {
         UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
     }
@@ -1064,14 +1090,18 @@ void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, 
 void AddPrismVolumes(const TrigCornersS* pFirst, const TrigCornersS* pEnd, double dH, double& rdNet,
                      double& rdAbove, double& rdBelow)
 {
+    double dSumNet = rdNet, dSumAbove = rdAbove, dSumBelow = rdBelow;
     for (const TrigCornersS* p = pFirst; p != pEnd; ++p)
     {
         double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
         PrismVolumesOf(*p, dH, dNet, dAbove, dBelow);
-        rdNet += dNet;
-        rdAbove += dAbove;
-        rdBelow += dBelow;
+        dSumNet += dNet;
+        dSumAbove += dAbove;
+        dSumBelow += dBelow;
     }
+    rdNet = dSumNet;
+    rdAbove = dSumAbove;
+    rdBelow = dSumBelow;
 }
 
 // ---------------------------------------------------------------------------------------------

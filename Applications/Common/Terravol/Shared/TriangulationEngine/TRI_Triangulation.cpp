@@ -1940,19 +1940,14 @@ double TriangulationC::GetNetVolume(double dH) const
     return dVolume;
 }
 
-const std::vector<TrigCornersS>& TriangulationC::KnownCorners() const
+void TriangulationC::ReadCorners(size_t nFrom, size_t nTo) const
 {
-    if (m_vCorners.size() == m_Trigs.size())
-    {
-        return m_vCorners;
-    }
     // The triangles and their corners lie about the heap in no order: the loop would wait for
     // each corner, so the triangles some steps ahead and their corners are fetched early.
     constexpr size_t TRIANGLES_AHEAD = 32;
     constexpr size_t CORNERS_AHEAD = 16;
     const size_t nTrigs = m_Trigs.size();
-    m_vCorners.resize(nTrigs);
-    for (size_t i = 0; i < nTrigs; ++i)
+    for (size_t i = nFrom; i < nTo; ++i)
     {
         if (i + TRIANGLES_AHEAD < nTrigs)
         {
@@ -1967,20 +1962,34 @@ const std::vector<TrigCornersS>& TriangulationC::KnownCorners() const
         }
         const TrigC* T = m_Trigs[i];
         const NodeC* aN[3] = {T->GetN1(), T->GetN2(), T->GetN3()};
-        for (int k = 0; k < 3; ++k)
-        {
-            m_vCorners[i].aCorner[k] = {aN[k]->GetX(), aN[k]->GetY(), aN[k]->GetZ()};
-        }
+        m_vCorners.push_back({{{aN[0]->GetX(), aN[0]->GetY(), aN[0]->GetZ()},
+                               {aN[1]->GetX(), aN[1]->GetY(), aN[1]->GetZ()},
+                               {aN[2]->GetX(), aN[2]->GetY(), aN[2]->GetZ()}}});
     }
-    return m_vCorners;
 }
 
 void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
 {
     rdNet = rdAbove = rdBelow = 0.0;
-    const std::vector<TrigCornersS>& vCorners = KnownCorners();
-    AddPrismVolumes(vCorners.data(), vCorners.data() + vCorners.size(), RoundTo(dH, EPSILON_1D), rdNet, rdAbove,
-                    rdBelow);
+    dH = RoundTo(dH, EPSILON_1D);
+    // Read after a change a block at a time, each summed while it is at hand.
+    constexpr size_t BLOCK = 16;
+    const size_t nTrigs = m_Trigs.size();
+    const bool bRead = m_vCorners.size() != nTrigs;
+    if (bRead)
+    {
+        m_vCorners.clear();
+        m_vCorners.reserve(nTrigs);
+    }
+    for (size_t nFrom = 0; nFrom < nTrigs; nFrom += BLOCK)
+    {
+        const size_t nTo = std::min(nTrigs, nFrom + BLOCK);
+        if (bRead)
+        {
+            ReadCorners(nFrom, nTo);
+        }
+        AddPrismVolumes(&m_vCorners[nFrom], m_vCorners.data() + nTo, dH, rdNet, rdAbove, rdBelow);
+    }
 }
 
 double TriangulationC::GetStockpileVolume(TriangulationC* pBase)

@@ -314,7 +314,7 @@ private:
     void InvalidateAccelerators();
     // Every change of a triangle or of the triangle list drops the corners the volumes read.
     void ForgetCorners();
-    const std::vector<TrigCornersS>& KnownCorners() const;
+    void ReadCorners(std::size_t nFrom, std::size_t nTo) const;
 
     bool SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
     bool RecursiveWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
