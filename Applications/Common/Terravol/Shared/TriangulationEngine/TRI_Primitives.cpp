@@ -1029,8 +1029,7 @@ double CutPrismVolume(const CornerS& rLow, const CornerS& rMid, const CornerS& r
     // way: exactly its negation, but for the zero it gives as +0.
     const PairT oD1 = oP1 - oApex, oD2 = oP2 - oApex;
     const double dP = oD2[1] * oD1[0], dQ = oD1[1] * oD2[0];
-    const double aOrient[2] = {dP - dQ, dQ - dP};
-    const double dOrient = aOrient[aOrient[0] > 0.0 ? 0 : 1];
+    const double dOrient = dP - dQ > dQ - dP ? dP - dQ : dQ - dP;
     return ((dH - dH) + (rApex.dZ - dH) + (dH - dH)) * dOrient / 6.0;
 }
 
