@@ -2,6 +2,7 @@
 #include "UTL/IntegerConversion.h"
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 namespace KRT::Detail
 {
@@ -287,7 +288,8 @@ bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVi
     const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
     const std::int32_t nX = CellOf(oFrom.GetX());
     const std::int32_t nY = CellOf(oFrom.GetY());
-    VisitCell(nX, nY, oQuery, dMargin, oVisitor);
+    VisitedRunsS oVisited;
+    VisitCell(nX, nY, oQuery, dMargin, oVisitor, oVisited);
     for (std::int32_t k = 1;; ++k)
     {
         const double dInner = std::min({oFrom.GetX() - (nX - k + 1) * m_dCell, (nX + k) * m_dCell - oFrom.GetX(),
@@ -303,18 +305,33 @@ bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVi
         }
         for (std::int32_t i = -k; i <= k; ++i)
         {
-            VisitCell(nX + i, nY - k, oQuery, dMargin, oVisitor);
-            VisitCell(nX + i, nY + k, oQuery, dMargin, oVisitor);
+            VisitCell(nX + i, nY - k, oQuery, dMargin, oVisitor, oVisited);
+            VisitCell(nX + i, nY + k, oQuery, dMargin, oVisitor, oVisited);
         }
         for (std::int32_t j = 1 - k; j < k; ++j)
         {
-            VisitCell(nX - k, nY + j, oQuery, dMargin, oVisitor);
-            VisitCell(nX + k, nY + j, oQuery, dMargin, oVisitor);
+            VisitCell(nX - k, nY + j, oQuery, dMargin, oVisitor, oVisited);
+            VisitCell(nX + k, nY + j, oQuery, dMargin, oVisitor, oVisited);
         }
     }
 }
 
-void PieceIndexS::VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+bool PieceIndexS::VisitedRunsS::Take(const CellRunS& oCellRun)
+{
+    const std::uint64_t nRun = static_cast<std::uint64_t>(oCellRun.nFirst) << 32 | oCellRun.nEnd;
+    if (std::find(anRuns, anRuns + nCount, nRun) != anRuns + nCount)
+    {
+        return false;
+    }
+    if (nCount < std::size(anRuns))
+    {
+        anRuns[nCount++] = nRun;
+    }
+    return true;
+}
+
+void PieceIndexS::VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor,
+                            VisitedRunsS& oVisited) const
 {
     const GMP::Point2DC oCorner = m_oGridBox.oMin + GMP::Point2DC(nX * m_dCell - CELL_SLACK, nY * m_dCell - CELL_SLACK);
     const BoxS oArea{oCorner, oCorner + GMP::Point2DC(m_dCell + 2.0 * CELL_SLACK, m_dCell + 2.0 * CELL_SLACK)};
@@ -329,7 +346,10 @@ void PieceIndexS::VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2D
     }
     for (std::uint32_t i = poCell->nStart; i < poCell->nStart + poCell->nCount; ++i)
     {
-        VisitRun(m_vecCellRuns[i], oQuery, dMargin, oVisitor);
+        if (oVisited.Take(m_vecCellRuns[i]))
+        {
+            VisitRun(m_vecCellRuns[i], oQuery, dMargin, oVisitor);
+        }
     }
 }
 

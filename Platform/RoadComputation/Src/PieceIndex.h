@@ -151,7 +151,19 @@ private:
                    const std::vector<RunS>& vecPieceRuns);
     std::int32_t CellOf(double dOffset) const;
     const CellS* FindCell(std::int32_t nX, std::int32_t nY) const;
-    void VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
+    // The runs one search has visited, as their first and end pieces: a long piece passes
+    // through the cells around a point in the same run, which a second visit would only
+    // hand on again.
+    struct VisitedRunsS
+    {
+        std::uint64_t anRuns[32];
+        size_t nCount = 0;
+        // False for a run visited before; a run beyond the room is visited again.
+        bool Take(const CellRunS& oCellRun);
+    };
+
+    void VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor,
+                   VisitedRunsS& oVisited) const;
     void VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
     void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t& nAheadEnd, size_t& nBehind) const;
 

@@ -1,7 +1,8 @@
 // The volumes of a surface against a level (net, above and below) beside a plain prism
 // loop over the same triangles held as arrays of their corners, the level's cut worked
 // out in place; and the same loop through the surface's own triangles, for what the heap
-// layout alone costs.
+// layout alone costs. The surface reads its triangles' corners once after a change, so the
+// first volumes of a new surface are timed apart from the volumes asked again.
 #include "TRI_Delaunay.h"
 
 #include <benchmark/benchmark.h>
@@ -26,34 +27,8 @@ struct SurfaceS
     std::vector<std::unique_ptr<TRI::NodeC>> vOwned;
     std::unique_ptr<TRI::DelaunayC> pDelaunay;
     std::vector<CornersT> vCorners;
+    double dFirstUs = 0.0;
 };
-
-// Nodes at random on a square of the density of 1000 on a square kilometre, heights
-// about the level so that most triangles are cut.
-std::unique_ptr<SurfaceS> MakeSurface(std::size_t nNodes)
-{
-    auto pSurface = std::make_unique<SurfaceS>();
-    const double dSize = 1000.0 * std::sqrt(static_cast<double>(nNodes) / 1000.0);
-    std::mt19937 oRandom(static_cast<unsigned>(nNodes));
-    std::uniform_real_distribution<double> oCoord(0.0, dSize), oHeight(100.0, 140.0);
-    std::vector<TRI::NodeC*> vNodes;
-    for (std::size_t n = 0; n < nNodes; ++n)
-    {
-        pSurface->vOwned.push_back(std::make_unique<TRI::NodeC>(oCoord(oRandom), oCoord(oRandom), oHeight(oRandom)));
-        vNodes.push_back(pSurface->vOwned.back().get());
-    }
-    std::vector<TRI::NodeC*> vCoincident;
-    pSurface->pDelaunay = std::make_unique<TRI::DelaunayC>(vNodes, &vCoincident, nullptr, 3, 0);
-    for (const TRI::TrigC* T : pSurface->pDelaunay->GetTrigs())
-    {
-        const TRI::NodeC* a = T->GetN1();
-        const TRI::NodeC* b = T->GetN2();
-        const TRI::NodeC* c = T->GetN3();
-        pSurface->vCorners.push_back(
-            {a->GetX(), a->GetY(), a->GetZ(), b->GetX(), b->GetY(), b->GetZ(), c->GetX(), c->GetY(), c->GetZ()});
-    }
-    return pSurface;
-}
 
 double Prism(double ax, double ay, double az, double bx, double by, double bz, double cx, double cy, double cz, double dH)
 {
@@ -124,6 +99,37 @@ void PlainVolumesThroughTriangles(const std::vector<TRI::TrigC*>& vTrigs, double
     }
 }
 
+// Nodes at random on a square of the density of 1000 on a square kilometre, heights
+// about the level so that most triangles are cut.
+std::unique_ptr<SurfaceS> MakeSurface(std::size_t nNodes)
+{
+    auto pSurface = std::make_unique<SurfaceS>();
+    const double dSize = 1000.0 * std::sqrt(static_cast<double>(nNodes) / 1000.0);
+    std::mt19937 oRandom(static_cast<unsigned>(nNodes));
+    std::uniform_real_distribution<double> oCoord(0.0, dSize), oHeight(100.0, 140.0);
+    std::vector<TRI::NodeC*> vNodes;
+    for (std::size_t n = 0; n < nNodes; ++n)
+    {
+        pSurface->vOwned.push_back(std::make_unique<TRI::NodeC>(oCoord(oRandom), oCoord(oRandom), oHeight(oRandom)));
+        vNodes.push_back(pSurface->vOwned.back().get());
+    }
+    std::vector<TRI::NodeC*> vCoincident;
+    pSurface->pDelaunay = std::make_unique<TRI::DelaunayC>(vNodes, &vCoincident, nullptr, 3, 0);
+    double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
+    const ClockT::time_point oStart = ClockT::now();
+    pSurface->pDelaunay->GetVolumes(dNet, dAbove, dBelow, LEVEL);
+    pSurface->dFirstUs = Microseconds(ClockT::now() - oStart);
+    for (const TRI::TrigC* T : pSurface->pDelaunay->GetTrigs())
+    {
+        const TRI::NodeC* a = T->GetN1();
+        const TRI::NodeC* b = T->GetN2();
+        const TRI::NodeC* c = T->GetN3();
+        pSurface->vCorners.push_back(
+            {a->GetX(), a->GetY(), a->GetZ(), b->GetX(), b->GetY(), b->GetZ(), c->GetX(), c->GetY(), c->GetZ()});
+    }
+    return pSurface;
+}
+
 // Ours and the references take turns on the same surface.
 void BM_Volumes(benchmark::State& oState)
 {
@@ -162,6 +168,9 @@ void BM_Volumes(benchmark::State& oState)
     oState.counters["plain_us"] = Microseconds(oReference) / dIterations;
     oState.counters["ratio"] = Microseconds(oOurs) / Microseconds(oReference);
     oState.counters["through_triangles_us"] = Microseconds(oThroughTriangles) / dIterations;
+    // The first volumes of the surface, its corners read from its triangles on the way.
+    oState.counters["first_us"] = oSurface.dFirstUs;
+    oState.counters["first_ratio"] = oSurface.dFirstUs * dIterations / Microseconds(oReference);
     // The two ways agree to the rounding of the engine's grid.
     oState.counters["above_apart"] = std::fabs(dOurs - dPlain) / std::max(1.0, std::fabs(dPlain));
 }

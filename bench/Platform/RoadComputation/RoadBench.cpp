@@ -7,7 +7,9 @@
 #endif
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -126,6 +128,44 @@ const ChordTreeT& ChordTree(const KRT::StringlineC& oLine)
     return *s_poTree;
 }
 
+// The bits of every value of every result of the points, folded: equal across two builds
+// when both give the same results.
+double ResultBits(const KRT::StringlineC& oLine, const std::vector<GMP::Point3DC>& vecPoints)
+{
+    std::uint64_t nBits = 0;
+    const auto fnFold = [&nBits](double d) {
+        nBits = (nBits << 7 | nBits >> 57) ^ std::bit_cast<std::uint64_t>(d);
+    };
+    KRT::InfoCollectionT oInfos;
+    KRT::ProjectCollectionT oResults;
+    for (const GMP::Point3DC& oPoint : vecPoints)
+    {
+        const int nCount = oLine.ProjectPointToCurve(oPoint, oInfos, oResults);
+        for (int i = 0; i < nCount; ++i)
+        {
+            GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+            oResults.GetItem(i, spResult);
+            const GMP::Point3DC& oBase = spResult->GetBasePt();
+            for (const double d : {oBase.GetX(), oBase.GetY(), oBase.GetZ(), spResult->GetHeight().GetDbl()})
+            {
+                fnFold(d);
+            }
+            for (const KRT::AlignmentE e : {KRT::ALN_Horizontal, KRT::ALN_Vertical})
+            {
+                for (const double d : {spResult->GetDirection(e).GetDbl(), spResult->GetDistance(e).GetDbl(),
+                                       spResult->GetOffset(e).GetDbl(), spResult->GetRadius(e).GetDbl(),
+                                       spResult->GetElementDistance(e).GetDbl(),
+                                       static_cast<double>(spResult->GetElementType(e)),
+                                       static_cast<double>(spResult->GetExtStatus(e))})
+                {
+                    fnFold(d);
+                }
+            }
+        }
+    }
+    return static_cast<double>(nBits >> 12);
+}
+
 // Ours and the reference on the same points in the same run, in alternating blocks so that
 // a busy machine slows both alike; the counters give both times per point and their ratio.
 void RunProjectionBesideRTree(benchmark::State& oState, const KRT::StringlineC& oLine, bool bWarm)
@@ -169,6 +209,7 @@ void RunProjectionBesideRTree(benchmark::State& oState, const KRT::StringlineC& 
     oState.counters["rtree_us"] = dReference;
     oState.counters["chords"] = static_cast<double>(oTree.size());
     oState.counters["ratio"] = dOurs / dReference;
+    oState.counters["result_bits"] = ResultBits(oLine, vecPoints);
 }
 
 // 10 km with 50, 500 and 5000 elements.

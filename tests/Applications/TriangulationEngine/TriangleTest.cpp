@@ -334,51 +334,90 @@ TEST(Triangle, PrismVolumesAndTheSplitAtALevel)
     EXPECT_EQ(pPiece, nullptr);
 }
 
+namespace
+{
+// The triangle's volumes at the level against those of the piece ClipAtLevel makes, its
+// cut corners rounded onto the grid as nodes; true when the level cuts it.
+bool ExpectVolumesOfTheClippedPiece(const TriangleC& T, double dLevel)
+{
+    double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
+    T.GetVolumes(dLevel, dNet, dAbove, dBelow);
+    EXPECT_EQ(T.GetPrismVolume(TRI::RoundTo(dLevel, TRI::EPSILON_1D)), dNet);
+    TriangleC* pPiece = nullptr;
+    bool bAbove = false;
+    T.ClipAtLevel(dLevel, pPiece, &bAbove);
+    if (pPiece == nullptr)
+    {
+        EXPECT_TRUE(dAbove == 0.0 || dBelow == 0.0);
+        return false;
+    }
+    const double v = pPiece->GetPrismVolume(TRI::RoundTo(dLevel, TRI::EPSILON_1D));
+    EXPECT_EQ(v >= 0.0 ? v : dNet - v, dAbove);
+    EXPECT_EQ(v >= 0.0 ? dNet - v : v, dBelow);
+    for (int i = 1; i <= 3; ++i)
+    {
+        delete pPiece->GetN(i);
+    }
+    delete pPiece;
+    return true;
+}
+} // namespace
+
 // The volumes cut at a level without a piece of their own on the heap are those of the
 // clipped piece the heap version made, to the last bit: corners in every height order,
-// equal heights, levels at a corner and on the grid's halves.
+// equal heights, levels at a corner and on the grid's halves, near the origin and in map
+// coordinates.
 TEST(Triangle, VolumesAtALevelEqualThoseOfTheClippedPiece)
 {
     std::mt19937 oRandom(47);
     std::uniform_real_distribution<double> oCoord(-50.0, 50.0);
     std::uniform_int_distribution<int> oHeight(0, 4);
-    int nCut = 0;
-    for (int n = 0; n < 2000; ++n)
+    for (const double dOrigin : {0.0, 2.0e6, -3.5e5, 6.0e8})
     {
-        NodeC A(oCoord(oRandom), oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
-        NodeC B(oCoord(oRandom), oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
-        NodeC C(oCoord(oRandom), oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
-        if (TRI::Orient2D(A, B, C) <= 0.0)
+        int nCut = 0;
+        for (int n = 0; n < 2000; ++n)
         {
-            continue;
-        }
-        const TriangleC T(&A, &B, &C);
-        for (const double dLevel : {100.37, 100.5, 100.74 + 0.00005, 100.8123456, 101.11})
-        {
-            SCOPED_TRACE(testing::Message() << n << " at " << dLevel);
-            double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
-            T.GetVolumes(dLevel, dNet, dAbove, dBelow);
-            EXPECT_EQ(T.GetPrismVolume(dLevel), dNet);
-            TriangleC* pPiece = nullptr;
-            bool bAbove = false;
-            T.ClipAtLevel(dLevel, pPiece, &bAbove);
-            if (pPiece == nullptr)
+            NodeC A(dOrigin + oCoord(oRandom), dOrigin + oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
+            NodeC B(dOrigin + oCoord(oRandom), dOrigin + oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
+            NodeC C(dOrigin + oCoord(oRandom), dOrigin + oCoord(oRandom), 100.0 + 0.37 * oHeight(oRandom));
+            if (TRI::Orient2D(A, B, C) <= 0.0)
             {
-                EXPECT_TRUE(dAbove == 0.0 || dBelow == 0.0);
                 continue;
             }
-            ++nCut;
-            const double v = pPiece->GetPrismVolume(TRI::RoundTo(dLevel, TRI::EPSILON_1D));
-            EXPECT_EQ(v >= 0.0 ? v : dNet - v, dAbove);
-            EXPECT_EQ(v >= 0.0 ? dNet - v : v, dBelow);
-            for (int i = 1; i <= 3; ++i)
+            const TriangleC T(&A, &B, &C);
+            for (const double dLevel : {100.37, 100.5, 100.74 + 0.00005, 100.8123456, 101.11})
             {
-                delete pPiece->GetN(i);
+                SCOPED_TRACE(testing::Message() << dOrigin << " " << n << " at " << dLevel);
+                nCut += ExpectVolumesOfTheClippedPiece(T, dLevel) ? 1 : 0;
             }
-            delete pPiece;
+        }
+        EXPECT_GT(nCut, 1000) << dOrigin;
+    }
+}
+
+// Sides whose crossing with the level falls half a grid step between two grid points, where
+// only the quotient by the step decides how it rounds.
+TEST(Triangle, VolumesAtALevelWithCrossingsHalfwayBetweenGridPoints)
+{
+    int nCut = 0;
+    for (const double dBase : {0.0, -7.0, 1234.5678, 512345.6789, 2.0e6, -3.5e5, 6.0e8})
+    {
+        for (int k = 0; k < 400; ++k)
+        {
+            const double x0 = dBase + k * TRI::EPSILON_1D, y0 = dBase - 3 * k * TRI::EPSILON_1D;
+            NodeC L(x0, y0, 100.0);
+            NodeC H(x0 + (2 * (k % 7) + 1) * TRI::EPSILON_1D, y0 + (2 * (k % 5) + 1) * TRI::EPSILON_1D, 101.0);
+            NodeC C(x0 + 0.0002, y0 + 10.0, 100.2 + 0.1 * (k % 3));
+            const bool bCounterClockwise = TRI::Orient2D(L, H, C) > 0.0;
+            const TriangleC T(&L, bCounterClockwise ? &H : &C, bCounterClockwise ? &C : &H);
+            for (const double dLevel : {100.5, 100.25, 100.75, 100.1})
+            {
+                SCOPED_TRACE(testing::Message() << dBase << " " << k << " at " << dLevel);
+                nCut += ExpectVolumesOfTheClippedPiece(T, dLevel) ? 1 : 0;
+            }
         }
     }
-    EXPECT_GT(nCut, 1000);
+    EXPECT_GT(nCut, 10000);
 }
 
 TEST(Trig, NeighboursEdgesAndConstraintBits)

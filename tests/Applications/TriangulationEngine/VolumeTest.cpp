@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <string>
+
 using namespace TriTest;
 using TRI::NodeC;
 
@@ -193,4 +197,162 @@ TEST(Statistics, GroupsOfASurface)
     oEmpty.GetStatistics(oStats);
     EXPECT_FALSE(oStats.m_bAreaStatsAvailable || oStats.m_bCountStatsAvailable || oStats.m_bStockpileVolumeAvailable ||
                  oStats.m_bVolumeAtZeroAvailable || oStats.m_bLengthStatsAvailable);
+}
+
+namespace
+{
+struct SumsS
+{
+    double dNet = 0.0;
+    double dAbove = 0.0;
+    double dBelow = 0.0;
+};
+
+// Each triangle's own figures summed in list order, its nodes read one by one: what the
+// surface's sums must give to the bit, however it reads the corners.
+SumsS TriangleByTriangle(const TRI::TriangulationC& T, double dLevel)
+{
+    SumsS oSums;
+    for (const TRI::TrigC* t : T.GetTrigs())
+    {
+        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
+        t->GetVolumes(dLevel, dNet, dAbove, dBelow);
+        oSums.dNet += dNet;
+        oSums.dAbove += dAbove;
+        oSums.dBelow += dBelow;
+    }
+    return oSums;
+}
+
+std::uint64_t Bits(double d)
+{
+    return std::bit_cast<std::uint64_t>(d);
+}
+
+// Asked twice, the second time from what the first read.
+void ExpectVolumesOfItsTriangles(const TRI::TriangulationC& T, double dLevel, const std::string& strWhen)
+{
+    const SumsS oExpected = TriangleByTriangle(T, dLevel);
+    for (int nAsked = 1; nAsked <= 2; ++nAsked)
+    {
+        SumsS oSums;
+        T.GetVolumes(oSums.dNet, oSums.dAbove, oSums.dBelow, dLevel);
+        EXPECT_EQ(Bits(oSums.dNet), Bits(oExpected.dNet)) << strWhen << ", level " << dLevel << ", asked " << nAsked;
+        EXPECT_EQ(Bits(oSums.dAbove), Bits(oExpected.dAbove)) << strWhen << ", level " << dLevel << ", asked " << nAsked;
+        EXPECT_EQ(Bits(oSums.dBelow), Bits(oExpected.dBelow)) << strWhen << ", level " << dLevel << ", asked " << nAsked;
+    }
+}
+
+// Places on the node grid, in map coordinates or near the origin, heights in steps of 0.5 m
+// so that many corners share a height and levels fall on corners.
+std::vector<XyzS> RandomSurveyPoints(std::mt19937& oRandom, int nPoints, double dOrigin)
+{
+    std::uniform_real_distribution<double> oPlace(0.0, 200.0);
+    std::uniform_int_distribution<int> oHalves(0, 16);
+    std::vector<XyzS> v;
+    for (int i = 0; i < nPoints; ++i)
+    {
+        v.push_back({TRI::RoundTo(dOrigin + oPlace(oRandom), TRI::EPSILON_1D),
+                     TRI::RoundTo(dOrigin + oPlace(oRandom), TRI::EPSILON_1D), 100.0 + 0.5 * oHalves(oRandom)});
+    }
+    return v;
+}
+
+const double LEVELS[] = {95.0, 100.0, 102.5, 103.2, 104.00004, 104.00005, 106.0, 107.77, 108.0, 120.0};
+} // namespace
+
+TEST(Volume, SurfaceSumsAreItsTrianglesFiguresToTheBit)
+{
+    const std::size_t nAssertions = AssertionCount();
+    std::mt19937 oRandom(47);
+    for (const double dOrigin : {0.0, 2.0e6, -3.5e5})
+    {
+        for (const int nPoints : {3, 40, 700})
+        {
+            SurfaceS S(RandomSurveyPoints(oRandom, nPoints, dOrigin));
+            for (const double dLevel : LEVELS)
+            {
+                ExpectVolumesOfItsTriangles(S.oConstrained, dLevel, "origin " + std::to_string(dOrigin));
+            }
+        }
+    }
+    EXPECT_EQ(AssertionCount(), nAssertions);
+}
+
+TEST(Volume, EveryChangeOfTheSurfaceIsInItsNextVolumes)
+{
+    const std::size_t nAssertions = AssertionCount();
+    std::mt19937 oRandom(11);
+    const std::vector<XyzS> vPoints = RandomSurveyPoints(oRandom, 300, 2.0e6);
+    SurfaceS S(vPoints);
+    TRI::ConstrainedC& C = S.oConstrained;
+    const auto fnAsk = [&](const std::string& strWhen) {
+        for (const double dLevel : {101.5, 104.0, 106.3})
+        {
+            ExpectVolumesOfItsTriangles(C, dLevel, strWhen);
+        }
+    };
+    fnAsk("made");
+    // A node inside: more triangles.
+    NodeC oInside(2.0e6 + 100.00005, 2.0e6 + 99.99995, 140.0);
+    C.InsertNode(&oInside, nullptr, 3);
+    fnAsk("a node inserted");
+    // A constraint across the surface: swaps only, as many triangles as before.
+    const std::size_t nBefore = C.GetTrigs().size();
+    const auto fnNear = [&](double x, double y) {
+        return *std::min_element(C.GetNodes().begin(), C.GetNodes().end(), [&](const NodeC* a, const NodeC* b) {
+            return std::hypot(a->GetX() - x, a->GetY() - y) < std::hypot(b->GetX() - x, b->GetY() - y);
+        });
+    };
+    C.InsertConstrainedEdge(fnNear(2.0e6 + 50, 2.0e6 + 60), fnNear(2.0e6 + 150, 2.0e6 + 140), true);
+    ASSERT_EQ(C.GetTrigs().size(), nBefore);
+    fnAsk("a constraint forced");
+    // A boundary inside the hull: triangles removed.
+    const std::vector<NodeC*> vRing{fnNear(2.0e6 + 20, 2.0e6 + 20), fnNear(2.0e6 + 180, 2.0e6 + 20),
+                                    fnNear(2.0e6 + 180, 2.0e6 + 180), fnNear(2.0e6 + 20, 2.0e6 + 180)};
+    std::vector<NodeC*> vRemoved;
+    C.ApplyBoundary(vRing, true, &vRemoved);
+    ASSERT_FALSE(vRemoved.empty());
+    for (NodeC* N : vRemoved)
+    {
+        delete N;
+    }
+    fnAsk("a boundary applied");
+    // Copied, and taken over: the same triangles elsewhere.
+    TRI::ConstrainedC oCopy;
+    oCopy = C;
+    ExpectVolumesOfItsTriangles(oCopy, 104.0, "copied");
+    TRI::ConstrainedC oOver;
+    oOver.TakeOver(oCopy);
+    ExpectVolumesOfItsTriangles(oOver, 104.0, "taken over");
+    ExpectVolumesOfItsTriangles(oCopy, 104.0, "given away");
+    // The same places anew with other heights: as many triangles, other corners.
+    std::vector<XyzS> vHigher = vPoints;
+    for (XyzS& p : vHigher)
+    {
+        p.z += 2.0;
+    }
+    const NodeSetC oHigher(vHigher);
+    ExpectVolumesOfItsTriangles(S.oDelaunay, 104.0, "first heights");
+    const std::size_t nFirst = S.oDelaunay.GetTrigs().size();
+    S.oDelaunay.Triangulate(oHigher.Nodes(), nullptr, 3, 0);
+    ASSERT_EQ(S.oDelaunay.GetTrigs().size(), nFirst);
+    ExpectVolumesOfItsTriangles(S.oDelaunay, 104.0, "triangulated anew");
+    // One border triangle removed.
+    auto& vTrigs = const_cast<std::vector<TRI::TrigC*>&>(oOver.GetTrigs());
+    const auto itBorder =
+        std::find_if(vTrigs.begin(), vTrigs.end(), [](const TRI::TrigC* t) { return t->IsNeighbor(nullptr); });
+    ASSERT_NE(itBorder, vTrigs.end());
+    TRI::TrigC* pBorder = *itBorder;
+    std::vector<NodeC*> vGone;
+    ASSERT_TRUE(oOver.RemoveTrig(itBorder, &vGone));
+    delete pBorder;
+    for (NodeC* N : vGone)
+    {
+        delete N;
+    }
+    ExpectVolumesOfItsTriangles(oOver, 104.0, "a triangle removed");
+    oOver.Clear(false);
+    ExpectVolumesOfItsTriangles(oOver, 104.0, "cleared");
+    EXPECT_EQ(AssertionCount(), nAssertions);
 }

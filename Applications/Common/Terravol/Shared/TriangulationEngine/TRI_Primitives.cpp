@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace TRI
@@ -879,16 +880,6 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
 
 namespace
 {
-// A corner of a prism by value: the cut corner's two new corners need no node of their own.
-struct CornerS
-{
-    double dX;
-    double dY;
-    double dZ;
-
-    double GetZ() const { return dZ; }
-};
-
 CornerS CornerOf(const NodeC& N)
 {
     return {N.GetX(), N.GetY(), N.GetZ()};
@@ -905,28 +896,88 @@ double PrismVolume(const CornerS& A, const CornerS& B, const CornerS& C, double 
     return ((B.dZ - dH) + (A.dZ - dH) + (C.dZ - dH)) * Orient(A, B, C) / 6.0;
 }
 
-// The level's crossing with the side from N1 to N2, on the node grid as a node made there.
-CornerS CrossingAt(const CornerS& N1, const CornerS& N2, double dH)
+// Easting and northing side by side, worked on as one: IEEE operations give each half what
+// the same operation gives it alone.
+using PairT = double __attribute__((vector_size(16)));
+using PairBitsT = std::int64_t __attribute__((vector_size(16)));
+
+constexpr PairT PAIR_ZERO = {0.0, 0.0};
+constexpr PairT PAIR_HALF = {0.5, 0.5};
+constexpr PairT PAIR_ONE = {1.0, 1.0};
+// From here on every double is a whole number; below it a sum with it rounds to one.
+constexpr PairT PAIR_WHOLE = {0x1p52, 0x1p52};
+constexpr PairBitsT PAIR_SIGN = {INT64_MIN, INT64_MIN};
+
+PairT Pair(double a, double b)
 {
-    const double t = (dH - N1.dZ) / (N2.dZ - N1.dZ);
-    if (!(t >= 0.0 && t <= 1.0))
+    return PairT{a, b};
+}
+
+PairT PairOf(const CornerS& N)
+{
+    return PairT{N.dX, N.dY};
+}
+
+// RoundTo(dValue, EPSILON_1D) of both halves without its division wherever that cannot
+// change the result: the product by the step count lies within two units in the last place
+// of the quotient, so a sum with the half that lies farther than sixteen such units from a
+// whole number rounds down to the same whole number as the quotient's. A surface cuts most
+// of its triangles, each at two points.
+PairT OnGrid(PairT oValue)
+{
+    const PairT oSteps = reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oValue) & ~PAIR_SIGN) * s_dGridSteps + PAIR_HALF;
+    const PairT oNearest = (oSteps + PAIR_WHOLE) - PAIR_WHOLE;
+    const PairT oWhole = oNearest - reinterpret_cast<PairT>((oNearest > oSteps) & reinterpret_cast<PairBitsT>(PAIR_ONE));
+    const PairT oFraction = oSteps - oWhole;
+    const PairT oMargin = oSteps * 0x1p-48;
+    const PairBitsT oProductRounds = (oFraction > oMargin) & (oFraction < PAIR_ONE - oMargin) & (oSteps < PAIR_WHOLE);
+    if (!(oProductRounds[0] & oProductRounds[1]))
+    {
+        return Pair(RoundTo(oValue[0], EPSILON_1D), RoundTo(oValue[1], EPSILON_1D));
+    }
+    const PairT oMagnitude = EPSILON_1D * oWhole;
+    return reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oMagnitude) ^ ((oValue < PAIR_ZERO) & PAIR_SIGN));
+}
+
+// OrderByHeight's lowest, middle and highest corner by the three comparisons it makes: index
+// z1 < z2, z1 < z3, z2 < z3.
+constexpr unsigned char s_aHeightOrder[8][3] = {{2, 1, 0}, {1, 2, 0}, {2, 1, 0}, {1, 0, 2},
+                                                {2, 0, 1}, {2, 0, 1}, {0, 2, 1}, {0, 1, 2}};
+
+// The piece the level cuts off at the apex: its two corners on the sides from the other two,
+// rounded onto the node grid as nodes made there, counter-clockwise with the apex; its prism
+// as PrismVolume gives it.
+double CutPrismVolume(const CornerS& rLow, const CornerS& rMid, const CornerS& rHigh, const CornerS& rApex, double dH)
+{
+    const PairT oT = Pair(dH - rLow.dZ, dH - rMid.dZ) / Pair(rHigh.dZ - rLow.dZ, rApex.dZ - rMid.dZ);
+    if (!(oT[0] >= 0.0 && oT[0] <= 1.0 && oT[1] >= 0.0 && oT[1] <= 1.0))
     {
         throw RuntimeErrorC(30001);
     }
-    return {RoundTo(N1.dX + t * (N2.dX - N1.dX), EPSILON_1D), RoundTo(N1.dY + t * (N2.dY - N1.dY), EPSILON_1D), dH};
+    const PairT oLow = PairOf(rLow), oMid = PairOf(rMid), oApex = PairOf(rApex);
+    const PairT oP1 = OnGrid(oLow + oT[0] * (PairOf(rHigh) - oLow));
+    const PairT oP2 = OnGrid(oMid + oT[1] * (oApex - oMid));
+    // Orient(apex, P1, P2) and, with the corners the other way, the same products the other
+    // way: exactly its negation, but for the zero it gives as +0.
+    const PairT oD1 = oP1 - oApex, oD2 = oP2 - oApex;
+    const double dP = oD2[1] * oD1[0], dQ = oD1[1] * oD2[0];
+    const double dOrient = dP - dQ > dQ - dP ? dP - dQ : dQ - dP;
+    return ((dH - dH) + (rApex.dZ - dH) + (dH - dH)) * dOrient / 6.0;
 }
-} // namespace
 
 // A surface sums this over every triangle, so the cut corner is worked out in place rather
 // than as a triangle of copied nodes; the figures are those of CutAtLevel's piece.
-void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
-                     double& rdVolumeAbove, double& rdVolumeBelow)
+[[gnu::always_inline]] inline void PrismVolumesOf(const TrigCornersS& oTrig, double dH, double& rdVolume,
+                                                  double& rdVolumeAbove, double& rdVolumeBelow)
 {
-    const CornerS aCorners[3] = {CornerOf(A), CornerOf(B), CornerOf(C)};
+    const CornerS* aCorners = oTrig.aCorner;
     rdVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
-    const CornerS *pLow = nullptr, *pMid = nullptr, *pHigh = nullptr;
-    OrderByHeight(&aCorners[0], &aCorners[1], &aCorners[2], pLow, pMid, pHigh);
-    if (pHigh->dZ <= dH)
+    const double z1 = aCorners[0].dZ, z2 = aCorners[1].dZ, z3 = aCorners[2].dZ;
+    const unsigned char* pOrder = s_aHeightOrder[(z1 < z2) << 2 | (z1 < z3) << 1 | (z2 < z3)];
+    const CornerS& rLow = aCorners[pOrder[0]];
+    const CornerS& rMid = aCorners[pOrder[1]];
+    const CornerS& rHigh = aCorners[pOrder[2]];
+    if (rHigh.dZ <= dH)
     {
         if (rdVolume > 0.0)
         {
@@ -936,7 +987,7 @@ void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, 
         rdVolumeBelow = rdVolume;
         return;
     }
-    if (pLow->dZ >= dH)
+    if (rLow.dZ >= dH)
     {
         if (rdVolume < 0.0)
         {
@@ -946,28 +997,11 @@ void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, 
         rdVolumeBelow = 0.0;
         return;
     }
-    const CornerS& rApex = dH >= pMid->dZ ? *pHigh : *pLow;
-    CornerS oP1 = CrossingAt(*pLow, *pHigh, dH);
-    CornerS oP2 = CrossingAt(*pMid, rApex, dH);
-    if (!(Orient(rApex, oP1, oP2) > 0.0))
-    {
-        std::swap(oP1, oP2);
-    }
-    if (Orient(rApex, oP1, oP2) < 0.0)
-    {
-        throw RuntimeErrorC(30004);
-    }
-    const double v = PrismVolume(rApex, oP1, oP2, dH);
-    if (v >= 0.0)
-    {
-        rdVolumeAbove = v;
-        rdVolumeBelow = rdVolume - v;
-    }
-    else
-    {
-        rdVolumeAbove = rdVolume - v;
-        rdVolumeBelow = v;
-    }
+    const double v = CutPrismVolume(rLow, rMid, rHigh, aCorners[pOrder[2 * (dH >= rMid.dZ)]], dH);
+    const double aParts[2] = {v, rdVolume - v};
+    const int nAbove = v >= 0.0 ? 0 : 1;
+    rdVolumeAbove = aParts[nAbove];
+    rdVolumeBelow = aParts[1 - nAbove];
     // The parts are one subtraction from the net volume, so they miss it by a few units in
     // its last place: a fixed bound would report rounding on any large prism.
     const double dBound = 1e-12 * std::max(1.0, std::fabs(rdVolumeAbove) + std::fabs(rdVolumeBelow));
@@ -975,6 +1009,30 @@ void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, 
     {
         UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
     }
+}
+} // namespace
+
+void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
+                     double& rdVolumeAbove, double& rdVolumeBelow)
+{
+    PrismVolumesOf(TrigCornersS{{CornerOf(A), CornerOf(B), CornerOf(C)}}, dH, rdVolume, rdVolumeAbove, rdVolumeBelow);
+}
+
+void AddPrismVolumes(const TrigCornersS* pFirst, const TrigCornersS* pEnd, double dH, double& rdNet,
+                     double& rdAbove, double& rdBelow)
+{
+    double dSumNet = rdNet, dSumAbove = rdAbove, dSumBelow = rdBelow;
+    for (const TrigCornersS* p = pFirst; p != pEnd; ++p)
+    {
+        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
+        PrismVolumesOf(*p, dH, dNet, dAbove, dBelow);
+        dSumNet += dNet;
+        dSumAbove += dAbove;
+        dSumBelow += dBelow;
+    }
+    rdNet = dSumNet;
+    rdAbove = dSumAbove;
+    rdBelow = dSumBelow;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -111,6 +111,27 @@ void Sort3(double a, double b, double c, double& rdLow, double& rdMid, double& r
 void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
                      double& rdVolumeAbove, double& rdVolumeBelow);
 
+// A node's position by value.
+struct CornerS
+{
+    double dX;
+    double dY;
+    double dZ;
+
+    double GetZ() const { return dZ; }
+};
+
+// A triangle's corners in its own order.
+struct TrigCornersS
+{
+    CornerS aCorner[3];
+};
+
+// The prism volumes of GetPrismVolumes of each triangle from pFirst to pEnd, added in that
+// order to the three sums.
+void AddPrismVolumes(const TrigCornersS* pFirst, const TrigCornersS* pEnd, double dH, double& rdNet,
+                     double& rdAbove, double& rdBelow);
+
 // A directed segment from m_N1 to m_N2; the nodes belong to someone else.
 class LineC
 {

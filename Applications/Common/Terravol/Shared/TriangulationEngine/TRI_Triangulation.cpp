@@ -236,6 +236,15 @@ void TriangulationC::InvalidateAccelerators()
     m_NodeTrigs.Clear();
     m_bNodeTrigsValid = false;
     m_oStartGrid.Clear();
+    ForgetCorners();
+}
+
+void TriangulationC::ForgetCorners()
+{
+    if (m_vCorners.capacity() != 0)
+    {
+        m_vCorners = std::vector<TrigCornersS>();
+    }
 }
 
 void TriangulationC::TrackCorner(const NodeC* N, TrigC* T)
@@ -296,6 +305,7 @@ TrigC* TriangulationC::TrigOfNode(const NodeC* N)
 // by the exact sign of the in-circle test, the forcing of a segment by its own tests.
 void TriangulationC::SwapEdge(EdgeC& E)
 {
+    ForgetCorners();
     NodeC* a = E.GetN1();
     NodeC* b = E.GetN2();
     E.Flip();
@@ -1286,6 +1296,7 @@ void TriangulationC::InsertInTriangle(const NodeC& N, TrigC* T, bool bSinglePass
     {
         UTL_ASSERT_TEXT("!IsEmpty()");
     }
+    ForgetCorners();
     const bool bWasBorder = T->IsNeighbor(nullptr);
     NodeC* pOldN2 = T->GetN2();
     std::unique_ptr<NodeC> pCopy(new NodeC(N));
@@ -1338,6 +1349,7 @@ void TriangulationC::InsertOnEdge(const NodeC& N, const EdgeC& E, bool bSinglePa
     {
         UTL_ASSERT_TEXT("0 != E.GetTL() || 0 != E.GetTR()");
     }
+    ForgetCorners();
     EdgeC oEdge(E);
     NodeC* a = E.GetN1();
     NodeC* b = E.GetN2();
@@ -1985,17 +1997,14 @@ double TriangulationC::GetNetVolume(double dH) const
     return dVolume;
 }
 
-void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
+void TriangulationC::ReadCorners(size_t nFrom, size_t nTo) const
 {
-    rdNet = rdAbove = rdBelow = 0.0;
-    dH = RoundTo(dH, EPSILON_1D);
     // The triangles and their corners lie about the heap in no order: the loop would wait for
-    // each corner's height, so the triangles some steps ahead and their corners are fetched
-    // early.
+    // each corner, so the triangles some steps ahead and their corners are fetched early.
     constexpr size_t TRIANGLES_AHEAD = 32;
     constexpr size_t CORNERS_AHEAD = 16;
     const size_t nTrigs = m_Trigs.size();
-    for (size_t i = 0; i < nTrigs; ++i)
+    for (size_t i = nFrom; i < nTo; ++i)
     {
         if (i + TRIANGLES_AHEAD < nTrigs)
         {
@@ -2009,11 +2018,34 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
             __builtin_prefetch(pAhead->GetN3());
         }
         const TrigC* T = m_Trigs[i];
-        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
-        GetPrismVolumes(*T->GetN1(), *T->GetN2(), *T->GetN3(), dH, dNet, dAbove, dBelow);
-        rdNet += dNet;
-        rdAbove += dAbove;
-        rdBelow += dBelow;
+        const NodeC* aN[3] = {T->GetN1(), T->GetN2(), T->GetN3()};
+        m_vCorners.push_back({{{aN[0]->GetX(), aN[0]->GetY(), aN[0]->GetZ()},
+                               {aN[1]->GetX(), aN[1]->GetY(), aN[1]->GetZ()},
+                               {aN[2]->GetX(), aN[2]->GetY(), aN[2]->GetZ()}}});
+    }
+}
+
+void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
+{
+    rdNet = rdAbove = rdBelow = 0.0;
+    dH = RoundTo(dH, EPSILON_1D);
+    // Read after a change a block at a time, each summed while it is at hand.
+    constexpr size_t BLOCK = 16;
+    const size_t nTrigs = m_Trigs.size();
+    const bool bRead = m_vCorners.size() != nTrigs;
+    if (bRead)
+    {
+        m_vCorners.clear();
+        m_vCorners.reserve(nTrigs);
+    }
+    for (size_t nFrom = 0; nFrom < nTrigs; nFrom += BLOCK)
+    {
+        const size_t nTo = std::min(nTrigs, nFrom + BLOCK);
+        if (bRead)
+        {
+            ReadCorners(nFrom, nTo);
+        }
+        AddPrismVolumes(&m_vCorners[nFrom], m_vCorners.data() + nTo, dH, rdNet, rdAbove, rdBelow);
     }
 }
 

@@ -314,6 +314,9 @@ private:
     void RebuildNodeTrigs();
     void SwapEdge(EdgeC& E);
     void InvalidateAccelerators();
+    // Every change of a triangle or of the triangle list drops the corners the volumes read.
+    void ForgetCorners();
+    void ReadCorners(std::size_t nFrom, std::size_t nTo) const;
 
     bool SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
     bool RecursiveWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
@@ -347,6 +350,10 @@ private:
     // While a constraint is forced: the triangles its swaps changed.
     std::vector<TrigC*>* m_pForced = nullptr;
     std::vector<TrigC*> m_LegalizeQueue;
+    // The corners of m_Trigs in its order, read once after a change by the first volumes
+    // asked: the triangles and nodes lie about the heap, and the volumes of a surface are
+    // asked again at other levels.
+    mutable std::vector<TrigCornersS> m_vCorners;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
