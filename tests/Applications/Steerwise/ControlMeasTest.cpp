@@ -29,6 +29,16 @@ protected:
         Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F4);
         return dynamic_cast<STW::ControlMeasControllerC*>(Controller().GetController(MainTrackControllerC::CTL_ControlMeas));
     }
+    // The instrument measures to the 360° prism with target aiming before the screen opens.
+    static TPI::MeasConfigC MeasureBefore()
+    {
+        TPI::MeasConfigC oBefore;
+        EXPECT_TRUE(oBefore.Get());
+        EXPECT_TRUE(oBefore.SelectReflector(StringC(L"Vorta 360 Prism")));
+        EXPECT_TRUE(oBefore.SetATRMode(TPI::MeasConfigC::AM_Aim));
+        EXPECT_TRUE(oBefore.Activate());
+        return oBefore;
+    }
 };
 
 bool Knows(const char* pszName)
@@ -43,11 +53,7 @@ bool Knows(const char* pszName)
 // aiming of before again and keeps a reflector defined meanwhile.
 TEST_F(ControlMeasTest, TheControlPointsAreMeasuredToTheMachinesPrism)
 {
-    TPI::MeasConfigC oBefore;
-    ASSERT_TRUE(oBefore.Get());
-    ASSERT_TRUE(oBefore.SelectReflector(StringC(L"Vorta 360 Prism")));
-    ASSERT_TRUE(oBefore.SetATRMode(TPI::MeasConfigC::AM_Aim));
-    ASSERT_TRUE(oBefore.Activate());
+    const TPI::MeasConfigC oBefore = MeasureBefore();
     STW::ControlMeasControllerC* poControl = Open();
     ASSERT_NE(poControl, nullptr);
     ASSERT_TRUE(poControl->IsActive());
@@ -77,11 +83,7 @@ TEST_F(ControlMeasTest, TheControlPointsAreMeasuredToTheMachinesPrism)
 // framework has deleted it.
 TEST_F(ControlMeasTest, LeftWithItsShotOpenTheSettingsOfBeforeStay)
 {
-    TPI::MeasConfigC oBefore;
-    ASSERT_TRUE(oBefore.Get());
-    ASSERT_TRUE(oBefore.SelectReflector(StringC(L"Vorta 360 Prism")));
-    ASSERT_TRUE(oBefore.SetATRMode(TPI::MeasConfigC::AM_Aim));
-    ASSERT_TRUE(oBefore.Activate());
+    const TPI::MeasConfigC oBefore = MeasureBefore();
     STW::ControlMeasControllerC* poControl = Open();
     ASSERT_NE(poControl, nullptr);
     TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Distance);

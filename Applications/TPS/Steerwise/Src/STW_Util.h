@@ -56,4 +56,10 @@ bool IsSameDbObject(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond)
 void ResetStationInfo(ConfigModelC& oModel);
 // The tie point of the set-up, taken from the data job by its name; else the fallback.
 void UpdateStationInfo(ConfigModelC& oModel);
+// The name (a common text) of the machine's all-round prism the application brings.
+inline constexpr unsigned long ulTOK_MACHINE_REFLECTOR = 9098;
+// The machine's all-round prism becomes the configuration's reflector: the one the
+// application brought, else the one of that kind the instrument knew already; false when
+// the instrument knows none.
+bool SelectMachineReflector(TPI::MeasConfigC& oConfig);
 } // namespace STW
