@@ -6,6 +6,7 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GnssFrames.h"
+#include "SerialLinkFixture.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 namespace
 {
 using Service = ABL::SerialPortServiceC;
-const char* const apszPORTS[] = {"RS232", "LX24", "LX25", "LX2400"};
 
 // The link with a handler that acknowledges each command, or does what the test asks.
 class LinkC : public FFX::ComSyncC
@@ -47,63 +47,13 @@ public:
     std::function<void(FFX::ComFFXMessageC&)> m_fnHandler;
 };
 
-class ComLinkTest : public ::testing::Test
+class ComLinkTest : public SerialLinkFixtureT<LinkC, FFX::ComProtocolC>
 {
 protected:
     void SetUp() override
     {
         UTL::ClearAssertionReports();
-        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
-        GUI::ClockC::Instance().SetVirtual(true);
-        for (const char* pszPort : apszPORTS)
-        {
-            Service::DeviceS oDevice;
-            oDevice.fnReceive = [this, pszPort](const Bytes& str) {
-                m_mapSent[pszPort] += str;
-                OnSent(pszPort, str);
-            };
-            ASSERT_TRUE(Service::Instance().AttachDevice(pszPort, oDevice));
-        }
-        m_poLink = std::make_unique<LinkC>();
-    }
-    void TearDown() override
-    {
-        m_poLink.reset();
-        for (const char* pszPort : apszPORTS)
-        {
-            Service::Instance().DetachDevice(pszPort);
-        }
-        GUI::AppManagerC::Instance().DispatchEvents();
-        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
-    }
-    void Write(const Bytes& str, const char* pszPort = "RS232")
-    {
-        ASSERT_TRUE(Service::Instance().WriteFromDevice(pszPort, str));
-        GUI::AppManagerC::Instance().DispatchEvents();
-    }
-    std::vector<FFX::ComProtocolC> SentFrames(const char* pszPort = "RS232")
-    {
-        std::vector<FFX::ComProtocolC> vo;
-        const Bytes& str = m_mapSent[pszPort];
-        size_t nAt = 0;
-        while (nAt < str.size())
-        {
-            FFX::ComProtocolC o;
-            const auto* p = reinterpret_cast<const uint8_t*>(str.data() + nAt);
-            if (!o.Decode(p, static_cast<uint16_t>(str.size() - nAt)))
-            {
-                ADD_FAILURE() << "no frame at " << nAt;
-                break;
-            }
-            nAt += 10u + o.GetMsgLen();
-            vo.push_back(o);
-        }
-        return vo;
-    }
-    void NewLink()
-    {
-        m_poLink.reset();
-        m_poLink = std::make_unique<LinkC>();
+        SerialLinkFixtureT::SetUp();
     }
     void MakeActive()
     {
@@ -111,11 +61,6 @@ protected:
         m_mapSent.clear();
         m_poLink->m_vunProcessed.clear();
     }
-
-    std::function<void(const char*, const Bytes&)> OnSent = [](const char*, const Bytes&) {};
-    std::map<std::string, Bytes> m_mapSent;
-    std::unique_ptr<LinkC> m_poLink;
-    bool m_bWasVirtual = false;
 };
 
 TEST_F(ComLinkTest, FramesOfBothSetsAreCutOutOfTheStream)

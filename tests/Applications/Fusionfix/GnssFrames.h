@@ -1,15 +1,14 @@
 #pragma once
 // Frames as a GNSS machine system makes them, built by hand byte for byte.
-#include <cstdint>
-#include <cstring>
-#include <string>
+#include "GuidanceFrames.h"
 
 namespace
 {
-using Bytes = std::string;
+using GuidanceFrames::Bytes;
+using GuidanceFrames::Le16;
+using GuidanceFrames::Le64;
 
-// Marker, length, kind, format, the application id of the message set, the 8-byte header
-// with the peer byte, the data and the checksum that sums the frame from its length on to 0.
+// The application id by the message's set unless one is given.
 inline Bytes GnssFrame(uint16_t unId, uint8_t ucSeqNo, uint8_t ucPeer = 2, const Bytes& strData = Bytes(),
                        uint16_t unApplId = 0, uint8_t ucAnswerTo = 0)
 {
@@ -17,39 +16,9 @@ inline Bytes GnssFrame(uint16_t unId, uint8_t ucSeqNo, uint8_t ucPeer = 2, const
     {
         unApplId = (unId & 0xF000) == 0x1000 ? 13100 : 10142;
     }
-    Bytes str = {'\x9C', '\xAE', 0, 0, '\xCC', 3, static_cast<char>(unApplId & 0xFF), static_cast<char>(unApplId >> 8),
-                 8,      0,      0x10, static_cast<char>(unId & 0xFF), static_cast<char>(unId >> 8),
-                 static_cast<char>(ucSeqNo), static_cast<char>(ucAnswerTo), static_cast<char>(ucPeer)};
-    str += strData;
-    const size_t nLength = str.size();
-    str[2] = static_cast<char>(nLength & 0xFF);
-    str[3] = static_cast<char>(nLength >> 8);
-    uint16_t unSum = 0;
-    for (size_t n = 2; n < nLength; ++n)
-    {
-        unSum = static_cast<uint16_t>(unSum + static_cast<uint8_t>(str[n]));
-    }
-    const auto unCheck = static_cast<uint16_t>(0 - unSum);
-    str += static_cast<char>(unCheck & 0xFF);
-    str += static_cast<char>(unCheck >> 8);
-    return str;
+    return GuidanceFrames::Frame(unApplId, unId, ucSeqNo, ucAnswerTo, ucPeer, strData);
 }
 
-inline Bytes Le64(double d)
-{
-    uint64_t ull = 0;
-    std::memcpy(&ull, &d, sizeof ull);
-    Bytes str;
-    for (int n = 0; n < 8; ++n)
-    {
-        str += static_cast<char>((ull >> (8 * n)) & 0xFF);
-    }
-    return str;
-}
-inline Bytes Le16(uint16_t un)
-{
-    return Bytes{static_cast<char>(un & 0xFF), static_cast<char>(un >> 8)};
-}
 inline Bytes Byte(uint8_t uc)
 {
     return Bytes{static_cast<char>(uc), 0};

@@ -1,9 +1,8 @@
 #pragma once
 // The host's GNSS machine system plugged into a serial port for a test: its frames pass the
 // port service both ways and its answers come after their delay, as the devices' timed work.
-#include "ABL/SerialPortServiceC.h"
-#include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
+#include "MachineOnPort.h"
 #include "SensorData/SimulatedGnssMachineC.h"
 #include "TPI/SimulatedInstrumentC.h"
 
@@ -19,17 +18,8 @@ using MachineC = SensorData::SimulatedGnssMachineC;
 
 inline void Plug(const std::string& strPort)
 {
-    using Service = ABL::SerialPortServiceC;
     MachineC& oMachine = MachineC::Instance();
-    oMachine.Reset();
-    Service::DeviceS oDevice;
-    oDevice.fnReceive = [](const std::string& str) { MachineC::Instance().OnReceived(str); };
-    ASSERT_TRUE(Service::Instance().AttachDevice(strPort, oDevice));
-    oMachine.SetPort(strPort);
-    oMachine.SetSender([strPort](const std::string& str) { return Service::Instance().WriteFromDevice(strPort, str); });
-    oMachine.SetScheduler([](int64_t llDue, std::function<void()> fnWork) {
-        Service::Instance().PostDeviceWork(llDue, std::move(fnWork));
-    });
+    MachineOnPort::Plug(oMachine, strPort);
     oMachine.SetPrismSource([]() -> std::optional<MachineC::PointT> {
         const auto oCentre = TPI::SimulatedInstrumentC::Instance().GetPrismCentre(GUI::ClockC::Instance().GetMilliseconds());
         if (!oCentre)
@@ -42,21 +32,14 @@ inline void Plug(const std::string& strPort)
 
 inline void Unplug(const std::string& strPort)
 {
-    ABL::SerialPortServiceC::Instance().DetachDevice(strPort);
-    MachineC& oMachine = MachineC::Instance();
-    oMachine.Reset();
-    oMachine.SetSender(nullptr);
-    oMachine.SetScheduler(nullptr);
-    oMachine.SetPrismSource(nullptr);
-    GUI::AppManagerC::Instance().DispatchEvents();
+    MachineC::Instance().SetPrismSource(nullptr);
+    MachineOnPort::Unplug(MachineC::Instance(), strPort);
 }
 
 // A message by name with its values, then 100 ms for the answer.
 inline void Send(const char* pszMessage, const std::vector<std::string>& vstrValues = {})
 {
-    std::string strError;
-    ASSERT_TRUE(MachineC::Instance().Send(pszMessage, vstrValues, strError)) << strError;
-    GUI::AppManagerC::Instance().AdvanceClock(100);
+    MachineOnPort::Send(MachineC::Instance(), pszMessage, vstrValues);
 }
 
 // The total station's frames since the last call as "name answers" (events unasked left

@@ -234,6 +234,23 @@ TEST_F(MachineSystemTrackingTest, ModeFourteenSearchesWithTheInstrumentsOwnSweep
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+// One search at a time: another asked for while one runs is refused and the first goes on.
+TEST_F(MachineSystemTrackingTest, ASecondSearchWhileOneRunsIsRefused)
+{
+    FFX::TPS::MainTrackControllerC* poController = Appl()->GetMainTrackController();
+    TPI::SimulatedInstrumentC::Instance().BlockSight(GUI::ClockC::Instance().GetMilliseconds(), 60000);
+    const double dHz = TPI::SimulatedInstrumentC::Instance().GetHz();
+    poController->StartAreaSearch(dHz - 0.2, dHz + 0.2, 1.4, 1.7);
+    GUI::AppManagerC::Instance().AdvanceClock(50);
+    ASSERT_NE(poController->GetAreaSearchController(), nullptr);
+    poController->StartAtrWindowSearch();
+    EXPECT_EQ(UTL::GetAssertionReports().size(), 1U);
+    EXPECT_NE(poController->GetAreaSearchController(), nullptr) << "the first search goes on";
+    GUI::AppManagerC::Instance().AdvanceClock(30000);
+    EXPECT_EQ(Named(GnssMachineOnPort::Answers(true), "TPS_V_ATRSearch").size(), 1U);
+    EXPECT_EQ(poController->GetActiveControllerId(), GUI::AppBaseC::NO_CONTROLLER) << "ended, removed";
+}
+
 // The title tells the state by its text; a state without one leaves the title as it was.
 TEST_F(MachineSystemTrackingTest, TheTitleTellsTheState)
 {

@@ -8,6 +8,7 @@
 #include "GUI/MessageDialogC.h"
 #include "MachinePcFrames.h"
 #include "STW_ComSync.h"
+#include "SerialLinkFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,6 @@
 
 namespace
 {
-using Service = ABL::SerialPortServiceC;
-const char* const apszPORTS[] = {"RS232", "LX24", "LX25", "LX2400"};
-
 // The link with a command handler that acknowledges each request, or does what the test
 // asks of it.
 class LinkC : public STW::ComSyncC
@@ -49,62 +47,13 @@ public:
     std::function<void(STW::ComMessageC&)> m_fnHandler;
 };
 
-class ComSyncTest : public ::testing::Test
+class ComSyncTest : public SerialLinkFixtureT<LinkC, STW::ComProtocolC>
 {
 protected:
-    void SetUp() override
-    {
-        m_bWasVirtual = GUI::ClockC::Instance().IsVirtual();
-        GUI::ClockC::Instance().SetVirtual(true);
-        for (const char* pszPort : apszPORTS)
-        {
-            Service::DeviceS oDevice;
-            oDevice.fnReceive = [this, pszPort](const Bytes& str) { m_mapSent[pszPort] += str; OnSent(pszPort, str); };
-            ASSERT_TRUE(Service::Instance().AttachDevice(pszPort, oDevice));
-        }
-        m_poLink = std::make_unique<LinkC>();
-    }
     void TearDown() override
     {
-        m_poLink.reset();
-        for (const char* pszPort : apszPORTS)
-        {
-            Service::Instance().DetachDevice(pszPort);
-        }
+        SerialLinkFixtureT::TearDown();
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        GUI::AppManagerC::Instance().DispatchEvents();
-        GUI::ClockC::Instance().SetVirtual(m_bWasVirtual);
-    }
-    void Write(const Bytes& str, const char* pszPort = "RS232")
-    {
-        ASSERT_TRUE(Service::Instance().WriteFromDevice(pszPort, str));
-        GUI::AppManagerC::Instance().DispatchEvents();
-    }
-    // The frames the link wrote on a port, decoded.
-    std::vector<STW::ComProtocolC> SentFrames(const char* pszPort = "RS232")
-    {
-        std::vector<STW::ComProtocolC> vo;
-        const Bytes& str = m_mapSent[pszPort];
-        size_t nAt = 0;
-        while (nAt < str.size())
-        {
-            STW::ComProtocolC o;
-            const auto* p = reinterpret_cast<const uint8_t*>(str.data() + nAt);
-            if (!o.Decode(p, static_cast<uint16_t>(str.size() - nAt)))
-            {
-                ADD_FAILURE() << "no frame at " << nAt;
-                break;
-            }
-            nAt += 10u + o.GetMsgLen();
-            vo.push_back(o);
-        }
-        return vo;
-    }
-    // The ports are the old link's until it has gone.
-    void NewLink()
-    {
-        m_poLink.reset();
-        m_poLink = std::make_unique<LinkC>();
     }
     // Speaks once so that the port becomes the link's.
     void MakeActive()
@@ -114,10 +63,6 @@ protected:
         m_poLink->m_vunProcessed.clear();
     }
 
-    std::function<void(const char*, const Bytes&)> OnSent = [](const char*, const Bytes&) {};
-    std::map<std::string, Bytes> m_mapSent;
-    std::unique_ptr<LinkC> m_poLink;
-    bool m_bWasVirtual = false;
     int m_nSends = 0;
 };
 

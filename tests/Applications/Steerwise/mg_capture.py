@@ -5,11 +5,14 @@ length, kind, application id, checksum and header, the total station's numbering
 each answer names a message the other side sent, and each id's parameter layout. Bytes the
 total station writes must all be frames; the machine PC's side may carry noise.
 Prints "ok: <n> frames" and exits 0, else prints each fault and exits 1."""
+import os
 import struct
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'Support'))
+from guidance_capture import cut_frames, read_capture  # noqa: E402
+
 APPL_ID = 10140
-DATA_MAX = 504
 
 # The parameters of each id as type codes: 1 byte, 3/4 16-bit, 5/6 32-bit, 8 real,
 # 9 narrow text, 10 wide text, 'b' byte block, 'h' the acknowledged header.
@@ -67,37 +70,6 @@ def layout_fits(codes, data):
         if at > len(data):
             return False
     return at == len(data)
-
-
-def read_capture(path):
-    streams = {'TS': bytearray(), 'DEV': bytearray()}
-    with open(path, encoding='ascii') as capture:
-        for number, line in enumerate(capture, 1):
-            words = line.split()
-            if len(words) < 3 or not words[0].isdigit() or words[1] not in streams:
-                raise ValueError('line %d is no chunk' % number)
-            streams[words[1]].extend(bytes.fromhex(''.join(words[2:])))
-    return streams
-
-
-def cut_frames(stream, side, faults):
-    """The frames of one side's bytes in order; noise is a fault on the total station's."""
-    frames = []
-    at = 0
-    noise = 0
-    while at < len(stream):
-        head = stream[at:at + 8]
-        if len(head) == 8 and head[0] == 0x9C and head[1] == 0xAE:
-            length = head[2] | head[3] << 8
-            if 16 <= length <= 16 + DATA_MAX and at + length + 2 <= len(stream):
-                frames.append((at, bytes(stream[at:at + length + 2])))
-                at += length + 2
-                continue
-        noise += 1
-        at += 1
-    if noise and side == 'TS':
-        faults.append('TS: %d bytes that form no frame' % noise)
-    return frames
 
 
 def check_frame(side, offset, frame, faults, commands):
