@@ -19,6 +19,7 @@
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GBL/InitMenuPanelControllerC.h"
+#include "GMP/LineC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/AppC.h"
 #include "STO_DiffCheckController.h"
@@ -149,6 +150,9 @@ void RefGpsStakeoutControllerC::OnControllerActivated()
     }
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new GpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new GpsConfigControllerC(this, GetConfigModel(), false))");
+    OrientAlongTheLine();
+    // The staked points belong to the line's record, not to the receiver's stake-out.
+    CreateApplicationRecord();
     STO::GPS::GpsStakeoutControllerC::OnControllerActivated();
     m_oMap.DrawLine(GetMapDialog(), GetRefLineModel());
     UpdateGridStakePoint();
@@ -156,6 +160,17 @@ void RefGpsStakeoutControllerC::OnControllerActivated()
     UpdateBullsEye();
     UpdateDisplay();
     SetMeasFunctionKeys(GetState());
+}
+
+void RefGpsStakeoutControllerC::OrientAlongTheLine()
+{
+    // The receiver's orientation to a line of a job is here the orientation to the
+    // reference line: the line's element at the design point.
+    const GMP::RefCountPtrC<GMP::SegmentC> spSegment =
+        m_poRefGpsModel != nullptr ? m_poRefGpsModel->GetDesignSegment() : GMP::RefCountPtrC<GMP::SegmentC>();
+    GMP::LineC oChord;
+    if (spSegment && oChord.Create(spSegment->GetStartPoint(), spSegment->GetEndPoint()) == GMP::GMP_S_OK)
+        m_poRefGpsModel->SetOriLine(oChord);
 }
 
 void RefGpsStakeoutControllerC::SetUpPointAndIds()

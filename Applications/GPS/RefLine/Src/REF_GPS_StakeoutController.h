@@ -87,6 +87,7 @@ private:
     bool IsStepping() const;
     // The stake point of the task, the saved point id and the ids of the points to store.
     void SetUpPointAndIds();
+    void OrientAlongTheLine();
     void StepToNextPoint(long lId);
     // After a point stored outside the grid: the results, or the next point when they are
     // skipped.
