@@ -7,7 +7,10 @@
 #include "REF_DefGridDialog.h"
 #include "REF_DefinePointController.h"
 #include "REF_DefinePointDialog.h"
+#include "SAO_CutSheetTabbedController.h"
+#include "SAO_SaoModel.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/SystemStateC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -176,6 +179,34 @@ TEST_F(DefinitionPagesTest, WhatWasChosenOnThePageOutlivesTheSettings)
     Model().GetItemVal(RefLineModelC::MI_ACTION_AFTER_STORING, sAction);
     EXPECT_EQ(1, sAction);
     EXPECT_EQ("Line", Line(PointPage(), Point::LINE_Name)->GetLabel().ToUtf8());
+}
+
+// SHIFT F3 shows the cut sheet of the line in use, the line's items as they were; F1 ends
+// it and the point page comes back.
+TEST_F(DefinitionPagesTest, ShiftF3ShowsTheCutSheetOfTheLineInUse)
+{
+    OpenStep(REF::ConfigModelC::TSK_STAKE_TO_LINE, App::CTL_DEFINE_POINT);
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poJob.get(), m_poJob->GetJobInfo(),
+                                           ABL::AppSystemInfoC::eLocalMemory);
+    long lLine = 0;
+    Model().GetItemVal(RefLineModelC::MI_LINE_INDEX, lLine);
+    GUI::ControllerC* poStep = Running()->GetController(App::CTL_DEFINE_POINT);
+    Press(GUI::KeyC::Function(8));
+    ASSERT_NE(nullptr, dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(
+                           poStep->GetController(REF::DefinePointControllerC::CTL_CutSheet)));
+    EXPECT_EQ(REF::DefinePointControllerC::CTL_CutSheet, poStep->GetActiveControllerId());
+    EXPECT_EQ("L1", Model().GetSaoModel()->GetLineName().ToUtf8());
+    EXPECT_EQ("", GUI::GetInfoMessage().ToUtf8());
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ(App::CTL_DEFINE_POINT, ActiveId());
+    EXPECT_EQ(nullptr, poStep->GetController(REF::DefinePointControllerC::CTL_CutSheet));
+    long lAfter = 0;
+    Model().GetItemVal(RefLineModelC::MI_LINE_INDEX, lAfter);
+    EXPECT_EQ(lLine, lAfter);
+    EXPECT_EQ("L1", Model().GetSaoModel()->GetLineName().ToUtf8());
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << Reports();
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, nullptr, ODM::JobInfoC(),
+                                           ABL::AppSystemInfoC::eLocalMemory);
 }
 
 TEST_F(DefinitionPagesTest, TheCurveIncrementIsOfferedByTaskAndBothBoxes)

@@ -55,6 +55,15 @@ protected:
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
     static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
+    static std::string ActiveTab(const ptree& oScreen)
+    {
+        for (const auto& oTab : oScreen.get_child("screen.tabs", ptree()))
+        {
+            if (oTab.second.get<bool>("active", false))
+                return oTab.second.get<std::string>("title", "");
+        }
+        return std::string();
+    }
     static std::string Sql(const std::string& strQuery)
     {
         const std::string strCommand = "sqlite3 " + (s_oRoot / "LocalMemory" / "RefLine.tdb").string() + " \"" +
@@ -177,12 +186,63 @@ TEST_F(HostRefLineStakeTest, OnlyTheQuestionsStoreKeyStoresAndThePointMovesOn)
     EXPECT_EQ("40.000", Value(After(s_vecScreens, "ESC", 1), 3)) << "30 after the store, 40 after F5";
 }
 
+// After the store the stored point's results: its staked chainage, offset, heights and
+// fill on the general page, its design and staked coordinates and their differences
+// (design minus staked) on the coordinates page; F1 ends them and the stake page stakes
+// the next point. On the point page SHIFT F3 shows the cut sheet with the point, F1 ends it.
+TEST_F(HostRefLineStakeTest, TheStoredPointsResultsThenTheCutSheetWithIt)
+{
+    const ptree& oGeneral = After(s_vecScreens, "F3", 2);
+    EXPECT_EQ("Stake result: On straight, On straight", Title(oGeneral));
+    EXPECT_EQ("General", ActiveTab(oGeneral));
+    EXPECT_EQ("1", Value(oGeneral, 150));
+    EXPECT_EQ(HostJson::Format3(Field("1", "RefLineSurveyResult", "_StakedChainage")), Value(oGeneral, 2));
+    EXPECT_EQ("20.000", Value(oGeneral, 2));
+    EXPECT_EQ("1.530", Value(oGeneral, 3));
+    const std::vector<PointS> vecPrisms = Prisms();
+    ASSERT_FALSE(vecPrisms.empty());
+    const PointS oDesign = OnL1(20.0, 1.5);
+    EXPECT_EQ(HostJson::Format3(oDesign.dHeight), Value(oGeneral, 4)) << "the design height";
+    EXPECT_EQ(HostJson::Format3(vecPrisms[0].dHeight), Value(oGeneral, 5));
+    EXPECT_EQ("Fill", HostJson::LineOf(oGeneral, 6).get<std::string>("label", ""));
+    EXPECT_EQ(HostJson::Format3(std::fabs(Field("1", "RefLineSurveyResult", "_SAO_DeltaHt"))), Value(oGeneral, 6));
+    EXPECT_EQ("STA0+020.000 R1.530 F0.000", Value(oGeneral, 20));
+
+    const ptree& oCoordinates = After(s_vecScreens, "RIGHT", 6);
+    EXPECT_EQ("Coordinates", ActiveTab(oCoordinates));
+    EXPECT_EQ(HostJson::Format3(oDesign.dEast), Value(oCoordinates, 12));
+    EXPECT_EQ(HostJson::Format3(oDesign.dNorth), Value(oCoordinates, 11));
+    EXPECT_EQ(HostJson::Format3(vecPrisms[0].dEast), Value(oCoordinates, 14));
+    EXPECT_EQ(HostJson::Format3(vecPrisms[0].dNorth), Value(oCoordinates, 13));
+    EXPECT_EQ(HostJson::Format3(oDesign.dEast - vecPrisms[0].dEast), Value(oCoordinates, 16)) << "ΔEasting";
+    EXPECT_EQ(HostJson::Format3(oDesign.dNorth - vecPrisms[0].dNorth), Value(oCoordinates, 15)) << "ΔNorthing";
+
+    const ptree& oNext = After(s_vecScreens, "F1", 6);
+    EXPECT_EQ("Stake: On straight", Title(oNext));
+    EXPECT_EQ("2", Value(oNext, 2)) << "the next point's id";
+    EXPECT_EQ("", oNext.get<std::string>("screen.info", ""));
+
+    const ptree& oCutSheet = After(s_vecScreens, "SHIFT F3");
+    EXPECT_EQ(0u, Title(oCutSheet).rfind("Cut sheet", 0)) << Title(oCutSheet);
+    std::vector<std::string> vecRows;
+    const ptree oTable = HostJson::LineOf(oCutSheet, 0);
+    for (const auto& oRow : oTable.get_child("rows", ptree()))
+    {
+        std::string strRow;
+        for (const auto& oCell : oRow.second.get_child("cells"))
+            strRow += (strRow.empty() ? "" : " | ") + oCell.second.get_value<std::string>();
+        vecRows.push_back(strRow);
+    }
+    EXPECT_EQ(std::vector<std::string>{"0+020.000 | 1.530 | F0.000"}, vecRows);
+    EXPECT_EQ("Define Point", Title(After(s_vecScreens, "F1", 7))) << "F1 ends the cut sheet";
+}
+
 // The grid along segment 1: its ids as the grid gives them, F4 along the row, F5 the next
 // row running back; the point stored under its grid id on the design point 5 m right of
 // the segment's start; each task's application record and settings.
 TEST_F(HostRefLineStakeTest, TheGridsPointsTheirIdsAndTheRecordsOfBothTasks)
 {
-    EXPECT_EQ("+0.00 +0.00", Value(After(s_vecScreens, "F1", 9), 2));
+    EXPECT_EQ("+0.00 +0.00", Value(After(s_vecScreens, "F1", 11), 2));
     EXPECT_EQ("+10.00 +0.00", Value(After(s_vecScreens, "F4", 1), 2));
     EXPECT_EQ("+0.00 +5.00", Value(After(s_vecScreens, "F5", 2), 2));
     const PointS oDesign = OnL1(0.0, 5.0);

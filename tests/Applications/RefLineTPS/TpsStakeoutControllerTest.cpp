@@ -7,6 +7,8 @@
 #include "REF_TPS_BullsEye.h"
 #include "REF_TPS_StakePageDialog.h"
 #include "REF_TPS_StakeoutController.h"
+#include "SAO_ResultRecord.h"
+#include "SAO_StakeResultsTabbedController.h"
 
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
@@ -101,6 +103,14 @@ TEST_F(TpsStakeoutControllerTest, AFailingWriteLeavesNothingAndTheRetryStoresOnc
     EXPECT_EQ(1u, Points());
     EXPECT_EQ(1u, Count("StakeOutPointResult"));
     EXPECT_EQ(1u, Count("RefLineSurveyResult"));
+    // The record of the task refers to the point, so that the cut sheet lists it.
+    const ODM::DbObjectC& oRecord = m_poStakeoutController->GetPointStore()->GetJobRecord();
+    ASSERT_FALSE(oRecord.IsNull());
+    const std::vector<ODM::DbGenericResultC> vecRefs = m_poJob->ReadRecords(oRecord, ABL::PointStoreC::JOB_POINT_TABLE);
+    ASSERT_EQ(1u, vecRefs.size());
+    ODM::DbVariantC oRef;
+    ASSERT_TRUE(vecRefs.front().GetField(ODM::DbGenericResultC::POINT_REF_KEY, oRef));
+    EXPECT_EQ(m_poJob->FindPoint(StringC(L"S1")).GetId(), oRef.GetULong());
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
 }
 
@@ -395,17 +405,21 @@ TEST_F(TpsStakeoutControllerTest, TheSteppingKeysByTaskAndStepping)
     UTL::ClearAssertionReports();
 }
 // A point stored, by F3 or by F1 measuring and storing in one go, moves the point on by one
-// step when the point page asks for it: once, whichever key stored it.
-TEST_F(TpsStakeoutControllerTest, AStoredPointMovesThePointOnOnce)
+// step when the point page asks for it: once, whichever key stored it. With the results
+// view skipped it moves at once; else the stored point's results come first and the point
+// moves when they close.
+TEST_F(TpsStakeoutControllerTest, AStoredPointShowsItsResultsAndMovesThePointOnOnce)
 {
     m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, true);
     m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 10.0);
     m_poModel->SetItemVal(RefLineModelC::MI_ACTION_AFTER_STORING, static_cast<short>(1));
+    m_poConfig->SetGeneralFlag4(0);
     Measure(1020.0, 2001.53);
     m_poStake->SetPointId(StringC(L"S4"));
     m_poStakeoutController->OnF3Pressed();
     EXPECT_EQ(1u, Points());
     EXPECT_EQ("30.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    EXPECT_EQ(nullptr, m_poStakeoutController->GetController(RefTpsStakeoutControllerC::CTL_Results));
     m_poConfig->SetMeasSequenceUse(STO::YES);
     TPI::SimulatedInstrumentC::Instance().SetPrism({1030.0, 2001.5, 100.0}, 0.0F);
     m_poStakeoutController->OnF1Pressed();
@@ -413,6 +427,27 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointMovesThePointOnOnce)
     EXPECT_EQ(2u, Points());
     EXPECT_EQ("40.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
     TPI::SimulatedInstrumentC::Instance().RemovePrism();
+    m_poConfig->SetMeasSequenceUse(STO::NO);
+
+    m_poConfig->SetGeneralFlag4(1);
+    Measure(1040.0, 2001.5);
+    m_poStake->SetPointId(StringC(L"S6"));
+    m_poStakeoutController->OnF3Pressed();
+    ASSERT_EQ(3u, Points());
+    auto* poResults = dynamic_cast<SAO::SaoStakeResultsTabbedControllerC*>(
+        m_poStakeoutController->GetController(RefTpsStakeoutControllerC::CTL_Results));
+    ASSERT_NE(nullptr, poResults);
+    EXPECT_TRUE(poResults->IsActive());
+    const ODM::DbGenericResultC oStored = SAO::FindResultRecord(m_poJob->FindPoint(StringC(L"S6")));
+    ASSERT_FALSE(oStored.IsNull());
+    EXPECT_EQ(oStored, poResults->GetResultKey()) << "the stored point's result";
+    EXPECT_EQ("40.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE))) << "until the results close";
+    ASSERT_TRUE(poResults->Close(GUI::EC_KEY_CONT));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, m_poStakeoutController->GetController(RefTpsStakeoutControllerC::CTL_Results));
+    EXPECT_TRUE(m_poStakeoutController->IsActive());
+    EXPECT_EQ("50.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    EXPECT_EQ(3u, Points());
     UTL::ClearAssertionReports();
 }
 // The bull's-eye's place by the screen: at the right edge of a landscape page, centred

@@ -7,7 +7,6 @@
 #include "REF_DefinitionKeys.h"
 #include "REF_RefLineAppl.h"
 #include "REF_RefLineModel.h"
-#include "SAO_CutSheetTabbedController.h"
 #include "SAO_SaoModel.h"
 
 #include "ABL/CommandFactoryContainerC.h"
@@ -235,23 +234,13 @@ void DefineLineTabControllerC::OnShiftF3Pressed()
     Check(poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLineId)),
           "SetItemVal(MI_LINE_INDEX, ulLineId)");
     Check(poModel->SetItemVal(RefLineModelC::MI_LINE_NAME, strLineName), "SetItemVal(MI_LINE_NAME, oLineName)");
-    SAO::SaoModelC* poSaoModel = poModel->GetSaoModel();
-    if (poSaoModel == nullptr)
+    if (poModel->GetSaoModel() == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         RestoreCutSheetLine();
         return;
     }
-    poSaoModel->SetLineName(strLineName);
-    poSaoModel->SaveSettings();
-    auto* poCutSheet = dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(GetController(CTL_CutSheet));
-    if (poCutSheet == nullptr)
-    {
-        poCutSheet = new SAO::SaoCutSheetTabbedControllerC(poModel);
-        Check(AddController(CTL_CutSheet, poCutSheet, false), "AddController(CTL_CutSheet, pCtrl)");
-    }
-    poCutSheet->UpdateList(true);
-    Check(SetActiveController(CTL_CutSheet, true), "SetActiveController(CTL_CutSheet, true)");
+    OpenCutSheet(*this, CTL_CutSheet, poModel, strLineName);
 }
 
 void DefineLineTabControllerC::RestoreCutSheetLine()

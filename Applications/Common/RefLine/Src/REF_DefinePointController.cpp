@@ -8,7 +8,6 @@
 #include "REF_RefLineUtil.h"
 
 #include "GUI/FunctionKeyI.h"
-#include "GUI/InfoMessage.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -25,7 +24,6 @@ constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_TITLE = 54;
 constexpr unsigned long K_CUT_SHEET_TOK = 182;
-constexpr unsigned long TOK_NO_CUT_SHEET = 471;
 constexpr long HEIGHT_MODE_DEFINED = 2;
 
 // The line's height at the defined point, in the direction of use; undefined without one.
@@ -152,8 +150,15 @@ void DefinePointControllerC::OnShiftF2Pressed()
 
 void DefinePointControllerC::OnShiftF3Pressed()
 {
-    // The cut sheet of the staked points comes with its viewer.
-    GUI::ShowInfoMessage(REFLINE_TEXTS, TOK_NO_CUT_SHEET);
+    // The points staked to the line in use: the line's items stay as they are.
+    RefLineModelC* poModel = GetRefLineModel();
+    StringC strLineName;
+    if (poModel == nullptr || !poModel->GetItemVal(RefLineModelC::MI_LINE_NAME, strLineName))
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    OpenCutSheet(*this, CTL_CutSheet, poModel, strLineName);
 }
 
 void DefinePointControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

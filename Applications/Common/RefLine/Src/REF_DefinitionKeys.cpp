@@ -4,6 +4,8 @@
 #include "REF_DefineShiftsController.h"
 #include "REF_RefLineAppl.h"
 #include "REF_RefLineModel.h"
+#include "SAO_CutSheetTabbedController.h"
+#include "SAO_SaoModel.h"
 
 #include "GUI/ControllerC.h"
 #include "UTL/Report.h"
@@ -48,6 +50,33 @@ void OpenConfig(GUI::ControllerC& oOwner, long lCtrlId, RefLineApplC* poApplicat
     if (!oOwner.SetActiveController(lCtrlId, true))
     {
         UTL_ASSERT_TEXT("SetActiveController(CTL_Config, true)");
+    }
+}
+
+void OpenCutSheet(GUI::ControllerC& oOwner, long lCtrlId, RefLineModelC* poModel, const StringC& strLineName)
+{
+    SAO::SaoModelC* poSaoModel = poModel == nullptr ? nullptr : poModel->GetSaoModel();
+    if (poSaoModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poSaoModel->SetLineName(strLineName);
+    poSaoModel->SaveSettings();
+    auto* poCutSheet = dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(oOwner.GetController(lCtrlId));
+    if (poCutSheet == nullptr)
+    {
+        poCutSheet = new SAO::SaoCutSheetTabbedControllerC(poModel);
+        if (!oOwner.AddController(lCtrlId, poCutSheet, false))
+        {
+            UTL_ASSERT_TEXT("AddController(CTL_CutSheet, pCtrl)");
+            return;
+        }
+    }
+    poCutSheet->UpdateList(true);
+    if (!oOwner.SetActiveController(lCtrlId, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_CutSheet, true)");
     }
 }
 } // namespace REF

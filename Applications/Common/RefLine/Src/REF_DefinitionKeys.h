@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/StringC.h"
 
 namespace GUI
 {
@@ -15,4 +16,7 @@ class RefLineModelC;
 void OpenShifts(GUI::ControllerC& oOwner, long lCtrlId, RefLineModelC* poModel, bool bWithRotation);
 // The build's settings under the owner's id, made afresh after they were closed.
 void OpenConfig(GUI::ControllerC& oOwner, long lCtrlId, RefLineApplC* poApplication, const RefLineModelC* poModel);
+// The cut sheet of the named line under the owner's id, its points read afresh; the
+// cut-sheet model keeps the line's name for the next time.
+void OpenCutSheet(GUI::ControllerC& oOwner, long lCtrlId, RefLineModelC* poModel, const StringC& strLineName);
 } // namespace REF

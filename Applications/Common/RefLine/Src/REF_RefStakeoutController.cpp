@@ -39,6 +39,9 @@ constexpr unsigned long TOK_BEYOND_END = 377;
 constexpr long MSG_KIND_PLAIN = 1;
 // Store (the OK key) or do not store (the NO key).
 constexpr long BTN_STORE_OR_NOT = GUI::MessageDialogC::BTN_Ok | GUI::MessageDialogC::BTN_No;
+// What the point page chose for after storing: forward or backward (0 stays).
+constexpr short AFTER_STORING_FORWARD = 1;
+constexpr short AFTER_STORING_BACKWARD = 2;
 constexpr long HEIGHT_MODE_LINE = 1;
 constexpr long HEIGHT_MODE_DEFINED = 2;
 constexpr long HEIGHT_MODE_START = 3;
@@ -321,6 +324,23 @@ void RefStakeoutControllerC::StepForward()
 void RefStakeoutControllerC::StepBackward()
 {
     Step(false);
+}
+
+bool RefStakeoutControllerC::StepAfterStoring()
+{
+    bool bStepping = false;
+    short nAfter = 0;
+    if (m_poRefLineModel == nullptr || !m_poRefLineModel->GetItemVal(RefLineModelC::MI_USE_INCREMENTS, bStepping) ||
+        !bStepping || !m_poRefLineModel->GetItemVal(RefLineModelC::MI_ACTION_AFTER_STORING, nAfter))
+    {
+        return false;
+    }
+    switch (nAfter)
+    {
+    case AFTER_STORING_FORWARD: StepForward(); return true;
+    case AFTER_STORING_BACKWARD: StepBackward(); return true;
+    default: return false;
+    }
 }
 
 void RefStakeoutControllerC::Step(bool bForward)

@@ -4,6 +4,7 @@
 
 #include "Common/StringC.h"
 #include "GMP/Point3DC.h"
+#include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 
 namespace ABL
@@ -67,6 +68,8 @@ public:
     // The tolerance question: its message and the answer that stores.
     static constexpr long MSG_TOLERANCE = 6617;
     static constexpr long MSG_BEYOND_END = 6752;
+    // The stake results of the stored point, a sub-controller of the framework controller.
+    static constexpr long CTL_Results = 8;
 
     explicit RefStakeoutControllerC(RefLineModelC* poRefLineModel);
     RefStakeoutControllerC(const RefStakeoutControllerC& oOther);
@@ -77,6 +80,14 @@ public:
     // framework's own stake-out result, written in the caller's transaction; false when
     // nothing was written.
     virtual bool StoreStakeoutResult(const ODM::DbObjectC& oPoint);
+    // Once the stored point's transaction is committed: its stake results on the screen
+    // (CTL_Results), where the surveyor checks and corrects them. False, nothing shown, in
+    // the grid (which goes on to its next point), when the settings skip the results or
+    // nothing was stored; the caller then goes on to the next point itself.
+    bool ShowStakeResults();
+    // The defined point moved on as the point page chose for after storing (forward or
+    // backward, when stepping is on); false when it stays.
+    bool StepAfterStoring();
 
     RefLineModelC* GetRefLineModel() const { return m_poRefLineModel; }
     // The framework controller's model as the reference-line stake-out model; null
@@ -164,5 +175,7 @@ private:
     bool m_bOffLineShown = false;
     bool m_bBeyondEndShown = false;
     bool m_bNoLineShown = false;
+    // The reference-line result the last store wrote; null when it wrote none.
+    ODM::DbGenericResultC m_oStoredResult;
 };
 } // namespace REF

@@ -2,6 +2,7 @@
 // staked against the line and both positions, beside the framework's own stake-out result.
 #include "REF_RefStakeoutController.h"
 
+#include "REF_ConfigModel.h"
 #include "REF_DbStakeoutResultAccessor.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
@@ -11,6 +12,7 @@
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/SurveyModelC.h"
 #include "SAO_SaoModel.h"
+#include "SAO_StakeResultsTabbedController.h"
 #include "STO_StakeoutController.h"
 #include "UTL/Report.h"
 
@@ -34,6 +36,7 @@ void WriteValid(const OptionalDoubleC& oValue, FnT fnWrite)
 
 bool RefStakeoutControllerC::StoreStakeoutResult(const ODM::DbObjectC& oPoint)
 {
+    m_oStoredResult = ODM::DbGenericResultC();
     if (oPoint.IsNull())
     {
         return false;
@@ -105,6 +108,39 @@ bool RefStakeoutControllerC::StoreStakeoutResult(const ODM::DbObjectC& oPoint)
     SAO::SaoModelC::WriteAnnotation(oPoint, STAKE_APPL_ID);
     oResult.SetBasePoint(oModel.GetBasePoint());
     oTransaction.Commit();
+    m_oStoredResult = *oResult.GetResult();
+    return true;
+}
+
+bool RefStakeoutControllerC::ShowStakeResults()
+{
+    STO::StakeoutControllerC* poController = GetStakeoutController();
+    const StakeoutModelC* poStake = GetStakeoutModel();
+    const ConfigModelC* poConfig = GetConfigModel();
+    if (poController == nullptr || poStake == nullptr || poConfig == nullptr || m_oStoredResult.IsNull())
+    {
+        return false;
+    }
+    // General option 4 (0 = yes) skips the results view.
+    if (poStake->IsGridStake() || poConfig->GetGeneralFlag4() == 0)
+    {
+        return false;
+    }
+    if (auto* poResults = dynamic_cast<SAO::SaoStakeResultsTabbedControllerC*>(poController->GetController(CTL_Results)))
+    {
+        poResults->SetResultKey(m_oStoredResult);
+    }
+    else if (!poController->AddController(
+                 CTL_Results, new SAO::SaoStakeResultsTabbedControllerC(m_poRefLineModel, m_oStoredResult, nullptr)))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_Results, pCtrl)");
+        return false;
+    }
+    if (!poController->SetActiveController(CTL_Results, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Results, true)");
+        return false;
+    }
     return true;
 }
 } // namespace REF

@@ -67,11 +67,8 @@ constexpr unsigned long TOK_STOP = 67;
 constexpr unsigned long TOK_FINISH = 75;
 constexpr unsigned long TOK_LASER_ON = 5732;
 constexpr unsigned long TOK_LASER_OFF = 5733;
-// Stepping after a store, as the point page chose it.
-constexpr long STEP_FORWARD = 1;
 // The instrument's feature of measuring by the keys.
 constexpr unsigned long CAP_DISTANCE_KEYS = 2;
-constexpr long STEP_BACKWARD = 2;
 
 STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
 {
@@ -464,6 +461,8 @@ void RefTpsStakeoutControllerC::CreateApplicationRecord()
     poStore->SetRecordKind(bGrid ? KIND_GRID : KIND_POINT);
     poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION, bGrid ? APPL_ID_GRID : APPL_ID_POINT,
                                           REF::GetLineUseNumber(*poModel)));
+    // The cut sheet finds the line's staked points from the record.
+    poStore->SetPointRefsOnJobRecord(true);
     if (!REF::CreateDbApplSettings(poStore->GetJobRecord(), poModel))
         UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
 }
@@ -554,22 +553,13 @@ void RefTpsStakeoutControllerC::OnTargetPointMeasFinished(int nResult)
 {
     if (nResult != TMR_Measured || IsGridTask())
         return;
-    // The stake results viewer is not part of this build yet: the stake-out goes on to
-    // the next point as when the settings skip the results.
-    StepToNextPoint(EC_SkippedNext);
+    if (!ShowStakeResults())
+        StepToNextPoint(EC_SkippedNext);
 }
 
 void RefTpsStakeoutControllerC::StepToNextPoint(long)
 {
-    short nAfter = 0;
-    REF::RefLineModelC* poModel = GetRefLineModel();
-    if (poModel == nullptr || !IsStepping() || !poModel->GetItemVal(REF::RefLineModelC::MI_ACTION_AFTER_STORING, nAfter))
-        return;
-    if (nAfter == STEP_FORWARD)
-        StepForward();
-    else if (nAfter == STEP_BACKWARD)
-        StepBackward();
-    else
+    if (!StepAfterStoring())
         return;
     UpdateBullsEye();
     UpdateDisplay();
@@ -737,6 +727,9 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         return;
     }
     STO::TPS::TpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    // Back from the stored point's results the stake-out goes on as the point page chose.
+    if (lCtrlId == CTL_Results)
+        StepToNextPoint(lExitCode);
 }
 
 void RefTpsStakeoutControllerC::OnDefinitionChanged()

@@ -30,7 +30,6 @@ class RefTpsStakeoutModelC;
 class RefTpsStakeoutControllerC : public STO::TPS::TpsStakeoutControllerC, public REF::RefStakeoutControllerC
 {
 public:
-    static constexpr long CTL_Results = 8;
     static constexpr long TRACK_Normal = 2;
     static constexpr long GEID_GridStakePoint = 1;
     // The lines of the map's differences.
