@@ -276,9 +276,10 @@ TEST_F(GpsStakeoutControllerTest, AlongTheLineTheBullsEyeShowsTheLinesDifference
     EXPECT_TRUE(oBullsEye.GetDifferences()[BullsEyeT::DIF_InOut].bValid);
 }
 
-// F1 on a finished occupation stores it; with stepping on the point defined moves on by
-// one step, in the grid the grid moves on to its next point.
-TEST_F(GpsStakeoutControllerTest, F1StoresAndThePointMovesOnByTask)
+// F1 on a finished occupation stores it and shows its stake results; once they are
+// closed the point defined moves on by one step (stepping on). In the grid no results
+// come up: the grid moves on to its next point at once.
+TEST_F(GpsStakeoutControllerTest, F1StoresShowsTheResultsAndThePointMovesOnByTask)
 {
     m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, true);
     m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 10.0);
@@ -286,6 +287,13 @@ TEST_F(GpsStakeoutControllerTest, F1StoresAndThePointMovesOnByTask)
     Occupy();
     m_poStakeout->OnF1Pressed();
     EXPECT_EQ(1u, Points());
+    GUI::ControllerC* poResults = m_poStakeout->GetController(RefGpsStakeoutControllerC::CTL_Results);
+    ASSERT_NE(nullptr, poResults);
+    EXPECT_EQ(RefGpsStakeoutControllerC::CTL_Results, m_poStakeout->GetActiveControllerId());
+    EXPECT_EQ("20.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE))) << "while the results are shown";
+    poResults->Close(GUI::EC_KEY_CONT);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(nullptr, m_poStakeout->GetController(RefGpsStakeoutControllerC::CTL_Results));
     EXPECT_EQ("30.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
 
     m_poModel->SetTask(REF::ConfigModelC::TSK_GRIDSTAKE_LINE);
@@ -295,6 +303,7 @@ TEST_F(GpsStakeoutControllerTest, F1StoresAndThePointMovesOnByTask)
     m_poStakeout->OnF1Pressed();
     EXPECT_EQ(2u, Points());
     EXPECT_EQ(1, m_poStakeout->GetGridPointIndex());
+    EXPECT_EQ(nullptr, m_poStakeout->GetController(RefGpsStakeoutControllerC::CTL_Results));
     UTL::ClearAssertionReports();
 }
 

@@ -51,19 +51,24 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     EXPECT_EQ("STOP - SCALE - - - - CONF - - OPT OFF -", Keys(After(vScreens, "WAIT 3000")));
 
     // Beyond the position check the store asks; NO stores nothing and the receiver occupies
-    // anew; OK stores point 1 and the point moves on by a step.
+    // anew; OK stores point 1.
     EXPECT_EQ(6617, After(vScreens, "(message box)").get<long>("screen.box.number", 0));
     EXPECT_EQ("OCCUPY - SCALE DIST- DIST+ - - CONF - - OPT OFF -", Keys(After(vScreens, "F1", 8)));
     EXPECT_EQ(6617, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
+    // Its stake results: the offset staked, the fill and the annotation; F1 and the next
+    // point comes up 10 m on.
     const ptree& oStored = After(vScreens, "F1", 11);
     EXPECT_EQ("Point 1 stored.", oStored.get<std::string>("screen.info", ""));
-    EXPECT_EQ("10.000", Value(oStored, 10)) << "the next point 10 m on";
+    EXPECT_EQ(0u, oStored.get<std::string>("screen.dialog.title", "").rfind("Stake result", 0));
+    EXPECT_EQ("1.530", Value(oStored, 3));
+    EXPECT_EQ("STA0+020.000 R1.530 F0.000", Value(oStored, 20));
+    EXPECT_EQ("10.000", Value(After(vScreens, "F1", 12), 10)) << "the next point 10 m on";
 
     // The next point's store fails in the job: its error, nothing stays, F1 stores again.
     EXPECT_EQ(9997, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
     EXPECT_EQ("The point and its results could not be stored: nothing is stored.",
-              After(vScreens, "F1", 14).get<std::string>("screen.info", ""));
-    EXPECT_EQ("Point 2 stored.", After(vScreens, "F1", 15).get<std::string>("screen.info", ""));
+              After(vScreens, "F1", 15).get<std::string>("screen.info", ""));
+    EXPECT_EQ("Point 2 stored.", After(vScreens, "F1", 16).get<std::string>("screen.info", ""));
     EXPECT_EQ(3, vScreens.back().get<int>("exit"));
     EXPECT_EQ(0, vScreens.back().get<int>("assertions"));
 

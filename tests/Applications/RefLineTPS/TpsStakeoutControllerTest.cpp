@@ -218,11 +218,11 @@ TEST_F(TpsStakeoutControllerTest, TheStakePagesLinesBySettingsAndTheValuesTaken)
     // The design height of height mode 2 shown, not typed, with the framework told to use it.
     m_poConfig->SetHeightMode(2);
     poPage->LayoutControls();
-    EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_DesignHeight));
+    EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_DefinedHeight));
     EXPECT_EQ(STO::YES, m_poStake->GetConfigModel()->GetUseDesignHeight());
     m_poConfig->SetHeightMode(1);
     poPage->LayoutControls();
-    EXPECT_EQ(nullptr, poPage->GetCtrl(PageT::LINE_DesignHeight));
+    EXPECT_EQ(nullptr, poPage->GetCtrl(PageT::LINE_DefinedHeight));
     EXPECT_EQ(STO::NO, m_poStake->GetConfigModel()->GetUseDesignHeight());
     m_poConfig->SetGeneralFlag2(0);
     m_poConfig->SetChainageMode(1);

@@ -320,6 +320,8 @@ void RefGpsStakeoutControllerC::CreateApplicationRecord()
     ABL::PointStoreC* poStore = GetPointStore();
     poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
                                           IsGridTask() ? APPL_ID_GRID : APPL_ID_POINT, REF::GetLineUseNumber(*poModel)));
+    // The cut sheet finds the line's staked points from the record.
+    poStore->SetPointRefsOnJobRecord(true);
     if (!REF::CreateDbApplSettings(poStore->GetJobRecord(), poModel))
         UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
 }
@@ -405,22 +407,13 @@ void RefGpsStakeoutControllerC::AfterStoredPoint()
 
 void RefGpsStakeoutControllerC::GoOnAfterStore()
 {
-    // The stake results viewer is not part of this build yet: the stake-out goes on to
-    // the next point as when the settings skip the results.
-    StepToNextPoint(EC_SkippedNext);
+    if (!ShowStakeResults())
+        StepToNextPoint(EC_SkippedNext);
 }
 
 void RefGpsStakeoutControllerC::StepToNextPoint(long)
 {
-    short nAfter = 0;
-    REF::RefLineModelC* poModel = GetRefLineModel();
-    if (poModel == nullptr || !IsStepping() || !poModel->GetItemVal(REF::RefLineModelC::MI_ACTION_AFTER_STORING, nAfter))
-        return;
-    if (nAfter == 1)
-        StepForward();
-    else if (nAfter == 2)
-        StepBackward();
-    else
+    if (!StepAfterStoring())
         return;
     UpdateBullsEye();
     UpdateDisplay();
@@ -558,8 +551,12 @@ void RefGpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         UpdateBullsEye();
         UpdateDisplay();
         return;
-    default: STO::GPS::GpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode); return;
+    default: break;
     }
+    STO::GPS::GpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    // Back from the stored point's results the stake-out goes on as the point page chose.
+    if (lCtrlId == CTL_Results)
+        StepToNextPoint(lExitCode);
 }
 
 void RefGpsStakeoutControllerC::RunPanelResult(long lCtrlId)
