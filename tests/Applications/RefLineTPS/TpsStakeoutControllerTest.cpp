@@ -302,15 +302,15 @@ TEST_F(TpsStakeoutControllerTest, TheMapsDifferencesWithTheirCutOrFill)
         m_poModel->SetItemValue(RefLineModelC::MI_DELTA_CHAINAGE, REF::OptionalDoubleC{true, -0.4});
         m_poModel->SetItemValue(RefLineModelC::MI_DELTA_OFFSET, REF::OptionalDoubleC{true, 0.03});
         m_poStakeoutController->UpdateMap();
-        EXPECT_EQ(oCase.pszShown, fnShown(ControllerT::nMTVCUTFILLID));
+        EXPECT_EQ(oCase.pszShown, fnShown(REF::StakeMapC::nMTVCUTFILLID));
     }
-    EXPECT_EQ("ΔDist -0.400", fnShown(ControllerT::nMTVCHLINEID));
-    EXPECT_EQ("ΔOffs 0.030", fnShown(ControllerT::nMTVOFFSETID));
+    EXPECT_EQ("ΔDist -0.400", fnShown(REF::StakeMapC::nMTVCHLINEID));
+    EXPECT_EQ("ΔOffs 0.030", fnShown(REF::StakeMapC::nMTVOFFSETID));
     // The chainages switched on in the settings: the first line from their closing on.
     m_poConfig->SetChainageMode(0);
     m_poStakeoutController->OnActiveControllerClosed(RefTpsStakeoutControllerC::CTL_CONFIG, GUI::EC_KEY_CONT);
-    EXPECT_EQ(GUI::MultiTextValueCtrlC::VT_ChainageDistance, poDistCut->GetItem(ControllerT::nMTVCHLINEID)->eType);
-    EXPECT_EQ("ΔCh", poDistCut->GetItem(ControllerT::nMTVCHLINEID)->strText.ToUtf8());
+    EXPECT_EQ(GUI::MultiTextValueCtrlC::VT_ChainageDistance, poDistCut->GetItem(REF::StakeMapC::nMTVCHLINEID)->eType);
+    EXPECT_EQ("ΔCh", poDistCut->GetItem(REF::StakeMapC::nMTVCHLINEID)->strText.ToUtf8());
     UTL::ClearAssertionReports();
 }
 // What is not stored: without a measured distance (said so), while a distance is still on
