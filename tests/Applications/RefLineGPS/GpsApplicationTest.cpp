@@ -6,6 +6,7 @@
 #include "REF_GPS_GeneralPageDialog.h"
 #include "REF_GPS_GraphicsPageDialog.h"
 #include "REF_GPS_Models.h"
+#include "REF_GPS_StakeoutController.h"
 #include "REF_RefLineModel.h"
 #include "../RefLine/RefLineTestSupport.h"
 
@@ -119,6 +120,25 @@ TEST_F(GpsApplicationTest, AMeasuringControllerOfTheOtherModesModelIsNotMade)
         EXPECT_FALSE(Running()->CreateController(oRow.lController)) << oRow.lController;
         ASSERT_EQ(1u, UTL::GetAssertionReports().size()) << oRow.lController;
         EXPECT_EQ("false", UTL::GetAssertionReports()[0].strExpression);
+        Running()->Close(GUI::EC_KEY_ESC);
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    UTL::ClearAssertionReports();
+}
+
+// The stake-out application makes the receiver's stake-out to the line for the line and
+// for the grid (ids 8 and 11), on its reference-line model and the receiver's settings.
+TEST_F(GpsApplicationTest, TheStakeoutMakesTheReceiversStakeoutForTheLineAndTheGrid)
+{
+    for (const long lController : {REF::RefLineApplC::CTL_STAKE_LINE, REF::RefLineApplC::CTL_STAKE_GRID})
+    {
+        ASSERT_EQ(1, Start10012(0, 0));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_TRUE(Running()->CreateController(lController)) << lController;
+        auto* poStakeout = dynamic_cast<REF::GPS::RefGpsStakeoutControllerC*>(Running()->GetController(lController));
+        ASSERT_NE(nullptr, poStakeout) << lController;
+        EXPECT_EQ(Running()->GetRefLineModel(), poStakeout->GetRefLineModel());
+        EXPECT_EQ(Running()->GetSurveyModel(), static_cast<GUI::ModelC*>(poStakeout->GetRefGpsModel()));
         Running()->Close(GUI::EC_KEY_ESC);
         GUI::AppManagerC::Instance().DispatchEvents();
     }
