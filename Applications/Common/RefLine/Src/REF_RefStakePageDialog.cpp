@@ -356,6 +356,17 @@ bool RefStakePageDialogC::TakeDesignHeight(long lEvent)
     return true;
 }
 
+void RefStakePageDialogC::OnDefinitionChanged(long lEvent)
+{
+    RefStakeoutControllerC* poController = GetRefStakeController();
+    STO::StakePageDialogC* poPage = GetPage();
+    if (lEvent != EVT_HeightTyped || poController == nullptr || poPage == nullptr)
+        return;
+    poPage->StoreCtrls();
+    poController->OnDefinitionChanged();
+    poPage->UpdateCtrls();
+}
+
 bool RefStakePageDialogC::TakeModelChange(long lChangeId)
 {
     STO::StakePageDialogC* poPage = GetPage();

@@ -48,7 +48,7 @@ public:
     // Lays the page out for the settings: the lines it shows and a fresh bull's-eye.
     virtual void LayoutControls() = 0;
     // The defined point changed on the page: stored, its element and design point found anew.
-    virtual void OnDefinitionChanged(long lEvent) = 0;
+    virtual void OnDefinitionChanged(long lEvent);
 
 protected:
     // Null (reported) when this object is no stake page, its model or controller not the

@@ -11,8 +11,7 @@ namespace REF::GPS
 {
 RefGpsStakePageDialogC::RefGpsStakePageDialogC(long, RefGpsStakeoutControllerC* poController,
                                                RefGpsStakeoutModelC* poModel)
-    : REF::RefStakePageDialogC(), STO::GPS::GpsStakePageDialogC(poController, poModel, nullptr),
-      m_poRefController(poController)
+    : REF::RefStakePageDialogC(), STO::GPS::GpsStakePageDialogC(poController, poModel, nullptr)
 {
 }
 
@@ -81,15 +80,6 @@ void RefGpsStakePageDialogC::StoreCtrls()
 void RefGpsStakePageDialogC::UpdateDesignHeight(long lEvent, long)
 {
     TakeDesignHeight(lEvent);
-}
-
-void RefGpsStakePageDialogC::OnDefinitionChanged(long lEvent)
-{
-    if (lEvent != EVT_HeightTyped || m_poRefController == nullptr)
-        return;
-    StoreCtrls();
-    m_poRefController->OnDefinitionChanged();
-    UpdateCtrls();
 }
 
 void RefGpsStakePageDialogC::OnModelChanged(long lChangeId, long lArgument)

@@ -20,7 +20,6 @@ public:
     void OnModelChanged(long lChangeId, long lArgument) override;
     void UpdateDesignHeight(long lEvent, long lArgument) override;
     void LayoutControls() override;
-    void OnDefinitionChanged(long lEvent) override;
     // The orientation of the settings as the bull's-eye's: to the line (6) along the line;
     // kinds the receiver does not offer give north up, reported.
     static int GetBullsEyeMode(long lOrientation);
@@ -29,8 +28,5 @@ public:
     void OnDialogActivated() override;
     void UpdateCtrls() override;
     void StoreCtrls() override;
-
-private:
-    RefGpsStakeoutControllerC* m_poRefController;
 };
 } // namespace REF::GPS

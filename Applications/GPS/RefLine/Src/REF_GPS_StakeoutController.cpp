@@ -99,25 +99,6 @@ RefGpsStakeoutControllerC::RefGpsStakeoutControllerC(REF::RefLineModelC* poRefLi
 
 RefGpsStakeoutControllerC::~RefGpsStakeoutControllerC() = default;
 
-bool RefGpsStakeoutControllerC::IsGridTask() const
-{
-    const REF::RefLineModelC* poModel = GetRefLineModel();
-    return poModel != nullptr && poModel->GetTask() == REF::ConfigModelC::TSK_GRIDSTAKE_LINE;
-}
-
-bool RefGpsStakeoutControllerC::HasGridIds() const
-{
-    short nMode = 1;
-    return IsGridTask() && GetRefLineModel()->GetItemVal(REF::RefLineModelC::MI_GRID_POINTID_MODE, nMode) && nMode == 0;
-}
-
-bool RefGpsStakeoutControllerC::IsStepping() const
-{
-    bool bStepping = false;
-    const REF::RefLineModelC* poModel = GetRefLineModel();
-    return poModel != nullptr && poModel->GetItemVal(REF::RefLineModelC::MI_USE_INCREMENTS, bStepping) && bStepping;
-}
-
 bool RefGpsStakeoutControllerC::HasModel() const
 {
     if (m_poRefGpsModel == nullptr)
@@ -146,7 +127,7 @@ void RefGpsStakeoutControllerC::OnControllerActivated()
     if (!m_bStakeoutSetUp)
     {
         m_bStakeoutSetUp = true;
-        SetUpPointAndIds();
+        SetUpPointAndIds(*GetIdGenerator());
     }
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new GpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new GpsConfigControllerC(this, GetConfigModel(), false))");
@@ -173,30 +154,10 @@ void RefGpsStakeoutControllerC::OrientAlongTheLine()
         m_poRefGpsModel->SetOriLine(oChord);
 }
 
-void RefGpsStakeoutControllerC::SetUpPointAndIds()
-{
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    SetSavedPointId(poSurvey != nullptr ? poSurvey->GetPointId() : StringC());
-    SetupStakeout();
-    if (!IsGridTask())
-    {
-        GetIdGenerator()->Reset();
-    }
-    else if (!HasGridIds() && poSurvey != nullptr)
-    {
-        StringC strNext;
-        if (GetIdGenerator()->GetNextPtID(strNext))
-            poSurvey->SetPointId(strNext);
-    }
-}
-
 void RefGpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
 {
-    const long lMapped = lExitCode == EC_StoredNext || lExitCode == EC_SkippedNext ? GUI::EC_KEY_CONT : lExitCode;
     RemoveTrackObject(TRACK_Normal);
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    if (IsGridTask() && poSurvey != nullptr)
-        poSurvey->SetPointId(GetSavedPointId());
+    const long lMapped = EndStakeout(lExitCode);
     if (GetController(CTL_CONFIG) != nullptr)
         RemoveController(CTL_CONFIG);
     STO::GPS::GpsStakeoutControllerC::OnControllerDeactivated(lMapped);
@@ -593,30 +554,4 @@ void RefGpsStakeoutControllerC::OnDiffCheckClosed(long lExitCode)
     SetMeasFunctionKeys(GetState());
 }
 
-void RefGpsStakeoutControllerC::OnDefinitionChanged()
-{
-    UpdateDesignPointType();
-    ComputeDesignPoint();
-    UpdateStakePointText();
-    UpdateBullsEye();
-    UpdateDisplay();
-}
-
-void RefGpsStakeoutControllerC::UpdateStakePointText()
-{
-    if (IsGridTask())
-        UpdateGridText();
-    else
-        UpdateDesignPointTypeText();
-}
-
-void RefGpsStakeoutControllerC::RebuildInfoPage()
-{
-    if (m_poStakeDialog == nullptr || GetRefLineModel() == nullptr)
-        return;
-    short nIndex = 0;
-    if (auto* poInfo =
-            dynamic_cast<REF::InfoDialogC*>(m_poStakeDialog->GetDialogForId(RefGpsStakeoutDialogC::PAGE_Info, nIndex)))
-        poInfo->Rebuild();
-}
 } // namespace REF::GPS

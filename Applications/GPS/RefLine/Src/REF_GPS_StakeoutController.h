@@ -32,9 +32,6 @@ class RefGpsStakeoutControllerC : public STO::GPS::GpsStakeoutControllerC, publi
 {
 public:
     static constexpr long TRACK_Normal = REF::StakeMapC::TRACK_Normal;
-    // The ends of a stake-out that mean go on, as the framework hears them.
-    static constexpr long EC_StoredNext = 1003;
-    static constexpr long EC_SkippedNext = 1004;
     // The application ids and version of the record staked points belong to.
     static constexpr long APPL_ID_POINT = 10012;
     static constexpr long APPL_ID_GRID = 10013;
@@ -70,23 +67,14 @@ public:
     bool StoreMeasurement() override;
 
     // What the stake page asks: the height staked (0 the position only, 1 the design
-    // position's, 2 the defined height), the point defined anew, the texts of the point.
+    // position's, 2 the defined height).
     long GetHeightMode() const { return GetPageState(); }
     void SetHeightMode(long lMode) { SetPageState(lMode); }
-    void OnDefinitionChanged();
-    void UpdateStakePointText();
-    // The info page laid out again for the settings.
-    void RebuildInfoPage();
     RefGpsStakeoutModelC* GetRefGpsModel() const { return m_poRefGpsModel; }
     // The differences of the map; null before the set-up.
     GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_oMap.GetDifferences(); }
 
 private:
-    bool IsGridTask() const;
-    bool HasGridIds() const;
-    bool IsStepping() const;
-    // The stake point of the task, the saved point id and the ids of the points to store.
-    void SetUpPointAndIds();
     void OrientAlongTheLine();
     void StepToNextPoint(long lId);
     // After a point stored outside the grid: the results, or the next point when they are

@@ -11,8 +11,7 @@ namespace REF::TPS
 {
 RefTpsStakePageDialogC::RefTpsStakePageDialogC(long, RefTpsStakeoutControllerC* poController,
                                                RefTpsStakeoutModelC* poModel)
-    : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr),
-      m_poRefController(poController)
+    : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr)
 {
 }
 
@@ -96,15 +95,6 @@ void RefTpsStakePageDialogC::StoreCtrls()
 void RefTpsStakePageDialogC::UpdateDesignHeight(long lEvent, long)
 {
     TakeDesignHeight(lEvent);
-}
-
-void RefTpsStakePageDialogC::OnDefinitionChanged(long lEvent)
-{
-    if (lEvent != EVT_HeightTyped || m_poRefController == nullptr)
-        return;
-    StoreCtrls();
-    m_poRefController->OnDefinitionChanged();
-    UpdateCtrls();
 }
 
 void RefTpsStakePageDialogC::OnModelChanged(long lChangeId, long lArgument)

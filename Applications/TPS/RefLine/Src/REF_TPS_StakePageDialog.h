@@ -20,7 +20,6 @@ public:
     void OnModelChanged(long lChangeId, long lArgument) override;
     void UpdateDesignHeight(long lEvent, long lArgument) override;
     void LayoutControls() override;
-    void OnDefinitionChanged(long lEvent) override;
     // The orientation of the settings as the bull's-eye's; 5, 6, 10 and unknown kinds
     // give 0, reported (staking to a line has no line of its own to turn to).
     static int GetBullsEyeMode(long lOrientation);
@@ -33,7 +32,5 @@ public:
 private:
     // Seen from the station the bull's-eye's range follows the line's differences.
     void UpdateRange();
-
-    RefTpsStakeoutControllerC* m_poRefController;
 };
 } // namespace REF::TPS

@@ -103,28 +103,9 @@ ABL::MapDialogC* RefTpsStakeoutControllerC::GetMapDialog()
     return m_poStakeDialog == nullptr ? nullptr : m_poStakeDialog->GetMapPage();
 }
 
-bool RefTpsStakeoutControllerC::IsGridTask() const
-{
-    const REF::RefLineModelC* poModel = GetRefLineModel();
-    return poModel != nullptr && poModel->GetTask() == REF::ConfigModelC::TSK_GRIDSTAKE_LINE;
-}
-
-bool RefTpsStakeoutControllerC::HasGridIds() const
-{
-    short nMode = 1;
-    return IsGridTask() && GetRefLineModel()->GetItemVal(REF::RefLineModelC::MI_GRID_POINTID_MODE, nMode) && nMode == 0;
-}
-
 bool RefTpsStakeoutControllerC::IsAutoPosOn() const
 {
     return m_poConfig != nullptr && m_poConfig->GetAutoPosUse() == STO::YES;
-}
-
-bool RefTpsStakeoutControllerC::IsStepping() const
-{
-    bool bStepping = false;
-    const REF::RefLineModelC* poModel = GetRefLineModel();
-    return poModel != nullptr && poModel->GetItemVal(REF::RefLineModelC::MI_USE_INCREMENTS, bStepping) && bStepping;
 }
 
 // The differences of the map: along the line (or in chainage), across it and the cut or fill.
@@ -148,7 +129,7 @@ void RefTpsStakeoutControllerC::OnControllerActivated()
     if (!m_bStakeoutSetUp)
     {
         m_bStakeoutSetUp = true;
-        SetUpPointAndIds();
+        SetUpPointAndIds(*GetIdGenerator());
     }
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new TpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new TpsConfigControllerC(this, GetConfigModel(), false))");
@@ -162,30 +143,10 @@ void RefTpsStakeoutControllerC::OnControllerActivated()
     SetMeasFunctionKeys(GetState());
 }
 
-void RefTpsStakeoutControllerC::SetUpPointAndIds()
-{
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    SetSavedPointId(poSurvey != nullptr ? poSurvey->GetPointId() : StringC());
-    SetupStakeout();
-    if (!IsGridTask())
-    {
-        GetIdGenerator()->Reset();
-    }
-    else if (!HasGridIds() && poSurvey != nullptr)
-    {
-        StringC strNext;
-        if (GetIdGenerator()->GetNextPtID(strNext))
-            poSurvey->SetPointId(strNext);
-    }
-}
-
 void RefTpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
 {
-    const long lMapped = lExitCode == EC_StoredNext || lExitCode == EC_SkippedNext ? GUI::EC_KEY_CONT : lExitCode;
     RemoveTrackObject(TRACK_Normal);
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    if (IsGridTask() && poSurvey != nullptr)
-        poSurvey->SetPointId(GetSavedPointId());
+    const long lMapped = EndStakeout(lExitCode);
     if (GetController(CTL_CONFIG) != nullptr)
         RemoveController(CTL_CONFIG);
     STO::TPS::TpsStakeoutControllerC::OnControllerDeactivated(lMapped);
@@ -585,29 +546,4 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         StepToNextPoint(lExitCode);
 }
 
-void RefTpsStakeoutControllerC::OnDefinitionChanged()
-{
-    UpdateDesignPointType();
-    ComputeDesignPoint();
-    UpdateStakePointText();
-    UpdateBullsEye();
-    UpdateDisplay();
-}
-
-void RefTpsStakeoutControllerC::UpdateStakePointText()
-{
-    if (IsGridTask())
-        UpdateGridText();
-    else
-        UpdateDesignPointTypeText();
-}
-
-void RefTpsStakeoutControllerC::RebuildInfoPage()
-{
-    if (m_poStakeDialog == nullptr || GetRefLineModel() == nullptr)
-        return;
-    short nIndex = 0;
-    if (auto* poInfo = dynamic_cast<REF::InfoDialogC*>(m_poStakeDialog->GetDialogForId(RefTpsStakeoutDialogC::PAGE_Info, nIndex)))
-        poInfo->Rebuild();
-}
 } // namespace REF::TPS

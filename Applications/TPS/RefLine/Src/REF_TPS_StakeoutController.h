@@ -31,9 +31,6 @@ class RefTpsStakeoutControllerC : public STO::TPS::TpsStakeoutControllerC, publi
 {
 public:
     static constexpr long TRACK_Normal = REF::StakeMapC::TRACK_Normal;
-    // The ends of a stake-out that mean go on, as the framework hears them.
-    static constexpr long EC_StoredNext = 1003;
-    static constexpr long EC_SkippedNext = 1004;
     // The application ids and version of the record staked points belong to.
     static constexpr long APPL_ID_POINT = 10012;
     static constexpr long APPL_ID_GRID = 10013;
@@ -75,24 +72,15 @@ public:
     void OnTargetPointMeasFinished(int nResult) override;
 
     // What the stake page asks: the height staked (0 the position only, 1 the design
-    // position's, 2 the defined height), the point defined anew, the texts of the point.
+    // position's, 2 the defined height).
     long GetHeightMode() const { return GetPageState(); }
     void SetHeightMode(long lMode) { SetPageState(lMode); }
-    void OnDefinitionChanged();
-    void UpdateStakePointText();
-    // The info page laid out again for the settings.
-    void RebuildInfoPage();
     RefTpsStakeoutModelC* GetRefTpsModel() const { return m_poRefTpsModel; }
     // The differences of the map; null before the set-up.
     GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_oMap.GetDifferences(); }
 
 private:
-    bool IsGridTask() const;
-    bool HasGridIds() const;
     bool IsAutoPosOn() const;
-    bool IsStepping() const;
-    // The stake point of the task, the saved point id and the ids of the points to store.
-    void SetUpPointAndIds();
     // The telescope to the current point when the settings ask for it.
     void PositionToPoint();
     void StepToNextPoint(long lId);
