@@ -4,7 +4,7 @@
 #include "REF_GPS_StakePageDialog.h"
 #include "REF_GPS_StakeoutController.h"
 
-#include "REF_InfoDialog.h"
+#include "REF_StakeDialogPages.h"
 #include "REF_RefLineModel.h"
 
 #include "STO_ConfigModel.h"
@@ -15,8 +15,6 @@ namespace REF::GPS
 namespace
 {
 constexpr long REFLINE_TEXTS = 10010;
-constexpr unsigned long TT_RLCONFIG_INFO_TOK = 303;
-constexpr unsigned long TOK_STAKE_PAGE = 265;
 } // namespace
 
 RefGpsStakeoutDialogC::RefGpsStakeoutDialogC(RefGpsStakeoutControllerC* poController, RefGpsStakeoutModelC* poModel)
@@ -47,27 +45,12 @@ void RefGpsStakeoutDialogC::OnDialogCreated()
         return;
     }
     m_poRefController->UpdateStakePointText();
-    auto* poInfo = new InfoDialogC(m_poRefModel->GetRefLineModel(), m_poRefModel);
-    poInfo->SetPageId(PAGE_Info);
-    poInfo->SetHelpId(HELP_Info);
-    if (!InsertPage(static_cast<short>(GetPageCount() - 1), poInfo, StringC(REFLINE_TEXTS, TT_RLCONFIG_INFO_TOK)))
-    {
-        UTL_ASSERT_TEXT("InsertPage(GetPageCount()-1, poInfoDlg, StringC(ODM::DbApplicationC::AT_ReferenceLine, "
-                        "TT_RLCONFIG_INFO_TOK))");
-        delete poInfo;
-    }
+    REF::AddInfoPage(*this, m_poRefModel->GetRefLineModel(), m_poRefModel);
 }
 
 void RefGpsStakeoutDialogC::OnDialogActivated()
 {
-    for (short n = 0; n < GetPageCount(); ++n)
-    {
-        if (GetPage(n) != nullptr && GetPage(n)->GetDialogNumber() == PAGE_Stake)
-        {
-            SetPageTitle(n, StringC(REFLINE_TEXTS, TOK_STAKE_PAGE));
-            GetPage(n)->SetHelpId(HELP_Stake);
-        }
-    }
+    REF::TitleStakePage(*this);
     if (m_poRefController != nullptr)
         m_poRefController->RebuildInfoPage();
     STO::GPS::GpsStakeoutDialogC::OnDialogActivated();

@@ -11,10 +11,6 @@ class RefGpsStakeoutModelC;
 class RefGpsStakeoutDialogC : public STO::GPS::GpsStakeoutDialogC
 {
 public:
-    static constexpr long PAGE_Info = 4;
-    static constexpr long HELP_Info = 434;
-    static constexpr long HELP_Stake = 444;
-
     RefGpsStakeoutDialogC(RefGpsStakeoutControllerC* poController, RefGpsStakeoutModelC* poModel);
 
     void OnDialogNotification(long lId, long lValue) override;
