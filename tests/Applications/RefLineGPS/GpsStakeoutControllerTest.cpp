@@ -197,6 +197,25 @@ TEST_F(GpsStakeoutControllerTest, AnEpochsDifferencesByConversionAntennaAndHeigh
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
 }
 
+// Turned to the sun (mode 7) the receiver's bull's-eye takes the rover's grid position
+// with each epoch; in the other modes the page hands it over when it is redrawn.
+TEST_F(GpsStakeoutControllerTest, TurnedToTheSunTheBullsEyeTakesTheConvertedPosition)
+{
+    for (const auto& [lOrientation, bTaken] : {std::pair{10L, true}, std::pair{0L, false}})
+    {
+        SCOPED_TRACE(lOrientation);
+        m_poConfig->SetOrientation(static_cast<short>(lOrientation));
+        Page()->UpdateCtrls();
+        m_poStake->SetPositionRecord(PositionC(1021.0, 1997.0, 100.0, 3, PositionC::CK_Grid));
+        m_poStakeout->UpdateBullsEye();
+        const GMP::Point3DC& oCurrent = Page()->GetBullsEyeCtrl()->GetCurrentPoint().oPoint;
+        EXPECT_EQ(bTaken, std::fabs(oCurrent.GetX() - 1021.0) < 1e-6 && std::fabs(oCurrent.GetY() - 1997.0) < 1e-6);
+        m_poStake->SetPositionRecord(PositionC(1020.0, 1998.53, 100.0, 3, PositionC::CK_Grid));
+        Page()->UpdateCtrls();
+    }
+    UTL::ClearAssertionReports();
+}
+
 // F1 occupies, stops and stores; F3 (the bull's-eye's scale) not for the walking direction;
 // F4 and F5 step the grid or the point along the line between occupations only; SHIFT F4
 // is not offered.
