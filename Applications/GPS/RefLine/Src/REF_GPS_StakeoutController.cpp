@@ -399,22 +399,10 @@ void RefGpsStakeoutControllerC::AfterStep()
 
 void RefGpsStakeoutControllerC::OnF1Pressed()
 {
-    if (!HasModel())
-        return;
-    switch (GetState())
-    {
-    case MS_Idle:
-        if (!StartOccupation())
-            UTL_ASSERT_TEXT("StartOccupation()");
-        break;
-    case MS_Occupying:
-        if (!StopOccupation())
-            GUI::AppC::ShowMessage(StringC(0, MSG_NoPosition));
-        break;
-    // The results (or the next point) follow the store outside the grid.
-    case MS_Finished: StoreMeasurement(); break;
-    default: break;
-    }
+    // Occupy, stop, store as the receiver's stake-out does; the results (or the next point)
+    // follow the store outside the grid.
+    if (HasModel())
+        STO::GPS::GpsStakeoutControllerC::OnF1Pressed();
 }
 
 void RefGpsStakeoutControllerC::OnF4Pressed()
