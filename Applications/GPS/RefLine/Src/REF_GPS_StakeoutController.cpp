@@ -9,7 +9,6 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_DbApplSettingsAccessor.h"
-#include "REF_InfoDialog.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 
