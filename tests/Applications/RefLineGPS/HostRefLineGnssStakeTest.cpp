@@ -69,6 +69,17 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     EXPECT_EQ("The point and its results could not be stored: nothing is stored.",
               After(vScreens, "F1", 15).get<std::string>("screen.info", ""));
     EXPECT_EQ("Point 2 stored.", After(vScreens, "F1", 16).get<std::string>("screen.info", ""));
+    // Back on the point page the cut sheet lists both staked points by chainage.
+    std::vector<std::string> vstrRows;
+    const ptree oRows = HostJson::LineOf(After(vScreens, "SHIFT F3"), 0).get_child("rows", ptree());
+    for (const auto& oRow : oRows)
+    {
+        std::string strRow;
+        for (const auto& oCell : oRow.second.get_child("cells"))
+            strRow += (strRow.empty() ? "" : " ") + oCell.second.get_value<std::string>();
+        vstrRows.push_back(strRow);
+    }
+    EXPECT_EQ((std::vector<std::string>{"0+020.000 1.530 F0.000", "0+030.000 1.510 F0.201"}), vstrRows);
     EXPECT_EQ(3, vScreens.back().get<int>("exit"));
     EXPECT_EQ(0, vScreens.back().get<int>("assertions"));
 
