@@ -18,6 +18,7 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "GUI/MenuDialogC.h"
 #include "Kesta/ReceiverC.h"
 #include "ODM/DbApplicationC.h"
@@ -195,6 +196,25 @@ TEST_F(GpsStakeoutControllerTest, AnEpochsDifferencesByConversionAntennaAndHeigh
     EXPECT_FALSE(m_poStake->GetDeltaInOut().IsValid());
     EXPECT_EQ("1020.000", Shown(Item(RefLineModelC::MI_DESIGN_EASTING)));
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+}
+
+// The receiver's page has a design-height line of its own: where the line's design height
+// is used (height mode 2) it gives way to the line's, which the framework is told to use.
+TEST_F(GpsStakeoutControllerTest, TheReceiversDesignHeightLineGivesWayToTheLines)
+{
+    using PageT = REF::GPS::RefGpsStakePageDialogC;
+    for (const auto& [lHeightMode, bLines] : {std::pair{2L, true}, std::pair{1L, false}})
+    {
+        SCOPED_TRACE(lHeightMode);
+        m_poConfig->SetHeightMode(lHeightMode);
+        Page()->LayoutControls();
+        EXPECT_EQ(bLines, Page()->GetCtrl(PageT::LINE_DefinedHeight) != nullptr);
+        EXPECT_EQ(!bLines, Page()->GetCtrl(STO::GPS::GpsStakePageDialogC::LINE_DesignHeight)->IsVisible());
+        EXPECT_EQ(bLines ? STO::YES : STO::NO, m_poConfig->GetUseDesignHeight());
+        EXPECT_EQ(Page()->GetCtrl(bLines ? PageT::LINE_DefinedHeight : STO::GPS::GpsStakePageDialogC::LINE_DesignHeight),
+                  static_cast<GUI::BaseCtrlC*>(Page()->GetDesignHeightCtrl()));
+    }
+    UTL::ClearAssertionReports();
 }
 
 // Turned to the sun (mode 7) the receiver's bull's-eye takes the rover's grid position
