@@ -1466,45 +1466,14 @@ std::vector<DbGenericResultC> DbDatabaseC::CollectRecords(DbStatementC& oQuery, 
 std::unordered_map<unsigned long, DbGenericResultC> DbDatabaseC::ReadRecordsByOwner(DbObjectKindE eKind,
                                                                                     const char* pszTable) const
 {
-    DbOperationC::BeginRead(*this, "ListRecords");
-    // Unsorted, so that nothing waits for a sort (the fields of a record come together), and
-    // through the index that holds the table name, so that other tables' records are passed
-    // over without being read.
-    DbStatementC oQuery(*this, "SELECT r.id, r.owner_id, r.code, r.time_stamp, f.key, f.kind, f.unit, f.value "
-                               "FROM records r INDEXED BY records_by_table LEFT JOIN fields f ON f.record_id = r.id "
-                               "WHERE r.owner_kind = ?1 AND r.table_name = ?2");
-    oQuery.BindInt(1, eKind).BindText(2, pszTable ? pszTable : "");
+    std::vector<unsigned long> vecOwnerIds;
+    std::vector<DbGenericResultC> vecRecords = ReadRecordsOfOwnerKind(eKind, pszTable, vecOwnerIds);
     std::unordered_map<unsigned long, DbGenericResultC> mapFound;
-    // The code and id of the record taken for each owner.
-    std::unordered_map<unsigned long, std::pair<std::string, long long>> mapTaken;
-    long long llRecord = 0;
-    DbGenericResultC* poRecord = nullptr;
-    while (oQuery.Step())
+    mapFound.reserve(vecRecords.size());
+    // Each owner's records come in a run as ReadRecords orders them: the first stays.
+    for (size_t nIndex = 0; nIndex < vecRecords.size(); ++nIndex)
     {
-        if (oQuery.Int(0) != llRecord)
-        {
-            llRecord = oQuery.Int(0);
-            const unsigned long ulOwner = static_cast<unsigned long>(oQuery.Int(1));
-            std::pair<std::string, long long> oKey(oQuery.Text(2), llRecord);
-            const auto [itTaken, bFirst] = mapTaken.try_emplace(ulOwner, oKey);
-            // The owner's first record as ReadRecords orders them: by code, then by id.
-            poRecord = nullptr;
-            if (bFirst || oKey < itTaken->second)
-            {
-                itTaken->second = oKey;
-                poRecord = &mapFound[ulOwner];
-                *poRecord = DbGenericResultC();
-                poRecord->m_bTransient = true;
-                poRecord->m_strTable = pszTable ? pszTable : "";
-                poRecord->m_strCode = oKey.first;
-                poRecord->m_dTimeStamp = oQuery.Real(3);
-            }
-        }
-        if (poRecord != nullptr && !oQuery.IsNull(4))
-        {
-            poRecord->m_mapFields.emplace(oQuery.Text(4), ReadValue(oQuery, static_cast<short>(oQuery.Int(5)),
-                                                                    static_cast<short>(oQuery.Int(6)), 7));
-        }
+        mapFound.try_emplace(vecOwnerIds[nIndex], std::move(vecRecords[nIndex]));
     }
     return mapFound;
 }

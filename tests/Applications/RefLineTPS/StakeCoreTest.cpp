@@ -361,6 +361,36 @@ TEST_F(StakeCoreTest, AStepTellsOfTheNextSpecialPointAndOnceThatThePointLiesBeyo
     UTL::ClearAssertionReports();
 }
 
+// After a store the point moves on as the point page chose: forward, backward or not at
+// all, and only while stepping is on.
+TEST_F(StakeCoreTest, AfterStoringThePointMovesAsThePointPageChose)
+{
+    struct CaseS
+    {
+        bool bStepping;
+        short nAfter;
+        bool bMoves;
+        double dDistance;
+    };
+    m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 10.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_USE_DIFFERENT_INCREMENTS, false);
+    m_poConfig->SetDesignFlags(false, false, false, false, false, false);
+    for (const CaseS& oCase : {CaseS{false, 1, false, 40.0}, CaseS{true, 0, false, 40.0}, CaseS{true, 1, true, 50.0},
+                               CaseS{true, 2, true, 30.0}, CaseS{true, 3, false, 40.0}})
+    {
+        SCOPED_TRACE(::testing::Message() << oCase.bStepping << " " << oCase.nAfter);
+        Define(40.0);
+        m_poController->SetupStakeout();
+        m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, oCase.bStepping);
+        m_poModel->SetItemVal(RefLineModelC::MI_ACTION_AFTER_STORING, oCase.nAfter);
+        EXPECT_EQ(oCase.bMoves, m_poController->StepAfterStoring());
+        EXPECT_DOUBLE_EQ(oCase.dDistance, Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE).m_dValue);
+    }
+    // Nothing stored yet: no results to show.
+    EXPECT_FALSE(m_poController->ShowStakeResults());
+    UTL::ClearAssertionReports();
+}
+
 struct ToleranceS
 {
     const char* pszName;

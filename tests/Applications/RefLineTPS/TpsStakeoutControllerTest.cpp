@@ -10,6 +10,7 @@
 #include "SAO_ResultRecord.h"
 #include "SAO_StakeResultsTabbedController.h"
 
+#include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/ApplicationC.h"
@@ -448,8 +449,83 @@ TEST_F(TpsStakeoutControllerTest, AStoredPointShowsItsResultsAndMovesThePointOnO
     EXPECT_TRUE(m_poStakeoutController->IsActive());
     EXPECT_EQ("50.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
     EXPECT_EQ(3u, Points());
+    EXPECT_FALSE(m_poStakeoutController->ShowStakeResults()) << "shown once";
     UTL::ClearAssertionReports();
 }
+// The map shows the job's points without letting one be chosen, no CAD drawing, and no
+// menu for a tapped point: the point staked is the one defined on the line.
+TEST_F(TpsStakeoutControllerTest, TheMapShowsTheJobsPointsButOffersNoneToStake)
+{
+    ABL::MapDialogC* poMap = m_poStakeoutController->GetMapDialog();
+    ASSERT_NE(nullptr, poMap);
+    const GUI::LayerC* poPoints = poMap->GetLayer(RefTpsStakeoutControllerC::LID_Points);
+    ASSERT_NE(nullptr, poPoints);
+    EXPECT_TRUE(poPoints->IsVisible());
+    EXPECT_FALSE(poPoints->IsSelectionEnabled());
+    const GUI::LayerC* poCad = poMap->GetLayer(RefTpsStakeoutControllerC::LID_Cad);
+    ASSERT_NE(nullptr, poCad);
+    EXPECT_FALSE(poCad->IsVisible());
+    ASSERT_NE(nullptr, poMap->GetLayer(RefTpsStakeoutControllerC::LID_Graphics));
+    EXPECT_TRUE(poMap->GetLayer(RefTpsStakeoutControllerC::LID_Graphics)->IsVisible());
+    EXPECT_EQ(0u, poMap->GetContextMenuItemCount());
+}
+
+// With automatic positioning the telescope turns to the point the store moved on to
+// (horizontally and vertically by the settings' type); without it, it stays.
+TEST_F(TpsStakeoutControllerTest, AfterAStoreTheTelescopeTurnsToTheNextPointWhenTheSettingsAsk)
+{
+    m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, true);
+    m_poModel->SetItemVal(RefLineModelC::MI_INCREMENT_VALUE, 10.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_ACTION_AFTER_STORING, static_cast<short>(1));
+    m_poConfig->SetGeneralFlag4(0);
+    for (const long lUse : {STO::NO, STO::YES})
+    {
+        SCOPED_TRACE(lUse);
+        m_poConfig->SetAutoPosUse(lUse);
+        m_poConfig->SetAutoPosType(1);
+        Measure(1020.0, 2001.53);
+        m_poStake->SetPointId(StringC(lUse == STO::YES ? L"P2" : L"P1"));
+        m_poStakeoutController->OnF3Pressed();
+        EXPECT_EQ(lUse == STO::YES, m_poStakeoutController->GetController(RefTpsStakeoutControllerC::CTL_POSIT) != nullptr);
+    }
+    EXPECT_EQ("40.000", Shown(Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE)));
+    UTL::ClearAssertionReports();
+}
+
+// The instrument's positions refresh the stake page at most every 500 ms; the one held
+// back shows when the time is up, and a key's refresh is never held back.
+TEST_F(TpsStakeoutControllerTest, PositionsRefreshTheStakePageAtMostEveryHalfSecond)
+{
+    using PageT = REF::TPS::RefTpsStakePageDialogC;
+    auto* poPage = dynamic_cast<PageT*>(m_poStakeoutController->GetStakePage());
+    ASSERT_NE(nullptr, poPage);
+    const auto fnHeight = [poPage] {
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(PageT::LINE_MeasHeight));
+        return poLine == nullptr ? -1.0 : poLine->GetDistanceInputCtrl()->GetValue();
+    };
+    const auto fnPosition = [this](double dHeight) {
+        TPI::MeasDataC oRecord;
+        oRecord.m_nMode = TPI::MeasDataC::MODE_Single;
+        oRecord.m_unFlags = TPI::MeasDataC::FLAG_Angles | TPI::MeasDataC::FLAG_Distance | TPI::MeasDataC::FLAG_Position;
+        m_poStake->OnSensorRecord(oRecord, PositionC(1020.0, 2001.53, dHeight, 3, PositionC::CK_Grid));
+        m_poStakeoutController->OnPositionUpdate(STO::StakeoutControllerC::EVT_Position);
+    };
+    GUI::AppManagerC::Instance().AdvanceClock(1000);
+    fnPosition(100.0);
+    EXPECT_DOUBLE_EQ(100.0, fnHeight());
+    GUI::AppManagerC::Instance().AdvanceClock(250);
+    fnPosition(100.5);
+    EXPECT_DOUBLE_EQ(100.0, fnHeight()) << "within 500 ms";
+    GUI::AppManagerC::Instance().AdvanceClock(260);
+    EXPECT_DOUBLE_EQ(100.5, fnHeight()) << "the position held back, once the time is up";
+    GUI::AppManagerC::Instance().AdvanceClock(250);
+    fnPosition(101.0);
+    EXPECT_DOUBLE_EQ(100.5, fnHeight());
+    m_poStakeoutController->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(101.0, fnHeight()) << "a key's refresh";
+    UTL::ClearAssertionReports();
+}
+
 // The bull's-eye's place by the screen: at the right edge of a landscape page, centred
 // below the lines of a portrait one.
 TEST_F(TpsStakeoutControllerTest, TheBullsEyesPlaceByTheScreen)
@@ -493,6 +569,14 @@ TEST_F(TpsStakeoutControllerTest, TheDefinitionsLinesAreCompactOnALandscapePage)
         EXPECT_EQ(bLandscape ? 60 : 9, poDistance->GetWidth());
         EXPECT_EQ(bLandscape ? GUI::ComboLineCtrlC::VF_Landscape : GUI::ComboLineCtrlC::VF_Portrait,
                   poDistance->GetViewFormat());
+        // The stake point's line: short beside the bull's-eye, the framework's own else.
+        auto* poPoint = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(PageT::LINE_ManualPoint));
+        ASSERT_NE(nullptr, poPoint);
+        ASSERT_TRUE(poPoint->GetLabel(lModule, ulToken));
+        EXPECT_EQ(bLandscape ? 10010 : 10005, lModule);
+        EXPECT_EQ(bLandscape ? "Pt ID" : "Stake point", poPoint->GetLabel().ToUtf8());
+        if (bLandscape)
+            EXPECT_EQ(60, poPoint->GetWidth());
     }
     GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
     UTL::ClearAssertionReports();

@@ -32,6 +32,8 @@ constexpr double CHANGE_TOLERANCE = 1e-10;
 // The settings' other change of how stations are shown.
 constexpr long CHG_STATION_DISPLAY = 5104;
 
+constexpr unsigned short INCREMENT_WIDTH = 28;
+
 GUI::ComboLineCtrlC* NewValueLine(short nInput, long lId, unsigned long ulToken, double dLimit)
 {
     auto* poLine = new GUI::ComboLineCtrlC(nInput, lId);
@@ -130,6 +132,9 @@ void DefGridDialogC::BuildLines()
     m_poIncrementAlongCtrl =
         NewValueLine(GUI::ComboLineCtrlC::IC_Distance, LINE_IncrementAlong, TOK_INCREMENT_ALONG, INCREMENT_ALONG_LIMIT);
     AddCtrl(m_poIncrementAlongCtrl);
+    // The two increments share the framework's width of a distance line.
+    m_poIncrementAcrossCtrl->SetWidth(INCREMENT_WIDTH);
+    m_poIncrementAlongCtrl->SetWidth(INCREMENT_WIDTH);
     AddSpacer();
     m_poNextLineModeCtrl = NewModeLine(LINE_NextLineMode, TOK_NEXT_LINE_MODE, {{78, 1}, {79, 0}});
     AddCtrl(m_poNextLineModeCtrl);

@@ -32,6 +32,9 @@ constexpr unsigned long TOK_OFFSET = 55;
 constexpr unsigned long TOK_OFFSET_SHORT = 365;
 constexpr unsigned long TOK_DESIGN_HEIGHT = 71;
 constexpr unsigned long TOK_MEAS_HEIGHT = 381;
+constexpr unsigned long TOK_POINT_SHORT = 366;
+// The framework pages' line of a stake point's id typed by hand.
+constexpr long MANUAL_POINT_LINE = 2;
 // The value fields of a compact page, and the width of a distance line.
 constexpr unsigned short COMPACT_WIDTH = 60;
 // The rows of a portrait page; the bull's-eye goes below them.
@@ -180,6 +183,7 @@ bool RefStakePageDialogC::LayoutDefinition(long lBeforeLine)
         m_poOffsetCtrl = NewLine(LINE_Offset, GUI::ComboLineCtrlC::IC_Distance,
                                  m_bCompact ? TOK_OFFSET_SHORT : TOK_OFFSET, false, lBeforeLine);
     }
+    LabelManualPoint();
     if (bDesignHeight)
     {
         m_poDesignHeightCtrl = NewLine(LINE_DefinedHeight, GUI::ComboLineCtrlC::IC_Distance, TOK_DESIGN_HEIGHT, true,
@@ -188,6 +192,23 @@ bool RefStakePageDialogC::LayoutDefinition(long lBeforeLine)
     }
     m_poMeasHeightCtrl = NewLine(LINE_MeasHeight, GUI::ComboLineCtrlC::IC_Distance, TOK_MEAS_HEIGHT, true, lBeforeLine);
     return bDesignHeight;
+}
+
+void RefStakePageDialogC::LabelManualPoint()
+{
+    auto* poManual = dynamic_cast<GUI::ComboLineCtrlC*>(GetPage()->GetCtrl(MANUAL_POINT_LINE));
+    if (poManual == nullptr)
+        return;
+    if (m_ulManualToken == 0 && !poManual->GetLabel(m_lManualModule, m_ulManualToken))
+        return;
+    if (!m_bCompact)
+    {
+        poManual->SetLabel(m_lManualModule, m_ulManualToken);
+        return;
+    }
+    poManual->SetLabel(REFLINE_TEXTS, TOK_POINT_SHORT);
+    if (!poManual->SetWidth(COMPACT_WIDTH))
+        UTL_ASSERT_TEXT("GetManPtIdCtrl()->SetWidth((unsigned short)nComboLineWidth)");
 }
 
 void RefStakePageDialogC::PlaceBullsEye(ABL::BullsEyeDrawCtrlC* poBullsEye) const

@@ -84,6 +84,8 @@ private:
     bool IsDesignHeightUsedByLayout() const;
     void ShowItem(GUI::ComboLineCtrlC* poLine, long lItem) const;
     void SwapDistanceAndChainage();
+    // The stake point's line, short on a compact page and as the framework made it else.
+    void LabelManualPoint();
     size_t CountLines() const;
     void OnLineEvent(long lEvent, long) { OnDefinitionChanged(lEvent); }
 
@@ -94,6 +96,9 @@ private:
     GUI::ComboLineCtrlC* m_poMeasHeightCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poDesignHeightCtrl = nullptr;
     bool m_bCompact = false;
+    // The framework's label of the stake point's line.
+    long m_lManualModule = 0;
+    unsigned long m_ulManualToken = 0;
     // A value typed on a line of the definition.
     OBS::MemberCommandC<RefStakePageDialogC> m_oChangeObserver;
 };

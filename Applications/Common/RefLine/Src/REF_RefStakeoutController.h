@@ -83,7 +83,8 @@ public:
     // Once the stored point's transaction is committed: its stake results on the screen
     // (CTL_Results), where the surveyor checks and corrects them. False, nothing shown, in
     // the grid (which goes on to its next point), when the settings skip the results or
-    // nothing was stored; the caller then goes on to the next point itself.
+    // nothing was stored since the last call; the caller then goes on to the next point
+    // itself.
     bool ShowStakeResults();
     // The defined point moved on as the point page chose for after storing (forward or
     // backward, when stepping is on); false when it stays.

@@ -121,6 +121,9 @@ bool RefStakeoutControllerC::ShowStakeResults()
     {
         return false;
     }
+    // Shown once: a later call without a new store has nothing to show.
+    const ODM::DbGenericResultC oStored = m_oStoredResult;
+    m_oStoredResult = ODM::DbGenericResultC();
     // General option 4 (0 = yes) skips the results view.
     if (poStake->IsGridStake() || poConfig->GetGeneralFlag4() == 0)
     {
@@ -128,10 +131,10 @@ bool RefStakeoutControllerC::ShowStakeResults()
     }
     if (auto* poResults = dynamic_cast<SAO::SaoStakeResultsTabbedControllerC*>(poController->GetController(CTL_Results)))
     {
-        poResults->SetResultKey(m_oStoredResult);
+        poResults->SetResultKey(oStored);
     }
-    else if (!poController->AddController(
-                 CTL_Results, new SAO::SaoStakeResultsTabbedControllerC(m_poRefLineModel, m_oStoredResult, nullptr)))
+    else if (!poController->AddController(CTL_Results,
+                                          new SAO::SaoStakeResultsTabbedControllerC(m_poRefLineModel, oStored, nullptr)))
     {
         UTL_ASSERT_TEXT("AddController(CTL_Results, pCtrl)");
         return false;

@@ -30,6 +30,21 @@ constexpr unsigned long TOK_CUT = 99;
 constexpr unsigned long TOK_FILL = 100;
 } // namespace
 
+void StakeMapC::PrepareLayers(ABL::MapDialogC* poMap)
+{
+    if (poMap == nullptr)
+        return;
+    if (GUI::LayerC* poPoints = poMap->GetLayer(STO::MapViewControllerC::LID_Points))
+    {
+        poPoints->EnableSelection(false);
+        poPoints->SetVisible(true);
+    }
+    if (GUI::LayerC* poCad = poMap->GetLayer(STO::MapViewControllerC::LID_Cad))
+        poCad->SetVisible(false);
+    if (GUI::LayerC* poGraphics = poMap->GetLayer(STO::MapViewControllerC::LID_Graphics))
+        poGraphics->SetVisible(true);
+}
+
 void StakeMapC::AddDifferences(ABL::MapDialogC* poMap, const ConfigModelC* poConfig)
 {
     if (poMap == nullptr)

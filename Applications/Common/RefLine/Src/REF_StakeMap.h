@@ -34,6 +34,9 @@ public:
     static constexpr short nMTVOFFSETID = 2;
     static constexpr short nMTVCUTFILLID = 3;
 
+    // The job's points shown but never chosen (the point staked is the one defined on the
+    // line), the CAD drawing off, the line and the point staked drawn.
+    static void PrepareLayers(ABL::MapDialogC* poMap);
     // The three differences on the map (owned by it from then on); none without a map.
     void AddDifferences(ABL::MapDialogC* poMap, const ConfigModelC* poConfig);
     GUI::MultiTextValueCtrlC* GetDifferences() const { return m_poDistCut; }

@@ -116,7 +116,9 @@ void RefGpsStakeoutControllerC::Setup()
     STO::GPS::GpsStakeoutControllerC::Setup();
     if (poSurvey != nullptr && !strOffered.IsEmpty())
         poSurvey->SetPointId(strOffered);
-    m_oMap.AddDifferences(GetMapDialog(), GetConfigModel());
+    ABL::MapDialogC* poMap = GetMapDialog();
+    m_oMap.PrepareLayers(poMap);
+    m_oMap.AddDifferences(poMap, GetConfigModel());
 }
 
 void RefGpsStakeoutControllerC::OnControllerActivated()

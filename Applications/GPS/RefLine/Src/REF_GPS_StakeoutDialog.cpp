@@ -18,7 +18,7 @@ constexpr long REFLINE_TEXTS = 10010;
 } // namespace
 
 RefGpsStakeoutDialogC::RefGpsStakeoutDialogC(RefGpsStakeoutControllerC* poController, RefGpsStakeoutModelC* poModel)
-    : STO::GPS::GpsStakeoutDialogC(poController, poModel), m_poRefController(poController), m_poRefModel(poModel)
+    : STO::GPS::GpsStakeoutDialogC(poController, poModel, false), m_poRefController(poController), m_poRefModel(poModel)
 {
 }
 

@@ -11,7 +11,8 @@ namespace REF::TPS
 {
 RefTpsStakePageDialogC::RefTpsStakePageDialogC(long, RefTpsStakeoutControllerC* poController,
                                                RefTpsStakeoutModelC* poModel)
-    : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr)
+    : REF::RefStakePageDialogC(), STO::TPS::TpsStakePageDialogC(poController, poModel, nullptr),
+      m_oRefreshCommand([this] { UpdateCtrls(); })
 {
 }
 
@@ -74,11 +75,19 @@ void RefTpsStakePageDialogC::UpdateRange()
 
 void RefTpsStakePageDialogC::UpdateCtrls()
 {
-    if (GetRefStakeController() == nullptr || GetRefLineModel() == nullptr)
+    auto* poController = dynamic_cast<RefTpsStakeoutControllerC*>(GetRefStakeController());
+    if (poController == nullptr || GetRefLineModel() == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
+    // A key shows its effect at once; a position within 500 ms of the last refresh waits.
+    if (poController->IsPositionUpdate() && m_oRefreshCommand.IsActive())
+    {
+        m_oRefreshCommand.Hold();
+        return;
+    }
+    m_oRefreshCommand.Start();
     ShowDefinition();
     STO::TPS::TpsStakePageDialogC::UpdateCtrls();
     // Turned by the settings first; then along the line and its range.

@@ -1,5 +1,6 @@
 #pragma once
 #include "REF_RefStakePageDialog.h"
+#include "REF_StakePageCommand.h"
 #include "STO_TPS_StakePageDialog.h"
 
 namespace REF::TPS
@@ -32,5 +33,8 @@ public:
 private:
     // Seen from the station the bull's-eye's range follows the line's differences.
     void UpdateRange();
+
+    // The instrument's positions refresh the page at most every 500 ms.
+    REF::StakePageCommandC m_oRefreshCommand;
 };
 } // namespace REF::TPS

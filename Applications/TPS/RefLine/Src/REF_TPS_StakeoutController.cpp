@@ -118,7 +118,9 @@ void RefTpsStakeoutControllerC::Setup()
     STO::TPS::TpsStakeoutControllerC::Setup();
     if (poSurvey != nullptr && !strOffered.IsEmpty())
         poSurvey->SetPointId(strOffered);
-    m_oMap.AddDifferences(GetMapDialog(), GetConfigModel());
+    ABL::MapDialogC* poMap = GetMapDialog();
+    m_oMap.PrepareLayers(poMap);
+    m_oMap.AddDifferences(poMap, GetConfigModel());
 }
 
 void RefTpsStakeoutControllerC::OnControllerActivated()
@@ -226,7 +228,9 @@ void RefTpsStakeoutControllerC::UpdateMap()
 
 void RefTpsStakeoutControllerC::OnPositionUpdate(long lEventId)
 {
+    m_bPositionUpdate = true;
     STO::TPS::TpsStakeoutControllerC::OnPositionUpdate(lEventId);
+    m_bPositionUpdate = false;
     if (lEventId == EVT_Position && m_bAutoPositionPending)
     {
         m_bAutoPositionPending = false;

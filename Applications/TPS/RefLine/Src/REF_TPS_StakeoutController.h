@@ -78,6 +78,8 @@ public:
     RefTpsStakeoutModelC* GetRefTpsModel() const { return m_poRefTpsModel; }
     // The differences of the map; null before the set-up.
     GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_oMap.GetDifferences(); }
+    // While the instrument's position refreshes the pages (not a key).
+    bool IsPositionUpdate() const { return m_bPositionUpdate; }
 
 private:
     bool IsAutoPosOn() const;
@@ -99,6 +101,7 @@ private:
     RefTpsStakeoutDialogC* m_poStakeDialog = nullptr;
     REF::StakeMapC m_oMap;
     bool m_bAutoPositionPending = false;
+    bool m_bPositionUpdate = false;
     bool m_bSetUp = false;
     bool m_bStakeoutSetUp = false;
     StringC m_strSavedPointId;

@@ -19,7 +19,7 @@ constexpr long REFLINE_TEXTS = 10010;
 } // namespace
 
 RefTpsStakeoutDialogC::RefTpsStakeoutDialogC(RefTpsStakeoutControllerC* poController, RefTpsStakeoutModelC* poModel)
-    : STO::TPS::TpsStakeoutDialogC(poController, poModel)
+    : STO::TPS::TpsStakeoutDialogC(poController, poModel, false)
 {
 }
 

@@ -6,8 +6,8 @@
 
 namespace STO::TPS
 {
-TpsStakeoutDialogC::TpsStakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel)
-    : StakeoutDialogC(poController, poModel)
+TpsStakeoutDialogC::TpsStakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, bool bContextMenu)
+    : StakeoutDialogC(poController, poModel, bContextMenu)
 {
 }
 

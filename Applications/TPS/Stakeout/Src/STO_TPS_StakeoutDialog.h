@@ -8,7 +8,8 @@ namespace STO::TPS
 class TpsStakeoutDialogC : public StakeoutDialogC
 {
 public:
-    TpsStakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel);
+    // Without the context menu the map offers nothing to do with a tapped point.
+    TpsStakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, bool bContextMenu = true);
 
     void OnDialogNotification(long lId, long lValue) override;
     StakePageDialogC* CreateStakePage() override;
