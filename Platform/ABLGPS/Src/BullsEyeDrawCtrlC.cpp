@@ -9,6 +9,22 @@
 
 namespace GBL
 {
+void BullsEyeDrawCtrlC::UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent)
+{
+    DifferencesT aOut = ComputeDifferences(oDesign, oCurrent, SensorData::PositionC());
+    const double dEast = oDesign.GetEast() - oCurrent.GetEast();
+    const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
+    const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan();
+    const double dUp = MAT::ConvertAzimuthDirection(GetUpDirection());
+    const bool bDirection = bPlan && (dEast != 0.0 || dNorth != 0.0);
+    const double dTurn = std::remainder(std::atan2(dEast, dNorth) - dUp, 2.0 * std::acos(-1.0));
+    aOut[DIF_A] = {bDirection, bDirection ? dTurn : 0.0};
+    aOut[DIF_B] = {bPlan, bPlan ? std::hypot(dEast, dNorth) : 0.0};
+    aOut[DIF_InOut] = {bPlan, bPlan ? dEast * std::sin(dUp) + dNorth * std::cos(dUp) : 0.0};
+    aOut[DIF_LeftRight] = {bPlan, bPlan ? dEast * std::cos(dUp) - dNorth * std::sin(dUp) : 0.0};
+    SetDifferences(aOut);
+}
+
 void BullsEyeDrawCtrlC::SetOrientationValue(double dValue, bool bValid)
 {
     m_dValue = bValid ? dValue : 0.0;

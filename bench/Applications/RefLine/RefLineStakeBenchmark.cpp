@@ -3,24 +3,14 @@
 // 50 m straight, beside the instrument's pacing (0.25 s): it must take a small share of
 // it. F3 storing a staked point with its stake-out and reference-line results and its
 // annotation, beside the same rows written straight into the job file.
+#include "StakeBenchJob.h"
+
 #include "REF_RefLineModel.h"
 #include "REF_TPS_ConfigModel.h"
 #include "REF_TPS_StakeoutController.h"
 #include "REF_TPS_StakeoutModel.h"
 
-#include "ABL/AppSystemInfoC.h"
-#include "ABL/JobHelperC.h"
-#include "GMP/CircularArcC.h"
-#include "GMP/LineC.h"
-#include "GMP/Polyline2DC.h"
-#include "GUI/AppManagerC.h"
-#include "GUI/ApplicationC.h"
-#include "GUI/ClockC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbFeatureC.h"
-#include "ODM/DbStorageC.h"
-#include "ODM/DbTransactionC.h"
 #include "STO_StakePageDialog.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
@@ -28,99 +18,28 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 namespace
 {
 const bool s_bQuiet = (UTL::SetReportSink([](const std::string&) {}), true);
-constexpr unsigned long LOCAL = ABL::AppSystemInfoC::eLocalMemory;
-constexpr int ELEMENTS = 5000;
 using SensorData::PositionC;
 
-// A job with a line of 5000 straights and arcs winding on and a 50 m straight; the
-// stake-out of 10012 on it, with the station set up beside the line.
-class StakeJobC
+// The stake-out of 10012 with the station set up beside the line.
+class StakeJobC : public RefLineBench::StakeBenchJobC<REF::TPS::ConfigModelC, REF::TPS::RefTpsStakeoutModelC,
+                                                      TBL::SurveyModelC, REF::TPS::RefTpsStakeoutControllerC>
 {
 public:
     explicit StakeJobC(bool bLong)
+        : StakeBenchJobC(bLong, [](ODM::DbDatabaseC&, double dDefined) {
+              TPI::InstrumentSetupC::SetCurrent(PositionC(dDefined, -20.0, 100.0, 3, PositionC::CK_Grid), 1.5F);
+          })
     {
-        char szTemplate[] = "/tmp/refline-stake-bench-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        GUI::ClockC::Instance().SetVirtual(true);
-        m_oConnection.Open(LOCAL);
-        m_oJob.Attach(&m_oConnection);
-        m_oJob.OpenJob(StringC(L"Stake"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-            ABL::AppSystemInfoC::Instance()->SetJob(lKind, &m_oJob, m_oJob.GetJobInfo(), LOCAL);
-        GMP::Polyline2DC oShape;
-        double dLength = 50.0;
-        if (bLong)
-        {
-            dLength = 0.0;
-            for (int n = 0; n < ELEMENTS; n += 2)
-            {
-                oShape.AddSegment(GMP::LineC(GMP::Point3DC(dLength, 0.0), GMP::Point3DC(dLength + 10.0, 0.0)));
-                GMP::CircularArcC oArc;
-                oArc.Create(GMP::Point3DC(dLength + 10.0, 0.0), GMP::Point3DC(dLength + 20.0, 0.0), 5.0, n % 4 == 0);
-                oShape.AddSegment(oArc);
-                dLength += 10.0 + oArc.GetLength();
-            }
-        }
-        else
-        {
-            oShape.AddSegment(GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(50.0, 0.0)));
-        }
-        ODM::DbFeatureC oFeature;
-        oFeature.SetName(StringC(L"L1"));
-        oFeature.SetType(4);
-        oFeature.SetShape(oShape);
-        ODM::DbTransactionC oTransaction;
-        oTransaction.Begin();
-        const unsigned long ulLine = m_oJob.InsertFeature(oFeature).GetId();
-        oTransaction.Commit();
-        m_poConfig = new REF::TPS::ConfigModelC();
-        m_poModel = new REF::RefLineModelC(m_poConfig);
-        m_poModel->AddRef();
-        m_poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob);
-        m_poStake = new REF::TPS::RefTpsStakeoutModelC(m_poModel);
-        static_cast<TBL::SurveyModelC*>(m_poStake)->AddRef();
-        m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SEGMENT_START_DIST, VT_Real),
-                                        REF_LINE_ITEM(MI_SEGMENT_LENGTH, VT_Real),
-                                        REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
-        m_poModel->SetTask(REF::ConfigModelC::TSK_STAKE_TO_LINE);
-        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLine));
-        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, dLength);
-        m_poModel->SetItemVal(REF::RefLineModelC::MI_NUMBER_OF_SEGMENTS, static_cast<long>(bLong ? ELEMENTS : 1));
-        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_START_CHAINAGE, 0.0);
-        m_poModel->SetItemVal(REF::RefLineModelC::MI_DEFINED_OFFSET, 1.5);
-        m_dDefined = 0.5 * dLength;
-        m_poModel->SetDefinedDistance(m_dDefined, m_dDefined);
-        TPI::InstrumentSetupC::SetCurrent(PositionC(m_dDefined, -20.0, 100.0, 3, PositionC::CK_Grid), 1.5F);
-        m_poController = new REF::TPS::RefTpsStakeoutControllerC(m_poModel, m_poConfig, m_poStake);
-        auto* poApplication = new GUI::ApplicationC();
-        poApplication->AddController(8, m_poController, true);
-        GUI::AppManagerC::Instance().StartApplication(poApplication, 10012);
     }
-    ~StakeJobC()
-    {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        TPI::InstrumentSetupC::ClearCurrent();
-        static_cast<TBL::SurveyModelC*>(m_poStake)->Release();
-        m_poModel->Release();
-        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-            ABL::AppSystemInfoC::Instance()->ClearJob(lKind);
-        m_oJob.Close();
-        m_oConnection.Close();
-        GUI::ClockC::Instance().SetVirtual(false);
-        std::filesystem::remove_all(m_strRoot);
-    }
+    ~StakeJobC() { TPI::InstrumentSetupC::ClearCurrent(); }
     StakeJobC(const StakeJobC&) = delete;
     StakeJobC& operator=(const StakeJobC&) = delete;
 
@@ -132,15 +51,6 @@ public:
         oRecord.m_unFlags = TPI::MeasDataC::FLAG_Angles | TPI::MeasDataC::FLAG_Distance | TPI::MeasDataC::FLAG_Position;
         m_poStake->OnSensorRecord(oRecord, PositionC(m_dDefined + dShift, -1.5, 100.0, 3, PositionC::CK_Grid));
     }
-
-    std::string m_strRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oJob;
-    REF::TPS::ConfigModelC* m_poConfig = nullptr;
-    REF::RefLineModelC* m_poModel = nullptr;
-    REF::TPS::RefTpsStakeoutModelC* m_poStake = nullptr;
-    REF::TPS::RefTpsStakeoutControllerC* m_poController = nullptr;
-    double m_dDefined = 0.0;
 };
 
 void BM_StakeTrackedRecord(benchmark::State& oState)

@@ -6,78 +6,32 @@
 #include "REF_GPS_GeneralPageDialog.h"
 #include "REF_GPS_GraphicsPageDialog.h"
 #include "REF_GPS_Models.h"
+#include "REF_GPS_StakeoutController.h"
 #include "REF_RefLineModel.h"
 #include "../RefLine/RefLineTestSupport.h"
+#include "../RefLine/SensorApplFixture.h"
 
-#include "ABL/SystemStateC.h"
 #include "Common/ConfigSetArchiveC.h"
-#include "GUI/AppManagerC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
-#include "GUI/KeyC.h"
-#include "GUI/MessageDialogC.h"
-#include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <optional>
-#include <unistd.h>
 
 namespace
 {
 using REF::GPS::ConfigModelC;
 using REF::GPS::GpsConfigControllerC;
 
-class GpsApplicationTest : public ::testing::Test
+class GpsApplicationTest : public RefLineTest::SensorApplFixture
 {
 protected:
-    void SetUp() override
-    {
-        UTL::ClearAssertionReports();
-        m_strFolder = ::testing::TempDir() + "refline-gps-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                      std::to_string(::getpid());
-        std::filesystem::create_directories(m_strFolder);
-        m_strSaved = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strFolder);
-        ABL::SystemStateC::Instance()->SetPreselectedTask(0, {});
-        GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
-            m_vlMessages.push_back(oBox.GetMessageNumber());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
-        });
-    }
-    void TearDown() override
-    {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        ConfigSetArchiveC::SetSettingsFolder(m_strSaved);
-        std::filesystem::remove_all(m_strFolder);
-    }
-    static REF::RefLineApplC* Running()
-    {
-        return dynamic_cast<REF::RefLineApplC*>(GUI::AppManagerC::Instance().GetActiveApplication());
-    }
-    static std::vector<std::string> PageTitles(const GpsConfigControllerC& oController)
-    {
-        std::vector<std::string> vstrTitles;
-        const GUI::TabbedDialogC* poTabs = oController.GetTabbedDialog();
-        for (short n = 0; n < poTabs->GetPageCount(); ++n)
-        {
-            vstrTitles.push_back(poTabs->GetPageTitle(n).ToUtf8());
-        }
-        return vstrTitles;
-    }
+    GpsApplicationTest() : SensorApplFixture("gps") {}
     static REF::GPS::RefGpsGraphicsPageDialogC* GraphicsOf(const GpsConfigControllerC& oController)
     {
         return dynamic_cast<REF::GPS::RefGpsGraphicsPageDialogC*>(
             oController.GetTabbedDialog()->GetPage(GpsConfigControllerC::PAGE_GRAPHICS));
     }
-
-    std::string m_strFolder;
-    std::string m_strSaved;
-    std::vector<long> m_vlMessages;
 };
 
 TEST_F(GpsApplicationTest, EachExportStartsItsApplicationWithTheReceiversMeasuringModel)
@@ -119,6 +73,25 @@ TEST_F(GpsApplicationTest, AMeasuringControllerOfTheOtherModesModelIsNotMade)
         EXPECT_FALSE(Running()->CreateController(oRow.lController)) << oRow.lController;
         ASSERT_EQ(1u, UTL::GetAssertionReports().size()) << oRow.lController;
         EXPECT_EQ("false", UTL::GetAssertionReports()[0].strExpression);
+        Running()->Close(GUI::EC_KEY_ESC);
+        GUI::AppManagerC::Instance().DispatchEvents();
+    }
+    UTL::ClearAssertionReports();
+}
+
+// The stake-out application makes the receiver's stake-out to the line for the line and
+// for the grid (ids 8 and 11), on its reference-line model and the receiver's settings.
+TEST_F(GpsApplicationTest, TheStakeoutMakesTheReceiversStakeoutForTheLineAndTheGrid)
+{
+    for (const long lController : {REF::RefLineApplC::CTL_STAKE_LINE, REF::RefLineApplC::CTL_STAKE_GRID})
+    {
+        ASSERT_EQ(1, Start10012(0, 0));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_TRUE(Running()->CreateController(lController)) << lController;
+        auto* poStakeout = dynamic_cast<REF::GPS::RefGpsStakeoutControllerC*>(Running()->GetController(lController));
+        ASSERT_NE(nullptr, poStakeout) << lController;
+        EXPECT_EQ(Running()->GetRefLineModel(), poStakeout->GetRefLineModel());
+        EXPECT_EQ(Running()->GetSurveyModel(), static_cast<GUI::ModelC*>(poStakeout->GetRefGpsModel()));
         Running()->Close(GUI::EC_KEY_ESC);
         GUI::AppManagerC::Instance().DispatchEvents();
     }

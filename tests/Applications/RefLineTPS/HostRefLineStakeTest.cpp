@@ -4,6 +4,7 @@
 // points stored at the prism and their records read from the job file as other programs
 // read them.
 #include "../../Platform/Host/HostJson.h"
+#include "../RefLine/DemoRoadL1.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,12 +23,7 @@ namespace fs = std::filesystem;
 using boost::property_tree::ptree;
 using HostJson::After;
 
-struct PointS
-{
-    double dEast;
-    double dNorth;
-    double dHeight;
-};
+using RefLineTest::PointS;
 
 class HostRefLineStakeTest : public ::testing::Test
 {
@@ -85,26 +80,9 @@ protected:
                       "r.owner_id and r.owner_kind = 1 where p.name = '" + strPoint + "' and r.table_name = '" +
                       strTable + "' and f.key = '" + strKey + "'");
     }
-    // The point of L1's first straight at a distance along it and an offset (right positive),
-    // with the line's height there, from the road file (LandXML: northing before easting).
     static PointS OnL1(double dAlong, double dOffset)
     {
-        std::ifstream oIn(Demo() / "data" / "demo-road.xml");
-        const std::string strXml((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
-        const std::string strL1 = strXml.substr(strXml.find("<Alignment name=\"L1\""));
-        std::smatch oLine;
-        EXPECT_TRUE(std::regex_search(strL1, oLine,
-                                      std::regex("<Start>([0-9.]+) ([0-9.]+)</Start><End>([0-9.]+) ([0-9.]+)</End>")));
-        std::smatch oPvi;
-        EXPECT_TRUE(std::regex_search(strL1, oPvi, std::regex("<PVI>0.000000 ([0-9.]+)</PVI>\\s*<ParaCurve[^>]*>([0-9.]+) ([0-9.]+)<")));
-        const double dE0 = std::stod(oLine[2]);
-        const double dN0 = std::stod(oLine[1]);
-        const double dLength = std::hypot(std::stod(oLine[4]) - dE0, std::stod(oLine[3]) - dN0);
-        const double dUe = (std::stod(oLine[4]) - dE0) / dLength;
-        const double dUn = (std::stod(oLine[3]) - dN0) / dLength;
-        const double dH0 = std::stod(oPvi[1]);
-        const double dGrade = (std::stod(oPvi[3]) - dH0) / std::stod(oPvi[2]);
-        return {dE0 + dUe * dAlong + dUn * dOffset, dN0 + dUn * dAlong - dUe * dOffset, dH0 + dGrade * dAlong};
+        return RefLineTest::OnDemoRoadL1(Demo() / "data" / "demo-road.xml", dAlong, dOffset);
     }
     // The prisms of the walk, in their order.
     static std::vector<PointS> Prisms()

@@ -219,11 +219,11 @@ TEST_F(TpsStakeoutControllerTest, TheStakePagesLinesBySettingsAndTheValuesTaken)
     // The design height of height mode 2 shown, not typed, with the framework told to use it.
     m_poConfig->SetHeightMode(2);
     poPage->LayoutControls();
-    EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_DesignHeight));
+    EXPECT_NE(nullptr, poPage->GetCtrl(PageT::LINE_DefinedHeight));
     EXPECT_EQ(STO::YES, m_poStake->GetConfigModel()->GetUseDesignHeight());
     m_poConfig->SetHeightMode(1);
     poPage->LayoutControls();
-    EXPECT_EQ(nullptr, poPage->GetCtrl(PageT::LINE_DesignHeight));
+    EXPECT_EQ(nullptr, poPage->GetCtrl(PageT::LINE_DefinedHeight));
     EXPECT_EQ(STO::NO, m_poStake->GetConfigModel()->GetUseDesignHeight());
     m_poConfig->SetGeneralFlag2(0);
     m_poConfig->SetChainageMode(1);
@@ -303,15 +303,15 @@ TEST_F(TpsStakeoutControllerTest, TheMapsDifferencesWithTheirCutOrFill)
         m_poModel->SetItemValue(RefLineModelC::MI_DELTA_CHAINAGE, REF::OptionalDoubleC{true, -0.4});
         m_poModel->SetItemValue(RefLineModelC::MI_DELTA_OFFSET, REF::OptionalDoubleC{true, 0.03});
         m_poStakeoutController->UpdateMap();
-        EXPECT_EQ(oCase.pszShown, fnShown(ControllerT::nMTVCUTFILLID));
+        EXPECT_EQ(oCase.pszShown, fnShown(REF::StakeMapC::nMTVCUTFILLID));
     }
-    EXPECT_EQ("ΔDist -0.400", fnShown(ControllerT::nMTVCHLINEID));
-    EXPECT_EQ("ΔOffs 0.030", fnShown(ControllerT::nMTVOFFSETID));
+    EXPECT_EQ("ΔDist -0.400", fnShown(REF::StakeMapC::nMTVCHLINEID));
+    EXPECT_EQ("ΔOffs 0.030", fnShown(REF::StakeMapC::nMTVOFFSETID));
     // The chainages switched on in the settings: the first line from their closing on.
     m_poConfig->SetChainageMode(0);
     m_poStakeoutController->OnActiveControllerClosed(RefTpsStakeoutControllerC::CTL_CONFIG, GUI::EC_KEY_CONT);
-    EXPECT_EQ(GUI::MultiTextValueCtrlC::VT_ChainageDistance, poDistCut->GetItem(ControllerT::nMTVCHLINEID)->eType);
-    EXPECT_EQ("ΔCh", poDistCut->GetItem(ControllerT::nMTVCHLINEID)->strText.ToUtf8());
+    EXPECT_EQ(GUI::MultiTextValueCtrlC::VT_ChainageDistance, poDistCut->GetItem(REF::StakeMapC::nMTVCHLINEID)->eType);
+    EXPECT_EQ("ΔCh", poDistCut->GetItem(REF::StakeMapC::nMTVCHLINEID)->strText.ToUtf8());
     UTL::ClearAssertionReports();
 }
 // What is not stored: without a measured distance (said so), while a distance is still on

@@ -143,6 +143,28 @@ public:
     void UpdateGridPointId(ABL::IdGeneratorC* poIdGenerator);
     void UpdateDesignPointTypeText();
 
+    // What both sensors' stake-outs do alike. The grid task, its ids from the grid, stepping
+    // along the line.
+    bool IsGridTask() const;
+    bool HasGridIds() const;
+    bool IsStepping() const;
+    // Once a stake-out: the survey's point id kept, the stake point of the task and the ids
+    // of the points to store.
+    void SetUpPointAndIds(ABL::IdGeneratorC& oIdGenerator);
+    // Leaving the stake-out: the grid gives the survey its point id back; the ends that go
+    // on reach the framework as CONT.
+    long EndStakeout(long lExitCode);
+    // The defined point changed on the stake page: its element, design point and text anew.
+    void OnDefinitionChanged();
+    // The text of the point staked: the grid position, or the line's element there.
+    void UpdateStakePointText();
+    // The info page of the stake dialog laid out again for the settings.
+    void RebuildInfoPage();
+    // The ends of a stake-out that mean go on, as the framework hears them.
+    static constexpr long EC_StoredNext = 1003;
+    static constexpr long EC_SkippedNext = 1004;
+    static constexpr long PAGE_Info = 4;
+
     // Whether the staked point may be stored: every difference the settings check within
     // its limit, or the surveyor chose to store it anyway.
     bool ConfirmTolerances();

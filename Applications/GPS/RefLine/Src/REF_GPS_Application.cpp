@@ -3,7 +3,9 @@
 #include "REF_GPS_ConfigController.h"
 #include "REF_GPS_ConfigModel.h"
 #include "REF_GPS_Models.h"
+#include "REF_GPS_StakeoutController.h"
 #include "REF_GPS_SurveyController.h"
+#include "REF_RefLineModel.h"
 
 #include "ABL/DefaultExecuteTesterC.h"
 #include "ABL/RunApplication.h"
@@ -33,15 +35,21 @@ GUI::ControllerC* GpsRefLineApplC::CreateSurveyController()
     return new GpsSurveyControllerC(poSurveyModel);
 }
 
-// The stake-out controller comes with the receiver's stake-out to the line; until then a
-// measuring model of the right class still makes none.
 GUI::ControllerC* GpsRefLineApplC::CreateStakeoutController()
 {
-    if (dynamic_cast<RefGpsStakeoutModelC*>(GetSurveyModel()) == nullptr)
+    auto* poStakeoutModel = dynamic_cast<RefGpsStakeoutModelC*>(GetSurveyModel());
+    RefLineModelC* poRefLineModel = GetRefLineModel();
+    if (poStakeoutModel == nullptr || poRefLineModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
+        return nullptr;
     }
-    return nullptr;
+    auto* poConfigModel = dynamic_cast<ConfigModelC*>(poRefLineModel->GetConfigModel());
+    if (poConfigModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poConfigModel");
+    }
+    return new RefGpsStakeoutControllerC(poRefLineModel, poConfigModel, poStakeoutModel);
 }
 
 void GpsRefLineSurveyApplC::Start(long lApplicationId)

@@ -72,6 +72,20 @@ GpsStakePageDialogC::GpsStakePageDialogC(GpsStakeoutControllerC* poController, S
 
 GpsStakePageDialogC::~GpsStakePageDialogC() = default;
 
+bool GpsStakePageDialogC::SetBullsEyeCtrl(GBL::BullsEyeDrawCtrlC* poBullsEye)
+{
+    if (poBullsEye == nullptr || m_poBullsEye == nullptr || poBullsEye == m_poBullsEye)
+        return false;
+    poBullsEye->SetId(LINE_BullsEye);
+    poBullsEye->SetDisplayFlags(1, 1, 1, 1);
+    poBullsEye->SetPosition(m_poBullsEye->GetPosX(), m_poBullsEye->GetPosY());
+    if (!ReplaceCtrl(m_poBullsEye, poBullsEye))
+        return false;
+    delete m_poBullsEye;
+    m_poBullsEye = poBullsEye;
+    return true;
+}
+
 GUI::ComboLineCtrlC* GpsStakePageDialogC::AddLine(long lId, short nInputType, unsigned long ulLabel, bool bEditable)
 {
     auto* poLine = new GUI::ComboLineCtrlC(nInputType, lId);
@@ -195,7 +209,7 @@ void GpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModel
                                        oConfig.GetPosLimit(), 0.0);
     m_poBullsEye->SetHeightTolerance(oConfig.GetHtCheck() == YES, oConfig.GetHtLimit(), -oConfig.GetHtLimit());
     m_poBullsEye->SetPolarMode(oConfig.GetStakeMode() == 0);
-    m_poBullsEye->SetOrientationMode(GetBullsEyeMode(lOrientation));
+    m_poBullsEye->SetOrientationMode(BullsEyeModeFor(lOrientation));
     const SensorData::PositionC& oOrientation = m_poGpsController->GetOrientationPos();
     const GMP::LineC* poLine = oModel.GetOriLine();
     if (lOrientation == 2 && oModel.GetLastPos().HasPlan())

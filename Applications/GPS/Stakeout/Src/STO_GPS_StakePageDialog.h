@@ -66,7 +66,12 @@ public:
     static bool IsScaleToggled();
     // The bull's-eye's orientation for an orientation of the settings.
     static int GetBullsEyeMode(long lOrientation);
+    // The same as a page of an application turns it.
+    virtual int BullsEyeModeFor(long lOrientation) const { return GetBullsEyeMode(lOrientation); }
     GBL::BullsEyeDrawCtrlC* GetBullsEyeCtrl() const { return m_poBullsEye; }
+    // A bull's-eye of the application's own in the place of the page's; the page owns it
+    // from then on. False (the caller keeps it) for none or one the page cannot take.
+    bool SetBullsEyeCtrl(GBL::BullsEyeDrawCtrlC* poBullsEye);
 
 private:
     // The design height: typed in where the settings use one, else the design point's.

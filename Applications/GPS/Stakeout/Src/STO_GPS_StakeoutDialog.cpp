@@ -7,8 +7,8 @@
 
 namespace STO::GPS
 {
-GpsStakeoutDialogC::GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel)
-    : StakeoutDialogC(poController, poModel), m_poGpsController(poController)
+GpsStakeoutDialogC::GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel, bool bContextMenu)
+    : StakeoutDialogC(poController, poModel, bContextMenu), m_poGpsController(poController)
 {
 }
 

@@ -10,7 +10,8 @@ class GpsStakeoutControllerC;
 class GpsStakeoutDialogC : public StakeoutDialogC
 {
 public:
-    GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel);
+    // Without the context menu the map offers nothing to do with a tapped point.
+    GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel, bool bContextMenu = true);
 
     void OnDialogNotification(long lId, long lValue) override;
     StakePageDialogC* CreateStakePage() override;

@@ -2,18 +2,12 @@
 
 #include "REF_TPS_StakeoutModel.h"
 
+#include "REF_StakeDialogPages.h"
+
 #include "UTL/Report.h"
 
 namespace REF::TPS
 {
-namespace
-{
-ABL::BullsEyeDrawCtrlC::DifferenceS Difference(const OptionalDoubleC& oValue)
-{
-    return {oValue.m_bValid, oValue.m_bValid ? oValue.m_dValue : 0.0};
-}
-} // namespace
-
 BullsEyeC::BullsEyeC(RefTpsStakeoutModelC* poModel) : m_poModel(poModel)
 {
 }
@@ -35,9 +29,6 @@ void BullsEyeC::UpdateValues(const SensorData::PositionC& oDesign, const SensorD
     {
         return;
     }
-    DifferencesT aDifferences = GetDifferences();
-    aDifferences[DIF_InOut] = Difference(m_poModel->GetDeltaDistAlongLine());
-    aDifferences[DIF_LeftRight] = Difference(m_poModel->GetDeltaOffset());
-    SetDifferences(aDifferences);
+    SetDifferences(REF::WithLineDifferences(GetDifferences(), *m_poModel));
 }
 } // namespace REF::TPS

@@ -3,18 +3,6 @@
 #include "REF_StakePageCommand.h"
 #include "STO_TPS_StakePageDialog.h"
 
-#include "OBS/MemberCommandC.h"
-
-namespace GUI
-{
-class ComboLineCtrlC;
-}
-
-namespace REF
-{
-class RefLineModelC;
-}
-
 namespace REF::TPS
 {
 class RefTpsStakeoutControllerC;
@@ -27,27 +15,12 @@ class RefTpsStakeoutModelC;
 class RefTpsStakePageDialogC : public REF::RefStakePageDialogC, public STO::TPS::TpsStakePageDialogC
 {
 public:
-    enum LineE : long
-    {
-        LINE_Distance = 30,
-        LINE_Chainage = 31,
-        LINE_Offset = 32,
-        LINE_DesignHeight = 33,
-        LINE_MeasHeight = 34
-    };
-    // The events of the design-height line: the position alone is staked, or the height typed.
-    static constexpr long EVT_PositionOnly = 5;
-    static constexpr long EVT_HeightTyped = 6;
-
     RefTpsStakePageDialogC(long lTextModule, RefTpsStakeoutControllerC* poController, RefTpsStakeoutModelC* poModel);
     ~RefTpsStakePageDialogC() override;
 
     void OnModelChanged(long lChangeId, long lArgument) override;
     void UpdateDesignHeight(long lEvent, long lArgument) override;
-    // Lays the page out for the settings: the lines it shows and a fresh bull's-eye.
-    virtual void LayoutControls();
-    // The defined point changed on the page: stored, its element and design point found anew.
-    virtual void OnDefinitionChanged(long lEvent);
+    void LayoutControls() override;
     // The orientation of the settings as the bull's-eye's; 5, 6, 10 and unknown kinds
     // give 0, reported (staking to a line has no line of its own to turn to).
     static int GetBullsEyeMode(long lOrientation);
@@ -58,35 +31,9 @@ public:
     void StoreCtrls() override;
 
 private:
-    RefTpsStakeoutControllerC* GetRefController() const;
-    RefTpsStakeoutModelC* GetRefModel() const;
-    REF::RefLineModelC* GetRefLineModel() const;
-    void RemoveOwnLines();
-    GUI::ComboLineCtrlC* NewLine(long lId, short nInputType, unsigned long ulLabel, bool bReadOnly);
-    bool IsDefinitionShown() const;
-    bool IsDesignHeightUsedByLayout() const;
-    void ShowItem(GUI::ComboLineCtrlC* poLine, long lItem);
-    void SwapDistanceAndChainage();
+    // Seen from the station the bull's-eye's range follows the line's differences.
     void UpdateRange();
-    void PlaceBullsEye();
-    // The stake point's line, short on a compact page and as the framework made it else.
-    void LabelManualPoint();
-    // The lines shown above the bull's-eye.
-    size_t CountLines() const;
-    void OnLineEvent(long lEvent, long lArgument) { OnDefinitionChanged(lEvent); }
 
-    GUI::ComboLineCtrlC* m_poDistanceCtrl = nullptr;
-    GUI::ComboLineCtrlC* m_poChainageCtrl = nullptr;
-    bool m_bChainageShown = false;
-    GUI::ComboLineCtrlC* m_poOffsetCtrl = nullptr;
-    GUI::ComboLineCtrlC* m_poMeasHeightCtrl = nullptr;
-    GUI::ComboLineCtrlC* m_poDesignHeightCtrl = nullptr;
-    bool m_bCompact = false;
-    // The framework's label of the stake point's line.
-    long m_lManualModule = 0;
-    unsigned long m_ulManualToken = 0;
-    // A value typed on a line of the definition.
-    OBS::MemberCommandC<RefTpsStakePageDialogC> m_oChangeObserver;
     // The instrument's positions refresh the page at most every 500 ms.
     REF::StakePageCommandC m_oRefreshCommand;
 };

@@ -9,23 +9,15 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_DbApplSettingsAccessor.h"
-#include "REF_InfoDialog.h"
-#include "REF_LineDrawing.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 
-#include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbLineLayerC.h"
-#include "ABL/GraphicsLayerC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
-#include "GMP/LineC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/AppC.h"
-#include "GUI/MapSymbols.h"
-#include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
@@ -34,7 +26,6 @@
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
-#include <cmath>
 
 namespace REF::TPS
 {
@@ -42,11 +33,6 @@ namespace
 {
 constexpr long REFLINE_TEXTS = 10010;
 constexpr long STAKE_TEXTS = 10005;
-constexpr unsigned long TOK_DIST_SHORT = 85;
-constexpr unsigned long TOK_OFFSET_SHORT = 86;
-constexpr unsigned long TOK_CHAINAGE_SHORT = 364;
-constexpr unsigned long TOK_CUT = 99;
-constexpr unsigned long TOK_FILL = 100;
 constexpr unsigned long TOK_NOT_STORED = 368;
 constexpr unsigned long TOK_GRID_POINT = 83;
 constexpr unsigned long TOK_GRID_LINE = 84;
@@ -116,28 +102,9 @@ ABL::MapDialogC* RefTpsStakeoutControllerC::GetMapDialog()
     return m_poStakeDialog == nullptr ? nullptr : m_poStakeDialog->GetMapPage();
 }
 
-bool RefTpsStakeoutControllerC::IsGridTask() const
-{
-    const REF::RefLineModelC* poModel = GetRefLineModel();
-    return poModel != nullptr && poModel->GetTask() == REF::ConfigModelC::TSK_GRIDSTAKE_LINE;
-}
-
-bool RefTpsStakeoutControllerC::HasGridIds() const
-{
-    short nMode = 1;
-    return IsGridTask() && GetRefLineModel()->GetItemVal(REF::RefLineModelC::MI_GRID_POINTID_MODE, nMode) && nMode == 0;
-}
-
 bool RefTpsStakeoutControllerC::IsAutoPosOn() const
 {
     return m_poConfig != nullptr && m_poConfig->GetAutoPosUse() == STO::YES;
-}
-
-bool RefTpsStakeoutControllerC::IsStepping() const
-{
-    bool bStepping = false;
-    const REF::RefLineModelC* poModel = GetRefLineModel();
-    return poModel != nullptr && poModel->GetItemVal(REF::RefLineModelC::MI_USE_INCREMENTS, bStepping) && bStepping;
 }
 
 // The differences of the map: along the line (or in chainage), across it and the cut or fill.
@@ -152,50 +119,8 @@ void RefTpsStakeoutControllerC::Setup()
     if (poSurvey != nullptr && !strOffered.IsEmpty())
         poSurvey->SetPointId(strOffered);
     ABL::MapDialogC* poMap = GetMapDialog();
-    if (poMap == nullptr)
-        return;
-    // The job's points are shown but never chosen: the point staked is the one defined on
-    // the line. The CAD drawing stays off; the line and the grid point are drawn.
-    if (GUI::LayerC* poPoints = poMap->GetLayer(LID_Points))
-    {
-        poPoints->EnableSelection(false);
-        poPoints->SetVisible(true);
-    }
-    if (GUI::LayerC* poCad = poMap->GetLayer(LID_Cad))
-        poCad->SetVisible(false);
-    if (GUI::LayerC* poGraphics = poMap->GetLayer(LID_Graphics))
-        poGraphics->SetVisible(true);
-    m_poDistCut = new GUI::MultiTextValueCtrlC();
-    if (!poMap->AddCtrl(m_poDistCut))
-    {
-        UTL_ASSERT_TEXT("poMapDialog->AddCtrl(poDistCut)");
-        delete m_poDistCut;
-        m_poDistCut = nullptr;
-        return;
-    }
-    if (!m_poDistCut->AddItem(nMTVCHLINEID, GUI::MultiTextValueCtrlC::VT_Distance, 0))
-        UTL_ASSERT_TEXT("poDistCut->AddItem(nMTVCHLINEID, GUI::MultiTextValueCtrlC::VT_Distance, 0)");
-    SetAlongLineLabel();
-    if (!m_poDistCut->AddItem(nMTVOFFSETID, GUI::MultiTextValueCtrlC::VT_Distance, 35) ||
-        !m_poDistCut->SetText(nMTVOFFSETID, StringC(REFLINE_TEXTS, TOK_OFFSET_SHORT)))
-        UTL_ASSERT_TEXT("poDistCut->AddItem(nMTVOFFSETID, GUI::MultiTextValueCtrlC::VT_Distance, 35)");
-    if (!m_poDistCut->AddItem(nMTVCUTFILLID, GUI::MultiTextValueCtrlC::VT_Distance, 70) ||
-        !m_poDistCut->SetText(nMTVCUTFILLID, StringC(REFLINE_TEXTS, TOK_FILL)))
-        UTL_ASSERT_TEXT("poDistCut->AddItem(nMTVCUTFILLID, GUI::MultiTextValueCtrlC::VT_Distance, 70)");
-}
-
-void RefTpsStakeoutControllerC::SetAlongLineLabel()
-{
-    const REF::ConfigModelC* poConfig = GetConfigModel();
-    if (m_poDistCut == nullptr || poConfig == nullptr)
-        return;
-    const bool bChainage = poConfig->GetChainageMode() == 0;
-    if (!m_poDistCut->ChangeValueType(nMTVCHLINEID, bChainage ? GUI::MultiTextValueCtrlC::VT_ChainageDistance
-                                                              : GUI::MultiTextValueCtrlC::VT_Distance))
-        UTL_ASSERT_TEXT("poDistCut->ChangeValueType(nMTVCHLINEID, GUI::MultiTextValueCtrlC::VT_Distance)");
-    if (!m_poDistCut->SetText(nMTVCHLINEID, StringC(REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_SHORT : TOK_DIST_SHORT)))
-        UTL_ASSERT_TEXT("poDistCut->SetText(nMTVCHLINEID, StringC(ODM::DbApplicationC::AT_ReferenceLine, "
-                        "P_RL_SURVY_DLINE_SHORT_TOK))");
+    m_oMap.PrepareLayers(poMap);
+    m_oMap.AddDifferences(poMap, GetConfigModel());
 }
 
 void RefTpsStakeoutControllerC::OnControllerActivated()
@@ -205,12 +130,12 @@ void RefTpsStakeoutControllerC::OnControllerActivated()
     if (!m_bStakeoutSetUp)
     {
         m_bStakeoutSetUp = true;
-        SetUpPointAndIds();
+        SetUpPointAndIds(*GetIdGenerator());
     }
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new TpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new TpsConfigControllerC(this, GetConfigModel(), false))");
     STO::TPS::TpsStakeoutControllerC::OnControllerActivated();
-    DrawLineOnMap();
+    m_oMap.DrawLine(GetMapDialog(), GetRefLineModel());
     UpdateGridStakePoint();
     m_bAutoPositionPending = IsAutoPosOn();
     REF::ShowShiftsNotice(GetRefLineModel());
@@ -219,57 +144,10 @@ void RefTpsStakeoutControllerC::OnControllerActivated()
     SetMeasFunctionKeys(GetState());
 }
 
-void RefTpsStakeoutControllerC::SetUpPointAndIds()
-{
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    SetSavedPointId(poSurvey != nullptr ? poSurvey->GetPointId() : StringC());
-    SetupStakeout();
-    if (!IsGridTask())
-    {
-        GetIdGenerator()->Reset();
-    }
-    else if (!HasGridIds() && poSurvey != nullptr)
-    {
-        StringC strNext;
-        if (GetIdGenerator()->GetNextPtID(strNext))
-            poSurvey->SetPointId(strNext);
-    }
-}
-
-void RefTpsStakeoutControllerC::DrawLineOnMap()
-{
-    ABL::MapDialogC* poMap = GetMapDialog();
-    REF::RefLineModelC* poModel = GetRefLineModel();
-    auto* poGraphics = poMap != nullptr ? dynamic_cast<ABL::GraphicsLayerC*>(poMap->GetLayer(LID_Graphics)) : nullptr;
-    if (poGraphics == nullptr || poModel == nullptr || poMap->GetLayer(LID_Lines) == nullptr)
-        return;
-    poGraphics->RemoveAll();
-    try
-    {
-        REF::GetLineGeometry(poModel, m_spMapLine, m_spMapWhole, &m_ulMapLineId, &m_lMapTask, &m_ulMapSegment);
-    }
-    catch (const ODM::DbErrorC& oError)
-    {
-        UTL_ASSERT_TEXT("false");
-        ABL::ReportDbError(oError, false);
-        return;
-    }
-    if (!m_spMapLine || m_spMapLine->GetHorizontalCount() == 0)
-    {
-        UTL_ASSERT_TEXT("poLineGeometry");
-        return;
-    }
-    REF::DrawUsedLine(*poGraphics, *m_spMapLine, poModel->IsReverseLine(), REF::IsSegmentTask(poModel->GetTask()));
-    poMap->Redraw(0);
-}
-
 void RefTpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
 {
-    const long lMapped = lExitCode == EC_StoredNext || lExitCode == EC_SkippedNext ? GUI::EC_KEY_CONT : lExitCode;
     RemoveTrackObject(TRACK_Normal);
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    if (IsGridTask() && poSurvey != nullptr)
-        poSurvey->SetPointId(GetSavedPointId());
+    const long lMapped = EndStakeout(lExitCode);
     if (GetController(CTL_CONFIG) != nullptr)
         RemoveController(CTL_CONFIG);
     STO::TPS::TpsStakeoutControllerC::OnControllerDeactivated(lMapped);
@@ -284,34 +162,9 @@ void RefTpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
 
 void RefTpsStakeoutControllerC::UpdateGridStakePoint()
 {
-    const REF::RefLineModelC* poModel = GetRefLineModel();
-    if (poModel == nullptr || (poModel->GetTask() != REF::ConfigModelC::TSK_STAKE_TO_LINE && !IsGridTask()))
-        return;
-    ABL::MapDialogC* poMap = GetMapDialog();
-    auto* poGraphics = poMap != nullptr ? dynamic_cast<ABL::GraphicsLayerC*>(poMap->GetLayer(LID_Graphics)) : nullptr;
-    if (poGraphics == nullptr)
-    {
-        UTL_ASSERT_TEXT(poMap == nullptr ? "0!=poMapDialog" : "0!=poGraphicsLayer");
-        return;
-    }
-    GMP::RefCountPtrC<GMP::Point3DC> spPoint(new GMP::Point3DC());
-    if (!ABL::DBCommonFunctionsC::MapPosition2GeoPoint(m_poRefTpsModel->GetDesignPos(), *spPoint))
-        return;
-    const StringC strId = m_poRefTpsModel->GetStakePtId();
-    if (poGraphics->HasElement(GEID_GridStakePoint))
-    {
-        if (!poGraphics->SetElementGeometry(GEID_GridStakePoint, spPoint))
-            UTL_ASSERT_TEXT("spGE->SetGeometry(static_cast<GMP::GeometryBaseC*>(spStakePnt3D))");
-        if (!poGraphics->SetElementLabel(GEID_GridStakePoint, strId))
-            UTL_ASSERT_TEXT("spGE->SetText(strPointId)");
-    }
-    else if (!poGraphics->AddElement(GEID_GridStakePoint, GUI::MapDialogC::MC_Variable, spPoint,
-                                     GUI::BitmapDrawingInfoC(GUI::MB_ComputedPoint), strId))
-    {
-        UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(GEID_GridStakePoint, GUI::MapDialogC::MC_Variable, spStakePnt3D, "
-                        "RSC::BitmapManagerC::P_MEAS, strPointId)");
-    }
-    poMap->Redraw(0);
+    if (m_poRefTpsModel != nullptr)
+        m_oMap.ShowStakePoint(GetMapDialog(), GetRefLineModel(), m_poRefTpsModel->GetDesignPos(),
+                              m_poRefTpsModel->GetStakePtId());
 }
 
 void RefTpsStakeoutControllerC::UpdateBullsEye()
@@ -367,59 +220,10 @@ void RefTpsStakeoutControllerC::UpdateBullsEye()
 
 void RefTpsStakeoutControllerC::UpdateMap()
 {
-    ABL::MapDialogC* poMap = GetMapDialog();
-    REF::RefLineModelC* poModel = GetRefLineModel();
-    if (poMap != nullptr && poMap->GetLayer(LID_Track) != nullptr && poModel != nullptr)
-    {
-        GMP::Point3DC oMeasured;
-        const GMP::Point3DC oBase = poModel->GetBasePoint();
-        if (ABL::DBCommonFunctionsC::MapPosition2GeoPoint(m_poRefTpsModel->GetPositionRecord(), oMeasured) &&
-            !oBase.IsEmpty())
-        {
-            auto* poNormal = new GMP::LineC();
-            ABL::TrackLayerC::GeometryPtrT spNormal(poNormal);
-            if (poNormal->Create(oMeasured, oBase) != GMP::GMP_S_OK)
-                UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == spNormal->Create(*spMeasPt, oBasePt)");
-            else
-            {
-                const ABL::MapGraphicsDataC oDashed(GUI::BLACK, 0, 1);
-                if (!UpdateTrackObject(TRACK_Normal, spNormal, &oDashed, NO_BITMAP, GUI::BAP_BottomCentre,
-                                       ABL::TrackLayerC::SP_No))
-                    UTL_ASSERT_TEXT("UpdateTrackObject(STO::TRACK_Normal, *(GMP::GeometryPtrC*)&spNormal, "
-                                    "&oMapGraphicsData, RSC::BitmapManagerC::NO_BITMAP, GUI::BAP_BottomCentre, "
-                                    "ABL::TrackLayerC::SP_No)");
-            }
-        }
-    }
+    if (m_poRefTpsModel != nullptr)
+        m_oMap.ShowNormal(*this, GetRefLineModel(), m_poRefTpsModel->GetPositionRecord());
     STO::TPS::TpsStakeoutControllerC::UpdateMap();
-    ShowDistCut();
-}
-
-void RefTpsStakeoutControllerC::ShowDistCut()
-{
-    const REF::RefLineModelC* poModel = GetRefLineModel();
-    const REF::ConfigModelC* poConfig = GetConfigModel();
-    if (m_poDistCut == nullptr || poModel == nullptr || poConfig == nullptr)
-        return;
-    const auto fnShow = [this](short nLine, const OptionalDoubleC& oValue) {
-        if (oValue.m_bValid)
-            m_poDistCut->SetValueStd(nLine, oValue.m_dValue);
-        else
-            m_poDistCut->SetValueEmpty(nLine);
-    };
-    const bool bChainage = poConfig->GetChainageMode() == 0;
-    fnShow(nMTVCHLINEID, poModel->GetItemValue(bChainage ? REF::RefLineModelC::MI_DELTA_CHAINAGE
-                                                         : REF::RefLineModelC::MI_DELTA_DIST_ALONG_LINE));
-    fnShow(nMTVOFFSETID, poModel->GetItemValue(REF::RefLineModelC::MI_DELTA_OFFSET));
-    const OptionalDoubleC oHeight = poModel->GetItemValue(REF::RefLineModelC::MI_DELTA_HEIGHT);
-    if (!oHeight.m_bValid)
-    {
-        m_poDistCut->SetValueEmpty(nMTVCUTFILLID);
-        return;
-    }
-    // Design less measured: the ground below the design is filled.
-    m_poDistCut->SetText(nMTVCUTFILLID, StringC(REFLINE_TEXTS, oHeight.m_dValue >= 0.0 ? TOK_FILL : TOK_CUT));
-    m_poDistCut->SetValueStd(nMTVCUTFILLID, std::fabs(oHeight.m_dValue));
+    m_oMap.ShowDifferences(GetRefLineModel(), GetConfigModel());
 }
 
 void RefTpsStakeoutControllerC::OnPositionUpdate(long lEventId)
@@ -714,7 +518,7 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
     if (lCtrlId == CTL_CONFIG)
     {
         RebuildInfoPage();
-        SetAlongLineLabel();
+        m_oMap.SetAlongLineLabel(GetConfigModel());
         SetMeasFunctionKeys(GetState());
     }
     if (lCtrlId == CTL_DIFF_CHECK && (lExitCode == STO::DiffCheckControllerC::EC_Store ||
@@ -745,29 +549,4 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         StepToNextPoint(lExitCode);
 }
 
-void RefTpsStakeoutControllerC::OnDefinitionChanged()
-{
-    UpdateDesignPointType();
-    ComputeDesignPoint();
-    UpdateStakePointText();
-    UpdateBullsEye();
-    UpdateDisplay();
-}
-
-void RefTpsStakeoutControllerC::UpdateStakePointText()
-{
-    if (IsGridTask())
-        UpdateGridText();
-    else
-        UpdateDesignPointTypeText();
-}
-
-void RefTpsStakeoutControllerC::RebuildInfoPage()
-{
-    if (m_poStakeDialog == nullptr || GetRefLineModel() == nullptr)
-        return;
-    short nIndex = 0;
-    if (auto* poInfo = dynamic_cast<REF::InfoDialogC*>(m_poStakeDialog->GetDialogForId(RefTpsStakeoutDialogC::PAGE_Info, nIndex)))
-        poInfo->Rebuild();
-}
 } // namespace REF::TPS

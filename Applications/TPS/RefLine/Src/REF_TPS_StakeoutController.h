@@ -1,6 +1,6 @@
 #pragma once
-#include "REF_LineComputations.h"
 #include "REF_RefStakeoutController.h"
+#include "REF_StakeMap.h"
 #include "STO_TPS_StakeoutController.h"
 
 namespace GUI
@@ -30,15 +30,7 @@ class RefTpsStakeoutModelC;
 class RefTpsStakeoutControllerC : public STO::TPS::TpsStakeoutControllerC, public REF::RefStakeoutControllerC
 {
 public:
-    static constexpr long TRACK_Normal = 2;
-    static constexpr long GEID_GridStakePoint = 1;
-    // The lines of the map's differences.
-    static constexpr short nMTVCHLINEID = 1;
-    static constexpr short nMTVOFFSETID = 2;
-    static constexpr short nMTVCUTFILLID = 3;
-    // The ends of a stake-out that mean go on, as the framework hears them.
-    static constexpr long EC_StoredNext = 1003;
-    static constexpr long EC_SkippedNext = 1004;
+    static constexpr long TRACK_Normal = REF::StakeMapC::TRACK_Normal;
     // The application ids and version of the record staked points belong to.
     static constexpr long APPL_ID_POINT = 10012;
     static constexpr long APPL_ID_GRID = 10013;
@@ -80,28 +72,17 @@ public:
     void OnTargetPointMeasFinished(int nResult) override;
 
     // What the stake page asks: the height staked (0 the position only, 1 the design
-    // position's, 2 the defined height), the point defined anew, the texts of the point.
+    // position's, 2 the defined height).
     long GetHeightMode() const { return GetPageState(); }
     void SetHeightMode(long lMode) { SetPageState(lMode); }
-    void OnDefinitionChanged();
-    void UpdateStakePointText();
-    // The info page laid out again for the settings.
-    void RebuildInfoPage();
     RefTpsStakeoutModelC* GetRefTpsModel() const { return m_poRefTpsModel; }
     // The differences of the map; null before the set-up.
-    GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_poDistCut; }
+    GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_oMap.GetDifferences(); }
     // While the instrument's position refreshes the pages (not a key).
     bool IsPositionUpdate() const { return m_bPositionUpdate; }
 
 private:
-    bool IsGridTask() const;
-    bool HasGridIds() const;
     bool IsAutoPosOn() const;
-    bool IsStepping() const;
-    void SetAlongLineLabel();
-    // The stake point of the task, the saved point id and the ids of the points to store.
-    void SetUpPointAndIds();
-    void DrawLineOnMap();
     // The telescope to the current point when the settings ask for it.
     void PositionToPoint();
     void StepToNextPoint(long lId);
@@ -114,21 +95,15 @@ private:
     void AfterStep();
     void AfterStoredPoint();
     bool StoreAllInOne();
-    void ShowDistCut();
 
     RefTpsStakeoutModelC* m_poRefTpsModel;
     ConfigModelC* m_poConfig;
     RefTpsStakeoutDialogC* m_poStakeDialog = nullptr;
-    GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
+    REF::StakeMapC m_oMap;
     bool m_bAutoPositionPending = false;
     bool m_bPositionUpdate = false;
     bool m_bSetUp = false;
     bool m_bStakeoutSetUp = false;
     StringC m_strSavedPointId;
-    LinePtrT m_spMapLine;
-    LinePtrT m_spMapWhole;
-    unsigned long m_ulMapLineId = 0;
-    long m_lMapTask = -1;
-    unsigned long m_ulMapSegment = 0;
 };
 } // namespace REF::TPS

@@ -5,7 +5,7 @@
 #include "REF_TPS_StakeoutModel.h"
 
 #include "REF_ConfigModel.h"
-#include "REF_InfoDialog.h"
+#include "REF_StakeDialogPages.h"
 #include "REF_RefLineModel.h"
 
 #include "STO_ConfigModel.h"
@@ -16,8 +16,6 @@ namespace REF::TPS
 namespace
 {
 constexpr long REFLINE_TEXTS = 10010;
-constexpr unsigned long TT_RLCONFIG_INFO_TOK = 303;
-constexpr unsigned long TOK_STAKE_PAGE = 265;
 } // namespace
 
 RefTpsStakeoutDialogC::RefTpsStakeoutDialogC(RefTpsStakeoutControllerC* poController, RefTpsStakeoutModelC* poModel)
@@ -52,27 +50,12 @@ void RefTpsStakeoutDialogC::OnDialogCreated()
         return;
     }
     poController->UpdateStakePointText();
-    auto* poInfo = new InfoDialogC(poModel->GetRefLineModel(), poModel);
-    poInfo->SetPageId(PAGE_Info);
-    poInfo->SetHelpId(HELP_Info);
-    if (!InsertPage(static_cast<short>(GetPageCount() - 1), poInfo, StringC(REFLINE_TEXTS, TT_RLCONFIG_INFO_TOK)))
-    {
-        UTL_ASSERT_TEXT("InsertPage(GetPageCount()-1, poInfoDlg, StringC(ODM::DbApplicationC::AT_ReferenceLine, "
-                        "TT_RLCONFIG_INFO_TOK))");
-        delete poInfo;
-    }
+    REF::AddInfoPage(*this, poModel->GetRefLineModel(), poModel);
 }
 
 void RefTpsStakeoutDialogC::OnDialogActivated()
 {
-    for (short n = 0; n < GetPageCount(); ++n)
-    {
-        if (GetPage(n) != nullptr && GetPage(n)->GetDialogNumber() == PAGE_Stake)
-        {
-            SetPageTitle(n, StringC(REFLINE_TEXTS, TOK_STAKE_PAGE));
-            GetPage(n)->SetHelpId(HELP_Stake);
-        }
-    }
+    REF::TitleStakePage(*this);
     if (auto* poController = dynamic_cast<RefTpsStakeoutControllerC*>(GetStakeoutController()))
         poController->RebuildInfoPage();
     STO::TPS::TpsStakeoutDialogC::OnDialogActivated();

@@ -11,10 +11,6 @@ class RefTpsStakeoutModelC;
 class RefTpsStakeoutDialogC : public STO::TPS::TpsStakeoutDialogC
 {
 public:
-    static constexpr long PAGE_Info = 4;
-    static constexpr long HELP_Info = 434;
-    static constexpr long HELP_Stake = 444;
-
     RefTpsStakeoutDialogC(RefTpsStakeoutControllerC* poController, RefTpsStakeoutModelC* poModel);
 
     void OnDialogNotification(long lId, long lValue) override;

@@ -25,6 +25,11 @@ public:
     // Takes the value of the mode set from the survey model; false when it gives none.
     bool TakeOrientationValue(const ABL::GpsSurveyModelAccessorI& oModel);
 
+    // A receiver has no station: the way is seen from the rover, as the graphic is turned:
+    // the angle from up to the design point and the distance to it, in/out along up and
+    // left/right across it.
+    void UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent) override;
+
 protected:
     std::string DescribeMore() const override;
     double GetUpDirection() const override;

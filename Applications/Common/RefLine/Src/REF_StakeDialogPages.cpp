@@ -1,0 +1,60 @@
+#include "REF_StakeDialogPages.h"
+
+#include "REF_InfoDialog.h"
+#include "REF_StakeoutModel.h"
+
+#include "GUI/TabbedDialogC.h"
+#include "UTL/Report.h"
+
+namespace REF
+{
+namespace
+{
+constexpr long REFLINE_TEXTS = 10010;
+constexpr unsigned long TT_RLCONFIG_INFO_TOK = 303;
+constexpr unsigned long TOK_STAKE_PAGE = 265;
+constexpr long PAGE_Stake = 1;
+constexpr long PAGE_Info = 4;
+constexpr long HELP_Info = 434;
+constexpr long HELP_Stake = 444;
+
+ABL::BullsEyeDrawCtrlC::DifferenceS Difference(const OptionalDoubleC& oValue)
+{
+    return {oValue.m_bValid, oValue.m_bValid ? oValue.m_dValue : 0.0};
+}
+} // namespace
+
+void AddInfoPage(GUI::TabbedDialogC& oDialog, RefLineModelC* poRefLineModel, GUI::ModelC* poStakeoutModel)
+{
+    auto* poInfo = new InfoDialogC(poRefLineModel, poStakeoutModel);
+    poInfo->SetPageId(PAGE_Info);
+    poInfo->SetHelpId(HELP_Info);
+    if (!oDialog.InsertPage(static_cast<short>(oDialog.GetPageCount() - 1), poInfo,
+                            StringC(REFLINE_TEXTS, TT_RLCONFIG_INFO_TOK)))
+    {
+        UTL_ASSERT_TEXT("InsertPage(GetPageCount()-1, poInfoDlg, StringC(ODM::DbApplicationC::AT_ReferenceLine, "
+                        "TT_RLCONFIG_INFO_TOK))");
+        delete poInfo;
+    }
+}
+
+void TitleStakePage(GUI::TabbedDialogC& oDialog)
+{
+    for (short n = 0; n < oDialog.GetPageCount(); ++n)
+    {
+        if (oDialog.GetPage(n) != nullptr && oDialog.GetPage(n)->GetDialogNumber() == PAGE_Stake)
+        {
+            oDialog.SetPageTitle(n, StringC(REFLINE_TEXTS, TOK_STAKE_PAGE));
+            oDialog.GetPage(n)->SetHelpId(HELP_Stake);
+        }
+    }
+}
+
+ABL::BullsEyeDrawCtrlC::DifferencesT WithLineDifferences(ABL::BullsEyeDrawCtrlC::DifferencesT aDifferences,
+                                                         const StakeoutModelC& oModel)
+{
+    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_InOut] = Difference(oModel.GetDeltaDistAlongLine());
+    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_LeftRight] = Difference(oModel.GetDeltaOffset());
+    return aDifferences;
+}
+} // namespace REF

@@ -1,0 +1,546 @@
+#include "REF_GPS_StakeoutController.h"
+
+#include "REF_GPS_BullsEye.h"
+#include "REF_GPS_ConfigController.h"
+#include "REF_GPS_ConfigModel.h"
+#include "REF_GPS_Models.h"
+#include "REF_GPS_StakePageDialog.h"
+#include "REF_GPS_StakeoutDialog.h"
+
+#include "REF_ConfigModel.h"
+#include "REF_DbApplSettingsAccessor.h"
+#include "REF_RefLineModel.h"
+#include "REF_RefLineUtil.h"
+
+#include "ABL/AveragedPointReportC.h"
+#include "ABL/GridConverterC.h"
+#include "ABL/IdGeneratorC.h"
+#include "ABL/MapDialogC.h"
+#include "ABL/PointStoreC.h"
+#include "GBL/InitMenuPanelControllerC.h"
+#include "GMP/LineC.h"
+#include "GMP/UndefinedValue.h"
+#include "GUI/AppC.h"
+#include "STO_DiffCheckController.h"
+#include "UTL/Report.h"
+
+#include <optional>
+
+namespace REF::GPS
+{
+namespace
+{
+constexpr long REFLINE_TEXTS = 10010;
+constexpr long STAKE_TEXTS = 10005;
+constexpr unsigned long TOK_NOT_STORED = 368;
+constexpr unsigned long TOK_GRID_POINT = 83;
+constexpr unsigned long TOK_GRID_LINE = 84;
+constexpr unsigned long TOK_DIST_BACK = 294;
+constexpr unsigned long TOK_DIST_ON = 293;
+constexpr unsigned long TOK_CHAINAGE_BACK = 183;
+constexpr unsigned long TOK_CHAINAGE_ON = 184;
+constexpr unsigned long TOK_OCCUPY = 66;
+constexpr unsigned long TOK_STOP = 67;
+constexpr unsigned long TOK_STORE = 68;
+constexpr unsigned long TOK_SCALE = 70;
+constexpr unsigned long TOK_CONFIG = 8;
+constexpr unsigned long TOK_AVERAGING_CONFIRM = 108;
+constexpr unsigned long TOK_AVERAGING_MEAN = 109;
+constexpr unsigned long TXT_POINT_STORED = 7109;
+constexpr unsigned long TXT_NO_GRID_POSITION = 7518;
+constexpr long ORI_ARROW = 1;
+constexpr long ORI_DESIGN_POINT = 3;
+constexpr long ORI_MEAS_POINT = 4;
+constexpr short HEIGHT_KIND_MEASURED = 2;
+constexpr unsigned short FKEY_SHIFT_F5 = 10;
+
+STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
+{
+    return STO::DeltaValueC(oDifference.bValid, oDifference.bValid ? oDifference.dValue : 0.0);
+}
+
+bool HasHeight(const SensorData::PositionC& oPosition)
+{
+    return oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight());
+}
+
+GMP::Point3DC PointOf(const SensorData::PositionC& oPosition)
+{
+    return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(),
+                         HasHeight(oPosition) ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE);
+}
+} // namespace
+
+RefGpsStakeoutControllerC::RefGpsStakeoutControllerC(REF::RefLineModelC* poRefLineModel, ConfigModelC* poConfigModel,
+                                                     RefGpsStakeoutModelC* poStakeoutModel)
+    : STO::GPS::GpsStakeoutControllerC(poConfigModel, poStakeoutModel, false, false),
+      REF::RefStakeoutControllerC(poRefLineModel), m_poRefGpsModel(poStakeoutModel), m_poConfig(poConfigModel)
+{
+    if (poRefLineModel == nullptr)
+        UTL_ASSERT_TEXT("0 != poRefLineModel");
+    if (poConfigModel == nullptr)
+        UTL_ASSERT_TEXT("0 != poConfigModel");
+    if (poStakeoutModel == nullptr)
+        UTL_ASSERT_TEXT("0 != poStakeoutModel");
+    // The stake page sets the defined point as the point page does.
+    if (poRefLineModel != nullptr)
+        poRefLineModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
+    // The point staked is the one defined on the line, in no design job.
+    SetManualStake(true);
+    m_poStakeDialog = new RefGpsStakeoutDialogC(this, poStakeoutModel);
+    if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, true))
+    {
+        UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg)");
+        m_poStakeDialog = nullptr;
+    }
+    SetStakeoutDialog(m_poStakeDialog);
+}
+
+RefGpsStakeoutControllerC::~RefGpsStakeoutControllerC() = default;
+
+bool RefGpsStakeoutControllerC::HasModel() const
+{
+    if (m_poRefGpsModel == nullptr)
+        UTL_ASSERT_TEXT("false");
+    return m_poRefGpsModel != nullptr;
+}
+
+// The differences of the map: along the line (or in chainage), across it and the cut or fill.
+void RefGpsStakeoutControllerC::Setup()
+{
+    if (m_bSetUp)
+        UTL_ASSERT_TEXT("0 == m_poMapData");
+    m_bSetUp = true;
+    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
+    const StringC strOffered = poSurvey != nullptr ? poSurvey->GetPointId() : StringC();
+    STO::GPS::GpsStakeoutControllerC::Setup();
+    if (poSurvey != nullptr && !strOffered.IsEmpty())
+        poSurvey->SetPointId(strOffered);
+    ABL::MapDialogC* poMap = GetMapDialog();
+    m_oMap.PrepareLayers(poMap);
+    m_oMap.AddDifferences(poMap, GetConfigModel());
+}
+
+void RefGpsStakeoutControllerC::OnControllerActivated()
+{
+    // Back from the settings, the averaging, the initialisation or the difference check the
+    // stake-out goes on where it was: the grid, the point and its id are set up once.
+    if (!m_bStakeoutSetUp)
+    {
+        m_bStakeoutSetUp = true;
+        SetUpPointAndIds(*GetIdGenerator());
+    }
+    if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new GpsConfigControllerC(this, m_poConfig, 0)))
+        UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new GpsConfigControllerC(this, GetConfigModel(), false))");
+    OrientAlongTheLine();
+    // The staked points belong to the line's record, not to the receiver's stake-out.
+    CreateApplicationRecord();
+    STO::GPS::GpsStakeoutControllerC::OnControllerActivated();
+    m_oMap.DrawLine(GetMapDialog(), GetRefLineModel());
+    UpdateGridStakePoint();
+    REF::ShowShiftsNotice(GetRefLineModel());
+    UpdateBullsEye();
+    UpdateDisplay();
+    SetMeasFunctionKeys(GetState());
+}
+
+void RefGpsStakeoutControllerC::OrientAlongTheLine()
+{
+    // The receiver's orientation to a line of a job is here the orientation to the
+    // reference line: the line's element at the design point.
+    const GMP::RefCountPtrC<GMP::SegmentC> spSegment =
+        m_poRefGpsModel != nullptr ? m_poRefGpsModel->GetDesignSegment() : GMP::RefCountPtrC<GMP::SegmentC>();
+    GMP::LineC oChord;
+    if (spSegment && oChord.Create(spSegment->GetStartPoint(), spSegment->GetEndPoint()) == GMP::GMP_S_OK)
+        m_poRefGpsModel->SetOriLine(oChord);
+}
+
+void RefGpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
+{
+    RemoveTrackObject(TRACK_Normal);
+    const long lMapped = EndStakeout(lExitCode);
+    if (GetController(CTL_CONFIG) != nullptr)
+        RemoveController(CTL_CONFIG);
+    STO::GPS::GpsStakeoutControllerC::OnControllerDeactivated(lMapped);
+}
+
+void RefGpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
+{
+    STO::GPS::GpsStakeoutControllerC::UpdateDesignPoint(lChangeId);
+    if (lChangeId == CHG_DesignPos)
+        UpdateGridStakePoint();
+}
+
+void RefGpsStakeoutControllerC::UpdateGridStakePoint()
+{
+    if (m_poRefGpsModel != nullptr)
+        m_oMap.ShowStakePoint(GetMapDialog(), GetRefLineModel(), m_poRefGpsModel->GetDesignPos(),
+                              m_poRefGpsModel->GetStakePtId());
+}
+
+void RefGpsStakeoutControllerC::UpdateBullsEye()
+{
+    auto* poPage = dynamic_cast<RefGpsStakePageDialogC*>(GetStakePage());
+    if (poPage == nullptr || m_poRefGpsModel == nullptr || GetRefLineModel() == nullptr)
+        return;
+    GBL::BullsEyeDrawCtrlC* poBullsEye = poPage->GetBullsEyeCtrl();
+    if (poBullsEye == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    RefGpsStakeoutModelC& oModel = *m_poRefGpsModel;
+    SensorData::PositionC oCurrent = oModel.GetPositionRecord();
+    SensorData::PositionC oDesign = oModel.GetDesignPos();
+    // The receiver's position in the job's grid; one that does not convert is related to
+    // nothing, the design point still is.
+    ABL::GridConverterC* poConverter = GetGridConverter();
+    const bool bConverted = oCurrent.HasPlan() && poConverter != nullptr && poConverter->Convert(oCurrent);
+    if (bConverted)
+    {
+        if (poBullsEye->GetOrientationMode() == GBL::BullsEyeDrawCtrlC::OM_Sun)
+            poBullsEye->SetCurrentPoint(PointOf(oCurrent), true);
+        if (HasHeight(oCurrent))
+            oCurrent.SetHeightKind(HEIGHT_KIND_MEASURED);
+        // The epoch was lowered by the antenna height of then: the one held now counts.
+        float fEpochHeight = 0.0F;
+        if (HasHeight(oCurrent) && oModel.GetMeasData().GetAntHeight(fEpochHeight))
+            oModel.FollowHeldAntennaHeight(oCurrent);
+    }
+    else
+    {
+        oCurrent = SensorData::PositionC();
+    }
+    const OptionalDoubleC oDefined = oModel.GetDefinedHeight();
+    if (GetPageState() == PS_DEFINED_HEIGHT && oDefined.m_bValid)
+    {
+        oDesign.SetHeight(oDefined.m_dValue);
+        oDesign.SetHeightKind(2);
+    }
+    else if (GetPageState() != PS_DESIGN_HEIGHT)
+    {
+        // Only the position is staked, a defined height unknown too.
+        oDesign.SetHeight(GMP::UNDEFINED_DOUBLE);
+        oDesign.SetHeightKind(0);
+    }
+    // The line's values first: turned along the line the bull's-eye shows them.
+    const GMP::Point3DC oMeasured = bConverted ? PointOf(oCurrent) : GMP::Point3DC();
+    const GMP::Point3DC oDesignPoint = PointOf(oDesign);
+    EvaluatePosition(oMeasured, oDesign.HasPlan() ? &oDesignPoint : nullptr);
+    if (REF::IsSlopeTask(GetRefLineModel()->GetTask()))
+        UpdateSlopeValues(oMeasured);
+    UpdateDeltaHeight(oMeasured);
+    poBullsEye->UpdateValues(oDesign, oCurrent);
+    using BullsEyeT = ABL::BullsEyeDrawCtrlC;
+    const BullsEyeT::DifferencesT& aDiff = poBullsEye->GetDifferences();
+    oModel.SetDeltaA(Delta(aDiff[BullsEyeT::DIF_A]));
+    oModel.SetDeltaB(Delta(aDiff[BullsEyeT::DIF_B]));
+    oModel.STO::GPS::StoGpsStakeoutModelC::SetDeltaHeight(Delta(aDiff[BullsEyeT::DIF_Height]));
+    oModel.SetDeltaLeftRight(Delta(aDiff[BullsEyeT::DIF_LeftRight]));
+    oModel.SetDeltaInOut(Delta(aDiff[BullsEyeT::DIF_InOut]));
+    oModel.SetDeltaEast(Delta(aDiff[BullsEyeT::DIF_East]));
+    oModel.SetDeltaNorth(Delta(aDiff[BullsEyeT::DIF_North]));
+}
+
+void RefGpsStakeoutControllerC::UpdateMap()
+{
+    if (m_poRefGpsModel != nullptr)
+        m_oMap.ShowNormal(*this, GetRefLineModel(), m_poRefGpsModel->GetPositionRecord());
+    STO::GPS::GpsStakeoutControllerC::UpdateMap();
+    ShowDistCut();
+}
+
+void RefGpsStakeoutControllerC::ShowDistCut()
+{
+    m_oMap.ShowDifferences(GetRefLineModel(), GetConfigModel());
+}
+
+void RefGpsStakeoutControllerC::OnModelChanged(long lChangeId)
+{
+    if (lChangeId != STO::ConfigModelC::CHG_Orientation)
+    {
+        STO::GPS::GpsStakeoutControllerC::OnModelChanged(lChangeId);
+        return;
+    }
+    const long lOrientation = m_poConfig != nullptr ? m_poConfig->GetOrientation() : 0;
+    if (lOrientation == ORI_DESIGN_POINT || lOrientation == ORI_MEAS_POINT)
+        LoadLastStoredPoint(false);
+    SetMeasFunctionKeys(GetState());
+}
+
+bool RefGpsStakeoutControllerC::IsDtmUsed()
+{
+    const REF::RefLineModelC* poModel = GetRefLineModel();
+    return poModel != nullptr && poModel->IsDtmUsed();
+}
+
+void RefGpsStakeoutControllerC::CreateApplicationRecord()
+{
+    REF::RefLineModelC* poModel = GetRefLineModel();
+    if (poModel == nullptr)
+        return;
+    ABL::PointStoreC* poStore = GetPointStore();
+    poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
+                                          IsGridTask() ? APPL_ID_GRID : APPL_ID_POINT, REF::GetLineUseNumber(*poModel)));
+    // The cut sheet finds the line's staked points from the record.
+    poStore->SetPointRefsOnJobRecord(true);
+    if (!REF::CreateDbApplSettings(poStore->GetJobRecord(), poModel))
+        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
+}
+
+bool RefGpsStakeoutControllerC::StoreMeasurement()
+{
+    if (m_poRefGpsModel == nullptr || GetRefLineModel() == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (!CanStore())
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_NO_GRID_POSITION));
+        return false;
+    }
+    if (!HasGridIds() && !GetIdGenerator()->GenerateNextPointIdBeforeStore())
+        return false;
+    if (IsStorePending())
+    {
+        SetStorePending(false);
+    }
+    else if (!ConfirmTolerances())
+    {
+        // Refused: the surveyor occupies again nearer the point.
+        ResetToIdle();
+        return false;
+    }
+    // The occupation's own differences are stored with it.
+    UpdateBullsEye();
+    CreateApplicationRecord();
+    const bool bContinue = (m_poRefGpsModel->GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied) != 0;
+    if (!StoreAllInOne())
+    {
+        // Nothing stays: the occupation waits finished and F1 stores it under the same id.
+        GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+        return false;
+    }
+    AfterStoredPoint();
+    if (bContinue && !IsGridTask())
+        GoOnAfterStore();
+    return true;
+}
+
+bool RefGpsStakeoutControllerC::StoreAllInOne()
+{
+    // The point, its WGS84 position, its stake-out and reference-line results and its
+    // annotation in one transaction of the measurement job: a refused record leaves none.
+    return StorePoint([this](const ODM::DbObjectC& oPoint) { return StoreStakeoutResult(oPoint); });
+}
+
+void RefGpsStakeoutControllerC::AfterStoredPoint()
+{
+    ABL::PointStoreC* poStore = GetPointStore();
+    poStore->FinishStore();
+    // Taken while the survey model still holds the stored point's id.
+    std::optional<ABL::AveragedPointReportC> oAveraging;
+    if (poStore->HasAveragedPoint())
+        oAveraging.emplace(*poStore);
+    const StringC strStored = poStore->GetStoredPointId();
+    RemoveTrackObject(TRACK_Target);
+    if (ABL::MapDialogC* poMap = GetMapDialog())
+        poMap->Redraw(0);
+    LoadLastStoredPoint(true);
+    if (HasGridIds())
+    {
+        NextGridPoint();
+        UpdateGridPointId(GetIdGenerator());
+    }
+    else
+    {
+        if (IsGridTask())
+            NextGridPoint();
+        AdvancePointId();
+    }
+    ResetToIdle();
+    UpdateBullsEye();
+    UpdateDisplay();
+    GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_POINT_STORED), {strStored}));
+    if (oAveraging)
+        ReportAveraging(*oAveraging, *poStore);
+}
+
+void RefGpsStakeoutControllerC::GoOnAfterStore()
+{
+    if (!ShowStakeResults())
+        StepToNextPoint(EC_SkippedNext);
+}
+
+void RefGpsStakeoutControllerC::StepToNextPoint(long)
+{
+    if (!StepAfterStoring())
+        return;
+    UpdateBullsEye();
+    UpdateDisplay();
+}
+
+void RefGpsStakeoutControllerC::NextGridPointWithId(bool bAfterStore)
+{
+    if (IsGridTask())
+        NextGridPoint();
+    if (HasGridIds())
+        UpdateGridPointId(GetIdGenerator());
+    else if (bAfterStore)
+        AdvancePointId();
+}
+
+void RefGpsStakeoutControllerC::AfterStep()
+{
+    SetMeasFunctionKeys(GetState());
+    UpdateBullsEye();
+    UpdateDisplay();
+}
+
+void RefGpsStakeoutControllerC::OnF1Pressed()
+{
+    // Occupy, stop, store as the receiver's stake-out does; the results (or the next point)
+    // follow the store outside the grid.
+    if (HasModel())
+        STO::GPS::GpsStakeoutControllerC::OnF1Pressed();
+}
+
+void RefGpsStakeoutControllerC::OnF4Pressed()
+{
+    if (!HasModel() || GetState() != MS_Idle)
+        return;
+    if (IsGridTask())
+        NextGridPointWithId(false);
+    else if (IsStepping())
+        StepBackward();
+    else
+        return;
+    AfterStep();
+}
+
+void RefGpsStakeoutControllerC::OnF5Pressed()
+{
+    if (!HasModel() || GetState() != MS_Idle)
+        return;
+    if (IsGridTask())
+        NextGridLine(GetIdGenerator());
+    else if (IsStepping())
+        StepForward();
+    else
+        return;
+    AfterStep();
+}
+
+void RefGpsStakeoutControllerC::OnShiftF5Pressed()
+{
+    if (!HasModel() || !GetOptionKey().IsBound())
+        return;
+    GetOptionKey().Switch(!GetOptionKey().IsOn());
+    SetMeasFunctionKeys(GetState());
+}
+
+void RefGpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
+{
+    const bool bIdle = nState == MS_Idle;
+    const bool bChainage = GetConfigModel() != nullptr && GetConfigModel()->GetChainageMode() == 0;
+    const auto fnKey = [this](unsigned short unIndex, long lModule, unsigned long ulToken) {
+        SetupFunctionKey(unIndex, GUI::TextKey(lModule, ulToken));
+    };
+    for (unsigned short unIndex = 0; unIndex < 12; ++unIndex)
+        ClearFunctionKey(unIndex);
+    fnKey(0, STAKE_TEXTS, bIdle ? TOK_OCCUPY : nState == MS_Occupying ? TOK_STOP : TOK_STORE);
+    // The scale has no meaning where the bull's-eye shows only the walking direction.
+    if (m_poConfig != nullptr && m_poConfig->GetOrientation() != ORI_ARROW && m_poStakeDialog != nullptr &&
+        IsActivePage(PAGE_Stake))
+        fnKey(2, STAKE_TEXTS, TOK_SCALE);
+    if (bIdle && IsGridTask())
+    {
+        fnKey(3, REFLINE_TEXTS, TOK_GRID_POINT);
+        fnKey(4, REFLINE_TEXTS, TOK_GRID_LINE);
+    }
+    else if (bIdle && IsStepping())
+    {
+        fnKey(3, REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_BACK : TOK_DIST_BACK);
+        fnKey(4, REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_ON : TOK_DIST_ON);
+    }
+    const short nAveraging = GetPointStore()->GetAveragingMode();
+    fnKey(7, STAKE_TEXTS,
+          nAveraging == ABL::PointStoreC::AVG_Automatic  ? TOK_AVERAGING_MEAN
+          : nAveraging == ABL::PointStoreC::AVG_Confirm ? TOK_AVERAGING_CONFIRM
+                                                         : TOK_CONFIG);
+    if (GetOptionKey().IsBound())
+        GetOptionKey().Setup(true);
+    else
+        ClearFunctionKey(FKEY_SHIFT_F5);
+    if (GetActiveDialogId() != NO_DIALOG)
+        GUI::AppC::UpdateFunctionKeys();
+}
+
+void RefGpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
+{
+    switch (lCtrlId)
+    {
+    case CTL_CONFIG:
+        RebuildInfoPage();
+        m_oMap.SetAlongLineLabel(GetConfigModel());
+        STO::GPS::GpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        SetMeasFunctionKeys(GetState());
+        return;
+    case CTL_INIT:
+        if (lExitCode == GUI::EC_KEY_CONT)
+            RunPanelResult(lCtrlId);
+        RemoveController(CTL_INIT);
+        STO::StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        SetMeasFunctionKeys(GetState());
+        return;
+    case CTL_DIFF_CHECK:
+        OnDiffCheckClosed(lExitCode);
+        STO::StakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+        ActivatePage(PAGE_Stake);
+        UpdateBullsEye();
+        UpdateDisplay();
+        return;
+    default: break;
+    }
+    STO::GPS::GpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
+    // Back from the stored point's results the stake-out goes on as the point page chose.
+    if (lCtrlId == CTL_Results)
+        StepToNextPoint(lExitCode);
+}
+
+void RefGpsStakeoutControllerC::RunPanelResult(long lCtrlId)
+{
+    const auto* poPanel = dynamic_cast<const GBL::InitMenuPanelControllerC*>(GetController(lCtrlId));
+    switch (poPanel == nullptr ? 0L : poPanel->GetResult())
+    {
+    case Kesta::ReceiverC::INIT_OnTheMove: InitialiseOnTheMove(); break;
+    case Kesta::ReceiverC::INIT_Static: InitialiseStatic(); break;
+    case Kesta::ReceiverC::INIT_KnownPoint:
+        InitialiseOnKnownPoint(poPanel->GetKnownPosition(), poPanel->GetKnownAccuracy());
+        break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+}
+
+void RefGpsStakeoutControllerC::OnDiffCheckClosed(long lExitCode)
+{
+    const bool bStore = lExitCode == STO::DiffCheckControllerC::EC_Store;
+    if (!bStore && lExitCode != STO::DiffCheckControllerC::EC_Next)
+        return;
+    if (bStore)
+    {
+        SetStorePending(true);
+        if (!StoreMeasurement())
+            return;
+    }
+    else
+    {
+        // Past the point: its occupation is dropped and the next one comes up.
+        ResetToIdle();
+        NextGridPointWithId(true);
+    }
+    SetMeasFunctionKeys(GetState());
+}
+
+} // namespace REF::GPS
