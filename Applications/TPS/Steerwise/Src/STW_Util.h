@@ -28,12 +28,6 @@ inline constexpr int nREFLECTOR_HEIGHT_KIND = 3;
 // reflectors of now, so that a reflector defined meanwhile stays; the saved copy goes.
 // Nothing without one.
 void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved);
-// The name (a common text) of the machine's all-round prism the application brings.
-inline constexpr unsigned long ulTOK_MACHINE_REFLECTOR = 9098;
-// The machine's all-round prism becomes the configuration's reflector: the one the
-// application brought, else the one of that kind the instrument knew already; false when
-// the instrument knows none.
-bool SelectMachineReflector(TPI::MeasConfigC& oConfig);
 
 // The measurement job the application keeps its measurements in.
 inline constexpr const wchar_t* wszMEAS_JOB_NAME = L"MA Meas";
