@@ -1,12 +1,13 @@
 // The section readers of Carlson and Terramodel designs at 10^6 section points, each beside a
-// streaming read of the same files: lines read in turn and every number of a point parsed,
-// nothing kept but a sum.
+// streaming read of the same files: lines read in turn and every number of a point parsed
+// with from_chars (strtod takes several times as long a number), nothing kept but a sum.
 #include "../../Common/BesideStreaming.h"
 #include "CAR_CarlsonParser.h"
 #include "CNV_CrossSection.h"
 #include "CNV_JobProperties.h"
 #include "QuietProgress.h"
 #include "TER_TerramodelParser.h"
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,16 +87,22 @@ bool StreamNumbers(const std::string& strPath, int nPerLine, size_t nExpected)
     size_t nSize = 0;
     size_t nPoints = 0;
     double dSum = 0.0;
-    while (getline(&pLine, &nSize, pFile) > 0)
+    ssize_t nLength = 0;
+    while ((nLength = getline(&pLine, &nSize, pFile)) > 0)
     {
-        char* pEnd = pLine;
+        const char* p = pLine;
+        const char* pLineEnd = pLine + nLength;
         int nRead = 0;
         for (; nRead < nPerLine; ++nRead)
         {
-            char* pStart = pEnd;
-            dSum += std::strtod(pStart, &pEnd);
-            if (pEnd == pStart)
+            while (p < pLineEnd && (*p == ' ' || *p == '\t'))
+                ++p;
+            double dValue = 0.0;
+            const std::from_chars_result oResult = std::from_chars(p, pLineEnd, dValue);
+            if (oResult.ec != std::errc())
                 break;
+            dSum += dValue;
+            p = oResult.ptr;
         }
         nPoints += nRead == nPerLine ? 1 : 0;
     }
