@@ -1,12 +1,13 @@
 // The section readers of Carlson and Terramodel designs at 10^6 section points, each beside a
-// streaming read of the same files: lines read in turn and every number of a point parsed,
-// nothing kept but a sum.
+// streaming read of the same files: lines read in turn and every number of a point parsed
+// with from_chars (strtod takes several times as long a number), nothing kept but a sum.
 #include "../../Common/BesideStreaming.h"
 #include "CAR_CarlsonParser.h"
 #include "CNV_CrossSection.h"
 #include "CNV_JobProperties.h"
 #include "QuietProgress.h"
 #include "TER_TerramodelParser.h"
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,16 +87,22 @@ bool StreamNumbers(const std::string& strPath, int nPerLine, size_t nExpected)
     size_t nSize = 0;
     size_t nPoints = 0;
     double dSum = 0.0;
-    while (getline(&pLine, &nSize, pFile) > 0)
+    ssize_t nLength = 0;
+    while ((nLength = getline(&pLine, &nSize, pFile)) > 0)
     {
-        char* pEnd = pLine;
+        const char* p = pLine;
+        const char* pLineEnd = pLine + nLength;
         int nRead = 0;
         for (; nRead < nPerLine; ++nRead)
         {
-            char* pStart = pEnd;
-            dSum += std::strtod(pStart, &pEnd);
-            if (pEnd == pStart)
+            while (p < pLineEnd && (*p == ' ' || *p == '\t'))
+                ++p;
+            double dValue = 0.0;
+            const std::from_chars_result oResult = std::from_chars(p, pLineEnd, dValue);
+            if (oResult.ec != std::errc())
                 break;
+            dSum += dValue;
+            p = oResult.ptr;
         }
         nPoints += nRead == nPerLine ? 1 : 0;
     }
@@ -172,9 +179,9 @@ bool StreamTerramodel()
     return StreamNumbers(TerramodelSectionPath(), 3, POINTS);
 }
 
-// The sections of both designs made straight from their figures: one layer, a section every
-// metre with ten named points on each side, joined and freed. The centreline is left out, so
-// this is below either reader's whole model.
+// The sections of the Terramodel design made straight from their figures: one layer, a section
+// every metre with ten named points on each side, joined and freed. The centreline is left
+// out, so this is below the reader's whole model.
 bool SectionModel()
 {
     CNV::CrossSections oSections;
@@ -200,17 +207,48 @@ bool SectionModel()
     return oSections.GetLayerCount() == 1;
 }
 
-template <bool (*Work)(), bool (*Stream)(), const std::string& (*... Files)()>
+// The Carlson design's sections as the file gives them: named only at the centre and the
+// edges, so that joining them names the others ("L2:1") as it names those the reader hands
+// over. The centreline is left out.
+bool CarlsonSectionModel()
+{
+    CNV::CrossSections oSections;
+    const StringC strLayer = StringC::FromUtf8("design");
+    const StringC strCentre = StringC::FromUtf8("CL");
+    const StringC strLeftEdge = StringC::FromUtf8("EP LEFT");
+    const StringC strRightEdge = StringC::FromUtf8("EP RIGHT");
+    for (int s = 0; s < STATIONS; ++s)
+    {
+        const double dHeight = 100.0 + s * 0.001;
+        CNV::CrSectionRef spSection(new CNV::CrSection(s));
+        for (int p = SIDE_POINTS - 1; p >= 0; --p)
+        {
+            const StringC& strName = p == 0 ? strCentre : p == 3 ? strLeftEdge : StringC();
+            spSection->AddVertex(CNV::CrVertexRef(new CNV::CrVertex(strName, -1.5 * p, dHeight - p * 0.02)));
+        }
+        for (int p = 1; p <= SIDE_POINTS; ++p)
+        {
+            const StringC& strName = p == 3 ? strRightEdge : StringC();
+            spSection->AddVertex(CNV::CrVertexRef(new CNV::CrVertex(strName, 1.5 * p, dHeight - p * 0.02)));
+        }
+        oSections.AddSection(spSection, strLayer);
+    }
+    QuietProgressC oProgress;
+    oSections.BuildConnections(&oProgress);
+    return oSections.GetLayerCount() == 1;
+}
+
+template <bool (*Work)(), bool (*Stream)(), bool (*Model)(), const std::string& (*... Files)()>
 void Beside(benchmark::State& oState)
 {
     (Files(), ...);
-    StreamingPair::Measure(oState, Work, Stream, SectionModel);
+    StreamingPair::Measure(oState, Work, Stream, Model);
 }
-BENCHMARK(Beside<ParseCarlson, StreamCarlson, CarlsonCentrelinePath, CarlsonSectionPath>)
+BENCHMARK(Beside<ParseCarlson, StreamCarlson, CarlsonSectionModel, CarlsonCentrelinePath, CarlsonSectionPath>)
     ->Name("BesideStreaming/carlson_1e6_section_points")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(Beside<ParseTerramodel, StreamTerramodel, TerramodelXmlPath, TerramodelSectionPath>)
+BENCHMARK(Beside<ParseTerramodel, StreamTerramodel, SectionModel, TerramodelXmlPath, TerramodelSectionPath>)
     ->Name("BesideStreaming/terramodel_1e6_section_points")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -121,7 +121,7 @@ bool ParseMillion()
 }
 
 // The streaming read: expat's events, the two numbers of every composed point and the
-// coordinates of every element point parsed, nothing kept but a sum.
+// coordinates of every element point parsed with from_chars, nothing kept but a sum.
 struct StreamS
 {
     bool bInPoint = false;
@@ -129,6 +129,16 @@ struct StreamS
     double dSum = 0.0;
     size_t nPoints = 0;
 };
+
+// The number after the blanks at p, read by from_chars (the fastest plain way); p moves past it.
+double NumberAt(const char*& p, const char* pEnd)
+{
+    while (p < pEnd && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
+        ++p;
+    double dValue = 0.0;
+    p = std::from_chars(p, pEnd, dValue).ptr;
+    return dValue;
+}
 
 void XMLCALL StreamStart(void* pData, const XML_Char* pszName, const XML_Char** apszAttributes)
 {
@@ -143,8 +153,10 @@ void XMLCALL StreamStart(void* pData, const XML_Char* pszName, const XML_Char** 
         return;
     for (const XML_Char** p = apszAttributes; *p != nullptr; p += 2)
     {
-        if (std::strcmp(p[0], "x") == 0 || std::strcmp(p[0], "y") == 0)
-            oStream.dSum += std::strtod(p[1], nullptr);
+        if (std::strcmp(p[0], "x") != 0 && std::strcmp(p[0], "y") != 0)
+            continue;
+        const char* pValue = p[1];
+        oStream.dSum += NumberAt(pValue, pValue + std::strlen(pValue));
     }
 }
 
@@ -153,9 +165,10 @@ void XMLCALL StreamEnd(void* pData, const XML_Char*)
     StreamS& oStream = *static_cast<StreamS*>(pData);
     if (!oStream.bInPoint)
         return;
-    char* pEnd = oStream.strText.data();
-    oStream.dSum += std::strtod(pEnd, &pEnd);
-    oStream.dSum += std::strtod(pEnd, &pEnd);
+    const char* p = oStream.strText.data();
+    const char* pEnd = p + oStream.strText.size();
+    oStream.dSum += NumberAt(p, pEnd);
+    oStream.dSum += NumberAt(p, pEnd);
     oStream.bInPoint = false;
     ++oStream.nPoints;
 }

@@ -297,6 +297,52 @@ TEST_F(WayformParserTest, CrossSectionsBecomeLayersOfTheAlignmentFromLeftToRight
     EXPECT_EQ(m_vecAlignments[1]->CrossSections()->GetLayerCount(), 0);
 }
 
+// Every layer, section, vertex and join of the model read, as text.
+std::wstring ModelText(const CNV::AlignmentVector& vecAlignments)
+{
+    std::wstring str;
+    for (const CNV::AlignmentRef& spAlignment : vecAlignments)
+    {
+        CNV::CrLayerIterator itrLayer;
+        spAlignment->CrossSections()->GetLayers(itrLayer);
+        while (itrLayer.Advance())
+        {
+            str += L"layer " + itrLayer.Current()->GetName().Std() + L"\n";
+            CNV::CrSectionIteratorT itrSection;
+            itrLayer.Current()->GetSections(itrSection);
+            while (itrSection.Advance())
+            {
+                const CNV::CrSection& oSection = *itrSection.Current();
+                str += StringC::FromUtf8(N(oSection.GetChainage())).Std() + L" " + oSection.GetVertexNamesText().Std() + L" " +
+                       oSection.GetPointListText().Std() + L" " + oSection.GetConnections().GetInterpolateText().Std() +
+                       L" " + oSection.GetConnections().GetLinkText().Std() + L" " +
+                       oSection.GetConnections().GetContinueText().Std() + L"\n";
+            }
+        }
+    }
+    return str;
+}
+
+// Cross sections after the alignments are read on in the same reading; before them, the file
+// is read again: either way the model is the same, and the first block of sections counts.
+TEST_F(WayformParserTest, CrossSectionsReadOnAfterTheAlignmentsAreThoseReadAgainBeforeThem)
+{
+    const std::string strSections = Sections(XSection(100) + XSection(150, " xSectChg=\"true\"") + XSection(200));
+    const std::string strOther = Sections(XSection(120), " refAlign=\"Side\" refVertical=\"MainV\"");
+    Parse(Wayform(MainAlignment() + SIDE, strSections + strOther));
+    const std::wstring strAfter = ModelText(m_vecAlignments);
+    const std::string strWarningsAfter = Warnings();
+    ASSERT_EQ(m_vecLayers.size(), 1u);
+    std::string strBefore = Wayform(MainAlignment() + SIDE);
+    strBefore.insert(strBefore.find("<wfm:Wayform"), strSections);
+    strBefore.insert(strBefore.find("</Project>"), strOther);
+    Parse(strBefore);
+    EXPECT_EQ(ModelText(m_vecAlignments), strAfter);
+    EXPECT_EQ(Warnings(), strWarningsAfter);
+    EXPECT_EQ(m_vecLayers.size(), 1u);
+    EXPECT_NE(strAfter.find(L"layer Top\n100 TopSH,TopEP!lA,TopCL,TopEP!rB,TopDI "), std::wstring::npos) << strAfter;
+}
+
 TEST_F(WayformParserTest, CrossSectionsImportAsLayersOfStringlinesThroughEveryVertex)
 {
     ASSERT_TRUE(m_bCommaLocale);

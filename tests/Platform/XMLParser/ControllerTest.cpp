@@ -119,6 +119,16 @@ TEST_F(ControllerTest, TheGenericObjectKeepsAttributesInFileOrderTextAndChildren
     EXPECT_STREQ((*spRoot->ChildrenBegin())->GetText(), L"1 2");
     EXPECT_EQ((*spRoot->ChildrenBegin())->GetBranchDepth(), 1);
     EXPECT_EQ(spRoot->GetText(), nullptr);
+    // The objects of one element name share its text; renaming one leaves the other as read.
+    const XML::RGCRefC<XML::XMLDocObjectC> spFirst = *spRoot->ChildrenBegin();
+    const XML::RGCRefC<XML::XMLDocObjectC> spSecond = *(spRoot->ChildrenBegin() + 1);
+    EXPECT_EQ(spFirst->GetElementName(), spSecond->GetElementName());
+    spFirst->SetElementName(L"D");
+    EXPECT_STREQ(spFirst->GetElementName(), L"D");
+    EXPECT_STREQ(spSecond->GetElementName(), L"C");
+    spFirst->SetElementName(nullptr);
+    EXPECT_STREQ(spFirst->GetElementName(), L"");
+    EXPECT_STREQ(XML::XMLDocObjectC().GetElementName(), L"");
 }
 
 TEST_F(ControllerTest, PositionsAreByteOffsetsOfStartTagsAndLinesWhateverTheLineEnds)

@@ -216,7 +216,12 @@ std::wstring ReplaceUnicodeEscapes(const std::wstring& strText)
 
 StringC FromFileText(std::string_view strText)
 {
-    // Most names of a design are plain ASCII without an escape: the same characters wide.
+    // Most points of a section file have no name, and most names of a design are plain
+    // ASCII without an escape: the same characters wide.
+    if (strText.empty())
+    {
+        return StringC();
+    }
     if (std::all_of(strText.begin(), strText.end(), [](char c) { return c != '\\' && static_cast<unsigned char>(c) < 0x80; }))
     {
         return StringC(std::wstring(strText.begin(), strText.end()));

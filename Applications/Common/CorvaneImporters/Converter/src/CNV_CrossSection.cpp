@@ -49,18 +49,17 @@ bool HasNamesToChange(const std::vector<CrVertexRef>& vecVertices)
     return std::adjacent_find(vecHashes.begin(), vecHashes.end()) != vecHashes.end();
 }
 
-// Every vertex of a section without names gets one: put together in place, not formatted.
+// Every vertex of a section without names gets one: written into place, not formatted.
 StringC Numbered(wchar_t cSide, int nIndex, const StringC& strLayer)
 {
     char aDigits[16];
     const char* pEnd = std::to_chars(std::begin(aDigits), std::end(aDigits), nIndex).ptr;
     const size_t nDigits = static_cast<size_t>(pEnd - aDigits);
-    std::wstring strName;
-    strName.reserve(2 + nDigits + strLayer.Length());
-    strName += cSide;
-    strName.append(static_cast<const char*>(aDigits), pEnd);
-    strName += L':';
-    strName += strLayer.Std();
+    std::wstring strName(2 + nDigits + strLayer.Length(), L':');
+    wchar_t* pOut = strName.data();
+    *pOut++ = cSide;
+    pOut = std::copy(static_cast<const char*>(aDigits), pEnd, pOut);
+    std::copy(strLayer.Std().begin(), strLayer.Std().end(), pOut + 1);
     return StringC(std::move(strName));
 }
 

@@ -74,7 +74,7 @@ void CrossSectionFileC::Warn(const std::string& strText) const
         StringC::FromUtf8(m_File.GetPath() + ":" + std::to_string(m_File.GetLineNumber()) + ": " + strText));
 }
 
-CrossSectionFileC::LineE CrossSectionFileC::ReadLine(const std::string& strLine)
+CrossSectionFileC::LineE CrossSectionFileC::ReadLine(std::string_view strLine)
 {
     size_t nPos = 0;
     double adValues[3] = {0.0, 0.0, 0.0};
@@ -88,12 +88,12 @@ CrossSectionFileC::LineE CrossSectionFileC::ReadLine(const std::string& strLine)
             {
                 return LN_NoNumbers;
             }
-            Fail("the line \"" + strLine + "\" needs a station, an offset and a height");
+            Fail("the line \"" + std::string(strLine) + "\" needs a station, an offset and a height");
         }
         adValues[nValue] = *oNumber * m_dFactor;
     }
     // The name: the rest of the line without the blanks around it.
-    std::string_view strName = std::string_view(strLine).substr(nPos);
+    std::string_view strName = strLine.substr(nPos);
     while (!strName.empty() && IsBlank(strName.front()))
     {
         strName.remove_prefix(1);
@@ -102,7 +102,7 @@ CrossSectionFileC::LineE CrossSectionFileC::ReadLine(const std::string& strLine)
     {
         strName.remove_suffix(1);
     }
-    m_strName.assign(strName);
+    m_strName = strName;
     m_dStation = adValues[0];
     m_dOffset = adValues[1];
     m_dHeight = adValues[2];
@@ -131,16 +131,15 @@ void CrossSectionFileC::Read(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pPro
     double dPrevious = GMP::UNDEFINED_DOUBLE;
     CNV::CrSectionRef spSection;
     CNV::CrVertexRef spPrevious;
-    // One buffer for every line: a section file is mostly short point lines.
-    std::string strLine;
+    // Each line read where the file's reader holds it: a section file is mostly short point lines.
     for (const char* pszLine = m_File.ReadLine(); pszLine != nullptr; pszLine = m_File.ReadLine())
     {
-        strLine.assign(pszLine);
+        const std::string_view strLine(pszLine);
         if (ReadLine(strLine) == LN_NoNumbers)
         {
-            if (strLine.find_first_not_of(BLANKS) != std::string::npos)
+            if (strLine.find_first_not_of(BLANKS) != std::string_view::npos)
             {
-                Warn("\"" + strLine + "\" holds no numbers and is passed over");
+                Warn("\"" + std::string(strLine) + "\" holds no numbers and is passed over");
             }
             continue;
         }

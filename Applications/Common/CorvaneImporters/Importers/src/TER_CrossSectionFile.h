@@ -3,6 +3,7 @@
 #include "CNV_File.h"
 #include "GMP/UndefinedValue.h"
 #include <string>
+#include <string_view>
 
 namespace CNV
 {
@@ -31,14 +32,15 @@ public:
 
 private:
     enum LineE { LN_Point, LN_NoNumbers };
-    LineE ReadLine(const std::string& strLine);
+    LineE ReadLine(std::string_view strLine);
     [[noreturn]] void Fail(const std::string& strText) const;
     void Warn(const std::string& strText) const;
 
     double m_dStation = GMP::UNDEFINED_DOUBLE;
     double m_dOffset = 0.0;
     double m_dHeight = 0.0;
-    std::string m_strName;
+    // A view of the line read last, valid until the next is read.
+    std::string_view m_strName;
     CNV::FileC m_File;
     CNV::CrossSections* m_pTarget = nullptr;
     double m_dFactor = 1.0;

@@ -11,6 +11,7 @@
 #include "XML/XmlErrorC.h"
 #include <algorithm>
 #include <climits>
+#include <cwchar>
 
 namespace WFM
 {
@@ -45,29 +46,58 @@ void WayformParserC::Reset()
     m_mapProfiles.clear();
 }
 
-bool WayformParserC::ProcessFirst(const wchar_t* pszElement, XML::CreatorT pfnCreator)
+bool WayformParserC::ProcessFirst(const wchar_t* pszElement, XML::CreatorT pfnCreator, const wchar_t* pszEarlier,
+                                  bool* pbEarlier)
 {
     RegisterCreator(pszElement, pfnCreator);
     SetDefaultCreator(&XML::CreateDefaultDocObject);
     bool bOk = true;
     if (XML::RGCRefC<XML::XMLDocObjectC> spRoot = ReadRoot())
     {
-        for (XML::RGCRefC<XML::XMLDocObjectC> sp = ReadFirstChild(); sp; sp = ReadNextSibling())
-        {
-            if (!sp->IsDefaultBuilt())
-            {
-                bOk = sp->Process();
-                break;
-            }
-        }
+        NoteEarlier(*spRoot, pszEarlier, pbEarlier);
+        bOk = ProcessFrom(ReadFirstChild(), pszEarlier, pbEarlier);
     }
     RegisterCreator(pszElement, nullptr);
     return bOk;
 }
 
+bool WayformParserC::ProcessNext(const wchar_t* pszElement, XML::CreatorT pfnCreator)
+{
+    RegisterCreator(pszElement, pfnCreator);
+    SetDefaultCreator(&XML::CreateDefaultDocObject);
+    const bool bOk = ProcessFrom(ReadNextSibling(), nullptr, nullptr);
+    RegisterCreator(pszElement, nullptr);
+    return bOk;
+}
+
+bool WayformParserC::ProcessFrom(XML::RGCRefC<XML::XMLDocObjectC> spChild, const wchar_t* pszEarlier, bool* pbEarlier)
+{
+    for (XML::RGCRefC<XML::XMLDocObjectC> sp = std::move(spChild); sp; sp = ReadNextSibling())
+    {
+        if (!sp->IsDefaultBuilt())
+        {
+            return sp->Process();
+        }
+        NoteEarlier(*sp, pszEarlier, pbEarlier);
+    }
+    return true;
+}
+
+void WayformParserC::NoteEarlier(const XML::XMLDocObjectC& oObject, const wchar_t* pszEarlier, bool* pbEarlier)
+{
+    // No prefix is registered: an element's name is the name its creator is found by.
+    if (pszEarlier != nullptr && std::wcscmp(oObject.GetElementName(), pszEarlier) == 0)
+    {
+        *pbEarlier = true;
+    }
+}
+
 void WayformParserC::Read()
 {
-    const bool bRead = ProcessFirst(L"wfm:Wayform", &WayformDocObject::Create);
+    // The cross sections need the alignments. Where they follow them, as designs write them,
+    // they are read on in the same reading; else the file is read again for them.
+    bool bSectionsFirst = false;
+    const bool bRead = ProcessFirst(L"wfm:Wayform", &WayformDocObject::Create, L"cxs:XSections", &bSectionsFirst);
     if (GetProgress() != nullptr && GetProgress()->IsCancelled())
     {
         return;
@@ -78,7 +108,14 @@ void WayformParserC::Read()
         return;
     }
     SetCount(static_cast<int>(m_pAlgs->size()));
-    ProcessFirst(L"cxs:XSections", &XSectionsDocObject::Create);
+    if (bSectionsFirst)
+    {
+        ProcessFirst(L"cxs:XSections", &XSectionsDocObject::Create);
+    }
+    else
+    {
+        ProcessNext(L"cxs:XSections", &XSectionsDocObject::Create);
+    }
     if (!m_pLayers->empty())
     {
         m_bIsJobWithCrSecs = true;

@@ -49,8 +49,15 @@ public:
     const std::vector<StringC>& GetWarnings() const { return m_vecWarnings; }
 
 private:
-    // The first child of the document element that the creator of the name builds, processed.
-    bool ProcessFirst(const wchar_t* pszElement, XML::CreatorT pfnCreator);
+    // The first child of the document element that the creator of the name builds, processed,
+    // reading from the start of the file; *pbEarlier is set when the document element or a
+    // child before it has the name pszEarlier.
+    bool ProcessFirst(const wchar_t* pszElement, XML::CreatorT pfnCreator, const wchar_t* pszEarlier = nullptr,
+                      bool* pbEarlier = nullptr);
+    // The same among the children after the one read last.
+    bool ProcessNext(const wchar_t* pszElement, XML::CreatorT pfnCreator);
+    bool ProcessFrom(XML::RGCRefC<XML::XMLDocObjectC> spChild, const wchar_t* pszEarlier, bool* pbEarlier);
+    static void NoteEarlier(const XML::XMLDocObjectC& oObject, const wchar_t* pszEarlier, bool* pbEarlier);
     void Read();
     void Discard();
 
