@@ -1053,12 +1053,6 @@ void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
 }
 
 // ---------------------------------------------------------------------------------------------
-CircC::CircC(const TriangleC& T)
-{
-    SetFromNodes(*T.GetN1(), *T.GetN2(), *T.GetN3());
-}
-
-CircC::~CircC() = default;
 
 namespace
 {

@@ -414,8 +414,8 @@ class CircC
 {
 public:
     CircC() = default;
-    explicit CircC(const TriangleC& T);
-    virtual ~CircC();
+    explicit CircC(const TriangleC& T) { SetFromNodes(*T.GetN1(), *T.GetN2(), *T.GetN3()); }
+    virtual ~CircC() = default;
     CircC(const CircC&) = delete;
     CircC& operator=(const CircC&) = delete;
 
