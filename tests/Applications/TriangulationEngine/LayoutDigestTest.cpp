@@ -69,7 +69,9 @@ LinesS TenVertexLines(std::size_t n, unsigned nSeed)
     }
     while (o.vPoints.size() < n)
     {
-        o.vPoints.push_back({Grid(dSize * oUnit(oRandom)), Grid(dSize * oUnit(oRandom)), Grid(100.0 + 40.0 * oUnit(oRandom))});
+        const double x = Grid(dSize * oUnit(oRandom));
+        const double y = Grid(dSize * oUnit(oRandom));
+        o.vPoints.push_back({x, y, Grid(100.0 + 40.0 * oUnit(oRandom))});
     }
     return o;
 }

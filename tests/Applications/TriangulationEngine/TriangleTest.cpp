@@ -176,7 +176,8 @@ void ExpectDepthAsDistance(const TRI::CircC& oCircle, const WideCircleS& oWide, 
     const TRI::CircC::DepthE eDepth = oCircle.DepthOf(P);
     ++raSeen[eDepth];
     const long long px = WideCircleS::Grid(P.GetX()) - oWide.nAX, py = WideCircleS::Grid(P.GetY()) - oWide.nAY;
-    const bool bExact = WideCircleS::InRange(px, py, oWide.nBX, oWide.nBY) && WideCircleS::InRange(oWide.nCX, oWide.nCY, 0, 0);
+    const bool bExact =
+        WideCircleS::InRange(px, py, oWide.nBX, oWide.nBY) && WideCircleS::InRange(oWide.nCX, oWide.nCY, 0, 0);
     if (bExact && (d >= 0.0 || d <= -4.0 * TRI::EPSILON_1D || d >= -0.2 * TRI::EPSILON_1D))
     {
         ASSERT_NE(eDepth, TRI::CircC::CD_Unknown) << d;

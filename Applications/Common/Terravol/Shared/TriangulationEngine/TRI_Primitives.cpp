@@ -554,14 +554,10 @@ void EdgeC::Flip()
     // b-PL was. TR (b, a, PR) becomes (PR, b, PL) likewise.
     m_TL->ReplaceNode(*b, PR);
     m_TR->ReplaceNode(*a, PL);
-    m_TL->SetT(iPL, MR);
-    m_TL->SetSideConstrained(iPL, cR);
-    m_TL->SetT(iL, m_TR);
-    m_TL->SetSideConstrained(iL, false);
-    m_TR->SetT(iPR, ML);
-    m_TR->SetSideConstrained(iPR, cL);
-    m_TR->SetT(iR, m_TL);
-    m_TR->SetSideConstrained(iR, false);
+    m_TL->SetSide(iPL, MR, cR);
+    m_TL->SetSide(iL, m_TR, false);
+    m_TR->SetSide(iPR, ML, cL);
+    m_TR->SetSide(iR, m_TL, false);
     m_N1 = PR;
     m_N2 = PL;
     Validate();
@@ -1111,12 +1107,6 @@ void TrigC::Split(NodeC* N, TrigC*& rpA, TrigC*& rpB)
 }
 
 // ---------------------------------------------------------------------------------------------
-CircC::CircC(const TriangleC& T)
-{
-    SetFromNodes(*T.GetN1(), *T.GetN2(), *T.GetN3());
-}
-
-CircC::~CircC() = default;
 
 namespace
 {

@@ -388,6 +388,15 @@ public:
         }
         return (m_aSides[i - 1] & CONSTRAINED_BIT) != 0;
     }
+    // The neighbour across side i and the side's constraint bit in one.
+    void SetSide(int i, TrigC* T, bool bConstrained)
+    {
+        if (i < 1 || i > 3)
+        {
+            ThrowBadIndex(i);
+        }
+        m_aSides[i - 1] = reinterpret_cast<std::uintptr_t>(T) | (bConstrained ? CONSTRAINED_BIT : 0);
+    }
     void SetSideConstrained(int i, bool bConstrained)
     {
         if (i < 1 || i > 3)
@@ -435,8 +444,8 @@ class CircC
 {
 public:
     CircC() = default;
-    explicit CircC(const TriangleC& T);
-    virtual ~CircC();
+    explicit CircC(const TriangleC& T) { SetFromNodes(*T.GetN1(), *T.GetN2(), *T.GetN3()); }
+    virtual ~CircC() = default;
     CircC(const CircC&) = delete;
     CircC& operator=(const CircC&) = delete;
 

@@ -1433,15 +1433,10 @@ bool SwapKeepsOrientation(const EdgeC& E, const NodeC& PR, const NodeC& PL)
 // T's circle by more than the tolerance, or T's corner inside Ti's. Both distances have the
 // sign of one determinant, so a swap happens only where the far corner lies strictly inside;
 // each swap then lowers the lifted surface, the repair ends, and the quadrilateral is convex.
-bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const
+bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P,
+                                   CircC::DepthE eDepth) const
 {
-    // Nearly every far corner is told from whole numbers, without the circle's centre.
-    switch (oCircle.DepthOf(P))
-    {
-    case CircC::CD_Outside: return false;
-    case CircC::CD_Deep: return true;
-    case CircC::CD_Shallow: break;
-    default:
+    if (eDepth == CircC::CD_Unknown)
     {
         const double d = oCircle.Distance2D(P);
         if (d <= -EPSILON_1D)
@@ -1452,7 +1447,6 @@ bool TriangulationC::FailsInCircle(const CircC& oCircle, const TrigC& T, int i, 
         {
             return false;
         }
-    }
     }
     // Inside within the tolerance: across a side between a small and a thin triangle the
     // thin one's far circle can hold the small one's corner by much more.
@@ -1495,7 +1489,14 @@ void TriangulationC::LegalizeQueue(QueueT& Queue, bool bSinglePass)
         for (int i = 1; i <= 3; ++i)
         {
             NodeC* P = T->GetFarNode(i);
-            if (!P || T->IsSideConstrained(i) || !FailsInCircle(oCircle, *T, i, *P))
+            if (!P || T->IsSideConstrained(i))
+            {
+                continue;
+            }
+            // Nearly every far corner is told outside or deep inside from whole numbers,
+            // without the circle's centre; the others are measured.
+            const CircC::DepthE eDepth = oCircle.DepthOf(*P);
+            if (eDepth == CircC::CD_Outside || (eDepth != CircC::CD_Deep && !FailsInCircle(oCircle, *T, i, *P, eDepth)))
             {
                 continue;
             }

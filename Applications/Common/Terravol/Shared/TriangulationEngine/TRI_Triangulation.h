@@ -329,7 +329,8 @@ private:
     void InsertEdgeFrom(NodeC* N1, NodeC* N2, std::deque<EdgeC*>& Edges, TrigC* T);
     // A swap that forces a segment; its two triangles are remembered for the repair.
     void ForceSwap(EdgeC& E);
-    bool FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P) const;
+    // The far corner P that DepthOf could not tell deep inside or outside, by eDepth.
+    bool FailsInCircle(const CircC& oCircle, const TrigC& T, int i, const NodeC& P, CircC::DepthE eDepth) const;
     // The queue of an insertion's legalisation, emptied; one for all, so that an insertion
     // allocates none. A vector: a queue taken from its back, as Legalize takes its deque.
     std::vector<TrigC*>& FreshQueue();
