@@ -10,7 +10,7 @@ namespace GBL
 // way 3 asks for a point of the measurement job, its accuracy and the antenna height over
 // it first and closes with
 // exit code 1 when F1 finds the point (an id the job lacks is named on the information
-// line and the panel stays). ESC closes it with exit code 2 and no result. The owner
+// line and the panel stays, as for an antenna height the set-up cannot take). ESC closes it with exit code 2 and no result. The owner
 // runs the initialisation the result names.
 class InitMenuPanelControllerC : public GUI::ControllerC
 {
@@ -27,6 +27,7 @@ public:
     static constexpr unsigned long TXT_PointId = 7510;
     static constexpr unsigned long TXT_Accuracy = 7511;
     static constexpr unsigned long TXT_NoSuchPoint = 7512;
+    static constexpr unsigned long TXT_NoAntennaHeight = 7521;
     // The accuracy offered for a known point, in metres.
     static constexpr double DEFAULT_ACCURACY = 0.01;
 
