@@ -3,11 +3,11 @@
 #include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterErrorC.h"
 #include "CoordSystemC.h"
+#include "GMP/GeographicCoordinateSystemC.h"
+#include "GMP/SpatialReferenceC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbJobC.h"
-#include "GMP/GeographicCoordinateSystemC.h"
-#include "GMP/SpatialReferenceC.h"
 #include "SensorData/PositionKind.h"
 #include "UTL/Report.h"
 

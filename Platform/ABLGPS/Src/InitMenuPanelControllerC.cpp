@@ -122,12 +122,20 @@ bool InitMenuPanelControllerC::TakeKnownPoint()
         ABL::ReportDbError(oError, true);
         return false;
     }
+    const GUI::ComboLineNumberInputC* poHeight = poAntenna->GetDistanceInputCtrl();
+    const double dAntennaHeight = poHeight->IsEmpty() ? GMP::UNDEFINED_DOUBLE : poHeight->GetValue();
+    SensorData::AntennaSetupC oSetup;
+    oSetup.SetMeasuredHeight(dAntennaHeight);
+    if (!GMP::IsUndefined(dAntennaHeight) && oSetup.GetVerticalHeight() < 0.0F)
+    {
+        GUI::AppC::ShowMessage(StringC(0, TXT_NoAntennaHeight));
+        return false;
+    }
     m_strKnownPointId = strId;
     m_oKnownPosition = SensorData::PositionC(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension,
                                              SensorData::PositionC::CK_Grid);
     m_dKnownAccuracy = poAccuracy->GetDistanceInputCtrl()->GetValue();
-    const GUI::ComboLineNumberInputC* poHeight = poAntenna->GetDistanceInputCtrl();
-    m_dKnownAntennaHeight = poHeight->IsEmpty() ? GMP::UNDEFINED_DOUBLE : poHeight->GetValue();
+    m_dKnownAntennaHeight = dAntennaHeight;
     return true;
 }
 } // namespace GBL

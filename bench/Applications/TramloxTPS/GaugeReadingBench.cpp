@@ -92,14 +92,15 @@ private:
     }
 };
 
-// What one reading leaves to do beside the port: three items and the command.
-[[gnu::noinline]] double DirectSeconds(CVL::RailSetoutModelC& oModel, int n)
+// What one reading leaves to do beside the port: three items and the command, to the model
+// and method found before, as the connector holds them.
+[[gnu::noinline]] double DirectSeconds(CVL::RailSetoutModelC& oModel, CV::SetoutMethodI& oMethod, int n)
 {
     const auto oStart = ClockT::now();
     oModel.SetDoubleNotify(CVL::MVI_ActMeasGauge, KRT::ValueC(1.435 + n * 1e-6));
     oModel.SetDoubleNotify(CVL::MVI_ActMeasInclination, KRT::ValueC(0.003));
     oModel.SetDoubleNotify(CVL::MVI_ActMeasCant, KRT::ValueC(0.0045));
-    CV::ConfigContainerC::Instance()->GetActiveSetoutMethod()->OnCommand(5150, 0);
+    oMethod.OnCommand(5150, 0);
     return std::chrono::duration<double>(ClockT::now() - oStart).count();
 }
 
@@ -148,7 +149,8 @@ void BM_GaugeReading(benchmark::State& oState)
 {
     const short nModel = static_cast<short>(oState.range(0));
     CVL::RailSetoutModelC* poModel = ConnectedModel(oState, nModel);
-    if (poModel == nullptr)
+    CV::SetoutMethodI* poMethod = CV::ConfigContainerC::Instance()->GetActiveSetoutMethod();
+    if (poModel == nullptr || poMethod == nullptr)
     {
         return;
     }
@@ -164,7 +166,7 @@ void BM_GaugeReading(benchmark::State& oState)
         std::this_thread::sleep_for(std::chrono::microseconds(ARRIVAL_US));
         dReading += ReadingSeconds();
         std::this_thread::sleep_for(std::chrono::microseconds(ARRIVAL_US));
-        dDirect += DirectSeconds(*poModel, n);
+        dDirect += DirectSeconds(*poModel, *poMethod, n);
     }
     ReportFigures(oState, nModel, dReading, dDirect, n);
 }
@@ -177,7 +179,8 @@ void BM_GaugeReadingWarm(benchmark::State& oState)
 {
     const short nModel = static_cast<short>(oState.range(0));
     CVL::RailSetoutModelC* poModel = ConnectedModel(oState, nModel);
-    if (poModel == nullptr)
+    CV::SetoutMethodI* poMethod = CV::ConfigContainerC::Instance()->GetActiveSetoutMethod();
+    if (poModel == nullptr || poMethod == nullptr)
     {
         return;
     }
@@ -191,11 +194,11 @@ void BM_GaugeReadingWarm(benchmark::State& oState)
         if (n % 2 == 0)
         {
             dReading += ReadingSeconds();
-            dDirect += DirectSeconds(*poModel, n);
+            dDirect += DirectSeconds(*poModel, *poMethod, n);
         }
         else
         {
-            dDirect += DirectSeconds(*poModel, n);
+            dDirect += DirectSeconds(*poModel, *poMethod, n);
             dReading += ReadingSeconds();
         }
     }

@@ -337,6 +337,32 @@ TEST_F(GaugeConnectorTest, ACalibrationOfWidthOrScaleZeroGivesNoReading)
     }
 }
 
+// An RLM absolute value is what the C library's strtod makes of the start of the value's
+// text, as when the scanned value was read from its own copy: plain decimals and the rest.
+TEST_F(GaugeConnectorTest, AnRlmAbsoluteValueReadsAsStrtodReadsTheStartOfItsText)
+{
+    PlaceCalibration("ConfigK700-tabs.XML");
+    Device("RS232");
+    UseDevice(MODEL_ABSOLUTE);
+    ASSERT_TRUE(Owner().Connect());
+    for (const char* pszValue : {"9795", "9795.0625", "9.795e3", "0x2643", " 9795", "9795abc", "+9795", "-5", "abc",
+                                 "9795 ", "1e400", "nan", "00009795.50000", "9795.000000000000000000001"})
+    {
+        SCOPED_TRACE(pszValue);
+        Model().ResetItemNotify(MVI_ActMeasGauge);
+        Send("RS232", std::string("*0;INC\r*0;POS\r*0;V1\r*") + pszValue + ";V2\r*0;V3\r*12.5;BAT\r*0;ENC\r");
+        const double dV2 = std::strtod(pszValue, nullptr);
+        // The file: scale 10.25, width 1435, zero 10000.
+        if (!std::isfinite(dV2))
+        {
+            EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid());
+            continue;
+        }
+        ASSERT_TRUE(Item(MVI_ActMeasGauge).IsValid());
+        EXPECT_EQ(((10000.0 - dV2) / 10.25 + 1435.0) * 0.001, Item(MVI_ActMeasGauge).GetDbl());
+    }
+}
+
 std::string Tracktelo(const std::string& strFields)
 {
     return SensorData::SimulatedGaugeDeviceC::TrackteloFrame(strFields);

@@ -196,6 +196,32 @@ TEST_F(InitialisationTest, TheKnownPointsAntennaHeightStartsAsTheSetUpsAndMayBeL
     EXPECT_EQ(0U, UTL::GetAssertionCount());
 }
 
+TEST_F(InitialisationTest, ASlantAntennaHeightShorterThanTheRadiusIsNotTaken)
+{
+    SensorData::AntennaSetupC oSetup;
+    oSetup.SetMeasureKind(SensorData::AntennaSetupC::MK_Slant);
+    oSetup.SetRadius(0.15);
+    ASSERT_TRUE(oSetup.Set(SensorData::AntennaSetupC::SET_Current));
+    InitMenuPanelControllerC* poPanel = Start();
+    ASSERT_TRUE(Press(GUI::KeyC::Select(3)));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    ASSERT_TRUE(Press(GUI::KeyC::Text(StringC(L"K1"))));
+    ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down)));
+    ASSERT_TRUE(Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down)));
+    ASSERT_TRUE(Press(GUI::KeyC::Text(StringC(L"0.1"))));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    EXPECT_EQ("A slant height shorter than the antenna's radius gives the antenna no height: it is not taken.",
+              GUI::GetInfoMessage().ToUtf8());
+    EXPECT_EQ(0, m_poApplication->m_lExitCode) << "the panel stays";
+    EXPECT_EQ(InitMenuPanelControllerC::DLG_KnownPoint, poPanel->GetActiveDialogId());
+    ASSERT_TRUE(Press(GUI::KeyC::Text(StringC(L"0.25"))));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(0)));
+    EXPECT_EQ(GUI::EC_KEY_CONT, m_poApplication->m_lExitCode);
+    EXPECT_DOUBLE_EQ(0.25, m_poApplication->m_dAntennaHeight);
+    SensorData::AntennaSetupC::ResetCurrent();
+    EXPECT_EQ(0U, UTL::GetAssertionCount());
+}
+
 TEST_F(InitialisationTest, EachInitialisationFixesTheSolutionAndAFailedOneLeavesNone)
 {
     GBL::MeasurementC oMeasurement;

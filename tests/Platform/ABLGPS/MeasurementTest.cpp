@@ -420,3 +420,55 @@ TEST_F(GpsMeasurementTest, TheCurrentHeightLineFollowsTheGroundHeight)
     EXPECT_TRUE(poLine->GetDistanceInputCtrl()->IsEmpty());
 }
 } // namespace
+
+namespace
+{
+// A height taken by the survey model is the set-up's from the next epoch on and announced
+// to the lines; one the set-up cannot take leaves everything as it was.
+TEST_F(GpsMeasurementTest, TheSurveyModelTakesAnAntennaHeightTheSetUpCanTake)
+{
+    OBS::MemberCommandC<GpsMeasurementTest> oObserver(this, &GpsMeasurementTest::OnModelEvent);
+    m_oModel.GetSubject().Attach(&oObserver);
+    EXPECT_EQ(SensorData::AntennaSetupC::MK_Vertical, m_oMeasurement.GetAntennaKind());
+    ASSERT_TRUE(m_oModel.TakeAntennaHeight(1.75));
+    EXPECT_EQ(ABL::SurveyModelC::EVT_DataChanged, m_lLastModelEvent);
+    EXPECT_DOUBLE_EQ(1.75, SensorData::AntennaSetupC().GetMeasuredHeight());
+    Wait(1000);
+    EXPECT_FLOAT_EQ(1.75F, m_oModel.GetAntHeight());
+    m_lLastModelEvent = 0;
+    for (const double dHeight : {-0.5, GMP::UNDEFINED_DOUBLE})
+    {
+        EXPECT_FALSE(m_oModel.TakeAntennaHeight(dHeight)) << dHeight;
+        EXPECT_EQ(0, m_lLastModelEvent) << dHeight;
+        EXPECT_DOUBLE_EQ(1.75, SensorData::AntennaSetupC().GetMeasuredHeight()) << dHeight;
+    }
+    SensorData::AntennaSetupC oSlant;
+    oSlant.SetMeasureKind(SensorData::AntennaSetupC::MK_Slant);
+    oSlant.SetRadius(0.2);
+    ASSERT_TRUE(oSlant.Set(SensorData::AntennaSetupC::SET_Current));
+    EXPECT_EQ(SensorData::AntennaSetupC::MK_Slant, m_oMeasurement.GetAntennaKind());
+    EXPECT_FALSE(m_oModel.TakeAntennaHeight(0.1)) << "shorter than the radius";
+    m_oModel.GetSubject().Detach(&oObserver);
+}
+
+// The check against a job: the current position converts into the job's own system.
+TEST_F(GpsMeasurementTest, APositionBelongsToAJobWhoseSystemTakesIt)
+{
+    EXPECT_FALSE(m_oModel.CheckJobPosition(&m_oJob)) << "no epoch yet";
+    Wait(1000);
+    EXPECT_TRUE(m_oModel.CheckJobPosition(&m_oJob));
+    EXPECT_FALSE(m_oModel.CheckJobPosition(nullptr));
+    ODM::DbDatabaseC oOther(&m_oConnection);
+    oOther.OpenJob(StringC(L"Other"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    EXPECT_FALSE(m_oModel.CheckJobPosition(&oOther)) << "a job without a system";
+    oOther.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"UTM 33"), "EPSG:32633");
+    EXPECT_TRUE(m_oModel.CheckJobPosition(&oOther)) << "another system that takes the position";
+    oOther.GetJob().SetCoordSystem(ODM::DbJobC::CS_WGS84, StringC(L"WGS84"), "");
+    EXPECT_FALSE(m_oModel.CheckJobPosition(&oOther)) << "WGS84 has no grid";
+    // The receiver loses its position: nothing to check.
+    ReceiverC::Instance().SetFix(ReceiverC::FIX_None);
+    Wait(1000);
+    EXPECT_FALSE(m_oModel.CheckJobPosition(&m_oJob));
+    oOther.Close();
+}
+} // namespace

@@ -8,10 +8,10 @@ namespace GBL
 // The framework's receiver initialisation panel: a menu of the three ways (1 on the move,
 // 2 static, 3 on a known point). Ways 1 and 2 close the panel at once with exit code 1;
 // way 3 asks for a point of the measurement job, its accuracy and the antenna height over
-// it first and closes with
-// exit code 1 when F1 finds the point (an id the job lacks is named on the information
-// line and the panel stays). ESC closes it with exit code 2 and no result. The owner
-// runs the initialisation the result names.
+// it first and closes with exit code 1 when F1 finds the point (an id the job lacks, or an
+// antenna height the set-up cannot take, is named on the information line and the panel
+// stays). ESC closes it with exit code 2 and no result. The owner runs the initialisation
+// the result names.
 class InitMenuPanelControllerC : public GUI::ControllerC
 {
 public:
@@ -27,6 +27,7 @@ public:
     static constexpr unsigned long TXT_PointId = 7510;
     static constexpr unsigned long TXT_Accuracy = 7511;
     static constexpr unsigned long TXT_NoSuchPoint = 7512;
+    static constexpr unsigned long TXT_NoAntennaHeight = 7521;
     // The accuracy offered for a known point, in metres.
     static constexpr double DEFAULT_ACCURACY = 0.01;
 
