@@ -1978,8 +1978,12 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
     dH = RoundTo(dH, EPSILON_1D);
     constexpr size_t BLOCK = 16;
     const size_t nTrigs = m_Trigs.size();
-    const bool bKnown = m_vCorners.size() == nTrigs;
-    const bool bKeep = !bKnown && m_bVolumesAsked;
+    if (m_vCorners.size() == nTrigs)
+    {
+        AddPrismVolumes(m_vCorners.data(), m_vCorners.data() + nTrigs, dH, rdNet, rdAbove, rdBelow);
+        return;
+    }
+    const bool bKeep = m_bVolumesAsked;
     m_bVolumesAsked = true;
     if (bKeep)
     {
@@ -1989,11 +1993,8 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
     for (size_t nFrom = 0; nFrom < nTrigs; nFrom += BLOCK)
     {
         const size_t nTo = std::min(nTrigs, nFrom + BLOCK);
-        TrigCornersS* pBlock = bKnown || bKeep ? m_vCorners.data() + nFrom : aBlock;
-        if (!bKnown)
-        {
-            ReadCorners(nFrom, nTo, pBlock);
-        }
+        TrigCornersS* pBlock = bKeep ? m_vCorners.data() + nFrom : aBlock;
+        ReadCorners(nFrom, nTo, pBlock);
         AddPrismVolumes(pBlock, pBlock + (nTo - nFrom), dH, rdNet, rdAbove, rdBelow);
     }
 }
