@@ -453,17 +453,30 @@ struct StringlineC::DataS
         const GMP::SegmentC& oElement = nElement >= 0 ? *vecVertical[nElement] : bBefore ? *vecVertical.front() : *vecVertical.back();
         GMP::Point3DC oPoint;
         const GMP::CurveC::ExtensionModeE eExtension = bBefore ? GMP::CurveC::eExtendLineBefore : GMP::CurveC::eExtendLineAfter;
-        if (oElement.ComputePointAlongCurve(dDistance - oElement.GetFromPoint().GetX(), 0.0, oPoint, GMP::CurveC::eProjAlongX,
-                                            nElement >= 0 ? GMP::CurveC::eExtendNone : eExtension) != GMP::GMP_S_OK)
+        const double dFromX = oElement.GetFromPoint().GetX();
+        double dPointDirection = 0.0;
+        std::optional<double> oWithin;
+        if (oElement.ComputePointAlongX(dDistance - dFromX, 0.0, oPoint, nElement >= 0 ? GMP::CurveC::eExtendNone : eExtension,
+                                        dPointDirection, oWithin) != GMP::GMP_S_OK)
         {
             return false;
         }
-        double dS = 0.0;
-        const bool bWithin = oElement.FindDistanceAtX(dDistance, dS);
-        dDirection = bWithin ? oElement.EvaluateDirection(dS) : (bBefore ? oElement.GetFromDir() : oElement.GetToDir());
+        // The point was searched at the x rebuilt from the element's start: where that is the
+        // x itself, its arc length and direction are the ones a search of the x gives.
+        if (dFromX + (dDistance - dFromX) != dDistance)
+        {
+            double dS = 0.0;
+            oWithin = oElement.FindDistanceAtX(dDistance, dS) ? std::optional<double>(dS) : std::nullopt;
+            dPointDirection = oWithin ? oElement.EvaluateDirection(dS) : 0.0;
+        }
+        else if (oWithin && !(*oWithin >= 0.0 && *oWithin <= oElement.GetLength()))
+        {
+            dPointDirection = oElement.EvaluateDirection(*oWithin);
+        }
+        dDirection = oWithin ? dPointDirection : (bBefore ? oElement.GetFromDir() : oElement.GetToDir());
         if (poWithin != nullptr)
         {
-            *poWithin = bWithin ? std::optional<double>(dS) : std::nullopt;
+            *poWithin = oWithin;
         }
         dHeight = oPoint.GetY();
         return true;
