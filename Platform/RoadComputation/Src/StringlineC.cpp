@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 
 namespace KRT
 {
@@ -420,7 +421,10 @@ struct StringlineC::DataS
 
     // Height, direction angle of the profile and status at a distance.
     // An element the caller already stands on keeps a distance at its ends (nKept, -1 none).
-    bool ProfileAt(double dAlong, double& dHeight, double& dDirection, int& nStatus, int& nElement, int nKept = -1) const
+    // The distance within the element found on the way, when asked: its curvature follows
+    // from it.
+    bool ProfileAt(double dAlong, double& dHeight, double& dDirection, int& nStatus, int& nElement, int nKept = -1,
+                   std::optional<double>* poWithin = nullptr) const
     {
         const double dDistance = ProfileX(dAlong);
         nElement = VerticalAt(dDistance);
@@ -449,14 +453,31 @@ struct StringlineC::DataS
         const GMP::SegmentC& oElement = nElement >= 0 ? *vecVertical[nElement] : bBefore ? *vecVertical.front() : *vecVertical.back();
         GMP::Point3DC oPoint;
         const GMP::CurveC::ExtensionModeE eExtension = bBefore ? GMP::CurveC::eExtendLineBefore : GMP::CurveC::eExtendLineAfter;
-        if (oElement.ComputePointAlongCurve(dDistance - oElement.GetFromPoint().GetX(), 0.0, oPoint, GMP::CurveC::eProjAlongX,
-                                            nElement >= 0 ? GMP::CurveC::eExtendNone : eExtension) != GMP::GMP_S_OK)
+        const double dFromX = oElement.GetFromPoint().GetX();
+        double dPointDirection = 0.0;
+        std::optional<double> oWithin;
+        if (oElement.ComputePointAlongX(dDistance - dFromX, 0.0, oPoint, nElement >= 0 ? GMP::CurveC::eExtendNone : eExtension,
+                                        dPointDirection, oWithin) != GMP::GMP_S_OK)
         {
             return false;
         }
-        double dS = 0.0;
-        dDirection = oElement.FindDistanceAtX(dDistance, dS) ? oElement.EvaluateDirection(dS)
-                                                             : (bBefore ? oElement.GetFromDir() : oElement.GetToDir());
+        // The point was searched at the x rebuilt from the element's start: where that is the
+        // x itself, its arc length and direction are the ones a search of the x gives.
+        if (dFromX + (dDistance - dFromX) != dDistance)
+        {
+            double dS = 0.0;
+            oWithin = oElement.FindDistanceAtX(dDistance, dS) ? std::optional<double>(dS) : std::nullopt;
+            dPointDirection = oWithin ? oElement.EvaluateDirection(dS) : 0.0;
+        }
+        else if (oWithin && !(*oWithin >= 0.0 && *oWithin <= oElement.GetLength()))
+        {
+            dPointDirection = oElement.EvaluateDirection(*oWithin);
+        }
+        dDirection = oWithin ? dPointDirection : (bBefore ? oElement.GetFromDir() : oElement.GetToDir());
+        if (poWithin != nullptr)
+        {
+            *poWithin = oWithin;
+        }
         dHeight = oPoint.GetY();
         return true;
     }
@@ -498,7 +519,8 @@ struct StringlineC::DataS
         const int nKept = poInfo != nullptr && poInfo->aoAlignment[1].nStatus == EXT_None
                               ? static_cast<int>(poInfo->aoAlignment[1].nIndex)
                               : -1;
-        const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept);
+        std::optional<double> oWithin;
+        const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept, &oWithin);
         oResult.SetExtStatus(ALN_Vertical, nStatus);
         oResult.SetDistance(ALN_Vertical, ValueC(dDistance));
         GMP::Point3DC oBase = oResult.GetBasePt();
@@ -512,11 +534,12 @@ struct StringlineC::DataS
         oBase.SetZ(dHeight);
         oResult.SetBasePt(oBase);
         oResult.SetHeight(ValueC(dHeight));
-        // The grade as an angle from the vertical.
-        oResult.SetDirection(ALN_Vertical, ValueC(0.5 * std::numbers::pi - std::atan(std::tan(dDirection))));
+        // The grade as an angle from the vertical; the offset across the grade from its angle.
+        const double dGradeAngle = std::atan(std::tan(dDirection));
+        oResult.SetDirection(ALN_Vertical, ValueC(0.5 * std::numbers::pi - dGradeAngle));
         if (!GMP::IsUndefined(dPointHeight))
         {
-            oResult.SetOffset(ALN_Vertical, ValueC((dPointHeight - dHeight) * std::cos(std::atan(std::tan(dDirection)))));
+            oResult.SetOffset(ALN_Vertical, ValueC((dPointHeight - dHeight) * std::cos(dGradeAngle)));
         }
         const size_t nIndex = nElement >= 0 ? static_cast<size_t>(nElement) : (nElement == -1 ? 0 : vecVertical.size() - 1);
         const GMP::SegmentC& oElement = *vecVertical[nIndex];
@@ -527,8 +550,7 @@ struct StringlineC::DataS
         oResult.SetSecondCode(ALN_Vertical, oElement.GetGeometryType());
         if (oElement.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment)
         {
-            double dS = 0.0;
-            oResult.SetRadius(ALN_Vertical, oElement.FindDistanceAtX(dX, dS) ? RadiusAt(oElement, dS) : ValueC());
+            oResult.SetRadius(ALN_Vertical, oWithin ? RadiusAt(oElement, *oWithin) : ValueC());
         }
         if (poInfo != nullptr)
         {

@@ -164,15 +164,34 @@ bool SegmentC::FindDistanceAtX(double dX, double& dS) const
 ResultT SegmentC::ComputePointAlongCurve(double dDistance, double dOffset, Point3DC& oPoint,
                                          ProjectionModeE eProjection, ExtensionModeE eExtension) const
 {
+    double dDirection = 0.0;
+    std::optional<double> oWithin;
+    return ComputePoint(dDistance, dOffset, eProjection == eProjAlongX, eExtension, oPoint, dDirection, oWithin);
+}
+
+ResultT SegmentC::ComputePointAlongX(double dDistance, double dOffset, Point3DC& oPoint, ExtensionModeE eExtension,
+                                     double& rdDirection, std::optional<double>& roWithin) const
+{
+    return ComputePoint(dDistance, dOffset, true, eExtension, oPoint, rdDirection, roWithin);
+}
+
+ResultT SegmentC::ComputePoint(double dDistance, double dOffset, bool bAlongX, ExtensionModeE eExtension, Point3DC& oPoint,
+                               double& rdDirection, std::optional<double>& roWithin) const
+{
+    roWithin.reset();
     if (IsEmpty() || IsUndefined(dDistance) || IsUndefined(dOffset))
     {
         return GMP_E_FAIL;
     }
     double dS = dDistance;
-    if (eProjection == eProjAlongX)
+    if (bAlongX)
     {
         const double dX = m_oFrom.GetX() + dDistance;
-        if (!FindDistanceAtX(dX, dS))
+        if (FindDistanceAtX(dX, dS))
+        {
+            roWithin = dS;
+        }
+        else
         {
             const bool bBefore = dX < m_oFrom.GetX();
             const double dCos = std::cos(bBefore ? GetFromDir() : GetToDir());
@@ -184,12 +203,11 @@ ResultT SegmentC::ComputePointAlongCurve(double dDistance, double dOffset, Point
         }
     }
     Point2DC oOnCurve;
-    double dDirection = 0.0;
-    if (!EvaluateExtended(dS, eExtension, oOnCurve, dDirection))
+    if (!EvaluateExtended(dS, eExtension, oOnCurve, rdDirection))
     {
         return GMP_E_FAIL;
     }
-    oPoint = Point3DC(oOnCurve + Detail::RightNormal(dDirection) * dOffset, InterpolateHeight(dS));
+    oPoint = Point3DC(oOnCurve + Detail::RightNormal(rdDirection) * dOffset, InterpolateHeight(dS));
     return GMP_S_OK;
 }
 

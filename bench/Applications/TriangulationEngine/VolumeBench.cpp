@@ -1,8 +1,9 @@
 // The volumes of a surface against a level (net, above and below) beside a plain prism
 // loop over the same triangles held as arrays of their corners, the level's cut worked
 // out in place; and the same loop through the surface's own triangles, for what the heap
-// layout alone costs. The surface reads its triangles' corners once after a change, so the
-// first volumes of a new surface are timed apart from the volumes asked again.
+// layout alone costs. A surface keeps its triangles' corners from the second volumes asked
+// after a change, so the first two volumes of a new surface are timed apart from the
+// volumes asked again.
 #include "TRI_Delaunay.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@ struct SurfaceS
     std::unique_ptr<TRI::DelaunayC> pDelaunay;
     std::vector<CornersT> vCorners;
     double dFirstUs = 0.0;
+    double dSecondUs = 0.0;
 };
 
 double Prism(double ax, double ay, double az, double bx, double by, double bz, double cx, double cy, double cz, double dH)
@@ -118,7 +120,10 @@ std::unique_ptr<SurfaceS> MakeSurface(std::size_t nNodes)
     double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
     const ClockT::time_point oStart = ClockT::now();
     pSurface->pDelaunay->GetVolumes(dNet, dAbove, dBelow, LEVEL);
-    pSurface->dFirstUs = Microseconds(ClockT::now() - oStart);
+    const ClockT::time_point oFirst = ClockT::now();
+    pSurface->pDelaunay->GetVolumes(dNet, dAbove, dBelow, LEVEL);
+    pSurface->dFirstUs = Microseconds(oFirst - oStart);
+    pSurface->dSecondUs = Microseconds(ClockT::now() - oFirst);
     for (const TRI::TrigC* T : pSurface->pDelaunay->GetTrigs())
     {
         const TRI::NodeC* a = T->GetN1();
@@ -168,9 +173,11 @@ void BM_Volumes(benchmark::State& oState)
     oState.counters["plain_us"] = Microseconds(oReference) / dIterations;
     oState.counters["ratio"] = Microseconds(oOurs) / Microseconds(oReference);
     oState.counters["through_triangles_us"] = Microseconds(oThroughTriangles) / dIterations;
-    // The first volumes of the surface, its corners read from its triangles on the way.
+    // The first volumes of the surface, its corners read from its triangles on the way, and
+    // the second, which keeps them.
     oState.counters["first_us"] = oSurface.dFirstUs;
     oState.counters["first_ratio"] = oSurface.dFirstUs * dIterations / Microseconds(oReference);
+    oState.counters["second_us"] = oSurface.dSecondUs;
     // The two ways agree to the rounding of the engine's grid.
     oState.counters["above_apart"] = std::fabs(dOurs - dPlain) / std::max(1.0, std::fabs(dPlain));
 }

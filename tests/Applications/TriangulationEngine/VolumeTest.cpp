@@ -229,11 +229,12 @@ std::uint64_t Bits(double d)
     return std::bit_cast<std::uint64_t>(d);
 }
 
-// Asked twice, the second time from what the first read.
+// Asked three times: from the triangles, from them again keeping their corners, and from the
+// corners kept.
 void ExpectVolumesOfItsTriangles(const TRI::TriangulationC& T, double dLevel, const std::string& strWhen)
 {
     const SumsS oExpected = TriangleByTriangle(T, dLevel);
-    for (int nAsked = 1; nAsked <= 2; ++nAsked)
+    for (int nAsked = 1; nAsked <= 3; ++nAsked)
     {
         SumsS oSums;
         T.GetVolumes(oSums.dNet, oSums.dAbove, oSums.dBelow, dLevel);

@@ -6,8 +6,10 @@
 #include "GMP/TransitionCurveC.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 namespace
 {
@@ -390,6 +392,54 @@ TEST(ParabolaTest, EndDirectionsAreTheGradesAtTheStoredEnds)
             << oCase.dChainage;
         EXPECT_NEAR(std::atan(oCase.dGradeOut), oParabola.GetToDir() - (oCase.dGradeOut < 0.0 ? 2.0 * PI : 0.0), 1e-15)
             << oCase.dChainage;
+    }
+}
+
+// A profile's height and grade at one x in one search: the point of ComputePointAlongCurve
+// along x, the arc length of FindDistanceAtX and the direction there, to the bit, on every
+// kind of profile element, inside, at the ends and on its extensions.
+TEST(ParabolaTest, PointAlongXGivesThePointArcLengthAndDirectionOfTheSeparateSearches)
+{
+    GMP::Parabola2C oCrest;
+    ASSERT_EQ(GMP::GMP_S_OK, oCrest.SetFromPVI(GMP::Point3DC(1234.567, 54.321), 0.045, -0.012, 180.0));
+    GMP::Parabola2C oSag;
+    ASSERT_EQ(GMP::GMP_S_OK, oSag.SetFromPVI(GMP::Point3DC(98765.4, 812.0), -0.08, 0.09, 450.0));
+    GMP::LineC oGrade;
+    ASSERT_EQ(GMP::GMP_S_OK, oGrade.Create(GMP::Point3DC(200.0, 10.0), GMP::Point3DC(350.5, 13.25)));
+    for (const GMP::SegmentC* poElement : std::initializer_list<const GMP::SegmentC*>{&oCrest, &oSag, &oGrade})
+    {
+        const double dFromX = poElement->GetFromPoint().GetX();
+        const double dSpan = poElement->GetToPoint().GetX() - dFromX;
+        for (int i = -20; i <= 120; ++i)
+        {
+            const double dAlong = i == 0 ? 0.0 : i == 100 ? dSpan : dSpan * i / 100.0 + 0.000123;
+            for (const GMP::CurveC::ExtensionModeE eExtension :
+                 {GMP::CurveC::eExtendNone, GMP::CurveC::eExtendLineBefore, GMP::CurveC::eExtendLineAfter})
+            {
+                SCOPED_TRACE(testing::Message() << dFromX << " " << i << " " << eExtension);
+                GMP::Point3DC oExpected;
+                const GMP::ResultT eExpected =
+                    poElement->ComputePointAlongCurve(dAlong, 0.25, oExpected, GMP::CurveC::eProjAlongX, eExtension);
+                GMP::Point3DC oPoint;
+                double dDirection = 0.0;
+                std::optional<double> oWithin;
+                ASSERT_EQ(eExpected, poElement->ComputePointAlongX(dAlong, 0.25, oPoint, eExtension, dDirection, oWithin));
+                if (eExpected != GMP::GMP_S_OK)
+                {
+                    continue;
+                }
+                EXPECT_EQ(oExpected.GetX(), oPoint.GetX());
+                EXPECT_EQ(oExpected.GetY(), oPoint.GetY());
+                EXPECT_EQ(oExpected.GetZ(), oPoint.GetZ());
+                double dS = 0.0;
+                ASSERT_EQ(poElement->FindDistanceAtX(dFromX + dAlong, dS), oWithin.has_value());
+                if (oWithin)
+                {
+                    EXPECT_EQ(dS, *oWithin);
+                    EXPECT_EQ(poElement->EvaluateDirection(dS), dDirection);
+                }
+            }
+        }
     }
 }
 

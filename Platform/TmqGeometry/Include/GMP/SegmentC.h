@@ -1,5 +1,6 @@
 #pragma once
 #include "GMP/CurveC.h"
+#include <optional>
 
 namespace GMP
 {
@@ -37,6 +38,11 @@ public:
     ResultT ComputePointAlongCurve(double dDistance, double dOffset, Point3DC& oPoint,
                                    ProjectionModeE eProjection = eProjAlongCurve,
                                    ExtensionModeE eExtension = eExtendNone) const override;
+    // ComputePointAlongCurve along x, with the direction at the point and, when the x lies
+    // on the element, the arc length FindDistanceAtX gave for it: a profile's height and
+    // grade at one x in one search.
+    ResultT ComputePointAlongX(double dDistance, double dOffset, Point3DC& oPoint, ExtensionModeE eExtension,
+                               double& rdDirection, std::optional<double>& roWithin) const;
     ResultT ProjectPoint(const Point3DC& oPoint, Point3DC& oFoot, double& dDistance, double& dOffset,
                          ProjectionModeE eProjection = eProjAlongCurve,
                          ExtensionModeE eExtension = eExtendNone) const override;
@@ -66,6 +72,8 @@ public:
     void GetBounds(Point2DC& oMin, Point2DC& oMax) const;
 
 protected:
+    ResultT ComputePoint(double dDistance, double dOffset, bool bAlongX, ExtensionModeE eExtension, Point3DC& oPoint,
+                         double& rdDirection, std::optional<double>& roWithin) const;
     // Number of pieces over which the element turns so little that each holds at most one
     // foot and one crossing: derived from the turning of the element.
     virtual int GetPieceCount() const;

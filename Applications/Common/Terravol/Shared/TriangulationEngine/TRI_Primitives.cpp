@@ -900,7 +900,7 @@ using PairBitsT = std::int64_t __attribute__((vector_size(16)));
 constexpr PairT PAIR_ZERO = {0.0, 0.0};
 constexpr PairT PAIR_HALF = {0.5, 0.5};
 constexpr PairT PAIR_ONE = {1.0, 1.0};
-// From here on every double is a whole number; below it a sum with it rounds to one.
+// From here on every double is a whole number; below it a sum with it rounds to the nearest.
 constexpr PairT PAIR_WHOLE = {0x1p52, 0x1p52};
 constexpr PairBitsT PAIR_SIGN = {INT64_MIN, INT64_MIN};
 
@@ -918,7 +918,8 @@ PairT PairOf(const CornerS& N)
 // change the result: the product by the step count lies within two units in the last place
 // of the quotient, so a sum with the half that lies farther than sixteen such units from a
 // whole number rounds down to the same whole number as the quotient's. A surface cuts most
-// of its triangles, each at two points.
+// of its triangles, each at two points. From 2^52 steps on the whole number found lies a
+// whole step or more off, so those too are rounded by the quotient.
 PairT OnGrid(PairT oValue)
 {
     const PairT oSteps = reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oValue) & ~PAIR_SIGN) * s_dGridSteps + PAIR_HALF;
@@ -926,7 +927,7 @@ PairT OnGrid(PairT oValue)
     const PairT oWhole = oNearest - reinterpret_cast<PairT>((oNearest > oSteps) & reinterpret_cast<PairBitsT>(PAIR_ONE));
     const PairT oFraction = oSteps - oWhole;
     const PairT oMargin = oSteps * 0x1p-48;
-    const PairBitsT oProductRounds = (oFraction > oMargin) & (oFraction < PAIR_ONE - oMargin) & (oSteps < PAIR_WHOLE);
+    const PairBitsT oProductRounds = (oFraction > oMargin) & (oFraction < PAIR_ONE - oMargin);
     if (!(oProductRounds[0] & oProductRounds[1]))
     {
         return Pair(RoundTo(oValue[0], EPSILON_1D), RoundTo(oValue[1], EPSILON_1D));

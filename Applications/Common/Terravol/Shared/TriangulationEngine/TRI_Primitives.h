@@ -75,12 +75,13 @@ struct GridPointS
 // A node's quotient by the grid step lies within a rounding error of a whole number, so any
 // rounding to nearest finds it. Below 10^9 m a product with the step count lies as near the
 // whole number as the quotient does, and a multiplication costs a fraction of a division.
+inline constexpr double s_dGridSteps = 10000.0;
+static_assert(s_dGridSteps * EPSILON_1D == 1.0);
+
 inline long long ToGrid(double dValue)
 {
     constexpr double dProductRange = 1e9;
-    constexpr double dGridSteps = 10000.0;
-    static_assert(dGridSteps * EPSILON_1D == 1.0);
-    return std::fabs(dValue) < dProductRange ? std::llrint(dValue * dGridSteps) : std::llrint(dValue / EPSILON_1D);
+    return std::fabs(dValue) < dProductRange ? std::llrint(dValue * s_dGridSteps) : std::llrint(dValue / EPSILON_1D);
 }
 
 inline GridPointS ToGrid(const NodeC& N)

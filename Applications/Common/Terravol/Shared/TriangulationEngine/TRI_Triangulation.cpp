@@ -241,6 +241,7 @@ void TriangulationC::InvalidateAccelerators()
 
 void TriangulationC::ForgetCorners()
 {
+    m_bVolumesAsked = false;
     if (m_vCorners.capacity() != 0)
     {
         m_vCorners = std::vector<TrigCornersS>();
@@ -1998,7 +1999,7 @@ double TriangulationC::GetNetVolume(double dH) const
     return dVolume;
 }
 
-void TriangulationC::ReadCorners(size_t nFrom, size_t nTo) const
+void TriangulationC::ReadCorners(size_t nFrom, size_t nTo, TrigCornersS* pTo) const
 {
     // The triangles and their corners lie about the heap in no order: the loop would wait for
     // each corner, so the triangles some steps ahead and their corners are fetched early.
@@ -2020,33 +2021,39 @@ void TriangulationC::ReadCorners(size_t nFrom, size_t nTo) const
         }
         const TrigC* T = m_Trigs[i];
         const NodeC* aN[3] = {T->GetN1(), T->GetN2(), T->GetN3()};
-        m_vCorners.push_back({{{aN[0]->GetX(), aN[0]->GetY(), aN[0]->GetZ()},
-                               {aN[1]->GetX(), aN[1]->GetY(), aN[1]->GetZ()},
-                               {aN[2]->GetX(), aN[2]->GetY(), aN[2]->GetZ()}}});
+        *pTo++ = {{{aN[0]->GetX(), aN[0]->GetY(), aN[0]->GetZ()},
+                   {aN[1]->GetX(), aN[1]->GetY(), aN[1]->GetZ()},
+                   {aN[2]->GetX(), aN[2]->GetY(), aN[2]->GetZ()}}};
     }
 }
 
+// The corners are read a block at a time, each block summed while at hand. The first volumes
+// after a change read them into a block of their own; volumes asked again keep them all, so
+// that a surface whose volume is asked once holds no copy.
 void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
 {
     rdNet = rdAbove = rdBelow = 0.0;
     dH = RoundTo(dH, EPSILON_1D);
-    // Read after a change a block at a time, each summed while it is at hand.
     constexpr size_t BLOCK = 16;
     const size_t nTrigs = m_Trigs.size();
-    const bool bRead = m_vCorners.size() != nTrigs;
-    if (bRead)
+    if (m_vCorners.size() == nTrigs)
     {
-        m_vCorners.clear();
-        m_vCorners.reserve(nTrigs);
+        AddPrismVolumes(m_vCorners.data(), m_vCorners.data() + nTrigs, dH, rdNet, rdAbove, rdBelow);
+        return;
     }
+    const bool bKeep = m_bVolumesAsked;
+    m_bVolumesAsked = true;
+    if (bKeep)
+    {
+        m_vCorners.resize(nTrigs);
+    }
+    TrigCornersS aBlock[BLOCK];
     for (size_t nFrom = 0; nFrom < nTrigs; nFrom += BLOCK)
     {
         const size_t nTo = std::min(nTrigs, nFrom + BLOCK);
-        if (bRead)
-        {
-            ReadCorners(nFrom, nTo);
-        }
-        AddPrismVolumes(&m_vCorners[nFrom], m_vCorners.data() + nTo, dH, rdNet, rdAbove, rdBelow);
+        TrigCornersS* pBlock = bKeep ? m_vCorners.data() + nFrom : aBlock;
+        ReadCorners(nFrom, nTo, pBlock);
+        AddPrismVolumes(pBlock, pBlock + (nTo - nFrom), dH, rdNet, rdAbove, rdBelow);
     }
 }
 

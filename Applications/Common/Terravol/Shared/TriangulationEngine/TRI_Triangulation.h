@@ -316,7 +316,7 @@ private:
     void InvalidateAccelerators();
     // Every change of a triangle or of the triangle list drops the corners the volumes read.
     void ForgetCorners();
-    void ReadCorners(std::size_t nFrom, std::size_t nTo) const;
+    void ReadCorners(std::size_t nFrom, std::size_t nTo, TrigCornersS* pTo) const;
 
     bool SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
     bool RecursiveWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
@@ -351,10 +351,11 @@ private:
     // While a constraint is forced: the triangles its swaps changed.
     std::vector<TrigC*>* m_pForced = nullptr;
     std::vector<TrigC*> m_LegalizeQueue;
-    // The corners of m_Trigs in its order, read once after a change by the first volumes
-    // asked: the triangles and nodes lie about the heap, and the volumes of a surface are
-    // asked again at other levels.
+    // The corners of m_Trigs in its order, kept by the second volumes asked after a change:
+    // the triangles and nodes lie about the heap, and a surface's volumes asked again at
+    // other levels read them here.
     mutable std::vector<TrigCornersS> m_vCorners;
+    mutable bool m_bVolumesAsked = false;
 };
 
 // The triangulation into which the engine copies a Delaunay one and inserts the boundary.
