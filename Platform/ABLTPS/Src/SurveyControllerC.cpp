@@ -67,7 +67,6 @@ void SurveyControllerC::OnControllerActivated()
 
 void SurveyControllerC::OnControllerDeactivated(long lExitCode)
 {
-    m_bStoreWhenMeasured = false;
     MeasurementC::Deactivate(lExitCode);
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
 }
@@ -89,7 +88,7 @@ void SurveyControllerC::ShowLines()
 
 void SurveyControllerC::OnF1Pressed()
 {
-    m_bStoreWhenMeasured = StartDist();
+    SetStoreWhenMeasured(StartDist());
 }
 
 void SurveyControllerC::OnF2Pressed()
@@ -122,19 +121,6 @@ void SurveyControllerC::OnSensorRecord(long lEvent)
 {
     MeasurementC::OnSensorRecord(lEvent);
     ShowLines();
-}
-
-void SurveyControllerC::OnMeasurementEvent(long lEvent, long lParameter)
-{
-    (void)lParameter;
-    if (lEvent == MEV_Completed && m_bStoreWhenMeasured)
-    {
-        Store();
-    }
-    if (lEvent != MEV_Record)
-    {
-        m_bStoreWhenMeasured = false;
-    }
 }
 
 bool SurveyControllerC::Store()

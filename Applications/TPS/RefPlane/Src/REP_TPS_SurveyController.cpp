@@ -153,20 +153,7 @@ void RepTpsSurveyControllerC::OnF1Pressed()
         return;
     }
     // Measure and record: the distance that completes is stored.
-    m_bStoreWhenMeasured = StartMeasurement() && GetState() == MS_Running && !IsStoreRefused();
-}
-
-void RepTpsSurveyControllerC::OnMeasurementEvent(long lEvent, long)
-{
-    if (lEvent == MEV_Completed && m_bStoreWhenMeasured)
-    {
-        m_bStoreWhenMeasured = false;
-        Store();
-    }
-    else if (lEvent != MEV_Record)
-    {
-        m_bStoreWhenMeasured = false;
-    }
+    SetStoreWhenMeasured(StartMeasurement() && GetState() == MS_Running && !IsStoreRefused());
 }
 
 void RepTpsSurveyControllerC::OnF2Pressed()

@@ -146,7 +146,6 @@ void TpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    m_bStoreWhenMeasured = false;
     TBL::MeasurementC::Deactivate(lExitCode);
     poModel->GetPositionSubject().Detach(&m_oPositionObserver);
     SurveyControllerC::OnControllerDeactivated(lExitCode);
@@ -181,7 +180,7 @@ void TpsSurveyControllerC::OnF1Pressed()
         StopMeasurement();
         return;
     }
-    m_bStoreWhenMeasured = StartMeasurement() && GetState() == MS_Running && !IsStoreRefused();
+    SetStoreWhenMeasured(StartMeasurement() && GetState() == MS_Running && !IsStoreRefused());
 }
 
 void TpsSurveyControllerC::OnF2Pressed()
@@ -223,19 +222,6 @@ bool TpsSurveyControllerC::ForwardMeasKey(unsigned short unKey)
         return false;
     }
     return TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
-}
-
-void TpsSurveyControllerC::OnMeasurementEvent(long lEvent, long)
-{
-    if (lEvent == MEV_Completed && m_bStoreWhenMeasured)
-    {
-        m_bStoreWhenMeasured = false;
-        Store();
-    }
-    else if (lEvent != MEV_Record)
-    {
-        m_bStoreWhenMeasured = false;
-    }
 }
 
 void TpsSurveyControllerC::SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled)
