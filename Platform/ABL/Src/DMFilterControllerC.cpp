@@ -6,7 +6,6 @@ namespace ABL
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 } // namespace
 
@@ -14,7 +13,7 @@ DMFilterControllerC::DMFilterControllerC(const ODM::DbDatabaseC* poDatabase, DMP
     : m_poDialog(new DMFilterDialogC(oSetting, poDatabase))
 {
     AddDialog(DLG_Filter, m_poDialog, true);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
 }
 
 void DMFilterControllerC::OnF1Pressed()

@@ -15,7 +15,6 @@ namespace ABL
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned long TOK_Accept = 5457;
 constexpr unsigned long TOK_PointId = 10891;
 constexpr unsigned long TOK_Code = 4962;
@@ -102,9 +101,9 @@ DataManagementControllerC::DataManagementControllerC(ODM::DbDatabaseC* poDatabas
     auto* poPage = new GUI::TableDialogC();
     poPage->SetTable(m_poTable);
     GetTabbedDialog()->AddPage(poPage, StringC(0, TOK_Page));
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Accept), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Accept), 0xFFFF, true, this});
     // The keys of the screen it was opened from do nothing while it is shown.
-    for (unsigned short unKey = FKEY_F1 + 1; unKey < FKEY_COUNT; ++unKey)
+    for (unsigned short unKey = GUI::FKEY_F1 + 1; unKey < FKEY_COUNT; ++unKey)
     {
         SetFunctionKey(unKey, {StringC(), 0xFFFF, false, this});
     }

@@ -12,8 +12,6 @@ namespace ABL
 {
 namespace
 {
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_F6 = 5;
 constexpr unsigned long TOK_PointId = 10891;
 constexpr unsigned long TOK_Code = 4962;
 constexpr unsigned long TOK_East = 7123;
@@ -83,9 +81,9 @@ void SurveyPageC::ShowCoord(std::size_t n, const StringC& strValue)
 
 void SurveyPageC::SetEndKeys(GUI::FunctionKeyI& oKeys, GUI::FunctionKeyEventI* poReceiver, const SurveyModelC& oModel)
 {
-    for (const auto& [unKey, lId, oKey] : {std::tuple<unsigned short, long, GUI::FKeyDef>{FKEY_F5, oModel.GetModeKeyId(),
+    for (const auto& [unKey, lId, oKey] : {std::tuple<unsigned short, long, GUI::FKeyDef>{GUI::FKEY_F5, oModel.GetModeKeyId(),
                                                                                      oModel.GetModeKey()},
-                                           {FKEY_F6, oModel.GetEndKeyId(), oModel.GetEndKey()}})
+                                           {GUI::FKEY_F6, oModel.GetEndKeyId(), oModel.GetEndKey()}})
     {
         if (lId == 0)
         {

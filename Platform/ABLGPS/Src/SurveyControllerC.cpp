@@ -10,7 +10,6 @@ namespace GBL
 namespace
 {
 constexpr long DLG_Survey = 1;
-constexpr unsigned short FKEY_F1 = 0;
 // F1's caption in states 1, 2 and 3.
 constexpr unsigned long TOK_Occupy = 6416;
 constexpr unsigned long TOK_Stop = 5734;
@@ -43,7 +42,7 @@ void SurveyControllerC::SetMeasFunctionKeys(int nState)
     {
         return;
     }
-    SetFunctionKey(FKEY_F1, {StringC(0, aulCaptions[nState - MS_Idle]), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, aulCaptions[nState - MS_Idle]), 0xFFFF, true, this});
     ABL::SurveyPageC::SetEndKeys(*this, this, *m_poSurveyModel);
     if (GetActiveDialogId() != NO_DIALOG)
     {

@@ -88,6 +88,11 @@ bool MeasurementC::CheckSetup() const
 void MeasurementC::SetState(int nState)
 {
     TPI::SimulatedInstrumentC::Instance().SetMeasurementState(nState);
+    // A new measurement is stored only when its own key asks for it.
+    if (m_nState == MS_Idle && nState != MS_Idle)
+    {
+        m_bStoreWhenMeasured = false;
+    }
     if (nState != m_nState)
     {
         m_nState = nState;
@@ -770,5 +775,19 @@ GUI::ControllerC* MeasurementC::CreateMeasStartController(int)
 GUI::ControllerC* MeasurementC::CreatePntAverageController(ODM::DbDatabaseC* poJob)
 {
     return new ABL::PntAverageControllerC(poJob, m_poSurveyModel);
+}
+
+void MeasurementC::OnMeasurementEvent(long lEvent, long)
+{
+    if (lEvent == MEV_Record)
+    {
+        return;
+    }
+    const bool bStore = lEvent == MEV_Completed && m_bStoreWhenMeasured;
+    m_bStoreWhenMeasured = false;
+    if (bStore)
+    {
+        Store();
+    }
 }
 } // namespace TBL

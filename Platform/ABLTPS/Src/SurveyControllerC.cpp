@@ -14,9 +14,6 @@ namespace TBL
 namespace
 {
 constexpr long DLG_Survey = 1;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr unsigned long TOK_All = 7120;
 constexpr unsigned long TOK_Dist = 7121;
 constexpr unsigned long TOK_Rec = 7122;
@@ -42,9 +39,9 @@ SurveyControllerC::~SurveyControllerC()
 
 void SurveyControllerC::SetKeys()
 {
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_All), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F2, {StringC(0, TOK_Dist), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F3, {StringC(0, TOK_Rec), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_All), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F2, {StringC(0, TOK_Dist), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F3, {StringC(0, TOK_Rec), 0xFFFF, true, this});
     ABL::SurveyPageC::SetEndKeys(*this, this, *m_poSurveyModel);
 }
 
@@ -67,7 +64,6 @@ void SurveyControllerC::OnControllerActivated()
 
 void SurveyControllerC::OnControllerDeactivated(long lExitCode)
 {
-    m_bStoreWhenMeasured = false;
     MeasurementC::Deactivate(lExitCode);
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
 }
@@ -89,7 +85,7 @@ void SurveyControllerC::ShowLines()
 
 void SurveyControllerC::OnF1Pressed()
 {
-    m_bStoreWhenMeasured = StartDist();
+    SetStoreWhenMeasured(StartDist());
 }
 
 void SurveyControllerC::OnF2Pressed()
@@ -122,19 +118,6 @@ void SurveyControllerC::OnSensorRecord(long lEvent)
 {
     MeasurementC::OnSensorRecord(lEvent);
     ShowLines();
-}
-
-void SurveyControllerC::OnMeasurementEvent(long lEvent, long lParameter)
-{
-    (void)lParameter;
-    if (lEvent == MEV_Completed && m_bStoreWhenMeasured)
-    {
-        Store();
-    }
-    if (lEvent != MEV_Record)
-    {
-        m_bStoreWhenMeasured = false;
-    }
 }
 
 bool SurveyControllerC::Store()

@@ -182,6 +182,15 @@ TEST_F(HostRefLineCutSheetTest, TheMapDrawsEveryPointGreyAndTheCurrentOneAsAPegW
         EXPECT_EQ(BMP_GREY, oPoint.unBitmap);
         EXPECT_EQ(1u, setRecorded.count({std::lround(oPoint.dX * 100.0), std::lround(oPoint.dY * 100.0)}));
     }
+    // The job's own point layer leaves the staked points to the grey squares, and still
+    // draws the job's other points (the station).
+    const std::vector<DrawnS> vecJobPoints = Drawn(oMap, 1);
+    EXPECT_FALSE(vecJobPoints.empty());
+    for (const DrawnS& oPoint : vecJobPoints)
+    {
+        EXPECT_EQ(0u, setRecorded.count({std::lround(oPoint.dX * 100.0), std::lround(oPoint.dY * 100.0)}))
+            << oPoint.dX << " " << oPoint.dY;
+    }
     const std::vector<DrawnS> vecCurrent = Drawn(oMap, 9);
     ASSERT_EQ(2u, vecCurrent.size()) << "the peg and its normal";
     EXPECT_EQ(BMP_PEG, vecCurrent[0].unBitmap);
@@ -195,6 +204,7 @@ TEST_F(HostRefLineCutSheetTest, TheMapDrawsEveryPointGreyAndTheCurrentOneAsAPegW
     const std::string strPicture = Text(s_oRoot / oMap.get<std::string>("picture"));
     EXPECT_NE(std::string::npos, strPicture.find("sym-peg"));
     EXPECT_NE(std::string::npos, strPicture.find("sym-measured-grey"));
+    EXPECT_EQ(std::string::npos, strPicture.find("#sym-measured\"")) << "no staked point drawn twice";
 }
 
 TEST_F(HostRefLineCutSheetTest, TheStakeResultShowsTheRecordAndStoresTheCorrections)

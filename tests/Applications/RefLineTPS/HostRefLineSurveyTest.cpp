@@ -277,6 +277,19 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
               Sql("select annotation from points where id in (" + strPoints + ")"));
 }
 
+// F1 stopped before its distance came stores nothing, and the distance F2 takes after it is
+// shown, not stored.
+TEST_F(HostRefLineSurveyTest, AMeasureAndStoreStoppedLeavesTheNextDistanceUnstored)
+{
+    const fs::path oKeys = m_oRoot / "stopped.keys";
+    std::ofstream(oKeys) << "TEXT RefLine\nF1\nSELECT 1\nF1\nTEXT L1\nF1\nSTATION S1 2010 5030 100 1.5 0\n"
+                            "PRISM 2023.7142 5018.4360 100.6654 0\nF1\nF1\nF2\nWAIT 1500\nSHIFT F6\n";
+    const std::vector<ptree> vecScreens = Walk(oKeys.c_str());
+    ASSERT_FALSE(vecScreens.empty());
+    EXPECT_EQ("30.000", Value(After(vecScreens, "WAIT 1500"), 42));
+    EXPECT_EQ("0\n", Sql("select count(*) from records where table_name = 'RefLineSurveyResult'"));
+}
+
 TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResults)
 {
     const std::vector<ptree> vecScreens = Walk("refline-survey-averaging.keys");

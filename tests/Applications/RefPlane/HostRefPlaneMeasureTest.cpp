@@ -152,6 +152,17 @@ TEST_F(HostRefPlaneMeasureTest, QuitWhileADistanceRunsStopsItFirst)
     EXPECT_EQ("0\n", Sql(Job(), "SELECT count(*) FROM records WHERE table_name = 'REPMeasurePnts'"));
 }
 
+// F1 stopped before its distance came stores nothing, and the distance F2 measures after it
+// is shown, not stored.
+TEST_F(HostRefPlaneMeasureTest, AMeasureAndStoreStoppedLeavesTheNextDistanceUnstored)
+{
+    const std::vector<ptree> vecScreens =
+        WalkToMeasuring("PRISM 1004.7447 2003.6737 101.5167 0\nF1\nF1\nF2\nWAIT 1100\nSHIFT F6\n");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_EQ("0\n", Sql(Job(), "SELECT count(*) FROM records WHERE table_name = 'REPMeasurePnts'"));
+}
+
 // The display mask the configuration names is a page of its own between the offsets and
 // the map.
 TEST_F(HostRefPlaneMeasureTest, TheConfiguredDisplayMaskIsAPageBetweenTheOffsetsAndTheMap)

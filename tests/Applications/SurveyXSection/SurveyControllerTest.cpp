@@ -31,13 +31,13 @@ TEST_F(SurveyControllerTest, F4StartsAndStopsTheWalkOnTheChosenTemplate)
     ASSERT_TRUE(Page()->GetCtrl(SXS::SurveyPageDialogC::LINE_Template)->OnSelect(1));
     EXPECT_EQ("B", Line(SXS::SurveyPageDialogC::LINE_Template));
     EXPECT_EQ("1/3", Line(SXS::SurveyPageDialogC::LINE_Element));
-    EXPECT_EQ("START", Key(SXS::SurveyControllerC::FKEY_F4));
-    EXPECT_EQ("-", Key(SXS::SurveyControllerC::FKEY_SHIFT_F3));
+    EXPECT_EQ("START", Key(GUI::FKEY_F4));
+    EXPECT_EQ("-", Key(GUI::FKEY_SHIFT_F3));
     F(3);
     EXPECT_TRUE(Helper().IsStarted());
-    EXPECT_EQ("STOP", Key(SXS::SurveyControllerC::FKEY_F4));
-    EXPECT_EQ("PREV", Key(SXS::SurveyControllerC::FKEY_SHIFT_F3));
-    EXPECT_EQ("NEXT", Key(SXS::SurveyControllerC::FKEY_SHIFT_F4));
+    EXPECT_EQ("STOP", Key(GUI::FKEY_F4));
+    EXPECT_EQ("PREV", Key(GUI::FKEY_SHIFT_F3));
+    EXPECT_EQ("NEXT", Key(GUI::FKEY_SHIFT_F4));
     EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, Page()->GetCtrl(SXS::SurveyPageDialogC::LINE_Template)->GetCtrlState());
     ShiftF(3);
     EXPECT_EQ("2/3", Line(SXS::SurveyPageDialogC::LINE_Element));
@@ -48,7 +48,7 @@ TEST_F(SurveyControllerTest, F4StartsAndStopsTheWalkOnTheChosenTemplate)
     EXPECT_FALSE(Helper().IsStarted());
     EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, Page()->GetCtrl(SXS::SurveyPageDialogC::LINE_Template)->GetCtrlState());
     // Without a walk the step keys are gone and change nothing.
-    EXPECT_EQ("-", Key(SXS::SurveyControllerC::FKEY_SHIFT_F4));
+    EXPECT_EQ("-", Key(GUI::FKEY_SHIFT_F4));
     // The next start takes the template chosen then.
     ASSERT_TRUE(Page()->GetCtrl(SXS::SurveyPageDialogC::LINE_Template)->OnSelect(0));
     EXPECT_EQ("A", Line(SXS::SurveyPageDialogC::LINE_Template));
@@ -144,8 +144,8 @@ TEST_F(SurveyControllerTest, NothingIsStoredOutsideTheWalkOrWhenTheJobRefusesAnd
 {
     StartSurvey();
     // Outside the walk the measuring keys are there but switched off.
-    EXPECT_EQ("ALL(off)", Key(SXS::SurveyControllerC::FKEY_F1));
-    EXPECT_EQ("REC(off)", Key(SXS::SurveyControllerC::FKEY_F3));
+    EXPECT_EQ("ALL(off)", Key(GUI::FKEY_F1));
+    EXPECT_EQ("REC(off)", Key(GUI::FKEY_F3));
     F(1);
     Wait(TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS + 100);
     EXPECT_FALSE(Survey()->Store());
@@ -198,9 +198,9 @@ TEST_F(SurveyControllerTest, TheKeysFollowTheMeasuringState)
     F(0);
     F(0);
     EXPECT_EQ(1, Survey()->GetState());
-    EXPECT_EQ("STOP", Key(SXS::SurveyControllerC::FKEY_F1));
-    EXPECT_EQ("-", Key(SXS::SurveyControllerC::FKEY_F2));
-    EXPECT_EQ("REC", Key(SXS::SurveyControllerC::FKEY_F3));
+    EXPECT_EQ("STOP", Key(GUI::FKEY_F1));
+    EXPECT_EQ("-", Key(GUI::FKEY_F2));
+    EXPECT_EQ("REC", Key(GUI::FKEY_F3));
     // SHIFT F2 by the averaging mode.
     const struct
     {
@@ -211,7 +211,7 @@ TEST_F(SurveyControllerTest, TheKeysFollowTheMeasuringState)
     {
         Survey()->GetPointStore()->SetAveragingMode(oMode.nMode);
         Survey()->SetMeasFunctionKeys(1);
-        EXPECT_EQ(oMode.pszKey, Key(SXS::SurveyControllerC::FKEY_SHIFT_F2));
+        EXPECT_EQ(oMode.pszKey, Key(GUI::FKEY_SHIFT_F2));
     }
 }
 
@@ -397,13 +397,13 @@ TEST_F(SurveyControllerTest, ShiftF2OpensTheConfigurationOrTheAveragedPointsEdit
     EXPECT_EQ(oStore.GetStoredPoint(), poModel->GetPoint());
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     EXPECT_EQ(nullptr, poSurvey->GetController(SXS::SurveyControllerC::CTL_PointEdit)) << "the editor goes";
-    EXPECT_EQ("AVG", Key(SXS::SurveyControllerC::FKEY_SHIFT_F2));
+    EXPECT_EQ("AVG", Key(GUI::FKEY_SHIFT_F2));
     // Closed with fewer than two measurements left, SHIFT F2 offers the configuration.
     ShiftF(1);
     ASSERT_NE(nullptr, poSurvey->GetController(SXS::SurveyControllerC::CTL_PointEdit));
     m_poDb->DeletePoint(oStore.GetStoredPoint());
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
-    EXPECT_EQ("CONF", Key(SXS::SurveyControllerC::FKEY_SHIFT_F2));
+    EXPECT_EQ("CONF", Key(GUI::FKEY_SHIFT_F2));
 }
 
 TEST_F(SurveyControllerTest, TheTargetFollowsThePrismOnlyWhileTheSurveyIsInFront)

@@ -239,6 +239,63 @@ public:
     void CreateApplicationRecord() override { ++m_nRecords; }
     int m_nRecords = 0;
 };
+// Measure and store: what the key's own measurement brings is stored once it completes,
+// nothing when it ends otherwise, and never a measurement started after it.
+class StoreCountingMeasurementC : public TBL::MeasurementC
+{
+public:
+    bool Store() override
+    {
+        ++m_nStores;
+        return true;
+    }
+    int m_nStores = 0;
+};
+
+TEST_F(MeasurementTest, MeasureAndStoreStoresOnlyTheDistanceOfItsOwnMeasurement)
+{
+    SetUpStation();
+    SimulatedInstrumentC::Instance().SetPrism({110, 200, 50}, 1.6F);
+    struct CaseS
+    {
+        const char* pszName;
+        int nEdmMode;
+        bool bFail;
+        bool bStopAndMeasureAgain;
+        int nStores;
+    };
+    const CaseS aCases[] = {
+        {"its distance completes", MeasDataC::EM_Standard, false, false, 1},
+        {"no target", MeasDataC::EM_Standard, true, false, 0},
+        {"stopped, then a distance of its own", MeasDataC::EM_Standard, false, true, 0},
+        {"averaging finished", MeasDataC::EM_Averaging, false, false, 1},
+        {"tracking stopped, then a distance of its own", MeasDataC::EM_Tracking, false, true, 0},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        SetMode(oCase.nEdmMode);
+        StoreCountingMeasurementC oMeasurement;
+        if (oCase.bFail)
+        {
+            SimulatedInstrumentC::Instance().FailNext(SimulatedInstrumentC::FAIL_Distance);
+        }
+        ASSERT_TRUE(oMeasurement.StartMeasurement());
+        oMeasurement.SetStoreWhenMeasured(true);
+        if (oCase.bStopAndMeasureAgain)
+        {
+            oMeasurement.StopMeasurement();
+            ASSERT_TRUE(oMeasurement.StartDist());
+        }
+        Wait(2 * SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+        oMeasurement.FinishMeasurement();
+        EXPECT_EQ(oCase.nStores, oMeasurement.m_nStores);
+        // A distance after it is shown, not stored.
+        ASSERT_TRUE(oMeasurement.StartDist());
+        Wait(SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+        EXPECT_EQ(oCase.nStores, oMeasurement.m_nStores);
+    }
+}
 } // namespace
 
 // A distance on its way is busy and no continuous measurement; tracking is continuous and

@@ -21,15 +21,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_F6 = 5;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_NEW_TOK = 5538;
 constexpr unsigned long K_EDIT_TOK = 5539;
@@ -182,34 +173,34 @@ void AlignmentControllerC::SetFunctionKeys(long lPageId)
     const CVEditorModelC* poModel = GetCVEModel();
     if (lPageId == AlignmentDialogC::PAGE_Elements)
     {
-        SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-        SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
-        SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-        SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
-        SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
-        ClearFunctionKey(KEY_SHIFT_F2);
-        ClearFunctionKey(KEY_SHIFT_F4);
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+        SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
+        SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
+        ClearFunctionKey(GUI::FKEY_SHIFT_F2);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         const short nMode =
             poModel != nullptr && poModel->GetConfigModel() != nullptr ? poModel->GetConfigModel()->m_nQualityChecks : 0;
         const bool bPlan = poModel != nullptr && poModel->m_eDesignState == DES_Horizontal;
         if (nMode == 1 || (nMode == 2 && bPlan) || (nMode == 3 && !bPlan))
         {
-            SetFunctionKey(KEY_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Check));
+            SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Check));
         }
         else
         {
-            ClearFunctionKey(KEY_F5);
+            ClearFunctionKey(GUI::FKEY_F5);
         }
     }
     else if (lPageId == AlignmentDialogC::PAGE_Map)
     {
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5})
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5})
         {
             ClearFunctionKey(unKey);
         }
         if (ABL::MapDialogC* poMapDialog = GetMapDialog())
         {
-            poMapDialog->ClearFunctionKey(KEY_SHIFT_F4);
+            poMapDialog->ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         }
         else
         {
@@ -602,20 +593,20 @@ bool AlignmentControllerC::ConfirmAdjustNextElement(bool bDeleting)
                             IsTransition(poAlignment->GetSegment(nRow));
     ABL::MessageBoxC oBox(2, bBlockOnly ? MSG_MoveFollowing : MSG_AdjustNext, EDITOR_TEXTS,
                           bBlockOnly ? TOK_MoveFollowing : TOK_AdjustNext);
-    oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
     if (!bBlockOnly)
     {
-        oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_NextOnly));
+        oBox.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_NextOnly));
     }
-    oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
     switch (oBox.Run())
     {
-    case KEY_F1:
+    case GUI::FKEY_F1:
         m_bAdjustNextElement = true;
         return true;
-    case KEY_F4:
+    case GUI::FKEY_F4:
         return true;
-    case KEY_F6:
+    case GUI::FKEY_F6:
         return false;
     default:
         UTL_ASSERT_TEXT("false");

@@ -16,38 +16,15 @@ constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_ElementsPage = 24;
 constexpr unsigned long TOK_HzTitle = 15;
 constexpr unsigned long TOK_VtTitle = 26;
-constexpr unsigned long TOK_VtMapPage = 235;
-constexpr unsigned long TOK_MapPage = 5046;
 constexpr long HELP_HzList = 390;
 constexpr long HELP_VtList = 394;
 } // namespace
 
 AlignmentDialogC::AlignmentDialogC(CVEditorModelC* poModel, AlignmentControllerC* poController,
                                    MapViewDialogC* poMapDialog)
-    : m_pMapDialog(poMapDialog), m_pAlignmentController(poController)
+    : EditorPagesDialogC(poModel, poMapDialog), m_pAlignmentController(poController)
 {
-    SetModel(poModel);
     AddPages();
-}
-
-bool AlignmentDialogC::SetModel(GUI::ModelC* poModel)
-{
-    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    return GUI::ModelHandlerC::SetModel(poModel);
-}
-
-CVEditorModelC* AlignmentDialogC::GetCVEModel() const
-{
-    auto* pCVEModel = dynamic_cast<CVEditorModelC*>(GetModel());
-    if (pCVEModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pCVEModel");
-    }
-    return pCVEModel;
 }
 
 void AlignmentDialogC::AddPages()
@@ -59,14 +36,9 @@ void AlignmentDialogC::AddPages()
     }
     m_pElementsPage = new ElementsPageDialogC(poModel);
     const bool bPlan = poModel->m_eDesignState == DES_Horizontal;
-    m_pElementsPage->SetPageId(PAGE_Elements);
     m_pElementsPage->SetHelpId(bPlan ? HELP_HzList : HELP_VtList);
-    AddPage(m_pElementsPage, StringC(EDITOR_TEXTS, TOK_ElementsPage));
-    if (m_pMapDialog != nullptr)
-    {
-        m_pMapDialog->SetPageId(PAGE_Map);
-        AddPage(m_pMapDialog, bPlan ? StringC(0, TOK_MapPage) : StringC(EDITOR_TEXTS, TOK_VtMapPage));
-    }
+    AddEditorPage(m_pElementsPage, PAGE_Elements, TOK_ElementsPage);
+    AddMapPage(PAGE_Map, !bPlan);
 }
 
 void AlignmentDialogC::OnDialogActivated()

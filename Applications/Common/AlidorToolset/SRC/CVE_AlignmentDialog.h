@@ -1,16 +1,14 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/TabbedDialogC.h"
+#include "CVE_EditorPagesDialog.h"
 
 namespace CVE
 {
 class AlignmentControllerC;
 class CVEditorModelC;
 class ElementsPageDialogC;
-class MapViewDialogC;
 
 // An alignment's pages: its element list (page id 1) and the map (page id 2).
-class AlignmentDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+class AlignmentDialogC : public EditorPagesDialogC
 {
 public:
     enum PageIdE : long
@@ -21,8 +19,6 @@ public:
 
     AlignmentDialogC(CVEditorModelC* poModel, AlignmentControllerC* poController, MapViewDialogC* poMapDialog);
 
-    bool SetModel(GUI::ModelC* poModel) override;
-    CVEditorModelC* GetCVEModel() const;
     void AddPages();
     void OnDialogActivated() override;
     void OnPageChanged(short nIndex) override;
@@ -32,14 +28,12 @@ public:
     // The same after a change of the elements from that row's element on.
     void RefreshElementListFrom(unsigned short nRow);
     ElementsPageDialogC* GetElementsPage() const { return m_pElementsPage; }
-    MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
 
 private:
     // Every row when nFromRow is 0, else the rows from that one on.
     void UpdateElementList(bool bReload, unsigned short nFromRow);
 
     ElementsPageDialogC* m_pElementsPage = nullptr;
-    MapViewDialogC* m_pMapDialog = nullptr;
     AlignmentControllerC* m_pAlignmentController = nullptr;
     short m_nShownPage = NO_PAGE;
 };

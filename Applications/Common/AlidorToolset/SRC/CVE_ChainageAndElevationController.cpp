@@ -7,7 +7,6 @@ namespace CVE
 {
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 } // namespace
 
@@ -20,7 +19,7 @@ ChainageAndElevationControllerC::ChainageAndElevationControllerC(CVEditorModelC*
 
 void ChainageAndElevationControllerC::OnControllerActivated()
 {
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     GUI::ControllerC::OnControllerActivated();
 }
 

@@ -12,9 +12,6 @@ namespace CVE
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_DEFAULT_TOK = 5591;
 constexpr unsigned long TOK_QualityPage = 333;
@@ -96,10 +93,10 @@ ConfigControllerC::ConfigControllerC(GUI::ApplicationC* poApplication, CVEditorM
     GetTabbedDialog()->SetTitle(poConfig->GetName());
     GetTabbedDialog()->AddPage(new QualityDialogC(poConfig), StringC(ConfigModelC::APPL_TYPE, TOK_QualityPage));
     GetTabbedDialog()->AddPage(m_poAdvancedPage, StringC(ConfigModelC::APPL_TYPE, TOK_AdvancedPage));
-    SetFunctionKey(FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F5, {StringC(0, K_DEFAULT_TOK), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F5, {StringC(0, K_DEFAULT_TOK), 0xFFFF, true, this});
     // This screen is what SHIFT F2 opens.
-    SetFunctionKey(FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
 }
 
 ConfigModelC* ConfigControllerC::GetOwnConfigModel() const

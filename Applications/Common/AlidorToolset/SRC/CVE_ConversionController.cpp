@@ -11,7 +11,6 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr long MSG_Converted = 6155;
 constexpr unsigned long TOK_Converted = 140;
@@ -25,7 +24,7 @@ ConversionControllerC::ConversionControllerC(CVEditorModelC* poModel)
     {
         UTL_ASSERT_TEXT("SetModel(pModel)");
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
 }
 
 bool ConversionControllerC::SetModel(GUI::ModelC* poModel)

@@ -31,7 +31,6 @@ namespace CVE
 {
 namespace
 {
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long EC_APP_END = 3;
 constexpr long EC_APP_LEFT = -1;
@@ -103,7 +102,7 @@ CVEditorApplicationC::CVEditorApplicationC() : m_oMenuObserver(this, &CVEditorAp
     {
         poMenu->GetMenu()->GetNotifier().Attach(&m_oMenuObserver);
     }
-    SetFunctionKey(FKEY_SHIFT_F2, {StringC(0, K_CONF_TOK), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, K_CONF_TOK), 0xFFFF, true, this});
     XMLManagerC::Instance()->SetEditorModel(poModel);
 }
 

@@ -21,9 +21,6 @@ constexpr long EDITOR_TEXTS = 10120;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
 constexpr long ANSWER_No = 8;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 constexpr unsigned long TOK_GotoError = 5540;
 constexpr unsigned long TOK_GoOn = 152;
 constexpr unsigned long TOK_Abort = 5528;
@@ -72,7 +69,7 @@ long AskGoto(long lMessage, unsigned long ulToken, unsigned short unOtherKey, lo
     GUI::MessageDialogC oBox(1);
     oBox.SetMessageId(1, lMessage);
     oBox.SetText(StringC(EDITOR_TEXTS, ulToken));
-    oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, TOK_GotoError));
+    oBox.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, TOK_GotoError));
     oBox.SetFunctionKey(unOtherKey, GUI::TextKey(lOtherModule, ulOtherToken));
     return oBox.Run();
 }
@@ -195,8 +192,8 @@ bool CheckAlignment(const GTK::GtkReference2DC& oAlignment, bool bTangents, doub
     }
     GTK::GtkGapRecordC oBreak;
     oAlignment.FindTangentBreak(dTolerance, oBreak, 0);
-    if (oBreak.m_bFailed && AskGoto(oMessages.lBreakMessage, oMessages.ulBreakToken, KEY_F4, EDITOR_TEXTS,
-                                    TOK_GoOn) == KEY_F1)
+    if (oBreak.m_bFailed && AskGoto(oMessages.lBreakMessage, oMessages.ulBreakToken, GUI::FKEY_F4, EDITOR_TEXTS,
+                                    TOK_GoOn) == GUI::FKEY_F1)
     {
         Fail(oBreak);
         oError.bGotoError = true;
@@ -301,7 +298,7 @@ bool CVEditorModelC::CheckCrossSections()
     {
         return true;
     }
-    m_vCheckError.bGotoError = AskGoto(6123, 275, KEY_F6, COMMON_TEXTS, TOK_Abort) == KEY_F1;
+    m_vCheckError.bGotoError = AskGoto(6123, 275, GUI::FKEY_F6, COMMON_TEXTS, TOK_Abort) == GUI::FKEY_F1;
     return false;
 }
 

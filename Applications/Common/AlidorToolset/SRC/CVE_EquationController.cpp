@@ -18,10 +18,6 @@ namespace
 {
 constexpr long COMMON_TEXTS = 0;
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long TOK_New = 5538;
 constexpr unsigned long TOK_Edit = 5539;
@@ -78,10 +74,10 @@ void EquationControllerC::OnControllerActivated()
     {
         return;
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-    SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, TOK_New));
-    SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, TOK_Edit));
-    SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, TOK_Delete));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(COMMON_TEXTS, TOK_New));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, TOK_Edit));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, TOK_Delete));
     if (m_pEquationDialog != nullptr)
     {
         RefreshList();

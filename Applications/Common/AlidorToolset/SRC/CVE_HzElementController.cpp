@@ -18,13 +18,6 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_RESTORE_TOK = 4166;
 constexpr unsigned long TOK_Inverse = 51;
@@ -35,7 +28,6 @@ constexpr unsigned long TOK_Elevation = 409;
 constexpr unsigned long TOK_GradePercent = 278;
 constexpr unsigned long TOK_GradeRatio = 291;
 constexpr unsigned long TOK_GradePerMille = 292;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 // The forms of the profile's grades, as the configuration keeps them.
 constexpr short GRADES_Percent = 0;
 constexpr short GRADES_Ratio = 1;
@@ -101,33 +93,33 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
     switch (lPageId)
     {
     case HzElementDialogC::PAGE_Input:
-        SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
-        SetFunctionKey(KEY_F2, DisabledKey(TOK_Inverse));
-        SetFunctionKey(KEY_F3, DisabledKey(TOK_LastInverse));
-        SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+        SetFunctionKey(GUI::FKEY_F2, DisabledKey(TOK_Inverse));
+        SetFunctionKey(GUI::FKEY_F3, DisabledKey(TOK_LastInverse));
+        SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
         if (m_bTakesPoints)
         {
-            SetFunctionKey(KEY_F4, DisabledKey(TOK_JobPoint));
-            SetFunctionKey(KEY_F5, DisabledKey(TOK_Measure));
+            SetFunctionKey(GUI::FKEY_F4, DisabledKey(TOK_JobPoint));
+            SetFunctionKey(GUI::FKEY_F5, DisabledKey(TOK_Measure));
         }
-        ClearFunctionKey(KEY_SHIFT_F2);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F2);
         SetGradeKey(m_pInputPage->ShowsGrades());
         m_pInputPage->RefreshLineKeys();
         break;
     case HzElementDialogC::PAGE_Details:
-        SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_SHIFT_F2, KEY_SHIFT_F4})
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F4})
         {
             ClearFunctionKey(unKey);
         }
         if (IsProfile())
         {
-            SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_Elevation));
+            SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_Elevation));
         }
         SetGradeKey(true);
         break;
     case HzElementDialogC::PAGE_Map:
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_SHIFT_F5})
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
@@ -156,7 +148,7 @@ void HzElementControllerC::SetGradeKey(bool bOffered)
                                                   : nFormat == GRADES_PerMille ? TOK_GradePerMille
                                                                                : TOK_GradePercent);
     oKey.bEnabled = bOffered;
-    SetFunctionKey(KEY_SHIFT_F5, oKey);
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, oKey);
 }
 
 void HzElementControllerC::OnShiftF5Pressed()

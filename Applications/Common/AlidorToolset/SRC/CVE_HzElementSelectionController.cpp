@@ -8,7 +8,6 @@ namespace CVE
 {
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 } // namespace
 
@@ -18,7 +17,7 @@ HzElementSelectionControllerC::HzElementSelectionControllerC(CVEditorModelC* poM
     {
         UTL_ASSERT_TEXT("SetModel(pModel)");
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
 }
 
 HzElementSelectionDialogC* HzElementSelectionControllerC::CreateDialog(CVEditorModelC* poModel) const

@@ -9,10 +9,6 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_RESTORE_TOK = 4166;
 constexpr unsigned long TOK_JobPoint = 43;
@@ -49,14 +45,14 @@ CVEditorModelC* HzStartPointControllerC::GetCVEModel() const
 void HzStartPointControllerC::OnControllerActivated()
 {
     m_bModified = false;
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     GUI::FKeyDef oJobPoint = GUI::TextKey(EDITOR_TEXTS, TOK_JobPoint);
     oJobPoint.bEnabled = false;
-    SetFunctionKey(KEY_F4, oJobPoint);
+    SetFunctionKey(GUI::FKEY_F4, oJobPoint);
     GUI::FKeyDef oMeasure = GUI::TextKey(EDITOR_TEXTS, TOK_Measure);
     oMeasure.bEnabled = false;
-    SetFunctionKey(KEY_F5, oMeasure);
-    SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
+    SetFunctionKey(GUI::FKEY_F5, oMeasure);
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
     m_pDialog->RefreshLineKeys();
     GUI::ControllerC::OnControllerActivated();
 }

@@ -22,16 +22,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_F6 = 5;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_NEW_TOK = 5538;
 constexpr unsigned long K_EDIT_TOK = 5539;
@@ -95,30 +85,30 @@ void LayerControllerC::SetFunctionKeys(long lPageId)
     switch (lPageId)
     {
     case LayerDialogC::PAGE_General:
-        SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_SHIFT_F1, KEY_SHIFT_F2, KEY_SHIFT_F4, KEY_SHIFT_F5})
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F4, GUI::FKEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
         break;
     case LayerDialogC::PAGE_Vertices:
     {
-        SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-        SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
-        SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-        SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+        SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
         GUI::FKeyDef oMirror = GUI::TextKey(EDITOR_TEXTS, TOK_Mirror);
         oMirror.bEnabled = poList != nullptr && poList->CanMirror();
-        SetFunctionKey(KEY_SHIFT_F4, oMirror);
+        SetFunctionKey(GUI::FKEY_SHIFT_F4, oMirror);
         // F5 has nothing to do on the vertices.
-        for (unsigned short unKey : {KEY_F5, KEY_SHIFT_F2, KEY_SHIFT_F5})
+        for (unsigned short unKey : {GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
         break;
     }
     case LayerDialogC::PAGE_Map:
-        for (unsigned short unKey : {KEY_F4, KEY_F5})
+        for (unsigned short unKey : {GUI::FKEY_F4, GUI::FKEY_F5})
         {
             ClearFunctionKey(unKey);
         }
@@ -244,14 +234,14 @@ long LayerControllerC::AskAdjustNeighbours() const
     const bool bSingleLayer = poModel != nullptr && poModel->GetConfigModel()->m_bSingleLayer;
     ABL::MessageBoxC oBox(2, bSingleLayer ? MSG_AdjustNeighboursSingle : MSG_AdjustNeighbours, EDITOR_TEXTS,
                           bSingleLayer ? TOK_AdjustNeighboursSingle : TOK_AdjustNeighbours);
-    oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
-    oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_ThisOnly));
-    oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_ThisOnly));
+    oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
     const long lAnswer = oBox.Run();
-    if (lAnswer != KEY_F1 && lAnswer != KEY_F4 && lAnswer != KEY_F6)
+    if (lAnswer != GUI::FKEY_F1 && lAnswer != GUI::FKEY_F4 && lAnswer != GUI::FKEY_F6)
     {
         UTL_ASSERT_TEXT("false");
-        return KEY_F4;
+        return GUI::FKEY_F4;
     }
     return lAnswer;
 }
@@ -275,11 +265,11 @@ bool LayerControllerC::StoreVertexCopy()
     if ((nSel != 0 && nSel + 1U != nVertices) || bCentreLine)
     {
         const long lAnswer = AskAdjustNeighbours();
-        if (lAnswer == KEY_F6)
+        if (lAnswer == GUI::FKEY_F6)
         {
             return false;
         }
-        bAdjust = lAnswer == KEY_F1;
+        bAdjust = lAnswer == GUI::FKEY_F1;
     }
     int nStored = nSel;
     if (bNew)
@@ -370,11 +360,11 @@ void LayerControllerC::OnF4Pressed()
     if (nSel != 0 && nSel + 1U != poModel->m_pLayerCopy->m_vecXSectsVertices.size())
     {
         const long lAnswer = AskAdjustNeighbours();
-        if (lAnswer == KEY_F6)
+        if (lAnswer == GUI::FKEY_F6)
         {
             return;
         }
-        bAdjust = lAnswer == KEY_F1;
+        bAdjust = lAnswer == GUI::FKEY_F1;
     }
     if (!poModel->m_pLayerCopy->DeleteVertex(nSel, bAdjust))
     {

@@ -11,7 +11,6 @@ namespace CVE
 {
 namespace
 {
-constexpr unsigned short KEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONF_TOK = 5116;
 
 ODM::DbDatabaseC* MeasJob()
@@ -45,7 +44,7 @@ MapViewDialogC::MapViewDialogC(bool bTemplateView, MapViewControllerC* poControl
 
 void MapViewDialogC::OnDialogActivated()
 {
-    SetFunctionKey(KEY_SHIFT_F2, m_bTemplateView ? GUI::FKeyDef() : GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, m_bTemplateView ? GUI::FKeyDef() : GUI::TextKey(0, K_CONF_TOK));
     ABL::MapDialogC::OnDialogActivated();
 }
 

@@ -7,7 +7,6 @@ namespace CVE
 {
 namespace
 {
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long K_QUIT_TOK = 5460;
 } // namespace
 
@@ -21,7 +20,7 @@ MenuControllerC::MenuControllerC(CVEditorModelC* poModel)
 
 void MenuControllerC::OnControllerActivated()
 {
-    SetFunctionKey(KEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
     GUI::ControllerC::OnControllerActivated();
 }
 

@@ -23,15 +23,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CALC_TOK = 4791;
 constexpr unsigned long K_NEW_TOK = 5538;
@@ -202,37 +193,37 @@ void PIAlignmentControllerC::SetupFunctionKeys(long lPageId)
             m_bListChanged = true;
             UpdateList(false);
         }
-        SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, m_bListChanged ? K_CALC_TOK : K_CONT_TOK));
-        SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
-        SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-        SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
-        SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
-        SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(COMMON_TEXTS, K_RESTORE_TOK));
-        SetFunctionKey(KEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Check));
-        ClearFunctionKey(KEY_F5);
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, m_bListChanged ? K_CALC_TOK : K_CONT_TOK));
+        SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
+        SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
+        SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(COMMON_TEXTS, K_RESTORE_TOK));
+        SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Check));
+        ClearFunctionKey(GUI::FKEY_F5);
         if (poList == nullptr || poList->IsEmpty())
         {
-            ClearFunctionKey(KEY_F3);
-            ClearFunctionKey(KEY_F4);
+            ClearFunctionKey(GUI::FKEY_F3);
+            ClearFunctionKey(GUI::FKEY_F4);
         }
     }
     else if (lPageId == PIAlignmentDialogC::PAGE_Map)
     {
         if (m_poSavedLastRow == nullptr)
         {
-            SetFunctionKey(KEY_F1, oF1);
+            SetFunctionKey(GUI::FKEY_F1, oF1);
         }
         else
         {
-            ClearFunctionKey(KEY_F1);
+            ClearFunctionKey(GUI::FKEY_F1);
         }
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5})
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5})
         {
             ClearFunctionKey(unKey);
         }
         if (ABL::MapDialogC* poMapDialog = GetMapDialog())
         {
-            poMapDialog->ClearFunctionKey(KEY_SHIFT_F4);
+            poMapDialog->ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         }
         else
         {

@@ -17,36 +17,13 @@ constexpr unsigned long TOK_HzTitle = 15;
 constexpr unsigned long TOK_VtTitle = 26;
 constexpr unsigned long TOK_PIListPage = 360;
 constexpr unsigned long TOK_PVIListPage = 359;
-constexpr unsigned long TOK_MapPage = 5046;
-constexpr unsigned long TOK_VtMapPage = 235;
 } // namespace
 
 PIAlignmentDialogC::PIAlignmentDialogC(CVEditorModelC* poModel, PIAlignmentControllerC* poController,
                                        MapViewDialogC* poMapDialog)
-    : m_pMapDialog(poMapDialog), m_pPIAlignmentController(poController)
+    : EditorPagesDialogC(poModel, poMapDialog), m_pPIAlignmentController(poController)
 {
-    SetModel(poModel);
     CreatePages();
-}
-
-bool PIAlignmentDialogC::SetModel(GUI::ModelC* poModel)
-{
-    if (dynamic_cast<CVEditorModelC*>(poModel) == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    return GUI::ModelHandlerC::SetModel(poModel);
-}
-
-CVEditorModelC* PIAlignmentDialogC::GetCVEModel() const
-{
-    auto* pCVEModel = dynamic_cast<CVEditorModelC*>(GetModel());
-    if (pCVEModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pCVEModel");
-    }
-    return pCVEModel;
 }
 
 void PIAlignmentDialogC::CreatePages()
@@ -59,13 +36,8 @@ void PIAlignmentDialogC::CreatePages()
     }
     const bool bVertical = poModel->m_pAlignmentCopy->IsVerticalAlignment();
     m_pListPage = new PIAlignmentPageDialogC(poModel);
-    m_pListPage->SetPageId(PAGE_List);
-    AddPage(m_pListPage, StringC(EDITOR_TEXTS, bVertical ? TOK_PVIListPage : TOK_PIListPage));
-    if (m_pMapDialog != nullptr)
-    {
-        m_pMapDialog->SetPageId(PAGE_Map);
-        AddPage(m_pMapDialog, bVertical ? StringC(EDITOR_TEXTS, TOK_VtMapPage) : StringC(0, TOK_MapPage));
-    }
+    AddEditorPage(m_pListPage, PAGE_List, bVertical ? TOK_PVIListPage : TOK_PIListPage);
+    AddMapPage(PAGE_Map, bVertical);
 }
 
 void PIAlignmentDialogC::OnDialogActivated()

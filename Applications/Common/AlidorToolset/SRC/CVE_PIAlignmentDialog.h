@@ -1,17 +1,15 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/TabbedDialogC.h"
+#include "CVE_EditorPagesDialog.h"
 
 namespace CVE
 {
 class CVEditorModelC;
-class MapViewDialogC;
 class PIAlignmentControllerC;
 class PIAlignmentPageDialogC;
 
 // The pages of PI design: the PI list (page id 1) and the map (page id 2). The map is shown
 // only for a list that computes.
-class PIAlignmentDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
+class PIAlignmentDialogC : public EditorPagesDialogC
 {
 public:
     enum PageIdE : long
@@ -22,8 +20,6 @@ public:
 
     PIAlignmentDialogC(CVEditorModelC* poModel, PIAlignmentControllerC* poController, MapViewDialogC* poMapDialog);
 
-    bool SetModel(GUI::ModelC* poModel) override;
-    CVEditorModelC* GetCVEModel() const;
     void OnDialogActivated() override;
     bool CanLeavePage(short nIndex) override;
     void OnPageChanged(short nIndex) override;
@@ -31,14 +27,12 @@ public:
     // selected stays selected.
     void UpdateList(bool bReload);
     PIAlignmentPageDialogC* GetListPage() const { return m_pListPage; }
-    MapViewDialogC* GetMapDialog() const { return m_pMapDialog; }
     long GetActivePageId() const;
 
 private:
     void CreatePages();
 
     PIAlignmentPageDialogC* m_pListPage = nullptr;
-    MapViewDialogC* m_pMapDialog = nullptr;
     PIAlignmentControllerC* m_pPIAlignmentController = nullptr;
     short m_nShownPage = NO_PAGE;
 };

@@ -17,12 +17,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_RESTORE_TOK = 4166;
 constexpr unsigned long K_EMPTY_TOK = 5531;
@@ -83,12 +77,12 @@ CVEditorModelC* PIControllerC::GetCVEModel() const
 void PIControllerC::OnControllerActivated()
 {
     m_bModified = false;
-    SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-    SetFunctionKey(KEY_F2, DisabledKey(TOK_Inverse));
-    SetFunctionKey(KEY_F3, DisabledKey(TOK_LastInverse));
-    SetFunctionKey(KEY_F4, DisabledKey(TOK_JobPoint));
-    SetFunctionKey(KEY_F5, DisabledKey(TOK_Measure));
-    SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(COMMON_TEXTS, K_RESTORE_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, DisabledKey(TOK_Inverse));
+    SetFunctionKey(GUI::FKEY_F3, DisabledKey(TOK_LastInverse));
+    SetFunctionKey(GUI::FKEY_F4, DisabledKey(TOK_JobPoint));
+    SetFunctionKey(GUI::FKEY_F5, DisabledKey(TOK_Measure));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(COMMON_TEXTS, K_RESTORE_TOK));
     m_pDialog->RefreshLineKeys();
     GUI::ControllerC::OnControllerActivated();
 }

@@ -13,9 +13,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 constexpr unsigned long K_EDIT_TOK = 5539;
 constexpr unsigned long K_ABORT_TOK = 5528;
 constexpr unsigned long TOK_NextFinding = 152;
@@ -71,18 +68,18 @@ WalkE WalkFindings(CVEditorModelC& oModel, const GTK::GtkReference2DC& oPlan, bo
         oBox.AddArgument(bTangents ? GUI::FormatAngle(oModel.m_vCheckError.dValue)
                                    : GUI::FormatDistance(oModel.m_vCheckError.dValue, 0));
         oBox.AddArgument(fnStation(nElement));
-        oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-        oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_NextFinding));
-        oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
+        oBox.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+        oBox.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_NextFinding));
+        oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
         const long lAnswer = oBox.Run();
-        if (lAnswer == KEY_F4)
+        if (lAnswer == GUI::FKEY_F4)
         {
             eWalk = WALK_Passed;
             Find(nElement + 1U);
             continue;
         }
         oModel.m_vCheckError.bCheckFailed = false;
-        if (lAnswer == KEY_F1)
+        if (lAnswer == GUI::FKEY_F1)
         {
             fnGoTo(nElement);
         }

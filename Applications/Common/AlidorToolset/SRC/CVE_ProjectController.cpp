@@ -17,7 +17,6 @@ namespace CVE
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr short JOB_NAME_CHECK = 2;
 } // namespace
@@ -54,7 +53,7 @@ void ProjectControllerC::OnControllerActivated()
     {
         UTL_ASSERT_TEXT("SetActiveDialog(DLG_Project, IsActive())");
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
     GUI::ControllerC::OnControllerActivated();
 }
 

@@ -19,13 +19,6 @@ namespace
 {
 constexpr long COMMON_TEXTS = 0;
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long TOK_New = 5538;
 constexpr unsigned long TOK_Edit = 5539;
@@ -129,7 +122,7 @@ void RoadFileManagementControllerC::UpdateEditKeys()
 {
     const auto* poDialog = dynamic_cast<const RoadFileMainDialogC*>(GetActiveDialog());
     const bool bEmpty = poDialog == nullptr || poDialog->GetListIterator()->IsEmpty();
-    for (const auto& oKey : {std::pair{KEY_F3, TOK_Edit}, std::pair{KEY_F4, TOK_Delete}})
+    for (const auto& oKey : {std::pair{GUI::FKEY_F3, TOK_Edit}, std::pair{GUI::FKEY_F4, TOK_Delete}})
     {
         if (bEmpty)
         {
@@ -173,11 +166,11 @@ void RoadFileManagementControllerC::OnControllerActivated()
     poList->SetMode(FileListIteratorC::MODE_Designs);
     poDialog->UpdateList(bBackups);
     ClearFunctionKeys();
-    SetFunctionKey(KEY_F1, Key(COMMON_TEXTS, K_CONT_TOK));
-    SetFunctionKey(KEY_F2, Key(COMMON_TEXTS, TOK_New));
+    SetFunctionKey(GUI::FKEY_F1, Key(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, Key(COMMON_TEXTS, TOK_New));
     UpdateEditKeys();
-    SetFunctionKey(KEY_SHIFT_F6, Key(COMMON_TEXTS, K_QUIT_TOK));
-    SetFunctionKey(KEY_SHIFT_F5, Key(EDITOR_TEXTS, TOK_Backups));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, Key(COMMON_TEXTS, K_QUIT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, Key(EDITOR_TEXTS, TOK_Backups));
     m_eNextAvailableDialog = lDialogId;
     UpdateDeviceKey(lDialogId);
     GUI::ControllerC::OnControllerActivated();
@@ -204,7 +197,7 @@ void RoadFileManagementControllerC::UpdateDeviceKey(long lDialogId)
     SetTitle(StringC(EDITOR_TEXTS, TOK_Title) + StringC(L" ") + StringC(COMMON_TEXTS, poDevice->ulTitleToken));
     const GTK::DeviceDialogS* poNext = GTK::FindNextAvailableDialog(lDialogId);
     m_eNextAvailableDialog = poNext->lDialogId;
-    SetFunctionKey(KEY_F6, Key(COMMON_TEXTS, poNext->ulKeyToken));
+    SetFunctionKey(GUI::FKEY_F6, Key(COMMON_TEXTS, poNext->ulKeyToken));
 }
 
 void RoadFileManagementControllerC::ShowDesigns()
@@ -338,7 +331,7 @@ void RoadFileManagementControllerC::OnShiftF5Pressed()
         return;
     }
     poDialog->GetListIterator()->SetMode(FileListIteratorC::MODE_Backups);
-    for (const unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F6, KEY_SHIFT_F5})
+    for (const unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F6, GUI::FKEY_SHIFT_F5})
     {
         ClearFunctionKey(unKey);
     }

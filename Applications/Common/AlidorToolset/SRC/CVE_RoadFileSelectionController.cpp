@@ -14,7 +14,6 @@ namespace
 {
 constexpr long COMMON_TEXTS = 0;
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long TOK_CannotOpen = 182;
 constexpr short TASK_ExistingDesign = 2;
@@ -40,7 +39,7 @@ CVEditorModelC* RoadFileSelectionControllerC::GetCVEModel() const
 
 void RoadFileSelectionControllerC::OnControllerActivated()
 {
-    SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
     XMLManagerC::Instance()->ClearDesign();
     if (CVEditorModelC* poModel = GetCVEModel())
     {

@@ -13,21 +13,18 @@ constexpr unsigned long TOK_FirstOnly = 94;
 constexpr unsigned long K_ALL_TOK = 5728;
 constexpr unsigned long K_ABORT_TOK = 5528;
 constexpr long MSG_MoveAll = 6142;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 } // namespace
 
 StartPointPageC::MoveE StartPointPageC::AskHowToMove()
 {
     ABL::MessageBoxC oBox(2, MSG_MoveAll, EDITOR_TEXTS, TOK_MoveAll);
-    oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
-    oBox.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_FirstOnly));
-    oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_FirstOnly));
+    oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
     switch (oBox.Run())
     {
-    case KEY_F1: return MOVE_All;
-    case KEY_F6: return MOVE_None;
+    case GUI::FKEY_F1: return MOVE_All;
+    case GUI::FKEY_F6: return MOVE_None;
     default: return MOVE_FirstOnly;
     }
 }

@@ -11,7 +11,6 @@ namespace CVE
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 } // namespace
 
@@ -31,7 +30,7 @@ void TasksControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    SetFunctionKey(FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
     // No document of an earlier design stays loaded once the surveyor is back here.
     XMLManagerC::Instance()->ClearDesign();
     GUI::ControllerC::OnControllerActivated();

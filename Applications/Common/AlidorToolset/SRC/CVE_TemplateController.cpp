@@ -16,15 +16,6 @@ namespace CVE
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_HELP_TOK = 5458;
 constexpr long MSG_DeleteAsk = 67;
@@ -59,9 +50,9 @@ void TemplateControllerC::SetFunctionKeys(long lPageId)
     switch (lPageId)
     {
     case TemplateDialogC::PAGE_General:
-        SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-        SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_SHIFT_F2, KEY_SHIFT_F4, KEY_SHIFT_F5})
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+        SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F4, GUI::FKEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
@@ -74,7 +65,7 @@ void TemplateControllerC::SetFunctionKeys(long lPageId)
         SetExaggerationKeys();
         if (!HasLayers())
         {
-            for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5})
+            for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5})
             {
                 ClearFunctionKey(unKey);
             }

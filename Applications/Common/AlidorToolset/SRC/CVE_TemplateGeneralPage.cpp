@@ -26,9 +26,6 @@ constexpr unsigned long TOK_RefHeightChanged = 301;
 constexpr unsigned long K_ALL_TOK = 5728;
 constexpr unsigned long K_ABORT_TOK = 5528;
 constexpr unsigned long TOK_KeepHeights = 276;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 constexpr unsigned short LINE_WIDTH = 320;
 constexpr long CHECK_Refused = 2;
 // The reference-height display modes of a template without and with a reference height.
@@ -170,14 +167,14 @@ void TemplateGeneralPageC::OnRefHeightChanged()
     else
     {
         ABL::MessageBoxC oAsk(2, MSG_RefHeightChanged, EDITOR_TEXTS, TOK_RefHeightChanged);
-        oAsk.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
-        oAsk.SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_KeepHeights));
-        oAsk.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
+        oAsk.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_ALL_TOK));
+        oAsk.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_KeepHeights));
+        oAsk.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
         switch (oAsk.Run())
         {
-        case KEY_F1: oCopy.SetRefHeight(dNew, false); break;
-        case KEY_F4: oCopy.SetRefHeight(dNew, true); break;
-        case KEY_F6:
+        case GUI::FKEY_F1: oCopy.SetRefHeight(dNew, false); break;
+        case GUI::FKEY_F4: oCopy.SetRefHeight(dNew, true); break;
+        case GUI::FKEY_F6:
             // The height as it was, and nothing changed.
             m_pRefHeight->GetDistanceInputCtrl()->SetValue(oCopy.m_dRefHeight);
             return;

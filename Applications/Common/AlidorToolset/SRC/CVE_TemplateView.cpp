@@ -21,15 +21,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_HELP_TOK = 5458;
 constexpr unsigned long K_NEW_TOK = 5538;
@@ -86,31 +77,31 @@ void TemplateViewControllerC::UpdateListCtrl(bool)
 
 void TemplateViewControllerC::SetStepKeys()
 {
-    SetFunctionKey(KEY_F2, GUI::TextKey(EDITOR_TEXTS, TOK_Previous));
-    SetFunctionKey(KEY_F3, GUI::TextKey(EDITOR_TEXTS, TOK_Next));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(EDITOR_TEXTS, TOK_Previous));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(EDITOR_TEXTS, TOK_Next));
 }
 
 void TemplateViewControllerC::SetExaggerationKeys()
 {
-    SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateMore));
-    SetFunctionKey(KEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateLess));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateMore));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(EDITOR_TEXTS, TOK_ExaggerateLess));
 }
 
 void TemplateViewControllerC::SetListPageKeys(bool bHasRows)
 {
-    SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-    SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
-    SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-    SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
-    SetFunctionKey(KEY_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Copy));
-    SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
-    for (unsigned short unKey : {KEY_SHIFT_F2, KEY_SHIFT_F4, KEY_SHIFT_F5})
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Copy));
+    SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
+    for (unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F4, GUI::FKEY_SHIFT_F5})
     {
         ClearFunctionKey(unKey);
     }
     if (!bHasRows)
     {
-        for (unsigned short unKey : {KEY_F3, KEY_F4, KEY_F5})
+        for (unsigned short unKey : {GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5})
         {
             ClearFunctionKey(unKey);
         }

@@ -21,10 +21,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
 constexpr long MSG_InUse = 6118;
 constexpr unsigned long TOK_InUse = 240;
 constexpr long MSG_DeleteAsk = 67;
@@ -72,7 +68,7 @@ void TemplatesControllerC::SetFunctionKeys(long lPageId)
         SetExaggerationKeys();
         if (!HasTemplates())
         {
-            for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5})
+            for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5})
             {
                 ClearFunctionKey(unKey);
             }

@@ -17,15 +17,6 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_RESTORE_TOK = 4166;
 constexpr unsigned long TOK_Inverse = 51;
@@ -85,12 +76,12 @@ GUI::FKeyDef VertexControllerC::SlopeModeKey() const
 
 void VertexControllerC::SetInputKeys()
 {
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(KEY_F2, DisabledKey(TOK_Inverse));
-    SetFunctionKey(KEY_F3, DisabledKey(TOK_LastInverse));
-    SetFunctionKey(KEY_F4, SlopeModeKey());
-    SetFunctionKey(KEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
-    for (unsigned short unKey : {KEY_F5, KEY_SHIFT_F2, KEY_SHIFT_F5})
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, DisabledKey(TOK_Inverse));
+    SetFunctionKey(GUI::FKEY_F3, DisabledKey(TOK_LastInverse));
+    SetFunctionKey(GUI::FKEY_F4, SlopeModeKey());
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(0, K_RESTORE_TOK));
+    for (unsigned short unKey : {GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5})
     {
         ClearFunctionKey(unKey);
     }
@@ -106,7 +97,7 @@ void VertexControllerC::EnableSlopeKey()
         return;
     }
     const short nMethod = m_poDialog->GetInputPage()->Method();
-    EnableFunctionKey(KEY_F4,
+    EnableFunctionKey(GUI::FKEY_F4,
                       nMethod == VertexInputPageC::VIM_HOffsetSlope || nMethod == VertexInputPageC::VIM_LengthSlope);
 }
 
@@ -116,15 +107,15 @@ void VertexControllerC::SetFunctionKeys(long lPageId)
     {
     case VertexDialogC::PAGE_Input: SetInputKeys(); break;
     case VertexDialogC::PAGE_Details:
-        SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
-        SetFunctionKey(KEY_F4, SlopeModeKey());
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F5, KEY_SHIFT_F1, KEY_SHIFT_F2, KEY_SHIFT_F4, KEY_SHIFT_F5})
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+        SetFunctionKey(GUI::FKEY_F4, SlopeModeKey());
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F5, GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F4, GUI::FKEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
         break;
     case VertexDialogC::PAGE_Map:
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4})
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4})
         {
             ClearFunctionKey(unKey);
         }

@@ -10,12 +10,6 @@ namespace CVE
 namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long TOK_AlignmentStart = 304;
 constexpr unsigned long TOK_AlignmentEnd = 305;
@@ -24,10 +18,10 @@ constexpr unsigned long TOK_AlignmentEnd = 305;
 XSectionControllerC::XSectionControllerC(CVEditorModelC* poModel)
 {
     SetModel(poModel);
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(KEY_F3, GUI::TextKey(EDITOR_TEXTS, TOK_AlignmentStart));
-    SetFunctionKey(KEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_AlignmentEnd));
-    for (unsigned short unKey : {KEY_F2, KEY_F5, KEY_SHIFT_F2})
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(EDITOR_TEXTS, TOK_AlignmentStart));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_AlignmentEnd));
+    for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2})
     {
         ClearFunctionKey(unKey);
     }
@@ -54,8 +48,8 @@ void XSectionControllerC::OnControllerActivated()
     {
         m_pXSectionDialog = new XSectionGeneralPageC(GetCVEModel());
         m_pXSectionDialog->SetStationFocusListener([this](bool bStation) {
-            EnableFunctionKey(KEY_F3, bStation);
-            EnableFunctionKey(KEY_F4, bStation);
+            EnableFunctionKey(GUI::FKEY_F3, bStation);
+            EnableFunctionKey(GUI::FKEY_F4, bStation);
         });
         if (!AddDialog(DLG_XSection, m_pXSectionDialog, false))
         {

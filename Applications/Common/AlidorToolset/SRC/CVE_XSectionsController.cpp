@@ -16,14 +16,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_F6 = 5;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_NEW_TOK = 5538;
 constexpr unsigned long K_EDIT_TOK = 5539;
@@ -116,18 +108,18 @@ void XSectionsControllerC::SetFunctionKeys(long lPageId)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-    SetFunctionKey(KEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
-    SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-    SetFunctionKey(KEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
-    SetFunctionKey(KEY_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Check));
-    for (unsigned short unKey : {KEY_SHIFT_F2, KEY_SHIFT_F4})
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(COMMON_TEXTS, K_NEW_TOK));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, K_DEL_TOK));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(EDITOR_TEXTS, TOK_Check));
+    for (unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F4})
     {
         ClearFunctionKey(unKey);
     }
     if (!HasAssignments())
     {
-        for (unsigned short unKey : {KEY_F3, KEY_F4, KEY_F5})
+        for (unsigned short unKey : {GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5})
         {
             ClearFunctionKey(unKey);
         }
@@ -222,14 +214,14 @@ void XSectionsControllerC::OnF4Pressed()
 
 void XSectionsControllerC::ReportFault(GUI::MessageDialogC& oBox, unsigned short nRow)
 {
-    oBox.SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
-    oBox.SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_EDIT_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(COMMON_TEXTS, K_ABORT_TOK));
     long lAnswer = -1;
-    while (lAnswer != KEY_F1 && lAnswer != KEY_F6)
+    while (lAnswer != GUI::FKEY_F1 && lAnswer != GUI::FKEY_F6)
     {
         lAnswer = oBox.Run();
     }
-    if (lAnswer == KEY_F1)
+    if (lAnswer == GUI::FKEY_F1)
     {
         GetCVEModel()->m_poXSectionListIter->SetSelectedId(nRow);
         m_pXSectionsDialog->RefreshList(true);

@@ -35,10 +35,6 @@ constexpr unsigned long K_CV_GO_LEFT_TOK = 218;
 constexpr unsigned long K_CV_GO_RIGHT_TOK = 219;
 constexpr unsigned long TOK_DELTA_HEIGHT = 26;
 constexpr unsigned long TOK_DISTANCE = 417;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr long REDRAW_ALL = 1;
 constexpr long MODEL_ALL_ITEMS = 5001;
 constexpr unsigned short WIDTH_PICKED = 3;
@@ -138,12 +134,12 @@ void AdditionalLayerInfoMapControllerC::Setup()
 
 void AdditionalLayerInfoMapControllerC::SetupFunctionKeys()
 {
-    DefineKey(*this, KEY_F1, 0, K_CONT_TOK, this, true);
-    DefineKey(*this, KEY_F2, APPL_Road, K_CV_GO_LEFT_TOK, this, true);
-    DefineKey(*this, KEY_F3, APPL_Road, K_CV_GO_RIGHT_TOK, this, true);
+    DefineKey(*this, GUI::FKEY_F1, 0, K_CONT_TOK, this, true);
+    DefineKey(*this, GUI::FKEY_F2, APPL_Road, K_CV_GO_LEFT_TOK, this, true);
+    DefineKey(*this, GUI::FKEY_F3, APPL_Road, K_CV_GO_RIGHT_TOK, this, true);
     if (ABL::MapDialogC* poMapDialog = GetMapDialog())
     {
-        poMapDialog->ClearFunctionKey(KEY_SHIFT_F4);
+        poMapDialog->ClearFunctionKey(GUI::FKEY_SHIFT_F4);
     }
 }
 
@@ -311,8 +307,8 @@ void AdditionalLayerInfoMapControllerC::UpdateFunctionKeys()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    DefineKey(*this, KEY_F2, APPL_Road, K_CV_GO_LEFT_TOK, this, !spCrossSection->IsFirstSelected(true));
-    DefineKey(*this, KEY_F3, APPL_Road, K_CV_GO_RIGHT_TOK, this, !spCrossSection->IsLastSelected(true));
+    DefineKey(*this, GUI::FKEY_F2, APPL_Road, K_CV_GO_LEFT_TOK, this, !spCrossSection->IsFirstSelected(true));
+    DefineKey(*this, GUI::FKEY_F3, APPL_Road, K_CV_GO_RIGHT_TOK, this, !spCrossSection->IsLastSelected(true));
     GUI::AppC::UpdateFunctionKeys();
 }
 

@@ -67,10 +67,6 @@ constexpr long ITEM_DEF_HEIGHT = 82;
 constexpr long ITEM_ACT_EAST = 96;
 constexpr long ITEM_ACT_NORTH = 97;
 constexpr long ITEM_ACT_HEIGHT = 98;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr unsigned long TOK_K_CONF = 5116;
 constexpr unsigned long TOK_K_CONF_AVERAGING = 6083;
 constexpr unsigned long TOK_K_EXTRAS = 193;
@@ -259,12 +255,12 @@ GUI::ControllerC* BaseMeasControllerC::CreateMapController()
 
 void BaseMeasControllerC::SetFunctionKeys()
 {
-    SetFunctionKey(KEY_SHIFT_F2, KeyDef(StringC(0, TOK_K_CONF), this));
-    SetFunctionKey(KEY_SHIFT_F5, KeyDef(Text(TOK_K_EXTRAS), this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, KeyDef(StringC(0, TOK_K_CONF), this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, KeyDef(Text(TOK_K_EXTRAS), this));
     if (!Container()->IsCheckSetoutActive())
     {
-        SetFunctionKey(KEY_F4, KeyDef(Text(TOK_K_CHAINAGE_DOWN), this));
-        SetFunctionKey(KEY_F5, KeyDef(Text(TOK_K_CHAINAGE_UP), this));
+        SetFunctionKey(GUI::FKEY_F4, KeyDef(Text(TOK_K_CHAINAGE_DOWN), this));
+        SetFunctionKey(GUI::FKEY_F5, KeyDef(Text(TOK_K_CHAINAGE_UP), this));
     }
 }
 
@@ -545,7 +541,7 @@ void BaseMeasControllerC::StepChainage(bool bUp)
 void BaseMeasControllerC::OnShiftF2Pressed()
 {
     GUI::FKeyDef oKey;
-    const bool bAveragingCaption = GetFunctionKey(KEY_SHIFT_F2, oKey) && oKey.strLable == StringC(0, TOK_K_CONF_AVERAGING);
+    const bool bAveragingCaption = GetFunctionKey(GUI::FKEY_SHIFT_F2, oKey) && oKey.strLable == StringC(0, TOK_K_CONF_AVERAGING);
     if (GetAveragingMode() < 2 && !bAveragingCaption)
     {
         StartPointAveraging();
@@ -632,7 +628,7 @@ void BaseMeasControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     }
     if (lCtrlId == CTL_ID_POINT_AVERAGING && GetAveragingCount() < 2)
     {
-        SetFunctionKey(KEY_SHIFT_F2, KeyDef(StringC(0, TOK_K_CONF_AVERAGING), this));
+        SetFunctionKey(GUI::FKEY_SHIFT_F2, KeyDef(StringC(0, TOK_K_CONF_AVERAGING), this));
         GUI::AppC::UpdateFunctionKeys();
         SetAveragingMode(2);
     }
@@ -656,12 +652,12 @@ void BaseMeasControllerC::EnterSlopePickMode()
     {
         return;
     }
-    EnableFunctionKey(KEY_SHIFT_F2, true);
-    EnableFunctionKey(KEY_SHIFT_F5, true);
+    EnableFunctionKey(GUI::FKEY_SHIFT_F2, true);
+    EnableFunctionKey(GUI::FKEY_SHIFT_F5, true);
     if (!Container()->IsCheckSetoutActive())
     {
-        EnableFunctionKey(KEY_F4, true);
-        EnableFunctionKey(KEY_F5, true);
+        EnableFunctionKey(GUI::FKEY_F4, true);
+        EnableFunctionKey(GUI::FKEY_F5, true);
     }
     // Without a set-out model or method the pick step ends here; the menu's end goes on
     // all the same, so that its controller goes and the positions come again.
@@ -683,7 +679,7 @@ void BaseMeasControllerC::EnterSlopePickMode()
 
 void BaseMeasControllerC::ShowSlopePickMode(unsigned long ulTitleToken)
 {
-    for (const unsigned short unKey : {KEY_SHIFT_F2, KEY_F4, KEY_F5, KEY_SHIFT_F5})
+    for (const unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F5})
     {
         EnableFunctionKey(unKey, false);
     }

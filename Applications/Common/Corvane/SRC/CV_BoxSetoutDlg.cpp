@@ -24,8 +24,6 @@ namespace
 constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
 constexpr long CV_OK = 0;
 constexpr long BUTTONS_OK = 2;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr unsigned long TOK_TAKE_BASE = 432;
 constexpr unsigned long TOK_BOX_ON = 429;
 constexpr unsigned long TOK_BOX_OFF = 431;
@@ -65,8 +63,8 @@ BoxSetoutDlgC::BoxSetoutDlgC() : m_poSetoutModel(ConfigContainerC::Instance()->G
 {
     SetDialogNumber(DLG_BoxSetout);
     SetTitle(GetPanelTitle(DLG_BoxSetout));
-    SetFunctionKey(FKEY_F2, GUI::TextKey(APPL_Road, TOK_TAKE_BASE));
-    SetFunctionKey(FKEY_F3, GUI::TextKey(APPL_Road, TOK_BOX_ON));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(APPL_Road, TOK_TAKE_BASE));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(APPL_Road, TOK_BOX_ON));
 }
 
 BoxSetoutDlgC::~BoxSetoutDlgC() = default;
@@ -319,6 +317,6 @@ void BoxSetoutDlgC::OnCoordinateChanged(long lEventId, GUI::ComboLineCtrlC* poLi
 void BoxSetoutDlgC::RefreshF3Label()
 {
     const bool bBoxOn = m_poSetoutModel != nullptr && m_poSetoutModel->GetBool(MVI_BoxOn);
-    SetFunctionKey(FKEY_F3, GUI::TextKey(APPL_Road, bBoxOn ? TOK_BOX_OFF : TOK_BOX_ON));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(APPL_Road, bBoxOn ? TOK_BOX_OFF : TOK_BOX_ON));
 }
 } // namespace CV

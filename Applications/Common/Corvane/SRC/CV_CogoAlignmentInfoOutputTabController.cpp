@@ -50,9 +50,6 @@ constexpr unsigned long M_COGO_IDS_TAKEN_TOK = 1029;
 constexpr unsigned long K_STORE_TOK = 5645;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr unsigned long K_HELP_TOK = 5458;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
 constexpr short PAGE_LIST = 0;
 constexpr short PAGE_INFO = 1;
 constexpr short PAGE_PLOT = 2;
@@ -147,9 +144,9 @@ CogoAlignmentInfoOutputTabControllerC::~CogoAlignmentInfoOutputTabControllerC() 
 void CogoAlignmentInfoOutputTabControllerC::Setup()
 {
     SetTitle(StringC(AT_Corvane, TT_COGO_RESULTS_TOK));
-    SetKey(*this, KEY_F1, K_STORE_TOK);
-    SetKey(*this, KEY_F2, K_CONF_TOK);
-    SetKey(*this, KEY_SHIFT_F1, K_HELP_TOK);
+    SetKey(*this, GUI::FKEY_F1, K_STORE_TOK);
+    SetKey(*this, GUI::FKEY_F2, K_CONF_TOK);
+    SetKey(*this, GUI::FKEY_SHIFT_F1, K_HELP_TOK);
     m_poPointsDialog = new CogoAlignmentResultsPointsDialogC();
     m_poPointsDialog->SetAlignmentInfoModel(m_poModel);
     if (!AddPage(new CogoDumbControllerC(m_poModel, CogoAlignmentResultsPointsDialogC::DLG_ResultPoints,
@@ -200,21 +197,21 @@ void CogoAlignmentInfoOutputTabControllerC::OnActivePageChanged(short nNewPage, 
         {
             m_poPointsDialog->UpdateCtrls();
         }
-        SetKey(*this, KEY_F2, K_CONF_TOK);
+        SetKey(*this, GUI::FKEY_F2, K_CONF_TOK);
         break;
     case PAGE_INFO:
         if (m_poInfoDialog != nullptr)
         {
             m_poInfoDialog->UpdateCtrls();
         }
-        SetKey(*this, KEY_F2, K_CONF_TOK);
+        SetKey(*this, GUI::FKEY_F2, K_CONF_TOK);
         break;
     case PAGE_PLOT:
         if (m_poPlotDialog != nullptr)
         {
             m_poPlotDialog->UpdateCtrls();
         }
-        ClearFunctionKey(KEY_F2);
+        ClearFunctionKey(GUI::FKEY_F2);
         break;
     default: break;
     }

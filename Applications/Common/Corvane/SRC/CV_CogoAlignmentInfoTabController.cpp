@@ -52,10 +52,6 @@ constexpr unsigned long K_CALC_TOK = 4791;
 constexpr unsigned long K_USE_TOK = 6701;
 constexpr unsigned long K_ALL_TOK = 5728;
 constexpr unsigned long K_COGO_NONE_TOK = 1028;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr short PAGE_POINTS = 0;
 constexpr short PAGE_MAP = 1;
 constexpr long MSG_KIND_INFO = 1;
@@ -166,10 +162,10 @@ void CogoAlignmentInfoTabControllerC::OpenJob(unsigned long ulDevice, const Stri
 void CogoAlignmentInfoTabControllerC::Setup()
 {
     SetTitle(StringC(AT_Corvane, TT_COGO_ALIGN_INFO_TOK));
-    SetKey(*this, KEY_F1, 0, K_CALC_TOK);
-    SetKey(*this, KEY_F4, 0, K_USE_TOK);
-    SetKey(*this, KEY_SHIFT_F4, 0, K_ALL_TOK);
-    SetKey(*this, KEY_SHIFT_F5, AT_Corvane, K_COGO_NONE_TOK);
+    SetKey(*this, GUI::FKEY_F1, 0, K_CALC_TOK);
+    SetKey(*this, GUI::FKEY_F4, 0, K_USE_TOK);
+    SetKey(*this, GUI::FKEY_SHIFT_F4, 0, K_ALL_TOK);
+    SetKey(*this, GUI::FKEY_SHIFT_F5, AT_Corvane, K_COGO_NONE_TOK);
     AlignmentInfoModelC* poModel = GetAlignmentInfoModel();
     m_poPointsDialog = new CogoAlignmentInfoPointsDialogC(poModel);
     SetUseForAllPoints(false);
@@ -179,7 +175,7 @@ void CogoAlignmentInfoTabControllerC::Setup()
         UTL_ASSERT_TEXT("AddPage(pPointsController, StringC(ODM::DbApplicationC::AT_Corvane, TT_CVN_POINTS_TOK))");
     }
     m_poMapDialog = new ABL::MapDialogC(1);
-    m_poMapDialog->ClearFunctionKey(KEY_SHIFT_F4);
+    m_poMapDialog->ClearFunctionKey(GUI::FKEY_SHIFT_F4);
     if (!AddPage(new CogoDumbControllerC(poModel, DLG_Map, m_poMapDialog), StringC(AT_Corvane, TT_COGO_MAP_TOK)))
     {
         UTL_ASSERT_TEXT("AddPage(pMapController, StringC(ODM::DbApplicationC::AT_Corvane, TT_COGO_MAP_TOK))");
@@ -262,12 +258,12 @@ void CogoAlignmentInfoTabControllerC::ShowPointsKeys(bool bShow)
 {
     if (bShow)
     {
-        SetKey(*this, KEY_F4, 0, K_USE_TOK);
-        SetKey(*this, KEY_SHIFT_F5, AT_Corvane, K_COGO_NONE_TOK);
+        SetKey(*this, GUI::FKEY_F4, 0, K_USE_TOK);
+        SetKey(*this, GUI::FKEY_SHIFT_F5, AT_Corvane, K_COGO_NONE_TOK);
         return;
     }
-    ClearFunctionKey(KEY_F4);
-    ClearFunctionKey(KEY_SHIFT_F5);
+    ClearFunctionKey(GUI::FKEY_F4);
+    ClearFunctionKey(GUI::FKEY_SHIFT_F5);
 }
 
 void CogoAlignmentInfoTabControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

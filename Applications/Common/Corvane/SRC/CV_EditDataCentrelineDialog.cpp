@@ -12,7 +12,6 @@ namespace CV
 {
 namespace
 {
-constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned long TOK_START = 480;
 constexpr unsigned long TOK_END = 481;
 constexpr unsigned long TOK_NO_LINE = 482;
@@ -43,7 +42,7 @@ EditDataCentrelineDialogC::EditDataCentrelineDialogC(EditDataModelC* poModel)
 {
     SetDialogNumber(DIALOG_NUMBER);
     SetModel(poModel);
-    SetFunctionKey(FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_RESET));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_RESET));
 }
 
 EditDataCentrelineDialogC::~EditDataCentrelineDialogC() { DetachAll(); }

@@ -9,8 +9,6 @@ namespace CV
 {
 namespace
 {
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_F5 = 4;
 constexpr unsigned long TOK_SET_CENTRELINE = 307;
 constexpr unsigned long TOK_USE = 6701;
 } // namespace
@@ -33,8 +31,8 @@ void EditDataLayerDialogC::OnDialogCreated()
         SetTable(m_poList);
         m_poList->Redraw(0);
         m_poList->SelectInitialRow();
-        SetFunctionKey(FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_SET_CENTRELINE));
-        SetFunctionKey(FKEY_F5, GUI::TextKey(0, TOK_USE));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_SET_CENTRELINE));
+        SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, TOK_USE));
     }
     GUI::TableDialogC::OnDialogCreated();
 }

@@ -25,9 +25,6 @@ constexpr unsigned long TOK_TITLE = 398;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CV_GO_LEFT_TOK = 218;
 constexpr unsigned long K_CV_GO_RIGHT_TOK = 219;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
 constexpr long REDRAW_ALL = 1;
 constexpr unsigned short WIDTH_CHOSEN = 3;
 // What the set-out model announces for a new position: all its items.
@@ -83,9 +80,9 @@ void RefShiftMapControllerC::Setup()
 
 void RefShiftMapControllerC::SetupFunctionKeys()
 {
-    DefineKey(*this, KEY_F1, 0, K_CONT_TOK, this, true);
-    DefineKey(*this, KEY_F2, APPL_Road, K_CV_GO_LEFT_TOK, this, true);
-    DefineKey(*this, KEY_F3, APPL_Road, K_CV_GO_RIGHT_TOK, this, true);
+    DefineKey(*this, GUI::FKEY_F1, 0, K_CONT_TOK, this, true);
+    DefineKey(*this, GUI::FKEY_F2, APPL_Road, K_CV_GO_LEFT_TOK, this, true);
+    DefineKey(*this, GUI::FKEY_F3, APPL_Road, K_CV_GO_RIGHT_TOK, this, true);
 }
 
 GUI::ComboLineCtrlC* RefShiftMapControllerC::CreateNameLine(long lCtrlId)
@@ -250,8 +247,8 @@ void RefShiftMapControllerC::UpdateFunctionKeys()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    DefineKey(*this, KEY_F2, APPL_Road, K_CV_GO_LEFT_TOK, this, !poModel->IsFirstEdge());
-    DefineKey(*this, KEY_F3, APPL_Road, K_CV_GO_RIGHT_TOK, this, !poModel->IsLastEdge());
+    DefineKey(*this, GUI::FKEY_F2, APPL_Road, K_CV_GO_LEFT_TOK, this, !poModel->IsFirstEdge());
+    DefineKey(*this, GUI::FKEY_F3, APPL_Road, K_CV_GO_RIGHT_TOK, this, !poModel->IsLastEdge());
     GUI::AppC::UpdateFunctionKeys();
 }
 

@@ -17,7 +17,6 @@ namespace CV
 namespace
 {
 // SHIFT F4 belongs to the framework's map and is not offered on the road maps.
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 
 ODM::DbDatabaseC* MapDatabase(ODM::DbDatabaseC* poRoadJobDatabase)
 {
@@ -93,6 +92,6 @@ void RoadBaseMapDialogC::Activate()
 {
     SetMode(0);
     ABL::MapDialogC::Activate();
-    EnableFunctionKey(KEY_SHIFT_F4, false);
+    EnableFunctionKey(GUI::FKEY_SHIFT_F4, false);
 }
 } // namespace CV

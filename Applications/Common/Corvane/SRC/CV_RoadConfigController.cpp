@@ -34,7 +34,6 @@ constexpr long AT_Corvane = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned long TT_TITLE_TOK = 126;
 constexpr unsigned long TT_LOG_TOK = 6470;
 constexpr unsigned long K_EDIT_TOK = 5539;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr long ITEM_First = RM::MI_nTPSOrientateType;
 constexpr long ITEM_Last = RM::MI_nAutoPositIterationsMax;
 
@@ -521,7 +520,7 @@ void RoadConfigControllerC::SetF3Key(long lDialogNumber)
         // No caption: token 0xFFFF loads no text.
         oDef.bEnabled = false;
     }
-    SetFunctionKey(FKEY_F3, oDef);
+    SetFunctionKey(GUI::FKEY_F3, oDef);
 }
 
 void RoadConfigControllerC::OnActivePageChanged(short nNewPage, short nPreviousPage)

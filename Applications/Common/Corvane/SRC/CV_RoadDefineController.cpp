@@ -33,7 +33,6 @@ namespace
 {
 using OWM = ObjectWizardModelC;
 constexpr unsigned long K_SLOPE_SETTINGS_TOK = 451;
-constexpr unsigned short KEY_F2 = 1;
 constexpr long BUTTONS_OK = 2;
 constexpr long NOTIFY_WorkingCorridor = 5020;
 constexpr long EVT_ChoiceChanged = 1;
@@ -211,7 +210,7 @@ void RoadDefineControllerC::SetFunctionKeys()
     GUI::FKeyDef vFKey;
     UTL_VERIFY(vFKey.strLable.LoadTxt(ODM::DbApplicationC::AT_Corvane, K_SLOPE_SETTINGS_TOK));
     vFKey.bEnabled = IsOneOf(MethodId(), {2, 4, 8, 509});
-    SetFunctionKey(KEY_F2, vFKey);
+    SetFunctionKey(GUI::FKEY_F2, vFKey);
 }
 
 void RoadDefineControllerC::OnF2Pressed()

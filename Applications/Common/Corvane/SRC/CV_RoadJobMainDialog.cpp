@@ -15,7 +15,6 @@ namespace CV
 {
 namespace
 {
-constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned long TOK_DELETE = 5648;
 } // namespace
 
@@ -110,11 +109,11 @@ void RoadJobMainDialogC::OnListEvent(RoadJobMainDialogC* poDialog, long lEvent)
     const StringC strSelected = poDialog->m_pDatabaseList->GetSelectedText(1);
     if (strSelected.IsEmpty() || strSelected.CompareNoCase(strActive) == 0)
     {
-        poManagement->ClearFunctionKey(FKEY_F4);
+        poManagement->ClearFunctionKey(GUI::FKEY_F4);
     }
     else
     {
-        poManagement->SetFunctionKey(FKEY_F4, GUI::TextKey(0, TOK_DELETE));
+        poManagement->SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_DELETE));
     }
     GUI::AppC::UpdateFunctionKeys();
 }

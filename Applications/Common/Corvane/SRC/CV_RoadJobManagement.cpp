@@ -25,11 +25,6 @@ namespace
 {
 using Info = ABL::AppSystemInfoC;
 
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_F6 = 5;
 constexpr unsigned short FKEY_ShiftF6 = 11;
 constexpr unsigned long TOK_CONT = 5459;
 constexpr unsigned long TOK_EDIT = 5539;
@@ -139,13 +134,13 @@ RoadJobManagementControllerC::RoadJobManagementControllerC(unsigned long ulDevic
             UTL_ASSERT_TEXT(oEntry.pszAddCall);
         }
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_CONT));
-    SetFunctionKey(FKEY_F3, GUI::TextKey(0, TOK_EDIT));
-    SetFunctionKey(FKEY_F5, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_DATA));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_CONT));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_EDIT));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_DATA));
     const unsigned long ulMask = Info::Instance()->GetAvailableDeviceMask();
     if ((ulMask & Info::eLocalMemory) != 0 && (ulMask & Info::ePCCard) != 0)
     {
-        SetFunctionKey(FKEY_F6, GUI::TextKey(0, TOK_DEVICE));
+        SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(0, TOK_DEVICE));
     }
     SetFunctionKey(FKEY_ShiftF6, GUI::TextKey(0, TOK_QUIT));
 }
@@ -227,7 +222,7 @@ void RoadJobManagementControllerC::UpdateTitleAndKeys()
         UTL_ASSERT_TEXT("false");
     }
     GUI::FKeyDef oKey = poNext == nullptr ? GUI::FKeyDef() : GUI::TextKey(0, poNext->ulKeyTok);
-    SetFunctionKey(FKEY_F6, oKey);
+    SetFunctionKey(GUI::FKEY_F6, oKey);
 }
 
 void RoadJobManagementControllerC::OnControllerActivated()
@@ -267,11 +262,11 @@ void RoadJobManagementControllerC::OnControllerActivated()
     const StringC strActive = Info::Instance()->GetJobInfo(ABL::GetJobMode(lSubKind)).GetJobName();
     if (poDialog != nullptr && poDialog->GetSelectedRoadJob().CompareNoCase(strActive) != 0)
     {
-        SetFunctionKey(FKEY_F4, GUI::TextKey(0, TOK_DELETE));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_DELETE));
     }
     else
     {
-        ClearFunctionKey(FKEY_F4);
+        ClearFunctionKey(GUI::FKEY_F4);
     }
     UpdateTitleAndKeys();
 }

@@ -7,7 +7,6 @@ namespace CV
 {
 namespace
 {
-constexpr unsigned short KEY_F6 = 5;
 constexpr unsigned long TOK_K_PAGE = 5464;
 } // namespace
 
@@ -27,7 +26,7 @@ void RoadTabbedDialogC::DefinePageKey(GUI::FunctionKeyI& oKeys)
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, TOK_K_PAGE);
     oKey.poReceiver = this;
-    oKeys.SetFunctionKey(KEY_F6, oKey);
+    oKeys.SetFunctionKey(GUI::FKEY_F6, oKey);
 }
 
 void RoadTabbedDialogC::OnDialogCreated()

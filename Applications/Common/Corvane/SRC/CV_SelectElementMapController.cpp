@@ -59,10 +59,6 @@ constexpr long MAP_SelectionChanged = 2;
 constexpr long MAP_Tapped = 0;
 constexpr int SEARCH_Picking = 1;
 constexpr long REDRAW_ALL = 1;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr long BUTTONS_OK = 2;
 
 OWM* ObjWizModel()
@@ -204,15 +200,15 @@ void SelectElementMapControllerC::Setup()
 
 void SelectElementMapControllerC::SetupFunctionKeys()
 {
-    DefineKey(*this, KEY_SHIFT_F5, K_DEFAULT_SELECTION_TOK, this);
+    DefineKey(*this, GUI::FKEY_SHIFT_F5, K_DEFAULT_SELECTION_TOK, this);
     if (JobSelectionInfoC::Instance()->GetAlignJobDatabase() != nullptr && !IsDefineMode())
     {
-        DefineKey(*this, KEY_F2, K_CV_GO_LEFT_TOK, this);
-        DefineKey(*this, KEY_F3, K_CV_GO_RIGHT_TOK, this);
+        DefineKey(*this, GUI::FKEY_F2, K_CV_GO_LEFT_TOK, this);
+        DefineKey(*this, GUI::FKEY_F3, K_CV_GO_RIGHT_TOK, this);
     }
     if (ABL::MapDialogC* poMapDialog = GetMapDialog())
     {
-        poMapDialog->ClearFunctionKey(KEY_SHIFT_F4);
+        poMapDialog->ClearFunctionKey(GUI::FKEY_SHIFT_F4);
     }
 }
 
@@ -259,8 +255,8 @@ void SelectElementMapControllerC::UpdateFunctionKeys()
     }
     if (oEnabled)
     {
-        DefineKey(*this, KEY_F2, K_CV_GO_LEFT_TOK, this, oEnabled->first);
-        DefineKey(*this, KEY_F3, K_CV_GO_RIGHT_TOK, this, oEnabled->second);
+        DefineKey(*this, GUI::FKEY_F2, K_CV_GO_LEFT_TOK, this, oEnabled->first);
+        DefineKey(*this, GUI::FKEY_F3, K_CV_GO_RIGHT_TOK, this, oEnabled->second);
     }
     GUI::AppC::UpdateFunctionKeys();
 }

@@ -39,8 +39,6 @@ constexpr unsigned long TT_EDGES_TOK = 452;
 constexpr unsigned long K_DEFAULT_SELECTION_TOK = 514;
 constexpr unsigned long TT_CV_PLOT_STRINGLINE_TOK = 21;
 constexpr short PAGE_Plan = 2;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr long BUTTONS_OK = 2;
 
 bool IsOneOf(long lId, std::initializer_list<long> lstIds)
@@ -121,11 +119,11 @@ void SelectElementTabbedControllerC::Setup()
     {
         poTabs->SetTitle(GetTitle());
     }
-    SetKey(*this, KEY_F1, 0, K_CONT_TOK);
+    SetKey(*this, GUI::FKEY_F1, 0, K_CONT_TOK);
     AddPages(poModel);
     if (!IsIndividualLineSetoutMethod() && nType != SELTYPE_2ndLine)
     {
-        SetKey(*this, KEY_SHIFT_F5, ODM::DbApplicationC::AT_Corvane, K_DEFAULT_SELECTION_TOK);
+        SetKey(*this, GUI::FKEY_SHIFT_F5, ODM::DbApplicationC::AT_Corvane, K_DEFAULT_SELECTION_TOK);
     }
     GUI::TabbedControllerC::Setup();
 }

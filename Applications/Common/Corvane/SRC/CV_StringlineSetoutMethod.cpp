@@ -54,9 +54,6 @@ constexpr unsigned long TOK_COMMON_SECOND_LINE = 5107;
 constexpr unsigned long TOK_COMMON_DESIGN = 5218;
 constexpr unsigned long TOK_COMMON_MEAN = 5738;
 constexpr long APPL_COMMON = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 
 using NodePtrT = GMP::RefCountPtrC<CrossSectionNodeC>;
 
@@ -878,23 +875,23 @@ void StringlineSetoutMethodC::AskForDesignHeight(const KRT::ValueC& oStringlineH
         oKey.strLable = strCaption;
         oBox.SetFunctionKey(unKey, oKey);
     };
-    fnKey(KEY_F1, strSecondLine);
-    fnKey(KEY_F6, StringC(APPL_COMMON, TOK_COMMON_DESIGN));
+    fnKey(GUI::FKEY_F1, strSecondLine);
+    fnKey(GUI::FKEY_F6, StringC(APPL_COMMON, TOK_COMMON_DESIGN));
     if (bBoth)
     {
-        fnKey(KEY_F4, strMean);
+        fnKey(GUI::FKEY_F4, strMean);
     }
     SetoutModelC& oModel = *GetSetoutModel();
     const long lKey = oBox.Run();
-    if (lKey == KEY_F1 || (lKey == KEY_F4 && bBoth))
+    if (lKey == GUI::FKEY_F1 || (lKey == GUI::FKEY_F4 && bBoth))
     {
-        oModel.SetDouble(MVI_DefHgtUsr, lKey == KEY_F1 ? oSecondHeight : (oStringlineHeight + oSecondHeight) * KRT::ValueC(0.5));
+        oModel.SetDouble(MVI_DefHgtUsr, lKey == GUI::FKEY_F1 ? oSecondHeight : (oStringlineHeight + oSecondHeight) * KRT::ValueC(0.5));
         oModel.SetBool(MVI_ApplyDefHgt, true);
         UpdateDefinedHeight();
         oModel.GetNotifier().Notify(MVI_ApplyDefHgt, 0);
         oModel.GetNotifier().Notify(MVI_DefHgtUsr, 0);
     }
-    else if (lKey == KEY_F6 && oModel.GetBool(MVI_ApplyDefHgt))
+    else if (lKey == GUI::FKEY_F6 && oModel.GetBool(MVI_ApplyDefHgt))
     {
         oModel.SetBool(MVI_ApplyDefHgt, false);
         oModel.GetNotifier().Notify(MVI_ApplyDefHgt, 0);

@@ -16,7 +16,6 @@ namespace CV
 namespace
 {
 constexpr long DIALOG_NUMBER = 490;
-constexpr unsigned short FKEY_F5 = 4;
 constexpr unsigned long TOK_HORIZONTAL_KEY = 856;
 constexpr unsigned long TOK_VERTICAL_KEY = 497;
 
@@ -122,7 +121,7 @@ void ViewDataLineInfoDialogC::Execute(long lEventId, long lArgument)
 
 void ViewDataLineInfoDialogC::ShowCaptions(bool bHorizontal)
 {
-    SetFunctionKey(FKEY_F5, GUI::TextKey(ODM::DbApplicationC::AT_Corvane,
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(ODM::DbApplicationC::AT_Corvane,
                                          bHorizontal ? TOK_HORIZONTAL_KEY : TOK_VERTICAL_KEY));
     const auto fnCaption = [bHorizontal](const CaptionS& oCaption) {
         return CorvaneText(bHorizontal ? oCaption.ulHorizontal : oCaption.ulVertical);

@@ -17,7 +17,6 @@ constexpr unsigned long TT_CV_VD_HZ_ALIGNMENT_TOK = 512;
 constexpr unsigned long TT_CV_VD_VT_ALIGNMENT_TOK = 513;
 constexpr unsigned long TOK_TO_END = 505;
 constexpr unsigned long TOK_TO_START = 506;
-constexpr unsigned short FKEY_F4 = 3;
 } // namespace
 
 ViewDataSegTabbedDialogC::ViewDataSegTabbedDialogC(ViewSegDataModelC* poModel)
@@ -44,7 +43,7 @@ void ViewDataSegTabbedDialogC::ShowPageState(const ViewSegDataDialogC& oPage)
     SetTitle(oPage.GetTitle());
     GUI::FKeyDef oKey = GUI::TextKey(ODM::DbApplicationC::AT_Corvane, oPage.IsStartShown() ? TOK_TO_END : TOK_TO_START);
     oKey.poReceiver = this;
-    SetFunctionKey(FKEY_F4, oKey);
+    SetFunctionKey(GUI::FKEY_F4, oKey);
 }
 
 void ViewDataSegTabbedDialogC::OnDialogActivated()

@@ -21,8 +21,6 @@ constexpr unsigned long TOK_START_TITLE = 507;
 constexpr unsigned long TOK_END_TITLE = 508;
 constexpr unsigned long TOK_PREV = 504;
 constexpr unsigned long TOK_NEXT = 503;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr size_t NAME_CHARS_MAX = 16;
 
 struct CaptionS
@@ -90,8 +88,8 @@ void ViewSegDataDialogC::OnDialogCreated()
     {
         AddCtrl(poLine);
     }
-    SetFunctionKey(FKEY_F2, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_PREV));
-    SetFunctionKey(FKEY_F3, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_NEXT));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_PREV));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_NEXT));
     GUI::StandardDialogC::OnDialogCreated();
 }
 
@@ -141,8 +139,8 @@ void ViewSegDataDialogC::ShowModel(const ViewSegDataModelC& oModel)
     ShowText(*m_pCtrlType, strSegmentType);
 
     const int nStatus = oModel.GetExtStatus(m_nAlignment);
-    EnableFunctionKey(FKEY_F2, nStatus != KRT::EXT_Invalid && nStatus != KRT::EXT_Before);
-    EnableFunctionKey(FKEY_F3, nStatus != KRT::EXT_Invalid && nStatus != KRT::EXT_After);
+    EnableFunctionKey(GUI::FKEY_F2, nStatus != KRT::EXT_Invalid && nStatus != KRT::EXT_Before);
+    EnableFunctionKey(GUI::FKEY_F3, nStatus != KRT::EXT_Invalid && nStatus != KRT::EXT_After);
 }
 
 void ViewSegDataDialogC::Step(bool bForward)

@@ -19,8 +19,6 @@ namespace GTK
 namespace
 {
 constexpr long DLG_Tabbed = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long TOK_TITLE = 8695;
 constexpr unsigned long TOK_STORE = 5645;
 constexpr unsigned long TOK_QUIT = 5460;
@@ -34,8 +32,8 @@ EditRoadJobControllerC::EditRoadJobControllerC(GtkModelC* poGtkModel)
     auto* poDialog = new RoadJobTabbedDialogC(1);
     poDialog->SetModel(poJobModel);
     AddDialog(DLG_Tabbed, poDialog, true);
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_STORE));
-    SetFunctionKey(KEY_SHIFT_F6, GUI::TextKey(0, TOK_QUIT));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_STORE));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, TOK_QUIT));
 }
 
 EditRoadJobControllerC::~EditRoadJobControllerC() { CloseJob(); }

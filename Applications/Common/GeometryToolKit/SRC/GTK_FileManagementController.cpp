@@ -17,11 +17,6 @@ namespace GTK
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long TOK_CONT = 5459;
 constexpr unsigned long TOK_COPY = 10886;
 constexpr unsigned long TOK_DELETE = 5648;
@@ -54,7 +49,7 @@ void ShowResult(long lKind, long lNumber, unsigned long ulToken, const StringC& 
     GUI::MessageDialogC oBox(lKind);
     oBox.SetMessageId(lKind, lNumber);
     oBox.SetText(StringC::InsertArguments(StringC(COMMON_TEXTS, ulToken), {strName}));
-    oBox.SetFunctionKey(KEY_F4, Key(TOK_OK));
+    oBox.SetFunctionKey(GUI::FKEY_F4, Key(TOK_OK));
     oBox.Run();
 }
 
@@ -126,16 +121,16 @@ GtkFileMainDialogC* GtkFileManagementControllerC::GetActiveFileDialog() const
 void GtkFileManagementControllerC::SetKeys()
 {
     const GtkFileModelC* poModel = GetFileModel();
-    SetFunctionKey(KEY_F1, Key(TOK_CONT));
+    SetFunctionKey(GUI::FKEY_F1, Key(TOK_CONT));
     if (!poModel->m_strCopyExtensions.IsEmpty())
     {
-        SetFunctionKey(KEY_F3, Key(TOK_COPY, m_ulDevice != ABL::AppSystemInfoC::eLocalMemory));
+        SetFunctionKey(GUI::FKEY_F3, Key(TOK_COPY, m_ulDevice != ABL::AppSystemInfoC::eLocalMemory));
     }
     if (poModel->m_bAllowDelete)
     {
-        SetFunctionKey(KEY_F4, Key(TOK_DELETE));
+        SetFunctionKey(GUI::FKEY_F4, Key(TOK_DELETE));
     }
-    SetFunctionKey(KEY_SHIFT_F6, Key(TOK_QUIT));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, Key(TOK_QUIT));
 }
 
 void GtkFileManagementControllerC::OnControllerActivated()
@@ -194,7 +189,7 @@ void GtkFileManagementControllerC::UpdateTitleAndNextDevice(long lDialogId)
     if (IsDeviceAvailable(poNext->ulDevice))
     {
         m_lNextDialog = poNext->lDialogId;
-        SetFunctionKey(KEY_F6, Key(poNext->ulKeyToken));
+        SetFunctionKey(GUI::FKEY_F6, Key(poNext->ulKeyToken));
     }
 }
 
@@ -209,7 +204,7 @@ void GtkFileManagementControllerC::OnActiveDialogClosed(long lExitCode)
     {
         if (!poModel->m_strCopyExtensions.IsEmpty())
         {
-            EnableFunctionKey(KEY_F3, m_lNextDialog != DLG_LocalMemory);
+            EnableFunctionKey(GUI::FKEY_F3, m_lNextDialog != DLG_LocalMemory);
         }
         if (!SetActiveDialog(m_lNextDialog, true))
         {
@@ -268,9 +263,9 @@ void GtkFileManagementControllerC::OnF3Pressed()
     GUI::MessageDialogC oAsk(2);
     oAsk.SetMessageId(2, MSG_COPY_ASK);
     oAsk.SetText(StringC::InsertArguments(StringC(COMMON_TEXTS, TOK_COPY_ASK), {poRow->m_strName}));
-    oAsk.SetFunctionKey(KEY_F4, Key(TOK_NO));
-    oAsk.SetFunctionKey(KEY_F6, Key(TOK_YES));
-    if (oAsk.Run() != KEY_F6)
+    oAsk.SetFunctionKey(GUI::FKEY_F4, Key(TOK_NO));
+    oAsk.SetFunctionKey(GUI::FKEY_F6, Key(TOK_YES));
+    if (oAsk.Run() != GUI::FKEY_F6)
     {
         return;
     }

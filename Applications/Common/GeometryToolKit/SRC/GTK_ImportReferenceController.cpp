@@ -20,7 +20,6 @@ namespace GTK
 namespace
 {
 constexpr long TEXT_MODULE_Toolkit = 10010;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long TOK_TITLE = 8669;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr long KIND_Info = 1;
@@ -57,7 +56,7 @@ GtkImportReferenceControllerC::GtkImportReferenceControllerC(GtkModelC* poModel)
     SetTitle(StringC(0, TOK_TITLE));
     SetModel(poModel);
     AddDialog(DLG_Import, new GtkImportReferenceDialogC(this, poModel), true);
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
 }
 
 bool GtkImportReferenceControllerC::SetModel(GUI::ModelC* poModel)

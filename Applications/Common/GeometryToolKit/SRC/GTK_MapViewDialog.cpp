@@ -10,7 +10,6 @@ namespace GTK
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONF_TOK = 5116;
 } // namespace
 
@@ -18,7 +17,7 @@ GtkMapViewDialogC::GtkMapViewDialogC(bool bProfileView) : m_bProfileView(bProfil
 
 void GtkMapViewDialogC::OnDialogActivated()
 {
-    SetFunctionKey(KEY_SHIFT_F2, m_bProfileView ? GUI::FKeyDef() : GUI::TextKey(COMMON_TEXTS, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, m_bProfileView ? GUI::FKeyDef() : GUI::TextKey(COMMON_TEXTS, K_CONF_TOK));
     ABL::MapDialogC::OnDialogActivated();
 }
 

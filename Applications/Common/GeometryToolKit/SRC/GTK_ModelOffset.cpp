@@ -12,8 +12,6 @@ namespace GTK
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 constexpr unsigned short QUESTION_LIMIT = 100;
 constexpr unsigned short BUSY_LIMIT = 20;
 constexpr long MSG_MANY_ELEMENTS = 8056;
@@ -39,7 +37,7 @@ void ShowOffsetFailure(ResultT nResult)
     GUI::MessageDialogC oBox(1);
     oBox.SetMessageId(1, lNumber);
     oBox.SetText(StringC(COMMON_TEXTS, ulToken));
-    oBox.SetFunctionKey(KEY_F4, Key(5457));
+    oBox.SetFunctionKey(GUI::FKEY_F4, Key(5457));
     oBox.Run();
 }
 } // namespace
@@ -79,9 +77,9 @@ bool GtkModelC::CreateOffsetReferenceGeometry(double dOffset)
         oAsk.SetMessageId(2, MSG_MANY_ELEMENTS);
         oAsk.SetText(StringC(L"The selected line has more than 100 segments. The offset line computation may take "
                              L"several minutes.\nDo you want to continue?"));
-        oAsk.SetFunctionKey(KEY_F4, Key(5525));
-        oAsk.SetFunctionKey(KEY_F6, Key(5526));
-        if (oAsk.Run() != KEY_F6)
+        oAsk.SetFunctionKey(GUI::FKEY_F4, Key(5525));
+        oAsk.SetFunctionKey(GUI::FKEY_F6, Key(5526));
+        if (oAsk.Run() != GUI::FKEY_F6)
         {
             DeleteReferenceGeometry();
             return false;

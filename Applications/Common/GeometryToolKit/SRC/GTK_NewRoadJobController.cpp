@@ -19,8 +19,6 @@ namespace GTK
 namespace
 {
 constexpr long DLG_Tabbed = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long TOK_STORE = 5645;
 constexpr unsigned long TOK_QUIT = 5460;
 } // namespace
@@ -38,8 +36,8 @@ NewRoadJobControllerC::NewRoadJobControllerC(GtkModelC* poGtkModel)
     auto* poDialog = new RoadJobTabbedDialogC(0);
     poDialog->SetModel(poJobModel);
     AddDialog(DLG_Tabbed, poDialog, true);
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_STORE));
-    SetFunctionKey(KEY_SHIFT_F6, GUI::TextKey(0, TOK_QUIT));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_STORE));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, TOK_QUIT));
 }
 
 RoadJobModelC* NewRoadJobControllerC::GetJobModel() const { return dynamic_cast<RoadJobModelC*>(GetModel()); }

@@ -30,15 +30,6 @@ namespace
 {
 constexpr long COMMON_TEXTS = 0;
 constexpr long TOOLKIT_TEXTS = 10010;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_F6 = 5;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_ALL_TOK = 7120;
 constexpr unsigned long K_ABORT_TOK = 5528;
@@ -199,9 +190,9 @@ void GtkReferenceControllerC::SetFunctionKeys(long lPageId)
     {
     case PAGE_General:
     {
-        SetTextKey(*this, KEY_F1, K_CONT_TOK);
-        SetTextKey(*this, KEY_F5, TXT_KEY_PROFILE);
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_SHIFT_F1, KEY_SHIFT_F2, KEY_SHIFT_F4})
+        SetTextKey(*this, GUI::FKEY_F1, K_CONT_TOK);
+        SetTextKey(*this, GUI::FKEY_F5, TXT_KEY_PROFILE);
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F4})
         {
             ClearFunctionKey(unKey);
         }
@@ -214,20 +205,20 @@ void GtkReferenceControllerC::SetFunctionKeys(long lPageId)
         // Only a reference with a profile has one to edit.
         if (nType != RT_Line3D && nType != RT_Area3D)
         {
-            ClearFunctionKey(KEY_F5);
+            ClearFunctionKey(GUI::FKEY_F5);
         }
         break;
     }
     case PAGE_Elements:
-        SetTextKey(*this, KEY_F1, K_CONT_TOK);
-        for (unsigned short unKey : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_SHIFT_F1, KEY_SHIFT_F2, KEY_SHIFT_F4})
+        SetTextKey(*this, GUI::FKEY_F1, K_CONT_TOK);
+        for (unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F4})
         {
             ClearFunctionKey(unKey);
         }
         break;
     case PAGE_Map:
-        ClearFunctionKey(KEY_F3);
-        ClearFunctionKey(KEY_F2);
+        ClearFunctionKey(GUI::FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F2);
         RedrawAndFit();
         break;
     default:
@@ -434,19 +425,19 @@ bool GtkReferenceControllerC::AskAdjustFollowing(unsigned short nRow)
     GUI::MessageDialogC oBox;
     oBox.SetMessageId(BOX_KIND_QUESTION, MSG_ADJUST_FOLLOWING);
     oBox.SetText(StringC(COMMON_TEXTS, TXT_ADJUST_FOLLOWING));
-    SetTextKey(oBox, KEY_F1, K_ALL_TOK);
+    SetTextKey(oBox, GUI::FKEY_F1, K_ALL_TOK);
     GUI::FKeyDef oNextOnly = GUI::TextKey(COMMON_TEXTS, TXT_KEY_NEXT_ONLY);
     const GtkReference2DC* poAlignment = pModel->GetReference2D();
     oNextOnly.bEnabled = pModel->m_eDesignState != DES_Horizontal || !CannotBeRefitted(poAlignment->GetSegment(nRow));
-    oBox.SetFunctionKey(KEY_F4, oNextOnly);
-    SetTextKey(oBox, KEY_F6, K_ABORT_TOK);
+    oBox.SetFunctionKey(GUI::FKEY_F4, oNextOnly);
+    SetTextKey(oBox, GUI::FKEY_F6, K_ABORT_TOK);
     m_bAdjustFollowing = false;
     switch (oBox.Run())
     {
-    case KEY_F1:
+    case GUI::FKEY_F1:
         m_bAdjustFollowing = true;
         return true;
-    case KEY_F4:
+    case GUI::FKEY_F4:
         return true;
     default:
         // Abort, and a box left unanswered, change nothing.

@@ -17,7 +17,6 @@ namespace GTK
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long TT_MAP_TOK = 4058;
 constexpr unsigned long TOK_TITLE = 8657;
 constexpr unsigned long TT_GTK_REFERENCES_TOK = 8658;
@@ -47,7 +46,7 @@ GtkReferenceSelectionControllerC::GtkReferenceSelectionControllerC(GtkModelC* po
     {
         poRunning->GetNotifier().Attach(this);
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
 }
 
 GtkReferenceSelectionControllerC::~GtkReferenceSelectionControllerC()

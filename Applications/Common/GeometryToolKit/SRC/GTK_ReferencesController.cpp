@@ -15,11 +15,6 @@ namespace GTK
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F1 = 6;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
 constexpr unsigned long TOK_IMPORT = 8672;
 constexpr unsigned long TOK_EDIT = 8679;
 constexpr unsigned long TOK_HELP = 5458;
@@ -50,10 +45,10 @@ GtkReferencesControllerC::GtkReferencesControllerC(GtkReferenceSelectionControll
     RefreshEditKey();
     if (!m_bReadOnly)
     {
-        SetFunctionKey(KEY_F5, GUI::TextKey(COMMON_TEXTS, TOK_IMPORT));
+        SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(COMMON_TEXTS, TOK_IMPORT));
     }
-    SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, TOK_HELP));
-    SetFunctionKey(KEY_SHIFT_F4, GUI::FKeyDef());
+    SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, TOK_HELP));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::FKeyDef());
     m_poParent = poParent;
 }
 
@@ -94,7 +89,7 @@ void GtkReferencesControllerC::SetUserKey(const StringC& strCaption, UserKeyT fn
     }
     GUI::FKeyDef oKey;
     oKey.strLable = strCaption;
-    SetFunctionKey(KEY_F4, oKey);
+    SetFunctionKey(GUI::FKEY_F4, oKey);
     m_pfnUserKey = std::move(fnCallback);
 }
 
@@ -261,11 +256,11 @@ void GtkReferencesControllerC::RefreshEditKey()
                        !poGtkModel->m_poReferencesListIter->IsEmpty() && poGtkModel->m_bEditAllowed;
     if (bEdit)
     {
-        SetFunctionKey(KEY_F3, GUI::TextKey(COMMON_TEXTS, TOK_EDIT));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, TOK_EDIT));
     }
     else
     {
-        ClearFunctionKey(KEY_F3);
+        ClearFunctionKey(GUI::FKEY_F3);
     }
 }
 } // namespace GTK

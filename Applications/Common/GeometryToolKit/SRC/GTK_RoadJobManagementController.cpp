@@ -20,12 +20,6 @@ namespace GTK
 {
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long TOK_CONT = 5459;
 constexpr unsigned long TOK_NEW = 5538;
 constexpr unsigned long TOK_EDIT = 5539;
@@ -69,14 +63,14 @@ RoadJobManagementControllerC::RoadJobManagementControllerC(unsigned long ulDevic
         poDialog->GetSubject().Attach(this);
         AddDialog(oDevice.lDialogId, poDialog, oDevice.ulDevice == m_eDeviceOnStart);
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_CONT));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_CONT));
     if (!poGtkModel->m_bRoadJobsReadOnly)
     {
-        SetFunctionKey(KEY_F2, GUI::TextKey(0, TOK_NEW));
-        SetFunctionKey(KEY_F4, GUI::TextKey(0, TOK_DELETE));
+        SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, TOK_NEW));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_DELETE));
     }
-    SetFunctionKey(KEY_F3, GUI::TextKey(0, TOK_EDIT));
-    SetFunctionKey(KEY_SHIFT_F6, GUI::TextKey(0, TOK_QUIT));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_EDIT));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, TOK_QUIT));
 }
 
 RoadJobManagementControllerC::~RoadJobManagementControllerC() { DetachAll(); }
@@ -135,7 +129,7 @@ void RoadJobManagementControllerC::UpdateTitleAndKeys(long lDialogId)
     }
     const DeviceDialogS* poNext = FindNextAvailableDialog(lDialogId);
     m_eNextAvailableDialog = poNext->lDialogId;
-    SetFunctionKey(KEY_F6, GUI::TextKey(0, poNext->ulKeyToken));
+    SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(0, poNext->ulKeyToken));
     GUI::AppC::UpdateFunctionKeys();
 }
 
@@ -146,22 +140,22 @@ void RoadJobManagementControllerC::UpdateEditKeys()
     if (poDialog == nullptr || poGtkModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
-        ClearFunctionKey(KEY_F3);
-        ClearFunctionKey(KEY_F4);
+        ClearFunctionKey(GUI::FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F4);
         GUI::AppC::UpdateFunctionKeys();
         return;
     }
     if (poDialog->GetDatabaseList()->GetRowCount() == 0)
     {
-        ClearFunctionKey(KEY_F3);
-        ClearFunctionKey(KEY_F4);
+        ClearFunctionKey(GUI::FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F4);
     }
     else
     {
-        SetFunctionKey(KEY_F3, GUI::TextKey(0, TOK_EDIT));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_EDIT));
         if (!poGtkModel->m_bRoadJobsReadOnly)
         {
-            SetFunctionKey(KEY_F4, GUI::TextKey(0, TOK_DELETE));
+            SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_DELETE));
         }
     }
     GUI::AppC::UpdateFunctionKeys();

@@ -19,7 +19,6 @@ namespace
 constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_Title = 30;
 constexpr unsigned long TOK_Ok = 5457;
-constexpr unsigned short FKEY_F1 = 0;
 } // namespace
 
 ExtendLineControllerC::ExtendLineControllerC(GUI::ApplicationC* poApplication, DMDataNewModelC* poModel)
@@ -36,7 +35,7 @@ ExtendLineControllerC::ExtendLineControllerC(GUI::ApplicationC* poApplication, D
     SetTitle(StringC(TEXTS, TOK_Title));
     DMDataNewModelDataC& oData = *poModel->GetModelData();
     UseDataJobWhenNone(oData);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Ok));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Ok));
     m_poPageController = new ExtendLinePageControllerC(poApplication, poModel);
     m_poMapController = new ExtendMapViewControllerC(poModel);
     AddInputAndMapPages(*this, m_poPageController, m_poMapController);

@@ -17,7 +17,6 @@ namespace
 {
 using Model = STO::ManageReferenceNewEditModelC;
 constexpr long STAKEOUT_TEXTS = 10005;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr long SEL_Tap = 0;
 constexpr long SEL_Point = 1;
 constexpr long KIND_Line = 0;
@@ -36,7 +35,7 @@ bool IsThreePointArc(const Model& oModel)
 LineNewMapViewControllerC::LineNewMapViewControllerC(GUI::ModelC* poExchangeModel)
     : STO::RefLineMapViewControllerC(poExchangeModel)
 {
-    ClearFunctionKey(FKEY_F3);
+    ClearFunctionKey(GUI::FKEY_F3);
 }
 
 void LineNewMapViewControllerC::Setup()

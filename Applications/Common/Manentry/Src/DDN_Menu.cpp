@@ -13,8 +13,6 @@ constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_Title = 1;
 constexpr unsigned long TOK_Ok = 5457;
 constexpr unsigned long TOK_Data = 6562;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F5 = 4;
 
 struct EntryS
 {
@@ -43,10 +41,10 @@ void DMDataNewMenuC::OnDialogCreated()
     FinishItems();
     GUI::FKeyDef oKey = GUI::TextKey(0, TOK_Ok);
     oKey.poReceiver = this;
-    SetFunctionKey(FKEY_F1, oKey);
+    SetFunctionKey(GUI::FKEY_F1, oKey);
     oKey = GUI::TextKey(0, TOK_Data);
     oKey.poReceiver = this;
-    SetFunctionKey(FKEY_F5, oKey);
+    SetFunctionKey(GUI::FKEY_F5, oKey);
 }
 
 StringC DMDataNewMenuC::GetEntryText(long lId)

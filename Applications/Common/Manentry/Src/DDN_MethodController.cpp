@@ -17,7 +17,6 @@ constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_NewLine = 15;
 constexpr unsigned long TOK_NewArc = 16;
 constexpr unsigned long TOK_Ok = 5457;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr long DLGNO_Line = 647;
 constexpr long DLGNO_Arc = 648;
 
@@ -50,7 +49,7 @@ MethodControllerC::MethodControllerC(GUI::ApplicationC* poApplication, DMDataNew
                                       : new MethodDlgC(strTitle, ARC_METHODS, ChosenMethod(), DLGNO_Arc);
     if (!AddDialog(DLG_Method, poDialog, true))
         UTL_ASSERT_TEXT("AddDialog(1, poDialog, true)");
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Ok));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Ok));
 }
 
 DMDataNewModelC* MethodControllerC::GetDataNewModel() const { return dynamic_cast<DMDataNewModelC*>(GetModel()); }

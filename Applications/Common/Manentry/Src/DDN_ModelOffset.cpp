@@ -27,9 +27,6 @@ constexpr unsigned long TOK_Bisector = 78;
 constexpr unsigned long TOK_After = 79;
 constexpr unsigned long TOK_AfterOrBisector = 81;
 constexpr unsigned long TOK_BeforeOrBisector = 82;
-constexpr long KEY_F1 = 0;
-constexpr long KEY_F3 = 2;
-constexpr long KEY_F5 = 4;
 constexpr long KIND_Question = 2;
 constexpr double END_TOLERANCE = 0.0001;
 
@@ -140,10 +137,10 @@ bool DMDataNewModelC::AskAtAreaStart()
         return true;
     const bool bReverse = m_poModelData->m_oOffsetSettings.m_bReverse;
     const long lAnswer = Ask(MSG_AtAreaStart, bReverse ? TOK_BeforeOrBisector : TOK_AfterOrBisector,
-                             {{bReverse ? KEY_F1 : KEY_F5, bReverse ? TOK_Before : TOK_After}, {KEY_F3, TOK_Bisector}});
-    if (lAnswer == KEY_F3)
+                             {{bReverse ? GUI::FKEY_F1 : GUI::FKEY_F5, bReverse ? TOK_Before : TOK_After}, {GUI::FKEY_F3, TOK_Bisector}});
+    if (lAnswer == GUI::FKEY_F3)
         return true;
-    if ((lAnswer == KEY_F1 || lAnswer == KEY_F5) &&
+    if ((lAnswer == GUI::FKEY_F1 || lAnswer == GUI::FKEY_F5) &&
         m_poDesignPointsManager->GetNextPoint(true)->m_eType == GTK::DPT_AnglePointOffset)
         return true;
     UTL_ASSERT_TEXT("false");
@@ -174,12 +171,12 @@ bool DMDataNewModelC::AskAtVertex(double dEndChainage)
     if (!bAtEnd)
     {
         const long lAnswer = Ask(MSG_AtVertex, TOK_AtVertex,
-                                 {{KEY_F1, TOK_Before}, {KEY_F3, TOK_Bisector}, {KEY_F5, TOK_After}});
-        if (lAnswer == KEY_F1)
+                                 {{GUI::FKEY_F1, TOK_Before}, {GUI::FKEY_F3, TOK_Bisector}, {GUI::FKEY_F5, TOK_After}});
+        if (lAnswer == GUI::FKEY_F1)
             bAccepted = !bReverse || StepToType({GTK::DPT_AnglePointOffset});
-        else if (lAnswer == KEY_F3)
+        else if (lAnswer == GUI::FKEY_F3)
             bAccepted = StepToType({GTK::DPT_BPB, GTK::DPT_BPF, GTK::DPT_BOP_BPF, GTK::DPT_EOP_BPB});
-        else if (lAnswer == KEY_F5)
+        else if (lAnswer == GUI::FKEY_F5)
             bAccepted = bReverse || StepToType({GTK::DPT_AnglePointOffset});
         else
             UTL_ASSERT_TEXT("false");
@@ -187,10 +184,10 @@ bool DMDataNewModelC::AskAtVertex(double dEndChainage)
     else
     {
         const long lAnswer = Ask(MSG_AtVertex, bReverse ? TOK_AfterOrBisector : TOK_BeforeOrBisector,
-                                 {{bReverse ? KEY_F5 : KEY_F1, bReverse ? TOK_After : TOK_Before}, {KEY_F3, TOK_Bisector}});
-        if (lAnswer == KEY_F1 || lAnswer == KEY_F5)
+                                 {{bReverse ? GUI::FKEY_F5 : GUI::FKEY_F1, bReverse ? TOK_After : TOK_Before}, {GUI::FKEY_F3, TOK_Bisector}});
+        if (lAnswer == GUI::FKEY_F1 || lAnswer == GUI::FKEY_F5)
             bAccepted = true;
-        else if (lAnswer == KEY_F3)
+        else if (lAnswer == GUI::FKEY_F3)
             bAccepted = m_poDesignPointsManager->GetLastPoint(true)->m_eType == GTK::DPT_EOP_BPB;
         else
             UTL_ASSERT_TEXT("false");

@@ -36,7 +36,6 @@ namespace
 constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_ReverseMenu = 56;
 constexpr unsigned long TOK_ReverseKey = 57;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr long CM_FirstUserID = 100;
 constexpr long SEL_Tap = 0;
 constexpr unsigned long DASHED_PATTERN = 0xf0f0f0f0UL;
@@ -111,7 +110,7 @@ void OffsetLineMapDialogC::OnDialogCreated()
     ABL::MapDialogC::OnDialogCreated();
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(TEXTS, TOK_ReverseKey);
-    SetFunctionKey(FKEY_F3, oKey);
+    SetFunctionKey(GUI::FKEY_F3, oKey);
     GetSubject().Attach(this);
 }
 

@@ -40,7 +40,6 @@ constexpr unsigned long TOK_DesignPointStored = 80;
 constexpr unsigned long TOK_Ok = 5457;
 constexpr unsigned long TOK_Map = 4058;
 constexpr long DIALOG_NUMBER = 702;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned long VERSION = 1;
 constexpr size_t NAME_BUFFER = 256;
 
@@ -78,7 +77,7 @@ DMDataNewModelC* OffsetLineTabControllerC::GetDataNewModel() const
 void OffsetLineTabControllerC::Setup()
 {
     SetTitle(StringC(TEXTS, TOK_Title));
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Ok));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Ok));
     LoadSettings();
     DMDataNewModelC* poModel = GetDataNewModel();
     if (poModel == nullptr)

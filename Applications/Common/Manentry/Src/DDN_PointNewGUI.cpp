@@ -13,7 +13,6 @@ namespace DDN
 namespace
 {
 constexpr unsigned long TOK_Next = 7067;
-constexpr unsigned short FKEY_F4 = 3;
 } // namespace
 
 DMPointNewControllerC::DMPointNewControllerC(DMDataNewModelC* poModel) : m_poDMDataNewModel(poModel)
@@ -33,7 +32,7 @@ DMPointNewControllerC::DMPointNewControllerC(DMDataNewModelC* poModel) : m_poDMD
     poPointModel->SetDatabase(oData.m_poDatabase);
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, TOK_Next);
-    SetFunctionKey(FKEY_F4, oKey);
+    SetFunctionKey(GUI::FKEY_F4, oKey);
 }
 
 void DMPointNewControllerC::Setup()

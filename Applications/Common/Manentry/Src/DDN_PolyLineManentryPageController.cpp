@@ -14,11 +14,6 @@
 
 namespace DDN
 {
-namespace
-{
-constexpr unsigned short FKEY_SHIFT_F5 = 10;
-} // namespace
-
 PolyLineManentryPageControllerC::PolyLineManentryPageControllerC(GUI::ApplicationC* poApplication,
                                                                  DMDataNewModelC* poModel)
 {
@@ -71,7 +66,7 @@ void PolyLineManentryPageControllerC::OnControllerActivated()
 
 void PolyLineManentryPageControllerC::SetIdModeKey()
 {
-    SetFunctionKey(FKEY_SHIFT_F5,
+    SetFunctionKey(GUI::FKEY_SHIFT_F5,
                    {ABL::IdGeneratorC::IdModeKeyCaption(m_poLineIdGenerator->GetIdMode()), 0xFFFF, true, this});
 }
 

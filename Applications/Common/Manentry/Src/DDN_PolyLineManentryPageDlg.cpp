@@ -27,7 +27,6 @@ constexpr unsigned long TOK_PointList = 33;
 constexpr unsigned long TOK_Length = 67;
 constexpr unsigned long TOK_LineId = 5175;
 constexpr unsigned long TOK_Conf = 5116;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long TOK_LineIdArgument = 5141;
 constexpr unsigned long TOK_StartPoint = 4854;
 constexpr long MSG_Invalid = 66;
@@ -177,9 +176,9 @@ void PolyLineManentryPageDlg::SetCurrentLine(long lLineId)
     if (bOnList == m_bConfKeyShown)
         return;
     if (bOnList)
-        SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, TOK_Conf));
+        SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, TOK_Conf));
     else
-        ClearFunctionKey(FKEY_SHIFT_F2);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F2);
     m_bConfKeyShown = bOnList;
 }
 

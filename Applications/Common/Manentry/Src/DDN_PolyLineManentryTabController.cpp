@@ -23,7 +23,6 @@ constexpr unsigned long TOK_Title = 45;
 constexpr unsigned long TOK_NoPlan = 35;
 constexpr unsigned long TOK_Store = 5645;
 constexpr long MSG_NoPlan = 5411;
-constexpr unsigned short FKEY_F1 = 0;
 } // namespace
 
 PolyLineManentryTabControllerC::PolyLineManentryTabControllerC(GUI::ApplicationC* poApplication,
@@ -42,7 +41,7 @@ PolyLineManentryTabControllerC::PolyLineManentryTabControllerC(GUI::ApplicationC
     SetTitle(StringC(TEXTS, TOK_Title));
     DMDataNewModelDataC& oData = *poModel->GetModelData();
     UseDataJobWhenNone(oData);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Store));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Store));
     m_poPageController = new PolyLineManentryPageControllerC(poApplication, poModel);
     m_poMapController = new ManentryMapViewControllerC(poModel);
     AddInputAndMapPages(*this, m_poPageController, m_poMapController);

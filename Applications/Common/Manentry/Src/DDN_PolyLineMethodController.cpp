@@ -22,7 +22,6 @@ constexpr long TEXTS = ODM::DbApplicationC::AT_DataManagementDataNew;
 constexpr unsigned long TOK_Title = 17;
 constexpr unsigned long TOK_MethodTitle = 6453;
 constexpr unsigned long TOK_Ok = 5457;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr long DLGNO_Method = 649;
 constexpr long METHOD_Segments = 1;
 constexpr long METHOD_PointList = 2;
@@ -46,7 +45,7 @@ PolyLineMethodControllerC::PolyLineMethodControllerC(GUI::ApplicationC* poApplic
     if (poApplication == nullptr)
         UTL_ASSERT_TEXT("poApplication != 0");
     SetTitle(StringC(TEXTS, TOK_Title));
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Ok));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Ok));
     if (IsPolylineStart())
     {
         // Started for a polyline: by segments only, the choice of the first at once.

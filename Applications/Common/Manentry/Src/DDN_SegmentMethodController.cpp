@@ -20,7 +20,6 @@ constexpr unsigned long TOK_Ok = 5457;
 constexpr long MSG_EndLine = 1314;
 constexpr long ANSWER_Decline = 8;
 constexpr long BUTTONS_YesNo = 12;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr long DLGNO_Method = 649;
 constexpr short FIRST_ARC_ITEM = 4;
 
@@ -46,7 +45,7 @@ SegmentMethodControllerC::SegmentMethodControllerC(GUI::ApplicationC* poApplicat
     if (!AddDialog(DLG_Method, new MethodDlgC(StringC(TEXTS, TOK_MethodTitle), SEGMENT_METHODS, lSelected, DLGNO_Method),
                    true))
         UTL_ASSERT_TEXT("AddDialog(1, poDialog, true)");
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Ok));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Ok));
 }
 
 DMDataNewModelC* SegmentMethodControllerC::GetDataNewModel() const

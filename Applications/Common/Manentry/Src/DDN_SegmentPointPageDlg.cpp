@@ -40,7 +40,6 @@ constexpr long MSG_NotUsable = 465;
 constexpr long MSG_SamePoint = 5402;
 constexpr long MSG_SamePosition = 5411;
 constexpr long MSG_NotMeasJob = 5412;
-constexpr unsigned short FKEY_F5 = 4;
 } // namespace
 
 SegmentPointPageDlgC::SegmentPointPageDlgC(DMDataNewModelC* poModel, STO::ManageReferenceNewEditModelC* poExchange)
@@ -55,7 +54,7 @@ SegmentPointPageDlgC::SegmentPointPageDlgC(DMDataNewModelC* poModel, STO::Manage
         UTL_ASSERT_TEXT("SetModel(poDMDataNewModel)");
     if (poExchange == nullptr)
         UTL_ASSERT_TEXT("poExchangeModel != 0");
-    SetFunctionKey(FKEY_F5, GUI::TextKey(0, TOK_Data));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, TOK_Data));
 }
 
 SegmentPointPageDlgC::~SegmentPointPageDlgC() { DetachAll(); }

@@ -28,8 +28,6 @@ constexpr unsigned long TOK_Done = 7500;
 constexpr unsigned long TOK_Next = 7067;
 constexpr unsigned long TOK_NotComputed = 12;
 constexpr long MSG_NotComputed = 465;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F4 = 3;
 } // namespace
 
 SegmentTabControllerC::SegmentTabControllerC(GUI::ApplicationC* poApplication, DMDataNewModelC* poModel,
@@ -52,8 +50,8 @@ SegmentTabControllerC::SegmentTabControllerC(GUI::ApplicationC* poApplication, D
         UTL_ASSERT_TEXT("poApplication != 0");
     SetTitle(StringC(TEXTS, ulTitle));
     UseDataJobWhenNone(oData);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, oData.m_lEntryMode == DMDataNewApplC::EM_LineOrArc ? TOK_Store : TOK_Done));
-    SetFunctionKey(FKEY_F4, GUI::TextKey(0, TOK_Next));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, oData.m_lEntryMode == DMDataNewApplC::EM_LineOrArc ? TOK_Store : TOK_Done));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_Next));
     auto* poExchange = new STO::ManageReferenceNewEditModelC();
     m_oExchange.SetModel(poExchange);
     poExchange->SetDatabase(oData.m_poDatabase);

@@ -9,9 +9,6 @@ namespace SAE
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_SHIFT_F5 = 10;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_DEFAULT_TOK = 5591;
 constexpr unsigned long K_ABOUT_TOK = 6468;
@@ -29,9 +26,9 @@ ConfigControllerC::ConfigControllerC(ConfigModelC* poConfigModel)
     {
         UTL_ASSERT_TEXT("ConfigControllerC::SetModel(poConfigModel)");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(FKEY_F5, GUI::TextKey(0, K_DEFAULT_TOK));
-    SetFunctionKey(FKEY_SHIFT_F5, GUI::TextKey(0, K_ABOUT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, K_DEFAULT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(0, K_ABOUT_TOK));
 }
 
 ConfigModelC* ConfigControllerC::GetConfigModel() const

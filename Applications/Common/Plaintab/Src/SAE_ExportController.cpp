@@ -31,9 +31,6 @@ namespace SAE
 namespace
 {
 constexpr long APPL_TYPE = ConfigModelC::APPL_TYPE;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned short FKEY_ShiftF6 = 11;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CONF_TOK = 5116;
@@ -103,9 +100,9 @@ ExportControllerC::ExportControllerC(ExportModelC* poModel)
     m_poProgress = new GUI::ProgressDialogC();
     m_poProgress->SetText(StringC(APPL_TYPE, TOK_Progress));
     AddDialog(DLG_Progress, m_poProgress, false);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
-    SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_FILT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_FILT_TOK));
     SetFunctionKey(FKEY_ShiftF6, GUI::TextKey(0, K_QUIT_TOK));
 }
 

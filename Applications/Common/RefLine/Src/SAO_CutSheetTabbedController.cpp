@@ -224,7 +224,8 @@ void SaoCutSheetTabbedControllerC::UpdateBackPoints()
             if (poResult != nullptr)
             {
                 poResult->Attach(poList->GetRowData()->m_oPointRef);
-                m_poMapViewController->AddBackPoint(GMP::Point3DC(poResult->GetEast(false), poResult->GetNorth(false)));
+                m_poMapViewController->AddBackPoint(GMP::Point3DC(poResult->GetEast(false), poResult->GetNorth(false)),
+                                                    poList->GetRowData()->m_oPointRef);
             }
             if (poList->IsAtLast())
             {

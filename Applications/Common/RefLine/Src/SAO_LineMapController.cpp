@@ -24,11 +24,14 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
+#include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 namespace SAO
 {
@@ -225,6 +228,7 @@ void SaoLineMapControllerC::Setup()
         fnAdd(new ABL::DbPointLayerC(LID_DbPointMeasJob, poMeasJob),
               "poMapDialog->AddLayer(new ABL::DbPointLayerC(LID_DbPointMeasJob, poMeasJob))");
     }
+    HideStakedJobPoints();
     GUI::ControllerC::Setup();
 }
 
@@ -276,9 +280,10 @@ void SaoLineMapControllerC::ClearBackPoints()
         return;
     }
     m_pBackPointsLayer->RemoveAll();
+    m_vecStakedJobPoints.clear();
 }
 
-void SaoLineMapControllerC::AddBackPoint(const GMP::Point3DC& oBackPt)
+void SaoLineMapControllerC::AddBackPoint(const GMP::Point3DC& oBackPt, const ODM::DbObjectC& oJobPoint)
 {
     if (m_pBackPointsLayer == nullptr)
     {
@@ -293,6 +298,11 @@ void SaoLineMapControllerC::AddBackPoint(const GMP::Point3DC& oBackPt)
     {
         UTL_ASSERT_TEXT("m_pBackPointsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, new GMP::Point3DC(oBackPt), "
                         "RSC::BitmapManagerC::P_MEAS_GREY)");
+        return;
+    }
+    if (!oJobPoint.IsNull() && oJobPoint.GetKind() == ODM::OK_Point)
+    {
+        m_vecStakedJobPoints.push_back(oJobPoint);
     }
 }
 
@@ -436,7 +446,47 @@ void SaoLineMapControllerC::RedrawMap()
 {
     if (ABL::MapDialogC* poMapDialog = GetMapDialog())
     {
+        HideStakedJobPoints();
         poMapDialog->Redraw(0);
+    }
+}
+
+void SaoLineMapControllerC::HideStakedJobPoints()
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    for (const long lId : {LID_DbPoint, LID_DbPointMeasJob})
+    {
+        auto* poLayer = dynamic_cast<ABL::DbPointLayerC*>(poMapDialog->GetLayer(lId));
+        ODM::DbDatabaseC* poDatabase = poLayer != nullptr ? poLayer->GetDatabase() : nullptr;
+        if (poDatabase == nullptr)
+        {
+            continue;
+        }
+        // The same job may be open twice (the line's and the measurement job's), so the
+        // job is known by its file.
+        std::unordered_set<unsigned long> setStaked;
+        for (const ODM::DbObjectC& oPoint : m_vecStakedJobPoints)
+        {
+            if (oPoint.GetDatabase() != nullptr && oPoint.GetDatabase()->GetJobPath() == poDatabase->GetJobPath())
+            {
+                setStaked.insert(oPoint.GetId());
+            }
+        }
+        if (setStaked.empty())
+        {
+            poLayer->GetFilter()->Reset();
+            continue;
+        }
+        std::vector<unsigned long> vecShown;
+        for (const ODM::DbPointS& oPoint : *poDatabase->LoadAllPoints())
+        {
+            if (setStaked.count(oPoint.m_ulUniqueId) == 0)
+            {
+                vecShown.push_back(oPoint.m_ulUniqueId);
+            }
+        }
+        vecShown.push_back(0);
+        poLayer->GetFilter()->SetIdList(vecShown.data());
     }
 }
 } // namespace SAO

@@ -4,6 +4,8 @@
 #include "OBS/SubjectC.h"
 #include "ODM/DbObjectC.h"
 
+#include <vector>
+
 namespace ABL
 {
 class GraphicsLayerC;
@@ -56,8 +58,9 @@ public:
     // The line of that feature key; a null key, or a feature without geometry, none.
     void SetLine(const ODM::DbObjectC& oFeature);
     void ClearBackPoints();
-    // A point without coordinates is left out; the points add up.
-    void AddBackPoint(const GMP::Point3DC& oBackPt);
+    // A point without coordinates is left out; the points add up. The job point it stands
+    // for, when given, is left to this grey square: the job's point layer draws it no more.
+    void AddBackPoint(const GMP::Point3DC& oBackPt, const ODM::DbObjectC& oJobPoint = ODM::DbObjectC());
     // The peg on the point and its normal to the base point, where both are known.
     void DrawPointWithNormal(const GMP::Point3DC& oDesignPt, const GMP::Point3DC& oBasePoint);
     void DrawPlotPoint(const GMP::Point3DC& oDesignPt);
@@ -81,12 +84,16 @@ private:
     void SetKeys(short nShiftF4Token, short nShiftF5Token);
     // The map around the point and the staked points.
     void ShowAround(const GMP::Point3DC& oPoint);
+    // The job point layers draw every point of their job but the staked ones.
+    void HideStakedJobPoints();
 
     ABL::GraphicsLayerC* m_pLineLayer = nullptr;
     ABL::GraphicsLayerC* m_pPointLayer = nullptr;
     ABL::GraphicsLayerC* m_pBackPointsLayer = nullptr;
     GUI::MultiTextValueCtrlC* m_poMultiTextCtrl = nullptr;
     OBS::SubjectC m_oEventSource;
+    // The job points the grey squares stand for.
+    std::vector<ODM::DbObjectC> m_vecStakedJobPoints;
     bool m_bAlternativeTopString;
     bool m_bShowCutFill;
     long lMapID;

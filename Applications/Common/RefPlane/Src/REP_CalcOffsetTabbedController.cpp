@@ -30,8 +30,6 @@ constexpr unsigned long TOK_Back = 24;
 constexpr unsigned long TOK_NoPosition = 83;
 constexpr unsigned long TOK_Stored = 96;
 constexpr long MSG_NoPosition = 6312;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F5 = 4;
 constexpr long RECORD_KIND = 2;
 } // namespace
 
@@ -53,8 +51,8 @@ CalcOffsetTabbedControllerC::CalcOffsetTabbedControllerC(RefPlaneModelC* poModel
     {
         UTL_ASSERT_TEXT("AddPage(new CalcOffsetMapControllerC(GetModel()), StringC(0, TT_MAP_TOK))");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_STORE_TOK));
-    SetFunctionKey(FKEY_F5, GUI::TextKey(MODULE, TOK_Back));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_STORE_TOK));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(MODULE, TOK_Back));
 }
 
 void CalcOffsetTabbedControllerC::OnF1Pressed()

@@ -25,8 +25,6 @@ namespace
 using Model = DefineReferencePlaneModelC;
 constexpr unsigned long K_CONT_TOK = 5457;
 constexpr unsigned long K_CONF_TOK = 5116;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long TOK_PlaneNotComputed = 140;
 constexpr long MSG_PlaneNotComputed = 9999;
 constexpr unsigned long TOK_PlaneNotStored = 154;
@@ -54,7 +52,7 @@ DefineReferencePlaneModelC* DefineRefPlaneWizzardControllerC::GetPlaneModel() co
 void DefineRefPlaneWizzardControllerC::Setup()
 {
     GUI::GControllerC::Setup();
-    SetFunctionKey(FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
     if (!RunPanel(PNL_CREATE_OR_SELECT_PLANE, false))
     {
         UTL_ASSERT_TEXT("RunPanel(PNL_CREATE_OR_SELECT_PLANE, false )");
@@ -77,7 +75,7 @@ GUI::BaseDialogC* DefineRefPlaneWizzardControllerC::CreatePanelDialog(long lPane
     }
     if (lPanelId <= PNL_EDIT_PLANE_ID)
     {
-        poDialog->SetFunctionKey(FKEY_SHIFT_F2, {StringC(0, K_CONF_TOK), 0xFFFF, true, this});
+        poDialog->SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, K_CONF_TOK), 0xFFFF, true, this});
     }
     return poDialog;
 }

@@ -26,7 +26,6 @@ constexpr unsigned long TT_RP_ORIENTATION_TOK = 141;
 constexpr unsigned long TT_RP_OFFSET_TOK = 36;
 constexpr unsigned long TT_GSCAN_PLOT_TOK = 9873;
 constexpr unsigned long K_OK_TOK = 5457;
-constexpr unsigned short FKEY_F1 = 0;
 } // namespace
 
 EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poRefPlaneModel,
@@ -71,7 +70,7 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC* poR
     {
         UTL_ASSERT_TEXT("AddPage(poPageController, StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_GSCAN_PLOT_TOK))");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
 }
 
 EditRefPlaneTabbedControllerC::~EditRefPlaneTabbedControllerC() = default;

@@ -18,11 +18,6 @@ namespace
 {
 constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
 constexpr long CTRL_PointList = 7;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_SHIFT_F4 = 9;
 constexpr unsigned long TOK_FromJob = 20;
 constexpr unsigned long TOK_Toggle = 21;
 constexpr unsigned long TOK_Measure = 22;
@@ -75,9 +70,9 @@ ManagePoints_PointsPageControllerC::ManagePoints_PointsPageControllerC(DefineRef
     {
         UTL_ASSERT_TEXT("AddDialog(REP::DLG_PlaneNewEditTable, poTable, true)");
     }
-    SetFunctionKey(FKEY_F3, GUI::TextKey(MODULE, TOK_Toggle));
-    SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_DELETE_TOK));
-    SetFunctionKey(FKEY_SHIFT_F4, GUI::TextKey(MODULE, TOK_Origin));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(MODULE, TOK_Toggle));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_DELETE_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(MODULE, TOK_Origin));
 }
 
 ManagePoints_PointsPageControllerC::~ManagePoints_PointsPageControllerC() { m_oPointsObserver.DetachAll(); }
@@ -125,7 +120,7 @@ void ManagePoints_PointsPageControllerC::ShowWhyNoPlane()
 void ManagePoints_PointsPageControllerC::ShowPointSourceKeys(bool bFromJob, bool bMeasure)
 {
     for (const auto& [unKey, bOffered, ulToken] :
-         {std::tuple{FKEY_F2, bFromJob, TOK_FromJob}, std::tuple{FKEY_F5, bMeasure, TOK_Measure}})
+         {std::tuple{GUI::FKEY_F2, bFromJob, TOK_FromJob}, std::tuple{GUI::FKEY_F5, bMeasure, TOK_Measure}})
     {
         if (bOffered)
         {
@@ -141,7 +136,7 @@ void ManagePoints_PointsPageControllerC::ShowPointSourceKeys(bool bFromJob, bool
 void ManagePoints_PointsPageControllerC::OnF5Pressed()
 {
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
-    if (poModel == nullptr || !HasFunctionKey(FKEY_F5))
+    if (poModel == nullptr || !HasFunctionKey(GUI::FKEY_F5))
     {
         return;
     }
@@ -159,7 +154,7 @@ void ManagePoints_PointsPageControllerC::OnF5Pressed()
 void ManagePoints_PointsPageControllerC::OnF2Pressed()
 {
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
-    if (poModel == nullptr || !HasFunctionKey(FKEY_F2))
+    if (poModel == nullptr || !HasFunctionKey(GUI::FKEY_F2))
     {
         return;
     }

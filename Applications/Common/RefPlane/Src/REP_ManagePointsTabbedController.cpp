@@ -22,7 +22,6 @@ constexpr unsigned long TT_GSCAN_PLOT_TOK = 9873;
 constexpr unsigned long TOK_EditPlane = 61;
 constexpr unsigned long TOK_AddPoints = 95;
 constexpr unsigned long K_OK_TOK = 5457;
-constexpr unsigned short FKEY_F1 = 0;
 } // namespace
 
 ManagePointsTabbedControllerC::ManagePointsTabbedControllerC(DefineReferencePlaneModelC* poModel)
@@ -49,7 +48,7 @@ ManagePointsTabbedControllerC::ManagePointsTabbedControllerC(DefineReferencePlan
         UTL_ASSERT_TEXT("AddPage(new ManagePointsMapControllerC(poModel), "
                         "StringC(ODM::DbApplicationC::AT_ReferencePlane, TT_GSCAN_PLOT_TOK))");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
 }
 
 DefineReferencePlaneModelC* ManagePointsTabbedControllerC::GetPlaneModel() const

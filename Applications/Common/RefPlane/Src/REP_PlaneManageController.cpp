@@ -17,8 +17,6 @@ constexpr unsigned long K_DELETE_TOK = 5648;
 constexpr long MSG_DeleteAsk = 67;
 constexpr long BUTTONS_Question = 12;
 constexpr long ANSWER_Refused = 8;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F4 = 3;
 } // namespace
 
 PlaneManageControllerC::PlaneManageControllerC(ODM::DbDatabaseC* poDatabase)
@@ -33,7 +31,7 @@ PlaneManageControllerC::PlaneManageControllerC(ODM::DbDatabaseC* poDatabase)
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_Table, poTable, true)");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     UpdateDeleteKey();
 }
 
@@ -89,11 +87,11 @@ void PlaneManageControllerC::UpdateDeleteKey()
     const ABL::FeatureListIteratorC* poIterator = m_poListCtrl->GetFeatureIterator();
     if (poIterator != nullptr && !poIterator->IsEmpty())
     {
-        SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_DELETE_TOK));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_DELETE_TOK));
     }
     else
     {
-        ClearFunctionKey(FKEY_F4);
+        ClearFunctionKey(GUI::FKEY_F4);
     }
 }
 } // namespace REP

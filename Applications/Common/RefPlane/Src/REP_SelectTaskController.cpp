@@ -12,8 +12,6 @@ namespace REP
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long EC_KEY_EDIT = 1004;
@@ -47,8 +45,8 @@ GUI::BaseDialogC* SelectTaskControllerC::CreateDialog() const
 void SelectTaskControllerC::Setup()
 {
     GUI::ControllerC::Setup();
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
-    SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
     GUI::BaseDialogC* poDialog = CreateDialog();
     if (poDialog == nullptr)
     {

@@ -106,7 +106,7 @@ void SurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     // Averaging that found nothing to average is switched off.
     if (lCtrlId == CTL_PointAverage && GetAveragedCount() < 2)
     {
-        ClearFunctionKey(FKEY_SHIFT_F2);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F2);
         GUI::AppC::UpdateFunctionKeys();
         GetResults()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
     }

@@ -24,16 +24,6 @@ public:
     static constexpr long CTL_CalcOffset = 0;
     static constexpr long CTL_PointAverage = 3;
     static constexpr long EC_KEY_PLANE = 1001;
-    static constexpr unsigned short FKEY_F1 = 0;
-    static constexpr unsigned short FKEY_F2 = 1;
-    static constexpr unsigned short FKEY_F3 = 2;
-    static constexpr unsigned short FKEY_F4 = 3;
-    static constexpr unsigned short FKEY_F5 = 4;
-    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
-    static constexpr unsigned short FKEY_SHIFT_F3 = 8;
-    static constexpr unsigned short FKEY_SHIFT_F4 = 9;
-    static constexpr unsigned short FKEY_SHIFT_F5 = 10;
-    static constexpr unsigned short FKEY_SHIFT_F6 = 11;
     // The target on the map's tracking layer, drawn as the reflector or the antenna.
     static constexpr long TRACK_Target = 0;
     static constexpr unsigned int BMP_Reflector = 127;

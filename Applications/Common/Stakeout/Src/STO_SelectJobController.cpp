@@ -10,13 +10,6 @@
 
 namespace STO
 {
-namespace
-{
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
-} // namespace
-
 SelectJobControllerC::SelectJobControllerC(ConfigModelC* poTpsConfigModel, ConfigModelC* poGpsConfigModel)
     : m_poTpsConfigModel(poTpsConfigModel), m_poGpsConfigModel(poGpsConfigModel)
 {
@@ -29,8 +22,8 @@ void SelectJobControllerC::Setup()
     {
         UTL_ASSERT_TEXT("AddDialog(STO::SelectJobDialogC::CTL_SelectJob, m_poSelectJobDialog, true )");
     }
-    for (const auto& [unKey, ulToken] : {std::pair{KEY_F1, TOK_Cont}, std::pair{KEY_SHIFT_F2, TOK_Config},
-                                         std::pair{KEY_SHIFT_F6, TOK_Quit}})
+    for (const auto& [unKey, ulToken] : {std::pair{GUI::FKEY_F1, TOK_Cont}, std::pair{GUI::FKEY_SHIFT_F2, TOK_Config},
+                                         std::pair{GUI::FKEY_SHIFT_F6, TOK_Quit}})
     {
         GUI::FKeyDef oDef = GUI::TextKey(TEXT_MODULE, ulToken);
         oDef.poReceiver = this;

@@ -265,7 +265,7 @@ bool SurveyControllerC::OpenPointEdit()
 
 void SurveyControllerC::OnShiftF5Pressed()
 {
-    if (ForwardMeasKey(FKEY_SHIFT_F5))
+    if (ForwardMeasKey(GUI::FKEY_SHIFT_F5))
     {
         UpdateFunctionKeys();
     }
@@ -305,7 +305,7 @@ void SurveyControllerC::OnActiveControllerClosed(long lCtrlId, long)
     // The keys the activation set are there now: the averaging key follows the editor.
     if (bAveragingGone)
     {
-        SetFunctionKey(FKEY_SHIFT_F2, {StringC(0, TOK_AveragingOff), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, TOK_AveragingOff), 0xFFFF, true, this});
         GUI::AppC::UpdateFunctionKeys();
     }
 }
@@ -321,14 +321,14 @@ void SurveyControllerC::UpdateTemplateFunctionKeys()
     }
     if (poTemplateHelper->IsStarted())
     {
-        SetFunctionKey(FKEY_SHIFT_F3,
+        SetFunctionKey(GUI::FKEY_SHIFT_F3,
                        {StringC(ODM::DbApplicationC::AT_XSection, TOK_Previous), 0xFFFF, true, this});
-        SetFunctionKey(FKEY_SHIFT_F4, {StringC(ODM::DbApplicationC::AT_XSection, TOK_Next), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_SHIFT_F4, {StringC(ODM::DbApplicationC::AT_XSection, TOK_Next), 0xFFFF, true, this});
     }
     else
     {
-        ClearFunctionKey(FKEY_SHIFT_F3);
-        ClearFunctionKey(FKEY_SHIFT_F4);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F3);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F4);
     }
     GUI::AppC::UpdateFunctionKeys();
 }

@@ -33,18 +33,6 @@ public:
     // The framework's surveys the measuring-system change runs.
     static constexpr long GNSS_SURVEY_TYPE = 115;
     static constexpr long TPS_SURVEY_TYPE = 118;
-    // Function-key indices.
-    static constexpr unsigned short FKEY_F1 = 0;
-    static constexpr unsigned short FKEY_F2 = 1;
-    static constexpr unsigned short FKEY_F3 = 2;
-    static constexpr unsigned short FKEY_F4 = 3;
-    static constexpr unsigned short FKEY_F5 = 4;
-    static constexpr unsigned short FKEY_F6 = 5;
-    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
-    static constexpr unsigned short FKEY_SHIFT_F3 = 8;
-    static constexpr unsigned short FKEY_SHIFT_F4 = 9;
-    static constexpr unsigned short FKEY_SHIFT_F5 = 10;
-    static constexpr unsigned short FKEY_SHIFT_F6 = 11;
 
     SurveyControllerC();
     ~SurveyControllerC() override = default;

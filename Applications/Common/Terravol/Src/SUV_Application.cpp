@@ -33,7 +33,6 @@ constexpr unsigned long SAVED_CHOICES_VERSION = 1;
 // The saved surface name is read and written through a buffer of this size.
 constexpr size_t SURFACE_NAME_BUFFER = 20;
 constexpr unsigned long TOK_Config = 5116;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr long MSG_OutOfMemory = 6401;
 constexpr unsigned long TOK_OutOfMemory = 82;
 constexpr long MSG_NoScan = 6427;
@@ -124,7 +123,7 @@ SurVolApplicationC::SurVolApplicationC()
         UTL_ASSERT_TEXT("AddDialog(DLG_WelcomeTask, pDialog, false)");
     }
     poModel->m_nPointRole = SurVolModelC::ROLE_SurfacePoints;
-    SetFunctionKey(FKEY_SHIFT_F2, {StringC(0, TOK_Config), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, TOK_Config), 0xFFFF, true, this});
 }
 
 SurVolApplicationC::~SurVolApplicationC()

@@ -20,8 +20,6 @@ namespace
 {
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr long DLG_Choose = 0;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F4 = 9;
 constexpr unsigned long TOK_Continue = 5459;
 constexpr unsigned long TOK_Surface = 10;
 constexpr unsigned long TOK_Delete = 105;
@@ -202,7 +200,7 @@ void ChooseTaskSurfaceDialogC::UpdateLayout()
         }
         m_bExistingSurfaceMode = true;
         poModel->m_oSurfaceManager.FillSurfaceList(BoxOf(m_pSurfaceBoxCombo), false);
-        SetFunctionKey(FKEY_SHIFT_F4, {StringC(APPL_TYPE, TOK_Delete), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_SHIFT_F4, {StringC(APPL_TYPE, TOK_Delete), 0xFFFF, true, this});
         return;
     }
     if (!oDialogModifier.SetCtrlRemoved(m_pSurfaceBoxCombo, true))
@@ -214,7 +212,7 @@ void ChooseTaskSurfaceDialogC::UpdateLayout()
         UTL_ASSERT_TEXT("oDialogModifier.SetCtrlRemoved(m_pSurfaceStringCombo, false)");
     }
     m_bExistingSurfaceMode = false;
-    ClearFunctionKey(FKEY_SHIFT_F4);
+    ClearFunctionKey(GUI::FKEY_SHIFT_F4);
 }
 
 bool ChooseTaskSurfaceDialogC::HasStatisticsLines() const
@@ -409,7 +407,7 @@ ChooseTaskSurfaceControllerC::ChooseTaskSurfaceControllerC(SurVolModelC* poModel
         UTL_ASSERT_TEXT("AddDialog(0, m_pChooseDlg, true)");
         m_pChooseDlg = nullptr;
     }
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
 }
 
 ChooseTaskSurfaceControllerC::~ChooseTaskSurfaceControllerC() = default;

@@ -12,8 +12,6 @@ namespace
 constexpr long APPL_TYPE = 16002;
 constexpr unsigned long TOK_LogPage = 8;
 constexpr unsigned long TOK_Continue = 5459;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 } // namespace
 
 SurVolConfigControllerC::SurVolConfigControllerC(GUI::ApplicationC* poApplication, SurVolConfigModelC* poConfigModel)
@@ -45,9 +43,9 @@ void SurVolConfigControllerC::SetUp(SurVolConfigModelC* poConfigModel)
     }
     GetTabbedDialog()->SetTitle(poConfigModel->GetName());
     GetTabbedDialog()->AddPage(new ABL::AppConfigLogPageC(poConfigModel), StringC(APPL_TYPE, TOK_LogPage));
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
     // The configuration cannot be opened from within itself.
-    SetFunctionKey(FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
 }
 
 bool SurVolConfigControllerC::IsOwnModel() const

@@ -31,10 +31,6 @@ namespace
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr unsigned long TOK_ChangeKind = 33;
 constexpr unsigned long K_REMOV_TOK = 5108;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_SHIFT_F4 = 9;
 constexpr long MAP_SelectionEvent = 0;
 constexpr long MAP_PointSelection = 1;
 constexpr unsigned short BOUNDARY_WIDTH = 2;
@@ -127,8 +123,8 @@ SuvMapControllerC::SuvMapControllerC(bool bEditMap)
         UTL_ASSERT_TEXT("AddDialog(eMapViewDlg, poMapDlg, true)");
         return;
     }
-    poMapDlg->ClearFunctionKey(FKEY_F2);
-    poMapDlg->ClearFunctionKey(FKEY_SHIFT_F4);
+    poMapDlg->ClearFunctionKey(GUI::FKEY_F2);
+    poMapDlg->ClearFunctionKey(GUI::FKEY_SHIFT_F4);
 }
 
 SuvMapControllerC::~SuvMapControllerC()
@@ -416,19 +412,19 @@ void SuvMapControllerC::SetPointKeys(bool bPicked)
     }
     if (bPicked && !m_bBoundaryMap)
     {
-        poMapDialog->SetFunctionKey(FKEY_F4, {StringC(APPL_TYPE, TOK_ChangeKind), 0xFFFF, true, this});
+        poMapDialog->SetFunctionKey(GUI::FKEY_F4, {StringC(APPL_TYPE, TOK_ChangeKind), 0xFFFF, true, this});
     }
     else
     {
-        poMapDialog->ClearFunctionKey(FKEY_F4);
+        poMapDialog->ClearFunctionKey(GUI::FKEY_F4);
     }
     if (bPicked)
     {
-        poMapDialog->SetFunctionKey(FKEY_F5, {StringC(APPL_TYPE, K_REMOV_TOK), 0xFFFF, true, this});
+        poMapDialog->SetFunctionKey(GUI::FKEY_F5, {StringC(APPL_TYPE, K_REMOV_TOK), 0xFFFF, true, this});
     }
     else
     {
-        poMapDialog->ClearFunctionKey(FKEY_F5);
+        poMapDialog->ClearFunctionKey(GUI::FKEY_F5);
     }
     GUI::AppC::UpdateFunctionKeys();
 }

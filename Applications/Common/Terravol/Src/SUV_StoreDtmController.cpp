@@ -15,7 +15,6 @@ namespace
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr unsigned long TOK_Title = 101;
 constexpr unsigned long TOK_Continue = 5459;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned short FKEY_ShiftF2 = 7;
 constexpr long MESSAGE_TYPE = 0;
 
@@ -49,7 +48,7 @@ StoreDtmControllerC::StoreDtmControllerC(SurVolModelC* poModel)
     m_pProgressDlg = new GUI::ProgressDialogC();
     m_pProgressDlg->SetText(StringC(APPL_TYPE, TOK_Title));
     AddDialog(ProgressBar_Dialog, m_pProgressDlg, false);
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
     // A blank SHIFT F2 keeps the configuration away while the page is shown.
     SetFunctionKey(FKEY_ShiftF2, {StringC(), 0xFFFF, true, this});
     SurVolModelC* poSurVolModel = GetSurVolModel();
@@ -106,7 +105,7 @@ void StoreDtmControllerC::OnProgress(long lPosition)
 void StoreDtmControllerC::OnF1Pressed()
 {
     // The store runs once: its key goes before anything else happens.
-    ClearFunctionKey(FKEY_F1);
+    ClearFunctionKey(GUI::FKEY_F1);
     GUI::AppC::UpdateFunctionKeys();
     if (m_pProgressDlg == nullptr)
     {

@@ -17,7 +17,6 @@ constexpr unsigned long TOK_SurfaceLine = 171;
 constexpr long DIALOG_NUMBER = 373;
 constexpr long DLG_Tasks = 1;
 constexpr unsigned long TOK_Continue = 5457;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned short EMPTY_LINE_HEIGHT = 16;
 // Points from which the boundary definition is the task proposed.
 constexpr long POINTS_FOR_BOUNDARY = 3;
@@ -188,7 +187,7 @@ SurfaceTasksControllerC::SurfaceTasksControllerC(SurVolModelC* poModel)
 
 void SurfaceTasksControllerC::OnControllerActivated()
 {
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
     GUI::ControllerC::OnControllerActivated();
 }
 

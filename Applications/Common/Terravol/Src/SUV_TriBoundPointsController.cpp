@@ -19,13 +19,6 @@ namespace SUV
 namespace
 {
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_F6 = 5;
-constexpr unsigned short FKEY_SHIFT_F4 = 9;
 constexpr unsigned long TOK_AddOne = 73;
 constexpr unsigned long TOK_Up = 34;
 constexpr unsigned long TOK_Down = 35;
@@ -78,11 +71,11 @@ TriBoundPointsControllerC::TriBoundPointsControllerC(SurVolModelC* poModel)
     m_pList = PointListCtrlC::CreateForPage(*poModel, true);
     m_pDialog = new TriBoundPointsDialogC(poModel, m_pList);
     AddDialog(DLG_Points, m_pDialog, true);
-    SetFunctionKey(FKEY_F2, {StringC(APPL_TYPE, TOK_AddOne), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F3, {StringC(APPL_TYPE, TOK_Up), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F4, {StringC(APPL_TYPE, TOK_Down), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F5, {StringC(APPL_TYPE, TOK_More), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_SHIFT_F4, {StringC(APPL_TYPE, TOK_Remove), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F2, {StringC(APPL_TYPE, TOK_AddOne), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F3, {StringC(APPL_TYPE, TOK_Up), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F4, {StringC(APPL_TYPE, TOK_Down), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F5, {StringC(APPL_TYPE, TOK_More), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, {StringC(APPL_TYPE, TOK_Remove), 0xFFFF, true, this});
     m_pExtraMenu = new ExtraMenuC();
     AddDialog(DLG_ExtraMenu, m_pExtraMenu, false);
 }
@@ -204,9 +197,9 @@ long TriBoundPointsControllerC::AskRemoval(long lNumber, unsigned long ulToken)
     GUI::MessageDialogC oChoice(-1);
     oChoice.SetMessageId(2, lNumber);
     oChoice.SetText(StringC(APPL_TYPE, ulToken));
-    oChoice.SetFunctionKey(FKEY_F1, {StringC(0, TOK_Abort), 0xFFFF, true, nullptr});
-    oChoice.SetFunctionKey(FKEY_F4, {StringC(APPL_TYPE, TOK_MakeSurface), 0xFFFF, true, nullptr});
-    oChoice.SetFunctionKey(FKEY_F6, {StringC(0, TOK_Delete), 0xFFFF, true, nullptr});
+    oChoice.SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Abort), 0xFFFF, true, nullptr});
+    oChoice.SetFunctionKey(GUI::FKEY_F4, {StringC(APPL_TYPE, TOK_MakeSurface), 0xFFFF, true, nullptr});
+    oChoice.SetFunctionKey(GUI::FKEY_F6, {StringC(0, TOK_Delete), 0xFFFF, true, nullptr});
     return oChoice.Run();
 }
 

@@ -23,7 +23,6 @@ constexpr unsigned long TOK_Title = 31;
 constexpr unsigned long TT_SUV_POINTS_TOK = 25;
 constexpr unsigned long TT_SUV_MAP_TOK = 26;
 constexpr unsigned long TOK_Triangulate = 5457;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr short PAGE_Points = 0;
 constexpr short PAGE_Map = 1;
 constexpr long MSG_TooFewPoints = 6418;
@@ -71,7 +70,7 @@ TriBoundTabbedControllerC::TriBoundTabbedControllerC(SurVolModelC* poModel)
             "AddPage(m_pTriBoundMapCtrl, StringC(ODM::DbApplicationC::AT_SV_Surfaces_Volumes, TT_SUV_MAP_TOK))");
         m_pTriBoundMapCtrl = nullptr;
     }
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Triangulate), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Triangulate), 0xFFFF, true, this});
 }
 
 void TriBoundTabbedControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

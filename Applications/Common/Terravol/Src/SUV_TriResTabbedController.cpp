@@ -21,9 +21,6 @@ constexpr unsigned long TT_SUV_MAP_TOK = 26;
 constexpr unsigned long TOK_Continue = 5459;
 constexpr unsigned long TOK_StoreDtm = 49;
 constexpr unsigned long TOK_StoreDxf = 147;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F4 = 3;
 constexpr long DLG_Summary = 1;
 constexpr long DLG_Details = 2;
 constexpr short PAGE_Summary = 0;
@@ -106,9 +103,9 @@ TriResTabbedControllerC::TriResTabbedControllerC(SurVolModelC* poModel)
     }
     m_pTriResMapCtrl = AddResultMapPage(
         *this, poModel, "AddPage(m_pTriResMapCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_MAP_TOK))");
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F3, {StringC(APPL_TYPE, TOK_StoreDtm), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F4, {StringC(APPL_TYPE, TOK_StoreDxf), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F3, {StringC(APPL_TYPE, TOK_StoreDtm), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F4, {StringC(APPL_TYPE, TOK_StoreDxf), 0xFFFF, true, this});
 }
 
 TriResTabbedControllerC::~TriResTabbedControllerC() = default;

@@ -18,11 +18,6 @@ namespace
 {
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr long DLG_Points = 2;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_SHIFT_F4 = 9;
-constexpr unsigned short FKEY_SHIFT_F5 = 10;
 constexpr unsigned long TOK_AddSeveral = 149;
 constexpr unsigned long TOK_AddOne = 73;
 constexpr unsigned long TOK_Use = 33;
@@ -51,11 +46,11 @@ TriSurfPointsControllerC::TriSurfPointsControllerC(SurVolModelC* poModel)
     m_pList = PointListCtrlC::CreateForPage(*poModel, false);
     m_pDialog = new TriSurfPointsDialogC(poModel, m_pList);
     AddDialog(DLG_Points, m_pDialog, true);
-    SetFunctionKey(FKEY_F2, {StringC(APPL_TYPE, TOK_AddSeveral), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F3, {StringC(APPL_TYPE, TOK_AddOne), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F4, {StringC(APPL_TYPE, TOK_Use), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_SHIFT_F4, {StringC(APPL_TYPE, TOK_Remove), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_SHIFT_F5, {StringC(APPL_TYPE, TOK_RemoveAll), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F2, {StringC(APPL_TYPE, TOK_AddSeveral), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F3, {StringC(APPL_TYPE, TOK_AddOne), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F4, {StringC(APPL_TYPE, TOK_Use), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, {StringC(APPL_TYPE, TOK_Remove), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, {StringC(APPL_TYPE, TOK_RemoveAll), 0xFFFF, true, this});
 }
 
 TriSurfPointsControllerC::~TriSurfPointsControllerC()

@@ -21,7 +21,6 @@ constexpr unsigned long TT_SUV_GENERAL_TOK = 24;
 constexpr unsigned long TT_SUV_POINTS_TOK = 25;
 constexpr unsigned long TT_SUV_MAP_TOK = 26;
 constexpr unsigned long TOK_Continue = 5459;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr short PAGE_General = 0;
 constexpr short PAGE_Points = 1;
 constexpr short PAGE_Map = 2;
@@ -49,7 +48,7 @@ TriSurfTabbedControllerC::TriSurfTabbedControllerC(SurVolModelC* poModel)
     }
     SetTitle(StringC(APPL_TYPE, TOK_Title));
     GetTabbedDialog()->SetTitle(GetTitle());
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
 }
 
 SurVolModelC* TriSurfTabbedControllerC::GetSurVolModel() const

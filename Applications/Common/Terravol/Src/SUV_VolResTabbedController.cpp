@@ -15,7 +15,6 @@ constexpr unsigned long TOK_Title = 66;
 constexpr unsigned long TT_SUV_SUMMARY_TOK = 28;
 constexpr unsigned long TT_SUV_DETAILS_TOK = 29;
 constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr long DLG_Summary = 1;
 constexpr long DLG_Details = 2;
 } // namespace
@@ -52,7 +51,7 @@ VolResTabbedControllerC::VolResTabbedControllerC(SurVolModelC* poModel)
     }
     m_pVolResMapCtrl = AddResultMapPage(
         *this, poModel, "AddPage(m_pVolResMapCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_MAP_TOK))");
-    SetFunctionKey(FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
 }
 
 void VolResTabbedControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

@@ -16,7 +16,6 @@ namespace SUV
 namespace
 {
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned long TOK_Stockpile = 63;
 constexpr unsigned long TOK_ToElevation = 64;
@@ -33,7 +32,7 @@ VolumeMethodControllerC::VolumeMethodControllerC(SurVolModelC* poModel)
     }
     m_pDialog = new VolumeMethodDialogC(poModel);
     AddDialog(DLG_Method, m_pDialog, true);
-    SetFunctionKey(FKEY_F1, {StringC(0, K_OK_TOK), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, K_OK_TOK), 0xFFFF, true, this});
 }
 
 void VolumeMethodControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

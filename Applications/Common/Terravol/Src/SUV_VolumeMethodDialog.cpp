@@ -21,7 +21,6 @@ namespace
 {
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr unsigned short EMPTY_LINE_HEIGHT = 16;
-constexpr unsigned short FKEY_F4 = 3;
 constexpr long HELP_ID = 376;
 constexpr unsigned long TOK_Title = 62;
 constexpr unsigned long TOK_Surface = 10;
@@ -253,7 +252,7 @@ void VolumeMethodDialogC::UpdateLayout()
         break;
     default: UTL_ASSERT_TEXT("false"); break;
     }
-    SetFunctionKey(FKEY_F4, {strF4, 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F4, {strF4, 0xFFFF, true, this});
     ResumeRedraw();
 }
 

@@ -17,7 +17,6 @@ constexpr unsigned short ENTRY_WIDTH = 320;
 constexpr unsigned long TOK_Title = 157;
 constexpr long DIALOG_NUMBER = 367;
 constexpr unsigned long TOK_Continue = 5459;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned short EMPTY_LINE_HEIGHT = 16;
 constexpr unsigned long CAPABILITY_SCAN_BITS = 8 | 4;
 constexpr int QUERY_Scanning = 1;
@@ -82,7 +81,7 @@ SurVolWelcomeTasksDialogC::SurVolWelcomeTasksDialogC()
     {
         InsertEmptyLine(EMPTY_LINE_HEIGHT);
     }
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
 }
 
 bool SurVolWelcomeTasksDialogC::SetModel(GUI::ModelC* poModel)

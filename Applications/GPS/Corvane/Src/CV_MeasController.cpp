@@ -22,11 +22,6 @@ namespace CV
 {
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F3 = 8;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long TOK_K_OCCUPY = 6416;
 constexpr unsigned long TOK_K_STOP = 5734;
 constexpr unsigned long TOK_K_STORE = 5645;
@@ -114,7 +109,7 @@ MeasControllerC::MeasControllerC()
     {
         UTL_ASSERT_TEXT("AddGuardController(CTL_MeasStart, CreateMeasStartController())");
     }
-    GetOptionKey().Bind(this, this, KEY_SHIFT_F3);
+    GetOptionKey().Bind(this, this, GUI::FKEY_SHIFT_F3);
     GetOptionKey().Setup(false);
     GetOptionKey().Setup(true);
 }
@@ -153,11 +148,11 @@ void MeasControllerC::SetMeasFunctionKeys(int nState)
     {
         return;
     }
-    SetFunctionKey(KEY_F1, Key(0, aulCaptions[nState - MS_Idle], this));
-    SetFunctionKey(KEY_SHIFT_F2,
+    SetFunctionKey(GUI::FKEY_F1, Key(0, aulCaptions[nState - MS_Idle], this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2,
                    Key(ODM::DbApplicationC::AT_Corvane, AveragingToken(GetAveragingMode()), this, nState == MS_Idle));
-    SetFunctionKey(KEY_SHIFT_F4, Key(0, TOK_K_INIT, this));
-    SetFunctionKey(KEY_SHIFT_F6, Key(0, TOK_K_QUIT, this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, Key(0, TOK_K_INIT, this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, Key(0, TOK_K_QUIT, this));
     if (GetActiveDialogId() != NO_DIALOG)
     {
         GUI::AppC::UpdateFunctionKeys();

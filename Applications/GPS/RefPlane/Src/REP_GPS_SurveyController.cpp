@@ -47,7 +47,7 @@ RepGpsSurveyControllerC::RepGpsSurveyControllerC(RefPlaneModelC* poModel) : Surv
     {
         UTL_ASSERT_TEXT("AddGuardController(CTL_MeasStart, CreateMeasStartController())");
     }
-    GetOptionKey().Bind(this, this, FKEY_SHIFT_F3);
+    GetOptionKey().Bind(this, this, GUI::FKEY_SHIFT_F3);
     GetOptionKey().Setup(false);
     GetOptionKey().Setup(true);
 }
@@ -215,25 +215,25 @@ void RepGpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     {
         return;
     }
-    ClearFunctionKey(FKEY_F2);
-    ClearFunctionKey(FKEY_F3);
-    ClearFunctionKey(FKEY_SHIFT_F4);
+    ClearFunctionKey(GUI::FKEY_F2);
+    ClearFunctionKey(GUI::FKEY_F3);
+    ClearFunctionKey(GUI::FKEY_SHIFT_F4);
     const bool bIdle = nState == MS_Idle;
     const unsigned long aulCaptions[] = {TOK_Occupy, TOK_Stop, TOK_Store};
-    SetFunctionKey(FKEY_F1, {StringC(0, aulCaptions[nState - MS_Idle]), 0xFFFF, true, this});
-    SetFunctionKey(FKEY_F4, {StringC(MODULE, TOK_Point), 0xFFFF, bIdle, this});
-    SetFunctionKey(FKEY_F5, {bIdle ? StringC(0, TOK_End) : StringC(MODULE, TOK_Plane), 0xFFFF, bIdle, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, aulCaptions[nState - MS_Idle]), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F4, {StringC(MODULE, TOK_Point), 0xFFFF, bIdle, this});
+    SetFunctionKey(GUI::FKEY_F5, {bIdle ? StringC(0, TOK_End) : StringC(MODULE, TOK_Plane), 0xFFFF, bIdle, this});
     const short nMode = GetPointStore()->GetAveragingMode();
     if (nMode == ABL::PointStoreC::AVG_Off)
     {
-        ClearFunctionKey(FKEY_SHIFT_F2);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F2);
     }
     else
     {
-        SetFunctionKey(FKEY_SHIFT_F2, {StringC(0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm),
+        SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm),
                                        0xFFFF, bIdle, this});
     }
-    SetFunctionKey(FKEY_SHIFT_F6, {StringC(0, TOK_Quit), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, {StringC(0, TOK_Quit), 0xFFFF, true, this});
     GUI::AppC::UpdateFunctionKeys();
 }
 

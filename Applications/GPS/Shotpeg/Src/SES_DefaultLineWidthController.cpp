@@ -12,7 +12,6 @@ namespace
 {
 constexpr unsigned long TOK_Title = 124;
 constexpr unsigned long TOK_Cont = 5459;
-constexpr unsigned short KEY_F1 = 0;
 } // namespace
 
 DefaultLineWidthControllerC::DefaultLineWidthControllerC(ShotpegModelC* poModel)
@@ -26,7 +25,7 @@ DefaultLineWidthControllerC::DefaultLineWidthControllerC(ShotpegModelC* poModel)
         UTL_ASSERT_TEXT("AddDialog(SES::DefaultLineWidthControllerC::DLG_DefaultLineWidth, m_poDefaultLineWidthDialog, true )");
         m_poDefaultLineWidthDialog = nullptr;
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
 }
 
 void DefaultLineWidthControllerC::OnF1Pressed()

@@ -14,7 +14,6 @@ namespace
 {
 constexpr unsigned long TOK_Loading = 99;
 constexpr unsigned long TOK_Cont = 5459;
-constexpr unsigned short KEY_F1 = 0;
 } // namespace
 
 LineSettingsControllerC::LineSettingsControllerC(ShotpegModelC* poModel) : m_poProgress(new GUI::ProgressDialogC())
@@ -42,7 +41,7 @@ void LineSettingsControllerC::OnControllerActivated()
 {
     if (GetShotpegModel() == nullptr)
         UTL_ASSERT_TEXT("0 != pModel");
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
     if (GetActiveDialogId() != NO_DIALOG)
         GUI::AppC::UpdateFunctionKeys();
     GUI::ControllerC::OnControllerActivated();

@@ -25,7 +25,6 @@ namespace
 {
 constexpr long APPL = ConfigModelC::APPL_TYPE;
 constexpr unsigned long TOK_Config = 5116;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
 
 // A kept text read back into a buffer of the length it had on the controller, so that a
 // longer one (another program's, a damaged set) is cut rather than taken whole.
@@ -46,7 +45,7 @@ SeismicApplC::SeismicApplC() : m_poConfigModel(new ConfigModelC())
     SetModel(poModel);
     if (!AddController(CTL_Config, new ConfigControllerC(m_poConfigModel), false))
         UTL_ASSERT_TEXT("AddController(CTL_Config, poConfigController)");
-    SetFunctionKey(KEY_SHIFT_F2, GUI::TextKey(0, TOK_Config));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, TOK_Config));
     ZonesDataFileC::Instance()->SetModel(poModel);
     LoadSettings();
     if (GetController(CTL_SelectJob) == nullptr &&

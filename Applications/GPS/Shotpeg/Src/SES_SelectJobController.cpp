@@ -12,8 +12,6 @@ namespace
 constexpr unsigned long TOK_Title = 31;
 constexpr unsigned long TOK_Cont = 5459;
 constexpr unsigned long TOK_Quit = 5460;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 } // namespace
 
 SelectJobControllerC::SelectJobControllerC(ConfigModelC* poConfigModel) : m_poConfigModel(poConfigModel)
@@ -27,8 +25,8 @@ void SelectJobControllerC::Setup()
     m_poSelectJobDialog = new SelectJobDialogC(m_poConfigModel);
     if (!AddDialog(SelectJobDialogC::CTL_SelectJob, m_poSelectJobDialog, true))
         UTL_ASSERT_TEXT("AddDialog(SES::SelectJobDialogC::CTL_SelectJob, m_poSelectJobDialog, true )");
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_Cont));
-    SetFunctionKey(KEY_SHIFT_F6, GUI::TextKey(0, TOK_Quit));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, TOK_Quit));
 }
 
 void SelectJobControllerC::OnActiveControllerClosed(long, long)

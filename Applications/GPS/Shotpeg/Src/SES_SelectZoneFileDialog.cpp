@@ -30,7 +30,6 @@ constexpr unsigned long TOK_ZoneFile = 84;
 constexpr unsigned long TOK_Shapefile = 85;
 constexpr const wchar_t* ZONE_FOLDER = L"DATA\\ZONE";
 constexpr size_t DESCRIPTION_LINE = 16;
-constexpr unsigned short KEY_F4 = 3;
 constexpr unsigned long TOK_Zones = 5021;
 
 GTK::GtkFileComboLineC* NewPicker(long lId, short nDevice, const wchar_t* pszExtension, const wchar_t* pszCopy,
@@ -152,10 +151,10 @@ void SelectZoneFileDialogC::OfferF4(bool bOffered)
     {
         GUI::FKeyDef oKey;
         oKey.strLable = StringC(0, TOK_Zones);
-        poController->SetFunctionKey(KEY_F4, oKey);
+        poController->SetFunctionKey(GUI::FKEY_F4, oKey);
     }
     else
-        poController->ClearFunctionKey(KEY_F4);
+        poController->ClearFunctionKey(GUI::FKEY_F4);
 }
 
 void SelectZoneFileDialogC::OnFileChanged(long lEventId, long)

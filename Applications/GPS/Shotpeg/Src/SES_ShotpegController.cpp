@@ -56,10 +56,6 @@ constexpr long MSG_RadiusShrunk = 8005;
 constexpr long MSG_StakeOne = 8009;
 constexpr long MSG_StakeSeveral = 8010;
 constexpr long KIND_Question = 1;
-constexpr long KEY_F1 = 0;
-constexpr long KEY_F2 = 1;
-constexpr long KEY_F4 = 3;
-constexpr long KEY_SHIFT_F6 = 11;
 constexpr double RELOAD_SHARE = 0.75;
 constexpr unsigned short INSIDE_LINE_WIDTH = 4;
 
@@ -492,20 +488,20 @@ void ShotpegControllerC::ControlInsideZone()
                           bOne ? TOK_StakeOne : TOK_StakeSeveral);
     oAsk.AddArgument(strPoint);
     oAsk.AddArgument(bOne ? poModel->GetDesignZoneName(0) : StringC::Format(L"%zu", nZones));
-    oAsk.SetFunctionKey(KEY_F1, Key(APPL, TOK_StakeAnyway));
-    oAsk.SetFunctionKey(KEY_F2, Key(APPL, TOK_Skip));
-    oAsk.SetFunctionKey(KEY_F4, Key(APPL, TOK_Zones));
-    oAsk.SetFunctionKey(KEY_SHIFT_F6, Key(0, TOK_Quit));
+    oAsk.SetFunctionKey(GUI::FKEY_F1, Key(APPL, TOK_StakeAnyway));
+    oAsk.SetFunctionKey(GUI::FKEY_F2, Key(APPL, TOK_Skip));
+    oAsk.SetFunctionKey(GUI::FKEY_F4, Key(APPL, TOK_Zones));
+    oAsk.SetFunctionKey(GUI::FKEY_SHIFT_F6, Key(0, TOK_Quit));
     switch (oAsk.Run())
     {
-    case KEY_F1: poModel->m_vecDesignPtZones.clear(); break;
-    case KEY_F2:
+    case GUI::FKEY_F1: poModel->m_vecDesignPtZones.clear(); break;
+    case GUI::FKEY_F2:
         ResetToIdle();
         if (STO::StakePageDialogC* poPage = GetStakePage())
             poPage->SelectNextPoint();
         break;
-    case KEY_F4: RunChild(CTL_ControlInsideZone, new ZoneSelectionControllerC(poModel, false, false)); break;
-    case KEY_SHIFT_F6: Close(GUI::EC_KEY_QUIT); break;
+    case GUI::FKEY_F4: RunChild(CTL_ControlInsideZone, new ZoneSelectionControllerC(poModel, false, false)); break;
+    case GUI::FKEY_SHIFT_F6: Close(GUI::EC_KEY_QUIT); break;
     default: break;
     }
 }

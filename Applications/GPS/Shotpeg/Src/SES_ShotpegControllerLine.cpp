@@ -34,8 +34,6 @@ constexpr short POINT_CLASS_NOT_STAKED = 10;
 constexpr short POINT_CLASS_AUXILIARY_FIRST = 90;
 constexpr short POINT_CLASS_AUXILIARY_LAST = 97;
 constexpr unsigned short YES = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_SHIFT_F6 = 11;
 constexpr unsigned long TOK_Quit = 5460;
 
 bool IsFinished(const ODM::DbPointS& oPoint)
@@ -180,13 +178,13 @@ void ShotpegControllerC::ComputeLineOffsets()
 void ShotpegControllerC::SetMeasFunctionKeys(int nState)
 {
     GpsStakeoutControllerC::SetMeasFunctionKeys(nState);
-    SetupFunctionKey(KEY_SHIFT_F6, GUI::TextKey(0, TOK_Quit));
+    SetupFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, TOK_Quit));
     SeismicOffsetPageDialogC* poPage = GetOffsetPage();
     if (poPage == nullptr || !IsActivePage(PAGE_Offset))
         return;
     GUI::FKeyDef oFirst = GUI::TextKey(APPL, SeismicOffsetPageDialogC::TOK_FirstRefPoint);
     oFirst.poReceiver = poPage;
-    SetupFunctionKey(KEY_F4, oFirst);
+    SetupFunctionKey(GUI::FKEY_F4, oFirst);
     GUI::AppC::UpdateFunctionKeys();
 }
 

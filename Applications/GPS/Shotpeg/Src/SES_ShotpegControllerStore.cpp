@@ -38,11 +38,6 @@ constexpr unsigned long TOK_Quit = 5460;
 constexpr long MSG_StoreOne = 8001;
 constexpr long MSG_StoreSeveral = 8011;
 constexpr long KIND_Question = 1;
-constexpr long KEY_F1 = 0;
-constexpr long KEY_F2 = 1;
-constexpr long KEY_F3 = 2;
-constexpr long KEY_F4 = 3;
-constexpr long KEY_SHIFT_F6 = 11;
 constexpr short REMINDER_ByPoints = 0;
 constexpr short REMINDER_ByDistance = 1;
 } // namespace
@@ -87,25 +82,25 @@ bool ShotpegControllerC::StoreMeasurement()
     oAsk.AddArgument(poModel->GetStakePtId());
     if (bOne)
         oAsk.AddArgument(strZones);
-    oAsk.SetFunctionKey(KEY_F1, GUI::TextKey(APPL, TOK_StoreCancel));
-    oAsk.SetFunctionKey(KEY_F2, GUI::TextKey(0, TOK_StoreAnyway));
-    oAsk.SetFunctionKey(KEY_F3, GUI::TextKey(APPL, TOK_Skip));
-    oAsk.SetFunctionKey(KEY_F4, GUI::TextKey(APPL, TOK_Zones));
-    oAsk.SetFunctionKey(KEY_SHIFT_F6, GUI::TextKey(0, TOK_Quit));
+    oAsk.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL, TOK_StoreCancel));
+    oAsk.SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, TOK_StoreAnyway));
+    oAsk.SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(APPL, TOK_Skip));
+    oAsk.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(APPL, TOK_Zones));
+    oAsk.SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, TOK_Quit));
     switch (oAsk.Run())
     {
-    case KEY_F2: return StoreAndAnnotate(strZones);
-    case KEY_F3:
+    case GUI::FKEY_F2: return StoreAndAnnotate(strZones);
+    case GUI::FKEY_F3:
         ResetToIdle();
         if (STO::StakePageDialogC* poPage = GetStakePage())
             poPage->SelectNextPoint();
         return false;
-    case KEY_F4:
+    case GUI::FKEY_F4:
         poModel->m_vecStoreInsideZones = vecInside;
         poModel->m_oStorePosition = oPosition;
         RunChild(CTL_StakeInsideZone, new ZoneSelectionControllerC(poModel, false, false));
         return false;
-    case KEY_SHIFT_F6: Close(GUI::EC_KEY_QUIT); return false;
+    case GUI::FKEY_SHIFT_F6: Close(GUI::EC_KEY_QUIT); return false;
     default: ResetToIdle(); return false;
     }
 }

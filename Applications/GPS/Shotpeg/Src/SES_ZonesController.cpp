@@ -10,7 +10,6 @@ namespace SES
 namespace
 {
 constexpr unsigned short KEY_ShiftF1 = 6;
-constexpr unsigned short KEY_F4 = 3;
 constexpr unsigned long TOK_Common5458 = 5458;
 } // namespace
 
@@ -35,7 +34,7 @@ void ZonesControllerC::SetExtraF4Key(const StringC& strText, long lValue)
         return;
     GUI::FKeyDef oKey;
     oKey.strLable = strText;
-    SetFunctionKey(KEY_F4, oKey);
+    SetFunctionKey(GUI::FKEY_F4, oKey);
 }
 
 void ZonesControllerC::RefreshTable(bool bReload)

@@ -32,7 +32,6 @@ constexpr double MARGIN_One = 0.2;
 // The map dialog's keys that have no use on the zones: SHIFT F2 to SHIFT F5.
 constexpr unsigned short FIRST_REMOVED_KEY = 7;
 constexpr unsigned short LAST_REMOVED_KEY = 10;
-constexpr unsigned short KEY_F4 = 3;
 // The platform's filter mode of a point layer that shows the listed points only.
 constexpr long POINT_FILTER_MODE = 6;
 } // namespace
@@ -110,7 +109,7 @@ void ZonesMapControllerC::Setup()
     poMapDialog->GetSubject().Attach(&m_oSelectionObserver);
     GUI::FKeyDef oZoom;
     oZoom.strLable = StringC(ConfigModelC::APPL_TYPE, TOK_Zoom);
-    SetFunctionKey(KEY_F4, oZoom);
+    SetFunctionKey(GUI::FKEY_F4, oZoom);
 }
 
 void ZonesMapControllerC::AddPointAndPegLayers(ABL::MapDialogC& oMapDialog)

@@ -12,7 +12,6 @@ namespace
 {
 constexpr unsigned long TXT_Continue = 7;
 constexpr unsigned long K_CONF_TOK = 5116;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
 } // namespace
 
 SetsNumberInputControllerC::SetsNumberInputControllerC(PointsListsModelC* poModel)
@@ -28,7 +27,7 @@ void SetsNumberInputControllerC::Setup()
         UTL_ASSERT_TEXT("AddDialog(DLG_SetNumberInput, new SetsNumberInputDialogC(poModel), true)");
     }
     SetFunctionKey(0, GUI::TextKey(APPL_TYPE, TXT_Continue));
-    SetFunctionKey(KEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
     Config();
     GUI::ControllerC::Setup();
 }

@@ -16,9 +16,6 @@ using namespace ResultTexts;
 constexpr long EC_KEY_CONT = 1;
 constexpr long KIND_Information = 1;
 constexpr long KIND_Warning = 3;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
 } // namespace
 
 ViewResultControllerC::ViewResultControllerC(GUI::AppBaseC*, SetsModelC* poSetsModel)
@@ -39,7 +36,7 @@ ViewResultDialogC* ViewResultControllerC::GetMainDialog() const
 
 void ViewResultControllerC::Setup()
 {
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetsModelC* poSetsModel = GetSetsModel();
     if (poSetsModel == nullptr)
     {
@@ -49,11 +46,11 @@ void ViewResultControllerC::Setup()
     const unsigned long unMode = poSetsModel->GetViewMode();
     if (unMode == 0 || unMode == 2)
     {
-        SetFunctionKey(KEY_F3, GUI::TextKey(APPL_TYPE, TXT_ViewTargets));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(APPL_TYPE, TXT_ViewTargets));
     }
     if (unMode <= 3)
     {
-        SetFunctionKey(KEY_F4, GUI::TextKey(APPL_TYPE, TXT_UseOnOff));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(APPL_TYPE, TXT_UseOnOff));
     }
     if (!AddDialog(eMainDialog, new ViewResultDialogC(poSetsModel), true))
     {
@@ -114,7 +111,7 @@ void ViewResultControllerC::OnListNotification(long lEventId, long)
     }
     if (poSetsModel->GetViewMode() == 0 || poSetsModel->GetViewMode() == 2)
     {
-        SetFunctionKey(KEY_F3, GUI::TextKey(APPL_TYPE, TXT_ViewTargets));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(APPL_TYPE, TXT_ViewTargets));
     }
 }
 

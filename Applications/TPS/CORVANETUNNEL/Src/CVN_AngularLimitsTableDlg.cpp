@@ -25,9 +25,6 @@ constexpr long MSG_DeleteSector = 7013;
 constexpr long ANSWER_Yes = 4;
 constexpr long ANSWER_No = 8;
 constexpr long BUTTONS_YesNo = 12;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
 constexpr unsigned short KEY_ShiftF5 = 10;
 } // namespace
 
@@ -56,15 +53,15 @@ void AngularLimitsTableDlgC::UpdateFunctionKeys()
     {
         GUI::FKeyDef oEdit = GUI::TextKey(0, TOK_Edit);
         oEdit.poReceiver = m_poController;
-        SetFunctionKey(KEY_F3, oEdit);
-        SetFunctionKey(KEY_F4, GUI::TextKey(0, TOK_Delete));
-        SetFunctionKey(KEY_F5, GUI::TextKey(TEXTS, TOK_Switch));
+        SetFunctionKey(GUI::FKEY_F3, oEdit);
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_Delete));
+        SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(TEXTS, TOK_Switch));
     }
     else
     {
-        ClearFunctionKey(KEY_F3);
-        ClearFunctionKey(KEY_F4);
-        ClearFunctionKey(KEY_F5);
+        ClearFunctionKey(GUI::FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F4);
+        ClearFunctionKey(GUI::FKEY_F5);
     }
     SetFunctionKey(KEY_ShiftF5, GUI::TextKey(0, TOK_Default));
     GUI::AppC::UpdateFunctionKeys();

@@ -8,7 +8,6 @@ namespace CVN
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
 } // namespace
 
@@ -41,7 +40,7 @@ void DxfConfigControllerC::Setup()
         return;
     }
     AddDialog(DID_Config, new DxfConfigDlgC(poModel), true);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
 }
 
 void DxfConfigControllerC::OnF1Pressed()

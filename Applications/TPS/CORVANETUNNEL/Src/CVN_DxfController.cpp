@@ -21,8 +21,6 @@ namespace CVN
 namespace
 {
 constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CONF_TOK = 6083;
 constexpr long KIND_Error = 0;
@@ -102,8 +100,8 @@ void DxfControllerC::Setup()
     auto* poDialog = new DxfDialogC(poModel);
     AddDialog(DLG_Export, poDialog, true);
     poDialog->GetChangeSubject().Attach(&m_oDialogCommand);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     m_poConverter = std::make_unique<DxfConverterC>(poModel);
     AddConfigController();
     poModel->GetDataInfo()->GetProgressNotifier().Attach(&m_oProgressCommand);

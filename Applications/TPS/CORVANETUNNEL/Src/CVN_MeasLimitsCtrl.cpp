@@ -20,9 +20,6 @@ constexpr int ITEM_ProfileDirection = 315;
 constexpr unsigned long TOK_Cont = 5459;
 constexpr unsigned long TOK_Reading = 5730;
 constexpr unsigned long TOK_Position = 5078;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F5 = 4;
 } // namespace
 
 MeasLimitsCtrlC::MeasLimitsCtrlC(AngularLimitsModelC* poModel)
@@ -31,9 +28,9 @@ MeasLimitsCtrlC::MeasLimitsCtrlC(AngularLimitsModelC* poModel)
     {
         UTL_ASSERT_TEXT("pModel != 0");
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_Cont));
-    SetFunctionKey(KEY_F3, GUI::TextKey(0, TOK_Reading));
-    SetFunctionKey(KEY_F5, GUI::TextKey(0, TOK_Position));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_Reading));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, TOK_Position));
 }
 
 AngularLimitsModelC* MeasLimitsCtrlC::Model() const
@@ -92,13 +89,13 @@ void MeasLimitsCtrlC::UpdateFunctionKeys(long lFocusedLine)
     const bool bAngle = lFocusedLine == MeasLimitsDlgC::LINE_AngleStart || lFocusedLine == MeasLimitsDlgC::LINE_AngleEnd;
     if (bAngle)
     {
-        SetFunctionKey(KEY_F3, GUI::TextKey(0, TOK_Reading));
-        SetFunctionKey(KEY_F5, GUI::TextKey(0, TOK_Position));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_Reading));
+        SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, TOK_Position));
     }
     else
     {
-        ClearFunctionKey(KEY_F3);
-        ClearFunctionKey(KEY_F5);
+        ClearFunctionKey(GUI::FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F5);
     }
     GUI::AppC::UpdateFunctionKeys();
 }
@@ -114,7 +111,7 @@ void MeasLimitsCtrlC::OnF1Pressed()
 
 void MeasLimitsCtrlC::OnF3Pressed()
 {
-    if (m_poDialog != nullptr && HasFunctionKey(KEY_F3))
+    if (m_poDialog != nullptr && HasFunctionKey(GUI::FKEY_F3))
     {
         // The zenith reading of the telescope as it points now.
         m_poDialog->SetMeasuredAngle(TPI::SimulatedInstrumentC::Instance().GetV());
@@ -123,7 +120,7 @@ void MeasLimitsCtrlC::OnF3Pressed()
 
 void MeasLimitsCtrlC::OnF5Pressed()
 {
-    if (m_poDialog == nullptr || !HasFunctionKey(KEY_F5))
+    if (m_poDialog == nullptr || !HasFunctionKey(GUI::FKEY_F5))
     {
         return;
     }

@@ -16,7 +16,6 @@ namespace CVN
 namespace
 {
 constexpr unsigned long TOK_Edit = 5539;
-constexpr unsigned short KEY_F3 = 2;
 
 ProfileInfoC::PointPtrT SelectedPoint()
 {
@@ -33,7 +32,7 @@ ProfilePointsTableControllerC::ProfilePointsTableControllerC() : m_poDialog(new 
         UTL_ASSERT_TEXT("AddDialog(ProfilesEdtiorTabbedControllerC::DLG_POINTS, new ProfilePointsTableDlgC(), true)");
         m_poDialog = nullptr;
     }
-    SetFunctionKey(KEY_F3, GUI::TextKey(0, TOK_Edit));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_Edit));
 }
 
 void ProfilePointsTableControllerC::OnF3Pressed()

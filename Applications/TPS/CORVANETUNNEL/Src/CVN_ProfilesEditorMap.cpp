@@ -31,10 +31,6 @@ constexpr long REDRAW_Map = 0;
 constexpr long COLOUR_Design = 0x5EE0;
 constexpr long COLOUR_Delta = 0x6318;
 constexpr long COLOUR_Measured = 0x001F;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
 constexpr unsigned short KEY_ShiftF4 = 9;
 
 CV::ObjectWizardModelC* ActiveTask()
@@ -105,8 +101,8 @@ void ProfilesEditorMapControllerC::SetFunctionKeys()
         return;
     }
     const std::pair<unsigned short, GUI::FKeyDef> aKeys[] = {
-        {KEY_F2, GUI::TextKey(TEXTS, TOK_PreviousNode)}, {KEY_F3, GUI::TextKey(TEXTS, TOK_NextNode)},
-        {KEY_F4, GUI::TextKey(TEXTS, TOK_PreviousProfile)}, {KEY_F5, GUI::TextKey(TEXTS, TOK_NextProfile)},
+        {GUI::FKEY_F2, GUI::TextKey(TEXTS, TOK_PreviousNode)}, {GUI::FKEY_F3, GUI::TextKey(TEXTS, TOK_NextNode)},
+        {GUI::FKEY_F4, GUI::TextKey(TEXTS, TOK_PreviousProfile)}, {GUI::FKEY_F5, GUI::TextKey(TEXTS, TOK_NextProfile)},
         {KEY_ShiftF4, GUI::TextKey(0, TOK_Position)}};
     for (auto [unKey, oDef] : aKeys)
     {
@@ -251,10 +247,10 @@ void ProfilesEditorMapControllerC::RefreshProfile(bool bResetView)
     poMapDialog->Redraw(REDRAW_Map);
     const bool bPoints = static_cast<bool>(SelectedPoint(spProfiles));
     const auto spProfile = spProfiles->GetSelectedProfile();
-    EnableFunctionKey(KEY_F2, bPoints && spProfile->GetSelectedPointIndex() > 0);
-    EnableFunctionKey(KEY_F3, bPoints && spProfile->GetSelectedPointIndex() + 1 < spProfile->GetPointCount());
-    EnableFunctionKey(KEY_F4, spProfiles->GetProfileCount() > 0 && !spProfiles->IsFirstProfile());
-    EnableFunctionKey(KEY_F5, spProfiles->GetProfileCount() > 0 && !spProfiles->IsLastProfile());
+    EnableFunctionKey(GUI::FKEY_F2, bPoints && spProfile->GetSelectedPointIndex() > 0);
+    EnableFunctionKey(GUI::FKEY_F3, bPoints && spProfile->GetSelectedPointIndex() + 1 < spProfile->GetPointCount());
+    EnableFunctionKey(GUI::FKEY_F4, spProfiles->GetProfileCount() > 0 && !spProfiles->IsFirstProfile());
+    EnableFunctionKey(GUI::FKEY_F5, spProfiles->GetProfileCount() > 0 && !spProfiles->IsLastProfile());
     GUI::AppC::UpdateFunctionKeys();
 }
 

@@ -9,7 +9,6 @@ namespace CVN
 namespace
 {
 constexpr unsigned long TOK_Cont = 5459;
-constexpr unsigned short KEY_F1 = 0;
 } // namespace
 
 ScanTemporaryIntervalControllerC::ScanTemporaryIntervalControllerC()
@@ -18,7 +17,7 @@ ScanTemporaryIntervalControllerC::ScanTemporaryIntervalControllerC()
     {
         UTL_ASSERT_TEXT("AddDialog( 1, new ScanTemporaryIntervalDlgC(), true )");
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
 }
 
 void ScanTemporaryIntervalControllerC::OnF1Pressed()

@@ -14,7 +14,6 @@ namespace CVN
 namespace
 {
 constexpr unsigned long TOK_Use = 6701;
-constexpr unsigned short KEY_F4 = 3;
 } // namespace
 
 bool StakeFaceAutoPointsTableDlgC::ReadCfgSetData()
@@ -43,7 +42,7 @@ void StakeFaceAutoPointsTableDlgC::OnDialogCreated()
     }
     m_poTableCtrl = new ShotDiagramPointsDynCtrlC();
     SetTable(m_poTableCtrl);
-    SetFunctionKey(KEY_F4, GUI::TextKey(0, TOK_Use));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_Use));
     GUI::TableDialogC::OnDialogCreated();
 }
 
@@ -53,7 +52,7 @@ void StakeFaceAutoPointsTableDlgC::OnDialogActivated()
     if (m_poTableCtrl != nullptr && m_poTableCtrl->GetListIterator() != nullptr &&
         m_poTableCtrl->GetListIterator()->GetItemCount() < 1)
     {
-        ClearFunctionKey(KEY_F4);
+        ClearFunctionKey(GUI::FKEY_F4);
         GUI::AppC::UpdateFunctionKeys();
     }
 }

@@ -43,7 +43,6 @@ constexpr unsigned long T_AREA_TOK = 901;
 constexpr unsigned long L_SCAN_CHAINAGE_TOK = 923;
 constexpr unsigned long L_MANUAL_CHAINAGE_TOK = 933;
 constexpr unsigned long K_AREA_LIMIT_TOK = 922;
-constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned long STATE_LowFlags = 0x3f;
 constexpr unsigned short AREA_TEXT_WIDTH = 320;
 constexpr int ITEM_ScanChainage = 303;
@@ -631,7 +630,7 @@ void TunnelGeneralMeasDialogC::UpdateScanAreaKey()
         oKey.strLable = StringC(AT_ROAD, K_AREA_LIMIT_TOK);
         oKey.bEnabled = true;
     }
-    SetFunctionKey(FKEY_F2, oKey);
+    SetFunctionKey(GUI::FKEY_F2, oKey);
 }
 
 void TunnelGeneralMeasDialogC::UpdateCtrls()

@@ -1,18 +1,12 @@
 #include "CVN_TunnelKeyTable.h"
 
+#include "GUI/FunctionKeyI.h"
 #include "ODM/DbApplicationC.h"
 
 namespace CVN
 {
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F3 = 8;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr long ROAD = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned long TOK_Stop = 743;
 constexpr unsigned long TOK_Pause = 738;
@@ -48,32 +42,32 @@ KeyStateE KeyStateOf(long lMethod, bool bRunOn, bool bPaused, bool bOrientationO
 const std::vector<KeyRuleS>& KeyRules(KeyStateE eState)
 {
     static const std::vector<KeyRuleS> s_vNone;
-    static const std::vector<KeyRuleS> s_vCheck = {{KEY_SHIFT_F5, KA_Hidden}};
-    static const std::vector<KeyRuleS> s_vStakeProfile = {{KEY_F4, KA_StepOrChainageDown},
-                                                          {KEY_SHIFT_F3, KA_Caption, 0, TOK_Posit}};
-    static const std::vector<KeyRuleS> s_vFaceRunOff = {{KEY_F1, KA_MeasurementKeys},
-                                                        {KEY_F3, KA_Enabled},
-                                                        {KEY_F4, KA_StepOrDisabled},
-                                                        {KEY_F5, KA_Hidden},
-                                                        {KEY_SHIFT_F3, KA_Caption, 0, TOK_Posit},
-                                                        {KEY_SHIFT_F5, KA_Enabled}};
+    static const std::vector<KeyRuleS> s_vCheck = {{GUI::FKEY_SHIFT_F5, KA_Hidden}};
+    static const std::vector<KeyRuleS> s_vStakeProfile = {{GUI::FKEY_F4, KA_StepOrChainageDown},
+                                                          {GUI::FKEY_SHIFT_F3, KA_Caption, 0, TOK_Posit}};
+    static const std::vector<KeyRuleS> s_vFaceRunOff = {{GUI::FKEY_F1, KA_MeasurementKeys},
+                                                        {GUI::FKEY_F3, KA_Enabled},
+                                                        {GUI::FKEY_F4, KA_StepOrDisabled},
+                                                        {GUI::FKEY_F5, KA_Hidden},
+                                                        {GUI::FKEY_SHIFT_F3, KA_Caption, 0, TOK_Posit},
+                                                        {GUI::FKEY_SHIFT_F5, KA_Enabled}};
     static const std::vector<KeyRuleS> s_vFaceRunning = {
-        {KEY_F1, KA_MeasurementKeys},
-        {KEY_F1, KA_Caption, ROAD, TOK_Stop},       {KEY_F2, KA_Caption, ROAD, TOK_Pause},
-        {KEY_F3, KA_Disabled},                      {KEY_F4, KA_Caption, ROAD, TOK_GoLeft},
-        {KEY_F5, KA_Caption, ROAD, TOK_GoRight},    {KEY_SHIFT_F3, KA_Hidden},
-        {KEY_SHIFT_F5, KA_Disabled}};
+        {GUI::FKEY_F1, KA_MeasurementKeys},
+        {GUI::FKEY_F1, KA_Caption, ROAD, TOK_Stop},       {GUI::FKEY_F2, KA_Caption, ROAD, TOK_Pause},
+        {GUI::FKEY_F3, KA_Disabled},                      {GUI::FKEY_F4, KA_Caption, ROAD, TOK_GoLeft},
+        {GUI::FKEY_F5, KA_Caption, ROAD, TOK_GoRight},    {GUI::FKEY_SHIFT_F3, KA_Hidden},
+        {GUI::FKEY_SHIFT_F5, KA_Disabled}};
     static const std::vector<KeyRuleS> s_vFacePaused = {
-        {KEY_F1, KA_MeasurementKeys},
-        {KEY_F1, KA_Caption, ROAD, TOK_Stop},       {KEY_F2, KA_Caption, ROAD, TOK_Continue},
-        {KEY_F3, KA_Disabled},                      {KEY_F4, KA_Caption, ROAD, TOK_GoLeft},
-        {KEY_F5, KA_Caption, ROAD, TOK_GoRight},    {KEY_SHIFT_F3, KA_Hidden},
-        {KEY_SHIFT_F5, KA_Enabled}};
+        {GUI::FKEY_F1, KA_MeasurementKeys},
+        {GUI::FKEY_F1, KA_Caption, ROAD, TOK_Stop},       {GUI::FKEY_F2, KA_Caption, ROAD, TOK_Continue},
+        {GUI::FKEY_F3, KA_Disabled},                      {GUI::FKEY_F4, KA_Caption, ROAD, TOK_GoLeft},
+        {GUI::FKEY_F5, KA_Caption, ROAD, TOK_GoRight},    {GUI::FKEY_SHIFT_F3, KA_Hidden},
+        {GUI::FKEY_SHIFT_F5, KA_Enabled}};
     static const std::vector<KeyRuleS> s_vFaceOrientation = {
-        {KEY_F1, KA_MeasurementKeys},
-        {KEY_F1, KA_Caption, ROAD, TOK_Stop}, {KEY_F2, KA_Disabled}, {KEY_F3, KA_Disabled},
-        {KEY_F4, KA_Disabled},                {KEY_F5, KA_Disabled}, {KEY_SHIFT_F3, KA_Hidden},
-        {KEY_SHIFT_F5, KA_Disabled}};
+        {GUI::FKEY_F1, KA_MeasurementKeys},
+        {GUI::FKEY_F1, KA_Caption, ROAD, TOK_Stop}, {GUI::FKEY_F2, KA_Disabled}, {GUI::FKEY_F3, KA_Disabled},
+        {GUI::FKEY_F4, KA_Disabled},                {GUI::FKEY_F5, KA_Disabled}, {GUI::FKEY_SHIFT_F3, KA_Hidden},
+        {GUI::FKEY_SHIFT_F5, KA_Disabled}};
     switch (eState)
     {
     case KS_CheckProfile: return s_vCheck;

@@ -26,11 +26,6 @@ namespace CV
 {
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_SHIFT_F2 = 7;
-constexpr unsigned short KEY_SHIFT_F3 = 8;
 constexpr unsigned long TOK_K_ALL = 6699;
 constexpr unsigned long TOK_K_DIST = 5729;
 constexpr unsigned long TOK_K_REC = 5730;
@@ -137,7 +132,7 @@ void MeasControllerC::SetFunctionKeys()
     {
         UTL_ASSERT_TEXT("poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bAutoPosition,bAutoPositionEnable)");
     }
-    SetFunctionKey(KEY_SHIFT_F3, CommonKey(TOK_K_POSIT, this, bAutoPositionEnable));
+    SetFunctionKey(GUI::FKEY_SHIFT_F3, CommonKey(TOK_K_POSIT, this, bAutoPositionEnable));
 }
 
 void MeasControllerC::OnConfigNotify(long lCode, long lParameter)
@@ -153,9 +148,9 @@ void MeasControllerC::OnConfigNotify(long lCode, long lParameter)
         bool bAutoPosition = true;
         poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_bAutoPosition, bAutoPosition);
         GUI::FKeyDef oKey;
-        GetFunctionKey(KEY_SHIFT_F3, oKey);
+        GetFunctionKey(GUI::FKEY_SHIFT_F3, oKey);
         oKey.bEnabled = bAutoPosition;
-        SetFunctionKey(KEY_SHIFT_F3, oKey);
+        SetFunctionKey(GUI::FKEY_SHIFT_F3, oKey);
         GUI::AppC::UpdateFunctionKeys();
     }
     BaseMeasControllerC::OnConfigNotify(lCode, lParameter);
@@ -169,23 +164,23 @@ void MeasControllerC::SetMeasFunctionKeys(int nState)
     {
         if (TPI::OrlaCoreFacade::HasCapability(2))
         {
-            SetFunctionKey(KEY_F1, CommonKey(TOK_K_ALL, this));
-            SetFunctionKey(KEY_F2, CommonKey(TOK_K_DIST, this));
+            SetFunctionKey(GUI::FKEY_F1, CommonKey(TOK_K_ALL, this));
+            SetFunctionKey(GUI::FKEY_F2, CommonKey(TOK_K_DIST, this));
         }
-        SetFunctionKey(KEY_F3, CommonKey(TOK_K_REC, this));
+        SetFunctionKey(GUI::FKEY_F3, CommonKey(TOK_K_REC, this));
         const short nMode = GetAveragingMode();
-        SetFunctionKey(KEY_SHIFT_F2,
+        SetFunctionKey(GUI::FKEY_SHIFT_F2,
                        CommonKey(nMode == 0 ? TOK_K_AVG_AUTO : nMode == 1 ? TOK_K_AVG_CONFIRM : TOK_K_CONF_AVERAGING, this));
         break;
     }
     case MS_Running:
-        SetFunctionKey(KEY_F1, CommonKey(TOK_K_STOP, this));
-        ClearFunctionKey(KEY_F2);
-        SetFunctionKey(KEY_F3, CommonKey(TOK_K_REC, this));
+        SetFunctionKey(GUI::FKEY_F1, CommonKey(TOK_K_STOP, this));
+        ClearFunctionKey(GUI::FKEY_F2);
+        SetFunctionKey(GUI::FKEY_F3, CommonKey(TOK_K_REC, this));
         break;
     case MS_UntilFinish:
-        SetFunctionKey(KEY_F1, CommonKey(TOK_K_STOP, this));
-        SetFunctionKey(KEY_F2, CommonKey(TOK_K_CLEAR, this));
+        SetFunctionKey(GUI::FKEY_F1, CommonKey(TOK_K_STOP, this));
+        SetFunctionKey(GUI::FKEY_F2, CommonKey(TOK_K_CLEAR, this));
         break;
     default:
         break;

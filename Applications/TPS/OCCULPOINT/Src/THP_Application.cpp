@@ -10,9 +10,9 @@
 #include "THP_ConfigModel.h"
 #include "THP_HptResult.h"
 #include "THP_HptSurvey.h"
-#include "THP_Keys.h"
 #include "THP_Model.h"
 #include "THP_VersionAbout.h"
+#include "GUI/FunctionKeyI.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
@@ -55,7 +55,7 @@ THPApplicationC::THPApplicationC() : m_oJobCommand(this, &THPApplicationC::OnJob
     poModel->SetSavedReflHeight(oConfig.GetReflectorHeight());
     m_bReflectorHeightGiven = true;
     SetReflectorHeight(0.0F);
-    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     poConfig->m_bInstrCanPosition =
         TPI::OrlaCoreFacade::HasCapability(CAP_PrismSearch) || TPI::OrlaCoreFacade::HasCapability(CAP_PrismLock);
     for (int n = 0; n < 3; ++n)

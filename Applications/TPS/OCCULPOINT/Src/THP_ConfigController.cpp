@@ -2,9 +2,9 @@
 
 #include "ABL/MessageBoxC.h"
 #include "Common/ConfigSetArchiveC.h"
+#include "GUI/FunctionKeyI.h"
 #include "GUI/TabbedDialogC.h"
 #include "THP_ConfigDialog.h"
-#include "THP_Keys.h"
 #include "THP_ConfigModel.h"
 #include "THP_Model.h"
 #include "UTL/Report.h"
@@ -43,12 +43,12 @@ ConfigControllerC::ConfigControllerC(THPModelC* poThpModel)
     {
         UTL_ASSERT_TEXT("GetTabbedDialog()->AddPage(m_pConfigDialog, StringC())");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(MODULE, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(MODULE, TOK_Cont));
     // The application's F2 opens this page: here it is blank.
-    SetFunctionKey(FKEY_F2, {StringC(), 0xFFFF, false, this});
-    ClearFunctionKey(FKEY_SHIFT_F2);
-    SetFunctionKey(FKEY_SHIFT_F5, GUI::TextKey(0, K_ABOUT_TOK));
-    SetFunctionKey(FKEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, {StringC(), 0xFFFF, false, this});
+    ClearFunctionKey(GUI::FKEY_SHIFT_F2);
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(0, K_ABOUT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
 }
 
 ConfigModelC* ConfigControllerC::GetThpConfigModel() const
@@ -126,11 +126,11 @@ void ConfigControllerC::SetMaskKey(bool bMask)
 {
     if (bMask)
     {
-        SetFunctionKey(FKEY_F3, GUI::TextKey(0, K_EDIT_TOK));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, K_EDIT_TOK));
     }
     else
     {
-        ClearFunctionKey(FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F3);
     }
 }
 

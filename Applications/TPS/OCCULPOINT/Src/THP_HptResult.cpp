@@ -7,6 +7,7 @@
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
+#include "GUI/FunctionKeyI.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
@@ -15,7 +16,6 @@
 #include "THP_ConfigModel.h"
 #include "THP_HiddenPointCalc.h"
 #include "THP_HptResultPage.h"
-#include "THP_Keys.h"
 #include "THP_MeasResultAccessor.h"
 #include "THP_Model.h"
 #include "TPI/MeasDataC.h"
@@ -55,11 +55,11 @@ HptResultControllerC::HptResultControllerC(THPModelC* poThpModel)
     poTabs->AddPage(poMapDialog, StringC(MODULE, TOK_MapTab));
     m_oMapView.SetMapDialog(poMapDialog);
     m_oMapView.Setup();
-    SetKey(FKEY_F1, 0, K_STORE_TOK);
+    SetKey(GUI::FKEY_F1, 0, K_STORE_TOK);
     // The application's F2 opens the configuration, which the result does not offer.
-    SetFunctionKey(FKEY_F2, {StringC(), 0xFFFF, false, this});
-    SetKey(FKEY_F5, MODULE, TOK_Next);
-    SetKey(FKEY_SHIFT_F6, 0, K_QUIT_TOK);
+    SetFunctionKey(GUI::FKEY_F2, {StringC(), 0xFFFF, false, this});
+    SetKey(GUI::FKEY_F5, MODULE, TOK_Next);
+    SetKey(GUI::FKEY_SHIFT_F6, 0, K_QUIT_TOK);
 }
 
 HptResultControllerC::~HptResultControllerC() { m_oStoreCommand.DetachAll(); }
@@ -134,18 +134,18 @@ void HptResultControllerC::OnActivePageChanged(short nNewPage, short nPreviousPa
             m_oMapView.ZoomToGraphics();
             m_bMapPageFresh = false;
         }
-        ClearFunctionKey(FKEY_F5);
-        ClearFunctionKey(FKEY_SHIFT_F5);
+        ClearFunctionKey(GUI::FKEY_F5);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F5);
         return;
     }
-    SetKey(FKEY_F5, MODULE, TOK_Next);
+    SetKey(GUI::FKEY_F5, MODULE, TOK_Next);
     if (nNewPage == PAGE_Result)
     {
         SetResultPageKeys();
         return;
     }
-    ClearFunctionKey(FKEY_SHIFT_F2);
-    ClearFunctionKey(FKEY_SHIFT_F5);
+    ClearFunctionKey(GUI::FKEY_SHIFT_F2);
+    ClearFunctionKey(GUI::FKEY_SHIFT_F5);
 }
 
 void HptResultControllerC::SetResultPageKeys()
@@ -153,13 +153,13 @@ void HptResultControllerC::SetResultPageKeys()
     const short nAveraging = GetPointStore()->GetAveragingMode();
     if (nAveraging == ABL::PointStoreC::AVG_Off)
     {
-        ClearFunctionKey(FKEY_SHIFT_F2);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F2);
     }
     else
     {
-        SetKey(FKEY_SHIFT_F2, 0, nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm);
+        SetKey(GUI::FKEY_SHIFT_F2, 0, nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm);
     }
-    SetFunctionKey(FKEY_SHIFT_F5, {ABL::IdGeneratorC::IdModeKeyCaption(GetIdGenerator()->GetIdMode()), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, {ABL::IdGeneratorC::IdModeKeyCaption(GetIdGenerator()->GetIdMode()), 0xFFFF, true, this});
 }
 
 bool HptResultControllerC::WriteResultRecords(const ODM::DbObjectC& oPoint)

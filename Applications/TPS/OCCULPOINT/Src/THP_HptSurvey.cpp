@@ -6,6 +6,7 @@
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
+#include "GUI/FunctionKeyI.h"
 #include "GUI/MessageDialogC.h"
 #include "TBL/DistAvgDlgC.h"
 #include "TBL/MeasTargetFlagsC.h"
@@ -13,7 +14,6 @@
 #include "THP_HiddenPointCalc.h"
 #include "THP_HptSurveyDialog.h"
 #include "THP_HptSurveyPage.h"
-#include "THP_Keys.h"
 #include "THP_Model.h"
 #include "TPI/MeasDataC.h"
 #include "TPI/OrlaCoreFacade.h"
@@ -76,7 +76,7 @@ HptSurveyControllerC::HptSurveyControllerC(THPModelC* poThpModel)
         UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, false )");
     }
     AddDialog(DLG_DistAvg, new TBL::DistAvgDlgC(poThpModel));
-    SetKey(FKEY_F1, MODULE, TOK_Cont);
+    SetKey(GUI::FKEY_F1, MODULE, TOK_Cont);
     if (!AddGuardController(CTL_MeasStart, CreateMeasStartController(1)))
     {
         UTL_ASSERT_TEXT("AddGuardController( CTL_MeasStart, CreateMeasStartController() )");
@@ -206,46 +206,46 @@ void HptSurveyControllerC::SetMeasFunctionKeys(int nState)
     case MS_Idle:
         if (bDistanceKeys)
         {
-            SetKey(FKEY_F1, 0, TOK_All);
-            SetKey(FKEY_F2, 0, TOK_Dist);
+            SetKey(GUI::FKEY_F1, 0, TOK_All);
+            SetKey(GUI::FKEY_F2, 0, TOK_Dist);
         }
-        SetKey(FKEY_F3, 0, TOK_Rec);
-        SetKey(FKEY_SHIFT_F1, 0, K_HELP_TOK);
+        SetKey(GUI::FKEY_F3, 0, TOK_Rec);
+        SetKey(GUI::FKEY_SHIFT_F1, 0, K_HELP_TOK);
         if (bFirst || m_bMapPage)
         {
-            SetKey(FKEY_SHIFT_F2, 0, K_CONF_TOK);
+            SetKey(GUI::FKEY_SHIFT_F2, 0, K_CONF_TOK);
         }
         else
         {
-            SetFunctionKey(FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
+            SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
         }
         if (m_bMapPage)
         {
-            ClearFunctionKey(FKEY_SHIFT_F5);
+            ClearFunctionKey(GUI::FKEY_SHIFT_F5);
         }
         else
         {
-            SetKey(FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn);
+            SetKey(GUI::FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn);
         }
-        SetKey(FKEY_SHIFT_F6, 0, K_QUIT_TOK);
+        SetKey(GUI::FKEY_SHIFT_F6, 0, K_QUIT_TOK);
         if (GetActiveDialogId() == DLG_DistAvg)
         {
             GetActiveDialog()->Close(GUI::EC_KEY_CONT, 0);
         }
         break;
     case MS_Running:
-        SetKey(FKEY_F1, 0, TOK_Stop);
-        SetFunctionKey(FKEY_F2, {StringC(), 0xFFFF, false, this});
-        SetKey(FKEY_F3, 0, TOK_Rec);
-        for (const unsigned short unKey : {FKEY_SHIFT_F2, FKEY_SHIFT_F5, FKEY_SHIFT_F6})
+        SetKey(GUI::FKEY_F1, 0, TOK_Stop);
+        SetFunctionKey(GUI::FKEY_F2, {StringC(), 0xFFFF, false, this});
+        SetKey(GUI::FKEY_F3, 0, TOK_Rec);
+        for (const unsigned short unKey : {GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5, GUI::FKEY_SHIFT_F6})
         {
             ClearFunctionKey(unKey);
         }
         break;
     case MS_UntilFinish:
-        SetKey(FKEY_F1, 0, TOK_Stop);
-        SetKey(FKEY_F2, 0, TOK_Finish);
-        for (const unsigned short unKey : {FKEY_F3, FKEY_SHIFT_F2, FKEY_SHIFT_F5, FKEY_SHIFT_F6})
+        SetKey(GUI::FKEY_F1, 0, TOK_Stop);
+        SetKey(GUI::FKEY_F2, 0, TOK_Finish);
+        for (const unsigned short unKey : {GUI::FKEY_F3, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F5, GUI::FKEY_SHIFT_F6})
         {
             ClearFunctionKey(unKey);
         }
@@ -410,8 +410,8 @@ bool HptSurveyControllerC::CheckDeviation()
     oBox.SetText(StringC::Format(L"%ls %ls, %ls %ls.\n%ls", StringC(MODULE, TOK_DeviationFirst[n]).GetWStr(),
                                  strTolerance.GetWStr(), StringC(MODULE, TOK_DeviationSecond[n]).GetWStr(),
                                  strDeviation.GetWStr(), StringC(MODULE, TOK_DeviationText).GetWStr()));
-    oBox.SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_OK_TOK));
-    oBox.SetFunctionKey(FKEY_F6, GUI::TextKey(MODULE, TOK_Again));
+    oBox.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_OK_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(MODULE, TOK_Again));
     if (oBox.Run() != ANSWER_Again)
     {
         return true;
@@ -437,8 +437,8 @@ bool HptSurveyControllerC::CheckConsistency()
     GUI::MessageDialogC oBox(1);
     oBox.SetMessageId(1, MSG_Inconsistent);
     oBox.SetText(StringC(MODULE, TOK_Inconsistent));
-    oBox.SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_OK_TOK));
-    oBox.SetFunctionKey(FKEY_F6, GUI::TextKey(MODULE, TOK_AgainAll));
+    oBox.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_OK_TOK));
+    oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(MODULE, TOK_AgainAll));
     if (oBox.Run() != ANSWER_Again)
     {
         return true;

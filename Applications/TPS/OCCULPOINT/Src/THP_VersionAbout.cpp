@@ -1,8 +1,8 @@
 #include "THP_VersionAbout.h"
 
 #include "THP_ConfigModel.h"
-#include "THP_Keys.h"
 #include "THP_VersionDialog.h"
+#include "GUI/FunctionKeyI.h"
 #include "UTL/Report.h"
 
 namespace THP
@@ -19,10 +19,10 @@ VersionAboutControllerC::VersionAboutControllerC()
     {
         UTL_ASSERT_TEXT("AddDialog(1, poVersionDialog, true)");
     }
-    SetFunctionKey(FKEY_F1, {StringC(ConfigModelC::APP_ID, TOK_Cont), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(ConfigModelC::APP_ID, TOK_Cont), 0xFFFF, true, this});
     // The application's F2 opens the configuration, which this page goes back to with F1.
-    SetFunctionKey(FKEY_F2, {StringC(), 0xFFFF, false, this});
-    SetFunctionKey(FKEY_SHIFT_F6, {StringC(0, K_QUIT_TOK), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F2, {StringC(), 0xFFFF, false, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, {StringC(0, K_QUIT_TOK), 0xFFFF, true, this});
 }
 
 void VersionAboutControllerC::OnF1Pressed()

@@ -266,7 +266,7 @@ void TpsSurveyControllerC::OnF1Pressed()
     }
     // Measure and store: the distance that completes is stored.
     // An averaged distance is stored once it is finished.
-    m_bStoreWhenMeasured = StartMeasurement() && (GetState() == MS_Running || GetState() == MS_UntilFinish);
+    SetStoreWhenMeasured(StartMeasurement() && (GetState() == MS_Running || GetState() == MS_UntilFinish));
 }
 
 bool TpsSurveyControllerC::IsTargetPointMeasured() const
@@ -280,19 +280,6 @@ void TpsSurveyControllerC::OnTargetPointMeasFinished(int)
 {
     OnPositionUpdate();
     RefreshDisplay();
-}
-
-void TpsSurveyControllerC::OnMeasurementEvent(long lEvent, long)
-{
-    if (lEvent == MEV_Completed && m_bStoreWhenMeasured)
-    {
-        m_bStoreWhenMeasured = false;
-        Store();
-    }
-    else if (lEvent != MEV_Record)
-    {
-        m_bStoreWhenMeasured = false;
-    }
 }
 
 void TpsSurveyControllerC::OnF2Pressed()

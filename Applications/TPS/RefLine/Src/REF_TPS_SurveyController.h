@@ -57,7 +57,6 @@ public:
     void SetMeasFunctionKeys(int nState) override;
     bool Store() override;
     void OnSensorRecord(long lEvent) override;
-    void OnMeasurementEvent(long lEvent, long lParameter) override;
     void OnTargetPointMeasFinished(int nResult) override;
 
     RefTpsSurveyModelC* GetTpsModel() const;
@@ -74,6 +73,5 @@ private:
     void OnAveragingUpdate(long lEventId, long lArgument);
 
     OBS::MemberCommandC<TpsSurveyControllerC> m_oAveragingObserver;
-    bool m_bStoreWhenMeasured = false;
 };
 } // namespace REF::TPS

@@ -13,7 +13,6 @@ namespace
 {
 constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
 constexpr long NUMBER = 597;
-constexpr unsigned short FKEY_F5 = 4;
 constexpr unsigned long TOK_Finish = 5045;
 constexpr unsigned short POLYGON_CORNERS = 3;
 
@@ -86,11 +85,11 @@ void AreaDefPointMeasDlgC::UpdateCtrls()
     {
         GUI::FKeyDef oFinish = GUI::TextKey(0, TOK_Finish);
         oFinish.poReceiver = m_poController;
-        SetFunctionKey(FKEY_F5, oFinish);
+        SetFunctionKey(GUI::FKEY_F5, oFinish);
     }
     else
     {
-        ClearFunctionKey(FKEY_F5);
+        ClearFunctionKey(GUI::FKEY_F5);
     }
 }
 } // namespace REP::TPS

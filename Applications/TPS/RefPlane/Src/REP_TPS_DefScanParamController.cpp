@@ -24,7 +24,6 @@ namespace REP::TPS
 namespace
 {
 constexpr long NO_DIALOG = GUI::ControllerC::NO_DIALOG;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned long TOK_Continue = 5457;
 constexpr unsigned long TOK_Finish = 4867;
 
@@ -110,7 +109,7 @@ void DefScanParamControllerC::AddDialogs()
     }
     GUI::FKeyDef oFinish = GUI::TextKey(0, TOK_Finish);
     oFinish.poReceiver = this;
-    GetDialog(HasMeasModeChoice() ? DLG_DefScanMeasMode : DLG_DefScanPointIdInc)->SetFunctionKey(FKEY_F1, oFinish);
+    GetDialog(HasMeasModeChoice() ? DLG_DefScanMeasMode : DLG_DefScanPointIdInc)->SetFunctionKey(GUI::FKEY_F1, oFinish);
 }
 
 void DefScanParamControllerC::OnControllerActivated()
@@ -122,7 +121,7 @@ void DefScanParamControllerC::OnControllerActivated()
     }
     m_unAreaDefPointIndex = 0;
     m_roDefScanModel.LoadParams();
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Continue));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Continue));
     AddDialogs();
     TBL::MeasurementC::PrepareActivation();
     if (!m_roDefScanModel.BackupParams())

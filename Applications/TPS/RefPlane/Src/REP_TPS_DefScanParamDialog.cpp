@@ -23,7 +23,6 @@ constexpr double SMALLEST_ANGLE = 0.0001 * std::numbers::pi / 200.0;
 constexpr double LARGEST_ANGLE = 2.0 * std::numbers::pi;
 constexpr double SMALLEST_DISTANCE = 0.001;
 constexpr double LARGEST_DISTANCE = 9999.999;
-constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned long TOK_Distance = 5729;
 constexpr unsigned short CHECKBOX_WIDTH = 320;
 
@@ -77,7 +76,7 @@ DefScanParamDialogC::DefScanParamDialogC(bool bScanOnPlane, bool bDistBased, GUI
         }
         GUI::FKeyDef oMeasure = GUI::TextKey(0, TOK_Distance);
         oMeasure.poReceiver = poController;
-        SetFunctionKey(FKEY_F2, oMeasure);
+        SetFunctionKey(GUI::FKEY_F2, oMeasure);
     }
     else
     {

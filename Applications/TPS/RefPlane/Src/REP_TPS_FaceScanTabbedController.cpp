@@ -50,8 +50,6 @@ constexpr unsigned long TOK_Paused = 9876;
 constexpr unsigned long TOK_Completed = 9865;
 constexpr unsigned long TOK_Stopped = 9863;
 constexpr unsigned long TOK_MotorError = 701;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F3 = 2;
 // The diagnostic level of the scan's lines.
 constexpr int LOG_LEVEL = UTL::LOG_Debug;
 constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefPlane";
@@ -171,8 +169,8 @@ void FaceScanTabbedControllerC::OnControllerActivated()
     {
         return;
     }
-    SetKey(FKEY_F1, TOK_Stop);
-    SetKey(FKEY_F3, TOK_Pause);
+    SetKey(GUI::FKEY_F1, TOK_Stop);
+    SetKey(GUI::FKEY_F3, TOK_Pause);
     TBL::MeasurementC::PrepareActivation();
     SetMeasApplication();
     SetTrackingMode(poConfigurator->IsTrackingMode() ? TPI::MeasDataC::MODE_Tracking : TPI::MeasDataC::MODE_None);
@@ -190,7 +188,7 @@ void FaceScanTabbedControllerC::OnControllerActivated()
     if (!IsMeasurementAvailable())
     {
         SetState(SS_Paused);
-        SetKey(FKEY_F3, TOK_Resume);
+        SetKey(GUI::FKEY_F3, TOK_Resume);
         GUI::AppC::UpdateFunctionKeys();
     }
     else
@@ -500,8 +498,8 @@ bool FaceScanTabbedControllerC::NextPoint()
     {
         SetState(SS_Completed);
         GUI::ShowInfoMessage(MODULE, TOK_Completed);
-        SetKey(FKEY_F1, TOK_Cont);
-        RemoveKey(FKEY_F3);
+        SetKey(GUI::FKEY_F1, TOK_Cont);
+        RemoveKey(GUI::FKEY_F3);
         GUI::AppC::UpdateFunctionKeys();
     }
     return bNext;
@@ -513,8 +511,8 @@ void FaceScanTabbedControllerC::StopScan()
     SetState(SS_Stopped);
     CancelMeasurement();
     GUI::ShowInfoMessage(MODULE, TOK_Stopped);
-    SetKey(FKEY_F1, TOK_Cont);
-    RemoveKey(FKEY_F3);
+    SetKey(GUI::FKEY_F1, TOK_Cont);
+    RemoveKey(GUI::FKEY_F3);
     GUI::AppC::UpdateFunctionKeys();
 }
 
@@ -522,7 +520,7 @@ void FaceScanTabbedControllerC::Pause()
 {
     SetState(SS_Paused);
     CancelMeasurement();
-    SetKey(FKEY_F3, TOK_Resume);
+    SetKey(GUI::FKEY_F3, TOK_Resume);
     GUI::AppC::UpdateFunctionKeys();
 }
 
@@ -560,7 +558,7 @@ void FaceScanTabbedControllerC::OnF3Pressed()
     if (m_nScanState == SS_Paused && IsMeasurementAvailable() && TPI::OrlaCoreFacade::IsInstrumentAvailable(true))
     {
         SetState(SS_Scanning);
-        SetKey(FKEY_F3, TOK_Pause);
+        SetKey(GUI::FKEY_F3, TOK_Pause);
         GUI::AppC::UpdateFunctionKeys();
         MeasureCurrentPoint();
     }

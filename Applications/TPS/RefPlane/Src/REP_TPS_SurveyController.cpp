@@ -153,20 +153,7 @@ void RepTpsSurveyControllerC::OnF1Pressed()
         return;
     }
     // Measure and record: the distance that completes is stored.
-    m_bStoreWhenMeasured = StartMeasurement() && GetState() == MS_Running && !IsStoreRefused();
-}
-
-void RepTpsSurveyControllerC::OnMeasurementEvent(long lEvent, long)
-{
-    if (lEvent == MEV_Completed && m_bStoreWhenMeasured)
-    {
-        m_bStoreWhenMeasured = false;
-        Store();
-    }
-    else if (lEvent != MEV_Record)
-    {
-        m_bStoreWhenMeasured = false;
-    }
+    SetStoreWhenMeasured(StartMeasurement() && GetState() == MS_Running && !IsStoreRefused());
 }
 
 void RepTpsSurveyControllerC::OnF2Pressed()
@@ -218,38 +205,38 @@ void RepTpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     {
         if (TPI::OrlaCoreFacade::HasCapability(CAP_DistanceKeys))
         {
-            SetKey(FKEY_F1, 0, TOK_All);
-            SetKey(FKEY_F2, 0, TOK_Dist);
+            SetKey(GUI::FKEY_F1, 0, TOK_All);
+            SetKey(GUI::FKEY_F2, 0, TOK_Dist);
         }
-        SetKey(FKEY_F3, 0, TOK_Rec);
-        SetKey(FKEY_F4, MODULE, TOK_Point);
-        SetKey(FKEY_F5, 0, TOK_End);
+        SetKey(GUI::FKEY_F3, 0, TOK_Rec);
+        SetKey(GUI::FKEY_F4, MODULE, TOK_Point);
+        SetKey(GUI::FKEY_F5, 0, TOK_End);
         const short nMode = GetPointStore()->GetAveragingMode();
         if (nMode == ABL::PointStoreC::AVG_Off)
         {
-            ClearFunctionKey(FKEY_SHIFT_F2);
+            ClearFunctionKey(GUI::FKEY_SHIFT_F2);
         }
         else
         {
-            SetKey(FKEY_SHIFT_F2, 0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm);
+            SetKey(GUI::FKEY_SHIFT_F2, 0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm);
         }
-        ClearFunctionKey(FKEY_SHIFT_F3);
-        ClearFunctionKey(FKEY_SHIFT_F4);
-        SetKey(FKEY_SHIFT_F6, 0, TOK_Quit);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F3);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F4);
+        SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_Quit);
         break;
     }
     case MS_Running:
-        SetKey(FKEY_F1, 0, TOK_MeasStop);
-        SetKey(FKEY_F3, 0, TOK_Rec);
-        for (const unsigned short unKey : {FKEY_F2, FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F3, FKEY_SHIFT_F4})
+        SetKey(GUI::FKEY_F1, 0, TOK_MeasStop);
+        SetKey(GUI::FKEY_F3, 0, TOK_Rec);
+        for (const unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4})
         {
             ClearFunctionKey(unKey);
         }
         break;
     case MS_UntilFinish:
-        SetKey(FKEY_F1, 0, TOK_MeasStop);
-        SetKey(FKEY_F2, 0, TOK_Finish);
-        for (const unsigned short unKey : {FKEY_F3, FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F3, FKEY_SHIFT_F4})
+        SetKey(GUI::FKEY_F1, 0, TOK_MeasStop);
+        SetKey(GUI::FKEY_F2, 0, TOK_Finish);
+        for (const unsigned short unKey : {GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4})
         {
             ClearFunctionKey(unKey);
         }

@@ -48,7 +48,6 @@ public:
     void SetMeasFunctionKeys(int nState) override;
     bool Store() override;
     void OnSensorRecord(long lEvent) override;
-    void OnMeasurementEvent(long lEvent, long lParameter) override;
 
 protected:
     ABL::PointStoreC* GetResults() const override { return GetPointStore(); }
@@ -59,6 +58,5 @@ private:
     RepTpsRefPlaneModelC* GetTpsModel() const;
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken);
 
-    bool m_bStoreWhenMeasured = false;
 };
 } // namespace REP::TPS

@@ -146,7 +146,6 @@ void TpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    m_bStoreWhenMeasured = false;
     TBL::MeasurementC::Deactivate(lExitCode);
     poModel->GetPositionSubject().Detach(&m_oPositionObserver);
     SurveyControllerC::OnControllerDeactivated(lExitCode);
@@ -181,7 +180,7 @@ void TpsSurveyControllerC::OnF1Pressed()
         StopMeasurement();
         return;
     }
-    m_bStoreWhenMeasured = StartMeasurement() && GetState() == MS_Running && !IsStoreRefused();
+    SetStoreWhenMeasured(StartMeasurement() && GetState() == MS_Running && !IsStoreRefused());
 }
 
 void TpsSurveyControllerC::OnF2Pressed()
@@ -218,24 +217,11 @@ void TpsSurveyControllerC::OnShiftF6Pressed()
 
 bool TpsSurveyControllerC::ForwardMeasKey(unsigned short unKey)
 {
-    if (unKey != FKEY_SHIFT_F5)
+    if (unKey != GUI::FKEY_SHIFT_F5)
     {
         return false;
     }
     return TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
-}
-
-void TpsSurveyControllerC::OnMeasurementEvent(long lEvent, long)
-{
-    if (lEvent == MEV_Completed && m_bStoreWhenMeasured)
-    {
-        m_bStoreWhenMeasured = false;
-        Store();
-    }
-    else if (lEvent != MEV_Record)
-    {
-        m_bStoreWhenMeasured = false;
-    }
 }
 
 void TpsSurveyControllerC::SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled)
@@ -262,39 +248,39 @@ void TpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         return;
     }
     const bool bWalk = poTemplateHelper->IsStarted();
-    SetKey(FKEY_F4, ODM::DbApplicationC::AT_XSection, bWalk ? TOK_Stop : TOK_Start);
+    SetKey(GUI::FKEY_F4, ODM::DbApplicationC::AT_XSection, bWalk ? TOK_Stop : TOK_Start);
     switch (nState)
     {
     case MS_Idle:
     {
         if (TPI::OrlaCoreFacade::HasCapability(CAP_DistanceKeys))
         {
-            SetKey(FKEY_F1, 0, TOK_All, bWalk);
-            SetKey(FKEY_F2, 0, TOK_Dist, bWalk);
+            SetKey(GUI::FKEY_F1, 0, TOK_All, bWalk);
+            SetKey(GUI::FKEY_F2, 0, TOK_Dist, bWalk);
         }
-        SetKey(FKEY_F3, 0, TOK_Rec, bWalk);
-        SetKey(FKEY_F5, 0, TOK_MeasSys);
+        SetKey(GUI::FKEY_F3, 0, TOK_Rec, bWalk);
+        SetKey(GUI::FKEY_F5, 0, TOK_MeasSys);
         const short nMode = GetPointStore()->GetAveragingMode();
-        SetKey(FKEY_SHIFT_F2, 0, nMode == 0 ? TOK_AvgMean : nMode == 1 ? TOK_AvgConfirm : TOK_AvgOff);
-        SetKey(FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn);
-        SetKey(FKEY_SHIFT_F6, 0, TOK_Quit);
+        SetKey(GUI::FKEY_SHIFT_F2, 0, nMode == 0 ? TOK_AvgMean : nMode == 1 ? TOK_AvgConfirm : TOK_AvgOff);
+        SetKey(GUI::FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn);
+        SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_Quit);
         CloseOtherDialog(DLG_Survey);
         break;
     }
     case MS_Running:
-        SetKey(FKEY_F1, 0, TOK_MeasStop);
-        ClearFunctionKey(FKEY_F2);
-        SetKey(FKEY_F3, 0, TOK_Rec, bWalk);
-        for (const unsigned short unKey : {FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F6})
+        SetKey(GUI::FKEY_F1, 0, TOK_MeasStop);
+        ClearFunctionKey(GUI::FKEY_F2);
+        SetKey(GUI::FKEY_F3, 0, TOK_Rec, bWalk);
+        for (const unsigned short unKey : {GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F6})
         {
             ClearFunctionKey(unKey);
         }
         CloseOtherDialog(DLG_Survey);
         break;
     case MS_UntilFinish:
-        SetKey(FKEY_F1, 0, TOK_MeasStop);
-        SetKey(FKEY_F2, 0, TOK_Finish);
-        for (const unsigned short unKey : {FKEY_F3, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F6})
+        SetKey(GUI::FKEY_F1, 0, TOK_MeasStop);
+        SetKey(GUI::FKEY_F2, 0, TOK_Finish);
+        for (const unsigned short unKey : {GUI::FKEY_F3, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F6})
         {
             ClearFunctionKey(unKey);
         }

@@ -52,7 +52,6 @@ public:
 
     void SetMeasFunctionKeys(int nState) override;
     bool Store() override;
-    void OnMeasurementEvent(long lEvent, long lParameter) override;
 
     TpsSxsSurveyModelC* GetTpsSurveyModel() const;
 
@@ -64,6 +63,5 @@ private:
     bool StoreElementPoint(TpsSxsSurveyModelC& oModel, TemplateHelperC& oTemplateHelper);
 
     OBS::MemberCommandC<TpsSurveyControllerC> m_oPositionObserver;
-    bool m_bStoreWhenMeasured = false;
 };
 } // namespace SXS::TPS

@@ -135,7 +135,9 @@ public:
     // distance), or the id of the point stored last; on the information line.
     void ShowWhyNotStorable() const;
     void ShowStored() const;
-    virtual void OnMeasurementEvent(long lEvent, long lParameter) {}
+    // Stores the measurement when a distance asked to be stored completes (an override that
+    // asks for it hands its events on here).
+    virtual void OnMeasurementEvent(long lEvent, long lParameter);
     // The instrument's notifications (TPI::SensorC::NKEY_* and the kind), e.g. of a prism
     // search; the default does nothing.
     virtual void OnSensorNotify(long lKey, long lKind) {}
@@ -241,6 +243,10 @@ public:
     // Mean and spread of the current point id's measurements in the job; CONT stores
     // the mean.
     GUI::ControllerC* CreatePntAverageController(ODM::DbDatabaseC* poJob);
+    // Measure and store: the measurement just started is stored (Store) when its distance
+    // completes, an averaging one when it is finished. It is forgotten when the measurement
+    // ends otherwise and when another one starts: a distance asked for later is not stored.
+    void SetStoreWhenMeasured(bool bStore) { m_bStoreWhenMeasured = bStore; }
 
 private:
     enum RunE
@@ -302,5 +308,6 @@ private:
     MeasErrorHandlerC* m_poErrorHandler = nullptr;
     OBS::MemberCommandC<MeasurementC> m_oSensorNotifyObserver;
     static MeasurementC* s_poActive;
+    bool m_bStoreWhenMeasured = false;
 };
 } // namespace TBL

@@ -31,13 +31,12 @@ public:
     void OnF5Pressed() override;
     void OnF6Pressed() override;
     void OnSensorRecord(long lEvent) override;
-    void OnMeasurementEvent(long lEvent, long lParameter) override;
 
     SurveyModelC* GetTpsSurveyModel() const { return m_poSurveyModel; }
 
 private:
     // Stores the measured point; false when there is nothing to store or the job refused.
-    bool Store();
+    bool Store() override;
     // The point id the next point gets; what the user typed stays until the point is stored.
     void ShowPointId();
     void ShowLines();
@@ -45,6 +44,5 @@ private:
 
     SurveyModelC* m_poSurveyModel;
     ABL::SurveyPageC m_oPage;
-    bool m_bStoreWhenMeasured = false;
 };
 } // namespace TBL

@@ -27,6 +27,23 @@ inline FKeyDef TextKey(long lTextModule, unsigned long ulToken)
     return oDef;
 }
 
+// The function-key slots by their keys.
+enum FunctionKeyIndexE : unsigned short
+{
+    FKEY_F1 = 0,
+    FKEY_F2 = 1,
+    FKEY_F3 = 2,
+    FKEY_F4 = 3,
+    FKEY_F5 = 4,
+    FKEY_F6 = 5,
+    FKEY_SHIFT_F1 = 6,
+    FKEY_SHIFT_F2 = 7,
+    FKEY_SHIFT_F3 = 8,
+    FKEY_SHIFT_F4 = 9,
+    FKEY_SHIFT_F5 = 10,
+    FKEY_SHIFT_F6 = 11
+};
+
 // Twelve function-key slots: indices 0-5 = F1-F6, 6-11 = SHIFT F1-SHIFT F6.
 class FunctionKeyI
 {

@@ -20,7 +20,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long TOK_Store = 5645;
 constexpr unsigned long TOK_Title = 179;
 constexpr unsigned long TOK_Stored = 180;
@@ -50,7 +49,7 @@ InverseControllerC::InverseControllerC()
         return;
     }
     PresetPoints();
-    SetFunctionKey(KEY_F1, {StringC(COMMON_TEXTS, TOK_Store), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(COMMON_TEXTS, TOK_Store), 0xFFFF, true, this});
     m_poInput = new InverseInputControllerC();
     m_poInput->SetModel(poModel);
     poModel->m_nActivePointCtrl = InverseModelC::CTRL_PointFrom;

@@ -11,8 +11,6 @@ namespace CVE_COG
 namespace
 {
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F3 = 2;
 constexpr unsigned long TOK_Cont = 5459;
 constexpr unsigned long TOK_View = 5021;
 } // namespace
@@ -27,8 +25,8 @@ LastInverseControllerC::LastInverseControllerC()
     {
         return;
     }
-    SetFunctionKey(KEY_F1, {StringC(COMMON_TEXTS, TOK_Cont), 0xFFFF, true, this});
-    SetFunctionKey(KEY_F3, {StringC(COMMON_TEXTS, TOK_View), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(COMMON_TEXTS, TOK_Cont), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F3, {StringC(COMMON_TEXTS, TOK_View), 0xFFFF, true, this});
     m_poTable = new LastInverseTableDialogC(poModel, this);
     AddDialog(DLG_Table, m_poTable, true);
 }

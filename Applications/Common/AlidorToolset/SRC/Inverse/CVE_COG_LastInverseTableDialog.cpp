@@ -17,8 +17,6 @@ constexpr unsigned long TOK_Delete = 5648;
 constexpr unsigned long TOK_View = 5021;
 constexpr unsigned long TOK_TheResult = 165;
 constexpr long MSG_DeleteAsk = 67;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
 constexpr long ANSWER_No = 8;
@@ -40,10 +38,10 @@ void LastInverseTableDialogC::OnDialogActivated()
 void LastInverseTableDialogC::UpdateFunctionKeys()
 {
     const bool bRows = m_poModel != nullptr && m_poModel->HasRows();
-    SetFunctionKey(KEY_F4, {StringC(COMMON_TEXTS, TOK_Delete), 0xFFFF, bRows, this});
+    SetFunctionKey(GUI::FKEY_F4, {StringC(COMMON_TEXTS, TOK_Delete), 0xFFFF, bRows, this});
     if (m_poController != nullptr)
     {
-        m_poController->SetFunctionKey(KEY_F3, {StringC(COMMON_TEXTS, TOK_View), 0xFFFF, bRows, m_poController});
+        m_poController->SetFunctionKey(GUI::FKEY_F3, {StringC(COMMON_TEXTS, TOK_View), 0xFFFF, bRows, m_poController});
     }
 }
 

@@ -10,7 +10,6 @@ namespace
 {
 constexpr long EDITOR_TEXTS = 10120;
 constexpr long COMMON_TEXTS = 0;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long TOK_Cont = 5459;
 constexpr unsigned long TOK_Title = 175;
 } // namespace
@@ -21,7 +20,7 @@ LastInverseViewControllerC::LastInverseViewControllerC(LastInverseModelC* poMode
     {
         return;
     }
-    SetFunctionKey(KEY_F1, {StringC(COMMON_TEXTS, TOK_Cont), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(COMMON_TEXTS, TOK_Cont), 0xFFFF, true, this});
     AddDialog(DLG_View, new LastInverseViewDialogC(poModel), true);
 }
 
