@@ -604,6 +604,8 @@ void MeasurementC::OnTick()
         if (oInstrument.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Distance))
         {
             GUI::AppC::ShowMessage(StringC(0, TXT_NoTarget));
+            // A sight without its distance is not what a measure-and-store key asked for.
+            m_bStoreWhenMeasured = false;
             if (DeliverSightOnly(llNow))
             {
                 OnMeasurementEvent(MEV_Completed, 0);
