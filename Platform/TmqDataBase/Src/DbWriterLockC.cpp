@@ -19,12 +19,15 @@ struct HolderS
 };
 
 // The locks this process holds, by job file. A child process inherits its parent's
-// entries but is another program: they are not its own.
+// entries but is another program: they are not its own. Never destroyed: jobs kept by
+// static objects of the libraries are closed while the program ends, after the statics
+// made later than this one are gone.
 std::map<std::string, HolderS>& Holders()
 {
-    static std::map<std::string, HolderS> s_mapHolders;
+    static auto* s_pmapHolders = new std::map<std::string, HolderS>;
+    std::map<std::string, HolderS>& mapHolders = *s_pmapHolders;
     const pid_t nPid = getpid();
-    for (auto it = s_mapHolders.begin(); it != s_mapHolders.end();)
+    for (auto it = mapHolders.begin(); it != mapHolders.end();)
     {
         if (it->second.nPid != nPid)
         {
@@ -32,14 +35,14 @@ std::map<std::string, HolderS>& Holders()
             {
                 close(it->second.nFd);
             }
-            it = s_mapHolders.erase(it);
+            it = mapHolders.erase(it);
         }
         else
         {
             ++it;
         }
     }
-    return s_mapHolders;
+    return mapHolders;
 }
 
 // A descriptor of the file with the lock taken; -1 with errno set when it cannot be had.
