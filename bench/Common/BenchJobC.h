@@ -69,10 +69,12 @@ public:
         return *m_vecJobs.back();
     }
 
-    // The job as the framework's job of that kind (ABL::AppSystemInfoC::JM_…) until the end.
-    void SetAppJob(long lKind, ODM::DbDatabaseC& oJob)
+    // The job as the framework's job of that kind (ABL::AppSystemInfoC::JM_…) until the end,
+    // known to it by its own job info or by the one given.
+    void SetAppJob(long lKind, ODM::DbDatabaseC& oJob) { SetAppJob(lKind, oJob, oJob.GetJobInfo()); }
+    void SetAppJob(long lKind, ODM::DbDatabaseC& oJob, const ODM::JobInfoC& oInfo)
     {
-        ABL::AppSystemInfoC::Instance()->SetJob(lKind, &oJob, oJob.GetJobInfo(), ODM::DEV_LocalMemory);
+        ABL::AppSystemInfoC::Instance()->SetJob(lKind, &oJob, oInfo, ODM::DEV_LocalMemory);
         m_vecAppJobs.push_back(lKind);
     }
 
