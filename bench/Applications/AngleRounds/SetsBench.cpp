@@ -4,12 +4,10 @@
 // one durable commit per quantity), and a point computed for every target. A group of 200
 // points is stored, read back and takes the targets' settings, and the map draws the
 // directions to 200 targets.
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
-#include "ODM/DbConnectionC.h"
-#include "ODM/JobInfoC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
@@ -41,7 +39,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 namespace
 {
@@ -169,34 +166,15 @@ void BM_RemeasureWalkOverScatteredGaps(benchmark::State& oState)
 BENCHMARK(BM_RemeasureWalkOverScatteredGaps)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A measurement job in a folder of its own, the current one, with the station set up.
-class BenchJobC
+class SetsJobC
 {
 public:
-    BenchJobC()
+    SetsJobC() : m_oBench("bench-sets", BenchJobC::F_Framework), m_oJob(m_oBench.OpenJob(L"Bench"))
     {
-        m_oDir = std::filesystem::temp_directory_path() / ("bench-sets-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_oDir);
-        std::filesystem::create_directories(m_oDir);
-        ODM::DbStorageC::SetDataRoot(m_oDir.string());
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oDir.string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Bench"), ODM::DEV_LocalMemory));
-        m_oJob.Attach(&m_oConnection);
-        m_oJob.OpenJob(StringC(L"Bench"));
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oJob, m_oJob.GetJobInfo(),
-                                                ODM::DEV_LocalMemory);
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, m_oJob);
         TBL::StationSetupC::Apply(StringC(L"ST"), SensorData::PositionC(0, 0, 0, 3, SensorData::PositionC::CK_Grid),
                                   1.5F, 0.0);
     }
-    ~BenchJobC()
-    {
-        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
-        m_oJob.Close();
-        m_oConnection.Close();
-        std::filesystem::remove_all(m_oDir);
-    }
-    BenchJobC(const BenchJobC&) = delete;
-    BenchJobC& operator=(const BenchJobC&) = delete;
 
     // Every observation of the model on a job point of its own, the first the target's
     // point, written in one transaction.
@@ -246,12 +224,12 @@ public:
         }
         oTransaction.Commit();
     }
-    const std::filesystem::path& Dir() const { return m_oDir; }
+    const std::filesystem::path& Dir() const { return m_oBench.GetRoot(); }
+    BenchJobC& Bench() { return m_oBench; }
 
 private:
-    std::filesystem::path m_oDir;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oJob;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC& m_oJob;
 };
 
 // Both quantities deleted and stored again, as F1 of the result management does; at the
@@ -259,7 +237,7 @@ private:
 void BM_ReplaceResults(benchmark::State& oState)
 {
     TPI::SimulatedInstrumentC::Instance().Reset();
-    BenchJobC oJob;
+    SetsJobC oJob;
     FullModelC oFull(SOA::MM_A1A2B2B1, static_cast<unsigned short>(oState.range(0)),
                      static_cast<unsigned short>(oState.range(1)));
     SOA::SetsModelC& oModel = oFull.Model();
@@ -306,7 +284,7 @@ BENCHMARK(BM_SwitchTargetAndRefill)->Unit(benchmark::kMillisecond);
 void BM_ComputePoints(benchmark::State& oState)
 {
     TPI::SimulatedInstrumentC::Instance().Reset();
-    BenchJobC oJob;
+    SetsJobC oJob;
     FullModelC oFull(SOA::MM_A1A2B2B1, TARGETS, 2);
     SOA::SetsModelC& oModel = oFull.Model();
     oJob.StorePoints(oModel);
@@ -329,7 +307,7 @@ BENCHMARK(BM_ComputePoints)->Unit(benchmark::kMillisecond);
 // settings of each point, in one transaction), and read back.
 void BM_SaveAndLoadList(benchmark::State& oState)
 {
-    BenchJobC oJob;
+    SetsJobC oJob;
     SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
     poConfig->m_bSortByAngle = false;
     SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
@@ -362,7 +340,7 @@ BENCHMARK(BM_SaveAndLoadList)->Unit(benchmark::kMillisecond);
 // each target's entry searched from the group's first.
 void BM_StoreTargetSettings(benchmark::State& oState)
 {
-    BenchJobC oJob;
+    SetsJobC oJob;
     SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
     poConfig->m_bSortByAngle = false;
     poConfig->m_bUseLearnedAsSet = false;
@@ -387,7 +365,7 @@ BENCHMARK(BM_StoreTargetSettings)->Unit(benchmark::kMillisecond);
 void BM_DrawTargets(benchmark::State& oState)
 {
     TPI::SimulatedInstrumentC::Instance().Reset();
-    BenchJobC oJob;
+    SetsJobC oJob;
     FullModelC oFull(SOA::MM_A1A2B2B1, TARGETS, 1);
     // Set 1 measured, the survey standing at the start of set 2.
     oFull.Model().SetSetsToMeasure(2);
@@ -459,13 +437,8 @@ BENCHMARK(BM_ValidateTimer)->Unit(benchmark::kMillisecond);
 void BM_AddPointsFromJob(benchmark::State& oState)
 {
     constexpr unsigned POINTS = 10000;
-    BenchJobC oJob;
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
-    oConnection.CreateJob(ODM::JobInfoC(StringC(L"BenchData"), ODM::DEV_LocalMemory));
-    ODM::DbDatabaseC oData;
-    oData.Attach(&oConnection);
-    oData.OpenJob(StringC(L"BenchData"));
+    SetsJobC oJob;
+    ODM::DbDatabaseC& oData = oJob.Bench().OpenJob(L"BenchData");
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
@@ -481,8 +454,7 @@ void BM_AddPointsFromJob(benchmark::State& oState)
         }
         oTransaction.Commit();
     }
-    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &oData, oData.GetJobInfo(),
-                                            ODM::DEV_LocalMemory);
+    oJob.Bench().SetAppJob(ABL::AppSystemInfoC::JM_DataJob, oData);
     SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
     poConfig->m_bSortByAngle = false;
     SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
@@ -501,10 +473,7 @@ void BM_AddPointsFromJob(benchmark::State& oState)
         oState.ResumeTiming();
     }
     oState.counters["points"] = static_cast<double>(nAdded);
-    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
     poModel->Release();
-    oData.Close();
-    oConnection.Close();
 }
 BENCHMARK(BM_AddPointsFromJob)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -512,7 +481,7 @@ BENCHMARK(BM_AddPointsFromJob)->Unit(benchmark::kMillisecond)->Iterations(2);
 void BM_FillPointTable(benchmark::State& oState)
 {
     constexpr unsigned POINTS = 1000;
-    BenchJobC oJob;
+    SetsJobC oJob;
     SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
     SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
     poModel->AddRef();
@@ -534,7 +503,7 @@ BENCHMARK(BM_FillPointTable)->Unit(benchmark::kMillisecond);
 // row kept, and unmarked again.
 void BM_MarkAllJobPoints(benchmark::State& oState)
 {
-    BenchJobC oJob;
+    SetsJobC oJob;
     SOA::ConfigModelC* poConfig = new SOA::ConfigModelC();
     SOA::SetsModelC* poModel = new SOA::SetsModelC(poConfig);
     poModel->AddRef();

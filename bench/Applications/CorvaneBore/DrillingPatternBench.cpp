@@ -2,21 +2,19 @@
 // 500 pattern points with their own records, as the automatic face stake-out's set-up reads
 // it at every opening, beside the plain read of the same job (the point query, then every
 // point and its own record loaded); within 1.5 times of it (ratio_to_plain).
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "CVN_ShotDiagramContainer.h"
 #include "CV_JobSelectionInfo.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbPointS.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <string>
 
@@ -71,15 +69,10 @@ size_t ReadPlain(ODM::DbDatabaseC& oJob)
 
 void BM_ReadDrillingPattern(benchmark::State& oState)
 {
-    const std::filesystem::path oDir = std::filesystem::temp_directory_path() / "bench-tunnel-pattern";
-    std::filesystem::remove_all(oDir);
-    ODM::DbStorageC::SetDataRoot(oDir.string());
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
-    ODM::DbDatabaseC oJob(&oConnection);
-    oJob.OpenJob(StringC(L"Face"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    BenchJobC oBench("bench-tunnel-pattern");
+    ODM::DbDatabaseC& oJob = oBench.OpenJob(L"Face");
     WriteDataJob(oJob);
-    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &oJob, oJob.GetJobInfo(), ODM::DEV_LocalMemory);
+    oBench.SetAppJob(ABL::AppSystemInfoC::JM_DataJob, oJob);
     CV::JobSelectionInfoC::Instance()->SetUseDataJob(true);
     const GMP::RefCountPtrC<CVN::ShotDiagramContainerC> spPattern(new CVN::ShotDiagramContainerC());
     double dPatternMs = 0.0;
@@ -101,10 +94,6 @@ void BM_ReadDrillingPattern(benchmark::State& oState)
     oState.counters["plain_ms"] = dPlainMs / static_cast<double>(oState.iterations());
     oState.counters["ratio_to_plain"] = dPlainMs > 0.0 ? dPatternMs / dPlainMs : 0.0;
     CV::JobSelectionInfoC::DeleteInstance();
-    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
-    oJob.Close();
-    oConnection.Close();
-    std::filesystem::remove_all(oDir);
 }
 BENCHMARK(BM_ReadDrillingPattern)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

@@ -10,6 +10,7 @@
 // takes the raw SQLite read of the profiles' fields into the reference, as the export must
 // read them.
 #include "TunnelBenchLayer.h"
+#include "../../Common/BenchJobC.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "CVN_DxfConverter.h"
@@ -24,9 +25,7 @@
 #include "CV_SetoutMethodContainer.h"
 #include "CV_ModelManager.h"
 #include "ODM/DbApplicationC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 
 #include <benchmark/benchmark.h>
@@ -109,15 +108,10 @@ size_t ReadRaw(const std::string& strPath)
 
 void BM_ReadProfiles(benchmark::State& oState)
 {
-    const std::filesystem::path oDir = std::filesystem::temp_directory_path() / "bench-tunnel-profiles";
-    std::filesystem::remove_all(oDir);
-    ODM::DbStorageC::SetDataRoot(oDir.string());
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
-    ODM::DbDatabaseC oJob(&oConnection);
-    oJob.OpenJob(StringC(L"Scan"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    BenchJobC oBench("bench-tunnel-profiles");
+    ODM::DbDatabaseC& oJob = oBench.OpenJob(L"Scan");
     WriteScanJob(oJob);
-    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &oJob, oJob.GetJobInfo(), ODM::DEV_LocalMemory);
+    oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, oJob);
     const GMP::RefCountPtrC<CVN::ProfilesContainerC> spStore(new CVN::ProfilesContainerC());
     double dStoreMs = 0.0;
     double dRawMs = 0.0;
@@ -137,22 +131,13 @@ void BM_ReadProfiles(benchmark::State& oState)
     oState.counters["store_ms"] = dStoreMs / static_cast<double>(oState.iterations());
     oState.counters["raw_ms"] = dRawMs / static_cast<double>(oState.iterations());
     oState.counters["ratio_to_raw"] = dRawMs > 0.0 ? dStoreMs / dRawMs : 0.0;
-    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
-    oJob.Close();
-    oConnection.Close();
-    std::filesystem::remove_all(oDir);
 }
 BENCHMARK(BM_ReadProfiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CutAreas(benchmark::State& oState)
 {
-    const std::filesystem::path oDir = std::filesystem::temp_directory_path() / "bench-tunnel-areas";
-    std::filesystem::remove_all(oDir);
-    ODM::DbStorageC::SetDataRoot(oDir.string());
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
-    ODM::DbDatabaseC oJob(&oConnection);
-    oJob.OpenJob(StringC(L"Tunnel"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    BenchJobC oBench("bench-tunnel-areas");
+    ODM::DbDatabaseC& oJob = oBench.OpenJob(L"Tunnel");
     const GMP::RefCountPtrC<CVN::TunnelLayerC> spLayer = TunnelBench::TunnelLayer(oJob);
     auto* poConfig = dynamic_cast<CVN::TunnelConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration));
     if (!spLayer || poConfig == nullptr)
@@ -216,9 +201,6 @@ void BM_CutAreas(benchmark::State& oState)
     oState.counters["budget_percent"] = 100.0 * dMs / CUT_BUDGET_MS;
     CV::ConfigContainerC::Instance()->FindConfig(CVN::CVN_DbAppl)->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
     poTask->GetData()->m_oLayerCollection.Clear();
-    oJob.Close();
-    oConnection.Close();
-    std::filesystem::remove_all(oDir);
 }
 BENCHMARK(BM_CutAreas)->Unit(benchmark::kMillisecond);
 
@@ -248,17 +230,12 @@ double WritePlain(const std::vector<std::pair<int, std::string>>& vGroups, const
 
 void BM_DxfExport(benchmark::State& oState)
 {
-    const std::filesystem::path oDir = std::filesystem::temp_directory_path() / "bench-tunnel-dxf";
-    std::filesystem::remove_all(oDir);
-    ODM::DbStorageC::SetDataRoot(oDir.string());
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
-    ODM::DbDatabaseC oTunnel(&oConnection);
-    oTunnel.OpenJob(StringC(L"Tunnel"), ODM::DbDatabaseC::OM_OpenOrCreate);
-    ODM::DbDatabaseC oScan(&oConnection);
-    oScan.OpenJob(StringC(L"Scan"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    BenchJobC oBench("bench-tunnel-dxf");
+    const std::filesystem::path& oDir = oBench.GetRoot();
+    ODM::DbDatabaseC& oTunnel = oBench.OpenJob(L"Tunnel");
+    ODM::DbDatabaseC& oScan = oBench.OpenJob(L"Scan");
     WriteScanJob(oScan);
-    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &oScan, oScan.GetJobInfo(), ODM::DEV_LocalMemory);
+    oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, oScan);
     ABL::AppSystemInfoC::Instance()->SetReportedFreeSpace(ABL::AppSystemInfoC::eLocalMemory, 1ULL << 40);
     const GMP::RefCountPtrC<CVN::TunnelLayerC> spLayer = TunnelBench::TunnelLayer(oTunnel);
     auto* poTask = dynamic_cast<CVN::TunnelObjectWizardModelC*>(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelObjectWizard));
@@ -320,11 +297,6 @@ void BM_DxfExport(benchmark::State& oState)
     oState.counters["progress"] = static_cast<double>(oBar.lLast);
     CV::ConfigContainerC::Instance()->FindConfig(CVN::CVN_DbAppl)->GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
     poTask->GetData()->m_oLayerCollection.Clear();
-    ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
-    oScan.Close();
-    oTunnel.Close();
-    oConnection.Close();
-    std::filesystem::remove_all(oDir);
 }
 BENCHMARK(BM_DxfExport)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace

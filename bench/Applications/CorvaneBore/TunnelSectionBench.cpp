@@ -2,18 +2,15 @@
 // design profiles of 40 elements, turned by its superelevation, at random chainages;
 // beside the 250 ms budget of a position update it must stay under 1 % of it.
 #include "TunnelBenchLayer.h"
+#include "../../Common/BenchJobC.h"
 
 #include "CVN_TunnelConfigModel.h"
 #include "CV_Crosssection.h"
 #include "CV_ModelManager.h"
-#include "ODM/DbConnectionC.h"
-#include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <random>
 
 namespace
@@ -25,13 +22,8 @@ constexpr double BUDGET_MS = 250.0;
 
 void BM_TunnelSection(benchmark::State& oState)
 {
-    const std::filesystem::path oDir = std::filesystem::temp_directory_path() / "bench-tunnel-section";
-    std::filesystem::remove_all(oDir);
-    ODM::DbStorageC::SetDataRoot(oDir.string());
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
-    ODM::DbDatabaseC oJob(&oConnection);
-    oJob.OpenJob(StringC(L"Tunnel"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    BenchJobC oBench("bench-tunnel-section");
+    ODM::DbDatabaseC& oJob = oBench.OpenJob(L"Tunnel");
     const GMP::RefCountPtrC<CVN::TunnelLayerC> spLayer = TunnelLayer(oJob);
     auto* poConfig = dynamic_cast<CVN::TunnelConfigModelC*>(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_TunnelConfiguration));
     if (!spLayer || poConfig == nullptr)
@@ -57,9 +49,6 @@ void BM_TunnelSection(benchmark::State& oState)
                        static_cast<double>(oState.iterations());
     // The share of a position update's budget one section takes, in percent (under 1).
     oState.counters["budget_percent"] = 100.0 * dMs / BUDGET_MS;
-    oJob.Close();
-    oConnection.Close();
-    std::filesystem::remove_all(oDir);
 }
 BENCHMARK(BM_TunnelSection)->Unit(benchmark::kMicrosecond);
 } // namespace

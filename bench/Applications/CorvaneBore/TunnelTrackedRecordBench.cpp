@@ -6,6 +6,7 @@
 // pacing of the updates (a record goes on at most every 250 ms); the road's path on 200
 // stringlines is bench_CorvaneMeasure's BM_TrackedRecord.
 #include "TunnelBenchLayer.h"
+#include "../../Common/BenchJobC.h"
 
 #include "CVN_TunnelConfigModel.h"
 #include "CVN_TunnelMeasController.h"
@@ -21,8 +22,6 @@
 #include "GUI/ClockC.h"
 #include "KRT/Compute3DResultC.h"
 #include "OBS/SubjectC.h"
-#include "ODM/DbConnectionC.h"
-#include "ODM/DbStorageC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -30,9 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <unistd.h>
 
 namespace
 {
@@ -101,15 +97,8 @@ private:
         TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR);
         GUI::ClockC::Instance().SetVirtual(true);
         TPI::SimulatedInstrumentC::Instance().Reset();
-        m_oDir = std::filesystem::temp_directory_path() / ("bench-tunnel-record-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_oDir);
-        std::filesystem::create_directories(m_oDir);
-        ODM::DbStorageC::SetDataRoot(m_oDir.string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_spDemo = DemoLayer();
-        m_oLargeJob.Attach(&m_oConnection);
-        m_oLargeJob.OpenJob(StringC(L"Large"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        m_spLarge = TunnelBench::TunnelLayer(m_oLargeJob);
+        m_spDemo = TunnelBench::DemoLayer(m_oBench.OpenJob(L"DemoTunnel"));
+        m_spLarge = TunnelBench::TunnelLayer(m_oBench.OpenJob(L"Large"));
         CV::TpsRoadModelC* poRoadModel = TunnelBench::UseTunnelMethod(METHOD_CheckProfile);
         CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
         CV::SetoutMethodContainerC* poMethods = poContainer->GetActiveConfig()->GetSetoutMethodContainer();
@@ -120,18 +109,7 @@ private:
         poContainer->GetActiveSetoutModel()->GetNotifier().Attach(&m_oCounter);
     }
 
-    GMP::RefCountPtrC<CVN::TunnelLayerC> DemoLayer()
-    {
-        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"DemoTunnel"), ODM::DEV_LocalMemory));
-        m_oDemoJob.Attach(&m_oConnection);
-        m_oDemoJob.OpenJob(StringC(L"DemoTunnel"));
-        return TunnelBench::DemoLayer(m_oDemoJob);
-    }
-
-    std::filesystem::path m_oDir;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oDemoJob;
-    ODM::DbDatabaseC m_oLargeJob;
+    BenchJobC m_oBench{"bench-tunnel-record"};
     GMP::RefCountPtrC<CVN::TunnelLayerC> m_spDemo;
     GMP::RefCountPtrC<CVN::TunnelLayerC> m_spLarge;
     GMP::RefCountPtrC<KRT::StringlineC> m_spCentreline;

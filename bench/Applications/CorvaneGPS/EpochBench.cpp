@@ -4,6 +4,7 @@
 // of all items, on the demo road and on a generated layer. Beside each figure the 0.25 s
 // within which positions reach the road model.
 #include "WindingStringline.h"
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterC.h"
 #include "CV_ConfigContainer.h"
@@ -25,18 +26,14 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "LandXmlToJbX/ImportCommand.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
-#include "ODM/DbStorageC.h"
 #include "SensorData/AntennaSetupC.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -114,21 +111,12 @@ public:
     static void NextEpoch() { GUI::AppManagerC::Instance().AdvanceClock(Kesta::ReceiverC::EPOCH_INTERVAL_MS); }
 
 private:
-    GnssRigC() : m_oConverter(SITE_SYSTEM)
+    GnssRigC() : m_oBench("bench-gnss", BenchJobC::F_Framework), m_oConverter(SITE_SYSTEM)
     {
-        m_oDir = std::filesystem::temp_directory_path() / ("bench-gnss-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_oDir);
-        std::filesystem::create_directories(m_oDir);
-        ODM::DbStorageC::SetDataRoot(m_oDir.string());
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oDir.string());
         ImportDemoRoad();
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Bench"), ODM::DEV_LocalMemory));
-        m_oJob.Attach(&m_oConnection);
-        m_oJob.OpenJob(StringC(L"Bench"));
-        m_oJob.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Site"), SITE_SYSTEM);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oJob, m_oJob.GetJobInfo(),
-                                                ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC& oJob = m_oBench.OpenJob(L"Bench");
+        oJob.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Site"), SITE_SYSTEM);
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, oJob);
         GUI::ClockC::Instance().SetVirtual(true);
         Kesta::ReceiverC::Instance().Reset();
         SensorData::AntennaSetupC::ResetCurrent();
@@ -147,14 +135,13 @@ private:
         Kesta::ReceiverC::Instance().SwitchOn();
     }
 
-    ~GnssRigC() { std::filesystem::remove_all(m_oDir); }
 
     // The demo road as the surveyor imports it, opened as the road job.
     void ImportDemoRoad()
     {
         std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml",
                                             std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml",
-                                            "--job", "DemoRoad", "--device", "local", "--data", m_oDir.string(),
+                                            "--job", "DemoRoad", "--device", "local", "--data", m_oBench.GetRoot().string(),
                                             "--kind", "road"};
         std::vector<char*> vecArgv;
         for (std::string& strArg : vecArgs)
@@ -189,11 +176,9 @@ private:
         return m_spGenerated;
     }
 
-    std::filesystem::path m_oDir;
+    BenchJobC m_oBench;
     bool m_bDemoImported = false;
     CNV::ConverterC m_oConverter;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oJob;
     CV::GpsRoadModelC* m_poRoadModel = nullptr;
     GBL::SurveyModelC* m_poSurveyModel = nullptr;
     GBL::MeasurementC m_oMeasurement;

@@ -19,10 +19,9 @@
 #include "CV_RoadStringline.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutMethodContainer.h"
-#include "ODM/DbConnectionC.h"
+#include "../../Common/BenchJobC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbGenericResultC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbVariantC.h"
 
 #include "RawJobWriterC.h"
@@ -31,10 +30,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -91,19 +88,7 @@ std::vector<GMP::Point3DC> Grid(int nPoints)
 class BenchJobsC
 {
 public:
-    BenchJobsC()
-    {
-        char szTemplate[] = "/tmp/cogo-bench-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot);
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-    }
-    ~BenchJobsC()
-    {
-        m_oConnection.Close();
-        std::filesystem::remove_all(m_strRoot);
-    }
+    BenchJobsC() : m_oBench("cogo-bench", BenchJobC::F_Framework) {}
     // A new job with the points, all marked.
     std::unique_ptr<ODM::DbDatabaseC> PointsJob(const wchar_t* pszName, const std::vector<GMP::Point3DC>& vecPoints)
     {
@@ -124,14 +109,13 @@ public:
     }
     std::unique_ptr<ODM::DbDatabaseC> NewJob(const wchar_t* pszName)
     {
-        auto upJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        auto upJob = std::make_unique<ODM::DbDatabaseC>(&m_oBench.GetConnection());
         upJob->OpenJob(StringC(pszName), ODM::DbDatabaseC::OM_OpenOrCreate);
         return upJob;
     }
 
 private:
-    std::string m_strRoot;
-    ODM::DbConnectionC m_oConnection;
+    BenchJobC m_oBench;
 };
 
 // The input of the tool on a new job of the points, all marked, with its points list.

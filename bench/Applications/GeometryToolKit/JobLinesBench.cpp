@@ -7,6 +7,7 @@
 #include "GTK_PwkAlignmentFile.h"
 #include "GTK_Reference2D.h"
 
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
@@ -14,7 +15,6 @@
 #include "MAT/Angle.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -226,15 +226,12 @@ void RawStoreAndLoad(const std::string& strPath, const GTK::GtkReference2DC& oRe
 
 void BM_StoreAndLoadJobLine(benchmark::State& oState)
 {
-    const fs::path oDir = Folder("line");
-    ODM::DbStorageC::SetDataRoot(oDir.string());
-    ABL::AppSystemInfoC::Instance()->SetDataFolder(oDir.string());
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
+    BenchJobC oBench("gtk-bench-line", BenchJobC::F_Framework);
+    ODM::DbConnectionC& oConnection = oBench.GetConnection();
     oConnection.CreateJob(ODM::JobInfoC(StringC(L"Bench"), ODM::DEV_LocalMemory));
     double dOurs = 0.0;
     double dRaw = 0.0;
-    const std::string strRaw = (oDir / "raw.sqlite").string();
+    const std::string strRaw = (oBench.GetRoot() / "raw.sqlite").string();
     for (auto _ : oState)
     {
         ODM::DbDatabaseC oJob(&oConnection);
@@ -264,8 +261,6 @@ void BM_StoreAndLoadJobLine(benchmark::State& oState)
     oState.counters["ours_ms"] = dOurs / dRuns;
     oState.counters["sqlite_ms"] = dRaw / dRuns;
     oState.counters["ratio"] = dRaw > 0.0 ? dOurs / dRaw : 0.0;
-    oConnection.Close();
-    fs::remove_all(oDir);
 }
 BENCHMARK(BM_StoreAndLoadJobLine)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

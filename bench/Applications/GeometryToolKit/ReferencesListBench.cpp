@@ -3,24 +3,19 @@
 #include "GTK_Model.h"
 #include "GTK_ReferencesListIterator.h"
 
-#include "ABL/AppSystemInfoC.h"
-#include "ODM/DbConnectionC.h"
+#include "../../Common/BenchJobC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace
 {
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::time_point oStart)
@@ -69,16 +64,8 @@ size_t RawNames(const std::string& strPath)
 
 void BM_ReferencesList(benchmark::State& oState)
 {
-    const fs::path oDir = fs::temp_directory_path() / ("gtk-bench-" + std::to_string(::getpid()) + "-references");
-    fs::remove_all(oDir);
-    fs::create_directories(oDir);
-    ODM::DbStorageC::SetDataRoot(oDir.string());
-    ABL::AppSystemInfoC::Instance()->SetDataFolder(oDir.string());
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
-    oConnection.CreateJob(ODM::JobInfoC(StringC(L"Bench"), ODM::DEV_LocalMemory));
-    ODM::DbDatabaseC oJob(&oConnection);
-    oJob.OpenJob(StringC(L"Bench"));
+    BenchJobC oBench("gtk-bench-references", BenchJobC::F_Framework);
+    ODM::DbDatabaseC& oJob = oBench.OpenJob(L"Bench");
     const int nFeatures = static_cast<int>(oState.range(0));
     FillJob(oJob, nFeatures);
     auto* poModel = new GTK::GtkModelC;
@@ -114,9 +101,6 @@ void BM_ReferencesList(benchmark::State& oState)
     poList.reset();
     poModel->SetDatabase(nullptr);
     poModel->Release();
-    oJob.Close();
-    oConnection.Close();
-    fs::remove_all(oDir);
 }
 BENCHMARK(BM_ReferencesList)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace

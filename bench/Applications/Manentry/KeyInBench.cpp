@@ -13,6 +13,7 @@
 #include "GTK_Reference2D.h"
 #include "GTK_ReferenceComboLine.h"
 
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointIdModelC.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -25,7 +26,6 @@
 #include "GUI/KeyC.h"
 #include "GUI/MenuDialogC.h"
 #include "GUI/MessageDialogC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 
 #include "RawJobWriterC.h"
@@ -34,7 +34,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -52,38 +51,24 @@ void Press(const GUI::KeyC& oKey)
 }
 
 // A data folder of its own with the job "Bench" opened in it as the data job.
-class BenchJobC
+class KeyInJobC
 {
 public:
-    BenchJobC()
+    KeyInJobC() : m_oBench("keyin-bench", BenchJobC::F_Framework)
     {
-        char szTemplate[] = "/tmp/keyin-bench-XXXXXX";
-        m_oRoot = mkdtemp(szTemplate);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string());
-        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
-        m_oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
-        m_oJob.Attach(&m_oConnection);
-        m_oJob.OpenJob(StringC(L"Bench"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &m_oJob, m_oJob.GetJobInfo(),
-                                                ABL::AppSystemInfoC::eLocalMemory);
+        ConfigSetArchiveC::SetSettingsFolder((m_oBench.GetRoot() / "Settings").string());
+        m_poJob = &m_oBench.OpenJob(L"Bench");
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_DataJob, *m_poJob);
     }
-    ~BenchJobC()
-    {
-        GUI::AppManagerC::Instance().DeleteApplications();
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, nullptr, ODM::JobInfoC(),
-                                                ABL::AppSystemInfoC::eLocalMemory);
-        m_oJob.Close();
-        std::filesystem::remove_all(m_oRoot);
-    }
-    BenchJobC(const BenchJobC&) = delete;
-    BenchJobC& operator=(const BenchJobC&) = delete;
+    ~KeyInJobC() { GUI::AppManagerC::Instance().DeleteApplications(); }
+    KeyInJobC(const KeyInJobC&) = delete;
+    KeyInJobC& operator=(const KeyInJobC&) = delete;
 
-    ODM::DbDatabaseC& Job() { return m_oJob; }
+    ODM::DbDatabaseC& Job() { return *m_poJob; }
 
 private:
-    std::filesystem::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oJob;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poJob = nullptr;
 };
 
 // A line of 10 m straights bending gently along a circle of 5 km, stored as the toolkit
@@ -162,7 +147,7 @@ void BM_OffsetLineAndPointsStore(benchmark::State& oState)
     unsigned long ulPoints = 0;
     for (auto _ : oState)
     {
-        BenchJobC oBench;
+        KeyInJobC oBench;
         StoreBendingLine(oBench.Job());
         DDN::OffsetLineTabControllerC* poTab = OpenOffsetLine();
         if (poTab == nullptr)
@@ -192,7 +177,7 @@ BENCHMARK(BM_OffsetLineAndPointsStore)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_ParsePointListRun(benchmark::State& oState)
 {
-    BenchJobC oBench;
+    KeyInJobC oBench;
     ODM::DbDatabaseC& oJob = oBench.Job();
     for (int n = 1; n <= ELEMENTS; ++n)
     {

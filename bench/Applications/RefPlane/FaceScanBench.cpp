@@ -4,6 +4,7 @@
 // us_per_point and ratio, its share of the instrument's 100 ms per shot (goal: under 0.1).
 #include <benchmark/benchmark.h>
 
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
@@ -11,9 +12,7 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/ModelHandlerC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "REP_Application.h"
 #include "REP_ConfigModel.h"
 #include "REP_DefineRefPlaneModel.h"
@@ -26,14 +25,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <numbers>
-#include <unistd.h>
 
 namespace
 {
-namespace fs = std::filesystem;
 constexpr double SHOT_US = 100000.0;
 constexpr double EYE = 101.5;
 constexpr double HALF = 1.55;
@@ -48,18 +44,12 @@ class PlainApplicationC : public GUI::ApplicationC
 class ScanningC
 {
 public:
-    ScanningC() : m_oRoot(fs::temp_directory_path() / ("bench-refplane-scan-" + std::to_string(::getpid())))
+    ScanningC() : m_oBench("bench-refplane-scan", BenchJobC::F_Framework)
     {
         TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR);
-        fs::remove_all(m_oRoot);
-        fs::create_directories(m_oRoot);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string());
-        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Bench"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poDb.get(),
-                                                ODM::JobInfoC(L"Bench", ODM::DEV_LocalMemory), ODM::DEV_LocalMemory);
+        ConfigSetArchiveC::SetSettingsFolder((m_oBench.GetRoot() / "Settings").string());
+        m_poDb = &m_oBench.OpenJob(L"Bench");
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, *m_poDb);
         auto* poConfig = new REP::ConfigModelC();
         poConfig->SetFaceScanDistance(0.05);
         m_oConfig.SetModel(poConfig);
@@ -70,18 +60,14 @@ public:
                                   SensorData::PositionC(1000, 2000, 100, 3, SensorData::PositionC::CK_Grid), 1.5F, 0.0);
         oInstrument.AddPanel({{{980, 2010, 90}, {1020, 2010, 90}, {1020, 2010, 120}}});
         oInstrument.AddPanel({{{980, 2010, 90}, {1020, 2010, 120}, {980, 2010, 120}}});
-        m_poModel = std::make_unique<REP::TPS::RepTpsRefPlaneModelC>(m_poDb.get());
+        m_poModel = std::make_unique<REP::TPS::RepTpsRefPlaneModelC>(m_poDb);
         DefineWall();
     }
     ~ScanningC()
     {
         GUI::AppManagerC::Instance().DeleteApplications();
         m_poModel.reset();
-        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
-        m_poDb.reset();
-        m_oConnection.Close();
         TPI::SimulatedInstrumentC::Instance().Reset();
-        fs::remove_all(m_oRoot);
     }
     // A fresh grid of the area on the plane, the scan on the screen.
     REP::TPS::FaceScanTabbedControllerC* Start()
@@ -122,7 +108,7 @@ private:
     void DefineWall()
     {
         GUI::ModelHandlerC oHolder;
-        auto* poDefine = new REP::DefineReferencePlaneModelC(m_poDb.get(), m_poModel.get());
+        auto* poDefine = new REP::DefineReferencePlaneModelC(m_poDb, m_poModel.get());
         oHolder.SetModel(poDefine);
         poDefine->AddPoint(StorePoint(L"A", 990, 2010, 95));
         poDefine->AddPoint(StorePoint(L"B", 1010, 2010, 95));
@@ -134,9 +120,8 @@ private:
         m_poModel->LoadPlane(poDefine->GetPlaneRecordRef());
     }
 
-    fs::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poDb = nullptr;
     GUI::ModelHandlerC m_oConfig;
     std::unique_ptr<REP::TPS::RepTpsRefPlaneModelC> m_poModel;
 };

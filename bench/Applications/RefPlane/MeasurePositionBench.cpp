@@ -5,6 +5,7 @@
 // screens (goal: under 0.1).
 #include <benchmark/benchmark.h>
 
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
@@ -12,9 +13,7 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/ModelHandlerC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "REP_Application.h"
 #include "REP_ConfigModel.h"
@@ -26,13 +25,10 @@
 #include "TPI/SimulatedInstrumentC.h"
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace
 {
-namespace fs = std::filesystem;
 constexpr double PACING_US = 250000.0;
 constexpr int POINT_COUNT = 10000;
 constexpr int RECORDS = 200;
@@ -46,18 +42,12 @@ class PlainApplicationC : public GUI::ApplicationC
 class MeasuringC
 {
 public:
-    MeasuringC() : m_oRoot(fs::temp_directory_path() / ("bench-refplane-measure-" + std::to_string(::getpid())))
+    MeasuringC() : m_oBench("bench-refplane-measure", BenchJobC::F_Framework)
     {
         TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR);
-        fs::remove_all(m_oRoot);
-        fs::create_directories(m_oRoot);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string());
-        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Bench"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poDb.get(),
-                                                ODM::JobInfoC(L"Bench", ODM::DEV_LocalMemory), ODM::DEV_LocalMemory);
+        ConfigSetArchiveC::SetSettingsFolder((m_oBench.GetRoot() / "Settings").string());
+        m_poDb = &m_oBench.OpenJob(L"Bench");
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, *m_poDb);
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1);
         for (int n = 0; n < POINT_COUNT; ++n)
@@ -75,17 +65,13 @@ public:
         TPI::SimulatedInstrumentC::Instance().Reset();
         TBL::StationSetupC::Apply(StringC(L"ST1"),
                                   SensorData::PositionC(1000, 2000, 100, 3, SensorData::PositionC::CK_Grid), 1.5F, 0.0);
-        m_poModel = std::make_unique<REP::TPS::RepTpsRefPlaneModelC>(m_poDb.get());
+        m_poModel = std::make_unique<REP::TPS::RepTpsRefPlaneModelC>(m_poDb);
         DefineWall();
     }
     ~MeasuringC()
     {
         GUI::AppManagerC::Instance().DeleteApplications();
         m_poModel.reset();
-        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
-        m_poDb.reset();
-        m_oConnection.Close();
-        fs::remove_all(m_oRoot);
     }
 
     REP::TPS::RepTpsSurveyControllerC* Start()
@@ -118,7 +104,7 @@ private:
     void DefineWall()
     {
         GUI::ModelHandlerC oHolder;
-        auto* poDefine = new REP::DefineReferencePlaneModelC(m_poDb.get(), m_poModel.get());
+        auto* poDefine = new REP::DefineReferencePlaneModelC(m_poDb, m_poModel.get());
         oHolder.SetModel(poDefine);
         poDefine->AddPoint(StorePoint(L"A", 990, 2010, 95));
         poDefine->AddPoint(StorePoint(L"B", 1010, 2010, 95));
@@ -131,9 +117,8 @@ private:
         m_poModel->LoadPlane(poDefine->GetPlaneRecordRef());
     }
 
-    fs::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poDb = nullptr;
     GUI::ModelHandlerC m_oConfig;
     std::unique_ptr<REP::TPS::RepTpsRefPlaneModelC> m_poModel;
 };

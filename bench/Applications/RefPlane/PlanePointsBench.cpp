@@ -3,12 +3,11 @@
 // same points; reported as ratios to that fit and to a budget of 100 ms.
 #include <benchmark/benchmark.h>
 
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/ModelHandlerC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "REP_ConfigModel.h"
 #include "REP_DefineRefPlaneModel.h"
@@ -17,13 +16,10 @@
 #include <Eigen/Dense>
 
 #include <chrono>
-#include <filesystem>
 #include <random>
-#include <unistd.h>
 
 namespace
 {
-namespace fs = std::filesystem;
 constexpr int POINT_COUNT = 1000;
 constexpr double BUDGET_SECONDS = 0.1;
 
@@ -42,17 +38,13 @@ public:
 class WallC
 {
 public:
-    WallC() : m_oRoot(fs::temp_directory_path() / ("bench-refplane-" + std::to_string(::getpid())))
+    WallC() : m_oBench("bench-refplane")
     {
-        fs::remove_all(m_oRoot);
-        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
-        ConfigSetArchiveC::SetSettingsFolder((m_oRoot / "Settings").string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Wall"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ConfigSetArchiveC::SetSettingsFolder((m_oBench.GetRoot() / "Settings").string());
+        m_poDb = &m_oBench.OpenJob(L"Wall");
         m_oConfig.SetModel(new REP::ConfigModelC());
-        m_poApplication = std::make_unique<BenchRefPlaneModelC>(m_poDb.get());
-        m_poModel = new REP::DefineReferencePlaneModelC(m_poDb.get(), m_poApplication.get());
+        m_poApplication = std::make_unique<BenchRefPlaneModelC>(m_poDb);
+        m_poModel = new REP::DefineReferencePlaneModelC(m_poDb, m_poApplication.get());
         m_oModel.SetModel(m_poModel);
         std::mt19937 oRandom(1000);
         std::uniform_real_distribution<double> oSpread(0.0, 30.0);
@@ -79,8 +71,6 @@ public:
     {
         m_oModel.SetModel(nullptr);
         m_poApplication.reset();
-        m_poDb.reset();
-        fs::remove_all(m_oRoot);
     }
 
     // F3 on the middle point and the list's refill.
@@ -110,9 +100,8 @@ public:
     }
 
 private:
-    fs::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poDb = nullptr;
     GUI::ModelHandlerC m_oConfig;
     GUI::ModelHandlerC m_oModel;
     std::unique_ptr<BenchRefPlaneModelC> m_poApplication;

@@ -4,14 +4,13 @@
 // nearest point of a line of 10^4 points in a data job of 10^5 beside a plain SQLite prefix
 // query of the same points with the distances computed in a loop.
 #include "ZoneRing.h"
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/MapDialogC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "SES_ConfigModel.h"
 #include "SES_PolygonZone.h"
@@ -24,7 +23,6 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -36,7 +34,6 @@
 
 namespace
 {
-namespace fs = std::filesystem;
 using Info = ABL::AppSystemInfoC;
 
 constexpr int ZONES = 200;
@@ -55,20 +52,15 @@ public:
 class SeismicSiteC
 {
 public:
-    SeismicSiteC()
+    SeismicSiteC() : m_oBench("seismicbench", BenchJobC::F_Framework)
     {
-        char szTemplate[] = "/tmp/seismicbench-XXXXXX";
-        m_oRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
-        Info::Instance()->SetDataFolder(m_oRoot.string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_oMeas.OpenJob(StringC(L"Meas"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        m_oMeas.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Site"),
+        ODM::DbDatabaseC& oMeas = m_oBench.OpenJob(L"Meas");
+        oMeas.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Site"),
                                         "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m");
-        m_oLine.OpenJob(StringC(L"Line"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        m_poLine = &m_oBench.OpenJob(L"Line");
         FillLineJob();
-        Info::Instance()->SetJob(Info::JM_MeasJob, &m_oMeas, m_oMeas.GetJobInfo(), ODM::DEV_LocalMemory);
-        Info::Instance()->SetJob(Info::JM_DataJob, &m_oLine, m_oLine.GetJobInfo(), ODM::DEV_LocalMemory);
+        m_oBench.SetAppJob(Info::JM_MeasJob, oMeas);
+        m_oBench.SetAppJob(Info::JM_DataJob, *m_poLine);
         m_poConfig = new SES::ConfigModelC();
         m_poConfig->AddRef();
         // No reload during the ticks: the zones stay loaded.
@@ -92,11 +84,6 @@ public:
         SES::ZonesDataFileC::DestroyInstance();
         m_poModel->Release();
         m_poConfig->Release();
-        Info::Instance()->ClearJob(Info::JM_MeasJob);
-        Info::Instance()->ClearJob(Info::JM_DataJob);
-        m_oMeas.Close();
-        m_oLine.Close();
-        fs::remove_all(m_oRoot);
     }
     SeismicSiteC(const SeismicSiteC&) = delete;
     SeismicSiteC& operator=(const SeismicSiteC&) = delete;
@@ -117,7 +104,7 @@ public:
         }
         return vecZones;
     }
-    std::string LineJobPath() const { return m_oLine.GetJobPath(); }
+    std::string LineJobPath() const { return m_poLine->GetJobPath(); }
 
     SES::ShotpegModelC* m_poModel;
     SES::ShotpegControllerC* m_poController = nullptr;
@@ -135,7 +122,7 @@ private:
             oPoint.m_dEast = 2000.0 + 3.0 * (n % 1000);
             oPoint.m_dNorth = 5000.0 + 3.0 * (n / 1000);
             oPoint.m_dHeight = 400.0;
-            m_oLine.StorePoint(oPoint);
+            m_poLine->StorePoint(oPoint);
         }
         oTransaction.Commit();
     }
@@ -149,10 +136,8 @@ private:
             m_oZones.AddCurve(0, GUI::MapDialogC::MC_Fix, GMP::RefCountPtrC<GMP::CurveC>(spZone.Get()), oPen);
     }
 
-    fs::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oMeas{&m_oConnection};
-    ODM::DbDatabaseC m_oLine{&m_oConnection};
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poLine = nullptr;
     SES::ConfigModelC* m_poConfig;
     KeptApplicationC* m_poApplication = nullptr;
     ABL::GraphicsLayerC m_oZones{SES::ShotpegControllerC::LAYER_Zones};

@@ -1,19 +1,15 @@
 // The reference list on a job of 10^4 reference lines and 10^4 arcs: read afresh, counted,
 // searched by name and walked through, beside SQLite's own query of the same names.
-#include "ODM/DbConnectionC.h"
+#include "../../Common/BenchJobC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "STO_ManageReferenceListIterator.h"
 #include "UTL/Report.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace
@@ -25,14 +21,8 @@ const bool s_bQuiet = (UTL::SetReportSink([](const std::string&) {}), true);
 class ReferenceJobC
 {
 public:
-    ReferenceJobC()
+    ReferenceJobC() : m_oBench("sto-refbench"), m_poJob(&m_oBench.OpenJob(L"Refs"))
     {
-        char szTemplate[] = "/tmp/sto-refbench-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poJob->OpenJob(StringC(L"Refs"), ODM::DbDatabaseC::OM_OpenOrCreate);
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin();
         for (int n = 0; n < 2 * REFERENCES; ++n)
@@ -45,21 +35,15 @@ public:
             m_poJob->InsertFeature(oFeature);
         }
         oTransaction.Commit();
-        m_strFile = m_strRoot + "/LocalMemory/Refs.tdb";
+        m_strFile = m_oBench.GetRoot().string() + "/LocalMemory/Refs.tdb";
     }
-    ~ReferenceJobC()
-    {
-        m_poJob.reset();
-        std::filesystem::remove_all(m_strRoot);
-    }
-    ODM::DbDatabaseC* Job() const { return m_poJob.get(); }
+    ODM::DbDatabaseC* Job() const { return m_poJob; }
     const std::string& File() const { return m_strFile; }
 
 private:
-    std::string m_strRoot;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poJob;
     std::string m_strFile;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poJob;
 };
 
 ReferenceJobC& Job()

@@ -5,22 +5,19 @@
 #include "RawJobWriterC.h"
 #include "TestSensor.h"
 
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 
 namespace
@@ -35,12 +32,8 @@ double Milliseconds(ClockT::duration oTime) { return std::chrono::duration<doubl
 class StakeoutRigC
 {
 public:
-    explicit StakeoutRigC(int nSide)
+    explicit StakeoutRigC(int nSide) : m_oBench("sto-bench")
     {
-        char szTemplate[] = "/tmp/sto-bench-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        m_oConnection.Open(ODM::DEV_LocalMemory);
         m_poDesign = Open(L"Design", ABL::AppSystemInfoC::JM_DataJob);
         m_poMeas = Open(L"Meas", ABL::AppSystemInfoC::JM_MeasJob);
         ODM::DbTransactionC oTransaction;
@@ -68,13 +61,6 @@ public:
     {
         GUI::AppManagerC::Instance().DeleteApplications();
         GUI::ClockC::Instance().SetVirtual(false);
-        for (long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-        {
-            ABL::AppSystemInfoC::Instance()->ClearJob(lKind);
-        }
-        m_poDesign.reset();
-        m_poMeas.reset();
-        std::filesystem::remove_all(m_strRoot);
     }
     StakeoutRigC(const StakeoutRigC&) = delete;
     StakeoutRigC& operator=(const StakeoutRigC&) = delete;
@@ -86,18 +72,16 @@ public:
     ODM::DbDatabaseC& Meas() const { return *m_poMeas; }
 
 private:
-    std::unique_ptr<ODM::DbDatabaseC> Open(const wchar_t* pszName, long lKind)
+    ODM::DbDatabaseC* Open(const wchar_t* pszName, long lKind)
     {
-        auto poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        poJob->OpenJob(StringC(pszName), ODM::DbDatabaseC::OM_OpenOrCreate);
-        ABL::AppSystemInfoC::Instance()->SetJob(lKind, poJob.get(), ODM::JobInfoC(), ODM::DEV_LocalMemory);
-        return poJob;
+        ODM::DbDatabaseC& oJob = m_oBench.OpenJob(pszName);
+        m_oBench.SetAppJob(lKind, oJob, ODM::JobInfoC());
+        return &oJob;
     }
 
-    std::string m_strRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDesign;
-    std::unique_ptr<ODM::DbDatabaseC> m_poMeas;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poDesign = nullptr;
+    ODM::DbDatabaseC* m_poMeas = nullptr;
     StakeoutTest::HeldC<StakeoutTest::TestConfigModelC> m_oConfig{new StakeoutTest::TestConfigModelC()};
     StakeoutTest::TestStakeoutModelC* m_poModel = nullptr;
     StakeoutTest::TestSensorControllerC* m_poController = nullptr;

@@ -4,6 +4,7 @@
 // the beep tuned, beside the receiver's rate of one epoch a second. And the start of the
 // stake-out of points with both plug-ins loaded (both settings, their mergers, both
 // controllers and their dialogs) up to job selection (0) and on to the stake-out (1).
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterC.h"
 #include "GUI/AppManagerC.h"
@@ -12,11 +13,9 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "Kesta/ReceiverC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
 #include "ODM/DbPointS.h"
-#include "ODM/DbStorageC.h"
 #include "SensorData/AntennaSetupC.h"
 #include "STO_GPS_ConfigModel.h"
 #include "STO_GPS_StakePageDialog.h"
@@ -26,9 +25,7 @@
 #include "UTL/Report.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 namespace
@@ -45,19 +42,12 @@ constexpr double DESIGN_N = 5200000.0;
 class JobsC
 {
 public:
-    JobsC()
+    JobsC() : m_oBench("sto-gpsbench", BenchJobC::F_Framework)
     {
         GUI::ClockC::Instance().SetVirtual(true);
-        char szTemplate[] = "/tmp/sto-gpsbench-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot);
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Meas"), ODM::DEV_LocalMemory));
-        m_oMeas.Attach(&m_oConnection);
-        m_oMeas.OpenJob(StringC(L"Meas"));
-        m_oMeas.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"UTM"), "EPSG:32632");
-        m_oDesign.OpenJob(StringC(L"Design"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ODM::DbDatabaseC& oMeas = m_oBench.OpenJob(L"Meas");
+        oMeas.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"UTM"), "EPSG:32632");
+        ODM::DbDatabaseC& oDesign = m_oBench.OpenJob(L"Design");
         for (int n = 1; n <= 200; ++n)
         {
             ODM::DbPointS oPoint;
@@ -66,12 +56,10 @@ public:
             oPoint.m_dNorth = DESIGN_N;
             oPoint.m_dHeight = 400.0;
             oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
-            m_oDesign.StorePoint(oPoint);
+            oDesign.StorePoint(oPoint);
         }
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oMeas, m_oMeas.GetJobInfo(),
-                                                ODM::DEV_LocalMemory);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &m_oDesign, ODM::JobInfoC(),
-                                                ODM::DEV_LocalMemory);
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, oMeas);
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_DataJob, oDesign, ODM::JobInfoC());
         ReceiverC::Instance().Reset();
         SensorData::AntennaSetupC::ResetCurrent();
         ReceiverC::Instance().SwitchOn();
@@ -80,21 +68,12 @@ public:
     {
         GUI::AppManagerC::Instance().DeleteApplications();
         ReceiverC::Instance().Reset();
-        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-            ABL::AppSystemInfoC::Instance()->ClearJob(lKind);
-        m_oDesign.Close();
-        m_oMeas.Close();
-        m_oConnection.Close();
-        std::filesystem::remove_all(m_strRoot);
     }
     JobsC(const JobsC&) = delete;
     JobsC& operator=(const JobsC&) = delete;
 
 private:
-    std::string m_strRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oMeas;
-    ODM::DbDatabaseC m_oDesign{&m_oConnection};
+    BenchJobC m_oBench;
 };
 
 void BM_GnssEpoch(benchmark::State& oState)

@@ -2,16 +2,15 @@
 // survey model takes it, the differences to the design point are worked out and the stake
 // page with its bull's-eye or the map, whichever is shown, is brought up to date, beside
 // the instrument's tracking rate of one distance every 0.5 s.
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
-#include "ODM/DbStorageC.h"
 #include "STO_StakePageDialog.h"
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_StakeoutController.h"
@@ -21,9 +20,7 @@
 #include "UTL/Report.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 namespace
@@ -36,20 +33,11 @@ constexpr double TRACKING_MS = 500.0;
 class StakeoutRunC
 {
 public:
-    StakeoutRunC()
+    StakeoutRunC() : m_oBench("sto-tpsbench"), m_oDesign(m_oBench.OpenJob(L"Design"))
     {
         GUI::ClockC::Instance().SetVirtual(true);
-        char szTemplate[] = "/tmp/sto-tpsbench-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        for (const auto& [poJob, lKind] : {std::pair{&m_oDesign, ABL::AppSystemInfoC::JM_DataJob},
-                                           std::pair{&m_oMeas, ABL::AppSystemInfoC::JM_MeasJob}})
-        {
-            poJob->OpenJob(StringC(lKind == ABL::AppSystemInfoC::JM_DataJob ? L"Design" : L"Meas"),
-                           ODM::DbDatabaseC::OM_OpenOrCreate);
-            ABL::AppSystemInfoC::Instance()->SetJob(lKind, poJob, ODM::JobInfoC(), ODM::DEV_LocalMemory);
-        }
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_DataJob, m_oDesign, ODM::JobInfoC());
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, m_oBench.OpenJob(L"Meas"), ODM::JobInfoC());
         ODM::DbPointS oPoint;
         oPoint.m_strId = StringC(L"D1");
         oPoint.m_dEast = 110.0;
@@ -70,20 +58,13 @@ public:
     ~StakeoutRunC()
     {
         GUI::AppManagerC::Instance().DeleteApplications();
-        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-            ABL::AppSystemInfoC::Instance()->ClearJob(lKind);
-        m_oDesign.Close();
-        m_oMeas.Close();
         m_poConfig->Release();
-        std::filesystem::remove_all(m_strRoot);
     }
     STO::TPS::TpsStakeoutControllerC& Controller() { return *m_poController; }
 
 private:
-    std::string m_strRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oDesign{&m_oConnection};
-    ODM::DbDatabaseC m_oMeas{&m_oConnection};
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC& m_oDesign;
     STO::TPS::TpsConfigModelC* m_poConfig = new STO::TPS::TpsConfigModelC();
     STO::TPS::TpsStakeoutControllerC* m_poController = nullptr;
 };

@@ -6,17 +6,14 @@
 // most 2) and budget_share, the share of the instrument's tracking interval of 0.1 s.
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <filesystem>
-#include <memory>
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CodeList.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "SXS_ConfigModel.h"
 #include "SXS_TPS_SurveyAppl.h"
 #include "SXS_TPS_SurveyController.h"
@@ -34,21 +31,15 @@ constexpr double TRACKING_INTERVAL_US = 100000.0;
 class SurveyJobC
 {
 public:
-    SurveyJobC() : m_oRoot(std::filesystem::temp_directory_path() / "bench-sxs-position")
+    SurveyJobC() : m_oBench("bench-sxs-position", BenchJobC::F_Framework)
     {
         TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR);
-        std::filesystem::remove_all(m_oRoot);
-        std::filesystem::create_directories(m_oRoot);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Bench"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poDb.get(),
-                                                ODM::JobInfoC(L"Bench", ODM::DEV_LocalMemory), ODM::DEV_LocalMemory);
+        m_poDb = &m_oBench.OpenJob(L"Bench");
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, *m_poDb);
         ABL::CodeS oCode;
         oCode.strName = L"EP";
         oCode.lType = 3;
-        ABL::StoreCode(m_poDb.get(), oCode);
+        ABL::StoreCode(m_poDb, oCode);
         for (int n = 0; n < 10000; ++n)
         {
             ODM::DbPointS oPoint;
@@ -62,7 +53,7 @@ public:
         GUI::ModelHandlerC oHolder;
         oHolder.SetModel(poConfig);
         SXS::TemplateHelperC oHelper;
-        oHelper.SetDatabase(m_poDb.get());
+        oHelper.SetDatabase(m_poDb);
         oHelper.SetConfigModel(poConfig);
         oHelper.ReadTemplates(true);
         SXS::TemplateC oTemplate;
@@ -87,16 +78,11 @@ public:
     ~SurveyJobC()
     {
         GUI::AppManagerC::Instance().DeleteApplications();
-        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
-        m_poDb.reset();
-        m_oConnection.Close();
-        std::filesystem::remove_all(m_oRoot);
     }
 
 private:
-    std::filesystem::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poDb = nullptr;
 };
 
 void Press(const GUI::KeyC& oKey)

@@ -3,13 +3,11 @@
 // writing the same fields into the same tables.
 #include <sqlite3.h>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CodeList.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbStorageC.h"
 #include "SXS_ConfigModel.h"
 #include "SXS_TemplateHelper.h"
 
@@ -19,20 +17,16 @@ namespace
 class TemplateJobC
 {
 public:
-    TemplateJobC() : m_oRoot(std::filesystem::temp_directory_path() / "bench-sxs")
+    TemplateJobC() : m_oBench("bench-sxs")
     {
-        std::filesystem::remove_all(m_oRoot);
-        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Bench"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        m_poDb = &m_oBench.OpenJob(L"Bench");
         ABL::CodeS oCode;
         oCode.strName = L"EP";
-        ABL::StoreCode(m_poDb.get(), oCode);
+        ABL::StoreCode(m_poDb, oCode);
         m_poConfig = new SXS::SxsConfigModelC();
         m_oConfigHolder.SetModel(m_poConfig);
         m_poHelper = std::make_unique<SXS::TemplateHelperC>();
-        m_poHelper->SetDatabase(m_poDb.get());
+        m_poHelper->SetDatabase(m_poDb);
         m_poHelper->SetConfigModel(m_poConfig);
         m_poHelper->ReadTemplates(true);
         std::vector<SXS::TemplateC>& vecTemplates = m_poHelper->GetTemplateCollection()->m_vecTemplates;
@@ -54,20 +48,12 @@ public:
         }
         m_poHelper->WriteTemplates();
     }
-    ~TemplateJobC()
-    {
-        m_poHelper.reset();
-        m_poDb.reset();
-        m_oConnection.Close();
-        std::filesystem::remove_all(m_oRoot);
-    }
     SXS::TemplateHelperC& Helper() { return *m_poHelper; }
     const std::string& Path() const { return m_poDb->GetJobPath(); }
 
 private:
-    std::filesystem::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poDb = nullptr;
     SXS::SxsConfigModelC* m_poConfig = nullptr;
     GUI::ModelHandlerC m_oConfigHolder;
     std::unique_ptr<SXS::TemplateHelperC> m_poHelper;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointListIteratorC.h"
 #include "LandXmlToJbX/ConverterI.h"
@@ -27,17 +28,12 @@ using ClockT = std::chrono::steady_clock;
 double Seconds(ClockT::time_point tFrom) { return std::chrono::duration<double>(ClockT::now() - tFrom).count(); }
 
 // A measuring job of its own in a fresh data root, with job points at the positions.
-class BenchJobC
+class PointsJobC
 {
 public:
-    BenchJobC(const char* pszFolder, const std::vector<std::array<double, 3>>& vecPositions)
-        : m_oRoot(std::filesystem::temp_directory_path() / pszFolder)
+    PointsJobC(const char* pszFolder, const std::vector<std::array<double, 3>>& vecPositions)
+        : m_oBench(pszFolder), m_poDb(&m_oBench.OpenJob(L"Bench"))
     {
-        std::filesystem::remove_all(m_oRoot);
-        ODM::DbStorageC::SetDataRoot(m_oRoot.string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_poDb = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poDb->OpenJob(StringC(L"Bench"), ODM::DbDatabaseC::OM_OpenOrCreate);
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1);
         for (size_t n = 0; n < vecPositions.size(); ++n)
@@ -50,23 +46,14 @@ public:
             m_vecPoints.push_back(m_poDb->StorePoint(oPoint));
         }
         oTransaction.Commit();
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, m_poDb.get(),
-                                                ODM::JobInfoC(L"Bench", ODM::DEV_LocalMemory), ODM::DEV_LocalMemory);
-    }
-    ~BenchJobC()
-    {
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, nullptr, ODM::JobInfoC(), 0);
-        m_poDb.reset();
-        m_oConnection.Close();
-        std::filesystem::remove_all(m_oRoot);
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, *m_poDb);
     }
     ODM::DbDatabaseC& Db() { return *m_poDb; }
     const std::vector<ODM::DbObjectC>& Points() const { return m_vecPoints; }
 
 private:
-    std::filesystem::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDb;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC* m_poDb;
     std::vector<ODM::DbObjectC> m_vecPoints;
 };
 
@@ -129,7 +116,7 @@ double RawInsertSeconds(const std::string& strJobFile, unsigned long ulSurface,
 // point check, beside raw SQLite inserting the same child records.
 void BM_AddAndLoad10kPoints(benchmark::State& oState)
 {
-    BenchJobC oJob("bench-suv-add", Scatter(10000, 50.0));
+    PointsJobC oJob("bench-suv-add", Scatter(10000, 50.0));
     SUV::SurfaceManagerC oManager;
     double dAdd = 0.0;
     double dLoad = 0.0;
@@ -172,7 +159,7 @@ void BM_Triangulate100kWithBoundary(benchmark::State& oState)
     {
         vecPositions.push_back({1000.0 + 90.0 * std::cos(n * M_PI / 32), 2000.0 + 90.0 * std::sin(n * M_PI / 32), 100.0});
     }
-    BenchJobC oJob("bench-suv-tri", vecPositions);
+    PointsJobC oJob("bench-suv-tri", vecPositions);
     SUV::SurfaceManagerC oManager;
     oManager.AddSurface(L"Big", 1, SUV::TriangulationEngineC::GetEngineVersion());
     SUV::SurfaceC* poSurface = oManager.GetCurrentSurface();

@@ -5,6 +5,7 @@
 // epoch through the road's stringline method on a road layer of the same lines in the
 // same binary (ratio at most 1.5). Both run in turns, so that both meet the same load of
 // the shared machine.
+#include "../../Common/BenchJobC.h"
 #include "../../Common/DemoRailTrack.h"
 #include "CVL_RailConfig.h"
 #include "CVL_RailLayer.h"
@@ -32,16 +33,13 @@
 #include "GUI/MessageDialogC.h"
 #include "LandXmlToJbX/ImportCommand.h"
 #include "ODM/DbApplicationC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
-#include "ODM/DbStorageC.h"
 #include "SensorData/AntennaSetupC.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -135,25 +133,16 @@ public:
     static void NextEpoch() { GUI::AppManagerC::Instance().AdvanceClock(Kesta::ReceiverC::EPOCH_INTERVAL_MS); }
 
 private:
-    GnssRailRigC() : m_oConverter(SITE_SYSTEM)
+    GnssRailRigC() : m_oBench("bench-rail-gnss", BenchJobC::F_Framework), m_oConverter(SITE_SYSTEM)
     {
-        m_oDir = std::filesystem::temp_directory_path() / ("bench-rail-gnss-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_oDir);
-        std::filesystem::create_directories(m_oDir);
-        ODM::DbStorageC::SetDataRoot(m_oDir.string());
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oDir.string());
-        ConfigSetArchiveC::SetSettingsFolder((m_oDir / ABL::AppSystemInfoC::SETTINGS_FOLDER).string());
+        ConfigSetArchiveC::SetSettingsFolder((m_oBench.GetRoot() / ABL::AppSystemInfoC::SETTINGS_FOLDER).string());
         TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR);
         GUI::AppManagerC::Instance().SetModalAnswer([](const GUI::MessageDialogC&) { return std::nullopt; });
         Container().SetActiveConfig(ODM::DbApplicationC::AT_Rail);
-        m_bReady = DemoRail::Import(m_oDir.string()) && OpenDemoTrack();
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_oConnection.CreateJob(ODM::JobInfoC(StringC(L"Bench"), ODM::DEV_LocalMemory));
-        m_oJob.Attach(&m_oConnection);
-        m_oJob.OpenJob(StringC(L"Bench"));
-        m_oJob.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Site"), SITE_SYSTEM);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oJob, m_oJob.GetJobInfo(),
-                                                ODM::DEV_LocalMemory);
+        m_bReady = DemoRail::Import(m_oBench.GetRoot().string()) && OpenDemoTrack();
+        ODM::DbDatabaseC& oJob = m_oBench.OpenJob(L"Bench");
+        oJob.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Site"), SITE_SYSTEM);
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, oJob);
         GUI::ClockC::Instance().SetVirtual(true);
         Kesta::ReceiverC::Instance().Reset();
         SensorData::AntennaSetupC::ResetCurrent();
@@ -165,7 +154,6 @@ private:
         m_oMeasurement.SetSurveyModel(poSurveyModel, true);
         Kesta::ReceiverC::Instance().SwitchOn();
     }
-    ~GnssRailRigC() { std::filesystem::remove_all(m_oDir); }
 
     bool OpenDemoTrack()
     {
@@ -178,11 +166,9 @@ private:
         return true;
     }
 
-    std::filesystem::path m_oDir;
+    BenchJobC m_oBench;
     bool m_bReady = false;
     CNV::ConverterC m_oConverter;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oJob;
     GBL::MeasurementC m_oMeasurement;
     GMP::RefCountPtrC<CVL::RailLayerC> m_spDemoTrack;
     GMP::RefCountPtrC<CV::RoadLayerC> m_spRoad;
