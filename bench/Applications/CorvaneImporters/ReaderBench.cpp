@@ -13,8 +13,10 @@
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include <benchmark/benchmark.h>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -124,6 +126,17 @@ bool ParseGenio()
     return vecAlignments.size() == STRINGS;
 }
 
+// The number after the blanks at p, read by from_chars (strtod takes several times as long
+// a number); p moves past it.
+double ReadNumber(const char*& p, const char* pEnd)
+{
+    while (p < pEnd && (*p == ' ' || *p == '\t'))
+        ++p;
+    double dValue = 0.0;
+    p = std::from_chars(p, pEnd, dValue).ptr;
+    return dValue;
+}
+
 // The group codes of a DXF file alternate with their values; every coordinate is parsed.
 bool StreamDrawing()
 {
@@ -144,7 +157,8 @@ bool StreamDrawing()
         }
         else if (lCode == 10 || lCode == 20 || lCode == 42)
         {
-            dSum += std::strtod(pLine, nullptr);
+            const char* p = pLine;
+            dSum += ReadNumber(p, pLine + std::strlen(pLine));
             nVertices += lCode == 10 ? 1 : 0;
         }
         bCode = !bCode;
@@ -169,9 +183,10 @@ bool StreamGenio()
     {
         if (pLine[0] != ' ')
             continue;
-        char* pEnd = pLine;
+        const char* p = pLine;
+        const char* pLineEnd = pLine + std::strlen(pLine);
         for (int i = 0; i < 3; ++i)
-            dSum += std::strtod(pEnd, &pEnd);
+            dSum += ReadNumber(p, pLineEnd);
         ++nRecords;
     }
     std::free(pLine);
