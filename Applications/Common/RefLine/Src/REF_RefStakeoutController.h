@@ -10,6 +10,7 @@
 namespace ABL
 {
 class IdGeneratorC;
+class PointStoreC;
 class SurveyModelC;
 } // namespace ABL
 namespace STO
@@ -151,6 +152,13 @@ public:
     // Once a stake-out: the survey's point id kept, the stake point of the task and the ids
     // of the points to store.
     void SetUpPointAndIds(ABL::IdGeneratorC& oIdGenerator);
+    // Grid stake: on to the next grid point, with the grid's id where the grid names the
+    // points; false when the points take the stake-out's own ids, which the sensor's build
+    // moves on after a store.
+    bool NextGridPointWithGridId(ABL::IdGeneratorC* poIdGenerator);
+    // The line's record on the store, which it made: the cut sheet finds the line's staked
+    // points through it, and the line's settings go with it.
+    void AttachLineRecord(ABL::PointStoreC& oStore);
     // Leaving the stake-out: the grid gives the survey its point id back; the ends that go
     // on reach the framework as CONT.
     long EndStakeout(long lExitCode);

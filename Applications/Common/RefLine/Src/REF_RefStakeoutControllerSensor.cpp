@@ -1,15 +1,19 @@
 // What the sensor builds' stake-outs to the line share: the task's set-up and end, the
-// defined point changed on the stake page and the info page laid out anew.
+// grid's next point with its id, the line's record on the store, the defined point changed
+// on the stake page and the info page laid out anew.
 #include "REF_RefStakeoutController.h"
 
 #include "REF_ConfigModel.h"
+#include "REF_DbApplSettingsAccessor.h"
 #include "REF_InfoDialog.h"
 #include "REF_RefLineModel.h"
 
 #include "ABL/IdGeneratorC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/TabbedDialogC.h"
 #include "STO_StakeoutController.h"
+#include "UTL/Report.h"
 
 namespace REF
 {
@@ -46,6 +50,23 @@ void RefStakeoutControllerC::SetUpPointAndIds(ABL::IdGeneratorC& oIdGenerator)
         if (oIdGenerator.GetNextPtID(strNext))
             poSurvey->SetPointId(strNext);
     }
+}
+
+bool RefStakeoutControllerC::NextGridPointWithGridId(ABL::IdGeneratorC* poIdGenerator)
+{
+    if (IsGridTask())
+        NextGridPoint();
+    if (!HasGridIds())
+        return false;
+    UpdateGridPointId(poIdGenerator);
+    return true;
+}
+
+void RefStakeoutControllerC::AttachLineRecord(ABL::PointStoreC& oStore)
+{
+    oStore.SetPointRefsOnJobRecord(true);
+    if (!CreateDbApplSettings(oStore.GetJobRecord(), m_poRefLineModel))
+        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
 }
 
 long RefStakeoutControllerC::EndStakeout(long lExitCode)

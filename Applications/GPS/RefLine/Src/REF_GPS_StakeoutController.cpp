@@ -8,7 +8,6 @@
 #include "REF_GPS_StakeoutDialog.h"
 
 #include "REF_ConfigModel.h"
-#include "REF_DbApplSettingsAccessor.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 
@@ -282,10 +281,7 @@ void RefGpsStakeoutControllerC::CreateApplicationRecord()
     ABL::PointStoreC* poStore = GetPointStore();
     poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
                                           IsGridTask() ? APPL_ID_GRID : APPL_ID_POINT, REF::GetLineUseNumber(*poModel)));
-    // The cut sheet finds the line's staked points from the record.
-    poStore->SetPointRefsOnJobRecord(true);
-    if (!REF::CreateDbApplSettings(poStore->GetJobRecord(), poModel))
-        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
+    AttachLineRecord(*poStore);
 }
 
 bool RefGpsStakeoutControllerC::StoreMeasurement()
@@ -383,11 +379,7 @@ void RefGpsStakeoutControllerC::StepToNextPoint(long)
 
 void RefGpsStakeoutControllerC::NextGridPointWithId(bool bAfterStore)
 {
-    if (IsGridTask())
-        NextGridPoint();
-    if (HasGridIds())
-        UpdateGridPointId(GetIdGenerator());
-    else if (bAfterStore)
+    if (!NextGridPointWithGridId(GetIdGenerator()) && bAfterStore)
         AdvancePointId();
 }
 

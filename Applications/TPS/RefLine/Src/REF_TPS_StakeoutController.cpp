@@ -8,7 +8,6 @@
 #include "REF_TPS_StakeoutModel.h"
 
 #include "REF_ConfigModel.h"
-#include "REF_DbApplSettingsAccessor.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 
@@ -278,10 +277,7 @@ void RefTpsStakeoutControllerC::CreateApplicationRecord()
     poStore->SetRecordKind(bGrid ? KIND_GRID : KIND_POINT);
     poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION, bGrid ? APPL_ID_GRID : APPL_ID_POINT,
                                           REF::GetLineUseNumber(*poModel)));
-    // The cut sheet finds the line's staked points from the record.
-    poStore->SetPointRefsOnJobRecord(true);
-    if (!REF::CreateDbApplSettings(poStore->GetJobRecord(), poModel))
-        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
+    AttachLineRecord(*poStore);
 }
 
 bool RefTpsStakeoutControllerC::Store()
@@ -392,11 +388,7 @@ bool RefTpsStakeoutControllerC::HasModel() const
 
 void RefTpsStakeoutControllerC::NextGridPointWithId(bool bAfterStore)
 {
-    if (IsGridTask())
-        NextGridPoint();
-    if (HasGridIds())
-        UpdateGridPointId(GetIdGenerator());
-    else if (bAfterStore)
+    if (!NextGridPointWithGridId(GetIdGenerator()) && bAfterStore)
         GetIdGenerator()->AfterStore();
 }
 
