@@ -17,6 +17,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -283,26 +284,39 @@ bool BaseRuleConnectorC::CheckXorChecksum(std::string_view strLine)
     {
         return false;
     }
-    // Eight characters at a time, folded into one at the end.
+    // Eight characters at a time, folded into one at the end; the last word overlaps the
+    // one before it, the characters taken already shifted out of it.
     const size_t nChecked = strLine.size() - 1;
+    const char* const pLine = strLine.data();
     std::uint64_t ullXor = 0;
-    size_t n = 0;
-    for (; n + sizeof ullXor <= nChecked; n += sizeof ullXor)
+    if (nChecked < sizeof ullXor)
     {
-        std::uint64_t ullWord = 0;
-        std::memcpy(&ullWord, strLine.data() + n, sizeof ullWord);
-        ullXor ^= ullWord;
+        for (size_t n = 0; n < nChecked; ++n)
+        {
+            ullXor ^= static_cast<unsigned char>(pLine[n]);
+        }
     }
-    unsigned char ucXor = 0;
-    for (; n < nChecked; ++n)
+    else
     {
-        ucXor = static_cast<unsigned char>(ucXor ^ static_cast<unsigned char>(strLine[n]));
+        size_t n = 0;
+        for (; n + sizeof ullXor <= nChecked; n += sizeof ullXor)
+        {
+            std::uint64_t ullWord = 0;
+            std::memcpy(&ullWord, pLine + n, sizeof ullWord);
+            ullXor ^= ullWord;
+        }
+        if (n < nChecked)
+        {
+            std::uint64_t ullLast = 0;
+            std::memcpy(&ullLast, pLine + nChecked - sizeof ullLast, sizeof ullLast);
+            const unsigned uTaken = 8 * static_cast<unsigned>(sizeof ullXor - (nChecked - n));
+            ullXor ^= std::endian::native == std::endian::little ? ullLast >> uTaken : ullLast << uTaken;
+        }
     }
-    for (size_t nByte = 0; nByte < sizeof ullXor; ++nByte)
-    {
-        ucXor = static_cast<unsigned char>(ucXor ^ static_cast<unsigned char>(ullXor >> (8 * nByte)));
-    }
-    return ucXor == 0;
+    ullXor ^= ullXor >> 32;
+    ullXor ^= ullXor >> 16;
+    ullXor ^= ullXor >> 8;
+    return (ullXor & 0xFF) == 0;
 }
 
 namespace
