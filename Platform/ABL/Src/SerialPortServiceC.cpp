@@ -138,6 +138,7 @@ SerialPortServiceC::PortS* SerialPortServiceC::MakePort(const std::string& strPo
         return nullptr;
     }
     poPort->strName = strPort;
+    m_poFoundLast = nullptr;
     return (m_ports[strPort] = std::move(poPort)).get();
 }
 
@@ -170,7 +171,7 @@ void SerialPortServiceC::DetachDevice(const std::string& strPort)
     PortS& oPort = *it->second;
     if (oPort.poOpener == nullptr)
     {
-        m_ports.erase(it);
+        ErasePort(it);
         return;
     }
     // The application keeps its port open; what the device sent and nobody read goes with it.
@@ -304,8 +305,7 @@ void SerialPortServiceC::ClosePort(SerialPortC* poPort)
     poOpen->poOpener = nullptr;
     if (!poOpen->bDevice)
     {
-        const std::string strName = poOpen->strName;
-        m_ports.erase(strName);
+        ErasePort(m_ports.find(poOpen->strName));
         return;
     }
     if (poOpen->oDevice.fnOpenChanged)
@@ -353,14 +353,36 @@ long SerialPortServiceC::ReadForApplication(SerialPortC* poPort, char* pBuffer, 
 
 SerialPortServiceC::PortS* SerialPortServiceC::FindOpen(const SerialPortC* poPort) const
 {
+    if (poPort == nullptr)
+    {
+        return nullptr;
+    }
+    if (m_poFoundLast != nullptr && m_poFoundLast->poOpener == poPort)
+    {
+        return m_poFoundLast;
+    }
     for (const auto& [strName, poEntry] : m_ports)
     {
-        if (poPort != nullptr && poEntry->poOpener == poPort)
+        if (poEntry->poOpener == poPort)
         {
-            return poEntry.get();
+            m_poFoundLast = poEntry.get();
+            return m_poFoundLast;
         }
     }
     return nullptr;
+}
+
+void SerialPortServiceC::ErasePort(std::map<std::string, std::unique_ptr<PortS>>::iterator itPort)
+{
+    if (itPort == m_ports.end())
+    {
+        return;
+    }
+    if (itPort->second.get() == m_poFoundLast)
+    {
+        m_poFoundLast = nullptr;
+    }
+    m_ports.erase(itPort);
 }
 
 void SerialPortServiceC::LogChunk(const std::string& strPort, bool bFromApplication, const std::string& strBytes)

@@ -19,6 +19,7 @@
 #include "OBS/MemberCommandC.h"
 #include "SensorData/SimulatedGaugeDeviceC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -499,6 +500,115 @@ TEST_F(GaugeConnectorTest, OfTheReadingsOfOneChunkTheNewestIsAnnouncedAsIfAllWer
     EXPECT_TRUE(Assertions().empty());
 }
 
+// A line that begins and ends inside one chunk is read where it lies; one that comes cut
+// across chunks is gathered first. Both read the same: every fixture, whole in one chunk
+// and byte by byte, leaves the same items, chainage, readings and prism place.
+TEST_F(GaugeConnectorTest, ALineReadWhereItLiesReadsAsOneGatheredAcrossChunks)
+{
+    struct CountingS
+    {
+        void OnChanged(long, long) { ++nNotes; }
+        int nNotes = 0;
+    };
+    std::string strWrongCheck = Tracktelo("$;A;7;0.02;1.44;0;");
+    strWrongCheck[strWrongCheck.size() - 4] ^= 1;
+    const std::string strRlm = "R 2 0 0 1440 0 120 480 0";
+    const std::string strAbsolute = "*0;POS\r*0;V1\r*9795;V2\r*0;V3\r*12.5;BAT\r*0;ENC\r";
+    const struct
+    {
+        short nModel;
+        std::string strBytes;
+    } aCases[] = {
+        {RM::GDM_Tracktelo, Tracktelo("$;A;2.5;-0.004;1.436;0;")},
+        {RM::GDM_Tracktelo, "xx\r\n" + Tracktelo("$;A;0;0.012;1.437;")},
+        {RM::GDM_Tracktelo, strWrongCheck},
+        {RM::GDM_Tracktelo, Tracktelo("$;A;0;x;1.44;")},
+        {RM::GDM_Tracktelo, Tracktelo(std::string("$;A;0;0.01\0;1.44;", 17))},
+        {RM::GDM_Tracktelo, "$;A;0;\n" + Tracktelo("$;A;1.5;0.01;1.435;0;")},
+        {RM::GDM_Tracktelo, Tracktelo("$;A;3;0.01;1.435;0;" + std::string(228, '0') + ";")},
+        {RM::GDM_Tracktelo, Tracktelo("$;A;3;0.01;1.435;0;" + std::string(280, '0') + ";") + Tracktelo("$;A;0;0.01;1.44;")},
+        {MODEL_RLM, strRlm + "\r\n"},
+        {MODEL_RLM, "\r\r" + strRlm + "\r"},
+        {MODEL_RLM, "R 9 0 0 1500\r\n"},
+        {MODEL_RLM, "R 2 0 0 14x0 0 120 480 0\r\n"},
+        {MODEL_RLM, "R 2\t0 0 1441 0 125 480 0\r\n"},
+        {MODEL_RLM, std::string("R 2 0 0 1442 0 1\0 480 0\r", 25)},
+        {MODEL_RLM, strRlm + std::string(255 - strRlm.size(), ' ') + "\r"},
+        {MODEL_RLM, strRlm + std::string(256 - strRlm.size(), '0') + "\r" + strRlm + "\r"},
+        {MODEL_RLM, strRlm + std::string(300, '0') + "\n" + "R 1 0 0 1443 0 120 480 0\r"},
+        {MODEL_ABSOLUTE, "noise*26.18;INC\r" + strAbsolute},
+        {MODEL_ABSOLUTE, "*26.18;INC\n\r" + strAbsolute},
+        {MODEL_ABSOLUTE, "*26.18;INC\r*x;V2\r" + strAbsolute.substr(0, 13) + std::string("*9795\0;V2\r", 10)},
+        {MODEL_ABSOLUTE, "*26.18;INC\r*9.795e3;V2x;y\r" + strAbsolute.substr(0, 13) + strAbsolute.substr(22)},
+        {MODEL_ABSOLUTE, "*26.18;INC\r*" + std::string(300, '9') + ";V2\r" + strAbsolute},
+    };
+    PlaceCalibration("ConfigK700-tabs.XML");
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strBytes);
+        struct SeenS
+        {
+            std::vector<double> vdItems;
+            int nReadings;
+            int nNotes;
+        };
+        const auto Receive = [&](bool bWhole) {
+            Device("RS232");
+            UseDevice(oCase.nModel);
+            EXPECT_TRUE(Owner().Connect());
+            TaskModel()->SetRuleChainage(KRT::ValueC(100.0));
+            CVL::BaseRuleConnectorC& oConnector = *Owner().GetConnector(oCase.nModel);
+            for (const int nId : {MVI_ActMeasGauge, MVI_ActMeasInclination, MVI_ActMeasCant})
+            {
+                Model().ResetItemNotify(nId);
+            }
+            Model().SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC());
+            if (oCase.nModel == MODEL_RLM)
+            {
+                oConnector.SetReflectorOffset(KRT::ValueC());
+                oConnector.SetReflectorHeight(KRT::ValueC());
+                EXPECT_TRUE(ConfigModel()->SetItemVal(RM::MI_dGaugeReflectorOffset, 0.3));
+            }
+            const int nBefore = oConnector.GetReadingCount();
+            CountingS oCounting;
+            OBS::MemberCommandC<CountingS> oObserver(&oCounting, &CountingS::OnChanged);
+            Model().GetNotifier().Attach(&oObserver);
+            for (size_t n = 0; n < oCase.strBytes.size(); n += bWhole ? oCase.strBytes.size() : 1)
+            {
+                oConnector.ReceiveChunk(oCase.strBytes.data() + n, bWhole ? oCase.strBytes.size() : 1);
+            }
+            Model().GetNotifier().Detach(&oObserver);
+            SeenS oSeen{{}, oConnector.GetReadingCount() - nBefore, oCounting.nNotes};
+            const auto Take = [&oSeen](const auto& oValue) {
+                oSeen.vdItems.push_back(oValue.IsValid() ? oValue.GetDbl() : -999.0);
+            };
+            for (const int nId : {MVI_ActMeasGauge, MVI_ActMeasInclination, MVI_ActMeasCant})
+            {
+                Take(Item(nId));
+            }
+            Take(Model().GetChainage(CV::MVI_ActSta));
+            Take(oConnector.GetPosition());
+            Take(oConnector.GetReflectorOffset());
+            Take(oConnector.GetReflectorHeight());
+            double dOffset = 0.0;
+            EXPECT_TRUE(ConfigModel()->GetItemVal(RM::MI_dGaugeReflectorOffset, dOffset));
+            oSeen.vdItems.push_back(dOffset);
+            Owner().Disconnect();
+            return oSeen;
+        };
+        const SeenS oWhole = Receive(true);
+        const SeenS oCut = Receive(false);
+        EXPECT_EQ(oWhole.vdItems, oCut.vdItems);
+        EXPECT_EQ(oWhole.nReadings, oCut.nReadings);
+        // Of several lines in one chunk only the newest reading is announced.
+        if (oCase.nModel == MODEL_ABSOLUTE || std::count(oCase.strBytes.begin(), oCase.strBytes.end(), '\r') == 1)
+        {
+            EXPECT_EQ(oWhole.nNotes, oCut.nNotes);
+        }
+    }
+    EXPECT_TRUE(Assertions().empty());
+}
+
 // The connector holds what its readings go to: a change of the configuration's base, of the
 // active method (and with it the set-out model) or of the rail configuration while the device
 // keeps sending is followed from the next reading on.
@@ -561,7 +671,10 @@ TEST(GaugeFieldsTest, NumbersReadAsStrtodReadsTheWholeField)
     };
     std::vector<std::string> vstrFields{"1.435", "-0.004", "0", "-0", "+1.5", " 1", "1 ", "1e3", "1E-3", "1e", "0x1A",
                                         "1.", ".5", "-.5", "inf", "nan", "1,5", "", "1.43mm", "1e400", "1e-310",
-                                        "00012.500", std::string(120, '9'), "4.9406564584124654e-324"};
+                                        "00012.500", std::string(120, '9'), "4.9406564584124654e-324",
+                                        "9007199254740992", "9007199254740993", "-0.9007199254740993",
+                                        "0.1234567890123456", "1234567890123456789", "12345678901234567890",
+                                        "0.0000000000000000000001", "0.00000000000000000000001", "-", "-.", "."};
     std::mt19937_64 oRandom(69);
     std::uniform_real_distribution<double> oExponent(-12.0, 12.0);
     for (int n = 0; n < 5000; ++n)

@@ -116,6 +116,53 @@ TEST_F(SerialPortTest, WhileBytesRemainUnreadTheDataEventComesAgain)
     EXPECT_EQ(oReader.m_vstrChunks, (std::vector<std::string>{"01234567", "89"}));
 }
 
+// Several ports open at once, read in turns, opened and closed between the reads: each
+// port reads its own device's bytes and nothing of another, a closed one nothing at all.
+TEST_F(SerialPortTest, PortsReadInTurnsReadEachTheirOwnDevicesBytes)
+{
+    Service::DeviceS oOther;
+    ASSERT_TRUE(Service::Instance().AttachDevice("KV42", oOther));
+    ABL::SerialPortC oCable(1024);
+    ABL::SerialPortC oRadio(1024);
+    ABL::SerialPortC oBuiltIn(1024);
+    ReaderC oCableReader(oCable, 256);
+    ReaderC oRadioReader(oRadio, 256);
+    ASSERT_TRUE(oCable.Open(L"RS232"));
+    ASSERT_TRUE(oRadio.Open(L"KV42"));
+    ASSERT_TRUE(oBuiltIn.Open(L"LX24"));
+    const auto Read = [](ABL::SerialPortC& oPort) {
+        char aBuffer[64];
+        unsigned short usLength = 0;
+        return oPort.Read(aBuffer, usLength, sizeof aBuffer) ? std::string(aBuffer, usLength) : std::string("failed");
+    };
+    for (const char* pszTurn : {"c1", "r1", "c2", "c3", "r2"})
+    {
+        ASSERT_TRUE(Service::Instance().WriteFromDevice(pszTurn[0] == 'c' ? "RS232" : "KV42", pszTurn));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(Read(oBuiltIn), "failed") << "no device on it";
+    }
+    EXPECT_EQ(oCableReader.m_vstrChunks, (std::vector<std::string>{"c1", "c2", "c3"}));
+    EXPECT_EQ(oRadioReader.m_vstrChunks, (std::vector<std::string>{"r1", "r2"}));
+    // A built-in port closed and another opened; the radio's device unplugged.
+    oBuiltIn.Close();
+    ASSERT_TRUE(oBuiltIn.Open(L"LX25"));
+    EXPECT_EQ(Read(oBuiltIn), "failed");
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "c4"));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    Service::Instance().DetachDevice("KV42");
+    EXPECT_EQ(Read(oRadio), "failed");
+    EXPECT_EQ(oCableReader.m_vstrChunks.back(), "c4");
+    // The cable's port closed and opened by the other: the bytes are the new opener's.
+    oCable.Close();
+    oRadio.Close();
+    ASSERT_TRUE(oRadio.Open(L"RS232"));
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "c5"));
+    EXPECT_EQ(Read(oCable), "failed");
+    EXPECT_EQ(Read(oRadio), "c5");
+    oRadio.Close();
+    oBuiltIn.Close();
+}
+
 TEST_F(SerialPortTest, APortWhoseDeviceWentReadsAndWritesNothing)
 {
     ABL::SerialPortC oPort(1024);

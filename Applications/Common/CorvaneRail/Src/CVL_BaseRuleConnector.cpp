@@ -17,7 +17,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
-#include <cctype>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -274,7 +274,7 @@ KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, co
     return Finite(std::asin(dSine));
 }
 
-bool BaseRuleConnectorC::CheckXorChecksum(const std::string& strLine)
+bool BaseRuleConnectorC::CheckXorChecksum(std::string_view strLine)
 {
     if (strLine.size() == 1)
     {
@@ -284,37 +284,53 @@ bool BaseRuleConnectorC::CheckXorChecksum(const std::string& strLine)
     {
         return false;
     }
-    // Eight characters at a time, folded into one at the end.
+    // Eight characters at a time, folded into one at the end; the last word overlaps the
+    // one before it, the characters taken already shifted out of it.
     const size_t nChecked = strLine.size() - 1;
+    const char* const pLine = strLine.data();
     std::uint64_t ullXor = 0;
-    size_t n = 0;
-    for (; n + sizeof ullXor <= nChecked; n += sizeof ullXor)
+    if (nChecked < sizeof ullXor)
     {
-        std::uint64_t ullWord = 0;
-        std::memcpy(&ullWord, strLine.data() + n, sizeof ullWord);
-        ullXor ^= ullWord;
+        for (size_t n = 0; n < nChecked; ++n)
+        {
+            ullXor ^= static_cast<unsigned char>(pLine[n]);
+        }
     }
-    unsigned char ucXor = 0;
-    for (; n < nChecked; ++n)
+    else
     {
-        ucXor = static_cast<unsigned char>(ucXor ^ static_cast<unsigned char>(strLine[n]));
+        size_t n = 0;
+        for (; n + sizeof ullXor <= nChecked; n += sizeof ullXor)
+        {
+            std::uint64_t ullWord = 0;
+            std::memcpy(&ullWord, pLine + n, sizeof ullWord);
+            ullXor ^= ullWord;
+        }
+        if (n < nChecked)
+        {
+            std::uint64_t ullLast = 0;
+            std::memcpy(&ullLast, pLine + nChecked - sizeof ullLast, sizeof ullLast);
+            const unsigned uTaken = 8 * static_cast<unsigned>(sizeof ullXor - (nChecked - n));
+            ullXor ^= std::endian::native == std::endian::little ? ullLast >> uTaken : ullLast << uTaken;
+        }
     }
-    for (size_t nByte = 0; nByte < sizeof ullXor; ++nByte)
-    {
-        ucXor = static_cast<unsigned char>(ucXor ^ static_cast<unsigned char>(ullXor >> (8 * nByte)));
-    }
-    return ucXor == 0;
+    ullXor ^= ullXor >> 32;
+    ullXor ^= ullXor >> 16;
+    ullXor ^= ullXor >> 8;
+    return (ullXor & 0xFF) == 0;
 }
 
 namespace
 {
-// A plain decimal of at most 15 significant digits and at most 22 decimals, as the devices
-// write them: its digits and its power of ten are exact doubles, so that one division is
-// the correctly rounded value that strtod gives. False for anything else.
+// A plain decimal of at most 19 digits and at most 22 decimals, as the devices write them,
+// whose digits make an integer a double holds exactly: with its power of ten, an exact
+// double too, one division is the correctly rounded value that strtod gives. False for
+// anything else.
 bool ReadShortDecimal(std::string_view strField, double& dValue)
 {
-    constexpr std::int64_t SMALLEST_OF_FIFTEEN_DIGITS = 100000000000000;
+    // Nineteen digits cannot overflow 64 bits.
+    constexpr size_t MAX_DIGITS = 19;
     constexpr size_t MAX_DECIMALS = 22;
+    constexpr std::uint64_t LARGEST_EXACT = std::uint64_t{1} << 53;
     static constexpr double s_adPowers[MAX_DECIMALS + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -322,43 +338,30 @@ bool ReadShortDecimal(std::string_view strField, double& dValue)
     const char* const pEnd = p + strField.size();
     const bool bNegative = p != pEnd && *p == '-';
     p += bNegative ? 1 : 0;
-    std::int64_t llDigits = 0;
-    // A digit more on 10^14 or beyond would make 16 significant digits.
-    const auto fnDigits = [&](const char* pAt) {
-        for (; pAt != pEnd && *pAt >= '0' && *pAt <= '9'; ++pAt)
-        {
-            if (llDigits >= SMALLEST_OF_FIFTEEN_DIGITS)
-            {
-                return static_cast<const char*>(nullptr);
-            }
-            llDigits = llDigits * 10 + (*pAt - '0');
-        }
-        return pAt;
-    };
+    std::uint64_t ullDigits = 0;
+    const auto IsDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     const char* const pInteger = p;
-    p = fnDigits(p);
-    if (p == nullptr)
+    for (; p != pEnd && IsDigit(*p); ++p)
     {
-        return false;
+        ullDigits = ullDigits * 10 + static_cast<std::uint64_t>(*p - '0');
     }
     size_t nDigits = static_cast<size_t>(p - pInteger);
     size_t nDecimals = 0;
     if (p != pEnd && *p == '.')
     {
         const char* const pFraction = ++p;
-        p = fnDigits(p);
-        if (p == nullptr)
+        for (; p != pEnd && IsDigit(*p); ++p)
         {
-            return false;
+            ullDigits = ullDigits * 10 + static_cast<std::uint64_t>(*p - '0');
         }
         nDecimals = static_cast<size_t>(p - pFraction);
         nDigits += nDecimals;
     }
-    if (p != pEnd || nDigits == 0 || nDecimals > MAX_DECIMALS)
+    if (p != pEnd || nDigits == 0 || nDigits > MAX_DIGITS || nDecimals > MAX_DECIMALS || ullDigits > LARGEST_EXACT)
     {
         return false;
     }
-    const double dMagnitude = static_cast<double>(llDigits) / s_adPowers[nDecimals];
+    const double dMagnitude = static_cast<double>(ullDigits) / s_adPowers[nDecimals];
     dValue = bNegative ? -dMagnitude : dMagnitude;
     return true;
 }
@@ -410,16 +413,17 @@ double BaseRuleConnectorC::ReadLeadingNumber(const char* pszText)
     return std::strtod(pszText, nullptr);
 }
 
-int BaseRuleConnectorC::SplitFields(const std::string& strLine, char cSeparator, std::string_view* pFields, int nMax)
+int BaseRuleConnectorC::SplitFields(std::string_view strLine, char cSeparator, std::string_view* pFields, int nMax)
 {
     constexpr size_t MAX_FIELD = 99;
     // One pass over the line up to its NUL: each field's end is found where it is read.
-    const char* pField = strLine.c_str();
+    const char* pField = strLine.data();
+    const char* const pLineEnd = pField + strLine.size();
     int nCount = 0;
     while (nCount < nMax)
     {
         const char* pEnd = pField;
-        while (*pEnd != '\0' && *pEnd != cSeparator)
+        while (pEnd != pLineEnd && *pEnd != '\0' && *pEnd != cSeparator)
         {
             ++pEnd;
         }
@@ -429,7 +433,7 @@ int BaseRuleConnectorC::SplitFields(const std::string& strLine, char cSeparator,
             break;
         }
         pFields[nCount++] = std::string_view(pField, std::min(nLength, MAX_FIELD));
-        if (nLength > MAX_FIELD || *pEnd == '\0')
+        if (nLength > MAX_FIELD || pEnd == pLineEnd || *pEnd == '\0')
         {
             break;
         }
@@ -438,23 +442,28 @@ int BaseRuleConnectorC::SplitFields(const std::string& strLine, char cSeparator,
     return nCount;
 }
 
-int BaseRuleConnectorC::ScanBlankFields(const std::string& strLine, std::string_view* pFields, int nMax)
+int BaseRuleConnectorC::ScanBlankFields(std::string_view strLine, std::string_view* pFields, int nMax)
 {
     constexpr size_t MAX_FIELD = 99;
-    const char* pAt = strLine.c_str();
+    // The C locale's white space, which the scan's blank takes: the blank, and tab, line
+    // feed, vertical tab, form feed and CR, which lie together.
+    const auto IsWhiteSpace = [](char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; };
+    const char* pAt = strLine.data();
+    const char* const pLineEnd = pAt + strLine.size();
     int nCount = 0;
     for (; nCount < nMax; ++nCount)
     {
         // The blank of the scan's pattern takes any run of white space, none too.
         if (nCount > 0)
         {
-            while (std::isspace(static_cast<unsigned char>(*pAt)) != 0)
+            while (pAt != pLineEnd && IsWhiteSpace(*pAt))
             {
                 ++pAt;
             }
         }
+        const char* const pStop = pAt + std::min(MAX_FIELD, static_cast<size_t>(pLineEnd - pAt));
         const char* pEnd = pAt;
-        while (*pEnd != '\0' && *pEnd != ' ' && static_cast<size_t>(pEnd - pAt) < MAX_FIELD)
+        while (pEnd != pStop && *pEnd != '\0' && *pEnd != ' ')
         {
             ++pEnd;
         }
@@ -524,6 +533,13 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
             if (bClearsAtLf)
             {
                 nRun = RunLength(pBytes + n, nRun, '\n');
+            }
+            // A whole line inside the chunk is read where it lies, without a copy.
+            if (m_strLine.empty() && n + nRun < nLength && pBytes[n + nRun] == '\r')
+            {
+                ProcessMsg(std::string_view(pBytes + n, nRun));
+                n += nRun;
+                continue;
             }
             m_strLine.append(pBytes + n, nRun);
             n += nRun - 1;

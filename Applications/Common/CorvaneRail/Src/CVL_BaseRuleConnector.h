@@ -88,21 +88,21 @@ public:
     static KRT::ValueC ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant, const KRT::ValueC& oBase);
     // A Tracktelo line without its CR: one character, or the exclusive-or of all its
     // characters but the last is 0.
-    static bool CheckXorChecksum(const std::string& strLine);
+    static bool CheckXorChecksum(std::string_view strLine);
     // The whole field as a finite decimal number.
     static bool ReadNumber(std::string_view strField, double& dValue);
     // The number at the start of the NUL-ended text as strtod reads it (0 without one).
     static double ReadLeadingNumber(const char* pszText);
     // The fields of a line as sscanf's "%99[^c]c%99[^c]..." reads up to nMax of them: a
     // field of 1 to 99 characters, the next one only after its separator (so an empty or
-    // overlong field ends the line's fields), the line ending at a NUL. The views point
-    // into the line.
-    static int SplitFields(const std::string& strLine, char cSeparator, std::string_view* pFields, int nMax);
+    // overlong field ends the line's fields), the line ending at a NUL or its end. The
+    // views point into the line.
+    static int SplitFields(std::string_view strLine, char cSeparator, std::string_view* pFields, int nMax);
     // The fields as sscanf's "%99[^ ] %99[^ ] ..." reads up to nMax of them: a field of 1
     // to 99 characters that are not a blank, the next one after any run of white space
-    // (none too), the line ending at a NUL and the fields at an empty one. The views point
-    // into the line.
-    static int ScanBlankFields(const std::string& strLine, std::string_view* pFields, int nMax);
+    // (none too), the line ending at a NUL or its end and the fields at an empty one. The
+    // views point into the line.
+    static int ScanBlankFields(std::string_view strLine, std::string_view* pFields, int nMax);
 
     // One chunk as it came from the port.
     void ReceiveChunk(const char* pBytes, size_t nLength);
@@ -111,7 +111,8 @@ protected:
     // A line starts at this character (0: at any); LF clears the line or is part of it.
     virtual char GetLineStart() const = 0;
     virtual bool ClearsLineAtLf() const = 0;
-    virtual void ProcessMsg(const std::string& strMsg) = 0;
+    // A line without its CR; the view lasts for the call.
+    virtual void ProcessMsg(std::string_view strMsg) = 0;
     // Whether of the readings one chunk completes only the newest is announced: the
     // readings before it are taken (time, count, travelled distance) but nobody would see
     // their items before the newest replaces them. A device whose readings count one by

@@ -1,5 +1,9 @@
 #include "CVL_RailbugAbsoluteMessage.h"
 
+#include "GMP/UndefinedValue.h"
+
+#include <cmath>
+
 namespace CVL
 {
 namespace
@@ -65,9 +69,8 @@ bool RailbugAbsoluteMessageC::Take(std::string_view strKey, double dValue)
     {
         return false;
     }
-    KRT::ValueC& oValue = m_aoValues[eKey];
-    oValue = KRT::ValueC(dValue);
-    if (oValue.IsValid())
+    m_adValues[eKey] = dValue;
+    if (!GMP::IsUndefined(dValue) && std::isfinite(dValue))
     {
         m_unValid |= 1U << eKey;
     }
@@ -80,10 +83,6 @@ bool RailbugAbsoluteMessageC::Take(std::string_view strKey, double dValue)
 
 void RailbugAbsoluteMessageC::Reset()
 {
-    for (KRT::ValueC& oValue : m_aoValues)
-    {
-        oValue = KRT::ValueC();
-    }
     m_unValid = 0;
 }
 } // namespace CVL

@@ -26,13 +26,15 @@ public:
     bool Take(std::string_view strKey, double dValue);
     bool IsComplete() const { return m_unValid == ALL_VALID; }
     void Reset();
-    const KRT::ValueC& Get(KeyE eKey) const { return m_aoValues[eKey]; }
+    KRT::ValueC Get(KeyE eKey) const { return (m_unValid & (1U << eKey)) != 0 ? KRT::ValueC(m_adValues[eKey]) : KRT::ValueC(); }
 
 private:
     static constexpr unsigned ALL_VALID = (1U << KEY_Count) - 1;
 
-    KRT::ValueC m_aoValues[KEY_Count];
-    // A bit for each key whose value is valid: every line asks whether all are.
+    // Each line brings one value: kept as it came, what it is worth told by its bit.
+    double m_adValues[KEY_Count] = {};
+    // A bit for each key whose value is valid (a finite double that is not the undefined
+    // marker): every line asks whether all are.
     unsigned m_unValid = 0;
 };
 } // namespace CVL

@@ -21,10 +21,10 @@ constexpr const char* POLL_COMMAND = "C\r";
 constexpr size_t MAX_FIELD = 99;
 
 // The end of a field of 1 to 99 characters that are neither the separator nor a NUL.
-const char* FieldEnd(const char* pAt, char cSeparator)
+const char* FieldEnd(const char* pAt, const char* pLineEnd, char cSeparator)
 {
     const char* pEnd = pAt;
-    while (*pEnd != '\0' && *pEnd != cSeparator && static_cast<size_t>(pEnd - pAt) < MAX_FIELD)
+    while (pEnd != pLineEnd && *pEnd != '\0' && *pEnd != cSeparator && static_cast<size_t>(pEnd - pAt) < MAX_FIELD)
     {
         ++pEnd;
     }
@@ -33,20 +33,21 @@ const char* FieldEnd(const char* pAt, char cSeparator)
 
 // The line as the C library's scan of "*%99[^;];%99[^;]" reads it: a star, the value up
 // to its semicolon, the key after it. The views point into the line.
-bool ReadValueAndKey(const std::string& strMsg, std::string_view& strValue, std::string_view& strKey)
+bool ReadValueAndKey(std::string_view strMsg, std::string_view& strValue, std::string_view& strKey)
 {
-    const char* pAt = strMsg.c_str();
-    if (*pAt != '*')
+    const char* pAt = strMsg.data();
+    const char* const pLineEnd = pAt + strMsg.size();
+    if (pAt == pLineEnd || *pAt != '*')
     {
         return false;
     }
-    const char* pValueEnd = FieldEnd(++pAt, ';');
-    if (pValueEnd == pAt || *pValueEnd != ';')
+    const char* pValueEnd = FieldEnd(++pAt, pLineEnd, ';');
+    if (pValueEnd == pAt || pValueEnd == pLineEnd || *pValueEnd != ';')
     {
         return false;
     }
     strValue = std::string_view(pAt, static_cast<size_t>(pValueEnd - pAt));
-    const char* pKeyEnd = FieldEnd(pValueEnd + 1, ';');
+    const char* pKeyEnd = FieldEnd(pValueEnd + 1, pLineEnd, ';');
     strKey = std::string_view(pValueEnd + 1, static_cast<size_t>(pKeyEnd - pValueEnd - 1));
     return !strKey.empty();
 }
@@ -145,7 +146,7 @@ KRT::ValueC RailbugRLMAbsoluteConectorC::GetReflectorHeight()
     return FromConfig(&K700ConfigC::GetConstanteM);
 }
 
-void RailbugRLMAbsoluteConectorC::ProcessMsg(const std::string& strMsg)
+void RailbugRLMAbsoluteConectorC::ProcessMsg(std::string_view strMsg)
 {
     std::string_view strValue;
     std::string_view strKey;

@@ -33,7 +33,7 @@ public:
 protected:
     char GetLineStart() const override { return '*'; }
     bool ClearsLineAtLf() const override { return false; }
-    void ProcessMsg(const std::string& strMsg) override;
+    void ProcessMsg(std::string_view strMsg) override;
     // The inclinometer adjustment counts every reading.
     bool AnnouncesNewestOfChunk() const override { return false; }
 

@@ -34,7 +34,7 @@ bool RailbugRLMConectorC::Disconnect()
     return true;
 }
 
-void RailbugRLMConectorC::ProcessMsg(const std::string& strMsg)
+void RailbugRLMConectorC::ProcessMsg(std::string_view strMsg)
 {
     std::string_view aaField[FIELDS];
     const int nFields = ScanBlankFields(strMsg, aaField, FIELDS);

@@ -21,6 +21,6 @@ public:
 protected:
     char GetLineStart() const override { return 0; }
     bool ClearsLineAtLf() const override { return true; }
-    void ProcessMsg(const std::string& strMsg) override;
+    void ProcessMsg(std::string_view strMsg) override;
 };
 } // namespace CVL

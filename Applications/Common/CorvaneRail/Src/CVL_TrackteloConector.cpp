@@ -90,7 +90,7 @@ bool TrackteloConectorC::LoadReflectorPosition()
     return false;
 }
 
-void TrackteloConectorC::ProcessMsg(const std::string& strMsg)
+void TrackteloConectorC::ProcessMsg(std::string_view strMsg)
 {
     std::string_view aField[8];
     const int nFields = SplitFields(strMsg, ';', aField, 8);

@@ -73,7 +73,13 @@ private:
     void RunDeviceWork(int64_t llUntilMs, const SerialPortC* poStopWhenUnread);
     static void MoveClockTo(int64_t llMs);
 
+    // Takes the port out of the service and out of FindOpen's memory.
+    void ErasePort(std::map<std::string, std::unique_ptr<PortS>>::iterator itPort);
+
     std::map<std::string, std::unique_ptr<PortS>> m_ports;
+    // The port FindOpen found last: a device's data events read one port after another,
+    // which is then found without a walk of the ports. Forgotten when a port goes.
+    mutable PortS* m_poFoundLast = nullptr;
     std::multimap<int64_t, std::function<void()>> m_deviceWork;
 };
 } // namespace ABL
