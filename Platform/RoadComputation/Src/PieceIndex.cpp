@@ -221,49 +221,88 @@ void PieceIndexS::BuildGrid(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>&
     }
     std::sort(vecEntries.begin(), vecEntries.end());
     vecEntries.erase(std::unique(vecEntries.begin(), vecEntries.end()), vecEntries.end());
+    CellEntriesT vecCellPieces;
+    vecCellPieces.reserve(vecEntries.size());
+    for (const auto& [nKey, nPiece] : vecEntries)
+    {
+        vecCellPieces.push_back({nKey, {nPiece, nPiece + 1}});
+    }
+    FillTable(vecCellPieces, vecBoxes, vecPieceRuns, m_oCells);
+    // Each cell's runs once more in the eight cells around it, so that the point's cell
+    // alone holds every piece of the square of nine.
+    CellEntriesT vecNear;
+    vecNear.reserve(9 * m_oCells.vecRuns.size());
+    for (const CellS& oCell : m_oCells.vecCells)
+    {
+        for (std::uint32_t i = oCell.nStart; i < oCell.nStart + oCell.nCount; ++i)
+        {
+            for (std::int32_t nDx = -1; nDx <= 1; ++nDx)
+            {
+                for (std::int32_t nDy = -1; nDy <= 1; ++nDy)
+                {
+                    vecNear.push_back({CellKey(oCell.nX + nDx, oCell.nY + nDy), {m_oCells.vecRuns[i].nFirst, m_oCells.vecRuns[i].nEnd}});
+                }
+            }
+        }
+    }
+    std::sort(vecNear.begin(), vecNear.end());
+    FillTable(vecNear, vecBoxes, vecPieceRuns, m_oNear);
+}
+
+// Pieces that follow on or overlap within a cell join one run, with the box of its pieces
+// and what bounds its foot function.
+void PieceIndexS::FillTable(const CellEntriesT& vecEntries, const std::vector<BoxS>& vecBoxes, const std::vector<RunS>& vecPieceRuns,
+                            CellTableS& oTable) const
+{
     size_t nCells = 0;
     for (size_t i = 0; i < vecEntries.size(); ++i)
     {
         nCells += i == 0 || vecEntries[i].first != vecEntries[i - 1].first ? 1 : 0;
     }
-    m_vecCells.assign(std::bit_ceil(2 * nCells), CellS());
-    m_nShift = 64 - std::countr_zero(m_vecCells.size());
+    oTable.vecCells.assign(std::bit_ceil(2 * nCells), CellS());
+    oTable.nShift = 64 - std::countr_zero(oTable.vecCells.size());
+    std::vector<CellRunS>& vecRuns = oTable.vecRuns;
     for (size_t i = 0; i < vecEntries.size();)
     {
         const std::uint64_t nKey = vecEntries[i].first;
         CellS oCell;
         oCell.nX = static_cast<std::int32_t>(nKey >> 32);
         oCell.nY = static_cast<std::int32_t>(static_cast<std::uint32_t>(nKey));
-        oCell.nStart = static_cast<std::uint32_t>(m_vecCellRuns.size());
+        oCell.nStart = static_cast<std::uint32_t>(vecRuns.size());
         for (; i < vecEntries.size() && vecEntries[i].first == nKey; ++i)
         {
-            const std::uint32_t nPiece = vecEntries[i].second;
-            CellRunS* poLast = m_vecCellRuns.size() > oCell.nStart ? &m_vecCellRuns.back() : nullptr;
-            if (poLast != nullptr && poLast->nEnd == nPiece)
+            const auto [nFirst, nEnd] = vecEntries[i].second;
+            CellRunS* poLast = vecRuns.size() > oCell.nStart ? &vecRuns.back() : nullptr;
+            std::uint32_t nPiece = nFirst;
+            if (poLast == nullptr || poLast->nEnd < nFirst)
+            {
+                vecRuns.push_back({nFirst, nFirst + 1, vecBoxes[nFirst], vecPieceRuns[nFirst]});
+                poLast = &vecRuns.back();
+                ++nPiece;
+            }
+            for (nPiece = std::max(nPiece, poLast->nEnd); nPiece < nEnd; ++nPiece)
             {
                 poLast->nEnd = nPiece + 1;
                 poLast->oBox.Include(vecBoxes[nPiece]);
                 poLast->oRun = Joined(poLast->oRun, vecPieceRuns[nPiece]);
-                continue;
             }
-            m_vecCellRuns.push_back({nPiece, nPiece + 1, vecBoxes[nPiece], vecPieceRuns[nPiece]});
         }
-        oCell.nCount = static_cast<std::uint32_t>(m_vecCellRuns.size()) - oCell.nStart;
-        size_t nSlot = SlotOf(nKey, m_nShift);
-        while (m_vecCells[nSlot].nCount != 0)
+        oCell.nCount = static_cast<std::uint32_t>(vecRuns.size()) - oCell.nStart;
+        size_t nSlot = SlotOf(nKey, oTable.nShift);
+        while (oTable.vecCells[nSlot].nCount != 0)
         {
-            nSlot = (nSlot + 1) & (m_vecCells.size() - 1);
+            nSlot = (nSlot + 1) & (oTable.vecCells.size() - 1);
         }
-        m_vecCells[nSlot] = oCell;
+        oTable.vecCells[nSlot] = oCell;
     }
 }
 
-const PieceIndexS::CellS* PieceIndexS::FindCell(std::int32_t nX, std::int32_t nY) const
+const PieceIndexS::CellS* PieceIndexS::CellTableS::Find(std::int32_t nX, std::int32_t nY) const
 {
-    size_t nSlot = SlotOf(CellKey(nX, nY), m_nShift);
+    size_t nSlot = SlotOf(CellKey(nX, nY), nShift);
     for (;;)
     {
-        const CellS& oCell = m_vecCells[nSlot];
+        const CellS& oCell = vecCells[nSlot];
         if (oCell.nCount == 0)
         {
             return nullptr;
@@ -272,25 +311,57 @@ const PieceIndexS::CellS* PieceIndexS::FindCell(std::int32_t nX, std::int32_t nY
         {
             return &oCell;
         }
-        nSlot = (nSlot + 1) & (m_vecCells.size() - 1);
+        nSlot = (nSlot + 1) & (vecCells.size() - 1);
     }
 }
 
-// A ring of cells lies no nearer to the point than the sides of the square of the rings
-// inside it; once that is beyond the reach, every piece within it has been handed on.
-bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+bool PieceIndexS::NearGrid(const GMP::Point2DC& oQuery) const
 {
     const double dOutside = GRID_RINGS * m_dCell;
-    if (m_vecCells.empty() || m_oGridBox.SquaredDistanceTo(oQuery) > dOutside * dOutside)
+    return !m_oCells.vecCells.empty() && m_oGridBox.SquaredDistanceTo(oQuery) <= dOutside * dOutside;
+}
+
+bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+{
+    if (!NearGrid(oQuery))
     {
         return false;
     }
     const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
     const std::int32_t nX = CellOf(oFrom.GetX());
     const std::int32_t nY = CellOf(oFrom.GetY());
+    if (const CellS* poNear = m_oNear.Find(nX, nY))
+    {
+        for (std::uint32_t i = poNear->nStart; i < poNear->nStart + poNear->nCount; ++i)
+        {
+            VisitRun(m_oNear.vecRuns[i], oQuery, dMargin, oVisitor);
+        }
+    }
+    return VisitRingsFrom(2, nX, nY, oQuery, dMargin, oVisitor);
+}
+
+bool PieceIndexS::VisitRings(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+{
+    if (!NearGrid(oQuery))
+    {
+        return false;
+    }
+    const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
+    return VisitRingsFrom(0, CellOf(oFrom.GetX()), CellOf(oFrom.GetY()), oQuery, dMargin, oVisitor);
+}
+
+// A ring of cells lies no nearer to the point than the sides of the square of the rings
+// inside it; once that is beyond the reach, every piece within it has been handed on.
+bool PieceIndexS::VisitRingsFrom(std::int32_t nFrom, std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin,
+                                 PieceVisitorI& oVisitor) const
+{
+    const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
     VisitedRunsS oVisited;
-    VisitCell(nX, nY, oQuery, dMargin, oVisitor, oVisited);
-    for (std::int32_t k = 1;; ++k)
+    if (nFrom == 0)
+    {
+        VisitCell(nX, nY, oQuery, dMargin, oVisitor, oVisited);
+    }
+    for (std::int32_t k = std::max(nFrom, 1);; ++k)
     {
         const double dInner = std::min({oFrom.GetX() - (nX - k + 1) * m_dCell, (nX + k) * m_dCell - oFrom.GetX(),
                                         oFrom.GetY() - (nY - k + 1) * m_dCell, (nY + k) * m_dCell - oFrom.GetY()}) -
@@ -339,16 +410,16 @@ void PieceIndexS::VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2D
     {
         return;
     }
-    const CellS* poCell = FindCell(nX, nY);
+    const CellS* poCell = m_oCells.Find(nX, nY);
     if (poCell == nullptr)
     {
         return;
     }
     for (std::uint32_t i = poCell->nStart; i < poCell->nStart + poCell->nCount; ++i)
     {
-        if (oVisited.Take(m_vecCellRuns[i]))
+        if (oVisited.Take(m_oCells.vecRuns[i]))
         {
-            VisitRun(m_vecCellRuns[i], oQuery, dMargin, oVisitor);
+            VisitRun(m_oCells.vecRuns[i], oQuery, dMargin, oVisitor);
         }
     }
 }
