@@ -337,7 +337,7 @@ bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVi
             VisitRun(m_oNear.vecRuns[i], oQuery, dMargin, oVisitor);
         }
     }
-    return VisitRingsFrom(2, nX, nY, oQuery, dMargin, oVisitor);
+    return ReachInside(oFrom, nX, nY, 2, oVisitor) || VisitRingsFrom(2, nX, nY, oQuery, dMargin, oVisitor);
 }
 
 bool PieceIndexS::VisitRings(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
@@ -352,6 +352,15 @@ bool PieceIndexS::VisitRings(const GMP::Point2DC& oQuery, double dMargin, PieceV
 
 // A ring of cells lies no nearer to the point than the sides of the square of the rings
 // inside it; once that is beyond the reach, every piece within it has been handed on.
+bool PieceIndexS::ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::int32_t nY, std::int32_t nRing,
+                              const PieceVisitorI& oVisitor) const
+{
+    const double dInner = std::min({oFrom.GetX() - (nX - nRing + 1) * m_dCell, (nX + nRing) * m_dCell - oFrom.GetX(),
+                                    oFrom.GetY() - (nY - nRing + 1) * m_dCell, (nY + nRing) * m_dCell - oFrom.GetY()}) -
+                          CELL_SLACK;
+    return dInner > 0.0 && dInner * dInner > oVisitor.Reach2();
+}
+
 bool PieceIndexS::VisitRingsFrom(std::int32_t nFrom, std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin,
                                  PieceVisitorI& oVisitor) const
 {
@@ -363,10 +372,7 @@ bool PieceIndexS::VisitRingsFrom(std::int32_t nFrom, std::int32_t nX, std::int32
     }
     for (std::int32_t k = std::max(nFrom, 1);; ++k)
     {
-        const double dInner = std::min({oFrom.GetX() - (nX - k + 1) * m_dCell, (nX + k) * m_dCell - oFrom.GetX(),
-                                        oFrom.GetY() - (nY - k + 1) * m_dCell, (nY + k) * m_dCell - oFrom.GetY()}) -
-                              CELL_SLACK;
-        if (dInner > 0.0 && dInner * dInner > oVisitor.Reach2())
+        if (ReachInside(oFrom, nX, nY, k, oVisitor))
         {
             return true;
         }

@@ -179,6 +179,10 @@ private:
 
     // Whether the point lies near enough to the grid for its cells to hold what it reaches.
     bool NearGrid(const GMP::Point2DC& oQuery) const;
+    // Whether the visitor's reach lies inside the rings of cells around (nX, nY) before nRing,
+    // the point at oFrom from the grid's corner.
+    bool ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::int32_t nY, std::int32_t nRing,
+                     const PieceVisitorI& oVisitor) const;
     // Rings nFrom and on around the cell (nX, nY), the rings inside them searched before.
     bool VisitRingsFrom(std::int32_t nFrom, std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin,
                         PieceVisitorI& oVisitor) const;

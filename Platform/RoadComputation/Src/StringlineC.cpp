@@ -132,10 +132,23 @@ public:
     AlignmentS aoAlignment[2];
     size_t nPath = 0;
 
+    // Every value as a new information has it.
     void Reset()
     {
-        aoAlignment[0] = AlignmentS();
-        aoAlignment[1] = AlignmentS();
+        for (AlignmentS& oAlignment : aoAlignment)
+        {
+            oAlignment.nIndex = 0;
+            oAlignment.oStart.SetInvalid();
+            oAlignment.oLength.SetInvalid();
+            oAlignment.nStatus = EXT_Invalid;
+            for (GMP::Point3DC* poPoint : {&oAlignment.oStartPoint, &oAlignment.oEndPoint})
+            {
+                poPoint->SetEmpty();
+                poPoint->SetSpatialReference(nullptr);
+            }
+            oAlignment.bFirst = false;
+            oAlignment.bLast = false;
+        }
         nPath = 0;
     }
 
@@ -591,7 +604,9 @@ struct StringlineC::DataS
         return ValueC(ProfileX(dDistance) - vecVertical[nIndex]->GetFromPoint().GetX());
     }
 
-    void FillVertical(Project3DResultC& oResult, double dDistance, double dPointHeight, Polyline3DInfoC* poInfo) const
+    // The base point too: the plan place with the height the profile gives there.
+    void FillVertical(Project3DResultC& oResult, const GMP::Point2DC& oPlanBase, double dDistance, double dPointHeight,
+                      Polyline3DInfoC* poInfo) const
     {
         double dHeight = 0.0;
         double dDirection = 0.0;
@@ -604,16 +619,13 @@ struct StringlineC::DataS
         const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept, &oWithin);
         oResult.SetExtStatus(ALN_Vertical, nStatus);
         oResult.SetDistance(ALN_Vertical, ValueC(dDistance));
-        GMP::Point3DC oBase = oResult.GetBasePt();
         if (!bHeight)
         {
             oResult.SetElementType(ALN_Vertical, vecVertical.empty() ? SEG_None : (nStatus == EXT_InGap ? SEG_Gap : SEG_None));
-            oBase.SetZ(GMP::UNDEFINED_DOUBLE);
-            oResult.SetBasePt(oBase);
+            oResult.SetBasePt(GMP::Point3DC(oPlanBase));
             return;
         }
-        oBase.SetZ(dHeight);
-        oResult.SetBasePt(oBase);
+        oResult.SetBasePt(GMP::Point3DC(oPlanBase, dHeight));
         oResult.SetHeight(ValueC(dHeight));
         // The grade as an angle from the vertical; the offset across the grade from its angle.
         const double dGradeAngle = std::atan(std::tan(dDirection));
@@ -654,7 +666,6 @@ struct StringlineC::DataS
         const GMP::SegmentC& oElement = *vecHorizontal[oCandidate.nElement];
         const GMP::Point2DC oBase = oCandidate.oBase;
         double dDirection = oCandidate.dDirection;
-        oResult.SetBasePt(GMP::Point3DC(oBase));
         oResult.SetExtStatus(ALN_Horizontal, oCandidate.nStatus);
         oResult.SetDistance(ALN_Horizontal, ValueC(oCandidate.dDistance));
         oResult.SetElementDistance(ALN_Horizontal, ValueC(oCandidate.dS));
@@ -688,7 +699,7 @@ struct StringlineC::DataS
             oInfo.bLast = oCandidate.nElement + 1 == vecHorizontal.size();
             poInfo->nPath = PathOf(oCandidate.nElement);
         }
-        FillVertical(oResult, oCandidate.dDistance, dPointHeight, poInfo);
+        FillVertical(oResult, oBase, oCandidate.dDistance, dPointHeight, poInfo);
         oResult.MirrorFirstPart();
     }
 
@@ -854,6 +865,10 @@ struct StringlineC::DataS
     // A place on a joint is found on both elements; it belongs to the following one.
     void RemoveJointDuplicates(std::vector<CandidateS>& vecCandidates) const
     {
+        if (vecCandidates.size() < 2)
+        {
+            return;
+        }
         std::sort(vecCandidates.begin(), vecCandidates.end(), [](const CandidateS& oA, const CandidateS& oB) {
             return oA.dDistance != oB.dDistance ? oA.dDistance < oB.dDistance : oA.nElement < oB.nElement;
         });
