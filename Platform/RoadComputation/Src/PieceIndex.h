@@ -189,7 +189,9 @@ private:
     void VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor,
                    VisitedRunsS& oVisited) const;
     void VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
-    void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t& nAheadEnd, size_t& nBehind) const;
+    // nFirstVertex: the first vertex of the run's first piece.
+    void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t nFirstVertex, size_t& nAheadEnd,
+                   size_t& nBehind) const;
 
     BoxS m_oGridBox; // over every piece box
     double m_dCell = 1.0;

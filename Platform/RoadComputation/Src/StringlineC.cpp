@@ -389,7 +389,8 @@ struct StringlineC::DataS
                 vecPaths[i] = vecPaths[i - 1] + (dJump > PATH_JUMP ? 1 : 0);
             }
         }
-        return nElement < vecPaths.size() ? vecPaths[nElement] : 0;
+        // A line of one path, as most are, answers without looking its element up.
+        return nElement < vecPaths.size() && vecPaths.back() > 0 ? vecPaths[nElement] : 0;
     }
 
     const PieceIndexS& Pieces() const
