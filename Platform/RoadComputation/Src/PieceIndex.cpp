@@ -276,7 +276,7 @@ void PieceIndexS::FillTable(const CellEntriesT& vecEntries, const std::vector<Bo
             std::uint32_t nPiece = nFirst;
             if (poLast == nullptr || poLast->nEnd < nFirst)
             {
-                vecRuns.push_back({nFirst, nFirst + 1, vecBoxes[nFirst], vecPieceRuns[nFirst]});
+                vecRuns.push_back({nFirst, nFirst + 1, vecBoxes[nFirst], vecPieceRuns[nFirst], vecVertices[vecPieces[nFirst].nVertex]});
                 poLast = &vecRuns.back();
                 ++nPiece;
             }
@@ -445,7 +445,7 @@ void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery
     const double dSlack = RunSlack(oCellRun.oRun, oCellRun.oBox, oQuery, dTurn);
     if (dSlack >= 0.0)
     {
-        NarrowRun(oQuery, dSlack + dMargin, dTurn, oCellRun.oRun.nFirstVertex, nAheadEnd, nBehind);
+        NarrowRun(oQuery, dSlack + dMargin, dTurn, oCellRun.oFirstVertex, nAheadEnd, nBehind);
     }
     for (size_t nPiece = nAheadEnd; nPiece < nBehind; ++nPiece)
     {
@@ -463,8 +463,8 @@ void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery
 // ahead of the point and every vertex beyond another behind it. The vertex where the value
 // would vanish at a fall of one narrows both again, as Newton's steps close in on a root;
 // the pieces left between are the run's pieces [nAheadEnd, nBehind).
-void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t nFirstVertex, size_t& nAheadEnd,
-                            size_t& nBehind) const
+void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, const VertexS& oFirstVertex,
+                            size_t& nAheadEnd, size_t& nBehind) const
 {
     constexpr int MAX_STEPS = 8;
     const double dSlow = 1.0 - dTurn;
@@ -473,11 +473,11 @@ void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double d
     // Room for the rounding of distances along the line against the lengths they sum.
     const double dRoom = 1e-9 * std::max(1.0, pAlong[nBehind]);
     size_t nPiece = nAheadEnd;
-    size_t nVertex = nFirstVertex; // nPiece's first
+    const VertexS* poVertex = &oFirstVertex; // nPiece's first
     for (int nStep = 0; nStep < MAX_STEPS && nBehind - nAheadEnd > 1; ++nStep)
     {
         const double dAlong = pAlong[nPiece];
-        const double dAhead = vecVertices[nVertex].Ahead(oQuery);
+        const double dAhead = poVertex->Ahead(oQuery);
         const double dAheadTo = dAlong + (dAhead - dBound) / (dAhead > dBound ? dFast : dSlow) - dRoom;
         const double dBehindFrom = dAlong + (dAhead + dBound) / (dAhead < -dBound ? dFast : dSlow) + dRoom;
         // A piece lies ahead when its end does, behind when its start does.
@@ -499,7 +499,7 @@ void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double d
             break;
         }
         nPiece = nNext;
-        nVertex = vecPieces[nPiece].nVertex;
+        poVertex = &vecVertices[vecPieces[nPiece].nVertex];
     }
 }
 

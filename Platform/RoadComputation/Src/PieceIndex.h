@@ -146,6 +146,8 @@ private:
         std::uint32_t nEnd = 0;
         BoxS oBox;
         RunS oRun;
+        // Kept with the run, so that narrowing it starts without reading the vertices.
+        VertexS oFirstVertex;
     };
     // Cells by their column and row, each with its runs of pieces.
     struct CellTableS
@@ -189,8 +191,8 @@ private:
     void VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor,
                    VisitedRunsS& oVisited) const;
     void VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
-    // nFirstVertex: the first vertex of the run's first piece.
-    void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t nFirstVertex, size_t& nAheadEnd,
+    // oFirstVertex: the first vertex of the run's first piece.
+    void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, const VertexS& oFirstVertex, size_t& nAheadEnd,
                    size_t& nBehind) const;
 
     BoxS m_oGridBox; // over every piece box
