@@ -221,49 +221,88 @@ void PieceIndexS::BuildGrid(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>&
     }
     std::sort(vecEntries.begin(), vecEntries.end());
     vecEntries.erase(std::unique(vecEntries.begin(), vecEntries.end()), vecEntries.end());
+    CellEntriesT vecCellPieces;
+    vecCellPieces.reserve(vecEntries.size());
+    for (const auto& [nKey, nPiece] : vecEntries)
+    {
+        vecCellPieces.push_back({nKey, {nPiece, nPiece + 1}});
+    }
+    FillTable(vecCellPieces, vecBoxes, vecPieceRuns, m_oCells);
+    // Each cell's runs once more in the eight cells around it, so that the point's cell
+    // alone holds every piece of the square of nine.
+    CellEntriesT vecNear;
+    vecNear.reserve(9 * m_oCells.vecRuns.size());
+    for (const CellS& oCell : m_oCells.vecCells)
+    {
+        for (std::uint32_t i = oCell.nStart; i < oCell.nStart + oCell.nCount; ++i)
+        {
+            for (std::int32_t nDx = -1; nDx <= 1; ++nDx)
+            {
+                for (std::int32_t nDy = -1; nDy <= 1; ++nDy)
+                {
+                    vecNear.push_back({CellKey(oCell.nX + nDx, oCell.nY + nDy), {m_oCells.vecRuns[i].nFirst, m_oCells.vecRuns[i].nEnd}});
+                }
+            }
+        }
+    }
+    std::sort(vecNear.begin(), vecNear.end());
+    FillTable(vecNear, vecBoxes, vecPieceRuns, m_oNear);
+}
+
+// Pieces that follow on or overlap within a cell join one run, with the box of its pieces
+// and what bounds its foot function.
+void PieceIndexS::FillTable(const CellEntriesT& vecEntries, const std::vector<BoxS>& vecBoxes, const std::vector<RunS>& vecPieceRuns,
+                            CellTableS& oTable) const
+{
     size_t nCells = 0;
     for (size_t i = 0; i < vecEntries.size(); ++i)
     {
         nCells += i == 0 || vecEntries[i].first != vecEntries[i - 1].first ? 1 : 0;
     }
-    m_vecCells.assign(std::bit_ceil(2 * nCells), CellS());
-    m_nShift = 64 - std::countr_zero(m_vecCells.size());
+    oTable.vecCells.assign(std::bit_ceil(2 * nCells), CellS());
+    oTable.nShift = 64 - std::countr_zero(oTable.vecCells.size());
+    std::vector<CellRunS>& vecRuns = oTable.vecRuns;
     for (size_t i = 0; i < vecEntries.size();)
     {
         const std::uint64_t nKey = vecEntries[i].first;
         CellS oCell;
         oCell.nX = static_cast<std::int32_t>(nKey >> 32);
         oCell.nY = static_cast<std::int32_t>(static_cast<std::uint32_t>(nKey));
-        oCell.nStart = static_cast<std::uint32_t>(m_vecCellRuns.size());
+        oCell.nStart = static_cast<std::uint32_t>(vecRuns.size());
         for (; i < vecEntries.size() && vecEntries[i].first == nKey; ++i)
         {
-            const std::uint32_t nPiece = vecEntries[i].second;
-            CellRunS* poLast = m_vecCellRuns.size() > oCell.nStart ? &m_vecCellRuns.back() : nullptr;
-            if (poLast != nullptr && poLast->nEnd == nPiece)
+            const auto [nFirst, nEnd] = vecEntries[i].second;
+            CellRunS* poLast = vecRuns.size() > oCell.nStart ? &vecRuns.back() : nullptr;
+            std::uint32_t nPiece = nFirst;
+            if (poLast == nullptr || poLast->nEnd < nFirst)
+            {
+                vecRuns.push_back({nFirst, nFirst + 1, vecBoxes[nFirst], vecPieceRuns[nFirst], vecVertices[vecPieces[nFirst].nVertex]});
+                poLast = &vecRuns.back();
+                ++nPiece;
+            }
+            for (nPiece = std::max(nPiece, poLast->nEnd); nPiece < nEnd; ++nPiece)
             {
                 poLast->nEnd = nPiece + 1;
                 poLast->oBox.Include(vecBoxes[nPiece]);
                 poLast->oRun = Joined(poLast->oRun, vecPieceRuns[nPiece]);
-                continue;
             }
-            m_vecCellRuns.push_back({nPiece, nPiece + 1, vecBoxes[nPiece], vecPieceRuns[nPiece]});
         }
-        oCell.nCount = static_cast<std::uint32_t>(m_vecCellRuns.size()) - oCell.nStart;
-        size_t nSlot = SlotOf(nKey, m_nShift);
-        while (m_vecCells[nSlot].nCount != 0)
+        oCell.nCount = static_cast<std::uint32_t>(vecRuns.size()) - oCell.nStart;
+        size_t nSlot = SlotOf(nKey, oTable.nShift);
+        while (oTable.vecCells[nSlot].nCount != 0)
         {
-            nSlot = (nSlot + 1) & (m_vecCells.size() - 1);
+            nSlot = (nSlot + 1) & (oTable.vecCells.size() - 1);
         }
-        m_vecCells[nSlot] = oCell;
+        oTable.vecCells[nSlot] = oCell;
     }
 }
 
-const PieceIndexS::CellS* PieceIndexS::FindCell(std::int32_t nX, std::int32_t nY) const
+const PieceIndexS::CellS* PieceIndexS::CellTableS::Find(std::int32_t nX, std::int32_t nY) const
 {
-    size_t nSlot = SlotOf(CellKey(nX, nY), m_nShift);
+    size_t nSlot = SlotOf(CellKey(nX, nY), nShift);
     for (;;)
     {
-        const CellS& oCell = m_vecCells[nSlot];
+        const CellS& oCell = vecCells[nSlot];
         if (oCell.nCount == 0)
         {
             return nullptr;
@@ -272,30 +311,68 @@ const PieceIndexS::CellS* PieceIndexS::FindCell(std::int32_t nX, std::int32_t nY
         {
             return &oCell;
         }
-        nSlot = (nSlot + 1) & (m_vecCells.size() - 1);
+        nSlot = (nSlot + 1) & (vecCells.size() - 1);
     }
 }
 
-// A ring of cells lies no nearer to the point than the sides of the square of the rings
-// inside it; once that is beyond the reach, every piece within it has been handed on.
-bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+bool PieceIndexS::NearGrid(const GMP::Point2DC& oQuery) const
 {
     const double dOutside = GRID_RINGS * m_dCell;
-    if (m_vecCells.empty() || m_oGridBox.SquaredDistanceTo(oQuery) > dOutside * dOutside)
+    return !m_oCells.vecCells.empty() && m_oGridBox.SquaredDistanceTo(oQuery) <= dOutside * dOutside;
+}
+
+bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+{
+    if (!NearGrid(oQuery))
     {
         return false;
     }
     const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
     const std::int32_t nX = CellOf(oFrom.GetX());
     const std::int32_t nY = CellOf(oFrom.GetY());
-    VisitedRunsS oVisited;
-    VisitCell(nX, nY, oQuery, dMargin, oVisitor, oVisited);
-    for (std::int32_t k = 1;; ++k)
+    if (const CellS* poNear = m_oNear.Find(nX, nY))
     {
-        const double dInner = std::min({oFrom.GetX() - (nX - k + 1) * m_dCell, (nX + k) * m_dCell - oFrom.GetX(),
-                                        oFrom.GetY() - (nY - k + 1) * m_dCell, (nY + k) * m_dCell - oFrom.GetY()}) -
-                              CELL_SLACK;
-        if (dInner > 0.0 && dInner * dInner > oVisitor.Reach2())
+        for (std::uint32_t i = poNear->nStart; i < poNear->nStart + poNear->nCount; ++i)
+        {
+            VisitRun(m_oNear.vecRuns[i], oQuery, dMargin, oVisitor);
+        }
+    }
+    return ReachInside(oFrom, nX, nY, 2, oVisitor) || VisitRingsFrom(2, nX, nY, oQuery, dMargin, oVisitor);
+}
+
+bool PieceIndexS::VisitRings(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+{
+    if (!NearGrid(oQuery))
+    {
+        return false;
+    }
+    const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
+    return VisitRingsFrom(0, CellOf(oFrom.GetX()), CellOf(oFrom.GetY()), oQuery, dMargin, oVisitor);
+}
+
+// A ring of cells lies no nearer to the point than the sides of the square of the rings
+// inside it; once that is beyond the reach, every piece within it has been handed on.
+bool PieceIndexS::ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::int32_t nY, std::int32_t nRing,
+                              const PieceVisitorI& oVisitor) const
+{
+    const double dInner = std::min({oFrom.GetX() - (nX - nRing + 1) * m_dCell, (nX + nRing) * m_dCell - oFrom.GetX(),
+                                    oFrom.GetY() - (nY - nRing + 1) * m_dCell, (nY + nRing) * m_dCell - oFrom.GetY()}) -
+                          CELL_SLACK;
+    return dInner > 0.0 && dInner * dInner > oVisitor.Reach2();
+}
+
+bool PieceIndexS::VisitRingsFrom(std::int32_t nFrom, std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin,
+                                 PieceVisitorI& oVisitor) const
+{
+    const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
+    VisitedRunsS oVisited;
+    if (nFrom == 0)
+    {
+        VisitCell(nX, nY, oQuery, dMargin, oVisitor, oVisited);
+    }
+    for (std::int32_t k = std::max(nFrom, 1);; ++k)
+    {
+        if (ReachInside(oFrom, nX, nY, k, oVisitor))
         {
             return true;
         }
@@ -339,16 +416,16 @@ void PieceIndexS::VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2D
     {
         return;
     }
-    const CellS* poCell = FindCell(nX, nY);
+    const CellS* poCell = m_oCells.Find(nX, nY);
     if (poCell == nullptr)
     {
         return;
     }
     for (std::uint32_t i = poCell->nStart; i < poCell->nStart + poCell->nCount; ++i)
     {
-        if (oVisited.Take(m_vecCellRuns[i]))
+        if (oVisited.Take(m_oCells.vecRuns[i]))
         {
-            VisitRun(m_vecCellRuns[i], oQuery, dMargin, oVisitor);
+            VisitRun(m_oCells.vecRuns[i], oQuery, dMargin, oVisitor);
         }
     }
 }
@@ -368,7 +445,7 @@ void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery
     const double dSlack = RunSlack(oCellRun.oRun, oCellRun.oBox, oQuery, dTurn);
     if (dSlack >= 0.0)
     {
-        NarrowRun(oQuery, dSlack + dMargin, dTurn, nAheadEnd, nBehind);
+        NarrowRun(oQuery, dSlack + dMargin, dTurn, oCellRun.oFirstVertex, nAheadEnd, nBehind);
     }
     for (size_t nPiece = nAheadEnd; nPiece < nBehind; ++nPiece)
     {
@@ -386,7 +463,8 @@ void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery
 // ahead of the point and every vertex beyond another behind it. The vertex where the value
 // would vanish at a fall of one narrows both again, as Newton's steps close in on a root;
 // the pieces left between are the run's pieces [nAheadEnd, nBehind).
-void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t& nAheadEnd, size_t& nBehind) const
+void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, const VertexS& oFirstVertex,
+                            size_t& nAheadEnd, size_t& nBehind) const
 {
     constexpr int MAX_STEPS = 8;
     const double dSlow = 1.0 - dTurn;
@@ -395,10 +473,11 @@ void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double d
     // Room for the rounding of distances along the line against the lengths they sum.
     const double dRoom = 1e-9 * std::max(1.0, pAlong[nBehind]);
     size_t nPiece = nAheadEnd;
+    const VertexS* poVertex = &oFirstVertex; // nPiece's first
     for (int nStep = 0; nStep < MAX_STEPS && nBehind - nAheadEnd > 1; ++nStep)
     {
         const double dAlong = pAlong[nPiece];
-        const double dAhead = vecVertices[vecPieces[nPiece].nVertex].Ahead(oQuery);
+        const double dAhead = poVertex->Ahead(oQuery);
         const double dAheadTo = dAlong + (dAhead - dBound) / (dAhead > dBound ? dFast : dSlow) - dRoom;
         const double dBehindFrom = dAlong + (dAhead + dBound) / (dAhead < -dBound ? dFast : dSlow) + dRoom;
         // A piece lies ahead when its end does, behind when its start does.
@@ -420,6 +499,7 @@ void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double d
             break;
         }
         nPiece = nNext;
+        poVertex = &vecVertices[vecPieces[nPiece].nVertex];
     }
 }
 

@@ -123,10 +123,14 @@ struct PieceIndexS
     bool HoldsNoFoot(int nNode, const GMP::Point2DC& oQuery, double dMargin, bool& bBehindStart) const;
 
     // Hands the visitor every piece of the cells around the point that may hold a place
-    // within its reach, ring of cells after ring, until the reach lies inside the rings
-    // searched; false when it still reaches past the last ring the grid searches, so that
-    // the tree must search on.
+    // within its reach: the point's cell lists the pieces of its own and of the ring around
+    // it at once, then further rings follow until the reach lies inside the rings searched;
+    // false when it still reaches past the last ring the grid searches, so that the tree
+    // must search on.
     bool VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
+    // The same search ring of cells after ring from the point's own cell on, each cell with
+    // the pieces that pass through it alone.
+    bool VisitRings(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
 
 private:
     struct CellS
@@ -142,15 +146,28 @@ private:
         std::uint32_t nEnd = 0;
         BoxS oBox;
         RunS oRun;
+        // Kept with the run, so that narrowing it starts without reading the vertices.
+        VertexS oFirstVertex;
     };
+    // Cells by their column and row, each with its runs of pieces.
+    struct CellTableS
+    {
+        int nShift = 64; // of a cell key's hash to its slot
+        std::vector<CellS> vecCells; // open addressing, a power of two long
+        std::vector<CellRunS> vecRuns;
+        const CellS* Find(std::int32_t nX, std::int32_t nY) const;
+    };
+    // Cell keys with the pieces [first, end) each lists, sorted by key.
+    using CellEntriesT = std::vector<std::pair<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>>>;
 
     void AddJoint(RunS& oRun, size_t nEnd, size_t nStart) const;
     RunS Joined(const RunS& oA, const RunS& oB) const;
     void BuildRuns(int nNode, const std::vector<RunS>& vecPieceRuns);
     void BuildGrid(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements, const std::vector<BoxS>& vecBoxes,
                    const std::vector<RunS>& vecPieceRuns);
+    void FillTable(const CellEntriesT& vecEntries, const std::vector<BoxS>& vecBoxes, const std::vector<RunS>& vecPieceRuns,
+                   CellTableS& oTable) const;
     std::int32_t CellOf(double dOffset) const;
-    const CellS* FindCell(std::int32_t nX, std::int32_t nY) const;
     // The runs one search has visited, as their first and end pieces: a long piece passes
     // through the cells around a point in the same run, which a second visit would only
     // hand on again.
@@ -162,16 +179,26 @@ private:
         bool Take(const CellRunS& oCellRun);
     };
 
+    // Whether the point lies near enough to the grid for its cells to hold what it reaches.
+    bool NearGrid(const GMP::Point2DC& oQuery) const;
+    // Whether the visitor's reach lies inside the rings of cells around (nX, nY) before nRing,
+    // the point at oFrom from the grid's corner.
+    bool ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::int32_t nY, std::int32_t nRing,
+                     const PieceVisitorI& oVisitor) const;
+    // Rings nFrom and on around the cell (nX, nY), the rings inside them searched before.
+    bool VisitRingsFrom(std::int32_t nFrom, std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin,
+                        PieceVisitorI& oVisitor) const;
     void VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor,
                    VisitedRunsS& oVisited) const;
     void VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
-    void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, size_t& nAheadEnd, size_t& nBehind) const;
+    // oFirstVertex: the first vertex of the run's first piece.
+    void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, const VertexS& oFirstVertex, size_t& nAheadEnd,
+                   size_t& nBehind) const;
 
     BoxS m_oGridBox; // over every piece box
     double m_dCell = 1.0;
-    int m_nShift = 64; // of a cell key's hash to its slot
-    std::vector<CellS> m_vecCells; // open addressing, a power of two long
-    std::vector<CellRunS> m_vecCellRuns;
+    CellTableS m_oCells; // the pieces that pass through each cell
+    CellTableS m_oNear;  // the pieces that pass through each cell or the ring around it
 };
 
 // A box over the piece dA..dB with its bulge, and the largest curvature sampled on it.

@@ -48,6 +48,11 @@ GMP::Point2DC RightNormal(double dDirection)
 double Normalize(double dAngle)
 {
     const double dTurn = 2.0 * std::numbers::pi;
+    // Within a turn the remainder is the angle itself, as fmod gives it.
+    if (dAngle >= 0.0 && dAngle < dTurn)
+    {
+        return dAngle;
+    }
     double d = std::fmod(dAngle, dTurn);
     return d < 0.0 ? d + dTurn : d;
 }
@@ -127,6 +132,26 @@ public:
     AlignmentS aoAlignment[2];
     size_t nPath = 0;
 
+    // Every value as a new information has it.
+    void Reset()
+    {
+        for (AlignmentS& oAlignment : aoAlignment)
+        {
+            oAlignment.nIndex = 0;
+            oAlignment.oStart.SetInvalid();
+            oAlignment.oLength.SetInvalid();
+            oAlignment.nStatus = EXT_Invalid;
+            for (GMP::Point3DC* poPoint : {&oAlignment.oStartPoint, &oAlignment.oEndPoint})
+            {
+                poPoint->SetEmpty();
+                poPoint->SetSpatialReference(nullptr);
+            }
+            oAlignment.bFirst = false;
+            oAlignment.bLast = false;
+        }
+        nPath = 0;
+    }
+
     size_t GetElementIndex(AlignmentE e) const override { return Get(e).nIndex; }
     ValueC GetStartDistance(AlignmentE e) const override { return Get(e).oStart; }
     ValueC GetLength(AlignmentE e) const override { return Get(e).oLength; }
@@ -177,6 +202,21 @@ struct SearchS
     bool bMarked = false;
     std::vector<std::uint32_t> vecTakenBy;
     std::uint32_t nSearch = 0;
+    // The places the last projections handed out: those that no one holds any longer are
+    // filled again rather than freed and made anew.
+    struct PlaceS
+    {
+        GMP::RefCountPtrC<Project3DResultC> spResult;
+        GMP::RefCountPtrC<Polyline3DInfoC> spInfo;
+    };
+    std::vector<PlaceS> vecPlaces;
+
+    // Each thread searches with its own: looked up once a projection.
+    [[gnu::noinline]] static SearchS& OfThisThread()
+    {
+        thread_local SearchS s_oSearch;
+        return s_oSearch;
+    }
 
     void Start(size_t nPieces)
     {
@@ -195,6 +235,59 @@ struct SearchS
             vecTakenBy.resize(2 * nPieces, 0);
         }
     }
+    // The result and information of a projection's nth place, as new.
+    void NewPlace(size_t nPlace, Project3DResultC*& poResult, Polyline3DInfoC*& poInfo)
+    {
+        constexpr size_t KEPT_PLACES = 4;
+        if (nPlace >= KEPT_PLACES)
+        {
+            poResult = new Project3DResultC;
+            poInfo = new Polyline3DInfoC;
+            return;
+        }
+        if (vecPlaces.size() <= nPlace)
+        {
+            vecPlaces.resize(nPlace + 1);
+        }
+        PlaceS& oPlace = vecPlaces[nPlace];
+        if (oPlace.spResult && oPlace.spResult->GetRefCount() == 1)
+        {
+            ClearResult(*oPlace.spResult);
+        }
+        else
+        {
+            oPlace.spResult = new Project3DResultC;
+        }
+        if (oPlace.spInfo && oPlace.spInfo->GetRefCount() == 1)
+        {
+            oPlace.spInfo->Reset();
+        }
+        else
+        {
+            oPlace.spInfo = new Polyline3DInfoC;
+        }
+        poResult = oPlace.spResult.Get();
+        poInfo = oPlace.spInfo.Get();
+    }
+    // Every value of the first part as a new result has it; the second part is a copy of
+    // the first once filled.
+    static void ClearResult(Project3DResultC& oResult)
+    {
+        oResult.SetBasePt(GMP::Point3DC());
+        oResult.SetHeight(ValueC());
+        for (const AlignmentE e : {ALN_Horizontal, ALN_Vertical})
+        {
+            oResult.SetDirection(e, ValueC());
+            oResult.SetDistance(e, ValueC());
+            oResult.SetOffset(e, ValueC());
+            oResult.SetRadius(e, ValueC());
+            oResult.SetElementDistance(e, ValueC());
+            oResult.SetElementType(e, 0);
+            oResult.SetSecondCode(e, 0);
+            oResult.SetExtStatus(e, EXT_Invalid);
+        }
+    }
+
     // False when the search has taken it before.
     bool Take(size_t nPiece, TakenE eWhat)
     {
@@ -296,7 +389,8 @@ struct StringlineC::DataS
                 vecPaths[i] = vecPaths[i - 1] + (dJump > PATH_JUMP ? 1 : 0);
             }
         }
-        return nElement < vecPaths.size() ? vecPaths[nElement] : 0;
+        // A line of one path, as most are, answers without looking its element up.
+        return nElement < vecPaths.size() && vecPaths.back() > 0 ? vecPaths[nElement] : 0;
     }
 
     const PieceIndexS& Pieces() const
@@ -426,6 +520,12 @@ struct StringlineC::DataS
     bool ProfileAt(double dAlong, double& dHeight, double& dDirection, int& nStatus, int& nElement, int nKept = -1,
                    std::optional<double>* poWithin = nullptr) const
     {
+        if (vecVertical.empty())
+        {
+            nElement = -3;
+            nStatus = EXT_Invalid;
+            return false;
+        }
         const double dDistance = ProfileX(dAlong);
         nElement = VerticalAt(dDistance);
         if (nKept >= 0 && static_cast<size_t>(nKept) < vecVertical.size() &&
@@ -433,11 +533,6 @@ struct StringlineC::DataS
             dDistance <= vecVertical[nKept]->GetToPoint().GetX() + KEPT_SLACK)
         {
             nElement = nKept;
-        }
-        if (vecVertical.empty())
-        {
-            nStatus = EXT_Invalid;
-            return false;
         }
         if (nElement == -3)
         {
@@ -510,7 +605,9 @@ struct StringlineC::DataS
         return ValueC(ProfileX(dDistance) - vecVertical[nIndex]->GetFromPoint().GetX());
     }
 
-    void FillVertical(Project3DResultC& oResult, double dDistance, double dPointHeight, Polyline3DInfoC* poInfo) const
+    // The base point too: the plan place with the height the profile gives there.
+    void FillVertical(Project3DResultC& oResult, const GMP::Point2DC& oPlanBase, double dDistance, double dPointHeight,
+                      Polyline3DInfoC* poInfo) const
     {
         double dHeight = 0.0;
         double dDirection = 0.0;
@@ -523,16 +620,13 @@ struct StringlineC::DataS
         const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept, &oWithin);
         oResult.SetExtStatus(ALN_Vertical, nStatus);
         oResult.SetDistance(ALN_Vertical, ValueC(dDistance));
-        GMP::Point3DC oBase = oResult.GetBasePt();
         if (!bHeight)
         {
             oResult.SetElementType(ALN_Vertical, vecVertical.empty() ? SEG_None : (nStatus == EXT_InGap ? SEG_Gap : SEG_None));
-            oBase.SetZ(GMP::UNDEFINED_DOUBLE);
-            oResult.SetBasePt(oBase);
+            oResult.SetBasePt(GMP::Point3DC(oPlanBase));
             return;
         }
-        oBase.SetZ(dHeight);
-        oResult.SetBasePt(oBase);
+        oResult.SetBasePt(GMP::Point3DC(oPlanBase, dHeight));
         oResult.SetHeight(ValueC(dHeight));
         // The grade as an angle from the vertical; the offset across the grade from its angle.
         const double dGradeAngle = std::atan(std::tan(dDirection));
@@ -573,7 +667,6 @@ struct StringlineC::DataS
         const GMP::SegmentC& oElement = *vecHorizontal[oCandidate.nElement];
         const GMP::Point2DC oBase = oCandidate.oBase;
         double dDirection = oCandidate.dDirection;
-        oResult.SetBasePt(GMP::Point3DC(oBase));
         oResult.SetExtStatus(ALN_Horizontal, oCandidate.nStatus);
         oResult.SetDistance(ALN_Horizontal, ValueC(oCandidate.dDistance));
         oResult.SetElementDistance(ALN_Horizontal, ValueC(oCandidate.dS));
@@ -607,7 +700,7 @@ struct StringlineC::DataS
             oInfo.bLast = oCandidate.nElement + 1 == vecHorizontal.size();
             poInfo->nPath = PathOf(oCandidate.nElement);
         }
-        FillVertical(oResult, oCandidate.dDistance, dPointHeight, poInfo);
+        FillVertical(oResult, oBase, oCandidate.dDistance, dPointHeight, poInfo);
         oResult.MirrorFirstPart();
     }
 
@@ -773,6 +866,10 @@ struct StringlineC::DataS
     // A place on a joint is found on both elements; it belongs to the following one.
     void RemoveJointDuplicates(std::vector<CandidateS>& vecCandidates) const
     {
+        if (vecCandidates.size() < 2)
+        {
+            return;
+        }
         std::sort(vecCandidates.begin(), vecCandidates.end(), [](const CandidateS& oA, const CandidateS& oB) {
             return oA.dDistance != oB.dDistance ? oA.dDistance < oB.dDistance : oA.nElement < oB.nElement;
         });
@@ -1301,8 +1398,7 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     }
     const GMP::Point2DC oQuery = oPoint.Get2D();
     const PieceIndexS& oPieces = oData.Pieces();
-    thread_local SearchS s_oSearch;
-    SearchS& oSearch = s_oSearch;
+    SearchS& oSearch = SearchS::OfThisThread();
     oSearch.Start(oPieces.PieceCount());
     std::vector<CandidateS>& vecCandidates = oSearch.vecCandidates;
     DataS::FootSearchC oFeet(oData, oPieces, oQuery, oSearch);
@@ -1326,10 +1422,12 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
         }
     }
     oInfos.Clear();
-    for (const CandidateS& oCandidate : vecCandidates)
+    for (size_t i = 0; i < vecCandidates.size(); ++i)
     {
-        auto* poResult = new Project3DResultC;
-        auto* poInfo = new Polyline3DInfoC;
+        const CandidateS& oCandidate = vecCandidates[i];
+        Project3DResultC* poResult = nullptr;
+        Polyline3DInfoC* poInfo = nullptr;
+        oSearch.NewPlace(i, poResult, poInfo);
         oResults.AddItem(GMP::RefCountPtrC<Project3DResultC>(poResult));
         oInfos.AddItem(GMP::RefCountPtrC<Polyline3DInfoI>(poInfo));
         oData.FillResult(*poResult, oCandidate, oQuery, oPoint.GetZ(), poInfo);

@@ -3,6 +3,8 @@
 #include "KRT/StringlineC.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -297,4 +299,127 @@ TEST(StringlineProjectionTest, PointsAcrossCellBordersAndFarOffGiveTheFeetOfTheP
         spLine->SetExtensionsUsed(bExtensions);
         ExpectSameFeetAsExhaustive(*spLine, vecQueries);
     }
+}
+
+namespace
+{
+// Every value of both parts of a result and of its information, bit for bit.
+std::vector<std::uint64_t> PlaceBits(const KRT::Project3DResultC& oResult, const KRT::Polyline3DInfoI& oInfo)
+{
+    std::vector<std::uint64_t> vecBits;
+    const auto fnAdd = [&vecBits](double d) { vecBits.push_back(std::bit_cast<std::uint64_t>(d)); };
+    const auto fnValue = [&](const KRT::ValueC& oValue) {
+        fnAdd(oValue.GetDbl());
+        vecBits.push_back(oValue.IsValid() ? 1 : 0);
+    };
+    const auto fnPoint = [&](const GMP::Point3DC& oPoint) {
+        fnAdd(oPoint.GetX());
+        fnAdd(oPoint.GetY());
+        fnAdd(oPoint.GetZ());
+        vecBits.push_back(oPoint.GetJobPointId());
+    };
+    for (int nPart = 0; nPart < KRT::Project3DResultC::PART_COUNT; ++nPart)
+    {
+        fnPoint(oResult.GetBasePt(nPart));
+        fnValue(oResult.GetHeight(nPart));
+        for (const KRT::AlignmentE e : {KRT::ALN_Horizontal, KRT::ALN_Vertical})
+        {
+            for (const KRT::ValueC& oValue : {oResult.GetDirection(e, nPart), oResult.GetDistance(e, nPart), oResult.GetOffset(e, nPart),
+                                              oResult.GetRadius(e, nPart), oResult.GetElementDistance(e, nPart)})
+            {
+                fnValue(oValue);
+            }
+            for (const int n : {oResult.GetElementType(e, nPart), oResult.GetSecondCode(e, nPart), oResult.GetExtStatus(e, nPart)})
+            {
+                vecBits.push_back(static_cast<std::uint64_t>(n));
+            }
+        }
+    }
+    for (const KRT::AlignmentE e : {KRT::ALN_Horizontal, KRT::ALN_Vertical})
+    {
+        vecBits.push_back(oInfo.GetElementIndex(e));
+        fnValue(oInfo.GetStartDistance(e));
+        fnValue(oInfo.GetLength(e));
+        vecBits.push_back(static_cast<std::uint64_t>(oInfo.GetExtStatus(e)));
+        fnPoint(oInfo.GetStartPoint(e));
+        fnPoint(oInfo.GetEndPoint(e));
+        vecBits.push_back(oInfo.IsFirst(e) ? 1 : 0);
+        vecBits.push_back(oInfo.IsLast(e) ? 1 : 0);
+    }
+    vecBits.push_back(oInfo.GetPathIndex());
+    return vecBits;
+}
+
+std::vector<std::vector<std::uint64_t>> AllPlaceBits(const KRT::ProjectCollectionT& oResults, const KRT::InfoCollectionT& oInfos)
+{
+    std::vector<std::vector<std::uint64_t>> vecPlaces;
+    for (size_t i = 0; i < oResults.GetItemCount(); ++i)
+    {
+        GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+        GMP::RefCountPtrC<KRT::Polyline3DInfoI> spInfo;
+        EXPECT_TRUE(oResults.GetItem(i, spResult) && oInfos.GetItem(i, spInfo));
+        vecPlaces.push_back(PlaceBits(*spResult, *spInfo));
+    }
+    return vecPlaces;
+}
+} // namespace
+
+TEST(StringlineProjectionTest, PlacesFilledAgainHoldTheValuesOfNewOnesAndHeldOnesKeepTheirs)
+{
+    // The profiled line sets every value; the plan-only line with a gap leaves some unset, and
+    // its points in the gap or both sides of the bend give several places.
+    GMP::RefCountPtrC<KRT::StringlineC> spProfiled = new KRT::StringlineC;
+    AlignmentBuilderC oProfiled(*spProfiled, GMP::Point3DC(E0, N0), 0.2);
+    AddBends(oProfiled, 2, 40.0, 60.0, 80.0);
+    ASSERT_TRUE(spProfiled->AddVerticalElement(GMP::LineC(GMP::Point3DC(0.0, 100.0), GMP::Point3DC(200.0, 104.0))));
+    GMP::Parabola2C oCrest;
+    ASSERT_EQ(GMP::GMP_S_OK, oCrest.Create(GMP::Point3DC(200.0, 104.0), GMP::Point3DC(300.0, 104.5), 0.02, -0.01));
+    ASSERT_TRUE(spProfiled->AddVerticalElement(oCrest));
+    GMP::RefCountPtrC<KRT::StringlineC> spPlan = new KRT::StringlineC;
+    AlignmentBuilderC oPlan(*spPlan, GMP::Point3DC(E0, N0), 0.2);
+    AddBends(oPlan, 2, 40.0, 60.0, 80.0);
+    GMP::LineC oAfterGap;
+    const GMP::SegmentC& oLast = *spPlan->GetHorizontalElement(spPlan->GetHorizontalCount() - 1);
+    ASSERT_EQ(GMP::GMP_S_OK, oAfterGap.Create(GMP::Point3DC(oLast.GetToPoint().GetX() + 2.0, oLast.GetToPoint().GetY() - 1.0),
+                                              oLast.GetToDir() + 0.5, 60.0));
+    ASSERT_TRUE(spPlan->AddHorizontalElement(oAfterGap));
+    std::mt19937 oRandom(71);
+    std::uniform_real_distribution<double> oAlong(-20.0, spPlan->GetLength() + 20.0);
+    std::uniform_real_distribution<double> oAcross(-70.0, 70.0);
+    int nSeveral = 0;
+    for (int i = 0; i < 300; ++i)
+    {
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
+        ASSERT_TRUE(spPlan->ComputeAtDistance(std::clamp(oAlong(oRandom), 0.0, spPlan->GetLength()), oAcross(oRandom), 0.0, spAt));
+        const GMP::Point3DC oQuery(spAt->GetPoint().GetX(), spAt->GetPoint().GetY(), 103.0);
+        KRT::ProjectCollectionT oNew;
+        KRT::InfoCollectionT oNewInfos;
+        KRT::ProjectCollectionT oHeld;
+        KRT::InfoCollectionT oHeldInfos;
+        std::vector<std::vector<std::uint64_t>> vecHeld;
+        const KRT::Project3DResultC* poProfiled = nullptr;
+        {
+            // Places that someone holds are made anew for the next projection.
+            spProfiled->ProjectPointToCurve(oQuery, oHeldInfos, oHeld);
+            vecHeld = AllPlaceBits(oHeld, oHeldInfos);
+            spPlan->ProjectPointToCurve(oQuery, oNewInfos, oNew);
+            EXPECT_EQ(vecHeld, AllPlaceBits(oHeld, oHeldInfos)) << "point " << i << ": a held place keeps its values";
+            KRT::ProjectCollectionT oProfiledResults;
+            KRT::InfoCollectionT oProfiledInfos;
+            ASSERT_GT(spProfiled->ProjectPointToCurve(oQuery, oProfiledInfos, oProfiledResults), 0);
+            GMP::RefCountPtrC<KRT::Project3DResultC> spFirst;
+            oProfiledResults.GetItem(0, spFirst);
+            poProfiled = spFirst.Get();
+        }
+        // The profiled line's places are held by no one now: the plan line fills them again.
+        KRT::ProjectCollectionT oAgain;
+        KRT::InfoCollectionT oAgainInfos;
+        spPlan->ProjectPointToCurve(oQuery, oAgainInfos, oAgain);
+        GMP::RefCountPtrC<KRT::Project3DResultC> spAgain;
+        ASSERT_TRUE(oAgain.GetItem(0, spAgain));
+        EXPECT_EQ(poProfiled, spAgain.Get()) << "point " << i << ": the place is filled again";
+        EXPECT_EQ(AllPlaceBits(oNew, oNewInfos), AllPlaceBits(oAgain, oAgainInfos)) << "point " << i;
+        nSeveral += oAgain.GetItemCount() > 1 ? 1 : 0;
+    }
+    EXPECT_GT(nSeveral, 10);
 }
