@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace TRI
@@ -876,160 +877,282 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
 
 namespace
 {
-CornerS CornerOf(const NodeC& N)
-{
-    return {N.GetX(), N.GetY(), N.GetZ()};
-}
-
-// As Orient2D and TriangleC::GetPrismVolume compute them, operation for operation.
-double Orient(const CornerS& A, const CornerS& B, const CornerS& C)
-{
-    return (C.dY - A.dY) * (B.dX - A.dX) - (B.dY - A.dY) * (C.dX - A.dX);
-}
-
-double PrismVolume(const CornerS& A, const CornerS& B, const CornerS& C, double dH)
-{
-    return ((B.dZ - dH) + (A.dZ - dH) + (C.dZ - dH)) * Orient(A, B, C) / 6.0;
-}
-
-// Easting and northing side by side, worked on as one: IEEE operations give each half what
-// the same operation gives it alone.
+// Two or four lanes of figures worked on as one, each lane by the IEEE operations of its own:
+// a lane gets what the same scalar operations give, to the bit, and nothing is fused. A
+// comparison gives a lane mask. The lane types pass only between inlined functions, so the
+// argument-passing note about wide vectors does not concern them.
+#pragma GCC diagnostic ignored "-Wpsabi"
 using PairT = double __attribute__((vector_size(16)));
-using PairBitsT = std::int64_t __attribute__((vector_size(16)));
+using QuadT = double __attribute__((vector_size(32)));
+template <class LanesT>
+using MaskOf = decltype(LanesT{} < LanesT{});
+template <class LanesT>
+constexpr std::size_t LANES = sizeof(LanesT) / sizeof(double);
 
-constexpr PairT PAIR_ZERO = {0.0, 0.0};
-constexpr PairT PAIR_HALF = {0.5, 0.5};
-constexpr PairT PAIR_ONE = {1.0, 1.0};
 // From here on every double is a whole number; below it a sum with it rounds to the nearest.
-constexpr PairT PAIR_WHOLE = {0x1p52, 0x1p52};
-constexpr PairBitsT PAIR_SIGN = {INT64_MIN, INT64_MIN};
+constexpr double WHOLE = 0x1p52;
 
-PairT Pair(double a, double b)
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT Splat(double d)
 {
-    return PairT{a, b};
-}
-
-PairT PairOf(const CornerS& N)
-{
-    return PairT{N.dX, N.dY};
-}
-
-// RoundTo(dValue, EPSILON_1D) of both halves without its division wherever that cannot
-// change the result: the product by the step count lies within two units in the last place
-// of the quotient, so a sum with the half that lies farther than sixteen such units from a
-// whole number rounds down to the same whole number as the quotient's. A surface cuts most
-// of its triangles, each at two points. From 2^52 steps on the whole number found lies a
-// whole step or more off, so those too are rounded by the quotient.
-PairT OnGrid(PairT oValue)
-{
-    const PairT oSteps = reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oValue) & ~PAIR_SIGN) * s_dGridSteps + PAIR_HALF;
-    const PairT oNearest = (oSteps + PAIR_WHOLE) - PAIR_WHOLE;
-    const PairT oWhole = oNearest - reinterpret_cast<PairT>((oNearest > oSteps) & reinterpret_cast<PairBitsT>(PAIR_ONE));
-    const PairT oFraction = oSteps - oWhole;
-    const PairT oMargin = oSteps * 0x1p-48;
-    const PairBitsT oProductRounds = (oFraction > oMargin) & (oFraction < PAIR_ONE - oMargin);
-    if (!(oProductRounds[0] & oProductRounds[1]))
+    LanesT v;
+    for (std::size_t i = 0; i < LANES<LanesT>; ++i)
     {
-        return Pair(RoundTo(oValue[0], EPSILON_1D), RoundTo(oValue[1], EPSILON_1D));
+        v[i] = d;
     }
-    const PairT oMagnitude = EPSILON_1D * oWhole;
-    return reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oMagnitude) ^ ((oValue < PAIR_ZERO) & PAIR_SIGN));
+    return v;
 }
 
-// OrderByHeight's lowest, middle and highest corner by the three comparisons it makes: index
-// z1 < z2, z1 < z3, z2 < z3.
-constexpr unsigned char s_aHeightOrder[8][3] = {{2, 1, 0}, {1, 2, 0}, {2, 1, 0}, {1, 0, 2},
-                                                {2, 0, 1}, {2, 0, 1}, {0, 2, 1}, {0, 1, 2}};
-
-// The piece the level cuts off at the apex: its two corners on the sides from the other two,
-// rounded onto the node grid as nodes made there, counter-clockwise with the apex; its prism
-// as PrismVolume gives it.
-double CutPrismVolume(const CornerS& rLow, const CornerS& rMid, const CornerS& rHigh, const CornerS& rApex, double dH)
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT Load(const double* p)
 {
-    const PairT oT = Pair(dH - rLow.dZ, dH - rMid.dZ) / Pair(rHigh.dZ - rLow.dZ, rApex.dZ - rMid.dZ);
-    if (!(oT[0] >= 0.0 && oT[0] <= 1.0 && oT[1] >= 0.0 && oT[1] <= 1.0))
+    LanesT v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Lane i's mask as bit i.
+template <class MaskT>
+[[gnu::always_inline]] inline unsigned Bits(MaskT m)
+{
+    unsigned nBits = 0;
+    for (std::size_t i = 0; i < sizeof(MaskT) / sizeof(std::int64_t); ++i)
     {
-        throw RuntimeErrorC(30001);
+        nBits |= m[i] ? 1u << i : 0u;
     }
-    const PairT oLow = PairOf(rLow), oMid = PairOf(rMid), oApex = PairOf(rApex);
-    const PairT oP1 = OnGrid(oLow + oT[0] * (PairOf(rHigh) - oLow));
-    const PairT oP2 = OnGrid(oMid + oT[1] * (oApex - oMid));
-    // Orient(apex, P1, P2) and, with the corners the other way, the same products the other
-    // way: exactly its negation, but for the zero it gives as +0.
-    const PairT oD1 = oP1 - oApex, oD2 = oP2 - oApex;
-    const double dP = oD2[1] * oD1[0], dQ = oD1[1] * oD2[0];
-    const double dOrient = dP - dQ > dQ - dP ? dP - dQ : dQ - dP;
-    return ((dH - dH) + (rApex.dZ - dH) + (dH - dH)) * dOrient / 6.0;
+    return nBits;
 }
 
-// A surface sums this over every triangle, so the cut corner is worked out in place rather
-// than as a triangle of copied nodes; the figures are those of CutAtLevel's piece.
-[[gnu::always_inline]] inline void PrismVolumesOf(const TrigCornersS& oTrig, double dH, double& rdVolume,
-                                                  double& rdVolumeAbove, double& rdVolumeBelow)
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT Abs(LanesT v)
 {
-    const CornerS* aCorners = oTrig.aCorner;
-    rdVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
-    const double z1 = aCorners[0].dZ, z2 = aCorners[1].dZ, z3 = aCorners[2].dZ;
-    const unsigned char* pOrder = s_aHeightOrder[(z1 < z2) << 2 | (z1 < z3) << 1 | (z2 < z3)];
-    const CornerS& rLow = aCorners[pOrder[0]];
-    const CornerS& rMid = aCorners[pOrder[1]];
-    const CornerS& rHigh = aCorners[pOrder[2]];
-    if (rHigh.dZ <= dH)
+    using MaskT = MaskOf<LanesT>;
+    return reinterpret_cast<LanesT>(reinterpret_cast<MaskT>(v) & (reinterpret_cast<MaskT>(Splat<LanesT>(-0.0)) ^ -1));
+}
+
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT WithSignOf(LanesT oMagnitude, LanesT oValue)
+{
+    using MaskT = MaskOf<LanesT>;
+    return reinterpret_cast<LanesT>(reinterpret_cast<MaskT>(oMagnitude) ^
+                                    ((oValue < 0.0) & reinterpret_cast<MaskT>(Splat<LanesT>(-0.0))));
+}
+
+// The lanes of the triangles from nFirst on that are among the first nTrigs.
+template <class LanesT>
+[[gnu::always_inline]] inline MaskOf<LanesT> LanesBelow(std::size_t nFirst, std::size_t nTrigs)
+{
+    MaskOf<LanesT> oIndex;
+    for (std::size_t i = 0; i < LANES<LanesT>; ++i)
     {
-        if (rdVolume > 0.0)
+        oIndex[i] = static_cast<std::int64_t>(nFirst + i);
+    }
+    return oIndex < static_cast<std::int64_t>(nTrigs);
+}
+
+template <class LanesT>
+struct LaneCornerS
+{
+    LanesT x, y, z;
+};
+
+// Corner k of the triangles from lane i of the block on.
+template <class LanesT>
+[[gnu::always_inline]] inline LaneCornerS<LanesT> CornerOf(const CornerBlockS& oBlock, int k, std::size_t i)
+{
+    return {Load<LanesT>(&oBlock.aaX[k][i]), Load<LanesT>(&oBlock.aaY[k][i]), Load<LanesT>(&oBlock.aaZ[k][i])};
+}
+
+template <class LanesT>
+[[gnu::always_inline]] inline LaneCornerS<LanesT> Select(MaskOf<LanesT> m, const LaneCornerS<LanesT>& a,
+                                                         const LaneCornerS<LanesT>& b)
+{
+    return {m ? a.x : b.x, m ? a.y : b.y, m ? a.z : b.z};
+}
+
+// RoundTo(dValue, EPSILON_1D) of each lane without its division wherever that cannot change
+// the result: the product by the step count lies within two units in the last place of the
+// quotient, so a sum with the half that lies farther than sixteen such units from a whole
+// number rounds down to the same whole number as the quotient's. The lanes of mNeeded that
+// lie nearer, and those from 2^52 steps on, where the whole number found lies a whole step
+// or more off, are rounded by the quotient.
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT OnGrid(LanesT oValue, MaskOf<LanesT> mNeeded)
+{
+    const LanesT oSteps = Abs(oValue) * s_dGridSteps + 0.5;
+    const LanesT oNearest = (oSteps + WHOLE) - WHOLE;
+    const LanesT oWhole = oNearest > oSteps ? oNearest - 1.0 : oNearest;
+    const LanesT oFraction = oSteps - oWhole;
+    const LanesT oMargin = oSteps * 0x1p-48;
+    const MaskOf<LanesT> mProductRounds = (oFraction > oMargin) & (oFraction < 1.0 - oMargin);
+    LanesT oResult = WithSignOf(EPSILON_1D * oWhole, oValue);
+    const unsigned nByQuotient = Bits(mNeeded & ~mProductRounds);
+    if (nByQuotient != 0)
+    {
+        for (std::size_t i = 0; i < LANES<LanesT>; ++i)
+        {
+            oResult[i] = (nByQuotient >> i) & 1u ? RoundTo(oValue[i], EPSILON_1D) : oResult[i];
+        }
+    }
+    return oResult;
+}
+
+template <class LanesT>
+struct LaneVolumesS
+{
+    LanesT oNet, oAbove, oBelow;
+};
+
+// The checks the figures of a triangle get, lane by lane in triangle order.
+void ReportVolumeChecks(unsigned nNetAbove, unsigned nNetBelow, unsigned nPartsApart)
+{
+    for (unsigned n = nNetAbove | nNetBelow | nPartsApart, i = 0; n >> i != 0; ++i)
+    {
+        if ((nNetAbove >> i) & 1u)
         {
             UTL_ASSERT_TEXT("rdVolume <= 0");
         }
-        rdVolumeAbove = 0.0;
-        rdVolumeBelow = rdVolume;
-        return;
-    }
-    if (rLow.dZ >= dH)
-    {
-        if (rdVolume < 0.0)
+        if ((nNetBelow >> i) & 1u)
         {
             UTL_ASSERT_TEXT("rdVolume >= 0");
         }
-        rdVolumeAbove = rdVolume;
-        rdVolumeBelow = 0.0;
-        return;
+        if ((nPartsApart >> i) & 1u)
+        {
+            UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
+        }
     }
-    const double v = CutPrismVolume(rLow, rMid, rHigh, aCorners[pOrder[2 * (dH >= rMid.dZ)]], dH);
-    const double aParts[2] = {v, rdVolume - v};
-    const int nAbove = v >= 0.0 ? 0 : 1;
-    rdVolumeAbove = aParts[nAbove];
-    rdVolumeBelow = aParts[1 - nAbove];
+}
+
+// Each triangle's prism, of those from lane nLane of the block on, down or up to the level h
+// and, where the level cuts it, the piece cut off at the apex, worked out in place rather
+// than as a triangle of copied nodes: its two corners on the sides from the other two,
+// rounded onto the node grid as nodes made there, counter-clockwise with the apex. The
+// figures are those of CutAtLevel's piece and GetPrismVolume, operation for operation. Every
+// lane takes every step and keeps what its triangle needs: which triangles the level cuts,
+// and at which corner, follow no pattern a branch could foresee. Only the lanes of mLanes
+// are checked.
+template <class LanesT>
+[[gnu::always_inline]] inline LaneVolumesS<LanesT> PrismVolumesOf(const CornerBlockS& oBlock, std::size_t nLane, LanesT h,
+                                                                   MaskOf<LanesT> mLanes)
+{
+    using MaskT = MaskOf<LanesT>;
+    using CornerT = LaneCornerS<LanesT>;
+    const CornerT A = CornerOf<LanesT>(oBlock, 0, nLane), B = CornerOf<LanesT>(oBlock, 1, nLane),
+                  C = CornerOf<LanesT>(oBlock, 2, nLane);
+    const LanesT oNet = ((B.z - h) + (A.z - h) + (C.z - h)) * ((C.y - A.y) * (B.x - A.x) - (B.y - A.y) * (C.x - A.x)) / 6.0;
+    // OrderByHeight's lowest, middle and highest corner by the three comparisons it makes.
+    const MaskT m12 = A.z < B.z, m13 = A.z < C.z, m23 = B.z < C.z;
+    const MaskT mLowA = m12 & m13, mLowB = ~m12 & m23;
+    const MaskT mHighC = m13 & m23, mHighA = ~m12 & ~mHighC;
+    const MaskT mMidA = ~mLowA & ~mHighA, mMidB = ~mLowB & (mHighA | mHighC);
+    const CornerT Low = Select<LanesT>(mLowA, A, Select<LanesT>(mLowB, B, C));
+    const CornerT Mid = Select<LanesT>(mMidA, A, Select<LanesT>(mMidB, B, C));
+    const CornerT High = Select<LanesT>(mHighA, A, Select<LanesT>(mHighC, C, B));
+    const MaskT mBelow = High.z <= h;
+    const MaskT mAbove = Low.z >= h;
+    const MaskT mCut = ~(mBelow | mAbove) & mLanes;
+    const CornerT Apex = Select<LanesT>(h >= Mid.z, High, Low);
+    const LanesT t1 = (h - Low.z) / (High.z - Low.z);
+    const LanesT t2 = (h - Mid.z) / (Apex.z - Mid.z);
+    if (Bits(mCut & ~((t1 >= 0.0) & (t1 <= 1.0) & (t2 >= 0.0) & (t2 <= 1.0))) != 0)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    const LanesT oD1X = OnGrid(Low.x + t1 * (High.x - Low.x), mCut) - Apex.x;
+    const LanesT oD1Y = OnGrid(Low.y + t1 * (High.y - Low.y), mCut) - Apex.y;
+    const LanesT oD2X = OnGrid(Mid.x + t2 * (Apex.x - Mid.x), mCut) - Apex.x;
+    const LanesT oD2Y = OnGrid(Mid.y + t2 * (Apex.y - Mid.y), mCut) - Apex.y;
+    // Orient(apex, P1, P2) and, with the corners the other way, the same products the other
+    // way: exactly its negation, but for the zero it gives as +0.
+    const LanesT oP = oD2Y * oD1X, oQ = oD1Y * oD2X;
+    const LanesT oOrient = oP - oQ > oQ - oP ? oP - oQ : oQ - oP;
+    const LanesT v = ((h - h) + (Apex.z - h) + (h - h)) * oOrient / 6.0;
+    const MaskT mPieceAbove = v >= 0.0;
+    const LanesT oZero = Splat<LanesT>(0.0);
+    LaneVolumesS<LanesT> oVolumes;
+    oVolumes.oNet = oNet;
+    oVolumes.oAbove = mBelow ? oZero : (mAbove ? oNet : (mPieceAbove ? v : oNet - v));
+    oVolumes.oBelow = mBelow ? oNet : (mAbove ? oZero : (mPieceAbove ? oNet - v : v));
     // The parts are one subtraction from the net volume, so they miss it by a few units in
     // its last place: a fixed bound would report rounding on any large prism.
-    const double dBound = 1e-12 * std::max(1.0, std::fabs(rdVolumeAbove) + std::fabs(rdVolumeBelow));
-    if (!(std::fabs(rdVolumeAbove + rdVolumeBelow - rdVolume) < dBound))
+    const LanesT oSum = Abs(oVolumes.oAbove) + Abs(oVolumes.oBelow);
+    const LanesT oBound = 1e-12 * (1.0 < oSum ? oSum : Splat<LanesT>(1.0));
+    const unsigned nNetAbove = Bits(mLanes & mBelow & (oNet > 0.0));
+    const unsigned nNetBelow = Bits(mLanes & ~mBelow & mAbove & (oNet < 0.0));
+    const unsigned nPartsApart = Bits(mCut & ~(Abs(oVolumes.oAbove + oVolumes.oBelow - oNet) < oBound));
+    if ((nNetAbove | nNetBelow | nPartsApart) != 0)
     {
-        UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
+        ReportVolumeChecks(nNetAbove, nNetBelow, nPartsApart);
     }
-}
-} // namespace
-
-void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
-                     double& rdVolumeAbove, double& rdVolumeBelow)
-{
-    PrismVolumesOf(TrigCornersS{{CornerOf(A), CornerOf(B), CornerOf(C)}}, dH, rdVolume, rdVolumeAbove, rdVolumeBelow);
+    return oVolumes;
 }
 
-void AddPrismVolumes(const TrigCornersS* pFirst, const TrigCornersS* pEnd, double dH, double& rdNet,
-                     double& rdAbove, double& rdBelow)
+template <class LanesT>
+[[gnu::always_inline]] inline void AddLaneVolumes(const CornerBlockS* pFirst, std::size_t nTrigs, double dH,
+                                                  double& rdNet, double& rdAbove, double& rdBelow)
 {
+    constexpr std::size_t N = LANES<LanesT>;
+    static_assert(CORNER_BLOCK % N == 0);
     double dSumNet = rdNet, dSumAbove = rdAbove, dSumBelow = rdBelow;
-    for (const TrigCornersS* p = pFirst; p != pEnd; ++p)
+    const LanesT h = Splat<LanesT>(dH);
+    for (std::size_t nFrom = 0; nFrom < nTrigs; nFrom += N)
     {
-        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
-        PrismVolumesOf(*p, dH, dNet, dAbove, dBelow);
-        dSumNet += dNet;
-        dSumAbove += dAbove;
-        dSumBelow += dBelow;
+        const LaneVolumesS<LanesT> oVolumes =
+            PrismVolumesOf(pFirst[nFrom / CORNER_BLOCK], nFrom % CORNER_BLOCK, h, LanesBelow<LanesT>(nFrom, nTrigs));
+        for (std::size_t i = 0; i < N && nFrom + i < nTrigs; ++i)
+        {
+            dSumNet += oVolumes.oNet[i];
+            dSumAbove += oVolumes.oAbove[i];
+            dSumBelow += oVolumes.oBelow[i];
+        }
     }
     rdNet = dSumNet;
     rdAbove = dSumAbove;
     rdBelow = dSumBelow;
+}
+
+// Four lanes where the processor has the instructions, without the fused multiply-add that
+// would round otherwise; two everywhere.
+[[gnu::target("avx2")]] void AddVolumesFourAtOnce(const CornerBlockS* pFirst, std::size_t nTrigs, double dH,
+                                                  double& rdNet, double& rdAbove, double& rdBelow)
+{
+    AddLaneVolumes<QuadT>(pFirst, nTrigs, dH, rdNet, rdAbove, rdBelow);
+}
+
+void AddVolumesTwoAtOnce(const CornerBlockS* pFirst, std::size_t nTrigs, double dH, double& rdNet, double& rdAbove,
+                         double& rdBelow)
+{
+    AddLaneVolumes<PairT>(pFirst, nTrigs, dH, rdNet, rdAbove, rdBelow);
+}
+} // namespace
+
+void CornerBlockS::Set(std::size_t i, const NodeC& A, const NodeC& B, const NodeC& C)
+{
+    const NodeC* aCorners[3] = {&A, &B, &C};
+    for (int k = 0; k < 3; ++k)
+    {
+        aaX[k][i] = aCorners[k]->GetX();
+        aaY[k][i] = aCorners[k]->GetY();
+        aaZ[k][i] = aCorners[k]->GetZ();
+    }
+}
+
+void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
+                     double& rdVolumeAbove, double& rdVolumeBelow)
+{
+    CornerBlockS oBlock{};
+    oBlock.Set(0, A, B, C);
+    const LaneVolumesS<PairT> oVolumes = PrismVolumesOf(oBlock, 0, Splat<PairT>(dH), LanesBelow<PairT>(0, 1));
+    rdVolume = oVolumes.oNet[0];
+    rdVolumeAbove = oVolumes.oAbove[0];
+    rdVolumeBelow = oVolumes.oBelow[0];
+}
+
+void AddPrismVolumes(const CornerBlockS* pFirst, std::size_t nTrigs, double dH, double& rdNet, double& rdAbove,
+                     double& rdBelow)
+{
+    static const bool s_bFourAtOnce = __builtin_cpu_supports("avx2");
+    (s_bFourAtOnce ? AddVolumesFourAtOnce : AddVolumesTwoAtOnce)(pFirst, nTrigs, dH, rdNet, rdAbove, rdBelow);
 }
 
 // ---------------------------------------------------------------------------------------------

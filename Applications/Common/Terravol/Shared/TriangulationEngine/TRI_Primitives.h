@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -112,26 +113,22 @@ void Sort3(double a, double b, double c, double& rdLow, double& rdMid, double& r
 void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
                      double& rdVolumeAbove, double& rdVolumeBelow);
 
-// A node's position by value.
-struct CornerS
+// Four triangles' corners, each figure of the four side by side, so that a surface's volumes
+// work on four triangles at once: aaX[k][i] is the easting of corner k + 1 of triangle i.
+constexpr std::size_t CORNER_BLOCK = 4;
+struct alignas(32) CornerBlockS
 {
-    double dX;
-    double dY;
-    double dZ;
+    double aaX[3][CORNER_BLOCK];
+    double aaY[3][CORNER_BLOCK];
+    double aaZ[3][CORNER_BLOCK];
 
-    double GetZ() const { return dZ; }
+    void Set(std::size_t i, const NodeC& A, const NodeC& B, const NodeC& C);
 };
 
-// A triangle's corners in its own order.
-struct TrigCornersS
-{
-    CornerS aCorner[3];
-};
-
-// The prism volumes of GetPrismVolumes of each triangle from pFirst to pEnd, added in that
-// order to the three sums.
-void AddPrismVolumes(const TrigCornersS* pFirst, const TrigCornersS* pEnd, double dH, double& rdNet,
-                     double& rdAbove, double& rdBelow);
+// The prism volumes of GetPrismVolumes of the nTrigs triangles of the blocks from pFirst on,
+// four a block, added in their order to the three sums.
+void AddPrismVolumes(const CornerBlockS* pFirst, std::size_t nTrigs, double dH, double& rdNet, double& rdAbove,
+                     double& rdBelow);
 
 // A directed segment from m_N1 to m_N2; the nodes belong to someone else.
 class LineC

@@ -242,9 +242,10 @@ void TriangulationC::InvalidateAccelerators()
 void TriangulationC::ForgetCorners()
 {
     m_bVolumesAsked = false;
+    m_nKeptCorners = 0;
     if (m_vCorners.capacity() != 0)
     {
-        m_vCorners = std::vector<TrigCornersS>();
+        m_vCorners = std::vector<CornerBlockS>();
     }
 }
 
@@ -1999,7 +2000,7 @@ double TriangulationC::GetNetVolume(double dH) const
     return dVolume;
 }
 
-void TriangulationC::ReadCorners(size_t nFrom, size_t nTo, TrigCornersS* pTo) const
+void TriangulationC::ReadCorners(size_t nFrom, size_t nTo, CornerBlockS* pTo) const
 {
     // The triangles and their corners lie about the heap in no order: the loop would wait for
     // each corner, so the triangles some steps ahead and their corners are fetched early.
@@ -2020,10 +2021,7 @@ void TriangulationC::ReadCorners(size_t nFrom, size_t nTo, TrigCornersS* pTo) co
             __builtin_prefetch(pAhead->GetN3());
         }
         const TrigC* T = m_Trigs[i];
-        const NodeC* aN[3] = {T->GetN1(), T->GetN2(), T->GetN3()};
-        *pTo++ = {{{aN[0]->GetX(), aN[0]->GetY(), aN[0]->GetZ()},
-                   {aN[1]->GetX(), aN[1]->GetY(), aN[1]->GetZ()},
-                   {aN[2]->GetX(), aN[2]->GetY(), aN[2]->GetZ()}}};
+        pTo[(i - nFrom) / CORNER_BLOCK].Set((i - nFrom) % CORNER_BLOCK, *T->GetN1(), *T->GetN2(), *T->GetN3());
     }
 }
 
@@ -2034,27 +2032,28 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
 {
     rdNet = rdAbove = rdBelow = 0.0;
     dH = RoundTo(dH, EPSILON_1D);
-    constexpr size_t BLOCK = 16;
+    constexpr size_t BLOCK = 4 * CORNER_BLOCK;
     const size_t nTrigs = m_Trigs.size();
-    if (m_vCorners.size() == nTrigs)
+    if (m_nKeptCorners == nTrigs && nTrigs != 0)
     {
-        AddPrismVolumes(m_vCorners.data(), m_vCorners.data() + nTrigs, dH, rdNet, rdAbove, rdBelow);
+        AddPrismVolumes(m_vCorners.data(), nTrigs, dH, rdNet, rdAbove, rdBelow);
         return;
     }
     const bool bKeep = m_bVolumesAsked;
     m_bVolumesAsked = true;
     if (bKeep)
     {
-        m_vCorners.resize(nTrigs);
+        m_vCorners.assign((nTrigs + CORNER_BLOCK - 1) / CORNER_BLOCK, CornerBlockS{});
     }
-    TrigCornersS aBlock[BLOCK];
+    CornerBlockS aBlock[BLOCK / CORNER_BLOCK]{};
     for (size_t nFrom = 0; nFrom < nTrigs; nFrom += BLOCK)
     {
         const size_t nTo = std::min(nTrigs, nFrom + BLOCK);
-        TrigCornersS* pBlock = bKeep ? m_vCorners.data() + nFrom : aBlock;
+        CornerBlockS* pBlock = bKeep ? m_vCorners.data() + nFrom / CORNER_BLOCK : aBlock;
         ReadCorners(nFrom, nTo, pBlock);
-        AddPrismVolumes(pBlock, pBlock + (nTo - nFrom), dH, rdNet, rdAbove, rdBelow);
+        AddPrismVolumes(pBlock, nTo - nFrom, dH, rdNet, rdAbove, rdBelow);
     }
+    m_nKeptCorners = bKeep ? nTrigs : 0;
 }
 
 double TriangulationC::GetStockpileVolume(TriangulationC* pBase)
