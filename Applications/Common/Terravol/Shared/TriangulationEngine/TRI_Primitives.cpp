@@ -880,7 +880,8 @@ namespace
 // Two or four lanes of figures worked on as one, each lane by the IEEE operations of its own:
 // a lane gets what the same scalar operations give, to the bit, and nothing is fused. A
 // comparison gives a lane mask. The lane types pass only between inlined functions, so the
-// argument-passing note about wide vectors does not concern them.
+// argument-passing note about wide vectors, which the compiler gives at the file's end, does
+// not concern them.
 #pragma GCC diagnostic ignored "-Wpsabi"
 using PairT = double __attribute__((vector_size(16)));
 using QuadT = double __attribute__((vector_size(32)));
