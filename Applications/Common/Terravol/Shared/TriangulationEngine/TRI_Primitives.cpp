@@ -4,6 +4,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -959,9 +960,46 @@ struct LaneCornerS
 
 // Corner k of the triangles from lane i of the block on.
 template <class LanesT>
-[[gnu::always_inline]] inline LaneCornerS<LanesT> CornerOf(const CornerBlockS& oBlock, int k, std::size_t i)
+[[gnu::always_inline]] inline LaneCornerS<LanesT> CornerOf(const CornerBlockS& oBlock, int k, std::size_t i,
+                                                           const GridOriginS&)
 {
     return {Load<LanesT>(&oBlock.aaX[k][i]), Load<LanesT>(&oBlock.aaY[k][i]), Load<LanesT>(&oBlock.aaZ[k][i])};
+}
+
+// A figure from its step count, as GridCornerBlockS::Set checks it.
+double FromSteps(std::int32_t nSteps, double dOrigin)
+{
+    return (static_cast<double>(nSteps) + dOrigin) * EPSILON_1D;
+}
+
+// The step counts of the lanes.
+template <class LanesT>
+struct StepsOfS;
+template <>
+struct StepsOfS<PairT>
+{
+    using T = std::int32_t __attribute__((vector_size(8)));
+};
+template <>
+struct StepsOfS<QuadT>
+{
+    using T = std::int32_t __attribute__((vector_size(16)));
+};
+
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT FromSteps(const std::int32_t* p, double dOrigin)
+{
+    typename StepsOfS<LanesT>::T oSteps;
+    std::memcpy(&oSteps, p, sizeof oSteps);
+    return (__builtin_convertvector(oSteps, LanesT) + Splat<LanesT>(dOrigin)) * EPSILON_1D;
+}
+
+template <class LanesT>
+[[gnu::always_inline]] inline LaneCornerS<LanesT> CornerOf(const GridCornerBlockS& oBlock, int k, std::size_t i,
+                                                           const GridOriginS& oOrigin)
+{
+    return {FromSteps<LanesT>(&oBlock.aaX[k][i], oOrigin.dX), FromSteps<LanesT>(&oBlock.aaY[k][i], oOrigin.dY),
+            FromSteps<LanesT>(&oBlock.aaZ[k][i], oOrigin.dZ)};
 }
 
 template <class LanesT>
@@ -974,26 +1012,31 @@ template <class LanesT>
 // RoundTo(dValue, EPSILON_1D) of each lane without its division wherever that cannot change
 // the result: the product by the step count lies within two units in the last place of the
 // quotient, so a sum with the half that lies farther than sixteen such units from a whole
-// number rounds down to the same whole number as the quotient's. The lanes of mNeeded that
-// lie nearer, and those from 2^52 steps on, where the whole number found lies a whole step
-// or more off, are rounded by the quotient.
+// number rounds down to the same whole number as the quotient's. The lanes that lie nearer,
+// and those from 2^52 steps on, where the whole number found lies a whole step or more off,
+// are marked in rmNear: only the quotient rounds them.
 template <class LanesT>
-[[gnu::always_inline]] inline LanesT OnGrid(LanesT oValue, MaskOf<LanesT> mNeeded)
+[[gnu::always_inline]] inline LanesT OnGridByProduct(LanesT oValue, MaskOf<LanesT>& rmNear)
 {
     const LanesT oSteps = Abs(oValue) * s_dGridSteps + 0.5;
     const LanesT oNearest = (oSteps + WHOLE) - WHOLE;
     const LanesT oWhole = oNearest > oSteps ? oNearest - 1.0 : oNearest;
     const LanesT oFraction = oSteps - oWhole;
     const LanesT oMargin = oSteps * 0x1p-48;
-    const MaskOf<LanesT> mProductRounds = (oFraction > oMargin) & (oFraction < 1.0 - oMargin);
-    LanesT oResult = WithSignOf(EPSILON_1D * oWhole, oValue);
-    const unsigned nByQuotient = Bits(mNeeded & ~mProductRounds);
-    if (nByQuotient != 0)
+    rmNear |= ~((oFraction > oMargin) & (oFraction < 1.0 - oMargin));
+    return WithSignOf(EPSILON_1D * oWhole, oValue);
+}
+
+// RoundTo(dValue, EPSILON_1D) of the lanes of mNeeded.
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT OnGrid(LanesT oValue, MaskOf<LanesT> mNeeded)
+{
+    MaskOf<LanesT> mNear{};
+    LanesT oResult = OnGridByProduct(oValue, mNear);
+    const unsigned nByQuotient = Bits(mNeeded & mNear);
+    for (std::size_t i = 0; nByQuotient >> i != 0; ++i)
     {
-        for (std::size_t i = 0; i < LANES<LanesT>; ++i)
-        {
-            oResult[i] = (nByQuotient >> i) & 1u ? RoundTo(oValue[i], EPSILON_1D) : oResult[i];
-        }
+        oResult[i] = (nByQuotient >> i) & 1u ? RoundTo(oValue[i], EPSILON_1D) : oResult[i];
     }
     return oResult;
 }
@@ -1024,22 +1067,22 @@ void ReportVolumeChecks(unsigned nNetAbove, unsigned nNetBelow, unsigned nPartsA
     }
 }
 
-// Each triangle's prism, of those from lane nLane of the block on, down or up to the level h
-// and, where the level cuts it, the piece cut off at the apex, worked out in place rather
-// than as a triangle of copied nodes: its two corners on the sides from the other two,
-// rounded onto the node grid as nodes made there, counter-clockwise with the apex. The
-// figures are those of CutAtLevel's piece and GetPrismVolume, operation for operation. Every
-// lane takes every step and keeps what its triangle needs: which triangles the level cuts,
-// and at which corner, follow no pattern a branch could foresee. Only the lanes of mLanes
-// are checked.
-template <class LanesT>
-[[gnu::always_inline]] inline LaneVolumesS<LanesT> PrismVolumesOf(const CornerBlockS& oBlock, std::size_t nLane, LanesT h,
-                                                                   MaskOf<LanesT> mLanes)
+// Each triangle's prism, of the lanes of A, B and C, down or up to the level h and, where the
+// level cuts it, the piece cut off at the apex, worked out in place rather than as a triangle
+// of copied nodes: its two corners on the sides from the other two, rounded onto the node
+// grid as nodes made there, counter-clockwise with the apex. The figures are those of
+// CutAtLevel's piece and GetPrismVolume, operation for operation. Every lane takes every step
+// and keeps what its triangle needs: which triangles the level cuts, and at which corner,
+// follow no pattern a branch could foresee. Only the lanes of mLanes are checked. Unchecked,
+// the lanes that a check would report, throw for or round by the quotient are only marked in
+// rmRare, for the checked working to take them.
+template <class LanesT, bool bChecked>
+[[gnu::always_inline]] inline LaneVolumesS<LanesT> PrismVolumesOf(const LaneCornerS<LanesT>& A, const LaneCornerS<LanesT>& B,
+                                                                   const LaneCornerS<LanesT>& C, LanesT h,
+                                                                   MaskOf<LanesT> mLanes, MaskOf<LanesT>& rmRare)
 {
     using MaskT = MaskOf<LanesT>;
     using CornerT = LaneCornerS<LanesT>;
-    const CornerT A = CornerOf<LanesT>(oBlock, 0, nLane), B = CornerOf<LanesT>(oBlock, 1, nLane),
-                  C = CornerOf<LanesT>(oBlock, 2, nLane);
     const LanesT oNet = ((B.z - h) + (A.z - h) + (C.z - h)) * ((C.y - A.y) * (B.x - A.x) - (B.y - A.y) * (C.x - A.x)) / 6.0;
     // OrderByHeight's lowest, middle and highest corner by the three comparisons it makes.
     const MaskT m12 = A.z < B.z, m13 = A.z < C.z, m23 = B.z < C.z;
@@ -1055,14 +1098,18 @@ template <class LanesT>
     const CornerT Apex = Select<LanesT>(h >= Mid.z, High, Low);
     const LanesT t1 = (h - Low.z) / (High.z - Low.z);
     const LanesT t2 = (h - Mid.z) / (Apex.z - Mid.z);
-    if (Bits(mCut & ~((t1 >= 0.0) & (t1 <= 1.0) & (t2 >= 0.0) & (t2 <= 1.0))) != 0)
+    const MaskT mOffSide = mCut & ~((t1 >= 0.0) & (t1 <= 1.0) & (t2 >= 0.0) & (t2 <= 1.0));
+    if (bChecked && Bits(mOffSide) != 0)
     {
         throw RuntimeErrorC(30001);
     }
-    const LanesT oD1X = OnGrid(Low.x + t1 * (High.x - Low.x), mCut) - Apex.x;
-    const LanesT oD1Y = OnGrid(Low.y + t1 * (High.y - Low.y), mCut) - Apex.y;
-    const LanesT oD2X = OnGrid(Mid.x + t2 * (Apex.x - Mid.x), mCut) - Apex.x;
-    const LanesT oD2Y = OnGrid(Mid.y + t2 * (Apex.y - Mid.y), mCut) - Apex.y;
+    const LanesT oP1X = Low.x + t1 * (High.x - Low.x), oP1Y = Low.y + t1 * (High.y - Low.y);
+    const LanesT oP2X = Mid.x + t2 * (Apex.x - Mid.x), oP2Y = Mid.y + t2 * (Apex.y - Mid.y);
+    MaskT mNear{};
+    const LanesT oD1X = (bChecked ? OnGrid(oP1X, mCut) : OnGridByProduct(oP1X, mNear)) - Apex.x;
+    const LanesT oD1Y = (bChecked ? OnGrid(oP1Y, mCut) : OnGridByProduct(oP1Y, mNear)) - Apex.y;
+    const LanesT oD2X = (bChecked ? OnGrid(oP2X, mCut) : OnGridByProduct(oP2X, mNear)) - Apex.x;
+    const LanesT oD2Y = (bChecked ? OnGrid(oP2Y, mCut) : OnGridByProduct(oP2Y, mNear)) - Apex.y;
     // Orient(apex, P1, P2) and, with the corners the other way, the same products the other
     // way: exactly its negation, but for the zero it gives as +0.
     const LanesT oP = oD2Y * oD1X, oQ = oD1Y * oD2X;
@@ -1078,19 +1125,39 @@ template <class LanesT>
     // its last place: a fixed bound would report rounding on any large prism.
     const LanesT oSum = Abs(oVolumes.oAbove) + Abs(oVolumes.oBelow);
     const LanesT oBound = 1e-12 * (1.0 < oSum ? oSum : Splat<LanesT>(1.0));
-    const unsigned nNetAbove = Bits(mLanes & mBelow & (oNet > 0.0));
-    const unsigned nNetBelow = Bits(mLanes & ~mBelow & mAbove & (oNet < 0.0));
-    const unsigned nPartsApart = Bits(mCut & ~(Abs(oVolumes.oAbove + oVolumes.oBelow - oNet) < oBound));
-    if ((nNetAbove | nNetBelow | nPartsApart) != 0)
+    const MaskT mNetAbove = mLanes & mBelow & (oNet > 0.0);
+    const MaskT mNetBelow = mLanes & ~mBelow & mAbove & (oNet < 0.0);
+    const MaskT mPartsApart = mCut & ~(Abs(oVolumes.oAbove + oVolumes.oBelow - oNet) < oBound);
+    if (bChecked)
     {
-        ReportVolumeChecks(nNetAbove, nNetBelow, nPartsApart);
+        const unsigned nNetAbove = Bits(mNetAbove), nNetBelow = Bits(mNetBelow), nPartsApart = Bits(mPartsApart);
+        if ((nNetAbove | nNetBelow | nPartsApart) != 0)
+        {
+            ReportVolumeChecks(nNetAbove, nNetBelow, nPartsApart);
+        }
     }
+    rmRare = mOffSide | (mNear & mCut) | mNetAbove | mNetBelow | mPartsApart;
     return oVolumes;
 }
 
+// The figures of the lanes of A, B and C: unchecked, and checked where a lane needs it.
 template <class LanesT>
-[[gnu::always_inline]] inline void AddLaneVolumes(const CornerBlockS* pFirst, std::size_t nTrigs, double dH,
-                                                  double& rdNet, double& rdAbove, double& rdBelow)
+[[gnu::always_inline]] inline LaneVolumesS<LanesT> PrismVolumesOf(const LaneCornerS<LanesT>& A, const LaneCornerS<LanesT>& B,
+                                                                   const LaneCornerS<LanesT>& C, LanesT h,
+                                                                   MaskOf<LanesT> mLanes)
+{
+    MaskOf<LanesT> mRare{};
+    const LaneVolumesS<LanesT> oVolumes = PrismVolumesOf<LanesT, false>(A, B, C, h, mLanes, mRare);
+    if (Bits(mRare) == 0)
+    {
+        return oVolumes;
+    }
+    return PrismVolumesOf<LanesT, true>(A, B, C, h, mLanes, mRare);
+}
+
+template <class LanesT, class BlockT>
+[[gnu::always_inline]] inline void AddLaneVolumes(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin,
+                                                  double dH, double& rdNet, double& rdAbove, double& rdBelow)
 {
     constexpr std::size_t N = LANES<LanesT>;
     static_assert(CORNER_BLOCK % N == 0);
@@ -1098,13 +1165,16 @@ template <class LanesT>
     const LanesT h = Splat<LanesT>(dH);
     for (std::size_t nFrom = 0; nFrom < nTrigs; nFrom += N)
     {
+        const BlockT& oBlock = pFirst[nFrom / CORNER_BLOCK];
+        const std::size_t i = nFrom % CORNER_BLOCK;
         const LaneVolumesS<LanesT> oVolumes =
-            PrismVolumesOf(pFirst[nFrom / CORNER_BLOCK], nFrom % CORNER_BLOCK, h, LanesBelow<LanesT>(nFrom, nTrigs));
-        for (std::size_t i = 0; i < N && nFrom + i < nTrigs; ++i)
+            PrismVolumesOf(CornerOf<LanesT>(oBlock, 0, i, oOrigin), CornerOf<LanesT>(oBlock, 1, i, oOrigin),
+                           CornerOf<LanesT>(oBlock, 2, i, oOrigin), h, LanesBelow<LanesT>(nFrom, nTrigs));
+        for (std::size_t n = 0; n < N && nFrom + n < nTrigs; ++n)
         {
-            dSumNet += oVolumes.oNet[i];
-            dSumAbove += oVolumes.oAbove[i];
-            dSumBelow += oVolumes.oBelow[i];
+            dSumNet += oVolumes.oNet[n];
+            dSumAbove += oVolumes.oAbove[n];
+            dSumBelow += oVolumes.oBelow[n];
         }
     }
     rdNet = dSumNet;
@@ -1114,18 +1184,63 @@ template <class LanesT>
 
 // Four lanes where the processor has the instructions, without the fused multiply-add that
 // would round otherwise; two everywhere.
-[[gnu::target("avx2")]] void AddVolumesFourAtOnce(const CornerBlockS* pFirst, std::size_t nTrigs, double dH,
-                                                  double& rdNet, double& rdAbove, double& rdBelow)
+template <class BlockT>
+[[gnu::target("avx2")]] void AddVolumesFourAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin,
+                                                  double dH, double& rdNet, double& rdAbove, double& rdBelow)
 {
-    AddLaneVolumes<QuadT>(pFirst, nTrigs, dH, rdNet, rdAbove, rdBelow);
+    AddLaneVolumes<QuadT>(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
 }
 
-void AddVolumesTwoAtOnce(const CornerBlockS* pFirst, std::size_t nTrigs, double dH, double& rdNet, double& rdAbove,
-                         double& rdBelow)
+template <class BlockT>
+void AddVolumesTwoAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
+                         double& rdAbove, double& rdBelow)
 {
-    AddLaneVolumes<PairT>(pFirst, nTrigs, dH, rdNet, rdAbove, rdBelow);
+    AddLaneVolumes<PairT>(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
+}
+
+template <class BlockT>
+void AddBlockVolumes(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
+                     double& rdAbove, double& rdBelow)
+{
+    static const bool s_bFourAtOnce = __builtin_cpu_supports("avx2");
+    (s_bFourAtOnce ? AddVolumesFourAtOnce<BlockT> : AddVolumesTwoAtOnce<BlockT>)(pFirst, nTrigs, oOrigin, dH, rdNet,
+                                                                                  rdAbove, rdBelow);
+}
+
+// The step count of dValue from dOrigin, when the figure is its product with the grid step.
+bool ToSteps(double dValue, double dOrigin, std::int32_t& rnSteps)
+{
+    const double dSteps = static_cast<double>(ToGrid(dValue)) - dOrigin;
+    if (!(std::fabs(dSteps) < 0x1p31))
+    {
+        return false;
+    }
+    rnSteps = static_cast<std::int32_t>(dSteps);
+    return std::bit_cast<std::uint64_t>(FromSteps(rnSteps, dOrigin)) == std::bit_cast<std::uint64_t>(dValue);
 }
 } // namespace
+
+GridOriginS GridOriginS::Of(const NodeC& N)
+{
+    return {static_cast<double>(ToGrid(N.GetX())), static_cast<double>(ToGrid(N.GetY())),
+            static_cast<double>(ToGrid(N.GetZ()))};
+}
+
+bool GridCornerBlockS::Set(const CornerBlockS& oBlock, std::size_t nTrigs, const GridOriginS& oOrigin)
+{
+    for (std::size_t i = 0; i < nTrigs; ++i)
+    {
+        for (int k = 0; k < 3; ++k)
+        {
+            if (!ToSteps(oBlock.aaX[k][i], oOrigin.dX, aaX[k][i]) || !ToSteps(oBlock.aaY[k][i], oOrigin.dY, aaY[k][i]) ||
+                !ToSteps(oBlock.aaZ[k][i], oOrigin.dZ, aaZ[k][i]))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 void CornerBlockS::Set(std::size_t i, const NodeC& A, const NodeC& B, const NodeC& C)
 {
@@ -1143,7 +1258,10 @@ void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, 
 {
     CornerBlockS oBlock{};
     oBlock.Set(0, A, B, C);
-    const LaneVolumesS<PairT> oVolumes = PrismVolumesOf(oBlock, 0, Splat<PairT>(dH), LanesBelow<PairT>(0, 1));
+    const GridOriginS oNone;
+    const LaneVolumesS<PairT> oVolumes =
+        PrismVolumesOf(CornerOf<PairT>(oBlock, 0, 0, oNone), CornerOf<PairT>(oBlock, 1, 0, oNone),
+                       CornerOf<PairT>(oBlock, 2, 0, oNone), Splat<PairT>(dH), LanesBelow<PairT>(0, 1));
     rdVolume = oVolumes.oNet[0];
     rdVolumeAbove = oVolumes.oAbove[0];
     rdVolumeBelow = oVolumes.oBelow[0];
@@ -1152,8 +1270,13 @@ void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, 
 void AddPrismVolumes(const CornerBlockS* pFirst, std::size_t nTrigs, double dH, double& rdNet, double& rdAbove,
                      double& rdBelow)
 {
-    static const bool s_bFourAtOnce = __builtin_cpu_supports("avx2");
-    (s_bFourAtOnce ? AddVolumesFourAtOnce : AddVolumesTwoAtOnce)(pFirst, nTrigs, dH, rdNet, rdAbove, rdBelow);
+    AddBlockVolumes(pFirst, nTrigs, GridOriginS{}, dH, rdNet, rdAbove, rdBelow);
+}
+
+void AddPrismVolumes(const GridCornerBlockS* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH,
+                     double& rdNet, double& rdAbove, double& rdBelow)
+{
+    AddBlockVolumes(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -125,10 +125,36 @@ struct alignas(32) CornerBlockS
     void Set(std::size_t i, const NodeC& A, const NodeC& B, const NodeC& C);
 };
 
+// The grid numbers of the place from which a surface's kept corners count their steps.
+struct GridOriginS
+{
+    double dX = 0.0;
+    double dY = 0.0;
+    double dZ = 0.0;
+
+    static GridOriginS Of(const NodeC& N);
+};
+
+// Four triangles' corners as CornerBlockS holds them, in whole grid steps from an origin: half
+// the bytes, for a surface's corners kept from one volumes to the next. A corner's figure is
+// the product of its step count and the grid step, as a node made there has it.
+struct alignas(16) GridCornerBlockS
+{
+    std::int32_t aaX[3][CORNER_BLOCK];
+    std::int32_t aaY[3][CORNER_BLOCK];
+    std::int32_t aaZ[3][CORNER_BLOCK];
+
+    // The first nTrigs triangles of oBlock; false when a figure is not such a product within
+    // 2^31 steps of the origin (a surface some 200 km across, or a corner at -0).
+    bool Set(const CornerBlockS& oBlock, std::size_t nTrigs, const GridOriginS& oOrigin);
+};
+
 // The prism volumes of GetPrismVolumes of the nTrigs triangles of the blocks from pFirst on,
 // four a block, added in their order to the three sums.
 void AddPrismVolumes(const CornerBlockS* pFirst, std::size_t nTrigs, double dH, double& rdNet, double& rdAbove,
                      double& rdBelow);
+void AddPrismVolumes(const GridCornerBlockS* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH,
+                     double& rdNet, double& rdAbove, double& rdBelow);
 
 // A directed segment from m_N1 to m_N2; the nodes belong to someone else.
 class LineC

@@ -245,7 +245,7 @@ void TriangulationC::ForgetCorners()
     m_nKeptCorners = 0;
     if (m_vCorners.capacity() != 0)
     {
-        m_vCorners = std::vector<CornerBlockS>();
+        m_vCorners = std::vector<GridCornerBlockS>();
     }
 }
 
@@ -2026,34 +2026,45 @@ void TriangulationC::ReadCorners(size_t nFrom, size_t nTo, CornerBlockS* pTo) co
 }
 
 // The corners are read a block at a time, each block summed while at hand. The first volumes
-// after a change read them into a block of their own; volumes asked again keep them all, so
-// that a surface whose volume is asked once holds no copy.
+// after a change read them into a block of their own; volumes asked again keep them all, in
+// grid steps, so that a surface whose volume is asked once holds no copy. A surface whose
+// corners the steps cannot hold is read from its triangles each time.
 void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
 {
     rdNet = rdAbove = rdBelow = 0.0;
     dH = RoundTo(dH, EPSILON_1D);
-    constexpr size_t BLOCK = 4 * CORNER_BLOCK;
+    constexpr size_t BLOCKS = 4;
+    constexpr size_t BLOCK = BLOCKS * CORNER_BLOCK;
     const size_t nTrigs = m_Trigs.size();
     if (m_nKeptCorners == nTrigs && nTrigs != 0)
     {
-        AddPrismVolumes(m_vCorners.data(), nTrigs, dH, rdNet, rdAbove, rdBelow);
+        AddPrismVolumes(m_vCorners.data(), nTrigs, m_oCornerOrigin, dH, rdNet, rdAbove, rdBelow);
         return;
     }
-    const bool bKeep = m_bVolumesAsked;
+    bool bKeep = m_bVolumesAsked && nTrigs != 0;
     m_bVolumesAsked = true;
     if (bKeep)
     {
-        m_vCorners.assign((nTrigs + CORNER_BLOCK - 1) / CORNER_BLOCK, CornerBlockS{});
+        m_oCornerOrigin = GridOriginS::Of(*m_Trigs.front()->GetN1());
+        m_vCorners.assign((nTrigs + CORNER_BLOCK - 1) / CORNER_BLOCK, GridCornerBlockS{});
     }
-    CornerBlockS aBlock[BLOCK / CORNER_BLOCK]{};
+    CornerBlockS aBlock[BLOCKS]{};
     for (size_t nFrom = 0; nFrom < nTrigs; nFrom += BLOCK)
     {
         const size_t nTo = std::min(nTrigs, nFrom + BLOCK);
-        CornerBlockS* pBlock = bKeep ? m_vCorners.data() + nFrom / CORNER_BLOCK : aBlock;
-        ReadCorners(nFrom, nTo, pBlock);
-        AddPrismVolumes(pBlock, nTo - nFrom, dH, rdNet, rdAbove, rdBelow);
+        ReadCorners(nFrom, nTo, aBlock);
+        AddPrismVolumes(aBlock, nTo - nFrom, dH, rdNet, rdAbove, rdBelow);
+        for (size_t n = nFrom; bKeep && n < nTo; n += CORNER_BLOCK)
+        {
+            bKeep = m_vCorners[n / CORNER_BLOCK].Set(aBlock[(n - nFrom) / CORNER_BLOCK], std::min(CORNER_BLOCK, nTo - n),
+                                                     m_oCornerOrigin);
+        }
     }
     m_nKeptCorners = bKeep ? nTrigs : 0;
+    if (!bKeep && m_vCorners.capacity() != 0)
+    {
+        m_vCorners = std::vector<GridCornerBlockS>();
+    }
 }
 
 double TriangulationC::GetStockpileVolume(TriangulationC* pBase)

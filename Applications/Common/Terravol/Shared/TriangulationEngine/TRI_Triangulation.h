@@ -354,7 +354,8 @@ private:
     // The corners of m_Trigs in its order, kept by the second volumes asked after a change:
     // the triangles and nodes lie about the heap, and a surface's volumes asked again at
     // other levels read them here.
-    mutable std::vector<CornerBlockS> m_vCorners;
+    mutable std::vector<GridCornerBlockS> m_vCorners;
+    mutable GridOriginS m_oCornerOrigin;
     mutable std::size_t m_nKeptCorners = 0;
     mutable bool m_bVolumesAsked = false;
 };
