@@ -280,6 +280,29 @@ TEST(Volume, SurfaceSumsAreItsTrianglesFiguresToTheBit)
     EXPECT_EQ(AssertionCount(), nAssertions);
 }
 
+// Corners that whole grid steps from the surface's first corner cannot hold: a surface wider
+// than 2^31 steps, and a corner at -0, which a step count gives as +0. Their volumes are read
+// from the triangles each time, and are the same.
+TEST(Volume, SurfacesWhoseCornersTheGridStepsCannotHoldGiveTheSameSums)
+{
+    std::mt19937 oRandom(5);
+    std::vector<XyzS> vWide = RandomSurveyPoints(oRandom, 60, 0.0);
+    vWide.push_back({250000.0, 100.0, 104.0});
+    vWide.push_back({-0.00004, 250000.0, 103.0});
+    std::vector<XyzS> vNegativeZero = RandomSurveyPoints(oRandom, 60, 0.0);
+    vNegativeZero.push_back({-0.00004, 100.0, 104.0});
+    std::vector<XyzS> vLowZero = RandomSurveyPoints(oRandom, 60, 0.0);
+    vLowZero.push_back({50.0, 50.0, -0.00002});
+    for (const std::vector<XyzS>* pPoints : {&vWide, &vNegativeZero, &vLowZero})
+    {
+        SurfaceS S(*pPoints);
+        for (const double dLevel : {0.0, 101.5, 104.0, 106.3})
+        {
+            ExpectVolumesOfItsTriangles(S.oConstrained, dLevel, std::to_string(pPoints->size()) + " points");
+        }
+    }
+}
+
 TEST(Volume, EveryChangeOfTheSurfaceIsInItsNextVolumes)
 {
     const std::size_t nAssertions = AssertionCount();
