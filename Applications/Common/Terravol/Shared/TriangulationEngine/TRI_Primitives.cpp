@@ -1207,10 +1207,13 @@ void AddBlockVolumes(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS
                                                                                   rdAbove, rdBelow);
 }
 
-// The step count of dValue from dOrigin, when the figure is its product with the grid step.
+// The step count of dValue from dOrigin, when the figure is its product with the grid step:
+// the product by the step count rounded to a whole number by a sum, the figure made again
+// from it the proof.
 bool ToSteps(double dValue, double dOrigin, std::int32_t& rnSteps)
 {
-    const double dSteps = static_cast<double>(ToGrid(dValue)) - dOrigin;
+    constexpr double ROUNDER = 0x1.8p52;
+    const double dSteps = ((dValue * s_dGridSteps + ROUNDER) - ROUNDER) - dOrigin;
     if (!(std::fabs(dSteps) < 0x1p31))
     {
         return false;
@@ -1240,17 +1243,6 @@ bool GridCornerBlockS::Set(const CornerBlockS& oBlock, std::size_t nTrigs, const
         }
     }
     return true;
-}
-
-void CornerBlockS::Set(std::size_t i, const NodeC& A, const NodeC& B, const NodeC& C)
-{
-    const NodeC* aCorners[3] = {&A, &B, &C};
-    for (int k = 0; k < 3; ++k)
-    {
-        aaX[k][i] = aCorners[k]->GetX();
-        aaY[k][i] = aCorners[k]->GetY();
-        aaZ[k][i] = aCorners[k]->GetZ();
-    }
 }
 
 void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,

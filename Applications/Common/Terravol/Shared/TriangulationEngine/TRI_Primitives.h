@@ -122,7 +122,17 @@ struct alignas(32) CornerBlockS
     double aaY[3][CORNER_BLOCK];
     double aaZ[3][CORNER_BLOCK];
 
-    void Set(std::size_t i, const NodeC& A, const NodeC& B, const NodeC& C);
+    // Inline: the volumes read every triangle of a surface into blocks.
+    void Set(std::size_t i, const NodeC& A, const NodeC& B, const NodeC& C)
+    {
+        const NodeC* aCorners[3] = {&A, &B, &C};
+        for (int k = 0; k < 3; ++k)
+        {
+            aaX[k][i] = aCorners[k]->GetX();
+            aaY[k][i] = aCorners[k]->GetY();
+            aaZ[k][i] = aCorners[k]->GetZ();
+        }
+    }
 };
 
 // The grid numbers of the place from which a surface's kept corners count their steps.

@@ -2033,7 +2033,9 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
 {
     rdNet = rdAbove = rdBelow = 0.0;
     dH = RoundTo(dH, EPSILON_1D);
-    constexpr size_t BLOCKS = 4;
+    // Enough blocks that the figures written are in the cache, not still on their way, when
+    // the sums read them four at a time.
+    constexpr size_t BLOCKS = 32;
     constexpr size_t BLOCK = BLOCKS * CORNER_BLOCK;
     const size_t nTrigs = m_Trigs.size();
     if (m_nKeptCorners == nTrigs && nTrigs != 0)
@@ -2046,7 +2048,8 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
     if (bKeep)
     {
         m_oCornerOrigin = GridOriginS::Of(*m_Trigs.front()->GetN1());
-        m_vCorners.assign((nTrigs + CORNER_BLOCK - 1) / CORNER_BLOCK, GridCornerBlockS{});
+        m_vCorners.clear();
+        m_vCorners.reserve((nTrigs + CORNER_BLOCK - 1) / CORNER_BLOCK);
     }
     CornerBlockS aBlock[BLOCKS]{};
     for (size_t nFrom = 0; nFrom < nTrigs; nFrom += BLOCK)
@@ -2056,8 +2059,8 @@ void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow,
         AddPrismVolumes(aBlock, nTo - nFrom, dH, rdNet, rdAbove, rdBelow);
         for (size_t n = nFrom; bKeep && n < nTo; n += CORNER_BLOCK)
         {
-            bKeep = m_vCorners[n / CORNER_BLOCK].Set(aBlock[(n - nFrom) / CORNER_BLOCK], std::min(CORNER_BLOCK, nTo - n),
-                                                     m_oCornerOrigin);
+            bKeep = m_vCorners.emplace_back().Set(aBlock[(n - nFrom) / CORNER_BLOCK], std::min(CORNER_BLOCK, nTo - n),
+                                                  m_oCornerOrigin);
         }
     }
     m_nKeptCorners = bKeep ? nTrigs : 0;
