@@ -103,6 +103,14 @@ struct WideCircleS
     bool bDefined = false;
 
     static long long Grid(double d) { return std::llrint(d / TRI::EPSILON_1D); }
+    // Grid numbers exist for places whose steps fit a whole number with room for the
+    // difference of two: a point on the circle of a thin triangle of corners some 10^9 m
+    // apart lies farther out, where neither working has grid numbers to compare.
+    static bool HasGridNumbers(const NodeC& P)
+    {
+        const double dLimit = 0x1p62 * TRI::EPSILON_1D;
+        return std::fabs(P.GetX()) < dLimit && std::fabs(P.GetY()) < dLimit;
+    }
     static bool InRange(long long a, long long b, long long c, long long d)
     {
         const long long n = 1LL << 30;
@@ -239,6 +247,10 @@ TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
             {
                 const double dAngle = 3.2 * oUnit(oRandom);
                 const NodeC P(dCX + (dRadius + dOff) * std::cos(dAngle), dCY + (dRadius + dOff) * std::sin(dAngle), 0.0);
+                if (!WideCircleS::HasGridNumbers(P))
+                {
+                    continue;
+                }
                 ASSERT_EQ(oCircle.Distance2D(P), oWide.Distance(P)) << k << ' ' << dOff;
                 ExpectDepthAsDistance(oCircle, oWide, P, aSeen);
             }

@@ -280,6 +280,29 @@ TEST(Volume, SurfaceSumsAreItsTrianglesFiguresToTheBit)
     EXPECT_EQ(AssertionCount(), nAssertions);
 }
 
+// Corners that whole grid steps from the surface's first corner cannot hold: a surface wider
+// than 2^31 steps, and a corner at -0, which a step count gives as +0. Their volumes are read
+// from the triangles each time, and are the same.
+TEST(Volume, SurfacesWhoseCornersTheGridStepsCannotHoldGiveTheSameSums)
+{
+    std::mt19937 oRandom(5);
+    std::vector<XyzS> vWide = RandomSurveyPoints(oRandom, 60, 0.0);
+    vWide.push_back({250000.0, 100.0, 104.0});
+    vWide.push_back({-0.00004, 250000.0, 103.0});
+    std::vector<XyzS> vNegativeZero = RandomSurveyPoints(oRandom, 60, 0.0);
+    vNegativeZero.push_back({-0.00004, 100.0, 104.0});
+    std::vector<XyzS> vLowZero = RandomSurveyPoints(oRandom, 60, 0.0);
+    vLowZero.push_back({50.0, 50.0, -0.00002});
+    for (const std::vector<XyzS>* pPoints : {&vWide, &vNegativeZero, &vLowZero})
+    {
+        SurfaceS S(*pPoints);
+        for (const double dLevel : {0.0, 101.5, 104.0, 106.3})
+        {
+            ExpectVolumesOfItsTriangles(S.oConstrained, dLevel, std::to_string(pPoints->size()) + " points");
+        }
+    }
+}
+
 TEST(Volume, EveryChangeOfTheSurfaceIsInItsNextVolumes)
 {
     const std::size_t nAssertions = AssertionCount();
@@ -355,5 +378,85 @@ TEST(Volume, EveryChangeOfTheSurfaceIsInItsNextVolumes)
     ExpectVolumesOfItsTriangles(oOver, 104.0, "a triangle removed");
     oOver.Clear(false);
     ExpectVolumesOfItsTriangles(oOver, 104.0, "cleared");
+    EXPECT_EQ(AssertionCount(), nAssertions);
+}
+
+namespace
+{
+// The figures as the heap version made them, triangle by triangle: the prism, and where the
+// level cuts, the piece ClipAtLevel builds of new nodes on the grid.
+SumsS ThroughClippedPieces(const TRI::TriangulationC& T, double dLevel)
+{
+    const double h = TRI::RoundTo(dLevel, TRI::EPSILON_1D);
+    SumsS oSums;
+    for (const TRI::TrigC* t : T.GetTrigs())
+    {
+        const double dNet = t->GetPrismVolume(h);
+        const double dLow = std::min({t->GetN1()->GetZ(), t->GetN2()->GetZ(), t->GetN3()->GetZ()});
+        const double dHigh = std::max({t->GetN1()->GetZ(), t->GetN2()->GetZ(), t->GetN3()->GetZ()});
+        double dAbove = dHigh <= h ? 0.0 : dNet, dBelow = dHigh <= h ? dNet : 0.0;
+        TRI::TriangleC* pPiece = nullptr;
+        if (dHigh > h && dLow < h)
+        {
+            t->ClipAtLevel(h, pPiece, nullptr);
+            const double v = pPiece->GetPrismVolume(h);
+            dAbove = v >= 0.0 ? v : dNet - v;
+            dBelow = v >= 0.0 ? dNet - v : v;
+            for (int i = 1; i <= 3; ++i)
+            {
+                delete pPiece->GetN(i);
+            }
+            delete pPiece;
+        }
+        oSums.dNet += dNet;
+        oSums.dAbove += dAbove;
+        oSums.dBelow += dBelow;
+    }
+    return oSums;
+}
+} // namespace
+
+// The volumes worked on several triangles at once against the heap version's, on surfaces
+// of every size a block of triangles can end at, and where sides cross the level halfway
+// between grid points.
+TEST(Volume, SurfaceSumsEqualThoseOfTheClippedPiecesToTheBit)
+{
+    const std::size_t nAssertions = AssertionCount();
+    std::mt19937 oRandom(4711);
+    std::vector<std::vector<XyzS>> vSurfaces;
+    for (const double dOrigin : {0.0, 512345.6789, -3.5e5})
+    {
+        for (const int nPoints : {3, 4, 5, 6, 9, 300})
+        {
+            vSurfaces.push_back(RandomSurveyPoints(oRandom, nPoints, dOrigin));
+        }
+    }
+    // Rows one grid step apart, odd steps high: levels at the halves cross between grid points.
+    std::vector<XyzS> vHalves;
+    for (int i = 0; i < 20; ++i)
+    {
+        for (int j = 0; j < 20; ++j)
+        {
+            vHalves.push_back({2.0e6 + 3.0 * i + 0.0001 * (j % 3), 2.0e6 + 3.0 * j, 100.0 + ((i + j) % 2)});
+        }
+    }
+    vSurfaces.push_back(vHalves);
+    for (const std::vector<XyzS>& vPoints : vSurfaces)
+    {
+        SurfaceS S(vPoints);
+        for (const double dLevel : {100.5, 100.25, 102.5, 104.00005, 107.77})
+        {
+            const SumsS oExpected = ThroughClippedPieces(S.oDelaunay, dLevel);
+            for (int nAsked = 1; nAsked <= 3; ++nAsked)
+            {
+                SumsS oSums;
+                S.oDelaunay.GetVolumes(oSums.dNet, oSums.dAbove, oSums.dBelow, dLevel);
+                const std::string strWhen = std::to_string(vPoints.size()) + " points, level " + std::to_string(dLevel);
+                EXPECT_EQ(Bits(oSums.dNet), Bits(oExpected.dNet)) << strWhen;
+                EXPECT_EQ(Bits(oSums.dAbove), Bits(oExpected.dAbove)) << strWhen;
+                EXPECT_EQ(Bits(oSums.dBelow), Bits(oExpected.dBelow)) << strWhen;
+            }
+        }
+    }
     EXPECT_EQ(AssertionCount(), nAssertions);
 }

@@ -4,8 +4,10 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace TRI
@@ -876,160 +878,397 @@ void TriangleC::GetVolumes(double dH, double& rdVolume, double& rdVolumeAbove, d
 
 namespace
 {
-CornerS CornerOf(const NodeC& N)
-{
-    return {N.GetX(), N.GetY(), N.GetZ()};
-}
-
-// As Orient2D and TriangleC::GetPrismVolume compute them, operation for operation.
-double Orient(const CornerS& A, const CornerS& B, const CornerS& C)
-{
-    return (C.dY - A.dY) * (B.dX - A.dX) - (B.dY - A.dY) * (C.dX - A.dX);
-}
-
-double PrismVolume(const CornerS& A, const CornerS& B, const CornerS& C, double dH)
-{
-    return ((B.dZ - dH) + (A.dZ - dH) + (C.dZ - dH)) * Orient(A, B, C) / 6.0;
-}
-
-// Easting and northing side by side, worked on as one: IEEE operations give each half what
-// the same operation gives it alone.
+// Two or four lanes of figures worked on as one, each lane by the IEEE operations of its own:
+// a lane gets what the same scalar operations give, to the bit, and nothing is fused. A
+// comparison gives a lane mask. The lane types pass only between inlined functions, so the
+// argument-passing note about wide vectors, which the compiler gives at the file's end, does
+// not concern them.
+#pragma GCC diagnostic ignored "-Wpsabi"
 using PairT = double __attribute__((vector_size(16)));
-using PairBitsT = std::int64_t __attribute__((vector_size(16)));
+using QuadT = double __attribute__((vector_size(32)));
+template <class LanesT>
+using MaskOf = decltype(LanesT{} < LanesT{});
+template <class LanesT>
+constexpr std::size_t LANES = sizeof(LanesT) / sizeof(double);
 
-constexpr PairT PAIR_ZERO = {0.0, 0.0};
-constexpr PairT PAIR_HALF = {0.5, 0.5};
-constexpr PairT PAIR_ONE = {1.0, 1.0};
 // From here on every double is a whole number; below it a sum with it rounds to the nearest.
-constexpr PairT PAIR_WHOLE = {0x1p52, 0x1p52};
-constexpr PairBitsT PAIR_SIGN = {INT64_MIN, INT64_MIN};
+constexpr double WHOLE = 0x1p52;
 
-PairT Pair(double a, double b)
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT Splat(double d)
 {
-    return PairT{a, b};
-}
-
-PairT PairOf(const CornerS& N)
-{
-    return PairT{N.dX, N.dY};
-}
-
-// RoundTo(dValue, EPSILON_1D) of both halves without its division wherever that cannot
-// change the result: the product by the step count lies within two units in the last place
-// of the quotient, so a sum with the half that lies farther than sixteen such units from a
-// whole number rounds down to the same whole number as the quotient's. A surface cuts most
-// of its triangles, each at two points. From 2^52 steps on the whole number found lies a
-// whole step or more off, so those too are rounded by the quotient.
-PairT OnGrid(PairT oValue)
-{
-    const PairT oSteps = reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oValue) & ~PAIR_SIGN) * s_dGridSteps + PAIR_HALF;
-    const PairT oNearest = (oSteps + PAIR_WHOLE) - PAIR_WHOLE;
-    const PairT oWhole = oNearest - reinterpret_cast<PairT>((oNearest > oSteps) & reinterpret_cast<PairBitsT>(PAIR_ONE));
-    const PairT oFraction = oSteps - oWhole;
-    const PairT oMargin = oSteps * 0x1p-48;
-    const PairBitsT oProductRounds = (oFraction > oMargin) & (oFraction < PAIR_ONE - oMargin);
-    if (!(oProductRounds[0] & oProductRounds[1]))
+    LanesT v;
+    for (std::size_t i = 0; i < LANES<LanesT>; ++i)
     {
-        return Pair(RoundTo(oValue[0], EPSILON_1D), RoundTo(oValue[1], EPSILON_1D));
+        v[i] = d;
     }
-    const PairT oMagnitude = EPSILON_1D * oWhole;
-    return reinterpret_cast<PairT>(reinterpret_cast<PairBitsT>(oMagnitude) ^ ((oValue < PAIR_ZERO) & PAIR_SIGN));
+    return v;
 }
 
-// OrderByHeight's lowest, middle and highest corner by the three comparisons it makes: index
-// z1 < z2, z1 < z3, z2 < z3.
-constexpr unsigned char s_aHeightOrder[8][3] = {{2, 1, 0}, {1, 2, 0}, {2, 1, 0}, {1, 0, 2},
-                                                {2, 0, 1}, {2, 0, 1}, {0, 2, 1}, {0, 1, 2}};
-
-// The piece the level cuts off at the apex: its two corners on the sides from the other two,
-// rounded onto the node grid as nodes made there, counter-clockwise with the apex; its prism
-// as PrismVolume gives it.
-double CutPrismVolume(const CornerS& rLow, const CornerS& rMid, const CornerS& rHigh, const CornerS& rApex, double dH)
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT Load(const double* p)
 {
-    const PairT oT = Pair(dH - rLow.dZ, dH - rMid.dZ) / Pair(rHigh.dZ - rLow.dZ, rApex.dZ - rMid.dZ);
-    if (!(oT[0] >= 0.0 && oT[0] <= 1.0 && oT[1] >= 0.0 && oT[1] <= 1.0))
+    LanesT v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Lane i's mask as bit i.
+template <class MaskT>
+[[gnu::always_inline]] inline unsigned Bits(MaskT m)
+{
+    unsigned nBits = 0;
+    for (std::size_t i = 0; i < sizeof(MaskT) / sizeof(std::int64_t); ++i)
     {
-        throw RuntimeErrorC(30001);
+        nBits |= m[i] ? 1u << i : 0u;
     }
-    const PairT oLow = PairOf(rLow), oMid = PairOf(rMid), oApex = PairOf(rApex);
-    const PairT oP1 = OnGrid(oLow + oT[0] * (PairOf(rHigh) - oLow));
-    const PairT oP2 = OnGrid(oMid + oT[1] * (oApex - oMid));
-    // Orient(apex, P1, P2) and, with the corners the other way, the same products the other
-    // way: exactly its negation, but for the zero it gives as +0.
-    const PairT oD1 = oP1 - oApex, oD2 = oP2 - oApex;
-    const double dP = oD2[1] * oD1[0], dQ = oD1[1] * oD2[0];
-    const double dOrient = dP - dQ > dQ - dP ? dP - dQ : dQ - dP;
-    return ((dH - dH) + (rApex.dZ - dH) + (dH - dH)) * dOrient / 6.0;
+    return nBits;
 }
 
-// A surface sums this over every triangle, so the cut corner is worked out in place rather
-// than as a triangle of copied nodes; the figures are those of CutAtLevel's piece.
-[[gnu::always_inline]] inline void PrismVolumesOf(const TrigCornersS& oTrig, double dH, double& rdVolume,
-                                                  double& rdVolumeAbove, double& rdVolumeBelow)
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT Abs(LanesT v)
 {
-    const CornerS* aCorners = oTrig.aCorner;
-    rdVolume = PrismVolume(aCorners[0], aCorners[1], aCorners[2], dH);
-    const double z1 = aCorners[0].dZ, z2 = aCorners[1].dZ, z3 = aCorners[2].dZ;
-    const unsigned char* pOrder = s_aHeightOrder[(z1 < z2) << 2 | (z1 < z3) << 1 | (z2 < z3)];
-    const CornerS& rLow = aCorners[pOrder[0]];
-    const CornerS& rMid = aCorners[pOrder[1]];
-    const CornerS& rHigh = aCorners[pOrder[2]];
-    if (rHigh.dZ <= dH)
+    using MaskT = MaskOf<LanesT>;
+    return reinterpret_cast<LanesT>(reinterpret_cast<MaskT>(v) & (reinterpret_cast<MaskT>(Splat<LanesT>(-0.0)) ^ -1));
+}
+
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT WithSignOf(LanesT oMagnitude, LanesT oValue)
+{
+    using MaskT = MaskOf<LanesT>;
+    return reinterpret_cast<LanesT>(reinterpret_cast<MaskT>(oMagnitude) ^
+                                    ((oValue < 0.0) & reinterpret_cast<MaskT>(Splat<LanesT>(-0.0))));
+}
+
+// The lanes of the triangles from nFirst on that are among the first nTrigs.
+template <class LanesT>
+[[gnu::always_inline]] inline MaskOf<LanesT> LanesBelow(std::size_t nFirst, std::size_t nTrigs)
+{
+    MaskOf<LanesT> oIndex;
+    for (std::size_t i = 0; i < LANES<LanesT>; ++i)
     {
-        if (rdVolume > 0.0)
+        oIndex[i] = static_cast<std::int64_t>(nFirst + i);
+    }
+    return oIndex < static_cast<std::int64_t>(nTrigs);
+}
+
+template <class LanesT>
+struct LaneCornerS
+{
+    LanesT x, y, z;
+};
+
+// Corner k of the triangles from lane i of the block on.
+template <class LanesT>
+[[gnu::always_inline]] inline LaneCornerS<LanesT> CornerOf(const CornerBlockS& oBlock, int k, std::size_t i,
+                                                           const GridOriginS&)
+{
+    return {Load<LanesT>(&oBlock.aaX[k][i]), Load<LanesT>(&oBlock.aaY[k][i]), Load<LanesT>(&oBlock.aaZ[k][i])};
+}
+
+// A figure from its step count, as GridCornerBlockS::Set checks it.
+double FromSteps(std::int32_t nSteps, double dOrigin)
+{
+    return (static_cast<double>(nSteps) + dOrigin) * EPSILON_1D;
+}
+
+// The step counts of the lanes.
+template <class LanesT>
+struct StepsOfS;
+template <>
+struct StepsOfS<PairT>
+{
+    using T = std::int32_t __attribute__((vector_size(8)));
+};
+template <>
+struct StepsOfS<QuadT>
+{
+    using T = std::int32_t __attribute__((vector_size(16)));
+};
+
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT FromSteps(const std::int32_t* p, double dOrigin)
+{
+    typename StepsOfS<LanesT>::T oSteps;
+    std::memcpy(&oSteps, p, sizeof oSteps);
+    return (__builtin_convertvector(oSteps, LanesT) + Splat<LanesT>(dOrigin)) * EPSILON_1D;
+}
+
+template <class LanesT>
+[[gnu::always_inline]] inline LaneCornerS<LanesT> CornerOf(const GridCornerBlockS& oBlock, int k, std::size_t i,
+                                                           const GridOriginS& oOrigin)
+{
+    return {FromSteps<LanesT>(&oBlock.aaX[k][i], oOrigin.dX), FromSteps<LanesT>(&oBlock.aaY[k][i], oOrigin.dY),
+            FromSteps<LanesT>(&oBlock.aaZ[k][i], oOrigin.dZ)};
+}
+
+template <class LanesT>
+[[gnu::always_inline]] inline LaneCornerS<LanesT> Select(MaskOf<LanesT> m, const LaneCornerS<LanesT>& a,
+                                                         const LaneCornerS<LanesT>& b)
+{
+    return {m ? a.x : b.x, m ? a.y : b.y, m ? a.z : b.z};
+}
+
+// RoundTo(dValue, EPSILON_1D) of each lane without its division wherever that cannot change
+// the result: the product by the step count lies within two units in the last place of the
+// quotient, so a sum with the half that lies farther than sixteen such units from a whole
+// number rounds down to the same whole number as the quotient's. The lanes that lie nearer,
+// and those from 2^52 steps on, where the whole number found lies a whole step or more off,
+// are marked in rmNear: only the quotient rounds them.
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT OnGridByProduct(LanesT oValue, MaskOf<LanesT>& rmNear)
+{
+    const LanesT oSteps = Abs(oValue) * s_dGridSteps + 0.5;
+    const LanesT oNearest = (oSteps + WHOLE) - WHOLE;
+    const LanesT oWhole = oNearest > oSteps ? oNearest - 1.0 : oNearest;
+    const LanesT oFraction = oSteps - oWhole;
+    const LanesT oMargin = oSteps * 0x1p-48;
+    rmNear |= ~((oFraction > oMargin) & (oFraction < 1.0 - oMargin));
+    return WithSignOf(EPSILON_1D * oWhole, oValue);
+}
+
+// RoundTo(dValue, EPSILON_1D) of the lanes of mNeeded.
+template <class LanesT>
+[[gnu::always_inline]] inline LanesT OnGrid(LanesT oValue, MaskOf<LanesT> mNeeded)
+{
+    MaskOf<LanesT> mNear{};
+    LanesT oResult = OnGridByProduct(oValue, mNear);
+    const unsigned nByQuotient = Bits(mNeeded & mNear);
+    for (std::size_t i = 0; nByQuotient >> i != 0; ++i)
+    {
+        oResult[i] = (nByQuotient >> i) & 1u ? RoundTo(oValue[i], EPSILON_1D) : oResult[i];
+    }
+    return oResult;
+}
+
+template <class LanesT>
+struct LaneVolumesS
+{
+    LanesT oNet, oAbove, oBelow;
+};
+
+// The checks the figures of a triangle get, lane by lane in triangle order.
+void ReportVolumeChecks(unsigned nNetAbove, unsigned nNetBelow, unsigned nPartsApart)
+{
+    for (unsigned n = nNetAbove | nNetBelow | nPartsApart, i = 0; n >> i != 0; ++i)
+    {
+        if ((nNetAbove >> i) & 1u)
         {
             UTL_ASSERT_TEXT("rdVolume <= 0");
         }
-        rdVolumeAbove = 0.0;
-        rdVolumeBelow = rdVolume;
-        return;
-    }
-    if (rLow.dZ >= dH)
-    {
-        if (rdVolume < 0.0)
+        if ((nNetBelow >> i) & 1u)
         {
             UTL_ASSERT_TEXT("rdVolume >= 0");
         }
-        rdVolumeAbove = rdVolume;
-        rdVolumeBelow = 0.0;
-        return;
+        if ((nPartsApart >> i) & 1u)
+        {
+            UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
+        }
     }
-    const double v = CutPrismVolume(rLow, rMid, rHigh, aCorners[pOrder[2 * (dH >= rMid.dZ)]], dH);
-    const double aParts[2] = {v, rdVolume - v};
-    const int nAbove = v >= 0.0 ? 0 : 1;
-    rdVolumeAbove = aParts[nAbove];
-    rdVolumeBelow = aParts[1 - nAbove];
+}
+
+// Each triangle's prism, of the lanes of A, B and C, down or up to the level h and, where the
+// level cuts it, the piece cut off at the apex, worked out in place rather than as a triangle
+// of copied nodes: its two corners on the sides from the other two, rounded onto the node
+// grid as nodes made there, counter-clockwise with the apex. The figures are those of
+// CutAtLevel's piece and GetPrismVolume, operation for operation. Every lane takes every step
+// and keeps what its triangle needs: which triangles the level cuts, and at which corner,
+// follow no pattern a branch could foresee. Only the lanes of mLanes are checked. Unchecked,
+// the lanes that a check would report, throw for or round by the quotient are only marked in
+// rmRare, for the checked working to take them.
+template <class LanesT, bool bChecked>
+[[gnu::always_inline]] inline LaneVolumesS<LanesT> PrismVolumesOf(const LaneCornerS<LanesT>& A, const LaneCornerS<LanesT>& B,
+                                                                   const LaneCornerS<LanesT>& C, LanesT h,
+                                                                   MaskOf<LanesT> mLanes, MaskOf<LanesT>& rmRare)
+{
+    using MaskT = MaskOf<LanesT>;
+    using CornerT = LaneCornerS<LanesT>;
+    const LanesT oNet = ((B.z - h) + (A.z - h) + (C.z - h)) * ((C.y - A.y) * (B.x - A.x) - (B.y - A.y) * (C.x - A.x)) / 6.0;
+    // OrderByHeight's lowest, middle and highest corner by the three comparisons it makes.
+    const MaskT m12 = A.z < B.z, m13 = A.z < C.z, m23 = B.z < C.z;
+    const MaskT mLowA = m12 & m13, mLowB = ~m12 & m23;
+    const MaskT mHighC = m13 & m23, mHighA = ~m12 & ~mHighC;
+    const MaskT mMidA = ~mLowA & ~mHighA, mMidB = ~mLowB & (mHighA | mHighC);
+    const CornerT Low = Select<LanesT>(mLowA, A, Select<LanesT>(mLowB, B, C));
+    const CornerT Mid = Select<LanesT>(mMidA, A, Select<LanesT>(mMidB, B, C));
+    const CornerT High = Select<LanesT>(mHighA, A, Select<LanesT>(mHighC, C, B));
+    const MaskT mBelow = High.z <= h;
+    const MaskT mAbove = Low.z >= h;
+    const MaskT mCut = ~(mBelow | mAbove) & mLanes;
+    const CornerT Apex = Select<LanesT>(h >= Mid.z, High, Low);
+    const LanesT t1 = (h - Low.z) / (High.z - Low.z);
+    const LanesT t2 = (h - Mid.z) / (Apex.z - Mid.z);
+    const MaskT mOffSide = mCut & ~((t1 >= 0.0) & (t1 <= 1.0) & (t2 >= 0.0) & (t2 <= 1.0));
+    if (bChecked && Bits(mOffSide) != 0)
+    {
+        throw RuntimeErrorC(30001);
+    }
+    const LanesT oP1X = Low.x + t1 * (High.x - Low.x), oP1Y = Low.y + t1 * (High.y - Low.y);
+    const LanesT oP2X = Mid.x + t2 * (Apex.x - Mid.x), oP2Y = Mid.y + t2 * (Apex.y - Mid.y);
+    MaskT mNear{};
+    const LanesT oD1X = (bChecked ? OnGrid(oP1X, mCut) : OnGridByProduct(oP1X, mNear)) - Apex.x;
+    const LanesT oD1Y = (bChecked ? OnGrid(oP1Y, mCut) : OnGridByProduct(oP1Y, mNear)) - Apex.y;
+    const LanesT oD2X = (bChecked ? OnGrid(oP2X, mCut) : OnGridByProduct(oP2X, mNear)) - Apex.x;
+    const LanesT oD2Y = (bChecked ? OnGrid(oP2Y, mCut) : OnGridByProduct(oP2Y, mNear)) - Apex.y;
+    // Orient(apex, P1, P2) and, with the corners the other way, the same products the other
+    // way: exactly its negation, but for the zero it gives as +0.
+    const LanesT oP = oD2Y * oD1X, oQ = oD1Y * oD2X;
+    const LanesT oOrient = oP - oQ > oQ - oP ? oP - oQ : oQ - oP;
+    const LanesT v = ((h - h) + (Apex.z - h) + (h - h)) * oOrient / 6.0;
+    const MaskT mPieceAbove = v >= 0.0;
+    const LanesT oZero = Splat<LanesT>(0.0);
+    LaneVolumesS<LanesT> oVolumes;
+    oVolumes.oNet = oNet;
+    oVolumes.oAbove = mBelow ? oZero : (mAbove ? oNet : (mPieceAbove ? v : oNet - v));
+    oVolumes.oBelow = mBelow ? oNet : (mAbove ? oZero : (mPieceAbove ? oNet - v : v));
     // The parts are one subtraction from the net volume, so they miss it by a few units in
     // its last place: a fixed bound would report rounding on any large prism.
-    const double dBound = 1e-12 * std::max(1.0, std::fabs(rdVolumeAbove) + std::fabs(rdVolumeBelow));
-    if (!(std::fabs(rdVolumeAbove + rdVolumeBelow - rdVolume) < dBound))
+    const LanesT oSum = Abs(oVolumes.oAbove) + Abs(oVolumes.oBelow);
+    const LanesT oBound = 1e-12 * (1.0 < oSum ? oSum : Splat<LanesT>(1.0));
+    const MaskT mNetAbove = mLanes & mBelow & (oNet > 0.0);
+    const MaskT mNetBelow = mLanes & ~mBelow & mAbove & (oNet < 0.0);
+    const MaskT mPartsApart = mCut & ~(Abs(oVolumes.oAbove + oVolumes.oBelow - oNet) < oBound);
+    if (bChecked)
     {
-        UTL_ASSERT_TEXT("fabs( rdVolumeAbove + rdVolumeBelow - rdVolume ) within 1e-12 of the volumes");
+        const unsigned nNetAbove = Bits(mNetAbove), nNetBelow = Bits(mNetBelow), nPartsApart = Bits(mPartsApart);
+        if ((nNetAbove | nNetBelow | nPartsApart) != 0)
+        {
+            ReportVolumeChecks(nNetAbove, nNetBelow, nPartsApart);
+        }
     }
-}
-} // namespace
-
-void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
-                     double& rdVolumeAbove, double& rdVolumeBelow)
-{
-    PrismVolumesOf(TrigCornersS{{CornerOf(A), CornerOf(B), CornerOf(C)}}, dH, rdVolume, rdVolumeAbove, rdVolumeBelow);
+    rmRare = mOffSide | (mNear & mCut) | mNetAbove | mNetBelow | mPartsApart;
+    return oVolumes;
 }
 
-void AddPrismVolumes(const TrigCornersS* pFirst, const TrigCornersS* pEnd, double dH, double& rdNet,
-                     double& rdAbove, double& rdBelow)
+// The figures of the lanes of A, B and C: unchecked, and checked where a lane needs it.
+template <class LanesT>
+[[gnu::always_inline]] inline LaneVolumesS<LanesT> PrismVolumesOf(const LaneCornerS<LanesT>& A, const LaneCornerS<LanesT>& B,
+                                                                   const LaneCornerS<LanesT>& C, LanesT h,
+                                                                   MaskOf<LanesT> mLanes)
 {
-    double dSumNet = rdNet, dSumAbove = rdAbove, dSumBelow = rdBelow;
-    for (const TrigCornersS* p = pFirst; p != pEnd; ++p)
+    MaskOf<LanesT> mRare{};
+    const LaneVolumesS<LanesT> oVolumes = PrismVolumesOf<LanesT, false>(A, B, C, h, mLanes, mRare);
+    if (Bits(mRare) == 0)
     {
-        double dNet = 0.0, dAbove = 0.0, dBelow = 0.0;
-        PrismVolumesOf(*p, dH, dNet, dAbove, dBelow);
-        dSumNet += dNet;
-        dSumAbove += dAbove;
-        dSumBelow += dBelow;
+        return oVolumes;
+    }
+    return PrismVolumesOf<LanesT, true>(A, B, C, h, mLanes, mRare);
+}
+
+template <class LanesT, class BlockT>
+[[gnu::always_inline]] inline void AddLaneVolumes(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin,
+                                                  double dH, double& rdNet, double& rdAbove, double& rdBelow)
+{
+    constexpr std::size_t N = LANES<LanesT>;
+    static_assert(CORNER_BLOCK % N == 0);
+    double dSumNet = rdNet, dSumAbove = rdAbove, dSumBelow = rdBelow;
+    const LanesT h = Splat<LanesT>(dH);
+    for (std::size_t nFrom = 0; nFrom < nTrigs; nFrom += N)
+    {
+        const BlockT& oBlock = pFirst[nFrom / CORNER_BLOCK];
+        const std::size_t i = nFrom % CORNER_BLOCK;
+        const LaneVolumesS<LanesT> oVolumes =
+            PrismVolumesOf(CornerOf<LanesT>(oBlock, 0, i, oOrigin), CornerOf<LanesT>(oBlock, 1, i, oOrigin),
+                           CornerOf<LanesT>(oBlock, 2, i, oOrigin), h, LanesBelow<LanesT>(nFrom, nTrigs));
+        for (std::size_t n = 0; n < N && nFrom + n < nTrigs; ++n)
+        {
+            dSumNet += oVolumes.oNet[n];
+            dSumAbove += oVolumes.oAbove[n];
+            dSumBelow += oVolumes.oBelow[n];
+        }
     }
     rdNet = dSumNet;
     rdAbove = dSumAbove;
     rdBelow = dSumBelow;
+}
+
+// Four lanes where the processor has the instructions, without the fused multiply-add that
+// would round otherwise; two everywhere.
+template <class BlockT>
+[[gnu::target("avx2")]] void AddVolumesFourAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin,
+                                                  double dH, double& rdNet, double& rdAbove, double& rdBelow)
+{
+    AddLaneVolumes<QuadT>(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
+}
+
+template <class BlockT>
+void AddVolumesTwoAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
+                         double& rdAbove, double& rdBelow)
+{
+    AddLaneVolumes<PairT>(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
+}
+
+template <class BlockT>
+void AddBlockVolumes(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
+                     double& rdAbove, double& rdBelow)
+{
+    static const bool s_bFourAtOnce = __builtin_cpu_supports("avx2");
+    (s_bFourAtOnce ? AddVolumesFourAtOnce<BlockT> : AddVolumesTwoAtOnce<BlockT>)(pFirst, nTrigs, oOrigin, dH, rdNet,
+                                                                                  rdAbove, rdBelow);
+}
+
+// The step count of dValue from dOrigin, when the figure is its product with the grid step:
+// the product by the step count rounded to a whole number by a sum, the figure made again
+// from it the proof.
+bool ToSteps(double dValue, double dOrigin, std::int32_t& rnSteps)
+{
+    constexpr double ROUNDER = 0x1.8p52;
+    const double dSteps = ((dValue * s_dGridSteps + ROUNDER) - ROUNDER) - dOrigin;
+    if (!(std::fabs(dSteps) < 0x1p31))
+    {
+        return false;
+    }
+    rnSteps = static_cast<std::int32_t>(dSteps);
+    return std::bit_cast<std::uint64_t>(FromSteps(rnSteps, dOrigin)) == std::bit_cast<std::uint64_t>(dValue);
+}
+} // namespace
+
+GridOriginS GridOriginS::Of(const NodeC& N)
+{
+    return {static_cast<double>(ToGrid(N.GetX())), static_cast<double>(ToGrid(N.GetY())),
+            static_cast<double>(ToGrid(N.GetZ()))};
+}
+
+bool GridCornerBlockS::Set(const CornerBlockS& oBlock, std::size_t nTrigs, const GridOriginS& oOrigin)
+{
+    for (std::size_t i = 0; i < nTrigs; ++i)
+    {
+        for (int k = 0; k < 3; ++k)
+        {
+            if (!ToSteps(oBlock.aaX[k][i], oOrigin.dX, aaX[k][i]) || !ToSteps(oBlock.aaY[k][i], oOrigin.dY, aaY[k][i]) ||
+                !ToSteps(oBlock.aaZ[k][i], oOrigin.dZ, aaZ[k][i]))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
+                     double& rdVolumeAbove, double& rdVolumeBelow)
+{
+    CornerBlockS oBlock{};
+    oBlock.Set(0, A, B, C);
+    const GridOriginS oNone;
+    const LaneVolumesS<PairT> oVolumes =
+        PrismVolumesOf(CornerOf<PairT>(oBlock, 0, 0, oNone), CornerOf<PairT>(oBlock, 1, 0, oNone),
+                       CornerOf<PairT>(oBlock, 2, 0, oNone), Splat<PairT>(dH), LanesBelow<PairT>(0, 1));
+    rdVolume = oVolumes.oNet[0];
+    rdVolumeAbove = oVolumes.oAbove[0];
+    rdVolumeBelow = oVolumes.oBelow[0];
+}
+
+void AddPrismVolumes(const CornerBlockS* pFirst, std::size_t nTrigs, double dH, double& rdNet, double& rdAbove,
+                     double& rdBelow)
+{
+    AddBlockVolumes(pFirst, nTrigs, GridOriginS{}, dH, rdNet, rdAbove, rdBelow);
+}
+
+void AddPrismVolumes(const GridCornerBlockS* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH,
+                     double& rdNet, double& rdAbove, double& rdBelow)
+{
+    AddBlockVolumes(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
 }
 
 // ---------------------------------------------------------------------------------------------

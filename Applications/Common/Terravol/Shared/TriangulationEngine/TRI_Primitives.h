@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -112,26 +113,58 @@ void Sort3(double a, double b, double c, double& rdLow, double& rdMid, double& r
 void GetPrismVolumes(const NodeC& A, const NodeC& B, const NodeC& C, double dH, double& rdVolume,
                      double& rdVolumeAbove, double& rdVolumeBelow);
 
-// A node's position by value.
-struct CornerS
+// Four triangles' corners, each figure of the four side by side, so that a surface's volumes
+// work on four triangles at once: aaX[k][i] is the easting of corner k + 1 of triangle i.
+constexpr std::size_t CORNER_BLOCK = 4;
+struct alignas(32) CornerBlockS
 {
-    double dX;
-    double dY;
-    double dZ;
+    double aaX[3][CORNER_BLOCK];
+    double aaY[3][CORNER_BLOCK];
+    double aaZ[3][CORNER_BLOCK];
 
-    double GetZ() const { return dZ; }
+    // Inline: the volumes read every triangle of a surface into blocks.
+    void Set(std::size_t i, const NodeC& A, const NodeC& B, const NodeC& C)
+    {
+        const NodeC* aCorners[3] = {&A, &B, &C};
+        for (int k = 0; k < 3; ++k)
+        {
+            aaX[k][i] = aCorners[k]->GetX();
+            aaY[k][i] = aCorners[k]->GetY();
+            aaZ[k][i] = aCorners[k]->GetZ();
+        }
+    }
 };
 
-// A triangle's corners in its own order.
-struct TrigCornersS
+// The grid numbers of the place from which a surface's kept corners count their steps.
+struct GridOriginS
 {
-    CornerS aCorner[3];
+    double dX = 0.0;
+    double dY = 0.0;
+    double dZ = 0.0;
+
+    static GridOriginS Of(const NodeC& N);
 };
 
-// The prism volumes of GetPrismVolumes of each triangle from pFirst to pEnd, added in that
-// order to the three sums.
-void AddPrismVolumes(const TrigCornersS* pFirst, const TrigCornersS* pEnd, double dH, double& rdNet,
-                     double& rdAbove, double& rdBelow);
+// Four triangles' corners as CornerBlockS holds them, in whole grid steps from an origin: half
+// the bytes, for a surface's corners kept from one volumes to the next. A corner's figure is
+// the product of its step count and the grid step, as a node made there has it.
+struct alignas(16) GridCornerBlockS
+{
+    std::int32_t aaX[3][CORNER_BLOCK];
+    std::int32_t aaY[3][CORNER_BLOCK];
+    std::int32_t aaZ[3][CORNER_BLOCK];
+
+    // The first nTrigs triangles of oBlock; false when a figure is not such a product within
+    // 2^31 steps of the origin (a surface some 200 km across, or a corner at -0).
+    bool Set(const CornerBlockS& oBlock, std::size_t nTrigs, const GridOriginS& oOrigin);
+};
+
+// The prism volumes of GetPrismVolumes of the nTrigs triangles of the blocks from pFirst on,
+// four a block, added in their order to the three sums.
+void AddPrismVolumes(const CornerBlockS* pFirst, std::size_t nTrigs, double dH, double& rdNet, double& rdAbove,
+                     double& rdBelow);
+void AddPrismVolumes(const GridCornerBlockS* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH,
+                     double& rdNet, double& rdAbove, double& rdBelow);
 
 // A directed segment from m_N1 to m_N2; the nodes belong to someone else.
 class LineC

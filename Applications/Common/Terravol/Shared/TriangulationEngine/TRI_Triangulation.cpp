@@ -242,9 +242,10 @@ void TriangulationC::InvalidateAccelerators()
 void TriangulationC::ForgetCorners()
 {
     m_bVolumesAsked = false;
+    m_nKeptCorners = 0;
     if (m_vCorners.capacity() != 0)
     {
-        m_vCorners = std::vector<TrigCornersS>();
+        m_vCorners = std::vector<GridCornerBlockS>();
     }
 }
 
@@ -1999,7 +2000,7 @@ double TriangulationC::GetNetVolume(double dH) const
     return dVolume;
 }
 
-void TriangulationC::ReadCorners(size_t nFrom, size_t nTo, TrigCornersS* pTo) const
+void TriangulationC::ReadCorners(size_t nFrom, size_t nTo, CornerBlockS* pTo) const
 {
     // The triangles and their corners lie about the heap in no order: the loop would wait for
     // each corner, so the triangles some steps ahead and their corners are fetched early.
@@ -2020,40 +2021,52 @@ void TriangulationC::ReadCorners(size_t nFrom, size_t nTo, TrigCornersS* pTo) co
             __builtin_prefetch(pAhead->GetN3());
         }
         const TrigC* T = m_Trigs[i];
-        const NodeC* aN[3] = {T->GetN1(), T->GetN2(), T->GetN3()};
-        *pTo++ = {{{aN[0]->GetX(), aN[0]->GetY(), aN[0]->GetZ()},
-                   {aN[1]->GetX(), aN[1]->GetY(), aN[1]->GetZ()},
-                   {aN[2]->GetX(), aN[2]->GetY(), aN[2]->GetZ()}}};
+        pTo[(i - nFrom) / CORNER_BLOCK].Set((i - nFrom) % CORNER_BLOCK, *T->GetN1(), *T->GetN2(), *T->GetN3());
     }
 }
 
 // The corners are read a block at a time, each block summed while at hand. The first volumes
-// after a change read them into a block of their own; volumes asked again keep them all, so
-// that a surface whose volume is asked once holds no copy.
+// after a change read them into a block of their own; volumes asked again keep them all, in
+// grid steps, so that a surface whose volume is asked once holds no copy. A surface whose
+// corners the steps cannot hold is read from its triangles each time.
 void TriangulationC::GetVolumes(double& rdNet, double& rdAbove, double& rdBelow, double dH) const
 {
     rdNet = rdAbove = rdBelow = 0.0;
     dH = RoundTo(dH, EPSILON_1D);
-    constexpr size_t BLOCK = 16;
+    // Enough blocks that the figures written are in the cache, not still on their way, when
+    // the sums read them four at a time.
+    constexpr size_t BLOCKS = 32;
+    constexpr size_t BLOCK = BLOCKS * CORNER_BLOCK;
     const size_t nTrigs = m_Trigs.size();
-    if (m_vCorners.size() == nTrigs)
+    if (m_nKeptCorners == nTrigs && nTrigs != 0)
     {
-        AddPrismVolumes(m_vCorners.data(), m_vCorners.data() + nTrigs, dH, rdNet, rdAbove, rdBelow);
+        AddPrismVolumes(m_vCorners.data(), nTrigs, m_oCornerOrigin, dH, rdNet, rdAbove, rdBelow);
         return;
     }
-    const bool bKeep = m_bVolumesAsked;
+    bool bKeep = m_bVolumesAsked && nTrigs != 0;
     m_bVolumesAsked = true;
     if (bKeep)
     {
-        m_vCorners.resize(nTrigs);
+        m_oCornerOrigin = GridOriginS::Of(*m_Trigs.front()->GetN1());
+        m_vCorners.clear();
+        m_vCorners.reserve((nTrigs + CORNER_BLOCK - 1) / CORNER_BLOCK);
     }
-    TrigCornersS aBlock[BLOCK];
+    CornerBlockS aBlock[BLOCKS]{};
     for (size_t nFrom = 0; nFrom < nTrigs; nFrom += BLOCK)
     {
         const size_t nTo = std::min(nTrigs, nFrom + BLOCK);
-        TrigCornersS* pBlock = bKeep ? m_vCorners.data() + nFrom : aBlock;
-        ReadCorners(nFrom, nTo, pBlock);
-        AddPrismVolumes(pBlock, pBlock + (nTo - nFrom), dH, rdNet, rdAbove, rdBelow);
+        ReadCorners(nFrom, nTo, aBlock);
+        AddPrismVolumes(aBlock, nTo - nFrom, dH, rdNet, rdAbove, rdBelow);
+        for (size_t n = nFrom; bKeep && n < nTo; n += CORNER_BLOCK)
+        {
+            bKeep = m_vCorners.emplace_back().Set(aBlock[(n - nFrom) / CORNER_BLOCK], std::min(CORNER_BLOCK, nTo - n),
+                                                  m_oCornerOrigin);
+        }
+    }
+    m_nKeptCorners = bKeep ? nTrigs : 0;
+    if (!bKeep && m_vCorners.capacity() != 0)
+    {
+        m_vCorners = std::vector<GridCornerBlockS>();
     }
 }
 

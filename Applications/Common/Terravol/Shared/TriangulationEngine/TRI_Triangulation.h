@@ -316,7 +316,7 @@ private:
     void InvalidateAccelerators();
     // Every change of a triangle or of the triangle list drops the corners the volumes read.
     void ForgetCorners();
-    void ReadCorners(std::size_t nFrom, std::size_t nTo, TrigCornersS* pTo) const;
+    void ReadCorners(std::size_t nFrom, std::size_t nTo, CornerBlockS* pTo) const;
 
     bool SideWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
     bool RecursiveWalk(const NodeC& N, TrigC* T, NodeC*& rpNode, EdgeC*& rpEdge, TrigC*& rpTrig) const;
@@ -354,7 +354,9 @@ private:
     // The corners of m_Trigs in its order, kept by the second volumes asked after a change:
     // the triangles and nodes lie about the heap, and a surface's volumes asked again at
     // other levels read them here.
-    mutable std::vector<TrigCornersS> m_vCorners;
+    mutable std::vector<GridCornerBlockS> m_vCorners;
+    mutable GridOriginS m_oCornerOrigin;
+    mutable std::size_t m_nKeptCorners = 0;
     mutable bool m_bVolumesAsked = false;
 };
 
