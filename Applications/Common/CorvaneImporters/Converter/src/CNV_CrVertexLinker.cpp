@@ -88,7 +88,8 @@ void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext
         for (; it != m_vecHashes.end() && it->first == nHash; ++it)
         {
             const CrVertexRef& spMatch = vecPrevious[it->second];
-            if (spMatch->GetName().CompareNoCase(strName) == 0)
+            // Most names are given alike in both sections: equal texts need no folding.
+            if (spMatch->GetName() == strName || spMatch->GetName().CompareNoCase(strName) == 0)
             {
                 if (!bHadConnections || !IsConnected(spMatch, spVertex))
                 {
