@@ -321,6 +321,12 @@ CrVertexRef CrSection::FindVertexByName(const StringC& strName) const
     return CrVertexRef();
 }
 
+bool CrSection::HasNamesOf(const CrSection& oOther) const
+{
+    return std::equal(m_vecVertices.begin(), m_vecVertices.end(), oOther.m_vecVertices.begin(), oOther.m_vecVertices.end(),
+                      [](const CrVertexRef& spOne, const CrVertexRef& spOther) { return spOne->GetName() == spOther->GetName(); });
+}
+
 double CrSection::GetCentreHeight() const
 {
     const int nCount = GetVertexCount();
@@ -473,10 +479,19 @@ CrSectionRef CrLayer::AddSection(const CrSectionRef& spSection)
 
 void CrLayer::NameVertices(const StringC& strLayer)
 {
+    // A section whose names were found apart from each other (none changed, none empty):
+    // the next one of the same names in the same places has none to change either.
+    const CrSection* pApart = nullptr;
     for (const CrSectionRef& spSection : m_vecSections)
     {
         spSection->NameUnnamedVertices(strLayer);
-        spSection->MakeVertexNamesUnique(strLayer);
+        if (pApart == nullptr || !spSection->HasNamesOf(*pApart))
+        {
+            const bool bApart = spSection->MakeVertexNamesUnique(strLayer) == 0 && spSection->GetVertexCount() > 0;
+            pApart = bApart ? spSection.Get() : nullptr;
+            continue;
+        }
+        pApart = spSection.Get();
     }
 }
 

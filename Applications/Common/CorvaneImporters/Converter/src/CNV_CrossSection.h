@@ -117,6 +117,9 @@ public:
     void GetCentreVertices(CrVertexIterator& itr) const;
     void GetRightVertices(CrVertexIterator& itr) const;
     CrVertexRef FindVertexByName(const StringC& strName) const;
+    // The same names as the other section in the same places, letter for letter: most
+    // sections of a design repeat those of the one before.
+    bool HasNamesOf(const CrSection& oOther) const;
     double GetCentreHeight() const;
     void NameUnnamedVertices(const StringC& strLayer);
     int MakeVertexNamesUnique(const StringC& strLayer);
