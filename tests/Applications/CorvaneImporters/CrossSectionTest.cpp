@@ -301,6 +301,55 @@ TEST(CrossSectionTest, UniqueNamesOfManyVerticesAreThoseOfComparingEveryPair)
     EXPECT_EQ(Names(*spDistinct), vecDistinct);
 }
 
+// A layer names its sections as naming each in turn does, also where sections repeat the
+// names of the one before: unnamed points, namesakes, names that are made-unique ones.
+TEST(CrossSectionTest, ALayerNamesItsSectionsAsNamingEachInTurnDoes)
+{
+    std::mt19937 oRandom(3);
+    const std::vector<std::wstring> vecPool{L"", L"", L"EP", L"ep", L"CL", L"EP!lA", L"EP!rB", L"L1:4", L"X"};
+    CNV::CrLayerRef spLayer(new CNV::CrLayer(StringC(L"Top")));
+    std::vector<CrSectionRef> vecEach;
+    std::vector<std::wstring> vecNames;
+    for (int s = 0; s < 300; ++s)
+    {
+        if (s == 0 || oRandom() % 3 == 0)
+        {
+            vecNames.resize(oRandom() % 8);
+            for (std::wstring& strName : vecNames)
+            {
+                strName = vecPool[oRandom() % vecPool.size()];
+            }
+        }
+        CrSectionRef spSection(new CrSection(s));
+        CrSectionRef spEach(new CrSection(s));
+        for (size_t n = 0; n < vecNames.size(); ++n)
+        {
+            const double dOffset = static_cast<double>(n) - static_cast<double>(vecNames.size() / 2);
+            spSection->AddVertex(CrVertexRef(new CrVertex(StringC(vecNames[n].c_str()), dOffset, 0.0)));
+            spEach->AddVertex(CrVertexRef(new CrVertex(StringC(vecNames[n].c_str()), dOffset, 0.0)));
+        }
+        spLayer->AddSection(spSection);
+        vecEach.push_back(spEach);
+    }
+    UTL::ClearAssertionReports();
+    spLayer->NameVertices(StringC(L"4"));
+    const size_t nReports = UTL::GetAssertionReports().size();
+    UTL::ClearAssertionReports();
+    for (const CrSectionRef& spEach : vecEach)
+    {
+        spEach->NameUnnamedVertices(StringC(L"4"));
+        spEach->MakeVertexNamesUnique(StringC(L"4"));
+    }
+    EXPECT_EQ(UTL::GetAssertionReports().size(), nReports);
+    CNV::CrSectionIteratorT itr;
+    spLayer->GetSections(itr);
+    for (const CrSectionRef& spEach : vecEach)
+    {
+        ASSERT_TRUE(itr.Advance());
+        EXPECT_EQ(Names(*itr.Current()), Names(*spEach)) << spEach->GetChainage();
+    }
+}
+
 TEST(CrossSectionTest, LinkersJoinByNameThenEndsThenContinue)
 {
     struct CaseS
@@ -336,9 +385,7 @@ TEST(CrossSectionTest, LinkersJoinByNameThenEndsThenContinue)
     }
 }
 
-// Sections of names drawn from a few, in either case and some twice: each next vertex is
-// joined to the first previous vertex of its name, as looking every name up in turn joins it.
-TEST(CrossSectionTest, TheNameLinkerJoinsAsLookingEachNameUpDoes)
+void LinkAndCompareWithLookingUp(int nRepeatIn10)
 {
     std::mt19937 oRandom(11);
     const std::vector<std::wstring> vecPool{L"EP", L"ep", L"CL", L"cl", L"TOE", L"Toe", L"L1:1", L"l1:1", L"ÄRGER",
@@ -346,13 +393,27 @@ TEST(CrossSectionTest, TheNameLinkerJoinsAsLookingEachNameUpDoes)
     std::uniform_int_distribution<size_t> oPick(0, vecPool.size() - 1);
     std::uniform_int_distribution<int> oCount(0, 25);
     CNV::CrLayerRef spLayer(new CNV::CrLayer(StringC(L"Top")));
+    std::vector<std::wstring> vecNames;
     for (int s = 0; s < 200; ++s)
     {
+        // The names of the section before, or new ones; a name list drawn from the whole pool
+        // may hold namesakes.
+        if (nRepeatIn10 == 0 || s == 0 || static_cast<int>(oRandom() % 10) >= nRepeatIn10)
+        {
+            vecNames.clear();
+            const int nCount = oCount(oRandom);
+            const bool bApart = nRepeatIn10 > 0 && oRandom() % 2 == 0;
+            for (int n = 0; n < nCount; ++n)
+            {
+                vecNames.push_back(bApart ? L"P" + std::to_wstring(n) : vecPool[oPick(oRandom)]);
+            }
+        }
         CrSectionRef spSection(new CrSection(s));
-        const int nCount = oCount(oRandom);
+        const int nCount = static_cast<int>(vecNames.size());
         for (int n = 0; n < nCount; ++n)
         {
-            spSection->AddVertex(CrVertexRef(new CrVertex(StringC(vecPool[oPick(oRandom)].c_str()), n - nCount / 2, 0.0)));
+            const StringC strName(vecNames[static_cast<size_t>(n)].c_str());
+            spSection->AddVertex(CrVertexRef(new CrVertex(strName, n - nCount / 2, 0.0)));
         }
         spLayer->AddSection(spSection);
     }
@@ -398,6 +459,18 @@ TEST(CrossSectionTest, TheNameLinkerJoinsAsLookingEachNameUpDoes)
     EXPECT_GT(nJoined, 500u);
 }
 
+// Sections of names drawn from a few, in either case and some twice: each next vertex is
+// joined to the first previous vertex of its name, as looking every name up in turn joins it:
+// sections of names of their own, and sections that mostly repeat the names of the one before
+// in the same places, as designs do, with and without namesakes.
+TEST(CrossSectionTest, TheNameLinkerJoinsAsLookingEachNameUpDoes)
+{
+    for (const int nRepeatIn10 : {0, 8})
+    {
+        SCOPED_TRACE(nRepeatIn10);
+        LinkAndCompareWithLookingUp(nRepeatIn10);
+    }
+}
 TEST(CrossSectionTest, ACancelledBuildLeavesLaterLayersAlone)
 {
     CNV::CrossSections oSections;

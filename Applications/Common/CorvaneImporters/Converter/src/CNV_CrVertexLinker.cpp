@@ -58,28 +58,17 @@ void NameLinker::HashNames(const std::vector<CrVertexRef>& vecVertices, std::vec
     }
 }
 
-void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext)
+void NameLinker::Join(const CrVertexRef& spMatch, const CrVertexRef& spVertex, bool bHadConnections)
 {
-    // The previous section's names by their folded hashes, in their order within a hash:
-    // each name of the next section is looked up there instead of compared with them all.
-    // Walking a layer, the previous section was the next one of the step before, its
-    // hashes sorted then.
-    const std::vector<CrVertexRef>& vecPrevious = spPrevious->Vertices();
-    if (m_spHashed != spPrevious || m_vecNextHashes.size() != vecPrevious.size())
+    if (!bHadConnections || !IsConnected(spMatch, spVertex))
     {
-        HashNames(vecPrevious, m_vecNextHashes);
-        std::sort(m_vecNextHashes.begin(), m_vecNextHashes.end());
+        Connect(spMatch, spVertex);
     }
-    m_vecHashes.swap(m_vecNextHashes);
-    const std::vector<CrVertexRef>& vecNext = spNext->Vertices();
-    HashNames(vecNext, m_vecNextHashes);
-    // A section joined to nothing yet cannot hold a join about to be made: each of its
-    // vertices is joined at most once here.
-    const bool bHadConnections = spNext->GetConnections().HasConnections();
-    if (!bHadConnections)
-    {
-        spNext->GetConnections().ReserveInterpolate(vecNext.size());
-    }
+}
+
+void NameLinker::LinkByHashes(const std::vector<CrVertexRef>& vecPrevious, const std::vector<CrVertexRef>& vecNext,
+                              bool bHadConnections)
+{
     for (const auto& [nHash, nNext] : m_vecNextHashes)
     {
         const CrVertexRef& spVertex = vecNext[nNext];
@@ -88,17 +77,56 @@ void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext
         for (; it != m_vecHashes.end() && it->first == nHash; ++it)
         {
             const CrVertexRef& spMatch = vecPrevious[it->second];
-            if (spMatch->GetName().CompareNoCase(strName) == 0)
+            // Most names are given alike in both sections: equal texts need no folding.
+            if (spMatch->GetName() == strName || spMatch->GetName().CompareNoCase(strName) == 0)
             {
-                if (!bHadConnections || !IsConnected(spMatch, spVertex))
-                {
-                    Connect(spMatch, spVertex);
-                }
+                Join(spMatch, spVertex, bHadConnections);
                 break;
             }
         }
     }
+}
+
+void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext)
+{
+    const std::vector<CrVertexRef>& vecPrevious = spPrevious->Vertices();
+    const std::vector<CrVertexRef>& vecNext = spNext->Vertices();
+    // A section joined to nothing yet cannot hold a join about to be made: each of its
+    // vertices is joined at most once here.
+    const bool bHadConnections = spNext->GetConnections().HasConnections();
+    if (!bHadConnections)
+    {
+        spNext->GetConnections().ReserveInterpolate(vecNext.size());
+    }
+    const bool bHashed = m_spHashed == spPrevious && m_vecNextHashes.size() == vecPrevious.size();
+    // Most sections repeat the names of the one before in the same places: where those
+    // names differ from each other ignoring case, each vertex finds the one at its place,
+    // and the next section's hashes are the previous one's.
+    if (bHashed && m_bHashesApart && spNext->HasNamesOf(*spPrevious))
+    {
+        for (size_t n = 0; n < vecNext.size(); ++n)
+        {
+            Join(vecPrevious[n], vecNext[n], bHadConnections);
+        }
+        m_spHashed = spNext;
+        return;
+    }
+    // The previous section's names by their folded hashes, in their order within a hash:
+    // each name of the next section is looked up there instead of compared with them all.
+    // Walking a layer, the previous section was the next one of the step before, its
+    // hashes sorted then.
+    if (!bHashed)
+    {
+        HashNames(vecPrevious, m_vecNextHashes);
+        std::sort(m_vecNextHashes.begin(), m_vecNextHashes.end());
+    }
+    m_vecHashes.swap(m_vecNextHashes);
+    HashNames(vecNext, m_vecNextHashes);
+    LinkByHashes(vecPrevious, vecNext, bHadConnections);
     std::sort(m_vecNextHashes.begin(), m_vecNextHashes.end());
+    m_bHashesApart = std::adjacent_find(m_vecNextHashes.begin(), m_vecNextHashes.end(), [](const auto& oOne, const auto& oOther) {
+                         return oOne.first == oOther.first;
+                     }) == m_vecNextHashes.end();
     m_spHashed = spNext;
 }
 

@@ -35,6 +35,9 @@ public:
 private:
     // The hashes of the folded names of the vertices, each with the vertex's index.
     static void HashNames(const std::vector<CrVertexRef>& vecVertices, std::vector<std::pair<size_t, size_t>>& vecHashes);
+    // Each vertex of the next section to the previous one of its name, found by its hash.
+    void LinkByHashes(const std::vector<CrVertexRef>& vecPrevious, const std::vector<CrVertexRef>& vecNext, bool bHadConnections);
+    void Join(const CrVertexRef& spMatch, const CrVertexRef& spVertex, bool bHadConnections);
 
     // The previous section's vertices by the hashes of their folded names, kept for its memory.
     std::vector<std::pair<size_t, size_t>> m_vecHashes;
@@ -42,6 +45,8 @@ private:
     // as the previous one.
     std::vector<std::pair<size_t, size_t>> m_vecNextHashes;
     CrSectionRef m_spHashed;
+    // Whether the hashes of m_spHashed all differ, so that its names differ ignoring case.
+    bool m_bHashesApart = false;
 };
 
 // Joins the outermost vertices on the same side when nothing reaches them yet.

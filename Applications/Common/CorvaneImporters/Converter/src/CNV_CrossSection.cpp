@@ -1,4 +1,5 @@
 #include "CNV_CrossSection.h"
+#include "CNV_BlockPool.h"
 #include "CNV_CrSectionIterator.h"
 #include "CNV_CrVertexLinker.h"
 #include "CNV_Progress.h"
@@ -19,6 +20,14 @@ namespace CNV
 namespace
 {
 constexpr double CENTRE_TOLERANCE = 0.0001;
+
+// Never destroyed: a vertex held by an object of static duration may be freed after the
+// pool would have been.
+BlockPoolC& VertexPool()
+{
+    static BlockPoolC* const pPool = new BlockPoolC(sizeof(CrVertex));
+    return *pPool;
+}
 
 bool OnCentre(const CrVertexRef& spVertex)
 {
@@ -77,17 +86,22 @@ StringC Joined(const std::vector<StringC>& vecItems)
     return strText;
 }
 
-StringC PairText(const std::vector<CrConnectionRef>& vecConnections)
-{
-    std::vector<StringC> vecNames;
-    for (const CrConnectionRef& spConnection : vecConnections)
-    {
-        vecNames.push_back(spConnection->GetFrom()->GetName());
-        vecNames.push_back(spConnection->GetTo()->GetName());
-    }
-    return Joined(vecNames);
-}
 } // namespace
+
+void* CrVertex::operator new(size_t nSize)
+{
+    return nSize == sizeof(CrVertex) ? VertexPool().Allocate() : ::operator new(nSize);
+}
+
+void CrVertex::operator delete(void* pVertex, size_t nSize)
+{
+    if (nSize == sizeof(CrVertex))
+    {
+        VertexPool().Free(pVertex);
+        return;
+    }
+    ::operator delete(pVertex);
+}
 
 void CrVertex::MakeName(const StringC& strLayer, int nIndex)
 {
@@ -97,21 +111,15 @@ void CrVertex::MakeName(const StringC& strLayer, int nIndex)
 
 void CrConnections::Add(const CrVertexRef& spTo, const CrVertexRef& spFrom)
 {
-    CrConnectionRef spConnection(new CrConnection(spTo, spFrom));
-    for (const CrConnectionRef& spExisting : m_vecInterpolate)
-    {
-        if (spExisting->GetTo() == spTo || spExisting->GetFrom() == spFrom)
-        {
-            m_vecLink.push_back(spConnection);
-            return;
-        }
-    }
-    m_vecInterpolate.push_back(spConnection);
+    const bool bShares = std::any_of(m_vecInterpolate.begin(), m_vecInterpolate.end(), [&](const JoinS& oJoin) {
+        return oJoin.spTo == spTo || oJoin.spFrom == spFrom;
+    });
+    (bShares ? m_vecLink : m_vecInterpolate).push_back(JoinS{spFrom, spTo});
 }
 
 void CrConnections::AddContinue(const CrVertexRef& spVertex)
 {
-    m_vecContinue.emplace_back(new CrConnection(CrVertexRef(), spVertex));
+    m_vecContinue.push_back(JoinS{spVertex, CrVertexRef()});
 }
 
 template <class FoundT>
@@ -119,17 +127,17 @@ bool CrConnections::FindConnectionsTo(const CrVertexRef& spVertex, const FoundT&
 {
     for (const auto* pList : {&m_vecInterpolate, &m_vecLink})
     {
-        for (const CrConnectionRef& spConnection : *pList)
+        for (const JoinS& oJoin : *pList)
         {
-            if (spConnection->GetTo() == spVertex && Found(spConnection))
+            if (oJoin.spTo == spVertex && Found(oJoin))
             {
                 return true;
             }
         }
     }
-    for (const CrConnectionRef& spConnection : m_vecContinue)
+    for (const JoinS& oJoin : m_vecContinue)
     {
-        if (spConnection->GetFrom() == spVertex && Found(spConnection))
+        if (oJoin.spFrom == spVertex && Found(oJoin))
         {
             return true;
         }
@@ -142,9 +150,9 @@ bool CrConnections::FindConnectionsFrom(const CrVertexRef& spVertex, const Found
 {
     for (const auto* pList : {&m_vecInterpolate, &m_vecLink, &m_vecContinue})
     {
-        for (const CrConnectionRef& spConnection : *pList)
+        for (const JoinS& oJoin : *pList)
         {
-            if (spConnection->GetFrom() == spVertex && Found(spConnection))
+            if (oJoin.spFrom == spVertex && Found(oJoin))
             {
                 return true;
             }
@@ -156,8 +164,8 @@ bool CrConnections::FindConnectionsFrom(const CrVertexRef& spVertex, const Found
 void CrConnections::GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const
 {
     std::vector<CrConnectionRef> vecFound;
-    FindConnectionsTo(spVertex, [&vecFound](const CrConnectionRef& spConnection) {
-        vecFound.push_back(spConnection);
+    FindConnectionsTo(spVertex, [&vecFound](const JoinS& oJoin) {
+        vecFound.emplace_back(new CrConnection(oJoin.spTo, oJoin.spFrom));
         return false;
     });
     itr.Load(std::move(vecFound));
@@ -166,8 +174,8 @@ void CrConnections::GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRe
 void CrConnections::GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const
 {
     std::vector<CrConnectionRef> vecFound;
-    FindConnectionsFrom(spVertex, [&vecFound](const CrConnectionRef& spConnection) {
-        vecFound.push_back(spConnection);
+    FindConnectionsFrom(spVertex, [&vecFound](const JoinS& oJoin) {
+        vecFound.emplace_back(new CrConnection(oJoin.spTo, oJoin.spFrom));
         return false;
     });
     itr.Load(std::move(vecFound));
@@ -175,19 +183,28 @@ void CrConnections::GetConnectionsFrom(CrConnectionIterator& itr, const CrVertex
 
 bool CrConnections::HasConnectionTo(const CrVertexRef& spVertex) const
 {
-    return FindConnectionsTo(spVertex, [](const CrConnectionRef&) { return true; });
+    return FindConnectionsTo(spVertex, [](const JoinS&) { return true; });
 }
 
 bool CrConnections::HasConnectionFrom(const CrVertexRef& spVertex) const
 {
-    return FindConnectionsFrom(spVertex, [](const CrConnectionRef&) { return true; });
+    return FindConnectionsFrom(spVertex, [](const JoinS&) { return true; });
 }
 
 bool CrConnections::IsConnected(const CrVertexRef& spFrom, const CrVertexRef& spTo) const
 {
-    return FindConnectionsTo(spTo, [&](const CrConnectionRef& spConnection) {
-        return spConnection->GetFrom() == spFrom && spConnection->GetTo() == spTo;
-    });
+    return FindConnectionsTo(spTo, [&](const JoinS& oJoin) { return oJoin.spFrom == spFrom && oJoin.spTo == spTo; });
+}
+
+StringC CrConnections::PairText(const std::vector<JoinS>& vecJoins)
+{
+    std::vector<StringC> vecNames;
+    for (const JoinS& oJoin : vecJoins)
+    {
+        vecNames.push_back(oJoin.spFrom->GetName());
+        vecNames.push_back(oJoin.spTo->GetName());
+    }
+    return Joined(vecNames);
 }
 
 StringC CrConnections::GetInterpolateText() const
@@ -203,11 +220,11 @@ StringC CrConnections::GetLinkText() const
 StringC CrConnections::GetContinueText() const
 {
     std::vector<StringC> vecNames;
-    for (const CrConnectionRef& spConnection : m_vecContinue)
+    for (const JoinS& oJoin : m_vecContinue)
     {
-        if (spConnection->GetFrom())
+        if (oJoin.spFrom)
         {
-            vecNames.push_back(spConnection->GetFrom()->GetName());
+            vecNames.push_back(oJoin.spFrom->GetName());
         }
     }
     return Joined(vecNames);
@@ -302,6 +319,12 @@ CrVertexRef CrSection::FindVertexByName(const StringC& strName) const
         }
     }
     return CrVertexRef();
+}
+
+bool CrSection::HasNamesOf(const CrSection& oOther) const
+{
+    return std::equal(m_vecVertices.begin(), m_vecVertices.end(), oOther.m_vecVertices.begin(), oOther.m_vecVertices.end(),
+                      [](const CrVertexRef& spOne, const CrVertexRef& spOther) { return spOne->GetName() == spOther->GetName(); });
 }
 
 double CrSection::GetCentreHeight() const
@@ -456,10 +479,19 @@ CrSectionRef CrLayer::AddSection(const CrSectionRef& spSection)
 
 void CrLayer::NameVertices(const StringC& strLayer)
 {
+    // A section whose names were found apart from each other (none changed, none empty):
+    // the next one of the same names in the same places has none to change either.
+    const CrSection* pApart = nullptr;
     for (const CrSectionRef& spSection : m_vecSections)
     {
         spSection->NameUnnamedVertices(strLayer);
-        spSection->MakeVertexNamesUnique(strLayer);
+        if (pApart == nullptr || !spSection->HasNamesOf(*pApart))
+        {
+            const bool bApart = spSection->MakeVertexNamesUnique(strLayer) == 0 && spSection->GetVertexCount() > 0;
+            pApart = bApart ? spSection.Get() : nullptr;
+            continue;
+        }
+        pApart = spSection.Get();
     }
 }
 

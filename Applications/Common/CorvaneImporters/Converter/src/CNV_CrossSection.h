@@ -28,6 +28,9 @@ public:
     void SetHeight(const double& dHeight) { m_dHeight = dHeight; }
     // Side letter, index and layer text: "R5:1".
     void MakeName(const StringC& strLayer, int nIndex);
+    // A design has a vertex for every point of its sections: they come from a pool.
+    static void* operator new(size_t nSize);
+    static void operator delete(void* pVertex, size_t nSize);
 
 private:
     StringC m_strName;
@@ -54,7 +57,9 @@ private:
 using CrConnectionRef = GMP::RefCountPtrC<CrConnection>;
 using CrConnectionIterator = UTL::VectorIterator<CrConnectionRef>;
 
-// The joins that end in one section, by kind.
+// The joins that end in one section, by kind. They are kept as pairs of references in the
+// lists themselves, not as objects of their own: a design joins about as many vertices as it
+// has, and the linkers look through a section's joins for every vertex they join.
 class CrConnections
 {
 public:
@@ -75,16 +80,22 @@ public:
     StringC GetContinueText() const;
 
 private:
+    struct JoinS
+    {
+        CrVertexRef spFrom;
+        CrVertexRef spTo;
+    };
     // Hands each join to the vertex (from it) to Found until Found takes one: true then. A
     // template: joining a design's sections asks this for every vertex.
     template <class FoundT>
     bool FindConnectionsTo(const CrVertexRef& spVertex, const FoundT& Found) const;
     template <class FoundT>
     bool FindConnectionsFrom(const CrVertexRef& spVertex, const FoundT& Found) const;
+    static StringC PairText(const std::vector<JoinS>& vecJoins);
 
-    std::vector<CrConnectionRef> m_vecInterpolate;
-    std::vector<CrConnectionRef> m_vecLink;
-    std::vector<CrConnectionRef> m_vecContinue;
+    std::vector<JoinS> m_vecInterpolate;
+    std::vector<JoinS> m_vecLink;
+    std::vector<JoinS> m_vecContinue;
 };
 
 class CrSection : public GMP::RefCountC
@@ -106,6 +117,9 @@ public:
     void GetCentreVertices(CrVertexIterator& itr) const;
     void GetRightVertices(CrVertexIterator& itr) const;
     CrVertexRef FindVertexByName(const StringC& strName) const;
+    // The same names as the other section in the same places, letter for letter: most
+    // sections of a design repeat those of the one before.
+    bool HasNamesOf(const CrSection& oOther) const;
     double GetCentreHeight() const;
     void NameUnnamedVertices(const StringC& strLayer);
     int MakeVertexNamesUnique(const StringC& strLayer);
