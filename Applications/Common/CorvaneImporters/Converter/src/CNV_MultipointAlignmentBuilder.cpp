@@ -20,6 +20,14 @@ GMP::Point3DC MultipointAlignmentBuilderC::ToMetres(const GMP::Point3DC& oPoint)
                          GMP::IsEmptyValue(dZ) ? dZ : dZ * m_dFactorConversion);
 }
 
+GMP::RefCountPtrC<GMP::MultipointCurveC> MultipointAlignmentBuilderC::NewCurve()
+{
+    // A curve takes at most MAX_POINTS: its arrays are made once, not grown point by point.
+    GMP::RefCountPtrC<GMP::MultipointCurveC> spCurve(new GMP::MultipointCurveC());
+    spCurve->Reserve(MAX_POINTS);
+    return spCurve;
+}
+
 double MultipointAlignmentBuilderC::ProfileHeight(const GMP::Point3DC& oPoint) const
 {
     const double dZ = oPoint.GetZ();
@@ -59,12 +67,12 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
     }
     m_bVertical = bVertical;
     m_pPointLast = std::make_unique<GMP::Point3DC>(oP);
-    m_pMultipointHz = new GMP::MultipointCurveC();
+    m_pMultipointHz = NewCurve();
     m_pMultipointVt.Reset();
     m_pMultipointHz->SetFromPoint(oP);
     if (bVertical)
     {
-        m_pMultipointVt = new GMP::MultipointCurveC();
+        m_pMultipointVt = NewCurve();
         m_pMultipointVt->SetFromPoint(GMP::Point3DC(m_dStartChainage, ProfileHeight(oPoint), GMP::EmptyValue()));
         if (!m_bSplitting)
         {
@@ -119,7 +127,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
             }
             const bool bEntered = EnterVertical();
             m_bLastHeightNull = bNull;
-            m_pMultipointVt = new GMP::MultipointCurveC();
+            m_pMultipointVt = NewCurve();
             m_pMultipointVt->SetFromPoint(oVertical);
             bResult = bEntered;
         }

@@ -30,6 +30,7 @@ private:
     // A plan curve holds this many inner points before the next point closes it.
     static constexpr size_t MAX_POINTS = 23;
 
+    static GMP::RefCountPtrC<GMP::MultipointCurveC> NewCurve();
     GMP::Point3DC ToMetres(const GMP::Point3DC& oPoint) const;
     // The profile height of a point as the file gives it; the null height stays as it is.
     double ProfileHeight(const GMP::Point3DC& oPoint) const;
