@@ -200,7 +200,7 @@ bool MultipointAlignmentBuilderC::EnterHorizontal(const GMP::Point3DC& oEnd)
 {
     m_pMultipointHz->SetToPoint(oEnd);
     m_pMultipointHz->Compact();
-    if (m_pAlignment->AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointHz)) < 0)
+    if (m_pAlignment->AddSharedSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointHz)) < 0)
     {
         return false;
     }

@@ -170,7 +170,7 @@ void DxfParserC::OnPolyline(const PolylineC& oPolyline)
     {
         GMP::RefCountPtrC<GMP::SegmentC> spSegment;
         oPolyline.GetSegment(i, spSegment);
-        spAlignment->AddSegment(spSegment);
+        spAlignment->AddSharedSegment(spSegment);
     }
     UTL_VERIFY(spAlignment->GetPathCount() == 1);
     UTL_VERIFY(spAlignment->StationCollection().size() == 1);
