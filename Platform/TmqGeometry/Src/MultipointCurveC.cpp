@@ -43,6 +43,13 @@ ResultT MultipointCurveC::AddPoint(const Point3DC& oPoint)
     return GMP_S_OK;
 }
 
+void MultipointCurveC::Reserve(size_t nPoints)
+{
+    m_vecPoints.reserve(nPoints);
+    m_vecAll.reserve(nPoints + 2);
+    m_vecStarts.reserve(nPoints + 2);
+}
+
 void MultipointCurveC::Compact()
 {
     m_vecPoints.shrink_to_fit();
@@ -124,13 +131,14 @@ void MultipointCurveC::AppendPiece(const Point3DC& oPoint)
     {
         return;
     }
-    const double dStep = m_vecAll.empty() ? 0.0 : m_vecAll.back().GetDistance2D(oPoint);
+    const Point2DC oPlan = oPoint.Get2D();
+    const double dStep = m_vecAll.empty() ? 0.0 : m_vecAll.back().DistanceTo(oPlan);
     if (!m_vecAll.empty() && !(dStep > 0.0))
     {
         return;
     }
     m_vecStarts.push_back(m_vecAll.empty() ? 0.0 : m_vecStarts.back() + dStep);
-    m_vecAll.push_back(oPoint);
+    m_vecAll.push_back(oPlan);
     if (m_vecAll.size() == 1)
     {
         m_oFrom = oPoint;
@@ -148,8 +156,8 @@ size_t MultipointCurveC::PieceAt(double dS) const
 Point2DC MultipointCurveC::EvaluatePoint(double dS) const
 {
     const size_t nPiece = PieceAt(dS);
-    const Point2DC oA = m_vecAll[nPiece].Get2D();
-    const Point2DC oB = m_vecAll[nPiece + 1].Get2D();
+    const Point2DC& oA = m_vecAll[nPiece];
+    const Point2DC& oB = m_vecAll[nPiece + 1];
     const double dPieceLength = m_vecStarts[nPiece + 1] - m_vecStarts[nPiece];
     return oA + (oB - oA) * ((dS - m_vecStarts[nPiece]) / dPieceLength);
 }
@@ -157,7 +165,7 @@ Point2DC MultipointCurveC::EvaluatePoint(double dS) const
 double MultipointCurveC::EvaluateDirection(double dS) const
 {
     const size_t nPiece = PieceAt(dS);
-    const Point2DC oDelta = m_vecAll[nPiece + 1].Get2D() - m_vecAll[nPiece].Get2D();
+    const Point2DC oDelta = m_vecAll[nPiece + 1] - m_vecAll[nPiece];
     return Detail::NormalizeAngle(std::atan2(oDelta.GetY(), oDelta.GetX()));
 }
 

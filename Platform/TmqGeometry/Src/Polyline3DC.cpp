@@ -51,14 +51,28 @@ ResultT Polyline3DC::AddSegment(RefCountPtrC<SegmentC> spSegment)
     {
         return lResult;
     }
-    const SegmentC& oSegment = *poSegment;
+    return PathFor(*poSegment).AddSegment(*poSegment);
+}
+
+ResultT Polyline3DC::AddSharedSegment(RefCountPtrC<SegmentC> spSegment)
+{
+    const ResultT lResult = PolycurveC::AddSegment(spSegment);
+    if (lResult < 0)
+    {
+        return lResult;
+    }
+    return PathFor(*spSegment).AddSegment(std::move(spSegment));
+}
+
+PathC& Polyline3DC::PathFor(const SegmentC& oSegment)
+{
     const bool bJoins = !m_vecPaths.empty() && !m_vecPaths.back()->IsEmpty() &&
                         m_vecPaths.back()->GetToPoint().GetDistance2D(oSegment.GetFromPoint()) <= JOIN_TOLERANCE;
     if (!bJoins)
     {
         m_vecPaths.emplace_back(new PathC);
     }
-    return m_vecPaths.back()->AddSegment(oSegment);
+    return *m_vecPaths.back();
 }
 
 PathC* Polyline3DC::GetPath(size_t nIndex) const

@@ -219,8 +219,8 @@ bool GenioModel()
     return vecAlignments.size() == STRINGS;
 }
 
-// Each polyline its straights in plan, one path, and its profile through the builder; the
-// drawing's bulges are taken as straights, so this is below the reader's model.
+// Each polyline its straights in plan, one path, and its profile alone through the builder;
+// the drawing's bulges are taken as straights, so this is below the reader's model.
 bool DrawingModel()
 {
     CNV::AlignmentVector vecAlignments;
@@ -236,6 +236,7 @@ bool DrawingModel()
         }
         {
             CNV::MultipointAlignmentBuilderC oBuilder(spAlignment.Get(), CNV::UD_Meter);
+            oBuilder.BuildProfileOnly();
             double dChainage = 0.0;
             GMP::Point3DC oFirst(0.0, 0.0, dHeight);
             oBuilder.AddFirst(oFirst, true, std::numeric_limits<double>::quiet_NaN());
@@ -249,8 +250,6 @@ bool DrawingModel()
             GMP::Point3DC oEnd(dChainage, 0.0, dHeight);
             oBuilder.AddEnd(oEnd);
         }
-        spAlignment->SetEmpty();
-        spAlignment->StationCollection().clear();
         spAlignment->AddStation(CNV::StationC{0, 0.0, oPlan.GetLength()});
         for (size_t i = 0; i < oPlan.GetSegmentCount(); ++i)
         {

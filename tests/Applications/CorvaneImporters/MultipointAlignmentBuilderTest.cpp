@@ -150,3 +150,59 @@ TEST(MultipointAlignmentBuilderTest, AGivenChainageStartsTheStringWithoutTheGap)
     EXPECT_DOUBLE_EQ(100.0, vecPieces[1][0].first);
     EXPECT_DOUBLE_EQ(60.0, vecPieces[1][1].first); // the running length goes on from 50
 }
+
+// A caller whose plan is its own asks for the profile alone: it must be the profile built
+// with the plan, bit for bit, however the strings are cut (long strings, repeated points,
+// null heights), in any unit and over several strings.
+TEST(MultipointAlignmentBuilderTest, TheProfileBuiltAloneIsTheOneBuiltWithThePlan)
+{
+    using Strings = std::vector<std::vector<GMP::Point3DC>>;
+    const auto Winding = [](size_t nCount, double dNorth) {
+        std::vector<GMP::Point3DC> vecPoints;
+        for (size_t i = 0; i < nCount; ++i)
+        {
+            const size_t n = i % 11 == 4 ? i - 1 : i;
+            vecPoints.emplace_back(E0 + n * 7.25, dNorth + (n % 3) * 0.5, i % 17 == 9 || i % 17 == 10 ? -999.0 : 100.0 + i * 0.01);
+        }
+        return vecPoints;
+    };
+    const Strings aCases[] = {
+        {Winding(3, N0)},
+        {Winding(24, N0)},
+        {Winding(100, N0), Winding(47, N0 + 50.0)},
+        {{GMP::Point3DC(E0, N0, -999.0), GMP::Point3DC(E0 + 5, N0, -999.0), GMP::Point3DC(E0 + 9, N0, 3.0)}},
+    };
+    const auto Build = [](const Strings& vecStrings, int nUnit, bool bPlan, CNV::AlignmentElmC& oAlignment) {
+        CNV::MultipointAlignmentBuilderC oBuilder(&oAlignment, nUnit);
+        if (!bPlan)
+        {
+            oBuilder.BuildProfileOnly();
+        }
+        for (const std::vector<GMP::Point3DC>& vecPoints : vecStrings)
+        {
+            for (size_t i = 0; i < vecPoints.size(); ++i)
+            {
+                GMP::Point3DC oPoint = vecPoints[i];
+                ASSERT_TRUE(i == 0                       ? oBuilder.AddFirst(oPoint, true, NO_CHAINAGE)
+                            : i + 1 < vecPoints.size() ? oBuilder.Add(oPoint)
+                                                         : oBuilder.AddEnd(oPoint));
+            }
+        }
+    };
+    for (const Strings& vecStrings : aCases)
+    {
+        for (int nUnit : {CNV::UD_Meter, CNV::UD_IntFoot})
+        {
+            CNV::AlignmentElmC oWithPlan;
+            CNV::AlignmentElmC oAlone;
+            Build(vecStrings, nUnit, true, oWithPlan);
+            Build(vecStrings, nUnit, false, oAlone);
+            EXPECT_EQ(ProfilePieces(oAlone), ProfilePieces(oWithPlan)) << vecStrings.front().size() << " " << nUnit;
+            EXPECT_EQ(oAlone.GetVerticalAlignment().GetLength(), oWithPlan.GetVerticalAlignment().GetLength());
+            EXPECT_GT(oWithPlan.GetSegmentCount(), 0u);
+            EXPECT_EQ(oAlone.GetSegmentCount(), 0u);
+            EXPECT_EQ(oAlone.GetPathCount(), 0u);
+            EXPECT_TRUE(oAlone.StationCollection().empty());
+        }
+    }
+}

@@ -30,7 +30,8 @@ TEST(PathTest, ElementsThatJoinContinueAPathOthersStartOne)
 }
 
 // An element handed over is the chain's element itself, and the plan it builds is the one
-// its copy builds: the same paths, starts and lengths; the path keeps a copy of its own.
+// its copy builds: the same paths, starts and lengths; the path keeps a copy of its own, or,
+// shared, the element itself.
 TEST(PathTest, AnElementHandedOverBuildsThePlanItsCopyBuilds)
 {
     const std::vector<GMP::LineC> vecLines{GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(10, 0)),
@@ -38,18 +39,26 @@ TEST(PathTest, AnElementHandedOverBuildsThePlanItsCopyBuilds)
                                            GMP::LineC(GMP::Point3DC(20, 0), GMP::Point3DC(30, 0))};
     GMP::Polyline3DC oCopied;
     GMP::Polyline3DC oHanded;
+    GMP::Polyline3DC oShared;
     for (const GMP::LineC& oLine : vecLines)
     {
         ASSERT_GE(oCopied.AddSegment(oLine), 0);
         GMP::RefCountPtrC<GMP::SegmentC> spLine(oLine.Clone());
         ASSERT_GE(oHanded.AddSegment(spLine), 0);
+        GMP::RefCountPtrC<GMP::SegmentC> spShared(oLine.Clone());
+        ASSERT_GE(oShared.AddSharedSegment(spShared), 0);
+        const GMP::PathC& oLastPath = *oShared.GetPath(oShared.GetPathCount() - 1);
+        EXPECT_EQ(oLastPath.GetSegment(oLastPath.GetSegmentCount() - 1), spShared.Get());
         EXPECT_EQ(oHanded.GetSegment(oHanded.GetSegmentCount() - 1), spLine.Get());
         EXPECT_NE(oHanded.GetPath(oHanded.GetPathCount() - 1)->GetSegment(0), nullptr);
     }
     ASSERT_EQ(oHanded.GetPathCount(), oCopied.GetPathCount());
+    ASSERT_EQ(oShared.GetPathCount(), oCopied.GetPathCount());
     for (size_t i = 0; i < oCopied.GetPathCount(); ++i)
     {
         EXPECT_EQ(oHanded.GetPath(i)->GetSegmentCount(), oCopied.GetPath(i)->GetSegmentCount());
+        EXPECT_EQ(oShared.GetPath(i)->GetSegmentCount(), oCopied.GetPath(i)->GetSegmentCount());
+        EXPECT_EQ(oShared.GetPath(i)->GetLength(), oCopied.GetPath(i)->GetLength());
         EXPECT_NE(oHanded.GetPath(i)->GetSegment(0), oHanded.GetSegment(i == 0 ? 0 : 2));
     }
     for (size_t i = 0; i < oCopied.GetSegmentCount(); ++i)
@@ -57,6 +66,9 @@ TEST(PathTest, AnElementHandedOverBuildsThePlanItsCopyBuilds)
         EXPECT_DOUBLE_EQ(oHanded.GetSegmentStart(i), oCopied.GetSegmentStart(i));
     }
     EXPECT_DOUBLE_EQ(oHanded.GetLength(), oCopied.GetLength());
+    EXPECT_EQ(oShared.GetLength(), oCopied.GetLength());
+    EXPECT_LT(oShared.AddSharedSegment(GMP::RefCountPtrC<GMP::SegmentC>(new GMP::LineC)), 0);
+    EXPECT_EQ(oShared.GetSegmentCount(), vecLines.size());
     EXPECT_LT(oHanded.AddSegment(GMP::RefCountPtrC<GMP::SegmentC>()), 0);
     EXPECT_LT(oHanded.AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(new GMP::LineC)), 0);
     EXPECT_EQ(oHanded.GetSegmentCount(), vecLines.size());

@@ -15,6 +15,9 @@ public:
     ResultT AddPoints(const std::vector<Point3DC>& vecPoints);
     // The same for one point, without a list made for it (readers add their points so).
     ResultT AddPoint(const Point3DC& oPoint);
+    // Room for so many inner points, taken at once: a builder that knows how many points a
+    // curve will hold grows it without moving its arrays.
+    void Reserve(size_t nPoints);
     // Gives back the room that growing point by point left spare: a finished curve that is
     // kept, not copied, holds no more than a copy would.
     void Compact();
@@ -55,7 +58,9 @@ private:
     Point3DC m_oGivenFrom;
     Point3DC m_oGivenTo;
     std::vector<Point3DC> m_vecPoints;
-    std::vector<Point3DC> m_vecAll;  // from point, inner points, to point
+    // The plan of the pieces: from point, inner points, to point, each unless it repeats the
+    // one before (their heights stay with the points above).
+    std::vector<Point2DC> m_vecAll;
     std::vector<double> m_vecStarts; // distance of each of them from the first
 };
 } // namespace GMP

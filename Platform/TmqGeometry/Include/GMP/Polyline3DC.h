@@ -31,6 +31,10 @@ public:
     ResultT AddSegment(const SegmentC& oSegment);
     // The same with the element itself in the chain (the path holds a copy of its own).
     ResultT AddSegment(RefCountPtrC<SegmentC> spSegment);
+    // The same with the element itself in the chain and in the path: one object an element
+    // instead of two, for a plan whose elements are not changed in place once added (a
+    // design a reader builds).
+    ResultT AddSharedSegment(RefCountPtrC<SegmentC> spSegment);
     size_t GetPathCount() const { return m_vecPaths.size(); }
     // The path at an index; null past the end.
     PathC* GetPath(size_t nIndex) const;
@@ -40,6 +44,9 @@ public:
     void SetEmpty() override;
 
 private:
+    // The path the element continues, or a new one after a gap.
+    PathC& PathFor(const SegmentC& oSegment);
+
     std::vector<RefCountPtrC<PathC>> m_vecPaths;
     Polyline2DC m_oProfile;
 };

@@ -20,6 +20,14 @@ GMP::Point3DC MultipointAlignmentBuilderC::ToMetres(const GMP::Point3DC& oPoint)
                          GMP::IsEmptyValue(dZ) ? dZ : dZ * m_dFactorConversion);
 }
 
+GMP::RefCountPtrC<GMP::MultipointCurveC> MultipointAlignmentBuilderC::NewCurve()
+{
+    // A curve takes at most MAX_POINTS: its arrays are made once, not grown point by point.
+    GMP::RefCountPtrC<GMP::MultipointCurveC> spCurve(new GMP::MultipointCurveC());
+    spCurve->Reserve(MAX_POINTS);
+    return spCurve;
+}
+
 double MultipointAlignmentBuilderC::ProfileHeight(const GMP::Point3DC& oPoint) const
 {
     const double dZ = oPoint.GetZ();
@@ -44,7 +52,7 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
     {
         if (m_pPointLast)
         {
-            UTL_VERIFY(m_ulLastPathId != NO_PATH);
+            UTL_VERIFY(!m_bPlan || m_ulLastPathId != NO_PATH);
             m_dLengthTotal += StepTo(oP);
         }
         else
@@ -59,12 +67,19 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
     }
     m_bVertical = bVertical;
     m_pPointLast = std::make_unique<GMP::Point3DC>(oP);
-    m_pMultipointHz = new GMP::MultipointCurveC();
+    if (m_bPlan || !m_pMultipointHz)
+    {
+        m_pMultipointHz = NewCurve();
+    }
+    else
+    {
+        m_pMultipointHz->SetEmpty();
+    }
     m_pMultipointVt.Reset();
     m_pMultipointHz->SetFromPoint(oP);
     if (bVertical)
     {
-        m_pMultipointVt = new GMP::MultipointCurveC();
+        m_pMultipointVt = NewCurve();
         m_pMultipointVt->SetFromPoint(GMP::Point3DC(m_dStartChainage, ProfileHeight(oPoint), GMP::EmptyValue()));
         if (!m_bSplitting)
         {
@@ -119,7 +134,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
             }
             const bool bEntered = EnterVertical();
             m_bLastHeightNull = bNull;
-            m_pMultipointVt = new GMP::MultipointCurveC();
+            m_pMultipointVt = NewCurve();
             m_pMultipointVt->SetFromPoint(oVertical);
             bResult = bEntered;
         }
@@ -158,13 +173,10 @@ bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
         return false;
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
-    m_pMultipointHz->SetToPoint(oP);
-    m_pMultipointHz->Compact();
-    if (m_pAlignment->AddSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointHz)) < 0)
+    if (m_bPlan && !EnterHorizontal(oP))
     {
         return false;
     }
-    m_pMultipointHz.Reset();
     m_dLengthTotal += StepTo(oP);
     if (m_bVertical)
     {
@@ -176,6 +188,28 @@ bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
             return false;
         }
     }
+    if (m_bPlan && !EnterStation())
+    {
+        return false;
+    }
+    *m_pPointLast = oP;
+    return true;
+}
+
+bool MultipointAlignmentBuilderC::EnterHorizontal(const GMP::Point3DC& oEnd)
+{
+    m_pMultipointHz->SetToPoint(oEnd);
+    m_pMultipointHz->Compact();
+    if (m_pAlignment->AddSharedSegment(GMP::RefCountPtrC<GMP::SegmentC>(m_pMultipointHz)) < 0)
+    {
+        return false;
+    }
+    m_pMultipointHz.Reset();
+    return true;
+}
+
+bool MultipointAlignmentBuilderC::EnterStation()
+{
     if (!UTL_VERIFY(m_pAlignment->GetPathCount() >= 1))
     {
         return false;
@@ -190,7 +224,6 @@ bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
         m_ulLastPathId = ulPath;
         m_pAlignment->AddStation(StationC{static_cast<int>(ulPath), m_dStartChainage, m_dLengthTotal});
     }
-    *m_pPointLast = oP;
     return true;
 }
 } // namespace CNV

@@ -24,22 +24,30 @@ public:
     bool AddFirst(GMP::Point3DC& oPoint, bool bVertical, double dChainage);
     bool Add(GMP::Point3DC& oPoint);
     bool AddEnd(GMP::Point3DC& oPoint);
+    // For a caller whose plan is its own: only the profile is built. The strings are still
+    // cut where their plan curves would be, so the profile is the one built with the plan.
+    void BuildProfileOnly() { m_bPlan = false; }
 
 private:
     static constexpr uint32_t NO_PATH = 0xFFFFFFFFu;
     // A plan curve holds this many inner points before the next point closes it.
     static constexpr size_t MAX_POINTS = 23;
 
+    static GMP::RefCountPtrC<GMP::MultipointCurveC> NewCurve();
     GMP::Point3DC ToMetres(const GMP::Point3DC& oPoint) const;
     // The profile height of a point as the file gives it; the null height stays as it is.
     double ProfileHeight(const GMP::Point3DC& oPoint) const;
     double StepTo(const GMP::Point3DC& oPoint) const;
+    // The finished horizontal curve into the alignment, and the string's station record.
+    bool EnterHorizontal(const GMP::Point3DC& oEnd);
+    bool EnterStation();
     bool MoveLastVerticalToEnd();
     bool EnterVertical();
 
     AlignmentElmC* m_pAlignment = nullptr;
     // The pieces being built; a finished piece goes itself into the alignment, and the
-    // builder lets go of it.
+    // builder lets go of it. Without the plan one horizontal curve serves every piece, to
+    // count its points.
     GMP::RefCountPtrC<GMP::MultipointCurveC> m_pMultipointHz;
     GMP::RefCountPtrC<GMP::MultipointCurveC> m_pMultipointVt;
     std::unique_ptr<GMP::Point3DC> m_pPointLast;
@@ -50,5 +58,6 @@ private:
     bool m_bVertical = false;
     bool m_bSplitting = false;
     bool m_bLastHeightNull = false;
+    bool m_bPlan = true;
 };
 } // namespace CNV

@@ -530,6 +530,22 @@ void ReaderC::DeliverPolyline(const ExtrusionC& oExtrusion)
     vecVertices.clear();
 }
 
+GMP::RefCountPtrC<GMP::SegmentC> ReaderC::SegmentBetween(PointC& oFrom, PointC& oTo)
+{
+    // Made as the polyline keeps it, without an entity of its own to copy it from; a bulge
+    // too small to bend the segment gives a straight.
+    if (oFrom.GetBulge() != 0.0)
+    {
+        ArcC oArc;
+        oArc.SetExtrusion(oFrom.GetExtrusion());
+        if (oArc.SetFromBulge(oFrom, oTo, oFrom.GetBulge()) == 0)
+        {
+            return GMP::RefCountPtrC<GMP::SegmentC>(new GMP::CircularArcC(oArc));
+        }
+    }
+    return GMP::RefCountPtrC<GMP::SegmentC>(new GMP::LineC(oFrom.GetWcsPoint(), oTo.GetWcsPoint()));
+}
+
 bool ReaderC::BuildPolyline(const ExtrusionC& oExtrusion)
 {
     DataC& oData = *m_pData;
@@ -544,15 +560,10 @@ bool ReaderC::BuildPolyline(const ExtrusionC& oExtrusion)
     {
         PointC oTo(vecVertices[i]);
         oTo.SetExtrusion(oExtrusion);
-        // A repeated vertex gives no segment; a bulge too small to bend the segment, a straight.
+        // A repeated vertex gives no segment.
         if (oFrom.GetWcsPoint().GetDistance2D(oTo.GetWcsPoint()) > 0.0)
         {
-            ArcC oArc;
-            oArc.SetExtrusion(oFrom.GetExtrusion());
-            const bool bArc = oFrom.GetBulge() != 0.0 && oArc.SetFromBulge(oFrom, oTo, oFrom.GetBulge()) == 0;
-            const GMP::ResultT nAdded = bArc ? oData.m_oPolyline.AddSegment(oArc)
-                                             : oData.m_oPolyline.AddSegment(LineC(oFrom.GetWcsPoint(), oTo.GetWcsPoint()));
-            if (nAdded < 0)
+            if (oData.m_oPolyline.AddSegment(SegmentBetween(oFrom, oTo)) < 0)
             {
                 UTL_ASSERT_TEXT("false");
                 return false;

@@ -54,6 +54,7 @@ private:
     void StorePendingLwVertex();
     void AppendVertex(const PointC& oPoint) { m_pData->m_PolylineVector.push_back(oPoint.GetRecord()); }
     void DeliverPolyline(const ExtrusionC& oExtrusion);
+    static GMP::RefCountPtrC<GMP::SegmentC> SegmentBetween(PointC& oFrom, PointC& oTo);
     void RequireDirection(const ExtrusionC& oExtrusion) const;
     double Number(int nCode, const char* pszValue) const;
     int16_t Integer(int nCode, const char* pszValue) const;

@@ -131,6 +131,8 @@ void DxfParserC::BuildProfile(CNV::AlignmentElmC& oAlignment, const PolylineC& o
         return GMP::IsEmptyValue(oPoint.GetZ()) ? NULL_HEIGHT : oPoint.GetZ();
     };
     CNV::MultipointAlignmentBuilderC oBuilder(&oAlignment, CNV::UD_Meter);
+    // Only the profile: the plan is the polyline's own.
+    oBuilder.BuildProfileOnly();
     double dChainage = 0.0;
     GMP::Point3DC oPoint(dChainage, 0.0, Height(oPolyline.GetSegment(0)->GetFromPoint()));
     if (oBuilder.AddFirst(oPoint, true, std::numeric_limits<double>::quiet_NaN()))
@@ -145,9 +147,6 @@ void DxfParserC::BuildProfile(CNV::AlignmentElmC& oAlignment, const PolylineC& o
         GMP::Point3DC oEnd(dChainage, 0.0, Height(oPolyline.GetSegment(nSegments - 1)->GetToPoint()));
         oBuilder.AddEnd(oEnd);
     }
-    // Only the profile stays: the plan is the polyline's own.
-    oAlignment.SetEmpty();
-    oAlignment.StationCollection().clear();
 }
 
 void DxfParserC::OnPolyline(const PolylineC& oPolyline)
@@ -171,7 +170,7 @@ void DxfParserC::OnPolyline(const PolylineC& oPolyline)
     {
         GMP::RefCountPtrC<GMP::SegmentC> spSegment;
         oPolyline.GetSegment(i, spSegment);
-        spAlignment->AddSegment(spSegment);
+        spAlignment->AddSharedSegment(spSegment);
     }
     UTL_VERIFY(spAlignment->GetPathCount() == 1);
     UTL_VERIFY(spAlignment->StationCollection().size() == 1);
