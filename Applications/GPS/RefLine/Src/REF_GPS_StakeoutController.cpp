@@ -51,7 +51,6 @@ constexpr long ORI_ARROW = 1;
 constexpr long ORI_DESIGN_POINT = 3;
 constexpr long ORI_MEAS_POINT = 4;
 constexpr short HEIGHT_KIND_MEASURED = 2;
-constexpr unsigned short FKEY_SHIFT_F5 = 10;
 
 STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
 {
@@ -464,7 +463,7 @@ void RefGpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
     if (GetOptionKey().IsBound())
         GetOptionKey().Setup(true);
     else
-        ClearFunctionKey(FKEY_SHIFT_F5);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F5);
     if (GetActiveDialogId() != NO_DIALOG)
         GUI::AppC::UpdateFunctionKeys();
 }

@@ -58,7 +58,7 @@ GpsSurveyControllerC::GpsSurveyControllerC(RefGpsSurveyModelC* poSurveyModel)
     {
         UTL_ASSERT_TEXT("AddGuardController(CTL_MeasStart, CreateMeasStartController())");
     }
-    GetOptionKey().Bind(this, this, FKEY_SHIFT_F3);
+    GetOptionKey().Bind(this, this, GUI::FKEY_SHIFT_F3);
     GetOptionKey().Setup(false);
     GetOptionKey().Setup(true);
 }
@@ -164,7 +164,7 @@ void GpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     // averaged point's view with ESC only looked at it and keeps the averaging as it was.
     if (lCtrlId == CTL_AVERAGE && lExitCode == GUI::EC_KEY_CONT && GetPointStore()->GetAveragingCount() < 2)
     {
-        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
+        SetKey(GUI::FKEY_SHIFT_F2, 0, TOK_CONF);
         GUI::AppC::UpdateFunctionKeys();
         GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
     }
@@ -416,31 +416,31 @@ void GpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     const short nMode = GetPointStore()->GetAveragingMode();
     if (nMode == ABL::PointStoreC::AVG_Automatic)
     {
-        SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_AUTO, bIdle);
+        SetKey(GUI::FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_AUTO, bIdle);
     }
     else if (nMode == ABL::PointStoreC::AVG_Confirm)
     {
-        SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_CONFIRM, bIdle);
+        SetKey(GUI::FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_CONFIRM, bIdle);
     }
     else
     {
-        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF, bIdle);
+        SetKey(GUI::FKEY_SHIFT_F2, 0, TOK_CONF, bIdle);
     }
-    ClearFunctionKey(FKEY_F2);
-    ClearFunctionKey(FKEY_F3);
+    ClearFunctionKey(GUI::FKEY_F2);
+    ClearFunctionKey(GUI::FKEY_F3);
     // The receiver is initialised between occupations only.
     if (bIdle)
     {
-        SetKey(FKEY_SHIFT_F4, REFLINE_TEXTS, TOK_INIT);
+        SetKey(GUI::FKEY_SHIFT_F4, REFLINE_TEXTS, TOK_INIT);
     }
     else
     {
-        ClearFunctionKey(FKEY_SHIFT_F4);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F4);
     }
     const unsigned long aulCaptions[] = {TOK_OCCUPY, TOK_STOP, TOK_STORE};
-    SetKey(FKEY_F1, REFLINE_TEXTS, aulCaptions[nState - MS_Idle]);
-    SetKey(FKEY_SHIFT_F5, 0, GetAntennaKind() == SensorData::AntennaSetupC::MK_Slant ? TOK_ANTENNA_SLANT : TOK_ANTENNA_VERTICAL);
-    SetKey(FKEY_SHIFT_F6, 0, TOK_QUIT);
+    SetKey(GUI::FKEY_F1, REFLINE_TEXTS, aulCaptions[nState - MS_Idle]);
+    SetKey(GUI::FKEY_SHIFT_F5, 0, GetAntennaKind() == SensorData::AntennaSetupC::MK_Slant ? TOK_ANTENNA_SLANT : TOK_ANTENNA_VERTICAL);
+    SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_QUIT);
     GetOptionKey().Setup(true);
     GUI::AppC::UpdateFunctionKeys();
 }

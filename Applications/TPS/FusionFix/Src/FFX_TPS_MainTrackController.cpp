@@ -225,7 +225,7 @@ void MainTrackControllerC::SetMeasFunctionKeys(int nState)
         OnSurveyStateChanged(lState);
     }
     const bool bStopped = lState == MST_Stopped;
-    SetFunctionKey(FKEY_F1, {StringC(bStopped ? APP_ID : 0, bStopped ? ulTOK_Track : ulTOK_Stop), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(bStopped ? APP_ID : 0, bStopped ? ulTOK_Track : ulTOK_Stop), 0xFFFF, true, this});
     GUI::AppC::UpdateFunctionKeys();
 }
 

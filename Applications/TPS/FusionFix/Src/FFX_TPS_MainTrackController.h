@@ -44,7 +44,6 @@ public:
     static constexpr long CTL_PositTelescopeBack = 3;
     static constexpr long MST_Stopped = 1;
     static constexpr long MST_Running = 2;
-    static constexpr unsigned short FKEY_F1 = 0;
     static constexpr long lAUTO_TRACKING_MS = 7000;
     static constexpr long lRANGE_PERIOD_MS = 10000;
     static constexpr uint16_t unPREDICTION_SAMPLES = 20;

@@ -179,7 +179,7 @@ void TpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode
     // averaged point's view with ESC only looked at it and keeps the averaging as it was.
     if (lCtrlId == CTL_AVERAGE && lExitCode == GUI::EC_KEY_CONT && GetPointStore()->GetAveragingCount() < 2)
     {
-        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
+        SetKey(GUI::FKEY_SHIFT_F2, 0, TOK_CONF);
         GUI::AppC::UpdateFunctionKeys();
         GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
     }
@@ -368,37 +368,37 @@ void TpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         }
         if (TPI::OrlaCoreFacade::HasCapability(CAP_DISTANCE_KEYS))
         {
-            SetKey(FKEY_F1, REFLINE_TEXTS, TOK_ALL);
-            SetKey(FKEY_F2, REFLINE_TEXTS, TOK_DIST);
+            SetKey(GUI::FKEY_F1, REFLINE_TEXTS, TOK_ALL);
+            SetKey(GUI::FKEY_F2, REFLINE_TEXTS, TOK_DIST);
         }
-        SetKey(FKEY_F3, REFLINE_TEXTS, TOK_REC);
+        SetKey(GUI::FKEY_F3, REFLINE_TEXTS, TOK_REC);
         const short nMode = GetPointStore()->GetAveragingMode();
         if (nMode == ABL::PointStoreC::AVG_Automatic)
         {
-            SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_AUTO);
+            SetKey(GUI::FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_AUTO);
         }
         else if (nMode == ABL::PointStoreC::AVG_Confirm)
         {
-            SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_CONFIRM);
+            SetKey(GUI::FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_CONFIRM);
         }
         else
         {
-            SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
+            SetKey(GUI::FKEY_SHIFT_F2, 0, TOK_CONF);
         }
-        ClearKeys({FKEY_SHIFT_F3});
-        SetKey(FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LASER_OFF : TOK_LASER);
-        SetKey(FKEY_SHIFT_F6, 0, TOK_QUIT);
+        ClearKeys({GUI::FKEY_SHIFT_F3});
+        SetKey(GUI::FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LASER_OFF : TOK_LASER);
+        SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_QUIT);
         break;
     }
     case MS_Running:
-        SetKey(FKEY_F1, REFLINE_TEXTS, TOK_STOP);
-        SetKey(FKEY_F3, REFLINE_TEXTS, TOK_REC);
-        ClearKeys({FKEY_F2, FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F3, FKEY_SHIFT_F4, FKEY_SHIFT_F5, FKEY_SHIFT_F6});
+        SetKey(GUI::FKEY_F1, REFLINE_TEXTS, TOK_STOP);
+        SetKey(GUI::FKEY_F3, REFLINE_TEXTS, TOK_REC);
+        ClearKeys({GUI::FKEY_F2, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4, GUI::FKEY_SHIFT_F5, GUI::FKEY_SHIFT_F6});
         break;
     case MS_UntilFinish:
-        SetKey(FKEY_F1, REFLINE_TEXTS, TOK_STOP);
-        SetKey(FKEY_F2, REFLINE_TEXTS, TOK_FINISH);
-        ClearKeys({FKEY_F3, FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F3, FKEY_SHIFT_F4, FKEY_SHIFT_F5, FKEY_SHIFT_F6});
+        SetKey(GUI::FKEY_F1, REFLINE_TEXTS, TOK_STOP);
+        SetKey(GUI::FKEY_F2, REFLINE_TEXTS, TOK_FINISH);
+        ClearKeys({GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4, GUI::FKEY_SHIFT_F5, GUI::FKEY_SHIFT_F6});
         if (GetActiveDialogId() != DLG_DIST_AVG && !SetActiveDialog(DLG_DIST_AVG, true))
         {
             UTL_ASSERT_TEXT("SetActiveDialog(DLG_DIST_AVG, true)");

@@ -45,12 +45,6 @@ public:
     // Measurement states as the keys show them.
     static constexpr long MST_Idle = 1;
     static constexpr long MST_Tracking = 2;
-    // Indices of the function-key table.
-    static constexpr unsigned short FKEY_F1 = 0;
-    static constexpr unsigned short FKEY_F2 = 1;
-    static constexpr unsigned short FKEY_F3 = 2;
-    static constexpr unsigned short FKEY_F4 = 3;
-    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
     // While tracking waits with automatic tracking, the lost prism is taken up this often.
     static constexpr long lLOST_LOCK_PERIOD_MS = 7000;
 
