@@ -129,29 +129,6 @@ MainTrackControllerC::~MainTrackControllerC()
     TBL::MeasurementC::StopMeasurement();
 }
 
-MainTrackModelC* MainTrackControllerC::GetMainTrackModel() const
-{
-    auto* poModel = dynamic_cast<MainTrackModelC*>(GUI::ModelHandlerC::GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("ModelHandlerC::GetModel() != 0");
-    }
-    return poModel;
-}
-
-MainTrackDialogC* MainTrackControllerC::GetTrackDialog() const
-{
-    return dynamic_cast<MainTrackDialogC*>(GetDialog(0));
-}
-
-void MainTrackControllerC::RedrawTrackDialog()
-{
-    if (MainTrackDialogC* poDialog = GetTrackDialog())
-    {
-        poDialog->UpdateCtrls();
-    }
-}
-
 void MainTrackControllerC::Setup()
 {
     GUI::ControllerC::Setup();

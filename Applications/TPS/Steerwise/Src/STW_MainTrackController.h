@@ -8,6 +8,7 @@
 #include "STW_PrismSearchSlot.h"
 #include "STW_Prediction.h"
 #include "STW_TrackErrorHandler.h"
+#include "STW_TrackScreen.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
 
@@ -32,7 +33,9 @@ class PrismAreaSearchControllerC;
 // while one is overdue, positions predicted from the recent horizontal distances bridge
 // the gap, for one second at most. The measuring rate and a machine beyond the maximum
 // distance are watched. The configuration is its sub-controller 6.
-class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
+class MainTrackControllerC : public GUI::ControllerC,
+                             public TBL::MeasurementC,
+                             public TrackScreenC<MainTrackModelC, MainTrackDialogC>
 {
 public:
     static constexpr long CTL_PrismSelect = 0;
@@ -72,7 +75,6 @@ public:
     // the application ready.
     void OnSensorNotify(long lKey, long lKind) override;
 
-    MainTrackModelC* GetMainTrackModel() const;
     // Turns the telescope onto the reflector standing on the point (its height raised by
     // the reflector height), then tracking starts; false when the direction cannot be
     // computed.
@@ -113,9 +115,7 @@ protected:
     virtual void OnCompUpdateTimeout(long lId, long lArgument);
 
 private:
-    MainTrackDialogC* GetTrackDialog() const;
     void RestoreSavedConfig();
-    void RedrawTrackDialog();
     // The tracking data of the model's record and position, when tracking.
     void SendTrackingData();
     // Waits the configured minutes for the compensator to come into range.
