@@ -67,7 +67,7 @@ void BM_TrackingRecord(benchmark::State& oState)
     oConfig.SetPredictionUse(1);
     oConfig.SetPredictionPoints(50);
     oConfig.SetPredictionDegree(3);
-    poAppl->GetMainTrackController()->DispatchFunctionKey(STW::MainTrackControllerC::FKEY_F1);
+    poAppl->GetMainTrackController()->DispatchFunctionKey(GUI::FKEY_F1);
     // The machine drives off; the prediction's history fills.
     oInstrument.MovePrism({1400.0, 2100.0, 100.0}, GUI::ClockC::Instance().GetMilliseconds(), 3600000);
     oManager.AdvanceClock(60 * llRECORD_INTERVAL_MS);

@@ -46,7 +46,7 @@ protected:
     static std::string SortKey(const CV::TaskMgmtDialogC& oDialog)
     {
         GUI::FKeyDef oKey;
-        return oDialog.GetFunctionKey(CV::TaskMgmtDialogC::FKEY_Sort, oKey) ? oKey.strLable.ToUtf8() : std::string("none");
+        return oDialog.GetFunctionKey(GUI::FKEY_SHIFT_F5, oKey) ? oKey.strLable.ToUtf8() : std::string("none");
     }
 
     static long ModelReferences() { return Model().GetRefCount(); }
@@ -80,7 +80,7 @@ TEST_F(TaskMgmtTest, TableListsTheTasksAndTheSortKeyTurnsTheOrderOnTheSameTask)
     // The sort key makes the row's task the selected one and keeps it current.
     Model().SetCurrentTaskId(ulC);
     ASSERT_TRUE(poDialog->GetTaskList()->OnSelect(1));
-    ASSERT_TRUE(Press(GUI::KeyC::Function(CV::TaskMgmtDialogC::FKEY_Sort)));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F5)));
     EXPECT_EQ(ulA, Model().GetCurrentTaskId());
     EXPECT_EQ(ListC::SORT_ByName, oList.GetSortOrder());
     EXPECT_EQ("BY USE", SortKey(*poDialog));
@@ -90,7 +90,7 @@ TEST_F(TaskMgmtTest, TableListsTheTasksAndTheSortKeyTurnsTheOrderOnTheSameTask)
     ASSERT_TRUE(poDialog->GetTaskList()->OnSelect(1));
     poDialog->StoreCtrls();
     EXPECT_EQ(ulB, Model().GetCurrentTaskId());
-    ASSERT_TRUE(Press(GUI::KeyC::Function(CV::TaskMgmtDialogC::FKEY_Sort)));
+    ASSERT_TRUE(Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F5)));
     EXPECT_EQ("BY NAME", SortKey(*poDialog));
     EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), Column(oList, ListC::COL_Name));
     EXPECT_EQ(2, oList.GetSelectedId());

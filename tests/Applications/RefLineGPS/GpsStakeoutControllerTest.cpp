@@ -273,6 +273,23 @@ TEST_F(GpsStakeoutControllerTest, TheKeysByStateTaskAndOrientation)
     UTL::ClearAssertionReports();
 }
 
+// SHIFT F2 opens the settings and names the point averaging's mode, in every state.
+TEST_F(GpsStakeoutControllerTest, TheSettingsKeyNamesThePointAveraging)
+{
+    const std::pair<short, const char*> aModes[] = {
+        {ABL::PointStoreC::AVG_Automatic, "MEAN"}, {ABL::PointStoreC::AVG_Confirm, "AVG"}, {ABL::PointStoreC::AVG_Off, "CONF"}};
+    for (const auto& [nMode, pszCaption] : aModes)
+    {
+        m_poStakeout->GetPointStore()->SetAveragingMode(nMode);
+        for (const int nState : {1, 2, 3})
+        {
+            m_poStakeout->SetMeasFunctionKeys(nState);
+            EXPECT_EQ(pszCaption, Caption(GUI::FKEY_SHIFT_F2)) << nMode << " in state " << nState;
+        }
+    }
+    UTL::ClearAssertionReports();
+}
+
 // The orientation of the settings turns the bull's-eye: to the line (6) along the line,
 // to the sun (10); kinds the receiver does not offer (11 included) give north up, reported.
 TEST_F(GpsStakeoutControllerTest, TheBullsEyesModeByOrientation)

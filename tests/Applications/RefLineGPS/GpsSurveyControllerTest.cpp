@@ -182,7 +182,7 @@ TEST_F(GpsSurveyControllerTest, ShiftF5ShowsTheAntennasKindInEveryMeasuringState
         for (const int nState : {1, 2, 3})
         {
             m_poController->SetMeasFunctionKeys(nState);
-            EXPECT_EQ(StringC(0, oRow.ulToken), Caption(REF::GPS::GpsSurveyControllerC::FKEY_SHIFT_F5))
+            EXPECT_EQ(StringC(0, oRow.ulToken), Caption(GUI::FKEY_SHIFT_F5))
                 << oRow.eKind << " in state " << nState;
         }
     }

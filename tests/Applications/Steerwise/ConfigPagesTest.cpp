@@ -49,7 +49,7 @@ protected:
     }
     void OpenConfiguration()
     {
-        ASSERT_TRUE(PressF(STW::MainTrackControllerC::FKEY_F3));
+        ASSERT_TRUE(PressF(GUI::FKEY_F3));
         ASSERT_NE(Tabs(), nullptr);
         ASSERT_TRUE(Configuration()->IsActive());
     }
@@ -150,22 +150,22 @@ TEST_F(ConfigPagesTest, AKeyOptionActsAtOnce)
     OpenConfiguration();
     auto* poPage = dynamic_cast<STW::SteerwisePageControllerC*>(Configuration()->GetPageController(0));
     ASSERT_NE(poPage, nullptr);
-    EXPECT_FALSE(poPage->HasFunctionKey(STW::SteerwisePageControllerC::FKEY_F2));
+    EXPECT_FALSE(poPage->HasFunctionKey(GUI::FKEY_F2));
     Config().SetModified(false);
     ASSERT_NE(Focus(STW::SteerwisePageDialogC::ID_MConf), nullptr);
     EXPECT_TRUE(Press(KeyC::Select(1)));
-    EXPECT_TRUE(poPage->HasFunctionKey(STW::SteerwisePageControllerC::FKEY_F2));
+    EXPECT_TRUE(poPage->HasFunctionKey(GUI::FKEY_F2));
     EXPECT_TRUE(Config().IsModified());
     EXPECT_EQ(0, Config().GetFncKeyMConf());
     Wait(10000);
     m_unAnswer = unKEY_No;
-    EXPECT_TRUE(PressF(STW::SteerwisePageControllerC::FKEY_F2));
+    EXPECT_TRUE(PressF(GUI::FKEY_F2));
     EXPECT_EQ(m_vlBoxes, std::vector<long>{6504});
     EXPECT_TRUE(Tabs()->IsAutoCloseRunning());
     Wait(14000);
     EXPECT_TRUE(IsConfigurationShown());
     EXPECT_TRUE(Press(KeyC::Select(0)));
-    EXPECT_FALSE(poPage->HasFunctionKey(STW::SteerwisePageControllerC::FKEY_F2));
+    EXPECT_FALSE(poPage->HasFunctionKey(GUI::FKEY_F2));
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(ConfigPagesTest, TheExtendedPageWritesItsArchiveOnlyAfterAChange)
         SCOPED_TRACE(bChange);
         std::filesystem::remove_all(m_oRoot / "Settings");
         OpenConfiguration();
-        EXPECT_TRUE(PressF(STW::SteerwisePageControllerC::FKEY_SHIFT_F2));
+        EXPECT_TRUE(PressF(GUI::FKEY_SHIFT_F2));
         // The timer waits while the extended page is shown.
         Wait(20000);
         ASSERT_NE(Focus(3), nullptr);

@@ -26,7 +26,7 @@ protected:
     {
         Config().SetFncKeyContr(1);
         Controller().SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
-        Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F4);
+        Controller().DispatchFunctionKey(GUI::FKEY_F4);
         return dynamic_cast<STW::ControlMeasControllerC*>(Controller().GetController(MainTrackControllerC::CTL_ControlMeas));
     }
     // The instrument measures to the 360° prism with target aiming before the screen opens.

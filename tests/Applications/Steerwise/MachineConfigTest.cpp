@@ -21,7 +21,7 @@ protected:
     STW::MachineConfigControllerC* Open()
     {
         Config().SetFncKeyMConf(1);
-        Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F3);
+        Controller().DispatchFunctionKey(GUI::FKEY_F3);
         auto* poConfig = dynamic_cast<STW::ConfigControllerC*>(Controller().GetController(MainTrackControllerC::CTL_Config));
         auto* poPage = poConfig == nullptr ? nullptr
                                            : dynamic_cast<STW::SteerwisePageControllerC*>(poConfig->GetPageController(0));
@@ -30,7 +30,7 @@ protected:
             return nullptr;
         }
         m_unAnswer = unKEY_Yes;
-        poPage->DispatchFunctionKey(STW::SteerwisePageControllerC::FKEY_F2);
+        poPage->DispatchFunctionKey(GUI::FKEY_F2);
         GUI::AppManagerC::Instance().DispatchEvents();
         m_unAnswer = unKEY_Ok;
         TPI::SimulatedInstrumentC::Instance().SetTargetLock(false);

@@ -32,15 +32,15 @@ void SetConfig(int nEDMKind, int nEDMMode, int nATRMode)
 // with the confirmation; without an answer the surveyor may measure again.
 TEST_F(PrismSelectTest, TheMachinePcHearsWhichPrism)
 {
-    EXPECT_FALSE(Controller().HasFunctionKey(MainTrackControllerC::FKEY_F2));
+    EXPECT_FALSE(Controller().HasFunctionKey(GUI::FKEY_F2));
     Config().SetFncKeyPrismSel(1);
     Controller().SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
-    ASSERT_TRUE(Controller().HasFunctionKey(MainTrackControllerC::FKEY_F2));
+    ASSERT_TRUE(Controller().HasFunctionKey(GUI::FKEY_F2));
     TPI::SimulatedInstrumentC::Instance().SearchPrism(Now());
     for (const bool bAnswered : {false, true})
     {
         SCOPED_TRACE(bAnswered);
-        Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F2);
+        Controller().DispatchFunctionKey(GUI::FKEY_F2);
         auto* poSelect = dynamic_cast<STW::PrismSelectControllerC*>(
             Controller().GetController(MainTrackControllerC::CTL_PrismSelect));
         ASSERT_NE(poSelect, nullptr);
@@ -81,7 +81,7 @@ TEST_F(PrismSelectTest, AnyAnswerTakesThePrism)
     Config().SetFncKeyPrismSel(1);
     Controller().SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
     TPI::SimulatedInstrumentC::Instance().SearchPrism(Now());
-    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F2);
+    Controller().DispatchFunctionKey(GUI::FKEY_F2);
     auto* poSelect =
         dynamic_cast<STW::PrismSelectControllerC*>(Controller().GetController(MainTrackControllerC::CTL_PrismSelect));
     ASSERT_NE(poSelect, nullptr);

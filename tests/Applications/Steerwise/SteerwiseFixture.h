@@ -145,7 +145,7 @@ protected:
     }
     MainTrackControllerC& Controller() const { return *m_poAppl->GetMainTrackController(); }
     STW::ConfigModelC& Config() const { return *m_poAppl->GetConfigModel(); }
-    void PressF1() { Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F1); }
+    void PressF1() { Controller().DispatchFunctionKey(GUI::FKEY_F1); }
 
     std::filesystem::path m_oRoot;
     ODM::DbConnectionC m_oConnection;

@@ -192,7 +192,7 @@ protected:
     }
     MainTrackControllerC& Controller() const { return *m_poAppl->GetMainTrackController(); }
     STW::ConfigModelC& Config() const { return *m_poAppl->GetConfigModel(); }
-    void PressF1() { Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F1); }
+    void PressF1() { Controller().DispatchFunctionKey(GUI::FKEY_F1); }
     // The instrument's search kind and window (gon), as SEARCH sets them.
     static void SetSearch(int nKind, double dHzCenter = 0.0, double dVCenter = 100.0, double dHzRange = 40.0,
                           double dVRange = 20.0, bool bUserWindow = false)
@@ -689,14 +689,14 @@ TEST_F(TrackingTest, ShiftF2TestsTheLinkOrTogglesTheRate)
 {
     auto* poDialog = dynamic_cast<STW::MainTrackDialogC*>(Controller().GetDialog(0));
     ASSERT_NE(poDialog, nullptr);
-    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    Controller().DispatchFunctionKey(GUI::FKEY_SHIFT_F2);
     Wait(200);
     EXPECT_EQ(Names(Sent()), std::vector<std::string>{"C_TestMPC"});
     PressF1();
     Wait(200);
-    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    Controller().DispatchFunctionKey(GUI::FKEY_SHIFT_F2);
     EXPECT_FALSE(poDialog->GetMeasFrequencyCtrl()->IsVisible());
-    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_SHIFT_F2);
+    Controller().DispatchFunctionKey(GUI::FKEY_SHIFT_F2);
     EXPECT_TRUE(poDialog->GetMeasFrequencyCtrl()->IsVisible());
     EXPECT_EQ(Count(Sent(), "C_TestMPC"), 0u);
 }
@@ -994,7 +994,7 @@ TEST_F(TrackingTest, TheMachinePcSwitchesTheConfigurationSetByItsName)
     }
     ASSERT_TRUE(oSets.DefineSet(SteerwiseApplC::APP_ID, 3, StringC(L"Old")));
     Config().SetPredictionPoints(33);
-    Controller().DispatchFunctionKey(MainTrackControllerC::FKEY_F3);
+    Controller().DispatchFunctionKey(GUI::FKEY_F3);
     GUI::AppManagerC::Instance().DispatchEvents();
     ASSERT_EQ(Controller().GetActiveControllerId(), MainTrackControllerC::CTL_Config);
     // The configuration screen is a sub-task of its own: no set is switched under it.

@@ -10,8 +10,6 @@ namespace EXP
 {
 namespace
 {
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
-
 // The thirteen values in the order and types of the record; false, and the filter as it
 // was, when one is missing or of another type.
 bool ReadFilter(ConfigSetArchiveC& oArchive, ABL::DMPointFilterSettingC& oFilter)
@@ -72,7 +70,7 @@ BaseConfigControllerC::BaseConfigControllerC(BaseConfigModelC* poConfigModel, lo
 void BaseConfigControllerC::Setup()
 {
     ABL::AppConfigControllerC::Setup();
-    SetFunctionKey(FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(), 0xFFFF, false, this});
 }
 
 BaseConfigModelC* BaseConfigControllerC::GetOwnSection(ConfigSetArchiveC* poArchive) const

@@ -9,7 +9,6 @@ namespace EXP
 {
 namespace
 {
-constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned long K_FILT_TOK = 5623;
 } // namespace
 
@@ -19,7 +18,7 @@ BaseConfigExportControllerC::BaseConfigExportControllerC(BaseConfigModelC* poCon
     {
         UTL_ASSERT_TEXT("pCnfModel");
     }
-    SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_FILT_TOK));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_FILT_TOK));
 }
 
 void BaseConfigExportControllerC::OnF4Pressed()

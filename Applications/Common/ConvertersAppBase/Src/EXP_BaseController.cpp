@@ -26,8 +26,6 @@ namespace EXP
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F2 = 1;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long KIND_Error = 0;
@@ -89,8 +87,8 @@ void BaseControllerC::Setup()
         return;
     }
     AddDialog(DLG_Main, m_poDialog, true);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     m_poConverter = CreateConverter();
     BaseConfigControllerC* poConfig = CreateConfigController();
     const ABL::AppConfigModelC* poSettings = poConfig != nullptr ? poConfig->GetConfigModel() : nullptr;

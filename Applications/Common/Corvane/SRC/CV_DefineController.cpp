@@ -35,16 +35,6 @@ constexpr long SO_CheckDtm = 507;
 constexpr long NOTIFY_ExtendLine = 5007;
 constexpr int RESET_Shift = 2;
 
-enum KeyIndexE : unsigned short
-{
-    KEY_F1 = 0,
-    KEY_F3 = 2,
-    KEY_F4 = 3,
-    KEY_F5 = 4,
-    KEY_SHIFT_F2 = 7,
-    KEY_SHIFT_F5 = 10
-};
-
 ConfigContainerC* Container()
 {
     return ConfigContainerC::Instance();
@@ -180,19 +170,19 @@ void DefineControllerC::Setup()
 void DefineControllerC::SetFunctionKeys()
 {
     const ObjectWizardModelC* poObjWizModel = Container()->GetActiveObjectWizardModel();
-    SetFunctionKey(KEY_F1, KeyOf(0, K_CONT_TOK));
-    SetFunctionKey(KEY_SHIFT_F2, KeyOf(0, K_CONFIG_TOK));
+    SetFunctionKey(GUI::FKEY_F1, KeyOf(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, KeyOf(0, K_CONFIG_TOK));
     if (OffersReselectElements())
     {
-        SetFunctionKey(KEY_SHIFT_F5, KeyOf(ODM::DbApplicationC::AT_Corvane, K_RESELECT_TOK));
+        SetFunctionKey(GUI::FKEY_SHIFT_F5, KeyOf(ODM::DbApplicationC::AT_Corvane, K_RESELECT_TOK));
     }
     else
     {
-        ClearFunctionKey(KEY_SHIFT_F5);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F5);
     }
-    SetFunctionKey(KEY_F3, KeyOf(ODM::DbApplicationC::AT_Corvane, K_SHIFT_TOK));
-    SetFunctionKey(KEY_F5, KeyOf(ODM::DbApplicationC::AT_Corvane, K_SAVE_TOK));
-    SetFunctionKey(KEY_F4, KeyOf(ODM::DbApplicationC::AT_Corvane, K_TASKS_TOK,
+    SetFunctionKey(GUI::FKEY_F3, KeyOf(ODM::DbApplicationC::AT_Corvane, K_SHIFT_TOK));
+    SetFunctionKey(GUI::FKEY_F5, KeyOf(ODM::DbApplicationC::AT_Corvane, K_SAVE_TOK));
+    SetFunctionKey(GUI::FKEY_F4, KeyOf(ODM::DbApplicationC::AT_Corvane, K_TASKS_TOK,
                                  poObjWizModel == nullptr || poObjWizModel->GetTaskCount() != 0));
     GUI::AppC::UpdateFunctionKeys();
 }

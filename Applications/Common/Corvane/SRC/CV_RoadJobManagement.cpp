@@ -25,7 +25,6 @@ namespace
 {
 using Info = ABL::AppSystemInfoC;
 
-constexpr unsigned short FKEY_ShiftF6 = 11;
 constexpr unsigned long TOK_CONT = 5459;
 constexpr unsigned long TOK_EDIT = 5539;
 constexpr unsigned long TOK_DATA = 483;
@@ -142,7 +141,7 @@ RoadJobManagementControllerC::RoadJobManagementControllerC(unsigned long ulDevic
     {
         SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(0, TOK_DEVICE));
     }
-    SetFunctionKey(FKEY_ShiftF6, GUI::TextKey(0, TOK_QUIT));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, TOK_QUIT));
 }
 
 RoadJobManagementControllerC::~RoadJobManagementControllerC() = default;

@@ -20,8 +20,6 @@ constexpr unsigned long TOK_SCOPES_KEEP = 71;
 constexpr unsigned long TOK_SELECT = 72;
 constexpr unsigned long TOK_K_YES = 5079;
 constexpr unsigned long TOK_K_NO = 5527;
-constexpr long RESULT_F1 = 0;
-constexpr long RESULT_F4 = 3;
 
 GUI::FKeyDef BoxKey(const StringC& strCaption)
 {
@@ -153,11 +151,11 @@ bool SelectScopeBaseC::RunScopeCheck(KRT::ChainageC& oChainage, const GMP::RefCo
         oBox.SetFunctionKey(5, BoxKey(StringC(0, TOK_K_NO)));
         oBox.SetFunctionKey(3, BoxKey(StringC(ODM::DbApplicationC::AT_Corvane, TOK_SELECT)));
         const long lResult = oBox.Run();
-        if (lResult == RESULT_F1)
+        if (lResult == GUI::FKEY_F1)
         {
             return true;
         }
-        if (lResult != RESULT_F4)
+        if (lResult != GUI::FKEY_F4)
         {
             oChainage.SetScopeId(KRT::SCOPE_NONE);
             return true;

@@ -80,6 +80,6 @@ void TaskMgmtDialogC::ShowSortKey()
     const bool bByName = m_poTaskList != nullptr && m_poTaskList->GetSortOrder() == TaskMgmtListCtrlC::SORT_ByName;
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(ODM::DbApplicationC::AT_Corvane, bByName ? TOK_SORT_BY_LAST_USE : TOK_SORT_BY_NAME);
-    SetFunctionKey(FKEY_Sort, oKey);
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, oKey);
 }
 } // namespace CV

@@ -13,7 +13,6 @@ class TaskMgmtDialogC : public GUI::TableDialogC, public GUI::ModelHandlerC
 {
 public:
     static constexpr long HELP_TaskMgmt = 494;
-    static constexpr unsigned short FKEY_Sort = 10;
 
     TaskMgmtDialogC();
     ~TaskMgmtDialogC() override;

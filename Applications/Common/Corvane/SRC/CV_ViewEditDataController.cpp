@@ -22,7 +22,6 @@ constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_EDIT_TOK = 5539;
 constexpr unsigned long K_VIEW_TOK = 5021;
 constexpr unsigned long K_CONF_TOK = 5116;
-constexpr unsigned short FKEY_ShiftF2 = 7;
 constexpr long MSG_NoLayers = 6704;
 constexpr unsigned long TOK_NO_LAYERS = 467;
 constexpr unsigned long TOK_NO_CENTRELINE = 468;
@@ -47,7 +46,7 @@ ViewEditDataControllerC::ViewEditDataControllerC(const StringC& strJobName, long
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, K_EDIT_TOK));
     SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_VIEW_TOK));
-    SetFunctionKey(FKEY_ShiftF2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
 }
 
 ViewEditDataControllerC::~ViewEditDataControllerC() = default;

@@ -12,7 +12,6 @@ namespace CVI
 {
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long TOK_CONT = 5459;
 constexpr unsigned long TOK_LANDXML_PAGE = 52;
 
@@ -72,7 +71,7 @@ void ConverterCfgControllerC::Setup()
         UTL_ASSERT_TEXT("GetTabbedDialog()->GetPageCount() == 0");
         return;
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_CONT));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_CONT));
     ABL::AppConfigControllerC::Setup();
     unsigned long ulTitleToken = 0;
     m_pDlg = NewPage(dynamic_cast<ImporterConfigModelC*>(GetModel()), ulTitleToken);

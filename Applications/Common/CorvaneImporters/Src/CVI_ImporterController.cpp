@@ -47,11 +47,6 @@ constexpr unsigned long TOK_LOG_HINT = 62;
 constexpr unsigned long TOK_CROSS_SECTIONS_IMPORTED = 77;
 constexpr unsigned long TOK_NEW_IMPORT = 63;
 constexpr unsigned long TOK_QUIT = 64;
-// Keys of the result and failure boxes: F1 another import, F6 quit.
-constexpr unsigned short KEY_NEW_IMPORT = 0;
-constexpr unsigned short KEY_QUIT = 5;
-// F3 shows the log behind the outcome.
-constexpr unsigned short KEY_LOG = 2;
 constexpr unsigned long TOK_LOG = 151;
 constexpr long EC_CONTINUE = 1;
 constexpr long EC_BACK = 2;
@@ -594,15 +589,16 @@ bool ImporterControllerC::RunOutcomeBox(long lNumber, const StringC& strText)
     GUI::MessageDialogC oBox;
     oBox.SetMessageId(MSG_KIND_RESULT, lNumber);
     oBox.SetText(strText);
-    oBox.SetFunctionKey(KEY_NEW_IMPORT, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
-    oBox.SetFunctionKey(KEY_LOG, GUI::TextKey(TEXTS, TOK_LOG));
-    oBox.SetFunctionKey(KEY_QUIT, GUI::TextKey(TEXTS, TOK_QUIT));
+    // F1 another import, F3 the log behind the outcome, F6 quit.
+    oBox.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXTS, TOK_NEW_IMPORT));
+    oBox.SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(TEXTS, TOK_LOG));
+    oBox.SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(TEXTS, TOK_QUIT));
     const long lKey = oBox.Run();
-    if (lKey == KEY_LOG)
+    if (lKey == GUI::FKEY_F3)
     {
         return true;
     }
-    CloseWith(lKey == KEY_QUIT ? EC_QUIT : EC_BACK);
+    CloseWith(lKey == GUI::FKEY_F6 ? EC_QUIT : EC_BACK);
     return false;
 }
 

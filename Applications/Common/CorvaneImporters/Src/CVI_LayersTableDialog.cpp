@@ -11,9 +11,6 @@ constexpr long TEXTS = 14001;
 constexpr unsigned long K_USE_TOK = 6701;
 constexpr unsigned long TOK_USE_ALL = 27;
 constexpr unsigned long TOK_USE_NONE = 28;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr int CHECK_NoModel = 2;
 constexpr int CHECK_NothingImported = 1;
 
@@ -52,9 +49,9 @@ void LayersTableDialogC::OnDialogCreated()
     m_pListIter->Bind(pModel->LayerCollection);
     m_pListCtrl = new LayerListCtrlC(m_pListIter.get(), TEXTS);
     SetTable(m_pListCtrl);
-    SetFunctionKey(KEY_F5, Key(0, K_USE_TOK, this));
-    SetFunctionKey(KEY_SHIFT_F4, Key(TEXTS, TOK_USE_ALL, this));
-    SetFunctionKey(KEY_SHIFT_F5, Key(TEXTS, TOK_USE_NONE, this));
+    SetFunctionKey(GUI::FKEY_F5, Key(0, K_USE_TOK, this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, Key(TEXTS, TOK_USE_ALL, this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, Key(TEXTS, TOK_USE_NONE, this));
     GUI::TableDialogC::OnDialogCreated();
 }
 

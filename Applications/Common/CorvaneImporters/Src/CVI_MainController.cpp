@@ -20,8 +20,6 @@ constexpr long TEXTS = 14001;
 constexpr unsigned long TOK_TITLE = 58;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned long K_CONF_TOK = 5116;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
 constexpr long EC_BACK = 2;
 constexpr long EC_QUIT = 3;
 
@@ -75,8 +73,8 @@ void MainControllerC::Setup()
         UTL_ASSERT_TEXT("SetActiveDialog(1)");
     }
     SetTitle(StringC(TEXTS, TOK_TITLE));
-    SetFunctionKey(KEY_F1, Key(K_OK_TOK, this));
-    SetFunctionKey(KEY_F2, Key(K_CONF_TOK, this));
+    SetFunctionKey(GUI::FKEY_F1, Key(K_OK_TOK, this));
+    SetFunctionKey(GUI::FKEY_F2, Key(K_CONF_TOK, this));
     if (ImporterConfigModelC* pCfg = pModel->GetConfigModel())
     {
         pCfg->GetSubject().Attach(&m_oConfigCommand);
@@ -105,11 +103,11 @@ void MainControllerC::SetupConfigKey(short nImporterType)
     if (nImporterType == ImporterConfigModelC::IT_Genio || nImporterType == ImporterConfigModelC::IT_Dxf ||
         nImporterType == ImporterConfigModelC::IT_Carlson)
     {
-        SetFunctionKey(KEY_F2, Key(K_CONF_TOK, this));
+        SetFunctionKey(GUI::FKEY_F2, Key(K_CONF_TOK, this));
     }
     else
     {
-        ClearFunctionKey(KEY_F2);
+        ClearFunctionKey(GUI::FKEY_F2);
     }
 }
 

@@ -18,9 +18,6 @@ constexpr unsigned long TOK_TABLE_TITLE = 128;
 constexpr unsigned long TOK_PROPERTIES = 138;
 constexpr unsigned long TT_MAP_TOK = 4058;
 constexpr unsigned long K_OK_TOK = 5457;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr short PAGE_Table = 0;
 } // namespace
 
@@ -110,10 +107,10 @@ void StringlinesTabController::SetupFunctionKeys()
 {
     GUI::FKeyDef oOk = GUI::TextKey(0, K_OK_TOK);
     oOk.poReceiver = this;
-    SetFunctionKey(KEY_F1, oOk);
+    SetFunctionKey(GUI::FKEY_F1, oOk);
     GUI::FKeyDef oProperties = GUI::TextKey(TEXTS, TOK_PROPERTIES);
     oProperties.poReceiver = this;
-    SetFunctionKey(m_pLayerElm->IsRail() ? KEY_SHIFT_F5 : KEY_F3, oProperties);
+    SetFunctionKey(m_pLayerElm->IsRail() ? GUI::FKEY_SHIFT_F5 : GUI::FKEY_F3, oProperties);
 }
 
 void StringlinesTabController::OnActivePageChanged(short nNewPage, short nPreviousPage)
@@ -130,7 +127,7 @@ void StringlinesTabController::OnActivePageChanged(short nNewPage, short nPrevio
     else
     {
         // The properties of a row belong to the table.
-        ClearFunctionKey(KEY_F3);
+        ClearFunctionKey(GUI::FKEY_F3);
     }
 }
 

@@ -18,8 +18,6 @@ constexpr long COMMON_TEXTS = 0;
 constexpr long IMPORTER_TEXTS = 14001;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long TOK_FOLDER_MISSING = 130;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F6 = 5;
 
 // The device's entry among the device tables (name and F6 caption); null for the system
 // memory and any other value.
@@ -47,7 +45,7 @@ FileManagementControllerC::FileManagementControllerC(FileComboModelC* pModel)
     {
         UTL_ASSERT_TEXT("AddDialog(DID_Files, pDlg, true)");
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
     UpdateTitleAndKeys();
 }
 
@@ -82,7 +80,7 @@ void FileManagementControllerC::UpdateTitleAndKeys()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    SetFunctionKey(KEY_F6, GUI::TextKey(COMMON_TEXTS, poNext->ulKeyToken));
+    SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(COMMON_TEXTS, poNext->ulKeyToken));
     GUI::AppC::UpdateFunctionKeys();
 }
 

@@ -18,7 +18,6 @@ constexpr unsigned long TOK_RAIL_JOB = 659;
 constexpr unsigned long TOK_FIX_POINT = 688;
 constexpr unsigned long TOK_MAP = 4058;
 constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr short PAGE_Input = 0;
 } // namespace
 
@@ -62,7 +61,7 @@ void EditFixPointTabCtrlC::Setup()
 {
     GUI::TabbedControllerC::Setup();
     SelectPage(PAGE_Input);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
 }
 
 void EditFixPointTabCtrlC::OnF1Pressed()

@@ -38,8 +38,6 @@ constexpr unsigned long TOK_NEW_BIAS = 1123;
 constexpr unsigned long TOK_CONFIRM = 1124;
 constexpr unsigned long TOK_KEY_MEASURE = 6699;
 constexpr unsigned long TOK_KEY_STORE = 5645;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned short TEXT_WIDTH = 40;
 constexpr long CONFIRM_KIND = 2;
 constexpr long CONFIRM_BUTTONS = 12;
@@ -164,9 +162,9 @@ void InclinometerAdjustmentDlgC::UpdateCtrls()
 
 void InclinometerAdjustmentDlgC::UpdateFunctionKeys()
 {
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, (m_ulFlags & FLAG_Computed) != 0 ? TOK_KEY_STORE : TOK_KEY_MEASURE));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, (m_ulFlags & FLAG_Computed) != 0 ? TOK_KEY_STORE : TOK_KEY_MEASURE));
     GUI::FKeyDef oNone;
-    SetFunctionKey(FKEY_F4, oNone);
+    SetFunctionKey(GUI::FKEY_F4, oNone);
 }
 
 void InclinometerAdjustmentDlgC::OnSetoutModelChanged(long lItemId, long)

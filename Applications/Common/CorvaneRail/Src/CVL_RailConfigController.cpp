@@ -32,7 +32,6 @@ constexpr unsigned long TOK_INCLINOMETER_KEY = 1116;
 constexpr unsigned long TOK_NO_CALIBRATION_FILE = 1129;
 constexpr short RAIL_DESIGN_PAGE_INDEX = 2;
 constexpr short GAUGE_DEVICE_PAGE_INDEX = 3;
-constexpr unsigned short FKEY_F4 = 3;
 
 // The event that carries a rail line's new value, and the change flag it raises.
 struct RailItemS
@@ -180,11 +179,11 @@ void RailConfigControllerC::UpdateCtrlStates()
     if (poPage != nullptr && poPage->GetDialogNumber() == RailConfigGaugeDeviceDialogC::DLG_GaugeDevice &&
         nDevice == RM::GDM_K700Fix)
     {
-        SetFunctionKey(FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_INCLINOMETER_KEY));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_INCLINOMETER_KEY));
     }
     else
     {
-        ClearFunctionKey(FKEY_F4);
+        ClearFunctionKey(GUI::FKEY_F4);
     }
     // The prism's place is shown for a device that has a fixed one and typed in for one
     // whose place the surveyor sets; without a device neither.

@@ -24,8 +24,6 @@ namespace CVL
 {
 namespace
 {
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F5 = 4;
 constexpr long BUTTONS_OK = 2;
 constexpr long MSG_RAILS_UNSORTED = 0;
 constexpr unsigned long TOK_RAILS_UNSORTED = 891;
@@ -204,8 +202,8 @@ void RailDefineControllerC::SetFunctionKeys()
     CV::DefineControllerC::SetFunctionKeys();
     if (ActiveMethod() == 603)
     {
-        ClearFunctionKey(KEY_F3);
-        ClearFunctionKey(KEY_F5);
+        ClearFunctionKey(GUI::FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F5);
         GUI::AppC::UpdateFunctionKeys();
     }
 }

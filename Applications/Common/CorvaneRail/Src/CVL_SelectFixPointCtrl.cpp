@@ -26,10 +26,6 @@ constexpr unsigned long TOK_None = 5544;
 constexpr unsigned long TOK_Cont = 5459;
 constexpr unsigned long TOK_Edit = 5539;
 constexpr unsigned long TOK_Delete = 5648;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned long FLAG_Removed = 1;
 } // namespace
 
@@ -43,8 +39,8 @@ SelectFixPointCtrlC::SelectFixPointCtrlC(SelectFixPointModelC* poModel)
     SetTitle(StringC(MODULE, TOK_RailJob) + StringC(L": ") + SelectFixPointModelC::GetRailJobName());
     m_pDynTableDlg = new SelectFixPtDynTableDlgC(poModel);
     UTL_VERIFY(AddDialog(DLG_Table, m_pDynTableDlg, true));
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, TOK_Cont));
-    SetFunctionKey(FKEY_F2, GUI::TextKey(MODULE, TOK_New));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(MODULE, TOK_New));
     UpdateFunctionKeys();
 }
 
@@ -60,8 +56,8 @@ SelectFixPointModelC* SelectFixPointCtrlC::GetDynTableModel() const
 
 void SelectFixPointCtrlC::UpdateFunctionKeys()
 {
-    SetFunctionKey(FKEY_F3, GUI::TextKey(0, TOK_Edit));
-    SetFunctionKey(FKEY_F4, GUI::TextKey(0, TOK_Delete));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_Edit));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_Delete));
 }
 
 void SelectFixPointCtrlC::ShowNoFixPoint(unsigned long ulToken) const

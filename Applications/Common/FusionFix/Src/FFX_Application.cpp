@@ -11,7 +11,6 @@ namespace FFX
 namespace
 {
 constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Info;
-constexpr unsigned short FKEY_F1 = 0;
 } // namespace
 
 void FusionfixApplC::SetState(long lState)
@@ -71,7 +70,7 @@ bool FusionfixApplC::PressTrackingKey()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    poController->DispatchFunctionKey(FKEY_F1);
+    poController->DispatchFunctionKey(GUI::FKEY_F1);
     return true;
 }
 

@@ -11,7 +11,6 @@ namespace DTM
 {
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long TOK_CONT = 5459;
 constexpr unsigned long TOK_DXF_PAGE = 22;
 constexpr unsigned long TOK_EMPTY_PAGE = 23;
@@ -77,7 +76,7 @@ void ConverterCfgControllerC::Setup()
         UTL_ASSERT_TEXT("GetTabbedDialog()->GetPageCount() == 0");
         return;
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_CONT));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_CONT));
     unsigned long ulTitleToken = 0;
     if (GUI::BaseDialogC* poPage = NewPage(ulTitleToken);
         poPage != nullptr && !poTabs->AddPage(poPage, StringC(ImporterConfigModelC::APPL_TYPE, ulTitleToken)))

@@ -22,8 +22,6 @@ namespace DTM
 namespace
 {
 constexpr long TEXTS = ImporterConfigModelC::APPL_TYPE;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
 constexpr unsigned long TOK_OK = 5457;
 constexpr unsigned long TOK_CONF = 5116;
 constexpr unsigned long TOK_TITLE = 24;
@@ -82,17 +80,17 @@ void MainControllerC::Setup()
 
 void MainControllerC::ShowKeys()
 {
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_OK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_OK));
     const ImporterModelC* poModel = GetImporterModel();
     const ImporterConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetConfigModel();
     // The importer without settings offers none.
     if (poConfig != nullptr && poConfig->GetImporterType() == ImporterConfigModelC::IT_NoSettings)
     {
-        ClearFunctionKey(KEY_F2);
+        ClearFunctionKey(GUI::FKEY_F2);
     }
     else
     {
-        SetFunctionKey(KEY_F2, GUI::TextKey(0, TOK_CONF));
+        SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, TOK_CONF));
     }
 }
 

@@ -31,7 +31,6 @@ namespace SAE
 namespace
 {
 constexpr long APPL_TYPE = ConfigModelC::APPL_TYPE;
-constexpr unsigned short FKEY_ShiftF6 = 11;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr unsigned long K_FILT_TOK = 5623;
@@ -103,7 +102,7 @@ ExportControllerC::ExportControllerC(ExportModelC* poModel)
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_FILT_TOK));
-    SetFunctionKey(FKEY_ShiftF6, GUI::TextKey(0, K_QUIT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
 }
 
 ExportControllerC::~ExportControllerC() = default;

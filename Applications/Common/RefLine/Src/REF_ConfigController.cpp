@@ -12,7 +12,6 @@ namespace REF
 namespace
 {
 constexpr long REF_TEXT_MODULE = 10010;
-constexpr unsigned short KEY_F5 = 4;
 constexpr long HEIGHT_MODE_DTM = 4;
 // Selectors the framework uses for the two builds' parts of the set.
 constexpr long MAX_SELECTOR = 1;
@@ -141,7 +140,7 @@ ConfigControllerC::ConfigControllerC(long lFlag) : ABL::AppConfigControllerC(REF
 {
     if (lFlag == 0)
     {
-        ClearFunctionKey(KEY_F5);
+        ClearFunctionKey(GUI::FKEY_F5);
     }
 }
 

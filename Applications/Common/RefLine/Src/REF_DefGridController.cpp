@@ -13,8 +13,6 @@ namespace REF
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long REFLINE_TEXTS = 10010;
@@ -53,8 +51,8 @@ DefGridControllerC::DefGridControllerC(RefLineApplC* poApplication, RefLineModel
         m_poDialog = nullptr;
         UTL_ASSERT_TEXT("AddDialog(1, poDialog, true)");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
 }
 
 DefGridControllerC::~DefGridControllerC() = default;

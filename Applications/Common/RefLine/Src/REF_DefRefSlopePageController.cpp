@@ -16,8 +16,6 @@ namespace REF
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long REFLINE_TEXTS = 10010;
@@ -44,7 +42,7 @@ DefRefSlopePageControllerC::DefRefSlopePageControllerC(RefLineApplC* poApplicati
         m_poDialog = nullptr;
         UTL_ASSERT_TEXT("AddDialog(1, poDialog, true)");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
 }
 
 DefRefSlopePageControllerC::~DefRefSlopePageControllerC() = default;
@@ -63,7 +61,7 @@ void DefRefSlopePageControllerC::Setup()
 {
     GUI::ControllerC::Setup();
     SetTitle(StringC(REFLINE_TEXTS, TOK_TITLE));
-    SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
     RefLineModelC* poModel = GetRefLineModel();
     if (poModel == nullptr)
     {

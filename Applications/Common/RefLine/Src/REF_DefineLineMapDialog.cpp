@@ -32,7 +32,6 @@ constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_NAME = 5181;
 constexpr unsigned long TOK_REVERSE_KEY = 319;
 constexpr unsigned long TOK_REVERSE_MENU = 318;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr long CM_FirstUserID = 100;
 constexpr long SEL_Tap = 0;
 constexpr unsigned short CHOSEN_WIDTH = 3;
@@ -104,7 +103,7 @@ void DefineLineMapDialogC::OnDialogCreated()
     poName->SetLabel(0, TOK_NAME);
     poName->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     AddCtrl(poName);
-    SetFunctionKey(FKEY_F3, GUI::TextKey(REFLINE_TEXTS, TOK_REVERSE_KEY));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(REFLINE_TEXTS, TOK_REVERSE_KEY));
     GetSubject().Attach(this);
 }
 

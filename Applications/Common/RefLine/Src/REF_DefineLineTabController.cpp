@@ -43,11 +43,6 @@ constexpr unsigned long TOK_MAP_HINT = 343;
 constexpr long MSG_NO_LINE = 6752;
 constexpr long MSG_KIND_PLAIN = 1;
 constexpr long BUTTONS_OK = 2;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
-constexpr unsigned short FKEY_SHIFT_F3 = 8;
 // The plan lines, the lines with a profile and the areas.
 constexpr unsigned long KEYED_IN_LINES = 0x70;
 
@@ -103,15 +98,15 @@ void DefineLineTabControllerC::Setup()
 {
     RefLineModelC* poModel = GetRefLineModel();
     SetTitle(StringC(REFLINE_TEXTS, TOK_TITLE));
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
-    SetFunctionKey(FKEY_F2, GUI::TextKey(REFLINE_TEXTS, K_RL_CREATE_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(REFLINE_TEXTS, K_RL_CREATE_TOK));
     const long lTask = poModel == nullptr ? ConfigModelC::TSK_STAKE_TO_LINE : poModel->GetTask();
     if (!RefLineApplC::IsSegmentTask(lTask))
     {
-        SetFunctionKey(FKEY_F3, GUI::TextKey(REFLINE_TEXTS, K_RL_SHIFTS_TOK));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(REFLINE_TEXTS, K_RL_SHIFTS_TOK));
     }
-    SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
-    SetFunctionKey(FKEY_SHIFT_F3, GUI::TextKey(REFLINE_TEXTS, K_CUT_SHEET_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F3, GUI::TextKey(REFLINE_TEXTS, K_CUT_SHEET_TOK));
     if (poModel == nullptr)
     {
         return;

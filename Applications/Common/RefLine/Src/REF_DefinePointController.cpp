@@ -16,9 +16,6 @@ namespace REF
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
-constexpr unsigned short FKEY_SHIFT_F3 = 8;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long REFLINE_TEXTS = 10010;
@@ -73,8 +70,8 @@ DefinePointControllerC::DefinePointControllerC(RefLineApplC* poApplication, RefL
         m_poDialog = nullptr;
         UTL_ASSERT_TEXT("AddDialog(1, poDialog, true)");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
-    SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
 }
 
 DefinePointControllerC::~DefinePointControllerC() = default;
@@ -103,11 +100,11 @@ void DefinePointControllerC::OnControllerActivated()
         const long lTask = poModel->GetTask();
         if (lTask == ConfigModelC::TSK_STAKE_QUICKLINE || lTask == ConfigModelC::TSK_MEAS_QUICKLINE)
         {
-            ClearFunctionKey(FKEY_SHIFT_F3);
+            ClearFunctionKey(GUI::FKEY_SHIFT_F3);
         }
         else
         {
-            SetFunctionKey(FKEY_SHIFT_F3, GUI::TextKey(REFLINE_TEXTS, K_CUT_SHEET_TOK));
+            SetFunctionKey(GUI::FKEY_SHIFT_F3, GUI::TextKey(REFLINE_TEXTS, K_CUT_SHEET_TOK));
         }
         const ConfigModelC* poConfig = poModel->GetConfigModel();
         // Coming from the line, the design height starts as the line's; coming back from

@@ -43,10 +43,6 @@ constexpr unsigned long TOK_BACK_DISTANCE = 294;
 constexpr unsigned long TOK_FORWARD_DISTANCE = 293;
 constexpr unsigned long TOK_TO_START = 470;
 constexpr unsigned long TOK_TO_END = 5542;
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_SHIFT_F4 = 9;
-constexpr unsigned short FKEY_SHIFT_F5 = 10;
 constexpr unsigned short INDENT = 28;
 constexpr unsigned short CHECKBOX_WIDTH = 320;
 constexpr double INCREMENT_MIN = 0.01;
@@ -359,16 +355,16 @@ void DefinePointDialogC::UpdateFunctionKeys(bool bChainageInput)
 {
     if (m_poUseIncrementsCtrl == nullptr || !m_poUseIncrementsCtrl->IsChecked())
     {
-        ClearFunctionKey(FKEY_F4);
-        ClearFunctionKey(FKEY_F5);
+        ClearFunctionKey(GUI::FKEY_F4);
+        ClearFunctionKey(GUI::FKEY_F5);
     }
     else
     {
-        SetFunctionKey(FKEY_F4, GUI::TextKey(REFLINE_TEXTS, bChainageInput ? TOK_BACK_CHAINAGE : TOK_BACK_DISTANCE));
-        SetFunctionKey(FKEY_F5, GUI::TextKey(REFLINE_TEXTS, bChainageInput ? TOK_FORWARD_CHAINAGE : TOK_FORWARD_DISTANCE));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(REFLINE_TEXTS, bChainageInput ? TOK_BACK_CHAINAGE : TOK_BACK_DISTANCE));
+        SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(REFLINE_TEXTS, bChainageInput ? TOK_FORWARD_CHAINAGE : TOK_FORWARD_DISTANCE));
     }
-    SetFunctionKey(FKEY_SHIFT_F4, GUI::TextKey(REFLINE_TEXTS, TOK_TO_START));
-    SetFunctionKey(FKEY_SHIFT_F5, GUI::TextKey(0, TOK_TO_END));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(REFLINE_TEXTS, TOK_TO_START));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(0, TOK_TO_END));
     GUI::AppC::UpdateFunctionKeys();
 }
 

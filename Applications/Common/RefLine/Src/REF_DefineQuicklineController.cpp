@@ -53,9 +53,6 @@ constexpr long MSG_KIND_PLAIN = 1;
 constexpr long MSG_KIND_ERROR = 0;
 constexpr unsigned long TOK_NOT_FOUND = 431;
 constexpr long BUTTONS_OK = 2;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr double MIN_LENGTH = 0.001;
 constexpr double MIN_ROTATION = 1e-10;
 constexpr long LAST_NUMBER = 999999;
@@ -147,8 +144,8 @@ DefineQuicklineControllerC::DefineQuicklineControllerC(RefLineApplC* poApplicati
     {
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
-    SetFunctionKey(FKEY_F3, GUI::TextKey(REFLINE_TEXTS, K_RL_SHIFTS_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(REFLINE_TEXTS, K_RL_SHIFTS_TOK));
 }
 
 DefineQuicklineControllerC::~DefineQuicklineControllerC()
@@ -168,7 +165,7 @@ RefLineModelC* DefineQuicklineControllerC::GetRefLineModel() const
 void DefineQuicklineControllerC::Setup()
 {
     SetTitle(StringC(REFLINE_TEXTS, TOK_TITLE));
-    SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
     RefLineModelC* poModel = GetRefLineModel();
     if (poModel == nullptr)
     {

@@ -10,7 +10,6 @@ namespace REF
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_TITLE = 296;
@@ -32,7 +31,7 @@ DefineShiftsControllerC::DefineShiftsControllerC(RefLineModelC* poModel, bool bW
         m_poDialog = nullptr;
         UTL_ASSERT_TEXT("AddDialog(1, poDialog)");
     }
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
 }
 
 DefineShiftsControllerC::~DefineShiftsControllerC() = default;

@@ -23,8 +23,6 @@ constexpr unsigned long TOK_STAKE = 284;
 constexpr unsigned long TOK_SURVEY = 285;
 constexpr unsigned long TOK_LINE = 286;
 constexpr unsigned long TOK_LINE_AND_SLOPE = 287;
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_F5 = 4;
 constexpr unsigned long K_CLEAR_TOK = 5590;
 constexpr unsigned long K_DEFAULT_TOK = 5591;
 constexpr unsigned long LINE_TOKENS[] = {5593, 5594, 5595, 5596, 5601, 5600, 5599, 5597,
@@ -79,8 +77,8 @@ InfoPageDialogC::InfoPageDialogC(long lTextModule, ConfigModelC* poModel)
         m_apoLineCtrls[n]->SetLabel(0, LINE_TOKENS[n]);
         AddCtrl(m_apoLineCtrls[n]);
     }
-    SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_CLEAR_TOK));
-    SetFunctionKey(FKEY_F5, GUI::TextKey(0, K_DEFAULT_TOK));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_CLEAR_TOK));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, K_DEFAULT_TOK));
 }
 
 void InfoPageDialogC::Execute(long lEventId, long lLineId)

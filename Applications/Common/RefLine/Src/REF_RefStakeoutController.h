@@ -7,6 +7,8 @@
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbObjectC.h"
 
+#include <functional>
+
 namespace ABL
 {
 class IdGeneratorC;
@@ -152,6 +154,18 @@ public:
     // Once a stake-out: the survey's point id kept, the stake point of the task and the ids
     // of the points to store.
     void SetUpPointAndIds(ABL::IdGeneratorC& oIdGenerator);
+    // The sensor framework's own set-up, which offers a point id of its own: the stake-out
+    // goes on with the id the survey offered.
+    void SetUpKeepingPointId(const std::function<void()>& fnFrameworkSetup);
+    // F4 and F5 of the idle stake page: the grid's next point and next line, or while
+    // stepping the steps back and on along the line, by chainage or by distance as shown.
+    void SetStepKeys();
+    // What F4 and F5 do there: the grid's next point or next line, or a step back or on
+    // along the line; false when the task offers neither.
+    bool StepByKeyF4(ABL::IdGeneratorC* poIdGenerator);
+    bool StepByKeyF5(ABL::IdGeneratorC* poIdGenerator);
+    // SHIFT F2, the settings, named after the point averaging's mode.
+    void SetSettingsKey(short nAveragingMode);
     // Grid stake: on to the next grid point, with the grid's id where the grid names the
     // points; false when the points take the stake-out's own ids, which the sensor's build
     // moves on after a store.

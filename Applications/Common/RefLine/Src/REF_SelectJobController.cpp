@@ -14,8 +14,6 @@ namespace REF
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F6 = 11;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_QUIT_TOK = 5460;
 constexpr unsigned long TOK_TITLE = 119;
@@ -45,8 +43,8 @@ RefLineModelC* SelectJobControllerC::GetRefLineModel() const
 
 void SelectJobControllerC::Setup()
 {
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(FKEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
     RefLineModelC* poModel = GetRefLineModel();
     ConfigModelC* poConfigModel = poModel == nullptr ? nullptr : poModel->GetConfigModel();
     if (m_poApplication == nullptr)

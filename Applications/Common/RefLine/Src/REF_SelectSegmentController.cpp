@@ -37,11 +37,6 @@ constexpr unsigned long TT_RL_SEGMENT_TOK = 282;
 constexpr unsigned long TT_RL_MAP_TOK = 28;
 constexpr unsigned long TOK_MAP_HINT = 314;
 constexpr long DLG_PAGE = 1;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F4 = 3;
-constexpr unsigned short FKEY_F5 = 4;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 
 void Check(bool bDone, const char* pszAssertion)
 {
@@ -72,11 +67,11 @@ SelectSegmentControllerC::~SelectSegmentControllerC()
 void SelectSegmentControllerC::Setup()
 {
     SetTitle(StringC(REFLINE_TEXTS, TOK_TITLE));
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
     SetF3(PAGE_Segment);
-    SetFunctionKey(FKEY_F4, GUI::TextKey(REFLINE_TEXTS, K_RL_SEGMENT_MINUS_TOK));
-    SetFunctionKey(FKEY_F5, GUI::TextKey(REFLINE_TEXTS, K_RL_SEGMENT_PLUS_TOK));
-    SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(REFLINE_TEXTS, K_RL_SEGMENT_MINUS_TOK));
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(REFLINE_TEXTS, K_RL_SEGMENT_PLUS_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
     if (m_poRefLineModel == nullptr)
     {
         return;
@@ -100,7 +95,7 @@ void SelectSegmentControllerC::Setup()
 
 void SelectSegmentControllerC::SetF3(short nPage)
 {
-    SetFunctionKey(FKEY_F3, GUI::TextKey(REFLINE_TEXTS, nPage == PAGE_Map ? K_REVRS_TOK : K_RL_SHIFTS_TOK));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(REFLINE_TEXTS, nPage == PAGE_Map ? K_REVRS_TOK : K_RL_SHIFTS_TOK));
 }
 
 bool SelectSegmentControllerC::LoadLine()

@@ -12,8 +12,6 @@ namespace REF
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_OK_TOK = 5457;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr unsigned long TOK_TITLE = 274;
@@ -44,8 +42,8 @@ RefLineModelC* SelectTaskControllerC::GetRefLineModel() const
 
 void SelectTaskControllerC::Setup()
 {
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_OK_TOK));
-    SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
     RefLineModelC* poModel = GetRefLineModel();
     const bool bStake = poModel != nullptr && poModel->GetApplMode() == 1;
     if (!AddDialog(DLG_SelTask, new SelectTaskDialogC(m_lTextModule, poModel, bStake), true))

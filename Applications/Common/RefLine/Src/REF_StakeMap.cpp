@@ -30,6 +30,12 @@ constexpr unsigned long TOK_CUT = 99;
 constexpr unsigned long TOK_FILL = 100;
 } // namespace
 
+void StakeMapC::SetUp(ABL::MapDialogC* poMap, const ConfigModelC* poConfig)
+{
+    PrepareLayers(poMap);
+    AddDifferences(poMap, poConfig);
+}
+
 void StakeMapC::PrepareLayers(ABL::MapDialogC* poMap)
 {
     if (poMap == nullptr)

@@ -34,11 +34,9 @@ public:
     static constexpr short nMTVOFFSETID = 2;
     static constexpr short nMTVCUTFILLID = 3;
 
-    // The job's points shown but never chosen (the point staked is the one defined on the
-    // line), the CAD drawing off, the line and the point staked drawn.
-    static void PrepareLayers(ABL::MapDialogC* poMap);
-    // The three differences on the map (owned by it from then on); none without a map.
-    void AddDifferences(ABL::MapDialogC* poMap, const ConfigModelC* poConfig);
+    // The map page as the stake-out shows it: its layers, then the three differences
+    // (owned by the map from then on); nothing without a map.
+    void SetUp(ABL::MapDialogC* poMap, const ConfigModelC* poConfig);
     GUI::MultiTextValueCtrlC* GetDifferences() const { return m_poDistCut; }
     // The first line follows the settings' choice of distance or chainage.
     void SetAlongLineLabel(const ConfigModelC* poConfig);
@@ -53,6 +51,11 @@ public:
                     const SensorData::PositionC& oCurrent);
 
 private:
+    // The job's points shown but never chosen (the point staked is the one defined on the
+    // line), the CAD drawing off, the line and the point staked drawn.
+    static void PrepareLayers(ABL::MapDialogC* poMap);
+    void AddDifferences(ABL::MapDialogC* poMap, const ConfigModelC* poConfig);
+
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
     LinePtrT m_spLine;
     LinePtrT m_spWhole;

@@ -9,11 +9,14 @@
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
 
+#include <functional>
+
 namespace ABL
 {
 class IdGeneratorC;
 class MapDialogC;
 class MapGraphicsDataC;
+class PointStoreC;
 class SurveyModelC;
 } // namespace ABL
 namespace GUI
@@ -120,6 +123,19 @@ public:
 
     void OnConfigurationClosed();
     void RebuildDisplayMaskPage();
+    // What both sensors' surveys do alike. The line's record on the store for the points to
+    // come, with the line's settings.
+    void AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord, RefLineModelC* poLine);
+    // SHIFT F2, the settings, named after the point averaging's mode.
+    void SetSettingsKey(short nAveragingMode, bool bEnabled = true);
+    // SHIFT F2: the settings while the point averaging is off, else the averaged point's
+    // view, the sub-controller lCtrlId that the sensor's framework makes the first time.
+    void OpenSettingsOrAveragedPoint(const ABL::PointStoreC& oStore, long lCtrlId,
+                                     const std::function<GUI::ControllerC*()>& fnCreateView);
+    // The averaged point's view closed: averaging confirmed (CONT) on a point with nothing
+    // to average is switched off; leaving the view with ESC only looked at it and keeps the
+    // averaging as it was.
+    void OnAveragedPointClosed(ABL::PointStoreC& oStore, long lExitCode);
     bool ComputeDtmHeight(SensorData::PositionC& oPosition);
     void ConvertPerpDistance(RefLineModelC* poModel, KRT::ValueC& oDistance);
     void ShowOffLineMessage(bool bOffLine);

@@ -24,8 +24,6 @@ namespace
 constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_EDIT = 5539;
 constexpr unsigned long TOK_EXPORT = 187;
-constexpr unsigned short FKEY_F3 = 2;
-constexpr unsigned short FKEY_F4 = 3;
 } // namespace
 
 SaoCutSheetListControllerC::SaoCutSheetListControllerC(GUI::ModelC* pModel)
@@ -75,10 +73,10 @@ void SaoCutSheetListControllerC::SetKeys()
                        poSaoModel->m_poStakedPointsListIter->GetItemCount() > 0;
     GUI::FKeyDef oF3 = GUI::TextKey(0, TOK_EDIT);
     oF3.bEnabled = bRows;
-    SetFunctionKey(FKEY_F3, oF3);
+    SetFunctionKey(GUI::FKEY_F3, oF3);
     GUI::FKeyDef oF4 = GUI::TextKey(REFLINE_TEXTS, TOK_EXPORT);
     oF4.bEnabled = bRows;
-    SetFunctionKey(FKEY_F4, oF4);
+    SetFunctionKey(GUI::FKEY_F4, oF4);
     GUI::AppC::UpdateFunctionKeys();
 }
 

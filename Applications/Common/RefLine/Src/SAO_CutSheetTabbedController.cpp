@@ -30,7 +30,6 @@ constexpr unsigned long TT_SAO_POINTS_TOK = 185;
 constexpr unsigned long TOK_TITLE = 186;
 constexpr unsigned long TT_MAP_TOK = 4058;
 constexpr unsigned long K_CONT_TOK = 5459;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr long MODE_STAKEOUT = 1;
 } // namespace
 
@@ -64,7 +63,7 @@ SaoCutSheetTabbedControllerC::SaoCutSheetTabbedControllerC(GUI::ModelC* pModel)
         UTL_ASSERT_TEXT("AddPage(m_poMapViewController, StringC(0, TT_MAP_TOK))");
     }
     m_poMapViewController->GetEventSource().Attach(&m_oMapBinding);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     if (SaoCutSheetListDialogC* poDialog = m_poCutSheetListController->GetListDialog())
     {
         poDialog->GetListChangeSource().Attach(&m_oListBinding);

@@ -31,7 +31,6 @@ namespace
 {
 constexpr long REFLINE_TEXTS = ODM::DbApplicationC::AT_ReferenceLine;
 constexpr unsigned long TOK_CONTINUE = 5459;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr long KIND_Error = 0;
 constexpr long KIND_Question = 2;
 constexpr long KIND_Information = 3;
@@ -86,7 +85,7 @@ ExportControllerC::ExportControllerC(GUI::ModelC* pModel)
     }
     m_pDialog = new ExportDialogC(pModel);
     AddDialog(DLG_Export, m_pDialog, true);
-    SetFunctionKey(FKEY_F1, {StringC(0, TOK_CONTINUE), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_CONTINUE), 0xFFFF, true, this});
 }
 
 void ExportControllerC::OnActiveControllerClosed(long, long lExitCode)

@@ -48,10 +48,6 @@ constexpr unsigned long TOK_CUT = 99;
 constexpr unsigned long TOK_FILL = 100;
 constexpr unsigned long TOK_MAP_CUT = 153;
 constexpr unsigned long TOK_MAP_FILL = 154;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F4 = 9;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
 constexpr short POS_CHAINAGE = 0;
 constexpr short POS_OFFSET = 35;
 constexpr short POS_CUT_FILL = 70;
@@ -174,10 +170,10 @@ void SaoLineMapControllerC::AddValueLine(ABL::MapDialogC& oMapDialog)
 
 void SaoLineMapControllerC::SetKeys(short nShiftF4Token, short nShiftF5Token)
 {
-    SetFunctionKey(KEY_F4, Caption(TOK_F4, this));
-    SetFunctionKey(KEY_F5, Caption(TOK_F5, this));
-    SetFunctionKey(KEY_SHIFT_F4, Caption(nShiftF4Token < 0 ? NO_CAPTION : static_cast<unsigned long>(nShiftF4Token), this));
-    SetFunctionKey(KEY_SHIFT_F5, Caption(nShiftF5Token < 0 ? NO_CAPTION : static_cast<unsigned long>(nShiftF5Token), this));
+    SetFunctionKey(GUI::FKEY_F4, Caption(TOK_F4, this));
+    SetFunctionKey(GUI::FKEY_F5, Caption(TOK_F5, this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, Caption(nShiftF4Token < 0 ? NO_CAPTION : static_cast<unsigned long>(nShiftF4Token), this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, Caption(nShiftF5Token < 0 ? NO_CAPTION : static_cast<unsigned long>(nShiftF5Token), this));
 }
 
 ABL::MapDialogC* SaoLineMapControllerC::GetMapDialog() const
@@ -438,8 +434,8 @@ void SaoLineMapControllerC::UpdateValues(double dChainage, double dOffset, bool 
 
 void SaoLineMapControllerC::ClearNavigationKeys()
 {
-    SetFunctionKey(KEY_F4, Caption(NO_CAPTION, this));
-    SetFunctionKey(KEY_F5, Caption(NO_CAPTION, this));
+    SetFunctionKey(GUI::FKEY_F4, Caption(NO_CAPTION, this));
+    SetFunctionKey(GUI::FKEY_F5, Caption(NO_CAPTION, this));
 }
 
 void SaoLineMapControllerC::RedrawMap()

@@ -48,8 +48,6 @@ constexpr long MSG_KIND_PLAIN = 1;
 constexpr long MSG_KIND_QUESTION = 2;
 constexpr long BUTTONS_YES_NO = 12;
 constexpr long ANSWER_YES = 4;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr long MODE_STAKEOUT = 1;
 constexpr short PAGE_GENERAL = 0;
 constexpr short PAGE_COORDINATES = 1;
@@ -280,8 +278,8 @@ void SaoStakeResultsTabbedControllerC::OnControllerActivated()
 void SaoStakeResultsTabbedControllerC::SetViewKeys()
 {
     const SaoModelC* poSaoModel = GetSaoModel();
-    SetFunctionKey(FKEY_F1, Key(0, K_CONT_TOK, true));
-    SetFunctionKey(FKEY_F3, poSaoModel != nullptr && poSaoModel->m_bDesignHeightAvailable
+    SetFunctionKey(GUI::FKEY_F1, Key(0, K_CONT_TOK, true));
+    SetFunctionKey(GUI::FKEY_F3, poSaoModel != nullptr && poSaoModel->m_bDesignHeightAvailable
                                 ? Key(REFLINE_TEXTS, TOK_F3_EDIT, true)
                                 : NoKey());
     GUI::AppC::UpdateFunctionKeys();
@@ -412,7 +410,7 @@ void SaoStakeResultsTabbedControllerC::OnActivePageChanged(short nNewPage, short
     else if (nNewPage == m_nCodePage)
     {
         GUI::FKeyDef oF1;
-        m_bStoreKeyOnCodePage = GetFunctionKey(FKEY_F1, oF1) && oF1.strLable == StringC(0, K_STORE_TOK);
+        m_bStoreKeyOnCodePage = GetFunctionKey(GUI::FKEY_F1, oF1) && oF1.strLable == StringC(0, K_STORE_TOK);
         GUI::AppC::UpdateFunctionKeys();
     }
     else if (nNewPage == m_nMapPage)
@@ -423,7 +421,7 @@ void SaoStakeResultsTabbedControllerC::OnActivePageChanged(short nNewPage, short
     {
         if (!m_oCodeControllerConfig.IsCodeDataChanged())
         {
-            SetFunctionKey(FKEY_F1, Key(0, m_bStoreKeyOnCodePage || m_bEditMode ? K_STORE_TOK : K_CONT_TOK, true));
+            SetFunctionKey(GUI::FKEY_F1, Key(0, m_bStoreKeyOnCodePage || m_bEditMode ? K_STORE_TOK : K_CONT_TOK, true));
             GUI::AppC::UpdateFunctionKeys();
         }
         else
@@ -486,7 +484,7 @@ void SaoStakeResultsTabbedControllerC::OnDataChanged(long lEventId, long)
     {
         return;
     }
-    SetFunctionKey(FKEY_F1, Key(0, K_STORE_TOK, true));
+    SetFunctionKey(GUI::FKEY_F1, Key(0, K_STORE_TOK, true));
     if (!m_bEditMode)
     {
         const SaoModelC* poSaoModel = GetSaoModel();
@@ -494,7 +492,7 @@ void SaoStakeResultsTabbedControllerC::OnDataChanged(long lEventId, long)
         {
             return;
         }
-        SetFunctionKey(FKEY_F3, poSaoModel->m_bDesignHeightAvailable ? Key(REFLINE_TEXTS, TOK_F3_EDIT, false) : NoKey());
+        SetFunctionKey(GUI::FKEY_F3, poSaoModel->m_bDesignHeightAvailable ? Key(REFLINE_TEXTS, TOK_F3_EDIT, false) : NoKey());
     }
     else
     {
@@ -512,8 +510,8 @@ void SaoStakeResultsTabbedControllerC::OnF3Pressed()
     }
     m_bEditMode = true;
     poSaoModel->m_bHeightEdited = false;
-    SetFunctionKey(FKEY_F1, Key(0, K_STORE_TOK, true));
-    SetFunctionKey(FKEY_F3, NoKey());
+    SetFunctionKey(GUI::FKEY_F1, Key(0, K_STORE_TOK, true));
+    SetFunctionKey(GUI::FKEY_F3, NoKey());
     GUI::AppC::UpdateFunctionKeys();
     UpdateTitle(TOK_TITLE_EDIT);
     // The new point's id: the first after the point's own that the job does not hold.
@@ -655,7 +653,7 @@ void SaoStakeResultsTabbedControllerC::OnF1Pressed()
     if (!m_bEditMode)
     {
         GUI::FKeyDef oF1;
-        const bool bContinue = GetFunctionKey(FKEY_F1, oF1) && oF1.strLable == StringC(0, K_CONT_TOK);
+        const bool bContinue = GetFunctionKey(GUI::FKEY_F1, oF1) && oF1.strLable == StringC(0, K_CONT_TOK);
         if (bContinue && !m_oCodeControllerConfig.IsCodeDataChanged())
         {
             Close(GUI::EC_KEY_CONT);
@@ -939,7 +937,7 @@ bool SaoStakeResultsTabbedControllerC::OnControllerEvent(bool bCloseRequest)
         return false;
     }
     GUI::FKeyDef oF1;
-    if (GetFunctionKey(FKEY_F1, oF1) && oF1.strLable == StringC(0, K_STORE_TOK))
+    if (GetFunctionKey(GUI::FKEY_F1, oF1) && oF1.strLable == StringC(0, K_STORE_TOK))
     {
         if (!AskDropChanges())
         {

@@ -31,7 +31,6 @@ constexpr long TEXTS = 10005;
 constexpr unsigned long TOK_Edit = 5539;
 constexpr unsigned long TOK_TurnToPoint = 10030;
 constexpr unsigned long TOK_TurnToHere = 10028;
-constexpr unsigned short FKEY_F3 = 2;
 // The map's announcement of a tap that selected a job point.
 constexpr long SEL_Tap = 0;
 constexpr long SEL_Point = 1;
@@ -66,7 +65,7 @@ RefLineMapViewControllerC::RefLineMapViewControllerC(GUI::ModelC* poModel)
         UTL_ASSERT_TEXT("AddDialog(ID_MapDlg, poMapDlg, true)");
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, TOK_Edit);
-    SetFunctionKey(FKEY_F3, oKey);
+    SetFunctionKey(GUI::FKEY_F3, oKey);
 }
 
 RefLineMapViewControllerC::~RefLineMapViewControllerC()

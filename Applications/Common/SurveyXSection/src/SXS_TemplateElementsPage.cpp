@@ -18,10 +18,6 @@ namespace SXS
 {
 namespace
 {
-constexpr unsigned short FKEY_Append = 1;
-constexpr unsigned short FKEY_Edit = 2;
-constexpr unsigned short FKEY_Delete = 3;
-constexpr unsigned short FKEY_Insert = 4;
 constexpr unsigned long TOK_Append = 5538;
 constexpr unsigned long TOK_Edit = 5539;
 constexpr unsigned long TOK_Delete = 5648;
@@ -80,10 +76,10 @@ void TemplateElementsPageControllerC::UpdateFunctionKeys()
         return;
     }
     const size_t nCount = poModel->GetTemplate()->m_vecElements.size();
-    UtilitiesC::OfferKeys(*this, {{FKEY_Append, nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE, 0, TOK_Append},
-                                  {FKEY_Edit, nCount >= 1, 0, TOK_Edit},
-                                  {FKEY_Delete, nCount >= 1, 0, TOK_Delete},
-                                  {FKEY_Insert, nCount >= 1 && nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE,
+    UtilitiesC::OfferKeys(*this, {{GUI::FKEY_F2, nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE, 0, TOK_Append},
+                                  {GUI::FKEY_F3, nCount >= 1, 0, TOK_Edit},
+                                  {GUI::FKEY_F4, nCount >= 1, 0, TOK_Delete},
+                                  {GUI::FKEY_F5, nCount >= 1 && nCount < MAX_NUM_OF_ELEMENTS_IN_TEMPLATE,
                                    ODM::DbApplicationC::AT_XSection, TOK_Insert}});
 }
 

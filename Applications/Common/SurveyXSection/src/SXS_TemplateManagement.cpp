@@ -17,11 +17,6 @@ namespace SXS
 {
 namespace
 {
-constexpr unsigned short FKEY_Select = 0;
-constexpr unsigned short FKEY_New = 1;
-constexpr unsigned short FKEY_Edit = 2;
-constexpr unsigned short FKEY_Delete = 3;
-constexpr unsigned short FKEY_Copy = 4;
 constexpr unsigned long TOK_Select = 5459;
 constexpr unsigned long TOK_New = 5538;
 constexpr unsigned long TOK_Edit = 5539;
@@ -35,7 +30,7 @@ constexpr long EC_KEY_QUIT = 3;
 TemplatesManagementControllerC::TemplatesManagementControllerC(TemplateListIteratorC* poTemplateListIterator)
     : m_poTemplateListIterator(poTemplateListIterator)
 {
-    SetFunctionKey(FKEY_Select, GUI::TextKey(0, TOK_Select));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Select));
 }
 
 TemplateModelC* TemplatesManagementControllerC::GetTemplateModel() const
@@ -111,10 +106,10 @@ void TemplatesManagementControllerC::UpdateFunctionKeys()
         return;
     }
     const size_t nTemplates = poModel->GetTemplateCollection()->m_vecTemplates.size();
-    UtilitiesC::OfferKeys(*this, {{FKEY_New, nTemplates < MAX_NUM_OF_TEMPLATES, 0, TOK_New},
-                                  {FKEY_Edit, nTemplates >= 1, 0, TOK_Edit},
-                                  {FKEY_Delete, nTemplates >= 1, 0, TOK_Delete},
-                                  {FKEY_Copy, nTemplates >= 1 && nTemplates < MAX_NUM_OF_TEMPLATES,
+    UtilitiesC::OfferKeys(*this, {{GUI::FKEY_F2, nTemplates < MAX_NUM_OF_TEMPLATES, 0, TOK_New},
+                                  {GUI::FKEY_F3, nTemplates >= 1, 0, TOK_Edit},
+                                  {GUI::FKEY_F4, nTemplates >= 1, 0, TOK_Delete},
+                                  {GUI::FKEY_F5, nTemplates >= 1 && nTemplates < MAX_NUM_OF_TEMPLATES,
                                    ODM::DbApplicationC::AT_XSection, TOK_Copy}});
 }
 

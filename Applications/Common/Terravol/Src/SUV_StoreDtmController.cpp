@@ -15,7 +15,6 @@ namespace
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr unsigned long TOK_Title = 101;
 constexpr unsigned long TOK_Continue = 5459;
-constexpr unsigned short FKEY_ShiftF2 = 7;
 constexpr long MESSAGE_TYPE = 0;
 
 void ShowStoreMessage(bool bStored)
@@ -50,7 +49,7 @@ StoreDtmControllerC::StoreDtmControllerC(SurVolModelC* poModel)
     AddDialog(ProgressBar_Dialog, m_pProgressDlg, false);
     SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
     // A blank SHIFT F2 keeps the configuration away while the page is shown.
-    SetFunctionKey(FKEY_ShiftF2, {StringC(), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(), 0xFFFF, true, this});
     SurVolModelC* poSurVolModel = GetSurVolModel();
     if (poSurVolModel != nullptr)
     {

@@ -16,7 +16,6 @@ namespace
 {
 constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr unsigned long TOK_Continue = 5459;
-constexpr unsigned short FKEY_ShiftF2 = 7;
 const wchar_t* const EXTENSION = L".dxf";
 constexpr size_t EXTENSION_LENGTH = 4;
 // The data path's own folder, which the page replaces by the one chosen.
@@ -54,7 +53,7 @@ StoreDxfControllerC::StoreDxfControllerC(SurVolModelC* poModel)
     AddDialog(DXF_Dialog, m_pDxfDlg, true);
     SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
     // A blank SHIFT F2 keeps the configuration away while the page is shown.
-    SetFunctionKey(FKEY_ShiftF2, {StringC(), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(), 0xFFFF, true, this});
 }
 
 StoreDxfControllerC::~StoreDxfControllerC() = default;

@@ -22,7 +22,6 @@ namespace IMP
 namespace
 {
 constexpr long TEXTS = LxmlConfigModelC::APPL_TYPE;
-constexpr unsigned short KEY_F1 = 0;
 constexpr unsigned long TOK_CONT = 5459;
 constexpr long BUTTONS_OK = 2;
 constexpr long BUTTONS_QUESTION = 12;
@@ -104,7 +103,7 @@ void LxmlControllerC::Setup()
         m_pDlg = nullptr;
         UTL_ASSERT_TEXT("m_pDlg");
     }
-    SetFunctionKey(KEY_F1, GUI::TextKey(0, TOK_CONT));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_CONT));
     GUI::ControllerC::Setup();
 }
 

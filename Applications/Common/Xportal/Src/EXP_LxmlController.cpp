@@ -12,7 +12,6 @@ namespace EXP
 {
 namespace
 {
-constexpr unsigned short FKEY_F2 = 1;
 constexpr long KIND_Error = 0;
 constexpr long MSG_NoStyleSheet = 8013;
 constexpr unsigned long TOK_NoStyleSheet = 25;
@@ -28,7 +27,7 @@ void LxmlControllerC::Setup()
     const LxmlModelC* poModel = GetLxmlModel();
     if (poModel != nullptr && poModel->IsStyleSheetMode())
     {
-        ClearFunctionKey(FKEY_F2);
+        ClearFunctionKey(GUI::FKEY_F2);
     }
 }
 

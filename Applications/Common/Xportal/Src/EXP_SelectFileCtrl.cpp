@@ -14,8 +14,6 @@ namespace EXP
 {
 namespace
 {
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F4 = 3;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_DEL_TOK = 5648;
 constexpr unsigned long TOK_Title = 28;
@@ -42,8 +40,8 @@ SelectFileCtrlC::SelectFileCtrlC(FileIteratorC* poIterator) : m_poIterator(poIte
     });
     m_poList->SetEventCallback(m_poCallback.get());
     AddDialog(DLG_Table, m_poDialog, true);
-    SetFunctionKey(FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(FKEY_F4, GUI::TextKey(0, K_DEL_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_DEL_TOK));
     ShowDeleteKey();
 }
 
@@ -57,7 +55,7 @@ SelectFileCtrlC::~SelectFileCtrlC()
 
 void SelectFileCtrlC::ShowDeleteKey()
 {
-    EnableFunctionKey(FKEY_F4, m_poIterator != nullptr && !m_poIterator->IsEmpty());
+    EnableFunctionKey(GUI::FKEY_F4, m_poIterator != nullptr && !m_poIterator->IsEmpty());
     GUI::AppC::UpdateFunctionKeys();
 }
 

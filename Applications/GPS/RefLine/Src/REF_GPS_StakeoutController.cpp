@@ -32,26 +32,16 @@ namespace
 constexpr long REFLINE_TEXTS = 10010;
 constexpr long STAKE_TEXTS = 10005;
 constexpr unsigned long TOK_NOT_STORED = 368;
-constexpr unsigned long TOK_GRID_POINT = 83;
-constexpr unsigned long TOK_GRID_LINE = 84;
-constexpr unsigned long TOK_DIST_BACK = 294;
-constexpr unsigned long TOK_DIST_ON = 293;
-constexpr unsigned long TOK_CHAINAGE_BACK = 183;
-constexpr unsigned long TOK_CHAINAGE_ON = 184;
 constexpr unsigned long TOK_OCCUPY = 66;
 constexpr unsigned long TOK_STOP = 67;
 constexpr unsigned long TOK_STORE = 68;
 constexpr unsigned long TOK_SCALE = 70;
-constexpr unsigned long TOK_CONFIG = 8;
-constexpr unsigned long TOK_AVERAGING_CONFIRM = 108;
-constexpr unsigned long TOK_AVERAGING_MEAN = 109;
 constexpr unsigned long TXT_POINT_STORED = 7109;
 constexpr unsigned long TXT_NO_GRID_POSITION = 7518;
 constexpr long ORI_ARROW = 1;
 constexpr long ORI_DESIGN_POINT = 3;
 constexpr long ORI_MEAS_POINT = 4;
 constexpr short HEIGHT_KIND_MEASURED = 2;
-constexpr unsigned short FKEY_SHIFT_F5 = 10;
 
 STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
 {
@@ -110,14 +100,8 @@ void RefGpsStakeoutControllerC::Setup()
     if (m_bSetUp)
         UTL_ASSERT_TEXT("0 == m_poMapData");
     m_bSetUp = true;
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    const StringC strOffered = poSurvey != nullptr ? poSurvey->GetPointId() : StringC();
-    STO::GPS::GpsStakeoutControllerC::Setup();
-    if (poSurvey != nullptr && !strOffered.IsEmpty())
-        poSurvey->SetPointId(strOffered);
-    ABL::MapDialogC* poMap = GetMapDialog();
-    m_oMap.PrepareLayers(poMap);
-    m_oMap.AddDifferences(poMap, GetConfigModel());
+    SetUpKeepingPointId([this] { STO::GPS::GpsStakeoutControllerC::Setup(); });
+    m_oMap.SetUp(GetMapDialog(), GetConfigModel());
 }
 
 void RefGpsStakeoutControllerC::OnControllerActivated()
@@ -377,9 +361,9 @@ void RefGpsStakeoutControllerC::StepToNextPoint(long)
     UpdateDisplay();
 }
 
-void RefGpsStakeoutControllerC::NextGridPointWithId(bool bAfterStore)
+void RefGpsStakeoutControllerC::NextGridPointWithId()
 {
-    if (!NextGridPointWithGridId(GetIdGenerator()) && bAfterStore)
+    if (!NextGridPointWithGridId(GetIdGenerator()))
         AdvancePointId();
 }
 
@@ -400,28 +384,14 @@ void RefGpsStakeoutControllerC::OnF1Pressed()
 
 void RefGpsStakeoutControllerC::OnF4Pressed()
 {
-    if (!HasModel() || GetState() != MS_Idle)
-        return;
-    if (IsGridTask())
-        NextGridPointWithId(false);
-    else if (IsStepping())
-        StepBackward();
-    else
-        return;
-    AfterStep();
+    if (HasModel() && GetState() == MS_Idle && StepByKeyF4(GetIdGenerator()))
+        AfterStep();
 }
 
 void RefGpsStakeoutControllerC::OnF5Pressed()
 {
-    if (!HasModel() || GetState() != MS_Idle)
-        return;
-    if (IsGridTask())
-        NextGridLine(GetIdGenerator());
-    else if (IsStepping())
-        StepForward();
-    else
-        return;
-    AfterStep();
+    if (HasModel() && GetState() == MS_Idle && StepByKeyF5(GetIdGenerator()))
+        AfterStep();
 }
 
 void RefGpsStakeoutControllerC::OnShiftF5Pressed()
@@ -435,7 +405,6 @@ void RefGpsStakeoutControllerC::OnShiftF5Pressed()
 void RefGpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
 {
     const bool bIdle = nState == MS_Idle;
-    const bool bChainage = GetConfigModel() != nullptr && GetConfigModel()->GetChainageMode() == 0;
     const auto fnKey = [this](unsigned short unIndex, long lModule, unsigned long ulToken) {
         SetupFunctionKey(unIndex, GUI::TextKey(lModule, ulToken));
     };
@@ -446,25 +415,13 @@ void RefGpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
     if (m_poConfig != nullptr && m_poConfig->GetOrientation() != ORI_ARROW && m_poStakeDialog != nullptr &&
         IsActivePage(PAGE_Stake))
         fnKey(2, STAKE_TEXTS, TOK_SCALE);
-    if (bIdle && IsGridTask())
-    {
-        fnKey(3, REFLINE_TEXTS, TOK_GRID_POINT);
-        fnKey(4, REFLINE_TEXTS, TOK_GRID_LINE);
-    }
-    else if (bIdle && IsStepping())
-    {
-        fnKey(3, REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_BACK : TOK_DIST_BACK);
-        fnKey(4, REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_ON : TOK_DIST_ON);
-    }
-    const short nAveraging = GetPointStore()->GetAveragingMode();
-    fnKey(7, STAKE_TEXTS,
-          nAveraging == ABL::PointStoreC::AVG_Automatic  ? TOK_AVERAGING_MEAN
-          : nAveraging == ABL::PointStoreC::AVG_Confirm ? TOK_AVERAGING_CONFIRM
-                                                         : TOK_CONFIG);
+    if (bIdle)
+        SetStepKeys();
+    SetSettingsKey(GetPointStore()->GetAveragingMode());
     if (GetOptionKey().IsBound())
         GetOptionKey().Setup(true);
     else
-        ClearFunctionKey(FKEY_SHIFT_F5);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F5);
     if (GetActiveDialogId() != NO_DIALOG)
         GUI::AppC::UpdateFunctionKeys();
 }
@@ -530,7 +487,7 @@ void RefGpsStakeoutControllerC::OnDiffCheckClosed(long lExitCode)
     {
         // Past the point: its occupation is dropped and the next one comes up.
         ResetToIdle();
-        NextGridPointWithId(true);
+        NextGridPointWithId();
     }
     SetMeasFunctionKeys(GetState());
 }

@@ -81,9 +81,9 @@ private:
     // skipped.
     void GoOnAfterStore();
     bool HasModel() const;
-    // The grid on to its next point with the point's id from the grid, else (after a store
-    // or a skipped point) the next running id.
-    void NextGridPointWithId(bool bAfterStore);
+    // After a store or a skipped point: the grid on to its next point with the point's id
+    // from the grid, else the next running id.
+    void NextGridPointWithId();
     // The keys, the bull's-eye and the pages after the point moved.
     void AfterStep();
     void AfterStoredPoint();

@@ -28,9 +28,6 @@ constexpr unsigned long TOK_OCCUPY = 52;
 constexpr unsigned long TOK_STOP = 39;
 constexpr unsigned long TOK_STORE = 53;
 constexpr unsigned long TOK_INIT = 393;
-constexpr unsigned long TOK_AVG_AUTO = 35;
-constexpr unsigned long TOK_AVG_CONFIRM = 36;
-constexpr unsigned long TOK_CONF = 5116;
 constexpr unsigned long TOK_QUIT = 5460;
 constexpr unsigned long TOK_ANTENNA_VERTICAL = 5732;
 constexpr unsigned long TOK_ANTENNA_SLANT = 5733;
@@ -58,7 +55,7 @@ GpsSurveyControllerC::GpsSurveyControllerC(RefGpsSurveyModelC* poSurveyModel)
     {
         UTL_ASSERT_TEXT("AddGuardController(CTL_MeasStart, CreateMeasStartController())");
     }
-    GetOptionKey().Bind(this, this, FKEY_SHIFT_F3);
+    GetOptionKey().Bind(this, this, GUI::FKEY_SHIFT_F3);
     GetOptionKey().Setup(false);
     GetOptionKey().Setup(true);
 }
@@ -105,14 +102,10 @@ void GpsSurveyControllerC::PrepareResults()
     {
         return;
     }
-    ABL::PointStoreC* poStore = GetPointStore();
     RefLineModelC* poLine = poModel->GetRefLineModel();
-    poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID,
-                                          GetLineUseNumber(*poLine)));
-    if (!CreateDbApplSettings(poStore->GetJobRecord(), poLine))
-    {
-        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
-    }
+    AttachLineRecord(*GetPointStore(),
+                     CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, GetLineUseNumber(*poLine)),
+                     poLine);
 }
 
 void GpsSurveyControllerC::OnControllerActivated()
@@ -160,13 +153,9 @@ void GpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
 
 void GpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
-    // Averaging confirmed on a point with nothing to average is switched off; leaving the
-    // averaged point's view with ESC only looked at it and keeps the averaging as it was.
-    if (lCtrlId == CTL_AVERAGE && lExitCode == GUI::EC_KEY_CONT && GetPointStore()->GetAveragingCount() < 2)
+    if (lCtrlId == CTL_AVERAGE)
     {
-        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
-        GUI::AppC::UpdateFunctionKeys();
-        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
+        OnAveragedPointClosed(*GetPointStore(), lExitCode);
     }
     if (lCtrlId == CTL_INIT)
     {
@@ -354,21 +343,8 @@ void GpsSurveyControllerC::OnShiftF2Pressed()
     {
         return;
     }
-    if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
-    {
-        SurveyControllerC::OnShiftF2Pressed();
-        return;
-    }
-    if (GetController(CTL_AVERAGE) == nullptr &&
-        !AddController(CTL_AVERAGE, CreatePntAverageController(GetMeasJobHelper()->GetDatabase())))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_AVERAGE, poController)");
-        return;
-    }
-    if (!SetActiveController(CTL_AVERAGE, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
-    }
+    OpenSettingsOrAveragedPoint(*GetPointStore(), CTL_AVERAGE,
+                                [this] { return CreatePntAverageController(GetMeasJobHelper()->GetDatabase()); });
 }
 
 void GpsSurveyControllerC::OnShiftF3Pressed()
@@ -413,34 +389,22 @@ void GpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         return;
     }
     const bool bIdle = nState == MS_Idle;
-    const short nMode = GetPointStore()->GetAveragingMode();
-    if (nMode == ABL::PointStoreC::AVG_Automatic)
-    {
-        SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_AUTO, bIdle);
-    }
-    else if (nMode == ABL::PointStoreC::AVG_Confirm)
-    {
-        SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_CONFIRM, bIdle);
-    }
-    else
-    {
-        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF, bIdle);
-    }
-    ClearFunctionKey(FKEY_F2);
-    ClearFunctionKey(FKEY_F3);
+    SetSettingsKey(GetPointStore()->GetAveragingMode(), bIdle);
+    ClearFunctionKey(GUI::FKEY_F2);
+    ClearFunctionKey(GUI::FKEY_F3);
     // The receiver is initialised between occupations only.
     if (bIdle)
     {
-        SetKey(FKEY_SHIFT_F4, REFLINE_TEXTS, TOK_INIT);
+        SetKey(GUI::FKEY_SHIFT_F4, REFLINE_TEXTS, TOK_INIT);
     }
     else
     {
-        ClearFunctionKey(FKEY_SHIFT_F4);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F4);
     }
     const unsigned long aulCaptions[] = {TOK_OCCUPY, TOK_STOP, TOK_STORE};
-    SetKey(FKEY_F1, REFLINE_TEXTS, aulCaptions[nState - MS_Idle]);
-    SetKey(FKEY_SHIFT_F5, 0, GetAntennaKind() == SensorData::AntennaSetupC::MK_Slant ? TOK_ANTENNA_SLANT : TOK_ANTENNA_VERTICAL);
-    SetKey(FKEY_SHIFT_F6, 0, TOK_QUIT);
+    SetKey(GUI::FKEY_F1, REFLINE_TEXTS, aulCaptions[nState - MS_Idle]);
+    SetKey(GUI::FKEY_SHIFT_F5, 0, GetAntennaKind() == SensorData::AntennaSetupC::MK_Slant ? TOK_ANTENNA_SLANT : TOK_ANTENNA_VERTICAL);
+    SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_QUIT);
     GetOptionKey().Setup(true);
     GUI::AppC::UpdateFunctionKeys();
 }

@@ -21,14 +21,6 @@ public:
     static constexpr long SENSOR_KIND = 3;
     static constexpr long MSG_NotStored = 1650;
     static constexpr unsigned int BMP_ANTENNA = 128;
-    static constexpr unsigned short FKEY_F1 = 0;
-    static constexpr unsigned short FKEY_F2 = 1;
-    static constexpr unsigned short FKEY_F3 = 2;
-    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
-    static constexpr unsigned short FKEY_SHIFT_F3 = 8;
-    static constexpr unsigned short FKEY_SHIFT_F4 = 9;
-    static constexpr unsigned short FKEY_SHIFT_F5 = 10;
-    static constexpr unsigned short FKEY_SHIFT_F6 = 11;
 
     explicit GpsSurveyControllerC(RefGpsSurveyModelC* poSurveyModel);
     ~GpsSurveyControllerC() override;

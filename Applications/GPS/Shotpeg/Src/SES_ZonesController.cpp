@@ -9,7 +9,6 @@ namespace SES
 {
 namespace
 {
-constexpr unsigned short KEY_ShiftF1 = 6;
 constexpr unsigned long TOK_Common5458 = 5458;
 } // namespace
 
@@ -20,7 +19,7 @@ ZonesControllerC::ZonesControllerC(ZoneSelectionControllerC*, ShotpegModelC* poM
     AddDialog(DLG_Zones, new ZonesDialogC(poModel), true);
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, TOK_Common5458);
-    SetFunctionKey(KEY_ShiftF1, oKey);
+    SetFunctionKey(GUI::FKEY_SHIFT_F1, oKey);
 }
 
 ZonesDialogC* ZonesControllerC::GetZonesDialog() const

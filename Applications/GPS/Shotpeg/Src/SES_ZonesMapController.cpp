@@ -29,9 +29,6 @@ constexpr unsigned short ZONE_LINE_WIDTH = 3;
 constexpr long LINE_ZoneInfo = 1;
 constexpr double MARGIN_All = 0.1;
 constexpr double MARGIN_One = 0.2;
-// The map dialog's keys that have no use on the zones: SHIFT F2 to SHIFT F5.
-constexpr unsigned short FIRST_REMOVED_KEY = 7;
-constexpr unsigned short LAST_REMOVED_KEY = 10;
 // The platform's filter mode of a point layer that shows the listed points only.
 constexpr long POINT_FILTER_MODE = 6;
 } // namespace
@@ -104,7 +101,8 @@ void ZonesMapControllerC::Setup()
         UTL_VERIFY(m_poMultiTextCtrl->AddItem(MTC_ZoneType, GUI::MultiTextValueCtrlC::VT_String, 50));
     }
     poMapDialog->GetCommandTable()->EnableCommand(ABL::MapDialogC::KEY_GROUP_MAP, ABL::MapDialogC::KEY_FIT, false);
-    for (unsigned short unKey = FIRST_REMOVED_KEY; unKey <= LAST_REMOVED_KEY; ++unKey)
+    // The map dialog's keys that have no use on the zones.
+    for (unsigned short unKey = GUI::FKEY_SHIFT_F2; unKey <= GUI::FKEY_SHIFT_F5; ++unKey)
         poMapDialog->ClearFunctionKey(unKey);
     poMapDialog->GetSubject().Attach(&m_oSelectionObserver);
     GUI::FKeyDef oZoom;

@@ -39,8 +39,8 @@ SetsModelC* AddPointsToGroupControllerC::GetSetsModel() const
 
 void AddPointsToGroupControllerC::Setup()
 {
-    SetFunctionKey(PointGroupTexts::FK_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
-    SetFunctionKey(PointGroupTexts::FK_ShiftF2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
     SetsModelC* pSetsModel = GetSetsModel();
     if (pSetsModel == nullptr)
     {

@@ -27,8 +27,8 @@ bool AskToSwitchAimingOn(const StringC& strReflector, unsigned short unTargetAim
     oQuestion.SetMessageId(PointGroupTexts::KIND_Warning, PointGroupTexts::MSG_AimingOff);
     oQuestion.SetText(StringC(APPL_TYPE, PointGroupTexts::TXT_AimingOff) +
                       StringC(APPL_TYPE, PointGroupTexts::TXT_AimingAsk));
-    oQuestion.SetFunctionKey(PointGroupTexts::FK_F1, GUI::TextKey(APPL_TYPE, PointGroupTexts::TXT_Aim));
-    oQuestion.SetFunctionKey(PointGroupTexts::FK_F4, GUI::TextKey(0, PointGroupTexts::TOK_Ok));
+    oQuestion.SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, PointGroupTexts::TXT_Aim));
+    oQuestion.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, PointGroupTexts::TOK_Ok));
     return oQuestion.Run() == ANSWER_SwitchOn;
 }
 } // namespace SOA

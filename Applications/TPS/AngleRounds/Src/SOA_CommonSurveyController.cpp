@@ -295,18 +295,19 @@ void CommonSurveyControllerC::DefineKey(unsigned short unIndex, long lModule, un
 
 void CommonSurveyControllerC::SetRunningKeys(int nState)
 {
-    DefineKey(KEY_F1, 0, TXT_Stop);
+    DefineKey(GUI::FKEY_F1, 0, TXT_Stop);
     if (nState == MS_Running)
     {
-        ClearFunctionKey(KEY_F2);
-        DefineKey(KEY_F3, 0, TXT_Rec);
+        ClearFunctionKey(GUI::FKEY_F2);
+        DefineKey(GUI::FKEY_F3, 0, TXT_Rec);
     }
     else
     {
-        DefineKey(KEY_F2, 0, TXT_Clear);
-        ClearFunctionKey(KEY_F3);
+        DefineKey(GUI::FKEY_F2, 0, TXT_Clear);
+        ClearFunctionKey(GUI::FKEY_F3);
     }
-    for (const unsigned short unKey : {KEY_F4, KEY_F5, KEY_SHIFT_F2, KEY_SHIFT_F3, KEY_SHIFT_F4, KEY_SHIFT_F5, KEY_SHIFT_F6})
+    for (const unsigned short unKey : {GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3,
+                                       GUI::FKEY_SHIFT_F4, GUI::FKEY_SHIFT_F5, GUI::FKEY_SHIFT_F6})
     {
         ClearFunctionKey(unKey);
     }

@@ -33,22 +33,6 @@ public:
     static constexpr unsigned long TXT_Clear = 5590;
     static constexpr unsigned long TXT_Help = 5458;
     static constexpr unsigned long TXT_Posit = 5078;
-    // Key indices: F1 to F6, then SHIFT F1 to SHIFT F6.
-    enum KeyE : unsigned short
-    {
-        KEY_F1 = 0,
-        KEY_F2,
-        KEY_F3,
-        KEY_F4,
-        KEY_F5,
-        KEY_F6,
-        KEY_SHIFT_F1,
-        KEY_SHIFT_F2,
-        KEY_SHIFT_F3,
-        KEY_SHIFT_F4,
-        KEY_SHIFT_F5,
-        KEY_SHIFT_F6
-    };
     // A key without a caption.
     static constexpr unsigned long TXT_None = 0xFFFF;
     // The instrument's capabilities the keys and the start flags look at.

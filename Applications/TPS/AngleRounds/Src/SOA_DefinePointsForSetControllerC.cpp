@@ -96,10 +96,10 @@ void DefinePointsForSetControllerC::Setup()
         m_poDialog = nullptr;
     }
     GetIdGenerator()->Reset();
-    SetFunctionKey(PointGroupTexts::FK_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
-    SetFunctionKey(PointGroupTexts::FK_F5, {StringC(APPL_TYPE, TXT_End), 0xFFFF, true, this});
-    SetFunctionKey(PointGroupTexts::FK_ShiftF2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
-    SetFunctionKey(PointGroupTexts::FK_ShiftF4, {StringC(APPL_TYPE, TXT_PickFromJob), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F5, {StringC(APPL_TYPE, TXT_End), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, {StringC(APPL_TYPE, TXT_PickFromJob), 0xFFFF, true, this});
     SetFaceKey();
     if (poSetsModel->GetApplSettings().IsNull())
     {
@@ -110,7 +110,7 @@ void DefinePointsForSetControllerC::Setup()
 void DefinePointsForSetControllerC::SetFaceKey()
 {
     const bool bFaceOne = TPI::SimulatedInstrumentC::Instance().GetFace() == TPI::MeasDataC::FK_Face1;
-    SetFunctionKey(PointGroupTexts::FK_ShiftF5, {StringC(APPL_TYPE, bFaceOne ? TXT_ToFaceTwo : TXT_ToFaceOne), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, {StringC(APPL_TYPE, bFaceOne ? TXT_ToFaceTwo : TXT_ToFaceOne), 0xFFFF, true, this});
 }
 
 void DefinePointsForSetControllerC::RefreshPage()

@@ -35,8 +35,8 @@ SetsModelC* ManagePointGroupControllerC::GetSetsModel() const
 
 void ManagePointGroupControllerC::Setup()
 {
-    SetFunctionKey(PointGroupTexts::FK_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
-    SetFunctionKey(PointGroupTexts::FK_ShiftF2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
     SetsModelC* pSetsModel = GetSetsModel();
     if (pSetsModel == nullptr)
     {

@@ -67,17 +67,17 @@ bool ManagePointListControllerC::HasGroups() const
 
 void ManagePointListControllerC::SetFunctionKeys()
 {
-    SetFunctionKey(PointGroupTexts::FK_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
-    SetFunctionKey(PointGroupTexts::FK_F2, {StringC(APPL_TYPE, PointGroupTexts::TXT_NewList), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F2, {StringC(APPL_TYPE, PointGroupTexts::TXT_NewList), 0xFFFF, true, this});
     if (m_pPointListTableDlg != nullptr && HasGroups() && m_pPointListTableDlg->GetListCtrl()->GetRowCount() != 0)
     {
-        SetFunctionKey(PointGroupTexts::FK_F3, {StringC(APPL_TYPE, PointGroupTexts::TXT_EditPoint), 0xFFFF, true, this});
-        SetFunctionKey(PointGroupTexts::FK_F4, {StringC(APPL_TYPE, PointGroupTexts::TXT_DeletePoint), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_F3, {StringC(APPL_TYPE, PointGroupTexts::TXT_EditPoint), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_F4, {StringC(APPL_TYPE, PointGroupTexts::TXT_DeletePoint), 0xFFFF, true, this});
     }
     else
     {
-        ClearFunctionKey(PointGroupTexts::FK_F3);
-        ClearFunctionKey(PointGroupTexts::FK_F4);
+        ClearFunctionKey(GUI::FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F4);
     }
 }
 

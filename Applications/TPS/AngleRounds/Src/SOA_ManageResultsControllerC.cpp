@@ -22,17 +22,6 @@ constexpr unsigned long K_HELP_TOK = 5458;
 constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
-enum KeyE : unsigned short
-{
-    KEY_F1 = 0,
-    KEY_F2 = 1,
-    KEY_F3 = 2,
-    KEY_F4 = 3,
-    KEY_F5 = 4,
-    KEY_SHIFT_F1 = 6,
-    KEY_SHIFT_F2 = 7,
-    KEY_SHIFT_F4 = 9
-};
 } // namespace
 
 ManageResultsControllerC::ManageResultsControllerC(SetsModelC* poSetsModel)
@@ -65,27 +54,27 @@ void ManageResultsControllerC::UpdateFunctionKeys(long lPageId)
     const SetsModelC* poSetsModel = GetSetsModel();
     if (lPageId == PAGE_Map)
     {
-        SetFunctionKey(KEY_F1, GUI::TextKey(APPL_TYPE, TXT_Continue));
-        SetFunctionKey(KEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
-        ClearFunctionKey(KEY_F3);
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, TXT_Continue));
+        SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+        ClearFunctionKey(GUI::FKEY_F3);
         if (ABL::MapDialogC* poMap = GetMapDialog(); poMap != nullptr)
         {
-            poMap->ClearFunctionKey(KEY_SHIFT_F4);
+            poMap->ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         }
         DrawTargets();
     }
     else if (lPageId == ManageResultDialogC::PAGE_Angles || lPageId == ManageResultDialogC::PAGE_Distances)
     {
         const bool bFaceOne = poSetsModel != nullptr && poSetsModel->GetMeasMethod() == MM_A1B1C1D1;
-        SetFunctionKey(KEY_F1, GUI::TextKey(APPL_TYPE, TXT_Continue));
-        SetFunctionKey(KEY_F3, GUI::TextKey(APPL_TYPE, bFaceOne ? TXT_ViewTargets : TXT_ViewSets));
-        SetFunctionKey(KEY_SHIFT_F1, GUI::TextKey(0, K_HELP_TOK));
-        for (const unsigned short unKey : {KEY_F2, KEY_F4, KEY_F5, KEY_SHIFT_F4, KEY_SHIFT_F2})
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, TXT_Continue));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(APPL_TYPE, bFaceOne ? TXT_ViewTargets : TXT_ViewSets));
+        SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(0, K_HELP_TOK));
+        for (const unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F4, GUI::FKEY_SHIFT_F2})
         {
             ClearFunctionKey(unKey);
         }
-        SetFunctionKey(KEY_SHIFT_F2, GUI::FKeyDef());
-        EnableFunctionKey(KEY_SHIFT_F2, false);
+        SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::FKeyDef());
+        EnableFunctionKey(GUI::FKEY_SHIFT_F2, false);
         RefreshActivePage();
     }
 }

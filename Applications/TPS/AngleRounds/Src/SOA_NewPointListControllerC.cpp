@@ -32,8 +32,8 @@ PointsListsModelC* NewPointListControllerC::GetPointsListsModel() const
 
 void NewPointListControllerC::Setup()
 {
-    SetFunctionKey(PointGroupTexts::FK_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Store), 0xFFFF, true, this});
-    SetFunctionKey(PointGroupTexts::FK_ShiftF2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Store), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
     const PointsListsModelC* pModel = GetPointsListsModel();
     SetsModelC* pSetsModel = pModel == nullptr ? nullptr : pModel->GetSetsModel();
     if (pSetsModel == nullptr)

@@ -90,14 +90,4 @@ constexpr long MSG_AimingOff = 5917;
 constexpr long MSG_QuitAsk = 5918;
 constexpr long MSG_NoPoints = 5919;
 constexpr long MSG_DeleteGroup = 9999;
-
-// Function keys by index.
-constexpr unsigned short FK_F1 = 0;
-constexpr unsigned short FK_F2 = 1;
-constexpr unsigned short FK_F3 = 2;
-constexpr unsigned short FK_F4 = 3;
-constexpr unsigned short FK_F5 = 4;
-constexpr unsigned short FK_ShiftF2 = 7;
-constexpr unsigned short FK_ShiftF4 = 9;
-constexpr unsigned short FK_ShiftF5 = 10;
 } // namespace SOA::PointGroupTexts

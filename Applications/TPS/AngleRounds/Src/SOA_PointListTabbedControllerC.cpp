@@ -37,7 +37,7 @@ PointListTabbedControllerC::PointListTabbedControllerC(PointsListsModelC* pModel
 void PointListTabbedControllerC::OnControllerActivated()
 {
     GUI::TabbedControllerC::OnControllerActivated();
-    SetFunctionKey(PointGroupTexts::FK_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Store), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Store), 0xFFFF, true, this});
     if (m_pModel != nullptr)
     {
         m_bLastAutoSort = !m_pModel->GetListInfo().bAutoSort;

@@ -35,13 +35,13 @@ void PointPropertyControllerC::OnControllerActivated()
 
 void PointPropertyControllerC::SetFunctionKeys()
 {
-    SetFunctionKey(PointGroupTexts::FK_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Store), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Store), 0xFFFF, true, this});
     const bool bFirst = m_pPntLstItr == nullptr || m_pPntLstItr->IsAtBegin();
     const bool bLast = m_pPntLstItr == nullptr || m_pPntLstItr->IsAtEnd();
-    bFirst ? (void)ClearFunctionKey(PointGroupTexts::FK_F3)
-           : (void)SetFunctionKey(PointGroupTexts::FK_F3, {StringC(0, PointGroupTexts::TOK_Previous), 0xFFFF, true, this});
-    bLast ? (void)ClearFunctionKey(PointGroupTexts::FK_F4)
-          : (void)SetFunctionKey(PointGroupTexts::FK_F4, {StringC(0, PointGroupTexts::TOK_Next), 0xFFFF, true, this});
+    bFirst ? (void)ClearFunctionKey(GUI::FKEY_F3)
+           : (void)SetFunctionKey(GUI::FKEY_F3, {StringC(0, PointGroupTexts::TOK_Previous), 0xFFFF, true, this});
+    bLast ? (void)ClearFunctionKey(GUI::FKEY_F4)
+          : (void)SetFunctionKey(GUI::FKEY_F4, {StringC(0, PointGroupTexts::TOK_Next), 0xFFFF, true, this});
 }
 
 void PointPropertyControllerC::OnF1Pressed()

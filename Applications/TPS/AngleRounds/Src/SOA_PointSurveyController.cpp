@@ -136,20 +136,20 @@ void PointSurveyControllerC::SetMeasFunctionKeys(int nState)
     case MS_Idle:
     {
         const bool bDistance = TPI::OrlaCoreFacade::HasCapability(CAP_Distance);
-        for (const unsigned short unKey : {KEY_F1, KEY_F2})
+        for (const unsigned short unKey : {GUI::FKEY_F1, GUI::FKEY_F2})
         {
             ClearFunctionKey(unKey);
         }
         if (bDistance)
         {
-            DefineKey(KEY_F1, 0, TXT_All);
-            DefineKey(KEY_F2, 0, TXT_Dist);
+            DefineKey(GUI::FKEY_F1, 0, TXT_All);
+            DefineKey(GUI::FKEY_F2, 0, TXT_Dist);
         }
-        DefineKey(KEY_F3, 0, TXT_Rec);
-        DefineKey(KEY_F5, 0, TXT_Posit, poSetsModel->IsTargetFromDB(0));
-        DefineKey(KEY_SHIFT_F1, 0, TXT_Help);
-        DefineKey(KEY_SHIFT_F2, APPL_TYPE, TXT_None, false);
-        ClearFunctionKey(KEY_SHIFT_F4);
+        DefineKey(GUI::FKEY_F3, 0, TXT_Rec);
+        DefineKey(GUI::FKEY_F5, 0, TXT_Posit, poSetsModel->IsTargetFromDB(0));
+        DefineKey(GUI::FKEY_SHIFT_F1, 0, TXT_Help);
+        DefineKey(GUI::FKEY_SHIFT_F2, APPL_TYPE, TXT_None, false);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         CloseDistAvg();
         break;
     }

@@ -31,12 +31,12 @@ void PointsControllerC::Setup() { SetFunctionKeys(); }
 
 void PointsControllerC::SetFunctionKeys()
 {
-    SetFunctionKey(PointGroupTexts::FK_F2, {StringC(APPL_TYPE, PointGroupTexts::TXT_AddPoints), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F2, {StringC(APPL_TYPE, PointGroupTexts::TXT_AddPoints), 0xFFFF, true, this});
     const bool bPoints = m_pModel != nullptr && m_pModel->GetPointCount() != 0;
-    for (const auto& [unKey, ulText] : {std::pair<unsigned short, unsigned long>{PointGroupTexts::FK_F3,
+    for (const auto& [unKey, ulText] : {std::pair<unsigned short, unsigned long>{GUI::FKEY_F3,
                                                                                   PointGroupTexts::TXT_EditPoint},
-                                         {PointGroupTexts::FK_ShiftF4, PointGroupTexts::TXT_DeletePoint},
-                                         {PointGroupTexts::FK_ShiftF5, PointGroupTexts::TXT_DeleteAll}})
+                                         {GUI::FKEY_SHIFT_F4, PointGroupTexts::TXT_DeletePoint},
+                                         {GUI::FKEY_SHIFT_F5, PointGroupTexts::TXT_DeleteAll}})
     {
         if (bPoints)
         {

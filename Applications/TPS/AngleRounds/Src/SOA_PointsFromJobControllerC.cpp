@@ -31,8 +31,8 @@ void PointsFromJobControllerC::Setup() { SetFunctionKeys(); }
 
 void PointsFromJobControllerC::SetFunctionKeys()
 {
-    SetFunctionKey(PointGroupTexts::FK_F4, {StringC(APPL_TYPE, PointGroupTexts::TXT_Mark), 0xFFFF, true, this});
-    SetFunctionKey(PointGroupTexts::FK_ShiftF5,
+    SetFunctionKey(GUI::FKEY_F4, {StringC(APPL_TYPE, PointGroupTexts::TXT_Mark), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F5,
                    {m_bSelectAll ? StringC(0, PointGroupTexts::TOK_All) : StringC(APPL_TYPE, PointGroupTexts::TXT_UnmarkAll),
                     0xFFFF, true, this});
 }

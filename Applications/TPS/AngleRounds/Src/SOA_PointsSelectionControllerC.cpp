@@ -23,7 +23,7 @@ PointsSelectionControllerC::PointsSelectionControllerC(SetsModelC* poSetsModel)
 
 void PointsSelectionControllerC::Setup()
 {
-    SetFunctionKey(PointGroupTexts::FK_ShiftF2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, PointGroupTexts::TOK_Config), 0xFFFF, true, this});
     if (GetController(CTL_Config) == nullptr && m_pSetsModel != nullptr)
     {
         AddController(CTL_Config, new ConfigControllerC(m_pSetsModel), false);

@@ -50,7 +50,7 @@ SelectPointsFromJobTabbedControllerC::SelectPointsFromJobTabbedControllerC(Point
 void SelectPointsFromJobTabbedControllerC::OnControllerActivated()
 {
     GUI::TabbedControllerC::OnControllerActivated();
-    SetFunctionKey(PointGroupTexts::FK_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(APPL_TYPE, PointGroupTexts::TXT_Continue), 0xFFFF, true, this});
     if (m_pModel != nullptr)
     {
         m_bLastAutoSort = !m_pModel->GetListInfo().bAutoSort;

@@ -409,7 +409,7 @@ void SetsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCod
         return;
     }
     GUI::FKeyDef oF5;
-    if (GetFunctionKey(KEY_F5, oF5) && oF5.strLable == StringC(0, TXT_Continue))
+    if (GetFunctionKey(GUI::FKEY_F5, oF5) && oF5.strLable == StringC(0, TXT_Continue))
     {
         // Paused: the target is measured when the surveyor continues.
         return;
@@ -421,20 +421,20 @@ void SetsSurveyControllerC::SetReadyKeys()
 {
     if (TPI::OrlaCoreFacade::HasCapability(CAP_Distance))
     {
-        DefineKey(KEY_F1, 0, TXT_All);
+        DefineKey(GUI::FKEY_F1, 0, TXT_All);
     }
     else
     {
-        ClearFunctionKey(KEY_F1);
+        ClearFunctionKey(GUI::FKEY_F1);
     }
-    DefineKey(KEY_F2, 0, TXT_Dist);
-    DefineKey(KEY_F3, 0, TXT_Rec);
-    DefineKey(KEY_F4, APPL_TYPE, TXT_Skip);
-    DefineKey(KEY_F5, 0, TXT_Pause);
-    DefineKey(KEY_SHIFT_F1, 0, TXT_Help);
-    DefineKey(KEY_SHIFT_F2, APPL_TYPE, TXT_None, false);
-    ClearFunctionKey(KEY_SHIFT_F4);
-    DefineKey(KEY_SHIFT_F5, APPL_TYPE, TXT_End);
+    DefineKey(GUI::FKEY_F2, 0, TXT_Dist);
+    DefineKey(GUI::FKEY_F3, 0, TXT_Rec);
+    DefineKey(GUI::FKEY_F4, APPL_TYPE, TXT_Skip);
+    DefineKey(GUI::FKEY_F5, 0, TXT_Pause);
+    DefineKey(GUI::FKEY_SHIFT_F1, 0, TXT_Help);
+    DefineKey(GUI::FKEY_SHIFT_F2, APPL_TYPE, TXT_None, false);
+    ClearFunctionKey(GUI::FKEY_SHIFT_F4);
+    DefineKey(GUI::FKEY_SHIFT_F5, APPL_TYPE, TXT_End);
 }
 
 void SetsSurveyControllerC::SetMeasFunctionKeys(int nState)
@@ -481,11 +481,12 @@ void SetsSurveyControllerC::SetPauseKeys(bool bPaused)
 {
     if (bPaused)
     {
-        for (const unsigned short unKey : {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_SHIFT_F1, KEY_SHIFT_F5})
+        for (const unsigned short unKey :
+             {GUI::FKEY_F1, GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_SHIFT_F1, GUI::FKEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
-        DefineKey(KEY_F5, 0, TXT_Continue);
+        DefineKey(GUI::FKEY_F5, 0, TXT_Continue);
     }
     else
     {
@@ -497,7 +498,7 @@ void SetsSurveyControllerC::SetPauseKeys(bool bPaused)
 void SetsSurveyControllerC::OnF5Pressed()
 {
     GUI::FKeyDef oF5;
-    if (GetFunctionKey(KEY_F5, oF5) && oF5.strLable == StringC(0, TXT_Pause))
+    if (GetFunctionKey(GUI::FKEY_F5, oF5) && oF5.strLable == StringC(0, TXT_Pause))
     {
         m_bResume = IsMeasurementActive();
         CancelMeasurement();

@@ -96,15 +96,14 @@ bool StoreColumnSet(unsigned long ulSet, unsigned short unConfig)
 
 void OfferDeleteKey(GUI::BaseDialogC& oDialog, const GUI::ListDynCtrlC* poTable)
 {
-    constexpr unsigned short KEY_F4 = 3;
     constexpr unsigned long TOK_Delete = 5648;
     if (poTable != nullptr && poTable->GetListIterator() != nullptr && !poTable->GetListIterator()->IsEmpty())
     {
-        oDialog.SetFunctionKey(KEY_F4, GUI::TextKey(0, TOK_Delete));
+        oDialog.SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_Delete));
     }
     else
     {
-        oDialog.ClearFunctionKey(KEY_F4);
+        oDialog.ClearFunctionKey(GUI::FKEY_F4);
     }
     GUI::AppC::UpdateFunctionKeys();
 }

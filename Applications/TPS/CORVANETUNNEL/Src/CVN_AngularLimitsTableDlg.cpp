@@ -25,7 +25,6 @@ constexpr long MSG_DeleteSector = 7013;
 constexpr long ANSWER_Yes = 4;
 constexpr long ANSWER_No = 8;
 constexpr long BUTTONS_YesNo = 12;
-constexpr unsigned short KEY_ShiftF5 = 10;
 } // namespace
 
 AngularLimitsTableDlgC::AngularLimitsTableDlgC(AngularLimitsModelC* poModel) : GUI::TableDialogC(DIALOG_Number)
@@ -63,7 +62,7 @@ void AngularLimitsTableDlgC::UpdateFunctionKeys()
         ClearFunctionKey(GUI::FKEY_F4);
         ClearFunctionKey(GUI::FKEY_F5);
     }
-    SetFunctionKey(KEY_ShiftF5, GUI::TextKey(0, TOK_Default));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(0, TOK_Default));
     GUI::AppC::UpdateFunctionKeys();
 }
 

@@ -10,7 +10,6 @@ namespace
 {
 constexpr unsigned long TOK_Position = 5078;
 constexpr unsigned long TOK_DeletePoint = 872;
-constexpr unsigned short KEY_ShiftF4 = 9;
 } // namespace
 
 bool ProfilePointsTableDlgC::ReadCfgSetData()
@@ -36,7 +35,7 @@ void ProfilePointsTableDlgC::OnDialogCreated()
         m_poTableCtrl = new ProfilePointsDynCtrlC();
         SetTable(m_poTableCtrl);
     }
-    SetFunctionKey(KEY_ShiftF4, GUI::TextKey(0, TOK_Position));
+    SetFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(0, TOK_Position));
     GUI::TableDialogC::OnDialogCreated();
 }
 

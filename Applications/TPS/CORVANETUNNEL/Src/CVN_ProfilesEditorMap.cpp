@@ -31,7 +31,6 @@ constexpr long REDRAW_Map = 0;
 constexpr long COLOUR_Design = 0x5EE0;
 constexpr long COLOUR_Delta = 0x6318;
 constexpr long COLOUR_Measured = 0x001F;
-constexpr unsigned short KEY_ShiftF4 = 9;
 
 CV::ObjectWizardModelC* ActiveTask()
 {
@@ -103,7 +102,7 @@ void ProfilesEditorMapControllerC::SetFunctionKeys()
     const std::pair<unsigned short, GUI::FKeyDef> aKeys[] = {
         {GUI::FKEY_F2, GUI::TextKey(TEXTS, TOK_PreviousNode)}, {GUI::FKEY_F3, GUI::TextKey(TEXTS, TOK_NextNode)},
         {GUI::FKEY_F4, GUI::TextKey(TEXTS, TOK_PreviousProfile)}, {GUI::FKEY_F5, GUI::TextKey(TEXTS, TOK_NextProfile)},
-        {KEY_ShiftF4, GUI::TextKey(0, TOK_Position)}};
+        {GUI::FKEY_SHIFT_F4, GUI::TextKey(0, TOK_Position)}};
     for (auto [unKey, oDef] : aKeys)
     {
         oDef.poReceiver = this;

@@ -62,7 +62,6 @@ constexpr unsigned long TOK_Automatic = 773;
 constexpr unsigned long TOK_NextProfile = 745;
 constexpr unsigned long TOK_TempInterval = 925;
 constexpr unsigned long TOK_StopFirst = 888;
-constexpr unsigned short KEY_ShiftF4 = 9;
 constexpr unsigned long TOK_DefinedChainage = 194;
 constexpr unsigned long TOK_IterationLimit = 780;
 constexpr unsigned long TOK_CommonStop = 5734;
@@ -256,11 +255,11 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         const bool bPaused = poModel->HasState(SMC::SCAN_Paused);
         if (bPaused)
         {
-            SetKey(KEY_ShiftF4, AT_Tunnel, TOK_TempInterval, true);
+            SetKey(GUI::FKEY_SHIFT_F4, AT_Tunnel, TOK_TempInterval, true);
         }
         else
         {
-            ClearFunctionKey(KEY_ShiftF4);
+            ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         }
         SetKey(0, AT_Tunnel, TOK_Stop, true);
         SetKey(1, AT_Tunnel, bPaused ? TOK_Resume : TOK_Pause, true);
@@ -295,7 +294,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
     else if (poModel->HasState(SMC::SCAN_Ready))
     {
         SetKey(0, AT_Tunnel, TOK_Start, true);
-        SetKey(KEY_ShiftF4, AT_Tunnel, TOK_TempInterval, true);
+        SetKey(GUI::FKEY_SHIFT_F4, AT_Tunnel, TOK_TempInterval, true);
         ClearFunctionKey(1);
         ClearFunctionKey(2);
         SetKey(3, AT_Tunnel, TOK_Manual, true);

@@ -17,7 +17,6 @@ namespace CVL
 {
 namespace
 {
-constexpr unsigned short KEY_F3 = 2;
 constexpr unsigned long K_REC_TOK = 5730;
 constexpr unsigned long TOK_PERPENDICULAR_REFLECTOR = 936;
 
@@ -71,7 +70,7 @@ void TpsRailMeasControllerC::SetFunctionKeys()
     {
         GUI::FKeyDef vFKey;
         UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_REC_TOK));
-        SetFunctionKey(KEY_F3, vFKey);
+        SetFunctionKey(GUI::FKEY_F3, vFKey);
         GUI::AppC::UpdateFunctionKeys();
     }
 }

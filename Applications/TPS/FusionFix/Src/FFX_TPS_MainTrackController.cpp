@@ -84,29 +84,6 @@ MainTrackControllerC::~MainTrackControllerC()
     TBL::MeasurementC::StopMeasurement();
 }
 
-MainTrackModelC* MainTrackControllerC::GetMainTrackModel() const
-{
-    auto* poModel = dynamic_cast<MainTrackModelC*>(GUI::ModelHandlerC::GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("ModelHandlerC::GetModel() != 0");
-    }
-    return poModel;
-}
-
-MainTrackDialogC* MainTrackControllerC::GetTrackDialog() const
-{
-    return dynamic_cast<MainTrackDialogC*>(GetDialog(0));
-}
-
-void MainTrackControllerC::RedrawTrackDialog()
-{
-    if (MainTrackDialogC* poDialog = GetTrackDialog())
-    {
-        poDialog->UpdateCtrls();
-    }
-}
-
 bool MainTrackControllerC::IsAutoTracking() const
 {
     const MainTrackModelC* poModel = GetMainTrackModel();
@@ -225,7 +202,7 @@ void MainTrackControllerC::SetMeasFunctionKeys(int nState)
         OnSurveyStateChanged(lState);
     }
     const bool bStopped = lState == MST_Stopped;
-    SetFunctionKey(FKEY_F1, {StringC(bStopped ? APP_ID : 0, bStopped ? ulTOK_Track : ulTOK_Stop), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(bStopped ? APP_ID : 0, bStopped ? ulTOK_Track : ulTOK_Stop), 0xFFFF, true, this});
     GUI::AppC::UpdateFunctionKeys();
 }
 

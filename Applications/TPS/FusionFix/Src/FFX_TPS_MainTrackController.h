@@ -9,6 +9,7 @@
 #include "STW_AutoTracking.h"
 #include "STW_Prediction.h"
 #include "STW_PrismSearchSlot.h"
+#include "STW_TrackScreen.h"
 #include "SensorData/PositionC.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
@@ -33,7 +34,9 @@ class TpsConfigModelC;
 // one second at most, leaving the operating range is told at once and every 10 s, and the
 // station is re-set up by resection from the machine system's GNSS targets. With automatic
 // tracking the prism is taken up again every 7 s while it is lost.
-class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
+class MainTrackControllerC : public GUI::ControllerC,
+                             public TBL::MeasurementC,
+                             public STW::TrackScreenC<MainTrackModelC, MainTrackDialogC>
 {
 public:
     static constexpr long CTL_PositTelescope = 0;
@@ -44,7 +47,6 @@ public:
     static constexpr long CTL_PositTelescopeBack = 3;
     static constexpr long MST_Stopped = 1;
     static constexpr long MST_Running = 2;
-    static constexpr unsigned short FKEY_F1 = 0;
     static constexpr long lAUTO_TRACKING_MS = 7000;
     static constexpr long lRANGE_PERIOD_MS = 10000;
     static constexpr uint16_t unPREDICTION_SAMPLES = 20;
@@ -68,7 +70,6 @@ public:
     // leaves the application ready for its commands.
     void OnOperationSearchEvent(long lEvent, long lState) override;
 
-    MainTrackModelC* GetMainTrackModel() const;
     long GetSurveyState() const { return m_lSurveyState; }
     // Turns the telescope to the angles: with bDeferred later, through the application's
     // notifier, as the machine system's positioning.
@@ -110,8 +111,6 @@ public:
     const SensorData::PositionC& GetLastPosition() const { return m_oLastPosition; }
 
 private:
-    MainTrackDialogC* GetTrackDialog() const;
-    void RedrawTrackDialog();
     void RestoreSavedConfig();
     bool IsAutoTracking() const;
     void SendTracking(const TPI::MeasDataC& oMeasurement, const SensorData::PositionC& oPosition, bool bPredicted);

@@ -25,7 +25,6 @@
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
 
-
 namespace REF::TPS
 {
 namespace
@@ -33,18 +32,9 @@ namespace
 constexpr long REFLINE_TEXTS = 10010;
 constexpr long STAKE_TEXTS = 10005;
 constexpr unsigned long TOK_NOT_STORED = 368;
-constexpr unsigned long TOK_GRID_POINT = 83;
-constexpr unsigned long TOK_GRID_LINE = 84;
-constexpr unsigned long TOK_DIST_BACK = 294;
-constexpr unsigned long TOK_DIST_ON = 293;
-constexpr unsigned long TOK_CHAINAGE_BACK = 183;
-constexpr unsigned long TOK_CHAINAGE_ON = 184;
 constexpr unsigned long TOK_MEASURE = 4;
 constexpr unsigned long TOK_DISTANCE = 5;
 constexpr unsigned long TOK_STORE = 6;
-constexpr unsigned long TOK_CONFIG = 8;
-constexpr unsigned long TOK_AVERAGING_CONFIRM = 108;
-constexpr unsigned long TOK_AVERAGING_MEAN = 109;
 constexpr unsigned long TOK_POSIT_HZ = 10;
 constexpr unsigned long TOK_POSIT_HZV = 152;
 constexpr unsigned long TOK_QUIT = 76;
@@ -112,14 +102,8 @@ void RefTpsStakeoutControllerC::Setup()
     if (m_bSetUp)
         UTL_ASSERT_TEXT("0 == m_poMapData");
     m_bSetUp = true;
-    ABL::SurveyModelC* poSurvey = REF::RefStakeoutControllerC::GetSurveyModel();
-    const StringC strOffered = poSurvey != nullptr ? poSurvey->GetPointId() : StringC();
-    STO::TPS::TpsStakeoutControllerC::Setup();
-    if (poSurvey != nullptr && !strOffered.IsEmpty())
-        poSurvey->SetPointId(strOffered);
-    ABL::MapDialogC* poMap = GetMapDialog();
-    m_oMap.PrepareLayers(poMap);
-    m_oMap.AddDifferences(poMap, GetConfigModel());
+    SetUpKeepingPointId([this] { STO::TPS::TpsStakeoutControllerC::Setup(); });
+    m_oMap.SetUp(GetMapDialog(), GetConfigModel());
 }
 
 void RefTpsStakeoutControllerC::OnControllerActivated()
@@ -354,7 +338,7 @@ void RefTpsStakeoutControllerC::AfterStoredPoint()
         TPI::OrlaCoreFacade::AfterStore();
     AfterStore();
     const StringC strStored = poStore->GetStoredPointId();
-    NextGridPointWithId(true);
+    NextGridPointWithId();
     SetMeasFunctionKeys(GetState());
     if (IsGridTask() && IsAutoPosOn())
         OnShiftF4Pressed();
@@ -386,9 +370,9 @@ bool RefTpsStakeoutControllerC::HasModel() const
     return m_poRefTpsModel != nullptr;
 }
 
-void RefTpsStakeoutControllerC::NextGridPointWithId(bool bAfterStore)
+void RefTpsStakeoutControllerC::NextGridPointWithId()
 {
-    if (!NextGridPointWithGridId(GetIdGenerator()) && bAfterStore)
+    if (!NextGridPointWithGridId(GetIdGenerator()))
         GetIdGenerator()->AfterStore();
 }
 
@@ -418,28 +402,14 @@ void RefTpsStakeoutControllerC::OnF3Pressed()
 
 void RefTpsStakeoutControllerC::OnF4Pressed()
 {
-    if (!HasModel())
-        return;
-    if (IsGridTask())
-        NextGridPointWithId(false);
-    else if (IsStepping())
-        StepBackward();
-    else
-        return;
-    AfterStep();
+    if (HasModel() && StepByKeyF4(GetIdGenerator()))
+        AfterStep();
 }
 
 void RefTpsStakeoutControllerC::OnF5Pressed()
 {
-    if (!HasModel())
-        return;
-    if (IsGridTask())
-        NextGridLine(GetIdGenerator());
-    else if (IsStepping())
-        StepForward();
-    else
-        return;
-    AfterStep();
+    if (HasModel() && StepByKeyF5(GetIdGenerator()))
+        AfterStep();
 }
 
 void RefTpsStakeoutControllerC::OnShiftF5Pressed()
@@ -455,8 +425,6 @@ void RefTpsStakeoutControllerC::OnShiftF5Pressed()
 
 void RefTpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
 {
-    const bool bGrid = IsGridTask();
-    const bool bChainage = GetConfigModel() != nullptr && GetConfigModel()->GetChainageMode() == 0;
     const auto fnKey = [this](unsigned short unIndex, long lModule, unsigned long ulToken) {
         SetupFunctionKey(unIndex, GUI::TextKey(lModule, ulToken));
     };
@@ -471,18 +439,8 @@ void RefTpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
             fnKey(1, STAKE_TEXTS, TOK_DISTANCE);
         }
         fnKey(2, STAKE_TEXTS, TOK_STORE);
-        if (bGrid)
-        {
-            fnKey(3, REFLINE_TEXTS, TOK_GRID_POINT);
-            fnKey(4, REFLINE_TEXTS, TOK_GRID_LINE);
-        }
-        else if (IsStepping())
-        {
-            fnKey(3, REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_BACK : TOK_DIST_BACK);
-            fnKey(4, REFLINE_TEXTS, bChainage ? TOK_CHAINAGE_ON : TOK_DIST_ON);
-        }
-        const short nAveraging = GetPointStore()->GetAveragingMode();
-        fnKey(7, STAKE_TEXTS, nAveraging == 0 ? TOK_AVERAGING_MEAN : nAveraging == 1 ? TOK_AVERAGING_CONFIRM : TOK_CONFIG);
+        SetStepKeys();
+        SetSettingsKey(GetPointStore()->GetAveragingMode());
         fnKey(8, STAKE_TEXTS, TOK_POSIT_HZ);
         fnKey(9, STAKE_TEXTS, TOK_POSIT_HZV);
         fnKey(10, 0, IsTwoStateOptionOn() ? TOK_LASER_OFF : TOK_LASER_ON);
@@ -524,7 +482,7 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         }
         if (bGoOn && lExitCode == STO::DiffCheckControllerC::EC_Next)
         {
-            NextGridPointWithId(true);
+            NextGridPointWithId();
             if (IsGridTask() && IsAutoPosOn())
                 OnShiftF4Pressed();
             SetMeasFunctionKeys(GetState());

@@ -29,11 +29,8 @@ constexpr long REFLINE_TEXTS = 10010;
 constexpr unsigned long TOK_ALL = 31;
 constexpr unsigned long TOK_DIST = 32;
 constexpr unsigned long TOK_REC = 33;
-constexpr unsigned long TOK_AVG_AUTO = 35;
-constexpr unsigned long TOK_AVG_CONFIRM = 36;
 constexpr unsigned long TOK_STOP = 39;
 constexpr unsigned long TOK_FINISH = 40;
-constexpr unsigned long TOK_CONF = 5116;
 constexpr unsigned long TOK_LASER = 5732;
 constexpr unsigned long TOK_LASER_OFF = 5733;
 constexpr unsigned long TOK_QUIT = 5460;
@@ -109,14 +106,12 @@ void TpsSurveyControllerC::PrepareResults()
         return;
     }
     ABL::PointStoreC* poStore = GetPointStore();
-    const long lUse = GetLineUseNumber(*poModel->GetRefLineModel());
-    poStore->SetJobRecord(CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SurveyControllerC::SURVEY_APPL_ID, lUse));
+    RefLineModelC* poLine = poModel->GetRefLineModel();
+    AttachLineRecord(*poStore,
+                     CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, GetLineUseNumber(*poLine)),
+                     poLine);
     // The cut sheet finds the line's points from the record.
     poStore->SetPointRefsOnJobRecord(true);
-    if (!CreateDbApplSettings(poStore->GetJobRecord(), poModel->GetRefLineModel()))
-    {
-        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
-    }
 }
 
 void TpsSurveyControllerC::OnControllerActivated()
@@ -175,13 +170,9 @@ void TpsSurveyControllerC::OnActiveDialogClosed(long lExitCode)
 
 void TpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
-    // Averaging confirmed on a point with nothing to average is switched off; leaving the
-    // averaged point's view with ESC only looked at it and keeps the averaging as it was.
-    if (lCtrlId == CTL_AVERAGE && lExitCode == GUI::EC_KEY_CONT && GetPointStore()->GetAveragingCount() < 2)
+    if (lCtrlId == CTL_AVERAGE)
     {
-        SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
-        GUI::AppC::UpdateFunctionKeys();
-        GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
+        OnAveragedPointClosed(*GetPointStore(), lExitCode);
     }
     SurveyControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
     SetActiveDialog(DLG_SURVEY);
@@ -307,21 +298,8 @@ void TpsSurveyControllerC::OnF3Pressed()
 
 void TpsSurveyControllerC::OnShiftF2Pressed()
 {
-    if (GetPointStore()->GetAveragingMode() == ABL::PointStoreC::AVG_Off)
-    {
-        SurveyControllerC::OnShiftF2Pressed();
-        return;
-    }
-    if (GetController(CTL_AVERAGE) == nullptr &&
-        !AddController(CTL_AVERAGE, CreatePntAverageController(GetMeasJobHelper()->GetDatabase())))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_AVERAGE, poController)");
-        return;
-    }
-    if (!SetActiveController(CTL_AVERAGE, true))
-    {
-        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
-    }
+    OpenSettingsOrAveragedPoint(*GetPointStore(), CTL_AVERAGE,
+                                [this] { return CreatePntAverageController(GetMeasJobHelper()->GetDatabase()); });
 }
 
 void TpsSurveyControllerC::OnShiftF5Pressed()
@@ -368,37 +346,27 @@ void TpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         }
         if (TPI::OrlaCoreFacade::HasCapability(CAP_DISTANCE_KEYS))
         {
-            SetKey(FKEY_F1, REFLINE_TEXTS, TOK_ALL);
-            SetKey(FKEY_F2, REFLINE_TEXTS, TOK_DIST);
+            SetKey(GUI::FKEY_F1, REFLINE_TEXTS, TOK_ALL);
+            SetKey(GUI::FKEY_F2, REFLINE_TEXTS, TOK_DIST);
         }
-        SetKey(FKEY_F3, REFLINE_TEXTS, TOK_REC);
-        const short nMode = GetPointStore()->GetAveragingMode();
-        if (nMode == ABL::PointStoreC::AVG_Automatic)
-        {
-            SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_AUTO);
-        }
-        else if (nMode == ABL::PointStoreC::AVG_Confirm)
-        {
-            SetKey(FKEY_SHIFT_F2, REFLINE_TEXTS, TOK_AVG_CONFIRM);
-        }
-        else
-        {
-            SetKey(FKEY_SHIFT_F2, 0, TOK_CONF);
-        }
-        ClearKeys({FKEY_SHIFT_F3});
-        SetKey(FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LASER_OFF : TOK_LASER);
-        SetKey(FKEY_SHIFT_F6, 0, TOK_QUIT);
+        SetKey(GUI::FKEY_F3, REFLINE_TEXTS, TOK_REC);
+        SetSettingsKey(GetPointStore()->GetAveragingMode());
+        ClearKeys({GUI::FKEY_SHIFT_F3});
+        SetKey(GUI::FKEY_SHIFT_F5, 0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LASER_OFF : TOK_LASER);
+        SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_QUIT);
         break;
     }
     case MS_Running:
-        SetKey(FKEY_F1, REFLINE_TEXTS, TOK_STOP);
-        SetKey(FKEY_F3, REFLINE_TEXTS, TOK_REC);
-        ClearKeys({FKEY_F2, FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F3, FKEY_SHIFT_F4, FKEY_SHIFT_F5, FKEY_SHIFT_F6});
+        SetKey(GUI::FKEY_F1, REFLINE_TEXTS, TOK_STOP);
+        SetKey(GUI::FKEY_F3, REFLINE_TEXTS, TOK_REC);
+        ClearKeys({GUI::FKEY_F2, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4,
+                   GUI::FKEY_SHIFT_F5, GUI::FKEY_SHIFT_F6});
         break;
     case MS_UntilFinish:
-        SetKey(FKEY_F1, REFLINE_TEXTS, TOK_STOP);
-        SetKey(FKEY_F2, REFLINE_TEXTS, TOK_FINISH);
-        ClearKeys({FKEY_F3, FKEY_F4, FKEY_F5, FKEY_SHIFT_F2, FKEY_SHIFT_F3, FKEY_SHIFT_F4, FKEY_SHIFT_F5, FKEY_SHIFT_F6});
+        SetKey(GUI::FKEY_F1, REFLINE_TEXTS, TOK_STOP);
+        SetKey(GUI::FKEY_F2, REFLINE_TEXTS, TOK_FINISH);
+        ClearKeys({GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4,
+                   GUI::FKEY_SHIFT_F5, GUI::FKEY_SHIFT_F6});
         if (GetActiveDialogId() != DLG_DIST_AVG && !SetActiveDialog(DLG_DIST_AVG, true))
         {
             UTL_ASSERT_TEXT("SetActiveDialog(DLG_DIST_AVG, true)");

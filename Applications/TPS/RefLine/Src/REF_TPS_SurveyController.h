@@ -21,16 +21,6 @@ public:
     static constexpr long APPL_VERSION = 2;
     static constexpr unsigned long CAP_DISTANCE_KEYS = 2;
     static constexpr unsigned int BMP_REFLECTOR = 127;
-    static constexpr unsigned short FKEY_F1 = 0;
-    static constexpr unsigned short FKEY_F2 = 1;
-    static constexpr unsigned short FKEY_F3 = 2;
-    static constexpr unsigned short FKEY_F4 = 3;
-    static constexpr unsigned short FKEY_F5 = 4;
-    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
-    static constexpr unsigned short FKEY_SHIFT_F3 = 8;
-    static constexpr unsigned short FKEY_SHIFT_F4 = 9;
-    static constexpr unsigned short FKEY_SHIFT_F5 = 10;
-    static constexpr unsigned short FKEY_SHIFT_F6 = 11;
 
     explicit TpsSurveyControllerC(RefTpsSurveyModelC* poSurveyModel);
     ~TpsSurveyControllerC() override;

@@ -25,7 +25,6 @@ constexpr unsigned long ulTOK_OutOfTolerance = 69;
 constexpr long lMSG_OutOfTolerance = 6506;
 constexpr long lKIND_Question = 2;
 constexpr long lBUTTONS_Ok = 2;
-constexpr unsigned short unFKEY_F1 = 0;
 } // namespace
 
 ControlMeasControllerC::ControlMeasControllerC(ControlMeasModelC* poModel)
@@ -42,7 +41,7 @@ ControlMeasControllerC::ControlMeasControllerC(ControlMeasModelC* poModel)
     }
     GUI::FKeyDef oMeasure = GUI::TextKey(ConfigModelC::APP_ID, ulTOK_Measure);
     oMeasure.poReceiver = this;
-    SetFunctionKey(unFKEY_F1, oMeasure);
+    SetFunctionKey(GUI::FKEY_F1, oMeasure);
     TBL::MeasurementC::SetSurveyModel(poModel, true);
     if (!GUI::ModelHandlerC::SetModel(poModel))
     {

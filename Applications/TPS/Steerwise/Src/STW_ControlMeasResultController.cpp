@@ -13,7 +13,6 @@ namespace
 {
 constexpr unsigned long ulTOK_Title = 74;
 constexpr unsigned long ulTOK_Ok = 5457;
-constexpr unsigned short unFKEY_F4 = 3;
 } // namespace
 
 ControlMeasResultControllerC::ControlMeasResultControllerC(ControlMeasControllerC* poControlMeas, ControlMeasModelC* poModel)
@@ -24,7 +23,7 @@ ControlMeasResultControllerC::ControlMeasResultControllerC(ControlMeasController
     AddDialog(0, new ControlMeasResultDlgC(poModel), true);
     GUI::FKeyDef oOk = GUI::TextKey(0, ulTOK_Ok);
     oOk.poReceiver = this;
-    SetFunctionKey(unFKEY_F4, oOk);
+    SetFunctionKey(GUI::FKEY_F4, oOk);
     if (!GUI::ModelHandlerC::SetModel(poModel))
     {
         UTL_ASSERT_TEXT("GUI::ModelHandlerC::SetModel(poControlMeasModel)");

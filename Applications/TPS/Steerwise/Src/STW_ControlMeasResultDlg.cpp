@@ -16,7 +16,6 @@ constexpr unsigned long ulTOK_Info = 75;
 constexpr unsigned long aulTOK_Values[4] = {70, 71, 73, 89};
 constexpr unsigned long ulTOK_Text = 88;
 constexpr unsigned long ulTOK_Code = 72;
-constexpr unsigned short unFKEY_F1 = 0;
 constexpr size_t nSHOWN_FROM = 1;
 
 GUI::ComboLineCtrlC* AddShown(GUI::StandardDialogC& oDialog, short nKind, unsigned long ulLabel, long lId)
@@ -35,7 +34,7 @@ ControlMeasResultDlgC::ControlMeasResultDlgC(ControlMeasModelC* poModel)
     GUI::FKeyDef oBlank;
     oBlank.strLable = StringC(L" ");
     oBlank.bEnabled = false;
-    SetFunctionKey(unFKEY_F1, oBlank);
+    SetFunctionKey(GUI::FKEY_F1, oBlank);
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poModel");

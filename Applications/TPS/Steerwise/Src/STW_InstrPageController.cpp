@@ -22,9 +22,6 @@ constexpr long lMSG_NoTiepoint = 6505;
 constexpr long lMSG_NoResult = 465;
 constexpr long lKIND_Warning = 3;
 constexpr long lBUTTONS_Ok = 2;
-constexpr unsigned short unFKEY_F2 = 1;
-constexpr unsigned short unFKEY_F3 = 2;
-constexpr unsigned short unFKEY_F4 = 3;
 constexpr long CTL_MeasStart = 0;
 } // namespace
 
@@ -40,13 +37,13 @@ InstrPageControllerC::InstrPageControllerC(ConfigModelC* poModel)
     }
     GUI::FKeyDef oSetup = GUI::TextKey(ConfigModelC::APP_ID, ulTOK_Setup);
     oSetup.poReceiver = this;
-    SetFunctionKey(unFKEY_F2, oSetup);
+    SetFunctionKey(GUI::FKEY_F2, oSetup);
     GUI::FKeyDef oInstrument = GUI::TextKey(0, ulTOK_Instrument);
     oInstrument.poReceiver = this;
-    SetFunctionKey(unFKEY_F3, oInstrument);
+    SetFunctionKey(GUI::FKEY_F3, oInstrument);
     GUI::FKeyDef oCheck = GUI::TextKey(ConfigModelC::APP_ID, ulTOK_Check);
     oCheck.poReceiver = this;
-    SetFunctionKey(unFKEY_F4, oCheck);
+    SetFunctionKey(GUI::FKEY_F4, oCheck);
     if (!AddDialog(DLG_Main, new InstrPageDialogC(this, poModel), true))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_Main, poInstrPageDlg, true)");

@@ -43,8 +43,6 @@ constexpr long lBUTTONS_YesNo = 12;
 constexpr long lKEY_Ok = 2;
 constexpr long lKEY_Yes = 4;
 constexpr long lKEY_No = 8;
-constexpr unsigned short unFKEY_F1 = 0;
-constexpr unsigned short unFKEY_F4 = 3;
 constexpr int32_t lA_POINTS = 4;
 constexpr int32_t lPOINT_B1 = 4;
 constexpr int32_t lPOINT_B2 = 5;
@@ -64,10 +62,10 @@ MachineConfigControllerC::MachineConfigControllerC()
     AddDialog(DLG_MachineConfigResult, new MachineConfigResultDlgC(poModel), false);
     GUI::FKeyDef oMeasure = GUI::TextKey(ConfigModelC::APP_ID, ulTOK_Measure);
     oMeasure.poReceiver = this;
-    SetFunctionKey(unFKEY_F1, oMeasure);
+    SetFunctionKey(GUI::FKEY_F1, oMeasure);
     GUI::FKeyDef oContinue = GUI::TextKey(0, ulTOK_Continue);
     oContinue.poReceiver = this;
-    SetFunctionKey(unFKEY_F4, oContinue);
+    SetFunctionKey(GUI::FKEY_F4, oContinue);
     if (!GUI::ModelHandlerC::SetModel(poModel))
     {
         UTL_ASSERT_TEXT("GUI::ModelHandlerC::SetModel(poModel)");

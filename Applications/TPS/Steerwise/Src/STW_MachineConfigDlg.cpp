@@ -17,7 +17,6 @@ constexpr unsigned short unLINE_ReflectorHeight = 321;
 constexpr unsigned short unLINE_ReflectorList = 322;
 constexpr long ID_ReflectorHeight = 1702;
 constexpr long ID_ReflectorList = 1703;
-constexpr unsigned short unFKEY_F4 = 3;
 } // namespace
 
 MachineConfigDlgC::MachineConfigDlgC(MachineConfigModelC* poModel)
@@ -25,7 +24,7 @@ MachineConfigDlgC::MachineConfigDlgC(MachineConfigModelC* poModel)
     GUI::FKeyDef oBlank;
     oBlank.strLable = StringC(L" ");
     oBlank.bEnabled = false;
-    SetFunctionKey(unFKEY_F4, oBlank);
+    SetFunctionKey(GUI::FKEY_F4, oBlank);
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poMachineConfigModel");

@@ -15,7 +15,6 @@ namespace
 constexpr unsigned long ulTOK_Text = 86;
 constexpr unsigned long ulTOK_Result = 87;
 constexpr unsigned short unTEXT_WIDTH = 320;
-constexpr unsigned short unFKEY_F1 = 0;
 constexpr long ID_Text = 1;
 constexpr long ID_Result = 2;
 } // namespace
@@ -25,7 +24,7 @@ MachineConfigResultDlgC::MachineConfigResultDlgC(MachineConfigModelC* poModel)
     GUI::FKeyDef oBlank;
     oBlank.strLable = StringC(L" ");
     oBlank.bEnabled = false;
-    SetFunctionKey(unFKEY_F1, oBlank);
+    SetFunctionKey(GUI::FKEY_F1, oBlank);
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poMachineConfigModel");

@@ -129,29 +129,6 @@ MainTrackControllerC::~MainTrackControllerC()
     TBL::MeasurementC::StopMeasurement();
 }
 
-MainTrackModelC* MainTrackControllerC::GetMainTrackModel() const
-{
-    auto* poModel = dynamic_cast<MainTrackModelC*>(GUI::ModelHandlerC::GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("ModelHandlerC::GetModel() != 0");
-    }
-    return poModel;
-}
-
-MainTrackDialogC* MainTrackControllerC::GetTrackDialog() const
-{
-    return dynamic_cast<MainTrackDialogC*>(GetDialog(0));
-}
-
-void MainTrackControllerC::RedrawTrackDialog()
-{
-    if (MainTrackDialogC* poDialog = GetTrackDialog())
-    {
-        poDialog->UpdateCtrls();
-    }
-}
-
 void MainTrackControllerC::Setup()
 {
     GUI::ControllerC::Setup();
@@ -222,31 +199,31 @@ void MainTrackControllerC::SetMeasFunctionKeys(int nState)
     }
     const bool bIdle = lState == MST_Idle;
     SetTitle(StringC(ConfigModelC::APP_ID, bIdle ? ulTOK_TitleIdle : ulTOK_TitleTracking));
-    SetFunctionKey(FKEY_F1, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_Track, true, this) : Key(0, ulTOK_Stop, true, this));
-    SetFunctionKey(FKEY_F3, bIdle ? Key(0, ulTOK_Config, true, this) : BlankKey(false, this));
+    SetFunctionKey(GUI::FKEY_F1, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_Track, true, this) : Key(0, ulTOK_Stop, true, this));
+    SetFunctionKey(GUI::FKEY_F3, bIdle ? Key(0, ulTOK_Config, true, this) : BlankKey(false, this));
     const MainTrackModelC* poModel = GetMainTrackModel();
     const bool bPrismSel = bIdle && poModel != nullptr && poModel->GetConfigModel()->GetFncKeyPrismSel() == 1;
-    SetFunctionKey(FKEY_F2, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_PrismSelect, bPrismSel, this) : BlankKey(false, this));
+    SetFunctionKey(GUI::FKEY_F2, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_PrismSelect, bPrismSel, this) : BlankKey(false, this));
     // A key switched off on the configuration's page is not there at all.
     if (bPrismSel || !bIdle)
     {
-        ShowFunctionKey(FKEY_F2);
+        ShowFunctionKey(GUI::FKEY_F2);
     }
     else
     {
-        HideFunctionKey(FKEY_F2);
+        HideFunctionKey(GUI::FKEY_F2);
     }
     const bool bControlMeas = bIdle && poModel != nullptr && poModel->GetConfigModel()->GetFncKeyContr() == 1;
-    SetFunctionKey(FKEY_F4, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_ControlMeas, bControlMeas, this) : BlankKey(false, this));
+    SetFunctionKey(GUI::FKEY_F4, bIdle ? Key(ConfigModelC::APP_ID, ulTOK_ControlMeas, bControlMeas, this) : BlankKey(false, this));
     if (bControlMeas || !bIdle)
     {
-        ShowFunctionKey(FKEY_F4);
+        ShowFunctionKey(GUI::FKEY_F4);
     }
     else
     {
-        HideFunctionKey(FKEY_F4);
+        HideFunctionKey(GUI::FKEY_F4);
     }
-    SetFunctionKey(FKEY_SHIFT_F2, BlankKey(true, this));
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, BlankKey(true, this));
     GUI::AppC::UpdateFunctionKeys();
 }
 

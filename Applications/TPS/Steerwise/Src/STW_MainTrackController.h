@@ -8,6 +8,7 @@
 #include "STW_PrismSearchSlot.h"
 #include "STW_Prediction.h"
 #include "STW_TrackErrorHandler.h"
+#include "STW_TrackScreen.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
 
@@ -32,7 +33,9 @@ class PrismAreaSearchControllerC;
 // while one is overdue, positions predicted from the recent horizontal distances bridge
 // the gap, for one second at most. The measuring rate and a machine beyond the maximum
 // distance are watched. The configuration is its sub-controller 6.
-class MainTrackControllerC : public GUI::ControllerC, public TBL::MeasurementC
+class MainTrackControllerC : public GUI::ControllerC,
+                             public TBL::MeasurementC,
+                             public TrackScreenC<MainTrackModelC, MainTrackDialogC>
 {
 public:
     static constexpr long CTL_PrismSelect = 0;
@@ -45,12 +48,6 @@ public:
     // Measurement states as the keys show them.
     static constexpr long MST_Idle = 1;
     static constexpr long MST_Tracking = 2;
-    // Indices of the function-key table.
-    static constexpr unsigned short FKEY_F1 = 0;
-    static constexpr unsigned short FKEY_F2 = 1;
-    static constexpr unsigned short FKEY_F3 = 2;
-    static constexpr unsigned short FKEY_F4 = 3;
-    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
     // While tracking waits with automatic tracking, the lost prism is taken up this often.
     static constexpr long lLOST_LOCK_PERIOD_MS = 7000;
 
@@ -78,7 +75,6 @@ public:
     // the application ready.
     void OnSensorNotify(long lKey, long lKind) override;
 
-    MainTrackModelC* GetMainTrackModel() const;
     // Turns the telescope onto the reflector standing on the point (its height raised by
     // the reflector height), then tracking starts; false when the direction cannot be
     // computed.
@@ -119,9 +115,7 @@ protected:
     virtual void OnCompUpdateTimeout(long lId, long lArgument);
 
 private:
-    MainTrackDialogC* GetTrackDialog() const;
     void RestoreSavedConfig();
-    void RedrawTrackDialog();
     // The tracking data of the model's record and position, when tracking.
     void SendTrackingData();
     // Waits the configured minutes for the compensator to come into range.

@@ -23,8 +23,6 @@ constexpr unsigned long ulTOK_Selected = 65;
 constexpr long lMSG_Selected = 6511;
 constexpr long lKIND_Question = 2;
 constexpr long lBUTTONS_Ok = 2;
-constexpr unsigned short unFKEY_F1 = 0;
-constexpr unsigned short unFKEY_F3 = 2;
 constexpr int32_t lPRISM_B1 = 0;
 constexpr int32_t lPRISM_B2 = 1;
 } // namespace
@@ -36,10 +34,10 @@ PrismSelectControllerC::PrismSelectControllerC()
     AddDialog(0, new PrismSelectDlgC(), true);
     GUI::FKeyDef oB1 = GUI::TextKey(ConfigModelC::APP_ID, ulTOK_MeasureB1);
     oB1.poReceiver = this;
-    SetFunctionKey(unFKEY_F1, oB1);
+    SetFunctionKey(GUI::FKEY_F1, oB1);
     GUI::FKeyDef oB2 = GUI::TextKey(ConfigModelC::APP_ID, ulTOK_MeasureB2);
     oB2.poReceiver = this;
-    SetFunctionKey(unFKEY_F3, oB2);
+    SetFunctionKey(GUI::FKEY_F3, oB2);
     if (!AddGuardController(CTL_MeasStart, CreateMeasStartController()))
     {
         UTL_ASSERT_TEXT("AddGuardController( CTL_MeasStart, CreateMeasStartController() )");

@@ -338,7 +338,7 @@ bool SteerwiseApplC::StartTracking()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    m_poMainTrackController->DispatchFunctionKey(MainTrackControllerC::FKEY_F1);
+    m_poMainTrackController->DispatchFunctionKey(GUI::FKEY_F1);
     return true;
 }
 
@@ -364,7 +364,7 @@ bool SteerwiseApplC::StopTracking()
     }
     // The machine PC is not asked whether it means it.
     const bool bConfirm = m_poMainTrackController->SetStopConfirmation(false);
-    m_poMainTrackController->DispatchFunctionKey(MainTrackControllerC::FKEY_F1);
+    m_poMainTrackController->DispatchFunctionKey(GUI::FKEY_F1);
     m_poMainTrackController->SetStopConfirmation(bConfirm);
     return true;
 }

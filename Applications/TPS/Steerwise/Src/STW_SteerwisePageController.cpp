@@ -35,13 +35,13 @@ SteerwisePageControllerC::SteerwisePageControllerC(ConfigModelC* poModel)
     GUI::FKeyDef oBlank;
     oBlank.strLable = StringC(L" ");
     oBlank.poReceiver = this;
-    SetFunctionKey(FKEY_SHIFT_F2, oBlank);
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, oBlank);
     GUI::FKeyDef oMachineConfig = GUI::TextKey(ConfigModelC::APP_ID, ulTOK_MachineConfig);
     oMachineConfig.poReceiver = this;
-    SetFunctionKey(FKEY_F2, oMachineConfig);
+    SetFunctionKey(GUI::FKEY_F2, oMachineConfig);
     if (poModel == nullptr || poModel->GetFncKeyMConf() != 1)
     {
-        HideFunctionKey(FKEY_F2);
+        HideFunctionKey(GUI::FKEY_F2);
     }
     if (!AddController(CTL_MachineConfig, new MachineConfigControllerC(), false))
     {

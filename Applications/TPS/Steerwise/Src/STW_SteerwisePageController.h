@@ -14,8 +14,6 @@ public:
     static constexpr long CTL_ExtendedConfig = 0;
     static constexpr long CTL_MachineConfig = 1;
     static constexpr long PID_Steerwise = 1;
-    static constexpr unsigned short FKEY_F2 = 1;
-    static constexpr unsigned short FKEY_SHIFT_F2 = 7;
 
     explicit SteerwisePageControllerC(ConfigModelC* poModel);
 

@@ -92,7 +92,7 @@ void SteerwisePageDialogC::OnDialogCreated()
         }
     }
     const ConfigModelC* poModel = GetConfigModel();
-    ShowKey(m_poHost, SteerwisePageControllerC::FKEY_F2, poModel != nullptr && poModel->GetFncKeyMConf() != 0);
+    ShowKey(m_poHost, GUI::FKEY_F2, poModel != nullptr && poModel->GetFncKeyMConf() != 0);
 }
 
 void SteerwisePageDialogC::UpdateCtrls()
@@ -165,15 +165,15 @@ void SteerwisePageDialogC::OnCtrlChanged(long, long lCtrlId)
     MainTrackControllerC* poMainTrack = poAppl != nullptr ? poAppl->GetMainTrackController() : nullptr;
     if (lCtrlId == ID_Contr)
     {
-        ShowKey(poMainTrack, MainTrackControllerC::FKEY_F4, IsYes(m_poCtrlContr));
+        ShowKey(poMainTrack, GUI::FKEY_F4, IsYes(m_poCtrlContr));
     }
     else if (lCtrlId == ID_MConf)
     {
-        ShowKey(m_poHost, SteerwisePageControllerC::FKEY_F2, IsYes(m_poCtrlMConf));
+        ShowKey(m_poHost, GUI::FKEY_F2, IsYes(m_poCtrlMConf));
     }
     else if (lCtrlId == ID_PrismSel)
     {
-        ShowKey(poMainTrack, MainTrackControllerC::FKEY_F2, IsYes(m_poCtrlPrismSel));
+        ShowKey(poMainTrack, GUI::FKEY_F2, IsYes(m_poCtrlPrismSel));
     }
     if (poModel != nullptr)
     {

@@ -19,8 +19,6 @@ constexpr unsigned long ulTOK_DiffEast = 43;
 constexpr unsigned long ulTOK_DiffNorth = 44;
 constexpr unsigned long ulTOK_DiffHeight = 45;
 constexpr unsigned long ulTOK_Ok = 5457;
-constexpr unsigned short unFKEY_F2 = 1;
-constexpr unsigned short unFKEY_F4 = 3;
 constexpr unsigned short unSTATUS_WIDTH = 320;
 constexpr int32_t lSTATUS_Ok = 1;
 // The lines are numbered top to bottom, the status text first.
@@ -59,8 +57,8 @@ TiepointCheckResultDialogC::TiepointCheckResultDialogC(ConfigModelC* poModel)
     GUI::FKeyDef oBlank;
     oBlank.strLable = StringC(L" ");
     oBlank.bEnabled = false;
-    SetFunctionKey(unFKEY_F2, oBlank);
-    SetFunctionKey(unFKEY_F4, GUI::TextKey(0, ulTOK_Ok));
+    SetFunctionKey(GUI::FKEY_F2, oBlank);
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, ulTOK_Ok));
 }
 
 void TiepointCheckResultDialogC::OnDialogCreated()

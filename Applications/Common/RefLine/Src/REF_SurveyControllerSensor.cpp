@@ -1,0 +1,70 @@
+// What the sensor builds' surveys of the line share: the line's record on the store, the
+// settings key named after the point averaging, the averaged point's view and the
+// averaging's end on a lone point.
+#include "REF_SurveyController.h"
+
+#include "REF_DbApplSettingsAccessor.h"
+
+#include "ABL/PointStoreC.h"
+#include "GUI/AppC.h"
+#include "GUI/FunctionKeyI.h"
+#include "ODM/DbApplicationC.h"
+#include "UTL/Report.h"
+
+namespace REF
+{
+namespace
+{
+constexpr long REFLINE_TEXTS = ODM::DbApplicationC::AT_ReferenceLine;
+constexpr unsigned long TOK_AVG_AUTO = 35;
+constexpr unsigned long TOK_AVG_CONFIRM = 36;
+constexpr unsigned long TOK_CONF = 5116;
+} // namespace
+
+void SurveyControllerC::AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord, RefLineModelC* poLine)
+{
+    oStore.SetJobRecord(oRecord);
+    if (!CreateDbApplSettings(oStore.GetJobRecord(), poLine))
+    {
+        UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
+    }
+}
+
+void SurveyControllerC::SetSettingsKey(short nAveragingMode, bool bEnabled)
+{
+    const StringC strCaption = nAveragingMode == ABL::PointStoreC::AVG_Automatic ? StringC(REFLINE_TEXTS, TOK_AVG_AUTO)
+                               : nAveragingMode == ABL::PointStoreC::AVG_Confirm ? StringC(REFLINE_TEXTS, TOK_AVG_CONFIRM)
+                                                                                 : StringC(0, TOK_CONF);
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {strCaption, 0xFFFF, bEnabled, this});
+}
+
+void SurveyControllerC::OpenSettingsOrAveragedPoint(const ABL::PointStoreC& oStore, long lCtrlId,
+                                                    const std::function<GUI::ControllerC*()>& fnCreateView)
+{
+    if (oStore.GetAveragingMode() == ABL::PointStoreC::AVG_Off)
+    {
+        SurveyControllerC::OnShiftF2Pressed();
+        return;
+    }
+    if (GetController(lCtrlId) == nullptr && !AddController(lCtrlId, fnCreateView()))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_AVERAGE, poController)");
+        return;
+    }
+    if (!SetActiveController(lCtrlId, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_AVERAGE, true)");
+    }
+}
+
+void SurveyControllerC::OnAveragedPointClosed(ABL::PointStoreC& oStore, long lExitCode)
+{
+    if (lExitCode != GUI::EC_KEY_CONT || oStore.GetAveragingCount() >= 2)
+    {
+        return;
+    }
+    SetSettingsKey(ABL::PointStoreC::AVG_Off);
+    GUI::AppC::UpdateFunctionKeys();
+    oStore.SetAveragingMode(ABL::PointStoreC::AVG_Off);
+}
+} // namespace REF
