@@ -157,7 +157,7 @@ bool ParseDms(std::wstring strText, double& dDegrees)
 
 StringC FormatValue(double dValue, ValueKindE)
 {
-    return IsShowable(dValue) ? StringC::Format(L"%.*f", DISTANCE_DECIMALS, dValue) : StringC();
+    return IsShowable(dValue) ? Fixed(dValue, DISTANCE_DECIMALS) : StringC();
 }
 
 StringC FormatAngle(double dRadians, int nDecimals)
@@ -298,9 +298,7 @@ StringC FormatDistance(double dMetres, int)
     {
         return StringC();
     }
-    const double dShown = ConvertDistance(dMetres);
-    // A distance that rounds to nothing shows no sign.
-    return FormatValue(std::fabs(dShown) < 0.0005 ? 0.0 : dShown, VK_Distance);
+    return FormatValue(ConvertDistance(dMetres), VK_Distance);
 }
 
 StringC FormatMillimetres(double dMetres)
