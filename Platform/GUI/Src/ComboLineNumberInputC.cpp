@@ -189,14 +189,7 @@ StringC ComboLineNumberInputC::ToShown(double dValue) const
     case Q_Percent: dValue *= UnitFactor(); break;
     case Q_Number: break;
     }
-    const StringC strText = StringC::Format(L"%.*f", nDecimals, dValue);
-    // A value that rounds to nothing shows no sign: a point on the line is not "-0.000" off it.
-    const std::wstring& strShown = strText.Std();
-    if (!strShown.empty() && strShown[0] == L'-' && strShown.find_first_of(L"123456789") == std::wstring::npos)
-    {
-        return StringC(strShown.substr(1));
-    }
-    return strText;
+    return FormatFixed(dValue, nDecimals);
 }
 
 bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) const

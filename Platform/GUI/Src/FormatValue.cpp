@@ -32,18 +32,6 @@ bool IsShowable(double dValue)
     return !GMP::IsUndefined(dValue) && std::isfinite(dValue);
 }
 
-// A fixed-point number without the sign of a value that rounds to nothing.
-StringC Fixed(double dValue, int nDecimals)
-{
-    StringC strText = StringC::Format(L"%.*f", nDecimals, dValue);
-    const std::wstring& strShown = strText.Std();
-    if (!strShown.empty() && strShown[0] == L'-' && strShown.find_first_of(L"123456789") == std::wstring::npos)
-    {
-        return StringC(strShown.substr(1));
-    }
-    return strText;
-}
-
 // The whole text as one number.
 bool ParseNumber(const std::wstring& strText, double& dValue)
 {
@@ -155,9 +143,20 @@ bool ParseDms(std::wstring strText, double& dDegrees)
 }
 } // namespace
 
+StringC FormatFixed(double dValue, int nDecimals)
+{
+    StringC strText = StringC::Format(L"%.*f", nDecimals, dValue);
+    const std::wstring& strShown = strText.Std();
+    if (!strShown.empty() && strShown[0] == L'-' && strShown.find_first_of(L"123456789") == std::wstring::npos)
+    {
+        return StringC(strShown.substr(1));
+    }
+    return strText;
+}
+
 StringC FormatValue(double dValue, ValueKindE)
 {
-    return IsShowable(dValue) ? StringC::Format(L"%.*f", DISTANCE_DECIMALS, dValue) : StringC();
+    return IsShowable(dValue) ? FormatFixed(dValue, DISTANCE_DECIMALS) : StringC();
 }
 
 StringC FormatAngle(double dRadians, int nDecimals)
@@ -168,7 +167,7 @@ StringC FormatAngle(double dRadians, int nDecimals)
     }
     const ConfigC::AngleUnitE eUnit = ConfigC::Instance()->GetAngleUnit();
     const double dShown = dRadians * UnitsPerRadian(eUnit);
-    return eUnit == ConfigC::AU_DegreesMinutesSeconds ? FormatDms(dShown, nDecimals) : Fixed(dShown, nDecimals);
+    return eUnit == ConfigC::AU_DegreesMinutesSeconds ? FormatDms(dShown, nDecimals) : FormatFixed(dShown, nDecimals);
 }
 
 bool ParseAngle(const StringC& strText, double& dRadians)
@@ -192,14 +191,14 @@ StringC FormatGradient(double dAngle, ConfigC::GradientFormE eForm, int nDecimal
     if (eForm == ConfigC::GF_Percent || eForm == ConfigC::GF_PerMille)
     {
         const double dPercent = (eForm == ConfigC::GF_Percent ? 100.0 : 1000.0) * std::cos(dAngle) / std::sin(dAngle);
-        return std::isfinite(dPercent) && std::fabs(dPercent) < GRADIENT_LIMIT ? Fixed(dPercent, nDecimals) : StringC();
+        return std::isfinite(dPercent) && std::fabs(dPercent) < GRADIENT_LIMIT ? FormatFixed(dPercent, nDecimals) : StringC();
     }
     const double dRun = std::tan(dAngle);
     if (!std::isfinite(dRun) || std::fabs(dRun) >= GRADIENT_LIMIT)
     {
         return StringC();
     }
-    const StringC strRun = Fixed(std::fabs(dRun), nDecimals);
+    const StringC strRun = FormatFixed(std::fabs(dRun), nDecimals);
     const bool bSigned = dRun < 0.0 && strRun.Std().find_first_of(L"123456789") != std::wstring::npos;
     return StringC((bSigned ? L"-1:" : L"1:") + strRun.Std());
 }
@@ -298,9 +297,7 @@ StringC FormatDistance(double dMetres, int)
     {
         return StringC();
     }
-    const double dShown = ConvertDistance(dMetres);
-    // A distance that rounds to nothing shows no sign.
-    return FormatValue(std::fabs(dShown) < 0.0005 ? 0.0 : dShown, VK_Distance);
+    return FormatValue(ConvertDistance(dMetres), VK_Distance);
 }
 
 StringC FormatMillimetres(double dMetres)
@@ -309,7 +306,7 @@ StringC FormatMillimetres(double dMetres)
     {
         return StringC();
     }
-    return Fixed(dMetres * MILLIMETRES_PER_METRE, MILLIMETRE_DECIMALS) + StringC(L"mm");
+    return FormatFixed(dMetres * MILLIMETRES_PER_METRE, MILLIMETRE_DECIMALS) + StringC(L"mm");
 }
 
 StringC FormatLength(double dMetres, int nFlags)

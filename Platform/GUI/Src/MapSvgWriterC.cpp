@@ -186,6 +186,26 @@ bool MapSvgWriterC::IsInView(const ViewPointT& oPoint) const
     return oPoint.first >= 0.0 && oPoint.first <= m_dWidth && oPoint.second >= 0.0 && oPoint.second <= m_dHeight;
 }
 
+// The window shrunk by one factor in both directions, so that a cross section keeps its
+// shape, and centred in the picture's part beside the axes.
+void MapSvgWriterC::FitPlotWindow()
+{
+    const double dInnerWidth = m_dWidth - AXIS_LEFT;
+    const double dInnerHeight = m_dHeight - AXIS_BOTTOM;
+    if (!(dInnerWidth > 0.0) || !(dInnerHeight > 0.0))
+        return;
+    const double dShrink = std::min(dInnerWidth / m_dWidth, dInnerHeight / m_dHeight);
+    const double dPixelsPerX = dShrink * m_dWidth / m_oWindow.GetWidth();
+    const double dPixelsPerY = dShrink * m_dHeight / m_oWindow.GetHeight();
+    const double dSide = 0.5 * (dInnerWidth - dShrink * m_dWidth);
+    const double dTop = 0.5 * (dInnerHeight - dShrink * m_dHeight);
+    // A mirrored plot has its smallest offsets at the right, the axis band still at the left.
+    const double dLeftPad = (m_bMirrored ? dSide : AXIS_LEFT + dSide) / dPixelsPerX;
+    const double dRightPad = (m_bMirrored ? AXIS_LEFT + dSide : dSide) / dPixelsPerX;
+    m_oWindow = MapExtentC(m_oWindow.GetMinX() - dLeftPad, m_oWindow.GetMinY() - (AXIS_BOTTOM + dTop) / dPixelsPerY,
+                           m_oWindow.GetMaxX() + dRightPad, m_oWindow.GetMaxY() + dTop / dPixelsPerY);
+}
+
 // Many thousand elements a picture, of a few layers: each layer's kind is asked once.
 void MapSvgWriterC::WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra)
 {
@@ -214,6 +234,8 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
            << "<title>" << SvgEscape(m_strTitle) << "</title>\n";
     if (m_oWindow.IsEmpty() || !(m_oWindow.GetWidth() > 0.0) || !(m_oWindow.GetHeight() > 0.0))
         m_oWindow = MapExtentC(-10.0, -10.0, 10.0, 10.0);
+    if (m_bPlot)
+        FitPlotWindow();
     for (const MapPrimitiveS& oDrawn : vecDrawn)
         if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty() &&
             IsInView(ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second)) &&

@@ -36,7 +36,9 @@ StringC MultiTextValueCtrlC::GetValueText(const ItemS& oItem)
         return FormatGradient(oItem.dValue, ConfigC::Instance()->GetGradeForm(), GRADE_DECIMALS);
     }
     const StringC strValue = FormatValue(ConvertDistance(oItem.dValue), VK_Distance);
-    return oItem.bSigned && oItem.dValue > 0.0 && !strValue.IsEmpty() ? StringC(L"+") + strValue : strValue;
+    // Only a value that shows a digit gets its plus: 0.000 has no side.
+    const bool bPlus = oItem.bSigned && oItem.dValue > 0.0 && strValue.Std().find_first_of(L"123456789") != std::wstring::npos;
+    return bPlus ? StringC(L"+") + strValue : strValue;
 }
 
 MultiTextValueCtrlC::MultiTextValueCtrlC(long lId) : BaseCtrlC(lId)

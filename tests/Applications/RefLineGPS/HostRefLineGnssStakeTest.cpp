@@ -45,6 +45,8 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     EXPECT_NEAR(0.0, oBullsEye.get<double>("along"), 5e-4);
     EXPECT_NEAR(-0.03, oBullsEye.get<double>("across"), 5e-4);
     EXPECT_FALSE(After(vScreens, "DUMP").get<std::string>("picture", "").empty());
+    // The map's differences: 0.03 mm along the line is no difference a surveyor signs.
+    EXPECT_EQ("ΔDist 0.000  ΔOffs -0.030  F 0.000", Value(After(vScreens, "RIGHT", 5), 0));
     // Idle: occupy, the scale, stepping along the line, the settings, the receiver's option;
     // occupying: stop; finished: store; stepping only between occupations.
     EXPECT_EQ("OCCUPY - SCALE DIST- DIST+ - - CONF - - OPT OFF -", Keys(oStake));

@@ -43,6 +43,20 @@ TEST(FormatDistanceTest, DistancesAndLengthsFollowTheDistanceUnit)
     GUI::SetDistanceUnit(GUI::DU_Metre);
 }
 
+// Every number the screen writes to the millimetre drops the sign of a value that rounds to
+// nothing: a difference of -0.03 mm reads 0.000, as on the surveyor's tape.
+TEST(FormatDistanceTest, AValueThatRoundsToNothingHasNoSign)
+{
+    const std::pair<double, const char*> aCases[] = {
+        {-0.00003, "0.000"}, {-0.0004999, "0.000"}, {-0.0006, "-0.001"}, {0.00003, "0.000"},
+        {-12.3456, "-12.346"}, {-0.0, "0.000"},     {GMP::UNDEFINED_DOUBLE, ""},
+    };
+    for (const auto& [dValue, pszText] : aCases)
+    {
+        EXPECT_EQ(GUI::FormatValue(dValue, GUI::VK_Distance).ToUtf8(), pszText) << dValue;
+    }
+}
+
 // Millimetres to the tenth, whatever the distance unit; a difference that rounds to nothing
 // has no sign.
 TEST(FormatDistanceTest, MillimetresKeepTheirSignAndTenth)

@@ -385,6 +385,14 @@ TEST_F(LineControlsTest, ALineOfValuesShowsEachItemInItsUnitAndSign)
     EXPECT_TRUE(poValues->SetSigned(2, false));
     EXPECT_EQ(StringC(L"0.250"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(2)));
     EXPECT_EQ(StringC(L"-0.500"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(3)));
+    // A difference that rounds to nothing reads 0.000, signed or not.
+    EXPECT_TRUE(poValues->SetValueStd(3, -0.00003));
+    EXPECT_EQ(StringC(L"0.000"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(3)));
+    EXPECT_TRUE(poValues->SetSigned(2, true));
+    EXPECT_TRUE(poValues->SetValueStd(2, 0.00003));
+    EXPECT_EQ(StringC(L"0.000"), MultiTextValueCtrlC::GetValueText(*poValues->GetItem(2)));
+    EXPECT_TRUE(poValues->SetSigned(2, false));
+    EXPECT_TRUE(poValues->SetValueStd(2, 0.25));
     EXPECT_TRUE(poValues->SetValueEmpty(3));
     EXPECT_EQ(StringC(L"Ch 1+234.500  Right 0.250  "), poValues->GetShownText());
 

@@ -176,12 +176,45 @@ TEST(MapSvgWriterTest, APlotHasItsAxesInTheSurveyorsUnit)
         EXPECT_NE(strSvg.find(">height ["), std::string::npos);
         EXPECT_NE(strSvg.find(oCase.pszScale), std::string::npos) << strSvg;
         EXPECT_EQ(strSvg.find("class=\"north\""), std::string::npos);
-        // The tick's value stands under its place: 40 m of window on 320 pixels each side.
+        // The tick's value stands under its place: the 80 m of the window on the 284 pixels
+        // right of the heights' band.
         const std::regex oTick("<text class=\"tick\" x=\"([0-9.]+)\" y=\"237\" font-size=\"8\" text-anchor=\"middle\">" +
                                std::string(oCase.pszTick) + "</text>");
         std::smatch oMatch;
         ASSERT_TRUE(std::regex_search(strSvg, oMatch, oTick)) << strSvg;
-        EXPECT_NEAR(std::stod(oMatch[1]), 160.0 + oCase.dTickMetres * 4.0, 0.01);
+        EXPECT_NEAR(std::stod(oMatch[1]), 36.0 + (40.0 + oCase.dTickMetres) * 284.0 / 80.0, 0.01);
+    }
+}
+
+// A plot's window lies beside its axis bands, not under them, at one scale across and up:
+// the design's edge at the window's left stays in view, a cross section keeps its shape.
+TEST(MapSvgWriterTest, APlotKeepsItsWindowClearOfItsAxes)
+{
+    for (const bool bMirrored : {false, true})
+    {
+        SCOPED_TRACE(bMirrored ? "mirrored" : "plain");
+        GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), bMirrored, true);
+        MapPrimitiveS oEdge = Line(0.0, false, "", 1);
+        oEdge.vecCoords = {{-40.0, -30.0}, {-40.0, 30.0}, {40.0, 30.0}, {40.0, -30.0}};
+        const std::string strSvg = oWriter.Write({oEdge});
+        const std::regex oPoints("<polyline points=\"([-0-9.e]+),([-0-9.e]+) ([-0-9.e]+),([-0-9.e]+) ([-0-9.e]+),([-0-9.e]+) "
+                                 "([-0-9.e]+),([-0-9.e]+)\"");
+        std::smatch oMatch;
+        ASSERT_TRUE(std::regex_search(strSvg, oMatch, oPoints)) << strSvg;
+        std::vector<double> vdView;
+        for (size_t n = 1; n < oMatch.size(); ++n)
+            vdView.push_back(std::stod(oMatch[n]));
+        for (size_t n = 0; n < vdView.size(); n += 2)
+        {
+            EXPECT_GE(vdView[n], 36.0) << "right of the heights' band";
+            EXPECT_LE(vdView[n], 320.0);
+            EXPECT_GE(vdView[n + 1], 0.0);
+            EXPECT_LE(vdView[n + 1], 222.0) << "above the offsets' band";
+        }
+        const double dAcross = std::fabs(vdView[4] - vdView[2]);
+        const double dUp = std::fabs(vdView[1] - vdView[3]);
+        EXPECT_NEAR(dAcross / 80.0, dUp / 60.0, 1e-3) << "one scale both ways";
+        EXPECT_EQ(bMirrored, vdView[2] > vdView[4]) << "a mirrored plot has its left offsets at the right";
     }
 }
 
@@ -223,7 +256,7 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
     };
     for (const CaseS& oCase : {CaseS{false, false, 67448, 2596030371028231990ULL},
                                CaseS{true, false, 67183, 5443573346356735014ULL},
-                               CaseS{false, true, 68760, 16387980976589438435ULL}})
+                               CaseS{false, true, 79964, 16386994091836140856ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
         oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });

@@ -281,6 +281,8 @@ TEST_F(HostTunnelFaceTest, TheJumboIsGuidedFromItsBoomTowardTheHole)
     EXPECT_EQ(0u, vBoxes.front().second.find("Jumbo guidance\nChainage      :70.000 m\nStake Offset H :2.000 m\n"
                                               "Stake Offset V :3.000 m\n\n"))
         << vBoxes.front().second;
+    // The boom lies on the hole's bearing to a hundredth of a degree: alpha reads 0.00.
+    EXPECT_NE(std::string::npos, vBoxes.front().second.find("\nα             :0.00 º\n")) << vBoxes.front().second;
     const std::vector<std::string> vPoints = HostJobFile::Query(Job("DemoMeas"), "SELECT name FROM points ORDER BY id");
     ASSERT_FALSE(vPoints.empty());
     const std::string strStored = vPoints.back();

@@ -92,6 +92,7 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
     const ptree& oStepped = vStake[HostJson::Find(vStake, "F4")];
     EXPECT_EQ("The next point on the profile.", oStepped.get<std::string>("screen.info"));
     EXPECT_EQ("9.500", HostJson::LineOf(oStepped, 320).get<std::string>("value"));
+    EXPECT_EQ("STEP", Key(oStepped, "F4")) << "stepped once, F4 steps on along the profile";
     const ptree& oShift = vStake[HostJson::Find(vStake, "DUMP", HostJson::Find(vStake, "TEXT 0.10"))];
     EXPECT_EQ("Tunnel", HostJson::ActiveTab(oShift));
     EXPECT_EQ("[x]", HostJson::LineOf(oShift, 3).get<std::string>("value"));

@@ -21,7 +21,6 @@
 #include "UTL/Report.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -43,6 +42,7 @@ constexpr unsigned long TOK_OffsetH = 13;
 constexpr unsigned long TOK_OffsetV = 14;
 constexpr unsigned long TOK_JumboGuidance = 836;
 constexpr size_t LABEL_WIDTH = 13;
+constexpr int ANGLE_DECIMALS = 2;
 
 StringC RoadText(unsigned long ulToken) { return StringC(ODM::DbApplicationC::AT_Corvane, ulToken); }
 
@@ -63,14 +63,12 @@ std::string LengthLine(unsigned long ulToken, const KRT::ValueC& oValue)
     return Label(RoadText(ulToken)) + (oValue.IsValid() ? GUI::FormatLength(oValue.GetDbl(), 0).ToUtf8() : std::string());
 }
 
+// Degrees to the hundredth with the unit as the operator has always read them; a jumbo
+// aimed straight at the hole reads 0.00, not -0.00.
 std::string AngleLine(const wchar_t* pszLabel, const KRT::ValueC& oAngle)
 {
-    // The padded label and the unit go into the format, as the operator has always read them.
-    const std::string strFormat = Label(StringC(pszLabel)) + "%0.2lf º";
-    char szLine[128];
-    std::snprintf(szLine, sizeof(szLine), strFormat.c_str(),
-                  oAngle.IsValid() ? oAngle.GetDbl() * 180.0 / std::numbers::pi : 0.0);
-    return szLine;
+    const double dDegrees = oAngle.IsValid() ? oAngle.GetDbl() * 180.0 / std::numbers::pi : 0.0;
+    return Label(StringC(pszLabel)) + GUI::FormatFixed(dDegrees, ANGLE_DECIMALS).ToUtf8() + " º";
 }
 
 // The axis at a distance moved by the design shifts; false unless the axis is there.

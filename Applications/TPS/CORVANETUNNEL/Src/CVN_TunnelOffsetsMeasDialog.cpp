@@ -4,8 +4,8 @@
 #include "CVN_Layer.h"
 #include "CVN_StakeModel.h"
 #include "CVN_TunnelConfigModel.h"
+#include "CVN_TunnelMeasController.h"
 #include "CVN_TunnelObjectWizardModel.h"
-#include "CV_BaseMeasController.h"
 #include "CV_ConfigContainer.h"
 #include "CV_GeneralRoutines.h"
 #include "CV_JobSelectionInfo.h"
@@ -350,9 +350,11 @@ void TunnelOffsetsMeasDialogC::UpdateCtrlStates()
             }
         }
     }
-    if (auto* poMeasController = dynamic_cast<CV::BaseMeasControllerC*>(m_poController))
+    // The tunnel's keys, not the road's: a profile step keeps F4 as STEP, and a face run
+    // keeps its own.
+    if (auto* poMeasController = dynamic_cast<TunnelMeasControllerC*>(m_poController))
     {
-        poMeasController->SetFunctionKeys();
+        poMeasController->UpdateFunctionKeys();
     }
     CV::OffsetsMeasDialogC::UpdateCtrlStates();
 }

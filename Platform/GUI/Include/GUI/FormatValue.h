@@ -10,6 +10,9 @@ enum ValueKindE
     VK_Distance = 1
 };
 
+// A number with that many decimals as printf writes it, but without the sign of a value
+// that rounds to nothing: a point on the line is not "-0.000" off it.
+StringC FormatFixed(double dValue, int nDecimals);
 // The value as the screen shows it; the undefined marker or a value that is not finite
 // gives an empty text.
 StringC FormatValue(double dValue, ValueKindE eKind);

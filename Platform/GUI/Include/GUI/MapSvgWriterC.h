@@ -37,6 +37,8 @@ private:
     typedef std::pair<double, double> ViewPointT;
     ViewPointT ToView(double dX, double dY) const;
     bool IsInView(const ViewPointT& oPoint) const;
+    // A plot's window widened so that what it held lies beside its axis bands, not under them.
+    void FitPlotWindow();
     void WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra = "");
     // The symbol of a bitmap, made once a picture.
     const MapSymbolS& Symbol(unsigned int unBitmap);
