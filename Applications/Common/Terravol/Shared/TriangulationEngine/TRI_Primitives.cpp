@@ -1182,6 +1182,14 @@ template <class LanesT, class BlockT>
     rdBelow = dSumBelow;
 }
 
+template <class BlockT>
+void AddVolumesTwoAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
+                         double& rdAbove, double& rdBelow)
+{
+    AddLaneVolumes<PairT>(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
 // Four lanes where the processor has the instructions, two with blends where it has those,
 // two everywhere; none of them with the fused multiply-add, which would round otherwise.
 template <class BlockT>
@@ -1200,19 +1208,26 @@ template <class BlockT>
 }
 
 template <class BlockT>
-void AddVolumesTwoAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
-                         double& rdAbove, double& rdBelow)
+auto VolumesOfThisProcessor()
 {
-    AddLaneVolumes<PairT>(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2")     ? AddVolumesFourAtOnce<BlockT>
+           : __builtin_cpu_supports("sse4.2") ? AddVolumesTwoWithBlends<BlockT>
+                                              : AddVolumesTwoAtOnce<BlockT>;
 }
+#else
+template <class BlockT>
+auto VolumesOfThisProcessor()
+{
+    return AddVolumesTwoAtOnce<BlockT>;
+}
+#endif
 
 template <class BlockT>
 void AddBlockVolumes(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
                      double& rdAbove, double& rdBelow)
 {
-    static const auto s_fnAdd = __builtin_cpu_supports("avx2")     ? AddVolumesFourAtOnce<BlockT>
-                                : __builtin_cpu_supports("sse4.2") ? AddVolumesTwoWithBlends<BlockT>
-                                                                   : AddVolumesTwoAtOnce<BlockT>;
+    static const auto s_fnAdd = VolumesOfThisProcessor<BlockT>();
     s_fnAdd(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
 }
 
