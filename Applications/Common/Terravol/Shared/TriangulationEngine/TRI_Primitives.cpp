@@ -1182,8 +1182,16 @@ template <class LanesT, class BlockT>
     rdBelow = dSumBelow;
 }
 
-// Four lanes where the processor has the instructions, without the fused multiply-add that
-// would round otherwise; two everywhere.
+template <class BlockT>
+void AddVolumesTwoAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
+                         double& rdAbove, double& rdBelow)
+{
+    AddLaneVolumes<PairT>(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four lanes where the processor has the instructions, two with blends where it has those,
+// two everywhere; none of them with the fused multiply-add, which would round otherwise.
 template <class BlockT>
 [[gnu::target("avx2")]] void AddVolumesFourAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin,
                                                   double dH, double& rdNet, double& rdAbove, double& rdBelow)
@@ -1192,19 +1200,35 @@ template <class BlockT>
 }
 
 template <class BlockT>
-void AddVolumesTwoAtOnce(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
-                         double& rdAbove, double& rdBelow)
+[[gnu::target("sse4.2")]] void AddVolumesTwoWithBlends(const BlockT* pFirst, std::size_t nTrigs,
+                                                       const GridOriginS& oOrigin, double dH, double& rdNet,
+                                                       double& rdAbove, double& rdBelow)
 {
     AddLaneVolumes<PairT>(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
 }
 
 template <class BlockT>
+auto VolumesOfThisProcessor()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2")     ? AddVolumesFourAtOnce<BlockT>
+           : __builtin_cpu_supports("sse4.2") ? AddVolumesTwoWithBlends<BlockT>
+                                              : AddVolumesTwoAtOnce<BlockT>;
+}
+#else
+template <class BlockT>
+auto VolumesOfThisProcessor()
+{
+    return AddVolumesTwoAtOnce<BlockT>;
+}
+#endif
+
+template <class BlockT>
 void AddBlockVolumes(const BlockT* pFirst, std::size_t nTrigs, const GridOriginS& oOrigin, double dH, double& rdNet,
                      double& rdAbove, double& rdBelow)
 {
-    static const bool s_bFourAtOnce = __builtin_cpu_supports("avx2");
-    (s_bFourAtOnce ? AddVolumesFourAtOnce<BlockT> : AddVolumesTwoAtOnce<BlockT>)(pFirst, nTrigs, oOrigin, dH, rdNet,
-                                                                                  rdAbove, rdBelow);
+    static const auto s_fnAdd = VolumesOfThisProcessor<BlockT>();
+    s_fnAdd(pFirst, nTrigs, oOrigin, dH, rdNet, rdAbove, rdBelow);
 }
 
 // The step count of dValue from dOrigin, when the figure is its product with the grid step:
