@@ -65,6 +65,9 @@ class CrConnections
 public:
     void Add(const CrVertexRef& spTo, const CrVertexRef& spFrom);
     void AddContinue(const CrVertexRef& spVertex);
+    // A join of two vertices that no join here holds yet, as a linker joining a section that
+    // holds none knows: it goes to the interpolate list without looking.
+    void AddApart(const CrVertexRef& spTo, const CrVertexRef& spFrom) { m_vecInterpolate.push_back(JoinS{spFrom, spTo}); }
     // Room for this many joins by interpolation, for a linker that knows how many it may make.
     void ReserveInterpolate(size_t nCount) { m_vecInterpolate.reserve(nCount); }
     void GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
