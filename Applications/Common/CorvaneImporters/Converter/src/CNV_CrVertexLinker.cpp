@@ -165,9 +165,10 @@ void EndLinker::LinkEnds(const CrVertexRef& spPrevious, const CrVertexRef& spNex
 
 void ContinueUnconnectedLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext)
 {
+    size_t nHint = 0;
     for (const CrVertexRef& spVertex : spPrevious->Vertices())
     {
-        if (!spPrevious->GetConnections().HasConnectionTo(spVertex) && !spNext->GetConnections().HasConnectionFrom(spVertex))
+        if (!spPrevious->GetConnections().HasConnectionTo(spVertex, nHint) && !spNext->GetConnections().HasConnectionFrom(spVertex))
         {
             ContinueVertex(spVertex);
         }

@@ -74,6 +74,10 @@ public:
     void GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
     // As the lists above would be found empty or not, without making them.
     bool HasConnectionTo(const CrVertexRef& spVertex) const;
+    // The same, the join at nHint looked at first and nHint moved past it when it is one:
+    // asked for the vertices of a section in their order, most joins are found at once, as
+    // most are made in that order.
+    bool HasConnectionTo(const CrVertexRef& spVertex, size_t& nHint) const;
     bool HasConnectionFrom(const CrVertexRef& spVertex) const;
     bool IsConnected(const CrVertexRef& spFrom, const CrVertexRef& spTo) const;
     bool HasConnections() const { return !m_vecInterpolate.empty() || !m_vecLink.empty() || !m_vecContinue.empty(); }
