@@ -447,12 +447,15 @@ void LinkAndCompareWithLookingUp(int nRepeatIn10)
         SCOPED_TRACE(s);
         EXPECT_EQ(oActual.GetInterpolateText(), oExpected.GetInterpolateText());
         EXPECT_EQ(oActual.GetLinkText(), oExpected.GetLinkText());
+        // Asked in the order of the vertices, with the place of the join found last first.
+        size_t nHint = 0;
         for (const CrVertexRef& spVertex : vecSections[s]->Vertices())
         {
             const CrVertexRef spMatch = vecSections[s - 1]->FindVertexByName(spVertex->GetName());
             CNV::CrConnectionIterator itr;
             oActual.GetConnectionsTo(itr, spVertex);
             EXPECT_EQ(oActual.HasConnectionTo(spVertex), itr.Count() > 0);
+            EXPECT_EQ(oActual.HasConnectionTo(spVertex, nHint), itr.Count() > 0);
             EXPECT_EQ(oActual.IsConnected(spMatch, spVertex), static_cast<bool>(spMatch));
         }
     }

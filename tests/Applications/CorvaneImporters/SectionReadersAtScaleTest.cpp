@@ -1,8 +1,9 @@
 // The Carlson and Terramodel section readers on generated designs of 5000 sections, every kind
 // of section the files bring (unnamed points, namesakes in either case, names too long,
-// accented names, repeated points, sides given inside out, both line ends), compared with
-// what the readers handed over before their model was made cheaper to build: each block of
-// 100 sections folded into a number from every figure and text the LandXML writer takes.
+// accented names, repeated points, sides given inside out, both line ends, most sections
+// named as the one before), compared with what the readers handed over before their model
+// was made cheaper to build: each block of 100 sections folded into a number from every
+// figure and text the LandXML writer takes.
 #include "CAR_CarlsonParser.h"
 #include "CNV_JobProperties.h"
 #include "TER_TerramodelParser.h"
@@ -38,27 +39,52 @@ std::string Fixed(double dValue, int nDecimals = 3)
     return std::string(sz, std::to_chars(sz, sz + sizeof sz, dValue, std::chars_format::fixed, nDecimals).ptr);
 }
 
+// The names of a section's points: most sections repeat those of the one before.
+class SectionNamesC
+{
+public:
+    explicit SectionNamesC(unsigned nMost) : m_nMost(nMost) {}
+    const std::vector<std::string>& Next(PickC& oPick)
+    {
+        if (m_vecNames.empty() || oPick.Below(3) == 0)
+        {
+            m_vecNames.resize(1 + oPick.Below(m_nMost));
+            for (std::string& strName : m_vecNames)
+            {
+                strName = oPick.Name();
+            }
+        }
+        return m_vecNames;
+    }
+
+private:
+    unsigned m_nMost;
+    std::vector<std::string> m_vecNames;
+};
+
 std::string CarlsonSections()
 {
     PickC oPick;
+    SectionNamesC oLeft(12), oRight(12);
     std::string s;
     for (int n = 0; n < STATIONS; ++n)
     {
         const std::string strEnd = n % 7 == 0 ? "\r\n" : "\n";
         s += "STATION" + strEnd + Fixed(n * 2.5) + strEnd + "L" + strEnd;
         // The left side from the centre out or, now and then, from its edge in.
-        const unsigned nLeft = oPick.Below(12);
+        const std::vector<std::string>& vecLeft = oLeft.Next(oPick);
+        const size_t nLeft = vecLeft.size() - 1;
         const bool bInward = oPick.Below(5) == 0;
-        for (unsigned k = 0; k < nLeft; ++k)
+        for (size_t k = 0; k < nLeft; ++k)
         {
-            const unsigned nOut = bInward ? nLeft - 1 - k : k;
-            s += Fixed(nOut * 1.25) + " " + Fixed(100.0 + 0.01 * n - 0.02 * nOut) + " " + oPick.Name() + strEnd;
+            const size_t nOut = bInward ? nLeft - 1 - k : k;
+            s += Fixed(nOut * 1.25) + " " + Fixed(100.0 + 0.01 * n - 0.02 * nOut) + " " + vecLeft[nOut] + strEnd;
         }
         s += "END" + strEnd + "R" + strEnd;
-        const unsigned nRight = 1 + oPick.Below(12);
-        for (unsigned k = 1; k <= nRight; ++k)
+        const std::vector<std::string>& vecRight = oRight.Next(oPick);
+        for (size_t k = 1; k <= vecRight.size(); ++k)
         {
-            s += Fixed(k * 1.5) + "\t" + Fixed(100.0 + 0.01 * n - 0.03 * k) + "  " + oPick.Name() + strEnd;
+            s += Fixed(k * 1.5) + "\t" + Fixed(100.0 + 0.01 * n - 0.03 * k) + "  " + vecRight[k - 1] + strEnd;
         }
     }
     return s;
@@ -67,16 +93,18 @@ std::string CarlsonSections()
 std::string TerramodelSections()
 {
     PickC oPick;
+    SectionNamesC oNames(24);
     std::string s;
     for (int n = 0; n < STATIONS; ++n)
     {
         const std::string strEnd = n % 5 == 0 ? "\r\n" : "\n";
-        const int nPoints = 1 + static_cast<int>(oPick.Below(24));
+        const std::vector<std::string>& vecNames = oNames.Next(oPick);
+        const int nPoints = static_cast<int>(vecNames.size());
         for (int k = 0; k < nPoints; ++k)
         {
             const double dOffset = (k - nPoints / 2) * 1.5;
             const std::string strLine = Fixed(n * 2.0, 1) + " " + Fixed(dOffset) + " " + Fixed(50.0 + 0.002 * n) + " " +
-                                        oPick.Name() + strEnd;
+                                        vecNames[static_cast<size_t>(k)] + strEnd;
             s += strLine;
             // A point given twice in a row, as some exports repeat a break point.
             if (oPick.Below(40) == 0)
@@ -151,33 +179,33 @@ std::vector<uint64_t> Digests(CNV::AlignmentElmC& oAlignment)
 
 // As the readers handed them over before.
 const std::vector<uint64_t> CARLSON_DIGESTS = {
-    13829949929392049854u, 18207588190239402229u, 4904105358265915503u, 5774538645280651175u,
-    14684856054289245303u, 10045826409897146430u, 13533317006191403914u, 2096169555937040967u,
-    14823236209782975798u, 8588102521091432535u, 4023297325297104151u, 4206541271599267930u,
-    6112080340991812232u, 9319246837815366863u, 2268964956849264812u, 3677923488905516782u,
-    6273807938856316178u, 15964157662457812821u, 5791155316811742325u, 11259080295786193231u,
-    8262833513741373017u, 17863985459251875253u, 5343442838060036040u, 2885822222978675014u,
-    2067503781405450947u, 11000854126020130975u, 4962063031181338515u, 17827229327704989212u,
-    12834771495138378989u, 11668205618648115506u, 6533695169804926222u, 14524544950850615439u,
-    12380967402133872450u, 3227359504646786790u, 10353992632347202929u, 14612295841003308992u,
-    7342118722815006184u, 2731052742115822044u, 3679023081079740895u, 17268904354983378319u,
-    302511621095287807u, 2944765158141605109u, 4407748935411523326u, 2788247883675604030u, 6854194121540572134u,
-    27896217144675389u, 11842508973595002533u, 15287562251565003415u, 1924019638420706002u,
-    7963419715919700245u, 14695981039346656037u, 1005000059844u};
+    1572980850326078208u, 8350732939804303875u, 5343341043373621703u, 16234820439865791627u,
+    15226906499200176105u, 2030176408251604539u, 7915600758362278144u, 3185364838917925044u,
+    14856239648655936109u, 12272105411523461375u, 16284504847019596132u, 12514249776903807645u,
+    2131552667169739096u, 2315935651114563156u, 9754098136791823999u, 1757510124805942498u,
+    14911076201784046296u, 1012767104963086875u, 724573953593352296u, 17573419449229479726u,
+    15929084349047962336u, 6477043957071859865u, 13804415408543150767u, 2349000011625608738u,
+    10548755674122857667u, 2467466161779507973u, 10569222042821266846u, 6932663332880762353u,
+    5564414627156036150u, 3483465587505196542u, 9976851946178440248u, 12447367850202344870u,
+    3927740550399807589u, 10036068801223108609u, 1274126317927427110u, 12489256238063246407u,
+    12220504749651812267u, 17794667781945967995u, 11542887455320007006u, 2237436123955703661u,
+    9105240433362029409u, 8985883595130612427u, 10236596736143196630u, 11569409620042000344u,
+    13825415812310111186u, 4325777133169401901u, 14779245234515361859u, 8719025156936929756u,
+    4013842901983571217u, 4296511527163573856u, 14695981039346656037u, 1005000059333u};
 const std::vector<uint64_t> TERRAMODEL_DIGESTS = {
-    2843268135125896361u, 1143675941765302419u, 9453491309609096645u, 15298903547133012499u,
-    8779500148126712521u, 16413565448370553716u, 8757972505807705524u, 4615661504593813220u,
-    16728116621729238972u, 2453372633842367784u, 5025654982120571878u, 11743557757399872686u,
-    17700601781470663674u, 11380861416794136715u, 15494271435311230026u, 7088927726054054046u,
-    17094916648798084874u, 9389952770879685284u, 11516215435772784523u, 3674673130888785331u,
-    16138648184790843050u, 5465709358802241835u, 16404553888984981877u, 10213490476411831084u,
-    15857339990624967155u, 16920936747532824285u, 15352057493735675265u, 3610493078619100296u,
-    2506255289887483975u, 8032703092581492124u, 11589404592335564849u, 13007311291648783687u,
-    2281468229509861323u, 13368339579081250581u, 4241383387895767058u, 3789065319038269635u,
-    6801907577001677243u, 12820662969521747303u, 3712214409882199095u, 7757960482117285332u,
-    16349373257289470563u, 18280744286077976401u, 6637148227968216660u, 3147981819283989725u,
-    8062301598164741141u, 1233459092775016524u, 9059069379239103628u, 10908600990087855517u,
-    3132244450982199662u, 11804693131101312090u, 14695981039346656037u, 1005000061574u};
+    5031239709752924924u, 13945553285771966504u, 2516190398877835117u, 17902898963725253063u,
+    12663937449899123624u, 6843934436058820160u, 240602673197930684u, 10110654556384137055u,
+    1870476935504211924u, 12782338570122293838u, 27496954304574811u, 15584671661366148767u,
+    3768498277346932116u, 9249252521542975662u, 17696714293507559277u, 2558655950292390217u,
+    14154588692322929908u, 7692535275587977091u, 14139029365530328209u, 2827671575647281198u,
+    5627419622177115000u, 10847829254526759652u, 2410468999255899054u, 197821270398324273u,
+    12661859617658480173u, 17540414345247350677u, 6165683293322146481u, 14231716790442454531u,
+    2255521009721243021u, 17144211770329780174u, 14429460123640611489u, 7791403134054948212u,
+    14210613600624202163u, 7361866802706677054u, 10022318437848726442u, 16687337469680869600u,
+    4455877851477025072u, 7290831365530833955u, 8591063121962184905u, 3307652678711726694u,
+    7117581988831746491u, 3446408250121688563u, 6088488216055017009u, 5647928926840580143u,
+    2713989203151449711u, 7656967666342597906u, 10084504204920946314u, 18201771068807395027u,
+    6115569334546227547u, 2304502446194833560u, 14695981039346656037u, 1005000063418u};
 
 class SectionReadersAtScaleTest : public TestSupport::ImporterTest
 {

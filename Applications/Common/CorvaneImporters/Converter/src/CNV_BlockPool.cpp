@@ -6,7 +6,11 @@ namespace CNV
 {
 namespace
 {
-constexpr size_t SLOTS_PER_BLOCK = 1024;
+// The first block is small, as most pools serve a few objects; blocks double up to a size the
+// heap maps on its own, so that a design of many points takes few of them and gives each back
+// whole.
+constexpr size_t FIRST_BLOCK = 64 * 1024;
+constexpr size_t LARGEST_BLOCK = 1024 * 1024;
 
 size_t Aligned(size_t nSize)
 {
@@ -25,11 +29,18 @@ BlockPoolC::~BlockPoolC()
     }
 }
 
+size_t BlockPoolC::SlotsOfBlock(size_t nBlock) const
+{
+    const size_t nBytes = std::min(FIRST_BLOCK << std::min<size_t>(nBlock, 4), LARGEST_BLOCK);
+    return std::max<size_t>(1, nBytes / m_nSlotSize);
+}
+
 void BlockPoolC::AddBlock()
 {
-    m_vecBlocks.push_back(static_cast<char*>(::operator new(m_nSlotSize * SLOTS_PER_BLOCK)));
+    const size_t nBytes = m_nSlotSize * SlotsOfBlock(m_vecBlocks.size());
+    m_vecBlocks.push_back(static_cast<char*>(::operator new(nBytes)));
     m_pNext = m_vecBlocks.back();
-    m_pEnd = m_pNext + m_nSlotSize * SLOTS_PER_BLOCK;
+    m_pEnd = m_pNext + nBytes;
 }
 
 void* BlockPoolC::Allocate()
@@ -72,6 +83,6 @@ void BlockPoolC::GiveBack()
     m_vecBlocks.resize(std::min<size_t>(m_vecBlocks.size(), 1));
     m_pFree = nullptr;
     m_pNext = m_vecBlocks.empty() ? nullptr : m_vecBlocks.front();
-    m_pEnd = m_vecBlocks.empty() ? nullptr : m_pNext + m_nSlotSize * SLOTS_PER_BLOCK;
+    m_pEnd = m_vecBlocks.empty() ? nullptr : m_pNext + m_nSlotSize * SlotsOfBlock(0);
 }
 } // namespace CNV

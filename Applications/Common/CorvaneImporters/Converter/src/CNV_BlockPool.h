@@ -26,6 +26,7 @@ private:
     {
         FreeS* pNext;
     };
+    size_t SlotsOfBlock(size_t nBlock) const;
     void AddBlock();
     void GiveBack();
 

@@ -34,6 +34,11 @@ void CrVertexLinker::Connect(const CrVertexRef& spFrom, const CrVertexRef& spTo)
     m_spNext->GetConnections().Add(spTo, spFrom);
 }
 
+void CrVertexLinker::ConnectApart(const CrVertexRef& spFrom, const CrVertexRef& spTo)
+{
+    m_spNext->GetConnections().AddApart(spTo, spFrom);
+}
+
 void CrVertexLinker::ContinueVertex(const CrVertexRef& spVertex)
 {
     m_spNext->GetConnections().AddContinue(spVertex);
@@ -106,7 +111,13 @@ void NameLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext
     {
         for (size_t n = 0; n < vecNext.size(); ++n)
         {
-            Join(vecPrevious[n], vecNext[n], bHadConnections);
+            // Vertices of distinct places: a section without joins holds none of them yet.
+            if (bHadConnections)
+            {
+                Join(vecPrevious[n], vecNext[n], bHadConnections);
+                continue;
+            }
+            ConnectApart(vecPrevious[n], vecNext[n]);
         }
         m_spHashed = spNext;
         return;
@@ -154,9 +165,10 @@ void EndLinker::LinkEnds(const CrVertexRef& spPrevious, const CrVertexRef& spNex
 
 void ContinueUnconnectedLinker::Link(const CrSectionRef& spPrevious, const CrSectionRef& spNext)
 {
+    size_t nHint = 0;
     for (const CrVertexRef& spVertex : spPrevious->Vertices())
     {
-        if (!spPrevious->GetConnections().HasConnectionTo(spVertex) && !spNext->GetConnections().HasConnectionFrom(spVertex))
+        if (!spPrevious->GetConnections().HasConnectionTo(spVertex, nHint) && !spNext->GetConnections().HasConnectionFrom(spVertex))
         {
             ContinueVertex(spVertex);
         }

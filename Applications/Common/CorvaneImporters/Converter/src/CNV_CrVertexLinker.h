@@ -18,6 +18,8 @@ protected:
     CrVertexLinker() = default;
     ~CrVertexLinker() = default;
     void Connect(const CrVertexRef& spFrom, const CrVertexRef& spTo);
+    // The same for two vertices that no join of the next section holds yet.
+    void ConnectApart(const CrVertexRef& spFrom, const CrVertexRef& spTo);
     void ContinueVertex(const CrVertexRef& spVertex);
     bool IsConnected(const CrVertexRef& spFrom, const CrVertexRef& spTo) const;
     bool HasConnectionTo(const CrVertexRef& spVertex) const;

@@ -186,6 +186,16 @@ bool CrConnections::HasConnectionTo(const CrVertexRef& spVertex) const
     return FindConnectionsTo(spVertex, [](const JoinS&) { return true; });
 }
 
+bool CrConnections::HasConnectionTo(const CrVertexRef& spVertex, size_t& nHint) const
+{
+    if (nHint < m_vecInterpolate.size() && m_vecInterpolate[nHint].spTo == spVertex)
+    {
+        ++nHint;
+        return true;
+    }
+    return HasConnectionTo(spVertex);
+}
+
 bool CrConnections::HasConnectionFrom(const CrVertexRef& spVertex) const
 {
     return FindConnectionsFrom(spVertex, [](const JoinS&) { return true; });

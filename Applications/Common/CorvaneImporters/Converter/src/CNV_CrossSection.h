@@ -65,12 +65,19 @@ class CrConnections
 public:
     void Add(const CrVertexRef& spTo, const CrVertexRef& spFrom);
     void AddContinue(const CrVertexRef& spVertex);
+    // A join of two vertices that no join here holds yet, as a linker joining a section that
+    // holds none knows: it goes to the interpolate list without looking.
+    void AddApart(const CrVertexRef& spTo, const CrVertexRef& spFrom) { m_vecInterpolate.push_back(JoinS{spFrom, spTo}); }
     // Room for this many joins by interpolation, for a linker that knows how many it may make.
     void ReserveInterpolate(size_t nCount) { m_vecInterpolate.reserve(nCount); }
     void GetConnectionsTo(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
     void GetConnectionsFrom(CrConnectionIterator& itr, const CrVertexRef& spVertex) const;
     // As the lists above would be found empty or not, without making them.
     bool HasConnectionTo(const CrVertexRef& spVertex) const;
+    // The same, the join at nHint looked at first and nHint moved past it when it is one:
+    // asked for the vertices of a section in their order, most joins are found at once, as
+    // most are made in that order.
+    bool HasConnectionTo(const CrVertexRef& spVertex, size_t& nHint) const;
     bool HasConnectionFrom(const CrVertexRef& spVertex) const;
     bool IsConnected(const CrVertexRef& spFrom, const CrVertexRef& spTo) const;
     bool HasConnections() const { return !m_vecInterpolate.empty() || !m_vecLink.empty() || !m_vecContinue.empty(); }
