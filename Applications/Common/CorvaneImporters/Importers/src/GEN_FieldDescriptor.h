@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace GEN
 {
@@ -29,7 +30,7 @@ public:
     int GetType() const { return m_nType; }
     int GetWidth() const { return m_nWidth; }
     int GetDecimals() const { return m_nDecimals; }
-    void SetText(const std::string& strText) { m_strField = strText; }
+    void SetText(std::string_view strText) { m_strField.assign(strText); }
     const std::string& GetText() const { return m_strField; }
     // The line the text came from, for messages.
     void SetLine(unsigned int nLine) { m_nLine = nLine; }

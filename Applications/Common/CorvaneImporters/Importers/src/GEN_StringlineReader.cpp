@@ -8,6 +8,7 @@
 #include "IO_TextFunctions.h"
 #include "UTL/Report.h"
 #include "UTL_Log.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -69,6 +70,12 @@ int ElementKindOf(int nConnection)
         return GMP::GeometryBaseC::GT_ClothoidSegment;
     }
     return GMP::GeometryBaseC::GT_Unknown;
+}
+
+// Nothing but blanks and tabs (or nothing at all); a record's every field and line is asked.
+bool IsBlank(std::string_view strText)
+{
+    return std::all_of(strText.begin(), strText.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 std::vector<char> Buffer(const std::string& strText)
@@ -254,7 +261,7 @@ int StringlineReaderC::ReadRecord()
         }
         const std::string_view strLine(pszLine);
         // A line of blanks is as empty as an empty one: read as a record it would end the string.
-        if (strLine.find_first_not_of(" \t") == std::string_view::npos)
+        if (IsBlank(strLine))
         {
             continue;
         }
@@ -263,7 +270,7 @@ int StringlineReaderC::ReadRecord()
         {
             FieldDescriptorC& oField = m_aFields[nFilled++];
             const size_t nWidth = static_cast<size_t>(std::max(oField.GetWidth(), 0));
-            oField.SetText(std::string(strLine.substr(nPosition, nWidth)));
+            oField.SetText(strLine.substr(nPosition, nWidth));
             oField.SetLine(m_pFile->GetLineNumber());
             nPosition += nWidth;
         }
@@ -275,7 +282,7 @@ double StringlineReaderC::FieldNumber(int nField) const
 {
     const FieldDescriptorC& oField = m_aFields[nField - 1];
     const std::string& strText = oField.GetText();
-    if (strText.find_first_not_of(" \t") == std::string::npos)
+    if (IsBlank(strText))
     {
         return 0.0;
     }
