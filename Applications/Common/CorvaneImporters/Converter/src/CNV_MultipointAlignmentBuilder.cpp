@@ -67,16 +67,13 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
     }
     m_bVertical = bVertical;
     m_pPointLast = std::make_unique<GMP::Point3DC>(oP);
-    if (m_bPlan || !m_pMultipointHz)
+    m_nPlanPoints = 0;
+    if (m_bPlan)
     {
         m_pMultipointHz = NewCurve();
-    }
-    else
-    {
-        m_pMultipointHz->SetEmpty();
+        m_pMultipointHz->SetFromPoint(oP);
     }
     m_pMultipointVt.Reset();
-    m_pMultipointHz->SetFromPoint(oP);
     if (bVertical)
     {
         m_pMultipointVt = NewCurve();
@@ -92,11 +89,11 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
 
 bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
 {
-    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(m_pMultipointHz != nullptr))
+    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(!m_bPlan || m_pMultipointHz != nullptr))
     {
         return false;
     }
-    if (m_pMultipointHz->GetPointCount() >= MAX_POINTS)
+    if ((m_bPlan ? m_pMultipointHz->GetPointCount() : m_nPlanPoints) >= MAX_POINTS)
     {
         m_bSplitting = true;
         if (AddEnd(oPoint) && AddFirst(oPoint, m_bVertical, m_dLengthTotal / m_dFactorConversion))
@@ -107,7 +104,7 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
         return false;
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
-    if (m_pMultipointHz->AddPoint(oP) < 0)
+    if (!TakePlanPoint(oP))
     {
         return false;
     }
@@ -143,6 +140,24 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
     return bResult;
 }
 
+bool MultipointAlignmentBuilderC::TakePlanPoint(const GMP::Point3DC& oPoint)
+{
+    if (m_bPlan)
+    {
+        return m_pMultipointHz->AddPoint(oPoint) >= 0;
+    }
+    if (oPoint.IsEmpty())
+    {
+        return false;
+    }
+    // Counted as the plan curve takes its points: one on the last point in plan adds none.
+    if (m_nPlanPoints == 0 || m_pPointLast->GetDistance2D(oPoint) > 0.0)
+    {
+        ++m_nPlanPoints;
+    }
+    return true;
+}
+
 bool MultipointAlignmentBuilderC::MoveLastVerticalToEnd()
 {
     const size_t nLast = m_pMultipointVt->GetPointCount() - 1;
@@ -168,7 +183,7 @@ bool MultipointAlignmentBuilderC::EnterVertical()
 
 bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
 {
-    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(m_pMultipointHz != nullptr))
+    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(!m_bPlan || m_pMultipointHz != nullptr))
     {
         return false;
     }

@@ -247,10 +247,7 @@ int StringlineReaderC::ReadRecord()
 {
     UTL_VERIFY(m_pFile->IsOpen() == true);
     UTL_VERIFY(m_nFieldCount <= 12);
-    for (int i = 0; i < m_nFieldCount; ++i)
-    {
-        m_aFields[i].SetText("");
-    }
+    // Every field is given its text below: lines are read until the last one has its own.
     int nFilled = 0;
     while (nFilled < m_nFieldCount)
     {
