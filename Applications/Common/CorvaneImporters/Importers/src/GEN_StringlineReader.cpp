@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace GEN
 {
@@ -33,10 +34,10 @@ constexpr int C_ArcToNone = 0x41;
 constexpr int C_NoneToStraight = 0x12;
 constexpr int C_NoneToArc = 0x14;
 
-int ConnectionOf(const std::string& strField)
+int ConnectionOf(std::string_view strField)
 {
     const size_t nFirst = strField.find_first_not_of(' ');
-    const std::string_view s = nFirst == std::string::npos ? std::string_view() : std::string_view(strField).substr(nFirst);
+    const std::string_view s = nFirst == std::string_view::npos ? std::string_view() : strField.substr(nFirst);
     static constexpr struct
     {
         const char* pszPrefix;
@@ -248,6 +249,9 @@ int StringlineReaderC::ReadRecord()
     UTL_VERIFY(m_pFile->IsOpen() == true);
     UTL_VERIFY(m_nFieldCount <= 12);
     // Every field is given its text below: lines are read until the last one has its own.
+    // The lines are kept in one record, the fields cut from it once it is whole.
+    m_strRecord.clear();
+    std::array<std::pair<size_t, size_t>, MAX_FIELDS> aSpans{};
     int nFilled = 0;
     while (nFilled < m_nFieldCount)
     {
@@ -262,15 +266,22 @@ int StringlineReaderC::ReadRecord()
         {
             continue;
         }
+        const size_t nBase = m_strRecord.size();
+        m_strRecord.append(strLine);
         size_t nPosition = 0;
         while (nFilled < m_nFieldCount && nPosition < strLine.size())
         {
-            FieldDescriptorC& oField = m_aFields[nFilled++];
+            FieldDescriptorC& oField = m_aFields[nFilled];
             const size_t nWidth = static_cast<size_t>(std::max(oField.GetWidth(), 0));
-            oField.SetText(strLine.substr(nPosition, nWidth));
+            aSpans[nFilled++] = {nBase + nPosition, std::min(nWidth, strLine.size() - nPosition)};
             oField.SetLine(m_pFile->GetLineNumber());
             nPosition += nWidth;
         }
+    }
+    const std::string_view strRecord(m_strRecord);
+    for (int i = 0; i < nFilled; ++i)
+    {
+        m_aFields[i].SetText(strRecord.substr(aSpans[i].first, aSpans[i].second));
     }
     return nFilled;
 }
@@ -278,16 +289,16 @@ int StringlineReaderC::ReadRecord()
 double StringlineReaderC::FieldNumber(int nField) const
 {
     const FieldDescriptorC& oField = m_aFields[nField - 1];
-    const std::string& strText = oField.GetText();
+    const std::string_view strText = oField.GetText();
     if (IsBlank(strText))
     {
         return 0.0;
     }
-    const std::optional<double> oValue = IO::ParseNumber(std::string_view(strText));
+    const std::optional<double> oValue = IO::ParseNumber(strText);
     if (!oValue)
     {
         Fail(8, oField.GetLine(),
-             "field " + std::to_string(nField) + " \"" + strText + "\" of string " + m_strLabel + " is no number");
+             "field " + std::to_string(nField) + " \"" + std::string(strText) + "\" of string " + m_strLabel + " is no number");
     }
     return *oValue;
 }
