@@ -104,11 +104,12 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
         return false;
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
-    if (!TakePlanPoint(oP))
+    double dStep = 0.0;
+    if (!TakePlanPoint(oP, dStep))
     {
         return false;
     }
-    m_dLengthTotal += StepTo(oP);
+    m_dLengthTotal += dStep;
     bool bResult = true;
     if (m_bVertical)
     {
@@ -140,18 +141,25 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
     return bResult;
 }
 
-bool MultipointAlignmentBuilderC::TakePlanPoint(const GMP::Point3DC& oPoint)
+bool MultipointAlignmentBuilderC::TakePlanPoint(const GMP::Point3DC& oPoint, double& rdStep)
 {
     if (m_bPlan)
     {
-        return m_pMultipointHz->AddPoint(oPoint) >= 0;
+        if (m_pMultipointHz->AddPoint(oPoint) < 0)
+        {
+            return false;
+        }
+        rdStep = StepTo(oPoint);
+        return true;
     }
     if (oPoint.IsEmpty())
     {
         return false;
     }
     // Counted as the plan curve takes its points: one on the last point in plan adds none.
-    if (m_nPlanPoints == 0 || m_pPointLast->GetDistance2D(oPoint) > 0.0)
+    // The step from the last point is that distance.
+    rdStep = StepTo(oPoint);
+    if (m_nPlanPoints == 0 || rdStep > 0.0)
     {
         ++m_nPlanPoints;
     }

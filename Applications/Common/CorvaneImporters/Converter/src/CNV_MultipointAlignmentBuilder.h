@@ -41,8 +41,9 @@ private:
     // The finished horizontal curve into the alignment, and the string's station record.
     bool EnterHorizontal(const GMP::Point3DC& oEnd);
     bool EnterStation();
-    // The point into the plan curve, or only counted as that curve would take it.
-    bool TakePlanPoint(const GMP::Point3DC& oPoint);
+    // The point into the plan curve, or only counted as that curve would take it, and the
+    // step to it from the last point.
+    bool TakePlanPoint(const GMP::Point3DC& oPoint, double& rdStep);
     bool MoveLastVerticalToEnd();
     bool EnterVertical();
 
