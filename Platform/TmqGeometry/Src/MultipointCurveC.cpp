@@ -59,12 +59,24 @@ void MultipointCurveC::Compact()
 
 void MultipointCurveC::TakePoint(const Point3DC& oPoint, bool bAppending)
 {
-    if (m_vecPoints.empty() || m_vecPoints.back().GetDistance2D(oPoint) > 0.0)
+    if (m_vecPoints.empty())
     {
         m_vecPoints.push_back(oPoint);
         if (bAppending)
         {
             AppendPiece(oPoint);
+        }
+        return;
+    }
+    const double dStep = m_vecPoints.back().GetDistance2D(oPoint);
+    if (dStep > 0.0)
+    {
+        m_vecPoints.push_back(oPoint);
+        if (bAppending)
+        {
+            // The pieces end at the last inner point, or at one in the same place: the step
+            // to this point is the one just measured.
+            AppendStep(oPoint, dStep);
         }
     }
 }
@@ -99,8 +111,17 @@ void MultipointCurveC::SetFromPoint(const Point3DC& oPoint)
 
 void MultipointCurveC::SetToPoint(const Point3DC& oPoint)
 {
+    // Open at the end the pieces are those a rebuild would make: the to point only ends them.
+    const bool bOpen = m_oGivenTo.IsEmpty();
     m_oGivenTo = oPoint;
-    Rebuild();
+    if (bOpen)
+    {
+        AppendPiece(m_oGivenTo);
+    }
+    else
+    {
+        Rebuild();
+    }
 }
 
 void MultipointCurveC::SetEmpty()
@@ -137,8 +158,13 @@ void MultipointCurveC::AppendPiece(const Point3DC& oPoint)
     {
         return;
     }
+    AppendStep(oPoint, dStep);
+}
+
+void MultipointCurveC::AppendStep(const Point3DC& oPoint, double dStep)
+{
     m_vecStarts.push_back(m_vecAll.empty() ? 0.0 : m_vecStarts.back() + dStep);
-    m_vecAll.push_back(oPlan);
+    m_vecAll.push_back(oPoint.Get2D());
     if (m_vecAll.size() == 1)
     {
         m_oFrom = oPoint;

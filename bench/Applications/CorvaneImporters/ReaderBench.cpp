@@ -255,7 +255,7 @@ bool DrawingModel()
         {
             GMP::RefCountPtrC<GMP::SegmentC> spSegment;
             oPlan.GetSegment(i, spSegment);
-            spAlignment->AddSegment(spSegment);
+            spAlignment->AddSharedSegment(spSegment);
         }
         vecAlignments.push_back(spAlignment);
     }

@@ -302,3 +302,27 @@ TEST_F(DxfParserTest, ADrawingInMetresOrFeetBecomesARoadJobThroughItsVerticesAnd
     }
 }
 } // namespace
+
+// A 3D polyline of more vertices than one profile piece holds (cut every 23) is imported
+// whole: the pieces meet at the cut points, which the job gets once.
+TEST_F(DxfParserTest, ALongPolylineWithHeightsBecomesARoadJob)
+{
+    DxfPairs vecEntities = {{0, "POLYLINE"}, {8, "ROAD"}, {66, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "8"}};
+    for (int i = 0; i < 60; ++i)
+    {
+        vecEntities.insert(vecEntities.end(), {{0, "VERTEX"}, {8, "ROAD"}, {10, CText(1000.0 + i * 5.0)}, {20, "2000.0"},
+                                               {30, CText(100.0 + i * 0.05)}, {70, "32"}});
+    }
+    vecEntities.insert(vecEntities.end(), {{0, "SEQEND"}, {8, "ROAD"}});
+    Parse(TestSupport::DxfText(InEntities(vecEntities)));
+    ChooseCentrelines();
+    ASSERT_TRUE(WriteAndImport(m_oParser, m_oProperties));
+    const auto mapLines = Stringlines();
+    ASSERT_EQ(mapLines.count("@Line_1"), 1u);
+    for (double dChainage : {0.0, 57.5, 110.0, 115.0, 117.5, 230.0, 295.0})
+    {
+        const GMP::Point3DC oAt = At(*mapLines.at("@Line_1"), dChainage);
+        EXPECT_NEAR(oAt.GetX(), 1000.0 + dChainage, 1e-6) << dChainage;
+        EXPECT_NEAR(oAt.GetZ(), 100.0 + dChainage * 0.01, 1e-6) << dChainage;
+    }
+}

@@ -302,3 +302,25 @@ TEST_F(GenioParserTest, ADesignInMetresOrFeetBecomesARoadJobThroughItsTangentPoi
     }
 }
 } // namespace
+
+// A point string longer than one plan curve holds (the builder cuts it every 23 points) is
+// imported whole: its profile pieces meet at the cut points, which the job gets once.
+TEST_F(GenioParserTest, ALongPointStringBecomesARoadJobWithItsHeights)
+{
+    std::string s = "GENIO   LONG ROAD\n001FORMAT(3F12.3)\n080,MC01,7=103\n";
+    for (int i = 0; i < 60; ++i)
+    {
+        s += F(1000.0 + i * 5.0) + F(2000.0) + F(100.0 + i * 0.05) + "\n";
+    }
+    s += F(0) + F(0) + F(0) + "\n";
+    Parse(s);
+    ASSERT_TRUE(WriteAndImport(*m_pParser, m_oProperties));
+    const auto mapLines = Stringlines();
+    ASSERT_EQ(mapLines.count("MC01"), 1u);
+    for (double dChainage : {0.0, 57.5, 110.0, 115.0, 117.5, 230.0, 295.0})
+    {
+        const GMP::Point3DC oAt = At(*mapLines.at("MC01"), dChainage);
+        EXPECT_NEAR(oAt.GetX(), 1000.0 + dChainage, 1e-6) << dChainage;
+        EXPECT_NEAR(oAt.GetZ(), 100.0 + dChainage * 0.01, 1e-6) << dChainage;
+    }
+}

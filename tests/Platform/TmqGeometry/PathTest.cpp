@@ -148,6 +148,15 @@ TEST(PathTest, AMultipointCurveGrownPointByPointEqualsTheOneRebuiltFromTheSamePo
         oGrown.SetToPoint(oTo);
         oRebuilt.SetToPoint(oTo);
         expectSame();
+        // Ended last or given its to point first: the pieces are the same.
+        oRebuilt = GMP::MultipointCurveC();
+        if (oCase.bFrom)
+        {
+            oRebuilt.SetFromPoint(oFrom);
+        }
+        oRebuilt.SetToPoint(oTo);
+        ASSERT_EQ(oRebuilt.AddPoints(oCase.vecPoints), GMP::GMP_S_OK);
+        expectSame();
     }
 }
 

@@ -51,6 +51,8 @@ private:
     void Rebuild();
     // Ends the pieces at one more point unless it repeats the last one in plan.
     void AppendPiece(const Point3DC& oPoint);
+    // Ends the pieces at a point dStep (more than 0) on from the last one.
+    void AppendStep(const Point3DC& oPoint, double dStep);
     // Takes an inner point unless it repeats the last one, extending the pieces when they
     // are open at the end.
     void TakePoint(const Point3DC& oPoint, bool bAppending);

@@ -124,13 +124,17 @@ bool FileC::Fill()
     return m_nEnd > 0;
 }
 
-bool FileC::ReadOne()
+const char* FileC::ReadOne()
 {
-    m_strLine.clear();
     if (m_nAt == m_nEnd && !Fill())
     {
-        return false;
+        return nullptr;
     }
+    if (const char* pszLine = LineInBlock())
+    {
+        return pszLine;
+    }
+    m_strLine.clear();
     // The line, across blocks where it runs on; a last line may have no end.
     for (;;)
     {
@@ -146,7 +150,7 @@ bool FileC::ReadOne()
         if (!Fill())
         {
             ++m_nLineNumber;
-            return true;
+            return m_strLine.c_str();
         }
     }
     // A carriage return with a line feed after it ends the line as one.
@@ -155,7 +159,26 @@ bool FileC::ReadOne()
         ++m_nAt;
     }
     ++m_nLineNumber;
-    return true;
+    return m_strLine.c_str();
+}
+
+const char* FileC::LineInBlock()
+{
+    // Most lines end inside the block: they are handed out where they stand, their end
+    // overwritten by the string's. A carriage return as the block's last byte may have its
+    // line feed in the next block, which would overwrite this one.
+    char* pBegin = m_pBlock.get() + m_nAt;
+    const char* pEnd = m_pBlock.get() + m_nEnd;
+    char* pStop = pBegin + (FindLineEnd(pBegin, pEnd) - pBegin);
+    if (pStop == pEnd || (*pStop == '\r' && pStop + 1 == pEnd))
+    {
+        return nullptr;
+    }
+    const bool bPair = *pStop == '\r' && pStop[1] == '\n';
+    *pStop = '\0';
+    m_nAt = static_cast<size_t>(pStop - m_pBlock.get()) + (bPair ? 2 : 1);
+    ++m_nLineNumber;
+    return pBegin;
 }
 
 const char* FileC::ReadLine(unsigned int nLine)
@@ -171,13 +194,13 @@ const char* FileC::ReadLine(unsigned int nLine)
         m_nLineNumber = 0;
         for (unsigned int n = 1; n < nLine; ++n)
         {
-            if (!ReadOne())
+            if (ReadOne() == nullptr)
             {
                 return nullptr;
             }
         }
     }
-    return ReadOne() ? m_strLine.c_str() : nullptr;
+    return ReadOne();
 }
 
 uint64_t FileC::Tell() const

@@ -34,8 +34,8 @@ public:
     // Throws ErrorC 7 with the path when closing fails.
     void Close();
     bool IsOpen() const { return m_pStream != nullptr; }
-    // Line n (from 1), or the next line with 0; null at the end of the file. A failed read
-    // throws ErrorC 8 naming the file and the line.
+    // Line n (from 1), or the next line with 0; null at the end of the file. The text lasts
+    // until the next line is read. A failed read throws ErrorC 8 naming the file and the line.
     const char* ReadLine(unsigned int nLine = 0);
     // Lines read since the start of the file: the number of the line read last.
     unsigned int GetLineNumber() const { return m_nLineNumber; }
@@ -43,7 +43,10 @@ public:
     void Seek(const uint64_t& ullPosition);
 
 private:
-    bool ReadOne();
+    // The next line, null at the end of the file.
+    const char* ReadOne();
+    // The next line when it ends inside the block, else null with nothing read.
+    const char* LineInBlock();
     // The next bytes of the stream into the buffer, once the buffer is used up; false at
     // the end of the file. A failed read throws ErrorC 8.
     bool Fill();

@@ -556,7 +556,14 @@ void LandXmlConverterC::WriteProfile(const GMP::Polyline2DC& oProfile, const wch
         case GT::GT_MultipointCurve:
         {
             const auto& oCurve = static_cast<const GMP::MultipointCurveC&>(*pSegment);
-            WriteProfilePoint(oWriter, "PVI", oFrom);
+            // A long string's profile pieces meet where it was cut: the point before ended
+            // there already, and a station given twice is no profile.
+            const bool bShared = pPrevious != nullptr && !IsCurve(pPrevious) && HasHeight(pPrevious->GetToPoint()) &&
+                                 pPrevious->GetToPoint().IsEqual(oFrom, 1e-9);
+            if (!bShared)
+            {
+                WriteProfilePoint(oWriter, "PVI", oFrom);
+            }
             for (size_t k = 0; k < oCurve.GetPointCount(); ++k)
             {
                 GMP::Point3DC oPoint;

@@ -67,16 +67,13 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
     }
     m_bVertical = bVertical;
     m_pPointLast = std::make_unique<GMP::Point3DC>(oP);
-    if (m_bPlan || !m_pMultipointHz)
+    m_nPlanPoints = 0;
+    if (m_bPlan)
     {
         m_pMultipointHz = NewCurve();
-    }
-    else
-    {
-        m_pMultipointHz->SetEmpty();
+        m_pMultipointHz->SetFromPoint(oP);
     }
     m_pMultipointVt.Reset();
-    m_pMultipointHz->SetFromPoint(oP);
     if (bVertical)
     {
         m_pMultipointVt = NewCurve();
@@ -92,11 +89,11 @@ bool MultipointAlignmentBuilderC::AddFirst(GMP::Point3DC& oPoint, bool bVertical
 
 bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
 {
-    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(m_pMultipointHz != nullptr))
+    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(!m_bPlan || m_pMultipointHz != nullptr))
     {
         return false;
     }
-    if (m_pMultipointHz->GetPointCount() >= MAX_POINTS)
+    if ((m_bPlan ? m_pMultipointHz->GetPointCount() : m_nPlanPoints) >= MAX_POINTS)
     {
         m_bSplitting = true;
         if (AddEnd(oPoint) && AddFirst(oPoint, m_bVertical, m_dLengthTotal / m_dFactorConversion))
@@ -107,11 +104,12 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
         return false;
     }
     const GMP::Point3DC oP = ToMetres(oPoint);
-    if (m_pMultipointHz->AddPoint(oP) < 0)
+    double dStep = 0.0;
+    if (!TakePlanPoint(oP, dStep))
     {
         return false;
     }
-    m_dLengthTotal += StepTo(oP);
+    m_dLengthTotal += dStep;
     bool bResult = true;
     if (m_bVertical)
     {
@@ -143,6 +141,31 @@ bool MultipointAlignmentBuilderC::Add(GMP::Point3DC& oPoint)
     return bResult;
 }
 
+bool MultipointAlignmentBuilderC::TakePlanPoint(const GMP::Point3DC& oPoint, double& rdStep)
+{
+    if (m_bPlan)
+    {
+        if (m_pMultipointHz->AddPoint(oPoint) < 0)
+        {
+            return false;
+        }
+        rdStep = StepTo(oPoint);
+        return true;
+    }
+    if (oPoint.IsEmpty())
+    {
+        return false;
+    }
+    // Counted as the plan curve takes its points: one on the last point in plan adds none.
+    // The step from the last point is that distance.
+    rdStep = StepTo(oPoint);
+    if (m_nPlanPoints == 0 || rdStep > 0.0)
+    {
+        ++m_nPlanPoints;
+    }
+    return true;
+}
+
 bool MultipointAlignmentBuilderC::MoveLastVerticalToEnd()
 {
     const size_t nLast = m_pMultipointVt->GetPointCount() - 1;
@@ -168,7 +191,7 @@ bool MultipointAlignmentBuilderC::EnterVertical()
 
 bool MultipointAlignmentBuilderC::AddEnd(GMP::Point3DC& oPoint)
 {
-    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(m_pMultipointHz != nullptr))
+    if (!UTL_VERIFY(m_pPointLast != nullptr) || !UTL_VERIFY(!m_bPlan || m_pMultipointHz != nullptr))
     {
         return false;
     }

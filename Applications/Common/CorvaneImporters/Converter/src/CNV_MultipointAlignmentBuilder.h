@@ -41,13 +41,16 @@ private:
     // The finished horizontal curve into the alignment, and the string's station record.
     bool EnterHorizontal(const GMP::Point3DC& oEnd);
     bool EnterStation();
+    // The point into the plan curve, or only counted as that curve would take it, and the
+    // step to it from the last point.
+    bool TakePlanPoint(const GMP::Point3DC& oPoint, double& rdStep);
     bool MoveLastVerticalToEnd();
     bool EnterVertical();
 
     AlignmentElmC* m_pAlignment = nullptr;
     // The pieces being built; a finished piece goes itself into the alignment, and the
-    // builder lets go of it. Without the plan one horizontal curve serves every piece, to
-    // count its points.
+    // builder lets go of it. Without the plan there is no horizontal curve: m_nPlanPoints
+    // counts the points it would hold.
     GMP::RefCountPtrC<GMP::MultipointCurveC> m_pMultipointHz;
     GMP::RefCountPtrC<GMP::MultipointCurveC> m_pMultipointVt;
     std::unique_ptr<GMP::Point3DC> m_pPointLast;
@@ -59,5 +62,6 @@ private:
     bool m_bSplitting = false;
     bool m_bLastHeightNull = false;
     bool m_bPlan = true;
+    size_t m_nPlanPoints = 0;
 };
 } // namespace CNV

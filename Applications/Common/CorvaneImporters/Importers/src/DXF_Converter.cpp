@@ -4,6 +4,7 @@
 #include "DXF_Line.h"
 #include "IO_TextFunctions.h"
 #include "UTL/Report.h"
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -554,12 +555,18 @@ bool ReaderC::BuildPolyline(const ExtrusionC& oExtrusion)
     {
         return false;
     }
-    PointC oFrom(vecVertices[0]);
-    oFrom.SetExtrusion(oExtrusion);
+    // The ends of a segment take turns: the end of one is the start of the next, its world
+    // point already known.
+    std::array<PointC, 2> aEnds{PointC(vecVertices[0]), PointC()};
+    for (PointC& oEnd : aEnds)
+    {
+        oEnd.SetExtrusion(oExtrusion);
+    }
     for (size_t i = 1; i < vecVertices.size(); ++i)
     {
-        PointC oTo(vecVertices[i]);
-        oTo.SetExtrusion(oExtrusion);
+        PointC& oFrom = aEnds[(i - 1) % 2];
+        PointC& oTo = aEnds[i % 2];
+        oTo.SetRecord(vecVertices[i]);
         // A repeated vertex gives no segment.
         if (oFrom.GetWcsPoint().GetDistance2D(oTo.GetWcsPoint()) > 0.0)
         {
@@ -569,7 +576,6 @@ bool ReaderC::BuildPolyline(const ExtrusionC& oExtrusion)
                 return false;
             }
         }
-        oFrom = oTo;
     }
     return oData.m_oPolyline.GetSegmentCount() > 0;
 }

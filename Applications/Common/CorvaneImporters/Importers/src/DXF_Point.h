@@ -35,6 +35,13 @@ public:
     const ExtrusionC& GetExtrusion() const { return m_oExtrusion; }
     void SetExtrusion(const ExtrusionC& oExtrusion) { m_oExtrusion = oExtrusion; }
     VertexRecordS GetRecord() const { return {m_dBulge, GetX(), GetY(), GetZ()}; }
+    // The vertex of a record in place of this one; the extrusion stays.
+    void SetRecord(const VertexRecordS& oRecord)
+    {
+        Set(oRecord.dX, oRecord.dY, oRecord.dZ);
+        m_dBulge = oRecord.dBulge;
+        m_oWcsPoint.SetEmpty();
+    }
     // The point in world coordinates, computed when not yet known or when forced.
     const GMP::Point3DC& GetWcsPoint(bool bForce = false);
 

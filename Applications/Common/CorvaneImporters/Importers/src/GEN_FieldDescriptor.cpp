@@ -84,7 +84,7 @@ bool FieldDescriptorC::Parse(const char* pszItem)
         m_nCount = 1;
         m_nWidth = 44;
     }
-    m_strField.clear();
+    m_strField = std::string_view();
     return true;
 }
 } // namespace GEN

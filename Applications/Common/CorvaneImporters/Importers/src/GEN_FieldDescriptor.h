@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 namespace GEN
 {
@@ -29,8 +29,10 @@ public:
     int GetType() const { return m_nType; }
     int GetWidth() const { return m_nWidth; }
     int GetDecimals() const { return m_nDecimals; }
-    void SetText(const std::string& strText) { m_strField = strText; }
-    const std::string& GetText() const { return m_strField; }
+    // The text as the record gives it: a view of the record its reader keeps, valid until
+    // the next record is read.
+    void SetText(std::string_view strText) { m_strField = strText; }
+    std::string_view GetText() const { return m_strField; }
     // The line the text came from, for messages.
     void SetLine(unsigned int nLine) { m_nLine = nLine; }
     unsigned int GetLine() const { return m_nLine; }
@@ -40,7 +42,7 @@ private:
     int m_nType = FT_None;
     int m_nWidth = 0;
     int m_nDecimals = 0;
-    std::string m_strField;
+    std::string_view m_strField;
     unsigned int m_nLine = 0;
 };
 } // namespace GEN

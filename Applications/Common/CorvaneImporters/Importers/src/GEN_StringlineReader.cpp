@@ -8,9 +8,11 @@
 #include "IO_TextFunctions.h"
 #include "UTL/Report.h"
 #include "UTL_Log.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace GEN
 {
@@ -32,10 +34,10 @@ constexpr int C_ArcToNone = 0x41;
 constexpr int C_NoneToStraight = 0x12;
 constexpr int C_NoneToArc = 0x14;
 
-int ConnectionOf(const std::string& strField)
+int ConnectionOf(std::string_view strField)
 {
     const size_t nFirst = strField.find_first_not_of(' ');
-    const std::string_view s = nFirst == std::string::npos ? std::string_view() : std::string_view(strField).substr(nFirst);
+    const std::string_view s = nFirst == std::string_view::npos ? std::string_view() : strField.substr(nFirst);
     static constexpr struct
     {
         const char* pszPrefix;
@@ -69,6 +71,12 @@ int ElementKindOf(int nConnection)
         return GMP::GeometryBaseC::GT_ClothoidSegment;
     }
     return GMP::GeometryBaseC::GT_Unknown;
+}
+
+// Nothing but blanks and tabs (or nothing at all); a record's every field and line is asked.
+bool IsBlank(std::string_view strText)
+{
+    return std::all_of(strText.begin(), strText.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 std::vector<char> Buffer(const std::string& strText)
@@ -240,10 +248,10 @@ int StringlineReaderC::ReadRecord()
 {
     UTL_VERIFY(m_pFile->IsOpen() == true);
     UTL_VERIFY(m_nFieldCount <= 12);
-    for (int i = 0; i < m_nFieldCount; ++i)
-    {
-        m_aFields[i].SetText("");
-    }
+    // Every field is given its text below: lines are read until the last one has its own.
+    // The lines are kept in one record, the fields cut from it once it is whole.
+    m_strRecord.clear();
+    std::array<std::pair<size_t, size_t>, MAX_FIELDS> aSpans{};
     int nFilled = 0;
     while (nFilled < m_nFieldCount)
     {
@@ -254,19 +262,26 @@ int StringlineReaderC::ReadRecord()
         }
         const std::string_view strLine(pszLine);
         // A line of blanks is as empty as an empty one: read as a record it would end the string.
-        if (strLine.find_first_not_of(" \t") == std::string_view::npos)
+        if (IsBlank(strLine))
         {
             continue;
         }
+        const size_t nBase = m_strRecord.size();
+        m_strRecord.append(strLine);
         size_t nPosition = 0;
         while (nFilled < m_nFieldCount && nPosition < strLine.size())
         {
-            FieldDescriptorC& oField = m_aFields[nFilled++];
+            FieldDescriptorC& oField = m_aFields[nFilled];
             const size_t nWidth = static_cast<size_t>(std::max(oField.GetWidth(), 0));
-            oField.SetText(std::string(strLine.substr(nPosition, nWidth)));
+            aSpans[nFilled++] = {nBase + nPosition, std::min(nWidth, strLine.size() - nPosition)};
             oField.SetLine(m_pFile->GetLineNumber());
             nPosition += nWidth;
         }
+    }
+    const std::string_view strRecord(m_strRecord);
+    for (int i = 0; i < nFilled; ++i)
+    {
+        m_aFields[i].SetText(strRecord.substr(aSpans[i].first, aSpans[i].second));
     }
     return nFilled;
 }
@@ -274,16 +289,16 @@ int StringlineReaderC::ReadRecord()
 double StringlineReaderC::FieldNumber(int nField) const
 {
     const FieldDescriptorC& oField = m_aFields[nField - 1];
-    const std::string& strText = oField.GetText();
-    if (strText.find_first_not_of(" \t") == std::string::npos)
+    const std::string_view strText = oField.GetText();
+    if (IsBlank(strText))
     {
         return 0.0;
     }
-    const std::optional<double> oValue = IO::ParseNumber(std::string_view(strText));
+    const std::optional<double> oValue = IO::ParseNumber(strText);
     if (!oValue)
     {
         Fail(8, oField.GetLine(),
-             "field " + std::to_string(nField) + " \"" + strText + "\" of string " + m_strLabel + " is no number");
+             "field " + std::to_string(nField) + " \"" + std::string(strText) + "\" of string " + m_strLabel + " is no number");
     }
     return *oValue;
 }

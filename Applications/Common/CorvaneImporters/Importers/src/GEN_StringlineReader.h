@@ -71,6 +71,8 @@ private:
     [[noreturn]] void Fail(int nCode, unsigned int nLine, const std::string& strText) const;
 
     std::array<FieldDescriptorC, MAX_FIELDS> m_aFields;
+    // The lines of the record being read, whose text the fields view.
+    std::string m_strRecord;
     int m_nFieldCount = 0;
     std::string m_strLabel;
     double m_dDefaultHeight = 0.0;
