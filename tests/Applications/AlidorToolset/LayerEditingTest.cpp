@@ -227,7 +227,7 @@ TEST_F(LayerEditingTest, OneSideIsMirroredToTheOther)
     EditLayer({{0.0, 0.0}, {3.5, -0.07}, {4.0, 0.43}});
     ShowVertices();
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(m_poEditor->GetFunctionKey(9, oKey));
+    ASSERT_TRUE(m_poEditor->GetFunctionKey(GUI::FKEY_SHIFT_F4, oKey));
     EXPECT_TRUE(oKey.bEnabled);
     F(9);
     ASSERT_EQ(5U, Layer().size());
@@ -240,7 +240,7 @@ TEST_F(LayerEditingTest, OneSideIsMirroredToTheOther)
     }
     EXPECT_EQ("L2:Top", Layer()[0].m_strName.ToUtf8());
     EXPECT_EQ(0, Vertices().GetSelectedId()) << "the outermost new vertex";
-    ASSERT_TRUE(m_poEditor->GetFunctionKey(9, oKey));
+    ASSERT_TRUE(m_poEditor->GetFunctionKey(GUI::FKEY_SHIFT_F4, oKey));
     EXPECT_FALSE(oKey.bEnabled) << "both sides have vertices now";
 }
 

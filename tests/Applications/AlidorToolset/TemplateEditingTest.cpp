@@ -236,9 +236,9 @@ TEST_F(TemplateEditingTest, WithoutLayersTheLayerKeysGo)
     }
     EXPECT_TRUE(Copy().m_vecLayers.empty());
     GUI::FKeyDef oKey;
-    EXPECT_FALSE(m_poEditor->GetFunctionKey(2, oKey));
-    EXPECT_FALSE(m_poEditor->GetFunctionKey(4, oKey));
-    EXPECT_TRUE(m_poEditor->GetFunctionKey(1, oKey));
+    EXPECT_FALSE(m_poEditor->GetFunctionKey(GUI::FKEY_F3, oKey));
+    EXPECT_FALSE(m_poEditor->GetFunctionKey(GUI::FKEY_F5, oKey));
+    EXPECT_TRUE(m_poEditor->GetFunctionKey(GUI::FKEY_F2, oKey));
 }
 } // namespace
 } // namespace AlidorTest

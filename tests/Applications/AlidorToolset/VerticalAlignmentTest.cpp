@@ -260,7 +260,7 @@ TEST_F(VerticalAlignmentTest, ShiftF5ShowsTheGradesInTheNextForm)
     {
         vecShown.push_back(poGrade->GetShownText().ToUtf8());
         GUI::FKeyDef oKey;
-        EXPECT_TRUE(Editor()->GetFunctionKey(10, oKey));
+        EXPECT_TRUE(Editor()->GetFunctionKey(GUI::FKEY_SHIFT_F5, oKey));
         vecKeys.push_back(oKey.strLable.ToUtf8());
         Press(GUI::KeyC::Function(10));
     }
