@@ -408,7 +408,7 @@ void RefGpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
     const auto fnKey = [this](unsigned short unIndex, long lModule, unsigned long ulToken) {
         SetupFunctionKey(unIndex, GUI::TextKey(lModule, ulToken));
     };
-    for (unsigned short unIndex = 0; unIndex < 12; ++unIndex)
+    for (unsigned short unIndex = 0; unIndex < GUI::FunctionKeyI::FKEY_COUNT; ++unIndex)
         ClearFunctionKey(unIndex);
     fnKey(GUI::FKEY_F1, STAKE_TEXTS, bIdle ? TOK_OCCUPY : nState == MS_Occupying ? TOK_STOP : TOK_STORE);
     // The scale has no meaning where the bull's-eye shows only the walking direction.

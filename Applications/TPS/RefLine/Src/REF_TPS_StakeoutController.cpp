@@ -428,7 +428,7 @@ void RefTpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
     const auto fnKey = [this](unsigned short unIndex, long lModule, unsigned long ulToken) {
         SetupFunctionKey(unIndex, GUI::TextKey(lModule, ulToken));
     };
-    for (unsigned short unIndex = 0; unIndex < 12; ++unIndex)
+    for (unsigned short unIndex = 0; unIndex < GUI::FunctionKeyI::FKEY_COUNT; ++unIndex)
         ClearFunctionKey(unIndex);
     if (nState == MS_Idle)
     {
