@@ -132,7 +132,8 @@ public:
     void ShowActivatedSurvey();
     // Leaving: the line's record on the store tells what its points were measured with.
     void StoreSensorSettings(ABL::AppConfigModelC* poSensorConfig, const ABL::PointStoreC& oStore);
-    // The line's record on the store for the points to come, with the line's settings.
+    // The line's record on the store for the points to come, with the line's settings; each
+    // point stored under it is referred to from it.
     void AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord, RefLineModelC* poLine);
     // SHIFT F2, the settings, named after the point averaging's mode.
     void SetSettingsKey(short nAveragingMode, bool bEnabled = true);

@@ -61,6 +61,8 @@ void SurveyControllerC::StoreSensorSettings(ABL::AppConfigModelC* poSensorConfig
 void SurveyControllerC::AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord, RefLineModelC* poLine)
 {
     oStore.SetJobRecord(oRecord);
+    // The cut sheet, its export and the results viewer find the line's points from the record.
+    oStore.SetPointRefsOnJobRecord(true);
     if (!CreateDbApplSettings(oStore.GetJobRecord(), poLine))
     {
         UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");

@@ -94,13 +94,10 @@ void TpsSurveyControllerC::PrepareResults()
     {
         return;
     }
-    ABL::PointStoreC* poStore = GetPointStore();
     RefLineModelC* poLine = poModel->GetRefLineModel();
-    AttachLineRecord(*poStore,
+    AttachLineRecord(*GetPointStore(),
                      CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, GetLineUseNumber(*poLine)),
                      poLine);
-    // The cut sheet finds the line's points from the record.
-    poStore->SetPointRefsOnJobRecord(true);
 }
 
 void TpsSurveyControllerC::OnControllerActivated()
