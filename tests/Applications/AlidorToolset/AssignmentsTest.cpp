@@ -22,8 +22,6 @@ using General = CVE::XSectionGeneralPageC;
 class AssignmentsTest : public PlanEditorTest
 {
 protected:
-    static constexpr unsigned short KEY_F1 = 0;
-    static constexpr unsigned short KEY_F6 = 5;
 
     CVE::XSectTableC& Store() const { return CVE::XMLManagerC::Instance()->GetTemplateStore(); }
     // A plan of 500 m from chainage 1000 with a profile from 1100 to 1400; templates Road
@@ -178,7 +176,7 @@ TEST_F(AssignmentsTest, TheCheckReportsRangesThenTemplatesElseAllCorrect)
             Assign(pszStation, nTemplate);
         }
         m_vecMessages.clear();
-        Answer({KEY_F6});
+        Answer({GUI::FKEY_F6});
         F(4);
         ASSERT_EQ(std::vector<long>{oCase.lMessage}, m_vecMessages);
         if (oCase.lMessage == 6122)
@@ -197,7 +195,7 @@ TEST_F(AssignmentsTest, OpenedToRepairAFailedCheckThePageChecksAndEndsWhenAllIsR
     m_vecMessages.clear();
     Model().m_bRecheckPending = true;
     Model().m_vCheckError.bCheckFailed = true;
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     Page().OnControllerActivated();
     EXPECT_EQ(std::vector<long>{6126}, m_vecMessages);
     EXPECT_FALSE(Model().m_bRecheckPending);
@@ -220,10 +218,10 @@ TEST_F(AssignmentsTest, DeletingAsksAndWrites)
     Assign(L"1100", 0);
     Assign(L"1200", 0);
     Model().m_poXSectionListIter->SetSelectedId(1);
-    Answer({KEY_F1});
+    Answer({GUI::FKEY_F1});
     F(3);
     EXPECT_EQ(2U, Chainages().size()) << "no";
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     F(3);
     EXPECT_EQ((std::vector<double>{1100.0}), Chainages());
     EXPECT_EQ(0, Model().m_poXSectionListIter->GetSelectedId());

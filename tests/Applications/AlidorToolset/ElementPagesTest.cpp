@@ -18,10 +18,6 @@ namespace AlidorTest
 {
 namespace
 {
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-
 class ElementPagesTest : public PlanEditorTest
 {
 protected:
@@ -125,25 +121,25 @@ TEST_F(ElementPagesTest, ThePointKeysAreOfferedOnlyOnTheLinesAPointGoesInto)
     OpenPlan(0, 0, 0);
     NewElement(8, 3);
     // The end easting has the focus.
-    EXPECT_TRUE(KeyOn(KEY_F4));
-    EXPECT_TRUE(KeyOn(KEY_F5));
+    EXPECT_TRUE(KeyOn(GUI::FKEY_F4));
+    EXPECT_TRUE(KeyOn(GUI::FKEY_F5));
     Down();
-    EXPECT_TRUE(KeyOn(KEY_F5)) << "the end northing";
+    EXPECT_TRUE(KeyOn(GUI::FKEY_F5)) << "the end northing";
     Esc();
     NewElement(8, 2);
-    EXPECT_FALSE(KeyOn(KEY_F4)) << "the azimuth";
-    EXPECT_TRUE(KeyOn(KEY_F2)) << "the inverse gives a direction";
+    EXPECT_FALSE(KeyOn(GUI::FKEY_F4)) << "the azimuth";
+    EXPECT_TRUE(KeyOn(GUI::FKEY_F2)) << "the inverse gives a direction";
     Down();
-    EXPECT_FALSE(KeyOn(KEY_F4)) << "the end chainage";
-    EXPECT_FALSE(KeyOn(KEY_F2)) << "no inverse into a chainage";
+    EXPECT_FALSE(KeyOn(GUI::FKEY_F4)) << "the end chainage";
+    EXPECT_FALSE(KeyOn(GUI::FKEY_F2)) << "no inverse into a chainage";
     InputPage().SetFocus(2);
-    EXPECT_FALSE(KeyOn(KEY_F5));
+    EXPECT_FALSE(KeyOn(GUI::FKEY_F5));
     Esc();
     // The clothoid offers no point keys at all.
     NewElement(10, 4);
     GUI::FKeyDef oKey;
-    EXPECT_FALSE(Editor()->GetFunctionKey(KEY_F4, oKey));
-    EXPECT_FALSE(Editor()->GetFunctionKey(KEY_F5, oKey));
+    EXPECT_FALSE(Editor()->GetFunctionKey(GUI::FKEY_F4, oKey));
+    EXPECT_FALSE(Editor()->GetFunctionKey(GUI::FKEY_F5, oKey));
 }
 
 TEST_F(ElementPagesTest, TheMethodsOfferedFollowTheKindAndAreKeptPerKind)

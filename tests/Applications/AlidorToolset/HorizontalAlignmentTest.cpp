@@ -312,7 +312,7 @@ TEST_F(HorizontalAlignmentTest, TheListFollowsTheConfigurationsNoteOfAChangedLis
     EXPECT_EQ(4, List().GetItemCount());
     Model().GetConfigModel()->m_nQualityChecks = 3;
     Model().GetConfigModel()->GetChangeNotifier().Notify(1, 0);
-    EXPECT_FALSE(Alignment().HasFunctionKey(4)) << "a check of the profile only: no F5 on the plan";
+    EXPECT_FALSE(Alignment().HasFunctionKey(GUI::FKEY_F5)) << "a check of the profile only: no F5 on the plan";
 }
 } // namespace
 } // namespace AlidorTest

@@ -28,9 +28,6 @@ class LayerEditingTest : public PlanEditorTest
 {
 protected:
     static constexpr long CTL_Layer = 91;
-    static constexpr unsigned short KEY_F1 = 0;
-    static constexpr unsigned short KEY_F4 = 3;
-    static constexpr unsigned short KEY_F6 = 5;
 
     void TearDown() override
     {
@@ -148,7 +145,7 @@ TEST_F(LayerEditingTest, TheCentreLineVertexMovesTheOthersWhenAsked)
     {
         unsigned short nAnswer;
         double dOuterHeight;
-    } aCases[] = {{KEY_F1, 0.53}, {KEY_F4, 0.43}};
+    } aCases[] = {{GUI::FKEY_F1, 0.53}, {GUI::FKEY_F4, 0.43}};
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.nAnswer);
@@ -177,7 +174,7 @@ TEST_F(LayerEditingTest, AMoveThatWouldCrossTheCentreLineIsRefused)
     Vertices().SetSelectedId(1);
     F(2);
     EnterVertex(Page::CTRL_CLHOffset, L"0.5");
-    Answer({KEY_F1});
+    Answer({GUI::FKEY_F1});
     F(0);
     EXPECT_EQ((std::vector<long>{6150, 6185}), m_vecMessages);
     EXPECT_DOUBLE_EQ(5.0, Layer()[1].m_dOffset);
@@ -189,7 +186,7 @@ TEST_F(LayerEditingTest, AMoveThatWouldCrossTheCentreLineIsRefused)
     Model().GetConfigModel()->m_bSingleLayer = true;
     F(2);
     EnterVertex(Page::CTRL_CLHOffset, L"5.5");
-    Answer({KEY_F4});
+    Answer({GUI::FKEY_F4});
     F(0);
     EXPECT_EQ(std::vector<long>{6151}, m_vecMessages);
     EXPECT_DOUBLE_EQ(5.5, Layer()[1].m_dOffset);
@@ -209,7 +206,7 @@ TEST_F(LayerEditingTest, DeletingKeepsTheCentreLineVertexAndAsksForTheOthers)
     // R1 between the centre line and R2: with the others moved the segment R1-R2 takes the
     // place of CL-R1.
     Vertices().SetSelectedId(2);
-    Answer({KEY_F6, KEY_F1});
+    Answer({GUI::FKEY_F6, GUI::FKEY_F1});
     F(3);
     EXPECT_EQ((std::vector<long>{67, 6150}), m_vecMessages);
     ASSERT_EQ(3U, Layer().size());
@@ -220,7 +217,7 @@ TEST_F(LayerEditingTest, DeletingKeepsTheCentreLineVertexAndAsksForTheOthers)
     // Declined: nothing goes.
     m_vecMessages.clear();
     Vertices().SetSelectedId(0);
-    Answer({KEY_F1});
+    Answer({GUI::FKEY_F1});
     F(3);
     EXPECT_EQ(3U, Layer().size());
 }
@@ -230,7 +227,7 @@ TEST_F(LayerEditingTest, OneSideIsMirroredToTheOther)
     EditLayer({{0.0, 0.0}, {3.5, -0.07}, {4.0, 0.43}});
     ShowVertices();
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(m_poEditor->GetFunctionKey(9, oKey));
+    ASSERT_TRUE(m_poEditor->GetFunctionKey(GUI::FKEY_SHIFT_F4, oKey));
     EXPECT_TRUE(oKey.bEnabled);
     F(9);
     ASSERT_EQ(5U, Layer().size());
@@ -243,7 +240,7 @@ TEST_F(LayerEditingTest, OneSideIsMirroredToTheOther)
     }
     EXPECT_EQ("L2:Top", Layer()[0].m_strName.ToUtf8());
     EXPECT_EQ(0, Vertices().GetSelectedId()) << "the outermost new vertex";
-    ASSERT_TRUE(m_poEditor->GetFunctionKey(9, oKey));
+    ASSERT_TRUE(m_poEditor->GetFunctionKey(GUI::FKEY_SHIFT_F4, oKey));
     EXPECT_FALSE(oKey.bEnabled) << "both sides have vertices now";
 }
 

@@ -19,10 +19,6 @@ namespace AlidorTest
 {
 namespace
 {
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
-
 class PVIDesignTest : public PlanEditorTest
 {
 protected:
@@ -154,7 +150,7 @@ TEST_F(PVIDesignTest, ACurveWhoseNeighbourMovedAsksWhichValueStays)
         return oResult;
     };
     const std::uint32_t nBefore = Copy().GetSegmentCount();
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     const CVE::PIListResultC oCancelled = Build();
     EXPECT_EQ(CVE::PIListResultC::RES_Cancelled, oCancelled.m_eResult);
     EXPECT_EQ(1, oCancelled.m_nIndex);
@@ -163,7 +159,7 @@ TEST_F(PVIDesignTest, ACurveWhoseNeighbourMovedAsksWhichValueStays)
 
     // The curve by its length: the circle whose run between its tangent points is 40 m;
     // the parabola by its parameter: the run p |g2 - g1| = 2000 * 0.03.
-    Answer({KEY_F4, KEY_F2});
+    Answer({GUI::FKEY_F4, GUI::FKEY_F2});
     const CVE::PIListResultC oBuilt = Build();
     ASSERT_EQ(CVE::PIListResultC::RES_Ok, oBuilt.m_eResult);
     EXPECT_EQ((std::vector<long>{6159, 6159, 6160}), m_vecMessages);
@@ -203,7 +199,7 @@ TEST_F(PVIDesignTest, ANewPVIWithAParabolaIsComputedAndCommitted)
     PVIs().SetSelectedId(1);
     F(3);
     EXPECT_EQ((std::vector<long>{6157}), m_vecMessages);
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     F(3);
     ASSERT_EQ(2, PVIs().GetItemCount());
     // A new PVI after the first: chainage 200, 53 m, a parabola of 80 m.

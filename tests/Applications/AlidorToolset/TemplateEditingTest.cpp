@@ -54,9 +54,6 @@ class TemplateEditingTest : public PlanEditorTest
 {
 protected:
     static constexpr long CTL_Template = 92;
-    static constexpr unsigned short KEY_F1 = 0;
-    static constexpr unsigned short KEY_F4 = 3;
-    static constexpr unsigned short KEY_F6 = 5;
 
     void TearDown() override
     {
@@ -157,7 +154,7 @@ TEST_F(TemplateEditingTest, AReferenceHeightChangedUnderLayersAsksAboutTheVertic
         double dRefHeight;
         double dOuterHeight;
         bool bModified;
-    } aCases[] = {{KEY_F1, 101.0, -0.07, true}, {KEY_F4, 101.0, -1.07, true}, {KEY_F6, 100.0, -0.07, false}};
+    } aCases[] = {{GUI::FKEY_F1, 101.0, -0.07, true}, {GUI::FKEY_F4, 101.0, -1.07, true}, {GUI::FKEY_F6, 100.0, -0.07, false}};
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.nAnswer);
@@ -215,7 +212,7 @@ TEST_F(TemplateEditingTest, LayersAreAddedCopiedAndDeletedInHeightOrder)
     EXPECT_TRUE(m_poEditor->IsModified());
 
     // F4 deletes the current layer after the question.
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     F(3);
     EXPECT_EQ((std::vector<std::string>{"Top (2)", "Top", "Base"}), LayerNames());
     EXPECT_EQ(std::vector<long>{67}, m_vecMessages);
@@ -234,14 +231,14 @@ TEST_F(TemplateEditingTest, WithoutLayersTheLayerKeysGo)
     ShowLayers();
     for (int i = 0; i < 2; ++i)
     {
-        Answer({KEY_F6});
+        Answer({GUI::FKEY_F6});
         F(3);
     }
     EXPECT_TRUE(Copy().m_vecLayers.empty());
     GUI::FKeyDef oKey;
-    EXPECT_FALSE(m_poEditor->GetFunctionKey(2, oKey));
-    EXPECT_FALSE(m_poEditor->GetFunctionKey(4, oKey));
-    EXPECT_TRUE(m_poEditor->GetFunctionKey(1, oKey));
+    EXPECT_FALSE(m_poEditor->GetFunctionKey(GUI::FKEY_F3, oKey));
+    EXPECT_FALSE(m_poEditor->GetFunctionKey(GUI::FKEY_F5, oKey));
+    EXPECT_TRUE(m_poEditor->GetFunctionKey(GUI::FKEY_F2, oKey));
 }
 } // namespace
 } // namespace AlidorTest

@@ -20,7 +20,6 @@ namespace
 class TemplatesPageTest : public PlanEditorTest
 {
 protected:
-    static constexpr unsigned short KEY_F6 = 5;
 
     CVE::XSectTableC& Store() const { return CVE::XMLManagerC::Instance()->GetTemplateStore(); }
     void AddTemplates(std::initializer_list<const wchar_t*> lstNames)
@@ -116,7 +115,7 @@ TEST_F(TemplatesPageTest, ATemplateInUseIsNotDeleted)
     // Not in use: deleted after the question, the row that moved up current.
     m_vecMessages.clear();
     List().SetSelectedId(0);
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     F(3);
     EXPECT_EQ(std::vector<long>{67}, m_vecMessages);
     EXPECT_EQ((std::vector<std::string>{"Road"}), Names());

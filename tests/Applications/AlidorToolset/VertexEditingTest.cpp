@@ -324,7 +324,7 @@ TEST_F(VertexEditingTest, F4CyclesTheSlopeDisplayAndTheTitleNamesTheVertex)
     Model().GetConfigModel()->m_nVertexInput = Method::VIM_HVOffsets;
     ChooseMethod(Method::VIM_HVOffsets);
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(m_poEditor->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(m_poEditor->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_FALSE(oKey.bEnabled) << "no slope among the lines";
     Esc();
 

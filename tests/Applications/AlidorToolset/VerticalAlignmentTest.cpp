@@ -28,9 +28,6 @@ namespace
 constexpr short STRAIGHT = 8;
 constexpr short CURVE = 9;
 constexpr short PARABOLA = 11;
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
 
 class VerticalAlignmentTest : public PlanEditorTest
 {
@@ -155,7 +152,7 @@ TEST_F(VerticalAlignmentTest, ANewStraightNeedsItsValuesAndAnEndBeyondItsStart)
     ASSERT_FALSE(m_vecMessages.empty());
     EXPECT_EQ(6104, m_vecMessages.back());
     // Leaving the changed page asks first.
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     Esc();
     Esc();
     EXPECT_EQ(nullptr, Editor());
@@ -172,24 +169,24 @@ TEST_F(VerticalAlignmentTest, TheStartMovesTheProfileOrItsFirstElementOnlyWhenIt
     AddStraight(1, L"100", L"51");
     List().SetSelectedId(1);
     AddStraight(1, L"100", L"52");
-    Answer({KEY_F1});
+    Answer({GUI::FKEY_F1});
     SetStart(60.0, L"110");
     EXPECT_NEAR(110.0, Profile().GetSegment(0)->GetStartPoint().GetX(), 1e-9);
     EXPECT_NEAR(62.0, Profile().GetSegment(1)->GetEndPoint().GetY(), 1e-9);
     EXPECT_DOUBLE_EQ(110.0, Model().m_dVtStartChainage);
-    Answer({KEY_F4});
+    Answer({GUI::FKEY_F4});
     SetStart(59.0, L"100");
     EXPECT_NEAR(100.0, Profile().GetSegment(0)->GetStartPoint().GetX(), 1e-9);
     EXPECT_NEAR(59.0, Profile().GetSegment(0)->GetStartPoint().GetY(), 1e-9);
     EXPECT_NEAR(210.0, Profile().GetSegment(0)->GetEndPoint().GetX(), 1e-9);
     EXPECT_NEAR(62.0, Profile().GetSegment(1)->GetEndPoint().GetY(), 1e-9);
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     SetStart(40.0, L"105");
     EXPECT_NEAR(100.0, Profile().GetSegment(0)->GetStartPoint().GetX(), 1e-9);
     EXPECT_DOUBLE_EQ(100.0, Model().m_dVtStartChainage);
     EXPECT_DOUBLE_EQ(59.0, Model().m_dVtStartElevation);
     // Beyond the first element's end only the whole profile can move.
-    Answer({KEY_F4});
+    Answer({GUI::FKEY_F4});
     SetStart(59.0, L"250");
     EXPECT_DOUBLE_EQ(100.0, Model().m_dVtStartChainage);
     EXPECT_NEAR(100.0, Profile().GetSegment(0)->GetStartPoint().GetX(), 1e-9);
@@ -263,7 +260,7 @@ TEST_F(VerticalAlignmentTest, ShiftF5ShowsTheGradesInTheNextForm)
     {
         vecShown.push_back(poGrade->GetShownText().ToUtf8());
         GUI::FKeyDef oKey;
-        EXPECT_TRUE(Editor()->GetFunctionKey(10, oKey));
+        EXPECT_TRUE(Editor()->GetFunctionKey(GUI::FKEY_SHIFT_F5, oKey));
         vecKeys.push_back(oKey.strLable.ToUtf8());
         Press(GUI::KeyC::Function(10));
     }
@@ -291,7 +288,7 @@ TEST_F(VerticalAlignmentTest, TheCheckFindsAGapAndAKinkOfTheProfile)
     GMP::SegmentC* poSecond = Model().m_pCenterLine->GetVerticalAlignment()->GetSegment(1);
     poSecond->Move(0.0, 0.5);
     m_vecMessages.clear();
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     F(4);
     EXPECT_EQ((std::vector<long>{6105}), m_vecMessages);
     EXPECT_NE(std::string::npos, m_vecTexts.back().find("0+200.000")) << m_vecTexts.back();
@@ -386,7 +383,7 @@ TEST_F(VerticalAlignmentTest, ParabolasAndCurvesLieWhereTheirValuesPutThem)
         }
         }
         List().SetSelectedId(1);
-        Answer({KEY_F6});
+        Answer({GUI::FKEY_F6});
         F(3);
         ASSERT_TRUE(Profile().IsEmpty());
     }
@@ -410,7 +407,7 @@ TEST_F(VerticalAlignmentTest, EqualGradesMakeNoCurve)
         EXPECT_NE(nullptr, Editor());
         ASSERT_FALSE(m_vecMessages.empty());
         EXPECT_EQ(lMessage, m_vecMessages.back());
-        Answer({KEY_F6});
+        Answer({GUI::FKEY_F6});
         Esc();
         Esc();
     }
@@ -525,7 +522,7 @@ TEST_F(VerticalAlignmentTest, TheParameterPerPercentOfGradeChange)
     F(0);
     ASSERT_EQ(nullptr, Editor());
     List().SetSelectedId(1);
-    Answer({KEY_F6});
+    Answer({GUI::FKEY_F6});
     F(3);
     ASSERT_TRUE(Profile().IsEmpty());
     List().SetSelectedId(0);

@@ -15,10 +15,6 @@ using SOA::SoaMeasErrorHandlerC;
 
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F6 = 5;
-
 class MeasErrorHandlerTest : public SetsTest
 {
 protected:
@@ -63,7 +59,7 @@ TEST_F(MeasErrorHandlerTest, EachErrorShowsItsMessageAsTheSettingsLetIt)
                              std::to_string(eStopFor));
                 m_vShown.clear();
                 // Questions are answered yes (F6: measure again), the others with their OK.
-                Answer(KEY_F6);
+                Answer(GUI::FKEY_F6);
                 TPI::SimulatedInstrumentC::Instance().SetMeasurementState(2);
                 SoaMeasErrorHandlerC oHandler;
                 oHandler.SetTimeOut(eTimeOut);
@@ -81,7 +77,7 @@ TEST_F(MeasErrorHandlerTest, EachErrorShowsItsMessageAsTheSettingsLetIt)
 
 TEST_F(MeasErrorHandlerTest, AQuestionAnsweredNoIsNotMeasuredAgain)
 {
-    Answer(KEY_F1);
+    Answer(GUI::FKEY_F1);
     SoaMeasErrorHandlerC oHandler;
     EXPECT_EQ(2, oHandler.HandleMeasError(18, 0));
     EXPECT_FALSE(oHandler.IsRetry());
@@ -89,7 +85,7 @@ TEST_F(MeasErrorHandlerTest, AQuestionAnsweredNoIsNotMeasuredAgain)
 
 TEST_F(MeasErrorHandlerTest, ASecondArgumentOfOneIsHandledWithoutAMessage)
 {
-    Answer(KEY_F6);
+    Answer(GUI::FKEY_F6);
     SoaMeasErrorHandlerC oHandler;
     oHandler.HandleMeasError(4, 0);
     ASSERT_TRUE(oHandler.IsRetry());
@@ -103,10 +99,10 @@ TEST_F(MeasErrorHandlerTest, AMessageClosedByItsTimeOutAnswersItsDefault)
 {
     SoaMeasErrorHandlerC oHandler;
     oHandler.SetTimeOut(SOA::TO_10sec);
-    Answer(KEY_F6, 10000);
+    Answer(GUI::FKEY_F6, 10000);
     EXPECT_EQ(2, oHandler.HandleMeasError(18, 0));
     EXPECT_FALSE(oHandler.IsRetry());
-    Answer(KEY_F6, 9999);
+    Answer(GUI::FKEY_F6, 9999);
     EXPECT_EQ(3, oHandler.HandleMeasError(18, 0));
     EXPECT_TRUE(oHandler.IsRetry());
 }
@@ -121,11 +117,11 @@ TEST_F(MeasErrorHandlerTest, TheErrorHandlingIsOfferedAndItsControllerTakenOnce)
         SoaMeasErrorHandlerC oHandler;
         // Even under "never stop" the surveyor decides.
         oHandler.SetStopFor(SOA::SF_Never);
-        Answer(KEY_F4);
+        Answer(GUI::FKEY_F4);
         EXPECT_EQ(1, oHandler.HandleMeasError(unError, 0));
         EXPECT_TRUE(oHandler.IsRetry());
         EXPECT_EQ(nullptr, oHandler.TakeErrorHandlerController());
-        Answer(KEY_F1);
+        Answer(GUI::FKEY_F1);
         EXPECT_EQ(1, oHandler.HandleMeasError(unError, 0));
         std::unique_ptr<GUI::ControllerC> poController(oHandler.TakeErrorHandlerController());
         EXPECT_NE(nullptr, poController);
@@ -162,7 +158,7 @@ TEST_F(MeasErrorHandlerTest, ATimedMessageFollowsItsKindAndTheStopForSetting)
         m_vShown.clear();
         Config().m_eStopFor = oCase.eStopFor;
         // Left open past the five seconds: closed by itself, it answers the extra argument.
-        Answer(KEY_F1, 6000);
+        Answer(GUI::FKEY_F1, 6000);
         const long lAnswer = SoaMeasErrorHandlerC::ShowTimedMessage(&Model(), oCase.lKind, 2, 5907, StringC(L"?"), 4);
         EXPECT_EQ(oCase.bShown ? 1U : 0U, m_vShown.size()) << oCase.lKind << " " << oCase.eStopFor;
         // A message without a time-out waits for its key: no (8).
@@ -198,13 +194,13 @@ TEST_F(ToleranceCheckTest, ADeviationBeyondItsToleranceAsksWhetherToKeepTheMeasu
         bool bInTolerance;
         size_t nShown;
     } aCases[] = {
-        {"check off", false, SOA::SF_AllMessages, 1.0, 1.0, 1.0, KEY_F1, true, true, 0},
-        {"within", true, SOA::SF_AllMessages, 4e-6, -4e-6, 0.004, KEY_F1, true, true, 0},
-        {"a turn less a micro-radian", true, SOA::SF_AllMessages, 2 * PI - 0.000001, 0.0, 0.0, KEY_F1, true, true, 0},
-        {"Hz rejected", true, SOA::SF_AllMessages, 1e-4, 1e-4, 0.0, KEY_F1, false, false, 1},
-        {"Hz and V kept", true, SOA::SF_AllMessages, 1e-4, -1e-4, 0.0, KEY_F6, true, false, 2},
-        {"distance kept", true, SOA::SF_AllMessages, 0.0, 0.0, -0.006, KEY_F6, true, false, 1},
-        {"never stops", true, SOA::SF_Never, 1e-4, 1e-4, 0.01, KEY_F1, true, false, 0},
+        {"check off", false, SOA::SF_AllMessages, 1.0, 1.0, 1.0, GUI::FKEY_F1, true, true, 0},
+        {"within", true, SOA::SF_AllMessages, 4e-6, -4e-6, 0.004, GUI::FKEY_F1, true, true, 0},
+        {"a turn less a micro-radian", true, SOA::SF_AllMessages, 2 * PI - 0.000001, 0.0, 0.0, GUI::FKEY_F1, true, true, 0},
+        {"Hz rejected", true, SOA::SF_AllMessages, 1e-4, 1e-4, 0.0, GUI::FKEY_F1, false, false, 1},
+        {"Hz and V kept", true, SOA::SF_AllMessages, 1e-4, -1e-4, 0.0, GUI::FKEY_F6, true, false, 2},
+        {"distance kept", true, SOA::SF_AllMessages, 0.0, 0.0, -0.006, GUI::FKEY_F6, true, false, 1},
+        {"never stops", true, SOA::SF_Never, 1e-4, 1e-4, 0.01, GUI::FKEY_F1, true, false, 0},
     };
     for (const CaseS& oCase : aCases)
     {
@@ -231,7 +227,7 @@ TEST_F(ToleranceCheckTest, TheMessageNamesTheValueItsDeviationAndItsTolerance)
         vTexts.push_back(oBox.GetText().ToUtf8());
         EXPECT_EQ(2, oBox.GetMessageKind());
         EXPECT_EQ(5907, oBox.GetMessageNumber());
-        return std::optional<GUI::KeyC>(GUI::KeyC::Function(KEY_F6));
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F6));
     });
     ASSERT_TRUE(Model().CheckTolerance(0.0, 0.0, 0.0123));
     ASSERT_EQ(1U, vTexts.size());

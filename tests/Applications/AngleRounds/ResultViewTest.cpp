@@ -166,9 +166,9 @@ TEST_F(ResultViewTest, KeysFollowTheViewAndTheFaceOneMethodHasNoTargetsView)
     Measure(SOA::MM_A1B1C1D1, 2);
     auto* poView = StartView(4);
     GUI::FKeyDef oKey;
-    EXPECT_TRUE(poView->GetFunctionKey(0, oKey));
-    EXPECT_FALSE(poView->GetFunctionKey(2, oKey));
-    EXPECT_FALSE(poView->GetFunctionKey(3, oKey));
+    EXPECT_TRUE(poView->GetFunctionKey(GUI::FKEY_F1, oKey));
+    EXPECT_FALSE(poView->GetFunctionKey(GUI::FKEY_F3, oKey));
+    EXPECT_FALSE(poView->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_EQ("Deviations by target", poView->GetActiveDialog()->GetTitle().ToUtf8());
     double dStdDev = -1.0;
     ASSERT_TRUE(m_poModel->GetTargetStdDev(dStdDev, SOA::OBS_HorizAngle, 1));

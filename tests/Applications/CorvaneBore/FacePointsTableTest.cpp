@@ -77,7 +77,7 @@ TEST_F(FacePointsTableTest, EachPointIsARowAndF4SwitchesItsUseForTheMap)
     EXPECT_EQ((std::vector<std::string>{"20", "No", "-1.000", "3.250"}), Row(oTable, 1));
     EXPECT_EQ((std::vector<std::string>{"30", "Yes", "<No code>", "<No code>"}), Row(oTable, 2));
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(poPage->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(poPage->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_EQ("USE", oKey.strLable.ToUtf8());
     NotesC oNotes;
     m_spPattern->GetSubject().Attach(&oNotes);
@@ -120,7 +120,7 @@ TEST_F(FacePointsTableTest, AnEmptyPatternOffersNoUseKey)
     ASSERT_NE(nullptr, poPage);
     EXPECT_EQ(0u, poPage->GetTableCtrl()->GetRowCount());
     GUI::FKeyDef oKey;
-    EXPECT_FALSE(poPage->GetFunctionKey(3, oKey) && !oKey.strLable.IsEmpty());
+    EXPECT_FALSE(poPage->GetFunctionKey(GUI::FKEY_F4, oKey) && !oKey.strLable.IsEmpty());
 }
 
 // The column set goes into its archive when the set-up is left with CONT, not otherwise, and

@@ -157,13 +157,13 @@ TEST_F(ProfilesEditorTest, AnEditedPointTakesItsIdAndHeightAndTheMapStepsThrough
     auto* poMap = dynamic_cast<CVN::ProfilesEditorMapControllerC*>(poEditor->GetPageController(2));
     ASSERT_NE(nullptr, poMap);
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(poMap->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_FALSE(oKey.bEnabled) << "no profile before the first";
-    ASSERT_TRUE(poMap->GetFunctionKey(4, oKey));
+    ASSERT_TRUE(poMap->GetFunctionKey(GUI::FKEY_F5, oKey));
     EXPECT_TRUE(oKey.bEnabled);
     poMap->OnF5Pressed();
     EXPECT_EQ(1u, Store()->GetSelectedProfileIndex());
-    ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(poMap->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_TRUE(oKey.bEnabled);
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
@@ -183,13 +183,13 @@ TEST_F(ProfilesEditorTest, TheMapFollowsEveryCommandAndFitsItsViewOnlyAfterAnoth
     // Another page moved the selection: the map follows at the next command's end.
     ASSERT_TRUE(Store()->SelectNextProfile());
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(poMap->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_FALSE(oKey.bEnabled);
     const GUI::MapExtentC oZoomed(-1.0, -1.0, 1.0, 1.0);
     ASSERT_TRUE(poMapDialog->ShowExtent(oZoomed));
     const double dZoomed = poMapDialog->GetWindow().GetWidth();
     GUI::AppManagerC::Instance().UpdateViews();
-    ASSERT_TRUE(poMap->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(poMap->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_TRUE(oKey.bEnabled) << "a profile before the second";
     EXPECT_DOUBLE_EQ(dZoomed, poMapDialog->GetWindow().GetWidth()) << "the surveyor's zoom stays";
     // The store announcing another profile fits the view to it once.

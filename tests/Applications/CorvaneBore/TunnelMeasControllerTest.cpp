@@ -17,14 +17,6 @@ using namespace TunnelMeasTest;
 
 namespace
 {
-constexpr unsigned short KEY_F1 = 0;
-constexpr unsigned short KEY_F2 = 1;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
-constexpr unsigned short KEY_F5 = 4;
-constexpr unsigned short KEY_SHIFT_F3 = 8;
-constexpr unsigned short KEY_SHIFT_F5 = 10;
-
 std::vector<std::pair<long, std::string>> Pages(const GUI::TabbedDialogC& oTabbed)
 {
     std::vector<std::pair<long, std::string>> vPages;
@@ -162,7 +154,7 @@ TEST_F(TunnelMeasControllerTest, TheKeysFollowTheMethodAndTheStateOfTheAutomatic
         }
         UTL::ClearAssertionReports();
         m_poController->UpdateFunctionKeys();
-        const KeysT vKeys = {Key(KEY_F1), Key(KEY_F2), Key(KEY_F3), Key(KEY_F4), Key(KEY_F5), Key(KEY_SHIFT_F3), Key(KEY_SHIFT_F5)};
+        const KeysT vKeys = {Key(GUI::FKEY_F1), Key(GUI::FKEY_F2), Key(GUI::FKEY_F3), Key(GUI::FKEY_F4), Key(GUI::FKEY_F5), Key(GUI::FKEY_SHIFT_F3), Key(GUI::FKEY_SHIFT_F5)};
         EXPECT_EQ(oCase.vKeys, vKeys);
         // The checks' models hold no stake definition: the keys do not ask them for one.
         for (const auto& oReport : UTL::GetAssertionReports())
@@ -205,7 +197,7 @@ TEST_F(TunnelMeasControllerTest, TheIterationTurnsOntoTheWallBeyondABreakAndRest
     GUI::ClearInfoMessage();
     m_poController->OnShiftF3Pressed();
     EXPECT_TRUE(Iteration().m_bIterating);
-    EXPECT_EQ("STOP", Key(KEY_F1).value_or(""));
+    EXPECT_EQ("STOP", Key(GUI::FKEY_F1).value_or(""));
     Wait(20000);
     EXPECT_FALSE(Iteration().m_bIterating);
     EXPECT_EQ(StringC(10040, 781), GUI::GetInfoMessage());
@@ -346,7 +338,7 @@ TEST_F(TunnelMeasControllerTest, F4StepsAlongTheProfileAndSaysSo)
     Model().SetDouble(341, KRT::ValueC(0.5));
     // The definition's change reaches the keys with the model's announcement.
     Model().GetNotifier().Notify(5001);
-    EXPECT_EQ("STEP", Key(KEY_F4).value_or(""));
+    EXPECT_EQ("STEP", Key(GUI::FKEY_F4).value_or(""));
     GUI::ClearInfoMessage();
     m_poController->OnF4Pressed();
     EXPECT_DOUBLE_EQ(9.5, Model().GetDouble(320).GetDbl());
@@ -354,7 +346,7 @@ TEST_F(TunnelMeasControllerTest, F4StepsAlongTheProfileAndSaysSo)
     EXPECT_NEAR(STATION_CHAINAGE, Model().GetChainage(CV::MVI_DefSta).GetValue().GetDbl(), 1e-9) << "the chainage stays";
     Model().SetLong(324, 0);
     Model().GetNotifier().Notify(5001);
-    EXPECT_EQ("CH-", Key(KEY_F4).value_or(""));
+    EXPECT_EQ("CH-", Key(GUI::FKEY_F4).value_or(""));
 }
 
 TEST_F(TunnelMeasControllerTest, TheAutomaticRunWalksTheFlaggedPointsWrappingAtTheEnds)
@@ -408,7 +400,7 @@ TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTime
     m_poController->OnF2Pressed();
     EXPECT_TRUE(Model().GetBool(350));
     EXPECT_FALSE(Iteration().m_bIterating);
-    EXPECT_EQ("CONT", Key(KEY_F2).value_or(""));
+    EXPECT_EQ("CONT", Key(GUI::FKEY_F2).value_or(""));
     // The orientation check falls due while paused: it waits for the resume.
     Wait(60000);
     EXPECT_TRUE(Iteration().m_bOrientationPending);

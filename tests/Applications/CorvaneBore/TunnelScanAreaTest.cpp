@@ -37,7 +37,7 @@ protected:
     static std::optional<std::string> PageKey(const TGD& oPage)
     {
         GUI::FKeyDef oDef;
-        if (!oPage.GetFunctionKey(1, oDef))
+        if (!oPage.GetFunctionKey(GUI::FKEY_F2, oDef))
         {
             return std::nullopt;
         }

@@ -587,11 +587,11 @@ TEST_F(RoadConfigScreenTest, OnlyTheInfoPageOffersF3)
 {
     Open();
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(m_poScreen->GetFunctionKey(2, oKey));
+    ASSERT_TRUE(m_poScreen->GetFunctionKey(GUI::FKEY_F3, oKey));
     EXPECT_FALSE(oKey.bEnabled);
     EXPECT_TRUE(oKey.strLable.IsEmpty());
     Show(CV::DLG_RC_Info);
-    ASSERT_TRUE(m_poScreen->GetFunctionKey(2, oKey));
+    ASSERT_TRUE(m_poScreen->GetFunctionKey(GUI::FKEY_F3, oKey));
     EXPECT_TRUE(oKey.bEnabled);
     EXPECT_EQ(StringC(0, 5539), oKey.strLable);
 }

@@ -175,8 +175,8 @@ TEST_F(RoadJobManagementTest, ItShowsTheListOfTheBoxsDeviceOnTheConfiguredJob)
     EXPECT_EQ(3u, poMgmt->GetActiveListDialog()->GetDatabaseList()->GetRowCount()) << "road jobs only";
     // The job the framework has active cannot be deleted; another one can.
     GUI::FKeyDef oKey;
-    EXPECT_FALSE(poMgmt->GetFunctionKey(3, oKey));
-    EXPECT_TRUE(poMgmt->GetFunctionKey(5, oKey)) << "local memory and PC card are there";
+    EXPECT_FALSE(poMgmt->GetFunctionKey(GUI::FKEY_F4, oKey));
+    EXPECT_TRUE(poMgmt->GetFunctionKey(GUI::FKEY_F6, oKey)) << "local memory and PC card are there";
     EXPECT_EQ(StringC(0, 5117), oKey.strLable);
     // Opening again with the same devices keeps the controller; a card taken out makes a
     // new one.
@@ -188,7 +188,7 @@ TEST_F(RoadJobManagementTest, ItShowsTheListOfTheBoxsDeviceOnTheConfiguredJob)
     RemoveDevice(PC);
     Mgmt* poNew = OpenManagement();
     ASSERT_NE(nullptr, poNew);
-    ASSERT_TRUE(poNew->GetFunctionKey(5, oKey));
+    ASSERT_TRUE(poNew->GetFunctionKey(GUI::FKEY_F6, oKey));
     EXPECT_EQ(StringC(0, 8115), oKey.strLable) << "the SD card comes next";
 }
 
@@ -259,7 +259,7 @@ TEST_F(RoadJobManagementTest, F6CyclesTheDevicesAndWithOnlyLocalMemoryStaysThere
     ASSERT_NE(nullptr, poOnlyLocal);
     EXPECT_TRUE(Reported("false")) << "no other device for the key";
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(poOnlyLocal->GetFunctionKey(5, oKey));
+    ASSERT_TRUE(poOnlyLocal->GetFunctionKey(GUI::FKEY_F6, oKey));
     EXPECT_TRUE(oKey.strLable.IsEmpty());
     poOnlyLocal->OnF6Pressed();
     Dispatch();
@@ -295,9 +295,9 @@ TEST_F(RoadJobManagementTest, OnTheNoneEntryTheJobKeysDoNothing)
         return GUI::ListMultiColCtrlC::NO_ROW;
     };
     ASSERT_TRUE(poList->OnSelect(RowOf(L"Bypass")));
-    EXPECT_TRUE(poMgmt->GetFunctionKey(3, oKey));
+    EXPECT_TRUE(poMgmt->GetFunctionKey(GUI::FKEY_F4, oKey));
     ASSERT_TRUE(poList->OnSelect(RowOf(L"Main Street")));
-    EXPECT_FALSE(poMgmt->GetFunctionKey(3, oKey));
+    EXPECT_FALSE(poMgmt->GetFunctionKey(GUI::FKEY_F4, oKey));
     ASSERT_TRUE(poList->OnSelect(0));
     // A confirmed row continues like CONT, the none entry included.
     ABL::JobsModelC* poModel = poMgmt->GetJobsModel();

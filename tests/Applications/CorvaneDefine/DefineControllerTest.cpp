@@ -80,7 +80,7 @@ TEST_F(DefineControllerTest, SetUpAddsMeasuringAndConfigurationWithoutShowingThe
     EXPECT_NE(nullptr, poDefine->GetSelectionModel());
     EXPECT_EQ("CONT", Key(*poDefine, 0).strLable.ToUtf8());
     EXPECT_EQ("CONF", Key(*poDefine, 7).strLable.ToUtf8());
-    EXPECT_TRUE(poDefine->HasFunctionKey(10));
+    EXPECT_TRUE(poDefine->HasFunctionKey(GUI::FKEY_SHIFT_F5));
     for (const unsigned short unIndex : {2, 4})
     {
         EXPECT_TRUE(Key(*poDefine, unIndex).bEnabled);
@@ -96,7 +96,7 @@ TEST_F(DefineControllerTest, TasksKeyFollowsTheTaskCountAndReselectionTheControl
     ObjectWizard()->GetData()->m_vTasksByName.push_back(CV::TaskItemPtrT(new CV::TaskItemC()));
     poDefine->SetFunctionKeys();
     EXPECT_TRUE(Key(*poDefine, 3).bEnabled);
-    EXPECT_FALSE(poDefine->HasFunctionKey(10));
+    EXPECT_FALSE(poDefine->HasFunctionKey(GUI::FKEY_SHIFT_F5));
     ObjectWizard()->GetData()->m_vTasksByName.clear();
 }
 

@@ -176,9 +176,9 @@ TEST_F(RoadDefineCompleteTest, KeysAndFlagsFollowTheMethod)
     {
         const CV::RoadDefineControllerC* poDefine = Open(oCase.lMethod);
         GUI::FKeyDef oKey;
-        ASSERT_TRUE(poDefine->GetFunctionKey(1, oKey));
+        ASSERT_TRUE(poDefine->GetFunctionKey(GUI::FKEY_F2, oKey));
         EXPECT_EQ(oCase.bSlopeSettings, oKey.bEnabled) << oCase.lMethod;
-        EXPECT_EQ(oCase.bReselect, poDefine->HasFunctionKey(10)) << oCase.lMethod;
+        EXPECT_EQ(oCase.bReselect, poDefine->HasFunctionKey(GUI::FKEY_SHIFT_F5)) << oCase.lMethod;
         EXPECT_TRUE(poDefine->TestControllerFlags(oCase.ulFlag));
         EXPECT_FALSE(poDefine->TestControllerFlags(3 - oCase.ulFlag));
         GUI::AppManagerC::Instance().DeleteApplications();

@@ -228,9 +228,9 @@ TEST_F(SelectElementTest, PagesFollowTheJobsTheTypeAndTheMethod)
         Model(oCase.lMethod, oCase.nType);
         ShowSelection();
         EXPECT_EQ(oCase.vTabs, TabTitles());
-        EXPECT_EQ(oCase.bDefaultKey, m_poSelection->HasFunctionKey(10));
+        EXPECT_EQ(oCase.bDefaultKey, m_poSelection->HasFunctionKey(GUI::FKEY_SHIFT_F5));
         EXPECT_EQ(oCase.strTitle, m_poSelection->GetTitle().ToUtf8());
-        EXPECT_TRUE(m_poSelection->HasFunctionKey(0));
+        EXPECT_TRUE(m_poSelection->HasFunctionKey(GUI::FKEY_F1));
         GUI::AppManagerC::Instance().DeleteApplications();
     }
 }

@@ -121,7 +121,7 @@ TEST_F(ShiftScreenTest, PagesFollowTheMethodAndBackRestoresTheHorizontalSwitch)
         ASSERT_NE(nullptr, poShift);
         EXPECT_EQ("Design Shift", poShift->GetTabbedDialog()->GetTitle().ToUtf8());
         GUI::FKeyDef oKey;
-        ASSERT_TRUE(poShift->GetFunctionKey(0, oKey));
+        ASSERT_TRUE(poShift->GetFunctionKey(GUI::FKEY_F1, oKey));
         EXPECT_EQ("CONT", oKey.strLable.ToUtf8());
         EXPECT_EQ(oCase.vstrTabs, Tabs(*poShift));
         for (short n = 0; n < static_cast<short>(oCase.vlDialogs.size()); ++n)

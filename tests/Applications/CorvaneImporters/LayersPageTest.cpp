@@ -136,7 +136,7 @@ TEST_F(LayersPageTest, F3OpensTheStringlinesOfTheLayerByItsFullNameAndAQuitThere
     auto* pPage = new CVI::LayersControllerC(&oImporter, m_poModel, true);
     ASSERT_TRUE(oImporter.AddController(1, pPage));
     pPage->Setup();
-    EXPECT_TRUE(pPage->HasFunctionKey(2));
+    EXPECT_TRUE(pPage->HasFunctionKey(GUI::FKEY_F3));
     pPage->OnF3Pressed();
     const auto* pLines = dynamic_cast<CVI::StringlinesTabController*>(pPage->GetController(CVI::LayersControllerC::CID_Stringlines));
     ASSERT_NE(nullptr, pLines);
@@ -153,7 +153,7 @@ TEST_F(LayersPageTest, WithoutEditTheStringlinesAreNotOffered)
     auto* pPage = new CVI::LayersControllerC(&oImporter, m_poModel, false);
     ASSERT_TRUE(oImporter.AddController(1, pPage));
     pPage->Setup();
-    EXPECT_FALSE(pPage->HasFunctionKey(2));
+    EXPECT_FALSE(pPage->HasFunctionKey(GUI::FKEY_F3));
     pPage->OnF3Pressed();
     EXPECT_EQ(nullptr, pPage->GetController(CVI::LayersControllerC::CID_Stringlines));
 }

@@ -268,7 +268,7 @@ TEST_F(StringlinesTest, TheRailTableShowsEveryRoleOfALineAndWantsATrackCentrelin
     oTable.OnF3Pressed();
     EXPECT_EQ("Track centreline", Cell(Rail::COL_UseAs, 0));
     EXPECT_EQ(0, oTable.CheckData(pWrong));
-    EXPECT_TRUE(oTable.HasFunctionKey(2));
+    EXPECT_TRUE(oTable.HasFunctionKey(GUI::FKEY_F3));
 }
 
 TEST_F(StringlinesTest, ARailCrossSectionLayerOffersOnlyTheChainageCentrelineByKey)
@@ -276,9 +276,9 @@ TEST_F(StringlinesTest, ARailCrossSectionLayerOffersOnlyTheChainageCentrelineByK
     m_oLayer.SetRail(true);
     m_oLayer.SetCrossSectionLayer(true);
     CVI::RailStringsTableDialog& oTable = Table<CVI::RailStringsTableDialog>();
-    EXPECT_TRUE(oTable.HasFunctionKey(1));
-    EXPECT_FALSE(oTable.HasFunctionKey(2));
-    EXPECT_FALSE(oTable.HasFunctionKey(4));
+    EXPECT_TRUE(oTable.HasFunctionKey(GUI::FKEY_F2));
+    EXPECT_FALSE(oTable.HasFunctionKey(GUI::FKEY_F3));
+    EXPECT_FALSE(oTable.HasFunctionKey(GUI::FKEY_F5));
     oTable.OnF3Pressed();
     EXPECT_FALSE(m_oLayer.GetCenterline());
 }

@@ -127,11 +127,11 @@ TEST_F(SelectElementMapTest, ViewsAndLinesFollowTheTypeTheMethodAndTheChainage)
         EXPECT_EQ(oCase.nView, oPage.GetPlotViewType());
         EXPECT_EQ(oCase.vCtrls, CtrlIds());
         // The stepping keys come with the road job, the default key always.
-        EXPECT_TRUE(oPage.HasFunctionKey(1));
-        EXPECT_TRUE(oPage.HasFunctionKey(10));
+        EXPECT_TRUE(oPage.HasFunctionKey(GUI::FKEY_F2));
+        EXPECT_TRUE(oPage.HasFunctionKey(GUI::FKEY_SHIFT_F5));
     }
     // In define mode the stepping keys are not offered.
-    EXPECT_FALSE(Page(1, 1, false, true).HasFunctionKey(1));
+    EXPECT_FALSE(Page(1, 1, false, true).HasFunctionKey(GUI::FKEY_F2));
 }
 
 TEST_F(SelectElementMapTest, APlanPickTakesTheLineAndWarnsWhenItIsNotAtTheChainage)
@@ -302,8 +302,8 @@ TEST_F(SelectElementMapTest, F2AndF3AreEnabledWhileTheSelectionCanStepThatWay)
         oPage.Refresh(false);
         GUI::FKeyDef oLeft;
         GUI::FKeyDef oRight;
-        ASSERT_TRUE(oPage.GetFunctionKey(1, oLeft));
-        ASSERT_TRUE(oPage.GetFunctionKey(2, oRight));
+        ASSERT_TRUE(oPage.GetFunctionKey(GUI::FKEY_F2, oLeft));
+        ASSERT_TRUE(oPage.GetFunctionKey(GUI::FKEY_F3, oRight));
         EXPECT_EQ(oCase.bLeft, oLeft.bEnabled);
         EXPECT_EQ(oCase.bRight, oRight.bEnabled);
     }
@@ -313,7 +313,7 @@ TEST_F(SelectElementMapTest, F2AndF3AreEnabledWhileTheSelectionCanStepThatWay)
     oSection.Refresh(false);
     oSection.OnF2Pressed();
     GUI::FKeyDef oLeft;
-    ASSERT_TRUE(oSection.GetFunctionKey(1, oLeft));
+    ASSERT_TRUE(oSection.GetFunctionKey(GUI::FKEY_F2, oLeft));
     EXPECT_EQ(L1, Line(Owm::LINE_Mid));
     EXPECT_FALSE(oLeft.bEnabled);
 }

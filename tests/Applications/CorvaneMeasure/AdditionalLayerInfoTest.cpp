@@ -107,8 +107,8 @@ protected:
     {
         GUI::FKeyDef oF2;
         GUI::FKeyDef oF3;
-        EXPECT_TRUE(m_poMap->GetFunctionKey(1, oF2));
-        EXPECT_TRUE(m_poMap->GetFunctionKey(2, oF3));
+        EXPECT_TRUE(m_poMap->GetFunctionKey(GUI::FKEY_F2, oF2));
+        EXPECT_TRUE(m_poMap->GetFunctionKey(GUI::FKEY_F3, oF3));
         return {oF2.bEnabled, oF3.bEnabled};
     }
 

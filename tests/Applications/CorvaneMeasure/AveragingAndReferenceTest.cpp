@@ -43,7 +43,7 @@ protected:
     static std::string Key7(const GUI::FunctionKeyI& oKeys)
     {
         GUI::FKeyDef oDef;
-        return oKeys.GetFunctionKey(7, oDef) ? oDef.strLable.ToUtf8() : std::string("-");
+        return oKeys.GetFunctionKey(GUI::FKEY_SHIFT_F2, oDef) ? oDef.strLable.ToUtf8() : std::string("-");
     }
 };
 

@@ -156,8 +156,8 @@ protected:
     {
         GUI::FKeyDef oF2;
         GUI::FKeyDef oF3;
-        EXPECT_TRUE(oMap.GetFunctionKey(1, oF2));
-        EXPECT_TRUE(oMap.GetFunctionKey(2, oF3));
+        EXPECT_TRUE(oMap.GetFunctionKey(GUI::FKEY_F2, oF2));
+        EXPECT_TRUE(oMap.GetFunctionKey(GUI::FKEY_F3, oF3));
         return {oF2.bEnabled, oF3.bEnabled};
     }
 

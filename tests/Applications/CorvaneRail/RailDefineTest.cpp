@@ -28,9 +28,6 @@ using DlgC = CVL::RailDefineDialogC;
 
 namespace
 {
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F5 = 4;
-
 class RailDefineTest : public RailFixture
 {
 protected:
@@ -194,12 +191,12 @@ TEST_F(RailDefineTest, TheRailsPositionCheckHasNoShiftAndNoSave)
 {
     GUI::FKeyDef oKey;
     Open(603, "Track", true);
-    EXPECT_FALSE(m_poDefine->GetFunctionKey(KEY_F3, oKey));
-    EXPECT_FALSE(m_poDefine->GetFunctionKey(KEY_F5, oKey));
+    EXPECT_FALSE(m_poDefine->GetFunctionKey(GUI::FKEY_F3, oKey));
+    EXPECT_FALSE(m_poDefine->GetFunctionKey(GUI::FKEY_F5, oKey));
     GUI::AppManagerC::Instance().DeleteApplications();
     Open(602, "Track", true);
-    EXPECT_TRUE(m_poDefine->GetFunctionKey(KEY_F3, oKey));
-    EXPECT_TRUE(m_poDefine->GetFunctionKey(KEY_F5, oKey));
+    EXPECT_TRUE(m_poDefine->GetFunctionKey(GUI::FKEY_F3, oKey));
+    EXPECT_TRUE(m_poDefine->GetFunctionKey(GUI::FKEY_F5, oKey));
 }
 
 TEST_F(RailDefineTest, AnIncompleteTrackDefinitionIsSaid)

@@ -23,8 +23,6 @@ using RM = CVL::RailConfigModelC;
 
 namespace
 {
-constexpr unsigned short FKEY_F4 = 3;
-
 class RailGaugeDevicePageTest : public RailFixture
 {
 protected:
@@ -66,7 +64,7 @@ protected:
     std::string F4() const
     {
         GUI::FKeyDef oKey;
-        return m_oController.GetFunctionKey(FKEY_F4, oKey) ? oKey.strLable.ToUtf8() : std::string("(none)");
+        return m_oController.GetFunctionKey(GUI::FKEY_F4, oKey) ? oKey.strLable.ToUtf8() : std::string("(none)");
     }
 
     CVL::RailConfigControllerC m_oController;
@@ -188,7 +186,7 @@ TEST_F(RailGaugeDevicePageTest, FourAdjustsTheInclinometerOfTheK700Only)
     ASSERT_TRUE(poTabs->SetActivePage(nGaugePage));
     EXPECT_EQ(F4(), "INCL");
     GUI::ClearInfoMessage();
-    m_oController.DispatchFunctionKey(FKEY_F4);
+    m_oController.DispatchFunctionKey(GUI::FKEY_F4);
     EXPECT_EQ(GUI::GetInfoMessage().ToUtf8(),
               "The inclinometer cannot be adjusted: the device's calibration file is missing or cannot be read.");
     ChooseDevice(RM::GDM_RlmAbsolute);

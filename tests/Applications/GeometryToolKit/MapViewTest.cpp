@@ -277,7 +277,7 @@ TEST_F(MapViewTest, AProfileIsShownAsAPlotAndItsDialogOffersNoConfiguration)
         GTK::GtkMapViewDialogC oDialog(bProfile);
         oDialog.OnDialogActivated();
         GUI::FKeyDef oKey;
-        ASSERT_TRUE(oDialog.GetFunctionKey(7, oKey));
+        ASSERT_TRUE(oDialog.GetFunctionKey(GUI::FKEY_SHIFT_F2, oKey));
         EXPECT_EQ(bProfile ? StringC() : StringC(0, 5116), oKey.strLable);
     }
 }

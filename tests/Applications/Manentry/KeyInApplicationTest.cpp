@@ -74,9 +74,9 @@ TEST_F(KeyInApplicationTest, TheMenuOffersTheEntriesAsPicturesWithTheirTexts)
     }
     EXPECT_EQ(1, poMenu->GetSelectedItemId()) << "the first entry selected";
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(poMenu->GetFunctionKey(0, oKey));
+    ASSERT_TRUE(poMenu->GetFunctionKey(GUI::FKEY_F1, oKey));
     EXPECT_EQ("OK", oKey.strLable.ToUtf8());
-    ASSERT_TRUE(poMenu->GetFunctionKey(4, oKey));
+    ASSERT_TRUE(poMenu->GetFunctionKey(GUI::FKEY_F5, oKey));
     EXPECT_EQ("DATA", oKey.strLable.ToUtf8());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }

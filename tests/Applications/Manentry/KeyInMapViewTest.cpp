@@ -118,7 +118,7 @@ TEST_F(KeyInMapViewTest, TapsFillThePointsInTheOrderOfTheMethodAndTheContinueFla
         const ODM::DbObjectC aoFilled[] = {Model().GetStartPointRef(), Model().GetSecondPointRef(), Model().GetEndPointRef()};
         for (size_t n = 0; n < 3; ++n)
             EXPECT_EQ(aoNamed[oCase.pszFilled[n] - 'A'].GetId(), aoFilled[n].GetId()) << "point " << n;
-        EXPECT_FALSE(poMap->HasFunctionKey(2)) << "no point editor";
+        EXPECT_FALSE(poMap->HasFunctionKey(GUI::FKEY_F3)) << "no point editor";
     }
 }
 

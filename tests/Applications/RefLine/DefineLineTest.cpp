@@ -206,8 +206,8 @@ TEST_F(DefineLineTest, TheKeysFollowTheTaskAndTheHeightModesTheDtm)
         CloseAs(App::CTL_SELECT_TASK, GUI::EC_KEY_CONT);
         ASSERT_NE(nullptr, LineStep());
         GUI::FKeyDef oKey;
-        EXPECT_EQ(oRow.bShifts, LineStep()->GetFunctionKey(2, oKey));
-        EXPECT_TRUE(LineStep()->GetFunctionKey(1, oKey)) << "F2 keys in a new line in every task";
+        EXPECT_EQ(oRow.bShifts, LineStep()->GetFunctionKey(GUI::FKEY_F3, oKey));
+        EXPECT_TRUE(LineStep()->GetFunctionKey(GUI::FKEY_F2, oKey)) << "F2 keys in a new line in every task";
         EXPECT_EQ(oRow.nHeightModes,
                   Page().GetCtrlLine(Line::CTL_HeightMode)->GetComboBoxInputCtrl()->GetItemCount());
         StopRunning();

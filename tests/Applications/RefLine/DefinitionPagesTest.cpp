@@ -139,14 +139,14 @@ TEST_F(DefinitionPagesTest, F4AndF5StepByTheIncrementOnlyWhileSteppingIsOn)
     GUI::FKeyDef oKey;
     Box(Point::LINE_UseIncrements)->SetChecked(false);
     PointPage().Execute(Point::EVT_STATES, 0);
-    EXPECT_FALSE(PointPage().GetFunctionKey(4, oKey));
+    EXPECT_FALSE(PointPage().GetFunctionKey(GUI::FKEY_F5, oKey));
     EXPECT_TRUE(Line(PointPage(), Point::LINE_Increment)->IsGreyedOut());
     PointPage().OnF5Pressed();
     EXPECT_DOUBLE_EQ(0.0, Item(RefLineModelC::MI_DEFINED_DIST_ALONG_LINE));
 
     Box(Point::LINE_UseIncrements)->SetChecked(true);
     PointPage().Execute(Point::EVT_STATES, 0);
-    ASSERT_TRUE(PointPage().GetFunctionKey(4, oKey));
+    ASSERT_TRUE(PointPage().GetFunctionKey(GUI::FKEY_F5, oKey));
     Type(PointPage(), PointPage(), Point::LINE_Increment, 12.5);
     PointPage().OnF5Pressed();
     PointPage().OnF5Pressed();

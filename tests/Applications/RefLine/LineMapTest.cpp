@@ -123,12 +123,12 @@ TEST_F(LineMapTest, TheKeysReachTheOwnerAndANegativeTokenGivesNoCaption)
     m_poMap->OnShiftF5Pressed();
     EXPECT_EQ((std::vector<long>{1, 2, 3, 4}), oRecorder.m_vecEvents);
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(m_poMap->GetFunctionKey(9, oKey));
+    ASSERT_TRUE(m_poMap->GetFunctionKey(GUI::FKEY_SHIFT_F4, oKey));
     EXPECT_TRUE(oKey.strLable.IsEmpty());
-    ASSERT_TRUE(m_poMap->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(m_poMap->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_EQ(StringC(10010, 183), oKey.strLable);
     m_poMap->ClearNavigationKeys();
-    ASSERT_TRUE(m_poMap->GetFunctionKey(3, oKey));
+    ASSERT_TRUE(m_poMap->GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_TRUE(oKey.strLable.IsEmpty());
 }
 

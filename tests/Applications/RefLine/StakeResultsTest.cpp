@@ -141,7 +141,7 @@ protected:
     static StringC F1()
     {
         GUI::FKeyDef oKey;
-        Viewer()->GetFunctionKey(0, oKey);
+        Viewer()->GetFunctionKey(GUI::FKEY_F1, oKey);
         return oKey.strLable;
     }
     double Field(const ODM::DbGenericResultC& oRecord, const char* pszKey) const

@@ -10,6 +10,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DbTransactionGuardC.h"
+#include "ABL/PointStoreC.h"
 #include "CNV/ConverterC.h"
 #include "Common/TextDatabaseC.h"
 #include "GBL/InitMenuPanelControllerC.h"
@@ -184,6 +185,28 @@ TEST_F(GpsSurveyControllerTest, ShiftF5ShowsTheAntennasKindInEveryMeasuringState
             m_poController->SetMeasFunctionKeys(nState);
             EXPECT_EQ(StringC(0, oRow.ulToken), Caption(GUI::FKEY_SHIFT_F5))
                 << oRow.eKind << " in state " << nState;
+        }
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// SHIFT F2 names the point averaging's mode in every state and works between occupations.
+TEST_F(GpsSurveyControllerTest, ShiftF2NamesThePointAveragingAndWorksBetweenOccupations)
+{
+    MakeSurvey(nullptr);
+    const std::pair<short, StringC> aModes[] = {{ABL::PointStoreC::AVG_Automatic, StringC(10010, 35)},
+                                                {ABL::PointStoreC::AVG_Confirm, StringC(10010, 36)},
+                                                {ABL::PointStoreC::AVG_Off, StringC(0, 5116)}};
+    for (const auto& [nMode, strCaption] : aModes)
+    {
+        m_poController->GetPointStore()->SetAveragingMode(nMode);
+        for (const int nState : {1, 2, 3})
+        {
+            m_poController->SetMeasFunctionKeys(nState);
+            GUI::FKeyDef oKey;
+            ASSERT_TRUE(m_poController->GetFunctionKey(GUI::FKEY_SHIFT_F2, oKey)) << nMode << " in state " << nState;
+            EXPECT_EQ(strCaption, oKey.strLable) << nMode << " in state " << nState;
+            EXPECT_EQ(nState == 1, oKey.bEnabled) << nMode << " in state " << nState;
         }
     }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());

@@ -81,6 +81,11 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
                   "order by id"));
     EXPECT_EQ("ApplRefLine|3|10011", Sql("select name, version, type from applications"));
     EXPECT_EQ("2", Sql("select count(*) from records where table_name = 'RefLineSurveyResult'"));
+    // The line's record refers to both points, as the total station's does: the cut sheet,
+    // its export and the results viewer find the line's points from it.
+    EXPECT_EQ("1\n2", Sql("select p.name from records r join applications a on a.id = r.owner_id join fields f on "
+                          "f.record_id = r.id join points p on p.id = f.value where r.owner_kind = 3 and a.type = 10011 "
+                          "and r.table_name = 'JobRecordPoint' order by p.id"));
     for (const char* pszPoint : {"1", "2"})
     {
         EXPECT_EQ("GNSS", Field(pszPoint, "RefLineSurveyResult", "_SAO_InstrGroup")) << pszPoint;

@@ -28,9 +28,6 @@ using Survey = REP::DefineRefPlaneSurveyControllerC;
 using Model = REP::DefineReferencePlaneModelC;
 constexpr long APP_ID = 4713;
 constexpr long CTL_Wizard = 1;
-constexpr unsigned short FKEY_F1 = 0;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_F5 = 4;
 constexpr long MSG_PointTwice = 6311;
 
 class SurveyApplicationC : public GUI::ApplicationC
@@ -76,7 +73,7 @@ protected:
     static void MeasureAt(double dEast, double dNorth, double dHeight)
     {
         TPI::SimulatedInstrumentC::Instance().SetPrism({dEast, dNorth, dHeight}, 0.0f);
-        Press(GUI::KeyC::Function(FKEY_F1));
+        Press(GUI::KeyC::Function(GUI::FKEY_F1));
         GUI::AppManagerC::Instance().AdvanceClock(TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS + 10);
         GUI::AppManagerC::Instance().DispatchEvents();
     }
@@ -157,12 +154,12 @@ TEST_F(DefineSurveyTest, TheWizardMeasuresThePointsOfANewPlane)
     Model& oModel = *dynamic_cast<Model*>(poWizard->GetModel());
     EXPECT_EQ((std::vector<std::string>{"ST2", "ST3", "ST4"}), PointIds(oModel));
 
-    Press(GUI::KeyC::Function(FKEY_F5));
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
     EXPECT_EQ(Wizard::PNL_MANAGE_POINTS, ActivePath().at(1));
     auto* poManage = dynamic_cast<REP::ManagePointsTabbedControllerC*>(poWizard->GetController(Wizard::PNL_MANAGE_POINTS));
     ASSERT_NE(nullptr, poManage);
-    EXPECT_TRUE(poManage->GetPointsPage()->HasFunctionKey(FKEY_F5));
-    EXPECT_FALSE(poManage->GetPointsPage()->HasFunctionKey(FKEY_F2));
+    EXPECT_TRUE(poManage->GetPointsPage()->HasFunctionKey(GUI::FKEY_F5));
+    EXPECT_FALSE(poManage->GetPointsPage()->HasFunctionKey(GUI::FKEY_F2));
 
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     EXPECT_EQ(Wizard::PNL_SURVEY, ActivePath().at(1));
@@ -180,7 +177,7 @@ TEST_F(DefineSurveyTest, ThePointsPageMeasuresIntoThePlane)
     auto* poPage = new REP::ManagePoints_PointsPageControllerC(m_poModel);
     poPage->ShowPointSourceKeys(false, true);
     Start(poPage);
-    Press(GUI::KeyC::Function(FKEY_F5));
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
     GUI::ControllerC* poSurvey = poPage->GetController(REP::ManagePoints_PointsPageControllerC::CTL_Survey);
     ASSERT_NE(nullptr, poSurvey);
     GUI::ControllerC* poTps = poSurvey->GetController(Survey::CTL_TpsSurvey);

@@ -146,7 +146,7 @@ TEST_F(ZoneSelectionTest, AZoneFileChosenAndConverted)
     EXPECT_EQ(StringC(L"Quarry and wells"), LineText(*poDialog, SES::SelectZoneFileDialogC::LINE_Description1));
     EXPECT_EQ(StringC(L" near the camp \u00c4"), LineText(*poDialog, SES::SelectZoneFileDialogC::LINE_Description2));
     GUI::FKeyDef oF4;
-    EXPECT_TRUE(poController->GetFunctionKey(3, oF4)) << "the zones can be looked at";
+    EXPECT_TRUE(poController->GetFunctionKey(GUI::FKEY_F4, oF4)) << "the zones can be looked at";
 
     poController->OnF1Pressed();
     Wait();
@@ -284,7 +284,7 @@ TEST_F(ZoneSelectionTest, GoingOnWithoutZones)
     EXPECT_EQ(GTK::GtkFileComboLineC::GetNoneText(), poDialog->GetSelectedFile());
     EXPECT_EQ(StringC(), LineText(*poDialog, SES::SelectZoneFileDialogC::LINE_ZoneCount));
     GUI::FKeyDef oF4;
-    EXPECT_FALSE(poController->GetFunctionKey(3, oF4)) << "no zones to look at";
+    EXPECT_FALSE(poController->GetFunctionKey(GUI::FKEY_F4, oF4)) << "no zones to look at";
     m_unAnswer = 0;
     poController->OnF1Pressed();
     Wait();

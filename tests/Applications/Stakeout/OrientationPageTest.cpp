@@ -201,7 +201,7 @@ TEST_F(OrientationPageTest, F1StoresOnlyWithTheReferenceOfTheKindGiven)
         long lKind = -1;
         EXPECT_EQ(oCase.bStored, poController->m_poPage->ValidateOrientation(lKind));
         EXPECT_EQ(oCase.lKind, lKind);
-        poController->DispatchFunctionKey(0);
+        poController->DispatchFunctionKey(GUI::FKEY_F1);
         GUI::AppManagerC::Instance().DispatchEvents();
         if (oCase.bStored)
         {

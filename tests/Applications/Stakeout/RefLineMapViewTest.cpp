@@ -202,11 +202,11 @@ TEST_F(RefLineMapViewTest, F3EditsTheSelectedPoint)
 {
     Map* poMap = ShowMap(0, Lines::RLM_TwoPoints);
     poMap->GetDbPointLayer()->GetSelection().Clear();
-    poMap->DispatchFunctionKey(2);
+    poMap->DispatchFunctionKey(GUI::FKEY_F3);
     EXPECT_EQ(nullptr, poMap->GetController(Map::CID_DataManagementPointEditController));
 
     Tap(*poMap, 10.0, 10.0);
-    poMap->DispatchFunctionKey(2);
+    poMap->DispatchFunctionKey(GUI::FKEY_F3);
     auto* poEditor = dynamic_cast<ABL::DMPointEditControllerC*>(poMap->GetController(Map::CID_DataManagementPointEditController));
     ASSERT_NE(nullptr, poEditor);
     EXPECT_EQ(poEditor, poMap->GetData()->m_poDMPointEditController);

@@ -140,7 +140,7 @@ protected:
     }
     void PressF1() const
     {
-        m_poEntry->DispatchFunctionKey(0);
+        m_poEntry->DispatchFunctionKey(GUI::FKEY_F1);
         GUI::AppManagerC::Instance().DispatchEvents();
     }
     ODM::DbFeatureC Stored(const wchar_t* pszName) const

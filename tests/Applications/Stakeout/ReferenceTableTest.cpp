@@ -100,16 +100,16 @@ TEST_F(ReferenceTableTest, TheKeysFollowWhetherTheTableHoldsAReference)
 {
     Open(false);
     EXPECT_EQ(StringC(10005, 137), m_poTable->GetTitle());
-    EXPECT_TRUE(m_poTable->HasFunctionKey(0));
-    EXPECT_TRUE(m_poTable->HasFunctionKey(1));
-    EXPECT_FALSE(m_poTable->HasFunctionKey(2));
-    EXPECT_FALSE(m_poTable->HasFunctionKey(3));
+    EXPECT_TRUE(m_poTable->HasFunctionKey(GUI::FKEY_F1));
+    EXPECT_TRUE(m_poTable->HasFunctionKey(GUI::FKEY_F2));
+    EXPECT_FALSE(m_poTable->HasFunctionKey(GUI::FKEY_F3));
+    EXPECT_FALSE(m_poTable->HasFunctionKey(GUI::FKEY_F4));
     EnterLine(L"FIRST");
     ASSERT_EQ(nullptr, Entry()) << "the entry closed";
     EXPECT_EQ(m_poTable, GUI::AppC::GetActiveController());
     EXPECT_EQ(StringC(L"FIRST"), List()->GetElementStr());
-    EXPECT_TRUE(m_poTable->HasFunctionKey(2));
-    EXPECT_TRUE(m_poTable->HasFunctionKey(3));
+    EXPECT_TRUE(m_poTable->HasFunctionKey(GUI::FKEY_F3));
+    EXPECT_TRUE(m_poTable->HasFunctionKey(GUI::FKEY_F4));
     EnterLine(L"SECOND");
     EXPECT_EQ(StringC(L"SECOND"), List()->GetElementStr()) << "the new one is current";
 
@@ -122,8 +122,8 @@ TEST_F(ReferenceTableTest, TheKeysFollowWhetherTheTableHoldsAReference)
     Press(m_poTable, 3);
     Press(m_poTable, 3);
     EXPECT_TRUE(m_poDb->FindFeatures(4).empty());
-    EXPECT_FALSE(m_poTable->HasFunctionKey(2));
-    EXPECT_FALSE(m_poTable->HasFunctionKey(3));
+    EXPECT_FALSE(m_poTable->HasFunctionKey(GUI::FKEY_F3));
+    EXPECT_FALSE(m_poTable->HasFunctionKey(GUI::FKEY_F4));
 }
 
 // Renaming a reference in its edit positions the list on the new name.
@@ -157,7 +157,7 @@ TEST_F(ReferenceTableTest, AnEditNeedsTheRecordOfTheReferencesTable)
         const ODM::DbObjectC oRef = m_poDb->InsertFeature(oLine);
         Open(false);
         ASSERT_EQ(StringC(L"L1"), List()->GetElementStr());
-        ASSERT_TRUE(m_poTable->HasFunctionKey(2));
+        ASSERT_TRUE(m_poTable->HasFunctionKey(GUI::FKEY_F3));
         Press(m_poTable, 2);
         EXPECT_EQ(nullptr, Entry());
         EXPECT_EQ(m_poTable, GUI::AppC::GetActiveController());

@@ -34,8 +34,6 @@ namespace
 {
 using SensorData::PositionC;
 using STO::MapViewControllerC;
-constexpr unsigned short KEY_F3 = 2;
-constexpr unsigned short KEY_F4 = 3;
 
 class RunningApplicationC : public GUI::ApplicationC
 {
@@ -209,10 +207,10 @@ TEST_F(StakeoutWalkTest, APointIsStakedStoredWithItsResultAndTheNearestUnstakedP
 
     // Outside the limit the store opens the difference check; its store does not check again.
     Walk(2999.8, 6000.0, 125.0);
-    m_poController->DispatchFunctionKey(KEY_F3);
+    m_poController->DispatchFunctionKey(GUI::FKEY_F3);
     ASSERT_EQ(STO::StakeoutControllerC::CTL_DIFF_CHECK, m_poController->GetActiveControllerId());
     EXPECT_EQ(0u, MeasPointCount());
-    m_poController->GetActiveController()->DispatchFunctionKey(KEY_F3);
+    m_poController->GetActiveController()->DispatchFunctionKey(GUI::FKEY_F3);
     Manager().DispatchEvents();
     ASSERT_EQ(1u, MeasPointCount());
     const ODM::DbObjectC oStored = m_poMeas->FindPoints(ODM::DbPointFilterS()).front();
@@ -234,9 +232,9 @@ TEST_F(StakeoutWalkTest, APointIsStakedStoredWithItsResultAndTheNearestUnstakedP
 
     // Outside the limit again; NEXT moves on without storing.
     Walk(2995.0, 6001.0, 125.0);
-    m_poController->DispatchFunctionKey(KEY_F3);
+    m_poController->DispatchFunctionKey(GUI::FKEY_F3);
     ASSERT_EQ(STO::StakeoutControllerC::CTL_DIFF_CHECK, m_poController->GetActiveControllerId());
-    m_poController->GetActiveController()->DispatchFunctionKey(KEY_F4);
+    m_poController->GetActiveController()->DispatchFunctionKey(GUI::FKEY_F4);
     Manager().DispatchEvents();
     EXPECT_EQ(1u, MeasPointCount());
     EXPECT_NE(StringC(L"23"), m_poModel->GetStakePtId());

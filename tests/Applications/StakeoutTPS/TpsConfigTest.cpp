@@ -334,7 +334,7 @@ TEST_F(TpsPagesTest, F1StoresFromAnyPageWhenTheOrientationHasItsReference)
         TpsConfigControllerC* poController = Start();
         Line<GUI::CheckBoxCtrlC>(poController->GetTabbedDialog()->GetPage(0), STO::TPS::TpsGeneralPageDialogC::LINE_MeasSequence)
             ->OnEnter();
-        poController->DispatchFunctionKey(0);
+        poController->DispatchFunctionKey(GUI::FKEY_F1);
         GUI::AppManagerC::Instance().DispatchEvents();
         EXPECT_EQ(bStored ? std::vector<long>{} : std::vector<long>{5205}, vlMessages);
         EXPECT_EQ(bStored ? YES : NO, m_oModel->GetMeasSequenceUse());

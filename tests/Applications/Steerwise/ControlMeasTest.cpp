@@ -87,7 +87,7 @@ TEST_F(ControlMeasTest, LeftWithItsShotOpenTheSettingsOfBeforeStay)
     STW::ControlMeasControllerC* poControl = Open();
     ASSERT_NE(poControl, nullptr);
     TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Distance);
-    poControl->DispatchFunctionKey(0);
+    poControl->DispatchFunctionKey(GUI::FKEY_F1);
     Wait(3000);
     ASSERT_TRUE(poControl->IsOpen());
     EXPECT_TRUE(Sent().empty());
@@ -149,7 +149,7 @@ TEST_F(ControlMeasTest, TheMachinePcsAnswerToAControlPoint)
         // Not answered: the surveyor does not send again.
         m_unAnswer = bNoAnswer ? unKEY_No : unKEY_Ok;
         m_vlBoxes.clear();
-        poControl->DispatchFunctionKey(0);
+        poControl->DispatchFunctionKey(GUI::FKEY_F1);
         Wait(5000);
         EXPECT_EQ(oCase.vstrSent, Sent());
         if (!bNoAnswer)
@@ -167,7 +167,7 @@ TEST_F(ControlMeasTest, TheMachinePcsAnswerToAControlPoint)
             auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(3));
             ASSERT_NE(poLine, nullptr);
             EXPECT_EQ(oCase.pszShownPoint, poLine->GetShownText().ToUtf8());
-            poResult->DispatchFunctionKey(3);
+            poResult->DispatchFunctionKey(GUI::FKEY_F4);
             GUI::AppManagerC::Instance().DispatchEvents();
         }
         if (bNoAnswer)

@@ -58,7 +58,7 @@ protected:
             std::string strError;
             EXPECT_TRUE(MachinePc::Instance().QueueAnswer("C_SlipfConfig", pszReply, vstrValues, strError)) << strError;
         }
-        oController.DispatchFunctionKey(0);
+        oController.DispatchFunctionKey(GUI::FKEY_F1);
         Wait(pszReply != nullptr && std::string(pszReply) == "NONE" ? 4000 : 3000);
         std::vector<std::string> vstr;
         for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())
@@ -93,7 +93,7 @@ TEST_F(MachineConfigTest, TheAPointsCycleUntilTheResultAndTheBPointsEnd)
     }
     EXPECT_EQ(Measure(*poController, "D_SlipfConfigResults", {"0.021"}), std::vector<std::string>{"A4"});
     EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfigResult, poController->GetActiveDialogId());
-    poController->DispatchFunctionKey(3);
+    poController->DispatchFunctionKey(GUI::FKEY_F4);
     EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfig, poController->GetActiveDialogId());
     m_unAnswer = unKEY_Yes;
     m_vlBoxes.clear();
@@ -117,7 +117,7 @@ TEST_F(MachineConfigTest, AResultBeforeTheFourthAPointKeepsTheAPath)
     EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A1"});
     EXPECT_EQ(Measure(*poController, "D_SlipfConfigResults", {"0.021"}), std::vector<std::string>{"A2"});
     EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfigResult, poController->GetActiveDialogId());
-    poController->DispatchFunctionKey(3);
+    poController->DispatchFunctionKey(GUI::FKEY_F4);
     EXPECT_EQ(2, poController->GetPointCounter());
     EXPECT_EQ(Measure(*poController), std::vector<std::string>{"B1"});
     EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A4"});
@@ -177,7 +177,7 @@ TEST_F(MachineConfigTest, LeftWithItsShotOpenTheReflectorOfBeforeStays)
     STW::MachineConfigControllerC* poController = Open();
     ASSERT_NE(poController, nullptr);
     TPI::SimulatedInstrumentC::Instance().FailNext(TPI::SimulatedInstrumentC::FAIL_Distance);
-    poController->DispatchFunctionKey(0);
+    poController->DispatchFunctionKey(GUI::FKEY_F1);
     Wait(3000);
     ASSERT_TRUE(poController->IsOpen());
     poController->Close(GUI::EC_KEY_ESC);
@@ -206,7 +206,7 @@ TEST_F(MachineConfigTest, TheBPointsAreMeasuredToTheMachinesPrism)
     }
     EXPECT_EQ(Measure(*poController, "D_SlipfConfigResults", {"0.021"}), std::vector<std::string>{"A4"});
     EXPECT_EQ(StringC(10140, 6620), TPI::MeasConfigC().GetReflector().strName);
-    poController->DispatchFunctionKey(3);
+    poController->DispatchFunctionKey(GUI::FKEY_F4);
     TPI::MeasConfigC oB;
     ASSERT_TRUE(oB.Get());
     EXPECT_EQ(StringC(0, STW::ulTOK_MACHINE_REFLECTOR), oB.GetReflector().strName);

@@ -52,7 +52,7 @@ TEST_F(PrismSelectTest, TheMachinePcHearsWhichPrism)
             m_unAnswer = unKEY_No;
         }
         m_vlBoxes.clear();
-        poSelect->DispatchFunctionKey(2);
+        poSelect->DispatchFunctionKey(GUI::FKEY_F3);
         Wait(bAnswered ? 3000 : 4000);
         EXPECT_EQ(Sent(), std::vector<std::string>{"C_PrismSelection"});
         if (bAnswered)
@@ -88,7 +88,7 @@ TEST_F(PrismSelectTest, AnyAnswerTakesThePrism)
     std::string strError;
     ASSERT_TRUE(MachinePc::Instance().QueueAnswer("C_PrismSelection", "D_SlipfOutOfTol", {}, strError)) << strError;
     m_vlBoxes.clear();
-    poSelect->DispatchFunctionKey(0);
+    poSelect->DispatchFunctionKey(GUI::FKEY_F1);
     Wait(3000);
     std::vector<std::string> vstrPoints;
     for (const MachinePc::LogEntryS& oEntry : MachinePc::Instance().TakeLog())

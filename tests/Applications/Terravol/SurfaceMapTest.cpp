@@ -270,8 +270,8 @@ protected:
     // The point keys the map offers: "F4 F5", "F5" or "".
     static std::string PointKeys(const ABL::MapDialogC& oMap)
     {
-        std::string strKeys = oMap.HasFunctionKey(3) ? "F4" : "";
-        return oMap.HasFunctionKey(4) ? strKeys + (strKeys.empty() ? "F5" : " F5") : strKeys;
+        std::string strKeys = oMap.HasFunctionKey(GUI::FKEY_F4) ? "F4" : "";
+        return oMap.HasFunctionKey(GUI::FKEY_F5) ? strKeys + (strKeys.empty() ? "F5" : " F5") : strKeys;
     }
 
     static size_t Drawn(ABL::MapDialogC& oMap, long lLayer)

@@ -73,7 +73,7 @@ protected:
     static std::string F4Caption()
     {
         GUI::FKeyDef oKey;
-        return Shown()->GetFunctionKey(3, oKey) ? oKey.strLable.ToUtf8() : "(none)";
+        return Shown()->GetFunctionKey(GUI::FKEY_F4, oKey) ? oKey.strLable.ToUtf8() : "(none)";
     }
 
     static void Choose(long lLine, long lEntry)

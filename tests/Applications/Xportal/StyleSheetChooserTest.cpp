@@ -96,7 +96,7 @@ TEST_F(StyleSheetChooserTest, DeletingFromTheTable)
     EXP::FileIteratorC oFiles(Folder(), L"*.xsl");
     EXP::SelectFileCtrlC oTable(&oFiles);
     GUI::FKeyDef oKey;
-    ASSERT_TRUE(oTable.GetFunctionKey(3, oKey));
+    ASSERT_TRUE(oTable.GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_TRUE(oKey.bEnabled);
     // No keeps the file.
     m_vunAnswers = {ANSWER_No};
@@ -116,7 +116,7 @@ TEST_F(StyleSheetChooserTest, DeletingFromTheTable)
     oTable.OnF4Pressed();
     EXPECT_FALSE(fs::exists(m_oFolder / "only.xsl"));
     EXPECT_TRUE(oFiles.IsEmpty());
-    ASSERT_TRUE(oTable.GetFunctionKey(3, oKey));
+    ASSERT_TRUE(oTable.GetFunctionKey(GUI::FKEY_F4, oKey));
     EXPECT_FALSE(oKey.bEnabled);
 }
 

@@ -147,8 +147,8 @@ TEST_F(XlsExportTest, TheSheetsOutputIsTheFile)
     AddSheet(fs::path(FIELD_SOURCE_DIR) / "demo/data/points-csv.xsl", "points.xsl");
     EXP::LxmlControllerC* poExport = Open();
     GUI::FKeyDef oKey;
-    EXPECT_TRUE(poExport->GetFunctionKey(0, oKey));
-    EXPECT_FALSE(poExport->GetFunctionKey(1, oKey));
+    EXPECT_TRUE(poExport->GetFunctionKey(GUI::FKEY_F1, oKey));
+    EXPECT_FALSE(poExport->GetFunctionKey(GUI::FKEY_F2, oKey));
     m_vunAnswers = {ANSWER_No};
     poExport->RunExport();
     EXPECT_EQ((std::vector<long>{8001}), m_vlBoxes);

@@ -22,7 +22,7 @@ BoxSetoutControllerC::BoxSetoutControllerC()
     }
     GUI::FKeyDef vFKey;
     UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
 }
 
 BoxSetoutControllerC::~BoxSetoutControllerC() = default;

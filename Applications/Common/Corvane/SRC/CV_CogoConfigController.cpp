@@ -20,7 +20,7 @@ CogoConfigControllerC::CogoConfigControllerC()
     {
         UTL_ASSERT_TEXT("vFKDef.strLable.LoadTxt(0, K_OK_TOK)");
     }
-    SetFunctionKey(0, vFKDef);
+    SetFunctionKey(GUI::FKEY_F1, vFKDef);
 }
 
 CogoConfigControllerC::~CogoConfigControllerC() = default;

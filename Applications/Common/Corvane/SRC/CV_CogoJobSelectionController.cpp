@@ -29,7 +29,7 @@ CogoJobSelectionControllerC::CogoJobSelectionControllerC()
     {
         UTL_ASSERT_TEXT("vFKDef.strLable.LoadTxt(0, K_CONT_TOK)");
     }
-    SetFunctionKey(0, vFKDef);
+    SetFunctionKey(GUI::FKEY_F1, vFKDef);
 }
 
 CogoJobSelectionControllerC::~CogoJobSelectionControllerC() = default;

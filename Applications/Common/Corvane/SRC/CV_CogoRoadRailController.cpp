@@ -52,12 +52,12 @@ CogoRoadRailControllerC::CogoRoadRailControllerC()
     {
         UTL_ASSERT_TEXT("vFKey.strLable.LoadTxt(0, K_CONT_TOK)");
     }
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
     if (!vFKey.strLable.LoadTxt(0, K_CONF_TOK))
     {
         UTL_ASSERT_TEXT("vFKey.strLable.LoadTxt(0, K_CONF_TOK)");
     }
-    SetFunctionKey(7, vFKey);
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, vFKey);
 }
 
 CogoRoadRailControllerC::~CogoRoadRailControllerC() = default;

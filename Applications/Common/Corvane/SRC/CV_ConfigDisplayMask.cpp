@@ -46,8 +46,8 @@ EditMaskDialogC::EditMaskDialogC(RoadConfigModelC* poRoadConfigModel)
     {
         UTL_ASSERT_TEXT("EditMaskDialogC::SetModel(poRoadConfigModel)");
     }
-    SetFunctionKey(3, KeyDef(K_CLEAR_TOK));
-    SetFunctionKey(4, KeyDef(K_DEFAULT_TOK));
+    SetFunctionKey(GUI::FKEY_F4, KeyDef(K_CLEAR_TOK));
+    SetFunctionKey(GUI::FKEY_F5, KeyDef(K_DEFAULT_TOK));
     SetTitle(GetPanelTitle(PANEL_DisplayMask));
     SetHelpId(HELP_DisplayMask);
 }

@@ -235,17 +235,17 @@ void DefineWorkControllerC::SetFunctionKeys()
 {
     GUI::FKeyDef vContKey;
     UTL_VERIFY(vContKey.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vContKey);
+    SetFunctionKey(GUI::FKEY_F1, vContKey);
     GUI::FKeyDef vConfigKey;
     UTL_VERIFY(vConfigKey.strLable.LoadTxt(0, K_CONFIG_TOK));
-    SetFunctionKey(1, vConfigKey);
+    SetFunctionKey(GUI::FKEY_F2, vConfigKey);
     if (!OffersMethodSwitches())
     {
         return;
     }
     GUI::FKeyDef vMethodsKey;
     UTL_VERIFY(vMethodsKey.strLable.LoadTxt(ODM::DbApplicationC::AT_Corvane, K_METHODS_TOK));
-    SetFunctionKey(2, vMethodsKey);
+    SetFunctionKey(GUI::FKEY_F3, vMethodsKey);
 }
 
 bool DefineWorkControllerC::LoadCfgSetData()

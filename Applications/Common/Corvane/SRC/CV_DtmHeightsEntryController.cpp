@@ -22,7 +22,7 @@ DtmHeightsEntryControllerC::DtmHeightsEntryControllerC()
     }
     GUI::FKeyDef vFKey;
     UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
 }
 
 DtmHeightsEntryControllerC::~DtmHeightsEntryControllerC() = default;

@@ -57,7 +57,7 @@ EditDataControllerC::EditDataControllerC(ODM::DbDatabaseC* poJobDatabase, const 
     m_poModel->SetLayerCollection(poLayers);
     m_poModel->SetLayer(spLayer);
     m_poModel->CreateStringlineList();
-    SetFunctionKey(0, GUI::TextKey(0, TOK_STORE));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_STORE));
 }
 
 EditDataControllerC::~EditDataControllerC() = default;

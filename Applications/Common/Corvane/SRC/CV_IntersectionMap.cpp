@@ -173,7 +173,7 @@ void IntersectionMapControllerC::Setup()
     GUI::FKeyDef vFKey;
     UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_CONT_TOK));
     vFKey.poReceiver = this;
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
 }
 
 void IntersectionMapControllerC::InitPlotViewTypes()

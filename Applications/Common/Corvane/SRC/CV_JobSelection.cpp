@@ -493,7 +493,7 @@ JobSelectionControllerC::JobSelectionControllerC(bool bCheckIsMeasJobLocked, boo
     UTL_VERIFY(AddDialog(DLG_JobSelection, new JobSelectionDialogC(poModel), true));
     GUI::FKeyDef vFKDef;
     UTL_VERIFY(vFKDef.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vFKDef);
+    SetFunctionKey(GUI::FKEY_F1, vFKDef);
 }
 
 JobSelectionModelC* JobSelectionControllerC::GetJobSelectionModel() const

@@ -22,7 +22,7 @@ void MethodsConfigControllerC::Setup()
     UTL_VERIFY(AddDialog(DLG_MC_Methods, new MethodsConfigDialogC, true));
     GUI::FKeyDef vFKDef;
     UTL_VERIFY(vFKDef.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vFKDef);
+    SetFunctionKey(GUI::FKEY_F1, vFKDef);
     ControllerC::Setup();
 }
 

@@ -24,7 +24,7 @@ void PlaceSurfaceRefPegSlopeControllerC::Setup()
     }
     GUI::FKeyDef vFKey;
     UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
     GUI::ControllerC::Setup();
 }
 

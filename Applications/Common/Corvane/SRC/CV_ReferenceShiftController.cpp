@@ -46,7 +46,7 @@ void ReferenceShiftControllerC::Setup()
     }
     GUI::FKeyDef vFKey;
     UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
     GUI::ControllerC::Setup();
 }
 

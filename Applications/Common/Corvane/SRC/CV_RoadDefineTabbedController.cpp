@@ -62,7 +62,7 @@ void RoadDefineTabbedControllerC::Setup()
     {
         UTL_ASSERT_TEXT("vFKey.strLable.LoadTxt(0, K_CONT_TOK)");
     }
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
     const unsigned long unTabToken = DefinePageToken(ConfigContainerC::Instance()->GetActiveSetoutMethodId());
     auto* pRoadDefineController = new RoadDefineControllerC();
     if (!AddPage(pRoadDefineController, StringC(ODM::DbApplicationC::AT_Corvane, unTabToken)))

@@ -13,7 +13,7 @@ constexpr unsigned long TOK_STORE = 5645;
 RoadJobEditControllerC::RoadJobEditControllerC()
 {
     AddDialog(RoadJobEditDialogC::DLG_RoadJobEdit, new RoadJobEditDialogC(), true);
-    SetFunctionKey(0, GUI::TextKey(0, TOK_STORE));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_STORE));
 }
 
 RoadJobEditControllerC::~RoadJobEditControllerC() = default;

@@ -21,7 +21,7 @@ SaveTaskControllerC::SaveTaskControllerC(bool bUpdate)
     UTL_VERIFY(AddDialog(DLG_SaveTask, new SaveTaskDialogC(bUpdate), true));
     GUI::FKeyDef vFKey;
     UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
 }
 
 SaveTaskControllerC::~SaveTaskControllerC() = default;

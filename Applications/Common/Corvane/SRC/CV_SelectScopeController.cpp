@@ -147,9 +147,9 @@ bool SelectScopeBaseC::RunScopeCheck(KRT::ChainageC& oChainage, const GMP::RefCo
         GUI::MessageDialogC oBox(0);
         oBox.SetMessageId(2, MSG_SeveralScopes);
         oBox.SetText(FormatCount(TOK_SCOPES_KEEP, vScopes.size()));
-        oBox.SetFunctionKey(0, BoxKey(StringC(0, TOK_K_YES)));
-        oBox.SetFunctionKey(5, BoxKey(StringC(0, TOK_K_NO)));
-        oBox.SetFunctionKey(3, BoxKey(StringC(ODM::DbApplicationC::AT_Corvane, TOK_SELECT)));
+        oBox.SetFunctionKey(GUI::FKEY_F1, BoxKey(StringC(0, TOK_K_YES)));
+        oBox.SetFunctionKey(GUI::FKEY_F6, BoxKey(StringC(0, TOK_K_NO)));
+        oBox.SetFunctionKey(GUI::FKEY_F4, BoxKey(StringC(ODM::DbApplicationC::AT_Corvane, TOK_SELECT)));
         const long lResult = oBox.Run();
         if (lResult == GUI::FKEY_F1)
         {

@@ -72,7 +72,7 @@ SelectScopeDialogC::SelectScopeDialogC(const std::vector<KRT::ScopeC>& vScopes, 
     }
     GUI::FKeyDef oCont;
     oCont.strLable = StringC(0, K_CONT_TOK);
-    SetFunctionKey(0, oCont);
+    SetFunctionKey(GUI::FKEY_F1, oCont);
 }
 
 SelectScopeDialogC::~SelectScopeDialogC()

@@ -79,7 +79,7 @@ ShiftTabbedControllerC::ShiftTabbedControllerC()
     }
     GUI::FKeyDef vFKey;
     UTL_VERIFY(vFKey.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vFKey);
+    SetFunctionKey(GUI::FKEY_F1, vFKey);
 }
 
 ShiftTabbedControllerC::~ShiftTabbedControllerC() = default;

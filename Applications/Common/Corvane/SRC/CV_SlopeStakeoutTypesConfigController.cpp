@@ -25,7 +25,7 @@ void SlopeStakeoutTypesConfigControllerC::Setup()
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, TOK_CONT);
     oKey.poReceiver = this;
-    SetFunctionKey(0, oKey);
+    SetFunctionKey(GUI::FKEY_F1, oKey);
     ControllerC::Setup();
 }
 

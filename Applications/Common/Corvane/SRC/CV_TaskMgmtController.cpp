@@ -64,16 +64,16 @@ void TaskMgmtControllerC::SetFunctionKeys()
     }
     GUI::FKeyDef vContKey;
     UTL_VERIFY(vContKey.strLable.LoadTxt(0, K_CONT_TOK));
-    SetFunctionKey(0, vContKey);
+    SetFunctionKey(GUI::FKEY_F1, vContKey);
     if (poModel->GetTaskCount() != 0)
     {
         GUI::FKeyDef vDelKey;
         UTL_VERIFY(vDelKey.strLable.LoadTxt(0, K_DEL_TOK));
-        SetFunctionKey(3, vDelKey);
+        SetFunctionKey(GUI::FKEY_F4, vDelKey);
     }
     else
     {
-        ClearFunctionKey(3);
+        ClearFunctionKey(GUI::FKEY_F4);
     }
     GUI::AppC::UpdateFunctionKeys();
 }

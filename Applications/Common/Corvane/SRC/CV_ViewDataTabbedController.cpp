@@ -125,11 +125,11 @@ void ViewDataTabbedControllerC::Setup()
     m_poMapController = new ViewDataMapControllerC(poModel, DLG_Plot, m_poRoadJobDatabase, this);
     AddTab(m_poMapController, TT_CV_VD_PLOT_TOK,
            "AddPage(m_poMapController,StringC(StringC(ODM::DbApplicationC::AT_Corvane, TT_CV_VD_PLOT_TOK)))");
-    SetFunctionKey(0, GUI::TextKey(0, K_CONT_TOK));
-    SetFunctionKey(1, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_STEP_BACK));
-    SetFunctionKey(2, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_STEP_FORWARD));
-    SetFunctionKey(3, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_SEGMENT));
-    SetFunctionKey(10, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_RESET));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_STEP_BACK));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_STEP_FORWARD));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_SEGMENT));
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(ODM::DbApplicationC::AT_Corvane, TOK_RESET));
     GUI::TabbedControllerC::Setup();
 }
 

@@ -29,7 +29,7 @@ void ViewSegDataControllerC::Setup()
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_ViewDataSeg, pViewDataSegTabbedDialog, true)");
     }
-    SetFunctionKey(0, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     GUI::ControllerC::Setup();
 }
 

@@ -135,7 +135,7 @@ void ImporterControllerC::Setup()
         OnF1Pressed();
         return;
     }
-    SetFunctionKey(0, GUI::TextKey(0, TOK_OK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_OK));
 }
 
 void ImporterControllerC::OnControllerDeactivated(long lExitCode)

@@ -52,12 +52,12 @@ void LayersControllerC::SetupFunctionKeys()
 {
     GUI::FKeyDef oOk = GUI::TextKey(0, K_OK_TOK);
     oOk.poReceiver = this;
-    SetFunctionKey(0, oOk);
+    SetFunctionKey(GUI::FKEY_F1, oOk);
     if (m_bAllowEdit)
     {
         GUI::FKeyDef oEdit = GUI::TextKey(0, K_EDIT_TOK);
         oEdit.poReceiver = this;
-        SetFunctionKey(2, oEdit);
+        SetFunctionKey(GUI::FKEY_F3, oEdit);
     }
 }
 

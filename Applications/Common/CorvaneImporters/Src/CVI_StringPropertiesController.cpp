@@ -25,7 +25,7 @@ void StringPropertiesController::Setup()
 {
     GUI::FKeyDef oOk = GUI::TextKey(0, K_OK_TOK);
     oOk.poReceiver = this;
-    SetFunctionKey(0, oOk);
+    SetFunctionKey(GUI::FKEY_F1, oOk);
     auto* pDlg = new StringlinesDialog();
     if (!pDlg->SetModel(GetModel()))
     {

@@ -72,7 +72,7 @@ void ShowPointError(long lNumber, unsigned long ulToken)
     oBox.SetText(StringC(0, ulToken));
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, 5457);
-    oBox.SetFunctionKey(3, oKey);
+    oBox.SetFunctionKey(GUI::FKEY_F4, oKey);
     oBox.Run();
 }
 } // namespace

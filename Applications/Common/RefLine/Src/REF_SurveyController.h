@@ -13,6 +13,7 @@
 
 namespace ABL
 {
+class AppConfigModelC;
 class IdGeneratorC;
 class MapDialogC;
 class MapGraphicsDataC;
@@ -123,8 +124,16 @@ public:
 
     void OnConfigurationClosed();
     void RebuildDisplayMaskPage();
-    // What both sensors' surveys do alike. The line's record on the store for the points to
-    // come, with the line's settings.
+    // What both sensors' surveys do alike. The sensor build's survey dialog made the
+    // survey's dialog and shown, then the survey set up; nothing more when it is refused.
+    void SetUpWithDialog(GUI::BaseDialogC* poDialog);
+    // Once the survey is active: the terrain model where the heights come from it, then the
+    // position against the line and the pages.
+    void ShowActivatedSurvey();
+    // Leaving: the line's record on the store tells what its points were measured with.
+    void StoreSensorSettings(ABL::AppConfigModelC* poSensorConfig, const ABL::PointStoreC& oStore);
+    // The line's record on the store for the points to come, with the line's settings; each
+    // point stored under it is referred to from it.
     void AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord, RefLineModelC* poLine);
     // SHIFT F2, the settings, named after the point averaging's mode.
     void SetSettingsKey(short nAveragingMode, bool bEnabled = true);

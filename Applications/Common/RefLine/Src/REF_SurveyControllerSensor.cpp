@@ -1,10 +1,12 @@
-// What the sensor builds' surveys of the line share: the line's record on the store, the
-// settings key named after the point averaging, the averaged point's view and the
-// averaging's end on a lone point.
+// What the sensor builds' surveys of the line share: the set-up with the sensor's dialog,
+// the first position shown, the sensor's settings on the line's record, that record, the settings key named after the point averaging, the
+// averaged point's view and the averaging's end on a lone point.
 #include "REF_SurveyController.h"
 
+#include "REF_ConfigModel.h"
 #include "REF_DbApplSettingsAccessor.h"
 
+#include "ABL/ConfigModelC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
 #include "GUI/FunctionKeyI.h"
@@ -16,14 +18,51 @@ namespace REF
 namespace
 {
 constexpr long REFLINE_TEXTS = ODM::DbApplicationC::AT_ReferenceLine;
+constexpr long HEIGHT_MODE_DTM = 4;
 constexpr unsigned long TOK_AVG_AUTO = 35;
 constexpr unsigned long TOK_AVG_CONFIRM = 36;
 constexpr unsigned long TOK_CONF = 5116;
 } // namespace
 
+void SurveyControllerC::SetUpWithDialog(GUI::BaseDialogC* poDialog)
+{
+    if (!AddDialog(DLG_SURVEY, poDialog))
+    {
+        UTL_ASSERT_TEXT("AddDialog(DLG_SURVEY, poMainDlg)");
+        return;
+    }
+    if (!SetActiveDialog(DLG_SURVEY, false))
+    {
+        UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, false)");
+    }
+    SurveyControllerC::Setup();
+}
+
+void SurveyControllerC::ShowActivatedSurvey()
+{
+    const ConfigModelC* poConfig = GetConfigModel();
+    if (poConfig != nullptr && poConfig->GetHeightMode() == HEIGHT_MODE_DTM)
+    {
+        LoadTerrainModel();
+    }
+    OnPositionUpdate();
+    RefreshDisplay();
+}
+
+void SurveyControllerC::StoreSensorSettings(ABL::AppConfigModelC* poSensorConfig, const ABL::PointStoreC& oStore)
+{
+    const ODM::DbObjectC oApplication = oStore.GetJobRecord();
+    if (poSensorConfig != nullptr && !oApplication.IsNull())
+    {
+        ABL::ConfigModelC::StoreWithResult(poSensorConfig, oApplication.GetDatabase(), oApplication);
+    }
+}
+
 void SurveyControllerC::AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord, RefLineModelC* poLine)
 {
     oStore.SetJobRecord(oRecord);
+    // The cut sheet, its export and the results viewer find the line's points from the record.
+    oStore.SetPointRefsOnJobRecord(true);
     if (!CreateDbApplSettings(oStore.GetJobRecord(), poLine))
     {
         UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");

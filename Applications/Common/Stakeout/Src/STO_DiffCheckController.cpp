@@ -20,9 +20,9 @@ DiffCheckControllerC::DiffCheckControllerC()
 {
     // The measuring system stays while the surveyor decides about the measured point.
     SetActivateListener(new ABL::LockActiveMeasSysC());
-    SetFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_BackKey));
-    SetFunctionKey(2, GUI::TextKey(TEXT_MODULE, TOK_StoreKey));
-    SetFunctionKey(3, GUI::TextKey(TEXT_MODULE, TOK_NextKey));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXT_MODULE, TOK_BackKey));
+    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(TEXT_MODULE, TOK_StoreKey));
+    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(TEXT_MODULE, TOK_NextKey));
 }
 
 StakeoutModelC* DiffCheckControllerC::GetStakeModel() const

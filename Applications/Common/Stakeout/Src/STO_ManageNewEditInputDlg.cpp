@@ -282,7 +282,7 @@ void ManageNewEditInputDlgC::LayoutControls()
         AddCtrl(CreatePointLine(LINE_StartPt, TOK_StartPt, m_aoDefault[0]));
         CreateLines();
         if (poModel->IsNew())
-            SetFunctionKey(4, GUI::TextKey(TEXTS, TOK_Data));
+            SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(TEXTS, TOK_Data));
     }
     const long lMethod = GetMethod();
     if (poModel->IsNew() && !bLine && lMethod == Arcs::RAM_ThreePoints && m_bArcEndDefaultPending)

@@ -48,8 +48,8 @@ void ManageReferenceControllerC::Setup()
     }
     ManageReferenceModelC* poModel = GetManageModel();
     SetTitle(StringC(TEXTS, poModel->IsArcs() ? TOK_TitleArcs : TOK_TitleLines));
-    SetFunctionKey(0, GUI::TextKey(0, TOK_Cont));
-    SetFunctionKey(1, GUI::TextKey(0, TOK_New));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, TOK_New));
     m_poManageDlg = new ManageReferenceDlgC(poModel);
     if (!AddDialog(ID_Dialog, m_poManageDlg, true))
     {
@@ -65,13 +65,13 @@ void ManageReferenceControllerC::UpdateFKeys()
     const bool bAny = poModel != nullptr && poModel->GetListIterator() != nullptr && !poModel->GetListIterator()->IsEmpty();
     if (bAny)
     {
-        SetFunctionKey(2, GUI::TextKey(0, TOK_Edit));
-        SetFunctionKey(3, GUI::TextKey(0, TOK_Delete));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_Edit));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, TOK_Delete));
     }
     else
     {
-        ClearFunctionKey(2);
-        ClearFunctionKey(3);
+        ClearFunctionKey(GUI::FKEY_F3);
+        ClearFunctionKey(GUI::FKEY_F4);
     }
     GUI::AppC::UpdateFunctionKeys();
 }

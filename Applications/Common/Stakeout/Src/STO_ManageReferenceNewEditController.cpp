@@ -54,7 +54,7 @@ void ManageReferenceNewEditControllerC::Setup()
     SetTitle(StringC(TEXTS, poModel->IsNew() ? (bArc ? TOK_NewArc : TOK_NewLine) : (bArc ? TOK_EditArc : TOK_EditLine)));
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, TOK_Store);
-    SetFunctionKey(0, oKey);
+    SetFunctionKey(GUI::FKEY_F1, oKey);
     m_poInputController = new ManageNewEditInputControllerC(poModel);
     if (!AddPage(m_poInputController, StringC(TEXTS, TOK_Input)))
     {

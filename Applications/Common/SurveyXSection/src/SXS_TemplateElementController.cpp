@@ -81,15 +81,15 @@ void TemplateElementControllerC::Setup()
     {
         UTL_ASSERT_TEXT("0xff!=poModel->GetNumOfElement()");
     }
-    SetFunctionKey(0, GUI::TextKey(0, TOK_Continue));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Continue));
     if (poModel->GetMode() == TemplateElementHandlingModelC::MODE_Append)
     {
-        SetFunctionKey(4, GUI::TextKey(0, TOK_Next));
+        SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, TOK_Next));
     }
     else if (poModel->GetMode() == TemplateElementHandlingModelC::MODE_Edit)
     {
-        SetFunctionKey(4, GUI::TextKey(0, TOK_Previous));
-        SetFunctionKey(5, GUI::TextKey(0, TOK_Next));
+        SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, TOK_Previous));
+        SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(0, TOK_Next));
     }
     GUI::ControllerC::Setup();
 }

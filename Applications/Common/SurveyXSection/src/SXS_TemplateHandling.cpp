@@ -65,7 +65,7 @@ void TemplateHandlingControllerC::Setup()
     case TemplateHandlingModelC::MODE_Copy: GetTabbedDialog()->SetTitle(StringC(MODULE, TOK_TitleCopy)); break;
     default: UTL_ASSERT_TEXT("false"); break;
     }
-    SetFunctionKey(0, GUI::TextKey(0, TOK_Store));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Store));
     GUI::TabbedControllerC::Setup();
 }
 

@@ -27,7 +27,7 @@ void ExtraMenuC::BuildMenu()
     {
         AddItem(StringC(APPL_TYPE, TOK_FirstItem + static_cast<unsigned long>(lItem - EM_AddPoints)), lItem);
     }
-    SetFunctionKey(0, {StringC(0, TOK_Continue), 0xFFFF, true, this});
+    SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Continue), 0xFFFF, true, this});
     // The page's own keys have no meaning while the menu is shown.
     for (unsigned short unKey = 1; unKey < FKEY_COUNT; ++unKey)
     {

@@ -408,13 +408,13 @@ void RefGpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
     const auto fnKey = [this](unsigned short unIndex, long lModule, unsigned long ulToken) {
         SetupFunctionKey(unIndex, GUI::TextKey(lModule, ulToken));
     };
-    for (unsigned short unIndex = 0; unIndex < 12; ++unIndex)
+    for (unsigned short unIndex = 0; unIndex < GUI::FunctionKeyI::FKEY_COUNT; ++unIndex)
         ClearFunctionKey(unIndex);
-    fnKey(0, STAKE_TEXTS, bIdle ? TOK_OCCUPY : nState == MS_Occupying ? TOK_STOP : TOK_STORE);
+    fnKey(GUI::FKEY_F1, STAKE_TEXTS, bIdle ? TOK_OCCUPY : nState == MS_Occupying ? TOK_STOP : TOK_STORE);
     // The scale has no meaning where the bull's-eye shows only the walking direction.
     if (m_poConfig != nullptr && m_poConfig->GetOrientation() != ORI_ARROW && m_poStakeDialog != nullptr &&
         IsActivePage(PAGE_Stake))
-        fnKey(2, STAKE_TEXTS, TOK_SCALE);
+        fnKey(GUI::FKEY_F3, STAKE_TEXTS, TOK_SCALE);
     if (bIdle)
         SetStepKeys();
     SetSettingsKey(GetPointStore()->GetAveragingMode());

@@ -82,17 +82,7 @@ void GpsSurveyControllerC::Setup()
     {
         return;
     }
-    auto* poMainDlg = new GpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC());
-    if (!AddDialog(DLG_SURVEY, poMainDlg))
-    {
-        UTL_ASSERT_TEXT("AddDialog(DLG_SURVEY, poMainDlg)");
-        return;
-    }
-    if (!SetActiveDialog(DLG_SURVEY, false))
-    {
-        UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, false)");
-    }
-    SurveyControllerC::Setup();
+    SetUpWithDialog(new GpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC()));
 }
 
 void GpsSurveyControllerC::PrepareResults()
@@ -127,13 +117,7 @@ void GpsSurveyControllerC::OnControllerActivated()
     {
         UTL_ASSERT_TEXT("AddController(0, poConfigController)");
     }
-    const REF::ConfigModelC* poConfig = poModel->GetRefLineModel()->GetConfigModel();
-    if (poConfig != nullptr && poConfig->GetHeightMode() == HEIGHT_MODE_DTM)
-    {
-        LoadTerrainModel();
-    }
-    OnPositionUpdate();
-    RefreshDisplay();
+    ShowActivatedSurvey();
     SetMeasFunctionKeys(GetState());
 }
 
@@ -141,14 +125,8 @@ void GpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
 {
     Interrupt();
     SurveyControllerC::OnControllerDeactivated(lExitCode);
-    // The job tells what its points were measured with.
     RefGpsSurveyModelC* poModel = GetGpsModel();
-    ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
-    const ODM::DbObjectC oApplication = GetPointStore()->GetJobRecord();
-    if (poConfig != nullptr && !oApplication.IsNull())
-    {
-        ABL::ConfigModelC::StoreWithResult(poConfig, oApplication.GetDatabase(), oApplication);
-    }
+    StoreSensorSettings(poModel != nullptr ? poModel->GetConfigModel() : nullptr, *GetPointStore());
 }
 
 void GpsSurveyControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)

@@ -91,10 +91,10 @@ void SelectZoneFileControllerC::OnControllerActivated()
 {
     GUI::FKeyDef oContinue;
     oContinue.strLable = StringC(0, TOK_Continue);
-    SetFunctionKey(0, oContinue);
+    SetFunctionKey(GUI::FKEY_F1, oContinue);
     GUI::FKeyDef oZones;
     oZones.strLable = StringC(0, TOK_Zones);
-    SetFunctionKey(3, oZones);
+    SetFunctionKey(GUI::FKEY_F4, oZones);
     if (ShotpegModelC* poModel = GetShotpegModel())
     {
         poModel->m_bZoneFileInUse = true;

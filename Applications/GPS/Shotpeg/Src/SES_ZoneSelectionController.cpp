@@ -37,7 +37,7 @@ ZoneSelectionControllerC::ZoneSelectionControllerC(ShotpegModelC* poModel, bool 
     }
     GUI::FKeyDef oContinue;
     oContinue.strLable = StringC(0, TOK_Continue);
-    SetFunctionKey(0, oContinue);
+    SetFunctionKey(GUI::FKEY_F1, oContinue);
 }
 
 ShotpegModelC* ZoneSelectionControllerC::GetShotpegModel() const

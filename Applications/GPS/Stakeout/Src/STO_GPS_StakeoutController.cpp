@@ -163,7 +163,7 @@ void GpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
 {
     const bool bIdle = nState == MS_Idle;
     const unsigned long ulF1 = bIdle ? TOK_Occupy : nState == MS_Occupying ? TOK_Stop : TOK_Store;
-    SetupFunctionKey(0, GUI::TextKey(TEXT_MODULE, ulF1));
+    SetupFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXT_MODULE, ulF1));
     const auto Key = [bIdle](unsigned long ulToken, bool bEnabled) {
         GUI::FKeyDef oDef = GUI::TextKey(TEXT_MODULE, ulToken);
         oDef.bEnabled = bEnabled;
@@ -171,30 +171,30 @@ void GpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
     };
     const bool bDtmOnly = IsDtmOnly();
     if (!bDtmOnly)
-        SetupFunctionKey(1, Key(TOK_Nearest, bIdle));
+        SetupFunctionKey(GUI::FKEY_F2, Key(TOK_Nearest, bIdle));
     else
-        ClearFunctionKey(1);
+        ClearFunctionKey(GUI::FKEY_F2);
     // The scale has no meaning where the bull's-eye shows only the walking direction.
     if (!bDtmOnly && m_poSensorModel->GetConfigModel()->GetOrientation() != ORI_Arrow && m_poDialog != nullptr &&
         IsActivePage(PAGE_Stake))
-        SetupFunctionKey(2, Key(TOK_Scale, true));
+        SetupFunctionKey(GUI::FKEY_F3, Key(TOK_Scale, true));
     else
-        ClearFunctionKey(2);
-    SetupFunctionKey(4, Key(TOK_Survey, bIdle));
+        ClearFunctionKey(GUI::FKEY_F3);
+    SetupFunctionKey(GUI::FKEY_F5, Key(TOK_Survey, bIdle));
     const short nAveraging = GetPointStore()->GetAveragingMode();
     const unsigned long ulShiftF2 = nAveraging == ABL::PointStoreC::AVG_Automatic ? TOK_AveragingMean
                                     : nAveraging == ABL::PointStoreC::AVG_Confirm  ? TOK_AveragingConfirm
                                                                                    : TOK_Config;
-    SetupFunctionKey(7, Key(ulShiftF2, bIdle));
+    SetupFunctionKey(GUI::FKEY_SHIFT_F2, Key(ulShiftF2, bIdle));
     // The receiver is initialised between occupations only.
     if (bIdle)
-        SetupFunctionKey(9, GUI::TextKey(0, TOK_Init));
+        SetupFunctionKey(GUI::FKEY_SHIFT_F4, GUI::TextKey(0, TOK_Init));
     else
-        ClearFunctionKey(9);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F4);
     if (bDtmOnly)
         GetOptionKey().Setup(true);
     else
-        ClearFunctionKey(10);
+        ClearFunctionKey(GUI::FKEY_SHIFT_F5);
     if (GetActiveDialogId() != NO_DIALOG)
         GUI::AppC::UpdateFunctionKeys();
 }
@@ -328,7 +328,7 @@ void GpsStakeoutControllerC::OnF2Pressed()
 
 void GpsStakeoutControllerC::OnF3Pressed()
 {
-    if (GpsStakePageDialogC* poPage = GetGpsStakePage(); poPage != nullptr && HasFunctionKey(2))
+    if (GpsStakePageDialogC* poPage = GetGpsStakePage(); poPage != nullptr && HasFunctionKey(GUI::FKEY_F3))
         poPage->ToggleBullsEyeScale();
 }
 

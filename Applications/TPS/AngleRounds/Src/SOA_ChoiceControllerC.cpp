@@ -16,7 +16,7 @@ ChoiceControllerC::ChoiceControllerC(SetsModelC* poSetsModel, ChoiceDialogC* poD
 
 void ChoiceControllerC::SetupChoice(GUI::GModelC* poModel, const char* pszAddDialog, const char* pszSetModel)
 {
-    SetFunctionKey(0, GUI::TextKey(APPL_TYPE, ResultTexts::TXT_Continue));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, ResultTexts::TXT_Continue));
     if (!AddDialog(DLG_Choice, m_poDialog, true))
     {
         UTL_ASSERT_TEXT(pszAddDialog);

@@ -30,7 +30,7 @@ void ComputePointsControllerC::Setup()
         UTL_ASSERT_TEXT("AddDialog(DLG_Tabbed, new ComputePointsDialogC(this, poMapDialog, GetSetsModel()), true)");
     }
     MapViewControllerC::Setup();
-    SetFunctionKey(0, GUI::TextKey(APPL_TYPE, TXT_Store));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, TXT_Store));
 }
 
 void ComputePointsControllerC::OnF1Pressed()

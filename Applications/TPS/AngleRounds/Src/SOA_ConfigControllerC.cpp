@@ -84,7 +84,7 @@ void ConfigControllerC::CreatePages()
                         "TT_SOA_SETS_CONF_LOG_TOK))");
     }
     m_pConfigDefaultDialog->SetHelpId(CONTEXT_Defaults);
-    SetFunctionKey(0, GUI::TextKey(APPL_TYPE, TXT_Continue));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, TXT_Continue));
 }
 
 void ConfigControllerC::OnF1Pressed()

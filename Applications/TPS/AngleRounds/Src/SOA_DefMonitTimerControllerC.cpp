@@ -35,7 +35,7 @@ void DefMonitTimerControllerC::Setup()
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_DefMonitTimer, new DefMonitTimerDialogC(poModel), true)");
     }
-    SetFunctionKey(0, GUI::TextKey(APPL_TYPE, TXT_Continue));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, TXT_Continue));
     GUI::ControllerC::Setup();
 }
 

@@ -105,8 +105,8 @@ long SoaMeasErrorHandlerC::ShowErrorHandlerMessage(long lNumber, long lTimeOut)
     oHandle.ulValue = 1;
     GUI::FKeyDef oOk = GUI::TextKey(0, TOK_Ok);
     oOk.ulValue = 1;
-    oBox.SetFunctionKey(0, oHandle);
-    oBox.SetFunctionKey(3, oOk);
+    oBox.SetFunctionKey(GUI::FKEY_F1, oHandle);
+    oBox.SetFunctionKey(GUI::FKEY_F4, oOk);
     if (oBox.Run() == 0)
     {
         m_bErrorHandlerRequest = true;

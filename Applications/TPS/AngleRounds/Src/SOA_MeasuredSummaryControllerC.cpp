@@ -26,7 +26,7 @@ MeasuredSummaryControllerC::MeasuredSummaryControllerC(SetsModelC* poSetsModel)
 void MeasuredSummaryControllerC::Setup()
 {
     GUI::ControllerC::Setup();
-    SetFunctionKey(0, GUI::TextKey(APPL_TYPE, ResultTexts::TXT_Continue));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, ResultTexts::TXT_Continue));
 }
 
 void MeasuredSummaryControllerC::OnF1Pressed()

@@ -31,7 +31,7 @@ PointsOffsetPageC::PointsOffsetPageC(SetsModelC* poSetsModel)
     SetHelpId(HELP_PointsPage);
     GUI::FKeyDef oKey = GUI::TextKey(0, K_ACCEPT_TOK);
     oKey.poReceiver = this;
-    SetFunctionKey(2, oKey);
+    SetFunctionKey(GUI::FKEY_F3, oKey);
 }
 
 PointsOffsetPageC::~PointsOffsetPageC()

@@ -26,7 +26,7 @@ void SetsNumberInputControllerC::Setup()
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_SetNumberInput, new SetsNumberInputDialogC(poModel), true)");
     }
-    SetFunctionKey(0, GUI::TextKey(APPL_TYPE, TXT_Continue));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(APPL_TYPE, TXT_Continue));
     SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
     Config();
     GUI::ControllerC::Setup();

@@ -51,8 +51,8 @@ AngularLimitisCtrlC::AngularLimitisCtrlC(AngularLimitsModelC* poModel)
         UTL_ASSERT_TEXT("AddDialog(1, m_pAngLimitsTableDlg, true)");
         m_poAngLimitsTableDlg = nullptr;
     }
-    SetFunctionKey(0, GUI::TextKey(0, TOK_Cont));
-    SetFunctionKey(1, GUI::TextKey(0, TOK_New));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
+    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, TOK_New));
 }
 
 AngularLimitisCtrlC::~AngularLimitisCtrlC() = default;

@@ -60,7 +60,7 @@ ProfilesEdtiorTabbedControllerC::~ProfilesEdtiorTabbedControllerC()
 void ProfilesEdtiorTabbedControllerC::Setup()
 {
     AddPages();
-    SetFunctionKey(0, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     GUI::TabbedControllerC::Setup();
 }
 

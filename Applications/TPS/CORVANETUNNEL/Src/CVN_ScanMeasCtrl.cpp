@@ -248,7 +248,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         SetKey(1, 0, TOK_CommonDist, !bDistance);
         SetKey(2, 0, TOK_CommonRec, true);
         SetKey(3, AT_Tunnel, TOK_Automatic, true);
-        ClearFunctionKey(4);
+        ClearFunctionKey(GUI::FKEY_F5);
     }
     else if (poModel->HasState(STATE_Running))
     {
@@ -267,7 +267,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         const bool bInstrument = IsInstrumentScanning();
         if (bInstrument)
         {
-            ClearFunctionKey(2);
+            ClearFunctionKey(GUI::FKEY_F3);
         }
         else
         {
@@ -279,7 +279,7 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         }
         else
         {
-            ClearFunctionKey(3);
+            ClearFunctionKey(GUI::FKEY_F4);
         }
         KRT::ChainageC oNext;
         if (!bInstrument && ComputeNextScanChainage(oNext))
@@ -288,17 +288,17 @@ void ScanMeasCtrlC::UpdateFunctionKeys()
         }
         else
         {
-            ClearFunctionKey(4);
+            ClearFunctionKey(GUI::FKEY_F5);
         }
     }
     else if (poModel->HasState(SMC::SCAN_Ready))
     {
         SetKey(0, AT_Tunnel, TOK_Start, true);
         SetKey(GUI::FKEY_SHIFT_F4, AT_Tunnel, TOK_TempInterval, true);
-        ClearFunctionKey(1);
-        ClearFunctionKey(2);
+        ClearFunctionKey(GUI::FKEY_F2);
+        ClearFunctionKey(GUI::FKEY_F3);
         SetKey(3, AT_Tunnel, TOK_Manual, true);
-        ClearFunctionKey(4);
+        ClearFunctionKey(GUI::FKEY_F5);
     }
     UpdateGeneralPageKey(*poModel);
     GUI::AppC::UpdateFunctionKeys();
@@ -319,13 +319,13 @@ void ScanMeasCtrlC::UpdateGeneralPageKey(const ScanModelC& oModel)
         return;
     }
     GUI::FKeyDef oKey;
-    if (GetFunctionKey(1, oKey))
+    if (GetFunctionKey(GUI::FKEY_F2, oKey))
     {
-        poPage->SetFunctionKey(1, oKey);
+        poPage->SetFunctionKey(GUI::FKEY_F2, oKey);
     }
     else
     {
-        poPage->ClearFunctionKey(1);
+        poPage->ClearFunctionKey(GUI::FKEY_F2);
     }
 }
 

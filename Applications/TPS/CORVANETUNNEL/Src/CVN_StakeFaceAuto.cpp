@@ -66,7 +66,7 @@ void StakeFaceAutoTabbedControllerC::Setup()
 {
     SetTitle(StringC(TEXTS, TOK_Title));
     AddPages();
-    SetFunctionKey(0, GUI::TextKey(0, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     GUI::TabbedControllerC::Setup();
 }
 

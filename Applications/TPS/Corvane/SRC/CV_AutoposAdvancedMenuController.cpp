@@ -41,7 +41,7 @@ void AutoposAdvancedMenuControllerC::OnMenuEvent(long lCode, long lValue)
     // The choice is made: F1 of the menu chooses nothing more.
     if (GUI::BaseDialogC* poMenu = GetDialog(CTL_ID_AUTOPOS_ADVANCED))
     {
-        poMenu->ClearFunctionKey(0);
+        poMenu->ClearFunctionKey(GUI::FKEY_F1);
     }
 }
 

@@ -310,11 +310,11 @@ bool MeasControllerC::AskStakeSide(SetoutModelC& oSetoutModel)
     oBox.SetText(StringC(ODM::DbApplicationC::AT_Corvane, TOK_STAKE_SIDE));
     GUI::FKeyDef oKey;
     oKey.strLable = StringC(0, TOK_K_NO);
-    oBox.SetFunctionKey(5, oKey);
+    oBox.SetFunctionKey(GUI::FKEY_F6, oKey);
     oKey.strLable = StringC(ODM::DbApplicationC::AT_Corvane, TOK_LEFT);
-    oBox.SetFunctionKey(0, oKey);
+    oBox.SetFunctionKey(GUI::FKEY_F1, oKey);
     oKey.strLable = StringC(ODM::DbApplicationC::AT_Corvane, TOK_RIGHT);
-    oBox.SetFunctionKey(3, oKey);
+    oBox.SetFunctionKey(GUI::FKEY_F4, oKey);
     const long lResult = oBox.Run();
     if (lResult != 0 && lResult != 3)
     {

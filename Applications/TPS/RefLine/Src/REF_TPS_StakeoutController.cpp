@@ -428,32 +428,32 @@ void RefTpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
     const auto fnKey = [this](unsigned short unIndex, long lModule, unsigned long ulToken) {
         SetupFunctionKey(unIndex, GUI::TextKey(lModule, ulToken));
     };
-    for (unsigned short unIndex = 0; unIndex < 12; ++unIndex)
+    for (unsigned short unIndex = 0; unIndex < GUI::FunctionKeyI::FKEY_COUNT; ++unIndex)
         ClearFunctionKey(unIndex);
     if (nState == MS_Idle)
     {
         // Measuring by the keys needs an instrument that offers it.
         if (TPI::OrlaCoreFacade::HasCapability(CAP_DISTANCE_KEYS))
         {
-            fnKey(0, STAKE_TEXTS, TOK_MEASURE);
-            fnKey(1, STAKE_TEXTS, TOK_DISTANCE);
+            fnKey(GUI::FKEY_F1, STAKE_TEXTS, TOK_MEASURE);
+            fnKey(GUI::FKEY_F2, STAKE_TEXTS, TOK_DISTANCE);
         }
-        fnKey(2, STAKE_TEXTS, TOK_STORE);
+        fnKey(GUI::FKEY_F3, STAKE_TEXTS, TOK_STORE);
         SetStepKeys();
         SetSettingsKey(GetPointStore()->GetAveragingMode());
-        fnKey(8, STAKE_TEXTS, TOK_POSIT_HZ);
-        fnKey(9, STAKE_TEXTS, TOK_POSIT_HZV);
-        fnKey(10, 0, IsTwoStateOptionOn() ? TOK_LASER_OFF : TOK_LASER_ON);
-        fnKey(11, STAKE_TEXTS, TOK_QUIT);
+        fnKey(GUI::FKEY_SHIFT_F3, STAKE_TEXTS, TOK_POSIT_HZ);
+        fnKey(GUI::FKEY_SHIFT_F4, STAKE_TEXTS, TOK_POSIT_HZV);
+        fnKey(GUI::FKEY_SHIFT_F5, 0, IsTwoStateOptionOn() ? TOK_LASER_OFF : TOK_LASER_ON);
+        fnKey(GUI::FKEY_SHIFT_F6, STAKE_TEXTS, TOK_QUIT);
     }
     else
     {
-        fnKey(0, STAKE_TEXTS, TOK_STOP);
+        fnKey(GUI::FKEY_F1, STAKE_TEXTS, TOK_STOP);
         if (nState == MS_Running)
-            fnKey(2, STAKE_TEXTS, TOK_STORE);
+            fnKey(GUI::FKEY_F3, STAKE_TEXTS, TOK_STORE);
         else
-            fnKey(1, STAKE_TEXTS, TOK_FINISH);
-        fnKey(8, STAKE_TEXTS, TOK_POSIT_HZ);
+            fnKey(GUI::FKEY_F2, STAKE_TEXTS, TOK_FINISH);
+        fnKey(GUI::FKEY_SHIFT_F3, STAKE_TEXTS, TOK_POSIT_HZ);
     }
     if (nState == MS_UntilFinish && GetActiveDialogId() != DLG_DIST_AVG && GetActiveDialogId() != NO_DIALOG &&
         !SetActiveDialog(DLG_DIST_AVG, true))

@@ -34,7 +34,6 @@ constexpr unsigned long TOK_FINISH = 40;
 constexpr unsigned long TOK_LASER = 5732;
 constexpr unsigned long TOK_LASER_OFF = 5733;
 constexpr unsigned long TOK_QUIT = 5460;
-constexpr long HEIGHT_MODE_DTM = 4;
 } // namespace
 
 TpsSurveyControllerC::TpsSurveyControllerC(RefTpsSurveyModelC* poSurveyModel)
@@ -85,17 +84,7 @@ void TpsSurveyControllerC::Setup()
         return;
     }
     AddDialog(DLG_DIST_AVG, new TBL::DistAvgDlgC(poModel));
-    auto* poMainDlg = new TpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC());
-    if (!AddDialog(DLG_SURVEY, poMainDlg))
-    {
-        UTL_ASSERT_TEXT("AddDialog(DLG_SURVEY, poMainDlg)");
-        return;
-    }
-    if (!SetActiveDialog(DLG_SURVEY, false))
-    {
-        UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, false)");
-    }
-    SurveyControllerC::Setup();
+    SetUpWithDialog(new TpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC()));
 }
 
 void TpsSurveyControllerC::PrepareResults()
@@ -105,13 +94,10 @@ void TpsSurveyControllerC::PrepareResults()
     {
         return;
     }
-    ABL::PointStoreC* poStore = GetPointStore();
     RefLineModelC* poLine = poModel->GetRefLineModel();
-    AttachLineRecord(*poStore,
+    AttachLineRecord(*GetPointStore(),
                      CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, GetLineUseNumber(*poLine)),
                      poLine);
-    // The cut sheet finds the line's points from the record.
-    poStore->SetPointRefsOnJobRecord(true);
 }
 
 void TpsSurveyControllerC::OnControllerActivated()
@@ -134,13 +120,7 @@ void TpsSurveyControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("AddController(0, poConfigController)");
     }
     TBL::MeasurementC::PrepareActivation();
-    if (poModel->GetRefLineModel()->GetConfigModel() != nullptr &&
-        poModel->GetRefLineModel()->GetConfigModel()->GetHeightMode() == HEIGHT_MODE_DTM)
-    {
-        LoadTerrainModel();
-    }
-    OnPositionUpdate();
-    RefreshDisplay();
+    ShowActivatedSurvey();
     SetMeasFunctionKeys(GetState());
 }
 
@@ -148,14 +128,8 @@ void TpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
 {
     TBL::MeasurementC::Deactivate(lExitCode);
     SurveyControllerC::OnControllerDeactivated(lExitCode);
-    // The job tells what its points were measured with.
     RefTpsSurveyModelC* poModel = GetTpsModel();
-    ConfigModelC* poConfig = poModel != nullptr ? poModel->GetConfigModel() : nullptr;
-    const ODM::DbObjectC oApplication = GetPointStore()->GetJobRecord();
-    if (poConfig != nullptr && !oApplication.IsNull())
-    {
-        ABL::ConfigModelC::StoreWithResult(poConfig, oApplication.GetDatabase(), oApplication);
-    }
+    StoreSensorSettings(poModel != nullptr ? poModel->GetConfigModel() : nullptr, *GetPointStore());
 }
 
 void TpsSurveyControllerC::OnActiveDialogClosed(long lExitCode)

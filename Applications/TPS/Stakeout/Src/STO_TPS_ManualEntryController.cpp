@@ -32,7 +32,7 @@ ManualEntryControllerC::ManualEntryControllerC(TpsStakeoutModelC* poModel)
     if (!SetModel(poModel))
         UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeModel)");
     AddDialog(DLG_Entry, new ManualEntryDialogC(TEXT_MODULE, poModel), true);
-    SetFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_EnterKey));
+    SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXT_MODULE, TOK_EnterKey));
 }
 
 ManualEntryControllerC::~ManualEntryControllerC() = default;

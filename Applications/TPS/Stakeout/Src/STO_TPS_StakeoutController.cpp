@@ -154,9 +154,9 @@ void TpsStakeoutControllerC::SetupKeys()
     for (const auto& [unIndex, ulToken] : aKeys)
         SetupFunctionKey(unIndex, GUI::TextKey(TEXT_MODULE, ulToken));
     if (IsHandedOver(L"F4Pos3D"))
-        SetupFunctionKey(3, GUI::TextKey(TEXT_MODULE, TOK_PositHzV));
+        SetupFunctionKey(GUI::FKEY_F4, GUI::TextKey(TEXT_MODULE, TOK_PositHzV));
     else
-        ClearFunctionKey(3);
+        ClearFunctionKey(GUI::FKEY_F4);
     // Staking to the terrain there is no design point to turn to.
     const bool bDtmOnly = m_poSensorModel->GetConfigModel()->GetDtmUse() == DTM_Only;
     for (const auto& [unIndex, ulToken] : {std::pair{8, TOK_PositHz}, std::pair{9, TOK_PositHzV}})
@@ -169,9 +169,9 @@ void TpsStakeoutControllerC::SetupKeys()
     // Without a point to enter by hand (staking to the terrain, or one entered already)
     // SHIFT F5 switches the laser pointer.
     if (bDtmOnly || IsManualStake())
-        SetupFunctionKey(10, GUI::TextKey(0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn));
+        SetupFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(0, TPI::OrlaCoreFacade::IsLaserPointerOn() ? TOK_LaserOff : TOK_LaserOn));
     else
-        SetupFunctionKey(10, GUI::TextKey(TEXT_MODULE, TOK_Manual));
+        SetupFunctionKey(GUI::FKEY_SHIFT_F5, GUI::TextKey(TEXT_MODULE, TOK_Manual));
 }
 
 void TpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
@@ -182,17 +182,17 @@ void TpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
         ShowStakeDialog();
         return;
     }
-    SetupFunctionKey(0, GUI::TextKey(TEXT_MODULE, TOK_Stop));
+    SetupFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXT_MODULE, TOK_Stop));
     if (nState == MS_Running)
     {
         // While the prism is measured it can be stored, or the measuring stopped.
-        SetupFunctionKey(2, GUI::TextKey(TEXT_MODULE, TOK_Store));
+        SetupFunctionKey(GUI::FKEY_F3, GUI::TextKey(TEXT_MODULE, TOK_Store));
         for (const unsigned short unIndex : {1, 3, 4, 7, 8, 9, 10, 11})
             ClearFunctionKey(unIndex);
         ShowStakeDialog();
         return;
     }
-    SetupFunctionKey(1, GUI::TextKey(TEXT_MODULE, TOK_Finish));
+    SetupFunctionKey(GUI::FKEY_F2, GUI::TextKey(TEXT_MODULE, TOK_Finish));
     for (const unsigned short unIndex : {2, 3, 4, 7, 8, 9, 10, 11})
         ClearFunctionKey(unIndex);
     if (GetActiveDialogId() != DLG_DIST_AVG && GetActiveDialogId() != NO_DIALOG && !SetActiveDialog(DLG_DIST_AVG, true))

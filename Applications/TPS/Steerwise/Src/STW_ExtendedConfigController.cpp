@@ -28,7 +28,7 @@ ExtendedConfigControllerC::ExtendedConfigControllerC(ConfigModelC* poModel)
     SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_Title));
     GUI::FKeyDef oContinue = GUI::TextKey(0, ulTOK_Continue);
     oContinue.poReceiver = this;
-    SetFunctionKey(0, oContinue);
+    SetFunctionKey(GUI::FKEY_F1, oContinue);
     if (!AddDialog(DLG_ExtendedConfig, new ExtendedConfigDialogC(poModel), true))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_ExtendedConfig, poExtendedConfigDlg, true)");

@@ -30,8 +30,8 @@ public:
         m_poDialog->AddCtrl(Line(GUI::ComboLineCtrlC::IC_AngleAz, LINE_Direction, L"Direction"));
         m_poDialog->AddCtrl(Line(GUI::ComboLineCtrlC::IC_Distance, LINE_Distance, L"Distance"));
         AddDialog(1, m_poDialog, true);
-        SetFunctionKey(1, {StringC(L"INV"), 0xFFFF, true, this});
-        SetFunctionKey(2, {StringC(L"LAST"), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_F2, {StringC(L"INV"), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_F3, {StringC(L"LAST"), 0xFFFF, true, this});
     }
 
     void OnF2Pressed() override

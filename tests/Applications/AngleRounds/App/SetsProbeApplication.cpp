@@ -125,17 +125,17 @@ public:
         AddDialog(1, m_poDialog, true);
         GUI::FKeyDef oKey;
         oKey.strLable = L"SETS";
-        SetFunctionKey(0, oKey);
+        SetFunctionKey(GUI::FKEY_F1, oKey);
         oKey.strLable = L"TEACH";
-        SetFunctionKey(1, oKey);
+        SetFunctionKey(GUI::FKEY_F2, oKey);
         oKey.strLable = L"STORE";
-        SetFunctionKey(2, oKey);
+        SetFunctionKey(GUI::FKEY_F3, oKey);
         oKey.strLable = L"GROUPS";
-        SetFunctionKey(3, oKey);
+        SetFunctionKey(GUI::FKEY_F4, oKey);
         oKey.strLable = L"SERIES";
-        SetFunctionKey(4, oKey);
+        SetFunctionKey(GUI::FKEY_F5, oKey);
         oKey.strLable = L"CONF";
-        SetFunctionKey(7, oKey);
+        SetFunctionKey(GUI::FKEY_SHIFT_F2, oKey);
     }
 
     void OnF1Pressed() override

@@ -14,9 +14,9 @@ SetsProbeGroupsControllerC::SetsProbeGroupsControllerC(SOA::SetsModelC* poSetsMo
     UTL_VERIFY(AddDialog(1, m_poTable, true));
     GUI::FKeyDef oKey;
     oKey.strLable = L"CONT";
-    SetFunctionKey(0, oKey);
+    SetFunctionKey(GUI::FKEY_F1, oKey);
     oKey.strLable = L"DEL";
-    SetFunctionKey(3, oKey);
+    SetFunctionKey(GUI::FKEY_F4, oKey);
 }
 
 void SetsProbeGroupsControllerC::OnF1Pressed()

@@ -78,7 +78,7 @@ public:
         poJobs->SetJobInfo(StringC(L"Imported"), StringC(L"Road design\nimported"), StringC(L"IngestPickers"));
         m_poDialog->AddCtrl(m_poJob);
         AddDialog(1, m_poDialog, true);
-        SetFunctionKey(0, GUI::TextKey(0, TOK_IMPORT));
+        SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_IMPORT));
     }
 
     void OnControllerActivated() override

@@ -88,7 +88,7 @@ public:
         AddDialog(1, m_poDialog, true);
         GUI::FKeyDef oStore;
         oStore.strLable = StringC(L"STORE");
-        SetFunctionKey(0, oStore);
+        SetFunctionKey(GUI::FKEY_F1, oStore);
     }
 
     ~PickerControllerC() override

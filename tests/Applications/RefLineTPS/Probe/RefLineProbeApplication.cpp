@@ -134,8 +134,8 @@ public:
     {
         SetTitle(StringC(L"Reference line model"));
         AddDialog(DLG_Items, new ProbeItemsDialogC(poModel), true);
-        SetFunctionKey(2, {StringC(L"POINTS"), 0xFFFF, true, this});
-        SetFunctionKey(3, {StringC(L"EXPORT"), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_F3, {StringC(L"POINTS"), 0xFFFF, true, this});
+        SetFunctionKey(GUI::FKEY_F4, {StringC(L"EXPORT"), 0xFFFF, true, this});
     }
     void OnF3Pressed() override
     {

@@ -37,17 +37,11 @@ constexpr long CTL_ManagePoints = 3;
 constexpr long LINE_Points = 3;
 constexpr long LINE_StdDev = 4;
 constexpr long LINE_PlaneName = 5;
-constexpr unsigned short FKEY_F2 = 1;
-constexpr unsigned short FKEY_SHIFT_F1 = 6;
 constexpr long CTL_Planes = 4;
 constexpr long CTL_Wizard = 5;
-constexpr unsigned short FKEY_F3 = 2;
 constexpr long CTL_Editor = 6;
-constexpr unsigned short FKEY_SHIFT_F3 = 8;
-constexpr unsigned short FKEY_F1 = 0;
 constexpr long LINE_Tolerance = 1;
 constexpr long LINE_LocalCoordSys = 2;
-constexpr unsigned short FKEY_SHIFT_F2 = 7;
 constexpr unsigned long K_CONF_TOK = 5116;
 
 // Ours: the station of the total station's set-up, no measurement to the plane.
@@ -90,21 +84,21 @@ public:
         m_poDialog->AddCtrl(poName);
         GUI::FKeyDef oPoints;
         oPoints.strLable = StringC(L"POINTS");
-        SetFunctionKey(FKEY_F1, oPoints);
+        SetFunctionKey(GUI::FKEY_F1, oPoints);
         GUI::FKeyDef oStore;
         oStore.strLable = StringC(L"STORE");
-        SetFunctionKey(FKEY_F2, oStore);
+        SetFunctionKey(GUI::FKEY_F2, oStore);
         GUI::FKeyDef oPlanes;
         oPlanes.strLable = StringC(L"PLANES");
-        SetFunctionKey(FKEY_SHIFT_F1, oPlanes);
+        SetFunctionKey(GUI::FKEY_SHIFT_F1, oPlanes);
         GUI::FKeyDef oDefine;
         oDefine.strLable = StringC(L"DEFINE");
-        SetFunctionKey(FKEY_F3, oDefine);
+        SetFunctionKey(GUI::FKEY_F3, oDefine);
         GUI::FKeyDef oEdit;
         oEdit.strLable = StringC(L"EDIT");
-        SetFunctionKey(FKEY_SHIFT_F3, oEdit);
+        SetFunctionKey(GUI::FKEY_SHIFT_F3, oEdit);
         AddDialog(DLG_Probe, m_poDialog, true);
-        SetFunctionKey(FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
+        SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::TextKey(0, K_CONF_TOK));
         ShowSettings();
     }
 
