@@ -3,6 +3,8 @@
 #include "ABL/SurveyModelC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "TPI/InstrumentSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
 
 #include <cmath>
 
@@ -69,7 +71,7 @@ void MeasurementLineC::Refresh()
         poInput->SetValue(oRecord.m_dSlopeDistance);
         break;
     case MV_HeightDifference:
-        poInput->SetValue(oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV));
+        poInput->SetValue(TPI::OrlaCoreFacade::ComputeHeightDifference(oRecord, TPI::InstrumentSetupC().GetInstrumentHeight()));
         break;
     case MV_HorizontalDistance:
         poInput->SetValue(std::abs(oRecord.m_dSlopeDistance * std::sin(oRecord.m_dV)));

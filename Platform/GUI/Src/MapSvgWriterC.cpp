@@ -418,10 +418,19 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     constexpr size_t NONE = static_cast<size_t>(-1);
     std::vector<size_t> vecFirstNamed(nColumns * nRows, NONE);
     std::vector<size_t> vecNextNamed(vecDrawn.size(), NONE);
-    auto IsNamedAt = [&](size_t nPixel, const std::string& strLabel) {
-        for (size_t n = vecFirstNamed[nPixel]; n != NONE; n = vecNextNamed[n])
-            if (vecDrawn[n].strLabel == strLabel)
-                return true;
+    // A name given a pixel or two away is the same point's: a stored point lies a few
+    // millimetres off the job point it was staked to.
+    constexpr long NEAR_PIXELS = 2;
+    auto IsNamedNear = [&](const ViewPointT& oAt, const std::string& strLabel) {
+        const long lColumn = std::lround(oAt.first);
+        const long lRow = std::lround(oAt.second);
+        for (long lY = std::max(0L, lRow - NEAR_PIXELS); lY <= std::min(static_cast<long>(nRows) - 1, lRow + NEAR_PIXELS); ++lY)
+            for (long lX = std::max(0L, lColumn - NEAR_PIXELS);
+                 lX <= std::min(static_cast<long>(nColumns) - 1, lColumn + NEAR_PIXELS); ++lX)
+                for (size_t n = vecFirstNamed[static_cast<size_t>(lY) * nColumns + static_cast<size_t>(lX)]; n != NONE;
+                     n = vecNextNamed[n])
+                    if (vecDrawn[n].strLabel == strLabel)
+                        return true;
         return false;
     };
     for (size_t nDrawn = 0; nDrawn < vecDrawn.size(); ++nDrawn)
@@ -433,14 +442,15 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         if (!IsInView(oAt))
             continue;
         const size_t nPixel = PixelOf(oAt);
-        if (IsNamedAt(nPixel, oDrawn.strLabel))
+        if (IsNamedNear(oAt, oDrawn.strLabel))
             continue;
-        vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
-        vecFirstNamed[nPixel] = nDrawn;
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT),
                             oPlace))
         {
+            // Named once placed: a name that found no place leaves the next layer's point its try.
+            vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
+            vecFirstNamed[nPixel] = nDrawn;
             WriteGroupStart(oDrawn, " name");
             m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
         }

@@ -116,6 +116,11 @@ SensorData::PositionC OrlaCoreFacade::ComputePosition(const MeasDataC& oRecord, 
     return SensorData::PositionC(dEast, dNorth, dHeight, 3, SensorData::PositionC::CK_Grid);
 }
 
+double OrlaCoreFacade::ComputeHeightDifference(const MeasDataC& oRecord, double dInstrumentHeight)
+{
+    return oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV) + dInstrumentHeight - oRecord.m_fReflectorHeight;
+}
+
 int OrlaCoreFacade::ComputePolarInverse(const SensorData::PositionC& oStation, double dInstrumentHeight,
                                         const SensorData::PositionC& oTarget, double dReflectorHeight, PolarS& oPolar)
 {

@@ -1,10 +1,13 @@
 #include "ODM/DbFaultC.h"
+#include "GUI/ComboLineCtrlC.h"
 #include "THP_HptSurvey.h"
+#include "THP_HptSurveyPage.h"
 #include "THP_MeasResultAccessor.h"
 #include "ThpModelFixture.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -76,5 +79,22 @@ TEST_F(ReflectorStoreTest, AFailingAuxiliaryRecordLeavesNoPoint)
     }
     m_poModel->SetPointsVecIdx(0);
     EXPECT_NEAR(20.0 * std::sin(1.5) * std::sin(0.5), m_poModel->GetCoordEast(), 1e-9) << "the reflector in the vector";
+}
+// A reflector's height difference is the target's over the station point, as the hidden
+// point's is: the sight's rise from the instrument's axis with the instrument height of the
+// set-up, less the reflector height; the survey page shows it so and the reflector keeps it.
+TEST_F(ReflectorStoreTest, TheHeightDifferenceCountsTheInstrumentAndReflectorHeights)
+{
+    TPI::MeasDataC oRecord = m_poModel->GetCurrentRecord();
+    oRecord.m_fReflectorHeight = 0.3F;
+    m_poModel->OnSensorRecord(oRecord);
+    const double dExpected = 20.0 * std::cos(1.5) + 1.5 - static_cast<double>(0.3F);
+    THP::HptSurveyPageDialogC oPage(m_poModel);
+    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(oPage.GetCtrl(THP::HptSurveyPageDialogC::LINE_HtDiff));
+    ASSERT_NE(nullptr, poLine);
+    EXPECT_EQ("2.615", poLine->GetShownText().ToUtf8()) << "not the sight's rise 1.415 alone";
+    ASSERT_TRUE(m_poController->Store());
+    m_poModel->SetPointsVecIdx(0);
+    EXPECT_NEAR(dExpected, m_poModel->GetHtDiff(), 1e-6);
 }
 } // namespace

@@ -122,17 +122,19 @@ TEST(MapSvgWriterTest, CrowdedNamesGiveWayAndNoneCoversAnother)
     EXPECT_NE(strSvg.find(">KERB</text>"), std::string::npos) << "a line is named where its layer shows names";
 }
 
-// A point drawn by several layers at one place is named once, and its neighbour keeps its
-// name beside it.
+// A point drawn by several layers at one place is named once, and so is a point stored a
+// pixel beside the job point it was staked to; its neighbour keeps its name beside it.
 TEST(MapSvgWriterTest, APointDrawnByThreeLayersIsNamedOnce)
 {
     const std::vector<MapPrimitiveS> vecDrawn = {
         Point(10.0, 10.0, GUI::MB_JobPoint, "SPIRE", 1), Point(10.0, 10.0, GUI::MB_MeasuredPoint, "SPIRE", 2),
         Point(10.0, 10.0, GUI::MB_MeasuredPoint, "SPIRE", 3), Point(-20.0, 5.0, GUI::MB_JobPoint, "SPIRE", 4),
+        Point(20.0, -10.0, GUI::MB_StakedPoint, "MAST", 5), Point(20.14, -10.14, GUI::MB_MeasuredPoint, "MAST", 6),
     };
     const std::string strSvg = Write(vecDrawn);
     EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
     EXPECT_EQ(Count(strSvg, ">SPIRE</text>"), 2u) << "once at each of the two places";
+    EXPECT_EQ(Count(strSvg, ">MAST</text>"), 1u) << strSvg;
 }
 
 // A selected line is red on a wide light halo drawn beneath every line, so that a neighbour

@@ -102,6 +102,11 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
         }
     }
     EXPECT_GE(nNodes, 3);
+    // Opened after the first measurement, the map shows its differences at once, as the
+    // stake page did, and the next measurement on the map shows the same.
+    EXPECT_EQ("ΔChainage 5.000  Right 2.000  Fill 0.700",
+              HostJson::LineOf(HostJson::After(m_vecAll, "F6", 4), 0).get<std::string>("value", ""));
+    EXPECT_EQ("ΔChainage 5.000  Right 2.000  Fill 0.700", HostJson::LineOf(oSection, 0).get<std::string>("value", ""));
     const std::optional<ptree> oSectionTarget = Drawn(oSection, 4, 0);
     ASSERT_TRUE(oSectionTarget.has_value());
     EXPECT_NEAR(-2.0, Coords(*oSectionTarget).at(0).first, 0.01);

@@ -250,7 +250,8 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
     for (const auto& [x, strText] : vDeltaTexts)
     {
         nBreakTexts += strText == "0.150" ? 1 : 0;
-        EXPECT_TRUE(strText == "0.150" || strText == "0.000" || strText == "-0.000") << strText;
+        // A point on the design reads 0.000, without a sign.
+        EXPECT_TRUE(strText == "0.150" || strText == "0.000") << strText;
     }
     EXPECT_EQ(nLongGreen, nBreakTexts);
     EXPECT_GE(nBreakTexts, 3u * 4u);

@@ -190,6 +190,9 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
         const std::string strSvg = ReadText(std::filesystem::path(Data()) / strPicture);
         EXPECT_GT(VerticesInView(strSvg), 10u);
         EXPECT_NE(std::string::npos, strSvg.find("href=\"#sym-node\"")) << "the points scanned so far";
+        // Opened after the scan's first points, the map's values are there at once.
+        EXPECT_EQ(0u, HostJson::LineOf(oMap, 0).get<std::string>("value", "").rfind("Chain. 55.000  Profile offset ", 0))
+            << HostJson::LineOf(oMap, 0).get<std::string>("value", "");
     }
 
     ExpectProfilesWithTheBreak(MeasJob());

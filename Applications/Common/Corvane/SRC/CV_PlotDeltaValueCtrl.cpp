@@ -53,12 +53,25 @@ PlotDeltaValueCtrlC::PlotDeltaValueCtrlC() : m_oModelObserver(this, &PlotDeltaVa
     {
         AddItem(LINE_Offset, VT_Distance, 0);
         AddItem(LINE_Height, VT_Distance, 50);
+        ShowCurrent();
         return;
     }
     const bool bLayer = IsLayerMethod(lMethodId);
     AddItem(LINE_Chainage, VT_Distance, 0);
     AddItem(LINE_Offset, VT_Distance, bLayer ? 35 : 40, AL_LEFT, -1, AL_LEFT, bLayer);
     AddItem(LINE_Height, VT_Distance, 70, AL_LEFT, -1, AL_LEFT, false);
+    ShowCurrent();
+}
+
+// The map opened after a measurement shows its differences at once, as the other pages do;
+// before one it waits for the first.
+void PlotDeltaValueCtrlC::ShowCurrent()
+{
+    const auto* poModel = dynamic_cast<const SetoutModelC*>(GetModel());
+    if (poModel != nullptr && poModel->GetChainage(MVI_ActSta).IsValid())
+    {
+        OnModelItemChanged(GUI::ModelC::ITEM_All);
+    }
 }
 
 PlotDeltaValueCtrlC::~PlotDeltaValueCtrlC() = default;

@@ -32,6 +32,7 @@ public:
     virtual void OnModelItemChanged(long lItemId);
 
 private:
+    void ShowCurrent();
     void OnNotified(long lItemId, long lArgument);
     void ShowChainageLine(const SetoutModelC& oModel);
     void ShowOffsetLine(const SetoutModelC& oModel, long lMethodId);

@@ -197,6 +197,11 @@ PlotDeltaValuesRuleCtrlC::PlotDeltaValuesRuleCtrlC(int nKind)
     }
     CV::BindToSetoutModel(*this, CV::ConfigContainerC::Instance()->GetActiveSetoutModel(), m_oModelObserver);
     AddLines(CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId());
+    // The map opened after a measurement shows its values at once, as the other pages do.
+    if (GetModel() != nullptr && !GetItems().empty())
+    {
+        OnModelItemChanged(GUI::ModelC::ITEM_All, 0);
+    }
 }
 
 void PlotDeltaValuesRuleCtrlC::Execute(long, long)

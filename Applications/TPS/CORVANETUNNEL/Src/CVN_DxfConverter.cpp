@@ -39,6 +39,8 @@ constexpr double GRID_STEP = 1.0;
 constexpr double TICK_HALF = 0.25;
 constexpr double TICK_LABEL = 0.35;
 constexpr int CHAINAGE_DECIMALS = 3;
+// A delta to the millimetre, and one that rounds to nothing without a sign: 0.000, not -0.000.
+constexpr int DELTA_DECIMALS = 3;
 constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
 constexpr unsigned long TOK_Chainage = 447;
 constexpr unsigned long TOK_DesignJob = 759;
@@ -812,7 +814,8 @@ bool DxfConverterC::WriteDeltaText(const ProfilePtrT& spProfile, const DrawingS&
         const double dShift = ((o > 0.0 && t < 0.0) || (o < 0.0 && t > 0.0)) ? -dSize : dSize;
         const GMP::Point2DC oAt = MAT::ComputePolar(oM, dDirection, dShift);
         EXP::DxfTextC(GMP::Point3DC(oAt.GetX(), oAt.GetY()), oAttrib,
-                      Number(L"%0.3lf", m_poWriter->ConvertLength(t)), nAlignment, EXP::DxfTextC::VA_Middle, dSize,
+                      GUI::FormatFixed(m_poWriter->ConvertLength(t), DELTA_DECIMALS).Std(), nAlignment,
+                      EXP::DxfTextC::VA_Middle, dSize,
                       MAT::ConvertAngle(dDirection, MAT::AU_Radian, MAT::AU_Degree))
             .Write(m_poWriter.get());
     }

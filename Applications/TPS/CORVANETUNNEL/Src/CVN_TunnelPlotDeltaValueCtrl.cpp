@@ -33,6 +33,11 @@ TunnelPlotDeltaValueCtrlC::TunnelPlotDeltaValueCtrlC() : m_oModelObserver(this, 
     }
     AddItem(LINE_Chainage, VT_Distance, POSITION_First);
     AddItem(LINE_ProfileOffset, VT_Distance, POSITION_Second);
+    // The map opened after a measurement shows its values at once, as the other pages do.
+    if (GetModel() != nullptr)
+    {
+        UpdateFromModel(GUI::ModelC::ITEM_All);
+    }
 }
 
 TunnelPlotDeltaValueCtrlC::~TunnelPlotDeltaValueCtrlC() = default;

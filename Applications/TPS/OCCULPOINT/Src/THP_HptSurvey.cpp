@@ -15,6 +15,7 @@
 #include "THP_HptSurveyDialog.h"
 #include "THP_HptSurveyPage.h"
 #include "THP_Model.h"
+#include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "UTL/Report.h"
@@ -364,7 +365,7 @@ bool HptSurveyControllerC::Store()
     poModel->SetHz(oRecord.m_dHz);
     poModel->SetV(oRecord.m_dV);
     poModel->SetSlopeDist(oRecord.m_dSlopeDistance);
-    poModel->SetHtDiff(oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV));
+    poModel->SetHtDiff(TPI::OrlaCoreFacade::ComputeHeightDifference(oRecord, TPI::InstrumentSetupC().GetInstrumentHeight()));
     if (!CanStore())
     {
         ShowWhyNotStorable();

@@ -43,6 +43,9 @@ public:
     // (cross to the right of the sight, length along it, height) and reflector height.
     static SensorData::PositionC ComputePosition(const MeasDataC& oRecord, const SensorData::PositionC& oStation,
                                                  double dInstrumentHeight, double dOrientation);
+    // The target's height over the station point: the sight's rise from the instrument's
+    // axis, the instrument height above the station, less the record's reflector height.
+    static double ComputeHeightDifference(const MeasDataC& oRecord, double dInstrumentHeight);
 
     // What the polar inverse found.
     enum PolarResultE : int
