@@ -3,6 +3,7 @@
 // check, for each protocol, beside the same three items set and the command sent directly
 // (ratio at most 2); and Tracktelo lines cut and read beside a plain split of the same
 // bytes into lines (ratio at most 3).
+#include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/SerialPortServiceC.h"
 #include "CVL_BaseRuleConnector.h"
@@ -28,7 +29,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
@@ -77,12 +77,9 @@ public:
     }
 
 private:
-    GaugeRigC()
+    GaugeRigC() : m_oBench("bench-gauge", BenchJobC::F_Framework)
     {
-        const std::filesystem::path oDir = std::filesystem::temp_directory_path() / ("bench-gauge-" + std::to_string(getpid()));
-        std::filesystem::remove_all(oDir);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(oDir.string());
-        ConfigSetArchiveC::SetSettingsFolder((oDir / "Settings").string());
+        ConfigSetArchiveC::SetSettingsFolder((m_oBench.GetRoot() / ABL::AppSystemInfoC::SETTINGS_FOLDER).string());
         StringC strPath;
         CVL::K700ConfigC::GetFilePath(strPath);
         std::filesystem::create_directories(std::filesystem::path(strPath.ToUtf8()).parent_path());
@@ -90,6 +87,8 @@ private:
         CV::ConfigContainerC::Instance()->GetActiveConfig()->GetSetoutMethodContainer()->SetActiveSetoutMethod(603);
         GUI::AppManagerC::Instance().SetModalAnswer([](const GUI::MessageDialogC&) { return std::nullopt; });
     }
+
+    BenchJobC m_oBench;
 };
 
 // What one reading leaves to do beside the port: three items and the command, to the model

@@ -262,6 +262,30 @@ TEST_F(RailSetoutModelTest, TheNotifyingSettersAnnounceTheShownItemsOnly)
                                                    MVI_NameSelectedRail}));
     EXPECT_DOUBLE_EQ(oModel.GetDouble(MVI_ActCantDiff).GetDbl(), 0.001);
 }
+// A travelling gauge device sets the chainage at every reading: it is announced while the
+// rails-position check is the active method, and the model follows each change of method.
+TEST_F(RailSetoutModelTest, TheChainageIsAnnouncedWhileTheRailsPositionCheckIsActive)
+{
+    RailSetoutModelC& oCheck = UseMethod(603);
+    ItemsHeardC oHeard;
+    oCheck.GetNotifier().Attach(&oHeard);
+    std::vector<long> vlExpected;
+    for (const long lMethod : {603L, 601L, 603L, 102L, 0L, 603L})
+    {
+        Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(lMethod);
+        for (const double dChainage : {1.0, 2.0})
+        {
+            oCheck.SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC(dChainage));
+            if (lMethod == 603)
+            {
+                vlExpected.push_back(CV::MVI_ActSta);
+            }
+        }
+    }
+    oCheck.GetNotifier().Detach(&oHeard);
+    EXPECT_EQ(oHeard.m_vlHeard, vlExpected);
+    EXPECT_DOUBLE_EQ(oCheck.GetChainage(CV::MVI_ActSta).GetValue().GetDbl(), 2.0);
+}
 // The job file as another program reads it: the rail fields of the stored point with their
 // value classes (lengths 1, the pendulum angles 9) and the header's rail task.
 TEST_F(RailSetoutModelTest, TheJobFileHoldsTheRailFieldsWithTheirValueClasses)

@@ -12,7 +12,10 @@
 #include "ABL/MessageC.h"
 #include "ABL/ReportDbError.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace
 {
@@ -187,6 +190,34 @@ TEST_F(StakedPointTest, TheTimeOfDayIsTakenToTheHundredthAndRestartsAtMidnight)
     EXPECT_DOUBLE_EQ(86399.99, CVL::GetTimeOfDaySeconds());
     GUI::ClockC::Instance().Advance(20);
     EXPECT_DOUBLE_EQ(0.01, CVL::GetTimeOfDaySeconds());
+}
+
+// The cut without its field-by-field sum gives every time of day the same bits as the sum
+// of the clock's fields: each hundredth of the day, the doubles on either side of it and
+// times between them.
+TEST(TimeOfDayTest, TheCutToTheHundredthGivesWhatTheClocksFieldsGave)
+{
+    const auto FromFields = [](double dSeconds)
+    {
+        const long lHundredths = static_cast<long>(std::floor(dSeconds * 100.0 + 1e-6));
+        const long lHour = lHundredths / 360000;
+        const long lMinute = lHundredths / 6000 % 60;
+        const long lSecond = lHundredths / 100 % 60;
+        return lHour * 3600 + lMinute * 60.0 + lSecond + (lHundredths % 100) / 100.0;
+    };
+    std::mt19937_64 oRandom(69);
+    std::uniform_real_distribution<double> oDay(0.0, 86400.0);
+    int nDiffering = 0;
+    for (long lHundredth = 0; lHundredth < 86400L * 100; ++lHundredth)
+    {
+        const double dExact = static_cast<double>(lHundredth) / 100.0;
+        for (const double dSeconds : {dExact, std::nextafter(dExact, 0.0), std::nextafter(dExact, 1e6), oDay(oRandom)})
+        {
+            nDiffering += std::bit_cast<std::uint64_t>(CVL::CutToHundredth(dSeconds)) !=
+                          std::bit_cast<std::uint64_t>(FromFields(dSeconds));
+        }
+    }
+    EXPECT_EQ(0, nDiffering);
 }
 } // namespace
 

@@ -21,8 +21,9 @@ struct ConfigContainerDataC
 namespace
 {
 ConfigContainerC* s_poContainer = nullptr;
-unsigned long s_ulRevision = 0;
 }
+
+unsigned long ConfigContainerC::s_ulRevision = 0;
 
 ConfigContainerC* ConfigContainerC::Instance()
 {
@@ -166,11 +167,6 @@ bool ConfigContainerC::SetActiveJobMgmtConfig(long lApplType)
     m_poData->lJobMgmtType = lApplType;
     NoteChange();
     return true;
-}
-
-unsigned long ConfigContainerC::GetRevision()
-{
-    return s_ulRevision;
 }
 
 void ConfigContainerC::NoteChange()

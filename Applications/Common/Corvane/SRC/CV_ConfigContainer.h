@@ -53,8 +53,9 @@ public:
     // Counts the changes of what the container reaches from the active configuration (a
     // configuration added, released or made active, a method made active, a shared model
     // added or removed), across instances: whoever holds what it found compares the count
-    // instead of looking everything up again.
-    static unsigned long GetRevision();
+    // instead of looking everything up again. Read where it is, without a call into this
+    // library: it is asked at every reading of a track-gauge device.
+    static unsigned long GetRevision() { return s_ulRevision; }
     static void NoteChange();
 
     ConfigContainerC(const ConfigContainerC&) = delete;
@@ -66,5 +67,6 @@ private:
     ConfigI* GetModelOwner() const;
 
     ConfigContainerDataC* m_poData;
+    static unsigned long s_ulRevision;
 };
 } // namespace CV

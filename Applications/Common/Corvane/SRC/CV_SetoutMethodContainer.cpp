@@ -85,12 +85,12 @@ bool SetoutMethodContainerC::SetActiveSetoutMethod(long lMethodId)
         }
     }
     m_poData->lActiveId = 0;
-    if (FindMethod(lMethodId) == nullptr)
-    {
-        return false;
-    }
-    m_poData->lActiveId = lMethodId;
-    return true;
+    const bool bFound = FindMethod(lMethodId) != nullptr;
+    m_poData->lActiveId = bFound ? lMethodId : 0;
+    // Counted again once the id is the new one: whoever looked it up while the old method
+    // was deactivated keeps no stale id.
+    ConfigContainerC::NoteChange();
+    return bFound;
 }
 
 SetoutMethodI* SetoutMethodContainerC::GetActiveSetoutMethod() const

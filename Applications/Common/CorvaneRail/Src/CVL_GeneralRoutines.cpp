@@ -14,8 +14,6 @@
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
-#include <cmath>
-
 namespace CVL
 {
 namespace
@@ -75,12 +73,17 @@ void AnnounceStored(const StringC& strPointId)
 
 double GetTimeOfDaySeconds()
 {
-    // The clock's fields: hour, minute, second and hundredths.
-    const long lHundredths = static_cast<long>(std::floor(GUI::ClockC::Instance().GetTimeOfDay() * 100.0 + 1e-6));
-    const long lHour = lHundredths / 360000;
-    const long lMinute = lHundredths / 6000 % 60;
-    const long lSecond = lHundredths / 100 % 60;
-    return lHour * 3600 + lMinute * 60.0 + lSecond + (lHundredths % 100) / 100.0;
+    return CutToHundredth(GUI::ClockC::Instance().GetTimeOfDay());
+}
+
+double CutToHundredth(double dSeconds)
+{
+    // Every reading of a track-gauge device takes the time: the conversion stays free of
+    // calls. The time is not negative, so the conversion cuts as floor does; the hours,
+    // minutes and seconds of the fields add up to the whole seconds, exact in a double,
+    // and the hundredths come to them last, as they always did.
+    const long lHundredths = static_cast<long>(dSeconds * 100.0 + 1e-6);
+    return static_cast<double>(lHundredths / 100) + static_cast<double>(lHundredths % 100) / 100.0;
 }
 
 bool StoreStakedPoint(const StringC& strPointId, const ODM::DbObjectC& oTaskRecord, ODM::DbObjectC& oResult)

@@ -11,6 +11,9 @@ namespace CVL
 {
 // Seconds since midnight of the controller's clock, to the hundredth.
 double GetTimeOfDaySeconds();
+// A time of day in seconds (not negative) cut to the hundredth, as the clock's fields
+// (hour, minute, second and hundredths) give it.
+double CutToHundredth(double dSeconds);
 
 // Records a staked point in the measurement job without an instrument measurement: the
 // point (an existing one of that id outside the surveyed classes, else a new one), a

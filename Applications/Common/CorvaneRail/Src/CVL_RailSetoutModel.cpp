@@ -239,7 +239,19 @@ void RailSetoutModelC::ResetItemNotify(int nId)
 void RailSetoutModelC::SetChainageNotify(int nId, const KRT::ChainageC& oValue)
 {
     SetChainage(nId, oValue);
-    NotifyIf(nId == CV::MVI_ActSta && CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId() == 603, nId);
+    NotifyIf(nId == CV::MVI_ActSta && GetActiveMethodId() == 603, nId);
+}
+
+long RailSetoutModelC::GetActiveMethodId()
+{
+    const unsigned long ulRevision = CV::ConfigContainerC::GetRevision();
+    if (!m_bMethodKnown || m_ulMethodRevision != ulRevision)
+    {
+        m_lActiveMethodId = CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId();
+        m_ulMethodRevision = ulRevision;
+        m_bMethodKnown = true;
+    }
+    return m_lActiveMethodId;
 }
 
 void RailSetoutModelC::SetDoubleNotify(int nId, const KRT::ValueC& oValue)

@@ -46,7 +46,13 @@ private:
     void WriteRailFields(RailPointsAccessorC& oAccessor);
     void WriteConfigFields(RailPointsAccessorC& oAccessor);
     void NotifyIf(bool bAnnounced, int nId);
+    // The active method's id, looked up again only after the configuration container
+    // counted a change: a travelling gauge device sets the chainage at every reading.
+    long GetActiveMethodId();
 
     bool m_bMeasure2ndPtSuperElev = false;
+    bool m_bMethodKnown = false;
+    unsigned long m_ulMethodRevision = 0;
+    long m_lActiveMethodId = 0;
 };
 } // namespace CVL

@@ -23,8 +23,9 @@ constexpr size_t MAX_FIELD = 99;
 // The end of a field of 1 to 99 characters that are neither the separator nor a NUL.
 const char* FieldEnd(const char* pAt, const char* pLineEnd, char cSeparator)
 {
+    const char* const pStop = pAt + std::min(MAX_FIELD, static_cast<size_t>(pLineEnd - pAt));
     const char* pEnd = pAt;
-    while (pEnd != pLineEnd && *pEnd != '\0' && *pEnd != cSeparator && static_cast<size_t>(pEnd - pAt) < MAX_FIELD)
+    while (pEnd != pStop && *pEnd != cSeparator && *pEnd != '\0')
     {
         ++pEnd;
     }
