@@ -3,17 +3,6 @@
 
 namespace KRT
 {
-void ValueC::Set(double dValue)
-{
-    if (GMP::IsUndefined(dValue) || !std::isfinite(dValue))
-    {
-        SetInvalid();
-        return;
-    }
-    m_dValue = dValue;
-    m_bValid = true;
-}
-
 ValueC ValueC::Abs() const
 {
     return m_bValid ? ValueC(std::fabs(m_dValue)) : ValueC();

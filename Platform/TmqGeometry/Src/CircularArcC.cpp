@@ -233,24 +233,46 @@ ResultT CircularArcC::ProjectPoint(const Point3DC& oPoint, Point3DC& oFoot, doub
     return GMP_S_OK;
 }
 
-std::vector<double> CircularArcC::FindFootDistances(const Point2DC& oPoint, double dSlack) const
+bool CircularArcC::FindFoot(const Point2DC& oPoint, double dSlack, double& rdS) const
 {
     const Point2DC oRadial = oPoint - m_oCentre;
     if (IsEmpty() || !(oRadial.Length() > 0.0))
     {
-        return {};
+        return false;
     }
     // The nearest point of the circle lies on the ray from the centre through the point.
     const double dAhead = Detail::NormalizeAngle(Sense() * (std::atan2(oRadial.GetY(), oRadial.GetX()) - m_dStartAngle)) * m_dRadius;
     if (dAhead <= m_dLength + dSlack)
     {
-        return {std::min(dAhead, m_dLength)};
+        rdS = std::min(dAhead, m_dLength);
+        return true;
     }
     if (dAhead >= Detail::TWO_PI * m_dRadius - dSlack)
     {
-        return {0.0};
+        rdS = 0.0;
+        return true;
     }
-    return {};
+    return false;
+}
+
+std::vector<double> CircularArcC::FindFootDistances(const Point2DC& oPoint, double dSlack) const
+{
+    double dS = 0.0;
+    if (!FindFoot(oPoint, dSlack, dS))
+    {
+        return {};
+    }
+    return {dS};
+}
+
+void CircularArcC::FindPieceFeet(const Point2DC& oPoint, double dA, double dB, double, double, bool bLast,
+                                 double dSlack, std::vector<double>& vecFeet) const
+{
+    double dS = 0.0;
+    if (FindFoot(oPoint, dSlack, dS))
+    {
+        KeepFootOnPiece(dS, dA, dB, bLast, vecFeet);
+    }
 }
 
 ResultT CircularArcC::Reverse()

@@ -82,18 +82,39 @@ Point2DC LineC::EvaluatePoint(double dS) const
     return m_oFrom.Get2D() + Point2DC::FromDirection(m_dDirection) * dS;
 }
 
-std::vector<double> LineC::FindFootDistances(const Point2DC& oPoint, double dSlack) const
+bool LineC::FindFoot(const Point2DC& oPoint, double dSlack, double& rdS) const
 {
     if (IsEmpty())
     {
-        return {};
+        return false;
     }
     const double dAlong = (oPoint - m_oFrom.Get2D()).Dot(Point2DC::FromDirection(m_dDirection));
     if (dAlong < -dSlack || dAlong > m_dLength + dSlack)
     {
+        return false;
+    }
+    rdS = std::clamp(dAlong, 0.0, m_dLength);
+    return true;
+}
+
+std::vector<double> LineC::FindFootDistances(const Point2DC& oPoint, double dSlack) const
+{
+    double dS = 0.0;
+    if (!FindFoot(oPoint, dSlack, dS))
+    {
         return {};
     }
-    return {std::clamp(dAlong, 0.0, m_dLength)};
+    return {dS};
+}
+
+void LineC::FindPieceFeet(const Point2DC& oPoint, double dA, double dB, double, double, bool bLast, double dSlack,
+                          std::vector<double>& vecFeet) const
+{
+    double dS = 0.0;
+    if (FindFoot(oPoint, dSlack, dS))
+    {
+        KeepFootOnPiece(dS, dA, dB, bLast, vecFeet);
+    }
 }
 
 ResultT LineC::Reverse()

@@ -266,18 +266,6 @@ void SegmentC::FindPieceFeet(const Point2DC& oPoint, double dA, double dB, doubl
     }
 }
 
-void SegmentC::KeepFeetOnPiece(const Point2DC& oPoint, double dA, double dB, bool bLast, double dSlack,
-                               std::vector<double>& vecFeet) const
-{
-    for (double dS : FindFootDistances(oPoint, dSlack))
-    {
-        if (dS >= dA && (dS < dB || (bLast && dS <= dB)))
-        {
-            vecFeet.push_back(dS);
-        }
-    }
-}
-
 std::vector<double> SegmentC::FindFootDistances(const Point2DC& oPoint, double dSlack) const
 {
     std::vector<double> vecFeet;

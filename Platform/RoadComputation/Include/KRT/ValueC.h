@@ -1,5 +1,6 @@
 #pragma once
 #include "GMP/UndefinedValue.h"
+#include <cmath>
 
 namespace KRT
 {
@@ -45,8 +46,14 @@ public:
     friend bool operator>=(const ValueC& oA, const ValueC& oB);
 
 private:
-    // The undefined-double marker and non-finite doubles make the value invalid.
-    void Set(double dValue);
+    // The undefined-double marker and non-finite doubles make the value invalid. Inline:
+    // a result sets some thirty values a place.
+    void Set(double dValue)
+    {
+        const bool bValid = !GMP::IsUndefined(dValue) && std::isfinite(dValue);
+        m_dValue = bValid ? dValue : GMP::UNDEFINED_DOUBLE;
+        m_bValid = bValid;
+    }
 
     double m_dValue = GMP::UNDEFINED_DOUBLE;
     bool m_bValid = false;

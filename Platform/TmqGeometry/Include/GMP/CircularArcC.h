@@ -59,16 +59,16 @@ public:
     ResultT Reverse() override;
     std::vector<double> FindFootDistances(const Point2DC& oPoint, double dSlack = 1e-9) const override;
     void FindPieceFeet(const Point2DC& oPoint, double dA, double dB, double, double, bool bLast, double dSlack,
-                       std::vector<double>& vecFeet) const override
-    {
-        KeepFeetOnPiece(oPoint, dA, dB, bLast, dSlack, vecFeet);
-    }
+                       std::vector<double>& vecFeet) const override;
 
 protected:
     bool HasCarrier() const override { return true; }
     void TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy) override;
 
 private:
+    // The one foot within 0..length (tolerance dSlack at the ends), without a vector: a
+    // projection asks for it on every piece it narrows to.
+    bool FindFoot(const Point2DC& oPoint, double dSlack, double& rdS) const;
     double Sense() const { return m_bClockwise ? -1.0 : 1.0; }
     ResultT Define(const Point3DC& oFrom, const Point3DC& oTo, const Point2DC& oCentre, double dRadius,
                    bool bClockwise);

@@ -43,10 +43,7 @@ public:
     ResultT Reverse() override;
     std::vector<double> FindFootDistances(const Point2DC& oPoint, double dSlack = 1e-9) const override;
     void FindPieceFeet(const Point2DC& oPoint, double dA, double dB, double, double, bool bLast, double dSlack,
-                       std::vector<double>& vecFeet) const override
-    {
-        KeepFeetOnPiece(oPoint, dA, dB, bLast, dSlack, vecFeet);
-    }
+                       std::vector<double>& vecFeet) const override;
 
 protected:
     int GetPieceCount() const override { return 1; }
@@ -54,6 +51,9 @@ protected:
     void TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy) override;
 
 private:
+    // The one foot within 0..length (tolerance dSlack at the ends), without a vector: a
+    // projection asks for it on every piece it narrows to.
+    bool FindFoot(const Point2DC& oPoint, double dSlack, double& rdS) const;
     double m_dDirection = 0.0;
     double m_dLength = 0.0;
 };

@@ -86,9 +86,14 @@ protected:
     // Transforms the defining values with the element; the base moves the end points.
     virtual void TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy);
     void TransformPoint(Point3DC& oPoint, double dAngle, const Point2DC& oCentre, double dTx, double dTy) const;
-    // For elements that find their feet in closed form: those of FindFootDistances on dA..dB.
-    void KeepFeetOnPiece(const Point2DC& oPoint, double dA, double dB, bool bLast, double dSlack,
-                         std::vector<double>& vecFeet) const;
+    // For elements that find their one foot in closed form: the foot when it lies on dA..dB.
+    static void KeepFootOnPiece(double dS, double dA, double dB, bool bLast, std::vector<double>& vecFeet)
+    {
+        if (dS >= dA && (dS < dB || (bLast && dS <= dB)))
+        {
+            vecFeet.push_back(dS);
+        }
+    }
 
     Point3DC m_oFrom;
     Point3DC m_oTo;
