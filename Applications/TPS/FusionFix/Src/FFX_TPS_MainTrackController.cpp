@@ -19,6 +19,7 @@
 #include "TBL/PositTelescopeControllerC.h"
 #include "TBL/PrismSearchControllerC.h"
 #include "TBL/StationSetupC.h"
+#include "TPI/OrlaCoreFacade.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
@@ -639,7 +640,7 @@ double MainTrackControllerC::GetHeightDifference() const
     const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
     const TPI::InstrumentSetupC oSetup;
     const double dInstrumentHeight = oSetup.Get() != nullptr ? oSetup.GetInstrumentHeight() : 0.0;
-    return oRecord.m_dSlopeDistance * std::cos(oRecord.m_dV) + dInstrumentHeight - oRecord.m_fReflectorHeight;
+    return TPI::OrlaCoreFacade::ComputeHeightDifference(oRecord, dInstrumentHeight);
 }
 
 bool MainTrackControllerC::GetSearchDirection(bool& bTurnRight, double& dCurrentHz)
