@@ -23,7 +23,6 @@
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace FFX::TPS
