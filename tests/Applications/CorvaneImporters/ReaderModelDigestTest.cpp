@@ -291,24 +291,25 @@ protected:
     }
     size_t m_nAlignments = 0;
 };
+
+struct DigestCaseS
+{
+    const char* pszName;
+    std::string strText;
+    int nUnit;
+    size_t nAlignments;
+    uint64_t ullDigest;
+};
 } // namespace
 
 TEST_F(ReaderModelDigestTest, TheDxfReadersModelIsTheOneItBuiltBefore)
 {
-    struct CaseS
-    {
-        const char* pszName;
-        std::string strText;
-        int nUnit;
-        size_t nAlignments;
-        uint64_t ullDigest;
-    };
-    const CaseS aCases[] = {
+    const DigestCaseS aCases[] = {
         {"hand-made, metres", HandDrawing(), CNV::UD_Meter, 5, 0x90acbd8d0eb15f4cull},
         {"hand-made, feet", HandDrawing(), CNV::UD_IntFoot, 5, 0x2586230a6bc9ecadull},
         {"long polylines", LongDrawing(), CNV::UD_Meter, 3, 0xbb83324ee8325985ull},
     };
-    for (const CaseS& oCase : aCases)
+    for (const DigestCaseS& oCase : aCases)
     {
         const uint64_t ullDigest = Drawing(oCase.strText, oCase.nUnit);
         EXPECT_EQ(m_nAlignments, oCase.nAlignments) << oCase.pszName;
@@ -318,20 +319,12 @@ TEST_F(ReaderModelDigestTest, TheDxfReadersModelIsTheOneItBuiltBefore)
 
 TEST_F(ReaderModelDigestTest, TheGenioReadersModelIsTheOneItBuiltBefore)
 {
-    struct CaseS
-    {
-        const char* pszName;
-        std::string strText;
-        int nUnit;
-        size_t nAlignments;
-        uint64_t ullDigest;
-    };
-    const CaseS aCases[] = {
+    const DigestCaseS aCases[] = {
         {"hand-made, metres", HandGenio(), CNV::UD_Meter, 2, 0xfbb51b19aec44703ull},
         {"hand-made, feet", HandGenio(), CNV::UD_IntFoot, 2, 0x663d7ba431981e50ull},
         {"long strings, feet", LongGenio(), CNV::UD_IntFoot, 3, 0x47ae86ddccf447e2ull},
     };
-    for (const CaseS& oCase : aCases)
+    for (const DigestCaseS& oCase : aCases)
     {
         const uint64_t ullDigest = Genio(oCase.strText, oCase.nUnit);
         EXPECT_EQ(m_nAlignments, oCase.nAlignments) << oCase.pszName;
