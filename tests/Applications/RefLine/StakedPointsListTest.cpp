@@ -117,6 +117,20 @@ TEST_F(StakedPointsListTest, CutAndFillReadDesignMinusMeasuredForBothApplication
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(StakedPointsListTest, APointMeasuredToTheLineHasTheLinesHeightAtItAsItsDesign)
+{
+    // 0.125 above the line, 0.250 below it; the third given a design height in its results.
+    const ODM::DbObjectC oApplication = AddApplication(APPL_SURVEY);
+    AddPoint(oApplication, APPL_SURVEY, {L"Above", 10.0, 2.0, 0.125, 101.25});
+    AddPoint(oApplication, APPL_SURVEY, {L"Below", 20.0, 2.0, -0.25, 101.0});
+    AddPoint(oApplication, APPL_SURVEY, {L"Given", 30.0, 2.0, -0.5, 101.0, 101.5});
+    SaoStakedPointsListIteratorC oList(m_poModel);
+    ASSERT_EQ(3, oList.GetItemCount());
+    EXPECT_EQ(Distance(101.125), oList.GetRowDataAt(0)->m_strDesignHeight.Std());
+    EXPECT_EQ(Distance(101.25), oList.GetRowDataAt(1)->m_strDesignHeight.Std());
+    EXPECT_EQ(Distance(101.5), oList.GetRowDataAt(2)->m_strDesignHeight.Std());
+}
+
 TEST_F(StakedPointsListTest, OnlyThePointsOfTheLineItsJobAndTheRunningApplicationAreListed)
 {
     const ODM::DbObjectC oFirst = AddApplication(APPL_SURVEY);

@@ -13,6 +13,22 @@ double DesignMinusMeasured(double dStoredDeltaHt, long lApplicationId)
 
 const wchar_t* CutFillMark(double dDesignMinusMeasured) { return dDesignMinusMeasured > 0.0 ? L" F" : L" C"; }
 
+bool GetDesignHeight(const REF::ACS::DbSurveyResultAccessorC& oResult, long lApplicationId, double& dDesign)
+{
+    if (oResult.GetDesignOrthoHeight(dDesign))
+    {
+        return true;
+    }
+    double dMeasured = 0.0;
+    double dStoredDelta = 0.0;
+    if (!oResult.GetOrthoHeight(dMeasured) || !oResult.GetDeltaHt(dStoredDelta))
+    {
+        return false;
+    }
+    dDesign = dMeasured + DesignMinusMeasured(dStoredDelta, lApplicationId);
+    return true;
+}
+
 std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> CreateResultAccessor(long lApplicationId)
 {
     switch (lApplicationId)

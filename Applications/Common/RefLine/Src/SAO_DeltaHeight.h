@@ -20,6 +20,11 @@ double DesignMinusMeasured(double dStoredDeltaHt, long lApplicationId);
 // The cut or fill mark of a design-minus-measured difference: fill (" F") where the
 // ground lies below the design, cut (" C") otherwise.
 const wchar_t* CutFillMark(double dDesignMinusMeasured);
+// The design height of a result: its own (a staked point's, or one given in the results
+// editor), else the height its difference stands for, measured plus design minus measured
+// (for a point measured to the line, the line's height at the point); false, out
+// unchanged, when the result has neither.
+bool GetDesignHeight(const REF::ACS::DbSurveyResultAccessorC& oResult, long lApplicationId, double& dDesign);
 // The reader of the application's result records, unbound: the stake-out's for 10012,
 // the survey's for 10011; null, after the assertion, for another application.
 std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> CreateResultAccessor(long lApplicationId);
