@@ -11,7 +11,6 @@
 #include "REF_TPS_StakeoutModel.h"
 
 #include "ODM/DbDatabaseC.h"
-#include "STO_StakePageDialog.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
 #include "UTL/Report.h"
@@ -20,7 +19,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cmath>
 #include <string>
 
 namespace
@@ -56,25 +54,10 @@ public:
 void BM_StakeTrackedRecord(benchmark::State& oState)
 {
     StakeJobC oJob(oState.range(0) == 1);
-    STO::StakePageDialogC* poPage = oJob.m_poController->GetStakePage();
-    double dOursUs = 0.0;
-    double dShift = 0.0;
-    for (auto _ : oState)
-    {
-        dShift = std::fmod(dShift + 0.013, 0.5);
-        oJob.Track(dShift);
-        const auto tStart = std::chrono::steady_clock::now();
-        oJob.m_poController->UpdateBullsEye();
-        oJob.m_poController->UpdateMap();
-        if (poPage != nullptr)
-            poPage->UpdateCtrls();
-        dOursUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tStart).count();
-    }
-    const double dRuns = static_cast<double>(oState.iterations());
-    oState.counters["ours_us"] = dOursUs / dRuns;
-    oState.counters["share_of_pacing"] = dOursUs / dRuns / 250000.0;
-    if (!oJob.m_poModel->GetItemValue(REF::RefLineModelC::MI_DELTA_OFFSET).m_bValid)
-        oState.SkipWithError("the position was not evaluated");
+    const double dOursUs =
+        oJob.TimeRefreshes(oState, [&oJob](double dShift) { oJob.Track(dShift); }, "the position was not evaluated");
+    oState.counters["ours_us"] = dOursUs;
+    oState.counters["share_of_pacing"] = dOursUs / 250000.0;
 }
 BENCHMARK(BM_StakeTrackedRecord)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
