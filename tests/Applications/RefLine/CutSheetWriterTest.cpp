@@ -423,6 +423,24 @@ TEST_F(CutSheetWriterTest, CsvHasItsHeaderInFieldOrderAndALineOfThirtyOneFieldsA
     EXPECT_NE(std::string::npos, Read(strPath).find(", L1\n"));
 }
 
+TEST_F(CutSheetWriterTest, EachApplicationWritesOnlyItsOwnPointsOfTheLine)
+{
+    REQUIRE_READERS();
+    // Measured to L1 and staked on it in one job, as a survey and a stake-out on the same
+    // job leave them: each cut sheet holds the points its list shows.
+    AddMeasuredToLine(AddApplication(APPL_SURVEY),
+                      {L"M1", L"TPS", L"-----", 130.0, 2.0, 0.150, 998.0, 2030.0, 100.650, std::pair{1000.0, 2030.0}});
+    AddStakedPoint(AddApplication(APPL_STAKEOUT), L"S1");
+    for (const long lApplicationId : {APPL_SURVEY, APPL_STAKEOUT})
+    {
+        const std::string strPath = PathOf(("own" + std::to_string(lApplicationId) + ".csv").c_str());
+        ASSERT_TRUE(Write(strPath, false, lApplicationId));
+        const std::vector<std::vector<std::string>> vecRows = TestSupport::ReadCsvWithPython(strPath);
+        ASSERT_EQ(2u, vecRows.size()) << lApplicationId;
+        EXPECT_EQ(lApplicationId == APPL_SURVEY ? "M1" : "S1", vecRows[1].at(15));
+    }
+}
+
 TEST_F(CutSheetWriterTest, ALineWithoutPointsGivesItsFrameInBothFormats)
 {
     REQUIRE_READERS();

@@ -69,7 +69,7 @@ protected:
 
     // A point measured 0.20 below a design height of 100.00, its result as the survey (the
     // line's height, measured minus line) or the stake-out (design minus measured) stores it.
-    ODM::DbGenericResultC StoreResult(long lMode, const wchar_t* pszId = L"P1")
+    ODM::DbGenericResultC StoreResult(long lMode, const wchar_t* pszId = L"P1", bool bFoot = true)
     {
         Model().SetApplMode(lMode);
         ODM::DbPointS oPoint;
@@ -91,8 +91,11 @@ protected:
         oResult.SetOrthoHeight(99.8);
         oResult.SetEast(10.0, false);
         oResult.SetNorth(5.0, false);
-        oResult.SetBasePtEast(10.0);
-        oResult.SetBasePtNorth(0.0);
+        if (bFoot)
+        {
+            oResult.SetBasePtEast(10.0);
+            oResult.SetBasePtNorth(0.0);
+        }
         if (lMode == MODE_STAKEOUT)
         {
             oResult.SetRefOrthoHeight(100.0);
@@ -389,18 +392,30 @@ TEST_F(StakeResultsTest, TheCoordinatePairsFollowTheCoordinateOrder)
 
 namespace
 {
-TEST_F(StakeResultsTest, APointMeasuredToTheLineHasNoDesignPositionToShow)
+TEST_F(StakeResultsTest, APointMeasuredToTheLineShowsItsFootOnTheLineAsItsDesignPosition)
 {
+    // Measured at 10/5, its foot on the line at 10/0: the design position is the foot, the
+    // differences the way to it; a point the survey could not set against the line has
+    // none to show.
+    using D = SAO::SaoStakedResultsDetailsDialogC;
     Open(StoreResult(MODE_SURVEY));
     Coordinates().UpdateCtrls();
-    using D = SAO::SaoStakedResultsDetailsDialogC;
+    EXPECT_NEAR(10.0, Shown(Coordinates(), D::LINE_DesignEast), 1e-9);
+    EXPECT_NEAR(0.0, Shown(Coordinates(), D::LINE_DesignNorth), 1e-9);
+    EXPECT_NEAR(0.0, Shown(Coordinates(), D::LINE_DeltaEast), 1e-9);
+    EXPECT_NEAR(-5.0, Shown(Coordinates(), D::LINE_DeltaNorth), 1e-9);
+    EXPECT_NEAR(10.0, Shown(Coordinates(), D::LINE_MeasEast), 1e-9);
+    EXPECT_NEAR(5.0, Shown(Coordinates(), D::LINE_MeasNorth), 1e-9);
+    EXPECT_NEAR(0.2, Shown(Coordinates(), D::LINE_DeltaHeight), 1e-9) << "design minus measured";
+    ASSERT_TRUE(LineStep()->RemoveController(CTL_VIEWER));
+
+    Open(StoreResult(MODE_SURVEY, L"P2", false));
+    Coordinates().UpdateCtrls();
     for (const long lLine : {D::LINE_DesignEast, D::LINE_DesignNorth, D::LINE_DeltaEast, D::LINE_DeltaNorth})
     {
         EXPECT_TRUE(Line(Coordinates(), lLine)->GetShownText().IsEmpty()) << lLine;
     }
-    EXPECT_NEAR(10.0, Shown(Coordinates(), D::LINE_MeasEast), 1e-9);
     EXPECT_NEAR(5.0, Shown(Coordinates(), D::LINE_MeasNorth), 1e-9);
-    EXPECT_NEAR(0.2, Shown(Coordinates(), D::LINE_DeltaHeight), 1e-9) << "design minus measured";
 }
 } // namespace
 

@@ -68,19 +68,13 @@ RowDesignS MeasuredToLineDesign(const REF::ACS::DbSurveyResultAccessorC& oResult
         oDesign.oDeltaStation = 0.0;
     }
     oDesign.oHeight = ReadIf([&](double& dValue) { return SAO::GetDesignHeight(oResult, SAO::APPL_SURVEY, dValue); });
-    double dFootNorth = 0.0;
-    double dFootEast = 0.0;
-    if (oResult.GetBasePoint(dFootNorth, dFootEast))
+    SAO::DesignPositionS oFoot;
+    if (SAO::ReadDesignPosition(oResult, SAO::APPL_SURVEY, oFoot))
     {
-        oDesign.oNorth = dFootNorth;
-        oDesign.oEast = dFootEast;
-        double dNorth = 0.0;
-        double dEast = 0.0;
-        if (oResult.GetMeasuredPosition(dNorth, dEast))
-        {
-            oDesign.oDeltaNorth = dFootNorth - dNorth;
-            oDesign.oDeltaEast = dFootEast - dEast;
-        }
+        oDesign.oNorth = oFoot.dNorth;
+        oDesign.oEast = oFoot.dEast;
+        oDesign.oDeltaNorth = oFoot.oDeltaNorth;
+        oDesign.oDeltaEast = oFoot.oDeltaEast;
     }
     return oDesign;
 }

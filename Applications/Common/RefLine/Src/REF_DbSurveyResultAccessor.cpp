@@ -193,6 +193,11 @@ bool DbSurveyResultAccessorC::GetMeasuredPosition(double& dNorth, double& dEast)
     return GetPair(MEASURED_NORTH, MEASURED_EAST, dNorth, dEast);
 }
 
+bool DbSurveyResultAccessorC::GetDesignPosition(double& dNorth, double& dEast) const
+{
+    return GetPair(DESIGN_NORTH, DESIGN_EAST, dNorth, dEast);
+}
+
 bool DbSurveyResultAccessorC::GetBasePoint(double& dNorth, double& dEast) const
 {
     return GetPair(BASE_PT_NORTH, BASE_PT_EAST, dNorth, dEast);

@@ -88,9 +88,10 @@ public:
     // False, out unchanged, when absent.
     bool GetBasePtNorth(double& dNorth) const;
     bool GetBasePtEast(double& dEast) const;
-    // The measured position and the foot on the line as pairs; false, outs unchanged,
-    // when the record lacks either coordinate.
+    // The measured and the design position and the foot on the line as pairs; false, outs
+    // unchanged, when the record lacks either coordinate.
     bool GetMeasuredPosition(double& dNorth, double& dEast) const;
+    bool GetDesignPosition(double& dNorth, double& dEast) const;
     bool GetBasePoint(double& dNorth, double& dEast) const;
     bool GetVertOffCor(double& dCorrection) const;
     // The measured position of the stored point, in the grid (a receiver's brought there by

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 namespace REF::ACS
 {
@@ -25,6 +26,19 @@ const wchar_t* CutFillMark(double dDesignMinusMeasured);
 // (for a point measured to the line, the line's height at the point); false, out
 // unchanged, when the result has neither.
 bool GetDesignHeight(const REF::ACS::DbSurveyResultAccessorC& oResult, long lApplicationId, double& dDesign);
+// The design position a result is set against, with the differences design minus
+// measured where the record has the measured position: a staked point's as its store
+// kept it; for a point measured to the line (10011), which has no design point, its foot
+// on the line. False, out unchanged, when the record has none.
+struct DesignPositionS
+{
+    double dNorth = 0.0;
+    double dEast = 0.0;
+    std::optional<double> oDeltaNorth;
+    std::optional<double> oDeltaEast;
+};
+bool ReadDesignPosition(const REF::ACS::DbSurveyResultAccessorC& oResult, long lApplicationId,
+                        DesignPositionS& oDesign);
 // The reader of the application's result records, unbound: the stake-out's for 10012,
 // the survey's for 10011; null, after the assertion, for another application.
 std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> CreateResultAccessor(long lApplicationId);
