@@ -431,13 +431,18 @@ TEST_F(CutSheetWriterTest, EachApplicationWritesOnlyItsOwnPointsOfTheLine)
     AddMeasuredToLine(AddApplication(APPL_SURVEY),
                       {L"M1", L"TPS", L"-----", 130.0, 2.0, 0.150, 998.0, 2030.0, 100.650, std::pair{1000.0, 2030.0}});
     AddStakedPoint(AddApplication(APPL_STAKEOUT), L"S1");
+    // The grid's staked points are the stake-out's too.
+    AddStakedPoint(AddApplication(SAO::APPL_GRID_STAKEOUT), L"G1");
     for (const long lApplicationId : {APPL_SURVEY, APPL_STAKEOUT})
     {
         const std::string strPath = PathOf(("own" + std::to_string(lApplicationId) + ".csv").c_str());
         ASSERT_TRUE(Write(strPath, false, lApplicationId));
-        const std::vector<std::vector<std::string>> vecRows = TestSupport::ReadCsvWithPython(strPath);
-        ASSERT_EQ(2u, vecRows.size()) << lApplicationId;
-        EXPECT_EQ(lApplicationId == APPL_SURVEY ? "M1" : "S1", vecRows[1].at(15));
+        std::string strNames;
+        for (const std::vector<std::string>& vecRow : TestSupport::ReadCsvWithPython(strPath))
+        {
+            strNames += (strNames.empty() ? "" : "|") + vecRow.at(15);
+        }
+        EXPECT_EQ(StringC(10010, 227).ToUtf8() + (lApplicationId == APPL_SURVEY ? "|M1" : "|S1|G1"), strNames);
     }
 }
 

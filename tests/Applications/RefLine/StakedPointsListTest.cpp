@@ -138,6 +138,8 @@ TEST_F(StakedPointsListTest, OnlyThePointsOfTheLineItsJobAndTheRunningApplicatio
     AddPoint(AddApplication(APPL_SURVEY, L"L2"), APPL_SURVEY, {L"OtherLine", 10.0});
     AddPoint(AddApplication(APPL_SURVEY, L"L1", L"Elsewhere"), APPL_SURVEY, {L"OtherJob", 10.0});
     AddPoint(AddApplication(APPL_STAKEOUT), APPL_STAKEOUT, {L"Staked", 10.0});
+    // The stake-out's grid keeps its points under an object of its own.
+    AddPoint(AddApplication(SAO::APPL_GRID_STAKEOUT), APPL_STAKEOUT, {L"Grid", 40.0});
     AddPoint(AddApplication(APPL_SURVEY), APPL_SURVEY, {L"Second", 20.0});
     // A point without a code, and a point removed from the job since.
     const ODM::DbObjectC oGone = AddPoint(oFirst, APPL_SURVEY, {L"Gone", 5.0});
@@ -152,7 +154,7 @@ TEST_F(StakedPointsListTest, OnlyThePointsOfTheLineItsJobAndTheRunningApplicatio
     EXPECT_EQ(StringC(0, 5866), oSurvey.GetRowData()->m_strCode);
     m_poModel->SetApplMode(1);
     SaoStakedPointsListIteratorC oStakeout(m_poModel);
-    EXPECT_EQ((std::vector<std::wstring>{L"Staked"}), Names(oStakeout));
+    EXPECT_EQ((std::vector<std::wstring>{L"Staked", L"Grid"}), Names(oStakeout));
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

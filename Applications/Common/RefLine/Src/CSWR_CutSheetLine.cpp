@@ -49,7 +49,7 @@ bool CutSheetLineC::LoadPoints(ODM::DbDatabaseC& oLineJob, long lApplicationId)
         return false;
     }
     ClearPoints();
-    SAO::WalkLinePoints(*poMeasJob, oLineJob.GetJobInfo().GetName(), strLine, {lApplicationId},
+    SAO::WalkLinePoints(*poMeasJob, oLineJob.GetJobInfo().GetName(), strLine, lApplicationId,
                         [this](const ODM::DbObjectC& oPoint) {
                             m_vecPoints.push_back(std::make_unique<CutSheetPointC>(oPoint, m_oFormat));
                             return true;

@@ -12,6 +12,8 @@ namespace SAO
 // The applications whose results carry a height difference to the line.
 constexpr long APPL_SURVEY = 10011;
 constexpr long APPL_STAKEOUT = 10012;
+// The stake-out's grid keeps its staked points under an object of its own.
+constexpr long APPL_GRID_STAKEOUT = 10013;
 
 // A result record's stored height difference as design minus measured, the one sense in
 // which every cut-sheet reader shows it: stake-out records store it so, survey records

@@ -257,7 +257,7 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
             mapPoints.emplace(oStored.m_ulUniqueId, &oStored);
         }
         unsigned nRead = 0;
-        WalkLinePoints(oMeasJob, strCtrlJob, m_strLineName, {lApplicationId}, [&](const ODM::DbObjectC& oPoint) {
+        WalkLinePoints(oMeasJob, strCtrlJob, m_strLineName, lApplicationId, [&](const ODM::DbObjectC& oPoint) {
             // Other writers get the job between the reads of a long list.
             if (nRead > POINTS_PER_TRANSACTION)
             {
