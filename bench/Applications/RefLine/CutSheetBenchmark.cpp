@@ -2,6 +2,7 @@
 // beside a bare SQLite read of the same records and an fwrite of the same bytes; the
 // cut-sheet list filled over the same points, beside reading them with SQLite and sorting
 // them by chainage with std::stable_sort.
+#include "../../Common/BenchJobC.h"
 #include "CSWR_CutSheetWriter.h"
 #include "REF_DbApplSettingsAccessor.h"
 #include "REF_DbStakeoutResultAccessor.h"
@@ -15,7 +16,6 @@
 #include "ABL/PointStoreC.h"
 #include "GTK_FeatureAccessor.h"
 #include "ODM/DbApplicationC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
@@ -24,12 +24,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -38,7 +36,6 @@
 namespace
 {
 const bool s_bQuiet = (UTL::SetReportSink([](const std::string&) {}), true);
-constexpr unsigned long LOCAL = ABL::AppSystemInfoC::eLocalMemory;
 constexpr int POINTS = 10000;
 
 class BuildConfigModelC : public STO::ConfigModelC, public REF::ConfigModelC
@@ -54,15 +51,9 @@ class StakedJobC
 {
 public:
     StakedJobC()
+        : m_oBench("refline-bench-cutsheet", BenchJobC::F_Framework), m_oMeas(m_oBench.OpenJob(L"Meas")),
+          m_oLines(m_oBench.OpenJob(L"Lines"))
     {
-        char szTemplate[] = "/tmp/refline-bench-cutsheet-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot);
-        m_oConnection.Open(LOCAL);
-        m_oMeas.Attach(&m_oConnection);
-        m_oMeas.OpenJob(StringC(L"Meas"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        m_oLines.Attach(&m_oConnection);
-        m_oLines.OpenJob(StringC(L"Lines"), ODM::DbDatabaseC::OM_OpenOrCreate);
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin();
         ODM::DbFeatureC oFeature;
@@ -84,22 +75,14 @@ public:
             StorePoint(n);
         }
         oTransaction.Commit();
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oMeas, m_oMeas.GetJobInfo(), LOCAL);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DataJob, &m_oLines, m_oLines.GetJobInfo(), LOCAL);
-    }
-    ~StakedJobC()
-    {
-        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
-        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DataJob);
-        m_oMeas.Close();
-        m_oLines.Close();
-        std::filesystem::remove_all(m_strRoot);
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_MeasJob, m_oMeas);
+        m_oBench.SetAppJob(ABL::AppSystemInfoC::JM_DataJob, m_oLines);
     }
     ODM::DbDatabaseC& GetLines() { return m_oLines; }
     const ODM::DbObjectC& GetLine() const { return m_oLine; }
     const std::string& GetMeasPath() const { return m_oMeas.GetJobPath(); }
     unsigned long GetApplicationId() const { return m_oApplication.GetId(); }
-    std::string PathOf(const char* pszName) const { return m_strRoot + "/" + pszName; }
+    std::string PathOf(const char* pszName) const { return (m_oBench.GetRoot() / pszName).string(); }
 
 private:
     void StorePoint(int n)
@@ -128,10 +111,9 @@ private:
         m_oMeas.CreateRecord(m_oApplication, ABL::PointStoreC::JOB_POINT_TABLE).SetPointRef(oRef);
     }
 
-    std::string m_strRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oMeas;
-    ODM::DbDatabaseC m_oLines;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC& m_oMeas;
+    ODM::DbDatabaseC& m_oLines;
     ODM::DbObjectC m_oLine;
     ODM::DbObjectC m_oApplication;
 };

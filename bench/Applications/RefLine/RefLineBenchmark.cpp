@@ -7,6 +7,7 @@
 // of those. Measuring to the line: one position reduced and shown beside the instrument's
 // pacing, and a point stored with its result beside the same rows written raw. One step of
 // the stake-out's design point along the long line with grades, below 10 ms.
+#include "RawRefLinePoint.h"
 #include "REF_ConfigModel.h"
 #include "REF_DefineQuicklineController.h"
 #include "REF_SurveyController.h"
@@ -405,42 +406,14 @@ void BM_SurveyPosition(benchmark::State& oState)
 }
 BENCHMARK(BM_SurveyPosition)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// The same rows written straight into the job file: the point, its result record with the
-// fields the survey writes and its annotation, in one transaction.
-void WriteRawSurveyPoint(sqlite3* poDb, int nPoint)
-{
-    sqlite3_exec(poDb, "BEGIN", nullptr, nullptr, nullptr);
-    const std::string strPoint = "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind, "
-                                 "height_kind, flags, point_class, created, modified, code, annotation) VALUES('R" +
-                                 std::to_string(nPoint) + "', 4, 10, 100, 3, 0, 0, 0, 0, 1, 0, 0, '', '')";
-    sqlite3_exec(poDb, strPoint.c_str(), nullptr, nullptr, nullptr);
-    const sqlite3_int64 llPoint = sqlite3_last_insert_rowid(poDb);
-    const std::string strRecord = "INSERT INTO records(owner_kind, owner_id, table_name, code, time_stamp) VALUES(1, " +
-                                  std::to_string(llPoint) + ", 'RefLineSurveyResult', '', 0)";
-    sqlite3_exec(poDb, strRecord.c_str(), nullptr, nullptr, nullptr);
-    const sqlite3_int64 llRecord = sqlite3_last_insert_rowid(poDb);
-    sqlite3_stmt* poField = nullptr;
-    sqlite3_prepare_v2(poDb, "INSERT INTO fields(record_id, key, kind, unit, value) VALUES(?, ?, 8, 1, ?)", -1, &poField,
-                       nullptr);
-    for (const char* pszKey :
-         {"_StakedOffset", "_StakedDistStart", "_StakedDistEnd", "_SAO_DeltaHt", "_SAO_AbsDeltaHt", "_StakedHtOffset",
-          "_DesignChainage", "_StakedChainage", "_SAO_DeltaChain", "_DeltaPerpDist", "_DeltaSpatDist", "_DeltaHtStart",
-          "_DeltaPerpHtLine", "_SAO_East", "_SAO_DeltaEast", "_SAO_North", "_SAO_DeltaNorth", "_SAO_OrthoHeight",
-          "_BasePtEast", "_BasePtNorth", "_SAO_DChainStr", "_SAO_ChainStr", "_SAO_DeltaChStr", "_SAO_InstrGroup",
-          "_SAO_Point3DCQ"})
-    {
-        sqlite3_bind_int64(poField, 1, llRecord);
-        sqlite3_bind_text(poField, 2, pszKey, -1, SQLITE_STATIC);
-        sqlite3_bind_double(poField, 3, 1.0);
-        sqlite3_step(poField);
-        sqlite3_reset(poField);
-    }
-    sqlite3_finalize(poField);
-    const std::string strAnnotation =
-        "UPDATE points SET annotation = 'STA0+010.000 R3.000 C0.000' WHERE id = " + std::to_string(llPoint);
-    sqlite3_exec(poDb, strAnnotation.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_exec(poDb, "COMMIT", nullptr, nullptr, nullptr);
-}
+// The fields the survey writes for a point.
+const std::vector<RefLineBench::RawRecordT> SURVEY_ROWS = {
+    {"RefLineSurveyResult",
+     {"_StakedOffset", "_StakedDistStart", "_StakedDistEnd", "_SAO_DeltaHt", "_SAO_AbsDeltaHt", "_StakedHtOffset",
+      "_DesignChainage", "_StakedChainage", "_SAO_DeltaChain", "_DeltaPerpDist", "_DeltaSpatDist", "_DeltaHtStart",
+      "_DeltaPerpHtLine", "_SAO_East", "_SAO_DeltaEast", "_SAO_North", "_SAO_DeltaNorth", "_SAO_OrthoHeight",
+      "_BasePtEast", "_BasePtNorth", "_SAO_DChainStr", "_SAO_ChainStr", "_SAO_DeltaChStr", "_SAO_InstrGroup",
+      "_SAO_Point3DCQ"}}};
 
 // F3: a point stored with its result and annotation, beside the same rows written raw.
 void BM_StoreSurveyPoint(benchmark::State& oState)
@@ -473,7 +446,7 @@ void BM_StoreSurveyPoint(benchmark::State& oState)
             const auto tStart = std::chrono::steady_clock::now();
             bStored = bStored && oStore.StorePoint([&](const ODM::DbObjectC& oPoint) { return oSurvey.StoreSurveyResult(oPoint); });
             const auto tStored = std::chrono::steady_clock::now();
-            WriteRawSurveyPoint(poDb, nPoint);
+            RefLineBench::WriteRawPoint(poDb, nPoint, SURVEY_ROWS, "STA0+010.000 R3.000 C0.000");
             const auto tWritten = std::chrono::steady_clock::now();
             dOursUs += std::chrono::duration<double, std::micro>(tStored - tStart).count();
             dSqliteUs += std::chrono::duration<double, std::micro>(tWritten - tStored).count();

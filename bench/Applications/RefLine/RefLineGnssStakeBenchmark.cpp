@@ -10,13 +10,9 @@
 
 #include "Kesta/ReceiverC.h"
 #include "ODM/DbJobC.h"
-#include "STO_StakePageDialog.h"
 #include "UTL/Report.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <cmath>
 
 namespace
 {
@@ -45,26 +41,11 @@ public:
 void BM_GnssStakeEpoch(benchmark::State& oState)
 {
     GnssStakeJobC oJob(oState.range(0) == 1);
-    STO::StakePageDialogC* poPage = oJob.m_poController->GetStakePage();
-    double dOursUs = 0.0;
-    double dShift = 0.0;
-    for (auto _ : oState)
-    {
-        dShift = std::fmod(dShift + 0.013, 0.5);
-        oJob.Epoch(dShift);
-        const auto tStart = std::chrono::steady_clock::now();
-        oJob.m_poController->UpdateBullsEye();
-        oJob.m_poController->UpdateMap();
-        if (poPage != nullptr)
-            poPage->UpdateCtrls();
-        dOursUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tStart).count();
-    }
-    const double dRuns = static_cast<double>(oState.iterations());
-    oState.counters["ours_us"] = dOursUs / dRuns;
-    oState.counters["share_of_epoch"] = dOursUs / dRuns / (1000.0 * Kesta::ReceiverC::EPOCH_INTERVAL_MS);
-    if (!oJob.m_poModel->GetItemValue(REF::RefLineModelC::MI_DELTA_OFFSET).m_bValid)
-        oState.SkipWithError("the epoch was not evaluated");
-    if (dOursUs / dRuns > 1000.0 * Kesta::ReceiverC::EPOCH_INTERVAL_MS / 20.0)
+    const double dOursUs =
+        oJob.TimeRefreshes(oState, [&oJob](double dShift) { oJob.Epoch(dShift); }, "the epoch was not evaluated");
+    oState.counters["ours_us"] = dOursUs;
+    oState.counters["share_of_epoch"] = dOursUs / (1000.0 * Kesta::ReceiverC::EPOCH_INTERVAL_MS);
+    if (dOursUs > 1000.0 * Kesta::ReceiverC::EPOCH_INTERVAL_MS / 20.0)
         oState.SkipWithError("an epoch takes a twentieth of the epoch interval or more");
 }
 BENCHMARK(BM_GnssStakeEpoch)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 // 50 m straight, beside the instrument's pacing (0.25 s): it must take a small share of
 // it. F3 storing a staked point with its stake-out and reference-line results and its
 // annotation, beside the same rows written straight into the job file.
+#include "RawRefLinePoint.h"
 #include "StakeBenchJob.h"
 
 #include "REF_RefLineModel.h"
@@ -11,7 +12,6 @@
 #include "REF_TPS_StakeoutModel.h"
 
 #include "ODM/DbDatabaseC.h"
-#include "STO_StakePageDialog.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
 #include "UTL/Report.h"
@@ -20,7 +20,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cmath>
 #include <string>
 
 namespace
@@ -56,68 +55,33 @@ public:
 void BM_StakeTrackedRecord(benchmark::State& oState)
 {
     StakeJobC oJob(oState.range(0) == 1);
-    STO::StakePageDialogC* poPage = oJob.m_poController->GetStakePage();
-    double dOursUs = 0.0;
-    double dShift = 0.0;
-    for (auto _ : oState)
-    {
-        dShift = std::fmod(dShift + 0.013, 0.5);
-        oJob.Track(dShift);
-        const auto tStart = std::chrono::steady_clock::now();
-        oJob.m_poController->UpdateBullsEye();
-        oJob.m_poController->UpdateMap();
-        if (poPage != nullptr)
-            poPage->UpdateCtrls();
-        dOursUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tStart).count();
-    }
-    const double dRuns = static_cast<double>(oState.iterations());
-    oState.counters["ours_us"] = dOursUs / dRuns;
-    oState.counters["share_of_pacing"] = dOursUs / dRuns / 250000.0;
-    if (!oJob.m_poModel->GetItemValue(REF::RefLineModelC::MI_DELTA_OFFSET).m_bValid)
-        oState.SkipWithError("the position was not evaluated");
+    const double dOursUs =
+        oJob.TimeRefreshes(oState, [&oJob](double dShift) { oJob.Track(dShift); }, "the position was not evaluated");
+    oState.counters["ours_us"] = dOursUs;
+    oState.counters["share_of_pacing"] = dOursUs / 250000.0;
 }
 BENCHMARK(BM_StakeTrackedRecord)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// The rows of a staked point written raw: the point, its measurement record, its two
-// results with their fields and its annotation, in one transaction.
-void WriteRawStakePoint(sqlite3* poDb, int nPoint)
+// The records a staked point is stored with: its measurement and its two results, with
+// as many fields as theirs.
+std::vector<RefLineBench::RawRecordT> StakeRows()
 {
-    sqlite3_exec(poDb, "BEGIN", nullptr, nullptr, nullptr);
-    const std::string strPoint = "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind, "
-                                 "height_kind, flags, point_class, created, modified, code, annotation) VALUES('R" +
-                                 std::to_string(nPoint) + "', 4, 10, 100, 3, 0, 0, 0, 0, 1, 0, 0, '', '')";
-    sqlite3_exec(poDb, strPoint.c_str(), nullptr, nullptr, nullptr);
-    const sqlite3_int64 llPoint = sqlite3_last_insert_rowid(poDb);
-    sqlite3_stmt* poField = nullptr;
-    sqlite3_prepare_v2(poDb, "INSERT INTO fields(record_id, key, kind, unit, value) VALUES(?, ?, 8, 1, ?)", -1, &poField,
-                       nullptr);
+    std::vector<RefLineBench::RawRecordT> vecRecords;
     for (const auto& [pszTable, nFields] : {std::pair{"TPSMeasurement", 8}, std::pair{"StakeOutPointResult", 16},
                                            std::pair{"RefLineSurveyResult", 30}})
     {
-        const std::string strRecord = "INSERT INTO records(owner_kind, owner_id, table_name, code, time_stamp) VALUES(1, " +
-                                      std::to_string(llPoint) + ", '" + pszTable + "', '', 0)";
-        sqlite3_exec(poDb, strRecord.c_str(), nullptr, nullptr, nullptr);
-        const sqlite3_int64 llRecord = sqlite3_last_insert_rowid(poDb);
+        std::vector<std::string> vecKeys;
         for (int n = 0; n < nFields; ++n)
-        {
-            const std::string strKey = "_F" + std::to_string(n);
-            sqlite3_bind_int64(poField, 1, llRecord);
-            sqlite3_bind_text(poField, 2, strKey.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(poField, 3, 1.0);
-            sqlite3_step(poField);
-            sqlite3_reset(poField);
-        }
+            vecKeys.push_back("_F" + std::to_string(n));
+        vecRecords.emplace_back(pszTable, vecKeys);
     }
-    sqlite3_finalize(poField);
-    const std::string strAnnotation =
-        "UPDATE points SET annotation = 'STA0+020.000 R1.500 C0.000' WHERE id = " + std::to_string(llPoint);
-    sqlite3_exec(poDb, strAnnotation.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_exec(poDb, "COMMIT", nullptr, nullptr, nullptr);
+    return vecRecords;
 }
 
 void BM_StoreStakedPoint(benchmark::State& oState)
 {
     StakeJobC oJob(false);
+    const std::vector<RefLineBench::RawRecordT> vecRows = StakeRows();
     sqlite3* poDb = nullptr;
     sqlite3_open_v2(oJob.m_oJob.GetJobPath().c_str(), &poDb, SQLITE_OPEN_READWRITE, nullptr);
     double dOursUs = 0.0;
@@ -134,7 +98,7 @@ void BM_StoreStakedPoint(benchmark::State& oState)
         const auto tStart = std::chrono::steady_clock::now();
         bStored = oJob.m_poController->Store() && bStored;
         const auto tStored = std::chrono::steady_clock::now();
-        WriteRawStakePoint(poDb, nPoint);
+        RefLineBench::WriteRawPoint(poDb, nPoint, vecRows, "STA0+020.000 R1.500 C0.000");
         const auto tWritten = std::chrono::steady_clock::now();
         dOursUs += std::chrono::duration<double, std::micro>(tStored - tStart).count();
         dSqliteUs += std::chrono::duration<double, std::micro>(tWritten - tStored).count();

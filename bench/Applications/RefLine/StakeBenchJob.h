@@ -2,6 +2,7 @@
 // A job with a line of 5000 straights and arcs winding on, or a 50 m straight, and the
 // stake-out of 10012 of a sensor build on it, the point defined at the line's middle, 1.5 m
 // right of it.
+#include "../../Common/BenchJobC.h"
 #include "REF_ConfigModel.h"
 #include "REF_RefLineModel.h"
 
@@ -13,21 +14,19 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
+#include "STO_StakePageDialog.h"
 
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <chrono>
+#include <cmath>
 #include <functional>
-#include <string>
 
 namespace RefLineBench
 {
-constexpr unsigned long LOCAL = ABL::AppSystemInfoC::eLocalMemory;
 constexpr int ELEMENTS = 5000;
 
 // ConfigT: the build's settings; StakeT its stake-out model, held as its survey model
@@ -38,17 +37,11 @@ class StakeBenchJobC
 {
 public:
     StakeBenchJobC(bool bLong, const std::function<void(ODM::DbDatabaseC&, double dDefined)>& fnPrepareJob)
+        : m_oBench("refline-stake-bench", BenchJobC::F_Framework), m_oJob(m_oBench.OpenJob(L"Stake"))
     {
-        char szTemplate[] = "/tmp/refline-stake-bench-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot);
-        ODM::DbStorageC::SetDataRoot(m_strRoot);
         GUI::ClockC::Instance().SetVirtual(true);
-        m_oConnection.Open(LOCAL);
-        m_oJob.Attach(&m_oConnection);
-        m_oJob.OpenJob(StringC(L"Stake"), ODM::DbDatabaseC::OM_OpenOrCreate);
         for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-            ABL::AppSystemInfoC::Instance()->SetJob(lKind, &m_oJob, m_oJob.GetJobInfo(), LOCAL);
+            m_oBench.SetAppJob(lKind, m_oJob);
         GMP::Polyline2DC oShape;
         double dLength = 50.0;
         if (bLong)
@@ -103,19 +96,39 @@ public:
         GUI::AppManagerC::Instance().DeleteApplications();
         static_cast<SurveyT*>(m_poStake)->Release();
         m_poModel->Release();
-        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-            ABL::AppSystemInfoC::Instance()->ClearJob(lKind);
-        m_oJob.Close();
-        m_oConnection.Close();
         GUI::ClockC::Instance().SetVirtual(false);
-        std::filesystem::remove_all(m_strRoot);
     }
     StakeBenchJobC(const StakeBenchJobC&) = delete;
     StakeBenchJobC& operator=(const StakeBenchJobC&) = delete;
 
-    std::string m_strRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oJob;
+    // The stake-out's refresh after a position (the bull's-eye, the map and the stake
+    // page) timed over the benchmark's runs, each after fnPosition gave it a position the
+    // shift beside the design point; the mean in µs. A position the stake-out did not
+    // evaluate skips the benchmark with that error.
+    double TimeRefreshes(benchmark::State& oState, const std::function<void(double dShift)>& fnPosition,
+                         const char* pszNotEvaluated)
+    {
+        STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+        double dOursUs = 0.0;
+        double dShift = 0.0;
+        for (auto _ : oState)
+        {
+            dShift = std::fmod(dShift + 0.013, 0.5);
+            fnPosition(dShift);
+            const auto tStart = std::chrono::steady_clock::now();
+            m_poController->UpdateBullsEye();
+            m_poController->UpdateMap();
+            if (poPage != nullptr)
+                poPage->UpdateCtrls();
+            dOursUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - tStart).count();
+        }
+        if (!m_poModel->GetItemValue(REF::RefLineModelC::MI_DELTA_OFFSET).m_bValid)
+            oState.SkipWithError(pszNotEvaluated);
+        return dOursUs / static_cast<double>(oState.iterations());
+    }
+
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC& m_oJob;
     ConfigT* m_poConfig = nullptr;
     REF::RefLineModelC* m_poModel = nullptr;
     StakeT* m_poStake = nullptr;

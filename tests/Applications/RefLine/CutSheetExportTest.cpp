@@ -113,7 +113,7 @@ protected:
     }
     void PressF1()
     {
-        GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Function(0));
+        GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Function(GUI::FKEY_F1));
         GUI::AppManagerC::Instance().DispatchEvents();
     }
     fs::path Device() const
@@ -229,9 +229,9 @@ TEST_F(CutSheetExportTest, OnlyYesOverwritesAnExistingCutSheet)
         GUI::KeyC oAnswer;
         bool bOverwritten;
     } aRows[] = {
-        {GUI::KeyC::Function(0), false},           // NO
+        {GUI::KeyC::Function(GUI::FKEY_F1), false},           // NO
         {GUI::KeyC::Plain(GUI::KeyC::KEY_Esc), false},
-        {GUI::KeyC::Function(5), true},            // YES
+        {GUI::KeyC::Function(GUI::FKEY_F6), true},            // YES
     };
     for (const RowS& oRow : aRows)
     {

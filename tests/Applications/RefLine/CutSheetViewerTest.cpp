@@ -83,8 +83,8 @@ TEST_F(CutSheetViewerTest, AnEmptyListOffersNeitherResultNorExportAndDrawsNoPoin
     AddApplication(SAO::APPL_STAKEOUT);
     Open();
     m_poViewer->GetListController()->SetKeys();
-    EXPECT_FALSE(KeyEnabled(2));
-    EXPECT_FALSE(KeyEnabled(3));
+    EXPECT_FALSE(KeyEnabled(GUI::FKEY_F3));
+    EXPECT_FALSE(KeyEnabled(GUI::FKEY_F4));
     m_poViewer->UpdateTitle();
     EXPECT_EQ(StringC(10010, 186), m_poViewer->GetTitle());
     m_poViewer->UpdateMap();
@@ -101,8 +101,8 @@ TEST_F(CutSheetViewerTest, EveryPointGreyTheCurrentOneWithItsNormalAndTheMapKeys
     AddStaked(oApplication, L"P100", 100.0);
     Open();
     m_poViewer->GetListController()->SetKeys();
-    EXPECT_TRUE(KeyEnabled(2));
-    EXPECT_TRUE(KeyEnabled(3));
+    EXPECT_TRUE(KeyEnabled(GUI::FKEY_F3));
+    EXPECT_TRUE(KeyEnabled(GUI::FKEY_F4));
     ASSERT_EQ(3u, Layer(SaoLineMapControllerC::LID_BACK_POINTS).GetDrawingCount());
     for (size_t n = 0; n < 3; ++n)
     {

@@ -14,6 +14,8 @@
 #include "StringHelper.h"
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -63,6 +65,50 @@ protected:
         oResult.SetField("_DesignHtOffset", ODM::DbVariantC(ODM::VT_Double, 0.2, 1));
         oTransaction.Commit();
         return oPoint;
+    }
+
+    // A point measured to the line with the fields the survey's store writes for it, with
+    // either sensor: the design chainage is the line's start (where the line definition
+    // leaves the defined point), the coordinates' differences are taken to no design
+    // point, the foot on the line is kept only where the point was reduced to the line.
+    struct MeasuredToLineS
+    {
+        const wchar_t* pszName;
+        const wchar_t* pszGroup;
+        const wchar_t* pszQuality;
+        std::optional<double> oChainage;
+        double dOffset;
+        double dDeltaHt;
+        double dNorth;
+        double dEast;
+        double dHeight;
+        std::optional<std::pair<double, double>> oFoot;
+    };
+    void AddMeasuredToLine(const ODM::DbObjectC& oApplication, const MeasuredToLineS& oPoint)
+    {
+        const ODM::DbObjectC oStored =
+            AddPoint(oApplication, APPL_SURVEY, {oPoint.pszName, oPoint.oChainage, oPoint.dOffset, oPoint.dDeltaHt});
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        REF::ACS::DbSurveyResultAccessorC oResult(&m_oMeas);
+        oResult.Attach(oStored);
+        oResult.SetStakedHtOffset(oPoint.dDeltaHt);
+        oResult.SetChainage(100.0, true);
+        if (oPoint.oChainage)
+        {
+            oResult.SetChainage(*oPoint.oChainage, false);
+        }
+        oResult.SetEast(oPoint.dEast, false);
+        oResult.SetNorth(oPoint.dNorth, false);
+        oResult.SetOrthoHeight(oPoint.dHeight);
+        oResult.SetInstrGroup(StringC(oPoint.pszGroup));
+        oResult.SetPoint3DCQ(StringC(oPoint.pszQuality));
+        if (oPoint.oFoot)
+        {
+            oResult.SetBasePtNorth(oPoint.oFoot->first);
+            oResult.SetBasePtEast(oPoint.oFoot->second);
+        }
+        oTransaction.Commit();
     }
 
     void SetCreated(const ODM::DbObjectC& oPoint, double dTime)
@@ -280,10 +326,70 @@ TEST_F(CutSheetWriterTest, SurveyAndStakeoutResultsFillTheirFieldsAndOneCutOrFil
         {
             EXPECT_EQ("0.000|0.500||" + NOT_AVAILABLE + "|0.000", Cells(vecPoint, {5, 6, 13, 14, 15}));
         }
-        EXPECT_EQ(NOT_AVAILABLE + "|" + NOT_AVAILABLE + "|" + NOT_AVAILABLE + "|" + NOT_AVAILABLE,
-                  Cells(vecPoint, {2, 3, 8, 10}));
+        // A staked point without its design chainage has none; a point measured to the
+        // line is set against the line at its own station.
+        EXPECT_EQ(oRow.lApplicationId == APPL_SURVEY ? "0+005.000|0+000.000" : NOT_AVAILABLE + "|" + NOT_AVAILABLE,
+                  Cells(vecPoint, {2, 3}));
+        EXPECT_EQ(NOT_AVAILABLE + "|" + NOT_AVAILABLE, Cells(vecPoint, {8, 10}));
         EXPECT_EQ("0+005.000|-0.500|10.000", Cells(vecPoint, {1, 4, 7}));
     }
+}
+
+TEST_F(CutSheetWriterTest, APointMeasuredToTheLineIsSetAgainstItsFootOnTheLine)
+{
+    REQUIRE_READERS();
+    // L1 runs east along north 1000 from its start at 0+100 (east 2000). The total station's
+    // point 2 m right of 0+130, 0.150 above the line; the receiver's 1.5 m left of 0+140,
+    // 0.100 below it; a point stored while it could not be reduced to the line.
+    const MeasuredToLineS aPoints[] = {
+        {L"T1", L"TPS", L"-----", 130.0, 2.0, 0.150, 998.0, 2030.0, 100.650, std::pair{1000.0, 2030.0}},
+        {L"G1", L"GNSS", L"0.020", 140.0, -1.5, -0.100, 1001.5, 2040.0, 100.400, std::pair{1000.0, 2040.0}},
+        {L"N1", L"TPS", L"-----", std::nullopt, 0.0, 0.0, 1010.0, 2050.0, 101.0, std::nullopt},
+    };
+    const ODM::DbObjectC oApplication = AddApplication(APPL_SURVEY);
+    for (const MeasuredToLineS& oPoint : aPoints)
+    {
+        AddMeasuredToLine(oApplication, oPoint);
+    }
+    const std::string strCsv = PathOf("survey.csv");
+    const std::string strXml = PathOf("survey.xml");
+    ASSERT_TRUE(Write(strCsv, false, APPL_SURVEY));
+    ASSERT_TRUE(Write(strXml, true, APPL_SURVEY));
+    const std::vector<std::vector<std::string>> vecRows = TestSupport::ReadCsvWithPython(strCsv);
+    ASSERT_EQ(4u, vecRows.size());
+    std::map<std::string, std::vector<std::string>> mapRows;
+    for (size_t n = 1; n < vecRows.size(); ++n)
+    {
+        mapRows[vecRows[n].at(15)] = vecRows[n];
+    }
+    const std::string strCut = StringC(10010, 181).ToUtf8();
+    const std::string strFill = StringC(10010, 180).ToUtf8();
+    // Stations: measured, design, difference, then the offsets; the design offset is the
+    // stake-out's alone.
+    EXPECT_EQ("0+130.000|0+130.000|0+000.000|2.000|" + NOT_AVAILABLE + "|" + NOT_AVAILABLE,
+              Cells(mapRows["T1"], {1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ("0+140.000|0+140.000|0+000.000|-1.500", Cells(mapRows["G1"], {1, 2, 3, 4}));
+    // Heights: measured, the line's at the point, the survey's difference and its cut or fill.
+    EXPECT_EQ("100.650|100.500|0.150|" + strCut, Cells(mapRows["T1"], {7, 9, 11, 12}));
+    EXPECT_EQ("100.400|100.500|-0.100|" + strFill, Cells(mapRows["G1"], {7, 9, 11, 12}));
+    // Coordinates: measured, the foot on the line, the foot minus the measured point.
+    EXPECT_EQ("998.000|1000.000|2.000|2030.000|2030.000|0.000", Cells(mapRows["T1"], {19, 20, 21, 22, 23, 24}));
+    EXPECT_EQ("1001.500|1000.000|-1.500|2040.000|2040.000|0.000", Cells(mapRows["G1"], {19, 20, 21, 22, 23, 24}));
+    EXPECT_EQ("TPS|GNSS|0.020", mapRows["T1"][17] + "|" + mapRows["G1"][17] + "|" + mapRows["G1"][16]);
+    // Without the line's values there is nothing to set it against.
+    const std::string strNone = NOT_AVAILABLE + "|" + NOT_AVAILABLE + "|" + NOT_AVAILABLE;
+    EXPECT_EQ(strNone, Cells(mapRows["N1"], {1, 2, 3}));
+    EXPECT_EQ("1010.000|" + NOT_AVAILABLE + "|" + NOT_AVAILABLE + "|2050.000|" + NOT_AVAILABLE + "|" + NOT_AVAILABLE,
+              Cells(mapRows["N1"], {19, 20, 21, 22, 23, 24}));
+    EXPECT_EQ("101.000|101.000", Cells(mapRows["N1"], {7, 9})) << "the difference to the line stored as 0";
+
+    const std::vector<XmlElementS> vecAll = TestSupport::ReadXmlWithPython(strXml);
+    const XmlElementS oDesign = Elements(vecAll, "DesignStation").at(0);
+    const XmlElementS oPosition = Elements(vecAll, "DesignPosition").at(0);
+    EXPECT_EQ("0+130.000|" + NOT_AVAILABLE + "|1000.000|2030.000|100.500",
+              oDesign.Attribute("station") + "|" + oDesign.Attribute("offset") + "|" + oPosition.Attribute("north") +
+                  "|" + oPosition.Attribute("east") + "|" + oPosition.Attribute("orthometricElevation"));
+    EXPECT_EQ("0+000.000", Elements(vecAll, "DeltaStation").at(0).Attribute("station"));
 }
 
 TEST_F(CutSheetWriterTest, CsvHasItsHeaderInFieldOrderAndALineOfThirtyOneFieldsAPoint)
@@ -315,6 +421,29 @@ TEST_F(CutSheetWriterTest, CsvHasItsHeaderInFieldOrderAndALineOfThirtyOneFieldsA
     EXPECT_EQ("ACB", strNames);
     EXPECT_EQ(std::string::npos, Read(strPath).find('"')) << "nothing to quote, nothing quoted";
     EXPECT_NE(std::string::npos, Read(strPath).find(", L1\n"));
+}
+
+TEST_F(CutSheetWriterTest, EachApplicationWritesOnlyItsOwnPointsOfTheLine)
+{
+    REQUIRE_READERS();
+    // Measured to L1 and staked on it in one job, as a survey and a stake-out on the same
+    // job leave them: each cut sheet holds the points its list shows.
+    AddMeasuredToLine(AddApplication(APPL_SURVEY),
+                      {L"M1", L"TPS", L"-----", 130.0, 2.0, 0.150, 998.0, 2030.0, 100.650, std::pair{1000.0, 2030.0}});
+    AddStakedPoint(AddApplication(APPL_STAKEOUT), L"S1");
+    // The grid's staked points are the stake-out's too.
+    AddStakedPoint(AddApplication(SAO::APPL_GRID_STAKEOUT), L"G1");
+    for (const long lApplicationId : {APPL_SURVEY, APPL_STAKEOUT})
+    {
+        const std::string strPath = PathOf(("own" + std::to_string(lApplicationId) + ".csv").c_str());
+        ASSERT_TRUE(Write(strPath, false, lApplicationId));
+        std::string strNames;
+        for (const std::vector<std::string>& vecRow : TestSupport::ReadCsvWithPython(strPath))
+        {
+            strNames += (strNames.empty() ? "" : "|") + vecRow.at(15);
+        }
+        EXPECT_EQ(StringC(10010, 227).ToUtf8() + (lApplicationId == APPL_SURVEY ? "|M1" : "|S1|G1"), strNames);
+    }
 }
 
 TEST_F(CutSheetWriterTest, ALineWithoutPointsGivesItsFrameInBothFormats)

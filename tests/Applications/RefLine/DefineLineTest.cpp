@@ -102,7 +102,7 @@ TEST_F(DefineLineTest, EachLineShowsItsKindLengthAndStartChainage)
 TEST_F(DefineLineTest, WithoutALineF1SaysSoAndTheStepStays)
 {
     OpenLineStep(1);
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(std::vector<long>{6752}, m_vecBoxes);
     EXPECT_EQ("No line is chosen. Choose a line of the job first.", m_vecTexts.at(0));
     EXPECT_EQ(App::CTL_SELECT_LINE, ActiveId());
@@ -114,7 +114,7 @@ TEST_F(DefineLineTest, TheSameLineAgainKeepsTheDefinedPointAndAnotherStartsItAfr
     StoreLines();
     OpenLineStep(1);
     Page().SelectLine(StringC(L"L1"), true);
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(App::CTL_MEASURE_LINE, ActiveId()) << "F1 goes on";
     EXPECT_EQ(static_cast<long>(m_oL1.GetId()), Item<long>(RefLineModelC::MI_LINE_INDEX));
     EXPECT_EQ("L1", Item<StringC>(RefLineModelC::MI_LINE_NAME).ToUtf8());
@@ -250,7 +250,7 @@ TEST_F(DefineLineTest, TheLineKeyedInMeanwhileIsChosenWhenTheApplicationComesBac
     Page().SelectLine(StringC(L"L1"), true);
     Model().SetReverseLine(true);
 
-    Press(GUI::KeyC::Function(1));
+    Press(GUI::KeyC::Function(GUI::FKEY_F2));
     EXPECT_NE(0.0, LineStep()->GetKeyInStartTime());
     Running()->GetNotifier().Notify(GUI::ApplicationC::CMD_DataChanged, 0);
     EXPECT_EQ("K1", Page().GetSelectedLineName().ToUtf8());
@@ -263,7 +263,7 @@ TEST_F(DefineLineTest, TheLineKeyedInMeanwhileIsChosenWhenTheApplicationComesBac
     GUI::AppManagerC::Instance().AdvanceClock(2000);
     Page().SelectLine(StringC(L"L2"), true);
     bStoreNew = false;
-    Press(GUI::KeyC::Function(1));
+    Press(GUI::KeyC::Function(GUI::FKEY_F2));
     Running()->GetNotifier().Notify(GUI::ApplicationC::CMD_DataChanged, 0);
     EXPECT_EQ("L2", Page().GetSelectedLineName().ToUtf8());
     GUI::AppManagerC::Instance().AdvanceClock(2000);
@@ -285,13 +285,13 @@ TEST_F(DefineLineTest, TheCutSheetShowsTheLineChosenOnThePageAndLeavesTheModelsL
         Model().SetItemVal(RefLineModelC::MI_LINE_NAME, StringC(L"L1"));
     });
     Page().SelectLine(StringC(L"L2"), true);
-    Press(GUI::KeyC::Function(8));
+    Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F3));
     ASSERT_NE(nullptr, dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(
                            LineStep()->GetController(REF::DefineLineTabControllerC::CTL_CutSheet)));
     EXPECT_EQ(REF::DefineLineTabControllerC::CTL_CutSheet, LineStep()->GetActiveControllerId());
     EXPECT_EQ("L2", Item<StringC>(RefLineModelC::MI_LINE_NAME).ToUtf8()) << "the cut sheet is the chosen line's";
     EXPECT_EQ("L2", Model().GetSaoModel()->GetLineName().ToUtf8());
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(App::CTL_SELECT_LINE, ActiveId());
     EXPECT_EQ(nullptr, LineStep()->GetController(REF::DefineLineTabControllerC::CTL_CutSheet));
     EXPECT_EQ(static_cast<long>(m_oL1.GetId()), Item<long>(RefLineModelC::MI_LINE_INDEX));

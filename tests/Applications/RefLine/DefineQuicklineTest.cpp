@@ -160,7 +160,7 @@ TEST_F(DefineQuicklineTest, F1StoresTheStraightAndMakesItTheTasksLine)
     EXPECT_EQ(3u, Page().GetHeightCtrl()->GetComboBoxInputCtrl()->GetItemCount()) << "no DTM";
     Choose(oA, oB);
     EXPECT_DOUBLE_EQ(50.0, Page().GetDistanceCtrl()->GetDistanceInputCtrl()->GetValue());
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(App::CTL_MEASURE_LINE, ActiveId()) << Reports();
     const unsigned long ulId = static_cast<unsigned long>(Item<long>(RefLineModelC::MI_LINE_INDEX));
     EXPECT_EQ("QuickLn1", StoredName(ulId));
@@ -205,7 +205,7 @@ TEST_F(DefineQuicklineTest, ALineThatCannotBeMadeIsSaidAndNothingStored)
         m_vecTexts.clear();
         Choose(oRow.oStart, oRow.oEnd);
         EXPECT_TRUE(Page().GetDistanceCtrl()->GetDistanceInputCtrl()->IsEmpty());
-        Press(GUI::KeyC::Function(0));
+        Press(GUI::KeyC::Function(GUI::FKEY_F1));
         ASSERT_EQ(1u, m_vecTexts.size());
         EXPECT_EQ(oRow.pszText, m_vecTexts[0]);
         EXPECT_EQ(App::CTL_DEFINE_QUICKLINE, ActiveId());
@@ -226,7 +226,7 @@ TEST_F(DefineQuicklineTest, TheShiftsRotateTheLineAboutItsStart)
             Model().SetItemVal(RefLineModelC::MI_ROTATION_ANGLE, dRotation);
         });
         Choose(oA, oB);
-        Press(GUI::KeyC::Function(0));
+        Press(GUI::KeyC::Function(GUI::FKEY_F1));
         ODM::DbFeatureC oFeature;
         ASSERT_TRUE(m_poJob->LoadFeature(
             ODM::DbObjectC(m_poJob.get(), ODM::OK_Feature, Item<long>(RefLineModelC::MI_LINE_INDEX)), oFeature));
@@ -270,7 +270,7 @@ TEST_F(DefineQuicklineTest, AQuicklineThatCannotBeFoundAgainKeepsTheStepOpen)
     Choose(oA, oB);
     // The store's commit arms a failure of the next read: the look-up of the stored line.
     ODM::DbFaultC::RunAt("Commit", [] { ODM::DbFaultC::FailAt("Begin"); });
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(App::CTL_DEFINE_QUICKLINE, ActiveId()) << "measuring would start without a line";
     EXPECT_EQ(std::vector<long>{7777}, m_vecBoxes);
     ASSERT_EQ(1u, m_vecTexts.size());

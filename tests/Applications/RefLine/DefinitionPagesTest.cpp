@@ -191,13 +191,13 @@ TEST_F(DefinitionPagesTest, ShiftF3ShowsTheCutSheetOfTheLineInUse)
     long lLine = 0;
     Model().GetItemVal(RefLineModelC::MI_LINE_INDEX, lLine);
     GUI::ControllerC* poStep = Running()->GetController(App::CTL_DEFINE_POINT);
-    Press(GUI::KeyC::Function(8));
+    Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F3));
     ASSERT_NE(nullptr, dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(
                            poStep->GetController(REF::DefinePointControllerC::CTL_CutSheet)));
     EXPECT_EQ(REF::DefinePointControllerC::CTL_CutSheet, poStep->GetActiveControllerId());
     EXPECT_EQ("L1", Model().GetSaoModel()->GetLineName().ToUtf8());
     EXPECT_EQ("", GUI::GetInfoMessage().ToUtf8());
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(App::CTL_DEFINE_POINT, ActiveId());
     EXPECT_EQ(nullptr, poStep->GetController(REF::DefinePointControllerC::CTL_CutSheet));
     long lAfter = 0;

@@ -86,13 +86,13 @@ TEST_F(SelectSegmentTest, EachSegmentByItsNumberInEitherDirection)
 TEST_F(SelectSegmentTest, SteppingStopsAtTheEndsAndReversingKeepsTheElement)
 {
     OpenSegmentStep(false);
-    Press(GUI::KeyC::Function(3));
+    Press(GUI::KeyC::Function(GUI::FKEY_F4));
     EXPECT_EQ(1u, Segments().GetSegmentNo()) << "F4 on the first segment";
-    Press(GUI::KeyC::Function(4));
-    Press(GUI::KeyC::Function(4));
-    Press(GUI::KeyC::Function(4));
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
     EXPECT_EQ(3u, Segments().GetSegmentNo()) << "F5 on the last segment";
-    Press(GUI::KeyC::Function(3));
+    Press(GUI::KeyC::Function(GUI::FKEY_F4));
     EXPECT_EQ(2u, Segments().GetSegmentNo());
     // A number typed shows its segment at once; one past the line changes nothing.
     Press(GUI::KeyC::Text(StringC(L"3")));
@@ -103,7 +103,7 @@ TEST_F(SelectSegmentTest, SteppingStopsAtTheEndsAndReversingKeepsTheElement)
     Press(GUI::KeyC::Text(StringC(L"2")));
 
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     EXPECT_TRUE(Segments().IsReverse());
     EXPECT_EQ(2u, Segments().GetSegmentNo()) << "the middle one of three";
     Segments().SetSegmentNo(1);
@@ -130,9 +130,9 @@ TEST_F(SelectSegmentTest, SteppingStopsAtTheEndsAndReversingKeepsTheElement)
 TEST_F(SelectSegmentTest, F1WritesTheSegmentAndEscOnlyTheDirectionAndCount)
 {
     OpenSegmentStep(false);
-    Press(GUI::KeyC::Function(4));
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     EXPECT_EQ(App::CTL_SELECT_LINE, ActiveId());
     EXPECT_TRUE(Model().IsReverseLine());
@@ -141,8 +141,8 @@ TEST_F(SelectSegmentTest, F1WritesTheSegmentAndEscOnlyTheDirectionAndCount)
     StopRunning();
 
     OpenSegmentStep(false);
-    Press(GUI::KeyC::Function(4));
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(App::CTL_MEASURE_LINE, ActiveId());
     EXPECT_EQ(2L, Number(Model(), RefLineModelC::MI_SEGMENT_INDEX));
     EXPECT_EQ(3L, Number(Model(), RefLineModelC::MI_NUMBER_OF_SEGMENTS));
@@ -181,7 +181,7 @@ TEST_F(SelectSegmentTest, TheMapNumbersTheArrowsAndATapChoosesOne)
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
     EXPECT_EQ(ulDraws, MapPage().GetDrawCount());
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     EXPECT_EQ(ulDraws + 1, MapPage().GetDrawCount());
     EXPECT_EQ(ulFits, MapPage().GetFitCount());
     EXPECT_EQ(std::make_pair(0.0, 10.0), Graphics().GetDrawing(0).vecCoords.back());

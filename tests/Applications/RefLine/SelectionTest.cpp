@@ -56,7 +56,7 @@ protected:
         ClearJobs();
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vstrMessages.push_back(oBox.GetText().ToUtf8());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
         });
     }
     void TearDown() override

@@ -38,7 +38,7 @@ protected:
         ABL::SystemStateC::Instance()->SetPreselectedTask(0, {});
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vlMessages.push_back(oBox.GetMessageNumber());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
         });
     }
     void TearDown() override

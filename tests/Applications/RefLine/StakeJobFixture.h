@@ -1,7 +1,8 @@
 #pragma once
-// Staking to the line without the instrument or the receiver: a job with a line, the
-// line's model on a sensor build's settings and that build's stake-out model, the point to
-// stake defined on the line and the questions answered as a test asks.
+// Measuring and staking to the line without the instrument or the receiver: a job with a
+// line, the line's model on a sensor build's settings and, for staking, that build's
+// stake-out model, the point to stake defined on the line and the questions answered as a
+// test asks.
 #include "REF_RefLineModel.h"
 #include "REF_ConfigModel.h"
 #include "REF_LineComputations.h"
@@ -43,20 +44,21 @@ struct CornerS
     double dArcRadius = 0.0;
 };
 
-// ConfigT: the build's settings; StakeT: its stake-out model, seen by the framework as its
-// survey model SurveyT.
-template <typename ConfigT, typename StakeT, typename SurveyT>
-class StakeJobFixture : public ::testing::Test
+// A job of its own in a data folder of its own, the framework's data and measurement job,
+// and the reference-line model on a sensor build's settings ConfigT, with the job's lines.
+// The set-up of measuring to the line and of staking to it.
+template <typename ConfigT>
+class LineJobFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUpJob(const wchar_t* pszJob)
     {
-        char szTemplate[] = "/tmp/refline-stake-XXXXXX";
+        char szTemplate[] = "/tmp/refline-job-XXXXXX";
         m_oRoot = mkdtemp(szTemplate);
         ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
         m_oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
         m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poJob->OpenJob(StringC(L"Stake"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        m_poJob->OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_OpenOrCreate);
         for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
         {
             ABL::AppSystemInfoC::Instance()->SetJob(lKind, m_poJob.get(), m_poJob->GetJobInfo(),
@@ -66,6 +68,97 @@ protected:
         m_poModel = new REF::RefLineModelC(m_poConfig);
         m_poModel->AddRef();
         ASSERT_TRUE(m_poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob));
+    }
+    void TearDownJob()
+    {
+        m_poModel->Release();
+        ODM::DbFaultC::Clear();
+        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
+        {
+            ABL::AppSystemInfoC::Instance()->SetJob(lKind, nullptr, ODM::JobInfoC(), ABL::AppSystemInfoC::eLocalMemory);
+        }
+        m_poJob.reset();
+        std::filesystem::remove_all(m_oRoot);
+        UTL::ClearAssertionReports();
+    }
+
+    struct StoredLineS
+    {
+        unsigned long ulId;
+        double dLength;
+    };
+    // A line of the job through the corners, named L1, L2 … in the order stored unless
+    // given a name.
+    StoredLineS StoreLine(const std::vector<CornerS>& vecCorners, const wchar_t* pszName = nullptr)
+    {
+        GMP::Polyline2DC oShape;
+        double dLength = 0.0;
+        for (size_t n = 0; n + 1 < vecCorners.size(); ++n)
+        {
+            const GMP::Point3DC oFrom(vecCorners[n].dEast, vecCorners[n].dNorth, vecCorners[n].dHeight);
+            const GMP::Point3DC oTo(vecCorners[n + 1].dEast, vecCorners[n + 1].dNorth, vecCorners[n + 1].dHeight);
+            if (vecCorners[n + 1].dArcRadius != 0.0)
+            {
+                GMP::CircularArcC oArc;
+                EXPECT_EQ(0, oArc.Create(oFrom, oTo, std::fabs(vecCorners[n + 1].dArcRadius),
+                                         vecCorners[n + 1].dArcRadius < 0.0));
+                EXPECT_EQ(0, oShape.AddSegment(oArc));
+                dLength += oArc.GetLength();
+            }
+            else
+            {
+                GMP::LineC oLine;
+                EXPECT_EQ(0, oLine.Create(oFrom, oTo));
+                EXPECT_EQ(0, oShape.AddSegment(oLine));
+                dLength += oLine.GetLength();
+            }
+        }
+        ++m_nLines;
+        ODM::DbFeatureC oFeature;
+        oFeature.SetShape(oShape);
+        oFeature.SetName(pszName != nullptr ? StringC(pszName) : StringC::Format(L"L%d", m_nLines));
+        oFeature.SetType(4);
+        oFeature.SetLineType(1);
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
+        oTransaction.Commit();
+        return {oStored.GetId(), dLength};
+    }
+    REF::OptionalDoubleC Item(long lId) const { return m_poModel->GetItemValue(lId); }
+    static std::string Shown(const REF::OptionalDoubleC& oValue)
+    {
+        if (!oValue.m_bValid)
+        {
+            return "-";
+        }
+        char szText[32];
+        std::snprintf(szText, sizeof(szText), "%.3f", oValue.m_dValue);
+        return szText;
+    }
+
+    std::filesystem::path m_oRoot;
+    ODM::DbConnectionC m_oConnection;
+    std::unique_ptr<ODM::DbDatabaseC> m_poJob;
+    ConfigT* m_poConfig = nullptr;
+    REF::RefLineModelC* m_poModel = nullptr;
+    int m_nLines = 0;
+};
+
+// ConfigT: the build's settings; StakeT: its stake-out model, seen by the framework as its
+// survey model SurveyT.
+template <typename ConfigT, typename StakeT, typename SurveyT>
+class StakeJobFixture : public LineJobFixture<ConfigT>
+{
+protected:
+    using LineJobFixture<ConfigT>::m_poModel;
+
+    void SetUp() override
+    {
+        this->SetUpJob(L"Stake");
+        if (this->HasFatalFailure())
+        {
+            return;
+        }
         m_poStake = new StakeT(m_poModel);
         Survey()->AddRef();
         m_poModel->DeclareMissingItems({REF_LINE_ITEM(MI_SEGMENT_START_DIST, VT_Real),
@@ -93,15 +186,7 @@ protected:
     {
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
         Survey()->Release();
-        m_poModel->Release();
-        ODM::DbFaultC::Clear();
-        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-        {
-            ABL::AppSystemInfoC::Instance()->SetJob(lKind, nullptr, ODM::JobInfoC(), ABL::AppSystemInfoC::eLocalMemory);
-        }
-        m_poJob.reset();
-        std::filesystem::remove_all(m_oRoot);
-        UTL::ClearAssertionReports();
+        this->TearDownJob();
     }
     SurveyT* Survey() const { return m_poStake; }
 
@@ -109,38 +194,9 @@ protected:
     // number of segments.
     void UseLine(const std::vector<CornerS>& vecCorners)
     {
-        GMP::Polyline2DC oShape;
-        double dLength = 0.0;
-        for (size_t n = 0; n + 1 < vecCorners.size(); ++n)
-        {
-            const GMP::Point3DC oFrom(vecCorners[n].dEast, vecCorners[n].dNorth, vecCorners[n].dHeight);
-            const GMP::Point3DC oTo(vecCorners[n + 1].dEast, vecCorners[n + 1].dNorth, vecCorners[n + 1].dHeight);
-            if (vecCorners[n + 1].dArcRadius != 0.0)
-            {
-                GMP::CircularArcC oArc;
-                EXPECT_EQ(0, oArc.Create(oFrom, oTo, std::fabs(vecCorners[n + 1].dArcRadius),
-                                         vecCorners[n + 1].dArcRadius < 0.0));
-                EXPECT_EQ(0, oShape.AddSegment(oArc));
-                dLength += oArc.GetLength();
-            }
-            else
-            {
-                GMP::LineC oLine;
-                EXPECT_EQ(0, oLine.Create(oFrom, oTo));
-                EXPECT_EQ(0, oShape.AddSegment(oLine));
-                dLength += oLine.GetLength();
-            }
-        }
-        ODM::DbFeatureC oFeature;
-        oFeature.SetShape(oShape);
-        oFeature.SetName(StringC::Format(L"L%d", ++m_nLines));
-        oFeature.SetType(4);
-        oFeature.SetLineType(1);
-        ABL::DbTransactionGuardC oTransaction(1, 0);
-        const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
-        oTransaction.Commit();
-        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(oStored.GetId()));
-        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, dLength);
+        const auto oStored = this->StoreLine(vecCorners);
+        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(oStored.ulId));
+        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, oStored.dLength);
         m_poModel->SetItemVal(REF::RefLineModelC::MI_NUMBER_OF_SEGMENTS, static_cast<long>(vecCorners.size() - 1));
     }
     void Define(double dDistance, double dOffset = 0.0)
@@ -148,17 +204,7 @@ protected:
         m_poModel->SetDefinedDistance(dDistance, REF::DistanceToChainage(m_poModel, dDistance));
         m_poModel->SetItemVal(REF::RefLineModelC::MI_DEFINED_OFFSET, dOffset);
     }
-    REF::OptionalDoubleC Item(long lId) const { return m_poModel->GetItemValue(lId); }
-    static std::string Shown(const REF::OptionalDoubleC& oValue)
-    {
-        if (!oValue.m_bValid)
-        {
-            return "-";
-        }
-        char szText[32];
-        std::snprintf(szText, sizeof(szText), "%.3f", oValue.m_dValue);
-        return szText;
-    }
+    using LineJobFixture<ConfigT>::Shown;
     static std::string Shown(double dValue) { return Shown(REF::OptionalDoubleC{!GMP::IsUndefined(dValue), dValue}); }
     const SensorData::PositionC& Design() const { return m_poStake->GetDesignPos(); }
     // The key of the open box that gives the result.
@@ -177,14 +223,8 @@ protected:
         return 99;
     }
 
-    std::filesystem::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poJob;
-    ConfigT* m_poConfig = nullptr;
-    REF::RefLineModelC* m_poModel = nullptr;
     StakeT* m_poStake = nullptr;
     std::vector<std::string> m_vecQuestions;
     std::optional<GUI::KeyC> m_oAnswer;
-    int m_nLines = 0;
 };
 } // namespace RefLineTest

@@ -69,7 +69,7 @@ protected:
 
     // A point measured 0.20 below a design height of 100.00, its result as the survey (the
     // line's height, measured minus line) or the stake-out (design minus measured) stores it.
-    ODM::DbGenericResultC StoreResult(long lMode, const wchar_t* pszId = L"P1")
+    ODM::DbGenericResultC StoreResult(long lMode, const wchar_t* pszId = L"P1", bool bFoot = true)
     {
         Model().SetApplMode(lMode);
         ODM::DbPointS oPoint;
@@ -91,8 +91,11 @@ protected:
         oResult.SetOrthoHeight(99.8);
         oResult.SetEast(10.0, false);
         oResult.SetNorth(5.0, false);
-        oResult.SetBasePtEast(10.0);
-        oResult.SetBasePtNorth(0.0);
+        if (bFoot)
+        {
+            oResult.SetBasePtEast(10.0);
+            oResult.SetBasePtNorth(0.0);
+        }
         if (lMode == MODE_STAKEOUT)
         {
             oResult.SetRefOrthoHeight(100.0);
@@ -182,7 +185,7 @@ TEST_F(StakeResultsTest, TheHeightsReadAsDesignMinusMeasuredForBothApplications)
 TEST_F(StakeResultsTest, ACorrectionOrANewDesignHeightGivesTheOtherAndTheDifference)
 {
     Open(StoreResult(MODE_STAKEOUT));
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     ASSERT_TRUE(Viewer()->IsEditMode());
     EXPECT_NE(nullptr, General().GetCtrl(SAO::SaoStakedResultsGeneralDialogC::CMD_VertOffsetCorrection));
     EXPECT_TRUE(Line(General(), SAO::SaoStakedResultsGeneralDialogC::CMD_NewDesignHeight)->GetShownText().IsEmpty())
@@ -230,9 +233,9 @@ TEST_F(StakeResultsTest, ANewDesignHeightIsANewPointWithItsResultAndTheSignOfIts
         const ODM::DbObjectC oOriginalPoint = oOriginal.GetOwner();
         Open(oOriginal);
         m_nStored = 0;
-        Press(GUI::KeyC::Function(2));
+        Press(GUI::KeyC::Function(GUI::FKEY_F3));
         Type(General(), SAO::SaoStakedResultsGeneralDialogC::CMD_NewDesignHeight, oCase.pszNewDesign);
-        Press(GUI::KeyC::Function(0));
+        Press(GUI::KeyC::Function(GUI::FKEY_F1));
         EXPECT_FALSE(Viewer()->IsEditMode());
         EXPECT_EQ(1, m_nStored);
         const ODM::DbObjectC oNew = m_poJob->FindPoint(StringC(L"P2"));
@@ -264,17 +267,17 @@ TEST_F(StakeResultsTest, AStoreThatFailsKeepsNothingAndStaysInEditMode)
 {
     Open(StoreResult(MODE_STAKEOUT));
     const unsigned long ulPoints = m_poJob->GetPointCount();
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     Type(General(), SAO::SaoStakedResultsGeneralDialogC::CMD_VertOffsetCorrection, L"0.25");
     m_nStored = 0;
     ODM::DbFaultC::FailAt("CopyRecord");
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(ulPoints, m_poJob->GetPointCount()) << "no new point without its result";
     EXPECT_TRUE(Viewer()->IsEditMode()) << "the typed height stays for another try";
     EXPECT_NEAR(0.25, Sao().m_dVertOffsetCorrection, 1e-9);
     EXPECT_EQ(0, m_nStored);
     EXPECT_FALSE(m_vecBoxes.empty()) << "the job error is shown";
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_FALSE(m_poJob->FindPoint(StringC(L"P2")).IsNull()) << "the second try stores it";
 }
 
@@ -282,8 +285,8 @@ TEST_F(StakeResultsTest, AnIdTheJobHoldsOrNoHeightChangedIsRefused)
 {
     StoreResult(MODE_STAKEOUT, L"P2");
     Open(StoreResult(MODE_STAKEOUT, L"P1"));
-    Press(GUI::KeyC::Function(2));
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(std::vector<long>{SaoStakeResultsTabbedControllerC::MSG_NO_HEIGHT_CHANGED}, m_vecBoxes);
     EXPECT_TRUE(Viewer()->IsEditMode());
     EXPECT_EQ(StringC(L"P3"), General().GetPointIdText()) << "the proposed id is one the job does not hold";
@@ -291,7 +294,7 @@ TEST_F(StakeResultsTest, AnIdTheJobHoldsOrNoHeightChangedIsRefused)
     Type(General(), ABL::PointIdLineC::LINE_ID, L"P2");
     m_vecBoxes.clear();
     const unsigned long ulPoints = m_poJob->GetPointCount();
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(std::vector<long>{SaoStakeResultsTabbedControllerC::MSG_ID_EXISTS}, m_vecBoxes);
     EXPECT_TRUE(Viewer()->IsEditMode());
     EXPECT_EQ(ulPoints, m_poJob->GetPointCount());
@@ -300,19 +303,19 @@ TEST_F(StakeResultsTest, AnIdTheJobHoldsOrNoHeightChangedIsRefused)
 TEST_F(StakeResultsTest, LeavingEditModeAsksOnlyAfterAChangeAndOnlyYesDropsIt)
 {
     Open(StoreResult(MODE_STAKEOUT));
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     EXPECT_TRUE(m_vecBoxes.empty()) << "nothing typed, nothing asked";
     ASSERT_NE(nullptr, Viewer());
     EXPECT_FALSE(Viewer()->IsEditMode());
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     Type(General(), SAO::SaoStakedResultsGeneralDialogC::CMD_VertOffsetCorrection, L"0.25");
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     EXPECT_EQ(std::vector<long>{SaoStakeResultsTabbedControllerC::MSG_DROP_CHANGES}, m_vecBoxes);
     EXPECT_TRUE(Viewer()->IsEditMode()) << "F1 is NO: the typed values stay";
     EXPECT_NEAR(0.25, Sao().m_dVertOffsetCorrection, 1e-9);
     GUI::AppManagerC::Instance().SetModalAnswer(
-        [](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(5)); });
+        [](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F6)); });
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
     ASSERT_NE(nullptr, Viewer());
     EXPECT_FALSE(Viewer()->IsEditMode());
@@ -333,7 +336,7 @@ TEST_F(StakeResultsTest, ViewModeStoresTheIdTheAnnotationAndTheCodeAndStaysOpenO
     Type(*poCodePage, ABL::CodePageConfigC::LINE_Code, L"KERB2");
     EXPECT_EQ(StringC(0, 5645), F1());
     m_nStored = 0;
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     ASSERT_NE(nullptr, Viewer()) << "stored, and still open";
     EXPECT_EQ(1, m_nStored);
     EXPECT_EQ(StringC(0, 5459), F1());
@@ -346,7 +349,7 @@ TEST_F(StakeResultsTest, ViewModeStoresTheIdTheAnnotationAndTheCodeAndStaysOpenO
     StringC strAnnotation;
     oAnnotations.GetPointAnnotation(1, strAnnotation);
     EXPECT_EQ(StringC(L"kerb face"), strAnnotation);
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(nullptr, Viewer()) << "a second F1 goes on";
     EXPECT_EQ("", RefLineTest::Reports());
 }
@@ -379,7 +382,7 @@ TEST_F(StakeResultsTest, TheCoordinatePairsFollowTheCoordinateOrder)
                                  D::LINE_MeasEast, D::LINE_MeasHeight, D::LINE_DeltaNorth, D::LINE_DeltaEast,
                                  D::LINE_DeltaHeight}),
               fnOrder());
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     EXPECT_EQ((std::vector<long>{150, D::LINE_DesignNorth, D::LINE_DesignEast, D::LINE_DesignHeight,
                                  D::CMD_VertOffsetCorrection, D::CMD_NewDesignHeight, D::LINE_MeasNorth, D::LINE_MeasEast,
                                  D::LINE_MeasHeight, D::LINE_DeltaNorth, D::LINE_DeltaEast, D::LINE_DeltaHeight}),
@@ -389,18 +392,30 @@ TEST_F(StakeResultsTest, TheCoordinatePairsFollowTheCoordinateOrder)
 
 namespace
 {
-TEST_F(StakeResultsTest, APointMeasuredToTheLineHasNoDesignPositionToShow)
+TEST_F(StakeResultsTest, APointMeasuredToTheLineShowsItsFootOnTheLineAsItsDesignPosition)
 {
+    // Measured at 10/5, its foot on the line at 10/0: the design position is the foot, the
+    // differences the way to it; a point the survey could not set against the line has
+    // none to show.
+    using D = SAO::SaoStakedResultsDetailsDialogC;
     Open(StoreResult(MODE_SURVEY));
     Coordinates().UpdateCtrls();
-    using D = SAO::SaoStakedResultsDetailsDialogC;
+    EXPECT_NEAR(10.0, Shown(Coordinates(), D::LINE_DesignEast), 1e-9);
+    EXPECT_NEAR(0.0, Shown(Coordinates(), D::LINE_DesignNorth), 1e-9);
+    EXPECT_NEAR(0.0, Shown(Coordinates(), D::LINE_DeltaEast), 1e-9);
+    EXPECT_NEAR(-5.0, Shown(Coordinates(), D::LINE_DeltaNorth), 1e-9);
+    EXPECT_NEAR(10.0, Shown(Coordinates(), D::LINE_MeasEast), 1e-9);
+    EXPECT_NEAR(5.0, Shown(Coordinates(), D::LINE_MeasNorth), 1e-9);
+    EXPECT_NEAR(0.2, Shown(Coordinates(), D::LINE_DeltaHeight), 1e-9) << "design minus measured";
+    ASSERT_TRUE(LineStep()->RemoveController(CTL_VIEWER));
+
+    Open(StoreResult(MODE_SURVEY, L"P2", false));
+    Coordinates().UpdateCtrls();
     for (const long lLine : {D::LINE_DesignEast, D::LINE_DesignNorth, D::LINE_DeltaEast, D::LINE_DeltaNorth})
     {
         EXPECT_TRUE(Line(Coordinates(), lLine)->GetShownText().IsEmpty()) << lLine;
     }
-    EXPECT_NEAR(10.0, Shown(Coordinates(), D::LINE_MeasEast), 1e-9);
     EXPECT_NEAR(5.0, Shown(Coordinates(), D::LINE_MeasNorth), 1e-9);
-    EXPECT_NEAR(0.2, Shown(Coordinates(), D::LINE_DeltaHeight), 1e-9) << "design minus measured";
 }
 } // namespace
 
@@ -422,20 +437,20 @@ TEST_F(StakeResultsTest, TheCutSheetBuildsTheResultViewerAnewAfterEachClosing)
         m_poJob->CreateRecord(oApplication, ABL::PointStoreC::JOB_POINT_TABLE).SetPointRef(oRecord.GetOwner());
         oTransaction.Commit();
     }
-    Press(GUI::KeyC::Function(8));
+    Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F3));
     auto* poCutSheet = dynamic_cast<SAO::SaoCutSheetTabbedControllerC*>(
         LineStep()->GetController(REF::DefineLineTabControllerC::CTL_CutSheet));
     ASSERT_NE(nullptr, poCutSheet);
     SAO::SaoCutSheetListControllerC* poList = poCutSheet->GetListController();
     ASSERT_EQ(1, Model().GetSaoModel()->m_poStakedPointsListIter->GetItemCount());
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     auto* poFirst = dynamic_cast<SaoStakeResultsTabbedControllerC*>(poList->GetController(SAO::SaoCutSheetListControllerC::CSC_Results));
     ASSERT_NE(nullptr, poFirst);
     EXPECT_EQ(oRecord, poFirst->GetResultKey());
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(nullptr, poList->GetController(SAO::SaoCutSheetListControllerC::CSC_Results)) << "closed, and gone";
     EXPECT_EQ(1, Model().GetSaoModel()->m_poStakedPointsListIter->GetItemCount()) << "the list read again";
-    Press(GUI::KeyC::Function(2));
+    Press(GUI::KeyC::Function(GUI::FKEY_F3));
     EXPECT_NE(nullptr, poList->GetController(SAO::SaoCutSheetListControllerC::CSC_Results)) << "a new one";
     EXPECT_EQ("", RefLineTest::Reports());
 }

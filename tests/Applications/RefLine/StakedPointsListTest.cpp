@@ -117,6 +117,20 @@ TEST_F(StakedPointsListTest, CutAndFillReadDesignMinusMeasuredForBothApplication
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+TEST_F(StakedPointsListTest, APointMeasuredToTheLineHasTheLinesHeightAtItAsItsDesign)
+{
+    // 0.125 above the line, 0.250 below it; the third given a design height in its results.
+    const ODM::DbObjectC oApplication = AddApplication(APPL_SURVEY);
+    AddPoint(oApplication, APPL_SURVEY, {L"Above", 10.0, 2.0, 0.125, 101.25});
+    AddPoint(oApplication, APPL_SURVEY, {L"Below", 20.0, 2.0, -0.25, 101.0});
+    AddPoint(oApplication, APPL_SURVEY, {L"Given", 30.0, 2.0, -0.5, 101.0, 101.5});
+    SaoStakedPointsListIteratorC oList(m_poModel);
+    ASSERT_EQ(3, oList.GetItemCount());
+    EXPECT_EQ(Distance(101.125), oList.GetRowDataAt(0)->m_strDesignHeight.Std());
+    EXPECT_EQ(Distance(101.25), oList.GetRowDataAt(1)->m_strDesignHeight.Std());
+    EXPECT_EQ(Distance(101.5), oList.GetRowDataAt(2)->m_strDesignHeight.Std());
+}
+
 TEST_F(StakedPointsListTest, OnlyThePointsOfTheLineItsJobAndTheRunningApplicationAreListed)
 {
     const ODM::DbObjectC oFirst = AddApplication(APPL_SURVEY);
@@ -124,6 +138,8 @@ TEST_F(StakedPointsListTest, OnlyThePointsOfTheLineItsJobAndTheRunningApplicatio
     AddPoint(AddApplication(APPL_SURVEY, L"L2"), APPL_SURVEY, {L"OtherLine", 10.0});
     AddPoint(AddApplication(APPL_SURVEY, L"L1", L"Elsewhere"), APPL_SURVEY, {L"OtherJob", 10.0});
     AddPoint(AddApplication(APPL_STAKEOUT), APPL_STAKEOUT, {L"Staked", 10.0});
+    // The stake-out's grid keeps its points under an object of its own.
+    AddPoint(AddApplication(SAO::APPL_GRID_STAKEOUT), APPL_STAKEOUT, {L"Grid", 40.0});
     AddPoint(AddApplication(APPL_SURVEY), APPL_SURVEY, {L"Second", 20.0});
     // A point without a code, and a point removed from the job since.
     const ODM::DbObjectC oGone = AddPoint(oFirst, APPL_SURVEY, {L"Gone", 5.0});
@@ -138,7 +154,7 @@ TEST_F(StakedPointsListTest, OnlyThePointsOfTheLineItsJobAndTheRunningApplicatio
     EXPECT_EQ(StringC(0, 5866), oSurvey.GetRowData()->m_strCode);
     m_poModel->SetApplMode(1);
     SaoStakedPointsListIteratorC oStakeout(m_poModel);
-    EXPECT_EQ((std::vector<std::wstring>{L"Staked"}), Names(oStakeout));
+    EXPECT_EQ((std::vector<std::wstring>{L"Staked", L"Grid"}), Names(oStakeout));
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

@@ -11,6 +11,7 @@
 #include "REF_SurveyDialog.h"
 #include "REF_SurveyModel.h"
 #include "RefLineTestSupport.h"
+#include "StakeJobFixture.h"
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DbTransactionGuardC.h"
@@ -90,26 +91,13 @@ SensorData::PositionC Position(double dEast, double dNorth, double dHeight)
     return oPosition;
 }
 
-class SurveyReductionTest : public ::testing::Test
+class SurveyReductionTest : public RefLineTest::LineJobFixture<RefLineTest::BuildConfigModelC>
 {
 protected:
     void SetUp() override
     {
-        char szTemplate[] = "/tmp/refline-survey-XXXXXX";
-        m_oRoot = mkdtemp(szTemplate);
-        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oRoot.string()));
-        m_oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
-        m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
-        m_poJob->OpenJob(StringC(L"Survey"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-        {
-            ABL::AppSystemInfoC::Instance()->SetJob(lKind, m_poJob.get(), m_poJob->GetJobInfo(),
-                                                   ABL::AppSystemInfoC::eLocalMemory);
-        }
-        m_poConfig = new RefLineTest::BuildConfigModelC();
-        m_poModel = new RefLineModelC(m_poConfig);
-        m_poModel->AddRef();
-        ASSERT_TRUE(m_poModel->GetJobHelper()->Open(ABL::JobHelperC::JUT_DataJob));
+        SetUpJob(L"Survey");
+        ASSERT_FALSE(HasFatalFailure());
         m_poSurvey = new SurveyModelC(m_poModel);
         m_poSurvey->AddRef();
         m_oController.SetModel(m_poSurvey);
@@ -136,60 +124,24 @@ protected:
     {
         m_oController.SetModel(nullptr);
         m_poSurvey->Release();
-        m_poModel->Release();
-        ODM::DbFaultC::Clear();
-        for (const long lKind : {ABL::AppSystemInfoC::JM_DataJob, ABL::AppSystemInfoC::JM_MeasJob})
-        {
-            ABL::AppSystemInfoC::Instance()->SetJob(lKind, nullptr, ODM::JobInfoC(), ABL::AppSystemInfoC::eLocalMemory);
-        }
-        m_poJob.reset();
-        std::filesystem::remove_all(m_oRoot);
-        UTL::ClearAssertionReports();
+        TearDownJob();
     }
     // A line of the job through the corners, all at that height (the undefined marker: none).
     unsigned long StoreLine(const std::vector<std::pair<double, double>>& vecCorners, const wchar_t* pszName = L"L1",
                             double dHeight = 0.0)
     {
-        GMP::Polyline2DC oShape;
-        for (size_t n = 0; n + 1 < vecCorners.size(); ++n)
+        std::vector<RefLineTest::CornerS> vecLine;
+        for (const auto& [dEast, dNorth] : vecCorners)
         {
-            GMP::LineC oLine;
-            EXPECT_EQ(0, oLine.Create(GMP::Point3DC(vecCorners[n].first, vecCorners[n].second, dHeight),
-                                      GMP::Point3DC(vecCorners[n + 1].first, vecCorners[n + 1].second, dHeight)));
-            EXPECT_EQ(0, oShape.AddSegment(oLine));
+            vecLine.push_back({dEast, dNorth, dHeight});
         }
-        ODM::DbFeatureC oFeature;
-        oFeature.SetShape(oShape);
-        oFeature.SetName(StringC(pszName));
-        oFeature.SetType(4);
-        oFeature.SetLineType(1);
-        ABL::DbTransactionGuardC oTransaction(1, 0);
-        const ODM::DbObjectC oStored = m_poJob->InsertFeature(oFeature);
-        oTransaction.Commit();
-        return oStored.GetId();
+        return LineJobFixture::StoreLine(vecLine, pszName).ulId;
     }
     void Measure(double dEast, double dNorth, double dHeight, bool bValid = true)
     {
         SensorData::PositionC oPosition = Position(dEast, dNorth, dHeight);
         m_oController.ComputeMeasureToLine(oPosition, bValid);
     }
-    REF::OptionalDoubleC Item(long lId) const { return m_poModel->GetItemValue(lId); }
-    static std::string Shown(const REF::OptionalDoubleC& oValue)
-    {
-        if (!oValue.m_bValid)
-        {
-            return "-";
-        }
-        char szText[32];
-        std::snprintf(szText, sizeof(szText), "%.3f", oValue.m_dValue);
-        return szText;
-    }
-
-    std::filesystem::path m_oRoot;
-    ODM::DbConnectionC m_oConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poJob;
-    RefLineTest::BuildConfigModelC* m_poConfig = nullptr;
-    RefLineModelC* m_poModel = nullptr;
     SurveyModelC* m_poSurvey = nullptr;
     ControllerC m_oController;
 };

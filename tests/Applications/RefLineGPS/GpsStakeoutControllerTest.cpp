@@ -265,10 +265,10 @@ TEST_F(GpsStakeoutControllerTest, TheKeysByStateTaskAndOrientation)
         m_poConfig->SetOrientation(static_cast<short>(oCase.lOrientation));
         m_poStakeout->SetMeasFunctionKeys(oCase.nState);
         std::string strKeys;
-        for (unsigned short unIndex = 0; unIndex < 6; ++unIndex)
-            strKeys += (unIndex == 0 ? "" : " ") + Caption(unIndex);
+        for (unsigned short unIndex = GUI::FKEY_F1; unIndex <= GUI::FKEY_F6; ++unIndex)
+            strKeys += (unIndex == GUI::FKEY_F1 ? "" : " ") + Caption(unIndex);
         EXPECT_EQ(oCase.pszKeys, strKeys);
-        EXPECT_EQ("-", Caption(9)) << "no initialisation from the stake-out's keys";
+        EXPECT_EQ("-", Caption(GUI::FKEY_SHIFT_F4)) << "no initialisation from the stake-out's keys";
     }
     UTL::ClearAssertionReports();
 }

@@ -2,6 +2,7 @@
 // pages show against L1 after each occupation, the keys by measuring state, a store that
 // fails and leaves nothing, the question before leaving, and the records read from the job
 // file as other programs read them, the rover's WGS84 position against GeographicLib's.
+#include "CutSheetReaders.h"
 #include "HostRefLineGnssFixture.h"
 
 #include <GeographicLib/TransverseMercatorExact.hpp>
@@ -11,6 +12,7 @@
 
 namespace
 {
+namespace fs = std::filesystem;
 using boost::property_tree::ptree;
 using HostJson::After;
 
@@ -105,5 +107,33 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
     EXPECT_NEAR(dLat * DEG, std::stod(Field("1", "GnssPosition", "Latitude")), 1e-10);
     EXPECT_NEAR(dLon * DEG, std::stod(Field("1", "GnssPosition", "Longitude")), 1e-10);
     EXPECT_EQ("2.0", Field("1", "GnssPosition", "AntHeight"));
+
+    // The line's cut sheet, exported as CSV: both points, each set against its foot on the
+    // line: at its own station, the line's height there, the foot's coordinates and the way
+    // to it from the point.
+    const fs::path oCsv = m_oRoot / "SDCard" / "Data" / "L1.csv";
+    ASSERT_TRUE(fs::exists(oCsv));
+    if (!TestSupport::HasPython())
+    {
+        GTEST_SKIP() << "python3 missing";
+    }
+    const std::vector<std::vector<std::string>> vCsv = TestSupport::ReadCsvWithPython(oCsv.string());
+    ASSERT_EQ(3u, vCsv.size());
+    for (size_t n = 1; n < vCsv.size(); ++n)
+    {
+        const std::vector<std::string>& vRow = vCsv[n];
+        ASSERT_EQ(31u, vRow.size());
+        const std::string strPoint = vRow[15];
+        const auto fnField = [&](const char* pszKey) { return std::stod(Field(strPoint, "RefLineSurveyResult", pszKey)); };
+        EXPECT_EQ("0+030.000|0+030.000|0+000.000", vRow[0] + "|" + vRow[1] + "|" + vRow[2]) << strPoint;
+        EXPECT_EQ(HostJson::Format3(fnField("_SAO_OrthoHeight") - fnField("_SAO_DeltaHt")), vRow[8]) << strPoint;
+        EXPECT_EQ(HostJson::Format3(fnField("_BasePtNorth")) + "|" +
+                      HostJson::Format3(fnField("_BasePtNorth") - fnField("_SAO_North")) + "|" +
+                      HostJson::Format3(fnField("_BasePtEast")) + "|" +
+                      HostJson::Format3(fnField("_BasePtEast") - fnField("_SAO_East")),
+                  vRow[19] + "|" + vRow[20] + "|" + vRow[22] + "|" + vRow[23])
+            << strPoint;
+        EXPECT_EQ("GNSS|0.020", vRow[17] + "|" + vRow[16]) << strPoint;
+    }
 }
 } // namespace

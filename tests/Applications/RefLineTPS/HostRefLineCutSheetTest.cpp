@@ -268,6 +268,23 @@ TEST_F(HostRefLineCutSheetTest, TheExportedCutSheetsReadBackWithTheJobsValues)
     EXPECT_EQ("kerb face", mapByName["2A"][27]);
     EXPECT_EQ(HostJson::Format3(Result("2A1", "_SAO_DOrthoHt")), mapByName["2A1"][8]);
     EXPECT_EQ(HostJson::Format3(Result("1", "_StakedOffset")), mapByName["1"][3]);
+    // A point measured to the line is set against its foot on the line: at its own station,
+    // the line's height there, the foot's coordinates and the way to it.
+    for (const char* pszPoint : {"1", "2A"})
+    {
+        const std::vector<std::string>& vecRow = mapByName[pszPoint];
+        EXPECT_EQ("0+030.000|0+030.000|0+000.000", vecRow[0] + "|" + vecRow[1] + "|" + vecRow[2]) << pszPoint;
+        const double dMeasured = Result(pszPoint, "_SAO_OrthoHeight");
+        EXPECT_EQ(HostJson::Format3(dMeasured - Result(pszPoint, "_SAO_DeltaHt")), vecRow[8]) << pszPoint;
+        const double dFootNorth = Result(pszPoint, "_BasePtNorth");
+        const double dFootEast = Result(pszPoint, "_BasePtEast");
+        EXPECT_EQ(HostJson::Format3(dFootNorth) + "|" + HostJson::Format3(dFootNorth - Result(pszPoint, "_SAO_North")),
+                  vecRow[19] + "|" + vecRow[20])
+            << pszPoint;
+        EXPECT_EQ(HostJson::Format3(dFootEast) + "|" + HostJson::Format3(dFootEast - Result(pszPoint, "_SAO_East")),
+                  vecRow[22] + "|" + vecRow[23])
+            << pszPoint;
+    }
 
     EXPECT_EQ(0, std::system(("xmllint --noout " + oXml.string()).c_str()));
     size_t nPoints = 0;

@@ -118,6 +118,11 @@ TEST_F(HostRefLineLineTest, TheDefinitionStepsLeaveTheirChoicesInTheModelAndTheQ
     // R1 tapped: drawn to its end; reversed: drawn to its start.
     const ptree& oTapped = After(vecScreens, "TAP 2051.1 5031.5");
     EXPECT_EQ("R1", Value(oTapped, 3));
+    // The line is named so on its map, on the segment's map and on the slope page, as on
+    // the point page.
+    EXPECT_EQ("Line", HostJson::LineOf(oTapped, 3).get<std::string>("label", ""));
+    EXPECT_EQ("Line", HostJson::LineOf(After(vecScreens, "TAP 2047.2 5037.3"), 1).get<std::string>("label", ""));
+    EXPECT_EQ("Line", HostJson::LineOf(After(vecScreens, "TEXT 1:2"), 1).get<std::string>("label", ""));
     std::vector<DrawnS> vecDrawn = Drawn(After(vecScreens, "DUMP"));
     ASSERT_EQ(1u, vecDrawn.size());
     EXPECT_NEAR(2290.66, vecDrawn[0].dLastX, 0.01);

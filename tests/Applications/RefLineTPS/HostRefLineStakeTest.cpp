@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +157,12 @@ TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
     EXPECT_TRUE(HasPrimitive(oMap, 4, 0)) << "the line";
     EXPECT_TRUE(HasPrimitive(oMap, 5, 0)) << "the prism";
     EXPECT_TRUE(HasPrimitive(oMap, 5, 2)) << "its normal";
+    // The data job is the measurement job: its points and lines are drawn once.
+    std::multiset<std::string> setJobLayers;
+    for (const auto& oLayer : oMap.get_child("screen.map.layers"))
+        setJobLayers.insert(oLayer.second.get<std::string>("kind"));
+    EXPECT_EQ(1u, setJobLayers.count("points"));
+    EXPECT_EQ(1u, setJobLayers.count("lines"));
 }
 
 // The tolerance question: ESC stores nothing; OK stores point 1 at the prism with its

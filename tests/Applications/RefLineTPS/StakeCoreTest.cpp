@@ -436,7 +436,11 @@ TEST_F(StakeCoreTest, OnlyTheStoreKeyStoresAPointBeyondTheTolerances)
         ASSERT_EQ(oCase.bAsked ? 1u : 0u, m_vecQuestions.size());
         if (oCase.bAsked)
         {
-            EXPECT_NE(std::string::npos, m_vecQuestions[0].find(oCase.sType == 4 ? "Height limit: " : (oCase.sType == 1 ? "Offset limit: " : "Position limit: ")));
+            // The limit with its value, then the difference that passed it.
+            const char* pszLine = oCase.sType == 4   ? "\nHeight limit 0.020 m: -0.021 m\n"
+                                  : oCase.sType == 1 ? "\nOffset limit 0.020 m: -0.050 m\n"
+                                                     : "\nPosition limit 0.020 m: 0.030 m\n";
+            EXPECT_NE(std::string::npos, m_vecQuestions[0].find(pszLine)) << m_vecQuestions[0];
         }
     }
     m_poConfig->m_bCheckActive = false;

@@ -392,16 +392,16 @@ TEST_F(TpsStakeoutControllerTest, TheSteppingKeysByTaskAndStepping)
         m_poModel->SetItemVal(RefLineModelC::MI_USE_INCREMENTS, oCase.bStepping);
         m_poConfig->SetChainageMode(oCase.sChainageMode);
         m_poStakeoutController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
-        EXPECT_EQ(oCase.pszF4, fnCaption(3));
-        EXPECT_EQ(oCase.pszF5, fnCaption(4));
-        EXPECT_EQ("STORE", fnCaption(2));
+        EXPECT_EQ(oCase.pszF4, fnCaption(GUI::FKEY_F4));
+        EXPECT_EQ(oCase.pszF5, fnCaption(GUI::FKEY_F5));
+        EXPECT_EQ("STORE", fnCaption(GUI::FKEY_F3));
     }
     // An instrument without measuring by the keys: F1 and F2 hidden.
-    EXPECT_EQ("MEAS", fnCaption(0));
+    EXPECT_EQ("MEAS", fnCaption(GUI::FKEY_F1));
     TPI::SimulatedInstrumentC::Instance().SetCapability(TPI::SimulatedInstrumentC::CAP_DistanceKeys, false);
     m_poStakeoutController->SetMeasFunctionKeys(TBL::MeasurementC::MS_Idle);
-    EXPECT_EQ("", fnCaption(0));
-    EXPECT_EQ("", fnCaption(1));
+    EXPECT_EQ("", fnCaption(GUI::FKEY_F1));
+    EXPECT_EQ("", fnCaption(GUI::FKEY_F2));
     TPI::SimulatedInstrumentC::Instance().SetCapability(TPI::SimulatedInstrumentC::CAP_DistanceKeys, true);
     UTL::ClearAssertionReports();
 }

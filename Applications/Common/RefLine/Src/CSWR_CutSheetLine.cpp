@@ -27,7 +27,7 @@ CutSheetLineC::CutSheetLineC(const ODM::DbObjectC& oFeature, const DistanceForma
 {
 }
 
-bool CutSheetLineC::LoadPoints(ODM::DbDatabaseC& oLineJob)
+bool CutSheetLineC::LoadPoints(ODM::DbDatabaseC& oLineJob, long lApplicationId)
 {
     if (ODM::DbTransactionC::Current() == nullptr)
     {
@@ -49,7 +49,7 @@ bool CutSheetLineC::LoadPoints(ODM::DbDatabaseC& oLineJob)
         return false;
     }
     ClearPoints();
-    SAO::WalkLinePoints(*poMeasJob, oLineJob.GetJobInfo().GetName(), strLine, {SAO::APPL_SURVEY, SAO::APPL_STAKEOUT},
+    SAO::WalkLinePoints(*poMeasJob, oLineJob.GetJobInfo().GetName(), strLine, lApplicationId,
                         [this](const ODM::DbObjectC& oPoint) {
                             m_vecPoints.push_back(std::make_unique<CutSheetPointC>(oPoint, m_oFormat));
                             return true;

@@ -25,10 +25,13 @@ public:
     virtual ~CutSheetLineC() = default;
 
     // The points of the line from the measurement job, in the order the job holds them:
-    // those of every application object (survey or stake-out) whose settings name this
-    // line of oLineJob. Needs an open transaction (false, after the assertion,
-    // without one); false without a line. Job errors go to the caller.
-    bool LoadPoints(ODM::DbDatabaseC& oLineJob);
+    // those of every application object of the application (10011 survey, 10012
+    // stake-out) whose settings name this line of oLineJob. The other application's
+    // points are left out, as the staked-points list leaves them: their records keep
+    // their height differences in the other sense and lack or misname the design
+    // values. Needs an open transaction (false, after the assertion, without one); false
+    // without a line. Job errors go to the caller.
+    bool LoadPoints(ODM::DbDatabaseC& oLineJob, long lApplicationId);
     // The line's name, stations and length from its feature (from its start chainage and
     // its own length when the toolkit's record has no end chainage); false, after the
     // assertion, without a transaction or a feature, or when neither gives the end (then

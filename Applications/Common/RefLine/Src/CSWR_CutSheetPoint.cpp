@@ -19,6 +19,65 @@ namespace CSWR
 namespace
 {
 constexpr char SUBSTITUTE = ' ';
+
+// The design a cut-sheet row is set against and the differences to it (design minus
+// measured); what the record cannot give stays empty.
+struct RowDesignS
+{
+    std::optional<double> oStation;
+    std::optional<double> oDeltaStation;
+    std::optional<double> oHeight;
+    std::optional<double> oNorth;
+    std::optional<double> oDeltaNorth;
+    std::optional<double> oEast;
+    std::optional<double> oDeltaEast;
+};
+
+// The value a reader of the record fills, where it has it.
+template <typename ReadT> std::optional<double> ReadIf(ReadT fnRead)
+{
+    double dValue = 0.0;
+    return fnRead(dValue) ? std::optional<double>(dValue) : std::nullopt;
+}
+
+// A staked point's design as its store kept it; the numbers a record lacks read as 0.
+RowDesignS StakedDesign(const REF::ACS::DbSurveyResultAccessorC& oResult)
+{
+    RowDesignS oDesign;
+    oDesign.oStation = ReadIf([&](double& dValue) { return oResult.GetChainage(true, dValue); });
+    oDesign.oDeltaStation = ReadIf([&](double& dValue) { return oResult.GetDeltaChainage(dValue); });
+    oDesign.oHeight = oResult.GetDesignOrthoHeight();
+    oDesign.oNorth = oResult.GetNorth(true);
+    oDesign.oDeltaNorth = oResult.GetDeltaNorth();
+    oDesign.oEast = oResult.GetEast(true);
+    oDesign.oDeltaEast = oResult.GetDeltaEast();
+    return oDesign;
+}
+
+// A point measured to the line is set against its foot on the line: at its own station,
+// where the line has the height the survey's difference was taken to. The survey has no
+// design point of its own: the design chainage its record names is only where the
+// definition steps left the defined point (the line's or the segment's start), and its
+// coordinate differences are taken to nothing, so neither is read.
+RowDesignS MeasuredToLineDesign(const REF::ACS::DbSurveyResultAccessorC& oResult)
+{
+    RowDesignS oDesign;
+    oDesign.oStation = ReadIf([&](double& dValue) { return oResult.GetChainage(false, dValue); });
+    if (oDesign.oStation)
+    {
+        oDesign.oDeltaStation = 0.0;
+    }
+    oDesign.oHeight = ReadIf([&](double& dValue) { return SAO::GetDesignHeight(oResult, SAO::APPL_SURVEY, dValue); });
+    SAO::DesignPositionS oFoot;
+    if (SAO::ReadDesignPosition(oResult, SAO::APPL_SURVEY, oFoot))
+    {
+        oDesign.oNorth = oFoot.dNorth;
+        oDesign.oEast = oFoot.dEast;
+        oDesign.oDeltaNorth = oFoot.oDeltaNorth;
+        oDesign.oDeltaEast = oFoot.oDeltaEast;
+    }
+    return oDesign;
+}
 } // namespace
 
 std::string ToCutSheetText(const StringC& strText)
@@ -65,14 +124,17 @@ void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
     const REF::ACS::DbSurveyResultAccessorC& oResult = poResult != nullptr ? *poResult : *oUnbound;
     const auto* poStakeout = dynamic_cast<const REF::ACS::DbStakeoutResultAccessorC*>(poResult);
 
-    // Only the stations tell a missing value from 0.
-    auto fnStation = [&](FieldE eField, auto fnRead) {
-        double dStation = 0.0;
-        fnRead(dStation) ? SetStation(eField, dStation) : SetText(eField, strPlaceholder);
+    const RowDesignS oDesign =
+        lApplicationId == SAO::APPL_SURVEY ? MeasuredToLineDesign(oResult) : StakedDesign(oResult);
+    auto fnStation = [&](FieldE eField, const std::optional<double>& oStation) {
+        oStation ? SetStation(eField, *oStation) : SetText(eField, strPlaceholder);
     };
-    fnStation(F_MeasuredStation, [&](double& d) { return oResult.GetChainage(false, d); });
-    fnStation(F_DesignStation, [&](double& d) { return oResult.GetChainage(true, d); });
-    fnStation(F_DeltaStation, [&](double& d) { return oResult.GetDeltaChainage(d); });
+    auto fnDistance = [&](FieldE eField, const std::optional<double>& oDistance) {
+        oDistance ? SetDistance(eField, *oDistance) : SetText(eField, strPlaceholder);
+    };
+    fnStation(F_MeasuredStation, ReadIf([&](double& dValue) { return oResult.GetChainage(false, dValue); }));
+    fnStation(F_DesignStation, oDesign.oStation);
+    fnStation(F_DeltaStation, oDesign.oDeltaStation);
     SetDistance(F_MeasuredOffset, oResult.GetStakedOffset());
     auto fnStakeout = [&](FieldE eField, double dStakeoutValue) {
         poStakeout != nullptr ? SetDistance(eField, dStakeoutValue) : SetText(eField, strPlaceholder);
@@ -83,7 +145,7 @@ void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
     oResult.GetOrthoHeight(dValue);
     SetDistance(F_MeasuredOrthoHeight, dValue);
     SetText(F_MeasuredEllipsoidHeight, strPlaceholder);
-    SetDistance(F_DesignOrthoHeight, oResult.GetDesignOrthoHeight());
+    fnDistance(F_DesignOrthoHeight, oDesign.oHeight);
     SetText(F_DesignEllipsoidHeight, strPlaceholder);
     double dStoredDelta = 0.0;
     oResult.GetDeltaHt(dStoredDelta);
@@ -100,11 +162,11 @@ void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
     SetText(F_CQ3D, ToCutSheetText(oResult.GetPoint3DCQ()));
     SetText(F_InstrumentGroup, ToCutSheetText(oResult.GetInstrGroup()));
     SetDistance(F_MeasuredNorth, oResult.GetNorth(false));
-    SetDistance(F_DesignNorth, oResult.GetNorth(true));
-    SetDistance(F_DeltaNorth, oResult.GetDeltaNorth());
+    fnDistance(F_DesignNorth, oDesign.oNorth);
+    fnDistance(F_DeltaNorth, oDesign.oDeltaNorth);
     SetDistance(F_MeasuredEast, oResult.GetEast(false));
-    SetDistance(F_DesignEast, oResult.GetEast(true));
-    SetDistance(F_DeltaEast, oResult.GetDeltaEast());
+    fnDistance(F_DesignEast, oDesign.oEast);
+    fnDistance(F_DeltaEast, oDesign.oDeltaEast);
 }
 
 void CutSheetPointC::FillPoint(CutSheetRecordsC& oRecords, const std::string& strPlaceholder)

@@ -104,7 +104,7 @@ bool CutSheetWriterC::Write(StringHelperC& strPath, FormatE eFormat)
 
 void CutSheetWriterC::LoadPoints(CutSheetLineC& oLine)
 {
-    if (!oLine.IsLoaded() && !oLine.LoadPoints(*m_poJob))
+    if (!oLine.IsLoaded() && !oLine.LoadPoints(*m_poJob, m_lApplicationId))
     {
         UTL_ASSERT_TEXT("false");
     }

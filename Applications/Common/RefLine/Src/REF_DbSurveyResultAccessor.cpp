@@ -188,6 +188,35 @@ StringC DbSurveyResultAccessorC::GetInstrGroup() const
 
 bool DbSurveyResultAccessorC::GetBasePtNorth(double& dNorth) const { return GetDouble(BASE_PT_NORTH, dNorth); }
 bool DbSurveyResultAccessorC::GetBasePtEast(double& dEast) const { return GetDouble(BASE_PT_EAST, dEast); }
+bool DbSurveyResultAccessorC::GetMeasuredPosition(double& dNorth, double& dEast) const
+{
+    return GetPair(MEASURED_NORTH, MEASURED_EAST, dNorth, dEast);
+}
+
+bool DbSurveyResultAccessorC::GetDesignPosition(double& dNorth, double& dEast) const
+{
+    return GetPair(DESIGN_NORTH, DESIGN_EAST, dNorth, dEast);
+}
+
+bool DbSurveyResultAccessorC::GetBasePoint(double& dNorth, double& dEast) const
+{
+    return GetPair(BASE_PT_NORTH, BASE_PT_EAST, dNorth, dEast);
+}
+
+bool DbSurveyResultAccessorC::GetPair(const DBR::DbFieldS& oNorth, const DBR::DbFieldS& oEast, double& dNorth,
+                                      double& dEast) const
+{
+    double dReadNorth = 0.0;
+    double dReadEast = 0.0;
+    if (!GetDouble(oNorth, dReadNorth) || !GetDouble(oEast, dReadEast))
+    {
+        return false;
+    }
+    dNorth = dReadNorth;
+    dEast = dReadEast;
+    return true;
+}
+
 bool DbSurveyResultAccessorC::GetVertOffCor(double& dCorrection) const { return GetDouble(VERT_OFF_COR, dCorrection); }
 
 void DbSurveyResultAccessorC::SetMeasuredPosition(SensorData::PositionC oPosition, ABL::GridConverterC& oConverter,

@@ -88,6 +88,11 @@ public:
     // False, out unchanged, when absent.
     bool GetBasePtNorth(double& dNorth) const;
     bool GetBasePtEast(double& dEast) const;
+    // The measured and the design position and the foot on the line as pairs; false, outs
+    // unchanged, when the record lacks either coordinate.
+    bool GetMeasuredPosition(double& dNorth, double& dEast) const;
+    bool GetDesignPosition(double& dNorth, double& dEast) const;
+    bool GetBasePoint(double& dNorth, double& dEast) const;
     bool GetVertOffCor(double& dCorrection) const;
     // The measured position of the stored point, in the grid (a receiver's brought there by
     // the converter; one that cannot be is left out, reported), with the instrument group
@@ -113,6 +118,7 @@ protected:
     void SetDouble(const DBR::DbFieldS& oField, double dValue);
 
 private:
+    bool GetPair(const DBR::DbFieldS& oNorth, const DBR::DbFieldS& oEast, double& dNorth, double& dEast) const;
     void UpdateDesignOrthoHeight();
     bool UpdateDeltaChainage();
     void SetChainageText(const DBR::DbFieldS& oField, double dChainage);

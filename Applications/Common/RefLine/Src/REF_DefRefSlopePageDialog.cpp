@@ -16,7 +16,9 @@ namespace REF
 namespace
 {
 constexpr long REFLINE_TEXTS = 10010;
-constexpr unsigned long TOK_LINE_NAME = 5181;
+// The line is named as the point page names it (the common text of the framework's own
+// number captions the key-in's input page).
+constexpr unsigned long TOK_LINE_NAME = 281;
 constexpr unsigned long TOK_SLOPE_TYPE = 112;
 constexpr unsigned long TOK_SLOPE = 95;
 constexpr unsigned long TOK_HINGE_HZ_OFFSET = 96;
@@ -86,7 +88,7 @@ RefLineModelC* DefRefSlopePageDialogC::GetRefLineModel() const
 void DefRefSlopePageDialogC::OnDialogCreated()
 {
     RemoveAllCtrls();
-    m_poLineNameCtrl = NewLine(GUI::ComboLineCtrlC::IC_String, CTL_LineName, 0, TOK_LINE_NAME);
+    m_poLineNameCtrl = NewLine(GUI::ComboLineCtrlC::IC_String, CTL_LineName, REFLINE_TEXTS, TOK_LINE_NAME);
     m_poLineNameCtrl->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     AddCtrl(m_poLineNameCtrl);
     AddSpacer();

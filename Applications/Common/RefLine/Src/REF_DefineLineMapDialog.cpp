@@ -29,7 +29,9 @@ namespace REF
 namespace
 {
 constexpr long REFLINE_TEXTS = 10010;
-constexpr unsigned long TOK_NAME = 5181;
+// The picked line is named as the point page names it (the common text of the framework's
+// own number captions the key-in's input page).
+constexpr unsigned long TOK_NAME = 281;
 constexpr unsigned long TOK_REVERSE_KEY = 319;
 constexpr unsigned long TOK_REVERSE_MENU = 318;
 constexpr long CM_FirstUserID = 100;
@@ -100,7 +102,7 @@ void DefineLineMapDialogC::OnDialogCreated()
     ABL::MapDialogC::OnDialogCreated();
     SetDialogNumber(DIALOG_NUMBER);
     auto* poName = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTL_Name);
-    poName->SetLabel(0, TOK_NAME);
+    poName->SetLabel(REFLINE_TEXTS, TOK_NAME);
     poName->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     AddCtrl(poName);
     SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(REFLINE_TEXTS, TOK_REVERSE_KEY));

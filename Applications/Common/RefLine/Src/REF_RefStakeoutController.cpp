@@ -105,11 +105,14 @@ long ReadType(const RefLineModelC& oModel, long lId)
 }
 
 // "<limit text>: <difference with unit>" when the difference exceeds the limit.
+// The limit is named with its value before the difference that passed it, so that the
+// surveyor does not read the difference as the limit.
 void CheckLimit(const STO::DeltaValueC& oDelta, double dLimit, unsigned long ulToken, std::vector<StringC>& vecLines)
 {
     if (oDelta.IsValid() && std::fabs(oDelta.GetValue()) > dLimit)
     {
-        vecLines.push_back(StringC(REFLINE_TEXTS, ulToken) + StringC(L": ") + GUI::FormatLength(oDelta.GetValue(), 0));
+        vecLines.push_back(StringC(REFLINE_TEXTS, ulToken) + StringC(L" ") + GUI::FormatLength(dLimit, 0) +
+                           StringC(L": ") + GUI::FormatLength(oDelta.GetValue(), 0));
     }
 }
 

@@ -23,7 +23,9 @@ namespace REF
 namespace
 {
 constexpr long REFLINE_TEXTS = 10010;
-constexpr unsigned long TOK_NAME = 5181;
+// The line is named as the point page names it (the common text of the framework's own
+// number captions the key-in's input page).
+constexpr unsigned long TOK_NAME = 281;
 constexpr unsigned long CM_REVERSE_TOK = 318;
 constexpr long CM_FirstUserID = 100;
 constexpr long SEL_Tap = 0;
@@ -99,7 +101,7 @@ void SelectSegmentTabMapDialogC::OnDialogCreated()
 {
     ABL::MapDialogC::OnDialogCreated();
     auto* poName = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTL_Line);
-    poName->SetLabel(0, TOK_NAME);
+    poName->SetLabel(REFLINE_TEXTS, TOK_NAME);
     poName->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     AddCtrl(poName);
     GetSubject().Attach(this);

@@ -1,6 +1,7 @@
 #include "SAO_LinePoints.h"
 
 #include "REF_DbApplSettingsAccessor.h"
+#include "SAO_DeltaHeight.h"
 
 #include "ABL/PointStoreC.h"
 #include "ODM/DbDatabaseC.h"
@@ -14,16 +15,18 @@ namespace SAO
 {
 namespace
 {
-std::vector<ODM::DbObjectC> FindApplicationObjects(const ODM::DbDatabaseC& oJob,
-                                                   std::initializer_list<long> lstApplicationIds)
+std::vector<ODM::DbObjectC> FindApplicationObjects(const ODM::DbDatabaseC& oJob, long lApplicationId)
 {
     std::vector<ODM::DbObjectC> vecObjects;
-    for (const long lId : lstApplicationIds)
+    const std::vector<long> vecIds = lApplicationId == APPL_STAKEOUT
+                                         ? std::vector<long>{APPL_STAKEOUT, APPL_GRID_STAKEOUT}
+                                         : std::vector<long>{lApplicationId};
+    for (const long lId : vecIds)
     {
         const std::vector<ODM::DbObjectC> vecOfId = oJob.FindApplications(lId);
         vecObjects.insert(vecObjects.end(), vecOfId.begin(), vecOfId.end());
     }
-    // Objects of both applications in the order the job made them.
+    // The objects of both in the order the job made them.
     std::stable_sort(vecObjects.begin(), vecObjects.end(),
                      [](const ODM::DbObjectC& a, const ODM::DbObjectC& b) { return a.GetId() < b.GetId(); });
     return vecObjects;
@@ -54,9 +57,9 @@ std::vector<ODM::DbObjectC> PointsOf(ODM::DbDatabaseC& oJob, const ODM::DbObject
 } // namespace
 
 void WalkLinePoints(ODM::DbDatabaseC& oMeasJob, const StringC& strCtrlJob, const StringC& strLine,
-                    std::initializer_list<long> lstApplicationIds, const LinePointFnT& fnPoint)
+                    long lApplicationId, const LinePointFnT& fnPoint)
 {
-    for (const ODM::DbObjectC& oApplication : FindApplicationObjects(oMeasJob, lstApplicationIds))
+    for (const ODM::DbObjectC& oApplication : FindApplicationObjects(oMeasJob, lApplicationId))
     {
         if (!IsRecordOfLine(oApplication, strCtrlJob, strLine))
         {

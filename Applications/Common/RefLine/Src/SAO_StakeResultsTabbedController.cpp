@@ -305,18 +305,14 @@ void SaoStakeResultsTabbedControllerC::LoadHeights()
             ODM::DbTransactionC oTransaction;
             oTransaction.Begin(0, 0);
             poResult->Attach(m_oResultKey);
+            const long lApplicationId = GetApplicationOfMode(poModel->GetApplMode());
             double dMeasured = 0.0;
             double dStoredDelta = 0.0;
-            const bool bMeasured = poResult->GetOrthoHeight(dMeasured);
-            const bool bDelta = poResult->GetDeltaHt(dStoredDelta);
-            const double dDesignMinusMeasured = DesignMinusMeasured(dStoredDelta, GetApplicationOfMode(poModel->GetApplMode()));
+            poResult->GetOrthoHeight(dMeasured);
+            poResult->GetDeltaHt(dStoredDelta);
+            const double dDesignMinusMeasured = DesignMinusMeasured(dStoredDelta, lApplicationId);
             double dDesign = 0.0;
-            // A result without a design height of its own (a point measured to the line)
-            // has the line's height at the point: the measured height and the difference.
-            if (!poResult->GetDesignOrthoHeight(dDesign) && bMeasured && bDelta)
-            {
-                dDesign = dMeasured + dDesignMinusMeasured;
-            }
+            GetDesignHeight(*poResult, lApplicationId, dDesign);
             poSaoModel->m_bMeasHeightAvailable = true;
             poSaoModel->m_dMeasHeight = dMeasured;
             poSaoModel->m_bDesignHeightAvailable = true;

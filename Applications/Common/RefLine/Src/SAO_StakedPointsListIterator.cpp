@@ -68,7 +68,10 @@ void FillResultTexts(SaoStakedPointsRowDataC& oRow, ODM::DbDatabaseC& oMeasJob, 
     poResult->GetDeltaHt(dStoredDelta);
     poResult->GetOrthoHeight(dHeight);
     const double dOffset = poResult->GetStakedOffset();
-    const double dDesignHeight = poResult->GetDesignOrthoHeight();
+    // A point measured to the line stands against the line's height at it, as its stake
+    // result shows it.
+    double dDesignHeight = 0.0;
+    GetDesignHeight(*poResult, lApplicationId, dDesignHeight);
     oRow.m_strOffset = GUI::FormatDistance(dOffset, DISTANCE_FORMAT);
     oRow.m_strHeight = GUI::FormatDistance(dHeight, DISTANCE_FORMAT);
     oRow.m_strDesignHeight = GUI::FormatDistance(dDesignHeight, DISTANCE_FORMAT);
@@ -254,7 +257,7 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
             mapPoints.emplace(oStored.m_ulUniqueId, &oStored);
         }
         unsigned nRead = 0;
-        WalkLinePoints(oMeasJob, strCtrlJob, m_strLineName, {lApplicationId}, [&](const ODM::DbObjectC& oPoint) {
+        WalkLinePoints(oMeasJob, strCtrlJob, m_strLineName, lApplicationId, [&](const ODM::DbObjectC& oPoint) {
             // Other writers get the job between the reads of a long list.
             if (nRead > POINTS_PER_TRANSACTION)
             {

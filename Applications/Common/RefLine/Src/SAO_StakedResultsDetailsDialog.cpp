@@ -1,12 +1,17 @@
 #include "SAO_StakedResultsDetailsDialog.h"
 
 #include "REF_DbSurveyResultAccessor.h"
+#include "REF_RefLineModel.h"
+#include "SAO_DeltaHeight.h"
+#include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
 
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ConfigC.h"
 #include "ODM/DbVariantC.h"
 #include "UTL/Report.h"
+
+#include <optional>
 
 namespace SAO
 {
@@ -19,9 +24,6 @@ constexpr unsigned long TOK_MEAS_EAST = 239;
 constexpr unsigned long TOK_DELTA_NORTH = 232;
 constexpr unsigned long TOK_DELTA_EAST = 231;
 constexpr unsigned long TOK_DELTA_HEIGHT = 235;
-
-constexpr const char* DESIGN_EAST_KEY = "_SAO_DEast";
-constexpr const char* DESIGN_NORTH_KEY = "_SAO_DNorth";
 
 bool NorthFirst()
 {
@@ -118,28 +120,33 @@ void SaoStakedResultsDetailsDialogC::UpdateCtrls()
     {
         return;
     }
-    double adValues[6] = {};
-    bool bDesign = false;
-    ReadRecord([&adValues, &bDesign](const REF::ACS::DbSurveyResultAccessorC& oResult) {
-        ODM::DbVariantC oValue;
-        bDesign = oResult.GetField(DESIGN_EAST_KEY, oValue) && oResult.GetField(DESIGN_NORTH_KEY, oValue);
-        adValues[0] = oResult.GetNorth(true);
-        adValues[1] = oResult.GetEast(true);
-        adValues[2] = oResult.GetNorth(false);
-        adValues[3] = oResult.GetEast(false);
-        adValues[4] = oResult.GetDeltaNorth();
-        adValues[5] = oResult.GetDeltaEast();
+    const REF::RefLineModelC* poModel = GetRefLineModel();
+    const long lApplicationId = poModel != nullptr ? GetApplicationOfMode(poModel->GetApplMode()) : 0;
+    std::optional<DesignPositionS> oDesign;
+    double dNorth = 0.0;
+    double dEast = 0.0;
+    ReadRecord([&](const REF::ACS::DbSurveyResultAccessorC& oResult) {
+        DesignPositionS oRead;
+        if (ReadDesignPosition(oResult, lApplicationId, oRead))
+        {
+            oDesign = oRead;
+        }
+        dNorth = oResult.GetNorth(false);
+        dEast = oResult.GetEast(false);
     });
     ShowPointId();
-    GUI::ComboLineCtrlC* apLines[6] = {m_pComboDesignNorth, m_pComboDesignEast, m_pComboMeasNorth,
-                                       m_pComboMeasEast,   m_pComboDeltaNorth, m_pComboDeltaEast};
-    for (size_t n = 0; n < 6; ++n)
-    {
-        // A point measured to the line has no design position: its design and difference
-        // lines stay empty instead of reading the measured coordinates against 0.
-        const bool bMeasured = n == 2 || n == 3;
-        bDesign || bMeasured ? SetValue(apLines[n], adValues[n]) : SetEmpty(apLines[n]);
-    }
+    SetValue(m_pComboMeasNorth, dNorth);
+    SetValue(m_pComboMeasEast, dEast);
+    // Without a design position (a point measured to the line that could not be set
+    // against it) the design and difference lines stay empty instead of reading the
+    // measured coordinates against 0.
+    const auto fnShow = [this](GUI::ComboLineCtrlC* poLine, const std::optional<double>& oValue) {
+        oValue ? SetValue(poLine, *oValue) : SetEmpty(poLine);
+    };
+    fnShow(m_pComboDesignNorth, oDesign ? std::optional<double>(oDesign->dNorth) : std::nullopt);
+    fnShow(m_pComboDesignEast, oDesign ? std::optional<double>(oDesign->dEast) : std::nullopt);
+    fnShow(m_pComboDeltaNorth, oDesign ? oDesign->oDeltaNorth : std::nullopt);
+    fnShow(m_pComboDeltaEast, oDesign ? oDesign->oDeltaEast : std::nullopt);
     ShowHeights(*poSaoModel);
     poSaoModel->m_bDesignHeightAvailable ? SetValue(m_pComboDeltaHeight, poSaoModel->m_dDeltaHeight)
                                          : SetEmpty(m_pComboDeltaHeight);

@@ -182,7 +182,10 @@ void MapViewControllerC::AddJobLayers(ABL::MapDialogC& oMap)
     {
         poCad->EnableSelection(true);
     }
-    if (m_poData->poMeasJob == nullptr || m_poData->poMeasJob == m_poData->poDataJob)
+    // A data job opened afresh for the map is still the measurement job when it is the same
+    // file: its points and lines are drawn once.
+    if (m_poData->poMeasJob == nullptr || m_poData->poMeasJob == m_poData->poDataJob ||
+        (m_poData->poDataJob != nullptr && m_poData->poMeasJob->GetJobPath() == m_poData->poDataJob->GetJobPath()))
     {
         return;
     }
