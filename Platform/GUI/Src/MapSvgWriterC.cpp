@@ -618,10 +618,11 @@ void MapSvgWriterC::WriteAxes()
            << "\" stroke=\"#000000\"/>";
     // The axis names first, so that a tick's value gives way to them.
     SvgLabelPlacerC::PlaceS oPlace;
-    const std::string strOffset = (m_bCrossSection ? "offset [" : "distance [") + strUnit + "]";
+    const std::string strAcross = !m_strAcrossAxis.empty() ? m_strAcrossAxis : m_bCrossSection ? "offset" : "distance";
+    const std::string strOffset = strAcross + " [" + strUnit + "]";
     if (m_oPlacer.Place(strOffset, LEGEND_FONT, {{m_dWidth - 3.0, dBottomY - 4.0, "end"}}, oPlace))
         m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strOffset);
-    const std::string strHeight = "height [" + strUnit + "]";
+    const std::string strHeight = (m_strUpAxis.empty() ? std::string("height") : m_strUpAxis) + " [" + strUnit + "]";
     if (m_oPlacer.Place(strHeight, LEGEND_FONT, {{AXIS_LEFT + 3.0, 10.0, "start"}}, oPlace))
         m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strHeight);
     // The ticks' values own their bands: a symbol beneath gives way to them, not they to it.

@@ -27,6 +27,13 @@ public:
     // Whether a plot is a cross section, its axis across the road the offset; else a
     // profile's, the distance along it.
     void SetCrossSection(bool bCrossSection) { m_bCrossSection = bCrossSection; }
+    // A plot's own names of its axes, across and up; an empty one keeps the section's or
+    // the profile's.
+    void SetAxisNames(const std::string& strAcross, const std::string& strUp)
+    {
+        m_strAcrossAxis = strAcross;
+        m_strUpAxis = strUp;
+    }
     // A plan picture points north; a view onto a plane does not.
     void SetNorthArrow(bool bShown) { m_bNorthArrow = bShown; }
     // The kind of the layer of an id, as the picture's classes name it.
@@ -68,6 +75,8 @@ private:
     std::string m_strTitle;
     std::string m_strCaption;
     bool m_bCrossSection = true;
+    std::string m_strAcrossAxis;
+    std::string m_strUpAxis;
     bool m_bNorthArrow = true;
     std::function<std::string(long)> m_fnLayerKind;
     std::vector<std::pair<long, std::string>> m_vecLayerKinds;
