@@ -63,9 +63,16 @@ private:
     void WriteScaleBar();
     void WriteNorthArrow();
     // The corner of the legend that covers the fewest symbols: in plan the top left first,
-    // in a plot (its heights at the left) the top right.
-    SvgLabelPlacerC::BoxS ChooseLegendBox() const;
-    SvgLabelPlacerC::BoxS ScaleBarBox() const;
+    // in a plot (its heights at the left) the top right; one clear of the scale bar where
+    // a corner is.
+    SvgLabelPlacerC::BoxS ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const;
+    // The places of the scale bar: in plan the bottom left and the bottom right, in a plot the
+    // bottom left, beside the heights.
+    std::vector<SvgLabelPlacerC::BoxS> ScaleBarBoxes() const;
+    // How many symbols drawn the box covers.
+    size_t Covered(const SvgLabelPlacerC::BoxS& oBox) const;
+    // Of the boxes the first that covers the fewest symbols; an empty box for none.
+    SvgLabelPlacerC::BoxS LeastCovering(const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) const;
 
     double m_dWidth;
     double m_dHeight;
@@ -85,6 +92,7 @@ private:
     std::vector<unsigned int> m_vecBitmaps;
     std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
     SvgLabelPlacerC::BoxS m_oLegend;
+    SvgLabelPlacerC::BoxS m_oScaleBar;
     SvgLabelPlacerC m_oPlacer;
     SvgOutC m_oOut;
 };
