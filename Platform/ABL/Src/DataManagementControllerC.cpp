@@ -101,6 +101,8 @@ DataManagementControllerC::DataManagementControllerC(ODM::DbDatabaseC* poDatabas
     auto* poPage = new GUI::TableDialogC();
     poPage->SetTable(m_poTable);
     GetTabbedDialog()->AddPage(poPage, StringC(0, TOK_Page));
+    // Its own title, which an application may replace.
+    SetTitle(StringC(0, TOK_Page));
     SetFunctionKey(GUI::FKEY_F1, {StringC(0, TOK_Accept), 0xFFFF, true, this});
     // The keys of the screen it was opened from do nothing while it is shown.
     for (unsigned short unKey = GUI::FKEY_F1 + 1; unKey < FKEY_COUNT; ++unKey)

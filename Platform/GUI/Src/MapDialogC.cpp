@@ -601,6 +601,7 @@ std::string MapDialogC::ToSvg()
         oWriter.SetNorthArrow(false);
     }
     oWriter.SetCrossSection(!GMP::IsUndefined(m_dPlotChainage));
+    oWriter.SetAxisNames(m_strAcrossAxis.ToUtf8(), m_strUpAxis.ToUtf8());
     oWriter.SetTitle(strTitle);
     oWriter.SetLayerKinds([this](long lLayerId) {
         const LayerC* poLayer = GetLayer(lLayerId);

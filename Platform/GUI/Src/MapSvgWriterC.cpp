@@ -376,9 +376,24 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
 
 void MapSvgWriterC::ReserveFurniture()
 {
-    m_oLegend = ChooseLegendBox();
+    // The scale bar and the legend together where they hide the fewest symbols, the bar at
+    // the left where that is a tie.
+    size_t nBest = 0;
+    bool bFirst = true;
+    for (const SvgLabelPlacerC::BoxS& oBar : ScaleBarBoxes())
+    {
+        const SvgLabelPlacerC::BoxS oLegend = ChooseLegendBox(oBar);
+        const size_t nCovered = Covered(oBar) + Covered(oLegend);
+        if (bFirst || nCovered < nBest)
+        {
+            m_oScaleBar = oBar;
+            m_oLegend = oLegend;
+            nBest = nCovered;
+            bFirst = false;
+        }
+    }
+    m_oPlacer.Reserve(m_oScaleBar);
     m_oPlacer.Reserve(m_oLegend);
-    m_oPlacer.Reserve(ScaleBarBox());
     if (!m_bPlot)
         m_oPlacer.Reserve({m_dWidth - 24.0, 2.0, m_dWidth - 4.0, 36.0});
 }
@@ -504,7 +519,7 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
-SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox() const
+SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const
 {
     if (m_vecBitmaps.empty())
         return {};
@@ -519,14 +534,31 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox() const
     const std::vector<std::pair<double, double>> vecCorners =
         m_bPlot ? std::vector<std::pair<double, double>>{{dRight, 2.0}, {dRight, dBottom}}
                 : std::vector<std::pair<double, double>>{{2.0, 2.0}, {dRight, 38.0}, {dRight, dBottom}};
-    SvgLabelPlacerC::BoxS oBest;
-    size_t nBest = m_vecSymbolBoxes.size() + 1;
+    // Clear of the scale bar where a corner is.
+    std::vector<SvgLabelPlacerC::BoxS> vecClear;
+    std::vector<SvgLabelPlacerC::BoxS> vecAll;
     for (const auto& [dLeft, dTop] : vecCorners)
     {
-        const SvgLabelPlacerC::BoxS oBox{dLeft, dTop, dLeft + dWidth, dTop + dHeight};
-        const size_t nCovered = static_cast<size_t>(std::count_if(
-            m_vecSymbolBoxes.begin(), m_vecSymbolBoxes.end(),
-            [&oBox](const SvgLabelPlacerC::BoxS& oSymbol) { return oSymbol.Overlaps(oBox); }));
+        vecAll.push_back({dLeft, dTop, dLeft + dWidth, dTop + dHeight});
+        if (!vecAll.back().Overlaps(oScaleBar))
+            vecClear.push_back(vecAll.back());
+    }
+    return LeastCovering(vecClear.empty() ? vecAll : vecClear);
+}
+
+size_t MapSvgWriterC::Covered(const SvgLabelPlacerC::BoxS& oBox) const
+{
+    return static_cast<size_t>(std::count_if(m_vecSymbolBoxes.begin(), m_vecSymbolBoxes.end(),
+                                             [&oBox](const SvgLabelPlacerC::BoxS& oSymbol) { return oSymbol.Overlaps(oBox); }));
+}
+
+SvgLabelPlacerC::BoxS MapSvgWriterC::LeastCovering(const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) const
+{
+    SvgLabelPlacerC::BoxS oBest;
+    size_t nBest = m_vecSymbolBoxes.size() + 1;
+    for (const SvgLabelPlacerC::BoxS& oBox : vecBoxes)
+    {
+        const size_t nCovered = Covered(oBox);
         if (nCovered < nBest)
         {
             oBest = oBox;
@@ -559,11 +591,17 @@ void MapSvgWriterC::WriteLegend()
     m_oOut << "</g>\n";
 }
 
-SvgLabelPlacerC::BoxS MapSvgWriterC::ScaleBarBox() const
+std::vector<SvgLabelPlacerC::BoxS> MapSvgWriterC::ScaleBarBoxes() const
 {
+    const double dWidth = 0.25 * m_dWidth + 8.0;
     const double dLeft = m_bPlot ? AXIS_LEFT + 4.0 : 6.0;
     const double dBottom = m_bPlot ? m_dHeight - AXIS_BOTTOM - 2.0 : m_dHeight - 4.0;
-    return {dLeft, dBottom - 22.0, dLeft + 0.25 * m_dWidth + 8.0, dBottom};
+    const SvgLabelPlacerC::BoxS oLeft{dLeft, dBottom - 22.0, dLeft + dWidth, dBottom};
+    // A plot's bottom right holds the name of its offsets.
+    if (m_bPlot)
+        return {oLeft};
+    const double dRight = m_dWidth - 6.0;
+    return {oLeft, {dRight - dWidth, dBottom - 22.0, dRight, dBottom}};
 }
 
 // A round length of at most a quarter of the picture, in the surveyor's distance unit.
@@ -572,7 +610,7 @@ void MapSvgWriterC::WriteScaleBar()
     const double dUnitsPerPixel = ConvertDistance(m_oWindow.GetWidth()) / m_dWidth;
     const double dBar = RoundLength(dUnitsPerPixel * m_dWidth * 0.25);
     const double dBarPx = dUnitsPerPixel > 0.0 ? dBar / dUnitsPerPixel : 0.0;
-    const SvgLabelPlacerC::BoxS oBox = ScaleBarBox();
+    const SvgLabelPlacerC::BoxS& oBox = m_oScaleBar;
     const double dX = oBox.dLeft + 4.0;
     const double dY = oBox.dBottom - 6.0;
     m_oOut << "<g class=\"scalebar\"><line x1=\"" << dX << "\" y1=\"" << dY << "\" x2=\""
@@ -618,10 +656,11 @@ void MapSvgWriterC::WriteAxes()
            << "\" stroke=\"#000000\"/>";
     // The axis names first, so that a tick's value gives way to them.
     SvgLabelPlacerC::PlaceS oPlace;
-    const std::string strOffset = (m_bCrossSection ? "offset [" : "distance [") + strUnit + "]";
+    const std::string strAcross = !m_strAcrossAxis.empty() ? m_strAcrossAxis : m_bCrossSection ? "offset" : "distance";
+    const std::string strOffset = strAcross + " [" + strUnit + "]";
     if (m_oPlacer.Place(strOffset, LEGEND_FONT, {{m_dWidth - 3.0, dBottomY - 4.0, "end"}}, oPlace))
         m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strOffset);
-    const std::string strHeight = "height [" + strUnit + "]";
+    const std::string strHeight = (m_strUpAxis.empty() ? std::string("height") : m_strUpAxis) + " [" + strUnit + "]";
     if (m_oPlacer.Place(strHeight, LEGEND_FONT, {{AXIS_LEFT + 3.0, 10.0, "start"}}, oPlace))
         m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strHeight);
     // The ticks' values own their bands: a symbol beneath gives way to them, not they to it.

@@ -333,7 +333,11 @@ ViewS Collect()
         FKeyDef oDef;
         FunctionKeyEventI* poReceiver = nullptr;
         const bool bDefined = AppManagerC::ResolveFunctionKey(poApplication, un, oDef, poReceiver);
-        oView.vKeys.push_back({KeyC::FunctionKeyName(un), oDef.strLable.ToUtf8(), bDefined, bDefined && oDef.bEnabled});
+        // A key without a caption that is not offered only keeps the keys beneath it off
+        // its slot: the surveyor sees an empty slot.
+        const bool bShown = bDefined && (oDef.bEnabled || !StringC(oDef.strLable).Trim().IsEmpty());
+        oView.vKeys.push_back({KeyC::FunctionKeyName(un), bShown ? oDef.strLable.ToUtf8() : std::string(), bShown,
+                               bShown && oDef.bEnabled});
     }
     return oView;
 }

@@ -299,10 +299,11 @@ std::optional<SensorData::PositionC> GridToWgs84(double dEast, double dNorth, do
 }
 
 // The highest number of the pictures a DUMP wrote into the folder (0: none), so that a
-// run never writes over the picture of an earlier one.
+// run never writes over the picture of an earlier one; a map without a dialog number of its
+// own is named with -1.
 unsigned long HighestPictureNumber(const fs::path& oFolder)
 {
-    static const std::regex s_oPicture("[a-z]+-[0-9]+-[0-9]+-([0-9]{1,9})\\.svg");
+    static const std::regex s_oPicture("[a-z]+-[0-9]+--?[0-9]+-([0-9]{1,9})\\.svg");
     unsigned long ulHighest = 0;
     std::error_code oError;
     for (fs::directory_iterator it(oFolder, oError), itEnd; !oError && it != itEnd; it.increment(oError))

@@ -178,6 +178,11 @@ TEST_F(TemplateViewTest, TheLayerUnderEditIsDrawnWithItsSelectedVertexSegment)
     EXPECT_NEAR(1.16, vecLines[4].dY2, 1e-9);
     EXPECT_EQ("R2:Top", Status(CVE::TemplateViewControllerC::ELEMENT_Name));
     EXPECT_EQ("2", Status(CVE::TemplateViewControllerC::ELEMENT_VExaggeration));
+    // The picture, which has no status line, names its axes by the offsets and the
+    // exaggerated heights to the centre line.
+    const std::string strSvg = m_poPicture->m_poMap->ToSvg();
+    EXPECT_NE(std::string::npos, strSvg.find(">Offset [m]</text>")) << strSvg;
+    EXPECT_NE(std::string::npos, strSvg.find(">Height to CL (Exag. 2) [m]</text>")) << strSvg;
     EXPECT_EQ(0U, UTL::GetAssertionCount());
 }
 

@@ -113,6 +113,9 @@ TEST_F(DesignFileTest, TheProfileWalkOfTheDemoDesignsTheProfileAndTheRoadJobCarr
     {
         EXPECT_NE(std::string::npos, strScreens.find(pszShown)) << pszShown;
     }
+    // The profile is computed from its PVIs: the message speaks of no PI list.
+    EXPECT_NE(std::string::npos, strScreens.find("The alignment is computed from its points of intersection."));
+    EXPECT_EQ(std::string::npos, strScreens.find("PI list")) << "a plan's list named in the profile's walk";
     // Every heading and label is a text, none a missing text's token.
     std::smatch oMissing;
     EXPECT_FALSE(std::regex_search(strScreens, oMissing, std::regex("\\[[0-9]+:[0-9]+\\]"))) << oMissing.str();

@@ -114,6 +114,26 @@ TEST_F(FaceMapTest, TheAxesRunPastThePatternByItsMargin)
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
+// The picture's plot names its axes by the offsets it shows, not by a profile's distance
+// and height.
+TEST_F(FaceMapTest, ThePicturesAxesAreTheOffsetsFromTheTunnelAxis)
+{
+    Add("H1", 2.0, 1.5, true, 71);
+    CVN::StakeFaceAutoMapControllerC* poMap = Open();
+    auto* poMapDialog = dynamic_cast<ABL::MapDialogC*>(poMap->GetDialog(CVN::StakeFaceAutoMapControllerC::MAP_DLG_ID));
+    ASSERT_NE(nullptr, poMapDialog);
+    ASSERT_TRUE(poMapDialog->IsPlotMode());
+    const std::string strSvg = poMapDialog->ToSvg();
+    for (const unsigned long ulToken : {722UL, 37UL})
+    {
+        const std::string strName = StringC(ODM::DbApplicationC::AT_Corvane, ulToken).ToUtf8() + " [m]";
+        EXPECT_NE(std::string::npos, strSvg.find(">" + strName + "</text>")) << strName << "\n" << strSvg;
+    }
+    EXPECT_EQ(std::string::npos, strSvg.find(">distance [")) << strSvg;
+    EXPECT_EQ(std::string::npos, strSvg.find(">height [")) << strSvg;
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(FaceMapTest, TheMapsChoiceAndTheUseFlagsFollowEachOther)
 {
     Add("10", -2.0, 1.0, true, 71);

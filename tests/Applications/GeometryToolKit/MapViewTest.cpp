@@ -167,6 +167,35 @@ TEST_F(MapViewTest, TheElementUnderEditIsDrawnLastInTheLayersColourTheOthersGrey
     EXPECT_EQ(3U, Graphics().GetDrawingCount());
 }
 
+// The reference is named as the job's lines are on every map, once: on its middle element,
+// with an element under edit as well.
+TEST_F(MapViewTest, TheReferenceCarriesItsNameOnItsMiddleElement)
+{
+    auto poReference = LineArcLine();
+    poReference->SetName(StringC(L"CL1000"));
+    Reference(std::move(poReference));
+    EditorMapC& oMap = Map();
+    const GMP::LineC oEdited = Line(150.0, 150.0, 150.0, 200.0);
+    for (const GMP::LineC* poEdited : {static_cast<const GMP::LineC*>(nullptr), &oEdited})
+    {
+        m_poModel->m_pSegmentCopy = const_cast<GMP::LineC*>(poEdited);
+        oMap.Redraw();
+        std::vector<std::string> vecLabels;
+        for (size_t n = 0; n < Graphics().GetDrawingCount(); ++n)
+        {
+            vecLabels.push_back(Graphics().GetDrawing(n).strLabel);
+        }
+        std::vector<std::string> vecExpected{"", "CL1000", ""};
+        if (poEdited != nullptr)
+        {
+            vecExpected.emplace_back();
+        }
+        EXPECT_EQ(vecExpected, vecLabels);
+    }
+    m_poModel->m_pSegmentCopy = nullptr;
+    EXPECT_EQ(0U, UTL::GetAssertionCount());
+}
+
 TEST_F(MapViewTest, TheFitTakesTheDrawingWithAMarginAcrossAndASquareForAStraightAlongAnAxis)
 {
     struct CaseS

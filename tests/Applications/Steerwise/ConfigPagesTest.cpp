@@ -328,6 +328,14 @@ TEST_F(ConfigPagesTest, TheResultShowsTheVerdictInTheSurveyorsOrder)
                 }
             }
             EXPECT_EQ(vlIds, bNorthFirst ? (std::vector<long>{2, 4, 3, 5}) : (std::vector<long>{2, 3, 4, 5}));
+            // F2 keeps the page's set-up key off the result and shows nothing; F4 closes it.
+            GUI::FKeyDef oKey;
+            ASSERT_TRUE(oDialog.GetFunctionKey(GUI::FKEY_F2, oKey));
+            EXPECT_TRUE(oKey.strLable.IsEmpty());
+            EXPECT_FALSE(oKey.bEnabled);
+            ASSERT_TRUE(oDialog.GetFunctionKey(GUI::FKEY_F4, oKey));
+            EXPECT_EQ(StringC(0, 5457), oKey.strLable);
+            EXPECT_TRUE(oKey.bEnabled);
         }
     }
     GUI::CoordinateOrderC::Instance()->SetNorthFirst(false);

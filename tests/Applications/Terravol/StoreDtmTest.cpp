@@ -71,7 +71,7 @@ TEST_F(StoreDtmTest, StoringShowsTheBarTellsTheOutcomeAndReturnsToTheResults)
         if (oCase.nNewJobs == 1)
         {
             // One step a triangle below a hundred of them.
-            EXPECT_NE(std::string::npos, strScreen.find("\"progress\":{\"text\":\"Points\",\"position\":4}")) << strScreen;
+            EXPECT_NE(std::string::npos, strScreen.find("\"progress\":{\"text\":\"Store as DTM\",\"position\":4}")) << strScreen;
         }
         EXPECT_NE(std::string::npos, strScreen.find("\"progress\"")) << "the bar is up while the outcome is told";
         EXPECT_EQ(std::string::npos, strScreen.find("{\"key\":\"F1\",\"caption\":\"CONT\"")) << "F1 went at once";

@@ -335,6 +335,10 @@ TEST_F(MapDialogTest, APictureOfAFollowingMapShowsThePrismAndItsPeg)
     EXPECT_NE(strPlot.find(">offset [m]</text>"), std::string::npos) << "across the road";
     poMap->SetPlotChainage(GMP::UNDEFINED_DOUBLE);
     EXPECT_NE(poMap->ToSvg().find(">distance [m]</text>"), std::string::npos) << "along a profile";
+    poMap->SetPlotAxisNames(StringC(L"across"), StringC(L"up"));
+    const std::string strNamed = poMap->ToSvg();
+    EXPECT_NE(strNamed.find(">across [m]</text>"), std::string::npos) << "a plot of its own axes";
+    EXPECT_NE(strNamed.find(">up [m]</text>"), std::string::npos) << strNamed;
 }
 
 // A followed graphics layer keeps all it draws in the picture beside the followed antenna;

@@ -2,6 +2,7 @@
 #include "GuiTestSupport.h"
 
 #include "GUI/BaseCtrlC.h"
+#include "GUI/ScreenC.h"
 
 using namespace GuiSupport;
 
@@ -153,6 +154,28 @@ TEST_F(GuiTest, DialogKeyWinsOverControllerKeyAndControllerOverApplication)
     poController->ClearFunctionKey(2);
     EXPECT_TRUE(Manager().PressKey(GUI::KeyC::Function(2)));
     EXPECT_EQ((Lines{"c100 setup", "c100 activated", "c100 F2", "application F3"}), Journal());
+}
+
+// A dialog's key without a caption that is not offered keeps the controller's key off its
+// slot, and the screen shows the slot empty, as it shows one nobody defined; a key with a
+// caption that is not offered is shown switched off.
+TEST_F(GuiTest, AKeyWithoutCaptionNotOfferedShowsAnEmptySlot)
+{
+    auto* poApplication = StartWithController();
+    auto* poController = static_cast<TestControllerC*>(poApplication->GetController(100));
+    poController->SetFunctionKey(1, Key(L"SETUP"));
+    poController->SetFunctionKey(3, Key(L"CHECK"));
+    for (const wchar_t* pszBlank : {L"", L" "})
+    {
+        poController->GetActiveDialog()->SetFunctionKey(1, Key(pszBlank, false));
+        poController->GetActiveDialog()->SetFunctionKey(3, Key(L"OK", false));
+        EXPECT_FALSE(Manager().PressKey(GUI::KeyC::Function(1)));
+        const std::string strText = GUI::ScreenC::ToText();
+        EXPECT_NE(std::string::npos, strText.find(" F2:- F3:- F4:OK(off) ")) << strText;
+        const std::string strJson = GUI::ScreenC::ToJson();
+        EXPECT_NE(std::string::npos, strJson.find("{\"key\":\"F2\",\"caption\":\"\",\"enabled\":false}")) << strJson;
+    }
+    EXPECT_EQ(std::find(Journal().begin(), Journal().end(), "c100 F2"), Journal().end());
 }
 
 TEST_F(GuiTest, TypedTextReachesTheFocusedLineOnly)

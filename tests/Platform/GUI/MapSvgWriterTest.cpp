@@ -222,6 +222,33 @@ TEST(MapSvgWriterTest, APlotKeepsItsWindowClearOfItsAxes)
 
 // Every kind of element with numbers of every size, written whole: the picture's bytes as
 // the stream-formatted writer wrote them, for plan and plot, mirrored or not.
+// The scale bar keeps clear of what is drawn: a plan whose bottom left holds a symbol gets
+// it at the bottom right, one whose bottom left is free at the left; a plot keeps it beside
+// its heights.
+TEST(MapSvgWriterTest, TheScaleBarTakesTheBottomCornerThatHidesFewerSymbols)
+{
+    static const std::regex s_oBar("<g class=\"scalebar\"><line x1=\"([0-9.]+)\"");
+    struct CaseS
+    {
+        const char* pszWhat;
+        double dX;
+        bool bPlot;
+        bool bRight;
+    };
+    for (const CaseS& oCase : {CaseS{"a station at the bottom left", -38.0, false, true},
+                               CaseS{"a station at the bottom right", 38.0, false, false},
+                               CaseS{"a plot", -38.0, true, false}})
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        const std::string strSvg = Write({Point(oCase.dX, -28.5, GUI::MB_Station, "S1"), Point(0.0, 0.0, GUI::MB_JobPoint, "7")},
+                                         oCase.bPlot);
+        std::smatch oMatch;
+        ASSERT_TRUE(std::regex_search(strSvg, oMatch, s_oBar)) << strSvg;
+        EXPECT_EQ(oCase.bRight, std::stod(oMatch[1].str()) > 160.0) << strSvg;
+        EXPECT_TRUE(SvgCheck::Check(strSvg).empty()) << strSvg;
+    }
+}
+
 TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
 {
     std::vector<MapPrimitiveS> vecDrawn;

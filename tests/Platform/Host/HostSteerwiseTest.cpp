@@ -142,7 +142,7 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     EXPECT_EQ(HostJson::LineOf(oBlocked, 7).get<std::string>("value"), "0.0");
     EXPECT_EQ(oTracking.get<std::string>("screen.dialog.title"), "Machine guidance: tracking");
     EXPECT_EQ(Key(oTracking, "F1"), "STOP");
-    EXPECT_EQ(Key(oTracking, "F3"), "  (off)");
+    EXPECT_EQ(Key(oTracking, "F3"), " (off)") << "an empty slot";
 
     // The lines top to bottom, the coordinates in the surveyor's order, the prism where the
     // machine stopped, ten measurements a second.

@@ -274,12 +274,14 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     const ptree* poDtmPage = Find(vLines, "F3");
     ASSERT_NE(nullptr, poDtmPage);
     const std::map<long, std::string> mapDtmPage = Values(*poDtmPage);
+    EXPECT_EQ("Store as DTM", poDtmPage->get<std::string>("screen.dialog.title")) << "named by what it does, as its DXF twin";
     EXPECT_EQ("Pile", mapDtmPage.at(2)) << "the DTM job's name";
     EXPECT_EQ("48", mapDtmPage.at(3));
     EXPECT_EQ("----", mapDtmPage.at(4));
     const ptree& oStoring = *(poDtmPage + 1);
     EXPECT_EQ("DTM saved", oStoring.get<std::string>("screen.box.text"));
     EXPECT_LT(0, oStoring.get<long>("screen.progress.position"));
+    EXPECT_EQ("Store as DTM", oStoring.get<std::string>("screen.progress.text"));
     EXPECT_TRUE(fs::exists(m_oFolder / "data" / "PCCard" / "Pile.tdb"));
     // The road application's terrain loading finds the pile in that job, triangle by triangle.
     const GMP::RefCountPtrC<KRT::DtmC> spDtm = HostPile::LoadDtm(Data(), ODM::DEV_PCCard, L"Pile");

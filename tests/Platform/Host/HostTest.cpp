@@ -529,6 +529,20 @@ TEST_F(HostTest, TheShownMapTakesTapsKeysAndIsDrawnOnDump)
     EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "map-99003-1-2.svg").find("class=\"north\""));
 }
 
+// A map without a dialog number of its own is named with -1: its picture counts as well, so
+// that the next run's picture of that map does not write over it.
+TEST_F(HostTest, APictureOfAMapWithoutDialogNumberCountsForTheNext)
+{
+    fs::create_directories(m_oFolder / "data");
+    std::ofstream(m_oFolder / "data" / "map-10120--1-12.svg") << "earlier";
+    const RunS oRun = Run("DUMP\nESC\n", "--load HostProbe --start 99003 --screen json");
+    ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
+    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    ASSERT_GE(vLines.size(), 2u);
+    EXPECT_EQ("map-99003-1-13.svg", vLines[1].get<std::string>("picture"));
+    EXPECT_EQ("earlier", ReadFile(m_oFolder / "data" / "map-10120--1-12.svg"));
+}
+
 // A run's pictures never overwrite an earlier run's: the numbers go on from the highest in
 // the data folder, whatever the picture, and the screen after DUMP names the file written.
 TEST_F(HostTest, PicturesGoOnFromTheHighestNumberAndTheScreenNamesThem)

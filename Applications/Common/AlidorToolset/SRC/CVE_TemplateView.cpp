@@ -30,6 +30,8 @@ constexpr unsigned long TOK_Copy = 239;
 constexpr unsigned long TOK_Previous = 286;
 constexpr unsigned long TOK_Next = 287;
 constexpr unsigned long TOK_VExaggeration = 281;
+constexpr unsigned long TOK_Offset = 255;
+constexpr unsigned long TOK_HeightToCl = 256;
 constexpr long MAP_CommandGroup = 10;
 constexpr long MAP_CmdRefresh = 100;
 constexpr long MAP_CmdsOff[] = {202, 203, 201};
@@ -172,6 +174,11 @@ void TemplateViewControllerC::RedrawGraphics()
         m_dVExaggeration = poConfig->m_dViewScale;
     }
     SetStatusValue(ELEMENT_VExaggeration, FormatExaggeration(m_dVExaggeration));
+    // The picture has no status line: its axes say that the heights are drawn exaggerated.
+    poMapDialog->SetPlotAxisNames(StringC(EDITOR_TEXTS, TOK_Offset),
+                                  StringC(EDITOR_TEXTS, TOK_HeightToCl) + StringC(L" (") +
+                                      StringC(EDITOR_TEXTS, TOK_VExaggeration) + StringC(L" ") +
+                                      FormatExaggeration(m_dVExaggeration) + StringC(L")"));
     double dLowest = 0.0;
     double dHighest = 0.0;
     if (poModel->m_pLayerCopy != nullptr)

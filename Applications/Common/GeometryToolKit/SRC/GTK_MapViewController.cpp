@@ -157,6 +157,12 @@ void GtkMapViewControllerC::Redraw()
         {
             DrawGeometry(poReference->GetSegment(n), ulElements);
         }
+        // As every map names its lines, the reference carries its name, once, on its
+        // middle element.
+        if (poReference->GetSegmentCount() > 0)
+        {
+            poGraphicsLayer->SetDrawingLabel(poReference->GetSegmentCount() / 2, poModel->m_poReference->GetName());
+        }
     }
     if (poModel->m_pSegmentCopy != nullptr)
     {

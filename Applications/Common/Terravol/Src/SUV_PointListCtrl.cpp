@@ -19,7 +19,7 @@ constexpr unsigned long P_SUV_CODE_TOK = 50;
 constexpr unsigned long P_SUV_BNDY_TOK = 55;
 constexpr unsigned long TOK_UseBoundary = 56;
 constexpr unsigned long TOK_UseSurface = 57;
-constexpr unsigned long TOK_ConfigTitle = 101;
+constexpr unsigned long TOK_ConfigTitle = 40;
 } // namespace
 
 PointListCtrlC::PointListCtrlC(PointListIteratorC* poIterator, long lId)

@@ -25,6 +25,9 @@ unsigned long StatusAfterOneFace(double dV)
     return dV >= std::numbers::pi ? MCS_FaceOneMissing : MCS_FaceTwoMissing;
 }
 
+// The height difference runs from the tilting axis to the reflector, as the predicted one
+// does: the instrument and reflector heights come in once, when a point is computed from
+// the means, so the facade's station-to-point height difference is not the one kept here.
 void StoreDistances(MeasInfoS& oMeas, const TPI::MeasDataC& oRecord)
 {
     oMeas.m_dSlopeDist = oRecord.m_dSlopeDistance;

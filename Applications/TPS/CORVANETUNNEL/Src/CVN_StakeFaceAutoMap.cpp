@@ -79,6 +79,11 @@ StakeFaceAutoMapControllerC::~StakeFaceAutoMapControllerC()
 void StakeFaceAutoMapControllerC::Setup()
 {
     CV::RoadBaseMapControllerC::Setup();
+    // The pattern's plot shows the offsets from the tunnel axis, not a section's chainage.
+    if (ABL::MapDialogC* poMap = GetMapDialog())
+    {
+        poMap->SetPlotAxisNames(StringC(TEXTS, TOK_HorizontalOffset), StringC(TEXTS, TOK_VerticalOffset));
+    }
     ABL::GraphicsLayerC* poLayer = GetGraphicsLayer();
     if (poLayer == nullptr)
     {

@@ -53,9 +53,8 @@ TiepointCheckResultDialogC::TiepointCheckResultDialogC(ConfigModelC* poModel)
         UTL_ASSERT_TEXT("SetModel(poModel)");
     }
     SetTitle(StringC(ConfigModelC::APP_ID, ulTOK_Title));
-    // The page's set-up key is not for the result.
+    // The page's set-up key is not for the result: its slot stays empty.
     GUI::FKeyDef oBlank;
-    oBlank.strLable = StringC(L" ");
     oBlank.bEnabled = false;
     SetFunctionKey(GUI::FKEY_F2, oBlank);
     SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, ulTOK_Ok));

@@ -200,6 +200,13 @@ public:
     // marker for none, as for a profile.
     void SetPlotChainage(double dChainage) { m_dPlotChainage = dChainage; }
     double GetPlotChainage() const { return m_dPlotChainage; }
+    // The names of the picture's plot axes, across and up, for a plot of something other
+    // than a section's offsets or a profile's distances and heights; empty names keep those.
+    void SetPlotAxisNames(const StringC& strAcross, const StringC& strUp)
+    {
+        m_strAcrossAxis = strAcross;
+        m_strUpAxis = strUp;
+    }
 
 private:
     // The item of a pickable layer nearest the plot position within the pick distance, and
@@ -229,6 +236,8 @@ private:
     float m_fTappedY = 0.0F;
     bool m_bTapped = false;
     double m_dPlotChainage = GMP::UNDEFINED_DOUBLE;
+    StringC m_strAcrossAxis;
+    StringC m_strUpAxis;
     OBS::SubjectC m_oSubject;
     MapCommandTableC m_oCommandTable;
     std::vector<ContextMenuItemS> m_vecContextMenu;

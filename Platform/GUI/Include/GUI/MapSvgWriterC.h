@@ -27,6 +27,13 @@ public:
     // Whether a plot is a cross section, its axis across the road the offset; else a
     // profile's, the distance along it.
     void SetCrossSection(bool bCrossSection) { m_bCrossSection = bCrossSection; }
+    // A plot's own names of its axes, across and up; an empty one keeps the section's or
+    // the profile's.
+    void SetAxisNames(const std::string& strAcross, const std::string& strUp)
+    {
+        m_strAcrossAxis = strAcross;
+        m_strUpAxis = strUp;
+    }
     // A plan picture points north; a view onto a plane does not.
     void SetNorthArrow(bool bShown) { m_bNorthArrow = bShown; }
     // The kind of the layer of an id, as the picture's classes name it.
@@ -56,9 +63,16 @@ private:
     void WriteScaleBar();
     void WriteNorthArrow();
     // The corner of the legend that covers the fewest symbols: in plan the top left first,
-    // in a plot (its heights at the left) the top right.
-    SvgLabelPlacerC::BoxS ChooseLegendBox() const;
-    SvgLabelPlacerC::BoxS ScaleBarBox() const;
+    // in a plot (its heights at the left) the top right; one clear of the scale bar where
+    // a corner is.
+    SvgLabelPlacerC::BoxS ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const;
+    // The places of the scale bar: in plan the bottom left and the bottom right, in a plot the
+    // bottom left, beside the heights.
+    std::vector<SvgLabelPlacerC::BoxS> ScaleBarBoxes() const;
+    // How many symbols drawn the box covers.
+    size_t Covered(const SvgLabelPlacerC::BoxS& oBox) const;
+    // Of the boxes the first that covers the fewest symbols; an empty box for none.
+    SvgLabelPlacerC::BoxS LeastCovering(const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) const;
 
     double m_dWidth;
     double m_dHeight;
@@ -68,6 +82,8 @@ private:
     std::string m_strTitle;
     std::string m_strCaption;
     bool m_bCrossSection = true;
+    std::string m_strAcrossAxis;
+    std::string m_strUpAxis;
     bool m_bNorthArrow = true;
     std::function<std::string(long)> m_fnLayerKind;
     std::vector<std::pair<long, std::string>> m_vecLayerKinds;
@@ -76,6 +92,7 @@ private:
     std::vector<unsigned int> m_vecBitmaps;
     std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
     SvgLabelPlacerC::BoxS m_oLegend;
+    SvgLabelPlacerC::BoxS m_oScaleBar;
     SvgLabelPlacerC m_oPlacer;
     SvgOutC m_oOut;
 };
