@@ -27,6 +27,7 @@
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace LandXmlToJbX
 {
@@ -288,13 +289,15 @@ double ReadLinearFactor(const ReadContextC& oCtx, const pugi::xml_node& oRoot)
         const pugi::xml_attribute oAttr = oSystem.attribute("linearUnit");
         if (!oAttr)
             return 1.0;
+        // The linear units of LandXML; the mile as the road design importer takes it.
+        static const std::pair<const char*, double> aUnits[] = {
+            {"millimeter", 0.001}, {"centimeter", 0.01},  {"meter", 1.0},
+            {"kilometer", 1000.0}, {"foot", 0.3048},      {"IntnlFoot", 0.3048},
+            {"USSurveyFoot", 1200.0 / 3937.0}, {"inch", 0.0254}, {"mile", 1609.347219}};
         const char* pszUnit = oAttr.value();
-        if (std::strcmp(pszUnit, "meter") == 0)
-            return 1.0;
-        if (std::strcmp(pszUnit, "foot") == 0)
-            return 0.3048;
-        if (std::strcmp(pszUnit, "USSurveyFoot") == 0)
-            return 1200.0 / 3937.0;
+        for (const auto& oUnit : aUnits)
+            if (std::strcmp(pszUnit, oUnit.first) == 0)
+                return oUnit.second;
         oCtx.Fail(oSystem, "the linear unit " + Quoted(pszUnit) + " is not known");
     }
     return 1.0;
