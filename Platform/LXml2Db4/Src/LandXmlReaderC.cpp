@@ -1895,8 +1895,12 @@ LandXmlDesignC LandXmlReaderC::Read(std::string strBytes, const std::function<st
     LandXmlDesignC oDesign;
     oCtx.SetFactor(ReadLinearFactor(oCtx, oRoot));
     oDesign.m_dLinearFactor = oCtx.Factor();
+    // The points that elements may name are those of the file's point groups, as read below;
+    // a terrain's many points are not walked for them.
     std::vector<pugi::xml_node> vecNamedPoints;
-    FindAll(oRoot, "CgPoint", vecNamedPoints);
+    for (pugi::xml_node oGroup : oRoot.children())
+        if (IsNamed(oGroup, "CgPoints"))
+            FindAll(oGroup, "CgPoint", vecNamedPoints);
     oCtx.SetNamedPoints(vecNamedPoints);
     ReadHeader(oRoot, oDesign);
     if (m_bReadRoadDesign)
