@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace LandXmlToJbX
@@ -304,15 +305,23 @@ void JobWriterC::WriteRoadDesign(const LandXmlDesignC& oDesign, const ElementDon
             SetLength(oSuper, RJL::FLD_ROT_POINT_OFFSET, e.dPointOffset);
             SetLength(oSuper, RJL::FLD_ROT_POINT_HEIGHT, e.dPointHeight);
         }
+        // Each stringline is one member; a line the layer names among both lists is excluded,
+        // as the road design importer names a rail layer's centreline (and its chainage
+        // centreline, which may be the same line) in both.
+        const std::set<std::string> setExcluded(oLayer.vecExcluded.begin(), oLayer.vecExcluded.end());
+        std::set<std::string> setWritten;
         size_t nLine = 0;
         auto AddLine = [&](const std::string& strName, short nRole) {
+            if (!setWritten.insert(strName).second)
+                return;
             ODM::DbGenericResultC oLine =
                 m_oDatabase.CreateRecord(oRecord.GetHandle(), RJL::TBL_LAYER_LINE, Code(nLine++).c_str());
             SetId(oLine, RJL::FLD_LINE_ID, IdOf(strName));
             SetShort(oLine, RJL::FLD_ROLE, nRole);
         };
         for (const std::string& strName : oLayer.vecIncluded)
-            AddLine(strName, RJL::ROLE_Included);
+            if (setExcluded.count(strName) == 0)
+                AddLine(strName, RJL::ROLE_Included);
         for (const std::string& strName : oLayer.vecExcluded)
             AddLine(strName, RJL::ROLE_Excluded);
     }

@@ -27,6 +27,7 @@
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace LandXmlToJbX
 {
@@ -230,13 +231,33 @@ public:
         const pugi::xml_node oNode = Child(oParent, pszChild);
         if (!oNode)
             Fail(oParent, std::string("the ") + pszChild + " point is missing");
-        const std::vector<double> vecValues = Numbers(oNode, oNode.child_value());
+        const std::vector<double> vecValues = PointNumbers(oNode);
         if (vecValues.size() < 2 || vecValues.size() > 3)
             Fail(oNode, "a point needs a northing and an easting");
         DesignC::PlanPointS oPoint;
         oPoint.dNorth = Within(oNode, "northing", vecValues[0] * m_dFactor, -MAX_COORDINATE, MAX_COORDINATE);
         oPoint.dEast = Within(oNode, "easting", vecValues[1] * m_dFactor, -MAX_COORDINATE, MAX_COORDINATE);
         return oPoint;
+    }
+
+    // The numbers of a point element; one without any that names a point of the file
+    // (pntRef, as survey programs write linework on their points) has that point's.
+    std::vector<double> PointNumbers(const pugi::xml_node& oNode) const
+    {
+        std::vector<double> vecValues = Numbers(oNode, oNode.child_value());
+        const std::string strRef = oNode.attribute("pntRef").value();
+        if (!vecValues.empty() || strRef.empty())
+            return vecValues;
+        const auto it = m_mapNamedPoints.find(strRef);
+        if (it == m_mapNamedPoints.end())
+            Fail(oNode, "the point refers to the point " + Quoted(strRef) + ", which no point of the file has as its name");
+        return Numbers(it->second, it->second.child_value());
+    }
+    // The points of the file by name, the first of a name.
+    void SetNamedPoints(const std::vector<pugi::xml_node>& vecPoints)
+    {
+        for (const pugi::xml_node& oPoint : vecPoints)
+            m_mapNamedPoints.emplace(oPoint.attribute("name").value(), oPoint);
     }
 
     void SetFactor(double dFactor) { m_dFactor = dFactor; }
@@ -250,6 +271,7 @@ private:
     double m_dFactor = 1.0;
     double m_dGeometryTol;
     double m_dConnectionTol;
+    std::unordered_map<std::string, pugi::xml_node> m_mapNamedPoints;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -267,13 +289,15 @@ double ReadLinearFactor(const ReadContextC& oCtx, const pugi::xml_node& oRoot)
         const pugi::xml_attribute oAttr = oSystem.attribute("linearUnit");
         if (!oAttr)
             return 1.0;
+        // The linear units of LandXML; the mile as the road design importer takes it.
+        static const std::pair<const char*, double> aUnits[] = {
+            {"millimeter", 0.001}, {"centimeter", 0.01},  {"meter", 1.0},
+            {"kilometer", 1000.0}, {"foot", 0.3048},      {"IntnlFoot", 0.3048},
+            {"USSurveyFoot", 1200.0 / 3937.0}, {"inch", 0.0254}, {"mile", 1609.347219}};
         const char* pszUnit = oAttr.value();
-        if (std::strcmp(pszUnit, "meter") == 0)
-            return 1.0;
-        if (std::strcmp(pszUnit, "foot") == 0)
-            return 0.3048;
-        if (std::strcmp(pszUnit, "USSurveyFoot") == 0)
-            return 1200.0 / 3937.0;
+        for (const auto& oUnit : aUnits)
+            if (std::strcmp(pszUnit, oUnit.first) == 0)
+                return oUnit.second;
         oCtx.Fail(oSystem, "the linear unit " + Quoted(pszUnit) + " is not known");
     }
     return 1.0;
@@ -1677,7 +1701,7 @@ bool EndHeight(const ReadContextC& oCtx, const pugi::xml_node& oParent, const ch
     const pugi::xml_node oNode = Child(oParent, pszChild);
     if (!oNode)
         return false;
-    const std::vector<double> vecValues = oCtx.Numbers(oNode, oNode.child_value());
+    const std::vector<double> vecValues = oCtx.PointNumbers(oNode);
     if (vecValues.size() != 3)
         return false;
     dHeight = oCtx.Within(oNode, "height", vecValues[2] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT);
@@ -1871,6 +1895,13 @@ LandXmlDesignC LandXmlReaderC::Read(std::string strBytes, const std::function<st
     LandXmlDesignC oDesign;
     oCtx.SetFactor(ReadLinearFactor(oCtx, oRoot));
     oDesign.m_dLinearFactor = oCtx.Factor();
+    // The points that elements may name are those of the file's point groups, as read below;
+    // a terrain's many points are not walked for them.
+    std::vector<pugi::xml_node> vecNamedPoints;
+    for (pugi::xml_node oGroup : oRoot.children())
+        if (IsNamed(oGroup, "CgPoints"))
+            FindAll(oGroup, "CgPoint", vecNamedPoints);
+    oCtx.SetNamedPoints(vecNamedPoints);
     ReadHeader(oRoot, oDesign);
     if (m_bReadRoadDesign)
     {

@@ -93,14 +93,17 @@ TEST_F(ImportCheckTest, AWayformProfileWithoutItsPlanIsRefusedAtTheProfile)
 }
 
 // A LandXML design is copied as it stands: its own lines are the ones named.
-TEST_F(ImportCheckTest, ALandXmlDesignInAUnitTheImportDoesNotReadIsRefusedAtItsUnits)
+// A LandXML design in millimetres is written in its own unit and comes into the job in
+// metres: the line of 100,000 mm is 100 m long, its height 100 m.
+TEST_F(ImportCheckTest, ALandXmlDesignInMillimetresComesIntoTheJobInMetres)
 {
     const std::string strDesign =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
         "<Units>\n<Metric linearUnit=\"millimeter\"/>\n</Units>\n"
         "<Alignments>\n<Alignment name=\"CL\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start><End>0 100000</End>"
-        "</Line></CoordGeom></Alignment>\n</Alignments>\n</LandXML>\n";
+        "</Line></CoordGeom><Profile><ProfAlign name=\"CL\"><PVI>0 100000</PVI><PVI>100000 100000</PVI></ProfAlign>"
+        "</Profile></Alignment>\n</Alignments>\n</LandXML>\n";
     const std::string strPath = Write(strDesign);
     LXML::XmlParserC oParser(strPath.c_str());
     oParser.SetCollections(&m_vecAlignments, &m_vecLayers);
@@ -110,17 +113,13 @@ TEST_F(ImportCheckTest, ALandXmlDesignInAUnitTheImportDoesNotReadIsRefusedAtItsU
     ASSERT_EQ(1u, m_vecAlignments.size());
     LXML::XmlConverterC oConverter;
     const std::string strOutput = PathOf("import.xml");
-    try
-    {
-        oConverter.Begin(strOutput.c_str(), &m_oProperties);
-        oConverter.Convert(&oParser, &oProgress);
-        ADD_FAILURE() << "converted";
-    }
-    catch (const CNV::ErrorC& oError)
-    {
-        EXPECT_EQ(strPath + ":4: the linear unit \"millimeter\" is not known", oError.GetText().ToUtf8());
-    }
-    EXPECT_FALSE(std::filesystem::exists(strOutput));
+    oConverter.Begin(strOutput.c_str(), &m_oProperties);
+    oConverter.Convert(&oParser, &oProgress);
+    ASSERT_TRUE(Import(strOutput));
+    const auto mapLines = Stringlines();
+    ASSERT_EQ(1u, mapLines.count("CL"));
+    EXPECT_NEAR(100.0, mapLines.at("CL")->GetLength(), 1e-9);
+    EXPECT_NEAR(100.0, At(*mapLines.at("CL"), 50.0).GetZ(), 1e-9);
 }
 
 // A design of several files names the file its faulty line came from.

@@ -67,7 +67,8 @@ protected:
         }
         return "-";
     }
-    // The layers of a job with their lines, the centreline first: "Layer: CL; CL LE ...".
+    // The layers of a job with their lines, the centreline first, a line outside the layer's
+    // surface marked: "Layer: CL; CL(out) LE ...".
     std::vector<std::string> Layers(const wchar_t* pszJob) const
     {
         ODM::DbConnectionC oConnection;
@@ -88,7 +89,8 @@ protected:
             std::set<std::string> setNames;
             for (size_t i = 0; i < spLayer->GetStringlineCount(); ++i)
             {
-                setNames.insert(spLayer->GetStringline(i)->GetName().ToUtf8());
+                const GMP::RefCountPtrC<KRT::StringlineC> spLine = spLayer->GetStringline(i);
+                setNames.insert(spLine->GetName().ToUtf8() + (spLine->IsInLayerSurface() ? "" : "(out)"));
             }
             for (const std::string& strName : setNames)
             {
@@ -176,7 +178,9 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ(8660, vecRail[nTable + 2].get<long>("screen.box.number"));
     EXPECT_EQ(2, SubKind("IngestedRail"));
     ASSERT_EQ(1u, Layers(L"IngestedRail").size());
-    EXPECT_EQ("Finished: CL; CL LE RE", Layers(L"IngestedRail")[0]);
+    // The rails are the layer's surface; the track centreline, also the chainage centreline,
+    // stands outside it once.
+    EXPECT_EQ("Finished: CL; CL(out) LE RE", Layers(L"IngestedRail")[0]);
     ASSERT_TRUE(fs::exists(oTempFile));
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oTempFile.string()));
 }

@@ -93,11 +93,11 @@ TEST_F(LandXmlWriterTest, EachLinearUnitNamesItsUnits)
         {CNV::UD_IntFoot, "<Imperial linearUnit=\"foot\" areaUnit=\"squareFoot\""},
         {CNV::UD_USFoot, "<Imperial linearUnit=\"USSurveyFoot\" areaUnit=\"squareFoot\" volumeUnit=\"cubicYard\" "
                          "temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\" />"},
-        {CNV::UD_Millimeter, "the linear unit \"millimeter\" is not known"},
-        {CNV::UD_Centimeter, "the linear unit \"centimeter\" is not known"},
-        {CNV::UD_Kilometer, "the linear unit \"kilometer\" is not known"},
-        {CNV::UD_Inch, "the linear unit \"inch\" is not known"},
-        {CNV::UD_Mile, "the linear unit \"mile\" is not known"},
+        {CNV::UD_Millimeter, "<Metric linearUnit=\"millimeter\" areaUnit=\"squareMeter\""},
+        {CNV::UD_Centimeter, "<Metric linearUnit=\"centimeter\" areaUnit=\"squareMeter\""},
+        {CNV::UD_Kilometer, "<Metric linearUnit=\"kilometer\" areaUnit=\"squareMeter\""},
+        {CNV::UD_Inch, "<Imperial linearUnit=\"inch\" areaUnit=\"squareFoot\""},
+        {CNV::UD_Mile, "<Imperial linearUnit=\"mile\" areaUnit=\"squareFoot\""},
     };
     for (const CaseS& oCase : aCases)
     {

@@ -273,6 +273,50 @@ TEST_F(JobDataImportTest, AFaultyFileIsRefusedWholeNamingItsLine)
     }
 }
 
+// Survey programs write linework on the points they measured: a point of an element names a
+// point of the file (pntRef, also one the file gives after the element) instead of holding
+// coordinates, and the element's end stands there at that point's height.
+TEST_F(JobDataImportTest, AnElementsPointMayNameAPointOfTheFile)
+{
+    const std::string strText =
+        "<?xml version=\"1.0\"?>\r\n<LandXML version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units>\r\n"
+        "<PlanFeatures name=\"Lot\"><PlanFeature name=\"Boundary\"><CoordGeom>\r\n"
+        "<Line><Start pntRef=\"B1\"/><End pntRef=\"B2\"></End></Line>\r\n"
+        "<Curve rot=\"ccw\" radius=\"10\"><Start pntRef=\"B2\"/><Center pntRef=\"C\"/><End>120 210</End></Curve>\r\n"
+        "</CoordGeom></PlanFeature></PlanFeatures>\r\n"
+        "<CgPoints name=\"Lot\"><CgPoint name=\"B1\">100 200 5.5</CgPoint><CgPoint name=\"B2\">110 200 6</CgPoint>"
+        "<CgPoint name=\"C\">110 210</CgPoint></CgPoints>\r\n"
+        "</LandXML>\r\n";
+    ASSERT_TRUE(MakeConverter(strText, ConverterI::KIND_DataJob)->Convert());
+    const auto spBoundary = Line(L"Boundary").GetShape();
+    const auto* poBoundary = dynamic_cast<const GMP::Polyline2DC*>(spBoundary.Get());
+    ASSERT_NE(nullptr, poBoundary);
+    ASSERT_EQ(2u, poBoundary->GetSegmentCount());
+    const GMP::SegmentC* poLine = poBoundary->GetSegment(0);
+    EXPECT_DOUBLE_EQ(200.0, poLine->GetFromPoint().GetX());
+    EXPECT_DOUBLE_EQ(100.0, poLine->GetFromPoint().GetY());
+    EXPECT_DOUBLE_EQ(5.5, poLine->GetFromPoint().GetZ());
+    EXPECT_DOUBLE_EQ(6.0, poLine->GetToPoint().GetZ());
+    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poBoundary->GetSegment(1));
+    ASSERT_NE(nullptr, poArc);
+    EXPECT_NEAR(210.0, poArc->GetCenter().GetX(), 1e-9);
+    EXPECT_NEAR(110.0, poArc->GetCenter().GetY(), 1e-9);
+
+    std::string strUnknown = strText;
+    strUnknown.replace(strUnknown.find("pntRef=\"B1\""), 11, "pntRef=\"B9\"");
+    try
+    {
+        MakeConverter(strUnknown, ConverterI::KIND_DataJob)->Convert();
+        ADD_FAILURE() << "taken";
+    }
+    catch (const std::runtime_error& oError)
+    {
+        EXPECT_NE(std::string::npos,
+                  std::string(oError.what()).find("line 4, element <Start>: the point refers to the point \"B9\""))
+            << oError.what();
+    }
+}
+
 // Groups of three kinds under two names and one without: the names in the order the file
 // first gives them, each job with its own groups' data, the unnamed group in none.
 const char* const NAMED_FILE =

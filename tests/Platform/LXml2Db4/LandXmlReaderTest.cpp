@@ -615,6 +615,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "the encoding \"UTF-16\" of the file is not supported"}),
     [](const ::testing::TestParamInfo<BadCaseS>& info) { return info.param.pszName; });
 
+// Every linear unit LandXML knows, as other programs write it, comes in as metres (the mile
+// as the road design importer takes it).
+TEST(LandXmlReaderTest, EveryLinearUnitOfLandXmlComesInAsMetres)
+{
+    struct CaseS
+    {
+        const char* pszSystem;
+        const char* pszUnit;
+        double dMetres;
+    };
+    const CaseS aCases[] = {{"Metric", "millimeter", 0.001},       {"Metric", "centimeter", 0.01},
+                            {"Metric", "meter", 1.0},              {"Metric", "kilometer", 1000.0},
+                            {"Imperial", "foot", 0.3048},          {"Imperial", "IntnlFoot", 0.3048},
+                            {"Imperial", "USSurveyFoot", 1200.0 / 3937.0}, {"Imperial", "inch", 0.0254},
+                            {"Imperial", "mile", 1609.347219}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszUnit);
+        LandXmlReaderC oReader;
+        oReader.SetTolerances(0.001, 0.001);
+        // A line of 100 m in the file's unit.
+        char szEnd[64];
+        std::snprintf(szEnd, sizeof szEnd, "%.15g", 100.0 / oCase.dMetres);
+        const DesignC oDesign =
+            oReader.ReadText(Doc(Alignment(std::string("<Line><Start>0 0</Start><End>") + szEnd + " 0</End></Line>\n"),
+                                 std::string("<") + oCase.pszSystem + " linearUnit=\"" + oCase.pszUnit + "\"/>"));
+        EXPECT_NEAR(oCase.dMetres, oDesign.m_dLinearFactor, 1e-12);
+        ASSERT_EQ(1u, oDesign.m_vecAlignments.size());
+        EXPECT_NEAR(100.0, oDesign.m_vecAlignments[0].vecHz[0].dLength, 1e-9);
+    }
+}
+
 TEST(LandXmlReaderTest, MissingFileIsAnError)
 {
     LandXmlReaderC oReader;

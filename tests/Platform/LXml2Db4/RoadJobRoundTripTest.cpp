@@ -330,6 +330,34 @@ TEST_F(RoadJobRoundTripTest, AnExcludedCentrelineIsLoadedOutsideTheLayerSurface)
     EXPECT_TRUE(mapLoaded.at("R1")->IsInLayerSurface());
 }
 
+// The road design importer writes a rail layer's lines as left rail, centreline, right rail and
+// chainage centreline, and excludes the centreline and the chainage centreline: here one line is
+// both. The layer holds every line once, and a line named among the excluded ones is excluded.
+TEST_F(RoadJobRoundTripTest, ALineBothIncludedAndExcludedIsOneExcludedMember)
+{
+    const std::string strXml =
+        "<?xml version=\"1.0\"?>\r\n<LandXML version=\"1.2\"><Units><Metric linearUnit=\"meter\"/></Units>\r\n"
+        "<Alignments><Alignment name=\"CL\"><CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line>"
+        "</CoordGeom></Alignment>\r\n"
+        "<Alignment name=\"LE\"><CoordGeom><Line><Start>0.7175 0</Start><End>0.7175 100</End></Line>"
+        "</CoordGeom></Alignment>\r\n"
+        "<Alignment name=\"RE\"><CoordGeom><Line><Start>-0.7175 0</Start><End>-0.7175 100</End></Line>"
+        "</CoordGeom></Alignment></Alignments>\r\n"
+        "<PentrixLandXML><Alignments><CVStringLineLayers>"
+        "<CVStringLineLayer name=\"Finished\" centreLine=\"CL\" sorted=\"true\" inclStringlines=\"LE,CL,RE,CL\" "
+        "excluded=\"CL,CL\"/>"
+        "</CVStringLineLayers></Alignments></PentrixLandXML>\r\n"
+        "</LandXML>\r\n";
+    Import(WriteFile(strXml));
+    const auto mapLoaded = LoadStringlines();
+    ASSERT_EQ(1u, m_vecLayers.size());
+    EXPECT_EQ(3u, m_vecLayers[0]->GetStringlineCount());
+    EXPECT_FALSE(mapLoaded.at("CL")->IsInLayerSurface());
+    EXPECT_FALSE(mapLoaded.at("CL")->IsIncluded());
+    EXPECT_TRUE(mapLoaded.at("LE")->IsInLayerSurface());
+    EXPECT_TRUE(mapLoaded.at("RE")->IsInLayerSurface());
+}
+
 // An excluded member that is not the centreline stays in the layer too, so that the user
 // can include it again; it stays out of the surface while excluded.
 TEST_F(RoadJobRoundTripTest, EveryMemberIsLoadedWithItsIncludeFlagAndTheLayerKnowsItsRecord)
