@@ -158,7 +158,7 @@ protected:
         ConfigSetArchiveC::SetSettingsFolder((m_oDir / "Settings").string());
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecMessages.push_back({oBox.GetMessageKind(), oBox.GetMessageNumber(), oBox.GetText().ToUtf8()});
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
         });
         m_poModel = new CVI::ImporterModelC();
         m_oHolder.SetModel(m_poModel);

@@ -128,15 +128,15 @@ TEST_F(MainControllerTest, OnlyTheFormatsWithSettingsOfferF2)
         SCOPED_TRACE(oCase.nType);
         Start(oCase.nType);
         ASSERT_NE(nullptr, Main());
-        EXPECT_TRUE(HasKey(0));
-        EXPECT_EQ(oCase.bSettings, HasKey(1));
+        EXPECT_TRUE(HasKey(GUI::FKEY_F1));
+        EXPECT_EQ(oCase.bSettings, HasKey(GUI::FKEY_F2));
         AppManagerC::Instance().DeleteApplications();
     }
     // The key follows a format chosen on the page.
     Start(Cfg::IT_LandXml);
     Main()->GetMainDialog()->SetImporterType(Cfg::IT_Dxf);
-    EXPECT_TRUE(HasKey(1));
-    Press(1);
+    EXPECT_TRUE(HasKey(GUI::FKEY_F2));
+    Press(GUI::FKEY_F2);
     EXPECT_NE(nullptr, Main()->GetController(CVI::MainControllerC::CID_Config));
 }
 
@@ -145,7 +145,7 @@ TEST_F(MainControllerTest, F1WithoutAJobStartsNoImport)
     Start(Cfg::IT_LandXml);
     // No rail job on the device: none is chosen.
     Main()->GetMainDialog()->SetJobType(Cfg::JT_Rail);
-    Press(0);
+    Press(GUI::FKEY_F1);
     EXPECT_EQ(std::vector<long>{8652}, m_vecMessages);
     EXPECT_EQ(nullptr, Main()->GetController(CVI::MainControllerC::CID_Importer));
 }
@@ -154,14 +154,14 @@ TEST_F(MainControllerTest, ALandXmlImportRunsFromTheLayersPageAndComesBackToTheM
 {
     Start(Cfg::IT_LandXml);
     ChooseJob(L"Road");
-    Press(0);
+    Press(GUI::FKEY_F1);
     ASSERT_TRUE(m_vecMessages.empty()) << m_vecMessages[0];
     auto* pLayers = dynamic_cast<CVI::LayersControllerC*>(AppManagerC::GetDeepestController(m_pApplication));
     ASSERT_NE(nullptr, pLayers);
     // F1 imports; the result box's F3 shows the importer's log and the box again, whose
     // first key goes back for another import.
     m_vunAnswers = {2, 0, 0};
-    Press(0);
+    Press(GUI::FKEY_F1);
     ASSERT_EQ((std::vector<long>{8660, 0, 8660}), m_vecMessages) << m_vecTexts.back();
     EXPECT_NE(std::string::npos, m_vecTexts[1].find("Start Logging")) << m_vecTexts[1];
     EXPECT_TRUE(Running());
@@ -173,9 +173,9 @@ TEST_F(MainControllerTest, QuitFromAnImportAndBackFromTheMainPageEndTheApplicati
 {
     Start(Cfg::IT_LandXml);
     ChooseJob(L"Road");
-    Press(0);
+    Press(GUI::FKEY_F1);
     m_vunAnswers = {5};
-    Press(0);
+    Press(GUI::FKEY_F1);
     EXPECT_FALSE(Running());
     EXPECT_EQ(std::optional<long>(3), AppManagerC::Instance().GetExitCode(CVI::ImportersApplicationC::APP_ID));
     AppManagerC::Instance().DeleteApplications();

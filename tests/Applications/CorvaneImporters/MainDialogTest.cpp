@@ -48,7 +48,7 @@ protected:
         ConfigSetArchiveC::SetSettingsFolder((m_oDir / "Settings").string());
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecMessages.push_back(oBox.GetMessageNumber());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
         });
         std::ofstream(m_oDir / "LocalMemory" / "Data" / "road.xml") << "<LandXML/>";
         Create(L"Empty", 1);

@@ -45,7 +45,7 @@ protected:
         Info::Instance()->SetAvailableDevices({Info::eLocalMemory, Info::ePCCard, Info::eSDCard, Info::eUSB});
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecMessages.push_back(oBox.GetMessageNumber());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(5));
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F6));
         });
         Create(Info::eLocalMemory, L"Bypass", 1);
         Create(Info::eLocalMemory, L"Track 4", 2);

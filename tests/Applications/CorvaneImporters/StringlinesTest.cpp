@@ -48,7 +48,7 @@ protected:
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecMessages.push_back(oBox.GetMessageNumber());
             m_vecTexts.push_back(oBox.GetText().ToUtf8());
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
         });
         UTL::ClearAssertionReports();
     }

@@ -109,7 +109,7 @@ TEST_F(InclinometerAdjustmentTest, TheNewBiasIsWrittenOnlyWhenConfirmedAndOnlyWh
     // No (key 8): nothing written, asked again at the next F1.
     GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
         m_vecBoxes.push_back({oBox.GetMessageNumber(), oBox.GetText().ToUtf8()});
-        return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
     });
     oDialog.OnF1Pressed();
     ASSERT_EQ(m_vecBoxes.size(), 1u);
@@ -118,7 +118,7 @@ TEST_F(InclinometerAdjustmentTest, TheNewBiasIsWrittenOnlyWhenConfirmedAndOnlyWh
 
     // Yes, but the file went meanwhile: nothing written, the dialog keeps its result.
     GUI::AppManagerC::Instance().SetModalAnswer(
-        [](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(5)); });
+        [](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F6)); });
     std::filesystem::rename(m_strPath.ToUtf8(), m_strPath.ToUtf8() + ".away");
     oDialog.OnF1Pressed();
     EXPECT_FALSE(std::filesystem::exists(m_strPath.ToUtf8()));

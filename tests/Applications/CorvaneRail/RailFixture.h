@@ -88,7 +88,7 @@ protected:
         ASSERT_EQ(Container()->GetActiveConfig(), Config());
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecBoxes.push_back({oBox.GetMessageNumber(), oBox.GetText().ToUtf8()});
-            return std::optional<GUI::KeyC>(GUI::KeyC::Function(5));
+            return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F6));
         });
     }
 

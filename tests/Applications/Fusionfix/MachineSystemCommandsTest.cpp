@@ -230,7 +230,7 @@ TEST_F(MachineSystemTest, PositioningsEndWithPositDone)
 TEST_F(MachineSystemTest, MessageBoxesGoToTheMachineSystemButThoseOfKindFour)
 {
     GUI::AppManagerC::Instance().SetModalAnswer(
-        [](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(0)); });
+        [](const GUI::MessageDialogC&) { return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1)); });
     for (const auto& [lKind, lNumber] : {std::pair{4L, 7001L}, std::pair{1L, 7002L}})
     {
         GUI::MessageDialogC oBox(0);

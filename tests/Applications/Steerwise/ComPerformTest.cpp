@@ -43,7 +43,7 @@ protected:
         GUI::AppManagerC::Instance().SetModalAnswer(
             [this](const GUI::MessageDialogC& oBox) {
                 m_vlBoxes.push_back(oBox.GetMessageNumber());
-                return std::optional<GUI::KeyC>(GUI::KeyC::Function(0));
+                return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
             });
         UTL::ClearAssertionReports();
     }

@@ -30,7 +30,7 @@ protected:
         SteerwiseFixture::SetUp();
         StorePoint(L"1", 1030.0, 2010.0, 100.0);
         StorePoint(L"2", 1060.0, 2010.0, 100.0);
-        m_unAnswer = unKEY_Yes;
+        m_unAnswer = GUI::FKEY_F6;
     }
     static bool Press(const KeyC& oKey)
     {
@@ -133,7 +133,7 @@ TEST_F(ConfigPagesTest, TheSteerwisePageStoresWhatChanged)
     EXPECT_TRUE(Press(KeyC::Text(StringC(L"0.5"))));
     ASSERT_NE(Focus(STW::SteerwisePageDialogC::ID_AutoTracking), nullptr);
     EXPECT_TRUE(Press(KeyC::Select(1)));
-    EXPECT_TRUE(PressF(0));
+    EXPECT_TRUE(PressF(GUI::FKEY_F1));
     EXPECT_FALSE(IsConfigurationShown());
     EXPECT_EQ(0.5, Config().GetStationTolerance());
     EXPECT_EQ(1, Config().GetAutoTracking());
@@ -158,7 +158,7 @@ TEST_F(ConfigPagesTest, AKeyOptionActsAtOnce)
     EXPECT_TRUE(Config().IsModified());
     EXPECT_EQ(0, Config().GetFncKeyMConf());
     Wait(10000);
-    m_unAnswer = unKEY_No;
+    m_unAnswer = GUI::FKEY_F1;
     EXPECT_TRUE(PressF(GUI::FKEY_F2));
     EXPECT_EQ(m_vlBoxes, std::vector<long>{6504});
     EXPECT_TRUE(Tabs()->IsAutoCloseRunning());
@@ -191,7 +191,7 @@ TEST_F(ConfigPagesTest, TheExtendedPageWritesItsArchiveOnlyAfterAChange)
             EXPECT_TRUE(Press(KeyC::Text(StringC(L"10"))));
         }
         Config().SetModified(false);
-        EXPECT_TRUE(PressF(0));
+        EXPECT_TRUE(PressF(GUI::FKEY_F1));
         EXPECT_TRUE(IsConfigurationShown());
         EXPECT_FALSE(Config().IsModified());
         ConfigSetArchiveC oArchive(10140, 1);
@@ -211,8 +211,8 @@ TEST_F(ConfigPagesTest, TheInstrumentPageChoosesTheTiepoint)
     OpenConfiguration();
     EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
     const size_t nBefore = ABL::CommandFactoryContainerC::Instance()->GetExecutedApplTypes().size();
-    EXPECT_TRUE(PressF(1));
-    EXPECT_TRUE(PressF(2));
+    EXPECT_TRUE(PressF(GUI::FKEY_F2));
+    EXPECT_TRUE(PressF(GUI::FKEY_F3));
     const std::vector<long>& vlTypes = ABL::CommandFactoryContainerC::Instance()->GetExecutedApplTypes();
     EXPECT_EQ(std::vector<long>(vlTypes.begin() + static_cast<long>(nBefore), vlTypes.end()), (std::vector<long>{203, 225}));
     STW::ConfigModelC::StationInfoS oInfo = Config().GetStationInfo();
@@ -268,10 +268,10 @@ TEST_F(ConfigPagesTest, F4DuringARunningCheckIsIgnored)
     OpenConfiguration();
     EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
     Sent();
-    EXPECT_TRUE(PressF(3));
+    EXPECT_TRUE(PressF(GUI::FKEY_F4));
     EXPECT_EQ(SteerwiseApplC::ST_TiepointCheck, m_poAppl->GetState());
     Wait(500);
-    PressF(3);
+    PressF(GUI::FKEY_F4);
     EXPECT_EQ(SteerwiseApplC::ST_TiepointCheck, m_poAppl->GetState());
     Wait(15000);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"V_TiepointResults", "V_CompNotUpdated"}));
@@ -295,7 +295,7 @@ TEST_F(ConfigPagesTest, TheCheckWantsATiepoint)
     OpenConfiguration();
     EXPECT_TRUE(Press(KeyC::Plain(KeyC::KEY_Right)));
     m_vlBoxes.clear();
-    EXPECT_TRUE(PressF(3));
+    EXPECT_TRUE(PressF(GUI::FKEY_F4));
     EXPECT_EQ(m_vlBoxes, std::vector<long>{6505});
     EXPECT_EQ(SteerwiseApplC::ST_SubTask, m_poAppl->GetState());
     EXPECT_TRUE(Tabs()->IsAutoCloseRunning());

@@ -147,7 +147,7 @@ TEST_F(ControlMeasTest, TheMachinePcsAnswerToAControlPoint)
         }
         const bool bNoAnswer = oCase.pszReply != nullptr && std::string(oCase.pszReply) == "NONE";
         // Not answered: the surveyor does not send again.
-        m_unAnswer = bNoAnswer ? unKEY_No : unKEY_Ok;
+        m_unAnswer = bNoAnswer ? GUI::FKEY_F1 : GUI::FKEY_F4;
         m_vlBoxes.clear();
         poControl->DispatchFunctionKey(GUI::FKEY_F1);
         Wait(5000);

@@ -26,27 +26,27 @@ TEST_F(ErrorHandlerTest, TheStandardHandlingShowsTheFrameworksMessageOfEachCode)
         long lBox;
         const char* pszText;
     } aCases[] = {
-        {2, 0, unKEY_Ok, 1, 51, "The instrument is busy: try again."},
-        {3, 2, unKEY_Ok, 1, 200, "The instrument reports a system error (4711)."},
-        {4, 0, unKEY_Ok, 1, 250, nullptr},
-        {13, 2, unKEY_Ok, 1, 282, "The instrument's motors report an error (4711)."},
-        {14, 0, unKEY_Ok, 1, 300, "The angle sensor reports an error (4711)."},
-        {14, 2, unKEY_Ok, 5, 0, nullptr},
-        {20, 2, unKEY_Ok, 5, 0, nullptr},
-        {15, 0, unKEY_Ok, 1, 352, nullptr},
-        {16, 0, unKEY_Ok, 1, 353, nullptr},
-        {17, 0, unKEY_Ok, 1, 1400, nullptr},
-        {18, 0, unKEY_Yes, 3, 1400, "No prism was found. Search again?"},
-        {19, 0, unKEY_Ok, 2, 1400, nullptr},
-        {20, 0, unKEY_Ok, 1, 1457, nullptr},
-        {21, 0, unKEY_Ok, 5, 0, nullptr},
-        {21, 1, unKEY_Ok, 5, 0, nullptr},
-        {22, 0, unKEY_Ok, 5, 0, nullptr},
-        {23, 0, unKEY_Ok, 1, 700, "The compensator reports an error (4711)."},
-        {24, 0, unKEY_Yes, 3, 753, nullptr},
-        {25, 0, unKEY_Ok, 2, 754, "The prism was lost while measuring (4711). Measure again?"},
-        {26, 0, unKEY_Ok, 5, 0, nullptr},
-        {5, 1, unKEY_Ok, 5, 0, nullptr},
+        {2, 0, GUI::FKEY_F4, 1, 51, "The instrument is busy: try again."},
+        {3, 2, GUI::FKEY_F4, 1, 200, "The instrument reports a system error (4711)."},
+        {4, 0, GUI::FKEY_F4, 1, 250, nullptr},
+        {13, 2, GUI::FKEY_F4, 1, 282, "The instrument's motors report an error (4711)."},
+        {14, 0, GUI::FKEY_F4, 1, 300, "The angle sensor reports an error (4711)."},
+        {14, 2, GUI::FKEY_F4, 5, 0, nullptr},
+        {20, 2, GUI::FKEY_F4, 5, 0, nullptr},
+        {15, 0, GUI::FKEY_F4, 1, 352, nullptr},
+        {16, 0, GUI::FKEY_F4, 1, 353, nullptr},
+        {17, 0, GUI::FKEY_F4, 1, 1400, nullptr},
+        {18, 0, GUI::FKEY_F6, 3, 1400, "No prism was found. Search again?"},
+        {19, 0, GUI::FKEY_F4, 2, 1400, nullptr},
+        {20, 0, GUI::FKEY_F4, 1, 1457, nullptr},
+        {21, 0, GUI::FKEY_F4, 5, 0, nullptr},
+        {21, 1, GUI::FKEY_F4, 5, 0, nullptr},
+        {22, 0, GUI::FKEY_F4, 5, 0, nullptr},
+        {23, 0, GUI::FKEY_F4, 1, 700, "The compensator reports an error (4711)."},
+        {24, 0, GUI::FKEY_F6, 3, 753, nullptr},
+        {25, 0, GUI::FKEY_F4, 2, 754, "The prism was lost while measuring (4711). Measure again?"},
+        {26, 0, GUI::FKEY_F4, 5, 0, nullptr},
+        {5, 1, GUI::FKEY_F4, 5, 0, nullptr},
     };
     STW::StandardErrorHandlerC oHandler;
     for (const auto& oCase : aCases)
@@ -79,12 +79,12 @@ TEST_F(ErrorHandlerTest, TheTrackingHandlerTakesOverTheSearches)
     }
     EXPECT_TRUE(Sent().empty());
     // No area search runs: 19 is the standard handling's question, or the framework's.
-    m_unAnswer = unKEY_Yes;
+    m_unAnswer = GUI::FKEY_F6;
     EXPECT_EQ(Handler::ANS_Repeat, oHandler.HandleMeasError(19, 0, 0L));
     EXPECT_EQ(Handler::ANS_Framework, oHandler.HandleMeasError(19, 2, 0L));
     EXPECT_EQ(m_vlBoxes, std::vector<long>{1400});
     m_vlBoxes.clear();
-    m_unAnswer = unKEY_Ok;
+    m_unAnswer = GUI::FKEY_F4;
     EXPECT_EQ(Handler::ANS_MessageShown, oHandler.HandleMeasError(17, 2, 0L));
     EXPECT_EQ(Handler::ANS_MessageShown, oHandler.HandleMeasError(14, 0, 9L));
     EXPECT_EQ(m_vlBoxes, (std::vector<long>{1400, 300}));

@@ -29,10 +29,10 @@ protected:
         {
             return nullptr;
         }
-        m_unAnswer = unKEY_Yes;
+        m_unAnswer = GUI::FKEY_F6;
         poPage->DispatchFunctionKey(GUI::FKEY_F2);
         GUI::AppManagerC::Instance().DispatchEvents();
-        m_unAnswer = unKEY_Ok;
+        m_unAnswer = GUI::FKEY_F4;
         TPI::SimulatedInstrumentC::Instance().SetTargetLock(false);
         TPI::SimulatedInstrumentC::Instance().SearchPrism(Now());
         return dynamic_cast<STW::MachineConfigControllerC*>(poPage->GetController(STW::SteerwisePageControllerC::CTL_MachineConfig));
@@ -95,7 +95,7 @@ TEST_F(MachineConfigTest, TheAPointsCycleUntilTheResultAndTheBPointsEnd)
     EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfigResult, poController->GetActiveDialogId());
     poController->DispatchFunctionKey(GUI::FKEY_F4);
     EXPECT_EQ(STW::MachineConfigControllerC::DLG_MachineConfig, poController->GetActiveDialogId());
-    m_unAnswer = unKEY_Yes;
+    m_unAnswer = GUI::FKEY_F6;
     m_vlBoxes.clear();
     EXPECT_EQ(Measure(*poController), std::vector<std::string>{".B1"});
     EXPECT_EQ(m_vlBoxes, std::vector<long>{6509});
@@ -136,14 +136,14 @@ TEST_F(MachineConfigTest, OutOfToleranceAndNoAnswer)
     EXPECT_EQ(Measure(*poController, "D_SlipfOutOfTol"), std::vector<std::string>{"A2"});
     EXPECT_EQ(2, poController->GetPointCounter());
     // Closed with OK (F6): A1 again.
-    m_unAnswer = unKEY_Yes;
+    m_unAnswer = GUI::FKEY_F6;
     EXPECT_EQ(Measure(*poController, "D_SlipfOutOfTol"), std::vector<std::string>{"A2"});
     EXPECT_EQ(0, poController->GetPointCounter());
     EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A1"});
-    m_unAnswer = unKEY_No;
+    m_unAnswer = GUI::FKEY_F1;
     EXPECT_EQ(Measure(*poController, "NONE"), std::vector<std::string>{"A2"});
     EXPECT_EQ(1, poController->GetPointCounter());
-    m_unAnswer = unKEY_Ok;
+    m_unAnswer = GUI::FKEY_F4;
     EXPECT_EQ(Measure(*poController), std::vector<std::string>{"A2"});
     EXPECT_TRUE(OwnAssertions().empty());
 }

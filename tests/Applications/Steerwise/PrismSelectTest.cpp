@@ -49,7 +49,7 @@ TEST_F(PrismSelectTest, TheMachinePcHearsWhichPrism)
         {
             std::string strError;
             ASSERT_TRUE(MachinePc::Instance().QueueAnswer("C_PrismSelection", "NONE", {}, strError)) << strError;
-            m_unAnswer = unKEY_No;
+            m_unAnswer = GUI::FKEY_F1;
         }
         m_vlBoxes.clear();
         poSelect->DispatchFunctionKey(GUI::FKEY_F3);
@@ -68,7 +68,7 @@ TEST_F(PrismSelectTest, TheMachinePcHearsWhichPrism)
             EXPECT_TRUE(poSelect->IsActive());
             poSelect->Close(GUI::EC_KEY_ESC);
             GUI::AppManagerC::Instance().DispatchEvents();
-            m_unAnswer = unKEY_Ok;
+            m_unAnswer = GUI::FKEY_F4;
         }
     }
     EXPECT_TRUE(OwnAssertions().empty());

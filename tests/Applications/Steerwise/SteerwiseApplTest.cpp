@@ -25,9 +25,6 @@ namespace
 {
 using STW::SteerwiseApplC;
 
-constexpr unsigned short unKEY_No = 0;
-constexpr unsigned short unKEY_Yes = 5;
-
 class SteerwiseApplTest : public ::testing::Test
 {
 protected:
@@ -66,7 +63,8 @@ protected:
 
     std::filesystem::path m_oRoot;
     bool m_bWasVirtual = false;
-    unsigned short m_unAnswer = unKEY_Yes;
+    // The key that answers the next box: F1 no, F4 OK, F6 yes.
+    unsigned short m_unAnswer = GUI::FKEY_F6;
     std::vector<long> m_vlBoxes;
 };
 
@@ -99,7 +97,7 @@ TEST_F(SteerwiseApplTest, StartMakesTheMeasurementJobAndSetsTheInstrumentUpForTr
 // Back on the main screen asks; no keeps the application on the main screen, yes ends it.
 TEST_F(SteerwiseApplTest, TheQuitQuestionDecidesWhetherTheApplicationEnds)
 {
-    for (const unsigned short unAnswer : {unKEY_No, unKEY_Yes})
+    for (const unsigned short unAnswer : {GUI::FKEY_F1, GUI::FKEY_F6})
     {
         m_unAnswer = unAnswer;
         m_vlBoxes.clear();
@@ -107,8 +105,8 @@ TEST_F(SteerwiseApplTest, TheQuitQuestionDecidesWhetherTheApplicationEnds)
         GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
         GUI::AppManagerC::Instance().DispatchEvents();
         EXPECT_EQ(std::vector<long>{SteerwiseApplC::MSG_Quit}, m_vlBoxes);
-        EXPECT_EQ(unAnswer == unKEY_No, IsRunning());
-        if (unAnswer == unKEY_No)
+        EXPECT_EQ(unAnswer == GUI::FKEY_F1, IsRunning());
+        if (unAnswer == GUI::FKEY_F1)
         {
             EXPECT_EQ(SteerwiseApplC::CTL_MainTrack, poAppl->GetActiveControllerId());
             EXPECT_TRUE(poAppl->GetController(SteerwiseApplC::CTL_MainTrack)->IsActive());

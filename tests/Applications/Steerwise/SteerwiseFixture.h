@@ -36,9 +36,6 @@ using MachinePc = SensorData::SimulatedMachinePcC;
 using STW::MainTrackControllerC;
 using STW::SteerwiseApplC;
 
-inline constexpr unsigned short unKEY_No = 0;
-inline constexpr unsigned short unKEY_Ok = 3;
-inline constexpr unsigned short unKEY_Yes = 5;
 inline constexpr double GON = std::numbers::pi / 200.0;
 
 class SteerwiseFixture : public ::testing::Test
@@ -152,7 +149,8 @@ protected:
     ODM::DbDatabaseC m_oData;
     bool m_bWasVirtual = false;
     SteerwiseApplC* m_poAppl = nullptr;
-    unsigned short m_unAnswer = unKEY_Ok;
+    // The key that answers the next box: F1 no, F4 OK, F6 yes.
+    unsigned short m_unAnswer = GUI::FKEY_F4;
     std::vector<long> m_vlBoxes;
     std::vector<std::string> m_vstrTexts;
 };

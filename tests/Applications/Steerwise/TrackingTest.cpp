@@ -52,8 +52,6 @@ using MachinePc = SensorData::SimulatedMachinePcC;
 using STW::MainTrackControllerC;
 using STW::SteerwiseApplC;
 
-constexpr unsigned short unKEY_No = 0;
-constexpr unsigned short unKEY_Yes = 5;
 constexpr double MM = 0.001;
 constexpr double GON = std::numbers::pi / 200.0;
 // The station S1 1000/2000/100 with instrument height 1.6; the prism 40 m east.
@@ -219,7 +217,8 @@ protected:
     ODM::DbDatabaseC m_oData;
     bool m_bWasVirtual = false;
     SteerwiseApplC* m_poAppl = nullptr;
-    unsigned short m_unAnswer = unKEY_Yes;
+    // The key that answers the next box: F1 no, F4 OK, F6 yes.
+    unsigned short m_unAnswer = GUI::FKEY_F6;
     std::vector<long> m_vlBoxes;
 };
 
@@ -272,7 +271,7 @@ TEST_F(TrackingTest, TheStopQuestionIsTheSurveyorsOnly)
 {
     PressF1();
     Wait(500);
-    m_unAnswer = unKEY_No;
+    m_unAnswer = GUI::FKEY_F1;
     PressF1();
     EXPECT_EQ(m_vlBoxes, std::vector<long>{6503});
     EXPECT_EQ(SteerwiseApplC::ST_Tracking, m_poAppl->GetState());
@@ -280,7 +279,7 @@ TEST_F(TrackingTest, TheStopQuestionIsTheSurveyorsOnly)
     EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
     EXPECT_EQ(m_vlBoxes.size(), 1u);
     Send("C_TrackingStart");
-    m_unAnswer = unKEY_Yes;
+    m_unAnswer = GUI::FKEY_F6;
     PressF1();
     EXPECT_EQ(m_vlBoxes, (std::vector<long>{6503, 6503}));
     EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());

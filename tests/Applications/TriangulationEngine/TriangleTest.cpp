@@ -108,8 +108,8 @@ struct WideCircleS
     // apart lies farther out, where neither working has grid numbers to compare.
     static bool HasGridNumbers(const NodeC& P)
     {
-        const double dLimit = 0x1p62 * TRI::EPSILON_1D;
-        return std::fabs(P.GetX()) < dLimit && std::fabs(P.GetY()) < dLimit;
+        return std::fabs(P.GetX() / TRI::EPSILON_1D) < TRI::s_dGridRange &&
+               std::fabs(P.GetY() / TRI::EPSILON_1D) < TRI::s_dGridRange;
     }
     static bool InRange(long long a, long long b, long long c, long long d)
     {
@@ -207,6 +207,7 @@ TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
     std::mt19937 oRandom(47);
     std::uniform_real_distribution<double> oUnit(-1.0, 1.0);
     std::array<int, 4> aSeen{};
+    int nBeyond = 0;
     const struct
     {
         double dOriginX, dOriginY, dSpread;
@@ -249,6 +250,8 @@ TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
                 const NodeC P(dCX + (dRadius + dOff) * std::cos(dAngle), dCY + (dRadius + dOff) * std::sin(dAngle), 0.0);
                 if (!WideCircleS::HasGridNumbers(P))
                 {
+                    ASSERT_EQ(KindOf<TRI::LogicalErrorC>([&] { oCircle.Distance2D(P); }), 20010) << k << ' ' << dOff;
+                    ++nBeyond;
                     continue;
                 }
                 ASSERT_EQ(oCircle.Distance2D(P), oWide.Distance(P)) << k << ' ' << dOff;
@@ -265,6 +268,7 @@ TEST(Triangle, CircleEqualsTheWideWorkingToTheBit)
     {
         EXPECT_GT(nSeen, 100);
     }
+    EXPECT_GT(nBeyond, 0) << "the thin triangles of the widest case have circles beyond the grid";
     // The corners of a lattice square lie on one circle exactly.
     const NodeC A(100.0001, 200.0003, 0), B(100.0005, 200.0003, 0), C(100.0005, 200.0007, 0), D(100.0001, 200.0007, 0);
     TRI::CircC oSquare;

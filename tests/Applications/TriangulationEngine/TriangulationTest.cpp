@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include <pthread.h>
@@ -62,6 +63,33 @@ TEST(Delaunay, RefusesTooFewPlacesEdgesAndOtherCopySources)
     EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { oOther.Triangulate(oNodes.Nodes(), nullptr, 3, 1); }), 20011);
     EXPECT_TRUE(oOther.IsEmpty());
     EXPECT_EQ(KindOf<TRI::RuntimeErrorC>([&] { oOther.Triangulate(oNodes.Nodes(), nullptr, 3, 5); }), 30001);
+}
+
+// Grid numbers end some 4.6 * 10^14 m out: a place beyond them, or no number at all, is
+// refused as an invalid argument before any triangle is made or changed.
+TEST(Delaunay, RefusesPlacesBeyondTheGrid)
+{
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const double dInfinity = std::numeric_limits<double>::infinity();
+    for (const XyzS& oFar : {XyzS{4.7e14, 0, 0}, XyzS{0, -1e15, 0}, XyzS{1e300, 1e300, 0}, XyzS{dNaN, 0, 0},
+                             XyzS{0, dInfinity, 0}})
+    {
+        const NodeSetC oNodes({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, oFar});
+        EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { TRI::DelaunayC D(oNodes.Nodes(), nullptr, nullptr, 3, 0); }), 20010)
+            << oFar.x << ' ' << oFar.y;
+        const NodeSetC oSquare({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
+        TRI::DelaunayC D(oSquare.Nodes(), nullptr, nullptr, 3, 0);
+        NodeC N(oFar.x, oFar.y, oFar.z);
+        EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { D.InsertNode(&N, nullptr, 3); }), 20010) << oFar.x << ' ' << oFar.y;
+        EXPECT_EQ(D.GetTrigs().size(), 2u);
+        EXPECT_EQ(D.GetNodes().size(), 4u);
+        ExpectSoundMesh(D);
+    }
+    // Just inside the range the corners still make their triangle.
+    const NodeSetC oWide({{-4.6e14, -4.6e14, 0}, {4.6e14, -4.6e14, 0}, {0, 4.6e14, 0}});
+    TRI::DelaunayC D(oWide.Nodes(), nullptr, nullptr, 3, 0);
+    EXPECT_EQ(D.GetTrigs().size(), 1u);
+    ExpectSoundMesh(D);
 }
 
 TEST(Delaunay, EventsAndCoincidentNodes)

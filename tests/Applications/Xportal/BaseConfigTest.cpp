@@ -179,14 +179,14 @@ TEST_F(BaseConfigTest, F4OpensThePointFilterWhoseF1KeepsIt)
     GUI::AppManagerC::Instance().StartApplication(poApplication, 14099);
     GUI::AppManagerC::Instance().DispatchEvents();
     m_poConfig->GetPointFilter().SetText(1, L"A*");
-    Press(GUI::KeyC::Function(3));
+    Press(GUI::KeyC::Function(GUI::FKEY_F4));
     ASSERT_NE(nullptr, poPage->GetController(EXP::BaseConfigExportControllerC::CTL_PointFilter));
     EXPECT_EQ(poPage->GetController(EXP::BaseConfigExportControllerC::CTL_PointFilter), poPage->GetActiveController());
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(nullptr, poPage->GetController(EXP::BaseConfigExportControllerC::CTL_PointFilter));
     EXPECT_EQ("A*", m_poConfig->GetPointFilter().GetText(1).ToUtf8());
     // Opened again, it is a filter anew over the same setting.
-    Press(GUI::KeyC::Function(3));
+    Press(GUI::KeyC::Function(GUI::FKEY_F4));
     EXPECT_NE(nullptr, poPage->GetController(EXP::BaseConfigExportControllerC::CTL_PointFilter));
     EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }

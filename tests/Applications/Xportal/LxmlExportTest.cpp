@@ -205,7 +205,7 @@ TEST_F(LxmlExportTest, SettingsLeftWithoutF1StayAsTheyWere)
     EXP::LxmlControllerC* poExport = Open();
     const EXP::LxmlConfigModelC& oConfig = *m_poModel->GetLxmlConfigModel();
     // The codes' box cleared and the LandXML page shown, which keeps the data kinds' page.
-    Press(GUI::KeyC::Function(1));
+    Press(GUI::KeyC::Function(GUI::FKEY_F2));
     ASSERT_NE(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
@@ -218,9 +218,9 @@ TEST_F(LxmlExportTest, SettingsLeftWithoutF1StayAsTheyWere)
     EXPECT_EQ(2, oConfig.GetLandXmlVersion());
     EXPECT_TRUE(oConfig.GetExportDesignJob());
     // F1 keeps them.
-    Press(GUI::KeyC::Function(1));
+    Press(GUI::KeyC::Function(GUI::FKEY_F2));
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
-    Press(GUI::KeyC::Function(0));
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
     EXPECT_EQ(nullptr, poExport->GetController(EXP::LxmlControllerC::CTL_Config));
     EXPECT_EQ(0x01DUL, oConfig.GetDataFlags());
     EXPECT_EQ(0UL, UTL::GetAssertionCount());

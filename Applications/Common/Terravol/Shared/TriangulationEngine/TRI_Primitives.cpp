@@ -270,6 +270,11 @@ void ThrowBadIndex(int i)
     throw RuntimeErrorC(30001);
 }
 
+void ThrowOffGrid()
+{
+    throw LogicalErrorC(20010);
+}
+
 void ThrowInternalError()
 {
     throw RuntimeErrorC(30001);

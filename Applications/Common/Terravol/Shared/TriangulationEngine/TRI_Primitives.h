@@ -78,11 +78,26 @@ struct GridPointS
 // whole number as the quotient does, and a multiplication costs a fraction of a division.
 inline constexpr double s_dGridSteps = 10000.0;
 static_assert(s_dGridSteps * EPSILON_1D == 1.0);
+// Grid numbers stay below 2^62 steps (some 4.6 * 10^14 m), so that the difference of two
+// fits a whole number and the products of differences fit the exact working's 128 bits.
+inline constexpr double s_dGridRange = 0x1p62;
+
+// A place beyond the grid's range (or not a number) has no grid number: logical error 20010.
+[[noreturn]] void ThrowOffGrid();
 
 inline long long ToGrid(double dValue)
 {
     constexpr double dProductRange = 1e9;
-    return std::fabs(dValue) < dProductRange ? std::llrint(dValue * s_dGridSteps) : std::llrint(dValue / EPSILON_1D);
+    if (std::fabs(dValue) < dProductRange)
+    {
+        return std::llrint(dValue * s_dGridSteps);
+    }
+    const double dSteps = dValue / EPSILON_1D;
+    if (!(std::fabs(dSteps) < s_dGridRange))
+    {
+        ThrowOffGrid();
+    }
+    return std::llrint(dSteps);
 }
 
 inline GridPointS ToGrid(const NodeC& N)

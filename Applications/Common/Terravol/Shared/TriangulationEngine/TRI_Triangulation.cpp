@@ -438,7 +438,8 @@ std::pair<std::size_t, std::size_t> TriangulationC::StartGridS::FinestCellOf(con
     const double dCells = static_cast<double>(std::size_t(1) << (vLevels.size() - 1));
     const auto Index = [dCells](double dOffset, double dSpanIn) {
         const double dCell = std::floor(dOffset / dSpanIn * dCells);
-        return static_cast<std::size_t>(std::clamp(dCell, 0.0, dCells - 1.0));
+        // A place that is no number starts in the first cell; its location refuses it.
+        return static_cast<std::size_t>(dCell > 0.0 ? std::min(dCell, dCells - 1.0) : 0.0);
     };
     return {Index(N.GetX() - dMinX, dSpan), Index(N.GetY() - dMinY, dSpan)};
 }
