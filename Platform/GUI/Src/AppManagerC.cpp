@@ -2,6 +2,7 @@
 #include "GUI/MessageDialogC.h"
 
 #include "GUI/ClockC.h"
+#include "GUI/EventReceiverC.h"
 #include "GUI/InfoMessage.h"
 
 #include "GUI/ApplicationC.h"
@@ -20,7 +21,7 @@
 
 namespace GUI
 {
-AppManagerC& AppManagerC::Instance()
+[[gnu::hot]] AppManagerC& AppManagerC::Instance()
 {
     static AppManagerC s_oManager;
     return s_oManager;
@@ -137,6 +138,11 @@ void AppManagerC::PostInput(const void* poOwner, std::function<void()> fnWork)
     m_events.push_back({poOwner, std::move(fnWork)});
 }
 
+void AppManagerC::PostInput(const void* poOwner, long lEventId)
+{
+    m_events.push_back({poOwner, std::function<void()>(), lEventId});
+}
+
 void AppManagerC::Cancel(const void* poOwner)
 {
     const auto fnOwned = [poOwner](const EventS& oEvent) { return oEvent.poOwner == poOwner; };
@@ -173,7 +179,7 @@ void AppManagerC::AdvanceClock(int64_t llMilliseconds)
     DispatchEvents();
 }
 
-void AppManagerC::DispatchEvents()
+[[gnu::hot]] void AppManagerC::DispatchEvents()
 {
     const int64_t llNow = ClockC::Instance().GetMilliseconds();
     while (!m_timed.empty() && m_timed.begin()->first <= llNow)
@@ -184,7 +190,15 @@ void AppManagerC::DispatchEvents()
     }
     while (!m_events.empty())
     {
-        EventS oEvent = std::move(m_events.front());
+        EventS& oFront = m_events.front();
+        if (!oFront.fnWork)
+        {
+            const long lEventId = oFront.lEventId;
+            m_events.pop_front();
+            EventReceiverC::Deliver(lEventId);
+            continue;
+        }
+        EventS oEvent = std::move(oFront);
         m_events.pop_front();
         oEvent.fnWork();
     }
