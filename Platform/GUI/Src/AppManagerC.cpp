@@ -21,6 +21,19 @@
 
 namespace GUI
 {
+namespace
+{
+// Taken off the queue before it runs: the work may cancel its owner's work, itself among
+// it. Apart from the dispatch, whose data events take the short way.
+template <class QueueT>
+[[gnu::noinline]] void RunFrontWork(QueueT& oQueue)
+{
+    auto oEvent = std::move(oQueue.front());
+    oQueue.pop_front();
+    oEvent.fnWork();
+}
+} // namespace
+
 [[gnu::hot]] AppManagerC& AppManagerC::Instance()
 {
     static AppManagerC s_oManager;
@@ -191,16 +204,14 @@ void AppManagerC::AdvanceClock(int64_t llMilliseconds)
     while (!m_events.empty())
     {
         EventS& oFront = m_events.front();
-        if (!oFront.fnWork)
+        if (oFront.fnWork)
         {
-            const long lEventId = oFront.lEventId;
-            m_events.pop_front();
-            EventReceiverC::Deliver(lEventId);
+            RunFrontWork(m_events);
             continue;
         }
-        EventS oEvent = std::move(oFront);
+        const long lEventId = oFront.lEventId;
         m_events.pop_front();
-        oEvent.fnWork();
+        EventReceiverC::Deliver(lEventId);
     }
 }
 

@@ -15,6 +15,16 @@ struct LocalMinuteS
     double dStart = 0.0;
 };
 LocalMinuteS s_oLocalMinute;
+
+// Once a minute: the local time at its start.
+[[gnu::cold]] [[gnu::noinline]] void TakeLocalMinute(int64_t llMinute)
+{
+    const std::time_t tMinute = static_cast<std::time_t>(llMinute * 60);
+    std::tm oLocal{};
+    localtime_r(&tMinute, &oLocal);
+    s_oLocalMinute.llMinute = llMinute;
+    s_oLocalMinute.dStart = oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec;
+}
 } // namespace
 
 [[gnu::hot]] ClockC& ClockC::Instance()
@@ -59,13 +69,9 @@ void ClockC::Advance(int64_t llMilliseconds)
     clock_gettime(CLOCK_REALTIME, &oNow);
     const int64_t llMs = static_cast<int64_t>(oNow.tv_sec) * 1000 + oNow.tv_nsec / 1000000;
     const int64_t llMinute = llMs / 60000;
-    if (llMinute != s_oLocalMinute.llMinute)
+    if (llMinute != s_oLocalMinute.llMinute) [[unlikely]]
     {
-        const std::time_t tMinute = static_cast<std::time_t>(llMinute * 60);
-        std::tm oLocal{};
-        localtime_r(&tMinute, &oLocal);
-        s_oLocalMinute.llMinute = llMinute;
-        s_oLocalMinute.dStart = oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec;
+        TakeLocalMinute(llMinute);
     }
     return s_oLocalMinute.dStart + static_cast<double>(llMs % 60000) / 1000.0;
 }

@@ -42,11 +42,16 @@ unsigned long Ticks(long lMilliseconds)
     return static_cast<unsigned long>(lMilliseconds / GUI::TimerC::TickLength);
 }
 
-// How many of the bytes come before the character (all of them without it).
+// How many of the bytes come before the character (all of them without it). The devices'
+// lines are short: a plain search keeps the reading clear of the C library's.
 [[gnu::hot]] size_t RunLength(const char* pBytes, size_t nLength, char c)
 {
-    const void* pFound = std::memchr(pBytes, c, nLength);
-    return pFound == nullptr ? nLength : static_cast<size_t>(static_cast<const char*>(pFound) - pBytes);
+    size_t n = 0;
+    while (n < nLength && pBytes[n] != c)
+    {
+        ++n;
+    }
+    return n;
 }
 
 [[gnu::hot]] KRT::ValueC Finite(double dValue)
@@ -549,11 +554,11 @@ double BaseRuleConnectorC::ReadLeadingNumber(const char* pszText)
         }
     }
     m_bInChunk = false;
-    if (m_oPending && m_oBinding.poModel != nullptr)
+    if (m_bPending && m_oBinding.poModel != nullptr)
     {
-        Announce(*m_oBinding.poModel, *m_oPending);
+        Announce(*m_oBinding.poModel, m_oPending);
     }
-    m_oPending.reset();
+    m_bPending = false;
 }
 
 void BaseRuleConnectorC::OnPollTimer()
@@ -615,10 +620,16 @@ void BaseRuleConnectorC::OnWatchdogTimer()
         oReading.m_oTimeOfLastReading = m_oChunkTime;
         ++oReading.m_nReadingCount;
     }
-    const AnnouncementS oAnnouncement{oReading.m_oGauge, oReading.m_oInclination, oReading.m_oCant, oReading.m_oPosition};
+    // Within a chunk the newest reading waits in place for its announcement.
+    AnnouncementS oNow;
+    AnnouncementS& oAnnouncement = m_bInChunk ? m_oPending : oNow;
+    oAnnouncement.oGauge = oReading.m_oGauge;
+    oAnnouncement.oInclination = oReading.m_oInclination;
+    oAnnouncement.oCant = oReading.m_oCant;
+    oAnnouncement.oPosition = oReading.m_oPosition;
     if (m_bInChunk)
     {
-        m_oPending = oAnnouncement;
+        m_bPending = true;
         return;
     }
     Announce(*poModel, oAnnouncement);
