@@ -78,12 +78,9 @@ std::string ReadArriving(int nFd, size_t nLength)
 
 struct SerialPortServiceC::PortS
 {
-    std::string strName;
-    int nDeviceFd = -1;
-    int nApplicationFd = -1;
-    DeviceS oDevice;
-    bool bDevice = false;
+    // What a read of the application touches comes first.
     SerialPortC* poOpener = nullptr;
+    bool bDevice = false;
     // Bytes the device wrote, taken off the line as they arrive, as a port's receive
     // buffer takes them: the application's read is then a copy, not a wait on the
     // kernel's queue. The application has read those before the mark; the buffer is
@@ -91,6 +88,10 @@ struct SerialPortServiceC::PortS
     static constexpr size_t COMPACT_AFTER = 4096;
     std::string strReceived;
     size_t nReadUpTo = 0;
+    std::string strName;
+    int nDeviceFd = -1;
+    int nApplicationFd = -1;
+    DeviceS oDevice;
 
     bool HasUnread() const { return nReadUpTo < strReceived.size(); }
     void ClearUnread()

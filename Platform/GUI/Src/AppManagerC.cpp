@@ -32,6 +32,14 @@ template <class QueueT>
     oQueue.pop_front();
     oEvent.fnWork();
 }
+
+template <class TimedT>
+[[gnu::noinline]] void RunFirstTimedWork(TimedT& oTimed)
+{
+    auto oEvent = std::move(oTimed.begin()->second);
+    oTimed.erase(oTimed.begin());
+    oEvent.fnWork();
+}
 } // namespace
 
 [[gnu::hot]] AppManagerC& AppManagerC::Instance()
@@ -195,11 +203,9 @@ void AppManagerC::AdvanceClock(int64_t llMilliseconds)
 [[gnu::hot]] void AppManagerC::DispatchEvents()
 {
     const int64_t llNow = ClockC::Instance().GetMilliseconds();
-    while (!m_timed.empty() && m_timed.begin()->first <= llNow)
+    while (!m_timed.empty() && m_timed.begin()->first <= llNow) [[unlikely]]
     {
-        EventS oEvent = std::move(m_timed.begin()->second);
-        m_timed.erase(m_timed.begin());
-        oEvent.fnWork();
+        RunFirstTimedWork(m_timed);
     }
     while (!m_events.empty())
     {
