@@ -13,7 +13,8 @@ endfunction()
 # One shared library from every .cpp of the given folders and the FILES named, without those
 # that EXCLUDE names (sources that another library of the same folder holds); STATIC makes a
 # static library of position-independent code, for shared code that deliverables carry
-# compiled in.
+# compiled in. Where FIELD_BIND_LOCALLY is set (the platform's libraries), a shared library's
+# calls of its own functions bind to them when it is linked.
 function(field_library)
   cmake_parse_arguments(FL "STATIC" "NAME" "DIRS;FILES;EXCLUDE;INCLUDE;LINK" ${ARGN})
   field_sources(sources ${FL_DIRS})
@@ -33,6 +34,11 @@ function(field_library)
     set_target_properties(${FL_NAME} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   else()
     add_library(${FL_NAME} SHARED ${sources})
+    if(FIELD_BIND_LOCALLY)
+      # Calls inside the library go straight to its own functions instead of through its
+      # symbol table and the procedure linkage table: nothing outside replaces them.
+      target_link_options(${FL_NAME} PRIVATE -Wl,-Bsymbolic-functions)
+    endif()
   endif()
   field_warnings(${FL_NAME})
   target_include_directories(${FL_NAME} PUBLIC ${FL_INCLUDE})

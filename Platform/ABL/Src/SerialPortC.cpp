@@ -27,7 +27,7 @@ bool SerialPortC::Open(const StringC& strName)
     return m_bOpen;
 }
 
-bool SerialPortC::Read(char* pBuffer, unsigned short& usLength, unsigned short usMaximum)
+[[gnu::hot]] bool SerialPortC::Read(char* pBuffer, unsigned short& usLength, unsigned short usMaximum)
 {
     usLength = 0;
     if (!m_bOpen || pBuffer == nullptr)

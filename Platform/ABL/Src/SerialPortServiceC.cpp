@@ -2,7 +2,6 @@
 
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
-#include "GUI/EventReceiverC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/SerialPortC.h"
 
@@ -16,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -78,16 +78,44 @@ std::string ReadArriving(int nFd, size_t nLength)
 
 struct SerialPortServiceC::PortS
 {
+    // What a read of the application touches comes first.
+    SerialPortC* poOpener = nullptr;
+    bool bDevice = false;
+    // Bytes the device wrote, taken off the line as they arrive, as a port's receive
+    // buffer takes them: the application's read is then a copy, not a wait on the
+    // kernel's queue. The application has read those before the mark; the buffer is
+    // emptied once it has read them all, rather than moved up at every read.
+    static constexpr size_t COMPACT_AFTER = 4096;
+    std::string strReceived;
+    size_t nReadUpTo = 0;
     std::string strName;
     int nDeviceFd = -1;
     int nApplicationFd = -1;
     DeviceS oDevice;
-    bool bDevice = false;
-    SerialPortC* poOpener = nullptr;
-    // Bytes the device wrote that the application has not read yet, taken off the line as
-    // they arrive, as a port's receive buffer takes them: the application's read is then
-    // a copy, not a wait on the kernel's queue.
-    std::string strUnread;
+
+    bool HasUnread() const { return nReadUpTo < strReceived.size(); }
+    void ClearUnread()
+    {
+        strReceived.clear();
+        nReadUpTo = 0;
+    }
+    size_t TakeUnread(char* pBuffer, size_t nMaximum)
+    {
+        const size_t nRead = std::min(nMaximum, strReceived.size() - nReadUpTo);
+        std::memcpy(pBuffer, strReceived.data() + nReadUpTo, nRead);
+        nReadUpTo += nRead;
+        if (!HasUnread())
+        {
+            ClearUnread();
+        }
+        else if (nReadUpTo >= COMPACT_AFTER)
+        {
+            // A reader that keeps falling behind still holds only what it has not read.
+            strReceived.erase(0, nReadUpTo);
+            nReadUpTo = 0;
+        }
+        return nRead;
+    }
 
     ~PortS()
     {
@@ -102,7 +130,7 @@ struct SerialPortServiceC::PortS
     }
 };
 
-SerialPortServiceC& SerialPortServiceC::Instance()
+[[gnu::hot]] SerialPortServiceC& SerialPortServiceC::Instance()
 {
     static SerialPortServiceC s_oService;
     return s_oService;
@@ -177,7 +205,7 @@ void SerialPortServiceC::DetachDevice(const std::string& strPort)
     // The application keeps its port open; what the device sent and nobody read goes with it.
     GUI::AppManagerC::Instance().Cancel(oPort.poOpener);
     tcflush(oPort.nApplicationFd, TCIOFLUSH);
-    oPort.strUnread.clear();
+    oPort.ClearUnread();
     oPort.oDevice = DeviceS();
     oPort.bDevice = false;
 }
@@ -208,7 +236,7 @@ bool SerialPortServiceC::WriteFromDevice(const std::string& strPort, const std::
     }
     const size_t nWritten = WriteAll(oPort.nDeviceFd, strBytes.data(), strBytes.size());
     LogChunk(oPort.strName, false, strBytes.substr(0, nWritten));
-    oPort.strUnread += ReadArriving(oPort.nApplicationFd, nWritten);
+    oPort.strReceived += ReadArriving(oPort.nApplicationFd, nWritten);
     PostData(oPort);
     return true;
 }
@@ -229,7 +257,7 @@ bool SerialPortServiceC::WaitForData(SerialPortC* poPort, unsigned long ulSecond
     RunDeviceWork(llEnd, poPort);
     // The device's work may have taken it off the port.
     const PortS* poOpen = FindOpen(poPort);
-    if (poOpen != nullptr && !poOpen->strUnread.empty())
+    if (poOpen != nullptr && poOpen->HasUnread())
     {
         return true;
     }
@@ -242,7 +270,7 @@ void SerialPortServiceC::RunDeviceWork(int64_t llUntilMs, const SerialPortC* poS
     while (!m_deviceWork.empty() && m_deviceWork.begin()->first <= llUntilMs)
     {
         const PortS* poOpen = FindOpen(poStopWhenUnread);
-        if (poStopWhenUnread != nullptr && (poOpen == nullptr || !poOpen->strUnread.empty()))
+        if (poStopWhenUnread != nullptr && (poOpen == nullptr || poOpen->HasUnread()))
         {
             return;
         }
@@ -285,7 +313,7 @@ bool SerialPortServiceC::OpenPort(const std::string& strPort, SerialPortC* poPor
     }
     // Whatever was on the line before the port opened is nobody's.
     tcflush(poOpen->nApplicationFd, TCIOFLUSH);
-    poOpen->strUnread.clear();
+    poOpen->ClearUnread();
     poOpen->poOpener = poPort;
     if (poOpen->bDevice && poOpen->oDevice.fnOpenChanged)
     {
@@ -331,7 +359,7 @@ bool SerialPortServiceC::WriteFromApplication(SerialPortC* poPort, const char* p
     return nWritten == nLength;
 }
 
-long SerialPortServiceC::ReadForApplication(SerialPortC* poPort, char* pBuffer, size_t nMaximum, bool& bMoreLeft)
+[[gnu::hot]] long SerialPortServiceC::ReadForApplication(SerialPortC* poPort, char* pBuffer, size_t nMaximum, bool& bMoreLeft)
 {
     bMoreLeft = false;
     PortS* poOpen = FindOpen(poPort);
@@ -339,11 +367,8 @@ long SerialPortServiceC::ReadForApplication(SerialPortC* poPort, char* pBuffer, 
     {
         return -1;
     }
-    std::string& strUnread = poOpen->strUnread;
-    const size_t nRead = std::min(nMaximum, strUnread.size());
-    std::copy_n(strUnread.begin(), nRead, pBuffer);
-    strUnread.erase(0, nRead);
-    bMoreLeft = !strUnread.empty();
+    const size_t nRead = poOpen->TakeUnread(pBuffer, nMaximum);
+    bMoreLeft = poOpen->HasUnread();
     if (bMoreLeft)
     {
         PostData(*poOpen);
@@ -351,7 +376,7 @@ long SerialPortServiceC::ReadForApplication(SerialPortC* poPort, char* pBuffer, 
     return static_cast<long>(nRead);
 }
 
-SerialPortServiceC::PortS* SerialPortServiceC::FindOpen(const SerialPortC* poPort) const
+[[gnu::hot]] SerialPortServiceC::PortS* SerialPortServiceC::FindOpen(const SerialPortC* poPort) const
 {
     if (poPort == nullptr)
     {
@@ -405,7 +430,6 @@ void SerialPortServiceC::LogChunk(const std::string& strPort, bool bFromApplicat
 
 void SerialPortServiceC::PostData(PortS& oPort)
 {
-    const long lEventId = oPort.poOpener->GetEventId();
-    GUI::AppManagerC::Instance().PostInput(oPort.poOpener, [lEventId] { GUI::EventReceiverC::Deliver(lEventId); });
+    GUI::AppManagerC::Instance().PostInput(oPort.poOpener, oPort.poOpener->GetEventId());
 }
 } // namespace ABL

@@ -2,6 +2,7 @@
 #include "GUI/MessageDialogC.h"
 
 #include "GUI/ClockC.h"
+#include "GUI/EventReceiverC.h"
 #include "GUI/InfoMessage.h"
 
 #include "GUI/ApplicationC.h"
@@ -20,7 +21,28 @@
 
 namespace GUI
 {
-AppManagerC& AppManagerC::Instance()
+namespace
+{
+// Taken off the queue before it runs: the work may cancel its owner's work, itself among
+// it. Apart from the dispatch, whose data events take the short way.
+template <class QueueT>
+[[gnu::noinline]] void RunFrontWork(QueueT& oQueue)
+{
+    auto oEvent = std::move(oQueue.front());
+    oQueue.pop_front();
+    oEvent.fnWork();
+}
+
+template <class TimedT>
+[[gnu::noinline]] void RunFirstTimedWork(TimedT& oTimed)
+{
+    auto oEvent = std::move(oTimed.begin()->second);
+    oTimed.erase(oTimed.begin());
+    oEvent.fnWork();
+}
+} // namespace
+
+[[gnu::hot]] AppManagerC& AppManagerC::Instance()
 {
     static AppManagerC s_oManager;
     return s_oManager;
@@ -137,6 +159,11 @@ void AppManagerC::PostInput(const void* poOwner, std::function<void()> fnWork)
     m_events.push_back({poOwner, std::move(fnWork)});
 }
 
+void AppManagerC::PostInput(const void* poOwner, long lEventId)
+{
+    m_events.push_back({poOwner, std::function<void()>(), lEventId});
+}
+
 void AppManagerC::Cancel(const void* poOwner)
 {
     const auto fnOwned = [poOwner](const EventS& oEvent) { return oEvent.poOwner == poOwner; };
@@ -173,20 +200,24 @@ void AppManagerC::AdvanceClock(int64_t llMilliseconds)
     DispatchEvents();
 }
 
-void AppManagerC::DispatchEvents()
+[[gnu::hot]] void AppManagerC::DispatchEvents()
 {
     const int64_t llNow = ClockC::Instance().GetMilliseconds();
-    while (!m_timed.empty() && m_timed.begin()->first <= llNow)
+    while (!m_timed.empty() && m_timed.begin()->first <= llNow) [[unlikely]]
     {
-        EventS oEvent = std::move(m_timed.begin()->second);
-        m_timed.erase(m_timed.begin());
-        oEvent.fnWork();
+        RunFirstTimedWork(m_timed);
     }
     while (!m_events.empty())
     {
-        EventS oEvent = std::move(m_events.front());
+        EventS& oFront = m_events.front();
+        if (oFront.fnWork)
+        {
+            RunFrontWork(m_events);
+            continue;
+        }
+        const long lEventId = oFront.lEventId;
         m_events.pop_front();
-        oEvent.fnWork();
+        EventReceiverC::Deliver(lEventId);
     }
 }
 

@@ -15,9 +15,19 @@ struct LocalMinuteS
     double dStart = 0.0;
 };
 LocalMinuteS s_oLocalMinute;
+
+// Once a minute: the local time at its start.
+[[gnu::cold]] [[gnu::noinline]] void TakeLocalMinute(int64_t llMinute)
+{
+    const std::time_t tMinute = static_cast<std::time_t>(llMinute * 60);
+    std::tm oLocal{};
+    localtime_r(&tMinute, &oLocal);
+    s_oLocalMinute.llMinute = llMinute;
+    s_oLocalMinute.dStart = oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec;
+}
 } // namespace
 
-ClockC& ClockC::Instance()
+[[gnu::hot]] ClockC& ClockC::Instance()
 {
     static ClockC s_oClock;
     return s_oClock;
@@ -36,7 +46,7 @@ void ClockC::Advance(int64_t llMilliseconds)
     }
 }
 
-int64_t ClockC::GetMilliseconds() const
+[[gnu::hot]] int64_t ClockC::GetMilliseconds() const
 {
     if (m_bVirtual)
     {
@@ -46,24 +56,22 @@ int64_t ClockC::GetMilliseconds() const
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-double ClockC::GetTimeOfDay() const
+[[gnu::hot]] double ClockC::GetTimeOfDay() const
 {
     constexpr int64_t DAY_MS = 86400LL * 1000;
     if (m_bVirtual)
     {
         return static_cast<double>(m_llVirtualMs % DAY_MS) / 1000.0;
     }
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const int64_t llMs = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    // The system clock read as the standard clock reads it, without its library's call in
+    // between: a device's every reading takes the time of day.
+    timespec oNow{};
+    clock_gettime(CLOCK_REALTIME, &oNow);
+    const int64_t llMs = static_cast<int64_t>(oNow.tv_sec) * 1000 + oNow.tv_nsec / 1000000;
     const int64_t llMinute = llMs / 60000;
-    if (llMinute != s_oLocalMinute.llMinute)
+    if (llMinute != s_oLocalMinute.llMinute) [[unlikely]]
     {
-        const std::time_t tMinute = static_cast<std::time_t>(llMinute * 60);
-        std::tm oLocal{};
-        localtime_r(&tMinute, &oLocal);
-        s_oLocalMinute.llMinute = llMinute;
-        s_oLocalMinute.dStart = oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec;
+        TakeLocalMinute(llMinute);
     }
     return s_oLocalMinute.dStart + static_cast<double>(llMs % 60000) / 1000.0;
 }

@@ -75,12 +75,12 @@ long EventReceiverC::NewEventId()
     return s_lNext++;
 }
 
-void EventReceiverC::Deliver(long lEventId)
+[[gnu::hot]] void EventReceiverC::Deliver(long lEventId)
 {
     const LastDeliveryS& oLast = LastDelivery();
     if (oLast.poReceiver != nullptr && oLast.lEventId == lEventId)
     {
-        oLast.poReceiver->m_fnCallback();
+        oLast.poReceiver->m_pfnCall(*oLast.poReceiver);
         return;
     }
     // A callback may connect or disconnect receivers, itself too: each receiver heard at
@@ -90,7 +90,7 @@ void EventReceiverC::Deliver(long lEventId)
     if (itFirst != itEnd && std::next(itFirst) == itEnd)
     {
         LastDelivery() = LastDeliveryS{lEventId, itFirst->second};
-        itFirst->second->m_fnCallback();
+        itFirst->second->m_pfnCall(*itFirst->second);
         return;
     }
     std::vector<EventReceiverC*> vpoReceivers;
@@ -105,7 +105,7 @@ void EventReceiverC::Deliver(long lEventId)
             std::any_of(itStill, itStillEnd, [poReceiver](const auto& oEntry) { return oEntry.second == poReceiver; });
         if (bConnected)
         {
-            poReceiver->m_fnCallback();
+            poReceiver->m_pfnCall(*poReceiver);
         }
     }
 }

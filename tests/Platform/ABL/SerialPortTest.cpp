@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,12 @@ public:
         unsigned short usLength = 0;
         EXPECT_TRUE(m_oPort.Read(aBuffer, usLength, m_usMaximum));
         m_vstrChunks.emplace_back(aBuffer, usLength);
+        if (m_fnAfterRead)
+        {
+            m_fnAfterRead(m_vstrChunks.size());
+        }
     }
+    std::function<void(size_t)> m_fnAfterRead;
     ABL::SerialPortC& m_oPort;
     unsigned short m_usMaximum;
     GUI::EventReceiverC m_oReceiver;
@@ -114,6 +121,58 @@ TEST_F(SerialPortTest, WhileBytesRemainUnreadTheDataEventComesAgain)
     ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "0123456789"));
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(oReader.m_vstrChunks, (std::vector<std::string>{"01234567", "89"}));
+}
+
+// A device that writes while the application has not read all it wrote before, also far
+// more than a read takes: the reads hand on the bytes in the order written, each as much as
+// the read asks for while there are that many, as a buffer moved up at every read did.
+TEST_F(SerialPortTest, BytesWrittenWhileOthersWaitUnreadAreReadAfterThemInOrder)
+{
+    ABL::SerialPortC oPort(1024);
+    ReaderC oReader(oPort, 7);
+    ASSERT_TRUE(oPort.Open(L"RS232"));
+    std::string strWritten;
+    const auto Write = [&](size_t nLength, char cFirst) {
+        std::string strBytes;
+        for (size_t n = 0; n < nLength; ++n)
+        {
+            strBytes += static_cast<char>(cFirst + n % 23);
+        }
+        strWritten += strBytes;
+        ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", strBytes));
+    };
+    oReader.m_fnAfterRead = [&](size_t nChunks) {
+        if (nChunks == 3 || nChunks == 700 || nChunks == 1300)
+        {
+            Write(nChunks == 700 ? 4100 : 11, nChunks == 3 ? 'a' : 'A');
+        }
+    };
+    Write(9000, '0');
+    GUI::AppManagerC::Instance().DispatchEvents();
+    std::string strRead;
+    std::vector<size_t> vnLengths;
+    for (const std::string& strChunk : oReader.m_vstrChunks)
+    {
+        strRead += strChunk;
+        vnLengths.push_back(strChunk.size());
+    }
+    EXPECT_EQ(strRead, strWritten);
+    // The old buffer's reads: an event for each write, and again while bytes remain.
+    std::vector<size_t> vnExpected;
+    size_t nUnread = 9000;
+    for (size_t nEvents = 1; nEvents > 0; --nEvents)
+    {
+        const size_t nRead = std::min<size_t>(7, nUnread);
+        nUnread -= nRead;
+        vnExpected.push_back(nRead);
+        nEvents += nUnread > 0 ? 1 : 0;
+        if (vnExpected.size() == 3 || vnExpected.size() == 700 || vnExpected.size() == 1300)
+        {
+            nUnread += vnExpected.size() == 700 ? 4100 : 11;
+            ++nEvents;
+        }
+    }
+    EXPECT_EQ(vnLengths, vnExpected);
 }
 
 // Several ports open at once, read in turns, opened and closed between the reads: each

@@ -7,6 +7,8 @@
 #include "GUI/TimerC.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -132,5 +134,58 @@ TEST_F(EventReceiverTest, TheReceiversOfAnIdAreHeardAsTheyCameAndWentBetweenDeli
     GUI::EventReceiverC::Deliver(lOther);
     EXPECT_EQ(oFirst.m_nCalls, 5);
     EXPECT_EQ(oOther.m_nCalls, 2);
+}
+} // namespace
+
+namespace
+{
+class DeviceLinkC
+{
+public:
+    DeviceLinkC() : m_oReceiver(&DeviceLinkC::OnData, this) {}
+    virtual ~DeviceLinkC() = default;
+    virtual void OnData() { m_vstrHeard.push_back("link"); }
+    GUI::EventReceiverC m_oReceiver;
+    std::vector<std::string> m_vstrHeard;
+};
+
+class GaugeLinkC : public DeviceLinkC
+{
+public:
+    void OnData() override { m_vstrHeard.push_back("gauge"); }
+};
+
+// A port's data event waits its turn among the queued work as the work that delivered it
+// did: in the order posted, dropped with its owner's work, heard by whoever is connected
+// when its turn comes; a receiver given a base's virtual member calls the owner's own.
+TEST_F(EventReceiverTest, DataEventsTakeTheirTurnAmongQueuedWorkAndReachTheOwnersMember)
+{
+    const long lId = GUI::EventReceiverC::NewEventId();
+    GaugeLinkC oLink;
+    std::vector<std::string>& vstrRan = oLink.m_vstrHeard;
+    const int nPort = 0;
+    const int nGone = 0;
+    Manager().Post(&nPort, [&] { vstrRan.push_back("first"); });
+    Manager().PostInput(&nPort, lId);
+    Manager().PostInput(&nGone, lId);
+    Manager().PostInput(&nPort, [&] { vstrRan.push_back("input"); });
+    Manager().Post(&nPort, [&] { vstrRan.push_back("last"); });
+    Manager().Cancel(&nGone);
+    oLink.m_oReceiver.Connect(lId);
+    Manager().DispatchEvents();
+    EXPECT_EQ(vstrRan, (std::vector<std::string>{"first", "gauge", "input", "last"}));
+    // Work queued by the work before it and events alike keep their order.
+    vstrRan.clear();
+    Manager().Post(&nPort, [&] {
+        vstrRan.push_back("outer");
+        Manager().PostInput(&nPort, lId);
+        Manager().Post(&nPort, [&] { vstrRan.push_back("after"); });
+    });
+    Manager().DispatchEvents();
+    EXPECT_EQ(vstrRan, (std::vector<std::string>{"outer", "gauge", "after"}));
+    oLink.m_oReceiver.Disconnect();
+    Manager().PostInput(&nPort, lId);
+    Manager().DispatchEvents();
+    EXPECT_EQ(vstrRan.size(), 3U) << "nobody connected";
 }
 } // namespace

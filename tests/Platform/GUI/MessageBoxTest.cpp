@@ -9,6 +9,9 @@
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
 
+#include <chrono>
+#include <ctime>
+
 using namespace GuiSupport;
 
 namespace
@@ -228,6 +231,37 @@ TEST(ClockTest, VirtualClockMovesOnlyOnWaitAndWrapsAtMidnight)
     oClock.SetVirtual(false);
     EXPECT_GE(oClock.GetTimeOfDay(), 0.0);
     EXPECT_LT(oClock.GetTimeOfDay(), 86400.0);
+}
+
+// The real clock's time of day is the standard clock's local time of day to the
+// millisecond, read between two readings of it.
+TEST_F(GuiTest, TheRealTimeOfDayIsTheStandardClocksLocalTimeOfDay)
+{
+    const auto LocalTimeOfDay = [] {
+        using namespace std::chrono;
+        const int64_t llMs = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        const std::time_t tMinute = static_cast<std::time_t>(llMs / 60000 * 60);
+        std::tm oLocal{};
+        localtime_r(&tMinute, &oLocal);
+        return oLocal.tm_hour * 3600.0 + oLocal.tm_min * 60.0 + oLocal.tm_sec + static_cast<double>(llMs % 60000) / 1000.0;
+    };
+    GUI::ClockC& oClock = GUI::ClockC::Instance();
+    oClock.SetVirtual(false);
+    int nCompared = 0;
+    for (int n = 0; n < 2000; ++n)
+    {
+        const double dBefore = LocalTimeOfDay();
+        const double dTime = oClock.GetTimeOfDay();
+        const double dAfter = LocalTimeOfDay();
+        // Midnight between the readings has nothing to compare.
+        if (dBefore <= dAfter)
+        {
+            EXPECT_LE(dBefore, dTime);
+            EXPECT_LE(dTime, dAfter);
+            ++nCompared;
+        }
+    }
+    EXPECT_GT(nCompared, 0);
 }
 
 TEST_F(GuiTest, ScreenShowsTheActiveChainDialogLinesAndKeys)

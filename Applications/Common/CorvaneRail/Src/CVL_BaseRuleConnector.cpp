@@ -42,14 +42,19 @@ unsigned long Ticks(long lMilliseconds)
     return static_cast<unsigned long>(lMilliseconds / GUI::TimerC::TickLength);
 }
 
-// How many of the bytes come before the character (all of them without it).
-size_t RunLength(const char* pBytes, size_t nLength, char c)
+// How many of the bytes come before the character (all of them without it). The devices'
+// lines are short: a plain search keeps the reading clear of the C library's.
+[[gnu::hot]] size_t RunLength(const char* pBytes, size_t nLength, char c)
 {
-    const void* pFound = std::memchr(pBytes, c, nLength);
-    return pFound == nullptr ? nLength : static_cast<size_t>(static_cast<const char*>(pFound) - pBytes);
+    size_t n = 0;
+    while (n < nLength && pBytes[n] != c)
+    {
+        ++n;
+    }
+    return n;
 }
 
-KRT::ValueC Finite(double dValue)
+[[gnu::hot]] KRT::ValueC Finite(double dValue)
 {
     return std::isfinite(dValue) ? KRT::ValueC(dValue) : KRT::ValueC();
 }
@@ -140,12 +145,12 @@ bool BaseRuleConnectorC::WriteCommand(const std::string& strCommand)
            m_oPort.Write(aBuffer, static_cast<unsigned short>(nLength));
 }
 
-void BaseRuleConnectorC::Bind()
+[[gnu::hot]] void BaseRuleConnectorC::Bind()
 {
     BindingS& oBinding = m_oBinding;
     // Every reading goes through here: the lookups below run only after a change.
     if (oBinding.bBound && oBinding.ulRevision == CV::ConfigContainerC::GetRevision() &&
-        (oBinding.poMethod == nullptr || oBinding.poMethod->GetModel() == oBinding.poMethodModel))
+        (oBinding.poMethod == nullptr || oBinding.poMethod->GetModel() == oBinding.poMethodModel)) [[likely]]
     {
         return;
     }
@@ -180,14 +185,14 @@ void BaseRuleConnectorC::OnConfigItemChanged(long lItemId, long)
     }
 }
 
-KRT::ValueC BaseRuleConnectorC::GetReadingBase()
+[[gnu::hot]] KRT::ValueC BaseRuleConnectorC::GetReadingBase()
 {
     // The readings of one chunk came together, under the binding the chunk began with.
     if (!m_bInChunk)
     {
         Bind();
     }
-    if (!m_oBinding.oBase)
+    if (!m_oBinding.oBase) [[unlikely]]
     {
         m_oBinding.oBase = BaseMinusNominalGauge(m_oBinding.poConfig);
     }
@@ -245,7 +250,7 @@ KRT::ValueC BaseRuleConnectorC::ComputeCant(const KRT::ValueC& oGauge, const KRT
     return ComputeCant(oGauge, oInclination, GetBaseMinusNominalGauge());
 }
 
-KRT::ValueC BaseRuleConnectorC::ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination, const KRT::ValueC& oBase)
+[[gnu::hot]] KRT::ValueC BaseRuleConnectorC::ComputeCant(const KRT::ValueC& oGauge, const KRT::ValueC& oInclination, const KRT::ValueC& oBase)
 {
     if (!oGauge.IsValid() || !oInclination.IsValid() || !oBase.IsValid())
     {
@@ -259,7 +264,7 @@ KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, co
     return ComputeInclination(oGauge, oCant, GetBaseMinusNominalGauge());
 }
 
-KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant, const KRT::ValueC& oBase)
+[[gnu::hot]] KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, const KRT::ValueC& oCant, const KRT::ValueC& oBase)
 {
     if (!oGauge.IsValid() || !oCant.IsValid() || !oBase.IsValid())
     {
@@ -274,7 +279,7 @@ KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, co
     return Finite(std::asin(dSine));
 }
 
-bool BaseRuleConnectorC::CheckXorChecksum(std::string_view strLine)
+[[gnu::hot]] bool BaseRuleConnectorC::CheckXorChecksum(std::string_view strLine)
 {
     if (strLine.size() == 1)
     {
@@ -325,7 +330,7 @@ namespace
 // whose digits make an integer a double holds exactly: with its power of ten, an exact
 // double too, one division is the correctly rounded value that strtod gives. False for
 // anything else.
-bool ReadShortDecimal(std::string_view strField, double& dValue)
+[[gnu::hot]] bool ReadShortDecimal(std::string_view strField, double& dValue)
 {
     // Nineteen digits cannot overflow 64 bits.
     constexpr size_t MAX_DIGITS = 19;
@@ -365,14 +370,11 @@ bool ReadShortDecimal(std::string_view strField, double& dValue)
     dValue = bNegative ? -dMagnitude : dMagnitude;
     return true;
 }
-} // namespace
 
-bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
+// Any number the short decimal does not read. Kept apart from the readings' own path, which
+// the devices' plain decimals take.
+[[gnu::cold]] bool ReadOtherNumber(std::string_view strField, double& dValue)
 {
-    if (ReadShortDecimal(strField, dValue))
-    {
-        return true;
-    }
     // The plain decimals the devices write: from_chars reads them as strtod does, in a
     // fraction of its time, and every line holds three. Anything else (a sign, blanks, a
     // hexadecimal number, a number beyond a double) goes through strtod as it always did.
@@ -400,6 +402,12 @@ bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
     dValue = std::strtod(pszText, &pszEnd);
     return !strField.empty() && pszEnd == pszText + strField.size() && std::isfinite(dValue);
 }
+} // namespace
+
+[[gnu::hot]] bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
+{
+    return ReadShortDecimal(strField, dValue) || ReadOtherNumber(strField, dValue);
+}
 
 double BaseRuleConnectorC::ReadLeadingNumber(const char* pszText)
 {
@@ -413,7 +421,7 @@ double BaseRuleConnectorC::ReadLeadingNumber(const char* pszText)
     return std::strtod(pszText, nullptr);
 }
 
-int BaseRuleConnectorC::SplitFields(std::string_view strLine, char cSeparator, std::string_view* pFields, int nMax)
+[[gnu::hot]] int BaseRuleConnectorC::SplitFields(std::string_view strLine, char cSeparator, std::string_view* pFields, int nMax)
 {
     constexpr size_t MAX_FIELD = 99;
     // One pass over the line up to its NUL: each field's end is found where it is read.
@@ -442,7 +450,7 @@ int BaseRuleConnectorC::SplitFields(std::string_view strLine, char cSeparator, s
     return nCount;
 }
 
-int BaseRuleConnectorC::ScanBlankFields(std::string_view strLine, std::string_view* pFields, int nMax)
+[[gnu::hot]] int BaseRuleConnectorC::ScanBlankFields(std::string_view strLine, std::string_view* pFields, int nMax)
 {
     constexpr size_t MAX_FIELD = 99;
     // The C locale's white space, which the scan's blank takes: the blank, and tab, line
@@ -477,7 +485,7 @@ int BaseRuleConnectorC::ScanBlankFields(std::string_view strLine, std::string_vi
     return nCount;
 }
 
-void BaseRuleConnectorC::OnDataReceived()
+[[gnu::hot]] void BaseRuleConnectorC::OnDataReceived()
 {
     char aChunk[CHUNK_SIZE];
     unsigned short usLength = 0;
@@ -487,7 +495,7 @@ void BaseRuleConnectorC::OnDataReceived()
     }
 }
 
-void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
+[[gnu::hot]] void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
 {
     m_bInChunk = AnnouncesNewestOfChunk();
     if (m_bInChunk)
@@ -501,7 +509,7 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
     {
         const char c = pBytes[n];
         // A line too long for the buffer would be read cut: it goes whole, up to its end.
-        if (m_bDropping)
+        if (m_bDropping) [[unlikely]]
         {
             m_bDropping = c != '\r' && c != '\n';
             continue;
@@ -546,11 +554,11 @@ void BaseRuleConnectorC::ReceiveChunk(const char* pBytes, size_t nLength)
         }
     }
     m_bInChunk = false;
-    if (m_oPending && m_oBinding.poModel != nullptr)
+    if (m_bPending && m_oBinding.poModel != nullptr)
     {
-        Announce(*m_oBinding.poModel, *m_oPending);
+        Announce(*m_oBinding.poModel, m_oPending);
     }
-    m_oPending.reset();
+    m_bPending = false;
 }
 
 void BaseRuleConnectorC::OnPollTimer()
@@ -588,7 +596,7 @@ void BaseRuleConnectorC::OnWatchdogTimer()
     GUI::InfoServiceC::ShowMessage(StringC(ODM::DbApplicationC::AT_Corvane, TOK_READINGS_STOPPED));
 }
 
-void BaseRuleConnectorC::UpdateSetoutModel()
+[[gnu::hot]] void BaseRuleConnectorC::UpdateSetoutModel()
 {
     // Within a chunk the model stays the one active when it came.
     if (!m_bInChunk)
@@ -596,7 +604,7 @@ void BaseRuleConnectorC::UpdateSetoutModel()
         Bind();
     }
     RailSetoutModelC* poModel = m_oBinding.poModel;
-    if (poModel == nullptr)
+    if (poModel == nullptr) [[unlikely]]
     {
         UTL_ASSERT_TEXT("false");
         return;
@@ -612,16 +620,22 @@ void BaseRuleConnectorC::UpdateSetoutModel()
         oReading.m_oTimeOfLastReading = m_oChunkTime;
         ++oReading.m_nReadingCount;
     }
-    const AnnouncementS oAnnouncement{oReading.m_oGauge, oReading.m_oInclination, oReading.m_oCant, oReading.m_oPosition};
+    // Within a chunk the newest reading waits in place for its announcement.
+    AnnouncementS oNow;
+    AnnouncementS& oAnnouncement = m_bInChunk ? m_oPending : oNow;
+    oAnnouncement.oGauge = oReading.m_oGauge;
+    oAnnouncement.oInclination = oReading.m_oInclination;
+    oAnnouncement.oCant = oReading.m_oCant;
+    oAnnouncement.oPosition = oReading.m_oPosition;
     if (m_bInChunk)
     {
-        m_oPending = oAnnouncement;
+        m_bPending = true;
         return;
     }
     Announce(*poModel, oAnnouncement);
 }
 
-void BaseRuleConnectorC::Announce(RailSetoutModelC& oModel, const AnnouncementS& oAnnouncement)
+[[gnu::hot]] void BaseRuleConnectorC::Announce(RailSetoutModelC& oModel, const AnnouncementS& oAnnouncement)
 {
     const std::pair<int, const KRT::ValueC*> aItems[] = {{MVI_ActMeasGauge, &oAnnouncement.oGauge},
                                                          {MVI_ActMeasInclination, &oAnnouncement.oInclination},
@@ -640,7 +654,7 @@ void BaseRuleConnectorC::Announce(RailSetoutModelC& oModel, const AnnouncementS&
     if (oAnnouncement.oPosition.IsValid())
     {
         const TaskObjectWizardModelC* poTask = m_oBinding.poTask;
-        if (poTask == nullptr)
+        if (poTask == nullptr) [[unlikely]]
         {
             UTL_ASSERT_TEXT("false");
             return;
@@ -653,7 +667,7 @@ void BaseRuleConnectorC::Announce(RailSetoutModelC& oModel, const AnnouncementS&
         oModel.SetChainageNotify(CV::MVI_ActSta, KRT::ChainageC(oChainage, 0));
     }
     CV::SetoutMethodI* poMethod = m_oBinding.poMethod;
-    if (poMethod == nullptr)
+    if (poMethod == nullptr) [[unlikely]]
     {
         UTL_ASSERT_TEXT("false");
         return;

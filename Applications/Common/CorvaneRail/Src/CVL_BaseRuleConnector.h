@@ -166,7 +166,8 @@ private:
     bool m_bDropping = false;
     // While a chunk is cut into lines: the newest reading taken, still to be announced.
     bool m_bInChunk = false;
-    std::optional<AnnouncementS> m_oPending;
+    bool m_bPending = false;
+    AnnouncementS m_oPending;
     KRT::ValueC m_oChunkTime;
     BindingS m_oBinding;
     OBS::MemberCommandC<BaseRuleConnectorC> m_oConfigObserver;

@@ -22,20 +22,21 @@ public:
     void ClearMeasured();
     bool IsComplete() const { return m_oGauge.IsValid() && m_oCant.IsValid() && m_oInclination.IsValid(); }
 
+    // What each reading touches lies together: the port's receiver and the measured values.
     int m_nDeviceModel = 0;
     GUI::EventReceiverC m_oPortReceiver;
-    GUI::TimerC m_oPollTimer;
-    GUI::EventReceiverC m_oPollReceiver;
-    GUI::TimerC m_oWatchdogTimer;
-    GUI::EventReceiverC m_oWatchdogReceiver;
     // Metres; the inclination in radians; the time in seconds of the day.
     KRT::ValueC m_oGauge;
     KRT::ValueC m_oCant;
     KRT::ValueC m_oInclination;
     KRT::ValueC m_oPosition;
-    KRT::ValueC m_oReflectorOffset;
-    KRT::ValueC m_oReflectorHeight;
     KRT::ValueC m_oTimeOfLastReading;
     int m_nReadingCount = 0;
+    KRT::ValueC m_oReflectorOffset;
+    KRT::ValueC m_oReflectorHeight;
+    GUI::TimerC m_oPollTimer;
+    GUI::EventReceiverC m_oPollReceiver;
+    GUI::TimerC m_oWatchdogTimer;
+    GUI::EventReceiverC m_oWatchdogReceiver;
 };
 } // namespace CVL

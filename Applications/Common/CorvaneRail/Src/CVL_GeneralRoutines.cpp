@@ -71,12 +71,12 @@ void AnnounceStored(const StringC& strPointId)
 }
 } // namespace
 
-double GetTimeOfDaySeconds()
+[[gnu::hot]] double GetTimeOfDaySeconds()
 {
     return CutToHundredth(GUI::ClockC::Instance().GetTimeOfDay());
 }
 
-double CutToHundredth(double dSeconds)
+[[gnu::hot]] double CutToHundredth(double dSeconds)
 {
     // Every reading of a track-gauge device takes the time: the conversion stays free of
     // calls. The time is not negative, so the conversion cuts as floor does; the hours,

@@ -236,13 +236,13 @@ void RailSetoutModelC::ResetItemNotify(int nId)
     NotifyIf(IsAnnouncedReal(nId) || nId == MVI_OffsetType, nId);
 }
 
-void RailSetoutModelC::SetChainageNotify(int nId, const KRT::ChainageC& oValue)
+[[gnu::hot]] void RailSetoutModelC::SetChainageNotify(int nId, const KRT::ChainageC& oValue)
 {
     SetChainage(nId, oValue);
     NotifyIf(nId == CV::MVI_ActSta && GetActiveMethodId() == 603, nId);
 }
 
-long RailSetoutModelC::GetActiveMethodId()
+[[gnu::hot]] long RailSetoutModelC::GetActiveMethodId()
 {
     const unsigned long ulRevision = CV::ConfigContainerC::GetRevision();
     if (!m_bMethodKnown || m_ulMethodRevision != ulRevision)

@@ -9,7 +9,7 @@ namespace CVL
 namespace
 {
 // The names are two or three characters: compared in place, without a call.
-bool StartsWith(std::string_view strKey, std::string_view strPrefix)
+[[gnu::hot]] bool StartsWith(std::string_view strKey, std::string_view strPrefix)
 {
     if (strKey.size() < strPrefix.size())
     {
@@ -28,7 +28,7 @@ bool StartsWith(std::string_view strKey, std::string_view strPrefix)
 // A key is known by its first characters: INC, POS, V1, V2, V3, BAT or ENC. No name
 // starts another, so the first character (and for V the second) picks the one name that
 // can match.
-bool FindKey(std::string_view strKey, RailbugAbsoluteMessageC::KeyE& eKey)
+[[gnu::hot]] bool FindKey(std::string_view strKey, RailbugAbsoluteMessageC::KeyE& eKey)
 {
     using M = RailbugAbsoluteMessageC;
     if (strKey.size() < 2)
@@ -62,7 +62,7 @@ bool FindKey(std::string_view strKey, RailbugAbsoluteMessageC::KeyE& eKey)
 }
 } // namespace
 
-bool RailbugAbsoluteMessageC::Take(std::string_view strKey, double dValue)
+[[gnu::hot]] bool RailbugAbsoluteMessageC::Take(std::string_view strKey, double dValue)
 {
     KeyE eKey = KEY_Count;
     if (!FindKey(strKey, eKey))

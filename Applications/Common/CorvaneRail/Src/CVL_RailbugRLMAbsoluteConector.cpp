@@ -21,7 +21,7 @@ constexpr const char* POLL_COMMAND = "C\r";
 constexpr size_t MAX_FIELD = 99;
 
 // The end of a field of 1 to 99 characters that are neither the separator nor a NUL.
-const char* FieldEnd(const char* pAt, const char* pLineEnd, char cSeparator)
+[[gnu::hot]] const char* FieldEnd(const char* pAt, const char* pLineEnd, char cSeparator)
 {
     const char* const pStop = pAt + std::min(MAX_FIELD, static_cast<size_t>(pLineEnd - pAt));
     const char* pEnd = pAt;
@@ -34,7 +34,7 @@ const char* FieldEnd(const char* pAt, const char* pLineEnd, char cSeparator)
 
 // The line as the C library's scan of "*%99[^;];%99[^;]" reads it: a star, the value up
 // to its semicolon, the key after it. The views point into the line.
-bool ReadValueAndKey(std::string_view strMsg, std::string_view& strValue, std::string_view& strKey)
+[[gnu::hot]] bool ReadValueAndKey(std::string_view strMsg, std::string_view& strValue, std::string_view& strKey)
 {
     const char* pAt = strMsg.data();
     const char* const pLineEnd = pAt + strMsg.size();
@@ -55,7 +55,7 @@ bool ReadValueAndKey(std::string_view strMsg, std::string_view& strValue, std::s
 
 // What strtod makes of the value's start, as the scanned value was read: a whole plain
 // decimal without a copy, anything else from its own NUL-ended text.
-double ReadValue(std::string_view strValue)
+[[gnu::hot]] double ReadValue(std::string_view strValue)
 {
     double dValue = 0.0;
     if (BaseRuleConnectorC::ReadNumber(strValue, dValue))
@@ -147,7 +147,7 @@ KRT::ValueC RailbugRLMAbsoluteConectorC::GetReflectorHeight()
     return FromConfig(&K700ConfigC::GetConstanteM);
 }
 
-void RailbugRLMAbsoluteConectorC::ProcessMsg(std::string_view strMsg)
+[[gnu::hot]] void RailbugRLMAbsoluteConectorC::ProcessMsg(std::string_view strMsg)
 {
     std::string_view strValue;
     std::string_view strKey;

@@ -34,7 +34,7 @@ bool RailbugRLMConectorC::Disconnect()
     return true;
 }
 
-void RailbugRLMConectorC::ProcessMsg(std::string_view strMsg)
+[[gnu::hot]] void RailbugRLMConectorC::ProcessMsg(std::string_view strMsg)
 {
     std::string_view aaField[FIELDS];
     const int nFields = ScanBlankFields(strMsg, aaField, FIELDS);
@@ -55,7 +55,8 @@ void RailbugRLMConectorC::ProcessMsg(std::string_view strMsg)
     {
         const KRT::ValueC oOffset(dOffsetMm * 0.001);
         const KRT::ValueC oHeight(dHeightMm * 0.001);
-        if (Differs(oReading.m_oReflectorOffset, oOffset) || Differs(oReading.m_oReflectorHeight, oHeight))
+        // The prism's place changes when the device is set up, not between its readings.
+        if (Differs(oReading.m_oReflectorOffset, oOffset) || Differs(oReading.m_oReflectorHeight, oHeight)) [[unlikely]]
         {
             SetReflectorOffset(oOffset);
             SetReflectorHeight(oHeight);

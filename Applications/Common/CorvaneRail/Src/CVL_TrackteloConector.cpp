@@ -90,7 +90,7 @@ bool TrackteloConectorC::LoadReflectorPosition()
     return false;
 }
 
-void TrackteloConectorC::ProcessMsg(std::string_view strMsg)
+[[gnu::hot]] void TrackteloConectorC::ProcessMsg(std::string_view strMsg)
 {
     std::string_view aField[8];
     const int nFields = SplitFields(strMsg, ';', aField, 8);
@@ -100,7 +100,7 @@ void TrackteloConectorC::ProcessMsg(std::string_view strMsg)
     const bool bAccepted = (nFields == 7 || nFields == 8) && aField[0][0] == '$' && aField[1][0] == 'A' &&
                            CheckXorChecksum(strMsg) && ReadNumber(aField[2], dPosition) &&
                            ReadNumber(aField[3], dCant) && ReadNumber(aField[4], dGauge);
-    if (!bAccepted)
+    if (!bAccepted) [[unlikely]]
     {
         return;
     }

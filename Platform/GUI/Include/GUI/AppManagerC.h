@@ -51,6 +51,9 @@ public:
     // The same for input from outside (a port's data): it comes also while a box is open,
     // and the program may close the box in it.
     void PostInput(const void* poOwner, std::function<void()> fnWork);
+    // The same for a source's event (a port's data): when its turn comes, the event id is
+    // delivered to its receivers (EventReceiverC::Deliver).
+    void PostInput(const void* poOwner, long lEventId);
     // Cancels the owner's queued and timed work.
     void Cancel(const void* poOwner);
     // Queues work for when the clock reaches a time (ms of ClockC::GetMilliseconds);
@@ -140,10 +143,13 @@ private:
     AppManagerC() = default;
     void EndApplication(ApplicationC* poApplication, long lExitCode);
 
+    // Work, or without work the event id delivered: a device's data event is a record of
+    // its own rather than a callable object.
     struct EventS
     {
         const void* poOwner;
         std::function<void()> fnWork;
+        long lEventId = 0;
     };
     std::vector<ApplicationC*> m_vpoApplications;
     std::map<long, long> m_exitCodes;

@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include <cstring>
 
 namespace GUI
 {
@@ -10,8 +10,10 @@ class EventReceiverC
 {
 public:
     template <class OwnerT>
-    EventReceiverC(void (OwnerT::*pfnMember)(), OwnerT* poOwner) : m_fnCallback([poOwner, pfnMember] { (poOwner->*pfnMember)(); })
+    EventReceiverC(void (OwnerT::*pfnMember)(), OwnerT* poOwner) : m_poOwner(poOwner), m_pfnCall(&CallMember<OwnerT>)
     {
+        static_assert(sizeof pfnMember <= sizeof m_aMember, "a member pointer of this owner does not fit");
+        std::memcpy(m_aMember, &pfnMember, sizeof pfnMember);
     }
     ~EventReceiverC();
     EventReceiverC(const EventReceiverC&) = delete;
@@ -30,7 +32,20 @@ public:
 
 private:
     static constexpr long NO_EVENT = -1;
-    std::function<void()> m_fnCallback;
+    // The owner's member is kept as its bytes beside the owner and called through a
+    // function made for the owner's class: a device's data events come several times a
+    // second, and each reaches its member without a callable object on the heap.
+    template <class OwnerT>
+    [[gnu::hot]] static void CallMember(EventReceiverC& oReceiver)
+    {
+        void (OwnerT::*pfnMember)() = nullptr;
+        std::memcpy(&pfnMember, oReceiver.m_aMember, sizeof pfnMember);
+        (static_cast<OwnerT*>(oReceiver.m_poOwner)->*pfnMember)();
+    }
+
+    void* m_poOwner;
+    void (*m_pfnCall)(EventReceiverC&);
+    alignas(void*) unsigned char m_aMember[2 * sizeof(void*)];
     long m_lEventId = NO_EVENT;
 };
 } // namespace GUI
