@@ -7,6 +7,7 @@
 // of those. Measuring to the line: one position reduced and shown beside the instrument's
 // pacing, and a point stored with its result beside the same rows written raw. One step of
 // the stake-out's design point along the long line with grades, below 10 ms.
+#include "../../Common/BenchJobC.h"
 #include "RawRefLinePoint.h"
 #include "REF_ConfigModel.h"
 #include "REF_DefineQuicklineController.h"
@@ -41,11 +42,9 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 namespace
@@ -59,17 +58,12 @@ constexpr unsigned int GRID = 708;
 class DtmJobC
 {
 public:
-    DtmJobC()
+    DtmJobC() : m_oBench("refline-bench", BenchJobC::F_Framework)
     {
-        char szTemplate[] = "/tmp/refline-bench-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot);
-        ODM::DbConnectionC oConnection;
-        oConnection.Open(LOCAL);
         ODM::JobInfoC oInfo(StringC(L"Terrain"), LOCAL);
         oInfo.SetSubKind(ODM::DbJobC::JSK_Dtm);
-        oConnection.CreateJob(oInfo);
-        ODM::DbDatabaseC oJob(&oConnection);
+        m_oBench.GetConnection().CreateJob(oInfo);
+        ODM::DbDatabaseC oJob(&m_oBench.GetConnection());
         oJob.OpenJob(StringC(L"Terrain"));
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin();
@@ -99,11 +93,10 @@ public:
         ABL::AppSystemInfoC::Instance()->FindJob(LOCAL, ODM::DbJobC::JSK_Dtm, StringC(L"Terrain"), oCurrent);
         ABL::JobComboBoxC::ActivateJob(&oCurrent, LOCAL, ABL::AppSystemInfoC::JM_DtmJob);
     }
-    ~DtmJobC() { std::filesystem::remove_all(m_strRoot); }
     const std::string& GetJobPath() const { return m_strJobPath; }
 
 private:
-    std::string m_strRoot;
+    BenchJobC m_oBench;
     std::string m_strJobPath;
 };
 
@@ -167,14 +160,8 @@ public:
     static constexpr int QUICKLINES = 1000;
     static constexpr int ELEMENTS = 5000;
 
-    DataJobC()
+    DataJobC() : m_oBench("refline-bench-data", BenchJobC::F_Framework), m_oJob(m_oBench.OpenJob(L"Lines"))
     {
-        char szTemplate[] = "/tmp/refline-bench-data-XXXXXX";
-        m_strRoot = mkdtemp(szTemplate);
-        Use();
-        m_oConnection.Open(LOCAL);
-        m_oJob.Attach(&m_oConnection);
-        m_oJob.OpenJob(StringC(L"Lines"), ODM::DbDatabaseC::OM_OpenOrCreate);
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin();
         for (int n = 1; n <= QUICKLINES; ++n)
@@ -186,13 +173,8 @@ public:
         m_ulLongLine = Store(StringC(L"Long"), LongLine()).GetId();
         oTransaction.Commit();
     }
-    ~DataJobC()
-    {
-        m_oJob.Close();
-        std::filesystem::remove_all(m_strRoot);
-    }
     // The framework's data folder is this job's while a benchmark works on it.
-    void Use() const { ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strRoot); }
+    void Use() const { ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oBench.GetRoot().string()); }
     ODM::DbDatabaseC& GetJob() { return m_oJob; }
     const std::string& GetJobPath() const { return m_oJob.GetJobPath(); }
     unsigned long GetLongLine() const { return m_ulLongLine; }
@@ -222,9 +204,8 @@ private:
         return m_oJob.InsertFeature(oFeature);
     }
 
-    std::string m_strRoot;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oJob;
+    BenchJobC m_oBench;
+    ODM::DbDatabaseC& m_oJob;
     unsigned long m_ulLongLine = 0;
 };
 

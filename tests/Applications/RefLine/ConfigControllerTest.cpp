@@ -1,13 +1,12 @@
 #include "REF_ConfigController.h"
+#include "RefLineTestSupport.h"
 
 #include "Common/ConfigSetArchiveC.h"
-#include "RefLineTestSupport.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include <optional>
 
 namespace
 {
@@ -19,17 +18,13 @@ protected:
     void SetUp() override
     {
         UTL::ClearAssertionReports();
-        m_strFolder = ::testing::TempDir() + "refline-controller-" + std::to_string(::getpid());
-        std::filesystem::create_directories(m_strFolder);
-        m_strSaved = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strFolder);
+        m_oSettings.emplace("refline-controller");
         m_poModel = new BuildConfigModelC();
         m_oController.SetModel(m_poModel);
     }
     void TearDown() override
     {
-        ConfigSetArchiveC::SetSettingsFolder(m_strSaved);
-        std::filesystem::remove_all(m_strFolder);
+        m_oSettings.reset();
     }
     // Every stored field away from its default.
     static void ChangeEverything(BuildConfigModelC& oModel)
@@ -71,8 +66,7 @@ protected:
         ASSERT_TRUE(oOut.Store());
     }
 
-    std::string m_strFolder;
-    std::string m_strSaved;
+    std::optional<RefLineTest::SettingsFolderC> m_oSettings;
     BuildConfigModelC* m_poModel = nullptr;
     REF::ConfigControllerC m_oController{0};
 };

@@ -1,3 +1,4 @@
+#include "RefLineTestSupport.h"
 #include "REF_ConfigMask.h"
 #include "REF_ConfigMaskModel.h"
 
@@ -7,10 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -23,17 +23,13 @@ protected:
     void SetUp() override
     {
         UTL::ClearAssertionReports();
-        m_strFolder = ::testing::TempDir() + "refline-mask-" + std::to_string(::getpid());
-        std::filesystem::create_directories(m_strFolder);
-        m_strSaved = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strFolder);
+        m_oSettings.emplace("refline-mask");
         m_eSavedSensor = ABL::SystemStateC::Instance()->GetMeasSensor();
     }
     void TearDown() override
     {
         ABL::SystemStateC::Instance()->SetMeasSensor(m_eSavedSensor);
-        ConfigSetArchiveC::SetSettingsFolder(m_strSaved);
-        std::filesystem::remove_all(m_strFolder);
+        m_oSettings.reset();
     }
     static std::vector<unsigned short> Lines(const REF::ConfigMaskC& oMask)
     {
@@ -45,8 +41,7 @@ protected:
         return vLines;
     }
 
-    std::string m_strFolder;
-    std::string m_strSaved;
+    std::optional<RefLineTest::SettingsFolderC> m_oSettings;
     ABL::SystemStateC::MeasSensorE m_eSavedSensor = ABL::SystemStateC::SENSOR_None;
 };
 

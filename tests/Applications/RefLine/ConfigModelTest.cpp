@@ -1,13 +1,12 @@
 #include "REF_ConfigModel.h"
+#include "RefLineTestSupport.h"
 
 #include "Common/ConfigSetArchiveC.h"
-#include "RefLineTestSupport.h"
 #include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include <optional>
 #include <vector>
 
 namespace
@@ -174,18 +173,13 @@ protected:
     void SetUp() override
     {
         RefConfigModelTest::SetUp();
-        m_strFolder = ::testing::TempDir() + "refline-config-" + std::to_string(::getpid());
-        std::filesystem::create_directories(m_strFolder);
-        m_strSaved = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strFolder);
+        m_oSettings.emplace("refline-config");
     }
     void TearDown() override
     {
-        ConfigSetArchiveC::SetSettingsFolder(m_strSaved);
-        std::filesystem::remove_all(m_strFolder);
+        m_oSettings.reset();
     }
-    std::string m_strFolder;
-    std::string m_strSaved;
+    std::optional<RefLineTest::SettingsFolderC> m_oSettings;
 };
 
 TEST_F(RefConfigArchiveTest, LayoutsRoundTripAndUnknownIndexesLoadAsSpaces)

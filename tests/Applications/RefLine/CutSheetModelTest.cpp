@@ -1,5 +1,6 @@
 // The cut-sheet model: its settings kept between runs, the results of the reference-line
 // survey and stake-out that it reads, and the "STA…" annotation of a stored point.
+#include "CutSheetFixture.h"
 #include "REF_DbStakeoutResultAccessor.h"
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_RefLineModel.h"
@@ -10,10 +11,8 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
 #include "Common/ConfigSetArchiveC.h"
-#include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFaultC.h"
-#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "ODM/DbVariantC.h"
 #include "UTL/Report.h"
@@ -21,40 +20,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 namespace
 {
-class CutSheetModelTest : public ::testing::Test
+class CutSheetModelTest : public CutSheetTest::CutSheetFixture
 {
 protected:
-    void SetUp() override
-    {
-        UTL::ClearAssertionReports();
-        m_oDir = std::filesystem::temp_directory_path() / ("refline-cutsheet-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_oDir);
-        std::filesystem::create_directories(m_oDir / "settings");
-        ODM::DbStorageC::SetDataRoot(m_oDir.string());
-        m_strSettings = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder((m_oDir / "settings").string());
-        m_oConnection.Open(ODM::DEV_LocalMemory);
-        m_oJob.Attach(&m_oConnection);
-        m_oJob.OpenJob(StringC(L"Meas"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, &m_oJob, m_oJob.GetJobInfo(),
-                                                ODM::DEV_LocalMemory);
-    }
-    void TearDown() override
-    {
-        ODM::DbFaultC::Clear();
-        ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
-        ConfigSetArchiveC::SetSettingsFolder(m_strSettings);
-        m_oJob.Close();
-        m_oConnection.Close();
-        std::filesystem::remove_all(m_oDir);
-    }
-
     // What a store wrote for a point; a missing value leaves its field out.
     struct ResultS
     {
@@ -71,7 +43,7 @@ protected:
         oPoint.m_strAnnotation = StringC(pszAnnotation);
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin();
-        const ODM::DbObjectC oRef = m_oJob.StorePoint(oPoint);
+        const ODM::DbObjectC oRef = m_oMeas.StorePoint(oPoint);
         REF::ACS::DbSurveyResultAccessorC oSurvey;
         REF::ACS::DbStakeoutResultAccessorC oStake;
         REF::ACS::DbSurveyResultAccessorC& oRecord = lApplicationId == SAO::APPL_SURVEY ? oSurvey : oStake;
@@ -96,14 +68,10 @@ protected:
     StringC Annotation0(const ODM::DbObjectC& oPoint)
     {
         ODM::DbPointS oStored;
-        EXPECT_TRUE(m_oJob.LoadPoint(oPoint, oStored));
+        EXPECT_TRUE(m_oMeas.LoadPoint(oPoint, oStored));
         return oStored.m_strAnnotation;
     }
 
-    std::filesystem::path m_oDir;
-    std::string m_strSettings;
-    ODM::DbConnectionC m_oConnection;
-    ODM::DbDatabaseC m_oJob;
 };
 
 TEST_F(CutSheetModelTest, ResultRecordsKeepTheirDifferencesBesideTheValues)
@@ -112,7 +80,7 @@ TEST_F(CutSheetModelTest, ResultRecordsKeepTheirDifferencesBesideTheValues)
     oTransaction.Begin();
     ODM::DbPointS oPoint;
     oPoint.m_strId = StringC(L"S1");
-    const ODM::DbObjectC oRef = m_oJob.StorePoint(oPoint);
+    const ODM::DbObjectC oRef = m_oMeas.StorePoint(oPoint);
     REF::ACS::DbStakeoutResultAccessorC oRecord;
     oRecord.Attach(oRef);
     EXPECT_STREQ("RefLineSurveyResult", oRecord.GetTableName());

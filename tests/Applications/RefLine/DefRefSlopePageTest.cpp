@@ -15,11 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -34,15 +33,11 @@ protected:
     void SetUp() override
     {
         UTL::ClearAssertionReports();
-        m_strFolder = ::testing::TempDir() + "refline-slope-" + std::to_string(::getpid());
-        std::filesystem::create_directories(m_strFolder);
-        m_strSaved = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strFolder);
+        m_oSettings.emplace("refline-slope");
     }
     void TearDown() override
     {
-        ConfigSetArchiveC::SetSettingsFolder(m_strSaved);
-        std::filesystem::remove_all(m_strFolder);
+        m_oSettings.reset();
         UTL::ClearAssertionReports();
     }
 
@@ -83,8 +78,7 @@ protected:
         DefRefSlopePageControllerC* m_poController;
     };
 
-    std::string m_strFolder;
-    std::string m_strSaved;
+    std::optional<RefLineTest::SettingsFolderC> m_oSettings;
 };
 
 TEST_F(DefRefSlopePageTest, TheFirstSlopeTaskStartsOnTheFirstSlope)
@@ -144,7 +138,7 @@ TEST_F(DefRefSlopePageTest, ASlopeSteeperThanARightAngleCannotBeEntered)
 TEST_F(DefRefSlopePageTest, ASlopeThatCannotBeKeptStillClosesThePage)
 {
     TaskS oTask;
-    const std::string strFile = m_strFolder + "/not-a-folder";
+    const std::string strFile = m_oSettings->GetPath() + "/not-a-folder";
     std::ofstream(strFile) << "x";
     ConfigSetArchiveC::SetSettingsFolder(strFile);
     oTask.Number(DefRefSlopePageDialogC::CTL_HingeHzOffset)->SetValue(2.0);

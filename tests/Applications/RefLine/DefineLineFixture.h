@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         RefLineApplFixture::SetUp();
-        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_strFolder));
+        ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oSettings->GetPath()));
         m_oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
         m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
         m_poJob->OpenJob(StringC(L"RefLine"), ODM::DbDatabaseC::OM_OpenOrCreate);

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         RefLineApplFixture::SetUp();
-        ODM::DbStorageC::SetDataRoot(m_strFolder);
+        ODM::DbStorageC::SetDataRoot(m_oSettings->GetPath());
         m_oConnection.Open(ODM::DEV_LocalMemory);
         m_oJob.Attach(&m_oConnection);
         m_oJob.OpenJob(StringC(L"Lines"), ODM::DbDatabaseC::OM_OpenOrCreate);

@@ -95,18 +95,14 @@ protected:
     {
         UTL::ClearAssertionReports();
         FlowApplC::Made().clear();
-        m_strFolder = ::testing::TempDir() + "refline-appl-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid());
-        std::filesystem::create_directories(m_strFolder);
-        m_strSaved = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strFolder);
+        m_oSettings.emplace("refline-appl-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ABL::SystemStateC::Instance()->SetPreselectedTask(0, {});
     }
     void TearDown() override
     {
         GUI::AppManagerC::Instance().DeleteApplications();
         ABL::SystemStateC::Instance()->SetPreselectedTask(0, {});
-        ConfigSetArchiveC::SetSettingsFolder(m_strSaved);
-        std::filesystem::remove_all(m_strFolder);
+        m_oSettings.reset();
     }
 
     static void Dispatch() { GUI::AppManagerC::Instance().DispatchEvents(); }
@@ -143,8 +139,8 @@ protected:
         }
     }
 
-    std::string m_strFolder;
-    std::string m_strSaved;
+    // The test's own folder, where its settings and any jobs it makes live.
+    std::optional<SettingsFolderC> m_oSettings;
 };
 
 } // namespace RefLineTest

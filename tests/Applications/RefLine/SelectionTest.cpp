@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         RefLineApplFixture::SetUp();
-        m_oFolder = fs::path(m_strFolder) / "data";
+        m_oFolder = fs::path(m_oSettings->GetPath()) / "data";
         ASSERT_TRUE(ABL::AppSystemInfoC::Instance()->SetDataFolder(m_oFolder.string()));
         ClearJobs();
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {

@@ -2,9 +2,9 @@
 // The reference-line applications of a sensor build on settings of a folder of their own,
 // every question answered with F1 and its message number kept.
 #include "REF_RefLineAppl.h"
+#include "RefLineTestSupport.h"
 
 #include "ABL/SystemStateC.h"
-#include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
@@ -13,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace RefLineTest
@@ -29,12 +27,8 @@ protected:
     void SetUp() override
     {
         UTL::ClearAssertionReports();
-        m_strFolder = ::testing::TempDir() + "refline-" + m_strBuild + "-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                      std::to_string(::getpid());
-        std::filesystem::create_directories(m_strFolder);
-        m_strSaved = ConfigSetArchiveC::GetSettingsFolder();
-        ConfigSetArchiveC::SetSettingsFolder(m_strFolder);
+        m_oSettings.emplace("refline-" + m_strBuild + "-" +
+                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         ABL::SystemStateC::Instance()->SetPreselectedTask(0, {});
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vlMessages.push_back(oBox.GetMessageNumber());
@@ -45,8 +39,7 @@ protected:
     {
         GUI::AppManagerC::Instance().DeleteApplications();
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        ConfigSetArchiveC::SetSettingsFolder(m_strSaved);
-        std::filesystem::remove_all(m_strFolder);
+        m_oSettings.reset();
     }
     static REF::RefLineApplC* Running()
     {
@@ -65,8 +58,7 @@ protected:
     }
 
     std::string m_strBuild;
-    std::string m_strFolder;
-    std::string m_strSaved;
+    std::optional<SettingsFolderC> m_oSettings;
     std::vector<long> m_vlMessages;
 };
 } // namespace RefLineTest

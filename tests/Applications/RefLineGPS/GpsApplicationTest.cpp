@@ -144,7 +144,7 @@ TEST_F(GpsApplicationTest, TheGraphicsPageOffersTheReceiversOrientations)
     ASSERT_NE(nullptr, poGraphics);
     GUI::ComboBoxDynCtrlC* poChoice = poGraphics->GetOrientationCtrl()->GetComboBoxInputCtrl();
     std::vector<long> vlKinds;
-    for (short n = 0; n < poChoice->GetItemCount(); ++n)
+    for (short n = 0; n < static_cast<short>(poChoice->GetItemCount()); ++n)
     {
         vlKinds.push_back(poChoice->GetItemId(n));
     }

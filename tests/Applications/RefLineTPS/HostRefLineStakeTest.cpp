@@ -265,5 +265,15 @@ TEST_F(HostRefLineStakeTest, TheGridsPointsTheirIdsAndTheRecordsOfBothTasks)
     const ptree& oMap = After(s_vecScreens, "DUMP", 4);
     EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
     EXPECT_TRUE(HasPrimitive(oMap, 4, 0)) << "the segment";
+    // After the store the grid went on: the peg carries the id of the grid point to stake
+    // next, as the stake page names it.
+    std::string strPeg = "(no peg)";
+    for (const auto& oEntry : oMap.get_child("screen.map.primitives", ptree()))
+    {
+        if (oEntry.second.get<long>("layer") == 13 && oEntry.second.get<long>("tag") == 1)
+            strPeg = oEntry.second.get<std::string>("label", "");
+    }
+    EXPECT_EQ("Grid point -10.00 +5.00", Title(oMap));
+    EXPECT_EQ("-10.00 +5.00", strPeg);
 }
 } // namespace

@@ -239,6 +239,7 @@ void RefStakeoutControllerC::SetupStakeout()
     if (poModel->IsGridStake())
     {
         SetGridPosition(0, 0, 1);
+        PresetGridPointId();
     }
     DesignHeightUse();
     UpdateDesignPointType();
@@ -283,6 +284,7 @@ void RefStakeoutControllerC::DesignHeightUse()
 void RefStakeoutControllerC::NextGridPoint()
 {
     m_nGridPoint = static_cast<short>(m_nGridPoint + m_nGridDirection);
+    PresetGridPointId();
     ComputeDesignPoint();
     UpdateDefinedHeight();
     UpdateGridText();
@@ -308,6 +310,7 @@ void RefStakeoutControllerC::NextGridLine(ABL::IdGeneratorC* poIdGenerator)
         m_nGridDirection = static_cast<short>(-m_nGridDirection);
         m_nGridPoint = static_cast<short>(m_nGridPoint - nOld);
     }
+    PresetGridPointId();
     ComputeDesignPoint();
     UpdateDefinedHeight();
     UpdateGridText();
@@ -485,8 +488,13 @@ bool RefStakeoutControllerC::HasDesignPosition() const
 
 StringC RefStakeoutControllerC::FormatGridPosition() const
 {
+    return HasDesignPosition() ? FormatGridCoordinates() : StringC(GRID_UNKNOWN);
+}
+
+StringC RefStakeoutControllerC::FormatGridCoordinates() const
+{
     const StakeoutModelC* poModel = GetStakeoutModel();
-    if (poModel == nullptr || !HasDesignPosition())
+    if (poModel == nullptr)
     {
         return StringC(GRID_UNKNOWN);
     }
@@ -500,6 +508,16 @@ void RefStakeoutControllerC::UpdateGridText()
 {
     const StringC strGridPoint(REFLINE_TEXTS, TOK_GRID_POINT);
     SetStakeDialogTitle(StringC::Format(L"%s %s", strGridPoint.GetWStr(), FormatGridPosition().GetWStr()));
+}
+
+void RefStakeoutControllerC::PresetGridPointId()
+{
+    const StakeoutModelC* poModel = GetStakeoutModel();
+    STO::StakeoutModelC* poStoModel = GetStoStakeoutModel();
+    if (poModel != nullptr && poStoModel != nullptr && poModel->GetGridPointIdMode() == 0)
+    {
+        poStoModel->SetStakePtId(FormatGridCoordinates());
+    }
 }
 
 void RefStakeoutControllerC::UpdateGridPointId(ABL::IdGeneratorC* poIdGenerator)

@@ -193,12 +193,19 @@ public:
 
     // A distance in metres in the framework's distance unit.
     static double ToDisplayUnit(double dMetres);
-    // The grid position of the current grid point as "+along +across".
+    // The grid position of the current grid point as "+along +across" ("---.-- ---.--"
+    // without a design point there).
     StringC FormatGridPosition() const;
     // Whether the defined distance lies beyond an end of the line (or the segment).
     bool IsBeyondEnd() const;
 
 private:
+    // The grid position as "+along +across", whether or not there is a design point there.
+    StringC FormatGridCoordinates() const;
+    // The stake map labels the peg with the stake point's id as the design point moves
+    // there: where the grid names the points, the id of the next one is given before the
+    // design point is computed.
+    void PresetGridPointId();
     void Step(bool bForward);
     void ShowStepMessage(long lHzType, long lVtType, double dDistance) const;
     bool HasDesignPosition() const;

@@ -8,7 +8,6 @@
 
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ConfigC.h"
-#include "ODM/DbVariantC.h"
 #include "UTL/Report.h"
 
 #include <optional>
