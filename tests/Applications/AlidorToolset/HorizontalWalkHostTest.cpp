@@ -159,7 +159,10 @@ TEST_F(HorizontalWalkHostTest, ThePlanOfTheDemoIsStoredWhereItsGeometryLies)
     // The picture: the arc (row 3) selected, the only curve drawn selected.
     const std::string strSvg = ReadAll(strData + "/map-10120--1-1.svg");
     EXPECT_NE(std::string::npos, strSvg.find("class=\"graphics selected\" data-layer=\"4\" data-tag=\"3\""));
-    EXPECT_EQ(strSvg.find("graphics selected"), strSvg.rfind("graphics selected"));
+    EXPECT_EQ(strSvg.find("\"graphics selected\""), strSvg.rfind("\"graphics selected\""));
+    // The design's name on the arc, the middle of its four elements.
+    EXPECT_NE(std::string::npos, strSvg.find("<g class=\"graphics selected name\" data-layer=\"4\" data-tag=\"3\">"));
+    EXPECT_NE(std::string::npos, strSvg.find(">Plan1</text>"));
 }
 } // namespace
 } // namespace AlidorTest
