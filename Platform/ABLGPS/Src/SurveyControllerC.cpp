@@ -14,6 +14,7 @@ constexpr long DLG_Survey = 1;
 constexpr unsigned long TOK_Occupy = 6416;
 constexpr unsigned long TOK_Stop = 5734;
 constexpr unsigned long TOK_Store = 5645;
+constexpr unsigned long TOK_Survey = 7196;
 } // namespace
 
 void SurveyControllerC::RegisterFactory()
@@ -27,6 +28,8 @@ SurveyControllerC::SurveyControllerC() : m_poSurveyModel(new SurveyModelC())
     GUI::ControllerC::SetModel(m_poSurveyModel);
     MeasurementC::SetSurveyModel(m_poSurveyModel);
     AddDialog(DLG_Survey, m_oPage.GetDialog(), true);
+    // Its own title, which an application may replace.
+    SetTitle(StringC(0, TOK_Survey));
 }
 
 SurveyControllerC::~SurveyControllerC()

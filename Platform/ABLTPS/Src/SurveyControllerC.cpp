@@ -17,6 +17,7 @@ constexpr long DLG_Survey = 1;
 constexpr unsigned long TOK_All = 7120;
 constexpr unsigned long TOK_Dist = 7121;
 constexpr unsigned long TOK_Rec = 7122;
+constexpr unsigned long TOK_Survey = 7196;
 } // namespace
 
 void SurveyControllerC::RegisterFactory()
@@ -30,6 +31,8 @@ SurveyControllerC::SurveyControllerC() : m_poSurveyModel(new SurveyModelC())
     GUI::ControllerC::SetModel(m_poSurveyModel);
     MeasurementC::SetSurveyModel(m_poSurveyModel);
     AddDialog(DLG_Survey, m_oPage.GetDialog(), true);
+    // Its own title, which an application may replace.
+    SetTitle(StringC(0, TOK_Survey));
 }
 
 SurveyControllerC::~SurveyControllerC()

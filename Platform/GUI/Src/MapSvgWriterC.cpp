@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -378,18 +379,16 @@ void MapSvgWriterC::ReserveFurniture()
 {
     // The scale bar and the legend together where they hide the fewest symbols, the bar at
     // the left where that is a tie.
-    size_t nBest = 0;
-    bool bFirst = true;
+    size_t nBest = std::numeric_limits<size_t>::max();
     for (const SvgLabelPlacerC::BoxS& oBar : ScaleBarBoxes())
     {
         const SvgLabelPlacerC::BoxS oLegend = ChooseLegendBox(oBar);
         const size_t nCovered = Covered(oBar) + Covered(oLegend);
-        if (bFirst || nCovered < nBest)
+        if (nCovered < nBest)
         {
             m_oScaleBar = oBar;
             m_oLegend = oLegend;
             nBest = nCovered;
-            bFirst = false;
         }
     }
     m_oPlacer.Reserve(m_oScaleBar);

@@ -107,8 +107,10 @@ TEST_F(HorizontalWalkHostTest, ThePlanOfTheDemoIsStoredWhereItsGeometryLies)
     }
     // Point 1 taken from the job for the start, point 3 measured for the last straight's end.
     EXPECT_NE(std::string::npos, strScreens.find("\"label\":\"Start easting\",\"value\":\"1000.000\""));
-    // F4's choice of the job point carries the data management's own title.
+    // F4's choice of the job point and F5's survey carry the framework's own titles.
     EXPECT_NE(std::string::npos, strScreens.find("\"dialog\":{\"id\":1,\"title\":\"Choose Points\""));
+    EXPECT_NE(std::string::npos, strScreens.find("\"dialog\":{\"id\":1,\"title\":\"Survey\""));
+    EXPECT_EQ(std::string::npos, strScreens.find("\"title\":\"\"")) << "a screen without a title";
     EXPECT_NE(std::string::npos, strScreens.find("\"label\":\"End easting\",\"value\":\"1335.971\""));
     EXPECT_NE(std::string::npos, strScreens.find("\"label\":\"End northing\",\"value\":\"2197.867\""));
     // The list after the deletion: the four elements, the end at the exit clothoid's end.
@@ -159,7 +161,10 @@ TEST_F(HorizontalWalkHostTest, ThePlanOfTheDemoIsStoredWhereItsGeometryLies)
     // The picture: the arc (row 3) selected, the only curve drawn selected.
     const std::string strSvg = ReadAll(strData + "/map-10120--1-1.svg");
     EXPECT_NE(std::string::npos, strSvg.find("class=\"graphics selected\" data-layer=\"4\" data-tag=\"3\""));
-    EXPECT_EQ(strSvg.find("graphics selected"), strSvg.rfind("graphics selected"));
+    EXPECT_EQ(strSvg.find("\"graphics selected\""), strSvg.rfind("\"graphics selected\""));
+    // The design's name on the arc, the middle of its four elements.
+    EXPECT_NE(std::string::npos, strSvg.find("<g class=\"graphics selected name\" data-layer=\"4\" data-tag=\"3\">"));
+    EXPECT_NE(std::string::npos, strSvg.find(">Plan1</text>"));
 }
 } // namespace
 } // namespace AlidorTest

@@ -8,6 +8,7 @@
 #include "CVE_AlignmentController.h"
 #include "CVE_HzElementController.h"
 #include "CVE_MapViewController.h"
+#include "CVE_XMLManager.h"
 
 namespace AlidorTest
 {
@@ -79,6 +80,25 @@ TEST_F(MapViewTest, ThePlanIsDrawnElementByElementAndFittedWithATenthAcross)
     EXPECT_DOUBLE_EQ(220.0, Filter().GetXMax());
     EXPECT_DOUBLE_EQ(0.0, Filter().GetYMin());
     EXPECT_DOUBLE_EQ(40.0, Filter().GetYMax());
+}
+
+// As every map names its lines, the plan carries the design's name, once: on its middle
+// element.
+TEST_F(MapViewTest, ThePlanCarriesTheDesignsNameOnItsMiddleElement)
+{
+    OpenThreeElements();
+    CVE::XMLManagerC::Instance()->SetProjectName(L"Plan1");
+    ShowMap();
+    std::vector<std::string> vecLabels;
+    for (const GUI::MapPrimitiveS& oCurve : Drawings(GUI::MapPrimitiveS::PK_Curve))
+    {
+        vecLabels.push_back(oCurve.strLabel);
+    }
+    EXPECT_EQ((std::vector<std::string>{"", "Plan1", ""}), vecLabels);
+    for (const GUI::MapPrimitiveS& oPoint : Drawings(GUI::MapPrimitiveS::PK_Point))
+    {
+        EXPECT_EQ("", oPoint.strLabel);
+    }
 }
 
 TEST_F(MapViewTest, WhileAnElementIsEditedItIsDrawnOnTopAndTheRestGreyed)

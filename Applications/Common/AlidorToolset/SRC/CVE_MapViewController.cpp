@@ -6,6 +6,7 @@
 #include "CVE_EditorModel.h"
 #include "CVE_MapViewDialog.h"
 #include "CVE_SegmentListIterator.h"
+#include "CVE_XMLManager.h"
 #include "GMP/EnvelopeC.h"
 #include "GMP/SegmentC.h"
 #include "UTL/Report.h"
@@ -169,7 +170,28 @@ bool MapViewControllerC::RedrawGraphicsFrom(std::uint16_t nFirst)
     {
         DrawElement(i, poAlignment->GetSegment(i), 0);
     }
+    NameMiddleElement();
     return true;
+}
+
+void MapViewControllerC::NameMiddleElement()
+{
+    ABL::GraphicsLayerC* poGraphicsLayer = GetGraphicsLayer();
+    const GTK::GtkReference2DC* poAlignment = GetDrawnAlignment();
+    if (poGraphicsLayer == nullptr || poAlignment == nullptr)
+    {
+        return;
+    }
+    // The elements' curves in the order they were drawn, whatever their ids.
+    const std::uint32_t ulMiddle = poAlignment->GetSegmentCount() / 2;
+    std::uint32_t ulCurve = 0;
+    for (size_t n = 0; n < poGraphicsLayer->GetDrawingCount(); ++n)
+    {
+        if (poGraphicsLayer->GetDrawing(n).eKind == GUI::MapPrimitiveS::PK_Curve)
+        {
+            poGraphicsLayer->SetDrawingLabel(n, ulCurve++ == ulMiddle ? XMLManagerC::Instance()->GetProjectName() : StringC());
+        }
+    }
 }
 
 void MapViewControllerC::RedrawGraphics()
@@ -213,6 +235,7 @@ void MapViewControllerC::RedrawGraphics()
     {
         DrawElement(i, poAlignment->GetSegment(i), ulColour);
     }
+    NameMiddleElement();
     if (bUnderEdit)
     {
         DrawSegment(0, poModel->m_pSegmentCopy.get(), GUI::RED, 4, PATTERN_Solid);

@@ -90,6 +90,8 @@ protected:
     // Draws the elements from that index on anew; false when the drawings of those before
     // cannot be kept (none drawn yet, or an element under edit), which a full redraw mends.
     bool RedrawGraphicsFrom(std::uint16_t nFirst);
+    // The design's name on the middle element of the alignment drawn, and on no other.
+    void NameMiddleElement();
 
     OBS::MemberCommandC<MapViewControllerC> m_oMapObserver;
     // A copy of the element under edit as drawn last.
