@@ -81,6 +81,11 @@ void JobComboBoxC::Refresh()
     }
     AddFurtherEntries();
     SelectText(strSelect);
+    StandOnShownEntry();
+}
+
+void JobComboBoxC::StandOnShownEntry() const
+{
     // The list stands on the entry shown, as the line's users read it from there.
     const short nId = GetSelectedId();
     m_oJobs.GoToEntry(nId < 0 || nId == NONE_ENTRY_ID ? 0 : static_cast<unsigned short>(nId));

@@ -88,6 +88,7 @@ bool ComboBoxDynCtrlC::SetSelectedId(short nId)
         return false;
     }
     m_nSelected = static_cast<short>(it - m_vEntries.begin());
+    OnSelectionChanged();
     return true;
 }
 
@@ -100,6 +101,7 @@ bool ComboBoxDynCtrlC::SelectText(const StringC& strText)
         return false;
     }
     m_nSelected = static_cast<short>(it - m_vEntries.begin());
+    OnSelectionChanged();
     return true;
 }
 } // namespace GUI

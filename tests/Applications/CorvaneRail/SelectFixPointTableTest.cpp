@@ -140,6 +140,10 @@ TEST_F(SelectFixPointTableTest, TheBoxTakesTheTablesPointOnlyWhenConfirmed)
     int nRail = -1;
     EXPECT_TRUE(CVL::ReadSelectedFixPoint(*m_upLine, dOffset, dHgtDiff, nRail));
     EXPECT_EQ(std::make_tuple(dOffset, dHgtDiff, nRail), std::make_tuple(0.5, 0.1, 2));
+    // A fix point typed on the line is the one whose values the line reads.
+    ASSERT_TRUE(Box().SelectText(StringC(L"FP1")));
+    EXPECT_TRUE(CVL::ReadSelectedFixPoint(*m_upLine, dOffset, dHgtDiff, nRail));
+    EXPECT_EQ(std::make_tuple(dOffset, dHgtDiff, nRail), std::make_tuple(1.5, 0.2, 0));
     EXPECT_TRUE(Assertions().empty());
 }
 

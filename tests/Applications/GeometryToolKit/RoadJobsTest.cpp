@@ -220,6 +220,15 @@ TEST_F(RoadJobsTest, ThePickerListsTheModelsDeviceOrTheDefaultDeviceWhenThatIsNo
     }
     // Road jobs only: neither the rail job nor the measurement job is offered.
     EXPECT_EQ(2u, Box()->GetItemCount());
+    // A job typed on the line, or chosen by its entry, is the one the picker hands on.
+    for (const char* pszJob : {"Main Street", "Bypass"})
+    {
+        ASSERT_TRUE(Box()->SelectText(StringC::FromUtf8(pszJob)));
+        ASSERT_NE(nullptr, Box()->GetDbDatabaseInfo());
+        EXPECT_EQ(pszJob, Box()->GetDbDatabaseInfo()->GetJobName().ToUtf8());
+    }
+    ASSERT_TRUE(Box()->SetSelectedId(Box()->GetItemId(0)));
+    EXPECT_EQ(Box()->GetEntryText(0), Box()->GetDbDatabaseInfo()->GetJobName());
 }
 
 TEST_F(RoadJobsTest, AManagementStartsOnTheDefaultDeviceOrNotAtAll)

@@ -31,6 +31,9 @@ protected:
         fs::copy_file(oDemo / "demo-named.xml", m_oDir / "data" / "LocalMemory" / "Data" / "demo-named.xml");
         Host("--import-landxml " + (oDemo / "demo-road.xml").string() + " --job DemoRoad --device local --kind road");
         Host("--import-points " + (oDemo / "keyin-points.txt").string() + " --job XintakeData");
+        // Jobs listed before the ones the walk types, so that a choice not taken shows.
+        Host("--import-landxml " + (oDemo / "demo-rail.xml").string() + " --job ARoad --device local --kind road");
+        Host("--import-points " + (oDemo / "keyin-points.txt").string() + " --job AData");
     }
     void TearDown() override { fs::remove_all(m_oDir); }
 
@@ -84,6 +87,10 @@ TEST_F(XintakeHostTest, TheDemoWalkImportsDesignTerrainAndLinesAndSumsThemUp)
     EXPECT_EQ((std::vector<std::string>{"CL", "L1", "LE", "R1", "RE"}),
               QueryJob("DemoRoad", "SELECT name FROM features WHERE type = 20 ORDER BY name"));
     EXPECT_EQ(std::vector<std::string>{"5"}, QueryJob("XintakeData", "SELECT count(*) FROM features WHERE type = 8"));
+    // The jobs the walk did not choose keep what they held.
+    EXPECT_EQ((std::vector<std::string>{"CH", "RL", "RR", "TC"}),
+              QueryJob("ARoad", "SELECT name FROM features WHERE type = 20 ORDER BY name"));
+    EXPECT_EQ(std::vector<std::string>{"0"}, QueryJob("AData", "SELECT count(*) FROM features"));
 
     // The named jobs: their points with codes, descriptions and heights where the file gives
     // them, and the gate's line of a straight and an arc.

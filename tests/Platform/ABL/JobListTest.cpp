@@ -209,6 +209,12 @@ TEST_F(JobListTest, TheFrameworksJobBoxListsThroughTheJobList)
     EXPECT_EQ(StringC(L"Base"), oBox.GetSelectedText());
     EXPECT_EQ(StringC(L"Base"), poList->GetCurrentText()) << "the list stands on the entry shown";
     ASSERT_TRUE(oBox.SelectText(L"Meas"));
+    // A job typed or chosen on the line is the one its list's users read.
+    ASSERT_NE(nullptr, poList->GetSelectedJobInfo());
+    EXPECT_EQ(StringC(L"Meas"), poList->GetSelectedJobInfo()->GetJobName());
+    ASSERT_TRUE(oBox.SetSelectedId(0));
+    EXPECT_EQ(StringC(L"Base"), poList->GetCurrentText());
+    ASSERT_TRUE(oBox.SelectText(L"Meas"));
     ASSERT_NE(nullptr, oBox.GetSelectedJobInfo());
     EXPECT_EQ(StringC(L"Meas"), oBox.GetSelectedJobInfo()->GetJobName());
     // Moved to another device, the box shows that device's jobs.

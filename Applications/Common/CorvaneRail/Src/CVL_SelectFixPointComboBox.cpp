@@ -82,6 +82,21 @@ void SelectFixPointComboBoxC::Refresh()
     SelectText(strCurrent);
 }
 
+void SelectFixPointComboBoxC::OnSelectionChanged()
+{
+    // The entries' ids are the iterator's rows.
+    ABL::PointListIteratorC* poIterator = GetCurrentIterator();
+    const short nId = GetSelectedId();
+    if (poIterator == nullptr || nId < 0)
+    {
+        return;
+    }
+    poIterator->First();
+    for (short n = 0; n < nId && poIterator->Next(); ++n)
+    {
+    }
+}
+
 GUI::TableDialogC* SelectFixPointComboBoxC::OpenSelection()
 {
     if (m_poSelectFixPtController == nullptr)

@@ -51,6 +51,11 @@ public:
     // The line told of a fix point taken from the table; not owned.
     void SetLine(GUI::BaseCtrlC* poLine) { m_poLine = poLine; }
 
+protected:
+    // A fix point typed or chosen on the line is the one the box stands on, whose values
+    // the offsets page reads.
+    void OnSelectionChanged() override;
+
 private:
     GUI::BaseCtrlC* m_poLine = nullptr;
     std::unique_ptr<ABL::PointListIteratorC> m_poIterator;

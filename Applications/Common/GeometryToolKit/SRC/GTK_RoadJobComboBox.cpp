@@ -87,6 +87,16 @@ void RoadJobComboBoxC::Refresh()
     SetSelectedId(static_cast<short>(unCurrent));
 }
 
+void RoadJobComboBoxC::OnSelectionChanged()
+{
+    // The entries' ids are the list's places.
+    const short nId = GetSelectedId();
+    if (m_pDatabaseListIterator != nullptr && nId >= 0)
+    {
+        m_pDatabaseListIterator->GoToEntry(static_cast<unsigned short>(nId));
+    }
+}
+
 unsigned long RoadJobComboBoxC::GetDevice()
 {
     return m_pDatabaseListIterator == nullptr ? ABL::AppSystemInfoC::Instance()->GetDefaultDevice()

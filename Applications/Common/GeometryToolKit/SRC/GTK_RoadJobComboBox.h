@@ -53,6 +53,9 @@ public:
     RoadJobManagementControllerC* GetManagement() const { return m_poManagement; }
 
 protected:
+    // A job typed or chosen on the line becomes the list's current job, which is the one
+    // the picker hands on.
+    void OnSelectionChanged() override;
     // The management the box opens, made on its first opening; a picker of another
     // application makes its own.
     virtual RoadJobManagementControllerC* CreateManagement(unsigned long ulDeviceOnStart, GtkModelC* poGtkModel);

@@ -27,7 +27,8 @@ public:
 
     // Reads the list again; the entry shown stays when it is still there.
     void Refresh() override;
-    // The job list; after it was moved or searched, Refresh or SelectText show its state.
+    // The job list, standing on the job shown (whatever chose it); after it was moved or
+    // searched, Refresh or SelectText show its state.
     GUI::ListIteratorC* GetListIterator() override { return &m_oJobs; }
 
     // Opens the job and makes it the framework's current job of that kind; the framework
@@ -43,8 +44,12 @@ public:
 protected:
     // The entries after the jobs (none here).
     virtual void AddFurtherEntries() {}
+    // The line's users read the job chosen from the list.
+    void OnSelectionChanged() override { StandOnShownEntry(); }
 
 private:
+    void StandOnShownEntry() const;
+
     long m_lKind;
     // Mutable: reading the job of an entry moves the list onto it.
     mutable DatabaseListIteratorC m_oJobs;

@@ -76,6 +76,8 @@ public:
 protected:
     // Typing into a combo box chooses the entry of that text.
     bool AcceptText(const StringC& strText) override { return SelectText(strText); }
+    // An entry was chosen by its id or its text; a box fed by a list keeps the list on it.
+    virtual void OnSelectionChanged() {}
 
 private:
     struct EntryS
