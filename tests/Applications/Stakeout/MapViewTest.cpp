@@ -142,7 +142,7 @@ TEST_F(MapViewTest, AHandedOverDataJobIsShownAndTheDistanceLineCanGo)
     EXPECT_EQ(0u, UTL::GetAssertionCount()) << "the map goes on without its distance line";
 }
 
-TEST_F(MapViewTest, TheCutOrFillCaptionFollowsTheSignAndTheDistanceIsShownWithoutIt)
+TEST_F(MapViewTest, TheCutOrFillCaptionCarriesTheSignAndBothValuesAreShownWithoutIt)
 {
     struct CaseS
     {
@@ -153,7 +153,7 @@ TEST_F(MapViewTest, TheCutOrFillCaptionFollowsTheSignAndTheDistanceIsShownWithou
     const CaseS aCases[] = {
         {0.25, MapViewControllerC::P_SO_FILL_SHORT_TOK, 1.5},
         {0.0, MapViewControllerC::P_SO_FILL_SHORT_TOK, -1.5},
-        {-0.1, MapViewControllerC::P_SO_CUT_SHORT_TOK, {}},
+        {-0.201, MapViewControllerC::P_SO_CUT_SHORT_TOK, {}},
     };
     Start();
     At(100.0, 199.0);
@@ -165,7 +165,7 @@ TEST_F(MapViewTest, TheCutOrFillCaptionFollowsTheSignAndTheDistanceIsShownWithou
         m_poSensor->UpdateMap();
         const GUI::MultiTextValueCtrlC::ItemS& oCutFill = *DistCut().GetItem(MapViewControllerC::ITEM_CutFill);
         EXPECT_EQ(StringC(10005, oCase.ulCaption), oCutFill.strText);
-        EXPECT_DOUBLE_EQ(*oCase.odHeight, oCutFill.dValue);
+        EXPECT_DOUBLE_EQ(std::abs(*oCase.odHeight), oCutFill.dValue) << "\"Cut 0.201\", not \"Cut -0.201\"";
         const GUI::MultiTextValueCtrlC::ItemS& oDistance = *DistCut().GetItem(MapViewControllerC::ITEM_Distance);
         EXPECT_EQ(oCase.odPlan.has_value(), oDistance.bNumber);
         if (oCase.odPlan)

@@ -249,9 +249,11 @@ void MapViewControllerC::UpdateDistCut(StakeoutModelC& oModel, bool bDtmOnly)
     const DeltaValueC& oHeight = oModel.GetDeltaHeight();
     if (oHeight.IsValid())
     {
+        // The caption carries the sign ("Cut" or "Fill"); a signed value under it would read
+        // "Cut -0.201", a double negative the surveyor has to puzzle out at the peg.
         oText.SetText(ITEM_CutFill,
                       StringC(TEXT_MODULE, oHeight.GetValue() >= 0.0 ? P_SO_FILL_SHORT_TOK : P_SO_CUT_SHORT_TOK));
-        oText.SetValueStd(ITEM_CutFill, oHeight.GetValue());
+        oText.SetValueStd(ITEM_CutFill, std::abs(oHeight.GetValue()));
     }
     else
     {
