@@ -149,11 +149,12 @@ TEST_F(MapViewTest, TheCutOrFillCaptionCarriesTheSignAndBothValuesAreShownWithou
         std::optional<double> odHeight;
         unsigned long ulCaption;
         std::optional<double> odPlan;
+        const char* pszShown;
     };
     const CaseS aCases[] = {
-        {0.25, MapViewControllerC::P_SO_FILL_SHORT_TOK, 1.5},
-        {0.0, MapViewControllerC::P_SO_FILL_SHORT_TOK, -1.5},
-        {-0.201, MapViewControllerC::P_SO_CUT_SHORT_TOK, {}},
+        {0.25, MapViewControllerC::P_SO_FILL_SHORT_TOK, 1.5, "0.250"},
+        {0.0, MapViewControllerC::P_SO_FILL_SHORT_TOK, -1.5, "0.000"},
+        {-0.201, MapViewControllerC::P_SO_CUT_SHORT_TOK, {}, "0.201"},
     };
     Start();
     At(100.0, 199.0);
@@ -165,7 +166,9 @@ TEST_F(MapViewTest, TheCutOrFillCaptionCarriesTheSignAndBothValuesAreShownWithou
         m_poSensor->UpdateMap();
         const GUI::MultiTextValueCtrlC::ItemS& oCutFill = *DistCut().GetItem(MapViewControllerC::ITEM_CutFill);
         EXPECT_EQ(StringC(10005, oCase.ulCaption), oCutFill.strText);
-        EXPECT_DOUBLE_EQ(std::abs(*oCase.odHeight), oCutFill.dValue) << "\"Cut 0.201\", not \"Cut -0.201\"";
+        EXPECT_DOUBLE_EQ(std::abs(*oCase.odHeight), oCutFill.dValue);
+        EXPECT_EQ(oCase.pszShown, GUI::MultiTextValueCtrlC::GetValueText(oCutFill).ToUtf8())
+            << "\"Cut 0.201\", neither \"Cut -0.201\" nor \"Cut +0.201\"";
         const GUI::MultiTextValueCtrlC::ItemS& oDistance = *DistCut().GetItem(MapViewControllerC::ITEM_Distance);
         EXPECT_EQ(oCase.odPlan.has_value(), oDistance.bNumber);
         if (oCase.odPlan)

@@ -156,7 +156,6 @@ void MapViewControllerC::Setup()
     {
         m_poData->poDistCut->AddItem(ITEM_CutFill, GUI::MultiTextValueCtrlC::VT_Distance, 50);
         m_poData->poDistCut->SetText(ITEM_CutFill, StringC(TEXT_MODULE, P_SO_CUT_SHORT_TOK));
-        m_poData->poDistCut->SetSigned(ITEM_CutFill, true);
     }
     poModel->GetNotifier().Attach(&m_poData->oDesignObserver);
     poMap->GetSubject().Attach(&m_poData->oSelectionObserver);
