@@ -271,6 +271,18 @@ TEST_F(MapViewTest, ThePegMovesOnlyForANewDesignPositionAndCarriesTheStakedPoint
     EXPECT_TRUE(Peg()->IsEmpty()) << "a design point without plan hides the peg";
 }
 
+// A map made while the model holds its design point already (the other sensor's stake-out
+// handed over on it) shows the peg at once, not only after the next point is chosen.
+TEST_F(MapViewTest, AMapMadeOnAChosenPointShowsItsPegAtOnce)
+{
+    m_poModel->SetDesignPos(PositionC(110.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    Start();
+    ASSERT_FALSE(Peg()->IsEmpty());
+    EXPECT_DOUBLE_EQ(110.0, Peg()->GetX());
+    EXPECT_DOUBLE_EQ(200.0, Peg()->GetY());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(MapViewTest, APointPickedOnTheMapIsStakedNextAndOtherAnnouncementsChangeNothing)
 {
     Start();

@@ -159,6 +159,12 @@ void MapViewControllerC::Setup()
     }
     poModel->GetNotifier().Attach(&m_poData->oDesignObserver);
     poMap->GetSubject().Attach(&m_poData->oSelectionObserver);
+    // A stake-out handed over from the other sensor keeps its design point, so no change
+    // announces it to this map: the peg is drawn for it now.
+    if (poModel->GetConfigModel() != nullptr)
+    {
+        UpdateDesignPoint(CHG_DesignPos);
+    }
 }
 
 void MapViewControllerC::AddJobLayers(ABL::MapDialogC& oMap)
