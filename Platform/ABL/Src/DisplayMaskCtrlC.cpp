@@ -10,10 +10,13 @@ namespace
 {
 constexpr short ENTRY_None = 0;
 constexpr unsigned long V_NONE_TOK = 6474;
+constexpr unsigned long L_DISPLAY_MASK_TOK = 6475;
 } // namespace
 
 DisplayMaskCtrlC::DisplayMaskCtrlC(const AppConfigModelC* poModel) : ComboLineCtrlC(IC_ComboBox, CTRL_DisplayMask)
 {
+    // The framework's own caption; an application may give the line its own.
+    SetLabel(0, L_DISPLAY_MASK_TOK);
     GUI::ComboBoxDynCtrlC* poBox = GetComboBoxInputCtrl();
     poBox->AddItem(StringC(0, V_NONE_TOK), ENTRY_None);
     short nId = ENTRY_None;

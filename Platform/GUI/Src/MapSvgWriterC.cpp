@@ -337,7 +337,9 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
-// A filled head of 10 pixels at the end, along the last piece of the curve.
+// A filled head of 10 pixels at the end, along the last piece of the curve. Its box is kept
+// from labels: an arrow ends at the point it shows, and that point's name beside the head
+// would be hidden under it.
 void MapSvgWriterC::WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oTip, const std::string& strColour)
 {
     constexpr double LENGTH = 10.0;
@@ -350,10 +352,12 @@ void MapSvgWriterC::WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oT
     const double dUx = dX / dLength;
     const double dUy = dY / dLength;
     const ViewPointT oBase(oTip.first - LENGTH * dUx, oTip.second - LENGTH * dUy);
-    m_oOut << "<polygon class=\"arrow\" points=\"" << oTip.first << ',' << oTip.second << ' '
-           << (oBase.first - HALF_WIDTH * dUy) << ',' << (oBase.second + HALF_WIDTH * dUx) << ' '
-           << (oBase.first + HALF_WIDTH * dUy) << ',' << (oBase.second - HALF_WIDTH * dUx)
-           << "\" fill=\"" << strColour << "\" stroke=\"none\"/>";
+    const ViewPointT oLeft(oBase.first - HALF_WIDTH * dUy, oBase.second + HALF_WIDTH * dUx);
+    const ViewPointT oRight(oBase.first + HALF_WIDTH * dUy, oBase.second - HALF_WIDTH * dUx);
+    m_oPlacer.Reserve({std::min({oTip.first, oLeft.first, oRight.first}), std::min({oTip.second, oLeft.second, oRight.second}),
+                       std::max({oTip.first, oLeft.first, oRight.first}), std::max({oTip.second, oLeft.second, oRight.second})});
+    m_oOut << "<polygon class=\"arrow\" points=\"" << oTip.first << ',' << oTip.second << ' ' << oLeft.first << ','
+           << oLeft.second << ' ' << oRight.first << ',' << oRight.second << "\" fill=\"" << strColour << "\" stroke=\"none\"/>";
 }
 
 // Over the lines, so that no line hides a point; each symbol's box is kept from labels.

@@ -142,18 +142,19 @@ TEST_F(MapViewTest, AHandedOverDataJobIsShownAndTheDistanceLineCanGo)
     EXPECT_EQ(0u, UTL::GetAssertionCount()) << "the map goes on without its distance line";
 }
 
-TEST_F(MapViewTest, TheCutOrFillCaptionFollowsTheSignAndTheDistanceIsShownWithoutIt)
+TEST_F(MapViewTest, TheCutOrFillCaptionCarriesTheSignAndBothValuesAreShownWithoutIt)
 {
     struct CaseS
     {
         std::optional<double> odHeight;
         unsigned long ulCaption;
         std::optional<double> odPlan;
+        const char* pszShown;
     };
     const CaseS aCases[] = {
-        {0.25, MapViewControllerC::P_SO_FILL_SHORT_TOK, 1.5},
-        {0.0, MapViewControllerC::P_SO_FILL_SHORT_TOK, -1.5},
-        {-0.1, MapViewControllerC::P_SO_CUT_SHORT_TOK, {}},
+        {0.25, MapViewControllerC::P_SO_FILL_SHORT_TOK, 1.5, "0.250"},
+        {0.0, MapViewControllerC::P_SO_FILL_SHORT_TOK, -1.5, "0.000"},
+        {-0.201, MapViewControllerC::P_SO_CUT_SHORT_TOK, {}, "0.201"},
     };
     Start();
     At(100.0, 199.0);
@@ -165,7 +166,9 @@ TEST_F(MapViewTest, TheCutOrFillCaptionFollowsTheSignAndTheDistanceIsShownWithou
         m_poSensor->UpdateMap();
         const GUI::MultiTextValueCtrlC::ItemS& oCutFill = *DistCut().GetItem(MapViewControllerC::ITEM_CutFill);
         EXPECT_EQ(StringC(10005, oCase.ulCaption), oCutFill.strText);
-        EXPECT_DOUBLE_EQ(*oCase.odHeight, oCutFill.dValue);
+        EXPECT_DOUBLE_EQ(std::abs(*oCase.odHeight), oCutFill.dValue);
+        EXPECT_EQ(oCase.pszShown, GUI::MultiTextValueCtrlC::GetValueText(oCutFill).ToUtf8())
+            << "\"Cut 0.201\", neither \"Cut -0.201\" nor \"Cut +0.201\"";
         const GUI::MultiTextValueCtrlC::ItemS& oDistance = *DistCut().GetItem(MapViewControllerC::ITEM_Distance);
         EXPECT_EQ(oCase.odPlan.has_value(), oDistance.bNumber);
         if (oCase.odPlan)
@@ -266,6 +269,18 @@ TEST_F(MapViewTest, ThePegMovesOnlyForANewDesignPositionAndCarriesTheStakedPoint
     EXPECT_NE(poFirst, Peg().Get());
     m_poModel->SetDesignPos(PositionC());
     EXPECT_TRUE(Peg()->IsEmpty()) << "a design point without plan hides the peg";
+}
+
+// A map made while the model holds its design point already (the other sensor's stake-out
+// handed over on it) shows the peg at once, not only after the next point is chosen.
+TEST_F(MapViewTest, AMapMadeOnAChosenPointShowsItsPegAtOnce)
+{
+    m_poModel->SetDesignPos(PositionC(110.0, 200.0, 10.0, 3, PositionC::CK_Grid));
+    Start();
+    ASSERT_FALSE(Peg()->IsEmpty());
+    EXPECT_DOUBLE_EQ(110.0, Peg()->GetX());
+    EXPECT_DOUBLE_EQ(200.0, Peg()->GetY());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(MapViewTest, APointPickedOnTheMapIsStakedNextAndOtherAnnouncementsChangeNothing)

@@ -260,6 +260,11 @@ TEST_F(AppConfigControllerTest, DisplayMaskLineOffersTheFrameworksMasksAfterNone
     ABL::SystemStateC::Instance()->SetDisplayMasks({StringC(L"Road"), StringC(L"Levels")});
     m_poModel->SetConfigSetName(StringC(L"Levels"));
     ABL::DisplayMaskCtrlC oLine(m_poModel);
+    long lModule = -1;
+    unsigned long ulToken = 0;
+    EXPECT_TRUE(oLine.GetLabel(lModule, ulToken)) << "a line of its own is not left without a caption";
+    EXPECT_EQ(0, lModule);
+    EXPECT_EQ(6475u, ulToken);
     const GUI::ComboBoxDynCtrlC* poBox = oLine.GetComboBoxInputCtrl();
     ASSERT_EQ(3u, poBox->GetItemCount());
     EXPECT_EQ(0, poBox->GetItemId(0));

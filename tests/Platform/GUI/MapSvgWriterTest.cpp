@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -135,6 +136,35 @@ TEST(MapSvgWriterTest, APointDrawnByThreeLayersIsNamedOnce)
     EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
     EXPECT_EQ(Count(strSvg, ">SPIRE</text>"), 2u) << "once at each of the two places";
     EXPECT_EQ(Count(strSvg, ">MAST</text>"), 1u) << strSvg;
+}
+
+// An arrow that ends at a point leaves the point's name readable: the name goes round the
+// symbol where the head is not, whichever way the arrow comes in.
+TEST(MapSvgWriterTest, ThePointAnArrowEndsAtKeepsItsNameClearOfTheHead)
+{
+    const std::pair<double, double> aFrom[] = {{30.0, 20.0}, {-30.0, 20.0}, {30.0, -20.0}, {-30.0, -20.0}};
+    for (const auto& oFrom : aFrom)
+    {
+        SCOPED_TRACE(std::to_string(oFrom.first) + " " + std::to_string(oFrom.second));
+        MapPrimitiveS oArrow = Line(0.0, false, "", 1);
+        oArrow.vecCoords = {oFrom, {0.0, 0.0}};
+        oArrow.bArrow = true;
+        const std::string strSvg = Write({oArrow, Point(0.0, 0.0, GUI::MB_ComputedPoint, "3", 2)});
+        EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+        std::smatch oHead;
+        std::smatch oName;
+        ASSERT_TRUE(std::regex_search(strSvg, oHead, std::regex("class=\"arrow\" points=\"([-0-9.e]+),([-0-9.e]+) "
+                                                                 "([-0-9.e]+),([-0-9.e]+) ([-0-9.e]+),([-0-9.e]+)\"")));
+        ASSERT_TRUE(std::regex_search(strSvg, oName, std::regex("x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\" font-size=\"9\"( text-anchor=\"end\")?>3</text>")))
+            << strSvg;
+        const double aX[] = {std::stod(oHead[1]), std::stod(oHead[3]), std::stod(oHead[5])};
+        const double aY[] = {std::stod(oHead[2]), std::stod(oHead[4]), std::stod(oHead[6])};
+        const SvgCheck::Box oHeadBox{*std::min_element(aX, aX + 3), *std::min_element(aY, aY + 3),
+                                     *std::max_element(aX, aX + 3), *std::max_element(aY, aY + 3)};
+        const SvgCheck::Box oNameBox = GUI::SvgLabelPlacerC::TextBox(
+            "3", 9.0, {std::stod(oName[1]), std::stod(oName[2]), oName[3].matched ? "end" : "start"});
+        EXPECT_FALSE(oHeadBox.Overlaps(oNameBox)) << strSvg;
+    }
 }
 
 // A selected line is red on a wide light halo drawn beneath every line, so that a neighbour
@@ -283,9 +313,9 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
         size_t nBytes;
         unsigned long long ullHash;
     };
-    for (const CaseS& oCase : {CaseS{false, false, 67448, 2596030371028231990ULL},
-                               CaseS{true, false, 67183, 5443573346356735014ULL},
-                               CaseS{false, true, 79964, 16386994091836140856ULL}})
+    for (const CaseS& oCase : {CaseS{false, false, 66995, 3826846632153575977ULL},
+                               CaseS{true, false, 66910, 3967509444688924944ULL},
+                               CaseS{false, true, 79801, 15509395120361977762ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
         oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });

@@ -74,7 +74,7 @@ TEST_F(HostStakeoutWalkTest, APointIsStakedStoredThroughTheDifferenceCheckAndThe
     ASSERT_GT(Sound(vLines[8]), 0);
     EXPECT_LT(Sound(vLines[11]), Sound(vLines[8]));
     // The map: target, arrow and peg; the distance and the fill.
-    EXPECT_EQ("Dist 0.500  Fill +2.000", Line(vLines[13], 900));
+    EXPECT_EQ("Dist 0.500  Fill 2.000", Line(vLines[13], 900));
     EXPECT_EQ((std::vector<std::pair<long, long>>{{5, 0}, {5, 1}, {13, 1}}), Tracked(vLines[13]));
     EXPECT_TRUE(fs::exists(m_oFolder / "data" / "map-99020-3-1.svg"));
     // Within the tolerance the beep stops.
@@ -84,7 +84,7 @@ TEST_F(HostStakeoutWalkTest, APointIsStakedStoredThroughTheDifferenceCheckAndThe
     EXPECT_EQ((std::vector<long>{1, 2}), HostJson::Controllers(vLines[20]));
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(vLines[21]));
     EXPECT_EQ("Point 31 stored.", vLines[21].get<std::string>("screen.info"));
-    EXPECT_EQ("Dist 4.812  Fill +0.833", Line(vLines[21], 900)) << "point 23 is next, 4.81 m from the stored one";
+    EXPECT_EQ("Dist 4.812  Fill 0.833", Line(vLines[21], 900)) << "point 23 is next, 4.81 m from the stored one";
     // NEXT moves on without storing, back on the stake page.
     EXPECT_EQ("23", Line(vLines[25], 1));
     EXPECT_EQ("24", Line(vLines[26], 1));

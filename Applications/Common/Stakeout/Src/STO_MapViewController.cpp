@@ -156,10 +156,15 @@ void MapViewControllerC::Setup()
     {
         m_poData->poDistCut->AddItem(ITEM_CutFill, GUI::MultiTextValueCtrlC::VT_Distance, 50);
         m_poData->poDistCut->SetText(ITEM_CutFill, StringC(TEXT_MODULE, P_SO_CUT_SHORT_TOK));
-        m_poData->poDistCut->SetSigned(ITEM_CutFill, true);
     }
     poModel->GetNotifier().Attach(&m_poData->oDesignObserver);
     poMap->GetSubject().Attach(&m_poData->oSelectionObserver);
+    // A stake-out handed over from the other sensor keeps its design point, so no change
+    // announces it to this map: the peg is drawn for it now.
+    if (poModel->GetConfigModel() != nullptr)
+    {
+        UpdateDesignPoint(CHG_DesignPos);
+    }
 }
 
 void MapViewControllerC::AddJobLayers(ABL::MapDialogC& oMap)
@@ -249,9 +254,11 @@ void MapViewControllerC::UpdateDistCut(StakeoutModelC& oModel, bool bDtmOnly)
     const DeltaValueC& oHeight = oModel.GetDeltaHeight();
     if (oHeight.IsValid())
     {
+        // The caption carries the sign ("Cut" or "Fill"); a signed value under it would read
+        // "Cut -0.201", a double negative the surveyor has to puzzle out at the peg.
         oText.SetText(ITEM_CutFill,
                       StringC(TEXT_MODULE, oHeight.GetValue() >= 0.0 ? P_SO_FILL_SHORT_TOK : P_SO_CUT_SHORT_TOK));
-        oText.SetValueStd(ITEM_CutFill, oHeight.GetValue());
+        oText.SetValueStd(ITEM_CutFill, std::abs(oHeight.GetValue()));
     }
     else
     {
