@@ -117,6 +117,7 @@ protected:
     template <class ControllerT> ControllerT* Start()
     {
         auto* poController = new ControllerT(m_poModel);
+        m_poSurvey = poController;
         m_poApplication = new HolderApplicationC();
         EXPECT_TRUE(m_poApplication->AddController(CTL_Survey, poController, true));
         GUI::AppManagerC::Instance().StartApplication(m_poApplication, 99090);
@@ -128,6 +129,7 @@ protected:
     std::optional<GUI::KeyC> Answer(const GUI::MessageDialogC& oBox)
     {
         m_vlBoxes.push_back(oBox.GetMessageNumber());
+        m_vstrBoxTitles.push_back(m_poSurvey == nullptr ? std::string() : m_poSurvey->GetTitle().ToUtf8());
         if (m_nFailuresLeft > 0 && --m_nFailuresLeft > 0)
         {
             SimulatedInstrumentC::Instance().FailNext(SimulatedInstrumentC::FAIL_Aim);
@@ -186,6 +188,9 @@ protected:
     HolderApplicationC* m_poApplication = nullptr;
     std::vector<unsigned long> m_vulPointIds;
     std::vector<long> m_vlBoxes;
+    // The survey's title while each box was shown.
+    std::vector<std::string> m_vstrBoxTitles;
+    GUI::ControllerC* m_poSurvey = nullptr;
     int m_nFailuresLeft = 0;
     int64_t m_llAnswerAfterMs = 0;
 };
@@ -422,15 +427,17 @@ TEST_F(SurveyControllersTest, InTimerModeTheNextSetWaitsForItsStartAndTheWaitCan
         bool bEndWait;
         unsigned short unSets;
         std::vector<long> vlBoxes;
+        std::vector<std::string> vstrTitles;
     } aCases[] = {
-        {"the timer closes the waits", false, 2, {5928, 5928}},
-        {"the surveyor ends the first wait", true, 0, {5928}},
+        {"the timer closes the waits", false, 2, {5928, 5928}, {"Set 1/2  Target 1/3", "Set 2/2  Target 1/3"}},
+        {"the surveyor ends the first wait", true, 0, {5928}, {"Set 1/2  Target 1/3"}},
     };
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszCase);
         GUI::AppManagerC::Instance().DeleteApplications();
         m_vlBoxes.clear();
+        m_vstrBoxTitles.clear();
         HandOver(2);
         m_poConfig->m_bTimerMonitor = true;
         m_poConfig->m_dTimerInterval = 60.0 / SECONDS_PER_DAY;
@@ -441,6 +448,8 @@ TEST_F(SurveyControllersTest, InTimerModeTheNextSetWaitsForItsStartAndTheWaitCan
         Start<SOA::SetsSurveyControllerC>();
         Wait(150000);
         EXPECT_EQ(oCase.vlBoxes, m_vlBoxes);
+        // While it waits the page is headed by the set it waits for.
+        EXPECT_EQ(oCase.vstrTitles, m_vstrBoxTitles);
         EXPECT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApplication->m_vlExitCodes);
         EXPECT_EQ(oCase.unSets, m_poModel->GetCompleteSetCount());
         m_poConfig->m_bTimerMonitor = false;

@@ -114,6 +114,8 @@ TEST_F(ConfigTest, ThePageFollowsTheImporterTypeAndStoresTheUnit)
         oController.Setup();
         ASSERT_NE(nullptr, oController.GetTabbedDialog());
         EXPECT_EQ(oCase.nPages, oController.GetTabbedDialog()->GetPageCount()) << oCase.nType;
+        // Whatever the page, the settings are headed by the configuration's title.
+        EXPECT_EQ("DTM import", oController.GetTabbedDialog()->GetTitle().ToUtf8()) << oCase.nType;
         EXPECT_EQ(oCase.nPages == 0, !UTL::GetAssertionReports().empty()) << oCase.nType;
         if (oCase.pszTitle != nullptr)
         {

@@ -7,7 +7,12 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/StandardDialogC.h"
 #include "STW_ControlMeasController.h"
+#include "STW_ControlMeasDlg.h"
+#include "STW_ControlMeasResultDlg.h"
 #include "STW_ControlMeasModel.h"
+#include "STW_MachineConfigDlg.h"
+#include "STW_MachineConfigModel.h"
+#include "STW_MachineConfigResultDlg.h"
 #include "STW_Util.h"
 #include "SteerwiseFixture.h"
 
@@ -46,6 +51,30 @@ bool Knows(const char* pszName)
     const std::vector<TPI::MeasConfigC::ReflectorS>& vReflectors = TPI::MeasConfigC::GetReflectorDefs();
     return std::any_of(vReflectors.begin(), vReflectors.end(),
                        [pszName](const TPI::MeasConfigC::ReflectorS& o) { return o.strName.ToUtf8() == pszName; });
+}
+
+// The measuring pages keep the result's F4 off and the results keep the measuring F1 off:
+// each such slot is defined without a caption and not offered, so it shows empty.
+TEST_F(ControlMeasTest, EachPageKeepsTheOtherPagesKeyOffAsAnEmptySlot)
+{
+    // The models are counted references: the last dialog to go deletes them.
+    auto* poControlModel = new STW::ControlMeasModelC();
+    auto* poMachineModel = new STW::MachineConfigModelC();
+    STW::ControlMeasDlgC oControl(poControlModel);
+    STW::ControlMeasResultDlgC oControlResult(poControlModel);
+    STW::MachineConfigDlgC oMachine(poMachineModel);
+    STW::MachineConfigResultDlgC oMachineResult(poMachineModel);
+    const std::vector<std::pair<GUI::StandardDialogC*, unsigned short>> vCases = {
+        {&oControl, GUI::FKEY_F4}, {&oControlResult, GUI::FKEY_F1}, {&oMachine, GUI::FKEY_F4}, {&oMachineResult, GUI::FKEY_F1}};
+    for (size_t n = 0; n < vCases.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        GUI::FKeyDef oKey;
+        ASSERT_TRUE(vCases[n].first->GetFunctionKey(vCases[n].second, oKey));
+        EXPECT_TRUE(oKey.strLable.IsEmpty());
+        EXPECT_FALSE(oKey.bEnabled);
+    }
+    EXPECT_TRUE(OwnAssertions().empty());
 }
 
 // The control measurement measures to the machine's prism the application brought, with

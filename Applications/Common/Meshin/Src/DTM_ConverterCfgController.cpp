@@ -77,6 +77,11 @@ void ConverterCfgControllerC::Setup()
         return;
     }
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_CONT));
+    // The settings are headed by their configuration's title.
+    if (const ImporterConfigModelC* poModel = GetImporterConfigModel(); poModel != nullptr)
+    {
+        poTabs->SetTitle(poModel->GetName());
+    }
     unsigned long ulTitleToken = 0;
     if (GUI::BaseDialogC* poPage = NewPage(ulTitleToken);
         poPage != nullptr && !poTabs->AddPage(poPage, StringC(ImporterConfigModelC::APPL_TYPE, ulTitleToken)))

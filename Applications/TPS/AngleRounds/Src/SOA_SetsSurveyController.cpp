@@ -96,6 +96,8 @@ void SetsSurveyControllerC::OnActivate()
         {
             LogWaitingTime(dNextStart - dNow);
             m_bFirstWait = true;
+            // The page is headed by the set waited for, as while it is measured.
+            UpdateTitle();
             if (WaitForStart(WAIT_PERIOD_MS) == GUI::MessageDialogC::BTN_No)
             {
                 if (!Close(GUI::EC_KEY_CONT))
@@ -245,6 +247,8 @@ void SetsSurveyControllerC::CompleteSet()
             fnClose();
             return;
         }
+        // The set waited for is the next one, from its first target.
+        ShowTitle(static_cast<unsigned short>(poSetsModel->GetSetCount() + 1), 1);
         long lResult = 0;
         if (dNow < dNextStart)
         {
@@ -290,9 +294,15 @@ void SetsSurveyControllerC::UpdateTitle()
         return;
     }
     const NextTargetS& oNext = poSetsModel->GetNextTarget();
+    ShowTitle(oNext.m_unSetNumber, oNext.m_unTargetNumber);
+}
+
+void SetsSurveyControllerC::ShowTitle(unsigned short unSetNumber, unsigned short unTargetNumber)
+{
+    const SetsModelC* poSetsModel = GetSetsModel();
     const auto unSets = static_cast<unsigned short>(poSetsModel->GetSetsToMeasure() + (poSetsModel->GetUseLearnedAsSet() ? 1 : 0));
     SetTitle(StringC::InsertArguments(StringC(APPL_TYPE, TXT_Title),
-                                      {Number(oNext.m_unSetNumber), Number(unSets), Number(oNext.m_unTargetNumber),
+                                      {Number(unSetNumber), Number(unSets), Number(unTargetNumber),
                                        Number(poSetsModel->GetTargetCount(TK_All))}));
 }
 

@@ -56,6 +56,8 @@ protected:
     bool IsAbortSetAllowed() override;
 
 private:
+    // The title of a set and target: "Set n/m  Target i/k".
+    void ShowTitle(unsigned short unSetNumber, unsigned short unTargetNumber);
     void OnTimer(long lEventId, long lArgument);
     // Starts the wait for the next start: the timer runs, the message is shown; the
     // message's result (32: the surveyor ended the wait).

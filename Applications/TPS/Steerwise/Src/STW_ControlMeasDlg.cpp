@@ -19,6 +19,10 @@ constexpr unsigned short unLINE_ReflectorList = 322;
 
 ControlMeasDlgC::ControlMeasDlgC(ControlMeasModelC* poModel)
 {
+    // The result's key is not for the measuring page: its slot stays empty.
+    GUI::FKeyDef oBlank;
+    oBlank.bEnabled = false;
+    SetFunctionKey(GUI::FKEY_F4, oBlank);
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poModel");

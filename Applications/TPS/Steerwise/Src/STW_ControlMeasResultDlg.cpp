@@ -31,8 +31,8 @@ GUI::ComboLineCtrlC* AddShown(GUI::StandardDialogC& oDialog, short nKind, unsign
 
 ControlMeasResultDlgC::ControlMeasResultDlgC(ControlMeasModelC* poModel)
 {
+    // The controller's key is not for this page: its slot stays empty.
     GUI::FKeyDef oBlank;
-    oBlank.strLable = StringC(L" ");
     oBlank.bEnabled = false;
     SetFunctionKey(GUI::FKEY_F1, oBlank);
     if (poModel == nullptr)

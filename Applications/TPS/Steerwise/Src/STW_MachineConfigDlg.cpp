@@ -21,8 +21,8 @@ constexpr long ID_ReflectorList = 1703;
 
 MachineConfigDlgC::MachineConfigDlgC(MachineConfigModelC* poModel)
 {
+    // The controller's key is not for this page: its slot stays empty.
     GUI::FKeyDef oBlank;
-    oBlank.strLable = StringC(L" ");
     oBlank.bEnabled = false;
     SetFunctionKey(GUI::FKEY_F4, oBlank);
     if (poModel == nullptr)

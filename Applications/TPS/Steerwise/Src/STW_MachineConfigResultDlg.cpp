@@ -21,8 +21,8 @@ constexpr long ID_Result = 2;
 
 MachineConfigResultDlgC::MachineConfigResultDlgC(MachineConfigModelC* poModel)
 {
+    // The controller's key is not for this page: its slot stays empty.
     GUI::FKeyDef oBlank;
-    oBlank.strLable = StringC(L" ");
     oBlank.bEnabled = false;
     SetFunctionKey(GUI::FKEY_F1, oBlank);
     if (poModel == nullptr)
