@@ -289,6 +289,9 @@ TEST_F(GaugeConnectorTest, TheRlmAbsoluteComputesAReadingOnceAllSevenValuesCame)
     const double dInc = (1.0 + 0.5) * PI / 180.0 * 1000.0;
     Send("RS232", "noise*" + std::to_string(dInc) + ";INC\r*0;POS\r*0;V1x\r*9795;V2\r*0;V3\r*12.5;BAT\r");
     EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid()) << "ENC missing";
+    // A key's name ends at a semicolon or a NUL: these name no key.
+    Send("RS232", "*0;EN;C\r*0;E;NC\r" + std::string("*0;EN\0C\r", 8));
+    EXPECT_FALSE(Item(MVI_ActMeasGauge).IsValid()) << "ENC cut";
     Send("RS232", "*0;ENCODER\r");
     EXPECT_NEAR(Item(MVI_ActMeasGauge).GetDbl(), (205.0 / 10.25 + 1435.0) * 0.001, 1e-12);
     EXPECT_NEAR(Item(MVI_ActMeasInclination).GetDbl(), 1.0 * PI / 180.0, 1e-9);

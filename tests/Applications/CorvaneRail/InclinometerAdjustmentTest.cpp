@@ -141,4 +141,27 @@ TEST_F(InclinometerAdjustmentTest, WithoutACalibrationFileThereIsNothingToAdjust
     Dlg oDialog;
     EXPECT_FALSE(oDialog.LoadBias());
 }
+
+// The port the adjustment opened for its readings closes with the dialog, whether it
+// is closed itself or goes with the configuration; a device connected before stays.
+TEST_F(InclinometerAdjustmentTest, TheDialogLetsGoOnlyTheConnectionItMade)
+{
+    for (const bool bConnectedBefore : {false, true})
+    {
+        SCOPED_TRACE(bConnectedBefore ? "connected before" : "connected by the dialog");
+        if (bConnectedBefore)
+        {
+            ASSERT_TRUE(Config()->GetRulesConnector()->Connect());
+        }
+        {
+            Dlg oDialog;
+            ASSERT_TRUE(oDialog.LoadBias());
+            oDialog.OnF1Pressed();
+            EXPECT_TRUE(ABL::SerialPortServiceC::Instance().IsOpen("RS232"));
+        }
+        EXPECT_EQ(ABL::SerialPortServiceC::Instance().IsOpen("RS232"), bConnectedBefore);
+        EXPECT_EQ(Config()->GetRulesConnector()->IsConnected(), bConnectedBefore);
+        Config()->GetRulesConnector()->Disconnect();
+    }
+}
 } // namespace

@@ -87,6 +87,12 @@ InclinometerAdjustmentDlgC::~InclinometerAdjustmentDlgC()
     {
         m_poNotifier->Detach(&m_oObserver);
     }
+    // A device the adjustment connected for its readings is let go with it; one that was
+    // connected before stays with whoever connected it.
+    if (m_poConnectedOwner != nullptr)
+    {
+        m_poConnectedOwner->Disconnect();
+    }
 }
 
 bool InclinometerAdjustmentDlgC::LoadBias()
@@ -237,10 +243,14 @@ void InclinometerAdjustmentDlgC::OnF1Pressed()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    // The device tells what went wrong when it cannot be connected.
-    if (!poOwner->IsConnected() && !poOwner->Connect())
+    if (!poOwner->IsConnected())
     {
-        return;
+        // The device tells what went wrong when it cannot be connected.
+        if (!poOwner->Connect())
+        {
+            return;
+        }
+        m_poConnectedOwner = poOwner;
     }
     if ((m_ulFlags & FLAG_FirstStarted) == 0)
     {

@@ -7,6 +7,7 @@
 namespace CVL
 {
 class K700ConfigC;
+class RulesConnectorC;
 
 // The adjustment of the K700-FIX's inclinometer: a series of readings with the device on
 // the track, a second with it turned end for end on the same spot; the new bias is the
@@ -62,5 +63,7 @@ private:
     std::vector<double> m_vdSecond;
     OBS::MemberCommandC<InclinometerAdjustmentDlgC> m_oObserver;
     OBS::SubjectC* m_poNotifier = nullptr;
+    // Set when this dialog opened the device's connection itself.
+    RulesConnectorC* m_poConnectedOwner = nullptr;
 };
 } // namespace CVL

@@ -8,26 +8,14 @@ namespace CVL
 {
 namespace
 {
-// The names are two or three characters: compared in place, without a call.
-[[gnu::hot]] bool StartsWith(std::string_view strKey, std::string_view strPrefix)
+constexpr unsigned Name(char c0, char c1, char c2)
 {
-    if (strKey.size() < strPrefix.size())
-    {
-        return false;
-    }
-    for (size_t n = 0; n < strPrefix.size(); ++n)
-    {
-        if (strKey[n] != strPrefix[n])
-        {
-            return false;
-        }
-    }
-    return true;
+    return static_cast<unsigned char>(c0) << 16 | static_cast<unsigned char>(c1) << 8 | static_cast<unsigned char>(c2);
 }
 
 // A key is known by its first characters: INC, POS, V1, V2, V3, BAT or ENC. No name
-// starts another, so the first character (and for V the second) picks the one name that
-// can match.
+// starts another, so V and its digit, or else the first three characters taken as one
+// number, pick the one name that can match.
 [[gnu::hot]] bool FindKey(std::string_view strKey, RailbugAbsoluteMessageC::KeyE& eKey)
 {
     using M = RailbugAbsoluteMessageC;
@@ -35,27 +23,29 @@ namespace
     {
         return false;
     }
-    switch (strKey[0])
+    if (strKey[0] == 'V')
     {
-    case 'I':
-        eKey = M::KEY_Inc;
-        return StartsWith(strKey, "INC");
-    case 'P':
-        eKey = M::KEY_Pos;
-        return StartsWith(strKey, "POS");
-    case 'V':
-        if (strKey[1] < '1' || strKey[1] > '3')
-        {
-            return false;
-        }
         eKey = static_cast<M::KeyE>(M::KEY_V1 + (strKey[1] - '1'));
+        return strKey[1] >= '1' && strKey[1] <= '3';
+    }
+    if (strKey.size() < 3)
+    {
+        return false;
+    }
+    switch (Name(strKey[0], strKey[1], strKey[2]))
+    {
+    case Name('I', 'N', 'C'):
+        eKey = M::KEY_Inc;
         return true;
-    case 'B':
+    case Name('P', 'O', 'S'):
+        eKey = M::KEY_Pos;
+        return true;
+    case Name('B', 'A', 'T'):
         eKey = M::KEY_Bat;
-        return StartsWith(strKey, "BAT");
-    case 'E':
+        return true;
+    case Name('E', 'N', 'C'):
         eKey = M::KEY_Enc;
-        return StartsWith(strKey, "ENC");
+        return true;
     default:
         return false;
     }

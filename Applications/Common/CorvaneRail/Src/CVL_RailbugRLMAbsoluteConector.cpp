@@ -33,7 +33,9 @@ constexpr size_t MAX_FIELD = 99;
 }
 
 // The line as the C library's scan of "*%99[^;];%99[^;]" reads it: a star, the value up
-// to its semicolon, the key after it. The views point into the line.
+// to its semicolon, the key after it. The views point into the line; the key's view runs
+// to the line's end, since a key is known by its first characters, none of them a
+// semicolon or a NUL, and the scan's cut of it would end only after them.
 [[gnu::hot]] bool ReadValueAndKey(std::string_view strMsg, std::string_view& strValue, std::string_view& strKey)
 {
     const char* pAt = strMsg.data();
@@ -48,9 +50,8 @@ constexpr size_t MAX_FIELD = 99;
         return false;
     }
     strValue = std::string_view(pAt, static_cast<size_t>(pValueEnd - pAt));
-    const char* pKeyEnd = FieldEnd(pValueEnd + 1, pLineEnd, ';');
-    strKey = std::string_view(pValueEnd + 1, static_cast<size_t>(pKeyEnd - pValueEnd - 1));
-    return !strKey.empty();
+    strKey = std::string_view(pValueEnd + 1, static_cast<size_t>(pLineEnd - pValueEnd - 1));
+    return true;
 }
 
 // What strtod makes of the value's start, as the scanned value was read: a whole plain
