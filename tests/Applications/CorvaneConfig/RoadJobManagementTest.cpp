@@ -352,6 +352,8 @@ TEST_F(RoadJobManagementTest, EditingOpensTheJobAndRegistersItOnlyWhenItOpened)
     EXPECT_EQ(StringC(L"second"), Shown(*poDialog, CV::RoadJobEditDialogC::LINE_Description2));
     EXPECT_EQ(StringC(L"Ann"), Shown(*poDialog, CV::RoadJobEditDialogC::LINE_Creator));
     EXPECT_EQ(StringC(0, 6570), Shown(*poDialog, CV::RoadJobEditDialogC::LINE_Device));
+    // The page says what it does, with the job it does it to.
+    EXPECT_EQ("Edit North", poDialog->GetTitle().ToUtf8());
 }
 
 TEST_F(RoadJobManagementTest, ADescriptionIsSplitOnTwoLinesAndJoinedAgain)

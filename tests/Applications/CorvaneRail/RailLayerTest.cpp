@@ -3,6 +3,7 @@
 // the cases the demo track does not show.
 #include "RailFixture.h"
 
+#include "CVL_RailLoader.h"
 #include "CV_RoadStringline.h"
 
 #include <cmath>
@@ -205,6 +206,8 @@ TEST_F(RailLayerTest, LayersOfFewOrOddRailsAreClassifiedAsTheyCan)
         UTL::ClearAssertionReports();
         const auto spLayer = MakeLayer(oCase.vecMembers);
         EXPECT_EQ(spLayer->CheckTrackDefinition(spLayer), oCase.bResult) << oCase.pszCase;
+        // The loader classifies the layer it fills the same way and hands on its chainage line.
+        EXPECT_EQ(CVL::RailLoaderC().GetCentrelineIdentity(*spLayer).GetUniqueId(), oCase.ulChainageLine) << oCase.pszCase;
         EXPECT_TRUE(spLayer->HasFlags(oCase.ulState)) << oCase.pszCase;
         for (const std::uint32_t ulBit : {S::ST_Unchecked, S::ST_TrackCentreline, S::ST_TrackCentreline3D,
                                           S::ST_ChainageCentreline, S::ST_RailsSorted, S::ST_RailSideUnknown})
@@ -214,7 +217,9 @@ TEST_F(RailLayerTest, LayersOfFewOrOddRailsAreClassifiedAsTheyCan)
         EXPECT_EQ(spLayer->GetLeftRailId(), oCase.ulLeft) << oCase.pszCase;
         EXPECT_EQ(spLayer->GetRightRailId(), oCase.ulRight) << oCase.pszCase;
         EXPECT_EQ(spLayer->GetChainageCentrelineId(), oCase.ulChainageLine) << oCase.pszCase;
-        EXPECT_EQ(Assertions().empty(), oCase.bResult) << oCase.pszCase;
+        // Rails too far from the centreline are the design's, not a fault of the program: the
+        // define page tells the surveyor, nothing asserts.
+        EXPECT_TRUE(Assertions().empty()) << oCase.pszCase;
     }
 }
 

@@ -211,6 +211,23 @@ TEST_F(KeyInOffsetLineTest, TheDesignPointIsStoredWithoutHeightAndTheIdStays)
     EXPECT_EQ("Design point stored.", GUI::GetInfoMessage().ToUtf8());
     EXPECT_EQ((std::vector<std::string>{"D7 -3.000 40.000"}), Points());
     EXPECT_EQ(L"D7", m_poApp->GetDataNewModel()->GetPointIdModel()->GetPointId().Std());
+    // Stored again on the id the job holds now: the position joins that point as one of its
+    // measurements; the point and what it had stay, no second D7 is made.
+    poTab = Open(DDN::OOM_DesignPoint, L"N", 2.0, L"D7");
+    ASSERT_NE(nullptr, poTab);
+    poTab->GetInputDialog()->Line(Input::LINE_Chainage)->GetChainageInputCtrl()->SetValue(60.0);
+    ASSERT_TRUE(poTab->GetInputDialog()->Line(Input::LINE_PointId)->OnTextEntered(StringC(L"D7")));
+    Press(GUI::KeyC::Function(0));
+    EXPECT_EQ("Design point stored.", GUI::GetInfoMessage().ToUtf8());
+    EXPECT_EQ((std::vector<std::string>{"D7 -3.000 40.000"}), Points());
+    const std::vector<ODM::DbGenericResultC> vecMeasurements =
+        m_poDb->ListMeasurements(m_poDb->FindPoint(StringC(L"D7")));
+    ASSERT_EQ(1u, vecMeasurements.size());
+    ODM::DbMeasurementS oMeasurement;
+    ASSERT_TRUE(m_poDb->LoadMeasurement(vecMeasurements[0], oMeasurement));
+    EXPECT_NEAR(2.0, oMeasurement.m_dEast, 1e-9);
+    EXPECT_NEAR(60.0, oMeasurement.m_dNorth, 1e-9);
+    EXPECT_TRUE(GMP::IsUndefined(oMeasurement.m_dHeight));
 }
 
 TEST_F(KeyInOffsetLineTest, TheChoiceGoesFromOnePageToTheOtherAndTheDirectionStays)

@@ -147,5 +147,12 @@ TEST_F(ReferenceComboLineTest, TheLineStepsAndSelectsByName)
     EXPECT_EQ(StringC(L"L1"), Shown());
     m_poLine->SelectEnd(true, true);
     EXPECT_EQ(StringC(L"L2"), Shown());
+    // A reference typed on the line, or chosen by its entry, is the one the line hands on.
+    ODM::DbFeatureRefC oRef;
+    m_poLine->OnTextEntered(StringC(L"L1"));
+    EXPECT_EQ(StringC(L"L1"), Shown());
+    EXPECT_EQ(m_poDb->FindFeature(StringC(L"L1")).GetId(), m_poLine->GetSelectedReference(oRef).GetObject().GetId());
+    ASSERT_TRUE(m_poLine->GetComboBox()->SetSelectedId(m_poLine->GetComboBox()->GetItemId(1)));
+    EXPECT_EQ(m_poDb->FindFeature(StringC(L"L2")).GetId(), m_poLine->GetSelectedReference(oRef).GetObject().GetId());
 }
 } // namespace

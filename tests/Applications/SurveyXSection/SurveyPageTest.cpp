@@ -248,6 +248,11 @@ TEST_F(SurveyPageTest, ThePickerOpensTheListAndTakesWhatItChose)
     StringC strName;
     Page()->GetTemplateName(strName);
     EXPECT_EQ(StringC(L"B"), strName);
+    // A template typed on the line is the one the survey takes.
+    Page()->GetCtrl(Page::LINE_Template)->OnTextEntered(StringC(L"A"));
+    EXPECT_EQ("A", Line(Page::LINE_Template));
+    Page()->GetTemplateName(strName);
+    EXPECT_EQ(StringC(L"A"), strName);
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
 }
 

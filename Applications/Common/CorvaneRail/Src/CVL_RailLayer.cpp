@@ -155,8 +155,11 @@ bool RailLayerC::SortRails(std::uint32_t ulRailA, std::uint32_t ulRailB)
     const KRT::ValueC oOffsetB = ComputeRailOffset(*poTrack, *poRailB);
     if (!oOffsetA.IsValid() || !oOffsetB.IsValid())
     {
+        // Rails off the centreline are the design's, not the program's fault: the define page
+        // tells the surveyor when the track is staked.
         m_poTrack->ulState |= ST_RailSideUnknown;
-        UTL_ASSERT_TEXT("false");
+        UTL_LOG(UTL::LOG_Debug, "rails %u and %u have no offset from the track centreline\n", unsigned(ulRailA),
+                unsigned(ulRailB));
         return false;
     }
     const bool bAFirst = oOffsetA.GetDbl() <= oOffsetB.GetDbl();

@@ -32,10 +32,9 @@ CV::ElementIdentityC RailLoaderC::GetCentrelineIdentity(const KRT::LayerC& oLaye
     {
         return CV::ElementIdentityC();
     }
-    if (!spLayer->CheckTrackDefinition(spLayer))
-    {
-        UTL_ASSERT_TEXT("pRailLayer->CheckTrackDefinition( spLayer )");
-    }
+    // A layer the check refuses stays loaded: its state tells the define page and the
+    // methods what it lacks, and the check has reported its own faults.
+    spLayer->CheckTrackDefinition(spLayer);
     const bool bTrack = spLayer->HasFlags(RailLayerC::ST_TrackCentreline) ||
                         spLayer->HasFlags(RailLayerC::ST_TrackCentreline3D) ||
                         spLayer->HasFlags(RailLayerC::ST_ChainageCentreline);

@@ -164,9 +164,8 @@ long OffsetLineTabControllerC::StoreDesignPoint()
         return -1;
     GMP::Point3DC oPoint = poModel->GetDesignPointsManager()->GetCurrentPoint().m_oPoint;
     oPoint.SetZ(GMP::UNDEFINED_DOUBLE);
-    return StorePoint(poModel->GetPointIdModel()->GetPointId(), oPoint, poModel->GetModelData()->m_poDatabase).IsNull()
-               ? 0
-               : 1;
+    const StringC strId = poModel->GetPointIdModel()->GetPointId();
+    return StorePosition(strId, oPoint, poModel->GetModelData()->m_poDatabase).IsNull() ? 0 : 1;
 }
 
 long OffsetLineTabControllerC::StoreVertexPoints(bool bReverse)

@@ -16,6 +16,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
+#include "ODM/DbMeasurementS.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
@@ -213,6 +214,36 @@ ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM
         const ODM::DbObjectC oRef = poDatabase->StorePoint(oStored);
         oTransaction.Commit();
         return oRef;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ShowDbErrorMessage(oError);
+        return ODM::DbObjectC();
+    }
+}
+
+ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase)
+{
+    if (poDatabase == nullptr)
+        return ODM::DbObjectC();
+    try
+    {
+        // A point id stands for one point: a second position of it is one more measurement.
+        const ODM::DbObjectC oExisting = poDatabase->FindPoint(strId);
+        if (oExisting.IsNull())
+            return StorePoint(strId, oPoint, poDatabase);
+        ODM::DbMeasurementS oMeasurement;
+        oMeasurement.m_dEast = oPoint.GetX();
+        oMeasurement.m_dNorth = oPoint.GetY();
+        oMeasurement.m_dHeight = oPoint.GetZ();
+        oMeasurement.m_nDimension = GMP::IsUndefined(oPoint.GetZ()) ? 2 : 3;
+        oMeasurement.m_nCoordSystemKind = CS_Grid;
+        oMeasurement.m_dTime = GUI::ClockC::Instance().GetUtcSeconds();
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        poDatabase->CreateMeasurement(oExisting, oMeasurement);
+        oTransaction.Commit();
+        return oExisting;
     }
     catch (const ODM::DbErrorC& oError)
     {

@@ -67,6 +67,10 @@ bool HasHeight(const ODM::DbObjectC& oPoint);
 // Stores the point under the id, with its height when it has one; the stored point, null
 // after a failure.
 ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase);
+// Stores the position under the id: as a new point, or, when the job has a point of that
+// id, as a measurement of that point, which keeps its own position and records; the point,
+// null after a failure.
+ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase);
 // A new line feature of that id made of the segment; the feature, null after a failure.
 ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment, ODM::DbDatabaseC* poDatabase);
 // The id model's id moved on past every id a feature of the job has, lines and areas of

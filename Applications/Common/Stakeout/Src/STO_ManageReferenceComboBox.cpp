@@ -55,6 +55,12 @@ void ManageReferenceComboBoxC::Fill(const StringC& strSelected)
     SelectText(strShown);
 }
 
+void ManageReferenceComboBoxC::OnSelectionChanged()
+{
+    if (m_poManageListItr != nullptr && HasSelection())
+        m_poManageListItr->Search(GetSelectedText(), false);
+}
+
 void ManageReferenceComboBoxC::Refresh()
 {
     const StringC strRemembered = GetSelectedText();

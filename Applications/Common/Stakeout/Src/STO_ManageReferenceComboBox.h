@@ -42,6 +42,11 @@ public:
     void MoveToEnd(bool bLast);
     ManageReferenceControllerC* GetManageController() const { return m_poManageController; }
 
+protected:
+    // A reference typed or chosen on the line becomes the list's current one, which is the
+    // one the line hands on.
+    void OnSelectionChanged() override;
+
 private:
     ManageReferenceListIteratorC* Iterator();
     // The entries anew, on the text.
