@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <limits>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include <pthread.h>
 
@@ -63,6 +67,27 @@ TEST(Delaunay, RefusesTooFewPlacesEdgesAndOtherCopySources)
     EXPECT_EQ(KindOf<TRI::LogicalErrorC>([&] { oOther.Triangulate(oNodes.Nodes(), nullptr, 3, 1); }), 20011);
     EXPECT_TRUE(oOther.IsEmpty());
     EXPECT_EQ(KindOf<TRI::RuntimeErrorC>([&] { oOther.Triangulate(oNodes.Nodes(), nullptr, 3, 5); }), 30001);
+}
+
+// Far out the circle test rounds, and four corners on one circle may each seem inside the
+// other pair's circle: the repair must still end, with a sound mesh.
+TEST(Delaunay, RepairEndsWhereTheCircleTestRounds)
+{
+    for (const double dRadius : {4.6e14, 1e12, 3.3e9})
+    {
+        auto pNodes = std::make_shared<NodeSetC>(
+            std::vector<XyzS>{{-dRadius, -dRadius, 0}, {dRadius, -dRadius, 0}, {dRadius, dRadius, 0}, {-dRadius, dRadius, 0}});
+        auto pDone = std::make_shared<std::promise<std::size_t>>();
+        std::future<std::size_t> oDone = pDone->get_future();
+        // A repair that never ends is left behind on its own thread, and the test fails.
+        std::thread([pNodes, pDone] {
+            TRI::DelaunayC D(pNodes->Nodes(), nullptr, nullptr, 3, 0);
+            ExpectSoundMesh(D);
+            pDone->set_value(D.GetTrigs().size());
+        }).detach();
+        ASSERT_EQ(oDone.wait_for(std::chrono::seconds(10)), std::future_status::ready) << dRadius;
+        EXPECT_EQ(oDone.get(), 2u) << dRadius;
+    }
 }
 
 // Grid numbers end some 4.6 * 10^14 m out: a place beyond them, or no number at all, is

@@ -137,7 +137,8 @@ const MaskItemS s_aMask102[] = {
     {ABL::SMC_TYP_LineSpaceHalf, 0, CV::ITEM_TOK_UNKNOWN},
     {ABL::SMC_TYP_LineSpaceFull, 0, CV::ITEM_TOK_UNKNOWN},
 };
-const long s_alLines102[] = {
+// The default lines of both methods with the gauge device, 102 and 602.
+const long s_alGaugeLines[] = {
     CV::MVI_ActSta,
     MVI_DelRefRailOffset,
     MVI_DelLeftRailHtDiff,
@@ -258,24 +259,6 @@ const MaskItemS s_aMask602[] = {
     {ABL::SMC_TYP_LineSpaceHalf, 0, CV::ITEM_TOK_UNKNOWN},
     {ABL::SMC_TYP_LineSpaceFull, 0, CV::ITEM_TOK_UNKNOWN},
 };
-const long s_alLines602[] = {
-    CV::MVI_ActSta,
-    MVI_DelRefRailOffset,
-    MVI_DelLeftRailHtDiff,
-    MVI_DelRightRailHtDiff,
-    MVI_ActMeasGauge,
-    MVI_ActMeasCant,
-    MVI_DelMeasGauge,
-    MVI_ActCantDiff,
-    MVI_ActMeasLftRailHgt,
-    MVI_ActMeasRgtRailHgt,
-    ABL::SMC_TYP_LineSpaceHalf,
-    ABL::SMC_TYP_LineSpaceHalf,
-    ABL::SMC_TYP_LineSpaceHalf,
-    ABL::SMC_TYP_LineSpaceHalf,
-    ABL::SMC_TYP_LineSpaceHalf,
-    ABL::SMC_TYP_LineSpaceHalf,
-};
 // Method 603.
 const MaskItemS s_aMask603[] = {
     {CV::MVI_ActSta, ODM::DbApplicationC::AT_Corvane, CV::ITEM_TOK_UNKNOWN},
@@ -321,9 +304,9 @@ struct TableS
 
 // The stake methods' configurations are named by 663, the check methods' by 664.
 const TableS s_aTables[] = {{101, 663, s_aMask101, s_alLines101},
-                            {102, 663, s_aMask102, s_alLines102},
+                            {102, 663, s_aMask102, s_alGaugeLines},
                             {601, 664, s_aMask601, s_alLines601},
-                            {602, 664, s_aMask602, s_alLines602},
+                            {602, 664, s_aMask602, s_alGaugeLines},
                             {603, 664, s_aMask603, s_alLines603}};
 
 const TableS* FindTable(long lMethodId)

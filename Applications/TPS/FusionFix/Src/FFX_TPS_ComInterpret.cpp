@@ -8,6 +8,7 @@
 #include "FFX_TPS_TpsConfigModel.h"
 #include "GMP/Point3DC.h"
 #include "GUI/ClockC.h"
+#include "STW_CurrentAngles.h"
 #include "TPI/DistCorrConfigC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/PrismSearchConfigC.h"
@@ -684,13 +685,14 @@ bool ComInterpretC::OnGetReflectorList(const ComFFXMessageC& oCommand, uint16_t 
 
 bool ComInterpretC::OnGetAngles(const ComFFXMessageC& oCommand, uint16_t unPort)
 {
-    TPI::MeasDataC oAngles;
-    if (!TPI::Sensor()->MeasureAngles(oAngles) || !oAngles.IsHorizontalAngleValid() || !oAngles.IsVerticalAngleValid())
+    double dHz = 0.0;
+    double dV = 0.0;
+    if (!STW::MeasureCurrentAngles(dHz, dV))
     {
         return AnswerId(oCommand, MID_TPS_E_CmdFailed, unPort);
     }
     ComTPSMessageC oAnswer;
-    oAnswer.PackD_Angles(oAngles.m_dHz, oAngles.m_dV);
+    oAnswer.PackD_Angles(dHz, dV);
     return Answer(oCommand, oAnswer, unPort);
 }
 

@@ -3,6 +3,7 @@
 #include "FFX_TPS_ComInterface.h"
 #include "FFX_TPS_MainTrackController.h"
 #include "MAT/Angle.h"
+#include "STW_CurrentAngles.h"
 #include "TPI/PrismSearchConfigC.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
@@ -108,14 +109,7 @@ void PrismAreaSearchProcedureC::Start()
 bool PrismAreaSearchProcedureC::GetCurrentAngles(double& dHz, double& dV) const
 {
     UTL_LOG(UTL::LOG_Info, "handle: %d\n", static_cast<int>(static_cast<int16_t>(TPI::Sensor()->GetMeasHandleLast())));
-    TPI::MeasDataC oRecord;
-    if (!TPI::Sensor()->MeasureAngles(oRecord) || !oRecord.IsHorizontalAngleValid() || !oRecord.IsVerticalAngleValid())
-    {
-        return false;
-    }
-    dHz = oRecord.m_dHz;
-    dV = oRecord.m_dV;
-    return true;
+    return STW::MeasureCurrentAngles(dHz, dV);
 }
 
 void PrismAreaSearchProcedureC::Search()

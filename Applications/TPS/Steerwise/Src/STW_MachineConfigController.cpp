@@ -249,16 +249,25 @@ void MachineConfigControllerC::OnShotDone(long lCode, long)
     m_poBusyIndicator.reset();
 }
 
-void MachineConfigControllerC::SendAPoint(int32_t lPoint)
+ComPerformC::SlipfAnswerS MachineConfigControllerC::SendPoint(const StringC& strName, int32_t lPoint)
 {
-    MachineConfigModelC* poModel = GetMachineConfigModel();
-    const StringC strName = poModel->GetPointId();
     const ComPerformC::SlipfAnswerS oAnswer = MachinePcC::GetInstance()->SendSlipfConfig(strName, m_oLastMeas, m_oLastPosition);
     m_poBusyIndicator.reset();
     if (!oAnswer.bAnswered)
     {
         ShowInfo(ulTOK_NoAnswer);
         m_lPointCounter = lPoint;
+    }
+    return oAnswer;
+}
+
+void MachineConfigControllerC::SendAPoint(int32_t lPoint)
+{
+    MachineConfigModelC* poModel = GetMachineConfigModel();
+    const StringC strName = poModel->GetPointId();
+    const ComPerformC::SlipfAnswerS oAnswer = SendPoint(strName, lPoint);
+    if (!oAnswer.bAnswered)
+    {
         return;
     }
     if (oAnswer.unAnswerId == MID_D_SlipfConfigResults)
@@ -295,15 +304,8 @@ void MachineConfigControllerC::SendAPoint(int32_t lPoint)
 void MachineConfigControllerC::SendBPoint(int32_t lPoint, const StringC& strName)
 {
     MachineConfigModelC* poModel = GetMachineConfigModel();
-    const ComPerformC::SlipfAnswerS oAnswer = MachinePcC::GetInstance()->SendSlipfConfig(strName, m_oLastMeas, m_oLastPosition);
-    m_poBusyIndicator.reset();
-    if (!oAnswer.bAnswered)
-    {
-        ShowInfo(ulTOK_NoAnswer);
-        m_lPointCounter = lPoint;
-        return;
-    }
-    if (oAnswer.unAnswerId != MID_A_MPCOk)
+    const ComPerformC::SlipfAnswerS oAnswer = SendPoint(strName, lPoint);
+    if (!oAnswer.bAnswered || oAnswer.unAnswerId != MID_A_MPCOk)
     {
         return;
     }

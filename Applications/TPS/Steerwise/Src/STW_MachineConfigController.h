@@ -1,6 +1,7 @@
 #pragma once
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/ControllerC.h"
+#include "STW_ComPerform.h"
 #include "STW_SingleMeasShot.h"
 
 #include <cstdint>
@@ -43,6 +44,9 @@ private:
     MachineConfigDlgC* GetMeasDialog() const;
     bool ReturnToConfiguration();
     void RestartA();
+    // The point with the last measurement to the machine PC; without an answer that is told
+    // and the count goes back to lPoint.
+    ComPerformC::SlipfAnswerS SendPoint(const StringC& strName, int32_t lPoint);
     void SendAPoint(int32_t lPoint);
     void SendBPoint(int32_t lPoint, const StringC& strName);
     void EndSequence();

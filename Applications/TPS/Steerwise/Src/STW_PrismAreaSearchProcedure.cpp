@@ -2,12 +2,11 @@
 
 #include "MAT/Angle.h"
 #include "STW_ComPerform.h"
+#include "STW_CurrentAngles.h"
 #include "STW_MachinePC.h"
 #include "STW_MainTrackController.h"
 #include "STW_SearchWindow.h"
-#include "TPI/MeasDataC.h"
 #include "TPI/PrismSearchConfigC.h"
-#include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -153,13 +152,6 @@ void PrismAreaSearchProcedureC::ComputeWindow(double dHz, double dV)
 
 bool PrismAreaSearchProcedureC::GetCurrentAngles(double& dHz, double& dV) const
 {
-    TPI::MeasDataC oRecord;
-    if (!TPI::Sensor()->MeasureAngles(oRecord) || !oRecord.IsHorizontalAngleValid() || !oRecord.IsVerticalAngleValid())
-    {
-        return false;
-    }
-    dHz = oRecord.m_dHz;
-    dV = oRecord.m_dV;
-    return true;
+    return MeasureCurrentAngles(dHz, dV);
 }
 } // namespace STW

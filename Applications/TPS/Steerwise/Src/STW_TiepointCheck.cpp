@@ -6,6 +6,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
 #include "STW_ConfigModel.h"
+#include "STW_CurrentAngles.h"
 #include "STW_MachinePC.h"
 #include "STW_SteerwiseAppl.h"
 #include "STW_Util.h"
@@ -215,14 +216,7 @@ void TiepointCheckC::OnPositioningFinished(int nResult)
 
 bool TiepointCheckC::GetCurrentAngles(double& dHz, double& dV) const
 {
-    TPI::MeasDataC oRecord;
-    if (!TPI::Sensor()->MeasureAngles(oRecord) || !oRecord.IsHorizontalAngleValid() || !oRecord.IsVerticalAngleValid())
-    {
-        return false;
-    }
-    dHz = oRecord.m_dHz;
-    dV = oRecord.m_dV;
-    return true;
+    return MeasureCurrentAngles(dHz, dV);
 }
 
 void TiepointCheckC::Evaluate()

@@ -1517,6 +1517,12 @@ double CircC::Distance2D(const NodeC& P) const
     return static_cast<double>(dPower / (dFromCenter + m_dExactRadius) * EPSILON_1D);
 }
 
+bool CircC::DecidesExactly(const NodeC& P) const
+{
+    const GridPointS p = ToGrid(P);
+    return m_bCornersExact && InExactCircleRange(p.nX - m_nAX, p.nY - m_nAY, 0, 0);
+}
+
 CircC::DepthE CircC::DepthOf(const NodeC& P) const
 {
     const GridPointS p = ToGrid(P);

@@ -514,6 +514,8 @@ public:
     // the power of P against the circle is one quotient of them, and the distance lies
     // between the power over the radius and over twice the radius.
     DepthE DepthOf(const NodeC& P) const;
+    // Whether whole numbers decide P's side of the circle, or only rounded ones can.
+    bool DecidesExactly(const NodeC& P) const;
     // False for collinear corners, which have no circle.
     bool IsDefined() const { return m_bHasCenter; }
     const NodeC* GetCenter() const;

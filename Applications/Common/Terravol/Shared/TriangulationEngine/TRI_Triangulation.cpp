@@ -1473,6 +1473,10 @@ template <class QueueT>
 void TriangulationC::LegalizeQueue(QueueT& Queue, bool bSinglePass)
 {
     bool bSwapped = false;
+    // Swaps decided by rounded circle tests need not lower the lifted surface: four corners on
+    // one circle far out may each seem inside the other pair's circle, and swap back and forth.
+    // They are allowed as many as a walk has steps; the exact swaps after them end the repair.
+    std::size_t nRoundedSwaps = WalkBound();
     while (!Queue.empty())
     {
         TrigC* T = Queue.back();
@@ -1502,6 +1506,14 @@ void TriangulationC::LegalizeQueue(QueueT& Queue, bool bSinglePass)
             if (eDepth == CircC::CD_Outside || (eDepth != CircC::CD_Deep && !FailsInCircle(oCircle, *T, i, *P, eDepth)))
             {
                 continue;
+            }
+            if (eDepth == CircC::CD_Unknown && !oCircle.DecidesExactly(*P))
+            {
+                if (nRoundedSwaps == 0)
+                {
+                    continue;
+                }
+                --nRoundedSwaps;
             }
             if (!bSinglePass)
             {
