@@ -52,6 +52,17 @@ template <class SegmentT> bool Done(GMP::ResultT eResult, SegmentT& oSegment)
     oSegment.SetEmpty();
     return false;
 }
+
+// A keyed-in place as a job's point or measurement holds it: grid coordinates, 2D without
+// a height.
+template <class StoredT> void SetGridPosition(StoredT& oStored, const GMP::Point3DC& oPoint)
+{
+    oStored.m_dEast = oPoint.GetX();
+    oStored.m_dNorth = oPoint.GetY();
+    oStored.m_dHeight = oPoint.GetZ();
+    oStored.m_nDimension = GMP::IsUndefined(oPoint.GetZ()) ? 2 : 3;
+    oStored.m_nCoordSystemKind = CS_Grid;
+}
 } // namespace
 
 // The points as they are stored, each naming its job point; heights of different kinds are all taken as of the
@@ -202,11 +213,7 @@ ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM
         return ODM::DbObjectC();
     ODM::DbPointS oStored;
     oStored.m_strId = strId;
-    oStored.m_dEast = oPoint.GetX();
-    oStored.m_dNorth = oPoint.GetY();
-    oStored.m_dHeight = oPoint.GetZ();
-    oStored.m_nDimension = GMP::IsUndefined(oPoint.GetZ()) ? 2 : 3;
-    oStored.m_nCoordSystemKind = CS_Grid;
+    SetGridPosition(oStored, oPoint);
     try
     {
         ODM::DbTransactionC oTransaction;
@@ -233,11 +240,7 @@ ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, 
         if (oExisting.IsNull())
             return StorePoint(strId, oPoint, poDatabase);
         ODM::DbMeasurementS oMeasurement;
-        oMeasurement.m_dEast = oPoint.GetX();
-        oMeasurement.m_dNorth = oPoint.GetY();
-        oMeasurement.m_dHeight = oPoint.GetZ();
-        oMeasurement.m_nDimension = GMP::IsUndefined(oPoint.GetZ()) ? 2 : 3;
-        oMeasurement.m_nCoordSystemKind = CS_Grid;
+        SetGridPosition(oMeasurement, oPoint);
         oMeasurement.m_dTime = GUI::ClockC::Instance().GetUtcSeconds();
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
