@@ -292,12 +292,13 @@ void SaoStakedPointsListIteratorC::ReadPoints(ODM::DbDatabaseC& oMeasJob, const 
 SaoStakedPointsRowDataC* SaoStakedPointsListIteratorC::MakeRow(ODM::DbDatabaseC& oMeasJob, const ODM::DbObjectC& oPoint,
                                                               const ODM::DbPointS& oStored, long lApplicationId)
 {
-    auto* poRow = new SaoStakedPointsRowDataC();
+    // The job may fail while the row is filled: the row goes with the failure.
+    auto poRow = std::make_unique<SaoStakedPointsRowDataC>();
     FillResultTexts(*poRow, oMeasJob, oPoint, lApplicationId);
     poRow->m_strPointName = oStored.m_strId;
     poRow->m_strCode = oStored.m_strCode.IsEmpty() ? StringC(0, TOK_NO_VALUE) : oStored.m_strCode;
     poRow->m_oPointRef = oPoint;
     poRow->m_lPointId = static_cast<long>(oStored.m_ulUniqueId);
-    return poRow;
+    return poRow.release();
 }
 } // namespace SAO
