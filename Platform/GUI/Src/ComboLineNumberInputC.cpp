@@ -5,12 +5,13 @@
 #include "GUI/DistanceUnit.h"
 #include "GUI/FormatValue.h"
 #include "GUI/InfoMessage.h"
+#include "UTL/NumberText.h"
 
-#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <cwchar>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ namespace
 {
 // "Enter a value from %s to %s." of the common texts.
 constexpr unsigned long TOK_RANGE_REFUSED = 10890;
+// What a text that is no value of the part is refused with, in the common texts.
+constexpr unsigned long TOK_NO_NUMBER = 10888;
+constexpr unsigned long TOK_NO_WHOLE_NUMBER = 10889;
+constexpr unsigned long TOK_NO_DATE = 10898;
+constexpr unsigned long TOK_NO_TIME = 10899;
 constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr double MILLIMETRES_PER_METRE = 1000.0;
 constexpr const wchar_t* MILLIMETRE_UNIT = L"mm";
@@ -213,16 +219,13 @@ bool ComboLineNumberInputC::FromShown(const StringC& strText, double& dValue) co
     {
         strNumber.resize(strNumber.size() - std::wcslen(MILLIMETRE_UNIT));
     }
-    const wchar_t* pszBegin = strNumber.c_str();
-    wchar_t* pszEnd = nullptr;
-    errno = 0;
-    const double dTyped = std::wcstod(pszBegin, &pszEnd);
-    // The whole text must be the number: "12abc" or "1e999" is no value.
-    if (pszEnd == pszBegin || *pszEnd != L'\0' || errno == ERANGE)
+    // The whole text must be the number: "12abc", "1e999" or "nan" is no value.
+    const std::optional<double> oTyped = UTL::ReadNumber(StringC(strNumber).ToUtf8());
+    if (!oTyped)
     {
         return false;
     }
-    dValue = dTyped / UnitFactor();
+    dValue = *oTyped / UnitFactor();
     return true;
 }
 
@@ -239,8 +242,9 @@ bool ComboLineNumberInputC::AcceptText(const StringC& strText)
         return true;
     }
     double dValue = 0.0;
-    if (!FromShown(strText, dValue))
+    if (!FromShown(strText, dValue) || (m_bInteger && dValue != std::trunc(dValue)))
     {
+        ShowTextRefused();
         return false;
     }
     if (!IsWithinRange(dValue))
@@ -254,6 +258,16 @@ bool ComboLineNumberInputC::AcceptText(const StringC& strText)
     }
     m_bChangedByUser = true;
     return true;
+}
+
+void ComboLineNumberInputC::ShowTextRefused() const
+{
+    switch (m_eQuantity)
+    {
+    case Q_Date: ShowInfoText(StringC(0, TOK_NO_DATE)); return;
+    case Q_Time: ShowInfoText(StringC(0, TOK_NO_TIME)); return;
+    default: ShowInfoText(StringC(0, m_bInteger ? TOK_NO_WHOLE_NUMBER : TOK_NO_NUMBER)); return;
+    }
 }
 
 void ComboLineNumberInputC::ShowRangeRefused() const

@@ -2,14 +2,15 @@
 
 #include "GMP/UndefinedValue.h"
 #include "GUI/DistanceUnit.h"
+#include "UTL/NumberText.h"
 
-#include <cerrno>
 #include <charconv>
 #include <iterator>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace GUI
@@ -32,14 +33,12 @@ bool IsShowable(double dValue)
     return !GMP::IsUndefined(dValue) && std::isfinite(dValue);
 }
 
-// The whole text as one number.
+// The whole text as one number, as every number input reads it.
 bool ParseNumber(const std::wstring& strText, double& dValue)
 {
-    const wchar_t* pszBegin = strText.c_str();
-    wchar_t* pszEnd = nullptr;
-    errno = 0;
-    dValue = std::wcstod(pszBegin, &pszEnd);
-    return pszEnd != pszBegin && *pszEnd == L'\0' && errno != ERANGE && std::isfinite(dValue);
+    const std::optional<double> oValue = UTL::ReadNumber(StringC(strText).ToUtf8());
+    dValue = oValue.value_or(0.0);
+    return oValue.has_value();
 }
 
 // Digits only, at least one.

@@ -60,6 +60,8 @@ TEST_F(MsgDefTest, TheParametersGoIntoTheTextsThatTakeThemInTheirOrderAndAsText)
               CVN::MsgDefC(7009, 10040, StringC(L"24"), StringC(L"1")).GetText());
     EXPECT_EQ(StringC(L"The distance along the profile is at most 31.416."),
               CVN::MsgDefC(7012, 10040, StringC(L"31.416"), StringC(L"ignored")).GetText());
+    EXPECT_EQ(StringC(L"The distance along the profile is at least 0.000."),
+              CVN::MsgDefC(7026, 10040, StringC(L"0.000"), StringC(L"ignored")).GetText());
     EXPECT_EQ(StringC(L"Delete the sector %s%d?"), CVN::MsgDefC(7013, 10040, StringC(L"%s%d"), StringC()).GetText());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }

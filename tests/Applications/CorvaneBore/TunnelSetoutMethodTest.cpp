@@ -283,7 +283,7 @@ TEST_F(TunnelSetoutMethodTest, ADefinitionOffTheProfileIsToldPutBackInRangeAndSt
     } aCases[] = {
         {"along beyond the end", 1, 40.0, 0.0, 1, 7012, L"The distance along the profile is at most 18.770.", 320,
          8.0 + 2.0 * ROOF},
-        {"along before the start", 1, -1.0, 0.0, 1, 7012, L"The distance along the profile is at most 0.000.", 320, 0.0},
+        {"along before the start", 1, -5.0, 0.0, 1, 7026, L"The distance along the profile is at least 0.000.", 320, 0.0},
         {"an element past the last", 2, 0.0, 0.0, 7, 7009,
          L"The profile has 4 elements: the element number counts from 1 up to that.", 322, 4.0},
         {"element 0", 2, 0.0, 0.0, 0, 7009, L"The profile has 4 elements: the element number counts from 1 up to that.",

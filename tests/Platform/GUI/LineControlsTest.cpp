@@ -96,14 +96,18 @@ TEST_F(LineControlsTest, AValueOutsideTheRangeIsRefusedWithANoteAndNotAnnounced)
     } oCounter(nEvents);
     oLine.GetSubject().Attach(&oCounter);
 
+    const wchar_t* const pszRange = L"Enter a value from -1000.000 to 1000.000.";
     struct CaseS
     {
         const wchar_t* pszTyped;
         bool bTaken;
-        bool bNote;
+        const wchar_t* pszNote;
     };
-    const CaseS aCases[] = {{L"1000.5", false, true}, {L"-1000.001", false, true}, {L"abc", false, false},
-                            {L"1000", true, false},   {L"-12.5", true, false}};
+    const CaseS aCases[] = {{L"1000.5", false, pszRange},
+                            {L"-1000.001", false, pszRange},
+                            {L"abc", false, L"Enter a number."},
+                            {L"1000", true, L""},
+                            {L"-12.5", true, L""}};
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(StringC(oCase.pszTyped).ToUtf8());
@@ -111,10 +115,77 @@ TEST_F(LineControlsTest, AValueOutsideTheRangeIsRefusedWithANoteAndNotAnnounced)
         const int nBefore = nEvents;
         EXPECT_EQ(oCase.bTaken, oLine.OnTextEntered(oCase.pszTyped));
         EXPECT_EQ(oCase.bTaken ? nBefore + 1 : nBefore, nEvents);
-        EXPECT_EQ(oCase.bNote ? StringC(L"Enter a value from -1000.000 to 1000.000.") : StringC(), GUI::GetInfoMessage());
+        EXPECT_EQ(StringC(oCase.pszNote), GUI::GetInfoMessage());
     }
     EXPECT_DOUBLE_EQ(-12.5, poInput->GetValue());
     oLine.GetSubject().Detach(&oCounter);
+}
+
+// Whatever the kind of number line, a text that is no value of it is refused with one note
+// on the information line and the value stays; numbers as surveyors type them are taken.
+TEST_F(LineControlsTest, TextThatIsNoNumberIsRefusedWithANoteAndTheValueStays)
+{
+    const std::wstring strNumber = L"Enter a number.";
+    struct CaseS
+    {
+        short nType;
+        const wchar_t* pszTyped;
+        // Empty: taken.
+        std::wstring strNote;
+        const wchar_t* pszShown;
+    };
+    const CaseS aCases[] = {
+        {ComboLineCtrlC::IC_Chainage, L"abc", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Chainage, L"12abc", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Chainage, L"1+120.000", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Chainage, L"1120.5", L"", L"1120.500"},
+        {ComboLineCtrlC::IC_Chainage, L"-12", L"", L"-12.000"},
+        {ComboLineCtrlC::IC_Distance, L"12,5", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Distance, L"0x10", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Distance, L" 12", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Distance, L"inf", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Distance, L"nan", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Distance, L"1e999", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Distance, L".5", L"", L"0.500"},
+        {ComboLineCtrlC::IC_Distance, L"+2.25", L"", L"2.250"},
+        {ComboLineCtrlC::IC_Distance, L"1.5e1", L"", L"15.000"},
+        // A height is a length line as well.
+        {ComboLineCtrlC::IC_SubDistance, L"1.8m", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Angle, L"100g", strNumber, L"63.6620"},
+        {ComboLineCtrlC::IC_Angle, L"100", L"", L"100.0000"},
+        {ComboLineCtrlC::IC_AngleHz, L"N12E", strNumber, L"63.6620"},
+        {ComboLineCtrlC::IC_Grade, L"3%", strNumber, L""},
+        {ComboLineCtrlC::IC_Float, L"x", strNumber, L"1.000"},
+        {ComboLineCtrlC::IC_Integer, L"ten", L"Enter a whole number.", L"1"},
+        {ComboLineCtrlC::IC_Integer, L"4.5", L"Enter a whole number.", L"1"},
+        {ComboLineCtrlC::IC_Integer, L"-4", L"", L"-4"},
+        {ComboLineCtrlC::IC_Date, L"31.02.2024", L"Enter the date as dd.mm.yyyy.", L""},
+        {ComboLineCtrlC::IC_Time, L"12h30", L"Enter the time as hh:mm:ss.", L""},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.nType) + " " + StringC(oCase.pszTyped).ToUtf8());
+        ComboLineCtrlC oLine(oCase.nType);
+        auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(oLine.GetInputCtrl());
+        ASSERT_NE(nullptr, poInput);
+        const bool bGradient = poInput->GetQuantity() == GUI::ComboLineNumberInputC::Q_Grade;
+        const bool bDay = oCase.nType == ComboLineCtrlC::IC_Date || oCase.nType == ComboLineCtrlC::IC_Time;
+        if (!bGradient && !bDay)
+        {
+            ASSERT_TRUE(poInput->SetValue(1.0));
+        }
+        GUI::ClearInfoMessage();
+        EXPECT_EQ(oCase.strNote.empty(), oLine.OnTextEntered(oCase.pszTyped));
+        EXPECT_EQ(StringC(oCase.strNote), GUI::GetInfoMessage());
+        EXPECT_EQ(StringC(oCase.pszShown), oLine.GetShownText());
+    }
+    // An empty entry is refused without a note until the line allows it.
+    ComboLineCtrlC oChainage(ComboLineCtrlC::IC_Chainage);
+    ASSERT_TRUE(oChainage.GetChainageInputCtrl()->SetValue(5.0));
+    GUI::ClearInfoMessage();
+    EXPECT_FALSE(oChainage.OnTextEntered(L""));
+    EXPECT_EQ(StringC(), GUI::GetInfoMessage());
+    EXPECT_DOUBLE_EQ(5.0, oChainage.GetChainageInputCtrl()->GetValue());
 }
 
 TEST_F(LineControlsTest, LengthsAreShownAndTypedInTheSurveyorsUnit)

@@ -157,6 +157,15 @@ TEST_F(UnitsTest, LinesShowTypeAndBoundTheirKindInTheSurveyorsUnits)
     GUI::ClearInfoMessage();
     EXPECT_FALSE(oAngle.OnTextEntered(L"190"));
     EXPECT_EQ(StringC(L"Enter a value from 0.0000 to 180.0000."), GUI::GetInfoMessage());
+    // In degrees, minutes and seconds the line takes them as they are written, and refuses
+    // with the number note what is not.
+    ConfigC::Instance()->SetAngleUnit(ConfigC::AU_DegreesMinutesSeconds);
+    ASSERT_TRUE(oAngle.OnTextEntered(L"12\u00b030'36\""));
+    EXPECT_NEAR(12.51 * PI / 180.0, oAngle.GetAngleHzInputCtrl()->GetValue(), 1e-12);
+    GUI::ClearInfoMessage();
+    EXPECT_FALSE(oAngle.OnTextEntered(L"12\u00b030'x\""));
+    EXPECT_EQ(StringC(L"Enter a number."), GUI::GetInfoMessage());
+    EXPECT_NEAR(12.51 * PI / 180.0, oAngle.GetAngleHzInputCtrl()->GetValue(), 1e-12);
 
     // Every grade kind writes a grade, the slope kind a slope.
     for (const short nType : {ComboLineCtrlC::IC_Grade, ComboLineCtrlC::IC_GradeA, ComboLineCtrlC::IC_GradeB,

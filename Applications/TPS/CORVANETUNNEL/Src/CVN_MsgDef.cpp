@@ -41,7 +41,7 @@ constexpr MsgS s_aMessages[] = {
     {7017, 0, 826, PARAMS_None, BTN_Ok},        {7018, 0, 838, PARAMS_None, BTN_Ok},
     {7019, 0, 835, PARAMS_None, BTN_Ok},        {7021, 1, 918, PARAMS_None, BTN_Ok},
     {7022, 1, 919, PARAMS_None, BTN_Ok},        {7023, 1, 916, PARAMS_None, BTN_Ok},
-    {7024, 1, 917, PARAMS_None, BTN_Ok}};
+    {7024, 1, 917, PARAMS_None, BTN_Ok},        {7026, 0, 801, PARAMS_First, BTN_Ok}};
 
 const MsgS* FindMessage(long lNumber)
 {

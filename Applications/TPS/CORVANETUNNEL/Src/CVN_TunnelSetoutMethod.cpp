@@ -79,7 +79,8 @@ enum ProfileMessageE : long
     MSG_ElementOutside = 7009,
     MSG_NoProfile = 7010,
     MSG_SegmentCountsDiffer = 7011,
-    MSG_AlongOutside = 7012,
+    MSG_AlongBeyondEnd = 7012,
+    MSG_AlongBeforeStart = 7026,
     MSG_NoTop = 7017,
     MSG_FromTopOutside = 7018
 };
@@ -814,9 +815,11 @@ long TunnelSetoutMethodI::ReportProfileError(long lCode, const TunnelCalcC::Sect
     case TunnelCalcC::TC_PointNotOnCurve:
     {
         const KRT::ValueC oAlong = poModel->GetDouble(MVI_DefDistAlongProfile);
-        const double dMaximum = oAlong.IsValid() && oAlong.GetDbl() < 0.0 ? 0.0 : ProfileLength(spSection);
-        ShowMessage(MSG_AlongOutside, StringC::Format(L"%0.3lf", dMaximum));
-        poModel->SetDouble(MVI_DefDistAlongProfile, KRT::ValueC(dMaximum));
+        // Before the start the surveyor is told the smallest distance, past the end the largest.
+        const bool bBeforeStart = oAlong.IsValid() && oAlong.GetDbl() < 0.0;
+        const double dLimit = bBeforeStart ? 0.0 : ProfileLength(spSection);
+        ShowMessage(bBeforeStart ? MSG_AlongBeforeStart : MSG_AlongBeyondEnd, StringC::Format(L"%0.3lf", dLimit));
+        poModel->SetDouble(MVI_DefDistAlongProfile, KRT::ValueC(dLimit));
         poModel->GetNotifier().Notify(MVI_DefDistAlongProfile, 0);
         return 0;
     }

@@ -7,7 +7,8 @@ namespace GUI
 // A number input (float, value, distance, chainage, angle, grade, slope, integer): an
 // optional value within a range, shown with a number of decimals. Input is refused unless
 // it is a whole value within the range (a whole number without decimals for an integer
-// input). The value is held in standard units and shown and typed in the surveyor's: a
+// input), and the surveyor is told why: a text that is no value of the part's kind, or
+// the range. The value is held in standard units and shown and typed in the surveyor's: a
 // length (distance, sub-distance, chainage) in metres and the distance unit, an area and a
 // volume in square and cubic metres and the square and cube of that unit, an angle in
 // radians and the angle unit, a grade or slope as its angle from the vertical and in the
@@ -79,6 +80,8 @@ protected:
     bool AcceptText(const StringC& strText) override;
 
 private:
+    // Tells the surveyor what the part takes, for a text that is no value of its kind.
+    void ShowTextRefused() const;
     bool IsAcceptable(double dValue) const;
     bool IsWithinRange(double dValue) const { return dValue >= m_dMin && dValue <= m_dMax; }
     // A value in standard units as the surveyor reads it, and back.
