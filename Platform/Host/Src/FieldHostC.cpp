@@ -298,6 +298,33 @@ std::optional<SensorData::PositionC> GridToWgs84(double dEast, double dNorth, do
     }
 }
 
+// The JSON line of the screen after a command: the command, whether it was taken, the error
+// handler's answer and the pictures it wrote.
+std::string ScreenJson(const std::string& strCommand, bool bTaken, const std::optional<int>& oMeasErrorAnswer,
+                       const std::vector<std::string>& vstrPictures)
+{
+    std::string strJson = "{\"command\":" + UTL::JsonQuote(strCommand) + ",\"taken\":" + (bTaken ? "true" : "false");
+    if (oMeasErrorAnswer)
+    {
+        strJson += ",\"answer\":" + std::to_string(*oMeasErrorAnswer);
+    }
+    // One picture is named as it is; several (a map and a drawing on one page) as a list.
+    if (vstrPictures.size() == 1)
+    {
+        strJson += ",\"picture\":" + UTL::JsonQuote(vstrPictures.front());
+    }
+    else if (!vstrPictures.empty())
+    {
+        strJson += ",\"picture\":[";
+        for (size_t n = 0; n < vstrPictures.size(); ++n)
+        {
+            strJson += (n ? "," : "") + UTL::JsonQuote(vstrPictures[n]);
+        }
+        strJson += "]";
+    }
+    return strJson + ",\"screen\":" + GUI::ScreenC::ToJson() + "}";
+}
+
 // The highest number of the pictures a DUMP wrote into the folder (0: none), so that a
 // run never writes over the picture of an earlier one; a map without a dialog number of its
 // own is named with -1.
@@ -454,11 +481,20 @@ void FieldHostC::OpenLog()
 int FieldHostC::Fail(const std::string& strError)
 {
     Report("fieldhost: error: " + strError);
+    WriteJson("{\"error\":" + UTL::JsonQuote(strError) + "}");
+    return 1;
+}
+
+void FieldHostC::WriteJson(const std::string& strLine)
+{
     if (m_oOptions.bJson)
     {
-        std::cout << "{\"error\":" << UTL::JsonQuote(strError) << "}" << std::endl;
+        std::cout << strLine << std::endl;
     }
-    return 1;
+    if (m_oJsonCopy.is_open())
+    {
+        m_oJsonCopy << strLine << std::endl;
+    }
 }
 
 bool FieldHostC::Prepare()
@@ -474,6 +510,15 @@ bool FieldHostC::Prepare()
     // The job lists of a start read each job's header from here while its file is unchanged.
     ODM::DbConnectionC::KeepHeadersIn((fs::path(m_oOptions.strDataFolder) / JOB_HEADERS_FILE).string());
     OpenLog();
+    if (!m_oOptions.strJsonCopy.empty())
+    {
+        m_oJsonCopy.open(m_oOptions.strJsonCopy, std::ios::out | std::ios::trunc);
+        if (!m_oJsonCopy.is_open())
+        {
+            Report("fieldhost: error: cannot write the screens into " + m_oOptions.strJsonCopy);
+            return false;
+        }
+    }
     m_ulMapPictures = HighestPictureNumber(m_oOptions.strDataFolder);
     ReportMissingFolders();
     if (!TextDatabaseC::Instance().LoadFolder(m_oOptions.strTextFolder))
@@ -669,28 +714,13 @@ void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken, const st
     GUI::AppManagerC::Instance().UpdateViews();
     // The error handler's answer belongs to the screen of its MEASERROR alone.
     const std::optional<int> oMeasErrorAnswer = std::exchange(m_oMeasErrorAnswer, std::nullopt);
+    // The JSON screen costs its time: only when someone reads it.
+    if (m_oOptions.bJson || m_oJsonCopy.is_open())
+    {
+        WriteJson(ScreenJson(strCommand, bTaken, oMeasErrorAnswer, vstrPictures));
+    }
     if (m_oOptions.bJson)
     {
-        std::cout << "{\"command\":" << UTL::JsonQuote(strCommand) << ",\"taken\":" << (bTaken ? "true" : "false");
-        if (oMeasErrorAnswer)
-        {
-            std::cout << ",\"answer\":" << *oMeasErrorAnswer;
-        }
-        // One picture is named as it is; several (a map and a drawing on one page) as a list.
-        if (vstrPictures.size() == 1)
-        {
-            std::cout << ",\"picture\":" << UTL::JsonQuote(vstrPictures.front());
-        }
-        else if (!vstrPictures.empty())
-        {
-            std::cout << ",\"picture\":[";
-            for (size_t n = 0; n < vstrPictures.size(); ++n)
-            {
-                std::cout << (n ? "," : "") << UTL::JsonQuote(vstrPictures[n]);
-            }
-            std::cout << "]";
-        }
-        std::cout << ",\"screen\":" << GUI::ScreenC::ToJson() << "}" << std::endl;
         return;
     }
     std::cout << "> " << strCommand << (bTaken ? "" : "   (not taken)") << "\n";
@@ -707,12 +737,11 @@ void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken, const st
 
 void FieldHostC::ShowHelp()
 {
-    if (m_oOptions.bJson)
+    WriteJson("{\"help\":" + UTL::JsonQuote(HostCommandC::GetHelp()) + "}");
+    if (!m_oOptions.bJson)
     {
-        std::cout << "{\"help\":" << UTL::JsonQuote(HostCommandC::GetHelp()) << "}" << std::endl;
-        return;
+        std::cout << HostCommandC::GetHelp() << std::flush;
     }
-    std::cout << HostCommandC::GetHelp() << std::flush;
 }
 
 std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& strLine)
@@ -1364,13 +1393,10 @@ int FieldHostC::Run()
         return Fail(oManager.GetFatalError());
     }
     const std::string strExit = oExitCode ? std::to_string(*oExitCode) : std::string("none");
-    if (m_oOptions.bJson)
-    {
-        std::cout << "{\"exit\":" << (oExitCode ? strExit : "null") << ",\"assertions\":" << UTL::GetAssertionCount()
-                  << ",\"logs\":" << UTL::GetLogCount() << (oManager.IsSwitchedOff() ? ",\"switched_off\":true" : "")
-                  << "}" << std::endl;
-    }
-    else
+    WriteJson("{\"exit\":" + (oExitCode ? strExit : "null") + ",\"assertions\":" +
+              std::to_string(UTL::GetAssertionCount()) + ",\"logs\":" + std::to_string(UTL::GetLogCount()) +
+              (oManager.IsSwitchedOff() ? ",\"switched_off\":true" : "") + "}");
+    if (!m_oOptions.bJson)
     {
         if (oManager.IsSwitchedOff())
         {

@@ -31,6 +31,8 @@ struct HostOptionsS
     long lApplicationId = 0;
     std::string strKeyScript;
     bool bJson = false;
+    // Where the screens also go as JSON lines, whichever way they are shown (none: empty).
+    std::string strJsonCopy;
     std::string strTextFolder;
     std::string strLibraryFolder;
     // Framework job kinds whose current job is locked / whose job management is in error
@@ -117,6 +119,8 @@ private:
     std::string WritePicture(const std::string& strKind, long lId, const std::string& strSvg);
     std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
     void ShowScreen(const std::string& strCommand, bool bTaken, const std::vector<std::string>& vstrPictures = {});
+    // One JSON line of the run's output: standard output when the screens are JSON, and the copy.
+    void WriteJson(const std::string& strLine);
     // An error of the host's own: standard error and the log.
     void Report(const std::string& strLine);
     // A line of the framework's log: the log file, and standard error for an error or when verbose.
@@ -128,6 +132,7 @@ private:
     unsigned long m_ulMapPictures = 0;
     std::vector<void*> m_vpvLibraries;
     std::ofstream m_oLog;
+    std::ofstream m_oJsonCopy;
     OpenJobS m_oMeasJob;
     OpenJobS m_oDataJob;
     // The error handler's answer to the last MEASERROR, until its screen is shown.

@@ -17,7 +17,7 @@ namespace
 {
 const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
-    "                 [--keys FILE] [--screen text|json] [--texts DIR] [--libs DIR]\n"
+    "                 [--keys FILE] [--screen text|json] [--json-copy FILE] [--texts DIR] [--libs DIR]\n"
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
     "                 [--data-job NAME [--data-device DEVICE]]\n"
     "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--no-timer-monitoring]\n"
@@ -27,6 +27,8 @@ const char* const USAGE =
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
     "  --keys    a key script; without it the commands are read from the terminal\n"
     "  --screen  how the screen is shown after each command (default text)\n"
+    "  --json-copy FILE  the screens also written into FILE as JSON lines, as --screen json\n"
+    "            shows them, whichever way they are shown\n"
     "  --texts   the folder of the text database (default: the repository's texts)\n"
     "  --libs    the library folder (default: ../lib beside the host)\n"
     "  --lock-job KIND   the framework's current job of that kind is locked\n"
@@ -195,6 +197,7 @@ int main(int argc, char** argv)
             }
             oOptions.bJson = strValue == "json";
         }
+        else if (strOption == "--json-copy") oOptions.strJsonCopy = strValue;
         else if (strOption == "--texts") oOptions.strTextFolder = strValue;
         else if (strOption == "--libs") oOptions.strLibraryFolder = strValue;
         else if (strOption == "--lock-job" || strOption == "--job-error")

@@ -716,6 +716,30 @@ TEST_F(HostTest, JsonScreenIsValidWhateverTheScriptHolds)
     }
 }
 
+// The demo keeps both: the text screens of a run and its JSON lines, from one run.
+TEST_F(HostTest, TheJsonCopyHoldsWhatTheJsonScreenShowsWhileTheTextIsShown)
+{
+    const std::string strScript = "TEXT abc\nHELP\nSHIFT F5\nESC\n";
+    const fs::path oCopy = m_oFolder / "copy.json";
+    const RunS oText = Run(strScript, std::string(PROBE_TEXT) + " --json-copy " + oCopy.string());
+    ASSERT_EQ(0, oText.nStatus) << oText.strErr;
+    EXPECT_NE(std::string::npos, oText.strOut.find("exit code: ")) << oText.strOut;
+    EXPECT_EQ(std::string::npos, oText.strOut.find("{\"")) << oText.strOut;
+    const RunS oJson = Run(strScript, PROBE);
+    ASSERT_EQ(0, oJson.nStatus) << oJson.strErr;
+    EXPECT_EQ(oJson.strOut, ReadFile(oCopy));
+    EXPECT_EQ(6u, Lines(ReadFile(oCopy)).size());
+
+    // A run that fails ends its copy with the error, as the JSON screen does.
+    EXPECT_EQ(1, Run("JUMP\n", std::string(PROBE_TEXT) + " --json-copy " + oCopy.string()).nStatus);
+    const std::vector<ptree> vLines = Lines(ReadFile(oCopy));
+    ASSERT_EQ(2u, vLines.size());
+    EXPECT_EQ("line 1: not a command: JUMP", vLines.back().get<std::string>("error"));
+
+    const RunS oNowhere = Run("ESC\n", std::string(PROBE_TEXT) + " --json-copy " + (m_oFolder / "no" / "copy.json").string());
+    EXPECT_EQ(2, oNowhere.nStatus);
+    EXPECT_NE(std::string::npos, oNowhere.strErr.find("cannot write the screens into")) << oNowhere.strErr;
+}
 TEST_F(HostTest, LibrariesAreNamesOfTheBuild)
 {
     RunS oRun = Run("ESC\n", "--load NoSuchLibrary --start 10051");
