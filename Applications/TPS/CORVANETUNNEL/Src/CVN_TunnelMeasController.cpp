@@ -1029,12 +1029,23 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)
     }
     if (!spPoint.IsNull())
     {
-        poFaceModel->SetDouble(CV::MVI_DefHosPntStk, spPoint->m_oHorOffset);
-        poFaceModel->SetDouble(CV::MVI_DefVosPntStk, spPoint->m_oVertOffset);
+        MakeHoleCurrent(*poFaceModel, *spPoint);
     }
     RefreshPage(PAGE_Offsets);
     m_poIterationData->m_bPointDone = false;
     return StartStakeoutPointIteration(true);
+}
+
+void TunnelMeasControllerC::MakeHoleCurrent(StakeModelC& oFaceModel, const ShotDiagramPointC& oHole)
+{
+    oFaceModel.SetDouble(CV::MVI_DefHosPntStk, oHole.m_oHorOffset);
+    oFaceModel.SetDouble(CV::MVI_DefVosPntStk, oHole.m_oVertOffset);
+    // The hole is stored under its own id; one without an id takes the next of the sequence.
+    TBL::SurveyModelC* poSurveyModel = TBL::MeasurementC::GetSurveyModel();
+    if (poSurveyModel != nullptr && !oHole.m_strPointId.IsEmpty())
+    {
+        poSurveyModel->SetPointId(oHole.m_strPointId);
+    }
 }
 
 bool TunnelMeasControllerC::StopStakeFaceAuto(const bool& bPause, const bool& bAsk)
