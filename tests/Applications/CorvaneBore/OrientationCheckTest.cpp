@@ -109,8 +109,9 @@ TEST_F(OrientationCheckTest, ADriftedInstrumentStopsTheAutomaticRun)
     DefineChainage(STATION_CHAINAGE + 10.0);
     Model().SetBool(349, true);
     Model().SetBool(350, false);
+    // The one hole's wait outlasts the minute to the check: the run is still on when it falls due.
     Model().SetBool(354, true);
-    Model().SetLong(353, 5);
+    Model().SetLong(353, 120);
     Model().SetBool(355, true);
     Model().SetLong(361, 1);
     m_poController->OnActiveControllerClosed(2002, 5040);

@@ -39,8 +39,9 @@ protected:
         Model().SetDouble(321, KRT::ValueC(0.0));
         DefineChainage(STATION_CHAINAGE);
     }
-    // The face's drilling pattern: the points' horizontal offsets with their flags, all 2 m up.
-    void SetPattern(const std::vector<std::pair<double, bool>>& vPoints)
+    // The face's drilling pattern: the points' horizontal offsets with their flags, all the
+    // same height up.
+    void SetPattern(const std::vector<std::pair<double, bool>>& vPoints, double dUp = 2.0)
     {
         auto* poFace = dynamic_cast<CVN::StakeModelC*>(&Model());
         ASSERT_NE(nullptr, poFace);
@@ -56,7 +57,7 @@ protected:
         for (const auto& [dOffset, bFlag] : vPoints)
         {
             poFace->GetShotDiagram()->AddPoint(GMP::RefCountPtrC<CVN::ShotDiagramPointC>(
-                new CVN::ShotDiagramPointC(KRT::ValueC(dOffset), KRT::ValueC(2.0), bFlag)));
+                new CVN::ShotDiagramPointC(KRT::ValueC(dOffset), KRT::ValueC(dUp), bFlag)));
         }
     }
     const CVN::PointIterationDataC& Iteration() const { return m_poController->GetIterationData(); }
@@ -380,6 +381,25 @@ TEST_F(TunnelMeasControllerTest, TheAutomaticRunWalksTheFlaggedPointsWrappingAtT
     Model().SetDouble(CV::MVI_DefHosPntStk, KRT::ValueC(0.25));
     EXPECT_TRUE(m_poController->StartStakeFaceAuto(CVN::TunnelMeasControllerC::IP_Next));
     EXPECT_DOUBLE_EQ(0.25, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl());
+}
+
+// Holes far below the station lie in the blind cone under the instrument: each is given up in
+// turn, and after the last the run ends instead of coming round to the first again.
+TEST_F(TunnelMeasControllerTest, TheRunGivesUpTheHolesItCannotTurnToAndEndsAfterTheLast)
+{
+    Start(51, false);
+    SetPattern({{-1.0, true}, {0.0, false}, {1.0, true}}, -100.0);
+    TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
+    DefineChainage(STATION_CHAINAGE + 10.0);
+    Model().SetBool(349, true);
+    Model().SetBool(350, false);
+    // The first hole's turn already fails, and so the start reports.
+    EXPECT_FALSE(m_poController->StartStakeFaceAuto(CVN::TunnelMeasControllerC::IP_First));
+    EXPECT_FALSE(Model().GetBool(349));
+    EXPECT_FALSE(Iteration().m_bIterating);
+    EXPECT_DOUBLE_EQ(1.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl()) << "the last hole tried";
+    EXPECT_EQ(StringC(10040, 1077), GUI::GetInfoMessage());
+    EXPECT_EQ("Stake Tunnel Face", m_poController->GetTabbedDialog()->GetTitle().ToUtf8());
 }
 
 TEST_F(TunnelMeasControllerTest, TheRunWaitsBetweenPointsPausesResumesAndItsTimersEndWithTheScreen)

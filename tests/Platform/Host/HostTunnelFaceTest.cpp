@@ -1,10 +1,11 @@
 // The face stake-out's demo walks through the host on DemoTunnel: the automatic run over the
 // drilling pattern DemoFace (set up on its three pages, each used hole staked on the face and
-// stored, the orientation confirmed on DemoControl's C1 and, after the circle slipped, found
-// moved and the run stopped), and the jumbo guided from its boom toward a hole. The stored
-// points' design positions and jumbo angles are checked against the test's own geometry of
-// the straight as the tunnel file gives it; the pattern's use flags and the set-up's settings
-// are read back as other programs read them.
+// stored under its id, the orientation confirmed on DemoControl's C1 and, after the circle
+// slipped, found moved and the run stopped), a smaller round run to its end, and the jumbo
+// guided from its boom toward a hole. The stored points' design positions and jumbo angles
+// are checked against the test's own geometry of the straight as the tunnel file gives it;
+// the pattern's use flags and the set-up's settings are read back as other programs read
+// them.
 #include "HostDemoJobs.h"
 #include "HostJobFile.h"
 #include "HostJson.h"
@@ -225,6 +226,7 @@ TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsW
     for (size_t n = 0; n < vStored.size(); ++n)
     {
         SCOPED_TRACE(vStored[n] + " for " + vUsed[n][0]);
+        EXPECT_EQ(vUsed[n][0], vStored[n]) << "the hole's own id";
         const double dRight = std::stod(vUsed[n][2]);
         const double dUp = std::stod(vUsed[n][3]);
         EXPECT_NEAR(oStraight.East(100.0, dRight), PointField(vStored[n], "_DesignPtEasting"), 1e-6);
@@ -264,6 +266,74 @@ TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsW
     ASSERT_TRUE(oColumns.IsOpen());
     EXPECT_TRUE(oColumns.ReadUShort(unColumns));
     EXPECT_EQ(0, unColumns);
+}
+
+// A round of 15 holes, two taken out on the points page, staked with a wait of 5 s after each
+// and the orientation checked every minute: each used hole is stored once under its own id,
+// and after the last one the run ends and says so.
+TEST_F(HostTunnelFaceTest, TheRunStoresEachUsedHoleOnceUnderItsIdAndEndsAfterTheLast)
+{
+    const std::filesystem::path oPattern = m_oFolder / "round.txt";
+    std::ofstream(oPattern) << "# drilling pattern of one round: hole id, offset right of the axis, offset above it\n"
+                               "R01,-4.000,0.500\nR02,-3.000,0.500\nR03,-2.000,0.500\nR04,-1.000,0.500\n"
+                               "R05,0.000,0.500\nR06,1.000,0.500\nR07,2.000,0.500\nR08,3.000,0.500\n"
+                               "R09,4.000,0.500\nR10,-4.000,1.500\nR11,-3.000,1.500\nR12,-2.000,1.500\n"
+                               "R13,-1.000,1.500\nR14,0.000,1.500\nR15,1.000,1.500\n";
+    ASSERT_EQ(0, System(HostRun::HOST + " --import-points " + oPattern.string() +
+                        " --job Round --face-pattern --data " + Data()))
+        << Errors();
+    std::string strKeys = "TEXT DemoMeas\nDOWN\nDOWN\nENTER\nDOWN\nTEXT Round\nF1\nSELECT 51\nF1\nF1\n"
+                          "STATION T60 3056.3816 6020.5212 400.6 0\nWALL DemoTunnel Lining\nFACE 100\n"
+                          "TARGET C1 3036.2356 6017.3956 404.3790\nDOWN\nTEXT 100\nSHIFT F5\nDOWN\nF1\n"
+                          // Store, wait 5 s, check against DemoControl's C1 every minute.
+                          "ENTER\nDOWN\nENTER\nDOWN\nTEXT 5\nDOWN\nENTER\nDOWN\nTEXT DemoControl\nDOWN\nTEXT C1\n"
+                          "DOWN\nDOWN\nTEXT 1\n"
+                          // The points page: the first two holes of the run taken out; CONT.
+                          "RIGHT\nF4\nDOWN\nF4\nDUMP\nF1\n";
+    for (int n = 0; n < 30; ++n)
+        strKeys += "WAIT 5000\n";
+    strKeys += "ESC\nESC\nESC\nESC\n";
+    const std::filesystem::path oKeys = m_oFolder / "round.keys";
+    std::ofstream(oKeys) << strKeys;
+    EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
+                        " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10055 --screen json --keys " +
+                        oKeys.string()))
+        << Errors();
+    const std::vector<ptree> vWalk = HostJson::ReadLines(m_oFolder / "out");
+    HostJson::ExpectQuietWalk(vWalk);
+
+    const size_t nTable = HostJson::Find(vWalk, "DUMP");
+    std::vector<std::vector<std::string>> vUsed;
+    for (const std::string& strRow : HostScreenTable::Rows(vWalk[nTable]))
+        if (const std::vector<std::string> vCells = Split(strRow); vCells[1] == "Yes")
+            vUsed.push_back(vCells);
+    ASSERT_EQ(13u, vUsed.size());
+    std::vector<std::string> vUsedIds;
+    for (const std::vector<std::string>& vCells : vUsed)
+        vUsedIds.push_back(vCells[0]);
+    // Once each, in the run's order, under the hole's id, at the hole.
+    const std::vector<std::string> vStored =
+        HostJobFile::Query(Job("DemoMeas"), "SELECT name FROM points WHERE name <> 'T60' ORDER BY id");
+    EXPECT_EQ(vUsedIds, vStored);
+    const StraightS oStraight = StraightS::FromFile();
+    for (size_t n = 0; n < vStored.size() && n < vUsed.size(); ++n)
+    {
+        SCOPED_TRACE(vStored[n]);
+        EXPECT_NEAR(oStraight.East(100.0, std::stod(vUsed[n][2])), PointField(vStored[n], "_DesignPtEasting"), 1e-6);
+        EXPECT_NEAR(StraightS::Height(100.0, std::stod(vUsed[n][3])), PointField(vStored[n], "_DesPtOrtHeight"), 1e-6);
+    }
+    // The check still turned onto C1 during the run; after the last hole the run ended.
+    size_t nEnd = nTable;
+    while (nEnd + 1 < vWalk.size() && vWalk[nEnd].get<std::string>("screen.dialog.title", "") != "Stake Tunnel Face")
+        ++nEnd;
+    bool bConfirmed = false;
+    for (size_t n = nTable; n < nEnd; ++n)
+        bConfirmed = bConfirmed || vWalk[n].get<std::string>("screen.info", "") == "Orientation confirmed.";
+    EXPECT_TRUE(bConfirmed);
+    EXPECT_EQ("The last hole of the drilling pattern is done: the automatic stake-out has ended.",
+              vWalk[nEnd].get<std::string>("screen.info", ""));
+    EXPECT_EQ("ALL", HostScreenTable::Key(vWalk[nEnd], "F1"));
+    EXPECT_EQ("WAIT 5000", vWalk[nEnd].get<std::string>("command", "")) << "the run ended by itself";
 }
 
 // The jumbo guided by the drilling pattern: the hole reached on the face, the boom's prism

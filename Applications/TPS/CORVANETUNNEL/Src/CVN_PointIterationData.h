@@ -24,9 +24,10 @@ struct PointIterationDataC
     bool m_bIterating = false;
     bool m_bOrientationPending = false;
     bool m_bOrientationActive = false;
-    // The run's point was reached (and stored when the run stores): a run paused while it
-    // waits goes on to the next point, not to this one again.
-    bool m_bPointStaked = false;
+    // The run is done with its point: reached (and stored when the run stores) or given up.
+    // A run paused while it waits goes on to the next point, not to this one again, and
+    // after the last used point it ends.
+    bool m_bPointDone = false;
     KRT::ChainageC m_oSavedChainage;
     KRT::ValueC m_oSavedProfileOffset;
     KRT::ValueC m_oSavedOffset;

@@ -142,6 +142,16 @@ bool ShotDiagramContainerC::HasSelectedPoints() const
     return std::any_of(m_vecPoints.begin(), m_vecPoints.end(), [](const auto& spPoint) { return spPoint->m_bSelected; });
 }
 
+bool ShotDiagramContainerC::HasSelectedPointAfterCurrent() const
+{
+    if (m_unCurrent >= m_vecPoints.size())
+    {
+        return false;
+    }
+    return std::any_of(m_vecPoints.begin() + m_unCurrent + 1, m_vecPoints.end(),
+                       [](const auto& spPoint) { return spPoint->m_bSelected; });
+}
+
 bool ShotDiagramContainerC::SwitchSelectionCurrentPoint(const GMP::RefCountPtrC<ShotDiagramPointC>& spPoint, bool bNotify)
 {
     if (spPoint.IsNull())

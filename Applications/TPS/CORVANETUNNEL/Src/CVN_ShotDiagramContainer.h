@@ -29,6 +29,8 @@ public:
     GMP::RefCountPtrC<ShotDiagramPointC> GetPointAt(uint32_t unIndex) const;
     bool SetSelectedIndex(uint32_t unIndex);
     bool HasSelectedPoints() const;
+    // Whether a used point comes after the current one, not counting those before it.
+    bool HasSelectedPointAfterCurrent() const;
     // Inverts the point's use flag and writes it; observers hear of it only when asked.
     bool SwitchSelectionCurrentPoint(const GMP::RefCountPtrC<ShotDiagramPointC>& spPoint, bool bNotify);
     // A failed write is shown; the flag in memory stays.

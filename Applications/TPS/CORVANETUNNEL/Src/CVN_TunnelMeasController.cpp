@@ -80,6 +80,7 @@ constexpr unsigned long TOK_ProfileStepped = 825;
 constexpr unsigned long TOK_CannotTurn = 837;
 constexpr unsigned long TOK_TitleRunOn = 1050;
 constexpr unsigned long TOK_StopRun = 1054;
+constexpr unsigned long TOK_LastHoleDone = 1077;
 constexpr unsigned long TOK_TitleFace = 752;
 constexpr unsigned long TOK_DistanceFailed = 255;
 constexpr unsigned long TOK_Yes = 5526;
@@ -934,7 +935,7 @@ void TunnelMeasControllerC::EndPointIteration(const bool& bSuccess)
     {
         return;
     }
-    m_poIterationData->m_bPointStaked = bSuccess;
+    m_poIterationData->m_bPointDone = true;
     if (!bSuccess || !poSetoutModel->GetBool(ITEM_ContinueAutomatically))
     {
         StartStakeFaceAuto(IP_Next);
@@ -962,7 +963,7 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)
         }
         poFaceModel->SetBool(ITEM_Paused, false);
     }
-    if (eIterationPoint == IP_Current && m_poIterationData->m_bPointStaked)
+    if (eIterationPoint == IP_Current && m_poIterationData->m_bPointDone)
     {
         eIterationPoint = IP_Next;
     }
@@ -983,6 +984,14 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)
         return false;
     }
     UpdateFunctionKeys();
+    // Going on from a hole done, the run does not come round again: the holes before
+    // would be staked and stored twice.
+    if (eIterationPoint == IP_Next && m_poIterationData->m_bPointDone && !spPoints->HasSelectedPointAfterCurrent())
+    {
+        StopStakeFaceAuto(false, false);
+        ShowText(TOK_LastHoleDone);
+        return true;
+    }
     const bool bBackwards = eIterationPoint == IP_Previous;
     // Past the last point the first comes, before the first the last.
     const auto Move = [&spPoints, bBackwards]() {
@@ -1020,12 +1029,23 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)
     }
     if (!spPoint.IsNull())
     {
-        poFaceModel->SetDouble(CV::MVI_DefHosPntStk, spPoint->m_oHorOffset);
-        poFaceModel->SetDouble(CV::MVI_DefVosPntStk, spPoint->m_oVertOffset);
+        MakeHoleCurrent(*poFaceModel, *spPoint);
     }
     RefreshPage(PAGE_Offsets);
-    m_poIterationData->m_bPointStaked = false;
+    m_poIterationData->m_bPointDone = false;
     return StartStakeoutPointIteration(true);
+}
+
+void TunnelMeasControllerC::MakeHoleCurrent(StakeModelC& oFaceModel, const ShotDiagramPointC& oHole)
+{
+    oFaceModel.SetDouble(CV::MVI_DefHosPntStk, oHole.m_oHorOffset);
+    oFaceModel.SetDouble(CV::MVI_DefVosPntStk, oHole.m_oVertOffset);
+    // The hole is stored under its own id; one without an id takes the next of the sequence.
+    TBL::SurveyModelC* poSurveyModel = TBL::MeasurementC::GetSurveyModel();
+    if (poSurveyModel != nullptr && !oHole.m_strPointId.IsEmpty())
+    {
+        poSurveyModel->SetPointId(oHole.m_strPointId);
+    }
 }
 
 bool TunnelMeasControllerC::StopStakeFaceAuto(const bool& bPause, const bool& bAsk)
@@ -1076,6 +1096,7 @@ bool TunnelMeasControllerC::StopStakeFaceAuto(const bool& bPause, const bool& bA
     else
     {
         poFaceModel->SetBool(ITEM_RunOn, false);
+        m_poIterationData->m_bPointDone = false;
         SetErrorHandlerOn(false);
         SetTitleToken(TOK_TitleFace);
     }

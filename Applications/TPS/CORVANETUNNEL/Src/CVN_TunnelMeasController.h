@@ -5,6 +5,7 @@
 namespace CVN
 {
 struct PointIterationDataC;
+class ShotDiagramPointC;
 class StakeModelC;
 
 // The measuring controller of the tunnel stake-out and check: the road's total-station
@@ -13,9 +14,10 @@ class StakeModelC;
 // onto the design point, a reflectorless distance measured, the design point corrected
 // and aimed at again until the measured point lies within the positioning tolerance or
 // the surveyor stops at the iteration limit. For the face stake-out (51) it walks the
-// flagged points of the drilling pattern, waits between them and pauses for the periodic
-// orientation check. The scan's and the face's controllers derive from it: the order of
-// its virtual operations is an interface between libraries.
+// flagged points of the drilling pattern once, each stored under its own id, waits between
+// them, pauses for the periodic orientation check and ends after the last. The scan's and
+// the face's controllers derive from it: the order of its virtual operations is an
+// interface between libraries.
 class TunnelMeasControllerC : public CV::MeasControllerC
 {
 public:
@@ -66,6 +68,8 @@ public:
 
     bool StartStakeoutPointIteration(const bool& bInit);
     bool StopStakeoutPointIteration();
+    // True when the run went on: a point's iteration started, the orientation check opened,
+    // or, going on from the last flagged point done, the run ended.
     bool StartStakeFaceAuto(IterationPointT eIterationPoint);
     bool StopStakeFaceAuto(const bool& bPause, const bool& bAsk);
     void InitPointIteration();
@@ -84,6 +88,8 @@ private:
     static StakeModelC* FaceModel();
     static bool IsRunOn();
     static bool IsPaused();
+    // The hole becomes the point to stake, and its id the id to store it under.
+    void MakeHoleCurrent(StakeModelC& oFaceModel, const ShotDiagramPointC& oHole);
     void StepProfileValue();
     void SetErrorHandlerOn(bool bOn);
     bool OpenOrientationCheck();
