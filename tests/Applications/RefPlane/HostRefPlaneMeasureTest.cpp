@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 namespace
 {
@@ -46,11 +45,6 @@ protected:
                                       m_oRoot.string() + " >/dev/null";
         EXPECT_EQ(0, std::system(strImport.c_str()));
         return Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035 " + strOptions);
-    }
-    std::string Log() const
-    {
-        std::ifstream oLog(m_oRoot / "fieldhost.log");
-        return std::string((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
     }
     std::string Job() const { return (m_oRoot / "LocalMemory" / "DemoWall.tdb").string(); }
     // A field of the job's REP records of a table, one value a line in the order of the records.
