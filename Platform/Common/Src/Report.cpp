@@ -14,6 +14,7 @@ struct ReportStateS
     std::vector<AssertionReportS> vReports;
     unsigned long ulAssertions = 0;
     unsigned long ulLogs = 0;
+    LogLevelE eLogLevel = LOG_Info;
     ReportSinkT fnSink;
 };
 
@@ -99,6 +100,10 @@ void ClearAssertionReports()
 
 void WriteLog(const char* pszFile, int nLine, int nLevel, const char* pszFormat, ...)
 {
+    if (nLevel < State().eLogLevel && nLevel < LOG_Warning)
+    {
+        return;
+    }
     char szBuffer[2048];
     va_list args;
     va_start(args, pszFormat);
@@ -117,6 +122,16 @@ void WriteLog(const char* pszFile, int nLine, int nLevel, const char* pszFormat,
 unsigned long GetLogCount()
 {
     return State().ulLogs;
+}
+
+void SetLogLevel(LogLevelE eLevel)
+{
+    State().eLogLevel = eLevel;
+}
+
+LogLevelE GetLogLevel()
+{
+    return State().eLogLevel;
 }
 
 void SetReportSink(ReportSinkT fnSink)

@@ -47,7 +47,8 @@ struct HostOptionsS
     unsigned long ulDataDevice = 1;
     // The free bytes a device reports instead of its folder's, by device.
     std::vector<std::pair<unsigned long, unsigned long long>> vFreeSpace;
-    // Standard error also carries the log's debug lines, notes and assertions, not only errors.
+    // Standard error also carries the log's notes, debug lines (when the log takes them) and
+    // assertions, not only errors.
     bool bVerbose = false;
     // The measuring sensor at the start: the total station, or the GNSS receiver.
     bool bGnss = false;

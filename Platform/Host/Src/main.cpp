@@ -6,6 +6,7 @@
 #include "ABL/SystemStateC.h"
 #include "LandXmlToJbX/ImportCommand.h"
 #include "UTL/NamedEntry.h"
+#include "UTL/Report.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,7 +22,7 @@ const char* const USAGE =
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
     "                 [--data-job NAME [--data-device DEVICE]]\n"
     "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--no-timer-monitoring]\n"
-    "                 [--entry TEXT] [--scanner] [--verbose]\n"
+    "                 [--entry TEXT] [--scanner] [--verbose] [--log-level debug|info]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -44,9 +45,11 @@ const char* const USAGE =
     "  --entry TEXT  a named entry of the platform, its key first (may be repeated)\n"
     "  --scanner the total station scans from the start (INSTRUMENT SCANNER ON before the\n"
     "            application starts)\n"
-    "  --verbose the log's debug lines, notes and assertions also on standard error (errors\n"
+    "  --verbose the log's notes, debug lines and assertions also on standard error (errors\n"
     "            always; all of it in fieldhost.log of the data folder, the run before in\n"
     "            fieldhost.log.1)\n"
+    "  --log-level debug  the log also takes the applications' debug lines; without it (info)\n"
+    "            only notes, warnings and errors\n"
     "\n"
     "       fieldhost --import-landxml FILE --job NAME [--device local|sd|usb|pccard]\n"
     "                 [--data DIR] [--kind road|rail|tunnel|data|dtm] [--coordsys DEF]\n"
@@ -216,6 +219,14 @@ int main(int argc, char** argv)
                 return Usage("--sensor takes tps or gnss");
             }
             oOptions.bGnss = strValue == "gnss";
+        }
+        else if (strOption == "--log-level")
+        {
+            if (strValue != "debug" && strValue != "info")
+            {
+                return Usage("--log-level takes debug or info");
+            }
+            UTL::SetLogLevel(strValue == "debug" ? UTL::LOG_Debug : UTL::LOG_Info);
         }
         else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
         else if (strOption == "--data-job") oOptions.strDataJob = strValue;

@@ -47,11 +47,14 @@ protected:
     void TearDown() override { fs::remove_all(m_oRoot); }
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
 
+    // The log takes the debug lines: the measuring error handler and the timer between sets
+    // say there what they did.
     std::vector<ptree> Walk(const char* pszKeys)
     {
         const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "AngleRounds" / pszKeys;
         const std::string strCommand = Host() + " --data " + m_oRoot.string() +
-                                       " --meas-job Sets --load SetsProbe --start 99090 --screen json --keys " +
+                                       " --meas-job Sets --load SetsProbe --start 99090 --log-level debug" +
+                                       " --screen json --keys " +
                                        oKeys.string() + " >" + (m_oRoot / "out").string() + " 2>" +
                                        (m_oRoot / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));

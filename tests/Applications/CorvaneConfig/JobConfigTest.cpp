@@ -73,7 +73,9 @@ protected:
         std::filesystem::remove_all(m_oFolder);
         ASSERT_TRUE(Framework()->SetDataFolder(m_oFolder.string()));
         ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+        // The log with its debug lines: the connection string is one.
         UTL::SetReportSink([this](const std::string& strLine) { m_vLog.push_back(strLine); });
+        UTL::SetLogLevel(UTL::LOG_Debug);
         UTL::ClearAssertionReports();
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vBoxes.push_back({oBox.GetMessageKind(), oBox.GetMessageNumber(), oBox.GetText()});
@@ -97,6 +99,7 @@ protected:
         ABL::SystemStateC::Instance()->ResetTask(0);
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
         GUI::AppManagerC::Instance().ClearFatalError();
+        UTL::SetLogLevel(UTL::LOG_Info);
         UTL::SetReportSink(nullptr);
         std::filesystem::remove_all(m_oFolder);
     }

@@ -333,7 +333,8 @@ TEST(KeyPointTest, AnAreaResolvesItsStartAndEndAsOneKink)
     ExpectPoint(-1.0, -1.0, vecKeys.back()->m_oPoint, 1e-9);
 }
 
-// The bend of the Part: north, then east at chainage 100.
+// A right-angled turn to the right: north, then east at chainage 100; a positive offset
+// lies inside the bend.
 TEST(AnglePointTest, TheRightAngledBendOnBothSidesWithTheFlagBothWays)
 {
     struct CaseS

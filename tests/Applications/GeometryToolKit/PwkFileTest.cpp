@@ -331,7 +331,8 @@ TEST_F(PwkReadTest, NamesShowTheLastPartOfThePathAndReadLatin1WhereNotUtf8)
     const std::string strPath = Write("Stra\xc3\x9f" "e/N\xc3\xa4he.ALN", Join(vecLines));
     ASSERT_TRUE(ReadIntoModel(strPath));
     EXPECT_EQ(StringC(L"STRA\u00dfE"), m_poModel->m_poReference->GetName());
-    // A Part's backslash, a header in UTF-8, the name shown after the last separator.
+    // A backslash as the controller writes paths, a header in UTF-8, the name shown after
+    // the last separator.
     vecLines[0] = AlignmentHeader("N\xc3\xa4he");
     vecLines[3] = vecLines[2];
     Write("Stra\xc3\x9f" "e/N\xc3\xa4he.ALN", Join(vecLines));

@@ -103,10 +103,13 @@ TEST_F(FaceScanTest, AFailingDirectionIsTriedThreeTimesThenRejectedAndItsIdSkipp
     AddPanel(0.0, -20, -0.5);
     AddPanel(0.0, 0.5, 20);
     REP::TPS::ScanConfiguratorC& oConfigurator = Area(REP::TSK_ScanPlane, -1.0, 3.0, 1.0, 1.0, 1.0);
+    // Every shot is a debug line of the scan.
     std::vector<std::string> vecLines;
     UTL::SetReportSink([&vecLines](const std::string& strLine) { vecLines.push_back(strLine); });
+    UTL::SetLogLevel(UTL::LOG_Debug);
     Start();
     WaitWhileScanning();
+    UTL::SetLogLevel(UTL::LOG_Info);
     UTL::SetReportSink(nullptr);
     ASSERT_EQ(Scan::SS_Completed, m_poScan->GetScanState());
     EXPECT_EQ(3, oConfigurator.GetRejectedCount());

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,12 @@ protected:
         return Walk(Demo() / "refplane-points.keys", "DemoWall");
     }
     static std::filesystem::path Demo() { return std::filesystem::path(FIELD_SOURCE_DIR) / "demo"; }
+    // The host's log of the last walk.
+    std::string Log() const
+    {
+        std::ifstream oLog(m_oRoot / "fieldhost.log");
+        return std::string((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    }
 
     // A walk of the demo takes every key it presses, and no screen reports an assertion.
     static void ExpectEveryKeyTaken(const std::vector<ptree>& vecScreens)

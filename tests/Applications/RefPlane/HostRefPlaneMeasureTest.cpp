@@ -15,7 +15,10 @@ namespace fs = std::filesystem;
 class HostRefPlaneMeasureTest : public HostProbeFixture
 {
 protected:
-    std::vector<ptree> WalkTheDemo() { return WalkWith(Demo() / "flatface-measure.keys"); }
+    std::vector<ptree> WalkTheDemo(const std::string& strOptions = std::string())
+    {
+        return WalkWith(Demo() / "flatface-measure.keys", strOptions);
+    }
     // The demo's walk up to measuring on WallM, then the keys; the configuration lines before
     // the F1 that stores the walk's configuration.
     std::vector<ptree> WalkToMeasuring(const std::string& strKeys, const std::string& strConfig = std::string())
@@ -34,14 +37,14 @@ protected:
         oOut.close();
         return WalkWith(oKeys);
     }
-    std::vector<ptree> WalkWith(const fs::path& oKeys)
+    std::vector<ptree> WalkWith(const fs::path& oKeys, const std::string& strOptions = std::string())
     {
         Walk(Demo() / "refplane-config.keys");
         const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
                                       (Demo() / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
                                       m_oRoot.string() + " >/dev/null";
         EXPECT_EQ(0, std::system(strImport.c_str()));
-        return Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035");
+        return Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035 " + strOptions);
     }
     std::string Job() const { return (m_oRoot / "LocalMemory" / "DemoWall.tdb").string(); }
     // A field of the job's REP records of a table, one value a line in the order of the records.
@@ -120,6 +123,22 @@ TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePl
 // F1 measures and records; with averaging on, the same id measured again opens the point
 // averaging, also when a quick code measures it; measuring opens again on the page it was
 // left on.
+// The walk's routine chatter (an accessor's line for every plane point it reads) stays out
+// of the log unless the host is started at the debug level.
+TEST_F(HostRefPlaneMeasureTest, TheWalksDebugLinesReachTheLogOnlyAtTheDebugLevel)
+{
+    ASSERT_FALSE(WalkTheDemo().empty());
+    ASSERT_TRUE(fs::exists(m_oRoot / "fieldhost.log"));
+    const std::string strQuiet = Log();
+    EXPECT_EQ(std::string::npos, strQuiet.find("DEBUG")) << strQuiet.substr(0, 2000);
+    fs::remove_all(m_oRoot);
+    fs::create_directories(m_oRoot);
+    const std::vector<ptree> vecScreens = WalkTheDemo("--log-level debug");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_NE(std::string::npos, Log().find("LOG [DEBUG] PlaneDefPntsAccessorC::PlaneDefPntsAccessorC()"));
+}
+
 TEST_F(HostRefPlaneMeasureTest, AllRecordsTheDistanceAndAveragingFollowsASecondMeasurement)
 {
     const std::vector<ptree> vecScreens = WalkToMeasuring(

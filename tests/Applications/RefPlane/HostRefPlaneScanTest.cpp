@@ -166,8 +166,7 @@ TEST_F(HostRefPlaneScanTest, TheVerifiedGridPassesAndSaysSoInTheBoxAndTheLog)
         bBox |= oScreen.get<std::string>("screen.box.text", "") == "IntegrationTest passed";
     }
     EXPECT_TRUE(bBox);
-    std::ifstream oLog(m_oRoot / "fieldhost.log");
-    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    const std::string strLog = Log();
     EXPECT_NE(std::string::npos, strLog.find("RefPlane Integration Test started"));
     EXPECT_NE(std::string::npos, strLog.find("IntegrationTest passed"));
     EXPECT_EQ(std::string::npos, strLog.find("IntegrationTest failed"));

@@ -158,11 +158,14 @@ protected:
     }
 
     // The debug lines written while the call runs.
+    // The log's lines of the call, its debug lines (the accessors' trace) among them.
     std::vector<std::string> LinesOf(const std::function<void()>& fnCall)
     {
         std::vector<std::string> vecLines;
         UTL::SetReportSink([&](const std::string& strLine) { vecLines.push_back(strLine); });
+        UTL::SetLogLevel(UTL::LOG_Debug);
         fnCall();
+        UTL::SetLogLevel(UTL::LOG_Info);
         UTL::SetReportSink(nullptr);
         return vecLines;
     }

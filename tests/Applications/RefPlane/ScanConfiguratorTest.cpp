@@ -8,6 +8,7 @@
 #include "TBL/MeasTargetFlagsC.h"
 #include "TPI/MeasDataC.h"
 #include "TPI/SimulatedInstrumentC.h"
+#include "UTL/Report.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -93,7 +94,9 @@ TEST_F(ScanConfiguratorTest, ASpacingChangedOrNotAndTheEstimate)
     bool bLimit = true;
     EXPECT_EQ(11 * 11, oSurface.GetEstimatedPointCount(&bLimit));
     EXPECT_FALSE(bLimit);
-    // The same value keeps the grid and its count: nothing is computed again.
+    // The same value keeps the grid and its count: nothing is computed again (a grid computed
+    // says so on a debug line).
+    UTL::SetLogLevel(UTL::LOG_Debug);
     const unsigned long ulLogs = UTL::GetLogCount();
     oSurface.SetSpacing1(1 * DEG);
     EXPECT_EQ(11 * 11, oSurface.GetEstimatedPointCount(&bLimit));
@@ -101,6 +104,7 @@ TEST_F(ScanConfiguratorTest, ASpacingChangedOrNotAndTheEstimate)
     oSurface.SetSpacing1(2 * DEG);
     EXPECT_EQ(6 * 11, oSurface.GetEstimatedPointCount(&bLimit));
     EXPECT_LT(ulLogs, UTL::GetLogCount());
+    UTL::SetLogLevel(UTL::LOG_Info);
     // Rows by 3 degrees end short of the border, where boundary points join them.
     oSurface.SetSpacing2(3 * DEG);
     EXPECT_EQ(6 * 4, oSurface.GetEstimatedPointCount(&bLimit));

@@ -197,6 +197,39 @@ TEST(Report, SourceFilesAreNamedRelativeToTheTree)
     UTL::ClearAssertionReports();
 }
 
+// Debug lines reach the log only at the debug level; warnings and errors (and the
+// numbered levels above them) at every level.
+TEST(Report, TheLogLevelKeepsDebugLinesOutUntilAskedFor)
+{
+    std::vector<std::string> vstrLines;
+    UTL::SetReportSink([&](const std::string& strLine) { vstrLines.push_back(strLine); });
+    const unsigned long ulLogs = UTL::GetLogCount();
+    EXPECT_EQ(UTL::LOG_Info, UTL::GetLogLevel());
+    const auto Write = [] {
+        UTL_LOG(UTL::LOG_Debug, "chatter");
+        UTL_LOG(UTL::LOG_Info, "note");
+        UTL_LOG(UTL::LOG_Warning, "warning");
+        UTL_LOG(UTL::LOG_Error, "error");
+        UTL_LOG(6, "database error");
+    };
+    Write();
+    EXPECT_EQ(4u, vstrLines.size());
+    EXPECT_EQ(ulLogs + 4, UTL::GetLogCount());
+    UTL::SetLogLevel(UTL::LOG_Error);
+    Write();
+    EXPECT_EQ(7u, vstrLines.size());
+    UTL::SetLogLevel(UTL::LOG_Debug);
+    Write();
+    UTL::SetLogLevel(UTL::LOG_Info);
+    UTL::SetReportSink(nullptr);
+    ASSERT_EQ(12u, vstrLines.size());
+    EXPECT_EQ(0u, vstrLines[7].rfind("LOG [DEBUG] chatter", 0)) << vstrLines[7];
+    for (size_t n = 0; n < 7; ++n)
+    {
+        EXPECT_EQ(std::string::npos, vstrLines[n].find("chatter")) << vstrLines[n];
+    }
+}
+
 namespace
 {
 struct CountingObserverC : OBS::CommandC

@@ -61,7 +61,7 @@ TEST_F(DeviceFileServicesTest, PathsOutsideTheDevicesAreRefused)
         EXPECT_EQ(IO::IO_Refused, IO::CopyFile(Path("SDCard/a"), strPath));
     }
     EXPECT_TRUE(fs::exists(m_oDir / "outside.txt"));
-    // A Part's backslashes become the host's separator.
+    // The backslashes of the controller's paths become the host's separator.
     EXPECT_EQ(IO::IO_Ok, IO::CreateDirectory(StringC::FromUtf8(strRoot + "\\PWK\\SUB\\")));
     EXPECT_TRUE(fs::is_directory(m_oDir / "SDCard" / "PWK" / "SUB"));
 }

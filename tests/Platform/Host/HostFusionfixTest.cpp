@@ -62,10 +62,10 @@ protected:
             oFile.put(static_cast<char>(c & 0xFF)).put(static_cast<char>(c >> 8));
         }
     }
-    std::vector<ptree> Run()
+    std::vector<ptree> Run(const std::string& strOptions = "")
     {
-        EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load Fusionfix_TPS --start 10142 --screen json --keys " +
-                            FIELD_SOURCE_DIR + "/demo/fusionfix-resection.keys"))
+        EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load Fusionfix_TPS --start 10142 --screen json " +
+                            strOptions + " --keys " + FIELD_SOURCE_DIR + "/demo/fusionfix-resection.keys"))
             << Errors();
         std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
@@ -251,10 +251,10 @@ TEST_F(HostFusionfixTest, RawFramesOfBothSetsAreTakenAndMachineGuidancesRefused)
 }
 
 // Without the settings file the application starts all the same: sub-pixel on, automatic
-// tracking off.
+// tracking off (the switch says so on the log's debug lines).
 TEST_F(HostFusionfixTest, WithoutTheSettingsFileTheDefaultsHold)
 {
-    const std::vector<ptree> vLines = Run();
+    const std::vector<ptree> vLines = Run("--log-level debug");
     ASSERT_GT(vLines.size(), 30U);
     std::ifstream oLog(m_oFolder / "data/fieldhost.log");
     const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());

@@ -838,8 +838,9 @@ TEST_F(HostTest, TypedTextWaitAndLogReachTheApplication)
     EXPECT_NE(std::string::npos, ReadFile(m_oFolder / "data" / "fieldhost.log").find("probe 7"));
 }
 
-// Standard error carries the errors; the log file keeps everything, and the run before it.
-TEST_F(HostTest, DebugLinesAndAssertionsGoToTheLogAndErrorsAlsoToStandardError)
+// Standard error carries the errors; the log file keeps notes, assertions and errors, the
+// debug lines only at the debug level, and the run before it.
+TEST_F(HostTest, AssertionsGoToTheLogDebugLinesOnlyWhenAskedAndErrorsAlsoToStandardError)
 {
     const fs::path oLog = m_oFolder / "data" / "fieldhost.log";
     RunS oRun = Run("F3\nSHIFT F5\nESC\n", PROBE);
@@ -850,19 +851,25 @@ TEST_F(HostTest, DebugLinesAndAssertionsGoToTheLogAndErrorsAlsoToStandardError)
         EXPECT_EQ(std::string::npos, oRun.strErr.find(pszQuiet)) << oRun.strErr;
     }
     const std::string strFirstLog = ReadFile(oLog);
-    for (const char* pszLine : {"probe 7", "probe detail", "ASSERTION \"probe fault\"", "probe error"})
+    for (const char* pszLine : {"probe 7", "ASSERTION \"probe fault\"", "probe error"})
     {
         EXPECT_NE(std::string::npos, strFirstLog.find(pszLine)) << strFirstLog;
     }
+    EXPECT_EQ(std::string::npos, strFirstLog.find("DEBUG")) << strFirstLog;
 
-    oRun = Run("SHIFT F5\nESC\n", std::string(PROBE) + " --verbose");
+    oRun = Run("SHIFT F5\nESC\n", std::string(PROBE) + " --verbose --log-level debug");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    for (const char* pszLine : {"probe detail", "probe fault", "probe error"})
+    for (const char* pszLine : {"LOG [DEBUG] probe detail", "probe fault", "probe error"})
     {
         EXPECT_NE(std::string::npos, oRun.strErr.find(pszLine)) << oRun.strErr;
     }
     EXPECT_EQ(strFirstLog, ReadFile(fs::path(oLog) += ".1"));
+    EXPECT_NE(std::string::npos, ReadFile(oLog).find("LOG [DEBUG] probe detail"));
     EXPECT_EQ(std::string::npos, ReadFile(oLog).find("probe 7"));
+
+    oRun = Run("ESC\n", std::string(PROBE) + " --log-level chatty");
+    EXPECT_NE(0, oRun.nStatus);
+    EXPECT_NE(std::string::npos, oRun.strErr.find("--log-level takes debug or info")) << oRun.strErr;
 }
 
 // The library loaded and unloaded the way the host does it, twice in one process.

@@ -10,7 +10,7 @@ protected:
     {
         ODM::DbApplicationC oSurface(L"Terravol", 3, 16003);
         oSurface.SetFlags(0x5);
-        oSurface.SetSystemInfo(L"Viva \u00b5");
+        oSurface.SetSystemInfo(L"Field \u00b5");
         return m_poDb->CreateApplication(oSurface);
     }
 };
@@ -23,7 +23,7 @@ TEST_F(ChildRecordTest, ApplicationObjectsKeepFlagVersionSystemInformationAndCha
     ASSERT_TRUE(m_poDb->LoadApplication(oRef, oRead));
     EXPECT_EQ(0x5u, oRead.GetFlags());
     EXPECT_EQ(3, oRead.GetVersion());
-    EXPECT_EQ(StringC(L"Viva \u00b5"), oRead.GetSystemInfo());
+    EXPECT_EQ(StringC(L"Field \u00b5"), oRead.GetSystemInfo());
     EXPECT_EQ(46001.5, oRead.GetModificationTime());
 }
 
@@ -46,7 +46,7 @@ TEST_F(ChildRecordTest, AnOlderJobKeepsItsApplicationObjectsReadableAndWritable)
     EXPECT_EQ(0u, oRead.GetFlags());
     ASSERT_TRUE(m_poDb->LoadApplication(CreateSurface(), oRead));
     EXPECT_EQ(0x5u, oRead.GetFlags());
-    EXPECT_EQ(StringC(L"Viva \u00b5"), oRead.GetSystemInfo());
+    EXPECT_EQ(StringC(L"Field \u00b5"), oRead.GetSystemInfo());
 }
 
 TEST_F(ChildRecordTest, AChildRecordChangesItsTypeNameAndKeepsItsIdAndFields)

@@ -116,7 +116,7 @@ bool JobConfigI::OpenConnection()
     m_poData->m_poJobConnection = new ODM::DbConnectionC();
     UTL_VERIFY(m_poData->m_poJobConnection->SetStorageType(STORAGE_TYPE));
     const std::string strConnection = ODM::DbStorageC::GetConnectionString(m_poData->m_ulDevice);
-    UTL_LOG(UTL::LOG_Info, "Connection string: %s\n", strConnection.c_str());
+    UTL_LOG(UTL::LOG_Debug, "Connection string: %s\n", strConnection.c_str());
     try
     {
         m_poData->m_poJobConnection->Open(strConnection.c_str());

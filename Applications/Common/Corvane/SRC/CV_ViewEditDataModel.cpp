@@ -62,7 +62,7 @@ bool ViewEditDataModelC::OpenDatabase()
         UTL_ASSERT_TEXT("m_pDbConnection->SelectStorageType(\"Vorta_Strata4\")");
     }
     const std::string strConnection = ODM::DbStorageC::GetConnectionString(m_ulDevice);
-    UTL_LOG(UTL::LOG_Info, "Connection string: %s\n", strConnection.c_str());
+    UTL_LOG(UTL::LOG_Debug, "Connection string: %s\n", strConnection.c_str());
     try
     {
         m_pDbConnection->Open(strConnection.c_str());

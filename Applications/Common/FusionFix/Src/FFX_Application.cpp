@@ -10,7 +10,7 @@ namespace FFX
 {
 namespace
 {
-constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Info;
+constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 } // namespace
 
 void FusionfixApplC::SetState(long lState)

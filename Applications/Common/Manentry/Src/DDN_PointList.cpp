@@ -174,8 +174,8 @@ ODM::DbObjectC PointListC::FindPoint(const StringC& strId) const
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         return ODM::DbObjectC();
     }
 }

@@ -151,8 +151,8 @@ long PolyLineManentryPageDlg::CheckInput(GUI::BaseCtrlC** ppoFocus)
         }
         catch (const ODM::DbErrorC& oError)
         {
-            UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-            UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+            UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+            UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         }
         if (bTaken)
         {

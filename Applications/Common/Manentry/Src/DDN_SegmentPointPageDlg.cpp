@@ -301,8 +301,8 @@ long SegmentPointPageDlgC::CheckNewId(long lLine, const StringC& strId, const St
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         // An id that cannot be looked up is not offered as free.
         bTaken = true;
     }

@@ -41,8 +41,8 @@ constexpr short CS_Grid = 3;
 
 void LogError(const ODM::DbErrorC& oError)
 {
-    UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-    UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+    UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+    UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
 }
 
 template <class SegmentT> bool Done(GMP::ResultT eResult, SegmentT& oSegment)
@@ -308,8 +308,8 @@ void SkipTakenFeatureIds(ABL::PointIdModelC& oIds, const ODM::DbDatabaseC* poDat
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
     }
 }
 

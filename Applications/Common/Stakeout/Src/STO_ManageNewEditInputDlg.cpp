@@ -178,8 +178,8 @@ void ManageNewEditInputDlgC::InitDefaultPoints()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         UTL_ASSERT_TEXT("false");
     }
 }
@@ -358,8 +358,8 @@ bool ManageNewEditInputDlgC::GetPointIdText(const ODM::DbObjectC& oPoint, String
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         UTL_ASSERT_TEXT("false");
         return false;
     }

@@ -123,8 +123,8 @@ bool ManageNewEditInputDlgC::ReadPoints(const std::vector<ODM::DbObjectC>& vecPo
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         return false;
     }
     AlignHeightKinds(vecRead);
@@ -266,8 +266,8 @@ bool ManageNewEditInputDlgC::BuildReference(bool bInteractive)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-        UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         UTL_ASSERT_TEXT("false");
         lResult = GMP_E_FAIL;
     }

@@ -300,7 +300,7 @@ void RefLineMapViewControllerC::OnF3Pressed()
     catch (const ODM::DbErrorC& oError)
     {
         UTL_ASSERT_TEXT("false");
-        UTL_LOG(UTL::LOG_Debug, "DB error: %s\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "DB error: %s\n", oError.GetText());
     }
     if (oPoint.IsNull())
         return;

@@ -29,8 +29,8 @@ public:
 
 private:
     SurVolModelC* GetSurVolModel() const;
-    // The path of the file as the Part's text builds it: the device's folder, "Data\" for
-    // the data folder, the file name.
+    // The path of the file in the controller's form: the device's folder, "Data\" when the
+    // surveyor chose the data folder, the file name.
     static StringC MakeFilePath(const SurVolModelC& oModel, const StringC& strFileName);
 
     StoreDxfDialogC* m_pDxfDlg = nullptr;

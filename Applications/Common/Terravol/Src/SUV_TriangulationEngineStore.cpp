@@ -31,11 +31,10 @@ constexpr const wchar_t* DB_ERROR_NAME = L"<Database Error>";
 constexpr const wchar_t* CREATOR = L"TVL";
 // The numeric property that marks a DTM job of this application.
 constexpr long DTM_JOB_PROPERTY = 7;
-constexpr int LOG_LEVEL = UTL::LOG_Info;
 
 void LogConnectionString()
 {
-    UTL_LOG(LOG_LEVEL, "Connection string: %s\n",
+    UTL_LOG(UTL::LOG_Debug, "Connection string: %s\n",
             ODM::DbStorageC::GetConnectionString(TriangulationEngineC::DTM_DEVICE).c_str());
 }
 
@@ -51,8 +50,8 @@ bool Connect(ODM::DbConnectionC& oConnection)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(LOG_LEVEL, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-        UTL_LOG(LOG_LEVEL, "Error string: (%s)\nPath: %s\n", oError.GetText(), oConnection.GetPath().c_str());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\nPath: %s\n", oError.GetText(), oConnection.GetPath().c_str());
         LogConnectionString();
         ABL::ReportDbError(oError, true);
         return false;
@@ -184,8 +183,8 @@ bool TriangulationEngineC::StoreToDtm(const StringC& strWished)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(LOG_LEVEL, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-        UTL_LOG(LOG_LEVEL, "Error string: (%s)\n", oError.GetText());
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
         ABL::ReportDbError(oError, true);
     }
     catch (const TRI::TriangulationErrorC& oError)

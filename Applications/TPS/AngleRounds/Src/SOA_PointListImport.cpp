@@ -52,8 +52,8 @@ void ShowWarning(long lNumber, long lModule)
 
 void LogDbError(const ODM::DbErrorC& oError)
 {
-    UTL_LOG(UTL::LOG_Debug, "Exception catched (%ld)\n", oError.GetCode());
-    UTL_LOG(UTL::LOG_Debug, "Error string: (%s)\n", oError.GetText());
+    UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
+    UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
 }
 
 // The answers of the overwrite question by its keys F3 to F6.

@@ -70,7 +70,7 @@ private:
     bool m_bClosing = false;
     OBS::MemberCommandC<TpsFusionfixApplC> m_oConfigObserver{this, &TpsFusionfixApplC::OnConfigChanged};
     OBS::MemberCommandC<TpsFusionfixApplC> m_oSystemMessageObserver{this, &TpsFusionfixApplC::OnSystemMessageEvent};
-    STW::SubPixelSwitchC m_oSubPixelSwitch{UTL::LOG_Info, [this] { OnSubPixelTimer(0, 0); },
+    STW::SubPixelSwitchC m_oSubPixelSwitch{UTL::LOG_Debug, [this] { OnSubPixelTimer(0, 0); },
                                            [this](long lExitCode) { return Shutdown(lExitCode); }};
 };
 

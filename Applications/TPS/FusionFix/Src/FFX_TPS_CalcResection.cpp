@@ -11,7 +11,7 @@ namespace FFX::TPS
 {
 namespace
 {
-constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Info;
+constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 // The free station's fixed options: two dimensions, no scale, one orientation, no height.
 constexpr std::array<int, 4> anFREE_STATION_OPTIONS = {3, 0, 1, 1};
 } // namespace
@@ -81,7 +81,7 @@ void CalcResectionC::Compute()
         if (oTarget.dHeight != dNO_HEIGHT)
         {
             Report(RES_Height);
-            UTL_LOG(nLOG_LEVEL, "NO RESECTION CALC: 3D resection on supported!!\n");
+            UTL_LOG(UTL::LOG_Info, "NO RESECTION CALC: 3D resection on supported!!\n");
             return;
         }
     }
@@ -161,7 +161,7 @@ void CalcResectionC::Compute()
     }
     NoteResiduals(adDistance, abOutlier, adEast, adNorth);
     Report(RES_NotAccepted);
-    UTL_LOG(nLOG_LEVEL, "std dev out of range: > 0.05 - new station NOT applied\n");
+    UTL_LOG(UTL::LOG_Info, "std dev out of range: > 0.05 - new station NOT applied\n");
 }
 
 MAT::FreeStationE CalcResectionC::SolveFreeStation(const std::array<MAT::FreeStationTargetS, unTARGETS>& aoTargets,

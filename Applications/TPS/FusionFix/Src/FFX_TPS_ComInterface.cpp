@@ -10,7 +10,7 @@ namespace FFX::TPS
 {
 namespace
 {
-constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Info;
+constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 
 std::unique_ptr<ComInterfaceC>& TheInstance()
 {
@@ -51,7 +51,7 @@ void ComInterfaceC::ProcessMsg(ComFFXMessageC& oMessage, uint16_t unPort)
     {
         return;
     }
-    UTL_LOG(nLOG_LEVEL, "ProcessMsg: Message not handled: 0x%04x\n", oMessage.GetMsgId());
+    UTL_LOG(UTL::LOG_Warning, "ProcessMsg: Message not handled: 0x%04x\n", oMessage.GetMsgId());
 }
 
 bool ComInterfaceC::InterpretSyncAnswer(ComFFXMessageC& oMessage)
@@ -62,7 +62,7 @@ bool ComInterfaceC::InterpretSyncAnswer(ComFFXMessageC& oMessage)
     }
     if (oMessage.GetMsgId() != MID_GPS_D_ResectionTargetPointsAccuracy)
     {
-        UTL_LOG(nLOG_LEVEL, "InterpretSyncAnswer: Message ID not implemented: 0x%04x\n", oMessage.GetMsgId());
+        UTL_LOG(UTL::LOG_Warning, "InterpretSyncAnswer: Message ID not implemented: 0x%04x\n", oMessage.GetMsgId());
         return true;
     }
     UTL_LOG(nLOG_LEVEL, "Interpreting Data MID_GPS_D_ResectionTargetPointsAccuracy\n");

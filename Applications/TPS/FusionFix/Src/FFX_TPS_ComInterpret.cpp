@@ -23,7 +23,7 @@ namespace FFX::TPS
 {
 namespace
 {
-constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Info;
+constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 constexpr double dTWO_PI = 2.0 * std::numbers::pi;
 constexpr uint8_t ucWINDOW_CODE = 9;
 constexpr double dMS_A_DAY = 86400000.0;
@@ -124,7 +124,7 @@ bool ComInterpretC::InterpretCommand(ComFFXMessageC& oMessage, uint16_t unPort)
     HandlerT pfnHandler = FindHandler(oMessage.GetMsgId());
     if (pfnHandler == nullptr)
     {
-        UTL_LOG(nLOG_LEVEL, "InterpretCommand: Message ID not implemented\n");
+        UTL_LOG(UTL::LOG_Warning, "InterpretCommand: Message ID not implemented\n");
         pfnHandler = &ComInterpretC::OnUnknown;
     }
     else if (oMessage.GetMsgId() != MID_TPS_C_TestLink)
@@ -181,7 +181,7 @@ bool ComInterpretC::AnswerResult(const ComFFXMessageC& oCommand, bool bDone, uin
 
 bool ComInterpretC::OnUnknown(const ComFFXMessageC& oCommand, uint16_t unPort)
 {
-    UTL_LOG(nLOG_LEVEL, "Interpreting Unknown Message\n");
+    UTL_LOG(UTL::LOG_Warning, "Interpreting Unknown Message\n");
     return AnswerId(oCommand, MID_TPS_E_MessageUnknown, unPort);
 }
 

@@ -8,7 +8,7 @@ namespace FFX::TPS
 {
 namespace
 {
-constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Info;
+constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 constexpr unsigned long ulGNSS_POSITION_TIMEOUT_MS = 1000;
 constexpr uint16_t unROLE_OTHER = 0;
 constexpr uint8_t ucFLAG_ValueB = 0x01;

@@ -159,7 +159,7 @@ void MainTrackControllerC::RemoveStationPointFromJob()
     catch (const ODM::DbErrorC&)
     {
         UTL_ASSERT_TEXT("false");
-        UTL_LOG(nLOG_LEVEL, "RemoveStationPointFromJob - DB ERROR\n");
+        UTL_LOG(UTL::LOG_Error, "RemoveStationPointFromJob - DB ERROR\n");
     }
 }
 

@@ -108,7 +108,7 @@ void PrismAreaSearchProcedureC::Start()
 
 bool PrismAreaSearchProcedureC::GetCurrentAngles(double& dHz, double& dV) const
 {
-    UTL_LOG(UTL::LOG_Info, "handle: %d\n", static_cast<int>(static_cast<int16_t>(TPI::Sensor()->GetMeasHandleLast())));
+    UTL_LOG(UTL::LOG_Debug, "handle: %d\n", static_cast<int>(static_cast<int16_t>(TPI::Sensor()->GetMeasHandleLast())));
     return STW::MeasureCurrentAngles(dHz, dV);
 }
 
@@ -147,7 +147,7 @@ void PrismAreaSearchProcedureC::Search()
         m_poMeasController->StartWideSweepSearch();
         return;
     }
-    UTL_LOG(UTL::LOG_Info, "Search Window: dHzLeft=%f dHzRight=%f dVUpper=%f dVLower=%f\n", m_oWindow.dHzLeft,
+    UTL_LOG(UTL::LOG_Debug, "Search Window: dHzLeft=%f dHzRight=%f dVUpper=%f dVLower=%f\n", m_oWindow.dHzLeft,
             m_oWindow.dHzRight, m_oWindow.dVUpper, m_oWindow.dVLower);
     m_poMeasController->StartAreaSearch(m_oWindow.dHzLeft, m_oWindow.dHzRight, m_oWindow.dVUpper, m_oWindow.dVLower);
 }

@@ -235,7 +235,7 @@ bool HptResultControllerC::StoreHiddenPoint()
     poStore->SetStoreFlag(ABL::PointStoreC::STORE_Plain);
     if (!bStored)
     {
-        UTL_LOG(UTL::LOG_Debug, "poThpModel->StoreHiddenPoint() failed\n");
+        UTL_LOG(UTL::LOG_Warning, "poThpModel->StoreHiddenPoint() failed\n");
         return false;
     }
     poStore->FinishStore();
@@ -265,7 +265,7 @@ bool HptResultControllerC::StoreAndClear()
     }
     if (poModel->GetConfigModel()->m_bDelAuxPoints && !poModel->DelAuxPoint())
     {
-        UTL_LOG(UTL::LOG_Debug, "poThpModel->DelAuxPoint() failed\n");
+        UTL_LOG(UTL::LOG_Warning, "poThpModel->DelAuxPoint() failed\n");
     }
     poModel->ClearPointsVec();
     for (int n = 0; n < 3; ++n)

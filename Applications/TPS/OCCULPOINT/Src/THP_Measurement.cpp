@@ -80,7 +80,7 @@ bool THPMeasurementC::Store()
     poModel->SetRecordsWriter(ABL::PointStoreC::RecordsWriterT());
     if (!bStored)
     {
-        UTL_LOG(UTL::LOG_Debug, "MeasurementC::Store failed\n");
+        UTL_LOG(UTL::LOG_Warning, "MeasurementC::Store failed\n");
         return false;
     }
     // Announced once the point and its records are in the job.

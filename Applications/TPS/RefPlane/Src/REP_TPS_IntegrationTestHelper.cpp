@@ -19,8 +19,9 @@ namespace REP::TPS
 {
 namespace
 {
-// The diagnostic level of the scan's lines.
-constexpr int LOG_LEVEL = UTL::LOG_Debug;
+// The report is what the verification was asked for: it is no debug chatter and reaches the
+// log at the ordinary level.
+constexpr int LOG_LEVEL = UTL::LOG_Info;
 constexpr size_t LINE_BUFFER = 100;
 constexpr size_t KEY_BUFFER = 50;
 constexpr size_t COLUMN_TEXT = 20;

@@ -137,7 +137,7 @@ bool ComInterpretC::SendPendingAnswer(uint16_t unCommandId, uint16_t unAnswerId)
     if (bSent)
     {
         const char* pszName = GetMsgIdName(unAnswerId);
-        UTL_LOG(UTL::LOG_Info, "Async response %s sent\n", pszName != nullptr ? pszName : "?");
+        UTL_LOG(UTL::LOG_Debug, "Async response %s sent\n", pszName != nullptr ? pszName : "?");
     }
     return bSent;
 }
@@ -174,7 +174,7 @@ bool ComInterpretC::HandleGetJobInfo(const ComMessageC& oRequest)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_LOG(eLOG_LEVEL, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+        UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
     }
     ComMessageC oAnswer(oRequest, true);
     oAnswer.PackD_JobInfo(ucFound, ucFlag, strText, dValue);
@@ -491,7 +491,7 @@ bool ComInterpretC::HandleRefused(const ComMessageC& oRequest)
 
 bool ComInterpretC::HandleUnknown(const ComMessageC& oRequest)
 {
-    UTL_LOG(eLOG_LEVEL, "Interpreting Unknown Message\n");
+    UTL_LOG(UTL::LOG_Warning, "Interpreting Unknown Message\n");
     return Answer(oRequest, MID_E_MessageUnknown);
 }
 } // namespace STW

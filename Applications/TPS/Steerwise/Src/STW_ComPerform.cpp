@@ -18,7 +18,7 @@ constexpr size_t nLOG_TEXT_MAX = 256;
 bool ComPerformC::SendEvent(uint16_t unId)
 {
     const char* pszName = GetMsgIdName(unId);
-    UTL_LOG(UTL::LOG_Info, "Send event %s\n", pszName != nullptr ? pszName : "");
+    UTL_LOG(UTL::LOG_Debug, "Send event %s\n", pszName != nullptr ? pszName : "");
     ComMessageC oEvent;
     oEvent.SetMsgId(unId);
     return SendAsync(oEvent);
@@ -43,7 +43,7 @@ bool ComPerformC::SendTrackingData(const TPI::MeasDataC& oMeas, const SensorData
     const GridPositionS oGrid{oPos.GetEast(), oPos.GetNorth(), oPos.GetHeight()};
     ComMessageC oEvent;
     oEvent.PackV_TrackingData(oMeas.m_dHz, oMeas.m_dV, oMeas.m_dSlopeDistance, oGrid);
-    UTL_LOG(UTL::LOG_Info, "Send event MID_V_TrackingData (Az=%f V=%f SD=%f E=%f N=%f H=%f)\n", oMeas.m_dHz, oMeas.m_dV,
+    UTL_LOG(UTL::LOG_Debug, "Send event MID_V_TrackingData (Az=%f V=%f SD=%f E=%f N=%f H=%f)\n", oMeas.m_dHz, oMeas.m_dV,
             oMeas.m_dSlopeDistance, oGrid.dEast, oGrid.dNorth, oGrid.dHeight);
     return SendAsync(oEvent);
 }
@@ -57,7 +57,7 @@ bool ComPerformC::SendTiepointResults(const TiepointResultsS& oResults)
 {
     ComMessageC oEvent;
     oEvent.PackV_TiepointResults(oResults);
-    UTL_LOG(UTL::LOG_Info, "Send event MID_V_TiepointResults\n");
+    UTL_LOG(UTL::LOG_Debug, "Send event MID_V_TiepointResults\n");
     return SendAsync(oEvent);
 }
 
@@ -72,7 +72,7 @@ bool ComPerformC::SendCompUpdated(bool bUpdated)
     }
     ComMessageC oEvent;
     oEvent.PackV_CompUpdated(dAlong, dAcross);
-    UTL_LOG(UTL::LOG_Info, "Send event MID_V_CompUpdated (InclLength=%f InclCross=%f)\n", dAlong, dAcross);
+    UTL_LOG(UTL::LOG_Debug, "Send event MID_V_CompUpdated (InclLength=%f InclCross=%f)\n", dAlong, dAcross);
     return SendAsync(oEvent);
 }
 
@@ -86,7 +86,7 @@ bool ComPerformC::SendInstrumentMessage(uint8_t ucType, int32_t lNumber, const S
     ComMessageC oEvent;
     oEvent.PackV_InstrumentMessage(ucType, lNumber, strText);
     const std::string strLog = strText.Length() < nLOG_TEXT_MAX ? strText.ToUtf8() : std::string("Long Message");
-    UTL_LOG(UTL::LOG_Info, "Send event MID_V_InstrumentMessage Type=%d, No=%d, '%s'\n", ucType, lNumber, strLog.c_str());
+    UTL_LOG(UTL::LOG_Debug, "Send event MID_V_InstrumentMessage Type=%d, No=%d, '%s'\n", ucType, lNumber, strLog.c_str());
     return SendAsync(oEvent);
 }
 
@@ -129,7 +129,7 @@ bool ComPerformC::SendShutdown()
 bool ComPerformC::SendCommand(uint16_t unId, unsigned long ulTimeoutMs)
 {
     const char* pszName = GetMsgIdName(unId);
-    UTL_LOG(UTL::LOG_Info, "Send command %s\n", pszName != nullptr ? pszName : "");
+    UTL_LOG(UTL::LOG_Debug, "Send command %s\n", pszName != nullptr ? pszName : "");
     ComMessageC oCommand;
     oCommand.SetMsgId(unId);
     ComMessageC oAnswer;
@@ -180,7 +180,7 @@ bool ComPerformC::SendPrismSelection(const StringC& strPointId, const TPI::MeasD
     }
     ComMessageC oCommand;
     oCommand.PackC_PrismSelection(ToMeasuredPoint(strPointId, oMeas, oPos));
-    UTL_LOG(UTL::LOG_Info, "Send command MID_C_PrismSelection (Point ID = %s Az=%f V=%f SD=%f)\n", LogId(strPointId).c_str(),
+    UTL_LOG(UTL::LOG_Debug, "Send command MID_C_PrismSelection (Point ID = %s Az=%f V=%f SD=%f)\n", LogId(strPointId).c_str(),
             oMeas.m_dHz, oMeas.m_dV, oMeas.m_dSlopeDistance);
     ComMessageC oAnswer;
     return SendSyncRepeat(oCommand, oAnswer, ulCOMMAND_TIMEOUT);
@@ -196,7 +196,7 @@ bool ComPerformC::AskWithPoint(uint16_t unId, const StringC& strPointId, const T
     ComMessageC oCommand;
     const MeasuredPointS oPoint = ToMeasuredPoint(strPointId, oMeas, oPos);
     unId == MID_C_CtrlMeas ? oCommand.PackC_CtrlMeas(oPoint) : oCommand.PackC_SlipfConfig(oPoint);
-    UTL_LOG(UTL::LOG_Info, "Send command %s (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", GetMsgIdName(unId), LogId(strPointId).c_str(),
+    UTL_LOG(UTL::LOG_Debug, "Send command %s (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", GetMsgIdName(unId), LogId(strPointId).c_str(),
             oMeas.m_dHz, oMeas.m_dV, oMeas.m_dSlopeDistance, static_cast<double>(oMeas.m_fReflectorHeight));
     return SendSyncRepeat(oCommand, oAnswer, ulCOMMAND_TIMEOUT);
 }
@@ -231,7 +231,7 @@ ComPerformC::CtrlMeasAnswerS ComPerformC::SendCtrlMeas(const StringC& strPointId
     }
     else if (oAnswer.GetMsgId() == MID_A_MPCOk)
     {
-        UTL_LOG(UTL::LOG_Info, "Received response MID_A_MPCOk\n");
+        UTL_LOG(UTL::LOG_Debug, "Received response MID_A_MPCOk\n");
     }
     return oResult;
 }
@@ -248,14 +248,14 @@ ComPerformC::SlipfAnswerS ComPerformC::SendSlipfConfig(const StringC& strPointId
     switch (oAnswer.GetMsgId())
     {
     case MID_D_SlipfConfigResults:
-        UTL_LOG(UTL::LOG_Info, "Received response MID_D_SlipfConfigRes\n");
+        UTL_LOG(UTL::LOG_Debug, "Received response MID_D_SlipfConfigRes\n");
         oAnswer.UnpackD_SlipfConfigResults(oResult.dValue);
         break;
     case MID_D_SlipfOutOfTol:
-        UTL_LOG(UTL::LOG_Info, "Received response MID_D_SlipfOutOfTol\n");
+        UTL_LOG(UTL::LOG_Debug, "Received response MID_D_SlipfOutOfTol\n");
         break;
     case MID_A_MPCOk:
-        UTL_LOG(UTL::LOG_Info, "Received response MID_A_MPCOk\n");
+        UTL_LOG(UTL::LOG_Debug, "Received response MID_A_MPCOk\n");
         break;
     default:
         return oResult;

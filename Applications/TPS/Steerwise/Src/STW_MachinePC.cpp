@@ -77,7 +77,7 @@ bool MachinePcC::InterpretMsg(const ComMessageC& oMessage)
     case MID_C_UploadTrfSet:
     case MID_C_DownloadTrfSet: return HandleRefused(oMessage);
     default:
-        UTL_LOG(eLOG_LEVEL, "InterpretMsg: Message ID not implemented\n");
+        UTL_LOG(UTL::LOG_Warning, "InterpretMsg: Message ID not implemented\n");
         return HandleUnknown(oMessage);
     }
 }

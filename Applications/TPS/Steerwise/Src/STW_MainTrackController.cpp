@@ -793,7 +793,7 @@ void MainTrackControllerC::UpdateMeasRate()
         }
         else if (std::abs(MAT::AngleDifference(oRecord.m_dHz, s_dHzLast)) > dHZ_JUMP)
         {
-            UTL_LOG(nLOG_LEVEL, "Warning: Big Hz skip (HzLast=%f HzCurr=%f)\n", s_dHzLast, oRecord.m_dHz);
+            UTL_LOG(UTL::LOG_Warning, "Warning: Big Hz skip (HzLast=%f HzCurr=%f)\n", s_dHzLast, oRecord.m_dHz);
         }
         s_dHzLast = oRecord.m_dHz;
     }

@@ -23,7 +23,6 @@ namespace STW
 {
 namespace
 {
-constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 constexpr const char* pszSTORAGE_TYPE = "Vorta_Strata4";
 constexpr const char* pszAPPL_SETUP = "ApplSetup";
 // The fields of the set-up record: its method and the tie point it names with the
@@ -38,8 +37,8 @@ constexpr uint32_t ulSTATION_CHOSEN = 2;
 
 void LogDbError(const ODM::DbErrorC& oError)
 {
-    UTL_LOG(nLOG_LEVEL, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-    UTL_LOG(nLOG_LEVEL, "Error string: (%s)\n", oError.GetText());
+    UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
+    UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
 }
 } // namespace
 

@@ -19,8 +19,8 @@ enum IoResultE : int
 // The folders of the memory devices; the services only work on paths below one of them.
 // The host's data folder sets them.
 void SetDeviceFolders(const std::vector<std::string>& vecFolders);
-// The path in the host's form (UTF-8, a backslash of a Part's text turned into the host's
-// separator); empty when it lies outside every device folder.
+// The path in the host's form (UTF-8, each backslash of the controller's path turned into
+// the host's separator); empty when it lies outside every device folder.
 std::string ToDevicePath(const StringC& strPath);
 
 // Creates the folder and the folders above it that are missing; IO_Ok when it is there.

@@ -21,10 +21,16 @@ void ClearAssertionReports();
 
 enum LogLevelE { LOG_Debug = 0, LOG_Info = 1, LOG_Warning = 2, LOG_Error = 3 };
 
-// The framework's log call: source file, line, level, printf-style format.
+// The framework's log call: source file, line, level, printf-style format. A line below
+// the log level is neither written nor counted.
 void WriteLog(const char* pszFile, int nLine, int nLevel, const char* pszFormat, ...)
     __attribute__((format(printf, 4, 5)));
 unsigned long GetLogCount();
+// The lowest level the log takes; LOG_Info until set, so that the applications' routine
+// chatter (LOG_Debug) stays out of it unless a run asks for it. Warnings and errors are
+// always taken.
+void SetLogLevel(LogLevelE eLevel);
+LogLevelE GetLogLevel();
 
 // Where assertion and log lines go besides being counted (the host: standard error
 // and its log file). Without a sink they go to standard error.
