@@ -343,20 +343,20 @@ TEST_F(PointStoreTest, APointTakesItsCodingOnlyWhenTheStoreFlagAsksForIt)
     const struct
     {
         short nFlag;
-        double dCodeTime;
+        double dCodeTimeOffset;
         const wchar_t* pszCode;
         bool bCoding;
         double dFreeCodeTime;
     } aCases[] = {{ABL::PointStoreC::STORE_Plain, 0.0, L"", false, 0.0},
-                  {ABL::PointStoreC::STORE_Coding, 999.9, L"EP", true, 999.9},
+                  {ABL::PointStoreC::STORE_Coding, -0.1, L"EP", true, 999.9},
                   {ABL::PointStoreC::STORE_Coding, 0.0, L"EP", true, 1000.0}};
     for (const auto& oCase : aCases)
     {
-        SCOPED_TRACE(oCase.dCodeTime);
+        SCOPED_TRACE(oCase.dCodeTimeOffset);
         Measure();
         oStore.SetStoreFlag(oCase.nFlag);
         oStore.SetTimeStamp(1000.0);
-        oStore.SetCodeTime(oCase.dCodeTime);
+        oStore.SetCodeTimeOffset(oCase.dCodeTimeOffset);
         const std::vector<ODM::DbGenericResultC> vBefore =
             m_oJob.ListRecords(ODM::DbObjectC(), ABL::PointStoreC::FREE_CODE_TABLE, nullptr);
         ASSERT_TRUE(oStore.StorePoint());

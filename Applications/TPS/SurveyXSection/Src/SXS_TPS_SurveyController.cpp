@@ -397,15 +397,14 @@ bool TpsSurveyControllerC::StoreElementPoint(TpsSxsSurveyModelC& oModel, Templat
     oSteps.fnWritePoint = [this, bFreeCode, bCodeBefore](const auto& fnSensorWrite,
                                                          const ABL::PointStoreC::RecordsWriterT& fnRecords) {
         ABL::PointStoreC* poResults = GetPointStore();
-        const double dTime = ODM::DbStorageC::Now();
-        poResults->SetCodeTime(!bFreeCode ? 0.0 : bCodeBefore ? dTime - FREE_CODE_OFFSET_S : dTime + FREE_CODE_OFFSET_S);
+        poResults->SetCodeTimeOffset(!bFreeCode ? 0.0 : bCodeBefore ? -FREE_CODE_OFFSET_S : FREE_CODE_OFFSET_S);
         poResults->SetRecordKind(RECORD_KIND);
         if (poResults->GetJobRecord().IsNull())
         {
             UTL_ASSERT_TEXT("!GetMeasResults()->GetApplication().IsNull()");
         }
         const bool bWritten = fnSensorWrite(fnRecords);
-        poResults->SetCodeTime(0.0);
+        poResults->SetCodeTimeOffset(0.0);
         return bWritten;
     };
     // What averaging says of the point stays on the information line.
