@@ -132,6 +132,12 @@ protected:
         EXPECT_EQ(0, vScreens.empty() ? -1 : vScreens.back().get<long>("assertions", -1)) << "the walk's assertions";
         return oWalk;
     }
+    // The information line names the stored point first; what comes next may follow it (the
+    // hidden point's survey prompts for the next one).
+    static bool NamesStored(const std::string& strInfo, const std::string& strId)
+    {
+        return strInfo.rfind("Point " + strId + " stored.", 0) == 0;
+    }
     static std::string Info(const WalkS& oWalk, size_t nMark)
     {
         return nMark < oWalk.vMarks.size() ? oWalk.vMarks[nMark].get<std::string>("screen.info", "") : "(no mark)";
@@ -211,7 +217,7 @@ protected:
         std::multiset<std::string> setExpected = oStored.setIds;
         setExpected.insert(strId);
         EXPECT_EQ(setExpected, oTyped.setIds) << "the typed id " << strId << " the job holds; " << Info(oTyped, 2);
-        EXPECT_EQ("Point " + strId + " stored.", Info(oTyped, 2));
+        EXPECT_TRUE(NamesStored(Info(oTyped, 2), strId)) << Info(oTyped, 2);
     }
     void ExpectARefusedStoreToLeaveTheJobAsItWas(const WalkS& oUnstored) const
     {
@@ -242,7 +248,7 @@ TEST_P(HostStoreOnceTest, AMeasurementIsStoredOnceUnderTheIdShownAndNotAtAllWhen
     const std::multiset<std::string> setAdded = Added(oUnstored.setIds, oStored.setIds);
     ASSERT_EQ(1u, setAdded.size()) << "the store added " << setAdded.size() << " points; " << Info(oStored, 1);
     const std::string strId = *setAdded.begin();
-    EXPECT_EQ("Point " + strId + " stored.", Info(oStored, 1));
+    EXPECT_TRUE(NamesStored(Info(oStored, 1), strId)) << Info(oStored, 1);
     ExpectTheStoreKeyAgainStoresNothing(oStored);
     ExpectATypedIdTheJobHoldsMeasuredAgainUnderIt(oStored, strId);
     ExpectARefusedStoreToLeaveTheJobAsItWas(oUnstored);
