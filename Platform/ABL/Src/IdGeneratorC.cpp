@@ -229,15 +229,16 @@ bool IdGeneratorC::GenerateNextPointIdBeforeStore()
     {
         return false;
     }
-    const bool bAveraging = m_poPointStore != nullptr && m_poPointStore->IsAveragingInUse();
-    const StringC strId = m_poSurveyModel->GetPointId();
-    if (bAveraging && !strId.IsEmpty())
+    // The id on the screen is the id stored: one the job holds already (typed by the
+    // surveyor, or a design point's id staked again) is measured again, never renamed. The
+    // running ids step past the job's ids after each store.
+    if (!m_poSurveyModel->GetPointId().IsEmpty())
     {
         return true;
     }
     try
     {
-        m_poSurveyModel->SetPointId(NextFree(strId, *poJob));
+        m_poSurveyModel->SetPointId(NextFree(StringC(), *poJob));
     }
     catch (const ODM::DbErrorC&)
     {

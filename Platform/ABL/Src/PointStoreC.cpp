@@ -184,7 +184,7 @@ void PointStoreC::WriteCoding(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oPoi
         return;
     }
     ODM::DbGenericResultC oFreeCode = oJob.CreateRecord(ODM::DbObjectC(), FREE_CODE_TABLE, strFreeCode.ToUtf8().c_str(),
-                                                        m_dCodeTime != 0.0 ? m_dCodeTime : m_dTimeStamp);
+                                                        m_dTimeStamp + m_dCodeTimeOffset);
     oFreeCode.SetField("Code", ODM::DbVariantC(ODM::VT_WText, strFreeCode.GetWStr(), -1));
     oFreeCode.SetField("Point", ODM::DbVariantC(ODM::VT_PointRef, oPoint.GetId(), 0));
 }

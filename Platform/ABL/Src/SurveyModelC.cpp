@@ -16,6 +16,7 @@ void SurveyModelC::SetCurrentRecord(const TPI::MeasDataC& oRecord)
 {
     m_oRecord = oRecord;
     m_bHasRecord = true;
+    m_bRecordStored = false;
 }
 
 void SurveyModelC::NotifyPointStored(const ODM::DbObjectC& oPoint, const StringC& strCode)

@@ -144,15 +144,50 @@ bool MeasurementC::CanStore() const
            m_poPointStore->IsActive() && m_poSurveyModel->GetPositionRecord().HasPlan();
 }
 
+namespace
+{
+// The receiver's part of the framework's store.
+class GnssStoreStepsC : public ABL::MeasuredStoreC::SensorI
+{
+public:
+    explicit GnssStoreStepsC(MeasurementC& oMeasurement) : m_oMeasurement(oMeasurement) {}
+    bool CanStoreMeasured() override { return m_oMeasurement.CanStore(); }
+    void ShowWhyNotStored() override { GUI::AppC::ShowMessage(StringC(0, MeasurementC::TXT_NoGridPosition)); }
+    bool PrepareMeasuredStore() override { return true; }
+    bool WriteMeasuredPoint(const ABL::PointStoreC::RecordsWriterT& fnRecords) override
+    {
+        return m_oMeasurement.StorePoint(fnRecords);
+    }
+    // The occupation is used up: the next point needs a new one.
+    void AfterMeasuredStore() override
+    {
+        m_oMeasurement.GetSurveyModel()->GetSubject().Notify(ABL::SurveyModelC::EVT_DataChanged, 1);
+        m_oMeasurement.ResetToIdle();
+    }
+    ABL::PointStoreC* GetMeasuredPointStore() override { return m_oMeasurement.GetPointStore(); }
+    ABL::IdGeneratorC* GetMeasuredIdGenerator() override { return m_oMeasurement.GetIdGenerator(); }
+
+private:
+    MeasurementC& m_oMeasurement;
+};
+} // namespace
+
 bool MeasurementC::StoreMeasurement()
 {
-    if (!CanStore() || !m_poIdGenerator->GenerateNextPointIdBeforeStore() || !StorePoint())
+    ABL::MeasuredStoreC::StepsS oSteps;
+    // The callers of the plain store tell the surveyor themselves.
+    oSteps.bConfirm = false;
+    return StoreMeasured(oSteps);
+}
+
+bool MeasurementC::StoreMeasured(const ABL::MeasuredStoreC::StepsS& oSteps)
+{
+    if (m_poSurveyModel == nullptr)
     {
         return false;
     }
-    AdvancePointId();
-    ResetToIdle();
-    return true;
+    GnssStoreStepsC oSensor(*this);
+    return ABL::MeasuredStoreC::Store(oSensor, oSteps);
 }
 
 void MeasurementC::AdvancePointId()

@@ -136,22 +136,13 @@ bool SurveyControllerC::Store()
     {
         m_poSurveyModel->SetPointId(strTyped);
     }
-    if (!CanStore())
-    {
-        GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
-        return false;
-    }
-    m_poSurveyModel->SetPointCode(m_oPage.GetTypedCode());
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnCheck = [this] {
+        m_poSurveyModel->SetPointCode(m_oPage.GetTypedCode());
+        return true;
+    };
     // A point the job refused keeps the occupation and its id for the next F1.
-    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StorePoint(m_poSurveyModel->GetRecordsWriter()))
-    {
-        return false;
-    }
-    const StringC strStored = GetPointStore()->GetStoredPointId();
-    AdvancePointId();
-    ResetToIdle();
-    ShowPointId();
-    GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_Stored), {strStored}));
-    return true;
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) { ShowPointId(); };
+    return StoreMeasured(oSteps);
 }
 } // namespace GBL

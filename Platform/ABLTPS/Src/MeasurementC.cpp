@@ -689,7 +689,7 @@ void MeasurementC::OnSensorRecord(long lEvent)
 bool MeasurementC::CanStore()
 {
     return CheckSetup() && m_poSurveyModel != nullptr && m_poSurveyModel->HasCurrentRecord() &&
-           m_poSurveyModel->GetPositionRecord().HasPlan();
+           !m_poSurveyModel->IsRecordStored() && m_poSurveyModel->GetPositionRecord().HasPlan();
 }
 
 void MeasurementC::ShowWhyNotStorable() const
@@ -735,27 +735,78 @@ bool MeasurementC::SwitchTwoStateOption()
     return TPI::OrlaCoreFacade::SetLaserPointer(!TPI::OrlaCoreFacade::IsLaserPointerOn());
 }
 
+namespace
+{
+// The total station's part of the framework's store.
+class TpsStoreStepsC : public ABL::MeasuredStoreC::SensorI
+{
+public:
+    explicit TpsStoreStepsC(MeasurementC& oMeasurement) : m_oMeasurement(oMeasurement) {}
+    bool CanStoreMeasured() override { return m_oMeasurement.CanStore() && !m_oMeasurement.IsStoreRefused(); }
+    void ShowWhyNotStored() override
+    {
+        if (!m_oMeasurement.IsStoreRefused())
+        {
+            m_oMeasurement.ShowWhyNotStorable();
+        }
+    }
+    // The framework's recording step itself: an application's override of it is the
+    // application's store, which is what calls this path.
+    bool PrepareMeasuredStore() override { return m_oMeasurement.MeasurementC::StoreMeasurement(); }
+    bool WriteMeasuredPoint(const ABL::PointStoreC::RecordsWriterT& fnRecords) override
+    {
+        ABL::PointStoreC* poStore = m_oMeasurement.GetPointStore();
+        const ABL::PointStoreC::RecordsWriterT& fnSurvey = m_oMeasurement.GetSurveyModel()->GetRecordsWriter();
+        poStore->SetTimeStamp(ODM::DbStorageC::Now());
+        if (!fnSurvey)
+        {
+            return poStore->StorePoint(fnRecords);
+        }
+        return poStore->StorePoint([&fnSurvey, &fnRecords](const ODM::DbObjectC& oPoint) {
+            return fnSurvey(oPoint) && (!fnRecords || fnRecords(oPoint));
+        });
+    }
+    void AfterMeasuredStore() override
+    {
+        // While tracking the instrument's next record follows by itself.
+        if (m_oMeasurement.GetState() != MeasurementC::MS_Running)
+        {
+            TPI::OrlaCoreFacade::AfterStore();
+        }
+        m_oMeasurement.AfterStore();
+    }
+    ABL::PointStoreC* GetMeasuredPointStore() override { return m_oMeasurement.GetPointStore(); }
+    ABL::IdGeneratorC* GetMeasuredIdGenerator() override { return m_oMeasurement.GetIdGenerator(); }
+
+private:
+    MeasurementC& m_oMeasurement;
+};
+} // namespace
+
 bool MeasurementC::Store()
 {
-    if (!CanStore() || m_poIdGenerator == nullptr || !m_poIdGenerator->GenerateNextPointIdBeforeStore() ||
-        !StoreMeasurement())
+    ABL::MeasuredStoreC::StepsS oSteps;
+    // The callers of the plain store tell the surveyor themselves.
+    oSteps.bConfirm = false;
+    return StoreMeasured(oSteps);
+}
+
+bool MeasurementC::StoreMeasured(const ABL::MeasuredStoreC::StepsS& oSteps)
+{
+    if (m_poSurveyModel == nullptr)
     {
         return false;
     }
-    m_poPointStore->SetTimeStamp(ODM::DbStorageC::Now());
-    if (!m_poPointStore->StorePoint(m_poSurveyModel->GetRecordsWriter()))
-    {
-        return false;
-    }
-    m_poPointStore->FinishStore();
-    TPI::OrlaCoreFacade::AfterStore();
-    AfterStore();
-    m_poIdGenerator->AfterStore();
-    return true;
+    TpsStoreStepsC oSensor(*this);
+    return ABL::MeasuredStoreC::Store(oSensor, oSteps);
 }
 
 void MeasurementC::AfterStore()
 {
+    if (m_poSurveyModel != nullptr)
+    {
+        m_poSurveyModel->MarkRecordStored();
+    }
     if (m_nState != MS_Running)
     {
         // The position stays on the screen; a new one needs a new measurement.

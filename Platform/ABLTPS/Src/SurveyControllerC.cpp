@@ -130,30 +130,16 @@ bool SurveyControllerC::Store()
     {
         m_poSurveyModel->SetPointId(strTyped);
     }
-    if (!CanStore())
-    {
-        ShowWhyNotStorable();
-        return false;
-    }
-    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StoreMeasurement())
-    {
-        return false;
-    }
     const StringC strCode = m_oPage.GetTypedCode();
-    m_poSurveyModel->SetPointCode(strCode);
-    ABL::PointStoreC* poStore = GetPointStore();
-    poStore->SetTimeStamp(ODM::DbStorageC::Now());
-    if (!poStore->StorePoint(m_poSurveyModel->GetRecordsWriter()))
-    {
-        return false;
-    }
-    poStore->FinishStore();
-    TPI::OrlaCoreFacade::AfterStore();
-    AfterStore();
-    GetIdGenerator()->AfterStore();
-    ShowPointId();
-    ShowStored();
-    m_poSurveyModel->NotifyPointStored(poStore->GetStoredPoint(), strCode);
-    return true;
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnCheck = [this, &strCode] {
+        m_poSurveyModel->SetPointCode(strCode);
+        return true;
+    };
+    oSteps.fnStored = [this, &strCode](const ABL::AveragedPointReportC*) {
+        ShowPointId();
+        m_poSurveyModel->NotifyPointStored(GetPointStore()->GetStoredPoint(), strCode);
+    };
+    return StoreMeasured(oSteps);
 }
 } // namespace TBL

@@ -77,9 +77,12 @@ TEST_F(DemoRoadMeasureTest, AStoreKilledAnywhereLeavesNoPointOrThePointWithAllIt
     m_poController->OnF2Pressed();
     Wait(1000);
     const unsigned long ulFirst = m_poMeasJob->GetPointCount();
-    // The first store also makes the task's records; the second is the one to cut off.
+    // The first store also makes the task's records; the second, of a new distance, is the
+    // one to cut off.
     m_poController->OnF3Pressed();
     ODM::DbFaultC::Clear();
+    m_poController->OnF2Pressed();
+    Wait(1000);
     m_poController->OnF3Pressed();
     const unsigned long ulPoints = m_poMeasJob->GetPointCount();
     ASSERT_EQ(ulFirst + 2, ulPoints);
@@ -89,6 +92,9 @@ TEST_F(DemoRoadMeasureTest, AStoreKilledAnywhereLeavesNoPointOrThePointWithAllIt
     const unsigned nCommits = ODM::DbFaultC::GetPassCount("Commit");
     ASSERT_GT(nFields, 20u);
     ASSERT_GE(nRecords, 3u);
+    // The distance the killed stores try to store.
+    m_poController->OnF2Pressed();
+    Wait(1000);
     const struct
     {
         const char* pszOperation;

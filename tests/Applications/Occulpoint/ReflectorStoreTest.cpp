@@ -34,6 +34,8 @@ protected:
         oRecord.m_dSlopeDistance = 20.0;
         m_poModel->OnSensorRecord(oRecord);
     }
+    // The reflector measured once more, to the same values: a measurement is stored once.
+    void MeasureAgain() { m_poModel->OnSensorRecord(m_poModel->GetCurrentRecord()); }
     void TearDown() override
     {
         m_poController.reset();
@@ -64,6 +66,8 @@ TEST_F(ReflectorStoreTest, AFailingAuxiliaryRecordLeavesNoPoint)
     EXPECT_TRUE(Points().empty()) << "no reflector point without its record";
 
     ASSERT_TRUE(m_poController->Store());
+    EXPECT_FALSE(m_poController->Store()) << "the same measurement again";
+    MeasureAgain();
     ASSERT_TRUE(m_poController->Store());
     EXPECT_EQ(2, oStored.m_nCount);
     oStored.DetachAll();

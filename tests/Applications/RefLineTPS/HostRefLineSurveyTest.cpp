@@ -307,8 +307,8 @@ TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResult
     const ptree& oStored = After(vecScreens, "WAIT 500");
     EXPECT_EQ("Measure to Line", oStored.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("30.050", Value(oStored, 42));
-    // Three points, each with its result.
-    EXPECT_EQ("31|0+030.000\n31|0+030.050\n32|0+030.050\n",
+    // Three points, each with its result; the last under the id the screen still showed.
+    EXPECT_EQ("31|0+030.000\n31|0+030.050\n31|0+030.050\n",
               Sql("select p.name, f.value from points p join records r on r.owner_id = p.id and r.owner_kind = 1 and "
                   "r.table_name = 'RefLineSurveyResult' join fields f on f.record_id = r.id and f.key = '_SAO_ChainStr' "
                   "order by p.id"));

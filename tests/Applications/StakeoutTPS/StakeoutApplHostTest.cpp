@@ -89,11 +89,16 @@ TEST_F(StakeoutApplHostTest, JobsThenAPointStakedAndStoredThenBackToTheJobsAndOu
     const ptree& oStake = After(vScreens, "F1");
     EXPECT_EQ("Stake out: in/out and left/right", oStake.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Point 31 stored.", After(vScreens, "F3").get<std::string>("screen.info"));
+    // A measurement is stored once: F3 again stores nothing and says why.
+    EXPECT_EQ("No distance measured: no point stored.", After(vScreens, "F3", 2).get<std::string>("screen.info"));
+    // Staked again, the point keeps its id: a second measurement of 31, not a point 32.
+    EXPECT_EQ("Point 31 stored.", After(vScreens, "F3", 3).get<std::string>("screen.info"));
     EXPECT_EQ("Stake Out Points: Jobs", After(vScreens, "ESC").get<std::string>("screen.dialog.title"));
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
-    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND r.owner_id = p.id "
+    EXPECT_EQ(2, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND r.owner_id = p.id "
                                   "WHERE r.table_name = 'StakeOutPointResult' AND p.name = '31'"));
+    EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '32'"));
     EXPECT_EQ(1, Count("DemoPoints", "SELECT COUNT(*) FROM points WHERE name = '31' AND (flags & 8) != 0"));
 }
 

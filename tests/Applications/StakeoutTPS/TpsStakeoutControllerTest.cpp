@@ -619,8 +619,8 @@ TEST_F(TpsStakeoutControllerTest, AnAveragedPointIsToldByModeCountAndLimit)
             m_poController->GetStakeModel()->SetPointId(strId);
             ASSERT_TRUE(m_poController->Store());
         }
-        EXPECT_EQ(oCase.nMode < 2 ? static_cast<size_t>(oCase.nMeasurements) : 1u, Stored(strId.GetWStr()))
-            << "without averaging an id is stored once";
+        EXPECT_EQ(static_cast<size_t>(oCase.nMeasurements), Stored(strId.GetWStr()))
+            << "the id given is the id stored, averaged or not";
         if (!oCase.strMessage.IsEmpty())
         {
             EXPECT_EQ(oCase.strMessage, GUI::GetInfoMessage());

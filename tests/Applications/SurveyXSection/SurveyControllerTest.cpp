@@ -343,7 +343,7 @@ TEST_F(SurveyControllerTest, AnAveragedPointIsToldByModeCountAndLimit)
                   {1, 2, 0.2, "The point has two measurements: averaging starts."},
                   {1, 2, 0.01, "2 measurements of the point: averaging cannot start."},
                   {1, 3, 0.01, "3 measurements of the point. Averaging needs two."},
-                  {2, 2, 0.2, "Point AV6 stored."}};
+                  {2, 2, 0.2, "Point AV5 stored."}};
     int nCase = 0;
     for (const auto& oCase : aCases)
     {

@@ -175,7 +175,7 @@ TEST_F(PointStoreTest, APointGoesWithTheRecordsItsApplicationWritesOrNotAtAll)
     EXPECT_EQ(5u, m_oJob.FindRecord(oStore.GetStoredPoint(), "Results").GetFieldKeys().size());
 }
 
-TEST_F(PointStoreTest, TheNextIdIsNeverOneTheJobHolds)
+TEST_F(PointStoreTest, TheNextIdIsNeverOneTheJobHoldsButTheIdShownIsTheIdStored)
 {
     ABL::IdGeneratorC& oIds = *m_oMeasurement.GetIdGenerator();
     oIds.Reset();
@@ -185,17 +185,68 @@ TEST_F(PointStoreTest, TheNextIdIsNeverOneTheJobHolds)
     AddPoint(L"P010");
     oIds.Reset();
     EXPECT_EQ(StringC(L"P011"), m_oSurveyModel.GetPointId());
+    // An id the job holds, typed by the surveyor, is measured again under that id.
     m_oSurveyModel.SetPointId(StringC(L"P008"));
     ASSERT_TRUE(oIds.GenerateNextPointIdBeforeStore());
+    EXPECT_EQ(StringC(L"P008"), m_oSurveyModel.GetPointId());
+    // The running ids step past the job's: P009 is free, then P010 is taken.
+    oIds.AfterStore();
     EXPECT_EQ(StringC(L"P009"), m_oSurveyModel.GetPointId());
+    AddPoint(L"P009");
     oIds.AfterStore();
     EXPECT_EQ(StringC(L"P011"), m_oSurveyModel.GetPointId());
+    // An empty id becomes the first free one.
+    m_oSurveyModel.SetPointId(StringC());
+    ASSERT_TRUE(oIds.GenerateNextPointIdBeforeStore());
+    EXPECT_EQ(StringC(L"1"), m_oSurveyModel.GetPointId());
     // Averaging measures one id again.
     m_oMeasurement.GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
     m_oSurveyModel.SetPointId(StringC(L"P010"));
     ASSERT_TRUE(oIds.GenerateNextPointIdBeforeStore());
     oIds.AfterStore();
     EXPECT_EQ(StringC(L"P010"), m_oSurveyModel.GetPointId());
+}
+
+TEST_F(PointStoreTest, AMeasurementIsStoredOnceUnderTheIdShown)
+{
+    AddPoint(L"A7");
+    m_oSurveyModel.SetPointId(StringC(L"A7"));
+    Measure();
+    const unsigned long ulBefore = m_oJob.GetPointCount();
+    ASSERT_TRUE(m_oMeasurement.Store());
+    EXPECT_EQ(StringC(L"A7"), m_oMeasurement.GetPointStore()->GetStoredPointId());
+    EXPECT_EQ(ulBefore + 1, m_oJob.GetPointCount());
+    // The same measurement again: nothing stored, and the surveyor is told why.
+    GUI::ClearInfoMessage();
+    EXPECT_FALSE(m_oMeasurement.Store());
+    EXPECT_EQ(ulBefore + 1, m_oJob.GetPointCount());
+    EXPECT_EQ(StringC(0, TBL::MeasurementC::TXT_NoDistance), GUI::GetInfoMessage());
+    // A new distance can be stored again; the framework's store with the application's
+    // steps names the point it stored.
+    Measure();
+    ABL::MeasuredStoreC::StepsS oSteps;
+    bool bWritten = false;
+    oSteps.fnRecords = [&bWritten](const ODM::DbObjectC&) { return bWritten = true; };
+    ASSERT_TRUE(m_oMeasurement.StoreMeasured(oSteps));
+    EXPECT_TRUE(bWritten);
+    EXPECT_EQ(ulBefore + 2, m_oJob.GetPointCount());
+    EXPECT_EQ(StringC::InsertArguments(StringC(0, 7109), {m_oMeasurement.GetPointStore()->GetStoredPointId()}),
+              GUI::GetInfoMessage());
+}
+
+TEST_F(PointStoreTest, AStoreHeldBackOrRefusedLeavesTheMeasurementToBeStored)
+{
+    Measure();
+    const unsigned long ulBefore = m_oJob.GetPointCount();
+    ABL::MeasuredStoreC::StepsS oHeld;
+    oHeld.fnCheck = [] { return false; };
+    EXPECT_FALSE(m_oMeasurement.StoreMeasured(oHeld));
+    ABL::MeasuredStoreC::StepsS oRefused;
+    oRefused.fnRecords = [](const ODM::DbObjectC&) { return false; };
+    EXPECT_FALSE(m_oMeasurement.StoreMeasured(oRefused));
+    EXPECT_EQ(ulBefore, m_oJob.GetPointCount());
+    EXPECT_TRUE(m_oMeasurement.Store());
+    EXPECT_EQ(ulBefore + 1, m_oJob.GetPointCount());
 }
 
 TEST_F(PointStoreTest, AveragingCountsAPointIdsMeasurementsAndStoresTheirMean)
@@ -292,20 +343,20 @@ TEST_F(PointStoreTest, APointTakesItsCodingOnlyWhenTheStoreFlagAsksForIt)
     const struct
     {
         short nFlag;
-        double dCodeTime;
+        double dCodeTimeOffset;
         const wchar_t* pszCode;
         bool bCoding;
         double dFreeCodeTime;
     } aCases[] = {{ABL::PointStoreC::STORE_Plain, 0.0, L"", false, 0.0},
-                  {ABL::PointStoreC::STORE_Coding, 999.9, L"EP", true, 999.9},
+                  {ABL::PointStoreC::STORE_Coding, -0.1, L"EP", true, 999.9},
                   {ABL::PointStoreC::STORE_Coding, 0.0, L"EP", true, 1000.0}};
     for (const auto& oCase : aCases)
     {
-        SCOPED_TRACE(oCase.dCodeTime);
+        SCOPED_TRACE(oCase.dCodeTimeOffset);
         Measure();
         oStore.SetStoreFlag(oCase.nFlag);
         oStore.SetTimeStamp(1000.0);
-        oStore.SetCodeTime(oCase.dCodeTime);
+        oStore.SetCodeTimeOffset(oCase.dCodeTimeOffset);
         const std::vector<ODM::DbGenericResultC> vBefore =
             m_oJob.ListRecords(ODM::DbObjectC(), ABL::PointStoreC::FREE_CODE_TABLE, nullptr);
         ASSERT_TRUE(oStore.StorePoint());

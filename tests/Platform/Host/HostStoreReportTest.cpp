@@ -225,11 +225,12 @@ TEST_F(HostStoreReportTest, AStoreNamesItsPointAndOneThatFailsOrHasNothingToStor
 TEST_F(HostStoreReportTest, OnAMediumThatFillsUpEveryStoreIsConfirmedOrRefused)
 {
     ImportRoad();
-    std::string strScript = std::string(TO_MEASURING) + SET_UP + "F2\nWAIT 1000\n";
+    std::string strScript = std::string(TO_MEASURING) + SET_UP;
     for (int n = 0; n < 7; ++n)
     {
-        // ENTER answers the box of a refused store, and is a key of the page after one stored.
-        strScript += "F3\nENTER\n";
+        // A distance for each store, which stores a measurement once. ENTER answers the box of
+        // a refused store, and is a key of the page after one stored.
+        strScript += "F2\nWAIT 1000\nF3\nENTER\n";
     }
     strScript += BACK_OUT;
     ASSERT_EQ(0, System(OnFullMedium(Start("--load CorvaneTPS --start 10051", strScript), "DemoMeas", 16384))) << Errors();

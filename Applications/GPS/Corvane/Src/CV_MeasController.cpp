@@ -327,43 +327,47 @@ bool MeasControllerC::StoreMeasurement()
     {
         poRoadModel->OnPositionUpdate(0, 0);
     }
-    if (poSetoutModel->ConfirmTolerance())
-    {
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnCheck = [this, poSetoutModel] {
+        if (!poSetoutModel->ConfirmTolerance())
+        {
+            return true;
+        }
         ResetToIdle();
         return false;
-    }
-    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
-    {
-        UTL_ASSERT_TEXT("GetIdGenerator()->GenerateNextPointIdBeforeStore()");
-    }
-    std::optional<OccupationS> oTaken;
-    if (!CanStore() || !CarryOccupiedPoint(*poSurveyModel, *poRoadModel, *poSetoutModel, oTaken))
-    {
-        GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
-        return false;
-    }
+    };
+    oSteps.fnRecords = [poSetoutModel](const ODM::DbObjectC& oPoint) { return poSetoutModel->StorePointResults(oPoint); };
     // The point and its set-out results in one transaction: a failure leaves neither, the
     // occupation waits in state 3 and the id stays for the next try. The last point and
     // the next id follow only a point that is in the job.
-    const bool bStored =
-        StorePoint([poSetoutModel](const ODM::DbObjectC& oPoint) { return poSetoutModel->StorePointResults(oPoint); });
-    if (oTaken)
-    {
-        poSurveyModel->SetOccupied(oTaken->oWgs84, oTaken->oData);
-    }
-    if (!bStored)
-    {
-        return false;
-    }
-    const StringC strStored = GetPointStore()->GetStoredPointId();
-    UpdateLastPointReference();
-    AdvancePointId();
-    ResetToIdle();
-    if (GetPointStore()->IsAveragingInUse())
-    {
-        ExecuteWithMessages();
-    }
-    GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TOK_POINT_STORED), {strStored}));
-    return true;
+    oSteps.fnWritePoint = [this, poSurveyModel, poRoadModel, poSetoutModel](
+                              const auto& fnSensorWrite, const ABL::PointStoreC::RecordsWriterT& fnRecords) {
+        std::optional<OccupationS> oTaken;
+        if (!CarryOccupiedPoint(*poSurveyModel, *poRoadModel, *poSetoutModel, oTaken))
+        {
+            GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
+            return false;
+        }
+        const bool bStored = fnSensorWrite(fnRecords);
+        if (oTaken)
+        {
+            poSurveyModel->SetOccupied(oTaken->oWgs84, oTaken->oData);
+        }
+        if (bStored)
+        {
+            UpdateLastPointReference();
+        }
+        return bStored;
+    };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
+        if (GetPointStore()->IsAveragingInUse())
+        {
+            ExecuteWithMessages();
+        }
+        GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TOK_POINT_STORED), {GetPointStore()->GetStoredPointId()}));
+    };
+    // Named after what averaging says, so that the surveyor reads which point it was.
+    oSteps.bConfirm = false;
+    return StoreMeasured(oSteps);
 }
 } // namespace CV

@@ -37,7 +37,6 @@ constexpr unsigned long TOK_STOP = 67;
 constexpr unsigned long TOK_STORE = 68;
 constexpr unsigned long TOK_SCALE = 70;
 constexpr unsigned long TXT_POINT_STORED = 7109;
-constexpr unsigned long TXT_NO_GRID_POSITION = 7518;
 constexpr long ORI_ARROW = 1;
 constexpr long ORI_DESIGN_POINT = 3;
 constexpr long ORI_MEAS_POINT = 4;
@@ -275,11 +274,33 @@ bool RefGpsStakeoutControllerC::StoreMeasurement()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    if (!CanStore())
-    {
-        GUI::AppC::ShowMessage(StringC(0, TXT_NO_GRID_POSITION));
+    ABL::MeasuredStoreC::StepsS oSteps;
+    // A grid names its points itself; AfterStoredPoint gives the next id either way.
+    oSteps.bOwnIds = true;
+    bool bContinue = false;
+    oSteps.fnCheck = [this, &bContinue] { return PassesBeforeStore(bContinue); };
+    // The point, its WGS84 position, its stake-out and reference-line results and its
+    // annotation in one transaction of the measurement job: a refused record leaves none.
+    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreStakeoutResult(oPoint); };
+    oSteps.fnWritePoint = [](const auto& fnSensorWrite, const ABL::PointStoreC::RecordsWriterT& fnRecords) {
+        if (fnSensorWrite(fnRecords))
+            return true;
+        // Nothing stays: the occupation waits finished and F1 stores it under the same id.
+        GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
         return false;
-    }
+    };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC* poAveraging) { AfterStoredPoint(poAveraging); };
+    // AfterStoredPoint names the point once the next one has come up.
+    oSteps.bConfirm = false;
+    if (!StoreMeasured(oSteps))
+        return false;
+    if (bContinue && !IsGridTask())
+        GoOnAfterStore();
+    return true;
+}
+
+bool RefGpsStakeoutControllerC::PassesBeforeStore(bool& bContinue)
+{
     if (!HasGridIds() && !GetIdGenerator()->GenerateNextPointIdBeforeStore())
         return false;
     if (IsStorePending())
@@ -295,34 +316,13 @@ bool RefGpsStakeoutControllerC::StoreMeasurement()
     // The occupation's own differences are stored with it.
     UpdateBullsEye();
     CreateApplicationRecord();
-    const bool bContinue = (m_poRefGpsModel->GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied) != 0;
-    if (!StoreAllInOne())
-    {
-        // Nothing stays: the occupation waits finished and F1 stores it under the same id.
-        GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
-        return false;
-    }
-    AfterStoredPoint();
-    if (bContinue && !IsGridTask())
-        GoOnAfterStore();
+    bContinue = (m_poRefGpsModel->GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied) != 0;
     return true;
 }
 
-bool RefGpsStakeoutControllerC::StoreAllInOne()
-{
-    // The point, its WGS84 position, its stake-out and reference-line results and its
-    // annotation in one transaction of the measurement job: a refused record leaves none.
-    return StorePoint([this](const ODM::DbObjectC& oPoint) { return StoreStakeoutResult(oPoint); });
-}
-
-void RefGpsStakeoutControllerC::AfterStoredPoint()
+void RefGpsStakeoutControllerC::AfterStoredPoint(const ABL::AveragedPointReportC* poAveraging)
 {
     ABL::PointStoreC* poStore = GetPointStore();
-    poStore->FinishStore();
-    // Taken while the survey model still holds the stored point's id.
-    std::optional<ABL::AveragedPointReportC> oAveraging;
-    if (poStore->HasAveragedPoint())
-        oAveraging.emplace(*poStore);
     const StringC strStored = poStore->GetStoredPointId();
     RemoveTrackObject(TRACK_Target);
     if (ABL::MapDialogC* poMap = GetMapDialog())
@@ -339,12 +339,11 @@ void RefGpsStakeoutControllerC::AfterStoredPoint()
             NextGridPoint();
         AdvancePointId();
     }
-    ResetToIdle();
     UpdateBullsEye();
     UpdateDisplay();
     GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(0, TXT_POINT_STORED), {strStored}));
-    if (oAveraging)
-        ReportAveraging(*oAveraging, *poStore);
+    if (poAveraging != nullptr)
+        ReportAveraging(*poAveraging, *poStore);
 }
 
 void RefGpsStakeoutControllerC::GoOnAfterStore()

@@ -86,9 +86,10 @@ private:
     void NextGridPointWithId();
     // The keys, the bull's-eye and the pages after the point moved.
     void AfterStep();
-    void AfterStoredPoint();
-    // The occupied point, its stake-out and reference-line results and its annotation.
-    bool StoreAllInOne();
+    void AfterStoredPoint(const ABL::AveragedPointReportC* poAveraging);
+    // The store's own checks: the point id, the tolerances; false holds the store back.
+    // bContinue tells whether the occupation goes on to the stake results after it.
+    bool PassesBeforeStore(bool& bContinue);
     void ShowDistCut();
     // The closed receiver initialisation panel: the way it chose.
     void RunPanelResult(long lCtrlId);

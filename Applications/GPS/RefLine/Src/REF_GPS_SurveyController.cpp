@@ -32,8 +32,6 @@ constexpr unsigned long TOK_QUIT = 5460;
 constexpr unsigned long TOK_ANTENNA_VERTICAL = 5732;
 constexpr unsigned long TOK_ANTENNA_SLANT = 5733;
 constexpr unsigned long TOK_OCCUPYING = 7519;
-constexpr unsigned long TOK_NO_GRID_POSITION = 7518;
-constexpr unsigned long TOK_POINT_STORED = 7109;
 constexpr unsigned long TOK_OUTSIDE_LINE_JOB = 560;
 constexpr long HEIGHT_MODE_DTM = 4;
 constexpr long HEIGHT_MODE_DTM_LAYER = 6;
@@ -394,40 +392,28 @@ bool GpsSurveyControllerC::StoreMeasurement()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
-    {
-        UTL_ASSERT_TEXT("GetIdGenerator()->GenerateNextPointIdBeforeStore()");
-    }
-    if (!CanStore())
-    {
-        GUI::AppC::ShowMessage(StringC(0, TOK_NO_GRID_POSITION));
-        return false;
-    }
+    ABL::MeasuredStoreC::StepsS oSteps;
     // The result is the occupied position's.
-    OnPositionUpdate();
+    oSteps.fnCheck = [this] {
+        OnPositionUpdate();
+        return true;
+    };
     // The point, its WGS84 position and its reference-line result go into the job together;
     // a failure leaves none of them, the occupation waits finished and the id stays.
-    ABL::PointStoreC* poResults = GetPointStore();
-    if (!StorePoint([this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); }))
-    {
-        return false;
-    }
-    poResults->FinishStore();
-    const StringC strStored = poResults->GetStoredPointId();
-    AdvancePointId();
-    ResetToIdle();
-    GUI::ShowInfoText(StringC::InsertArguments(StringC(0, TOK_POINT_STORED), {strStored}));
-    if (poResults->IsAveragingInUse())
-    {
-        CheckAveraging();
-    }
-    if (SurveyPageDialogC* poPage = GetSurveyPage())
-    {
-        poPage->RefreshPointId();
-        poPage->UpdateCtrls();
-    }
-    SetMeasFunctionKeys(GetState());
-    return true;
+    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
+        if (GetPointStore()->IsAveragingInUse())
+        {
+            CheckAveraging();
+        }
+        if (SurveyPageDialogC* poPage = GetSurveyPage())
+        {
+            poPage->RefreshPointId();
+            poPage->UpdateCtrls();
+        }
+        SetMeasFunctionKeys(GetState());
+    };
+    return StoreMeasured(oSteps);
 }
 
 void GpsSurveyControllerC::CheckAveraging()

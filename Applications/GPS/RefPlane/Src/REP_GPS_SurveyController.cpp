@@ -27,7 +27,6 @@ constexpr unsigned long TOK_Plane = 70;
 constexpr unsigned long TOK_AvgMean = 5738;
 constexpr unsigned long TOK_AvgConfirm = 5407;
 constexpr unsigned long TOK_Quit = 5460;
-constexpr unsigned long TOK_PointStored = 7109;
 constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefPlane";
 constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
@@ -245,34 +244,25 @@ bool RepGpsSurveyControllerC::StoreMeasurement()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
-    {
-        UTL_ASSERT_TEXT("GetIdGenerator()->GenerateNextPointIdBeforeStore()");
-    }
     if (!CanStore())
     {
-        GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
+        // The reference page shows what the store still lacks.
         if (SurveyDialogC* poDialog = GetSurveyDialog())
         {
             poDialog->ShowReferencePage();
         }
-        return false;
     }
     // The point, its WGS84 position and its plane results go into the job together; a
     // failure leaves none of them, the occupation waits in state 3 and the id stays.
-    if (!StorePoint([this](const ODM::DbObjectC& oPoint) { return StorePointResults(oPoint); }))
-    {
-        return false;
-    }
-    const StringC strStored = GetPointStore()->GetStoredPointId();
-    AdvancePointId();
-    ResetToIdle();
-    GUI::ShowInfoText(StringC::InsertArguments(StringC(0, TOK_PointStored), {strStored}));
-    if (GetPointStore()->IsAveragingInUse())
-    {
-        CheckPointAveraging(poModel->GetAveragingCount(0), poModel->GetAveragingCount(1) > 1);
-    }
-    return true;
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StorePointResults(oPoint); };
+    oSteps.fnStored = [this, poModel](const ABL::AveragedPointReportC*) {
+        if (GetPointStore()->IsAveragingInUse())
+        {
+            CheckPointAveraging(poModel->GetAveragingCount(0), poModel->GetAveragingCount(1) > 1);
+        }
+    };
+    return StoreMeasured(oSteps);
 }
 
 long RepGpsSurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)

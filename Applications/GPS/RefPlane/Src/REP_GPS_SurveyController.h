@@ -22,7 +22,6 @@ public:
     static constexpr long APPL_RECORD_NUMBER = 10036;
     static constexpr long SENSOR_KIND = 3;
     static constexpr long MSG_NotStored = 1650;
-    static constexpr unsigned long TXT_NoGridPosition = 7518;
     static constexpr unsigned long TXT_Occupying = 7519;
 
     explicit RepGpsSurveyControllerC(RefPlaneModelC* poModel);

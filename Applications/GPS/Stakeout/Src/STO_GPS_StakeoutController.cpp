@@ -50,8 +50,7 @@ constexpr unsigned long TOK_AveragingMean = 109;
 constexpr unsigned long TOK_AveragingConfirm = 108;
 constexpr unsigned long TOK_Init = 7520;
 constexpr unsigned long TXT_PointStored = 7109;
-// The framework's texts of a store without grid coordinates and of leaving while occupying.
-constexpr unsigned long TXT_NoGridPosition = 7518;
+// The framework's text of leaving while occupying.
 constexpr unsigned long TXT_Occupying = 7519;
 // The answers of the question whether to store the occupied point.
 constexpr long ANSWER_Store = 4;
@@ -537,11 +536,27 @@ void GpsStakeoutControllerC::ApplyAntennaHeight()
 
 bool GpsStakeoutControllerC::StoreMeasurement()
 {
-    if (!CanStore())
-    {
-        GUI::AppC::ShowMessage(StringC(0, TXT_NoGridPosition));
-        return false;
-    }
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnCheck = [this] { return PassesLimits(); };
+    // The point, its position on the globe, its stake-out result and the DTM it was staked
+    // to in one transaction of the measurement job: a refused record leaves no point.
+    const bool bDtm = IsDtmUsed();
+    oSteps.fnRecords = [this, bDtm](const ODM::DbObjectC& oPoint) {
+        return StorePointResult(oPoint) && (!bDtm || StoreDtmInfo(oPoint));
+    };
+    oSteps.fnWritePoint = [this](const auto& fnSensorWrite, const ABL::PointStoreC::RecordsWriterT& fnRecords) {
+        const bool bStored = fnSensorWrite(fnRecords);
+        SetAddingPrefixSuffixNecessary(bStored);
+        return bStored;
+    };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC* poAveraging) { AfterStored(poAveraging); };
+    // AfterStored names the point, and says when its design point could not be marked.
+    oSteps.bConfirm = false;
+    return StoreMeasured(oSteps);
+}
+
+bool GpsStakeoutControllerC::PassesLimits()
+{
     UpdateBullsEye();
     if (!IsStorePending() && CheckLimits())
     {
@@ -550,24 +565,6 @@ bool GpsStakeoutControllerC::StoreMeasurement()
         return false;
     }
     SetStorePending(false);
-    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
-        return false;
-    // The point, its position on the globe, its stake-out result and the DTM it was staked
-    // to in one transaction of the measurement job: a refused record leaves no point.
-    const bool bDtm = IsDtmUsed();
-    const bool bStored = StorePoint([this, bDtm](const ODM::DbObjectC& oPoint) {
-        return StorePointResult(oPoint) && (!bDtm || StoreDtmInfo(oPoint));
-    });
-    SetAddingPrefixSuffixNecessary(bStored);
-    if (!bStored)
-        return false;
-    // Taken while the survey model still holds the stored point's id.
-    std::optional<ABL::AveragedPointReportC> oAveraging;
-    if (GetPointStore()->HasAveragedPoint())
-        oAveraging.emplace(*GetPointStore());
-    AdvancePointId();
-    ResetToIdle();
-    AfterStored(oAveraging ? &*oAveraging : nullptr);
     return true;
 }
 

@@ -119,6 +119,8 @@ private:
     // The receiver's application record in the measurement job, made once.
     void SetupSurveyApplication();
     void AfterStored(const ABL::AveragedPointReportC* poAveraging);
+    // The difference check before a store: false when it opened instead.
+    bool PassesLimits();
     // A point skipped or stored: the next one comes up.
     void GoToNextPoint();
     void RunInitialisation(long lCtrlId);

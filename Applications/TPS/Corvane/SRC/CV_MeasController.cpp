@@ -447,46 +447,29 @@ bool MeasControllerC::StoreMeasurement()
     {
         poRoadModel->UpdatePositionNow();
     }
-    if (!CanStore())
-    {
-        ShowWhyNotStorable();
-        return false;
-    }
-    if (poSetoutModel->ConfirmTolerance())
-    {
-        return false;
-    }
-    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore())
-    {
-        UTL_ASSERT_TEXT("GetIdGenerator()->GenerateNextPointIdBeforeStore()");
-    }
-    if (IsStoreRefused() || !TBL::MeasurementC::StoreMeasurement())
-    {
-        return false;
-    }
-    ABL::PointStoreC* poStore = GetPointStore();
-    poStore->SetTimeStamp(ODM::DbStorageC::Now());
-    const SensorData::PositionC oCopied = poSurveyModel->GetPositionRecord();
-    const bool bProjectionValid = poRoadModel->IsProjectionValid();
-    if (!StoreWithRecordReplaced(oCopied, bProjectionValid))
-    {
-        return false;
-    }
-    poStore->FinishStore();
-    if (poStore->IsAveragingInUse())
-    {
-        ExecuteWithMessages();
-    }
-    if (GetState() != MS_Running)
-    {
-        TPI::OrlaCoreFacade::AfterStore();
-    }
-    AfterStore();
-    GetIdGenerator()->AfterStore();
-    return true;
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnCheck = [poSetoutModel] { return !poSetoutModel->ConfirmTolerance(); };
+    oSteps.fnRecords = [poSetoutModel](const ODM::DbObjectC& oPoint) { return poSetoutModel->StorePointResults(oPoint); };
+    oSteps.fnWritePoint = [this, poSurveyModel, poRoadModel](const auto& fnSensorWrite,
+                                                            const ABL::PointStoreC::RecordsWriterT& fnRecords) {
+        return StoreWithRecordReplaced(poSurveyModel->GetPositionRecord(), poRoadModel->IsProjectionValid(),
+                                       fnSensorWrite, fnRecords);
+    };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
+        if (GetPointStore()->IsAveragingInUse())
+        {
+            ExecuteWithMessages();
+        }
+    };
+    // F3 names the point; while averaging the averaging's message stands instead.
+    oSteps.bConfirm = false;
+    return StoreMeasured(oSteps);
 }
 
-bool MeasControllerC::StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid)
+bool MeasControllerC::StoreWithRecordReplaced(
+    const SensorData::PositionC& oCopied, bool bProjectionValid,
+    const std::function<bool(const ABL::PointStoreC::RecordsWriterT&)>& fnSensorWrite,
+    const ABL::PointStoreC::RecordsWriterT& fnRecords)
 {
     SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
     auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());
@@ -506,8 +489,7 @@ bool MeasControllerC::StoreWithRecordReplaced(const SensorData::PositionC& oCopi
     }
     // The set-out results go into the point's own transaction: a point is never left
     // without them.
-    const bool bStored = GetPointStore()->StorePoint(
-        [poSetoutModel](const ODM::DbObjectC& oPoint) { return poSetoutModel->StorePointResults(oPoint); });
+    const bool bStored = fnSensorWrite(fnRecords);
     if (bStored)
     {
         UpdateLastPointReference();

@@ -51,6 +51,10 @@ private:
     // For the methods that stake to a side of the line the surveyor chooses the side
     // first; false when the positioning does not go on.
     bool AskStakeSide(SetoutModelC& oSetoutModel);
-    bool StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid);
+    // The measured point stored at the position on the design where the projection is
+    // valid, the measured record given back afterwards.
+    bool StoreWithRecordReplaced(const SensorData::PositionC& oCopied, bool bProjectionValid,
+                                 const std::function<bool(const ABL::PointStoreC::RecordsWriterT&)>& fnSensorWrite,
+                                 const ABL::PointStoreC::RecordsWriterT& fnRecords);
 };
 } // namespace CV

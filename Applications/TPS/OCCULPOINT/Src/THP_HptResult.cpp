@@ -8,6 +8,7 @@
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
 #include "GUI/FunctionKeyI.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
@@ -300,6 +301,7 @@ void HptResultControllerC::OnF5Pressed()
     if (StoreAndClear())
     {
         poModel->SetActRefl(1);
+        poModel->SetStoredNote(GUI::GetInfoMessage());
         EndAfterStore();
     }
 }

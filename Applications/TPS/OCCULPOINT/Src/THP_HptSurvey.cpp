@@ -118,7 +118,10 @@ void HptSurveyControllerC::ShowReflector(unsigned short nRefl)
     {
         poDialog->SetTitle(StringC(MODULE, TOK_FirstTitle + nRefl - 1));
     }
-    GUI::AppC::ShowMessage(StringC(MODULE, TOK_FirstPrompt + nRefl - 1));
+    const StringC strPrompt(MODULE, TOK_FirstPrompt + nRefl - 1);
+    // The hidden point stored just before stays named on the line with the first prompt.
+    const StringC strStored = nRefl == 1 && GetThpModel() != nullptr ? GetThpModel()->TakeStoredNote() : StringC();
+    GUI::AppC::ShowMessage(strStored.IsEmpty() ? strPrompt : StringC(strStored.Std() + L" " + strPrompt.Std()));
 }
 
 void HptSurveyControllerC::OnControllerActivated()

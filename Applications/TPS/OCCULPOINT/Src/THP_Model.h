@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "GUI/ModelHandlerC.h"
 #include "ODM/DbObjectC.h"
 #include "TBL/SurveyModelC.h"
@@ -30,6 +31,10 @@ public:
     // The hidden point stored last.
     const ODM::DbObjectC& GetLastHiddenPoint() const { return m_oLastHiddenPoint; }
     void SetLastHiddenPoint(const ODM::DbObjectC& oPoint) { m_oLastHiddenPoint = oPoint; }
+    // What a store told the surveyor, kept for the survey of the next hidden point to say
+    // with its first prompt; taken once.
+    void SetStoredNote(const StringC& strNote) { m_strStoredNote = strNote; }
+    StringC TakeStoredNote() { return std::exchange(m_strStoredNote, StringC()); }
 
     unsigned short GetActRefl() const { return m_poSetsData->m_nActRefl; }
     void SetActRefl(unsigned short nRefl) { m_poSetsData->m_nActRefl = nRefl; }
@@ -123,6 +128,7 @@ private:
     std::vector<ODM::DbObjectC> FindApplPoints(const ODM::DbDatabaseC& oJob, const StringC* pstrPointId) const;
 
     ODM::DbObjectC m_oLastHiddenPoint;
+    StringC m_strStoredNote;
     ConfigModelC* m_poConfigModel;
     GUI::ModelHandlerC m_oConfigHolder;
     std::unique_ptr<SetsModelDataC> m_poSetsData;

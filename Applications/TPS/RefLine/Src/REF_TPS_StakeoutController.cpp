@@ -271,46 +271,46 @@ bool RefTpsStakeoutControllerC::Store()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    if (!CanStore())
-    {
-        ShowWhyNotStorable();
-        return false;
-    }
-    if (!HasGridIds() && !GetIdGenerator()->GenerateNextPointIdBeforeStore())
-        return false;
-    if (IsBusy())
-        return false;
-    if (IsContinuousMode())
-        UpdateBullsEye();
-    if (IsStorePending())
-        SetStorePending(false);
-    else if (!ConfirmTolerances())
-    {
-        UpdateBullsEye();
-        UpdateDisplay();
-        return false;
-    }
-    const bool bStored = StoreMeasurement() && StoreAllInOne();
-    if (bStored)
-        AfterStoredPoint();
+    ABL::MeasuredStoreC::StepsS oSteps;
+    // A grid names its points itself; NextGridPointWithId gives the next id either way.
+    oSteps.bOwnIds = true;
+    oSteps.fnCheck = [this] { return PassesBeforeStore(); };
+    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreStakeoutResult(oPoint); };
+    oSteps.fnWritePoint = [this](const auto& fnSensorWrite, const ABL::PointStoreC::RecordsWriterT& fnRecords) {
+        return StoreAllInOne(fnSensorWrite, fnRecords);
+    };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) { AfterStoredPoint(); };
+    // AfterStoredPoint names the point once the next one has come up.
+    oSteps.bConfirm = false;
+    const bool bStored = StoreMeasured(oSteps);
     UpdateBullsEye();
     UpdateDisplay();
     return bStored;
 }
 
-bool RefTpsStakeoutControllerC::StoreAllInOne()
+bool RefTpsStakeoutControllerC::PassesBeforeStore()
 {
-    ABL::PointStoreC* poStore = GetPointStore();
-    const ABL::PointStoreC::RecordsWriterT fnSurvey = m_poRefTpsModel->GetRecordsWriter();
+    if (IsBusy() || (!HasGridIds() && !GetIdGenerator()->GenerateNextPointIdBeforeStore()))
+        return false;
+    if (IsContinuousMode())
+        UpdateBullsEye();
+    if (IsStorePending())
+    {
+        SetStorePending(false);
+        return true;
+    }
+    return ConfirmTolerances();
+}
+
+bool RefTpsStakeoutControllerC::StoreAllInOne(
+    const std::function<bool(const ABL::PointStoreC::RecordsWriterT&)>& fnSensorWrite,
+    const ABL::PointStoreC::RecordsWriterT& fnRecords)
+{
     try
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(1, 0);
-        poStore->SetTimeStamp(ODM::DbStorageC::Now());
-        const bool bStored = poStore->StorePoint([this, &fnSurvey](const ODM::DbObjectC& oPoint) {
-            return (!fnSurvey || fnSurvey(oPoint)) && StoreStakeoutResult(oPoint);
-        });
-        if (!bStored)
+        if (!fnSensorWrite(fnRecords))
         {
             // Nothing stays: the same point id is offered again.
             oTransaction.Abort();
@@ -330,13 +330,9 @@ bool RefTpsStakeoutControllerC::StoreAllInOne()
 void RefTpsStakeoutControllerC::AfterStoredPoint()
 {
     ABL::PointStoreC* poStore = GetPointStore();
-    poStore->FinishStore();
     RemoveTrackObject(TRACK_Target);
     if (ABL::MapDialogC* poMap = GetMapDialog())
         poMap->Redraw(0);
-    if (GetState() != MS_UntilFinish)
-        TPI::OrlaCoreFacade::AfterStore();
-    AfterStore();
     const StringC strStored = poStore->GetStoredPointId();
     NextGridPointWithId();
     SetMeasFunctionKeys(GetState());

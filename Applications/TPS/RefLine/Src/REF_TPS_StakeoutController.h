@@ -94,7 +94,11 @@ private:
     // The keys, the bull's-eye and the pages after the point moved.
     void AfterStep();
     void AfterStoredPoint();
-    bool StoreAllInOne();
+    // The store's own checks: the point id, the tolerances; false holds the store back.
+    bool PassesBeforeStore();
+    // The point with its records: all or nothing, the surveyor told of a refusal.
+    bool StoreAllInOne(const std::function<bool(const ABL::PointStoreC::RecordsWriterT&)>& fnSensorWrite,
+                       const ABL::PointStoreC::RecordsWriterT& fnRecords);
 
     RefTpsStakeoutModelC* m_poRefTpsModel;
     ConfigModelC* m_poConfig;

@@ -358,43 +358,28 @@ bool TpsSurveyControllerC::Store()
     {
         return false;
     }
-    TBL::MeasurementC::GetIdGenerator()->GenerateNextPointIdBeforeStore();
-    if (!CanStore())
-    {
-        ShowWhyNotStorable();
-        return false;
-    }
+    ABL::MeasuredStoreC::StepsS oSteps;
     // The result is the measurement's that is stored, also when its distance has just come.
-    OnPositionUpdate();
+    oSteps.fnCheck = [this] {
+        OnPositionUpdate();
+        return true;
+    };
     // The point and its reference-line result go into the job together: when either
     // cannot be written neither stays, and the same point id is offered again.
-    ABL::PointStoreC* poResults = GetPointStore();
-    poResults->SetTimeStamp(ODM::DbStorageC::Now());
-    const bool bStored = poResults->StorePoint([this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); });
-    poResults->SetTimeStamp(0.0);
-    if (!bStored)
-    {
-        return false;
-    }
-    poResults->FinishStore();
-    ShowStored();
-    if (poResults->IsAveragingInUse())
-    {
-        CheckAveraging();
-    }
-    if (GetState() != MS_Running)
-    {
-        TPI::OrlaCoreFacade::AfterStore();
-    }
-    AfterStore();
-    TBL::MeasurementC::GetIdGenerator()->AfterStore();
-    if (SurveyPageDialogC* poPage = GetSurveyPage())
-    {
-        poPage->RefreshPointId();
-        poPage->UpdateCtrls();
-    }
-    SetMeasFunctionKeys(GetState());
-    return true;
+    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
+        if (GetPointStore()->IsAveragingInUse())
+        {
+            CheckAveraging();
+        }
+        if (SurveyPageDialogC* poPage = GetSurveyPage())
+        {
+            poPage->RefreshPointId();
+            poPage->UpdateCtrls();
+        }
+        SetMeasFunctionKeys(GetState());
+    };
+    return StoreMeasured(oSteps);
 }
 
 void TpsSurveyControllerC::CheckAveraging()

@@ -259,45 +259,32 @@ bool RepTpsSurveyControllerC::Store()
     {
         return false;
     }
-    GetIdGenerator()->GenerateNextPointIdBeforeStore();
-    if (IsStoreRefused() || !CanStore())
+    if (!CanStore() || IsStoreRefused())
     {
-        ShowWhyNotStorable();
+        // The reference page shows what the store still lacks.
         if (SurveyDialogC* poDialog = GetSurveyDialog())
         {
             poDialog->ShowReferencePage();
         }
-        return false;
     }
     // The point, its raw record and its plane results go into the job together; a failure
     // of either leaves the job, the measurement and the id as they were.
-    ABL::PointStoreC* poResults = GetPointStore();
-    poResults->SetTimeStamp(ODM::DbStorageC::Now());
-    const bool bStored = poResults->StorePoint([this](const ODM::DbObjectC& oPoint) { return StorePointResults(oPoint); });
-    poResults->SetTimeStamp(0.0);
-    if (!bStored)
-    {
-        return false;
-    }
-    poResults->FinishStore();
-    ShowStored();
-    if (poResults->IsAveragingInUse())
-    {
-        if (GetState() == MS_Idle && poResults->IsAveragingChanged())
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StorePointResults(oPoint); };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
+        ABL::PointStoreC* poResults = GetPointStore();
+        if (poResults->IsAveragingInUse())
         {
-            SetMeasFunctionKeys(MS_Idle);
+            if (GetState() == MS_Idle && poResults->IsAveragingChanged())
+            {
+                SetMeasFunctionKeys(MS_Idle);
+            }
+            const unsigned long ulCount = poResults->GetAveragingCount();
+            CheckPointAveraging(ulCount, ulCount > 1);
         }
-        const unsigned long ulCount = poResults->GetAveragingCount();
-        CheckPointAveraging(ulCount, ulCount > 1);
-    }
-    if (GetState() != MS_Running)
-    {
-        TPI::OrlaCoreFacade::AfterStore();
-    }
-    AfterStore();
-    GetIdGenerator()->AfterStore();
-    SetMeasFunctionKeys(GetState());
-    return true;
+        SetMeasFunctionKeys(GetState());
+    };
+    return StoreMeasured(oSteps);
 }
 
 GUI::ControllerC* RepTpsSurveyControllerC::CreatePointAveraging()

@@ -543,11 +543,27 @@ void TpsStakeoutControllerC::UpdateBullsEye()
 
 bool TpsStakeoutControllerC::Store()
 {
-    if (!CanStore())
-    {
-        ShowWhyNotStorable();
-        return false;
-    }
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnCheck = [this] { return PassesLimits(); };
+    const bool bResult = !IsHandedOver(L"NoResStore");
+    // The same records as the receiver's store: the result and the DTM it was staked to.
+    const bool bDtm = IsDtmUsed();
+    oSteps.fnRecords = [this, bResult, bDtm](const ODM::DbObjectC& oPoint) {
+        return (!bResult || StorePointResult(oPoint)) && (!bDtm || StoreDtmInfo(oPoint));
+    };
+    oSteps.fnWritePoint = [this](const auto& fnSensorWrite, const ABL::PointStoreC::RecordsWriterT& fnRecords) {
+        const bool bStored = StoreInOne(fnSensorWrite, fnRecords);
+        SetAddingPrefixSuffixNecessary(bStored);
+        return bStored;
+    };
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC* poAveraging) { AfterStored(poAveraging); };
+    // AfterStored names the point, and says when its design point could not be marked.
+    oSteps.bConfirm = false;
+    return StoreMeasured(oSteps);
+}
+
+bool TpsStakeoutControllerC::PassesLimits()
+{
     UpdateBullsEye();
     if (!IsStorePending() && CheckLimits())
     {
@@ -556,29 +572,13 @@ bool TpsStakeoutControllerC::Store()
         return false;
     }
     SetStorePending(false);
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!GetIdGenerator()->GenerateNextPointIdBeforeStore() || !StoreMeasurement())
-        return false;
-    const bool bStored = StoreInOne();
-    SetAddingPrefixSuffixNecessary(bStored);
-    if (!bStored)
-        return false;
-    poStore->FinishStore();
-    // Taken while the survey model still holds the stored point's id.
-    std::optional<ABL::AveragedPointReportC> oAveraging;
-    if (poStore->HasAveragedPoint())
-        oAveraging.emplace(*poStore);
-    TPI::OrlaCoreFacade::AfterStore();
-    AfterStore();
-    GetIdGenerator()->AfterStore();
-    AfterStored(oAveraging ? &*oAveraging : nullptr);
     return true;
 }
 
-bool TpsStakeoutControllerC::StoreInOne()
+bool TpsStakeoutControllerC::StoreInOne(
+    const std::function<bool(const ABL::PointStoreC::RecordsWriterT&)>& fnSensorWrite,
+    const ABL::PointStoreC::RecordsWriterT& fnRecords)
 {
-    const ABL::PointStoreC::RecordsWriterT fnSurvey = m_poSensorModel->GetRecordsWriter();
-    const bool bResult = !IsHandedOver(L"NoResStore");
     bool bManualStore = true;
     const bool bManual = IsManualStake() && (!m_poSensorModel->GetValue(StringC(L"ManStore"), bManualStore) || bManualStore);
     try
@@ -590,12 +590,8 @@ bool TpsStakeoutControllerC::StoreInOne()
             oTransaction.Abort();
             return false;
         }
-        // Taken after the design point's, so that the measured point is the newest of its id.
-        GetPointStore()->SetTimeStamp(ODM::DbStorageC::Now());
-        const bool bStored = GetPointStore()->StorePoint([this, &fnSurvey, bResult](const ODM::DbObjectC& oPoint) {
-                                 return (!fnSurvey || fnSurvey(oPoint)) && (!bResult || StorePointResult(oPoint));
-                             });
-        if (!bStored)
+        // Written after the design point's, so that the measured point is the newest of its id.
+        if (!fnSensorWrite(fnRecords))
         {
             oTransaction.Abort();
             return false;

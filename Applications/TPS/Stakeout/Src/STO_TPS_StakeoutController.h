@@ -135,9 +135,12 @@ private:
     // Keys that need a design point do nothing without one, and say so.
     bool HasPoint() const;
     void AfterStored(const ABL::AveragedPointReportC* poAveraging);
+    // The difference check before a store: false when it opened instead.
+    bool PassesLimits();
     // The point, its records and, for a point entered by hand, its design point: all
     // or nothing.
-    bool StoreInOne();
+    bool StoreInOne(const std::function<bool(const ABL::PointStoreC::RecordsWriterT&)>& fnSensorWrite,
+                    const ABL::PointStoreC::RecordsWriterT& fnRecords);
     void LeaveManualPoint();
     void Position(bool bBoth);
     // The settings' measuring sequence: F1 measures the prism and stores it in one go.

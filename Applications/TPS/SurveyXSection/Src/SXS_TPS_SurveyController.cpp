@@ -382,59 +382,42 @@ bool TpsSurveyControllerC::StoreElementPoint(TpsSxsSurveyModelC& oModel, Templat
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    GetIdGenerator()->GenerateNextPointIdBeforeStore();
-    if (IsStoreRefused())
+    const bool bFreeCode = oTemplateElement.m_eCodeType == DB_CODE_Free;
+    if (bFreeCode && oTemplateElement.m_eCodingRecCode == CRC_Undefined)
     {
-        return false;
+        UTL_ASSERT_TEXT("CRC_Undefined!=oTemplateElement.m_eCodingRecCode");
     }
-    UpdateDistToLast();
-    const bool bOk = StoreMeasurement();
-    const double dTime = ODM::DbStorageC::Now();
-    double dCodeTime = 0.0;
-    if (oTemplateElement.m_eCodeType == DB_CODE_Free)
-    {
-        if (oTemplateElement.m_eCodingRecCode == CRC_Undefined)
-        {
-            UTL_ASSERT_TEXT("CRC_Undefined!=oTemplateElement.m_eCodingRecCode");
-        }
-        dCodeTime = oTemplateElement.m_eCodingRecCode == CRC_BeforeMeas ? dTime - FREE_CODE_OFFSET_S
-                                                                        : dTime + FREE_CODE_OFFSET_S;
-    }
-    bool bStored = false;
-    if (bOk)
-    {
+    const bool bCodeBefore = oTemplateElement.m_eCodingRecCode == CRC_BeforeMeas;
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnCheck = [this] {
+        UpdateDistToLast();
+        return true;
+    };
+    // The free code is dated just before or after the point, as the template says.
+    oSteps.fnWritePoint = [this, bFreeCode, bCodeBefore](const auto& fnSensorWrite,
+                                                         const ABL::PointStoreC::RecordsWriterT& fnRecords) {
         ABL::PointStoreC* poResults = GetPointStore();
-        poResults->SetTimeStamp(dTime);
-        poResults->SetCodeTime(dCodeTime);
+        poResults->SetCodeTimeOffset(!bFreeCode ? 0.0 : bCodeBefore ? -FREE_CODE_OFFSET_S : FREE_CODE_OFFSET_S);
         poResults->SetRecordKind(RECORD_KIND);
         if (poResults->GetJobRecord().IsNull())
         {
             UTL_ASSERT_TEXT("!GetMeasResults()->GetApplication().IsNull()");
         }
-        bStored = poResults->StorePoint(oModel.GetRecordsWriter());
-        poResults->SetTimeStamp(0.0);
-        poResults->SetCodeTime(0.0);
-    }
-    else
-    {
-        ShowWhyNotStorable();
-    }
-    if (bStored)
-    {
-        ABL::PointStoreC* poResults = GetPointStore();
-        poResults->FinishStore();
-        // What averaging says of the point stays on the information line.
-        ShowStored();
-        if (poResults->HasAveragedPoint())
+        const bool bWritten = fnSensorWrite(fnRecords);
+        poResults->SetCodeTimeOffset(0.0);
+        return bWritten;
+    };
+    // What averaging says of the point stays on the information line.
+    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
+        if (GetPointStore()->HasAveragedPoint())
         {
             CheckAveragedPoint();
         }
-        if (GetState() != MS_Running)
-        {
-            TPI::OrlaCoreFacade::AfterStore();
-        }
-        AfterStore();
-        GetIdGenerator()->AfterStore();
+    };
+    const bool bStored = StoreMeasured(oSteps);
+    if (bStored)
+    {
+        ABL::PointStoreC* poResults = GetPointStore();
         SetMeasFunctionKeys(GetState());
         if (IsPageActive(SurveyDialogC::PAGE_DisplayMask))
         {

@@ -15,7 +15,7 @@ class PointIdModelC;
 // The framework's point-id generator of a measurement: it gives the survey model the id
 // the next stored point gets. The next id has the trailing number incremented with its
 // width kept ("A009" -> "A010", "P99" -> "P100", "X" -> "X1") and is never one the
-// measurement job holds, unless averaging measures one id again.
+// measurement job holds; an id the surveyor typed is stored as it stands.
 // Over an id model and a job it offers, in the id model, the id of the next new point
 // (kinds 0, 1 and 4) or of the next new line feature (kind 5) of that job.
 class IdGeneratorC
@@ -39,7 +39,9 @@ public:
 
     // The id after the job's newest point, "1" in an empty job.
     void Reset();
-    // Makes the survey model's id one to store now; false without a survey model or job.
+    // Makes the survey model's id one to store now: the id shown is kept, also one the job
+    // holds (that point is measured again); an empty one becomes the first free id. False
+    // without a survey model or job.
     bool GenerateNextPointIdBeforeStore();
     // After a stored point the next id follows.
     void AfterStore();

@@ -81,10 +81,11 @@ public:
     virtual void SetTimeStamp(double dTime) { m_dTimeStamp = dTime; }
     virtual void SetRecordKind(short nKind) { m_nRecordKind = nKind; }
     void SetPointRefsOnJobRecord(bool bOn) { m_bPointRefs = bOn; }
-    // The time stamp of the free-code record of the next point (days, as the time stamp);
-    // 0 stores the free code at the point's own time.
-    void SetCodeTime(double dTime) { m_dCodeTime = dTime; }
-    double GetCodeTime() const { return m_dCodeTime; }
+    // The time stamp of the free-code record of the next point relative to the point's own
+    // (in the time stamp's unit): a code recorded just before or after its point; 0 stores
+    // it at the point's own time.
+    void SetCodeTimeOffset(double dOffset) { m_dCodeTimeOffset = dOffset; }
+    double GetCodeTimeOffset() const { return m_dCodeTimeOffset; }
     // What the next points take from the survey model besides id and code (StoreFlagE).
     void SetStoreFlag(short nFlag) { m_nStoreFlag = nFlag; }
     short GetStoreFlag() const { return m_nStoreFlag; }
@@ -170,7 +171,7 @@ private:
     StringC m_strStoredPointId;
     ODM::DbObjectC m_oJobRecord;
     double m_dTimeStamp = 0.0;
-    double m_dCodeTime = 0.0;
+    double m_dCodeTimeOffset = 0.0;
     short m_nStoreFlag = STORE_Plain;
     double m_dPlanLimit = DEFAULT_AVERAGING_LIMIT;
     double m_dHeightLimit = DEFAULT_AVERAGING_LIMIT;

@@ -30,7 +30,12 @@ public:
     virtual bool HasCurrentRecord() const { return m_bHasRecord; }
     // A default measurement while there is none.
     virtual TPI::MeasDataC GetCurrentRecord() const { return m_oRecord; }
+    // A new record may be stored again, whatever was stored before.
     virtual void SetCurrentRecord(const TPI::MeasDataC& oRecord);
+    // A measurement is stored once: the record stays on the screen, but the next store needs a
+    // new one.
+    void MarkRecordStored() { m_bRecordStored = true; }
+    bool IsRecordStored() const { return m_bRecordStored; }
     virtual OBS::SubjectC& GetSubject() { return GUI::ModelC::GetSubject(); }
     void SetPointId(const StringC& strPointId) override;
     // The database filter of the points the survey shows: a table and the framework's mode
@@ -99,6 +104,7 @@ private:
     StringC m_strPointCode;
     ODM::DbObjectC m_oStationRecord;
     bool m_bHasRecord = false;
+    bool m_bRecordStored = false;
     TPI::MeasDataC m_oRecord;
     OBS::SubjectC m_oStoredNotifier;
     ODM::DbObjectC m_oStoredPoint;

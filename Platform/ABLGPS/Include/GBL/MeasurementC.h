@@ -1,5 +1,6 @@
 #pragma once
 #include "ABL/IdGeneratorC.h"
+#include "ABL/MeasuredStoreC.h"
 #include "ABL/PointStoreC.h"
 #include "GBL/OptionKeyC.h"
 #include "GBL/SurveyModelC.h"
@@ -72,8 +73,13 @@ public:
     // The number of epochs the running or finished occupation averaged.
     size_t GetEpochCount() const { return m_nEpochs; }
 
+    // Without an occupied grid position nothing is stored; the information line says so.
+    static constexpr unsigned long TXT_NoGridPosition = 7518;
     // The store slot: true when a point was stored. This one checks and stores only.
     virtual bool StoreMeasurement();
+    // The framework's one store of the occupied point (ABL::MeasuredStoreC) with the
+    // application's steps: every application's store goes through it.
+    bool StoreMeasured(const ABL::MeasuredStoreC::StepsS& oSteps);
     // The checks before storing: an occupation finished with a grid position and an
     // active point store.
     bool CanStore() const;

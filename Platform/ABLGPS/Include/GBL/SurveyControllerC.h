@@ -15,9 +15,6 @@ class SurveyControllerC : public GUI::ControllerC, public MeasurementC
 {
 public:
     static constexpr long TYPE_NUMBER = 115;
-    // Why F1 stores nothing: the occupied position has no grid coordinates.
-    static constexpr unsigned long TXT_NoGridPosition = 7518;
-    static constexpr unsigned long TXT_Stored = 7109;
     // The survey's maker in the framework's controller factory; once.
     static void RegisterFactory();
 

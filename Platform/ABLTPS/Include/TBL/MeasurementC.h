@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/MeasuredStoreC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
 #include "Common/StringC.h"
@@ -181,6 +182,9 @@ public:
     // The framework's store of the measurement just taken: a new point id, the point with
     // its raw record; false when it cannot be stored or the job refuses it.
     virtual bool Store();
+    // The framework's one store of the measured point (ABL::MeasuredStoreC) with the
+    // application's steps: every application's store goes through it.
+    bool StoreMeasured(const ABL::MeasuredStoreC::StepsS& oSteps);
     // Ends what runs; a target-point measurement ends as cancelled.
     void CancelMeasurement();
     bool IsMeasurementActive() const { return m_nState != MS_Idle; }
