@@ -374,22 +374,23 @@ void SimulatedInstrumentC::AimAtPrism(int64_t llNowMs)
 
 std::optional<double> SimulatedInstrumentC::PrismDistance(int64_t llNowMs) const
 {
-    // The EDM reaches the reflector the telescope points at.
-    std::vector<PointS> voCentres;
+    // The EDM reaches the reflector the telescope points at, and reads short of it by the
+    // reflector's own constant.
+    std::vector<std::pair<PointS, double>> voReflectors;
     if (const std::optional<PointS> oPrism = PrismCentre(llNowMs); oPrism && IsPrismInView(llNowMs))
     {
-        voCentres.push_back(*oPrism);
+        voReflectors.emplace_back(*oPrism, PRISM_ADD_CONST);
     }
     for (const TargetS& oTarget : m_voTargets)
     {
-        voCentres.push_back(CentreOf(oTarget));
+        voReflectors.emplace_back(CentreOf(oTarget), oTarget.dAddConst);
     }
-    for (const PointS& oCentre : voCentres)
+    for (const auto& [oCentre, dAddConst] : voReflectors)
     {
         const std::optional<MeasDataC> oSight = SightTo(oCentre);
         if (oSight && CircleDifference(oSight->m_dHz, m_dHz) < AIM_TOLERANCE && std::fabs(oSight->m_dV - m_dV) < AIM_TOLERANCE)
         {
-            return oSight->m_dSlopeDistance;
+            return oSight->m_dSlopeDistance - dAddConst;
         }
     }
     return std::nullopt;
@@ -591,6 +592,8 @@ std::optional<MeasDataC> SimulatedInstrumentC::Measure(bool bDistance, int nMeas
     {
         return std::nullopt;
     }
+    // The instrument adds the constant of the reflector it is told it measures to.
+    *oDistance += oConfig.GetReflector().dAddConst;
     m_oLastDistance = oDistance;
     oRecord.m_dSlopeDistance = *oDistance;
     oRecord.m_unFlags = MeasDataC::FLAG_Angles | MeasDataC::FLAG_Distance | MeasDataC::FLAG_Position;

@@ -197,9 +197,9 @@ protected:
     fs::path m_oRoot;
 };
 
-// The first walk's two sets against the world its script sets: each quantity's means,
-// the residuals of every set, the standard deviations and the points computed from the
-// means, within three standard deviations of one reading.
+// The first walk's three sets (the teach-in and the two added) against the world its
+// script sets: each quantity's means, the residuals of every set, the standard deviations
+// and the points computed from the means, within three standard deviations of one reading.
 TEST_F(SetsAppHostTest, TheResultsOfTheSetsAreThoseOfTheWorldMeasured)
 {
     ASSERT_FALSE(Walk("sets-app.keys").empty());
@@ -237,18 +237,19 @@ TEST_F(SetsAppHostTest, TheResultsOfTheSetsAreThoseOfTheWorldMeasured)
             EXPECT_NEAR(ExpectedSight(strPoint).*oQuantity.pdValue, dObserved, 3.0 * oQuantity.dSigma) << strPoint;
             EXPECT_NEAR(mMeans[strPoint] - dObserved, std::stod(vResidual[3]), 1e-12) << strPoint;
         }
-        const std::set<std::string> setBothSets = {"1", "2"};
+        // The teach-in is the first set, the two sets added follow it.
+        const std::set<std::string> setAllSets = {"1", "2", "3"};
         EXPECT_EQ(mSets, (std::map<std::string, std::set<std::string>>{
-                             {"T1", setBothSets}, {"T2", setBothSets}, {"T3", setBothSets}}));
+                             {"T1", setAllSets}, {"T2", setAllSets}, {"T3", setAllSets}}));
         const std::vector<std::vector<std::string>> vResults =
             FirstMeasuring(oQuantity.pszResult, {"_ActivePoints", "_ActiveSets", "_SingleError", "_MeanError"});
         ASSERT_EQ(1u, vResults.size());
         EXPECT_EQ("3", vResults[0][1]);
-        EXPECT_EQ("2", vResults[0][2]);
+        EXPECT_EQ("3", vResults[0][2]);
         const double dSingle = std::stod(vResults[0][3]);
         EXPECT_GT(dSingle, 0.0);
         EXPECT_LT(dSingle, 3.0 * oQuantity.dSigma);
-        EXPECT_NEAR(dSingle / std::sqrt(2.0), std::stod(vResults[0][4]), 1e-12) << "the mean of two sets";
+        EXPECT_NEAR(dSingle / std::sqrt(3.0), std::stod(vResults[0][4]), 1e-12) << "the mean of three sets";
     }
     // The points computed polar from the station by the means stand on the marks.
     EXPECT_EQ(3u, FirstMeasuring("ComputePnt", {}).size());
@@ -281,7 +282,7 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ("Add points", Title(oAdd));
     EXPECT_EQ("CONT - - - - - - CONF - - - -", Keys(oAdd));
     const std::vector<std::string> vTitles = Titles(vFirst);
-    for (const char* pszTitle : {"Teach targets", "Point group DemoSetsApp", "Number of sets", "Set 1/2  Target 1/3",
+    for (const char* pszTitle : {"Teach targets", "Point group DemoSetsApp", "Number of sets", "Set 2/3  Target 1/3",
                                  "Measured sets", "Results of the sets", "Results", "Compute points"})
     {
         EXPECT_NE(std::find(vTitles.begin(), vTitles.end(), pszTitle), vTitles.end()) << pszTitle;
@@ -339,7 +340,8 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
     EXPECT_EQ(mCounts["ComputePnt"], 3);
     EXPECT_EQ(Query("SELECT name || '|' || point_class FROM points WHERE name LIKE 'N%' ORDER BY name"),
               (std::vector<std::string>{"NT1|15", "NT2|15", "NT3|15"}));
-    EXPECT_EQ(mCounts["HzSetResidl"], 12);
+    // The first measuring's three sets, the teach-in among them, and the second's two.
+    EXPECT_EQ(mCounts["HzSetResidl"], 3 * 3 + 3 * 2);
     // Teaching measured 3 points in both faces; each set 3 points in both faces.
     EXPECT_EQ(mCounts["ApplSetsPoint"], 6 + 2 * 2 * 6);
     // Each link's record holds its point's settings ("AngleRoundPoint"); the edited one

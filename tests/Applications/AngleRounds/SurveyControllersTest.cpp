@@ -717,6 +717,47 @@ TEST_F(SurveyControllersTest, AGroupOfUpToTwoHundredPointsIsHandedOverAsTargetsT
     }
 }
 
+TEST_F(SurveyControllersTest, EverySetMeasuresATargetWithTheReflectorAndConstantItsPointWasStoredWith)
+{
+    // A and B are mini prisms, B stored under the round prism's name with the constant of
+    // the prism measured to; C is the round prism the configuration names.
+    for (const auto& [pszId, dEast, dNorth] : {std::tuple{"A", 100.0, 0.0}, {"B", 0.0, 100.0}})
+    {
+        SimulatedInstrumentC::TargetS oMini{pszId, {dEast, dNorth, 0.0}, 0.0F};
+        oMini.dAddConst = 0.0175;
+        SimulatedInstrumentC::Instance().PlaceTarget(oMini);
+    }
+    SOA::PointsListsModelC oList(m_poModel);
+    for (const auto& [pszId, pszReflector] :
+         {std::pair{L"A", L"Vorta Mini Prism"}, {L"B", L"Vorta Round Prism"}, {L"C", static_cast<const wchar_t*>(nullptr)}})
+    {
+        SOA::PointInfoC oPoint;
+        oPoint.strPointId = StringC(pszId);
+        oPoint.refPoint = m_oJob.FindPoint(oPoint.strPointId);
+        oPoint.bHasTargetType = pszReflector != nullptr;
+        oPoint.strTargetType = oPoint.bHasTargetType ? StringC(pszReflector) : StringC();
+        oPoint.bHasPrismConstant = oPoint.bHasTargetType;
+        oPoint.dPrismConstant = oPoint.bHasPrismConstant ? 0.0175 : 0.0;
+        oList.GetPoints().push_back(oPoint);
+    }
+    ASSERT_TRUE(oList.TransferToSetsModel());
+    m_poModel->SetSetsToMeasure(2);
+    Start<SOA::SetsSurveyControllerC>();
+    Wait(120000);
+    ASSERT_EQ(std::vector<long>{GUI::EC_KEY_CONT}, m_poApplication->m_vlExitCodes);
+    // Each target stands 100 m from the instrument, reflector and axis at one height.
+    for (unsigned short unTarget = 1; unTarget <= 3; ++unTarget)
+    {
+        for (unsigned short unSet = 1; unSet <= 2; ++unSet)
+        {
+            SCOPED_TRACE(std::to_string(unTarget) + "/" + std::to_string(unSet));
+            double dDist = 0.0;
+            ASSERT_TRUE(m_poModel->GetSlopeDist(dDist, unTarget, unSet));
+            EXPECT_NEAR(100.0, dDist, 1e-6);
+        }
+    }
+}
+
 TEST_F(SurveyControllersTest, TargetsWhosePointsLeftTheGroupAreRemovedEachOnceAndTheOthersKeepTheirOrder)
 {
     const struct

@@ -207,3 +207,57 @@ TEST_F(TargetsTest, TheCapabilitiesAreThereUntilTakenAwayAndANewRunHasThemAgain)
     EXPECT_TRUE(oInstrument.HasCapability(0x800000));
 }
 } // namespace
+
+namespace
+{
+TEST_F(TargetsTest, TheDistanceCarriesTheConfiguredConstantLessTheConstantOfTheReflectorMet)
+{
+    SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
+    // South-west, 60 m west and 80 m south: 100 m from the axis to the reflector.
+    SimulatedInstrumentC::TargetS oMini{"MINI", {-60, -80, 0}, 1.5F};
+    oMini.dAddConst = 0.0175;
+    ASSERT_TRUE(oInstrument.AddTarget(oMini));
+    oInstrument.SetPrism({0, -50, 0}, 1.5F);
+    oInstrument.SetGround(-8.5);
+    const struct
+    {
+        const char* pszReflector;
+        const char* pszTarget; // null: the prism; "": the ground, aimed at by hand
+        double dDistance;
+    } aCases[] = {
+        {"Vorta Round Prism", "N", 100.0},
+        {"Vorta Round Prism", nullptr, 50.0},
+        {"Vorta Mini Prism", "MINI", 100.0},
+        {"Vorta Round Prism", "MINI", 100.0 - 0.0175},
+        {"Vorta Mini Prism", "N", 100.0 + 0.0175},
+        {"Vorta 360 Prism", "MINI", 100.0 + 0.023 - 0.0175},
+        {"Reflective Tape", nullptr, 50.0 + 0.0344},
+        // 10 m below the axis, 60 degrees from the vertical.
+        {"Reflectorless", "", 20.0},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(std::string(oCase.pszReflector) + " to " + (oCase.pszTarget ? oCase.pszTarget : "the prism"));
+        TPI::MeasConfigC oConfig;
+        ASSERT_TRUE(oConfig.SelectReflector(StringC::FromUtf8(oCase.pszReflector)));
+        const bool bGround = oCase.pszTarget != nullptr && *oCase.pszTarget == '\0';
+        ASSERT_TRUE(oConfig.SetEDMKind(bGround ? MeasDataC::EK_RL : MeasDataC::EK_Prism));
+        ASSERT_TRUE(oConfig.Activate());
+        oInstrument.SetTargetLock(oCase.pszTarget == nullptr);
+        if (bGround)
+        {
+            oInstrument.SetDirection(0.0, 2.0 * PI / 3.0);
+        }
+        else if (oCase.pszTarget != nullptr)
+        {
+            ASSERT_TRUE(oInstrument.AimAt(oCase.pszTarget));
+        }
+        else
+        {
+            // Towards the prism in the south, which the lock then takes.
+            oInstrument.SetDirection(PI, PI / 2.0);
+        }
+        EXPECT_NEAR(oCase.dDistance, MeasureNow().m_dSlopeDistance, 1e-9);
+    }
+}
+} // namespace

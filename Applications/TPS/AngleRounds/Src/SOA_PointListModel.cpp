@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 namespace SOA
 {
@@ -28,6 +29,22 @@ constexpr long KIND_Warning = 3;
 ODM::DbDatabaseC* MeasJob()
 {
     return ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
+}
+
+TPI::MeasConfigC::ReflectorS TargetReflector(const TPI::MeasConfigC::ReflectorS& oCurrent, const PointInfoC& oPoint,
+                                             const ConfigModelC& oConfig)
+{
+    // The instrument's definition of the reflector by its name, the instrument's own
+    // reflector where it knows no such name; the constant is the one the point was
+    // stored with, else that of the point's reflector, else the configuration's: the
+    // instrument adds it to every distance of the sets.
+    TPI::MeasConfigC::ReflectorS oReflector = oCurrent;
+    TPI::MeasConfigC::GetReflectorDef(oPoint.bHasTargetType ? oPoint.strTargetType : oConfig.m_strTarget, oReflector);
+    if (oPoint.bHasPrismConstant || !oPoint.bHasTargetType)
+    {
+        oReflector.dAddConst = oPoint.bHasPrismConstant ? oPoint.dPrismConstant : oConfig.m_dAddConst;
+    }
+    return oReflector;
 }
 } // namespace
 
@@ -302,33 +319,75 @@ PointInfoC PointsListsModelC::PointOfTarget(const TargetS& oTarget, const String
 
 void PointsListsModelC::ApplyTargetSettings(TargetS& oTarget, const PointInfoC& oPoint, const ConfigModelC& oConfig)
 {
-    // A setting the point has of its own (a group's point edited, or taught) wins over the
-    // configuration's default; a reflector or EDM setting the instrument does not take
-    // leaves the instrument's, as a point without one has.
+    // A setting the point has of its own (a group's point edited, taught or stored) wins
+    // over the configuration's default; a value the instrument does not take (a fresh
+    // configuration's measuring mode 0) leaves the instrument's.
     TPI::MeasConfigC& oMeas = oTarget.m_oMeasConfig;
-    if (oPoint.bHasEDMKind)
-    {
-        oMeas.SetEDMKind(oPoint.eEDMKind);
-    }
-    TPI::MeasConfigC::ReflectorS oReflector;
-    if (oPoint.bHasTargetType && TPI::MeasConfigC::GetReflectorDef(oPoint.strTargetType, oReflector))
-    {
-        oMeas.SetReflector(oReflector);
-    }
-    if (oPoint.bHasMeasureMode)
-    {
-        oMeas.SetEDMMode(oPoint.eMeasureMode);
-    }
-    if (oPoint.bHasAvgMaxNrDist)
-    {
-        oMeas.SetAveragingCount(oPoint.unAvgMaxNrDist);
-    }
+    oMeas.SetEDMKind(oPoint.bHasEDMKind ? oPoint.eEDMKind : oConfig.m_unEDMKind);
+    oMeas.SetReflector(TargetReflector(oMeas.GetReflector(), oPoint, oConfig));
     oMeas.SetReflectorHeight(static_cast<float>(oPoint.bHasTargetHeight ? oPoint.dTargetHeight : oConfig.m_dTargetHeight));
+    oMeas.SetEDMMode(oPoint.bHasMeasureMode ? oPoint.eMeasureMode : oConfig.m_unMeasureMode);
+    oMeas.SetAveragingCount(oPoint.bHasAvgMaxNrDist ? oPoint.unAvgMaxNrDist : oConfig.m_unAvgMaxNrDist);
     oMeas.SetATRMode(oPoint.bHasTargetAiming ? oPoint.eTargetAiming : oConfig.m_unTargetAiming);
     oMeas.SetLowVisMode(oPoint.bHasLowVisMode ? oPoint.eLowVisMode : oConfig.m_unLowVisMode);
     oMeas.SetPrecAim(oPoint.bHasPrecAim ? oPoint.bPrecAim : oConfig.m_bPrecAim);
     oTarget.m_oPrismSearchConfig.SetTargetViewMode(
         oPoint.bHasTargetViewMode ? (oPoint.bTargetViewMode ? 1 : 0) : oConfig.m_unTargetViewMode);
+}
+
+TargetS PointsListsModelC::TargetOfPoint(const PointInfoC& oPoint, const ConfigModelC* poConfig)
+{
+    TargetS vTarget;
+    vTarget.m_ulUniqueId = oPoint.refPoint.GetId();
+    vTarget.m_strPointId = oPoint.strPointId;
+    vTarget.m_bAutoSurvey = oPoint.bAutoSurvey;
+    vTarget.m_bIsTargetFromDB = true;
+    // Its direction comes from its job point: it is aimed at, not taught by hand.
+    vTarget.m_bNewTarget = false;
+    // The sets measure a target's distance with its angles, as its teaching did: the
+    // distances of a group's targets count in the results and the points computed.
+    vTarget.m_bMeasureDist = true;
+    vTarget.m_bUseDist = true;
+    vTarget.m_oMeasConfig = TPI::MeasConfigC();
+    // A point measured with target offsets is measured with them again.
+    if (const std::optional<TPI::MeasDataC> oRecord =
+            ABL::PointStoreC::GetFirstRecord(*oPoint.refPoint.GetDatabase(), oPoint.refPoint))
+    {
+        const double* adOffsets = oRecord->m_adTargetOffsets;
+        vTarget.m_oOffset.SetOffsets(adOffsets[TPI::MeasDataC::TO_Cross], adOffsets[TPI::MeasDataC::TO_Length],
+                                     adOffsets[TPI::MeasDataC::TO_Height]);
+    }
+    if (poConfig != nullptr)
+    {
+        ApplyTargetSettings(vTarget, oPoint, *poConfig);
+    }
+    return vTarget;
+}
+
+bool PointsListsModelC::ReadTargets(std::vector<TargetS>& vecTargets) const
+{
+    const ConfigModelC* poConfig = m_pSetModel->GetConfigModel();
+    try
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0, 0);
+        for (const PointInfoC& oPoint : m_vecPoints)
+        {
+            if (oPoint.refPoint.IsNull() || oPoint.refPoint.GetDatabase() == nullptr)
+            {
+                UTL_ASSERT_TEXT("false");
+                continue;
+            }
+            vecTargets.push_back(TargetOfPoint(oPoint, poConfig));
+        }
+        oTransaction.Commit();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
+    return true;
 }
 
 bool PointsListsModelC::TransferToSetsModel()
@@ -347,39 +406,37 @@ bool PointsListsModelC::TransferToSetsModel()
                                                StringC(APPL_TYPE, TXT_TooManyTargets), 0);
         return false;
     }
+    // Read whole before the sets model lets go of its targets: after a failure it keeps
+    // them, and no target of a part of the group is measured.
+    std::vector<TargetS> vecTargets;
+    if (!ReadTargets(vecTargets))
+    {
+        return false;
+    }
     pSetsModel->Reset();
     pSetsModel->SetSetsCompleted(false);
     pSetsModel->SetLearning(false);
-    if (pSetsModel->GetApplSettings().IsNull() || !pSetsModel->GetUseLearnedAsSet())
+    const bool bTeachInAsSet = pSetsModel->GetUseLearnedAsSet();
+    if (pSetsModel->GetApplSettings().IsNull() || !bTeachInAsSet)
     {
         pSetsModel->CreateApplSettings();
     }
     pSetsModel->SetHasJobPoints(true);
-    const ConfigModelC* poConfig = pSetsModel->GetConfigModel();
-    for (const PointInfoC& oPoint : m_vecPoints)
+    bool bTaught = false;
+    for (TargetS& vTarget : vecTargets)
     {
-        if (oPoint.refPoint.IsNull())
+        if (bTeachInAsSet)
         {
-            UTL_ASSERT_TEXT("false");
-            continue;
-        }
-        TargetS vTarget;
-        vTarget.m_ulUniqueId = oPoint.refPoint.GetId();
-        vTarget.m_strPointId = oPoint.strPointId;
-        vTarget.m_bAutoSurvey = oPoint.bAutoSurvey;
-        vTarget.m_bIsTargetFromDB = true;
-        // Its direction comes from its job point: it is aimed at, not taught by hand.
-        vTarget.m_bNewTarget = false;
-        // The sets measure a target's distance with its angles, as its teaching did: the
-        // distances of a group's targets count in the results and the points computed.
-        vTarget.m_bMeasureDist = true;
-        vTarget.m_bUseDist = true;
-        vTarget.m_oMeasConfig = TPI::MeasConfigC();
-        if (poConfig != nullptr)
-        {
-            ApplyTargetSettings(vTarget, oPoint, *poConfig);
+            pSetsModel->RestoreTeachInObservation(vTarget);
+            bTaught = bTaught || !vTarget.m_vecMeasurements.empty();
         }
         pSetsModel->AppendTarget(vTarget);
+    }
+    // The teach-in counts as the first set only where it observed the group's targets: a
+    // set without an observation would be measured past.
+    if (bTaught)
+    {
+        pSetsModel->RestoreTeachInSet();
     }
     m_bTransferred = true;
     return true;

@@ -178,8 +178,12 @@ public:
     // A list page shown again orders the points when the group's automatic order changed
     // since it was last seen (bLastAutoSort, updated); true when it did.
     bool SortWhenAutoSortChanged(bool& bLastAutoSort);
-    // The points become the sets model's targets, in list order; false, and the sets model
-    // as it was, for a group of more targets than the sets take (the surveyor is told).
+    // The points become the sets model's targets, in list order, with their settings, the
+    // configuration's for those a point lacks, and the target offsets of their
+    // measurement; where the teach-in counts as a set, the targets take their teach-in
+    // observations and the teach-in becomes the first set. False, and the sets model as it
+    // was, for a group of more targets than the sets take or after a failure of the job
+    // (the surveyor is told either).
     bool TransferToSetsModel();
     bool IsListTransferred() const { return m_bTransferred; }
     // The targets of the sets model that were stored as job points join the group (once
@@ -222,6 +226,11 @@ private:
     void CopyMeasuredSettings(PointInfoC& oInfo, const ODM::DbObjectC& oPoint) const;
     static PointInfoC PointOfTarget(const TargetS& oTarget, const StringC& strId, const ODM::DbObjectC& oPoint);
     static void ApplyTargetSettings(TargetS& oTarget, const PointInfoC& oPoint, const ConfigModelC& oConfig);
+    // The target of a point, its measurement read in the caller's transaction.
+    static TargetS TargetOfPoint(const PointInfoC& oPoint, const ConfigModelC* poConfig);
+    // The targets of the group's points, in list order, read in one transaction; false
+    // after a failure of the job (reported).
+    bool ReadTargets(std::vector<TargetS>& vecTargets) const;
     void CopyStoredSettings(PointInfoC& oInfo, const ODM::DbObjectC& oPoint) const;
 
     SetsModelC* m_pSetModel;

@@ -267,6 +267,9 @@ void SetsModelC::SaveTeachInSet()
         return;
     }
     m_oTeachInSet = m_vecSets.front();
+    // Only this teach-in: an earlier one's observation of the same point would come back
+    // in its place.
+    m_vecTeachInMeasurements.clear();
     for (const TargetS& oTarget : m_vecTargets)
     {
         if (!oTarget.m_vecMeasurements.empty())

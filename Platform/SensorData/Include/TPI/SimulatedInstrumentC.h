@@ -47,12 +47,15 @@ public:
         double dHeight;
     };
 
-    // A target of the world: a prism on its pole, known by its id.
+    // A target of the world: a prism on its pole, known by its id, with the additive
+    // constant its reflector really has (metres): the EDM reads that much short of the
+    // reflector, which only the right constant in the configuration makes good.
     struct TargetS
     {
         std::string strId;
         PointS oFoot;
         float fReflectorHeight;
+        double dAddConst = 0.0;
     };
     // The instrument's errors: collimation and index error and the standard deviations of
     // an angle reading (radians) and of a distance (metres); the seed makes the noise
@@ -267,9 +270,10 @@ public:
     // Measures now: with target lock and a prism the telescope first turns onto the
     // prism, except for a reflectorless EDM in a tunnel. With bDistance the EDM measures: a
     // prism in the sight (or under lock); a reflectorless one the nearest of the prism, the
-    // wall, the face and the ground, within MAX_RANGE; empty when it finds no target. Without
-    // bDistance the record brings the angles with the last distance. Empty without a
-    // set-up.
+    // wall, the face and the ground, within MAX_RANGE; empty when it finds no target. The
+    // distance carries the configured reflector's additive constant less the constant of
+    // the reflector met (the prism's is PRISM_ADD_CONST, a surface's 0). Without bDistance
+    // the record brings the angles with the last distance. Empty without a set-up.
     std::optional<MeasDataC> Measure(bool bDistance, int nMeasuringMode, int64_t llNowMs);
     // Where a reflectorless distance meets the wall, the face or the ground along the
     // telescope's direction (a prism is no target of a scan), exact; empty without a set-up
@@ -281,6 +285,8 @@ public:
     // inverse of what a survey model computes from it.
     static MeasDataC Observe(const PointS& oStation, double dInstrumentHeight, double dOrientation,
                              const PointS& oTarget, float fReflectorHeight, const double adOffsets[3]);
+    // The prism is a round prism, of the constant of the reflector a new run measures to.
+    static constexpr double PRISM_ADD_CONST = 0.0;
     static constexpr unsigned long CAP_DistanceKeys = 2;
     static constexpr unsigned long CAP_PrismSearch = 8;
     static constexpr unsigned long CAP_PrismLock = 16;
