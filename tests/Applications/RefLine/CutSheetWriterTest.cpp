@@ -1,6 +1,7 @@
 // The cut-sheet writer: XML and CSV cut sheets of a line as other programs read them
 // (xmllint, Python's csv and xml.etree), the values of survey and stake-out results, and a
 // file that is only ever replaced by a whole cut sheet.
+#include "ArcLineDesign.h"
 #include "CSWR_CutSheetFile.h"
 #include "CSWR_CutSheetWriter.h"
 #include "CutSheetFixture.h"
@@ -9,6 +10,7 @@
 
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
+#include "KRT/RoadJobLayout.h"
 #include "ODM/DbJobC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "StringHelper.h"
@@ -126,14 +128,15 @@ protected:
 
     // Writes the line's cut sheet as the export does: inside a read transaction, metres,
     // three decimals, chainages as k+rrr.ddd.
-    bool Write(const std::string& strPath, bool bXml, long lApplicationId = APPL_STAKEOUT, int nUnit = 1)
+    bool Write(const std::string& strPath, bool bXml, long lApplicationId = APPL_STAKEOUT, int nUnit = 1,
+               uint32_t nDecimals = 3)
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(0);
         ABL::AppVersionS oVersion;
         oVersion.usMajor = 2;
         oVersion.usMinor = 5;
-        CSWR::CutSheetWriterC oWriter(&m_oLines, m_oLine, CSWR::DistanceFormatC(2, nUnit, 3), oVersion,
+        CSWR::CutSheetWriterC oWriter(&m_oLines, m_oLine, CSWR::DistanceFormatC(2, nUnit, nDecimals), oVersion,
                                       lApplicationId);
         const StringHelperC strPath8(strPath.c_str(), ' ');
         return bXml ? oWriter.WriteXml(strPath8) : oWriter.WriteCsv(strPath8);
@@ -482,6 +485,24 @@ TEST_F(CutSheetWriterTest, ALineKeyedInWithoutTheToolkitsRecordTakesItsOwnLength
     EXPECT_EQ("Keyed|0+000.000|0+042.000|42.000", oLine.Attribute("lineName") + "|" + oLine.Attribute("startStation") +
                                                       "|" + oLine.Attribute("endStation") + "|" +
                                                       oLine.Attribute("lineLength"));
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The job draws an imported design's arc as chords, which fall short of it.
+TEST_F(CutSheetWriterTest, AnImportedDesignLineTakesTheLengthOfItsArcs)
+{
+    REQUIRE_READERS();
+    RefLineTest::ImportArcLine(m_oLines, m_oDir);
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0);
+        m_oLine = m_oLines.FindFeature(StringC(L"Kerb"), KRT::RoadJobLayout::FEATURE_TYPE_LINE);
+    }
+    ASSERT_FALSE(m_oLine.IsNull());
+    const std::string strPath = PathOf("kerb.xml");
+    ASSERT_TRUE(Write(strPath, true, APPL_STAKEOUT, 1, 5));
+    const XmlElementS oLine = Elements(TestSupport::ReadXmlWithPython(strPath), "StakedPoints").at(0);
+    EXPECT_EQ("0+150.00000|150.00000", oLine.Attribute("endStation") + "|" + oLine.Attribute("lineLength"));
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
