@@ -1,6 +1,7 @@
 // The cut-sheet writer: XML and CSV cut sheets of a line as other programs read them
 // (xmllint, Python's csv and xml.etree), the values of survey and stake-out results, and a
 // file that is only ever replaced by a whole cut sheet.
+#include "ArcLineDesign.h"
 #include "CSWR_CutSheetFile.h"
 #include "CSWR_CutSheetWriter.h"
 #include "CutSheetFixture.h"
@@ -9,10 +10,12 @@
 
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
+#include "KRT/RoadJobLayout.h"
 #include "ODM/DbJobC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "StringHelper.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -27,7 +30,11 @@ using TestSupport::XmlElementS;
 
 // 1 June 2014, 07:05:09 UTC.
 constexpr double JUNE_2014 = 1401606309.0;
-const std::string NOT_AVAILABLE = "<No code>";
+// A value that is not available: an empty CSV field, an XML attribute left out (which the
+// readers give as empty).
+const std::string NOT_AVAILABLE;
+// What the screen shows for such a value; never a value of the file.
+const std::string PLACEHOLDER = "<No code>";
 
 class CutSheetWriterTest : public CutSheetTest::CutSheetFixture
 {
@@ -126,14 +133,15 @@ protected:
 
     // Writes the line's cut sheet as the export does: inside a read transaction, metres,
     // three decimals, chainages as k+rrr.ddd.
-    bool Write(const std::string& strPath, bool bXml, long lApplicationId = APPL_STAKEOUT, int nUnit = 1)
+    bool Write(const std::string& strPath, bool bXml, long lApplicationId = APPL_STAKEOUT, int nUnit = 1,
+               uint32_t nDecimals = 3)
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(0);
         ABL::AppVersionS oVersion;
         oVersion.usMajor = 2;
         oVersion.usMinor = 5;
-        CSWR::CutSheetWriterC oWriter(&m_oLines, m_oLine, CSWR::DistanceFormatC(2, nUnit, 3), oVersion,
+        CSWR::CutSheetWriterC oWriter(&m_oLines, m_oLine, CSWR::DistanceFormatC(2, nUnit, nDecimals), oVersion,
                                       lApplicationId);
         const StringHelperC strPath8(strPath.c_str(), ' ');
         return bXml ? oWriter.WriteXml(strPath8) : oWriter.WriteCsv(strPath8);
@@ -160,12 +168,18 @@ protected:
         }
         return vecFound;
     }
+    static bool HasAttribute(const XmlElementS& oElement, const std::string& strName)
+    {
+        return std::any_of(oElement.vecAttributes.begin(), oElement.vecAttributes.end(),
+                           [&](const auto& oAttribute) { return oAttribute.first == strName; });
+    }
     static std::string Cells(const std::vector<std::string>& vecRow, std::initializer_list<size_t> lstColumns)
     {
         std::string strCells;
-        for (const size_t nColumn : lstColumns)
+        for (const size_t& nColumn : lstColumns)
         {
-            strCells += (strCells.empty() ? "" : "|") + vecRow.at(nColumn - 1);
+            // An empty cell still stands in its place.
+            strCells += (&nColumn == lstColumns.begin() ? "" : "|") + vecRow.at(nColumn - 1);
         }
         return strCells;
     }
@@ -335,6 +349,87 @@ TEST_F(CutSheetWriterTest, SurveyAndStakeoutResultsFillTheirFieldsAndOneCutOrFil
     }
 }
 
+TEST_F(CutSheetWriterTest, AValueThatIsNotAvailableIsLeftOutAndTheValuesThereStayAsTheyWere)
+{
+    REQUIRE_READERS();
+    struct AttributeS
+    {
+        const char* pszTag;
+        const char* pszName;
+        // Null: left out.
+        const char* pszValue;
+        // The CSV column of the same field.
+        size_t nColumn;
+    };
+    struct RowS
+    {
+        long lApplicationId;
+        std::vector<AttributeS> vecAttributes;
+    } aRows[] = {
+        {APPL_STAKEOUT,
+         {{"DesignPosition", "ellipsoidElevation", nullptr, 10},
+          {"MeasuredPosition", "ellipsoidElevation", nullptr, 8},
+          {"PointData", "verticalPointType", nullptr, 14},
+          {"PointData", "verticalShift", "0.200", 15},
+          {"DesignStation", "offset", "1.500", 5},
+          {"DeltaStation", "offset", "0.250", 6},
+          {"DesignPosition", "orthometricElevation", "100.625", 9},
+          {"StakedPoint", "code", "KERB", 25},
+          // The code has no description: an empty text, not a missing one.
+          {"StakedPoint", "description", "", 26}}},
+        {APPL_SURVEY,
+         {{"DesignPosition", "ellipsoidElevation", nullptr, 10},
+          {"MeasuredPosition", "ellipsoidElevation", nullptr, 8},
+          {"DesignStation", "offset", nullptr, 5},
+          {"DeltaStation", "offset", nullptr, 6},
+          {"PointData", "verticalShift", nullptr, 15},
+          {"PointData", "verticalPointType", nullptr, 14},
+          {"StakedPoint", "code", nullptr, 25},
+          {"StakedPoint", "description", nullptr, 26},
+          {"MeasuredStation", "station", "0+130.000", 1},
+          {"MeasuredStation", "offset", "2.000", 4},
+          {"DesignPosition", "orthometricElevation", "100.500", 9},
+          {"PointData", "instrumentGroup", "TPS", 18}}},
+    };
+    for (const RowS& oRow : aRows)
+    {
+        SCOPED_TRACE(oRow.lApplicationId);
+        const std::wstring strLine = L"N" + std::to_wstring(oRow.lApplicationId);
+        m_oLine = AddLine(strLine.c_str(), 100.0, 350.0, 250.0);
+        const ODM::DbObjectC oApplication = AddApplication(oRow.lApplicationId, strLine.c_str());
+        if (oRow.lApplicationId == APPL_STAKEOUT)
+        {
+            AddStakedPoint(oApplication, L"S1");
+        }
+        else
+        {
+            AddMeasuredToLine(oApplication, {L"M1", L"TPS", L"-----", 130.0, 2.0, 0.150, 998.0, 2030.0, 100.650,
+                                             std::pair{1000.0, 2030.0}});
+        }
+        const std::string strXml = PathOf(("none" + std::to_string(oRow.lApplicationId) + ".xml").c_str());
+        const std::string strCsv = PathOf(("none" + std::to_string(oRow.lApplicationId) + ".csv").c_str());
+        ASSERT_TRUE(Write(strXml, true, oRow.lApplicationId));
+        ASSERT_TRUE(Write(strCsv, false, oRow.lApplicationId));
+        EXPECT_EQ(std::string::npos, Read(strXml).find(PLACEHOLDER));
+        EXPECT_EQ(std::string::npos, Read(strCsv).find(PLACEHOLDER));
+        EXPECT_EQ("", TestSupport::Xmllint(strXml));
+        const std::vector<XmlElementS> vecAll = TestSupport::ReadXmlWithPython(strXml);
+        const std::vector<std::vector<std::string>> vecRows = TestSupport::ReadCsvWithPython(strCsv);
+        ASSERT_EQ(2u, vecRows.size());
+        ASSERT_EQ(31u, vecRows[1].size()) << "every column stays in its place";
+        for (const AttributeS& oAttribute : oRow.vecAttributes)
+        {
+            SCOPED_TRACE(std::string(oAttribute.pszTag) + "@" + oAttribute.pszName);
+            const XmlElementS oElement = Elements(vecAll, oAttribute.pszTag).at(0);
+            EXPECT_EQ(oAttribute.pszValue != nullptr, HasAttribute(oElement, oAttribute.pszName));
+            const std::string strValue = oAttribute.pszValue != nullptr ? oAttribute.pszValue : "";
+            EXPECT_EQ(strValue, oElement.Attribute(oAttribute.pszName));
+            EXPECT_EQ(strValue, vecRows[1].at(oAttribute.nColumn - 1));
+        }
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 TEST_F(CutSheetWriterTest, APointMeasuredToTheLineIsSetAgainstItsFootOnTheLine)
 {
     REQUIRE_READERS();
@@ -482,6 +577,24 @@ TEST_F(CutSheetWriterTest, ALineKeyedInWithoutTheToolkitsRecordTakesItsOwnLength
     EXPECT_EQ("Keyed|0+000.000|0+042.000|42.000", oLine.Attribute("lineName") + "|" + oLine.Attribute("startStation") +
                                                       "|" + oLine.Attribute("endStation") + "|" +
                                                       oLine.Attribute("lineLength"));
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The job draws an imported design's arc as chords, which fall short of it.
+TEST_F(CutSheetWriterTest, AnImportedDesignLineTakesTheLengthOfItsArcs)
+{
+    REQUIRE_READERS();
+    RefLineTest::ImportArcLine(m_oLines, m_oDir);
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0);
+        m_oLine = m_oLines.FindFeature(StringC(L"Kerb"), KRT::RoadJobLayout::FEATURE_TYPE_LINE);
+    }
+    ASSERT_FALSE(m_oLine.IsNull());
+    const std::string strPath = PathOf("kerb.xml");
+    ASSERT_TRUE(Write(strPath, true, APPL_STAKEOUT, 1, 5));
+    const XmlElementS oLine = Elements(TestSupport::ReadXmlWithPython(strPath), "StakedPoints").at(0);
+    EXPECT_EQ("0+150.00000|150.00000", oLine.Attribute("endStation") + "|" + oLine.Attribute("lineLength"));
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 

@@ -19,6 +19,7 @@
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/InfoMessage.h"
 
+#include "ArcLineDesign.h"
 #include "DefineLineFixture.h"
 #include "SAO_CutSheetTabbedController.h"
 #include "SAO_SaoModel.h"
@@ -97,6 +98,21 @@ TEST_F(DefineLineTest, EachLineShowsItsKindLengthAndStartChainage)
     Page().SelectLine(StringC(L"Nowhere"), true);
     EXPECT_EQ("C1", Page().GetSelectedLineName().ToUtf8());
     EXPECT_EQ("arc", Shown(Line::CTL_LineType));
+}
+
+// The job draws an imported design's arc as chords a millimetre off it, which fall short of
+// the arc; the line is staked along the arc.
+TEST_F(DefineLineTest, ADesignLineWithAnArcHasTheArcsLength)
+{
+    RefLineTest::ImportArcLine(*m_poJob, m_oSettings->GetPath());
+    OpenLineStep(1);
+    Page().SelectLine(StringC(L"Kerb"), true);
+    ASSERT_EQ("Kerb", Page().GetSelectedLineName().ToUtf8());
+    EXPECT_NEAR(RefLineTest::ARC_LINE_LENGTH, Value(Line::CTL_Length), 1e-6);
+    Press(GUI::KeyC::Function(GUI::FKEY_F1));
+    EXPECT_EQ(App::CTL_MEASURE_LINE, ActiveId());
+    EXPECT_NEAR(RefLineTest::ARC_LINE_LENGTH, Item<double>(RefLineModelC::MI_LINE_LENGTH), 1e-6);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty()) << Reports();
 }
 
 TEST_F(DefineLineTest, WithoutALineF1SaysSoAndTheStepStays)

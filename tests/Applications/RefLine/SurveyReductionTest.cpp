@@ -7,9 +7,11 @@
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_LineComputations.h"
 #include "REF_RefLineModel.h"
+#include "REF_ReflineLoader.h"
 #include "REF_SurveyController.h"
 #include "REF_SurveyDialog.h"
 #include "REF_SurveyModel.h"
+#include "ArcLineDesign.h"
 #include "RefLineTestSupport.h"
 #include "StakeJobFixture.h"
 
@@ -19,7 +21,9 @@
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "ABL/TrackLayerC.h"
+#include "GMP/CurveC.h"
 #include "GMP/LineC.h"
+#include "KRT/RoadJobLayout.h"
 #include "GMP/TerrainModelC.h"
 #include "GMP/Triangle3DC.h"
 #include "GMP/Polyline2DC.h"
@@ -188,6 +192,48 @@ TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
         const GMP::Point3DC oBase = m_poModel->GetBasePoint();
         EXPECT_NEAR(1010.0, oBase.GetX(), 1e-9);
         EXPECT_NEAR(2000.0, oBase.GetY(), 1e-9);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(SurveyReductionTest, OnADesignLineWithAnArcTheDistancesAlongAreTheArcs)
+{
+    RefLineTest::ImportArcLine(*m_poJob, m_oRoot);
+    ODM::DbFeatureC oFeature;
+    ODM::DbObjectC oLine;
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        oLine = m_poJob->FindFeature(StringC(L"Kerb"), KRT::RoadJobLayout::FEATURE_TYPE_LINE);
+        ASSERT_TRUE(m_poJob->LoadFeature(oLine, oFeature));
+    }
+    const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
+    const auto* poShape = dynamic_cast<const GMP::CurveC*>(spShape.Get());
+    ASSERT_NE(nullptr, poShape);
+    // The length as the line step and the started line take it.
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(oLine.GetId()));
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_LENGTH, REF::ReflineLoaderC::GetLineLength(*m_poJob, oFeature, *poShape));
+    m_poModel->SetItemVal(RefLineModelC::MI_LINE_START_CHAINAGE, 0.0);
+    struct CaseS
+    {
+        double dAlong;
+        double dOffset;
+        bool bReverse;
+    };
+    const CaseS aoCases[] = {
+        {20.0, 1.5, false}, {50.0, -2.0, false}, {100.0, 3.0, false}, {100.0, 3.0, true},
+        {149.0, -1.0, false}, {130.0, -4.0, true},
+    };
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(std::to_string(oCase.dAlong) + (oCase.bReverse ? " reversed" : ""));
+        m_poModel->SetReverseLine(oCase.bReverse);
+        const RefLineTest::PlanPointS oPoint = RefLineTest::OnArcLine(oCase.dAlong, oCase.dOffset);
+        Measure(oPoint.dEast, oPoint.dNorth, 0.0);
+        const double dToEnd = RefLineTest::ARC_LINE_LENGTH - oCase.dAlong;
+        EXPECT_NEAR(oCase.bReverse ? dToEnd : oCase.dAlong, Item(RefLineModelC::MI_DIST_ALONG_LINE).m_dValue, 1e-6);
+        EXPECT_NEAR(oCase.bReverse ? oCase.dAlong : dToEnd, m_poSurvey->GetDistAlongLineToEnd().m_dValue, 1e-6);
+        EXPECT_NEAR(oCase.bReverse ? -oCase.dOffset : oCase.dOffset, Item(RefLineModelC::MI_LINE_OFFSET).m_dValue,
+                    1e-6);
     }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }

@@ -14,7 +14,9 @@
 #include "ODM/DbErrorC.h"
 #include "ODM/DbPointS.h"
 
+#include <cmath>
 #include <map>
+#include <numbers>
 
 namespace
 {
@@ -141,6 +143,51 @@ TEST_F(StakeCoreTest, TheDesignHeightFollowsTheHeightModeAndStaysUnknownWhereNon
         EXPECT_EQ(bKnown, !m_poModel->IsItemEmpty(RefLineModelC::MI_CUT_FILL));
     }
     UTL::ClearAssertionReports();
+}
+
+// Near a bend the offset point's nearest foot lies on the other straight; the design height
+// is still the line's at the point's own distance along its own straight.
+TEST_F(StakeCoreTest, NearABendTheDesignHeightIsTheLinesAtThePointsOwnDistance)
+{
+    // 40 m east rising 10 %, then 60 m turned 22 degrees to the left falling 2 %.
+    const double dTurn = 22.0 * std::numbers::pi / 180.0;
+    const double dBendHeight = 104.0;
+    UseLine({{1000.0, 2000.0, 100.0},
+             {1040.0, 2000.0, dBendHeight},
+             {1040.0 + 60.0 * std::cos(dTurn), 2000.0 + 60.0 * std::sin(dTurn), dBendHeight - 1.2}});
+    const auto fnHeightAt = [&](double dAlong) {
+        return dAlong <= 40.0 ? 100.0 + 0.1 * dAlong : dBendHeight - 0.02 * (dAlong - 40.0);
+    };
+    struct CaseS
+    {
+        const char* pszName;
+        bool bReverse;
+        double dDistance;
+        double dOffset;
+        // Along the stored direction.
+        double dAlong;
+    };
+    const CaseS aoCases[] = {
+        {"0.1 m before the bend, 1 m left", false, 39.9, -1.0, 39.9},
+        {"at the bend, 1 m left", false, 40.0, -1.0, 40.0},
+        {"0.1 m past the bend, 1 m left", false, 40.1, -1.0, 40.1},
+        {"0.5 m before the bend, 3 m left", false, 39.5, -3.0, 39.5},
+        {"0.1 m before the bend, 1 m right", false, 39.9, 1.0, 39.9},
+        {"reversed, 0.1 m before the bend, 1 m right of the way back", true, 60.1, 1.0, 39.9},
+        {"on the first straight away from the bend", false, 20.0, -2.0, 20.0},
+    };
+    m_poConfig->SetHeightMode(1);
+    m_poModel->SetItemVal(RefLineModelC::MI_DEFINED_VERTICAL_OFFSET, 0.0);
+    for (const CaseS& oCase : aoCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        m_poModel->SetReverseLine(oCase.bReverse);
+        Define(oCase.dDistance, oCase.dOffset);
+        m_poController->ComputeDesignPoint();
+        EXPECT_NEAR(fnHeightAt(oCase.dAlong), Design().GetHeight(), 1e-6);
+        EXPECT_NEAR(fnHeightAt(oCase.dAlong), Item(RefLineModelC::MI_DEFINED_HEIGHT).m_dValue, 1e-6);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 TEST_F(StakeCoreTest, APointByCoordinatesTakesItsHeightByTheHeightMode)

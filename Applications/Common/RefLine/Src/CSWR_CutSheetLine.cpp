@@ -1,5 +1,6 @@
 #include "CSWR_CutSheetLine.h"
 
+#include "REF_ReflineLoader.h"
 #include "SAO_DeltaHeight.h"
 #include "SAO_LinePoints.h"
 
@@ -79,7 +80,7 @@ bool CutSheetLineC::FillHeader()
     double dShapeLength = 0.0;
     // A line the toolkit never stored its record for (one keyed in or imported) has its
     // chainages from its start and its own length.
-    if (!oFeature.GetEndChainage(dEnd) && ReadShapeLength(oStored, dShapeLength))
+    if (!oFeature.GetEndChainage(dEnd) && ReadShapeLength(*m_oFeature.GetDatabase(), oStored, dShapeLength))
     {
         m_strEndStation = m_oFormat.FormatStation(oFeature.GetStartChainage() + dShapeLength).GetString();
         m_strLength = m_oFormat.FormatDistance(dShapeLength).GetString();
@@ -102,7 +103,7 @@ bool CutSheetLineC::FillHeader()
     return true;
 }
 
-bool CutSheetLineC::ReadShapeLength(const ODM::DbFeatureC& oFeature, double& dLength)
+bool CutSheetLineC::ReadShapeLength(ODM::DbDatabaseC& oJob, const ODM::DbFeatureC& oFeature, double& dLength)
 {
     const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
     const auto* poCurve = dynamic_cast<const GMP::CurveC*>(spShape.Get());
@@ -110,7 +111,7 @@ bool CutSheetLineC::ReadShapeLength(const ODM::DbFeatureC& oFeature, double& dLe
     {
         return false;
     }
-    dLength = poCurve->GetLength();
+    dLength = REF::ReflineLoaderC::GetLineLength(oJob, oFeature, *poCurve);
     return true;
 }
 

@@ -47,7 +47,7 @@ public:
     const std::string& GetLength() const { return m_strLength; }
 
 private:
-    static bool ReadShapeLength(const ODM::DbFeatureC& oFeature, double& dLength);
+    static bool ReadShapeLength(ODM::DbDatabaseC& oJob, const ODM::DbFeatureC& oFeature, double& dLength);
 
     ODM::DbObjectC m_oFeature;
     DistanceFormatC m_oFormat;

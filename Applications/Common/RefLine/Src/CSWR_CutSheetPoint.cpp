@@ -91,6 +91,18 @@ CutSheetPointC::CutSheetPointC(const ODM::DbObjectC& oPoint, const DistanceForma
 {
 }
 
+void CutSheetPointC::SetText(FieldE eField, const std::string& strText)
+{
+    m_aTexts[eField - 1] = strText;
+    m_aMissing.reset(eField - 1);
+}
+
+void CutSheetPointC::SetNotAvailable(FieldE eField)
+{
+    m_aTexts[eField - 1].clear();
+    m_aMissing.set(eField - 1);
+}
+
 void CutSheetPointC::SetStation(FieldE eField, double dMetres) { SetText(eField, m_oFormat.FormatStationText(dMetres)); }
 
 void CutSheetPointC::SetDistance(FieldE eField, double dMetres)
@@ -105,13 +117,12 @@ bool CutSheetPointC::Fill(CutSheetRecordsC& oRecords, long lApplicationId)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    FillResult(oRecords, lApplicationId, oRecords.GetPlaceholder());
-    FillPoint(oRecords, oRecords.GetPlaceholder());
+    FillResult(oRecords, lApplicationId);
+    FillPoint(oRecords);
     return true;
 }
 
-void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
-                                const std::string& strPlaceholder)
+void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId)
 {
     // A point without a record reads as a record without fields, and so does the record of
     // an application that cannot read it.
@@ -127,26 +138,26 @@ void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
     const RowDesignS oDesign =
         lApplicationId == SAO::APPL_SURVEY ? MeasuredToLineDesign(oResult) : StakedDesign(oResult);
     auto fnStation = [&](FieldE eField, const std::optional<double>& oStation) {
-        oStation ? SetStation(eField, *oStation) : SetText(eField, strPlaceholder);
+        oStation ? SetStation(eField, *oStation) : SetNotAvailable(eField);
     };
     auto fnDistance = [&](FieldE eField, const std::optional<double>& oDistance) {
-        oDistance ? SetDistance(eField, *oDistance) : SetText(eField, strPlaceholder);
+        oDistance ? SetDistance(eField, *oDistance) : SetNotAvailable(eField);
     };
     fnStation(F_MeasuredStation, ReadIf([&](double& dValue) { return oResult.GetChainage(false, dValue); }));
     fnStation(F_DesignStation, oDesign.oStation);
     fnStation(F_DeltaStation, oDesign.oDeltaStation);
     SetDistance(F_MeasuredOffset, oResult.GetStakedOffset());
     auto fnStakeout = [&](FieldE eField, double dStakeoutValue) {
-        poStakeout != nullptr ? SetDistance(eField, dStakeoutValue) : SetText(eField, strPlaceholder);
+        poStakeout != nullptr ? SetDistance(eField, dStakeoutValue) : SetNotAvailable(eField);
     };
     fnStakeout(F_DesignOffset, poStakeout != nullptr ? poStakeout->GetDesignOffset() : 0.0);
     fnStakeout(F_DeltaOffset, poStakeout != nullptr ? poStakeout->GetDeltaOffset() : 0.0);
     double dValue = 0.0;
     oResult.GetOrthoHeight(dValue);
     SetDistance(F_MeasuredOrthoHeight, dValue);
-    SetText(F_MeasuredEllipsoidHeight, strPlaceholder);
+    SetNotAvailable(F_MeasuredEllipsoidHeight);
     fnDistance(F_DesignOrthoHeight, oDesign.oHeight);
-    SetText(F_DesignEllipsoidHeight, strPlaceholder);
+    SetNotAvailable(F_DesignEllipsoidHeight);
     double dStoredDelta = 0.0;
     oResult.GetDeltaHt(dStoredDelta);
     SetDistance(F_DeltaHeight, dStoredDelta);
@@ -157,7 +168,7 @@ void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
             poStakeout != nullptr ? ToCutSheetText(poStakeout->GetDesignPointTypeText(false)) : std::string());
     const std::string strVertical =
         poStakeout != nullptr ? ToCutSheetText(poStakeout->GetDesignPointTypeText(true)) : std::string();
-    SetText(F_VerticalPointType, strVertical.empty() ? strPlaceholder : strVertical);
+    strVertical.empty() ? SetNotAvailable(F_VerticalPointType) : SetText(F_VerticalPointType, strVertical);
     fnStakeout(F_VerticalShift, poStakeout != nullptr ? poStakeout->GetDesignHtOffset() : 0.0);
     SetText(F_CQ3D, ToCutSheetText(oResult.GetPoint3DCQ()));
     SetText(F_InstrumentGroup, ToCutSheetText(oResult.GetInstrGroup()));
@@ -169,15 +180,23 @@ void CutSheetPointC::FillResult(CutSheetRecordsC& oRecords, long lApplicationId,
     fnDistance(F_DeltaEast, oDesign.oDeltaEast);
 }
 
-void CutSheetPointC::FillPoint(CutSheetRecordsC& oRecords, const std::string& strPlaceholder)
+void CutSheetPointC::FillPoint(CutSheetRecordsC& oRecords)
 {
     const ODM::DbPointS* poStored = oRecords.FindPoint(m_oPoint.GetId());
     const ODM::DbPointS oStored = poStored != nullptr ? *poStored : ODM::DbPointS();
     SetText(F_PointName, ToCutSheetText(oStored.m_strId));
     ABL::CodeS oCode;
     const bool bCode = oRecords.FindCode(oStored, oCode);
-    SetText(F_Code, bCode ? ToCutSheetText(oCode.strName) : strPlaceholder);
-    SetText(F_CodeDescription, bCode ? ToCutSheetText(oCode.strDescription) : strPlaceholder);
+    if (bCode)
+    {
+        SetText(F_Code, ToCutSheetText(oCode.strName));
+        SetText(F_CodeDescription, ToCutSheetText(oCode.strDescription));
+    }
+    else
+    {
+        SetNotAvailable(F_Code);
+        SetNotAvailable(F_CodeDescription);
+    }
     SetText(F_Annotation1, ToCutSheetText(oRecords.GetAnnotation(oStored, 0)));
     SetText(F_Annotation2, ToCutSheetText(oRecords.GetAnnotation(oStored, 1)));
     const DateTimeS oTime = MjdToDateTime(JobTimeToMjd(oStored.m_dCreated));

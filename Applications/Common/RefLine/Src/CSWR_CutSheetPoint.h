@@ -5,6 +5,7 @@
 #include "ODM/DbObjectC.h"
 
 #include <array>
+#include <bitset>
 #include <string>
 
 namespace CSWR
@@ -56,24 +57,30 @@ public:
 
     // Takes the point, its result record of the application (10011 survey, 10012
     // stake-out) and its code and annotations from the records read; a value the records
-    // lack gets the text the cut sheet gives it. Needs an open transaction (false, after
-    // the assertion, without one). Job errors go to the caller.
+    // lack is not available. Needs an open transaction (false, after the assertion,
+    // without one). Job errors go to the caller.
     bool Fill(CutSheetRecordsC& oRecords, long lApplicationId);
 
+    // Empty for a value that is not available.
     const std::string& GetText(FieldE eField) const { return m_aTexts[eField - 1]; }
-    void SetText(FieldE eField, const std::string& strText) { m_aTexts[eField - 1] = strText; }
+    // A value that is not available stays out of the file: the screen's placeholder for it
+    // would read as a value.
+    bool IsAvailable(FieldE eField) const { return !m_aMissing[eField - 1]; }
+    void SetText(FieldE eField, const std::string& strText);
+    void SetNotAvailable(FieldE eField);
     // The value in metres as a station or a distance of the cut sheet's format.
     void SetStation(FieldE eField, double dMetres);
     void SetDistance(FieldE eField, double dMetres);
     const ODM::DbObjectC& GetPoint() const { return m_oPoint; }
 
 private:
-    void FillResult(CutSheetRecordsC& oRecords, long lApplicationId, const std::string& strPlaceholder);
-    void FillPoint(CutSheetRecordsC& oRecords, const std::string& strPlaceholder);
+    void FillResult(CutSheetRecordsC& oRecords, long lApplicationId);
+    void FillPoint(CutSheetRecordsC& oRecords);
 
     ODM::DbObjectC m_oPoint;
     DistanceFormatC m_oFormat;
     std::array<std::string, FIELD_COUNT> m_aTexts;
+    std::bitset<FIELD_COUNT> m_aMissing;
 };
 
 // A text of the framework in the cut sheet's 8-bit form: characters above U+00FF become

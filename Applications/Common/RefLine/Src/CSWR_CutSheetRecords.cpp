@@ -15,7 +15,6 @@ namespace CSWR
 {
 namespace
 {
-constexpr unsigned long TOK_NOT_AVAILABLE = 5866;
 constexpr unsigned long TOK_FILL = 180;
 constexpr unsigned long TOK_CUT = 181;
 } // namespace
@@ -25,7 +24,6 @@ CutSheetRecordsC::CutSheetRecordsC(ODM::DbDatabaseC& oMeasJob, long lApplication
       m_mapResults(oMeasJob.ReadRecordsByOwner(ODM::OK_Point, REF::ACS::DbSurveyResultAccessorC().GetTableName())),
       m_mapAnnotations(oMeasJob.ReadRecordsByOwner(ODM::OK_Point,
                                                    ODM::DbTechnicalPointGenResultAccessorC().GetTableName())),
-      m_strPlaceholder(ToCutSheetText(StringC(0, TOK_NOT_AVAILABLE))),
       m_strCut(ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, TOK_CUT))),
       m_strFill(ToCutSheetText(StringC(ODM::DbApplicationC::AT_ReferenceLine, TOK_FILL))),
       m_poResultReader(SAO::CreateResultAccessor(lApplicationId))

@@ -43,8 +43,7 @@ public:
     StringC GetAnnotation(const ODM::DbPointS& oPoint, short nAnnotation) const;
     // The first code attached to the point; false when it has none.
     bool FindCode(const ODM::DbPointS& oPoint, ABL::CodeS& oCode);
-    // The text of a value that is not available, and the cut or the fill text, 8-bit.
-    const std::string& GetPlaceholder() const { return m_strPlaceholder; }
+    // The cut or the fill text, 8-bit.
     const std::string& GetCutFillText(bool bCut) const { return bCut ? m_strCut : m_strFill; }
 
 private:
@@ -54,7 +53,6 @@ private:
     std::unordered_map<unsigned long, ODM::DbGenericResultC> m_mapResults;
     std::unordered_map<unsigned long, ODM::DbGenericResultC> m_mapAnnotations;
     std::map<std::wstring, ABL::CodeS> m_mapCodes;
-    std::string m_strPlaceholder;
     std::string m_strCut;
     std::string m_strFill;
     std::unique_ptr<REF::ACS::DbSurveyResultAccessorC> m_poResultReader;

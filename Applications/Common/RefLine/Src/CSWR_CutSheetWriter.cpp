@@ -116,18 +116,22 @@ void CutSheetWriterC::LoadPoints(CutSheetLineC& oLine)
     }
 }
 
-void CutSheetWriterC::WriteElement(const char* pszName,
-                                   std::initializer_list<std::pair<const char*, std::string_view>> lstAttributes,
-                                   bool bClose)
+void CutSheetWriterC::WriteElement(
+    const char* pszName, std::initializer_list<std::pair<const char*, std::optional<std::string_view>>> lstAttributes,
+    bool bClose)
 {
     // Built in one text: a cut sheet has some thirty of these a point.
     std::string strLine;
     strLine.reserve(LINE_RESERVE);
     strLine.append("<").append(pszName);
-    for (const auto& [pszAttribute, strValue] : lstAttributes)
+    for (const auto& [pszAttribute, oValue] : lstAttributes)
     {
+        if (!oValue)
+        {
+            continue;
+        }
         strLine.append(" ").append(pszAttribute).append("=\"");
-        NeedsXmlEscaping(strValue) ? strLine.append(Escaped(std::string(strValue))) : strLine.append(strValue);
+        NeedsXmlEscaping(*oValue) ? strLine.append(Escaped(std::string(*oValue))) : strLine.append(*oValue);
         strLine.append("\"");
     }
     m_oFile.WriteLine(strLine.append(">"));
@@ -187,7 +191,9 @@ void CutSheetWriterC::WriteXmlBody()
 
 void CutSheetWriterC::WriteXmlPoint(CutSheetPointC& oPoint)
 {
-    auto T = [&oPoint](P::FieldE eField) -> std::string_view { return oPoint.GetText(eField); };
+    auto T = [&oPoint](P::FieldE eField) -> std::optional<std::string_view> {
+        return oPoint.IsAvailable(eField) ? std::optional<std::string_view>(oPoint.GetText(eField)) : std::nullopt;
+    };
     WriteElement("StakedPoint",
                  {{"name", T(P::F_PointName)}, {"code", T(P::F_Code)}, {"description", T(P::F_CodeDescription)}},
                  false);

@@ -7,6 +7,7 @@
 #include "ODM/DbObjectC.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +56,10 @@ private:
     void WriteXmlPoint(CutSheetPointC& oPoint);
     void WriteCsvBody();
     // The element's start tag with its attributes, every value escaped, and its end tag
-    // when bClose.
+    // when bClose. An attribute without a value is left out.
     void WriteElement(const char* pszName,
-                      std::initializer_list<std::pair<const char*, std::string_view>> lstAttributes, bool bClose);
+                      std::initializer_list<std::pair<const char*, std::optional<std::string_view>>> lstAttributes,
+                      bool bClose);
     void LoadPoints(CutSheetLineC& oLine);
 
     CutSheetFileC m_oFile;

@@ -2,6 +2,7 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_RefLineModel.h"
+#include "REF_ReflineLoader.h"
 
 #include "ABL/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
@@ -195,7 +196,8 @@ void DefineLineLineDialogC::OnLineChanged()
         else
         {
             GetCtrlLine(CTL_LineType)->GetStringInputCtrl()->SetString(StringC(0, TypeToken(*poCurve)));
-            GetCtrlLine(CTL_Length)->GetDistanceInputCtrl()->SetValue(poCurve->GetLength());
+            GetCtrlLine(CTL_Length)->GetDistanceInputCtrl()->SetValue(
+                ReflineLoaderC::GetLineLength(*m_poGtkModel->m_poDatabase, oFeature, *poCurve));
             m_strSelectedLineName = oFeature.GetName();
             const unsigned long ulOldId = m_ulSelectedLineId;
             m_ulSelectedLineId = oLine.GetId();

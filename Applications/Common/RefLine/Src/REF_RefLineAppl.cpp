@@ -7,6 +7,7 @@
 #include "REF_DefineLineTabController.h"
 #include "REF_DefineQuicklineController.h"
 #include "REF_RefLineModel.h"
+#include "REF_ReflineLoader.h"
 #include "REF_SelectJobController.h"
 #include "REF_SelectSegmentController.h"
 #include "REF_SelectTaskController.h"
@@ -601,7 +602,7 @@ bool RefLineApplC::FillPreselectedLine(long lTask)
     }
     const StringC strFeatureId = oFeature.GetName();
     const StringC strLineType(0, LineTypeToken(*poCurve));
-    const double dLength = poCurve->GetLength();
+    const double dLength = ReflineLoaderC::GetLineLength(*poJob, oFeature, *poCurve);
     RefLineModelC* poModel = GetRefLineModel();
     ConfigModelC* poConfigModel = poModel->GetConfigModel();
     if (poConfigModel == nullptr)

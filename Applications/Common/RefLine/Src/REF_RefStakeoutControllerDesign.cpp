@@ -125,7 +125,9 @@ void RefStakeoutControllerC::ComputeDesignPoint()
     double dLineHeight = GMP::UNDEFINED_DOUBLE;
     if (bPoint)
     {
-        dLineHeight = GetHeightOnLine(oPoint, m_spWholeLine);
+        // The height at the point's own distance along its own element: near a bend the
+        // offset point's nearest foot may lie on the next element.
+        dLineHeight = GetHeightOnLine(spResult->GetBasePt(), m_spWholeLine);
         size_t nIndex = 0;
         double dStart = 0.0;
         const GMP::SegmentC* poElement = m_spUsedLine->GetElementAtDistance(dDistance, nIndex, dStart);

@@ -3,10 +3,13 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DbTransactionGuardC.h"
 #include "CPI/SensorC.h"
+#include "GMP/CurveC.h"
 #include "GMP/LineC.h"
 #include "GMP/MultipointCurveC.h"
 #include "GMP/PolycurveC.h"
 #include "KRT/ChainageC.h"
+#include "KRT/RoadJobReaderC.h"
+#include "KRT/StringlineBuilderC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
@@ -164,6 +167,23 @@ GMP::RefCountPtrC<KRT::StringlineC> ReflineLoaderC::WithShapeElements(
         }
     }
     return spNew;
+}
+
+double ReflineLoaderC::GetLineLength(ODM::DbDatabaseC& oJob, const ODM::DbFeatureC& oFeature,
+                                     const GMP::CurveC& oShape)
+{
+    // A shape of its own elements is the line; otherwise the line is read as the library
+    // reads it, without its folder, which only the loading of a whole job needs.
+    if (oFeature.HasExactShape())
+    {
+        return oShape.GetLength();
+    }
+    KRT::RoadJobReaderC::StringlineS oRead;
+    KRT::StringlineC oLine;
+    const ABL::DbTransactionGuardC oTransaction(1, 0);
+    return KRT::RoadJobReaderC::ReadStringline(oJob, oFeature, oRead) && KRT::StringlineBuilderC::Build(oRead, oLine)
+               ? oLine.GetLength()
+               : oShape.GetLength();
 }
 
 bool ReflineLoaderC::GetJobFolder(StringC& strFolder, ODM::DbDatabaseC* poJob, unsigned long ulDevice)

@@ -4,6 +4,11 @@
 #include "KRT/JobLoaderC.h"
 #include "KRT/StringlineC.h"
 
+namespace GMP
+{
+class CurveC;
+} // namespace GMP
+
 namespace ODM
 {
 class DbDatabaseC;
@@ -30,6 +35,10 @@ public:
                         unsigned long ulLineId);
     void LoadObject(GMP::RefCountPtrC<KRT::StringlineC>& spLine, ODM::DbDatabaseC* poJob, unsigned long ulDevice,
                     const ODM::DbObjectC& oLine);
+    // The length of the job's line as it is loaded: a design keeps its elements beside the
+    // chords the job draws it with, which fall short of its arcs. The shape's own length
+    // when the line cannot be loaded. Database errors go to the caller.
+    static double GetLineLength(ODM::DbDatabaseC& oJob, const ODM::DbFeatureC& oFeature, const GMP::CurveC& oShape);
     // The folder of the job's point-related databases on the device (1, 2, 8 or 16).
     static bool GetJobFolder(StringC& strFolder, ODM::DbDatabaseC* poJob, unsigned long ulDevice);
     static bool HasMultipointCurve(const KRT::StringlineC* poLine);
