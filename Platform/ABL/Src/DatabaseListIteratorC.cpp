@@ -190,7 +190,7 @@ const StringC& DatabaseListIteratorC::GetDateTimeStr() const
 
 unsigned short DatabaseListIteratorC::GetItemCount() const
 {
-    return static_cast<unsigned short>(std::min<size_t>(m_vJobs.size() + JobOffset(), 0xFFFF));
+    return CountOf(m_vJobs.size() + JobOffset());
 }
 
 bool DatabaseListIteratorC::DeleteSelected()

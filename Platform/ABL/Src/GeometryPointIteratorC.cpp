@@ -176,5 +176,5 @@ const StringC& GeometryPointIteratorC::GetDateTimeStr() const
     return m_strText;
 }
 
-unsigned short GeometryPointIteratorC::GetItemCount() const { return static_cast<unsigned short>(Count()); }
+unsigned short GeometryPointIteratorC::GetItemCount() const { return CountOf(Count()); }
 } // namespace ABL

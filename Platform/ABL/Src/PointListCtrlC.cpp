@@ -5,6 +5,8 @@
 #include "GUI/FormatValue.h"
 #include "ODM/DbDatabaseC.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace ABL
@@ -40,8 +42,11 @@ void PointListCtrlC::Reload()
     // Refilled in place: users of the iterator keep it across reloads.
     *m_upIterator = PointListIteratorC(m_poJob);
     PointListIteratorC oWalk(*m_upIterator);
-    for (short nRow = 1; nRow <= static_cast<short>(oWalk.GetItemCount()); ++nRow, oWalk.Advance())
+    // Rows are numbered by a short: a longer list shows as many rows as can be numbered.
+    const size_t nRows = std::min<size_t>(oWalk.GetItemCount(), std::numeric_limits<short>::max());
+    for (size_t n = 1; n <= nRows; ++n, oWalk.Advance())
     {
+        const auto nRow = static_cast<short>(n);
         AddRow(nRow);
         FillRow(nRow, oWalk.GetCurrentPointRef());
     }

@@ -3,6 +3,9 @@
 #include "REP_PlaneDefPntsAccessor.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -16,11 +19,29 @@ protected:
     ODM::DbObjectC StoreWall(const wchar_t* pszName, double dOff)
     {
         m_vecWall = AddPoints({{0, 0, 0}, {10, 0, 0}, {10, dOff, 10}, {0, 0, 10}, {5, 0, 5}});
+        return StoreDefinition(pszName);
+    }
+    // The plane of the definition model's points, stored under that name; a new model
+    // follows.
+    ODM::DbObjectC StoreDefinition(const wchar_t* pszName)
+    {
         m_poModel->SetItemVal(Model::MI_PLANE_ID, StringC(pszName));
         EXPECT_TRUE(m_poModel->StorePlane());
         const ODM::DbObjectC oRecord = m_poModel->GetPlaneRecordRef();
         m_poModel = NewModel();
         return oRecord;
+    }
+    // The use flags of the latest records of the defining points, by their names.
+    std::map<std::string, std::wstring> LatestUse(const ODM::DbObjectC& oApplication) const
+    {
+        std::map<std::string, std::wstring> mapUse;
+        for (const ODM::DbGenericResultC& oRecord : m_poDb->ReadRecords(oApplication, "REPPlaneDefPnts"))
+        {
+            ODM::DbVariantC oFlag;
+            EXPECT_TRUE(oRecord.GetField("_UseFlag", oFlag));
+            mapUse[oRecord.GetCode()] = oFlag.GetWText();
+        }
+        return mapUse;
     }
 
     std::vector<ODM::DbObjectC> m_vecWall;
@@ -139,5 +160,60 @@ TEST_F(ApplicationModelTest, TheDescriptionStoredWithAMeasurement)
     oScanSettings.Attach(oScan);
     EXPECT_STREQ("Scan Surface", oScanSettings.GetTaskName());
     EXPECT_STREQ(L"", oScanSettings.GetPlaneId());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// Measuring writes the plane's description each time it becomes active, after every
+// comparison with a job point too: the defining points go onto the record once for each
+// definition, and again only when the definition differs from the one written last.
+TEST_F(ApplicationModelTest, TheDefiningPointsGoOntoTheRecordOncePerDefinition)
+{
+    AddPoints({{0, 0, 0}, {10, 0, 0}, {0, 0, 10}});
+    const ODM::DbObjectC oThree = StoreDefinition(L"Three");
+    const ODM::DbObjectC oWall = StoreWall(L"Wall1", 0.1);
+    const ODM::DbObjectC oMeasured = m_poDb->CreateApplication(ODM::DbApplicationC(L"ApplRefPlane", 2, 10036));
+    const auto Choose = [this](const ODM::DbObjectC& oPlane) { return [this, oPlane] { m_poApplication->LoadPlane(oPlane); }; };
+    const struct
+    {
+        const char* pszStep;
+        std::function<void()> fnBefore;
+        size_t nRecords;
+    } aSteps[] = {
+        {"measuring on the plane of three", Choose(oThree), 3},
+        {"back from a comparison", [] {}, 3},
+        {"back from another comparison", [] {}, 3},
+        {"measuring on the wall", Choose(oWall), 8},
+        {"back from a comparison on the wall", [] {}, 8},
+        {"the wall's last point taken out of use",
+         [&] {
+             m_poModel->LoadPlane(oWall);
+             m_poModel->GetMultipointIterator()->GoToEntry(4);
+             m_poModel->ToggleCurrentPoint();
+             EXPECT_TRUE(m_poModel->StorePlane());
+             m_poApplication->LoadPlane(oWall);
+         },
+         13},
+        {"back from a comparison on the changed wall", [] {}, 13},
+        {"the plane of three again", Choose(oThree), 16},
+    };
+    for (const auto& oStep : aSteps)
+    {
+        oStep.fnBefore();
+        ASSERT_TRUE(m_poApplication->CreateDbApplSettings(oMeasured)) << oStep.pszStep;
+        EXPECT_EQ(oStep.nRecords, m_poDb->ReadRecords(oMeasured, "REPPlaneDefPnts").size()) << oStep.pszStep;
+    }
+    // The latest records are the definition in use, whose number of points the settings
+    // give; the changed wall's fifth point is the one out of use.
+    REP::ApplSettingsAccessorC oSettings(m_poDb.get());
+    oSettings.Attach(oMeasured);
+    EXPECT_STREQ(L"Three", oSettings.GetPlaneId());
+    EXPECT_EQ(3, oSettings.GetNoOfPoints());
+    const std::map<std::string, std::wstring> mapUse = LatestUse(oMeasured);
+    EXPECT_EQ(L"Yes", mapUse.at("Def Point 1"));
+    EXPECT_EQ(L"No", mapUse.at("Def Point 5"));
+    // Another measurement's record has a description of its own.
+    const ODM::DbObjectC oOther = m_poDb->CreateApplication(ODM::DbApplicationC(L"ApplRefPlane", 2, 10036));
+    ASSERT_TRUE(m_poApplication->CreateDbApplSettings(oOther));
+    EXPECT_EQ(3u, m_poDb->ReadRecords(oOther, "REPPlaneDefPnts").size());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
+#include <set>
 
 namespace
 {
@@ -20,8 +22,9 @@ protected:
         return WalkWith(Demo() / "flatface-measure.keys", strOptions);
     }
     // The demo's walk up to measuring on WallM, then the keys; the configuration lines before
-    // the F1 that stores the walk's configuration.
-    std::vector<ptree> WalkToMeasuring(const std::string& strKeys, const std::string& strConfig = std::string())
+    // the F1 that stores the walk's configuration; WallM of some of the demo's points only.
+    std::vector<ptree> WalkToMeasuring(const std::string& strKeys, const std::string& strConfig = std::string(),
+                                       const std::set<std::string>& setPoints = {})
     {
         std::ifstream oDemo(Demo() / "flatface-measure.keys");
         const fs::path oKeys = m_oRoot / "measure.keys";
@@ -31,6 +34,11 @@ protected:
         for (int nF1 = 0; nF1 < 10 && std::getline(oDemo, strLine);)
         {
             nF1 += strLine == "F1" ? 1 : 0;
+            if (!setPoints.empty() && std::regex_match(strLine, std::regex("TEXT W[0-9]+")) &&
+                setPoints.count(strLine.substr(5)) == 0)
+            {
+                continue;
+            }
             oOut << (nF1 == 1 && strLine == "F1" ? strConfig : std::string()) << strLine << "\n";
         }
         oOut << strKeys;
@@ -226,5 +234,26 @@ TEST_F(HostRefPlaneMeasureTest, AFailedStoreLeavesNothingAndTheRetryStoresThePoi
         EXPECT_EQ("5\n", Sql(Job(), "SELECT count(*) FROM fields f JOIN records r ON r.id = f.record_id "
                                     "WHERE r.table_name = 'REPMeasurePnts'"));
     }
+}
+
+// Measuring becomes active again after every comparison with a job point and describes its
+// plane on the run's record each time: the defining points of a plane of three go onto it
+// once, however often points are compared.
+TEST_F(HostRefPlaneMeasureTest, APlaneOfThreeKeepsThreeDefiningPointsThroughTwoComparisons)
+{
+    const std::vector<ptree> vecScreens =
+        WalkToMeasuring("F4\nTEXT W7\nF1\nF5\nF4\nTEXT W7\nF1\nF5\nSHIFT F6\n", std::string(), {"W1", "W4", "W9"});
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_EQ("Comparison stored.", After(vecScreens, "F1", 11).get<std::string>("screen.info"));
+    EXPECT_EQ("Comparison stored.", After(vecScreens, "F1", 12).get<std::string>("screen.info"));
+    EXPECT_EQ("W7|Compare point\nW7|Compare point\n",
+              Sql(Job(), "SELECT p.name, r.result_type FROM records r JOIN points p ON p.id = r.owner_id "
+                         "WHERE r.table_name = 'REPMeasurePnts' AND r.owner_kind = 1 ORDER BY r.id"));
+    EXPECT_EQ("Def Point 1|W1\nDef Point 2|W4\nDef Point 3|W9\n",
+              Sql(Job(), "SELECT r.code, p.name FROM records r JOIN fields f ON f.record_id = r.id AND f.key = "
+                         "'_PointRef' JOIN points p ON p.id = f.value WHERE r.table_name = 'REPPlaneDefPnts' "
+                         "ORDER BY r.id"));
+    EXPECT_EQ("3\n", Fields("REPApplSettings", "_NoOfPnts"));
 }
 } // namespace

@@ -1,6 +1,7 @@
-// The banded inside test answers as the full walk of the ring for every point, above all
-// where the walk is delicate: points on the row of vertices, on sides running east, on
-// vertices themselves, and rings whose vertices crowd a few rows.
+// The banded inside test answers as the full walk of the ring for every point, and both as
+// the ring's winding number, above all where the walk is delicate: points on the row of
+// vertices, on sides running east, on vertices themselves, and rings whose vertices crowd
+// a few rows.
 #include "SES_PolygonBands.h"
 #include "SES_PolygonZone.h"
 #include "SES_ShotpegModel.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -72,7 +74,7 @@ std::vector<Point2DC> Points()
         vecPoints.emplace_back(0.0, dY);
     vecPoints.emplace_back(59.99, 0.0);
     vecPoints.emplace_back(60.0, 0.0);
-    // East of the ray's far end the walk alone answers.
+    // Far east of every ring.
     vecPoints.emplace_back(3.0e9, 5.0);
     return vecPoints;
 }
@@ -95,6 +97,66 @@ TEST(PolygonBandsTest, TheBandsAnswerAsTheFullWalk)
         // A copy of the zone keeps bands of its own vertices.
         const SES::PolygonZoneC oCopy(oZone);
         EXPECT_TRUE(oCopy.IsInside(oRing.vecVertices.size() > 100 ? Point2DC(0.5, 0.5) : Point2DC(1.0, 1.0)));
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The winding number of the ring about a point off it, from the angles its sides turn
+// through as seen from the point: a computation of its own, without rays.
+long WindingNumber(const std::vector<Point2DC>& vecRing, const Point2DC& oPoint)
+{
+    double dAngle = 0.0;
+    for (size_t k = 0; k < vecRing.size(); ++k)
+    {
+        const Point2DC& oA = vecRing[k];
+        const Point2DC& oB = vecRing[(k + 1) % vecRing.size()];
+        const double dAX = oA.GetX() - oPoint.GetX(), dAY = oA.GetY() - oPoint.GetY();
+        const double dBX = oB.GetX() - oPoint.GetX(), dBY = oB.GetY() - oPoint.GetY();
+        dAngle += std::atan2(dAX * dBY - dAY * dBX, dAX * dBX + dAY * dBY);
+    }
+    return std::lround(dAngle / (2.0 * std::numbers::pi));
+}
+
+// Whole and half metres are exact in these products: a point lies on a side of a ring of
+// whole-metre vertices exactly when it is in line with it and within its box.
+bool IsOnRing(const std::vector<Point2DC>& vecRing, const Point2DC& oPoint)
+{
+    for (size_t k = 0; k < vecRing.size(); ++k)
+    {
+        const Point2DC& oA = vecRing[k];
+        const Point2DC& oB = vecRing[(k + 1) % vecRing.size()];
+        const double dCross = (oB.GetX() - oA.GetX()) * (oPoint.GetY() - oA.GetY()) -
+                              (oB.GetY() - oA.GetY()) * (oPoint.GetX() - oA.GetX());
+        if (dCross == 0.0 && std::min(oA.GetX(), oB.GetX()) <= oPoint.GetX() &&
+            oPoint.GetX() <= std::max(oA.GetX(), oB.GetX()) && std::min(oA.GetY(), oB.GetY()) <= oPoint.GetY() &&
+            oPoint.GetY() <= std::max(oA.GetY(), oB.GetY()))
+            return true;
+    }
+    return false;
+}
+
+// On rings of whole-metre vertices, whose rows the points' rows meet vertex by vertex: a
+// point off the ring is inside exactly when the ring winds an odd number of times about
+// it; a point on it is outside.
+TEST(PolygonBandsTest, TheWalkAndTheBandsAnswerAsTheWindingNumber)
+{
+    UTL::ClearAssertionReports();
+    for (const RingS& oRing : Rings())
+    {
+        const bool bWholeMetres = std::all_of(oRing.vecVertices.begin(), oRing.vecVertices.end(), [](const Point2DC& o) {
+            return o.GetX() == std::round(o.GetX()) && o.GetY() == std::round(o.GetY());
+        });
+        if (!bWholeMetres)
+            continue;
+        SES::PolygonZoneC oZone;
+        ASSERT_TRUE(oZone.SetRing(oRing.vecVertices)) << oRing.pszName;
+        for (const Point2DC& oPoint : Points())
+        {
+            const bool bInside = !IsOnRing(oRing.vecVertices, oPoint) && WindingNumber(oRing.vecVertices, oPoint) % 2 != 0;
+            ASSERT_EQ(bInside, ShotpegModelC::IsInsidePolygon(oPoint, oZone.GetVertices(), oZone.GetVertexCount()))
+                << oRing.pszName << " at " << oPoint.GetX() << " " << oPoint.GetY();
+            ASSERT_EQ(bInside, oZone.IsInside(oPoint)) << oRing.pszName << " at " << oPoint.GetX() << " " << oPoint.GetY();
+        }
     }
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }

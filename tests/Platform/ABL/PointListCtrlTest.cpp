@@ -4,10 +4,13 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace
@@ -125,5 +128,47 @@ TEST_F(PointListCtrlTest, TheIteratorWalksInJobOrderAndACopyMovesOnItsOwn)
     ABL::PointListIteratorC oNone(static_cast<const ODM::DbDatabaseC*>(nullptr));
     EXPECT_TRUE(oNone.IsEmpty());
     EXPECT_TRUE(oNone.GetCurrentPointRef().IsNull());
+}
+
+// The list controls count rows in 16 bits: a longer list of points has the largest count,
+// not one wrapped round to a few rows or to none, and is walked to its last point.
+TEST_F(PointListCtrlTest, ALongerListThanSixteenBitsCountIsWalkedWhole)
+{
+    for (const size_t nPoints : {size_t{65536}, size_t{70000}})
+    {
+        std::vector<ODM::DbObjectC> vecPoints;
+        for (size_t n = 1; n <= nPoints; ++n)
+        {
+            vecPoints.emplace_back(&m_oJob, ODM::OK_Point, static_cast<unsigned long>(n));
+        }
+        ABL::PointListIteratorC oWalk(vecPoints);
+        EXPECT_EQ(65535, oWalk.GetItemCount()) << nPoints;
+        EXPECT_TRUE(oWalk.HasItems()) << nPoints;
+        size_t nWalked = 1;
+        while (oWalk.Advance())
+        {
+            ++nWalked;
+        }
+        EXPECT_EQ(nPoints, nWalked);
+        EXPECT_EQ(vecPoints.back(), oWalk.GetCurrentPointRef()) << nPoints;
+    }
+}
+
+// Rows are numbered by a short: a job of more points shows as many as can be numbered.
+TEST_F(PointListCtrlTest, AJobOfMorePointsThanRowNumbersShowsAsManyAsCanBeNumbered)
+{
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1);
+        for (int n = 1; n <= 32800; ++n)
+        {
+            Store(std::to_wstring(n).c_str(), 1.0, 0);
+        }
+        oTransaction.Commit();
+    }
+    auto upList = MakeList(&m_oJob);
+    upList->Reload();
+    ASSERT_EQ(32767u, upList->GetRowCount());
+    EXPECT_EQ(StringC(L"32767"), upList->GetCellText(ABL::PointListCtrlC::colName, 32767));
 }
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/StringC.h"
 #include "GMP/RefCountPtrC.h"
+#include "GUI/ListIteratorC.h"
 #include "GUI/ModelC.h"
 #include "KRT/LayerC.h"
 #include "KRT/LoaderC.h"
@@ -53,7 +54,7 @@ public:
     std::uint32_t GetChainageLineId() const { return m_ulChainageLineId; }
     void SetChainageLineId(std::uint32_t ulId) { m_ulChainageLineId = ulId; }
 
-    std::uint16_t GetItemCount() const { return static_cast<std::uint16_t>(m_vItems.size()); }
+    std::uint16_t GetItemCount() const { return GUI::ListIteratorC::CountOf(m_vItems.size()); }
     // The first item of the stringline; false when none.
     bool FindItemIndex(std::uint32_t ulId, std::uint16_t& unIndex) const;
     // Each positional operation is false, and changes nothing, past the last item.

@@ -126,6 +126,6 @@ const StringC& LinesListIteratorC::GetDateTimeStr() const
 unsigned short LinesListIteratorC::GetItemCount() const
 {
     const ViewDataModelC* poModel = Model();
-    return poModel == nullptr ? 0 : static_cast<unsigned short>(poModel->GetLineItemCount());
+    return poModel == nullptr ? 0 : CountOf(poModel->GetLineItemCount());
 }
 } // namespace CV

@@ -17,6 +17,7 @@
 #include "CV_SetoutValueItems.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/BusyIndicatorC.h"
+#include "GUI/ListIteratorC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -950,7 +951,7 @@ bool ObjectWizardModelC::LoadAllTasks(bool bForce)
 
 unsigned short ObjectWizardModelC::GetTaskCount() const
 {
-    return static_cast<unsigned short>(m_poData->m_vTasksByName.size());
+    return GUI::ListIteratorC::CountOf(m_poData->m_vTasksByName.size());
 }
 
 TaskItemC* ObjectWizardModelC::GetTaskItem(unsigned short unIndex, long lList) const

@@ -61,7 +61,7 @@ public:
     bool IsAtLast() const override { return GetItemCount() == 0 || m_nIndex == GetItemCount() - 1; }
     unsigned short GetItemCount() const override
     {
-        return m_pVector != nullptr ? static_cast<unsigned short>(m_pVector->size()) : 0;
+        return m_pVector != nullptr ? CountOf(m_pVector->size()) : 0;
     }
     int GetIndex() const { return m_nIndex; }
 

@@ -27,7 +27,7 @@ public:
     void GoToEnd(bool bLast) override;
     bool IsAtFirst() const override;
     bool IsAtLast() const override;
-    unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vecRowData.size()); }
+    unsigned short GetItemCount() const override { return CountOf(m_vecRowData.size()); }
     bool IsEmpty() const override { return GetItemCount() == 0; }
     // An index below the count becomes current; any other leaves the current row.
     virtual bool SetSelectedId(unsigned short nIndex);

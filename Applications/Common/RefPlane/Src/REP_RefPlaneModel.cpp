@@ -17,6 +17,9 @@
 #include "UTL/Report.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace REP
 {
@@ -41,6 +44,88 @@ const char* TaskName(long lTask)
 }
 
 StringC YesNo(bool bYes) { return StringC(0, bYes ? V_YES_TOK : V_NO_TOK); }
+
+// A defining point as its record describes it: its job point, its plane coordinates, its
+// use, and its distance from the plane with the limit.
+struct DefPointS
+{
+    ODM::DbObjectC oPoint;
+    GMP::Point3DC oLocal;
+    bool bUsed = true;
+    double dDistance = 0.0;
+    bool bOutOfLimit = false;
+};
+
+std::vector<DefPointS> DefPoints(ODM::DbDatabaseC* poDatabase, const GMP::MultipointC& oPoints,
+                                 const REP_PlaneC& oPlane, double dTolerance)
+{
+    std::vector<DefPointS> vecDefPoints;
+    for (size_t k = 0; k < oPoints.GetPointCount(); ++k)
+    {
+        DefPointS& oDefPoint = vecDefPoints.emplace_back();
+        oDefPoint.oPoint = ODM::DbObjectC(poDatabase, ODM::OK_Point, oPoints.GetAttribute(k));
+        oDefPoint.oLocal = oPoints.GetPoint(k);
+        oPlane.TransformToLocal(oDefPoint.oLocal);
+        oDefPoint.bUsed = oPoints.IsEnabled(k);
+        UTL_VERIFY(GMP::GMP_S_OK == oPlane.GetClosestDistance(oPoints.GetPoint(k), oDefPoint.dDistance, GMP::PlaneC::e3D));
+        oDefPoint.bOutOfLimit = std::fabs(oDefPoint.dDistance) > dTolerance;
+    }
+    return vecDefPoints;
+}
+
+StringC DefPointLabel(size_t nIndex) { return StringC::Format(DEF_POINT_FORMAT, static_cast<int>(nIndex + 1)); }
+
+// The job point and the fields of a defining point's record.
+void WriteDefPoint(const DefPointS& oDefPoint, PlaneDefPntsAccessorC& oAccessor)
+{
+    oAccessor.GetResult()->SetPointRef(oDefPoint.oPoint);
+    oAccessor.SetXCoordinate(oDefPoint.oLocal.GetX());
+    oAccessor.SetYCoordinate(oDefPoint.oLocal.GetY());
+    oAccessor.SetZCoordinate(oDefPoint.oLocal.GetZ());
+    oAccessor.SetUseFlag(YesNo(oDefPoint.bUsed));
+    oAccessor.SetOutOfLimit(YesNo(oDefPoint.bOutOfLimit));
+    oAccessor.SetDeltaDFromPlane(oDefPoint.dDistance);
+}
+
+// Every field of the wanted record is the stored one's.
+bool HasFieldsOf(const ODM::DbGenericResultC& oStored, const ODM::DbGenericResultC& oWanted)
+{
+    ODM::DbVariantC oWantedValue;
+    ODM::DbVariantC oStoredValue;
+    for (const std::string& strKey : oWanted.GetFieldKeys())
+    {
+        if (!oWanted.GetField(strKey.c_str(), oWantedValue) || !oStored.GetField(strKey.c_str(), oStoredValue) ||
+            !(oWantedValue == oStoredValue))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the latest defining-point records of the application hold these points.
+bool HoldsDefPoints(const ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oApplication,
+                    const std::vector<DefPointS>& vecDefPoints)
+{
+    // The records of one label come oldest first: the last one of each is the latest.
+    std::map<std::string, ODM::DbGenericResultC> mapLatest;
+    for (ODM::DbGenericResultC& oRecord : oDatabase.ReadRecords(oApplication, PlaneDefPntsAccessorC().GetTableName()))
+    {
+        mapLatest.insert_or_assign(oRecord.GetCode(), std::move(oRecord));
+    }
+    for (size_t k = 0; k < vecDefPoints.size(); ++k)
+    {
+        const auto itLatest = mapLatest.find(DefPointLabel(k).ToUtf8());
+        PlaneDefPntsAccessorC oWanted(nullptr,
+                                      ODM::DbGenericResultC::Create(nullptr, PlaneDefPntsAccessorC().GetTableName()));
+        WriteDefPoint(vecDefPoints[k], oWanted);
+        if (itLatest == mapLatest.end() || !HasFieldsOf(itLatest->second, *oWanted.GetResult()))
+        {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 RefPlaneModelC::RefPlaneModelC(ODM::DbDatabaseC* poDatabase) : m_poDatabase(poDatabase) { ReadSettings(); }
@@ -287,26 +372,24 @@ bool RefPlaneModelC::WritePlaneDescription(const ODM::DbObjectC& oApplication, A
         oSettings.SetOffsetPntRef(oDefinition.GetOffsetPointRef());
     }
     oSettings.SetOffsetValue(oDefinition.GetOffset());
-    for (size_t k = 0; k < oPoints.GetPointCount(); ++k)
+    const std::vector<DefPointS> vecDefPoints = DefPoints(m_poDatabase, oPoints, oPlane, dTolerance);
+    // Measuring writes the description each time it becomes active again, after every
+    // comparison with a job point too; the points of a definition the record already
+    // holds are not written again.
+    if (HoldsDefPoints(*m_poDatabase, oApplication, vecDefPoints))
     {
-        const StringC strLabel = StringC::Format(DEF_POINT_FORMAT, static_cast<int>(k + 1));
+        return true;
+    }
+    for (size_t k = 0; k < vecDefPoints.size(); ++k)
+    {
+        const StringC strLabel = DefPointLabel(k);
         ODM::DbGenericResultC oRecord = m_poDatabase->CreateRecord(oApplication, PlaneDefPntsAccessorC().GetTableName(),
                                                                    strLabel.ToUtf8().c_str(), ODM::DbStorageC::Now());
-        oRecord.SetPointRef(ODM::DbObjectC(m_poDatabase, ODM::OK_Point, oPoints.GetAttribute(k)));
         oRecord.SetApplicationRef(oApplication);
         oRecord.SetResultType(strLabel.ToUtf8().c_str());
         oRecord.SetStatus(DEF_POINT_STATUS, 0);
         PlaneDefPntsAccessorC oDefPoint(m_poDatabase, oRecord);
-        GMP::Point3DC oLocal = oPoints.GetPoint(k);
-        oPlane.TransformToLocal(oLocal);
-        oDefPoint.SetXCoordinate(oLocal.GetX());
-        oDefPoint.SetYCoordinate(oLocal.GetY());
-        oDefPoint.SetZCoordinate(oLocal.GetZ());
-        oDefPoint.SetUseFlag(YesNo(oPoints.IsEnabled(k)));
-        double dDistance = 0.0;
-        UTL_VERIFY(GMP::GMP_S_OK == oPlane.GetClosestDistance(oPoints.GetPoint(k), dDistance, GMP::PlaneC::e3D));
-        oDefPoint.SetOutOfLimit(YesNo(std::fabs(dDistance) > dTolerance));
-        oDefPoint.SetDeltaDFromPlane(dDistance);
+        WriteDefPoint(vecDefPoints[k], oDefPoint);
     }
     return true;
 }

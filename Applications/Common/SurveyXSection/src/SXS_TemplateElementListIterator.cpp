@@ -6,7 +6,7 @@ namespace SXS
 {
 unsigned short TemplateElementListIteratorC::GetItemCount() const
 {
-    return m_poTemplate == nullptr ? 0 : static_cast<unsigned short>(m_poTemplate->m_vecElements.size());
+    return m_poTemplate == nullptr ? 0 : CountOf(m_poTemplate->m_vecElements.size());
 }
 
 bool TemplateElementListIteratorC::Next()

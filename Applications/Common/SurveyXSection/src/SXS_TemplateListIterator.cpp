@@ -26,8 +26,7 @@ void TemplateListIteratorC::Reset()
 
 unsigned short TemplateListIteratorC::GetItemCount() const
 {
-    return m_poTemplateCollection == nullptr ? 0
-                                             : static_cast<unsigned short>(m_poTemplateCollection->m_vecTemplates.size());
+    return m_poTemplateCollection == nullptr ? 0 : CountOf(m_poTemplateCollection->m_vecTemplates.size());
 }
 
 bool TemplateListIteratorC::Next()

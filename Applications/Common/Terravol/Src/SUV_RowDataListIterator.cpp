@@ -1,8 +1,5 @@
 #include "SUV_RowDataListIterator.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace SUV
 {
 bool RowDataListIteratorC::Next()
@@ -27,8 +24,7 @@ bool RowDataListIteratorC::IsAtLast() const
 
 unsigned short RowDataListIteratorC::GetItemCount() const
 {
-    return static_cast<unsigned short>(
-        std::min<size_t>(m_vecRows.size(), std::numeric_limits<unsigned short>::max()));
+    return CountOf(m_vecRows.size());
 }
 
 RowDataC* RowDataListIteratorC::GetRowData(size_t nIndex) const

@@ -29,7 +29,7 @@ public:
     // Another mode searches for the name and, without it, goes on as SM_After does.
     bool Search(const StringC& strText, int nMode);
     const StringC& GetElementStr() const override;
-    unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vecFiles.size()); }
+    unsigned short GetItemCount() const override { return CountOf(m_vecFiles.size()); }
     // Deletes the current file; its row goes only when the file is gone.
     bool DeleteSelected() override;
 

@@ -28,8 +28,8 @@ void PolygonBandsC::Build(const GMP::Point2DC* poVertices, long nVertices)
     m_nVertices = nVertices;
     if (poVertices == nullptr || nVertices < 3)
         return;
-    // Sides of a coordinate beyond the finite make the turn tests answer otherwise than by
-    // north coordinates: such a ring keeps the full walk.
+    // A side of a coordinate beyond the finite has no band to go into: such a ring keeps
+    // the full walk.
     for (long n = 0; n <= nVertices; ++n)
         if (!std::isfinite(poVertices[n].GetX()) || !std::isfinite(poVertices[n].GetY()))
             return;
@@ -74,35 +74,20 @@ size_t PolygonBandsC::BandOf(double dY) const
 
 bool PolygonBandsC::IsInside(const GMP::Point2DC& oPoint) const
 {
-    if (m_vecBandStart.empty() || !ShotpegModelC::IsRayLong(oPoint))
+    if (m_vecBandStart.empty())
         return ShotpegModelC::IsInsidePolygon(oPoint, m_poVertices, m_nVertices);
     const double dY = oPoint.GetY();
-    if (dY < m_dYMin || dY > m_dYMax)
+    if (!(dY >= m_dYMin && dY <= m_dYMax))
         return false;
-    // The vertices of the sides about the point; every crossing lies among runs of them,
-    // and the vertex before a run lies off the ray.
+    // Every side that could cross the ray or hold the point spans the point's row, so it
+    // is among the sides of the row's band.
     const size_t nBand = BandOf(dY);
-    std::vector<long> vecNear;
+    long nCrossings = 0;
     for (size_t k = m_vecBandStart[nBand]; k < m_vecBandStart[nBand + 1]; ++k)
     {
         const long n = m_vecSides[k];
-        const auto [dLow, dHigh] = std::minmax({m_poVertices[n - 1].GetY(), m_poVertices[n].GetY()});
-        if (dLow <= dY && dY <= dHigh)
-        {
-            vecNear.push_back(n - 1);
-            vecNear.push_back(n);
-        }
-    }
-    std::sort(vecNear.begin(), vecNear.end());
-    long nCrossings = 0;
-    for (size_t k = 0; k < vecNear.size();)
-    {
-        const long nFirst = std::max(1L, vecNear[k]);
-        size_t j = k;
-        while (j + 1 < vecNear.size() && vecNear[j + 1] <= vecNear[j] + 1)
-            ++j;
-        nCrossings += ShotpegModelC::CountCrossings(oPoint, m_poVertices, nFirst, vecNear[j]);
-        k = j + 1;
+        if (!ShotpegModelC::CountCrossing(oPoint, m_poVertices[n - 1], m_poVertices[n], nCrossings))
+            return false;
     }
     return nCrossings % 2 == 1;
 }

@@ -9,16 +9,10 @@
 #include "SES_ZonesListIterator.h"
 #include "UTL/Report.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace SES
 {
-namespace
-{
-// The far end of the ray a point is tested along, to the east.
-constexpr double RAY_END_X = 2147483647.0;
-} // namespace
-
 ShotpegModelC::ShotpegModelC(ConfigModelC* poConfigModel)
     : StoGpsStakeoutModelC(poConfigModel), m_bReloadZones(true), m_bZoneFileInUse(true), m_bZoneFileErrorShown(false),
       m_bInsideZonesDrawn(false),
@@ -168,13 +162,6 @@ int ShotpegModelC::Orientation(const GMP::Point2DC& oP0, const GMP::Point2DC& oP
     return dX1 * dX1 + dY1 * dY1 < dX2 * dX2 + dY2 * dY2 ? 1 : 0;
 }
 
-bool ShotpegModelC::SegmentsCross(const GMP::Point2DC& oA0, const GMP::Point2DC& oA1, const GMP::Point2DC& oB0,
-                                  const GMP::Point2DC& oB1)
-{
-    return Orientation(oA0, oA1, oB0) * Orientation(oA0, oA1, oB1) < 1 &&
-           Orientation(oB0, oB1, oA0) * Orientation(oB0, oB1, oA1) < 1;
-}
-
 bool ShotpegModelC::IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices)
 {
     if (poVertices == nullptr || nVertices < 3)
@@ -182,34 +169,42 @@ bool ShotpegModelC::IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Poin
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    return CountCrossings(oPoint, poVertices, 1, nVertices) % 2 == 1;
-}
-
-long ShotpegModelC::CountCrossings(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nFirst,
-                                   long nLast)
-{
-    const GMP::Point2DC oRayEnd(RAY_END_X, oPoint.GetY());
-    long nPrevious = nFirst - 1;
     long nCrossings = 0;
-    for (long n = nFirst; n <= nLast; ++n)
+    for (long n = 1; n <= nVertices; ++n)
     {
-        // A vertex on the ray is passed over, so that the edges around it count once. It
-        // is found by its turn on the ray: a segment of one point crosses nothing.
-        if (Orientation(oPoint, oRayEnd, poVertices[n]) == 0)
+        if (!CountCrossing(oPoint, poVertices[n - 1], poVertices[n], nCrossings))
         {
-            continue;
+            return false;
         }
-        if (SegmentsCross(poVertices[n], poVertices[nPrevious], oPoint, oRayEnd))
-        {
-            ++nCrossings;
-        }
-        nPrevious = n;
     }
-    return nCrossings;
+    return nCrossings % 2 == 1;
 }
 
-bool ShotpegModelC::IsRayLong(const GMP::Point2DC& oPoint)
+bool ShotpegModelC::CountCrossing(const GMP::Point2DC& oPoint, const GMP::Point2DC& oFrom, const GMP::Point2DC& oTo,
+                                  long& nCrossings)
 {
-    return std::isfinite(oPoint.GetX()) && std::isfinite(oPoint.GetY()) && RAY_END_X - oPoint.GetX() >= 1.0;
+    const double dY = oPoint.GetY();
+    if (dY < std::min(oFrom.GetY(), oTo.GetY()) || dY > std::max(oFrom.GetY(), oTo.GetY()))
+    {
+        return true;
+    }
+    // Twice the area of the triangle from the side to the point, positive where the point
+    // lies left of the side. The one value decides both the side holding the point and the
+    // crossing, so that the two never disagree.
+    const double dTurn = (oTo.GetX() - oFrom.GetX()) * (dY - oFrom.GetY()) -
+                         (oTo.GetY() - oFrom.GetY()) * (oPoint.GetX() - oFrom.GetX());
+    if (dTurn == 0.0 && oPoint.GetX() >= std::min(oFrom.GetX(), oTo.GetX()) &&
+        oPoint.GetX() <= std::max(oFrom.GetX(), oTo.GetX()))
+    {
+        return false;
+    }
+    const bool bToNorth = oTo.GetY() > dY;
+    if (bToNorth != (oFrom.GetY() > dY))
+    {
+        // The side crosses east of the point where the point lies left of a side running
+        // north, right of one running south.
+        nCrossings += (bToNorth ? dTurn > 0.0 : dTurn < 0.0) ? 1 : 0;
+    }
+    return true;
 }
 } // namespace SES

@@ -42,19 +42,17 @@ public:
     // 1 when p2 lies left of the way from p0 to p1, -1 right of it; on its line, -1 behind
     // p0, 1 beyond p1 and 0 between.
     static int Orientation(const GMP::Point2DC& oP0, const GMP::Point2DC& oP1, const GMP::Point2DC& oP2);
-    // Touching and overlapping segments cross too.
-    static bool SegmentsCross(const GMP::Point2DC& oA0, const GMP::Point2DC& oA1, const GMP::Point2DC& oB0,
-                              const GMP::Point2DC& oB1);
-    // A crossing count along a ray to the east; the ring holds nVertices + 1 points, the
-    // last the first again. Fewer than three vertices are nothing to be inside of.
+    // The even-odd count of the sides crossing the ray from the point to the east; the ring
+    // holds nVertices + 1 points, the last the first again. A point on a side is outside,
+    // as on a circle's rim or a rectangle's side. Fewer than three vertices are nothing to
+    // be inside of.
     static bool IsInsidePolygon(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nVertices);
-    // The crossings of that ray by the sides met from vertex nFirst to nLast, the side into
-    // nFirst starting at nFirst - 1 (which must not lie on the ray unless it is vertex 0).
-    static long CountCrossings(const GMP::Point2DC& oPoint, const GMP::Point2DC* poVertices, long nFirst, long nLast);
-    // Where the ray starts at least 1 m west of its end, a vertex lies on the ray's line
-    // exactly when it has the point's north coordinate, and sides wholly north or south
-    // of the point cross nothing.
-    static bool IsRayLong(const GMP::Point2DC& oPoint);
+    // Adds the side from oFrom to oTo to nCrossings when it crosses that ray; false when the
+    // point lies on the side. A vertex on the point's row counts with the sides north of
+    // it: once where the ring passes through the ray there, twice or never where it only
+    // touches it.
+    static bool CountCrossing(const GMP::Point2DC& oPoint, const GMP::Point2DC& oFrom, const GMP::Point2DC& oTo,
+                              long& nCrossings);
 
     // The stake-out's zones list made anew (with bForce, or once zones are switched off,
     // the old one goes first); true while there is nothing to load or the load succeeded.

@@ -28,7 +28,7 @@ public:
     bool IsAtFirst() const override { return m_nRow == 0; }
     bool IsAtLast() const override { return m_nRow + 1 >= m_vecLists.size(); }
     bool IsEmpty() const override { return m_vecLists.empty(); }
-    unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vecLists.size()); }
+    unsigned short GetItemCount() const override { return CountOf(m_vecLists.size()); }
     // The first group of that name; false, and no move, when there is none.
     bool Search(const StringC& strName, bool bFlag);
     bool SearchName(const StringC& strName, bool bFlag) override { return Search(strName, bFlag); }

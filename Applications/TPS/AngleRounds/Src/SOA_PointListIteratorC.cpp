@@ -116,7 +116,7 @@ bool PointListIteratorC::IsEmpty() const { return GetCount() == 0; }
 
 unsigned short PointListIteratorC::GetCount() const
 {
-    return m_pModel == nullptr ? 0 : static_cast<unsigned short>(m_pModel->GetPoints().size());
+    return m_pModel == nullptr ? 0 : CountOf(m_pModel->GetPoints().size());
 }
 
 bool PointListIteratorC::IsAtBegin() const { return IsEmpty() || m_pModel->GetCurrentIndex() == 0; }

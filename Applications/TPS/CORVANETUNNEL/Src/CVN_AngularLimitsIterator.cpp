@@ -25,7 +25,7 @@ bool AngularLimitsIteratorC::IsEmpty() const
 unsigned short AngularLimitsIteratorC::GetItemCount() const
 {
     const AngularLimitsModelC* poModel = Model();
-    return poModel == nullptr ? 0 : static_cast<unsigned short>(poModel->GetSectors().size());
+    return poModel == nullptr ? 0 : CountOf(poModel->GetSectors().size());
 }
 
 bool AngularLimitsIteratorC::IsAtFirst() const

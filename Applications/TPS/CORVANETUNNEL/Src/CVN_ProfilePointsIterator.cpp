@@ -79,7 +79,7 @@ const StringC& ProfilePointsIteratorC::GetElementStr() const
 unsigned short ProfilePointsIteratorC::GetItemCount() const
 {
     const auto spProfile = SelectedProfile();
-    return spProfile ? static_cast<unsigned short>(spProfile->GetPointCount()) : 0;
+    return spProfile ? CountOf(spProfile->GetPointCount()) : 0;
 }
 
 bool ProfilePointsIteratorC::DeleteSelected()

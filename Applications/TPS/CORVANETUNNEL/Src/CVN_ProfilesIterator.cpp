@@ -109,7 +109,7 @@ const StringC& ProfilesIteratorC::GetDateTimeStr() const
 unsigned short ProfilesIteratorC::GetItemCount() const
 {
     const auto spProfiles = ActiveProfiles();
-    return spProfiles ? static_cast<unsigned short>(spProfiles->GetProfileCount()) : 0;
+    return spProfiles ? CountOf(spProfiles->GetProfileCount()) : 0;
 }
 
 bool ProfilesIteratorC::DeleteSelected()

@@ -1,6 +1,7 @@
 #pragma once
 #include "CVN_ShotDiagramPoint.h"
 #include "GMP/RefCountPtrC.h"
+#include "GUI/ListIteratorC.h"
 #include "OBS/SubjectC.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ public:
     virtual bool IsFirst() const { return m_unCurrent == 0; }
     virtual bool IsLast() const { return m_unCurrent + 1 == m_vecPoints.size(); }
     // A 16-bit count, as the tables and the map take it.
-    virtual unsigned short GetCount() const { return static_cast<unsigned short>(m_vecPoints.size()); }
+    virtual unsigned short GetCount() const { return GUI::ListIteratorC::CountOf(m_vecPoints.size()); }
     virtual bool IsEmpty() const { return m_vecPoints.empty(); }
 
 private:

@@ -39,7 +39,7 @@ public:
     bool SearchDateTime(const StringC& strText, bool bFlag) override;
     const StringC& GetElementStr() const override;
     const StringC& GetDateTimeStr() const override;
-    unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vecRows.size()); }
+    unsigned short GetItemCount() const override { return CountOf(m_vecRows.size()); }
     GUI::ListIteratorC* Clone() const override { return new FeatureListIteratorC(*this); }
 
     // The feature of the current row; a null reference for an empty list.

@@ -32,7 +32,7 @@ public:
     bool IsAtFirst() const override { return m_nRow == 0; }
     // Also true for an empty list.
     bool IsAtLast() const override { return m_nRow + 1 >= m_vecPoints.size(); }
-    unsigned short GetItemCount() const override { return static_cast<unsigned short>(m_vecPoints.size()); }
+    unsigned short GetItemCount() const override { return CountOf(m_vecPoints.size()); }
     // A copy at the same row.
     ListIteratorC* Clone() const override { return new PointListIteratorC(*this); }
     // The current row's point id and, as its key, its unique number in the job (empty for

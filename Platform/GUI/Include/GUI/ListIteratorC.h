@@ -2,6 +2,10 @@
 #include "API/BaseC.h"
 #include "Common/StringC.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
 namespace GUI
 {
 // The cursor through which the framework's list controls and tables walk the rows of an
@@ -33,6 +37,7 @@ public:
     virtual const StringC& GetDateTimeStr() const;
     // The text of the current row, as lists show it.
     const StringC& GetCurrentText() const { return GetElementStr(); }
+    // The list controls count rows in 16 bits: a longer list answers CountOf its rows.
     virtual unsigned short GetItemCount() const { return 0; }
     // A new iterator over the same list at the same row, or null when the list has none.
     virtual ListIteratorC* Clone() const { return nullptr; }
@@ -49,6 +54,13 @@ public:
     // slots of the derived iterators stay where the add-ons call them.)
     bool IsNoneEntry() const { return m_bOnNoneEntry; }
     void SetOnNoneEntry(bool bOnNoneEntry) { m_bOnNoneEntry = bOnNoneEntry; }
+
+    // A number of rows as the count answers it: a list too long for 16 bits has the largest
+    // count, never one wrapped round to a few rows or to none.
+    static unsigned short CountOf(size_t nRows)
+    {
+        return static_cast<unsigned short>(std::min<size_t>(nRows, std::numeric_limits<unsigned short>::max()));
+    }
 
 private:
     static constexpr unsigned long CLASS_ID = 0x4C49; // "LI"

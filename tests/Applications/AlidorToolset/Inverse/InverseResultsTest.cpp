@@ -8,6 +8,7 @@
 #include "CVE_COG_LastInverseModel.h"
 #include "CVE_COG_PointResultAccessor.h"
 #include "CVE_COG_PointResultIterator.h"
+#include "ODM/DbTransactionC.h"
 #include "ODM/DbVariantC.h"
 
 #include <algorithm>
@@ -172,6 +173,45 @@ TEST_F(InverseResultsTest, TheIteratorSearchesByFromPointAndStepsBackOnRemoval)
     EXPECT_TRUE(oIterator.DeleteSelected());
     EXPECT_TRUE(oIterator.IsEmpty() && oIterator.IsAtFirst() && oIterator.IsAtLast());
     EXPECT_FALSE(oIterator.SearchName(StringC(L"A"), true));
+    poList->Release();
+}
+
+// The list controls count rows in 16 bits; a job may hold more stored inverses than that.
+// The count then answers the most it can, never a wrapped number or none, and the rows are
+// walked to the last.
+TEST_F(InverseResultsTest, MoreStoredInversesThanSixteenBitsCountAreAllWalked)
+{
+    ASSERT_TRUE(StoreInverse({L"A", 3, 0.0, 0.0, 1.0}, {L"B", 3, 3.0, 4.0, 2.0}));
+    const ODM::DbGenericResultC oFirst = Results().front();
+    ODM::DbGenericResultC oFields = ODM::DbGenericResultC::Create(nullptr);
+    oFields.CopyFieldsFrom(oFirst);
+    // Copies of the first result, as the job's own calls make them.
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1);
+        for (int n = 1; n < 70000; ++n)
+        {
+            m_poDb->CreateLink(m_oModel.m_refAppl, m_oModel.m_refTpTo, "PointTo", oFirst.GetTimeStamp())
+                .CopyFieldsFrom(oFields);
+        }
+        oTransaction.Commit();
+    }
+    auto* poList = new LastInverseModelC();
+    poList->AddRef();
+    CVE_COG::PointResultIteratorC oIterator(poList);
+    ASSERT_EQ(70000u, poList->GetRows().size());
+    EXPECT_EQ(65535, oIterator.GetItemCount());
+    EXPECT_FALSE(oIterator.IsEmpty());
+    EXPECT_TRUE(oIterator.HasItems());
+    size_t nWalked = 1;
+    while (oIterator.Next())
+    {
+        ++nWalked;
+    }
+    EXPECT_EQ(70000u, nWalked);
+    EXPECT_TRUE(oIterator.IsAtLast());
+    EXPECT_EQ(StringC(L"A"), oIterator.GetElementStr());
+    EXPECT_EQ(StringC(L"B"), poList->GetRows().back().strPointTo);
     poList->Release();
 }
 

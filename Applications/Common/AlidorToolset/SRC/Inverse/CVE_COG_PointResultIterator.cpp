@@ -141,7 +141,7 @@ const StringC& PointResultIteratorC::GetDateTimeStr() const
 unsigned short PointResultIteratorC::GetItemCount() const
 {
     const LastInverseModelC* poList = List();
-    return poList != nullptr ? static_cast<unsigned short>(poList->GetRows().size()) : 0;
+    return poList != nullptr ? CountOf(poList->GetRows().size()) : 0;
 }
 
 GUI::ListIteratorC* PointResultIteratorC::Clone() const
@@ -162,6 +162,7 @@ bool PointResultIteratorC::DeleteSelected()
 
 bool PointResultIteratorC::IsEmpty() const
 {
-    return GetItemCount() == 0;
+    const LastInverseModelC* poList = List();
+    return poList == nullptr || !poList->HasRows();
 }
 } // namespace CVE_COG
