@@ -4,6 +4,7 @@
 #include "ABL/IdGeneratorC.h"
 #include "ABL/MessageC.h"
 #include "ABL/PointIdModelC.h"
+#include "ABL/PointImportCommand.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -120,6 +121,12 @@ bool DMPointNewControllerC::StorePoint()
     oPoint.m_nCoordSystemKind = 3;
     if (GUI::ComboLineCtrlC* poCode = Line(LINE_Code))
         oPoint.m_strCode = poCode->GetStringInputCtrl()->GetString();
+    // A point far beyond any survey would collapse the maps and every length drawn from it.
+    if (const std::string strRange = CheckPointRange(oPoint); !strRange.empty())
+    {
+        GUI::AppC::ShowMessage(StringC::FromUtf8(strRange));
+        return false;
+    }
     try
     {
         if (!poJob->FindPoint(m_strStoringId).IsNull())

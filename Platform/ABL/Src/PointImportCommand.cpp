@@ -108,20 +108,6 @@ std::string CheckText(const std::string& strField, const StringC& strText, const
     return std::string();
 }
 
-// What is wrong with the point's position, empty when nothing is.
-std::string CheckRange(const ODM::DbPointS& oPoint)
-{
-    if (std::fabs(oPoint.m_dEast) > UTL::MAX_SURVEY_COORDINATE || std::fabs(oPoint.m_dNorth) > UTL::MAX_SURVEY_COORDINATE)
-    {
-        return "the easting and the northing must lie within " + Metres(UTL::MAX_SURVEY_COORDINATE) + " of zero";
-    }
-    if (oPoint.m_nDimension == 3 && std::fabs(oPoint.m_dHeight) > UTL::MAX_SURVEY_HEIGHT)
-    {
-        return "the height must lie within " + Metres(UTL::MAX_SURVEY_HEIGHT) + " of zero";
-    }
-    return std::string();
-}
-
 // The point of a line; what is wrong with it in strError otherwise.
 std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& strError)
 {
@@ -170,7 +156,7 @@ std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& 
     }
     if (strError.empty())
     {
-        strError = CheckRange(oPoint);
+        strError = CheckPointRange(oPoint);
     }
     if (!strError.empty())
     {
@@ -274,6 +260,19 @@ void AddToJob(ODM::DbConnectionC& oConnection, const ImportArgsS& oArgs, const S
                 oArgs.strJob.c_str());
 }
 } // namespace
+
+std::string CheckPointRange(const ODM::DbPointS& oPoint)
+{
+    if (std::fabs(oPoint.m_dEast) > UTL::MAX_SURVEY_COORDINATE || std::fabs(oPoint.m_dNorth) > UTL::MAX_SURVEY_COORDINATE)
+    {
+        return "the easting and the northing must lie within " + Metres(UTL::MAX_SURVEY_COORDINATE) + " of zero";
+    }
+    if (oPoint.m_nDimension == 3 && std::fabs(oPoint.m_dHeight) > UTL::MAX_SURVEY_HEIGHT)
+    {
+        return "the height must lie within " + Metres(UTL::MAX_SURVEY_HEIGHT) + " of zero";
+    }
+    return std::string();
+}
 
 int RunPointImportCommand(int argc, char** argv)
 {

@@ -105,6 +105,28 @@ TEST_F(ConverterCfgTest, AUnitPageShowsAndStoresItsFormatsUnit)
     EXPECT_EQ(CNV::UD_Meter, Cfg().m_oDxfCfg.m_nUnit);
 }
 
+// On a fresh data folder the page shows the unit an import would use, in the order the
+// framework runs a settings page (its lines drawn, then bound to the model when the
+// controller is activated), and F1 without a change keeps the design in metres.
+TEST_F(ConverterCfgTest, AFreshFolderShowsAndKeepsTheMetreForEachFormat)
+{
+    for (const short nType : {Config::IT_Genio, Config::IT_Dxf, Config::IT_Carlson})
+    {
+        Cfg().SetImporterType(nType);
+        CVI::ConverterCfgControllerC oController(&Cfg());
+        oController.Setup();
+        auto* poPage = dynamic_cast<CVI::UnitCfgDialogC*>(oController.GetPage());
+        ASSERT_NE(nullptr, poPage) << nType;
+        oController.GetTabbedDialog()->UpdateCtrls();
+        oController.OnControllerActivated();
+        EXPECT_EQ("Metre", poPage->GetUnitLine()->GetShownText().ToUtf8()) << nType;
+        oController.OnF1Pressed();
+        EXPECT_EQ(nType, Cfg().GetImporterType());
+        m_poModel->ResetForParse();
+        EXPECT_EQ(CNV::UD_Meter, m_poModel->GetJobProperties().GetLinearUnit()) << nType;
+    }
+}
+
 TEST_F(ConverterCfgTest, TheDxfPrefixMayBeEmptyAndHasElevenCharactersAtMost)
 {
     CVI::DxfCfgDialogC oPage(&Cfg());
@@ -134,8 +156,7 @@ TEST_F(ConverterCfgTest, FOneKeepsTheChoiceInTheModelOnly)
     oController.Setup();
     auto* poPage = dynamic_cast<CVI::DxfCfgDialogC*>(oController.GetPage());
     ASSERT_NE(nullptr, poPage);
-    // The page's lines share their ids with the model's items; showing the page leaves
-    // them the page's values.
+    // Showing the page leaves its lines the page's values.
     ASSERT_TRUE(oController.GetTabbedDialog()->SetActivePage(0));
     oController.OnActivePageChanged(0, -1);
     oController.GetTabbedDialog()->UpdateCtrls();

@@ -198,7 +198,7 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
 
     // The job read as another program reads it: the three points, 11 without a height.
     EXPECT_EQ((std::vector<std::string>{"10 2010.0 3010.0 100.5", "11 2011.0 3011.0 -", "12 2012.0 3012.0 -",
-                                        "13 2025.0 3000.0 101.25", "20 1975.0 3000.0 97.5", "21 2040.0 2980.0 100.4"}),
+                                        "13 2025.0 3000.0 125.0", "20 1975.0 3000.0 97.5", "21 2040.0 2980.0 100.4"}),
               Rows("SELECT name, east, north, height FROM points WHERE name IN ('10', '11', '12', '13', '20', '21') "
                    "ORDER BY name"))
         << "the arc's mid point at the mean height of its ends";

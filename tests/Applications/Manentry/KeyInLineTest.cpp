@@ -10,6 +10,7 @@
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/UndefinedValue.h"
+#include "GUI/ConfigC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 
@@ -76,8 +77,8 @@ TEST_F(KeyInLineTest, TwoPointsStoreOneLineFeatureAndF4OffersTheNextId)
 }
 
 // From A (height 10) east (100 gon) over 25 m: the end point at the height the zenith
-// angle (typed as its grade) or the height difference gives; a level line both ways; a
-// start without height ends without.
+// angle (typed in the configured angle unit) or the height difference gives; a level line
+// both ways; a start without height ends without.
 TEST_F(KeyInLineTest, ALineByDirectionStoresItsEndPointAndRunsToIt)
 {
     Point(L"N", 100.0, 0.0, GMP::UNDEFINED_DOUBLE);
@@ -88,23 +89,32 @@ TEST_F(KeyInLineTest, ALineByDirectionStoresItsEndPointAndRunsToIt)
         const wchar_t* pszStart;
         const wchar_t* pszVertical;
         double dEndHeight;
+        GUI::ConfigC::AngleUnitE eUnit = GUI::ConfigC::AU_Gon;
     } aoCases[] = {
-        {"zenith angle 90 degrees", DDN::LM_AzimuthZenith, L"A", L"0", 10.0},
+        {"a level zenith angle of 100 gon", DDN::LM_AzimuthZenith, L"A", L"100", 10.0},
         {"height difference 0: the same level line", DDN::LM_AzimuthDHeight, L"A", L"0", 10.0},
-        {"a zenith angle of 45 degrees rises by the distance", DDN::LM_AzimuthZenith, L"A", L"100", 35.0},
+        {"a zenith angle of 50 gon rises by the distance", DDN::LM_AzimuthZenith, L"A", L"50", 35.0},
+        {"a zenith angle of 135 degrees falls by the distance", DDN::LM_AzimuthZenith, L"A", L"135", -15.0,
+         GUI::ConfigC::AU_DecimalDegrees},
         {"a fall", DDN::LM_AzimuthDHeight, L"A", L"-2.5", 7.5},
         {"a start without height", DDN::LM_AzimuthDHeight, L"N", L"2.5", GMP::UNDEFINED_DOUBLE},
     };
     for (const auto& oCase : aoCases)
     {
         SCOPED_TRACE(oCase.pszName);
+        GUI::ConfigC::Instance()->SetAngleUnit(oCase.eUnit);
         ASSERT_NE(nullptr, Open(ENTRY, oCase.lMethod));
         Page* poPage = InputPage(ENTRY);
         Type(poPage, Page::LINE_Start, oCase.pszStart);
-        Type(poPage, Page::LINE_Azimuth, L"100");
+        const bool bGon = oCase.eUnit == GUI::ConfigC::AU_Gon;
+        Type(poPage, Page::LINE_Azimuth, bGon ? L"100" : L"90");
         Type(poPage, Page::LINE_Distance, L"25");
         Type(poPage, oCase.lMethod == DDN::LM_AzimuthZenith ? Page::LINE_Zenith : Page::LINE_HeightDifference,
              oCase.pszVertical);
+        if (oCase.lMethod == DDN::LM_AzimuthZenith)
+            EXPECT_EQ(std::wstring(oCase.pszVertical) + L".0000 " + (bGon ? L"gon" : L"\u00b0"),
+                      Shown(poPage, Page::LINE_Zenith))
+                << "the zenith angle shows its unit";
         const std::wstring strEnd = Shown(poPage, Page::LINE_EndPointId);
         const std::wstring strLine = Shown(poPage, Page::LINE_LineId);
         const size_t nPoints = PointCount();
@@ -121,6 +131,7 @@ TEST_F(KeyInLineTest, ALineByDirectionStoresItsEndPointAndRunsToIt)
         const GMP::LineC oLine = StoredLine(strLine.c_str());
         EXPECT_NEAR(oEnd.m_dEast, oLine.GetToPoint().GetX(), 1e-9) << "the line runs to the stored point";
         EXPECT_EQ(m_poDb->FindPoint(StringC(strEnd)).GetId(), Data().m_oRefLastEndPoint.GetId());
+        GUI::ConfigC::Instance()->SetAngleUnit(GUI::ConfigC::AU_Gon);
     }
     EXPECT_TRUE(m_vlBoxes.empty());
     EXPECT_EQ(0u, UTL::GetAssertionCount());

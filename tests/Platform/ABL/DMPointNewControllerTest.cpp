@@ -1,6 +1,7 @@
 // The framework's point entry: a point stored with the id its id model offers, the next
 // free id offered after it, a taken id refused with message 65, a point without id or
-// place refused on the information line, and a store the job refuses.
+// place or beyond the range the point import takes refused on the information line, and a
+// store the job refuses.
 #include "ABL/DMPointNewControllerC.h"
 #include "ABL/DMPointNewModelC.h"
 #include "ABL/PointIdModelC.h"
@@ -130,10 +131,16 @@ TEST_F(DMPointNewTest, WhatCannotBeStoredIsRefusedAndTheEntryStays)
         const wchar_t* pszEast;
         unsigned long ulInfo;
         bool bBox;
+        const wchar_t* pszHeight = L"";
+        const char* pszRange = nullptr;
     } aoCases[] = {
         {"no id", L"", L"1", 10093, false},
         {"no place", L"B1", L"", 10094, false},
         {"a taken id", L"A2", L"1", 0, true},
+        // Refused as the point import refuses them.
+        {"a height beyond 10^5", L"B1", L"1", 0, false, L"100001", "the height must lie within 100000 m of zero"},
+        {"an easting of 10^12", L"B1", L"1000000000000", 0, false, L"", "the easting and the northing must lie within 100000000 m of zero"},
+        {"an easting just beyond 10^8", L"B1", L"-100000000.001", 0, false, L"", "the easting and the northing must lie within 100000000 m of zero"},
     };
     for (const auto& oCase : aoCases)
     {
@@ -146,11 +153,16 @@ TEST_F(DMPointNewTest, WhatCannotBeStoredIsRefusedAndTheEntryStays)
         else
             Type(Entry::LINE_East, oCase.pszEast);
         Type(Entry::LINE_North, L"2");
+        if (*oCase.pszHeight == 0)
+            m_poEntry->Line(Entry::LINE_Height)->GetDistanceInputCtrl()->SetEmpty();
+        else
+            Type(Entry::LINE_Height, oCase.pszHeight);
         const unsigned long ulPoints = m_oJob.GetPointCount();
         PressF1();
         EXPECT_EQ(0, m_lClosedWith);
         EXPECT_EQ(ulPoints, m_oJob.GetPointCount());
-        EXPECT_EQ(oCase.ulInfo == 0 ? std::string() : StringC(0, oCase.ulInfo).ToUtf8(), GUI::GetInfoMessage().ToUtf8());
+        const std::string strInfo = oCase.ulInfo == 0 ? std::string() : StringC(0, oCase.ulInfo).ToUtf8();
+        EXPECT_EQ(oCase.pszRange != nullptr ? std::string(oCase.pszRange) : strInfo, GUI::GetInfoMessage().ToUtf8());
         // Message 65 names the id.
         EXPECT_EQ(oCase.bBox ? std::vector<std::string>{StringC::InsertArguments(StringC(0, 65), {StringC(L"A2")}).ToUtf8()}
                              : std::vector<std::string>{},

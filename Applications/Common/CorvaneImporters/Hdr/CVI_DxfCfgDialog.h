@@ -15,7 +15,7 @@ class DxfCfgDialogC : public UnitCfgDialogC
 {
 public:
     static constexpr unsigned long TOK_TITLE = 51;
-    static constexpr long CTRL_LinePrefix = 2;
+    static constexpr long CTRL_LinePrefix = CTRL_Unit + 1;
 
     explicit DxfCfgDialogC(ImporterConfigModelC* poModel) : UnitCfgDialogC(poModel, TOK_TITLE) {}
     ~DxfCfgDialogC() override;

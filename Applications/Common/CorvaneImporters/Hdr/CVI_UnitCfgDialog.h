@@ -11,7 +11,10 @@ class UnitLinearComboLineCtrlC;
 class UnitCfgDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
 {
 public:
-    static constexpr long CTRL_Unit = 1;
+    // The page's line ids stay clear of the configuration model's items: the settings
+    // controller shows an item in the line of its id, and would show the importer type
+    // as the unit.
+    static constexpr long CTRL_Unit = 101;
 
     UnitCfgDialogC(ImporterConfigModelC* poModel, unsigned long ulTitleToken);
     ~UnitCfgDialogC() override;

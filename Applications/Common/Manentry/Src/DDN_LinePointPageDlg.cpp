@@ -9,6 +9,7 @@
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ConfigC.h"
+#include "GUI/EditAngleCtrlC.h"
 #include "STO_ManageReferenceNewEditModel.h"
 #include "UTL/Report.h"
 
@@ -34,7 +35,7 @@ GUI::ComboLineNumberInputC* Number(const GUI::ComboLineCtrlC* poLine)
         return poInput;
     if (GUI::ComboLineNumberInputC* poInput = poLine->GetAngleAzInputCtrl())
         return poInput;
-    return poLine->GetGradeInputCtrl();
+    return poLine->GetAngleInputCtrl();
 }
 } // namespace
 
@@ -56,8 +57,12 @@ LinePointPageDlg::LinePointPageDlg(DMDataNewModelC* poModel, STO::ManageReferenc
     const bool bAzimuth = GUI::ConfigC::Instance()->GetDirectionFormat() == DF_Azimuth;
     AddNumberLine(LINE_Azimuth, Kind::IC_AngleAz, 0, bAzimuth ? TOK_AzimuthGon : TOK_Azimuth);
     AddNumberLine(LINE_Distance, Kind::IC_Distance, 0, TOK_Distance)->GetDistanceInputCtrl()->SetRange(0.001, 50000.0);
+    // The zenith angle is read in the configured angle unit, not as a grade: a level line
+    // typed as 100 gon must not fall by its length.
     if (lMethod == LM_AzimuthZenith)
-        AddNumberLine(LINE_Zenith, Kind::IC_GradeB, 0, TOK_Zenith);
+        AddNumberLine(LINE_Zenith, Kind::IC_Angle, 0, TOK_Zenith)
+            ->GetAngleInputCtrl()
+            ->SetUnitText(GUI::EditAngleCtrlC::UnitText());
     else
         AddNumberLine(LINE_HeightDifference, Kind::IC_Distance, 0, TOK_HeightDifference)
             ->GetDistanceInputCtrl()

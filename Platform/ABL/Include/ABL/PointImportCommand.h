@@ -1,6 +1,11 @@
 #pragma once
 #include <string>
 
+namespace ODM
+{
+struct DbPointS;
+}
+
 namespace ABL
 {
 // The import of a point file into a new measuring job, without an application:
@@ -17,4 +22,8 @@ int RunPointImportCommand(int argc, char** argv);
 // Whether the converter can use a system of that definition; says why not on standard
 // error. The job imports check their --coordsys with it before they make a job.
 bool CheckCoordSystem(const std::string& strDefinition);
+// What keeps the point's position from a job, empty when nothing does: the easting and
+// northing beyond the survey range, or a height beyond its range. Every way a point comes
+// into a job by hand or by file refuses the same, with these words.
+std::string CheckPointRange(const ODM::DbPointS& oPoint);
 } // namespace ABL

@@ -11,5 +11,8 @@ public:
     // default of the settings) and, with bUnit, the unit's sign or name behind it. Empty
     // for the undefined marker.
     static StringC Value2String(double dRadians, short nDecimals, bool bUnit);
+    // The settings' angle unit as it stands behind a number ("gon", "\u00b0", "mil"); empty
+    // for degrees, minutes and seconds, which carry their own signs.
+    static StringC UnitText();
 };
 } // namespace GUI
