@@ -23,7 +23,6 @@ namespace FFX::TPS
 {
 namespace
 {
-constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Info;
 constexpr int nAUTOMATION_Positioning = 5;
 constexpr int nAUTOMATION_Searching = 6;
 // The machine system's own reflector: a 360-degree prism of its kind.
