@@ -103,7 +103,7 @@ void BM_PredictionGap(benchmark::State& oState)
     for (auto _ : oState)
     {
         const auto oStart = ClockT::now();
-        // The series goes on as it began: each value one step ahead of its own time.
+        // The series goes on as the first twenty values laid it out.
         const double dNext = 40.0 + 0.3 * (dTime - 20000.0) / dSTEP;
         dTime += dSTEP;
         oPrediction.AddValue(dNext, dTime);
