@@ -1,6 +1,10 @@
-# Warnings on for everything of ours; the build stays free of them.
+# Warnings on for everything of ours; the build stays free of them. FIELD_WERROR (CI builds
+# with it) makes a warning in our own sources fail the build. The headers of other projects
+# come from imported targets or the compiler's own folders, both system headers, whose
+# warnings the compiler keeps to itself: they cannot fail it.
+option(FIELD_WERROR "a warning in the project's own sources fails the build" OFF)
 function(field_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter $<$<BOOL:${FIELD_WERROR}>:-Werror>)
 endfunction()
 
 # Libraries must really unload when the host closes them, so that their unload handlers

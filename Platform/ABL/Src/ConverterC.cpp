@@ -167,7 +167,8 @@ void ConverterC::Convert(const SensorData::PositionC& oPosition, SensorData::Pos
     oGrid = SensorData::PositionC(adGrid[0], adGrid[1], oPosition.GetDimension() >= 3 ? adGrid[2] : GMP::UNDEFINED_DOUBLE,
                                   oPosition.GetDimension(), SensorData::PositionC::CK_Grid);
     oGrid.SetGeodeticDatum(SensorData::PositionC::GD_Local);
-    oGrid.SetHeightKind(oPosition.GetDimension() >= 3 ? GetHeightKind() : SensorData::PositionC::HK_None);
+    oGrid.SetHeightKind(oPosition.GetDimension() >= 3 ? GetHeightKind()
+                                                    : static_cast<short>(SensorData::PositionC::HK_None));
 }
 
 void ConverterC::ComputeOrthometricHeight(SensorData::PositionC& oPosition) const

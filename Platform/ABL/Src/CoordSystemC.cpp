@@ -128,7 +128,7 @@ void CoordSystemC::ChooseOperation(PJ* poSource, PJ* poTarget)
             break;
         }
         m_poOperation = proj_normalize_for_visualization(m_poContext, poOperation.get());
-        lError = m_poOperation != nullptr ? 0 : ConverterC::ERR_Definition;
+        lError = m_poOperation != nullptr ? 0 : static_cast<long>(ConverterC::ERR_Definition);
         break;
     }
     proj_list_destroy(poList);

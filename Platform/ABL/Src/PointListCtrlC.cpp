@@ -23,8 +23,8 @@ StringC NumberText(long lValue)
 }
 } // namespace
 
-PointListCtrlC::PointListCtrlC(ODM::DbDatabaseC* poJob, DMSettingsC* poSettings, long lId)
-    : GUI::ListMultiColCtrlC(lId), m_poJob(poJob), m_poSettings(poSettings),
+PointListCtrlC::PointListCtrlC(ODM::DbDatabaseC* poJob, DMSettingsC*, long lId)
+    : GUI::ListMultiColCtrlC(lId), m_poJob(poJob),
       m_upIterator(std::make_unique<PointListIteratorC>(std::vector<ODM::DbObjectC>()))
 {
 }

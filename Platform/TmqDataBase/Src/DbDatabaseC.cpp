@@ -587,10 +587,6 @@ void BindPoint(DbStatementC& oStatement, const DbPointS& oPoint, double dCreated
     oStatement.BindReal(11, dCreated).BindReal(12, dModified);
     oStatement.BindText(13, oPoint.m_strCode.ToUtf8()).BindText(14, oPoint.m_strAnnotation.ToUtf8());
 }
-
-const char* const s_pszPointColumns =
-    "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class, created, "
-    "modified, code, annotation";
 } // namespace
 
 DbObjectC DbDatabaseC::StorePoint(const DbPointS& oPoint)

@@ -103,7 +103,10 @@ void BM_PredictionGap(benchmark::State& oState)
     for (auto _ : oState)
     {
         const auto oStart = ClockT::now();
-        oPrediction.AddValue(40.0 + 0.3 * (dTime - 20000.0) / dSTEP, dTime += dSTEP);
+        // The series goes on as the first twenty values laid it out.
+        const double dNext = 40.0 + 0.3 * (dTime - 20000.0) / dSTEP;
+        dTime += dSTEP;
+        oPrediction.AddValue(dNext, dTime);
         oPrediction.Predict(dTime + 2.0 * dSTEP, 3, dValue);
         dSeconds += std::chrono::duration<double>(ClockT::now() - oStart).count();
         benchmark::DoNotOptimize(dValue);

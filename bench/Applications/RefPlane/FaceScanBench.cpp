@@ -31,7 +31,6 @@
 namespace
 {
 constexpr double SHOT_US = 100000.0;
-constexpr double EYE = 101.5;
 constexpr double HALF = 1.55;
 constexpr double SPACING = 0.1;
 

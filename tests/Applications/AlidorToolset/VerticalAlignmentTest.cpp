@@ -395,7 +395,7 @@ TEST_F(VerticalAlignmentTest, EqualGradesMakeNoCurve)
 {
     OpenProfile();
     SetStart(50.0, L"100");
-    for (const auto [nType, lMessage] : {std::pair{CURVE, 6173L}, std::pair{PARABOLA, 6178L}})
+    for (const auto& [nType, lMessage] : {std::pair{CURVE, 6173L}, std::pair{PARABOLA, 6178L}})
     {
         NewElement(nType, 3);
         Type(100.0);

@@ -383,7 +383,7 @@ TEST_F(TeachInTest, F5EndsTheTeachInByTheMeasuringMethod)
         SOA::MeasInfoS oMeas;
         oMeas.m_ulUniqueId = oStored.GetId();
         oMeas.m_bMeasured = oCase.bComplete;
-        oMeas.m_ulCompletionStatus = oCase.bComplete ? 0 : SOA::MCS_FaceTwoMissing;
+        oMeas.m_ulCompletionStatus = oCase.bComplete ? 0UL : static_cast<unsigned long>(SOA::MCS_FaceTwoMissing);
         oTarget.m_vecMeasurements.push_back(oMeas);
         m_poSetsModel->AppendTarget(oTarget);
         ASSERT_TRUE(m_poSetsModel->AddSet()) << "the teach-in set";

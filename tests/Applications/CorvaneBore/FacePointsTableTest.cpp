@@ -129,7 +129,7 @@ TEST_F(FacePointsTableTest, TheColumnSetIsKeptWithContAndReadInItsVersionOnly)
 {
     ConfigSetArchiveC::SetSettingsFolder(m_oDir.string());
     Add("10", KRT::ValueC(1.5), KRT::ValueC(2.0), true, 71);
-    const auto Leave = [this](long lExitCode) {
+    const auto Leave = [](long lExitCode) {
         auto* poController = new CVN::StakeFaceAutoPointsTableCtrlC();
         auto* poApplication = new GUI::ApplicationC();
         EXPECT_TRUE(poApplication->AddController(2000, poController, true));

@@ -13,8 +13,6 @@ using namespace TunnelMeasTest;
 
 namespace
 {
-constexpr long EXIT_Failed = 2;
-
 class OrientationCheckTest : public TunnelMeasFixture
 {
 protected:

@@ -21,7 +21,7 @@ struct PointS
     double dOffset = 0.0;
     double dHeight = 0.0;
     double dCLineHeight = 100.0;
-    std::optional<double> oDelta;
+    std::optional<double> oDelta = std::nullopt;
     bool bPointRecord = true;
     bool bRemoved = false;
     double dTime = 46000.0;

@@ -518,10 +518,11 @@ TEST_F(ScanRunTest, ATrackingDistanceStopsOnceThePositioningEndsWhileALimitPoint
     TPI::MeasConfigC oConfig;
     oConfig.SetEDMMode(TPI::MeasDataC::EM_Tracking);
     oConfig.Activate();
+    const unsigned long ulWaitBackPoint = SMC::SCAN_WaitBackPoint;
     for (const bool bAwaited : {false, true})
     {
         SCOPED_TRACE(bAwaited);
-        Scan().SetState(bAwaited ? SMC::SCAN_WaitBackPoint : 0, bAwaited ? 0 : SMC::SCAN_WaitBackPoint);
+        Scan().SetState(bAwaited ? ulWaitBackPoint : 0, bAwaited ? 0 : ulWaitBackPoint);
         ASSERT_TRUE(oScan.StartDist());
         ASSERT_EQ(TBL::MeasurementC::MS_Running, oScan.GetState());
         oScan.OnMeasurementEvent(TBL::MeasurementC::MEV_Positioned, 0);

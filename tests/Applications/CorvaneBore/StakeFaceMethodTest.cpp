@@ -108,7 +108,9 @@ TEST_F(StakeFaceMethodTest, TheStationChainageIsItsFootOnTheAxis)
         const KRT::ChainageC oStation = Model().GetChainage(338);
         EXPECT_EQ(oCase.dChainage >= 0.0, oStation.IsValid());
         if (oCase.dChainage >= 0.0)
+        {
             EXPECT_NEAR(oCase.dChainage, oStation.GetDbl(), 1e-9);
+        }
     }
 }
 

@@ -42,7 +42,9 @@ TEST(StakeDataTest, ANewObjectHoldsEveryItemAtItsDefault)
         ASSERT_TRUE(oData.GetDouble(oCase.nId, oValue)) << oCase.nId;
         EXPECT_EQ(oCase.oDefault.has_value(), oValue.IsValid()) << oCase.nId;
         if (oCase.oDefault)
+        {
             EXPECT_EQ(*oCase.oDefault, oValue.GetDbl()) << oCase.nId;
+        }
     }
     KRT::ValueC oTolerance;
     ASSERT_TRUE(oData.GetDouble(360, oTolerance));

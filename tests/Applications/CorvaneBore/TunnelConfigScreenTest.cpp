@@ -103,8 +103,12 @@ protected:
     bool Key(long lDlgId, long lLineId, const GUI::KeyC& oKey) const
     {
         for (short n = 0; n < Tabs()->GetPageCount(); ++n)
+        {
             if (Tabs()->GetPage(n)->GetDialogNumber() == lDlgId)
+            {
                 EXPECT_TRUE(Tabs()->SetActivePage(n));
+            }
+        }
         auto* poPage = dynamic_cast<GUI::StandardDialogC*>(Tabs()->FindPage(lDlgId));
         EXPECT_TRUE(poPage != nullptr && poPage->SetFocus(lLineId)) << lLineId;
         const bool bTaken = GUI::AppManagerC::Instance().PressKey(oKey);

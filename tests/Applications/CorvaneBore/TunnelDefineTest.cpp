@@ -280,7 +280,9 @@ TEST_F(TunnelDefineTest, TheCheckWithTheReflectorRadiusSetsTheInstrumentsValuePa
         const TPI::MeasConfigC oConfig;
         ASSERT_EQ(oCase.bPairSet, oConfig.GetValuePair().has_value()) << oCase.lMethod;
         if (oCase.bPairSet)
+        {
             EXPECT_EQ(std::make_pair(0, 3), *oConfig.GetValuePair());
+        }
         EXPECT_EQ(TPI::MeasDataC::EK_RL, oConfig.GetEDMKind()) << "the rest of the configuration kept";
         TPI::MeasConfigC::ClearCurrent();
     }

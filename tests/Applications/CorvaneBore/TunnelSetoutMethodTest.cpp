@@ -423,7 +423,9 @@ TEST_F(TunnelSetoutMethodTest, AFaceStakedByItsDrillingPatternTakesThePointOnThe
         const KRT::ValueC oJumboOffset = Model().GetDouble(348);
         EXPECT_EQ(oCase.bPattern, oJumboOffset.IsValid());
         if (oCase.bPattern)
+        {
             EXPECT_NEAR(-oCase.dNorth, oJumboOffset.GetDbl(), 1e-9) << "right of the centreline";
+        }
     }
     oData = oKept;
     EXPECT_EQ(0u, UTL::GetAssertionCount());

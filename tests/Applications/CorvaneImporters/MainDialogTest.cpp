@@ -136,9 +136,13 @@ TEST_F(MainDialogTest, EachFormatAsksForItsFilesAndTheJobsItCanFill)
         EXPECT_EQ(oCase.pszVtPattern != nullptr, oPage.GetFileVtLine()->IsVisible()) << oCase.nType;
         EXPECT_EQ(oCase.pszSectionPattern != nullptr, oPage.GetFileSectionLine()->IsVisible()) << oCase.nType;
         if (oCase.pszVtPattern != nullptr)
+        {
             EXPECT_EQ(oCase.pszVtPattern, oPage.GetFileVtLine()->GetFileComboModel()->GetPattern().ToUtf8());
+        }
         if (oCase.pszSectionPattern != nullptr)
+        {
             EXPECT_EQ(oCase.pszSectionPattern, oPage.GetFileSectionLine()->GetFileComboModel()->GetPattern().ToUtf8());
+        }
         EXPECT_EQ(oCase.bRail ? 2u : 1u, JobTypeCount()) << oCase.nType;
         if (!oCase.bRail)
         {

@@ -184,7 +184,8 @@ TEST_F(BaseMeasDialogTest, InformationLinesHaveTheClassLabelAndScaleModeOfTheirI
     {
         const std::unique_ptr<GUI::BaseCtrlC> poLine(CV::BaseMeasDialogC::CreateInfoLineCtrl(oCase.lItemId));
         ASSERT_NE(nullptr, poLine) << oCase.lItemId;
-        EXPECT_EQ(oCase.oClass, typeid(*poLine)) << oCase.lItemId;
+        const GUI::BaseCtrlC& oLine = *poLine;
+        EXPECT_EQ(oCase.oClass, typeid(oLine)) << oCase.lItemId;
         EXPECT_EQ(Text(oCase.ulToken), poLine->GetLabel().ToUtf8()) << oCase.lItemId;
         EXPECT_EQ(oCase.eScale, dynamic_cast<const SM&>(*poLine).GetScaleMode()) << oCase.lItemId;
     }

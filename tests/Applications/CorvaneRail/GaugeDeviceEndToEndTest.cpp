@@ -22,7 +22,6 @@ using DeviceC = SensorData::SimulatedGaugeDeviceC;
 
 namespace
 {
-constexpr double PI = 3.14159265358979323846;
 const std::filesystem::path DATA = std::filesystem::path(FIELD_SOURCE_DIR) / "tests/Applications/CorvaneRail/data";
 // Cant base 1.5, nominal gauge 1.435: the device's head.
 constexpr double HEAD_MM = 65.0;

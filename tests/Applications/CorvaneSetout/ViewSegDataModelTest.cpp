@@ -152,7 +152,9 @@ TEST_F(ViewSegDataModelTest, BeyondEitherEndOfTheLineThatBoundaryIsHidden)
             EXPECT_EQ(!bShown, oPoint.IsEmpty()) << oCase.dEasting << " start " << bStart;
             EXPECT_EQ(bShown, oModel.GetBoundaryChainage(0, bStart).IsValid()) << oCase.dEasting << " start " << bStart;
             if (bShown)
+            {
                 EXPECT_NEAR(oCase.dShown, oPoint.GetX(), 1e-6) << oCase.dEasting;
+            }
         }
         // Off the elements nothing of an element is shown.
         EXPECT_FALSE(oModel.GetBoundaryDirection(0, oCase.bStartShown).IsValid());
@@ -294,7 +296,9 @@ TEST_F(ViewSegDataModelTest, ATransitionOfEveryKindHasNoRadiusAtItsStraightEnd)
             EXPECT_EQ(oElement.bStartRadius, oModel.GetBoundaryRadius(0, true).IsValid()) << oElement.nKind;
             EXPECT_EQ(oElement.bEndRadius, oModel.GetBoundaryRadius(0, false).IsValid()) << oElement.nKind;
             if (oElement.nKind == KRT::SEG_Arc)
+            {
                 EXPECT_NEAR(200.0, oModel.GetBoundaryRadius(0, false).GetDbl(), 1e-3);
+            }
         }
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());

@@ -209,7 +209,9 @@ TEST_F(KeyInApplicationTest, WithoutADataJobNewPointAndF5KeepTheMenuAndSayWhy)
         SCOPED_TRACE(oCase.pszMessage);
         GUI::ClearInfoMessage();
         if (oCase.lController != App::CTL_DATA_MANAGEMENT)
+        {
             ASSERT_TRUE(ShownMenu()->SelectValue(oCase.lController));
+        }
         Press(oCase.oKey);
         EXPECT_EQ(nullptr, poApp->GetController(oCase.lController));
         EXPECT_NE(nullptr, ShownMenu());

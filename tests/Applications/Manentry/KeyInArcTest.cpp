@@ -195,7 +195,9 @@ TEST_F(KeyInArcTest, TheInputIsRefusedRowByRowAndNothingIsStored)
         Press(GUI::KeyC::Function(0));
         EXPECT_EQ(std::vector<long>{oCase.lBox}, m_vlBoxes);
         if (*oCase.pszText != '\0')
+        {
             EXPECT_EQ(oCase.pszText, m_vecBoxTexts.back());
+        }
         ASSERT_NE(nullptr, poPage->GetFocusCtrl());
         EXPECT_EQ(oCase.lFocus, poPage->GetFocusCtrl()->GetId());
         EXPECT_EQ(nPoints, PointCount());

@@ -243,6 +243,7 @@ TEST_F(KeyInLineTest, AppendingGoesOntoTheLineThisRunCreated)
     EXPECT_FALSE(DDN::AppendToLastLine(oSegment, Data())) << "no line yet";
     Data().m_oRefLastNewLine = DDN::StoreNewLine(StringC(L"Own"), oSegment, m_poDb.get());
     const ODM::DbObjectC oLater = DDN::StoreNewLine(StringC(L"Later"), oSegment, m_poDb.get());
+    ASSERT_FALSE(oLater.IsNull()) << "the job's newest line is another";
     GMP::LineC oNext;
     oNext.Create(GMP::Point3DC(10.0, 0.0), GMP::Point3DC(10.0, 10.0));
     EXPECT_TRUE(DDN::AppendToLastLine(oNext, Data()));

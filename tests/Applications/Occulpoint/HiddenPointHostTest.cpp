@@ -51,7 +51,7 @@ protected:
     static std::string Keys(const ptree& oScreen)
     {
         std::string strKeys;
-        for (const auto& oKey : oScreen.get_child("screen.keys", ptree()))
+        for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
         {
             if (!oKey.second.get<std::string>("caption", "").empty())
             {
@@ -63,7 +63,7 @@ protected:
     static std::vector<std::string> Lines(const ptree& oScreen)
     {
         std::vector<std::string> vLines;
-        for (const auto& oLine : oScreen.get_child("screen.lines", ptree()))
+        for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
         {
             vLines.push_back(oLine.second.get<std::string>("id", "") + "=" + oLine.second.get<std::string>("value", ""));
         }
@@ -71,7 +71,7 @@ protected:
     }
     static std::string Focus(const ptree& oScreen)
     {
-        for (const auto& oLine : oScreen.get_child("screen.lines", ptree()))
+        for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
         {
             if (oLine.second.get<bool>("focus", false))
             {
@@ -307,7 +307,7 @@ TEST_F(HiddenPointHostTest, TheDisplayMaskPageFollowsTheConfiguration)
     ASSERT_FALSE(vScreens.empty());
     const auto Tabs = [](const ptree& oScreen) {
         std::string strTabs;
-        for (const auto& oTab : oScreen.get_child("screen.tabs", ptree()))
+        for (const auto& oTab : HostJson::ChildOrEmpty(oScreen, "screen.tabs"))
         {
             strTabs += (oTab.second.get<bool>("active", false) ? "[" : "") + oTab.second.get<std::string>("title", "") +
                        (oTab.second.get<bool>("active", false) ? "] " : " ");

@@ -211,8 +211,9 @@ TEST_F(GpsStakeoutControllerTest, TheReceiversDesignHeightLineGivesWayToTheLines
         EXPECT_EQ(bLines, Page()->GetCtrl(PageT::LINE_DefinedHeight) != nullptr);
         EXPECT_EQ(!bLines, Page()->GetCtrl(STO::GPS::GpsStakePageDialogC::LINE_DesignHeight)->IsVisible());
         EXPECT_EQ(bLines ? STO::YES : STO::NO, m_poConfig->GetUseDesignHeight());
-        EXPECT_EQ(Page()->GetCtrl(bLines ? PageT::LINE_DefinedHeight : STO::GPS::GpsStakePageDialogC::LINE_DesignHeight),
-                  static_cast<GUI::BaseCtrlC*>(Page()->GetDesignHeightCtrl()));
+        const long lHeightLine = bLines ? static_cast<long>(PageT::LINE_DefinedHeight)
+                                        : static_cast<long>(STO::GPS::GpsStakePageDialogC::LINE_DesignHeight);
+        EXPECT_EQ(Page()->GetCtrl(lHeightLine), static_cast<GUI::BaseCtrlC*>(Page()->GetDesignHeightCtrl()));
     }
     UTL::ClearAssertionReports();
 }

@@ -63,7 +63,7 @@ protected:
     static std::string Keys(const ptree& oScreen)
     {
         std::string strKeys;
-        for (const auto& oKey : oScreen.get_child("screen.keys", ptree()))
+        for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
         {
             const std::string strCaption = oKey.second.get<std::string>("caption", "");
             strKeys += (strKeys.empty() ? "" : " ") + (strCaption.empty() ? std::string("-") : strCaption);

@@ -43,7 +43,7 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
     const ptree& oMap = After(vScreens, "DUMP");
     EXPECT_FALSE(oMap.get<std::string>("picture", "").empty());
     std::vector<long> vTracked;
-    for (const auto& oEntry : oMap.get_child("screen.map.primitives", ptree()))
+    for (const auto& oEntry : HostJson::ChildOrEmpty(oMap, "screen.map.primitives"))
     {
         if (oEntry.second.get<long>("layer") == 5)
         {

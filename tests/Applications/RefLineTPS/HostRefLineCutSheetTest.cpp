@@ -85,7 +85,7 @@ protected:
     {
         std::vector<std::vector<std::string>> vecRows;
         const ptree oTable = HostJson::LineOf(oScreen, 0);
-        for (const auto& oRow : oTable.get_child("rows", ptree()))
+        for (const auto& oRow : HostJson::ChildOrEmpty(oTable, "rows"))
         {
             std::vector<std::string> vecCells;
             for (const auto& oCell : oRow.second.get_child("cells"))

@@ -79,7 +79,7 @@ protected:
     static std::vector<DrawnS> Drawn(const ptree& oScreen)
     {
         std::vector<DrawnS> vecDrawn;
-        for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
+        for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.primitives"))
         {
             if (oEntry.second.get<long>("layer") != 8)
             {

@@ -58,7 +58,7 @@ protected:
     static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
     static std::string ActiveTab(const ptree& oScreen)
     {
-        for (const auto& oTab : oScreen.get_child("screen.tabs", ptree()))
+        for (const auto& oTab : HostJson::ChildOrEmpty(oScreen, "screen.tabs"))
         {
             if (oTab.second.get<bool>("active", false))
                 return oTab.second.get<std::string>("title", "");
@@ -103,7 +103,7 @@ protected:
     }
     static bool HasPrimitive(const ptree& oScreen, long lLayer, long lTag)
     {
-        for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
+        for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.primitives"))
         {
             if (oEntry.second.get<long>("layer") == lLayer && oEntry.second.get<long>("tag") == lTag)
                 return true;
@@ -233,7 +233,7 @@ TEST_F(HostRefLineStakeTest, TheStoredPointsResultsThenTheCutSheetWithIt)
     EXPECT_EQ(0u, Title(oCutSheet).rfind("Cut sheet", 0)) << Title(oCutSheet);
     std::vector<std::string> vecRows;
     const ptree oTable = HostJson::LineOf(oCutSheet, 0);
-    for (const auto& oRow : oTable.get_child("rows", ptree()))
+    for (const auto& oRow : HostJson::ChildOrEmpty(oTable, "rows"))
     {
         std::string strRow;
         for (const auto& oCell : oRow.second.get_child("cells"))
@@ -268,7 +268,7 @@ TEST_F(HostRefLineStakeTest, TheGridsPointsTheirIdsAndTheRecordsOfBothTasks)
     // After the store the grid went on: the peg carries the id of the grid point to stake
     // next, as the stake page names it.
     std::string strPeg = "(no peg)";
-    for (const auto& oEntry : oMap.get_child("screen.map.primitives", ptree()))
+    for (const auto& oEntry : HostJson::ChildOrEmpty(oMap, "screen.map.primitives"))
     {
         if (oEntry.second.get<long>("layer") == 13 && oEntry.second.get<long>("tag") == 1)
             strPeg = oEntry.second.get<std::string>("label", "");

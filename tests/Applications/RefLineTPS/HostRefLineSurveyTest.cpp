@@ -73,7 +73,7 @@ protected:
     static std::string Keys(const ptree& oScreen)
     {
         std::string strKeys;
-        for (const auto& oKey : oScreen.get_child("screen.keys", ptree()))
+        for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
         {
             const std::string strCaption = oKey.second.get<std::string>("caption", "");
             strKeys += (strKeys.empty() ? "" : " ") + (strCaption.empty() ? std::string("-") : strCaption);
@@ -84,7 +84,7 @@ protected:
     static std::vector<std::tuple<int, bool, bool>> LinePieces(const ptree& oScreen)
     {
         std::vector<std::tuple<int, bool, bool>> vecPieces;
-        for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
+        for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.primitives"))
         {
             if (oEntry.second.get<long>("layer") == 4)
             {
@@ -97,7 +97,7 @@ protected:
     }
     static bool HasPrimitive(const ptree& oScreen, long lLayer, long lTag)
     {
-        for (const auto& oEntry : oScreen.get_child("screen.map.primitives", ptree()))
+        for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.primitives"))
         {
             if (oEntry.second.get<long>("layer") == lLayer && oEntry.second.get<long>("tag") == lTag)
             {
@@ -357,7 +357,7 @@ TEST_F(HostRefLineSurveyTest, ALineUsedFromItsEndCountsFromThereWithItsArrowAtTh
     EXPECT_EQ((std::vector<PieceT>{{3, false, true}, {3, false, false}, {3, false, false}, {3, false, false},
                                    {3, false, false}}),
               LinePieces(oMap));
-    for (const auto& oEntry : oMap.get_child("screen.map.primitives", ptree()))
+    for (const auto& oEntry : HostJson::ChildOrEmpty(oMap, "screen.map.primitives"))
     {
         if (oEntry.second.get<long>("layer") == 4 && oEntry.second.get<bool>("arrow", false))
         {
@@ -413,7 +413,7 @@ TEST_F(HostRefLineSurveyTest, TheDisplayMaskOfTheSettingsIsTheSurveysLastPageWhi
     ASSERT_FALSE(vecScreens.empty());
     auto fnTabs = [](const ptree& oScreen) {
         std::string strTabs;
-        for (const auto& oTab : oScreen.get_child("screen.tabs", ptree()))
+        for (const auto& oTab : HostJson::ChildOrEmpty(oScreen, "screen.tabs"))
         {
             strTabs += (strTabs.empty() ? "" : ", ") + oTab.second.get<std::string>("title");
         }

@@ -633,8 +633,8 @@ TEST_F(StakeResultTest, AFailedWriteLeavesNoneOfThePointsRecordsAndTheSameIdStor
     m_poController->ComputeDesignPoint();
     const unsigned long ulBefore = m_poJob->GetPointCount();
     // The stake-out result, the reference-line result or the annotation cannot be written.
-    for (const std::pair<const char*, unsigned> oFault : {std::pair<const char*, unsigned>{"SetField", 1}, {"SetField", 12},
-                                                          {"UpdatePoint", 1}})
+    for (const std::pair<const char*, unsigned>& oFault :
+         {std::pair<const char*, unsigned>{"SetField", 1}, {"SetField", 12}, {"UpdatePoint", 1}})
     {
         SCOPED_TRACE(oFault.first + std::to_string(oFault.second));
         ODM::DbFaultC::FailAt(oFault.first, oFault.second);

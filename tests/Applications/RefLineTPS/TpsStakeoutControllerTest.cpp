@@ -278,7 +278,6 @@ TEST_F(TpsStakeoutControllerTest, TheMapsDifferencesWithTheirCutOrFill)
 {
     GUI::MultiTextValueCtrlC* poDistCut = m_poStakeoutController->GetDistCutCtrl();
     ASSERT_NE(nullptr, poDistCut);
-    using ControllerT = RefTpsStakeoutControllerC;
     const auto fnShown = [poDistCut](short nId) {
         const GUI::MultiTextValueCtrlC::ItemS* poItem = poDistCut->GetItem(nId);
         return poItem == nullptr ? std::string("?")
@@ -576,7 +575,9 @@ TEST_F(TpsStakeoutControllerTest, TheDefinitionsLinesAreCompactOnALandscapePage)
         EXPECT_EQ(bLandscape ? 10010 : 10005, lModule);
         EXPECT_EQ(bLandscape ? "Pt ID" : "Stake point", poPoint->GetLabel().ToUtf8());
         if (bLandscape)
+        {
             EXPECT_EQ(60, poPoint->GetWidth());
+        }
     }
     GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
     UTL::ClearAssertionReports();

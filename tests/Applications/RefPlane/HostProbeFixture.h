@@ -139,7 +139,7 @@ protected:
         std::vector<std::string> vecRows;
         for (const auto& oLine : oScreen.get_child("screen.lines"))
         {
-            for (const auto& oRow : oLine.second.get_child("rows", ptree()))
+            for (const auto& oRow : HostJson::ChildOrEmpty(oLine.second, "rows"))
             {
                 std::string strRow;
                 bool bFirst = true;

@@ -67,7 +67,8 @@ protected:
     static size_t CountNodes(const FlatPolygonT& oArea, double dStepX, double dStepZ, bool bStartAtMaxX)
     {
         bg::model::box<FlatPointT> oBox;
-        bg::envelope(oArea, oBox);
+        // The outer ring bounds the area.
+        bg::envelope(oArea.outer(), oBox);
         size_t nNodes = 0;
         for (int i = 0;; ++i)
         {

@@ -6,6 +6,7 @@
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/KeyC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
@@ -194,6 +195,34 @@ TEST_F(SelectJobTest, ContinueMakesTheChosenJobTheFrameworksAndQuitEnds)
     poController->OnShiftF6Pressed();
     GUI::AppManagerC::Instance().DispatchEvents();
     EXPECT_EQ(SelectJobControllerC::EC_Quit, m_poApplication->m_lExit);
+}
+// The page's keys are pressed as the surveyor presses them: the framework hands each to the
+// controller's handler; a key the page does not offer is not taken.
+TEST_F(SelectJobTest, TheKeysPressedOnTheJobPageReachTheControllersHandlers)
+{
+    const struct
+    {
+        unsigned short unKey;
+        bool bTaken;
+        long lExit;  // 0: the page stays
+        bool bSettingsOpen;
+    } aCases[] = {{GUI::FKEY_F1, true, SelectJobControllerC::EC_Continue, false},
+                  {GUI::FKEY_SHIFT_F6, true, SelectJobControllerC::EC_Quit, false},
+                  {GUI::FKEY_SHIFT_F2, true, 0, true},
+                  {GUI::FKEY_F2, false, 0, false}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(GUI::KeyC::FunctionKeyName(oCase.unKey));
+        SelectJobControllerC* poController = Start(m_oTps.Get(), m_oGps.Get());
+        EXPECT_EQ(oCase.bTaken, GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Function(oCase.unKey)));
+        GUI::AppManagerC::Instance().DispatchEvents();
+        EXPECT_EQ(oCase.lExit, m_poApplication->m_lExit);
+        if (oCase.lExit == 0)
+        {
+            EXPECT_EQ(oCase.bSettingsOpen, poController->GetController(SelectJobControllerC::CTL_CONFIG) != nullptr);
+        }
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
 }
 } // namespace
 } // namespace StakeoutTest

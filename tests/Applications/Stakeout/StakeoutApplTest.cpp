@@ -37,6 +37,7 @@ public:
     {
         SetModel(poModel);
     }
+    using STO::ConfigControllerC::StoreConfigData;
     bool StoreConfigData() override
     {
         ++m_nStores;

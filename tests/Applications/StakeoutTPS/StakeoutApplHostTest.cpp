@@ -57,7 +57,7 @@ protected:
     static std::vector<long> LineIds(const ptree& oScreen)
     {
         std::vector<long> vlIds;
-        for (const auto& oLine : oScreen.get_child("screen.lines", ptree()))
+        for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
             vlIds.push_back(oLine.second.get<long>("id"));
         return vlIds;
     }

@@ -207,7 +207,7 @@ TEST_F(ComSyncTest, ASynchronousSendWaitsForItsAnswerAndDropsWhatElseComes)
 {
     MakeActive();
     const int64_t llStart = GUI::ClockC::Instance().GetMilliseconds();
-    OnSent = [this](const char* pszPort, const Bytes& str) {
+    OnSent = [](const char* pszPort, const Bytes& str) {
         STW::ComProtocolC o;
         ASSERT_TRUE(o.Decode(reinterpret_cast<const uint8_t*>(str.data()), static_cast<uint16_t>(str.size())));
         const uint8_t ucAnswerTo = o.GetSeqNo();

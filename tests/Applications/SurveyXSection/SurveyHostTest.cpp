@@ -56,7 +56,7 @@ protected:
     static std::vector<std::string> Lines(const ptree& oScreen)
     {
         std::vector<std::string> vecLines;
-        for (const auto& oLine : oScreen.get_child("screen.lines", ptree()))
+        for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
         {
             vecLines.push_back(oLine.second.get<std::string>("id", "") + "=" + oLine.second.get<std::string>("value", ""));
         }
@@ -65,7 +65,7 @@ protected:
     static std::string Keys(const ptree& oScreen)
     {
         std::string strKeys;
-        for (const auto& oKey : oScreen.get_child("screen.keys", ptree()))
+        for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
         {
             if (!oKey.second.get<std::string>("caption", "").empty())
             {

@@ -53,7 +53,9 @@ TEST(BullsEyeDifferencesTest, TheNineFromTheStationTheMeasuredAndTheDesignPositi
             const bool bValid = !std::isnan(oCase.adExpected[n]);
             EXPECT_EQ(bValid, aGot[n].bValid);
             if (bValid)
+            {
                 EXPECT_NEAR(oCase.adExpected[n], aGot[n].dValue, 1e-9);
+            }
         }
     }
 }

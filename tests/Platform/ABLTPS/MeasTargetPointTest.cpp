@@ -148,7 +148,7 @@ TEST_F(MeasTargetPointTest, EachStartFlagMeasuresAsItSaysAndEachFailureReachesTh
         if (oCase.nStored > 0)
         {
             EXPECT_EQ(oCase.bDistance, oMeasurement.m_vRecords.front().HasDistance());
-            const bool bOnN = oCase.bAiming || oCase.lnFlags.size() == 2 && *oCase.lnFlags.begin() == 9;
+            const bool bOnN = oCase.bAiming || (oCase.lnFlags.size() == 2 && *oCase.lnFlags.begin() == 9);
             EXPECT_NEAR(bOnN ? 0.0 : 1.0 * GON, oMeasurement.m_vRecords.front().m_dHz, 1e-12);
         }
     }

@@ -66,7 +66,9 @@ TEST(ModelHandlerTest, HoldsOneReferencePerHandler)
         EXPECT_EQ(1, poModel->GetRefCount());
         GUI::ModelHandlerC oCopy(oFirst);
         EXPECT_EQ(2, poModel->GetRefCount());
-        oCopy = oCopy;
+        // Assigned to itself, through another name, it keeps its one reference.
+        const GUI::ModelHandlerC& oSame = oCopy;
+        oCopy = oSame;
         EXPECT_EQ(2, poModel->GetRefCount());
         oCopy = GUI::ModelHandlerC();
         EXPECT_EQ(1, poModel->GetRefCount());

@@ -136,7 +136,9 @@ inline std::vector<std::string> Check(const std::string& strSvg)
     {
         return {std::string("not XML: ") + oError.what()};
     }
-    const ptree& oSvg = oTree.get_child("svg", ptree());
+    // A text without an svg element reads as a picture without a view box.
+    const ptree oNoSvg;
+    const ptree& oSvg = oTree.get_child("svg", oNoSvg);
     std::istringstream inView(Attr(oSvg, "viewBox"));
     inView.imbue(std::locale::classic());
     double dX0 = -1.0;

@@ -99,7 +99,7 @@ TEST_F(HostExportDemoTest, FieldsWithTheDelimiterQuotesOrTabsAreReadBackWhatever
             oPoint.m_nDimension = dEast == 105.0 ? 2 : 3;
             oPoint.m_strCode = pszCode;
             oPoint.m_nCoordSystemKind = 3;
-            oPoint.m_ulFlags = dEast == 106.0 ? ODM::PF_Removed : 0;
+            oPoint.m_ulFlags = dEast == 106.0 ? static_cast<unsigned long>(ODM::PF_Removed) : 0UL;
             oDb.StorePoint(oPoint);
             dEast += 1.0;
         }

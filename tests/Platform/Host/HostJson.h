@@ -28,6 +28,15 @@ inline std::vector<boost::property_tree::ptree> ReadLines(const std::filesystem:
     return vLines;
 }
 
+// The child at that path, an empty tree when there is none. get_child's own default would be
+// a temporary, gone before a loop over it or a reference to it is used.
+inline const boost::property_tree::ptree& ChildOrEmpty(const boost::property_tree::ptree& oTree,
+                                                       const std::string& strPath)
+{
+    static const boost::property_tree::ptree s_oEmpty;
+    return oTree.get_child(strPath, s_oEmpty);
+}
+
 // The controller ids of a screen, from the application's down to the active one.
 inline std::vector<long> Controllers(const boost::property_tree::ptree& oLine)
 {

@@ -48,7 +48,7 @@ void ShowRefused()
 }
 } // namespace
 
-LayerControllerC::LayerControllerC(CVEditorModelC* poModel) : m_oNotifyObserver(this, &LayerControllerC::OnNotify)
+LayerControllerC::LayerControllerC(CVEditorModelC* poModel) : m_oNotifyObserver(this, &LayerControllerC::OnChangeNotified)
 {
     SetModel(poModel);
     if (poModel != nullptr && poModel->GetConfigModel() != nullptr)
@@ -71,7 +71,7 @@ LayerControllerC::~LayerControllerC()
     m_oNotifyObserver.DetachAll();
 }
 
-void LayerControllerC::OnNotify(long lEventId, long)
+void LayerControllerC::OnChangeNotified(long lEventId, long)
 {
     if (lEventId == EVT_ListChanged)
     {

@@ -37,7 +37,7 @@ public:
     LayerDialogC* GetLayerDialog() const { return m_poDialog; }
 
 private:
-    void OnNotify(long lEventId, long lArgument);
+    void OnChangeNotified(long lEventId, long lArgument);
     void OnNameChanged(const StringC& strName);
     void OpenVertexEditor();
     // 0 the vertices further out move with the changed one, 3 they stay, 5 nothing is done.

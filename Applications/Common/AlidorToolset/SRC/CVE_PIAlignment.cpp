@@ -77,7 +77,7 @@ ResultMessageS MessageOf(std::int32_t eResult)
 } // namespace
 
 PIAlignmentControllerC::PIAlignmentControllerC(CVEditorModelC* poModel)
-    : m_oNotifyObserver(this, &PIAlignmentControllerC::OnNotify),
+    : m_oNotifyObserver(this, &PIAlignmentControllerC::OnChangeNotified),
       m_oCheckObserver(this, &PIAlignmentControllerC::OnCheckRequest)
 {
     SetModel(poModel);
@@ -573,7 +573,7 @@ void PIAlignmentControllerC::OnCheckRequest(long, long)
     OnShiftF5Pressed();
 }
 
-void PIAlignmentControllerC::OnNotify(long lEventId, long)
+void PIAlignmentControllerC::OnChangeNotified(long lEventId, long)
 {
     if (lEventId != EVT_ListChanged && lEventId != EVT_SettingsChanged)
     {

@@ -56,7 +56,7 @@ public:
 
 private:
     PIListIteratorC* GetList() const;
-    void OnNotify(long lEventId, long lArgument);
+    void OnChangeNotified(long lEventId, long lArgument);
     void OnCheckRequest(long lEventId, long lArgument);
     void ShowResult(std::int32_t eResult);
     // The working copy into the design with the profile moved by the change of the start

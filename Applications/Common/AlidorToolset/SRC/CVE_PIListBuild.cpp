@@ -28,7 +28,6 @@ constexpr double MIN_LENGTH = 0.001;
 constexpr double TANGENT_TOLERANCE = 4.848e-6;
 constexpr double END_TOLERANCE = 0.001;
 constexpr int NEW_REFERENCE_TYPE = 4;
-constexpr double HALF_TURN = std::numbers::pi;
 constexpr double QUARTER_TURN = std::numbers::pi / 2.0;
 
 struct SetS

@@ -14,7 +14,6 @@ namespace CVE
 {
 namespace
 {
-constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long TOK_CurveType = 117;
 constexpr unsigned long TOK_Crest = 415;
 constexpr unsigned long TOK_Sag = 416;

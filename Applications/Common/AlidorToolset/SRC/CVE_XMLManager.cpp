@@ -341,8 +341,16 @@ bool XMLManagerC::ReadHeader(StringC strPath)
 
 bool XMLManagerC::ReadFileHeader(const StringC& strPath, StringC& strApplication)
 {
-    const DesignStateS oHeld{m_oState.m_strAlignmentsName, m_oState.m_strAuthor, m_oState.m_strProjectName,
-                             m_oState.m_strProjectDescription, m_oState.m_strFileApplicationName};
+    // Asking another file for its application leaves the open design's header as it was; the
+    // read touches nothing else of it, so only the header is held.
+    const DesignStateS oHeld{m_oState.m_strAlignmentsName,
+                             m_oState.m_strAuthor,
+                             m_oState.m_strProjectName,
+                             m_oState.m_strProjectDescription,
+                             m_oState.m_strFileApplicationName,
+                             {},
+                             {},
+                             {}};
     const bool bRead = ReadHeader(strPath);
     strApplication = m_oState.m_strFileApplicationName;
     m_oState.m_strAlignmentsName = oHeld.m_strAlignmentsName;

@@ -43,7 +43,7 @@ constexpr RangeFaultS RANGE_FAULTS[] = {{CheckErrorS::RANGE_OutsideVertical, 613
 } // namespace
 
 XSectionsControllerC::XSectionsControllerC(CVEditorModelC* poModel)
-    : m_oNotifyObserver(this, &XSectionsControllerC::OnNotify)
+    : m_oNotifyObserver(this, &XSectionsControllerC::OnChangeNotified)
 {
     SetModel(poModel);
     if (poModel != nullptr && poModel->GetConfigModel() != nullptr)
@@ -58,7 +58,7 @@ XSectionsControllerC::~XSectionsControllerC()
     m_pXSectionsDialog = nullptr;
 }
 
-void XSectionsControllerC::OnNotify(long lEventId, long)
+void XSectionsControllerC::OnChangeNotified(long lEventId, long)
 {
     if ((lEventId == EVT_ListChanged || lEventId == EVT_DesignChanged) && m_pXSectionsDialog != nullptr)
     {

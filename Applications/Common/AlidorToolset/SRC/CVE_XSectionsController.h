@@ -39,7 +39,7 @@ public:
     XSectionsDialogC* GetXSectionsDialog() const { return m_pXSectionsDialog; }
 
 private:
-    void OnNotify(long lEventId, long lArgument);
+    void OnChangeNotified(long lEventId, long lArgument);
     bool HasAssignments() const;
     void OpenEditor();
     // The fault's box until the surveyor answers it: F1 the assignment of that row current.

@@ -27,7 +27,9 @@ public:
     void OnDialogActivated() override {}
 
     void SetJobsModel(ABL::JobsModelC* poModel) { m_pRoadJobsDataModel = poModel; }
-    // Reads the device again; the rows are built anew whatever the flag.
+    // The framework's refresh stays as it is; this one reads the device again, and the rows
+    // are built anew whatever the flag.
+    using GUI::TableDialogC::Refresh;
     void Refresh(bool bRedraw);
     StringC GetSelectedRoadJob() const;
     void SelectRoadJob(const StringC& strJobName);

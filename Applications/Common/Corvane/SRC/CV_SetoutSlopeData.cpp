@@ -9,9 +9,6 @@ namespace CV
 {
 namespace
 {
-// Hinge type "relative to the line".
-constexpr long SLOPEHT_RELATIVE_TO_LINE = 1;
-
 bool IsNeverUndefined(int nId)
 {
     return nId >= MVI_DefHngAbsOff && nId <= MVI_DefHngRelHgt;

@@ -40,8 +40,7 @@ constexpr long APPL_Tunnel = 10130;
 ViewDataMapControllerC::ViewDataMapControllerC(ViewDataModelC* poModel, long lMapDlgId,
                                                ODM::DbDatabaseC* poRoadJobDatabase,
                                                ViewDataTabbedControllerC* poTabbedController)
-    : RoadBaseMapControllerC(lMapDlgId, poRoadJobDatabase, 0), m_poTabbedController(poTabbedController),
-      m_unMapDlgId(static_cast<std::uint16_t>(lMapDlgId))
+    : RoadBaseMapControllerC(lMapDlgId, poRoadJobDatabase, 0), m_poTabbedController(poTabbedController)
 {
     if (!SetModel(poModel))
     {

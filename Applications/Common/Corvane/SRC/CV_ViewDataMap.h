@@ -58,6 +58,5 @@ private:
     bool CentreInSection(ABL::MapDialogC& oMapDialog, long lFlag);
 
     ViewDataTabbedControllerC* m_poTabbedController;
-    std::uint16_t m_unMapDlgId;
 };
 } // namespace CV

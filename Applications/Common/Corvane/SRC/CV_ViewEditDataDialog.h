@@ -40,6 +40,8 @@ public:
     ~ViewEditDataDialogC() override;
 
     void Execute(long lEventId, long lArgument) override;
+    // The framework's refresh stays as it is beside the page's own.
+    using GUI::StandardDialogC::Refresh;
     virtual void Refresh(int nType);
     void OnDialogCreated() override;
     void OnDialogActivated() override;

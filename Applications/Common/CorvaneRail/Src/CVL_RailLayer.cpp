@@ -56,7 +56,9 @@ const RailConfigModelC* GetRailConfigModel()
 
 RailLayerC::RailLayerC() : m_poTrack(new TrackDefinitionS()) {}
 
-RailLayerC::RailLayerC(const RailLayerC& oOther) : CV::RoadLayerC(oOther), m_poTrack(new TrackDefinitionS(*oOther.m_poTrack))
+// The copy starts without references of its own, as the road layer's copy does.
+RailLayerC::RailLayerC(const RailLayerC& oOther)
+    : GMP::RefCountC(), CV::RoadLayerC(oOther), m_poTrack(new TrackDefinitionS(*oOther.m_poTrack))
 {
 }
 

@@ -55,7 +55,7 @@ GtkImportReferenceControllerC::GtkImportReferenceControllerC(GtkModelC* poModel)
 {
     SetTitle(StringC(0, TOK_TITLE));
     SetModel(poModel);
-    AddDialog(DLG_Import, new GtkImportReferenceDialogC(this, poModel), true);
+    AddDialog(DLG_Import, new GtkImportReferenceDialogC(poModel), true);
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
 }
 

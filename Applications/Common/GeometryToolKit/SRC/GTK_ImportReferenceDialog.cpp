@@ -2,7 +2,6 @@
 
 #include "GTK_FileComboBox.h"
 #include "GTK_FileComboLine.h"
-#include "GTK_ImportReferenceController.h"
 #include "GTK_Model.h"
 #include "GTK_ReferenceComboBox.h"
 #include "GTK_ReferenceComboLine.h"
@@ -69,11 +68,11 @@ GtkFileComboLineC* NewFileLine(const FileLineS& oLine, unsigned long ulDevice)
 }
 } // namespace
 
-GtkImportReferenceDialogC::GtkImportReferenceDialogC(GtkImportReferenceControllerC* poController, GtkModelC* poModel)
+GtkImportReferenceDialogC::GtkImportReferenceDialogC(GtkModelC* poModel)
     : m_oSourceObserver(this, &GtkImportReferenceDialogC::OnSourceChanged),
       m_oJobObserver(this, &GtkImportReferenceDialogC::OnJobChanged),
       m_oPwkObserver(this, &GtkImportReferenceDialogC::OnPwkFileChanged),
-      m_oReferenceObserver(this, &GtkImportReferenceDialogC::OnReferenceChanged), m_poController(poController)
+      m_oReferenceObserver(this, &GtkImportReferenceDialogC::OnReferenceChanged)
 {
     SetDialogNumber(DIALOG_NUMBER);
     if (poModel == nullptr || !SetModel(poModel))

@@ -16,7 +16,6 @@ class SeparatorCtrlC;
 namespace GTK
 {
 class GtkFileComboLineC;
-class GtkImportReferenceControllerC;
 class GtkModelC;
 class GtkReferenceComboBoxC;
 class RoadJobComboLineC;
@@ -42,7 +41,7 @@ public:
     };
     static constexpr long DIALOG_NUMBER = 386;
 
-    GtkImportReferenceDialogC(GtkImportReferenceControllerC* poController, GtkModelC* poModel);
+    explicit GtkImportReferenceDialogC(GtkModelC* poModel);
     ~GtkImportReferenceDialogC() override;
 
     bool SetModel(GUI::ModelC* poModel) override;
@@ -98,7 +97,6 @@ private:
     GtkFileComboLineC* m_pComboProfile = nullptr;
     GUI::SeparatorCtrlC* m_poSpacing = nullptr;
     GUI::SeparatorCtrlC* m_poSeparator = nullptr;
-    GtkImportReferenceControllerC* m_poController;
     bool m_bInitialised = false;
     bool m_bReferenceSelected = false;
 };

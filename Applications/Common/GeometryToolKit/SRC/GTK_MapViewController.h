@@ -46,6 +46,8 @@ public:
     virtual void ZoomToExtent(GMP::EnvelopeC& rExtent);
     // The job's layers as the design state wants them, and the reference drawn anew.
     virtual void Redraw();
+    // Beside the observer's own, which hands a notification to Execute.
+    using OBS::CommandC::OnNotify;
     virtual void OnNotify(long lEventId, long lArgument);
 
     void Setup() override;

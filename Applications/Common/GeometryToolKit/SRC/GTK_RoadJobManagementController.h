@@ -44,6 +44,8 @@ public:
 
     void Execute(long lEventId, long lArgument) override;
     virtual void UpdateTitleAndKeys(long lDialogId);
+    // Beside the observer's own, which hands a notification to Execute.
+    using OBS::CommandC::OnNotify;
     virtual void OnNotify(long lId);
     void UpdateEditKeys();
     // The selected job of the active table with its database information and header into

@@ -100,7 +100,7 @@ void DefineLineTabControllerC::Setup()
     SetTitle(StringC(REFLINE_TEXTS, TOK_TITLE));
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_OK_TOK));
     SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(REFLINE_TEXTS, K_RL_CREATE_TOK));
-    const long lTask = poModel == nullptr ? ConfigModelC::TSK_STAKE_TO_LINE : poModel->GetTask();
+    const long lTask = poModel == nullptr ? static_cast<long>(ConfigModelC::TSK_STAKE_TO_LINE) : poModel->GetTask();
     if (!RefLineApplC::IsSegmentTask(lTask))
     {
         SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(REFLINE_TEXTS, K_RL_SHIFTS_TOK));

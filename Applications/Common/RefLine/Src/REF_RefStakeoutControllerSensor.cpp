@@ -154,7 +154,7 @@ long RefStakeoutControllerC::EndStakeout(long lExitCode)
     ABL::SurveyModelC* poSurvey = GetSurveyModel();
     if (IsGridTask() && poSurvey != nullptr)
         poSurvey->SetPointId(GetSavedPointId());
-    return lExitCode == EC_StoredNext || lExitCode == EC_SkippedNext ? GUI::EC_KEY_CONT : lExitCode;
+    return lExitCode == EC_StoredNext || lExitCode == EC_SkippedNext ? static_cast<long>(GUI::EC_KEY_CONT) : lExitCode;
 }
 
 void RefStakeoutControllerC::OnDefinitionChanged()

@@ -139,7 +139,7 @@ void SaoStakedResultsDetailsDialogC::UpdateCtrls()
     // Without a design position (a point measured to the line that could not be set
     // against it) the design and difference lines stay empty instead of reading the
     // measured coordinates against 0.
-    const auto fnShow = [this](GUI::ComboLineCtrlC* poLine, const std::optional<double>& oValue) {
+    const auto fnShow = [](GUI::ComboLineCtrlC* poLine, const std::optional<double>& oValue) {
         oValue ? SetValue(poLine, *oValue) : SetEmpty(poLine);
     };
     fnShow(m_pComboDesignNorth, oDesign ? std::optional<double>(oDesign->dNorth) : std::nullopt);

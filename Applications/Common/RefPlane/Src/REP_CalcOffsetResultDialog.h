@@ -41,7 +41,7 @@ public:
 private:
     void RefreshFromModel(long lEventId, long lArgument);
     void OnPointCtrlChanged(long lEventId, long lArgument);
-    void Refresh();
+    void Refresh() override;
     PageLines::CoordinateLinesS CoordinateLines() const;
 
     RefPlaneModelC* m_poModel;

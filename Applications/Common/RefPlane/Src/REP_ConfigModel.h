@@ -31,7 +31,7 @@ public:
     bool GetUseLocalCoordSys() const { return m_bUseLocalCoordSys; }
     void SetUseLocalCoordSys(bool bUse) { m_bUseLocalCoordSys = bUse; }
     // What a configuration that was never stored holds.
-    void SetDefaults();
+    void SetDefaults() override;
 
 private:
     bool m_bRedLaser = false;

@@ -26,7 +26,7 @@ constexpr unsigned long TOK_EditArc = 119;
 constexpr unsigned long TOK_Input = 125;
 constexpr unsigned long TOK_Store = 5645;
 constexpr unsigned long TOK_Map = 5046;
-constexpr short PAGE_Input = 0;
+// The map's tab, after the input page's.
 constexpr short PAGE_Map = 1;
 } // namespace
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "GUI/FunctionKeyEventI.h"
 #include "GUI/StandardDialogC.h"
 
 namespace STO
@@ -7,8 +6,9 @@ namespace STO
 class ConfigModelC;
 
 // The job page before a stake-out: the data job (design points) and, when the settings
-// stake to a DTM, the DTM job, on the framework's job lines.
-class SelectJobDialogC : public GUI::StandardDialogC, public GUI::FunctionKeyEventI
+// stake to a DTM, the DTM job, on the framework's job lines. Its keys are the controller's;
+// a key of its own would reach it as every dialog's does, through its dialog base.
+class SelectJobDialogC : public GUI::StandardDialogC
 {
 public:
     static constexpr long CTL_SelectJob = 0;

@@ -39,6 +39,8 @@ public:
     void Start(long lApplicationId) override;
     virtual void RemoveSensorControllers();
     // After a hand-over: the controllers read the orientation and the last stored point anew.
+    // The framework's announcement of a changed measuring system is another operation.
+    using GUI::ApplicationC::OnMeasSysChanged;
     virtual void OnMeasSysChanged();
 
     // The settings of each registered sensor, the DTM use given written into them and

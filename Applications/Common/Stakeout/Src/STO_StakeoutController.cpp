@@ -791,8 +791,9 @@ SensorData::PositionC StakeoutControllerC::PositionOf(const ODM::DbPointS& oPoin
 {
     // A point that records no coordinate kind, as a point file brings them in, holds the
     // job's own plane coordinates: its grid.
-    const short nKind = oPoint.m_nCoordSystemKind == SensorData::PositionC::CK_None ? SensorData::PositionC::CK_Grid
-                                                                                     : oPoint.m_nCoordSystemKind;
+    const short nKind = oPoint.m_nCoordSystemKind == SensorData::PositionC::CK_None
+                              ? static_cast<short>(SensorData::PositionC::CK_Grid)
+                              : oPoint.m_nCoordSystemKind;
     SensorData::PositionC oPosition(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension, nKind);
     oPosition.SetGeodeticDatum(oPoint.m_nDatumKind);
     oPosition.SetHeightKind(oPoint.m_nHeightKind);

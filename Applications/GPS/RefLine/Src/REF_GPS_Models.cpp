@@ -1,7 +1,5 @@
 #include "REF_GPS_Models.h"
 
-#include "REF_GPS_ConfigModel.h"
-
 #include "REF_RefLineModel.h"
 #include "UTL/Report.h"
 
@@ -40,7 +38,7 @@ RefGpsStakeoutModelC::RefGpsStakeoutModelC(RefLineModelC* poRefLineModel)
 
 RefGpsStakeoutModelC::~RefGpsStakeoutModelC() = default;
 
-ConfigModelC* RefGpsStakeoutModelC::GetConfigModel() const
+ConfigModelC* RefGpsStakeoutModelC::GetConfigModel()
 {
     return GpsSettingsOf(GetRefLineModel());
 }

@@ -1,13 +1,12 @@
 #pragma once
 #include "GBL/SurveyModelC.h"
+#include "REF_GPS_ConfigModel.h"
 #include "REF_StakeoutModel.h"
 #include "REF_SurveyModel.h"
 #include "STO_GPS_StakeoutModel.h"
 
 namespace REF::GPS
 {
-class ConfigModelC;
-
 // The measuring model of the survey to the line with the GNSS receiver: the receiver's
 // survey model with the reference-line results beside it.
 class RefGpsSurveyModelC : public GBL::SurveyModelC, public REF::SurveyModelC
@@ -28,7 +27,8 @@ public:
     explicit RefGpsStakeoutModelC(RefLineModelC* poRefLineModel);
     ~RefGpsStakeoutModelC() override;
 
-    // Null (reported) when the line's settings are not the receiver's.
-    ConfigModelC* GetConfigModel() const;
+    // The line's settings, which the stake-out's pages read too; null (reported) when they
+    // are not the receiver's.
+    ConfigModelC* GetConfigModel() override;
 };
 } // namespace REF::GPS

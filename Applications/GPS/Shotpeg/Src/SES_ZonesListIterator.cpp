@@ -160,7 +160,7 @@ bool ZonesListIteratorC::AddRowData(ZoneRowDataC* poRow, bool bAppend)
 ZoneRowDataC* ZonesListIteratorC::CreateRowDataFromExclusionZone(const GMP::RefCountPtrC<GMP::CurveC>& spZone)
 {
     auto* poZone = spZone ? dynamic_cast<ExclusionZoneC*>(spZone.Get()) : nullptr;
-    const long eKind = poZone == nullptr ? ExclusionZoneC::ZONE_Unset : poZone->m_eZoneKind;
+    const long eKind = poZone == nullptr ? static_cast<long>(ExclusionZoneC::ZONE_Unset) : poZone->m_eZoneKind;
     const unsigned long ulToken = eKind == ExclusionZoneC::ZONE_Circle        ? TOK_Circle
                                   : eKind == ExclusionZoneC::ZONE_Rectangle     ? TOK_Rectangle
                                   : eKind == ExclusionZoneC::ZONE_Polygon       ? TOK_Polygon

@@ -163,7 +163,7 @@ void GpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
     const bool bIdle = nState == MS_Idle;
     const unsigned long ulF1 = bIdle ? TOK_Occupy : nState == MS_Occupying ? TOK_Stop : TOK_Store;
     SetupFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXT_MODULE, ulF1));
-    const auto Key = [bIdle](unsigned long ulToken, bool bEnabled) {
+    const auto Key = [](unsigned long ulToken, bool bEnabled) {
         GUI::FKeyDef oDef = GUI::TextKey(TEXT_MODULE, ulToken);
         oDef.bEnabled = bEnabled;
         return oDef;

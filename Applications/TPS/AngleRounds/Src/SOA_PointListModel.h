@@ -43,7 +43,7 @@ struct PointInfoC
     bool bHasTargetViewMode = false;
     bool bTargetViewMode = false;
     bool bHasTargetType = false;
-    StringC strTargetType;
+    StringC strTargetType{};
     bool bHasPrismConstant = false;
     double dPrismConstant = 0.0;
     bool bHasTargetAiming = false;

@@ -43,8 +43,9 @@ bool IsSuccess(long lCode) { return lCode == 0 || lCode == 10 || lCode == 11; }
 // others go through the grid converter; false where that cannot be.
 bool GridPosition(const ODM::DbPointS& oPoint, SensorData::PositionC& oPosition)
 {
-    const short nKind = oPoint.m_nCoordSystemKind == SensorData::PositionC::CK_None ? SensorData::PositionC::CK_Grid
-                                                                                   : oPoint.m_nCoordSystemKind;
+    const short nKind = oPoint.m_nCoordSystemKind == SensorData::PositionC::CK_None
+                              ? static_cast<short>(SensorData::PositionC::CK_Grid)
+                              : oPoint.m_nCoordSystemKind;
     oPosition = SensorData::PositionC(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight,
                                       ODM::IsUndefined(oPoint.m_dHeight) ? 2 : oPoint.m_nDimension, nKind);
     ABL::GridConverterC oConverter;

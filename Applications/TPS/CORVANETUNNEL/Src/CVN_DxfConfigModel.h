@@ -18,7 +18,7 @@ public:
     DxfConfigModelC();
     ~DxfConfigModelC() override = default;
 
-    virtual void SetDefaults();
+    void SetDefaults() override;
 
     bool IsCutAreasDrawn() const { return m_bCutAreasDrawn; }
     void SetCutAreasDrawn(bool bDrawn) { m_bCutAreasDrawn = bDrawn; }

@@ -177,7 +177,8 @@ void ConfigControllerC::OnF1Pressed()
     }
     m_pConfigDialog->StoreCtrls();
     UTL_VERIFY(ABL::AppConfigControllerC::StoreConfigData());
-    Close(m_poThpModel != nullptr && m_poThpModel->IsConfigFromSurvey() ? EXIT_Config : GUI::EC_KEY_CONT);
+    const bool bFromSurvey = m_poThpModel != nullptr && m_poThpModel->IsConfigFromSurvey();
+    Close(bFromSurvey ? EXIT_Config : static_cast<long>(GUI::EC_KEY_CONT));
 }
 
 void ConfigControllerC::OnShiftF5Pressed()

@@ -31,7 +31,7 @@ public:
     void SetDisplayMaskName(const StringC& strName) { SetConfigSetName(strName); }
     OBS::SubjectC& GetSubject() { return m_oSubject; }
     // The factory settings; the runtime flag of the instrument stays.
-    void SetDefaults();
+    void SetDefaults() override;
     // The rod's geometry lacks a distance its reflectors need.
     bool IsRodGeometryIncomplete() const;
 

@@ -102,7 +102,7 @@ void HptResultPageDialogC::SetValue(long lId, double dValue, bool bShown)
     const short nValueType = lId == LINE_Hz  ? GUI::ComboLineCtrlC::IC_AngleHz
                              : lId == LINE_V ? GUI::ComboLineCtrlC::IC_Angle
                                              : GUI::ComboLineCtrlC::IC_Distance;
-    const short nType = bShown ? nValueType : GUI::ComboLineCtrlC::IC_String;
+    const short nType = bShown ? nValueType : static_cast<short>(GUI::ComboLineCtrlC::IC_String);
     if (poLine->GetInputType() != nType)
     {
         poLine->SetInputInputControlType(nType);

@@ -49,7 +49,8 @@ AreaDefMethodDlgC::AreaDefMethodDlgC(bool bScanOnPlane)
 short AreaDefMethodDlgC::GetSelectedMethod() const
 {
     const GUI::ComboLineCtrlC* poLine = GetSelectLine();
-    return poLine == nullptr ? DefScanParamModelC::ADM_Rectangular : poLine->GetComboBoxInputCtrl()->GetSelectedId();
+    return poLine == nullptr ? static_cast<short>(DefScanParamModelC::ADM_Rectangular)
+                           : poLine->GetComboBoxInputCtrl()->GetSelectedId();
 }
 
 void AreaDefMethodDlgC::UpdateCtrls()

@@ -23,7 +23,6 @@ namespace REP::TPS
 {
 namespace
 {
-constexpr long NO_DIALOG = GUI::ControllerC::NO_DIALOG;
 constexpr unsigned long TOK_Continue = 5457;
 constexpr unsigned long TOK_Finish = 4867;
 

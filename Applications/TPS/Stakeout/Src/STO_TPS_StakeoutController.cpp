@@ -42,7 +42,6 @@ namespace STO::TPS
 {
 namespace
 {
-constexpr long TEXT_MODULE = 10005;
 constexpr long DTM_Only = 1;
 // The keys' captions: measure, distance, store, the point by bearing and distance, the
 // settings, quit.

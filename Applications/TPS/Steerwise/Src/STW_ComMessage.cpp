@@ -132,12 +132,14 @@ template <class... Ts> void ComMessageC::Unpack(uint16_t unId, bool bFromStart, 
 
 template <class RecordT, class ListerT> void ComMessageC::PackRecord(uint16_t unId, const RecordT& o, ListerT fnList)
 {
-    fnList(o, [this, unId](const auto&... values) { Pack(unId, values...); });
+    fnList(o, [this, unId](const auto&... values) { this->Pack(unId, values...); });
 }
 
 template <class RecordT, class ListerT> void ComMessageC::UnpackRecord(uint16_t unId, RecordT& o, ListerT fnList)
 {
-    fnList(o, [this, unId](auto&&... outputs) { Unpack(unId, true, std::forward<decltype(outputs)>(outputs)...); });
+    fnList(o, [this, unId](auto&&... outputs) {
+        this->Unpack(unId, true, std::forward<decltype(outputs)>(outputs)...);
+    });
 }
 
 void ComMessageC::PackSetupResults(uint16_t unId, const SetupDataS& o)

@@ -31,7 +31,6 @@ namespace STW
 {
 namespace
 {
-constexpr UTL::LogLevelE nLOG_LEVEL = UTL::LOG_Debug;
 constexpr unsigned long ulTOK_QuitAsk = 14;
 constexpr long lKIND_Question = 2;
 constexpr long lBUTTONS_YesNo = 12;

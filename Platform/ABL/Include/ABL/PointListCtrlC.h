@@ -36,8 +36,8 @@ public:
     };
     static constexpr unsigned long CUSTOM_FLAG = 0x40;
 
-    // The job may be null (an empty list). The settings are the framework's and kept for
-    // the caller; the list does not own them.
+    // The job may be null (an empty list). The settings belong to the framework's form of
+    // the call; the list reads nothing of them.
     PointListCtrlC(ODM::DbDatabaseC* poJob, DMSettingsC* poSettings, long lId = 0);
 
     // Binds the list to another job (or none) and reloads it.
@@ -54,7 +54,6 @@ private:
     void FillRow(short nRowId, const ODM::DbObjectC& oPoint);
 
     ODM::DbDatabaseC* m_poJob;
-    DMSettingsC* m_poSettings;
     std::unique_ptr<PointListIteratorC> m_upIterator;
 };
 } // namespace ABL

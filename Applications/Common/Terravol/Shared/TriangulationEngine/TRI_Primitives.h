@@ -58,7 +58,8 @@ private:
     double m_Y;
     double m_Z;
     std::uint32_t m_Tag;
-    std::uint32_t m_Reserved;
+    // A word of the node's layout that nothing reads: 0 from the constructor, carried by copies.
+    [[maybe_unused]] std::uint32_t m_Reserved;
 };
 
 bool NodeLess(const NodeC& a, const NodeC& b);
