@@ -205,7 +205,7 @@ void IdGeneratorC::Reset()
         // The surveyor's own sequence goes on from where it stands, not after the newest point.
         if (m_poSurveyModel->GetIdMode() == IDMODE_Individual)
         {
-            m_poSurveyModel->SetPointId(NextFree(m_poSurveyModel->GetPointId(), *poJob));
+            Propose(NextFree(m_poSurveyModel->GetPointId(), *poJob));
             return;
         }
         ODM::DbPointFilterS oFilter;
@@ -214,11 +214,11 @@ void IdGeneratorC::Reset()
         const std::vector<ODM::DbObjectC> vNewest = poJob->FindPoints(oFilter);
         ODM::DbPointS oPoint;
         const bool bHasNewest = !vNewest.empty() && poJob->LoadPoint(vNewest.front(), oPoint);
-        m_poSurveyModel->SetPointId(NextFree(bHasNewest ? Increment(oPoint.m_strId) : StringC(L"1"), *poJob));
+        Propose(NextFree(bHasNewest ? Increment(oPoint.m_strId) : StringC(L"1"), *poJob));
     }
     catch (const ODM::DbErrorC&)
     {
-        m_poSurveyModel->SetPointId(StringC(L"1"));
+        Propose(StringC(L"1"));
     }
 }
 
@@ -229,22 +229,31 @@ bool IdGeneratorC::GenerateNextPointIdBeforeStore()
     {
         return false;
     }
-    // The id on the screen is the id stored: one the job holds already (typed by the
-    // surveyor, or a design point's id staked again) is measured again, never renamed. The
-    // running ids step past the job's ids after each store.
-    if (!m_poSurveyModel->GetPointId().IsEmpty())
+    const StringC strId = m_poSurveyModel->GetPointId();
+    const bool bAveraging = m_poPointStore != nullptr && m_poPointStore->IsAveragingInUse();
+    // The id the surveyor or the application gave is the id stored: one the job holds already
+    // (typed again, a design point staked again, averaging) is measured again, never renamed.
+    // Only an id proposed here that the job has taken meanwhile (a station set up on it)
+    // steps on to the next free one.
+    if (!strId.IsEmpty() && (bAveraging || !(strId == m_strProposed)))
     {
         return true;
     }
     try
     {
-        m_poSurveyModel->SetPointId(NextFree(StringC(), *poJob));
+        Propose(NextFree(strId, *poJob));
     }
     catch (const ODM::DbErrorC&)
     {
         return false;
     }
     return true;
+}
+
+void IdGeneratorC::Propose(const StringC& strId)
+{
+    m_strProposed = strId;
+    m_poSurveyModel->SetPointId(strId);
 }
 
 void IdGeneratorC::AfterStore()
@@ -258,11 +267,11 @@ void IdGeneratorC::AfterStore()
     }
     try
     {
-        m_poSurveyModel->SetPointId(NextFree(Increment(m_poSurveyModel->GetPointId()), *poJob));
+        Propose(NextFree(Increment(m_poSurveyModel->GetPointId()), *poJob));
     }
     catch (const ODM::DbErrorC&)
     {
-        m_poSurveyModel->SetPointId(Increment(m_poSurveyModel->GetPointId()));
+        Propose(Increment(m_poSurveyModel->GetPointId()));
     }
 }
 } // namespace ABL

@@ -112,9 +112,11 @@ TEST_F(KeyInLineTest, ALineByDirectionStoresItsEndPointAndRunsToIt)
         Type(poPage, oCase.lMethod == DDN::LM_AzimuthZenith ? Page::LINE_Zenith : Page::LINE_HeightDifference,
              oCase.pszVertical);
         if (oCase.lMethod == DDN::LM_AzimuthZenith)
+        {
             EXPECT_EQ(std::wstring(oCase.pszVertical) + L".0000 " + (bGon ? L"gon" : L"\u00b0"),
                       Shown(poPage, Page::LINE_Zenith))
                 << "the zenith angle shows its unit";
+        }
         const std::wstring strEnd = Shown(poPage, Page::LINE_EndPointId);
         const std::wstring strLine = Shown(poPage, Page::LINE_LineId);
         const size_t nPoints = PointCount();

@@ -195,6 +195,10 @@ TEST_F(PointStoreTest, TheNextIdIsNeverOneTheJobHoldsButTheIdShownIsTheIdStored)
     AddPoint(L"P009");
     oIds.AfterStore();
     EXPECT_EQ(StringC(L"P011"), m_oSurveyModel.GetPointId());
+    // The id proposed here, taken meanwhile (a station set up on it), steps on.
+    AddPoint(L"P011");
+    ASSERT_TRUE(oIds.GenerateNextPointIdBeforeStore());
+    EXPECT_EQ(StringC(L"P012"), m_oSurveyModel.GetPointId());
     // An empty id becomes the first free one.
     m_oSurveyModel.SetPointId(StringC());
     ASSERT_TRUE(oIds.GenerateNextPointIdBeforeStore());

@@ -39,9 +39,10 @@ public:
 
     // The id after the job's newest point, "1" in an empty job.
     void Reset();
-    // Makes the survey model's id one to store now: the id shown is kept, also one the job
-    // holds (that point is measured again); an empty one becomes the first free id. False
-    // without a survey model or job.
+    // Makes the survey model's id one to store now: the id the surveyor or the application
+    // gave is kept, also one the job holds (that point is measured again); an id proposed
+    // here that the job has taken meanwhile, or an empty one, becomes the next free id.
+    // False without a survey model or job.
     bool GenerateNextPointIdBeforeStore();
     // After a stored point the next id follows.
     void AfterStore();
@@ -66,6 +67,8 @@ public:
     static StringC NextFree(const StringC& strId, const ODM::DbDatabaseC& oJob);
 
 private:
+    // The survey model's next id as this generator proposes it.
+    void Propose(const StringC& strId);
     bool IsLineKind() const { return m_lKind == KIND_Line; }
     StringC NewestId() const;
     StringC NextFreeOfKind(const StringC& strId) const;
@@ -78,5 +81,6 @@ private:
     PointIdModelC* m_poIdModel = nullptr;
     ODM::DbDatabaseC* m_poJob = nullptr;
     StringC m_strCurrentId;
+    StringC m_strProposed;
 };
 } // namespace ABL
