@@ -317,6 +317,7 @@ TEST_F(CrossSectionLayerTest, TheEditorsTemplatesStandOnTheProfileAndTheLastHold
     };
     const CaseS aCases[] = {{"the editor's", vecEditor, strRiseAndFall, true, 150.0},
                             {"a profile that ends first", vecEditor, strShort, true, 130.0},
+                            {"one assignment", {vecEditor[1]}, strRiseAndFall, true, 150.0},
                             {"another program's", vecJoined, strRiseAndFall, false, 85.0}};
     for (const CaseS& oCase : aCases)
     {
@@ -342,9 +343,10 @@ TEST_F(CrossSectionLayerTest, TheEditorsTemplatesStandOnTheProfileAndTheLastHold
             if (bFromB && !oCase.bOnProfile)
                 continue;
             const KRT::StringlineC& oLine = *mapLines.at(strLine);
+            const double dFirst = bFromB ? 85.0 : oCase.vecSections.front().dStation;
             for (const double dStation : {20.0, 30.0, 50.0, 60.0, 70.0, 85.0, 95.0, 110.0, 125.0, 129.5, 140.0, 150.0})
             {
-                if (dStation > oCase.dEnd || (bFromB && dStation < 85.0))
+                if (dStation > oCase.dEnd || dStation < dFirst)
                     continue;
                 const auto [dOffset, dRelative] = Relative(pszName, dStation);
                 const double dExpected =
@@ -361,7 +363,6 @@ TEST_F(CrossSectionLayerTest, TheEditorsTemplatesStandOnTheProfileAndTheLastHold
             GMP::RefCountPtrC<KRT::Compute3DResultC> spStart, spEnd;
             ASSERT_TRUE(oLine.ComputeAtDistance(0.0, 0.0, 0.0, spStart));
             ASSERT_TRUE(oLine.ComputeAtDistance(oLine.GetLength(), 0.0, 0.0, spEnd));
-            const double dFirst = bFromB ? 85.0 : 20.0;
             EXPECT_NEAR(0.0, spStart->GetPoint().GetDistance2D(At(dFirst, Relative(pszName, dFirst).first)), 1e-4) << strLine;
             EXPECT_NEAR(0.0, spEnd->GetPoint().GetDistance2D(At(oCase.dEnd, Relative(pszName, oCase.dEnd).first)), 1e-4)
                 << strLine;
