@@ -2,6 +2,7 @@
 
 #include "LandXmlToJbX/LandXmlErrorC.h"
 #include "LandXmlToJbX/PlanGeometryC.h"
+#include "LandXmlToJbX/ProfileGeometryC.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,36 +95,122 @@ double MaxCurvature(const DesignC::AlignmentS& oCentre, double dFrom, double dTo
     return dMax;
 }
 
-// Straights through points of the offset curve close enough that each keeps within the
-// chord tolerance of it, with grades between their heights.
-void AddStretch(const DesignC::AlignmentS& oCentre, const StopS& a, const StopS& b, DesignC::AlignmentS& oLine)
+// The sharpest bend of the profile between two stations: the largest second derivative of
+// its heights over chainage.
+double MaxBend(const std::vector<DesignC::VtElementS>& vecVt, double dFrom, double dTo)
 {
-    const double dSpan = b.dStation - a.dStation;
-    const double dCurvature = MaxCurvature(oCentre, a.dStation, b.dStation);
-    const double dOffset = std::max(std::fabs(a.dOffset), std::fabs(b.dOffset));
-    size_t nSteps = 1;
+    double dMax = 0.0;
+    for (const DesignC::VtElementS& e : vecVt)
+    {
+        if (e.dStation >= dTo || e.dStation + e.dLength <= dFrom)
+            continue;
+        if (e.eKind == DesignC::VTK_Parabola && e.dLength > 0.0)
+            dMax = std::max(dMax, std::fabs(e.dEndGrade - e.dStartGrade) / e.dLength);
+        else if (e.eKind == DesignC::VTK_Arc && e.dRadius != 0.0)
+        {
+            const double dGrade = std::max(std::fabs(e.dStartGrade), std::fabs(e.dEndGrade));
+            dMax = std::max(dMax, std::pow(1.0 + dGrade * dGrade, 1.5) / std::fabs(e.dRadius));
+        }
+    }
+    return dMax;
+}
+
+// The end of the unbroken run of plan or profile elements that holds the chainage; false
+// when none holds it.
+template <typename ElementT>
+bool RunEnd(const std::vector<ElementT>& vecElements, double dFrom, double* pdEnd)
+{
+    size_t n = 0;
+    while (n < vecElements.size() && !(dFrom >= vecElements[n].dStation - ON_ALIGNMENT &&
+                                       dFrom <= vecElements[n].dStation + vecElements[n].dLength + ON_ALIGNMENT))
+        ++n;
+    if (n == vecElements.size())
+        return false;
+    double dEnd = vecElements[n].dStation + vecElements[n].dLength;
+    for (++n; n < vecElements.size() && std::fabs(vecElements[n].dStation - dEnd) <= ON_ALIGNMENT; ++n)
+        dEnd = vecElements[n].dStation + vecElements[n].dLength;
+    *pdEnd = dEnd;
+    return true;
+}
+
+// The height of the profile that a surface's heights stand on; 0 for heights of their own.
+double Base(const std::vector<DesignC::VtElementS>* pProfile, double dStation)
+{
+    double dHeight = 0.0;
+    if (pProfile != nullptr)
+        ProfileGeometryC::HeightAt(*pProfile, dStation, &dHeight, ON_ALIGNMENT);
+    return dHeight;
+}
+
+// How many chords the stretch from a to b needs between two of its stations: each keeps
+// within the chord tolerance of the offset curve in plan and of the heights on the profile.
+double ChordsBetween(const DesignC::AlignmentS& oCentre, const std::vector<DesignC::VtElementS>* pProfile,
+                     const StopS& a, const StopS& b, double dFrom, double dTo)
+{
+    const double dSpan = dTo - dFrom;
+    double dChords = 1.0;
+    const double dCurvature = MaxCurvature(oCentre, dFrom, dTo);
     if (dCurvature > 0.0)
     {
         // The offset curve bends at most as sharply as a circle of radius 1/k - |o|; its
         // chord of length c stands c²/(8r) from it.
+        const double dOffset = std::max(std::fabs(a.dOffset), std::fabs(b.dOffset));
         const double dRadius = std::max(1.0 / dCurvature - dOffset, 1e-3);
         const double dStep = std::sqrt(8.0 * PlanGeometryC::CHORD_TOLERANCE * dRadius) * 0.5;
-        const double dLength = dSpan * (1.0 + dOffset * dCurvature) + std::fabs(b.dOffset - a.dOffset);
-        nSteps = static_cast<size_t>(std::ceil(dLength / dStep));
-        nSteps = std::max<size_t>(nSteps, 1);
+        const double dLength = dSpan * (1.0 + dOffset * dCurvature) +
+                               std::fabs(b.dOffset - a.dOffset) * dSpan / (b.dStation - a.dStation);
+        dChords = std::max(dChords, std::ceil(dLength / dStep));
     }
-    if (nSteps > PlanGeometryC::MAX_CHORDS)
-        throw LandXmlErrorC("CrossSect", 0,
-                            "the stringline \"" + LandXmlErrorC::Excerpt(oLine.strName) + "\" would need more than " +
-                                std::to_string(PlanGeometryC::MAX_CHORDS) + " chords between two sections");
-    DesignC::PlanPointS oFrom = PlanPoint(oCentre, a.dStation, a.dOffset);
-    double dHeight = a.dHeight;
-    for (size_t n = 1; n <= nSteps; ++n)
+    // Heights of second derivative h'' stand h''c²/8 from their chord of span c.
+    const double dBend = pProfile != nullptr ? MaxBend(*pProfile, dFrom, dTo) : 0.0;
+    if (dBend > 0.0)
+        dChords = std::max(dChords, std::ceil(dSpan / (std::sqrt(8.0 * PlanGeometryC::CHORD_TOLERANCE / dBend) * 0.5)));
+    return dChords;
+}
+
+// The chord ends of the stretch from a to b after a, b's station the last: the profile's
+// element joints among them, so that a change of grade stands where the profile has it.
+std::vector<double> ChordStations(const DesignC::AlignmentS& oCentre, const std::vector<DesignC::VtElementS>* pProfile,
+                                  const StopS& a, const StopS& b, const std::string& strLine)
+{
+    std::vector<double> vecBreaks{a.dStation};
+    if (pProfile != nullptr)
+        for (const DesignC::VtElementS& e : *pProfile)
+            if (e.dStation > a.dStation + ON_ALIGNMENT && e.dStation < b.dStation - ON_ALIGNMENT)
+                vecBreaks.push_back(e.dStation);
+    vecBreaks.push_back(b.dStation);
+    std::vector<double> vecStations;
+    for (size_t k = 1; k < vecBreaks.size(); ++k)
     {
-        const double dT = static_cast<double>(n) / static_cast<double>(nSteps);
-        const double dStation = n == nSteps ? b.dStation : a.dStation + dT * dSpan;
-        const double dOffsetAt = n == nSteps ? b.dOffset : a.dOffset + dT * (b.dOffset - a.dOffset);
-        const double dHeightAt = n == nSteps ? b.dHeight : a.dHeight + dT * (b.dHeight - a.dHeight);
+        const double dChords = ChordsBetween(oCentre, pProfile, a, b, vecBreaks[k - 1], vecBreaks[k]);
+        if (!(dChords + static_cast<double>(vecStations.size()) <= static_cast<double>(PlanGeometryC::MAX_CHORDS)))
+            throw LandXmlErrorC("CrossSect", 0,
+                                "the stringline \"" + LandXmlErrorC::Excerpt(strLine) + "\" would need more than " +
+                                    std::to_string(PlanGeometryC::MAX_CHORDS) + " chords between two sections");
+        const size_t nChords = static_cast<size_t>(dChords);
+        const double dSpan = vecBreaks[k] - vecBreaks[k - 1];
+        for (size_t n = 1; n < nChords; ++n)
+            vecStations.push_back(vecBreaks[k - 1] + dSpan * static_cast<double>(n) / static_cast<double>(nChords));
+        vecStations.push_back(vecBreaks[k]);
+    }
+    return vecStations;
+}
+
+// Straights through points of the offset curve close enough that each keeps within the
+// chord tolerance of it, with grades between their heights; offset and height run linearly
+// in chainage, the height above the profile when the surface stands on it.
+void AddStretch(const DesignC::AlignmentS& oCentre, const std::vector<DesignC::VtElementS>* pProfile, const StopS& a,
+                const StopS& b, DesignC::AlignmentS& oLine)
+{
+    const double dSpan = b.dStation - a.dStation;
+    DesignC::PlanPointS oFrom = PlanPoint(oCentre, a.dStation, a.dOffset);
+    double dHeight = a.dHeight + Base(pProfile, a.dStation);
+    for (const double dStation : ChordStations(oCentre, pProfile, a, b, oLine.strName))
+    {
+        const bool bEnd = dStation == b.dStation;
+        const double dT = (dStation - a.dStation) / dSpan;
+        const double dOffsetAt = bEnd ? b.dOffset : a.dOffset + dT * (b.dOffset - a.dOffset);
+        const double dHeightAt = (bEnd ? b.dHeight : a.dHeight + dT * (b.dHeight - a.dHeight)) + Base(pProfile, dStation);
         const DesignC::PlanPointS oTo = PlanPoint(oCentre, dStation, dOffsetAt);
         const double dLength = std::hypot(oTo.dEast - oFrom.dEast, oTo.dNorth - oFrom.dNorth);
         if (dLength <= 1e-9)
@@ -149,17 +236,34 @@ void AddStretch(const DesignC::AlignmentS& oCentre, const StopS& a, const StopS&
     }
 }
 
+// Where the surface's heights stand on the profile, and to where its last section holds:
+// the end of the plan or of the profile beyond it, whichever comes first. False when the
+// surface gives heights of its own, or the profile does not run through all its sections.
+bool ProfileSpan(const DesignC::AlignmentS& oCentre, const LinesC::SurfaceS& oSurface, double* pdEnd)
+{
+    if (!oSurface.bOnProfile || oSurface.vecSections.empty())
+        return false;
+    const double dFirst = oSurface.vecSections.front().dStation, dLast = oSurface.vecSections.back().dStation;
+    double dProfileEnd = 0.0, dPlanEnd = 0.0;
+    if (!RunEnd(oCentre.vecVt, dFirst, &dProfileEnd) || dProfileEnd < dLast - ON_ALIGNMENT ||
+        !RunEnd(oCentre.vecHz, dLast, &dPlanEnd))
+        return false;
+    *pdEnd = std::min(dProfileEnd, dPlanEnd);
+    return true;
+}
+
 struct ChainS
 {
     std::string strName;
     std::vector<StopS> vecStops;
 };
 
-StopS StopOf(const LinesC::SurfaceS& oSurface, size_t nSection, int nVertex)
+// vecBase holds the profile's height at each section that the surface stands on, else 0.
+StopS StopOf(const LinesC::SurfaceS& oSurface, const std::vector<double>& vecBase, size_t nSection, int nVertex)
 {
     const LinesC::SectionS& oSection = oSurface.vecSections[nSection];
     const LinesC::VertexS& oVertex = oSection.vecVertices[static_cast<size_t>(nVertex)];
-    return {oSection.dStation, oVertex.dOffset, oVertex.dHeight};
+    return {oSection.dStation, oVertex.dOffset, oVertex.dHeight - vecBase[nSection]};
 }
 } // namespace
 
@@ -198,6 +302,12 @@ DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, co
         vecNext[s].assign(oSection.vecVertices.size(), -1);
         vecPrevious[s].assign(oSection.vecVertices.size(), -1);
     }
+    double dEnd = 0.0;
+    const bool bOnProfile = ProfileSpan(oCentre, oSurface, &dEnd);
+    const std::vector<DesignC::VtElementS>* pProfile = bOnProfile ? &oCentre.vecVt : nullptr;
+    std::vector<double> vecBase;
+    for (const SectionS& oSection : vecSections)
+        vecBase.push_back(Base(pProfile, oSection.dStation));
     for (size_t s = 1; s < vecSections.size(); ++s)
         for (const JoinS& oJoin : vecSections[s].vecInterpolate)
         {
@@ -222,7 +332,7 @@ DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, co
             for (size_t k = s; nVertex >= 0; ++k)
             {
                 vecChainOf[k][static_cast<size_t>(nVertex)] = static_cast<int>(vecChains.size());
-                oChain.vecStops.push_back(StopOf(oSurface, k, nVertex));
+                oChain.vecStops.push_back(StopOf(oSurface, vecBase, k, nVertex));
                 nVertex = k + 1 < vecSections.size() ? vecNext[k][static_cast<size_t>(nVertex)] : -1;
             }
             vecChains.push_back(std::move(oChain));
@@ -244,7 +354,7 @@ DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, co
         {
             const int nFrom = Require(oSurface, s, s - 1, oJoin.strFrom, "linked vertex");
             const int nTo = Require(oSurface, s, s, oJoin.strTo, "linked vertex");
-            const StopS oFrom = StopOf(oSurface, s - 1, nFrom), oTo = StopOf(oSurface, s, nTo);
+            const StopS oFrom = StopOf(oSurface, vecBase, s - 1, nFrom), oTo = StopOf(oSurface, vecBase, s, nTo);
             if (isChainStart(s, nTo) && !vecGrownBefore[s][nTo])
             {
                 ChainS& oChain = vecChains[vecChainOf[s][nTo]];
@@ -262,7 +372,7 @@ DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, co
         for (const std::string& strName : vecSections[s].vecContinue)
         {
             const int nVertex = Require(oSurface, s, s - 1, strName, "continued vertex");
-            StopS oOn = StopOf(oSurface, s - 1, nVertex);
+            StopS oOn = StopOf(oSurface, vecBase, s - 1, nVertex);
             oOn.dStation = vecSections[s].dStation;
             if (isChainEnd(s - 1, nVertex) && !vecGrownAfter[s - 1][nVertex])
             {
@@ -270,12 +380,20 @@ DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, co
                 vecGrownAfter[s - 1][nVertex] = true;
             }
             else
-                vecExtra.push_back({strName, {StopOf(oSurface, s - 1, nVertex), oOn}});
+                vecExtra.push_back({strName, {StopOf(oSurface, vecBase, s - 1, nVertex), oOn}});
         }
     }
+    const size_t nLast = vecSections.size() - 1;
+    // The last template holds on to the end.
+    if (bOnProfile && dEnd > vecSections[nLast].dStation + ON_ALIGNMENT)
+        for (size_t v = 0; v < vecSections[nLast].vecVertices.size(); ++v)
+        {
+            StopS oOn = StopOf(oSurface, vecBase, nLast, static_cast<int>(v));
+            oOn.dStation = dEnd;
+            vecChains[static_cast<size_t>(vecChainOf[nLast][v])].vecStops.push_back(oOn);
+        }
     // A vertex of the last section that nothing joins stretches back to the section before,
     // as an unjoined vertex of any other section goes on to the next.
-    const size_t nLast = vecSections.size() - 1;
     for (size_t v = 0; nLast > 0 && v < vecSections[nLast].vecVertices.size(); ++v)
     {
         ChainS& oChain = vecChains[static_cast<size_t>(vecChainOf[nLast][v])];
@@ -302,7 +420,7 @@ DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, co
         oLine.strDescription = oSurface.strName;
         oLine.dStartStation = oChain.vecStops.front().dStation;
         for (size_t n = 1; n < oChain.vecStops.size(); ++n)
-            AddStretch(oCentre, oChain.vecStops[n - 1], oChain.vecStops[n], oLine);
+            AddStretch(oCentre, pProfile, oChain.vecStops[n - 1], oChain.vecStops[n], oLine);
         if (oLine.vecHz.empty())
             continue;
         oLayer.vecIncluded.push_back(oLine.strName);

@@ -1114,9 +1114,11 @@ CrossSectionLinesC::SectionS ReadSurfaceSection(const ReadContextC& oCtx, const 
 
 // Sections that name their vertices but give no joins, as the alignment editor writes them:
 // a name of the section before that the later section has again continues its stringline
-// there; one it has not ends at the later section.
+// there; one it has not ends at the later section. They are the editor's template
+// assignments, which stand on the profile.
 void JoinByName(CrossSectionLinesC::SurfaceS& oSurface)
 {
+    oSurface.bOnProfile = true;
     for (size_t k = 1; k < oSurface.vecSections.size(); ++k)
     {
         const CrossSectionLinesC::SectionS& oBefore = oSurface.vecSections[k - 1];

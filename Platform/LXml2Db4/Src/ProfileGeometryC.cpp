@@ -32,13 +32,12 @@ double ElementHeight(const LandXmlDesignC::VtElementS& oElement, double dStation
 } // namespace
 
 bool ProfileGeometryC::HeightAt(const std::vector<LandXmlDesignC::VtElementS>& vecVt,
-                                double dStation, double* pdHeight)
+                                double dStation, double* pdHeight, double dTolerance)
 {
-    const double dEps = 1e-9;
     for (const LandXmlDesignC::VtElementS& oElement : vecVt)
     {
-        if (dStation >= oElement.dStation - dEps &&
-            dStation <= oElement.dStation + oElement.dLength + dEps)
+        if (dStation >= oElement.dStation - dTolerance &&
+            dStation <= oElement.dStation + oElement.dLength + dTolerance)
         {
             *pdHeight = ElementHeight(oElement, dStation);
             return true;

@@ -10,6 +10,8 @@
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "ODM/JobInfoC.h"
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace AlidorTest
@@ -136,6 +138,54 @@ TEST_F(RoadJobConversionTest, EachContentGivesTheRoadJobItsPartsAndKeepsTheSubKi
         ExpectCentreLine(*mapLines.at("Bypass"), oCase.bHeights);
         // The templates' outer vertices become stringlines beside the centreline.
         EXPECT_EQ(oCase.bLayers, mapLines.count("L1:Layer 1") == 1);
+    }
+    EXPECT_TRUE(m_vecMessages.empty());
+}
+
+// Road from 1000 and 1150, Wide (7 m, -2 %) from 1300 to the plan's end at 1400, on a profile
+// with a crest parabola from 1160 to 1240 and a sag arc about 1320.
+TEST_F(RoadJobConversionTest, TheLayerLiesOnTheProfileBetweenAndBeyondTheAssignments)
+{
+    CreateRoadJob(L"Layers", ODM::DbJobC::JSK_Corvane_Road);
+    m_oModel.m_nConversionContent = 3;
+    ASSERT_TRUE(m_pManager->ConvertToRoadJob());
+    short nSubKind = 0;
+    const auto mapLines = LoadJob(L"Layers", nSubKind);
+    ASSERT_EQ(1U, mapLines.count("Bypass"));
+    const KRT::StringlineC& oCentre = *mapLines.at("Bypass");
+    // A vertex's offset at a chainage: Road's until 1150, Wide's from 1300, between them in
+    // proportion; the template's cross fall is 2 % of it.
+    const auto Offset = [](double dHalfWidth, double dChainage) {
+        const double dT = std::clamp((dChainage - 1150.0) / 150.0, 0.0, 1.0);
+        return dHalfWidth * (5.0 + 2.0 * dT);
+    };
+    const std::pair<const char*, double> aVertices[] = {{"L1:Layer 1", -1.0}, {"CL:Layer 1", 0.0}, {"R1:Layer 1", 1.0}};
+    for (const auto& [pszLine, dSide] : aVertices)
+    {
+        ASSERT_EQ(1U, mapLines.count(pszLine)) << pszLine;
+        const KRT::StringlineC& oLine = *mapLines.at(pszLine);
+        for (const double dChainage : {1000.0, 1075.0, 1150.0, 1180.0, 1200.0, 1230.0, 1280.0, 1300.0, 1320.0, 1350.0,
+                                       1399.0})
+        {
+            const double dOffset = Offset(dSide, dChainage);
+            GMP::RefCountPtrC<KRT::Compute3DResultC> spDesign;
+            ASSERT_TRUE(oCentre.ComputeAtDistance(dChainage - 1000.0, dOffset, 0.0, spDesign));
+            double dProfile = 0.0;
+            ASSERT_TRUE(m_oModel.m_pCenterLine->GetHeightAtChainage(dChainage, dProfile));
+            KRT::InfoCollectionT oInfos;
+            KRT::ProjectCollectionT oResults;
+            ASSERT_GE(oLine.ProjectPointToCurve(spDesign->GetPoint(), oInfos, oResults), 1) << pszLine << " " << dChainage;
+            GMP::RefCountPtrC<KRT::Project3DResultC> spFoot;
+            oResults.GetItem(0, spFoot);
+            EXPECT_NEAR(0.0, spFoot->GetOffset(KRT::ALN_Horizontal).GetDbl(), 1e-3) << pszLine << " " << dChainage;
+            EXPECT_NEAR(dProfile - 0.02 * std::fabs(dOffset), spFoot->GetHeight().GetDbl(), 1e-3)
+                << pszLine << " " << dChainage;
+        }
+        // The last assignment holds to the plan's end.
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spEnd, spDesignEnd;
+        ASSERT_TRUE(oLine.ComputeAtDistance(oLine.GetLength(), 0.0, 0.0, spEnd));
+        ASSERT_TRUE(oCentre.ComputeAtDistance(oCentre.GetLength(), 7.0 * dSide, 0.0, spDesignEnd));
+        EXPECT_NEAR(0.0, spEnd->GetPoint().GetDistance2D(spDesignEnd->GetPoint()), 1e-4) << pszLine;
     }
     EXPECT_TRUE(m_vecMessages.empty());
 }

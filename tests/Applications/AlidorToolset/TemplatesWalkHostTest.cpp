@@ -146,8 +146,8 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
                 << pszLine << " of " << ::testing::PrintToString(vecTopLines);
         }
         // Where R1 lies at its first assigned chainage and half-way to the next: beside the
-        // centreline at Road's offset and height, then half-way to Road (2)'s, its height on
-        // the straight between the two sections and the centreline's on the profile's 2 %.
+        // centreline at Road's offset and height, then half-way to Road (2)'s offset, its height
+        // to the centreline the templates' on the profile.
         GMP::RefCountPtrC<KRT::StringlineC> spCentre;
         GMP::RefCountPtrC<KRT::StringlineC> spR1;
         for (size_t i = 0; i < oLayers.GetItemCount(); ++i)
@@ -168,14 +168,12 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
             }
         }
         ASSERT_TRUE(spCentre != nullptr && spR1 != nullptr);
-        const double dR1At1000 = 50.0 + dR1;
-        const double dR1At1200 = dAt1200 + dR1;
         const struct
         {
             double dChainage;
             double dOffset;
             double dHeightToCentre;
-        } aPlaces[] = {{1000.0, 3.5, dR1}, {1100.0, 3.75, 0.5 * (dR1At1000 + dR1At1200) - (50.0 + 0.02 * 100.0)}};
+        } aPlaces[] = {{1000.0, 3.5, dR1}, {1100.0, 3.75, dR1}};
         for (const auto& oPlace : aPlaces)
         {
             KRT::ValueC oDistance;
@@ -190,21 +188,14 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
                 << oPlace.dChainage;
             EXPECT_NEAR(oPlace.dHeightToCentre, oR.GetZ() - oC.GetZ(), 0.001) << oPlace.dChainage;
         }
-        // R1's chainage runs along its own plan, which lies inside the right-hand curve before
-        // 1200 and so is shorter than the centreline's 200 m: its end, beside the centreline's
-        // 1200 at Road (2)'s offset and height, is its last chainage, and 1200 lies beyond it.
-        const double dR1Length = spR1->GetLength();
-        EXPECT_LT(dR1Length, 199.5);
-        KRT::ValueC oBeyond;
-        EXPECT_FALSE(spR1->GetDistance(KRT::ChainageC(1200.0), oBeyond));
-        KRT::ValueC oEnd;
-        ASSERT_TRUE(spR1->GetDistance(KRT::ChainageC(1000.0 + dR1Length), oEnd));
-        GMP::RefCountPtrC<KRT::Compute3DResultC> spCentreAt1200;
-        GMP::RefCountPtrC<KRT::Compute3DResultC> spR1AtEnd;
-        ASSERT_TRUE(spCentre->ComputeAtDistance(200.0, 0.0, 0.0, spCentreAt1200));
-        ASSERT_TRUE(spR1->ComputeAtDistance(oEnd.GetDbl(), 0.0, 0.0, spR1AtEnd));
-        const GMP::Point3DC& oC = spCentreAt1200->GetPoint();
-        const GMP::Point3DC& oR = spR1AtEnd->GetPoint();
+        // Road (2), the last assignment, holds to the plan's end: R1 ends beside the
+        // centreline's end at its offset and height.
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spCentreEnd;
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spR1End;
+        ASSERT_TRUE(spCentre->ComputeAtDistance(spCentre->GetLength(), 0.0, 0.0, spCentreEnd));
+        ASSERT_TRUE(spR1->ComputeAtDistance(spR1->GetLength(), 0.0, 0.0, spR1End));
+        const GMP::Point3DC& oC = spCentreEnd->GetPoint();
+        const GMP::Point3DC& oR = spR1End->GetPoint();
         EXPECT_NEAR(4.0, std::hypot(oR.GetX() - oC.GetX(), oR.GetY() - oC.GetY()), 0.001);
         EXPECT_NEAR(dR1, oR.GetZ() - oC.GetZ(), 0.001);
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -57,7 +58,10 @@ std::vector<SectionS> Sections()
              "ep!la,EP!lA,CL,CL,EP!rB,EP!rB,SH,SH", "", ""}};
 }
 
-std::string Design(const std::vector<SectionS>& vecSections, const std::string& strEol = "\r\n")
+constexpr const char* STRAIGHT_PROFILE = "<PVI>0 100</PVI><PVI>150 100.3</PVI>";
+
+std::string Design(const std::vector<SectionS>& vecSections, const std::string& strEol = "\r\n",
+                   const std::string& strProfile = STRAIGHT_PROFILE)
 {
     const GMP::Point3DC oArcEnd = At(150.0, 0.0);
     std::string str = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + strEol +
@@ -67,7 +71,7 @@ std::string Design(const std::vector<SectionS>& vecSections, const std::string& 
                       "<CoordGeom><Line><Start>2000 1000</Start><End>2000 1100</End></Line>" + strEol +
                       "<Curve rot=\"ccw\" radius=\"100\"><Start>2000 1100</Start><Center>2100 1100</Center><End>" +
                       N(oArcEnd.GetY()) + " " + N(oArcEnd.GetX()) + "</End></Curve></CoordGeom>" + strEol +
-                      "<Profile><ProfAlign name=\"CL\"><PVI>0 100</PVI><PVI>150 100.3</PVI></ProfAlign></Profile>" +
+                      "<Profile><ProfAlign name=\"CL\">" + strProfile + "</ProfAlign></Profile>" +
                       strEol + "<CrossSects>" + strEol;
     for (const SectionS& oSection : vecSections)
     {
@@ -264,5 +268,105 @@ TEST_F(CrossSectionLayerTest, JoinsThatDoNotMatchTheirSectionsEndTheImportAndLea
     const auto mapBare = Layer("Top");
     EXPECT_EQ(1U, mapBare.count("A"));
     EXPECT_EQ(1U, mapBare.count("B"));
+}
+// The alignment editor writes a template assignment as a section that names its vertices
+// without joins, its heights on the profile at its station; another program's sections
+// carry their joins and their own heights.
+TEST_F(CrossSectionLayerTest, TheEditorsTemplatesStandOnTheProfileAndTheLastHoldsToTheEnd)
+{
+    // Grades of 5 % and -6 % about a crest parabola at 60 and a sag arc at 110.
+    const std::string strRiseAndFall = "<PVI>0 100</PVI><ParaCurve length=\"40\">60 103</ParaCurve>"
+                                       "<CircCurve radius=\"500\">110 100</CircCurve><PVI>150 101</PVI>";
+    const std::string strShort = "<PVI>0 100</PVI><ParaCurve length=\"40\">60 103</ParaCurve><PVI>130 98.8</PVI>";
+    // Template A at 20 and B at 85, where the profile stands at 101 and 101.5 on its grades.
+    struct TemplateS
+    {
+        double dStation, dProfile;
+        std::vector<VertexS> vecVertices; // heights to the profile
+    };
+    const TemplateS aTemplates[] = {{20.0, 101.0, {{"L1", -4, -0.08}, {"CL", 0, 0}, {"R1", 4, -0.08}}},
+                                    {85.0, 101.5, {{"L1", -5, -0.1}, {"CL", 0, 0}, {"R1", 5, -0.1}, {"R2", 7, -0.5}}}};
+    std::vector<SectionS> vecEditor;
+    for (const TemplateS& oTemplate : aTemplates)
+    {
+        vecEditor.push_back({oTemplate.dStation, {}, "", "", ""});
+        for (const VertexS& oVertex : oTemplate.vecVertices)
+            vecEditor.back().vecVertices.push_back({oVertex.pszName, oVertex.dOffset, oVertex.dHeight + oTemplate.dProfile});
+    }
+    std::vector<SectionS> vecJoined = vecEditor;
+    vecJoined[1].strInterpolate = "L1,L1,CL,CL,R1,R1";
+    // The vertex's offset and height to the profile at a station: from A to B, then B's.
+    const auto Relative = [&](const char* pszName, double dStation) {
+        const auto Of = [&](const TemplateS& oTemplate) {
+            for (const VertexS& oVertex : oTemplate.vecVertices)
+                if (std::string(oVertex.pszName) == pszName)
+                    return oVertex;
+            return VertexS{};
+        };
+        const VertexS a = Of(aTemplates[0]), b = Of(aTemplates[1]);
+        const double dT = std::min(1.0, (dStation - 20.0) / 65.0);
+        return std::make_pair(a.dOffset + dT * (b.dOffset - a.dOffset), a.dHeight + dT * (b.dHeight - a.dHeight));
+    };
+    struct CaseS
+    {
+        const char* pszWhat;
+        std::vector<SectionS> vecSections;
+        std::string strProfile;
+        bool bOnProfile;
+        double dEnd;
+    };
+    const CaseS aCases[] = {{"the editor's", vecEditor, strRiseAndFall, true, 150.0},
+                            {"a profile that ends first", vecEditor, strShort, true, 130.0},
+                            {"one assignment", {vecEditor[1]}, strRiseAndFall, true, 150.0},
+                            {"another program's", vecJoined, strRiseAndFall, false, 85.0}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        std::string strDesign = Design(oCase.vecSections, "\n", oCase.strProfile);
+        for (size_t n = strDesign.find("<CrossSect "); n != std::string::npos; n = strDesign.find("<CrossSect ", n + 1))
+            strDesign.insert(n + 11, "name=\"Road\" alidorRefHeightUse=\"no\" ");
+        ASSERT_EQ("", Import(strDesign));
+        const auto mapLines = Layer("Top");
+        ASSERT_EQ(1U, mapLines.count("CL"));
+        const KRT::StringlineC& oCentre = *mapLines.at("CL");
+        const auto CentreHeight = [&](double dStation) {
+            GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+            EXPECT_TRUE(oCentre.ComputeAtDistance(dStation, 0.0, 0.0, spResult));
+            return spResult ? spResult->GetPoint().GetZ() : 1e9;
+        };
+        for (const char* pszName : {"L1", "CL", "R1", "R2"})
+        {
+            const std::string strLine = std::string(pszName) == "CL" ? "CL (Top)" : pszName;
+            ASSERT_EQ(1U, mapLines.count(strLine)) << strLine;
+            // R2 comes with B; of another program's sections it stretches back to A, as above.
+            const bool bFromB = strLine == "R2";
+            if (bFromB && !oCase.bOnProfile)
+                continue;
+            const KRT::StringlineC& oLine = *mapLines.at(strLine);
+            const double dFirst = bFromB ? 85.0 : oCase.vecSections.front().dStation;
+            for (const double dStation : {20.0, 30.0, 50.0, 60.0, 70.0, 85.0, 95.0, 110.0, 125.0, 129.5, 140.0, 150.0})
+            {
+                if (dStation > oCase.dEnd || dStation < dFirst)
+                    continue;
+                const auto [dOffset, dRelative] = Relative(pszName, dStation);
+                const double dExpected =
+                    oCase.bOnProfile
+                        ? CentreHeight(dStation) + dRelative
+                        : Relative(pszName, 20.0).second + 101.0 +
+                              (dStation - 20.0) / 65.0 *
+                                  (Relative(pszName, 85.0).second + 101.5 - Relative(pszName, 20.0).second - 101.0);
+                const auto [dBeside, dHeight] = Beside(oLine, At(dStation, dOffset));
+                EXPECT_NEAR(dBeside, 0.0, 1e-3) << strLine << " at " << dStation;
+                EXPECT_NEAR(dHeight, dExpected, 1e-3) << strLine << " at " << dStation;
+            }
+            // The line runs from its first template to the end, no further.
+            GMP::RefCountPtrC<KRT::Compute3DResultC> spStart, spEnd;
+            ASSERT_TRUE(oLine.ComputeAtDistance(0.0, 0.0, 0.0, spStart));
+            ASSERT_TRUE(oLine.ComputeAtDistance(oLine.GetLength(), 0.0, 0.0, spEnd));
+            EXPECT_NEAR(0.0, spStart->GetPoint().GetDistance2D(At(dFirst, Relative(pszName, dFirst).first)), 1e-4) << strLine;
+            EXPECT_NEAR(0.0, spEnd->GetPoint().GetDistance2D(At(oCase.dEnd, Relative(pszName, oCase.dEnd).first)), 1e-4)
+                << strLine;
+        }
+    }
 }
 } // namespace

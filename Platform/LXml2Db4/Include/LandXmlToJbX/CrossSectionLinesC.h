@@ -37,6 +37,10 @@ public:
     {
         std::string strName;
         std::vector<SectionS> vecSections;
+        // The alignment editor's template assignments: a template lies on the profile, so its
+        // heights are taken to the profile at its station and laid on it at every chainage,
+        // and the last one holds on to the plan's end.
+        bool bOnProfile = false;
     };
 
     // The name, or the surface's when it is empty, made unique among the design's lines: the
