@@ -201,6 +201,25 @@ public:
         }
     }
 };
+
+// xmllint's report on the file: empty when it exits 0.
+std::string RunXmllint(const std::string& strArguments, const std::string& strPath)
+{
+    const std::string strCommand = "xmllint --noout " + strArguments + "'" + strPath + "' 2>&1";
+    std::FILE* pPipe = ::popen(strCommand.c_str(), "r");
+    if (pPipe == nullptr)
+    {
+        return "xmllint cannot be run";
+    }
+    std::string strOutput;
+    std::array<char, 512> aBuffer{};
+    while (std::fgets(aBuffer.data(), static_cast<int>(aBuffer.size()), pPipe) != nullptr)
+    {
+        strOutput += aBuffer.data();
+    }
+    const int nStatus = ::pclose(pPipe);
+    return nStatus == 0 ? std::string() : (strOutput.empty() ? "xmllint failed" : strOutput);
+}
 } // namespace
 
 std::vector<std::string> CheckLandXml(const std::string& strPath)
@@ -233,20 +252,12 @@ std::vector<std::string> CheckLandXml(const std::string& strPath)
 
 std::string Xmllint(const std::string& strPath)
 {
-    const std::string strCommand = "xmllint --noout '" + strPath + "' 2>&1";
-    std::FILE* pPipe = ::popen(strCommand.c_str(), "r");
-    if (pPipe == nullptr)
-    {
-        return "xmllint cannot be run";
-    }
-    std::string strOutput;
-    std::array<char, 512> aBuffer{};
-    while (std::fgets(aBuffer.data(), static_cast<int>(aBuffer.size()), pPipe) != nullptr)
-    {
-        strOutput += aBuffer.data();
-    }
-    const int nStatus = ::pclose(pPipe);
-    return nStatus == 0 ? std::string() : (strOutput.empty() ? "xmllint failed" : strOutput);
+    return RunXmllint("", strPath);
+}
+
+std::string SchemaErrors(const std::string& strPath)
+{
+    return RunXmllint(std::string("--schema '") + FIELD_SOURCE_DIR + "/tests/Support/LandXML-1.2.xsd' ", strPath);
 }
 
 std::string Xsltproc(const std::string& strSheet, const std::string& strPath)

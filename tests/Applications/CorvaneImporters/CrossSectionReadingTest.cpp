@@ -60,6 +60,7 @@ TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheir
     oConverter.Convert(&oParser, &oProgress);
     EXPECT_EQ(TestSupport::CheckLandXml(strOut), std::vector<std::string>());
     EXPECT_EQ(TestSupport::Xmllint(strOut), "");
+    EXPECT_EQ(TestSupport::SchemaErrors(strOut), "");
     const std::string strContent = Read("import.xml");
     EXPECT_EQ(strContent.find("name=\"Sub\""), std::string::npos) << strContent;
     // The ends are joined by the end linker; the centre point of the first section continues.

@@ -33,6 +33,7 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(strPath + "_qrtmp"));
         EXPECT_EQ(TestSupport::CheckLandXml(strPath), std::vector<std::string>());
         EXPECT_EQ(TestSupport::Xmllint(strPath), "");
+        EXPECT_EQ(TestSupport::SchemaErrors(strPath), "");
         return Read("out.xml");
     }
 };
@@ -168,5 +169,6 @@ TEST(DemoDesignTest, TheDemoDesignKeepsTheRulesOfWhatWeWrite)
     const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
     EXPECT_EQ(TestSupport::CheckLandXml(strPath), std::vector<std::string>());
     EXPECT_EQ(TestSupport::Xmllint(strPath), "");
+    EXPECT_EQ(TestSupport::SchemaErrors(strPath), "");
 }
 } // namespace
