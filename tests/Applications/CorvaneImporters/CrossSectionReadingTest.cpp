@@ -64,8 +64,10 @@ TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheir
     const std::string strContent = Read("import.xml");
     EXPECT_EQ(strContent.find("name=\"Sub\""), std::string::npos) << strContent;
     // The ends are joined by the end linker; the centre point of the first section continues.
-    EXPECT_NE(strContent.find("<Feature code=\"CV Vertex Interpolate\">EP!lA,L1:1,EP!rB,R1:1</Feature>\n"
-                              "<Feature code=\"CV Vertex Continue\">CL</Feature>"),
+    // A LandXML Feature holds no text: each list is its Property's value.
+    EXPECT_NE(strContent.find("<Feature code=\"CV Vertex Interpolate\">\n<Property label=\"pairs\" "
+                              "value=\"EP!lA,L1:1,EP!rB,R1:1\" />\n</Feature>\n"
+                              "<Feature code=\"CV Vertex Continue\">\n<Property label=\"names\" value=\"CL\" />\n</Feature>"),
               std::string::npos)
         << strContent;
     EXPECT_NE(strContent.find("<PntList2D>-3.500000 10.000000 0.000000 10.600000 3.500000 10.000000 </PntList2D>"),

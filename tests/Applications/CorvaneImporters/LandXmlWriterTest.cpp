@@ -116,10 +116,12 @@ TEST_F(LandXmlWriterTest, EachLinearUnitNamesItsUnits)
     }
 }
 
-TEST_F(LandXmlWriterTest, AnEmptyModelGivesTheHeadAndEmptyAlignments)
+// LandXML's Alignments holds at least one Alignment, so an empty model has none; the
+// extension block keeps its empty one.
+TEST_F(LandXmlWriterTest, AnEmptyModelGivesTheHeadWithoutAlignments)
 {
     const std::string strOut = Convert({}, {});
-    EXPECT_NE(strOut.find("<Alignments name=\"Alignments\" />\n<PentrixLandXML"), std::string::npos) << strOut;
+    EXPECT_NE(strOut.find("</Units>\n<PentrixLandXML"), std::string::npos) << strOut;
     EXPECT_NE(strOut.find("<Alignments name=\"Alignments\" />\n</PentrixLandXML>"), std::string::npos) << strOut;
     EXPECT_EQ(strOut.find("desc="), std::string::npos);
 }

@@ -182,11 +182,12 @@ FeatureCVStringlineLayerDocObjectC::FeatureCVStringlineLayerDocObjectC(const CNV
 {
     SetElementName(L"Feature");
     SetCode(L"CV Stringline Layer");
-    SetText(oLayer.GetActiveNames().GetWStr());
     const auto property = [this](const wchar_t* pszLabel, const StringC& strValue) {
         AppendChild(XML::RGCRefC<XML::XMLDocObjectC>(new PropertyDocObjectC(StringC(pszLabel), strValue)));
     };
     property(L"name", oLayer.GetName());
+    // A LandXML Feature holds no text: the layer's lines go into a property of their own.
+    property(L"stringlines", oLayer.GetActiveNames());
     if (oLayer.GetCenterline())
     {
         property(L"centerline", oLayer.GetCenterline()->GetName());
@@ -227,6 +228,11 @@ void FeatureCVStringlineLayerDocObjectC::OnChildEnd(XML::RGCRefC<XML::XMLDocObje
         {
             m_rLayerData->m_vecExcluded.push_back(pProperty->GetValue());
         }
+        else if (strLabel == StringC(L"stringlines"))
+        {
+            AppendCommaList(pProperty->GetValue().GetWStr(), m_rLayerData->m_vecIncluded);
+            m_bListed = true;
+        }
     }
     spChild.Release();
 }
@@ -238,7 +244,8 @@ void FeatureCVStringlineLayerDocObjectC::OnEnd()
         return;
     }
     GetController()->RegisterCreator(L"Property", m_pfnPrevCreator);
-    if (GetText() == nullptr)
+    // The lines stand in the text (as other programs write the layer) or in a property.
+    if (GetText() == nullptr && !m_bListed)
     {
         return;
     }
@@ -246,7 +253,10 @@ void FeatureCVStringlineLayerDocObjectC::OnEnd()
     {
         Read::Fail(*this, "a stringline layer needs a name");
     }
-    AppendCommaList(GetText(), m_rLayerData->m_vecIncluded);
+    if (GetText() != nullptr)
+    {
+        AppendCommaList(GetText(), m_rLayerData->m_vecIncluded);
+    }
     if (XmlParserC* pParser = GetParser())
     {
         pParser->AddStringlineLayer(m_rLayerData);

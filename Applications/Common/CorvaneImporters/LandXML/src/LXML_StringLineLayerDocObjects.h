@@ -78,6 +78,7 @@ public:
 private:
     XML::CreatorT m_pfnPrevCreator = nullptr;
     XML::RGCRefC<LayerData> m_rLayerData;
+    bool m_bListed = false; // a "stringlines" property named the layer's lines
 };
 
 class PropertyDocObjectC : public XML::AnyXMLDocObjectC
