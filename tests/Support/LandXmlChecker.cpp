@@ -220,6 +220,33 @@ std::string RunXmllint(const std::string& strArguments, const std::string& strPa
     const int nStatus = ::pclose(pPipe);
     return nStatus == 0 ? std::string() : (strOutput.empty() ? "xmllint failed" : strOutput);
 }
+
+void StripEditorForms(pugi::xml_node oNode)
+{
+    for (pugi::xml_node oChild = oNode.first_child(); oChild;)
+    {
+        const pugi::xml_node oNext = oChild.next_sibling();
+        const std::string strName = LocalName(oChild);
+        if (strName == "CrossSect")
+        {
+            oChild.remove_attribute("alidorRefHeight");
+            oChild.remove_attribute("alidorRefHeightUse");
+        }
+        else if (strName == "Feature" && std::strcmp(oChild.attribute("code").value(), "CV Vertex Name") == 0)
+        {
+            oChild.remove_children();
+        }
+        if (strName == "Alignments" && !oChild.child("Alignment"))
+        {
+            oNode.remove_child(oChild);
+        }
+        else
+        {
+            StripEditorForms(oChild);
+        }
+        oChild = oNext;
+    }
+}
 } // namespace
 
 std::vector<std::string> CheckLandXml(const std::string& strPath)
@@ -258,6 +285,24 @@ std::string Xmllint(const std::string& strPath)
 std::string SchemaErrors(const std::string& strPath)
 {
     return RunXmllint(std::string("--schema '") + FIELD_SOURCE_DIR + "/tests/Support/LandXML-1.2.xsd' ", strPath);
+}
+
+std::string DesignSchemaErrors(const std::string& strPath)
+{
+    pugi::xml_document oDocument;
+    if (!oDocument.load_file(strPath.c_str()))
+    {
+        return "not XML: " + strPath;
+    }
+    StripEditorForms(oDocument.document_element());
+    const std::string strStripped = strPath + ".stripped";
+    if (!oDocument.save_file(strStripped.c_str()))
+    {
+        return "cannot write " + strStripped;
+    }
+    const std::string strErrors = SchemaErrors(strStripped);
+    std::remove(strStripped.c_str());
+    return strErrors;
 }
 
 std::string Xsltproc(const std::string& strSheet, const std::string& strPath)
