@@ -17,6 +17,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <set>
 
 namespace EXP
 {
@@ -223,24 +224,22 @@ void LandXmlWriterC::WritePoints(std::ostream& oOut, const std::vector<ODM::DbOb
     oOut << "  <CgPoints" << Attribute("name", JobName()) << ">\n";
     ODM::DbPointS oPoint;
     std::vector<std::string> vecCodes; // in the order the points first use them
+    std::set<std::string> setCodes;
     for (const ODM::DbObjectC& oRef : vecPoints)
     {
-        if (m_oJob.LoadPoint(oRef, oPoint) && WritePoint(oOut, oPoint))
+        if (m_oJob.LoadPoint(oRef, oPoint) && WritePoint(oOut, oPoint) && HasDataKind(DK_Codes))
         {
             const std::string strCode = oPoint.m_strCode.ToUtf8();
-            if (!strCode.empty() && std::find(vecCodes.begin(), vecCodes.end(), strCode) == vecCodes.end())
+            if (!strCode.empty() && setCodes.insert(strCode).second)
             {
                 vecCodes.push_back(strCode);
             }
         }
     }
     // The schema's place for the codes as features is beside the points, after them.
-    if (HasDataKind(DK_Codes))
+    for (const std::string& strCode : vecCodes)
     {
-        for (const std::string& strCode : vecCodes)
-        {
-            oOut << "    <Feature" << Attribute("code", strCode) << "/>\n";
-        }
+        oOut << "    <Feature" << Attribute("code", strCode) << "/>\n";
     }
     oOut << "  </CgPoints>\n";
 }
@@ -507,8 +506,7 @@ void LandXmlWriterC::WriteSurvey(std::ostream& oOut)
         return;
     }
     // A Survey opens with its header, which the schema requires named: the job's name.
-    oOut << "  <Survey>\n    <SurveyHeader"
-         << Attribute("name", JobName()) << "/>\n";
+    oOut << "  <Survey>\n    <SurveyHeader" << Attribute("name", JobName()) << "/>\n";
     ODM::DbPointS oStation;
     for (const SetupS& oSetup : vecSetups)
     {
