@@ -24,6 +24,40 @@ class CrossSectionReadingTest : public TestSupport::EndToEndTest
 {
 };
 
+// The vertex names as other programs write them, the feature's text, and as the importer's
+// own copy does, since a LandXML Feature holds no text: its Property's value.
+TEST_F(CrossSectionReadingTest, VertexNamesAreTheFeaturesTextOrItsPropertysValue)
+{
+    const std::string strText = "<Feature code=\"CV Vertex Name\"> EP ,CL,EP</Feature>";
+    const std::pair<const char*, std::string> aForms[] = {
+        {"text", strText},
+        {"property", "<Feature code=\"CV Vertex Name\">\n <Property label=\"names\" value=\" EP ,CL,EP\"/>\n</Feature>"}};
+    for (const auto& [pszForm, strFeature] : aForms)
+    {
+        SCOPED_TRACE(pszForm);
+        std::string strSections = CROSS_SECTIONS;
+        strSections.replace(strSections.find(strText), strText.size(), strFeature);
+        std::string strDesign = TestSupport::Design(TestSupport::METRIC, "");
+        strDesign.insert(strDesign.find(" <Alignment name=\"CL\""), strSections);
+        CNV::AlignmentVector vecAlignments;
+        CNV::LayerVector vecLayers;
+        CNV::JobPropertiesC oProperties;
+        oProperties.SetJobType(CNV::J_Road);
+        LXML::XmlParserC oParser(Write(strDesign).c_str());
+        oParser.SetCollections(&vecAlignments, &vecLayers);
+        TestSupport::RecordingProgressC oProgress;
+        oParser.Parse(&oProperties, &oProgress);
+        ASSERT_FALSE(vecAlignments.empty());
+        CNV::CrLayerIterator itr;
+        vecAlignments[0]->CrossSections()->GetLayers(itr);
+        ASSERT_TRUE(itr.Advance());
+        CNV::CrSectionIteratorT itrSections;
+        itr.Current()->GetSections(itrSections);
+        ASSERT_TRUE(itrSections.Advance());
+        EXPECT_EQ(itrSections.Current()->GetVertexNamesText(), StringC(L"EP,CL,EP"));
+    }
+}
+
 TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheirConnections)
 {
     // The cross sections belong to the first alignment of the file.

@@ -1,6 +1,7 @@
 #include "LXML_StringLineLayerDocObjects.h"
 #include "HAL/WideStrings.h"
 #include "LXML_XmlParser.h"
+#include <cwchar>
 
 namespace LXML
 {
@@ -147,6 +148,27 @@ void FeatureDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszV
         m_strCode = pszValue;
     }
     XMLDocObjectC::SetAttribute(pszName, pszValue);
+}
+
+void FeatureDocObjectC::OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild)
+{
+    if (spChild && HAL::CompareW(spChild->GetElementName(), L"Property") == 0 && spChild->GetAttribute(L"value") != nullptr)
+    {
+        m_strPropertyValue = spChild->GetAttribute(L"value");
+        m_bHasProperty = true;
+    }
+    spChild.Release();
+}
+
+const wchar_t* FeatureDocObjectC::GetList() const
+{
+    const wchar_t* pszText = GetText();
+    const bool bText = pszText != nullptr && std::wcsspn(pszText, L" \t\r\n") < std::wcslen(pszText);
+    if (bText || !m_bHasProperty)
+    {
+        return pszText;
+    }
+    return m_strPropertyValue.GetWStr();
 }
 
 FeatureCVStringlineLayersDocObjectC::FeatureCVStringlineLayersDocObjectC(const CNV::LayerVector& vecLayers)
