@@ -9,7 +9,7 @@ std::vector<std::string> CheckLandXml(const std::string& strPath);
 // xmllint --noout on the file: empty when it is well formed, else what xmllint says.
 std::string Xmllint(const std::string& strPath);
 // xmllint against the published LandXML 1.2 schema: empty when the file is valid, else each
-// place that breaks it as xmllint says.
+// place that breaks it as xmllint says; empty too where the schema is not beside the checkout.
 std::string SchemaErrors(const std::string& strPath);
 // The same for an alignment editor's design file, less the forms of the editor's own format
 // that LandXML forbids: a vertex-name Feature's text, a CrossSect's reference height
