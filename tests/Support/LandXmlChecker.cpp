@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -201,6 +202,52 @@ public:
         }
     }
 };
+
+// xmllint's report on the file: empty when it exits 0.
+std::string RunXmllint(const std::string& strArguments, const std::string& strPath)
+{
+    const std::string strCommand = "xmllint --noout " + strArguments + "'" + strPath + "' 2>&1";
+    std::FILE* pPipe = ::popen(strCommand.c_str(), "r");
+    if (pPipe == nullptr)
+    {
+        return "xmllint cannot be run";
+    }
+    std::string strOutput;
+    std::array<char, 512> aBuffer{};
+    while (std::fgets(aBuffer.data(), static_cast<int>(aBuffer.size()), pPipe) != nullptr)
+    {
+        strOutput += aBuffer.data();
+    }
+    const int nStatus = ::pclose(pPipe);
+    return nStatus == 0 ? std::string() : (strOutput.empty() ? "xmllint failed" : strOutput);
+}
+
+void StripEditorForms(pugi::xml_node oNode)
+{
+    for (pugi::xml_node oChild = oNode.first_child(); oChild;)
+    {
+        const pugi::xml_node oNext = oChild.next_sibling();
+        const std::string strName = LocalName(oChild);
+        if (strName == "CrossSect")
+        {
+            oChild.remove_attribute("alidorRefHeight");
+            oChild.remove_attribute("alidorRefHeightUse");
+        }
+        else if (strName == "Feature" && std::strcmp(oChild.attribute("code").value(), "CV Vertex Name") == 0)
+        {
+            oChild.remove_children();
+        }
+        if (strName == "Alignments" && !oChild.child("Alignment"))
+        {
+            oNode.remove_child(oChild);
+        }
+        else
+        {
+            StripEditorForms(oChild);
+        }
+        oChild = oNext;
+    }
+}
 } // namespace
 
 std::vector<std::string> CheckLandXml(const std::string& strPath)
@@ -233,20 +280,40 @@ std::vector<std::string> CheckLandXml(const std::string& strPath)
 
 std::string Xmllint(const std::string& strPath)
 {
-    const std::string strCommand = "xmllint --noout '" + strPath + "' 2>&1";
-    std::FILE* pPipe = ::popen(strCommand.c_str(), "r");
-    if (pPipe == nullptr)
+    return RunXmllint("", strPath);
+}
+
+std::string SchemaErrors(const std::string& strPath)
+{
+    // The published schema lies beside the checkout when it is there; a checkout without it
+    // keeps the other checks and says once that this one was left out.
+    static const std::string strSchema = std::string(FIELD_SOURCE_DIR) + "/../shared/schemas/LandXML-1.2.xsd";
+    static const bool bHaveSchema = std::filesystem::exists(strSchema);
+    if (!bHaveSchema)
     {
-        return "xmllint cannot be run";
+        static const bool bSaid = (std::fprintf(stderr, "%s not found: no LandXML schema check\n", strSchema.c_str()), true);
+        (void)bSaid;
+        return "";
     }
-    std::string strOutput;
-    std::array<char, 512> aBuffer{};
-    while (std::fgets(aBuffer.data(), static_cast<int>(aBuffer.size()), pPipe) != nullptr)
+    return RunXmllint("--schema '" + strSchema + "' ", strPath);
+}
+
+std::string DesignSchemaErrors(const std::string& strPath)
+{
+    pugi::xml_document oDocument;
+    if (!oDocument.load_file(strPath.c_str()))
     {
-        strOutput += aBuffer.data();
+        return "not XML: " + strPath;
     }
-    const int nStatus = ::pclose(pPipe);
-    return nStatus == 0 ? std::string() : (strOutput.empty() ? "xmllint failed" : strOutput);
+    StripEditorForms(oDocument.document_element());
+    const std::string strStripped = strPath + ".stripped";
+    if (!oDocument.save_file(strStripped.c_str()))
+    {
+        return "cannot write " + strStripped;
+    }
+    const std::string strErrors = SchemaErrors(strStripped);
+    std::remove(strStripped.c_str());
+    return strErrors;
 }
 
 std::string Xsltproc(const std::string& strSheet, const std::string& strPath)

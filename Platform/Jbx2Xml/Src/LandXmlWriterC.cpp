@@ -17,6 +17,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <set>
 
 namespace EXP
 {
@@ -213,44 +214,57 @@ void LandXmlWriterC::WriteProject(std::ostream& oOut) const
          << (strDescription.empty() ? std::string() : Attribute("desc", strDescription)) << "/>\n";
 }
 
+std::string LandXmlWriterC::JobName() const
+{
+    return const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob().GetName().ToUtf8();
+}
+
 void LandXmlWriterC::WritePoints(std::ostream& oOut, const std::vector<ODM::DbObjectC>& vecPoints)
 {
-    const std::string strJob = const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob().GetName().ToUtf8();
-    oOut << "  <CgPoints" << Attribute("name", strJob) << ">\n";
+    oOut << "  <CgPoints" << Attribute("name", JobName()) << ">\n";
     ODM::DbPointS oPoint;
+    std::vector<std::string> vecCodes; // in the order the points first use them
+    std::set<std::string> setCodes;
     for (const ODM::DbObjectC& oRef : vecPoints)
     {
-        if (m_oJob.LoadPoint(oRef, oPoint))
+        if (m_oJob.LoadPoint(oRef, oPoint) && WritePoint(oOut, oPoint) && HasDataKind(DK_Codes))
         {
-            WritePoint(oOut, oPoint);
+            const std::string strCode = oPoint.m_strCode.ToUtf8();
+            if (!strCode.empty() && setCodes.insert(strCode).second)
+            {
+                vecCodes.push_back(strCode);
+            }
         }
+    }
+    // The schema's place for the codes as features is beside the points, after them.
+    for (const std::string& strCode : vecCodes)
+    {
+        oOut << "    <Feature" << Attribute("code", strCode) << "/>\n";
     }
     oOut << "  </CgPoints>\n";
 }
 
-void LandXmlWriterC::WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint)
+bool LandXmlWriterC::WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint)
 {
     const bool bRemoved = (oPoint.m_ulFlags & ODM::PF_Removed) != 0;
     const bool bPlanar = oPoint.m_nCoordSystemKind == CK_Grid || oPoint.m_nCoordSystemKind == CK_Local;
     // A point of a height only has no place among plan positions.
     if ((bRemoved && !HasDataKind(DK_Removed)) || (!bPlanar && oPoint.m_nDimension < 2))
     {
-        return;
+        return false;
     }
     const std::string strCode = oPoint.m_strCode.ToUtf8();
     const std::string strDescription = oPoint.m_strAnnotation.ToUtf8();
     const bool bHeight = (oPoint.m_nDimension == 3 || oPoint.m_nDimension == 1) && !ODM::IsUndefined(oPoint.m_dHeight);
+    // A CgPoint holds nothing but its coordinates: the schema gives its code the attribute.
     oOut << "    <CgPoint" << Attribute("name", oPoint.m_strId.ToUtf8())
          << (strCode.empty() ? std::string() : Attribute("code", strCode))
          << (HasDataKind(DK_Description) && !strDescription.empty() ? Attribute("desc", strDescription) : std::string())
          << (bRemoved ? " state=\"destroyed\"" : "") << ">"
-         << Coordinates(oPoint.m_dNorth, oPoint.m_dEast, bHeight ? oPoint.m_dHeight : ODM::DB_UNDEFINED_DOUBLE);
-    if (HasDataKind(DK_Codes) && !strCode.empty())
-    {
-        oOut << "<Feature" << Attribute("code", strCode) << "/>";
-    }
-    oOut << "</CgPoint>\n";
+         << Coordinates(oPoint.m_dNorth, oPoint.m_dEast, bHeight ? oPoint.m_dHeight : ODM::DB_UNDEFINED_DOUBLE)
+         << "</CgPoint>\n";
     ++m_oStatistics.m_lPoints;
+    return true;
 }
 
 std::string LandXmlWriterC::Coordinates(double dNorth, double dEast, double dHeight) const
@@ -309,8 +323,7 @@ void LandXmlWriterC::WritePlanFeatures(std::ostream& oOut)
     {
         return;
     }
-    const std::string strJob = const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob().GetName().ToUtf8();
-    oOut << "  <PlanFeatures" << Attribute("name", strJob) << ">\n";
+    oOut << "  <PlanFeatures" << Attribute("name", JobName()) << ">\n";
     for (const ODM::DbObjectC& oRef : vecLines)
     {
         if (WriteFeature(oOut, oRef))
@@ -492,7 +505,8 @@ void LandXmlWriterC::WriteSurvey(std::ostream& oOut)
     {
         return;
     }
-    oOut << "  <Survey>\n";
+    // A Survey opens with its header, which the schema requires named: the job's name.
+    oOut << "  <Survey>\n    <SurveyHeader" << Attribute("name", JobName()) << "/>\n";
     ODM::DbPointS oStation;
     for (const SetupS& oSetup : vecSetups)
     {

@@ -941,6 +941,12 @@ std::vector<std::pair<DesignC::LayerS, pugi::xml_node>> ReadFeatureLayers(const 
                     oLayer.bSorted = strValue != "NO";
                 else if (strLabel == "excluded")
                     oLayer.vecExcluded.push_back(strValue);
+                else if (strLabel == "stringlines")
+                {
+                    // The schema-valid form of the importer's own copies: the lines in a property.
+                    bHasText = true;
+                    AppendCommaList(strValue, oLayer.vecIncluded);
+                }
             }
             if (bHasText)
                 vecLayers.emplace_back(std::move(oLayer), oNode);
@@ -1064,12 +1070,23 @@ SurfaceTextsS TextsOf(const pugi::xml_node& oSurface, const pugi::xml_node& oExt
     return oTexts;
 }
 
+// A list of names or joins: the element's text, or, in a Feature without one, as LandXML
+// allows it, the value of its Property.
+std::string ListOf(const pugi::xml_node& oNode)
+{
+    const std::string strText = oNode.child_value();
+    const pugi::xml_node oProperty = Child(oNode, "Property");
+    if (strText.find_first_not_of(" \t\r\n") == std::string::npos && oProperty)
+        return oProperty.attribute("value").value();
+    return strText;
+}
+
 std::vector<CrossSectionLinesC::JoinS> Joins(const ReadContextC& oCtx, const pugi::xml_node& oNode)
 {
     std::vector<CrossSectionLinesC::JoinS> vecJoins;
     if (!oNode)
         return vecJoins;
-    const std::vector<std::string> vecItems = CommaItems(oNode.child_value());
+    const std::vector<std::string> vecItems = CommaItems(ListOf(oNode));
     if (vecItems.size() % 2 != 0)
         oCtx.Fail(oNode, "the joins are not pairs of vertex names");
     for (size_t n = 0; n < vecItems.size(); n += 2)
@@ -1091,7 +1108,7 @@ CrossSectionLinesC::SectionS ReadSurfaceSection(const ReadContextC& oCtx, const 
     const SurfaceTextsS oTexts = TextsOf(oSurface, oExtension);
     if (!oTexts.oNames)
         oCtx.Fail(oSurface, "the surface names none of its vertices, so they cannot be joined into stringlines");
-    const std::vector<std::string> vecNames = CommaItems(oTexts.oNames.child_value());
+    const std::vector<std::string> vecNames = CommaItems(ListOf(oTexts.oNames));
     if (vecNames.size() != vecValues.size() / 2)
         oCtx.Fail(oTexts.oNames, std::to_string(vecNames.size()) + " vertex names for " +
                                      std::to_string(vecValues.size() / 2) + " points");
@@ -1106,7 +1123,7 @@ CrossSectionLinesC::SectionS ReadSurfaceSection(const ReadContextC& oCtx, const 
     oSection.vecInterpolate = Joins(oCtx, oTexts.oInterpolate);
     oSection.vecLink = Joins(oCtx, oTexts.oLink);
     if (oTexts.oContinue)
-        for (const std::string& strName : CommaItems(oTexts.oContinue.child_value()))
+        for (const std::string& strName : CommaItems(ListOf(oTexts.oContinue)))
             oSection.vecContinue.push_back(strName);
     bJoined = bJoined || oTexts.oInterpolate || oTexts.oLink || oTexts.oContinue;
     return oSection;

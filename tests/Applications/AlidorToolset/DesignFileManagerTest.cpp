@@ -61,6 +61,7 @@ TEST_F(DesignFileTest, ANewDesignIsSavedAsItsHeaderAndAnEmptyAlignmentsNamedNoNa
     m_oModel.m_bNewDesign = true;
     ASSERT_TRUE(Save("new.xml"));
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(DesignPath("new.xml")));
+    EXPECT_EQ("", TestSupport::DesignSchemaErrors(DesignPath("new.xml")));
     const std::string strFile = ReadDesign("new.xml");
     EXPECT_NE(std::string::npos, strFile.find("<Alignments name=\"No Name\"/>"));
     EXPECT_EQ(std::string::npos, strFile.find("Template"));
@@ -84,6 +85,7 @@ TEST_F(DesignFileTest, ADesignWithoutProfileIsWrittenWithoutAndItsAuthorInsideAp
     EXPECT_LT(nApplication, nAuthor);
     EXPECT_LT(nAuthor, strFile.find("</Application>"));
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(DesignPath("flat.xml")));
+    EXPECT_EQ("", TestSupport::DesignSchemaErrors(DesignPath("flat.xml")));
 }
 
 TEST_F(DesignFileTest, AFailedSaveLeavesTheFileBeforeWholeAndNoTemporaryFile)

@@ -11,6 +11,7 @@ TEST_F(DesignFileTest, ASavedDesignValidatesAndReadsBackWhole)
     ASSERT_TRUE(Save("Bypass.xml"));
     EXPECT_EQ(std::vector<std::string>{"Bypass.xml"}, FolderFiles());
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(DesignPath("Bypass.xml")));
+    EXPECT_EQ("", TestSupport::DesignSchemaErrors(DesignPath("Bypass.xml")));
     EXPECT_EQ("", TestSupport::Xmllint(DesignPath("Bypass.xml")));
     const std::string strFile = ReadDesign("Bypass.xml");
     for (const char* pszPart : {"xsi:schemaLocation=", "temperatureUnit=\"celsius\"", "spiType=\"cubicParabola\"",

@@ -64,6 +64,7 @@ TEST_F(DesignFileTest, TheDemoWalkMakesRenamesOpensAndConvertsDesigns)
     for (const char* pszFile : {"Bypass.xml", "Ring2.xml"})
     {
         EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml((oXml / pszFile).string())) << pszFile;
+        EXPECT_EQ("", TestSupport::DesignSchemaErrors((oXml / pszFile).string())) << pszFile;
         EXPECT_EQ("", TestSupport::Xmllint((oXml / pszFile).string())) << pszFile;
     }
     EXPECT_NE(std::string::npos, ReadText(oXml / "Ring2.xml").find("desc=\"Ring road around the old town\""));
@@ -89,6 +90,7 @@ TEST_F(DesignFileTest, TheDemoWalkMakesRenamesOpensAndConvertsDesigns)
     }
     ASSERT_TRUE(std::filesystem::exists(oXml / "Imported.xml"));
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml((oXml / "Imported.xml").string()));
+    EXPECT_EQ("", TestSupport::DesignSchemaErrors((oXml / "Imported.xml").string()));
     EXPECT_EQ("", TestSupport::Xmllint((oXml / "Imported.xml").string()));
     EXPECT_NE(std::string::npos, ReadText(oXml / "Imported.xml").find("<Line"));
 }

@@ -74,6 +74,7 @@ TEST_F(DesignFileTest, ThePIWalkOfTheDemoComputesAndCommitsThePlan)
 
     const std::string strPath = strData + "/LocalMemory/Data/XML/Plan1.xml";
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(strPath));
+    EXPECT_EQ("", TestSupport::DesignSchemaErrors(strPath));
     const auto vecElements = Elements(ReadAll(strPath));
     ASSERT_EQ(7U, vecElements.size());
     // The arc of R 200 at the PI (1353.964, 2206.989) between the exit clothoid's tangent and

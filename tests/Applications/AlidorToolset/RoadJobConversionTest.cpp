@@ -219,6 +219,7 @@ TEST_F(RoadJobConversionTest, TheDemoDesignOfAnotherProgramIsSavedCheckedReloade
 
     ASSERT_TRUE(Save("Bypass.xml"));
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(DesignPath("Bypass.xml")));
+    EXPECT_EQ("", TestSupport::DesignSchemaErrors(DesignPath("Bypass.xml")));
     EXPECT_EQ("", TestSupport::Xmllint(DesignPath("Bypass.xml")));
     const std::unique_ptr<GTK::GtkReference3DC> pRead = std::move(m_oModel.m_pCenterLine);
     ASSERT_TRUE(Load("Bypass.xml"));

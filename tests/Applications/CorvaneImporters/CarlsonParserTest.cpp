@@ -385,6 +385,7 @@ TEST_F(CarlsonParserTest, SectionsTheirConnectionsAndTheirProfileAreWrittenAsLan
     oConverter.Begin(strPath.c_str(), &m_oProperties);
     oConverter.Convert(m_pParser.get(), &oProgress);
     EXPECT_EQ(TestSupport::Xmllint(strPath), "");
+    EXPECT_EQ(TestSupport::SchemaErrors(strPath), "");
     pugi::xml_document oDocument;
     ASSERT_TRUE(oDocument.load_file(strPath.c_str()));
     const pugi::xpath_node_set oSections = oDocument.select_nodes("//*[local-name()='CrossSect']");

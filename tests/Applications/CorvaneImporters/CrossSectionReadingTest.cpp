@@ -24,6 +24,40 @@ class CrossSectionReadingTest : public TestSupport::EndToEndTest
 {
 };
 
+// The vertex names as other programs write them, the feature's text, and as the importer's
+// own copy does, since a LandXML Feature holds no text: its Property's value.
+TEST_F(CrossSectionReadingTest, VertexNamesAreTheFeaturesTextOrItsPropertysValue)
+{
+    const std::string strText = "<Feature code=\"CV Vertex Name\"> EP ,CL,EP</Feature>";
+    const std::pair<const char*, std::string> aForms[] = {
+        {"text", strText},
+        {"property", "<Feature code=\"CV Vertex Name\">\n <Property label=\"names\" value=\" EP ,CL,EP\"/>\n</Feature>"}};
+    for (const auto& [pszForm, strFeature] : aForms)
+    {
+        SCOPED_TRACE(pszForm);
+        std::string strSections = CROSS_SECTIONS;
+        strSections.replace(strSections.find(strText), strText.size(), strFeature);
+        std::string strDesign = TestSupport::Design(TestSupport::METRIC, "");
+        strDesign.insert(strDesign.find(" <Alignment name=\"CL\""), strSections);
+        CNV::AlignmentVector vecAlignments;
+        CNV::LayerVector vecLayers;
+        CNV::JobPropertiesC oProperties;
+        oProperties.SetJobType(CNV::J_Road);
+        LXML::XmlParserC oParser(Write(strDesign).c_str());
+        oParser.SetCollections(&vecAlignments, &vecLayers);
+        TestSupport::RecordingProgressC oProgress;
+        oParser.Parse(&oProperties, &oProgress);
+        ASSERT_FALSE(vecAlignments.empty());
+        CNV::CrLayerIterator itr;
+        vecAlignments[0]->CrossSections()->GetLayers(itr);
+        ASSERT_TRUE(itr.Advance());
+        CNV::CrSectionIteratorT itrSections;
+        itr.Current()->GetSections(itrSections);
+        ASSERT_TRUE(itrSections.Advance());
+        EXPECT_EQ(itrSections.Current()->GetVertexNamesText(), StringC(L"EP,CL,EP"));
+    }
+}
+
 TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheirConnections)
 {
     // The cross sections belong to the first alignment of the file.
@@ -60,11 +94,14 @@ TEST_F(CrossSectionReadingTest, SurfacesBecomeLayersAndTheEditedCopyCarriesTheir
     oConverter.Convert(&oParser, &oProgress);
     EXPECT_EQ(TestSupport::CheckLandXml(strOut), std::vector<std::string>());
     EXPECT_EQ(TestSupport::Xmllint(strOut), "");
+    EXPECT_EQ(TestSupport::SchemaErrors(strOut), "");
     const std::string strContent = Read("import.xml");
     EXPECT_EQ(strContent.find("name=\"Sub\""), std::string::npos) << strContent;
     // The ends are joined by the end linker; the centre point of the first section continues.
-    EXPECT_NE(strContent.find("<Feature code=\"CV Vertex Interpolate\">EP!lA,L1:1,EP!rB,R1:1</Feature>\n"
-                              "<Feature code=\"CV Vertex Continue\">CL</Feature>"),
+    // A LandXML Feature holds no text: each list is its Property's value.
+    EXPECT_NE(strContent.find("<Feature code=\"CV Vertex Interpolate\">\n<Property label=\"pairs\" "
+                              "value=\"EP!lA,L1:1,EP!rB,R1:1\" />\n</Feature>\n"
+                              "<Feature code=\"CV Vertex Continue\">\n<Property label=\"names\" value=\"CL\" />\n</Feature>"),
               std::string::npos)
         << strContent;
     EXPECT_NE(strContent.find("<PntList2D>-3.500000 10.000000 0.000000 10.600000 3.500000 10.000000 </PntList2D>"),

@@ -47,6 +47,7 @@ bool EndToEndTest::WriteAndImport(CNV::ParserC& oParser, CNV::JobPropertiesC& oP
     oConverter.Convert(&oParser, &oProgress);
     EXPECT_EQ(CheckLandXml(strPath), std::vector<std::string>());
     EXPECT_EQ(Xmllint(strPath), "");
+    EXPECT_EQ(SchemaErrors(strPath), "");
     return Import(strPath);
 }
 

@@ -33,6 +33,7 @@ TEST_F(EndToEndTest, ALandXmlDesignIsImportedWithTheUsersChoices)
     EXPECT_EQ(oConverter.GetConvertedCount(), 2);
     EXPECT_EQ(TestSupport::CheckLandXml(strImport), std::vector<std::string>());
     EXPECT_EQ(TestSupport::Xmllint(strImport), "");
+    EXPECT_EQ(TestSupport::SchemaErrors(strImport), "");
     const std::string strContent = Read("import.xml");
     EXPECT_EQ(strContent.find("name=\"EP\""), std::string::npos) << strContent;
     EXPECT_NE(strContent.find("<Alignment name=\"NEW\""), std::string::npos) << strContent;
@@ -75,6 +76,7 @@ TEST_F(EndToEndTest, AModelOfTwoPathsAndAProfileGapIsWrittenValidatedAndImported
     oConverter.Convert(&oParser, &oProgress);
     EXPECT_EQ(TestSupport::CheckLandXml(strPath), std::vector<std::string>());
     EXPECT_EQ(TestSupport::Xmllint(strPath), "");
+    EXPECT_EQ(TestSupport::SchemaErrors(strPath), "");
     ASSERT_TRUE(Import(strPath));
     const auto mapLines = Stringlines();
     ASSERT_EQ(mapLines.count("CL"), 1u);

@@ -183,5 +183,6 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ("Finished: CL; CL(out) LE RE", Layers(L"IngestedRail")[0]);
     ASSERT_TRUE(fs::exists(oTempFile));
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oTempFile.string()));
+    EXPECT_EQ("", TestSupport::SchemaErrors(oTempFile.string()));
 }
 } // namespace

@@ -33,6 +33,7 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(strPath + "_qrtmp"));
         EXPECT_EQ(TestSupport::CheckLandXml(strPath), std::vector<std::string>());
         EXPECT_EQ(TestSupport::Xmllint(strPath), "");
+        EXPECT_EQ(TestSupport::SchemaErrors(strPath), "");
         return Read("out.xml");
     }
 };
@@ -115,10 +116,12 @@ TEST_F(LandXmlWriterTest, EachLinearUnitNamesItsUnits)
     }
 }
 
-TEST_F(LandXmlWriterTest, AnEmptyModelGivesTheHeadAndEmptyAlignments)
+// LandXML's Alignments holds at least one Alignment, so an empty model has none; the
+// extension block keeps its empty one.
+TEST_F(LandXmlWriterTest, AnEmptyModelGivesTheHeadWithoutAlignments)
 {
     const std::string strOut = Convert({}, {});
-    EXPECT_NE(strOut.find("<Alignments name=\"Alignments\" />\n<PentrixLandXML"), std::string::npos) << strOut;
+    EXPECT_NE(strOut.find("</Units>\n<PentrixLandXML"), std::string::npos) << strOut;
     EXPECT_NE(strOut.find("<Alignments name=\"Alignments\" />\n</PentrixLandXML>"), std::string::npos) << strOut;
     EXPECT_EQ(strOut.find("desc="), std::string::npos);
 }
@@ -168,5 +171,6 @@ TEST(DemoDesignTest, TheDemoDesignKeepsTheRulesOfWhatWeWrite)
     const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
     EXPECT_EQ(TestSupport::CheckLandXml(strPath), std::vector<std::string>());
     EXPECT_EQ(TestSupport::Xmllint(strPath), "");
+    EXPECT_EQ(TestSupport::SchemaErrors(strPath), "");
 }
 } // namespace

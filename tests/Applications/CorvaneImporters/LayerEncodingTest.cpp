@@ -52,6 +52,12 @@ TEST_F(LayerEncodingTest, LayersAreReadFromFeaturesAndFromPrefixedExtensionEleme
          "<Feature code=\"CV Stringline Layers\"><Feature code=\"CV Stringline Layer\">EP"
          "<Property label=\"name\" value=\"Top\"/><Property label=\"sorted\" value=\"NO\"/></Feature></Feature>\n",
          L"EP", false},
+        // The importer's own copy: LandXML's Feature holds no text, so the lines are a property.
+        {"feature, lines as a property",
+         "<Feature code=\"CV Stringline Layers\">\n <Feature code=\"CV Stringline Layer\">\n"
+         "  <Property label=\"name\" value=\"Top\"/>\n  <Property label=\"stringlines\" value=\"CL,EP\"/>\n"
+         "  <Property label=\"sorted\" value=\"YES\"/>\n </Feature>\n</Feature>\n",
+         L"CL,EP", true},
     };
     for (const CaseS& oCase : vecCases)
     {

@@ -88,6 +88,7 @@ protected:
         oConverter.Convert(m_pParser.get(), &m_oProgress);
         EXPECT_EQ(TestSupport::CheckLandXml(strOut), std::vector<std::string>());
         EXPECT_EQ(TestSupport::Xmllint(strOut), "");
+        EXPECT_EQ(TestSupport::SchemaErrors(strOut), "");
         pugi::xml_document oDocument;
         EXPECT_TRUE(oDocument.load_file(strOut.c_str()));
         return oDocument;

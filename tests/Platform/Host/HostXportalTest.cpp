@@ -126,6 +126,7 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
     const fs::path oFile = DataFile("DemoPile.xml");
     EXPECT_EQ("", TestSupport::Xmllint(oFile.string()));
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oFile.string()));
+    EXPECT_EQ("", TestSupport::SchemaErrors(oFile.string()));
     pugi::xml_document oDocument;
     ASSERT_TRUE(oDocument.load_file(oFile.c_str()));
     std::map<std::string, std::string> mapWritten;

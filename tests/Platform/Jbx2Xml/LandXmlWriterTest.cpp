@@ -123,8 +123,8 @@ protected:
         return oOut.str();
     }
 
-    // xmllint and the LandXML checker on the text; the checker knows the rules of 1.2, which
-    // the elements we write keep in 1.0 and 1.1 too.
+    // xmllint, the LandXML checker and the LandXML 1.2 schema on the text; the checker and
+    // the schema know the rules of 1.2, which the elements we write keep in 1.0 and 1.1 too.
     void ExpectValid(const std::string& strXml, int nMinor)
     {
         const std::string strNamespace = "http://www.landxml.org/schema/LandXML-1." + std::to_string(nMinor);
@@ -135,6 +135,7 @@ protected:
         std::ofstream(oFile, std::ios::binary)
             << std::regex_replace(strXml, std::regex("LandXML-1\\.[01]\""), "LandXML-1.2\"");
         EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oFile.string())) << strXml;
+        EXPECT_EQ("", TestSupport::SchemaErrors(oFile.string()));
     }
 
     // A new job of the sub-kind holding the design of the LandXML text, as the LandXML
@@ -291,7 +292,11 @@ TEST_F(LandXmlWriterTest, EveryVersionWithEveryKindIsValidAndCounted)
         const pugi::xml_node oP1 = oRoot.child("CgPoints").find_child_by_attribute("CgPoint", "name", "P1");
         EXPECT_STREQ("600.5 510.25 11.125", oP1.text().get());
         EXPECT_STREQ("TREE", oP1.attribute("code").value());
-        EXPECT_STREQ("TREE", oP1.child("Feature").attribute("code").value());
+        EXPECT_FALSE(oP1.first_child().type() == pugi::node_element) << "a point holds its coordinates alone";
+        // The job's codes once each, beside its points.
+        const auto oCodes = oRoot.child("CgPoints").children("Feature");
+        ASSERT_EQ(1, std::distance(oCodes.begin(), oCodes.end()));
+        EXPECT_STREQ("TREE", oCodes.begin()->attribute("code").value());
         EXPECT_STREQ("by the gate", oP1.attribute("desc").value());
         EXPECT_STREQ("610 520", oRoot.child("CgPoints").find_child_by_attribute("CgPoint", "name", "P2").text().get());
         EXPECT_STREQ("destroyed",
@@ -301,6 +306,8 @@ TEST_F(LandXmlWriterTest, EveryVersionWithEveryKindIsValidAndCounted)
         EXPECT_STREQ("cw", oGeometry.child("Curve").attribute("rot").value());
         EXPECT_STREQ("50", oGeometry.child("Curve").attribute("radius").value());
         const pugi::xml_node oSurvey = oRoot.child("Survey");
+        EXPECT_STREQ("SurveyHeader", oSurvey.first_child().name());
+        EXPECT_STREQ("Pile", oSurvey.first_child().attribute("name").value());
         const pugi::xml_node oSetup = oSurvey.child("InstrumentSetup");
         EXPECT_STREQ("ST1", oSetup.attribute("stationName").value());
         EXPECT_STREQ("1.55", oSetup.attribute("instrumentHeight").value());
@@ -440,7 +447,7 @@ TEST_F(LandXmlWriterTest, EachKindAloneInEachVersion)
 {
     FillJob();
     const std::vector<std::pair<int, const char*>> vecKinds = {
-        {EXP::LandXmlWriterC::DK_Codes, "<Feature code=\"TREE\"/>"},
+        {EXP::LandXmlWriterC::DK_Codes, "</CgPoint>\n    <Feature code=\"TREE\"/>\n  </CgPoints>"},
         {EXP::LandXmlWriterC::DK_Lines, "<PlanFeature name=\"Kerb\">"},
         {EXP::LandXmlWriterC::DK_Description, "desc=\"by the gate\""},
         {EXP::LandXmlWriterC::DK_Setups, "<InstrumentSetup"},

@@ -46,7 +46,9 @@ struct SectionS
     std::string strInterpolate, strLink, strContinue;
 };
 
-// Sections as the importer's copy of a LandXML file carries them: names and joins as features.
+// Sections as the importer's copy of a LandXML file carries them: names and joins as features,
+// their lists as the features' text (as other programs write them) or, as the schema allows,
+// each the value of the feature's Property.
 std::vector<SectionS> Sections()
 {
     return {{0.0, {{"EP!lA", -5, 99.9}, {"CL", 0, 100}, {"EP!rB", 5, 99.9}}, "", "", ""},
@@ -60,8 +62,20 @@ std::vector<SectionS> Sections()
 
 constexpr const char* STRAIGHT_PROFILE = "<PVI>0 100</PVI><PVI>150 100.3</PVI>";
 
+enum class ListsE
+{
+    Text,
+    Property
+};
+
+std::string ListFeature(const std::string& strCode, const std::string& strList, ListsE eLists)
+{
+    return "<Feature code=\"" + strCode + "\">" +
+           (eLists == ListsE::Text ? strList : "<Property label=\"list\" value=\"" + strList + "\"/>") + "</Feature>";
+}
+
 std::string Design(const std::vector<SectionS>& vecSections, const std::string& strEol = "\r\n",
-                   const std::string& strProfile = STRAIGHT_PROFILE)
+                   ListsE eLists = ListsE::Text, const std::string& strProfile = STRAIGHT_PROFILE)
 {
     const GMP::Point3DC oArcEnd = At(150.0, 0.0);
     std::string str = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + strEol +
@@ -82,7 +96,7 @@ std::string Design(const std::vector<SectionS>& vecSections, const std::string& 
             strNames += std::string(strNames.empty() ? "" : ",") + oVertex.pszName;
         }
         str += "<CrossSect sta=\"" + N(oSection.dStation) + "\"><CrossSectSurf name=\"Top\"><PntList2D>" + strPoints +
-               "</PntList2D>" + strEol + "<Feature code=\"CV Vertex Name\">" + strNames + "</Feature>";
+               "</PntList2D>" + strEol + ListFeature("CV Vertex Name", strNames, eLists);
         if (!oSection.strInterpolate.empty() || !oSection.strLink.empty() || !oSection.strContinue.empty())
         {
             str += "<Feature code=\"CV Vertex Connections\">";
@@ -91,7 +105,7 @@ std::string Design(const std::vector<SectionS>& vecSections, const std::string& 
                                                                   {"CV Vertex Continue", oSection.strContinue}};
             for (const auto& [pszCode, strText] : aJoins)
                 if (!strText.empty())
-                    str += "<Feature code=\"" + std::string(pszCode) + "\">" + strText + "</Feature>";
+                    str += ListFeature(pszCode, strText, eLists);
             str += "</Feature>";
         }
         str += "</CrossSectSurf></CrossSect>" + strEol;
@@ -188,9 +202,13 @@ protected:
 
 TEST_F(CrossSectionLayerTest, EverySurfaceBecomesALayerOfStringlinesThroughItsVertices)
 {
-    for (const std::string strEol : {"\r\n", "\n", "\r"})
+    for (const auto& [strEol, eLists] : {std::pair<std::string, ListsE>{"\r\n", ListsE::Text},
+                                          {"\n", ListsE::Text},
+                                          {"\r", ListsE::Text},
+                                          {"\n", ListsE::Property}})
     {
-        ASSERT_EQ(Import(Design(Sections(), strEol)), "");
+        SCOPED_TRACE(eLists == ListsE::Text ? "lists as text" : "lists as properties");
+        ASSERT_EQ(Import(Design(Sections(), strEol, eLists)), "");
         const auto mapLines = Layer("Top");
         std::vector<std::string> vecNames;
         for (const auto& [strName, spLine] : mapLines)
@@ -322,7 +340,7 @@ TEST_F(CrossSectionLayerTest, TheEditorsTemplatesStandOnTheProfileAndTheLastHold
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszWhat);
-        std::string strDesign = Design(oCase.vecSections, "\n", oCase.strProfile);
+        std::string strDesign = Design(oCase.vecSections, "\n", ListsE::Text, oCase.strProfile);
         for (size_t n = strDesign.find("<CrossSect "); n != std::string::npos; n = strDesign.find("<CrossSect ", n + 1))
             strDesign.insert(n + 11, "name=\"Road\" alidorRefHeightUse=\"no\" ");
         ASSERT_EQ("", Import(strDesign));

@@ -404,6 +404,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(o.m_vecLayers[0].strName, "FS");
                       EXPECT_TRUE(o.m_vecLayers[0].bSorted);
                       EXPECT_EQ(o.m_vecLayers[0].strCentreline, "CL");
+                  }},
+        // As the importer's copy writes a layer: LandXML's Feature holds no text, so its lines
+        // stand in a property.
+        GoodCaseS{"FeatureLayersWithTheirLinesAsAProperty",
+                  Doc(Alignment(LINE_100) +
+                      "<Feature code=\"CV Stringline Layers\">\n <Feature code=\"CV Stringline Layer\">\n"
+                      "  <Property label=\"name\" value=\"FS\"/>\n  <Property label=\"stringlines\" value=\"CL\"/>\n"
+                      "  <Property label=\"sorted\" value=\"NO\"/>\n </Feature>\n</Feature>\n"),
+                  [](const DesignC& o) {
+                      ASSERT_EQ(o.m_vecLayers.size(), 1u);
+                      EXPECT_EQ(o.m_vecLayers[0].strName, "FS");
+                      EXPECT_EQ(o.m_vecLayers[0].vecIncluded, (std::vector<std::string>{"CL"}));
+                      EXPECT_FALSE(o.m_vecLayers[0].bSorted);
                   }}),
     [](const ::testing::TestParamInfo<GoodCaseS>& info) { return info.param.pszName; });
 

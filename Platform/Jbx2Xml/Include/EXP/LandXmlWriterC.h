@@ -25,7 +25,7 @@ public:
     enum DataKindE
     {
         DK_Points = 0,       // always written
-        DK_Codes = 1,        // each point's code as a Feature
+        DK_Codes = 1,        // the points' codes, once each, as Features beside them
         DK_Lines = 2,        // lines and areas as PlanFeatures
         DK_Description = 3,  // a point's annotation as its desc
         DK_Setups = 4,       // an InstrumentSetup per set-up
@@ -94,12 +94,14 @@ private:
         double m_dTargetHeight = 0.0;
     };
 
+    std::string JobName() const;
     void WriteHeader(std::ostream& oOut) const;
     void WriteUnits(std::ostream& oOut) const;
     void WriteCoordinateSystem(std::ostream& oOut) const;
     void WriteProject(std::ostream& oOut) const;
     void WritePoints(std::ostream& oOut, const std::vector<ODM::DbObjectC>& vecPoints);
-    void WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint);
+    // False when the point does not go into the file.
+    bool WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint);
     void WritePlanFeatures(std::ostream& oOut);
     bool WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef);
     void WriteSurfaces(std::ostream& oOut);

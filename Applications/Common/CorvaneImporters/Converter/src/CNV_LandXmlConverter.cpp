@@ -19,6 +19,7 @@
 #include <cmath>
 #include <fstream>
 #include <string_view>
+#include <tuple>
 
 namespace CNV
 {
@@ -99,6 +100,18 @@ void RadiusAttribute(IO::XmlStreamWriterC& oWriter, const char* pszName, double 
         return;
     }
     oWriter.AttributeDouble(pszName, std::fabs(dRadius));
+}
+
+// A LandXML Feature holds no text: a list goes into it as the value of its one Property.
+void WriteListFeature(IO::XmlStreamWriterC& oWriter, const char* pszCode, const char* pszLabel, const StringC& strList)
+{
+    oWriter.OpenTag("Feature");
+    oWriter.Attribute("code", pszCode);
+    oWriter.OpenTag("Property");
+    oWriter.Attribute("label", pszLabel);
+    oWriter.Attribute("value", strList.GetWStr());
+    oWriter.CloseTag();
+    oWriter.CloseTag();
 }
 
 std::string ExtensionPath(const char* pszPath)
@@ -234,12 +247,14 @@ void LandXmlConverterC::Convert(ParserC* pParser, ProgressI* pProgress)
         m_bIsFirstLayer = true;
         m_vecAlignmentSources.clear();
         m_vecLayerSources.clear();
-        m_pWriter->OpenTag("Alignments");
-        m_pWriter->Attribute("name", "Alignments");
+        m_bAlignmentsOpen = false;
         m_pWriterQrx->OpenTag("Alignments");
         m_pWriterQrx->Attribute("name", "Alignments");
         ConverterC::Convert(pParser, pProgress);
-        m_pWriter->CloseTag();
+        if (m_bAlignmentsOpen)
+        {
+            m_pWriter->CloseTag();
+        }
         m_pWriterQrx->CloseAll();
         m_pWriterQrx->Finish();
         m_pWriter->Flush();
@@ -337,6 +352,13 @@ void LandXmlConverterC::VisitAlignment(AlignmentElmC& oAlignment)
                                      "the line \"" + UTL::Excerpt(oAlignment.GetName().ToUtf8(), SHOWN_NAME) + "\""});
     const double dStaStart =
         oAlignment.StationCollection().empty() ? 0.0 : oAlignment.StationCollection().front().startChainage;
+    // LandXML's Alignments holds at least one Alignment: it opens with the first.
+    if (!m_bAlignmentsOpen)
+    {
+        m_pWriter->OpenTag("Alignments");
+        m_pWriter->Attribute("name", "Alignments");
+        m_bAlignmentsOpen = true;
+    }
     m_pWriter->OpenTag("Alignment");
     m_pWriter->Attribute("name", oAlignment.GetName().GetWStr());
     m_pWriter->AttributeStation("staStart", GMP::IsUndefined(dStaStart) ? 0.0 : dStaStart);
@@ -694,26 +716,21 @@ void LandXmlConverterC::WriteCrossSects(const ::CNV::CrossSections& oSections, I
         oWriter.OpenTag("PntList2D");
         oWriter.Text(oSection.GetPointListText().GetWStr());
         oWriter.CloseTag();
-        oWriter.OpenTag("Feature");
-        oWriter.Attribute("code", "CV Vertex Name");
-        oWriter.Text(oSection.GetVertexNamesText().GetWStr());
-        oWriter.CloseTag();
+        WriteListFeature(oWriter, "CV Vertex Name", "names", oSection.GetVertexNamesText());
         const CrConnections& oConnections = oSection.GetConnections();
         if (oConnections.HasConnections())
         {
             oWriter.OpenTag("Feature");
             oWriter.Attribute("code", "CV Vertex Connections");
-            const std::pair<const char*, StringC> aTexts[] = {{"CV Vertex Interpolate", oConnections.GetInterpolateText()},
-                                                              {"CV Vertex Link", oConnections.GetLinkText()},
-                                                              {"CV Vertex Continue", oConnections.GetContinueText()}};
-            for (const auto& [pszCode, strText] : aTexts)
+            const std::tuple<const char*, const char*, StringC> aLists[] = {
+                {"CV Vertex Interpolate", "pairs", oConnections.GetInterpolateText()},
+                {"CV Vertex Link", "pairs", oConnections.GetLinkText()},
+                {"CV Vertex Continue", "names", oConnections.GetContinueText()}};
+            for (const auto& [pszCode, pszLabel, strList] : aLists)
             {
-                if (!strText.IsEmpty())
+                if (!strList.IsEmpty())
                 {
-                    oWriter.OpenTag("Feature");
-                    oWriter.Attribute("code", pszCode);
-                    oWriter.Text(strText.GetWStr());
-                    oWriter.CloseTag();
+                    WriteListFeature(oWriter, pszCode, pszLabel, strList);
                 }
             }
             oWriter.CloseTag();

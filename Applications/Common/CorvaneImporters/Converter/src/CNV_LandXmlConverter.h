@@ -58,5 +58,6 @@ private:
     bool m_bMyWriter = true;
     std::unique_ptr<IO::XmlStreamWriterC> m_pWriterQrx;
     bool m_bIsFirstLayer = true;
+    bool m_bAlignmentsOpen = false; // the output's Alignments, opened by the first alignment written
 };
 } // namespace CNV

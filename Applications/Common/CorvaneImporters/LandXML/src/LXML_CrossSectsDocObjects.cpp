@@ -132,17 +132,17 @@ void CrossSectSurfDocObjectC::OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChil
         m_spCrSect->GetConnections().AddContinue(CNV::CrVertexRef());
         return;
     }
-    if (spChild->GetText() == nullptr)
+    if (pFeature != nullptr && pFeature->GetCode() == StringC(L"CV Vertex Name"))
     {
+        if (pFeature->GetList() != nullptr)
+        {
+            ReadNames(pFeature->GetList());
+        }
         return;
     }
-    if (HAL::CompareW(spChild->GetElementName(), L"PntList2D") == 0)
+    if (spChild->GetText() != nullptr && HAL::CompareW(spChild->GetElementName(), L"PntList2D") == 0)
     {
         ReadPoints(*spChild);
-    }
-    else if (pFeature != nullptr && pFeature->GetCode() == StringC(L"CV Vertex Name"))
-    {
-        ReadNames(spChild->GetText());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "LXML_StringLineLayerDocObjects.h"
 #include "HAL/WideStrings.h"
 #include "LXML_XmlParser.h"
+#include <cwchar>
 
 namespace LXML
 {
@@ -149,6 +150,27 @@ void FeatureDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszV
     XMLDocObjectC::SetAttribute(pszName, pszValue);
 }
 
+void FeatureDocObjectC::OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild)
+{
+    if (spChild && HAL::CompareW(spChild->GetElementName(), L"Property") == 0 && spChild->GetAttribute(L"value") != nullptr)
+    {
+        m_strPropertyValue = spChild->GetAttribute(L"value");
+        m_bHasProperty = true;
+    }
+    spChild.Release();
+}
+
+const wchar_t* FeatureDocObjectC::GetList() const
+{
+    const wchar_t* pszText = GetText();
+    const bool bText = pszText != nullptr && std::wcsspn(pszText, L" \t\r\n") < std::wcslen(pszText);
+    if (bText || !m_bHasProperty)
+    {
+        return pszText;
+    }
+    return m_strPropertyValue.GetWStr();
+}
+
 FeatureCVStringlineLayersDocObjectC::FeatureCVStringlineLayersDocObjectC(const CNV::LayerVector& vecLayers)
 {
     SetElementName(L"Feature");
@@ -182,11 +204,12 @@ FeatureCVStringlineLayerDocObjectC::FeatureCVStringlineLayerDocObjectC(const CNV
 {
     SetElementName(L"Feature");
     SetCode(L"CV Stringline Layer");
-    SetText(oLayer.GetActiveNames().GetWStr());
     const auto property = [this](const wchar_t* pszLabel, const StringC& strValue) {
         AppendChild(XML::RGCRefC<XML::XMLDocObjectC>(new PropertyDocObjectC(StringC(pszLabel), strValue)));
     };
     property(L"name", oLayer.GetName());
+    // A LandXML Feature holds no text: the layer's lines go into a property of their own.
+    property(L"stringlines", oLayer.GetActiveNames());
     if (oLayer.GetCenterline())
     {
         property(L"centerline", oLayer.GetCenterline()->GetName());
@@ -227,6 +250,11 @@ void FeatureCVStringlineLayerDocObjectC::OnChildEnd(XML::RGCRefC<XML::XMLDocObje
         {
             m_rLayerData->m_vecExcluded.push_back(pProperty->GetValue());
         }
+        else if (strLabel == StringC(L"stringlines"))
+        {
+            AppendCommaList(pProperty->GetValue().GetWStr(), m_rLayerData->m_vecIncluded);
+            m_bListed = true;
+        }
     }
     spChild.Release();
 }
@@ -238,7 +266,8 @@ void FeatureCVStringlineLayerDocObjectC::OnEnd()
         return;
     }
     GetController()->RegisterCreator(L"Property", m_pfnPrevCreator);
-    if (GetText() == nullptr)
+    // The lines stand in the text (as other programs write the layer) or in a property.
+    if (GetText() == nullptr && !m_bListed)
     {
         return;
     }
@@ -246,7 +275,10 @@ void FeatureCVStringlineLayerDocObjectC::OnEnd()
     {
         Read::Fail(*this, "a stringline layer needs a name");
     }
-    AppendCommaList(GetText(), m_rLayerData->m_vecIncluded);
+    if (GetText() != nullptr)
+    {
+        AppendCommaList(GetText(), m_rLayerData->m_vecIncluded);
+    }
     if (XmlParserC* pParser = GetParser())
     {
         pParser->AddStringlineLayer(m_rLayerData);

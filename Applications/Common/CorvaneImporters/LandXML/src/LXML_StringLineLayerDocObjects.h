@@ -45,13 +45,19 @@ class FeatureDocObjectC : public LXmlDocObjectC
 {
 public:
     void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
+    void OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChild) override;
     const StringC& GetCode() const { return m_strCode; }
+    // The list the feature holds: its text, as other programs write it, or else, as LandXML
+    // allows it, the value of its Property. Null when it holds neither.
+    const wchar_t* GetList() const;
 
 protected:
     void SetCode(const wchar_t* pszCode);
 
 private:
     StringC m_strCode;
+    StringC m_strPropertyValue;
+    bool m_bHasProperty = false;
 };
 
 class FeatureCVStringlineLayersDocObjectC : public FeatureDocObjectC
@@ -78,6 +84,7 @@ public:
 private:
     XML::CreatorT m_pfnPrevCreator = nullptr;
     XML::RGCRefC<LayerData> m_rLayerData;
+    bool m_bListed = false; // a "stringlines" property named the layer's lines
 };
 
 class PropertyDocObjectC : public XML::AnyXMLDocObjectC
