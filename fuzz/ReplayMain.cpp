@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize);
@@ -28,7 +29,19 @@ int main(int argc, char** argv)
     size_t nInputs = 0;
     for (int n = 1; n < argc; ++n)
     {
+        const std::string strArgument = argv[n];
         std::error_code oError;
+        if (strArgument == "--help" || (strArgument.starts_with("-") && !fs::exists(strArgument, oError)))
+        {
+            const bool bHelp = strArgument == "--help";
+            if (!bHelp)
+            {
+                std::fprintf(stderr, "unknown option %s\n", argv[n]);
+            }
+            std::fprintf(bHelp ? stdout : stderr, "usage: %s FILE|FOLDER ...\n  runs the target over each file and each "
+                                                  "file of each folder\n", argv[0]);
+            return bHelp ? 0 : 2;
+        }
         if (fs::is_regular_file(argv[n], oError))
         {
             RunFile(argv[n]);

@@ -13,6 +13,10 @@
 
 namespace
 {
+const char* const USAGE = "usage: solidcalc-demo FOLDER\n"
+                          "  writes two scans of a stockpile into FOLDER (made when missing), merges them, builds\n"
+                          "  the pile's surface and its volumes, and leaves the files it wrote there\n";
+
 // A scan of the pile from one side: a cone 4 m high and 12 m across on level ground, with
 // every 1000th point a stray one (a bird, dust) a few metres above. Written with the
 // scanner's intensity and colour columns and CRLF line ends.
@@ -188,9 +192,20 @@ int BuildPileSurface(C3D::SolidcalcC& oLibrary, boost::shared_ptr<C3D::CloudC>& 
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const std::string strArgument = argc == 2 ? argv[1] : "";
+    if (strArgument == "--help")
     {
-        std::fprintf(stderr, "usage: solidcalc-demo FOLDER\n");
+        std::printf("%s", USAGE);
+        return 0;
+    }
+    // A folder is never taken for an option: "--help" misspelt would be filled with scans.
+    if (argc != 2 || strArgument.empty() || strArgument[0] == '-')
+    {
+        if (!strArgument.empty() && strArgument[0] == '-')
+        {
+            std::fprintf(stderr, "solidcalc-demo: unknown option %s\n", strArgument.c_str());
+        }
+        std::fprintf(stderr, "%s", USAGE);
         return 2;
     }
     const std::filesystem::path oFolder = argv[1];

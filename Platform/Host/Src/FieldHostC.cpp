@@ -1293,7 +1293,24 @@ std::optional<GUI::KeyC> FieldHostC::AnswerMessageBox(KeyScriptC& oInput, const 
             ShowScreen(strLine, false);
         }
     }
+    if (!oBox.IsClosed())
+    {
+        StopWithoutAnswer();
+    }
     return std::nullopt;
+}
+
+void FieldHostC::StopWithoutAnswer()
+{
+    // Whatever the application would do with a box left unanswered (ask again, without end)
+    // must not run: nothing is left to answer it, so the run ends here, as after a kill.
+    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    oManager.SetFatalError("a message box opened and no answer was left");
+    Fail(oManager.GetFatalError());
+    std::cout.flush();
+    m_oJsonCopy.flush();
+    m_oLog.flush();
+    std::_Exit(1);
 }
 
 bool FieldHostC::RunCommands(KeyScriptC& oInput)

@@ -118,7 +118,10 @@ private:
     // from the pictures of earlier runs; answers the names of the files written.
     std::vector<std::string> WritePictures();
     std::string WritePicture(const std::string& strKind, long lId, const std::string& strSvg);
+    // The answer to a box from the next keys; a box still open when no key is left ends the run.
     std::optional<GUI::KeyC> AnswerMessageBox(KeyScriptC& oInput, const GUI::MessageDialogC& oBox);
+    // The run's end with its error, the application left where it waits.
+    [[noreturn]] void StopWithoutAnswer();
     void ShowScreen(const std::string& strCommand, bool bTaken, const std::vector<std::string>& vstrPictures = {});
     // One JSON line of the run's output: standard output when the screens are JSON, and the copy.
     void WriteJson(const std::string& strLine);

@@ -132,6 +132,12 @@ const char* OptionValue(int argc, char** argv, const char* pszOption)
 
 int main(int argc, char** argv)
 {
+    // Asked for anywhere, even beside an import's options, the usage is all that is done.
+    if (HasOption(argc, argv, "--help"))
+    {
+        std::cout << USAGE;
+        return 0;
+    }
     if (HasOption(argc, argv, "--import-landxml"))
     {
         const char* pszCoordSystem = OptionValue(argc, argv, "--coordsys");
@@ -156,11 +162,6 @@ int main(int argc, char** argv)
     for (int n = 1; n < argc; ++n)
     {
         const std::string strOption = argv[n];
-        if (strOption == "--help")
-        {
-            std::cout << USAGE;
-            return 0;
-        }
         if (strOption == "--no-timer-monitoring")
         {
             ABL::SystemStateC::Instance()->SetQueryAnswer(ABL::SystemStateC::QUERY_TimerMonitoring, false);

@@ -109,6 +109,14 @@ bool ConvertInto(ODM::DbDatabaseC& oDatabase, const ImportArgsS& oArgs, const St
 
 int RunLandXmlImportCommand(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--help") == 0)
+        {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+    }
     ImportArgsS oArgs;
     if (!ParseArgs(argc, argv, oArgs))
     {

@@ -380,7 +380,7 @@ void BM_ImportZoneFile(benchmark::State& oState)
     SES::ShotpegModelC* poModel = ZonesSiteC::Instance().m_poModel;
     const StringC strPath = StringC::FromUtf8(ImportZoneFile());
     poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
-    SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath);
+    SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath, false);
     for (auto _ : oState)
         benchmark::DoNotOptimize(SES::ZonesDataFileC::Instance()->ImportZoneFile(strPath));
 }

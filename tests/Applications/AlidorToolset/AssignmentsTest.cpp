@@ -259,10 +259,11 @@ TEST_F(AssignmentsTest, AWriteThatFailsIsShownAndTheAssignmentKept)
 {
     OpenAssignments();
     CVE::XMLManagerC::Instance()->SetFolder(StringC::FromUtf8((m_oRoot / "Elsewhere").string() + "/"));
+    m_vecMessages.clear();
     Assign(L"1200", 0);
-    // Before the mend the failed write after the editor went by without a word.
-    ASSERT_FALSE(m_vecMessages.empty());
-    EXPECT_EQ(6186, m_vecMessages.back());
+    // Before the mend the failed write after the editor went by without a word; then it was
+    // told twice, first as a design file that could not be read (6180).
+    EXPECT_EQ(std::vector<long>{6186}, m_vecMessages);
     EXPECT_EQ((std::vector<double>{1200.0}), Chainages());
 }
 } // namespace

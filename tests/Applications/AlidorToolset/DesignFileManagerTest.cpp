@@ -98,7 +98,7 @@ TEST_F(DesignFileTest, AFailedSaveLeavesTheFileBeforeWholeAndNoTemporaryFile)
     std::filesystem::create_directory(DesignPath("Bypass.xml.new"));
     m_vecMessages.clear();
     EXPECT_FALSE(Save("Bypass.xml"));
-    EXPECT_EQ(std::vector<long>{6180}, m_vecMessages);
+    EXPECT_EQ(std::vector<long>{6186}, m_vecMessages) << "the write failed, not a read";
     EXPECT_EQ(strBefore, ReadDesign("Bypass.xml"));
     std::filesystem::remove(DesignPath("Bypass.xml.new"));
     EXPECT_EQ(std::vector<std::string>{"Bypass.xml"}, FolderFiles());

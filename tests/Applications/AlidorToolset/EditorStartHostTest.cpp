@@ -3,6 +3,8 @@
 // next start.
 #include "AlidorTestSupport.h"
 #include <cstdlib>
+#include <iterator>
+#include <sys/wait.h>
 
 namespace AlidorTest
 {
@@ -41,5 +43,41 @@ TEST_F(DesignFileTest, TheEditorStartsOnItsTasksAndKeepsTheChosenOne)
     {
         EXPECT_NE(std::string::npos, strAgain.find(pszShown)) << pszShown << "\n" << strAgain;
     }
+}
+} // namespace AlidorTest
+
+namespace AlidorTest
+{
+// A key script that ends on the check's question (an assignment beyond the alignment's end,
+// box 6126, EDIT or ABORT) stops the run with its error at once, however often the editor
+// would ask again: a bounded output and the host's error, not screens without end.
+TEST_F(DesignFileTest, AScriptEndingOnTheChecksQuestionStopsTheRun)
+{
+    const std::filesystem::path oData = m_oRoot / "host";
+    const std::filesystem::path oXml = oData / "LocalMemory" / "Data" / "XML";
+    std::filesystem::create_directories(oXml);
+    std::ifstream oIn(FIELD_SOURCE_DIR "/tests/Applications/AlidorToolset/bypass-saved.xml", std::ios::binary);
+    std::string strDesign((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    const std::string strWide = "<CrossSect name=\"Wide\" sta=\"1300.000000\"";
+    ASSERT_NE(std::string::npos, strDesign.find(strWide));
+    strDesign.replace(strDesign.find(strWide), strWide.size(), "<CrossSect name=\"Wide\" sta=\"1900.000000\"");
+    std::ofstream(oXml / "Bypass.xml", std::ios::binary) << strDesign;
+    const std::string strKeys = (m_oRoot / "check.keys").string();
+    std::ofstream(strKeys) << "SELECT 2\nF1\nF1\nSELECT 4\nENTER\nF5\n";
+    const std::string strOut = (m_oRoot / "out.txt").string();
+    const std::string strErr = (m_oRoot / "err.txt").string();
+    const std::string strWalk = "timeout 60 " + std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + oData.string() +
+                                " --load Alidor --start 10120 --screen text --keys " + strKeys + " 2>" + strErr +
+                                " | head -c 4000000 >" + strOut + "; exit ${PIPESTATUS[0]}";
+    const int nStatus = std::system(("bash -c '" + strWalk + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(nStatus));
+    EXPECT_EQ(1, WEXITSTATUS(nStatus)) << "124: the run did not end";
+    std::ifstream oErr(strErr);
+    const std::string strError((std::istreambuf_iterator<char>(oErr)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strError.find("fieldhost: error: a message box opened and no answer was left")) << strError;
+    std::ifstream oScreens(strOut);
+    const std::string strScreens((std::istreambuf_iterator<char>(oScreens)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strScreens.find("6126")) << strScreens.substr(0, 4000);
+    EXPECT_LT(strScreens.size(), 200000u) << "one screen of the box, not one for every question asked again";
 }
 } // namespace AlidorTest

@@ -1,7 +1,7 @@
 // The RLM absolute device's calibration file: the numbers of the file and of its selected
 // width entry read from files in the shapes a device's file takes, the malformed ones
-// refused with the numbers kept, and the bias written back into an otherwise unchanged
-// file that replaces the original only whole.
+// refused with the numbers kept, and the bias written back through the XML reader and
+// writer into a file otherwise the same that replaces the original only whole.
 #include "CVL_K700Config.h"
 
 #include <gtest/gtest.h>
@@ -137,28 +137,63 @@ TEST_F(K700ConfigTest, AMalformedFileIsRefusedAndTheNumbersReadBeforeStay)
     EXPECT_FALSE(CVL::K700ConfigC::FileExists(StringC()));
 }
 
-TEST_F(K700ConfigTest, TheBiasIsWrittenWithADecimalCommaAndEveryOtherByteStays)
+// The same elements, attributes and texts in both files, as another program's XML reader sees them.
+bool SameDocument(const fs::path& oA, const fs::path& oB)
 {
-    for (const std::string& strOriginal : {Tabs(), ReadFile(DATA / "ConfigK700-crlf.XML")})
+    return std::system(("/usr/bin/python3 " FIELD_SOURCE_DIR "/tests/Support/same-xml.py '" + oA.string() + "' '" +
+                        oB.string() + "'")
+                           .c_str()) == 0;
+}
+
+// The bias element's text is the one thing that changes, wherever the element stands and
+// whatever it holds: an element inside it, or a bias tag in a comment before it, stays.
+TEST_F(K700ConfigTest, TheBiasIsWrittenWithADecimalCommaAndEveryOtherElementStays)
+{
+    const std::string strNested = Replaced(ReadFile(DATA / "ConfigK700-crlf.XML"),
+                                           "<FactorEscalado>10</FactorEscalado>\r\n  <BIAS>0,1</BIAS>",
+                                           "<BIAS>0,1\r\n    <FactorEscalado>10</FactorEscalado>\r\n  </BIAS>");
+    const std::string strCommented = Replaced(Tabs(), "<K700>", "<K700>\n\t\t<!-- <BIAS> en grados </BIAS> -->");
+    const struct
     {
-        const StringC strPath = Write(strOriginal);
+        const char* pszName;
+        std::string strOriginal;
+        std::string strOldBias;
+        double dFactor;
+    } aCases[] = {
+        {"tabs, comments, attributes", Tabs(), "<BIAS>0,5", 10.25},
+        {"CR LF", ReadFile(DATA / "ConfigK700-crlf.XML"), "<BIAS>0,1", 10},
+        {"the scaling factor inside the bias", strNested, "<BIAS>0,1", 10},
+        {"a bias tag in a comment", strCommented, "<BIAS>0,5</BIAS>", 10.25},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const StringC strPath = Write(oCase.strOriginal);
         chmod(m_oFile.c_str(), 0640);
         CVL::K700ConfigC oConfig;
         ASSERT_TRUE(oConfig.WriteBias(strPath, 0.25));
         EXPECT_DOUBLE_EQ(oConfig.GetBias(), 0.25);
-        const std::string strBias = strOriginal.find("<BIAS>0,5") != std::string::npos ? "<BIAS>0,5" : "<BIAS>0,1";
-        EXPECT_EQ(ReadFile(m_oFile), Replaced(strOriginal, strBias, "<BIAS>0,250000000000000"));
-        EXPECT_EQ(0, std::system(("xmllint --noout " + m_oFile.string()).c_str()));
+        const fs::path oExpected = m_oFolder / "expected.xml";
+        std::ofstream(oExpected, std::ios::binary)
+            << Replaced(oCase.strOriginal, oCase.strOldBias, "<BIAS>0,250000000000000" + oCase.strOldBias.substr(9));
+        EXPECT_TRUE(SameDocument(m_oFile, oExpected)) << ReadFile(m_oFile);
+        fs::remove(oExpected);
         struct stat oStat{};
         ASSERT_EQ(stat(m_oFile.c_str(), &oStat), 0);
         EXPECT_EQ(oStat.st_mode & 0777, 0640u) << "the file keeps its permissions";
-        ASSERT_TRUE(oConfig.Read(strPath));
+        ASSERT_TRUE(oConfig.Read(strPath)) << ReadFile(m_oFile);
         EXPECT_DOUBLE_EQ(oConfig.GetBias(), 0.25);
+        EXPECT_DOUBLE_EQ(oConfig.GetFactorEscalado(), oCase.dFactor);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_oFolder), fs::directory_iterator()), 1) << "nothing left beside it";
     }
-    CVL::K700ConfigC oConfig;
-    EXPECT_FALSE(oConfig.WriteBias(Write(Replaced(Tabs(), "</BIAS>", "</BIAs>")), 0.25));
-    EXPECT_DOUBLE_EQ(oConfig.GetBias(), -1.0);
+    // A file that is no well-formed XML, or has no bias, is left as it is.
+    for (const std::string& strBroken : {Replaced(Tabs(), "</BIAS>", "</BIAs>"), Replaced(Tabs(), "<BIAS>0,5</BIAS>", "")})
+    {
+        CVL::K700ConfigC oConfig;
+        EXPECT_FALSE(oConfig.WriteBias(Write(strBroken), 0.25));
+        EXPECT_DOUBLE_EQ(oConfig.GetBias(), -1.0);
+        EXPECT_EQ(ReadFile(m_oFile), strBroken);
+    }
 }
 
 TEST_F(K700ConfigTest, AWriteFailingHalfWayLeavesTheOriginalByteForByte)

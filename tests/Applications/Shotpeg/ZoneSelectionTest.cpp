@@ -196,7 +196,7 @@ TEST_F(ZoneSelectionTest, TheZonesOfTheLine)
     Info::Instance()->SetJob(Info::JM_DataJob, &m_oMeas, m_oMeas.GetJobInfo(), ODM::DEV_LocalMemory);
     m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
     const StringC strPath = StringC::FromUtf8((m_oFolder / "shapes.lzo").string());
-    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath));
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath, false));
     ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ImportZoneFile(strPath));
     struct CaseS
     {
@@ -240,7 +240,7 @@ TEST_F(ZoneSelectionTest, TheMapOfZonesMetWhileStoring)
 {
     m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
     const StringC strPath = StringC::FromUtf8((m_oFolder / "shapes.lzo").string());
-    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath));
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath, false));
     ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ImportZoneFile(strPath));
     m_poModel->m_poZonesListIter = new SES::ZonesListIteratorC(m_poModel);
     m_poModel->m_vecStoreInsideZones = {0};
@@ -265,14 +265,29 @@ TEST_F(ZoneSelectionTest, TheMapOfZonesMetWhileStoring)
 }
 
 // A file that cannot be converted is told, and the selection stays.
+// A file that is not converted keeps the surveyor on the page, with one box that names what
+// failed: the zone file (15), a zone of a shape it cannot draw (117), or the cache beside it
+// (118), here a folder in its place as a medium that takes no file.
 TEST_F(ZoneSelectionTest, AFileThatCannotBeConverted)
 {
-    SES::SelectZoneFileControllerC* poController = Start(SES::ShotpegModelC::ZONE_FILE_TYPE_Zones, L"other-datum");
-    poController->OnF1Pressed();
-    Wait();
-    EXPECT_EQ(0, m_poApplication->m_lClosedWith);
-    EXPECT_EQ(std::vector<long>{15}, m_vecBoxes);
-    EXPECT_FALSE(fs::exists(m_oFolder / "other-datum.xnz"));
+    const struct
+    {
+        const wchar_t* pszFile;
+        long lBox;
+    } aCases[] = {{L"other-datum", 15}, {L"unknown-shape", 117}, {L"shapes", 118}};
+    fs::create_directories(m_oFolder / "shapes.xnz" / "taken");
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszFile).ToUtf8());
+        m_vecBoxes.clear();
+        GUI::AppManagerC::Instance().DeleteApplications();
+        Start(SES::ShotpegModelC::ZONE_FILE_TYPE_Zones, oCase.pszFile)->OnF1Pressed();
+        Wait();
+        EXPECT_EQ(0, m_poApplication->m_lClosedWith);
+        EXPECT_EQ(std::vector<long>{oCase.lBox}, m_vecBoxes);
+        EXPECT_FALSE(fs::is_regular_file(m_oFolder / (StringC(oCase.pszFile).ToUtf8() + ".xnz")));
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 // "None" asks whether to go on without zones: no stays, yes goes on without them.
@@ -362,7 +377,7 @@ TEST_F(ZoneSelectionTest, TheStakeOutsZonesList)
 {
     m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
     const StringC strPath = StringC::FromUtf8((m_oFolder / "shapes.lzo").string());
-    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath));
+    ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ReadZoneFileInfo(strPath, false));
     ASSERT_TRUE(SES::ZonesDataFileC::Instance()->ImportZoneFile(strPath));
     m_poConfig->m_bZonesActive = true;
     ASSERT_TRUE(m_poModel->RefreshStakeZonesIter(false));

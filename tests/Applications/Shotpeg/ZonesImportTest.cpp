@@ -223,7 +223,7 @@ protected:
 TEST_F(ZonesImportTest, TheSummaryOfAZoneFile)
 {
     m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
-    ASSERT_TRUE(m_poZones->ReadZoneFileInfo(PathOf("shapes.lzo")));
+    ASSERT_TRUE(m_poZones->ReadZoneFileInfo(PathOf("shapes.lzo"), false));
     EXPECT_EQ(5, m_poModel->m_nZoneCount) << "two circles, two rectangles, a polygon";
     EXPECT_EQ(14, m_poModel->m_nZonePointCount) << "the polygon's repeated point counted";
     EXPECT_EQ(std::wstring(L"Quarry and wells near the camp \u00c4\u00d6"), m_poModel->m_strZoneFileDescription.GetWStr());
@@ -236,19 +236,36 @@ TEST_F(ZonesImportTest, TheSummaryOfAZoneFile)
     EXPECT_EQ(dTime, m_poModel->m_dZoneFileTime2);
     EXPECT_EQ(std::wstring(PathOf("shapes.lzo").GetWStr()), m_poModel->m_strZoneFilePath.GetWStr());
 
-    ASSERT_TRUE(m_poZones->ReadZoneFileInfo(PathOf("empty.lzo")));
+    ASSERT_TRUE(m_poZones->ReadZoneFileInfo(PathOf("empty.lzo"), false));
     EXPECT_EQ(0, m_poModel->m_nZoneCount);
     EXPECT_EQ(0, m_poModel->m_nZonePointCount);
-    EXPECT_TRUE(m_poZones->ReadZoneFileInfo(PathOf("bad-tag.lzo"))) << "the tag is the import's to check";
-    for (const char* pszName : {"short-header.lzo", "beyond.lzo", "missing.lzo"})
-        EXPECT_FALSE(m_poZones->ReadZoneFileInfo(PathOf(pszName))) << pszName;
+    EXPECT_TRUE(m_poZones->ReadZoneFileInfo(PathOf("bad-tag.lzo"), false)) << "the tag is the import's to check";
+    for (const char* pszName : {"short-header.lzo", "beyond.lzo", "missing.lzo", "unknown-shape.lzo"})
+        EXPECT_FALSE(m_poZones->ReadZoneFileInfo(PathOf(pszName), false)) << pszName;
     EXPECT_TRUE(m_vecBoxes.empty());
+    EXPECT_TRUE(m_vecReports.empty());
+}
+
+// A record of a shape that cannot be drawn refuses the whole file and says which record it
+// is: a summary without that zone would leave the surveyor unwarned inside it.
+TEST_F(ZonesImportTest, AZoneOfAnUnknownShapeRefusesTheFile)
+{
+    m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
+    EXPECT_FALSE(m_poZones->ReadZoneFileInfo(PathOf("unknown-shape.lzo"), true));
+    ASSERT_EQ(1u, m_vecBoxes.size());
+    EXPECT_EQ(117, m_vecBoxes[0].lNumber);
+    EXPECT_EQ(L"unknown-shape.lzo holds a zone of an unknown shape (record 2): the file is not used.",
+              m_vecBoxes[0].strText);
+    EXPECT_TRUE(m_poModel->m_bZoneFileErrorShown);
+    EXPECT_FALSE(m_poZones->ImportZoneFile(PathOf("unknown-shape.lzo")));
+    EXPECT_FALSE(HasCache("unknown-shape.xnz"));
+    EXPECT_TRUE(m_vecReports.empty()) << m_vecReports.front();
 }
 
 TEST_F(ZonesImportTest, AZoneFileIsImportedZoneByZone)
 {
     m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
-    ASSERT_TRUE(m_poZones->ReadZoneFileInfo(PathOf("shapes.lzo")));
+    ASSERT_TRUE(m_poZones->ReadZoneFileInfo(PathOf("shapes.lzo"), false));
     ASSERT_TRUE(m_poZones->ImportZoneFile(PathOf("shapes.lzo")));
     EXPECT_EQ(3, m_poZones->m_nRecordCounter);
     EXPECT_EQ(5, m_poZones->m_nZoneCounter);
@@ -304,7 +321,7 @@ TEST_F(ZonesImportTest, LongRingsAndLongTypes)
     m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
     for (const char* pszName : {"big-polygon.lzo", "long-type.lzo"})
     {
-        ASSERT_TRUE(m_poZones->ReadZoneFileInfo(PathOf(pszName)));
+        ASSERT_TRUE(m_poZones->ReadZoneFileInfo(PathOf(pszName), false));
         ASSERT_TRUE(m_poZones->ImportZoneFile(PathOf(pszName))) << pszName;
     }
     const auto vecBig = ReadCache("big-polygon.xnz");
@@ -394,7 +411,7 @@ TEST_F(ZonesImportTest, ACacheMatchesItsSourceAndSystem)
     m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
     const StringC strPath = PathOf("shapes.lzo");
     EXPECT_FALSE(m_poZones->IsCacheValid(strPath)) << "no cache yet";
-    ASSERT_TRUE(m_poZones->ReadZoneFileInfo(strPath));
+    ASSERT_TRUE(m_poZones->ReadZoneFileInfo(strPath, false));
     ASSERT_TRUE(m_poZones->ImportZoneFile(strPath));
     EXPECT_TRUE(m_poZones->IsCacheValid(strPath));
     EXPECT_FALSE(m_poZones->GetCacheFile().IsOpen());

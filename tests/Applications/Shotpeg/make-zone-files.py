@@ -54,6 +54,10 @@ def main(folder):
         "other-datum.lzo": header("Second record ED50")
         + record(b"CIRC", "Well", 5.0, [offset(0, 0)])
         + record(b"CIRC", "Well", 5.0, [offset(50, 0)], datum=b"ED50"),
+        "unknown-shape.lzo": header("A shape of another program")
+        + record(b"CIRC", "Well", 25.0, [offset(0, 0), offset(200, 0)])
+        + record(b"ELLI", "Pond", 30.0, [offset(300, 0), offset(300, 50)])
+        + record(b"POLY", "Quarry", 5.0, ring(500, 500, 50, 8)),
         "beyond.lzo": header("Points beyond the file")
         + record(b"CIRC", "Well", 5.0, [offset(0, 0)])
         + record(b"POLY", "Quarry", 0.0, ring(0, 0, 30, 4), count=9),

@@ -45,13 +45,15 @@ TEST_F(StoreDtmTest, ThePageShowsTheNameTheStoreWillUseAndNoTime)
 
 TEST_F(StoreDtmTest, StoringShowsTheBarTellsTheOutcomeAndReturnsToTheResults)
 {
+    // A failed store is told once, by what failed: no "Error saving DTM" after
+    // it (a second box the surveyor's next keys would answer in the wrong place).
     struct CaseS
     {
         const char* pszFault;
         const char* pszMessage;
         size_t nNewJobs;
     };
-    for (const CaseS& oCase : {CaseS{nullptr, "DTM saved", 1}, CaseS{"CreateRecord", "Error saving DTM", 0}})
+    for (const CaseS& oCase : {CaseS{nullptr, "DTM saved", 1}, CaseS{"CreateRecord", "Triangulation failed: The DTM job could not be written.", 0}})
     {
         SCOPED_TRACE(oCase.pszMessage);
         m_vBoxes.clear();
@@ -65,8 +67,8 @@ TEST_F(StoreDtmTest, StoringShowsTheBarTellsTheOutcomeAndReturnsToTheResults)
         }
         Press(GUI::KeyC::Function(0));
         ODM::DbFaultC::Clear();
-        ASSERT_FALSE(m_vBoxes.empty());
-        EXPECT_EQ(oCase.pszMessage, m_vBoxes.back().strText);
+        ASSERT_EQ(1u, m_vBoxes.size());
+        EXPECT_EQ(0u, m_vBoxes.back().strText.find(oCase.pszMessage)) << m_vBoxes.back().strText;
         const std::string& strScreen = m_vecBoxScreens.back();
         if (oCase.nNewJobs == 1)
         {

@@ -535,13 +535,14 @@ void CVEditorApplicationC::OnImportClosed(long lExitCode)
             UTL_ASSERT_TEXT("false");
             poSource = nullptr;
         }
+        // A save that fails says so itself.
         if (poSource != nullptr && XMLManagerC::Instance()->Save())
         {
             ABL::MessageBoxC oDone(1, MSG_Imported, APP_ID, TOK_Imported, GUI::MessageDialogC::BTN_Ok);
             oDone.AddArgument(strName);
             oDone.Run();
         }
-        else
+        else if (poSource == nullptr)
         {
             ABL::MessageBoxC oFailed(1, MSG_SaveFailed, APP_ID, TOK_SaveFailed, GUI::MessageDialogC::BTN_Ok);
             oFailed.AddArgument(strName);

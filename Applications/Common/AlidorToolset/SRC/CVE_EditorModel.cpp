@@ -52,7 +52,6 @@ constexpr ErrorTextS ERROR_TEXTS[] = {
     {"Invalid <Alignment> element", GENERAL_READ_ERROR, 133},
     {"The design file cannot be read", GENERAL_READ_ERROR, 133},
     {"The design file name is longer than 64 characters", GENERAL_READ_ERROR, 133},
-    {"The design file cannot be written", GENERAL_READ_ERROR, 133},
 };
 
 const ErrorTextS* FindErrorText(const char* pszText)
@@ -117,15 +116,14 @@ double CVEditorModelC::ApplyStationEquations(double dChainage) const
 
 bool CVEditorModelC::SaveDesign()
 {
-    XMLManagerC* poManager = XMLManagerC::Instance();
-    if (poManager->Save())
-    {
-        return true;
-    }
+    return XMLManagerC::Instance()->Save();
+}
+
+void CVEditorModelC::ShowSaveFailed(const StringC& strFileName)
+{
     ABL::MessageBoxC oFailure(0, MSG_SaveFailed, EDITOR_MODULE, TOK_SaveFailed, GUI::MessageDialogC::BTN_Ok);
-    oFailure.AddArgument(XMLManagerC::GetFileTitle(poManager->GetFileName()));
+    oFailure.AddArgument(XMLManagerC::GetFileTitle(strFileName));
     oFailure.Run();
-    return false;
 }
 
 CVEditorModelC* CVEditorModelC::Of(GUI::ModelC* poModel)

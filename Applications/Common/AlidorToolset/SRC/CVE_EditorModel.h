@@ -127,6 +127,8 @@ public:
     // The design written to its file; a write that fails is shown with the design's name
     // (the change stays in memory, the file is the last whole one).
     bool SaveDesign();
+    // The one box of a design file that could not be written, with its name.
+    void ShowSaveFailed(const StringC& strFileName);
 
     // The editor's model behind a screen's model, with its configuration; null, reported,
     // when the screen has none.

@@ -19,7 +19,6 @@ namespace
 {
 constexpr long EDITOR_MODULE = 10120;
 constexpr const char* READ_ERROR = "The design file cannot be read";
-constexpr const char* WRITE_ERROR = "The design file cannot be written";
 constexpr const char* NAME_TOO_LONG = "The design file name is longer than 64 characters";
 constexpr double ALL_STATIONS = 9999999999.0;
 
@@ -383,9 +382,10 @@ bool XMLManagerC::Save()
         m_pModel->ShowXmlErrorMessage(oError.what());
         return false;
     }
+    // What failed is the write of the file (a full or read-only medium), told once here.
     if (!bWritten)
     {
-        m_pModel->ShowXmlErrorMessage(WRITE_ERROR);
+        m_pModel->ShowSaveFailed(m_strFileName);
     }
     return bWritten;
 }

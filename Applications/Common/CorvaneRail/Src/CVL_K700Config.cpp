@@ -2,13 +2,20 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "CPI/SensorC.h"
+#include "UTL/Report.h"
+#include "XML/AnyXMLDocObjectC.h"
+#include "XML/ControllerC.h"
+#include "XML/WriterC.h"
+#include "XML/XmlErrorC.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 
 namespace CVL
 {
@@ -25,15 +32,60 @@ bool ToFilePath(const StringC& strPath, std::string& strFile)
     return !strFile.empty() && strFile.size() < PATH_MAX;
 }
 
-bool WriteWhole(std::FILE* poFile, const std::string& strText)
+// The first element of that name in document order, the element itself included.
+XML::XMLDocObjectC* FindElement(XML::XMLDocObjectC& oElement, const wchar_t* pszName)
 {
-    return std::fwrite(strText.data(), 1, strText.size(), poFile) == strText.size() && std::fflush(poFile) == 0 &&
-           fsync(fileno(poFile)) == 0;
+    if (std::wcscmp(oElement.GetElementName(), pszName) == 0)
+    {
+        return &oElement;
+    }
+    for (auto it = oElement.ChildrenBegin(); it != oElement.ChildrenEnd(); ++it)
+    {
+        if (XML::XMLDocObjectC* poFound = FindElement(**it, pszName))
+        {
+            return poFound;
+        }
+    }
+    return nullptr;
 }
 
-// The text in the place of the file: written beside it under a name of its own, then
-// renamed over it, with the original's permissions.
-bool ReplaceFile(const std::string& strFile, const std::string& strText)
+// The whole document, its elements with their attributes, texts and children; empty when
+// the file is no well-formed XML.
+XML::RGCRefC<XML::XMLDocObjectC> ReadDocument(const std::string& strFile)
+{
+    try
+    {
+        XML::ControllerC oReader(strFile.c_str());
+        oReader.SetDefaultCreator(&XML::CreateDefaultDocObject);
+        XML::RGCRefC<XML::XMLDocObjectC> spRoot = oReader.ReadRoot();
+        if (spRoot && spRoot->Process())
+        {
+            return spRoot;
+        }
+    }
+    catch (const XML::XmlErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Info, "%s cannot be read as XML: %s\n", strFile.c_str(), oError.GetMessage());
+    }
+    return {};
+}
+
+// The written file on the disk, not only in the system's buffers, before it takes the
+// original's place.
+bool SyncFile(const std::string& strFile)
+{
+    const int nFd = open(strFile.c_str(), O_RDONLY);
+    if (nFd < 0)
+    {
+        return false;
+    }
+    const bool bSynced = fsync(nFd) == 0;
+    return close(nFd) == 0 && bSynced;
+}
+
+// The document in the place of the file: written beside it under a name of its own, then
+// renamed over it with the original's permissions; on any failure the original stays.
+bool ReplaceFile(const std::string& strFile, const XML::XMLDocObjectC& oRoot)
 {
     struct stat oStat{};
     if (stat(strFile.c_str(), &oStat) != 0)
@@ -50,15 +102,15 @@ bool ReplaceFile(const std::string& strFile, const std::string& strText)
     {
         return false;
     }
-    std::FILE* poFile = fdopen(nFd, "w");
-    if (poFile == nullptr)
+    bool bWritten = fchmod(nFd, oStat.st_mode & 07777) == 0;
+    bWritten = close(nFd) == 0 && bWritten;
+    XML::WriterC oWriter;
+    if (bWritten && oWriter.Open(strNew.c_str(), 0, 0))
     {
-        close(nFd);
-        std::remove(strNew.c_str());
-        return false;
+        oRoot.Write(oWriter);
     }
-    const bool bWritten = fchmod(nFd, oStat.st_mode & 07777) == 0 && WriteWhole(poFile, strText);
-    if (std::fclose(poFile) != 0 || !bWritten || std::rename(strNew.c_str(), strFile.c_str()) != 0)
+    bWritten = oWriter.Close() && bWritten && SyncFile(strNew);
+    if (!bWritten || std::rename(strNew.c_str(), strFile.c_str()) != 0)
     {
         std::remove(strNew.c_str());
         return false;
@@ -210,16 +262,17 @@ bool K700ConfigC::Read(const StringC& strPath)
 bool K700ConfigC::WriteBias(const StringC& strPath, double dBiasDeg)
 {
     std::string strFile;
-    if (!LoadText(strPath) || !ToFilePath(strPath, strFile))
+    if (!FileExists(strPath) || !ToFilePath(strPath, strFile))
     {
-        m_strText.clear();
         return false;
     }
-    const size_t nOpen = m_strText.find("<BIAS>", m_nStart);
-    const size_t nClose = nOpen == std::string::npos ? std::string::npos : m_strText.find("</BIAS>", nOpen);
-    if (nClose == std::string::npos)
+    // Only the bias element's text changes: the file goes through the XML reader and writer,
+    // so that an element in an unexpected place (another inside the bias) is kept whole.
+    const XML::RGCRefC<XML::XMLDocObjectC> spRoot = ReadDocument(strFile);
+    XML::XMLDocObjectC* poDevice = spRoot ? FindElement(*spRoot, L"K700") : nullptr;
+    XML::XMLDocObjectC* poBias = poDevice != nullptr ? FindElement(*poDevice, L"BIAS") : nullptr;
+    if (poBias == nullptr)
     {
-        m_strText.clear();
         return false;
     }
     char aNumber[64];
@@ -229,14 +282,12 @@ bool K700ConfigC::WriteBias(const StringC& strPath, double dBiasDeg)
     {
         c = c == '.' ? ',' : c;
     }
-    const size_t nContent = m_strText.find('>', nOpen) + 1;
-    m_strText.replace(nContent, nClose - nContent, strNumber);
-    const bool bWritten = ReplaceFile(strFile, m_strText);
-    m_strText.clear();
-    if (bWritten)
+    poBias->SetText(StringC::FromUtf8(strNumber).GetWStr());
+    if (!ReplaceFile(strFile, *spRoot))
     {
-        m_dBias = dBiasDeg;
+        return false;
     }
-    return bWritten;
+    m_dBias = dBiasDeg;
+    return true;
 }
 } // namespace CVL

@@ -8,7 +8,8 @@ namespace CVL
 // The calibration of an RLM absolute track-gauge device, kept by the device's maker in
 // "ConfigK700.XML" in the user-data folder of the local memory: the numbers of the file and
 // of its selected track width. The file is read as text by its literal tags; only the
-// inclinometer bias is ever written back, every other byte staying as it was.
+// inclinometer bias is ever written back, through the XML reader and writer, every other
+// element, attribute and text staying as it was.
 class K700ConfigC
 {
 public:
@@ -25,8 +26,9 @@ public:
     // Takes over the numbers of the file and its selected width entry, all or none; true
     // when the width read is above 0.
     bool Read(const StringC& strPath);
-    // Replaces the bias in the file: a new file beside it takes the original's place in one
-    // step, so that a failure leaves the original byte for byte.
+    // Replaces the text of the file's first bias element (in the device's element): a new file
+    // beside it takes the original's place in one step, so that a failure leaves the
+    // original byte for byte. A file that is no well-formed XML is not written.
     bool WriteBias(const StringC& strPath, double dBiasDeg);
 
     // Millimetres: the prism's height on the device, its offset at the selected width.

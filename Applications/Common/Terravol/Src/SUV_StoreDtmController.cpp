@@ -121,9 +121,17 @@ void StoreDtmControllerC::OnF1Pressed()
     {
         return;
     }
-    // Without a current surface there is nothing to store: a failed store, not a crash.
+    // Without a current surface there is nothing to store: a failed store, not a crash. A
+    // store that fails has said why; its failure is not told again.
     const SurfaceC* poSurface = poModel->m_oSurfaceManager.GetCurrentSurface();
-    ShowStoreMessage(poSurface != nullptr && poModel->m_oTrigEngine.StoreToDtm(poSurface->GetName()));
+    if (poSurface == nullptr)
+    {
+        ShowStoreMessage(false);
+    }
+    else if (poModel->m_oTrigEngine.StoreToDtm(poSurface->GetName()))
+    {
+        ShowStoreMessage(true);
+    }
     m_pProgressDlg->Close(GUI::EC_KEY_ESC);
     if (!SetActiveDialog(DTM_Dialog, false))
     {

@@ -40,7 +40,8 @@ public:
     // A name no DTM job of the DTM device has: the wished one, else it followed by 2, 3, ...
     // "<Database Error>" when the jobs cannot be read.
     StringC GetUniqueDtmName(const StringC& strWished);
-    // A new DTM job with the triangulation as terrain model; a failed store leaves no job.
+    // A new DTM job with the triangulation as terrain model; a failed store leaves no job and
+    // is told to the surveyor here, once.
     bool StoreToDtm(const StringC& strWished);
     // Written whole or not at all: an existing file stays as it was when the write fails.
     bool StoreToDxf(const StringC& strPath);

@@ -112,6 +112,23 @@ private:
     std::string m_strPath;
     std::FILE* m_poStream = nullptr;
 };
+
+// The wished name, else it followed by 2, 3, ...: the first that none of the jobs has.
+StringC UniqueName(const std::vector<ODM::JobInfoC>& vecJobs, const StringC& strWished)
+{
+    StringC strName = strWished;
+    int nCounter = 1;
+    for (size_t n = 0; n < vecJobs.size(); ++n)
+    {
+        if (vecJobs[n].GetName().CompareNoCase(strName) == 0)
+        {
+            strName = StringC::Format(L"%s%d", strWished.GetWStr(), ++nCounter);
+            // Every new candidate is compared with every job again.
+            n = static_cast<size_t>(-1);
+        }
+    }
+    return strName;
+}
 } // namespace
 
 bool TriangulationEngineC::FindUniqueDtmName(const StringC& strWished, StringC& strName)
@@ -123,18 +140,7 @@ bool TriangulationEngineC::FindUniqueDtmName(const StringC& strWished, StringC& 
     }
     try
     {
-        const std::vector<ODM::JobInfoC> vecJobs = oConnection.ListJobs();
-        strName = strWished;
-        int nCounter = 1;
-        for (size_t n = 0; n < vecJobs.size(); ++n)
-        {
-            if (vecJobs[n].GetName().CompareNoCase(strName) == 0)
-            {
-                strName = StringC::Format(L"%s%d", strWished.GetWStr(), ++nCounter);
-                // Every new candidate is compared with every job again.
-                n = static_cast<size_t>(-1);
-            }
-        }
+        strName = UniqueName(oConnection.ListJobs(), strWished);
         return true;
     }
     catch (const ODM::DbErrorC&)
@@ -155,12 +161,7 @@ bool TriangulationEngineC::StoreToDtm(const StringC& strWished)
     {
         return false;
     }
-    StringC strName;
-    // A name that could not be made unique names no job.
-    if (!FindUniqueDtmName(strWished, strName))
-    {
-        return false;
-    }
+    // Every failure is told here once, by what failed; the caller adds nothing to it.
     ODM::DbConnectionC oConnection;
     if (!Connect(oConnection))
     {
@@ -169,6 +170,7 @@ bool TriangulationEngineC::StoreToDtm(const StringC& strWished)
     bool bStored = false;
     try
     {
+        const StringC strName = UniqueName(oConnection.ListJobs(), strWished);
         ODM::JobInfoC oInfo(strName, DTM_DEVICE);
         oInfo.SetCreator(CREATOR);
         oInfo.SetDescription(StringC::Format(L"%s\n%s", GUI::DateText(static_cast<int64_t>(std::time(nullptr)), 0).GetWStr(),

@@ -151,7 +151,7 @@ bool SelectZoneFileControllerC::LoadZoneFile(bool bAskAlways)
     const StringC strPath = poDialog->GetSelectedFile();
     bool bLoaded = poModel->m_eZoneFileType == ShotpegModelC::ZONE_FILE_TYPE_Shapefile
                        ? poZones->ReadShapefileInfo(strPath, true)
-                       : poZones->ReadZoneFileInfo(strPath);
+                       : poZones->ReadZoneFileInfo(strPath, true);
     if (bLoaded)
     {
         const bool bCached = poZones->IsCacheValid(strPath);

@@ -170,7 +170,7 @@ void SelectZoneFileDialogC::OnFileChanged(long lEventId, long)
         const GUI::BusyScopeC oBusy(1);
         bRead = GetSelectedType() == ShotpegModelC::ZONE_FILE_TYPE_Shapefile
                     ? ZonesDataFileC::Instance()->ReadShapefileInfo(strFile, false)
-                    : ZonesDataFileC::Instance()->ReadZoneFileInfo(strFile);
+                    : ZonesDataFileC::Instance()->ReadZoneFileInfo(strFile, false);
     }
     if (bRead)
         UpdateCtrls();

@@ -53,8 +53,9 @@ public:
     ZonesDataFileC& operator=(const ZonesDataFileC&) = delete;
 
     // The summary of a zone file (or of a shapefile, by its ".shp") in the model: path, zone
-    // and point counts, box, file time and description.
-    virtual bool ReadZoneFileInfo(const StringC& strPath);
+    // and point counts, box, file time and description. A zone file with a record of a shape
+    // it cannot draw is refused whole (said in a box when asked for).
+    virtual bool ReadZoneFileInfo(const StringC& strPath, bool bShowMessages);
     virtual bool ReadShapefileInfo(const StringC& strPath, bool bShowMessages);
     // The source converted into its cache; a cache takes its name only after a complete
     // import, so a failed or cut-off one leaves none.
@@ -133,6 +134,11 @@ private:
                             const StringC& strType, double dBuffer);
     bool FillCacheHeader(std::vector<unsigned char>& vecBlock);
     void ShowShapefileMessage(unsigned long ulToken, long lNumber, const std::string& strFile);
+    // The zone file's record (counted from 1) of a shape that is none of circle, rectangle, polygon.
+    void ShowUnknownShape(const StringC& strPath, long nRecord);
+    // False, remembered for the import's end, when the cache did not take the record.
+    bool AppendToCache(const GMP::GeometryRecordC& oRecord);
+    void ShowCacheUnwritten();
     const CNV::ConverterC& GetConverter();
     ShotpegModelC* GetModelOrAssert() const;
     // The model with the source's modification time in it.
@@ -145,6 +151,8 @@ private:
     static ZonesDataFileC* s_poInstance;
 
     GMP::GeometryFileC m_oCacheFile;
+    // A record of this import that the cache did not take: the medium, not the source, failed.
+    bool m_bCacheUnwritten = false;
     GUI::ModelHandlerC m_oModelHandler;
     // The held model as the seismic one, taken when it is set: an import asks for it at
     // every point.

@@ -78,6 +78,10 @@ constexpr unsigned long TOK_NotShapefile = 8008;
 constexpr long MSG_NotShapefile = 89;
 constexpr unsigned long TOK_SeveralParts = 8013;
 constexpr long MSG_SeveralParts = 116;
+constexpr unsigned long TOK_UnknownShape = 8014;
+constexpr long MSG_UnknownShape = 117;
+constexpr unsigned long TOK_CacheUnwritten = 8015;
+constexpr long MSG_CacheUnwritten = 118;
 constexpr unsigned long TOK_ConversionFailed = 1694;
 constexpr long KIND_Error = 1;
 
@@ -108,6 +112,11 @@ StringC TextOfField(const char* pc, size_t nBytes)
 bool HasTag(const char* pcTag, const char (&acWanted)[4])
 {
     return std::memcmp(pcTag, acWanted, sizeof acWanted) == 0;
+}
+
+bool IsKnownShape(const char* pcTag)
+{
+    return HasTag(pcTag, SHAPE_Circle) || HasTag(pcTag, SHAPE_Rectangle) || HasTag(pcTag, SHAPE_Polygon);
 }
 
 unsigned long ConversionToken(long lErrorCode)
@@ -261,7 +270,16 @@ bool ZonesDataFileC::ConvertToGrid(double dLatitude, double dLongitude, GMP::Poi
     }
 }
 
-bool ZonesDataFileC::ReadZoneFileInfo(const StringC& strPath)
+void ZonesDataFileC::ShowUnknownShape(const StringC& strPath, long nRecord)
+{
+    ABL::MessageBoxC oBox(KIND_Error, MSG_UnknownShape, APPL_SEISMIC, TOK_UnknownShape);
+    oBox.AddArgument(StringC::FromUtf8(FileNameOf(strPath.ToUtf8())));
+    oBox.AddArgument(StringC::Format(L"%ld", nRecord));
+    oBox.Run();
+    GetShotpegModel()->m_bZoneFileErrorShown = true;
+}
+
+bool ZonesDataFileC::ReadZoneFileInfo(const StringC& strPath, bool bShowMessages)
 {
     ShotpegModelC* poModel = StartSummary(strPath);
     if (poModel == nullptr)
@@ -281,14 +299,21 @@ bool ZonesDataFileC::ReadZoneFileInfo(const StringC& strPath)
     long nZones = 0;
     long nPoints = 0;
     unsigned char aucRecord[ZONE_RECORD_BYTES];
-    while (oFile.Read(aucRecord, sizeof aucRecord))
+    for (long nRecord = 1; oFile.Read(aucRecord, sizeof aucRecord); ++nRecord)
     {
         ZoneRecordS oRecord;
         PartHeaderS oPart;
-        // A record cut short, or one claiming points the file does not hold, is a damaged
-        // file: its zones would be missing from the cache without a word.
+        // A record cut short, one claiming points the file does not hold, or one of a shape
+        // that cannot be drawn is a damaged file: its zones would be missing from the cache
+        // without a word, and the surveyor warned of none of them.
         if (!ReadRecordHead(oFile, aucRecord, oRecord, oPart))
             return false;
+        if (!IsKnownShape(oRecord.acShape))
+        {
+            if (bShowMessages)
+                ShowUnknownShape(strPath, nRecord);
+            return false;
+        }
         nPoints += oPart.nPoints;
         for (long i = 0; i < oPart.nPoints; ++i)
         {
@@ -299,10 +324,8 @@ bool ZonesDataFileC::ReadZoneFileInfo(const StringC& strPath)
                 ++nZones;
             else if (HasTag(oRecord.acShape, SHAPE_Rectangle))
                 nZones += i > 0 ? 1 : 0;
-            else if (HasTag(oRecord.acShape, SHAPE_Polygon))
-                nZones += i + 1 == oPart.nPoints ? 1 : 0;
             else
-                UTL_ASSERT_TEXT("false");
+                nZones += i + 1 == oPart.nPoints ? 1 : 0;
         }
     }
     poModel->m_nZoneCount = nZones;
@@ -450,7 +473,7 @@ bool ZonesDataFileC::WriteCacheHeader()
     std::vector<unsigned char> vecBlock;
     GMP::GeometryRecordC oRecord(REC_CacheHeader);
     return FillCacheHeader(vecBlock) && oRecord.StoreBlock(vecBlock.data(), vecBlock.size()) == GMP::GMP_S_OK &&
-           m_oCacheFile.AppendRecord(oRecord) == GMP::GMP_S_OK;
+           AppendToCache(oRecord);
 }
 
 void ZonesDataFileC::DeleteOldestCache(const StringC& strPath)
@@ -475,15 +498,39 @@ void ZonesDataFileC::DeleteOldestCache(const StringC& strPath)
 
 bool ZonesDataFileC::StartCache(const StringC& strPath)
 {
+    m_bCacheUnwritten = false;
     m_oCacheFile.Attach(IO::ToDevicePath(GetCachePath(strPath)));
-    return (!m_oCacheFile.Exists() || m_oCacheFile.Delete() == GMP::GMP_S_OK) && m_oCacheFile.Create() == GMP::GMP_S_OK;
+    if ((!m_oCacheFile.Exists() || m_oCacheFile.Delete() == GMP::GMP_S_OK) && m_oCacheFile.Create() == GMP::GMP_S_OK)
+        return true;
+    ShowCacheUnwritten();
+    return false;
+}
+
+bool ZonesDataFileC::AppendToCache(const GMP::GeometryRecordC& oRecord)
+{
+    if (m_oCacheFile.AppendRecord(oRecord) == GMP::GMP_S_OK)
+        return true;
+    m_bCacheUnwritten = true;
+    return false;
+}
+
+void ZonesDataFileC::ShowCacheUnwritten()
+{
+    // The zone file was read: it is the cache beside it (a read-only or full medium) that failed.
+    ABL::MessageBoxC oBox(KIND_Error, MSG_CacheUnwritten, APPL_SEISMIC, TOK_CacheUnwritten);
+    oBox.AddArgument(StringC::FromUtf8(FileNameOf(m_oCacheFile.GetPath())));
+    oBox.Run();
+    GetShotpegModel()->m_bZoneFileErrorShown = true;
 }
 
 bool ZonesDataFileC::EndImport(bool bImported)
 {
     if (bImported && m_oCacheFile.Close() == GMP::GMP_S_OK)
         return true;
+    m_bCacheUnwritten = m_bCacheUnwritten || bImported;
     m_oCacheFile.Discard();
+    if (m_bCacheUnwritten)
+        ShowCacheUnwritten();
     return false;
 }
 
@@ -521,7 +568,8 @@ bool ZonesDataFileC::ImportZoneFile(const StringC& strPath)
         PartHeaderS oPart;
         // A record of another datum, or one cut short, ends the import: a cache with only
         // some of the zones would hide the others from the surveyor.
-        bImported = ReadRecordHead(oFile, aucRecord, oRecord, oPart) && HasTag(oRecord.acDatum, DATUM_WGS84);
+        bImported = ReadRecordHead(oFile, aucRecord, oRecord, oPart) && HasTag(oRecord.acDatum, DATUM_WGS84) &&
+                    IsKnownShape(oRecord.acShape);
         for (long i = 0; bImported && i < oPart.nPoints; ++i)
         {
             ShowProgress(++oImport.nPointIndex, oImport.dThreshold);
@@ -556,7 +604,7 @@ bool ZonesDataFileC::ImportZonePoint(ImportS& oImport, const ZoneRecordS& oRecor
         }
         oImport.oPrevious = oPoint;
     }
-    else if (HasTag(oRecord.acShape, SHAPE_Polygon))
+    else
     {
         if (nPoint == 0)
             oImport.vecRing.assign(static_cast<size_t>(oPart.nPoints) + 2, GMP::Point3DC());
@@ -574,8 +622,6 @@ bool ZonesDataFileC::ImportZonePoint(ImportS& oImport, const ZoneRecordS& oRecor
             ++m_nZoneCounter;
         }
     }
-    else
-        UTL_ASSERT_TEXT("false");
     return true;
 }
 
@@ -589,7 +635,7 @@ bool ZonesDataFileC::WriteCircleZone(const ZoneRecordS& oRecord, const PartHeade
         oCircle.m_strName = ZoneName(m_nZoneCounter);
         oCircle.m_strType = oRecord.strType;
         GMP::GeometryRecordC oCacheRecord(ExclusionZoneC::ZONE_Circle);
-        return oCircle.StoreToRecord(oCacheRecord) && m_oCacheFile.AppendRecord(oCacheRecord) == GMP::GMP_S_OK;
+        return oCircle.StoreToRecord(oCacheRecord) && AppendToCache(oCacheRecord);
     }
     catch (const std::exception&)
     {
@@ -625,7 +671,7 @@ bool ZonesDataFileC::WriteRectangleZone(const ZoneRecordS& oRecord, const PartHe
         oRectangle.m_strName = ZoneName(m_nZoneCounter);
         oRectangle.m_strType = oRecord.strType;
         GMP::GeometryRecordC oCacheRecord(ExclusionZoneC::ZONE_Rectangle);
-        return oRectangle.StoreToRecord(oCacheRecord) && m_oCacheFile.AppendRecord(oCacheRecord) == GMP::GMP_S_OK;
+        return oRectangle.StoreToRecord(oCacheRecord) && AppendToCache(oCacheRecord);
     }
     catch (const std::exception&)
     {
@@ -689,7 +735,7 @@ bool ZonesDataFileC::WritePolygonChunks(const std::vector<GMP::Point3DC>& vecPoi
                 UTL_ASSERT_TEXT("false");
                 return false;
             }
-            if (m_oCacheFile.AppendRecord(oRecord) != GMP::GMP_S_OK)
+            if (!AppendToCache(oRecord))
                 return false;
         }
         return true;

@@ -1,0 +1,74 @@
+// Every program of the project answers --help with its usage on standard output and refuses
+// an option it does not know, without writing anything: an option never becomes a folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct RunS
+{
+    int nStatus = -1;
+    std::string strOut;
+};
+
+// The command run in the folder, its standard output kept and its standard error dropped.
+RunS RunIn(const fs::path& oFolder, const std::string& strCommand)
+{
+    RunS oRun;
+    const std::string strShell = "cd '" + oFolder.string() + "' && " + strCommand + " 2>/dev/null";
+    if (FILE* poPipe = ::popen(strShell.c_str(), "r"))
+    {
+        char aBuffer[512];
+        while (std::fgets(aBuffer, sizeof aBuffer, poPipe) != nullptr)
+        {
+            oRun.strOut += aBuffer;
+        }
+        const int nStatus = ::pclose(poPipe);
+        oRun.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    }
+    return oRun;
+}
+
+TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("program-options-" + std::to_string(::getpid()));
+    fs::remove_all(oFolder);
+    fs::create_directories(oFolder);
+    const std::string strBin = std::string(FIELD_BINARY_DIR) + "/bin/";
+    const std::string strSource = FIELD_SOURCE_DIR;
+    const struct
+    {
+        std::string strProgram;
+        std::string strUnknown; // the program with an option it does not know
+    } aCases[] = {
+        {strBin + "fieldhost", strBin + "fieldhost --frobnicate 1"},
+        {strBin + "fieldhost --import-points x.txt --job J", strBin + "fieldhost --import-points x.txt --job J --frob 1"},
+        {strBin + "lxml2job", strBin + "lxml2job --import-landxml x.xml --job J --frob 1"},
+        {strBin + "solidcalc-demo", strBin + "solidcalc-demo --frobnicate"},
+        {strBin + "fuzz_PointFile", strBin + "fuzz_PointFile --frobnicate"},
+        {strSource + "/demo/run-demo", strSource + "/demo/run-demo --frobnicate out"},
+        {strSource + "/run", strSource + "/run setup --frobnicate"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strProgram);
+        const RunS oHelp = RunIn(oFolder, oCase.strProgram + " --help");
+        EXPECT_EQ(0, oHelp.nStatus);
+        EXPECT_EQ(0u, oHelp.strOut.find("usage: ")) << oHelp.strOut;
+        const RunS oUnknown = RunIn(oFolder, oCase.strUnknown);
+        EXPECT_NE(0, oUnknown.nStatus);
+        EXPECT_TRUE(oUnknown.strOut.empty()) << oUnknown.strOut;
+        EXPECT_TRUE(fs::is_empty(oFolder)) << "nothing is written for an option";
+    }
+    fs::remove_all(oFolder);
+}
+} // namespace
