@@ -57,14 +57,11 @@ int Require(const LinesC::SurfaceS& oSurface, size_t nSection, size_t nOf, const
     return nIndex;
 }
 
-// How far a station may miss an element and still lie on it: a station read back from a
-// file in feet, or summed from rounded lengths, misses the exact end by a few nanometres.
-constexpr double ON_ALIGNMENT = 1e-6;
-
 const DesignC::HzElementS* ElementAt(const DesignC::AlignmentS& oCentre, double dStation)
 {
     for (const DesignC::HzElementS& e : oCentre.vecHz)
-        if (dStation >= e.dStation - ON_ALIGNMENT && dStation <= e.dStation + e.dLength + ON_ALIGNMENT)
+        if (dStation >= e.dStation - DesignC::STATION_ROUNDING &&
+            dStation <= e.dStation + e.dLength + DesignC::STATION_ROUNDING)
             return &e;
     return nullptr;
 }
