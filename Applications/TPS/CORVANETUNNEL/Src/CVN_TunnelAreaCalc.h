@@ -48,7 +48,7 @@ public:
     // AddMeasuredChain through the points that pass both limits, round an open section
     // closed as the section itself is, from the end points' feet along the lining to its
     // ends and across the floor between them; invalid when no area can be formed. The
-    // profile is compared with the section first.
+    // profile must have been compared with that section.
     static KRT::ValueC ComputeProfileArea(ProfilePtrT spProfile, SectionPtrT spSection, const KRT::ValueC& oMinHeight,
                                           const KRT::ValueC& oMinDelta);
     static bool IsPointOnBoundary(const GMP::Area2DC& oArea, const GMP::Point3DC& oPoint);
