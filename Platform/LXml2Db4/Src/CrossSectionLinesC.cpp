@@ -58,14 +58,11 @@ int Require(const LinesC::SurfaceS& oSurface, size_t nSection, size_t nOf, const
     return nIndex;
 }
 
-// How far a station may miss an element and still lie on it: a station read back from a
-// file in feet, or summed from rounded lengths, misses the exact end by a few nanometres.
-constexpr double ON_ALIGNMENT = 1e-6;
-
 const DesignC::HzElementS* ElementAt(const DesignC::AlignmentS& oCentre, double dStation)
 {
     for (const DesignC::HzElementS& e : oCentre.vecHz)
-        if (dStation >= e.dStation - ON_ALIGNMENT && dStation <= e.dStation + e.dLength + ON_ALIGNMENT)
+        if (dStation >= e.dStation - DesignC::STATION_ROUNDING &&
+            dStation <= e.dStation + e.dLength + DesignC::STATION_ROUNDING)
             return &e;
     return nullptr;
 }
@@ -121,13 +118,13 @@ template <typename ElementT>
 bool RunEnd(const std::vector<ElementT>& vecElements, double dFrom, double* pdEnd)
 {
     size_t n = 0;
-    while (n < vecElements.size() && !(dFrom >= vecElements[n].dStation - ON_ALIGNMENT &&
-                                       dFrom <= vecElements[n].dStation + vecElements[n].dLength + ON_ALIGNMENT))
+    while (n < vecElements.size() && !(dFrom >= vecElements[n].dStation - DesignC::STATION_ROUNDING &&
+                                       dFrom <= vecElements[n].dStation + vecElements[n].dLength + DesignC::STATION_ROUNDING))
         ++n;
     if (n == vecElements.size())
         return false;
     double dEnd = vecElements[n].dStation + vecElements[n].dLength;
-    for (++n; n < vecElements.size() && std::fabs(vecElements[n].dStation - dEnd) <= ON_ALIGNMENT; ++n)
+    for (++n; n < vecElements.size() && std::fabs(vecElements[n].dStation - dEnd) <= DesignC::STATION_ROUNDING; ++n)
         dEnd = vecElements[n].dStation + vecElements[n].dLength;
     *pdEnd = dEnd;
     return true;
@@ -138,7 +135,7 @@ double Base(const std::vector<DesignC::VtElementS>* pProfile, double dStation)
 {
     double dHeight = 0.0;
     if (pProfile != nullptr)
-        ProfileGeometryC::HeightAt(*pProfile, dStation, &dHeight, ON_ALIGNMENT);
+        ProfileGeometryC::HeightAt(*pProfile, dStation, &dHeight);
     return dHeight;
 }
 
@@ -176,7 +173,7 @@ std::vector<double> ChordStations(const DesignC::AlignmentS& oCentre, const std:
     std::vector<double> vecBreaks{a.dStation};
     if (pProfile != nullptr)
         for (const DesignC::VtElementS& e : *pProfile)
-            if (e.dStation > a.dStation + ON_ALIGNMENT && e.dStation < b.dStation - ON_ALIGNMENT)
+            if (e.dStation > a.dStation + DesignC::STATION_ROUNDING && e.dStation < b.dStation - DesignC::STATION_ROUNDING)
                 vecBreaks.push_back(e.dStation);
     vecBreaks.push_back(b.dStation);
     std::vector<double> vecStations;
@@ -245,7 +242,7 @@ bool ProfileSpan(const DesignC::AlignmentS& oCentre, const LinesC::SurfaceS& oSu
         return false;
     const double dFirst = oSurface.vecSections.front().dStation, dLast = oSurface.vecSections.back().dStation;
     double dProfileEnd = 0.0, dPlanEnd = 0.0;
-    if (!RunEnd(oCentre.vecVt, dFirst, &dProfileEnd) || dProfileEnd < dLast - ON_ALIGNMENT ||
+    if (!RunEnd(oCentre.vecVt, dFirst, &dProfileEnd) || dProfileEnd < dLast - DesignC::STATION_ROUNDING ||
         !RunEnd(oCentre.vecHz, dLast, &dPlanEnd))
         return false;
     *pdEnd = std::min(dProfileEnd, dPlanEnd);
@@ -385,7 +382,7 @@ DesignC::LayerS CrossSectionLinesC::Build(const DesignC::AlignmentS& oCentre, co
     }
     const size_t nLast = vecSections.size() - 1;
     // The last template holds on to the end.
-    if (bOnProfile && dEnd > vecSections[nLast].dStation + ON_ALIGNMENT)
+    if (bOnProfile && dEnd > vecSections[nLast].dStation + DesignC::STATION_ROUNDING)
         for (size_t v = 0; v < vecSections[nLast].vecVertices.size(); ++v)
         {
             StopS oOn = StopOf(oSurface, vecBase, nLast, static_cast<int>(v));

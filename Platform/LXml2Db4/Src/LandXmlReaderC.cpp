@@ -1191,10 +1191,12 @@ std::vector<DesignC::PlanPointS> ChordAt(const DesignC::AlignmentS& oCentre, dou
 {
     for (const DesignC::HzElementS& e : oCentre.vecHz)
     {
-        if (dStation < e.dStation || dStation > e.dStation + e.dLength)
+        if (dStation < e.dStation - DesignC::STATION_ROUNDING ||
+            dStation > e.dStation + e.dLength + DesignC::STATION_ROUNDING)
             continue;
         double dDirection = 0.0;
-        const DesignC::PlanPointS oCentrePoint = PlanGeometryC::PointAt(e, dStation - e.dStation, &dDirection);
+        const DesignC::PlanPointS oCentrePoint =
+            PlanGeometryC::PointAt(e, std::clamp(dStation - e.dStation, 0.0, e.dLength), &dDirection);
         // Offsets are positive to the right of the direction of travel.
         auto At = [&](double dOffset) {
             return DesignC::PlanPointS{oCentrePoint.dEast + dOffset * std::sin(dDirection),
@@ -1210,7 +1212,8 @@ DesignC::AlignmentS ReadTunnelProfile(const ReadContextC& oCtx, const pugi::xml_
                                       std::set<std::string>& setNames)
 {
     double dCentreHeight = 0.0;
-    if (dStation < oCentre.dStartStation - SAME_POINT || dStation > oCentre.dStartStation + oCentre.dLength + SAME_POINT)
+    if (dStation < oCentre.dStartStation - DesignC::STATION_ROUNDING ||
+        dStation > oCentre.dStartStation + oCentre.dLength + DesignC::STATION_ROUNDING)
         oCtx.Fail(oSurface, "the station " + FormatNumber(dStation) + " lies off the alignment " + Quoted(oCentre.strName));
     if (!ProfileGeometryC::HeightAt(oCentre.vecVt, dStation, &dCentreHeight))
         oCtx.Fail(oSurface, "the alignment " + Quoted(oCentre.strName) + " has no profile height at the station " +

@@ -32,14 +32,16 @@ double ElementHeight(const LandXmlDesignC::VtElementS& oElement, double dStation
 } // namespace
 
 bool ProfileGeometryC::HeightAt(const std::vector<LandXmlDesignC::VtElementS>& vecVt,
-                                double dStation, double* pdHeight, double dTolerance)
+                                double dStation, double* pdHeight)
 {
     for (const LandXmlDesignC::VtElementS& oElement : vecVt)
     {
-        if (dStation >= oElement.dStation - dTolerance &&
-            dStation <= oElement.dStation + oElement.dLength + dTolerance)
+        const double dEnd = oElement.dStation + oElement.dLength;
+        if (dStation >= oElement.dStation - LandXmlDesignC::STATION_ROUNDING &&
+            dStation <= dEnd + LandXmlDesignC::STATION_ROUNDING)
         {
-            *pdHeight = ElementHeight(oElement, dStation);
+            // A station that misses an end by its rounding takes the height at that end.
+            *pdHeight = ElementHeight(oElement, std::clamp(dStation, oElement.dStation, dEnd));
             return true;
         }
     }

@@ -1,4 +1,5 @@
 #include "GMP/Area2DC.h"
+#include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include <cmath>
 
@@ -17,12 +18,22 @@ double Sweep(const Point2DC& oA, const Point2DC& oB)
     return oA.Cross(oB);
 }
 
-// A straight element is its own chord; a curved one is followed closely enough by chords.
+// A straight element is its own chord; an arc is its chord and the circle's segment over it,
+// on the left of the chord when the arc turns clockwise; another curve is followed closely
+// enough by chords.
 double SweepSegment(const SegmentC& oSegment)
 {
     if (dynamic_cast<const LineC*>(&oSegment) != nullptr)
     {
         return Sweep(oSegment.GetFromPoint().Get2D(), oSegment.GetToPoint().Get2D());
+    }
+    if (const auto* poArc = dynamic_cast<const CircularArcC*>(&oSegment))
+    {
+        const double dRadius = poArc->GetRadius();
+        const double dAngle = poArc->GetLength() / dRadius;
+        const double dSegment = dRadius * dRadius * (dAngle - std::sin(dAngle));
+        return Sweep(oSegment.GetFromPoint().Get2D(), oSegment.GetToPoint().Get2D()) +
+               (poArc->IsClockwise() ? -dSegment : dSegment);
     }
     constexpr int nChords = 256;
     const double dLength = oSegment.GetLength();

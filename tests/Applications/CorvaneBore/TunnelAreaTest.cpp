@@ -3,6 +3,7 @@
 // and a closed ring on a closed section.
 #include "CVN_TunnelAreaCalc.h"
 #include "CVN_TunnelCalc.h"
+#include "GMP/CircularArcC.h"
 #include "TunnelMeasFixture.h"
 
 #include <cmath>
@@ -98,8 +99,43 @@ TEST_F(TunnelAreaTest, AProfileAllInsideIsTheBandBetweenItsChainAndTheLining)
     std::vector<std::pair<double, double>> vBand = vProfile;
     vBand.insert(vBand.end(), {{-5, 101}, {-5, 104}, {0, 106}, {5, 104}, {5, 101}});
     EXPECT_NEAR(Shoelace(vBand), vAreas[0].GetRegionArea(), 1e-6);
-    EXPECT_NEAR(Shoelace(vProfile), CVN::TunnelAreaCalcC::ComputeProfileArea(spProfile, KRT::ValueC(), KRT::ValueC()),
-                1e-6);
+}
+
+// The area the measured profile encloses on the open section: from its ends down the lining
+// and across the floor, as the design's own area is closed. A profile on the design has the
+// design's area, wherever along the walls its first and last points lie; it used to close
+// straight from its last point to its first, leaving out the walls below them.
+TEST_F(TunnelAreaTest, TheProfileAreaClosesDownTheLiningAndAcrossTheFloor)
+{
+    const auto spSection = Section(*m_spLayer);
+    struct CaseS
+    {
+        const char* pszName;
+        std::vector<std::pair<double, double>> vPoints;
+        double dArea;
+    };
+    const CaseS aCases[] = {
+        {"on the design", {{5, 101}, {5, 104}, {0, 106}, {-5, 104}, {-5, 101.5}}, Shoelace(DESIGN)},
+        // Between points on the lining the profile is the lining, round its corners.
+        {"on the design across its corners", {{5, 101}, {5, 103}, {2.5, 105}, {-2.5, 105}, {-5, 103}, {-5, 101.5}},
+         Shoelace(DESIGN)},
+        {"the other way round", {{-5, 101.5}, {-5, 104}, {0, 106}, {5, 104}, {5, 101}}, Shoelace(DESIGN)},
+        {"inside",
+         {{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}},
+         Shoelace({{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}, {-5, 101}, {-5, 100}, {5, 100}, {5, 101}})},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const KRT::ValueC oArea =
+            CVN::TunnelAreaCalcC::ComputeProfileArea(Profile(oCase.vPoints, spSection), spSection, KRT::ValueC(), KRT::ValueC());
+        ASSERT_TRUE(oArea.IsValid());
+        EXPECT_NEAR(oCase.dArea, oArea.GetDbl(), 1e-6);
+    }
+    // Limits that leave no point: no area to show.
+    EXPECT_FALSE(CVN::TunnelAreaCalcC::ComputeProfileArea(Profile(aCases[0].vPoints, spSection), spSection,
+                                                          KRT::ValueC(10.0), KRT::ValueC())
+                     .IsValid());
 }
 
 // The overcut and undercut totals on the open section: the areas between the measured
@@ -128,6 +164,14 @@ TEST_F(TunnelAreaTest, TheTotalsOnAnOpenSectionAreTheAreasBetweenProfileAndLinin
          {{0, 106}, {2.5, 105}, {5, 104}, {5.15, 103}, {5.15, 102.5}, {5, 102}, {5, 101}, {-5, 101}, {-5, 104}, {-2.5, 105}},
          0.15 * (2.0 + 0.5) / 2.0, 0.0},
         {"on the lining with a break out", {{5, 101}, {5, 102}, {5.15, 102.5}, {5.15, 103}, {5, 103.5}}, 0.15, 0.0},
+        // Points on the lining on both sides of the design's corners: the profile between
+        // them is the lining, not the chord across a corner, which cut off slivers counted
+        // as over- or undercut as the points' deltas of nought came out a hair either side.
+        {"a break out and the lining round the corners",
+         {{5, 101}, {5, 102}, {5.1, 102.5}, {5.1, 103}, {5, 103.5}, {4.5, 104.2}, {2.5, 105}, {-2.5, 105}, {-5, 103},
+          {-5, 101}},
+         0.1, 0.0},
+        {"the lining round the corners", {{5, 101}, {5, 103}, {2.5, 105}, {-2.5, 105}, {-5, 103}, {-5, 101}}, 0.0, 0.0},
     };
     const auto spSection = Section(*m_spLayer);
     for (const CaseS& oCase : aCases)
@@ -236,31 +280,37 @@ TEST_F(TunnelAreaTest, CoincidentPointsAddNoSideOfNoLength)
                 vAreas[0].GetRegionArea(), 1e-6);
 }
 
-TEST_F(TunnelAreaTest, AClosedRingOutsideAClosedSectionIsItsChainLessTheSection)
+// A tunnel layer along the fixture's centreline with the one design profile given.
+GMP::RefCountPtrC<CVN::TunnelLayerC> LayerOf(const GMP::RefCountPtrC<GMP::PolycurveC>& spCurve)
 {
-    // A tunnel whose design profile closes on itself: a box 10 m wide and 6 m high.
     GMP::RefCountPtrC<CVN::TunnelLayerC> spLayer(new CVN::TunnelLayerC());
     GMP::RefCountPtrC<CV::RoadStringlineC> spCentre(new CV::RoadStringlineC());
     spCentre->SetUniqueId(CENTRE_ID);
     spCentre->SetStringlineName("CL");
-    ASSERT_TRUE(spCentre->AddHorizontalElement(Line(0.0, 0.0, 1000.0, 0.0)));
-    ASSERT_TRUE(spCentre->AddVerticalElement(Line(0.0, CENTRE_HEIGHT, 1000.0, CENTRE_HEIGHT)));
-    ASSERT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spCentre.Get())));
+    EXPECT_TRUE(spCentre->AddHorizontalElement(Line(0.0, 0.0, 1000.0, 0.0)));
+    EXPECT_TRUE(spCentre->AddVerticalElement(Line(0.0, CENTRE_HEIGHT, 1000.0, CENTRE_HEIGHT)));
+    EXPECT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spCentre.Get())));
     spLayer->SetCentrelineId(CENTRE_ID);
     spLayer->SetCentreline(CV::ElementIdentityC(CENTRE_ID, CV::ElementIdentityC::SD_RoadJob));
-    GMP::RefCountPtrC<CV::RoadStringlineC> spBox(new CV::RoadStringlineC());
-    spBox->SetUniqueId(2);
-    spBox->SetStringlineName("P2");
-    spBox->SetStartChainage(0.0);
+    GMP::RefCountPtrC<CV::RoadStringlineC> spProfile(new CV::RoadStringlineC());
+    spProfile->SetUniqueId(2);
+    spProfile->SetStringlineName("P2");
+    spProfile->SetStartChainage(0.0);
+    spProfile->SetProfileCurve(spCurve);
+    EXPECT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spProfile.Get())));
+    return spLayer;
+}
+
+TEST_F(TunnelAreaTest, AClosedRingOutsideAClosedSectionIsItsChainLessTheSection)
+{
+    // A tunnel whose design profile closes on itself: a box 10 m wide and 6 m high.
     GMP::RefCountPtrC<GMP::PolycurveC> spCurve(new GMP::Polyline2DC());
     const std::vector<std::pair<double, double>> vBox = {{-5, 0}, {-5, 6}, {5, 6}, {5, 0}, {-5, 0}};
     for (size_t n = 1; n < vBox.size(); ++n)
     {
         ASSERT_EQ(GMP::GMP_S_OK, spCurve->AddSegment(Line(vBox[n - 1].first, vBox[n - 1].second, vBox[n].first, vBox[n].second)));
     }
-    spBox->SetProfileCurve(spCurve);
-    ASSERT_TRUE(spLayer->AddStringline(GMP::RefCountPtrC<KRT::StringlineC>(spBox.Get())));
-    const auto spSection = Section(*spLayer);
+    const auto spSection = Section(*LayerOf(spCurve));
     ASSERT_TRUE(CVN::TunnelCalcC::IsProfileClosed(spSection));
     const std::vector<std::pair<double, double>> vRing = {{5.5, 101}, {5.5, 106.5}, {-5.5, 106.5}, {-5.5, 99.5}, {5.5, 99.5}};
     const std::vector<CVN::TunnelAreaC> vAreas = Areas(Profile(vRing, spSection), spSection, true);
@@ -293,4 +343,36 @@ TEST_F(TunnelAreaTest, ACrossingAtAVertexOfTheSectionClosesBothRegionsThere)
                 vAreas[1].GetRegionArea(), 1e-6);
     EXPECT_TRUE(CVN::TunnelAreaCalcC::IsPointOnBoundary(vAreas[0], GMP::Point3DC(0.0, 106.0)));
     EXPECT_TRUE(CVN::TunnelAreaCalcC::IsPointOnBoundary(vAreas[1], GMP::Point3DC(0.0, 106.0)));
+}
+
+// A design whose roof is a true arc, a half circle of 5 m over walls 1 m high: a profile
+// measured on it, its points on the arc, cuts nothing (the chords between them ran inside
+// the arc) and encloses the design's own area, the half circle's and the walls'.
+TEST_F(TunnelAreaTest, AProfileOnTheArcsOfTheDesignCutsNothingAndHasItsArea)
+{
+    GMP::RefCountPtrC<GMP::PolycurveC> spCurve(new GMP::Polyline2DC());
+    GMP::CircularArcC oRoof;
+    ASSERT_EQ(GMP::GMP_S_OK, oRoof.Create(GMP::Point3DC(-5.0, 1.0), GMP::Point3DC(0.0, 6.0), GMP::Point3DC(5.0, 1.0)));
+    ASSERT_EQ(GMP::GMP_S_OK, spCurve->AddSegment(Line(-5.0, 0.0, -5.0, 1.0)));
+    ASSERT_EQ(GMP::GMP_S_OK, spCurve->AddSegment(oRoof));
+    ASSERT_EQ(GMP::GMP_S_OK, spCurve->AddSegment(Line(5.0, 1.0, 5.0, 0.0)));
+    const auto spSection = Section(*LayerOf(spCurve));
+    std::vector<std::pair<double, double>> vPoints = {{5.0, 100.5}, {5.0, 101.0}};
+    for (int n = 1; n < 12; ++n)
+    {
+        const double dAngle = PI * n / 12.0;
+        vPoints.emplace_back(5.0 * std::cos(dAngle), 101.0 + 5.0 * std::sin(dAngle));
+    }
+    vPoints.emplace_back(-5.0, 100.8);
+    const ProfilePtrT spProfile = Profile(vPoints, spSection);
+    double adTotals[2] = {0.0, 0.0};
+    for (const CVN::TunnelAreaC& oArea : Areas(spProfile, spSection, true))
+    {
+        adTotals[oArea.IsUndercut() ? 1 : 0] += oArea.GetRegionArea();
+    }
+    EXPECT_NEAR(0.0, adTotals[0], 1e-6);
+    EXPECT_NEAR(0.0, adTotals[1], 1e-6);
+    const KRT::ValueC oArea = CVN::TunnelAreaCalcC::ComputeProfileArea(spProfile, spSection, KRT::ValueC(), KRT::ValueC());
+    ASSERT_TRUE(oArea.IsValid());
+    EXPECT_NEAR(10.0 + PI * 25.0 / 2.0, oArea.GetDbl(), 1e-6);
 }

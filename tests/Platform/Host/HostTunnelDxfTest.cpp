@@ -259,9 +259,11 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
     ASSERT_EQ(21u, vGridTextValues.size());
     std::vector<double> vdTexts;
     std::vector<double> vdUnderTexts;
+    std::vector<double> vdProfileAreas;
     for (const std::string& strText : vGridTextValues)
     {
-        for (const auto& [pszLabel, pvdValues] : {std::pair{"Overcut:", &vdTexts}, std::pair{"Undercut:", &vdUnderTexts}})
+        for (const auto& [pszLabel, pvdValues] : {std::pair{"Overcut:", &vdTexts}, std::pair{"Undercut:", &vdUnderTexts},
+                                                  std::pair{"Profile area:", &vdProfileAreas}})
         {
             if (strText.rfind(pszLabel, 0) == 0)
             {
@@ -271,6 +273,7 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
     }
     ASSERT_EQ(3u, vdTexts.size());
     ASSERT_EQ(3u, vdUnderTexts.size());
+    ASSERT_EQ(3u, vdProfileAreas.size());
     // An area belongs to the cell whose frame holds it.
     ASSERT_EQ(6u, vRectangles.size());
     const auto CellSums = [&vRectangles](const std::vector<std::pair<std::vector<double>, double>>& vCellAreas,
@@ -310,11 +313,15 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
         // stopped short of the left end where a step ended on a point of the lining).
         EXPECT_NEAR(vdBreak[0], vdBreak[n], 0.02);
         EXPECT_EQ(0.0, vdUnderBreak[n]);
-        // Beside the break only the slivers between the measured chords and the lining's
-        // corners.
-        EXPECT_GT(vdTexts[n], 0.55);
-        EXPECT_LT(vdTexts[n], 0.62);
-        EXPECT_LT(vdUnderTexts[n], 0.05);
+        // The break alone: between its points on the lining the profile is the lining, so
+        // nothing is cut beside the break (the chords across the lining's corners cut off
+        // slivers), and the three alike profiles read alike.
+        EXPECT_NEAR(vdBreak[n], vdTexts[n], 1e-3);
+        EXPECT_EQ(0.0, vdUnderTexts[n]);
+        EXPECT_EQ(vdTexts[0], vdTexts[n]);
+        // The profile closed down the walls and across the floor: the design's area (49.137)
+        // and the break's.
+        EXPECT_NEAR(49.137 + vdTexts[n], vdProfileAreas[n], 1.5e-3);
     }
     // GDAL reads the same features on the same layers, and the texts.
     const std::vector<std::string> vOgr =

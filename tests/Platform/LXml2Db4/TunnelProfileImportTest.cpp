@@ -247,3 +247,69 @@ TEST_F(TunnelProfileImportTest, AMalformedSectionIsRefusedNamingItsElementAndLin
     }
 }
 } // namespace
+
+namespace
+{
+// The alignment's end as design programs write it, its coordinates with six decimals: the
+// line's length worked out from them misses the station 200 of its last section by some
+// tenths of a micrometre, short or long. The section belongs to the end all the same, with
+// its chord across the alignment, and the end of the centreline keeps its height. Two
+// millimetres off is another station.
+TEST_F(TunnelProfileImportTest, ASectionAtTheEndOfAnAlignmentOfRoundedCoordinatesBelongsToIt)
+{
+    const auto Diagonal = [](const char* pszEnd, const char* pszStation) {
+        std::string strText = Tunnel(std::string("<CrossSect sta=\"0\"><CrossSectSurf name=\"Lining\"><PntList2D>-5 100 "
+                                                 "-5 104 5 104 5 100</PntList2D></CrossSectSurf></CrossSect>\n"
+                                                 "<CrossSect sta=\"") +
+                                     pszStation +
+                                     "\"><CrossSectSurf name=\"Lining\"><PntList2D>-5 102 -5 106 5 106 5 102</PntList2D>"
+                                     "</CrossSectSurf></CrossSect>\n");
+        const std::string strLine = "<Line><Start>1000 2000</Start><End>1200 2000</End></Line>";
+        strText.replace(strText.find(strLine), strLine.size(),
+                        std::string("<Line><Start>1000.000000 2000.000000</Start><End>") + pszEnd + "</End></Line>");
+        strText.replace(strText.find(" length=\"200\""), 13, "");
+        return strText;
+    };
+    struct CaseS
+    {
+        const char* pszName;
+        const char* pszEnd;
+    };
+    // 200.00000108 and 199.99999966 m long.
+    for (const CaseS& oCase : {CaseS{"long", "1141.421357 2141.421357"}, CaseS{"short", "1141.421356 2141.421356"}})
+    {
+        SCOPED_TRACE(oCase.pszName);
+        ASSERT_EQ("", Import(Diagonal(oCase.pszEnd, "200")));
+        sqlite3* poSql = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(m_poDatabase->GetJobPath().c_str(), &poSql, SQLITE_OPEN_READONLY, nullptr));
+        const auto Column = [&](const char* pszSql) {
+            std::vector<std::string> vecValues;
+            sqlite3_stmt* poStmt = nullptr;
+            EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(poSql, pszSql, -1, &poStmt, nullptr)) << sqlite3_errmsg(poSql);
+            while (sqlite3_step(poStmt) == SQLITE_ROW)
+            {
+                const unsigned char* pszValue = sqlite3_column_text(poStmt, 0);
+                vecValues.push_back(pszValue == nullptr ? "NULL" : reinterpret_cast<const char*>(pszValue));
+            }
+            sqlite3_finalize(poStmt);
+            return vecValues;
+        };
+        const std::vector<std::string> vecHeights = Column(
+            "SELECT v.height FROM vertices v JOIN features f ON f.id = v.feature_id WHERE f.name = 'CL' ORDER BY v.seq");
+        ASSERT_FALSE(vecHeights.empty());
+        EXPECT_NE("NULL", vecHeights.back()) << "a height at the centreline's end";
+        if (vecHeights.back() != "NULL")
+        {
+            EXPECT_NEAR(102.0, std::stod(vecHeights.back()), 1e-6);
+        }
+        EXPECT_EQ(2u, Column("SELECT v.seq FROM vertices v JOIN features f ON f.id = v.feature_id "
+                             "WHERE f.name = 'Lining 200.000'")
+                          .size())
+            << "the end section's chord across the alignment";
+        sqlite3_close(poSql);
+        EXPECT_EQ(2u, Layers()["Lining"].size());
+        const std::string strError = Import(Diagonal(oCase.pszEnd, "200.002"));
+        EXPECT_NE(std::string::npos, strError.find("the station 200.002 lies off the alignment")) << strError;
+    }
+}
+} // namespace

@@ -37,5 +37,17 @@ TEST(AreaSurfaceTest, ArcsAreFollowedNotCut)
     CircularArcC oArc;
     ASSERT_EQ(0, oArc.Create(Point3DC(1, 0), Point3DC(-1, 0), Point3DC(0, 0), false, 1e-9));
     oArea.AddSegment(oArc);
-    EXPECT_NEAR(M_PI / 2.0, oArea.GetSurface(), 1e-4);
+    EXPECT_NEAR(M_PI / 2.0, oArea.GetSurface(), 1e-12);
+    // Either way round, and a bite out of a square: an arc turning clockwise into it.
+    Area2DC oBack;
+    ASSERT_EQ(0, oArc.Create(Point3DC(-1, 0), Point3DC(1, 0), Point3DC(0, 0), true, 1e-9));
+    oBack.AddSegment(oArc);
+    EXPECT_NEAR(M_PI / 2.0, oBack.GetSurface(), 1e-12);
+    Area2DC oBitten;
+    oBitten.AddSegment(LineC(Point3DC(1, 0), Point3DC(1, 2)));
+    oBitten.AddSegment(LineC(Point3DC(1, 2), Point3DC(-1, 2)));
+    oBitten.AddSegment(LineC(Point3DC(-1, 2), Point3DC(-1, 0)));
+    ASSERT_EQ(0, oArc.Create(Point3DC(-1, 0), Point3DC(1, 0), Point3DC(0, 0), true, 1e-9));
+    oBitten.AddSegment(oArc);
+    EXPECT_NEAR(4.0 - M_PI / 2.0, oBitten.GetSurface(), 1e-12);
 }

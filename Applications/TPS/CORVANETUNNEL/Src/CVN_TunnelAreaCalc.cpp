@@ -75,6 +75,28 @@ void StartAfterOpening(const TunnelAreaCalcC::SectionPtrT& spSection, std::vecto
     std::rotate(vecPoints.begin(), vecPoints.begin() + static_cast<std::ptrdiff_t>(nAfter), vecPoints.end());
 }
 
+// The points that pass both lower limits, in their order.
+std::vector<PointPtrT> FilteredPoints(const ProfileInfoC& oProfile, const KRT::ValueC& oMinHeight,
+                                      const KRT::ValueC& oMinDelta)
+{
+    std::vector<PointPtrT> vecPoints;
+    for (unsigned int n = 0; n < oProfile.GetPointCount(); ++n)
+    {
+        if (const PointPtrT spPoint = oProfile.GetFilteredPoint(n, oMinHeight, oMinDelta))
+        {
+            vecPoints.push_back(spPoint);
+        }
+    }
+    return vecPoints;
+}
+
+// Measured on the design surface, within the millimetre of a point on it.
+bool IsOnLining(const PointPtrT& spPoint)
+{
+    return spPoint->m_oDeltaTunnelSurf.IsValid() && std::fabs(Delta(spPoint)) < ON_POINT &&
+           spPoint->m_oDistAlongProfile.IsValid();
+}
+
 bool OppositeSides(double dA, double dB)
 {
     return (dA < 0.0 && dB > 0.0) || (dA > 0.0 && dB < 0.0);
@@ -161,11 +183,118 @@ bool TunnelAreaCalcC::AddProfileToArea(ProfilePtrT spProfile, const KRT::ValueC&
     return !oArea.IsEmpty();
 }
 
-double TunnelAreaCalcC::ComputeProfileArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight,
-                                           const KRT::ValueC& oMinDelta)
+void TunnelAreaCalcC::AddCurveStretch(const GMP::PolycurveC& oCurve, double dFrom, double dTo, GMP::Area2DC& oArea)
 {
+    const bool bBackwards = dTo < dFrom;
+    const double dLow = std::min(dFrom, dTo);
+    const double dHigh = std::max(dFrom, dTo);
+    const size_t nCount = oCurve.GetSegmentCount();
+    std::vector<double> vecStarts(1, 0.0);
+    for (size_t n = 0; n < nCount; ++n)
+    {
+        vecStarts.push_back(vecStarts.back() + oCurve.GetSegment(n)->GetLength());
+    }
+    for (size_t k = 0; k < nCount; ++k)
+    {
+        const size_t n = bBackwards ? nCount - 1 - k : k;
+        const GMP::SegmentC& oSegment = *oCurve.GetSegment(n);
+        const double dStart = std::max(dLow, vecStarts[n]) - vecStarts[n];
+        const double dEnd = std::min(dHigh, vecStarts[n + 1]) - vecStarts[n];
+        if (dEnd - dStart < NO_LENGTH)
+        {
+            continue;
+        }
+        const GMP::Point2DC oA = oSegment.EvaluatePoint(bBackwards ? dEnd : dStart);
+        const GMP::Point2DC oB = oSegment.EvaluatePoint(bBackwards ? dStart : dEnd);
+        const GMP::Point3DC oFrom(oA.GetX(), oA.GetY());
+        const GMP::Point3DC oTo(oB.GetX(), oB.GetY());
+        const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oSegment);
+        GMP::CircularArcC oArc;
+        if (poArc == nullptr)
+        {
+            AddLineToArea(oArea, oFrom, oTo);
+        }
+        else if (oArc.Create(oFrom, oTo, poArc->GetRadius(), poArc->IsClockwise() != bBackwards) != GMP::GMP_S_OK ||
+                 AddSegmentToArea(oArea, oArc) != GMP::GMP_S_OK)
+        {
+            UTL_ASSERT_TEXT("((HRESULT)0x00000000L) == AddSegmentToArea(oArea, oArc)");
+        }
+    }
+}
+
+GMP::Point3DC TunnelAreaCalcC::AddMeasuredChain(const GMP::RefCountPtrC<GMP::PolycurveC>& spCurve,
+                                               const std::vector<GMP::Point3DC>& vecMeasured,
+                                               const std::vector<GMP::Point3DC>& vecFeet,
+                                               const std::vector<KRT::ValueC>& vecOnLining, GMP::Area2DC& oArea)
+{
+    GMP::Point3DC oFrom;
+    for (size_t n = 0; n < vecMeasured.size(); ++n)
+    {
+        const KRT::ValueC& oBefore = n > 0 ? vecOnLining[n - 1] : KRT::ValueC();
+        const KRT::ValueC& oAlong = vecOnLining[n];
+        // Neighbours on the lining lie close along it; a longer step goes round a closed
+        // section's start.
+        if (spCurve && oBefore.IsValid() && oAlong.IsValid() &&
+            std::fabs(oAlong.GetDbl() - oBefore.GetDbl()) < spCurve->GetLength() / 2.0)
+        {
+            AddLineToArea(oArea, oFrom, vecFeet[n - 1]);
+            AddCurveStretch(*spCurve, oBefore.GetDbl(), oAlong.GetDbl(), oArea);
+            AddLineToArea(oArea, vecFeet[n], vecMeasured[n]);
+        }
+        else
+        {
+            AddLineToArea(oArea, oFrom, vecMeasured[n]);
+        }
+        oFrom = vecMeasured[n];
+    }
+    return oFrom;
+}
+
+KRT::ValueC TunnelAreaCalcC::ComputeProfileArea(ProfilePtrT spProfile, SectionPtrT spSection,
+                                                const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta)
+{
+    if (!spProfile)
+    {
+        return KRT::ValueC();
+    }
+    std::vector<PointPtrT> vecPoints = FilteredPoints(*spProfile, oMinHeight, oMinDelta);
+    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve =
+        spSection && !spSection->IsEmpty() ? TunnelCalcC::GetProfileCurve(*spSection) : nullptr;
+    const bool bOpen = spCurve && !TunnelCalcC::IsCurveClosed(*spCurve);
+    if (bOpen)
+    {
+        StartAfterOpening(spSection, vecPoints);
+    }
+    std::vector<GMP::Point3DC> vecMeasured;
+    std::vector<GMP::Point3DC> vecFeet;
+    std::vector<KRT::ValueC> vecOnLining;
+    for (const PointPtrT& spPoint : vecPoints)
+    {
+        vecMeasured.push_back(MeasuredPoint(spPoint));
+        vecFeet.push_back(SectionPoint(spPoint));
+        vecOnLining.push_back(IsOnLining(spPoint) ? spPoint->m_oDistAlongProfile : KRT::ValueC());
+    }
     GMP::Area2DC oArea;
-    return AddProfileToArea(spProfile, oMinHeight, oMinDelta, oArea) ? oArea.GetSurface() : 0.0;
+    const GMP::Point3DC oPrevious = AddMeasuredChain(spCurve, vecMeasured, vecFeet, vecOnLining, oArea);
+    // A chain that ends above the floor would close straight across the tunnel and leave out
+    // the lining below its ends: it goes down the lining from the feet of its end points and
+    // across the floor the section leaves open.
+    if (bOpen && vecPoints.size() > 1 && vecPoints.front()->m_oDistAlongProfile.IsValid() &&
+        vecPoints.back()->m_oDistAlongProfile.IsValid())
+    {
+        const double dFirst = vecPoints.front()->m_oDistAlongProfile.GetDbl();
+        const double dLast = vecPoints.back()->m_oDistAlongProfile.GetDbl();
+        const double dLength = spCurve->GetLength();
+        const bool bToEnd = dLast >= dFirst;
+        const GMP::Point3DC oCurveStart = Plane(spCurve->GetSegment(0)->GetFromPoint());
+        const GMP::Point3DC oCurveEnd = Plane(spCurve->GetSegment(spCurve->GetSegmentCount() - 1)->GetToPoint());
+        AddLineToArea(oArea, oPrevious, SectionPoint(vecPoints.back()));
+        AddCurveStretch(*spCurve, dLast, bToEnd ? dLength : 0.0, oArea);
+        AddLineToArea(oArea, bToEnd ? oCurveEnd : oCurveStart, bToEnd ? oCurveStart : oCurveEnd);
+        AddCurveStretch(*spCurve, bToEnd ? 0.0 : dLength, dFirst, oArea);
+        AddLineToArea(oArea, SectionPoint(vecPoints.front()), MeasuredPoint(vecPoints.front()));
+    }
+    return oArea.IsEmpty() ? KRT::ValueC() : KRT::ValueC(oArea.GetSurface());
 }
 
 bool TunnelAreaCalcC::IsPointOnBoundary(const GMP::Area2DC& oArea, const GMP::Point3DC& oPoint)
@@ -388,14 +517,7 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    std::vector<PointPtrT> vecPoints;
-    for (unsigned int n = 0; n < spProfile->GetPointCount(); ++n)
-    {
-        if (const PointPtrT spPoint = spProfile->GetFilteredPoint(n, oMinHeight, oMinDelta))
-        {
-            vecPoints.push_back(spPoint);
-        }
-    }
+    std::vector<PointPtrT> vecPoints = FilteredPoints(*spProfile, oMinHeight, oMinDelta);
     const GMP::RefCountPtrC<GMP::PolycurveC> spSectionCurve = CurveOf(spTheoCrossSection);
     const bool bSectionClosed = spSectionCurve && TunnelCalcC::IsCurveClosed(*spSectionCurve);
     if (!bSectionClosed)
@@ -445,7 +567,10 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
     }
     std::vector<GMP::Point3DC> vecMeasured;
     std::vector<GMP::Point3DC> vecSection;
+    std::vector<KRT::ValueC> vecOnLining;
     GMP::Point3DC oIntersectPt;
+    // Where along the lining a region ended that the next one starts from: at a point's foot.
+    KRT::ValueC oIntersectAlong;
     bool bSide = false;
     bool bChanged = false;
     unsigned int unPasses = spWork->GetPointCount();
@@ -497,10 +622,12 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
             {
                 vecMeasured.push_back(oIntersectPt);
                 vecSection.push_back(oIntersectPt);
+                vecOnLining.push_back(oIntersectAlong);
                 oIntersectPt.SetEmpty();
             }
             vecMeasured.push_back(oMeasured);
             vecSection.push_back(oFoot);
+            vecOnLining.push_back(IsOnLining(spCur) ? spCur->m_oDistAlongProfile : KRT::ValueC());
         }
         if (spNext && !bChanged && !OppositeSides(Delta(spCur), Delta(spNext)))
         {
@@ -511,17 +638,16 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         GMP::Point3DC oFrom;
         if (!(bClosed && bLast))
         {
-            for (const GMP::Point3DC& oPoint : vecMeasured)
-            {
-                AddLineToArea(oArea, oFrom, oPoint);
-                oFrom = oPoint;
-            }
+            oFrom = AddMeasuredChain(spSectionCurve, vecMeasured, vecSection, vecOnLining, oArea);
         }
         bool bCrossed = false;
         oIntersectPt.SetEmpty();
+        oIntersectAlong.SetInvalid();
         GMP::LineC oLine;
         bool bLine = false;
-        if (spNext)
+        // A step between two points on the lining runs along it: it crosses nothing, and the
+        // region ends at this point's foot.
+        if (spNext && !(IsOnLining(spCur) && IsOnLining(spNext)))
         {
             bLine = oLine.Create(Plane(oFrom), Plane(MeasuredPoint(spNext))) == GMP::GMP_S_OK;
         }
@@ -555,6 +681,7 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         if (!bCrossed && vecSection.size() > 1)
         {
             oIntersectPt = vecSection.back();
+            oIntersectAlong = spCur->m_oDistAlongProfile;
             AddLineToArea(oArea, oFrom, oIntersectPt);
         }
         if (!vecSection.empty() && !vecSection.front().IsEmpty() && !oIntersectPt.IsEmpty())
@@ -581,6 +708,7 @@ bool TunnelAreaCalcC::CreateAreas(ProfilePtrT spProfile, SectionPtrT spTheoCross
         }
         vecMeasured.clear();
         vecSection.clear();
+        vecOnLining.clear();
     }
     return !vecAreas.empty();
 }

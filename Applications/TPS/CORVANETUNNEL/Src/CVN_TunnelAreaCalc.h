@@ -44,8 +44,13 @@ public:
     // The chain through the points that pass both limits, not closed.
     static bool AddProfileToArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta,
                                  GMP::Area2DC& oArea);
-    // The area the chain of AddProfileToArea encloses, for the profile's export.
-    static double ComputeProfileArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta);
+    // The area the measured profile encloses, for the profile's export: the chain of
+    // AddMeasuredChain through the points that pass both limits, round an open section
+    // closed as the section itself is, from the end points' feet along the lining to its
+    // ends and across the floor between them; invalid when no area can be formed. The
+    // profile must have been compared with that section.
+    static KRT::ValueC ComputeProfileArea(ProfilePtrT spProfile, SectionPtrT spSection, const KRT::ValueC& oMinHeight,
+                                          const KRT::ValueC& oMinDelta);
     static bool IsPointOnBoundary(const GMP::Area2DC& oArea, const GMP::Point3DC& oPoint);
     static GMP::ResultT AddSegmentToArea(GMP::Area2DC& oArea, const GMP::SegmentC& oSegment);
 
@@ -53,6 +58,18 @@ private:
     // The straight side between two points; a side of no length (coincident points) adds
     // nothing and is left out.
     static void AddLineToArea(GMP::Area2DC& oArea, const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo);
+    // The curve between two distances along it, walked from the first to the second, with
+    // its own lines and arcs.
+    static void AddCurveStretch(const GMP::PolycurveC& oCurve, double dFrom, double dTo, GMP::Area2DC& oArea);
+    // The measured side of a region through its points (and crossings): straight between
+    // them, but between two points measured on the lining (their distances along it given,
+    // else invalid) along the lining itself, as the excavation there is the design's. A
+    // chord across the design's arcs or corners would cut off a sliver of no cut at all.
+    // Gives the last point.
+    static GMP::Point3DC AddMeasuredChain(const GMP::RefCountPtrC<GMP::PolycurveC>& spCurve,
+                                          const std::vector<GMP::Point3DC>& vecMeasured,
+                                          const std::vector<GMP::Point3DC>& vecFeet,
+                                          const std::vector<KRT::ValueC>& vecOnLining, GMP::Area2DC& oArea);
     // The section's curve, made once for the section last asked about: every step of a
     // region asks for it. Null for an empty section.
     GMP::RefCountPtrC<GMP::PolycurveC> CurveOf(const SectionPtrT& spSection) const;

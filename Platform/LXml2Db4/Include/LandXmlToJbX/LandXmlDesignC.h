@@ -16,6 +16,12 @@ public:
     enum SpiralTypeE { SPT_None = 0, SPT_Clothoid = 1, SPT_CubicParabola = 2, SPT_Bloss = 3 };
     enum VtKindE { VTK_Grade = 0, VTK_Parabola = 1, VTK_Arc = 2 };
 
+    // How far a station may miss an end of an element or of an alignment and still belong
+    // to it: lengths worked out from coordinates of six decimals, or read back from feet,
+    // miss the stations a design program rounds to the millimetre by some tenths of a
+    // micrometre.
+    static constexpr double STATION_ROUNDING = 0.001;
+
     struct PlanPointS
     {
         double dEast = 0.0;

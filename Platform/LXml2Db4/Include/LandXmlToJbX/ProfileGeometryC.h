@@ -9,8 +9,8 @@ namespace LandXmlToJbX
 class ProfileGeometryC
 {
 public:
-    // False when the chainage lies outside the profile by more than dTolerance.
+    // False when the chainage lies outside the profile.
     static bool HeightAt(const std::vector<LandXmlDesignC::VtElementS>& vecVt, double dStation,
-                         double* pdHeight, double dTolerance = 1e-9);
+                         double* pdHeight);
 };
 } // namespace LandXmlToJbX
