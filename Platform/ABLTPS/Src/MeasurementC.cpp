@@ -711,8 +711,7 @@ bool MeasurementC::StoreMeasurement()
     {
         return false;
     }
-    CreateApplicationRecord();
-    return true;
+    return CreateApplicationRecord();
 }
 
 bool MeasurementC::ReduceToFaceOne(TPI::MeasDataC& oRecord)

@@ -3,6 +3,7 @@
 // way it can end, the remeasure policies after a failed measurement, the keys by state,
 // pause and end, the timer's wait, and the teach-in of a job point.
 #include "../../Platform/ABLTPS/TpsTestSupport.h"
+#include "FullMedium.h"
 
 #include "Common/TextDatabaseC.h"
 #include "ABL/DbPointLayerC.h"
@@ -302,15 +303,24 @@ TEST_F(SurveyControllersTest, AStoreEndsAsItsNextTargetItsMeasurementAndTheJobAl
     }
 }
 
-TEST_F(SurveyControllersTest, AnObservationWhosePointTheJobRefusedIsMeasuredAgainAndTheSetStaysComplete)
+// The first observation whose point the job refuses stops the series with one error box,
+// however long it waits and whatever remeasuring is set; F5 goes on with that target, and
+// the set completes with every point kept with its observation.
+TEST_F(SurveyControllersTest, AnObservationWhosePointTheJobRefusedStopsTheSeriesOnceAndF5MeasuresItAgain)
 {
     m_poConfig->m_eReMeasure = SOA::RM_Automatic;
     HandOver(1);
     ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
     // The box is left open a while: the clock moves on meanwhile.
     m_llAnswerAfterMs = 5000;
-    ODM::DbFaultC::FailAt("CreateLink");
-    Start<SOA::SetsSurveyControllerC>();
+    FullMedium::Fill("CreateLink");
+    auto* poSurvey = Start<SOA::SetsSurveyControllerC>();
+    Wait(60000);
+    EXPECT_EQ(std::vector<long>{ABL::MSG_DbError}, m_vlBoxes);
+    EXPECT_EQ("- - - - CONT - - - - - - -", Keys(*poSurvey));
+    EXPECT_EQ("A1/1", NextPosition()) << "the target refused is the next";
+    ODM::DbFaultC::Clear();
+    poSurvey->OnF5Pressed();
     Wait(60000);
     ABL::SetDbErrorMessageHandler(ABL::DbErrorMessageHandlerT());
     EXPECT_EQ(std::vector<long>{ABL::MSG_DbError}, m_vlBoxes);

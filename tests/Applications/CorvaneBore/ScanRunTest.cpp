@@ -5,8 +5,11 @@
 #include "ScanRunFixture.h"
 
 #include "CVN_ScanTemporaryIntervalDlg.h"
+#include "FullMedium.h"
 #include "SqlRows.h"
 
+#include "ABL/ReportDbError.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbTableRecords.h"
 
 #include "GUI/CheckBoxCtrlC.h"
@@ -350,6 +353,40 @@ TEST_F(ScanRunTest, ARunOfTheTrackingKindsCommitsWithoutWaitingUntilItEnds)
     }
     Task()->GetTunnelTask().lScanMode = 1;
 }
+// A medium that fills up during a run: the first point the job refuses ends the run with
+// one error box, the points stored before it stay, and no error leaves the application
+// (the tracking kind's commit level, refused by the same medium, goes to the log).
+TEST_F(ScanRunTest, AFullMediumEndsTheRunWithOneBoxAndKeepsThePointsStoredSoFar)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
+    const auto Stored = [this] {
+        return SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT east FROM points WHERE name <> 'ST'").size();
+    };
+    for (const long lKind : {0L, 1L})
+    {
+        SCOPED_TRACE(lKind);
+        Task()->GetTunnelTask().lScanMode = lKind;
+        m_vBoxes.clear();
+        oScan.OnF1Pressed();
+        Wait(20000);
+        const size_t nStored = Stored();
+        EXPECT_GT(nStored, 0u);
+        FullMedium::Fill("SetField");
+        Wait(600000);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(SMC::SCAN_Ready, Scan().GetScanState());
+        ASSERT_EQ(1u, m_vBoxes.size());
+        EXPECT_EQ(ABL::MSG_DbError, m_vBoxes.front().lNumber);
+        EXPECT_EQ(nStored, Stored());
+        UTL::ClearAssertionReports();
+    }
+    ABL::SetDbErrorMessageHandler(nullptr);
+    Task()->GetTunnelTask().lScanMode = 1;
+}
+
 TEST_F(ScanRunTest, TheKeysFollowTheScansState)
 {
     CVN::ScanMeasCtrlC& oScan = StartScan();

@@ -9,7 +9,10 @@
 #include "CVN_TunnelKeyTable.h"
 #include "CVN_PointIterationData.h"
 #include "CVN_ShotDiagramContainer.h"
+#include "FullMedium.h"
+#include "ABL/ReportDbError.h"
 #include "GUI/InfoMessage.h"
+#include "ODM/DbPointS.h"
 
 #include <cmath>
 
@@ -499,6 +502,41 @@ TEST_F(TunnelMeasControllerTest, AFailedTurnPausesTheAutomaticRunAtItsPoint)
     Wait(3000);
     EXPECT_DOUBLE_EQ(1.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl());
     Model().SetBool(349, false);
+}
+
+// A hole the job refuses to store (a full medium) holds the run on that hole with one
+// error box instead of one at every hole; resumed, the hole is staked and stored again.
+TEST_F(TunnelMeasControllerTest, AHoleTheJobRefusesHoldsTheRunOnItWithOneBox)
+{
+    Start(51, false);
+    SetPattern({{-1.0, true}, {0.0, true}, {1.0, true}});
+    TPI::SimulatedInstrumentC::Instance().GetWall()->SetFace(STATION_CHAINAGE + 10.0);
+    DefineChainage(STATION_CHAINAGE + 10.0);
+    Model().SetBool(349, true);
+    Model().SetBool(350, false);
+    Model().SetBool(351, true);
+    Model().SetBool(354, false);
+    ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
+    const auto Stored = [this] { return m_poMeasJob->FindPoints(ODM::DbPointFilterS()).size(); };
+    const size_t nBefore = Stored();
+    FullMedium::Fill("StorePoint");
+    ASSERT_TRUE(m_poController->StartStakeFaceAuto(CVN::TunnelMeasControllerC::IP_First));
+    Wait(30000);
+    ODM::DbFaultC::Clear();
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ(ABL::MSG_DbError, m_vBoxes.front().lNumber);
+    EXPECT_TRUE(Model().GetBool(349));
+    EXPECT_TRUE(Model().GetBool(350)) << "paused";
+    EXPECT_FALSE(Iteration().m_bIterating);
+    EXPECT_DOUBLE_EQ(-1.0, Model().GetDouble(CV::MVI_DefHosPntStk).GetDbl()) << "on the refused hole";
+    EXPECT_EQ(nBefore, Stored());
+    m_poController->OnF2Pressed();
+    Wait(30000);
+    ABL::SetDbErrorMessageHandler(nullptr);
+    EXPECT_EQ(nBefore + 3, Stored()) << "the refused hole stored now, then the other two";
+    EXPECT_FALSE(Model().GetBool(349)) << "ended after the last";
+    EXPECT_EQ(1u, m_vBoxes.size());
+    Model().SetBool(351, false);
 }
 
 TEST_F(TunnelMeasControllerTest, ACloseRequestAsksToStopTheRunAndCancelsAJumboCheck)

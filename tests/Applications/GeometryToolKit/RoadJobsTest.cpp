@@ -26,9 +26,13 @@
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "ODM/DbFaultC.h"
 #include "ODM/DbJobC.h"
 
+#include <csignal>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -483,6 +487,46 @@ TEST_F(RoadJobsTest, ANewRoadJobIsMadeWithItsHeaderAndShownSelected)
     oSecond.OnF1Pressed();
     Dispatch();
     EXPECT_EQ("\n", Header(USB, L"Empty").GetDescription().ToUtf8());
+}
+
+// A new road job is listed under its name only whole: a header write that fails or a
+// process killed while the job is made leaves no job of the name; the page stays for F1.
+TEST_F(RoadJobsTest, ANewRoadJobAppearsOnlyWithItsCreatorDescriptionAndProperties)
+{
+    m_poModel->m_strNewRoadJobName = L"Ring Road";
+    m_poModel->m_strNewRoadJobDescription = L"northern section";
+    m_poModel->m_strNewRoadJobCreator = L"Carla";
+    Mgmt& oMgmt = Open();
+    GTK::NewRoadJobControllerC& oNew = StartNew(oMgmt);
+    oNew.GetJobModel()->GetJobHeader()->SetFurtherText(L"Lot 4");
+    const unsigned long ulReports = ABL::GetDbErrorReportCount();
+    ODM::DbFaultC::FailAt("SetField");
+    oNew.OnF1Pressed();
+    Dispatch();
+    EXPECT_FALSE(Exists(LOCAL, L"Ring Road"));
+    EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount()) << "the error box";
+    ASSERT_EQ(&oNew, oMgmt.GetController(Mgmt::eRoadJobManagementNew)) << "the page stays";
+    for (const auto& [pszOperation, unOccurrence] :
+         {std::pair{"SetField", 1u}, std::pair{"Commit", 1u}, std::pair{"PublishJob", 1u}, std::pair{"MoveJob", 1u}})
+    {
+        SCOPED_TRACE(std::string(pszOperation) + " " + std::to_string(unOccurrence));
+        const pid_t nChild = fork();
+        if (nChild == 0)
+        {
+            ODM::DbFaultC::KillAt(pszOperation, unOccurrence);
+            oNew.OnF1Pressed();
+            _exit(0);
+        }
+        int nStatus = 0;
+        waitpid(nChild, &nStatus, 0);
+        EXPECT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGKILL) << nStatus;
+        EXPECT_FALSE(Exists(LOCAL, L"Ring Road"));
+    }
+    oNew.OnF1Pressed();
+    Dispatch();
+    ASSERT_TRUE(Exists(LOCAL, L"Ring Road"));
+    EXPECT_EQ("Carla", Header(LOCAL, L"Ring Road").GetCreator().ToUtf8());
+    EXPECT_EQ("Lot 4", FurtherText(LOCAL, L"Ring Road").ToUtf8());
 }
 
 TEST_F(RoadJobsTest, ANewNameIsCheckedBeforeAnyDatabaseWork)

@@ -27,6 +27,10 @@
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace StakeCoreTest
 {
 namespace
@@ -74,6 +78,17 @@ protected:
         return nCount;
     }
     size_t Points() const { return m_poJob->FindPoints(ODM::DbPointFilterS()).size(); }
+    // The task's records with their line settings and their points: none is ever without
+    // the other two.
+    void ExpectNoRecordWithoutSettingsAndPoint() const
+    {
+        for (const ODM::DbObjectC& oRecord : m_poJob->FindApplications(RefTpsStakeoutControllerC::APPL_ID_POINT))
+        {
+            EXPECT_FALSE(m_poJob->FindRecord(oRecord, "RefLineApplSettings").IsNull()) << "the line's settings";
+            EXPECT_FALSE(m_poJob->ReadRecords(oRecord, ABL::PointStoreC::JOB_POINT_TABLE).empty()) << "a point";
+        }
+    }
+    size_t Records() const { return m_poJob->FindApplications(RefTpsStakeoutControllerC::APPL_ID_POINT).size(); }
 
     RefTpsStakeoutControllerC* m_poStakeoutController = nullptr;
 };
@@ -97,6 +112,7 @@ TEST_F(TpsStakeoutControllerTest, AFailingWriteLeavesNothingAndTheRetryStoresOnc
         EXPECT_EQ(0u, Points());
         EXPECT_EQ(0u, Count("RefLineSurveyResult"));
         EXPECT_EQ(StringC(L"S1"), m_poStake->GetPointId()) << "the same id offered again";
+        EXPECT_EQ(0u, Records()) << "no record of the task without its point";
         ODM::DbFaultC::Clear();
         UTL::ClearAssertionReports();
     }
@@ -113,6 +129,42 @@ TEST_F(TpsStakeoutControllerTest, AFailingWriteLeavesNothingAndTheRetryStoresOnc
     ASSERT_TRUE(vecRefs.front().GetField(ODM::DbGenericResultC::POINT_REF_KEY, oRef));
     EXPECT_EQ(m_poJob->FindPoint(StringC(L"S1")).GetId(), oRef.GetULong());
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+}
+
+// A host killed anywhere in the store of the first point leaves the task's record, its
+// line settings, the point and its results all in the job or none of them.
+TEST_F(TpsStakeoutControllerTest, AKilledStoreLeavesNoRecordWithoutItsSettingsAndPoint)
+{
+    Measure(1020.0, 2001.53);
+    m_poStake->SetPointId(StringC(L"S1"));
+    const struct
+    {
+        const char* pszOperation;
+        unsigned nOccurrence;
+    } aKills[] = {{"CreateApplication", 1}, {"CreateRecord", 1}, {"SetField", 5}, {"Commit", 1},
+                  {"StorePoint", 1},        {"CreateRecord", 4}, {"Commit", 2}};
+    for (const auto& oKill : aKills)
+    {
+        SCOPED_TRACE(std::string(oKill.pszOperation) + " " + std::to_string(oKill.nOccurrence));
+        m_poJob->Close();
+        const pid_t nChild = fork();
+        if (nChild == 0)
+        {
+            m_poJob->OpenJob(StringC(L"Stake"));
+            ODM::DbFaultC::KillAt(oKill.pszOperation, oKill.nOccurrence);
+            m_poStakeoutController->Store();
+            _exit(0);
+        }
+        int nStatus = 0;
+        waitpid(nChild, &nStatus, 0);
+        EXPECT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGKILL) << nStatus;
+        m_poJob->OpenJob(StringC(L"Stake"));
+        EXPECT_EQ(0u, Points());
+        EXPECT_EQ(0u, Records());
+    }
+    ASSERT_TRUE(m_poStakeoutController->Store());
+    EXPECT_EQ(1u, Records());
+    ExpectNoRecordWithoutSettingsAndPoint();
 }
 
 // The record of a staked point: "ApplRefLine", version 2, 10012 staking points and 10013

@@ -236,7 +236,11 @@ namespace
 class ApplicationRecordMeasurementC : public RecordingMeasurementC
 {
 public:
-    void CreateApplicationRecord() override { ++m_nRecords; }
+    bool CreateApplicationRecord() override
+    {
+        ++m_nRecords;
+        return true;
+    }
     int m_nRecords = 0;
 };
 // Measure and store: what the key's own measurement brings is stored once it completes,

@@ -117,7 +117,7 @@ void EditRoadJobControllerC::OnF1Pressed()
     const StringC strFileName = bRename ? poJobModel->GetOldName() : strNewName;
     try
     {
-        RoadJobStore::WriteHeader(*poConnection, *poJobModel, strFileName, -1);
+        RoadJobStore::WriteHeader(*poConnection, *poJobModel, strFileName);
         if (bRename)
         {
             // A job is only renamed while nothing holds it open.

@@ -65,8 +65,7 @@ void NewRoadJobControllerC::OnF1Pressed()
         poInfo->SetName(strName);
         poInfo->SetDevice(poJobModel->GetDevice());
         poInfo->SetSubKind(nKind);
-        *poInfo = poConnection->CreateJob(*poInfo);
-        RoadJobStore::WriteHeader(*poConnection, *poJobModel, strName, nKind);
+        *poInfo = RoadJobStore::CreateWholeJob(*poConnection, *poJobModel, *poInfo, nKind);
     }
     catch (const ODM::DbErrorC& oError)
     {

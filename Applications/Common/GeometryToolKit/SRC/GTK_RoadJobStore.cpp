@@ -8,6 +8,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbNewJobC.h"
 #include "UTL/Report.h"
 
 namespace GTK
@@ -38,25 +39,35 @@ std::unique_ptr<ODM::DbConnectionC> TakePageAndConnect(RoadJobTabbedDialogC* poD
     return poConnection;
 }
 
-void WriteHeader(ODM::DbConnectionC& oConnection, const RoadJobModelC& oJobModel, const StringC& strJobName,
-                 short nJobListKind)
+void WriteHeader(ODM::DbDatabaseC& oDatabase, const RoadJobModelC& oJobModel, short nJobListKind)
+{
+    ABL::DbTransactionC oTransaction(1, 0);
+    ODM::DbJobC oJob = oDatabase.GetJob();
+    const ABL::JobHeaderC& oHeader = *oJobModel.GetJobHeader();
+    oJob.SetCreator(oHeader.GetCreator());
+    oJob.SetFurtherText(oHeader.GetFurtherText());
+    oJob.SetDescription(oHeader.GetDescription());
+    if (nJobListKind >= 0)
+    {
+        oJob.SetSubKind(nJobListKind);
+    }
+    oTransaction.Commit();
+}
+
+void WriteHeader(ODM::DbConnectionC& oConnection, const RoadJobModelC& oJobModel, const StringC& strJobName)
 {
     ODM::DbDatabaseC oDatabase(&oConnection);
     oDatabase.OpenJob(ODM::JobInfoC(strJobName, oConnection.GetDevice()), ODM::DbDatabaseC::OM_ReadWrite);
-    {
-        ABL::DbTransactionC oTransaction(1, 0);
-        ODM::DbJobC oJob = oDatabase.GetJob();
-        const ABL::JobHeaderC& oHeader = *oJobModel.GetJobHeader();
-        oJob.SetCreator(oHeader.GetCreator());
-        oJob.SetFurtherText(oHeader.GetFurtherText());
-        oJob.SetDescription(oHeader.GetDescription());
-        if (nJobListKind >= 0)
-        {
-            oJob.SetSubKind(nJobListKind);
-        }
-        oTransaction.Commit();
-    }
+    WriteHeader(oDatabase, oJobModel, -1);
     oDatabase.Close();
+}
+
+ODM::JobInfoC CreateWholeJob(ODM::DbConnectionC& oConnection, const RoadJobModelC& oJobModel,
+                             const ODM::JobInfoC& oInfo, short nJobListKind)
+{
+    ODM::DbNewJobC oNewJob(oConnection, oInfo);
+    WriteHeader(oNewJob.GetDatabase(), oJobModel, nJobListKind);
+    return oNewJob.Publish();
 }
 } // namespace RoadJobStore
 } // namespace GTK

@@ -171,8 +171,9 @@ public:
     // moves on after a store.
     bool NextGridPointWithGridId(ABL::IdGeneratorC* poIdGenerator);
     // The line's record on the store, which it made: the cut sheet finds the line's staked
-    // points through it, and the line's settings go with it.
-    void AttachLineRecord(ABL::PointStoreC& oStore);
+    // points through it, and the line's settings go with it; false when the job refuses
+    // the settings (reported).
+    bool AttachLineRecord(ABL::PointStoreC& oStore);
     // Leaving the stake-out: the grid gives the survey its point id back; the ends that go
     // on reach the framework as CONT.
     long EndStakeout(long lExitCode);

@@ -142,11 +142,15 @@ bool RefStakeoutControllerC::NextGridPointWithGridId(ABL::IdGeneratorC* poIdGene
     return true;
 }
 
-void RefStakeoutControllerC::AttachLineRecord(ABL::PointStoreC& oStore)
+bool RefStakeoutControllerC::AttachLineRecord(ABL::PointStoreC& oStore)
 {
     oStore.SetPointRefsOnJobRecord(true);
     if (!CreateDbApplSettings(oStore.GetJobRecord(), m_poRefLineModel))
+    {
         UTL_ASSERT_TEXT("REF::CreateDbApplSettings(GetMeasResults()->GetApplication(), poModel->GetRefLineModel())");
+        return false;
+    }
+    return true;
 }
 
 long RefStakeoutControllerC::EndStakeout(long lExitCode)

@@ -1,6 +1,7 @@
 #include "SOA_SOAMeasurement.h"
 
 #include "ABL/PointStoreC.h"
+#include "ABL/ReportDbError.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 #include "SOA_SetsModel.h"
@@ -66,8 +67,10 @@ bool SOAMeasurementC::Store()
         StoreTechnicalPoint(*poSetsModel, oPoint);
         return true;
     });
+    const unsigned long ulReported = ABL::GetDbErrorReportCount();
     const bool bStored = TBL::MeasurementC::Store();
     poSetsModel->SetRecordsWriter(ABL::PointStoreC::RecordsWriterT());
+    m_bJobRefused = !bStored && ABL::GetDbErrorReportCount() != ulReported;
     if (!bStored)
     {
         if (bRecorded)
@@ -90,6 +93,13 @@ bool SOAMeasurementC::Store()
     }
     TakeNextPointId(*poSetsModel);
     return true;
+}
+
+bool SOAMeasurementC::TakeJobRefusal()
+{
+    const bool bRefused = m_bJobRefused;
+    m_bJobRefused = false;
+    return bRefused;
 }
 
 void SOAMeasurementC::StoreTechnicalPoint(const SetsModelC& oSetsModel, const ODM::DbObjectC& oPoint)

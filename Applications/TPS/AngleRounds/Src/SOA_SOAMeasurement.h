@@ -27,10 +27,15 @@ public:
     // The observation is recorded before the point is written; when the job refuses the
     // point, the observation is taken back so that the target is measured again.
     bool Store() override;
+    // Whether the job refused the point of the last failed store (the error box has said
+    // so), asked once: a running series stops on it.
+    bool TakeJobRefusal();
 
 private:
     // The point's link to the measuring's record; a job-database error propagates.
     static void StoreTechnicalPoint(const SetsModelC& oSetsModel, const ODM::DbObjectC& oPoint);
     void TakeNextPointId(SetsModelC& oSetsModel);
+
+    bool m_bJobRefused = false;
 };
 } // namespace SOA

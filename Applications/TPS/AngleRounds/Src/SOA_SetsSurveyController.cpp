@@ -352,6 +352,14 @@ void SetsSurveyControllerC::OnTargetPointMeasFinished(int nResult)
         UTL_ASSERT_TEXT("false");
         return;
     }
+    if (nResult == TMR_Failed && TakeJobRefusal())
+    {
+        // The next targets would meet the same medium: the series waits, the target's
+        // observation still to be measured, until the surveyor continues.
+        m_bResume = false;
+        SetPauseKeys(true);
+        return;
+    }
     if (nResult == TMR_Failed)
     {
         if (GUI::ControllerC* poErrorHandler = m_oErrorHandler.TakeErrorHandlerController())

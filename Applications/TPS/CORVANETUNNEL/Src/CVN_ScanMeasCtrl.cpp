@@ -14,11 +14,13 @@
 #include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutValueItems.h"
+#include "ABL/ReportDbError.h"
 #include "GUI/AppC.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/StandardDialogC.h"
 #include "SBL/ScanningHelperI.h"
 #include "ODM/DbApplicationC.h"
+#include "ODM/DbErrorC.h"
 #include "ODM/DbTableRecords.h"
 #include "TBL/PositionParamsC.h"
 #include "TBL/SurveyModelC.h"
@@ -329,7 +331,7 @@ void ScanMeasCtrlC::UpdateGeneralPageKey(const ScanModelC& oModel)
     }
 }
 
-bool ScanMeasCtrlC::SetSecurityLevel(const wchar_t* pszLevel) const
+bool ScanMeasCtrlC::SetSecurityLevel(const wchar_t* pszLevel, bool bShowUser) const
 {
     ODM::DbDatabaseC* poJob = CV::JobSelectionInfoC::Instance()->GetMeasJobDatabase();
     if (poJob == nullptr)
@@ -337,7 +339,15 @@ bool ScanMeasCtrlC::SetSecurityLevel(const wchar_t* pszLevel) const
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    ODM::SetJobProperty(*poJob, StringC(ODM::PROP_SecurityLevel), StringC(pszLevel));
+    try
+    {
+        ODM::SetJobProperty(*poJob, StringC(ODM::PROP_SecurityLevel), StringC(pszLevel));
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, bShowUser);
+        return false;
+    }
     return true;
 }
 
@@ -375,7 +385,7 @@ void ScanMeasCtrlC::OnF1Pressed()
         return;
     }
     const long lKind = GetTaskKind();
-    if ((lKind == KIND_Tracking || lKind == KIND_Instrument) && !SetSecurityLevel(L"LOW"))
+    if ((lKind == KIND_Tracking || lKind == KIND_Instrument) && !SetSecurityLevel(L"LOW", true))
     {
         return;
     }
@@ -652,11 +662,11 @@ void ScanMeasCtrlC::OnStateChanged(long, long lState)
     }
 }
 
-void ScanMeasCtrlC::OnScanChanged(long lCode, long)
+void ScanMeasCtrlC::OnScanChanged(long lCode, long lArgument)
 {
     if (lCode == SMC::SCANEV_Complete || lCode == SMC::SCANEV_Stopped)
     {
-        EndScan(lCode);
+        EndScan(lCode, lArgument == STOP_JobRefused);
     }
     else if (lCode == SMC::SCANEV_NextInstrumentProfile && !StartProfileScanningKS())
     {
@@ -664,7 +674,7 @@ void ScanMeasCtrlC::OnScanChanged(long lCode, long)
     }
 }
 
-void ScanMeasCtrlC::EndScan(long lCode)
+void ScanMeasCtrlC::EndScan(long lCode, bool bJobRefused)
 {
     ScanModelC* poModel = GetScanModel();
     if (poModel == nullptr)
@@ -682,7 +692,9 @@ void ScanMeasCtrlC::EndScan(long lCode)
     poModel->ResetScan();
     poModel->SetState(SMC::SCAN_Ready, 0);
     const long lKind = GetTaskKind();
-    if ((lKind == KIND_Tracking || lKind == KIND_Instrument) && !SetSecurityLevel(L"HIGH"))
+    // After a refused point the job's error has been on the screen once: the level that
+    // the same medium refuses goes to the log.
+    if ((lKind == KIND_Tracking || lKind == KIND_Instrument) && !SetSecurityLevel(L"HIGH", !bJobRefused))
     {
         return;
     }
@@ -900,9 +912,9 @@ void ScanMeasCtrlC::OnMeasurementFinished(int nStatus)
     {
     case MD_Measured:
         // A free run's point is stored where it was measured, with its tunnel values.
-        if (poModel->HasState(SMC::SCAN_FreeProfile) && !StoreMeasurement())
+        if (poModel->HasState(SMC::SCAN_FreeProfile) && !StoreScannedPoint())
         {
-            UTL_ASSERT_TEXT("Store()");
+            return;
         }
         if (poModel->HasState(SMC::SCAN_TargetProfile))
         {
@@ -910,9 +922,9 @@ void ScanMeasCtrlC::OnMeasurementFinished(int nStatus)
             if (TPI::Sensor()->GetMeasurement(TPI::Sensor()->GetMeasHandleLast(), oMeasData) && oMeasData.HasDistance())
             {
                 ++m_nTargetMeasCount;
-                if (CheckTargetReached() && !StoreMeasurement())
+                if (CheckTargetReached() && !StoreScannedPoint())
                 {
-                    UTL_ASSERT_TEXT("Store()");
+                    return;
                 }
             }
             else
@@ -931,6 +943,20 @@ void ScanMeasCtrlC::OnMeasurementFinished(int nStatus)
         return;
     default: poModel->SetState(SMC::SCAN_Paused, 0); return;
     }
+}
+
+bool ScanMeasCtrlC::StoreScannedPoint()
+{
+    if (StoreRunPoint())
+    {
+        return true;
+    }
+    // The next points would meet the same medium: one box, and the points stored so far stay.
+    if (ScanModelC* poModel = GetScanModel())
+    {
+        poModel->GetScanNotifier().Notify(SMC::SCANEV_Stopped, STOP_JobRefused);
+    }
+    return false;
 }
 
 bool ScanMeasCtrlC::CheckTargetReached()

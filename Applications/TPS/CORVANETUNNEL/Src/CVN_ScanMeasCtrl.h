@@ -20,6 +20,8 @@ class ScanMeasCtrlC : public TunnelMeasControllerC
 public:
     static constexpr long CVN_CTRL_TEMP_INTERVAL = 2104;
     static constexpr long CVN_CTRL_SCANNING_INSTRUMENT = 2106;
+    // The argument of SCANEV_Stopped when the job refused a point of the run.
+    static constexpr long STOP_JobRefused = 1;
 
     ScanMeasCtrlC();
     ~ScanMeasCtrlC() override;
@@ -135,10 +137,14 @@ private:
     long GetTaskKind() const;
     void AttachObservers();
     void UpdateGeneralPageKey(const ScanModelC& oModel);
-    // The measurement job's commit level for runs of kind 1 and 2; false without a job.
-    bool SetSecurityLevel(const wchar_t* pszLevel) const;
+    // The measurement job's commit level for runs of kind 1 and 2; false without a job or
+    // when the job refuses it (reported, in the error box with bShowUser).
+    bool SetSecurityLevel(const wchar_t* pszLevel, bool bShowUser) const;
     void OnMeasurementFinished(int nStatus);
-    void EndScan(long lCode);
+    // Stores the point a run measured; false when the job refused it, which ends the run.
+    bool StoreScannedPoint();
+    // bJobRefused: the run ends because the job refused a point (the box has been shown).
+    void EndScan(long lCode, bool bJobRefused);
     // A profile is with the scanning instrument (controller 2106).
     bool IsInstrumentScanning() const;
     // The run goes on: the scanning instrument with the profile it stands on, else the

@@ -1,5 +1,6 @@
 #include "CVN_TunnelMeasController.h"
 
+#include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
 #include "CVN_CheckOrientationController.h"
 #include "CVN_MsgDef.h"
@@ -914,13 +915,11 @@ void TunnelMeasControllerC::EndPointIteration(const bool& bSuccess)
             poMethod->OnCommand(CMD_ForwardToRoadModel, 0);
         }
     }
+    bool bRefused = false;
     if (bSuccess)
     {
         ShowText(TOK_PointReached);
-        if (IsRunOn() && poSetoutModel->GetBool(ITEM_StoreAutomatically) && !StoreMeasurement())
-        {
-            UTL_ASSERT_TEXT("Store()");
-        }
+        bRefused = IsRunOn() && poSetoutModel->GetBool(ITEM_StoreAutomatically) && !StoreRunPoint();
     }
     if (lMethod == METHOD_StakeFace)
     {
@@ -935,6 +934,13 @@ void TunnelMeasControllerC::EndPointIteration(const bool& bSuccess)
     {
         return;
     }
+    if (bRefused)
+    {
+        // The next holes would meet the same medium: the run waits on this hole, which is
+        // staked again when the surveyor goes on.
+        StopStakeFaceAuto(true, false);
+        return;
+    }
     m_poIterationData->m_bPointDone = true;
     if (!bSuccess || !poSetoutModel->GetBool(ITEM_ContinueAutomatically))
     {
@@ -943,6 +949,21 @@ void TunnelMeasControllerC::EndPointIteration(const bool& bSuccess)
     }
     const unsigned long ulTicks = TimerTicks(poSetoutModel->GetLong(ITEM_WaitingTime) * 1000);
     m_poIterationData->m_oContinueTimer.Start(ulTicks, ulTicks);
+}
+
+bool TunnelMeasControllerC::StoreRunPoint()
+{
+    const unsigned long ulReported = ABL::GetDbErrorReportCount();
+    if (StoreMeasurement())
+    {
+        return true;
+    }
+    if (ABL::GetDbErrorReportCount() == ulReported)
+    {
+        UTL_ASSERT_TEXT("Store()");
+        return true;
+    }
+    return false;
 }
 
 bool TunnelMeasControllerC::StartStakeFaceAuto(IterationPointT eIterationPoint)

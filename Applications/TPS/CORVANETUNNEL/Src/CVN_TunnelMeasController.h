@@ -71,6 +71,9 @@ public:
     // True when the run went on: a point's iteration started, the orientation check opened,
     // or, going on from the last flagged point done, the run ended.
     bool StartStakeFaceAuto(IterationPointT eIterationPoint);
+    // Stores the point a run (the face's, a scan's) measured; false only when the job
+    // refused it, the error box having said why.
+    bool StoreRunPoint();
     bool StopStakeFaceAuto(const bool& bPause, const bool& bAsk);
     void InitPointIteration();
     void EndPointIteration(const bool& bSuccess);

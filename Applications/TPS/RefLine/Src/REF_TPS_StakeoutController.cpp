@@ -251,17 +251,24 @@ bool RefTpsStakeoutControllerC::IsDtmUsed()
     return poModel->IsDtmUsed();
 }
 
-void RefTpsStakeoutControllerC::CreateApplicationRecord()
+bool RefTpsStakeoutControllerC::CreateApplicationRecord()
 {
     REF::RefLineModelC* poModel = GetRefLineModel();
     if (poModel == nullptr)
-        return;
+        return false;
     ABL::PointStoreC* poStore = GetPointStore();
     const bool bGrid = IsGridTask();
     poStore->SetRecordKind(bGrid ? KIND_GRID : KIND_POINT);
     poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION, bGrid ? APPL_ID_GRID : APPL_ID_POINT,
                                           REF::GetLineUseNumber(*poModel)));
-    AttachLineRecord(*poStore);
+    if (poStore->GetJobRecord().IsNull())
+    {
+        // The job's refusal is in the log; the point waits under its id.
+        GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+        return false;
+    }
+    // A point is never stored without the line's settings on its record.
+    return AttachLineRecord(*poStore);
 }
 
 bool RefTpsStakeoutControllerC::Store()

@@ -53,7 +53,7 @@ public:
     void UpdateBullsEye() override;
     void OnPositionUpdate(long lEventId) override;
     void OnModelChanged(long lChangeId) override;
-    void CreateApplicationRecord() override;
+    bool CreateApplicationRecord() override;
     // The grid point (and the point defined along the line) on the map's graphics layer.
     virtual void UpdateGridStakePoint();
 

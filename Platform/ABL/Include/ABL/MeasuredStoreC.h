@@ -15,8 +15,9 @@ class IdGeneratorC;
 // 2. the application's check (a tolerance, a difference check), which may hold it back;
 // 3. the point id the screen shows is the id stored (IdGeneratorC);
 // 4. the sensor's recording step (the application record the point belongs to);
-// 5. the point with the sensor's and the application's records in one transaction: all or
-//    nothing, a job-database error in the framework's error box;
+// 5. the point with the sensor's and the application's records in the transaction of step 4
+//    (the application record made for the point goes with it): all or nothing, a
+//    job-database error in the framework's error box;
 // 6. the next point id, then the sensor's steps after a store (the measurement is used up);
 // 7. the information line names the stored point, then the application goes on.
 class MeasuredStoreC

@@ -128,8 +128,9 @@ public:
     virtual bool StoreMeasurement();
     // The application's record the point about to be stored belongs to, and the kind of
     // measurement it is recorded as: the application sets them on the point store
-    // (SetJobRecord, SetRecordKind). Nothing by default.
-    virtual void CreateApplicationRecord() {}
+    // (SetJobRecord, SetRecordKind). Nothing by default. False, the surveyor told why,
+    // when the record cannot be made: nothing is stored then.
+    virtual bool CreateApplicationRecord() { return true; }
     // The check before storing: a set-up and a measured position.
     virtual bool CanStore();
     // What the surveyor is told after F3: why CanStore refused (no set-up, no measured
