@@ -22,7 +22,8 @@ class SurveyModelC;
 class SurveyModelPositionI;
 
 // The framework's point store of a measurement: writes the survey model's current point
-// into the measurement job, one point (id, grid coordinates, time, annotation) with the
+// into the measurement job, one point (id, grid coordinates, time, annotation; a height of
+// a known kind with that kind and its datum kind) with the
 // raw record of the instrument as a generic record on it (table MEAS_TABLE: angles,
 // distance, reflector height, target offsets, flag word, measuring mode, record kind,
 // the station point and the job record it belongs to). It also keeps the averaging
