@@ -17,9 +17,9 @@ namespace ABL
 // height and, for a height of a known kind (a receiver's), that kind and its datum. The
 // script marks a point with SELECT <point id> (ids that are numbers) or TEXT <point id>
 // (any id); with one point to pick a mark replaces the one before, with several a mark is
-// taken back by marking the point again. F1 accepts (EC_KEY_CONT), ESC leaves it; with a point marked
-// the list handed in stands on it and the controller's event of a chosen point decides
-// whether the view closes.
+// taken back by marking the point again. F1 accepts (EC_KEY_CONT), ESC leaves it; with a
+// point marked the list handed in stands on it and the controller's event of a chosen
+// point decides whether the view closes.
 class DataManagementControllerC : public GUI::TabbedControllerC
 {
 public:
