@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace CNV
 {
@@ -40,6 +41,18 @@ std::string CrsDefinition(const std::string& strDefinition)
         return strDefinition + " +type=crs";
     }
     return strDefinition;
+}
+
+// West, south, east and north edges in degrees; none for a system that names no area.
+std::optional<std::array<double, 4>> AreaOfUse(PJ_CONTEXT* poContext, const PJ* poSystem)
+{
+    std::array<double, 4> adArea{};
+    if (!proj_get_area_of_use(poContext, poSystem, &adArea[0], &adArea[1], &adArea[2], &adArea[3], nullptr) ||
+        adArea[0] <= -1000.0)
+    {
+        return std::nullopt;
+    }
+    return adArea;
 }
 
 // An odd number of axes pointing west or south mirrors the plane.
@@ -90,11 +103,12 @@ CoordSystemC::CoordSystemC(const std::string& strDefinition) : m_poContext(proj_
         throw;
     }
     m_bMirrored = HasMirroredAxes(m_poContext, poHorizontal.get());
-    std::array<double, 4> adArea{};
-    if (proj_get_area_of_use(m_poContext, poTarget.get(), &adArea[0], &adArea[1], &adArea[2], &adArea[3], nullptr) &&
-        adArea[0] > -1000.0)
+    // A compound system made of an EPSG grid and a height system has no area of its own:
+    // its grid's is the one that ends where the projection does.
+    m_oArea = AreaOfUse(m_poContext, poTarget.get());
+    if (!m_oArea)
     {
-        m_oArea = adArea;
+        m_oArea = AreaOfUse(m_poContext, poHorizontal.get());
     }
     ReadComponents(poHorizontal.get(), poTarget.get());
 }

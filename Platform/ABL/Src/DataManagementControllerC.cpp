@@ -7,6 +7,7 @@
 #include "GUI/TableDialogC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
+#include "SensorData/PositionC.h"
 
 #include <string>
 #include <utility>
@@ -21,6 +22,12 @@ constexpr unsigned long TOK_Code = 4962;
 constexpr unsigned long TOK_Height = 4963;
 constexpr unsigned long TOK_Marked = 4964;
 constexpr unsigned long TOK_Page = 4961;
+constexpr unsigned long TOK_HeightKind = 4969;
+constexpr unsigned long TOK_Datum = 4970;
+constexpr unsigned long TOK_Ellipsoidal = 4971;
+constexpr unsigned long TOK_Orthometric = 4972;
+constexpr unsigned long TOK_GlobalDatum = 4973;
+constexpr unsigned long TOK_LocalDatum = 4974;
 constexpr long TABLE_ID = 1;
 
 enum ColumnE : short
@@ -28,8 +35,46 @@ enum ColumnE : short
     COL_Marked = 0,
     COL_PointId = 1,
     COL_Code = 2,
-    COL_Height = 3
+    COL_Height = 3,
+    COL_HeightKind = 4,
+    COL_Datum = 5
 };
+
+bool HasHeight(const ODM::DbPointS& oPoint)
+{
+    return oPoint.m_dHeight != ODM::DB_UNDEFINED_DOUBLE;
+}
+
+// Whether the point's height says what it is (a receiver's: ellipsoidal, or above the
+// geoid): only then its datum kind means anything, the job's own grid heights have none.
+bool HasHeightKind(const ODM::DbPointS& oPoint)
+{
+    return HasHeight(oPoint) && (oPoint.m_nHeightKind == SensorData::PositionC::HK_Ellipsoidal ||
+                                 oPoint.m_nHeightKind == SensorData::PositionC::HK_Orthometric);
+}
+
+StringC HeightText(const ODM::DbPointS& oPoint)
+{
+    return HasHeight(oPoint) ? GUI::FormatValue(oPoint.m_dHeight, GUI::VK_Distance) : StringC();
+}
+
+StringC HeightKindText(const ODM::DbPointS& oPoint)
+{
+    if (!HasHeightKind(oPoint))
+    {
+        return StringC();
+    }
+    return StringC(0, oPoint.m_nHeightKind == SensorData::PositionC::HK_Ellipsoidal ? TOK_Ellipsoidal : TOK_Orthometric);
+}
+
+StringC DatumText(const ODM::DbPointS& oPoint)
+{
+    if (!HasHeightKind(oPoint))
+    {
+        return StringC();
+    }
+    return StringC(0, oPoint.m_nDatumKind == SensorData::PositionC::GD_Global ? TOK_GlobalDatum : TOK_LocalDatum);
+}
 } // namespace
 
 // The table of the points: the script's SELECT and TEXT name a point by its id.
@@ -73,8 +118,9 @@ DataManagementControllerC::DataManagementControllerC(ODM::DbDatabaseC* poDatabas
     m_poTable = new PointTableC(*this);
     GUI::ListMultiColCtrlC::ColumnConfigC oConfig;
     oConfig.SetTitle(StringC(0, TOK_Page));
-    for (const auto& [nColumn, ulTok] : {std::pair<short, unsigned long>{COL_Marked, TOK_Marked},
-                                         {COL_PointId, TOK_PointId}, {COL_Code, TOK_Code}, {COL_Height, TOK_Height}})
+    for (const auto& [nColumn, ulTok] :
+         {std::pair<short, unsigned long>{COL_Marked, TOK_Marked}, {COL_PointId, TOK_PointId}, {COL_Code, TOK_Code},
+          {COL_Height, TOK_Height}, {COL_HeightKind, TOK_HeightKind}, {COL_Datum, TOK_Datum}})
     {
         m_poTable->AddCol(StringC(0, ulTok), nColumn);
         oConfig.AddCol(GUI::ListMultiColCtrlC::AL_LEFT, nColumn);
@@ -93,10 +139,9 @@ DataManagementControllerC::DataManagementControllerC(ODM::DbDatabaseC* poDatabas
         m_poTable->AddRow(nRow);
         m_poTable->SetCellText(COL_PointId, nRow, oPoint.m_strId);
         m_poTable->SetCellText(COL_Code, nRow, oPoint.m_strCode);
-        m_poTable->SetCellText(COL_Height, nRow,
-                               oPoint.m_dHeight == ODM::DB_UNDEFINED_DOUBLE
-                                   ? StringC()
-                                   : GUI::FormatValue(oPoint.m_dHeight, GUI::VK_Distance));
+        m_poTable->SetCellText(COL_Height, nRow, HeightText(oPoint));
+        m_poTable->SetCellText(COL_HeightKind, nRow, HeightKindText(oPoint));
+        m_poTable->SetCellText(COL_Datum, nRow, DatumText(oPoint));
     }
     auto* poPage = new GUI::TableDialogC();
     poPage->SetTable(m_poTable);

@@ -119,6 +119,14 @@ bool PointStoreC::StorePoint(const RecordsWriterT& fnWriteRecords)
     oPoint.m_dHeight = bHeight ? oPosition.GetHeight() : ODM::DB_UNDEFINED_DOUBLE;
     oPoint.m_nDimension = bHeight ? 3 : 2;
     oPoint.m_nCoordSystemKind = oPosition.GetCoordinateKind();
+    // A height of a known kind (the receiver's, ellipsoidal or above the geoid as the
+    // converter gives it) goes with that kind and its datum, so that the job tells the two
+    // apart; the total station's heights are the job's own grid heights.
+    if (bHeight && oPosition.GetHeightKind() != SensorData::PositionC::HK_None)
+    {
+        oPoint.m_nDatumKind = oPosition.GetGeodeticDatum();
+        oPoint.m_nHeightKind = oPosition.GetHeightKind();
+    }
     oPoint.m_dCreated = m_dTimeStamp;
     oPoint.m_dModified = m_dTimeStamp;
     oPoint.m_strAnnotation = m_poSurveyModel->GetPointAnnotation();

@@ -46,12 +46,12 @@ protected:
     {
         return WalkFile(lId, Demo(pszKeys), strLoad);
     }
-    std::vector<ptree> WalkFile(long lId, const std::string& strKeys, const std::string& strLoad)
+    std::vector<ptree> WalkFile(long lId, const std::string& strKeys, const std::string& strLoad,
+                                const std::string& strJobs = "--data-job DemoPoints --meas-job GnssStakeMeas")
     {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() + " --load PeglineCore " + strLoad +
-                                       " --start " + std::to_string(lId) +
-                                       " --data-job DemoPoints --meas-job GnssStakeMeas --screen json --keys " + strKeys +
-                                       " >" + (m_oDir / "out").string() + " 2>" + (m_oDir / "err").string();
+                                       " --start " + std::to_string(lId) + " " + strJobs + " --screen json --keys " +
+                                       strKeys + " >" + (m_oDir / "out").string() + " 2>" + (m_oDir / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
     }
@@ -159,6 +159,48 @@ TEST_F(StakeoutGnssHostTest, TheReceiverStakesToTheDemoDtm)
     EXPECT_EQ("1", RecordsOf("StakeOutPointResult"));
     EXPECT_EQ("1", RecordsOf("StakeOutApplSettings"));
     EXPECT_NE(std::string::npos, Query("GnssStakeMeas", "SELECT value FROM fields WHERE key = '_DTM_JobName'").find("DemoDTM"));
+}
+
+// In a job of UTM zone 32 (up to 12 degrees east, used 3 degrees beyond) the rover beside
+// the design point, then 3.1 degrees beyond the zone's edge, then back: out there the page
+// says why its differences are empty and the bull's-eye draws no position, not the last one;
+// back in the zone the differences return and the reason goes.
+TEST_F(StakeoutGnssHostTest, BeyondTheCoordinateSystemsAreaThePageSaysWhyAndDrawsNoPosition)
+{
+    std::ofstream(m_oDir / "utm.txt") << "D1,716320.0,5320372.0,480.0,PEG\n";
+    const std::string strData = " --data " + (m_oDir / "data").string() + " >/dev/null 2>&1";
+    ASSERT_EQ(0, std::system((Host() + " --import-points " + (m_oDir / "utm.txt").string() +
+                              " --job UtmMeas --coordsys EPSG:32632" + strData)
+                                 .c_str()));
+    const fs::path oKeys = m_oDir / "beyond.keys";
+    std::ofstream(oKeys) << "F1\nTEXT D1\nROVER GEO 48 11.9 500\nWAIT 1000\nROVER GEO 48 15.1 500\nWAIT 1000\n"
+                            "ROVER GEO 48 11.9 500\nWAIT 1000\nESC\nESC\n";
+    const std::vector<ptree> vScreens =
+        WalkFile(10005, oKeys.string(), "--load PeglineGPS --sensor gnss", "--data-job UtmMeas --meas-job UtmMeas");
+    ASSERT_FALSE(vScreens.empty());
+    const auto Current = [](const ptree& oScreen) {
+        return HostJson::LineOf(oScreen, 20).get<std::string>("drawing.current", "null");
+    };
+    const ptree& oInside = After(vScreens, "WAIT 1000", 1);
+    EXPECT_EQ("D1", Value(oInside, 1));
+    EXPECT_NE("", Value(oInside, 10)) << "out or in";
+    EXPECT_NE("", Value(oInside, 12)) << "cut or fill";
+    EXPECT_EQ("", oInside.get<std::string>("screen.info", ""));
+    EXPECT_NE("null", Current(oInside));
+    const ptree& oBeyond = After(vScreens, "WAIT 1000", 2);
+    EXPECT_EQ("The position lies outside the area of the job's coordinate system.",
+              oBeyond.get<std::string>("screen.info", ""));
+    for (const long lLine : {10L, 11L, 12L})
+    {
+        EXPECT_EQ("", Value(oBeyond, lLine)) << lLine;
+    }
+    EXPECT_EQ("null", Current(oBeyond)) << "no position drawn, the last one neither";
+    const ptree& oBack = After(vScreens, "WAIT 1000", 3);
+    EXPECT_EQ(Value(oInside, 10), Value(oBack, 10));
+    EXPECT_EQ("", oBack.get<std::string>("screen.info", "")) << "the reason goes with it";
+    EXPECT_NE("null", Current(oBack));
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
 }
 
 // With the total station's plug-in alone, switching to the receiver during the stake-out

@@ -183,6 +183,8 @@ TEST(CoordinateConverterTest, EveryFailureThrowsTheConvertersErrorAndGridPositio
         {"a latitude beyond the pole", "EPSG:32632", Geodetic(91.0, 8.0, 0.0), ConverterC::ERR_OutsideDomain},
         {"far outside the zone", "EPSG:32632", Geodetic(10.0, -171.0, 0.0), ConverterC::ERR_OutsideDomain},
         {"just beyond the margin of the zone", "EPSG:32632", Geodetic(48.0, 15.1, 0.0), ConverterC::ERR_OutsideDomain},
+        {"just beyond the margin of the zone under a geoid", "EPSG:32632+5773", Geodetic(48.0, 15.1, 0.0),
+         ConverterC::ERR_OutsideDomain},
         {"a projection that runs off to infinity", "+proj=merc +datum=WGS84", Geodetic(89.99999999, 8.0, 0.0),
          ConverterC::ERR_OutsideDomain},
         {"a longitude that is no number", "EPSG:32632", PositionC(NAN, 0.8, 0.0, 3, PositionC::CK_Geodetic), ConverterC::ERR_NotFinite},
@@ -208,8 +210,9 @@ TEST(CoordinateConverterTest, EveryFailureThrowsTheConvertersErrorAndGridPositio
     ConverterC::FailNext(ConverterC::ERR_MissingGeoid);
     EXPECT_EQ(ConverterC::ERR_MissingGeoid, ErrorOf([&] { ToGrid(oUtm, Geodetic(50.0, 8.0, 0.0)); }));
     EXPECT_EQ(std::nullopt, ErrorOf([&] { ToGrid(oUtm, Geodetic(50.0, 8.0, 0.0)); }));
-    // Within the margin beyond the zone's edge the zone is still used.
+    // Within the margin beyond the zone's edge the zone is still used, under a geoid too.
     EXPECT_EQ(std::nullopt, ErrorOf([&] { ToGrid(oUtm, Geodetic(48.0, 14.9, 0.0)); }));
+    EXPECT_EQ(std::nullopt, ErrorOf([&] { ToGrid(ConverterC("EPSG:32632+5773"), Geodetic(48.0, 14.9, 0.0)); }));
 }
 
 TEST(CoordinateConverterTest, AHiddenGridIsTheConvertersErrorNeverACruderOperation)

@@ -160,6 +160,35 @@ TEST_F(GpsMeasurementTest, AnOccupationAveragesItsEpochsAndStoresTheGroundPointW
     EXPECT_EQ(1U, Points().size());
 }
 
+// The job tells an EGM96 height from an ellipsoidal one: each stored point keeps the height
+// kind and the datum kind the converter gave its grid position (the antenna height taken
+// off an ellipsoidal height keeps it ellipsoidal).
+TEST_F(GpsMeasurementTest, AStoredPointKeepsTheHeightKindAndDatumKindOfItsGridPosition)
+{
+    const struct CaseS
+    {
+        const char* pszDefinition;
+        short nHeightKind;
+    } aCases[] = {{"EPSG:32632", PositionC::HK_Ellipsoidal}, {"EPSG:32632+5773", PositionC::HK_Orthometric}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszDefinition);
+        m_oJob.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"UTM"), oCase.pszDefinition);
+        Occupy();
+        ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
+        ODM::DbPointS oPoint;
+        ASSERT_TRUE(m_oJob.LoadPoint(Points().back(), oPoint));
+        EXPECT_EQ(oCase.nHeightKind, oPoint.m_nHeightKind);
+        EXPECT_EQ(PositionC::GD_Local, oPoint.m_nDatumKind) << "the job's datum";
+        EXPECT_EQ(PositionC::CK_Grid, oPoint.m_nCoordSystemKind);
+    }
+    ODM::DbPointS oEllipsoidal;
+    ODM::DbPointS oOrthometric;
+    ASSERT_TRUE(m_oJob.LoadPoint(Points().front(), oEllipsoidal));
+    ASSERT_TRUE(m_oJob.LoadPoint(Points().back(), oOrthometric));
+    EXPECT_GT(std::fabs(oEllipsoidal.m_dHeight - oOrthometric.m_dHeight), 10.0) << "the geoid lies apart";
+}
+
 // The point is dated when it is written, as the total station's points are: a point dated
 // by the receiver's clock of the day would be older than every point stored before it.
 TEST_F(GpsMeasurementTest, AStoredPointIsDatedWhenItIsWritten)

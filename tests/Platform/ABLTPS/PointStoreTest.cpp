@@ -88,6 +88,10 @@ TEST_F(PointStoreTest, APointIsStoredWithItsRawRecordAndStationAndJobRecord)
     EXPECT_NEAR(49.0, oPoint.m_dHeight, 1e-4);
     EXPECT_DOUBLE_EQ(45000.5, oPoint.m_dCreated);
     EXPECT_EQ(StringC(L"staked"), oPoint.m_strAnnotation);
+    // The job's own grid height, as its imported points have it (a datum kind 1 would read
+    // as a tunnel face's pattern point).
+    EXPECT_EQ(0, oPoint.m_nDatumKind);
+    EXPECT_EQ(0, oPoint.m_nHeightKind);
     const ODM::DbGenericResultC oRecord = m_oJob.FindRecord(oStore.GetStoredPoint(), ABL::PointStoreC::MEAS_TABLE);
     ASSERT_FALSE(oRecord.IsNull());
     const auto Field = [&oRecord](const char* pszKey) {

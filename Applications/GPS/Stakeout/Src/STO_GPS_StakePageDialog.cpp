@@ -222,9 +222,12 @@ void GpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModel
     if (auto* poGpsModel = dynamic_cast<StoGpsStakeoutModelC*>(&oModel))
     {
         m_poBullsEye->TakeOrientationValue(*poGpsModel);
+        // A position that did not reach the grid is drawn nowhere, not where the last one was.
         const SensorData::PositionC oCurrent = poGpsModel->GetPositionRecord();
         if (oCurrent.HasPlan())
             m_poBullsEye->SetCurrentPoint(Point(oCurrent), true);
+        else
+            m_poBullsEye->ClearCurrentPoint();
     }
     if (oModel.GetDesignPos().HasPlan())
         m_poBullsEye->SetTargetPoint(Point(oModel.GetDesignPos()), true);

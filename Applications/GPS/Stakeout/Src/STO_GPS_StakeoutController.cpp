@@ -4,10 +4,13 @@
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryC.h"
 #include "ABL/MessageBoxC.h"
+#include "CNV/ConverterC.h"
+#include "CNV/ConverterErrorC.h"
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GMP/LineC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/AppC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/MapSymbols.h"
 #include "SensorData/AntennaSetupC.h"
 #include "STO_DiffCheckController.h"
@@ -78,6 +81,15 @@ double Turned(double dAngle)
 DeltaValueC Delta(bool bValid, double dValue)
 {
     return DeltaValueC(bValid, bValid ? dValue : 0.0);
+}
+
+// Why the receiver's position has no grid position; beyond the system's area the surveyor
+// walks back into it.
+StringC NoGridReason(long lConversionError)
+{
+    return lConversionError == CNV::ConverterC::ERR_OutsideDomain
+               ? StringC(0, GpsStakeoutControllerC::MSG_OutsideArea)
+               : StringC(0, CNV::ConverterMessageToken(lConversionError));
 }
 
 bool HasHeight(const SensorData::PositionC& oPosition)
@@ -271,6 +283,25 @@ void GpsStakeoutControllerC::OnMeasSysEvent(GUI::ControllerC* poOtherController,
 {
     if (!TransferStakeoutState(this, poOtherController))
         UTL_ASSERT_TEXT("SetupMeasSysExchange(this, poOtherController)");
+}
+
+void GpsStakeoutControllerC::OnPositionUpdate(long lEventId)
+{
+    StakeoutControllerC::OnPositionUpdate(lEventId);
+    if (lEventId != EVT_Position)
+        return;
+    if (const long lConversionError = m_poSensorModel->GetConversionError(); lConversionError != 0)
+    {
+        m_strNoGridShown = NoGridReason(lConversionError);
+        GUI::AppC::ShowMessage(m_strNoGridShown);
+    }
+    else if (!m_strNoGridShown.IsEmpty())
+    {
+        // Back in the grid the reason goes; another information stays.
+        if (GUI::GetInfoMessage() == m_strNoGridShown)
+            GUI::ClearInfoMessage();
+        m_strNoGridShown.Empty();
+    }
 }
 
 void GpsStakeoutControllerC::OnModelChanged(long lChangeId)

@@ -43,6 +43,8 @@ public:
     // The framework's messages: no position of the receiver, a point to stake first, the
     // occupied point not stored yet.
     static constexpr long MSG_NoPosition = 5201;
+    // The receiver's position lies beyond the area of the job's coordinate system.
+    static constexpr long MSG_OutsideArea = 5202;
     static constexpr long MSG_NoPoint = 5203;
     static constexpr long MSG_NotStored = 1650;
     // The stake-out's own text of a design point that could not be marked as staked.
@@ -62,6 +64,9 @@ public:
     void UpdateBullsEye() override;
     // The approach beep only while no occupation runs or waits to be stored.
     void UpdateBeep() override;
+    // A position the converter could not bring into the job's grid leaves the differences
+    // empty: the information line says why while it lasts.
+    void OnPositionUpdate(long lEventId) override;
     void OnModelChanged(long lChangeId) override;
 
     void Setup() override;
@@ -128,6 +133,8 @@ private:
 
     StoGpsStakeoutModelC* m_poSensorModel;
     GpsStakeoutDialogC* m_poDialog = nullptr;
+    // The reason shown why the position has no grid position; empty while none is.
+    StringC m_strNoGridShown;
     OBS::MemberCommandC<GpsStakeoutControllerC> m_oAveragingObserver;
 };
 } // namespace STO::GPS

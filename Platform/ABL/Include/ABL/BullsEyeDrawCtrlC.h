@@ -169,6 +169,8 @@ public:
     void SetTargetPoint(const GMP::Point3DC& oPoint, bool bFlag) { m_oTarget = {oPoint, bFlag, true}; }
     const PointS& GetTargetPoint() const { return m_oTarget; }
     void SetCurrentPoint(const GMP::Point3DC& oPoint, bool bFlag) { m_oCurrent = {oPoint, bFlag, true}; }
+    // No measured point is drawn until the next one is set.
+    void ClearCurrentPoint() { m_oCurrent = PointS(); }
     const PointS& GetCurrentPoint() const { return m_oCurrent; }
     DisplayRecordS GetDisplayRecord() const { return m_oDisplayRecord; }
     void SetDisplayRecord(const DisplayRecordS& oRecord) { m_oDisplayRecord = oRecord; }

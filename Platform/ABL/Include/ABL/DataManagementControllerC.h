@@ -13,12 +13,13 @@ class DbDatabaseC;
 namespace ABL
 {
 // The framework's data-management view as a picker of job points: a table of the job's
-// points (the measuring job when no job is given) in the job's order. The script marks a
-// point with SELECT <point id> (ids that are numbers) or TEXT <point id> (any id); with
-// one point to pick a mark replaces the one before, with several a mark is taken back by
-// marking the point again. F1 accepts (EC_KEY_CONT), ESC leaves it; with a point marked
-// the list handed in stands on it and the controller's event of a chosen point decides
-// whether the view closes.
+// points (the measuring job when no job is given) in the job's order, each with its code,
+// height and, for a height of a known kind (a receiver's), that kind and its datum. The
+// script marks a point with SELECT <point id> (ids that are numbers) or TEXT <point id>
+// (any id); with one point to pick a mark replaces the one before, with several a mark is
+// taken back by marking the point again. F1 accepts (EC_KEY_CONT), ESC leaves it; with a
+// point marked the list handed in stands on it and the controller's event of a chosen
+// point decides whether the view closes.
 class DataManagementControllerC : public GUI::TabbedControllerC
 {
 public:

@@ -22,11 +22,12 @@ class SurveyModelC;
 class SurveyModelPositionI;
 
 // The framework's point store of a measurement: writes the survey model's current point
-// into the measurement job, one point (id, grid coordinates, time, annotation) with the
-// raw record of the instrument as a generic record on it (table MEAS_TABLE: angles,
-// distance, reflector height, target offsets, flag word, measuring mode, record kind,
-// the station point and the job record it belongs to). It also keeps the averaging
-// mode: 0 and 1 average measurements of one point id, 2 is off.
+// into the measurement job, one point (id, grid coordinates, time, annotation; a height of
+// a known kind with that kind and its datum kind) with the raw record of the instrument
+// as a generic record on it (table MEAS_TABLE: angles, distance, reflector height, target
+// offsets, flag word, measuring mode, record kind, the station point and the job record
+// it belongs to). It also keeps the averaging mode: 0 and 1 average measurements of one
+// point id, 2 is off.
 // What an application records with the point (set-out results, a surface's records) is
 // written by the records writer inside the same transaction: after a failure or a crash
 // the job holds the point with all of its records or none of them.
