@@ -2,11 +2,11 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointStoreC.h"
+#include "ABL/Sun.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
 #include "GMP/Point3DC.h"
 #include "MAT/Angle.h"
-#include "MAT/Sun.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"

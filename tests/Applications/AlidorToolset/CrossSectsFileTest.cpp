@@ -119,4 +119,47 @@ TEST_F(DesignFileTest, ACrossSectionOfAMissingTemplateIsDroppedAndTheRestRead)
     EXPECT_EQ((std::vector<std::wstring>{L"Road", L"Road"}), AssignedNames(*m_pManager));
     EXPECT_EQ(1UL, UTL::GetAssertionCount());
 }
+// Lengths in the file's unit become metres in the templates of the editor's block and in the
+// templates made of plain cross sections alike, wherever in the file its Units stand.
+TEST_F(DesignFileTest, TheFileUnitReachesTheVerticesOfTemplatesAndCrossSections)
+{
+    const std::string strTemplates =
+        "<alidor:AlidorToolsetTemplates xmlns:alidor=\"urn:fieldsuite:alidortoolset:templates:1\" name=\"T\">"
+        "<alidor:Template name=\"Kept\" alidorRefHeightUse=\"no\"><alidor:CrossSectSurf name=\"Top\">"
+        "<alidor:PntList2D>-2000 -50 0 0 2000 -50</alidor:PntList2D></alidor:CrossSectSurf></alidor:Template>"
+        "</alidor:AlidorToolsetTemplates>";
+    // A level profile at 100 m; the cross section lies 1 m below it.
+    const std::string strSections =
+        "<Alignments><Alignment name=\"A\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start><End>0 1000000</End>"
+        "</Line></CoordGeom><Profile><ProfAlign name=\"A\"><PVI>0 100000</PVI><PVI>1000000 100000</PVI></ProfAlign>"
+        "</Profile><CrossSects name=\"Set\">" +
+        Section("Cut", 0, "-3000 99000 3000 99000") + "</CrossSects></Alignment></Alignments>";
+    const std::string strMillimetres = "<Units><Metric linearUnit=\"millimeter\"/></Units>";
+    const struct
+    {
+        const char* pszWhat;
+        std::string strChildren;
+        const wchar_t* pszTemplate;
+        double dOffset;
+        double dHeight;
+    } aCases[] = {
+        {"template block, units first", strMillimetres + strTemplates, L"Kept", -2.0, -0.05},
+        {"template block, units last", strTemplates + strMillimetres, L"Kept", -2.0, -0.05},
+        {"cross sections, units first", strMillimetres + strSections, L"Cut", -3.0, -1.0},
+        {"cross sections, units last", strSections + strMillimetres, L"Cut", -3.0, -1.0},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        m_pManager->ClearDesign();
+        WriteDesign("mm.xml", LandXml(oCase.strChildren));
+        ASSERT_TRUE(Load("mm.xml"));
+        const CVE::XSecTemplateC* pTemplate = m_pManager->GetTemplateStore().FindTemplate(StringC(oCase.pszTemplate));
+        ASSERT_NE(nullptr, pTemplate);
+        const CVE::XSecVertexC& oFirst = pTemplate->m_vecLayers[0].m_vecXSectsVertices[0];
+        EXPECT_NEAR(oCase.dOffset, oFirst.m_dOffset, 1e-9);
+        EXPECT_NEAR(oCase.dHeight, oFirst.m_dHeight, 1e-9);
+    }
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
+}
 } // namespace AlidorTest

@@ -2,8 +2,8 @@
 // sideways, against each orientation the surveyor can choose. Directions are bearings.
 #include "../CorvaneRoad/RoadTestSupport.h"
 
+#include "ABL/Sun.h"
 #include "GMP/SpatialReferenceC.h"
-#include "MAT/Sun.h"
 #include "TPI/InstrumentSetupC.h"
 
 #include <cmath>

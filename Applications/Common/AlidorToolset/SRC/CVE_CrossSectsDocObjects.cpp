@@ -3,7 +3,6 @@
 #include "CVE_LandXmlDocObjects.h"
 #include "CVE_NumberReading.h"
 #include "CVE_NumberWriting.h"
-#include "CVE_XMLManager.h"
 #include "UTL/Report.h"
 #include "XML/WriterC.h"
 #include <cwchar>
@@ -34,7 +33,7 @@ StringC Trimmed(std::wstring_view str)
 
 StringC TemplateBlockTag(const wchar_t* pszLocalName, bool bPrefixed)
 {
-    return bPrefixed ? StringC(XMLManagerC::TEMPLATES_PREFIX) + StringC(L":") + StringC(pszLocalName)
+    return bPrefixed ? StringC(TEMPLATES_PREFIX) + StringC(L":") + StringC(pszLocalName)
                      : StringC(pszLocalName);
 }
 
@@ -136,7 +135,7 @@ void PntList2DDocObjectC::OnEndProcess()
     {
         RaiseReadError(ERROR_TEXT);
     }
-    const double dFactor = XMLManagerC::Instance()->GetLinearFactor();
+    const double dFactor = GetLinearFactor();
     for (size_t i = 0; i < oNumbers->size(); i += 2)
     {
         m_vecPoints.emplace_back((*oNumbers)[i] * dFactor, (*oNumbers)[i + 1] * dFactor);
@@ -264,6 +263,11 @@ void CrossSectDocObjectC::OnEndProcess()
 }
 
 // ---------------------------------------------------------------------------------------
+CrossSectsDocObjectC::CrossSectsDocObjectC(XSectTableC& oStore, double dLinearFactor) : m_pStore(&oStore)
+{
+    SetLinearFactor(dLinearFactor);
+}
+
 CrossSectsDocObjectC::CrossSectsDocObjectC(const XSectTableC& oTable, const CVEditorModelC& oModel)
     : m_pTable(&oTable), m_pModel(&oModel)
 {
@@ -316,7 +320,7 @@ void CrossSectsDocObjectC::OnChildProcessed(HandleT spChild)
 void CrossSectsDocObjectC::OnEndProcess()
 {
     Register(L"CrossSect", nullptr);
-    XSectTableC& oTable = XMLManagerC::Instance()->GetTemplateStore();
+    XSectTableC& oTable = *m_pStore;
     oTable.m_strName = GetName() != nullptr ? GetName() : L"";
     if (oTable.GetTemplates().empty())
     {
@@ -331,7 +335,7 @@ void CrossSectsDocObjectC::OnEndProcess()
 
 void CrossSectsDocObjectC::MakeHeightsRelative()
 {
-    const AlignmentDocObjectC* pAlignment = XMLManagerC::Instance()->GetAlignment(GetAlignmentName());
+    const AlignmentDocObjectC* pAlignment = m_pAlignment;
     if (pAlignment == nullptr || pAlignment->GetReference() == nullptr)
     {
         UTL_ASSERT_TEXT("0!=pAlignment");
@@ -405,6 +409,11 @@ void CrossSectsDocObjectC::TemplatesByName(XSectTableC& oTable)
 }
 
 // ---------------------------------------------------------------------------------------
+TemplatesDocObjectC::TemplatesDocObjectC(XSectTableC& oStore, double dLinearFactor) : m_pStore(&oStore)
+{
+    SetLinearFactor(dLinearFactor);
+}
+
 TemplatesDocObjectC::TemplatesDocObjectC(const XSectTableC& oTable) : m_pTable(&oTable)
 {
     SetTag(TemplateBlockTag(L"AlidorToolsetTemplates", true));
@@ -437,7 +446,7 @@ void TemplatesDocObjectC::OnChildProcessed(HandleT spChild)
 {
     if (auto* pTemplate = spChild.As<TemplateDocObjectC>())
     {
-        XMLManagerC::Instance()->GetTemplateStore().AddTemplate(pTemplate->TakeTemplate());
+        m_pStore->AddTemplate(pTemplate->TakeTemplate());
     }
     spChild.Release();
 }

@@ -1,17 +1,22 @@
 #pragma once
 #include "CVE_AlignmentChildDocObject.h"
 #include "CVE_AnyXMLDocObject.h"
+#include "CVE_LengthReadingDocObject.h"
 #include "CVE_XSectTable.h"
 
 namespace CVE
 {
+class AlignmentDocObjectC;
 class CVEditorModelC;
+
+// The namespace prefix of the editor's own template block.
+inline constexpr const wchar_t* TEMPLATES_PREFIX = L"alidor";
 
 // The elements of the editor's own template block carry this prefix when written; files
 // in the field have none, and both read alike.
 StringC TemplateBlockTag(const wchar_t* pszLocalName, bool bPrefixed);
 
-class PntList2DDocObjectC : public CVEAnyXMLDocObjectC
+class PntList2DDocObjectC : public LengthReadingDocObjectC
 {
 public:
     // Every pair of the blank-separated numbers; an odd count or a word is a read error.
@@ -37,7 +42,7 @@ private:
     int m_nVertexNames = 0;
 };
 
-class CrossSectSurfDocObjectC : public CVEAnyXMLDocObjectC
+class CrossSectSurfDocObjectC : public LengthReadingDocObjectC
 {
 public:
     void OnBeginProcess() override;
@@ -57,7 +62,7 @@ protected:
 
 // "CrossSect" (a template at a station) and "Template" read and write alike; a template
 // has no station.
-class CrossSectDocObjectC : public CVEAnyXMLDocObjectC
+class CrossSectDocObjectC : public LengthReadingDocObjectC
 {
 public:
     void SetAttribute(const wchar_t* pszName, const wchar_t* pszValue) override;
@@ -86,10 +91,13 @@ protected:
     bool IsTemplate() const override { return true; }
 };
 
-class CrossSectsDocObjectC : public CVEAnyXMLDocObjectC, public AlignmentChildDocObjectC
+class CrossSectsDocObjectC : public LengthReadingDocObjectC
 {
 public:
-    CrossSectsDocObjectC() = default;
+    // Reading: the templates go into the store, their lengths in the file's unit times the
+    // factor; the heights of the cross sections are made relative to the alignment they
+    // belong to, which is given when it makes this object.
+    CrossSectsDocObjectC(XSectTableC& oStore, double dLinearFactor);
     // Writing: one cross section per assignment, the template's heights raised to the
     // profile at its station.
     CrossSectsDocObjectC(const XSectTableC& oTable, const CVEditorModelC& oModel);
@@ -99,12 +107,16 @@ public:
     void OnEndProcess() override;
     void OnChildProcessed(HandleT spChild) override;
     void MakeHeightsRelative();
+    void SetAlignment(const AlignmentDocObjectC& oAlignment) { m_pAlignment = &oAlignment; }
 
 private:
     void TemplatesFromCrossSections(XSectTableC& oTable);
     void TemplatesByName(XSectTableC& oTable);
 
     std::vector<XSecTemplateC> m_vecRecords;
+    // Reading: the store and the alignment stay the reader's.
+    XSectTableC* m_pStore = nullptr;
+    const AlignmentDocObjectC* m_pAlignment = nullptr;
     // Writing: the table and the model stay the caller's.
     const XSectTableC* m_pTable = nullptr;
     const CVEditorModelC* m_pModel = nullptr;
@@ -113,10 +125,12 @@ protected:
     bool KeepsChildren() const override { return false; }
 };
 
-class TemplatesDocObjectC : public CVEAnyXMLDocObjectC, public AlignmentChildDocObjectC
+class TemplatesDocObjectC : public LengthReadingDocObjectC, public AlignmentChildDocObjectC
 {
 public:
-    TemplatesDocObjectC() = default;
+    // Reading: the templates go into the store, their lengths in the file's unit times the
+    // factor.
+    TemplatesDocObjectC(XSectTableC& oStore, double dLinearFactor);
     explicit TemplatesDocObjectC(const XSectTableC& oTable);
     // The templates of the table, written as they are needed.
     void Write(XML::WriterC& oWriter) const override;
@@ -127,6 +141,8 @@ protected:
     bool KeepsChildren() const override { return false; }
 
 private:
+    // Reading: the store stays the reader's.
+    XSectTableC* m_pStore = nullptr;
     // Writing: the table stays the caller's.
     const XSectTableC* m_pTable = nullptr;
 };

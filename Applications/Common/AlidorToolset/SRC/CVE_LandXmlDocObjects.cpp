@@ -24,6 +24,12 @@ double Factor()
 {
     return XMLManagerC::Instance()->GetLinearFactor();
 }
+
+// The cross sections of an alignment, read into the design's template store.
+XML::XMLDocObjectC* CreateCrossSects()
+{
+    return new CrossSectsDocObjectC(XMLManagerC::Instance()->GetTemplateStore(), Factor());
+}
 } // namespace
 
 [[noreturn]] void RaiseReadError(const char* pszText)
@@ -58,7 +64,7 @@ void RootDocObjectC::WriteRootAttributes()
     SetAttribute(L"xmlns", StringC(EDITOR_MODULE, 29));
     SetAttribute(L"xmlns:xsi", StringC(EDITOR_MODULE, 30));
     SetAttribute(L"xsi:schemaLocation", StringC(EDITOR_MODULE, 31));
-    SetAttribute((StringC(L"xmlns:") + XMLManagerC::TEMPLATES_PREFIX).GetWStr(), XMLManagerC::TEMPLATES_NAMESPACE);
+    SetAttribute((StringC(L"xmlns:") + TEMPLATES_PREFIX).GetWStr(), XMLManagerC::TEMPLATES_NAMESPACE);
     SetAttribute(L"version", StringC(EDITOR_MODULE, 34));
     const std::time_t tNow = std::time(nullptr);
     std::tm oNow{};
@@ -261,6 +267,10 @@ void AlignmentDocObjectC::OnChildCreated(HandleT spChild)
     {
         pChild->SetAlignmentName(GetName() != nullptr ? GetName() : L"");
     }
+    if (auto* pSections = spChild.As<CrossSectsDocObjectC>())
+    {
+        pSections->SetAlignment(*this);
+    }
     spChild.Release();
 }
 
@@ -269,7 +279,7 @@ void AlignmentDocObjectC::OnBeginProcess()
     Register(L"CoordGeom", &Create<CoordGeomDocObjectC>);
     Register(L"Profile", &Create<ProfileDocObjectC>);
     Register(L"StaEquation", &Create<StationEquationDocObjectC>);
-    Register(L"CrossSects", &Create<CrossSectsDocObjectC>);
+    Register(L"CrossSects", &CreateCrossSects);
     const StringC strName(GetName() != nullptr ? GetName() : L"");
     XMLManagerC::Instance()->AddAlignment(strName, HandleT(this));
     XMLManagerC::Instance()->AddStationEquationList(strName);

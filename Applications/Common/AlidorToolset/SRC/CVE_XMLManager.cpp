@@ -29,6 +29,13 @@ std::unique_ptr<XMLManagerC>& TheInstance()
 }
 
 
+// The editor's template block, read into the design's template store.
+XML::XMLDocObjectC* CreateTemplates()
+{
+    XMLManagerC* pManager = XMLManagerC::Instance();
+    return new TemplatesDocObjectC(pManager->GetTemplateStore(), pManager->GetLinearFactor());
+}
+
 XML::XMLDocObjectC* CreateFullProject()
 {
     return new ProjectDocObjectC(false);
@@ -257,7 +264,7 @@ bool XMLManagerC::ReadDesign(const std::string& strPath)
     oController.RegisterCreator(L"Author", &Create<AuthorDocObjectC>);
     oController.RegisterCreator(L"Project", &CreateFullProject);
     oController.RegisterCreator(L"Units", &Create<UnitsDocObjectC>);
-    oController.RegisterCreator(L"AlidorToolsetTemplates", &Create<TemplatesDocObjectC>);
+    oController.RegisterCreator(L"AlidorToolsetTemplates", &CreateTemplates);
     oController.RegisterCreator(L"Alignments", &Create<AlignmentsDocObjectC>);
     oController.RegisterCreator(L"Alignment", &Create<AlignmentDocObjectC>);
     oController.SetDefaultCreator(&CreateAnyDocObject);

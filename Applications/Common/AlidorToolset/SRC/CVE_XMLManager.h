@@ -20,7 +20,6 @@ class XMLManagerC
 public:
     static constexpr size_t MAX_FILE_NAME = 64;
     static constexpr const wchar_t* TEMPLATES_NAMESPACE = L"urn:fieldsuite:alidortoolset:templates:1";
-    static constexpr const wchar_t* TEMPLATES_PREFIX = L"alidor";
 
     static XMLManagerC* Instance();
     static void DestroyInstance();

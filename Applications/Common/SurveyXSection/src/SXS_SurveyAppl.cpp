@@ -2,7 +2,7 @@
 
 #include "ABL/LockActiveMeasSysC.h"
 #include "ABL/SurveyModelC.h"
-#include "SXS_TPS_SurveyGui.h"
+#include "SXS_SurveyGui.h"
 #include "SXS_TemplateHelper.h"
 #include "SXS_TemplateManagement.h"
 #include "SXS_TemplateModel.h"

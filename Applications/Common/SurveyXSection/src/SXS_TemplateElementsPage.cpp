@@ -3,7 +3,7 @@
 #include "ABL/MessageC.h"
 #include <algorithm>
 #include "ODM/DbApplicationC.h"
-#include "SXS_TPS_SurveyGui.h"
+#include "SXS_SurveyGui.h"
 #include "SXS_Template.h"
 #include "SXS_TemplateElementController.h"
 #include "SXS_TemplateElementDynList.h"

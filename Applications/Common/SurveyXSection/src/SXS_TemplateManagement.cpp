@@ -2,7 +2,7 @@
 
 #include "ABL/MessageC.h"
 #include "ODM/DbApplicationC.h"
-#include "SXS_TPS_SurveyGui.h"
+#include "SXS_SurveyGui.h"
 #include "SXS_TemplateDynList.h"
 #include "SXS_TemplateHandling.h"
 #include "SXS_TemplateHandlingModel.h"

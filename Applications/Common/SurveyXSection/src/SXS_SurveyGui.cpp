@@ -1,4 +1,4 @@
-#include "SXS_TPS_SurveyGui.h"
+#include "SXS_SurveyGui.h"
 
 #include "ABL/MessageBoxC.h"
 #include "ODM/DbApplicationC.h"

@@ -1,4 +1,4 @@
-#include "MAT/Sun.h"
+#include "ABL/Sun.h"
 
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"

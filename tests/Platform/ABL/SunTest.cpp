@@ -1,7 +1,7 @@
 // The sun's azimuth against the almanac, the grid it is read from, and the host clock.
+#include "ABL/Sun.h"
 #include "GMP/SpatialReferenceC.h"
 #include "GUI/ClockC.h"
-#include "MAT/Sun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Checks that no library reaches above itself:
+  - the converters' bases (ConvertersBase, ConvertersCommon) include no header of the road
+    design importer's folder and link no library built from it;
+  - the shared cross-section sources include no header of a sensor build's folder;
+  - the platform's Math links nothing above it and includes only the headers of what it links;
+  - the alignment editor's template objects neither include nor call the design file's reader,
+    which includes them;
+  - the benchmarks neither include from tests/ nor put a folder of tests/ on their include path.
+usage: layering.py SOURCE_DIR; prints each fault and exits with 1 when there is one."""
+import pathlib
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+CALL = re.compile(r"^\s*(field_library|field_bench|field_test)\s*\((.*?)\)\s*$", re.MULTILINE | re.DOTALL)
+KEYWORDS = {"NAME", "STATIC", "DIRS", "FILES", "EXCLUDE", "INCLUDE", "LINK"}
+SOURCE_SUFFIXES = {".cpp", ".h", ".hpp"}
+
+CONVERTER_BASES = ("ConvertersBase", "ConvertersCommon")
+IMPORTER_FOLDER = "Applications/Common/CorvaneImporters"
+SHARED_CROSS_SECTIONS = "Applications/Common/SurveyXSection"
+SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")
+MATH_MAY_LINK = {"Common", "TmqGeometry"}
+EDITOR_FOLDER = "Applications/Common/AlidorToolset/SRC"
+TEMPLATE_OBJECTS = ("CVE_CrossSectsDocObjects.h", "CVE_CrossSectsDocObjects.cpp")
+DESIGN_READER = ("CVE_XMLManager.h", "XMLManagerC")
+
+
+def sources(folder):
+    return sorted(p for p in folder.rglob("*") if p.suffix in SOURCE_SUFFIXES and p.is_file())
+
+
+def includes(path):
+    return INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace"))
+
+
+def header_names(folder):
+    return {p.name for p in sources(folder) if p.suffix != ".cpp"}
+
+
+def strip_comments(text):
+    return "\n".join(line.split("#", 1)[0] for line in text.split("\n"))
+
+
+def libraries(cmake_file, root):
+    """NAME -> {'sources': [folders and files], 'link': [names]} of the field_library calls."""
+    text = strip_comments(cmake_file.read_text(encoding="utf-8"))
+    here = str(cmake_file.parent.relative_to(root))
+    found = {}
+    for match in CALL.finditer(text):
+        words = match.group(2).split()
+        current, entry = None, {"sources": [], "link": []}
+        for word in words:
+            if word in KEYWORDS:
+                current = word
+                if word != "NAME":
+                    continue
+            if current == "NAME" and word != "NAME":
+                entry["name"] = word
+            elif current in ("DIRS", "FILES"):
+                entry["sources"].append(word.replace("${CMAKE_CURRENT_SOURCE_DIR}", here))
+            elif current == "LINK":
+                entry["link"].append(word)
+        if "name" in entry:
+            found[entry["name"]] = entry
+    return found
+
+
+def with_variables(text, here):
+    """The folders of set(VAR ...) lines, so that ${VAR} in a source list resolves."""
+    values = {}
+    for name, value in re.findall(r"^\s*set\((\w+)\s+(\S+)\)", text, re.MULTILINE):
+        values[name] = value.replace("${CMAKE_CURRENT_SOURCE_DIR}", here)
+    for name, value in re.findall(r"^\s*file\(GLOB\s+(\w+)\s+(?:CONFIGURE_DEPENDS\s+)?(\S+)\)", text, re.MULTILINE):
+        for known, folder in values.items():
+            value = value.replace("${" + known + "}", folder)
+        values[name] = value.replace("${CMAKE_CURRENT_SOURCE_DIR}", here)
+    return values
+
+
+def resolved_libraries(root):
+    cmake_file = root / "Applications" / "CMakeLists.txt"
+    found = libraries(cmake_file, root)
+    values = with_variables(cmake_file.read_text(encoding="utf-8"), "Applications")
+    for entry in found.values():
+        resolved = []
+        for source in entry["sources"]:
+            for name, value in values.items():
+                source = source.replace("${" + name + "}", value)
+            resolved.append(source)
+        entry["sources"] = resolved
+    return found
+
+
+def link_closure(name, found):
+    seen, todo = set(), [name]
+    while todo:
+        current = todo.pop()
+        if current in seen:
+            continue
+        seen.add(current)
+        todo.extend(found.get(current, {}).get("link", []))
+    return seen - {name}
+
+
+def converter_faults(root):
+    importer = root / IMPORTER_FOLDER
+    importer_headers = header_names(importer)
+    found = resolved_libraries(root)
+    from_importer = {n for n, e in found.items() if any(s.startswith(IMPORTER_FOLDER) for s in e["sources"])}
+    for base in CONVERTER_BASES:
+        folder = root / "Applications" / "Common" / base
+        for path in sources(folder):
+            for header in includes(path):
+                if pathlib.PurePosixPath(header).name in importer_headers:
+                    yield f"{path.relative_to(root)}: includes {header} of {IMPORTER_FOLDER}"
+        for name in sorted(link_closure(base, found) & from_importer):
+            yield f"{base}: links {name}, built from {IMPORTER_FOLDER}"
+
+
+def cross_section_faults(root):
+    shared = root / SHARED_CROSS_SECTIONS
+    own = header_names(shared)
+    sensor = set()
+    for folder in SENSOR_FOLDERS:
+        sensor |= header_names(root / folder)
+    for path in sources(shared):
+        for header in includes(path):
+            name = pathlib.PurePosixPath(header).name
+            if name in sensor and name not in own:
+                yield f"{path.relative_to(root)}: includes {header} of a sensor build"
+
+
+def include_owners(root):
+    """The platform's include folders (MAT, GUI, ...) and the library that holds each."""
+    owners = {}
+    for include in sorted((root / "Platform").glob("*/Include/*")):
+        if include.is_dir():
+            owners[include.name] = include.parent.parent.name
+    return owners
+
+
+def math_faults(root):
+    math = root / "Platform" / "Math"
+    links = libraries(math / "CMakeLists.txt", root).get("Math", {}).get("link", [])
+    for name in links:
+        if name not in MATH_MAY_LINK:
+            yield f"Platform/Math/CMakeLists.txt: Math links {name}"
+    owners = include_owners(root)
+    allowed = MATH_MAY_LINK | {"Math"}
+    for path in sources(math):
+        for header in includes(path):
+            folder = header.split("/", 1)[0] if "/" in header else None
+            owner = owners.get(folder)
+            if owner and owner not in allowed:
+                yield f"{path.relative_to(root)}: includes {header} of {owner}"
+
+
+def template_object_faults(root):
+    header, name = DESIGN_READER
+    for file_name in TEMPLATE_OBJECTS:
+        path = root / EDITOR_FOLDER / file_name
+        if not path.is_file():
+            continue
+        text = path.read_text(encoding="utf-8", errors="replace")
+        if header in (pathlib.PurePosixPath(h).name for h in INCLUDE.findall(text)):
+            yield f"{path.relative_to(root)}: includes {header}"
+        if re.search(r"\b" + name + r"\b", text):
+            yield f"{path.relative_to(root)}: calls {name}"
+
+
+def bench_faults(root):
+    bench = root / "bench"
+    tests = (root / "tests").resolve()
+    for path in sources(bench):
+        for header in includes(path):
+            target = (path.parent / header).resolve()
+            if target.is_relative_to(tests):
+                yield f"{path.relative_to(root)}: includes {header} from tests/"
+    for cmake_file in sorted(bench.rglob("CMakeLists.txt")):
+        text = strip_comments(cmake_file.read_text(encoding="utf-8"))
+        if re.search(r"\$\{CMAKE_SOURCE_DIR\}/tests\b|\.\./tests\b", text):
+            yield f"{cmake_file.relative_to(root)}: puts a folder of tests/ on the include path"
+
+
+def faults(root):
+    for check in (converter_faults, cross_section_faults, math_faults, template_object_faults, bench_faults):
+        yield from check(root)
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    found = list(faults(root))
+    for fault in found:
+        print(fault)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""The layering check finds each arrow that runs upward in a small tree, and only those."""
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+import layering  # noqa: E402
+
+APPLICATIONS = """# The file library, below the converters and the importers.
+field_library(NAME CorvaneImporterFiles
+  DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Common/FileLibrary/Src
+  LINK Common)
+set(INGEST_DIR ${CMAKE_CURRENT_SOURCE_DIR}/Common/CorvaneImporters/Src)
+field_library(NAME ConvertersBase
+  DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Common/ConvertersBase/Src
+  LINK CorvaneImporterFiles TmqGeometry Common)
+field_library(NAME ConvertersCommon STATIC
+  DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Common/ConvertersCommon/Src
+  LINK ConvertersBase Common)
+field_library(NAME CorvaneIngestChoosers DIRS ${INGEST_DIR} LINK ConvertersBase)
+"""
+OLD_FILE_LIBRARY = """field_library(NAME CorvaneImporterFiles
+  DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Common/FileLibrary/Src
+  LINK Common)
+set(INGEST_DIR ${CMAKE_CURRENT_SOURCE_DIR}/Common/CorvaneImporters/Src)"""
+GLOBBED_FILE_LIBRARY = """set(INGEST_DIR ${CMAKE_CURRENT_SOURCE_DIR}/Common/CorvaneImporters/Src)
+file(GLOB IMPORTER_FILES_SOURCES CONFIGURE_DEPENDS ${INGEST_DIR}/IO_*.cpp)
+field_library(NAME CorvaneImporterFiles FILES ${IMPORTER_FILES_SOURCES}
+  LINK Common)"""
+MATH = """field_library(NAME Math DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
+  INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
+  LINK Common TmqGeometry)
+"""
+BENCH = """field_bench(NAME bench_Road DIRS ${CMAKE_CURRENT_SOURCE_DIR} LINK RoadComputation TestKit)
+target_include_directories(bench_Road PRIVATE ${CMAKE_SOURCE_DIR}/bench/Common)
+"""
+
+
+def tree(root, changes=None):
+    files = {
+        "Applications/CMakeLists.txt": APPLICATIONS,
+        "Applications/Common/FileLibrary/Src/IO_Utf8.h": "#pragma once\n",
+        "Applications/Common/FileLibrary/Src/IO_IOException.h": "#pragma once\n",
+        "Applications/Common/CorvaneImporters/Hdr/CVI_Application.h": "#pragma once\n",
+        "Applications/Common/ConvertersBase/Src/IO_StreamWriter.cpp":
+            '#include "IO_StreamWriter.h"\n#include "IO_IOException.h"\n#include "IO_Utf8.h"\n',
+        "Applications/Common/ConvertersBase/Src/IO_StreamWriter.h": "#pragma once\n",
+        "Applications/Common/ConvertersCommon/Src/EXP_IOChapters.cpp": '#include "IO_IOException.h"\n',
+        "Applications/Common/SurveyXSection/src/SXS_SurveyGui.h": "#pragma once\n",
+        "Applications/Common/SurveyXSection/src/SXS_SurveyAppl.cpp":
+            '#include "SXS_SurveyGui.h"\n#include "ABL/MessageBoxC.h"\n',
+        "Applications/TPS/SurveyXSection/Src/SXS_TPS_SurveyPage.h": "#pragma once\n",
+        "Applications/TPS/SurveyXSection/Src/SXS_TPS_SurveyPage.cpp":
+            '#include "SXS_TPS_SurveyPage.h"\n#include "SXS_SurveyGui.h"\n',
+        "Platform/Math/CMakeLists.txt": MATH,
+        "Platform/Math/Include/MAT/Angle.h": '#include "GMP/PointC.h"\n',
+        "Platform/Math/Src/Angle.cpp": '#include "MAT/Angle.h"\n#include "UTL/Report.h"\n#include <cmath>\n',
+        "Platform/Common/Include/UTL/Report.h": "#pragma once\n",
+        "Platform/TmqGeometry/Include/GMP/PointC.h": "#pragma once\n",
+        "Platform/GUI/Include/GUI/ClockC.h": "#pragma once\n",
+        "Platform/ABL/Include/CNV/ConverterC.h": "#pragma once\n",
+        "Platform/ABL/Include/ABL/Sun.h": '#include "GMP/PointC.h"\n',
+        "Platform/ABL/Src/Sun.cpp": '#include "ABL/Sun.h"\n#include "CNV/ConverterC.h"\n#include "GUI/ClockC.h"\n',
+        "Applications/Common/AlidorToolset/SRC/CVE_XMLManager.cpp":
+            '#include "CVE_XMLManager.h"\n#include "CVE_CrossSectsDocObjects.h"\n',
+        "Applications/Common/AlidorToolset/SRC/CVE_CrossSectsDocObjects.cpp":
+            '#include "CVE_CrossSectsDocObjects.h"\n#include "CVE_LandXmlDocObjects.h"\n'
+            "double Factor() const { return GetLinearFactor(); }\n",
+        "bench/Platform/Road/CMakeLists.txt": BENCH,
+        "bench/Platform/Road/RoadBench.cpp": '#include "AlignmentBuilder.h"\n#include "../../Common/BenchJobC.h"\n',
+        "bench/Common/BenchJobC.h": "#pragma once\n",
+        "testkit/AlignmentBuilder.h": "#pragma once\n",
+        "tests/Platform/Road/RoadTest.cpp": '#include "AlignmentBuilder.h"\n',
+        "tests/Platform/Road/ElementEndCheck.h": "#pragma once\n",
+    }
+    files.update(changes or {})
+    for name, text in files.items():
+        if text is None:
+            continue
+        path = root / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+
+
+class LayeringTest(unittest.TestCase):
+    def faults(self, changes=None):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            tree(root, changes)
+            return list(layering.faults(root))
+
+    def test_a_tree_whose_arrows_all_run_downward_has_no_fault(self):
+        self.assertEqual([], self.faults())
+
+    def test_each_upward_arrow_is_found(self):
+        cases = [
+            ("the file library back among the importer's headers",
+             {"Applications/Common/FileLibrary/Src/IO_Utf8.h": None,
+              "Applications/Common/CorvaneImporters/Hdr/IO_Utf8.h": "#pragma once\n"},
+             "ConvertersBase/Src/IO_StreamWriter.cpp: includes IO_Utf8.h of Applications/Common/CorvaneImporters"),
+            ("the chapters including an importer header by its path",
+             {"Applications/Common/ConvertersCommon/Src/EXP_IOChapters.cpp": '#include "../Hdr/CVI_Application.h"\n'},
+             "EXP_IOChapters.cpp: includes ../Hdr/CVI_Application.h"),
+            ("the file library built from the importer's folder again",
+             {"Applications/CMakeLists.txt": APPLICATIONS.replace(OLD_FILE_LIBRARY, GLOBBED_FILE_LIBRARY)},
+             "ConvertersBase: links CorvaneImporterFiles, built from Applications/Common/CorvaneImporters"),
+            ("the chapters linking the importer's choosers",
+             {"Applications/CMakeLists.txt": APPLICATIONS.replace("LINK ConvertersBase Common)",
+                                                                  "LINK ConvertersBase CorvaneIngestChoosers Common)")},
+             "ConvertersCommon: links CorvaneIngestChoosers"),
+            ("a shared cross-section source including the total station's header",
+             {"Applications/Common/SurveyXSection/src/SXS_SurveyAppl.cpp": '#include "SXS_TPS_SurveyPage.h"\n'},
+             "SXS_SurveyAppl.cpp: includes SXS_TPS_SurveyPage.h of a sensor build"),
+            ("Math linking the application base",
+             {"Platform/Math/CMakeLists.txt": MATH.replace("LINK Common TmqGeometry", "LINK Common TmqGeometry GUI ABL")},
+             "Math links GUI"),
+            ("Math including the host clock",
+             {"Platform/Math/Src/Angle.cpp": '#include "MAT/Angle.h"\n#include "GUI/ClockC.h"\n'},
+             "Platform/Math/Src/Angle.cpp: includes GUI/ClockC.h of GUI"),
+            ("a Math header including the converter",
+             {"Platform/Math/Include/MAT/Angle.h": '#include "CNV/ConverterC.h"\n'},
+             "MAT/Angle.h: includes CNV/ConverterC.h of ABL"),
+            ("the template objects including the design file's reader",
+             {"Applications/Common/AlidorToolset/SRC/CVE_CrossSectsDocObjects.cpp":
+                 '#include "CVE_CrossSectsDocObjects.h"\n#include "CVE_XMLManager.h"\n'},
+             "CVE_CrossSectsDocObjects.cpp: includes CVE_XMLManager.h"),
+            ("the template objects asking the reader for the store",
+             {"Applications/Common/AlidorToolset/SRC/CVE_CrossSectsDocObjects.h":
+                 "XSectTableC& Store() { return XMLManagerC::Instance()->GetTemplateStore(); }\n"},
+             "CVE_CrossSectsDocObjects.h: calls XMLManagerC"),
+            ("a benchmark including a test header by its path",
+             {"bench/Platform/Road/RoadBench.cpp": '#include "../../../tests/Platform/Road/ElementEndCheck.h"\n'},
+             "RoadBench.cpp: includes ../../../tests/Platform/Road/ElementEndCheck.h from tests/"),
+            ("a benchmark putting a test folder on its include path",
+             {"bench/Platform/Road/CMakeLists.txt":
+                 BENCH + "target_include_directories(bench_Road PRIVATE ${CMAKE_SOURCE_DIR}/tests/Platform/Road)\n"},
+             "bench/Platform/Road/CMakeLists.txt: puts a folder of tests/"),
+        ]
+        for what, changes, expected in cases:
+            with self.subTest(what):
+                found = self.faults(changes)
+                self.assertEqual(1, len([f for f in found if expected in f]), found)
+
+    def test_commented_lines_are_no_arrow(self):
+        found = self.faults({
+            "bench/Platform/Road/CMakeLists.txt": BENCH + "# was ${CMAKE_SOURCE_DIR}/tests/Platform/Road\n",
+            "Platform/Math/CMakeLists.txt": MATH + "# field_library(NAME Math LINK GUI)\n",
+        })
+        self.assertEqual([], found)
+
+
+if __name__ == "__main__":
+    unittest.main()
