@@ -202,7 +202,7 @@ std::string DbStorageC::GetFileNameFault(const StringC& strFileName)
     const size_t nDot = str.rfind(L'.');
     const std::string strFault =
         GetNewNameFault(StringC(nDot == std::wstring::npos ? str : str.substr(0, nDot)), "file name", MAX_FILE_NAME_SIZE);
-    return strFault.empty() ? GetNameFault(strFileName, "file name", MAX_FILE_NAME_SIZE) : strFault;
+    return strFault.empty() ? GetNewNameFault(strFileName, "file name", MAX_FILE_NAME_SIZE) : strFault;
 }
 
 std::string DbStorageC::GetPointIdFault(const StringC& strId)

@@ -92,6 +92,7 @@ TEST_F(JobStoreTest, ARefusedNewJobNameSaysWhichRuleItBreaks)
     // A file to be written: neither hidden nor odd, its extension with it.
     EXPECT_EQ("A file name may not be empty", ODM::DbStorageC::GetFileNameFault(StringC(L".xml")));
     EXPECT_EQ("A file name may not end in a blank or a dot", ODM::DbStorageC::GetFileNameFault(StringC(L"x..xml")));
+    EXPECT_EQ("A file name may not end in a blank or a dot", ODM::DbStorageC::GetFileNameFault(StringC(L"x.")));
     EXPECT_EQ("A file name may not contain \"..\"", ODM::DbStorageC::GetFileNameFault(StringC(L"a..b.xml")));
     EXPECT_EQ("A file name may not be a device name (PRN)", ODM::DbStorageC::GetFileNameFault(StringC(L"PRN.dxf")));
     EXPECT_EQ("", ODM::DbStorageC::GetFileNameFault(StringC(L"Road 1.xml")));

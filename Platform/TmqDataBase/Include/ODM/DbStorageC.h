@@ -50,9 +50,9 @@ public:
     // The rules above for a job name, of at most 32 characters.
     static std::string GetJobNameFault(const StringC& strName);
     static std::string GetNewJobNameFault(const StringC& strName);
-    // The rules above for the name of a file to be written, its extension with it: the
-    // name before the extension is one to be given, so that neither a hidden file (".xml")
-    // nor an odd one ("x..xml") is made.
+    // The rules of a name to be given for the name of a file to be written, both with its
+    // extension and without it, so that neither a hidden file (".xml") nor an odd one
+    // ("x..xml", "x.") is made.
     static std::string GetFileNameFault(const StringC& strFileName);
     // The rules of a name (not those of a name to be given) for a point id of at most 16
     // characters: an id is no file, but it is typed, shown and carried into files as one.
