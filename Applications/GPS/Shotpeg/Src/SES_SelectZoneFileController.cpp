@@ -24,6 +24,8 @@ constexpr unsigned long TOK_GoOnWithout = 8000;
 constexpr long MSG_GoOnWithout = 16;
 constexpr unsigned long TOK_CannotRead = 8002;
 constexpr long MSG_CannotRead = 15;
+constexpr long MSG_NotWritten = 8010;
+constexpr unsigned long TOK_NotWritten = 8014;
 constexpr unsigned long TOK_NoSystem = 8003;
 constexpr long MSG_NoSystem = 14;
 constexpr unsigned long TOK_LargeFile = 8004;
@@ -168,7 +170,10 @@ bool SelectZoneFileControllerC::LoadZoneFile(bool bAskAlways)
             return true;
         bLoaded = ImportZoneFile(strPath, poModel->m_eZoneFileType);
     }
-    if (!bLoaded && !poModel->m_bZoneFileErrorShown)
+    // A cache the medium would not take is said as the exports say a failed write.
+    if (!bLoaded && poZones->IsCacheNotWritten())
+        ABL::MessageBoxC(0, MSG_NotWritten, APPL, TOK_NotWritten, BTN_Ok).Run();
+    else if (!bLoaded && !poModel->m_bZoneFileErrorShown)
         ABL::MessageBoxC(0, MSG_CannotRead, APPL, TOK_CannotRead, BTN_Ok).Run();
     return bLoaded;
 }

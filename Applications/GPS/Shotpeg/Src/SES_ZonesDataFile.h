@@ -60,6 +60,8 @@ public:
     // import, so a failed or cut-off one leaves none.
     virtual bool ImportZoneFile(const StringC& strPath);
     virtual bool ImportShapefile(const StringC& strPath);
+    // Whether the last import failed because its cache could not be written.
+    bool IsCacheNotWritten() const { return m_bCacheNotWritten; }
     virtual bool WriteCacheHeader();
     // Whether the path's cache was made from the source as it is now and in the active
     // coordinate system.
@@ -145,6 +147,7 @@ private:
     static ZonesDataFileC* s_poInstance;
 
     GMP::GeometryFileC m_oCacheFile;
+    bool m_bCacheNotWritten = false;
     GUI::ModelHandlerC m_oModelHandler;
     // The held model as the seismic one, taken when it is set: an import asks for it at
     // every point.

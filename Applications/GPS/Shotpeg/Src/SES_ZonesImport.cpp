@@ -476,13 +476,19 @@ void ZonesDataFileC::DeleteOldestCache(const StringC& strPath)
 bool ZonesDataFileC::StartCache(const StringC& strPath)
 {
     m_oCacheFile.Attach(IO::ToDevicePath(GetCachePath(strPath)));
-    return (!m_oCacheFile.Exists() || m_oCacheFile.Delete() == GMP::GMP_S_OK) && m_oCacheFile.Create() == GMP::GMP_S_OK;
+    if (m_oCacheFile.Exists() && m_oCacheFile.Delete() != GMP::GMP_S_OK)
+        return false;
+    m_bCacheNotWritten = m_oCacheFile.Create() != GMP::GMP_S_OK;
+    return !m_bCacheNotWritten;
 }
 
 bool ZonesDataFileC::EndImport(bool bImported)
 {
     if (bImported && m_oCacheFile.Close() == GMP::GMP_S_OK)
         return true;
+    // A source read whole whose cache did not go out, or a write refused on the way, is a
+    // failed write of the medium, not a fault of the source.
+    m_bCacheNotWritten = bImported || m_oCacheFile.HasWriteFailed();
     m_oCacheFile.Discard();
     return false;
 }
@@ -495,6 +501,7 @@ bool ZonesDataFileC::ImportZoneFile(const StringC& strPath)
         return false;
     }
     m_nZoneCounter = m_nRecordCounter = 0;
+    m_bCacheNotWritten = false;
     m_poConverter.reset();
     const ZoneFileT oFile(strPath);
     if (oFile.Get() == nullptr || !StartCache(strPath))
@@ -713,6 +720,7 @@ bool ZonesDataFileC::ImportShapefile(const StringC& strPath)
     if (oReader.GetError() != SHP::EsriShapefileC::ERR_None)
         return false;
     m_nZoneCounter = m_nRecordCounter = 0;
+    m_bCacheNotWritten = false;
     m_poConverter.reset();
     if (!StartCache(strPath))
         return false;

@@ -36,6 +36,8 @@ public:
     ResultT Close();
     // Drops an unfinished write; the file under its own name stays as it was.
     void Discard();
+    // Whether a write of the file since Create failed (the medium full or gone).
+    bool HasWriteFailed() const { return m_bWriteFailed; }
 
     ResultT AppendRecord(const GeometryRecordC& oRecord);
     std::size_t GetRecordCount() const { return m_vecOffsets.size(); }
