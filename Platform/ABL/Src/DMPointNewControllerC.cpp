@@ -15,6 +15,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "ODM/DbUndefined.h"
 
@@ -105,6 +106,11 @@ bool DMPointNewControllerC::StorePoint()
     if (m_strStoringId.IsEmpty())
     {
         GUI::AppC::ShowMessage(StringC(0, TOK_NoId));
+        return false;
+    }
+    if (const std::string strFault = ODM::DbStorageC::GetPointIdFault(m_strStoringId); !strFault.empty())
+    {
+        GUI::AppC::ShowMessage(StringC::FromUtf8(strFault + "."));
         return false;
     }
     if (poEast->IsEmpty() || poNorth->IsEmpty())

@@ -60,4 +60,12 @@ long MessageC::Show(bool) const
     }
     return oBox.Run();
 }
+
+void MessageC::ShowNameFault(const std::string& strFault)
+{
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(MessageC(MSG_InvalidName, 0).GetKind(), MSG_InvalidName);
+    oBox.SetText(StringC::FromUtf8(strFault + "."));
+    oBox.Run();
+}
 } // namespace ABL

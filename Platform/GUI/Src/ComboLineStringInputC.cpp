@@ -1,7 +1,20 @@
 #include "GUI/ComboLineStringInputC.h"
 
+#include "GUI/InfoMessage.h"
+
 namespace GUI
 {
+namespace
+{
+constexpr unsigned long TOK_CHAR_REFUSED = 10920;
+
+// A control character is shown by its code: as itself it would show nothing.
+StringC ShownChar(wchar_t c)
+{
+    return c < 0x20 || c == 0x7f ? StringC::Format(L"U+%04X", static_cast<unsigned>(c)) : StringC(std::wstring(1, c));
+}
+} // namespace
+
 bool ComboLineStringInputC::SetString(const StringC& strText)
 {
     if (!Fits(strText, m_nMax))
@@ -14,7 +27,15 @@ bool ComboLineStringInputC::SetString(const StringC& strText)
 
 bool ComboLineStringInputC::AcceptText(const StringC& strText)
 {
-    return EditCtrlC::IsAllowedText(m_eAllowed, strText) && SetString(strText);
+    for (const wchar_t c : strText.Std())
+    {
+        if (!EditCtrlC::IsAllowedChar(m_eAllowed, c))
+        {
+            ShowInfoText(StringC::InsertArguments(StringC(0, TOK_CHAR_REFUSED), {ShownChar(c)}));
+            return false;
+        }
+    }
+    return SetString(strText);
 }
 
 bool ComboLineStringInputC::SetCharsCountMax(size_t nMax)

@@ -4,6 +4,7 @@
 #include "Common/StringC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbNewJobC.h"
+#include "ODM/DbPointS.h"
 
 namespace ODM
 {
@@ -26,6 +27,53 @@ std::function<double()>& Clock()
 bool IsForbiddenCharacter(wchar_t c)
 {
     return c < 0x20 || c == 0x7f || c == L'/' || c == L'\\' || c == L':' || c == 0xFFFD;
+}
+
+std::string CharacterName(wchar_t c)
+{
+    if (c == 0xFFFD)
+    {
+        return "bytes that are no UTF-8";
+    }
+    if (c < 0x20 || c == 0x7f)
+    {
+        return "control characters";
+    }
+    return std::string(1, static_cast<char>(c));
+}
+
+void ThrowFault(const std::string& strFault)
+{
+    if (!strFault.empty())
+    {
+        throw DbErrorC(DBE_InvalidName, strFault);
+    }
+}
+
+// The names that stand for a device on a FAT medium whatever follows them after a dot:
+// a file of such a name cannot be made there, nor be carried to a PC.
+bool IsReservedDeviceName(const std::wstring& str)
+{
+    static const wchar_t* const s_apszNames[] = {L"CON", L"PRN", L"AUX", L"NUL"};
+    static const wchar_t* const s_apszNumbered[] = {L"COM", L"LPT"};
+    const StringC strBase(str.substr(0, str.find(L'.')));
+    for (const wchar_t* pszName : s_apszNames)
+    {
+        if (strBase.CompareNoCase(StringC(pszName)) == 0)
+        {
+            return true;
+        }
+    }
+    const std::wstring& strStem = strBase.Std();
+    for (const wchar_t* pszName : s_apszNumbered)
+    {
+        if (strStem.size() == 4 && strStem[3] >= L'1' && strStem[3] <= L'9'
+            && StringC(strStem.substr(0, 3)).CompareNoCase(StringC(pszName)) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -83,50 +131,97 @@ std::string DbStorageC::GetDeviceFolder(unsigned long ulDevice)
 
 std::string DbStorageC::GetConnectionString(unsigned long ulDevice) { return "device=" + std::to_string(ulDevice); }
 
-bool DbStorageC::IsValidJobName(const StringC& strName)
+std::string DbStorageC::GetNameFault(const StringC& strName, const std::string& strWhat, size_t nMax)
 {
     const std::wstring& str = strName.Std();
-    if (str.empty() || str.size() > MAX_JOB_NAME_SIZE || str.find(L"..") != std::wstring::npos
-        || str.find_first_not_of(L'.') == std::wstring::npos)
+    const std::string strRule = "A " + strWhat + " may ";
+    if (str.empty())
     {
-        return false;
+        return strRule + "not be empty";
+    }
+    if (str.size() > nMax)
+    {
+        return strRule + "have at most " + std::to_string(nMax) + " characters";
+    }
+    if (str.find_first_not_of(L'.') == std::wstring::npos)
+    {
+        return strRule + "not be only dots";
+    }
+    if (str.find(L"..") != std::wstring::npos)
+    {
+        return strRule + "not contain \"..\"";
     }
     for (wchar_t c : str)
     {
         if (IsForbiddenCharacter(c))
         {
-            return false;
+            return strRule + "not contain " + CharacterName(c);
         }
     }
-    return true;
+    return std::string();
 }
+
+std::string DbStorageC::GetNewNameFault(const StringC& strName, const std::string& strWhat, size_t nMax)
+{
+    const std::string strFault = GetNameFault(strName, strWhat, nMax);
+    if (!strFault.empty())
+    {
+        return strFault;
+    }
+    const std::wstring& str = strName.Std();
+    const std::string strRule = "A " + strWhat + " may ";
+    if (str.back() == L' ' || str.back() == L'.')
+    {
+        return strRule + "not end in a blank or a dot";
+    }
+    const std::wstring strPrefix = StringC::FromUtf8(DbNewJobC::TEMPORARY_PREFIX).Std();
+    if (IsSameJobName(StringC(str.substr(0, strPrefix.size())), StringC(strPrefix)))
+    {
+        return strRule + "not begin with \"" + DbNewJobC::TEMPORARY_PREFIX + "\"";
+    }
+    if (IsReservedDeviceName(str))
+    {
+        return strRule + "not be a device name (" + StringC(str.substr(0, str.find(L'.'))).ToUtf8() + ")";
+    }
+    return std::string();
+}
+
+std::string DbStorageC::GetJobNameFault(const StringC& strName)
+{
+    return GetNameFault(strName, "job name", MAX_JOB_NAME_SIZE);
+}
+
+std::string DbStorageC::GetNewJobNameFault(const StringC& strName)
+{
+    return GetNewNameFault(strName, "job name", MAX_JOB_NAME_SIZE);
+}
+
+std::string DbStorageC::GetFileNameFault(const StringC& strFileName)
+{
+    const std::wstring& str = strFileName.Std();
+    const size_t nDot = str.rfind(L'.');
+    const std::string strFault =
+        GetNewNameFault(StringC(nDot == std::wstring::npos ? str : str.substr(0, nDot)), "file name", MAX_FILE_NAME_SIZE);
+    return strFault.empty() ? GetNewNameFault(strFileName, "file name", MAX_FILE_NAME_SIZE) : strFault;
+}
+
+std::string DbStorageC::GetPointIdFault(const StringC& strId)
+{
+    return GetNameFault(strId, "point id", DB_MAX_POINT_ID_CHARS);
+}
+
+bool DbStorageC::IsValidJobName(const StringC& strName) { return GetJobNameFault(strName).empty(); }
 
 void DbStorageC::CheckJobName(const StringC& strName)
 {
-    if (!IsValidJobName(strName))
-    {
-        throw DbErrorC(DBE_InvalidName, "\"" + strName.ToUtf8()
-                                            + "\" is no valid job name (1 to 32 characters, no path separators, "
-                                              "no \"..\", no control characters, valid UTF-8)");
-    }
+    ThrowFault(GetJobNameFault(strName));
 }
 
-bool DbStorageC::IsValidNewJobName(const StringC& strName)
-{
-    const std::wstring& str = strName.Std();
-    const std::wstring strPrefix = StringC::FromUtf8(DbNewJobC::TEMPORARY_PREFIX).Std();
-    return IsValidJobName(strName) && str.back() != L' '
-           && !IsSameJobName(StringC(str.substr(0, strPrefix.size())), StringC(strPrefix));
-}
+bool DbStorageC::IsValidNewJobName(const StringC& strName) { return GetNewJobNameFault(strName).empty(); }
 
 void DbStorageC::CheckNewJobName(const StringC& strName)
 {
-    CheckJobName(strName);
-    if (!IsValidNewJobName(strName))
-    {
-        throw DbErrorC(DBE_InvalidName, "\"" + strName.ToUtf8() + "\" is no valid job name (no blank at its end, "
-                                            "not beginning with \"" + DbNewJobC::TEMPORARY_PREFIX + "\")");
-    }
+    ThrowFault(GetNewJobNameFault(strName));
 }
 
 bool DbStorageC::IsSameJobName(const StringC& strName, const StringC& strOther)

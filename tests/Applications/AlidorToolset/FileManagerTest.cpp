@@ -192,6 +192,23 @@ TEST_F(FileManagerTest, TheNameLineTakesOnlyANameOfTheFolder)
     EXPECT_EQ(StringC(10120, 499), GUI::GetInfoMessage());
     EXPECT_EQ(CVE::ProjectDialogC::CTRL_Name, poDialog->GetFocusCtrl()->GetId());
     EXPECT_TRUE(std::filesystem::is_empty(Folder()));
+    // A name the line takes that would make a hidden or odd file is refused by its rule.
+    const struct
+    {
+        const wchar_t* pszName;
+        const char* pszSaid;
+    } aRefused[] = {{L".", "A design name may not be only dots."},
+                    {L".newjob-esc", "A design name may not begin with \".newjob-\"."},
+                    {L"x.", "A design name may not end in a blank or a dot."},
+                    {L"nul", "A design name may not be a device name (nul)."}};
+    for (const auto& oCase : aRefused)
+    {
+        ASSERT_TRUE(poName->TakeText(StringC(oCase.pszName))) << oCase.pszSaid;
+        poProject->OnF1Pressed();
+        EXPECT_EQ(oCase.pszSaid, GUI::GetInfoMessage().ToUtf8());
+        EXPECT_EQ(CVE::ProjectDialogC::CTRL_Name, poDialog->GetFocusCtrl()->GetId());
+        EXPECT_TRUE(std::filesystem::is_empty(Folder())) << oCase.pszSaid;
+    }
 }
 
 TEST_F(FileManagerTest, TheDescriptionIsShownOnTwoLinesAndStoredBackWhole)

@@ -398,8 +398,17 @@ TEST_F(RoadJobManagementTest, ANewNameIsCheckedFirstAndTheJobFollowsItWithItsFil
     {
         const wchar_t* pszName;
         long lMessage;
+        const wchar_t* pszSaid;
     };
-    const CaseS aRefused[] = {{L"a/b", 66}, {L"..", 66}, {L"tab\there", 66}, {L"", 66}, {L"north", 65}, {L"Bypass", 65}};
+    // The refusal names the rule, as the new road job's does; a device name of a FAT medium
+    // is refused on every medium.
+    const CaseS aRefused[] = {{L"a/b", 66, L"A job name may not contain /."},
+                              {L"..", 66, L"A job name may not be only dots."},
+                              {L"tab\there", 66, L"A job name may not contain control characters."},
+                              {L"", 66, L"A job name may not be empty."},
+                              {L"Prn", 66, L"A job name may not be a device name (Prn)."},
+                              {L"north", 65, L""},
+                              {L"Bypass", 65, L""}};
     for (const CaseS& oCase : aRefused)
     {
         SCOPED_TRACE(StringC(oCase.pszName).ToUtf8());
@@ -411,7 +420,7 @@ TEST_F(RoadJobManagementTest, ANewNameIsCheckedFirstAndTheJobFollowsItWithItsFil
         EXPECT_EQ(oCase.lMessage, m_vecBoxes[0].lNumber);
         if (oCase.lMessage == 66)
         {
-                EXPECT_EQ(StringC(L"Invalid job name."), m_vecBoxes[0].strText);
+            EXPECT_EQ(StringC(oCase.pszSaid), m_vecBoxes[0].strText);
         }
         EXPECT_EQ(CV::RoadJobEditDialogC::LINE_Name, poDialog->GetFocusCtrl()->GetId());
         EXPECT_TRUE(JobExists(LOCAL, L"Main Street"));

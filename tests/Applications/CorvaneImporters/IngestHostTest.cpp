@@ -185,4 +185,37 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oTempFile.string()));
     EXPECT_EQ("", TestSupport::SchemaErrors(oTempFile.string()));
 }
+// On a medium too full for the job the import fails (8655); its log key names the job
+// converter's log by its place in the data folder (8661) and leaves it in its file: no
+// copy beside it, no path of the PC on the screen.
+TEST_F(IngestHostTest, AFailedImportNamesTheConvertersLogInsteadOfShowingIt)
+{
+    std::ofstream(m_oDir / "keys") << "SELECT 3\nDOWN\nENTER\nF6\nF6\nF1\nDOWN\nSELECT 1\nDOWN\nENTER\nF2\n"
+                                      "TEXT Ingested\nF1\nF1\nF1\nF1\nF3\nF6\nF6\n";
+    const std::string strCommand = "{ (trap '' XFSZ; exec prlimit --fsize=90000 " + std::string(FIELD_BINARY_DIR) +
+                                   "/bin/fieldhost --data " + (m_oDir / "data").string() +
+                                   " --load CorvaneIngest --start 14001 --screen json --keys " + (m_oDir / "keys").string() +
+                                   ") | cat; } >" + (m_oDir / "out").string() + " 2>/dev/null";
+    EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
+    const std::vector<ptree> vecLines = HostJson::ReadLines(m_oDir / "out");
+    std::vector<std::string> vecBoxes;
+    for (const ptree& oLine : vecLines)
+    {
+        const long lNumber = oLine.get<long>("screen.box.number", 0);
+        if (lNumber != 0 && (vecBoxes.empty() || vecBoxes.back().rfind(std::to_string(lNumber), 0) != 0))
+        {
+            vecBoxes.push_back(std::to_string(lNumber) + " " + oLine.get<std::string>("screen.box.text", ""));
+        }
+    }
+    ASSERT_GE(vecBoxes.size(), 2u);
+    EXPECT_EQ(0u, vecBoxes[0].rfind("8655 ", 0)) << vecBoxes[0];
+    EXPECT_EQ("8661 The job converter's log is the file LocalMemory/Importer/LandXml2Jbx.log.", vecBoxes[1]);
+    for (const std::string& strBox : vecBoxes)
+    {
+        EXPECT_EQ(std::string::npos, strBox.find(m_oDir.string())) << strBox;
+    }
+    EXPECT_TRUE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "LandXml2Jbx.log"));
+    EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "LandXml2Jbx.txt"));
+}
+
 } // namespace

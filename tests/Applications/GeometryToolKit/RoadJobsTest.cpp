@@ -533,21 +533,37 @@ TEST_F(RoadJobsTest, ANewNameIsCheckedBeforeAnyDatabaseWork)
 {
     struct CaseS
     {
-        const wchar_t* pszName;
+        std::wstring strName;
         unsigned long ulDevice;
         long lMessage;
+        const char* pszSaid;
     };
-    // A name of any job of the device is taken: the jobs of a device share one folder.
-    const CaseS aCases[] = {{L"", LOCAL, 66}, {L"Bypass", LOCAL, 65}, {L"Survey", LOCAL, 65}, {L"Track", LOCAL, 65},
-                            {L"Card Road", LOCAL, 0}, {L"Bypass", SD, 0}};
+    // A name of any job of the device is taken: the jobs of a device share one folder. A
+    // name the job database would refuse is refused with the rule it breaks, a device name
+    // of a FAT medium on every medium.
+    const CaseS aCases[] = {{L"", LOCAL, 66, "A job name may not be empty."},
+                            {L"..", LOCAL, 66, "A job name may not be only dots."},
+                            {L".", SD, 66, "A job name may not be only dots."},
+                            {L"a/b", LOCAL, 66, "A job name may not contain /."},
+                            {L"a\\b", LOCAL, 66, "A job name may not contain \\."},
+                            {std::wstring(L"a\0b", 3), LOCAL, 66, "A job name may not contain control characters."},
+                            {L"bell\x07", LOCAL, 66, "A job name may not contain control characters."},
+                            {L".newjob-road", LOCAL, 66, "A job name may not begin with \".newjob-\"."},
+                            {L"CON", LOCAL, 66, "A job name may not be a device name (CON)."},
+                            {L"aux.road", SD, 66, "A job name may not be a device name (aux)."},
+                            {L"Bypass", LOCAL, 65, ""},
+                            {L"Survey", LOCAL, 65, ""},
+                            {L"Track", LOCAL, 65, ""},
+                            {L"Card Road", LOCAL, 0, ""},
+                            {L"Bypass", SD, 0, ""}};
     Mgmt& oMgmt = Open();
     for (const CaseS& oCase : aCases)
     {
-        SCOPED_TRACE(StringC(oCase.pszName).ToUtf8() + " " + std::to_string(oCase.ulDevice));
+        SCOPED_TRACE(StringC(oCase.strName).ToUtf8() + " " + std::to_string(oCase.ulDevice));
         m_vecBoxes.clear();
         GTK::NewRoadJobControllerC& oNew = StartNew(oMgmt);
         GTK::RoadJobTabbedDialogC& oDialog = *oNew.GetTabbedDialog();
-        Input(oDialog, Page::LINE_Name)->SetString(oCase.pszName);
+        Input(oDialog, Page::LINE_Name)->SetString(StringC(oCase.strName));
         dynamic_cast<ABL::MemoryDeviceCtrlC*>(oDialog.GetGeneralPage()->GetCtrl(Page::LINE_Device))
             ->SetSelectedMemDevice(oCase.ulDevice);
         const size_t nJobs = Info::Instance()->ListJobs(oCase.ulDevice, 1).size();
@@ -565,7 +581,7 @@ TEST_F(RoadJobsTest, ANewNameIsCheckedBeforeAnyDatabaseWork)
         EXPECT_EQ(&oNew, oMgmt.GetActiveController()) << "the page stays";
         if (oCase.lMessage == 66)
         {
-            EXPECT_EQ("Invalid job name.", m_vecBoxes[0].second);
+            EXPECT_EQ(oCase.pszSaid, m_vecBoxes[0].second);
         }
         oNew.OnShiftF6Pressed();
         Dispatch();
@@ -637,13 +653,15 @@ TEST_F(RoadJobsTest, ARenameTheJobDatabaseRefusesIsShownAndTheEditStays)
     ASSERT_NE(nullptr, poEdit);
     ODM::DbDatabaseC oElsewhere(&oConnection);
     oElsewhere.OpenJob(StringC(L"Bypass"));
+    // A name that is none is refused by its rule before the job database is asked.
     Input(*poEdit->GetTabbedDialog(), Page::LINE_Name)->SetString(L"Bypass/2");
     poEdit->OnF1Pressed();
     Dispatch();
-    EXPECT_EQ(std::vector<long>{ABL::MSG_DbError}, Numbers());
+    EXPECT_EQ(std::vector<long>{66}, Numbers());
+    EXPECT_EQ("A job name may not contain /.", m_vecBoxes[0].second);
     EXPECT_TRUE(Exists(LOCAL, L"Bypass"));
     EXPECT_EQ(poEdit, oMgmt.GetActiveController());
-    // Open elsewhere, a plain name is refused as well; closed there, it is renamed.
+    // Open elsewhere, a plain name is refused by the job database; closed there, it is renamed.
     m_vecBoxes.clear();
     Input(*poEdit->GetTabbedDialog(), Page::LINE_Name)->SetString(L"Bypass 2");
     poEdit->OnF1Pressed();

@@ -189,6 +189,19 @@ TEST_F(KeyInUtilTest, StoresWriteWholeOrNothing)
     ASSERT_TRUE(m_poDb->LoadPoint(oFlat, oPoint));
     EXPECT_TRUE(GMP::IsUndefined(oPoint.m_dHeight));
     EXPECT_TRUE(DDN::StorePoint(StringC(L"N3"), GMP::Point3DC(), nullptr).IsNull());
+    // An id that breaks the rule of the names typed stores nothing, by either store, and
+    // the information line says which rule.
+    const unsigned long ulBefore = m_poDb->GetPointCount();
+    for (const std::wstring& strId : {std::wstring(L"N\0", 2), std::wstring(L"N\x1b"), std::wstring(L"../x")})
+    {
+        GUI::ClearInfoMessage();
+        EXPECT_TRUE(DDN::StorePoint(StringC(strId), GMP::Point3DC(1.0, 2.0, 3.0), m_poDb.get()).IsNull());
+        EXPECT_NE(std::string::npos, GUI::GetInfoMessage().ToUtf8().find("A point id may not contain"));
+        GUI::ClearInfoMessage();
+        EXPECT_TRUE(DDN::StorePosition(StringC(strId), GMP::Point3DC(1.0, 2.0, 3.0), m_poDb.get()).IsNull());
+        EXPECT_NE(std::string::npos, GUI::GetInfoMessage().ToUtf8().find("A point id may not contain"));
+    }
+    EXPECT_EQ(ulBefore, m_poDb->GetPointCount());
 
     const GMP::LineC oSegment(GMP::Point3DC(0.0, 0.0, 0.0), GMP::Point3DC(10.0, 0.0, 0.0));
     const unsigned long ulPoints = m_poDb->GetPointCount();

@@ -10,6 +10,8 @@
 #include "ODM/DbUndefined.h"
 #include "ODM/DbVariantC.h"
 
+#include <iterator>
+
 namespace
 {
 namespace fs = std::filesystem;
@@ -188,16 +190,28 @@ TEST_F(ExportRunTest, AFolderThatIsNotThereIsNotMadeAndTheFailureIsSaid)
     EXPECT_FALSE(fs::exists(DataFile().parent_path()));
 }
 
-TEST_F(ExportRunTest, AnEmptyFileNameIsRefusedWithTheLinesName)
+// An empty name, and one that would make a hidden or odd file, is refused by the job
+// name's rule; nothing is written into the folder.
+TEST_F(ExportRunTest, AFileNameThatWouldMakeAHiddenOrOddFileIsRefused)
 {
     SAE::ExportControllerC* poExport = Open(DEFAULT_COLUMNS);
     auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poExport->GetDialog(SAE::ExportControllerC::DLG_Export));
-    ASSERT_TRUE(poDialog->SetFocus(6));
-    Press(GUI::KeyC::Text(StringC()));
-    Press(GUI::KeyC::Function(0));
-    EXPECT_EQ(std::vector<long>{66}, m_vlBoxes);
-    EXPECT_EQ(6, poDialog->GetFocusCtrl()->GetId());
-    EXPECT_FALSE(fs::exists(DataFile()));
+    const auto fnCount = [&] {
+        return std::distance(fs::directory_iterator(DataFile().parent_path()), fs::directory_iterator());
+    };
+    const auto nFiles = fnCount();
+    for (const wchar_t* pszName : {L"", L".", L"..", L".txt", L"x.", L"x..txt", L"CON.txt"})
+    {
+        SCOPED_TRACE(StringC(pszName).ToUtf8());
+        m_vlBoxes.clear();
+        ASSERT_TRUE(poDialog->SetFocus(6));
+        Press(GUI::KeyC::Text(StringC(pszName)));
+        ASSERT_EQ(StringC(pszName), poDialog->GetCtrl(6)->GetShownText());
+        Press(GUI::KeyC::Function(0));
+        EXPECT_EQ(std::vector<long>{66}, m_vlBoxes);
+        EXPECT_EQ(6, poDialog->GetFocusCtrl()->GetId());
+    }
+    EXPECT_EQ(nFiles, fnCount());
 }
 
 TEST_F(ExportRunTest, ALongJobNameGivesAFileNameOfTwentyCharacters)

@@ -37,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -288,6 +291,34 @@ TEST_F(ZoneSelectionTest, AFileThatCannotBeConverted)
         EXPECT_FALSE(fs::is_regular_file(m_oFolder / (StringC(oCase.pszFile).ToUtf8() + ".xnz")));
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// A cache the medium refuses is named as the cache (118), not as a zone file that could not be
+// read: once the medium is full while the cache goes out, once its file cannot be made.
+TEST_F(ZoneSelectionTest, ACacheTheMediumRefusesIsNamedAsTheCache)
+{
+    for (const bool bFull : {true, false})
+    {
+        SCOPED_TRACE(bFull ? "full" : "no file");
+        m_vecBoxes.clear();
+        if (!bFull)
+            fs::create_directories(m_oFolder / "shapes.xnz.part");
+        SES::SelectZoneFileControllerC* poController = Start(SES::ShotpegModelC::ZONE_FILE_TYPE_Zones, L"shapes");
+        rlimit oLimit {};
+        ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &oLimit));
+        const rlimit oFull {bFull ? 64 : oLimit.rlim_cur, oLimit.rlim_max};
+        const auto fnOld = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oFull));
+        poController->OnF1Pressed();
+        Wait();
+        ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oLimit));
+        std::signal(SIGXFSZ, fnOld);
+        EXPECT_EQ(0, m_poApplication->m_lClosedWith);
+        EXPECT_EQ(std::vector<long>{118}, m_vecBoxes);
+        EXPECT_FALSE(fs::exists(m_oFolder / "shapes.xnz"));
+        EXPECT_FALSE(fs::is_regular_file(m_oFolder / "shapes.xnz.part"));
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
 }
 
 // "None" asks whether to go on without zones: no stays, yes goes on without them.

@@ -15,6 +15,8 @@
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineStringInputC.h"
+#include "GUI/StandardDialogC.h"
 
 #include <climits>
 
@@ -113,6 +115,34 @@ TEST_F(LxmlExportTest, EachFailureIsToldAndLeavesTheOldFile)
     poExport->RunExport();
     EXPECT_EQ((std::vector<long>{8004, 8003}), m_vlBoxes);
     EXPECT_EQ("old", Read(DataFile()));
+}
+
+// A name that would make a hidden or odd file is refused with the rule it breaks, before
+// anything is asked or written.
+TEST_F(LxmlExportTest, AFileNameThatWouldMakeAHiddenOrOddFileIsRefused)
+{
+    EXP::LxmlControllerC* poExport = Open();
+    auto* poDialog = dynamic_cast<GUI::StandardDialogC*>(poExport->GetDialog(EXP::BaseControllerC::DLG_Main));
+    ASSERT_NE(nullptr, poDialog);
+    auto* poFile = dynamic_cast<GUI::ComboLineCtrlC*>(poDialog->GetCtrl(3));
+    ASSERT_NE(nullptr, poFile);
+    const struct
+    {
+        const wchar_t* pszName;
+        const char* pszSaid;
+    } aCases[] = {{L".xml", "A file name may not be empty."},
+                  {L"..xml", "A file name may not be only dots."},
+                  {L"x..xml", "A file name may not end in a blank or a dot."},
+                  {L"Aux.xml", "A file name may not be a device name (Aux)."}};
+    for (const auto& oCase : aCases)
+    {
+        m_vlBoxes.clear();
+        ASSERT_TRUE(poFile->GetStringInputCtrl()->SetString(StringC(oCase.pszName)));
+        poExport->RunExport();
+        EXPECT_EQ((std::vector<long>{66}), m_vlBoxes) << oCase.pszSaid;
+        EXPECT_EQ(oCase.pszSaid, m_vstrBoxTexts.back());
+        EXPECT_FALSE(fs::exists(DataFile().parent_path() / StringC(oCase.pszName).ToUtf8()));
+    }
 }
 
 TEST_F(LxmlExportTest, TheSettingsFilterChoosesThePoints)

@@ -141,6 +141,10 @@ TEST_F(DMPointNewTest, WhatCannotBeStoredIsRefusedAndTheEntryStays)
         {"a height beyond 10^5", L"B1", L"1", 0, false, L"100001", "the height must lie within 100000 m of zero"},
         {"an easting of 10^12", L"B1", L"1000000000000", 0, false, L"", "the easting and the northing must lie within 100000000 m of zero"},
         {"an easting just beyond 10^8", L"B1", L"-100000000.001", 0, false, L"", "the easting and the northing must lie within 100000000 m of zero"},
+        // An id follows the rule of every name typed.
+        {"an id with ESC", L"P\x1b", L"1", 0, false, L"", "A point id may not contain control characters."},
+        {"an id that is a path", L"../x", L"1", 0, false, L"", "A point id may not contain \"..\"."},
+        {"an id of a separator", L"a\\b", L"1", 0, false, L"", "A point id may not contain \\."},
     };
     for (const auto& oCase : aoCases)
     {

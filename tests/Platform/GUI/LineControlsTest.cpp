@@ -558,6 +558,20 @@ TEST_F(LineControlsTest, AFileNameLineRefusesWhatNoFileNameHolds)
     {
         EXPECT_FALSE(oInput.TakeText(StringC(pszRefused))) << StringC(pszRefused).ToUtf8();
     }
+    // A refused text says which character it was refused for, a control character by its code.
+    const struct
+    {
+        const wchar_t* pszTyped;
+        const wchar_t* pszSaid;
+    } aSaid[] = {{L"a/b", L"/ cannot be typed here."},
+                 {L"x:y*", L": cannot be typed here."},
+                 {L"esc\x1b", L"U+001B cannot be typed here."}};
+    for (const auto& oCase : aSaid)
+    {
+        GUI::ClearInfoMessage();
+        EXPECT_FALSE(oInput.TakeText(StringC(oCase.pszTyped)));
+        EXPECT_EQ(StringC(oCase.pszSaid), GUI::GetInfoMessage()) << StringC(oCase.pszTyped).ToUtf8();
+    }
     for (const wchar_t* pszTaken : {L"Pile 2", L"Höhe_1.dxf", L"..", L"Wall-(east)"})
     {
         EXPECT_TRUE(oInput.TakeText(StringC(pszTaken))) << StringC(pszTaken).ToUtf8();

@@ -55,7 +55,7 @@ TEST(HostRoadJobsTest, TheRoadJobIsRenamedInTheManagementAndShownBackInTheJobSel
     EXPECT_EQ((std::vector<long>{2026, 0, 2027}), HostJson::Controllers(vLines[5]));
     EXPECT_EQ("RoadJobA", LineValue(vLines[5], 1));
     EXPECT_EQ(66, vLines[7].get<long>("screen.box.number", 0));
-    EXPECT_EQ("Invalid job name.", vLines[7].get<std::string>("screen.box.text", ""));
+    EXPECT_EQ("A job name may not contain /.", vLines[7].get<std::string>("screen.box.text", ""));
     EXPECT_EQ((std::vector<long>{2026, 0, 2027}), HostJson::Controllers(vLines[8])) << "the name was refused";
     EXPECT_EQ((std::vector<long>{2026, 0}), HostJson::Controllers(vLines[10]));
     EXPECT_EQ((std::vector<long>{2026}), HostJson::Controllers(vLines[12]));

@@ -41,6 +41,68 @@ TEST_F(JobStoreTest, NamesThatAreNoPlainNamesAreRefusedAndCreateNothing)
     EXPECT_EQ(1u, m_oConnection.ListJobs().size());
 }
 
+// A refusal names the rule the name breaks; the error of the store carries it after its code.
+TEST_F(JobStoreTest, ARefusedNewJobNameSaysWhichRuleItBreaks)
+{
+    const struct
+    {
+        std::wstring strName;
+        const char* pszFault;
+    } aCases[] = {
+        {L"", "A job name may not be empty"},
+        {L".", "A job name may not be only dots"},
+        {L"..", "A job name may not be only dots"},
+        {L"a..b", "A job name may not contain \"..\""},
+        {L"a/b", "A job name may not contain /"},
+        {L"a\\b", "A job name may not contain \\"},
+        {L"C:x", "A job name may not contain :"},
+        {std::wstring(L"nul\0x", 5), "A job name may not contain control characters"},
+        {L"esc\x1b", "A job name may not contain control characters"},
+        {StringC::FromUtf8("Road\xC3").Std(), "A job name may not contain bytes that are no UTF-8"},
+        {Repeat(L'x', 33), "A job name may have at most 32 characters"},
+        {L"Road ", "A job name may not end in a blank or a dot"},
+        {L"x.", "A job name may not end in a blank or a dot"},
+        {L".newjob-esc", "A job name may not begin with \".newjob-\""},
+        {L"CON", "A job name may not be a device name (CON)"},
+        {L"nul.old", "A job name may not be a device name (nul)"},
+        {L"Com1", "A job name may not be a device name (Com1)"},
+        {L"LPT9.x", "A job name may not be a device name (LPT9)"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.strName).ToUtf8());
+        EXPECT_EQ(oCase.pszFault, ODM::DbStorageC::GetNewJobNameFault(StringC(oCase.strName)));
+        try
+        {
+            m_oConnection.CreateJob(ODM::JobInfoC(oCase.strName, ODM::DEV_LocalMemory));
+            ADD_FAILURE() << "created";
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            EXPECT_EQ(ODM::DBE_InvalidName, oError.GetCode());
+            EXPECT_EQ(0u, std::string(oError.GetText()).rfind(oCase.pszFault, 0)) << oError.GetText();
+        }
+    }
+    EXPECT_EQ(1u, m_oConnection.ListJobs().size());
+    // Names that only look alike are names.
+    for (const wchar_t* pszName : {L"CONE", L"COM0", L"COM10", L"Console.x", L"a.b", L"AUX-1"})
+    {
+        EXPECT_EQ("", ODM::DbStorageC::GetNewJobNameFault(StringC(pszName))) << StringC(pszName).ToUtf8();
+    }
+    // A file to be written: neither hidden nor odd, its extension with it.
+    EXPECT_EQ("A file name may not be empty", ODM::DbStorageC::GetFileNameFault(StringC(L".xml")));
+    EXPECT_EQ("A file name may not end in a blank or a dot", ODM::DbStorageC::GetFileNameFault(StringC(L"x..xml")));
+    EXPECT_EQ("A file name may not end in a blank or a dot", ODM::DbStorageC::GetFileNameFault(StringC(L"x.")));
+    EXPECT_EQ("A file name may not contain \"..\"", ODM::DbStorageC::GetFileNameFault(StringC(L"a..b.xml")));
+    EXPECT_EQ("A file name may not be a device name (PRN)", ODM::DbStorageC::GetFileNameFault(StringC(L"PRN.dxf")));
+    EXPECT_EQ("", ODM::DbStorageC::GetFileNameFault(StringC(L"Road 1.xml")));
+    EXPECT_EQ("", ODM::DbStorageC::GetFileNameFault(StringC(L"Points")));
+    // A point id is no name to be given: a trailing blank or a device name are ids.
+    EXPECT_EQ("A point id may not contain control characters", ODM::DbStorageC::GetPointIdFault(StringC(L"P\x1b")));
+    EXPECT_EQ("A point id may not contain \"..\"", ODM::DbStorageC::GetPointIdFault(StringC(L"../x")));
+    EXPECT_EQ("", ODM::DbStorageC::GetPointIdFault(StringC(L"CON")));
+}
+
 TEST_F(JobStoreTest, PlainNamesWorkIncludingNonAsciiAndDots)
 {
     const std::wstring aAccepted[] = {L"Road 1", L"Straße Nord", L"a.b", L"-x-", Repeat(L'y', 32)};

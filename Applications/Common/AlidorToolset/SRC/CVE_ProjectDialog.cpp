@@ -7,6 +7,7 @@
 #include "CVE_EditorModel.h"
 #include "CVE_FileListIterator.h"
 #include "CVE_XMLManager.h"
+#include "ODM/DbStorageC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/InfoMessage.h"
@@ -200,6 +201,15 @@ bool ProjectDialogC::CheckInput()
     {
         SetFocus(CTRL_Name);
         GUI::ShowInfoMessage(EDITOR_TEXTS, TOK_NameMissing);
+        return false;
+    }
+    // The design is the file of its name: the name follows the rule of every file name typed.
+    const std::string strFault =
+        ODM::DbStorageC::GetNewNameFault(GetName(), "design name", ODM::DbStorageC::MAX_FILE_NAME_SIZE);
+    if (!strFault.empty())
+    {
+        SetFocus(CTRL_Name);
+        GUI::ShowInfoText(StringC::FromUtf8(strFault + "."));
         return false;
     }
     return true;

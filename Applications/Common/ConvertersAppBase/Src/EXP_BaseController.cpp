@@ -3,6 +3,7 @@
 #include "ABL/AppConfigModelC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/MessageC.h"
 #include "EXP/BaseConfigC.h"
 #include "EXP/JbxConverterC.h"
 #include "EXP_AppCommon.h"
@@ -13,6 +14,7 @@
 #include "GUI/AppC.h"
 #include "GUI/KeyC.h"
 #include "GUI/StandardDialogC.h"
+#include "ODM/DbStorageC.h"
 #include "ODM/DbTechnicalPointFilterListC.h"
 #include "ODM/DbTechnicalPointSortCriterionC.h"
 #include "UTL/Report.h"
@@ -162,6 +164,12 @@ bool BaseControllerC::CheckBeforeExport()
     if (poModel->GetJobDataBaseInfo() == nullptr)
     {
         ABL::MessageBoxC(KIND_Error, MSG_NoJob, poModel->GetApplicationType(), TOK_NoJob).Run();
+        return false;
+    }
+    const std::string strFault = ODM::DbStorageC::GetFileNameFault(poModel->GetOutputFileName());
+    if (!strFault.empty())
+    {
+        ABL::MessageC::ShowNameFault(strFault);
         return false;
     }
     std::error_code oError;

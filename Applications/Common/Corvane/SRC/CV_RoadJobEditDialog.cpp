@@ -26,8 +26,6 @@ constexpr unsigned long TOK_NAME = 254;
 constexpr unsigned long TOK_DESCRIPTION = 255;
 constexpr unsigned long TOK_CREATOR = 256;
 constexpr unsigned long TOK_DEVICE = 257;
-constexpr long MSG_InvalidName = 66;
-constexpr unsigned long TOK_JOB_NAME = 8655;
 
 JobConfigI* ManagedJobConfig()
 {
@@ -205,9 +203,10 @@ void RoadJobEditDialogC::UpdateCtrls()
 bool RoadJobEditDialogC::CheckNewName(const StringC& strName)
 {
     JobConfigI* poJobConfig = ManagedJobConfig();
-    if (!ODM::DbStorageC::IsValidNewJobName(strName))
+    const std::string strFault = ODM::DbStorageC::GetNewJobNameFault(strName);
+    if (!strFault.empty())
     {
-        ABL::MessageC(MSG_InvalidName, 0, StringC(0, TOK_JOB_NAME)).Show();
+        ABL::MessageC::ShowNameFault(strFault);
     }
     else if (ABL::DatabaseListIteratorC(poJobConfig->GetDevice(), 0, poJobConfig->GetJobSubKind()).Contains(strName, false))
     {

@@ -19,9 +19,11 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <new>
@@ -39,6 +41,7 @@ constexpr long MSG_READ_FAILED = 8653;
 constexpr long MSG_IMPORT_FAILED = 8655;
 constexpr long MSG_NOTHING_READ = 8656;
 constexpr long MSG_IMPORTED = 8660;
+constexpr long MSG_LOG_FILE = 8661;
 constexpr unsigned long TOK_OK = 5457;
 constexpr unsigned long TOK_IMPORT_FAILED = 34;
 constexpr unsigned long TOK_IMPORTED = 36;
@@ -48,6 +51,7 @@ constexpr unsigned long TOK_CROSS_SECTIONS_IMPORTED = 77;
 constexpr unsigned long TOK_NEW_IMPORT = 63;
 constexpr unsigned long TOK_QUIT = 64;
 constexpr unsigned long TOK_LOG = 151;
+constexpr unsigned long TOK_LOG_FILE = 152;
 constexpr long EC_CONTINUE = 1;
 constexpr long EC_BACK = 2;
 constexpr long EC_QUIT = 3;
@@ -56,6 +60,16 @@ constexpr double ROAD_TOLERANCE = 0.01;
 constexpr double RAIL_TOLERANCE = 0.001;
 constexpr int LONG_NAME_PREFIX = 13;
 constexpr int MAX_NAME_NUMBER = 99;
+
+// A file as the surveyor finds it: its place in the data folder, never the PC's path to it.
+StringC ShownPath(const StringC& strPath)
+{
+    const std::filesystem::path oPath = std::filesystem::path(strPath.ToUtf8()).lexically_normal();
+    const std::filesystem::path oRelative =
+        oPath.lexically_relative(std::filesystem::path(ODM::DbStorageC::GetDataRoot()).lexically_normal());
+    const bool bInside = !oRelative.empty() && *oRelative.begin() != "..";
+    return StringC::FromUtf8((bInside ? oRelative : oPath.filename()).generic_string());
+}
 
 bool ByName(const CNV::ElementC& oFirst, const CNV::ElementC& oSecond) { return oFirst.GetName() < oSecond.GetName(); }
 
@@ -564,23 +578,14 @@ void ImporterControllerC::ShowImportResult()
 void ImporterControllerC::ShowImportFailure()
 {
     const StringC strText = StringC(TEXTS, TOK_IMPORT_FAILED) + StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
+    // The job converter's log stays in its file: it holds the paths of this controller's
+    // folders, and a copy of it would not fit where the import ran out of room.
     while (RunOutcomeBox(MSG_IMPORT_FAILED, strText))
     {
-        // The job converter's log is shown as a text file beside it.
-        const StringC strLog = ImporterModelC::GetConverterLogFile();
-        const StringC strCopy = IO::Path::Combine(IO::Path::GetDirectoryName(strLog),
-                                                  IO::Path::GetFileNameWithoutExtension(strLog) + StringC(L".txt"));
-        if (IO::File::Copy(strLog, strCopy, true))
-        {
-            if (!CPI::FileUtilitiesC::DisplayFile(strCopy))
-            {
-                UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(strNameDest)");
-            }
-        }
-        else if (!CPI::FileUtilitiesC::DisplayFile(strLog))
-        {
-            UTL_ASSERT_TEXT("CPI::FileUtilitiesC::DisplayFile(szFilename)");
-        }
+        GUI::MessageDialogC oBox;
+        oBox.SetMessageId(MSG_KIND_RESULT, MSG_LOG_FILE);
+        oBox.SetText(StringC::InsertArguments(StringC(TEXTS, TOK_LOG_FILE), {ShownPath(ImporterModelC::GetConverterLogFile())}));
+        oBox.Run();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "GUI/ComboLineStringInputC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
 
 #include <memory>
@@ -23,7 +24,6 @@ constexpr unsigned long TOK_NAME = 8655;
 constexpr unsigned long TOK_DESCRIPTION = 8697;
 constexpr unsigned long TOK_CREATOR = 8696;
 constexpr unsigned long TOK_DEVICE = 6518;
-constexpr long MSG_InvalidName = 66;
 
 GUI::ComboLineCtrlC* NewTextLine(long lId, unsigned long ulLabelTok, bool bEmptyAllowed)
 {
@@ -165,9 +165,34 @@ void RoadJobGeneralDialogC::OnDialogDeactivated()
 long RoadJobGeneralDialogC::Refuse(long lMessage, const StringC& strArgument, long& lFocusId)
 {
     ABL::MessageC(lMessage, 0, strArgument).Show();
+    return FocusName(lFocusId);
+}
+
+long RoadJobGeneralDialogC::RefuseName(const std::string& strFault, long& lFocusId)
+{
+    ABL::MessageC::ShowNameFault(strFault);
+    return FocusName(lFocusId);
+}
+
+long RoadJobGeneralDialogC::FocusName(long& lFocusId)
+{
     SetFocus(LINE_Name);
     lFocusId = LINE_Name;
     return CHECK_Refused;
+}
+
+long RoadJobGeneralDialogC::CheckNewName(const StringC& strName, unsigned long ulDevice, long& lFocusId)
+{
+    const std::string strFault = ODM::DbStorageC::GetNewJobNameFault(strName);
+    if (!strFault.empty())
+    {
+        return RefuseName(strFault, lFocusId);
+    }
+    if (DeviceHasJob(ulDevice, strName))
+    {
+        return Refuse(ABL::MessageC::MSG_Exists, strName, lFocusId);
+    }
+    return CHECK_Accepted;
 }
 
 long RoadJobGeneralDialogC::CheckInput(long& lFocusId)
@@ -180,26 +205,17 @@ long RoadJobGeneralDialogC::CheckInput(long& lFocusId)
     const StringC strName = LineText(m_poName);
     if (m_nMode == MODE_New)
     {
-        if (strName.IsEmpty())
-        {
-            return Refuse(MSG_InvalidName, StringC(0, TOK_NAME), lFocusId);
-        }
         if (m_poDevice == nullptr)
         {
             UTL_ASSERT_TEXT("false");
             return CHECK_Refused;
         }
-        if (DeviceHasJob(m_poDevice->GetSelectedMemDevice(), strName))
-        {
-            return Refuse(ABL::MessageC::MSG_Exists, strName, lFocusId);
-        }
+        return CheckNewName(strName, m_poDevice->GetSelectedMemDevice(), lFocusId);
+    }
+    if (!m_pRoadJobDataModel->IsRenamed() || m_pRoadJobDataModel->GetOldName() == strName)
+    {
         return CHECK_Accepted;
     }
-    if (m_pRoadJobDataModel->IsRenamed() && m_pRoadJobDataModel->GetOldName() != strName &&
-        DeviceHasJob(m_pRoadJobDataModel->GetDevice(), strName))
-    {
-        return Refuse(ABL::MessageC::MSG_Exists, strName, lFocusId);
-    }
-    return CHECK_Accepted;
+    return CheckNewName(strName, m_pRoadJobDataModel->GetDevice(), lFocusId);
 }
 } // namespace GTK

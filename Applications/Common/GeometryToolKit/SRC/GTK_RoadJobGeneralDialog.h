@@ -56,6 +56,10 @@ private:
     StringC LineText(const GUI::ComboLineCtrlC* poLine) const;
     void SetLineText(GUI::ComboLineCtrlC* poLine, const StringC& strText);
     long Refuse(long lMessage, const StringC& strArgument, long& lFocusId);
+    // The rules of a name a job is given, then whether the device has a job of that name.
+    long CheckNewName(const StringC& strName, unsigned long ulDevice, long& lFocusId);
+    long RefuseName(const std::string& strFault, long& lFocusId);
+    long FocusName(long& lFocusId);
 
     RoadJobModelC* m_pRoadJobDataModel = nullptr;
     GUI::ComboLineCtrlC* m_poName;

@@ -18,6 +18,7 @@
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbMeasurementS.h"
 #include "ODM/DbPointS.h"
+#include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 
@@ -43,6 +44,17 @@ void LogError(const ODM::DbErrorC& oError)
 {
     UTL_LOG(UTL::LOG_Error, "Exception catched (%ld)\n", oError.GetCode());
     UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
+}
+
+// A point id follows the rule of every name the surveyor types; a refused one is said on
+// the information line and stores nothing.
+bool IsPointIdAccepted(const StringC& strId)
+{
+    const std::string strFault = ODM::DbStorageC::GetPointIdFault(strId);
+    if (strFault.empty())
+        return true;
+    GUI::AppC::ShowMessage(StringC::FromUtf8(strFault + "."));
+    return false;
 }
 
 template <class SegmentT> bool Done(GMP::ResultT eResult, SegmentT& oSegment)
@@ -209,7 +221,7 @@ bool HasHeight(const ODM::DbObjectC& oPoint)
 
 ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase)
 {
-    if (poDatabase == nullptr)
+    if (poDatabase == nullptr || !IsPointIdAccepted(strId))
         return ODM::DbObjectC();
     ODM::DbPointS oStored;
     oStored.m_strId = strId;
@@ -231,7 +243,7 @@ ODM::DbObjectC StorePoint(const StringC& strId, const GMP::Point3DC& oPoint, ODM
 
 ODM::DbObjectC StorePosition(const StringC& strId, const GMP::Point3DC& oPoint, ODM::DbDatabaseC* poDatabase)
 {
-    if (poDatabase == nullptr)
+    if (poDatabase == nullptr || !IsPointIdAccepted(strId))
         return ODM::DbObjectC();
     try
     {

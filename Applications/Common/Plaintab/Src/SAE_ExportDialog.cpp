@@ -3,13 +3,14 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/JobComboBoxC.h"
 #include "ABL/JobHelperC.h"
-#include "ABL/MessageBoxC.h"
+#include "ABL/MessageC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/EditCtrlC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbStorageC.h"
 #include "SAE_ConfigModel.h"
 #include "SAE_Model.h"
 #include "UTL/Report.h"
@@ -28,8 +29,6 @@ constexpr unsigned long TOK_Job = 6422;
 constexpr unsigned long TOK_CoordSys = 6424;
 constexpr unsigned long TOK_Example = 4909;
 constexpr unsigned long TOK_FileName = 9124;
-constexpr long MSG_Invalid = 66;
-constexpr long KIND_Error = 0;
 
 struct EntryS
 {
@@ -215,13 +214,12 @@ int ExportDialogC::CheckCtrls()
     {
         return 2;
     }
-    if (!m_poFileNameCtrl->GetStringInputCtrl()->GetString().IsEmpty())
+    const std::string strFault = ODM::DbStorageC::GetFileNameFault(m_poFileNameCtrl->GetStringInputCtrl()->GetString());
+    if (strFault.empty())
     {
         return 0;
     }
-    ABL::MessageBoxC oBox(KIND_Error, MSG_Invalid, 0, MSG_Invalid);
-    oBox.AddArgument(m_poFileNameCtrl->GetLabel());
-    oBox.Run();
+    ABL::MessageC::ShowNameFault(strFault);
     FocusFileName();
     return 1;
 }

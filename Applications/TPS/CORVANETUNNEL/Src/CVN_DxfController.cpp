@@ -1,6 +1,7 @@
 #include "CVN_DxfController.h"
 
 #include "ABL/MessageBoxC.h"
+#include "ABL/MessageC.h"
 #include "CVN_DxfConfigController.h"
 #include "CVN_DxfConverter.h"
 #include "CVN_DxfDialog.h"
@@ -12,6 +13,7 @@
 #include "GUI/ProgressDialogC.h"
 #include "KRT/ChainageC.h"
 #include "ODM/DbApplicationC.h"
+#include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
 
 #include <cstdio>
@@ -177,6 +179,12 @@ bool DxfControllerC::CheckBeforeExport()
     DxfExportModelC* poModel = GetExportModel();
     if (poModel == nullptr)
     {
+        return false;
+    }
+    const std::string strFault = ODM::DbStorageC::GetFileNameFault(StringC::FromUtf8(poModel->GetOutputFileName()));
+    if (!strFault.empty())
+    {
+        ABL::MessageC::ShowNameFault(strFault);
         return false;
     }
     if (std::FILE* pExisting = std::fopen(poModel->GetOutputPathPlusFileName().c_str(), "r"); pExisting != nullptr)

@@ -16,6 +16,7 @@ class MessageC
 {
 public:
     static constexpr long MSG_Exists = 65;
+    static constexpr long MSG_InvalidName = 66;
     static constexpr long MSG_DeleteAsk = 67;
     static constexpr long ANSWER_Confirm = 4;
     static constexpr long ANSWER_Repeat = 16;
@@ -37,6 +38,9 @@ public:
     StringC GetText() const;
     // The box is shown modally whatever the flag; it is the framework's call.
     long Show(bool bModal = true) const;
+    // The box of a refused name (66): its text is the rule the name breaks, as
+    // ODM::DbStorageC gives it, so that the surveyor learns what to type instead.
+    static void ShowNameFault(const std::string& strFault);
 
 private:
     long m_lNumber;

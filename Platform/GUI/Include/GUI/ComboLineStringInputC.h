@@ -19,7 +19,8 @@ public:
     // False, and the limit stays, when the text shown now is longer than the new limit.
     bool SetCharsCountMax(size_t nMax);
     size_t GetCharsCountMax() const { return m_nMax; }
-    // Typed texts with a character outside the set are refused; the program may show any.
+    // Typed texts with a character outside the set are refused, the information line naming
+    // the character ("/ cannot be typed here."); the program may show any.
     void SetAllowedCharsDef(EditCtrlC::AllowedCharsE eAllowed) { m_eAllowed = eAllowed; }
     EditCtrlC::AllowedCharsE GetAllowedCharsDef() const { return m_eAllowed; }
 

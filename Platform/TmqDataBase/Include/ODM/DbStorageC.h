@@ -21,7 +21,7 @@ enum DbDeviceE : unsigned long
 class DbStorageC
 {
 public:
-    enum { MAX_JOB_NAME_SIZE = 32 };
+    enum { MAX_JOB_NAME_SIZE = 32, MAX_FILE_NAME_SIZE = 255 };
 
     static void SetDataRoot(const std::string& strPath);
     static const std::string& GetDataRoot();
@@ -37,14 +37,29 @@ public:
     // "device=<id>", the connection string of a device.
     static std::string GetConnectionString(unsigned long ulDevice);
 
-    // Throws DbErrorC (DBE_InvalidName) unless the name is a plain job name: not empty,
-    // at most 32 characters, no path separators (/ \ :), no "..", not only dots, no
-    // control characters, nothing that was no UTF-8 (U+FFFD).
+    // Why a name a surveyor typed cannot be taken, as the rule it breaks ("A job name may
+    // not contain /"); empty when it can. strWhat names it in the reason. A name is not
+    // empty, has at most nMax characters, has no path separators (/ \ :), no "..", is not
+    // only dots, has no control characters and nothing that was no UTF-8 (U+FFFD).
+    static std::string GetNameFault(const StringC& strName, const std::string& strWhat, size_t nMax);
+    // A name that is to be given (a new job's, a file's to be written): moreover it does
+    // not end in a blank or a dot (a FAT medium drops them, so neither is it only blanks),
+    // does not begin with the prefix of the jobs in the making and is no device name of a
+    // FAT medium (CON, PRN, AUX, NUL, COM1-9, LPT1-9, also before a dot), on every medium.
+    static std::string GetNewNameFault(const StringC& strName, const std::string& strWhat, size_t nMax);
+    // The rules above for a job name, of at most 32 characters.
+    static std::string GetJobNameFault(const StringC& strName);
+    static std::string GetNewJobNameFault(const StringC& strName);
+    // The rules of a name to be given for the name of a file to be written, both with its
+    // extension and without it, so that neither a hidden file (".xml") nor an odd one
+    // ("x..xml", "x.") is made.
+    static std::string GetFileNameFault(const StringC& strFileName);
+    // The rules of a name (not those of a name to be given) for a point id of at most 16
+    // characters: an id is no file, but it is typed, shown and carried into files as one.
+    static std::string GetPointIdFault(const StringC& strId);
+    // Throw DbErrorC (DBE_InvalidName) with the fault unless the name is a job name.
     static void CheckJobName(const StringC& strName);
     static bool IsValidJobName(const StringC& strName);
-    // A name a new job may get (created or renamed to): a valid job name that does not
-    // end in a blank (so neither is it only blanks: a FAT medium drops them) and does not
-    // begin with the prefix of the jobs in the making. Throws DbErrorC (DBE_InvalidName).
     static void CheckNewJobName(const StringC& strName);
     static bool IsValidNewJobName(const StringC& strName);
     // Job names are one name whatever the letter case, as on a FAT medium.
