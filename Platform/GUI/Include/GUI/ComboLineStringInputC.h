@@ -7,7 +7,8 @@
 namespace GUI
 {
 // A text input. An empty text is allowed unless the caller says otherwise; the number of
-// characters can be limited (0: no limit).
+// characters can be limited (0: no limit). A typed text that is too long or holds a
+// character outside the allowed set is refused, and the surveyor is told the rule.
 class ComboLineStringInputC : public ComboLineInputC
 {
 public:
