@@ -53,7 +53,8 @@ TEST_F(SurfacePagesTest, PickingSeveralPointsCountsThoseLeftOut)
     Pick(1, {1, 2, 3, 4});
     ASSERT_EQ(1u, m_vBoxes.size());
     EXPECT_EQ(6408, m_vBoxes[0].lNumber);
-    EXPECT_EQ("2 points could not be added.", m_vBoxes[0].strText);
+    EXPECT_EQ("2 points could not be added:\n1: The point is in the surface already.\n4: The point has no 3D position.",
+              m_vBoxes[0].strText);
     EXPECT_EQ("2 points added", Info());
     EXPECT_EQ(std::vector<std::string>({"1", "2", "3"}), Rows());
 
