@@ -2,16 +2,27 @@
 
 #include "GUI/InfoMessage.h"
 
+#include <cwctype>
+#include <string>
+
 namespace GUI
 {
 namespace
 {
-constexpr unsigned long TOK_CHAR_REFUSED = 10920;
+// What a typed text is refused with, in the common texts: the most characters the input
+// takes, and a character a file name or a point id cannot hold.
+constexpr unsigned long TOK_TOO_LONG = 10918;
+constexpr unsigned long TOK_NOT_IN_FILE_NAME = 10919;
+constexpr unsigned long TOK_NOT_IN_POINT_ID = 10920;
 
-// A control character is shown by its code: as itself it would show nothing.
-StringC ShownChar(wchar_t c)
+// A character as the surveyor can read it; one that does not print by its code.
+StringC CharacterText(wchar_t c)
 {
-    return c < 0x20 || c == 0x7f ? StringC::Format(L"U+%04X", static_cast<unsigned>(c)) : StringC(std::wstring(1, c));
+    if (std::iswcntrl(static_cast<wint_t>(c)) != 0)
+    {
+        return StringC::Format(L"U+%04X", static_cast<unsigned>(c));
+    }
+    return StringC(std::wstring(1, c).c_str());
 }
 } // namespace
 
@@ -27,11 +38,19 @@ bool ComboLineStringInputC::SetString(const StringC& strText)
 
 bool ComboLineStringInputC::AcceptText(const StringC& strText)
 {
+    // The surveyor reads the rule the text broke: a line that only stays as it was says
+    // nothing.
+    if (!Fits(strText, m_nMax))
+    {
+        ShowInfoText(StringC::InsertArguments(StringC(0, TOK_TOO_LONG), {StringC::Format(L"%zu", m_nMax)}));
+        return false;
+    }
     for (const wchar_t c : strText.Std())
     {
         if (!EditCtrlC::IsAllowedChar(m_eAllowed, c))
         {
-            ShowInfoText(StringC::InsertArguments(StringC(0, TOK_CHAR_REFUSED), {ShownChar(c)}));
+            const unsigned long ulRule = m_eAllowed == EditCtrlC::AC_PointId ? TOK_NOT_IN_POINT_ID : TOK_NOT_IN_FILE_NAME;
+            ShowInfoText(StringC::InsertArguments(StringC(0, ulRule), {CharacterText(c)}));
             return false;
         }
     }

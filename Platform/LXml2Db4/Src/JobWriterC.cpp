@@ -379,12 +379,23 @@ void JobWriterC::WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT
     }
 }
 
+long JobWriterC::CountHeldPoints(const LandXmlDesignC& oDesign) const
+{
+    long lHeld = 0;
+    for (const LandXmlDesignC::CgPointS& oPoint : oDesign.m_vecPoints)
+        if (!m_oDatabase.FindPoint(Wide(oPoint.strName)).IsNull())
+            ++lHeld;
+    return lHeld;
+}
+
 void JobWriterC::WritePoints(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
                              const std::string* pstrCollection)
 {
     for (const LandXmlDesignC::CgPointS& oPoint : oDesign.m_vecPoints)
     {
         if (!InCollection(oPoint.strCollection, pstrCollection))
+            continue;
+        if (m_bSkipHeldPoints && !m_oDatabase.FindPoint(Wide(oPoint.strName)).IsNull())
             continue;
         ODM::DbPointS oStored;
         oStored.m_strId = Wide(oPoint.strName);

@@ -97,6 +97,21 @@ long LandXmlJobConverterC::GetElementCount()
     }
 }
 
+long LandXmlJobConverterC::CountHeldPointIds()
+{
+    if (m_poDatabase == nullptr)
+        return 0;
+    try
+    {
+        return JobWriterC(*m_poDatabase).CountHeldPoints(ReadDesign());
+    }
+    catch (const std::exception&)
+    {
+        // Convert reads again and reports the fault.
+        return -1;
+    }
+}
+
 const std::vector<StringC>* LandXmlJobConverterC::GetJobNames(const char* pszPath)
 {
     m_vecJobNames.clear();
@@ -221,6 +236,7 @@ void LandXmlJobConverterC::WriteDesign(const LandXmlDesignC& oDesign)
         if (oDesign.m_vecPoints.empty() && oDesign.m_vecPlanFeatures.empty() && oDesign.m_vecAlignments.empty() &&
             oDesign.m_vecSurfaces.empty())
             throw std::runtime_error("the file holds no points, lines or surfaces");
+        oWriter.SetSkipHeldPoints(m_bSkipHeldPoints);
         oWriter.WritePoints(oDesign, [&] { Notify(ELT_PointWritten); });
         oWriter.WritePlanFeatures(oDesign, [&] { Notify(ELT_LineWritten); });
         oWriter.WriteLines(oDesign, [&] { Notify(ELT_LineWritten); });

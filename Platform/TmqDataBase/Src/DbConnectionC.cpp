@@ -8,6 +8,7 @@
 #include "DbWriterLockC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "DbIoError.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbStorageC.h"
@@ -29,7 +30,7 @@ void RemoveJobFiles(const std::string& strPath)
     std::filesystem::remove(strPath, oError);
     if (oError)
     {
-        throw DbErrorC(DBE_Io, "cannot delete " + strPath + ": " + oError.message());
+        throw IoError("cannot delete " + strPath, oError.value());
     }
 }
 } // namespace
@@ -270,7 +271,7 @@ void DbConnectionC::RenameJob(const StringC& strName, const StringC& strNewName)
         }
         if (nError != 0)
         {
-            throw DbErrorC(DBE_Io, "cannot rename " + strPath + ": " + std::strerror(nError));
+            throw IoError("cannot rename " + strPath, nError);
         }
     }
     // The file name is the job's name; the header follows it.

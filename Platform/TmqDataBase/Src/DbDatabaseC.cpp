@@ -17,6 +17,7 @@
 #include "DbWriterLockC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
+#include "DbIoError.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTransactionC.h"
@@ -1785,7 +1786,7 @@ void DbDatabaseC::RenameFile()
         {
             throw DbErrorC(DBE_JobExists, "a job named \"" + m_strPendingName.ToUtf8() + "\" already exists");
         }
-        throw DbErrorC(DBE_Io, "cannot rename " + strOldPath + ": " + std::strerror(nError));
+        throw IoError("cannot rename " + strOldPath, nError);
     }
     oInfo.SetName(m_strPendingName);
     OpenFile(strNewPath, oInfo, nMode, false);

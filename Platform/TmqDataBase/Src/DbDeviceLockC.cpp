@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include "ODM/DbErrorC.h"
+#include "DbIoError.h"
 
 namespace ODM
 {
@@ -13,7 +14,7 @@ namespace
 {
 [[noreturn]] void ThrowIo(const std::string& strWhat)
 {
-    throw DbErrorC(DBE_Io, strWhat + ": " + std::strerror(errno));
+    throw IoError(strWhat, errno);
 }
 } // namespace
 
@@ -23,7 +24,7 @@ DbDeviceLockC::DbDeviceLockC(const std::string& strFolder)
     m_nFd = open(strPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (m_nFd < 0)
     {
-        ThrowIo("the device folder " + strFolder + " cannot be written");
+        ThrowIo("cannot lock the device folder " + strFolder);
     }
     while (flock(m_nFd, LOCK_EX) != 0)
     {

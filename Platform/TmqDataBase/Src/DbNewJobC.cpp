@@ -15,6 +15,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "DbIoError.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
@@ -31,7 +32,7 @@ constexpr size_t RANDOM_DIGITS = 16;
 
 [[noreturn]] void ThrowIo(const std::string& strWhat)
 {
-    throw DbErrorC(DBE_Io, strWhat + ": " + std::strerror(errno));
+    throw IoError(strWhat, errno);
 }
 
 bool StartsWith(const std::string& str, const char* pszPrefix)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include "Common/StringC.h"
 #include "ODM/DbErrorC.h"
+#include "DbIoError.h"
 #include "ODM/DbNewJobC.h"
 #include "ODM/DbPointS.h"
 
@@ -124,7 +125,7 @@ std::string DbStorageC::GetDeviceFolder(unsigned long ulDevice)
     std::filesystem::create_directories(oFolder, oError);
     if (oError)
     {
-        throw DbErrorC(DBE_Io, "cannot create the device folder " + oFolder.string() + ": " + oError.message());
+        throw IoError("cannot create the device folder " + oFolder.string(), oError.value());
     }
     return oFolder.string();
 }

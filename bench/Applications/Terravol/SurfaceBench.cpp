@@ -127,9 +127,9 @@ void BM_AddAndLoad10kPoints(benchmark::State& oState)
         oManager.AddSurface(StringC::Format(L"S%d", nRun++), 1, SUV::TriangulationEngineC::GetEngineVersion());
         SUV::SurfaceC* poSurface = oManager.GetCurrentSurface();
         ABL::PointListIteratorC oList(oJob.Points());
-        long lRefused = 0;
+        std::vector<SUV::SurfaceC::RefusedPointS> vecRefused;
         ClockT::time_point tStart = ClockT::now();
-        if (poSurface->AddPointsFromList(oList, &lRefused) != 10000)
+        if (poSurface->AddPointsFromList(oList, &vecRefused) != 10000)
         {
             oState.SkipWithError("points refused");
         }
@@ -165,8 +165,8 @@ void BM_Triangulate100kWithBoundary(benchmark::State& oState)
     SUV::SurfaceC* poSurface = oManager.GetCurrentSurface();
     const std::vector<ODM::DbObjectC>& vecPoints = oJob.Points();
     ABL::PointListIteratorC oList(std::vector<ODM::DbObjectC>(vecPoints.begin(), vecPoints.end() - 64));
-    long lRefused = 0;
-    poSurface->AddPointsFromList(oList, &lRefused);
+    std::vector<SUV::SurfaceC::RefusedPointS> vecRefused;
+    poSurface->AddPointsFromList(oList, &vecRefused);
     for (auto itr = vecPoints.end() - 64; itr != vecPoints.end(); ++itr)
     {
         int nStatus = 0;

@@ -48,6 +48,7 @@ protected:
         ConfigSetArchiveC::SetSettingsFolder((m_oDir / "Settings").string());
         GUI::AppManagerC::Instance().SetModalAnswer([this](const GUI::MessageDialogC& oBox) {
             m_vecMessages.push_back(oBox.GetMessageNumber());
+            m_strLastText = oBox.GetText();
             return std::optional<GUI::KeyC>(GUI::KeyC::Function(GUI::FKEY_F1));
         });
         std::ofstream(m_oDir / "LocalMemory" / "Data" / "road.xml") << "<LandXML/>";
@@ -102,6 +103,7 @@ protected:
     GUI::ModelHandlerC m_oHolder;
     std::unique_ptr<Dlg> m_poDialog;
     std::vector<long> m_vecMessages;
+    StringC m_strLastText;
 };
 
 TEST_F(MainDialogTest, EachFormatAsksForItsFilesAndTheJobsItCanFill)
@@ -202,10 +204,12 @@ TEST_F(MainDialogTest, TheCheckRefusesAMissingFileOrJobAndAJobWithData)
     Config().m_aeDevices[Cfg::DEV_Job] = Info::eSDCard;
     Dlg& oPage = Page();
     GUI::BaseCtrlC* poWrong = nullptr;
-    // No DXF file in the folder.
+    // No DXF file in the folder: the surveyor reads what is missing.
     EXPECT_NE(0, oPage.CheckCtrls(poWrong));
     EXPECT_EQ(oPage.GetFileLine(), poWrong);
-    EXPECT_TRUE(m_vecMessages.empty());
+    EXPECT_EQ(std::vector<long>{8654}, m_vecMessages);
+    EXPECT_EQ(StringC(L"Choose a design file to import."), m_strLastText);
+    m_vecMessages.clear();
 
     oPage.SetImporterType(Cfg::IT_LandXml);
     oPage.GetFileLine()->GetFileComboBox()->Refresh();

@@ -24,6 +24,8 @@ public:
     const std::vector<StringC>* GetJobNames(const char*) override { return nullptr; }
     void AssignJob(ODM::DbDatabaseC*, const wchar_t*) override {}
     void Stop() override { ++m_nStops; }
+    long CountHeldPointIds() override { return 0; }
+    void SetSkipHeldPointIds(bool) override {}
     int m_nStops = 0;
 };
 

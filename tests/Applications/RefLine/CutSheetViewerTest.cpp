@@ -140,4 +140,19 @@ TEST_F(CutSheetViewerTest, TheTitleNamesTheDesignPointsTypesOnlyWithTheHorizonta
     m_poViewer->UpdateTitle();
     EXPECT_EQ(StringC(10010, 186), m_poViewer->GetTitle());
 }
+
+TEST_F(CutSheetViewerTest, AVerticalTypeThatReadsAsTheHorizontalOneIsNamedOnce)
+{
+    const ODM::DbObjectC oApplication = AddApplication(SAO::APPL_STAKEOUT);
+    // A straight on a straight grade: both types stored as the stake-out stores them.
+    AddStaked(oApplication, L"P1", 10.0, true, StringC(10010, 165).GetWStr(), StringC(10010, 165).GetWStr());
+    AddStaked(oApplication, L"P2", 20.0, true, StringC(10010, 165).GetWStr(), StringC(10010, 158).GetWStr());
+    Open();
+    m_poViewer->UpdateTitle();
+    EXPECT_EQ(StringC(10010, 186) + StringC(L": ") + StringC(10010, 165), m_poViewer->GetTitle());
+    ASSERT_TRUE(List().Next());
+    m_poViewer->UpdateTitle();
+    EXPECT_EQ(StringC(10010, 186) + StringC(L": ") + StringC(10010, 165) + StringC(L", ") + StringC(10010, 158),
+              m_poViewer->GetTitle());
+}
 } // namespace

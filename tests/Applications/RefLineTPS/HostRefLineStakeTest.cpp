@@ -200,7 +200,7 @@ TEST_F(HostRefLineStakeTest, OnlyTheQuestionsStoreKeyStoresAndThePointMovesOn)
 TEST_F(HostRefLineStakeTest, TheStoredPointsResultsThenTheCutSheetWithIt)
 {
     const ptree& oGeneral = After(s_vecScreens, "F3", 2);
-    EXPECT_EQ("Stake result: On straight, On straight", Title(oGeneral));
+    EXPECT_EQ("Stake result: On straight", Title(oGeneral));
     EXPECT_EQ("General", ActiveTab(oGeneral));
     EXPECT_EQ("1", Value(oGeneral, 150));
     EXPECT_EQ(HostJson::Format3(Field("1", "RefLineSurveyResult", "_StakedChainage")), Value(oGeneral, 2));

@@ -61,7 +61,12 @@ protected:
     static double Value(const GUI::BaseCtrlC* poLine)
     {
         const auto* poCombo = dynamic_cast<const GUI::ComboLineCtrlC*>(poLine);
-        return poCombo->GetDistanceInputCtrl()->IsEmpty() ? -999.0 : poCombo->GetDistanceInputCtrl()->GetValue();
+        const GUI::ComboLineNumberInputC* poValue = poCombo->GetDistanceInputCtrl();
+        return poValue == nullptr || poValue->IsEmpty() ? -999.0 : poValue->GetValue();
+    }
+    static std::string Shown(const GUI::BaseCtrlC* poLine)
+    {
+        return dynamic_cast<const GUI::ComboLineCtrlC*>(poLine)->GetShownText().ToUtf8();
     }
 
     // The comparisons of the point listed from the measurement's record.
@@ -192,7 +197,12 @@ TEST_F(CalcOffsetTest, OnAVerticalPlaneTheHeightDifferenceIsNeitherShownNorStore
     REP::CalcOffsetTabbedControllerC oTask(m_poApplication.get(), m_oApplication);
     m_poApplication->SetSelectedTechPt(oPoint, true);
     EXPECT_NEAR(2.0, std::fabs(Value(oDialog.GetCtrl(Dialog::LINE_DeltaDist))), 1e-9);
-    EXPECT_EQ(-999.0, Value(oDialog.GetCtrl(Dialog::LINE_DeltaHeight)));
+    EXPECT_EQ("-----", Shown(oDialog.GetCtrl(Dialog::LINE_DeltaHeight))) << "a value that does not exist";
+    // No point chosen: neither value exists; chosen again, the distance is a value again.
+    m_poApplication->SetSelectedTechPt(ODM::DbObjectC(), true);
+    EXPECT_EQ("-----", Shown(oDialog.GetCtrl(Dialog::LINE_DeltaDist)));
+    m_poApplication->SetSelectedTechPt(oPoint, true);
+    EXPECT_NEAR(2.0, std::fabs(Value(oDialog.GetCtrl(Dialog::LINE_DeltaDist))), 1e-9);
     oTask.OnF1Pressed();
     ASSERT_EQ(1u, Comparisons(oPoint).size());
     ODM::DbVariantC oValue;

@@ -97,10 +97,10 @@ TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePl
     EXPECT_EQ("plane", After(vecScreens, "MAPKEY 204").get<std::string>("screen.map.view"));
 
     // The distances lost while tracking: the sight meets the plane, where the position is
-    // shown without offsets.
+    // shown without offsets: they read "-----", as values that do not exist do.
     const ptree& oOnPlane = After(vecScreens, "WAIT 600", 2);
-    EXPECT_EQ("", Value(oOnPlane, 2));
-    EXPECT_EQ("", Value(oOnPlane, 3));
+    EXPECT_EQ("-----", Value(oOnPlane, 2));
+    EXPECT_EQ("-----", Value(oOnPlane, 3));
     EXPECT_EQ("0.000", Value(oOnPlane, 5));
 
     const ptree& oCompared = After(vecScreens, "TEXT W7");

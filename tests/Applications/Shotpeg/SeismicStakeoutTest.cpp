@@ -253,7 +253,8 @@ TEST_F(SeismicStakeoutTest, TooManyZonesShrinkTheRadius)
 }
 
 // A store inside zones asks first, naming the point and the zone (8001) or the point only
-// (8011 for several); F1 goes back, SHIFT F6 quits, and neither stores.
+// (8011 for several); F1 goes back, SHIFT F6 quits, and neither stores. A zone of a zone
+// file is named by its number and type, one of a shapefile by its attribute alone.
 TEST_F(SeismicStakeoutTest, AStoreInsideZonesAsksFirst)
 {
     SES::ShotpegControllerC* poController = Start();
@@ -279,19 +280,26 @@ TEST_F(SeismicStakeoutTest, AStoreInsideZonesAsksFirst)
     const unsigned long ulPoints = m_oMeas.GetPointCount();
     const struct
     {
+        short nFileType;
         double dEast;
         unsigned short unKey;
         long lBox;
         const wchar_t* pszText;
         long lClosedWith;
     } aCases[] = {
-        {-8.0, 0, 8001, L"L12007 lies in the exclusion zone A_Pond. Store it anyway?", 0},
-        {0.0, 0, 8011, L"L12007 lies in several exclusion zones. Store it anyway?", 0},
-        {0.0, 11, 8011, L"L12007 lies in several exclusion zones. Store it anyway?", GUI::EC_KEY_QUIT},
+        {SES::ShotpegModelC::ZONE_FILE_TYPE_Zones, -8.0, 0, 8001,
+         L"L12007 lies in the exclusion zone A_Pond. Store it anyway?", 0},
+        {SES::ShotpegModelC::ZONE_FILE_TYPE_Shapefile, -8.0, 0, 8001,
+         L"L12007 lies in the exclusion zone Pond. Store it anyway?", 0},
+        {SES::ShotpegModelC::ZONE_FILE_TYPE_Shapefile, 0.0, 0, 8011,
+         L"L12007 lies in several exclusion zones. Store it anyway?", 0},
+        {SES::ShotpegModelC::ZONE_FILE_TYPE_Shapefile, 0.0, 11, 8011,
+         L"L12007 lies in several exclusion zones. Store it anyway?", GUI::EC_KEY_QUIT},
     };
     for (const auto& oCase : aCases)
     {
         m_vecBoxes.clear();
+        m_poModel->m_eZoneFileType = oCase.nFileType;
         m_unAnswer = oCase.unKey;
         m_poModel->SetPositionRecord(Grid(oCase.dEast, 0.0));
         EXPECT_FALSE(poController->StoreMeasurement());

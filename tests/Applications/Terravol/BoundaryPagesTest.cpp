@@ -79,6 +79,7 @@ TEST_F(BoundaryPagesTest, SeveralPointsJoinInThePickersOrderAfterTheCurrentRow)
     Press(GUI::KeyC::Function(0));
     EXPECT_EQ(std::vector<std::string>({"1", "3", "5", "6", "2"}), Chain()) << "4 has no height and is skipped";
     EXPECT_EQ(std::vector<long>({6408}), Numbers());
+    EXPECT_EQ("4 could not be added. The point has no 3D position.", m_vBoxes.back().strText);
     EXPECT_EQ("3 points added", Info());
 }
 
@@ -97,7 +98,7 @@ TEST_F(BoundaryPagesTest, PointsTheJobCannotTakeAreNotCountedAsAdded)
     Press(GUI::KeyC::Select(3));
     Press(GUI::KeyC::Function(0));
     EXPECT_EQ(std::vector<std::string>({"1", "3"}), Chain());
-    EXPECT_EQ("1 points could not be added.", m_vBoxes.back().strText);
+    EXPECT_EQ("2 could not be added. The job could not write it.", m_vBoxes.back().strText);
     EXPECT_EQ("2 points added", Info());
 }
 

@@ -213,17 +213,22 @@ TEST_F(SurfaceAddingTest, AListIsAddedAsSurfacePointsComparedWithThePointsBefore
     const ODM::DbObjectC oTwice = Store3D(L"Twice", 1, 1, 1);
     const ODM::DbObjectC oPlan = Store3D(L"Plan", 2, 2, ODM::DB_UNDEFINED_DOUBLE, 2);
     ABL::PointListIteratorC oList({oTwice, oPlan, oTwice, Store3D(L"New", 3, 3, 1), oHeld});
-    long lRefused = -1;
-    EXPECT_EQ(3, m_poSurface->AddPointsFromList(oList, &lRefused));
-    EXPECT_EQ(2, lRefused);
+    std::vector<SurfaceC::RefusedPointS> vecRefused(1);
+    EXPECT_EQ(3, m_poSurface->AddPointsFromList(oList, &vecRefused));
+    // Each refused point by its id and why, for the surveyor to read.
+    ASSERT_EQ(2u, vecRefused.size());
+    EXPECT_EQ(StringC(L"Plan"), vecRefused[0].strId);
+    EXPECT_EQ(SurfaceC::APS_No3DPosition, vecRefused[0].nStatus);
+    EXPECT_EQ(StringC(L"Held"), vecRefused[1].strId);
+    EXPECT_EQ(SurfaceC::APS_AlreadyInSurface, vecRefused[1].nStatus);
     // The last row names the last added point, also when it was refused.
     EXPECT_EQ(StringC(L"Held"), Stored().strLastId);
     EXPECT_EQ(StringC(L"Held"), m_poSurface->GetLastAddedPointId());
     ExpectRecordAgrees();
 
     ABL::PointListIteratorC oOne({Store3D(L"One", 4, 4, 1)});
-    EXPECT_EQ(1, m_poSurface->AddPointsFromList(oOne, &lRefused));
-    EXPECT_EQ(0, lRefused);
+    EXPECT_EQ(1, m_poSurface->AddPointsFromList(oOne, &vecRefused));
+    EXPECT_TRUE(vecRefused.empty());
     EXPECT_EQ(StringC(L"One"), Stored().strLastId);
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
@@ -233,8 +238,8 @@ TEST_F(SurfaceAddingTest, AFailureInABulkRunKeepsTheCommittedChunksWithTheirCoun
     ABL::PointListIteratorC oList(StoreRow(120));
     // The 60th new child record fails: the second chunk of 50 is rolled back.
     ODM::DbFaultC::FailAt("CreateRecord", 60);
-    long lRefused = -1;
-    EXPECT_EQ(50, m_poSurface->AddPointsFromList(oList, &lRefused));
+    std::vector<SurfaceC::RefusedPointS> vecRefused;
+    EXPECT_EQ(50, m_poSurface->AddPointsFromList(oList, &vecRefused));
     EXPECT_EQ(50u, Stored().nSurfaceRecords);
     ExpectRecordAgrees();
 }
@@ -251,18 +256,18 @@ TEST_F(SurfaceAddingTest, AResultAddsItsPointsAndPassesOverRemovedOnes)
         m_poDb->CreateRecord(oResult, ABL::PointStoreC::JOB_POINT_TABLE).SetPointRef(oPoint);
     }
     m_poDb->SetPointFlags(vecPoints[1], ODM::PF_Removed);
-    long lRefused = -1;
-    EXPECT_EQ(2, m_poSurface->AddPointsOfResult(oResult, &lRefused));
-    EXPECT_EQ(0, lRefused);
+    std::vector<SurfaceC::RefusedPointS> vecRefused(1);
+    EXPECT_EQ(2, m_poSurface->AddPointsOfResult(oResult, &vecRefused));
+    EXPECT_TRUE(vecRefused.empty());
     ExpectRecordAgrees();
 
     for (const ODM::DbObjectC& oPoint : vecPoints)
     {
         m_poDb->SetPointFlags(oPoint, ODM::PF_Removed);
     }
-    EXPECT_EQ(0, m_poSurface->AddPointsOfResult(oResult, &lRefused));
-    EXPECT_EQ(0, lRefused);
-    EXPECT_EQ(0, m_poSurface->AddPointsOfResult(ODM::DbObjectC(), &lRefused));
+    EXPECT_EQ(0, m_poSurface->AddPointsOfResult(oResult, &vecRefused));
+    EXPECT_TRUE(vecRefused.empty());
+    EXPECT_EQ(0, m_poSurface->AddPointsOfResult(ODM::DbObjectC(), &vecRefused));
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
@@ -290,8 +295,8 @@ TEST_F(SurfaceAddingTest, AProcessKilledInABulkRunLeavesARecordThatAgreesWithIts
         }
         ABL::PointListIteratorC oList(vecRows);
         ODM::DbFaultC::KillAt("CreateRecord", 75);
-        long lRefused = 0;
-        oSurface.AddPointsFromList(oList, &lRefused);
+        std::vector<SurfaceC::RefusedPointS> vecRefused;
+        oSurface.AddPointsFromList(oList, &vecRefused);
         _exit(0);
     }
     int nStatus = 0;

@@ -112,8 +112,8 @@ TEST_F(SurfaceEndToEndTest, APileIsMeasuredKeptTriangulatedComputedAndStored)
     std::vector<ODM::DbObjectC> vecSelection = m_vecInner;
     vecSelection.insert(vecSelection.end(), m_vecGround.begin(), m_vecGround.end());
     ABL::PointListIteratorC oList(vecSelection);
-    long lRefused = -1;
-    ASSERT_EQ(17, m_poSurface->AddPointsFromList(oList, &lRefused));
+    std::vector<SUV::SurfaceC::RefusedPointS> vecRefused;
+    ASSERT_EQ(17, m_poSurface->AddPointsFromList(oList, &vecRefused));
     for (const ODM::DbObjectC& oFoot : m_vecFoot)
     {
         int nStatus = -1;
@@ -124,7 +124,7 @@ TEST_F(SurfaceEndToEndTest, APileIsMeasuredKeptTriangulatedComputedAndStored)
     SurfaceC* poHull = m_oManager.GetCurrentSurface();
     vecSelection.insert(vecSelection.end(), m_vecFoot.begin(), m_vecFoot.end());
     ABL::PointListIteratorC oAll(vecSelection);
-    ASSERT_EQ(29, poHull->AddPointsFromList(oAll, &lRefused));
+    ASSERT_EQ(29, poHull->AddPointsFromList(oAll, &vecRefused));
     ASSERT_TRUE(m_oEngine.CreateBoundaryFromConvexHull(*poHull));
     EXPECT_EQ(4, poHull->GetNoBoundaryPoints());
     const std::map<std::wstring, int> mapPile = Content(*m_poSurface);

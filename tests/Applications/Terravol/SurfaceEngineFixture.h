@@ -55,9 +55,9 @@ protected:
             vecPoints.push_back(Store3D(aPosition));
         }
         ABL::PointListIteratorC oList(vecPoints);
-        long lRefused = 0;
-        m_poSurface->AddPointsFromList(oList, &lRefused);
-        ASSERT_EQ(0, lRefused);
+        std::vector<SUV::SurfaceC::RefusedPointS> vecRefused;
+        m_poSurface->AddPointsFromList(oList, &vecRefused);
+        ASSERT_TRUE(vecRefused.empty());
     }
 
     void AddBoundary(const std::vector<PositionT>& vecPositions)

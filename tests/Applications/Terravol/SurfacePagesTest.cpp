@@ -53,7 +53,8 @@ TEST_F(SurfacePagesTest, PickingSeveralPointsCountsThoseLeftOut)
     Pick(1, {1, 2, 3, 4});
     ASSERT_EQ(1u, m_vBoxes.size());
     EXPECT_EQ(6408, m_vBoxes[0].lNumber);
-    EXPECT_EQ("2 points could not be added.", m_vBoxes[0].strText);
+    EXPECT_EQ("2 points could not be added:\n1: The point is in the surface already.\n4: The point has no 3D position.",
+              m_vBoxes[0].strText);
     EXPECT_EQ("2 points added", Info());
     EXPECT_EQ(std::vector<std::string>({"1", "2", "3"}), Rows());
 
@@ -61,6 +62,24 @@ TEST_F(SurfacePagesTest, PickingSeveralPointsCountsThoseLeftOut)
     Pick(1, {});
     EXPECT_TRUE(m_vBoxes.empty());
     EXPECT_EQ("0 points added", Info()) << "an empty choice adds nothing";
+}
+
+TEST_F(SurfacePagesTest, ALongListOfPointsLeftOutNamesTheFirstFiveAndCountsTheRest)
+{
+    for (int n = 5; n <= 7; ++n)
+    {
+        StorePoint(std::to_wstring(n).c_str(), 10.0 * n, 5.0 * n * n, 100.0 + n);
+    }
+    AddSurfacePoints({L"1", L"2", L"3", L"5", L"6", L"7"});
+    Open(true);
+    m_vBoxes.clear();
+    Pick(1, {1, 2, 3, 4, 5, 6, 7});
+    ASSERT_EQ(1u, m_vBoxes.size());
+    EXPECT_EQ("7 points could not be added:\n1: The point is in the surface already.\n2: The point is in the surface "
+              "already.\n3: The point is in the surface already.\n4: The point has no 3D position.\n5: The point is in "
+              "the surface already.\nand 2 more.",
+              m_vBoxes[0].strText);
+    EXPECT_EQ("0 points added", Info());
 }
 
 TEST_F(SurfacePagesTest, APointTheJobCannotTakeIsNotCountedAsAdded)

@@ -78,6 +78,8 @@ public:
         m_vecAssigned.emplace_back(StringC(pszName).ToUtf8(), poDatabase);
     }
     void Stop() override {}
+    long CountHeldPointIds() override { return m_lHeld; }
+    void SetSkipHeldPointIds(bool bSkip) override { m_bSkipHeld = bSkip; }
 
     std::vector<StringC> m_vecNames;
     std::vector<std::pair<std::string, ODM::DbDatabaseC*>> m_vecAssigned;
@@ -88,6 +90,8 @@ public:
     std::string m_strPath;
     ODM::DbDatabaseC* m_poTarget = nullptr;
     ProgressI* m_poProgress = nullptr;
+    long m_lHeld = 0;
+    bool m_bSkipHeld = false;
 };
 
 // The import with the converter library's converter, or the test's.
@@ -217,8 +221,8 @@ TEST_F(LxmlImportTest, TheDataJobTheDesignAndANewDtmJobAreImportedAndSummed)
     SetDtmName(L"Ground");
     m_poController->OnF1Pressed();
     EXPECT_EQ(std::vector<long>{9006}, m_vecBoxes);
-    EXPECT_EQ("Imported: 0 points, 2 lines, 1 surfaces into the data job; 0 surfaces into named jobs; "
-              "2 alignments; 1 terrain models. Import another file?",
+    EXPECT_EQ("Imported: 0 points, 2 lines, 1 surfaces into the data job; 0 points, 0 lines, 0 surfaces into "
+              "named jobs; 2 alignments; 1 terrain models. Import another file?",
               m_vecBoxTexts.at(0));
     EXPECT_EQ((std::vector<std::string>{"Ground/4", "Main Road/1", "Survey/0"}), Jobs());
     EXPECT_FALSE(m_poController->IsClosing()) << "yes: another import";
@@ -231,6 +235,38 @@ TEST_F(LxmlImportTest, TheDataJobTheDesignAndANewDtmJobAreImportedAndSummed)
     EXPECT_EQ((std::vector<long>{9005}), m_vecBoxes);
     EXPECT_EQ(2, m_poController->GetCounts().nDesigns) << "the design run went before";
     EXPECT_EQ(0, m_poController->GetCounts().nDtms);
+}
+
+TEST_F(LxmlImportTest, PointIdsTheDataJobHoldsAreAskedAboutBeforeTheRun)
+{
+    CreateJob(L"Survey", ODM::DbJobC::JSK_None);
+    const struct
+    {
+        long lHeld;
+        std::vector<unsigned short> vecAnswers;
+        std::vector<long> vecBoxes;
+        bool bSkipped;
+    } aCases[] = {{0, {}, {9006}, false}, {3, {KEY_Yes}, {9012, 9006}, false}, {3, {KEY_No}, {9012, 9006}, true}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.lHeld);
+        m_vecBoxes.clear();
+        m_vecBoxTexts.clear();
+        FakeConverterC oFake;
+        oFake.m_lHeld = oCase.lHeld;
+        Start().m_poFake = &oFake;
+        Check(Dialog::CTRL_ImportDataJob);
+        m_vecAnswers = oCase.vecAnswers;
+        m_poController->OnF1Pressed();
+        EXPECT_EQ(oCase.vecBoxes, m_vecBoxes);
+        EXPECT_EQ(oCase.bSkipped, oFake.m_bSkipHeld);
+        if (oCase.lHeld > 0)
+        {
+            EXPECT_EQ("The data job holds the ids of 3 of the file's points already. Import them beside the job's "
+                      "points of those ids? No leaves them out.",
+                      m_vecBoxTexts.at(0));
+        }
+    }
 }
 
 TEST_F(LxmlImportTest, ADesignRunThatFailsSaysWhyAndTheSummaryFollows)
@@ -279,6 +315,8 @@ TEST_F(LxmlImportTest, NamedJobsAreMadeForTheNamesTheSurveyorLetsGo)
     EXPECT_EQ(std::vector<std::string>{"Old"}, Points(L"North"));
     EXPECT_EQ(std::vector<std::string>{"N1"}, Points(L"South"));
     EXPECT_EQ(1, m_poController->GetCounts().nNamedPoints);
+    EXPECT_NE(std::string::npos, m_vecBoxTexts.at(1).find("; 1 points, 0 lines, 0 surfaces into named jobs;"))
+        << m_vecBoxTexts.at(1);
 }
 
 TEST_F(LxmlImportTest, AFailedNamedJobsRunKeepsTheJobItWasToReplaceAndMakesNoOther)

@@ -126,6 +126,8 @@ public:
     const std::vector<StringC>* GetJobNames(const char*) override { return nullptr; }
     void AssignJob(ODM::DbDatabaseC*, const wchar_t*) override {}
     void Stop() override {}
+    long CountHeldPointIds() override { return 0; }
+    void SetSkipHeldPointIds(bool) override {}
 
     std::vector<std::string> m_vecCalls;
     std::vector<double> m_vecTolerances;

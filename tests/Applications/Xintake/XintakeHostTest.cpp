@@ -73,12 +73,12 @@ TEST_F(XintakeHostTest, TheDemoWalkImportsDesignTerrainAndLinesAndSumsThemUp)
     const std::vector<std::pair<int, std::string>> vecBoxes = HostJobFile::MessageBoxes(vecScreens);
     ASSERT_EQ(3u, vecBoxes.size());
     EXPECT_EQ(9006, vecBoxes[0].first);
-    EXPECT_EQ("Imported: 0 points, 0 lines, 0 surfaces into the data job; 0 surfaces into named jobs; "
-              "5 alignments; 1 terrain models. Import another file?",
+    EXPECT_EQ("Imported: 0 points, 0 lines, 0 surfaces into the data job; 0 points, 0 lines, 0 surfaces into "
+              "named jobs; 5 alignments; 1 terrain models. Import another file?",
               vecBoxes[0].second);
     EXPECT_EQ(9006, vecBoxes[1].first);
-    EXPECT_EQ("Imported: 0 points, 5 lines, 1 surfaces into the data job; 0 surfaces into named jobs; "
-              "0 alignments; 0 terrain models. Import another file?",
+    EXPECT_EQ("Imported: 0 points, 5 lines, 1 surfaces into the data job; 0 points, 0 lines, 0 surfaces into "
+              "named jobs; 0 alignments; 0 terrain models. Import another file?",
               vecBoxes[1].second);
 
     EXPECT_EQ(std::vector<std::string>{"XintakeDTM|Xintake|4"},
@@ -95,6 +95,10 @@ TEST_F(XintakeHostTest, TheDemoWalkImportsDesignTerrainAndLinesAndSumsThemUp)
     // The named jobs: their points with codes, descriptions and heights where the file gives
     // them, and the gate's line of a straight and an arc.
     EXPECT_EQ(9006, vecBoxes[2].first);
+    EXPECT_EQ("Imported: 0 points, 0 lines, 0 surfaces into the data job; 5 points, 1 lines, 0 surfaces into "
+              "named jobs; 0 alignments; 0 terrain models. Import another file?",
+              vecBoxes[2].second)
+        << "the summary counts what went into the named jobs";
     EXPECT_EQ((std::vector<std::string>{"YC1|1000.0|5000.0|101.25|CP|nail", "YC2|1030.0|5040.0|101.87|CP|",
                                         "YC3|1060.0|5010.0||CP|rebar, no level"}),
               QueryJob("YardControl", "SELECT name, east, north, height, code, annotation FROM points ORDER BY id"));

@@ -2,10 +2,13 @@
 // and the keys and the screen of the host.
 #include "GuiTestSupport.h"
 
+#include "Common/TextDatabaseC.h"
+
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/KeyC.h"
 #include "GUI/ListMultiColCtrlC.h"
 #include "GUI/TableDialogC.h"
@@ -214,6 +217,38 @@ TEST(ComboLineCtrlTest, RangesLimitsEmptyValuesAndStatesGuardTheInput)
     EXPECT_FALSE(oName.OnTextEntered(L"Rail"));
     EXPECT_FALSE(poName->SetCtrlState(static_cast<GUI::BaseCtrlC::CtrlStateE>(9)));
     EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, poName->GetCtrlState());
+}
+
+TEST(ComboLineCtrlTest, ARefusedTextTellsTheRuleItBroke)
+{
+    struct CaseS
+    {
+        GUI::EditCtrlC::AllowedCharsE eAllowed;
+        size_t nMax;
+        const wchar_t* pszText;
+        const wchar_t* pszSaid;
+    };
+    const CaseS aCases[] = {
+        {GUI::EditCtrlC::AC_All, 16, L"A description of 25 chars", L"Enter at most 16 characters."},
+        {GUI::EditCtrlC::AC_FileName, 24, L"Export of the road 12345", L""},
+        {GUI::EditCtrlC::AC_FileName, 24, L"Export of the road 123456", L"Enter at most 24 characters."},
+        {GUI::EditCtrlC::AC_FileName, 24, L"Road/Export", L"A file name cannot hold /."},
+        {GUI::EditCtrlC::AC_FileName, 0, L"Road\\Export", L"A file name cannot hold \\."},
+        {GUI::EditCtrlC::AC_FileName, 0, L"Tab\tthere", L"A file name cannot hold U+0009."},
+        {GUI::EditCtrlC::AC_PointId, 16, L"P*", L"A point id cannot hold *."},
+    };
+    ASSERT_TRUE(TextDatabaseC::Instance().LoadFolder(FIELD_TEXT_DIR));
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszText).ToUtf8());
+        GUI::ClearInfoMessage();
+        ComboLineCtrlC oLine(ComboLineCtrlC::IC_String);
+        ASSERT_TRUE(oLine.GetStringInputCtrl()->SetCharsCountMax(oCase.nMax));
+        oLine.GetStringInputCtrl()->SetAllowedCharsDef(oCase.eAllowed);
+        EXPECT_EQ(*oCase.pszSaid == L'\0', oLine.OnTextEntered(oCase.pszText));
+        EXPECT_EQ(StringC(oCase.pszSaid), GUI::GetInfoMessage());
+    }
+    GUI::ClearInfoMessage();
 }
 
 TEST(ComboLineCtrlTest, ComboBoxEntriesAreNamedByTheirIds)

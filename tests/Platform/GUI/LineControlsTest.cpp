@@ -563,9 +563,9 @@ TEST_F(LineControlsTest, AFileNameLineRefusesWhatNoFileNameHolds)
     {
         const wchar_t* pszTyped;
         const wchar_t* pszSaid;
-    } aSaid[] = {{L"a/b", L"/ cannot be typed here."},
-                 {L"x:y*", L": cannot be typed here."},
-                 {L"esc\x1b", L"U+001B cannot be typed here."}};
+    } aSaid[] = {{L"a/b", L"A file name cannot hold /."},
+                 {L"x:y*", L"A file name cannot hold :."},
+                 {L"esc\x1b", L"A file name cannot hold U+001B."}};
     for (const auto& oCase : aSaid)
     {
         GUI::ClearInfoMessage();

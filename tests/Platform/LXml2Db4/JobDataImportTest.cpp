@@ -194,6 +194,21 @@ TEST_F(JobDataImportTest, PointsComeInWithCodesDescriptionsHeightsAndTheirState)
     }
 }
 
+TEST_F(JobDataImportTest, ASecondImportCountsThePointsTheJobHoldsAndLeavesThemOutWhenAsked)
+{
+    EXPECT_EQ(0, MakeConverter(SurveyFile(), ConverterI::KIND_DataJob)->CountHeldPointIds());
+    ASSERT_TRUE(MakeConverter(SurveyFile(), ConverterI::KIND_DataJob)->Convert());
+    ConverterPtrT poAgain = MakeConverter(SurveyFile(), ConverterI::KIND_DataJob);
+    EXPECT_EQ(4, poAgain->CountHeldPointIds()) << "a removed point is none the job holds";
+    poAgain->SetSkipHeldPointIds(true);
+    ASSERT_TRUE(poAgain->Convert());
+    EXPECT_EQ(6u, Points(*m_poDatabase).size()) << "only the removed one again";
+    // Without the switch they are stored beside the job's points of those ids.
+    ASSERT_TRUE(MakeConverter(SurveyFile(), ConverterI::KIND_DataJob)->Convert());
+    EXPECT_EQ(11u, Points(*m_poDatabase).size());
+    EXPECT_EQ(-1, MakeConverter("<LandXML", ConverterI::KIND_DataJob)->CountHeldPointIds());
+}
+
 TEST_F(JobDataImportTest, PlanFeaturesBecomeLinesOfTheirExactElementsAndAClosedOneAnArea)
 {
     ASSERT_TRUE(MakeConverter(SurveyFile(), ConverterI::KIND_DataJob)->Convert());

@@ -500,6 +500,24 @@ TEST_F(JobStoreTest, JobsOnAMediumThatCannotBeWrittenAreListedReadAndRefuseEvery
         strFaults += Expect(ErrorCode([&] { m_oConnection.CreateJob(ODM::JobInfoC(L"New", ODM::DEV_LocalMemory)); }) ==
                                 ODM::DBE_Io,
                             "a job created");
+        // What the surveyor reads of a creation, a rename or a deletion the medium refuses.
+        const std::function<void()> afnRefused[] = {
+            [&] { m_oConnection.CreateJob(ODM::JobInfoC(L"New", ODM::DEV_LocalMemory)); },
+            [&] { m_oConnection.RenameJob(StringC(L"Test"), StringC(L"Renamed")); },
+            [&] { m_oConnection.DeleteJob(StringC(L"Test")); }};
+        for (const std::function<void()>& fnRefused : afnRefused)
+        {
+            try
+            {
+                fnRefused();
+                strFaults += "a change went through; ";
+            }
+            catch (const ODM::DbErrorC& e)
+            {
+                strFaults += Expect(std::string(e.GetText()).find("the medium cannot be written") != std::string::npos,
+                                    std::string("refused with: ") + e.GetText());
+            }
+        }
         return strFaults;
     });
     EXPECT_EQ("", strReport);

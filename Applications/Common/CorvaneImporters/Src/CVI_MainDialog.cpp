@@ -35,8 +35,10 @@ constexpr long MSG_KIND = 1;
 constexpr long MSG_DB_ERROR = 8650;
 constexpr long MSG_JOB_NOT_EMPTY = 8651;
 constexpr long MSG_NO_JOB = 8652;
+constexpr long MSG_NO_FILE = 8654;
 constexpr unsigned long TOK_JOB_NOT_EMPTY = 60;
 constexpr unsigned long TOK_NO_JOB = 75;
+constexpr unsigned long TOK_NO_FILE = 153;
 constexpr unsigned long TOK_JOB_RAIL = 48;
 constexpr unsigned long TOK_JOB_ROAD = 47;
 constexpr unsigned long TOK_PROMPT_FILE = 2;
@@ -317,6 +319,7 @@ int MainDialogC::CheckCtrls(GUI::BaseCtrlC*& poWrong)
     }
     if (const int nFile = m_pclFile->CheckInput(); nFile != 0)
     {
+        ABL::MessageBoxC(MSG_KIND, MSG_NO_FILE, TEXTS, TOK_NO_FILE).Run();
         poWrong = m_pclFile;
         return nFile;
     }

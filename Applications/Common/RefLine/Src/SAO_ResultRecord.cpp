@@ -79,7 +79,9 @@ StringC AppendDesignPointTypes(const StringC& strTitle, const ODM::DbObjectC& oR
     }
     StringC strWithTypes = strTitle + StringC(L": ") + strType;
     const StringC strVerticalType = oStakeout.GetDesignPointTypeText(true);
-    if (!strVerticalType.IsEmpty())
+    // On a straight grade below a straight (or a vertical arc below an arc) both types
+    // read alike: the title says it once, as the stake dialog does.
+    if (!strVerticalType.IsEmpty() && strVerticalType != strType)
     {
         strWithTypes += StringC(L", ") + strVerticalType;
     }

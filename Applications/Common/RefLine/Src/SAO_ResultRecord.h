@@ -20,8 +20,8 @@ class SaoModelC;
 // stake results reaches it; null, after the assertion, for another model or none.
 SaoModelC* GetSaoModelOf(GUI::ModelC* poModel);
 // The title with the types of the result's design point, ": type, vertical type", when it
-// was staked to a design point of a type; the vertical type only beside the other. A job
-// error goes to the caller.
+// was staked to a design point of a type; the vertical type only beside the other and
+// only when its text is another. A job error goes to the caller.
 StringC AppendDesignPointTypes(const StringC& strTitle, const ODM::DbObjectC& oResult);
 // The reference-line application whose results a model of that application mode shows:
 // the survey (mode 0) or the stake-out (mode 1); 0 for another mode.

@@ -3,6 +3,7 @@
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/RadioButtonCtrlC.h"
 #include "ABL/DBCommonFunctionsC.h"
 #include "GMP/Point3DC.h"
@@ -23,6 +24,7 @@ constexpr unsigned short LINE_WIDTH = 320;
 constexpr double DISTANCE_LIMIT = 999999.999;
 // Grid coordinates of any zone fit.
 constexpr double COORDINATE_LIMIT = 1.0e10;
+constexpr const wchar_t* NO_VALUE = L"-----";
 constexpr unsigned long TOK_LocalX = 77;
 constexpr unsigned long TOK_LocalY = 78;
 constexpr unsigned long TOK_LocalZ = 79;
@@ -90,13 +92,25 @@ GUI::ComboLineCtrlC* ResultLine(long lId, unsigned long ulPrompt)
 
 void ShowResult(GUI::ComboLineCtrlC& oLine, const OffsetResultS& oValue)
 {
+    // A value that does not exist (nothing measured, no height difference to a vertical
+    // plane) reads "-----", as on the other pages; a blank line would look like one lost.
+    const short nType = oValue.bValid ? GUI::ComboLineCtrlC::IC_Distance : GUI::ComboLineCtrlC::IC_String;
+    if (oLine.GetInputType() != nType)
+    {
+        oLine.SetInputInputControlType(nType);
+        oLine.SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
+        if (oValue.bValid)
+        {
+            oLine.GetDistanceInputCtrl()->SetRangeStd(-COORDINATE_LIMIT, COORDINATE_LIMIT);
+        }
+    }
     if (oValue.bValid)
     {
         oLine.GetDistanceInputCtrl()->SetValue(oValue.dValue);
     }
     else
     {
-        oLine.GetDistanceInputCtrl()->SetEmpty();
+        oLine.GetStringInputCtrl()->SetString(StringC(NO_VALUE));
     }
 }
 

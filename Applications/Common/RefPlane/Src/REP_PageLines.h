@@ -41,7 +41,7 @@ ABL::DataManagementPointCtrlC* PointLine(DefineReferencePlaneModelC& oModel, lon
 
 // The lines of a position against the plane: read-only distances with a sign, on any grid.
 GUI::ComboLineCtrlC* ResultLine(long lId, unsigned long ulPrompt);
-// An offset without value empties the line.
+// An offset without value reads "-----".
 void ShowResult(GUI::ComboLineCtrlC& oLine, const OffsetResultS& oValue);
 // The coordinate lines of a position, easting and northing in the surveyor's order, their
 // prompts those of the grid or of the plane's local system as the plane shows them.

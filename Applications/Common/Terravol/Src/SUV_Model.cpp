@@ -86,9 +86,9 @@ void SurVolModelC::AddRefPlanePoints()
     {
         return;
     }
-    long lRefused = 0;
-    const long lAdded = poSurface->AddPointsOfResult(oScan, &lRefused);
-    ReportNotAdded(lRefused);
+    std::vector<SurfaceC::RefusedPointS> vecRefused;
+    const long lAdded = poSurface->AddPointsOfResult(oScan, &vecRefused);
+    ReportNotAdded(vecRefused);
     ShowAddedCount(lAdded);
 }
 } // namespace SUV

@@ -19,6 +19,13 @@ constexpr unsigned long SECOND_OPTION_WORD_ONE_POINT = 63;
 constexpr long FILTER_ON = 1;
 constexpr unsigned long TOK_PickerTitle = 4961;
 constexpr unsigned long TOK_PointsAdded = 76;
+constexpr long MSG_NotAdded = 6408;
+constexpr unsigned long TOK_NotAdded = 87;
+constexpr unsigned long TOK_OneNotAdded = 181;
+constexpr unsigned long TOK_MoreNotAdded = 182;
+constexpr unsigned long TOK_NotWritten = 183;
+// A message box shows this many refused points by name.
+constexpr size_t MAX_NAMED_REFUSALS = 5;
 
 struct RefusalS
 {
@@ -94,14 +101,53 @@ void ShowAddedCount(long lAdded)
     GUI::ShowInfoText(StringC::Format(L"%ld %ls", lAdded, StringC(APPL_TYPE, TOK_PointsAdded).GetWStr()));
 }
 
-void ReportNotAdded(long lNotAdded)
+namespace
 {
-    if (lNotAdded == 0)
+// Why a point stayed out; a point that passed the checks stayed out because the job did
+// not take its record (the job error was shown already).
+StringC RefusalText(int nStatus)
+{
+    for (const RefusalS& oRefusal : s_aRefusals)
+    {
+        if (oRefusal.nStatus == nStatus)
+        {
+            return StringC(APPL_TYPE, oRefusal.ulToken);
+        }
+    }
+    return StringC(APPL_TYPE, TOK_NotWritten);
+}
+} // namespace
+
+void ReportNotAdded(const std::vector<SurfaceC::RefusedPointS>& vecRefused)
+{
+    if (vecRefused.empty())
     {
         return;
     }
-    ABL::MessageBoxC oBox(0, 6408, APPL_TYPE, 87);
-    oBox.AddArgument(StringC(std::to_wstring(lNotAdded)));
+    // Each point with why it stayed out, so that the surveyor can mend it; a long list
+    // ends with how many more there are.
+    const bool bOne = vecRefused.size() == 1;
+    ABL::MessageBoxC oBox(0, MSG_NotAdded, APPL_TYPE, bOne ? TOK_OneNotAdded : TOK_NotAdded);
+    if (bOne)
+    {
+        oBox.AddArgument(vecRefused.front().strId);
+        oBox.AddArgument(RefusalText(vecRefused.front().nStatus));
+        oBox.Run();
+        return;
+    }
+    std::wstring strLines;
+    for (size_t n = 0; n < vecRefused.size() && n < MAX_NAMED_REFUSALS; ++n)
+    {
+        strLines += (n == 0 ? L"" : L"\n") + vecRefused[n].strId.Std() + L": " + RefusalText(vecRefused[n].nStatus).Std();
+    }
+    if (vecRefused.size() > MAX_NAMED_REFUSALS)
+    {
+        strLines += L"\n" + StringC::InsertArguments(StringC(APPL_TYPE, TOK_MoreNotAdded),
+                                                     {StringC(std::to_wstring(vecRefused.size() - MAX_NAMED_REFUSALS))})
+                                .Std();
+    }
+    oBox.AddArgument(StringC(std::to_wstring(vecRefused.size())));
+    oBox.AddArgument(StringC(strLines));
     oBox.Run();
 }
 } // namespace SUV

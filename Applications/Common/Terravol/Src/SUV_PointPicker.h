@@ -1,4 +1,7 @@
 #pragma once
+#include "SUV_Surface.h"
+
+#include <vector>
 
 namespace ABL
 {
@@ -25,6 +28,7 @@ ABL::DataManagementControllerC* ShowPointPicker(GUI::ControllerC& oPage, long lI
 bool ReportRefusedPoint(int nStatus);
 // The info text of how many points were added.
 void ShowAddedCount(long lAdded);
-// The message of how many picked points could not be added; none for 0.
-void ReportNotAdded(long lNotAdded);
+// The message naming the points that could not be added, each with why; none when every
+// point was.
+void ReportNotAdded(const std::vector<SurfaceC::RefusedPointS>& vecRefused);
 } // namespace SUV

@@ -78,11 +78,17 @@ public:
     // The new point (owned by the surface), the point already holding the job point
     // (status 1), or null. A failed write leaves neither record nor point (status 0).
     SuvPointC* AddPoint(int* pnStatus, const ODM::DbObjectC& oJobPoint, int nKind, BoundaryPointC* poInsertAfter);
-    // Surface points for every selected job point; the refused count is written through
+    // A job point a run did not take: its id and why (an AddPointStatusE).
+    struct RefusedPointS
+    {
+        StringC strId;
+        int nStatus;
+    };
+    // Surface points for every selected job point; the points refused are written through
     // the pointer. Committed every 50 points, each commit with its counts.
-    long AddPointsFromList(ABL::PointListIteratorC& oPointListIterator, long* plRefused);
+    long AddPointsFromList(ABL::PointListIteratorC& oPointListIterator, std::vector<RefusedPointS>* pvecRefused);
     // The same for the job points that a result record lists (records below it).
-    long AddPointsOfResult(const ODM::DbObjectC& oResult, long* plRefused);
+    long AddPointsOfResult(const ODM::DbObjectC& oResult, std::vector<RefusedPointS>* pvecRefused);
     // The point objects made again from the job: all of them, or none (false).
     bool LoadPoints();
 
@@ -122,7 +128,7 @@ private:
     // chunk of 50 in a transaction of its own that also writes the counts; the last
     // point visited names the last added point.
     long AddJobPoints(const std::function<bool(ODM::DbObjectC&)>& fnNext, const ODM::DbObjectC& oLastVisited,
-                      long* plRefused, long lTotal);
+                      std::vector<RefusedPointS>* pvecRefused, long lTotal);
     // 0 when the job point can join the surface (compared with the first points only),
     // else the status that refuses it.
     int CheckJobPoint(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oJobPoint, size_t nCompared,

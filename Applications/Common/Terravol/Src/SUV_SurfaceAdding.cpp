@@ -21,6 +21,13 @@ constexpr size_t BULK_CHUNK = 50;
 constexpr long MANY_POINTS = 500;
 constexpr unsigned long TXT_LOADING_TAKES_A_WHILE = 102;
 constexpr unsigned long TXT_POINTS_HANDLED = 154;
+
+// The id the surveyor knows a job point by; empty for one the job cannot give.
+StringC PointIdOf(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oJobPoint)
+{
+    ODM::DbPointS oPoint;
+    return !oJobPoint.IsNull() && oDatabase.LoadPoint(oJobPoint, oPoint) ? oPoint.m_strId : StringC();
+}
 } // namespace
 
 int SurfaceC::CheckJobPoint(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& oJobPoint, size_t nCompared,
@@ -162,16 +169,16 @@ SuvPointC* SurfaceC::AddPoint(int* pnStatus, const ODM::DbObjectC& oJobPoint, in
 }
 
 long SurfaceC::AddJobPoints(const std::function<bool(ODM::DbObjectC&)>& fnNext, const ODM::DbObjectC& oLastVisited,
-                            long* plRefused, long lTotal)
+                            std::vector<RefusedPointS>* pvecRefused, long lTotal)
 {
-    *plRefused = 0;
+    pvecRefused->clear();
     long lAdded = 0;
     const size_t nCompared = m_vecPoints.size();
     bool bMore = true;
     while (bMore)
     {
         std::vector<std::unique_ptr<SuvPointC>> vecChunk;
-        long lRefused = 0;
+        std::vector<RefusedPointS> vecRefused;
         AddedStateS oState;
         const bool bDone = RunInMeasJob(true, [&](ODM::DbDatabaseC& oDatabase) {
             if (!IsValidSurfaceRecord(oDatabase, m_oResultRef))
@@ -185,9 +192,9 @@ long SurfaceC::AddJobPoints(const std::function<bool(ODM::DbObjectC&)>& fnNext, 
             {
                 ++nHandled;
                 ODM::DbPointS oStored;
-                if (CheckJobPoint(oDatabase, oJobPoint, nCompared, oStored) != APS_Added)
+                if (const int nStatus = CheckJobPoint(oDatabase, oJobPoint, nCompared, oStored); nStatus != APS_Added)
                 {
-                    ++lRefused;
+                    vecRefused.push_back({PointIdOf(oDatabase, oJobPoint), nStatus});
                     continue;
                 }
                 auto poPoint = std::make_unique<SurfacePointC>(
@@ -214,18 +221,19 @@ long SurfaceC::AddJobPoints(const std::function<bool(ODM::DbObjectC&)>& fnNext, 
             m_vecPoints.push_back(poPoint.release());
         }
         lAdded += static_cast<long>(vecChunk.size());
-        *plRefused += lRefused;
+        pvecRefused->insert(pvecRefused->end(), vecRefused.begin(), vecRefused.end());
         if (bMore && lTotal > 0)
         {
             GUI::ShowInfoText(StringC::InsertArguments(
                 StringC(ODM::DbApplicationC::AT_Terravol, TXT_POINTS_HANDLED),
-                {StringC::Format(L"%ld", lAdded + *plRefused), StringC::Format(L"%ld", lTotal)}));
+                {StringC::Format(L"%ld", lAdded + static_cast<long>(pvecRefused->size())),
+                 StringC::Format(L"%ld", lTotal)}));
         }
     }
     return lAdded;
 }
 
-long SurfaceC::AddPointsFromList(ABL::PointListIteratorC& oPointListIterator, long* plRefused)
+long SurfaceC::AddPointsFromList(ABL::PointListIteratorC& oPointListIterator, std::vector<RefusedPointS>* pvecRefused)
 {
     oPointListIterator.GoToEnd(false);
     bool bEnd = false;
@@ -248,12 +256,12 @@ long SurfaceC::AddPointsFromList(ABL::PointListIteratorC& oPointListIterator, lo
         }
         return true;
     };
-    return AddJobPoints(fnNext, oLastRow, plRefused, 0);
+    return AddJobPoints(fnNext, oLastRow, pvecRefused, 0);
 }
 
-long SurfaceC::AddPointsOfResult(const ODM::DbObjectC& oResult, long* plRefused)
+long SurfaceC::AddPointsOfResult(const ODM::DbObjectC& oResult, std::vector<RefusedPointS>* pvecRefused)
 {
-    *plRefused = 0;
+    pvecRefused->clear();
     std::vector<ODM::DbGenericResultC> vecItems;
     if (!RunInMeasJob(false, [&](ODM::DbDatabaseC& oDatabase) {
             if (!IsValidSurfaceRecord(oDatabase, m_oResultRef) || oResult.IsNull())
@@ -295,7 +303,7 @@ long SurfaceC::AddPointsOfResult(const ODM::DbObjectC& oResult, long* plRefused)
         }
         return false;
     };
-    return AddJobPoints(fnNext, oLastItem, plRefused, static_cast<long>(vecItems.size()));
+    return AddJobPoints(fnNext, oLastItem, pvecRefused, static_cast<long>(vecItems.size()));
 }
 
 bool SurfaceC::LoadPoints()

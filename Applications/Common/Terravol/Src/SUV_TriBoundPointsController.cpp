@@ -370,20 +370,26 @@ void TriBoundPointsControllerC::AddPickedPoints(SurfaceC& oSurface)
     ABL::PointListIteratorC oSelection = m_pAddPointController->GetSelection();
     BoundaryPointC* poInsertAfter = GetCurrentBoundaryPoint();
     long lAdded = 0;
-    long lNotAdded = 0;
+    std::vector<SurfaceC::RefusedPointS> vecRefused;
     oSelection.GoToEnd(false);
     for (bool bMore = !oSelection.IsEmpty(); bMore; bMore = oSelection.Advance())
     {
         int nStatus = 0;
         SuvPointC* poPoint = AddToBoundary(oSurface, oSelection.GetPoint(), poInsertAfter, poInsertAfter, nStatus);
-        const bool bAdded = poPoint != nullptr && (nStatus == SurfaceC::APS_Added || nStatus == ST_SurfacePointJoined);
-        ++(bAdded ? lAdded : lNotAdded);
+        if (poPoint != nullptr && (nStatus == SurfaceC::APS_Added || nStatus == ST_SurfacePointJoined))
+        {
+            ++lAdded;
+        }
+        else
+        {
+            vecRefused.push_back({oSelection.GetElementStr(), nStatus});
+        }
         if (auto* poBoundaryPoint = dynamic_cast<BoundaryPointC*>(poPoint))
         {
             poInsertAfter = poBoundaryPoint;
         }
     }
-    ReportNotAdded(lNotAdded);
+    ReportNotAdded(vecRefused);
     ShowAddedCount(lAdded);
 }
 

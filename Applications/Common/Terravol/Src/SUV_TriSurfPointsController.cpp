@@ -157,9 +157,9 @@ void TriSurfPointsControllerC::AddPickedPoints()
         {
             return;
         }
-        long lSkipped = 0;
-        lAdded = poSurface->AddPointsFromList(oSelection, &lSkipped);
-        ReportNotAdded(lSkipped);
+        std::vector<SurfaceC::RefusedPointS> vecRefused;
+        lAdded = poSurface->AddPointsFromList(oSelection, &vecRefused);
+        ReportNotAdded(vecRefused);
     }
     ShowAddedCount(lAdded);
 }

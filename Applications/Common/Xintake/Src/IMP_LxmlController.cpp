@@ -49,6 +49,7 @@ constexpr MessageS MSG_NO_DTM_JOB = {1, 9005, 15};
 constexpr MessageS MSG_DTM_FAILED = {0, 9002, 19};
 constexpr MessageS MSG_REPLACE_JOB = {1, 9010, 31};
 constexpr MessageS MSG_SUMMARY = {3, 9006, 16};
+constexpr MessageS MSG_HELD_POINTS = {1, 9012, 33};
 
 long Show(const MessageS& oMessage, long lButtons = BUTTONS_OK, const std::vector<StringC>& vecArguments = {})
 {
@@ -206,9 +207,11 @@ void LxmlControllerC::RunImports(const LxmlModelC& oModel)
 
 void LxmlControllerC::ShowSummary()
 {
-    const std::vector<StringC> vecCounts = {Count(m_oCounts.nDataPoints),    Count(m_oCounts.nDataLines),
-                                            Count(m_oCounts.nDataSurfaces),  Count(m_oCounts.nNamedSurfaces),
-                                            Count(m_oCounts.nDesigns),       Count(m_oCounts.nDtms)};
+    // What went where: the named jobs' points and lines count as much as the data job's.
+    const std::vector<StringC> vecCounts = {Count(m_oCounts.nDataPoints),   Count(m_oCounts.nDataLines),
+                                            Count(m_oCounts.nDataSurfaces), Count(m_oCounts.nNamedPoints),
+                                            Count(m_oCounts.nNamedLines),   Count(m_oCounts.nNamedSurfaces),
+                                            Count(m_oCounts.nDesigns),      Count(m_oCounts.nDtms)};
     if (Show(MSG_SUMMARY, BUTTONS_QUESTION, vecCounts) == ANSWER_NO)
     {
         Close(EC_END);
@@ -269,6 +272,10 @@ int LxmlControllerC::ImportIntoJob(int nImportType)
         else
         {
             poConverter->SetTargetJob(poTarget, strJob.GetWStr());
+            if (nImportType == IT_DataJob)
+            {
+                AskAboutHeldPoints(*poConverter);
+            }
             oProgress.SetPosition(0);
             oProgress.Show();
             oProgress.SetTotal(poConverter->GetElementCount());
@@ -298,6 +305,17 @@ int LxmlControllerC::ImportIntoJob(int nImportType)
         ForgetDtmJob();
     }
     return nResult;
+}
+
+void LxmlControllerC::AskAboutHeldPoints(LandXmlToJbX::ConverterI& oConverter)
+{
+    // A second import of one file would double every point without a word.
+    const long lHeld = oConverter.CountHeldPointIds();
+    if (lHeld > 0)
+    {
+        oConverter.SetSkipHeldPointIds(Show(MSG_HELD_POINTS, BUTTONS_QUESTION, {Count(static_cast<int>(lHeld))}) ==
+                                       ANSWER_NO);
+    }
 }
 
 void LxmlControllerC::CopyCounts(int nImportType, const LxmlProgressDialogC& oProgress)

@@ -88,6 +88,9 @@ private:
     bool OpenTarget(int nImportType, const LxmlModelC& oModel, std::unique_ptr<ODM::DbConnectionC>& poConnection,
                     std::unique_ptr<ODM::DbDatabaseC>& poDatabase, ODM::DbDatabaseC*& poTarget, StringC& strJob);
     void CopyCounts(int nImportType, const LxmlProgressDialogC& oProgress);
+    // Before a data-job run: when the job holds ids of the file's points, the surveyor says
+    // whether those points go in beside the job's or are left out.
+    static void AskAboutHeldPoints(LandXmlToJbX::ConverterI& oConverter);
     void ForgetDtmJob();
 
     LxmlDialogC* m_pDlg = nullptr;

@@ -412,9 +412,7 @@ StringC ShotpegControllerC::GetZoneName(long lZone) const
         UTL_ASSERT_TEXT("false");
         return StringC();
     }
-    if (poZone->m_strType.IsEmpty())
-        return poZone->m_strName;
-    return StringC(poZone->m_strName.Std() + L"_" + poZone->m_strType.Std());
+    return poModel->ZoneName(*poZone);
 }
 
 void ShotpegControllerC::SetInsideZoneIndicator(bool bOn)

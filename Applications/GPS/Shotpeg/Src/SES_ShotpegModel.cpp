@@ -89,8 +89,16 @@ StringC ShotpegModelC::GetDesignZoneName(size_t nZone) const
         UTL_ASSERT_TEXT("false");
         return StringC();
     }
-    return poZone->m_strType.IsEmpty() ? poZone->m_strName
-                                       : StringC(poZone->m_strName.Std() + L"_" + poZone->m_strType.Std());
+    return ZoneName(*poZone);
+}
+
+StringC ShotpegModelC::ZoneName(const ExclusionZoneC& oZone) const
+{
+    if (oZone.m_strType.IsEmpty())
+        return oZone.m_strName;
+    if (m_eZoneFileType == ZONE_FILE_TYPE_Shapefile)
+        return oZone.m_strType;
+    return StringC(oZone.m_strName.Std() + L"_" + oZone.m_strType.Std());
 }
 
 bool ShotpegModelC::FindZonesAtPoint(const SensorData::PositionC& oPosition)

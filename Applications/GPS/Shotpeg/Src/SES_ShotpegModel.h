@@ -18,6 +18,7 @@ class ProgressDialogC;
 namespace SES
 {
 class ConfigModelC;
+class ExclusionZoneC;
 class ZonesListIteratorC;
 
 // The model the seismic stake-out's controllers and pages share: the receiver's stake-out
@@ -60,9 +61,14 @@ public:
     // The rows of the stake-out's zones list holding the position into m_vecDesignPtZones;
     // true when there is one.
     bool FindZonesAtPoint(const SensorData::PositionC& oPosition);
-    // The name and type ("Pond_Water") of the nth zone holding the point to stake; empty,
-    // reported, when the list has no such row.
+    // The name of the nth zone holding the point to stake (ZoneName); empty, reported, when
+    // the list has no such row.
     StringC GetDesignZoneName(size_t nZone) const;
+    // The name the surveyor reads of a zone of the file in use: a shapefile's zone is named
+    // by its attribute ("Pond"), its running number only where the attribute is empty; a
+    // zone file's zone by its number and type ("0_Well"), the number telling the zones of
+    // one record apart.
+    StringC ZoneName(const ExclusionZoneC& oZone) const;
     // The name a zone file is shown by: after its folder, before its first dot.
     static StringC GetZoneFileName(const StringC& strPath);
     // A zones list over this model ends: the zone selection's list is dropped, and deleted

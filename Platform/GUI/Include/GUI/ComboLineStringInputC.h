@@ -7,7 +7,8 @@
 namespace GUI
 {
 // A text input. An empty text is allowed unless the caller says otherwise; the number of
-// characters can be limited (0: no limit).
+// characters can be limited (0: no limit). A typed text that is too long or holds a
+// character outside the allowed set is refused, and the surveyor is told the rule.
 class ComboLineStringInputC : public ComboLineInputC
 {
 public:
@@ -20,7 +21,7 @@ public:
     bool SetCharsCountMax(size_t nMax);
     size_t GetCharsCountMax() const { return m_nMax; }
     // Typed texts with a character outside the set are refused, the information line naming
-    // the character ("/ cannot be typed here."); the program may show any.
+    // the character ("A file name cannot hold /."); the program may show any.
     void SetAllowedCharsDef(EditCtrlC::AllowedCharsE eAllowed) { m_eAllowed = eAllowed; }
     EditCtrlC::AllowedCharsE GetAllowedCharsDef() const { return m_eAllowed; }
 

@@ -88,6 +88,12 @@ public:
     // Asked from a progress notification: the run ends before the next element, Convert
     // gives false and the job is as it was.
     virtual void Stop() = 0;
+    // Data-job runs: how many of the file's points have an id the target job holds
+    // already (reads the file); -1 when the file cannot be read.
+    virtual long CountHeldPointIds() = 0;
+    // Data-job runs: the points whose id the target job holds are left out (true), or
+    // stored beside the job's points of that id (false, the default).
+    virtual void SetSkipHeldPointIds(bool bSkip) = 0;
 
 protected:
     ~ConverterI() = default;

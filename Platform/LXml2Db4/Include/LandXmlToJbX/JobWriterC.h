@@ -33,9 +33,13 @@ public:
     void WriteSurfaces(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
                        const std::string* pstrCollection = nullptr);
     // The points as job points, a destroyed one as a removed point; a point whose id the job
-    // holds already is stored beside it, so that nothing the job had is lost.
+    // holds already is stored beside it, so that nothing the job had is lost, or left out
+    // when SetSkipHeldPoints says so.
     void WritePoints(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
                      const std::string* pstrCollection = nullptr);
+    void SetSkipHeldPoints(bool bSkip) { m_bSkipHeldPoints = bSkip; }
+    // How many of the design's points have an id the job holds (a point it has not removed).
+    long CountHeldPoints(const LandXmlDesignC& oDesign) const;
     // The plan features as lines of their exact elements, a closed one as an area; lines
     // of the same names are replaced.
     void WritePlanFeatures(const LandXmlDesignC& oDesign, const ElementDoneT& fnDone,
@@ -51,5 +55,6 @@ private:
     void WritePlanFeature(const LandXmlDesignC::PlanFeatureS& oPlanFeature);
 
     ODM::DbDatabaseC& m_oDatabase;
+    bool m_bSkipHeldPoints = false;
 };
 } // namespace LandXmlToJbX

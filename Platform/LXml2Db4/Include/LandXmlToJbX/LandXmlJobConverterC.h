@@ -30,6 +30,8 @@ public:
     const std::vector<StringC>* GetJobNames(const char* pszPath) override;
     void AssignJob(ODM::DbDatabaseC* poDatabase, const wchar_t* pszJobName) override;
     void Stop() override { m_bStopped = true; }
+    long CountHeldPointIds() override;
+    void SetSkipHeldPointIds(bool bSkip) override { m_bSkipHeldPoints = bSkip; }
 
     // Where the log goes instead of beside the input file (a design may lie where nothing
     // should be written).
@@ -61,6 +63,7 @@ private:
     bool m_bReplaceDesign = true;
     bool m_bImportSurfaces = true;
     bool m_bStopped = false;
+    bool m_bSkipHeldPoints = false;
     double m_dGeometryTolerance = 0.01;
     double m_dConnectionTolerance = 0.01;
     std::unique_ptr<LandXmlDesignC> m_poDesign;
