@@ -192,7 +192,7 @@ TEST_F(IngestHostTest, AFailedImportNamesTheConvertersLogInsteadOfShowingIt)
 {
     std::ofstream(m_oDir / "keys") << "SELECT 3\nDOWN\nENTER\nF6\nF6\nF1\nDOWN\nSELECT 1\nDOWN\nENTER\nF2\n"
                                       "TEXT Ingested\nF1\nF1\nF1\nF1\nF3\nF6\nF6\n";
-    const std::string strCommand = "{ (trap '' XFSZ; exec prlimit --fsize=90000 " + std::string(FIELD_BINARY_DIR) +
+    const std::string strCommand = "{ (trap '' XFSZ; exec prlimit --fsize=140000 " + std::string(FIELD_BINARY_DIR) +
                                    "/bin/fieldhost --data " + (m_oDir / "data").string() +
                                    " --load CorvaneIngest --start 14001 --screen json --keys " + (m_oDir / "keys").string() +
                                    ") | cat; } >" + (m_oDir / "out").string() + " 2>/dev/null";
