@@ -4,6 +4,7 @@
 
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DbTransactionGuardC.h"
+#include "ABL/IdGeneratorC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/QuickCodeHandlerC.h"
@@ -336,6 +337,25 @@ void SurveyControllerC::OnF5Pressed()
     if (!RequestClose(EC_KEY_PLANE))
     {
         UTL_ASSERT_TEXT("Close(REP::EC_KEY_PLANE)");
+    }
+}
+
+void SurveyControllerC::OnShiftF5Pressed()
+{
+    ABL::IdGeneratorC* poIds = GetPointIds();
+    if (poIds == nullptr || !poIds->SwitchIdMode())
+    {
+        return;
+    }
+    SetIdModeKey();
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+void SurveyControllerC::SetIdModeKey()
+{
+    if (const ABL::IdGeneratorC* poIds = GetPointIds())
+    {
+        SetFunctionKey(GUI::FKEY_SHIFT_F5, {ABL::IdGeneratorC::IdModeKeyCaption(poIds->GetIdMode()), 0xFFFF, true, this});
     }
 }
 
