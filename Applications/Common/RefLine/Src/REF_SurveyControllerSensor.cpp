@@ -9,7 +9,6 @@
 
 #include "ABL/ConfigModelC.h"
 #include "ABL/PointStoreC.h"
-#include "ABL/SetupStateC.h"
 #include "GUI/AppC.h"
 #include "GUI/FunctionKeyI.h"
 #include "ODM/DbApplicationC.h"
@@ -52,24 +51,14 @@ void SurveyControllerC::OnPointStored(long lEventId, long)
     {
         return;
     }
-    const long lKind = poCodes->GetKind();
-    switch (lKind)
+    if (poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Measure ||
+        poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_MeasureOther)
     {
-    case ABL::QuickCodeHandlerC::KIND_Measure:
-    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
         poCodes->Release();
         OnF1Pressed();
-        break;
-    case ABL::QuickCodeHandlerC::KIND_Station:
-    case ABL::QuickCodeHandlerC::KIND_StationOther:
-        ABL::SetupStateC::Continue(lKind == ABL::QuickCodeHandlerC::KIND_Station ? ABL::SetupStateC::CMD_ContinueKind4
-                                                                                 : ABL::SetupStateC::CMD_ContinueKind5,
-                                   poCodes->GetCode());
-        poCodes->Release();
-        break;
-    default:
-        break;
+        return;
     }
+    poCodes->HandToSetUp();
 }
 
 void SurveyControllerC::ShowActivatedSurvey()

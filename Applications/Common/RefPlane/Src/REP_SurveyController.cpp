@@ -9,7 +9,6 @@
 #include "ABL/PointStoreC.h"
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/ReportDbError.h"
-#include "ABL/SetupStateC.h"
 #include "ABL/SurveyModelC.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/TrackLayerC.h"
@@ -297,11 +296,7 @@ void SurveyControllerC::ShowLastPoint(long, long)
         break;
     case ABL::QuickCodeHandlerC::KIND_Station:
     case ABL::QuickCodeHandlerC::KIND_StationOther:
-        ABL::SetupStateC::Continue(poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Station
-                                       ? ABL::SetupStateC::CMD_ContinueKind4
-                                       : ABL::SetupStateC::CMD_ContinueKind5,
-                                   poCodes->GetCode());
-        poCodes->Release();
+        poCodes->HandToSetUp();
         break;
     default:
         break;
