@@ -1,5 +1,6 @@
 #include "ABL/QuickCodeHandlerC.h"
 
+#include "ABL/SetupStateC.h"
 #include "GUI/AppManagerC.h"
 
 namespace ABL
@@ -34,6 +35,18 @@ void QuickCodeHandlerC::Activate(bool bActive)
 bool QuickCodeHandlerC::IsActive() const
 {
     return ActiveHandler() == this;
+}
+
+bool QuickCodeHandlerC::HandToSetUp()
+{
+    if (!m_bCode || (m_lKind != KIND_Station && m_lKind != KIND_StationOther))
+    {
+        return false;
+    }
+    SetupStateC::Continue(m_lKind == KIND_Station ? SetupStateC::CMD_ContinueKind4 : SetupStateC::CMD_ContinueKind5,
+                          m_strCode);
+    Release();
+    return true;
 }
 
 bool QuickCodeHandlerC::EnterCode(long lKind, const StringC& strCode)

@@ -8,6 +8,7 @@
 #include "ABL/MapDialogC.h"
 #include "DDN_LineNewMapView.h"
 #include "GMP/CircularArcC.h"
+#include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -274,4 +275,54 @@ TEST_F(KeyInArcTest, TheRadiusStoredLastIsOfferedAtTheNextStart)
     ASSERT_NE(nullptr, Open(ENTRY, DDN::AM_Radius));
     EXPECT_EQ(L"-25.000", Shown(InputPage(ENTRY), Page::LINE_Radius));
 }
+// SHIFT F5 on the input page of a new line and of a new arc takes the line id from the other
+// sequence: the surveyor's own starts where the running one stands and runs on from what he
+// typed; back on the running one the id skips a line the job got meanwhile.
+struct IdModeCaseS
+{
+    const char* pszEntry;
+    long lEntry;
+    long lMethod;
+};
+
+class KeyInLineIdModeTest : public KeyInArcTest, public testing::WithParamInterface<IdModeCaseS>
+{
+};
+
+TEST_P(KeyInLineIdModeTest, TheLineIdSwitchesItsSequence)
+{
+    Point(L"A", 0.0, 0.0, 1.0);
+    Point(L"B", 10.0, 10.0, 2.0);
+    Point(L"C", 20.0, 0.0, 3.0);
+    const long lEntry = GetParam().lEntry;
+    ASSERT_NE(nullptr, Open(lEntry, GetParam().lMethod));
+    Page* poPage = InputPage(lEntry);
+    ASSERT_NE(nullptr, poPage);
+    EXPECT_EQ(L"1", Shown(poPage, Page::LINE_LineId));
+    EXPECT_EQ("INDIV", KeyCaption(GUI::FKEY_SHIFT_F5));
+    Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F5));
+    EXPECT_EQ("RUN", KeyCaption(GUI::FKEY_SHIFT_F5));
+    EXPECT_EQ(L"1", Shown(poPage, Page::LINE_LineId));
+    Type(poPage, Page::LINE_LineId, L"W1");
+    Press(GUI::KeyC::Function(3));
+    EXPECT_EQ("Line W1 stored.", GUI::GetInfoMessage().ToUtf8());
+    EXPECT_EQ(L"W2", Shown(poPage, Page::LINE_LineId));
+    ASSERT_FALSE(
+        DDN::StoreNewLine(StringC(L"1"), GMP::LineC(GMP::Point3DC(0, 50, 0), GMP::Point3DC(5, 50, 0)), m_poDb.get())
+            .IsNull());
+    Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F5));
+    EXPECT_EQ("INDIV", KeyCaption(GUI::FKEY_SHIFT_F5));
+    EXPECT_EQ(L"2", Shown(poPage, Page::LINE_LineId)) << "1 was stored meanwhile";
+    Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F5));
+    EXPECT_EQ(L"W2", Shown(poPage, Page::LINE_LineId));
+    Press(GUI::KeyC::Function(3));
+    EXPECT_EQ("Line W2 stored.", GUI::GetInfoMessage().ToUtf8()) << "the id switched to is the one stored";
+    EXPECT_TRUE(m_vlBoxes.empty());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(LineAndArc, KeyInLineIdModeTest,
+                         testing::Values(IdModeCaseS{"Line", DDN::DMDataNewApplC::CTL_LINE_METHOD, DDN::LM_TwoPoints},
+                                         IdModeCaseS{"Arc", ENTRY, DDN::AM_ThreePoints}),
+                         [](const testing::TestParamInfo<IdModeCaseS>& oInfo) { return oInfo.param.pszEntry; });
 } // namespace

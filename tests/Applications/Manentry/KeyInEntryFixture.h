@@ -100,6 +100,16 @@ protected:
     {
         return poPage->Line(lLine) == nullptr ? L"(none)" : poPage->Line(lLine)->GetShownText().Std();
     }
+    // The caption of the key as the active application defines it now, "(none)" without.
+    static std::string KeyCaption(unsigned short unKey)
+    {
+        GUI::FKeyDef oKey;
+        GUI::FunctionKeyEventI* poReceiver = nullptr;
+        return GUI::AppManagerC::ResolveFunctionKey(GUI::AppManagerC::Instance().GetActiveApplication(), unKey, oKey,
+                                                    poReceiver)
+                   ? oKey.strLable.ToUtf8()
+                   : std::string("(none)");
+    }
     DDN::DMDataNewModelDataC& Data() const { return *m_poApp->GetDataNewModel()->GetModelData(); }
     size_t PointCount() const { return m_poDb->FindPoints(ODM::DbPointFilterS()).size(); }
     size_t LineCount() const { return m_poDb->FindFeatures(1).size(); }

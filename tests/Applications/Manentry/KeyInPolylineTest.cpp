@@ -108,6 +108,7 @@ TEST_F(KeyInPolylineTest, BySegmentsEachKindChosenThenEnteredAndBackAsksBeforeTh
     ChooseSegment(poPoly, 1);
     auto* poLine = dynamic_cast<DDN::SegmentTabControllerC*>(poPoly->GetController(Poly::CTL_LINE_SEGMENT));
     ASSERT_NE(nullptr, poLine);
+    EXPECT_EQ("INDIV", KeyCaption(GUI::FKEY_SHIFT_F5)) << "the first segment's line takes a new id";
     Type(poLine->GetPageController()->GetPointPage(), Page::LINE_Start, L"1");
     Type(poLine->GetPageController()->GetPointPage(), Page::LINE_End, L"2");
     Press(GUI::KeyC::Function(3));
@@ -119,6 +120,7 @@ TEST_F(KeyInPolylineTest, BySegmentsEachKindChosenThenEnteredAndBackAsksBeforeTh
     EXPECT_EQ(2, m_poApp->GetDataNewModel()->m_lSegmentKind);
     auto* poArc = dynamic_cast<DDN::SegmentTabControllerC*>(poPoly->GetController(Poly::CTL_ARC_SEGMENT));
     ASSERT_NE(nullptr, poArc);
+    EXPECT_EQ("(none)", KeyCaption(GUI::FKEY_SHIFT_F5)) << "a continued line keeps its id";
     Type(poArc->GetPageController()->GetPointPage(), Page::LINE_Second, L"3");
     Type(poArc->GetPageController()->GetPointPage(), Page::LINE_End, L"4");
     m_vlBoxes.clear();
@@ -183,14 +185,7 @@ TEST_F(KeyInPolylineTest, TheLineIdSwitchesItsSequenceAndTheListOffersTheSetting
     ASSERT_NE(nullptr, poPoly);
     ListPage* poPage = PointListPage(poPoly);
     ASSERT_NE(nullptr, poPage);
-    const auto Caption = [](unsigned short unKey) {
-        GUI::FKeyDef oKey;
-        GUI::FunctionKeyEventI* poReceiver = nullptr;
-        return GUI::AppManagerC::ResolveFunctionKey(GUI::AppManagerC::Instance().GetActiveApplication(), unKey, oKey,
-                                                    poReceiver)
-                   ? oKey.strLable.ToUtf8()
-                   : std::string("(none)");
-    };
+    const auto Caption = &KeyCaption;
     EXPECT_EQ(L"1", poPage->Line(ListPage::LINE_LineId)->GetShownText().Std());
     EXPECT_EQ("INDIV", Caption(10));
     Press(GUI::KeyC::Function(10));

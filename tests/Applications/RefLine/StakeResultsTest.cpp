@@ -69,7 +69,8 @@ protected:
 
     // A point measured 0.20 below a design height of 100.00, its result as the survey (the
     // line's height, measured minus line) or the stake-out (design minus measured) stores it.
-    ODM::DbGenericResultC StoreResult(long lMode, const wchar_t* pszId = L"P1", bool bFoot = true)
+    ODM::DbGenericResultC StoreResult(long lMode, const wchar_t* pszId = L"P1", bool bFoot = true,
+                                      double dChainage = 12.0)
     {
         Model().SetApplMode(lMode);
         ODM::DbPointS oPoint;
@@ -85,8 +86,8 @@ protected:
         REF::ACS::DbSurveyResultAccessorC& oResult = lMode == MODE_STAKEOUT ? oStake : oSurvey;
         oResult.Attach(oStored);
         oResult.InitDefaults();
-        oResult.SetChainage(12.0, false);
-        oResult.SetChainage(12.0, true);
+        oResult.SetChainage(dChainage, false);
+        oResult.SetChainage(dChainage, true);
         oResult.SetStakedOffset(5.0);
         oResult.SetOrthoHeight(99.8);
         oResult.SetEast(10.0, false);
@@ -175,10 +176,51 @@ TEST_F(StakeResultsTest, TheHeightsReadAsDesignMinusMeasuredForBothApplications)
         unsigned long ulToken = 0;
         Line(General(), SAO::SaoStakedResultsPageDialogC::LINE_DeltaHeight)->GetLabel(lModule, ulToken);
         EXPECT_EQ(180u, ulToken) << "the ground below the design is fill";
-        EXPECT_NEAR(12.0, Shown(General(), SAO::SaoStakedResultsGeneralDialogC::LINE_MeasChainage), 1e-9);
+        EXPECT_EQ("0+012.000",
+                  Line(General(), SAO::SaoStakedResultsGeneralDialogC::LINE_MeasChainage)->GetShownText().ToUtf8());
         EXPECT_NEAR(5.0, Shown(General(), SAO::SaoStakedResultsGeneralDialogC::LINE_MeasOffset), 1e-9);
         ASSERT_TRUE(LineStep()->RemoveController(CTL_VIEWER));
     }
+    EXPECT_EQ("", RefLineTest::Reports());
+}
+
+// The staked chainage reads in the station notation, unit and decimals the cut sheet is
+// written in, for a result of either application.
+TEST_F(StakeResultsTest, TheStakedChainageReadsInTheCutSheetsStationNotation)
+{
+    struct CaseS
+    {
+        short nNotation;
+        GUI::DistanceUnitE eUnit;
+        unsigned short unDecimals;
+        const char* pszShown;
+    };
+    const CaseS aCases[] = {{0, GUI::DU_Metre, 3, "1234.568"},         {1, GUI::DU_Metre, 3, "1 234.568"},
+                            {2, GUI::DU_Metre, 3, "1+234.568"},        {3, GUI::DU_Metre, 3, "12+34.568"},
+                            {4, GUI::DU_Metre, 3, "1.2+34.568"},       {2, GUI::DU_Metre, 2, "1+234.57"},
+                            {2, GUI::DU_InternationalFoot, 3, "4+050.419"}};
+    GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
+    const short nNotation = poConfig->GetStationFormat();
+    const unsigned short unDecimals = poConfig->GetDecimalPlacesDistance();
+    const GUI::DistanceUnitE eUnit = GUI::GetDistanceUnit();
+    int nPoint = 0;
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszShown);
+        poConfig->SetStationFormat(oCase.nNotation);
+        poConfig->SetDecimalPlacesDistance(oCase.unDecimals);
+        GUI::SetDistanceUnit(oCase.eUnit);
+        const long lMode = nPoint % 2 == 0 ? MODE_STAKEOUT : MODE_SURVEY;
+        const std::wstring strId = L"P" + std::to_wstring(++nPoint);
+        Open(StoreResult(lMode, strId.c_str(), true, 1234.5678));
+        General().UpdateCtrls();
+        EXPECT_EQ(oCase.pszShown,
+                  Line(General(), SAO::SaoStakedResultsGeneralDialogC::LINE_MeasChainage)->GetShownText().ToUtf8());
+        ASSERT_TRUE(LineStep()->RemoveController(CTL_VIEWER));
+    }
+    poConfig->SetStationFormat(nNotation);
+    poConfig->SetDecimalPlacesDistance(unDecimals);
+    GUI::SetDistanceUnit(eUnit);
     EXPECT_EQ("", RefLineTest::Reports());
 }
 

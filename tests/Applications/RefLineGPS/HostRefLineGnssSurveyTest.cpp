@@ -136,4 +136,21 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
         EXPECT_EQ("GNSS|0.020", vRow[17] + "|" + vRow[16]) << strPoint;
     }
 }
+// Quick codes of kinds 2 and 3 step the occupation as F1 does (occupy, end, store); kind 5
+// hands the code to the framework's set-up step 39.
+TEST_F(HostRefLineGnssSurveyTest, QuickCodesStepTheOccupationOrHandTheCodeToTheSetUp)
+{
+    const fs::path oKeys = m_oRoot / "codes.keys";
+    std::ofstream(oKeys) << "TEXT RefLineGnss\nF1\nSELECT 1\nF1\nTEXT L1\nF1\nFIX FIXED\n"
+                            "ROVER 2023.7142 5018.4360 100.6654 2\nWAIT 1000\nQUICKCODE Q1 2\nWAIT 3000\n"
+                            "QUICKCODE Q2 3\nQUICKCODE Q3 2\nQUICKCODE S9 5\nSHIFT F6\n";
+    const std::vector<ptree> vScreens = Walk(10011, oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("STOP", Keys(After(vScreens, "QUICKCODE Q1 2")).substr(0, 4));
+    EXPECT_EQ("STORE", Keys(After(vScreens, "QUICKCODE Q2 3")).substr(0, 5));
+    EXPECT_EQ("Point 1 stored.", After(vScreens, "QUICKCODE Q3 2").get<std::string>("screen.info"));
+    std::ifstream oLog(m_oRoot / "fieldhost.log");
+    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strLog.find("command 39: station S9"));
+}
 } // namespace

@@ -203,8 +203,8 @@ TEST_F(HostRefLineStakeTest, TheStoredPointsResultsThenTheCutSheetWithIt)
     EXPECT_EQ("Stake result: On straight", Title(oGeneral));
     EXPECT_EQ("General", ActiveTab(oGeneral));
     EXPECT_EQ("1", Value(oGeneral, 150));
-    EXPECT_EQ(HostJson::Format3(Field("1", "RefLineSurveyResult", "_StakedChainage")), Value(oGeneral, 2));
-    EXPECT_EQ("20.000", Value(oGeneral, 2));
+    EXPECT_EQ("20.000", HostJson::Format3(Field("1", "RefLineSurveyResult", "_StakedChainage")));
+    EXPECT_EQ("0+020.000", Value(oGeneral, 2)) << "in the station notation of the cut sheet";
     EXPECT_EQ("1.530", Value(oGeneral, 3));
     const std::vector<PointS> vecPrisms = Prisms();
     ASSERT_FALSE(vecPrisms.empty());

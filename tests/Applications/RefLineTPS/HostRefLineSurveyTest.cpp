@@ -427,4 +427,22 @@ TEST_F(HostRefLineSurveyTest, TheDisplayMaskOfTheSettingsIsTheSurveysLastPageWhi
     EXPECT_NE("", Value(oMask, 9023));
     EXPECT_EQ("Survey, Info, Map", fnTabs(After(vecScreens, "F1", 5)));
 }
+// Quick codes on the survey: kinds 2 and 3 measure and store as F1 does, each point with its
+// result against the line; kind 4 hands the code to the set-up.
+TEST_F(HostRefLineSurveyTest, QuickCodesMeasureAndStoreOrHandTheCodeToTheSetUp)
+{
+    const fs::path oKeys = m_oRoot / "codes.keys";
+    std::ofstream(oKeys) << "TEXT RefLine\nF1\nSELECT 1\nF1\nTEXT L1\nF1\nSTATION S1 2010 5030 100 1.5 0\n"
+                            "PRISM 2023.7142 5018.4360 100.6654 0\nQUICKCODE Q1 2\nWAIT 1500\n"
+                            "MOVE 2021.4198 5021.7126 100.4154 1000\nWAIT 1000\nQUICKCODE Q2 3\nWAIT 1500\n"
+                            "QUICKCODE S9 4\nSHIFT F6\n";
+    const std::vector<ptree> vecScreens = Walk(oKeys.c_str());
+    ASSERT_FALSE(vecScreens.empty());
+    EXPECT_EQ("Point 1 stored.", After(vecScreens, "WAIT 1500").get<std::string>("screen.info"));
+    EXPECT_EQ("Point 2 stored.", After(vecScreens, "WAIT 1500", 2).get<std::string>("screen.info"));
+    EXPECT_EQ("2\n", Sql("select count(*) from records where table_name = 'RefLineSurveyResult'"));
+    std::ifstream oLog(m_oRoot / "fieldhost.log");
+    const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, strLog.find("command 38: station S9"));
+}
 } // namespace

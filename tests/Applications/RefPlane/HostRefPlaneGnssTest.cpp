@@ -149,4 +149,23 @@ TEST_F(HostRefPlaneGnssTest, AFailedStoreLeavesTheOccupationAndTheRetryStoresThe
         EXPECT_EQ("13\n", Sql(Job(), "SELECT count(*) FROM points"));
     }
 }
+// SHIFT F5 takes the receiver's point ids from the surveyor's own sequence, starting where the
+// running ones stand: the occupied point is stored under the id typed, and the key goes back.
+TEST_F(HostRefPlaneGnssTest, ShiftF5TakesThePointIdFromTheSurveyorsOwnSequence)
+{
+    const std::vector<ptree> vecScreens =
+        WalkTheDemo("SHIFT F5\nTEXT G1\nF1\nWAIT 5000\nF1\nF1\nSHIFT F5\nSHIFT F6\n");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_EQ("INDIV", KeyCaption(After(vecScreens, "WAIT 1000"), "SHIFT F5"));
+    const ptree& oOwn = After(vecScreens, "SHIFT F5");
+    EXPECT_EQ("RUN", KeyCaption(oOwn, "SHIFT F5"));
+    EXPECT_EQ("W13", Value(oOwn, 150));
+    EXPECT_EQ("Point G1 stored.", After(vecScreens, "F1", 12).get<std::string>("screen.info"));
+    const ptree& oRunning = After(vecScreens, "SHIFT F5", 2);
+    EXPECT_EQ("INDIV", KeyCaption(oRunning, "SHIFT F5"));
+    EXPECT_EQ("W13", Value(oRunning, 150));
+    EXPECT_EQ("G1\n", Sql(Job(), "SELECT p.name FROM records r JOIN points p ON p.id = r.owner_id "
+                                 "WHERE r.table_name = 'REPMeasurePnts' AND r.owner_kind = 1"));
+}
 } // namespace

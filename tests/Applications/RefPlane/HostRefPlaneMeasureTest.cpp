@@ -89,7 +89,7 @@ TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePl
     const ptree& oRunning = After(vecScreens, "F2", 2);
     for (const KeyS& oKey : {KeyS{"F1", "ALL", "STOP"}, KeyS{"F2", "DIST", ""}, KeyS{"F3", "REC", "REC"},
                              KeyS{"F4", "POINT", ""}, KeyS{"F5", "END", ""}, KeyS{"SHIFT F2", "", ""},
-                             KeyS{"SHIFT F6", "QUIT", "QUIT"}})
+                             KeyS{"SHIFT F5", "INDIV", ""}, KeyS{"SHIFT F6", "QUIT", "QUIT"}})
     {
         EXPECT_EQ(oKey.pszIdle, KeyCaption(oMeasured, oKey.pszKey)) << oKey.pszKey;
         EXPECT_EQ(oKey.pszRunning, KeyCaption(oRunning, oKey.pszKey)) << oKey.pszKey;
@@ -255,5 +255,25 @@ TEST_F(HostRefPlaneMeasureTest, APlaneOfThreeKeepsThreeDefiningPointsThroughTwoC
                          "'_PointRef' JOIN points p ON p.id = f.value WHERE r.table_name = 'REPPlaneDefPnts' "
                          "ORDER BY r.id"));
     EXPECT_EQ("3\n", Fields("REPApplSettings", "_NoOfPnts"));
+}
+// SHIFT F5 goes over to the surveyor's own point ids, starting where the running ones stand,
+// and back: each sequence goes on where it was left, and the key names the one it goes to.
+TEST_F(HostRefPlaneMeasureTest, ShiftF5SwitchesBetweenTheRunningIdsAndTheSurveyorsOwn)
+{
+    const std::string strMeasure = "PRISM 1004.7447 2003.6737 101.5167 0\nF2\nWAIT 1100\n";
+    const std::vector<ptree> vecScreens = WalkToMeasuring(strMeasure + "F3\nSHIFT F5\nTEXT K1\n" + strMeasure +
+                                                          "F3\nSHIFT F5\nSHIFT F5\nSHIFT F6\n");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    const ptree& oOwn = After(vecScreens, "SHIFT F5");
+    EXPECT_EQ("RUN", KeyCaption(oOwn, "SHIFT F5"));
+    EXPECT_EQ("S3", Value(oOwn, 150)) << "the surveyor's own ids start where the running ones stand";
+    EXPECT_EQ("Point K1 stored.", After(vecScreens, "F3", 2).get<std::string>("screen.info"));
+    const ptree& oRunning = After(vecScreens, "SHIFT F5", 2);
+    EXPECT_EQ("INDIV", KeyCaption(oRunning, "SHIFT F5"));
+    EXPECT_EQ("S3", Value(oRunning, 150));
+    EXPECT_EQ("K2", Value(After(vecScreens, "SHIFT F5", 3), 150)) << "the surveyor's own go on from K1";
+    EXPECT_EQ("S2\nK1\n", Sql(Job(), "SELECT p.name FROM points p JOIN records r ON r.owner_id = p.id AND "
+                                     "r.owner_kind = 1 AND r.table_name = 'REPMeasurePnts' ORDER BY r.id"));
 }
 } // namespace

@@ -75,11 +75,9 @@ void PolyLineManentryPageControllerC::OnShiftF5Pressed()
     auto* poModel = dynamic_cast<DMDataNewModelC*>(GetModel());
     PolyLineManentryPageDlg* poDialog = GetPageDialog();
     if (m_poLineIdGenerator == nullptr || poModel == nullptr || poDialog == nullptr ||
-        !m_poLineIdGenerator->SwitchIdMode())
+        !SwitchLineIdSequence(*m_poLineIdGenerator, *poModel->GetLineIdModel(), poModel->GetModelData()->m_poDatabase))
         return;
-    ABL::PointIdModelC& oIds = *poModel->GetLineIdModel();
-    SkipTakenFeatureIds(oIds, poModel->GetModelData()->m_poDatabase);
-    poDialog->Line(PolyLineManentryPageDlg::LINE_LineId)->GetStringInputCtrl()->SetString(oIds.GetPointId());
+    poDialog->Line(PolyLineManentryPageDlg::LINE_LineId)->GetStringInputCtrl()->SetString(poModel->GetLineIdModel()->GetPointId());
     SetIdModeKey();
 }
 

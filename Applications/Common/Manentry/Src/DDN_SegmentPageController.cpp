@@ -81,6 +81,31 @@ void SegmentPageControllerC::OnEntryStored(bool bNewLine)
     }
 }
 
+void SegmentPageControllerC::OnControllerActivated()
+{
+    // A continued line keeps its id: there is no sequence to switch.
+    if (m_poLineIdGenerator != nullptr)
+        SetIdModeKey();
+    GUI::ControllerC::OnControllerActivated();
+}
+
+void SegmentPageControllerC::SetIdModeKey()
+{
+    SetFunctionKey(GUI::FKEY_SHIFT_F5,
+                   {ABL::IdGeneratorC::IdModeKeyCaption(m_poLineIdGenerator->GetIdMode()), 0xFFFF, true, this});
+}
+
+void SegmentPageControllerC::OnShiftF5Pressed()
+{
+    DMDataNewModelC* poModel = GetDataNewModel();
+    SegmentPointPageDlgC* poPage = GetPointPage();
+    if (m_poLineIdGenerator == nullptr || poModel == nullptr || poPage == nullptr ||
+        !SwitchLineIdSequence(*m_poLineIdGenerator, *poModel->GetLineIdModel(), poModel->GetModelData()->m_poDatabase))
+        return;
+    poPage->ShowIds();
+    SetIdModeKey();
+}
+
 void SegmentPageControllerC::OpenPointEntry()
 {
     const DMDataNewModelC* poModel = GetDataNewModel();

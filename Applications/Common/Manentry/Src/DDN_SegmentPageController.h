@@ -40,6 +40,9 @@ public:
     // The framework's entry of a new point of the job, on the key-in's next free point id.
     void OpenPointEntry();
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
+    void OnControllerActivated() override;
+    // The line id from the other sequence, running or the surveyor's own.
+    void OnShiftF5Pressed() override;
 
 protected:
     SegmentPageControllerC(GUI::ApplicationC* poApplication, DMDataNewModelC* poModel);
@@ -49,6 +52,8 @@ protected:
     long GetSettingsApplication() const { return m_lApplicationId; }
 
 private:
+    void SetIdModeKey();
+
     std::unique_ptr<ABL::IdGeneratorC> m_poLineIdGenerator;
     long m_lApplicationId;
 };

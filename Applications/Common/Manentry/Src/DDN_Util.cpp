@@ -325,6 +325,14 @@ void SkipTakenFeatureIds(ABL::PointIdModelC& oIds, const ODM::DbDatabaseC* poDat
     }
 }
 
+bool SwitchLineIdSequence(ABL::IdGeneratorC& oGenerator, ABL::PointIdModelC& oIds, const ODM::DbDatabaseC* poDatabase)
+{
+    if (!oGenerator.SwitchIdMode())
+        return false;
+    SkipTakenFeatureIds(oIds, poDatabase);
+    return true;
+}
+
 bool HasPlanPolyline(const ODM::DbObjectC& oLine)
 {
     ODM::DbDatabaseC* poDatabase = oLine.GetDatabase();

@@ -19,6 +19,7 @@
 
 namespace ABL
 {
+class IdGeneratorC;
 class PointIdModelC;
 }
 namespace ODM
@@ -76,6 +77,9 @@ ODM::DbObjectC StoreNewLine(const StringC& strId, const GMP::SegmentC& oSegment,
 // The id model's id moved on past every id a feature of the job has, lines and areas of
 // any program alike.
 void SkipTakenFeatureIds(ABL::PointIdModelC& oIds, const ODM::DbDatabaseC* poDatabase);
+// SHIFT F5 of a new line's id: the generator goes over to its other sequence and the id it
+// offers then is one no feature of the job has; false when it could not switch.
+bool SwitchLineIdSequence(ABL::IdGeneratorC& oGenerator, ABL::PointIdModelC& oIds, const ODM::DbDatabaseC* poDatabase);
 // A new line feature of that id made of the polyline's segments; null after a failure.
 ODM::DbObjectC StoreNewPolyline(const StringC& strId, const GMP::Polyline2DC& oPolyline, ODM::DbDatabaseC* poDatabase);
 // Whether the line feature is there with a plan polyline that segments can be appended to.

@@ -179,7 +179,8 @@ struct SurveyControllerC::ReductionS
 
 SurveyControllerC::SurveyControllerC()
     : m_oPositionCommand(this, &SurveyControllerC::OnSurveyModelEvent),
-      m_oIdCommand(this, &SurveyControllerC::OnIdGeneratorEvent)
+      m_oIdCommand(this, &SurveyControllerC::OnIdGeneratorEvent),
+      m_oStoredPointCommand(this, &SurveyControllerC::OnPointStored)
 {
     m_oMeasJobHelper.Open(ABL::JobHelperC::JUT_MeasJob);
 }
@@ -188,6 +189,7 @@ SurveyControllerC::~SurveyControllerC()
 {
     m_oPositionCommand.DetachAll();
     m_oIdCommand.DetachAll();
+    m_oStoredPointCommand.DetachAll();
 }
 
 SurveyModelC* SurveyControllerC::GetSurveyModel() const

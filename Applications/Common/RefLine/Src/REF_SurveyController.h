@@ -93,6 +93,9 @@ public:
     virtual void ComputeSlopeValues();
     // The map page (page 4 of the survey dialog); null when there is none.
     virtual ABL::MapDialogC* GetMapDialog() const;
+    // A quick code keyed in on the survey dialog: kinds 2 and 3 measure, 4 and 5 hand the
+    // code to the framework's set-up steps.
+    virtual void OnPointStored(long lEventId, long lArgument);
     virtual void OnIdGeneratorEvent(long lFlags, long lArgument) = 0;
     // The sensor's generator of the ids of the points it stores.
     virtual ABL::IdGeneratorC* GetPointIdGenerator() const = 0;
@@ -168,6 +171,7 @@ private:
     long m_lHeightReference = HR_CONFIGURED;
     OBS::MemberCommandC<SurveyControllerC> m_oPositionCommand;
     OBS::MemberCommandC<SurveyControllerC> m_oIdCommand;
+    OBS::MemberCommandC<SurveyControllerC> m_oStoredPointCommand;
     ABL::JobHelperC m_oMeasJobHelper;
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
     LinePtrT m_spCurve;

@@ -1,10 +1,11 @@
 // What the sensor builds' surveys of the line share: the set-up with the sensor's dialog,
-// the first position shown, the sensor's settings on the line's record, that record, the settings key named after the point averaging, the
+// its quick codes, the first position shown, the sensor's settings on the line's record, that record, the settings key named after the point averaging, the
 // averaged point's view and the averaging's end on a lone point.
 #include "REF_SurveyController.h"
 
 #include "REF_ConfigModel.h"
 #include "REF_DbApplSettingsAccessor.h"
+#include "REF_SurveyDialog.h"
 
 #include "ABL/ConfigModelC.h"
 #include "ABL/PointStoreC.h"
@@ -35,7 +36,29 @@ void SurveyControllerC::SetUpWithDialog(GUI::BaseDialogC* poDialog)
     {
         UTL_ASSERT_TEXT("SetActiveDialog(DLG_SURVEY, false)");
     }
+    if (auto* poSurvey = dynamic_cast<SurveyDialogC*>(poDialog))
+    {
+        poSurvey->GetQuickCodeHandler().GetSubject().Attach(&m_oStoredPointCommand);
+    }
     SurveyControllerC::Setup();
+}
+
+void SurveyControllerC::OnPointStored(long lEventId, long)
+{
+    auto* poDialog = dynamic_cast<SurveyDialogC*>(GetDialog(DLG_SURVEY));
+    ABL::QuickCodeHandlerC* poCodes = poDialog != nullptr ? &poDialog->GetQuickCodeHandler() : nullptr;
+    if (lEventId != ABL::QuickCodeHandlerC::EVT_ValidCode || poCodes == nullptr || !poCodes->HasCode())
+    {
+        return;
+    }
+    if (poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Measure ||
+        poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_MeasureOther)
+    {
+        poCodes->Release();
+        OnF1Pressed();
+        return;
+    }
+    poCodes->HandToSetUp();
 }
 
 void SurveyControllerC::ShowActivatedSurvey()

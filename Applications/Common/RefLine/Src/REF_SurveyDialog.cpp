@@ -133,7 +133,14 @@ void SurveyDialogC::OnDialogActivated()
     {
         m_poController->OnConfigurationClosed();
     }
+    m_oQuickCodeHandler.Activate(true);
     GUI::TabbedDialogC::OnDialogActivated();
+}
+
+void SurveyDialogC::OnDialogDeactivated()
+{
+    m_oQuickCodeHandler.Activate(false);
+    GUI::TabbedDialogC::OnDialogDeactivated();
 }
 
 void SurveyDialogC::OnPageChanged(short)

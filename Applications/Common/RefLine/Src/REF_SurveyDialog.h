@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/QuickCodeHandlerC.h"
 #include "GUI/ModelHandlerC.h"
 #include "GUI/TabbedDialogC.h"
 
@@ -14,7 +15,8 @@ class SurveyControllerC;
 class SurveyModelC;
 
 // The tabbed survey dialog: the survey page the sensor build makes, the info page and the
-// map page, whose context menu turns the instrument to a point or to a place.
+// map page, whose context menu turns the instrument to a point or to a place. A quick code
+// keyed in while it is shown is announced on its quick-code handler.
 class SurveyDialogC : public GUI::TabbedDialogC, public GUI::ModelHandlerC
 {
 public:
@@ -25,6 +27,7 @@ public:
 
     void OnDialogCreated() override;
     void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
     // The page shown gets the last position's values at once.
     void OnPageChanged(short nIndex) override;
     virtual GUI::BaseDialogC* CreateSurveyPage() = 0;
@@ -32,11 +35,13 @@ public:
     SurveyModelC* GetSurveyModel() const;
     ABL::SurveyModelC* GetAblSurveyModel() const;
     SurveyControllerC* GetController() const { return m_poController; }
+    ABL::QuickCodeHandlerC& GetQuickCodeHandler() { return m_oQuickCodeHandler; }
     void InsertPages();
 
 private:
     void AddTurnCommand(ABL::MapDialogC& oMap, long lCommand, unsigned long ulText, const char* pszAssertion);
 
     SurveyControllerC* m_poController;
+    ABL::QuickCodeHandlerC m_oQuickCodeHandler;
 };
 } // namespace REF

@@ -126,6 +126,13 @@ int ExportControllerC::FormatterUnitOf(short nFrameworkUnit)
     }
 }
 
+CSWR::DistanceFormatC ExportControllerC::CutSheetFormat()
+{
+    const GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
+    return CSWR::DistanceFormatC(static_cast<uint32_t>(poConfig->GetStationFormat()),
+                                 FormatterUnitOf(poConfig->GetDistanceUnitCode()), poConfig->GetDecimalPlacesDistance());
+}
+
 StringC ExportControllerC::FolderOf(const SaoModelC& oSaoModel)
 {
     const StringC strDataPath = ABL::GetDataPath(oSaoModel.GetMemoryDevice());
@@ -208,10 +215,7 @@ ExportControllerC::WriteResultE ExportControllerC::WriteCutSheet(REF::RefLineMod
         const long lApplicationId = ApplicationIdOf(oModel);
         ABL::AppVersionS oVersion;
         ABL::AppConfigModelC::ReadAppVersion(lApplicationId, oVersion);
-        const GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
-        const CSWR::DistanceFormatC oFormat(static_cast<uint32_t>(poConfig->GetStationFormat()),
-                                            FormatterUnitOf(poConfig->GetDistanceUnitCode()),
-                                            poConfig->GetDecimalPlacesDistance());
+        const CSWR::DistanceFormatC oFormat = CutSheetFormat();
         GUI::BusyScopeC oBusy(1);
         long lLine = 0;
         oModel.GetItemVal(REF::RefLineModelC::MI_LINE_INDEX, lLine);

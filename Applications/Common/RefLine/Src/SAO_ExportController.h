@@ -1,4 +1,5 @@
 #pragma once
+#include "CSWR_DistanceFormat.h"
 #include "GUI/ControllerC.h"
 
 namespace REF
@@ -32,6 +33,9 @@ public:
     // The formatter's unit (1 metre, 2 international foot, 3 US survey foot) of the
     // framework's unit code.
     static int FormatterUnitOf(short nFrameworkUnit);
+    // Stations and distances in the surveyor's notation, unit and decimals, as the cut sheet
+    // writes them.
+    static CSWR::DistanceFormatC CutSheetFormat();
 
 private:
     REF::RefLineModelC* GetRefLineModel() const;

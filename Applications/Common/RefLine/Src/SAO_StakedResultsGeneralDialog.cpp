@@ -111,7 +111,7 @@ void SaoStakedResultsGeneralDialogC::UpdateCtrls()
         dOffset = oResult.GetStakedOffset();
     });
     ShowPointId();
-    bChainage ? SetValue(m_pComboMeasChainage, dChainage) : SetEmpty(m_pComboMeasChainage);
+    bChainage ? SetStation(m_pComboMeasChainage, dChainage) : SetEmpty(m_pComboMeasChainage);
     bRead ? SetValue(m_pComboMeasOffset, dOffset) : SetEmpty(m_pComboMeasOffset);
     ShowHeights(*poSaoModel);
     ShowDeltaHeight(*poSaoModel);

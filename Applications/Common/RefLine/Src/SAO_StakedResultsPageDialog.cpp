@@ -3,6 +3,7 @@
 #include "REF_DbSurveyResultAccessor.h"
 #include "REF_RefLineModel.h"
 #include "SAO_DeltaHeight.h"
+#include "SAO_ExportController.h"
 #include "SAO_ResultRecord.h"
 #include "SAO_SaoModel.h"
 
@@ -79,7 +80,7 @@ SaoModelC* SaoStakedResultsPageDialogC::GetSaoModel() const
 GUI::ComboLineCtrlC* SaoStakedResultsPageDialogC::CreateValueLine(long lId, unsigned long ulCaption, bool bChainage,
                                                                   bool bReadWrite)
 {
-    auto* poLine = new GUI::ComboLineCtrlC(bChainage ? GUI::ComboLineCtrlC::IC_Chainage : GUI::ComboLineCtrlC::IC_Distance, lId);
+    auto* poLine = new GUI::ComboLineCtrlC(bChainage ? GUI::ComboLineCtrlC::IC_String : GUI::ComboLineCtrlC::IC_Distance, lId);
     poLine->SetLabel(REFLINE_TEXTS, ulCaption);
     if (!poLine->SetCtrlState(bReadWrite ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_FocusUnable))
     {
@@ -261,11 +262,23 @@ void SaoStakedResultsPageDialogC::SetValue(GUI::ComboLineCtrlC* poLine, double d
     }
 }
 
+void SaoStakedResultsPageDialogC::SetStation(GUI::ComboLineCtrlC* poLine, double dChainage)
+{
+    if (GUI::ComboLineStringInputC* poInput = poLine != nullptr ? poLine->GetStringInputCtrl() : nullptr)
+    {
+        poInput->SetString(StringC::FromUtf8(ExportControllerC::CutSheetFormat().FormatStationText(dChainage)));
+    }
+}
+
 void SaoStakedResultsPageDialogC::SetEmpty(GUI::ComboLineCtrlC* poLine)
 {
     if (auto* poInput = poLine != nullptr ? dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl()) : nullptr)
     {
         poInput->SetEmpty();
+    }
+    else if (GUI::ComboLineStringInputC* poText = poLine != nullptr ? poLine->GetStringInputCtrl() : nullptr)
+    {
+        poText->SetString(StringC());
     }
 }
 

@@ -65,8 +65,9 @@ protected:
                                 long lNewDesignHeightCommand);
 
     REF::RefLineModelC* GetRefLineModel() const;
-    // A value line of the page: a chainage (bChainage) or a distance, captioned with a
-    // text of the reference-line texts; read-only unless bReadWrite.
+    // A value line of the page: a chainage (bChainage), shown in the station notation the
+    // cut sheet writes, or a distance, captioned with a text of the reference-line texts;
+    // read-only unless bReadWrite.
     static GUI::ComboLineCtrlC* CreateValueLine(long lId, unsigned long ulCaption, bool bChainage, bool bReadWrite);
     // The framework's point-id line on the viewer's point-id model.
     void CreatePointIdLine(bool bReadWrite);
@@ -80,6 +81,7 @@ protected:
     // is shown and ends the reading.
     bool ReadRecord(const std::function<void(const REF::ACS::DbSurveyResultAccessorC&)>& fnRead) const;
     static void SetValue(GUI::ComboLineCtrlC* poLine, double dValue);
+    static void SetStation(GUI::ComboLineCtrlC* poLine, double dChainage);
     static void SetEmpty(GUI::ComboLineCtrlC* poLine);
     static double GetValue(const GUI::ComboLineCtrlC* poLine);
 

@@ -4,11 +4,11 @@
 
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DbTransactionGuardC.h"
+#include "ABL/IdGeneratorC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/ReportDbError.h"
-#include "ABL/SetupStateC.h"
 #include "ABL/SurveyModelC.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/TrackLayerC.h"
@@ -296,11 +296,7 @@ void SurveyControllerC::ShowLastPoint(long, long)
         break;
     case ABL::QuickCodeHandlerC::KIND_Station:
     case ABL::QuickCodeHandlerC::KIND_StationOther:
-        ABL::SetupStateC::Continue(poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Station
-                                       ? ABL::SetupStateC::CMD_ContinueKind4
-                                       : ABL::SetupStateC::CMD_ContinueKind5,
-                                   poCodes->GetCode());
-        poCodes->Release();
+        poCodes->HandToSetUp();
         break;
     default:
         break;
@@ -336,6 +332,25 @@ void SurveyControllerC::OnF5Pressed()
     if (!RequestClose(EC_KEY_PLANE))
     {
         UTL_ASSERT_TEXT("Close(REP::EC_KEY_PLANE)");
+    }
+}
+
+void SurveyControllerC::OnShiftF5Pressed()
+{
+    ABL::IdGeneratorC* poIds = GetPointIds();
+    if (poIds == nullptr || !poIds->SwitchIdMode())
+    {
+        return;
+    }
+    SetIdModeKey();
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+void SurveyControllerC::SetIdModeKey()
+{
+    if (const ABL::IdGeneratorC* poIds = GetPointIds())
+    {
+        SetFunctionKey(GUI::FKEY_SHIFT_F5, {ABL::IdGeneratorC::IdModeKeyCaption(poIds->GetIdMode()), 0xFFFF, true, this});
     }
 }
 

@@ -5,6 +5,7 @@
 
 namespace ABL
 {
+class IdGeneratorC;
 class PointStoreC;
 class SurveyModelC;
 } // namespace ABL
@@ -17,7 +18,7 @@ class SurveyDialogC;
 // Measuring to the plane, whatever the sensor: the target on the map with its distance and
 // height difference under it, the plane results written with every point the sensor build
 // stores, F4 the comparison of a job point with the plane, F5 back to the choice on the
-// plane, SHIFT F6 quit. The sensor build drives the measurement and lays out the dialog.
+// plane, SHIFT F5 the other point-id sequence (running or the surveyor's own), SHIFT F6 quit. The sensor build drives the measurement and lays out the dialog.
 class SurveyControllerC : public RepMapControllerC
 {
 public:
@@ -39,6 +40,7 @@ public:
     void OnShiftF2Pressed() override;
     void OnF4Pressed() override;
     void OnF5Pressed() override;
+    void OnShiftF5Pressed() override;
     void OnShiftF6Pressed() override;
 
     // The target and the offsets of the measured position on the map.
@@ -60,6 +62,10 @@ protected:
     // The measurement's point store and its point averaging, which the sensor build makes.
     virtual ABL::PointStoreC* GetResults() const = 0;
     virtual GUI::ControllerC* CreatePointAveraging() = 0;
+    // The measurement's point-id generator, which the sensor build makes.
+    virtual ABL::IdGeneratorC* GetPointIds() const = 0;
+    // SHIFT F5 captioned with the sequence it goes over to.
+    void SetIdModeKey();
     // The number of measurements of the point id stored last.
     virtual unsigned long GetAveragedCount() const = 0;
     // The survey dialog on the survey model, its map page this controller's map, shown first.

@@ -232,6 +232,7 @@ void RepGpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm),
                                        0xFFFF, bIdle, this});
     }
+    SetIdModeKey();
     SetFunctionKey(GUI::FKEY_SHIFT_F6, {StringC(0, TOK_Quit), 0xFFFF, true, this});
     GUI::AppC::UpdateFunctionKeys();
 }

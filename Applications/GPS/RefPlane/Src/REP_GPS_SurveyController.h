@@ -44,6 +44,7 @@ public:
 protected:
     ABL::PointStoreC* GetResults() const override { return GetPointStore(); }
     GUI::ControllerC* CreatePointAveraging() override;
+    ABL::IdGeneratorC* GetPointIds() const override { return GetIdGenerator(); }
     unsigned long GetAveragedCount() const override;
 
 private:

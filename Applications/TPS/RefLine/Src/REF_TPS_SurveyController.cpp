@@ -213,6 +213,20 @@ void TpsSurveyControllerC::OnSensorRecord(long lEvent)
     TBL::MeasurementC::OnSensorRecord(lEvent);
 }
 
+void TpsSurveyControllerC::OnPointStored(long lEventId, long lArgument)
+{
+    auto* poDialog = dynamic_cast<SurveyDialogC*>(GetDialog(DLG_SURVEY));
+    ABL::QuickCodeHandlerC* poCodes = poDialog != nullptr ? &poDialog->GetQuickCodeHandler() : nullptr;
+    if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode && poCodes != nullptr && poCodes->HasCode() &&
+        poCodes->GetKind() <= ABL::QuickCodeHandlerC::KIND_MeasureOther && GetState() != MS_Idle)
+    {
+        poCodes->Release();
+        OnF3Pressed();
+        return;
+    }
+    SurveyControllerC::OnPointStored(lEventId, lArgument);
+}
+
 void TpsSurveyControllerC::OnF1Pressed()
 {
     if (GetState() == MS_Running || GetState() == MS_UntilFinish)

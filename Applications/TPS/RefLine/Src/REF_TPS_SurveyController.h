@@ -36,6 +36,8 @@ public:
     ABL::IdGeneratorC* GetPointIdGenerator() const override { return TBL::MeasurementC::GetIdGenerator(); }
     bool UpdateActivePageOnly() const override;
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override;
+    // A measuring quick code while a measurement runs records it.
+    void OnPointStored(long lEventId, long lArgument) override;
     void OnF1Pressed() override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;

@@ -222,13 +222,15 @@ void RepTpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         }
         ClearFunctionKey(GUI::FKEY_SHIFT_F3);
         ClearFunctionKey(GUI::FKEY_SHIFT_F4);
+        SetIdModeKey();
         SetKey(GUI::FKEY_SHIFT_F6, 0, TOK_Quit);
         break;
     }
     case MS_Running:
         SetKey(GUI::FKEY_F1, 0, TOK_MeasStop);
         SetKey(GUI::FKEY_F3, 0, TOK_Rec);
-        for (const unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4})
+        for (const unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4,
+                                         GUI::FKEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }
@@ -236,7 +238,8 @@ void RepTpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     case MS_UntilFinish:
         SetKey(GUI::FKEY_F1, 0, TOK_MeasStop);
         SetKey(GUI::FKEY_F2, 0, TOK_Finish);
-        for (const unsigned short unKey : {GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4})
+        for (const unsigned short unKey : {GUI::FKEY_F3, GUI::FKEY_F4, GUI::FKEY_F5, GUI::FKEY_SHIFT_F2, GUI::FKEY_SHIFT_F3, GUI::FKEY_SHIFT_F4,
+                                         GUI::FKEY_SHIFT_F5})
         {
             ClearFunctionKey(unKey);
         }

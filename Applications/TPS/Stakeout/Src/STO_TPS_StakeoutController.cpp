@@ -9,7 +9,6 @@
 #include "GUI/MapSymbols.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
-#include "ABL/SetupStateC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
@@ -288,11 +287,7 @@ void TpsStakeoutControllerC::HandleSurveyRecord()
         break;
     case ABL::QuickCodeHandlerC::KIND_Station:
     case ABL::QuickCodeHandlerC::KIND_StationOther:
-        ABL::SetupStateC::Continue(poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Station
-                                       ? ABL::SetupStateC::CMD_ContinueKind4
-                                       : ABL::SetupStateC::CMD_ContinueKind5,
-                                   poCodes->GetCode());
-        poCodes->Release();
+        poCodes->HandToSetUp();
         break;
     default: break;
     }

@@ -37,6 +37,9 @@ public:
     const StringC& GetCode() const { return m_strCode; }
     // The code has been used.
     void Release() { m_bCode = false; }
+    // A code of kind 4 or 5 goes on as the station of the framework's set-up step 38 or 39
+    // and is used; false, the code kept, for the other kinds.
+    bool HandToSetUp();
     OBS::SubjectC& GetSubject() { return m_oSubject; }
 
 private:
