@@ -10,6 +10,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
+#include "UTL/Report.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,15 @@ ODM::DbDatabaseC& RoadJob()
         return pDatabase;
     }();
     return *s_pDatabase;
+}
+
+// A file is refused with its message or read: an assertion it reached is a fault of ours.
+void TrapOnAssertion(unsigned long ulBefore)
+{
+    if (UTL::GetAssertionCount() != ulBefore)
+    {
+        __builtin_trap();
+    }
 }
 
 bool Imports(const std::string& strPath)
@@ -101,6 +111,7 @@ void ExpectAcceptedImports(CNV::ParserC& oParser, CNV::JobPropertiesC& oProperti
 {
     SilentProgressC oProgress;
     const std::string strLandXml = (Folder() / "import.xml").string();
+    const unsigned long ulAssertions = UTL::GetAssertionCount();
     try
     {
         oParser.Parse(&oProperties, &oProgress);
@@ -111,8 +122,10 @@ void ExpectAcceptedImports(CNV::ParserC& oParser, CNV::JobPropertiesC& oProperti
     }
     catch (const CNV::ErrorC&)
     {
+        TrapOnAssertion(ulAssertions);
         return; // refused with the reader's message
     }
+    TrapOnAssertion(ulAssertions);
     // A design of no line offers nothing to import.
     if (oConverter.GetConvertedCount() > 0 && std::filesystem::exists(strLandXml) && !Imports(strLandXml))
     {

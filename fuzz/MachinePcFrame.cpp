@@ -1,10 +1,12 @@
 // Bytes from the machine PC's line: any of them decode as a frame or are refused, and every
-// unpack and read of a decoded message stays inside its data block.
+// unpack and read of a decoded message stays inside its data block and asserts nothing: only
+// the unpacks of another id than the message's, which no caller makes, are reported.
 #include "STW_ComMessage.h"
 #include "UTL/Report.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace
 {
@@ -47,6 +49,17 @@ void UnpackAll(STW::ComMessageC& oMsg)
         oMsg.GetNextBlock(un1, oBlock.pBytes);
     }
 }
+bool OnlyWrongIdsReported()
+{
+    for (const UTL::AssertionReportS& oReport : UTL::GetAssertionReports())
+    {
+        if (!std::string_view(oReport.strExpression).ends_with(" == GetMsgId()"))
+        {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
@@ -65,6 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         {
             UnpackAll(oMsg);
         }
+    }
+    if (!OnlyWrongIdsReported())
+    {
+        __builtin_trap(); // what a peer sent reached an assertion
     }
     return 0;
 }

@@ -171,6 +171,13 @@ TEST_F(LandXmlReaderTest, MalformedDesignsEndWithTheirErrorAndLeaveNoModel)
              return s;
          }(),
          20, "needs a name"},
+        {"layer naming a line of no alignment",
+         [] {
+             std::string s = Design();
+             s.replace(s.find("centreLine=\"CL\""), 15, "centreLine=\"C9\"");
+             return s;
+         }(),
+         20, "the layer \"Top\" names the line \"C9\", of which the file holds no alignment"},
     };
     for (const CaseS& oCase : vecCases)
     {

@@ -468,6 +468,12 @@ TEST_F(WayformParserTest, MalformedBlocksAreLeftOutWithAWarning)
          "refAlign \"Nowhere\" names no alignment", true, true, false},
         {"stations falling", Wayform(MainAlignment() + SIDE, Sections(XSection(200) + XSection(100))),
          "the stations of the layer Top fall", true, true, false},
+        {"section without a centre point",
+         Wayform(MainAlignment() + SIDE,
+                 Replace(strGood, "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>\n", "")),
+         "the cross section of the layer Top at 100 has no Center point", true, true, false},
+        {"section beyond the profile", Wayform(MainAlignment() + SIDE, Sections(XSection(100) + XSection(900))),
+         "the cross section of the layer Top at 900 lies outside the profile", true, true, false},
         {"no references", Wayform(MainAlignment() + SIDE, Sections(XSection(100), "")), "name no alignment", true, true,
          false},
         // Tolerated: a vertical before its horizontal, and a second geometry child.

@@ -246,7 +246,7 @@ TEST_F(MessageSetsTest, AReaderOfAnotherIdReportsAndReadsFromTheStart)
     EXPECT_TRUE(HasAssertion("MID_TPS_C_SetSearchWindow == GetMsgId()"));
     // 2.0 is 0x4000000000000000: its first byte is zero, the rest runs past the data.
     EXPECT_EQ(ucCode, 0);
-    EXPECT_TRUE(HasAssertion("unOffset < m_unDataLen"));
+    EXPECT_TRUE(oMsg.IsUnreadable()) << "reads past the data are the peer's fault, not asserted";
     EXPECT_EQ(adAngles[3], 0.0) << "the zero bytes behind the data";
 }
 

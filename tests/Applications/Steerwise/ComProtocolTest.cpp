@@ -32,18 +32,6 @@ bool Decodes(const Bytes& vecBytes)
 const Bytes s_vecTestSteerwise = {0x9C, 0xAE, 0x10, 0x00, 0xCC, 0x03, 0x9C, 0x27, 0x08,
                                   0x00, 0x10, 0x01, 0x21, 0x11, 0x00, 0x00, 0x13, 0xFE};
 
-bool HasAssertion(const std::string& strText)
-{
-    for (const auto& oReport : UTL::GetAssertionReports())
-    {
-        if (oReport.strExpression == strText)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 class ComProtocolTest : public ::testing::Test
 {
 protected:
@@ -228,9 +216,10 @@ TEST_F(ComProtocolTest, StringReadsStayInsideTheDataBlock)
         const uint16_t unNext = oMsg.ReadParam(eType, 0, &strRead);
         EXPECT_EQ(strRead, StringC(L"ABC")) << int(eType);
         EXPECT_EQ(unNext, oMsg.GetDataLen()) << int(eType);
+        EXPECT_TRUE(oMsg.IsUnreadable()) << int(eType);
     }
-    EXPECT_TRUE(HasAssertion("unOffset + unStrData < unPROT_DATA_BLOCK_MAX"));
-    EXPECT_TRUE(HasAssertion("unOffset + 2 * unStrLen + 2 < unPROT_DATA_BLOCK_MAX"));
+    // What a peer sends is refused, never asserted.
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 TEST_F(ComProtocolTest, UnterminatedStringAtTheBlockEndOfAFrame)
@@ -244,9 +233,31 @@ TEST_F(ComProtocolTest, UnterminatedStringAtTheBlockEndOfAFrame)
     StringC strName;
     oMsg.UnpackC_GetJobInfo(strName);
     EXPECT_EQ(strName.Length(), 252u);
+    EXPECT_TRUE(oMsg.IsUnreadable());
     StringC strNarrow;
     EXPECT_EQ(oMsg.ReadParam(STW::PT_String, 0, &strNarrow), 504);
     EXPECT_EQ(strNarrow.Length(), 504u);
+}
+
+// A string that ends with its terminator in the last bytes of the data block is whole.
+TEST_F(ComProtocolTest, StringsEndingAtTheBlockEndAreWhole)
+{
+    Bytes vecFrame(16 + 504 + 2, 'A');
+    std::copy(s_vecTestSteerwise.begin(), s_vecTestSteerwise.begin() + 16, vecFrame.begin());
+    STW::WriteLe16(vecFrame.data() + 2, 16 + 504);
+    vecFrame[16 + 502] = 0;
+    vecFrame[16 + 503] = 0;
+    STW::WriteLe16(vecFrame.data() + 16 + 504, STW::ComProtocolC::CalcChecksum(vecFrame.data()));
+    STW::ComProtocolC oMsg;
+    ASSERT_TRUE(oMsg.Decode(vecFrame.data(), static_cast<uint16_t>(vecFrame.size())));
+    StringC strNarrow;
+    EXPECT_EQ(oMsg.ReadParam(STW::PT_String, 0, &strNarrow), STW::unPROT_DATA_BLOCK_MAX);
+    EXPECT_EQ(strNarrow.Length(), 502u);
+    StringC strWide;
+    EXPECT_EQ(oMsg.ReadParam(STW::PT_WString, 0, &strWide), STW::unPROT_DATA_BLOCK_MAX);
+    EXPECT_EQ(strWide.Length(), 251u);
+    EXPECT_FALSE(oMsg.IsUnreadable());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 TEST_F(ComProtocolTest, ReadsBeyondTheDataBlockGiveZero)
@@ -255,11 +266,29 @@ TEST_F(ComProtocolTest, ReadsBeyondTheDataBlockGiveZero)
     uint32_t ulValue = 99;
     EXPECT_EQ(oMsg.ReadParam(STW::PT_ULong, 502, &ulValue), 506);
     EXPECT_EQ(ulValue, 0u);
-    EXPECT_TRUE(HasAssertion("unOffset < m_unDataLen"));
+    EXPECT_TRUE(oMsg.IsUnreadable());
     uint16_t unLength = 5;
     const uint8_t* pBytes = nullptr;
     EXPECT_EQ(oMsg.ReadBlock(0, unLength, pBytes), 0);
     EXPECT_EQ(unLength, 0);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    oMsg.Init();
+    EXPECT_FALSE(oMsg.IsUnreadable());
+}
+
+// A double of which only half was sent is not the peer's value.
+TEST_F(ComProtocolTest, ParameterCutByTheDataEndIsUnreadable)
+{
+    const double dValue = 12.5;
+    STW::ComProtocolC oMsg;
+    oMsg.AddParam(STW::PT_Double, &dValue);
+    double dRead = 0.0;
+    oMsg.GetFirstParam(STW::PT_Double, &dRead);
+    EXPECT_FALSE(oMsg.IsUnreadable());
+    EXPECT_EQ(dRead, dValue);
+    oMsg.SetDataLen(4);
+    oMsg.GetFirstParam(STW::PT_Double, &dRead);
+    EXPECT_TRUE(oMsg.IsUnreadable());
 }
 
 TEST_F(ComProtocolTest, NarrowTextIsLatin1AndWideTextUtf16)

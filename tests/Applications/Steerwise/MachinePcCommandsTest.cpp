@@ -8,7 +8,9 @@
 #include "GUI/ClockC.h"
 #include "GUI/MessageDialogC.h"
 #include "SensorData/SimulatedMachinePcC.h"
+#include "MachinePcFrames.h"
 #include "MachinePcOnPort.h"
+#include "STW_MessageIds.h"
 #include "STW_SteerwiseAppl.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "UTL/Report.h"
@@ -116,6 +118,38 @@ TEST_F(MachinePcCommandsTest, JobInfoFindsTheJobWhateverTheCaseOfItsName)
     EXPECT_EQ(Log(), (std::vector<std::string>{"MPC C_GetJobInfo 0", "TS D_JobInfo 17 found 1", "MPC C_GetJobInfo 0",
                                                "TS D_JobInfo 18 found 0", "MPC C_GetJobInfo 0",
                                                "TS E_ParameterInvalid 19"}));
+}
+
+// A command whose parameters run past the data it carries is refused as invalid, and
+// nothing of it is acted on: the bytes read there are not the machine PC's.
+TEST_F(MachinePcCommandsTest, ParametersRunningPastTheirDataAreRefused)
+{
+    const struct
+    {
+        const char* pszCommand;
+        uint16_t unId;
+        Bytes strData;
+    } aCases[] = {
+        {"C_SetConfiguration", STW::MID_C_SetConfiguration, Bytes("N\0i\0g\0", 6)},
+        {"C_SetConfiguration", STW::MID_C_SetConfiguration, Bytes()},
+        {"C_GetJobInfo", STW::MID_C_GetJobInfo, Bytes("MA Meas", 7)},
+        {"C_SetTimeAndDate", STW::MID_C_SetTimeAndDate, Bytes("\x01\x02", 2)},
+        {"C_StartTrackingAtPos", STW::MID_C_StartTrackingAtPos, Le64(1.0) + Le64(2.0)},
+        {"C_SearchManualInWin", STW::MID_C_SearchManualInWin, Le64(1.0) + Le64(2.0) + Le64(3.0) + Le64(4.0)},
+    };
+    UTL::ClearAssertionReports();
+    uint8_t ucSeqNo = 40;
+    for (const auto& oCase : aCases)
+    {
+        const Bytes strFrame = Frame(oCase.unId, ucSeqNo, 0, oCase.strData);
+        ASSERT_TRUE(ABL::SerialPortServiceC::Instance().WriteFromDevice("LX25", strFrame));
+        GUI::AppManagerC::Instance().AdvanceClock(100);
+        EXPECT_EQ(Log(), (std::vector<std::string>{"TS E_ParameterInvalid " + std::to_string(ucSeqNo)}))
+            << oCase.pszCommand << " of " << oCase.strData.size() << " bytes";
+        ++ucSeqNo;
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    EXPECT_TRUE(IsRunning());
 }
 
 TEST_F(MachinePcCommandsTest, TheStopIsAnsweredOnceTheApplicationHasClosed)

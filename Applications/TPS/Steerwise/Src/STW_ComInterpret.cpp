@@ -52,6 +52,20 @@ bool SameIgnoringCase(const StringC& strA, const StringC& strB)
     return true;
 }
 
+// A request whose parameters run past its data is the machine PC's fault: it is answered
+// as invalid and logged, and nothing of it is acted on.
+bool RefusedUnreadable(const ComMessageC& oRequest)
+{
+    if (!oRequest.IsUnreadable())
+    {
+        return false;
+    }
+    const char* pszName = GetMsgIdName(oRequest.GetMsgId());
+    UTL_LOG(UTL::LOG_Warning, "Command %s refused: its parameters run past its %u data bytes\n",
+            pszName != nullptr ? pszName : "?", static_cast<unsigned>(oRequest.GetDataLen()));
+    return true;
+}
+
 void LogCommand(const ComMessageC& oRequest)
 {
     const char* pszName = GetMsgIdName(oRequest.GetMsgId());
@@ -148,7 +162,7 @@ bool ComInterpretC::HandleGetJobInfo(const ComMessageC& oRequest)
     ComMessageC oCopy(oRequest);
     StringC strJobName;
     oCopy.UnpackC_GetJobInfo(strJobName);
-    if (strJobName.IsEmpty())
+    if (strJobName.IsEmpty() || RefusedUnreadable(oCopy))
     {
         return Answer(oRequest, MID_E_ParameterInvalid);
     }
@@ -325,6 +339,10 @@ bool ComInterpretC::HandleSetTimeAndDate(const ComMessageC& oRequest)
     ComMessageC oCopy(oRequest);
     uint32_t ulTime = 0;
     oCopy.UnpackC_SetTimeAndDate(ulTime);
+    if (RefusedUnreadable(oCopy))
+    {
+        return Answer(oRequest, MID_E_ParameterInvalid);
+    }
     // The machine PC counts universal seconds from 1970-01-01.
     const std::time_t tTime = static_cast<std::time_t>(ulTime);
     std::tm oTime{};
@@ -361,6 +379,10 @@ bool ComInterpretC::HandleSetConfiguration(const ComMessageC& oRequest)
     ComMessageC oCopy(oRequest);
     StringC strSetName;
     oCopy.UnpackC_SetConfiguration(strSetName);
+    if (RefusedUnreadable(oCopy))
+    {
+        return Answer(oRequest, MID_E_ParameterInvalid);
+    }
     // The framework reads the set through the configuration, which the main screen only
     // holds while it is shown.
     ConfigControllerC oConfig(poAppl->GetConfigModel());
@@ -410,6 +432,10 @@ bool ComInterpretC::HandleStartTrackingAtPos(const ComMessageC& oRequest)
     ComMessageC oCopy(oRequest);
     GridPositionS oPos;
     oCopy.UnpackC_StartTrackingAtPos(oPos);
+    if (RefusedUnreadable(oCopy))
+    {
+        return Answer(oRequest, MID_E_ParameterInvalid);
+    }
     SteerwiseApplC* poAppl = GetAppl();
     const int32_t lState = poAppl != nullptr ? poAppl->GetState() : SteerwiseApplC::ST_Constructed;
     if (lState != SteerwiseApplC::ST_Ready)
@@ -466,6 +492,10 @@ bool ComInterpretC::HandleSearchManualInWin(const ComMessageC& oRequest)
     GridPositionS oFirst;
     GridPositionS oSecond;
     oCopy.UnpackC_SearchManualInWin(oFirst, oSecond);
+    if (RefusedUnreadable(oCopy))
+    {
+        return Answer(oRequest, MID_E_ParameterInvalid);
+    }
     SteerwiseApplC* poAppl = GetAppl();
     if (poAppl == nullptr || poAppl->GetConfigModel()->GetAutoConfig() == 0)
     {

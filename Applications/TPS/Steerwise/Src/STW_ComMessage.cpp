@@ -195,7 +195,7 @@ void ComMessageC::UnpackAcknowledgement(uint16_t unId, AckHeaderS& oHeader)
     CheckMsgId(unId);
     if (GetDataLen() < unPROT_HEADER_LEN)
     {
-        UTL_ASSERT_TEXT("GetDataLen() >= unPROT_HEADER_LEN");
+        MarkUnreadable();
         oHeader = AckHeaderS();
         return;
     }

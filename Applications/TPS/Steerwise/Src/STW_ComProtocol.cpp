@@ -87,6 +87,7 @@ void ComProtocolC::Init()
     m_unDataLen = 0;
     m_unReadPos = 0;
     m_bIncomplete = false;
+    m_bUnreadable = false;
 }
 
 void ComProtocolC::SetDataLen(uint16_t unDataLen)
@@ -203,11 +204,11 @@ uint16_t ComProtocolC::WriteWString(uint16_t unOffset, const StringC& str)
     return static_cast<uint16_t>(unOffset + nSize);
 }
 
-uint16_t ComProtocolC::ReadParam(ParamTypeE eType, uint16_t unOffset, void* pOutput) const
+uint16_t ComProtocolC::ReadParam(ParamTypeE eType, uint16_t unOffset, void* pOutput)
 {
     if (unOffset >= m_unDataLen)
     {
-        UTL_ASSERT_TEXT("unOffset < m_unDataLen");
+        m_bUnreadable = true;
     }
     if (eType == PT_String)
     {
@@ -233,6 +234,10 @@ uint16_t ComProtocolC::ReadParam(ParamTypeE eType, uint16_t unOffset, void* pOut
         UTL_ASSERT_TEXT("false");
         return unOffset;
     }
+    if (unOffset + unSize > m_unDataLen)
+    {
+        m_bUnreadable = true;
+    }
     // Beyond the data block the value is 0: the buffer there belongs to no parameter.
     uint64_t ullBits = 0;
     if (unOffset + unSize <= unPROT_DATA_BLOCK_MAX)
@@ -254,7 +259,7 @@ uint16_t ComProtocolC::ReadParam(ParamTypeE eType, uint16_t unOffset, void* pOut
 
 // A string runs to its terminator, but never past the data block: a frame from outside
 // may end it without one.
-uint16_t ComProtocolC::ReadString(uint16_t unOffset, StringC& str) const
+uint16_t ComProtocolC::ReadString(uint16_t unOffset, StringC& str)
 {
     std::wstring strText;
     uint16_t unPos = unOffset;
@@ -266,18 +271,13 @@ uint16_t ComProtocolC::ReadString(uint16_t unOffset, StringC& str) const
     str = StringC(strText);
     if (unPos >= m_unDataLen)
     {
-        UTL_ASSERT_TEXT("unOffset + unStrData < unPROT_DATA_BLOCK_MAX");
+        m_bUnreadable = true;
         return std::max(unOffset, m_unDataLen);
     }
-    const uint16_t unSize = EvenSize(strText.size() + 1);
-    if (unOffset + unSize > unPARAM_GUARD)
-    {
-        UTL_ASSERT_TEXT("unOffset + unStrData < unPROT_DATA_BLOCK_MAX");
-    }
-    return static_cast<uint16_t>(unOffset + unSize);
+    return static_cast<uint16_t>(unOffset + EvenSize(strText.size() + 1));
 }
 
-uint16_t ComProtocolC::ReadWString(uint16_t unOffset, StringC& str) const
+uint16_t ComProtocolC::ReadWString(uint16_t unOffset, StringC& str)
 {
     std::wstring strText;
     char16_t cHighSurrogate = 0;
@@ -294,29 +294,25 @@ uint16_t ComProtocolC::ReadWString(uint16_t unOffset, StringC& str) const
     str = StringC(strText);
     if (unPos + 2 > m_unDataLen)
     {
-        UTL_ASSERT_TEXT("unOffset + 2 * unStrLen + 2 < unPROT_DATA_BLOCK_MAX");
+        m_bUnreadable = true;
         return std::max(unOffset, m_unDataLen);
-    }
-    if (unPos + 2 > unPARAM_GUARD)
-    {
-        UTL_ASSERT_TEXT("unOffset + 2 * unStrLen + 2 < unPROT_DATA_BLOCK_MAX");
     }
     return static_cast<uint16_t>(unPos + 2);
 }
 
-uint16_t ComProtocolC::ReadBlock(uint16_t unOffset, uint16_t& unLength, const uint8_t*& pBytes) const
+uint16_t ComProtocolC::ReadBlock(uint16_t unOffset, uint16_t& unLength, const uint8_t*& pBytes)
 {
     pBytes = nullptr;
     unLength = 0;
     if (unOffset + 2 > m_unDataLen)
     {
-        UTL_ASSERT_TEXT("false");
+        m_bUnreadable = true;
         return unOffset;
     }
     const uint16_t unCount = ReadLe16(DataAt(unOffset));
     if (m_unDataLen < unOffset + 2 + EvenSize(unCount))
     {
-        UTL_ASSERT_TEXT("false");
+        m_bUnreadable = true;
         return unOffset;
     }
     unLength = unCount;

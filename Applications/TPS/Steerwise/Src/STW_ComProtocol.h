@@ -66,10 +66,13 @@ public:
     // A parameter that did not fit was left out: the later ones are not where a reader
     // looks for them, so the message must not be sent.
     bool IsIncomplete() const { return m_bIncomplete; }
+    // A read ran past the data the peer sent (a string without its end, a parameter
+    // missing): what was read is not the peer's, so the message is refused, never used.
+    bool IsUnreadable() const { return m_bUnreadable; }
 
-    uint16_t ReadParam(ParamTypeE eType, uint16_t unOffset, void* pOutput) const;
+    uint16_t ReadParam(ParamTypeE eType, uint16_t unOffset, void* pOutput);
     uint16_t WriteParam(ParamTypeE eType, uint16_t unOffset, const void* pInput);
-    uint16_t ReadBlock(uint16_t unOffset, uint16_t& unLength, const uint8_t*& pBytes) const;
+    uint16_t ReadBlock(uint16_t unOffset, uint16_t& unLength, const uint8_t*& pBytes);
     uint16_t WriteBlock(uint16_t unOffset, uint16_t unLength, const uint8_t* pBytes);
 
     void AddParam(ParamTypeE eType, const void* pInput);
@@ -89,19 +92,21 @@ public:
 protected:
     uint8_t* GetBuffer() { return m_aucBuffer; }
     void MarkIncomplete();
+    void MarkUnreadable() { m_bUnreadable = true; }
 
 private:
     uint8_t* DataAt(uint16_t unOffset) { return m_aucBuffer + unPROT_HEADER_LEN + unOffset; }
     const uint8_t* DataAt(uint16_t unOffset) const { return m_aucBuffer + unPROT_HEADER_LEN + unOffset; }
     uint16_t WriteString(uint16_t unOffset, const StringC& str);
     uint16_t WriteWString(uint16_t unOffset, const StringC& str);
-    uint16_t ReadString(uint16_t unOffset, StringC& str) const;
-    uint16_t ReadWString(uint16_t unOffset, StringC& str) const;
+    uint16_t ReadString(uint16_t unOffset, StringC& str);
+    uint16_t ReadWString(uint16_t unOffset, StringC& str);
 
     uint16_t m_unDataLen = 0;
     uint16_t m_unReadPos = 0;
     uint8_t m_aucBuffer[unPROT_MSG_BUFFER] = {};
     bool m_bIncomplete = false;
+    bool m_bUnreadable = false;
 };
 
 uint16_t ReadLe16(const uint8_t* pBytes);

@@ -118,6 +118,14 @@ void ProfileFileC::Require(bool bBuilt, const LineS& oLine) const
     }
 }
 
+void ProfileFileC::RequireNoCurve(double dCurve, const LineS& oLine) const
+{
+    if (std::fabs(dCurve) >= NO_VALUE)
+    {
+        m_oText.Fail(oLine.nLine, "the profile's first point cannot take a curve (" + oLine.vecFields[2] + ")");
+    }
+}
+
 void ProfileFileC::Read(CNV::JobPropertiesC& oJobProp, CNV::ProgressI* pProgress)
 {
     UTL::Log::Instance().DesignFile(StringC::FromUtf8(m_File.GetPath()));
@@ -161,7 +169,7 @@ void ProfileFileC::ReadCurveValues(const std::vector<LineS>& vecLines, CNV::JobP
         double dRadius = oLine.vecNumbers[2];
         if (bFirst)
         {
-            UTL_VERIFY(std::fabs(dRadius) < NO_VALUE);
+            RequireNoCurve(dRadius, oLine);
             Require(oBuilder.AddPvi(dChainage, dHeight), oLine);
             bFirst = false;
         }
@@ -194,7 +202,7 @@ void ProfileFileC::ReadCurveTexts(const std::vector<LineS>& vecLines, CNV::JobPr
         if (bFirst)
         {
             RequireNumbers(oLine, 3);
-            UTL_VERIFY(std::fabs(oLine.vecNumbers[2]) < NO_VALUE);
+            RequireNoCurve(oLine.vecNumbers[2], oLine);
             Require(oBuilder.AddPvi(dChainage, dHeight), oLine);
             bFirst = false;
             continue;

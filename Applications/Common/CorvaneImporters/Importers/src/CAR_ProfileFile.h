@@ -46,6 +46,8 @@ private:
     void ReadCurveTexts(const std::vector<LineS>& vecLines, CNV::JobPropertiesC& oJobProp);
     void ReadPoints(const std::vector<LineS>& vecLines, CNV::JobPropertiesC& oJobProp);
     void Require(bool bBuilt, const LineS& oLine) const;
+    // The first point of a profile starts it: a curve there has no tangent to come from.
+    void RequireNoCurve(double dCurve, const LineS& oLine) const;
 
     CNV::FileC m_File;
     CarlsonTextC m_oText{m_File};

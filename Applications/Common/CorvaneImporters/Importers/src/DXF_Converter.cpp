@@ -572,8 +572,9 @@ bool ReaderC::BuildPolyline(const ExtrusionC& oExtrusion)
         {
             if (oData.m_oPolyline.AddSegment(SegmentBetween(oFrom, oTo)) < 0)
             {
-                UTL_ASSERT_TEXT("false");
-                return false;
+                Fail(m_nEntityLine, std::string(KindName(oData.m_nKind)) + " on layer " +
+                                        Quoted(oData.m_oAttributes.GetLayerName()) + ": no segment reaches its vertex " +
+                                        std::to_string(i + 1));
             }
         }
     }

@@ -213,7 +213,6 @@ void DxfParserC::OnLayer(const char* pszName)
 
 bool DxfParserC::Next()
 {
-    UTL_VERIFY(GetMaximum() > 0);
     if (m_pAlgs == nullptr || m_pLayers == nullptr)
     {
         return false;

@@ -244,7 +244,6 @@ void MxGenioParserC::FinishLayers()
 
 bool MxGenioParserC::Next()
 {
-    UTL_VERIFY(GetMaximum() > 0);
     if (m_pAlgs == nullptr)
     {
         return false;

@@ -198,7 +198,6 @@ void WayformParserC::Finish()
 
 bool WayformParserC::Next()
 {
-    UTL_VERIFY(GetMaximum() > 0);
     if (m_pAlgs == nullptr)
     {
         return false;

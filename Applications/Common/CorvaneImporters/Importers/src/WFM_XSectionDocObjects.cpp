@@ -5,6 +5,7 @@
 #include "HAL/WideStrings.h"
 #include "UTL/Report.h"
 #include "WFM_WayformParser.h"
+#include <charconv>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -30,6 +31,14 @@ bool IsTrue(const wchar_t* pszValue)
 std::string Quoted(const wchar_t* pszText)
 {
     return "\"" + (pszText != nullptr ? HAL::WideToAnsi(pszText) : std::string()) + "\"";
+}
+
+// A station as the file writes it, whatever the process's decimal separator.
+std::string StationText(double dStation)
+{
+    char szText[32];
+    const std::to_chars_result oResult = std::to_chars(szText, szText + sizeof szText, dStation);
+    return std::string(szText, oResult.ptr);
 }
 } // namespace
 
@@ -392,14 +401,16 @@ void XSectionsDocObject::ConvertBuildForm(const XML::RGCRefC<BuildFormDocObject>
     }
     if (!rCenterV)
     {
-        UTL_ASSERT_TEXT("false");
+        NoteFault("the cross section of the layer " + oB.GetLayerName().ToUtf8() + " at " +
+                  StationText(oB.GetDistance()) + " has no Center point");
         return;
     }
     GMP::Point3DC oPoint;
     const double dX = oB.GetDistance() - m_pProfile->GetFromPoint().GetX();
     if (m_pProfile->ComputePointAlongCurve(dX, 0.0, oPoint, GMP::CurveC::eProjAlongX, GMP::CurveC::eExtendNone) < 0)
     {
-        UTL_ASSERT_TEXT("false");
+        NoteFault("the cross section of the layer " + oB.GetLayerName().ToUtf8() + " at " +
+                  StationText(oB.GetDistance()) + " lies outside the profile");
         return;
     }
     rCenterV->SetHeight(rCenterV->GetHeight() + oPoint.GetY());
@@ -425,7 +436,7 @@ void XSectionsDocObject::ConvertBuildForm(const XML::RGCRefC<BuildFormDocObject>
     if (itLast != m_mapLastStation.end() && oB.GetDistance() < itLast->second)
     {
         NoteFault("the stations of the layer " + oB.GetLayerName().ToUtf8() + " fall at " +
-                  std::to_string(oB.GetDistance()));
+                  StationText(oB.GetDistance()));
         return;
     }
     m_mapLastStation[oB.GetLayerName()] = oB.GetDistance();

@@ -205,28 +205,16 @@ void XmlParserC::AddStringlineLayer(const XML::RGCRefC<LayerData>& spLayer)
     {
         for (const StringC& strName : spLayer->m_vecIncluded)
         {
-            const CNV::AlignmentRef spLine = CNV::FindAlignment(strName, *m_pAlgs);
-            if (UTL_VERIFY(spLine))
-            {
-                oLayer.AddAlignment(spLine);
-            }
+            oLayer.AddAlignment(LayerLine(spLayer->m_strName, strName));
         }
     }
     for (const StringC& strName : spLayer->m_vecExcluded)
     {
-        const CNV::AlignmentRef spLine = CNV::FindAlignment(strName, *m_pAlgs);
-        if (UTL_VERIFY(spLine))
-        {
-            oLayer.ExcludedCollection.push_back(spLine);
-        }
+        oLayer.ExcludedCollection.push_back(LayerLine(spLayer->m_strName, strName));
     }
     if (!spLayer->m_strCentreLine.IsEmpty())
     {
-        const CNV::AlignmentRef spCentre = CNV::FindAlignment(spLayer->m_strCentreLine, *m_pAlgs);
-        if (UTL_VERIFY(spCentre))
-        {
-            oLayer.SetCenterline(spCentre);
-        }
+        oLayer.SetCenterline(LayerLine(spLayer->m_strName, spLayer->m_strCentreLine));
     }
     oLayer.SetSorted(spLayer->IsSorted());
     m_pLayers->push_back(oLayer);
@@ -271,13 +259,29 @@ bool XmlParserC::Next()
     return true;
 }
 
+CNV::AlignmentRef XmlParserC::LayerLine(const StringC& strLayer, const StringC& strLine) const
+{
+    CNV::AlignmentRef spLine = CNV::FindAlignment(strLine, *m_pAlgs);
+    if (!spLine)
+    {
+        throw CNV::ErrorC(8, StringC::FromUtf8(std::string(GetPath()) + ":" + std::to_string(GetLine()) + ": the layer \"" +
+                                               strLayer.ToUtf8() + "\" names the line \"" + strLine.ToUtf8() +
+                                               "\", of which the file holds no alignment"));
+    }
+    return spLine;
+}
+
 void XmlParserC::Reset()
 {
     m_nNextElement = 0;
     SetCurrentElement(nullptr);
-    if (m_pLayers == nullptr || m_pLayers->empty() || m_pAlgs == nullptr || m_pAlgs->empty())
+    if (!UTL_VERIFY(m_pLayers != nullptr && m_pAlgs != nullptr))
     {
-        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    // A file of no alignment leaves nothing to convert.
+    if (m_pLayers->empty() || m_pAlgs->empty())
+    {
         return;
     }
     if (!m_pAlgs->front())
@@ -413,9 +417,10 @@ void XmlConverterC::Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress)
     }
     pXmlParser->Reset();
     ModificationBagC* pBag = pXmlParser->GetModificationBag();
+    // Only a file of alignments makes a bag: of none, nothing is converted.
     if (pBag == nullptr)
     {
-        UTL_ASSERT_TEXT("pBag");
+        SetConvertedCount(0);
         return;
     }
     const bool bApplied = pBag->Apply(m_strPath.c_str(), pProgress);

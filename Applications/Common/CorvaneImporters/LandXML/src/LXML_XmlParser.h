@@ -75,6 +75,8 @@ private:
 
     void Read(const std::vector<std::pair<const wchar_t*, XML::CreatorT>>& vecCreators);
     void ProgressStep();
+    // The alignment a layer names; a name the file holds no alignment of refuses the file.
+    CNV::AlignmentRef LayerLine(const StringC& strLayer, const StringC& strLine) const;
     void BuildLayerEdits();
     void BuildCrossSectionEdits();
     void BuildAlignmentEdits();
