@@ -463,7 +463,9 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         if (IsNamedNear(oAt, oDrawn.strLabel))
             continue;
         SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT),
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT,
+                            SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT,
+                                                          SvgLabelPlacerC::LineCount(oDrawn.strLabel)),
                             oPlace))
         {
             // Named once placed: a name that found no place leaves the next layer's point its try.
