@@ -331,7 +331,8 @@ TEST_F(MapViewTest, TheFittedExaggerationIsARoundFactor)
         double dExaggeration;
     };
     for (const CaseS& oCase : {CaseS{320.0, 0.0, 1.0}, CaseS{320.0, 240.0, 1.0}, CaseS{320.0, 16.0, 10.0},
-                               CaseS{320.0, 8.0, 20.0}, CaseS{320.0, 30.0, 5.0}, CaseS{1000.0, 3.0, 100.0}, CaseS{1e6, 1e-3, 1000.0}})
+                               CaseS{320.0, 8.0, 20.0}, CaseS{320.0, 30.0, 5.0}, CaseS{1000.0, 3.0, 100.0},
+                               CaseS{1e6, 1e-3, 1000.0}})
     {
         GMP::EnvelopeC oExtent;
         oExtent.PutCoords(0.0, 100.0, oCase.dWidth, 100.0 + oCase.dHeight);

@@ -40,6 +40,7 @@ GMP::RefCountPtrC<GMP::Point3DC> PlanPoint(const GMP::Point3DC& oPoint)
 {
     return GMP::RefCountPtrC<GMP::Point3DC>(new GMP::Point3DC(oPoint.GetX(), oPoint.GetY()));
 }
+
 // A PVI's elevation over its station; a PI's coordinates in the display's order.
 StringC PILabel(const PIRowDataC& oRow, bool bProfile)
 {
@@ -388,8 +389,8 @@ void MapViewControllerC::DrawPIs()
             DrawSegment(0, &oTangent, 0, 1, ulTangent);
         }
         oPrevious = oPI;
-        if (!poGraphicsLayer->AddPoint(j + 1L, GUI::MapDialogC::MC_Fix, oPI, GUI::BitmapDrawingInfoC(BITMAP_CrossPlotCircle),
-                                       PILabel(*poRow, bProfile)))
+        if (!poGraphicsLayer->AddPoint(j + 1L, GUI::MapDialogC::MC_Fix, oPI,
+                                       GUI::BitmapDrawingInfoC(BITMAP_CrossPlotCircle), PILabel(*poRow, bProfile)))
         {
             UTL_ASSERT_TEXT(bProfile ? "poGraphicsLayer->AddPoint(j + 1, GUI::MapDialogC::MC_Fix, spToPoint, "
                                        "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE, "
