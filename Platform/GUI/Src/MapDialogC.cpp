@@ -124,15 +124,25 @@ bool MapDialogC::ShowExtent(const MapExtentC& oWindow)
 {
     if (oWindow.IsEmpty())
         return false;
-    // The picture keeps its proportions: the window grows in the tighter direction.
+    // The picture keeps its proportions, a plot's heights stretched by its exaggeration: the
+    // window grows in the tighter direction.
+    const double dExaggeration = m_bPlot ? m_dPlotExaggeration : 1.0;
     const double dMetresPerPixel =
-        std::max({oWindow.GetWidth() / VIEW_WIDTH, oWindow.GetHeight() / VIEW_HEIGHT, 1e-6});
+        std::max({oWindow.GetWidth() / VIEW_WIDTH, oWindow.GetHeight() * dExaggeration / VIEW_HEIGHT, 1e-6});
     const double dHalfW = 0.5 * dMetresPerPixel * VIEW_WIDTH;
-    const double dHalfH = 0.5 * dMetresPerPixel * VIEW_HEIGHT;
+    const double dHalfH = 0.5 * dMetresPerPixel / dExaggeration * VIEW_HEIGHT;
     m_oWindow = MapExtentC(oWindow.GetCentreX() - dHalfW, oWindow.GetCentreY() - dHalfH,
                            oWindow.GetCentreX() + dHalfW, oWindow.GetCentreY() + dHalfH);
     m_dScaleX = std::copysign(dMetresPerPixel, m_dScaleX);
-    m_dScaleY = dMetresPerPixel;
+    m_dScaleY = dMetresPerPixel / dExaggeration;
+    return true;
+}
+
+bool MapDialogC::SetPlotExaggeration(double dFactor)
+{
+    if (!std::isfinite(dFactor) || dFactor <= 0.0 || dFactor > 1e6)
+        return false;
+    m_dPlotExaggeration = dFactor;
     return true;
 }
 
@@ -601,6 +611,8 @@ std::string MapDialogC::ToSvg()
         oWriter.SetNorthArrow(false);
     }
     oWriter.SetCrossSection(!GMP::IsUndefined(m_dPlotChainage));
+    if (m_bPlot)
+        oWriter.SetStartChainage(m_dPlotStartChainage);
     oWriter.SetAxisNames(m_strAcrossAxis.ToUtf8(), m_strUpAxis.ToUtf8());
     oWriter.SetTitle(strTitle);
     oWriter.SetLayerKinds([this](long lLayerId) {

@@ -463,7 +463,9 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         if (IsNamedNear(oAt, oDrawn.strLabel))
             continue;
         SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT),
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT,
+                            SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT,
+                                                          SvgLabelPlacerC::LineCount(oDrawn.strLabel)),
                             oPlace))
         {
             // Named once placed: a name that found no place leaves the next layer's point its try.
@@ -659,7 +661,11 @@ void MapSvgWriterC::WriteAxes()
            << "\" stroke=\"#000000\"/>";
     // The axis names first, so that a tick's value gives way to them.
     SvgLabelPlacerC::PlaceS oPlace;
-    const std::string strAcross = !m_strAcrossAxis.empty() ? m_strAcrossAxis : m_bCrossSection ? "offset" : "distance";
+    const bool bChainages = !m_bCrossSection && !GMP::IsUndefined(m_dStartChainage);
+    const std::string strAcross = !m_strAcrossAxis.empty() ? m_strAcrossAxis
+                                  : m_bCrossSection        ? "offset"
+                                  : bChainages             ? "chainage"
+                                                           : "distance";
     const std::string strOffset = strAcross + " [" + strUnit + "]";
     if (m_oPlacer.Place(strOffset, LEGEND_FONT, {{m_dWidth - 3.0, dBottomY - 4.0, "end"}}, oPlace))
         m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strOffset);
@@ -668,12 +674,13 @@ void MapSvgWriterC::WriteAxes()
         m_oOut << Text(oPlace, LEGEND_FONT, "axis-name", strHeight);
     // The ticks' values own their bands: a symbol beneath gives way to them, not they to it.
     SvgLabelPlacerC oTicks(m_dWidth, m_dHeight);
-    const double dMinX = m_oWindow.GetMinX() * dUnitsPerMetre;
-    const double dMaxX = m_oWindow.GetMaxX() * dUnitsPerMetre;
+    const double dAlongOrigin = bChainages ? m_dStartChainage : 0.0;
+    const double dMinX = (m_oWindow.GetMinX() + dAlongOrigin) * dUnitsPerMetre;
+    const double dMaxX = (m_oWindow.GetMaxX() + dAlongOrigin) * dUnitsPerMetre;
     const double dStepX = RoundStep((dMaxX - dMinX) * 40.0 / m_dWidth);
     for (double dTick = std::ceil(dMinX / dStepX) * dStepX; dStepX > 0.0 && dTick <= dMaxX; dTick += dStepX)
     {
-        const double dX = ToView(dTick / dUnitsPerMetre, 0.0).first;
+        const double dX = ToView(dTick / dUnitsPerMetre - dAlongOrigin, 0.0).first;
         if (dX < AXIS_LEFT)
             continue;
         m_oOut << "<line x1=\"" << dX << "\" y1=\"" << dBottomY << "\" x2=\"" << dX

@@ -1,5 +1,7 @@
 #include "GUI/SvgLabelPlacerC.h"
 
+#include "GUI/SvgText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -66,15 +68,26 @@ bool SvgLabelPlacerC::IsFree(const BoxS& oBox) const
     });
 }
 
+size_t SvgLabelPlacerC::LineCount(const std::string& strText)
+{
+    return 1 + static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n'));
+}
+
 SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace)
 {
-    const double dWidth = CHARACTER_WIDTH * dFontSize * static_cast<double>(CharacterCount(strText));
+    // Most names are of one line: they are counted without being split.
+    size_t nLongest = strText.find('\n') == std::string::npos ? CharacterCount(strText) : 0;
+    if (nLongest == 0)
+        for (const std::string& strLine : SvgTextLines(strText))
+            nLongest = std::max(nLongest, CharacterCount(strLine));
+    const double dWidth = CHARACTER_WIDTH * dFontSize * static_cast<double>(nLongest);
+    const double dBelowFirst = LINE_SPACING * dFontSize * static_cast<double>(LineCount(strText) - 1);
     double dLeft = oPlace.dX;
     if (std::strcmp(oPlace.pszAnchor, "middle") == 0)
         dLeft -= 0.5 * dWidth;
     else if (std::strcmp(oPlace.pszAnchor, "end") == 0)
         dLeft -= dWidth;
-    return BoxS{dLeft, oPlace.dY - ASCENT * dFontSize, dLeft + dWidth, oPlace.dY + DESCENT * dFontSize};
+    return BoxS{dLeft, oPlace.dY - ASCENT * dFontSize, dLeft + dWidth, oPlace.dY + dBelowFirst + DESCENT * dFontSize};
 }
 
 bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
@@ -92,10 +105,13 @@ bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const 
     return false;
 }
 
-std::vector<SvgLabelPlacerC::PlaceS> SvgLabelPlacerC::AroundSymbol(const BoxS& oSymbol, double dFontSize)
+std::vector<SvgLabelPlacerC::PlaceS> SvgLabelPlacerC::AroundSymbol(const BoxS& oSymbol, double dFontSize,
+                                                                  size_t nLines)
 {
     const double dGap = 1.0;
-    const double dAbove = oSymbol.dTop - dGap - DESCENT * dFontSize;
+    // A text of several lines above the symbol starts as many lines higher.
+    const double dAbove = oSymbol.dTop - dGap - DESCENT * dFontSize -
+                          LINE_SPACING * dFontSize * static_cast<double>(std::max<size_t>(nLines, 1) - 1);
     const double dBelow = oSymbol.dBottom + dGap + ASCENT * dFontSize;
     return {{oSymbol.dRight + dGap, dAbove, "start"},
             {oSymbol.dRight + dGap, dBelow, "start"},

@@ -1,5 +1,8 @@
 #include "GUI/SvgText.h"
 
+#include "GUI/SvgLabelPlacerC.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -37,6 +40,18 @@ std::string SvgEscape(const std::string& strText)
     return strOut;
 }
 
+std::vector<std::string> SvgTextLines(const std::string& strText)
+{
+    std::vector<std::string> vecLines;
+    for (size_t nStart = 0; nStart <= strText.size();)
+    {
+        const size_t nEnd = std::min(strText.find('\n', nStart), strText.size());
+        vecLines.push_back(strText.substr(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    return vecLines;
+}
+
 std::string SvgTextElement(const char* pszClass, double dX, double dY, const char* pszAnchor, double dFontSize,
                            const std::string& strText)
 {
@@ -44,6 +59,15 @@ std::string SvgTextElement(const char* pszClass, double dX, double dY, const cha
                          "\" font-size=\"" + SvgNumber(dFontSize) + "\"";
     if (std::strcmp(pszAnchor, "start") != 0)
         strOut += " text-anchor=\"" + std::string(pszAnchor) + "\"";
-    return strOut + ">" + SvgEscape(strText) + "</text>";
+    if (strText.find('\n') == std::string::npos)
+        return strOut + ">" + SvgEscape(strText) + "</text>";
+    // A line break starts the next line under the first, as the labels' boxes reckon them.
+    strOut += ">";
+    const std::string strLineX = "<tspan x=\"" + SvgNumber(dX) + "\"";
+    const std::string strNextLine = strLineX + " dy=\"" + SvgNumber(SvgLabelPlacerC::LINE_SPACING * dFontSize) + "\"";
+    const std::vector<std::string> vecLines = SvgTextLines(strText);
+    for (size_t nLine = 0; nLine < vecLines.size(); ++nLine)
+        strOut += (nLine == 0 ? strLineX : strNextLine) + ">" + SvgEscape(vecLines[nLine]) + "</tspan>";
+    return strOut + "</text>";
 }
 } // namespace GUI

@@ -1,7 +1,8 @@
 // The picture of the template pages: the layer's vertices with the selected one's segment, a
 // template's layers with the selected layer, or the templates page's template, each with the
-// centre line spanning the drawn heights at the vertical exaggeration; the status line, the
-// fit of the view, and the map page's keys stepping the list and the exaggeration.
+// centre line spanning the drawn heights; the map stretches the true heights by the vertical
+// exaggeration; the status line, the fit of the view, and the map page's keys stepping the
+// list and the exaggeration.
 #include "EditorFilesFixture.h"
 
 #include "ABL/GraphicsLayerC.h"
@@ -165,17 +166,25 @@ TEST_F(TemplateViewTest, TheLayerUnderEditIsDrawnWithItsSelectedVertexSegment)
         EXPECT_EQ(0x4210UL, vecLines[i].ulColour) << i;
         EXPECT_EQ(2, vecLines[i].unWidth) << i;
     }
-    EXPECT_DOUBLE_EQ(-0.08, vecLines[0].dY1) << "the heights are exaggerated twice";
+    EXPECT_DOUBLE_EQ(-0.04, vecLines[0].dY1) << "the true heights, which the axes read";
     // The selected vertex R2 laid from R1.
     EXPECT_DOUBLE_EQ(3.5, vecLines[3].dX1);
-    EXPECT_DOUBLE_EQ(-0.14, vecLines[3].dY1);
+    EXPECT_DOUBLE_EQ(-0.07, vecLines[3].dY1);
     EXPECT_DOUBLE_EQ(4.0, vecLines[3].dX2);
-    EXPECT_DOUBLE_EQ(0.86, vecLines[3].dY2);
+    EXPECT_DOUBLE_EQ(0.43, vecLines[3].dY2);
     EXPECT_EQ(Graphics().GetColour(), vecLines[3].ulColour);
     EXPECT_EQ(4, vecLines[3].unWidth);
-    // Heights -0.07 to 0.43, doubled: -0.14 to 0.86, 0.3 of the span beyond them.
-    EXPECT_NEAR(-0.44, vecLines[4].dY1, 1e-9);
-    EXPECT_NEAR(1.16, vecLines[4].dY2, 1e-9);
+    // Heights -0.07 to 0.43, doubled: -0.14 to 0.86, 0.3 of that span beyond them.
+    EXPECT_NEAR(-0.22, vecLines[4].dY1, 1e-9);
+    EXPECT_NEAR(0.58, vecLines[4].dY2, 1e-9);
+    // The map draws a metre up twice as tall as a metre across.
+    ABL::MapDialogC& oMap = *m_poPicture->m_poMap;
+    EXPECT_DOUBLE_EQ(2.0, oMap.GetPlotExaggeration());
+    GMP::Point3DC oFrom(3.5, -0.07, 0.0);
+    GMP::Point3DC oTo(4.0, 0.43, 0.0);
+    ASSERT_TRUE(oMap.TransformCoordinates(oFrom, GUI::MapDialogC::CS_Plot, GUI::MapDialogC::CS_View));
+    ASSERT_TRUE(oMap.TransformCoordinates(oTo, GUI::MapDialogC::CS_Plot, GUI::MapDialogC::CS_View));
+    EXPECT_NEAR(2.0, (oFrom.GetY() - oTo.GetY()) / (oTo.GetX() - oFrom.GetX()), 1e-9);
     EXPECT_EQ("R2:Top", Status(CVE::TemplateViewControllerC::ELEMENT_Name));
     EXPECT_EQ("2", Status(CVE::TemplateViewControllerC::ELEMENT_VExaggeration));
     // The picture, which has no status line, names its axes by the offsets and the

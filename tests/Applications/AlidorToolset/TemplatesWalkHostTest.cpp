@@ -81,7 +81,7 @@ TEST_F(DesignFileTest, TheTemplatesWalkOfTheDemoWritesTheTemplatesAsTyped)
         EXPECT_NE(std::string::npos, strScreens.find(pszShown)) << pszShown;
     }
 
-    // The layer's picture: its segments at twice their heights, the selected one highlighted.
+    // The layer's picture: its heights drawn twice as tall, the selected segment highlighted.
     static const std::regex oPictureName("map-10120--1-[0-9]+\\.svg");
     std::smatch oName;
     ASSERT_TRUE(std::regex_search(strScreens, oName, oPictureName));

@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 namespace
@@ -339,6 +340,42 @@ TEST_F(MapDialogTest, APictureOfAFollowingMapShowsThePrismAndItsPeg)
     const std::string strNamed = poMap->ToSvg();
     EXPECT_NE(strNamed.find(">across [m]</text>"), std::string::npos) << "a plot of its own axes";
     EXPECT_NE(strNamed.find(">up [m]</text>"), std::string::npos) << strNamed;
+}
+
+// A profile of a few metres of height along some hundred metres is shown with its heights
+// stretched; its axes still read true heights, and chainages where it has a start chainage.
+TEST_F(MapDialogTest, AnExaggeratedProfileShowsItsHeightsStretchedAndReadsTrueValues)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    for (double dRefused : {0.0, -2.0, GMP::UNDEFINED_DOUBLE, std::numeric_limits<double>::infinity()})
+    {
+        EXPECT_FALSE(poMap->SetPlotExaggeration(dRefused)) << dRefused;
+    }
+    ASSERT_TRUE(poMap->SetPlotExaggeration(10.0));
+    // A plan is never exaggerated: 320 m across shows 240 m up.
+    ASSERT_TRUE(poMap->ShowExtent(GUI::MapExtentC(0.0, 100.0, 320.0, 124.0)));
+    EXPECT_DOUBLE_EQ(240.0, poMap->GetWindow().GetHeight());
+    poMap->SetPlotMode(true);
+    ASSERT_TRUE(poMap->ShowExtent(GUI::MapExtentC(0.0, 100.0, 320.0, 124.0)));
+    EXPECT_DOUBLE_EQ(320.0, poMap->GetWindow().GetWidth());
+    EXPECT_DOUBLE_EQ(24.0, poMap->GetWindow().GetHeight());
+    double dScaleX = 0.0;
+    double dScaleY = 0.0;
+    double dScaleZ = 0.0;
+    poMap->GetScale(dScaleX, dScaleY, dScaleZ);
+    EXPECT_DOUBLE_EQ(10.0, dScaleX / dScaleY);
+    // A metre up is ten times the pixels of a metre across.
+    GMP::Point3DC oLow(100.0, 110.0, 0.0);
+    GMP::Point3DC oHigh(101.0, 111.0, 0.0);
+    ASSERT_TRUE(poMap->TransformCoordinates(oLow, GUI::MapDialogC::CS_Plot, GUI::MapDialogC::CS_View));
+    ASSERT_TRUE(poMap->TransformCoordinates(oHigh, GUI::MapDialogC::CS_Plot, GUI::MapDialogC::CS_View));
+    EXPECT_NEAR(10.0, (oLow.GetY() - oHigh.GetY()) / (oHigh.GetX() - oLow.GetX()), 1e-9);
+    poMap->SetPlotStartChainage(500.0);
+    const std::string strSvg = poMap->ToSvg();
+    EXPECT_NE(strSvg.find(">chainage [m]</text>"), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find(">700</text>"), std::string::npos) << "distance 200 at chainage 700";
+    EXPECT_NE(strSvg.find(">110</text>"), std::string::npos) << "true heights";
+    EXPECT_EQ(strSvg.find(">1100</text>"), std::string::npos) << strSvg;
 }
 
 // A followed graphics layer keeps all it draws in the picture beside the followed antenna;

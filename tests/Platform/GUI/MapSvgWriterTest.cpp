@@ -91,6 +91,20 @@ TEST(MapSvgWriterTest, EachBitmapIsASymbolOfItsOwnInTheLegend)
     EXPECT_EQ(strSvg.find("sym-antenna"), std::string::npos);
 }
 
+// A name with a line break is written as its lines, one under the other.
+TEST(MapSvgWriterTest, ANameWithALineBreakIsWrittenAsItsLines)
+{
+    const std::string strSvg = Write({Point(0.0, 0.0, GUI::MB_SectionNode, "1000.000 m\n2000.000 m")});
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    const std::regex oLines("<text class=\"label\" x=\"([0-9.]+)\"[^>]*><tspan x=\"([0-9.]+)\">1000.000 m</tspan>"
+                            "<tspan x=\"([0-9.]+)\" dy=\"([0-9.]+)\">2000.000 m</tspan></text>");
+    std::smatch oMatch;
+    ASSERT_TRUE(std::regex_search(strSvg, oMatch, oLines)) << strSvg;
+    EXPECT_EQ(oMatch[1], oMatch[2]);
+    EXPECT_EQ(oMatch[1], oMatch[3]) << "both lines start where the name does";
+    EXPECT_GT(std::stod(oMatch[4]), 0.0);
+}
+
 // A point drawn without a bitmap (an axis's end carrying its name) is only its name: no
 // symbol, no legend row; a drilling pattern's hole has a symbol of its own.
 TEST(MapSvgWriterTest, APointWithoutABitmapIsOnlyItsName)

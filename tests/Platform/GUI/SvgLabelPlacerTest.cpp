@@ -71,4 +71,23 @@ TEST(SvgLabelPlacerTest, APlacedNameHoldsItsPlaceAgainstTheNext)
     // A character is counted once, however many bytes it takes.
     EXPECT_DOUBLE_EQ(SvgLabelPlacerC::TextBox("Ä", 10.0, {}).dRight, SvgLabelPlacerC::TextBox("A", 10.0, {}).dRight);
 }
+
+// A name of two lines (a PI's two coordinates) is as wide as its longer line and a line
+// taller; above its symbol it starts a line higher, so that neither line covers the symbol.
+TEST(SvgLabelPlacerTest, ANameOfSeveralLinesIsBoxedWholeAndKeepsClearOfItsSymbol)
+{
+    const SvgLabelPlacerC::BoxS oOne = SvgLabelPlacerC::TextBox("1000.000 m", 9.0, {50.0, 50.0, "start"});
+    const SvgLabelPlacerC::BoxS oTwo = SvgLabelPlacerC::TextBox("1000.000 m\n2000.0 m", 9.0, {50.0, 50.0, "start"});
+    EXPECT_DOUBLE_EQ(oOne.dRight, oTwo.dRight) << "the longer line";
+    EXPECT_DOUBLE_EQ(oOne.dTop, oTwo.dTop);
+    EXPECT_DOUBLE_EQ(oOne.dBottom + SvgLabelPlacerC::LINE_SPACING * 9.0, oTwo.dBottom);
+    EXPECT_EQ(2U, SvgLabelPlacerC::LineCount("a\nb"));
+    EXPECT_EQ(1U, SvgLabelPlacerC::LineCount("ab"));
+    const SvgLabelPlacerC::BoxS oSymbol{97.0, 97.0, 103.0, 103.0};
+    for (const SvgLabelPlacerC::PlaceS& oPlace : SvgLabelPlacerC::AroundSymbol(oSymbol, 9.0, 2))
+    {
+        EXPECT_FALSE(SvgLabelPlacerC::TextBox("1000.000 m\n2000.0 m", 9.0, oPlace).Overlaps(oSymbol))
+            << oPlace.dX << ", " << oPlace.dY;
+    }
+}
 } // namespace

@@ -2,16 +2,22 @@
 
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/GraphicsMapItemC.h"
+#include "ABL/LinePattern.h"
 #include "ABL/MapDialogC.h"
 #include "CVE_EditorModel.h"
 #include "CVE_MapViewDialog.h"
+#include "CVE_PIList.h"
 #include "CVE_SegmentListIterator.h"
 #include "CVE_XMLManager.h"
 #include "GMP/EnvelopeC.h"
+#include "GMP/LineC.h"
 #include "GMP/SegmentC.h"
+#include "GUI/ConfigC.h"
+#include "GUI/FormatValue.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace CVE
@@ -22,12 +28,66 @@ constexpr double MARGIN = 0.1;
 constexpr double MARGIN_UNDER_EDIT = 0.2;
 constexpr int MAP_Plan = 1;
 constexpr int MAP_Profile = 2;
+constexpr unsigned int STYLE_Tangent = 1;
+// Of the picture's height, what a fitted profile's heights fill: its labels stay inside.
+constexpr double PROFILE_FILL = 0.7;
+constexpr double MAX_PROFILE_EXAGGERATION = 1000.0;
+constexpr long EDITOR_TEXTS = 10120;
+constexpr unsigned long TOK_Elevation = 42;
+constexpr unsigned long TOK_VExaggeration = 281;
 
 GMP::RefCountPtrC<GMP::Point3DC> PlanPoint(const GMP::Point3DC& oPoint)
 {
     return GMP::RefCountPtrC<GMP::Point3DC>(new GMP::Point3DC(oPoint.GetX(), oPoint.GetY()));
 }
+
+// A PVI's elevation over its station; a PI's coordinates in the display's order.
+StringC PILabel(const PIRowDataC& oRow, bool bProfile)
+{
+    const StringC strBreak(L"\n");
+    if (bProfile)
+    {
+        return GUI::FormatLength(oRow.m_dElevation, 0) + strBreak + oRow.m_strStation;
+    }
+    const StringC strEasting = GUI::FormatLength(oRow.m_dEasting, 0);
+    const StringC strNorthing = GUI::FormatLength(oRow.m_dNorthing, 0);
+    return GUI::ConfigC::Instance()->GetCoordinateOrder() == GUI::ConfigC::CO_EastingFirst
+               ? strEasting + strBreak + strNorthing
+               : strNorthing + strBreak + strEasting;
+}
 } // namespace
+
+StringC MapViewControllerC::FormatExaggeration(double dFactor)
+{
+    if (dFactor > 0.9999)
+    {
+        return StringC::Format(L"%d", static_cast<int>(dFactor));
+    }
+    return StringC::Format(L"1/%d", static_cast<int>(1.0 / dFactor));
+}
+
+double MapViewControllerC::FitExaggeration(const GMP::EnvelopeC& rExtent)
+{
+    if (rExtent.IsEmpty() || !(rExtent.GetHeight() > 0.0))
+    {
+        return 1.0;
+    }
+    const double dFit = (rExtent.GetWidth() / GUI::MapDialogC::VIEW_WIDTH) /
+                        (rExtent.GetHeight() / (PROFILE_FILL * GUI::MapDialogC::VIEW_HEIGHT));
+    if (!(dFit > 1.0))
+    {
+        return 1.0;
+    }
+    const double dDecade = std::pow(10.0, std::floor(std::log10(dFit)));
+    for (double dStep : {5.0, 2.0})
+    {
+        if (dDecade * dStep <= dFit)
+        {
+            return std::min(dDecade * dStep, MAX_PROFILE_EXAGGERATION);
+        }
+    }
+    return std::min(dDecade, MAX_PROFILE_EXAGGERATION);
+}
 
 MapViewControllerC::MapViewControllerC() : m_oMapObserver(this, &MapViewControllerC::Execute) {}
 
@@ -220,6 +280,7 @@ void MapViewControllerC::RedrawGraphics()
     const bool bPlan = poModel->m_eDesignState == DES_Horizontal;
     poMapDialog->SetMapMode(bPlan ? MAP_Plan : MAP_Profile);
     poMapDialog->SetPlotMode(!bPlan);
+    poMapDialog->SetPlotStartChainage(bPlan ? GMP::UNDEFINED_DOUBLE : poModel->m_dHzStartChainage);
     if (!bPlan)
     {
         poMapDialog->ShowLayer(LID_CAD, false);
@@ -236,6 +297,10 @@ void MapViewControllerC::RedrawGraphics()
         DrawElement(i, poAlignment->GetSegment(i), ulColour);
     }
     NameMiddleElement();
+    if (poModel->m_poPIListIter != nullptr)
+    {
+        DrawPIs();
+    }
     if (bUnderEdit)
     {
         DrawSegment(0, poModel->m_pSegmentCopy.get(), GUI::RED, 4, PATTERN_Solid);
@@ -288,6 +353,51 @@ void MapViewControllerC::DrawSegment(long lId, const GMP::SegmentC* pSegment, un
     {
         UTL_ASSERT_TEXT("poGraphicsLayer->AddCurve(ulId, GUI::MapDialogC::MC_Fix, m_pLastGeometry, "
                         "GUI::CurveDrawingInfoC(GUI::CAP_No, ulLinePattern, eColor, unLineWidth))");
+    }
+}
+
+void MapViewControllerC::DrawPIs()
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    ABL::GraphicsLayerC* poGraphicsLayer = GetGraphicsLayer();
+    if (GetMapDialog() == nullptr || poModel == nullptr || poModel->m_poPIListIter == nullptr ||
+        poGraphicsLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const PIListIteratorC& oList = *poModel->m_poPIListIter;
+    const bool bProfile = oList.IsVertical();
+    const unsigned long ulTangent = ABL::GetLinePattern(STYLE_Tangent);
+    GMP::Point3DC oPrevious;
+    const auto nCount = static_cast<std::uint16_t>(oList.GetItemCount());
+    for (std::uint16_t j = 0; j < nCount; ++j)
+    {
+        const PIRowDataC* poRow = oList.GetPIRowAt(j);
+        if (poRow == nullptr)
+        {
+            UTL_ASSERT_TEXT("false");
+            return;
+        }
+        // The profile is drawn along the chainage from the plan's start.
+        const GMP::Point3DC oPI = bProfile ? GMP::Point3DC(poRow->m_dChainage - poModel->m_dHzStartChainage,
+                                                           poRow->m_dElevation)
+                                           : GMP::Point3DC(poRow->m_dEasting, poRow->m_dNorthing);
+        if (j > 0)
+        {
+            const GMP::LineC oTangent(oPrevious, oPI);
+            DrawSegment(0, &oTangent, 0, 1, ulTangent);
+        }
+        oPrevious = oPI;
+        if (!poGraphicsLayer->AddPoint(j + 1L, GUI::MapDialogC::MC_Fix, oPI,
+                                       GUI::BitmapDrawingInfoC(BITMAP_CrossPlotCircle), PILabel(*poRow, bProfile)))
+        {
+            UTL_ASSERT_TEXT(bProfile ? "poGraphicsLayer->AddPoint(j + 1, GUI::MapDialogC::MC_Fix, spToPoint, "
+                                       "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE, "
+                                       "GUI::TextDrawingInfoC(strElevationAndChainage, 0, 15))"
+                                     : "poGraphicsLayer->AddPoint(j + 1, GUI::MapDialogC::MC_Fix, spToPoint, "
+                                       "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE, strCoords)");
+        }
     }
 }
 
@@ -361,6 +471,19 @@ void MapViewControllerC::CentreView()
     }
 }
 
+void MapViewControllerC::FitProfile(ABL::MapDialogC& oMapDialog, const GMP::EnvelopeC& rExtent, double dMarginFactor)
+{
+    GMP::EnvelopeC oShown(rExtent);
+    const double dMargin = dMarginFactor * rExtent.GetWidth();
+    oShown.PutCoords(rExtent.GetXMin() - dMargin, rExtent.GetYMin(), rExtent.GetXMax() + dMargin, rExtent.GetYMax());
+    const double dExaggeration = FitExaggeration(oShown);
+    oMapDialog.SetPlotExaggeration(dExaggeration);
+    // The picture has no status line: its height axis says how much it is exaggerated.
+    oMapDialog.SetPlotAxisNames(StringC(), StringC(EDITOR_TEXTS, TOK_Elevation) + StringC(L" (") +
+                                               StringC(EDITOR_TEXTS, TOK_VExaggeration) + StringC(L" ") +
+                                               FormatExaggeration(dExaggeration) + StringC(L")"));
+}
+
 bool MapViewControllerC::SquareFlatExtent(GMP::EnvelopeC& rExtent)
 {
     if (rExtent.IsEmpty())
@@ -426,6 +549,11 @@ void MapViewControllerC::GetZoomExtent(GMP::EnvelopeC& rExtent)
     {
         return;
     }
+    const double dMarginFactor = bUnderEdit ? MARGIN_UNDER_EDIT : MARGIN;
+    if (poModel->m_eDesignState != DES_Horizontal)
+    {
+        FitProfile(*pMapDlg, rExtent, dMarginFactor);
+    }
     if (!pMapDlg->SetFilterExtent(rExtent))
     {
         UTL_ASSERT_TEXT("pMapDlg->SetFilterExtent(rExtent)");
@@ -434,7 +562,7 @@ void MapViewControllerC::GetZoomExtent(GMP::EnvelopeC& rExtent)
     {
         return;
     }
-    const double dMargin = (bUnderEdit ? MARGIN_UNDER_EDIT : MARGIN) * rExtent.GetWidth();
+    const double dMargin = dMarginFactor * rExtent.GetWidth();
     rExtent.PutCoords(rExtent.GetXMin() - dMargin, rExtent.GetYMin(), rExtent.GetXMax() + dMargin, rExtent.GetYMax());
     pMapDlg->SetFilterExtent(rExtent);
     pMapDlg->ZoomToExtent(rExtent);

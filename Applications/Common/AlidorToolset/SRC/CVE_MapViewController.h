@@ -27,7 +27,7 @@ class CVEditorModelC;
 class MapViewDialogC;
 
 // The map of every editor controller: the alignment being edited element by element with
-// its end points, the element under edit on top; the map's selection and the element list's
+// its end points, the PIs of a PI design, the element under edit on top; the map's selection and the element list's
 // follow each other, and the map fits the drawing.
 class MapViewControllerC : public OBS::CommandC, public GUI::ControllerC
 {
@@ -58,6 +58,12 @@ public:
 
     void Setup() override;
 
+    // The status text of an exaggeration: "8", or "1/4" below 1.
+    static StringC FormatExaggeration(double dFactor);
+    // The exaggeration that fits a profile of that extent into the picture: 1, 2 or 5 times
+    // a power of ten, the heights filling most of the height; 1 for a flat or steep one.
+    static double FitExaggeration(const GMP::EnvelopeC& rExtent);
+
     CVEditorModelC* GetCVEModel() const;
     // The map dialog of a controller, with the editor's layers; the template pages' map
     // has no configuration key.
@@ -74,6 +80,9 @@ public:
     void DrawSegment(long lId, const GMP::SegmentC* pSegment, unsigned long eColor, unsigned short unLineWidth,
                      unsigned long ulLinePattern);
     bool SelectSegmentOnMap();
+    // The PIs of the list (the PVIs of a profile) with their coordinates, or elevation and
+    // station, and the dashed tangents between them; PI j has the map id j + 1.
+    void DrawPIs();
 
     // Set after every change of what the map shows; the next UpdateMap draws everything.
     bool m_bRebuildGraphics = true;
@@ -90,6 +99,8 @@ protected:
     // Draws the elements from that index on anew; false when the drawings of those before
     // cannot be kept (none drawn yet, or an element under edit), which a full redraw mends.
     bool RedrawGraphicsFrom(std::uint16_t nFirst);
+    // A profile's heights stretched to fill the picture, its axes named with the exaggeration.
+    static void FitProfile(ABL::MapDialogC& oMapDialog, const GMP::EnvelopeC& rExtent, double dMarginFactor);
     // The design's name on the middle element of the alignment drawn, and on no other.
     void NameMiddleElement();
 

@@ -120,15 +120,6 @@ void TemplateViewControllerC::RedrawTemplate()
     }
 }
 
-StringC TemplateViewControllerC::FormatExaggeration(double dFactor)
-{
-    if (dFactor > 0.9999)
-    {
-        return StringC::Format(L"%d", static_cast<int>(dFactor));
-    }
-    return StringC::Format(L"1/%d", static_cast<int>(1.0 / dFactor));
-}
-
 void TemplateViewControllerC::SetStatusValue(short nElement, const StringC& strValue)
 {
     if (m_poMultiTextCtrl != nullptr)
@@ -174,6 +165,8 @@ void TemplateViewControllerC::RedrawGraphics()
         m_dVExaggeration = poConfig->m_dViewScale;
     }
     SetStatusValue(ELEMENT_VExaggeration, FormatExaggeration(m_dVExaggeration));
+    // The map stretches the true heights: its axes read them.
+    poMapDialog->SetPlotExaggeration(m_dVExaggeration);
     // The picture has no status line: its axes say that the heights are drawn exaggerated.
     poMapDialog->SetPlotAxisNames(StringC(EDITOR_TEXTS, TOK_Offset),
                                   StringC(EDITOR_TEXTS, TOK_HeightToCl) + StringC(L" (") +
@@ -338,7 +331,7 @@ void TemplateViewControllerC::DrawCentreLine(double dLowest, double dHighest, bo
     const double dLow = dLowest * m_dVExaggeration;
     const double dHigh = dHighest * m_dVExaggeration;
     const double dMargin = std::max(CENTRE_LINE_MARGIN * (dHigh - dLow), CENTRE_LINE_MARGIN);
-    // The ends are in drawn heights already.
+    // The margin is reckoned on the heights as drawn, the line laid in true heights.
     AddLine(0.0, (dLow - dMargin) / m_dVExaggeration, 0.0, (dHigh + dMargin) / m_dVExaggeration,
             ABL::GetLinePattern(PATTERN_CentreLine), COLOUR_Behind, WIDTH_CentreLine, bStoreAsLast);
 }
@@ -348,8 +341,7 @@ void TemplateViewControllerC::AddLine(double dFromOffset, double dFromHeight, do
                                       bool bStoreAsLast)
 {
     GMP::RefCountPtrC<GMP::CurveC> spGmpLine(
-        new GMP::LineC(GMP::Point3DC(dFromOffset, dFromHeight * m_dVExaggeration),
-                       GMP::Point3DC(dToOffset, dToHeight * m_dVExaggeration)));
+        new GMP::LineC(GMP::Point3DC(dFromOffset, dFromHeight), GMP::Point3DC(dToOffset, dToHeight)));
     // A vertex not yet laid away from its neighbour has no segment to draw.
     if (spGmpLine->IsEmpty())
     {

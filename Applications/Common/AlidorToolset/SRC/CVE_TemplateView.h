@@ -48,8 +48,6 @@ public:
     void OnShiftF4Pressed() override;
     void OnShiftF5Pressed() override;
 
-    // The status text of an exaggeration: "8", or "1/4" below 1.
-    static StringC FormatExaggeration(double dFactor);
     GUI::MultiTextValueCtrlC* GetStatusLine() const { return m_poMultiTextCtrl; }
 
 protected:

@@ -200,6 +200,15 @@ public:
     // marker for none, as for a profile.
     void SetPlotChainage(double dChainage) { m_dPlotChainage = dChainage; }
     double GetPlotChainage() const { return m_dPlotChainage; }
+    // A plot's heights drawn that many times as tall as its distances across (1 for true
+    // proportions); the window then holds a smaller range of heights, and the axes still read
+    // true heights. A zero, negative or undefined factor is refused. Plan is never exaggerated.
+    bool SetPlotExaggeration(double dFactor);
+    double GetPlotExaggeration() const { return m_dPlotExaggeration; }
+    // The chainage at a profile's distance 0: its axis then reads chainages; the undefined
+    // marker for distances from the plot's origin.
+    void SetPlotStartChainage(double dChainage) { m_dPlotStartChainage = dChainage; }
+    double GetPlotStartChainage() const { return m_dPlotStartChainage; }
     // The names of the picture's plot axes, across and up, for a plot of something other
     // than a section's offsets or a profile's distances and heights; empty names keep those.
     void SetPlotAxisNames(const StringC& strAcross, const StringC& strUp)
@@ -236,6 +245,8 @@ private:
     float m_fTappedY = 0.0F;
     bool m_bTapped = false;
     double m_dPlotChainage = GMP::UNDEFINED_DOUBLE;
+    double m_dPlotExaggeration = 1.0;
+    double m_dPlotStartChainage = GMP::UNDEFINED_DOUBLE;
     StringC m_strAcrossAxis;
     StringC m_strUpAxis;
     OBS::SubjectC m_oSubject;

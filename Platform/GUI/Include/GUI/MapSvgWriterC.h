@@ -1,4 +1,5 @@
 #pragma once
+#include "GMP/UndefinedValue.h"
 #include "GUI/MapDrawingInfo.h"
 #include "GUI/MapExtentC.h"
 #include "GUI/MapSymbols.h"
@@ -27,6 +28,9 @@ public:
     // Whether a plot is a cross section, its axis across the road the offset; else a
     // profile's, the distance along it.
     void SetCrossSection(bool bCrossSection) { m_bCrossSection = bCrossSection; }
+    // The chainage at a profile's distance 0: its axis is named and read as chainages; the
+    // undefined marker keeps the distances.
+    void SetStartChainage(double dChainage) { m_dStartChainage = dChainage; }
     // A plot's own names of its axes, across and up; an empty one keeps the section's or
     // the profile's.
     void SetAxisNames(const std::string& strAcross, const std::string& strUp)
@@ -82,6 +86,7 @@ private:
     std::string m_strTitle;
     std::string m_strCaption;
     bool m_bCrossSection = true;
+    double m_dStartChainage = GMP::UNDEFINED_DOUBLE;
     std::string m_strAcrossAxis;
     std::string m_strUpAxis;
     bool m_bNorthArrow = true;

@@ -35,14 +35,17 @@ public:
 
     // The box a text of that size takes at the place, as the picture's sans-serif writes it.
     static BoxS TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace);
+    // A text's lines follow each other at this many font sizes; a line break ('\n') starts one.
+    static constexpr double LINE_SPACING = 1.1;
+    static size_t LineCount(const std::string& strText);
     // Something labels must not cover.
     void Reserve(const BoxS& oBox);
     // The first candidate that fits, which then is taken; false when none does.
     bool Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
                PlaceS& oChosen);
-    // The four places around a symbol of that box: right above, right below, left above,
-    // left below.
-    static std::vector<PlaceS> AroundSymbol(const BoxS& oSymbol, double dFontSize);
+    // The four places around a symbol of that box for a text of that many lines: right above,
+    // right below, left above, left below.
+    static std::vector<PlaceS> AroundSymbol(const BoxS& oSymbol, double dFontSize, size_t nLines = 1);
     bool IsInside(const BoxS& oBox) const
     {
         return oBox.dLeft >= 0.0 && oBox.dTop >= 0.0 && oBox.dRight <= m_dWidth && oBox.dBottom <= m_dHeight;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace GUI
 {
@@ -8,8 +9,10 @@ namespace GUI
 std::string SvgNumber(double dValue);
 void AppendSvgNumber(std::string& strOut, double dValue);
 std::string SvgEscape(const std::string& strText);
+// The lines of a text, a line break ('\n') ending each but the last.
+std::vector<std::string> SvgTextLines(const std::string& strText);
 // A text element of the class, its baseline at the point, anchored there at its start, its
-// middle or its end.
+// middle or its end; the lines after the first of a text with line breaks under it.
 std::string SvgTextElement(const char* pszClass, double dX, double dY, const char* pszAnchor, double dFontSize,
                            const std::string& strText);
 } // namespace GUI
