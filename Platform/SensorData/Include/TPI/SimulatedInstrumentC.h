@@ -155,6 +155,8 @@ public:
     {
         std::optional<long> oModel;
         std::string strName = "SIM";
+        // The serial identity, as the instrument reports it (blanks and all); none when empty.
+        std::string strInstrumentId = "SIM01";
         bool bTracking = false;
         bool bScanner = false;
         bool bMeasModes = false;
