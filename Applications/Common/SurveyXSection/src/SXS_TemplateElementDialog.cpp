@@ -450,7 +450,7 @@ bool TemplateElementDialogC::DefinesShownAttribute(const StringC& strCode, long 
     {
         ABL::CodeS oCode;
         const ODM::DbObjectC oRef = ABL::FindCode(strCode, lCodeType, poModel->GetTemplate()->m_poDatabase);
-        return ABL::LoadCode(oRef, oCode) && poConfig->GetAttribNum() < oCode.vecAttributes.size();
+        return ABL::LoadCode(oRef, oCode) && static_cast<size_t>(poConfig->GetAttribNum()) < oCode.vecAttributes.size();
     }
     catch (const ODM::DbErrorC& oError)
     {

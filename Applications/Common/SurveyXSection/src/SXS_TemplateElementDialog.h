@@ -1,7 +1,7 @@
 #pragma once
+#include "Common/StringC.h"
 #include "GUI/ModelHandlerC.h"
 #include "GUI/StandardDialogC.h"
-#include "Common/StringC.h"
 #include "OBS/MemberCommandC.h"
 
 namespace ABL
