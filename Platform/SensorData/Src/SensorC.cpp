@@ -130,8 +130,9 @@ bool SensorC::IsTracking() const
 
 bool SensorC::GetInstrumentId(StringC& strId) const
 {
-    strId = StringC(L"SIM01");
-    return true;
+    const std::string& strReported = SimulatedInstrumentC::Instance().GetDescription().strInstrumentId;
+    strId = StringC::FromUtf8(strReported);
+    return !strReported.empty();
 }
 
 int SensorC::GetAutomationState() const

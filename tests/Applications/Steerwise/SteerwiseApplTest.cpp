@@ -5,11 +5,18 @@
 #include "STW_Util.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ReportDbError.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbPointS.h"
+#include "ODM/DbTransactionC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -17,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -324,5 +332,124 @@ TEST_F(SteerwiseApplTest, AConfigurationTheInstrumentCannotGiveLeavesItAsItWas)
     EXPECT_FALSE(IsRunning());
     ASSERT_TRUE(oNow.Get());
     EXPECT_FLOAT_EQ(oNow.GetReflectorHeight(), 1.5F);
+}
+} // namespace
+
+namespace
+{
+// The measurement job the start makes, as the device's job list and its header tell it.
+class SteerwiseJobTest : public SteerwiseApplTest
+{
+protected:
+    void TearDown() override
+    {
+        ODM::DbFaultC::Clear();
+        SteerwiseApplTest::TearDown();
+    }
+    static unsigned long Device() { return ABL::AppSystemInfoC::Instance()->GetDefaultDevice(); }
+    static void SetInstrumentId(const std::string& strId)
+    {
+        TPI::SimulatedInstrumentC::DescriptionS oDescription = TPI::SimulatedInstrumentC::Instance().GetDescription();
+        oDescription.strInstrumentId = strId;
+        TPI::SimulatedInstrumentC::Instance().SetDescription(oDescription);
+    }
+    static bool JobListed()
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(Device());
+        const std::vector<ODM::JobInfoC> vJobs = oConnection.ListJobs();
+        return std::any_of(vJobs.begin(), vJobs.end(),
+                           [](const ODM::JobInfoC& o) { return o.GetName() == StringC(STW::wszMEAS_JOB_NAME); });
+    }
+};
+
+TEST_F(SteerwiseJobTest, TheJobIsCreatedByTheTrimmedInstrumentIdAndDescribesNothingElse)
+{
+    struct CaseS
+    {
+        std::string strReported;
+        const wchar_t* pszCreator;
+    };
+    for (const CaseS& oCase : {CaseS{"SIM01", L"SIM01"}, CaseS{" TS16-3021\t", L"TS16-3021"},
+                               CaseS{"\t 77 01 \t ", L"77 01"}})
+    {
+        SCOPED_TRACE(oCase.strReported);
+        SetInstrumentId(oCase.strReported);
+        ASSERT_TRUE(STW::CreateJob(StringC(STW::wszMEAS_JOB_NAME), Device()));
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(Device());
+        const ODM::JobInfoC oInfo = oConnection.GetJobInfo(StringC(STW::wszMEAS_JOB_NAME));
+        EXPECT_EQ(StringC(oCase.pszCreator), oInfo.GetCreator());
+        EXPECT_TRUE(oInfo.GetDescription().IsEmpty());
+        EXPECT_EQ(ODM::DbJobC::JSK_None, oInfo.GetSubKind());
+        ODM::DbDatabaseC oJob(&oConnection);
+        oJob.OpenJob(StringC(STW::wszMEAS_JOB_NAME), ODM::DbDatabaseC::OM_Read);
+        EXPECT_EQ(StringC(oCase.pszCreator), oJob.GetJob().GetCreator());
+        EXPECT_EQ(0, oJob.GetJob().GetNumericProperty());
+        EXPECT_TRUE(oJob.GetJob().GetFurtherText().IsEmpty());
+        oJob.Close();
+        oConnection.DeleteJob(StringC(STW::wszMEAS_JOB_NAME));
+    }
+    EXPECT_TRUE(m_vlBoxes.empty());
+}
+
+// A failure on the way is shown once and leaves no job that the next start would take for
+// a whole one.
+TEST_F(SteerwiseJobTest, AJobThatFailsOnTheWayIsShownAndNotLeft)
+{
+    for (const char* pszOperation : {"Connect", "CreateJob", "SetField", "Commit", "PublishJob"})
+    {
+        SCOPED_TRACE(pszOperation);
+        m_vlBoxes.clear();
+        ODM::DbFaultC::FailAt(pszOperation);
+        EXPECT_FALSE(STW::CreateJob(StringC(STW::wszMEAS_JOB_NAME), Device()));
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ(std::vector<long>{ABL::MSG_DbError}, m_vlBoxes);
+        EXPECT_FALSE(JobListed());
+    }
+    ASSERT_TRUE(STW::CreateJob(StringC(STW::wszMEAS_JOB_NAME), Device()));
+    EXPECT_TRUE(JobListed());
+}
+
+TEST_F(SteerwiseJobTest, AnObjectIsNamedByItsPointIdOrItsNumber)
+{
+    ASSERT_TRUE(STW::CreateJob(StringC(STW::wszMEAS_JOB_NAME), Device()));
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(Device());
+    ODM::DbDatabaseC oJob(&oConnection);
+    oJob.OpenJob(StringC(STW::wszMEAS_JOB_NAME));
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"TIE 7";
+    ODM::DbObjectC oStored;
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1);
+        oStored = oJob.StorePoint(oPoint);
+        oTransaction.Commit();
+    }
+    StringC strName(L"before");
+    EXPECT_FALSE(STW::GetDbObjectName(ODM::DbObjectC(), strName, STW::DON_Name));
+    EXPECT_FALSE(STW::GetDbObjectName(ODM::DbObjectC(), strName, STW::DON_Id));
+    EXPECT_EQ(StringC(L"before"), strName) << "an unbound reference leaves the name alone";
+    ASSERT_TRUE(STW::GetDbObjectName(oStored, strName, STW::DON_Name));
+    EXPECT_EQ(StringC(L"TIE 7"), strName);
+    ASSERT_TRUE(STW::GetDbObjectName(oStored, strName, STW::DON_Id));
+    EXPECT_EQ(StringC::Format(L"%lu", oStored.GetId()), strName);
+    oJob.Close();
+}
+
+TEST_F(SteerwiseJobTest, ACopiedConfigurationTakesTheReflectorsOnlyInTheirOrder)
+{
+    TPI::MeasConfigC oSource;
+    TPI::MeasConfigC oTarget;
+    oSource.SetReflectors({{L"B", TPI::MeasConfigC::REFL_Prism, 0.0}, {L"A", TPI::MeasConfigC::REFL_Machine, 0.0344}});
+    oTarget.SetReflectors({{L"OLD", TPI::MeasConfigC::REFL_Tape, 0.0}});
+    ASSERT_TRUE(oTarget.SetReflectorHeight(1.25F));
+    STW::CopyMeasConfig(oSource, oTarget);
+    ASSERT_EQ(2u, oTarget.GetReflectors().size());
+    EXPECT_EQ(StringC(L"B"), oTarget.GetReflectors()[0].strName);
+    EXPECT_EQ(StringC(L"A"), oTarget.GetReflectors()[1].strName);
+    EXPECT_DOUBLE_EQ(0.0344, oTarget.GetReflectors()[1].dAddConst);
+    EXPECT_FLOAT_EQ(1.25F, oTarget.GetReflectorHeight());
 }
 } // namespace

@@ -228,3 +228,44 @@ TEST_F(TemplateElementEditorTest, WithoutAttributeDisplayNoAttributeLineIsShown)
     EXPECT_EQ(nullptr, Line(Dlg::CTRL_FreeCodeAttribute));
 }
 } // namespace
+
+// F5 hands the element's attribute on to the next one; a code without that attribute
+// must not take it, nor may a code keep a value beyond its attributes.
+TEST_F(TemplateElementEditorTest, AnElementTakesOnlyTheAttributesItsCodeDefines)
+{
+    struct CaseS
+    {
+        unsigned char ucAttribNum;
+        const wchar_t* pszNextCode;
+        bool bFirstKeeps;
+        bool bNextKeeps;
+    };
+    // EP has two attributes, KERB none.
+    for (const CaseS& oCase : {CaseS{0, L"KERB", true, false}, CaseS{1, L"EP", true, true}, CaseS{2, L"EP", false, false}})
+    {
+        SCOPED_TRACE(std::to_string(oCase.ucAttribNum) + " " + StringC(oCase.pszNextCode).ToUtf8());
+        m_poConfig->SetAttribNum(oCase.ucAttribNum);
+        const size_t nBefore = Elements().size();
+        F(1);
+        ASSERT_NE(nullptr, Line(Dlg::CTRL_PointCodeAttribute));
+        ASSERT_TRUE(Line(Dlg::CTRL_PointCode)->OnSelect(1));
+        EXPECT_EQ(StringC(L"EP"), Line(Dlg::CTRL_PointCode)->GetShownText());
+        EXPECT_TRUE(Line(Dlg::CTRL_PointCodeAttribute)->OnTextEntered(L"concrete"));
+        F(4);
+        EXPECT_EQ(oCase.bFirstKeeps ? StringC(L"concrete") : StringC(),
+                  Line(Dlg::CTRL_PointCodeAttribute)->GetStringInputCtrl()->GetString())
+            << "the next element starts with what the one stored holds";
+        ASSERT_TRUE(Line(Dlg::CTRL_PointCode)->GetComboBoxInputCtrl()->SelectText(oCase.pszNextCode));
+        Line(Dlg::CTRL_PointCode)->GetSubject().Notify(GUI::BaseCtrlC::EVT_ChoiceChanged, Dlg::CTRL_PointCode);
+        EXPECT_EQ(oCase.bNextKeeps ? StringC(L"concrete") : StringC(),
+                  Line(Dlg::CTRL_PointCodeAttribute)->GetStringInputCtrl()->GetString())
+            << "the line shows what will be stored";
+        F(0);
+        ASSERT_EQ(nBefore + 2, Elements().size());
+        const SXS::TemplateElementC& oFirst = Template().m_vecElements[nBefore];
+        const SXS::TemplateElementC& oNext = Template().m_vecElements[nBefore + 1];
+        EXPECT_EQ(oCase.bFirstKeeps, oFirst.m_oAttributeValue.HasValue());
+        EXPECT_EQ(oCase.bNextKeeps, oNext.m_oAttributeValue.HasValue());
+        EXPECT_EQ(StringC(oCase.pszNextCode), oNext.m_strCodeName);
+    }
+}

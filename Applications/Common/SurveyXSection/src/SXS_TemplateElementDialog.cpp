@@ -55,7 +55,8 @@ StringC CodeOfLine(const GUI::BaseCtrlC* poCtrl)
 } // namespace
 
 TemplateElementDialogC::TemplateElementDialogC(TemplateElementHandlingModelC* poModel)
-    : m_oCodeTypeCommand(this, &TemplateElementDialogC::OnCodeTypeChanged)
+    : m_oCodeTypeCommand(this, &TemplateElementDialogC::OnCodeTypeChanged),
+      m_oCodeCommand(this, &TemplateElementDialogC::OnCodeChosen)
 {
     if (!SetModel(poModel))
     {
@@ -66,6 +67,7 @@ TemplateElementDialogC::TemplateElementDialogC(TemplateElementHandlingModelC* po
 TemplateElementDialogC::~TemplateElementDialogC()
 {
     m_oCodeTypeCommand.DetachAll();
+    m_oCodeCommand.DetachAll();
 }
 
 TemplateElementHandlingModelC* TemplateElementDialogC::GetElementModel() const
@@ -305,6 +307,10 @@ void TemplateElementDialogC::UpdateCodeCtrls()
     poDescription->SetId(bFree ? CTRL_FreeCodeDesc : CTRL_PointCodeDesc);
     (bFree ? m_poFreeCodeCtrl : m_poPointCodeCtrl) = poCode;
     (bFree ? m_poFreeCodeDescCtrl : m_poPointCodeDescCtrl) = poDescription;
+    if (!bFree)
+    {
+        poCode->GetSubject().Attach(&m_oCodeCommand);
+    }
     for (GUI::BaseCtrlC* poCtrl : {poCode, poDescription})
     {
         if (!(m_poAttributeCtrl != nullptr ? InsertBeforeCtrl(poCtrl, m_poAttributeCtrl->GetId()) : AddCtrl(poCtrl)))
@@ -406,8 +412,52 @@ void TemplateElementDialogC::OnCodeChanged()
         }
     }
     const unsigned char ucAttribNum = poConfig->GetAttribNum();
-    poSurveyModel->SetAttributeValue(
-        poElement->m_ucAttributeNum == ucAttribNum ? poElement->m_oAttributeValue : ODM::DbVariantC(), ucAttribNum);
+    const bool bOwnValue = poElement->m_ucAttributeNum == ucAttribNum
+                           && DefinesShownAttribute(poElement->m_strCodeName, poElement->m_eCodeType);
+    poSurveyModel->SetAttributeValue(bOwnValue ? poElement->m_oAttributeValue : ODM::DbVariantC(), ucAttribNum);
+}
+
+void TemplateElementDialogC::OnCodeChosen(long lEvent, long)
+{
+    const auto* poThematic = dynamic_cast<const ABL::ThematicCodeLineC*>(m_poPointCodeCtrl);
+    ABL::SurveyModelC* poSurveyModel = GetSurveyModel();
+    SxsConfigModelC* poConfig = GetConfigModel();
+    if (lEvent != GUI::BaseCtrlC::EVT_ChoiceChanged || poThematic == nullptr || poSurveyModel == nullptr
+        || poConfig == nullptr)
+    {
+        return;
+    }
+    const StringC strCode = poThematic->GetCode();
+    if (!DefinesShownAttribute(strCode.IsEmpty() ? UtilitiesC::NoCodeText() : strCode, poThematic->GetCodeType()))
+    {
+        poSurveyModel->SetAttributeValue(ODM::DbVariantC(), poConfig->GetAttribNum());
+    }
+}
+
+bool TemplateElementDialogC::DefinesShownAttribute(const StringC& strCode, long lCodeType) const
+{
+    const TemplateElementHandlingModelC* poModel = GetElementModel();
+    SxsConfigModelC* poConfig = GetConfigModel();
+    if (lCodeType == DB_CODE_Free || poModel == nullptr || poConfig == nullptr)
+    {
+        return true;
+    }
+    if (strCode.IsEmpty() || strCode == UtilitiesC::NoCodeText())
+    {
+        return false;
+    }
+    try
+    {
+        ABL::CodeS oCode;
+        const ODM::DbObjectC oRef = ABL::FindCode(strCode, lCodeType, poModel->GetTemplate()->m_poDatabase);
+        return ABL::LoadCode(oRef, oCode) && static_cast<size_t>(poConfig->GetAttribNum()) < oCode.vecAttributes.size();
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        // Unread, the code's attributes are not known to be missing: the value stays.
+        ABL::ReportDbError(oError, true);
+        return true;
+    }
 }
 
 void TemplateElementDialogC::StoreCode(TemplateElementHandlingModelC* poModel, TemplateElementC* poElement)
@@ -476,7 +526,10 @@ void TemplateElementDialogC::StoreAttribute(TemplateElementHandlingModelC* poMod
     {
         UTL_ASSERT_TEXT("0!=poAttributeCtrl");
     }
-    const ODM::DbVariantC oValue = poAttributeCtrl != nullptr ? poAttributeCtrl->GetAttributeValue() : ODM::DbVariantC();
+    const ODM::DbVariantC oValue =
+        poAttributeCtrl != nullptr && DefinesShownAttribute(poElement->m_strCodeName, poElement->m_eCodeType)
+            ? poAttributeCtrl->GetAttributeValue()
+            : ODM::DbVariantC();
     const bool bFixed = poAttributeCtrl == nullptr || poAttributeCtrl->IsAttributeFixed();
     if (!(oValue == poElement->m_oAttributeValue) && (oValue.HasValue() || poElement->m_oAttributeValue.HasValue()))
     {

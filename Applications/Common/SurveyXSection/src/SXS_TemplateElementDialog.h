@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/StringC.h"
 #include "GUI/ModelHandlerC.h"
 #include "GUI/StandardDialogC.h"
 #include "OBS/MemberCommandC.h"
@@ -60,6 +61,11 @@ private:
     void UpdateAttributeCtrl();
     void UpdateCodeValues();
     void OnCodeChanged();
+    // A list code chosen on the line drops an attribute value it has no attribute for.
+    void OnCodeChosen(long lEvent, long lId);
+    // False for a list code that has no attribute of the shown number, and for no code; a
+    // free code is not in the list and keeps what the surveyor gives it.
+    bool DefinesShownAttribute(const StringC& strCode, long lCodeType) const;
     void StoreCode(TemplateElementHandlingModelC* poModel, TemplateElementC* poElement);
     void StoreAttribute(TemplateElementHandlingModelC* poModel, TemplateElementC* poElement);
     // The line before which the code-dependent lines go: the code line, else none.
@@ -75,5 +81,6 @@ private:
     GUI::BaseCtrlC* m_poFreeCodeDescCtrl = nullptr;
     GUI::BaseCtrlC* m_poAttributeCtrl = nullptr;
     OBS::MemberCommandC<TemplateElementDialogC> m_oCodeTypeCommand;
+    OBS::MemberCommandC<TemplateElementDialogC> m_oCodeCommand;
 };
 } // namespace SXS

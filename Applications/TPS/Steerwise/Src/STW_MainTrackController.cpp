@@ -559,7 +559,7 @@ void MainTrackControllerC::RestoreSavedConfig()
     if (oNow.Get())
     {
         m_poSavedMeasConfig->SetReflector(oNow.GetReflector());
-        m_poSavedMeasConfig->SetReflectors(oNow.GetReflectors());
+        CopyMeasConfig(oNow, *m_poSavedMeasConfig);
     }
     poModel->SetConfig(*m_poSavedMeasConfig, true, false);
     m_poSavedMeasConfig.reset();

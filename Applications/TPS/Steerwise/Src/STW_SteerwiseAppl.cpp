@@ -208,7 +208,7 @@ void SteerwiseApplC::OnApplicationExit()
     {
         // The instrument's settings of before, with the reflectors of now: those defined
         // meanwhile stay, the one the application brought goes with it.
-        m_poSavedMeasConfig->SetReflectors(oMeasConfig.GetReflectors());
+        CopyMeasConfig(oMeasConfig, *m_poSavedMeasConfig);
         if (!m_strAddedReflector.IsEmpty())
         {
             m_poSavedMeasConfig->RemoveReflector(m_strAddedReflector);

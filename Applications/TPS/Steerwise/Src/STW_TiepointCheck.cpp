@@ -331,12 +331,7 @@ TiepointResultsS TiepointCheckC::GetResults()
     {
         return oResults;
     }
-    const ODM::DbObjectC oTiepoint = poModel->GetStationInfo().oTiepoint;
-    ODM::DbPointS oPoint;
-    if (!oTiepoint.IsNull() && oTiepoint.GetDatabase() != nullptr && oTiepoint.GetDatabase()->LoadPoint(oTiepoint, oPoint))
-    {
-        oResults.strTiepointId = oPoint.m_strId;
-    }
+    GetDbObjectName(poModel->GetStationInfo().oTiepoint, oResults.strTiepointId, DON_Name);
     const ConfigModelC::TiepointResultS oResult = poModel->GetTiepointResult();
     oResults.ucStatus = static_cast<uint8_t>(oResult.lStatus);
     oResults.dFirstDifference = oResult.dEastDiff;

@@ -12,8 +12,13 @@
 #include "ODM/DbVariantC.h"
 #include "ODM/JobInfoC.h"
 #include "STW_ConfigModel.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbNewJobC.h"
+#include "ODM/DbStorageC.h"
+#include "ODM/DbTransactionC.h"
 #include "STW_SteerwiseAppl.h"
 #include "TPI/InstrumentSetupC.h"
+#include "TPI/SensorC.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
@@ -40,7 +45,39 @@ void LogDbError(const ODM::DbErrorC& oError)
     UTL_LOG(UTL::LOG_Error, "Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
     UTL_LOG(UTL::LOG_Error, "Error string: (%s)\n", oError.GetText());
 }
+
+// The instrument's identity as the job's creator; what the instrument gives when it
+// cannot tell is taken as it is.
+StringC TrimmedInstrumentId()
+{
+    StringC strId;
+    if (!TPI::SensorC::Instance()->GetInstrumentId(strId))
+    {
+        UTL_ASSERT_TEXT("CPI::SensorC::GetInstance()->GetInstrumentId(szInstrumentId)");
+    }
+    strId.Trim();
+    strId.Trim(L" \t");
+    return strId;
+}
+
+// A machine guidance job describes itself by its name alone.
+void WriteJobDescription(ODM::DbDatabaseC& oJob)
+{
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin(1);
+    ODM::DbJobC oHeader = oJob.GetJob();
+    oHeader.SetDescription(StringC());
+    oHeader.SetFurtherText(StringC());
+    oHeader.SetSubKind(ODM::DbJobC::JSK_None);
+    oHeader.SetNumericProperty(0);
+    oTransaction.Commit();
+}
 } // namespace
+
+void CopyMeasConfig(const TPI::MeasConfigC& oSource, TPI::MeasConfigC& oTarget)
+{
+    oTarget.SetReflectors(oSource.GetReflectors());
+}
 
 void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved)
 {
@@ -51,7 +88,7 @@ void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved)
     TPI::MeasConfigC oNow;
     if (oNow.Get())
     {
-        poSaved->SetReflectors(oNow.GetReflectors());
+        CopyMeasConfig(oNow, *poSaved);
     }
     if (!poSaved->Activate())
     {
@@ -76,6 +113,35 @@ bool SelectMachineReflector(TPI::MeasConfigC& oConfig)
 bool IsSameDbObject(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond)
 {
     return !oFirst.IsNull() && !oSecond.IsNull() && oFirst == oSecond;
+}
+
+bool GetDbObjectName(const ODM::DbObjectC& oObject, StringC& strName, DbObjectNameE eMode)
+{
+    if (oObject.IsNull())
+    {
+        return false;
+    }
+    if (eMode != DON_Name)
+    {
+        strName = StringC::Format(L"%lu", oObject.GetId());
+        return true;
+    }
+    try
+    {
+        ODM::DbPointS oPoint;
+        if (oObject.GetDatabase() == nullptr || !oObject.GetDatabase()->LoadPoint(oObject, oPoint)
+            || oPoint.m_strId.IsEmpty())
+        {
+            return false;
+        }
+        strName = oPoint.m_strId;
+        return true;
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+        return false;
+    }
 }
 
 SteerwiseApplC* GetAppl()
@@ -104,24 +170,50 @@ bool JobExists(const StringC& strName, unsigned long ulDevice)
     }
 }
 
-bool CreateJob(const StringC& strName, unsigned long ulDevice)
+std::unique_ptr<ODM::DbConnectionC> OpenJobConnection(unsigned long ulDevice)
 {
+    auto poConnection = std::make_unique<ODM::DbConnectionC>();
+    poConnection->SetStorageType(pszSTORAGE_TYPE);
+    const std::string strConnection = ODM::DbStorageC::GetConnectionString(ulDevice);
+    UTL_LOG(UTL::LOG_Debug, "Connection string: %s\n", strConnection.c_str());
     try
     {
-        ODM::DbConnectionC oConnection;
-        oConnection.SetStorageType(pszSTORAGE_TYPE);
-        oConnection.Open(ulDevice);
-        oConnection.CreateJob(ODM::JobInfoC(strName, ulDevice));
-        oConnection.Close();
+        poConnection->Open(strConnection.c_str());
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        UTL_LOG(UTL::LOG_Error, "Path: %s\n", poConnection->GetPath().c_str());
+        UTL_LOG(UTL::LOG_Error, "Connection string: %s\n", strConnection.c_str());
+        ABL::ShowDbErrorMessage(oError);
+    }
+    return poConnection;
+}
+
+bool CreateJob(const StringC& strName, unsigned long ulDevice)
+{
+    const std::unique_ptr<ODM::DbConnectionC> poConnection = OpenJobConnection(ulDevice);
+    // A device that could not be reached has been shown already.
+    if (!poConnection->IsOpen())
+    {
+        return false;
+    }
+    try
+    {
+        ODM::JobInfoC oInfo(strName, ulDevice);
+        oInfo.SetCreator(TrimmedInstrumentId());
+        // Built whole before it is seen: a job that fails on the way is not left half made.
+        ODM::DbNewJobC oNewJob(*poConnection, oInfo);
+        WriteJobDescription(oNewJob.GetDatabase());
+        oNewJob.Publish();
         return true;
     }
     catch (const ODM::DbErrorC& oError)
     {
-        LogDbError(oError);
-        ABL::ReportDbError(oError, true);
+        ABL::ShowDbErrorMessage(oError);
         return false;
     }
 }
+
 ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oStation)
 {
     return oStation.IsNull() ? ODM::DbGenericResultC() : oJob.FindRecord(oStation, pszAPPL_SETUP);

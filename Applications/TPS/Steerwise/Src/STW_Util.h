@@ -10,6 +10,7 @@ class MeasConfigC;
 }
 namespace ODM
 {
+class DbConnectionC;
 class DbDatabaseC;
 class DbGenericResultC;
 class DbObjectC;
@@ -29,13 +30,20 @@ inline constexpr int nREFLECTOR_HEIGHT_KIND = 3;
 // Nothing without one.
 void RestoreMeasConfig(std::unique_ptr<TPI::MeasConfigC>& poSaved);
 
+// The target's reflectors become the source's, in the source's order; nothing else of the
+// target changes.
+void CopyMeasConfig(const TPI::MeasConfigC& oSource, TPI::MeasConfigC& oTarget);
+
 // The measurement job the application keeps its measurements in.
 inline constexpr const wchar_t* wszMEAS_JOB_NAME = L"MA Meas";
 
 // The running machine guidance application, in front or not; null (reported) when none runs.
 SteerwiseApplC* GetAppl();
-// Makes an empty job of that name on the memory device; a job database failure is shown
-// and answers false.
+// A connection to the job store of the memory device. A device that cannot be reached is
+// shown and gives a connection that is not open.
+std::unique_ptr<ODM::DbConnectionC> OpenJobConnection(unsigned long ulDevice);
+// Makes an empty job of that name on the memory device, created by the instrument; a job
+// database failure is shown and answers false, and leaves no job behind.
 bool CreateJob(const StringC& strName, unsigned long ulDevice);
 // Whether the device holds a job of that name; a device that cannot be reached holds none.
 bool JobExists(const StringC& strName, unsigned long ulDevice);
@@ -46,6 +54,15 @@ ODM::DbGenericResultC FindApplSetup(const ODM::DbDatabaseC& oJob, const ODM::DbO
 void ReadStationInfo(ConfigModelC& oModel);
 // Both references bound and naming the same object of the job database.
 bool IsSameDbObject(const ODM::DbObjectC& oFirst, const ODM::DbObjectC& oSecond);
+// How an object of the job database is named to the machine PC and on the screens.
+enum DbObjectNameE : int
+{
+    DON_Name = 0,
+    DON_Id = 1
+};
+// The point's name, or its number in the job database; false, and the name as it was, for
+// an unbound reference or a point without a name. A job database failure is shown.
+bool GetDbObjectName(const ODM::DbObjectC& oObject, StringC& strName, DbObjectNameE eMode);
 // The fallback tie point: the data job's first point (status 2), else none.
 void ResetStationInfo(ConfigModelC& oModel);
 // The tie point of the set-up, taken from the data job by its name; else the fallback.

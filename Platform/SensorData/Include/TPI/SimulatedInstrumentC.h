@@ -158,6 +158,8 @@ public:
         bool bTracking = false;
         bool bScanner = false;
         bool bMeasModes = false;
+        // The serial identity, as the instrument reports it (blanks and all); none when empty.
+        std::string strInstrumentId = "SIM01";
     };
     const DescriptionS& GetDescription() const { return m_oDescription; }
     void SetDescription(const DescriptionS& oDescription) { m_oDescription = oDescription; }
