@@ -615,6 +615,7 @@ std::string MapDialogC::ToSvg()
         oWriter.SetStartChainage(m_dPlotStartChainage);
     oWriter.SetAxisNames(m_strAcrossAxis.ToUtf8(), m_strUpAxis.ToUtf8());
     oWriter.SetTitle(strTitle);
+    oWriter.SetLegendLines(m_vecLegendLines);
     oWriter.SetLayerKinds([this](long lLayerId) {
         const LayerC* poLayer = GetLayer(lLayerId);
         return std::string(poLayer ? poLayer->GetKind() : "layer");

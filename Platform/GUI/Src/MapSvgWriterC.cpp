@@ -477,10 +477,30 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
+// A name is read as that of the line nearest it: in the gap between two lines it must stand
+// nearer its own.
+bool MapSvgWriterC::IsNearestLine(std::ptrdiff_t nOwn, const std::vector<std::vector<ViewPointT>>& vecViewLines,
+                                  const SvgLabelPlacerC::BoxS& oBox)
+{
+    const double dX = 0.5 * (oBox.dLeft + oBox.dRight);
+    const double dY = 0.5 * (oBox.dTop + oBox.dBottom);
+    const double dOwn = DistanceToPolyline(vecViewLines[static_cast<size_t>(nOwn)], dX, dY);
+    for (size_t n = 0; n < vecViewLines.size(); ++n)
+        if (static_cast<std::ptrdiff_t>(n) != nOwn && DistanceToPolyline(vecViewLines[n], dX, dY) < dOwn)
+            return false;
+    return true;
+}
+
 // A line's name goes above or below it at one of a few places along its part in view, an
 // area's in its middle.
 void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    // Every line in view coordinates, an empty one for what is no line.
+    std::vector<std::vector<ViewPointT>> vecViewLines(vecDrawn.size());
+    for (size_t n = 0; n < vecDrawn.size(); ++n)
+        if (vecDrawn[n].eKind == MapPrimitiveS::PK_Curve)
+            for (const auto& oCoord : vecDrawn[n].vecCoords)
+                vecViewLines[n].push_back(ToView(oCoord.first, oCoord.second));
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.strLabel.empty())
@@ -515,6 +535,11 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             for (const auto* paPlaces : {bSteep ? aBeside : aAbove, bSteep ? aAbove : aBeside})
                 vecCandidates.insert(vecCandidates.end(), paPlaces, paPlaces + 2);
         }
+        if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
+            std::erase_if(vecCandidates, [&](const SvgLabelPlacerC::PlaceS& oCandidate) {
+                return !IsNearestLine(&oDrawn - vecDrawn.data(), vecViewLines,
+                                      SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, oCandidate));
+            });
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace))
         {
@@ -526,13 +551,15 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 
 SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const
 {
-    if (m_vecBitmaps.empty())
+    if (m_vecBitmaps.empty() && m_vecLegendLines.empty())
         return {};
     size_t nLongest = 0;
     for (unsigned int unBitmap : m_vecBitmaps)
         nLongest = std::max(nLongest, GetMapSymbol(unBitmap).strName.size());
+    for (const MapLegendLineS& oLine : m_vecLegendLines)
+        nLongest = std::max(nLongest, oLine.strName.size());
     const double dWidth = 24.0 + SvgLabelPlacerC::TextBox(std::string(nLongest, 'x'), LEGEND_FONT, {}).dRight;
-    const double dHeight = 4.0 + LEGEND_ROW * static_cast<double>(m_vecBitmaps.size());
+    const double dHeight = 4.0 + LEGEND_ROW * static_cast<double>(m_vecBitmaps.size() + m_vecLegendLines.size());
     const double dRight = m_dWidth - 2.0 - dWidth;
     // Below the north arrow at the top right, above the scale bar or the offset axis at the bottom.
     const double dBottom = m_dHeight - (m_bPlot ? AXIS_BOTTOM : 0.0) - 2.0 - dHeight;
@@ -575,7 +602,7 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::LeastCovering(const std::vector<SvgLabelPla
 
 void MapSvgWriterC::WriteLegend()
 {
-    if (m_vecBitmaps.empty())
+    if (m_vecBitmaps.empty() && m_vecLegendLines.empty())
         return;
     const SvgLabelPlacerC::BoxS& oBox = m_oLegend;
     m_oOut << "<g class=\"legend\"><rect x=\"" << oBox.dLeft << "\" y=\"" << oBox.dTop
@@ -591,6 +618,15 @@ void MapSvgWriterC::WriteLegend()
         m_oOut << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << dX << "\" y=\"" << dY
                << "\" data-bitmap=\"" << unBitmap << "\"/>"
                << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", oSymbol.strName);
+        dRow += LEGEND_ROW;
+    }
+    for (const MapLegendLineS& oLine : m_vecLegendLines)
+    {
+        const std::string strColour = oLine.bSelected ? SELECTED_COLOUR : SvgColour(oLine.ulColour);
+        m_oOut << "<line class=\"legend-line\" x1=\"" << oBox.dLeft + 3.0 << "\" y1=\"" << dRow << "\" x2=\""
+               << oBox.dLeft + 17.0 << "\" y2=\"" << dRow << "\" stroke=\"" << strColour << "\" stroke-width=\""
+               << oLine.unWidth + (oLine.bSelected ? 1 : 0) << "\"" << SvgDashes(oLine.ulPattern) << "/>"
+               << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", oLine.strName);
         dRow += LEGEND_ROW;
     }
     m_oOut << "</g>\n";

@@ -64,6 +64,16 @@ ResultT Polyline3DC::AddSharedSegment(RefCountPtrC<SegmentC> spSegment)
     return PathFor(*spSegment).AddSegment(std::move(spSegment));
 }
 
+ResultT Polyline3DC::AddSharedSegment(RefCountPtrC<SegmentC> spSegment, PathC& oPath)
+{
+    const ResultT lResult = PolycurveC::AddSegment(spSegment);
+    if (lResult < 0)
+    {
+        return lResult;
+    }
+    return oPath.AddSegment(std::move(spSegment));
+}
+
 PathC& Polyline3DC::PathFor(const SegmentC& oSegment)
 {
     const bool bJoins = !m_vecPaths.empty() && !m_vecPaths.back()->IsEmpty() &&

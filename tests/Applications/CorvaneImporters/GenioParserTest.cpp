@@ -192,6 +192,29 @@ TEST_F(GenioParserTest, OneLayerOfTheDesignNameHoldsEveryString)
     EXPECT_NEAR(m_vecAlignments[0]->GetPath(0)->GetToPoint().GetY(), 2000.0, 1e-9);
 }
 
+// The map and whatever follows a line evaluate its plan as one chain of elements: every kind
+// of string, breaks and all, runs along it from its first path's start to its last path's end.
+TEST_F(GenioParserTest, EveryKindOfStringCanBeFollowedAlongItsPlan)
+{
+    Parse(GenioFile());
+    ASSERT_EQ(m_vecAlignments.size(), 3u);
+    for (const CNV::AlignmentRef& spLine : m_vecAlignments)
+    {
+        SCOPED_TRACE(spLine->GetName().ToUtf8());
+        size_t nElements = 0;
+        for (size_t n = 0; n < spLine->GetPathCount(); ++n)
+        {
+            nElements += spLine->GetPath(n)->GetSegmentCount();
+        }
+        EXPECT_EQ(spLine->GetSegmentCount(), nElements);
+        GMP::Point3DC oStart, oEnd;
+        ASSERT_EQ(spLine->ComputePointAlongCurve(0.0, 0.0, oStart), GMP::GMP_S_OK);
+        ASSERT_EQ(spLine->ComputePointAlongCurve(spLine->GetLength(), 0.0, oEnd), GMP::GMP_S_OK);
+        EXPECT_NEAR(oStart.GetDistance2D(spLine->GetPath(0)->GetFromPoint()), 0.0, 1e-6);
+        EXPECT_NEAR(oEnd.GetDistance2D(spLine->GetPath(spLine->GetPathCount() - 1)->GetToPoint()), 0.0, 1e-6);
+    }
+}
+
 TEST_F(GenioParserTest, HeaderRulesAndStringsThatAddNothing)
 {
     const std::string strFormat = "001FORMAT(3F12.3)\n";

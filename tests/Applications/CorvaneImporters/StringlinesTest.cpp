@@ -131,6 +131,14 @@ TEST_F(StringlinesTest, TheCentrelineIsMarkedOnTheMapOutsideTheSelectionAndStays
     EXPECT_FALSE(Selected(2));
     EXPECT_EQ(2, Look(0).GetWidth());
     EXPECT_EQ(static_cast<unsigned long>(GUI::LIGHTRED), Look(0).GetColour());
+    EXPECT_EQ(CVI::LayerHandler::CENTRELINE_PATTERN, Look(0).GetPattern());
+    // The picture's legend tells the centreline from the lines imported and left out.
+    const std::string strSvg = m_oMap.ToSvg();
+    for (const char* pszKind : {">Centreline<", ">Imported<", ">Left out<"})
+    {
+        EXPECT_NE(strSvg.find(pszKind), std::string::npos) << pszKind;
+    }
+    EXPECT_EQ(strSvg.find(">Master alignment<"), std::string::npos);
     oModel.DeactivateStringline(0);
     EXPECT_EQ((std::vector<bool>{true, true, false}), Active());
     oModel.DeactivateAll();
@@ -138,6 +146,7 @@ TEST_F(StringlinesTest, TheCentrelineIsMarkedOnTheMapOutsideTheSelectionAndStays
     // Another centreline: the old one gets its look back and stays imported.
     oModel.SetCentreline(2);
     EXPECT_EQ(1, Look(0).GetWidth());
+    EXPECT_EQ(GUI::SOLID_PATTERN, Look(0).GetPattern());
     EXPECT_TRUE(Selected(0));
     EXPECT_EQ((std::vector<bool>{true, false, true}), Active());
     EXPECT_EQ(StringC(L"RE"), m_oLayer.GetCenterline()->GetName());

@@ -2,6 +2,7 @@
 
 #include "GUI/DistanceUnit.h"
 #include "GUI/MapSymbols.h"
+#include "GUI/SvgLabelPlacerC.h"
 #include "GUI/SvgText.h"
 #include "SvgPictureCheck.h"
 
@@ -198,6 +199,57 @@ TEST(MapSvgWriterTest, ASelectedLineIsRedOverAHaloBeneathItsNeighbours)
     EXPECT_EQ(Count(strSvg, "stroke=\"#0000ff\" stroke-width=\"1\""), 2u);
 }
 
+// Lines a few pixels apart, as a road's edges beside its centreline: each name stands nearer
+// its own line than any other, so that none reads as its neighbour's.
+TEST(MapSvgWriterTest, ANameStandsNearerItsOwnLineThanAnyOther)
+{
+    std::vector<MapPrimitiveS> vecDrawn;
+    const double aEast[] = {-1.75, 0.0, 1.75};
+    const char* aNames[] = {"EL01", "MC10", "ER01"};
+    for (long n = 0; n < 3; ++n)
+    {
+        MapPrimitiveS oLine = Line(0.0, n != 1, aNames[n], n + 1);
+        oLine.vecCoords = {{aEast[n], -28.0}, {aEast[n], 28.0}};
+        vecDrawn.push_back(oLine);
+    }
+    const std::string strSvg = Write(vecDrawn);
+    const std::regex oLabel("data-tag=\"(\\d)\"><text class=\"label\" x=\"([-0-9.]+)\" y=\"[-0-9.]+\" font-size=\"9\""
+                            "(?: text-anchor=\"(\\w+)\")?>(\\w+)<");
+    size_t nNamed = 0;
+    for (auto it = std::sregex_iterator(strSvg.begin(), strSvg.end(), oLabel); it != std::sregex_iterator(); ++it, ++nNamed)
+    {
+        const size_t nOwn = static_cast<size_t>(std::stoi((*it)[1].str()) - 1);
+        const std::string strAnchor = (*it)[3].matched ? (*it)[3].str() : "start";
+        const GUI::SvgLabelPlacerC::BoxS oBox =
+            GUI::SvgLabelPlacerC::TextBox((*it)[4].str(), 9.0, {std::stod((*it)[2].str()), 0.0, strAnchor.c_str()});
+        const double dMiddle = 0.5 * (oBox.dLeft + oBox.dRight);
+        for (size_t n = 0; n < 3; ++n)
+            EXPECT_LE(std::fabs(dMiddle - (160.0 + 4.0 * aEast[nOwn])), std::fabs(dMiddle - (160.0 + 4.0 * aEast[n])))
+                << (*it)[4].str() << " beside " << aNames[n];
+    }
+    EXPECT_EQ(nNamed, 3u) << strSvg;
+}
+
+// The legend explains the kinds of line a map gives it after its symbols, each drawn as the
+// map draws it: a selected one as the selection.
+TEST(MapSvgWriterTest, TheLegendShowsTheKindsOfLineAfterTheSymbols)
+{
+    GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), false, false);
+    oWriter.SetLegendLines({{"Centreline", GUI::BLUE, 0x0783ffffUL, 2, false}, {"Imported", GUI::BLACK, GUI::SOLID_PATTERN, 1, true}});
+    const std::string strSvg = oWriter.Write({Point(0.0, 0.0, GUI::MB_JobPoint), Line(5.0, false, "", 1)});
+    const size_t nLegend = strSvg.find("<g class=\"legend\">");
+    ASSERT_NE(nLegend, std::string::npos) << strSvg;
+    const std::string strLegend = strSvg.substr(nLegend, strSvg.find("</g>", nLegend) - nLegend);
+    EXPECT_EQ(Count(strLegend, "<use "), 1u);
+    EXPECT_EQ(Count(strLegend, "class=\"legend-line\""), 2u);
+    EXPECT_NE(strLegend.find("stroke=\"#0000ff\" stroke-width=\"2\" stroke-dasharray=\"18 5 4 5\"/><text class=\"legend-text\""),
+              std::string::npos)
+        << strLegend;
+    EXPECT_NE(strLegend.find("stroke=\"#ff0000\" stroke-width=\"2\"/>"), std::string::npos) << strLegend;
+    EXPECT_LT(strLegend.find("<use "), strLegend.find(">Centreline<"));
+    EXPECT_LT(strLegend.find(">Centreline<"), strLegend.find(">Imported<"));
+}
+
 // A plot's axes give offsets and heights at round steps of the surveyor's distance unit,
 // and its scale bar is in that unit too.
 TEST(MapSvgWriterTest, APlotHasItsAxesInTheSurveyorsUnit)
@@ -327,9 +379,9 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
         size_t nBytes;
         unsigned long long ullHash;
     };
-    for (const CaseS& oCase : {CaseS{false, false, 66995, 3826846632153575977ULL},
-                               CaseS{true, false, 66910, 3967509444688924944ULL},
-                               CaseS{false, true, 79801, 15509395120361977762ULL}})
+    for (const CaseS& oCase : {CaseS{false, false, 67037, 2317865377819165078ULL},
+                               CaseS{true, false, 66937, 9991607821224009291ULL},
+                               CaseS{false, true, 79657, 14232945440827677030ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
         oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });

@@ -4,6 +4,8 @@
 #include "GUI/MapDrawingInfo.h"
 #include "GUI/ModelC.h"
 
+#include <optional>
+
 namespace ABL
 {
 class GraphicsLayerC;
@@ -28,6 +30,9 @@ public:
     // The look of a master alignment: red, width 1, dashed.
     static constexpr unsigned long MASTERLINE_PATTERN = 0x00ff00ffUL;
     static constexpr unsigned short ROLE_WIDTH = 2;
+    // The road's centreline in the surveyor's dash and dot, told apart from the dashed
+    // master alignments and the solid lines.
+    static constexpr unsigned long CENTRELINE_PATTERN = 0x0783ffffUL;
 
     LayerHandler(CNV::LayerElmC* pLayer, CNV::AlignmentVector* pDesignAlignments);
     ~LayerHandler() override;
@@ -90,7 +95,8 @@ private:
     RoleS& Role(RoleE eRole);
     unsigned long RoleColour(RoleE eRole) const;
     // Marks the element of a role: its look saved, then width 2 in the role's colour.
-    void Highlight(RoleS& oRole, unsigned long ulColour);
+    // In the line's own dashes unless a pattern is given.
+    void Highlight(RoleS& oRole, unsigned long ulColour, std::optional<unsigned long> oPattern = std::nullopt);
     void Restore(const RoleS& oRole);
     bool IsSelected(int nIndex) const;
     void Select(int nIndex);

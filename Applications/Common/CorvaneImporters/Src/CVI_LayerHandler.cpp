@@ -4,6 +4,8 @@
 #include "GUI/MapDialogC.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
+
 namespace CVI
 {
 namespace
@@ -11,6 +13,20 @@ namespace
 // The look of a line that is no master alignment.
 const GUI::CurveDrawingInfoC DEFAULT_LOOK(GUI::CAP_No, GUI::SOLID_PATTERN, GUI::BLACK, 1);
 const GUI::CurveDrawingInfoC MASTERLINE_LOOK(GUI::CAP_No, LayerHandler::MASTERLINE_PATTERN, GUI::RED, 1);
+
+// What the road's map tells apart; a master alignment only where the layer has one.
+std::vector<GUI::MapLegendLineS> RoadLegend(bool bMasterlines)
+{
+    std::vector<GUI::MapLegendLineS> vecLegend{
+        {"Centreline", GUI::LIGHTRED, LayerHandler::CENTRELINE_PATTERN, LayerHandler::ROLE_WIDTH, false},
+        {"Imported", DEFAULT_LOOK.GetColour(), GUI::SOLID_PATTERN, 1, true},
+        {"Left out", DEFAULT_LOOK.GetColour(), GUI::SOLID_PATTERN, 1, false}};
+    if (bMasterlines)
+    {
+        vecLegend.push_back({"Master alignment", MASTERLINE_LOOK.GetColour(), LayerHandler::MASTERLINE_PATTERN, 1, false});
+    }
+    return vecLegend;
+}
 
 // The drawing of a listed line's element (id = index + 1); -1 when the map has none.
 long DrawingOf(const ABL::GraphicsLayerC& oMapLayer, int nIndex)
@@ -123,7 +139,7 @@ unsigned long LayerHandler::RoleColour(RoleE eRole) const
     return eRole == ROLE_Track ? static_cast<unsigned long>(GUI::RED) : m_pMapLayer->GetTextColorSelected().uForeground;
 }
 
-void LayerHandler::Highlight(RoleS& oRole, unsigned long ulColour)
+void LayerHandler::Highlight(RoleS& oRole, unsigned long ulColour, std::optional<unsigned long> oPattern)
 {
     const long lDrawing = DrawingOf(*m_pMapLayer, oRole.nIndex);
     if (lDrawing < 0)
@@ -133,7 +149,7 @@ void LayerHandler::Highlight(RoleS& oRole, unsigned long ulColour)
     }
     oRole.oSaved = m_pMapLayer->GetDrawingPen(static_cast<size_t>(lDrawing));
     m_pMapLayer->SetDrawingPen(static_cast<size_t>(lDrawing),
-                               GUI::CurveDrawingInfoC(oRole.oSaved.GetCap(), oRole.oSaved.GetPattern(), ulColour, ROLE_WIDTH));
+                               GUI::CurveDrawingInfoC(oRole.oSaved.GetCap(), oPattern.value_or(oRole.oSaved.GetPattern()), ulColour, ROLE_WIDTH));
 }
 
 void LayerHandler::Restore(const RoleS& oRole)
@@ -190,6 +206,12 @@ void LayerHandler::AttachMap(ABL::GraphicsLayerC& oMapLayer, GUI::MapDialogC& oM
     m_pMapLayer->SetItemsSelectable(true);
     m_bShowNames = bShowNames;
     const CNV::AlignmentVector& vecListed = GetListed();
+    if (!IsRailMode())
+    {
+        m_pMap->SetLegendLines(RoadLegend(std::any_of(vecListed.begin(), vecListed.end(), [this](const CNV::AlignmentRef& sp) {
+            return m_pLayer->IsMasterline(sp);
+        })));
+    }
     for (size_t n = 0; n < vecListed.size(); ++n)
     {
         const CNV::AlignmentRef& spLine = vecListed[n];
@@ -331,7 +353,7 @@ void LayerHandler::SetCentreline(int nIndex)
     m_pLayer->SetCenterline(GetListed()[static_cast<size_t>(nIndex)]);
     if (m_pMapLayer != nullptr)
     {
-        Highlight(m_oCentreline, GUI::LIGHTRED);
+        Highlight(m_oCentreline, GUI::LIGHTRED, CENTRELINE_PATTERN);
         Unselect(nIndex);
     }
     Redraw();

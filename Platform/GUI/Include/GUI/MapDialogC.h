@@ -216,6 +216,8 @@ public:
         m_strAcrossAxis = strAcross;
         m_strUpAxis = strUp;
     }
+    // The kinds of line the picture's legend explains, after its symbols.
+    void SetLegendLines(std::vector<MapLegendLineS> vecLines) { m_vecLegendLines = std::move(vecLines); }
 
 private:
     // The item of a pickable layer nearest the plot position within the pick distance, and
@@ -249,6 +251,7 @@ private:
     double m_dPlotStartChainage = GMP::UNDEFINED_DOUBLE;
     StringC m_strAcrossAxis;
     StringC m_strUpAxis;
+    std::vector<MapLegendLineS> m_vecLegendLines;
     OBS::SubjectC m_oSubject;
     MapCommandTableC m_oCommandTable;
     std::vector<ContextMenuItemS> m_vecContextMenu;

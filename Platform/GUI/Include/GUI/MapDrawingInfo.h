@@ -112,4 +112,18 @@ struct MapPrimitiveS
     // Drawn by a layer that is not active: greyed.
     bool bInactive = false;
 };
+
+// A kind of line the picture's legend explains, drawn as the map draws it.
+struct MapLegendLineS
+{
+    std::string strName;
+    unsigned long ulColour = BLACK;
+    unsigned long ulPattern = SOLID_PATTERN;
+    unsigned short unWidth = 1;
+    // Drawn as the selection is.
+    bool bSelected = false;
+};
+
+// The plan distance from a point to a drawn line; a very large value for an empty one.
+double DistanceToPolyline(const std::vector<std::pair<double, double>>& vecCoords, double dX, double dY);
 } // namespace GUI

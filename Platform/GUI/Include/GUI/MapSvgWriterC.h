@@ -6,6 +6,7 @@
 #include "GUI/SvgLabelPlacerC.h"
 #include "GUI/SvgOutC.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     void SetNorthArrow(bool bShown) { m_bNorthArrow = bShown; }
     // The kind of the layer of an id, as the picture's classes name it.
     void SetLayerKinds(std::function<std::string(long)> fnKind) { m_fnLayerKind = std::move(fnKind); }
+    // The kinds of line the legend explains, after the symbols.
+    void SetLegendLines(std::vector<MapLegendLineS> vecLines) { m_vecLegendLines = std::move(vecLines); }
     std::string Write(const std::vector<MapPrimitiveS>& vecDrawn);
 
 private:
@@ -61,6 +64,9 @@ private:
     void ReserveFurniture();
     void WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn);
+    // Whether no other line of the view lies nearer the middle of the box than the line at nOwn.
+    static bool IsNearestLine(std::ptrdiff_t nOwn, const std::vector<std::vector<ViewPointT>>& vecViewLines,
+                              const SvgLabelPlacerC::BoxS& oBox);
     void WriteLegend();
     void WriteAxes();
     void WriteCaption();
@@ -95,6 +101,7 @@ private:
     std::vector<MapSymbolS> m_vecSymbols;
     // The bitmaps drawn in the view, in the order of their first use.
     std::vector<unsigned int> m_vecBitmaps;
+    std::vector<MapLegendLineS> m_vecLegendLines;
     std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
     SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC::BoxS m_oScaleBar;

@@ -35,6 +35,9 @@ public:
     // instead of two, for a plan whose elements are not changed in place once added (a
     // design a reader builds).
     ResultT AddSharedSegment(RefCountPtrC<SegmentC> spSegment);
+    // The same into a path of this plan that its builder laid out itself (one started after
+    // a break in the design, before it holds an element).
+    ResultT AddSharedSegment(RefCountPtrC<SegmentC> spSegment, PathC& oPath);
     size_t GetPathCount() const { return m_vecPaths.size(); }
     // The path at an index; null past the end.
     PathC* GetPath(size_t nIndex) const;

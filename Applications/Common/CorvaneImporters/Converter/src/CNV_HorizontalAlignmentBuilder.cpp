@@ -124,7 +124,7 @@ bool HorizontalAlignmentBuilderC::AddTangent(int nType, GMP::Point3DC& oPoint, d
             }
             CheckLength(oArc, dDifference);
             const double dLimit = std::fabs(PI / 200.0 * m_pLastHz->Radius * 190.0);
-            bResult = oArc.GetLength() < dLimit ? m_pPath->AddSegment(oArc) >= 0
+            bResult = oArc.GetLength() < dLimit ? AddToPlan(oArc) >= 0
                                                 : AppendSplitArc(oArc, dDifference, dLimit);
         }
         break;
@@ -157,11 +157,22 @@ void HorizontalAlignmentBuilderC::CheckLength(const GMP::SegmentC& oSegment, dou
     }
 }
 
+// Into the chain the plan is evaluated along as well as into the path the converter writes:
+// a plan only in its paths cannot be drawn or followed.
+GMP::ResultT HorizontalAlignmentBuilderC::AddToPlan(const GMP::SegmentC& oSegment)
+{
+    if (oSegment.IsEmpty())
+    {
+        return GMP::GMP_E_INVALIDARG;
+    }
+    return m_pAlignment->AddSharedSegment(GMP::RefCountPtrC<GMP::SegmentC>(oSegment.Clone()), *m_pPath);
+}
+
 bool HorizontalAlignmentBuilderC::AppendLine(const GMP::Point3DC& oTo, double dDifference, double dChainage)
 {
     const GMP::LineC oLine(m_pLastHz->Point, oTo);
     CheckLength(oLine, dDifference);
-    const GMP::ResultT lResult = m_pPath->AddSegment(oLine);
+    const GMP::ResultT lResult = AddToPlan(oLine);
     if (lResult < 0)
     {
         UTL::Log::Instance().Message(MSG_SEGMENT_REFUSED, static_cast<unsigned>(lResult), 0u, dChainage);
@@ -190,7 +201,7 @@ bool HorizontalAlignmentBuilderC::AppendSplitArc(const GMP::CircularArcC& oArc, 
             return false;
         }
         if (oPiece.Create(oStart, oEnd, oArc.GetCenter(), oArc.IsClockwise(), ARC_TOLERANCE) < 0 ||
-            m_pPath->AddSegment(oPiece) < 0)
+            AddToPlan(oPiece) < 0)
         {
             UTL_ASSERT_TEXT("false");
             return false;
@@ -229,7 +240,7 @@ bool HorizontalAlignmentBuilderC::AppendSpiral(const GMP::Point3DC& oTo, double 
     GMP::TransitionCurveC oSpiral;
     return oSpiral.Create(m_pLastHz->Point, oTo, SpiralRadius(dStart), SpiralRadius(dEnd), dDifference, bClockwise,
                           SPIRAL_TOLERANCE) >= 0 &&
-           m_pPath->AddSegment(oSpiral) >= 0;
+           AddToPlan(oSpiral) >= 0;
 }
 
 bool HorizontalAlignmentBuilderC::AppendReverseSpiral(const GMP::Point3DC& oTo, double dDifference, double dRadius)
@@ -242,11 +253,11 @@ bool HorizontalAlignmentBuilderC::AppendReverseSpiral(const GMP::Point3DC& oTo, 
     {
         return false;
     }
-    UTL_VERIFY(m_pPath->AddSegment(oFirst) >= 0);
+    UTL_VERIFY(AddToPlan(oFirst) >= 0);
     GMP::TransitionCurveC oSecond;
     if (oSecond.Create(oFirst.GetToPoint(), oTo, GMP::EmptyValue(), std::fabs(dRadius), dDifference - dFirstLength,
                        dRadius > 0.0, SPIRAL_TOLERANCE) < 0 ||
-        m_pPath->AddSegment(oSecond) < 0)
+        AddToPlan(oSecond) < 0)
     {
         return false;
     }

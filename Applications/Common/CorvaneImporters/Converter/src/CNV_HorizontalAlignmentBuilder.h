@@ -45,6 +45,7 @@ private:
 
     GMP::Point3DC ToMetres(const GMP::Point3DC& oPoint) const;
     void CheckLength(const GMP::SegmentC& oSegment, double dDifference) const;
+    GMP::ResultT AddToPlan(const GMP::SegmentC& oSegment);
     bool AppendLine(const GMP::Point3DC& oTo, double dDifference, double dChainage);
     bool AppendArc(const GMP::Point3DC& oTo, double dDifference);
     bool AppendSplitArc(const GMP::CircularArcC& oArc, double dDifference, double dLimit);
