@@ -119,6 +119,7 @@ TEST_F(RailMeasControllerTest, NoPointIsStoredWithoutBothGaugeReadings)
         EXPECT_FALSE(oController.StoreMeasurement());
         ASSERT_EQ(m_vecBoxes.size(), 1U);
         EXPECT_EQ(m_vecBoxes[0].strText, "The gauge device has not delivered both its gauge and its cant: the point is not stored.");
+        EXPECT_EQ(m_vecBoxes[0].lNumber, 1115);
     }
 }
 

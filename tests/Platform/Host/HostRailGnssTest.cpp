@@ -143,6 +143,7 @@ TEST_F(HostRailGnssTest, TheGaugeCheckMeasuresWithTheAntennaHeightZeroAndStoresO
 
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
     ASSERT_FALSE(vBoxes.empty());
+    EXPECT_EQ(vBoxes.front().first, 1115);
     EXPECT_EQ(vBoxes.front().second, "The gauge device has not delivered both its gauge and its cant: the point is not stored.");
     const size_t nRefused = HostJson::Find(vLines, "DUMP", nMeasuring + 1);
     EXPECT_EQ(HostJson::LineOf(vLines[nRefused], 3).get<std::string>("value"), "1") << "the point id not used up";

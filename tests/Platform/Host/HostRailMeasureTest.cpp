@@ -149,11 +149,14 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
     Walk(10054, "rail-check-rule.keys");
     const ptree& oDefine = Dump(0);
     EXPECT_EQ(HostJson::LineOf(oDefine, 10).get<std::string>("value"), "Higher rail");
+    // The sensor on the right rail, as the walk's prism beside the left rail needs.
+    EXPECT_EQ(HostJson::LineOf(oDefine, 7).get<std::string>("label"), "Gauge sensor on");
+    EXPECT_EQ(HostJson::LineOf(oDefine, 7).get<std::string>("value"), "Right rail");
     EXPECT_FALSE(oDefine.get<bool>("screen.gauge.open"));
     const ptree& oInfo = Dump(1);
     EXPECT_TRUE(oInfo.get<bool>("screen.gauge.open"));
     EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Measured gauge"), "1437.0mm");
-    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "-2.0mm");
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "2.0mm");
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_MeasGauge")), 1.437, 1e-9);
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DefMeasCant")), 0.012, 1e-9);
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DevicePoleOff")), -0.1, 1e-9);

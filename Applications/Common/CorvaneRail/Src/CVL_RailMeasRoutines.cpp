@@ -31,6 +31,7 @@ namespace CVL::RailMeas
 namespace
 {
 constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
+constexpr long MSG_NO_GAUGE_READING = 1115;
 constexpr unsigned long TOK_NO_GAUGE_READING = 1115;
 constexpr long BUTTONS_OK = 2;
 constexpr long PAGE_Offsets = 20;
@@ -316,7 +317,7 @@ bool HasGaugeReadings()
     }
     if (!poSetoutModel->GetDouble(MVI_ActMeasGauge).IsValid() || !poSetoutModel->GetDouble(MVI_ActMeasCant).IsValid())
     {
-        CV::ShowMessage(0, TOK_NO_GAUGE_READING, BUTTONS_OK, 0);
+        CV::ShowMessage(MSG_NO_GAUGE_READING, TOK_NO_GAUGE_READING, BUTTONS_OK, 0);
         return false;
     }
     return true;
