@@ -216,6 +216,9 @@ public:
         m_strAcrossAxis = strAcross;
         m_strUpAxis = strUp;
     }
+    // What this map's picture legend calls a bitmap, where the map means by it something
+    // other than the symbol's usual name (a scanned point drawn as a section node).
+    void SetLegendName(unsigned int unBitmap, const std::string& strName);
 
 private:
     // The item of a pickable layer nearest the plot position within the pick distance, and
@@ -249,6 +252,7 @@ private:
     double m_dPlotStartChainage = GMP::UNDEFINED_DOUBLE;
     StringC m_strAcrossAxis;
     StringC m_strUpAxis;
+    std::vector<std::pair<unsigned int, std::string>> m_vecLegendNames;
     OBS::SubjectC m_oSubject;
     MapCommandTableC m_oCommandTable;
     std::vector<ContextMenuItemS> m_vecContextMenu;
