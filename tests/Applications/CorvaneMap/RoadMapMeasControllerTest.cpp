@@ -214,6 +214,25 @@ TEST_F(RoadMapMeasControllerTest, ANegativeIncrementMirrorsTheCrossSection)
     EXPECT_TRUE(poPage->IsCrossSectionMirrored()) << "the check keeps the view as it is";
 }
 
+// A check stakes nothing: its map's key names the peg the design point it compares with,
+// a stake-out's the point to stake.
+TEST_F(RoadMapMeasControllerTest, TheCheckNamesItsPegTheDesignPoint)
+{
+    StoreView(1, RoadBaseMapControllerC::PV_Plan);
+    for (const bool bCheck : {false, true})
+    {
+        SCOPED_TRACE(bCheck);
+        Container()->SetCheckSetoutActive(bCheck);
+        const auto poPage = MakeMeasPage();
+        SetPositions();
+        SetoutModel()->GetNotifier().Notify(5001, 0);
+        const std::string strSvg = Map(*poPage)->ToSvg();
+        EXPECT_NE(strSvg.find(bCheck ? ">design point</text>" : ">point to stake</text>"), std::string::npos) << strSvg;
+        EXPECT_EQ(strSvg.find(bCheck ? ">point to stake</text>" : ">design point</text>"), std::string::npos);
+    }
+    Container()->SetCheckSetoutActive(false);
+}
+
 // The first full cross section is shown whole once; after that the surveyor's zoom stays.
 TEST_F(RoadMapMeasControllerTest, TheFirstFullCrossSectionIsZoomedOnce)
 {
