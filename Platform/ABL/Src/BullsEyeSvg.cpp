@@ -54,6 +54,16 @@ std::string Length(double dMetres)
     return GUI::FormatLength(dMetres, 0).ToUtf8();
 }
 
+// Across the line with the side the map names (offsets are positive to the right); a value
+// shown as nought has no side.
+std::string AcrossLine(double dMetres)
+{
+    const std::string strLength = Length(std::fabs(dMetres));
+    if (strLength == Length(0.0))
+        return "across " + strLength;
+    return "across " + strLength + (dMetres > 0.0 ? " Right" : " Left");
+}
+
 // The point to stake: a blue cross in a ring.
 std::string TargetShape(double dX, double dY)
 {
@@ -155,7 +165,8 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
             << GUI::SvgNumber(2.0 * dHalfH)
             << "\" fill=\"#00c000\" fill-opacity=\"0.15\" stroke=\"#00a000\" stroke-width=\"1.5\"/>\n";
     }
-    out << ReferenceMark();
+    const std::string strReference = ReferenceMark();
+    out << strReference;
     if (IsSet(m_oTarget))
         out << "<g class=\"target\">" << TargetShape(CENTRE, CENTRE) << "</g>\n";
     if (bBoth)
@@ -175,7 +186,7 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
         out << GUI::SvgTextElement("values", 6.0, dY, "start", 10, strLine) << '\n';
         dY += LINE_HEIGHT;
     }
-    out << Legend(dY - LINE_HEIGHT + 4.0) << "</svg>\n";
+    out << Legend(dY - LINE_HEIGHT + 4.0, bBoth, IsSet(m_oTarget), !strReference.empty()) << "</svg>\n";
     return out.str();
 }
 
@@ -189,7 +200,7 @@ std::vector<std::string> BullsEyeDrawCtrlC::ValueLines(bool bBoth, double dDista
     if (m_oDisplayRecord.oAlong.bValid)
         vecLines.push_back("along " + Length(m_oDisplayRecord.oAlong.dValue));
     if (m_oDisplayRecord.oAcross.bValid)
-        vecLines.push_back("across " + Length(m_oDisplayRecord.oAcross.dValue));
+        vecLines.push_back(AcrossLine(m_oDisplayRecord.oAcross.dValue));
     if (vecLines.empty() && bBoth)
         vecLines.push_back("distance " + Length(dDistance));
     if (bBoth && !GMP::IsUndefined(m_oCurrent.oPoint.GetZ()) && !GMP::IsUndefined(m_oTarget.oPoint.GetZ()))
@@ -257,15 +268,30 @@ std::string BullsEyeDrawCtrlC::OrientationArrow(const std::string& strName, bool
     return out.str();
 }
 
-std::string BullsEyeDrawCtrlC::Legend(double dTop) const
+// Only what the graphic drew is named, one entry after the other.
+std::string BullsEyeDrawCtrlC::Legend(double dTop, bool bMeasured, bool bTarget, bool bReference) const
 {
     const double dY = dTop + 0.5 * LEGEND_HEIGHT;
+    constexpr double ENTRY_WIDTH = 54.0;
+    double dX = 8.0;
     std::ostringstream out;
-    out << "<g class=\"legend\"><circle cx=\"8\" cy=\"" << dY << "\" r=\"3.5\" fill=\"#ff0000\" stroke=\"#000000\"/>"
-        << GUI::SvgTextElement("legend-text", 14.0, dY + 3.0, "start", 8, "measured") << TargetShape(66.0, dY)
-        << GUI::SvgTextElement("legend-text", 74.0, dY + 3.0, "start", 8, "target")
-        << "<path d=\"M117," << dY - 4.0 << " L113," << dY + 3.0 << " L121," << dY + 3.0 << " Z\" fill=\"#8000c0\"/>"
-        << GUI::SvgTextElement("legend-text", 124.0, dY + 3.0, "start", 8, "ref.") << "</g>\n";
+    out << "<g class=\"legend\">";
+    if (bMeasured)
+    {
+        out << "<circle cx=\"" << dX << "\" cy=\"" << dY << "\" r=\"3.5\" fill=\"#ff0000\" stroke=\"#000000\"/>"
+            << GUI::SvgTextElement("legend-text", dX + 6.0, dY + 3.0, "start", 8, "measured");
+        dX += ENTRY_WIDTH;
+    }
+    if (bTarget)
+    {
+        out << TargetShape(dX, dY) << GUI::SvgTextElement("legend-text", dX + 8.0, dY + 3.0, "start", 8, "target");
+        dX += ENTRY_WIDTH;
+    }
+    if (bReference)
+        out << "<path d=\"M" << dX << ',' << dY - 4.0 << " L" << dX - 4.0 << ',' << dY + 3.0 << " L" << dX + 4.0 << ','
+            << dY + 3.0 << " Z\" fill=\"#8000c0\"/>"
+            << GUI::SvgTextElement("legend-text", dX + 7.0, dY + 3.0, "start", 8, "ref.");
+    out << "</g>\n";
     return out.str();
 }
 } // namespace ABL

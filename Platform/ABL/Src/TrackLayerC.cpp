@@ -26,6 +26,7 @@ void TrackLayerC::Draw(int, std::vector<GUI::MapPrimitiveS>& vecOut)
         oDrawn.unBitmap = oEntry.second.unBitmap;
         oDrawn.ulColour = oEntry.second.oData.GetColour1();
         oDrawn.unWidth = oEntry.second.oData.GetWidth();
+        oDrawn.bArrow = oDrawn.eKind == GUI::MapPrimitiveS::PK_Curve && oEntry.second.oData.IsArrow();
         vecOut.push_back(std::move(oDrawn));
     }
 }

@@ -582,6 +582,16 @@ void MapDialogC::SetWorldDrawing(WorldDrawingT fnDrawing)
     WorldDrawing() = std::move(fnDrawing);
 }
 
+void MapDialogC::SetLegendName(unsigned int unBitmap, const std::string& strName)
+{
+    auto it = std::find_if(m_vecLegendNames.begin(), m_vecLegendNames.end(),
+                           [unBitmap](const auto& oName) { return oName.first == unBitmap; });
+    if (it == m_vecLegendNames.end())
+        m_vecLegendNames.emplace_back(unBitmap, strName);
+    else
+        it->second = strName;
+}
+
 std::string MapDialogC::ToSvg()
 {
     std::vector<MapPrimitiveS> vecDrawn;
@@ -616,6 +626,7 @@ std::string MapDialogC::ToSvg()
     oWriter.SetAxisNames(m_strAcrossAxis.ToUtf8(), m_strUpAxis.ToUtf8());
     oWriter.SetTitle(strTitle);
     oWriter.SetLegendLines(m_vecLegendLines);
+    oWriter.SetLegendNames(m_vecLegendNames);
     oWriter.SetLayerKinds([this](long lLayerId) {
         const LayerC* poLayer = GetLayer(lLayerId);
         return std::string(poLayer ? poLayer->GetKind() : "layer");

@@ -226,6 +226,13 @@ const MapSymbolS& MapSvgWriterC::Symbol(unsigned int unBitmap)
     return it != m_vecSymbols.end() ? *it : m_vecSymbols.emplace_back(GetMapSymbol(unBitmap));
 }
 
+std::string MapSvgWriterC::LegendName(unsigned int unBitmap) const
+{
+    auto it = std::find_if(m_vecLegendNames.begin(), m_vecLegendNames.end(),
+                           [unBitmap](const auto& oName) { return oName.first == unBitmap; });
+    return it != m_vecLegendNames.end() ? it->second : GetMapSymbol(unBitmap).strName;
+}
+
 std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     m_oOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -270,7 +277,7 @@ void MapSvgWriterC::WriteDefinitions()
     {
         const MapSymbolS oSymbol = GetMapSymbol(unBitmap);
         m_oOut << "<g id=\"" << oSymbol.strId << "\" class=\"symbol\" data-bitmap=\"" << unBitmap
-               << "\" data-name=\"" << SvgEscape(oSymbol.strName) << "\" data-box=\"" << oSymbol.dLeft << ' '
+               << "\" data-name=\"" << SvgEscape(LegendName(unBitmap)) << "\" data-box=\"" << oSymbol.dLeft << ' '
                << oSymbol.dTop << ' ' << oSymbol.dRight << ' ' << oSymbol.dBottom
                << "\">" << oSymbol.strShape << "</g>\n";
     }
@@ -555,7 +562,7 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
         return {};
     size_t nLongest = 0;
     for (unsigned int unBitmap : m_vecBitmaps)
-        nLongest = std::max(nLongest, GetMapSymbol(unBitmap).strName.size());
+        nLongest = std::max(nLongest, LegendName(unBitmap).size());
     for (const MapLegendLineS& oLine : m_vecLegendLines)
         nLongest = std::max(nLongest, oLine.strName.size());
     const double dWidth = 24.0 + SvgLabelPlacerC::TextBox(std::string(nLongest, 'x'), LEGEND_FONT, {}).dRight;
@@ -617,7 +624,7 @@ void MapSvgWriterC::WriteLegend()
         const double dY = dRow - 0.5 * (oSymbol.dTop + oSymbol.dBottom);
         m_oOut << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << dX << "\" y=\"" << dY
                << "\" data-bitmap=\"" << unBitmap << "\"/>"
-               << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", oSymbol.strName);
+               << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", LegendName(unBitmap));
         dRow += LEGEND_ROW;
     }
     for (const MapLegendLineS& oLine : m_vecLegendLines)

@@ -2,7 +2,10 @@
 
 #include "ABL/CurrentDtm.h"
 #include "ABL/DbDtmLayerC.h"
+#include "ABL/SystemStateC.h"
+#include "CV_ModelManager.h"
 #include "CV_RoadMapMeasController.h"
+#include "CV_RoadModel.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_TaskData.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -112,6 +115,44 @@ TEST_F(RoadMapMeasControllerTest, ThePositionIsFollowedInPlanAndCrossSection)
     EXPECT_FALSE(Track(*poPage).HasTrackingObject(0)) << "no position, no target";
 }
 
+// A receiver's road model: its antenna stands 1.8 m above the pole's foot.
+class AntennaRoadModelC : public CV::RoadModelC
+{
+public:
+    bool GetStationPoint(GMP::Point3DC&) override { return false; }
+    ABL::BullsEyeDrawCtrlC* CreateBullsEye() override { return nullptr; }
+    int GetSensorValue() override { return 1; }
+    float GetTargetHeight() override { return 1.8F; }
+};
+
+// Measuring with the receiver the plots draw the antenna where it is, its height above the
+// pole's foot that the model's height gives; the plan has no height to change.
+TEST_F(RoadMapMeasControllerTest, WithTheReceiverThePlotsDrawTheAntennaAboveThePolesFoot)
+{
+    ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_GNSS);
+    // The fixture's model comes back for its tear-down.
+    GUI::ModelHandlerC oFixtureModel;
+    oFixtureModel.SetModel(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road));
+    GUI::ModelHandlerC oRoadHolder;
+    auto* poRoadModel = new AntennaRoadModelC();
+    oRoadHolder.SetModel(poRoadModel);
+    CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_Road);
+    ASSERT_TRUE(CV::ModelManagerC::Instance()->AddModel(poRoadModel, CV::MODEL_Road));
+    StoreView(1, RoadBaseMapControllerC::PV_CrossSection);
+    {
+        const auto poPage = MakeMeasPage();
+        SetPositions();
+        SetoutModel()->GetNotifier().Notify(5001, 0);
+        EXPECT_EQ(PointOf(*poPage, 0).GetX(), -2.0);
+        EXPECT_NEAR(PointOf(*poPage, 0).GetY(), 102.8, 1e-6) << "the foot at 101.0 and 1.8 m of pole";
+        ABL::SystemStateC::Instance()->SetMeasSensor(ABL::SystemStateC::SENSOR_TPS);
+        SetoutModel()->GetNotifier().Notify(5001, 0);
+        EXPECT_EQ(PointOf(*poPage, 0).GetY(), 101.0) << "the total station's target keeps the point's height";
+    }
+    CV::ModelManagerC::Instance()->RemoveModel(CV::MODEL_Road);
+    ASSERT_TRUE(CV::ModelManagerC::Instance()->AddModel(oFixtureModel.GetModel(), CV::MODEL_Road));
+}
+
 // The design point of the cross section by method: the slope-like methods stake from the
 // position, the others from the defined offset, on the side of the stake when it is used.
 TEST_F(RoadMapMeasControllerTest, TheDesignPointByViewAndMethod)
@@ -171,6 +212,25 @@ TEST_F(RoadMapMeasControllerTest, ANegativeIncrementMirrorsTheCrossSection)
     SetoutModel()->SetDouble(CV::MVI_DefStaInc, KRT::ValueC(10.0));
     SetoutModel()->GetNotifier().Notify(CV::MVI_DefStaInc, 0);
     EXPECT_TRUE(poPage->IsCrossSectionMirrored()) << "the check keeps the view as it is";
+}
+
+// A check stakes nothing: its map's key names the peg the design point it compares with,
+// a stake-out's the point to stake.
+TEST_F(RoadMapMeasControllerTest, TheCheckNamesItsPegTheDesignPoint)
+{
+    StoreView(1, RoadBaseMapControllerC::PV_Plan);
+    for (const bool bCheck : {false, true})
+    {
+        SCOPED_TRACE(bCheck);
+        Container()->SetCheckSetoutActive(bCheck);
+        const auto poPage = MakeMeasPage();
+        SetPositions();
+        SetoutModel()->GetNotifier().Notify(5001, 0);
+        const std::string strSvg = Map(*poPage)->ToSvg();
+        EXPECT_NE(strSvg.find(bCheck ? ">design point</text>" : ">point to stake</text>"), std::string::npos) << strSvg;
+        EXPECT_EQ(strSvg.find(bCheck ? ">point to stake</text>" : ">design point</text>"), std::string::npos);
+    }
+    Container()->SetCheckSetoutActive(false);
 }
 
 // The first full cross section is shown whole once; after that the surveyor's zoom stays.

@@ -93,13 +93,15 @@ TEST(BullsEyeSvgTest, TheValuesAreInTheSurveyorsUnitInsideTheFrame)
     {
         GUI::DistanceUnitE eUnit;
         double dCurrentHeight;
+        double dAcross;
         std::vector<std::string> vecLines;
         const char* pszRing;
     };
     const CaseS aCases[] = {
-        {GUI::DU_Metre, 100.0334, {"along 0.000 m", "across 0.240 m", "cut 0.033 m"}, "ring 0.500 m"},
-        {GUI::DU_Metre, 99.9, {"along 0.000 m", "across 0.240 m", "fill 0.100 m"}, "ring 0.500 m"},
-        {GUI::DU_InternationalFoot, 100.0334, {"along 0.000 ft", "across 0.788 ft", "cut 0.110 ft"}, "ring 1.640 ft"},
+        {GUI::DU_Metre, 100.0334, 0.24004, {"along 0.000 m", "across 0.240 m Right", "cut 0.033 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 99.9, -0.24004, {"along 0.000 m", "across 0.240 m Left", "fill 0.100 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 100.0, -0.0004, {"along 0.000 m", "across 0.000 m", "cut 0.000 m"}, "ring 0.500 m"},
+        {GUI::DU_InternationalFoot, 100.0334, 0.24004, {"along 0.000 ft", "across 0.788 ft Right", "cut 0.110 ft"}, "ring 1.640 ft"},
     };
     for (const CaseS& oCase : aCases)
     {
@@ -112,7 +114,7 @@ TEST(BullsEyeSvgTest, TheValuesAreInTheSurveyorsUnitInsideTheFrame)
         oBullsEye.SetCurrentPoint(GMP::Point3DC(100.24, 200.0, oCase.dCurrentHeight), true);
         BullsEyeDrawCtrlC::DisplayRecordS oRecord;
         oRecord.oAlong = {true, -0.0001};
-        oRecord.oAcross = {true, 0.24004};
+        oRecord.oAcross = {true, oCase.dAcross};
         oBullsEye.SetDisplayRecord(oRecord);
         const std::string strSvg = oBullsEye.ToSvg();
         GUI::SetDistanceUnit(GUI::DU_Metre);
@@ -164,7 +166,41 @@ TEST(BullsEyeSvgTest, TheOrientationReferenceIsMarkedWhereItLies)
         const std::string strTip = oCase.bUp ? "<path d=\"M80,3 " : "<path d=\"M80,157 ";
         EXPECT_NE(strSvg.find(strTip), std::string::npos) << strSvg;
         EXPECT_NE(strSvg.find("class=\"target\""), std::string::npos);
-        EXPECT_NE(strSvg.find(">measured</text>"), std::string::npos) << "the key of the symbols";
+        EXPECT_NE(strSvg.find(">ref.</text>"), std::string::npos) << "the key of the symbols";
+        EXPECT_EQ(strSvg.find(">measured</text>"), std::string::npos) << "nothing measured yet";
     }
 }
 } // namespace
+
+// The key names only what the graphic drew: no measured point before a measurement, no
+// reference mark without a reference.
+TEST(BullsEyeSvgTest, TheLegendNamesOnlyWhatIsDrawn)
+{
+    struct CaseS
+    {
+        bool bCurrent;
+        int nMode;
+        std::vector<std::string> vecShown;
+        std::vector<std::string> vecLeftOut;
+    };
+    const CaseS aCases[] = {
+        {false, BullsEyeDrawCtrlC::OM_North, {"target", "ref."}, {"measured"}},
+        {true, BullsEyeDrawCtrlC::OM_North, {"measured", "target", "ref."}, {}},
+        {true, BullsEyeDrawCtrlC::OM_ReferencePoint, {"measured", "target"}, {"ref."}},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.vecShown.front() + std::to_string(oCase.nMode));
+        BullsEyeDrawCtrlC oBullsEye;
+        oBullsEye.SetOrientationMode(oCase.nMode);
+        oBullsEye.SetTargetPoint(GMP::Point3DC(100.0, 200.0, 100.0), true);
+        if (oCase.bCurrent)
+            oBullsEye.SetCurrentPoint(GMP::Point3DC(100.2, 200.0, 100.0), true);
+        const std::string strSvg = oBullsEye.ToSvg();
+        const std::string strLegend = strSvg.substr(strSvg.find("<g class=\"legend\">"));
+        for (const std::string& strName : oCase.vecShown)
+            EXPECT_NE(strLegend.find(">" + strName + "</text>"), std::string::npos) << strLegend;
+        for (const std::string& strName : oCase.vecLeftOut)
+            EXPECT_EQ(strLegend.find(">" + strName + "</text>"), std::string::npos) << strLegend;
+    }
+}

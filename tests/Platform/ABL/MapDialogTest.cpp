@@ -289,6 +289,25 @@ TEST_F(MapDialogTest, TrackingObjectsAreUpdatedOnlyWhenPresent)
     EXPECT_FALSE(oTrack.RemoveTrackingObject(0));
 }
 
+// A tracked line drawn with an arrow pen ends in an arrowhead (the way to the peg); a
+// point with that pen is still a point.
+TEST_F(MapDialogTest, ATrackedLineWithAnArrowPenEndsInAnArrowhead)
+{
+    ABL::TrackLayerC oTrack(4);
+    const ABL::MapGraphicsDataC oArrow(2, 1, 1, true);
+    ASSERT_TRUE(oTrack.AddTrackingObject(ABL::TrackLayerC::GeometryPtrT(new GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(3.0, 4.0))),
+                                         oArrow, 0, 0xFFFF, GUI::BAP_BottomCentre));
+    ASSERT_TRUE(oTrack.AddTrackingObject(ABL::TrackLayerC::GeometryPtrT(new GMP::LineC(GMP::Point3DC(0.0, 0.0), GMP::Point3DC(1.0, 1.0))),
+                                         ABL::MapGraphicsDataC(), 1, 0xFFFF, GUI::BAP_BottomCentre));
+    ASSERT_TRUE(oTrack.AddTrackingObject(ABL::TrackLayerC::GeometryPtrT(new GMP::Point3DC(5.0, 6.0, 7.0)), oArrow, 2, 127,
+                                         GUI::BAP_BottomCentre));
+    std::vector<GUI::MapPrimitiveS> vecDrawn;
+    oTrack.Draw(1, vecDrawn);
+    ASSERT_EQ(vecDrawn.size(), 3u);
+    for (const GUI::MapPrimitiveS& oDrawn : vecDrawn)
+        EXPECT_EQ(oDrawn.bArrow, oDrawn.lTag == 0) << oDrawn.lTag;
+}
+
 // While the prism asks the map to follow it, the plan's picture is fitted round the prism
 // and its peg, not round the whole design; the map's own window stays. A plot keeps its
 // window and names its chainage.

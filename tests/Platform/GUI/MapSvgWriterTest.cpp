@@ -92,6 +92,27 @@ TEST(MapSvgWriterTest, EachBitmapIsASymbolOfItsOwnInTheLegend)
     EXPECT_EQ(strSvg.find("sym-antenna"), std::string::npos);
 }
 
+// A map that means by a bitmap something else than its symbol's name (a gauge device's rail
+// head drawn grey) names it so in the legend; the other symbols keep their names, and the
+// legend is as wide as its longest name.
+TEST(MapSvgWriterTest, TheLegendNamesABitmapAsTheMapMeansIt)
+{
+    GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), false, false);
+    oWriter.SetLegendNames({{GUI::MB_MeasuredRailHead, "rail head measured by the gauge device"}});
+    const std::string strSvg =
+        oWriter.Write({Point(-10.0, 0.0, GUI::MB_MeasuredRailHead), Point(10.0, 0.0, GUI::MB_DesignPeg)});
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    EXPECT_NE(strSvg.find(">rail head measured by the gauge device</text>"), std::string::npos) << strSvg;
+    EXPECT_EQ(strSvg.find("point measured before"), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find(">point to stake</text>"), std::string::npos) << strSvg;
+    const std::regex oBox("<g class=\"legend\"><rect x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"([0-9.]+)\"");
+    std::smatch oMatch;
+    ASSERT_TRUE(std::regex_search(strSvg, oMatch, oBox)) << strSvg;
+    const double dNameWidth =
+        GUI::SvgLabelPlacerC::TextBox("rail head measured by the gauge device", 8.0, {}).dRight;
+    EXPECT_GT(std::stod(oMatch[1]), dNameWidth);
+}
+
 // A name with a line break is written as its lines, one under the other.
 TEST(MapSvgWriterTest, ANameWithALineBreakIsWrittenAsItsLines)
 {

@@ -16,14 +16,17 @@
 #include "CV_DbLineLayer.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_Layer.h"
+#include "CV_ModelManager.h"
 #include "CV_PlotDeltaValueCtrl.h"
 #include "CV_RoadConfigModel.h"
+#include "CV_RoadModel.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_StationInfoProvider.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GMP/LineC.h"
+#include "GUI/MapSymbols.h"
 #include "GMP/UndefinedValue.h"
 #include "OBS/MemberCommandC.h"
 #include "ODM/DbApplicationC.h"
@@ -37,6 +40,21 @@ namespace CV
 namespace
 {
 constexpr long METHOD_CHECK_DTM = 507;
+
+// The height at which a plot draws the target: the model's height is the pole's foot, and
+// the receiver's antenna stands its height above it.
+double TargetPlotHeight(double dFoot)
+{
+    if (!QuerySystemState(1))
+        return dFoot;
+    auto* poRoadModel = dynamic_cast<RoadModelC*>(ModelManagerC::Instance()->GetModel(MODEL_Road));
+    if (poRoadModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return dFoot;
+    }
+    return dFoot + static_cast<double>(poRoadModel->GetTargetHeight());
+}
 constexpr unsigned long ARCHIVE_BASE = 1000;
 constexpr unsigned long ARCHIVE_VERSION = 1;
 constexpr long CMD_RECOMPUTE = 5005;
@@ -212,6 +230,9 @@ void RoadMapMeasControllerC::Setup()
     poMapDialog->GetCommandTable()->UnbindCommand(KEY_GROUP_MAP, KEY_CENTRE);
     poMapDialog->SetTitle(GetPanelTitle(MAP_DLG_ID));
     poMapDialog->SetHelpId(HELP_ID, 0);
+    // A check stakes nothing: its peg is the design point the measurement is compared with.
+    if (ConfigContainerC::Instance()->IsCheckSetoutActive())
+        poMapDialog->SetLegendName(GUI::MB_DesignPeg, "design point");
 }
 
 void RoadMapMeasControllerC::OnControllerActivated()
@@ -609,7 +630,7 @@ void RoadMapMeasControllerC::UpdateTrackingObjects()
         const KRT::ValueC oHeight = poSetoutModel->GetDouble(MVI_ActHgt);
         if (oOffset.IsValid() && oHeight.IsValid())
         {
-            GMP::RefCountPtrC<GMP::Point3DC> spTarget = PlotPoint(oOffset.GetDbl(), oHeight.GetDbl());
+            GMP::RefCountPtrC<GMP::Point3DC> spTarget = PlotPoint(oOffset.GetDbl(), TargetPlotHeight(oHeight.GetDbl()));
             UpdateTarget(spTarget);
         }
         else
@@ -677,7 +698,7 @@ void RoadMapMeasControllerC::UpdateProfileTarget(ABL::TrackLayerC& oTrack, Setou
         oTrack.RemoveTrackingObject(TRACK_Target);
         return;
     }
-    GMP::RefCountPtrC<GMP::Point3DC> spTarget = PlotPoint(oDistance.GetDbl(), dHeight);
+    GMP::RefCountPtrC<GMP::Point3DC> spTarget = PlotPoint(oDistance.GetDbl(), TargetPlotHeight(dHeight));
     UpdateTarget(spTarget);
 }
 

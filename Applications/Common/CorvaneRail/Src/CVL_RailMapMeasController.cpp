@@ -67,6 +67,8 @@ void RailMapMeasControllerC::Setup()
         {
             poTrack->RemoveTrackingObject(TRACK_DefPeg);
         }
+        // Their grey symbol is otherwise a point measured before.
+        poMapDialog->SetLegendName(BMP_P_MEAS_GREY, "rail head measured");
     }
 }
 

@@ -340,7 +340,8 @@ void MapViewControllerC::UpdateArrow(StakeoutModelC& oModel, const GMP::Point3DC
                        oTarget.GetY() + (oDesign.GetY() - oTarget.GetY()) * ARROW_SHARE);
     oEnd.SetSpatialReference(oTarget.GetSpatialReference());
     const ABL::TrackLayerC::GeometryPtrT spLine(new GMP::LineC(oTarget, oEnd));
-    const ABL::MapGraphicsDataC oArrowPen(2, 1, 1);
+    // Its head shows the way to the design point.
+    const ABL::MapGraphicsDataC oArrowPen(2, 1, 1, true);
     UpdateTrackObject(TRACK_Arrow, spLine, &oArrowPen, NO_BITMAP, GUI::BAP_BottomCentre, ABL::TrackLayerC::SP_No);
 }
 

@@ -9,6 +9,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_PlotDeltaValueCtrl.h"
 #include "CV_SetoutValueItems.h"
+#include "GUI/MapSymbols.h"
 #include "UTL/Report.h"
 
 namespace CVN
@@ -57,6 +58,9 @@ void TunnelMapMeasControllerC::Setup()
         return;
     }
     poMapDialog->SetHelpId(HELP_ID, 0);
+    // The scan measures without a prism: its target is where the laser meets the rock.
+    if (Container()->GetActiveSetoutMethodId() == METHOD_ScanProfile)
+        poMapDialog->SetLegendName(GUI::MB_Prism, "reflectorless target");
 }
 
 void TunnelMapMeasControllerC::AddMapCtrls()

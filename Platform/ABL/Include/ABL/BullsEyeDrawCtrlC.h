@@ -202,7 +202,7 @@ private:
     // The values of the differences handed over; empty while none is valid.
     std::vector<std::string> DifferenceLines() const;
     bool HasRange() const { return m_dRangeAlong != NO_DELTA || m_dRangeAcross != NO_DELTA; }
-    std::string Legend(double dTop) const;
+    std::string Legend(double dTop, bool bMeasured, bool bTarget, bool bReference) const;
 
     unsigned long m_ulChangeCount = 0;
     long m_lLastChangeId = 0;

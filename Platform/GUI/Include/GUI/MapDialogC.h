@@ -218,6 +218,9 @@ public:
     }
     // The kinds of line the picture's legend explains, after its symbols.
     void SetLegendLines(std::vector<MapLegendLineS> vecLines) { m_vecLegendLines = std::move(vecLines); }
+    // What this map's picture legend calls a bitmap, where the map means by it something
+    // other than the symbol's usual name (a scanned point drawn as a section node).
+    void SetLegendName(unsigned int unBitmap, const std::string& strName);
 
 private:
     // The item of a pickable layer nearest the plot position within the pick distance, and
@@ -252,6 +255,7 @@ private:
     StringC m_strAcrossAxis;
     StringC m_strUpAxis;
     std::vector<MapLegendLineS> m_vecLegendLines;
+    std::vector<std::pair<unsigned int, std::string>> m_vecLegendNames;
     OBS::SubjectC m_oSubject;
     MapCommandTableC m_oCommandTable;
     std::vector<ContextMenuItemS> m_vecContextMenu;

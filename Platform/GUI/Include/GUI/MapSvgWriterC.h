@@ -45,6 +45,8 @@ public:
     void SetLayerKinds(std::function<std::string(long)> fnKind) { m_fnLayerKind = std::move(fnKind); }
     // The kinds of line the legend explains, after the symbols.
     void SetLegendLines(std::vector<MapLegendLineS> vecLines) { m_vecLegendLines = std::move(vecLines); }
+    // The legend's names of bitmaps the map means otherwise than their symbols do.
+    void SetLegendNames(std::vector<std::pair<unsigned int, std::string>> vecNames) { m_vecLegendNames = std::move(vecNames); }
     std::string Write(const std::vector<MapPrimitiveS>& vecDrawn);
 
 private:
@@ -56,6 +58,7 @@ private:
     void WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra = "");
     // The symbol of a bitmap, made once a picture.
     const MapSymbolS& Symbol(unsigned int unBitmap);
+    std::string LegendName(unsigned int unBitmap) const;
     void WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oTip, const std::string& strColour);
@@ -98,6 +101,7 @@ private:
     bool m_bNorthArrow = true;
     std::function<std::string(long)> m_fnLayerKind;
     std::vector<std::pair<long, std::string>> m_vecLayerKinds;
+    std::vector<std::pair<unsigned int, std::string>> m_vecLegendNames;
     std::vector<MapSymbolS> m_vecSymbols;
     // The bitmaps drawn in the view, in the order of their first use.
     std::vector<unsigned int> m_vecBitmaps;
