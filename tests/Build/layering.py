@@ -2,7 +2,9 @@
 """Checks that no library reaches above itself:
   - the converters' bases (ConvertersBase, ConvertersCommon) include no header of the road
     design importer's folder and link no library built from it;
-  - the shared cross-section sources include no header of a sensor build's folder;
+  - the shared cross-section and machine-link sources include no header of a sensor build's folder;
+  - the machine link includes no header of either machine application and links neither, and
+    neither machine application includes a header of the other's folders;
   - the platform's Math links nothing above it and includes only the headers of what it links;
   - the alignment editor's template objects neither include nor call the design file's reader,
     which includes them;
@@ -19,7 +21,9 @@ SOURCE_SUFFIXES = {".cpp", ".h", ".hpp"}
 
 CONVERTER_BASES = ("ConvertersBase", "ConvertersCommon")
 IMPORTER_FOLDER = "Applications/Common/CorvaneImporters"
-SHARED_CROSS_SECTIONS = "Applications/Common/SurveyXSection"
+SHARED_SOURCES = ("Applications/Common/SurveyXSection", "Applications/Common/MachineLink")
+MACHINE_LINK = "MachineLink"
+MACHINE_APPLICATIONS = ("Steerwise", "Fusionfix_TPS")
 SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")
 MATH_MAY_LINK = {"Common", "TmqGeometry"}
 EDITOR_FOLDER = "Applications/Common/AlidorToolset/SRC"
@@ -119,17 +123,41 @@ def converter_faults(root):
             yield f"{base}: links {name}, built from {IMPORTER_FOLDER}"
 
 
-def cross_section_faults(root):
-    shared = root / SHARED_CROSS_SECTIONS
-    own = header_names(shared)
+def shared_source_faults(root):
     sensor = set()
     for folder in SENSOR_FOLDERS:
         sensor |= header_names(root / folder)
-    for path in sources(shared):
-        for header in includes(path):
-            name = pathlib.PurePosixPath(header).name
-            if name in sensor and name not in own:
-                yield f"{path.relative_to(root)}: includes {header} of a sensor build"
+    for shared in SHARED_SOURCES:
+        own = header_names(root / shared)
+        for path in sources(root / shared):
+            for header in includes(path):
+                name = pathlib.PurePosixPath(header).name
+                if name in sensor and name not in own:
+                    yield f"{path.relative_to(root)}: includes {header} of a sensor build"
+
+
+def library_folders(entry, root):
+    """The folders of a library's sources: its folders and those of the files it names."""
+    return sorted({root / s if (root / s).is_dir() else (root / s).parent for s in entry["sources"]})
+
+
+def machine_link_faults(root):
+    found = resolved_libraries(root)
+    folders = {name: library_folders(found[name], root) for name in (MACHINE_LINK,) + MACHINE_APPLICATIONS
+               if name in found}
+    headers = {name: set().union(*(header_names(f) for f in dirs)) for name, dirs in folders.items()}
+    for name, dirs in folders.items():
+        above = MACHINE_APPLICATIONS if name == MACHINE_LINK else [a for a in MACHINE_APPLICATIONS if a != name]
+        for other in (a for a in above if a in headers):
+            for path in (p for folder in dirs for p in sources(folder)):
+                for header in includes(path):
+                    short = pathlib.PurePosixPath(header).name
+                    if short in headers[other] and short not in headers[name]:
+                        yield f"{path.relative_to(root)}: includes {header} of {other}"
+    for name in (MACHINE_LINK,) + MACHINE_APPLICATIONS:
+        if name in found:
+            for other in sorted(link_closure(name, found) & set(MACHINE_APPLICATIONS)):
+                yield f"{name}: links {other}"
 
 
 def include_owners(root):
@@ -185,7 +213,7 @@ def bench_faults(root):
 
 
 def faults(root):
-    for check in (converter_faults, cross_section_faults, math_faults, template_object_faults, bench_faults):
+    for check in (converter_faults, shared_source_faults, machine_link_faults, math_faults, template_object_faults, bench_faults):
         yield from check(root)
 
 

@@ -20,6 +20,14 @@ field_library(NAME ConvertersCommon STATIC
   DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Common/ConvertersCommon/Src
   LINK ConvertersBase Common)
 field_library(NAME CorvaneIngestChoosers DIRS ${INGEST_DIR} LINK ConvertersBase)
+field_library(NAME MachineLink STATIC
+  DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Common/MachineLink/Src ${CMAKE_CURRENT_SOURCE_DIR}/TPS/MachineLink/Src
+  LINK Common ABLTPS)
+set(STEERWISE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/TPS/Steerwise/Src)
+field_library(NAME Steerwise FILES ${STEERWISE_DIR}/STW_ComSync.cpp LINK MachineLink Common)
+field_library(NAME Fusionfix_TPS
+  DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Common/FusionFix/Src ${CMAKE_CURRENT_SOURCE_DIR}/TPS/FusionFix/Src
+  LINK MachineLink Common)
 """
 OLD_FILE_LIBRARY = """field_library(NAME CorvaneImporterFiles
   DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Common/FileLibrary/Src
@@ -68,6 +76,13 @@ def tree(root, changes=None):
         "Applications/Common/AlidorToolset/SRC/CVE_CrossSectsDocObjects.cpp":
             '#include "CVE_CrossSectsDocObjects.h"\n#include "CVE_LandXmlDocObjects.h"\n'
             "double Factor() const { return GetLinearFactor(); }\n",
+        "Applications/Common/MachineLink/Src/STW_SerialLink.h": '#include "STW_ComProtocol.h"\n',
+        "Applications/Common/MachineLink/Src/STW_ComProtocol.h": "#pragma once\n",
+        "Applications/TPS/MachineLink/Src/STW_SearchWindow.h": '#include "TPI/PrismSearchConfigC.h"\n',
+        "Applications/TPS/Steerwise/Src/STW_ComSync.h": '#include "STW_SerialLink.h"\n',
+        "Applications/TPS/Steerwise/Src/STW_ComSync.cpp": '#include "STW_ComSync.h"\n',
+        "Applications/Common/FusionFix/Src/FFX_ComAdapter.h": '#include "STW_SerialLink.h"\n',
+        "Applications/TPS/FusionFix/Src/FFX_TPS_PrismAreaSearchController.h": '#include "STW_SearchWindow.h"\n',
         "bench/Platform/Road/CMakeLists.txt": BENCH,
         "bench/Platform/Road/RoadBench.cpp": '#include "AlignmentBuilder.h"\n#include "../../Common/BenchJobC.h"\n',
         "bench/Common/BenchJobC.h": "#pragma once\n",
@@ -130,6 +145,23 @@ class LayeringTest(unittest.TestCase):
              {"Applications/Common/AlidorToolset/SRC/CVE_CrossSectsDocObjects.h":
                  "XSectTableC& Store() { return XMLManagerC::Instance()->GetTemplateStore(); }\n"},
              "CVE_CrossSectsDocObjects.h: calls XMLManagerC"),
+            ("the machine system's adapter including the machine guidance's link",
+             {"Applications/TPS/Steerwise/Src/STW_SerialLink.h": "#pragma once\n",
+              "Applications/Common/MachineLink/Src/STW_SerialLink.h": None,
+              "Applications/TPS/Steerwise/Src/STW_ComSync.h": '#include "STW_SerialLink.h"\n'},
+             "FFX_ComAdapter.h: includes STW_SerialLink.h of Steerwise"),
+            ("the machine link including a header of the machine guidance",
+             {"Applications/TPS/MachineLink/Src/STW_SearchWindow.cpp": '#include "STW_ComSync.h"\n'},
+             "STW_SearchWindow.cpp: includes STW_ComSync.h of Steerwise"),
+            ("the machine guidance including the machine system's header",
+             {"Applications/TPS/Steerwise/Src/STW_ComSync.cpp": '#include "FFX_ComAdapter.h"\n'},
+             "STW_ComSync.cpp: includes FFX_ComAdapter.h of Fusionfix_TPS"),
+            ("the machine link linking the machine guidance",
+             {"Applications/CMakeLists.txt": APPLICATIONS.replace("LINK Common ABLTPS)", "LINK Steerwise Common ABLTPS)")},
+             "MachineLink: links Steerwise"),
+            ("the machine link's shared half including its total-station half",
+             {"Applications/Common/MachineLink/Src/STW_SerialLink.h": '#include "STW_SearchWindow.h"\n'},
+             "Common/MachineLink/Src/STW_SerialLink.h: includes STW_SearchWindow.h of a sensor build"),
             ("a benchmark including a test header by its path",
              {"bench/Platform/Road/RoadBench.cpp": '#include "../../../tests/Platform/Road/ElementEndCheck.h"\n'},
              "RoadBench.cpp: includes ../../../tests/Platform/Road/ElementEndCheck.h from tests/"),
