@@ -269,5 +269,20 @@ TEST_F(ComLinkTest, TheSynchronousRequestWaitsForItsAnswer)
     const int64_t llSilent = GUI::ClockC::Instance().GetMilliseconds();
     EXPECT_FALSE(m_poLink->SendSyncByRole(oRequest, oAnswer, 1000, 1, 1));
     EXPECT_EQ(GUI::ClockC::Instance().GetMilliseconds() - llSilent, 1000);
+
+    // The GNSS side keeps sending its tracking data and never answers: the request still
+    // ends at its time, the tracking data of the wait dropped.
+    const int64_t llTalking = GUI::ClockC::Instance().GetMilliseconds();
+    for (int n = 1; n <= 20; ++n)
+    {
+        Service::Instance().PostDeviceWork(llTalking + 400 * n, [n] {
+            Service::Instance().WriteFromDevice("RS232", GnssFrame(FFX::MID_GPS_V_TrackingData, static_cast<uint8_t>(70 + n)));
+        });
+    }
+    EXPECT_FALSE(m_poLink->SendSyncByRole(oRequest, oAnswer, 1000, 1, 1));
+    const int64_t llWaited = GUI::ClockC::Instance().GetMilliseconds() - llTalking;
+    EXPECT_GE(llWaited, 1000);
+    EXPECT_LT(llWaited, 2000) << "the tracking data did not start the wait anew";
+    EXPECT_TRUE(m_poLink->m_vunProcessed.empty());
 }
 } // namespace

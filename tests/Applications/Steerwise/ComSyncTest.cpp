@@ -262,6 +262,27 @@ TEST_F(ComSyncTest, ASynchronousSendGivesUpAfterItsTimeOrFiveUnusableReplies)
     }
 }
 
+TEST_F(ComSyncTest, AMachinePcThatKeepsTalkingWithoutAnsweringDoesNotHoldTheWait)
+{
+    MakeActive();
+    const int64_t llStart = GUI::ClockC::Instance().GetMilliseconds();
+    // Tracking data every 400 ms for eight seconds, and never the answer.
+    for (int n = 1; n <= 20; ++n)
+    {
+        Service::Instance().PostDeviceWork(llStart + 400 * n, [n] {
+            Service::Instance().WriteFromDevice("RS232", Frame(STW::MID_V_TrackingData, static_cast<uint8_t>(20 + n)));
+        });
+    }
+    STW::ComMessageC oCommand;
+    oCommand.SetMsgId(STW::MID_C_TestMPC);
+    STW::ComMessageC oAnswer;
+    EXPECT_FALSE(m_poLink->SendSync(oCommand, oAnswer, 1000));
+    const int64_t llWaited = GUI::ClockC::Instance().GetMilliseconds() - llStart;
+    EXPECT_GE(llWaited, 1000);
+    EXPECT_LT(llWaited, 2000) << "the frames that were no answer did not start the wait anew";
+    EXPECT_TRUE(m_poLink->m_vunProcessed.empty()) << "what came during the wait is dropped";
+}
+
 TEST_F(ComSyncTest, WithoutAnAnswerTheUserIsAskedWhetherToSendAgain)
 {
     MakeActive();

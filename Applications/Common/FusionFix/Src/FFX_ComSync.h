@@ -25,9 +25,9 @@ public:
     bool SendAsyncCopy(const ComProtocolC& oMessage, uint16_t unPort);
     bool SendAsyncByRole(ComProtocolC& oMessage, uint16_t unRole);
     bool SendEvent(const ComProtocolC& oMessage, uint16_t unRole);
-    // Sends and waits for the message that answers it, in whole seconds; false after a
-    // silent wait or the fifth reply that was no frame. Other messages arriving meanwhile
-    // are dropped.
+    // Sends and waits for the message that answers it, in whole seconds from the send;
+    // false once they are over, however much else arrives, or at the fifth reply that was
+    // no frame. Other messages arriving meanwhile are dropped.
     bool SendSync(ComProtocolC& oMessage, ComProtocolC& oAnswer, unsigned long ulTimeoutMs, int nFourth,
                   uint16_t unPort);
     bool SendSyncByRole(ComProtocolC& oMessage, ComProtocolC& oAnswer, unsigned long ulTimeoutMs, int nFourth,

@@ -1,5 +1,6 @@
 #include "STW_SerialLink.h"
 
+#include "GUI/ClockC.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
@@ -12,6 +13,20 @@ namespace
 constexpr const wchar_t* apszPORT_NAMES[SerialLinkC::nPORT_COUNT] = {L"RS232", L"LX24", L"LX25", L"LX2400"};
 constexpr int16_t nFRAME_MIN = unPROT_FRAME_HEAD + unPROT_HEADER_LEN + unPROT_CHECKSUM_LEN;
 constexpr int nMAX_UNUSABLE_REPLIES = 4;
+constexpr int64_t llMS_A_SECOND = 1000;
+
+int64_t Now()
+{
+    return GUI::ClockC::Instance().GetMilliseconds();
+}
+
+// The port waits in whole seconds: what is left of the time is rounded up, so that an
+// answer coming just before the end is still heard.
+unsigned long SecondsUntil(int64_t llDeadline)
+{
+    const int64_t llLeft = std::max<int64_t>(llDeadline - Now(), 0);
+    return static_cast<unsigned long>((llLeft + llMS_A_SECOND - 1) / llMS_A_SECOND);
+}
 } // namespace
 
 SerialLinkC::SerialLinkC()
@@ -124,11 +139,13 @@ bool SerialLinkC::WaitForData(unsigned long ulSeconds)
 bool SerialLinkC::WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs,
                                 const std::function<bool(const ComProtocolC&)>& fnIsAnswer)
 {
-    const unsigned long ulWaitSeconds = ulTimeoutMs / 1000;
+    // One deadline from the request: a peer that keeps talking without answering would
+    // otherwise hold the screen for as long as it talks.
+    const int64_t llDeadline = Now() + static_cast<int64_t>(ulTimeoutMs / 1000) * llMS_A_SECOND;
     int nUnusable = 0;
     for (;;)
     {
-        if (!WaitForData(ulWaitSeconds))
+        if (!WaitForData(SecondsUntil(llDeadline)))
         {
             UTL_LOG(UTL::LOG_Info, "SendSync: timeout sendsync!\n");
             return false;
@@ -145,6 +162,11 @@ bool SerialLinkC::WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs
         else if (fnIsAnswer(oAnswer))
         {
             return true;
+        }
+        if (Now() >= llDeadline)
+        {
+            UTL_LOG(UTL::LOG_Info, "SendSync: timeout sendsync!\n");
+            return false;
         }
     }
 }

@@ -51,9 +51,9 @@ public:
     void ReceiveAll(size_t nPort, ComProtocolC& oMessage, const std::function<void()>& fnProcess);
     // Blocks until the active port has bytes or the seconds are over.
     bool WaitForData(unsigned long ulSeconds);
-    // Reads what the active port brings until a frame is the answer: each wait in whole
-    // seconds of the time-out; false after a wait in vain or the fifth reply that was no
-    // frame. Other frames meanwhile are dropped.
+    // Reads what the active port brings until a frame is the answer, up to the whole
+    // seconds of the time-out counted from the call; false when they are over or at the
+    // fifth reply that was no frame. Other frames meanwhile are dropped.
     bool WaitForAnswer(ComProtocolC& oAnswer, unsigned long ulTimeoutMs,
                        const std::function<bool(const ComProtocolC& oReceived)>& fnIsAnswer);
 

@@ -20,9 +20,9 @@ public:
     // An answer that cannot be sent whole goes out as a failed command: every request
     // gets its one answer.
     bool SendAsync(ComMessageC& oMessage);
-    // Waits for the message that answers this one; false after a silent wait of the whole
-    // time-out or after the fifth reply that was no frame. The machine PC's own messages
-    // arriving meanwhile are dropped.
+    // Waits for the message that answers this one; false once the time-out from the send
+    // is over, however much else the machine PC sends, or after the fifth reply that was
+    // no frame. The machine PC's own messages arriving meanwhile are dropped.
     bool SendSync(ComMessageC& oMessage, ComMessageC& oAnswer, unsigned long ulTimeoutMs);
     // The same until an answer comes or the user no longer wants to send again.
     bool SendSyncRepeat(ComMessageC& oMessage, ComMessageC& oAnswer, unsigned long ulTimeoutMs);
