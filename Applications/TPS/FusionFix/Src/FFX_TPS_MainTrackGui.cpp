@@ -1,6 +1,5 @@
 #include "FFX_TPS_MainTrackGui.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "FFX_TPS_MainTrackModel.h"
 #include "FFX_TPS_TpsConfigModel.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -23,52 +22,17 @@ constexpr unsigned short unLINE_SPACE = 16;
 constexpr unsigned long ulTOK_Range = 5;
 } // namespace
 
-MainTrackDialogC::MainTrackDialogC(long lApplType, MainTrackModelC* poMainTrackModel) : m_lApplType(lApplType)
-{
-    if (poMainTrackModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poMainTrackModel");
-    }
-    else if (!SetModel(poMainTrackModel))
-    {
-        UTL_ASSERT_TEXT("SetModel(poMainTrackModel)");
-    }
-}
-
-MainTrackModelC* MainTrackDialogC::GetMainTrackModel() const
-{
-    auto* poModel = dynamic_cast<MainTrackModelC*>(GetModel());
-    if (poModel == nullptr && GetModel() != nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poMainTrackModel");
-    }
-    return poModel;
-}
-
 void MainTrackDialogC::OnDialogCreated()
 {
     CreateCtrls();
 }
 
-GUI::ComboLineCtrlC* MainTrackDialogC::AddModelLine(unsigned short unLineKind, long lLineId, const char* pszMissing)
+void MainTrackDialogC::AddModelLine(unsigned short unLineKind, long lLineId, const char* pszMissing)
 {
-    GUI::ComboLineCtrlC* poLine = ABL::AppSystemInfoC::Instance()->CreateComboLine(unLineKind, 0);
-    if (poLine == nullptr)
+    if (GUI::ComboLineCtrlC* poLine = CreateModelLine(unLineKind, lLineId, pszMissing))
     {
-        UTL_ASSERT_TEXT(pszMissing);
-        return nullptr;
+        AddCtrl(poLine);
     }
-    MainTrackModelC* poModel = GetMainTrackModel();
-    auto* poHandler = dynamic_cast<GUI::ModelHandlerC*>(poLine);
-    if (poModel != nullptr && poHandler != nullptr && !poHandler->SetModel(poModel))
-    {
-        delete poLine;
-        UTL_ASSERT_TEXT("false");
-        return nullptr;
-    }
-    poLine->SetId(lLineId);
-    AddCtrl(poLine);
-    return poLine;
 }
 
 void MainTrackDialogC::CreateCtrls()
@@ -82,29 +46,21 @@ void MainTrackDialogC::CreateCtrls()
     AddModelLine(unLINE_Height, LINE_Height, "m_poHeightCtrl != 0");
     InsertEmptyLine(unLINE_SPACE);
     m_poRangeCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, LINE_Range);
-    m_poRangeCtrl->SetLabel(m_lApplType, ulTOK_Range);
+    m_poRangeCtrl->SetLabel(ApplType(), ulTOK_Range);
     m_poRangeCtrl->GetStringInputCtrl()->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     AddCtrl(m_poRangeCtrl);
 }
 
-void MainTrackDialogC::UpdateCtrls()
+void MainTrackDialogC::UpdateOwnLines(const MainTrackModelC& oModel)
 {
-    const MainTrackModelC* poModel = GetMainTrackModel();
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poMainTrackModel");
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (m_poRangeCtrl != nullptr && m_poRangeCtrl->GetStringInputCtrl() != nullptr && poModel->GetConfigModel() != nullptr)
+    if (m_poRangeCtrl != nullptr && m_poRangeCtrl->GetStringInputCtrl() != nullptr && oModel.GetConfigModel() != nullptr)
     {
         uint16_t unMinimum = 0;
         uint16_t unMaximum = 0;
-        poModel->GetConfigModel()->GetOperatingRange(unMinimum, unMaximum);
+        oModel.GetConfigModel()->GetOperatingRange(unMinimum, unMaximum);
         char szRange[32];
         std::snprintf(szRange, sizeof szRange, "Range[%d-%d]", unMinimum, unMaximum);
         m_poRangeCtrl->GetStringInputCtrl()->SetString(StringC::FromUtf8(szRange));
     }
-    GUI::StandardDialogC::UpdateCtrls();
 }
 } // namespace FFX::TPS

@@ -1,6 +1,6 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/StandardDialogC.h"
+#include "FFX_TPS_MainTrackModel.h"
+#include "STW_TrackDialog.h"
 
 namespace GUI
 {
@@ -9,11 +9,9 @@ class ComboLineCtrlC;
 
 namespace FFX::TPS
 {
-class MainTrackModelC;
-
 // The tracking screen: Hz, V and slope distance of the current measurement, the prism's
 // easting, northing and height, and the operating range the machine system set.
-class MainTrackDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
+class MainTrackDialogC : public STW::TrackDialogC<MainTrackModelC>
 {
 public:
     static constexpr long LINE_Hz = 1;
@@ -24,23 +22,18 @@ public:
     static constexpr long LINE_Height = 6;
     static constexpr long LINE_Range = 7;
 
-    MainTrackDialogC(long lApplType, MainTrackModelC* poMainTrackModel);
-    ~MainTrackDialogC() override = default;
-    MainTrackDialogC(const MainTrackDialogC&) = delete;
-    MainTrackDialogC& operator=(const MainTrackDialogC&) = delete;
+    using TrackDialogC::TrackDialogC;
 
     void OnDialogCreated() override;
-    void UpdateCtrls() override;
-    MainTrackModelC* GetMainTrackModel() const;
 
 protected:
     virtual void CreateCtrls();
+    // The operating range.
+    void UpdateOwnLines(const MainTrackModelC& oModel) override;
 
 private:
-    // A framework line bound to the tracking model; null (asserted) when it cannot be.
-    GUI::ComboLineCtrlC* AddModelLine(unsigned short unLineKind, long lLineId, const char* pszMissing);
+    void AddModelLine(unsigned short unLineKind, long lLineId, const char* pszMissing);
 
-    long m_lApplType;
     GUI::ComboLineCtrlC* m_poRangeCtrl = nullptr;
 };
 } // namespace FFX::TPS

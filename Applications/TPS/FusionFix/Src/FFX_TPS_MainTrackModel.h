@@ -1,23 +1,14 @@
 #pragma once
-#include "TBL/SurveyModelC.h"
+#include "FFX_TPS_TpsConfigModel.h"
+#include "STW_TrackModel.h"
 
 namespace FFX::TPS
 {
-class TpsConfigModelC;
-
 // What the tracking screen shows and the tracking controller works with: the survey
 // model's current measurement, station and position, and the machine system's settings.
-class MainTrackModelC : public TBL::SurveyModelC
+class MainTrackModelC : public STW::TrackModelC<TpsConfigModelC>
 {
 public:
-    explicit MainTrackModelC(TpsConfigModelC* poConfigModel);
-    ~MainTrackModelC() override;
-    MainTrackModelC(const MainTrackModelC&) = delete;
-    MainTrackModelC& operator=(const MainTrackModelC&) = delete;
-
-    TpsConfigModelC* GetConfigModel() const { return m_poConfigModel; }
-
-private:
-    TpsConfigModelC* m_poConfigModel;
+    using TrackModelC::TrackModelC;
 };
 } // namespace FFX::TPS

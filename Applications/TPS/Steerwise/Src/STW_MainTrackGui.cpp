@@ -1,6 +1,5 @@
 #include "STW_MainTrackGui.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
@@ -30,31 +29,13 @@ bool MainTrackDialogC::IsNorthFirst()
 }
 
 MainTrackDialogC::MainTrackDialogC(long lApplType, MainTrackModelC* poMainTrackModel)
-    : m_lApplType(lApplType), m_oOrderCommand(this, &MainTrackDialogC::UpdateCoordinateOrder)
+    : TrackDialogC(lApplType, poMainTrackModel), m_oOrderCommand(this, &MainTrackDialogC::UpdateCoordinateOrder)
 {
-    if (poMainTrackModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poMainTrackModel");
-    }
-    else if (!SetModel(poMainTrackModel))
-    {
-        UTL_ASSERT_TEXT("SetModel(poMainTrackModel)");
-    }
 }
 
 MainTrackDialogC::~MainTrackDialogC()
 {
     m_oOrderCommand.DetachAll();
-}
-
-MainTrackModelC* MainTrackDialogC::GetMainTrackModel() const
-{
-    auto* poModel = dynamic_cast<MainTrackModelC*>(GetModel());
-    if (poModel == nullptr && GetModel() != nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poMainTrackModel");
-    }
-    return poModel;
 }
 
 void MainTrackDialogC::OnDialogCreated()
@@ -68,30 +49,6 @@ GUI::ComboLineCtrlC* MainTrackDialogC::CreatePlainLine(long lLineId)
     auto* poLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, lLineId);
     poLine->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     poLine->GetStringInputCtrl()->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
-    return poLine;
-}
-
-GUI::ComboLineCtrlC* MainTrackDialogC::CreateModelLine(unsigned short unLineKind, long lLineId, const char* pszMissing)
-{
-    MainTrackModelC* poModel = GetMainTrackModel();
-    if (poModel == nullptr)
-    {
-        return nullptr;
-    }
-    GUI::ComboLineCtrlC* poLine = ABL::AppSystemInfoC::Instance()->CreateComboLine(unLineKind, 0);
-    if (poLine == nullptr)
-    {
-        UTL_ASSERT_TEXT(pszMissing);
-        return nullptr;
-    }
-    auto* poHandler = dynamic_cast<GUI::ModelHandlerC*>(poLine);
-    if (poHandler == nullptr || !poHandler->SetModel(poModel))
-    {
-        delete poLine;
-        UTL_ASSERT_TEXT("false");
-        return nullptr;
-    }
-    poLine->SetId(lLineId);
     return poLine;
 }
 
@@ -131,8 +88,8 @@ void MainTrackDialogC::CreateCtrls()
     }
     InsertEmptyLine(unLINE_SPACE);
     m_poMeasFrequencyCtrl = CreatePlainLine(LINE_MeasFrequency);
-    m_poMeasFrequencyCtrl->SetLabel(m_lApplType, ulTOK_MeasFrequency);
-    m_poMeasFrequencyCtrl->GetStringInputCtrl()->SetString(StringC(m_lApplType, ulTOK_NoFrequency));
+    m_poMeasFrequencyCtrl->SetLabel(ApplType(), ulTOK_MeasFrequency);
+    m_poMeasFrequencyCtrl->GetStringInputCtrl()->SetString(StringC(ApplType(), ulTOK_NoFrequency));
     AddCtrl(m_poMeasFrequencyCtrl);
 }
 
@@ -154,15 +111,8 @@ void MainTrackDialogC::UpdateCoordinateOrder(long, long)
     m_bEastFirst = !bNorthFirst;
 }
 
-void MainTrackDialogC::UpdateCtrls()
+void MainTrackDialogC::UpdateOwnLines(const MainTrackModelC& oModel)
 {
-    const MainTrackModelC* poModel = GetMainTrackModel();
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poMainTrackModel");
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
     if (m_poMeasFrequencyCtrl != nullptr)
     {
         if (m_poMeasFrequencyCtrl->GetValueInputCtrl() == nullptr)
@@ -171,8 +121,7 @@ void MainTrackDialogC::UpdateCtrls()
             m_poMeasFrequencyCtrl->GetValueInputCtrl()->SetDecimalPlaces(unFREQUENCY_DECIMALS);
             m_poMeasFrequencyCtrl->GetValueInputCtrl()->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
         }
-        m_poMeasFrequencyCtrl->GetValueInputCtrl()->SetValue(poModel->GetMeasFrequency());
+        m_poMeasFrequencyCtrl->GetValueInputCtrl()->SetValue(oModel.GetMeasFrequency());
     }
-    GUI::StandardDialogC::UpdateCtrls();
 }
 } // namespace STW

@@ -1,7 +1,7 @@
 #pragma once
-#include "GUI/ModelHandlerC.h"
-#include "GUI/StandardDialogC.h"
 #include "OBS/MemberCommandC.h"
+#include "STW_MainTrackModel.h"
+#include "STW_TrackDialog.h"
 
 namespace GUI
 {
@@ -10,13 +10,11 @@ class ComboLineCtrlC;
 
 namespace STW
 {
-class MainTrackModelC;
-
 // The tracking screen: Hz, V and horizontal distance of the current measurement, the
 // prism's easting, northing and height in the surveyor's coordinate order, and the
 // measuring rate. The framework lines follow the model by themselves; the rate is shown
 // when the controller refreshes the screen.
-class MainTrackDialogC : public GUI::StandardDialogC, public GUI::ModelHandlerC
+class MainTrackDialogC : public TrackDialogC<MainTrackModelC>
 {
 public:
     // Line ids.
@@ -35,20 +33,19 @@ public:
     MainTrackDialogC& operator=(const MainTrackDialogC&) = delete;
 
     void OnDialogCreated() override;
-    void UpdateCtrls() override;
-    MainTrackModelC* GetMainTrackModel() const;
     GUI::ComboLineCtrlC* GetMeasFrequencyCtrl() const { return m_poMeasFrequencyCtrl; }
+
+protected:
+    // The measuring rate.
+    void UpdateOwnLines(const MainTrackModelC& oModel) override;
 
 private:
     void CreateCtrls();
-    // A framework line bound to the tracking model; null (asserted) when it cannot be.
-    GUI::ComboLineCtrlC* CreateModelLine(unsigned short unLineKind, long lLineId, const char* pszMissing);
     GUI::ComboLineCtrlC* CreatePlainLine(long lLineId);
     void UpdateCoordinateOrder(long lEventId, long lArgument);
     // The surveyor's order of the plan coordinates, as the framework's settings give it.
     static bool IsNorthFirst();
 
-    long m_lApplType;
     bool m_bEastFirst = true;
     OBS::MemberCommandC<MainTrackDialogC> m_oOrderCommand;
     GUI::ComboLineCtrlC* m_poHzAngleCtrl = nullptr;
