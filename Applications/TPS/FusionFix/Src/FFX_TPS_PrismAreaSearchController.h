@@ -1,20 +1,12 @@
 #pragma once
-#include "STW_SearchWindow.h"
-#include "TBL/PrismSearchControllerC.h"
+#include "STW_WindowSearchController.h"
 
 namespace FFX::TPS
 {
-// One sweep over a window: the instrument's search window is set to it for the time of
-// the search and given back afterwards. It closes with the framework's codes (1 found).
-class PrismAreaSearchControllerC : public TBL::PrismSearchControllerC
+// One sweep over a window, closing with the framework's codes (1 found).
+class PrismAreaSearchControllerC : public STW::WindowSearchControllerC
 {
 public:
-    PrismAreaSearchControllerC(double dHzLeft, double dHzRight, double dVUpper, double dVLower);
-    ~PrismAreaSearchControllerC() override = default;
-    PrismAreaSearchControllerC(const PrismAreaSearchControllerC&) = delete;
-    PrismAreaSearchControllerC& operator=(const PrismAreaSearchControllerC&) = delete;
-
-private:
-    STW::SearchWindowKeeperC m_oWindowKeeper;
+    using WindowSearchControllerC::WindowSearchControllerC;
 };
 } // namespace FFX::TPS

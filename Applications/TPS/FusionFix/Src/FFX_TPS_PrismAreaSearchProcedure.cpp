@@ -2,7 +2,6 @@
 
 #include "FFX_TPS_ComInterface.h"
 #include "FFX_TPS_MainTrackController.h"
-#include "MAT/Angle.h"
 #include "STW_CurrentAngles.h"
 #include "TPI/PrismSearchConfigC.h"
 #include "TPI/SensorC.h"
@@ -43,10 +42,9 @@ bool PrismAreaSearchProcedureC::SetMode(int nMode, bool bAutomatic)
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    m_bSavedFirstSearch = m_bFirstSearch;
+    m_oCourse.Begin();
     m_nSavedMode = m_nMode;
     m_dDirectionHz = dNO_DIRECTION;
-    m_bFirstSearch = true;
     m_nMode = nMode;
     m_bAutomatic = bAutomatic;
     m_bTurnRight = nMode != MODE_BandLeft;
@@ -55,7 +53,7 @@ bool PrismAreaSearchProcedureC::SetMode(int nMode, bool bAutomatic)
 
 void PrismAreaSearchProcedureC::RestoreMode()
 {
-    m_bFirstSearch = m_bSavedFirstSearch;
+    m_oCourse.Resume();
     m_nMode = m_nSavedMode;
 }
 
@@ -68,8 +66,7 @@ void PrismAreaSearchProcedureC::SetScanDirection360(bool bTurnRight, double dDir
 
 void PrismAreaSearchProcedureC::GetStartPosition(double& dHz, double& dV) const
 {
-    dHz = m_dStartHz;
-    dV = m_dStartV;
+    m_oCourse.GetStartPosition(dHz, dV);
 }
 
 void PrismAreaSearchProcedureC::Start()
@@ -122,20 +119,13 @@ void PrismAreaSearchProcedureC::Search()
         return;
     }
     UTL_LOG(UTL::LOG_Debug, "360 cur: %f\n", dHz);
-    dHz = MAT::AdjustAngle(dHz);
-    dV = MAT::AdjustAngle(dV);
-    if (!m_bFirstSearch)
+    if (m_oCourse.Aim(dHz, dV))
     {
-        UTL_LOG(UTL::LOG_Debug, "CONTINUE SEARCH\n");
-        // The search goes on from where the telescope stands now.
-        (m_bLeftNearer ? m_oWindow.dHzLeft : m_oWindow.dHzRight) = dHz;
+        ComputeWindow(dHz, dV);
     }
     else
     {
-        m_dStartHz = dHz;
-        m_dStartV = dV;
-        m_bFirstSearch = false;
-        ComputeWindow(dHz, dV);
+        UTL_LOG(UTL::LOG_Debug, "CONTINUE SEARCH\n");
     }
     if (m_poMeasController == nullptr)
     {
@@ -147,31 +137,31 @@ void PrismAreaSearchProcedureC::Search()
         m_poMeasController->StartWideSweepSearch();
         return;
     }
-    UTL_LOG(UTL::LOG_Debug, "Search Window: dHzLeft=%f dHzRight=%f dVUpper=%f dVLower=%f\n", m_oWindow.dHzLeft,
-            m_oWindow.dHzRight, m_oWindow.dVUpper, m_oWindow.dVLower);
-    m_poMeasController->StartAreaSearch(m_oWindow.dHzLeft, m_oWindow.dHzRight, m_oWindow.dVUpper, m_oWindow.dVLower);
+    const STW::SearchWindowS& oWindow = m_oCourse.GetWindow();
+    UTL_LOG(UTL::LOG_Debug, "Search Window: dHzLeft=%f dHzRight=%f dVUpper=%f dVLower=%f\n", oWindow.dHzLeft,
+            oWindow.dHzRight, oWindow.dVUpper, oWindow.dVLower);
+    m_poMeasController->StartAreaSearch(oWindow.dHzLeft, oWindow.dHzRight, oWindow.dVUpper, oWindow.dVLower);
 }
 
 void PrismAreaSearchProcedureC::ComputeWindow(double dHz, double dV)
 {
     if (m_nMode == MODE_AroundPosition)
     {
-        m_oWindow = STW::SearchWindowS::AroundDirection(dHz, dV);
+        m_oCourse.SetWindow(STW::SearchWindowS::AroundDirection(dHz, dV));
     }
     else if (m_nMode == MODE_InstrumentWindow)
     {
         // The instrument's window whole, however high.
-        m_oWindow = STW::SearchWindowS::FromInstrumentWindow(0.0);
+        m_oCourse.SetWindow(STW::SearchWindowS::FromInstrumentWindow(0.0));
     }
     else if (m_nMode >= MODE_Band && m_nMode <= MODE_BandLeft)
     {
-        ComputeBand(dHz, dV);
+        m_oCourse.SetWindow(ComputeBand(dHz, dV));
     }
-    m_oWindow.Normalize();
-    m_bLeftNearer = m_oWindow.IsLeftNearer(dHz);
+    m_oCourse.Settle(dHz);
 }
 
-void PrismAreaSearchProcedureC::ComputeBand(double dHz, double dV)
+STW::SearchWindowS PrismAreaSearchProcedureC::ComputeBand(double dHz, double dV) const
 {
     double dFrom = dHz;
     if (m_dDirectionHz != dNO_DIRECTION)
@@ -179,20 +169,22 @@ void PrismAreaSearchProcedureC::ComputeBand(double dHz, double dV)
         UTL_LOG(UTL::LOG_Debug, "360 direction with current hz\n");
         dFrom = m_dDirectionHz;
     }
-    m_oWindow.dVUpper = dV - dBAND_UP;
-    m_oWindow.dVLower = dV + dBAND_DOWN;
+    STW::SearchWindowS oBand;
+    oBand.dVUpper = dV - dBAND_UP;
+    oBand.dVLower = dV + dBAND_DOWN;
     // The window runs clockwise from left to right over a turn less 0.01 gon.
     if (!m_bTurnRight)
     {
-        m_oWindow.dHzLeft = dFrom + dBAND_END;
-        m_oWindow.dHzRight = dFrom + dBAND_START;
-        UTL_LOG(UTL::LOG_Debug, "360 direction left - cur: %f\n", m_oWindow.dHzLeft + dBAND_SHOWN);
+        oBand.dHzLeft = dFrom + dBAND_END;
+        oBand.dHzRight = dFrom + dBAND_START;
+        UTL_LOG(UTL::LOG_Debug, "360 direction left - cur: %f\n", oBand.dHzLeft + dBAND_SHOWN);
     }
     else
     {
-        m_oWindow.dHzLeft = dFrom - dBAND_START;
-        m_oWindow.dHzRight = dFrom - dBAND_END;
-        UTL_LOG(UTL::LOG_Debug, "360 direction right - cur: %f\n", m_oWindow.dHzLeft + dBAND_SHOWN);
+        oBand.dHzLeft = dFrom - dBAND_START;
+        oBand.dHzRight = dFrom - dBAND_END;
+        UTL_LOG(UTL::LOG_Debug, "360 direction right - cur: %f\n", oBand.dHzLeft + dBAND_SHOWN);
     }
+    return oBand;
 }
 } // namespace FFX::TPS

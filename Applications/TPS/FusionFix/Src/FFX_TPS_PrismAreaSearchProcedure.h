@@ -1,5 +1,5 @@
 #pragma once
-#include "STW_SearchWindow.h"
+#include "STW_SweepCourse.h"
 
 namespace FFX::TPS
 {
@@ -32,7 +32,7 @@ public:
     int GetMode() const { return m_nMode; }
     bool IsTurnRight() const { return m_bTurnRight; }
     double GetDirection() const { return m_dDirectionHz; }
-    const STW::SearchWindowS& GetWindow() const { return m_oWindow; }
+    const STW::SearchWindowS& GetWindow() const { return m_oCourse.GetWindow(); }
 
     virtual void GetStartPosition(double& dHz, double& dV) const;
     virtual void Start();
@@ -41,18 +41,13 @@ public:
 
 private:
     void ComputeWindow(double dHz, double dV);
-    void ComputeBand(double dHz, double dV);
+    STW::SearchWindowS ComputeBand(double dHz, double dV) const;
 
-    bool m_bLeftNearer = true;
     bool m_bAutomatic = false;
-    bool m_bFirstSearch = true;
-    bool m_bSavedFirstSearch = true;
     bool m_bTurnRight = true;
     int m_nMode = MODE_AroundPosition;
     int m_nSavedMode = MODE_AroundPosition;
-    double m_dStartHz = 0.0;
-    double m_dStartV = 0.0;
-    STW::SearchWindowS m_oWindow;
+    STW::SweepCourseC m_oCourse;
     double m_dDirectionHz = dNO_DIRECTION;
     MainTrackControllerC* m_poMeasController;
 };

@@ -2,11 +2,6 @@
 
 namespace STW
 {
-PrismAreaSearchControllerC::PrismAreaSearchControllerC(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
-    : TBL::PrismSearchControllerC(TBL::PrismSearchC::SK_UserWindow), m_oWindowKeeper({dHzLeft, dHzRight, dVUpper, dVLower})
-{
-}
-
 bool PrismAreaSearchControllerC::Close(long lExitCode)
 {
     if (lExitCode == TBL::PrismSearchControllerC::EC_Found)

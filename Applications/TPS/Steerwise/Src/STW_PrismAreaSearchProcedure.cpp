@@ -1,6 +1,5 @@
 #include "STW_PrismAreaSearchProcedure.h"
 
-#include "MAT/Angle.h"
 #include "STW_ComPerform.h"
 #include "STW_CurrentAngles.h"
 #include "STW_MachinePC.h"
@@ -9,7 +8,6 @@
 #include "TPI/PrismSearchConfigC.h"
 #include "UTL/Report.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace STW
@@ -34,31 +32,26 @@ PrismAreaSearchProcedureC::PrismAreaSearchProcedureC(MainTrackControllerC* poMea
 
 void PrismAreaSearchProcedureC::SetMode(unsigned ulMode, bool bAutomatic)
 {
-    m_bSavedFirstSearch = m_bFirstSearch;
+    m_oCourse.Begin();
     m_ulSavedMode = m_ulMode;
-    m_bFirstSearch = true;
     m_ulMode = ulMode;
     m_bAutomatic = bAutomatic;
 }
 
 void PrismAreaSearchProcedureC::RestoreMode()
 {
-    m_bFirstSearch = m_bSavedFirstSearch;
+    m_oCourse.Resume();
     m_ulMode = m_ulSavedMode;
 }
 
 void PrismAreaSearchProcedureC::SetWindow(double dHzLeft, double dHzRight, double dVUpper, double dVLower)
 {
-    m_dHzLeft = dHzLeft;
-    m_dHzRight = dHzRight;
-    m_dVUpper = dVUpper;
-    m_dVLower = dVLower;
+    m_oCourse.SetWindow({dHzLeft, dHzRight, dVUpper, dVLower});
 }
 
 void PrismAreaSearchProcedureC::GetStartPosition(double& dHz, double& dV) const
 {
-    dHz = m_dStartHz;
-    dV = m_dStartV;
+    m_oCourse.GetStartPosition(dHz, dV);
 }
 
 void PrismAreaSearchProcedureC::Start()
@@ -107,18 +100,8 @@ void PrismAreaSearchProcedureC::Search()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    dHz = MAT::AdjustAngle(dHz);
-    dV = MAT::AdjustAngle(dV);
-    if (!m_bFirstSearch)
+    if (m_oCourse.Aim(dHz, dV))
     {
-        // The search goes on from where the telescope stands now.
-        (m_bLeftNearer ? m_dHzLeft : m_dHzRight) = dHz;
-    }
-    else
-    {
-        m_dStartHz = dHz;
-        m_dStartV = dV;
-        m_bFirstSearch = false;
         ComputeWindow(dHz, dV);
     }
     if (m_poMeasController == nullptr)
@@ -126,28 +109,23 @@ void PrismAreaSearchProcedureC::Search()
         UTL_ASSERT_TEXT("0 != m_poMeasController");
         return;
     }
-    UTL_LOG(UTL::LOG_Debug, "Search Window: dHzLeft=%f dHzRight=%f dVUpper=%f dVLower=%f\n", m_dHzLeft, m_dHzRight,
-            m_dVUpper, m_dVLower);
-    m_poMeasController->StartAreaSearch(m_dHzLeft, m_dHzRight, m_dVUpper, m_dVLower);
+    const SearchWindowS& oWindow = m_oCourse.GetWindow();
+    UTL_LOG(UTL::LOG_Debug, "Search Window: dHzLeft=%f dHzRight=%f dVUpper=%f dVLower=%f\n", oWindow.dHzLeft,
+            oWindow.dHzRight, oWindow.dVUpper, oWindow.dVLower);
+    m_poMeasController->StartAreaSearch(oWindow.dHzLeft, oWindow.dHzRight, oWindow.dVUpper, oWindow.dVLower);
 }
 
 void PrismAreaSearchProcedureC::ComputeWindow(double dHz, double dV)
 {
-    SearchWindowS oWindow{m_dHzLeft, m_dHzRight, m_dVUpper, m_dVLower};
     if (m_ulMode == MODE_AroundStart)
     {
-        oWindow = SearchWindowS::AroundDirection(dHz, dV);
+        m_oCourse.SetWindow(SearchWindowS::AroundDirection(dHz, dV));
     }
     else if (m_ulMode == MODE_InstrumentWindow)
     {
-        oWindow = SearchWindowS::FromInstrumentWindow(dFIFTH);
+        m_oCourse.SetWindow(SearchWindowS::FromInstrumentWindow(dFIFTH));
     }
-    oWindow.Normalize();
-    m_dHzLeft = oWindow.dHzLeft;
-    m_dHzRight = oWindow.dHzRight;
-    m_dVUpper = oWindow.dVUpper;
-    m_dVLower = oWindow.dVLower;
-    m_bLeftNearer = oWindow.IsLeftNearer(dHz);
+    m_oCourse.Settle(dHz);
 }
 
 bool PrismAreaSearchProcedureC::GetCurrentAngles(double& dHz, double& dV) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "STW_SweepCourse.h"
 
 namespace STW
 {
@@ -33,27 +34,19 @@ public:
     virtual bool GetCurrentAngles(double& dHz, double& dV) const;
 
     // The window the last search swept.
-    double GetHzLeft() const { return m_dHzLeft; }
-    double GetHzRight() const { return m_dHzRight; }
-    double GetVUpper() const { return m_dVUpper; }
-    double GetVLower() const { return m_dVLower; }
+    double GetHzLeft() const { return m_oCourse.GetWindow().dHzLeft; }
+    double GetHzRight() const { return m_oCourse.GetWindow().dHzRight; }
+    double GetVUpper() const { return m_oCourse.GetWindow().dVUpper; }
+    double GetVLower() const { return m_oCourse.GetWindow().dVLower; }
 
 private:
     // The window of a first search with the telescope at hz, v.
     void ComputeWindow(double dHz, double dV);
 
-    bool m_bLeftNearer = true;
     bool m_bAutomatic = false;
-    bool m_bFirstSearch = true;
-    bool m_bSavedFirstSearch = true;
     unsigned m_ulMode = MODE_AroundStart;
     unsigned m_ulSavedMode = MODE_AroundStart;
-    double m_dStartHz = 0.0;
-    double m_dStartV = 0.0;
-    double m_dHzLeft = 0.0;
-    double m_dHzRight = 0.0;
-    double m_dVUpper = 0.0;
-    double m_dVLower = 0.0;
+    SweepCourseC m_oCourse;
     MainTrackControllerC* m_poMeasController;
 };
 } // namespace STW
