@@ -14,6 +14,7 @@
 #include "ODM/DbErrorC.h"
 #include "ODM/DbPointS.h"
 #include "STW_LockstepConfig.h"
+#include "STW_Positioning.h"
 #include "STW_PredictedMeasurement.h"
 #include "TBL/LockOut.h"
 #include "TBL/PositTelescopeControllerC.h"
@@ -192,10 +193,7 @@ void MainTrackControllerC::OnF1Pressed()
 
 void MainTrackControllerC::SetMeasFunctionKeys(int nState)
 {
-    // The framework's running state is tracking only in the lockstep mode.
-    const long lState = nState != MS_Idle && TPI::MeasConfigC().GetEDMMode() == TPI::MeasDataC::EM_Lockstep
-                            ? MST_Running
-                            : MST_Stopped;
+    const long lState = STW::IsTracking(nState) ? MST_Running : MST_Stopped;
     if (lState != m_lSurveyState)
     {
         m_lSurveyState = lState;
@@ -300,18 +298,10 @@ void MainTrackControllerC::OnApplEvent(long lId, long lValue)
 void MainTrackControllerC::PositTelescopeToAngles(double dHz, double dV, bool bDeferred)
 {
     const long lId = bDeferred ? CTL_PositTelescope : CTL_PositTelescopeBack;
-    if (GetController(lId) == nullptr && !AddController(lId, new TBL::PositTelescopeControllerC(), false))
+    if (STW::AimPositioning(*this, lId, dHz, dV) == nullptr)
     {
-        UTL_ASSERT_TEXT("AddController(eCtrl, new TBL::PositTelescopeControllerC, false)");
         return;
     }
-    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(lId));
-    if (poPositioning == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    poPositioning->SetTargetHzV(dHz, dV);
     if (!bDeferred)
     {
         if (!SetActiveController(lId, true))
@@ -327,38 +317,18 @@ void MainTrackControllerC::PositTelescopeToAngles(double dHz, double dV, bool bD
 
 bool MainTrackControllerC::PositTelescopeToPoint(GMP::Point3DC& oPoint)
 {
-    const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
-    if (poSetup == nullptr)
+    // Without a set-up to aim from, the caller's point stays as it was.
+    if (TPI::InstrumentSetupC().Get() == nullptr)
     {
         return false;
     }
-    const GMP::Point3DC oStation(poSetup->oStation.GetEast(), poSetup->oStation.GetNorth(),
-                                 poSetup->oStation.GetHeight() + poSetup->fInstrumentHeight);
     oPoint.SetZ(oPoint.GetZ() + TPI::MeasConfigC().GetReflectorHeight());
-    double dAzimuth = 0.0;
+    double dHz = 0.0;
     double dZenith = 0.0;
-    double dSlope = 0.0;
-    double dHorizontal = 0.0;
-    double dHeight = 0.0;
-    const long lResult = MAT::InversePolar3D(oStation, oPoint, dAzimuth, dZenith, dSlope, dHorizontal, dHeight);
-    if (GetController(CTL_PositTelescope) == nullptr &&
-        !AddController(CTL_PositTelescope, new TBL::PositTelescopeControllerC(), false))
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(CTL_PositTelescope));
-    if (poPositioning == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    if (lResult != MAT::MAT_3DSolution)
+    if (!STW::ComputeSight(oPoint, dHz, dZenith) || STW::AimPositioning(*this, CTL_PositTelescope, dHz, dZenith) == nullptr)
     {
         return false;
     }
-    poPositioning->SetTargetHzV(TBL::ConvertHzAngle(dAzimuth), dZenith);
     if (TpsFusionfixApplC* poAppl = GetAppl())
     {
         poAppl->Announce(FusionfixApplC::EVT_ActivateSubController, CTL_PositTelescope);
@@ -528,21 +498,7 @@ bool MainTrackControllerC::IsMeasurementValid() const
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    const bool bCode = oRecord.m_nRetCode == 0 || oRecord.m_nRetCode == TPI::RC_MeasAccepted;
-    const bool bValid = bCode && oRecord.HasAngles() && oRecord.IsHorizontalDistValid() && oRecord.IsSlopeDistValid() &&
-                        oRecord.IsHorizontalAngleValid() && oRecord.IsVerticalAngleValid();
-    if (!bValid)
-    {
-        UTL_LOG(nLOG_LEVEL, "Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n", oRecord.m_nRetCode,
-                oRecord.HasAngles() ? 1 : 0);
-        UTL_LOG(nLOG_LEVEL,
-                "Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
-                "MS_IsVerticalAngleValid=%d)\n",
-                oRecord.IsHorizontalDistValid() ? 1 : 0, oRecord.IsSlopeDistValid() ? 1 : 0,
-                oRecord.IsHorizontalAngleValid() ? 1 : 0, oRecord.IsVerticalAngleValid() ? 1 : 0);
-    }
-    return bValid;
+    return STW::IsWholeMeasurement(poModel->GetCurrentRecord(), true);
 }
 
 void MainTrackControllerC::CheckRange()
@@ -612,20 +568,14 @@ void MainTrackControllerC::OnRangeTimer(long, long)
 void MainTrackControllerC::OnPredictionTimer(long, long)
 {
     MainTrackModelC* poModel = GetMainTrackModel();
-    if (poModel == nullptr)
+    if (poModel == nullptr || !STW::FillGap(*poModel, m_oPrediction, unPREDICTION_COEFFICIENTS))
     {
         return;
     }
-    TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    if (!STW::PredictMeasurement(m_oPrediction, unPREDICTION_COEFFICIENTS, oRecord))
-    {
-        return;
-    }
-    poModel->OnSensorRecord(oRecord);
     if (GetTrackDialog() != nullptr)
     {
         RedrawTrackDialog();
-        SendTracking(oRecord, poModel->GetPositionRecord(), true);
+        SendTracking(poModel->GetCurrentRecord(), poModel->GetPositionRecord(), true);
     }
 }
 

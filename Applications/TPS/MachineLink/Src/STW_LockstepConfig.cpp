@@ -1,5 +1,6 @@
 #include "STW_LockstepConfig.h"
 
+#include "TBL/MeasurementC.h"
 #include "TPI/MeasDataC.h"
 #include "UTL/Report.h"
 
@@ -19,5 +20,11 @@ void SetLockstepTracking(TPI::MeasConfigC& oMeasConfig)
     {
         UTL_ASSERT_TEXT("oMeasConfig.SetATRMode(SDI::TPSMeasDataC::AM_Lock)");
     }
+}
+
+bool IsTracking(int nMeasState)
+{
+    return nMeasState != TBL::MeasurementC::MS_Idle &&
+           TPI::MeasConfigC().GetEDMMode() == TPI::MeasDataC::EM_Lockstep;
 }
 } // namespace STW

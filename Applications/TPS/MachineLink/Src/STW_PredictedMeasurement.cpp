@@ -2,7 +2,9 @@
 
 #include "GUI/ClockC.h"
 #include "STW_TimerTicks.h"
+#include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
+#include "UTL/Report.h"
 
 #include <cmath>
 
@@ -58,5 +60,34 @@ bool PredictMeasurement(PredictionC& oPrediction, int32_t lCoefficients, TPI::Me
     oRecord.m_dSlopeDistance = std::abs(dHorizontal / dSinV);
     oRecord.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
     return true;
+}
+
+bool FillGap(TBL::SurveyModelC& oModel, PredictionC& oPrediction, int32_t lCoefficients)
+{
+    TPI::MeasDataC oRecord = oModel.GetCurrentRecord();
+    if (!PredictMeasurement(oPrediction, lCoefficients, oRecord))
+    {
+        return false;
+    }
+    oModel.OnSensorRecord(oRecord);
+    return true;
+}
+
+bool IsWholeMeasurement(const TPI::MeasDataC& oRecord, bool bCodeCounts)
+{
+    const bool bCode = !bCodeCounts || oRecord.m_nRetCode == 0 || oRecord.m_nRetCode == TPI::RC_MeasAccepted;
+    const bool bValid = bCode && oRecord.HasAngles() && oRecord.IsHorizontalDistValid() && oRecord.IsSlopeDistValid() &&
+                        oRecord.IsHorizontalAngleValid() && oRecord.IsVerticalAngleValid();
+    if (!bValid)
+    {
+        UTL_LOG(UTL::LOG_Debug, "Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n",
+                bCodeCounts ? oRecord.m_nRetCode : 0, oRecord.HasAngles() ? 1 : 0);
+        UTL_LOG(UTL::LOG_Debug,
+                "Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
+                "MS_IsVerticalAngleValid=%d)\n",
+                oRecord.IsHorizontalDistValid() ? 1 : 0, oRecord.IsSlopeDistValid() ? 1 : 0,
+                oRecord.IsHorizontalAngleValid() ? 1 : 0, oRecord.IsVerticalAngleValid() ? 1 : 0);
+    }
+    return bValid;
 }
 } // namespace STW

@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <optional>
 
+namespace TBL
+{
+class SurveyModelC;
+}
+
 namespace STW
 {
 // The horizontal distance of a measurement, from its slope distance and zenith angle, and
@@ -19,4 +24,10 @@ std::optional<unsigned long> AddToPrediction(PredictionC& oPrediction, const TPI
 // next measurement is not yet overdue (1.5 average intervals), once the last one is more
 // than a second old, without a set-up, for a plumb sight or when the fit predicts nothing.
 bool PredictMeasurement(PredictionC& oPrediction, int32_t lCoefficients, TPI::MeasDataC& oRecord);
+// The model's current measurement replaced by its substitute now; false, nothing changed,
+// when there is none yet.
+bool FillGap(TBL::SurveyModelC& oModel, PredictionC& oPrediction, int32_t lCoefficients);
+// Angles and distances of the measurement all valid, and with bCodeCounts its code one of
+// success; what is missing is logged.
+bool IsWholeMeasurement(const TPI::MeasDataC& oRecord, bool bCodeCounts);
 } // namespace STW

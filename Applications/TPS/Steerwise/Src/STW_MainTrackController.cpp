@@ -19,13 +19,13 @@
 #include "STW_MainTrackGui.h"
 #include "STW_MainTrackModel.h"
 #include "STW_LockstepConfig.h"
+#include "STW_Positioning.h"
 #include "STW_PredictedMeasurement.h"
 #include "STW_PrismAreaSearchController.h"
 #include "STW_PrismSelectController.h"
 #include "STW_SteerwiseAppl.h"
 #include "STW_Util.h"
 #include "TBL/LockOut.h"
-#include "TBL/PositTelescopeControllerC.h"
 #include "TBL/PrismSearchControllerC.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
@@ -188,10 +188,7 @@ bool MainTrackControllerC::OnControllerEvent(bool bCloseRequest)
 
 void MainTrackControllerC::SetMeasFunctionKeys(int nState)
 {
-    // The framework's running state is tracking only in the lockstep mode.
-    const long lState = nState != MS_Idle && TPI::MeasConfigC().GetEDMMode() == TPI::MeasDataC::EM_Lockstep
-                            ? MST_Tracking
-                            : MST_Idle;
+    const long lState = IsTracking(nState) ? MST_Tracking : MST_Idle;
     if (lState != m_lMeasState)
     {
         m_lMeasState = lState;
@@ -395,20 +392,8 @@ void MainTrackControllerC::ReturnToSearchOrigin()
 
 void MainTrackControllerC::PositionTelescope(double dHz, double dV)
 {
-    if (GetController(CTL_PositTelescopeOrigin) == nullptr &&
-        !AddController(CTL_PositTelescopeOrigin, new TBL::PositTelescopeControllerC(), false))
-    {
-        UTL_ASSERT_TEXT("AddController(CTL_PositTelescopeOrigin, new TBL::PositTelescopeControllerC, false)");
-        return;
-    }
-    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(CTL_PositTelescopeOrigin));
-    if (poPositioning == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    poPositioning->SetTargetHzV(dHz, dV);
-    if (!SetActiveController(CTL_PositTelescopeOrigin, true))
+    if (AimPositioning(*this, CTL_PositTelescopeOrigin, dHz, dV) != nullptr &&
+        !SetActiveController(CTL_PositTelescopeOrigin, true))
     {
         UTL_ASSERT_TEXT("SetActiveController(CTL_PositTelescopeOrigin, true)");
     }
@@ -444,41 +429,11 @@ bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
     {
         return false;
     }
-    if (GetController(CTL_PositTelescope) == nullptr &&
-        !AddController(CTL_PositTelescope, new TBL::PositTelescopeControllerC(), false))
+    if (AimPositioning(*this, CTL_PositTelescope, dHz, dZenith) == nullptr)
     {
-        UTL_ASSERT_TEXT("AddController(CTL_PositTelescope, new TBL::PositTelescopeControllerC, false)");
-    }
-    auto* poPositioning = dynamic_cast<TBL::PositTelescopeControllerC*>(GetController(CTL_PositTelescope));
-    if (poPositioning == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
         return false;
     }
-    poPositioning->SetTargetHzV(dHz, dZenith);
     poAppl->Announce(SteerwiseApplC::EVT_ActivateSubController, CTL_PositTelescope);
-    return true;
-}
-
-bool MainTrackControllerC::ComputeSight(const GMP::Point3DC& oPoint, double& dHz, double& dV)
-{
-    const TPI::InstrumentSetupC oSetup;
-    const TPI::InstrumentSetupC::DataS* poSetup = oSetup.Get();
-    if (poSetup == nullptr)
-    {
-        return false;
-    }
-    const GMP::Point3DC oStation(poSetup->oStation.GetEast(), poSetup->oStation.GetNorth(),
-                                 poSetup->oStation.GetHeight() + poSetup->fInstrumentHeight);
-    double dAzimuth = 0.0;
-    double dSlope = 0.0;
-    double dHorizontal = 0.0;
-    double dHeight = 0.0;
-    if (MAT::InversePolar3D(oStation, oPoint, dAzimuth, dV, dSlope, dHorizontal, dHeight) != MAT::MAT_3DSolution)
-    {
-        return false;
-    }
-    dHz = TBL::ConvertHzAngle(dAzimuth);
     return true;
 }
 
@@ -679,19 +634,7 @@ bool MainTrackControllerC::IsMeasDataValid() const
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    const TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    const bool bValid = oRecord.HasAngles() && oRecord.IsHorizontalAngleValid() && oRecord.IsVerticalAngleValid() &&
-                        oRecord.IsSlopeDistValid() && oRecord.IsHorizontalDistValid();
-    if (!bValid)
-    {
-        UTL_LOG(nLOG_LEVEL, "Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n", 0, oRecord.HasAngles() ? 1 : 0);
-        UTL_LOG(nLOG_LEVEL,
-                "Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
-                "MS_IsVerticalAngleValid=%d)\n",
-                oRecord.IsHorizontalDistValid() ? 1 : 0, oRecord.IsSlopeDistValid() ? 1 : 0,
-                oRecord.IsHorizontalAngleValid() ? 1 : 0, oRecord.IsVerticalAngleValid() ? 1 : 0);
-    }
-    return bValid;
+    return IsWholeMeasurement(poModel->GetCurrentRecord(), false);
 }
 
 bool MainTrackControllerC::IsOnKnownPoint() const
@@ -803,16 +746,10 @@ void MainTrackControllerC::UpdateMeasRate()
 void MainTrackControllerC::OnOutputTimer(long, long)
 {
     MainTrackModelC* poModel = GetMainTrackModel();
-    if (poModel == nullptr)
+    if (poModel == nullptr || !FillGap(*poModel, m_oPrediction, poModel->GetConfigModel()->GetPredictionDegree() + 1))
     {
         return;
     }
-    TPI::MeasDataC oRecord = poModel->GetCurrentRecord();
-    if (!PredictMeasurement(m_oPrediction, poModel->GetConfigModel()->GetPredictionDegree() + 1, oRecord))
-    {
-        return;
-    }
-    poModel->OnSensorRecord(oRecord);
     RedrawTrackDialog();
     SendTrackingData();
 }

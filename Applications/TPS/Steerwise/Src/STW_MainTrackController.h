@@ -79,9 +79,6 @@ public:
     // the reflector height), then tracking starts; false when the direction cannot be
     // computed.
     bool PositionTelescopeToPoint(GMP::Point3DC oPoint);
-    // The horizontal circle reading and zenith angle from the instrument to the point;
-    // false without a set-up or for a point the sight cannot reach.
-    static bool ComputeSight(const GMP::Point3DC& oPoint, double& dHz, double& dV);
     // The previous value.
     bool SetStopConfirmation(bool bConfirm);
     bool ConfirmStopTracking();

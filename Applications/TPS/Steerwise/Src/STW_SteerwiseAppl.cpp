@@ -15,6 +15,7 @@
 #include "STW_ConfigModel.h"
 #include "STW_MachinePC.h"
 #include "STW_MainTrackController.h"
+#include "STW_Positioning.h"
 #include "STW_ShutdownController.h"
 #include "STW_TiepointCheck.h"
 #include "STW_Util.h"
@@ -388,8 +389,8 @@ bool SteerwiseApplC::SearchManualInWindow(const GMP::Point3DC& oFirst, const GMP
     double dVFirst = 0.0;
     double dHzSecond = 0.0;
     double dVSecond = 0.0;
-    if (!MainTrackControllerC::ComputeSight(oFirst, dHzFirst, dVFirst) ||
-        !MainTrackControllerC::ComputeSight(oSecond, dHzSecond, dVSecond))
+    if (!ComputeSight(oFirst, dHzFirst, dVFirst) ||
+        !ComputeSight(oSecond, dHzSecond, dVSecond))
     {
         return false;
     }
