@@ -129,7 +129,7 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
     {
         SetAutoTrackingTimer(false);
     }
-    RestoreSavedConfig();
+    m_oLockstepConfig.Restore(GetMainTrackModel(), false);
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
 }
 
@@ -177,13 +177,10 @@ void MainTrackControllerC::OnF1Pressed()
     }
     SetAutoTrackingTimer(false);
     TPI::MeasConfigC oMeasConfig;
-    if (!oMeasConfig.Get())
+    if (!m_oLockstepConfig.Begin(oMeasConfig))
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
-    m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
-    STW::SetLockstepTracking(oMeasConfig);
     if (MainTrackModelC* poModel = GetMainTrackModel())
     {
         poModel->SetConfig(oMeasConfig, true, false);
@@ -232,7 +229,7 @@ void MainTrackControllerC::OnSurveyStateChanged(long lState)
         ComInterfaceC::Instance()->SendTrackingStarted();
         return;
     }
-    RestoreSavedConfig();
+    m_oLockstepConfig.Restore(GetMainTrackModel(), false);
     TPI::Sensor()->OnTrackingEnded();
     RedrawTrackDialog();
     if (poAppl != nullptr)
@@ -241,23 +238,6 @@ void MainTrackControllerC::OnSurveyStateChanged(long lState)
     }
     ComInterfaceC::Instance()->SendTrackingStopped();
     SetRangeEvents(false);
-}
-
-void MainTrackControllerC::RestoreSavedConfig()
-{
-    MainTrackModelC* poModel = GetMainTrackModel();
-    if (!m_poSavedMeasConfig || poModel == nullptr)
-    {
-        return;
-    }
-    // The reflectors defined while tracking stay the instrument's.
-    TPI::MeasConfigC oNow;
-    if (oNow.Get())
-    {
-        m_poSavedMeasConfig->SetReflectors(oNow.GetReflectors());
-    }
-    poModel->SetConfig(*m_poSavedMeasConfig, true, false);
-    m_poSavedMeasConfig.reset();
 }
 
 void MainTrackControllerC::OnApplEvent(long lId, long lValue)

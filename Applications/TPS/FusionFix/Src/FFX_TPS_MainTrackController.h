@@ -7,14 +7,13 @@
 #include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
 #include "STW_AutoTracking.h"
+#include "STW_LockstepConfig.h"
 #include "STW_Prediction.h"
 #include "STW_PrismSearchSlot.h"
 #include "STW_TrackScreen.h"
 #include "SensorData/PositionC.h"
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
-
-#include <memory>
 
 namespace GMP
 {
@@ -111,7 +110,6 @@ public:
     const SensorData::PositionC& GetLastPosition() const { return m_oLastPosition; }
 
 private:
-    void RestoreSavedConfig();
     bool IsAutoTracking() const;
     void SendTracking(const TPI::MeasDataC& oMeasurement, const SensorData::PositionC& oPosition, bool bPredicted);
     void OnSearchClosed(long lExitCode);
@@ -123,7 +121,7 @@ private:
     bool m_bReturnAfterSearch = false;
     double m_dReturnHz = 0.0;
     double m_dReturnV = 0.0;
-    std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
+    STW::LockstepConfigC m_oLockstepConfig;
     PrismAreaSearchProcedureC m_oSearchProcedure{this};
     TrackErrorHandlerC m_oErrorHandler{this};
     STW::PredictionC m_oPrediction;

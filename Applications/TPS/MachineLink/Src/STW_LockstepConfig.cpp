@@ -1,6 +1,7 @@
 #include "STW_LockstepConfig.h"
 
 #include "TBL/MeasurementC.h"
+#include "TBL/SurveyModelC.h"
 #include "TPI/MeasDataC.h"
 #include "UTL/Report.h"
 
@@ -26,5 +27,36 @@ bool IsTracking(int nMeasState)
 {
     return nMeasState != TBL::MeasurementC::MS_Idle &&
            TPI::MeasConfigC().GetEDMMode() == TPI::MeasDataC::EM_Lockstep;
+}
+
+bool LockstepConfigC::Begin(TPI::MeasConfigC& oMeasConfig)
+{
+    if (!oMeasConfig.Get())
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    m_poSaved = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
+    SetLockstepTracking(oMeasConfig);
+    return true;
+}
+
+void LockstepConfigC::Restore(TBL::SurveyModelC* poModel, bool bKeepChosen)
+{
+    if (!m_poSaved || poModel == nullptr)
+    {
+        return;
+    }
+    TPI::MeasConfigC oNow;
+    if (oNow.Get())
+    {
+        if (bKeepChosen)
+        {
+            m_poSaved->SetReflector(oNow.GetReflector());
+        }
+        m_poSaved->SetReflectors(oNow.GetReflectors());
+    }
+    poModel->SetConfig(*m_poSaved, true, false);
+    m_poSaved.reset();
 }
 } // namespace STW

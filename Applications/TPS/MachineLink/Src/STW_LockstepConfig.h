@@ -1,6 +1,13 @@
 #pragma once
 #include "TPI/InstrumentSetupC.h"
 
+#include <memory>
+
+namespace TBL
+{
+class SurveyModelC;
+}
+
 namespace STW
 {
 // Sets the measurement configuration for following a prism: infrared distances in the
@@ -9,4 +16,20 @@ namespace STW
 void SetLockstepTracking(TPI::MeasConfigC& oMeasConfig);
 // Whether the framework's measurement state is tracking: running in the lockstep mode.
 bool IsTracking(int nMeasState);
+
+// The instrument's measuring configuration of before tracking, kept while it tracks and
+// given back when tracking ends.
+class LockstepConfigC
+{
+public:
+    // Keeps the instrument's configuration and sets the one given for tracking; false
+    // (asserted) when the instrument gives none.
+    bool Begin(TPI::MeasConfigC& oMeasConfig);
+    // The kept configuration given back through the model with the reflectors defined while
+    // tracking, and with bKeepChosen the reflector chosen meanwhile; nothing without one.
+    void Restore(TBL::SurveyModelC* poModel, bool bKeepChosen);
+
+private:
+    std::unique_ptr<TPI::MeasConfigC> m_poSaved;
+};
 } // namespace STW

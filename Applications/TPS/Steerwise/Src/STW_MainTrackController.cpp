@@ -172,7 +172,7 @@ void MainTrackControllerC::OnControllerDeactivated(long lExitCode)
     {
         EnableLostLockWatch(false);
     }
-    RestoreSavedConfig();
+    m_oLockstepConfig.Restore(GetMainTrackModel(), true);
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
 }
 
@@ -236,13 +236,10 @@ void MainTrackControllerC::OnF1Pressed()
     }
     EnableLostLockWatch(false);
     TPI::MeasConfigC oMeasConfig;
-    if (!oMeasConfig.Get())
+    if (!m_oLockstepConfig.Begin(oMeasConfig))
     {
-        UTL_ASSERT_TEXT("false");
         return;
     }
-    m_poSavedMeasConfig = std::make_unique<TPI::MeasConfigC>(oMeasConfig);
-    SetLockstepTracking(oMeasConfig);
     // The machine PC is given the reflector's centre, whatever height was set meanwhile.
     oMeasConfig.SetReflectorHeight(fTRACKING_REFLECTOR_HEIGHT);
     if (MainTrackModelC* poModel = GetMainTrackModel())
@@ -492,7 +489,7 @@ void MainTrackControllerC::OnTrackingStateChanged(long lState)
         }
         return;
     }
-    RestoreSavedConfig();
+    m_oLockstepConfig.Restore(GetMainTrackModel(), true);
     poModel->SetMeasFrequency(0.0);
     m_dLastMeasTime = 0.0;
     RedrawTrackDialog();
@@ -500,24 +497,6 @@ void MainTrackControllerC::OnTrackingStateChanged(long lState)
     MachinePcC::GetInstance()->SendTrackingStopped();
     SetMaxDistExceeded(false);
     m_oCompTimer.Stop();
-}
-
-void MainTrackControllerC::RestoreSavedConfig()
-{
-    MainTrackModelC* poModel = GetMainTrackModel();
-    if (!m_poSavedMeasConfig || poModel == nullptr)
-    {
-        return;
-    }
-    // The reflectors defined while tracking stay the instrument's.
-    TPI::MeasConfigC oNow;
-    if (oNow.Get())
-    {
-        m_poSavedMeasConfig->SetReflector(oNow.GetReflector());
-        CopyMeasConfig(oNow, *m_poSavedMeasConfig);
-    }
-    poModel->SetConfig(*m_poSavedMeasConfig, true, false);
-    m_poSavedMeasConfig.reset();
 }
 
 void MainTrackControllerC::OnSensorNotify(long lKey, long lKind)

@@ -4,6 +4,7 @@
 #include "GUI/TimerC.h"
 #include "OBS/MemberCommandC.h"
 #include "STW_AutoTracking.h"
+#include "STW_LockstepConfig.h"
 #include "STW_PrismAreaSearchProcedure.h"
 #include "STW_PrismSearchSlot.h"
 #include "STW_Prediction.h"
@@ -13,7 +14,6 @@
 #include "TPI/InstrumentSetupC.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace GMP
 {
@@ -112,7 +112,6 @@ protected:
     virtual void OnCompUpdateTimeout(long lId, long lArgument);
 
 private:
-    void RestoreSavedConfig();
     // The tracking data of the model's record and position, when tracking.
     void SendTrackingData();
     // Waits the configured minutes for the compensator to come into range.
@@ -136,7 +135,7 @@ private:
     double m_dIntervalSum = 0.0;
     int16_t m_nIntervalCount = 0;
     int16_t m_nMeasCounter = 0;
-    std::unique_ptr<TPI::MeasConfigC> m_poSavedMeasConfig;
+    LockstepConfigC m_oLockstepConfig;
     TrackErrorHandlerC m_oTrackErrorHandler;
     PrismSearchSlotC m_oSearchSlot{*this, CTL_PrismSearch};
     PredictionC m_oPrediction;
