@@ -305,7 +305,8 @@ bool MainTrackControllerC::PositTelescopeToPoint(GMP::Point3DC& oPoint)
     oPoint.SetZ(oPoint.GetZ() + TPI::MeasConfigC().GetReflectorHeight());
     double dHz = 0.0;
     double dZenith = 0.0;
-    if (!STW::ComputeSight(oPoint, dHz, dZenith) || STW::AimPositioning(*this, CTL_PositTelescope, dHz, dZenith) == nullptr)
+    if (!STW::ComputeSight(oPoint, dHz, dZenith) ||
+        STW::AimPositioning(*this, CTL_PositTelescope, dHz, dZenith) == nullptr)
     {
         return false;
     }
