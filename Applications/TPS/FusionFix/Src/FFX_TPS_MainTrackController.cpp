@@ -278,10 +278,12 @@ void MainTrackControllerC::OnApplEvent(long lId, long lValue)
 void MainTrackControllerC::PositTelescopeToAngles(double dHz, double dV, bool bDeferred)
 {
     const long lId = bDeferred ? CTL_PositTelescope : CTL_PositTelescopeBack;
-    if (STW::AimPositioning(*this, lId, dHz, dV) == nullptr)
+    TBL::PositTelescopeControllerC* poPositioning = STW::PositioningOf(*this, lId);
+    if (poPositioning == nullptr)
     {
         return;
     }
+    poPositioning->SetTargetHzV(dHz, dV);
     if (!bDeferred)
     {
         if (!SetActiveController(lId, true))
@@ -305,11 +307,13 @@ bool MainTrackControllerC::PositTelescopeToPoint(GMP::Point3DC& oPoint)
     oPoint.SetZ(oPoint.GetZ() + TPI::MeasConfigC().GetReflectorHeight());
     double dHz = 0.0;
     double dZenith = 0.0;
-    if (!STW::ComputeSight(oPoint, dHz, dZenith) ||
-        STW::AimPositioning(*this, CTL_PositTelescope, dHz, dZenith) == nullptr)
+    const bool bSight = STW::ComputeSight(oPoint, dHz, dZenith);
+    TBL::PositTelescopeControllerC* poPositioning = STW::PositioningOf(*this, CTL_PositTelescope);
+    if (poPositioning == nullptr || !bSight)
     {
         return false;
     }
+    poPositioning->SetTargetHzV(dHz, dZenith);
     if (TpsFusionfixApplC* poAppl = GetAppl())
     {
         poAppl->Announce(FusionfixApplC::EVT_ActivateSubController, CTL_PositTelescope);

@@ -31,7 +31,7 @@ bool ComputeSight(const GMP::Point3DC& oPoint, double& dHz, double& dV)
     return true;
 }
 
-TBL::PositTelescopeControllerC* AimPositioning(GUI::ControllerC& oOwner, long lCtrlId, double dHz, double dV)
+TBL::PositTelescopeControllerC* PositioningOf(GUI::ControllerC& oOwner, long lCtrlId)
 {
     if (oOwner.GetController(lCtrlId) == nullptr &&
         !oOwner.AddController(lCtrlId, new TBL::PositTelescopeControllerC(), false))
@@ -43,9 +43,7 @@ TBL::PositTelescopeControllerC* AimPositioning(GUI::ControllerC& oOwner, long lC
     if (poPositioning == nullptr)
     {
         UTL_ASSERT_TEXT("false");
-        return nullptr;
     }
-    poPositioning->SetTargetHzV(dHz, dV);
     return poPositioning;
 }
 } // namespace STW

@@ -22,7 +22,7 @@ namespace STW
 // cannot reach.
 bool ComputeSight(const GMP::Point3DC& oPoint, double& dHz, double& dV);
 
-// The owner's telescope positioning under the id, registered when it is not yet, turned to
-// the angles once it runs; null (asserted) when it cannot be had.
-TBL::PositTelescopeControllerC* AimPositioning(GUI::ControllerC& oOwner, long lCtrlId, double dHz, double dV);
+// The owner's telescope positioning under the id, registered (not active) when it is not
+// yet; null (asserted) when it cannot be had.
+TBL::PositTelescopeControllerC* PositioningOf(GUI::ControllerC& oOwner, long lCtrlId);
 } // namespace STW

@@ -26,6 +26,7 @@
 #include "STW_SteerwiseAppl.h"
 #include "STW_Util.h"
 #include "TBL/LockOut.h"
+#include "TBL/PositTelescopeControllerC.h"
 #include "TBL/PrismSearchControllerC.h"
 #include "TPI/SensorC.h"
 #include "UTL/Report.h"
@@ -389,8 +390,13 @@ void MainTrackControllerC::ReturnToSearchOrigin()
 
 void MainTrackControllerC::PositionTelescope(double dHz, double dV)
 {
-    if (AimPositioning(*this, CTL_PositTelescopeOrigin, dHz, dV) != nullptr &&
-        !SetActiveController(CTL_PositTelescopeOrigin, true))
+    TBL::PositTelescopeControllerC* poPositioning = PositioningOf(*this, CTL_PositTelescopeOrigin);
+    if (poPositioning == nullptr)
+    {
+        return;
+    }
+    poPositioning->SetTargetHzV(dHz, dV);
+    if (!SetActiveController(CTL_PositTelescopeOrigin, true))
     {
         UTL_ASSERT_TEXT("SetActiveController(CTL_PositTelescopeOrigin, true)");
     }
@@ -426,10 +432,12 @@ bool MainTrackControllerC::PositionTelescopeToPoint(GMP::Point3DC oPoint)
     {
         return false;
     }
-    if (AimPositioning(*this, CTL_PositTelescope, dHz, dZenith) == nullptr)
+    TBL::PositTelescopeControllerC* poPositioning = PositioningOf(*this, CTL_PositTelescope);
+    if (poPositioning == nullptr)
     {
         return false;
     }
+    poPositioning->SetTargetHzV(dHz, dZenith);
     poAppl->Announce(SteerwiseApplC::EVT_ActivateSubController, CTL_PositTelescope);
     return true;
 }
