@@ -8,7 +8,10 @@
   - the platform's Math links nothing above it and includes only the headers of what it links;
   - the alignment editor's template objects neither include nor call the design file's reader,
     which includes them;
-  - the benchmarks neither include from tests/ nor put a folder of tests/ on their include path.
+  - the benchmarks neither include from tests/ nor put a folder of tests/ on their include path;
+  - the LandXML and DXF readers name no linear unit and no binary DXF mark of their own: the
+    formats' shared layers (Platform/LandXml, Platform/Dxf) hold them, so that a file's units
+    and groups are read one way by every reader.
 usage: layering.py SOURCE_DIR; prints each fault and exits with 1 when there is one."""
 import pathlib
 import re
@@ -29,6 +32,10 @@ MATH_MAY_LINK = {"Common", "TmqGeometry"}
 EDITOR_FOLDER = "Applications/Common/AlidorToolset/SRC"
 TEMPLATE_OBJECTS = ("CVE_CrossSectsDocObjects.h", "CVE_CrossSectsDocObjects.cpp")
 DESIGN_READER = ("CVE_XMLManager.h", "XMLManagerC")
+FORMAT_READERS = ("Platform/LXml2Db4/Src", "Applications/Common/CorvaneImporters/LandXML",
+                  "Applications/Common/AlidorToolset/SRC", "Applications/Common/CorvaneImporters/Importers/src",
+                  "Platform/TmqMsc100/Src")
+FORMAT_WORDS = re.compile(r'L?"(millimeter|centimeter|kilometer|USSurveyFoot|IntnlFoot|AutoCAD Binary DXF)"')
 
 
 def sources(folder):
@@ -212,8 +219,17 @@ def bench_faults(root):
             yield f"{cmake_file.relative_to(root)}: puts a folder of tests/ on the include path"
 
 
+def format_faults(root):
+    for folder in FORMAT_READERS:
+        for path in sources(root / folder):
+            text = path.read_text(encoding="utf-8", errors="replace")
+            for match in FORMAT_WORDS.finditer(text):
+                yield f"{path.relative_to(root)}: reads {match.group(1)} itself"
+
+
 def faults(root):
-    for check in (converter_faults, shared_source_faults, machine_link_faults, math_faults, template_object_faults, bench_faults):
+    for check in (converter_faults, shared_source_faults, machine_link_faults, math_faults, template_object_faults,
+                  bench_faults, format_faults):
         yield from check(root)
 
 

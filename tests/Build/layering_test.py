@@ -89,6 +89,8 @@ def tree(root, changes=None):
         "testkit/AlignmentBuilder.h": "#pragma once\n",
         "tests/Platform/Road/RoadTest.cpp": '#include "AlignmentBuilder.h"\n',
         "tests/Platform/Road/ElementEndCheck.h": "#pragma once\n",
+        "Applications/Common/AlidorToolset/SRC/CVE_LandXmlDocObjects.cpp":
+            '#include "LandXml/LinearUnit.h"\nconst auto* p = LandXml::FindLinearUnit(strName);\n',
     }
     files.update(changes or {})
     for name, text in files.items():
@@ -169,6 +171,13 @@ class LayeringTest(unittest.TestCase):
              {"bench/Platform/Road/CMakeLists.txt":
                  BENCH + "target_include_directories(bench_Road PRIVATE ${CMAKE_SOURCE_DIR}/tests/Platform/Road)\n"},
              "bench/Platform/Road/CMakeLists.txt: puts a folder of tests/"),
+            ("the alignment editor reading its own units again",
+             {"Applications/Common/AlidorToolset/SRC/CVE_LandXmlDocObjects.cpp":
+                 'if (IsName(pszValue, L"USSurveyFoot")) dFactor = 1.0 / 3.28083333333;\n'},
+             "CVE_LandXmlDocObjects.cpp: reads USSurveyFoot itself"),
+            ("the mesh kit knowing a binary DXF file by itself",
+             {"Platform/TmqMsc100/Src/GPolyhedronReaders.cpp": 'if (strText.rfind("AutoCAD Binary DXF", 0) == 0)\n'},
+             "GPolyhedronReaders.cpp: reads AutoCAD Binary DXF itself"),
         ]
         for what, changes, expected in cases:
             with self.subTest(what):

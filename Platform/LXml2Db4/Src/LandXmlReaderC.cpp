@@ -5,6 +5,8 @@
 #include "LandXmlToJbX/PlanGeometryC.h"
 #include "LandXmlToJbX/ProfileGeometryC.h"
 #include "LandXmlToJbX/XmlTextC.h"
+#include "LandXml/LinearUnit.h"
+#include "LandXml/NumberListC.h"
 #include "UTL/IntegerConversion.h"
 #include "UTL/SurveyRange.h"
 
@@ -149,28 +151,17 @@ public:
         return m_poLines->LineOf(nOffset);
     }
 
-    // Each number of a text such as "1234.5 678.9 12.3" to fnValue; any other character is
-    // an error.
+    // Each number of a text such as "1234.5 678.9 12.3" to fnValue; any other word is an
+    // error.
     template <class FunctionT>
     void ForEachNumber(const pugi::xml_node& oNode, const char* pszText, FunctionT fnValue) const
     {
-        const char* p = pszText;
-        const char* pEnd = pszText + std::strlen(pszText);
-        while (true)
-        {
-            while (p < pEnd && std::isspace(static_cast<unsigned char>(*p)))
-                ++p;
-            if (p == pEnd)
-                break;
-            if (*p == '+')
-                ++p;
-            double dValue = 0.0;
-            auto oResult = std::from_chars(p, pEnd, dValue);
-            if (oResult.ec != std::errc() || !std::isfinite(dValue))
-                Fail(oNode, Quoted(pszText) + " is not a list of numbers");
+        LandXml::NumberListC<char> oList(pszText);
+        double dValue = 0.0;
+        while (oList.Next(dValue))
             fnValue(dValue);
-            p = oResult.ptr;
-        }
+        if (oList.Failed())
+            Fail(oNode, Quoted(pszText) + " is not a list of numbers");
     }
 
     // The first nMax numbers of a text into adValues; the count of all of them.
@@ -231,12 +222,12 @@ public:
         const pugi::xml_node oNode = Child(oParent, pszChild);
         if (!oNode)
             Fail(oParent, std::string("the ") + pszChild + " point is missing");
-        const std::vector<double> vecValues = PointNumbers(oNode);
-        if (vecValues.size() < 2 || vecValues.size() > 3)
+        const std::optional<LandXml::PointS> oValues = LandXml::PointOf(PointNumbers(oNode));
+        if (!oValues)
             Fail(oNode, "a point needs a northing and an easting");
         DesignC::PlanPointS oPoint;
-        oPoint.dNorth = Within(oNode, "northing", vecValues[0] * m_dFactor, -MAX_COORDINATE, MAX_COORDINATE);
-        oPoint.dEast = Within(oNode, "easting", vecValues[1] * m_dFactor, -MAX_COORDINATE, MAX_COORDINATE);
+        oPoint.dNorth = Within(oNode, "northing", oValues->dNorth * m_dFactor, -MAX_COORDINATE, MAX_COORDINATE);
+        oPoint.dEast = Within(oNode, "easting", oValues->dEast * m_dFactor, -MAX_COORDINATE, MAX_COORDINATE);
         return oPoint;
     }
 
@@ -289,15 +280,9 @@ double ReadLinearFactor(const ReadContextC& oCtx, const pugi::xml_node& oRoot)
         const pugi::xml_attribute oAttr = oSystem.attribute("linearUnit");
         if (!oAttr)
             return 1.0;
-        // The linear units of LandXML; the mile as the road design importer takes it.
-        static const std::pair<const char*, double> aUnits[] = {
-            {"millimeter", 0.001}, {"centimeter", 0.01},  {"meter", 1.0},
-            {"kilometer", 1000.0}, {"foot", 0.3048},      {"IntnlFoot", 0.3048},
-            {"USSurveyFoot", 1200.0 / 3937.0}, {"inch", 0.0254}, {"mile", 1609.347219}};
         const char* pszUnit = oAttr.value();
-        for (const auto& oUnit : aUnits)
-            if (std::strcmp(pszUnit, oUnit.first) == 0)
-                return oUnit.second;
+        if (const LandXml::LinearUnitS* poUnit = LandXml::FindLinearUnit(pszUnit))
+            return poUnit->dMetres;
         oCtx.Fail(oSystem, "the linear unit " + Quoted(pszUnit) + " is not known");
     }
     return 1.0;

@@ -3,6 +3,7 @@
 
 #include "MscKernel/GPolyhedron.h"
 #include "MscKernel/KitFault.h"
+#include "Dxf/GroupValues.h"
 
 #include <array>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -291,6 +293,17 @@ bool IsMeshRecord(const std::string& strKind)
     return strKind == "3DFACE" || strKind == "POLYLINE" || strKind == "VERTEX";
 }
 
+// A whole-number group value into nValue; false when it is malformed.
+bool TakeInteger(std::string_view strValue, long& nValue)
+{
+    const std::optional<long> oValue = Dxf::IntegerValue(strValue);
+    if (oValue)
+    {
+        nValue = *oValue;
+    }
+    return oValue.has_value();
+}
+
 // A group code's value into the entity; false when it is malformed.
 bool ReadGroup(int nCode, std::string_view strValue, Entity& oEntity)
 {
@@ -300,11 +313,12 @@ bool ReadGroup(int nCode, std::string_view strValue, Entity& oEntity)
     }
     else if (nCode >= 10 && nCode <= 33 && nCode % 10 <= 3)
     {
-        double dValue = 0.0;
-        if (!ParseFinite(strValue, dValue))
+        const std::optional<double> oValue = Dxf::RealValue(strValue);
+        if (!oValue)
         {
             return false;
         }
+        const double dValue = *oValue;
         const int nAxis = nCode / 10 - 1;
         const int nCorner = nCode % 10;
         oEntity.aoCorner[nCorner][nAxis] = dValue;
@@ -312,18 +326,18 @@ bool ReadGroup(int nCode, std::string_view strValue, Entity& oEntity)
     }
     else if (nCode == 70)
     {
-        return Parse(strValue, oEntity.nFlags);
+        return TakeInteger(strValue, oEntity.nFlags);
     }
     else if (nCode >= 71 && nCode <= 74)
     {
-        return Parse(strValue, oEntity.anIndex[nCode - 71]);
+        return TakeInteger(strValue, oEntity.anIndex[nCode - 71]);
     }
     return true;
 }
 
 bool ReadDxf(const std::string& strText, Pieces& oPieces)
 {
-    if (strText.rfind("AutoCAD Binary DXF", 0) == 0)
+    if (Dxf::IsBinary(strText))
     {
         return false;
     }
@@ -336,11 +350,12 @@ bool ReadDxf(const std::string& strText, Pieces& oPieces)
     Entity oEntity;
     for (std::size_t i = 0; i + 1 < vecLines.size(); i += 2)
     {
-        int nCode = 0;
-        if (!Parse(vecLines[i], nCode))
+        const std::optional<int> oCode = Dxf::GroupCode(vecLines[i]);
+        if (!oCode)
         {
             return false;
         }
+        const int nCode = *oCode;
         const std::string_view strValue = vecLines[i + 1];
         if (nCode != 0)
         {

@@ -74,6 +74,8 @@ TEST_F(DesignFileTest, FilesAsOtherProgramsWriteThemAreReadWhole)
     const std::vector<ReadCaseS> vecCases = {
         {"feet", LandXml(Units("Imperial", "foot") + Alignment(Straight("328.0839895 0"))),
          [](auto& m, auto&) { ExpectLength(m, 100.0); }},
+        {"international feet", LandXml(Units("Imperial", "IntnlFoot") + Alignment(Straight("328.0839895 0"))),
+         [](auto& m, auto&) { ExpectLength(m, 100.0); }},
         {"US survey feet", LandXml(Units("Imperial", "USSurveyFoot") + Alignment(Straight("328.083333333 0"))),
          [](auto& m, auto&) { ExpectLength(m, 100.0); }},
         {"inches", LandXml(Units("Imperial", "inch") + Alignment(Straight("1000 0"))),

@@ -1,6 +1,6 @@
 // The numbers of a design file: the short ways of writing and reading them give what the
 // full conversions give, ties, the longest digit strings and the largest values included.
-#include "CVE_NumberReading.h"
+#include "LandXml/NumberListC.h"
 #include "CVE_NumberWriting.h"
 #include <gtest/gtest.h>
 #include <charconv>
@@ -105,7 +105,7 @@ std::optional<double> FullyRead(const std::string& strToken)
 void ExpectReadAlike(const std::string& strToken)
 {
     const std::optional<double> oExpected = FullyRead(strToken);
-    const std::optional<double> oRead = CVE::ReadNumber(StringC::FromUtf8(strToken).GetWStr());
+    const std::optional<double> oRead = LandXml::ReadNumber(std::wstring_view(StringC::FromUtf8(strToken).GetWStr()));
     ASSERT_EQ(oExpected.has_value(), oRead.has_value()) << strToken;
     if (oExpected)
     {

@@ -126,6 +126,7 @@ TEST_F(CrossSectionReadingTest, SectionsAtTheEndsAndAJointImportInMetresAndFeet)
     };
     const UnitS aUnits[] = {{"<Metric linearUnit=\"meter\"/>", 1.0},
                             {"<Imperial linearUnit=\"foot\"/>", 0.3048},
+                            {"<Imperial linearUnit=\"IntnlFoot\"/>", 0.3048},
                             {"<Imperial linearUnit=\"USSurveyFoot\"/>", 1200.0 / 3937.0}};
     for (const UnitS& oUnit : aUnits)
     {

@@ -52,3 +52,19 @@ TEST(NumberTextTest, TheProcessLocaleDoesNotChangeWhatIsRead)
     EXPECT_DOUBLE_EQ(1.5, *UTL::ReadNumber("1.5"));
     EXPECT_FALSE(UTL::ReadNumber("1,5").has_value());
 }
+
+TEST(NumberTextTest, WholeNumbersAndBlanksAroundFields)
+{
+    const std::pair<const char*, long> aNumbers[] = {{"0", 0}, {"-12", -12}, {"+7", 7}, {"9223372036854775807", 9223372036854775807L}};
+    for (const auto& [pszText, nValue] : aNumbers)
+    {
+        EXPECT_EQ(nValue, UTL::ReadInteger(pszText).value_or(-99)) << pszText;
+    }
+    for (const char* pszText : {"", "+", "-", "+-1", "1.0", "1e3", " 1", "12a", "9223372036854775808"})
+    {
+        EXPECT_FALSE(UTL::ReadInteger(pszText).has_value()) << "'" << pszText << "'";
+    }
+    EXPECT_EQ("a b", UTL::TrimmedBlanks(" \t a b\r\n"));
+    EXPECT_EQ("", UTL::TrimmedBlanks(" \r\n\t"));
+    EXPECT_EQ("\va\f", UTL::TrimmedBlanks("\va\f"));
+}

@@ -1,7 +1,7 @@
 #include "CVE_CrossSectsDocObjects.h"
 #include "CVE_EditorModel.h"
 #include "CVE_LandXmlDocObjects.h"
-#include "CVE_NumberReading.h"
+#include "LandXml/NumberListC.h"
 #include "CVE_NumberWriting.h"
 #include "UTL/Report.h"
 #include "XML/WriterC.h"
@@ -130,7 +130,7 @@ private:
 // ---------------------------------------------------------------------------------------
 void PntList2DDocObjectC::OnEndProcess()
 {
-    const std::optional<std::vector<double>> oNumbers = ReadNumberList(GetText());
+    const std::optional<std::vector<double>> oNumbers = LandXml::ReadNumbers(LandXml::TextOf(GetText()));
     if (!oNumbers || oNumbers->size() % 2 != 0)
     {
         RaiseReadError(ERROR_TEXT);

@@ -1,10 +1,12 @@
 #include "CVE_LandXmlDocObjects.h"
-#include "CVE_NumberReading.h"
 #include "CVE_NumberWriting.h"
 #include "CVE_ProfileDocObjects.h"
 #include "CVE_StationEquationDocObject.h"
 #include "CVE_CrossSectsDocObjects.h"
 #include "CVE_XMLManager.h"
+#include "LandXml/LinearUnit.h"
+#include "LandXml/NumberListC.h"
+#include "UTL/Numeric.h"
 #include "UTL/Report.h"
 #include "XML/WriterC.h"
 #include <cmath>
@@ -30,6 +32,18 @@ XML::XMLDocObjectC* CreateCrossSects()
 {
     return new CrossSectsDocObjectC(XMLManagerC::Instance()->GetTemplateStore(), Factor());
 }
+// A unit that the element's system does not give leaves the lengths in metres.
+bool SetLinearFactor(const wchar_t* pszValue, bool bImperial)
+{
+    if (pszValue == nullptr)
+    {
+        return false;
+    }
+    const LandXml::LinearUnitS* poUnit = LandXml::FindLinearUnit(StringC(pszValue).ToUtf8());
+    const bool bKnown = poUnit != nullptr && poUnit->bImperial == bImperial;
+    XMLManagerC::Instance()->SetLinearFactor(bKnown ? UTL::GetUnitFactor(poUnit->nCode) : 1.0);
+    return true;
+}
 } // namespace
 
 [[noreturn]] void RaiseReadError(const char* pszText)
@@ -39,17 +53,17 @@ XML::XMLDocObjectC* CreateCrossSects()
 
 GMP::Point3DC ReadPlanPoint(const wchar_t* pszText, const char* pszError)
 {
-    double dNorthing = 0.0, dEasting = 0.0;
-    if (!ReadPointText(pszText, dNorthing, dEasting))
+    const std::optional<LandXml::PointS> oPoint = LandXml::ReadPoint(LandXml::TextOf(pszText));
+    if (!oPoint)
     {
         RaiseReadError(pszError);
     }
-    return GMP::Point3DC(dEasting * Factor(), dNorthing * Factor());
+    return GMP::Point3DC(oPoint->dEast * Factor(), oPoint->dNorth * Factor());
 }
 
 double ReadLength(const wchar_t* pszValue, const char* pszError)
 {
-    const std::optional<double> oValue = ReadNumber(pszValue);
+    const std::optional<double> oValue = LandXml::ReadNumber(LandXml::TextOf(pszValue));
     if (!oValue)
     {
         RaiseReadError(pszError);
@@ -98,19 +112,7 @@ void UnitsDocObjectC::MetricDocObjectC::SetAttribute(const wchar_t* pszName, con
 
 bool UnitsDocObjectC::MetricDocObjectC::ParseLinearUnit(const wchar_t* pszValue)
 {
-    if (pszValue == nullptr)
-    {
-        return false;
-    }
-    double dFactor = 1.0;
-    if (IsName(pszValue, L"millimeter"))
-        dFactor = 0.001;
-    else if (IsName(pszValue, L"centimeter"))
-        dFactor = 0.01;
-    else if (IsName(pszValue, L"kilometer"))
-        dFactor = 1000.0;
-    XMLManagerC::Instance()->SetLinearFactor(dFactor);
-    return true;
+    return SetLinearFactor(pszValue, false);
 }
 
 void UnitsDocObjectC::ImperialDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* pszValue)
@@ -124,21 +126,7 @@ void UnitsDocObjectC::ImperialDocObjectC::SetAttribute(const wchar_t* pszName, c
 
 bool UnitsDocObjectC::ImperialDocObjectC::ParseLinearUnit(const wchar_t* pszValue)
 {
-    if (pszValue == nullptr)
-    {
-        return false;
-    }
-    double dFactor = 1.0;
-    if (IsName(pszValue, L"foot"))
-        dFactor = 1.0 / 3.280839895;
-    else if (IsName(pszValue, L"USSurveyFoot"))
-        dFactor = 1.0 / 3.28083333333;
-    else if (IsName(pszValue, L"inch"))
-        dFactor = 0.0254;
-    else if (IsName(pszValue, L"mile"))
-        dFactor = 1609.347219;
-    XMLManagerC::Instance()->SetLinearFactor(dFactor);
-    return true;
+    return SetLinearFactor(pszValue, true);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -606,7 +594,7 @@ void SpiralDocObjectC::ParseRadius(const wchar_t* pszValue, double& dRadius) con
         dRadius = GMP::UNDEFINED_DOUBLE;
         return;
     }
-    const std::optional<double> oValue = ReadNumber(pszValue);
+    const std::optional<double> oValue = LandXml::ReadNumber(LandXml::TextOf(pszValue));
     if (!oValue)
     {
         Fail();

@@ -1,8 +1,8 @@
 #include "CVE_ProfileDocObjects.h"
-#include "CVE_NumberReading.h"
 #include "CVE_NumberWriting.h"
 #include "CVE_XMLManager.h"
 #include "GMP/Parabola2C.h"
+#include "LandXml/NumberListC.h"
 #include "UTL/Report.h"
 #include <cmath>
 #include <cwchar>
@@ -97,7 +97,7 @@ AnyProfAlignChildDocObjectC::AnyProfAlignChildDocObjectC(const wchar_t* pszTag, 
 
 void AnyProfAlignChildDocObjectC::ReadParameter(const wchar_t* pszValue, double& dParameter) const
 {
-    const std::optional<double> oValue = ReadNumber(pszValue);
+    const std::optional<double> oValue = LandXml::ReadNumber(LandXml::TextOf(pszValue));
     if (!oValue)
     {
         RaiseReadError(GetErrorText());
@@ -107,11 +107,14 @@ void AnyProfAlignChildDocObjectC::ReadParameter(const wchar_t* pszValue, double&
 
 void AnyProfAlignChildDocObjectC::OnEndProcess()
 {
-    double dStation = 0.0, dElevation = 0.0;
-    if (!ReadPointText(GetText(), dStation, dElevation))
+    const std::optional<LandXml::PointS> oPoint = LandXml::ReadPoint(LandXml::TextOf(GetText()));
+    if (!oPoint)
     {
         RaiseReadError(GetErrorText());
     }
+    // A profile point is written "station elevation".
+    double dStation = oPoint->dNorth;
+    double dElevation = oPoint->dEast;
     XMLManagerC* pManager = XMLManagerC::Instance();
     dStation *= pManager->GetLinearFactor();
     dElevation *= pManager->GetLinearFactor();

@@ -1,5 +1,6 @@
 #include "IO_TextFunctions.h"
 #include "HAL/WideStrings.h"
+#include "UTL/NumberText.h"
 #include <charconv>
 #include <cmath>
 #include <algorithm>
@@ -101,25 +102,6 @@ std::optional<std::string> FormatExact(double dValue, int nMinDecimals)
     return nDecimals > static_cast<size_t>(nMinDecimals) ? FormatFixed(dValue, static_cast<int>(nDecimals)) : oText;
 }
 
-namespace
-{
-// The text without the blanks around it.
-// Compared one by one: a number field is trimmed for every number of a design.
-std::string_view Trimmed(std::string_view strText)
-{
-    const auto IsBlankByte = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!strText.empty() && IsBlankByte(strText.front()))
-    {
-        strText.remove_prefix(1);
-    }
-    while (!strText.empty() && IsBlankByte(strText.back()))
-    {
-        strText.remove_suffix(1);
-    }
-    return strText;
-}
-} // namespace
-
 std::optional<double> ParseNumber(const std::wstring& strText)
 {
     std::string strNarrow;
@@ -137,40 +119,12 @@ std::optional<double> ParseNumber(const std::wstring& strText)
 
 std::optional<double> ParseNumber(std::string_view strText)
 {
-    strText = Trimmed(strText);
-    if (strText.size() > 1 && strText[0] == '+' && strText[1] != '-')
-    {
-        strText.remove_prefix(1);
-    }
-    if (strText.empty())
-    {
-        return std::nullopt;
-    }
-    double dValue = 0.0;
-    const char* pszEnd = strText.data() + strText.size();
-    const auto oResult = std::from_chars(strText.data(), pszEnd, dValue, std::chars_format::general);
-    if (oResult.ec != std::errc() || oResult.ptr != pszEnd || !std::isfinite(dValue))
-    {
-        return std::nullopt;
-    }
-    return dValue;
+    return UTL::ReadNumber(UTL::TrimmedBlanks(strText));
 }
 
 std::optional<long> ParseInteger(std::string_view strText)
 {
-    strText = Trimmed(strText);
-    if (strText.size() > 1 && strText[0] == '+' && strText[1] != '-')
-    {
-        strText.remove_prefix(1);
-    }
-    long nValue = 0;
-    const char* pszEnd = strText.data() + strText.size();
-    const auto oResult = std::from_chars(strText.data(), pszEnd, nValue);
-    if (strText.empty() || oResult.ec != std::errc() || oResult.ptr != pszEnd)
-    {
-        return std::nullopt;
-    }
-    return nValue;
+    return UTL::ReadInteger(UTL::TrimmedBlanks(strText));
 }
 
 namespace

@@ -1,11 +1,10 @@
 #include "EXP_DxfFile.h"
 
 #include "Common/WideToNarrow.h"
+#include "Dxf/Groups.h"
 #include "GMP/UndefinedValue.h"
 #include "UTL/Report.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -14,31 +13,6 @@ namespace EXP
 namespace
 {
 constexpr unsigned int STREAM_BUFFER = 1;
-// Room for a code and any value "%f" gives (the largest double has 309 digits).
-constexpr size_t GROUP_BUFFER = 512;
-
-// One group record as "%3d\n%s\n" writes it, the code right-aligned in three columns,
-// formatted here and handed to the file at once: a drawing holds hundreds of thousands.
-void PutGroup(std::FILE* pFile, int nCode, const char* pValue, size_t nValue)
-{
-    char aLine[GROUP_BUFFER];
-    char aCode[16];
-    const char* const pCodeEnd = std::to_chars(aCode, aCode + sizeof aCode, nCode).ptr;
-    const size_t nDigits = static_cast<size_t>(pCodeEnd - aCode);
-    char* p = std::fill_n(aLine, nDigits < 3 ? 3 - nDigits : 0, ' ');
-    p = std::copy(static_cast<const char*>(aCode), pCodeEnd, p);
-    *p++ = '\n';
-    if (nValue + 1 > static_cast<size_t>(aLine + sizeof aLine - p))
-    {
-        std::fwrite(aLine, 1, static_cast<size_t>(p - aLine), pFile);
-        std::fwrite(pValue, 1, nValue, pFile);
-        std::fputc('\n', pFile);
-        return;
-    }
-    p = std::copy_n(pValue, nValue, p);
-    *p++ = '\n';
-    std::fwrite(aLine, 1, static_cast<size_t>(p - aLine), pFile);
-}
 
 // A section's chapter ends its section as it is joined.
 void WriteEndSection(IO::StreamWriterC& oStream, bool b3D)
@@ -118,9 +92,17 @@ void DxfFileC::WriteString(int nCode, const char* pszText)
 {
     if (CheckFile())
     {
-        const char* pszValue = pszText != nullptr ? pszText : "";
-        PutGroup(m_pFile, nCode, pszValue, std::strlen(pszValue));
+        m_strGroup.clear();
+        Dxf::AppendGroup(m_strGroup, nCode, pszText != nullptr ? pszText : "");
+        PutGroup();
     }
+}
+
+// A group is formatted whole and handed to the file at once: a drawing holds hundreds of
+// thousands.
+void DxfFileC::PutGroup()
+{
+    std::fwrite(m_strGroup.data(), 1, m_strGroup.size(), m_pFile);
 }
 
 void DxfFileC::WriteWString(int nCode, const wchar_t* pszText)
@@ -135,9 +117,9 @@ void DxfFileC::WriteInt(int nCode, int nValue)
 {
     if (CheckFile())
     {
-        char aValue[16];
-        const char* const pEnd = std::to_chars(aValue, aValue + sizeof aValue, nValue).ptr;
-        PutGroup(m_pFile, nCode, aValue, static_cast<size_t>(pEnd - aValue));
+        m_strGroup.clear();
+        Dxf::AppendInteger(m_strGroup, nCode, nValue);
+        PutGroup();
     }
 }
 
@@ -145,10 +127,9 @@ void DxfFileC::WriteDouble(int nCode, double dValue)
 {
     if (CheckFile())
     {
-        // Fixed with six decimals, correctly rounded, as "%f" writes it.
-        char aValue[GROUP_BUFFER];
-        const auto oResult = std::to_chars(aValue, aValue + sizeof aValue, dValue, std::chars_format::fixed, 6);
-        PutGroup(m_pFile, nCode, aValue, static_cast<size_t>(oResult.ptr - aValue));
+        m_strGroup.clear();
+        Dxf::AppendReal(m_strGroup, nCode, dValue);
+        PutGroup();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "GUI/DistanceUnitC.h"
 
 #include <cstdio>
+#include <string>
 
 namespace EXP
 {
@@ -55,9 +56,12 @@ private:
     class BlocksSection;
     void WritePointCodes(int nFirstCode, const GMP::Point3DC& oPoint);
     bool CheckFile() const;
+    void PutGroup();
 
     bool m_b3D;
     std::FILE* m_pFile = nullptr;
     ChaptersC m_Chapters;
+    // The group being written, kept so that its memory serves every group.
+    std::string m_strGroup;
 };
 } // namespace EXP

@@ -1,6 +1,7 @@
 #include "CAR_CarlsonText.h"
 #include "CNV_Error.h"
 #include "IO_TextFunctions.h"
+#include "UTL/NumberText.h"
 #include "UTL_Log.h"
 
 namespace CAR
@@ -12,17 +13,7 @@ std::string CarlsonTextC::Trimmed(const std::string& strLine)
 
 std::string_view CarlsonTextC::TrimmedView(std::string_view strLine)
 {
-    // Compared one by one: every line of a section file is trimmed.
-    const auto IsBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!strLine.empty() && IsBlank(strLine.front()))
-    {
-        strLine.remove_prefix(1);
-    }
-    while (!strLine.empty() && IsBlank(strLine.back()))
-    {
-        strLine.remove_suffix(1);
-    }
-    return strLine;
+    return UTL::TrimmedBlanks(strLine);
 }
 
 std::vector<std::string> CarlsonTextC::CommaFields(const std::string& strLine)

@@ -2,7 +2,7 @@
 #include "CNV_Error.h"
 #include "CNV_File.h"
 #include "DXF_Line.h"
-#include "IO_TextFunctions.h"
+#include "Dxf/GroupValues.h"
 #include "UTL/Report.h"
 #include <array>
 #include <cmath>
@@ -15,7 +15,6 @@ namespace
 {
 constexpr double PI = 3.141592653589793;
 constexpr double DEGREES = PI / 180.0;
-constexpr const char* BINARY_SENTINEL = "AutoCAD Binary DXF";
 constexpr const char* UTF8_BOM = "\xEF\xBB\xBF";
 
 bool Is(const char* pszValue, const char* pszName)
@@ -74,7 +73,7 @@ void ReaderC::Fail(unsigned int nLine, const std::string& strText) const
 
 double ReaderC::Number(int nCode, const char* pszValue) const
 {
-    const std::optional<double> oValue = IO::ParseNumber(std::string_view(pszValue));
+    const std::optional<double> oValue = Dxf::RealValue(pszValue);
     if (!oValue)
     {
         Fail(m_nLine, "group " + std::to_string(nCode) + ": " + Quoted(pszValue) + " is no finite number");
@@ -84,7 +83,7 @@ double ReaderC::Number(int nCode, const char* pszValue) const
 
 int16_t ReaderC::Integer(int nCode, const char* pszValue) const
 {
-    const std::optional<long> oValue = IO::ParseInteger(pszValue);
+    const std::optional<long> oValue = Dxf::IntegerValue(pszValue);
     if (!oValue || *oValue < std::numeric_limits<int16_t>::min() || *oValue > std::numeric_limits<int16_t>::max())
     {
         Fail(m_nLine, "group " + std::to_string(nCode) + ": " + Quoted(pszValue) + " is no 16-bit integer");
@@ -107,7 +106,7 @@ void ReaderC::Read(CNV::FileC& oFile, const std::function<bool()>& fnCancelled)
         std::string_view strCode(pszLine);
         if (nCodeLine == 1)
         {
-            if (strCode.starts_with(BINARY_SENTINEL))
+            if (Dxf::IsBinary(strCode))
             {
                 Fail(nCodeLine, "a binary DXF file; only ASCII DXF files are read");
             }
@@ -116,12 +115,12 @@ void ReaderC::Read(CNV::FileC& oFile, const std::function<bool()>& fnCancelled)
                 strCode.remove_prefix(std::strlen(UTF8_BOM));
             }
         }
-        const std::optional<long> oCode = IO::ParseInteger(strCode);
-        if (!oCode || *oCode < std::numeric_limits<int>::min() || *oCode > std::numeric_limits<int>::max())
+        const std::optional<int> oCode = Dxf::GroupCode(strCode);
+        if (!oCode)
         {
             Fail(nCodeLine, "group code " + Quoted(Trimmed(strCode)) + " is no integer");
         }
-        const int nCode = static_cast<int>(*oCode);
+        const int nCode = *oCode;
         const char* pszValue = oFile.ReadLine();
         if (pszValue == nullptr)
         {

@@ -3,7 +3,8 @@
 #include "CNV_JobProperties.h"
 #include "CNV_LandXmlSettings.h"
 #include "HAL/WideStrings.h"
-#include "IO_TextFunctions.h"
+#include "LandXml/LinearUnit.h"
+#include "LandXml/NumberListC.h"
 #include "LXML_XmlParser.h"
 #include "UTL/Report.h"
 #include "UTL_Log.h"
@@ -56,7 +57,7 @@ void Fail(const XML::XMLDocObjectC& oObject, const std::string& strReason)
 
 double Number(const XML::XMLDocObjectC& oObject, const wchar_t* pszWhat, const wchar_t* pszText)
 {
-    const std::optional<double> oValue = IO::ParseNumber(pszText != nullptr ? pszText : L"");
+    const std::optional<double> oValue = LandXml::ReadNumber(pszText != nullptr ? pszText : L"");
     if (!oValue)
     {
         Fail(oObject, Narrow(pszWhat) + " \"" + Narrow(pszText) + "\" is not a finite number");
@@ -73,66 +74,56 @@ double Length(const XML::XMLDocObjectC& oObject, const wchar_t* pszWhat, const w
 std::vector<double> Numbers(const XML::XMLDocObjectC& oObject, const wchar_t* pszWhat, const wchar_t* pszText)
 {
     std::vector<double> vecValues;
-    const std::wstring strText = pszText != nullptr ? pszText : L"";
-    size_t nPos = 0;
-    for (;;)
+    LandXml::NumberListC<wchar_t> oList(pszText != nullptr ? pszText : L"");
+    double dValue = 0.0;
+    while (oList.Next(dValue))
     {
-        const size_t nStart = strText.find_first_not_of(L" \t\r\n", nPos);
-        if (nStart == std::wstring::npos)
-        {
-            return vecValues;
-        }
-        const size_t nEnd = std::min(strText.find_first_of(L" \t\r\n", nStart), strText.size());
-        vecValues.push_back(Number(oObject, pszWhat, strText.substr(nStart, nEnd - nStart).c_str()));
-        nPos = nEnd;
+        vecValues.push_back(dValue);
     }
+    if (oList.Failed())
+    {
+        Fail(oObject, Narrow(pszWhat) + " \"" + Narrow(std::wstring(oList.FailedWord()).c_str()) +
+                          "\" is not a finite number");
+    }
+    return vecValues;
 }
 
 GMP::Point3DC PlanPoint(const XML::XMLDocObjectC& oObject, const XML::XMLDocObjectC& oPoint)
 {
-    const std::vector<double> vecValues = Numbers(oObject, oPoint.GetElementName(), oPoint.GetText());
-    if (vecValues.size() != 2 && vecValues.size() != 3)
+    const std::optional<LandXml::PointS> oValues =
+        LandXml::PointOf(Numbers(oObject, oPoint.GetElementName(), oPoint.GetText()));
+    if (!oValues)
     {
         Fail(oObject, Narrow(oPoint.GetElementName()) + " needs a northing and an easting");
     }
     const XmlParserC* pParser = ParserOf(oObject);
     const double dFactor = pParser != nullptr ? pParser->GetLinearUnitFactor() : 1.0;
-    return GMP::Point3DC(vecValues[1] * dFactor, vecValues[0] * dFactor,
-                         vecValues.size() == 3 ? vecValues[2] * dFactor : GMP::EmptyValue());
+    return GMP::Point3DC(oValues->dEast * dFactor, oValues->dNorth * dFactor,
+                         oValues->oHeight ? *oValues->oHeight * dFactor : GMP::EmptyValue());
 }
 } // namespace Read
 
 namespace
 {
-struct UnitS
-{
-    const wchar_t* pszName;
-    double dFactor;
-    int nIndex;
-};
-
-// Only "linearUnit" is taken; a unit outside the lists ends the reading, since every
-// length of the file would be read wrong.
-void SetLinearUnit(XML::XMLDocObjectC& oObject, const wchar_t* pszValue, std::initializer_list<UnitS> lstUnits)
+// Only "linearUnit" is taken; a unit the file's system does not give ends the reading,
+// since every length of the file would be read wrong.
+void SetLinearUnit(XML::XMLDocObjectC& oObject, const wchar_t* pszValue, bool bImperial)
 {
     XmlParserC* pParser = Read::ParserOf(oObject);
     if (pParser == nullptr)
     {
         return;
     }
-    for (const UnitS& oUnit : lstUnits)
+    const LandXml::LinearUnitS* poUnit = LandXml::FindLinearUnit(Read::Narrow(pszValue));
+    if (poUnit == nullptr || poUnit->bImperial != bImperial)
     {
-        if (HAL::CompareW(pszValue, oUnit.pszName) == 0)
-        {
-            pParser->SetLinearUnitFactor(oUnit.dFactor);
-            if (pParser->GetJobProp() != nullptr)
-            {
-                pParser->GetJobProp()->SetLinearUnit(oUnit.nIndex);
-            }
-            return;
-        }
+        Read::Fail(oObject, "the linear unit \"" + Read::Narrow(pszValue) + "\" is not known");
     }
-    Read::Fail(oObject, "the linear unit \"" + Read::Narrow(pszValue) + "\" is not known");
+    pParser->SetLinearUnitFactor(UTL::GetUnitFactor(poUnit->nCode));
+    if (pParser->GetJobProp() != nullptr)
+    {
+        pParser->GetJobProp()->SetLinearUnit(poUnit->nCode);
+    }
 }
 } // namespace
 
@@ -157,11 +148,7 @@ void UnitsDocObjectC::ImperialDocObjectC::SetAttribute(const wchar_t* pszName, c
 {
     if (HAL::CompareW(pszName, L"linearUnit") == 0 && pszValue != nullptr)
     {
-        SetLinearUnit(*this, pszValue,
-                      {{L"foot", 1.0 / 3.280839895, CNV::UD_IntFoot},
-                       {L"USSurveyFoot", 1.0 / 3.28083333333, CNV::UD_USFoot},
-                       {L"inch", 0.0254, CNV::UD_Inch},
-                       {L"mile", 1609.347219, CNV::UD_Mile}});
+        SetLinearUnit(*this, pszValue, true);
     }
     XMLDocObjectC::SetAttribute(pszName, pszValue);
 }
@@ -170,11 +157,7 @@ void UnitsDocObjectC::MetricDocObjectC::SetAttribute(const wchar_t* pszName, con
 {
     if (HAL::CompareW(pszName, L"linearUnit") == 0 && pszValue != nullptr)
     {
-        SetLinearUnit(*this, pszValue,
-                      {{L"millimeter", 0.001, CNV::UD_Millimeter},
-                       {L"centimeter", 0.01, CNV::UD_Centimeter},
-                       {L"meter", 1.0, CNV::UD_Meter},
-                       {L"kilometer", 1000.0, CNV::UD_Kilometer}});
+        SetLinearUnit(*this, pszValue, false);
     }
     XMLDocObjectC::SetAttribute(pszName, pszValue);
 }

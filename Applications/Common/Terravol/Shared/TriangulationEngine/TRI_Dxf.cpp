@@ -1,5 +1,5 @@
 #include "TRI_Dxf.h"
-#include <charconv>
+#include "Dxf/Groups.h"
 #include <string>
 
 namespace TRI
@@ -11,26 +11,15 @@ class DxfOutC
 {
 public:
     explicit DxfOutC(std::FILE* poStream) : m_poStream(poStream) {}
-    void Line(const char* pszText)
+    void Pair(int nCode, const char* pszValue)
     {
-        m_strBuffer += pszText;
-        m_strBuffer += '\n';
-        if (m_strBuffer.size() > 1 << 16)
-        {
-            Write();
-        }
+        Dxf::AppendGroup(m_strBuffer, nCode, pszValue);
+        WriteFull();
     }
-    void Pair(const char* pszCode, const char* pszValue)
+    void Number(int nCode, double dValue)
     {
-        Line(pszCode);
-        Line(pszValue);
-    }
-    void Number(const char* pszCode, double dValue)
-    {
-        char szBuffer[64];
-        const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer) - 1, dValue, std::chars_format::fixed, 6);
-        *oResult.ptr = '\0';
-        Pair(pszCode, szBuffer);
+        Dxf::AppendReal(m_strBuffer, nCode, dValue);
+        WriteFull();
     }
     bool Finish()
     {
@@ -39,6 +28,13 @@ public:
     }
 
 private:
+    void WriteFull()
+    {
+        if (m_strBuffer.size() > 1 << 16)
+        {
+            Write();
+        }
+    }
     void Write()
     {
         m_bSound = m_bSound && std::fwrite(m_strBuffer.data(), 1, m_strBuffer.size(), m_poStream) == m_strBuffer.size();
@@ -52,9 +48,9 @@ private:
 
 void EmptySection(DxfOutC& oOut, const char* pszName)
 {
-    oOut.Pair("  0", "SECTION");
-    oOut.Pair("  2", pszName);
-    oOut.Pair("  0", "ENDSEC");
+    oOut.Pair(0, "SECTION");
+    oOut.Pair(2, pszName);
+    oOut.Pair(0, "ENDSEC");
 }
 } // namespace
 
@@ -62,32 +58,30 @@ bool WriteDxf(const TriangulationC& oTriangulation, std::FILE* poStream, double 
               double dFactorY)
 {
     DxfOutC oOut(poStream);
-    oOut.Pair("  0", "SECTION");
-    oOut.Pair("  2", "HEADER");
-    oOut.Pair("  9", "$ACADVER");
-    oOut.Pair("  1", "AC1009");
-    oOut.Pair("  0", "ENDSEC");
+    oOut.Pair(0, "SECTION");
+    oOut.Pair(2, "HEADER");
+    oOut.Pair(9, "$ACADVER");
+    oOut.Pair(1, "AC1009");
+    oOut.Pair(0, "ENDSEC");
     EmptySection(oOut, "CLASSES");
     EmptySection(oOut, "TABLES");
     EmptySection(oOut, "BLOCKS");
-    oOut.Pair("  0", "SECTION");
-    oOut.Pair("  2", "ENTITIES");
-    static const char* const s_apszCodes[4][3] = {
-        {" 10", " 20", " 30"}, {" 11", " 21", " 31"}, {" 12", " 22", " 32"}, {" 13", " 23", " 33"}};
+    oOut.Pair(0, "SECTION");
+    oOut.Pair(2, "ENTITIES");
     for (const TrigC* poTrig : oTriangulation.GetTrigs())
     {
-        oOut.Pair("  0", "3DFACE");
-        oOut.Pair("  8", "Triangulation");
+        oOut.Pair(0, "3DFACE");
+        oOut.Pair(8, "Triangulation");
         const NodeC* apoCorners[4] = {poTrig->GetN1(), poTrig->GetN2(), poTrig->GetN3(), poTrig->GetN3()};
         for (int n = 0; n < 4; ++n)
         {
-            oOut.Number(s_apszCodes[n][0], apoCorners[n]->GetX() * dScale * dFactorX);
-            oOut.Number(s_apszCodes[n][1], apoCorners[n]->GetY() * dScale * dFactorY);
-            oOut.Number(s_apszCodes[n][2], apoCorners[n]->GetZ() * dScale);
+            oOut.Number(10 + n, apoCorners[n]->GetX() * dScale * dFactorX);
+            oOut.Number(20 + n, apoCorners[n]->GetY() * dScale * dFactorY);
+            oOut.Number(30 + n, apoCorners[n]->GetZ() * dScale);
         }
     }
-    oOut.Pair("  0", "ENDSEC");
-    oOut.Pair("  0", "EOF");
+    oOut.Pair(0, "ENDSEC");
+    oOut.Pair(0, "EOF");
     return oOut.Finish();
 }
 } // namespace TRI
