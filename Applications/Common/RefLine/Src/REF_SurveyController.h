@@ -3,6 +3,7 @@
 #include "REF_OptionalDouble.h"
 
 #include "ABL/JobHelperC.h"
+#include "ABL/MeasuredStoreC.h"
 #include "GMP/Point3DC.h"
 #include "GUI/ControllerC.h"
 #include "OBS/MemberCommandC.h"
@@ -96,7 +97,8 @@ public:
     // A quick code keyed in on the survey dialog: kinds 2 and 3 measure, 4 and 5 hand the
     // code to the framework's set-up steps.
     virtual void OnPointStored(long lEventId, long lArgument);
-    virtual void OnIdGeneratorEvent(long lFlags, long lArgument) = 0;
+    // The id generator's events: a changed mode of the ids changes the keys.
+    virtual void OnIdGeneratorEvent(long lFlags, long lArgument);
     // The sensor's generator of the ids of the points it stores.
     virtual ABL::IdGeneratorC* GetPointIdGenerator() const = 0;
     virtual void OnSurveyModelEvent(long lEventId, long lArgument);
@@ -111,6 +113,11 @@ public:
     virtual bool StoreSurveyResult(const ODM::DbObjectC& oPoint);
     // The position shown as the target and its bitmap.
     virtual void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) = 0;
+    // The sensor's keys for its measuring state of now.
+    virtual void UpdateMeasKeys() = 0;
+    // A point stored again under its id while the point averaging is on: the number of its
+    // measurements on the information line, or the averaged point when it is beyond the limit.
+    virtual void CheckAveraging(const ABL::PointStoreC& oStore);
 
     SurveyModelC* GetSurveyModel() const;
     ABL::SurveyModelC* GetAblSurveyModel() const;
@@ -133,6 +140,10 @@ public:
     // Once the survey is active: the terrain model where the heights come from it, then the
     // position against the line and the pages.
     void ShowActivatedSurvey();
+    // What the sensor's store of a measured point adds: the line's values of the position
+    // stored, its reference-line result in the point's transaction, and after the store
+    // the averaging, the next point id and the keys.
+    ABL::MeasuredStoreC::StepsS StoreSteps(const ABL::PointStoreC& oStore);
     // Leaving: the line's record on the store tells what its points were measured with.
     void StoreSensorSettings(ABL::AppConfigModelC* poSensorConfig, const ABL::PointStoreC& oStore);
     // The line's record on the store for the points to come, with the line's settings; each

@@ -42,20 +42,9 @@ constexpr long ORI_DESIGN_POINT = 3;
 constexpr long ORI_MEAS_POINT = 4;
 constexpr short HEIGHT_KIND_MEASURED = 2;
 
-STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
-{
-    return STO::DeltaValueC(oDifference.bValid, oDifference.bValid ? oDifference.dValue : 0.0);
-}
-
 bool HasHeight(const SensorData::PositionC& oPosition)
 {
     return oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight());
-}
-
-GMP::Point3DC PointOf(const SensorData::PositionC& oPosition)
-{
-    return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(),
-                         HasHeight(oPosition) ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE);
 }
 } // namespace
 
@@ -64,17 +53,7 @@ RefGpsStakeoutControllerC::RefGpsStakeoutControllerC(REF::RefLineModelC* poRefLi
     : STO::GPS::GpsStakeoutControllerC(poConfigModel, poStakeoutModel, false, false),
       REF::RefStakeoutControllerC(poRefLineModel), m_poRefGpsModel(poStakeoutModel), m_poConfig(poConfigModel)
 {
-    if (poRefLineModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poRefLineModel");
-    if (poConfigModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poConfigModel");
-    if (poStakeoutModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poStakeoutModel");
-    // The stake page sets the defined point as the point page does.
-    if (poRefLineModel != nullptr)
-        poRefLineModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
-    // The point staked is the one defined on the line, in no design job.
-    SetManualStake(true);
+    PrepareManualStake(poConfigModel != nullptr, poStakeoutModel != nullptr);
     m_poStakeDialog = new RefGpsStakeoutDialogC(this, poStakeoutModel);
     if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, true))
     {
@@ -93,37 +72,21 @@ bool RefGpsStakeoutControllerC::HasModel() const
     return m_poRefGpsModel != nullptr;
 }
 
-// The differences of the map: along the line (or in chainage), across it and the cut or fill.
 void RefGpsStakeoutControllerC::Setup()
 {
-    if (m_bSetUp)
-        UTL_ASSERT_TEXT("0 == m_poMapData");
-    m_bSetUp = true;
-    SetUpKeepingPointId([this] { STO::GPS::GpsStakeoutControllerC::Setup(); });
-    m_oMap.SetUp(GetMapDialog(), GetConfigModel());
+    SetUpOverFramework([this] { STO::GPS::GpsStakeoutControllerC::Setup(); });
 }
 
 void RefGpsStakeoutControllerC::OnControllerActivated()
 {
-    // Back from the settings, the averaging, the initialisation or the difference check the
-    // stake-out goes on where it was: the grid, the point and its id are set up once.
-    if (!m_bStakeoutSetUp)
-    {
-        m_bStakeoutSetUp = true;
-        SetUpPointAndIds(*GetIdGenerator());
-    }
+    SetUpPointAndIds(*GetIdGenerator());
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new GpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new GpsConfigControllerC(this, GetConfigModel(), false))");
     OrientAlongTheLine();
     // The staked points belong to the line's record, not to the receiver's stake-out.
     CreateApplicationRecord();
     STO::GPS::GpsStakeoutControllerC::OnControllerActivated();
-    m_oMap.DrawLine(GetMapDialog(), GetRefLineModel());
-    UpdateGridStakePoint();
-    REF::ShowShiftsNotice(GetRefLineModel());
-    UpdateBullsEye();
-    UpdateDisplay();
-    SetMeasFunctionKeys(GetState());
+    ShowActivatedStakeout();
 }
 
 void RefGpsStakeoutControllerC::OrientAlongTheLine()
@@ -139,11 +102,7 @@ void RefGpsStakeoutControllerC::OrientAlongTheLine()
 
 void RefGpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
 {
-    RemoveTrackObject(TRACK_Normal);
-    const long lMapped = EndStakeout(lExitCode);
-    if (GetController(CTL_CONFIG) != nullptr)
-        RemoveController(CTL_CONFIG);
-    STO::GPS::GpsStakeoutControllerC::OnControllerDeactivated(lMapped);
+    STO::GPS::GpsStakeoutControllerC::OnControllerDeactivated(EndStakeout(lExitCode));
 }
 
 void RefGpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
@@ -151,13 +110,6 @@ void RefGpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
     STO::GPS::GpsStakeoutControllerC::UpdateDesignPoint(lChangeId);
     if (lChangeId == CHG_DesignPos)
         UpdateGridStakePoint();
-}
-
-void RefGpsStakeoutControllerC::UpdateGridStakePoint()
-{
-    if (m_poRefGpsModel != nullptr)
-        m_oMap.ShowStakePoint(GetMapDialog(), GetRefLineModel(), m_poRefGpsModel->GetDesignPos(),
-                              m_poRefGpsModel->GetStakePtId());
 }
 
 void RefGpsStakeoutControllerC::UpdateBullsEye()
@@ -193,48 +145,19 @@ void RefGpsStakeoutControllerC::UpdateBullsEye()
     {
         oCurrent = SensorData::PositionC();
     }
-    const OptionalDoubleC oDefined = oModel.GetDefinedHeight();
-    if (GetPageState() == PS_DEFINED_HEIGHT && oDefined.m_bValid)
-    {
-        oDesign.SetHeight(oDefined.m_dValue);
-        oDesign.SetHeightKind(2);
-    }
-    else if (GetPageState() != PS_DESIGN_HEIGHT)
-    {
-        // Only the position is staked, a defined height unknown too.
-        oDesign.SetHeight(GMP::UNDEFINED_DOUBLE);
-        oDesign.SetHeightKind(0);
-    }
-    // The line's values first: turned along the line the bull's-eye shows them.
-    const GMP::Point3DC oMeasured = bConverted ? PointOf(oCurrent) : GMP::Point3DC();
-    const GMP::Point3DC oDesignPoint = PointOf(oDesign);
-    EvaluatePosition(oMeasured, oDesign.HasPlan() ? &oDesignPoint : nullptr);
-    if (REF::IsSlopeTask(GetRefLineModel()->GetTask()))
-        UpdateSlopeValues(oMeasured);
-    UpdateDeltaHeight(oMeasured);
+    // Only the position is staked where the defined height is unknown too.
+    ApplyPageHeight(oDesign, true);
+    EvaluateStakePosition(bConverted ? PointOf(oCurrent) : GMP::Point3DC(), oDesign);
     poBullsEye->UpdateValues(oDesign, oCurrent);
-    using BullsEyeT = ABL::BullsEyeDrawCtrlC;
-    const BullsEyeT::DifferencesT& aDiff = poBullsEye->GetDifferences();
-    oModel.SetDeltaA(Delta(aDiff[BullsEyeT::DIF_A]));
-    oModel.SetDeltaB(Delta(aDiff[BullsEyeT::DIF_B]));
-    oModel.STO::GPS::StoGpsStakeoutModelC::SetDeltaHeight(Delta(aDiff[BullsEyeT::DIF_Height]));
-    oModel.SetDeltaLeftRight(Delta(aDiff[BullsEyeT::DIF_LeftRight]));
-    oModel.SetDeltaInOut(Delta(aDiff[BullsEyeT::DIF_InOut]));
-    oModel.SetDeltaEast(Delta(aDiff[BullsEyeT::DIF_East]));
-    oModel.SetDeltaNorth(Delta(aDiff[BullsEyeT::DIF_North]));
+    TakeBullsEyeDifferences(*poBullsEye);
 }
 
 void RefGpsStakeoutControllerC::UpdateMap()
 {
     if (m_poRefGpsModel != nullptr)
-        m_oMap.ShowNormal(*this, GetRefLineModel(), m_poRefGpsModel->GetPositionRecord());
+        ShowNormalToLine(m_poRefGpsModel->GetPositionRecord());
     STO::GPS::GpsStakeoutControllerC::UpdateMap();
-    ShowDistCut();
-}
-
-void RefGpsStakeoutControllerC::ShowDistCut()
-{
-    m_oMap.ShowDifferences(GetRefLineModel(), GetConfigModel());
+    ShowMapDifferences();
 }
 
 void RefGpsStakeoutControllerC::OnModelChanged(long lChangeId)
@@ -430,8 +353,7 @@ void RefGpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
     switch (lCtrlId)
     {
     case CTL_CONFIG:
-        RebuildInfoPage();
-        m_oMap.SetAlongLineLabel(GetConfigModel());
+        OnSettingsClosed();
         STO::GPS::GpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
         SetMeasFunctionKeys(GetState());
         return;

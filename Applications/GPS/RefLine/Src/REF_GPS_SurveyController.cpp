@@ -271,15 +271,6 @@ long GpsSurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)
     return lResult;
 }
 
-void GpsSurveyControllerC::OnIdGeneratorEvent(long lFlags, long)
-{
-    // Bit 4: the id's mode changed, and the keys with it.
-    if ((lFlags & 4) != 0)
-    {
-        SetMeasFunctionKeys(GetState());
-    }
-}
-
 void GpsSurveyControllerC::GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap)
 {
     RefGpsSurveyModelC* poModel = GetGpsModel();
@@ -392,50 +383,8 @@ bool GpsSurveyControllerC::StoreMeasurement()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    ABL::MeasuredStoreC::StepsS oSteps;
-    // The result is the occupied position's.
-    oSteps.fnCheck = [this] {
-        OnPositionUpdate();
-        return true;
-    };
     // The point, its WGS84 position and its reference-line result go into the job together;
     // a failure leaves none of them, the occupation waits finished and the id stays.
-    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); };
-    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
-        if (GetPointStore()->IsAveragingInUse())
-        {
-            CheckAveraging();
-        }
-        if (SurveyPageDialogC* poPage = GetSurveyPage())
-        {
-            poPage->RefreshPointId();
-            poPage->UpdateCtrls();
-        }
-        SetMeasFunctionKeys(GetState());
-    };
-    return StoreMeasured(oSteps);
-}
-
-void GpsSurveyControllerC::CheckAveraging()
-{
-    ABL::PointStoreC* poResults = GetPointStore();
-    const unsigned long ulCount = poResults->GetAveragingCount();
-    const short nMode = poResults->GetAveragingMode();
-    const bool bOut = poResults->IsAverageOutOfLimit();
-    if (nMode == ABL::PointStoreC::AVG_Automatic && bOut)
-    {
-        GUI::AppC::ShowMessage(StringC(0, 5408));
-        OnShiftF2Pressed();
-    }
-    else if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount == 2 && bOut)
-    {
-        GUI::AppC::ShowMessage(StringC(0, 5318));
-        OnShiftF2Pressed();
-    }
-    else if (ulCount > 1)
-    {
-        GUI::ShowInfoText(StringC::Format(StringC(0, ulCount == 2 || nMode == ABL::PointStoreC::AVG_Automatic ? 5409 : 5317).GetWStr(),
-                                          static_cast<int>(ulCount)));
-    }
+    return StoreMeasured(StoreSteps(*GetPointStore()));
 }
 } // namespace REF::GPS

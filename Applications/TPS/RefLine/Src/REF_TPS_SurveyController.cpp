@@ -13,7 +13,6 @@
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
-#include "GUI/InfoMessage.h"
 #include "ODM/DbStorageC.h"
 #include "STO_ConfigModel.h"
 #include "TBL/DistAvgDlgC.h"
@@ -192,15 +191,6 @@ void TpsSurveyControllerC::OnPositionUpdate()
     }
 }
 
-void TpsSurveyControllerC::OnIdGeneratorEvent(long lFlags, long)
-{
-    // Bit 4: the id's mode changed, and the keys with it.
-    if ((lFlags & 4) != 0)
-    {
-        SetMeasFunctionKeys(GetState());
-    }
-}
-
 void TpsSurveyControllerC::GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap)
 {
     RefTpsSurveyModelC* poModel = GetTpsModel();
@@ -372,65 +362,15 @@ bool TpsSurveyControllerC::Store()
     {
         return false;
     }
-    ABL::MeasuredStoreC::StepsS oSteps;
-    // The result is the measurement's that is stored, also when its distance has just come.
-    oSteps.fnCheck = [this] {
-        OnPositionUpdate();
-        return true;
-    };
-    // The point and its reference-line result go into the job together: when either
-    // cannot be written neither stays, and the same point id is offered again.
-    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); };
-    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
-        if (GetPointStore()->IsAveragingInUse())
-        {
-            CheckAveraging();
-        }
-        if (SurveyPageDialogC* poPage = GetSurveyPage())
-        {
-            poPage->RefreshPointId();
-            poPage->UpdateCtrls();
-        }
-        SetMeasFunctionKeys(GetState());
-    };
-    return StoreMeasured(oSteps);
+    return StoreMeasured(StoreSteps(*GetPointStore()));
 }
 
-void TpsSurveyControllerC::CheckAveraging()
+void TpsSurveyControllerC::CheckAveraging(const ABL::PointStoreC& oStore)
 {
-    ABL::PointStoreC* poResults = GetPointStore();
-    const unsigned long ulCount = poResults->GetAveragingCount();
-    if (GetState() == MS_Idle && poResults->IsAveragingChanged())
+    if (GetState() == MS_Idle && oStore.IsAveragingChanged())
     {
         SetMeasFunctionKeys(MS_Idle);
     }
-    const short nMode = poResults->GetAveragingMode();
-    auto fnCount = [](unsigned long ulToken, unsigned long ulN) {
-        GUI::ShowInfoText(StringC::Format(StringC(0, ulToken).GetWStr(), static_cast<int>(ulN)));
-    };
-    if (nMode == ABL::PointStoreC::AVG_Automatic)
-    {
-        if (poResults->IsAverageOutOfLimit())
-        {
-            GUI::AppC::ShowMessage(StringC(0, 5408));
-            OnShiftF2Pressed();
-        }
-        else if (ulCount > 1)
-        {
-            fnCount(5409, ulCount);
-        }
-    }
-    else if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount > 1)
-    {
-        if (ulCount == 2 && poResults->IsAverageOutOfLimit())
-        {
-            GUI::AppC::ShowMessage(StringC(0, 5318));
-            OnShiftF2Pressed();
-        }
-        else
-        {
-            fnCount(ulCount == 2 ? 5409 : 5317, ulCount);
-        }
-    }
+    SurveyControllerC::CheckAveraging(oStore);
 }
 } // namespace REF::TPS
