@@ -50,11 +50,18 @@ void TitleStakePage(GUI::TabbedDialogC& oDialog)
     }
 }
 
-ABL::BullsEyeDrawCtrlC::DifferencesT WithLineDifferences(ABL::BullsEyeDrawCtrlC::DifferencesT aDifferences,
-                                                         const StakeoutModelC& oModel)
+void ShowLineDifferences(ABL::BullsEyeDrawCtrlC& oBullsEye, const StakeoutModelC* poModel)
 {
-    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_InOut] = Difference(oModel.GetDeltaDistAlongLine());
-    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_LeftRight] = Difference(oModel.GetDeltaOffset());
-    return aDifferences;
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (oBullsEye.GetOrientationMode() != ABL::BullsEyeDrawCtrlC::OM_Alignment)
+        return;
+    ABL::BullsEyeDrawCtrlC::DifferencesT aDifferences = oBullsEye.GetDifferences();
+    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_InOut] = Difference(poModel->GetDeltaDistAlongLine());
+    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_LeftRight] = Difference(poModel->GetDeltaOffset());
+    oBullsEye.SetDifferences(aDifferences);
 }
 } // namespace REF

@@ -19,7 +19,7 @@ void AddInfoPage(GUI::TabbedDialogC& oDialog, RefLineModelC* poRefLineModel, GUI
 // The stake page (page 1) titled and helped as staking to the line.
 void TitleStakePage(GUI::TabbedDialogC& oDialog);
 // Turned along the reference line a bull's-eye shows the line's own differences along it
-// and across it in place of in/out and left/right, each with its own validity.
-ABL::BullsEyeDrawCtrlC::DifferencesT WithLineDifferences(ABL::BullsEyeDrawCtrlC::DifferencesT aDifferences,
-                                                         const StakeoutModelC& oModel);
+// and across it in place of in/out and left/right, each with its own validity; turned
+// otherwise it keeps its own. Without the stake-out model (reported) it keeps them too.
+void ShowLineDifferences(ABL::BullsEyeDrawCtrlC& oBullsEye, const StakeoutModelC* poModel);
 } // namespace REF
