@@ -9,6 +9,7 @@
 #include "OBS/MemberCommandC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
+#include "UTL/Report.h"
 
 #include <functional>
 
@@ -120,6 +121,17 @@ public:
     virtual void CheckAveraging(const ABL::PointStoreC& oStore);
 
     SurveyModelC* GetSurveyModel() const;
+    // The survey model as the sensor build's; null (reported) when it is another.
+    template <class SensorSurveyModelT>
+    SensorSurveyModelT* GetSensorSurveyModel() const
+    {
+        auto* poModel = dynamic_cast<SensorSurveyModelT*>(GetModel());
+        if (poModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("0 != poSurveyModel");
+        }
+        return poModel;
+    }
     ABL::SurveyModelC* GetAblSurveyModel() const;
     RefLineModelC* GetRefLineModel() const;
     ConfigModelC* GetConfigModel() const;
@@ -137,8 +149,11 @@ public:
     // What both sensors' surveys do alike. The sensor build's survey dialog made the
     // survey's dialog and shown, then the survey set up; nothing more when it is refused.
     void SetUpWithDialog(GUI::BaseDialogC* poDialog);
+    // On activation, before the survey's own: the store active, with the line's record for
+    // the points to come, which fnRecord makes for the line's use number.
+    void ActivateLineRecord(ABL::PointStoreC& oStore, const std::function<ODM::DbObjectC(long lLineUse)>& fnRecord);
     // Once the survey is active: the terrain model where the heights come from it, then the
-    // position against the line and the pages.
+    // position against the line, the pages and the keys.
     void ShowActivatedSurvey();
     // What the sensor's store of a measured point adds: the line's values of the position
     // stored, its reference-line result in the point's transaction, and after the store

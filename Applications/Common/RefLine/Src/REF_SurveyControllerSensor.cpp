@@ -6,6 +6,7 @@
 
 #include "REF_ConfigModel.h"
 #include "REF_DbApplSettingsAccessor.h"
+#include "REF_RefLineUtil.h"
 #include "REF_SurveyDialog.h"
 #include "REF_SurveyPageDialog.h"
 
@@ -84,6 +85,21 @@ void SurveyControllerC::ShowActivatedSurvey()
     }
     OnPositionUpdate();
     RefreshDisplay();
+    UpdateMeasKeys();
+}
+
+void SurveyControllerC::ActivateLineRecord(ABL::PointStoreC& oStore,
+                                           const std::function<ODM::DbObjectC(long lLineUse)>& fnRecord)
+{
+    if (!oStore.IsActive())
+    {
+        oStore.Activate(true);
+    }
+    RefLineModelC* poLine = GetRefLineModel();
+    if (poLine != nullptr)
+    {
+        AttachLineRecord(oStore, fnRecord(GetLineUseNumber(*poLine)), poLine);
+    }
 }
 
 void SurveyControllerC::OnIdGeneratorEvent(long lFlags, long)

@@ -5,7 +5,6 @@
 #include "REF_GPS_Models.h"
 #include "REF_GPS_SurveyDialog.h"
 
-#include "REF_DbApplSettingsAccessor.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 
@@ -63,16 +62,6 @@ GpsSurveyControllerC::~GpsSurveyControllerC()
     Interrupt();
 }
 
-RefGpsSurveyModelC* GpsSurveyControllerC::GetGpsModel() const
-{
-    auto* poModel = dynamic_cast<RefGpsSurveyModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poSurveyModel");
-    }
-    return poModel;
-}
-
 void GpsSurveyControllerC::Setup()
 {
     RefGpsSurveyModelC* poModel = GetGpsModel();
@@ -83,19 +72,6 @@ void GpsSurveyControllerC::Setup()
     SetUpWithDialog(new GpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC()));
 }
 
-void GpsSurveyControllerC::PrepareResults()
-{
-    RefGpsSurveyModelC* poModel = GetGpsModel();
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    RefLineModelC* poLine = poModel->GetRefLineModel();
-    AttachLineRecord(*GetPointStore(),
-                     CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, GetLineUseNumber(*poLine)),
-                     poLine);
-}
-
 void GpsSurveyControllerC::OnControllerActivated()
 {
     RefGpsSurveyModelC* poModel = GetGpsModel();
@@ -103,12 +79,9 @@ void GpsSurveyControllerC::OnControllerActivated()
     {
         return;
     }
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        poStore->Activate(true);
-    }
-    PrepareResults();
+    ActivateLineRecord(*GetPointStore(), [this](long lLineUse) {
+        return CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, lLineUse);
+    });
     SurveyControllerC::OnControllerActivated();
     if (GetController(CTL_CONFIG) == nullptr &&
         !AddController(CTL_CONFIG, new GpsConfigControllerC(this, poModel->GetConfigModel(), 0)))
@@ -116,7 +89,6 @@ void GpsSurveyControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("AddController(0, poConfigController)");
     }
     ShowActivatedSurvey();
-    SetMeasFunctionKeys(GetState());
 }
 
 void GpsSurveyControllerC::OnControllerDeactivated(long lExitCode)

@@ -43,10 +43,9 @@ public:
     void SetMeasFunctionKeys(int nState) override;
     void UpdateMeasKeys() override { SetMeasFunctionKeys(GetState()); }
 
-    RefGpsSurveyModelC* GetGpsModel() const;
+    RefGpsSurveyModelC* GetGpsModel() const { return GetSensorSurveyModel<RefGpsSurveyModelC>(); }
 
 private:
-    void PrepareResults();
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled = true);
     // The panel closed with a way chosen: the receiver initialises that way.
     void RunInitialisation(long lCtrlId);

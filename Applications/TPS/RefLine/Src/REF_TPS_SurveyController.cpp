@@ -1,6 +1,5 @@
 #include "REF_TPS_SurveyController.h"
 
-#include "REF_DbApplSettingsAccessor.h"
 #include "REF_SurveyPageDialog.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
@@ -65,16 +64,6 @@ void TpsSurveyControllerC::OnAveragingUpdate(long lEventId, long)
     }
 }
 
-RefTpsSurveyModelC* TpsSurveyControllerC::GetTpsModel() const
-{
-    auto* poModel = dynamic_cast<RefTpsSurveyModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poSurveyModel");
-    }
-    return poModel;
-}
-
 void TpsSurveyControllerC::Setup()
 {
     RefTpsSurveyModelC* poModel = GetTpsModel();
@@ -86,19 +75,6 @@ void TpsSurveyControllerC::Setup()
     SetUpWithDialog(new TpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC()));
 }
 
-void TpsSurveyControllerC::PrepareResults()
-{
-    RefTpsSurveyModelC* poModel = GetTpsModel();
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    RefLineModelC* poLine = poModel->GetRefLineModel();
-    AttachLineRecord(*GetPointStore(),
-                     CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, GetLineUseNumber(*poLine)),
-                     poLine);
-}
-
 void TpsSurveyControllerC::OnControllerActivated()
 {
     RefTpsSurveyModelC* poModel = GetTpsModel();
@@ -106,12 +82,9 @@ void TpsSurveyControllerC::OnControllerActivated()
     {
         return;
     }
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        poStore->Activate(true);
-    }
-    PrepareResults();
+    ActivateLineRecord(*GetPointStore(), [this](long lLineUse) {
+        return CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, lLineUse);
+    });
     SurveyControllerC::OnControllerActivated();
     if (GetController(CTL_CONFIG) == nullptr &&
         !AddController(CTL_CONFIG, new TpsConfigControllerC(this, poModel->GetConfigModel(), 0)))
@@ -120,7 +93,6 @@ void TpsSurveyControllerC::OnControllerActivated()
     }
     TBL::MeasurementC::PrepareActivation();
     ShowActivatedSurvey();
-    SetMeasFunctionKeys(GetState());
 }
 
 void TpsSurveyControllerC::OnControllerDeactivated(long lExitCode)

@@ -53,14 +53,13 @@ public:
     void OnSensorRecord(long lEvent) override;
     void OnTargetPointMeasFinished(int nResult) override;
 
-    RefTpsSurveyModelC* GetTpsModel() const;
+    RefTpsSurveyModelC* GetTpsModel() const { return GetSensorSurveyModel<RefTpsSurveyModelC>(); }
 
 private:
     // The settings ask the keys to measure through the framework's target-point measurement.
     bool IsTargetPointMeasured() const;
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken);
     void ClearKeys(std::initializer_list<unsigned short> oKeys);
-    void PrepareResults();
 
     // The point averaging's mode changed: SHIFT F2 follows it.
     void OnAveragingUpdate(long lEventId, long lArgument);
