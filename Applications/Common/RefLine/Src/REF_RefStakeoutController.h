@@ -171,9 +171,12 @@ public:
     // stepping the steps back and on along the line, by chainage or by distance as shown.
     void SetStepKeys();
     // What F4 and F5 do there: the grid's next point or next line, or a step back or on
-    // along the line; false when the task offers neither.
+    // along the line, and the keys, the bull's-eye and the pages after it; false when the
+    // task offers neither.
     bool StepByKeyF4(ABL::IdGeneratorC* poIdGenerator);
     bool StepByKeyF5(ABL::IdGeneratorC* poIdGenerator);
+    // Whether the framework controller has its stake-out model (reported when not).
+    bool HasStakeModel() const;
     // SHIFT F2, the settings, named after the point averaging's mode.
     void SetSettingsKey(short nAveragingMode);
     // Grid stake: on to the next grid point, with the grid's id where the grid names the
@@ -239,6 +242,8 @@ private:
     // design point is computed.
     void PresetGridPointId();
     void Step(bool bForward);
+    // The keys, the bull's-eye and the pages after the point moved.
+    void ShowStepped();
     void ShowStepMessage(long lHzType, long lVtType, double dDistance) const;
     bool HasDesignPosition() const;
     void DesignHeightUse();

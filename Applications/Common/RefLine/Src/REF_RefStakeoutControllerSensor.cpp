@@ -240,6 +240,7 @@ bool RefStakeoutControllerC::StepByKeyF4(ABL::IdGeneratorC* poIdGenerator)
         StepBackward();
     else
         return false;
+    ShowStepped();
     return true;
 }
 
@@ -251,6 +252,27 @@ bool RefStakeoutControllerC::StepByKeyF5(ABL::IdGeneratorC* poIdGenerator)
         StepForward();
     else
         return false;
+    ShowStepped();
+    return true;
+}
+
+void RefStakeoutControllerC::ShowStepped()
+{
+    UpdateMeasKeys();
+    if (STO::StakeoutControllerC* poController = GetStakeoutController())
+    {
+        poController->UpdateBullsEye();
+        poController->UpdateDisplay();
+    }
+}
+
+bool RefStakeoutControllerC::HasStakeModel() const
+{
+    if (FrameworkModel(GetStakeoutController()) == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
     return true;
 }
 

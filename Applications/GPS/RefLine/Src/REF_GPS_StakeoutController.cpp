@@ -65,13 +65,6 @@ RefGpsStakeoutControllerC::RefGpsStakeoutControllerC(REF::RefLineModelC* poRefLi
 
 RefGpsStakeoutControllerC::~RefGpsStakeoutControllerC() = default;
 
-bool RefGpsStakeoutControllerC::HasModel() const
-{
-    if (m_poRefGpsModel == nullptr)
-        UTL_ASSERT_TEXT("false");
-    return m_poRefGpsModel != nullptr;
-}
-
 void RefGpsStakeoutControllerC::Setup()
 {
     SetUpOverFramework([this] { STO::GPS::GpsStakeoutControllerC::Setup(); });
@@ -289,36 +282,29 @@ void RefGpsStakeoutControllerC::NextGridPointWithId()
         AdvancePointId();
 }
 
-void RefGpsStakeoutControllerC::AfterStep()
-{
-    SetMeasFunctionKeys(GetState());
-    UpdateBullsEye();
-    UpdateDisplay();
-}
-
 void RefGpsStakeoutControllerC::OnF1Pressed()
 {
     // Occupy, stop, store as the receiver's stake-out does; the results (or the next point)
     // follow the store outside the grid.
-    if (HasModel())
+    if (HasStakeModel())
         STO::GPS::GpsStakeoutControllerC::OnF1Pressed();
 }
 
 void RefGpsStakeoutControllerC::OnF4Pressed()
 {
-    if (HasModel() && GetState() == MS_Idle && StepByKeyF4(GetIdGenerator()))
-        AfterStep();
+    if (HasStakeModel() && GetState() == MS_Idle)
+        StepByKeyF4(GetIdGenerator());
 }
 
 void RefGpsStakeoutControllerC::OnF5Pressed()
 {
-    if (HasModel() && GetState() == MS_Idle && StepByKeyF5(GetIdGenerator()))
-        AfterStep();
+    if (HasStakeModel() && GetState() == MS_Idle)
+        StepByKeyF5(GetIdGenerator());
 }
 
 void RefGpsStakeoutControllerC::OnShiftF5Pressed()
 {
-    if (!HasModel() || !GetOptionKey().IsBound())
+    if (!HasStakeModel() || !GetOptionKey().IsBound())
         return;
     GetOptionKey().Switch(!GetOptionKey().IsOn());
     SetMeasFunctionKeys(GetState());

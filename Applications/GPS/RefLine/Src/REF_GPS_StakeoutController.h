@@ -72,12 +72,9 @@ private:
     // After a point stored outside the grid: the results, or the next point when they are
     // skipped.
     void GoOnAfterStore();
-    bool HasModel() const;
     // After a store or a skipped point: the grid on to its next point with the point's id
     // from the grid, else the next running id.
     void NextGridPointWithId();
-    // The keys, the bull's-eye and the pages after the point moved.
-    void AfterStep();
     void AfterStoredPoint(const ABL::AveragedPointReportC* poAveraging);
     // The store's own checks: the point id, the tolerances; false holds the store back.
     // bContinue tells whether the occupation goes on to the stake results after it.

@@ -293,36 +293,22 @@ void RefTpsStakeoutControllerC::StepToNextPoint(long)
     PositionToPoint();
 }
 
-bool RefTpsStakeoutControllerC::HasModel() const
-{
-    if (m_poRefTpsModel == nullptr)
-        UTL_ASSERT_TEXT("false");
-    return m_poRefTpsModel != nullptr;
-}
-
 void RefTpsStakeoutControllerC::NextGridPointWithId()
 {
     if (!NextGridPointWithGridId(GetIdGenerator()))
         GetIdGenerator()->AfterStore();
 }
 
-void RefTpsStakeoutControllerC::AfterStep()
-{
-    SetMeasFunctionKeys(GetState());
-    UpdateBullsEye();
-    UpdateDisplay();
-}
-
 void RefTpsStakeoutControllerC::OnF1Pressed()
 {
-    if (!HasModel())
+    if (!HasStakeModel())
         return;
     STO::TPS::TpsStakeoutControllerC::OnF1Pressed();
 }
 
 void RefTpsStakeoutControllerC::OnF3Pressed()
 {
-    if (!HasModel())
+    if (!HasStakeModel())
         return;
     // The point staked is always the one defined on the line: no stake point to choose.
     // A point stored goes on as after a target point measured and stored.
@@ -332,19 +318,19 @@ void RefTpsStakeoutControllerC::OnF3Pressed()
 
 void RefTpsStakeoutControllerC::OnF4Pressed()
 {
-    if (HasModel() && StepByKeyF4(GetIdGenerator()))
-        AfterStep();
+    if (HasStakeModel())
+        StepByKeyF4(GetIdGenerator());
 }
 
 void RefTpsStakeoutControllerC::OnF5Pressed()
 {
-    if (HasModel() && StepByKeyF5(GetIdGenerator()))
-        AfterStep();
+    if (HasStakeModel())
+        StepByKeyF5(GetIdGenerator());
 }
 
 void RefTpsStakeoutControllerC::OnShiftF5Pressed()
 {
-    if (!HasModel())
+    if (!HasStakeModel())
         return;
     if (!SwitchTwoStateOption())
         return;

@@ -78,13 +78,9 @@ private:
     // The telescope to the current point when the settings ask for it.
     void PositionToPoint();
     void StepToNextPoint(long lId);
-    // Reported when the stake-out model is missing.
-    bool HasModel() const;
     // After a store or a skipped point: the grid on to its next point with the point's id
     // from the grid, else the next running id.
     void NextGridPointWithId();
-    // The keys, the bull's-eye and the pages after the point moved.
-    void AfterStep();
     void AfterStoredPoint();
     // The store's own checks: the point id, the tolerances; false holds the store back.
     bool PassesBeforeStore();
