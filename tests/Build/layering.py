@@ -2,7 +2,8 @@
 """Checks that no library reaches above itself:
   - the converters' bases (ConvertersBase, ConvertersCommon) include no header of the road
     design importer's folder and link no library built from it;
-  - the shared cross-section sources include no header of a sensor build's folder;
+  - the shared cross-section and reference-line sources include no header of a sensor
+    build's folder;
   - the platform's Math links nothing above it and includes only the headers of what it links;
   - the alignment editor's template objects neither include nor call the design file's reader,
     which includes them;
@@ -19,7 +20,8 @@ SOURCE_SUFFIXES = {".cpp", ".h", ".hpp"}
 
 CONVERTER_BASES = ("ConvertersBase", "ConvertersCommon")
 IMPORTER_FOLDER = "Applications/Common/CorvaneImporters"
-SHARED_CROSS_SECTIONS = "Applications/Common/SurveyXSection"
+# The shared sources of applications built once per sensor.
+SENSOR_NEUTRAL = ("Applications/Common/SurveyXSection", "Applications/Common/RefLine")
 SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")
 MATH_MAY_LINK = {"Common", "TmqGeometry"}
 EDITOR_FOLDER = "Applications/Common/AlidorToolset/SRC"
@@ -119,17 +121,17 @@ def converter_faults(root):
             yield f"{base}: links {name}, built from {IMPORTER_FOLDER}"
 
 
-def cross_section_faults(root):
-    shared = root / SHARED_CROSS_SECTIONS
-    own = header_names(shared)
+def sensor_neutral_faults(root):
     sensor = set()
     for folder in SENSOR_FOLDERS:
         sensor |= header_names(root / folder)
-    for path in sources(shared):
-        for header in includes(path):
-            name = pathlib.PurePosixPath(header).name
-            if name in sensor and name not in own:
-                yield f"{path.relative_to(root)}: includes {header} of a sensor build"
+    for shared in SENSOR_NEUTRAL:
+        own = header_names(root / shared)
+        for path in sources(root / shared):
+            for header in includes(path):
+                name = pathlib.PurePosixPath(header).name
+                if name in sensor and name not in own:
+                    yield f"{path.relative_to(root)}: includes {header} of a sensor build"
 
 
 def include_owners(root):
@@ -185,7 +187,7 @@ def bench_faults(root):
 
 
 def faults(root):
-    for check in (converter_faults, cross_section_faults, math_faults, template_object_faults, bench_faults):
+    for check in (converter_faults, sensor_neutral_faults, math_faults, template_object_faults, bench_faults):
         yield from check(root)
 
 
