@@ -183,10 +183,13 @@ public:
     // points; false when the points take the stake-out's own ids, which the sensor's build
     // moves on after a store.
     bool NextGridPointWithGridId(ABL::IdGeneratorC* poIdGenerator);
-    // The line's record on the store, which it made: the cut sheet finds the line's staked
-    // points through it, and the line's settings go with it; false when the job refuses
-    // the settings (reported).
-    bool AttachLineRecord(ABL::PointStoreC& oStore);
+    // The line's record (the sensor's framework made it for the task) on the store: the cut
+    // sheet finds the line's staked points through it, and the line's settings go with it.
+    // False when the job refused the record (the refusal is in the log) or the settings
+    // (reported): no point may be stored without either.
+    bool AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord);
+    // The information line: the point and its results could not be stored, nothing is.
+    static void ShowNotStored();
     // Leaving the stake-out: the normal off the map, the grid gives the survey its point id
     // back, the settings' controller goes; the ends that go on reach the framework as CONT.
     long EndStakeout(long lExitCode);

@@ -15,6 +15,7 @@
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
+#include "GUI/AppC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/TabbedDialogC.h"
 #include "GMP/UndefinedValue.h"
@@ -37,6 +38,7 @@ constexpr unsigned long TOK_CHAINAGE_ON = 184;
 constexpr unsigned long TOK_CONFIG = 8;
 constexpr unsigned long TOK_AVERAGING_CONFIRM = 108;
 constexpr unsigned long TOK_AVERAGING_MEAN = 109;
+constexpr unsigned long TOK_NOT_STORED = 368;
 constexpr short HEIGHT_KIND_NONE = 0;
 constexpr short HEIGHT_KIND_DEFINED = 2;
 
@@ -297,8 +299,11 @@ bool RefStakeoutControllerC::NextGridPointWithGridId(ABL::IdGeneratorC* poIdGene
     return true;
 }
 
-bool RefStakeoutControllerC::AttachLineRecord(ABL::PointStoreC& oStore)
+bool RefStakeoutControllerC::AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord)
 {
+    oStore.SetJobRecord(oRecord);
+    if (oRecord.IsNull())
+        return false;
     oStore.SetPointRefsOnJobRecord(true);
     if (!CreateDbApplSettings(oStore.GetJobRecord(), m_poRefLineModel))
     {
@@ -306,6 +311,11 @@ bool RefStakeoutControllerC::AttachLineRecord(ABL::PointStoreC& oStore)
         return false;
     }
     return true;
+}
+
+void RefStakeoutControllerC::ShowNotStored()
+{
+    GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
 }
 
 long RefStakeoutControllerC::EndStakeout(long lExitCode)

@@ -29,9 +29,7 @@ namespace REF::GPS
 {
 namespace
 {
-constexpr long REFLINE_TEXTS = 10010;
 constexpr long STAKE_TEXTS = 10005;
-constexpr unsigned long TOK_NOT_STORED = 368;
 constexpr unsigned long TOK_OCCUPY = 66;
 constexpr unsigned long TOK_STOP = 67;
 constexpr unsigned long TOK_STORE = 68;
@@ -172,15 +170,14 @@ bool RefGpsStakeoutControllerC::IsDtmUsed()
     return poModel != nullptr && poModel->IsDtmUsed();
 }
 
-void RefGpsStakeoutControllerC::CreateApplicationRecord()
+bool RefGpsStakeoutControllerC::CreateApplicationRecord()
 {
     REF::RefLineModelC* poModel = GetRefLineModel();
     if (poModel == nullptr)
-        return;
-    ABL::PointStoreC* poStore = GetPointStore();
-    poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
-                                          IsGridTask() ? APPL_ID_GRID : APPL_ID_POINT, REF::GetLineUseNumber(*poModel)));
-    AttachLineRecord(*poStore);
+        return false;
+    return AttachLineRecord(*GetPointStore(), CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
+                                                              IsGridTask() ? APPL_ID_GRID : APPL_ID_POINT,
+                                                              REF::GetLineUseNumber(*poModel)));
 }
 
 bool RefGpsStakeoutControllerC::StoreMeasurement()
@@ -202,7 +199,7 @@ bool RefGpsStakeoutControllerC::StoreMeasurement()
         if (fnSensorWrite(fnRecords))
             return true;
         // Nothing stays: the occupation waits finished and F1 stores it under the same id.
-        GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+        ShowNotStored();
         return false;
     };
     oSteps.fnStored = [this](const ABL::AveragedPointReportC* poAveraging) { AfterStoredPoint(poAveraging); };
@@ -229,9 +226,14 @@ bool RefGpsStakeoutControllerC::PassesBeforeStore(bool& bContinue)
         ResetToIdle();
         return false;
     }
-    // The occupation's own differences are stored with it.
+    // The occupation's own differences are stored with it; never without the line's record.
     UpdateBullsEye();
-    CreateApplicationRecord();
+    if (!CreateApplicationRecord())
+    {
+        // The job's refusal is in the log; the occupation waits under its id.
+        ShowNotStored();
+        return false;
+    }
     bContinue = (m_poRefGpsModel->GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied) != 0;
     return true;
 }

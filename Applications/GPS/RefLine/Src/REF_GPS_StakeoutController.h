@@ -44,8 +44,9 @@ public:
     void MarkAsStaked() override {}
     void UpdateBullsEye() override;
     void OnModelChanged(long lChangeId) override;
-    // The "ApplRefLine" record of the task with the line's settings, for the next store.
-    void CreateApplicationRecord();
+    // The "ApplRefLine" record of the task with the line's settings, for the next store;
+    // false when the job refuses it.
+    bool CreateApplicationRecord();
 
     void Setup() override;
     void OnControllerActivated() override;

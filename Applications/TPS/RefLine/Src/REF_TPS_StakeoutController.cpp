@@ -29,9 +29,7 @@ namespace REF::TPS
 {
 namespace
 {
-constexpr long REFLINE_TEXTS = 10010;
 constexpr long STAKE_TEXTS = 10005;
-constexpr unsigned long TOK_NOT_STORED = 368;
 constexpr unsigned long TOK_MEASURE = 4;
 constexpr unsigned long TOK_DISTANCE = 5;
 constexpr unsigned long TOK_STORE = 6;
@@ -186,16 +184,16 @@ bool RefTpsStakeoutControllerC::CreateApplicationRecord()
     ABL::PointStoreC* poStore = GetPointStore();
     const bool bGrid = IsGridTask();
     poStore->SetRecordKind(bGrid ? KIND_GRID : KIND_POINT);
-    poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION, bGrid ? APPL_ID_GRID : APPL_ID_POINT,
-                                          REF::GetLineUseNumber(*poModel)));
-    if (poStore->GetJobRecord().IsNull())
+    const ODM::DbObjectC oRecord = CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
+                                                   bGrid ? APPL_ID_GRID : APPL_ID_POINT, REF::GetLineUseNumber(*poModel));
+    if (oRecord.IsNull())
     {
         // The job's refusal is in the log; the point waits under its id.
-        GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+        ShowNotStored();
         return false;
     }
     // A point is never stored without the line's settings on its record.
-    return AttachLineRecord(*poStore);
+    return AttachLineRecord(*poStore, oRecord);
 }
 
 bool RefTpsStakeoutControllerC::Store()
@@ -248,7 +246,7 @@ bool RefTpsStakeoutControllerC::StoreAllInOne(
         {
             // Nothing stays: the same point id is offered again.
             oTransaction.Abort();
-            GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+            ShowNotStored();
             return false;
         }
         oTransaction.Commit();
