@@ -152,9 +152,10 @@ public:
     // On activation, before the survey's own: the store active, with the line's record for
     // the points to come, which fnRecord makes for the line's use number.
     void ActivateLineRecord(ABL::PointStoreC& oStore, const std::function<ODM::DbObjectC(long lLineUse)>& fnRecord);
-    // Once the survey is active: the terrain model where the heights come from it, then the
-    // position against the line, the pages and the keys.
-    void ShowActivatedSurvey();
+    // Once the survey is active: the settings' controller (CTL_CONFIG) that fnSettings makes
+    // where there is none, the terrain model where the heights come from it, then the position
+    // against the line, the pages and the keys.
+    void ShowActivatedSurvey(const std::function<GUI::ControllerC*()>& fnSettings);
     // What the sensor's store of a measured point adds: the line's values of the position
     // stored, its reference-line result in the point's transaction, and after the store
     // the averaging, the next point id and the keys.

@@ -76,8 +76,12 @@ void SurveyControllerC::OnPointStored(long lEventId, long)
     poCodes->HandToSetUp();
 }
 
-void SurveyControllerC::ShowActivatedSurvey()
+void SurveyControllerC::ShowActivatedSurvey(const std::function<GUI::ControllerC*()>& fnSettings)
 {
+    if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, fnSettings()))
+    {
+        UTL_ASSERT_TEXT("AddController(0, poConfigController)");
+    }
     const ConfigModelC* poConfig = GetConfigModel();
     if (poConfig != nullptr && poConfig->GetHeightMode() == HEIGHT_MODE_DTM)
     {

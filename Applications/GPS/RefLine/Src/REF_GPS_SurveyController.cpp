@@ -83,12 +83,7 @@ void GpsSurveyControllerC::OnControllerActivated()
         return CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, lLineUse);
     });
     SurveyControllerC::OnControllerActivated();
-    if (GetController(CTL_CONFIG) == nullptr &&
-        !AddController(CTL_CONFIG, new GpsConfigControllerC(this, poModel->GetConfigModel(), 0)))
-    {
-        UTL_ASSERT_TEXT("AddController(0, poConfigController)");
-    }
-    ShowActivatedSurvey();
+    ShowActivatedSurvey([this, poModel] { return new GpsConfigControllerC(this, poModel->GetConfigModel(), 0); });
 }
 
 void GpsSurveyControllerC::OnControllerDeactivated(long lExitCode)

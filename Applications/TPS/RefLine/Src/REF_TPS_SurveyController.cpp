@@ -86,13 +86,8 @@ void TpsSurveyControllerC::OnControllerActivated()
         return CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, lLineUse);
     });
     SurveyControllerC::OnControllerActivated();
-    if (GetController(CTL_CONFIG) == nullptr &&
-        !AddController(CTL_CONFIG, new TpsConfigControllerC(this, poModel->GetConfigModel(), 0)))
-    {
-        UTL_ASSERT_TEXT("AddController(0, poConfigController)");
-    }
     TBL::MeasurementC::PrepareActivation();
-    ShowActivatedSurvey();
+    ShowActivatedSurvey([this, poModel] { return new TpsConfigControllerC(this, poModel->GetConfigModel(), 0); });
 }
 
 void TpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
