@@ -2,7 +2,8 @@
 """Checks that no library reaches above itself:
   - the converters' bases (ConvertersBase, ConvertersCommon) include no header of the road
     design importer's folder and link no library built from it;
-  - the shared cross-section and machine-link sources include no header of a sensor build's folder;
+  - the shared cross-section, reference-line and machine-link sources include no header of a
+    sensor build's folder;
   - the machine link includes no header of either machine application and links neither, and
     neither machine application includes a header of the other's folders;
   - the platform's Math links nothing above it and includes only the headers of what it links;
@@ -24,7 +25,8 @@ SOURCE_SUFFIXES = {".cpp", ".h", ".hpp"}
 
 CONVERTER_BASES = ("ConvertersBase", "ConvertersCommon")
 IMPORTER_FOLDER = "Applications/Common/CorvaneImporters"
-SHARED_SOURCES = ("Applications/Common/SurveyXSection", "Applications/Common/MachineLink")
+# The shared sources of applications built once per sensor, and the machine link's.
+SHARED_SOURCES = ("Applications/Common/SurveyXSection", "Applications/Common/RefLine", "Applications/Common/MachineLink")
 MACHINE_LINK = "MachineLink"
 MACHINE_APPLICATIONS = ("Steerwise", "Fusionfix_TPS")
 SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")

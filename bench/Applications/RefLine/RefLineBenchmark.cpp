@@ -311,6 +311,7 @@ public:
     void OnIdGeneratorEvent(long, long) override {}
     ABL::IdGeneratorC* GetPointIdGenerator() const override { return nullptr; }
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int&) override { oPosition = SensorData::PositionC(); }
+    void UpdateMeasKeys() override {}
 };
 
 // The line's model and the survey model over the data job, which is the measurement job too,

@@ -69,6 +69,7 @@ public:
     void OnPositionUpdate() override { ++m_nPositionUpdates; }
     void OnIdGeneratorEvent(long, long) override {}
     ABL::IdGeneratorC* GetPointIdGenerator() const override { return nullptr; }
+    void UpdateMeasKeys() override {}
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override
     {
         oPosition = m_oPosition;

@@ -133,6 +133,27 @@ TEST_F(GpsStakeoutControllerTest, AFailingWriteLeavesNothingAndTheRetryStoresOnc
     EXPECT_EQ(0u, UTL::GetAssertionReports().size());
 }
 
+// The line's record refused by the job: the point is not stored without it (the surveyor
+// told so), the occupation waits under the same id and the retry stores the point under it.
+TEST_F(GpsStakeoutControllerTest, NoPointIsStoredWithoutTheLinesRecord)
+{
+    Occupy();
+    ODM::DbFaultC::FailAt("FindApplications", 1);
+    EXPECT_FALSE(m_poStakeout->StoreMeasurement());
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ(0u, Points());
+    EXPECT_EQ(StringC(10010, 368), GUI::GetInfoMessage());
+    EXPECT_EQ(StringC(L"S1"), m_poStake->GetPointId()) << "the same id offered again";
+    EXPECT_EQ(GBL::MeasurementC::MS_Finished, m_poStakeout->GetState()) << "the occupation waits";
+    UTL::ClearAssertionReports();
+    m_poStakeout->OnF1Pressed();
+    ASSERT_EQ(1u, Points());
+    const ODM::DbObjectC oRecord = m_poStakeout->GetPointStore()->GetJobRecord();
+    ASSERT_FALSE(oRecord.IsNull());
+    EXPECT_FALSE(m_poJob->FindRecord(oRecord, "RefLineApplSettings").IsNull()) << "the line's settings";
+    EXPECT_EQ(1u, m_poJob->ReadRecords(oRecord, ABL::PointStoreC::JOB_POINT_TABLE).size()) << "the point";
+}
+
 // The record of a staked point: "ApplRefLine", version 2, 10012 staking points and 10013
 // staking the grid (not the receiver's stake-out record).
 TEST_F(GpsStakeoutControllerTest, TheApplicationRecordByTask)

@@ -22,6 +22,7 @@ public:
     ABL::MapDialogC* GetMapDialog() override { return nullptr; }
     unsigned int GetTargetBitmapIndex() override { return 0; }
     void UpdateBullsEye() override {}
+    void UpdateMeasKeys() override {}
 };
 
 class StakeCoreFixture

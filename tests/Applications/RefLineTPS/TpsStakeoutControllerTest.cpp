@@ -27,7 +27,9 @@
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/MeasDataC.h"
 
+#include <cmath>
 #include <csignal>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -232,6 +234,32 @@ TEST_F(TpsStakeoutControllerTest, AlongTheLineTheBullsEyeShowsTheLinesDifference
     EXPECT_TRUE(oBullsEye.GetDifferences()[BullsEyeT::DIF_InOut].bValid);
     EXPECT_NEAR(0.5, oBullsEye.GetDifferences()[BullsEyeT::DIF_InOut].dValue, 0.01);
 }
+// The design height staked by the page's height mode: a defined height not given yet keeps
+// the design position's own (the receiver's stake-out stakes the position only then).
+TEST_F(TpsStakeoutControllerTest, TheDesignHeightByThePagesHeightMode)
+{
+    Measure(1020.03, 2001.5);
+    m_poStake->SetDesignPos(PositionC(1020.0, 2001.5, 100.5, 3, PositionC::CK_Grid));
+    const auto fnDelta = [this](long lMode, std::optional<double> oDefined) {
+        m_poStakeoutController->SetHeightMode(lMode);
+        m_poStake->SetDefinedHeight({oDefined.has_value(), oDefined.value_or(0.0)});
+        m_poStakeoutController->UpdateBullsEye();
+        const STO::DeltaValueC& oDelta = m_poStake->STO::StakeoutModelDelegatorC::GetDeltaHeight();
+        return oDelta.IsValid() ? std::optional<double>(oDelta.GetValue()) : std::nullopt;
+    };
+    const std::optional<double> oDesign = fnDelta(1, 100.2);
+    ASSERT_TRUE(oDesign.has_value()) << "the design position's height";
+    EXPECT_NEAR(0.5, std::fabs(*oDesign), 1e-9);
+    const std::optional<double> oDefined = fnDelta(2, 100.2);
+    ASSERT_TRUE(oDefined.has_value());
+    EXPECT_NEAR(0.2, std::fabs(*oDefined), 1e-9) << "against the defined height";
+    const std::optional<double> oNoneGiven = fnDelta(2, std::nullopt);
+    ASSERT_TRUE(oNoneGiven.has_value()) << "a defined height not given keeps the design height";
+    EXPECT_DOUBLE_EQ(*oDesign, *oNoneGiven);
+    EXPECT_FALSE(fnDelta(0, 100.2).has_value()) << "the position only";
+    UTL::ClearAssertionReports();
+}
+
 // The stake page by the settings: the definition's lines only when the surveyor defines
 // the point on it (not in the grid), the distance or the chainage as the settings show the
 // line, swapped at the next refresh when they change; a value typed is taken into the

@@ -6,6 +6,7 @@
 #include "GMP/Point3DC.h"
 #include "GUI/GModelC.h"
 #include "KRT/StringlineC.h"
+#include "UTL/Report.h"
 
 #include <initializer_list>
 #include <string>
@@ -112,6 +113,18 @@ public:
     ~RefLineModelC() override;
 
     ConfigModelC* GetConfigModel() const { return m_poConfigModel; }
+    // The line's settings as those of a sensor build; null (reported) without a line or when
+    // the settings are another build's.
+    template <class SensorConfigModelT>
+    static SensorConfigModelT* SensorConfigModelOf(const RefLineModelC* poModel)
+    {
+        auto* poConfigModel = poModel == nullptr ? nullptr : dynamic_cast<SensorConfigModelT*>(poModel->GetConfigModel());
+        if (poConfigModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("0 != poConfigModel");
+        }
+        return poConfigModel;
+    }
 
     // Made on first use; the model keeps the one reference for its lifetime.
     GTK::GtkModelC* GetGtkModel();

@@ -1,6 +1,7 @@
 #pragma once
 #include "REF_LineComputations.h"
 #include "REF_OptionalDouble.h"
+#include "REF_StakeMap.h"
 
 #include "Common/StringC.h"
 #include "GMP/Point3DC.h"
@@ -11,6 +12,7 @@
 
 namespace ABL
 {
+class BullsEyeDrawCtrlC;
 class IdGeneratorC;
 class PointStoreC;
 class SurveyModelC;
@@ -154,35 +156,70 @@ public:
     // Once a stake-out: the survey's point id kept, the stake point of the task and the ids
     // of the points to store.
     void SetUpPointAndIds(ABL::IdGeneratorC& oIdGenerator);
-    // The sensor framework's own set-up, which offers a point id of its own: the stake-out
-    // goes on with the id the survey offered.
-    void SetUpKeepingPointId(const std::function<void()>& fnFrameworkSetup);
+    // On construction: the models asserted (the framework's and its settings given as there
+    // or not), the defined point taken from the stake page, and the point staked by hand.
+    void PrepareManualStake(bool bHasConfigModel, bool bHasStakeoutModel);
+    // Once: the sensor framework's own set-up, which offers a point id of its own (the
+    // stake-out goes on with the id the survey offered), then the map's differences.
+    void SetUpOverFramework(const std::function<void()>& fnFrameworkSetup);
+    // After the framework's activation: the line and the point to stake on the map, the
+    // shifts' notice, the bull's-eye, the pages and the keys.
+    void ShowActivatedStakeout();
+    // The sensor's keys for its measuring state of now.
+    virtual void UpdateMeasKeys() = 0;
     // F4 and F5 of the idle stake page: the grid's next point and next line, or while
     // stepping the steps back and on along the line, by chainage or by distance as shown.
     void SetStepKeys();
     // What F4 and F5 do there: the grid's next point or next line, or a step back or on
-    // along the line; false when the task offers neither.
+    // along the line, and the keys, the bull's-eye and the pages after it; false when the
+    // task offers neither.
     bool StepByKeyF4(ABL::IdGeneratorC* poIdGenerator);
     bool StepByKeyF5(ABL::IdGeneratorC* poIdGenerator);
+    // Whether the framework controller has its stake-out model (reported when not).
+    bool HasStakeModel() const;
     // SHIFT F2, the settings, named after the point averaging's mode.
     void SetSettingsKey(short nAveragingMode);
     // Grid stake: on to the next grid point, with the grid's id where the grid names the
     // points; false when the points take the stake-out's own ids, which the sensor's build
     // moves on after a store.
     bool NextGridPointWithGridId(ABL::IdGeneratorC* poIdGenerator);
-    // The line's record on the store, which it made: the cut sheet finds the line's staked
-    // points through it, and the line's settings go with it; false when the job refuses
-    // the settings (reported).
-    bool AttachLineRecord(ABL::PointStoreC& oStore);
-    // Leaving the stake-out: the grid gives the survey its point id back; the ends that go
-    // on reach the framework as CONT.
+    // The line's record (the sensor's framework made it for the task) on the store: the cut
+    // sheet finds the line's staked points through it, and the line's settings go with it.
+    // False when the job refused the record (the refusal is in the log) or the settings
+    // (reported): no point may be stored without either.
+    bool AttachLineRecord(ABL::PointStoreC& oStore, const ODM::DbObjectC& oRecord);
+    // The information line: the point and its results could not be stored, nothing is.
+    static void ShowNotStored();
+    // Leaving the stake-out: the normal off the map, the grid gives the survey its point id
+    // back, the settings' controller goes; the ends that go on reach the framework as CONT.
     long EndStakeout(long lExitCode);
+    // The point staked (the grid point or the point defined on the line) on the map.
+    void UpdateGridStakePoint();
+    // The framework's map with the normal from the measured position to the line, and then
+    // the differences to the point staked.
+    void ShowNormalToLine(const SensorData::PositionC& oCurrent);
+    void ShowMapDifferences();
+    // The differences of the map; null before the set-up.
+    GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_oMap.GetDifferences(); }
+    // Back from the settings: the info page and the map's first difference follow them.
+    void OnSettingsClosed();
     // The defined point changed on the stake page: its element, design point and text anew.
     void OnDefinitionChanged();
     // The text of the point staked: the grid position, or the line's element there.
     void UpdateStakePointText();
     // The info page of the stake dialog laid out again for the settings.
     void RebuildInfoPage();
+    // The design position as the stake page stakes it: the defined height where it asks for
+    // it and one is given; without a height where only the position is staked, and, with
+    // bPositionOnlyWithoutDefined, where the defined height is asked for but none given.
+    void ApplyPageHeight(SensorData::PositionC& oDesign, bool bPositionOnlyWithoutDefined) const;
+    // The line's values of the measured point (undefined for none) against the design
+    // position, with the slope's values in its tasks and the cut or fill.
+    void EvaluateStakePosition(const GMP::Point3DC& oMeasured, const SensorData::PositionC& oDesign);
+    // The bull's-eye's differences, which the framework's checks and pages read.
+    void TakeBullsEyeDifferences(const ABL::BullsEyeDrawCtrlC& oBullsEye);
+    // A position as a point, its height undefined where it has none.
+    static GMP::Point3DC PointOf(const SensorData::PositionC& oPosition);
     // The ends of a stake-out that mean go on, as the framework hears them.
     static constexpr long EC_StoredNext = 1003;
     static constexpr long EC_SkippedNext = 1004;
@@ -208,6 +245,8 @@ private:
     // design point is computed.
     void PresetGridPointId();
     void Step(bool bForward);
+    // The keys, the bull's-eye and the pages after the point moved.
+    void ShowStepped();
     void ShowStepMessage(long lHzType, long lVtType, double dDistance) const;
     bool HasDesignPosition() const;
     void DesignHeightUse();
@@ -230,5 +269,8 @@ private:
     bool m_bNoLineShown = false;
     // The reference-line result the last store wrote; null when it wrote none.
     ODM::DbGenericResultC m_oStoredResult;
+    StakeMapC m_oMap;
+    bool m_bSetUp = false;
+    bool m_bPointAndIdsSetUp = false;
 };
 } // namespace REF

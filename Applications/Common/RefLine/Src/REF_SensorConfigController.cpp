@@ -92,4 +92,36 @@ void SensorConfigControllerC::OnF1Pressed()
     }
     ConfigControllerC::OnF1Pressed();
 }
+bool SensorConfigControllerC::ReadSensorItems(long lPart, long lSensorPart, ConfigSetArchiveC* poArchive,
+                                              const std::function<bool(ConfigSetArchiveC&)>& fnRead,
+                                              const std::function<void()>& fnDefaults)
+{
+    bool bRead = ConfigControllerC::ReadConfigData(lPart, poArchive);
+    if (lPart != lSensorPart)
+    {
+        return bRead;
+    }
+    if (bRead && poArchive != nullptr)
+    {
+        bRead = fnRead(*poArchive);
+        if (bRead)
+        {
+            return true;
+        }
+        // What the reference-line part took goes back to the defaults too.
+        RestoreDefaults();
+    }
+    fnDefaults();
+    return bRead;
+}
+
+bool SensorConfigControllerC::StoreSensorItems(long lPart, long lSensorPart, ConfigSetArchiveC* poArchive,
+                                               const std::function<bool(ConfigSetArchiveC&)>& fnWrite)
+{
+    if (!ConfigControllerC::StoreConfigData(lPart, poArchive))
+    {
+        return false;
+    }
+    return lPart != lSensorPart || fnWrite(*poArchive);
+}
 } // namespace REF

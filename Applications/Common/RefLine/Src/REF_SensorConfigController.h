@@ -34,6 +34,14 @@ protected:
     // The pages; the Graphics page is made only for a staking task.
     void AddPages(GeneralPageDialogC* poGeneral, const GraphicsFactoryT& fnGraphics);
     OrientPointPageDialogC* GetGraphicsPage() const;
+    // The sensor's items, kept after the reference-line items in part lSensorPart of the set:
+    // fnRead reads and takes them. A set whose sensor's items cannot all be read counts as
+    // none, like one whose reference-line items break off; fnDefaults then sets them, as it
+    // does without a set.
+    bool ReadSensorItems(long lPart, long lSensorPart, ConfigSetArchiveC* poArchive,
+                         const std::function<bool(ConfigSetArchiveC&)>& fnRead, const std::function<void()>& fnDefaults);
+    bool StoreSensorItems(long lPart, long lSensorPart, ConfigSetArchiveC* poArchive,
+                          const std::function<bool(ConfigSetArchiveC&)>& fnWrite);
 
 private:
     bool m_bStakePages = false;

@@ -1,6 +1,7 @@
 #include "REF_StakeDialogPages.h"
 
 #include "REF_InfoDialog.h"
+#include "REF_RefStakeoutController.h"
 #include "REF_StakeoutModel.h"
 
 #include "GUI/TabbedDialogC.h"
@@ -24,9 +25,15 @@ ABL::BullsEyeDrawCtrlC::DifferenceS Difference(const OptionalDoubleC& oValue)
 }
 } // namespace
 
-void AddInfoPage(GUI::TabbedDialogC& oDialog, RefLineModelC* poRefLineModel, GUI::ModelC* poStakeoutModel)
+void AddInfoPage(GUI::TabbedDialogC& oDialog, RefStakeoutControllerC* poController, GUI::ModelC* poStakeoutModel)
 {
-    auto* poInfo = new InfoDialogC(poRefLineModel, poStakeoutModel);
+    if (poController == nullptr || poStakeoutModel == nullptr)
+    {
+        UTL_ASSERT_TEXT(poController == nullptr ? "0 != poStakeController" : "0 != poStakeModel");
+        return;
+    }
+    poController->UpdateStakePointText();
+    auto* poInfo = new InfoDialogC(poController->GetRefLineModel(), poStakeoutModel);
     poInfo->SetPageId(PAGE_Info);
     poInfo->SetHelpId(HELP_Info);
     if (!oDialog.InsertPage(static_cast<short>(oDialog.GetPageCount() - 1), poInfo,
@@ -38,7 +45,7 @@ void AddInfoPage(GUI::TabbedDialogC& oDialog, RefLineModelC* poRefLineModel, GUI
     }
 }
 
-void TitleStakePage(GUI::TabbedDialogC& oDialog)
+void TitleStakePage(GUI::TabbedDialogC& oDialog, RefStakeoutControllerC* poController)
 {
     for (short n = 0; n < oDialog.GetPageCount(); ++n)
     {
@@ -48,13 +55,22 @@ void TitleStakePage(GUI::TabbedDialogC& oDialog)
             oDialog.GetPage(n)->SetHelpId(HELP_Stake);
         }
     }
+    if (poController != nullptr)
+        poController->RebuildInfoPage();
 }
 
-ABL::BullsEyeDrawCtrlC::DifferencesT WithLineDifferences(ABL::BullsEyeDrawCtrlC::DifferencesT aDifferences,
-                                                         const StakeoutModelC& oModel)
+void ShowLineDifferences(ABL::BullsEyeDrawCtrlC& oBullsEye, const StakeoutModelC* poModel)
 {
-    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_InOut] = Difference(oModel.GetDeltaDistAlongLine());
-    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_LeftRight] = Difference(oModel.GetDeltaOffset());
-    return aDifferences;
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (oBullsEye.GetOrientationMode() != ABL::BullsEyeDrawCtrlC::OM_Alignment)
+        return;
+    ABL::BullsEyeDrawCtrlC::DifferencesT aDifferences = oBullsEye.GetDifferences();
+    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_InOut] = Difference(poModel->GetDeltaDistAlongLine());
+    aDifferences[ABL::BullsEyeDrawCtrlC::DIF_LeftRight] = Difference(poModel->GetDeltaOffset());
+    oBullsEye.SetDifferences(aDifferences);
 }
 } // namespace REF

@@ -3,11 +3,13 @@
 #include "REF_OptionalDouble.h"
 
 #include "ABL/JobHelperC.h"
+#include "ABL/MeasuredStoreC.h"
 #include "GMP/Point3DC.h"
 #include "GUI/ControllerC.h"
 #include "OBS/MemberCommandC.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
+#include "UTL/Report.h"
 
 #include <functional>
 
@@ -96,7 +98,8 @@ public:
     // A quick code keyed in on the survey dialog: kinds 2 and 3 measure, 4 and 5 hand the
     // code to the framework's set-up steps.
     virtual void OnPointStored(long lEventId, long lArgument);
-    virtual void OnIdGeneratorEvent(long lFlags, long lArgument) = 0;
+    // The id generator's events: a changed mode of the ids changes the keys.
+    virtual void OnIdGeneratorEvent(long lFlags, long lArgument);
     // The sensor's generator of the ids of the points it stores.
     virtual ABL::IdGeneratorC* GetPointIdGenerator() const = 0;
     virtual void OnSurveyModelEvent(long lEventId, long lArgument);
@@ -111,8 +114,24 @@ public:
     virtual bool StoreSurveyResult(const ODM::DbObjectC& oPoint);
     // The position shown as the target and its bitmap.
     virtual void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) = 0;
+    // The sensor's keys for its measuring state of now.
+    virtual void UpdateMeasKeys() = 0;
+    // A point stored again under its id while the point averaging is on: the number of its
+    // measurements on the information line, or the averaged point when it is beyond the limit.
+    virtual void CheckAveraging(const ABL::PointStoreC& oStore);
 
     SurveyModelC* GetSurveyModel() const;
+    // The survey model as the sensor build's; null (reported) when it is another.
+    template <class SensorSurveyModelT>
+    SensorSurveyModelT* GetSensorSurveyModel() const
+    {
+        auto* poModel = dynamic_cast<SensorSurveyModelT*>(GetModel());
+        if (poModel == nullptr)
+        {
+            UTL_ASSERT_TEXT("0 != poSurveyModel");
+        }
+        return poModel;
+    }
     ABL::SurveyModelC* GetAblSurveyModel() const;
     RefLineModelC* GetRefLineModel() const;
     ConfigModelC* GetConfigModel() const;
@@ -130,9 +149,17 @@ public:
     // What both sensors' surveys do alike. The sensor build's survey dialog made the
     // survey's dialog and shown, then the survey set up; nothing more when it is refused.
     void SetUpWithDialog(GUI::BaseDialogC* poDialog);
-    // Once the survey is active: the terrain model where the heights come from it, then the
-    // position against the line and the pages.
-    void ShowActivatedSurvey();
+    // On activation, before the survey's own: the store active, with the line's record for
+    // the points to come, which fnRecord makes for the line's use number.
+    void ActivateLineRecord(ABL::PointStoreC& oStore, const std::function<ODM::DbObjectC(long lLineUse)>& fnRecord);
+    // Once the survey is active: the settings' controller (CTL_CONFIG) that fnSettings makes
+    // where there is none, the terrain model where the heights come from it, then the position
+    // against the line, the pages and the keys.
+    void ShowActivatedSurvey(const std::function<GUI::ControllerC*()>& fnSettings);
+    // What the sensor's store of a measured point adds: the line's values of the position
+    // stored, its reference-line result in the point's transaction, and after the store
+    // the averaging, the next point id and the keys.
+    ABL::MeasuredStoreC::StepsS StoreSteps(const ABL::PointStoreC& oStore);
     // Leaving: the line's record on the store tells what its points were measured with.
     void StoreSensorSettings(ABL::AppConfigModelC* poSensorConfig, const ABL::PointStoreC& oStore);
     // The line's record on the store for the points to come, with the line's settings; each

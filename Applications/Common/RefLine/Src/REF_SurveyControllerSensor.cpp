@@ -1,16 +1,20 @@
 // What the sensor builds' surveys of the line share: the set-up with the sensor's dialog,
 // its quick codes, the first position shown, the sensor's settings on the line's record, that record, the settings key named after the point averaging, the
-// averaged point's view and the averaging's end on a lone point.
+// averaged point's view and the averaging's end on a lone point, the steps of the store and
+// the averaging after it.
 #include "REF_SurveyController.h"
 
 #include "REF_ConfigModel.h"
 #include "REF_DbApplSettingsAccessor.h"
+#include "REF_RefLineUtil.h"
 #include "REF_SurveyDialog.h"
+#include "REF_SurveyPageDialog.h"
 
 #include "ABL/ConfigModelC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
 #include "GUI/FunctionKeyI.h"
+#include "GUI/InfoMessage.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 
@@ -23,6 +27,17 @@ constexpr long HEIGHT_MODE_DTM = 4;
 constexpr unsigned long TOK_AVG_AUTO = 35;
 constexpr unsigned long TOK_AVG_CONFIRM = 36;
 constexpr unsigned long TOK_CONF = 5116;
+constexpr unsigned long TXT_AVERAGE_OUT_OF_LIMIT = 5408;
+constexpr unsigned long TXT_TWO_MEASUREMENTS_APART = 5318;
+constexpr unsigned long TXT_AVERAGING_COUNT = 5409;
+constexpr unsigned long TXT_MEASUREMENTS_COUNT = 5317;
+// The id generator's flag of a changed mode of the ids.
+constexpr long ID_MODE_CHANGED = 4;
+
+void ShowCount(unsigned long ulText, unsigned long ulCount)
+{
+    GUI::ShowInfoText(StringC::Format(StringC(0, ulText).GetWStr(), static_cast<int>(ulCount)));
+}
 } // namespace
 
 void SurveyControllerC::SetUpWithDialog(GUI::BaseDialogC* poDialog)
@@ -61,8 +76,12 @@ void SurveyControllerC::OnPointStored(long lEventId, long)
     poCodes->HandToSetUp();
 }
 
-void SurveyControllerC::ShowActivatedSurvey()
+void SurveyControllerC::ShowActivatedSurvey(const std::function<GUI::ControllerC*()>& fnSettings)
 {
+    if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, fnSettings()))
+    {
+        UTL_ASSERT_TEXT("AddController(0, poConfigController)");
+    }
     const ConfigModelC* poConfig = GetConfigModel();
     if (poConfig != nullptr && poConfig->GetHeightMode() == HEIGHT_MODE_DTM)
     {
@@ -70,6 +89,86 @@ void SurveyControllerC::ShowActivatedSurvey()
     }
     OnPositionUpdate();
     RefreshDisplay();
+    UpdateMeasKeys();
+}
+
+void SurveyControllerC::ActivateLineRecord(ABL::PointStoreC& oStore,
+                                           const std::function<ODM::DbObjectC(long lLineUse)>& fnRecord)
+{
+    if (!oStore.IsActive())
+    {
+        oStore.Activate(true);
+    }
+    RefLineModelC* poLine = GetRefLineModel();
+    if (poLine != nullptr)
+    {
+        AttachLineRecord(oStore, fnRecord(GetLineUseNumber(*poLine)), poLine);
+    }
+}
+
+void SurveyControllerC::OnIdGeneratorEvent(long lFlags, long)
+{
+    if ((lFlags & ID_MODE_CHANGED) != 0)
+    {
+        UpdateMeasKeys();
+    }
+}
+
+ABL::MeasuredStoreC::StepsS SurveyControllerC::StoreSteps(const ABL::PointStoreC& oStore)
+{
+    ABL::MeasuredStoreC::StepsS oSteps;
+    // The result is that of the position stored, also when its distance has just come.
+    oSteps.fnCheck = [this] {
+        OnPositionUpdate();
+        return true;
+    };
+    // The point and its reference-line result go into the job together: when either cannot
+    // be written neither stays, and the same point id is offered again.
+    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); };
+    oSteps.fnStored = [this, &oStore](const ABL::AveragedPointReportC*) {
+        if (oStore.IsAveragingInUse())
+        {
+            CheckAveraging(oStore);
+        }
+        if (SurveyPageDialogC* poPage = GetSurveyPage())
+        {
+            poPage->RefreshPointId();
+            poPage->UpdateCtrls();
+        }
+        UpdateMeasKeys();
+    };
+    return oSteps;
+}
+
+void SurveyControllerC::CheckAveraging(const ABL::PointStoreC& oStore)
+{
+    const unsigned long ulCount = oStore.GetAveragingCount();
+    const bool bOutOfLimit = oStore.IsAverageOutOfLimit();
+    if (oStore.GetAveragingMode() == ABL::PointStoreC::AVG_Automatic)
+    {
+        if (bOutOfLimit)
+        {
+            GUI::AppC::ShowMessage(StringC(0, TXT_AVERAGE_OUT_OF_LIMIT));
+            OnShiftF2Pressed();
+        }
+        else if (ulCount > 1)
+        {
+            ShowCount(TXT_AVERAGING_COUNT, ulCount);
+        }
+    }
+    else if (oStore.GetAveragingMode() == ABL::PointStoreC::AVG_Confirm && ulCount > 1)
+    {
+        // Two measurements too far apart are shown before a third is taken.
+        if (ulCount == 2 && bOutOfLimit)
+        {
+            GUI::AppC::ShowMessage(StringC(0, TXT_TWO_MEASUREMENTS_APART));
+            OnShiftF2Pressed();
+        }
+        else
+        {
+            ShowCount(ulCount == 2 ? TXT_AVERAGING_COUNT : TXT_MEASUREMENTS_COUNT, ulCount);
+        }
+    }
 }
 
 void SurveyControllerC::StoreSensorSettings(ABL::AppConfigModelC* poSensorConfig, const ABL::PointStoreC& oStore)

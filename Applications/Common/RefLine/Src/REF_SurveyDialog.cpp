@@ -150,4 +150,17 @@ void SurveyDialogC::OnPageChanged(short)
         m_poController->RefreshDisplay();
     }
 }
+SurveyModelC* SurveyDialogC::GetPageSurveyModel() const
+{
+    if (GetController() == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pController");
+    }
+    SurveyModelC* poSurveyModel = GetSurveyModel();
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poSurveyModel");
+    }
+    return poSurveyModel;
+}
 } // namespace REF

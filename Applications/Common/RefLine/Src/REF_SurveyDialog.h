@@ -38,7 +38,21 @@ public:
     ABL::QuickCodeHandlerC& GetQuickCodeHandler() { return m_oQuickCodeHandler; }
     void InsertPages();
 
+protected:
+    // The sensor build's survey page for the reference-line texts on the dialog's controller
+    // and survey model; null (reported) without the survey model.
+    template <class SurveyPageT>
+    GUI::BaseDialogC* MakeSurveyPage()
+    {
+        SurveyModelC* poSurveyModel = GetPageSurveyModel();
+        return poSurveyModel == nullptr ? nullptr : new SurveyPageT(TEXT_MODULE, GetController(), poSurveyModel);
+    }
+
 private:
+    static constexpr long TEXT_MODULE = 10010;
+    // The survey model of the page to make, the controller and the model reported when missing.
+    SurveyModelC* GetPageSurveyModel() const;
+
     void AddTurnCommand(ABL::MapDialogC& oMap, long lCommand, unsigned long ulText, const char* pszAssertion);
 
     SurveyControllerC* m_poController;

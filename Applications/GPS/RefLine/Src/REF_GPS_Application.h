@@ -1,18 +1,18 @@
 #pragma once
-#include "REF_RefLineAppl.h"
+#include "REF_GPS_ConfigController.h"
+#include "REF_GPS_ConfigModel.h"
+#include "REF_GPS_Models.h"
+#include "REF_GPS_StakeoutController.h"
+#include "REF_GPS_SurveyController.h"
+#include "REF_SensorRefLineAppl.h"
 
 namespace REF::GPS
 {
 // The reference-line applications with the GNSS receiver: the receiver's settings and
 // their pages, and its measuring controllers on the application's measuring model.
-class GpsRefLineApplC : public REF::RefLineApplC
+class GpsRefLineApplC : public REF::SensorRefLineApplT<ConfigModelC, GpsConfigControllerC, RefGpsSurveyModelC,
+                                                       GpsSurveyControllerC, RefGpsStakeoutModelC, RefGpsStakeoutControllerC>
 {
-public:
-    GUI::ControllerC* CreateConfigController(GUI::ControllerC* poParent, GUI::ModelC* poConfigModel,
-                                             long lFlag) override;
-    REF::ConfigModelC* CreateConfigModel() override;
-    GUI::ControllerC* CreateSurveyController() override;
-    GUI::ControllerC* CreateStakeoutController() override;
 };
 
 // Measuring to a reference line with the GNSS receiver (10011).

@@ -4,8 +4,6 @@
 
 #include "REF_StakeDialogPages.h"
 
-#include "UTL/Report.h"
-
 namespace REF::GPS
 {
 BullsEyeC::BullsEyeC(RefGpsStakeoutModelC* poModel) : m_poModel(poModel)
@@ -20,13 +18,6 @@ BullsEyeC::~BullsEyeC()
 void BullsEyeC::UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent)
 {
     GBL::BullsEyeDrawCtrlC::UpdateValues(oDesign, oCurrent);
-    if (m_poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    if (GetOrientationMode() != OM_Alignment)
-        return;
-    SetDifferences(REF::WithLineDifferences(GetDifferences(), *m_poModel));
+    REF::ShowLineDifferences(*this, m_poModel);
 }
 } // namespace REF::GPS

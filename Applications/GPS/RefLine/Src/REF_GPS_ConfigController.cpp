@@ -48,41 +48,27 @@ bool GpsConfigControllerC::ReadConfigData(long lPart, ConfigSetArchiveC* poArchi
         UTL_ASSERT_TEXT("0 != ModelHandlerC::GetModel()");
         return false;
     }
-    bool bRead = REF::ConfigControllerC::ReadConfigData(lPart, poArchive);
-    if (lPart != ConfigModelC::CONFIG_PART)
-    {
-        return bRead;
-    }
-    if (bRead && poArchive != nullptr)
-    {
+    const auto fnRead = [poModel](ConfigSetArchiveC& oArchive) {
         StringC strOrientPointStake;
         StringC strOrientPointStore;
-        bRead = poArchive->ReadString(strOrientPointStake) && poArchive->ReadString(strOrientPointStore);
-        if (bRead)
+        if (!oArchive.ReadString(strOrientPointStake) || !oArchive.ReadString(strOrientPointStore))
         {
-            poModel->SetOrientPointStake(strOrientPointStake);
-            poModel->SetOrientPointStore(strOrientPointStore);
-            return true;
+            return false;
         }
-        // What the reference-line part took goes back to the defaults too.
-        RestoreDefaults();
-    }
-    SetGpsDefaults();
-    return bRead;
+        poModel->SetOrientPointStake(strOrientPointStake);
+        poModel->SetOrientPointStore(strOrientPointStore);
+        return true;
+    };
+    return ReadSensorItems(lPart, ConfigModelC::CONFIG_PART, poArchive, fnRead, [this] { SetGpsDefaults(); });
 }
 
 bool GpsConfigControllerC::StoreConfigData(long lPart, ConfigSetArchiveC* poArchive)
 {
     const ConfigModelC* poModel = GetGpsConfigModel();
-    if (poModel == nullptr || !REF::ConfigControllerC::StoreConfigData(lPart, poArchive))
-    {
-        return false;
-    }
-    if (lPart != ConfigModelC::CONFIG_PART)
-    {
-        return true;
-    }
-    return poArchive->WriteString(poModel->GetOrientPointStake()) &&
-           poArchive->WriteString(poModel->GetOrientPointStore());
+    return poModel != nullptr &&
+           StoreSensorItems(lPart, ConfigModelC::CONFIG_PART, poArchive, [poModel](ConfigSetArchiveC& oArchive) {
+               return oArchive.WriteString(poModel->GetOrientPointStake()) &&
+                      oArchive.WriteString(poModel->GetOrientPointStore());
+           });
 }
 } // namespace REF::GPS

@@ -29,9 +29,7 @@ namespace REF::GPS
 {
 namespace
 {
-constexpr long REFLINE_TEXTS = 10010;
 constexpr long STAKE_TEXTS = 10005;
-constexpr unsigned long TOK_NOT_STORED = 368;
 constexpr unsigned long TOK_OCCUPY = 66;
 constexpr unsigned long TOK_STOP = 67;
 constexpr unsigned long TOK_STORE = 68;
@@ -42,20 +40,9 @@ constexpr long ORI_DESIGN_POINT = 3;
 constexpr long ORI_MEAS_POINT = 4;
 constexpr short HEIGHT_KIND_MEASURED = 2;
 
-STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
-{
-    return STO::DeltaValueC(oDifference.bValid, oDifference.bValid ? oDifference.dValue : 0.0);
-}
-
 bool HasHeight(const SensorData::PositionC& oPosition)
 {
     return oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight());
-}
-
-GMP::Point3DC PointOf(const SensorData::PositionC& oPosition)
-{
-    return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(),
-                         HasHeight(oPosition) ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE);
 }
 } // namespace
 
@@ -64,17 +51,7 @@ RefGpsStakeoutControllerC::RefGpsStakeoutControllerC(REF::RefLineModelC* poRefLi
     : STO::GPS::GpsStakeoutControllerC(poConfigModel, poStakeoutModel, false, false),
       REF::RefStakeoutControllerC(poRefLineModel), m_poRefGpsModel(poStakeoutModel), m_poConfig(poConfigModel)
 {
-    if (poRefLineModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poRefLineModel");
-    if (poConfigModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poConfigModel");
-    if (poStakeoutModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poStakeoutModel");
-    // The stake page sets the defined point as the point page does.
-    if (poRefLineModel != nullptr)
-        poRefLineModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
-    // The point staked is the one defined on the line, in no design job.
-    SetManualStake(true);
+    PrepareManualStake(poConfigModel != nullptr, poStakeoutModel != nullptr);
     m_poStakeDialog = new RefGpsStakeoutDialogC(this, poStakeoutModel);
     if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, true))
     {
@@ -86,44 +63,21 @@ RefGpsStakeoutControllerC::RefGpsStakeoutControllerC(REF::RefLineModelC* poRefLi
 
 RefGpsStakeoutControllerC::~RefGpsStakeoutControllerC() = default;
 
-bool RefGpsStakeoutControllerC::HasModel() const
-{
-    if (m_poRefGpsModel == nullptr)
-        UTL_ASSERT_TEXT("false");
-    return m_poRefGpsModel != nullptr;
-}
-
-// The differences of the map: along the line (or in chainage), across it and the cut or fill.
 void RefGpsStakeoutControllerC::Setup()
 {
-    if (m_bSetUp)
-        UTL_ASSERT_TEXT("0 == m_poMapData");
-    m_bSetUp = true;
-    SetUpKeepingPointId([this] { STO::GPS::GpsStakeoutControllerC::Setup(); });
-    m_oMap.SetUp(GetMapDialog(), GetConfigModel());
+    SetUpOverFramework([this] { STO::GPS::GpsStakeoutControllerC::Setup(); });
 }
 
 void RefGpsStakeoutControllerC::OnControllerActivated()
 {
-    // Back from the settings, the averaging, the initialisation or the difference check the
-    // stake-out goes on where it was: the grid, the point and its id are set up once.
-    if (!m_bStakeoutSetUp)
-    {
-        m_bStakeoutSetUp = true;
-        SetUpPointAndIds(*GetIdGenerator());
-    }
+    SetUpPointAndIds(*GetIdGenerator());
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new GpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new GpsConfigControllerC(this, GetConfigModel(), false))");
     OrientAlongTheLine();
     // The staked points belong to the line's record, not to the receiver's stake-out.
     CreateApplicationRecord();
     STO::GPS::GpsStakeoutControllerC::OnControllerActivated();
-    m_oMap.DrawLine(GetMapDialog(), GetRefLineModel());
-    UpdateGridStakePoint();
-    REF::ShowShiftsNotice(GetRefLineModel());
-    UpdateBullsEye();
-    UpdateDisplay();
-    SetMeasFunctionKeys(GetState());
+    ShowActivatedStakeout();
 }
 
 void RefGpsStakeoutControllerC::OrientAlongTheLine()
@@ -139,11 +93,7 @@ void RefGpsStakeoutControllerC::OrientAlongTheLine()
 
 void RefGpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
 {
-    RemoveTrackObject(TRACK_Normal);
-    const long lMapped = EndStakeout(lExitCode);
-    if (GetController(CTL_CONFIG) != nullptr)
-        RemoveController(CTL_CONFIG);
-    STO::GPS::GpsStakeoutControllerC::OnControllerDeactivated(lMapped);
+    STO::GPS::GpsStakeoutControllerC::OnControllerDeactivated(EndStakeout(lExitCode));
 }
 
 void RefGpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
@@ -151,13 +101,6 @@ void RefGpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
     STO::GPS::GpsStakeoutControllerC::UpdateDesignPoint(lChangeId);
     if (lChangeId == CHG_DesignPos)
         UpdateGridStakePoint();
-}
-
-void RefGpsStakeoutControllerC::UpdateGridStakePoint()
-{
-    if (m_poRefGpsModel != nullptr)
-        m_oMap.ShowStakePoint(GetMapDialog(), GetRefLineModel(), m_poRefGpsModel->GetDesignPos(),
-                              m_poRefGpsModel->GetStakePtId());
 }
 
 void RefGpsStakeoutControllerC::UpdateBullsEye()
@@ -193,48 +136,19 @@ void RefGpsStakeoutControllerC::UpdateBullsEye()
     {
         oCurrent = SensorData::PositionC();
     }
-    const OptionalDoubleC oDefined = oModel.GetDefinedHeight();
-    if (GetPageState() == PS_DEFINED_HEIGHT && oDefined.m_bValid)
-    {
-        oDesign.SetHeight(oDefined.m_dValue);
-        oDesign.SetHeightKind(2);
-    }
-    else if (GetPageState() != PS_DESIGN_HEIGHT)
-    {
-        // Only the position is staked, a defined height unknown too.
-        oDesign.SetHeight(GMP::UNDEFINED_DOUBLE);
-        oDesign.SetHeightKind(0);
-    }
-    // The line's values first: turned along the line the bull's-eye shows them.
-    const GMP::Point3DC oMeasured = bConverted ? PointOf(oCurrent) : GMP::Point3DC();
-    const GMP::Point3DC oDesignPoint = PointOf(oDesign);
-    EvaluatePosition(oMeasured, oDesign.HasPlan() ? &oDesignPoint : nullptr);
-    if (REF::IsSlopeTask(GetRefLineModel()->GetTask()))
-        UpdateSlopeValues(oMeasured);
-    UpdateDeltaHeight(oMeasured);
+    // Only the position is staked where the defined height is unknown too.
+    ApplyPageHeight(oDesign, true);
+    EvaluateStakePosition(bConverted ? PointOf(oCurrent) : GMP::Point3DC(), oDesign);
     poBullsEye->UpdateValues(oDesign, oCurrent);
-    using BullsEyeT = ABL::BullsEyeDrawCtrlC;
-    const BullsEyeT::DifferencesT& aDiff = poBullsEye->GetDifferences();
-    oModel.SetDeltaA(Delta(aDiff[BullsEyeT::DIF_A]));
-    oModel.SetDeltaB(Delta(aDiff[BullsEyeT::DIF_B]));
-    oModel.STO::GPS::StoGpsStakeoutModelC::SetDeltaHeight(Delta(aDiff[BullsEyeT::DIF_Height]));
-    oModel.SetDeltaLeftRight(Delta(aDiff[BullsEyeT::DIF_LeftRight]));
-    oModel.SetDeltaInOut(Delta(aDiff[BullsEyeT::DIF_InOut]));
-    oModel.SetDeltaEast(Delta(aDiff[BullsEyeT::DIF_East]));
-    oModel.SetDeltaNorth(Delta(aDiff[BullsEyeT::DIF_North]));
+    TakeBullsEyeDifferences(*poBullsEye);
 }
 
 void RefGpsStakeoutControllerC::UpdateMap()
 {
     if (m_poRefGpsModel != nullptr)
-        m_oMap.ShowNormal(*this, GetRefLineModel(), m_poRefGpsModel->GetPositionRecord());
+        ShowNormalToLine(m_poRefGpsModel->GetPositionRecord());
     STO::GPS::GpsStakeoutControllerC::UpdateMap();
-    ShowDistCut();
-}
-
-void RefGpsStakeoutControllerC::ShowDistCut()
-{
-    m_oMap.ShowDifferences(GetRefLineModel(), GetConfigModel());
+    ShowMapDifferences();
 }
 
 void RefGpsStakeoutControllerC::OnModelChanged(long lChangeId)
@@ -256,15 +170,14 @@ bool RefGpsStakeoutControllerC::IsDtmUsed()
     return poModel != nullptr && poModel->IsDtmUsed();
 }
 
-void RefGpsStakeoutControllerC::CreateApplicationRecord()
+bool RefGpsStakeoutControllerC::CreateApplicationRecord()
 {
     REF::RefLineModelC* poModel = GetRefLineModel();
     if (poModel == nullptr)
-        return;
-    ABL::PointStoreC* poStore = GetPointStore();
-    poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
-                                          IsGridTask() ? APPL_ID_GRID : APPL_ID_POINT, REF::GetLineUseNumber(*poModel)));
-    AttachLineRecord(*poStore);
+        return false;
+    return AttachLineRecord(*GetPointStore(), CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
+                                                              IsGridTask() ? APPL_ID_GRID : APPL_ID_POINT,
+                                                              REF::GetLineUseNumber(*poModel)));
 }
 
 bool RefGpsStakeoutControllerC::StoreMeasurement()
@@ -286,7 +199,7 @@ bool RefGpsStakeoutControllerC::StoreMeasurement()
         if (fnSensorWrite(fnRecords))
             return true;
         // Nothing stays: the occupation waits finished and F1 stores it under the same id.
-        GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+        ShowNotStored();
         return false;
     };
     oSteps.fnStored = [this](const ABL::AveragedPointReportC* poAveraging) { AfterStoredPoint(poAveraging); };
@@ -313,9 +226,14 @@ bool RefGpsStakeoutControllerC::PassesBeforeStore(bool& bContinue)
         ResetToIdle();
         return false;
     }
-    // The occupation's own differences are stored with it.
+    // The occupation's own differences are stored with it; never without the line's record.
     UpdateBullsEye();
-    CreateApplicationRecord();
+    if (!CreateApplicationRecord())
+    {
+        // The job's refusal is in the log; the occupation waits under its id.
+        ShowNotStored();
+        return false;
+    }
     bContinue = (m_poRefGpsModel->GetMeasData().unFlags & GBL::SurveyModelC::FLAG_Occupied) != 0;
     return true;
 }
@@ -366,36 +284,29 @@ void RefGpsStakeoutControllerC::NextGridPointWithId()
         AdvancePointId();
 }
 
-void RefGpsStakeoutControllerC::AfterStep()
-{
-    SetMeasFunctionKeys(GetState());
-    UpdateBullsEye();
-    UpdateDisplay();
-}
-
 void RefGpsStakeoutControllerC::OnF1Pressed()
 {
     // Occupy, stop, store as the receiver's stake-out does; the results (or the next point)
     // follow the store outside the grid.
-    if (HasModel())
+    if (HasStakeModel())
         STO::GPS::GpsStakeoutControllerC::OnF1Pressed();
 }
 
 void RefGpsStakeoutControllerC::OnF4Pressed()
 {
-    if (HasModel() && GetState() == MS_Idle && StepByKeyF4(GetIdGenerator()))
-        AfterStep();
+    if (HasStakeModel() && GetState() == MS_Idle)
+        StepByKeyF4(GetIdGenerator());
 }
 
 void RefGpsStakeoutControllerC::OnF5Pressed()
 {
-    if (HasModel() && GetState() == MS_Idle && StepByKeyF5(GetIdGenerator()))
-        AfterStep();
+    if (HasStakeModel() && GetState() == MS_Idle)
+        StepByKeyF5(GetIdGenerator());
 }
 
 void RefGpsStakeoutControllerC::OnShiftF5Pressed()
 {
-    if (!HasModel() || !GetOptionKey().IsBound())
+    if (!HasStakeModel() || !GetOptionKey().IsBound())
         return;
     GetOptionKey().Switch(!GetOptionKey().IsOn());
     SetMeasFunctionKeys(GetState());
@@ -430,8 +341,7 @@ void RefGpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
     switch (lCtrlId)
     {
     case CTL_CONFIG:
-        RebuildInfoPage();
-        m_oMap.SetAlongLineLabel(GetConfigModel());
+        OnSettingsClosed();
         STO::GPS::GpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
         SetMeasFunctionKeys(GetState());
         return;

@@ -3,11 +3,6 @@
 #include "REF_StakeMap.h"
 #include "STO_GPS_StakeoutController.h"
 
-namespace GUI
-{
-class MultiTextValueCtrlC;
-}
-
 namespace REF
 {
 class RefLineModelC;
@@ -49,10 +44,9 @@ public:
     void MarkAsStaked() override {}
     void UpdateBullsEye() override;
     void OnModelChanged(long lChangeId) override;
-    // The "ApplRefLine" record of the task with the line's settings, for the next store.
-    void CreateApplicationRecord();
-    // The grid point (and the point defined along the line) on the map's graphics layer.
-    void UpdateGridStakePoint();
+    // The "ApplRefLine" record of the task with the line's settings, for the next store;
+    // false when the job refuses it.
+    bool CreateApplicationRecord();
 
     void Setup() override;
     void OnControllerActivated() override;
@@ -64,6 +58,7 @@ public:
     void OnF5Pressed() override;
     void OnShiftF5Pressed() override;
     void SetMeasFunctionKeys(int nState) override;
+    void UpdateMeasKeys() override { SetMeasFunctionKeys(GetState()); }
     bool StoreMeasurement() override;
 
     // What the stake page asks: the height staked (0 the position only, 1 the design
@@ -71,8 +66,6 @@ public:
     long GetHeightMode() const { return GetPageState(); }
     void SetHeightMode(long lMode) { SetPageState(lMode); }
     RefGpsStakeoutModelC* GetRefGpsModel() const { return m_poRefGpsModel; }
-    // The differences of the map; null before the set-up.
-    GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_oMap.GetDifferences(); }
 
 private:
     void OrientAlongTheLine();
@@ -80,17 +73,13 @@ private:
     // After a point stored outside the grid: the results, or the next point when they are
     // skipped.
     void GoOnAfterStore();
-    bool HasModel() const;
     // After a store or a skipped point: the grid on to its next point with the point's id
     // from the grid, else the next running id.
     void NextGridPointWithId();
-    // The keys, the bull's-eye and the pages after the point moved.
-    void AfterStep();
     void AfterStoredPoint(const ABL::AveragedPointReportC* poAveraging);
     // The store's own checks: the point id, the tolerances; false holds the store back.
     // bContinue tells whether the occupation goes on to the stake results after it.
     bool PassesBeforeStore(bool& bContinue);
-    void ShowDistCut();
     // The closed receiver initialisation panel: the way it chose.
     void RunPanelResult(long lCtrlId);
     // The difference check's store (1001) or skip (1002).
@@ -99,8 +88,5 @@ private:
     RefGpsStakeoutModelC* m_poRefGpsModel;
     ConfigModelC* m_poConfig;
     RefGpsStakeoutDialogC* m_poStakeDialog = nullptr;
-    REF::StakeMapC m_oMap;
-    bool m_bSetUp = false;
-    bool m_bStakeoutSetUp = false;
 };
 } // namespace REF::GPS

@@ -5,10 +5,8 @@
 #include "REF_GPS_StakeoutController.h"
 
 #include "REF_StakeDialogPages.h"
-#include "REF_RefLineModel.h"
 
 #include "STO_ConfigModel.h"
-#include "UTL/Report.h"
 
 namespace REF::GPS
 {
@@ -39,20 +37,12 @@ STO::StakePageDialogC* RefGpsStakeoutDialogC::CreateStakePage()
 void RefGpsStakeoutDialogC::OnDialogCreated()
 {
     STO::GPS::GpsStakeoutDialogC::OnDialogCreated();
-    if (m_poRefController == nullptr || m_poRefModel == nullptr)
-    {
-        UTL_ASSERT_TEXT(m_poRefController == nullptr ? "0 != poStakeController" : "0 != poStakeModel");
-        return;
-    }
-    m_poRefController->UpdateStakePointText();
-    REF::AddInfoPage(*this, m_poRefModel->GetRefLineModel(), m_poRefModel);
+    REF::AddInfoPage(*this, m_poRefController, m_poRefModel);
 }
 
 void RefGpsStakeoutDialogC::OnDialogActivated()
 {
-    REF::TitleStakePage(*this);
-    if (m_poRefController != nullptr)
-        m_poRefController->RebuildInfoPage();
+    REF::TitleStakePage(*this, m_poRefController);
     STO::GPS::GpsStakeoutDialogC::OnDialogActivated();
 }
 } // namespace REF::GPS

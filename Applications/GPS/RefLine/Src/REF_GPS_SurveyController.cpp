@@ -5,7 +5,6 @@
 #include "REF_GPS_Models.h"
 #include "REF_GPS_SurveyDialog.h"
 
-#include "REF_DbApplSettingsAccessor.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 
@@ -63,16 +62,6 @@ GpsSurveyControllerC::~GpsSurveyControllerC()
     Interrupt();
 }
 
-RefGpsSurveyModelC* GpsSurveyControllerC::GetGpsModel() const
-{
-    auto* poModel = dynamic_cast<RefGpsSurveyModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poSurveyModel");
-    }
-    return poModel;
-}
-
 void GpsSurveyControllerC::Setup()
 {
     RefGpsSurveyModelC* poModel = GetGpsModel();
@@ -83,19 +72,6 @@ void GpsSurveyControllerC::Setup()
     SetUpWithDialog(new GpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC()));
 }
 
-void GpsSurveyControllerC::PrepareResults()
-{
-    RefGpsSurveyModelC* poModel = GetGpsModel();
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    RefLineModelC* poLine = poModel->GetRefLineModel();
-    AttachLineRecord(*GetPointStore(),
-                     CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, GetLineUseNumber(*poLine)),
-                     poLine);
-}
-
 void GpsSurveyControllerC::OnControllerActivated()
 {
     RefGpsSurveyModelC* poModel = GetGpsModel();
@@ -103,20 +79,11 @@ void GpsSurveyControllerC::OnControllerActivated()
     {
         return;
     }
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        poStore->Activate(true);
-    }
-    PrepareResults();
+    ActivateLineRecord(*GetPointStore(), [this](long lLineUse) {
+        return CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, lLineUse);
+    });
     SurveyControllerC::OnControllerActivated();
-    if (GetController(CTL_CONFIG) == nullptr &&
-        !AddController(CTL_CONFIG, new GpsConfigControllerC(this, poModel->GetConfigModel(), 0)))
-    {
-        UTL_ASSERT_TEXT("AddController(0, poConfigController)");
-    }
-    ShowActivatedSurvey();
-    SetMeasFunctionKeys(GetState());
+    ShowActivatedSurvey([this, poModel] { return new GpsConfigControllerC(this, poModel->GetConfigModel(), 0); });
 }
 
 void GpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
@@ -271,15 +238,6 @@ long GpsSurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)
     return lResult;
 }
 
-void GpsSurveyControllerC::OnIdGeneratorEvent(long lFlags, long)
-{
-    // Bit 4: the id's mode changed, and the keys with it.
-    if ((lFlags & 4) != 0)
-    {
-        SetMeasFunctionKeys(GetState());
-    }
-}
-
 void GpsSurveyControllerC::GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap)
 {
     RefGpsSurveyModelC* poModel = GetGpsModel();
@@ -392,50 +350,8 @@ bool GpsSurveyControllerC::StoreMeasurement()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    ABL::MeasuredStoreC::StepsS oSteps;
-    // The result is the occupied position's.
-    oSteps.fnCheck = [this] {
-        OnPositionUpdate();
-        return true;
-    };
     // The point, its WGS84 position and its reference-line result go into the job together;
     // a failure leaves none of them, the occupation waits finished and the id stays.
-    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); };
-    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
-        if (GetPointStore()->IsAveragingInUse())
-        {
-            CheckAveraging();
-        }
-        if (SurveyPageDialogC* poPage = GetSurveyPage())
-        {
-            poPage->RefreshPointId();
-            poPage->UpdateCtrls();
-        }
-        SetMeasFunctionKeys(GetState());
-    };
-    return StoreMeasured(oSteps);
-}
-
-void GpsSurveyControllerC::CheckAveraging()
-{
-    ABL::PointStoreC* poResults = GetPointStore();
-    const unsigned long ulCount = poResults->GetAveragingCount();
-    const short nMode = poResults->GetAveragingMode();
-    const bool bOut = poResults->IsAverageOutOfLimit();
-    if (nMode == ABL::PointStoreC::AVG_Automatic && bOut)
-    {
-        GUI::AppC::ShowMessage(StringC(0, 5408));
-        OnShiftF2Pressed();
-    }
-    else if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount == 2 && bOut)
-    {
-        GUI::AppC::ShowMessage(StringC(0, 5318));
-        OnShiftF2Pressed();
-    }
-    else if (ulCount > 1)
-    {
-        GUI::ShowInfoText(StringC::Format(StringC(0, ulCount == 2 || nMode == ABL::PointStoreC::AVG_Automatic ? 5409 : 5317).GetWStr(),
-                                          static_cast<int>(ulCount)));
-    }
+    return StoreMeasured(StoreSteps(*GetPointStore()));
 }
 } // namespace REF::GPS

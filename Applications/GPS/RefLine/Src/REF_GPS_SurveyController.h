@@ -31,7 +31,6 @@ public:
     void OnControllerDeactivated(long lExitCode) override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnPositionUpdate() override;
-    void OnIdGeneratorEvent(long lFlags, long lArgument) override;
     ABL::IdGeneratorC* GetPointIdGenerator() const override { return GBL::MeasurementC::GetIdGenerator(); }
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override;
     void OnF1Pressed() override;
@@ -42,11 +41,11 @@ public:
     bool StoreMeasurement() override;
     long OnPositionEvent(long lEvent, long lPositionId) override;
     void SetMeasFunctionKeys(int nState) override;
+    void UpdateMeasKeys() override { SetMeasFunctionKeys(GetState()); }
 
-    RefGpsSurveyModelC* GetGpsModel() const;
+    RefGpsSurveyModelC* GetGpsModel() const { return GetSensorSurveyModel<RefGpsSurveyModelC>(); }
 
 private:
-    void PrepareResults();
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken, bool bEnabled = true);
     // The panel closed with a way chosen: the receiver initialises that way.
     void RunInitialisation(long lCtrlId);
@@ -54,6 +53,5 @@ private:
     void TakeKnownPointAntennaHeight(double dHeight);
     // The close request while a point waits: the question, then store or discard.
     void AskToStoreBeforeLeaving();
-    void CheckAveraging();
 };
 } // namespace REF::GPS

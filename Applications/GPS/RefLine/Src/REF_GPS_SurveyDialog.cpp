@@ -6,17 +6,7 @@ namespace REF::GPS
 {
 GUI::BaseDialogC* GpsSurveyDialogC::CreateSurveyPage()
 {
-    if (GetController() == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != pController");
-    }
-    SurveyModelC* poSurveyModel = GetSurveyModel();
-    if (poSurveyModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poSurveyModel");
-        return nullptr;
-    }
-    return new GpsSurveyPageDialogC(10010, GetController(), poSurveyModel);
+    return MakeSurveyPage<GpsSurveyPageDialogC>();
 }
 
 GpsSurveyPageDialogC::GpsSurveyPageDialogC(long lApplId, SurveyControllerC* poController, SurveyModelC* poSurveyModel)

@@ -73,43 +73,29 @@ bool TpsConfigControllerC::ReadConfigData(long lPart, ConfigSetArchiveC* poArchi
         UTL_ASSERT_TEXT("0 != ModelHandlerC::GetModel()");
         return false;
     }
-    bool bRead = REF::ConfigControllerC::ReadConfigData(lPart, poArchive);
-    if (lPart != ConfigModelC::CONFIG_PART)
-    {
-        return bRead;
-    }
-    if (bRead && poArchive != nullptr)
-    {
+    const auto fnRead = [poModel](ConfigSetArchiveC& oArchive) {
         TpsItemsS oItems;
-        bRead = oItems.Read(*poArchive);
-        if (bRead)
+        if (!oItems.Read(oArchive))
         {
-            oItems.Apply(*poModel);
-            return true;
+            return false;
         }
-        // What the reference-line part took goes back to the defaults too.
-        RestoreDefaults();
-    }
-    SetTpsDefaults();
-    return bRead;
+        oItems.Apply(*poModel);
+        return true;
+    };
+    return ReadSensorItems(lPart, ConfigModelC::CONFIG_PART, poArchive, fnRead, [this] { SetTpsDefaults(); });
 }
 
 bool TpsConfigControllerC::StoreConfigData(long lPart, ConfigSetArchiveC* poArchive)
 {
     const ConfigModelC* poModel = GetTpsConfigModel();
-    if (poModel == nullptr || !REF::ConfigControllerC::StoreConfigData(lPart, poArchive))
-    {
-        return false;
-    }
-    if (lPart != ConfigModelC::CONFIG_PART)
-    {
-        return true;
-    }
-    return poArchive->WriteUShort(static_cast<unsigned short>(poModel->GetDistOnlyUpdate())) &&
-           poArchive->WriteUShort(static_cast<unsigned short>(poModel->GetAutoPosUse())) &&
-           poArchive->WriteUShort(static_cast<unsigned short>(poModel->GetAutoPosType())) &&
-           poArchive->WriteUShort(static_cast<unsigned short>(poModel->GetOption132())) &&
-           poArchive->WriteString(poModel->GetOrientPointStake()) &&
-           poArchive->WriteString(poModel->GetOrientPointStore());
+    return poModel != nullptr &&
+           StoreSensorItems(lPart, ConfigModelC::CONFIG_PART, poArchive, [poModel](ConfigSetArchiveC& oArchive) {
+               return oArchive.WriteUShort(static_cast<unsigned short>(poModel->GetDistOnlyUpdate())) &&
+                      oArchive.WriteUShort(static_cast<unsigned short>(poModel->GetAutoPosUse())) &&
+                      oArchive.WriteUShort(static_cast<unsigned short>(poModel->GetAutoPosType())) &&
+                      oArchive.WriteUShort(static_cast<unsigned short>(poModel->GetOption132())) &&
+                      oArchive.WriteString(poModel->GetOrientPointStake()) &&
+                      oArchive.WriteString(poModel->GetOrientPointStore());
+           });
 }
 } // namespace REF::TPS

@@ -29,9 +29,7 @@ namespace REF::TPS
 {
 namespace
 {
-constexpr long REFLINE_TEXTS = 10010;
 constexpr long STAKE_TEXTS = 10005;
-constexpr unsigned long TOK_NOT_STORED = 368;
 constexpr unsigned long TOK_MEASURE = 4;
 constexpr unsigned long TOK_DISTANCE = 5;
 constexpr unsigned long TOK_STORE = 6;
@@ -44,17 +42,6 @@ constexpr unsigned long TOK_LASER_ON = 5732;
 constexpr unsigned long TOK_LASER_OFF = 5733;
 // The instrument's feature of measuring by the keys.
 constexpr unsigned long CAP_DISTANCE_KEYS = 2;
-
-STO::DeltaValueC Delta(const ABL::BullsEyeDrawCtrlC::DifferenceS& oDifference)
-{
-    return STO::DeltaValueC(oDifference.bValid, oDifference.bValid ? oDifference.dValue : 0.0);
-}
-
-GMP::Point3DC PointOf(const SensorData::PositionC& oPosition)
-{
-    const bool bHeight = oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight());
-    return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(), bHeight ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE);
-}
 } // namespace
 
 RefTpsStakeoutControllerC::RefTpsStakeoutControllerC(REF::RefLineModelC* poRefLineModel, ConfigModelC* poConfigModel,
@@ -62,17 +49,7 @@ RefTpsStakeoutControllerC::RefTpsStakeoutControllerC(REF::RefLineModelC* poRefLi
     : STO::TPS::TpsStakeoutControllerC(poConfigModel, poStakeoutModel, false, false),
       REF::RefStakeoutControllerC(poRefLineModel), m_poRefTpsModel(poStakeoutModel), m_poConfig(poConfigModel)
 {
-    if (poRefLineModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poRefLineModel");
-    if (poConfigModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poConfigModel");
-    if (poStakeoutModel == nullptr)
-        UTL_ASSERT_TEXT("0 != poStakeoutModel");
-    // The stake page sets the defined point as the point page does.
-    if (poRefLineModel != nullptr)
-        poRefLineModel->DeclareMissingItems({REF_LINE_ITEM(MI_BASE_DIST_ALONG_LINE, VT_Real)});
-    // The point staked is the one defined on the line, in no design job.
-    SetManualStake(true);
+    PrepareManualStake(poConfigModel != nullptr, poStakeoutModel != nullptr);
     m_poStakeDialog = new RefTpsStakeoutDialogC(this, poStakeoutModel);
     if (!AddDialog(DLG_STAKEOUT, m_poStakeDialog, true))
     {
@@ -96,44 +73,24 @@ bool RefTpsStakeoutControllerC::IsAutoPosOn() const
     return m_poConfig != nullptr && m_poConfig->GetAutoPosUse() == STO::YES;
 }
 
-// The differences of the map: along the line (or in chainage), across it and the cut or fill.
 void RefTpsStakeoutControllerC::Setup()
 {
-    if (m_bSetUp)
-        UTL_ASSERT_TEXT("0 == m_poMapData");
-    m_bSetUp = true;
-    SetUpKeepingPointId([this] { STO::TPS::TpsStakeoutControllerC::Setup(); });
-    m_oMap.SetUp(GetMapDialog(), GetConfigModel());
+    SetUpOverFramework([this] { STO::TPS::TpsStakeoutControllerC::Setup(); });
 }
 
 void RefTpsStakeoutControllerC::OnControllerActivated()
 {
-    // Back from the settings, the positioning or the difference check the stake-out goes
-    // on where it was: the grid, the point and its id are set up once a stake-out.
-    if (!m_bStakeoutSetUp)
-    {
-        m_bStakeoutSetUp = true;
-        SetUpPointAndIds(*GetIdGenerator());
-    }
+    SetUpPointAndIds(*GetIdGenerator());
     if (GetController(CTL_CONFIG) == nullptr && !AddController(CTL_CONFIG, new TpsConfigControllerC(this, m_poConfig, 0)))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new TpsConfigControllerC(this, GetConfigModel(), false))");
     STO::TPS::TpsStakeoutControllerC::OnControllerActivated();
-    m_oMap.DrawLine(GetMapDialog(), GetRefLineModel());
-    UpdateGridStakePoint();
     m_bAutoPositionPending = IsAutoPosOn();
-    REF::ShowShiftsNotice(GetRefLineModel());
-    UpdateBullsEye();
-    UpdateDisplay();
-    SetMeasFunctionKeys(GetState());
+    ShowActivatedStakeout();
 }
 
 void RefTpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
 {
-    RemoveTrackObject(TRACK_Normal);
-    const long lMapped = EndStakeout(lExitCode);
-    if (GetController(CTL_CONFIG) != nullptr)
-        RemoveController(CTL_CONFIG);
-    STO::TPS::TpsStakeoutControllerC::OnControllerDeactivated(lMapped);
+    STO::TPS::TpsStakeoutControllerC::OnControllerDeactivated(EndStakeout(lExitCode));
 }
 
 void RefTpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
@@ -141,13 +98,6 @@ void RefTpsStakeoutControllerC::UpdateDesignPoint(long lChangeId)
     STO::TPS::TpsStakeoutControllerC::UpdateDesignPoint(lChangeId);
     if (lChangeId == CHG_DesignPos)
         UpdateGridStakePoint();
-}
-
-void RefTpsStakeoutControllerC::UpdateGridStakePoint()
-{
-    if (m_poRefTpsModel != nullptr)
-        m_oMap.ShowStakePoint(GetMapDialog(), GetRefLineModel(), m_poRefTpsModel->GetDesignPos(),
-                              m_poRefTpsModel->GetStakePtId());
 }
 
 void RefTpsStakeoutControllerC::UpdateBullsEye()
@@ -167,46 +117,21 @@ void RefTpsStakeoutControllerC::UpdateBullsEye()
     TBL::MeasurementC::ReduceToFaceOne(oRecord);
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
     SensorData::PositionC oDesign = oModel.GetDesignPos();
-    const OptionalDoubleC oDefined = oModel.GetDefinedHeight();
-    if (GetPageState() == PS_DEFINED_HEIGHT && oDefined.m_bValid)
-    {
-        oDesign.SetHeight(oDefined.m_dValue);
-        oDesign.SetHeightKind(2);
-    }
-    else if (GetPageState() != PS_DESIGN_HEIGHT && GetPageState() != PS_DEFINED_HEIGHT)
-    {
-        // Only the position is staked.
-        oDesign.SetHeight(GMP::UNDEFINED_DOUBLE);
-        oDesign.SetHeightKind(0);
-    }
-    // The line's values first: turned along the line the bull's-eye shows them.
-    const GMP::Point3DC oMeasured = oRecord.HasDistance() && oCurrent.HasPlan() ? PointOf(oCurrent) : GMP::Point3DC();
-    const GMP::Point3DC oDesignPoint = PointOf(oDesign);
-    EvaluatePosition(oMeasured, oDesign.HasPlan() ? &oDesignPoint : nullptr);
-    const long lTask = GetRefLineModel()->GetTask();
-    if (lTask == REF::ConfigModelC::TSK_STAKE_LINE_SLOPE || lTask == REF::ConfigModelC::TSK_STAKE_SEGMENT_SLOPE)
-        UpdateSlopeValues(oMeasured);
-    UpdateDeltaHeight(oMeasured);
+    // A defined height not given yet keeps the design position's.
+    ApplyPageHeight(oDesign, false);
+    EvaluateStakePosition(oRecord.HasDistance() && oCurrent.HasPlan() ? PointOf(oCurrent) : GMP::Point3DC(), oDesign);
     poBullsEye->SetStation(oModel.GetStationPos());
     poBullsEye->SetMeasurement(oRecord, true);
     poBullsEye->UpdateValues(oDesign, oCurrent);
-    using BullsEyeT = TBL::BullsEyeDrawCtrlC;
-    const BullsEyeT::DifferencesT& aDiff = poBullsEye->GetDifferences();
-    oModel.SetDeltaA(Delta(aDiff[BullsEyeT::DIF_A]));
-    oModel.SetDeltaB(Delta(aDiff[BullsEyeT::DIF_B]));
-    oModel.STO::TPS::TpsStakeoutModelC::SetDeltaHeight(Delta(aDiff[BullsEyeT::DIF_Height]));
-    oModel.SetDeltaLeftRight(Delta(aDiff[BullsEyeT::DIF_LeftRight]));
-    oModel.SetDeltaInOut(Delta(aDiff[BullsEyeT::DIF_InOut]));
-    oModel.SetDeltaEast(Delta(aDiff[BullsEyeT::DIF_East]));
-    oModel.SetDeltaNorth(Delta(aDiff[BullsEyeT::DIF_North]));
+    TakeBullsEyeDifferences(*poBullsEye);
 }
 
 void RefTpsStakeoutControllerC::UpdateMap()
 {
     if (m_poRefTpsModel != nullptr)
-        m_oMap.ShowNormal(*this, GetRefLineModel(), m_poRefTpsModel->GetPositionRecord());
+        ShowNormalToLine(m_poRefTpsModel->GetPositionRecord());
     STO::TPS::TpsStakeoutControllerC::UpdateMap();
-    m_oMap.ShowDifferences(GetRefLineModel(), GetConfigModel());
+    ShowMapDifferences();
 }
 
 void RefTpsStakeoutControllerC::OnPositionUpdate(long lEventId)
@@ -259,16 +184,16 @@ bool RefTpsStakeoutControllerC::CreateApplicationRecord()
     ABL::PointStoreC* poStore = GetPointStore();
     const bool bGrid = IsGridTask();
     poStore->SetRecordKind(bGrid ? KIND_GRID : KIND_POINT);
-    poStore->SetJobRecord(CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION, bGrid ? APPL_ID_GRID : APPL_ID_POINT,
-                                          REF::GetLineUseNumber(*poModel)));
-    if (poStore->GetJobRecord().IsNull())
+    const ODM::DbObjectC oRecord = CreateJobRecord(StringC(REF::APPL_RECORD_NAME), APPL_VERSION,
+                                                   bGrid ? APPL_ID_GRID : APPL_ID_POINT, REF::GetLineUseNumber(*poModel));
+    if (oRecord.IsNull())
     {
         // The job's refusal is in the log; the point waits under its id.
-        GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+        ShowNotStored();
         return false;
     }
     // A point is never stored without the line's settings on its record.
-    return AttachLineRecord(*poStore);
+    return AttachLineRecord(*poStore, oRecord);
 }
 
 bool RefTpsStakeoutControllerC::Store()
@@ -321,7 +246,7 @@ bool RefTpsStakeoutControllerC::StoreAllInOne(
         {
             // Nothing stays: the same point id is offered again.
             oTransaction.Abort();
-            GUI::AppC::ShowMessage(StringC(REFLINE_TEXTS, TOK_NOT_STORED));
+            ShowNotStored();
             return false;
         }
         oTransaction.Commit();
@@ -366,36 +291,22 @@ void RefTpsStakeoutControllerC::StepToNextPoint(long)
     PositionToPoint();
 }
 
-bool RefTpsStakeoutControllerC::HasModel() const
-{
-    if (m_poRefTpsModel == nullptr)
-        UTL_ASSERT_TEXT("false");
-    return m_poRefTpsModel != nullptr;
-}
-
 void RefTpsStakeoutControllerC::NextGridPointWithId()
 {
     if (!NextGridPointWithGridId(GetIdGenerator()))
         GetIdGenerator()->AfterStore();
 }
 
-void RefTpsStakeoutControllerC::AfterStep()
-{
-    SetMeasFunctionKeys(GetState());
-    UpdateBullsEye();
-    UpdateDisplay();
-}
-
 void RefTpsStakeoutControllerC::OnF1Pressed()
 {
-    if (!HasModel())
+    if (!HasStakeModel())
         return;
     STO::TPS::TpsStakeoutControllerC::OnF1Pressed();
 }
 
 void RefTpsStakeoutControllerC::OnF3Pressed()
 {
-    if (!HasModel())
+    if (!HasStakeModel())
         return;
     // The point staked is always the one defined on the line: no stake point to choose.
     // A point stored goes on as after a target point measured and stored.
@@ -405,19 +316,19 @@ void RefTpsStakeoutControllerC::OnF3Pressed()
 
 void RefTpsStakeoutControllerC::OnF4Pressed()
 {
-    if (HasModel() && StepByKeyF4(GetIdGenerator()))
-        AfterStep();
+    if (HasStakeModel())
+        StepByKeyF4(GetIdGenerator());
 }
 
 void RefTpsStakeoutControllerC::OnF5Pressed()
 {
-    if (HasModel() && StepByKeyF5(GetIdGenerator()))
-        AfterStep();
+    if (HasStakeModel())
+        StepByKeyF5(GetIdGenerator());
 }
 
 void RefTpsStakeoutControllerC::OnShiftF5Pressed()
 {
-    if (!HasModel())
+    if (!HasStakeModel())
         return;
     if (!SwitchTwoStateOption())
         return;
@@ -470,8 +381,7 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
 {
     if (lCtrlId == CTL_CONFIG)
     {
-        RebuildInfoPage();
-        m_oMap.SetAlongLineLabel(GetConfigModel());
+        OnSettingsClosed();
         SetMeasFunctionKeys(GetState());
     }
     if (lCtrlId == CTL_DIFF_CHECK && (lExitCode == STO::DiffCheckControllerC::EC_Store ||

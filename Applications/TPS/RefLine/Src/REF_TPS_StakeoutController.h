@@ -3,11 +3,6 @@
 #include "REF_StakeMap.h"
 #include "STO_TPS_StakeoutController.h"
 
-namespace GUI
-{
-class MultiTextValueCtrlC;
-}
-
 namespace REF
 {
 class RefLineModelC;
@@ -54,8 +49,6 @@ public:
     void OnPositionUpdate(long lEventId) override;
     void OnModelChanged(long lChangeId) override;
     bool CreateApplicationRecord() override;
-    // The grid point (and the point defined along the line) on the map's graphics layer.
-    virtual void UpdateGridStakePoint();
 
     void Setup() override;
     void OnControllerActivated() override;
@@ -68,6 +61,7 @@ public:
     void OnF5Pressed() override;
     void OnShiftF5Pressed() override;
     void SetMeasFunctionKeys(int nState) override;
+    void UpdateMeasKeys() override { SetMeasFunctionKeys(GetState()); }
     bool Store() override;
     void OnTargetPointMeasFinished(int nResult) override;
 
@@ -76,8 +70,6 @@ public:
     long GetHeightMode() const { return GetPageState(); }
     void SetHeightMode(long lMode) { SetPageState(lMode); }
     RefTpsStakeoutModelC* GetRefTpsModel() const { return m_poRefTpsModel; }
-    // The differences of the map; null before the set-up.
-    GUI::MultiTextValueCtrlC* GetDistCutCtrl() const { return m_oMap.GetDifferences(); }
     // While the instrument's position refreshes the pages (not a key).
     bool IsPositionUpdate() const { return m_bPositionUpdate; }
 
@@ -86,13 +78,9 @@ private:
     // The telescope to the current point when the settings ask for it.
     void PositionToPoint();
     void StepToNextPoint(long lId);
-    // Reported when the stake-out model is missing.
-    bool HasModel() const;
     // After a store or a skipped point: the grid on to its next point with the point's id
     // from the grid, else the next running id.
     void NextGridPointWithId();
-    // The keys, the bull's-eye and the pages after the point moved.
-    void AfterStep();
     void AfterStoredPoint();
     // The store's own checks: the point id, the tolerances; false holds the store back.
     bool PassesBeforeStore();
@@ -103,11 +91,7 @@ private:
     RefTpsStakeoutModelC* m_poRefTpsModel;
     ConfigModelC* m_poConfig;
     RefTpsStakeoutDialogC* m_poStakeDialog = nullptr;
-    REF::StakeMapC m_oMap;
     bool m_bAutoPositionPending = false;
     bool m_bPositionUpdate = false;
-    bool m_bSetUp = false;
-    bool m_bStakeoutSetUp = false;
-    StringC m_strSavedPointId;
 };
 } // namespace REF::TPS

@@ -4,12 +4,9 @@
 #include "REF_TPS_StakeoutController.h"
 #include "REF_TPS_StakeoutModel.h"
 
-#include "REF_ConfigModel.h"
 #include "REF_StakeDialogPages.h"
-#include "REF_RefLineModel.h"
 
 #include "STO_ConfigModel.h"
-#include "UTL/Report.h"
 
 namespace REF::TPS
 {
@@ -42,22 +39,13 @@ STO::StakePageDialogC* RefTpsStakeoutDialogC::CreateStakePage()
 void RefTpsStakeoutDialogC::OnDialogCreated()
 {
     STO::TPS::TpsStakeoutDialogC::OnDialogCreated();
-    auto* poController = dynamic_cast<RefTpsStakeoutControllerC*>(GetStakeoutController());
-    auto* poModel = dynamic_cast<RefTpsStakeoutModelC*>(GetStakeoutModel());
-    if (poController == nullptr || poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT(poController == nullptr ? "0 != poStakeController" : "0 != poStakeModel");
-        return;
-    }
-    poController->UpdateStakePointText();
-    REF::AddInfoPage(*this, poModel->GetRefLineModel(), poModel);
+    REF::AddInfoPage(*this, dynamic_cast<RefTpsStakeoutControllerC*>(GetStakeoutController()),
+                     dynamic_cast<RefTpsStakeoutModelC*>(GetStakeoutModel()));
 }
 
 void RefTpsStakeoutDialogC::OnDialogActivated()
 {
-    REF::TitleStakePage(*this);
-    if (auto* poController = dynamic_cast<RefTpsStakeoutControllerC*>(GetStakeoutController()))
-        poController->RebuildInfoPage();
+    REF::TitleStakePage(*this, dynamic_cast<RefTpsStakeoutControllerC*>(GetStakeoutController()));
     STO::TPS::TpsStakeoutDialogC::OnDialogActivated();
 }
 } // namespace REF::TPS

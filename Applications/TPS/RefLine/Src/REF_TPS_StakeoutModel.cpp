@@ -3,26 +3,12 @@
 #include "REF_TPS_ConfigModel.h"
 
 #include "REF_RefLineModel.h"
-#include "UTL/Report.h"
 
 namespace REF::TPS
 {
-namespace
-{
-ConfigModelC* TpsSettingsOf(const RefLineModelC* poRefLineModel)
-{
-    auto* poConfigModel =
-        poRefLineModel == nullptr ? nullptr : dynamic_cast<ConfigModelC*>(poRefLineModel->GetConfigModel());
-    if (poConfigModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poConfigModel");
-    }
-    return poConfigModel;
-}
-} // namespace
-
 RefTpsStakeoutModelC::RefTpsStakeoutModelC(RefLineModelC* poRefLineModel)
-    : REF::StakeoutModelC(poRefLineModel), STO::TPS::TpsStakeoutModelC(TpsSettingsOf(poRefLineModel))
+    : REF::StakeoutModelC(poRefLineModel),
+      STO::TPS::TpsStakeoutModelC(RefLineModelC::SensorConfigModelOf<ConfigModelC>(poRefLineModel))
 {
 }
 
@@ -30,6 +16,6 @@ RefTpsStakeoutModelC::~RefTpsStakeoutModelC() = default;
 
 ConfigModelC* RefTpsStakeoutModelC::GetRefTpsConfigModel() const
 {
-    return TpsSettingsOf(GetRefLineModel());
+    return RefLineModelC::SensorConfigModelOf<ConfigModelC>(GetRefLineModel());
 }
 } // namespace REF::TPS

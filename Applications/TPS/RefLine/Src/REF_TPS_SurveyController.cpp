@@ -1,6 +1,5 @@
 #include "REF_TPS_SurveyController.h"
 
-#include "REF_DbApplSettingsAccessor.h"
 #include "REF_SurveyPageDialog.h"
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
@@ -13,7 +12,6 @@
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
-#include "GUI/InfoMessage.h"
 #include "ODM/DbStorageC.h"
 #include "STO_ConfigModel.h"
 #include "TBL/DistAvgDlgC.h"
@@ -66,16 +64,6 @@ void TpsSurveyControllerC::OnAveragingUpdate(long lEventId, long)
     }
 }
 
-RefTpsSurveyModelC* TpsSurveyControllerC::GetTpsModel() const
-{
-    auto* poModel = dynamic_cast<RefTpsSurveyModelC*>(GetModel());
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poSurveyModel");
-    }
-    return poModel;
-}
-
 void TpsSurveyControllerC::Setup()
 {
     RefTpsSurveyModelC* poModel = GetTpsModel();
@@ -87,19 +75,6 @@ void TpsSurveyControllerC::Setup()
     SetUpWithDialog(new TpsSurveyDialogC(REFLINE_TEXTS, this, poModel, new ABL::MapDialogC()));
 }
 
-void TpsSurveyControllerC::PrepareResults()
-{
-    RefTpsSurveyModelC* poModel = GetTpsModel();
-    if (poModel == nullptr)
-    {
-        return;
-    }
-    RefLineModelC* poLine = poModel->GetRefLineModel();
-    AttachLineRecord(*GetPointStore(),
-                     CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, GetLineUseNumber(*poLine)),
-                     poLine);
-}
-
 void TpsSurveyControllerC::OnControllerActivated()
 {
     RefTpsSurveyModelC* poModel = GetTpsModel();
@@ -107,21 +82,12 @@ void TpsSurveyControllerC::OnControllerActivated()
     {
         return;
     }
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        poStore->Activate(true);
-    }
-    PrepareResults();
+    ActivateLineRecord(*GetPointStore(), [this](long lLineUse) {
+        return CreateJobRecord(StringC(APPL_RECORD_NAME), APPL_VERSION, SURVEY_APPL_ID, lLineUse);
+    });
     SurveyControllerC::OnControllerActivated();
-    if (GetController(CTL_CONFIG) == nullptr &&
-        !AddController(CTL_CONFIG, new TpsConfigControllerC(this, poModel->GetConfigModel(), 0)))
-    {
-        UTL_ASSERT_TEXT("AddController(0, poConfigController)");
-    }
     TBL::MeasurementC::PrepareActivation();
-    ShowActivatedSurvey();
-    SetMeasFunctionKeys(GetState());
+    ShowActivatedSurvey([this, poModel] { return new TpsConfigControllerC(this, poModel->GetConfigModel(), 0); });
 }
 
 void TpsSurveyControllerC::OnControllerDeactivated(long lExitCode)
@@ -189,15 +155,6 @@ void TpsSurveyControllerC::OnPositionUpdate()
     if (IsSlopeTask(lTask))
     {
         ComputeSlopeValues();
-    }
-}
-
-void TpsSurveyControllerC::OnIdGeneratorEvent(long lFlags, long)
-{
-    // Bit 4: the id's mode changed, and the keys with it.
-    if ((lFlags & 4) != 0)
-    {
-        SetMeasFunctionKeys(GetState());
     }
 }
 
@@ -372,65 +329,15 @@ bool TpsSurveyControllerC::Store()
     {
         return false;
     }
-    ABL::MeasuredStoreC::StepsS oSteps;
-    // The result is the measurement's that is stored, also when its distance has just come.
-    oSteps.fnCheck = [this] {
-        OnPositionUpdate();
-        return true;
-    };
-    // The point and its reference-line result go into the job together: when either
-    // cannot be written neither stays, and the same point id is offered again.
-    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StoreSurveyResult(oPoint); };
-    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
-        if (GetPointStore()->IsAveragingInUse())
-        {
-            CheckAveraging();
-        }
-        if (SurveyPageDialogC* poPage = GetSurveyPage())
-        {
-            poPage->RefreshPointId();
-            poPage->UpdateCtrls();
-        }
-        SetMeasFunctionKeys(GetState());
-    };
-    return StoreMeasured(oSteps);
+    return StoreMeasured(StoreSteps(*GetPointStore()));
 }
 
-void TpsSurveyControllerC::CheckAveraging()
+void TpsSurveyControllerC::CheckAveraging(const ABL::PointStoreC& oStore)
 {
-    ABL::PointStoreC* poResults = GetPointStore();
-    const unsigned long ulCount = poResults->GetAveragingCount();
-    if (GetState() == MS_Idle && poResults->IsAveragingChanged())
+    if (GetState() == MS_Idle && oStore.IsAveragingChanged())
     {
         SetMeasFunctionKeys(MS_Idle);
     }
-    const short nMode = poResults->GetAveragingMode();
-    auto fnCount = [](unsigned long ulToken, unsigned long ulN) {
-        GUI::ShowInfoText(StringC::Format(StringC(0, ulToken).GetWStr(), static_cast<int>(ulN)));
-    };
-    if (nMode == ABL::PointStoreC::AVG_Automatic)
-    {
-        if (poResults->IsAverageOutOfLimit())
-        {
-            GUI::AppC::ShowMessage(StringC(0, 5408));
-            OnShiftF2Pressed();
-        }
-        else if (ulCount > 1)
-        {
-            fnCount(5409, ulCount);
-        }
-    }
-    else if (nMode == ABL::PointStoreC::AVG_Confirm && ulCount > 1)
-    {
-        if (ulCount == 2 && poResults->IsAverageOutOfLimit())
-        {
-            GUI::AppC::ShowMessage(StringC(0, 5318));
-            OnShiftF2Pressed();
-        }
-        else
-        {
-            fnCount(ulCount == 2 ? 5409 : 5317, ulCount);
-        }
-    }
+    SurveyControllerC::CheckAveraging(oStore);
 }
 } // namespace REF::TPS

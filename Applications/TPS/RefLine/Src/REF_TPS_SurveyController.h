@@ -32,7 +32,6 @@ public:
     void OnControllerDeactivated(long lExitCode) override;
     bool OnControllerEvent(bool bCloseRequest) override;
     void OnPositionUpdate() override;
-    void OnIdGeneratorEvent(long lFlags, long lArgument) override;
     ABL::IdGeneratorC* GetPointIdGenerator() const override { return TBL::MeasurementC::GetIdGenerator(); }
     bool UpdateActivePageOnly() const override;
     void GetCurrentPosition(SensorData::PositionC& oPosition, unsigned int& unBitmap) override;
@@ -47,19 +46,20 @@ public:
     void OnShiftF6Pressed() override;
 
     void SetMeasFunctionKeys(int nState) override;
+    void UpdateMeasKeys() override { SetMeasFunctionKeys(GetState()); }
+    // A changed averaging mode labels SHIFT F2 anew before the averaged point may open.
+    void CheckAveraging(const ABL::PointStoreC& oStore) override;
     bool Store() override;
     void OnSensorRecord(long lEvent) override;
     void OnTargetPointMeasFinished(int nResult) override;
 
-    RefTpsSurveyModelC* GetTpsModel() const;
+    RefTpsSurveyModelC* GetTpsModel() const { return GetSensorSurveyModel<RefTpsSurveyModelC>(); }
 
 private:
     // The settings ask the keys to measure through the framework's target-point measurement.
     bool IsTargetPointMeasured() const;
     void SetKey(unsigned short unKey, long lModule, unsigned long ulToken);
     void ClearKeys(std::initializer_list<unsigned short> oKeys);
-    void PrepareResults();
-    void CheckAveraging();
 
     // The point averaging's mode changed: SHIFT F2 follows it.
     void OnAveragingUpdate(long lEventId, long lArgument);

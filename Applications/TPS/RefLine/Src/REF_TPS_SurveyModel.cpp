@@ -3,7 +3,6 @@
 #include "REF_TPS_ConfigModel.h"
 
 #include "REF_RefLineModel.h"
-#include "UTL/Report.h"
 
 namespace REF::TPS
 {
@@ -16,13 +15,6 @@ RefTpsSurveyModelC::~RefTpsSurveyModelC() = default;
 
 ConfigModelC* RefTpsSurveyModelC::GetConfigModel() const
 {
-    const RefLineModelC* poRefLineModel = GetRefLineModel();
-    auto* poConfigModel =
-        poRefLineModel == nullptr ? nullptr : dynamic_cast<ConfigModelC*>(poRefLineModel->GetConfigModel());
-    if (poConfigModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("0 != poConfigModel");
-    }
-    return poConfigModel;
+    return RefLineModelC::SensorConfigModelOf<ConfigModelC>(GetRefLineModel());
 }
 } // namespace REF::TPS
