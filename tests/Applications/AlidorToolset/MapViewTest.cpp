@@ -271,8 +271,7 @@ TEST_F(MapViewTest, ThePIsAreToldApartFromTheElementEndsAndATapSelectsOne)
     ABL::MapDialogC& oMap = *Shown().GetMapDialog();
     const std::string strSvg = oMap.ToSvg();
     EXPECT_NE(std::string::npos, strSvg.find("class=\"symbol\" data-bitmap=\"187\" data-name=\"PI\""));
-    EXPECT_NE(std::string::npos, strSvg.find("data-bitmap=\"186\" data-name=\"section node\""))
-        << "the element ends keep theirs";
+    EXPECT_NE(std::string::npos, strSvg.find("data-bitmap=\"186\" data-name=\"element end\"")) << "the ends have theirs";
     const std::regex oPI("<use xlink:href=\"#sym-pi\" x");
     const std::ptrdiff_t nPIs = std::distance(std::sregex_iterator(strSvg.begin(), strSvg.end(), oPI), std::sregex_iterator());
     EXPECT_EQ(5, nPIs) << "every PI and the legend's, no element end";

@@ -292,6 +292,7 @@ void MapViewControllerC::RedrawGraphics()
     const bool bPlan = poModel->m_eDesignState == DES_Horizontal;
     poMapDialog->SetMapMode(bPlan ? MAP_Plan : MAP_Profile);
     poMapDialog->SetLegendName(BITMAP_PI, bPlan ? "PI" : "PVI");
+    poMapDialog->SetLegendName(BITMAP_CrossPlotCircle, "element end");
     poMapDialog->SetPlotMode(!bPlan);
     poMapDialog->SetPlotStartChainage(bPlan ? GMP::UNDEFINED_DOUBLE : poModel->m_dHzStartChainage);
     if (!bPlan)
