@@ -49,6 +49,53 @@ TEST_F(TriangulationEngineTest, ABoundedSurfaceIsTriangulatedAndItsStatisticsSto
     EXPECT_TRUE(m_vecMessages.empty());
 }
 
+// The plan area of the parts, in square metres.
+double PlanArea(const std::vector<SUV::TriangulationEngineC::PlanPolygonT>& vecParts)
+{
+    double dArea = 0.0;
+    for (const SUV::TriangulationEngineC::PlanPolygonT& vecCorners : vecParts)
+    {
+        double dTwice = 0.0;
+        for (size_t n = 0; n < vecCorners.size(); ++n)
+        {
+            const auto& oTo = vecCorners[(n + 1) % vecCorners.size()];
+            dTwice += vecCorners[n].first * oTo.second - oTo.first * vecCorners[n].second;
+        }
+        dArea += 0.5 * std::fabs(dTwice);
+    }
+    return dArea;
+}
+
+// A pyramid 2 m high on a square of 10 m at height 1, cut at levels: the cut lies below the
+// level, the fill above it, together the whole plan; a corner on the level makes no part of
+// no area.
+TEST_F(TriangulationEngineTest, TheCutAndTheFillAreTheTrianglesPartsBelowAndAboveTheLevel)
+{
+    AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
+    AddSurfacePoints({{{5, 5, 3}}});
+    ASSERT_TRUE(Triangulate());
+    struct CaseS
+    {
+        double dLevel;
+        double dCutArea;
+        size_t nCutParts;
+        size_t nFillParts;
+    };
+    for (const CaseS& oCase : {CaseS{0.5, 0.0, 0, 4}, CaseS{1.0, 0.0, 0, 4}, CaseS{2.0, 75.0, 4, 4}, CaseS{3.0, 100.0, 4, 0},
+                               CaseS{4.0, 100.0, 4, 0}})
+    {
+        SCOPED_TRACE(oCase.dLevel);
+        std::vector<SUV::TriangulationEngineC::PlanPolygonT> vecCut;
+        std::vector<SUV::TriangulationEngineC::PlanPolygonT> vecFill;
+        ASSERT_TRUE(m_oEngine.GetCutAndFill(oCase.dLevel, vecCut, vecFill));
+        EXPECT_EQ(oCase.nCutParts, vecCut.size());
+        EXPECT_EQ(oCase.nFillParts, vecFill.size());
+        EXPECT_NEAR(oCase.dCutArea, PlanArea(vecCut), 1e-9);
+        EXPECT_NEAR(100.0 - oCase.dCutArea, PlanArea(vecFill), 1e-9);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
 TEST_F(TriangulationEngineTest, ErrorsReachTheSurveyorAsOneMessageAndLeaveTheSurfaceUntriangulated)
 {
     struct CaseS
