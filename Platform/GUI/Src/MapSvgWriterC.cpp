@@ -108,35 +108,25 @@ std::string UnitName()
 typedef std::pair<double, double> ViewPointT;
 typedef std::pair<ViewPointT, ViewPointT> PieceT;
 
-// The parts of a polyline inside the view rectangle (Liang and Barsky's clipping).
+// The parts of a polyline inside the view rectangle.
 std::vector<PieceT> ClipToViewRect(const std::vector<ViewPointT>& vecLine, double dWidth, double dHeight)
 {
     std::vector<PieceT> vecPieces;
     for (size_t n = 1; n < vecLine.size(); ++n)
     {
         const ViewPointT& oFrom = vecLine[n - 1];
-        const double dDx = vecLine[n].first - oFrom.first;
-        const double dDy = vecLine[n].second - oFrom.second;
+        const ViewPointT& oTo = vecLine[n];
         double dEnter = 0.0;
-        double dLeave = 1.0;
-        bool bInside = true;
-        for (const auto& [dP, dQ] : {std::pair{-dDx, oFrom.first}, std::pair{dDx, dWidth - oFrom.first},
-                                     std::pair{-dDy, oFrom.second}, std::pair{dDy, dHeight - oFrom.second}})
+        double dLeave = 0.0;
+        if (SvgLabelPlacerC::ClipPiece(oFrom.first, oFrom.second, oTo.first, oTo.second, {0.0, 0.0, dWidth, dHeight},
+                                       dEnter, dLeave) &&
+            dEnter < dLeave)
         {
-            if (dP == 0.0)
-            {
-                bInside = bInside && dQ >= 0.0;
-                continue;
-            }
-            const double dT = dQ / dP;
-            if (dP < 0.0)
-                dEnter = std::max(dEnter, dT);
-            else
-                dLeave = std::min(dLeave, dT);
-        }
-        if (bInside && dEnter < dLeave)
+            const double dDx = oTo.first - oFrom.first;
+            const double dDy = oTo.second - oFrom.second;
             vecPieces.push_back({{oFrom.first + dEnter * dDx, oFrom.second + dEnter * dDy},
                                  {oFrom.first + dLeave * dDx, oFrom.second + dLeave * dDy}});
+        }
     }
     return vecPieces;
 }

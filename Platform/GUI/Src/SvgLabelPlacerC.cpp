@@ -91,15 +91,15 @@ void SvgLabelPlacerC::AddLinePiece(double dX1, double dY1, double dX2, double dY
     }
 }
 
-// Liang and Barsky's clipping of the piece to the box: some of it remains.
-bool SvgLabelPlacerC::Crosses(const LinePieceS& oPiece, const BoxS& oBox)
+bool SvgLabelPlacerC::ClipPiece(double dX1, double dY1, double dX2, double dY2, const BoxS& oBox, double& dEnter,
+                                double& dLeave)
 {
-    const double dDx = oPiece.dX2 - oPiece.dX1;
-    const double dDy = oPiece.dY2 - oPiece.dY1;
-    double dEnter = 0.0;
-    double dLeave = 1.0;
-    for (const auto& [dP, dQ] : {std::pair{-dDx, oPiece.dX1 - oBox.dLeft}, std::pair{dDx, oBox.dRight - oPiece.dX1},
-                                 std::pair{-dDy, oPiece.dY1 - oBox.dTop}, std::pair{dDy, oBox.dBottom - oPiece.dY1}})
+    const double dDx = dX2 - dX1;
+    const double dDy = dY2 - dY1;
+    dEnter = 0.0;
+    dLeave = 1.0;
+    for (const auto& [dP, dQ] : {std::pair{-dDx, dX1 - oBox.dLeft}, std::pair{dDx, oBox.dRight - dX1},
+                                 std::pair{-dDy, dY1 - oBox.dTop}, std::pair{dDy, oBox.dBottom - dY1}})
     {
         if (dP == 0.0)
         {
@@ -114,6 +114,13 @@ bool SvgLabelPlacerC::Crosses(const LinePieceS& oPiece, const BoxS& oBox)
             dLeave = std::min(dLeave, dT);
     }
     return dEnter <= dLeave;
+}
+
+bool SvgLabelPlacerC::Crosses(const LinePieceS& oPiece, const BoxS& oBox)
+{
+    double dEnter = 0.0;
+    double dLeave = 0.0;
+    return ClipPiece(oPiece.dX1, oPiece.dY1, oPiece.dX2, oPiece.dY2, oBox, dEnter, dLeave);
 }
 
 size_t SvgLabelPlacerC::CountLines(const BoxS& oBox) const

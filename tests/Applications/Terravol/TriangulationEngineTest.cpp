@@ -1,6 +1,7 @@
 #include <cmath>
 #include "ODM/DbFaultC.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
+#include "PlanArea.h"
 #include "SurfaceEngineFixture.h"
 
 namespace
@@ -50,18 +51,12 @@ TEST_F(TriangulationEngineTest, ABoundedSurfaceIsTriangulatedAndItsStatisticsSto
 }
 
 // The plan area of the parts, in square metres.
-double PlanArea(const std::vector<SUV::TriangulationEngineC::PlanPolygonT>& vecParts)
+double PartsArea(const std::vector<SUV::TriangulationEngineC::PlanPolygonT>& vecParts)
 {
     double dArea = 0.0;
     for (const SUV::TriangulationEngineC::PlanPolygonT& vecCorners : vecParts)
     {
-        double dTwice = 0.0;
-        for (size_t n = 0; n < vecCorners.size(); ++n)
-        {
-            const auto& oTo = vecCorners[(n + 1) % vecCorners.size()];
-            dTwice += vecCorners[n].first * oTo.second - oTo.first * vecCorners[n].second;
-        }
-        dArea += 0.5 * std::fabs(dTwice);
+        dArea += PlanArea(vecCorners);
     }
     return dArea;
 }
@@ -90,8 +85,8 @@ TEST_F(TriangulationEngineTest, TheCutAndTheFillAreTheTrianglesPartsBelowAndAbov
         ASSERT_TRUE(m_oEngine.GetCutAndFill(oCase.dLevel, vecCut, vecFill));
         EXPECT_EQ(oCase.nCutParts, vecCut.size());
         EXPECT_EQ(oCase.nFillParts, vecFill.size());
-        EXPECT_NEAR(oCase.dCutArea, PlanArea(vecCut), 1e-9);
-        EXPECT_NEAR(100.0 - oCase.dCutArea, PlanArea(vecFill), 1e-9);
+        EXPECT_NEAR(oCase.dCutArea, PartsArea(vecCut), 1e-9);
+        EXPECT_NEAR(100.0 - oCase.dCutArea, PartsArea(vecFill), 1e-9);
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }

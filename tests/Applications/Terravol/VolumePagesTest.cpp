@@ -1,6 +1,7 @@
 // The volume task: the method page's layout and checks by method, the computation it starts,
 // the result pages by method and the way back and on.
 #include "PagesFixture.h"
+#include "PlanArea.h"
 
 #include "ABL/ConfigModelC.h"
 #include "ABL/MapDialogC.h"
@@ -380,13 +381,7 @@ double FilledArea(const std::string& strSvg, const std::string& strColour)
         {
             vecCorners.emplace_back(dX, dY);
         }
-        double dTwice = 0.0;
-        for (size_t n = 0; n < vecCorners.size(); ++n)
-        {
-            const auto& oTo = vecCorners[(n + 1) % vecCorners.size()];
-            dTwice += vecCorners[n].first * oTo.second - oTo.first * vecCorners[n].second;
-        }
-        dArea += 0.5 * std::fabs(dTwice);
+        dArea += PlanArea(vecCorners);
     }
     return dArea;
 }

@@ -415,6 +415,15 @@ void MapViewControllerC::DrawPIs()
     }
 }
 
+void MapViewControllerC::SelectDrawing(ABL::GraphicsLayerC& oLayer, long lId, const char* pszFailure)
+{
+    const GUI::MapItemCollectionC::ItemPtrT spItem = oLayer.GetElementById(lId);
+    if (!spItem || !oLayer.GetSelection().AddItem(spItem))
+    {
+        UTL_ASSERT_TEXT(pszFailure);
+    }
+}
+
 bool MapViewControllerC::SelectPIOnMap()
 {
     CVEditorModelC* poModel = GetCVEModel();
@@ -440,13 +449,10 @@ bool MapViewControllerC::SelectPIOnMap()
     {
         return true;
     }
-    const GUI::MapItemCollectionC::ItemPtrT spItem = poGraphicsLayer->GetElementById(poList->GetSelectedId() + 1L);
-    if (!spItem || !poGraphicsLayer->GetSelection().AddItem(spItem))
-    {
-        UTL_ASSERT_TEXT("poGraphicsLayer->GetSelection().AddItem(boost::shared_ptr<ABL::GraphicsMapItemC>(new "
-                        "ABL::GraphicsMapItemC(poGraphicsLayer->GetElementById(poCVEModel->m_poPIListIter->"
-                        "GetSelectedId() + 1))))");
-    }
+    SelectDrawing(*poGraphicsLayer, poList->GetSelectedId() + 1L,
+                  "poGraphicsLayer->GetSelection().AddItem(boost::shared_ptr<ABL::GraphicsMapItemC>(new "
+                  "ABL::GraphicsMapItemC(poGraphicsLayer->GetElementById(poCVEModel->m_poPIListIter->"
+                  "GetSelectedId() + 1))))");
     return true;
 }
 
@@ -476,13 +482,10 @@ bool MapViewControllerC::SelectSegmentOnMap()
     {
         return true;
     }
-    const GUI::MapItemCollectionC::ItemPtrT spItem = poGraphicsLayer->GetElementById(nRow);
-    if (!spItem || !poGraphicsLayer->GetSelection().AddItem(spItem))
-    {
-        UTL_ASSERT_TEXT("poGraphicsLayer->GetSelection().AddItem(boost::shared_ptr<ABL::GraphicsMapItemC>(new "
-                        "ABL::GraphicsMapItemC(poGraphicsLayer->GetElementById(poCVEModel->m_poSegmentListIter->"
-                        "GetSelectedId()))))");
-    }
+    SelectDrawing(*poGraphicsLayer, nRow,
+                  "poGraphicsLayer->GetSelection().AddItem(boost::shared_ptr<ABL::GraphicsMapItemC>(new "
+                  "ABL::GraphicsMapItemC(poGraphicsLayer->GetElementById(poCVEModel->m_poSegmentListIter->"
+                  "GetSelectedId()))))");
     return true;
 }
 

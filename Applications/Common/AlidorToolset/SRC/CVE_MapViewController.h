@@ -104,6 +104,8 @@ protected:
     // Draws the elements from that index on anew; false when the drawings of those before
     // cannot be kept (none drawn yet, or an element under edit), which a full redraw mends.
     bool RedrawGraphicsFrom(std::uint16_t nFirst);
+    // The drawing of that id added to the layer's selection; the failure asserted when it cannot be.
+    static void SelectDrawing(ABL::GraphicsLayerC& oLayer, long lId, const char* pszFailure);
     // A profile's heights stretched to fill the picture, its axes named with the exaggeration.
     static void FitProfile(ABL::MapDialogC& oMapDialog, const GMP::EnvelopeC& rExtent, double dMarginFactor);
     // The design's name on the middle element of the alignment drawn, and on no other.

@@ -41,6 +41,10 @@ public:
     static size_t LineCount(const std::string& strText);
     // Something labels must not cover.
     void Reserve(const BoxS& oBox);
+    // Where a piece from (dX1, dY1) to (dX2, dY2) enters and leaves the box, as shares of it
+    // from its start (Liang and Barsky's clipping); false when it misses the box.
+    static bool ClipPiece(double dX1, double dY1, double dX2, double dY2, const BoxS& oBox, double& dEnter,
+                          double& dLeave);
     // A piece of a drawn line, in view pixels; the pieces of one line share its number.
     void AddLinePiece(double dX1, double dY1, double dX2, double dY2, size_t nLine);
     // How many lines a box covers a piece of.
