@@ -191,6 +191,17 @@ bool GraphicsLayerC::AddCurve(long lLevel, long, const GMP::CurveC* poCurve, con
     return true;
 }
 
+bool GraphicsLayerC::AddArea(long lLevel, long, std::vector<std::pair<double, double>> vecCorners,
+                             const GUI::CurveDrawingInfoC& oPen, const StringC& strLabel)
+{
+    if (vecCorners.size() < 3)
+        return false;
+    GUI::MapPrimitiveS oDrawing = CurveDrawing(GetId(), lLevel, std::move(vecCorners), oPen, strLabel);
+    oDrawing.eKind = GUI::MapPrimitiveS::PK_Area;
+    Keep(std::move(oDrawing));
+    return true;
+}
+
 void GraphicsLayerC::RemoveLevel(long lLevel)
 {
     size_t nKept = 0;

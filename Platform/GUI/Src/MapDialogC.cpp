@@ -550,8 +550,8 @@ std::string MapDialogC::DescribeText()
     return out.str();
 }
 
-// A map that follows a position is pictured around what it follows, its window kept for
-// the screen; a plot keeps the section's window.
+// A map that follows a position is pictured around what it follows and the work kept in
+// view beside it, its window kept for the screen; a plot keeps the section's window.
 MapExtentC MapDialogC::GetPictureWindow()
 {
     EnsureWindow();
@@ -561,6 +561,7 @@ MapExtentC MapDialogC::GetPictureWindow()
             oFollowed.Add(poLayer->GetFollowedExtent(m_nMapMode));
     if (oFollowed.IsEmpty())
         return m_oWindow;
+    oFollowed.Add(m_oKeptInView);
     const double dSide = std::max({2.0 * oFollowed.GetWidth(), 2.0 * oFollowed.GetHeight(), FOLLOWED_SIDE});
     const double dHalfW = 0.5 * dSide * std::max(1.0, VIEW_WIDTH / VIEW_HEIGHT);
     const double dHalfH = 0.5 * dSide * std::max(1.0, VIEW_HEIGHT / VIEW_WIDTH);

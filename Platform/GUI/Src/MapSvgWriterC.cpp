@@ -24,6 +24,8 @@ constexpr double AXIS_LEFT = 36.0;
 constexpr double AXIS_BOTTOM = 18.0;
 const char* const SELECTED_COLOUR = "#ff0000";
 const char* const HALO_COLOUR = "#ffb4b4";
+// An area lets what lies under it show through.
+const std::string AREA_OPACITY = "0.2";
 
 // The framework's 16-bit colour (red 5, green 6, blue 5 bits) as an SVG colour.
 std::string SvgColour(unsigned long ulColour)
@@ -106,35 +108,25 @@ std::string UnitName()
 typedef std::pair<double, double> ViewPointT;
 typedef std::pair<ViewPointT, ViewPointT> PieceT;
 
-// The parts of a polyline inside the view rectangle (Liang and Barsky's clipping).
+// The parts of a polyline inside the view rectangle.
 std::vector<PieceT> ClipToViewRect(const std::vector<ViewPointT>& vecLine, double dWidth, double dHeight)
 {
     std::vector<PieceT> vecPieces;
     for (size_t n = 1; n < vecLine.size(); ++n)
     {
         const ViewPointT& oFrom = vecLine[n - 1];
-        const double dDx = vecLine[n].first - oFrom.first;
-        const double dDy = vecLine[n].second - oFrom.second;
+        const ViewPointT& oTo = vecLine[n];
         double dEnter = 0.0;
-        double dLeave = 1.0;
-        bool bInside = true;
-        for (const auto& [dP, dQ] : {std::pair{-dDx, oFrom.first}, std::pair{dDx, dWidth - oFrom.first},
-                                     std::pair{-dDy, oFrom.second}, std::pair{dDy, dHeight - oFrom.second}})
+        double dLeave = 0.0;
+        if (SvgLabelPlacerC::ClipPiece(oFrom.first, oFrom.second, oTo.first, oTo.second, {0.0, 0.0, dWidth, dHeight},
+                                       dEnter, dLeave) &&
+            dEnter < dLeave)
         {
-            if (dP == 0.0)
-            {
-                bInside = bInside && dQ >= 0.0;
-                continue;
-            }
-            const double dT = dQ / dP;
-            if (dP < 0.0)
-                dEnter = std::max(dEnter, dT);
-            else
-                dLeave = std::min(dLeave, dT);
-        }
-        if (bInside && dEnter < dLeave)
+            const double dDx = oTo.first - oFrom.first;
+            const double dDy = oTo.second - oFrom.second;
             vecPieces.push_back({{oFrom.first + dEnter * dDx, oFrom.second + dEnter * dDy},
                                  {oFrom.first + dLeave * dDx, oFrom.second + dLeave * dDy}});
+        }
     }
     return vecPieces;
 }
@@ -155,6 +147,18 @@ ViewPointT AlongPieces(const std::vector<PieceT>& vecPieces, double dDistance)
         dDistance -= dLength;
     }
     return vecPieces.back().second;
+}
+
+// A legend names only what the picture shows: a line or area of its kind is drawn, by its
+// colour (or as the selection) and its dashes.
+bool IsLegendLineDrawn(const MapLegendLineS& oLine, const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    const MapPrimitiveS::KindE eKind = oLine.bArea ? MapPrimitiveS::PK_Area : MapPrimitiveS::PK_Curve;
+    return std::any_of(vecDrawn.begin(), vecDrawn.end(), [&](const MapPrimitiveS& oDrawn) {
+        return oDrawn.eKind == eKind && oDrawn.bSelected == oLine.bSelected &&
+               (oLine.bSelected || oDrawn.ulColour == oLine.ulColour) &&
+               (oDrawn.ulPattern & SOLID_PATTERN) == (oLine.ulPattern & SOLID_PATTERN);
+    });
 }
 
 SvgLabelPlacerC::BoxS SymbolBox(const MapSymbolS& oSymbol, double dX, double dY)
@@ -244,6 +248,7 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
         m_oWindow = MapExtentC(-10.0, -10.0, 10.0, 10.0);
     if (m_bPlot)
         FitPlotWindow();
+    std::erase_if(m_vecLegendLines, [&vecDrawn](const MapLegendLineS& oLine) { return !IsLegendLineDrawn(oLine, vecDrawn); });
     for (const MapPrimitiveS& oDrawn : vecDrawn)
         if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty() &&
             IsInView(ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second)) &&
@@ -254,6 +259,7 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
     WriteHalos(vecDrawn);
     WriteCurves(vecDrawn);
     WritePoints(vecDrawn);
+    CollectLabelRoom(vecDrawn);
     ReserveFurniture();
     if (m_bPlot)
         WriteAxes();
@@ -324,6 +330,7 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
             continue;
         const std::string strColour = oDrawn.bSelected ? SELECTED_COLOUR : SvgColour(oDrawn.ulColour);
         const bool bArea = oDrawn.eKind == MapPrimitiveS::PK_Area;
+        KeepLinesClear(oDrawn, static_cast<size_t>(&oDrawn - vecDrawn.data()));
         WriteGroupStart(oDrawn);
         m_oOut << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
         for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
@@ -331,7 +338,7 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
             const ViewPointT oAt = ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
             m_oOut << (j ? " " : "") << oAt.first << ',' << oAt.second;
         }
-        m_oOut << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"0.2" : std::string("none")) << "\" stroke=\""
+        m_oOut << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"" + AREA_OPACITY : std::string("none")) << "\" stroke=\""
                << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 1 : 0)
                << "\" stroke-linejoin=\"round\"" << SvgDashes(oDrawn.ulPattern) << "/>";
         if (oDrawn.bArrow && oDrawn.vecCoords.size() >= 2)
@@ -342,6 +349,18 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
         }
         m_oOut << "</g>\n";
     }
+}
+
+// The labels and the legend keep clear of the line (an area of its outline) where they can.
+void MapSvgWriterC::KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine)
+{
+    std::vector<ViewPointT> vecView;
+    for (const auto& oCoord : oDrawn.vecCoords)
+        vecView.push_back(ToView(oCoord.first, oCoord.second));
+    if (oDrawn.eKind == MapPrimitiveS::PK_Area && !vecView.empty())
+        vecView.push_back(vecView.front());
+    for (const PieceT& oPiece : ClipToViewRect(vecView, m_dWidth, m_dHeight))
+        m_oPlacer.AddLinePiece(oPiece.first.first, oPiece.first.second, oPiece.second.first, oPiece.second.second, nLine);
 }
 
 // A filled head of 10 pixels at the end, along the last piece of the curve. Its box is kept
@@ -367,13 +386,24 @@ void MapSvgWriterC::WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oT
            << oLeft.second << ' ' << oRight.first << ',' << oRight.second << "\" fill=\"" << strColour << "\" stroke=\"none\"/>";
 }
 
-// Over the lines, so that no line hides a point; each symbol's box is kept from labels.
+// Over the lines, so that no line hides a point; each symbol's box is kept from labels. The
+// smaller symbols over the larger, so that a point on the prism shows inside its ring, and
+// what is selected over all the rest.
 void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    std::vector<const MapPrimitiveS*> vecOrder;
     for (const MapPrimitiveS& oDrawn : vecDrawn)
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty())
+            vecOrder.push_back(&oDrawn);
+    auto Rank = [this](const MapPrimitiveS* poDrawn) {
+        const MapSymbolS& oSymbol = Symbol(poDrawn->unBitmap);
+        return std::pair(poDrawn->bSelected, -(oSymbol.dRight - oSymbol.dLeft) * (oSymbol.dBottom - oSymbol.dTop));
+    };
+    std::stable_sort(vecOrder.begin(), vecOrder.end(),
+                     [&Rank](const MapPrimitiveS* poA, const MapPrimitiveS* poB) { return Rank(poA) < Rank(poB); });
+    for (const MapPrimitiveS* poDrawn : vecOrder)
     {
-        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.unBitmap == MB_None || oDrawn.vecCoords.empty())
-            continue;
+        const MapPrimitiveS& oDrawn = *poDrawn;
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
         if (!IsInView(oAt))
             continue;
@@ -570,9 +600,13 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
     const double dRight = m_dWidth - 2.0 - dWidth;
     // Below the north arrow at the top right, above the scale bar or the offset axis at the bottom.
     const double dBottom = m_dHeight - (m_bPlot ? AXIS_BOTTOM : 0.0) - 2.0 - dHeight;
+    // The corners first, then halfway along the sides, where a corner is crowded.
+    const double dMiddle = 0.5 * (m_dHeight - (m_bPlot ? AXIS_BOTTOM : 0.0) - dHeight);
+    const double dCentre = 0.5 * (m_dWidth - dWidth);
     const std::vector<std::pair<double, double>> vecCorners =
-        m_bPlot ? std::vector<std::pair<double, double>>{{dRight, 2.0}, {dRight, dBottom}}
-                : std::vector<std::pair<double, double>>{{2.0, 2.0}, {dRight, 38.0}, {dRight, dBottom}};
+        m_bPlot ? std::vector<std::pair<double, double>>{{dRight, 2.0}, {dRight, dBottom}, {dRight, dMiddle}}
+                : std::vector<std::pair<double, double>>{{2.0, 2.0},     {dRight, 38.0},  {dRight, dBottom}, {2.0, dBottom},
+                                                         {dRight, dMiddle}, {2.0, dMiddle}, {dCentre, 2.0},  {dCentre, dBottom}};
     // Clear of the scale bar where a corner is.
     std::vector<SvgLabelPlacerC::BoxS> vecClear;
     std::vector<SvgLabelPlacerC::BoxS> vecAll;
@@ -587,14 +621,38 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
 
 size_t MapSvgWriterC::Covered(const SvgLabelPlacerC::BoxS& oBox) const
 {
-    return static_cast<size_t>(std::count_if(m_vecSymbolBoxes.begin(), m_vecSymbolBoxes.end(),
-                                             [&oBox](const SvgLabelPlacerC::BoxS& oSymbol) { return oSymbol.Overlaps(oBox); }));
+    // A point hidden, or its name pushed away, weighs more than a line crossed.
+    constexpr size_t POINT_WEIGHT = 10;
+    auto CountOverlapping = [&oBox](const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) {
+        return static_cast<size_t>(std::count_if(vecBoxes.begin(), vecBoxes.end(),
+                                                 [&oBox](const SvgLabelPlacerC::BoxS& oOther) { return oOther.Overlaps(oBox); }));
+    };
+    return POINT_WEIGHT * (CountOverlapping(m_vecSymbolBoxes) + CountOverlapping(m_vecLabelRoom)) +
+           m_oPlacer.CountLines(oBox);
+}
+
+void MapSvgWriterC::CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || oDrawn.strLabel.empty())
+            continue;
+        const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+        if (!IsInView(oAt))
+            continue;
+        const SvgLabelPlacerC::BoxS oSymbol = SymbolBox(Symbol(oDrawn.unBitmap), oAt.first, oAt.second);
+        const SvgLabelPlacerC::PlaceS oRightAbove =
+            SvgLabelPlacerC::AroundSymbol(oSymbol, LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel)).front();
+        const SvgLabelPlacerC::BoxS oText = SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, oRightAbove);
+        m_vecLabelRoom.push_back({std::min(oSymbol.dLeft, oText.dLeft), std::min(oSymbol.dTop, oText.dTop),
+                                  std::max(oSymbol.dRight, oText.dRight), std::max(oSymbol.dBottom, oText.dBottom)});
+    }
 }
 
 SvgLabelPlacerC::BoxS MapSvgWriterC::LeastCovering(const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) const
 {
     SvgLabelPlacerC::BoxS oBest;
-    size_t nBest = m_vecSymbolBoxes.size() + 1;
+    size_t nBest = std::numeric_limits<size_t>::max();
     for (const SvgLabelPlacerC::BoxS& oBox : vecBoxes)
     {
         const size_t nCovered = Covered(oBox);
@@ -630,10 +688,15 @@ void MapSvgWriterC::WriteLegend()
     for (const MapLegendLineS& oLine : m_vecLegendLines)
     {
         const std::string strColour = oLine.bSelected ? SELECTED_COLOUR : SvgColour(oLine.ulColour);
-        m_oOut << "<line class=\"legend-line\" x1=\"" << oBox.dLeft + 3.0 << "\" y1=\"" << dRow << "\" x2=\""
-               << oBox.dLeft + 17.0 << "\" y2=\"" << dRow << "\" stroke=\"" << strColour << "\" stroke-width=\""
-               << oLine.unWidth + (oLine.bSelected ? 1 : 0) << "\"" << SvgDashes(oLine.ulPattern) << "/>"
-               << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", oLine.strName);
+        if (oLine.bArea)
+            m_oOut << "<rect class=\"legend-area\" x=\"" << oBox.dLeft + 4.0 << "\" y=\"" << dRow - 4.0
+                   << "\" width=\"12\" height=\"8\" fill=\"" << strColour << "\" fill-opacity=\"" << AREA_OPACITY
+                   << "\" stroke=\"" << strColour << "\"/>";
+        else
+            m_oOut << "<line class=\"legend-line\" x1=\"" << oBox.dLeft + 3.0 << "\" y1=\"" << dRow << "\" x2=\""
+                   << oBox.dLeft + 17.0 << "\" y2=\"" << dRow << "\" stroke=\"" << strColour << "\" stroke-width=\""
+                   << oLine.unWidth + (oLine.bSelected ? 1 : 0) << "\"" << SvgDashes(oLine.ulPattern) << "/>";
+        m_oOut << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", oLine.strName);
         dRow += LEGEND_ROW;
     }
     m_oOut << "</g>\n";
@@ -645,11 +708,14 @@ std::vector<SvgLabelPlacerC::BoxS> MapSvgWriterC::ScaleBarBoxes() const
     const double dLeft = m_bPlot ? AXIS_LEFT + 4.0 : 6.0;
     const double dBottom = m_bPlot ? m_dHeight - AXIS_BOTTOM - 2.0 : m_dHeight - 4.0;
     const SvgLabelPlacerC::BoxS oLeft{dLeft, dBottom - 22.0, dLeft + dWidth, dBottom};
+    // Halfway along the bottom where its corners are taken.
+    const double dCentre = 0.5 * (m_bPlot ? m_dWidth + AXIS_LEFT : m_dWidth);
+    const SvgLabelPlacerC::BoxS oCentre{dCentre - 0.5 * dWidth, dBottom - 22.0, dCentre + 0.5 * dWidth, dBottom};
     // A plot's bottom right holds the name of its offsets.
     if (m_bPlot)
-        return {oLeft};
+        return {oLeft, oCentre};
     const double dRight = m_dWidth - 6.0;
-    return {oLeft, {dRight - dWidth, dBottom - 22.0, dRight, dBottom}};
+    return {oLeft, {dRight - dWidth, dBottom - 22.0, dRight, dBottom}, oCentre};
 }
 
 // A round length of at most a quarter of the picture, in the surveyor's distance unit.

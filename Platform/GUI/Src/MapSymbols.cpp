@@ -67,6 +67,16 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
     case MB_SectionNode:
         return {unBitmap, "sym-node", "section node",
                 "<circle r=\"2.5\" fill=\"#ffffff\" stroke=\"#303030\"/>", -3.0, -3.0, 3.0, 3.0};
+    case MB_IntersectionPoint:
+        // A triangle on its tip where the tangents meet, unlike the round element ends.
+        return {unBitmap, "sym-pi", "PI",
+                "<path d=\"M0,4 L-4.6,-4 L4.6,-4 Z\" fill=\"#ffffff\" stroke=\"#0040a0\" stroke-width=\"1.5\"/>"
+                "<circle r=\"1\" fill=\"#0040a0\"/>",
+                -5.5, -5.0, 5.5, 5.5};
+    case MB_ScannedPoint:
+        // A small dot: many lie close along a scanned profile, none to be mistaken for a node.
+        return {unBitmap, "sym-scanned", "scanned point", "<circle r=\"1.6\" fill=\"#0070c0\"/>", -2.0, -2.0, 2.0,
+                2.0};
     case MB_SelectedNode:
         return {unBitmap, "sym-node-selected", "selected node",
                 "<circle r=\"3.5\" fill=\"#ff0000\" stroke=\"#800000\"/>", -4.0, -4.0, 4.0, 4.0};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace GUI
 {
@@ -29,7 +30,8 @@ size_t CharacterCount(const std::string& strText)
 
 SvgLabelPlacerC::SvgLabelPlacerC(double dWidth, double dHeight)
     : m_dWidth(dWidth), m_dHeight(dHeight), m_nColumns(static_cast<size_t>(std::max(1.0, std::ceil(dWidth / CELL)))),
-      m_nRows(static_cast<size_t>(std::max(1.0, std::ceil(dHeight / CELL)))), m_vecCells(m_nColumns * m_nRows)
+      m_nRows(static_cast<size_t>(std::max(1.0, std::ceil(dHeight / CELL)))), m_vecCells(m_nColumns * m_nRows),
+      m_vecLineCells(m_nColumns * m_nRows)
 {
 }
 
@@ -68,6 +70,71 @@ bool SvgLabelPlacerC::IsFree(const BoxS& oBox) const
     });
 }
 
+void SvgLabelPlacerC::AddLinePiece(double dX1, double dY1, double dX2, double dY2, size_t nLine)
+{
+    const LinePieceS oPiece{dX1, dY1, dX2, dY2, nLine};
+    // Stepped along at half a cell, so that no cell it passes through is missed; each cell
+    // keeps the piece once.
+    const double dLength = std::hypot(dX2 - dX1, dY2 - dY1);
+    const size_t nSteps = static_cast<size_t>(std::min(1e6, std::ceil(2.0 * dLength / CELL))) + 1;
+    for (size_t n = 0; n <= nSteps; ++n)
+    {
+        const double dShare = static_cast<double>(n) / static_cast<double>(nSteps);
+        const double dX = dX1 + dShare * (dX2 - dX1);
+        const double dY = dY1 + dShare * (dY2 - dY1);
+        ForEachCell({dX, dY, dX, dY}, [&](size_t nCell) {
+            std::vector<LinePieceS>& vecCell = m_vecLineCells[nCell];
+            if (vecCell.empty() || vecCell.back().nLine != nLine || vecCell.back().dX1 != dX1 || vecCell.back().dY1 != dY1)
+                vecCell.push_back(oPiece);
+            return true;
+        });
+    }
+}
+
+bool SvgLabelPlacerC::ClipPiece(double dX1, double dY1, double dX2, double dY2, const BoxS& oBox, double& dEnter,
+                                double& dLeave)
+{
+    const double dDx = dX2 - dX1;
+    const double dDy = dY2 - dY1;
+    dEnter = 0.0;
+    dLeave = 1.0;
+    for (const auto& [dP, dQ] : {std::pair{-dDx, dX1 - oBox.dLeft}, std::pair{dDx, oBox.dRight - dX1},
+                                 std::pair{-dDy, dY1 - oBox.dTop}, std::pair{dDy, oBox.dBottom - dY1}})
+    {
+        if (dP == 0.0)
+        {
+            if (dQ < 0.0)
+                return false;
+            continue;
+        }
+        const double dT = dQ / dP;
+        if (dP < 0.0)
+            dEnter = std::max(dEnter, dT);
+        else
+            dLeave = std::min(dLeave, dT);
+    }
+    return dEnter <= dLeave;
+}
+
+bool SvgLabelPlacerC::Crosses(const LinePieceS& oPiece, const BoxS& oBox)
+{
+    double dEnter = 0.0;
+    double dLeave = 0.0;
+    return ClipPiece(oPiece.dX1, oPiece.dY1, oPiece.dX2, oPiece.dY2, oBox, dEnter, dLeave);
+}
+
+size_t SvgLabelPlacerC::CountLines(const BoxS& oBox) const
+{
+    std::vector<size_t> vecLines;
+    ForEachCell(oBox, [&](size_t nCell) {
+        for (const LinePieceS& oPiece : m_vecLineCells[nCell])
+            if (std::find(vecLines.begin(), vecLines.end(), oPiece.nLine) == vecLines.end() && Crosses(oPiece, oBox))
+                vecLines.push_back(oPiece.nLine);
+        return true;
+    });
+    return vecLines.size();
+}
+
 size_t SvgLabelPlacerC::LineCount(const std::string& strText)
 {
     return 1 + static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n'));
@@ -93,15 +160,16 @@ SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, doubl
 bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
                             PlaceS& oChosen)
 {
-    for (const PlaceS& oPlace : vecCandidates)
-    {
-        const BoxS oBox = TextBox(strText, dFontSize, oPlace);
-        if (!IsInside(oBox) || !IsFree(oBox))
-            continue;
-        Reserve(oBox);
-        oChosen = oPlace;
-        return true;
-    }
+    for (const bool bClearOfLines : {true, false})
+        for (const PlaceS& oPlace : vecCandidates)
+        {
+            const BoxS oBox = TextBox(strText, dFontSize, oPlace);
+            if (!IsInside(oBox) || !IsFree(oBox) || (bClearOfLines && CountLines(oBox) != 0))
+                continue;
+            Reserve(oBox);
+            oChosen = oPlace;
+            return true;
+        }
     return false;
 }
 

@@ -239,7 +239,7 @@ TEST_F(MapViewTest, ThePIListsMapDrawsThePIsWithTheirCoordinatesAndTangents)
         {
             const CVE::PIRowDataC& oRow = *oPIs.GetPIRowAt(j);
             EXPECT_EQ(j + 1L, vecPIs[j].lTag);
-            EXPECT_EQ(186U, vecPIs[j].unBitmap);
+            EXPECT_EQ(GUI::MB_IntersectionPoint, vecPIs[j].unBitmap);
             EXPECT_DOUBLE_EQ(oRow.m_dEasting, vecPIs[j].vecCoords.front().first);
             EXPECT_DOUBLE_EQ(oRow.m_dNorthing, vecPIs[j].vecCoords.front().second);
             const std::string strEasting = GUI::FormatLength(oRow.m_dEasting, 0).ToUtf8();
@@ -258,6 +258,36 @@ TEST_F(MapViewTest, ThePIListsMapDrawsThePIsWithTheirCoordinatesAndTangents)
         }
     }
     GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
+    EXPECT_EQ(0U, UTL::GetAssertionCount());
+}
+
+// A PI lies on the element ends beside it: the picture gives it a symbol and a legend name of
+// its own, and a tap on it makes it the list's row.
+TEST_F(MapViewTest, ThePIsAreToldApartFromTheElementEndsAndATapSelectsOne)
+{
+    OpenThreeElements(true);
+    ASSERT_NE(nullptr, Model().m_poPIListIter);
+    ShowMap();
+    ABL::MapDialogC& oMap = *Shown().GetMapDialog();
+    const std::string strSvg = oMap.ToSvg();
+    EXPECT_NE(std::string::npos, strSvg.find("class=\"symbol\" data-bitmap=\"187\" data-name=\"PI\""));
+    EXPECT_NE(std::string::npos, strSvg.find("data-bitmap=\"186\" data-name=\"element end\"")) << "the ends have theirs";
+    const std::regex oPI("<use xlink:href=\"#sym-pi\" x");
+    const std::ptrdiff_t nPIs = std::distance(std::sregex_iterator(strSvg.begin(), strSvg.end(), oPI), std::sregex_iterator());
+    EXPECT_EQ(5, nPIs) << "every PI and the legend's, no element end";
+    CVE::PIListIteratorC& oPIs = *Model().m_poPIListIter;
+    // The PI at the second kink, then a tap on the first straight far from every PI.
+    ASSERT_TRUE(oMap.Tap(130.0, 40.0));
+    EXPECT_EQ(2, oPIs.GetSelectedId());
+    ASSERT_EQ(1U, Graphics().GetSelection().GetItemCount());
+    EXPECT_EQ(3U, Graphics().GetSelection().GetItem(0)->GetObjectId());
+    ASSERT_TRUE(oMap.Tap(50.0, 0.0));
+    EXPECT_EQ(2, oPIs.GetSelectedId()) << "a tap beside the PIs keeps the row";
+    // The list's row moved elsewhere is the one the map marks.
+    ASSERT_TRUE(oPIs.SetSelectedId(1));
+    Shown().UpdateMap();
+    ASSERT_EQ(1U, Graphics().GetSelection().GetItemCount());
+    EXPECT_EQ(2U, Graphics().GetSelection().GetItem(0)->GetObjectId());
     EXPECT_EQ(0U, UTL::GetAssertionCount());
 }
 
@@ -281,6 +311,7 @@ TEST_F(MapViewTest, ThePVIListsMapDrawsThePVIsWithTheirElevationsAndStations)
         EXPECT_EQ(GUI::FormatLength(oRow.m_dElevation, 0).ToUtf8() + "\n" + oRow.m_strStation.ToUtf8(),
                   vecPVIs[j].strLabel);
     }
+    EXPECT_NE(std::string::npos, Shown().GetMapDialog()->ToSvg().find("data-name=\"PVI\""));
     EXPECT_EQ(2U, Tangents().size());
     EXPECT_TRUE(Shown().GetMapDialog()->IsPlotMode());
     EXPECT_EQ(0U, UTL::GetAssertionCount());

@@ -176,6 +176,10 @@ TEST_F(SeismicHostTest, TheDemoWalk)
         EXPECT_TRUE(dX >= 0.0 && dX <= 320.0 && dY >= 0.0 && dY <= 240.0) << dX << " " << dY << " outside the picture";
     EXPECT_NE(std::string::npos, strInside.find("xlink:href=\"#sym-antenna\""));
     EXPECT_NE(std::string::npos, strInside.find(">L12006</text>")) << "the line point in the well";
+    // The legend names the zone the antenna is in, drawn red, and only outlines drawn.
+    EXPECT_NE(std::string::npos, strInside.find("stroke=\"#ff0000\" stroke-width=\"4\"/><text class=\"legend-text\" x=\"")) << strInside;
+    EXPECT_NE(std::string::npos, strInside.find(">zone the antenna is in</text>")) << strInside;
+    EXPECT_EQ(std::string::npos, strBeside.find(">zone the antenna is in</text>")) << "outside every zone";
 
     // Asked before the store inside the well, asked about the point in the well; nothing else.
     EXPECT_EQ((std::vector<long>{8001, 8009}), BoxNumbers(vScreens));

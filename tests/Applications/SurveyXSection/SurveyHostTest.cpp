@@ -6,6 +6,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 #include <fstream>
+#include <regex>
 
 namespace
 {
@@ -130,6 +131,13 @@ TEST_F(SurveyHostTest, TheDemoWalkStoresACrossSectionAndTurnsIntoTheNext)
         return std::string(std::istreambuf_iterator<char>(oFile), std::istreambuf_iterator<char>());
     }();
     EXPECT_NE(std::string::npos, strSvg.find("prism")) << "the target on the map";
+    // The picture follows the prism and keeps the cross sections surveyed in view: the points
+    // of the first one, 10 m and more from the prism, are drawn and named.
+    for (const char* pszPoint : {"1", "2", "3", "4"})
+    {
+        EXPECT_TRUE(std::regex_search(strSvg, std::regex(std::string("class=\"label\"[^>]*>") + pszPoint + "</text>")))
+            << pszPoint << "\n" << strSvg;
+    }
     EXPECT_EQ(3, vecScreens.back().get<long>("exit", 0));
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions", -1));
 

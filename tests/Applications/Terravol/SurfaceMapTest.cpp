@@ -126,8 +126,8 @@ TEST_F(SurfaceMapTest, LayersAndLinesByKindOfMap)
         const char* pszLayers;
         std::map<unsigned short, size_t> mapLines;
     };
-    // The boundary is drawn closed with width 2; only the result map adds the 8 edges of the
-    // four triangles with width 1.
+    // The boundary is drawn closed with width 2; only the result maps add the 8 edges of the
+    // four triangles with width 1, the volume's map the four triangles filled without an outline.
     const CaseS aCases[] = {
         {"boundary", [](SurfaceMapTest& o) { o.OpenBoundary(); }, 1,
          "1:points 2:lines 3:areas 4:graphics 5:points 6:points*", {{2, 4}}},
@@ -136,7 +136,7 @@ TEST_F(SurfaceMapTest, LayersAndLinesByKindOfMap)
         {"results", [](SurfaceMapTest& o) { o.OpenResults(); }, 2, "1:points 2:lines 3:areas 4:graphics 5:points",
          {{1, 8}, {2, 4}}},
         {"volume results", [](SurfaceMapTest& o) { o.OpenVolumeResults(); }, 2,
-         "1:points 2:lines 3:areas 4:graphics 5:points", {{1, 8}, {2, 4}}},
+         "1:points 2:lines 3:areas 4:graphics 5:points", {{0, 4}, {1, 8}, {2, 4}}},
     };
     for (const CaseS& oCase : aCases)
     {

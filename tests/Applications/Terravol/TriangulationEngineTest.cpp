@@ -1,6 +1,7 @@
 #include <cmath>
 #include "ODM/DbFaultC.h"
 #include "SUV_SurfaceAppResultsAccessor.h"
+#include "PlanArea.h"
 #include "SurfaceEngineFixture.h"
 
 namespace
@@ -47,6 +48,47 @@ TEST_F(TriangulationEngineTest, ABoundedSurfaceIsTriangulatedAndItsStatisticsSto
     EXPECT_EQ(3.0, oResults.GetElevationMax());
     EXPECT_NEAR(100.0 + 100.0 * 2.0 / 3.0, oResults.GetVolumeToZeroHeight(), 1e-9);
     EXPECT_TRUE(m_vecMessages.empty());
+}
+
+// The plan area of the parts, in square metres.
+double PartsArea(const std::vector<SUV::TriangulationEngineC::PlanPolygonT>& vecParts)
+{
+    double dArea = 0.0;
+    for (const SUV::TriangulationEngineC::PlanPolygonT& vecCorners : vecParts)
+    {
+        dArea += PlanArea(vecCorners);
+    }
+    return dArea;
+}
+
+// A pyramid 2 m high on a square of 10 m at height 1, cut at levels: the cut lies below the
+// level, the fill above it, together the whole plan; a corner on the level makes no part of
+// no area.
+TEST_F(TriangulationEngineTest, TheCutAndTheFillAreTheTrianglesPartsBelowAndAboveTheLevel)
+{
+    AddBoundary({{{0, 0, 1}}, {{10, 0, 1}}, {{10, 10, 1}}, {{0, 10, 1}}});
+    AddSurfacePoints({{{5, 5, 3}}});
+    ASSERT_TRUE(Triangulate());
+    struct CaseS
+    {
+        double dLevel;
+        double dCutArea;
+        size_t nCutParts;
+        size_t nFillParts;
+    };
+    for (const CaseS& oCase : {CaseS{0.5, 0.0, 0, 4}, CaseS{1.0, 0.0, 0, 4}, CaseS{2.0, 75.0, 4, 4}, CaseS{3.0, 100.0, 4, 0},
+                               CaseS{4.0, 100.0, 4, 0}})
+    {
+        SCOPED_TRACE(oCase.dLevel);
+        std::vector<SUV::TriangulationEngineC::PlanPolygonT> vecCut;
+        std::vector<SUV::TriangulationEngineC::PlanPolygonT> vecFill;
+        ASSERT_TRUE(m_oEngine.GetCutAndFill(oCase.dLevel, vecCut, vecFill));
+        EXPECT_EQ(oCase.nCutParts, vecCut.size());
+        EXPECT_EQ(oCase.nFillParts, vecFill.size());
+        EXPECT_NEAR(oCase.dCutArea, PartsArea(vecCut), 1e-9);
+        EXPECT_NEAR(100.0 - oCase.dCutArea, PartsArea(vecFill), 1e-9);
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 TEST_F(TriangulationEngineTest, ErrorsReachTheSurveyorAsOneMessageAndLeaveTheSurfaceUntriangulated)

@@ -1,8 +1,10 @@
 // The volume task: the method page's layout and checks by method, the computation it starts,
 // the result pages by method and the way back and on.
 #include "PagesFixture.h"
+#include "PlanArea.h"
 
 #include "ABL/ConfigModelC.h"
+#include "ABL/MapDialogC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "ODM/DbVariantC.h"
@@ -10,6 +12,10 @@
 #include "SUV_VolumeAppResultsAccessor.h"
 
 #include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -357,6 +363,70 @@ TEST_F(VolumePagesTest, TheResultMapFitsOnceAfterEachComputation)
         EXPECT_FALSE(Model().m_bFitMap) << "fitted on the way to the map";
         Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Esc));
         ASSERT_EQ(TaskPage(), Deepest());
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The plan area of the picture's polygons of a fill colour, in square pixels.
+double FilledArea(const std::string& strSvg, const std::string& strColour)
+{
+    double dArea = 0.0;
+    const std::regex oPolygon("<polygon points=\"([^\"]+)\" fill=\"" + strColour + "\" fill-opacity");
+    for (auto it = std::sregex_iterator(strSvg.begin(), strSvg.end(), oPolygon); it != std::sregex_iterator(); ++it)
+    {
+        std::vector<std::pair<double, double>> vecCorners;
+        std::istringstream in((*it)[1].str());
+        in.imbue(std::locale::classic());
+        for (double dX = 0.0, dY = 0.0; in >> dX && in.ignore(1) && in >> dY;)
+        {
+            vecCorners.emplace_back(dX, dY);
+        }
+        dArea += PlanArea(vecCorners);
+    }
+    return dArea;
+}
+
+// The volume's map is no picture of the surface again: the pyramid cut by a level at 3 m
+// shows its top square of 25 m² as the fill and the ring of 75 m² round it as the cut, each
+// in a colour of its own that the legend names with its volume; a stockpile is its volume
+// whole.
+TEST_F(VolumePagesTest, TheVolumesMapShowsTheCutAndTheFillWithTheirVolumes)
+{
+    const std::string strCut = "#bd0000";
+    const std::string strFill = "#0000ff";
+    const std::string strPile = "#008100";
+    for (const long lMethod : {VolumeC::VM_SurfaceToElevation, VolumeC::VM_Stockpile})
+    {
+        SCOPED_TRACE(lMethod);
+        Open();
+        Choose(LINE_Method, lMethod);
+        if (lMethod == VolumeC::VM_SurfaceToElevation)
+        {
+            Type(LINE_Elevation, L"3");
+        }
+        Press(GUI::KeyC::Function(0));
+        ASSERT_NE(nullptr, ResultPages());
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+        auto* poMap = dynamic_cast<ABL::MapDialogC*>(Shown());
+        ASSERT_NE(nullptr, poMap);
+        const std::string strSvg = poMap->ToSvg();
+        if (lMethod == VolumeC::VM_SurfaceToElevation)
+        {
+            EXPECT_TRUE(std::regex_search(strSvg, std::regex(">cut 12[45]\\.[0-9]{3} m\u00b3</text>"))) << strSvg;
+            EXPECT_TRUE(std::regex_search(strSvg, std::regex(">fill 2[45]\\.[0-9]{3} m\u00b3</text>"))) << strSvg;
+            const double dCut = FilledArea(strSvg, strCut);
+            ASSERT_GT(dCut, 0.0) << strSvg;
+            EXPECT_NEAR(1.0 / 3.0, FilledArea(strSvg, strFill) / dCut, 1e-3);
+            EXPECT_EQ(0.0, FilledArea(strSvg, strPile));
+        }
+        else
+        {
+            EXPECT_NE(std::string::npos, strSvg.find(">stockpile 200.000 m\u00b3</text>")) << strSvg;
+            EXPECT_GT(FilledArea(strSvg, strPile), 0.0);
+            EXPECT_EQ(0.0, FilledArea(strSvg, strCut) + FilledArea(strSvg, strFill));
+        }
+        Running()->RemoveController(App::CTL_ComputeVolume);
     }
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }

@@ -251,13 +251,24 @@ TEST(MapSvgWriterTest, ANameStandsNearerItsOwnLineThanAnyOther)
     EXPECT_EQ(nNamed, 3u) << strSvg;
 }
 
-// The legend explains the kinds of line a map gives it after its symbols, each drawn as the
-// map draws it: a selected one as the selection.
-TEST(MapSvgWriterTest, TheLegendShowsTheKindsOfLineAfterTheSymbols)
+// The legend explains the kinds of line and area a map gives it after its symbols, each
+// drawn as the map draws it: a selected one as the selection; a kind the picture does not
+// draw is left out.
+TEST(MapSvgWriterTest, TheLegendShowsTheKindsOfLineDrawnAfterTheSymbols)
 {
     GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), false, false);
-    oWriter.SetLegendLines({{"Centreline", GUI::BLUE, 0x0783ffffUL, 2, false}, {"Imported", GUI::BLACK, GUI::SOLID_PATTERN, 1, true}});
-    const std::string strSvg = oWriter.Write({Point(0.0, 0.0, GUI::MB_JobPoint), Line(5.0, false, "", 1)});
+    oWriter.SetLegendLines({{"Centreline", GUI::BLUE, 0x0783ffffUL, 2, false, false},
+                            {"Imported", GUI::BLACK, GUI::SOLID_PATTERN, 1, true, false},
+                            {"Left out", GUI::GREEN, GUI::SOLID_PATTERN, 1, false, false},
+                            {"cut 12.500 m\u00b3", GUI::RED, GUI::SOLID_PATTERN, 0, false, true}});
+    MapPrimitiveS oCentreline = Line(5.0, false, "", 1);
+    oCentreline.ulPattern = 0x0783ffffUL;
+    MapPrimitiveS oCut = Line(-5.0, false, "", 3);
+    oCut.eKind = MapPrimitiveS::PK_Area;
+    oCut.vecCoords = {{-5.0, -5.0}, {5.0, -5.0}, {0.0, -10.0}};
+    oCut.ulColour = GUI::RED;
+    const std::string strSvg =
+        oWriter.Write({Point(0.0, 0.0, GUI::MB_JobPoint), oCentreline, Line(10.0, true, "", 2), oCut, Line(15.0, false, "", 4)});
     const size_t nLegend = strSvg.find("<g class=\"legend\">");
     ASSERT_NE(nLegend, std::string::npos) << strSvg;
     const std::string strLegend = strSvg.substr(nLegend, strSvg.find("</g>", nLegend) - nLegend);
@@ -267,8 +278,115 @@ TEST(MapSvgWriterTest, TheLegendShowsTheKindsOfLineAfterTheSymbols)
               std::string::npos)
         << strLegend;
     EXPECT_NE(strLegend.find("stroke=\"#ff0000\" stroke-width=\"2\"/>"), std::string::npos) << strLegend;
+    EXPECT_TRUE(std::regex_search(strLegend, std::regex("<rect class=\"legend-area\" x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"12\" "
+                                                        "height=\"8\" fill=\"#bd0000\" fill-opacity=\"0.2\"")))
+        << strLegend;
+    EXPECT_EQ(strLegend.find("Left out"), std::string::npos) << "no green line is drawn";
     EXPECT_LT(strLegend.find("<use "), strLegend.find(">Centreline<"));
     EXPECT_LT(strLegend.find(">Centreline<"), strLegend.find(">Imported<"));
+    EXPECT_LT(strLegend.find(">Imported<"), strLegend.find(">cut 12.500 m\u00b3<"));
+}
+
+// Symbols at one place: the smaller over the larger, so that a point under the prism shows
+// inside its ring, and the selected over all, so that the rail marked under the prism is seen.
+TEST(MapSvgWriterTest, NoSymbolHidesASmallerOrASelectedOne)
+{
+    MapPrimitiveS oSelected = Point(0.0, 0.0, GUI::MB_SelectedNode);
+    oSelected.bSelected = true;
+    const std::string strSvg = Write({oSelected, Point(0.0, 0.0, GUI::MB_Prism), Point(10.0, 0.0, GUI::MB_Prism),
+                                      Point(10.0, 0.0, GUI::MB_JobPoint), Point(10.0, 0.0, GUI::MB_DesignPeg)});
+    const size_t nPrismOnNode = strSvg.find("<use xlink:href=\"#sym-prism\" x=\"160\"");
+    const size_t nPrismOnPoint = strSvg.find("<use xlink:href=\"#sym-prism\" x=\"200\"");
+    ASSERT_NE(nPrismOnNode, std::string::npos) << strSvg;
+    ASSERT_NE(nPrismOnPoint, std::string::npos) << strSvg;
+    EXPECT_LT(nPrismOnNode, strSvg.find("<use xlink:href=\"#sym-node-selected\" x=\"160\""));
+    EXPECT_LT(nPrismOnPoint, strSvg.find("<use xlink:href=\"#sym-point\" x=\"200\""));
+    EXPECT_LT(strSvg.find("<use xlink:href=\"#sym-peg\" x=\"200\""), strSvg.find("<use xlink:href=\"#sym-point\" x=\"200\""));
+}
+
+// Whether any of a line's pieces runs through the box (tested every half pixel).
+bool CrossesBox(const std::vector<std::pair<double, double>>& vecView, const SvgCheck::Box& oBox)
+{
+    for (size_t n = 1; n < vecView.size(); ++n)
+    {
+        const double dLength = std::hypot(vecView[n].first - vecView[n - 1].first, vecView[n].second - vecView[n - 1].second);
+        for (double dAt = 0.0; dAt <= dLength; dAt += 0.5)
+        {
+            const double dX = vecView[n - 1].first + dAt / dLength * (vecView[n].first - vecView[n - 1].first);
+            const double dY = vecView[n - 1].second + dAt / dLength * (vecView[n].second - vecView[n - 1].second);
+            if (dX > oBox.dLeft && dX < oBox.dRight && dY > oBox.dTop && dY < oBox.dBottom)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The view of a plan point of Write's window.
+std::pair<double, double> View(double dX, double dY)
+{
+    return {160.0 + 4.0 * dX, 120.0 - 4.0 * dY};
+}
+
+// A set of directions from a station, as the sets' results plot shows them, with a target in
+// each corner but one: the legend, the scale bar and the names keep clear of every target, its
+// name and its line, where the picture has room.
+TEST(MapSvgWriterTest, TheLegendTheScaleBarAndTheNamesKeepClearOfWhatIsDrawn)
+{
+    struct CaseS
+    {
+        const char* pszWhat;
+        std::vector<std::pair<double, double>> vecTargets;
+    };
+    for (const CaseS& oCase : {CaseS{"the bottom left free", {{-34.0, 26.0}, {34.0, 20.0}, {30.0, -26.0}}},
+                               CaseS{"the top left free", {{-34.0, -26.0}, {34.0, 20.0}, {30.0, -26.0}}},
+                               CaseS{"every corner held", {{-34.0, 26.0}, {34.0, 22.0}, {34.0, -26.0}, {-34.0, -26.0}}}})
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        std::vector<MapPrimitiveS> vecDrawn{Point(0.0, 0.0, GUI::MB_Station, "ST")};
+        std::vector<std::vector<std::pair<double, double>>> vecLines;
+        for (size_t n = 0; n < oCase.vecTargets.size(); ++n)
+        {
+            const auto& [dX, dY] = oCase.vecTargets[n];
+            MapPrimitiveS oArrow = Line(0.0, false, "", 10 + static_cast<long>(n));
+            oArrow.vecCoords = {{0.0, 0.0}, {dX, dY}};
+            oArrow.bArrow = true;
+            vecDrawn.push_back(oArrow);
+            // The first target is only its name, as a direction the sets measured no point for.
+            vecDrawn.push_back(Point(dX, dY, n == 0 ? GUI::MB_None : GUI::MB_MeasuredPoint, "W" + std::to_string(n + 1)));
+            vecLines.push_back({View(0.0, 0.0), View(dX, dY)});
+        }
+        vecDrawn.push_back(Point(12.0, -6.0, GUI::MB_Prism));
+        const std::string strSvg = Write(vecDrawn);
+        EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+        const SvgCheck::PictureS oPicture = SvgCheck::Read(strSvg);
+        for (const SvgCheck::Box& oSymbol : oPicture.vecSymbols)
+            EXPECT_FALSE(oSymbol.Overlaps(oPicture.oLegend)) << strSvg;
+        for (const auto& [strName, oBox] : oPicture.vecLabels)
+        {
+            EXPECT_FALSE(oBox.Overlaps(oPicture.oLegend)) << strName << "\n" << strSvg;
+            // The station's lines leave its name no room in every case; a target's have.
+            for (const auto& vecLine : vecLines)
+                EXPECT_TRUE(strName == "ST" || !CrossesBox(vecLine, oBox)) << strName << "\n" << strSvg;
+        }
+        for (const auto& vecLine : vecLines)
+            EXPECT_FALSE(CrossesBox(vecLine, oPicture.oLegend)) << strSvg;
+        size_t nNamed = 0;
+        for (const auto& oLabel : oPicture.vecLabels)
+            nNamed += oLabel.first.front() == 'W' ? 1 : 0;
+        EXPECT_EQ(oCase.vecTargets.size(), nNamed) << "every target named\n" << strSvg;
+    }
+}
+
+// A reference line along the bottom left, where the scale bar would stand: the bar goes to
+// the bottom right, clear of it.
+TEST(MapSvgWriterTest, TheScaleBarKeepsOffALine)
+{
+    MapPrimitiveS oLine = Line(0.0, false, "L1", 1);
+    oLine.vecCoords = {{-40.0, -27.0}, {-5.0, -27.0}};
+    const std::string strSvg = Write({oLine, Point(0.0, 0.0, GUI::MB_JobPoint, "7")});
+    std::smatch oMatch;
+    ASSERT_TRUE(std::regex_search(strSvg, oMatch, std::regex("<g class=\"scalebar\"><line x1=\"([0-9.]+)\"")));
+    EXPECT_GT(std::stod(oMatch[1].str()), 160.0) << strSvg;
 }
 
 // A plot's axes give offsets and heights at round steps of the surveyor's distance unit,
@@ -400,9 +518,9 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
         size_t nBytes;
         unsigned long long ullHash;
     };
-    for (const CaseS& oCase : {CaseS{false, false, 67037, 2317865377819165078ULL},
-                               CaseS{true, false, 66937, 9991607821224009291ULL},
-                               CaseS{false, true, 79657, 14232945440827677030ULL}})
+    for (const CaseS& oCase : {CaseS{false, false, 67037, 18284302275697223496ULL},
+                               CaseS{true, false, 66872, 6627653986769854404ULL},
+                               CaseS{false, true, 79657, 14151412348447873666ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
         oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });

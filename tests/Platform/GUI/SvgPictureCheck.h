@@ -35,6 +35,8 @@ struct PictureS
     std::vector<std::pair<std::string, Box>> vecTexts;
     std::set<std::string> setClasses;
     std::set<std::string> setCaptions;
+    // The legend's box; an empty one without a legend.
+    Box oLegend;
     std::vector<std::string> vecFaults;
 };
 
@@ -115,6 +117,9 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
         if (bInItem)
             oPicture.vecLabels.emplace_back(strText, oBox);
     }
+    if (strTag == "rect" && bInLegend && strClass.empty())
+        oPicture.oLegend = {Number(oNode, "x"), Number(oNode, "y"), Number(oNode, "x") + Number(oNode, "width"),
+                            Number(oNode, "y") + Number(oNode, "height")};
     if (bInItem && (strTag == "circle" || strTag == "rect" || strTag == "image"))
         oPicture.vecFaults.push_back("a point drawn without its symbol");
     for (const auto& oChild : oNode)
@@ -122,8 +127,8 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
             Walk(oChild.second, oChild.first, bInLegend, bInItem, oPicture);
 }
 
-// The faults of the picture; none for a readable one.
-inline std::vector<std::string> Check(const std::string& strSvg)
+// What the picture draws where; its faults hold why it could not be read.
+inline PictureS Read(const std::string& strSvg)
 {
     PictureS oPicture;
     ptree oTree;
@@ -134,7 +139,8 @@ inline std::vector<std::string> Check(const std::string& strSvg)
     }
     catch (const boost::property_tree::xml_parser_error& oError)
     {
-        return {std::string("not XML: ") + oError.what()};
+        oPicture.vecFaults.push_back(std::string("not XML: ") + oError.what());
+        return oPicture;
     }
     // A text without an svg element reads as a picture without a view box.
     const ptree oNoSvg;
@@ -145,7 +151,10 @@ inline std::vector<std::string> Check(const std::string& strSvg)
     double dY0 = -1.0;
     inView >> dX0 >> dY0 >> oPicture.dWidth >> oPicture.dHeight;
     if (dX0 != 0.0 || dY0 != 0.0 || !(oPicture.dWidth > 0.0) || !(oPicture.dHeight > 0.0))
-        return {"no view box"};
+    {
+        oPicture.vecFaults.push_back("no view box");
+        return oPicture;
+    }
     // The definitions come first; what uses them after.
     for (const auto& oChild : oSvg)
         if (oChild.first == "defs")
@@ -153,6 +162,15 @@ inline std::vector<std::string> Check(const std::string& strSvg)
     for (const auto& oChild : oSvg)
         if (oChild.first != "defs" && oChild.first != "<xmlattr>")
             Walk(oChild.second, oChild.first, false, false, oPicture);
+    return oPicture;
+}
+
+// The faults of the picture; none for a readable one.
+inline std::vector<std::string> Check(const std::string& strSvg)
+{
+    PictureS oPicture = Read(strSvg);
+    if (!oPicture.vecFaults.empty())
+        return oPicture.vecFaults;
     for (const auto& [strId, setBitmaps] : oPicture.mapDrawnIds)
         if (setBitmaps.size() > 1)
             oPicture.vecFaults.push_back("symbol " + strId + " stands for several bitmaps");

@@ -158,6 +158,9 @@ TEST_F(HostRailFixPointTest, TheTelescopeAimsAtTheLeaningReflectorAndItsPosition
     const auto fnPlace = [](const std::string& strUse) { return strUse.substr(strUse.find(" x=")); };
     EXPECT_EQ(fnPlace(fnAt("sym-prism")), fnPlace(fnAt("sym-node-selected")));
     EXPECT_EQ(fnPlace(fnAt("sym-peg")), fnPlace(fnAt("sym-node-selected")));
+    // The marked rail is drawn over the prism, which would hide it, and the nodes are named.
+    EXPECT_LT(strSvg.find("<use xlink:href=\"#sym-prism\""), strSvg.find("<use xlink:href=\"#sym-node-selected\""));
+    EXPECT_NE(strSvg.find(" name\" data-layer="), std::string::npos) << strSvg;
     EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
 }
 } // namespace

@@ -87,6 +87,18 @@ std::string ReadText(const std::filesystem::path& oFile)
 }
 
 // The vertices of the picture's section lines that lie inside its 320 x 240 view.
+// The points a scan measured are no nodes of the design: a symbol and a legend name of
+// their own, at least that many of them drawn.
+void ExpectScannedPoints(const std::string& strSvg, size_t nLeast)
+{
+    EXPECT_NE(std::string::npos, strSvg.find("data-bitmap=\"188\" data-name=\"scanned point\"")) << strSvg;
+    size_t nScanned = 0;
+    for (size_t n = strSvg.find("<use xlink:href=\"#sym-scanned\" x"); n != std::string::npos;
+         n = strSvg.find("<use xlink:href=\"#sym-scanned\" x", n + 1))
+        ++nScanned;
+    EXPECT_GE(nScanned, nLeast + 1) << "and the legend's\n" << strSvg;
+}
+
 size_t VerticesInView(const std::string& strSvg)
 {
     const std::regex oPoints("<polyline points=\"([^\"]*)\"");
@@ -189,7 +201,7 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
         SCOPED_TRACE(strPicture);
         const std::string strSvg = ReadText(std::filesystem::path(Data()) / strPicture);
         EXPECT_GT(VerticesInView(strSvg), 10u);
-        EXPECT_NE(std::string::npos, strSvg.find("href=\"#sym-node\"")) << "the points scanned so far";
+        ExpectScannedPoints(strSvg, 1);
         // Opened after the scan's first points, the map's values are there at once.
         EXPECT_EQ(0u, HostJson::LineOf(oMap, 0).get<std::string>("value", "").rfind("Chain. 55.000  Profile offset ", 0))
             << HostJson::LineOf(oMap, 0).get<std::string>("value", "");
@@ -215,7 +227,7 @@ TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPo
     EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
     const std::string strSvg = ReadText(std::filesystem::path(Data()) / oMap.get<std::string>("picture", ""));
     EXPECT_GT(VerticesInView(strSvg), 10u);
-    EXPECT_NE(std::string::npos, strSvg.find("href=\"#sym-node\"")) << "the points of the first profile";
+    ExpectScannedPoints(strSvg, 10);
 
     ExpectProfilesWithTheBreak(MeasJob());
     ExpectProfilesInTheEditor(vLines);

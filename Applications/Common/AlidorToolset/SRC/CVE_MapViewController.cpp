@@ -152,6 +152,17 @@ void MapViewControllerC::OnMapEvent(long lArgument, long lCode)
     {
         return;
     }
+    // The PI list wins over the element list. Element ends and tangents, id 0, are no PI:
+    // a tap beside the PIs leaves the list as it was.
+    if (poModel->m_poPIListIter != nullptr)
+    {
+        if (spItem->GetObjectId() > 0 &&
+            !poModel->m_poPIListIter->SetSelectedId(static_cast<unsigned short>(spItem->GetObjectId() - 1)))
+        {
+            UTL_ASSERT_TEXT("poCVEModel->m_poPIListIter->SetSelectedId((short)(poMapItem->GetId() - 1))");
+        }
+        return;
+    }
     if (poModel->m_poSegmentListIter == nullptr)
     {
         UTL_ASSERT_TEXT("false");
@@ -171,6 +182,7 @@ void MapViewControllerC::UpdateMap()
         m_bRebuildGraphics = false;
         m_pLastGeometry = nullptr;
         RedrawGraphics();
+        SelectPIOnMap();
         SelectSegmentOnMap();
         ZoomToGraphics(false);
         return;
@@ -181,7 +193,7 @@ void MapViewControllerC::UpdateMap()
         ZoomToGraphics(false);
         return;
     }
-    if (SelectSegmentOnMap())
+    if (SelectPIOnMap() || SelectSegmentOnMap())
     {
         CentreView();
     }
@@ -279,6 +291,8 @@ void MapViewControllerC::RedrawGraphics()
     poGraphicsLayer->RemoveAll();
     const bool bPlan = poModel->m_eDesignState == DES_Horizontal;
     poMapDialog->SetMapMode(bPlan ? MAP_Plan : MAP_Profile);
+    poMapDialog->SetLegendName(BITMAP_PI, bPlan ? "PI" : "PVI");
+    poMapDialog->SetLegendName(BITMAP_CrossPlotCircle, "element end");
     poMapDialog->SetPlotMode(!bPlan);
     poMapDialog->SetPlotStartChainage(bPlan ? GMP::UNDEFINED_DOUBLE : poModel->m_dHzStartChainage);
     if (!bPlan)
@@ -390,7 +404,7 @@ void MapViewControllerC::DrawPIs()
         }
         oPrevious = oPI;
         if (!poGraphicsLayer->AddPoint(j + 1L, GUI::MapDialogC::MC_Fix, oPI,
-                                       GUI::BitmapDrawingInfoC(BITMAP_CrossPlotCircle), PILabel(*poRow, bProfile)))
+                                       GUI::BitmapDrawingInfoC(BITMAP_PI), PILabel(*poRow, bProfile)))
         {
             UTL_ASSERT_TEXT(bProfile ? "poGraphicsLayer->AddPoint(j + 1, GUI::MapDialogC::MC_Fix, spToPoint, "
                                        "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE, "
@@ -399,6 +413,47 @@ void MapViewControllerC::DrawPIs()
                                        "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE, strCoords)");
         }
     }
+}
+
+void MapViewControllerC::SelectDrawing(ABL::GraphicsLayerC& oLayer, long lId, const char* pszFailure)
+{
+    const GUI::MapItemCollectionC::ItemPtrT spItem = oLayer.GetElementById(lId);
+    if (!spItem || !oLayer.GetSelection().AddItem(spItem))
+    {
+        UTL_ASSERT_TEXT(pszFailure);
+    }
+}
+
+bool MapViewControllerC::SelectPIOnMap()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (GetMapDialog() == nullptr || poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    const PIListIteratorC* poList = poModel->m_poPIListIter;
+    if (poList == nullptr)
+    {
+        return false;
+    }
+    ABL::GraphicsLayerC* poGraphicsLayer = GetGraphicsLayer();
+    if (poGraphicsLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    poGraphicsLayer->GetSelection().Clear();
+    // An empty list has no PI on the map to select.
+    if (poList->GetItemCount() == 0)
+    {
+        return true;
+    }
+    SelectDrawing(*poGraphicsLayer, poList->GetSelectedId() + 1L,
+                  "poGraphicsLayer->GetSelection().AddItem(boost::shared_ptr<ABL::GraphicsMapItemC>(new "
+                  "ABL::GraphicsMapItemC(poGraphicsLayer->GetElementById(poCVEModel->m_poPIListIter->"
+                  "GetSelectedId() + 1))))");
+    return true;
 }
 
 bool MapViewControllerC::SelectSegmentOnMap()
@@ -427,13 +482,10 @@ bool MapViewControllerC::SelectSegmentOnMap()
     {
         return true;
     }
-    const GUI::MapItemCollectionC::ItemPtrT spItem = poGraphicsLayer->GetElementById(nRow);
-    if (!spItem || !poGraphicsLayer->GetSelection().AddItem(spItem))
-    {
-        UTL_ASSERT_TEXT("poGraphicsLayer->GetSelection().AddItem(boost::shared_ptr<ABL::GraphicsMapItemC>(new "
-                        "ABL::GraphicsMapItemC(poGraphicsLayer->GetElementById(poCVEModel->m_poSegmentListIter->"
-                        "GetSelectedId()))))");
-    }
+    SelectDrawing(*poGraphicsLayer, nRow,
+                  "poGraphicsLayer->GetSelection().AddItem(boost::shared_ptr<ABL::GraphicsMapItemC>(new "
+                  "ABL::GraphicsMapItemC(poGraphicsLayer->GetElementById(poCVEModel->m_poSegmentListIter->"
+                  "GetSelectedId()))))");
     return true;
 }
 

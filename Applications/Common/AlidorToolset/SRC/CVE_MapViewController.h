@@ -2,6 +2,7 @@
 #include "GMP/CurveC.h"
 #include "GMP/RefCountPtrC.h"
 #include "GUI/ControllerC.h"
+#include "GUI/MapSymbols.h"
 #include "OBS/MemberCommandC.h"
 
 #include <cstdint>
@@ -43,6 +44,8 @@ public:
     static constexpr unsigned long PATTERN_Solid = 0xFFFFFFFFUL;
     // The cross in a circle of an element's end.
     static constexpr unsigned int BITMAP_CrossPlotCircle = 186;
+    // A PI or PVI: told apart from the element ends it lies beside.
+    static constexpr unsigned int BITMAP_PI = GUI::MB_IntersectionPoint;
     // The map's announcement that a tap changed the selection of the graphics layer.
     static constexpr long SELECTION_Changed = 8;
 
@@ -80,6 +83,8 @@ public:
     void DrawSegment(long lId, const GMP::SegmentC* pSegment, unsigned long eColor, unsigned short unLineWidth,
                      unsigned long ulLinePattern);
     bool SelectSegmentOnMap();
+    // The PI list's current row selected on the map; false without a PI list.
+    bool SelectPIOnMap();
     // The PIs of the list (the PVIs of a profile) with their coordinates, or elevation and
     // station, and the dashed tangents between them; PI j has the map id j + 1.
     void DrawPIs();
@@ -99,6 +104,8 @@ protected:
     // Draws the elements from that index on anew; false when the drawings of those before
     // cannot be kept (none drawn yet, or an element under edit), which a full redraw mends.
     bool RedrawGraphicsFrom(std::uint16_t nFirst);
+    // The drawing of that id added to the layer's selection; the failure asserted when it cannot be.
+    static void SelectDrawing(ABL::GraphicsLayerC& oLayer, long lId, const char* pszFailure);
     // A profile's heights stretched to fill the picture, its axes named with the exaggeration.
     static void FitProfile(ABL::MapDialogC& oMapDialog, const GMP::EnvelopeC& rExtent, double dMarginFactor);
     // The design's name on the middle element of the alignment drawn, and on no other.

@@ -33,8 +33,6 @@ public:
     ~PIAlignmentControllerC() override;
 
     ABL::MapDialogC* GetMapDialog() override;
-    // The map shows the plan computed from the list; a tap on it names no row of the list.
-    void OnMapEvent(long /*lArgument*/, long /*lCode*/) override {}
     bool SetModel(GUI::ModelC* poModel) override;
     void Setup() override;
     void OnControllerActivated() override;

@@ -28,7 +28,9 @@ public:
         MARK_NoGeometry = 0,
         MARK_Normal = 1,
         MARK_Selected = 2,
-        MARK_Focus = 3
+        MARK_Focus = 3,
+        // A point a scan measured on the section, no node of the design.
+        MARK_Scanned = 4
     };
 
     // A free point of the section: mark 0, source 0.

@@ -164,6 +164,8 @@ protected:
     ABL::DbDtmLayerC* ProvideDtmLayer(ABL::MapDialogC& oMapDialog);
     // The layer draws the terrain models of these ids.
     static void SetDtmFilter(ABL::DbDtmLayerC& oDtmLayer, std::vector<unsigned long> vecIds);
+    // A cross section's nodes drawn with their names.
+    void SetNodesNamed(bool bNamed) { m_bNodesNamed = bNamed; }
 
 private:
     void SetUpDtmLayer(ABL::MapDialogC& oMapDialog);
@@ -174,5 +176,6 @@ private:
     void ApplyMirroring(ABL::MapDialogC& oMapDialog) const;
 
     RoadBaseMapDataC* m_poData;
+    bool m_bNodesNamed = false;
 };
 } // namespace CV

@@ -8,6 +8,7 @@
 #include "CV_Layer.h"
 #include "GMP/LineC.h"
 #include "GMP/UndefinedValue.h"
+#include "GUI/MapSymbols.h"
 #include "KRT/Functions.h"
 #include "UTL/Report.h"
 
@@ -165,10 +166,11 @@ void RoadBaseMapControllerC::DrawSectionNode(const GMP::RefCountPtrC<KRT::Sectio
     }
     const GMP::RefCountPtrC<GMP::Point3DC> spPoint(
         new GMP::Point3DC(oOffset.GetDbl(), oHeight.GetDbl(), GMP::UNDEFINED_DOUBLE));
+    const StringC strName = m_bNodesNamed ? StringC::FromUtf8(poNode->GetName()) : StringC();
     switch (poNode->GetMark())
     {
     case CrossSectionNodeC::MARK_Normal:
-        if (!poGraphicsLayer->AddPoint(LEVEL_SECTIONS, GUI::MapDialogC::MC_Fix, spPoint, BMP_CROSS_PLOT_CIRCLE))
+        if (!poGraphicsLayer->AddPoint(LEVEL_SECTIONS, GUI::MapDialogC::MC_Fix, spPoint, BMP_CROSS_PLOT_CIRCLE, strName))
         {
             UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, spPoint, "
                             "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE)");
@@ -185,10 +187,17 @@ void RoadBaseMapControllerC::DrawSectionNode(const GMP::RefCountPtrC<KRT::Sectio
         }
         [[fallthrough]];
     case CrossSectionNodeC::MARK_Selected:
-        if (!poGraphicsLayer->AddPoint(LEVEL_SECTIONS, GUI::MapDialogC::MC_Fix, spPoint, BMP_CROSS_PLOT_CIRCLE_FILLED))
+        if (!poGraphicsLayer->AddPoint(LEVEL_SECTIONS, GUI::MapDialogC::MC_Fix, spPoint, BMP_CROSS_PLOT_CIRCLE_FILLED,
+                                       strName))
         {
             UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, spPoint, "
                             "RSC::BitmapManagerC::CV_CROSS_PLOT_CIRCLE_FILLED)");
+        }
+        break;
+    case CrossSectionNodeC::MARK_Scanned:
+        if (!poGraphicsLayer->AddPoint(LEVEL_SECTIONS, GUI::MapDialogC::MC_Fix, spPoint, GUI::MB_ScannedPoint))
+        {
+            UTL_ASSERT_TEXT("poGraphicsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, spPoint, GUI::MB_ScannedPoint)");
         }
         break;
     default: break;

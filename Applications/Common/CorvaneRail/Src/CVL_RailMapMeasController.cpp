@@ -59,6 +59,8 @@ void RailMapMeasControllerC::Setup()
         return;
     }
     poMapDialog->SetHelpId(MAP_HELP_ID);
+    // A track's section has few nodes, each a rail or an edge the surveyor stakes by name.
+    SetNodesNamed(true);
     // The gauge-device methods draw the rails' heads instead of the road's design peg.
     if (IsRuleMethod(ActiveMethod()))
     {

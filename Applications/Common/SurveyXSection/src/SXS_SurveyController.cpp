@@ -5,6 +5,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DMPointEditControllerC.h"
 #include "ABL/DbTransactionGuardC.h"
+#include "ABL/MapDialogC.h"
 #include "ABL/MeasSysUtilC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
@@ -437,6 +438,42 @@ bool SurveyControllerC::ReadStoredPosition(const ODM::DbObjectC& oRefMeasPoint, 
     }
     oStored = m_oReadPosition;
     return oStored.GetDimension() > 0;
+}
+
+void SurveyControllerC::KeepInView(const ODM::DbObjectC& oStored)
+{
+    SxsSurveyModelC* poModel = GetSxsSurveyModel();
+    TemplateHelperC* poTemplateHelper = poModel == nullptr ? nullptr : poModel->GetTemplateHelper();
+    ABL::MapDialogC* poMap = GetMapDialog();
+    SensorData::PositionC oPosition;
+    GMP::Point3DC oPoint;
+    try
+    {
+        if (poTemplateHelper == nullptr || poMap == nullptr || !ReadStoredPosition(oStored, oPosition) ||
+            !ABL::DBCommonFunctionsC::MapPosition2GeoPoint(oPosition, oPoint))
+        {
+            return;
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(*this, oError, true);
+        return;
+    }
+    const GMP::RefCountPtrC<GMP::SpatialReferenceC> spMapRef = poMap->GetSpatialReference();
+    if (spMapRef && oPoint.GetSpatialReference() && oPoint.GetSpatialReference().Get() != spMapRef.Get())
+    {
+        oPoint.Project(spMapRef);
+    }
+    const unsigned short unSection = poTemplateHelper->GetCrossSectionNo();
+    std::erase_if(m_vecKeptInView, [unSection](const KeptPointS& oKept) { return oKept.unSection + 1U < unSection; });
+    m_vecKeptInView.push_back({unSection, oPoint.GetX(), oPoint.GetY()});
+    GUI::MapExtentC oExtent;
+    for (const KeptPointS& oKept : m_vecKeptInView)
+    {
+        oExtent.Add(oKept.dX, oKept.dY);
+    }
+    poMap->SetKeptInView(oExtent);
 }
 
 bool SurveyControllerC::ComputeDistToLast(const SensorData::PositionC& oPosition, double& dDistance) const

@@ -4,6 +4,8 @@
 #include "SensorData/PositionC.h"
 #include "SXS_MapView.h"
 
+#include <vector>
+
 namespace ABL
 {
 class PointStoreC;
@@ -72,6 +74,10 @@ public:
 
     // The editor of the averaged point as CTL_PointEdit; false when there is none to edit.
     bool OpenPointEdit();
+    // The point just stored kept in the map's picture, which follows the prism, with the
+    // other points of its cross section and of the one before: the surveyor sees the
+    // section he works on.
+    void KeepInView(const ODM::DbObjectC& oStored);
 
 private:
     void StepElement(bool bNext);
@@ -86,5 +92,12 @@ private:
     ABL::ControllerSelectorC m_oControllerSelector;
     mutable ODM::DbObjectC m_oReadPoint;
     mutable SensorData::PositionC m_oReadPosition;
+    struct KeptPointS
+    {
+        unsigned short unSection;
+        double dX;
+        double dY;
+    };
+    std::vector<KeptPointS> m_vecKeptInView;
 };
 } // namespace SXS

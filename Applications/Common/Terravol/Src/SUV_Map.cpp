@@ -11,6 +11,8 @@
 #include "ABL/SelectionInfoC.h"
 #include "GUI/AppC.h"
 #include "GUI/BusyIndicatorC.h"
+#include "GUI/DistanceUnit.h"
+#include "GUI/FormatValue.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
@@ -19,9 +21,13 @@
 #include "SUV_Model.h"
 #include "SUV_PointListIterator.h"
 #include "SUV_TriBoundPointsController.h"
+#include "SUV_Volume.h"
+#include "TRI_Primitives.h"
 #include "UTL/Report.h"
 
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace SUV
@@ -86,6 +92,43 @@ void ShowOnlyPoints(ABL::DbPointLayerC& oLayer, std::vector<unsigned long>& vecI
     {
         poFilter->SetIdList(vecIds.data());
         poFilter->SetSettings(FILTER_Setting1, FILTER_Setting2);
+    }
+}
+
+constexpr unsigned long COLOUR_Cut = GUI::RED;
+constexpr unsigned long COLOUR_Fill = GUI::BLUE;
+constexpr unsigned long COLOUR_Stockpile = GUI::DARK_GREEN;
+// The level as the volumes were computed to it.
+constexpr double VOLUME_Resolution = 0.0001;
+
+// The volume in the surveyor's distance unit cubed, as the results page shows it.
+std::string VolumeText(double dCubicMetres)
+{
+    const double dUnit = GUI::ConvertDistance(1.0);
+    return GUI::FormatFixed(dCubicMetres * dUnit * dUnit * dUnit, 3).ToUtf8() + " " +
+           StringC(GUI::GetDistanceUnitName()).ToUtf8() + "\u00b3";
+}
+
+GUI::MapLegendLineS VolumeLegend(const char* pszName, double dVolume, unsigned long ulColour)
+{
+    GUI::MapLegendLineS oEntry;
+    oEntry.strName = std::string(pszName) + " " + VolumeText(dVolume);
+    oEntry.ulColour = ulColour;
+    oEntry.bArea = true;
+    return oEntry;
+}
+
+// Without an outline: the triangulation's edges are drawn over them.
+void AddVolumeAreas(ABL::GraphicsLayerC& oLayer, std::vector<TriangulationEngineC::PlanPolygonT>& vecAreas,
+                    unsigned long ulColour)
+{
+    for (TriangulationEngineC::PlanPolygonT& vecCorners : vecAreas)
+    {
+        if (!oLayer.AddArea(0, GUI::MapDialogC::MC_Fix, std::move(vecCorners),
+                            GUI::CurveDrawingInfoC(GUI::CAP_No, GUI::SOLID_PATTERN, ulColour, 0)))
+        {
+            UTL_ASSERT_TEXT("oLayer.AddArea(0, GUI::MapDialogC::MC_Fix, vecCorners, oPen)");
+        }
     }
 }
 
@@ -291,6 +334,10 @@ void SuvMapControllerC::UpdateMap()
     }
     m_poLinesLayer->RemoveAll();
     UpdatePointLayers(*poSurface);
+    if (m_bVolumeMap)
+    {
+        DrawVolume(*poSurface);
+    }
     std::vector<GMP::RefCountPtrC<GMP::LineC>> vecEdges;
     if (!m_bEditMap && poModel->m_oTrigEngine.GetTriangulationLines(vecEdges))
     {
@@ -314,6 +361,45 @@ void SuvMapControllerC::UpdateMap()
         AddLine(oFirst, oCurrent, BOUNDARY_WIDTH);
     }
     poMapDialog->Redraw(REDRAW_ALL);
+}
+
+void SuvMapControllerC::DrawVolume(SurfaceC& oSurface)
+{
+    VolumeC* poVolume = oSurface.GetVolume();
+    VolumeResultsC* poResults = poVolume == nullptr ? nullptr : poVolume->GetResults();
+    const TriangulationEngineC& oEngine = GetSurVolModel()->m_oTrigEngine;
+    std::vector<TriangulationEngineC::PlanPolygonT> vecCut;
+    std::vector<TriangulationEngineC::PlanPolygonT> vecFill;
+    if (poResults == nullptr || oEngine.GetTriangulation() == nullptr)
+    {
+        return;
+    }
+    std::vector<GUI::MapLegendLineS> vecLegend;
+    // A stockpile is measured against its base, not a level: the whole of it is the volume.
+    if (poVolume->GetMethodId() == VolumeC::VM_Stockpile)
+    {
+        // Above a level below every corner, every triangle is whole.
+        oEngine.GetCutAndFill(std::numeric_limits<double>::lowest(), vecCut, vecFill);
+        AddVolumeAreas(*m_poLinesLayer, vecFill, COLOUR_Stockpile);
+        vecLegend.push_back(VolumeLegend("stockpile", poResults->GetVolumeTotal(), COLOUR_Stockpile));
+    }
+    else if (oEngine.GetCutAndFill(TRI::RoundTo(poVolume->GetReferenceHeight(), VOLUME_Resolution), vecCut, vecFill))
+    {
+        AddVolumeAreas(*m_poLinesLayer, vecCut, COLOUR_Cut);
+        AddVolumeAreas(*m_poLinesLayer, vecFill, COLOUR_Fill);
+        if (!vecCut.empty())
+        {
+            vecLegend.push_back(VolumeLegend("cut", poResults->GetVolumeCut(), COLOUR_Cut));
+        }
+        if (!vecFill.empty())
+        {
+            vecLegend.push_back(VolumeLegend("fill", poResults->GetVolumeFill(), COLOUR_Fill));
+        }
+    }
+    if (ABL::MapDialogC* poMapDialog = GetMapDialog())
+    {
+        poMapDialog->SetLegendLines(std::move(vecLegend));
+    }
 }
 
 void SuvMapControllerC::AddLine(const GMP::Point3DC& oFromPt, const GMP::Point3DC& oToPt, unsigned short unLineWidth)

@@ -20,7 +20,8 @@ class SurfaceC;
 
 // The map page beside the points and result pages: the job's points, lines and areas, the
 // points of the current surface, its boundary polygon and, on result maps, the edges of
-// its triangulation. On an edit map a point of the surface is picked to move the points
+// its triangulation; the volume's map fills its cut and its fill in colours of their own,
+// its legend naming each with its volume. On an edit map a point of the surface is picked to move the points
 // list to it; F4 turns it into a boundary point or back, F5 takes it out of the surface.
 class SuvMapControllerC : public GUI::ControllerC, public OBS::CommandC
 {
@@ -57,6 +58,8 @@ public:
     void UpdatePointLayers(SurfaceC& oSurface);
     void OnMapSelectionChanged(long lEventId, long lArgument);
 
+    // The map of a volume's results.
+    void SetVolumeMap() { m_bVolumeMap = true; }
     bool IsEditMap() const { return m_bEditMap; }
     bool IsBoundaryMap() const { return m_bBoundaryMap; }
     ABL::MapDialogC* GetMapDialog() const;
@@ -72,10 +75,14 @@ private:
     // there is none.
     bool SelectCurrentRowPoint();
     void ChangeCurrentPointKind();
+    // The triangulation's parts in cut and in fill of the surface's last volume, or the
+    // whole of a stockpile, with the legend of what was drawn.
+    void DrawVolume(SurfaceC& oSurface);
 
     OBS::MemberCommandC<SuvMapControllerC> m_oSelectionObserver;
     bool m_bEditMap;
     bool m_bBoundaryMap = false;
+    bool m_bVolumeMap = false;
     ABL::GraphicsLayerC* m_poLinesLayer = nullptr;
     ABL::DbPointLayerC* m_poSurfacePointLayer = nullptr;
     ABL::DbPointLayerC* m_poBoundaryPointLayer = nullptr;

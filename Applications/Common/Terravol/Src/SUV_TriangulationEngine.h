@@ -36,6 +36,12 @@ public:
     bool CreateBoundaryFromConvexHull(SurfaceC& oSurface);
     bool GetTriangulationLines(std::vector<GMP::RefCountPtrC<GMP::LineC>>& vecLines);
     bool ComputeVolume(SurfaceC& oSurface);
+    // A plan polygon, its corners in order.
+    typedef std::vector<std::pair<double, double>> PlanPolygonT;
+    // The parts of the triangles below the height (the cut, as the volumes name it: the room
+    // between the surface and the level) and above it (the fill), in plan; a part of no area
+    // is left out.
+    bool GetCutAndFill(double dHeight, std::vector<PlanPolygonT>& vecCut, std::vector<PlanPolygonT>& vecFill) const;
 
     // A name no DTM job of the DTM device has: the wished one, else it followed by 2, 3, ...
     // "<Database Error>" when the jobs cannot be read.

@@ -10,7 +10,77 @@ namespace SUV
 namespace
 {
 constexpr double RESOLUTION = 0.0001;
+
+typedef TriangulationEngineC::PlanPolygonT PlanPolygonT;
+
+double TwiceArea(const PlanPolygonT& vecCorners)
+{
+    double dSum = 0.0;
+    for (size_t n = 0; n < vecCorners.size(); ++n)
+    {
+        const auto& oFrom = vecCorners[n];
+        const auto& oTo = vecCorners[(n + 1) % vecCorners.size()];
+        dSum += oFrom.first * oTo.second - oTo.first * oFrom.second;
+    }
+    return std::fabs(dSum);
+}
+
+// A triangle cut at the height: the corners above it and below it, each part closed by the
+// points where its sides cross the height; a corner at the height belongs to both parts.
+void SplitAtHeight(const TRI::TrigC& oTriangle, double dHeight, PlanPolygonT& vecAbove, PlanPolygonT& vecBelow)
+{
+    const TRI::NodeC* apCorners[] = {oTriangle.GetN1(), oTriangle.GetN2(), oTriangle.GetN3()};
+    for (size_t n = 0; n < 3; ++n)
+    {
+        const TRI::NodeC& oFrom = *apCorners[n];
+        const TRI::NodeC& oTo = *apCorners[(n + 1) % 3];
+        const double dFrom = oFrom.GetZ() - dHeight;
+        const double dTo = oTo.GetZ() - dHeight;
+        if (dFrom >= 0.0)
+        {
+            vecAbove.emplace_back(oFrom.GetX(), oFrom.GetY());
+        }
+        if (dFrom <= 0.0)
+        {
+            vecBelow.emplace_back(oFrom.GetX(), oFrom.GetY());
+        }
+        if ((dFrom < 0.0 && dTo > 0.0) || (dFrom > 0.0 && dTo < 0.0))
+        {
+            const double dShare = dFrom / (dFrom - dTo);
+            const std::pair<double, double> oCrossing(oFrom.GetX() + dShare * (oTo.GetX() - oFrom.GetX()),
+                                                      oFrom.GetY() + dShare * (oTo.GetY() - oFrom.GetY()));
+            vecAbove.push_back(oCrossing);
+            vecBelow.push_back(oCrossing);
+        }
+    }
+}
+
+void KeepWithArea(PlanPolygonT& vecPart, std::vector<PlanPolygonT>& vecParts)
+{
+    if (vecPart.size() >= 3 && TwiceArea(vecPart) > RESOLUTION * RESOLUTION)
+    {
+        vecParts.push_back(std::move(vecPart));
+    }
+}
 } // namespace
+
+bool TriangulationEngineC::GetCutAndFill(double dHeight, std::vector<PlanPolygonT>& vecCut,
+                                         std::vector<PlanPolygonT>& vecFill) const
+{
+    if (!RequireTriangulation())
+    {
+        return false;
+    }
+    for (const TRI::TrigC* poTriangle : m_pTriangulation->GetTrigs())
+    {
+        PlanPolygonT vecAbove;
+        PlanPolygonT vecBelow;
+        SplitAtHeight(*poTriangle, dHeight, vecAbove, vecBelow);
+        KeepWithArea(vecBelow, vecCut);
+        KeepWithArea(vecAbove, vecFill);
+    }
+    return true;
+}
 
 double TriangulationEngineC::ComputeStockpileVolume()
 {

@@ -2,6 +2,7 @@
 
 #include "GUI/TabbedDialogC.h"
 #include "ODM/DbApplicationC.h"
+#include "SUV_Map.h"
 #include "SUV_Model.h"
 #include "SUV_VolResSummaryDialog.h"
 #include "UTL/Report.h"
@@ -51,6 +52,10 @@ VolResTabbedControllerC::VolResTabbedControllerC(SurVolModelC* poModel)
     }
     m_pVolResMapCtrl = AddResultMapPage(
         *this, poModel, "AddPage(m_pVolResMapCtrl, StringC(ODM::DbApplicationC::AT_Terravol, TT_SUV_MAP_TOK))");
+    if (m_pVolResMapCtrl != nullptr)
+    {
+        m_pVolResMapCtrl->SetVolumeMap();
+    }
     SetFunctionKey(GUI::FKEY_F1, {StringC(0, K_CONT_TOK), 0xFFFF, true, this});
 }
 

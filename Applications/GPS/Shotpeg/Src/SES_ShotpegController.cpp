@@ -293,6 +293,11 @@ bool ShotpegControllerC::AddZoneLayers(ShotpegModelC& oModel)
         return false;
     }
     oModel.m_pInsideZoneGraphicsLayer = poInside;
+    // The picture names the zones' outlines, as the zone file's loading and the inside
+    // check draw them; only those drawn appear.
+    poMap->SetLegendLines({{"exclusion zone", GUI::LIGHTGREEN, GUI::SOLID_PATTERN, 3, false, false},
+                           {"zone before its buffer", GUI::YELLOW, GUI::SOLID_PATTERN, 3, false, false},
+                           {"zone the antenna is in", GUI::LIGHTRED, GUI::SOLID_PATTERN, INSIDE_LINE_WIDTH, false, false}});
     return true;
 }
 

@@ -109,7 +109,7 @@ void ScanModelC::AddMeasuredNodes(const std::vector<std::pair<KRT::ValueC, KRT::
     for (const auto& [oOffset, oHeight] : vPlaces)
     {
         m_spSectionMeasured->AddNode(GMP::RefCountPtrC<KRT::SectionNodeC>(
-            new CV::CrossSectionNodeC(nullptr, oOffset, oHeight, CV::CrossSectionNodeC::MARK_Normal)));
+            new CV::CrossSectionNodeC(nullptr, oOffset, oHeight, CV::CrossSectionNodeC::MARK_Scanned)));
     }
 }
 

@@ -429,6 +429,7 @@ bool TpsSurveyControllerC::StoreElementPoint(TpsSxsSurveyModelC& oModel, Templat
             UTL_ASSERT_TEXT("!oRefTpMeas.IsNull()");
         }
         oSurveyElement.m_oRefMeasPoint = oRefTpMeas;
+        KeepInView(oRefTpMeas);
         if (Sxs_Ok != oTemplateHelper.SetCurrentElement(oSurveyElement))
         {
             UTL_ASSERT_TEXT("Sxs_Ok == poTemplateHelper->SetCurrentElement( oSurveyElement )");

@@ -67,6 +67,10 @@ public:
     // False for a null curve or one that cannot be drawn.
     bool AddCurve(long lLevel, long lItemMode, const GMP::CurveC* poCurve, const GUI::CurveDrawingInfoC& oPen,
                   const StringC& strLabel = StringC());
+    // A polygon filled lightly in the pen's colour, its corners in plan in order; false for
+    // fewer than three.
+    bool AddArea(long lLevel, long lItemMode, std::vector<std::pair<double, double>> vecCorners,
+                 const GUI::CurveDrawingInfoC& oPen, const StringC& strLabel = StringC());
     // Keeps the curve as well, so that the application reaches it again by the drawing's
     // index (GetKeptItem).
     bool AddCurve(long lLevel, long lItemMode, const GMP::RefCountPtrC<GMP::CurveC>& spCurve,

@@ -221,6 +221,9 @@ public:
     // What this map's picture legend calls a bitmap, where the map means by it something
     // other than the symbol's usual name (a scanned point drawn as a section node).
     void SetLegendName(unsigned int unBitmap, const std::string& strName);
+    // The work a picture that follows a position keeps in view beside it; an empty extent
+    // keeps none.
+    void SetKeptInView(const MapExtentC& oExtent) { m_oKeptInView = oExtent; }
 
 private:
     // The item of a pickable layer nearest the plot position within the pick distance, and
@@ -241,6 +244,7 @@ private:
     MapExtentC m_oWindow;
     // The window and scale of the mode not shown.
     MapExtentC m_oOtherWindow;
+    MapExtentC m_oKeptInView;
     double m_dOtherScaleX = 1.0;
     double m_dOtherScaleY = 1.0;
     double m_dOtherScaleZ = 1.0;

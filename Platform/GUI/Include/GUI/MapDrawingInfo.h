@@ -113,7 +113,7 @@ struct MapPrimitiveS
     bool bInactive = false;
 };
 
-// A kind of line the picture's legend explains, drawn as the map draws it.
+// A kind of line or area the picture's legend explains, drawn as the map draws it.
 struct MapLegendLineS
 {
     std::string strName;
@@ -122,6 +122,8 @@ struct MapLegendLineS
     unsigned short unWidth = 1;
     // Drawn as the selection is.
     bool bSelected = false;
+    // An area of the colour, drawn as the picture fills one.
+    bool bArea = false;
 };
 
 // The plan distance from a point to a drawn line; a very large value for an empty one.

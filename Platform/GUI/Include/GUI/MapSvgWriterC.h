@@ -75,15 +75,19 @@ private:
     void WriteCaption();
     void WriteScaleBar();
     void WriteNorthArrow();
-    // The corner of the legend that covers the fewest symbols: in plan the top left first,
-    // in a plot (its heights at the left) the top right; one clear of the scale bar where
-    // a corner is.
+    // The place of the legend that covers the least of what is drawn: a corner, in plan the
+    // top left first, in a plot (its heights at the left) the top right, else halfway along a
+    // side; one clear of the scale bar where there is one.
     SvgLabelPlacerC::BoxS ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const;
     // The places of the scale bar: in plan the bottom left and the bottom right, in a plot the
-    // bottom left, beside the heights.
+    // bottom left, beside the heights; then the middle of the bottom.
     std::vector<SvgLabelPlacerC::BoxS> ScaleBarBoxes() const;
-    // How many symbols drawn the box covers.
+    // How much of what is drawn the box covers: the symbols, the room of their names and the
+    // lines.
     size_t Covered(const SvgLabelPlacerC::BoxS& oBox) const;
+    // The box of each named point's symbol with its name at its first place.
+    void CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn);
+    void KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine);
     // Of the boxes the first that covers the fewest symbols; an empty box for none.
     SvgLabelPlacerC::BoxS LeastCovering(const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) const;
 
@@ -107,6 +111,7 @@ private:
     std::vector<unsigned int> m_vecBitmaps;
     std::vector<MapLegendLineS> m_vecLegendLines;
     std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
+    std::vector<SvgLabelPlacerC::BoxS> m_vecLabelRoom;
     SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC::BoxS m_oScaleBar;
     SvgLabelPlacerC m_oPlacer;

@@ -21,7 +21,8 @@ struct MapSymbolS
 // The bitmaps the maps draw: the job's points (entered, measured, stations), the prism, the antenna, the point to stake,
 // a point whose alignment values were computed, the section nodes (plain and selected), the
 // marker of a highlighted node or edge, the flag of a point to choose (a crossing of two lines)
-// a rail head that a track-gauge device measured and a hole of a tunnel face's drilling pattern;
+// a rail head that a track-gauge device measured, a hole of a tunnel face's drilling pattern,
+// an intersection point of a design's tangents (a PI) and a point a scanner measured;
 // a point drawn without a bitmap is only its name.
 enum MapBitmapE : unsigned int
 {
@@ -40,6 +41,8 @@ enum MapBitmapE : unsigned int
     MB_SelectedNode = 182,
     MB_Marker = 184,
     MB_SectionNode = 186,
+    MB_IntersectionPoint = 187,
+    MB_ScannedPoint = 188,
     MB_Flag = 205,
     MB_DesignPeg = 241,
     MB_None = 0xFFFF,

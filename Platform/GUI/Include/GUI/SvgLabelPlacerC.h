@@ -7,7 +7,8 @@ namespace GUI
 {
 // Where the texts of a picture go: every symbol, legend and scale takes its box first, and
 // a label is placed in the first of its candidate places whose box stays inside the view
-// and clear of everything placed before; a label with no such place is left out.
+// and clear of everything placed before, and of the lines drawn where one such place is;
+// a label with no such place is left out.
 class SvgLabelPlacerC
 {
 public:
@@ -40,7 +41,16 @@ public:
     static size_t LineCount(const std::string& strText);
     // Something labels must not cover.
     void Reserve(const BoxS& oBox);
-    // The first candidate that fits, which then is taken; false when none does.
+    // Where a piece from (dX1, dY1) to (dX2, dY2) enters and leaves the box, as shares of it
+    // from its start (Liang and Barsky's clipping); false when it misses the box.
+    static bool ClipPiece(double dX1, double dY1, double dX2, double dY2, const BoxS& oBox, double& dEnter,
+                          double& dLeave);
+    // A piece of a drawn line, in view pixels; the pieces of one line share its number.
+    void AddLinePiece(double dX1, double dY1, double dX2, double dY2, size_t nLine);
+    // How many lines a box covers a piece of.
+    size_t CountLines(const BoxS& oBox) const;
+    // The first candidate that fits clear of the lines, else the first that fits, which then
+    // is taken; false when none does.
     bool Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
                PlaceS& oChosen);
     // The four places around a symbol of that box for a text of that many lines: right above,
@@ -62,6 +72,15 @@ private:
     template <class FnT>
     bool ForEachCell(const BoxS& oBox, FnT fnCell) const;
     bool IsFree(const BoxS& oBox) const;
+    struct LinePieceS
+    {
+        double dX1;
+        double dY1;
+        double dX2;
+        double dY2;
+        size_t nLine;
+    };
+    static bool Crosses(const LinePieceS& oPiece, const BoxS& oBox);
 
     double m_dWidth;
     double m_dHeight;
@@ -69,5 +88,7 @@ private:
     size_t m_nRows;
     // Each cell's boxes themselves, not their numbers: a crowded cell is read straight through.
     std::vector<std::vector<BoxS>> m_vecCells;
+    // The pieces of lines that pass through each cell.
+    std::vector<std::vector<LinePieceS>> m_vecLineCells;
 };
 } // namespace GUI
