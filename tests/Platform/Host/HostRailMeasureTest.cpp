@@ -8,11 +8,11 @@
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
+#include "HostValgrind.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -234,12 +234,9 @@ TEST_F(HostRailMeasureTest, TheRailMapDrawsTheRailHeadsForTheGaugeDevice)
 // freed again by the host's end, the rail build's job and models included.
 TEST_F(HostRailMeasureTest, ACheckMeasuredAndLeftLeaksNothing)
 {
-#ifdef FIELD_SANITIZE
-    GTEST_SKIP() << "the build checks itself (" FIELD_SANITIZE "); valgrind cannot run it";
-#endif
-    if (std::system("command -v valgrind >/dev/null 2>&1") != 0)
+    if (const std::string strWhyNot = HostValgrind::WhyNot(); !strWhyNot.empty())
     {
-        GTEST_SKIP() << "valgrind is not installed";
+        GTEST_SKIP() << strWhyNot;
     }
     const std::filesystem::path oKeys = m_oFolder / "measure.keys";
     std::ofstream(oKeys) << "TEXT DemoMeas\nF1\nSELECT 601\nF1\nF1\nSTATION RS2 3100 6030 50 1.6 0\n"
