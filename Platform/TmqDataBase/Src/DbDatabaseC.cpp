@@ -358,6 +358,11 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
             DbWriterLockC::Release(strPath);
             m_bWriterLock = false;
         }
+        if (m_bOpenElsewhere)
+        {
+            DbWriterLockC::Forget(strPath);
+            m_bOpenElsewhere = false;
+        }
         throw;
     }
     ++OpenFiles()[strPath];
@@ -389,6 +394,11 @@ void DbDatabaseC::Close()
     {
         DbWriterLockC::Release(m_oJobInfo.GetPath());
         m_bWriterLock = false;
+    }
+    if (m_bOpenElsewhere)
+    {
+        DbWriterLockC::Forget(m_oJobInfo.GetPath());
+        m_bOpenElsewhere = false;
     }
     auto& mapOpen = OpenFiles();
     const auto it = mapOpen.find(m_oJobInfo.GetPath());
@@ -429,7 +439,7 @@ void DbDatabaseC::RequireWritable() const
     }
     if (m_bOpenElsewhere)
     {
-        throw DbWriterLockC::OpenElsewhere(m_oJobInfo.GetName());
+        throw DbWriterLockC::OpenElsewhere(m_oJobInfo.GetName(), m_oJobInfo.GetPath());
     }
     if (m_nMode == OM_Read)
     {

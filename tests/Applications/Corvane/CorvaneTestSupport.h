@@ -44,7 +44,9 @@ public:
 class FakeJobConfigC : public CV::JobConfigI
 {
 public:
-    // The test's database is not the configuration's to close.
+    // The test's database is not the configuration's to close: it is lent, as a preselected
+    // task lends the framework's, also to the close at the application's end.
+    FakeJobConfigC() { GetData()->m_bBorrowed = true; }
     ~FakeJobConfigC() override { m_poDatabase = nullptr; }
     GUI::ComboLineCtrlC* CreateJobComboLine() override { return nullptr; }
     long GetJobSubKind() const override { return 1; }

@@ -1,5 +1,6 @@
 // The job configuration: opening and closing the road job of the job database, its
 // failures, the road-job line and combo box, and the road job configuration.
+#include "CV_Application.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_JobComboBox.h"
@@ -179,6 +180,22 @@ TEST_F(JobConfigTest, OpensAndClosesTheChosenRoadJob)
     EXPECT_TRUE(oJobConfig.Close()) << "closing a closed job is no failure";
     EXPECT_EQ(0u, UTL::GetAssertionCount());
     EXPECT_TRUE(m_vBoxes.empty());
+}
+
+// The road job the configuration opened goes with the application: held on, it would keep
+// another host from storing into it, and be closed only as the program ends.
+TEST_F(JobConfigTest, TheRoadJobIsClosedWhenTheApplicationEnds)
+{
+    const std::string strMain = CreateJob(LOCAL, L"Main Street");
+    Choose(*RoadJobConfig(), LOCAL, L"Main Street");
+    EXPECT_EQ(1, Start10051(0, 0));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    ASSERT_TRUE(RoadJobConfig()->Open());
+    ASSERT_TRUE(ODM::DbDatabaseC::IsJobFileOpen(strMain));
+    GUI::AppManagerC::Instance().DeleteApplications();
+    EXPECT_FALSE(ODM::DbDatabaseC::IsJobFileOpen(strMain));
+    EXPECT_EQ(nullptr, RoadJobConfig()->GetDatabase());
+    EXPECT_EQ(StringC(L"Main Street"), RoadJobConfig()->GetJobInfo().GetJobName()) << "the choice is kept";
 }
 
 TEST_F(JobConfigTest, JobsThatAreNotThereOrNotNamed)

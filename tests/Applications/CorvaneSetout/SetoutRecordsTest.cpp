@@ -2,6 +2,8 @@
 // of the task, the second-DTM and second-line records, and the stringline model's store.
 #include "RecordsFixture.h"
 
+#include "ABL/ReportDbError.h"
+
 #include "CV_2ndDTMPointsAccessor.h"
 #include "CV_2ndLinePointsAccessor.h"
 #include "CV_HeaderAccessor.h"
@@ -252,13 +254,16 @@ TEST_F(SetoutRecordsTest, ADatabaseErrorCommitsNothing)
     CV::SetoutModelC* poModel = SetoutModel();
     poModel->SetUse2ndDtm(true);
     poModel->SetDouble(CV::MVI_ActHgt2ndDtm, 48.25);
+    const unsigned long ulReported = ABL::GetDbErrorReportCount();
     ODM::DbFaultC::FailAt("SetField");
     EXPECT_FALSE(poModel->Store2ndDtmResults(m_oPoint));
     ODM::DbFaultC::FailAt("SetField");
     EXPECT_FALSE(poModel->Store2ndLineResults(m_oPoint));
     EXPECT_TRUE(m_poJob->FindRecord(m_oPoint, "CV2ndDTMPoints").IsNull());
     EXPECT_TRUE(m_poJob->FindRecord(m_oPoint, "CV2ndLinPoints").IsNull());
-    EXPECT_EQ(2u, UTL::GetAssertionCount());
+    // Each failure is the surveyor's to know, not an assertion.
+    EXPECT_EQ(ulReported + 2, ABL::GetDbErrorReportCount());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
     // A failure anywhere in a method's store leaves none of its four records: here the
     // commit of the second line's record inside the store fails.
     PlacePoints(50.0);

@@ -10,6 +10,9 @@
 #include "ODM/DbUndefined.h"
 #include "ODM/DbVariantC.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <iterator>
 
 namespace
@@ -21,6 +24,7 @@ using SAE::ExportModelC;
 constexpr long MSG_Exists = 1060;
 constexpr long MSG_Written = 1067;
 constexpr long MSG_NotWritten = 30;
+constexpr long MSG_WriteFailed = 8010;
 constexpr long MSG_DbError = 9997;
 
 class ExportRunTest : public PlaintabFixture
@@ -186,8 +190,40 @@ TEST_F(ExportRunTest, AFolderThatIsNotThereIsNotMadeAndTheFailureIsSaid)
     fs::remove_all(DataFile().parent_path());
     Open(DEFAULT_COLUMNS);
     Press(GUI::KeyC::Function(0));
-    EXPECT_EQ(std::vector<long>{MSG_NotWritten}, m_vlBoxes);
+    EXPECT_EQ(std::vector<long>{MSG_WriteFailed}, m_vlBoxes);
     EXPECT_FALSE(fs::exists(DataFile().parent_path()));
+}
+
+// A medium that takes only the first bytes of the file (nearly full, the job open on it
+// already): the failed write is said as every export says it, the file that was there
+// stays whole and nothing is left beside it.
+TEST_F(ExportRunTest, AWriteTheMediumRefusesIsSaidAndLeavesTheOldFile)
+{
+    fs::create_directories(DataFile().parent_path());
+    std::ofstream(DataFile()) << "old\n";
+    Open(DEFAULT_COLUMNS);
+    rlimit oLimit {};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &oLimit));
+    const auto fnOld = std::signal(SIGXFSZ, SIG_IGN);
+    // The medium fills up while the surveyor answers the overwrite question.
+    GUI::AppManagerC::Instance().SetModalAnswer([&](const GUI::MessageDialogC& oBox) {
+        m_vlBoxes.push_back(oBox.GetMessageNumber());
+        m_vstrBoxTexts.push_back(oBox.GetText().ToUtf8());
+        const rlimit oNearlyFull {64, oLimit.rlim_max};
+        if (oBox.GetMessageNumber() == MSG_Exists)
+        {
+            EXPECT_EQ(0, setrlimit(RLIMIT_FSIZE, &oNearlyFull));
+        }
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(ANSWER_Yes));
+    });
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oLimit));
+    std::signal(SIGXFSZ, fnOld);
+    EXPECT_EQ((std::vector<long>{MSG_Exists, MSG_WriteFailed}), m_vlBoxes);
+    EXPECT_EQ("old\n", Read(DataFile()));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(DataFile().parent_path()), fs::directory_iterator()));
+    // The settings, refused as well, are only logged.
+    UTL::ClearAssertionReports();
 }
 
 // An empty name, and one that would make a hidden or odd file, is refused by the job

@@ -552,6 +552,20 @@ TEST_F(SeismicStakeoutTest, TheAttributeIsEmptiedWhenNotAsked)
     EXPECT_FALSE(m_poModel->m_bLineWidthAttribute);
     EXPECT_TRUE(m_poModel->m_strLineWidthAttribute.IsEmpty());
 }
+// A model holding its zones lists is freed with its last reference, and the lists with it:
+// a list that counted its model would keep both for ever.
+TEST_F(SeismicStakeoutTest, AModelHoldingItsZonesListsIsFreedWithItsLastReference)
+{
+    const long lHeld = m_poConfig->GetRefCount();
+    auto* poModel = new SES::ShotpegModelC(m_poConfig);
+    poModel->AddRef();
+    poModel->m_poStakeZonesIter = new SES::ZonesListIteratorC(poModel);
+    poModel->m_poZonesListIter = new SES::ZonesListIteratorC(poModel);
+    EXPECT_EQ(lHeld + 1, m_poConfig->GetRefCount());
+    poModel->Release();
+    EXPECT_EQ(lHeld, m_poConfig->GetRefCount()) << "the model let its configuration go";
+}
+
 // A point to stake inside several zones is asked about (8010): F1 stakes it, F2 goes on to
 // the next point of the line (tested anew), SHIFT F6 quits. Asked while the line width is asked for,
 // the question waits until the width is given.

@@ -8,10 +8,12 @@
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
+#include "HostValgrind.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -227,5 +229,21 @@ TEST_F(HostRailMeasureTest, TheRailMapDrawsTheRailHeadsForTheGaugeDevice)
     {
         EXPECT_EQ(setRule.count(lKind), 1U) << lKind;
     }
+}
+// The track check measured and left under valgrind: every block the walk allocated is
+// freed again by the host's end, the rail build's job and models included.
+TEST_F(HostRailMeasureTest, ACheckMeasuredAndLeftLeaksNothing)
+{
+    if (const std::string strWhyNot = HostValgrind::WhyNot(); !strWhyNot.empty())
+    {
+        GTEST_SKIP() << strWhyNot;
+    }
+    const std::filesystem::path oKeys = m_oFolder / "measure.keys";
+    std::ofstream(oKeys) << "TEXT DemoMeas\nF1\nSELECT 601\nF1\nF1\nSTATION RS2 3100 6030 50 1.6 0\n"
+                            "PRISM 3112.518 6041.782 50.480 1.8\nF2\nWAIT 1500\nESC\nESC\nESC\nESC\nESC\nESC\n";
+    EXPECT_EQ(0, System("valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=9 " +
+                        HostRun::HOST + " --data " + Data() +
+                        " --load CorvaneTPS_Rail --load TramloxTPS --start 10054 --keys " + oKeys.string()))
+        << Errors();
 }
 } // namespace

@@ -2,6 +2,7 @@
 // the road library.
 #include "Common/TextDatabaseC.h"
 #include "HostDemoJobs.h"
+#include "HostValgrind.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/KeyC.h"
@@ -755,12 +756,9 @@ TEST_F(HostTest, LibrariesAreNamesOfTheBuild)
 
 TEST_F(HostTest, OneStartAndCloseLeaksNothing)
 {
-#ifdef FIELD_SANITIZE
-    GTEST_SKIP() << "the build checks itself (" FIELD_SANITIZE "); valgrind cannot run it";
-#endif
-    if (std::system("command -v valgrind >/dev/null 2>&1") != 0)
+    if (const std::string strWhyNot = HostValgrind::WhyNot(); !strWhyNot.empty())
     {
-        GTEST_SKIP() << "valgrind is not installed";
+        GTEST_SKIP() << strWhyNot;
     }
     ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
     const RunS oRun = Run("F1\nESC\nESC\n", "--load CorvaneTPS --start 10051",

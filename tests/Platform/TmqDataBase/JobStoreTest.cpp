@@ -366,6 +366,71 @@ TEST_F(JobStoreTest, AJobOpenForWritingInOneProgramIsOnlyReadByAnother)
     EXPECT_EQ(2u, m_poDb->GetPointCount());
 }
 
+// Two hosts that want the same measurement and road job, the second starting while the
+// first has only its measurement job: the second, refused that one, does not take the road
+// job either, so the first has both and stores into both instead of each holding one and
+// neither storing. The second is told which job keeps its road job from it.
+TEST_F(JobStoreTest, OfTwoProgramsThatWantTheSameTwoJobsOneHasBoth)
+{
+    m_poDb->Close();
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Road", ODM::DEV_LocalMemory));
+    int aGo[2], aReady[2];
+    ASSERT_EQ(0, pipe(aGo));
+    ASSERT_EQ(0, pipe(aReady));
+    const pid_t nChild = fork();
+    if (nChild == 0)
+    {
+        // The first host: its measurement job, and its road job once the second has started.
+        ODM::DbDatabaseC oMeas(&m_oConnection), oRoad(&m_oConnection);
+        oMeas.OpenJob(StringC(L"Test"));
+        char c = 'r';
+        if (write(aReady[1], &c, 1) != 1 || read(aGo[0], &c, 1) != 1)
+            _exit(2);
+        oRoad.OpenJob(StringC(L"Road"));
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = L"Staked";
+        const long lStored = ErrorCode([&] {
+            ODM::DbTransactionC oTransaction;
+            oTransaction.Begin();
+            oMeas.StorePoint(oPoint);
+            oRoad.StorePoint(oPoint);
+            oTransaction.Commit();
+        });
+        _exit(lStored == 0 ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(1, read(aReady[0], &c, 1));
+    m_poDb->OpenJob(StringC(L"Test"));
+    ODM::DbDatabaseC oRoad(&m_oConnection);
+    oRoad.OpenJob(StringC(L"Road"));
+    EXPECT_TRUE(m_poDb->IsOpenElsewhere());
+    EXPECT_TRUE(oRoad.IsOpenElsewhere());
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"Lost";
+    try
+    {
+        oRoad.StorePoint(oPoint);
+        ADD_FAILURE() << "stored";
+    }
+    catch (const ODM::DbErrorC& e)
+    {
+        EXPECT_EQ(ODM::DBE_JobBusy, e.GetCode());
+        EXPECT_STREQ("the job \"Road\" is only read here while the job \"Test\" is open on another device", e.GetText());
+    }
+    // Both are held until the first host has stored.
+    EXPECT_EQ(1, write(aGo[1], &c, 1));
+    int nStatus = 0;
+    waitpid(nChild, &nStatus, 0);
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << "the first host stored into both jobs: " << nStatus;
+    EXPECT_EQ(1u, oRoad.GetPointCount());
+    // The refused job let go, the second takes the jobs the first has left.
+    m_poDb->Close();
+    oRoad.OpenJob(StringC(L"Road"));
+    EXPECT_FALSE(oRoad.IsOpenElsewhere());
+    m_poDb->OpenJob(StringC(L"Test"));
+    EXPECT_FALSE(m_poDb->IsOpenElsewhere());
+}
+
 TEST_F(JobStoreTest, OpeningNeedsAConnectionAndAnExistingJobUnlessAskedToCreate)
 {
     ODM::DbDatabaseC oUnbound;

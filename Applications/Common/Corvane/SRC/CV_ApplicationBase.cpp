@@ -6,6 +6,7 @@
 #include "CV_ConfigI.h"
 #include "CV_ControllerIds.h"
 #include "CV_DefineWork.h"
+#include "CV_JobConfig.h"
 #include "CV_JobSelection.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_MenuConfig.h"
@@ -49,6 +50,22 @@ void ShowLoadError(unsigned long ulArgumentTok, long lMessageNumber)
     oBox.Run();
 }
 
+// The jobs the configurations opened go with the application: held on, they would keep
+// another host from writing them, and be closed only while the program ends, after the
+// job database's own objects are gone.
+void CloseConfigJobs()
+{
+    const ConfigContainerC* poContainer = ConfigContainerC::Instance();
+    for (unsigned short unIndex = 0; unIndex < poContainer->GetConfigCount(); ++unIndex)
+    {
+        // A close that fails is logged by the configuration; what was committed stays.
+        if (JobConfigI* poJobConfig = poContainer->GetConfig(unIndex)->GetJobConfig(); poJobConfig != nullptr)
+        {
+            static_cast<void>(poJobConfig->Close());
+        }
+    }
+}
+
 void ResetTaskState()
 {
     ABL::SystemStateC::Instance()->ResetTask(0);
@@ -73,6 +90,7 @@ RoadApplicationBaseC::RoadApplicationBaseC(bool bCheck)
 RoadApplicationBaseC::~RoadApplicationBaseC()
 {
     JobSelectionInfoC::DeleteInstance();
+    CloseConfigJobs();
     ResetTaskState();
 }
 

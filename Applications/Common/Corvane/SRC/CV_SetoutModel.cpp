@@ -589,7 +589,7 @@ bool StoreInTransaction(const SetoutModelC& oModel, const std::function<bool()>&
     }
     catch (const ODM::DbErrorC& oError)
     {
-        UTL_ASSERT_TEXT("false");
+        // A job that cannot be written (full, or held by another host) is the surveyor's to know.
         ABL::ReportDbError(oModel, oError, true);
         return false;
     }

@@ -41,6 +41,8 @@ constexpr unsigned long TOK_TheFile = 6466;
 constexpr unsigned long TOK_Overwrite = 6832;
 constexpr long MSG_Written = 1067;
 constexpr long MSG_NotWritten = 30;
+constexpr long MSG_WriteFailed = 8010;
+constexpr unsigned long TOK_WriteFailed = 10662;
 constexpr long KIND_Error = 0;
 constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
@@ -56,6 +58,12 @@ void ShowNotWritten(const StringC& strFileName)
     ABL::MessageBoxC oBox(KIND_Error, MSG_NotWritten, APPL_TYPE, MSG_NotWritten);
     oBox.AddArgument(strFileName);
     oBox.Run();
+}
+
+// A file the medium refuses (full, gone, or its folder missing) is said as every export says it.
+void ShowWriteFailed()
+{
+    ABL::MessageBoxC(KIND_Error, MSG_WriteFailed, 0, TOK_WriteFailed).Run();
 }
 
 // A stored value as the file shows it: a text as it is, a flag as 1 or 0, a number in the
@@ -245,26 +253,36 @@ void ExportControllerC::RunExport()
     if (!oFile.is_open())
     {
         m_oJobHelper.Close();
-        ShowNotWritten(poModel->GetFileName());
+        ShowWriteFailed();
         return;
     }
     SetActiveDialog(DLG_Progress, true);
     SetProgress(0);
-    bool bComplete = WritePoints(*m_oJobHelper.GetDatabase(), *poModel, oFile);
+    const bool bRead = WritePoints(*m_oJobHelper.GetDatabase(), *poModel, oFile);
     poModel->SaveSettings();
     m_oJobHelper.Close();
+    // A full medium may refuse only the last lines, which go out as the file closes.
     oFile.close();
-    bComplete = bComplete && !oFile.fail();
     std::error_code oError;
-    if (bComplete)
+    bool bWritten = !oFile.fail();
+    if (bRead && bWritten)
     {
         std::filesystem::rename(oTemporary, oTarget, oError);
+        bWritten = !oError;
     }
     SetActiveDialog(DLG_Export, true);
-    if (!bComplete || oError)
+    if (!bRead || !bWritten)
     {
         std::filesystem::remove(oTemporary, oError);
-        ShowNotWritten(poModel->GetFileName());
+        // A run the job stopped has said why already; the file is named as not written.
+        if (bWritten)
+        {
+            ShowNotWritten(poModel->GetFileName());
+        }
+        else
+        {
+            ShowWriteFailed();
+        }
         return;
     }
     if (ABL::MessageBoxC(KIND_Question, MSG_Written, 0, MSG_Written, BUTTONS_YesNo).Run() == ANSWER_No)

@@ -48,6 +48,10 @@ void ShotpegModelC::SetSettingsDefaults()
 
 ShotpegModelC::~ShotpegModelC()
 {
+    // The stake-out's list takes the zone selection's along.
+    delete m_poStakeZonesIter;
+    m_poStakeZonesIter = nullptr;
+    DropZonesListIter(nullptr);
     // The stake-out hands the layer back to its map when it ends; one still here is lost
     // to every map.
     if (m_pZoneGraphicsLayer != nullptr)

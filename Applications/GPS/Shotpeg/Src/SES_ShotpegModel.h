@@ -131,7 +131,7 @@ public:
     SensorData::PositionC m_oStorePosition;
     // Rows of the stake-out's zones list holding the point to stake.
     std::vector<unsigned short> m_vecDesignPtZones;
-    // The zone selection's list, kept across zone selections.
+    // The zone selection's list, kept across zone selections; owned.
     ZonesListIteratorC* m_poZonesListIter;
     // The stake-out's zones list, owned.
     ZonesListIteratorC* m_poStakeZonesIter;

@@ -68,6 +68,8 @@ GMP::RefCountPtrC<GMP::CurveC> CopyOf(const GMP::CurveC& oZone)
 }
 } // namespace
 
+// The model holds its lists and frees them: a counted reference of a list to its model
+// would keep both alive for ever.
 ZonesListIteratorC::ZonesListIteratorC(ShotpegModelC* poModel) : m_poModel(poModel)
 {
     if (m_poModel == nullptr)
@@ -75,7 +77,6 @@ ZonesListIteratorC::ZonesListIteratorC(ShotpegModelC* poModel) : m_poModel(poMod
         UTL_ASSERT_TEXT("false");
         return;
     }
-    m_poModel->AddRef();
     Refresh(true);
 }
 
@@ -85,7 +86,6 @@ ZonesListIteratorC::~ZonesListIteratorC()
     if (m_poModel != nullptr)
     {
         m_poModel->DropZonesListIter(this);
-        m_poModel->Release();
     }
 }
 
