@@ -52,7 +52,6 @@ constexpr unsigned long TOK_Config = 8;
 constexpr unsigned long TOK_AveragingMean = 109;
 constexpr unsigned long TOK_AveragingConfirm = 108;
 constexpr unsigned long TOK_Init = 7520;
-constexpr unsigned long TXT_PointStored = 7109;
 // The framework's text of leaving while occupying.
 constexpr unsigned long TXT_Occupying = 7519;
 // The answers of the question whether to store the occupied point.
@@ -568,7 +567,7 @@ void GpsStakeoutControllerC::ApplyAntennaHeight()
 bool GpsStakeoutControllerC::StoreMeasurement()
 {
     ABL::MeasuredStoreC::StepsS oSteps;
-    oSteps.fnCheck = [this] { return PassesLimits(); };
+    oSteps.fnCheck = [this] { return PassesLimits([this] { return new DiffCheckControllerC(m_poSensorModel); }); };
     // The point, its position on the globe, its stake-out result and the DTM it was staked
     // to in one transaction of the measurement job: a refused record leaves no point.
     const bool bDtm = IsDtmUsed();
@@ -586,28 +585,13 @@ bool GpsStakeoutControllerC::StoreMeasurement()
     return StoreMeasured(oSteps);
 }
 
-bool GpsStakeoutControllerC::PassesLimits()
-{
-    UpdateBullsEye();
-    if (!IsStorePending() && CheckLimits())
-    {
-        if (!AddController(CTL_DIFF_CHECK, new DiffCheckControllerC(m_poSensorModel), true))
-            UTL_ASSERT_TEXT("SetActiveController(CTL_DIFF_CHECK, true)");
-        return false;
-    }
-    SetStorePending(false);
-    return true;
-}
-
 void GpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAveraging)
 {
     const bool bDtmOnly = IsDtmOnly();
     // The mark lies in the design job, after the point's commit: a failure leaves the
     // point stored, so that storing again never stores it twice.
     const bool bMarked = bDtmOnly || MarkDesignPointStaked();
-    const StringC strStored =
-        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
-    const StringC strShown = bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std());
+    const StringC strShown = StoredPointText(GetPointStore()->GetStoredPointId(), bMarked);
     bool bStoreClose = false;
     if (m_poSensorModel->GetValue(StringC(L"StoreClose"), bStoreClose) && bStoreClose)
     {

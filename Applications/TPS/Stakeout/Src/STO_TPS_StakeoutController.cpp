@@ -538,7 +538,7 @@ void TpsStakeoutControllerC::UpdateBullsEye()
 bool TpsStakeoutControllerC::Store()
 {
     ABL::MeasuredStoreC::StepsS oSteps;
-    oSteps.fnCheck = [this] { return PassesLimits(); };
+    oSteps.fnCheck = [this] { return PassesLimits([this] { return new DiffCheckControllerC(m_poSensorModel); }); };
     const bool bResult = !IsHandedOver(L"NoResStore");
     // The same records as the receiver's store: the result and the DTM it was staked to.
     const bool bDtm = IsDtmUsed();
@@ -554,19 +554,6 @@ bool TpsStakeoutControllerC::Store()
     // AfterStored names the point, and says when its design point could not be marked.
     oSteps.bConfirm = false;
     return StoreMeasured(oSteps);
-}
-
-bool TpsStakeoutControllerC::PassesLimits()
-{
-    UpdateBullsEye();
-    if (!IsStorePending() && CheckLimits())
-    {
-        if (!AddController(CTL_DIFF_CHECK, new DiffCheckControllerC(m_poSensorModel), true))
-            UTL_ASSERT_TEXT("SetActiveController(CTL_DIFF_CHECK, true)");
-        return false;
-    }
-    SetStorePending(false);
-    return true;
 }
 
 bool TpsStakeoutControllerC::StoreInOne(
@@ -662,9 +649,7 @@ void TpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
     // The mark lies in the design job, after the point's commit: a failure leaves the
     // point stored, so that storing again never stores it twice.
     const bool bMarked = bDtmOnly || MarkDesignPointStaked();
-    const StringC strStored =
-        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
-    const StringC strShown = bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std());
+    const StringC strShown = StoredPointText(GetPointStore()->GetStoredPointId(), bMarked);
     if (IsHandedOver(L"StoreClose"))
     {
         m_bStoreClose = true;
