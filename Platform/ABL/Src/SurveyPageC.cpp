@@ -1,8 +1,12 @@
 #include "ABL/SurveyPageC.h"
 
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/ControllerC.h"
+#include "GUI/FormatValue.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/StandardDialogC.h"
 
@@ -74,9 +78,23 @@ void SurveyPageC::ShowCode(const StringC& strCode)
     m_poCodeLine->GetStringInputCtrl()->SetString(strCode);
 }
 
-void SurveyPageC::ShowCoord(std::size_t n, const StringC& strValue)
+void SurveyPageC::ShowPosition(const SensorData::PositionC& oPosition)
 {
-    m_apoCoordLines[n]->GetStringInputCtrl()->SetString(strValue);
+    const double adValues[] = {oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight()};
+    for (std::size_t n = 0; n < COORD_COUNT; ++n)
+    {
+        const StringC strValue = oPosition.HasPlan() ? GUI::FormatValue(adValues[n], GUI::VK_Distance) : StringC();
+        m_apoCoordLines[n]->GetStringInputCtrl()->SetString(strValue);
+    }
+}
+
+void SurveyPageC::TakeTypedPointId(SurveyModelC& oModel) const
+{
+    const StringC strTyped = GetTypedPointId();
+    if (!strTyped.IsEmpty() && !(strTyped == oModel.GetPointId()))
+    {
+        oModel.SetPointId(strTyped);
+    }
 }
 
 void SurveyPageC::SetEndKeys(GUI::FunctionKeyI& oKeys, GUI::FunctionKeyEventI* poReceiver, const SurveyModelC& oModel)
@@ -93,6 +111,23 @@ void SurveyPageC::SetEndKeys(GUI::FunctionKeyI& oKeys, GUI::FunctionKeyEventI* p
         GUI::FKeyDef oDef = oKey;
         oDef.poReceiver = poReceiver;
         oKeys.SetFunctionKey(unKey, oDef);
+    }
+}
+
+void SurveyPageC::CloseWithKey(GUI::ControllerC& oController, long lKeyId)
+{
+    if (lKeyId != 0)
+    {
+        oController.Close(lKeyId);
+    }
+}
+
+void SurveyPageC::ActivateStore(PointStoreC& oStore, IdGeneratorC& oIds)
+{
+    if (!oStore.IsActive())
+    {
+        oIds.Reset();
+        oStore.Activate(true);
     }
 }
 } // namespace ABL

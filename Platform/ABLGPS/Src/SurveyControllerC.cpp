@@ -2,7 +2,6 @@
 
 #include "ABL/ControllerFactoryContainerC.h"
 #include "GUI/AppC.h"
-#include "GUI/FormatValue.h"
 #include "GUI/StandardDialogC.h"
 
 namespace GBL
@@ -55,12 +54,7 @@ void SurveyControllerC::SetMeasFunctionKeys(int nState)
 
 void SurveyControllerC::OnControllerActivated()
 {
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        GetIdGenerator()->Reset();
-        poStore->Activate(true);
-    }
+    ABL::SurveyPageC::ActivateStore(*GetPointStore(), *GetIdGenerator());
     m_oPage.GetDialog()->SetTitle(GetTitle());
     m_oPage.ShowCode(m_poSurveyModel->GetCodePreset());
     SetMeasFunctionKeys(GetState());
@@ -86,13 +80,7 @@ void SurveyControllerC::ShowPointId()
 
 void SurveyControllerC::ShowLines()
 {
-    const SensorData::PositionC oPosition = m_poSurveyModel->GetPositionRecord();
-    const double adValues[] = {oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight()};
-    for (size_t n = 0; n < ABL::SurveyPageC::COORD_COUNT; ++n)
-    {
-        const bool bShown = oPosition.HasPlan() && !GMP::IsUndefined(adValues[n]);
-        m_oPage.ShowCoord(n, bShown ? GUI::FormatValue(adValues[n], GUI::VK_Distance) : StringC());
-    }
+    m_oPage.ShowPosition(m_poSurveyModel->GetPositionRecord());
 }
 
 void SurveyControllerC::OnF1Pressed()
@@ -108,18 +96,12 @@ void SurveyControllerC::OnF1Pressed()
 
 void SurveyControllerC::OnF5Pressed()
 {
-    if (m_poSurveyModel->GetModeKeyId() != 0)
-    {
-        Close(m_poSurveyModel->GetModeKeyId());
-    }
+    ABL::SurveyPageC::CloseWithKey(*this, m_poSurveyModel->GetModeKeyId());
 }
 
 void SurveyControllerC::OnF6Pressed()
 {
-    if (m_poSurveyModel->GetEndKeyId() != 0)
-    {
-        Close(m_poSurveyModel->GetEndKeyId());
-    }
+    ABL::SurveyPageC::CloseWithKey(*this, m_poSurveyModel->GetEndKeyId());
 }
 
 long SurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)
@@ -131,11 +113,7 @@ long SurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)
 
 bool SurveyControllerC::Store()
 {
-    const StringC strTyped = m_oPage.GetTypedPointId();
-    if (!strTyped.IsEmpty() && !(strTyped == m_poSurveyModel->GetPointId()))
-    {
-        m_poSurveyModel->SetPointId(strTyped);
-    }
+    m_oPage.TakeTypedPointId(*m_poSurveyModel);
     ABL::MeasuredStoreC::StepsS oSteps;
     oSteps.fnCheck = [this] {
         m_poSurveyModel->SetPointCode(m_oPage.GetTypedCode());
