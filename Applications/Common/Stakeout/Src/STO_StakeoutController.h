@@ -210,6 +210,8 @@ public:
     // brought into the grid or the two coincide in plan.
     bool ComputeAzimuth(const SensorData::PositionC& oTarget, const SensorData::PositionC& oOrigin,
                         double& dAzimuth);
+    // A position with a height of its own: not a plan position alone, and the height defined.
+    static bool HasHeight(const SensorData::PositionC& oPosition);
     // The plan distance of two grid positions; false for others.
     static bool ComputePlanDistance(const SensorData::PositionC& oA, const SensorData::PositionC& oB,
                                     double& dDistance);

@@ -27,11 +27,6 @@ constexpr long ORI_Arrow = 1;
 // One switch of the process: the bull's-eye's ring follows the distance left.
 bool s_bScaleToggled = false;
 
-bool HasHeight(const SensorData::PositionC& oPosition)
-{
-    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
-}
-
 GMP::Point3DC Point(const SensorData::PositionC& oPosition)
 {
     return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight());
@@ -176,7 +171,7 @@ void GpsStakePageDialogC::ShowHeightLines(const ConfigModelC& oConfig)
     if (!bTyped && m_poGpsController != nullptr)
     {
         const SensorData::PositionC oDesign = m_poGpsController->GetStakedDesign();
-        if (HasHeight(oDesign))
+        if (StakeoutControllerC::HasHeight(oDesign))
             poHeight->GetDistanceInputCtrl()->SetValue(oDesign.GetHeight());
         else
             poHeight->GetDistanceInputCtrl()->SetEmpty();

@@ -77,11 +77,6 @@ double Turned(double dAngle)
     return d;
 }
 
-DeltaValueC Delta(bool bValid, double dValue)
-{
-    return DeltaValueC(bValid, bValid ? dValue : 0.0);
-}
-
 // Why the receiver's position has no grid position; beyond the system's area the surveyor
 // walks back into it.
 StringC NoGridReason(long lConversionError)
@@ -89,11 +84,6 @@ StringC NoGridReason(long lConversionError)
     return lConversionError == CNV::ConverterC::ERR_OutsideDomain
                ? StringC(0, GpsStakeoutControllerC::MSG_OutsideArea)
                : StringC(0, CNV::ConverterMessageToken(lConversionError));
-}
-
-bool HasHeight(const SensorData::PositionC& oPosition)
-{
-    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
 }
 
 // Clockwise from north, from one plan position to another; false where they meet.
@@ -532,18 +522,18 @@ void GpsStakeoutControllerC::UpdateBullsEye()
     const double dUp = bPlan ? UpDirection(oCurrent, oDesign) : 0.0;
     double dToDesign = 0.0;
     const bool bDirection = bPlan && AzimuthOf(oCurrent, oDesign, dToDesign);
-    oModel.SetDeltaA(Delta(bDirection, Turned(dToDesign - dUp)));
-    oModel.SetDeltaB(Delta(bPlan, std::hypot(dEast, dNorth)));
-    oModel.SetDeltaHeight(Delta(oCurrent.HasPlan() && HasHeight(oCurrent) && HasHeight(oDesign),
+    oModel.SetDeltaA(DeltaValueC(bDirection, Turned(dToDesign - dUp)));
+    oModel.SetDeltaB(DeltaValueC(bPlan, std::hypot(dEast, dNorth)));
+    oModel.SetDeltaHeight(DeltaValueC(oCurrent.HasPlan() && HasHeight(oCurrent) && HasHeight(oDesign),
                                 oDesign.GetHeight() - oCurrent.GetHeight()));
     // In/out along the bull's-eye's up direction, left/right across it.
-    oModel.SetDeltaInOut(Delta(bPlan, dEast * std::sin(dUp) + dNorth * std::cos(dUp)));
-    oModel.SetDeltaLeftRight(Delta(bPlan, dEast * std::cos(dUp) - dNorth * std::sin(dUp)));
-    oModel.SetDeltaEast(Delta(bPlan, dEast));
-    oModel.SetDeltaNorth(Delta(bPlan, dNorth));
+    oModel.SetDeltaInOut(DeltaValueC(bPlan, dEast * std::sin(dUp) + dNorth * std::cos(dUp)));
+    oModel.SetDeltaLeftRight(DeltaValueC(bPlan, dEast * std::cos(dUp) - dNorth * std::sin(dUp)));
+    oModel.SetDeltaEast(DeltaValueC(bPlan, dEast));
+    oModel.SetDeltaNorth(DeltaValueC(bPlan, dNorth));
     double dAzimuth = 0.0;
-    oModel.SetDeltaC(Delta(bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth), dAzimuth));
-    oModel.SetAzimuth(Delta(bDirection, dToDesign));
+    oModel.SetDeltaC(DeltaValueC(bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth), dAzimuth));
+    oModel.SetAzimuth(DeltaValueC(bDirection, dToDesign));
     if (IsDtmOnly())
         oModel.SetDesignPos(oDesign);
 }
