@@ -21,6 +21,8 @@ constexpr unsigned long TOK_Code = 4962;
 constexpr unsigned long TOK_East = 7123;
 constexpr unsigned long TOK_North = 7124;
 constexpr unsigned long TOK_Height = 4963;
+constexpr unsigned long TOK_Survey = 7196;
+constexpr long DLG_Survey = 1;
 
 enum LineE : long
 {
@@ -56,6 +58,18 @@ SurveyPageC::SurveyPageC() : m_poDialog(new GUI::StandardDialogC())
     m_apoCoordLines[0] = AddLine(*m_poDialog, LINE_East, TOK_East, false);
     m_apoCoordLines[1] = AddLine(*m_poDialog, LINE_North, TOK_North, false);
     m_apoCoordLines[2] = AddLine(*m_poDialog, LINE_Height, TOK_Height, false);
+}
+
+void SurveyPageC::AddTo(GUI::ControllerC& oController)
+{
+    oController.AddDialog(DLG_Survey, m_poDialog, true);
+    oController.SetTitle(StringC(0, TOK_Survey));
+}
+
+void SurveyPageC::Show(const GUI::ControllerC& oController, const SurveyModelC& oModel)
+{
+    m_poDialog->SetTitle(oController.GetTitle());
+    ShowCode(oModel.GetCodePreset());
 }
 
 StringC SurveyPageC::GetTypedPointId() const

@@ -2,18 +2,15 @@
 
 #include "ABL/ControllerFactoryContainerC.h"
 #include "GUI/AppC.h"
-#include "GUI/StandardDialogC.h"
 
 namespace GBL
 {
 namespace
 {
-constexpr long DLG_Survey = 1;
 // F1's caption in states 1, 2 and 3.
 constexpr unsigned long TOK_Occupy = 6416;
 constexpr unsigned long TOK_Stop = 5734;
 constexpr unsigned long TOK_Store = 5645;
-constexpr unsigned long TOK_Survey = 7196;
 } // namespace
 
 void SurveyControllerC::RegisterFactory()
@@ -26,9 +23,7 @@ SurveyControllerC::SurveyControllerC() : m_poSurveyModel(new SurveyModelC())
 {
     GUI::ControllerC::SetModel(m_poSurveyModel);
     MeasurementC::SetSurveyModel(m_poSurveyModel);
-    AddDialog(DLG_Survey, m_oPage.GetDialog(), true);
-    // Its own title, which an application may replace.
-    SetTitle(StringC(0, TOK_Survey));
+    m_oPage.AddTo(*this);
 }
 
 SurveyControllerC::~SurveyControllerC()
@@ -55,8 +50,7 @@ void SurveyControllerC::SetMeasFunctionKeys(int nState)
 void SurveyControllerC::OnControllerActivated()
 {
     ABL::SurveyPageC::ActivateStore(*GetPointStore(), *GetIdGenerator());
-    m_oPage.GetDialog()->SetTitle(GetTitle());
-    m_oPage.ShowCode(m_poSurveyModel->GetCodePreset());
+    m_oPage.Show(*this, *m_poSurveyModel);
     SetMeasFunctionKeys(GetState());
     ShowPointId();
     ShowLines();

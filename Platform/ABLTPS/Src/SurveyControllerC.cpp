@@ -3,7 +3,6 @@
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
-#include "GUI/StandardDialogC.h"
 #include "ODM/DbStorageC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/OrlaCoreFacade.h"
@@ -12,11 +11,9 @@ namespace TBL
 {
 namespace
 {
-constexpr long DLG_Survey = 1;
 constexpr unsigned long TOK_All = 7120;
 constexpr unsigned long TOK_Dist = 7121;
 constexpr unsigned long TOK_Rec = 7122;
-constexpr unsigned long TOK_Survey = 7196;
 } // namespace
 
 void SurveyControllerC::RegisterFactory()
@@ -29,9 +26,7 @@ SurveyControllerC::SurveyControllerC() : m_poSurveyModel(new SurveyModelC())
 {
     GUI::ControllerC::SetModel(m_poSurveyModel);
     MeasurementC::SetSurveyModel(m_poSurveyModel);
-    AddDialog(DLG_Survey, m_oPage.GetDialog(), true);
-    // Its own title, which an application may replace.
-    SetTitle(StringC(0, TOK_Survey));
+    m_oPage.AddTo(*this);
 }
 
 SurveyControllerC::~SurveyControllerC()
@@ -51,8 +46,7 @@ void SurveyControllerC::OnControllerActivated()
 {
     ABL::SurveyPageC::ActivateStore(*GetPointStore(), *GetIdGenerator());
     MeasurementC::PrepareActivation();
-    m_oPage.GetDialog()->SetTitle(GetTitle());
-    m_oPage.ShowCode(m_poSurveyModel->GetCodePreset());
+    m_oPage.Show(*this, *m_poSurveyModel);
     SetKeys();
     ShowPointId();
     ShowLines();

@@ -33,6 +33,12 @@ public:
 
     SurveyPageC();
 
+    // The page becomes the survey's dialog, and the survey gets its own title, which an
+    // application may replace.
+    void AddTo(GUI::ControllerC& oController);
+    // On activation: the survey's title and the model's code preset.
+    void Show(const GUI::ControllerC& oController, const SurveyModelC& oModel);
+
     GUI::StandardDialogC* GetDialog() const { return m_poDialog; }
     StringC GetTypedPointId() const;
     StringC GetTypedCode() const;
