@@ -53,6 +53,18 @@ protected:
         oOut.close();
         return Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035");
     }
+    // The demo's lines before the instrument offers a choice of measuring mode.
+    static size_t LinesBeforeTheModeChoice()
+    {
+        std::ifstream oDemo(Demo() / "refplane-scan-settings.keys");
+        std::string strLine;
+        size_t nLines = 0;
+        while (std::getline(oDemo, strLine) && strLine != "INSTRUMENT MEASMODES ON")
+        {
+            ++nLines;
+        }
+        return nLines;
+    }
     // Where the sight (gon) from the station meets the wall, on the plane's axes.
     FlatPointT OnPlane(double dHz, double dV) const
     {
@@ -233,13 +245,7 @@ TEST_F(HostRefPlaneScanSettingsTest, BackOutRestoresTheSettingsAndTheMethod)
 // reads ">20000" and continuing asks first, and the ids must last for all the points.
 TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice)
 {
-    std::ifstream oDemo(Demo() / "refplane-scan-settings.keys");
-    std::string strLine;
-    size_t nLines = 0;
-    while (std::getline(oDemo, strLine) && strLine != "INSTRUMENT MEASMODES ON")
-    {
-        ++nLines;
-    }
+    const size_t nLines = LinesBeforeTheModeChoice();
     // The key that opens a box shows it, and its screen follows once the next key answered it.
     const std::vector<ptree> vecScreens =
         WalkTheDemo(nLines, "F1\nF1\nTURN 395 100\nF1\nTURN 5 92\nF1\nTEXT 0.01\nDOWN\nTEXT 0.01\nF1\nF1\nF1\nF6\n"
@@ -268,13 +274,7 @@ TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice
 // settings end on an instrument without it: the next visit with the choice shows standard.
 TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandardMode)
 {
-    std::ifstream oDemo(Demo() / "refplane-scan-settings.keys");
-    std::string strLine;
-    size_t nLines = 0;
-    while (std::getline(oDemo, strLine) && strLine != "INSTRUMENT MEASMODES ON")
-    {
-        ++nLines;
-    }
+    const size_t nLines = LinesBeforeTheModeChoice();
     // Through the settings to the last dialog; continue ends them each time.
     // The scan that follows is stopped and left at once, and the choice on the plane leads
     // into the settings again.
@@ -299,13 +299,7 @@ TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandard
 
 TEST_F(HostRefPlaneScanSettingsTest, WithTheCameraTheCornersAreAimedAtBesideItsImage)
 {
-    std::ifstream oDemo(Demo() / "refplane-scan-settings.keys");
-    std::string strLine;
-    size_t nLines = 0;
-    while (std::getline(oDemo, strLine) && strLine != "INSTRUMENT MEASMODES ON")
-    {
-        ++nLines;
-    }
+    const size_t nLines = LinesBeforeTheModeChoice();
     // A rectangle's first corner taken on the camera's page, a distance measured tracking
     // there; then a polygon whose corners are all taken and closed on the camera's page,
     // which the corners' dialog shows again when it comes back.
