@@ -1,8 +1,12 @@
 #include "ABL/SurveyPageC.h"
 
+#include "ABL/IdGeneratorC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/ControllerC.h"
+#include "GUI/FormatValue.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/StandardDialogC.h"
 
@@ -17,6 +21,8 @@ constexpr unsigned long TOK_Code = 4962;
 constexpr unsigned long TOK_East = 7123;
 constexpr unsigned long TOK_North = 7124;
 constexpr unsigned long TOK_Height = 4963;
+constexpr unsigned long TOK_Survey = 7196;
+constexpr long DLG_Survey = 1;
 
 enum LineE : long
 {
@@ -54,6 +60,18 @@ SurveyPageC::SurveyPageC() : m_poDialog(new GUI::StandardDialogC())
     m_apoCoordLines[2] = AddLine(*m_poDialog, LINE_Height, TOK_Height, false);
 }
 
+void SurveyPageC::AddTo(GUI::ControllerC& oController)
+{
+    oController.AddDialog(DLG_Survey, m_poDialog, true);
+    oController.SetTitle(StringC(0, TOK_Survey));
+}
+
+void SurveyPageC::Show(const GUI::ControllerC& oController, const SurveyModelC& oModel)
+{
+    m_poDialog->SetTitle(oController.GetTitle());
+    ShowCode(oModel.GetCodePreset());
+}
+
 StringC SurveyPageC::GetTypedPointId() const
 {
     return Typed(m_poPointIdLine);
@@ -74,9 +92,23 @@ void SurveyPageC::ShowCode(const StringC& strCode)
     m_poCodeLine->GetStringInputCtrl()->SetString(strCode);
 }
 
-void SurveyPageC::ShowCoord(std::size_t n, const StringC& strValue)
+void SurveyPageC::ShowPosition(const SensorData::PositionC& oPosition)
 {
-    m_apoCoordLines[n]->GetStringInputCtrl()->SetString(strValue);
+    const double adValues[] = {oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight()};
+    for (std::size_t n = 0; n < COORD_COUNT; ++n)
+    {
+        const StringC strValue = oPosition.HasPlan() ? GUI::FormatValue(adValues[n], GUI::VK_Distance) : StringC();
+        m_apoCoordLines[n]->GetStringInputCtrl()->SetString(strValue);
+    }
+}
+
+void SurveyPageC::TakeTypedPointId(SurveyModelC& oModel) const
+{
+    const StringC strTyped = GetTypedPointId();
+    if (!strTyped.IsEmpty() && !(strTyped == oModel.GetPointId()))
+    {
+        oModel.SetPointId(strTyped);
+    }
 }
 
 void SurveyPageC::SetEndKeys(GUI::FunctionKeyI& oKeys, GUI::FunctionKeyEventI* poReceiver, const SurveyModelC& oModel)
@@ -93,6 +125,23 @@ void SurveyPageC::SetEndKeys(GUI::FunctionKeyI& oKeys, GUI::FunctionKeyEventI* p
         GUI::FKeyDef oDef = oKey;
         oDef.poReceiver = poReceiver;
         oKeys.SetFunctionKey(unKey, oDef);
+    }
+}
+
+void SurveyPageC::CloseWithKey(GUI::ControllerC& oController, long lKeyId)
+{
+    if (lKeyId != 0)
+    {
+        oController.Close(lKeyId);
+    }
+}
+
+void SurveyPageC::ActivateStore(PointStoreC& oStore, IdGeneratorC& oIds)
+{
+    if (!oStore.IsActive())
+    {
+        oIds.Reset();
+        oStore.Activate(true);
     }
 }
 } // namespace ABL

@@ -2,19 +2,15 @@
 
 #include "ABL/ControllerFactoryContainerC.h"
 #include "GUI/AppC.h"
-#include "GUI/FormatValue.h"
-#include "GUI/StandardDialogC.h"
 
 namespace GBL
 {
 namespace
 {
-constexpr long DLG_Survey = 1;
 // F1's caption in states 1, 2 and 3.
 constexpr unsigned long TOK_Occupy = 6416;
 constexpr unsigned long TOK_Stop = 5734;
 constexpr unsigned long TOK_Store = 5645;
-constexpr unsigned long TOK_Survey = 7196;
 } // namespace
 
 void SurveyControllerC::RegisterFactory()
@@ -27,9 +23,7 @@ SurveyControllerC::SurveyControllerC() : m_poSurveyModel(new SurveyModelC())
 {
     GUI::ControllerC::SetModel(m_poSurveyModel);
     MeasurementC::SetSurveyModel(m_poSurveyModel);
-    AddDialog(DLG_Survey, m_oPage.GetDialog(), true);
-    // Its own title, which an application may replace.
-    SetTitle(StringC(0, TOK_Survey));
+    m_oPage.AddTo(*this);
 }
 
 SurveyControllerC::~SurveyControllerC()
@@ -55,14 +49,8 @@ void SurveyControllerC::SetMeasFunctionKeys(int nState)
 
 void SurveyControllerC::OnControllerActivated()
 {
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        GetIdGenerator()->Reset();
-        poStore->Activate(true);
-    }
-    m_oPage.GetDialog()->SetTitle(GetTitle());
-    m_oPage.ShowCode(m_poSurveyModel->GetCodePreset());
+    ABL::SurveyPageC::ActivateStore(*GetPointStore(), *GetIdGenerator());
+    m_oPage.Show(*this, *m_poSurveyModel);
     SetMeasFunctionKeys(GetState());
     ShowPointId();
     ShowLines();
@@ -86,13 +74,7 @@ void SurveyControllerC::ShowPointId()
 
 void SurveyControllerC::ShowLines()
 {
-    const SensorData::PositionC oPosition = m_poSurveyModel->GetPositionRecord();
-    const double adValues[] = {oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight()};
-    for (size_t n = 0; n < ABL::SurveyPageC::COORD_COUNT; ++n)
-    {
-        const bool bShown = oPosition.HasPlan() && !GMP::IsUndefined(adValues[n]);
-        m_oPage.ShowCoord(n, bShown ? GUI::FormatValue(adValues[n], GUI::VK_Distance) : StringC());
-    }
+    m_oPage.ShowPosition(m_poSurveyModel->GetPositionRecord());
 }
 
 void SurveyControllerC::OnF1Pressed()
@@ -108,18 +90,12 @@ void SurveyControllerC::OnF1Pressed()
 
 void SurveyControllerC::OnF5Pressed()
 {
-    if (m_poSurveyModel->GetModeKeyId() != 0)
-    {
-        Close(m_poSurveyModel->GetModeKeyId());
-    }
+    ABL::SurveyPageC::CloseWithKey(*this, m_poSurveyModel->GetModeKeyId());
 }
 
 void SurveyControllerC::OnF6Pressed()
 {
-    if (m_poSurveyModel->GetEndKeyId() != 0)
-    {
-        Close(m_poSurveyModel->GetEndKeyId());
-    }
+    ABL::SurveyPageC::CloseWithKey(*this, m_poSurveyModel->GetEndKeyId());
 }
 
 long SurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)
@@ -131,11 +107,7 @@ long SurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)
 
 bool SurveyControllerC::Store()
 {
-    const StringC strTyped = m_oPage.GetTypedPointId();
-    if (!strTyped.IsEmpty() && !(strTyped == m_poSurveyModel->GetPointId()))
-    {
-        m_poSurveyModel->SetPointId(strTyped);
-    }
+    m_oPage.TakeTypedPointId(*m_poSurveyModel);
     ABL::MeasuredStoreC::StepsS oSteps;
     oSteps.fnCheck = [this] {
         m_poSurveyModel->SetPointCode(m_oPage.GetTypedCode());

@@ -3,8 +3,6 @@
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointStoreC.h"
-#include "GUI/FormatValue.h"
-#include "GUI/StandardDialogC.h"
 #include "ODM/DbStorageC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/OrlaCoreFacade.h"
@@ -13,11 +11,9 @@ namespace TBL
 {
 namespace
 {
-constexpr long DLG_Survey = 1;
 constexpr unsigned long TOK_All = 7120;
 constexpr unsigned long TOK_Dist = 7121;
 constexpr unsigned long TOK_Rec = 7122;
-constexpr unsigned long TOK_Survey = 7196;
 } // namespace
 
 void SurveyControllerC::RegisterFactory()
@@ -30,9 +26,7 @@ SurveyControllerC::SurveyControllerC() : m_poSurveyModel(new SurveyModelC())
 {
     GUI::ControllerC::SetModel(m_poSurveyModel);
     MeasurementC::SetSurveyModel(m_poSurveyModel);
-    AddDialog(DLG_Survey, m_oPage.GetDialog(), true);
-    // Its own title, which an application may replace.
-    SetTitle(StringC(0, TOK_Survey));
+    m_oPage.AddTo(*this);
 }
 
 SurveyControllerC::~SurveyControllerC()
@@ -50,15 +44,9 @@ void SurveyControllerC::SetKeys()
 
 void SurveyControllerC::OnControllerActivated()
 {
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        GetIdGenerator()->Reset();
-        poStore->Activate(true);
-    }
+    ABL::SurveyPageC::ActivateStore(*GetPointStore(), *GetIdGenerator());
     MeasurementC::PrepareActivation();
-    m_oPage.GetDialog()->SetTitle(GetTitle());
-    m_oPage.ShowCode(m_poSurveyModel->GetCodePreset());
+    m_oPage.Show(*this, *m_poSurveyModel);
     SetKeys();
     ShowPointId();
     ShowLines();
@@ -78,12 +66,7 @@ void SurveyControllerC::ShowPointId()
 
 void SurveyControllerC::ShowLines()
 {
-    const SensorData::PositionC oPosition = m_poSurveyModel->GetPositionRecord();
-    const double adValues[] = {oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight()};
-    for (size_t n = 0; n < ABL::SurveyPageC::COORD_COUNT; ++n)
-    {
-        m_oPage.ShowCoord(n, oPosition.HasPlan() ? GUI::FormatValue(adValues[n], GUI::VK_Distance) : StringC());
-    }
+    m_oPage.ShowPosition(m_poSurveyModel->GetPositionRecord());
 }
 
 void SurveyControllerC::OnF1Pressed()
@@ -103,18 +86,12 @@ void SurveyControllerC::OnF3Pressed()
 
 void SurveyControllerC::OnF5Pressed()
 {
-    if (m_poSurveyModel->GetModeKeyId() != 0)
-    {
-        Close(m_poSurveyModel->GetModeKeyId());
-    }
+    ABL::SurveyPageC::CloseWithKey(*this, m_poSurveyModel->GetModeKeyId());
 }
 
 void SurveyControllerC::OnF6Pressed()
 {
-    if (m_poSurveyModel->GetEndKeyId() != 0)
-    {
-        Close(m_poSurveyModel->GetEndKeyId());
-    }
+    ABL::SurveyPageC::CloseWithKey(*this, m_poSurveyModel->GetEndKeyId());
 }
 
 void SurveyControllerC::OnSensorRecord(long lEvent)
@@ -125,11 +102,7 @@ void SurveyControllerC::OnSensorRecord(long lEvent)
 
 bool SurveyControllerC::Store()
 {
-    const StringC strTyped = m_oPage.GetTypedPointId();
-    if (!strTyped.IsEmpty() && !(strTyped == m_poSurveyModel->GetPointId()))
-    {
-        m_poSurveyModel->SetPointId(strTyped);
-    }
+    m_oPage.TakeTypedPointId(*m_poSurveyModel);
     const StringC strCode = m_oPage.GetTypedCode();
     ABL::MeasuredStoreC::StepsS oSteps;
     oSteps.fnCheck = [this, &strCode] {

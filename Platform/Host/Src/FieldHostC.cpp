@@ -17,6 +17,7 @@
 #include "ABL/SetupStateC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
+#include "ABL/VideoDialogC.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
 #include "Common/ConfigSetArchiveC.h"
@@ -1174,6 +1175,8 @@ bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& str
                 oDescription.bMeasModes = strValue == "ON";
             else if (vstrWords[n] == "CONNECTED")
                 oInstrument.SetConnected(strValue == "ON");
+            else if (vstrWords[n] == "VIDEO")
+                ABL::VideoDialogC::SetVideoAvailable(strValue == "ON");
             else
                 (vstrWords[n] == "TRACKING" ? oDescription.bTracking : oDescription.bScanner) = strValue == "ON";
         }

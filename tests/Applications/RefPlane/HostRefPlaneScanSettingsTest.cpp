@@ -53,6 +53,18 @@ protected:
         oOut.close();
         return Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035");
     }
+    // The demo's lines before the instrument offers a choice of measuring mode.
+    static size_t LinesBeforeTheModeChoice()
+    {
+        std::ifstream oDemo(Demo() / "refplane-scan-settings.keys");
+        std::string strLine;
+        size_t nLines = 0;
+        while (std::getline(oDemo, strLine) && strLine != "INSTRUMENT MEASMODES ON")
+        {
+            ++nLines;
+        }
+        return nLines;
+    }
     // Where the sight (gon) from the station meets the wall, on the plane's axes.
     FlatPointT OnPlane(double dHz, double dV) const
     {
@@ -233,13 +245,7 @@ TEST_F(HostRefPlaneScanSettingsTest, BackOutRestoresTheSettingsAndTheMethod)
 // reads ">20000" and continuing asks first, and the ids must last for all the points.
 TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice)
 {
-    std::ifstream oDemo(Demo() / "refplane-scan-settings.keys");
-    std::string strLine;
-    size_t nLines = 0;
-    while (std::getline(oDemo, strLine) && strLine != "INSTRUMENT MEASMODES ON")
-    {
-        ++nLines;
-    }
+    const size_t nLines = LinesBeforeTheModeChoice();
     // The key that opens a box shows it, and its screen follows once the next key answered it.
     const std::vector<ptree> vecScreens =
         WalkTheDemo(nLines, "F1\nF1\nTURN 395 100\nF1\nTURN 5 92\nF1\nTEXT 0.01\nDOWN\nTEXT 0.01\nF1\nF1\nF1\nF6\n"
@@ -268,13 +274,7 @@ TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice
 // settings end on an instrument without it: the next visit with the choice shows standard.
 TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandardMode)
 {
-    std::ifstream oDemo(Demo() / "refplane-scan-settings.keys");
-    std::string strLine;
-    size_t nLines = 0;
-    while (std::getline(oDemo, strLine) && strLine != "INSTRUMENT MEASMODES ON")
-    {
-        ++nLines;
-    }
+    const size_t nLines = LinesBeforeTheModeChoice();
     // Through the settings to the last dialog; continue ends them each time.
     // The scan that follows is stopped and left at once, and the choice on the plane leads
     // into the settings again.
@@ -295,5 +295,64 @@ TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandard
     EXPECT_EQ("(*)", Value(oModes, 13));
     EXPECT_EQ("( )", Value(oModes, 1013));
     EXPECT_EQ(2, vecScreens.back().get<long>("exit"));
+}
+
+TEST_F(HostRefPlaneScanSettingsTest, WithTheCameraTheCornersAreAimedAtBesideItsImage)
+{
+    const size_t nLines = LinesBeforeTheModeChoice();
+    // A rectangle's first corner taken on the camera's page, a distance measured tracking
+    // there; then a polygon whose corners are all taken and closed on the camera's page,
+    // which the corners' dialog shows again when it comes back.
+    const std::vector<ptree> vecWalk =
+        WalkTheDemo(nLines + 1, "INSTRUMENT VIDEO ON\nF1\nF1\nTURN 395 100\nRIGHT\nF1\nEDM TRACKING\nF2\nF2\n"
+                                "ESC\nESC\nSELECT 1\nF1\nTURN 395 100\nF1\nTURN 5 100\nF1\nTURN 0 92\nF1\nF5\n"
+                                "ESC\nESC\nESC\nESC\nESC\nESC\nESC\nESC\n");
+    ASSERT_FALSE(vecWalk.empty());
+    ExpectEveryKeyTaken(vecWalk);
+    // The screens from the camera on.
+    const std::vector<ptree> vecScreens(&After(vecWalk, "INSTRUMENT VIDEO ON"), &vecWalk.back() + 1);
+    const ptree& oCorners = After(vecScreens, "F1", 2);
+    EXPECT_EQ(11, oCorners.get<long>("screen.dialog.id"));
+    EXPECT_EQ(2u, oCorners.get_child("screen.tabs").size());
+    EXPECT_EQ("Survey", ActiveTab(oCorners));
+    EXPECT_EQ("Scan Area: First Corner", oCorners.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("", KeyCaption(oCorners, "F2"));
+
+    const ptree& oVideo = After(vecScreens, "RIGHT");
+    EXPECT_EQ("Video", ActiveTab(oVideo));
+    EXPECT_EQ("OK", KeyCaption(oVideo, "F1"));
+    EXPECT_EQ("DIST", KeyCaption(oVideo, "F2"));
+    // The corner taken while the image is shown: the title already asks for the next.
+    const ptree& oTaken = After(vecScreens, "F1", 3);
+    EXPECT_EQ("Video", ActiveTab(oTaken));
+    EXPECT_EQ("Scan Area: Opposite Corner", oTaken.get<std::string>("screen.dialog.title"));
+    // A distance without a prism, tracking as the instrument was set; F2 stops it.
+    const ptree& oMeasuring = After(vecScreens, "F2");
+    EXPECT_EQ("STOP", KeyCaption(oMeasuring, "F2"));
+    EXPECT_EQ(3, oMeasuring.get<long>("screen.instrument.edm.kind"));
+    EXPECT_EQ(2, oMeasuring.get<long>("screen.instrument.edm.mode"));
+    EXPECT_EQ("DIST", KeyCaption(After(vecScreens, "F2", 2), "F2"));
+
+    // The polygon: its title at once, F5 from its third corner on, also on the camera's
+    // page, and it closes it.
+    const ptree& oPolygon = Following(vecScreens, "SELECT 1");
+    EXPECT_EQ("Video", ActiveTab(oPolygon));
+    EXPECT_EQ("Scan Area: Corner 1", oPolygon.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("", KeyCaption(After(vecScreens, "TURN 0 92"), "F5"));
+    const ptree& oThird = Following(vecScreens, "TURN 0 92");
+    EXPECT_EQ("Video", ActiveTab(oThird));
+    EXPECT_EQ("Scan Area: Corner 4", oThird.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("END", KeyCaption(oThird, "F5"));
+    EXPECT_EQ(12, After(vecScreens, "F5").get<long>("screen.dialog.id"));
+    EXPECT_EQ(2, vecScreens.back().get<long>("exit"));
+}
+
+TEST_F(HostRefPlaneScanSettingsTest, WithoutTheCameraTheCornersHaveNoPages)
+{
+    const std::vector<ptree> vecScreens = WalkTheDemo();
+    ASSERT_FALSE(vecScreens.empty());
+    const ptree& oCorners = After(vecScreens, "TURN 395 100");
+    EXPECT_EQ(11, oCorners.get<long>("screen.dialog.id"));
+    EXPECT_TRUE(oCorners.get_child("screen.tabs").empty());
 }
 } // namespace

@@ -34,6 +34,9 @@ constexpr unsigned long TOK_AveragingStarts = 5408;
 constexpr unsigned long TOK_CannotAverage = 5409;
 constexpr unsigned long TOK_NeedsTwo = 5317;
 constexpr unsigned long TOK_TwoMeasurements = 5318;
+// SHIFT F2's caption by the averaging mode.
+constexpr unsigned long TOK_AvgMean = 5738;
+constexpr unsigned long TOK_AvgConfirm = 5407;
 
 StringC CountText(unsigned long ulToken, unsigned long ulCount)
 {
@@ -176,6 +179,12 @@ void SurveyControllerC::Setup()
 
 void SurveyControllerC::OnControllerActivated()
 {
+    // The first activation starts the point ids afresh; later ones go on with them.
+    if (ABL::PointStoreC* poStore = GetResults(); !poStore->IsActive())
+    {
+        GetPointIds()->Reset();
+        poStore->Activate(true);
+    }
     RefPlaneModelC* poModel = GetRefPlaneModel();
     if (poModel == nullptr || dynamic_cast<ABL::SurveyModelPositionI*>(GetAblSurveyModel()) == nullptr)
     {
@@ -360,5 +369,36 @@ void SurveyControllerC::OnShiftF6Pressed()
     {
         UTL_ASSERT_TEXT("Close(EC_KEY_QUIT)");
     }
+}
+
+ODM::DbObjectC SurveyControllerC::GetApplRef()
+{
+    return GetResults()->GetJobRecord();
+}
+
+void SurveyControllerC::SetAveragingKey(bool bEnabled)
+{
+    const short nMode = GetResults()->GetAveragingMode();
+    if (nMode == ABL::PointStoreC::AVG_Off)
+    {
+        ClearFunctionKey(GUI::FKEY_SHIFT_F2);
+        return;
+    }
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm),
+                                        0xFFFF, bEnabled, this});
+}
+
+ABL::MeasuredStoreC::StepsS SurveyControllerC::PlaneStoreSteps(bool bLacking)
+{
+    if (bLacking)
+    {
+        if (SurveyDialogC* poDialog = GetSurveyDialog())
+        {
+            poDialog->ShowReferencePage();
+        }
+    }
+    ABL::MeasuredStoreC::StepsS oSteps;
+    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StorePointResults(oPoint); };
+    return oSteps;
 }
 } // namespace REP

@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/MeasuredStoreC.h"
 #include "ODM/DbObjectC.h"
 #include "OBS/MemberCommandC.h"
 #include "REP_RepMapController.h"
@@ -53,7 +54,8 @@ public:
     virtual void ShowLastPoint(long lEventId, long lArgument);
     // The description of the plane on the application record of the measurement.
     virtual void PrepareApplSettings() = 0;
-    virtual ODM::DbObjectC GetApplRef() = 0;
+    // The measurement's application record, on the sensor build's point store.
+    virtual ODM::DbObjectC GetApplRef();
 
 protected:
     bool IsLayerWanted(int nKind) const override;
@@ -66,6 +68,11 @@ protected:
     virtual ABL::IdGeneratorC* GetPointIds() const = 0;
     // SHIFT F5 captioned with the sequence it goes over to.
     void SetIdModeKey();
+    // SHIFT F2 captioned by the averaging mode; none while averaging is off.
+    void SetAveragingKey(bool bEnabled);
+    // A store of the point with its plane results in one transaction; where the store still
+    // lacks something (bLacking) the reference page shows what first.
+    ABL::MeasuredStoreC::StepsS PlaneStoreSteps(bool bLacking);
     // The number of measurements of the point id stored last.
     virtual unsigned long GetAveragedCount() const = 0;
     // The survey dialog on the survey model, its map page this controller's map, shown first.

@@ -25,6 +25,18 @@ DiffCheckControllerC::DiffCheckControllerC()
     SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(TEXT_MODULE, TOK_NextKey));
 }
 
+bool DiffCheckControllerC::TakeModel(GUI::ModelC* poModel)
+{
+    if (poModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poStakeModel");
+        return false;
+    }
+    if (!SetModel(poModel))
+        UTL_ASSERT_TEXT("SetModel(poStakeModel)");
+    return true;
+}
+
 StakeoutModelC* DiffCheckControllerC::GetStakeModel() const
 {
     auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel());

@@ -25,5 +25,9 @@ public:
     void OnF1Pressed() override;
     void OnF3Pressed() override;
     void OnF4Pressed() override;
+
+protected:
+    // The sensor's model, which its page shows; false, reported, without one.
+    bool TakeModel(GUI::ModelC* poModel);
 };
 } // namespace STO

@@ -197,6 +197,13 @@ StakeoutModelC* DiffCheckDialogC::GetStakeModel() const
     return m_poModel;
 }
 
+long DiffCheckDialogC::GetStakeMode() const
+{
+    StakeoutModelC* poModel = GetStakeModel();
+    const ConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetConfigModel();
+    return poConfig == nullptr ? -1 : poConfig->GetStakeMode();
+}
+
 GUI::ComboLineCtrlC* DiffCheckDialogC::Line(long lId) const { return dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId)); }
 
 void DiffCheckDialogC::AddLine(GUI::ComboLineCtrlC* poLine, long lId)

@@ -29,6 +29,14 @@ public:
         LINE_Delta2d = 6,
         LINE_Delta3d = 7
     };
+    // The stake-out texts of the way to go, which both sensors' lines show in stake mode 1.
+    enum WayTokenE : unsigned long
+    {
+        TOK_Out = 97,
+        TOK_Right = 98,
+        TOK_Left = 99,
+        TOK_In = 100
+    };
 
     explicit DiffCheckDialogC(StakeoutModelC* poModel);
 
@@ -48,6 +56,8 @@ public:
     StakeoutModelC* GetStakeModel() const;
 
 protected:
+    // The stake mode of the settings; -1 without a model.
+    long GetStakeMode() const;
     // A sensor's line: a number line of the kind (an angle, a direction, a distance),
     // shown only and empty until it is filled.
     static GUI::ComboLineCtrlC* NewSensorLine(short nInputType, unsigned long ulToken);

@@ -14,6 +14,7 @@ namespace STO
 namespace
 {
 constexpr long HELP_ID = 17;
+constexpr unsigned short EMPTY_LINE = 16;
 
 // Writes a setting with the model's notifications in the state they had: the store point
 // id and its prefix are written quietly, the settings after them announce as ever.
@@ -41,6 +42,17 @@ GeneralPageDialogC::GeneralPageDialogC(long lApplType, ConfigModelC* poModel)
     m_poPrefixIdCtrl->GetStringInputCtrl()->SetCharsCountMax(ConfigModelC::MAX_PREFIX_CHARS);
     Watch(m_poUseDisplayMaskCtrl);
     Watch(m_poStorePtIDCtrl);
+}
+
+void GeneralPageDialogC::AddFrameworkLines()
+{
+    m_poDisplayMaskCtrl->SetIndentation(CONFIG_INDENT);
+    AddCtrl(m_poNextPointByIdCtrl);
+    AddCtrl(m_poUseDisplayMaskCtrl);
+    AddCtrl(m_poDisplayMaskCtrl);
+    InsertEmptyLine(EMPTY_LINE);
+    AddCtrl(m_poStorePtIDCtrl);
+    AddCtrl(m_poPrefixIdCtrl);
 }
 
 // The lines the sensor's page did not lay out are still the page's.

@@ -37,6 +37,10 @@ public:
     virtual void OnCtrlChanged(long lEventId);
 
 protected:
+    // The page's own lines, first on every sensor's page: the next point by id, the display
+    // mask set in under its switch, an empty line, then the stored point's id and prefix.
+    void AddFrameworkLines();
+
     GUI::CheckBoxCtrlC* m_poNextPointByIdCtrl;
     GUI::CheckBoxCtrlC* m_poUseDisplayMaskCtrl;
     ABL::DisplayMaskCtrlC* m_poDisplayMaskCtrl;

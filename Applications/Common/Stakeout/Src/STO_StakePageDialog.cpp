@@ -1,11 +1,13 @@
 #include "STO_StakePageDialog.h"
 
+#include "ABL/BullsEyeDrawCtrlC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/FormatValue.h"
+#include "GMP/LineC.h"
 #include "GUI/ModelC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -589,5 +591,60 @@ void StakePageDialogC::ShowDelta(long lId, const DeltaValueC& oDelta, double dSh
     {
         poInput->SetEmpty();
     }
+}
+
+bool StakePageDialogC::AddBullsEye(ABL::BullsEyeDrawCtrlC& oBullsEye, long lId)
+{
+    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    GetClientRect(nLeft, nTop, nRight, nBottom);
+    int nX = nRight - oBullsEye.GetSize() + 1;
+    nX -= nX % 2;
+    oBullsEye.SetId(lId);
+    oBullsEye.SetDisplayFlags(1, 1, 1, 1);
+    if (!oBullsEye.SetPosition(static_cast<short>(nX), static_cast<short>(nTop + 2)))
+        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
+    return AddCtrl(&oBullsEye);
+}
+
+bool StakePageDialogC::ReplaceBullsEye(ABL::BullsEyeDrawCtrlC* poOld, ABL::BullsEyeDrawCtrlC* poNew, long lId)
+{
+    if (poNew == nullptr || poOld == nullptr || poNew == poOld)
+        return false;
+    poNew->SetId(lId);
+    poNew->SetDisplayFlags(1, 1, 1, 1);
+    poNew->SetPosition(poOld->GetPosX(), poOld->GetPosY());
+    if (!ReplaceCtrl(poOld, poNew))
+        return false;
+    delete poOld;
+    return true;
+}
+
+void StakePageDialogC::ShowBullsEyeSettings(ABL::BullsEyeDrawCtrlC& oBullsEye, const ConfigModelC& oConfig, int nMode)
+{
+    oBullsEye.SetPositionTolerance(oConfig.GetPosCheck() == YES ? ABL::BullsEyeDrawCtrlC::PT_Circle
+                                                                : ABL::BullsEyeDrawCtrlC::PT_None,
+                                   oConfig.GetPosLimit(), 0.0);
+    oBullsEye.SetHeightTolerance(oConfig.GetHtCheck() == YES, oConfig.GetHtLimit(), -oConfig.GetHtLimit());
+    oBullsEye.SetPolarMode(oConfig.GetStakeMode() == 0);
+    oBullsEye.SetOrientationMode(nMode);
+}
+
+void StakePageDialogC::ShowBullsEyeReference(ABL::BullsEyeDrawCtrlC& oBullsEye, StakeoutModelC& oModel,
+                                             const ConfigModelC& oConfig) const
+{
+    const auto Point = [](const SensorData::PositionC& oPosition) {
+        return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight());
+    };
+    const long lOrientation = oConfig.GetOrientation();
+    const StakeoutControllerC* poController = GetStakeoutController();
+    const GMP::LineC* poLine = oModel.GetOriLine();
+    if (lOrientation == 2 && oModel.GetLastPos().HasPlan())
+        oBullsEye.SetReferencePoint(Point(oModel.GetLastPos()), oModel.GetLastPtId());
+    else if ((lOrientation == 3 || lOrientation == 4) && poController != nullptr &&
+             poController->GetOrientationPos().HasPlan())
+        oBullsEye.SetReferencePoint(Point(poController->GetOrientationPos()),
+                                    lOrientation == 3 ? oConfig.GetOrientPointStake() : oConfig.GetOrientPointStore());
+    else if ((lOrientation == 5 || lOrientation == 6) && poLine != nullptr && !poLine->IsEmpty())
+        oBullsEye.SetAlignment(*poLine);
 }
 } // namespace STO

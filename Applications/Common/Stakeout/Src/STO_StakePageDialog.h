@@ -10,11 +10,13 @@ class ComboLineCtrlC;
 } // namespace GUI
 namespace ABL
 {
+class BullsEyeDrawCtrlC;
 class DataManagementPointCtrlC;
 } // namespace ABL
 
 namespace STO
 {
+class ConfigModelC;
 class StakeoutControllerC;
 class StakeoutModelC;
 class StakePageDialogDataC;
@@ -98,6 +100,18 @@ protected:
     // A difference on the page's number line of that id, under its label (a stake-out
     // text); an invalid one empty.
     void ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel);
+    // The sensor's bull's-eye, right-aligned beside the lines on an even column; false when
+    // the page refused it.
+    bool AddBullsEye(ABL::BullsEyeDrawCtrlC& oBullsEye, long lId);
+    // An application's bull's-eye in the place of the page's, which it deletes; false (the
+    // caller keeps the new one) when the page cannot take it.
+    bool ReplaceBullsEye(ABL::BullsEyeDrawCtrlC* poOld, ABL::BullsEyeDrawCtrlC* poNew, long lId);
+    // The limits the settings check, the stake mode and the orientation (in the bull's-eye's
+    // own modes) as both sensors draw them.
+    static void ShowBullsEyeSettings(ABL::BullsEyeDrawCtrlC& oBullsEye, const ConfigModelC& oConfig, int nMode);
+    // The reference the orientation turns to: the last stored point, the orientation point
+    // or the orientation line, where the orientation has one.
+    void ShowBullsEyeReference(ABL::BullsEyeDrawCtrlC& oBullsEye, StakeoutModelC& oModel, const ConfigModelC& oConfig) const;
 
 private:
     // Shown again after the other sensor staked on (the two share one model), the page

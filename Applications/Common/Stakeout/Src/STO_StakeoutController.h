@@ -3,6 +3,8 @@
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
 
+#include <functional>
+
 namespace ABL
 {
 class AveragedPointReportC;
@@ -62,6 +64,8 @@ public:
     static constexpr long DLG_STAKEOUT = 0;
     static constexpr long PAGE_Stake = 1;
     static constexpr long PAGE_Map = 3;
+    // The stake-out's own text of a design point that could not be marked as staked.
+    static constexpr unsigned long TOK_NotMarked = 192;
 
     StakeoutControllerC();
     ~StakeoutControllerC() override;
@@ -192,6 +196,11 @@ public:
     void ReportAveraging(const ABL::AveragedPointReportC& oReport, const ABL::PointStoreC& oStore);
     // Sets a function key (0-11) as the application asked: hidden, or relabelled.
     void SetupFunctionKey(unsigned short unIndex, GUI::FKeyDef oDef);
+    // The difference check before a store, made by fnMakeCheck: false when it opened instead.
+    bool PassesLimits(const std::function<GUI::ControllerC*()>& fnMakeCheck);
+    // The information line's word on a stored point: its id, and that its design point
+    // could not be marked as staked when it could not.
+    static StringC StoredPointText(const StringC& strId, bool bMarked);
     // Writes the DTM job and layer that gave heights into the stored point's settings.
     bool StoreDtmInfo(const ODM::DbObjectC& oPoint);
     // Gives the position the terrain model's height (with bHeightOnly its plan zeroed);
@@ -201,6 +210,8 @@ public:
     // brought into the grid or the two coincide in plan.
     bool ComputeAzimuth(const SensorData::PositionC& oTarget, const SensorData::PositionC& oOrigin,
                         double& dAzimuth);
+    // A position with a height of its own: not a plan position alone, and the height defined.
+    static bool HasHeight(const SensorData::PositionC& oPosition);
     // The plan distance of two grid positions; false for others.
     static bool ComputePlanDistance(const SensorData::PositionC& oA, const SensorData::PositionC& oB,
                                     double& dDistance);

@@ -2,6 +2,7 @@
 // point, terrain heights, azimuths and plan distances.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GridConverterC.h"
+#include "GMP/UndefinedValue.h"
 #include "GUI/AppC.h"
 #include "GUI/BusyScopeC.h"
 #include "MAT/Angle.h"
@@ -381,6 +382,11 @@ bool StakeoutControllerC::ComputeAzimuth(const SensorData::PositionC& oTarget, c
     const double dGridAzimuth = std::atan2(dEast, dNorth);
     dAzimuth = MAT::AdjustAngle(poConverter != nullptr && poConverter->IsMirrored() ? -dGridAzimuth : dGridAzimuth);
     return true;
+}
+
+bool StakeoutControllerC::HasHeight(const SensorData::PositionC& oPosition)
+{
+    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
 }
 
 bool StakeoutControllerC::ComputePlanDistance(const SensorData::PositionC& oA, const SensorData::PositionC& oB,

@@ -23,6 +23,8 @@ namespace
 {
 constexpr unsigned long POINT_FLAG_STAKED = 0x08;
 constexpr unsigned long POINT_FLAG_CLEARED_BY_STAKING = 0x04;
+// The framework's text of a stored point, with its id.
+constexpr unsigned long TXT_PointStored = 7109;
 
 // The design position's values the result keeps: coordinates, the height of its kind,
 // its kinds.
@@ -218,5 +220,24 @@ ODM::DbObjectC StakeoutControllerC::GetDesignPointRef() const
         return ODM::DbObjectC();
     }
     return poJob->FindPointByUniqueId(ulUniqueId);
+}
+
+bool StakeoutControllerC::PassesLimits(const std::function<GUI::ControllerC*()>& fnMakeCheck)
+{
+    UpdateBullsEye();
+    if (!IsStorePending() && CheckLimits())
+    {
+        if (!AddController(CTL_DIFF_CHECK, fnMakeCheck(), true))
+            UTL_ASSERT_TEXT("SetActiveController(CTL_DIFF_CHECK, true)");
+        return false;
+    }
+    SetStorePending(false);
+    return true;
+}
+
+StringC StakeoutControllerC::StoredPointText(const StringC& strId, bool bMarked)
+{
+    const StringC strStored = StringC::InsertArguments(StringC(0, TXT_PointStored), {strId});
+    return bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std());
 }
 } // namespace STO

@@ -228,6 +228,19 @@ void StakeoutDialogC::OnDialogDeactivated()
     TabbedDialogC::OnDialogDeactivated();
 }
 
+void StakeoutDialogC::OnDialogNotification(long lId, long)
+{
+    if (lId == ConfigModelC::CHG_StakeMode || lId == ConfigModelC::CHG_DtmUse)
+        SetupPages();
+    else if (lId == ConfigModelC::CHG_DisplayMask)
+        UpdateDspMaskPage();
+}
+
+void StakeoutDialogC::SetupPages()
+{
+    SetTitleBySettings();
+}
+
 void StakeoutDialogC::SetTitleBySettings()
 {
     StakeoutModelC* poModel = GetStakeoutModel();

@@ -38,14 +38,15 @@ public:
     StakeoutDialogC(const StakeoutDialogC&) = delete;
     StakeoutDialogC& operator=(const StakeoutDialogC&) = delete;
 
-    // The settings' and the framework's configuration announcements.
-    virtual void OnDialogNotification(long lId, long lValue) = 0;
+    // The settings' and the framework's configuration announcements: a new stake mode or
+    // DTM use sets the pages up again, a new display mask replaces its page.
+    virtual void OnDialogNotification(long lId, long lValue);
     virtual StakePageDialogC* CreateStakePage() = 0;
     // The page of the display mask the settings name, and its tab name; null when the
     // settings use none or name one the framework does not offer.
     virtual GUI::BaseDialogC* CreateDspMaskPage(StringC& strTabName);
-    // The sensor's set-up once the pages are in place.
-    virtual void SetupPages() = 0;
+    // The sensor's set-up once the pages are in place: the title by the settings.
+    virtual void SetupPages();
     // The titles by the settings: staking to the DTM, or by the stake mode.
     static constexpr unsigned long TOK_TitlePolar = 2;
     static constexpr unsigned long TOK_TitleOrthogonal = 3;

@@ -24,8 +24,6 @@ constexpr unsigned long TOK_Store = 5645;
 constexpr unsigned long TOK_Point = 69;
 constexpr unsigned long TOK_End = 5045;
 constexpr unsigned long TOK_Plane = 70;
-constexpr unsigned long TOK_AvgMean = 5738;
-constexpr unsigned long TOK_AvgConfirm = 5407;
 constexpr unsigned long TOK_Quit = 5460;
 constexpr const wchar_t* APPL_RECORD_NAME = L"ApplRefPlane";
 constexpr long KIND_Question = 2;
@@ -79,12 +77,6 @@ void RepGpsSurveyControllerC::Setup()
 
 void RepGpsSurveyControllerC::OnControllerActivated()
 {
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        GetIdGenerator()->Reset();
-        poStore->Activate(true);
-    }
     SurveyControllerC::OnControllerActivated();
     SetMeasFunctionKeys(GetState());
 }
@@ -119,11 +111,6 @@ void RepGpsSurveyControllerC::PrepareApplSettings()
     {
         UTL_ASSERT_TEXT("poModel->CreateDbApplSettings(GetMeasResults()->GetApplication())");
     }
-}
-
-ODM::DbObjectC RepGpsSurveyControllerC::GetApplRef()
-{
-    return GetPointStore()->GetJobRecord();
 }
 
 bool RepGpsSurveyControllerC::OnControllerEvent(bool bCloseRequest)
@@ -222,16 +209,7 @@ void RepGpsSurveyControllerC::SetMeasFunctionKeys(int nState)
     SetFunctionKey(GUI::FKEY_F1, {StringC(0, aulCaptions[nState - MS_Idle]), 0xFFFF, true, this});
     SetFunctionKey(GUI::FKEY_F4, {StringC(MODULE, TOK_Point), 0xFFFF, bIdle, this});
     SetFunctionKey(GUI::FKEY_F5, {bIdle ? StringC(0, TOK_End) : StringC(MODULE, TOK_Plane), 0xFFFF, bIdle, this});
-    const short nMode = GetPointStore()->GetAveragingMode();
-    if (nMode == ABL::PointStoreC::AVG_Off)
-    {
-        ClearFunctionKey(GUI::FKEY_SHIFT_F2);
-    }
-    else
-    {
-        SetFunctionKey(GUI::FKEY_SHIFT_F2, {StringC(0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm),
-                                       0xFFFF, bIdle, this});
-    }
+    SetAveragingKey(bIdle);
     SetIdModeKey();
     SetFunctionKey(GUI::FKEY_SHIFT_F6, {StringC(0, TOK_Quit), 0xFFFF, true, this});
     GUI::AppC::UpdateFunctionKeys();
@@ -245,18 +223,9 @@ bool RepGpsSurveyControllerC::StoreMeasurement()
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    if (!CanStore())
-    {
-        // The reference page shows what the store still lacks.
-        if (SurveyDialogC* poDialog = GetSurveyDialog())
-        {
-            poDialog->ShowReferencePage();
-        }
-    }
     // The point, its WGS84 position and its plane results go into the job together; a
     // failure leaves none of them, the occupation waits in state 3 and the id stays.
-    ABL::MeasuredStoreC::StepsS oSteps;
-    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StorePointResults(oPoint); };
+    ABL::MeasuredStoreC::StepsS oSteps = PlaneStoreSteps(!CanStore());
     oSteps.fnStored = [this, poModel](const ABL::AveragedPointReportC*) {
         if (GetPointStore()->IsAveragingInUse())
         {

@@ -35,7 +35,6 @@ public:
     void OnShiftF3Pressed() override;
 
     void PrepareApplSettings() override;
-    ODM::DbObjectC GetApplRef() override;
 
     bool StoreMeasurement() override;
     long OnPositionEvent(long lEvent, long lPositionId) override;

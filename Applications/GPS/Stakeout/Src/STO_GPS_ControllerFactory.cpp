@@ -5,8 +5,6 @@
 #include "STO_GPS_ConfigModel.h"
 #include "STO_GPS_StakeoutController.h"
 
-#include <new>
-
 namespace STO::GPS
 {
 namespace
@@ -22,15 +20,5 @@ ControllerFactoryC::~ControllerFactoryC()
     ControllerFactoryContainerC* poRegistry = ControllerFactoryContainerC::Instance();
     if (poRegistry->GetGpsFactory() == this)
         poRegistry->SetGpsFactory(nullptr);
-}
-
-ConfigControllerC* ControllerFactoryC::CreateConfigController(GUI::ControllerC*, ConfigModelC* poConfigModel)
-{
-    return new (std::nothrow) GpsConfigControllerC(dynamic_cast<StoGpsConfigModelC*>(poConfigModel));
-}
-
-GUI::ControllerC* ControllerFactoryC::CreateStakeoutController(GUI::ApplicationC*, ConfigModelC* poConfigModel)
-{
-    return new (std::nothrow) GpsStakeoutControllerC(dynamic_cast<StoGpsConfigModelC*>(poConfigModel), nullptr, true, true);
 }
 } // namespace STO::GPS

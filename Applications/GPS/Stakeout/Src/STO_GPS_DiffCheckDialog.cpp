@@ -19,13 +19,6 @@ StoGpsStakeoutModelC* StoGpsDiffCheckDialogC::GetGpsStakeModel() const
     return poModel;
 }
 
-long StoGpsDiffCheckDialogC::GetStakeMode() const
-{
-    StoGpsStakeoutModelC* poModel = GetGpsStakeModel();
-    const StoGpsConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetGpsConfigModel();
-    return poConfig == nullptr ? -1 : poConfig->GetStakeMode();
-}
-
 GUI::ComboLineCtrlC* StoGpsDiffCheckDialogC::CreateSensorLineA()
 {
     switch (GetStakeMode())

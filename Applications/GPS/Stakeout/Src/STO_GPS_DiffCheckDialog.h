@@ -14,11 +14,7 @@ public:
     enum TokenE : unsigned long
     {
         TOK_Direction = 95,
-        TOK_Distance = 143,
-        TOK_Out = 97,
-        TOK_Right = 98,
-        TOK_Left = 99,
-        TOK_In = 100
+        TOK_Distance = 143
     };
 
     explicit StoGpsDiffCheckDialogC(StoGpsStakeoutModelC* poModel);
@@ -31,8 +27,6 @@ public:
     StoGpsStakeoutModelC* GetGpsStakeModel() const;
 
 private:
-    // The stake mode of the settings; -1 without the receiver's.
-    long GetStakeMode() const;
     void ShowSensorLines();
 };
 } // namespace STO::GPS

@@ -27,11 +27,6 @@ constexpr long ORI_Arrow = 1;
 // One switch of the process: the bull's-eye's ring follows the distance left.
 bool s_bScaleToggled = false;
 
-bool HasHeight(const SensorData::PositionC& oPosition)
-{
-    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
-}
-
 GMP::Point3DC Point(const SensorData::PositionC& oPosition)
 {
     return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight());
@@ -57,16 +52,7 @@ GpsStakePageDialogC::GpsStakePageDialogC(GpsStakeoutControllerC* poController, S
     AddLine(LINE_DeltaA, GUI::ComboLineCtrlC::IC_AngleHz, StoGpsDiffCheckDialogC::TOK_Direction, false);
     AddLine(LINE_DeltaB, GUI::ComboLineCtrlC::IC_Distance, StoGpsDiffCheckDialogC::TOK_Distance, false);
     AddLine(LINE_Height, GUI::ComboLineCtrlC::IC_Distance, TOK_Fill, false);
-    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
-    GetClientRect(nLeft, nTop, nRight, nBottom);
-    // Right-aligned beside the lines, on an even column.
-    int nX = nRight - m_poBullsEye->GetSize() + 1;
-    nX -= nX % 2;
-    m_poBullsEye->SetId(LINE_BullsEye);
-    m_poBullsEye->SetDisplayFlags(1, 1, 1, 1);
-    if (!m_poBullsEye->SetPosition(static_cast<short>(nX), static_cast<short>(nTop + 2)))
-        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
-    if (!AddCtrl(m_poBullsEye))
+    if (!AddBullsEye(*m_poBullsEye, LINE_BullsEye))
         m_poBullsEye = nullptr;
 }
 
@@ -74,14 +60,8 @@ GpsStakePageDialogC::~GpsStakePageDialogC() = default;
 
 bool GpsStakePageDialogC::SetBullsEyeCtrl(GBL::BullsEyeDrawCtrlC* poBullsEye)
 {
-    if (poBullsEye == nullptr || m_poBullsEye == nullptr || poBullsEye == m_poBullsEye)
+    if (!ReplaceBullsEye(m_poBullsEye, poBullsEye, LINE_BullsEye))
         return false;
-    poBullsEye->SetId(LINE_BullsEye);
-    poBullsEye->SetDisplayFlags(1, 1, 1, 1);
-    poBullsEye->SetPosition(m_poBullsEye->GetPosX(), m_poBullsEye->GetPosY());
-    if (!ReplaceCtrl(m_poBullsEye, poBullsEye))
-        return false;
-    delete m_poBullsEye;
     m_poBullsEye = poBullsEye;
     return true;
 }
@@ -191,7 +171,7 @@ void GpsStakePageDialogC::ShowHeightLines(const ConfigModelC& oConfig)
     if (!bTyped && m_poGpsController != nullptr)
     {
         const SensorData::PositionC oDesign = m_poGpsController->GetStakedDesign();
-        if (HasHeight(oDesign))
+        if (StakeoutControllerC::HasHeight(oDesign))
             poHeight->GetDistanceInputCtrl()->SetValue(oDesign.GetHeight());
         else
             poHeight->GetDistanceInputCtrl()->SetEmpty();
@@ -204,21 +184,8 @@ void GpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModel
         return;
     const long lOrientation = oConfig.GetOrientation();
     m_poBullsEye->SetAutoRange(GetBullsEyeScaleMode(lOrientation));
-    m_poBullsEye->SetPositionTolerance(oConfig.GetPosCheck() == YES ? ABL::BullsEyeDrawCtrlC::PT_Circle
-                                                                    : ABL::BullsEyeDrawCtrlC::PT_None,
-                                       oConfig.GetPosLimit(), 0.0);
-    m_poBullsEye->SetHeightTolerance(oConfig.GetHtCheck() == YES, oConfig.GetHtLimit(), -oConfig.GetHtLimit());
-    m_poBullsEye->SetPolarMode(oConfig.GetStakeMode() == 0);
-    m_poBullsEye->SetOrientationMode(BullsEyeModeFor(lOrientation));
-    const SensorData::PositionC& oOrientation = m_poGpsController->GetOrientationPos();
-    const GMP::LineC* poLine = oModel.GetOriLine();
-    if (lOrientation == 2 && oModel.GetLastPos().HasPlan())
-        m_poBullsEye->SetReferencePoint(Point(oModel.GetLastPos()), oModel.GetLastPtId());
-    else if ((lOrientation == 3 || lOrientation == 4) && oOrientation.HasPlan())
-        m_poBullsEye->SetReferencePoint(Point(oOrientation),
-                                        lOrientation == 3 ? oConfig.GetOrientPointStake() : oConfig.GetOrientPointStore());
-    else if ((lOrientation == 5 || lOrientation == 6) && poLine != nullptr && !poLine->IsEmpty())
-        m_poBullsEye->SetAlignment(*poLine);
+    ShowBullsEyeSettings(*m_poBullsEye, oConfig, BullsEyeModeFor(lOrientation));
+    ShowBullsEyeReference(*m_poBullsEye, oModel, oConfig);
     if (auto* poGpsModel = dynamic_cast<StoGpsStakeoutModelC*>(&oModel))
     {
         m_poBullsEye->TakeOrientationValue(*poGpsModel);

@@ -52,7 +52,6 @@ constexpr unsigned long TOK_Config = 8;
 constexpr unsigned long TOK_AveragingMean = 109;
 constexpr unsigned long TOK_AveragingConfirm = 108;
 constexpr unsigned long TOK_Init = 7520;
-constexpr unsigned long TXT_PointStored = 7109;
 // The framework's text of leaving while occupying.
 constexpr unsigned long TXT_Occupying = 7519;
 // The answers of the question whether to store the occupied point.
@@ -78,11 +77,6 @@ double Turned(double dAngle)
     return d;
 }
 
-DeltaValueC Delta(bool bValid, double dValue)
-{
-    return DeltaValueC(bValid, bValid ? dValue : 0.0);
-}
-
 // Why the receiver's position has no grid position; beyond the system's area the surveyor
 // walks back into it.
 StringC NoGridReason(long lConversionError)
@@ -90,11 +84,6 @@ StringC NoGridReason(long lConversionError)
     return lConversionError == CNV::ConverterC::ERR_OutsideDomain
                ? StringC(0, GpsStakeoutControllerC::MSG_OutsideArea)
                : StringC(0, CNV::ConverterMessageToken(lConversionError));
-}
-
-bool HasHeight(const SensorData::PositionC& oPosition)
-{
-    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
 }
 
 // Clockwise from north, from one plan position to another; false where they meet.
@@ -533,18 +522,18 @@ void GpsStakeoutControllerC::UpdateBullsEye()
     const double dUp = bPlan ? UpDirection(oCurrent, oDesign) : 0.0;
     double dToDesign = 0.0;
     const bool bDirection = bPlan && AzimuthOf(oCurrent, oDesign, dToDesign);
-    oModel.SetDeltaA(Delta(bDirection, Turned(dToDesign - dUp)));
-    oModel.SetDeltaB(Delta(bPlan, std::hypot(dEast, dNorth)));
-    oModel.SetDeltaHeight(Delta(oCurrent.HasPlan() && HasHeight(oCurrent) && HasHeight(oDesign),
+    oModel.SetDeltaA(DeltaValueC(bDirection, Turned(dToDesign - dUp)));
+    oModel.SetDeltaB(DeltaValueC(bPlan, std::hypot(dEast, dNorth)));
+    oModel.SetDeltaHeight(DeltaValueC(oCurrent.HasPlan() && HasHeight(oCurrent) && HasHeight(oDesign),
                                 oDesign.GetHeight() - oCurrent.GetHeight()));
     // In/out along the bull's-eye's up direction, left/right across it.
-    oModel.SetDeltaInOut(Delta(bPlan, dEast * std::sin(dUp) + dNorth * std::cos(dUp)));
-    oModel.SetDeltaLeftRight(Delta(bPlan, dEast * std::cos(dUp) - dNorth * std::sin(dUp)));
-    oModel.SetDeltaEast(Delta(bPlan, dEast));
-    oModel.SetDeltaNorth(Delta(bPlan, dNorth));
+    oModel.SetDeltaInOut(DeltaValueC(bPlan, dEast * std::sin(dUp) + dNorth * std::cos(dUp)));
+    oModel.SetDeltaLeftRight(DeltaValueC(bPlan, dEast * std::cos(dUp) - dNorth * std::sin(dUp)));
+    oModel.SetDeltaEast(DeltaValueC(bPlan, dEast));
+    oModel.SetDeltaNorth(DeltaValueC(bPlan, dNorth));
     double dAzimuth = 0.0;
-    oModel.SetDeltaC(Delta(bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth), dAzimuth));
-    oModel.SetAzimuth(Delta(bDirection, dToDesign));
+    oModel.SetDeltaC(DeltaValueC(bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth), dAzimuth));
+    oModel.SetAzimuth(DeltaValueC(bDirection, dToDesign));
     if (IsDtmOnly())
         oModel.SetDesignPos(oDesign);
 }
@@ -568,7 +557,7 @@ void GpsStakeoutControllerC::ApplyAntennaHeight()
 bool GpsStakeoutControllerC::StoreMeasurement()
 {
     ABL::MeasuredStoreC::StepsS oSteps;
-    oSteps.fnCheck = [this] { return PassesLimits(); };
+    oSteps.fnCheck = [this] { return PassesLimits([this] { return new DiffCheckControllerC(m_poSensorModel); }); };
     // The point, its position on the globe, its stake-out result and the DTM it was staked
     // to in one transaction of the measurement job: a refused record leaves no point.
     const bool bDtm = IsDtmUsed();
@@ -586,28 +575,13 @@ bool GpsStakeoutControllerC::StoreMeasurement()
     return StoreMeasured(oSteps);
 }
 
-bool GpsStakeoutControllerC::PassesLimits()
-{
-    UpdateBullsEye();
-    if (!IsStorePending() && CheckLimits())
-    {
-        if (!AddController(CTL_DIFF_CHECK, new DiffCheckControllerC(m_poSensorModel), true))
-            UTL_ASSERT_TEXT("SetActiveController(CTL_DIFF_CHECK, true)");
-        return false;
-    }
-    SetStorePending(false);
-    return true;
-}
-
 void GpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAveraging)
 {
     const bool bDtmOnly = IsDtmOnly();
     // The mark lies in the design job, after the point's commit: a failure leaves the
     // point stored, so that storing again never stores it twice.
     const bool bMarked = bDtmOnly || MarkDesignPointStaked();
-    const StringC strStored =
-        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
-    const StringC strShown = bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std());
+    const StringC strShown = StoredPointText(GetPointStore()->GetStoredPointId(), bMarked);
     bool bStoreClose = false;
     if (m_poSensorModel->GetValue(StringC(L"StoreClose"), bStoreClose) && bStoreClose)
     {

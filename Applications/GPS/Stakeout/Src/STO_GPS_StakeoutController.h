@@ -47,8 +47,6 @@ public:
     static constexpr long MSG_OutsideArea = 5202;
     static constexpr long MSG_NoPoint = 5203;
     static constexpr long MSG_NotStored = 1650;
-    // The stake-out's own text of a design point that could not be marked as staked.
-    static constexpr unsigned long TOK_NotMarked = 192;
 
     // Without models the controller makes its own; the flags say whether it makes the
     // stake-out dialog and the settings. The difference check is made for each point
@@ -124,8 +122,6 @@ private:
     // The receiver's application record in the measurement job, made once.
     void SetupSurveyApplication();
     void AfterStored(const ABL::AveragedPointReportC* poAveraging);
-    // The difference check before a store: false when it opened instead.
-    bool PassesLimits();
     // A point skipped or stored: the next one comes up.
     void GoToNextPoint();
     void RunInitialisation(long lCtrlId);

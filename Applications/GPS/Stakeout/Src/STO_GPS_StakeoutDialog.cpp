@@ -1,7 +1,6 @@
 #include "STO_GPS_StakeoutDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "STO_ConfigModel.h"
 #include "STO_GPS_StakePageDialog.h"
 #include "STO_GPS_StakeoutController.h"
 
@@ -12,23 +11,10 @@ GpsStakeoutDialogC::GpsStakeoutDialogC(GpsStakeoutControllerC* poController, Sta
 {
 }
 
-void GpsStakeoutDialogC::OnDialogNotification(long lId, long)
-{
-    if (lId == ConfigModelC::CHG_StakeMode || lId == ConfigModelC::CHG_DtmUse)
-        SetupPages();
-    else if (lId == ConfigModelC::CHG_DisplayMask)
-        UpdateDspMaskPage();
-}
-
 StakePageDialogC* GpsStakeoutDialogC::CreateStakePage()
 {
     return new GpsStakePageDialogC(m_poGpsController, GetStakeoutModel(),
                                    ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob));
-}
-
-void GpsStakeoutDialogC::SetupPages()
-{
-    SetTitleBySettings();
 }
 
 void GpsStakeoutDialogC::OnPageChanged(short nIndex)

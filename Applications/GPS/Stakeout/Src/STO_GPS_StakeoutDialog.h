@@ -13,9 +13,7 @@ public:
     // Without the context menu the map offers nothing to do with a tapped point.
     GpsStakeoutDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel, bool bContextMenu = true);
 
-    void OnDialogNotification(long lId, long lValue) override;
     StakePageDialogC* CreateStakePage() override;
-    void SetupPages() override;
     void OnPageChanged(short nIndex) override;
 
 private:

@@ -2,6 +2,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/FunctionKeyI.h"
+#include "GUI/TabbedDialogC.h"
 #include "GUI/TextCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_TPS_DefScanParamModel.h"
@@ -35,8 +36,10 @@ constexpr unsigned long TOK_PolygonNextInfo = 9871;
 } // namespace
 
 AreaDefPointMeasDlgC::AreaDefPointMeasDlgC(GUI::ModelC* poSurveyModel, const unsigned short& unIndex,
-                                           GUI::FunctionKeyEventI* poController, bool bScanOnPlane)
-    : ScanParamDialogC(bScanOnPlane), m_unIndex(unIndex), m_poController(poController), m_bScanOnPlane(bScanOnPlane)
+                                           GUI::TabbedDialogC* poTabbedDlg, GUI::FunctionKeyEventI* poController,
+                                           bool bScanOnPlane)
+    : ScanParamDialogC(bScanOnPlane), m_unIndex(unIndex), m_poTabbedDlg(poTabbedDlg), m_poController(poController),
+      m_bScanOnPlane(bScanOnPlane)
 {
     SetDialogNumber(NUMBER);
     m_poInstructionCtrl = AddInstruction(MODULE, FIRST_Plane.ulInstruction);
@@ -66,11 +69,12 @@ void AreaDefPointMeasDlgC::UpdateCtrls()
         return;
     }
     const bool bPolygon = nMethod == DefScanParamModelC::ADM_Polygon;
+    GUI::BaseDialogC& oFrame = m_poTabbedDlg != nullptr ? static_cast<GUI::BaseDialogC&>(*m_poTabbedDlg) : *this;
     if (bPolygon)
     {
         const int nCorner = m_unIndex + 1;
         m_poInstructionCtrl->SetText(StringC::Format(StringC(MODULE, TOK_PolygonInstruction).GetWStr(), nCorner));
-        SetTitle(StringC::Format(StringC(MODULE, TOK_PolygonTitle).GetWStr(), nCorner));
+        oFrame.SetTitle(StringC::Format(StringC(MODULE, TOK_PolygonTitle).GetWStr(), nCorner));
         SetMessageLine(StringC(MODULE, nCorner == 1 ? TOK_PolygonFirstInfo : TOK_PolygonNextInfo));
     }
     else
@@ -78,18 +82,18 @@ void AreaDefPointMeasDlgC::UpdateCtrls()
         const CornerTextsS& oTexts = m_unIndex == 0 ? (m_bScanOnPlane ? FIRST_Plane : FIRST_Surface)
                                                     : (m_bScanOnPlane ? OPPOSITE_Plane : OPPOSITE_Surface);
         m_poInstructionCtrl->SetText(StringC(oTexts.lInstructionModule, oTexts.ulInstruction));
-        SetTitle(StringC(MODULE, oTexts.ulTitle));
+        oFrame.SetTitle(StringC(MODULE, oTexts.ulTitle));
         SetMessageLine(StringC(MODULE, oTexts.ulInfo));
     }
     if (bPolygon && m_unIndex >= POLYGON_CORNERS)
     {
         GUI::FKeyDef oFinish = GUI::TextKey(0, TOK_Finish);
         oFinish.poReceiver = m_poController;
-        SetFunctionKey(GUI::FKEY_F5, oFinish);
+        oFrame.SetFunctionKey(GUI::FKEY_F5, oFinish);
     }
     else
     {
-        ClearFunctionKey(GUI::FKEY_F5);
+        oFrame.ClearFunctionKey(GUI::FKEY_F5);
     }
 }
 } // namespace REP::TPS

@@ -1,4 +1,6 @@
 #include "REP_TPS_DefScanParamController.h"
+#include "ABL/VideoDialogC.h"
+#include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -7,6 +9,8 @@
 #include "GUI/ComboLineStringInputC.h"
 #include "GUI/RadioButtonCtrlC.h"
 #include "GUI/StandardDialogC.h"
+#include "GUI/TabbedDialogC.h"
+#include "ODM/DbApplicationC.h"
 #include "REP_TPS_AreaDefMethodDlg.h"
 #include "REP_TPS_AreaDefPointMeasDlg.h"
 #include "REP_TPS_DefScanParamDialog.h"
@@ -23,8 +27,15 @@ namespace REP::TPS
 {
 namespace
 {
+constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
 constexpr unsigned long TOK_Continue = 5457;
 constexpr unsigned long TOK_Finish = 4867;
+// The video page's F2: a distance, or its stop while it runs.
+constexpr unsigned long TOK_Dist = 5729;
+constexpr unsigned long TOK_Stop = 5734;
+// The tab titles of the area-point dialog and the camera's image.
+constexpr unsigned long TT_GSCAN_SURVEY_TOK = 9849;
+constexpr unsigned long TT_GSCAN_VIDEO_TOK = 9850;
 
 bool IsDistanceOrAngle(long lId)
 {
@@ -88,12 +99,12 @@ void DefScanParamControllerC::AddDialogs()
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_ScanAreaDefMethod, new AreaDefMethodDlgC(IsScanOnPlane()), true)");
     }
-    // The instrument has no video: the corners are aimed at without a video page.
-    auto* poSurveyModel = dynamic_cast<GUI::ModelC*>(m_oRepModelHandler.GetModel());
-    if (!AddDialog(DLG_MeasScanAreaPnts, new AreaDefPointMeasDlgC(poSurveyModel, m_unAreaDefPointIndex, this, bOnPlane)))
+    m_poVideoDlg = nullptr;
+    if (!AddDialog(DLG_MeasScanAreaPnts, CreateAreaPointDialog(bOnPlane)))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_MeasScanAreaPnts, poDlg, false)");
     }
+    SetMeasFunctionKeys(GetState());
     if (!AddDialog(DLG_DefScanResolution, CreateDefScanResDlg()))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_DefScanResolution, CreateDefScanResDlg(), false)");
@@ -109,6 +120,53 @@ void DefScanParamControllerC::AddDialogs()
     GUI::FKeyDef oFinish = GUI::TextKey(0, TOK_Finish);
     oFinish.poReceiver = this;
     GetDialog(HasMeasModeChoice() ? DLG_DefScanMeasMode : DLG_DefScanPointIdInc)->SetFunctionKey(GUI::FKEY_F1, oFinish);
+}
+
+GUI::BaseDialogC* DefScanParamControllerC::CreateAreaPointDialog(bool bOnPlane)
+{
+    auto* poSurveyModel = dynamic_cast<GUI::ModelC*>(m_oRepModelHandler.GetModel());
+    if (!ABL::VideoDialogC::IsVideoAvailable(VIDEO_FACILITY))
+    {
+        return new AreaDefPointMeasDlgC(poSurveyModel, m_unAreaDefPointIndex, nullptr, this, bOnPlane);
+    }
+    auto* poTabbed = new GUI::TabbedDialogC();
+    if (!poTabbed->AddPage(new AreaDefPointMeasDlgC(poSurveyModel, m_unAreaDefPointIndex, poTabbed, this, bOnPlane),
+                           StringC(MODULE, TT_GSCAN_SURVEY_TOK)))
+    {
+        UTL_ASSERT_TEXT("poTabbedDlg->AddPage(poAreaDefPointMeasDlg, StringC(AT_ReferencePlane, TT_GSCAN_SURVEY_TOK))");
+    }
+    m_poVideoDlg = new ABL::VideoDialogC(MODULE, 3, 1, 0);
+    m_poVideoDlg->SetFacility(VIDEO_FACILITY);
+    if (!poTabbed->AddPage(m_poVideoDlg, StringC(MODULE, TT_GSCAN_VIDEO_TOK)))
+    {
+        UTL_ASSERT_TEXT("poTabbedDlg->AddPage(m_poVideoDlg, StringC(AT_ReferencePlane, TT_GSCAN_VIDEO_TOK))");
+    }
+    return poTabbed;
+}
+
+GUI::BaseDialogC* DefScanParamControllerC::GetAreaPointDialog() const
+{
+    GUI::BaseDialogC* poDialog = GetDialog(DLG_MeasScanAreaPnts);
+    if (const auto* poTabbed = dynamic_cast<const GUI::TabbedDialogC*>(poDialog))
+    {
+        return poTabbed->GetPage(0);
+    }
+    return poDialog;
+}
+
+void DefScanParamControllerC::SetMeasFunctionKeys(int nState)
+{
+    if (m_poVideoDlg == nullptr)
+    {
+        return;
+    }
+    GUI::FKeyDef oKey = GUI::TextKey(0, nState == MS_Running ? TOK_Stop : TOK_Dist);
+    oKey.poReceiver = this;
+    m_poVideoDlg->SetFunctionKey(GUI::FKEY_F2, oKey);
+    if (GetActiveDialogId() != NO_DIALOG)
+    {
+        GUI::AppC::UpdateFunctionKeys();
+    }
 }
 
 void DefScanParamControllerC::OnControllerActivated()
@@ -172,6 +230,14 @@ void DefScanParamControllerC::RefreshActiveDialog()
     }
 }
 
+void DefScanParamControllerC::RefreshAreaPointDialog()
+{
+    if (GUI::BaseDialogC* poDialog = GetAreaPointDialog())
+    {
+        poDialog->Refresh();
+    }
+}
+
 void DefScanParamControllerC::OnActiveDialogClosed(long lExitCode)
 {
     LeaveDialog(GetActiveDialogId(), lExitCode);
@@ -227,6 +293,11 @@ void DefScanParamControllerC::LeaveDialog(long lDialogId, long lExitCode)
     {
         UTL_ASSERT_TEXT("SetActiveDialog(lDlgIDNew, true)");
     }
+    // Back on the camera's page the corners' title and F5 still follow the method chosen.
+    if (lNext == DLG_MeasScanAreaPnts && m_poVideoDlg != nullptr)
+    {
+        RefreshAreaPointDialog();
+    }
     FollowActiveDialog();
 }
 
@@ -245,7 +316,7 @@ bool DefScanParamControllerC::OnControllerEvent(bool bCloseRequest)
             poConfigurator->RemoveLastAreaPoint();
         }
         --m_unAreaDefPointIndex;
-        RefreshActiveDialog();
+        RefreshAreaPointDialog();
         return false;
     }
     // The dialog before, or out of the settings from the first.
@@ -334,7 +405,7 @@ void DefScanParamControllerC::OnF1Pressed()
         if (nMethod == DefScanParamModelC::ADM_Polygon || m_unAreaDefPointIndex == 0)
         {
             ++m_unAreaDefPointIndex;
-            RefreshActiveDialog();
+            RefreshAreaPointDialog();
             return;
         }
         // The opposite corner of a rectangle.
@@ -383,7 +454,10 @@ void DefScanParamControllerC::OnF2Pressed()
     }
     TPI::MeasConfigC oSingleDist = m_oConfigBackupSingleDist;
     oSingleDist.SetEDMKind(TPI::MeasDataC::EK_RL);
-    oSingleDist.SetEDMMode(TPI::MeasDataC::EM_Standard);
+    // Aiming at the corners a distance that tracks keeps tracking.
+    const bool bTracking = GetActiveDialogId() == DLG_MeasScanAreaPnts &&
+                           m_oConfigBackupSingleDist.GetEDMMode() == TPI::MeasDataC::EM_Tracking;
+    oSingleDist.SetEDMMode(bTracking ? TPI::MeasDataC::EM_Tracking : TPI::MeasDataC::EM_Standard);
     m_bConfigSwitched = oSingleDist.Activate();
     if (!StartDist())
     {

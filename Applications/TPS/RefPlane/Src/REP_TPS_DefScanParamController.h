@@ -3,6 +3,11 @@
 #include "TBL/MeasurementC.h"
 #include "TPI/InstrumentSetupC.h"
 
+namespace ABL
+{
+class VideoDialogC;
+}
+
 namespace REP::TPS
 {
 class DefScanParamModelC;
@@ -12,7 +17,8 @@ class RepTpsRefPlaneModelC;
 // the telescope, the grid, the point ids and the measuring mode. Every edit goes through to
 // the task's configurator at once, so that the count shown is the configurator's; continue
 // keeps the settings, any other way out restores those the dialogs opened with. F2 measures
-// the reference range of a surface scan without a prism.
+// the reference range of a surface scan without a prism. With the instrument's camera the
+// corners are aimed at beside its image, whose page measures a distance on F2.
 class DefScanParamControllerC : public TBL::MeasurementC, public GUI::GControllerC
 {
 public:
@@ -22,11 +28,15 @@ public:
     static constexpr long DLG_DefScanPointIdInc = 13;
     static constexpr long DLG_DefScanMeasMode = 14;
     static constexpr long CTL_MeasStart = 4;
+    // The platform's video service of the instrument's camera.
+    static constexpr long VIDEO_FACILITY = 514;
 
     explicit DefScanParamControllerC(RepTpsRefPlaneModelC* poModel);
     ~DefScanParamControllerC() override;
 
     void OnMeasurementEvent(long lEvent, long lParameter) override;
+    // The video page's F2 stops the distance while it runs, else measures one.
+    void SetMeasFunctionKeys(int nState) override;
     void OnActiveDialogClosed(long lExitCode) override;
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void OnControllerActivated() override;
@@ -47,8 +57,15 @@ private:
     // Whether the instrument offers a choice of measuring mode, asked anew each time.
     static bool HasMeasModeChoice();
     void AddDialogs();
+    // The area-point dialog alone, or as the first page of a tabbed dialog beside the
+    // camera's image.
+    GUI::BaseDialogC* CreateAreaPointDialog(bool bOnPlane);
+    // The area-point dialog itself, also as the tabbed dialog's page; null without one.
+    GUI::BaseDialogC* GetAreaPointDialog() const;
     void CloseActiveDialog();
     void RefreshActiveDialog();
+    // After a corner recorded or dropped, also while the camera's page is shown.
+    void RefreshAreaPointDialog();
     // The dialog's own part of leaving it, then the one before or after it, or the end.
     void LeaveDialog(long lDialogId, long lExitCode);
     void RebuildResolutionDialog();
@@ -61,5 +78,7 @@ private:
     DefScanParamModelC& m_roDefScanModel;
     TPI::MeasConfigC m_oConfigBackupSingleDist;
     bool m_bConfigSwitched = false;
+    // The tabbed dialog owns it; null without a camera.
+    ABL::VideoDialogC* m_poVideoDlg = nullptr;
 };
 } // namespace REP::TPS

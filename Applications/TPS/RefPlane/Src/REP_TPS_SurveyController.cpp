@@ -24,8 +24,6 @@ constexpr unsigned long TOK_Dist = 5729;
 constexpr unsigned long TOK_Rec = 5730;
 constexpr unsigned long TOK_Point = 69;
 constexpr unsigned long TOK_End = 5045;
-constexpr unsigned long TOK_AvgMean = 5738;
-constexpr unsigned long TOK_AvgConfirm = 5407;
 constexpr unsigned long TOK_Quit = 5460;
 constexpr unsigned long TOK_MeasStop = 5734;
 constexpr unsigned long TOK_Finish = 5590;
@@ -76,12 +74,6 @@ void RepTpsSurveyControllerC::Setup()
 
 void RepTpsSurveyControllerC::OnControllerActivated()
 {
-    ABL::PointStoreC* poStore = GetPointStore();
-    if (!poStore->IsActive())
-    {
-        GetIdGenerator()->Reset();
-        poStore->Activate(true);
-    }
     SurveyControllerC::OnControllerActivated();
     TBL::MeasurementC::PrepareActivation();
     SetMeasFunctionKeys(GetState());
@@ -116,11 +108,6 @@ void RepTpsSurveyControllerC::PrepareApplSettings()
     {
         UTL_ASSERT_TEXT("poModel->CreateDbApplSettings(GetMeasResults()->GetApplication())");
     }
-}
-
-ODM::DbObjectC RepTpsSurveyControllerC::GetApplRef()
-{
-    return GetPointStore()->GetJobRecord();
 }
 
 void RepTpsSurveyControllerC::OnActiveDialogClosed(long lExitCode)
@@ -211,15 +198,7 @@ void RepTpsSurveyControllerC::SetMeasFunctionKeys(int nState)
         SetKey(GUI::FKEY_F3, 0, TOK_Rec);
         SetKey(GUI::FKEY_F4, MODULE, TOK_Point);
         SetKey(GUI::FKEY_F5, 0, TOK_End);
-        const short nMode = GetPointStore()->GetAveragingMode();
-        if (nMode == ABL::PointStoreC::AVG_Off)
-        {
-            ClearFunctionKey(GUI::FKEY_SHIFT_F2);
-        }
-        else
-        {
-            SetKey(GUI::FKEY_SHIFT_F2, 0, nMode == ABL::PointStoreC::AVG_Automatic ? TOK_AvgMean : TOK_AvgConfirm);
-        }
+        SetAveragingKey(true);
         ClearFunctionKey(GUI::FKEY_SHIFT_F3);
         ClearFunctionKey(GUI::FKEY_SHIFT_F4);
         SetIdModeKey();
@@ -262,18 +241,9 @@ bool RepTpsSurveyControllerC::Store()
     {
         return false;
     }
-    if (!CanStore() || IsStoreRefused())
-    {
-        // The reference page shows what the store still lacks.
-        if (SurveyDialogC* poDialog = GetSurveyDialog())
-        {
-            poDialog->ShowReferencePage();
-        }
-    }
     // The point, its raw record and its plane results go into the job together; a failure
     // of either leaves the job, the measurement and the id as they were.
-    ABL::MeasuredStoreC::StepsS oSteps;
-    oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StorePointResults(oPoint); };
+    ABL::MeasuredStoreC::StepsS oSteps = PlaneStoreSteps(!CanStore() || IsStoreRefused());
     oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
         ABL::PointStoreC* poResults = GetPointStore();
         if (poResults->IsAveragingInUse())

@@ -43,7 +43,6 @@ public:
 
     void ShowLastPoint(long lEventId, long lArgument) override;
     void PrepareApplSettings() override;
-    ODM::DbObjectC GetApplRef() override;
 
     void SetMeasFunctionKeys(int nState) override;
     bool Store() override;

@@ -5,8 +5,6 @@
 #include "STO_TPS_ConfigModel.h"
 #include "STO_TPS_StakeoutController.h"
 
-#include <new>
-
 namespace STO::TPS
 {
 namespace
@@ -22,15 +20,5 @@ ControllerFactoryC::~ControllerFactoryC()
     ControllerFactoryContainerC* poRegistry = ControllerFactoryContainerC::Instance();
     if (poRegistry->GetTpsFactory() == this)
         poRegistry->SetTpsFactory(nullptr);
-}
-
-ConfigControllerC* ControllerFactoryC::CreateConfigController(GUI::ControllerC*, ConfigModelC* poConfigModel)
-{
-    return new (std::nothrow) TpsConfigControllerC(dynamic_cast<TpsConfigModelC*>(poConfigModel));
-}
-
-GUI::ControllerC* ControllerFactoryC::CreateStakeoutController(GUI::ApplicationC*, ConfigModelC* poConfigModel)
-{
-    return new (std::nothrow) TpsStakeoutControllerC(dynamic_cast<TpsConfigModelC*>(poConfigModel), nullptr, true, true);
 }
 } // namespace STO::TPS

@@ -1,12 +1,16 @@
 #pragma once
-#include "STO_ControllerFactoryI.h"
+#include "STO_SensorControllerFactory.h"
 
 namespace STO::TPS
 {
+class TpsConfigControllerC;
+class TpsConfigModelC;
+class TpsStakeoutControllerC;
+
 // The total station's maker of its stake-out and settings controllers, registered in the
 // stake-out framework's registry while the library is loaded. A model of another sensor
 // counts as none: the controller made makes its own.
-class ControllerFactoryC : public ControllerFactoryI
+class ControllerFactoryC : public SensorControllerFactoryT<TpsConfigModelC, TpsConfigControllerC, TpsStakeoutControllerC>
 {
 public:
     // Takes the registry's total-station slot.
@@ -16,8 +20,5 @@ public:
     ~ControllerFactoryC() override;
     ControllerFactoryC(const ControllerFactoryC&) = delete;
     ControllerFactoryC& operator=(const ControllerFactoryC&) = delete;
-
-    ConfigControllerC* CreateConfigController(GUI::ControllerC* poParent, ConfigModelC* poConfigModel) override;
-    GUI::ControllerC* CreateStakeoutController(GUI::ApplicationC* poApplication, ConfigModelC* poConfigModel) override;
 };
 } // namespace STO::TPS

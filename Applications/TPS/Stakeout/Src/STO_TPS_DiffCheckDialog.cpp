@@ -40,13 +40,6 @@ TpsStakeoutModelC* TpsDiffCheckDialogC::GetTpsStakeModel() const
     return poModel;
 }
 
-long TpsDiffCheckDialogC::GetStakeMode() const
-{
-    TpsStakeoutModelC* poModel = GetTpsStakeModel();
-    const TpsConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetTpsConfigModel();
-    return poConfig == nullptr ? -1 : poConfig->GetStakeMode();
-}
-
 GUI::ComboLineCtrlC* TpsDiffCheckDialogC::CreateSensorLineA()
 {
     switch (GetStakeMode())

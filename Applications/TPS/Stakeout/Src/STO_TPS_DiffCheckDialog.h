@@ -16,11 +16,7 @@ public:
     enum TokenE : unsigned long
     {
         TOK_Angle = 191,
-        TOK_Distance = 181,
-        TOK_Out = 97,
-        TOK_Right = 98,
-        TOK_Left = 99,
-        TOK_In = 100
+        TOK_Distance = 181
     };
     static constexpr long ORI_Mirrored = 8;
 
@@ -39,8 +35,6 @@ public:
     TpsStakeoutModelC* GetTpsStakeModel() const;
 
 private:
-    // The stake mode of the settings; -1 without the total station's.
-    long GetStakeMode() const;
     void ShowSensorLines();
 };
 } // namespace STO::TPS

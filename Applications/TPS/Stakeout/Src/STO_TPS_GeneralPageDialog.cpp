@@ -40,13 +40,7 @@ TpsGeneralPageDialogC::TpsGeneralPageDialogC(long lApplType, ConfigModelC* poMod
       m_poMsgLineUseCtrl(NewCheckBox(LINE_MsgLineUse, 178)), m_poMsgLineCtrl(NewChoice(LINE_MsgLineInfo, 156, 157, 158)),
       m_poMeasSequenceCtrl(NewCheckBox(LINE_MeasSequence, 185))
 {
-    m_poDisplayMaskCtrl->SetIndentation(CONFIG_INDENT);
-    AddCtrl(m_poNextPointByIdCtrl);
-    AddCtrl(m_poUseDisplayMaskCtrl);
-    AddCtrl(m_poDisplayMaskCtrl);
-    InsertEmptyLine(EMPTY_LINE);
-    AddCtrl(m_poStorePtIDCtrl);
-    AddCtrl(m_poPrefixIdCtrl);
+    AddFrameworkLines();
     InsertEmptyLine(EMPTY_LINE);
     AddCtrl(m_poDistOnlyUpdateCtrl);
     InsertEmptyLine(EMPTY_LINE);

@@ -50,29 +50,14 @@ TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, Stak
     AddDelta(LINE_DeltaA, GUI::ComboLineCtrlC::IC_Angle)->GetAngleInputCtrl()->SetRangeStd(-std::numbers::pi, std::numbers::pi);
     AddDelta(LINE_DeltaB, GUI::ComboLineCtrlC::IC_Distance);
     AddDelta(LINE_Height, GUI::ComboLineCtrlC::IC_Distance);
-    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
-    GetClientRect(nLeft, nTop, nRight, nBottom);
-    // Right-aligned beside the lines, on an even column.
-    int nX = nRight - m_poBullsEye->GetSize() + 1;
-    nX -= nX % 2;
-    m_poBullsEye->SetId(LINE_BullsEye);
-    m_poBullsEye->SetDisplayFlags(1, 1, 1, 1);
-    if (!m_poBullsEye->SetPosition(static_cast<short>(nX), static_cast<short>(nTop + 2)))
-        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
-    if (!AddCtrl(m_poBullsEye))
+    if (!AddBullsEye(*m_poBullsEye, LINE_BullsEye))
         m_poBullsEye = nullptr;
 }
 
 bool TpsStakePageDialogC::SetBullsEyeCtrl(TBL::BullsEyeDrawCtrlC* poBullsEye)
 {
-    if (poBullsEye == nullptr || m_poBullsEye == nullptr || poBullsEye == m_poBullsEye)
+    if (!ReplaceBullsEye(m_poBullsEye, poBullsEye, LINE_BullsEye))
         return false;
-    poBullsEye->SetId(LINE_BullsEye);
-    poBullsEye->SetDisplayFlags(1, 1, 1, 1);
-    poBullsEye->SetPosition(m_poBullsEye->GetPosX(), m_poBullsEye->GetPosY());
-    if (!ReplaceCtrl(m_poBullsEye, poBullsEye))
-        return false;
-    delete m_poBullsEye;
     m_poBullsEye = poBullsEye;
     return true;
 }
@@ -128,25 +113,14 @@ void TpsStakePageDialogC::ShowBullsEye(StakeoutModelC& oModel, const ConfigModel
     const auto Point = [](const SensorData::PositionC& oPosition) {
         return GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(), oPosition.GetHeight());
     };
-    m_poBullsEye->SetPositionTolerance(oConfig.GetPosCheck() == YES ? ABL::BullsEyeDrawCtrlC::PT_Circle
-                                                                    : ABL::BullsEyeDrawCtrlC::PT_None,
-                                       oConfig.GetPosLimit(), 0.0);
-    m_poBullsEye->SetHeightTolerance(oConfig.GetHtCheck() == YES, oConfig.GetHtLimit(), -oConfig.GetHtLimit());
-    m_poBullsEye->SetPolarMode(oConfig.GetStakeMode() == 0);
     const long lOrientation = oConfig.GetOrientation();
-    m_poBullsEye->SetOrientationMode(BullsEyeModeFor(lOrientation));
+    ShowBullsEyeSettings(*m_poBullsEye, oConfig, BullsEyeModeFor(lOrientation));
     const auto* poTpsModel = dynamic_cast<const TpsStakeoutModelC*>(&oModel);
     const SensorData::PositionC oStation = poTpsModel != nullptr ? poTpsModel->GetStationPos() : SensorData::PositionC();
     if ((lOrientation == 7 || lOrientation == 8) && oStation.HasPlan())
         m_poBullsEye->SetStationReference(Point(oStation), StringC());
-    else if (lOrientation == 2 && oModel.GetLastPos().HasPlan())
-        m_poBullsEye->SetReferencePoint(Point(oModel.GetLastPos()), oModel.GetLastPtId());
-    else if ((lOrientation == 3 || lOrientation == 4) && GetStakeoutController() != nullptr &&
-             GetStakeoutController()->GetOrientationPos().HasPlan())
-        m_poBullsEye->SetReferencePoint(Point(GetStakeoutController()->GetOrientationPos()),
-                                        lOrientation == 3 ? oConfig.GetOrientPointStake() : oConfig.GetOrientPointStore());
-    else if ((lOrientation == 5 || lOrientation == 6) && oModel.GetOriLine() != nullptr && !oModel.GetOriLine()->IsEmpty())
-        m_poBullsEye->SetAlignment(*oModel.GetOriLine());
+    else
+        ShowBullsEyeReference(*m_poBullsEye, oModel, oConfig);
     if (oDesign.HasPlan())
         m_poBullsEye->SetTargetPoint(Point(oDesign), true);
     if (oCurrent.HasPlan())

@@ -73,18 +73,8 @@ double Turned(double dAngle)
     return d;
 }
 
-DeltaValueC Delta(bool bValid, double dValue)
-{
-    return DeltaValueC(bValid, bValid ? dValue : 0.0);
-}
-
 // The framework makes the stake-out by its number while the library is loaded.
 const ABL::ControllerFactoryC<TpsStakeoutControllerC, TpsStakeoutControllerC::CONTROLLER_ID> s_oFactory;
-
-bool HasHeight(const SensorData::PositionC& oPosition)
-{
-    return oPosition.GetDimension() != 2 && oPosition.GetDimension() != 0 && !GMP::IsUndefined(oPosition.GetHeight());
-}
 } // namespace
 
 TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel,
@@ -458,8 +448,8 @@ void TpsStakeoutControllerC::ComputePositAngles()
         eStatus = MAT::Inverse(oFrom, oTo, dAzimuth, dInclination, dSlope, dPlan, dHeight);
     }
     const bool bPlan = eStatus == MAT::INV_PlanOnly || eStatus == MAT::INV_PlanAndHeight;
-    oModel.SetPositHz(Delta(bPlan, bPlan ? TBL::ConvertHzAngle(dAzimuth) : 0.0));
-    oModel.SetPositV(Delta(eStatus == MAT::INV_PlanAndHeight, std::numbers::pi / 2.0 - dInclination));
+    oModel.SetPositHz(DeltaValueC(bPlan, bPlan ? TBL::ConvertHzAngle(dAzimuth) : 0.0));
+    oModel.SetPositV(DeltaValueC(eStatus == MAT::INV_PlanAndHeight, std::numbers::pi / 2.0 - dInclination));
 }
 
 void TpsStakeoutControllerC::Position(bool bBoth)
@@ -520,25 +510,25 @@ void TpsStakeoutControllerC::UpdateBullsEye()
     const bool bPlan = oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
     const BullsEyeT::DifferencesT aDiff = BullsEyeT::ComputeDifferences(oDesign, oCurrent, oModel.GetStationPos());
     auto fnDelta = [&aDiff, bPlan](int nEntry) {
-        return Delta(bPlan && aDiff[nEntry].bValid, aDiff[nEntry].dValue);
+        return DeltaValueC(bPlan && aDiff[nEntry].bValid, aDiff[nEntry].dValue);
     };
     oModel.SetDeltaEast(fnDelta(BullsEyeT::DIF_East));
     oModel.SetDeltaNorth(fnDelta(BullsEyeT::DIF_North));
-    oModel.SetDeltaHeight(Delta(aDiff[BullsEyeT::DIF_Height].bValid, aDiff[BullsEyeT::DIF_Height].dValue));
+    oModel.SetDeltaHeight(DeltaValueC(aDiff[BullsEyeT::DIF_Height].bValid, aDiff[BullsEyeT::DIF_Height].dValue));
     oModel.SetDeltaA(fnDelta(BullsEyeT::DIF_A));
     oModel.SetDeltaB(fnDelta(BullsEyeT::DIF_B));
     oModel.SetDeltaInOut(fnDelta(BullsEyeT::DIF_InOut));
     oModel.SetDeltaLeftRight(fnDelta(BullsEyeT::DIF_LeftRight));
     double dAzimuth = 0.0;
     const bool bAzimuth = bPlan && oCurrent.HasPlan() && oDesign.HasPlan() && ComputeAzimuth(oDesign, oCurrent, dAzimuth);
-    oModel.SetDeltaC(Delta(bAzimuth, dAzimuth));
+    oModel.SetDeltaC(DeltaValueC(bAzimuth, dAzimuth));
     oModel.SetAzimuth(fnDelta(BullsEyeT::DIF_StationAzimuth));
 }
 
 bool TpsStakeoutControllerC::Store()
 {
     ABL::MeasuredStoreC::StepsS oSteps;
-    oSteps.fnCheck = [this] { return PassesLimits(); };
+    oSteps.fnCheck = [this] { return PassesLimits([this] { return new DiffCheckControllerC(m_poSensorModel); }); };
     const bool bResult = !IsHandedOver(L"NoResStore");
     // The same records as the receiver's store: the result and the DTM it was staked to.
     const bool bDtm = IsDtmUsed();
@@ -554,19 +544,6 @@ bool TpsStakeoutControllerC::Store()
     // AfterStored names the point, and says when its design point could not be marked.
     oSteps.bConfirm = false;
     return StoreMeasured(oSteps);
-}
-
-bool TpsStakeoutControllerC::PassesLimits()
-{
-    UpdateBullsEye();
-    if (!IsStorePending() && CheckLimits())
-    {
-        if (!AddController(CTL_DIFF_CHECK, new DiffCheckControllerC(m_poSensorModel), true))
-            UTL_ASSERT_TEXT("SetActiveController(CTL_DIFF_CHECK, true)");
-        return false;
-    }
-    SetStorePending(false);
-    return true;
 }
 
 bool TpsStakeoutControllerC::StoreInOne(
@@ -662,9 +639,7 @@ void TpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
     // The mark lies in the design job, after the point's commit: a failure leaves the
     // point stored, so that storing again never stores it twice.
     const bool bMarked = bDtmOnly || MarkDesignPointStaked();
-    const StringC strStored =
-        StringC::InsertArguments(StringC(0, TXT_PointStored), {GetPointStore()->GetStoredPointId()});
-    const StringC strShown = bMarked ? strStored : StringC(strStored.Std() + L" " + StringC(TEXT_MODULE, TOK_NotMarked).Std());
+    const StringC strShown = StoredPointText(GetPointStore()->GetStoredPointId(), bMarked);
     if (IsHandedOver(L"StoreClose"))
     {
         m_bStoreClose = true;

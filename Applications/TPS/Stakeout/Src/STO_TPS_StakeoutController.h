@@ -48,8 +48,6 @@ public:
     static constexpr long EC_Application = 1000;
     // The framework's message of a telescope that cannot be turned to the point.
     static constexpr long MSG_NoPositAngle = 471;
-    // The stake-out's own text of a design point that could not be marked as staked.
-    static constexpr unsigned long TOK_NotMarked = 192;
     static constexpr unsigned long TOK_ManualNotStored = 20;
     // The design positions recorded with a point, newest last.
     static constexpr const char* COORD_TABLE = "PointCoordinates";
@@ -135,8 +133,6 @@ private:
     // Keys that need a design point do nothing without one, and say so.
     bool HasPoint() const;
     void AfterStored(const ABL::AveragedPointReportC* poAveraging);
-    // The difference check before a store: false when it opened instead.
-    bool PassesLimits();
     // The point, its records and, for a point entered by hand, its design point: all
     // or nothing.
     bool StoreInOne(const std::function<bool(const ABL::PointStoreC::RecordsWriterT&)>& fnSensorWrite,

@@ -11,8 +11,6 @@ public:
     // Without the context menu the map offers nothing to do with a tapped point.
     TpsStakeoutDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, bool bContextMenu = true);
 
-    void OnDialogNotification(long lId, long lValue) override;
     StakePageDialogC* CreateStakePage() override;
-    void SetupPages() override;
 };
 } // namespace STO::TPS
