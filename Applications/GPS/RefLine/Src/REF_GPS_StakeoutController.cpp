@@ -40,7 +40,7 @@ constexpr long ORI_DESIGN_POINT = 3;
 constexpr long ORI_MEAS_POINT = 4;
 constexpr short HEIGHT_KIND_MEASURED = 2;
 
-bool HasHeight(const SensorData::PositionC& oPosition)
+bool HasMeasuredHeight(const SensorData::PositionC& oPosition)
 {
     return oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight());
 }
@@ -125,11 +125,11 @@ void RefGpsStakeoutControllerC::UpdateBullsEye()
     {
         if (poBullsEye->GetOrientationMode() == GBL::BullsEyeDrawCtrlC::OM_Sun)
             poBullsEye->SetCurrentPoint(PointOf(oCurrent), true);
-        if (HasHeight(oCurrent))
+        if (HasMeasuredHeight(oCurrent))
             oCurrent.SetHeightKind(HEIGHT_KIND_MEASURED);
         // The epoch was lowered by the antenna height of then: the one held now counts.
         float fEpochHeight = 0.0F;
-        if (HasHeight(oCurrent) && oModel.GetMeasData().GetAntHeight(fEpochHeight))
+        if (HasMeasuredHeight(oCurrent) && oModel.GetMeasData().GetAntHeight(fEpochHeight))
             oModel.FollowHeldAntennaHeight(oCurrent);
     }
     else
