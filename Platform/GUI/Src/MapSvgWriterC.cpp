@@ -397,7 +397,10 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
             vecOrder.push_back(&oDrawn);
     auto Rank = [this](const MapPrimitiveS* poDrawn) {
         const MapSymbolS& oSymbol = Symbol(poDrawn->unBitmap);
-        return std::pair(poDrawn->bSelected, -(oSymbol.dRight - oSymbol.dLeft) * (oSymbol.dBottom - oSymbol.dTop));
+        // A map may mark its selection by the selected node's bitmap rather than the flag, over
+        // the plain node drawn at the same place.
+        const bool bSelected = poDrawn->bSelected || poDrawn->unBitmap == MB_SelectedNode;
+        return std::pair(bSelected, -(oSymbol.dRight - oSymbol.dLeft) * (oSymbol.dBottom - oSymbol.dTop));
     };
     std::stable_sort(vecOrder.begin(), vecOrder.end(),
                      [&Rank](const MapPrimitiveS* poA, const MapPrimitiveS* poB) { return Rank(poA) < Rank(poB); });

@@ -302,6 +302,13 @@ TEST(MapSvgWriterTest, NoSymbolHidesASmallerOrASelectedOne)
     EXPECT_LT(nPrismOnNode, strSvg.find("<use xlink:href=\"#sym-node-selected\" x=\"160\""));
     EXPECT_LT(nPrismOnPoint, strSvg.find("<use xlink:href=\"#sym-point\" x=\"200\""));
     EXPECT_LT(strSvg.find("<use xlink:href=\"#sym-peg\" x=\"200\""), strSvg.find("<use xlink:href=\"#sym-point\" x=\"200\""));
+
+    // A map that marks the selected node by its bitmap alone draws the plain node there too.
+    const std::string strMarked =
+        Write({Point(0.0, 0.0, GUI::MB_SelectedNode), Point(0.0, 0.0, GUI::MB_SectionNode)});
+    const size_t nMarked = strMarked.find("<use xlink:href=\"#sym-node-selected\" x=\"160\"");
+    ASSERT_NE(nMarked, std::string::npos) << strMarked;
+    EXPECT_LT(strMarked.find("<use xlink:href=\"#sym-node\" x=\"160\""), nMarked) << strMarked;
 }
 
 // Whether any of a line's pieces runs through the box (tested every half pixel).
