@@ -39,11 +39,6 @@ constexpr long ORI_ARROW = 1;
 constexpr long ORI_DESIGN_POINT = 3;
 constexpr long ORI_MEAS_POINT = 4;
 constexpr short HEIGHT_KIND_MEASURED = 2;
-
-bool HasHeight(const SensorData::PositionC& oPosition)
-{
-    return oPosition.GetDimension() >= 3 && !GMP::IsUndefined(oPosition.GetHeight());
-}
 } // namespace
 
 RefGpsStakeoutControllerC::RefGpsStakeoutControllerC(REF::RefLineModelC* poRefLineModel, ConfigModelC* poConfigModel,
