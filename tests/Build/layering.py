@@ -13,6 +13,8 @@
   - the LandXML and DXF readers name no linear unit and no binary DXF mark of their own: the
     formats' shared layers (Platform/LandXml, Platform/Dxf) hold them, so that a file's units
     and groups are read one way by every reader.
+  - each include folder (the MAT of "MAT/Angle.h") belongs to one library, so that a header's
+    folder tells which library to link for it.
 usage: layering.py SOURCE_DIR; prints each fault and exits with 1 when there is one."""
 import pathlib
 import re
@@ -169,13 +171,21 @@ def machine_link_faults(root):
                 yield f"{name}: links {other}"
 
 
-def include_owners(root):
-    """The platform's include folders (MAT, GUI, ...) and the library that holds each."""
+def include_folders(root):
+    """The include folders (MAT, GUI, ...) of the platform's and the applications' libraries, each
+    with the libraries that hold one of that name: a library's are the folders of its Include."""
     owners = {}
-    for include in sorted((root / "Platform").glob("*/Include/*")):
-        if include.is_dir():
-            owners[include.name] = include.parent.parent.name
+    includes = list((root / "Platform").glob("*/Include")) + list((root / "Applications").rglob("Include"))
+    for include in sorted(i for i in includes if i.is_dir()):
+        for folder in sorted(f for f in include.iterdir() if f.is_dir()):
+            owners.setdefault(folder.name, set()).add(include.parent.name)
     return owners
+
+
+def include_folder_faults(root):
+    for name, owners in sorted(include_folders(root).items()):
+        if len(owners) > 1:
+            yield f"{name}/: an include folder of {' and '.join(sorted(owners))}"
 
 
 def math_faults(root):
@@ -184,13 +194,12 @@ def math_faults(root):
     for name in links:
         if name not in MATH_MAY_LINK:
             yield f"Platform/Math/CMakeLists.txt: Math links {name}"
-    owners = include_owners(root)
+    owners = include_folders(root)
     allowed = MATH_MAY_LINK | {"Math"}
     for path in sources(math):
         for header in includes(path):
             folder = header.split("/", 1)[0] if "/" in header else None
-            owner = owners.get(folder)
-            if owner and owner not in allowed:
+            for owner in sorted(owners.get(folder, set()) - allowed):
                 yield f"{path.relative_to(root)}: includes {header} of {owner}"
 
 
@@ -231,7 +240,7 @@ def format_faults(root):
 
 def faults(root):
     for check in (converter_faults, shared_source_faults, machine_link_faults, math_faults, template_object_faults,
-                  bench_faults, format_faults):
+                  bench_faults, format_faults, include_folder_faults):
         yield from check(root)
 
 

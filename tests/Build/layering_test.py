@@ -184,6 +184,12 @@ class LayeringTest(unittest.TestCase):
             ("the mesh kit knowing a binary DXF file by itself",
              {"Platform/TmqMsc100/Src/GPolyhedronReaders.cpp": 'if (strText.rfind("AutoCAD Binary DXF", 0) == 0)\n'},
              "GPolyhedronReaders.cpp: reads AutoCAD Binary DXF itself"),
+            ("the number helpers' folder held by Math as well as by Common",
+             {"Platform/Math/Include/UTL/Numeric.h": "#pragma once\n"},
+             "UTL/: an include folder of Common and Math"),
+            ("an application's library holding a folder of the platform's",
+             {"Applications/Common/Solidcalc/Include/GMP/SolidC.h": "#pragma once\n"},
+             "GMP/: an include folder of Solidcalc and TmqGeometry"),
         ]
         for what, changes, expected in cases:
             with self.subTest(what):

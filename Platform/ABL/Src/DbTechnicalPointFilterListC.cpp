@@ -1,8 +1,8 @@
-#include "ODM/DbTechnicalPointFilterListC.h"
+#include "ABL/DbTechnicalPointFilterListC.h"
 
 #include "ABL/DMPointFilterSettingC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbTechnicalPointSortCriterionC.h"
+#include "ABL/DbTechnicalPointSortCriterionC.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ODM/DbTechnicalPointSortCriterionC.h"
+#include "ABL/DbTechnicalPointSortCriterionC.h"
 
 #include "ABL/DMPointFilterSettingC.h"
 #include "ODM/DbDatabaseC.h"

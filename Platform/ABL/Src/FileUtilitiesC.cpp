@@ -1,4 +1,4 @@
-#include "CPI/FileUtilitiesC.h"
+#include "ABL/FileUtilitiesC.h"
 
 #include "GUI/MessageDialogC.h"
 

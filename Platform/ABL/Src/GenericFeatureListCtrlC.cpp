@@ -1,5 +1,5 @@
 #include "ABL/GenericFeatureListCtrlC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"

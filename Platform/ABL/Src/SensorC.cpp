@@ -1,4 +1,4 @@
-#include "CPI/SensorC.h"
+#include "ABL/SensorC.h"
 
 #include "ABL/AppSystemInfoC.h"
 

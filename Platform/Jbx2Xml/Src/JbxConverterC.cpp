@@ -9,8 +9,8 @@
 #include "EXP/WholeFile.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
-#include "ODM/DbTechnicalPointFilterListC.h"
-#include "ODM/DbTechnicalPointSortCriterionC.h"
+#include "ABL/DbTechnicalPointFilterListC.h"
+#include "ABL/DbTechnicalPointSortCriterionC.h"
 #include "UTL/Report.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 
 namespace ABL
 {

@@ -5,7 +5,7 @@
 // "ratio" is ours over the reference.
 #include "WindingStringline.h"
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointListIteratorC.h"
 #include "CV_AlignmentInfoModel.h"
 #include "CV_CogoAlignmentInfoOutputTabController.h"

@@ -11,7 +11,7 @@
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "CV_StringlineSetoutMethod.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "GMP/MultipointCurveC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"

@@ -3,7 +3,7 @@
 // the framework's point list of the same filter (ratio at most 3).
 #include "CVL_SelectFixPointModel.h"
 #include "CVL_SelectFixPtDynListCtrl.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointListIteratorC.h"
 #include "Common/TextDatabaseC.h"
 #include "ODM/DbConnectionC.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbGenericResultAccessorC.h"

@@ -9,7 +9,7 @@
 #include "GUIEx_FileTableDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "CPI/SensorC.h"
+#include "ABL/SensorC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/InfoMessage.h"
 

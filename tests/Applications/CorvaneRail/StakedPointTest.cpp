@@ -8,7 +8,7 @@
 #include "GUI/InfoMessage.h"
 #include "ODM/DbFaultC.h"
 #include "ODM/DbTransactionC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageC.h"
 #include "ABL/ReportDbError.h"
 

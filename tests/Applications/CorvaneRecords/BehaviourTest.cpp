@@ -1,4 +1,4 @@
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_2ndDTMPointsAccessor.h"
 #include "CV_CrownPointsAccessor.h"

@@ -3,7 +3,7 @@
 #include "REF_Quickline.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include "GMP/SpatialReferenceC.h"

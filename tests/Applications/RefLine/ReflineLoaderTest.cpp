@@ -4,7 +4,7 @@
 #include "REF_ReflineLoader.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/MultipointCurveC.h"

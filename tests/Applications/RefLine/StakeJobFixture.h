@@ -9,7 +9,7 @@
 #include "REF_StakeoutModel.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"

@@ -16,7 +16,7 @@
 #include "StakeJobFixture.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"

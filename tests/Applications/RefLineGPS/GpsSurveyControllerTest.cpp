@@ -9,7 +9,7 @@
 #include "REF_SurveyModel.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointStoreC.h"
 #include "CNV/ConverterC.h"
 #include "Common/TextDatabaseC.h"

@@ -9,8 +9,8 @@
 #include "GUI/KeyC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ODM/DbTechnicalPointFilterListC.h"
-#include "ODM/DbTechnicalPointSortCriterionC.h"
+#include "ABL/DbTechnicalPointFilterListC.h"
+#include "ABL/DbTechnicalPointSortCriterionC.h"
 
 #include <gtest/gtest.h>
 

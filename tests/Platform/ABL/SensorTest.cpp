@@ -1,6 +1,6 @@
 // The folders of the storage devices by kind of file, and the free space a device reports.
 #include "ABL/AppSystemInfoC.h"
-#include "CPI/SensorC.h"
+#include "ABL/SensorC.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <set>
 #include <sqlite3.h>
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "JobFixture.h"
 
 namespace

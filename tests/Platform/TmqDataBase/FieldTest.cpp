@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 #include "JobFixture.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ODM/DbGenericResultAccessorC.h"
 
 namespace

@@ -2,7 +2,7 @@
 // that waits for the outermost commit.
 #include "JobFixture.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ODM/DbTransactionC.h"
 
 #include <vector>

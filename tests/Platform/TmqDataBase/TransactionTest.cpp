@@ -1,4 +1,4 @@
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "JobFixture.h"
 #include "ODM/DbGenericResultAccessorC.h"
 #include "ODM/DbTransactionC.h"

@@ -1,7 +1,7 @@
 #include "EXP_AppCommon.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "CPI/SensorC.h"
+#include "ABL/SensorC.h"
 #include "ODM/JobInfoC.h"
 #include "UTL/Report.h"
 

@@ -15,8 +15,8 @@
 #include "GUI/KeyC.h"
 #include "GUI/StandardDialogC.h"
 #include "ODM/DbStorageC.h"
-#include "ODM/DbTechnicalPointFilterListC.h"
-#include "ODM/DbTechnicalPointSortCriterionC.h"
+#include "ABL/DbTechnicalPointFilterListC.h"
+#include "ABL/DbTechnicalPointSortCriterionC.h"
 #include "UTL/Report.h"
 #include "UTL/TextExcerpt.h"
 

@@ -1,6 +1,6 @@
 #include "CV_AlignmentInfoModel.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointListIteratorC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_PointInfo.h"

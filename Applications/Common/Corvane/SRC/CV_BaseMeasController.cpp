@@ -11,7 +11,7 @@
 #include "ABL/SurveyModelC.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/SystemInfoObjectC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"
 #include "CV_ApiGeneralRoutines.h"

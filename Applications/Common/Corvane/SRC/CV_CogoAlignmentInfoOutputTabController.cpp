@@ -1,7 +1,7 @@
 #include "CV_CogoAlignmentInfoOutputTabController.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointListIteratorC.h"

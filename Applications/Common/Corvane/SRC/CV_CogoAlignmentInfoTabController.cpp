@@ -4,7 +4,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DbPointLayerC.h"
 #include "ABL/DbPointMapItemC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/MessageBoxC.h"

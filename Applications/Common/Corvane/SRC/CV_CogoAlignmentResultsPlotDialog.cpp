@@ -1,7 +1,7 @@
 #include "CV_CogoAlignmentResultsPlotDialog.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/GraphicsMapItemC.h"
 #include "ABL/PointListIteratorC.h"

@@ -2,7 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ReportDbError.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_EditDataModel.h"

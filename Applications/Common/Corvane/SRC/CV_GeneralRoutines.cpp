@@ -3,7 +3,7 @@
 #include "CV_SetoutValueItems.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_Crosssection.h"

@@ -1,6 +1,6 @@
 #include "CV_ObjectWizardModel.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"

@@ -5,7 +5,7 @@
 #include "ABL/DbDtmLayerC.h"
 #include "ABL/DbFeatureExtentC.h"
 #include "ABL/DbFeatureMapItemC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/TrackLayerC.h"
 #include "CV_ConfigContainer.h"

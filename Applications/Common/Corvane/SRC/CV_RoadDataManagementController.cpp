@@ -1,7 +1,7 @@
 #include "CV_RoadDataManagementController.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "CNV/ConverterC.h"
 #include "CNV/ConverterErrorC.h"

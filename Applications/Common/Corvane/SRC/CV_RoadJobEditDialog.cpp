@@ -2,7 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DatabaseListIteratorC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_ApiGeneralRoutines.h"

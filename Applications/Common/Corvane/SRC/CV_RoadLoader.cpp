@@ -1,7 +1,7 @@
 #include "CV_RoadLoader.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/SystemStateC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_GeneralRoutines.h"

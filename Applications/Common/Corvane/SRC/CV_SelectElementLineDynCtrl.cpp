@@ -1,6 +1,6 @@
 #include "CV_SelectElementLineDynCtrl.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/FeatureListIteratorC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_JobSelectionInfo.h"

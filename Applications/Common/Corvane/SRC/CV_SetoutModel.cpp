@@ -1,6 +1,6 @@
 #include "CV_SetoutModel.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/ShowDtm.h"
 #include "ABL/Sun.h"

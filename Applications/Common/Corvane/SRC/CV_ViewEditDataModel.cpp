@@ -1,7 +1,7 @@
 #include "CV_ViewEditDataModel.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"

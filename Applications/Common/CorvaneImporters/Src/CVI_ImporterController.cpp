@@ -12,7 +12,7 @@
 #include "CNV_Parser.h"
 #include "UTL_Log.h"
 
-#include "CPI/FileUtilitiesC.h"
+#include "ABL/FileUtilitiesC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MessageDialogC.h"
 #include "LandXmlToJbX/ConverterI.h"

@@ -1,7 +1,7 @@
 #include "CVL_GeneralRoutines.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
 #include "ABL/ReportDbError.h"

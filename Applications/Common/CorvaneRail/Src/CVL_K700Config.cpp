@@ -1,7 +1,7 @@
 #include "CVL_K700Config.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "CPI/SensorC.h"
+#include "ABL/SensorC.h"
 #include "UTL/Report.h"
 #include "XML/AnyXMLDocObjectC.h"
 #include "XML/ControllerC.h"

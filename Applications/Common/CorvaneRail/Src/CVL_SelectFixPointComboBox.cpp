@@ -4,7 +4,7 @@
 #include "CVL_SelectFixPointModel.h"
 #include "CVL_SelectFixPtDynListCtrl.h"
 #include "CVL_SelectFixPtDynTableDlg.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointListIteratorC.h"
 #include "ABL/ReportDbError.h"
 #include "ODM/DbErrorC.h"

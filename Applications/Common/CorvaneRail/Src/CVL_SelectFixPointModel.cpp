@@ -1,7 +1,7 @@
 #include "CVL_SelectFixPointModel.h"
 
 #include "CVL_SelectFixPointAccessor.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointFilterC.h"
 #include "ABL/PointIdCheck.h"

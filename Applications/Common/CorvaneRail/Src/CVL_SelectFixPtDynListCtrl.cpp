@@ -1,7 +1,7 @@
 #include "CVL_SelectFixPtDynListCtrl.h"
 
 #include "CVL_SelectFixPointModel.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointListIteratorC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/EditDistanceCtrlC.h"

@@ -4,7 +4,7 @@
 #include "GTK_RoadJobStore.h"
 #include "GTK_RoadJobTabbedDialog.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobManagementControllerC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/BusyScopeC.h"

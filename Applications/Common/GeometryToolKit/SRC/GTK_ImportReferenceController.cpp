@@ -5,7 +5,7 @@
 #include "GTK_ReferenceGeometry.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/ComboBoxDynCtrlC.h"

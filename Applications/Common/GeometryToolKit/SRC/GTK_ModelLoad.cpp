@@ -10,7 +10,7 @@
 #include "GTK_ReferencesListIterator.h"
 #include "GTK_StationShiftAccessor.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Polyline3DC.h"

@@ -4,7 +4,7 @@
 #include "GTK_FeatureAccessor.h"
 #include "GTK_Reference3D.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Area2DC.h"

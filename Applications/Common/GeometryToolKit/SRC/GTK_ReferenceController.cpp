@@ -8,7 +8,7 @@
 #include "GTK_ReferencesListIterator.h"
 #include "GTK_SegmentListIterator.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"

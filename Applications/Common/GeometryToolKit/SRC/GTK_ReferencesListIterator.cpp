@@ -3,7 +3,7 @@
 #include "GTK_FeatureAccessor.h"
 #include "GTK_Model.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/PolycurveC.h"
 #include "GMP/SegmentC.h"

@@ -9,7 +9,7 @@
 #include "ABL/DbFeatureLayerC.h"
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbLineLayerC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/ComboLineCtrlC.h"

@@ -3,7 +3,7 @@
 #include "GTK_RoadJobModel.h"
 #include "GTK_RoadJobTabbedDialog.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobManagementControllerC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"

@@ -6,7 +6,7 @@
 #include "GTK_Model.h"
 
 #include "ABL/DataManagementLineCtrlC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Polyline2DC.h"

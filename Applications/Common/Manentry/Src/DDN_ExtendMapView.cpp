@@ -8,7 +8,7 @@
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DbPointLayerC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/TrackLayerC.h"

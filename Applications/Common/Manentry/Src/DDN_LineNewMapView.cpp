@@ -2,7 +2,7 @@
 
 #include "ABL/DbPointLayerC.h"
 #include "ABL/DbPointMapItemC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MapDialogC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbErrorC.h"

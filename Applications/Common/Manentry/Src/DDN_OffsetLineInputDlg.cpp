@@ -9,7 +9,7 @@
 #include "GTK_ReferenceRowData.h"
 #include "GTK_ReferencesListIterator.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
 #include "ABL/PointIdModelC.h"

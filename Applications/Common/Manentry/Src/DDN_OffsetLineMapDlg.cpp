@@ -12,7 +12,7 @@
 #include "ABL/DbFeatureMapItemC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DbPointLayerC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"

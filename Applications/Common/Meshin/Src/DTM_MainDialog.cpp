@@ -5,7 +5,7 @@
 #include "ABL/DatabaseListIteratorC.h"
 #include "ABL/MemoryDeviceCtrlC.h"
 #include "CPI/FileInfoC.h"
-#include "CPI/SensorC.h"
+#include "ABL/SensorC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"

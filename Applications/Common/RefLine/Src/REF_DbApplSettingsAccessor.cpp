@@ -4,7 +4,7 @@
 #include "REF_RefLineModel.h"
 #include "REF_RefLineUtil.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "DBR_FieldTable.h"
 #include "MAT/Angle.h"

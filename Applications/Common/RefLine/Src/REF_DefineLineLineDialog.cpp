@@ -4,7 +4,7 @@
 #include "REF_RefLineModel.h"
 #include "REF_ReflineLoader.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "GMP/PolycurveC.h"
 #include "GTK_FeatureAccessor.h"

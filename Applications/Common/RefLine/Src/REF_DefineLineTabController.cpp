@@ -10,7 +10,7 @@
 #include "SAO_SaoModel.h"
 
 #include "ABL/CommandFactoryContainerC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"

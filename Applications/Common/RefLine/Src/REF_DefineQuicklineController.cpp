@@ -12,7 +12,7 @@
 #include "STO_ManageReferenceNewEditModel.h"
 
 #include "ABL/DataManagementPointCtrlC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"

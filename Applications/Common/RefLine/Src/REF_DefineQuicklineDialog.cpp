@@ -5,7 +5,7 @@
 #include "REF_RefLineModel.h"
 
 #include "ABL/DataManagementPointCtrlC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "GMP/LineC.h"
 #include "GUI/ComboBoxDynCtrlC.h"

@@ -4,7 +4,7 @@
 #include "REF_RefLineUtil.h"
 #include "REF_ReflineLoader.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"

@@ -1,7 +1,7 @@
 #include "REF_Quickline.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointListIteratorC.h"
 #include "GMP/LineC.h"
 #include "GMP/Point3DC.h"

@@ -9,7 +9,7 @@
 #include "REF_StakeoutModel.h"
 
 #include "ABL/GpsSurveyModelAccessorI.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/SurveyModelC.h"
 #include "SAO_SaoModel.h"
 #include "SAO_StakeResultsTabbedController.h"

@@ -1,8 +1,8 @@
 #include "REF_ReflineLoader.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbTransactionGuardC.h"
-#include "CPI/SensorC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
+#include "ABL/SensorC.h"
 #include "GMP/CurveC.h"
 #include "GMP/LineC.h"
 #include "GMP/MultipointCurveC.h"

@@ -9,7 +9,7 @@
 #include "REF_SelectSegmentTabMapDialog.h"
 #include "REF_SelectSegmentTabSegmentDialog.h"
 
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/PolycurveC.h"

@@ -17,7 +17,7 @@
 #include "ABL/DbDtmLayerC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DbPointLayerC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/DisplayMaskDialogC.h"
 #include "ABL/ReportDbError.h"
 #include "ODM/DbErrorC.h"

@@ -1,7 +1,7 @@
 #include "REP_CalcOffsetTabbedController.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/FunctionKeyI.h"

@@ -1,6 +1,6 @@
 #include "REP_DefineRefPlaneModel.h"
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
 #include "ABL/ReportDbError.h"

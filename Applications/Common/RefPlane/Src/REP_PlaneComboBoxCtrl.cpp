@@ -1,5 +1,5 @@
 #include "REP_PlaneComboBoxCtrl.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/TableDialogC.h"
 #include "ODM/DbDatabaseC.h"

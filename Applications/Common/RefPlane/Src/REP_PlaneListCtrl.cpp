@@ -1,5 +1,5 @@
 #include "REP_PlaneListCtrl.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/DateTime.h"
 #include "ODM/DbApplicationC.h"

@@ -1,6 +1,6 @@
 #include "REP_RefPlaneModel.h"
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
 #include "Common/ConfigSetArchiveC.h"

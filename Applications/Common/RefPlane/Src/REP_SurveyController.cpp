@@ -3,7 +3,7 @@
 #include "REP_PlaneResults.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/PointStoreC.h"

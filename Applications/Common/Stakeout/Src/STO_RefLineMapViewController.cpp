@@ -7,7 +7,7 @@
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DbPointLayerC.h"
 #include "ABL/DbPointMapItemC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/GraphicsLayerC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
 #include "ABL/MapDialogC.h"

@@ -4,7 +4,7 @@
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DMPointEditControllerC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MapDialogC.h"
 #include "ABL/MeasSysUtilC.h"
 #include "ABL/PointStoreC.h"

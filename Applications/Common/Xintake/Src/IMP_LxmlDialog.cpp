@@ -9,7 +9,7 @@
 #include "ABL/RoadJobComboLineC.h"
 #include "ABL/TunnelJobComboLineC.h"
 #include "CPI/FileInfoC.h"
-#include "CPI/SensorC.h"
+#include "ABL/SensorC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"

@@ -1,6 +1,6 @@
 #include "SOA_AimingQuestion.h"
 
-#include "CPI/SensorC.h"
+#include "ABL/SensorC.h"
 #include "GUI/MessageDialogC.h"
 #include "SOA_Defs.h"
 #include "SOA_PointGroupTexts.h"

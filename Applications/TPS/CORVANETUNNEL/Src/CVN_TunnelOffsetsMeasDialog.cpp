@@ -14,7 +14,7 @@
 #include "CV_SetoutValueItems.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementPointCtrlC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"

@@ -1,7 +1,7 @@
 #include "REP_TPS_RefPlaneModel.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbTransactionGuardC.h"
+#include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/TpsSensorHelperI.h"
 #include "Common/ConfigSetArchiveC.h"

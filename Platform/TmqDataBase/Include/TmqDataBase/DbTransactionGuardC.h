@@ -1,6 +1,8 @@
 #pragma once
 #include "ODM/DbTransactionC.h"
 
+// The application base's name, but it needs only the job database, whose own tests guard
+// their stores with it: it is built there.
 namespace ABL
 {
 // The framework's transaction guard of a store or a read: begun (the framework passes

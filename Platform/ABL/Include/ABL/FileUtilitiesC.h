@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/StringC.h"
 
+// Built with the application base: the viewer is a screen of the framework.
 namespace CPI
 {
 // The framework's file services for applications.

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/StringC.h"
 
+// Built with the application base, whose system information it reads.
 namespace CPI
 {
 // The kinds of file whose folder a storage device is asked for.

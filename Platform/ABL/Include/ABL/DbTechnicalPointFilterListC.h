@@ -9,6 +9,7 @@ namespace ABL
 class DMPointFilterSettingC;
 }
 
+// Built with the application base, whose point-filter setting it reads.
 namespace ODM
 {
 class DbDatabaseC;
