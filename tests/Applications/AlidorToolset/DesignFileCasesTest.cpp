@@ -240,6 +240,9 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
         {LandXml(Alignment(Straight() + "<CrossSects><CrossSect name=\"A\" sta=\"0\"><CrossSectSurf name=\"S\">"
                                         "<PntList2D>abc 1 2</PntList2D></CrossSectSurf></CrossSect></CrossSects>")),
          6180},
+        {LandXml("<Alignments><Alignment name=\"A\" staStart=\"0\"><Alignment name=\"A\" staStart=\"0\">" + Straight() +
+                 "</Alignment></Alignment></Alignments>"),
+         6180},
     };
     WriteDesign("good.xml", LandXml("<Project name=\"Before\"/>" + Alignment(Straight("0 42"))));
     ASSERT_TRUE(Load("good.xml"));
@@ -258,5 +261,6 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
         EXPECT_DOUBLE_EQ(1.0, m_pManager->GetLinearFactor());
         EXPECT_EQ((std::vector<std::string>{"bad.xml", "good.xml"}), FolderFiles());
     }
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }
 } // namespace AlidorTest

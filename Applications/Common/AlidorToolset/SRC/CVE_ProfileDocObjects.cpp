@@ -219,7 +219,6 @@ void UnsymParaCurveDocObjectC::OnEndProcess()
 {
     if (GMP::IsUndefined(m_dFirst) || GMP::IsUndefined(m_dSecond))
     {
-        UTL_ASSERT_TEXT("false");
         RaiseReadError(GetErrorText());
     }
     AnyProfAlignChildDocObjectC::OnEndProcess();
