@@ -728,13 +728,11 @@ bool ZonesDataFileC::WritePolygonChunks(const std::vector<GMP::Point3DC>& vecPoi
             oChunk.m_strType = strType;
             oChunk.m_dBufferDistance = dBuffer;
             // The piece's sides go straight from the points into the record: a piece made
-            // of lines first costs more than reading the whole file.
+            // of lines first costs more than reading the whole file. A point not finite, or
+            // one repeating the point before it, makes no side: the file cannot be read.
             GMP::GeometryRecordC oRecord(REC_PolygonData);
             if (!oChunk.StoreSidesToRecord(oRecord, &vecPoints[nFirst + nStart], static_cast<size_t>(nEnd - nStart)))
-            {
-                UTL_ASSERT_TEXT("false");
                 return false;
-            }
             if (!AppendToCache(oRecord))
                 return false;
         }
@@ -768,8 +766,6 @@ bool ZonesDataFileC::ImportShapefile(const StringC& strPath)
     bool bImported = true;
     for (int nRecord = 1; bImported && nRecord <= oReader.GetRecords(); ++nRecord)
         bImported = ImportShapeRecord(oReader, strBase + ".shp", nRecord, oImport);
-    if (!bImported)
-        UTL_ASSERT_TEXT("false");
     return EndImport(bImported && m_nRecordCounter > 0 && m_nZoneCounter > 0);
 }
 
