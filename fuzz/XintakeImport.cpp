@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,44 +53,56 @@ struct ConverterReleaseS
     void operator()(ConverterI* poConverter) const { poConverter->Release(); }
 };
 
-// One run as the import makes it, into a job of its own made for it.
+// The run's job, made on its first run: the runs of the inputs go into the same jobs,
+// a design replacing the one before, the points of a data job adding to its own.
+ODM::DbDatabaseC& JobOf(ODM::DbConnectionC& oConnection, const RunS& oRun)
+{
+    // Kept to the process's end, past the database's own statics, which a job closing at
+    // exit would use.
+    static auto* s_pvecJobs = new std::vector<std::unique_ptr<ODM::DbDatabaseC>>(std::size(RUNS));
+    std::unique_ptr<ODM::DbDatabaseC>& poJob = (*s_pvecJobs)[static_cast<size_t>(&oRun - RUNS)];
+    if (!poJob)
+    {
+        ODM::JobInfoC oInfo(StringC(oRun.pszJob), ODM::DEV_LocalMemory);
+        oInfo.SetSubKind(oRun.nSubKind);
+        oConnection.CreateJob(oInfo);
+        poJob = std::make_unique<ODM::DbDatabaseC>(&oConnection);
+        poJob->OpenJob(StringC(oRun.pszJob), ODM::DbDatabaseC::OM_ReadWrite);
+    }
+    return *poJob;
+}
+
+// One run as the import makes it.
 void Run(ODM::DbConnectionC& oConnection, const std::string& strFile, const RunS& oRun)
 {
-    ODM::JobInfoC oInfo(StringC(oRun.pszJob), ODM::DEV_LocalMemory);
-    oInfo.SetSubKind(oRun.nSubKind);
-    oConnection.CreateJob(oInfo);
+    ODM::DbDatabaseC& oJob = JobOf(oConnection, oRun);
+    const std::unique_ptr<ConverterI, ConverterReleaseS> poConverter(CreateLandXmlJobConverter());
+    poConverter->SetInputFile(strFile.c_str());
+    poConverter->SetGeometryTolerance(0.001);
+    poConverter->SetConnectionTolerance(0.001);
+    poConverter->SetReplaceDesign(true);
+    poConverter->SetImportSurfaces(true);
+    poConverter->SetProgress(nullptr, oRun.nKind);
+    if (oRun.nKind == ConverterI::KIND_NamedJobs)
     {
-        ODM::DbDatabaseC oJob(&oConnection);
-        oJob.OpenJob(StringC(oRun.pszJob), ODM::DbDatabaseC::OM_ReadWrite);
-        const std::unique_ptr<ConverterI, ConverterReleaseS> poConverter(CreateLandXmlJobConverter());
-        poConverter->SetInputFile(strFile.c_str());
-        poConverter->SetGeometryTolerance(0.001);
-        poConverter->SetConnectionTolerance(0.001);
-        poConverter->SetReplaceDesign(true);
-        poConverter->SetImportSurfaces(true);
-        poConverter->SetProgress(nullptr, oRun.nKind);
-        if (oRun.nKind == ConverterI::KIND_NamedJobs)
+        // The first name the file gives has its job, the others none, as when they could
+        // not be made.
+        const std::vector<StringC>* poNames = poConverter->GetJobNames(strFile.c_str());
+        for (size_t n = 0; poNames != nullptr && n < poNames->size(); ++n)
         {
-            // The first name the file gives has its job, the others none, as when they
-            // could not be made.
-            const std::vector<StringC>* poNames = poConverter->GetJobNames(strFile.c_str());
-            for (size_t n = 0; poNames != nullptr && n < poNames->size(); ++n)
-            {
-                poConverter->AssignJob(n == 0 ? &oJob : nullptr, (*poNames)[n].GetWStr());
-            }
+            poConverter->AssignJob(n == 0 ? &oJob : nullptr, (*poNames)[n].GetWStr());
         }
-        else
-        {
-            poConverter->SetTargetJob(&oJob, oRun.pszJob);
-        }
-        if (oRun.nKind == ConverterI::KIND_DataJob)
-        {
-            poConverter->SetSkipHeldPointIds(poConverter->CountHeldPointIds() > 0);
-        }
-        poConverter->GetElementCount();
-        poConverter->Convert();
     }
-    oConnection.DeleteJob(StringC(oRun.pszJob));
+    else
+    {
+        poConverter->SetTargetJob(&oJob, oRun.pszJob);
+    }
+    if (oRun.nKind == ConverterI::KIND_DataJob)
+    {
+        poConverter->SetSkipHeldPointIds(poConverter->CountHeldPointIds() > 0);
+    }
+    poConverter->GetElementCount();
+    poConverter->Convert();
 }
 } // namespace
 
@@ -99,22 +112,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     std::ofstream(strFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(pData),
                                                                       static_cast<std::streamsize>(nSize));
     const unsigned long ulAssertions = UTL::GetAssertionCount();
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_LocalMemory);
+    static ODM::DbConnectionC* s_poConnection = [] {
+        auto* poConnection = new ODM::DbConnectionC();
+        poConnection->Open(ODM::DEV_LocalMemory);
+        return poConnection;
+    }();
     for (const RunS& oRun : RUNS)
     {
+        // What the import catches and shows.
         try
         {
-            Run(oConnection, strFile, oRun);
+            Run(*s_poConnection, strFile, oRun);
         }
-        // What the import catches and shows; the job is removed all the same.
         catch (const std::runtime_error&)
         {
-            oConnection.DeleteJob(StringC(oRun.pszJob));
         }
         catch (const ODM::DbErrorC&)
         {
-            oConnection.DeleteJob(StringC(oRun.pszJob));
         }
     }
     if (UTL::GetAssertionCount() != ulAssertions)
