@@ -3,11 +3,11 @@
 // command's parameters stays inside its data block, asserting nothing but the reads of
 // another id than the message's, which no handler makes.
 #include "FFX_ComFFXMessage.h"
+#include "FrameInput.h"
 #include "UTL/Report.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace
 {
@@ -58,42 +58,14 @@ void UnpackCommands(FFX::ComTPSMessageC& oMsg)
         oMsg.Get(false, str);
     }
 }
-
-bool OnlyWrongIdsReported()
-{
-    for (const UTL::AssertionReportS& oReport : UTL::GetAssertionReports())
-    {
-        if (!std::string_view(oReport.strExpression).ends_with(" == GetMsgId()"))
-        {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     (void)s_bQuiet;
-    if (nSize > 1024)
-    {
-        return 0;
-    }
-    // Every wrong-id read is reported: the kept reports would grow with each input.
-    UTL::ClearAssertionReports();
-    for (size_t nStart = 0; nStart < nSize; ++nStart)
-    {
-        FFX::ComProtocolC oReceived;
-        if (oReceived.Decode(pData + nStart, static_cast<uint16_t>(nSize - nStart)))
-        {
-            FFX::ComFFXMessageC oCommand(oReceived);
-            UnpackCommands(oCommand);
-            FFX::ComFFXMessageC oAnswer(oReceived, true);
-        }
-    }
-    if (!OnlyWrongIdsReported())
-    {
-        __builtin_trap();
-    }
+    FuzzFrames::ReadEveryFrame<FFX::ComFFXMessageC>(pData, nSize, [](FFX::ComFFXMessageC& oCommand) {
+        UnpackCommands(oCommand);
+        const FFX::ComFFXMessageC oAnswer(oCommand, true);
+    });
     return 0;
 }
