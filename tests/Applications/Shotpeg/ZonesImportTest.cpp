@@ -359,6 +359,7 @@ TEST_F(ZonesImportTest, AFailedImportLeavesNoCache)
         {"other-datum.lzo", 0, {}},
         {"beyond.lzo", 0, {}},
         {"repeated-point.lzo", 0, {}},
+        {"flat-buffered.lzo", 0, {}},
         {"shapes.lzo", 61, {StringC(16000, 6202).GetWStr()}},
     };
     for (const auto& oCase : aCases)

@@ -60,6 +60,8 @@ def main(folder):
         + record(b"POLY", "Quarry", 5.0, ring(500, 500, 50, 8)),
         "repeated-point.lzo": header("A corner twice")
         + record(b"POLY", "Pond", 0.0, [offset(0, 0), offset(0, 50), offset(0, 50), offset(50, 50), offset(0, 0)]),
+        "flat-buffered.lzo": header("A buffered ring along a line")
+        + record(b"POLY", "Trench", 5.0, [offset(0, 0), offset(0, 50), offset(0, 100), offset(0, 0)]),
         "beyond.lzo": header("Points beyond the file")
         + record(b"CIRC", "Well", 5.0, [offset(0, 0)])
         + record(b"POLY", "Quarry", 0.0, ring(0, 0, 30, 4), count=9),

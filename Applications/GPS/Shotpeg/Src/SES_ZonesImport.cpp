@@ -13,6 +13,7 @@
 #include "SES_CircleZone.h"
 #include "SES_ConfigModel.h"
 #include "SES_PolygonData.h"
+#include "SES_PolygonZone.h"
 #include "SES_RectangleZone.h"
 #include "SES_ShotpegModel.h"
 #include "SHP_EsriShapefile.h"
@@ -691,6 +692,18 @@ bool ZonesDataFileC::WriteZoneFilePolygon(const ZoneRecordS& oRecord, const Part
     }
     vecPoints[0] = vecPoints[nPoints - 1];
     vecPoints[nPoints] = vecPoints[1];
+    // The cache keeps the outline and its loading enlarges it by the buffer: an outline that
+    // cannot be enlarged would end the loading there, leaving the surveyor unwarned of the
+    // zones from it on. The file cannot be read.
+    if (!UTL::IsEqual(oPart.dSize, 0.0))
+    {
+        std::vector<GMP::Point2DC> vecRing;
+        for (long k = 1; k < nPoints; ++k)
+            vecRing.push_back(vecPoints[static_cast<size_t>(k)].Get2D());
+        PolygonZoneC oOutline;
+        if (!oOutline.SetRing(vecRing) || !OffsetPolygon(oOutline, oPart.dSize))
+            return false;
+    }
     return WritePolygonChunks(vecPoints, 1, nPoints - 1, oRecord.strType, oPart.dSize);
 }
 
