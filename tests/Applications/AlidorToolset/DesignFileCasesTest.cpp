@@ -243,6 +243,10 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
         {LandXml("<Alignments><Alignment name=\"A\" staStart=\"0\"><Alignment name=\"A\" staStart=\"0\">" + Straight() +
                  "</Alignment></Alignment></Alignments>"),
          6180},
+        {LandXml(Alignment("<CoordGeom><Line><Start>0 0</Start><End>100 0</End><CrossSects><CrossSect name=\"A\" "
+                           "sta=\"0\"><CrossSectSurf name=\"S\"><PntList2D>-1 0 1 0</PntList2D></CrossSectSurf>"
+                           "</CrossSect></CrossSects></Line></CoordGeom>")),
+         6180},
     };
     WriteDesign("good.xml", LandXml("<Project name=\"Before\"/>" + Alignment(Straight("0 42"))));
     ASSERT_TRUE(Load("good.xml"));
@@ -261,6 +265,16 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
         EXPECT_DOUBLE_EQ(1.0, m_pManager->GetLinearFactor());
         EXPECT_EQ((std::vector<std::string>{"bad.xml", "good.xml"}), FolderFiles());
     }
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
+}
+// A file that names neither its alignment nor its project reads, and its design is saved
+// under a name of the editor's.
+TEST_F(DesignFileTest, ADesignOfNoNameIsSavedAsNoName)
+{
+    WriteDesign("plain.xml", LandXml("<Alignments><Alignment staStart=\"0\">" + Straight() + "</Alignment></Alignments>"));
+    ASSERT_TRUE(Load("plain.xml"));
+    ASSERT_TRUE(Save("saved.xml"));
+    EXPECT_NE(std::string::npos, ReadDesign("saved.xml").find("name=\"No Name\""));
     EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }
 } // namespace AlidorTest

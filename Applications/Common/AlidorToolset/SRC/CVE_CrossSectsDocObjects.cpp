@@ -336,10 +336,10 @@ void CrossSectsDocObjectC::OnEndProcess()
 void CrossSectsDocObjectC::MakeHeightsRelative()
 {
     const AlignmentDocObjectC* pAlignment = m_pAlignment;
+    // Cross sections stand in their alignment: elsewhere, their heights have no profile.
     if (pAlignment == nullptr || pAlignment->GetReference() == nullptr)
     {
-        UTL_ASSERT_TEXT("0!=pAlignment");
-        return;
+        RaiseReadError(ERROR_TEXT);
     }
     for (XSecTemplateC& oRecord : m_vecRecords)
     {
