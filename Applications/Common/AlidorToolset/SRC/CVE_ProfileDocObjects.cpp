@@ -248,6 +248,11 @@ void ProfAlignDocObjectC::OnChildProcessed(HandleT spChild)
         spChild.Release();
         return;
     }
+    // The last point taken stays at the list's end: a profile runs on along the stations.
+    if (!m_lstPvi.empty() && pChild->GetPoint().GetX() <= AsChild(m_lstPvi.back())->GetPoint().GetX())
+    {
+        RaiseReadError(pChild->GetErrorText());
+    }
     m_lstPvi.push_back(spChild);
     if (m_lstPvi.size() == 1)
     {
