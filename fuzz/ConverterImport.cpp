@@ -81,25 +81,6 @@ bool Imports(const std::string& strPath)
 }
 } // namespace
 
-std::vector<std::string> Parts(const uint8_t* pData, size_t nSize, size_t nParts)
-{
-    const std::string strInput(reinterpret_cast<const char*>(pData), nSize);
-    std::vector<std::string> vecParts;
-    size_t nStart = 0;
-    while (vecParts.size() + 1 < nParts)
-    {
-        const size_t nEnd = strInput.find('\f', nStart);
-        if (nEnd == std::string::npos)
-        {
-            break;
-        }
-        vecParts.push_back(strInput.substr(nStart, nEnd - nStart));
-        nStart = nEnd + 1;
-    }
-    vecParts.push_back(strInput.substr(nStart));
-    return vecParts;
-}
-
 std::string WriteFile(const std::string& strName, const std::string& strContent)
 {
     const std::string strPath = (Folder() / strName).string();

@@ -1,6 +1,8 @@
 #pragma once
 // What the fuzz targets of the design readers share: the input as the files of a design,
 // and the rule that a design a reader and its conversion accept imports into a job.
+#include "InputParts.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,9 +17,6 @@ class ParserC;
 
 namespace FuzzImport
 {
-// The input cut at its first nParts - 1 form feeds: the files of a design of several files
-// (fewer when it holds fewer form feeds).
-std::vector<std::string> Parts(const uint8_t* pData, size_t nSize, size_t nParts);
 // The text written as a file of this process's folder; its path.
 std::string WriteFile(const std::string& strName, const std::string& strContent);
 // Parses; a design the reader accepts is converted (LandXML) with the converter, and one the

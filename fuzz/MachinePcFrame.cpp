@@ -1,12 +1,12 @@
 // Bytes from the machine PC's line: any of them decode as a frame or are refused, and every
 // unpack and read of a decoded message stays inside its data block and asserts nothing: only
 // the unpacks of another id than the message's, which no caller makes, are reported.
+#include "FrameInput.h"
 #include "STW_ComMessage.h"
 #include "UTL/Report.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace
 {
@@ -49,39 +49,11 @@ void UnpackAll(STW::ComMessageC& oMsg)
         oMsg.GetNextBlock(un1, oBlock.pBytes);
     }
 }
-bool OnlyWrongIdsReported()
-{
-    for (const UTL::AssertionReportS& oReport : UTL::GetAssertionReports())
-    {
-        if (!std::string_view(oReport.strExpression).ends_with(" == GetMsgId()"))
-        {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     (void)s_bQuiet;
-    if (nSize > 1024)
-    {
-        return 0;
-    }
-    // Every wrong-id unpack is reported: the kept reports would grow with each input.
-    UTL::ClearAssertionReports();
-    for (size_t nStart = 0; nStart < nSize; ++nStart)
-    {
-        STW::ComMessageC oMsg;
-        if (oMsg.Decode(pData + nStart, static_cast<uint16_t>(nSize - nStart)))
-        {
-            UnpackAll(oMsg);
-        }
-    }
-    if (!OnlyWrongIdsReported())
-    {
-        __builtin_trap(); // what a peer sent reached an assertion
-    }
+    FuzzFrames::ReadEveryFrame<STW::ComMessageC>(pData, nSize, UnpackAll);
     return 0;
 }

@@ -117,7 +117,7 @@ TEST_F(DesignFileTest, ACrossSectionOfAMissingTemplateIsDroppedAndTheRestRead)
     m_pManager->ClearDesign();
     ASSERT_TRUE(Load("b.xml"));
     EXPECT_EQ((std::vector<std::wstring>{L"Road", L"Road"}), AssignedNames(*m_pManager));
-    EXPECT_EQ(1UL, UTL::GetAssertionCount());
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }
 // Lengths in the file's unit become metres in the templates of the editor's block and in the
 // templates made of plain cross sections alike, wherever in the file its Units stand.

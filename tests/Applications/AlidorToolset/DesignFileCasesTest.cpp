@@ -233,6 +233,7 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
         {Profile("<PVI>0 100</PVI><ParaCurve length=\"1O0\">200 110</ParaCurve><PVI>400 100</PVI>"), 6178},
         {Profile("<PVI>0 100</PVI><UnsymParaCurve lengthIn=\"100\">200 110</UnsymParaCurve><PVI>400 100</PVI>"), 6187},
         {Profile("<PVI>0 100</PVI><PVI>200</PVI>"), 6180},
+        {Profile("<PVI>0 100</PVI><PVI>400 110</PVI><PVI>300 100</PVI>"), 6180},
         {LandXml(Alignment(Straight() + "<StaEquation staAhead=\"150\" staInternal=\"50\"/>"
                                         "<StaEquation staAhead=\"250\" staInternal=\"50\"/>")),
          6180},
@@ -241,6 +242,13 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
          6180},
         {LandXml(Alignment(Straight() + "<CrossSects><CrossSect name=\"A\" sta=\"0\"><CrossSectSurf name=\"S\">"
                                         "<PntList2D>abc 1 2</PntList2D></CrossSectSurf></CrossSect></CrossSects>")),
+         6180},
+        {LandXml("<Alignments><Alignment name=\"A\" staStart=\"0\"><Alignment name=\"A\" staStart=\"0\">" + Straight() +
+                 "</Alignment></Alignment></Alignments>"),
+         6180},
+        {LandXml(Alignment("<CoordGeom><Line><Start>0 0</Start><End>100 0</End><CrossSects><CrossSect name=\"A\" "
+                           "sta=\"0\"><CrossSectSurf name=\"S\"><PntList2D>-1 0 1 0</PntList2D></CrossSectSurf>"
+                           "</CrossSect></CrossSects></Line></CoordGeom>")),
          6180},
     };
     WriteDesign("good.xml", LandXml("<Project name=\"Before\"/>" + Alignment(Straight("0 42"))));
@@ -260,5 +268,16 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
         EXPECT_DOUBLE_EQ(1.0, m_pManager->GetLinearFactor());
         EXPECT_EQ((std::vector<std::string>{"bad.xml", "good.xml"}), FolderFiles());
     }
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
+}
+// A file that names neither its alignment nor its project reads, and its design is saved
+// under a name of the editor's.
+TEST_F(DesignFileTest, ADesignOfNoNameIsSavedAsNoName)
+{
+    WriteDesign("plain.xml", LandXml("<Alignments><Alignment staStart=\"0\">" + Straight() + "</Alignment></Alignments>"));
+    ASSERT_TRUE(Load("plain.xml"));
+    ASSERT_TRUE(Save("saved.xml"));
+    EXPECT_NE(std::string::npos, ReadDesign("saved.xml").find("name=\"No Name\""));
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }
 } // namespace AlidorTest

@@ -400,6 +400,8 @@ TEST_F(PwkReadTest, MalformedProfilesLeaveNoReference)
          {ProfileHeader(), ProfileRecord(500000, 0, "EOP", 0), ProfileRecord(600000, 0, "STRAIGHT", 0)}, 8131},
         {"equal chainages",
          {ProfileHeader(), ProfileRecord(500000, 0, "STRAIGHT", 0), ProfileRecord(500000, 0, "EOP", 0)}, 8131},
+        // Stored, a reference without a profile element would not load again.
+        {"one point only", {ProfileHeader(), ProfileRecord(500000, 0, "EOP", 0)}, 8131},
     };
     for (const CaseS& oCase : aCases)
     {

@@ -32,6 +32,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -343,6 +344,7 @@ TEST_F(ZonesImportTest, LongRingsAndLongTypes)
 // position the converter refuses; an older cache of the source is gone too.
 TEST_F(ZonesImportTest, AFailedImportLeavesNoCache)
 {
+    const unsigned long ulAssertions = UTL::GetAssertionCount();
     m_poModel->m_eZoneFileType = SES::ShotpegModelC::ZONE_FILE_TYPE_Zones;
     struct CaseS
     {
@@ -356,6 +358,8 @@ TEST_F(ZonesImportTest, AFailedImportLeavesNoCache)
         {"short-header.lzo", 0, {}},
         {"other-datum.lzo", 0, {}},
         {"beyond.lzo", 0, {}},
+        {"repeated-point.lzo", 0, {}},
+        {"flat-buffered.lzo", 0, {}},
         {"shapes.lzo", 61, {StringC(16000, 6202).GetWStr()}},
     };
     for (const auto& oCase : aCases)
@@ -372,6 +376,7 @@ TEST_F(ZonesImportTest, AFailedImportLeavesNoCache)
         for (const auto& strEntry : FolderEntries())
             EXPECT_EQ(std::string::npos, strEntry.find(".xnz")) << oCase.pszName << ": " << strEntry;
     }
+    EXPECT_EQ(ulAssertions, UTL::GetAssertionCount());
 }
 
 // Each of a conversion's failures is told in its own words, and the import stops.
@@ -543,6 +548,7 @@ TEST_F(ShapefileImportTest, RingsClosedAndLeftOpen)
 // leave no cache.
 TEST_F(ShapefileImportTest, DamagedShapefilesAreRefused)
 {
+    const unsigned long ulAssertions = UTL::GetAssertionCount();
     WriteShapefile("holes", SHPT_POLYGON, {{Square(2000, 5000, 10)}, {Square(2100, 5000, 30), Square(2110, 5010, 5)}});
     ASSERT_TRUE(m_poZones->ReadShapefileInfo(PathOf("holes.shp"), true));
     EXPECT_FALSE(m_poZones->ImportShapefile(PathOf("holes.shp"))) << "a polygon with a hole";
@@ -593,8 +599,30 @@ TEST_F(ShapefileImportTest, DamagedShapefilesAreRefused)
         EXPECT_TRUE(m_poModel->m_bZoneFileErrorShown);
         EXPECT_FALSE(m_poZones->ImportShapefile(PathOf(oCase.pszName))) << oCase.pszName;
     }
+    // Rings of a point repeated, of a point not a number and of no part read in their
+    // summary, but make no zone: the import is refused whole.
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    WriteShapefile("repeated", SHPT_POLYGON,
+                   {{{{2000, 2000, 2000, 2010, 2000}, {5000, 5010, 5010, 5010, 5000}}}});
+    WriteShapefile("nan", SHPT_POLYGON, {{{{2000, dNaN, 2010, 2000}, {5000, 5010, 5010, 5000}}}});
+    WriteShapefile("noparts", SHPT_POLYGON, {{Square(2000, 5000, 10)}, {Square(2100, 5000, 10)}});
+    {
+        // The second record's part and point counts made 0, as some writers store an empty shape.
+        std::fstream oShp(m_oFolder / "noparts.shp", std::ios::in | std::ios::out | std::ios::binary);
+        const std::streamoff llSecond = 100 + 8 + 44 + 4 + 5 * 16;
+        oShp.seekp(llSecond + 8 + 36);
+        oShp.write("\0\0\0\0\0\0\0\0", 8);
+    }
+    for (const char* pszName : {"repeated.shp", "nan.shp", "noparts.shp"})
+    {
+        m_vecBoxes.clear();
+        EXPECT_TRUE(m_poZones->ReadShapefileInfo(PathOf(pszName), true)) << pszName;
+        EXPECT_FALSE(m_poZones->ImportShapefile(PathOf(pszName))) << pszName;
+        EXPECT_TRUE(m_vecBoxes.empty()) << pszName << ": the zone file choice says it cannot be read";
+    }
     for (const auto& strEntry : FolderEntries())
         EXPECT_EQ(std::string::npos, strEntry.find(".xnz")) << strEntry;
+    EXPECT_EQ(ulAssertions, UTL::GetAssertionCount());
 }
 
 // A shapefile written by GDAL from a GeoJSON of ours reads as ogrinfo reads it.

@@ -58,6 +58,10 @@ def main(folder):
         + record(b"CIRC", "Well", 25.0, [offset(0, 0), offset(200, 0)])
         + record(b"ELLI", "Pond", 30.0, [offset(300, 0), offset(300, 50)])
         + record(b"POLY", "Quarry", 5.0, ring(500, 500, 50, 8)),
+        "repeated-point.lzo": header("A corner twice")
+        + record(b"POLY", "Pond", 0.0, [offset(0, 0), offset(0, 50), offset(0, 50), offset(50, 50), offset(0, 0)]),
+        "flat-buffered.lzo": header("A buffered ring along a line")
+        + record(b"POLY", "Trench", 5.0, [offset(0, 0), offset(0, 50), offset(0, 100), offset(0, 0)]),
         "beyond.lzo": header("Points beyond the file")
         + record(b"CIRC", "Well", 5.0, [offset(0, 0)])
         + record(b"POLY", "Quarry", 0.0, ring(0, 0, 30, 4), count=9),

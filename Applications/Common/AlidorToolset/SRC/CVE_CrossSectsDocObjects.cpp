@@ -336,10 +336,10 @@ void CrossSectsDocObjectC::OnEndProcess()
 void CrossSectsDocObjectC::MakeHeightsRelative()
 {
     const AlignmentDocObjectC* pAlignment = m_pAlignment;
+    // Cross sections stand in their alignment: elsewhere, their heights have no profile.
     if (pAlignment == nullptr || pAlignment->GetReference() == nullptr)
     {
-        UTL_ASSERT_TEXT("0!=pAlignment");
-        return;
+        RaiseReadError(ERROR_TEXT);
     }
     for (XSecTemplateC& oRecord : m_vecRecords)
     {
@@ -401,7 +401,9 @@ void CrossSectsDocObjectC::TemplatesByName(XSectTableC& oTable)
         XSecTemplateC* pTemplate = oTable.FindTemplate(oRecord.m_strName);
         if (pTemplate == nullptr)
         {
-            UTL_ASSERT_TEXT("false");
+            // Another program's file may name a template its block lacks: the section goes.
+            UTL_LOG(UTL::LOG_Warning, "design file: cross section of the missing template %s dropped\n",
+                    oRecord.m_strName.ToUtf8().c_str());
             continue;
         }
         oTable.AssignTemplate(oRecord.m_dStation, pTemplate);

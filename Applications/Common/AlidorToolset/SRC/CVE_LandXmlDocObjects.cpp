@@ -269,6 +269,11 @@ void AlignmentDocObjectC::OnBeginProcess()
     Register(L"StaEquation", &Create<StationEquationDocObjectC>);
     Register(L"CrossSects", &CreateCrossSects);
     const StringC strName(GetName() != nullptr ? GetName() : L"");
+    // A design's one alignment ends the read: another of its name can only stand inside it.
+    if (XMLManagerC::Instance()->GetAlignment(strName) != nullptr)
+    {
+        RaiseReadError("Invalid <Alignment> element");
+    }
     XMLManagerC::Instance()->AddAlignment(strName, HandleT(this));
     XMLManagerC::Instance()->AddStationEquationList(strName);
 }
@@ -583,8 +588,7 @@ void SpiralDocObjectC::ParseSpiType(const wchar_t* pszValue)
         m_pTransition = std::make_unique<GMP::Parabola3C>();
     else if (IsName(pszValue, L"bloss"))
         m_pTransition = std::make_unique<GMP::BlossC>();
-    else
-        UTL_ASSERT_TEXT("false");
+    // Any other type leaves none: the spiral's end refuses the file.
 }
 
 void SpiralDocObjectC::ParseRadius(const wchar_t* pszValue, double& dRadius) const
@@ -615,7 +619,6 @@ void SpiralDocObjectC::OnEndProcess()
 {
     if (!m_pTransition)
     {
-        UTL_ASSERT_TEXT("false");
         RaiseReadError("Unsupported spiral type");
     }
     if (m_nDirection == 0 || m_oStart.IsEmpty() || m_oEnd.IsEmpty() ||
@@ -628,7 +631,6 @@ void SpiralDocObjectC::OnEndProcess()
 // ---------------------------------------------------------------------------------------
 void IrregularLineDocObjectC::OnEndProcess()
 {
-    UTL_ASSERT_TEXT("false");
     Fail();
 }
 } // namespace CVE

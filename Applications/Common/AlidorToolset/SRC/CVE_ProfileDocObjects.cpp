@@ -222,7 +222,6 @@ void UnsymParaCurveDocObjectC::OnEndProcess()
 {
     if (GMP::IsUndefined(m_dFirst) || GMP::IsUndefined(m_dSecond))
     {
-        UTL_ASSERT_TEXT("false");
         RaiseReadError(GetErrorText());
     }
     AnyProfAlignChildDocObjectC::OnEndProcess();
@@ -251,6 +250,11 @@ void ProfAlignDocObjectC::OnChildProcessed(HandleT spChild)
     {
         spChild.Release();
         return;
+    }
+    // The last point taken stays at the list's end: a profile runs on along the stations.
+    if (!m_lstPvi.empty() && pChild->GetPoint().GetX() <= AsChild(m_lstPvi.back())->GetPoint().GetX())
+    {
+        RaiseReadError(pChild->GetErrorText());
     }
     m_lstPvi.push_back(spChild);
     if (m_lstPvi.size() == 1)

@@ -434,9 +434,9 @@ void XMLManagerC::BuildDesign(CVEAnyXMLDocObjectC& oRoot)
     {
         m_oState.m_strAlignmentsName = m_oState.m_strProjectName;
     }
+    // A design read from a file that names neither its alignment nor its project.
     if (m_oState.m_strAlignmentsName.IsEmpty())
     {
-        UTL_ASSERT_TEXT("false");
         m_oState.m_strAlignmentsName = StringC(L"No Name");
     }
     XSectTableC& oTable = m_oState.m_oTemplates;

@@ -132,7 +132,10 @@ bool GtkModelC::CreateReferenceFromPwkFiles()
             DeleteReferenceGeometry();
             return false;
         }
-        bUsable = HasNoGap(*po3D->GetVerticalAlignment(), false);
+        // A profile file that reads but leaves no element makes no reference: stored, it
+        // could not be loaded again.
+        const GtkReference2DC& oProfileRead = *po3D->GetVerticalAlignment();
+        bUsable = oProfileRead.GetSegmentCount() > 0 && HasNoGap(oProfileRead, false);
     }
     if (!bUsable)
     {

@@ -13,6 +13,7 @@
 #include "SES_CircleZone.h"
 #include "SES_ConfigModel.h"
 #include "SES_PolygonData.h"
+#include "SES_PolygonZone.h"
 #include "SES_RectangleZone.h"
 #include "SES_ShotpegModel.h"
 #include "SHP_EsriShapefile.h"
@@ -691,6 +692,18 @@ bool ZonesDataFileC::WriteZoneFilePolygon(const ZoneRecordS& oRecord, const Part
     }
     vecPoints[0] = vecPoints[nPoints - 1];
     vecPoints[nPoints] = vecPoints[1];
+    // The cache keeps the outline and its loading enlarges it by the buffer: an outline that
+    // cannot be enlarged would end the loading there, leaving the surveyor unwarned of the
+    // zones from it on. The file cannot be read.
+    if (!UTL::IsEqual(oPart.dSize, 0.0))
+    {
+        std::vector<GMP::Point2DC> vecRing;
+        for (long k = 1; k < nPoints; ++k)
+            vecRing.push_back(vecPoints[static_cast<size_t>(k)].Get2D());
+        PolygonZoneC oOutline;
+        if (!oOutline.SetRing(vecRing) || !OffsetPolygon(oOutline, oPart.dSize))
+            return false;
+    }
     return WritePolygonChunks(vecPoints, 1, nPoints - 1, oRecord.strType, oPart.dSize);
 }
 
@@ -728,13 +741,11 @@ bool ZonesDataFileC::WritePolygonChunks(const std::vector<GMP::Point3DC>& vecPoi
             oChunk.m_strType = strType;
             oChunk.m_dBufferDistance = dBuffer;
             // The piece's sides go straight from the points into the record: a piece made
-            // of lines first costs more than reading the whole file.
+            // of lines first costs more than reading the whole file. A point not finite, or
+            // one repeating the point before it, makes no side: the file cannot be read.
             GMP::GeometryRecordC oRecord(REC_PolygonData);
             if (!oChunk.StoreSidesToRecord(oRecord, &vecPoints[nFirst + nStart], static_cast<size_t>(nEnd - nStart)))
-            {
-                UTL_ASSERT_TEXT("false");
                 return false;
-            }
             if (!AppendToCache(oRecord))
                 return false;
         }
@@ -768,8 +779,6 @@ bool ZonesDataFileC::ImportShapefile(const StringC& strPath)
     bool bImported = true;
     for (int nRecord = 1; bImported && nRecord <= oReader.GetRecords(); ++nRecord)
         bImported = ImportShapeRecord(oReader, strBase + ".shp", nRecord, oImport);
-    if (!bImported)
-        UTL_ASSERT_TEXT("false");
     return EndImport(bImported && m_nRecordCounter > 0 && m_nZoneCounter > 0);
 }
 

@@ -123,9 +123,10 @@ bool HorizontalAlignmentBuilderC::AddTangent(int nType, GMP::Point3DC& oPoint, d
                 return false;
             }
             CheckLength(oArc, dDifference);
-            const double dLimit = std::fabs(PI / 200.0 * m_pLastHz->Radius * 190.0);
+            // Pieces of less than 190 gon of the arc as drawn, whose radius the centre gives.
+            const double dLimit = std::fabs(PI / 200.0 * oArc.GetRadius() * 190.0);
             bResult = oArc.GetLength() < dLimit ? AddToPlan(oArc) >= 0
-                                                : AppendSplitArc(oArc, dDifference, dLimit);
+                                                : AppendSplitArc(oArc, dLimit);
         }
         break;
     case GMP::GeometryBaseC::GT_ClothoidSegment:
@@ -181,11 +182,14 @@ bool HorizontalAlignmentBuilderC::AppendLine(const GMP::Point3DC& oTo, double dD
     return true;
 }
 
-bool HorizontalAlignmentBuilderC::AppendSplitArc(const GMP::CircularArcC& oArc, double dDifference, double dLimit)
+bool HorizontalAlignmentBuilderC::AppendSplitArc(const GMP::CircularArcC& oArc, double dLimit)
 {
-    const int nPieces = static_cast<int>(dDifference / dLimit) + 1;
+    // The file's chainages may differ from the arc (told by the length check): the pieces
+    // follow the arc, which a circle bounds to three of them.
+    const double dLength = oArc.GetLength();
+    const int nPieces = static_cast<int>(dLength / dLimit) + 1;
     UTL_VERIFY(nPieces <= 3);
-    const double dStep = dDifference / nPieces;
+    const double dStep = dLength / nPieces;
     GMP::Point3DC oStart = oArc.GetFromPoint();
     for (int i = 1; i <= nPieces; ++i)
     {

@@ -48,7 +48,8 @@ private:
     GMP::ResultT AddToPlan(const GMP::SegmentC& oSegment);
     bool AppendLine(const GMP::Point3DC& oTo, double dDifference, double dChainage);
     bool AppendArc(const GMP::Point3DC& oTo, double dDifference);
-    bool AppendSplitArc(const GMP::CircularArcC& oArc, double dDifference, double dLimit);
+    // The arc in pieces shorter than the limit, cut along its own length.
+    bool AppendSplitArc(const GMP::CircularArcC& oArc, double dLimit);
     bool AppendSpiral(const GMP::Point3DC& oTo, double dDifference, double dRadius, double dGivenRadius);
     bool AppendReverseSpiral(const GMP::Point3DC& oTo, double dDifference, double dRadius);
     static bool ComputeArcCenter(GMP::Point3DC& oCentre, const GMP::Point3DC& oStart, const GMP::Point3DC& oEnd,

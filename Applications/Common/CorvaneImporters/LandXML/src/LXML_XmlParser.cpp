@@ -415,7 +415,15 @@ void XmlConverterC::Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress)
         UTL_ASSERT_TEXT("0 != pXmlParser");
         return;
     }
-    pXmlParser->Reset();
+    try
+    {
+        pXmlParser->Reset();
+    }
+    catch (const XML::XmlErrorC& oError)
+    {
+        // The edits read the file to its end, beyond what the parse needed of it.
+        throw CNV::ErrorC(1, StringC::FromUtf8(oError.GetMessage()));
+    }
     ModificationBagC* pBag = pXmlParser->GetModificationBag();
     // Only a file of alignments makes a bag: of none, nothing is converted.
     if (pBag == nullptr)
