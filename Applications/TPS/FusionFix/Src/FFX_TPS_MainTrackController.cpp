@@ -483,7 +483,7 @@ bool MainTrackControllerC::IsMeasurementValid() const
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    return STW::IsWholeMeasurement(poModel->GetCurrentRecord(), true);
+    return STW::IsWholeMeasurement(poModel->GetCurrentRecord());
 }
 
 void MainTrackControllerC::CheckRange()

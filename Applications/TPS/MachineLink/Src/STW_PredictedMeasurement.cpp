@@ -73,15 +73,15 @@ bool FillGap(TBL::SurveyModelC& oModel, PredictionC& oPrediction, int32_t lCoeff
     return true;
 }
 
-bool IsWholeMeasurement(const TPI::MeasDataC& oRecord, bool bCodeCounts)
+bool IsWholeMeasurement(const TPI::MeasDataC& oRecord)
 {
-    const bool bCode = !bCodeCounts || oRecord.m_nRetCode == 0 || oRecord.m_nRetCode == TPI::RC_MeasAccepted;
+    const bool bCode = oRecord.m_nRetCode == 0 || oRecord.m_nRetCode == TPI::RC_MeasAccepted;
     const bool bValid = bCode && oRecord.HasAngles() && oRecord.IsHorizontalDistValid() && oRecord.IsSlopeDistValid() &&
                         oRecord.IsHorizontalAngleValid() && oRecord.IsVerticalAngleValid();
     if (!bValid)
     {
         UTL_LOG(UTL::LOG_Debug, "Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n",
-                bCodeCounts ? oRecord.m_nRetCode : 0, oRecord.HasAngles() ? 1 : 0);
+                oRecord.m_nRetCode, oRecord.HasAngles() ? 1 : 0);
         UTL_LOG(UTL::LOG_Debug,
                 "Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
                 "MS_IsVerticalAngleValid=%d)\n",

@@ -27,7 +27,7 @@ bool PredictMeasurement(PredictionC& oPrediction, int32_t lCoefficients, TPI::Me
 // The model's current measurement replaced by its substitute now; false, nothing changed,
 // when there is none yet.
 bool FillGap(TBL::SurveyModelC& oModel, PredictionC& oPrediction, int32_t lCoefficients);
-// Angles and distances of the measurement all valid, and with bCodeCounts its code one of
-// success; what is missing is logged.
-bool IsWholeMeasurement(const TPI::MeasDataC& oRecord, bool bCodeCounts);
+// Angles and distances of the measurement all valid and its code one of success; what is
+// missing is logged.
+bool IsWholeMeasurement(const TPI::MeasDataC& oRecord);
 } // namespace STW

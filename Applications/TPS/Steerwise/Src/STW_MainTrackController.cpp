@@ -621,7 +621,7 @@ bool MainTrackControllerC::IsMeasDataValid() const
         UTL_ASSERT_TEXT("false");
         return false;
     }
-    return IsWholeMeasurement(poModel->GetCurrentRecord(), false);
+    return IsWholeMeasurement(poModel->GetCurrentRecord());
 }
 
 bool MainTrackControllerC::IsOnKnownPoint() const
