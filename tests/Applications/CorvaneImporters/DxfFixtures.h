@@ -48,8 +48,15 @@ public:
     bool OnFace(const DXF::AttributesC& oAttributes, const DXF::PointC& oCorner0, const DXF::PointC& oCorner1,
                 const DXF::PointC& oCorner2) override;
     void OnLayer(const char* pszName) override { m_vecLayers.push_back(pszName); }
+    void OnMeshLeftOut(const DXF::AttributesC& oAttributes, unsigned int nLine) override
+    {
+        m_vecMeshes.emplace_back(oAttributes.GetLayerName(), nLine);
+    }
 
     bool m_bTakeFaces;
+    // The kinds OnEntity refuses, as bits.
+    int m_nRefusedKinds = 0;
+    std::vector<std::pair<std::string, unsigned int>> m_vecMeshes;
     std::vector<int> m_vecKinds;
     std::vector<DXF::PointC> m_vecPoints;
     std::vector<DXF::PointC> m_vecInserts;

@@ -271,6 +271,53 @@ TEST_F(DxfReaderTest, APolylineWithVerticesAndSeqendIsDeliveredAtItsSeqend)
     ExpectPoint(oLine.vecSegments[2].oTo, 0, 0, 1);
 }
 
+// A polyface mesh as R12 writers give it: the POLYLINE with flag 64, its vertices and then
+// its face records, which are VERTEX entities too.
+const DxfPairs POLYFACE = {
+    {0, "POLYLINE"}, {8, "MESH"}, {66, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "64"}, {71, "4"}, {72, "2"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "0"}, {30, "1"}, {70, "192"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "5"}, {20, "0"}, {30, "1"}, {70, "192"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "5"}, {20, "5"}, {30, "2"}, {70, "192"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "5"}, {30, "2"}, {70, "192"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "128"}, {71, "1"}, {72, "2"}, {73, "3"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "128"}, {71, "1"}, {72, "3"}, {73, "4"},
+    {0, "SEQEND"}, {8, "MESH"},
+};
+
+DxfPairs Followed(DxfPairs vecFirst, const DxfPairs& vecThen)
+{
+    vecFirst.insert(vecFirst.end(), vecThen.begin(), vecThen.end());
+    return vecFirst;
+}
+
+TEST_F(DxfReaderTest, AMeshIsNoLineAndIsLeftOutNamingItsLayerAndLine)
+{
+    const std::string strText = TestSupport::DxfText(InEntities(Followed(POLYFACE, LWPOLYLINE_3)));
+    const auto& oRead = ReadText(strText);
+    ASSERT_EQ(oRead.m_vecPolylines.size(), 1u);
+    EXPECT_EQ(oRead.m_vecPolylines[0].strLayer, "ROAD");
+    ASSERT_EQ(oRead.m_vecMeshes.size(), 1u);
+    EXPECT_EQ(oRead.m_vecMeshes[0].first, "MESH");
+    // Where the POLYLINE's 0 group stands, after the section's four lines.
+    EXPECT_EQ(oRead.m_vecMeshes[0].second, 5u);
+}
+
+TEST_F(DxfReaderTest, APolylineTheProcessorDoesNotTakeIsSkippedWithItsVertices)
+{
+    // As the DTM import reads: faces only, with polylines beside them.
+    const DxfPairs FACE = {{0, "3DFACE"}, {8, "TIN"}, {10, "0"}, {20, "0"}, {30, "1"}, {11, "5"}, {21, "0"}, {31, "1"},
+                           {12, "5"},     {22, "5"},  {32, "2"}, {13, "5"}, {23, "5"}, {33, "2"}};
+    const DxfPairs POLYLINE = {{0, "POLYLINE"}, {8, "R12"}, {66, "1"}, {70, "8"},
+                               {0, "VERTEX"},   {8, "R12"}, {10, "0"}, {20, "0"}, {30, "1"},
+                               {0, "VERTEX"},   {8, "R12"}, {10, "3"}, {20, "4"}, {30, "2"},
+                               {0, "SEQEND"},   {8, "R12"}};
+    m_oProcessor.m_bTakeFaces = true;
+    m_oProcessor.m_nRefusedKinds = DXF::ENT_POLYLINE;
+    const auto& oRead = Read(InEntities(Followed(Followed(Followed(POLYLINE, FACE), POLYLINE), FACE)));
+    EXPECT_EQ(oRead.m_vecFaces.size(), 2u);
+    EXPECT_TRUE(oRead.m_vecPolylines.empty());
+}
+
 TEST_F(DxfReaderTest, LineEndsOfEveryKindReadAlike)
 {
     for (const std::string strEnd : {"\n", "\r\n", "\r"})

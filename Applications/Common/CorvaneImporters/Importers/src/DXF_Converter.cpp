@@ -209,6 +209,11 @@ void ReaderC::StartEntity(const char* pszValue)
         }
         if (!m_pProcessor->OnEntity(oData.m_nKind))
         {
+            // Skipped whole: its vertices and SEQEND are then no entities of their own.
+            if (oData.m_nKind == ENT_POLYLINE)
+            {
+                oData.m_bPolylineOpen = false;
+            }
             oData.m_nKind = 0;
         }
     }
@@ -243,7 +248,10 @@ bool ReaderC::Recognise(const char* pszValue)
     {
     case ENT_NONE: return false;
     case ENT_BLOCK: oData.m_bInBlock = true; break;
-    case ENT_POLYLINE: oData.m_bPolylineOpen = true; [[fallthrough]];
+    case ENT_POLYLINE:
+        oData.m_bPolylineOpen = true;
+        oData.m_bMesh = false;
+        [[fallthrough]];
     case ENT_3DFACE:
     case ENT_LWPOLYLINE:
         UTL_VERIFY(GetData()->m_PolylineVector.size() == 0);
@@ -317,6 +325,8 @@ void ReaderC::StoreEntityGroup(int nCode, const char* pszValue)
                 oData.m_oPolyline.SetClosed(true);
             }
             oData.m_b2D = (nFlags & 8) == 0;
+            // 16: a polygon mesh, 64: a polyface mesh.
+            oData.m_bMesh = !bLw && (nFlags & (16 | 64)) != 0;
         }
         break;
     case 210: oData.m_oExtrusion.SetX(Number(nCode, pszValue)); break;
@@ -407,7 +417,14 @@ void ReaderC::CompleteEntity()
         oPoint.Reset();
         return;
     case ENT_SEQEND:
-        if (oData.m_bPolylineOpen)
+        if (oData.m_bPolylineOpen && oData.m_bMesh)
+        {
+            oData.m_bPolylineOpen = false;
+            m_pProcessor->OnMeshLeftOut(oData.m_oPolyline, m_nEntityLine);
+            oData.m_oPolyline.Reset();
+            oData.m_PolylineVector.clear();
+        }
+        else if (oData.m_bPolylineOpen)
         {
             oData.m_bPolylineOpen = false;
             DeliverPolyline(oData.m_b2D ? oData.m_oExtrusion : ExtrusionC());

@@ -211,6 +211,14 @@ void DxfParserC::OnLayer(const char* pszName)
     }
 }
 
+// A mesh drawn as a POLYLINE is a surface: a line zigzagging through its vertices would
+// be no line of the design.
+void DxfParserC::OnMeshLeftOut(const AttributesC& oAttributes, unsigned int nLine)
+{
+    UTL::Log::Instance().Warning(StringC::Format(L"line %u: the mesh on layer %s is no line and is left out", nLine,
+                                                 IO::FromFileText(oAttributes.GetLayerName().c_str()).GetWStr()));
+}
+
 bool DxfParserC::Next()
 {
     if (m_pAlgs == nullptr || m_pLayers == nullptr)

@@ -32,6 +32,7 @@ public:
     bool OnEntity(const int& nKind) override;
     void OnPolyline(const PolylineC& oPolyline) override;
     void OnLayer(const char* pszName) override;
+    void OnMeshLeftOut(const AttributesC& oAttributes, unsigned int nLine) override;
 
 private:
     void ReadFile();

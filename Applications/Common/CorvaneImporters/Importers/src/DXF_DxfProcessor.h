@@ -47,6 +47,9 @@ public:
         return false;
     }
     virtual void OnLayer(const char* /*pszName*/) {}
+    // A POLYLINE that is a polygon or polyface mesh, which is left out: its layer and the
+    // line where it starts.
+    virtual void OnMeshLeftOut(const AttributesC& /*oAttributes*/, unsigned int /*nLine*/) {}
 
 protected:
     ~DxfProcessorI() = default;
