@@ -250,6 +250,33 @@ TEST_F(DxfReaderTest, BulgeArcsAndStraightsMeetUnderAnyExtrusion)
     }
 }
 
+TEST_F(DxfReaderTest, ArcsInAPlaneThatIsNotLevelAreLeftOutByHandleAndTheirStraightsKept)
+{
+    // A bulge arc, an ARC and a CIRCLE in a plane tilted about the y axis; then a polyline of
+    // straights in that plane, which goes to the world exactly.
+    const auto& oRead = Read(InEntities({
+        {0, "LWPOLYLINE"}, {5, "2A"}, {8, "ROAD"}, {90, "2"}, {10, "0"}, {20, "0"}, {42, "0.5"}, {10, "10"}, {20, "0"},
+        {210, "0.5"}, {220, "0"}, {230, "0.866025403784439"},
+        {0, "ARC"}, {5, "2B"}, {8, "ROAD"}, {10, "0"}, {20, "0"}, {40, "5"}, {50, "0"}, {51, "90"},
+        {210, "0.5"}, {220, "0"}, {230, "0.866025403784439"},
+        {0, "CIRCLE"}, {8, "ROAD"}, {10, "0"}, {20, "0"}, {40, "5"}, {210, "0"}, {220, "1"}, {230, "0"},
+        {0, "LWPOLYLINE"}, {5, "2C"}, {8, "EDGE"}, {90, "2"}, {38, "2"}, {10, "0"}, {20, "0"}, {10, "10"}, {20, "0"},
+        {210, "0.5"}, {220, "0"}, {230, "0.866025403784439"},
+    }));
+    ASSERT_EQ(oRead.m_vecLeftOut.size(), 3u);
+    EXPECT_EQ(oRead.m_vecLeftOut[0].strKind, "LWPOLYLINE");
+    EXPECT_EQ(oRead.m_vecLeftOut[0].strHandle, "2A");
+    EXPECT_EQ(oRead.m_vecLeftOut[1].strKind, "ARC");
+    EXPECT_EQ(oRead.m_vecLeftOut[1].strHandle, "2B");
+    EXPECT_EQ(oRead.m_vecLeftOut[2].strKind, "CIRCLE");
+    EXPECT_TRUE(oRead.m_vecArcs.empty());
+    ASSERT_EQ(oRead.m_vecPolylines.size(), 1u);
+    EXPECT_EQ(oRead.m_vecPolylines[0].strLayer, "EDGE");
+    ASSERT_EQ(oRead.m_vecPolylines[0].vecSegments.size(), 1u);
+    // The OCS x axis is (0, 0, 1) x N, the world's y; the elevation is along N.
+    ExpectPoint(oRead.m_vecPolylines[0].vecSegments[0].oTo, 1, 10, 1.732050807568878);
+}
+
 TEST_F(DxfReaderTest, APolylineWithVerticesAndSeqendIsDeliveredAtItsSeqend)
 {
     const auto& oRead = Read(InEntities({
@@ -296,10 +323,11 @@ TEST_F(DxfReaderTest, AMeshIsNoLineAndIsLeftOutNamingItsLayerAndLine)
     const auto& oRead = ReadText(strText);
     ASSERT_EQ(oRead.m_vecPolylines.size(), 1u);
     EXPECT_EQ(oRead.m_vecPolylines[0].strLayer, "ROAD");
-    ASSERT_EQ(oRead.m_vecMeshes.size(), 1u);
-    EXPECT_EQ(oRead.m_vecMeshes[0].first, "MESH");
+    ASSERT_EQ(oRead.m_vecLeftOut.size(), 1u);
+    EXPECT_EQ(oRead.m_vecLeftOut[0].strKind, "POLYLINE");
+    EXPECT_EQ(oRead.m_vecLeftOut[0].strLayer, "MESH");
     // Where the POLYLINE's 0 group stands, after the section's four lines.
-    EXPECT_EQ(oRead.m_vecMeshes[0].second, 5u);
+    EXPECT_EQ(oRead.m_vecLeftOut[0].nLine, 5u);
 }
 
 TEST_F(DxfReaderTest, APolylineTheProcessorDoesNotTakeIsSkippedWithItsVertices)

@@ -211,12 +211,15 @@ void DxfParserC::OnLayer(const char* pszName)
     }
 }
 
-// A mesh drawn as a POLYLINE is a surface: a line zigzagging through its vertices would
-// be no line of the design.
-void DxfParserC::OnMeshLeftOut(const AttributesC& oAttributes, unsigned int nLine)
+// An entity that gives no line of the design, such as a mesh drawn as a POLYLINE, is named
+// with its handle, so that it can be found in the drawing; the others are read.
+void DxfParserC::OnLeftOut(const char* pszKind, const AttributesC& oAttributes, unsigned int nLine, const char* pszWhy)
 {
-    UTL::Log::Instance().Warning(StringC::Format(L"line %u: the mesh on layer %s is no line and is left out", nLine,
-                                                 IO::FromFileText(oAttributes.GetLayerName().c_str()).GetWStr()));
+    const StringC strHandle = oAttributes.GetHandle().empty() ? StringC() : StringC::FromUtf8(" (handle " + oAttributes.GetHandle() + ")");
+    UTL::Log::Instance().Warning(StringC::Format(L"line %u: the %s on layer %s%s is left out: %s", nLine,
+                                                 StringC::FromUtf8(pszKind).GetWStr(),
+                                                 IO::FromFileText(oAttributes.GetLayerName().c_str()).GetWStr(),
+                                                 strHandle.GetWStr(), StringC::FromUtf8(pszWhy).GetWStr()));
 }
 
 bool DxfParserC::Next()

@@ -47,9 +47,11 @@ public:
         return false;
     }
     virtual void OnLayer(const char* /*pszName*/) {}
-    // A POLYLINE that is a polygon or polyface mesh, which is left out: its layer and the
-    // line where it starts.
-    virtual void OnMeshLeftOut(const AttributesC& /*oAttributes*/, unsigned int /*nLine*/) {}
+    // An entity that is left out: its kind, attributes, the line where it starts and why.
+    virtual void OnLeftOut(const char* /*pszKind*/, const AttributesC& /*oAttributes*/, unsigned int /*nLine*/,
+                           const char* /*pszWhy*/)
+    {
+    }
 
 protected:
     ~DxfProcessorI() = default;
