@@ -5,6 +5,9 @@
 #include "TestSupport.h"
 #include "UTL/Report.h"
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -402,5 +405,42 @@ TEST_F(DxfReaderTest, MalformedFilesEndWithAnErrorNamingFileLineAndGroup)
     }
     // Blanks around numbers are as real files write them.
     EXPECT_EQ(ErrorOf(Entities({{0, "LINE"}, {8, "0"}, {10, " 1.5 "}, {20, "2"}, {11, "3"}, {21, "4"}})), "");
+}
+} // namespace
+namespace
+{
+// Drawings of other programs, when the shared folder of such files is there: each reads, and
+// what it holds that is no line is left out by its handle.
+TEST_F(DxfReaderTest, DrawingsOfOtherProgramsReadWithWhatIsNoLineLeftOut)
+{
+    const std::filesystem::path oDir = std::filesystem::path(FIELD_SOURCE_DIR) / ".." / "shared" / "realfiles" / "dxf";
+    if (!std::filesystem::exists(oDir))
+        GTEST_SKIP() << "no " << oDir;
+    const struct
+    {
+        const char* pszFile;
+        size_t nPolylines;
+        std::vector<std::string> vecLeftOut; // kind and handle
+    } aCases[] = {
+        {"gdal_3d.dxf", 0, {"POLYLINE AAAA", "CIRCLE EEF9D"}},
+        {"gdal_LWPOLYLINE-OCS.dxf", 12, {"LWPOLYLINE 2FAAD"}},
+        {"gdal_closed_polyline_with_bulge.dxf", 1, {}},
+        {"dxfparser_polylines.dxf", 12, {}},
+        {"ezdxf_houses_of_parliament_georeferenced.dxf", 1, {}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszFile);
+        m_oProcessor = TestSupport::RecordingProcessorC();
+        std::ifstream oIn(oDir / oCase.pszFile, std::ios::binary);
+        std::ostringstream oText;
+        oText << oIn.rdbuf();
+        const auto& oRead = ReadText(oText.str());
+        EXPECT_EQ(oRead.m_vecPolylines.size(), oCase.nPolylines);
+        std::vector<std::string> vecLeftOut;
+        for (const auto& oLeft : oRead.m_vecLeftOut)
+            vecLeftOut.push_back(oLeft.strKind + " " + oLeft.strHandle);
+        EXPECT_EQ(vecLeftOut, oCase.vecLeftOut);
+    }
 }
 } // namespace

@@ -549,7 +549,9 @@ void ReaderC::DeliverPolyline(const ExtrusionC& oExtrusion)
     if (oExtrusion.IsTilted() &&
         std::any_of(vecVertices.begin(), vecVertices.end(), [](const VertexRecordS& o) { return o.dBulge != 0.0; }))
     {
-        m_pProcessor->OnLeftOut(KindName(oData.m_nKind), oData.m_oPolyline, m_nEntityLine, TILTED_ARC);
+        // A POLYLINE is delivered at its SEQEND.
+        m_pProcessor->OnLeftOut(oData.m_nKind == ENT_SEQEND ? "POLYLINE" : KindName(oData.m_nKind), oData.m_oPolyline,
+                                m_nEntityLine, TILTED_ARC);
         oData.m_oPolyline.Reset();
         vecVertices.clear();
         return;
