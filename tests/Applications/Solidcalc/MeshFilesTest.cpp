@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 using C3D::SurfaceC;
@@ -481,3 +482,18 @@ TEST_F(MeshFilesTest, MshFilesMeshioWrites)
         EXPECT_EQ(poBefore, MeshOf(poTarget)) << pszForm;
     }
 }
+namespace
+{
+// The drawing ezdxf's example writes, when the shared folder of other programs' files is
+// there: the 51 triangles of the 44 faces in its entities, and not those of a block of two
+// faces that no INSERT places.
+TEST_F(MeshFilesTest, TheFacesOfABlockNoInsertPlacesAreNotInTheSurface)
+{
+    const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/../shared/realfiles/dxf/ezdxf_3dface.dxf";
+    if (!std::filesystem::exists(strPath))
+        GTEST_SKIP() << "no " << strPath;
+    Surface poRead;
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, strPath, poRead));
+    EXPECT_EQ(51u, MeshOf(poRead)->GetNbTriangles());
+}
+} // namespace
