@@ -3,6 +3,7 @@
 #include "GMP/CurveC.h"
 #include "GMP/LineC.h"
 #include "GMP/Point3DC.h"
+#include "GMP/PolycurveC.h"
 
 #include <cmath>
 
@@ -22,6 +23,16 @@ std::vector<std::pair<double, double>> SampleGeometry(const GMP::GeometryBaseC* 
     if (const auto* poPoint = dynamic_cast<const GMP::Point3DC*>(poGeometry))
     {
         vecCoords.emplace_back(poPoint->GetX(), poPoint->GetY());
+        return vecCoords;
+    }
+    // A line of several elements is drawn element by element, so that it passes through its
+    // own corners: steps along the whole would cut them.
+    if (const auto* poPolycurve = dynamic_cast<const GMP::PolycurveC*>(poGeometry))
+    {
+        for (size_t n = 0; n < poPolycurve->GetSegmentCount(); ++n)
+            for (const std::pair<double, double>& oCoord : SampleGeometry(poPolycurve->GetSegment(n)))
+                if (vecCoords.empty() || vecCoords.back() != oCoord)
+                    vecCoords.push_back(oCoord);
         return vecCoords;
     }
     const auto* poCurve = dynamic_cast<const GMP::CurveC*>(poGeometry);

@@ -12,6 +12,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace LandXmlToJbX
 {
@@ -78,7 +79,7 @@ short SubKindOf(int nKind)
 
 // Converts into the open job; the message of a failure in strError.
 bool ConvertInto(ODM::DbDatabaseC& oDatabase, const ImportArgsS& oArgs, const StringC& strJob,
-                 std::string& strError)
+                 std::string& strError, std::vector<std::string>& vecNotes)
 {
     // The concrete converter, so that its log goes to the data folder and not beside the file.
     LandXmlJobConverterC* poConverter = new LandXmlJobConverterC();
@@ -97,6 +98,7 @@ bool ConvertInto(ODM::DbDatabaseC& oDatabase, const ImportArgsS& oArgs, const St
         bResult = poConverter->Convert();
         if (!bResult)
             strError = "the file was not converted";
+        vecNotes = poConverter->GetNotes();
     }
     catch (const std::exception& oError)
     {
@@ -140,13 +142,16 @@ int RunLandXmlImportCommand(int argc, char** argv)
             oNewJob.GetDatabase().GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC::FromUtf8(oArgs.strCoordSystem),
                                                           oArgs.strCoordSystem);
         std::string strError;
-        if (!ConvertInto(oNewJob.GetDatabase(), oArgs, strJob, strError))
+        std::vector<std::string> vecNotes;
+        if (!ConvertInto(oNewJob.GetDatabase(), oArgs, strJob, strError, vecNotes))
         {
             std::fprintf(stderr, "%s: %s\n", oArgs.strFile.c_str(), strError.c_str());
             return 1;
         }
         oNewJob.Publish();
         std::printf("imported %s into the job \"%s\"\n", oArgs.strFile.c_str(), oArgs.strJob.c_str());
+        for (const std::string& strNote : vecNotes)
+            std::printf("  %s\n", strNote.c_str());
         return 0;
     }
     catch (const ODM::DbErrorC& oError)

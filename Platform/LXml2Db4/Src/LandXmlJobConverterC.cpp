@@ -323,6 +323,11 @@ void LandXmlJobConverterC::WriteLog(const std::string& strLevel, const std::stri
     std::strftime(szTime, sizeof(szTime), "%Y-%m-%d %H:%M:%S", std::gmtime(&tNow));
     oLog << "[" << szTime << "] [" << strLevel << "] " << strText << "\n";
 }
+
+std::vector<std::string> LandXmlJobConverterC::GetNotes() const
+{
+    return m_poDesign ? m_poDesign->m_vecNotes : std::vector<std::string>();
+}
 } // namespace LandXmlToJbX
 
 extern "C" LandXmlToJbX::ConverterI* CreateLandXmlJobConverter()

@@ -7,6 +7,7 @@
 #include "LandXmlToJbX/XmlTextC.h"
 #include "LandXml/LinearUnit.h"
 #include "LandXml/NumberListC.h"
+#include "LandXml/VerticalCurve.h"
 #include "UTL/IntegerConversion.h"
 #include "UTL/SurveyRange.h"
 
@@ -616,10 +617,9 @@ std::vector<VerticalPointS> ReadVerticalPoints(const ReadContextC& oCtx,
         else if (IsNamed(oNode, "CircCurve"))
         {
             oPoint.eKind = DesignC::VTK_Arc;
+            // Signed as some programs write it; its sense is checked against the grades.
             oPoint.dRadius = oCtx.Length(oNode, "radius");
-            if (!(oPoint.dRadius > 0.0))
-                oCtx.Fail(oNode, "the radius must be positive");
-            oCtx.Within(oNode, "radius", oPoint.dRadius, MIN_RADIUS, MAX_RADIUS);
+            oCtx.Within(oNode, "radius", std::fabs(oPoint.dRadius), MIN_RADIUS, MAX_RADIUS);
         }
         else if (!IsNamed(oNode, "PVI"))
             oCtx.Fail(oNode, "this profile element is not supported");
@@ -712,7 +712,13 @@ std::vector<DesignC::VtElementS> BuildVertical(const ReadContextC& oCtx,
         const double g1 = Grade(i - 1);
         const double g2 = Grade(i);
         if (oPoint.eKind == DesignC::VTK_Arc)
+        {
+            const std::optional<double> oRadius = LandXml::VerticalCurveRadius(oPoint.dRadius, g1, g2);
+            if (!oRadius)
+                oCtx.Fail(oPoint.oNode, "the radius is negative, for a crest, but the grades make a sag");
+            oPoint.dRadius = *oRadius;
             ArcTangents(oPoint, g1, g2);
+        }
         const double dBegin = oPoint.dStation - oPoint.dLengthIn;
         const double dEnd = oPoint.dStation + oPoint.dLengthOut;
         if (!(dBegin >= dStation - MIN_ELEMENT_LENGTH && dEnd <= vecPoints[i + 1].dStation + MIN_ELEMENT_LENGTH))
@@ -1091,9 +1097,13 @@ CrossSectionLinesC::SectionS ReadSurfaceSection(const ReadContextC& oCtx, const 
     if (vecValues.size() % 2 != 0)
         oCtx.Fail(oList, "the point list holds " + std::to_string(vecValues.size()) + " numbers, not offset and height pairs");
     const SurfaceTextsS oTexts = TextsOf(oSurface, oExtension);
-    if (!oTexts.oNames)
-        oCtx.Fail(oSurface, "the surface names none of its vertices, so they cannot be joined into stringlines");
-    const std::vector<std::string> vecNames = CommaItems(ListOf(oTexts.oNames));
+    oSection.bByPosition = !oTexts.oNames;
+    std::vector<std::string> vecNames;
+    if (oSection.bByPosition)
+        for (size_t n = 1; n <= vecValues.size() / 2; ++n)
+            vecNames.push_back(std::string(oSurface.attribute("name").value()) + " " + std::to_string(n));
+    else
+        vecNames = CommaItems(ListOf(oTexts.oNames));
     if (vecNames.size() != vecValues.size() / 2)
         oCtx.Fail(oTexts.oNames, std::to_string(vecNames.size()) + " vertex names for " +
                                      std::to_string(vecValues.size() / 2) + " points");
@@ -1137,6 +1147,35 @@ void JoinByName(CrossSectionLinesC::SurfaceS& oSurface)
                 oSection.vecContinue.push_back(oVertex.strName);
         }
     }
+}
+
+// Sections that name none of their vertices, as most design programs write them: a section
+// joins the one before point by point when both hold as many points. A section joined to
+// neither neighbour gives no line; it is left out, and the design's notes say so.
+void JoinByPosition(CrossSectionLinesC::SurfaceS& oSurface, std::vector<std::string>& vecNotes)
+{
+    std::vector<CrossSectionLinesC::SectionS>& vecSections = oSurface.vecSections;
+    // Whether each section joins the one before.
+    std::vector<bool> vecJoined(vecSections.size() + 1, false);
+    for (size_t k = 1; k < vecSections.size(); ++k)
+        vecJoined[k] = vecSections[k - 1].vecVertices.size() == vecSections[k].vecVertices.size();
+    std::vector<CrossSectionLinesC::SectionS> vecKept;
+    for (size_t k = 0; k < vecSections.size(); ++k)
+    {
+        const bool bAfter = vecJoined[k];
+        if (!bAfter && !vecJoined[k + 1])
+        {
+            vecNotes.push_back("the cross section at " + FormatNumber(vecSections[k].dStation) + " of the surface " +
+                               Quoted(oSurface.strName) + " (line " + std::to_string(vecSections[k].nLine) +
+                               ") holds as many points as neither neighbour and gives no lines");
+            continue;
+        }
+        if (bAfter)
+            for (const CrossSectionLinesC::VertexS& oVertex : vecSections[k].vecVertices)
+                vecSections[k].vecInterpolate.push_back({oVertex.strName, oVertex.strName});
+        vecKept.push_back(std::move(vecSections[k]));
+    }
+    vecSections = std::move(vecKept);
 }
 
 // The extension's surfaces of one alignment by station text and surface name.
@@ -1192,6 +1231,26 @@ std::vector<DesignC::PlanPointS> ChordAt(const DesignC::AlignmentS& oCentre, dou
     return {};
 }
 
+// The offsets and heights of a design cross section given point by point, as corridor
+// programs write a DesignCrossSectSurf.
+std::vector<double> CrossSectPoints(const ReadContextC& oCtx, const pugi::xml_node& oSurface)
+{
+    std::vector<double> vecValues;
+    for (pugi::xml_node oPoint : oSurface.children())
+    {
+        if (!IsNamed(oPoint, "CrossSectPnt"))
+            continue;
+        const pugi::xml_attribute oFormat = oPoint.attribute("dataFormat");
+        if (oFormat && std::strcmp(oFormat.value(), "Offset Elevation") != 0)
+            oCtx.Fail(oPoint, "only cross-section points given as offset and elevation are read");
+        const std::vector<double> vecPoint = oCtx.Numbers(oPoint, oPoint.child_value());
+        if (vecPoint.size() != 2)
+            oCtx.Fail(oPoint, "a cross-section point needs an offset and an elevation");
+        vecValues.insert(vecValues.end(), vecPoint.begin(), vecPoint.end());
+    }
+    return vecValues;
+}
+
 DesignC::AlignmentS ReadTunnelProfile(const ReadContextC& oCtx, const pugi::xml_node& oSurface,
                                       const DesignC::AlignmentS& oCentre, double dStation, const std::string& strSurface,
                                       std::set<std::string>& setNames)
@@ -1204,14 +1263,15 @@ DesignC::AlignmentS ReadTunnelProfile(const ReadContextC& oCtx, const pugi::xml_
         oCtx.Fail(oSurface, "the alignment " + Quoted(oCentre.strName) + " has no profile height at the station " +
                                 FormatNumber(dStation));
     const pugi::xml_node oList = Child(oSurface, "PntList2D");
-    const std::vector<double> vecValues = oList ? oCtx.Numbers(oList, oList.child_value()) : std::vector<double>();
+    const std::vector<double> vecValues = oList ? oCtx.Numbers(oList, oList.child_value()) : CrossSectPoints(oCtx, oSurface);
     if (vecValues.size() % 2 != 0)
         oCtx.Fail(oList, "the point list holds " + std::to_string(vecValues.size()) + " numbers, not offset and height pairs");
+    const pugi::xml_node oAt = oList ? oList : oSurface;
     std::vector<std::pair<double, double>> vecPoints;
     for (size_t n = 0; n + 1 < vecValues.size(); n += 2)
     {
-        const double x = oCtx.Within(oList, "offset", vecValues[n] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
-        const double y = oCtx.Within(oList, "height", vecValues[n + 1] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT) -
+        const double x = oCtx.Within(oAt, "offset", vecValues[n] * oCtx.Factor(), -MAX_COORDINATE, MAX_COORDINATE);
+        const double y = oCtx.Within(oAt, "height", vecValues[n + 1] * oCtx.Factor(), -MAX_HEIGHT, MAX_HEIGHT) -
                          dCentreHeight;
         if (vecPoints.empty() || std::fabs(vecPoints.back().first - x) > SAME_POINT ||
             std::fabs(vecPoints.back().second - y) > SAME_POINT)
@@ -1226,7 +1286,7 @@ DesignC::AlignmentS ReadTunnelProfile(const ReadContextC& oCtx, const pugi::xml_
         bClosed = true;
     }
     if (vecPoints.size() < 2)
-        oCtx.Fail(oList ? oList : oSurface, "the design profile has fewer than two distinct points");
+        oCtx.Fail(oAt, "the design profile has fewer than two distinct points");
     if (bClosed && vecPoints.size() > 2)
         vecPoints.push_back(vecPoints.front());
     DesignC::AlignmentS oProfile;
@@ -1341,12 +1401,17 @@ void ReadCrossSections(const ReadContextC& oCtx, const pugi::xml_node& oRoot, bo
                         dStation, bJoined));
                 }
             }
-            if (!bJoined)
-                for (CrossSectionLinesC::SurfaceS& oSurface : vecSurfaces)
+            for (CrossSectionLinesC::SurfaceS& oSurface : vecSurfaces)
+            {
+                if (std::all_of(oSurface.vecSections.begin(), oSurface.vecSections.end(),
+                                [](const auto& o) { return o.bByPosition; }))
+                    JoinByPosition(oSurface, oDesign.m_vecNotes);
+                else if (!bJoined)
                     JoinByName(oSurface);
-            for (const CrossSectionLinesC::SurfaceS& oSurface : vecSurfaces)
-                oDesign.m_vecLayers.push_back(
-                    CrossSectionLinesC::Build(oCentre, oSurface, setNames, oDesign.m_vecSectionLines));
+                if (!oSurface.vecSections.empty())
+                    oDesign.m_vecLayers.push_back(
+                        CrossSectionLinesC::Build(oCentre, oSurface, setNames, oDesign.m_vecSectionLines));
+            }
         }
     }
 }
@@ -1643,6 +1708,20 @@ bool ReadCoordinates(const ReadContextC& oCtx, const pugi::xml_node& oNode, Desi
     return true;
 }
 
+// The point groups a child of the file's root holds: itself when it is one, those of a
+// survey, where survey downloaders put them, and none of any other.
+std::vector<pugi::xml_node> PointGroups(const pugi::xml_node& oNode)
+{
+    if (IsNamed(oNode, "CgPoints"))
+        return {oNode};
+    std::vector<pugi::xml_node> vecGroups;
+    if (IsNamed(oNode, "Survey"))
+        for (pugi::xml_node oGroup : oNode.children())
+            if (IsNamed(oGroup, "CgPoints"))
+                vecGroups.push_back(oGroup);
+    return vecGroups;
+}
+
 class CgPointReaderC
 {
 public:
@@ -1792,6 +1871,34 @@ DesignC::PlanFeatureS ReadPlanFeature(const ReadContextC& oCtx, const pugi::xml_
     return oFeature;
 }
 
+
+// Survey programs give many plan features one name (the feature code's); each is a line of
+// its own, so a name taken before gains the first free number, and the notes say so.
+void MakeFeatureNamesUnique(DesignC& oDesign)
+{
+    std::set<std::string> setTaken;
+    for (const DesignC::PlanFeatureS& oFeature : oDesign.m_vecPlanFeatures)
+        setTaken.insert(oFeature.strName);
+    std::set<std::string> setSeen;
+    std::map<std::string, int> mapRenamed;
+    for (DesignC::PlanFeatureS& oFeature : oDesign.m_vecPlanFeatures)
+    {
+        if (setSeen.insert(oFeature.strName).second)
+            continue;
+        const std::string strBase = oFeature.strName;
+        int n = 2;
+        while (setTaken.count(strBase + " " + std::to_string(n)) != 0)
+            ++n;
+        oFeature.strName = strBase + " " + std::to_string(n);
+        setTaken.insert(oFeature.strName);
+        setSeen.insert(oFeature.strName);
+        ++mapRenamed[strBase];
+    }
+    for (const auto& [strName, nRenamed] : mapRenamed)
+        oDesign.m_vecNotes.push_back(std::to_string(nRenamed + 1) + " plan features are named " + Quoted(strName) +
+                                     ": all but the first are kept under that name with a number after it");
+}
+
 void ReadJobData(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC& oDesign)
 {
     CgPointReaderC oPoints(oCtx, oDesign);
@@ -1799,12 +1906,13 @@ void ReadJobData(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC&
     for (pugi::xml_node oGroup : oRoot.children())
     {
         const std::string strCollection = oGroup.attribute("name").value();
-        if (IsNamed(oGroup, "CgPoints"))
+        for (const pugi::xml_node& oPointGroup : PointGroups(oGroup))
         {
-            AddCollection(strCollection, oDesign);
-            oPoints.ReadGroup(oGroup, strCollection);
+            const std::string strPoints = oPointGroup.attribute("name").value();
+            AddCollection(strPoints, oDesign);
+            oPoints.ReadGroup(oPointGroup, strPoints);
         }
-        else if (IsNamed(oGroup, "PlanFeatures"))
+        if (IsNamed(oGroup, "PlanFeatures"))
         {
             AddCollection(strCollection, oDesign);
             for (pugi::xml_node oNode : oGroup.children())
@@ -1820,6 +1928,7 @@ void ReadJobData(const ReadContextC& oCtx, const pugi::xml_node& oRoot, DesignC&
         else if (IsNamed(oGroup, "Surfaces"))
             AddCollection(strCollection, oDesign);
     }
+    MakeFeatureNamesUnique(oDesign);
 }
 
 void ReadHeader(const pugi::xml_node& oRoot, DesignC& oDesign)
@@ -1906,8 +2015,8 @@ LandXmlDesignC LandXmlReaderC::Read(std::string strBytes, const std::function<st
     // a terrain's many points are not walked for them.
     std::vector<pugi::xml_node> vecNamedPoints;
     for (pugi::xml_node oGroup : oRoot.children())
-        if (IsNamed(oGroup, "CgPoints"))
-            FindAll(oGroup, "CgPoint", vecNamedPoints);
+        for (const pugi::xml_node& oPointGroup : PointGroups(oGroup))
+            FindAll(oPointGroup, "CgPoint", vecNamedPoints);
     oCtx.SetNamedPoints(vecNamedPoints);
     ReadHeader(oRoot, oDesign);
     if (m_bReadRoadDesign)

@@ -348,6 +348,9 @@ bool ReadDxf(const std::string& strText, Pieces& oPieces)
     }
     DxfEntities oEntities(oPieces);
     Entity oEntity;
+    // Only what the drawing holds is read: the faces of a BLOCK definition are drawn only
+    // where an INSERT places them, which this reader does not take.
+    bool bOutsideEntities = false;
     for (std::size_t i = 0; i + 1 < vecLines.size(); i += 2)
     {
         const std::optional<int> oCode = Dxf::GroupCode(vecLines[i]);
@@ -359,15 +362,23 @@ bool ReadDxf(const std::string& strText, Pieces& oPieces)
         const std::string_view strValue = vecLines[i + 1];
         if (nCode != 0)
         {
-            if (IsMeshRecord(oEntity.strKind) && !ReadGroup(nCode, strValue, oEntity))
+            if (oEntity.strKind == "SECTION" && nCode == 2)
+            {
+                bOutsideEntities = strValue != "ENTITIES";
+            }
+            else if (!bOutsideEntities && IsMeshRecord(oEntity.strKind) && !ReadGroup(nCode, strValue, oEntity))
             {
                 return false;
             }
             continue;
         }
-        if (!oEntity.strKind.empty() && !oEntities.Finish(oEntity))
+        if (!bOutsideEntities && !oEntity.strKind.empty() && !oEntities.Finish(oEntity))
         {
             return false;
+        }
+        if (strValue == "ENDSEC")
+        {
+            bOutsideEntities = false;
         }
         if (strValue == "EOF")
         {

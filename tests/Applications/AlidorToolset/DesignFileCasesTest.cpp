@@ -234,6 +234,8 @@ TEST_F(DesignFileTest, AMalformedFileIsRefusedWithItsMessageAndChangesNothing)
         {Profile("<PVI>0 100</PVI><UnsymParaCurve lengthIn=\"100\">200 110</UnsymParaCurve><PVI>400 100</PVI>"), 6187},
         {Profile("<PVI>0 100</PVI><PVI>200</PVI>"), 6180},
         {Profile("<PVI>0 100</PVI><PVI>400 110</PVI><PVI>300 100</PVI>"), 6180},
+        // A radius signed for a crest where the grades make a sag.
+        {Profile("<PVI>0 104</PVI><CircCurve radius=\"-3000\">200 100</CircCurve><PVI>400 104</PVI>"), 6173},
         {LandXml(Alignment(Straight() + "<StaEquation staAhead=\"150\" staInternal=\"50\"/>"
                                         "<StaEquation staAhead=\"250\" staInternal=\"50\"/>")),
          6180},

@@ -44,7 +44,7 @@ DxfPairs InEntities(const DxfPairs& vecEntities)
 bool RecordingProcessorC::OnEntity(const int& nKind)
 {
     m_vecKinds.push_back(nKind);
-    return true;
+    return (nKind & m_nRefusedKinds) == 0;
 }
 
 void RecordingProcessorC::OnArc(const DXF::ArcC& oArc)

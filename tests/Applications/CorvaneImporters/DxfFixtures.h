@@ -48,8 +48,21 @@ public:
     bool OnFace(const DXF::AttributesC& oAttributes, const DXF::PointC& oCorner0, const DXF::PointC& oCorner1,
                 const DXF::PointC& oCorner2) override;
     void OnLayer(const char* pszName) override { m_vecLayers.push_back(pszName); }
+    void OnLeftOut(const char* pszKind, const DXF::AttributesC& oAttributes, unsigned int nLine,
+                   const char* /*pszWhy*/) override
+    {
+        m_vecLeftOut.push_back({pszKind, oAttributes.GetLayerName(), oAttributes.GetHandle(), nLine});
+    }
 
     bool m_bTakeFaces;
+    // The kinds OnEntity refuses, as bits.
+    int m_nRefusedKinds = 0;
+    struct LeftOutS
+    {
+        std::string strKind, strLayer, strHandle;
+        unsigned int nLine;
+    };
+    std::vector<LeftOutS> m_vecLeftOut;
     std::vector<int> m_vecKinds;
     std::vector<DXF::PointC> m_vecPoints;
     std::vector<DXF::PointC> m_vecInserts;

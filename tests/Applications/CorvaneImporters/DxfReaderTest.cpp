@@ -5,6 +5,9 @@
 #include "TestSupport.h"
 #include "UTL/Report.h"
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -250,6 +253,33 @@ TEST_F(DxfReaderTest, BulgeArcsAndStraightsMeetUnderAnyExtrusion)
     }
 }
 
+TEST_F(DxfReaderTest, ArcsInAPlaneThatIsNotLevelAreLeftOutByHandleAndTheirStraightsKept)
+{
+    // A bulge arc, an ARC and a CIRCLE in a plane tilted about the y axis; then a polyline of
+    // straights in that plane, which goes to the world exactly.
+    const auto& oRead = Read(InEntities({
+        {0, "LWPOLYLINE"}, {5, "2A"}, {8, "ROAD"}, {90, "2"}, {10, "0"}, {20, "0"}, {42, "0.5"}, {10, "10"}, {20, "0"},
+        {210, "0.5"}, {220, "0"}, {230, "0.866025403784439"},
+        {0, "ARC"}, {5, "2B"}, {8, "ROAD"}, {10, "0"}, {20, "0"}, {40, "5"}, {50, "0"}, {51, "90"},
+        {210, "0.5"}, {220, "0"}, {230, "0.866025403784439"},
+        {0, "CIRCLE"}, {8, "ROAD"}, {10, "0"}, {20, "0"}, {40, "5"}, {210, "0"}, {220, "1"}, {230, "0"},
+        {0, "LWPOLYLINE"}, {5, "2C"}, {8, "EDGE"}, {90, "2"}, {38, "2"}, {10, "0"}, {20, "0"}, {10, "10"}, {20, "0"},
+        {210, "0.5"}, {220, "0"}, {230, "0.866025403784439"},
+    }));
+    ASSERT_EQ(oRead.m_vecLeftOut.size(), 3u);
+    EXPECT_EQ(oRead.m_vecLeftOut[0].strKind, "LWPOLYLINE");
+    EXPECT_EQ(oRead.m_vecLeftOut[0].strHandle, "2A");
+    EXPECT_EQ(oRead.m_vecLeftOut[1].strKind, "ARC");
+    EXPECT_EQ(oRead.m_vecLeftOut[1].strHandle, "2B");
+    EXPECT_EQ(oRead.m_vecLeftOut[2].strKind, "CIRCLE");
+    EXPECT_TRUE(oRead.m_vecArcs.empty());
+    ASSERT_EQ(oRead.m_vecPolylines.size(), 1u);
+    EXPECT_EQ(oRead.m_vecPolylines[0].strLayer, "EDGE");
+    ASSERT_EQ(oRead.m_vecPolylines[0].vecSegments.size(), 1u);
+    // The OCS x axis is (0, 0, 1) x N, the world's y; the elevation is along N.
+    ExpectPoint(oRead.m_vecPolylines[0].vecSegments[0].oTo, 1, 10, 1.732050807568878);
+}
+
 TEST_F(DxfReaderTest, APolylineWithVerticesAndSeqendIsDeliveredAtItsSeqend)
 {
     const auto& oRead = Read(InEntities({
@@ -269,6 +299,54 @@ TEST_F(DxfReaderTest, APolylineWithVerticesAndSeqendIsDeliveredAtItsSeqend)
     ExpectPoint(oLine.vecSegments[0].oTo, 3, 4, 2);
     ExpectPoint(oLine.vecSegments[1].oTo, 6, 0, 3);
     ExpectPoint(oLine.vecSegments[2].oTo, 0, 0, 1);
+}
+
+// A polyface mesh as R12 writers give it: the POLYLINE with flag 64, its vertices and then
+// its face records, which are VERTEX entities too.
+const DxfPairs POLYFACE = {
+    {0, "POLYLINE"}, {8, "MESH"}, {66, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "64"}, {71, "4"}, {72, "2"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "0"}, {30, "1"}, {70, "192"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "5"}, {20, "0"}, {30, "1"}, {70, "192"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "5"}, {20, "5"}, {30, "2"}, {70, "192"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "5"}, {30, "2"}, {70, "192"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "128"}, {71, "1"}, {72, "2"}, {73, "3"},
+    {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "128"}, {71, "1"}, {72, "3"}, {73, "4"},
+    {0, "SEQEND"}, {8, "MESH"},
+};
+
+DxfPairs Followed(DxfPairs vecFirst, const DxfPairs& vecThen)
+{
+    vecFirst.insert(vecFirst.end(), vecThen.begin(), vecThen.end());
+    return vecFirst;
+}
+
+TEST_F(DxfReaderTest, AMeshIsNoLineAndIsLeftOutNamingItsLayerAndLine)
+{
+    const std::string strText = TestSupport::DxfText(InEntities(Followed(POLYFACE, LWPOLYLINE_3)));
+    const auto& oRead = ReadText(strText);
+    ASSERT_EQ(oRead.m_vecPolylines.size(), 1u);
+    EXPECT_EQ(oRead.m_vecPolylines[0].strLayer, "ROAD");
+    ASSERT_EQ(oRead.m_vecLeftOut.size(), 1u);
+    EXPECT_EQ(oRead.m_vecLeftOut[0].strKind, "POLYLINE");
+    EXPECT_EQ(oRead.m_vecLeftOut[0].strLayer, "MESH");
+    // Where the POLYLINE's 0 group stands, after the section's four lines.
+    EXPECT_EQ(oRead.m_vecLeftOut[0].nLine, 5u);
+}
+
+TEST_F(DxfReaderTest, APolylineTheProcessorDoesNotTakeIsSkippedWithItsVertices)
+{
+    // As the DTM import reads: faces only, with polylines beside them.
+    const DxfPairs FACE = {{0, "3DFACE"}, {8, "TIN"}, {10, "0"}, {20, "0"}, {30, "1"}, {11, "5"}, {21, "0"}, {31, "1"},
+                           {12, "5"},     {22, "5"},  {32, "2"}, {13, "5"}, {23, "5"}, {33, "2"}};
+    const DxfPairs POLYLINE = {{0, "POLYLINE"}, {8, "R12"}, {66, "1"}, {70, "8"},
+                               {0, "VERTEX"},   {8, "R12"}, {10, "0"}, {20, "0"}, {30, "1"},
+                               {0, "VERTEX"},   {8, "R12"}, {10, "3"}, {20, "4"}, {30, "2"},
+                               {0, "SEQEND"},   {8, "R12"}};
+    m_oProcessor.m_bTakeFaces = true;
+    m_oProcessor.m_nRefusedKinds = DXF::ENT_POLYLINE;
+    const auto& oRead = Read(InEntities(Followed(Followed(Followed(POLYLINE, FACE), POLYLINE), FACE)));
+    EXPECT_EQ(oRead.m_vecFaces.size(), 2u);
+    EXPECT_TRUE(oRead.m_vecPolylines.empty());
 }
 
 TEST_F(DxfReaderTest, LineEndsOfEveryKindReadAlike)
@@ -327,5 +405,42 @@ TEST_F(DxfReaderTest, MalformedFilesEndWithAnErrorNamingFileLineAndGroup)
     }
     // Blanks around numbers are as real files write them.
     EXPECT_EQ(ErrorOf(Entities({{0, "LINE"}, {8, "0"}, {10, " 1.5 "}, {20, "2"}, {11, "3"}, {21, "4"}})), "");
+}
+} // namespace
+namespace
+{
+// Drawings of other programs, when the shared folder of such files is there: each reads, and
+// what it holds that is no line is left out by its handle.
+TEST_F(DxfReaderTest, DrawingsOfOtherProgramsReadWithWhatIsNoLineLeftOut)
+{
+    const std::filesystem::path oDir = std::filesystem::path(FIELD_SOURCE_DIR) / ".." / "shared" / "realfiles" / "dxf";
+    if (!std::filesystem::exists(oDir))
+        GTEST_SKIP() << "no " << oDir;
+    const struct
+    {
+        const char* pszFile;
+        size_t nPolylines;
+        std::vector<std::string> vecLeftOut; // kind and handle
+    } aCases[] = {
+        {"gdal_3d.dxf", 0, {"POLYLINE AAAA", "CIRCLE EEF9D"}},
+        {"gdal_LWPOLYLINE-OCS.dxf", 12, {"LWPOLYLINE 2FAAD"}},
+        {"gdal_closed_polyline_with_bulge.dxf", 1, {}},
+        {"dxfparser_polylines.dxf", 12, {}},
+        {"ezdxf_houses_of_parliament_georeferenced.dxf", 1, {}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszFile);
+        m_oProcessor = TestSupport::RecordingProcessorC();
+        std::ifstream oIn(oDir / oCase.pszFile, std::ios::binary);
+        std::ostringstream oText;
+        oText << oIn.rdbuf();
+        const auto& oRead = ReadText(oText.str());
+        EXPECT_EQ(oRead.m_vecPolylines.size(), oCase.nPolylines);
+        std::vector<std::string> vecLeftOut;
+        for (const auto& oLeft : oRead.m_vecLeftOut)
+            vecLeftOut.push_back(oLeft.strKind + " " + oLeft.strHandle);
+        EXPECT_EQ(vecLeftOut, oCase.vecLeftOut);
+    }
 }
 } // namespace

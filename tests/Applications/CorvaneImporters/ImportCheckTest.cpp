@@ -122,6 +122,37 @@ TEST_F(ImportCheckTest, ALandXmlDesignInMillimetresComesIntoTheJobInMetres)
     EXPECT_NEAR(100.0, At(*mapLines.at("CL"), 50.0).GetZ(), 1e-9);
 }
 
+TEST_F(ImportCheckTest, ALandXmlProfileWithASignedCrestRadiusIsImported)
+{
+    // As InfraModel files give a crest: a negative CircCurve radius.
+    const std::string strDesign =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+        "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
+        "<Units>\n<Metric linearUnit=\"meter\"/>\n</Units>\n"
+        "<Alignments>\n<Alignment name=\"CL\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start><End>0 400</End>"
+        "</Line></CoordGeom><Profile><ProfAlign name=\"CL\"><PVI>0 100</PVI>"
+        "<CircCurve length=\"70.618005\" radius=\"-2000.000000\">200 104</CircCurve><PVI>400 100</PVI></ProfAlign>"
+        "</Profile></Alignment>\n</Alignments>\n</LandXML>\n";
+    const std::string strPath = Write(strDesign);
+    LXML::XmlParserC oParser(strPath.c_str());
+    oParser.SetCollections(&m_vecAlignments, &m_vecLayers);
+    m_oProperties.SetJobType(CNV::J_Road);
+    TestSupport::RecordingProgressC oProgress;
+    oParser.Parse(&m_oProperties, &oProgress);
+    ASSERT_EQ(1u, m_vecAlignments.size());
+    LXML::XmlConverterC oConverter;
+    const std::string strOutput = PathOf("import.xml");
+    oConverter.Begin(strOutput.c_str(), &m_oProperties);
+    oConverter.Convert(&oParser, &oProgress);
+    ASSERT_TRUE(Import(strOutput));
+    const auto mapLines = Stringlines();
+    ASSERT_EQ(1u, mapLines.count("CL"));
+    // The crest's tangents are R tan(atan 0.02) = 40 m long: the grade holds up to 160, and
+    // the curve stands T^2 / 2R = 0.4 m below the PVI.
+    EXPECT_NEAR(103.0, At(*mapLines.at("CL"), 150.0).GetZ(), 1e-6);
+    EXPECT_NEAR(103.6, At(*mapLines.at("CL"), 200.0).GetZ(), 1e-3);
+}
+
 // A design of several files names the file its faulty line came from.
 TEST_F(ImportCheckTest, ACarlsonCentrelineBeyondTheSurveyRangeIsRefusedInItsFile)
 {

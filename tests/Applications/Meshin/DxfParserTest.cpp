@@ -222,6 +222,22 @@ TEST_F(DxfParserTest, AQuadIsTwoTrianglesCountedAsOneFace)
     EXPECT_NEAR(15.0, HeightAt(oDtms, 0, 8.0, 5.0), 1e-9);
 }
 
+TEST_F(DxfParserTest, AFaceOfNoAreaIsNoTriangle)
+{
+    // Lines drawn with 3DFACEs: corners that repeat, or that lie on one line; and a quad whose
+    // fourth corner repeats its first, which is one triangle.
+    const std::vector<FaceS> vecFaces = {
+        {"TOPO", {{0, 0, 1}, {5, 5, 2}, {5, 5, 2}, {0, 0, 0}}},
+        {"TOPO", {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 0}}},
+        {"TOPO", {{1000, 2000, 1}, {1001, 2001, 2}, {1003, 2003, 4}, {0, 0, 0}}},
+        {"TOPO", {{0, 0, 10}, {10, 0, 10}, {10, 10, 20}, {0, 0, 10}}, true},
+        Face("TOPO", 20),
+    };
+    EXPECT_EQ(Parser::PR_Done, Parse(R12(vecFaces)));
+    EXPECT_EQ(2u, m_ulFaces);
+    EXPECT_EQ((std::vector<std::pair<std::string, size_t>>{{"TOPO", 2}}), Dtms());
+}
+
 TEST_F(DxfParserTest, CoordinatesAreInMetresAndFollowTheAxes)
 {
     const struct

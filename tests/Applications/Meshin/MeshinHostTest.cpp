@@ -90,4 +90,30 @@ TEST_F(MeshinHostTest, AFileListedInUpperCaseIsTheFileOpenedAndAnEmptyDrawingLea
     EXPECT_TRUE(fs::exists(m_oDir / "data" / "LocalMemory" / "TERRAIN.tdb"));
     EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "blank.tdb")) << "no face, no job";
 }
+TEST_F(MeshinHostTest, ARefusedDrawingLeavesNoJobAndPolylinesBesideTheFacesAreSkipped)
+{
+    // A binary DXF, which the import refuses; and faces with 3D polylines around them.
+    std::ofstream(Data() / "BINARY.DXF", std::ios::binary) << std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 26);
+    const std::string strPolyline = "0\nPOLYLINE\n8\nL\n66\n1\n70\n8\n0\nVERTEX\n8\nL\n10\n0\n20\n0\n30\n1\n"
+                                    "0\nVERTEX\n8\nL\n10\n3\n20\n4\n30\n2\n0\nSEQEND\n8\nL\n";
+    std::ofstream(Data() / "LINES.DXF", std::ios::binary)
+        << "0\nSECTION\n2\nENTITIES\n" + strPolyline +
+               "0\n3DFACE\n8\nG\n10\n0\n20\n0\n30\n1\n11\n1\n21\n0\n31\n1\n12\n0\n22\n1\n32\n1\n13\n0\n23\n1\n"
+               "33\n1\n" +
+               strPolyline + "0\nENDSEC\n0\nEOF\n";
+    const fs::path oKeys = m_oDir / "k.keys";
+    std::ofstream(oKeys) << "DOWN\nSELECT 0\nF1\nF6\nSELECT 1\nF1\nF6\nESC\n";
+    const std::vector<std::pair<int, std::string>> vecBoxes = HostJobFile::MessageBoxes(Walk(oKeys.string()));
+    ASSERT_EQ(2u, vecBoxes.size());
+    EXPECT_EQ(8656, vecBoxes[0].first) << vecBoxes[0].second;
+    EXPECT_EQ(8657, vecBoxes[1].first) << vecBoxes[1].second;
+    EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "BINARY.tdb"));
+    EXPECT_TRUE(fs::exists(m_oDir / "data" / "LocalMemory" / "LINES.tdb"));
+    // Nor a job under its temporary name.
+    std::vector<std::string> vecJobs;
+    for (const auto& oEntry : fs::directory_iterator(m_oDir / "data" / "LocalMemory"))
+        if (oEntry.path().extension() == ".tdb" || oEntry.path().filename().string().rfind(".newjob-", 0) == 0)
+            vecJobs.push_back(oEntry.path().filename().string());
+    EXPECT_EQ(std::vector<std::string>{"LINES.tdb"}, vecJobs);
+}
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 using C3D::SurfaceC;
@@ -211,7 +212,14 @@ TEST_F(MeshFilesTest, DxfAsOtherProgramsWriteIt)
     const double aSquare[4][3] = {{0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}};
     const double aNext[4][3] = {{2, 0, 1}, {4, 0, 1}, {4, 2, 1}, {2, 2, 1}};
     const double aApart[4][3] = {{10, 10, 0}, {11, 10, 0}, {10, 11, 0}, {10, 11, 0}};
-    const std::string strHeader = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1015\r\n  0\r\nENDSEC\r\n"
+    // A block that no INSERT places: its faces are not in the drawing.
+    const double aBlockFace[4][3] = {{50, 50, 0}, {51, 50, 0}, {50, 51, 0}, {50, 51, 0}};
+    const std::string strBlocks = "  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n  0\r\nBLOCK\r\n  8\r\n0\r\n  2\r\nUNUSED\r\n 70\r\n0\r\n"
+                                  " 10\r\n0\r\n 20\r\n0\r\n 30\r\n0\r\n" +
+                                  Face("block", aBlockFace, false) + Face("block", aSquare, true) +
+                                  "  0\r\nENDBLK\r\n  8\r\n0\r\n  0\r\nENDSEC\r\n";
+    const std::string strHeader = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1015\r\n  0\r\nENDSEC\r\n" +
+                                  strBlocks +
                                   "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n  8\r\nground\r\n 10\r\n0\r\n 20\r\n0\r\n 30\r\n0\r\n"
                                   " 11\r\n5\r\n 21\r\n5\r\n 31\r\n0\r\n";
     const std::string strFile = strHeader + Face("ground", aSquare, true) + Face("ground", aNext, true) +
@@ -474,3 +482,18 @@ TEST_F(MeshFilesTest, MshFilesMeshioWrites)
         EXPECT_EQ(poBefore, MeshOf(poTarget)) << pszForm;
     }
 }
+namespace
+{
+// The drawing ezdxf's example writes, when the shared folder of other programs' files is
+// there: the 51 triangles of the 44 faces in its entities, and not those of a block of two
+// faces that no INSERT places.
+TEST_F(MeshFilesTest, TheFacesOfABlockNoInsertPlacesAreNotInTheSurface)
+{
+    const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/../shared/realfiles/dxf/ezdxf_3dface.dxf";
+    if (!std::filesystem::exists(strPath))
+        GTEST_SKIP() << "no " << strPath;
+    Surface poRead;
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, strPath, poRead));
+    EXPECT_EQ(51u, MeshOf(poRead)->GetNbTriangles());
+}
+} // namespace

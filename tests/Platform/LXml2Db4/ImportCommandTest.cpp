@@ -267,4 +267,23 @@ TEST_F(ImportCommandTest, EachDesignKindGivesTheJobTheSubKindItsJobLinesList)
     EXPECT_EQ(2, ODM::DbJobC::JSK_Corvane_Rail);
     EXPECT_EQ(3, ODM::DbJobC::JSK_Corvane_Tunnel);
 }
+TEST_F(ImportCommandTest, LinesOfOneNameAreAllImportedAndTheSummarySaysSo)
+{
+    // A survey downloader's file: the points inside Survey, two lines under one code.
+    std::ofstream(m_strDesign, std::ios::trunc)
+        << "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
+           "<Units><Metric linearUnit=\"meter\"/></Units>\n"
+           "<Survey><SurveyHeader name=\"S\"/><CgPoints><CgPoint name=\"1\">10 20 3</CgPoint></CgPoints></Survey>\n"
+           "<PlanFeatures><PlanFeature name=\"EP\"><CoordGeom><Line><Start>0 0</Start><End>0 10</End></Line>"
+           "</CoordGeom></PlanFeature>\n<PlanFeature name=\"EP\"><CoordGeom><Line><Start>5 0</Start><End>5 10</End>"
+           "</Line></CoordGeom></PlanFeature></PlanFeatures>\n</LandXML>\n";
+    ::testing::internal::CaptureStdout();
+    const int nResult = Import("Survey", "data");
+    const std::string strSaid = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(0, nResult);
+    EXPECT_NE(strSaid.find("\n  2 plan features are named \"EP\""), std::string::npos) << strSaid;
+    const std::map<std::string, size_t> mapContent = Content(L"Survey");
+    EXPECT_EQ(1u, mapContent.count("EP/8"));
+    EXPECT_EQ(1u, mapContent.count("EP 2/8"));
+}
 } // namespace

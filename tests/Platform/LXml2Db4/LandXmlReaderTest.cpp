@@ -126,7 +126,7 @@ std::optional<double> CurveHeight(const std::vector<VPointS>& v, size_t j, doubl
     }
     // The centre lies at the radius from both tangents, above them in a sag.
     const double a1 = std::atan(g1), a2 = std::atan(g2);
-    const double r = (g2 > g1 ? 1.0 : -1.0) * p.a;
+    const double r = (g2 > g1 ? 1.0 : -1.0) * std::fabs(p.a);
     const double det = std::sin(a2 - a1);
     const double cx = r * (std::cos(a2) - std::cos(a1)) / det;
     const double cz = r * (std::sin(a2) - std::sin(a1)) / det;
@@ -319,6 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 100}, {200, 104, 'C', 3000}, {350, 101}, {500, 106, 'U', 40, 80}, {650, 103},
                      {800, 100, 'C', 2000}, {1000, 100}}),
         ProfileCase("OnlyPlainPvis", {{0, 100}, {250, 105}, {500, 100}, {1000, 110}}),
+        // Radii signed by the curve's sense, negative for a crest, as InfraModel files give them.
+        ProfileCase("SignedRadii", {{0, 100}, {200, 104, 'C', -3000}, {350, 101}, {800, 100, 'C', 2000}, {1000, 102}}),
         GoodCaseS{"StationEquations",
                   Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
                                 "<StaEquation staInternal=\"300\" staBack=\"300\" staAhead=\"1000\"/>\n"
@@ -606,6 +608,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "<?xml version=\"1.0\"?>\r<LandXML>\r<Alignments>\r<Alignment name=\"CL\"><CoordGeom>\r"
                  "<Line><End>0 100</End></Line>\r</CoordGeom></Alignment></Alignments></LandXML>\r",
                  "<Line>", "the Start point is missing"},
+        BadCaseS{"NegativeRadiusOfASag",
+                 Doc(Alignment("<Line><Start>0 0</Start><End>0 1000</End></Line>\n",
+                               "<Profile><ProfAlign name=\"P\">\n<PVI>0 104</PVI>\n"
+                               "<CircCurve radius=\"-2000\">500 100</CircCurve>\n<PVI>1000 104</PVI>\n"
+                               "</ProfAlign></Profile>\n")),
+                 "<CircCurve", "the radius is negative, for a crest, but the grades make a sag"},
         BadCaseS{"CarriageReturnLineFeeds",
                  "<?xml version=\"1.0\"?>\r\n<LandXML>\r\n<Alignments>\r\n<Alignment name=\"CL\"><CoordGeom>\r\n"
                  "<Line><End>0 100</End></Line>\r\n</CoordGeom></Alignment></Alignments></LandXML>\r\n",

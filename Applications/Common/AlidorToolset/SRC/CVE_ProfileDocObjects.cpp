@@ -3,9 +3,11 @@
 #include "CVE_XMLManager.h"
 #include "GMP/Parabola2C.h"
 #include "LandXml/NumberListC.h"
+#include "LandXml/VerticalCurve.h"
 #include "UTL/Report.h"
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 namespace CVE
 {
@@ -32,6 +34,13 @@ bool PointAt(const GMP::Point3DC& oA, const GMP::Point3DC& oB, double dX, GMP::P
     }
     oPoint = GMP::Point3DC(dX, oA.GetY() + (dX - oA.GetX()) * (oB.GetY() - oA.GetY()) / dRun);
     return true;
+}
+
+// The grade from A to B; none (0) between points of one station, which no curve joins.
+double Grade(const GMP::Point3DC& oA, const GMP::Point3DC& oB)
+{
+    const double dRun = oB.GetX() - oA.GetX();
+    return std::fabs(dRun) < 1e-12 ? 0.0 : (oB.GetY() - oA.GetY()) / dRun;
 }
 
 // The curve's point of intersection of tangents as written: station and elevation.
@@ -149,8 +158,8 @@ void CircCurveDocObjectC::SetAttribute(const wchar_t* pszName, const wchar_t* ps
 {
     if (GetController() != nullptr && pszValue != nullptr && IsName(pszName, L"radius"))
     {
+        // Signed as some programs write it: its sense is checked against the grades.
         ReadParameter(pszValue, m_dFirst);
-        m_dFirst = std::fabs(m_dFirst);
         return;
     }
     AnyProfAlignChildDocObjectC::SetAttribute(pszName, pszValue);
@@ -302,8 +311,10 @@ void ProfAlignDocObjectC::BuildCurve(AlignmentDocObjectC& oAlignment)
     const GMP::Point3DC& oC = pC->GetPoint();
     if (dynamic_cast<const CircCurveDocObjectC*>(pB) != nullptr)
     {
+        const std::optional<double> oRadius = LandXml::VerticalCurveRadius(
+            pB->GetFirstParameter(), Grade(oA, oB), Grade(oB, oC));
         GMP::CircularArcC oArc;
-        if (oArc.Create(oA, oB, oC, pB->GetFirstParameter()) != GMP::GMP_S_OK || oArc.IsEmpty())
+        if (!oRadius || oArc.Create(oA, oB, oC, *oRadius) != GMP::GMP_S_OK || oArc.IsEmpty())
         {
             RaiseReadError(pB->GetErrorText());
         }

@@ -13,6 +13,8 @@
 #include "UTL/Report.h"
 #include "UTL_Log.h"
 
+#include <cmath>
+
 namespace DTM
 {
 namespace
@@ -25,6 +27,19 @@ GMP::Point3DC Corner(const DXF::PointC& oCorner)
     const GUI::AxisOrientationC& oAxes = GUI::GetAxisOrientation();
     return GMP::Point3DC(oAxes.IsXAxisReversed() ? -oCorner.GetX() : oCorner.GetX(),
                          oAxes.IsYAxisReversed() ? -oCorner.GetY() : oCorner.GetY(), oCorner.GetZ());
+}
+
+// Whether the corners span an area: a 3DFACE whose corners repeat or lie on one line is a
+// line drawn as a face, no triangle. The bound is relative, as corners carry their
+// coordinates' rounding.
+bool SpansArea(const GMP::Point3DC& oA, const GMP::Point3DC& oB, const GMP::Point3DC& oC)
+{
+    const double ux = oB.GetX() - oA.GetX(), uy = oB.GetY() - oA.GetY(), uz = oB.GetZ() - oA.GetZ();
+    const double vx = oC.GetX() - oA.GetX(), vy = oC.GetY() - oA.GetY(), vz = oC.GetZ() - oA.GetZ();
+    const double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+    const double dCross = std::sqrt(cx * cx + cy * cy + cz * cz);
+    const double dSides = (ux * ux + uy * uy + uz * uz) + (vx * vx + vy * vy + vz * vz);
+    return dCross > 1e-12 * dSides;
 }
 
 StringC LayerText(const std::string& strLayer)
@@ -80,16 +95,25 @@ bool DxfParserC::OnFace(const DXF::AttributesC& oAttributes, const DXF::PointC& 
         return true;
     }
     const GMP::Point3DC oFirst = Corner(oCorner0);
+    const GMP::Point3DC oSecond = Corner(oCorner1);
     const GMP::Point3DC oThird = Corner(oCorner2);
-    m_poBuilder->AddTriangle(oFirst, Corner(oCorner1), oThird);
+    bool bTriangle = false;
+    if (SpansArea(oFirst, oSecond, oThird))
+    {
+        m_poBuilder->AddTriangle(oFirst, oSecond, oThird);
+        bTriangle = true;
+    }
     // A four-cornered face is two triangles, as the reader tells a fourth corner.
     const DXF::PointC& oFourth = m_poReader->GetData()->m_aPoints[3];
-    if (!oFourth.IsEmpty() && (oFourth.GetX() != oCorner2.GetX() || oFourth.GetY() != oCorner2.GetY() ||
-                               oFourth.GetZ() != oCorner2.GetZ()))
+    if (!oFourth.IsEmpty() && SpansArea(oFirst, oThird, Corner(oFourth)))
     {
         m_poBuilder->AddTriangle(oFirst, oThird, Corner(oFourth));
+        bTriangle = true;
     }
-    ++m_ulFaceCount;
+    if (bTriangle)
+    {
+        ++m_ulFaceCount;
+    }
     return true;
 }
 

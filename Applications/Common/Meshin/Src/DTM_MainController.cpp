@@ -12,6 +12,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbNewJobC.h"
 #include "UTL/Report.h"
 #include "UTL_Log.h"
 
@@ -211,48 +212,24 @@ void MainControllerC::Run(ImporterModelC& oModel)
 int MainControllerC::Import(ImporterModelC& oModel, ProgressDialogC& oProgress, unsigned long& ulFaces)
 {
     const unsigned long ulDevice = oModel.GetConfigModel()->GetTargetDevice();
-    CreateJob(oModel, ulDevice);
-    int nResult = DxfParserC::PR_NoFace;
-    {
-        ODM::DbConnectionC oConnection;
-        oConnection.Open(ulDevice);
-        ODM::DbDatabaseC oJob(&oConnection);
-        oJob.OpenJob(oModel.GetJobName(), ODM::DbDatabaseC::OM_ReadWrite);
-        DxfParserC oParser;
-        oParser.Open(oModel.GetDxfPath().ToUtf8().c_str());
-        oParser.SetDatabase(&oJob);
-        nResult = oParser.Parse(oModel.GetJobProperties(), ulDevice, &oProgress);
-        ulFaces = oParser.GetFaceCount();
-    }
-    if (nResult != DxfParserC::PR_Done)
-    {
-        DeleteJob(oModel, ulDevice);
-    }
-    return nResult;
-}
-
-void MainControllerC::CreateJob(ImporterModelC& oModel, unsigned long ulDevice) const
-{
     ODM::DbConnectionC oConnection;
     oConnection.Open(ulDevice);
     ODM::JobInfoC oInfo(oModel.GetJobName(), ulDevice);
     oInfo.SetSubKind(ODM::DbJobC::JSK_Dtm);
     oInfo.SetCreator(CREATOR);
-    oConnection.CreateJob(oInfo);
-}
-
-void MainControllerC::DeleteJob(const ImporterModelC& oModel, unsigned long ulDevice) const
-{
-    try
+    // The job appears only once its surfaces are in: an import that is refused, cancelled or
+    // finds no face leaves none.
+    ODM::DbNewJobC oNewJob(oConnection, oInfo);
+    DxfParserC oParser;
+    oParser.Open(oModel.GetDxfPath().ToUtf8().c_str());
+    oParser.SetDatabase(&oNewJob.GetDatabase());
+    const int nResult = oParser.Parse(oModel.GetJobProperties(), ulDevice, &oProgress);
+    ulFaces = oParser.GetFaceCount();
+    if (nResult == DxfParserC::PR_Done)
     {
-        ODM::DbConnectionC oConnection;
-        oConnection.Open(ulDevice);
-        oConnection.DeleteJob(oModel.GetJobName());
+        oNewJob.Publish();
     }
-    catch (const ODM::DbErrorC& oError)
-    {
-        UTL::Log::Instance().FormatDatabaseError(oError);
-    }
+    return nResult;
 }
 
 void MainControllerC::ShowResult(int nResult, unsigned long ulFaces)

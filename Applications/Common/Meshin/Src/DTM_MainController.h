@@ -36,8 +36,6 @@ private:
     void Run(ImporterModelC& oModel);
     // The read into the new job; the result of the parser.
     int Import(ImporterModelC& oModel, ProgressDialogC& oProgress, unsigned long& ulFaces);
-    void CreateJob(ImporterModelC& oModel, unsigned long ulDevice) const;
-    void DeleteJob(const ImporterModelC& oModel, unsigned long ulDevice) const;
     void ShowResult(int nResult, unsigned long ulFaces);
 
     OBS::MemberCommandC<MainControllerC> m_oConfigCommand;

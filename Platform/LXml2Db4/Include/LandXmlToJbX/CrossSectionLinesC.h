@@ -32,6 +32,8 @@ public:
         std::vector<JoinS> vecInterpolate;
         std::vector<JoinS> vecLink;
         std::vector<std::string> vecContinue;
+        // The file names none of the vertices: they are named by the surface and position.
+        bool bByPosition = false;
     };
     struct SurfaceS
     {

@@ -191,6 +191,8 @@ public:
     // The distinct names of the CgPoints, PlanFeatures and Surfaces groups in file order:
     // the jobs the file's data belongs to.
     std::vector<std::string> m_vecCollections;
+    // What the file holds that the design leaves out or merges, for the import's summary.
+    std::vector<std::string> m_vecNotes;
 
     const AlignmentS* FindAlignment(const std::string& strName) const;
 };

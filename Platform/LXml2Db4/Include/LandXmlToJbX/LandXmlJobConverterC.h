@@ -36,6 +36,8 @@ public:
     // Where the log goes instead of beside the input file (a design may lie where nothing
     // should be written).
     void SetLogPath(const std::string& strPath) { m_strLogPath = strPath; }
+    // What the design read leaves out or merges of the file; none before it is read.
+    std::vector<std::string> GetNotes() const;
 
 private:
     const LandXmlDesignC& ReadDesign();

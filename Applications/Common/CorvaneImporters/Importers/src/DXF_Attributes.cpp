@@ -6,6 +6,7 @@ void AttributesC::Clear()
 {
     m_strName.clear();
     m_strLayerName.clear();
+    m_strHandle.clear();
     m_nColour = 0;
     m_ulRgb = 0;
 }

@@ -21,6 +21,9 @@ public:
     void SetColour(int16_t nColour) { m_nColour = nColour; }
     int16_t GetColour() const { return m_nColour; }
     void SetRgb(uint32_t ulRgb) { m_ulRgb = ulRgb; }
+    // The entity's handle (group 5), by which CAD programs find it; empty when not given.
+    void SetHandle(const char* pszHandle) { m_strHandle = pszHandle != nullptr ? pszHandle : ""; }
+    const std::string& GetHandle() const { return m_strHandle; }
     uint32_t GetRgb() const { return m_ulRgb; }
     void Clear();
     void Assign(const AttributesC& oOther) { *this = oOther; }
@@ -28,6 +31,7 @@ public:
 private:
     std::string m_strName;
     std::string m_strLayerName;
+    std::string m_strHandle;
     int16_t m_nColour = 0;
     uint32_t m_ulRgb = 0;
 };

@@ -4,6 +4,7 @@
 #include "DXF_Line.h"
 #include "Dxf/GroupValues.h"
 #include "UTL/Report.h"
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,9 @@ namespace
 constexpr double PI = 3.141592653589793;
 constexpr double DEGREES = PI / 180.0;
 constexpr const char* UTF8_BOM = "\xEF\xBB\xBF";
+// An arc in a plane that is not level is an ellipse in plan; a plan arc through its points
+// would stand off it.
+constexpr const char* TILTED_ARC = "its arcs lie in a plane that is not level";
 
 bool Is(const char* pszValue, const char* pszName)
 {
@@ -209,6 +213,11 @@ void ReaderC::StartEntity(const char* pszValue)
         }
         if (!m_pProcessor->OnEntity(oData.m_nKind))
         {
+            // Skipped whole: its vertices and SEQEND are then no entities of their own.
+            if (oData.m_nKind == ENT_POLYLINE)
+            {
+                oData.m_bPolylineOpen = false;
+            }
             oData.m_nKind = 0;
         }
     }
@@ -243,7 +252,10 @@ bool ReaderC::Recognise(const char* pszValue)
     {
     case ENT_NONE: return false;
     case ENT_BLOCK: oData.m_bInBlock = true; break;
-    case ENT_POLYLINE: oData.m_bPolylineOpen = true; [[fallthrough]];
+    case ENT_POLYLINE:
+        oData.m_bPolylineOpen = true;
+        oData.m_bMesh = false;
+        [[fallthrough]];
     case ENT_3DFACE:
     case ENT_LWPOLYLINE:
         UTL_VERIFY(GetData()->m_PolylineVector.size() == 0);
@@ -265,6 +277,7 @@ void ReaderC::StoreEntityGroup(int nCode, const char* pszValue)
     switch (nCode)
     {
     case 2: oData.m_oAttributes.SetName(pszValue); break;
+    case 5: oData.m_oAttributes.SetHandle(pszValue); break;
     case 8: oData.m_oAttributes.SetLayerName(pszValue); break;
     case 10:
     {
@@ -317,6 +330,8 @@ void ReaderC::StoreEntityGroup(int nCode, const char* pszValue)
                 oData.m_oPolyline.SetClosed(true);
             }
             oData.m_b2D = (nFlags & 8) == 0;
+            // 16: a polygon mesh, 64: a polyface mesh.
+            oData.m_bMesh = !bLw && (nFlags & (16 | 64)) != 0;
         }
         break;
     case 210: oData.m_oExtrusion.SetX(Number(nCode, pszValue)); break;
@@ -407,7 +422,14 @@ void ReaderC::CompleteEntity()
         oPoint.Reset();
         return;
     case ENT_SEQEND:
-        if (oData.m_bPolylineOpen)
+        if (oData.m_bPolylineOpen && oData.m_bMesh)
+        {
+            oData.m_bPolylineOpen = false;
+            m_pProcessor->OnLeftOut("POLYLINE", oData.m_oPolyline, m_nEntityLine, "a mesh is no line");
+            oData.m_oPolyline.Reset();
+            oData.m_PolylineVector.clear();
+        }
+        else if (oData.m_bPolylineOpen)
         {
             oData.m_bPolylineOpen = false;
             DeliverPolyline(oData.m_b2D ? oData.m_oExtrusion : ExtrusionC());
@@ -467,6 +489,12 @@ void ReaderC::CompleteArc(bool bCircle)
     ArcC oArc;
     oArc.Assign(oAttributes);
     oArc.SetExtrusion(oData.m_oExtrusion);
+    if (oData.m_oExtrusion.IsTilted())
+    {
+        m_pProcessor->OnLeftOut(KindName(oData.m_nKind), oAttributes, m_nEntityLine, TILTED_ARC);
+        oArcData.Reset();
+        return;
+    }
     const bool bComplete = !GMP::IsEmptyValue(oArcData.m_dRadius) && !GMP::IsEmptyValue(oArcData.m_dStartAngle) &&
                            !GMP::IsEmptyValue(oArcData.m_dEndAngle);
     if ((bCircle || bComplete) && !GMP::IsEmptyValue(oArcData.m_dRadius) &&
@@ -518,6 +546,16 @@ void ReaderC::DeliverPolyline(const ExtrusionC& oExtrusion)
     DataC& oData = *m_pData;
     RequireDirection(oExtrusion);
     std::vector<VertexRecordS>& vecVertices = oData.m_PolylineVector;
+    if (oExtrusion.IsTilted() &&
+        std::any_of(vecVertices.begin(), vecVertices.end(), [](const VertexRecordS& o) { return o.dBulge != 0.0; }))
+    {
+        // A POLYLINE is delivered at its SEQEND.
+        m_pProcessor->OnLeftOut(oData.m_nKind == ENT_SEQEND ? "POLYLINE" : KindName(oData.m_nKind), oData.m_oPolyline,
+                                m_nEntityLine, TILTED_ARC);
+        oData.m_oPolyline.Reset();
+        vecVertices.clear();
+        return;
+    }
     if (oData.m_oPolyline.IsClosed() && !vecVertices.empty())
     {
         vecVertices.push_back(vecVertices.front());

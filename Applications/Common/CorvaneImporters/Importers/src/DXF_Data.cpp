@@ -12,6 +12,7 @@ void DataC::Reset()
     m_bPolylineOpen = false;
     m_dPolylineElevation = GMP::EmptyValue();
     m_b2D = true;
+    m_bMesh = false;
     m_bExtendedData = false;
     ResetEntity();
     m_oArc.Reset();

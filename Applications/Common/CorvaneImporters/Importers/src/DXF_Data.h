@@ -30,6 +30,8 @@ public:
     // The elevation of a 2D POLYLINE, from its header's point.
     double m_dPolylineElevation = GMP::EmptyValue();
     bool m_b2D = true;
+    // The POLYLINE is a polygon or polyface mesh: a surface, no line.
+    bool m_bMesh = false;
     bool m_bExtendedData = false;
     std::array<PointC, 4> m_aPoints;
     ExtrusionC m_oExtrusion;

@@ -211,6 +211,17 @@ void DxfParserC::OnLayer(const char* pszName)
     }
 }
 
+// An entity that gives no line of the design, such as a mesh drawn as a POLYLINE, is named
+// with its handle, so that it can be found in the drawing; the others are read.
+void DxfParserC::OnLeftOut(const char* pszKind, const AttributesC& oAttributes, unsigned int nLine, const char* pszWhy)
+{
+    const StringC strHandle = oAttributes.GetHandle().empty() ? StringC() : StringC::FromUtf8(" (handle " + oAttributes.GetHandle() + ")");
+    UTL::Log::Instance().Warning(StringC::Format(L"line %u: the %s on layer %s%s is left out: %s", nLine,
+                                                 StringC::FromUtf8(pszKind).GetWStr(),
+                                                 IO::FromFileText(oAttributes.GetLayerName().c_str()).GetWStr(),
+                                                 strHandle.GetWStr(), StringC::FromUtf8(pszWhy).GetWStr()));
+}
+
 bool DxfParserC::Next()
 {
     if (m_pAlgs == nullptr || m_pLayers == nullptr)

@@ -32,6 +32,7 @@ public:
     bool OnEntity(const int& nKind) override;
     void OnPolyline(const PolylineC& oPolyline) override;
     void OnLayer(const char* pszName) override;
+    void OnLeftOut(const char* pszKind, const AttributesC& oAttributes, unsigned int nLine, const char* pszWhy) override;
 
 private:
     void ReadFile();

@@ -47,6 +47,11 @@ public:
         return false;
     }
     virtual void OnLayer(const char* /*pszName*/) {}
+    // An entity that is left out: its kind, attributes, the line where it starts and why.
+    virtual void OnLeftOut(const char* /*pszKind*/, const AttributesC& /*oAttributes*/, unsigned int /*nLine*/,
+                           const char* /*pszWhy*/)
+    {
+    }
 
 protected:
     ~DxfProcessorI() = default;

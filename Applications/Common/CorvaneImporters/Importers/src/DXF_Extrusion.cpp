@@ -25,6 +25,12 @@ VectorS Unit(const VectorS& a)
 constexpr double ARBITRARY_AXIS_LIMIT = 1.0 / 64.0;
 } // namespace
 
+bool ExtrusionC::IsTilted() const
+{
+    // Writers give a level plane's normal as (0, 0, ±1), with rounding at most.
+    return std::hypot(m_dX, m_dY) > 1e-12 * std::fabs(m_dZ) + 1e-300;
+}
+
 void ExtrusionC::ToWcs(GMP::Point3DC& oOut, const GMP::Point3DC& oIn) const
 {
     oOut = oIn;

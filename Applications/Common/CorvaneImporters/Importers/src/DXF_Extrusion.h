@@ -25,6 +25,8 @@ public:
     bool IsWorld() const { return m_dX == 0.0 && m_dY == 0.0 && m_dZ == 1.0; }
     // A zero normal spans no coordinate system.
     bool HasDirection() const { return m_dX != 0.0 || m_dY != 0.0 || m_dZ != 0.0; }
+    // The OCS plane is not level: a circle in it is an ellipse in plan, no arc.
+    bool IsTilted() const;
     // oOut := oIn taken from this OCS to world coordinates (the arbitrary-axis algorithm);
     // an empty height stays empty.
     void ToWcs(GMP::Point3DC& oOut, const GMP::Point3DC& oIn) const;
