@@ -527,6 +527,10 @@ bool FieldHostC::Prepare()
         return false;
     }
     GUI::ClockC::Instance().SetVirtual(!m_oOptions.strKeyScript.empty());
+    if (!OpenOutsidePorts())
+    {
+        return false;
+    }
     // One instrument a run, as it is switched on.
     TPI::SimulatedInstrumentC::Instance().Reset();
     SBL::SimulatedScanningServiceC::Instance().Reset();
@@ -577,6 +581,60 @@ bool FieldHostC::Prepare()
     return (m_oOptions.strMeasJob.empty() ||
             OpenJob(ABL::AppSystemInfoC::JM_MeasJob, m_oOptions.strMeasJob, m_oOptions.ulMeasDevice, m_oMeasJob)) &&
            (m_oOptions.strDataJob.empty() || OpenDataJob());
+}
+
+bool FieldHostC::OpenOutsidePorts()
+{
+    ABL::SerialPortServiceC& oService = ABL::SerialPortServiceC::Instance();
+    for (HostOptionsS::PortS oPort : m_oOptions.vPorts)
+    {
+        const bool bPty = oPort.strPath == "pty";
+        std::string strError;
+        if (!oService.OpenOutside(oPort.strName, oPort.strPath, oPort.oLine, strError))
+        {
+            Report("fieldhost: error: " + strError);
+            return false;
+        }
+        if (!bPty)
+        {
+            continue;
+        }
+        const fs::path oFolder = fs::path(m_oOptions.strDataFolder) / "ports";
+        std::error_code oError;
+        fs::create_directories(oFolder, oError);
+        std::ofstream oFile(oFolder / oPort.strName, std::ios::out | std::ios::trunc);
+        if (!(oFile << oPort.strPath << '\n' << std::flush))
+        {
+            Report("fieldhost: error: cannot write the path of the port " + oPort.strName + " into " +
+                   (oFolder / oPort.strName).string());
+            return false;
+        }
+        WriteJson("{\"port\":" + UTL::JsonQuote(oPort.strName) + ",\"path\":" + UTL::JsonQuote(oPort.strPath) + "}");
+        if (!m_oOptions.bJson)
+        {
+            std::cout << "port " << oPort.strName << " on " << oPort.strPath << std::endl;
+        }
+    }
+    return true;
+}
+
+void FieldHostC::Wait(int64_t llMs)
+{
+    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    ABL::SerialPortServiceC& oService = ABL::SerialPortServiceC::Instance();
+    if (!oService.HasOutside())
+    {
+        oManager.AdvanceClock(llMs);
+        return;
+    }
+    // Steps short enough that an answer goes out soon after what it answers came in.
+    constexpr int64_t STEP_MS = 10;
+    for (int64_t llDone = 0; llDone < llMs; llDone += STEP_MS)
+    {
+        const int64_t llStep = std::min(STEP_MS, llMs - llDone);
+        oService.TakeOutside(llStep);
+        oManager.AdvanceClock(llStep);
+    }
 }
 
 void FieldHostC::ReportMissingFolders()
@@ -758,7 +816,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             return oCommand.GetKey();
         case HostCommandC::CMD_Wait:
         {
-            oManager.AdvanceClock(oCommand.GetMilliseconds());
+            Wait(oCommand.GetMilliseconds());
             ShowScreen(strLine, true);
             // A box the program closed meanwhile needs no key.
             const GUI::MessageDialogC* poBox = oManager.GetOpenMessageBox();
