@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -152,6 +153,24 @@ struct SerialPortServiceC::PortS
 
     bool HasUnread() const { return nReadUpTo < strReceived.size(); }
     bool HasPeer() const { return bDevice || bOutside; }
+    // A pseudo-terminal that goes drops what its peer has not read yet: the application's
+    // last words (an answer before it ends) are given the peer's time to be read first.
+    void AwaitPeerRead() const
+    {
+        if (nDeviceFd < 0)
+        {
+            return;
+        }
+        // What was written last may not have reached the other end's queue yet.
+        constexpr int QUEUE_LAG_MS = 50;
+        std::this_thread::sleep_for(std::chrono::milliseconds(QUEUE_LAG_MS));
+        const int64_t llEnd = RealMs() + ARRIVAL_WAIT_MS;
+        int nUnread = 0;
+        while (ioctl(nDeviceFd, FIONREAD, &nUnread) == 0 && nUnread > 0 && RealMs() < llEnd)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     void ClearUnread()
     {
         strReceived.clear();
@@ -177,6 +196,10 @@ struct SerialPortServiceC::PortS
 
     ~PortS()
     {
+        if (bOutside)
+        {
+            AwaitPeerRead();
+        }
         if (nApplicationFd >= 0)
         {
             close(nApplicationFd);

@@ -627,9 +627,10 @@ void FieldHostC::Wait(int64_t llMs)
         oManager.AdvanceClock(llMs);
         return;
     }
-    // Steps short enough that an answer goes out soon after what it answers came in.
+    // Steps short enough that an answer goes out soon after what it answers came in; once
+    // the application has ended nobody waits for the peer any more.
     constexpr int64_t STEP_MS = 10;
-    for (int64_t llDone = 0; llDone < llMs; llDone += STEP_MS)
+    for (int64_t llDone = 0; llDone < llMs && oManager.HasRunningApplication(); llDone += STEP_MS)
     {
         const int64_t llStep = std::min(STEP_MS, llMs - llDone);
         oService.TakeOutside(llStep);

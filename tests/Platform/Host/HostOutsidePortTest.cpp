@@ -1,6 +1,9 @@
 // Ports that lead outside the host: a pseudo-terminal published for another program, and a
-// path that cannot be a port, told at the start.
+// path that cannot be a port, told at the start. The machine PC, the GNSS machine system
+// and the track-gauge device run as programs of their own (fieldpeer) on the published
+// pseudo-terminal.
 #include "HostChildProcess.h"
+#include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
@@ -23,6 +26,7 @@ using boost::property_tree::ptree;
 
 namespace
 {
+const std::string PEER = std::string(FIELD_BINARY_DIR) + "/bin/fieldpeer";
 // A run of the host and its peer together takes a few seconds of real time.
 constexpr int RUN_TIMEOUT_MS = 30000;
 
@@ -55,6 +59,16 @@ protected:
                                                                m_oFolder / "host.err");
         strPath = HostRun::AwaitLine(m_oFolder / "data" / "ports" / strPort, 10000);
         return poHost;
+    }
+    // The peer's JSON lines, the frames' "from name" in their order.
+    std::vector<std::string> PeerFrames() const
+    {
+        std::vector<std::string> v;
+        for (const ptree& oLine : HostJson::ReadLines(m_oFolder / "peer.out"))
+        {
+            v.push_back(oLine.get<std::string>("from") + " " + oLine.get<std::string>("name", "noise"));
+        }
+        return v;
     }
 };
 
@@ -107,4 +121,108 @@ TEST_F(HostOutsidePortTest, APortThatCannotBeOpenedStopsTheStartWithThePathAndTh
     }
 }
 
+// Machine guidance with the machine PC outside the host: the link tested, tracking
+// started, its data received and decoded by the peer's own codec, the stop answered and
+// the application ended by the machine PC.
+TEST_F(HostOutsidePortTest, SteerwiseTracksForAMachinePcOutsideTheHost)
+{
+    std::string strPath;
+    auto poHost = StartHost({"--load", "Steerwise", "--start", "10140"}, "LX25",
+                            "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 100 2.0\n"
+                            "WAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\n",
+                            strPath);
+    ASSERT_FALSE(strPath.empty()) << Read("host.err");
+    Write("peer.in", "WAIT 300\nMPC SEND C_TestSteerwise\nWAIT 300\nMPC SEND C_TrackingStart\nWAIT 1500\n"
+                     "MPC SEND C_TrackingStop\nWAIT 300\nMPC SEND C_StopSteerwise\nWAIT 3000\n");
+    HostRun::ChildProcessC oPeer({PEER, "machine-pc", strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
+                                 m_oFolder / "peer.err");
+    EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
+    // The host gone, the line hangs up and the peer ends.
+    EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
+    ASSERT_FALSE(vLines.empty());
+    EXPECT_EQ(vLines.back().get<int>("exit"), 3) << "ended by the machine PC";
+    EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
+    std::vector<std::string> vFrames = PeerFrames();
+    const auto itStarted = std::find(vFrames.begin(), vFrames.end(), "TS V_TrackingStarted");
+    ASSERT_NE(itStarted, vFrames.end()) << Read("peer.out");
+    EXPECT_GT(std::count(itStarted, vFrames.end(), "TS V_TrackingData"), 5) << Read("peer.out");
+    // The frames in their order, the runs of tracking data taken out.
+    vFrames.erase(std::remove(vFrames.begin(), vFrames.end(), "TS V_TrackingData"), vFrames.end());
+    const std::vector<std::string> vExpected = {
+        "MPC C_TestSteerwise", "TS A_SteerwiseOk",    "MPC C_TrackingStart", "TS V_TrackingStarted", "TS A_SteerwiseOk",
+        "TS V_PrismFound",     "MPC C_TrackingStop",  "TS V_TrackingStopped", "TS A_SteerwiseOk",   "MPC C_StopSteerwise",
+        "TS A_SteerwiseOk",    "TS V_SteerwiseShutdown"};
+    EXPECT_EQ(vFrames, vExpected) << Read("peer.out");
+}
+
+// The total station for a GNSS machine system outside the host, the same way: the link
+// tested, tracking with its data, the stop answered, the application ended.
+TEST_F(HostOutsidePortTest, FusionfixTracksForAGnssMachineSystemOutsideTheHost)
+{
+    std::string strPath;
+    auto poHost = StartHost({"--load", "Fusionfix_TPS", "--start", "10142"}, "LX24",
+                            "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2010 100 2.0\n"
+                            "WAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\n",
+                            strPath);
+    ASSERT_FALSE(strPath.empty()) << Read("host.err");
+    Write("peer.in", "WAIT 300\nGMS SEND TPS_C_TestLink\nWAIT 300\nGMS SEND TPS_C_StartTracking 1\nWAIT 1500\n"
+                     "GMS SEND TPS_C_StopTracking\nWAIT 300\nGMS SEND TPS_C_StopApplication\nWAIT 3000\n");
+    HostRun::ChildProcessC oPeer({PEER, "gnss-machine", strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
+                                 m_oFolder / "peer.err");
+    EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
+    EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
+    ASSERT_FALSE(vLines.empty());
+    EXPECT_EQ(vLines.back().get<int>("exit"), 3) << "ended by the machine system";
+    EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
+    std::vector<std::string> vFrames = PeerFrames();
+    EXPECT_GT(std::count(vFrames.begin(), vFrames.end(), "TS TPS_V_TrackingData"), 5) << Read("peer.out");
+    vFrames.erase(std::remove(vFrames.begin(), vFrames.end(), "TS TPS_V_TrackingData"), vFrames.end());
+    const std::vector<std::string> vExpected = {
+        "GMS TPS_C_TestLink",      "TS TPS_A_Ok",          "GMS TPS_C_StartTracking", "TS TPS_V_TrackingStarted",
+        "TS TPS_A_Ok",             "TS TPS_V_PrismFound",  "GMS TPS_C_StopTracking",  "TS TPS_V_TrackingStopped",
+        "TS TPS_A_Ok",             "GMS TPS_C_StopApplication", "TS TPS_A_Ok",        "TS TPS_V_ApplicationShutdown"};
+    EXPECT_EQ(vFrames, vExpected) << Read("peer.out");
+}
+
+// The rail check with the Tracktelo outside the host, on the cable adapter's port: the
+// device answers the application's start, and its reading is stored with the rail point.
+TEST_F(HostOutsidePortTest, AGaugeDeviceOutsideTheHostHasItsReadingStoredWithTheRailPoint)
+{
+    const std::string strDemo = std::string(FIELD_SOURCE_DIR) + "/demo/";
+    for (const std::string& strJob : {std::string("demo-road.xml --job DemoMeas --kind data"),
+                                      std::string("demo-rail.xml --job DemoRail --kind rail")})
+    {
+        ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemo + "data/" + strJob + " --device local --data " +
+                            Data()))
+            << Errors();
+    }
+    // The demo's walk, the device on the line instead of the host's own.
+    std::ifstream oWalk(strDemo + "rail-check-rule.keys");
+    std::string strKeys = "WAIT 1000\n";
+    for (std::string strLine; std::getline(oWalk, strLine);)
+    {
+        strKeys += strLine.rfind("GAUGE ", 0) == 0 ? std::string() : strLine + "\n";
+    }
+    std::string strPath;
+    auto poHost = StartHost({"--load", "CorvaneTPS_Rail", "--load", "TramloxTPS", "--start", "10054"}, "RS232", strKeys,
+                            strPath);
+    ASSERT_FALSE(strPath.empty()) << Read("host.err");
+    Write("peer.in", "GAUGE TRACK 1437 12\nWAIT 60000\n");
+    HostRun::ChildProcessC oPeer({PEER, "gauge", "TRACKTELO", strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
+                                 m_oFolder / "peer.err");
+    EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
+    EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
+    const std::vector<std::string> vGauges = HostJobFile::Query(
+        m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb",
+        "select f.value from fields f join records r on f.record_id = r.id "
+        "where r.table_name = 'CVLStakedPoint' and f.key = '_MeasGauge' order by r.id");
+    ASSERT_EQ(vGauges.size(), 1U) << Read("peer.out");
+    EXPECT_NEAR(std::stod(vGauges[0]), 1.437, 1e-9);
+    // The application's commands reached the device, and its readings the application.
+    const std::string strPeer = Read("peer.out");
+    EXPECT_NE(strPeer.find("\"from\":\"TS\""), std::string::npos) << strPeer;
+    EXPECT_NE(strPeer.find("\"from\":\"DEV\""), std::string::npos) << strPeer;
+}
 } // namespace
