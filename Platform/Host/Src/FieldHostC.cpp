@@ -4,6 +4,7 @@
 #include "HostGaugeDevice.h"
 #include "HostGnssMachine.h"
 #include "HostMachinePc.h"
+#include "HostNmeaSource.h"
 #include "HostTunnelWallC.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -443,6 +444,8 @@ FieldHostC::~FieldHostC()
     GUI::ScreenC::SetSection("instrument", nullptr);
     GUI::ScreenC::SetSection("receiver", nullptr);
     GUI::ScreenC::SetSection("settings", nullptr);
+    GUI::ScreenC::SetSection("nmea", nullptr);
+    HostNmea::Reset();
     Kesta::ReceiverC::Instance().Reset();
 }
 
@@ -547,6 +550,16 @@ bool FieldHostC::Prepare()
     GUI::ScreenC::SetSection("instrument", InstrumentSection);
     // One receiver a run too; it makes its epochs while it is the measuring sensor.
     Kesta::ReceiverC::Instance().Reset();
+    if (!m_oOptions.strGnssNmea.empty())
+    {
+        std::string strError;
+        if (!HostNmea::Open(m_oOptions.strGnssNmea, strError))
+        {
+            Report("fieldhost: error: the receiver's NMEA " + strError);
+            return false;
+        }
+        GUI::ScreenC::SetSection("nmea", HostNmea::Section);
+    }
     ABL::SystemStateC::Instance()->SetMeasSensor(m_oOptions.bGnss ? ABL::SystemStateC::SENSOR_GNSS
                                                                   : ABL::SystemStateC::SENSOR_TPS);
     if (m_oOptions.bGnss)
@@ -622,7 +635,7 @@ void FieldHostC::Wait(int64_t llMs)
 {
     GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
     ABL::SerialPortServiceC& oService = ABL::SerialPortServiceC::Instance();
-    if (!oService.HasOutside())
+    if (!oService.HasOutside() && !HostNmea::IsLive())
     {
         oManager.AdvanceClock(llMs);
         return;
@@ -634,6 +647,7 @@ void FieldHostC::Wait(int64_t llMs)
     {
         const int64_t llStep = std::min(STEP_MS, llMs - llDone);
         oService.TakeOutside(llStep);
+        HostNmea::TakeLive();
         oManager.AdvanceClock(llStep);
     }
 }

@@ -63,6 +63,8 @@ struct HostOptionsS
         ABL::SerialPortServiceC::LineS oLine;
     };
     std::vector<PortS> vPorts;
+    // The receiver's NMEA: a log file to replay or a terminal to read (none: empty).
+    std::string strGnssNmea;
 };
 
 // The framework's stand-in for one run: loads the libraries (their static initialisers
@@ -83,8 +85,8 @@ private:
     // The ports of the options led outside; a pseudo-terminal's path is written into
     // ports/NAME of the data folder and shown. False, with why, when one cannot be opened.
     bool OpenOutsidePorts();
-    // WAIT: with a peer outside the host, the clock follows real time meanwhile, so that
-    // its bytes come in while the application's time passes.
+    // WAIT: with a peer outside the host or a receiver on a terminal, the clock follows
+    // real time meanwhile, so that their bytes come in while the application's time passes.
     void Wait(int64_t llMs);
     // A job the host opened for the framework, and the connection it is open on.
     struct OpenJobS

@@ -23,7 +23,7 @@ const char* const USAGE =
     "                 [--data-job NAME [--data-device DEVICE]]\n"
     "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--no-timer-monitoring]\n"
     "                 [--entry TEXT] [--scanner] [--verbose] [--log-level debug|info]\n"
-    "                 [--port NAME=PATH[,BAUD[,LINE]]] [--port NAME=pty]\n"
+    "                 [--port NAME=PATH[,BAUD[,LINE]]] [--port NAME=pty] [--gnss-nmea FILE|PATH]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -53,6 +53,8 @@ const char* const USAGE =
     "            raw at BAUD (default 9600) with LINE: data bits, parity N, E or O, stop bits\n"
     "            (default 8N1); NAME=pty: a pseudo-terminal whose path is written into\n"
     "            DIR/ports/NAME and shown, for another program to be the peer (may be repeated)\n"
+    "  --gnss-nmea FILE  the receiver's epochs from a recorded NMEA log (GGA, GST, RMC),\n"
+    "            replayed at its own times; PATH: from a tty or pseudo-terminal as they come\n"
     "  --log-level debug  the log also takes the applications' debug lines; without it (info)\n"
     "            only notes, warnings and errors\n"
     "\n"
@@ -289,6 +291,7 @@ int main(int argc, char** argv)
             }
             oOptions.vPorts.push_back(oPort);
         }
+        else if (strOption == "--gnss-nmea") oOptions.strGnssNmea = strValue;
         else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
         else if (strOption == "--data-job") oOptions.strDataJob = strValue;
         else if (strOption == "--free-space")
