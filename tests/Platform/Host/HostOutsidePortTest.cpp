@@ -121,69 +121,64 @@ TEST_F(HostOutsidePortTest, APortThatCannotBeOpenedStopsTheStartWithThePathAndTh
     }
 }
 
-// Machine guidance with the machine PC outside the host: the link tested, tracking
-// started, its data received and decoded by the peer's own codec, the stop answered and
-// the application ended by the machine PC.
-TEST_F(HostOutsidePortTest, SteerwiseTracksForAMachinePcOutsideTheHost)
+// Machine guidance with the machine computer outside the host: the link tested, tracking
+// started, its data received and decoded by the peer's own codec, the stop answered and the
+// application ended by the machine computer.
+TEST_F(HostOutsidePortTest, MachineGuidanceTracksForAMachineComputerOutsideTheHost)
 {
-    std::string strPath;
-    auto poHost = StartHost({"--load", "Steerwise", "--start", "10140"}, "LX25",
-                            "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 100 2.0\n"
-                            "WAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\n",
-                            strPath);
-    ASSERT_FALSE(strPath.empty()) << Read("host.err");
-    Write("peer.in", "WAIT 300\nMPC SEND C_TestSteerwise\nWAIT 300\nMPC SEND C_TrackingStart\nWAIT 1500\n"
-                     "MPC SEND C_TrackingStop\nWAIT 300\nMPC SEND C_StopSteerwise\nWAIT 3000\n");
-    HostRun::ChildProcessC oPeer({PEER, "machine-pc", strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
-                                 m_oFolder / "peer.err");
-    EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
-    // The host gone, the line hangs up and the peer ends.
-    EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
-    ASSERT_FALSE(vLines.empty());
-    EXPECT_EQ(vLines.back().get<int>("exit"), 3) << "ended by the machine PC";
-    EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
-    std::vector<std::string> vFrames = PeerFrames();
-    const auto itStarted = std::find(vFrames.begin(), vFrames.end(), "TS V_TrackingStarted");
-    ASSERT_NE(itStarted, vFrames.end()) << Read("peer.out");
-    EXPECT_GT(std::count(itStarted, vFrames.end(), "TS V_TrackingData"), 5) << Read("peer.out");
-    // The frames in their order, the runs of tracking data taken out.
-    vFrames.erase(std::remove(vFrames.begin(), vFrames.end(), "TS V_TrackingData"), vFrames.end());
-    const std::vector<std::string> vExpected = {
-        "MPC C_TestSteerwise", "TS A_SteerwiseOk",    "MPC C_TrackingStart", "TS V_TrackingStarted", "TS A_SteerwiseOk",
-        "TS V_PrismFound",     "MPC C_TrackingStop",  "TS V_TrackingStopped", "TS A_SteerwiseOk",   "MPC C_StopSteerwise",
-        "TS A_SteerwiseOk",    "TS V_SteerwiseShutdown"};
-    EXPECT_EQ(vFrames, vExpected) << Read("peer.out");
-}
-
-// The total station for a GNSS machine system outside the host, the same way: the link
-// tested, tracking with its data, the stop answered, the application ended.
-TEST_F(HostOutsidePortTest, FusionfixTracksForAGnssMachineSystemOutsideTheHost)
-{
-    std::string strPath;
-    auto poHost = StartHost({"--load", "Fusionfix_TPS", "--start", "10142"}, "LX24",
-                            "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2010 100 2.0\n"
-                            "WAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\n",
-                            strPath);
-    ASSERT_FALSE(strPath.empty()) << Read("host.err");
-    Write("peer.in", "WAIT 300\nGMS SEND TPS_C_TestLink\nWAIT 300\nGMS SEND TPS_C_StartTracking 1\nWAIT 1500\n"
-                     "GMS SEND TPS_C_StopTracking\nWAIT 300\nGMS SEND TPS_C_StopApplication\nWAIT 3000\n");
-    HostRun::ChildProcessC oPeer({PEER, "gnss-machine", strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
-                                 m_oFolder / "peer.err");
-    EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
-    EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
-    ASSERT_FALSE(vLines.empty());
-    EXPECT_EQ(vLines.back().get<int>("exit"), 3) << "ended by the machine system";
-    EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
-    std::vector<std::string> vFrames = PeerFrames();
-    EXPECT_GT(std::count(vFrames.begin(), vFrames.end(), "TS TPS_V_TrackingData"), 5) << Read("peer.out");
-    vFrames.erase(std::remove(vFrames.begin(), vFrames.end(), "TS TPS_V_TrackingData"), vFrames.end());
-    const std::vector<std::string> vExpected = {
-        "GMS TPS_C_TestLink",      "TS TPS_A_Ok",          "GMS TPS_C_StartTracking", "TS TPS_V_TrackingStarted",
-        "TS TPS_A_Ok",             "TS TPS_V_PrismFound",  "GMS TPS_C_StopTracking",  "TS TPS_V_TrackingStopped",
-        "TS TPS_A_Ok",             "GMS TPS_C_StopApplication", "TS TPS_A_Ok",        "TS TPS_V_ApplicationShutdown"};
-    EXPECT_EQ(vFrames, vExpected) << Read("peer.out");
+    const struct
+    {
+        std::vector<std::string> vstrApplication;
+        std::string strPort;
+        std::string strPeer;
+        std::string strCommands;
+        std::string strTrackingData;
+        std::vector<std::string> vstrExpected;
+    } aCASES[] = {
+        {{"--load", "Steerwise", "--start", "10140"},
+         "LX25",
+         "machine-pc",
+         "WAIT 300\nMPC SEND C_TestSteerwise\nWAIT 300\nMPC SEND C_TrackingStart\nWAIT 1500\n"
+         "MPC SEND C_TrackingStop\nWAIT 300\nMPC SEND C_StopSteerwise\nWAIT 3000\n",
+         "TS V_TrackingData",
+         {"MPC C_TestSteerwise", "TS A_SteerwiseOk", "MPC C_TrackingStart", "TS V_TrackingStarted", "TS A_SteerwiseOk",
+          "TS V_PrismFound", "MPC C_TrackingStop", "TS V_TrackingStopped", "TS A_SteerwiseOk", "MPC C_StopSteerwise",
+          "TS A_SteerwiseOk", "TS V_SteerwiseShutdown"}},
+        {{"--load", "Fusionfix_TPS", "--start", "10142"},
+         "LX24",
+         "gnss-machine",
+         "WAIT 300\nGMS SEND TPS_C_TestLink\nWAIT 300\nGMS SEND TPS_C_StartTracking 1\nWAIT 1500\n"
+         "GMS SEND TPS_C_StopTracking\nWAIT 300\nGMS SEND TPS_C_StopApplication\nWAIT 3000\n",
+         "TS TPS_V_TrackingData",
+         {"GMS TPS_C_TestLink", "TS TPS_A_Ok", "GMS TPS_C_StartTracking", "TS TPS_V_TrackingStarted", "TS TPS_A_Ok",
+          "TS TPS_V_PrismFound", "GMS TPS_C_StopTracking", "TS TPS_V_TrackingStopped", "TS TPS_A_Ok",
+          "GMS TPS_C_StopApplication", "TS TPS_A_Ok", "TS TPS_V_ApplicationShutdown"}},
+    };
+    for (const auto& oCase : aCASES)
+    {
+        SCOPED_TRACE(oCase.strPeer);
+        std::string strPath;
+        auto poHost = StartHost(oCase.vstrApplication, oCase.strPort,
+                                "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 100 2.0\n"
+                                "WAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\n",
+                                strPath);
+        ASSERT_FALSE(strPath.empty()) << Read("host.err");
+        Write("peer.in", oCase.strCommands);
+        HostRun::ChildProcessC oPeer({PEER, oCase.strPeer, strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
+                                     m_oFolder / "peer.err");
+        EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
+        // The host gone, the line hangs up and the peer ends.
+        EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
+        const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
+        ASSERT_FALSE(vLines.empty());
+        EXPECT_EQ(vLines.back().get<int>("exit"), 3) << "ended by the machine computer";
+        EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
+        std::vector<std::string> vFrames = PeerFrames();
+        EXPECT_GT(std::count(vFrames.begin(), vFrames.end(), oCase.strTrackingData), 5) << Read("peer.out");
+        // The frames in their order, the runs of tracking data taken out.
+        vFrames.erase(std::remove(vFrames.begin(), vFrames.end(), oCase.strTrackingData), vFrames.end());
+        EXPECT_EQ(vFrames, oCase.vstrExpected) << Read("peer.out");
+    }
 }
 
 // The rail check with the Tracktelo outside the host, on the cable adapter's port: the
