@@ -75,14 +75,18 @@ protected:
 TEST_F(HostOutsidePortTest, APublishedPseudoTerminalCarriesTheBytesOfAProgramOutside)
 {
     std::string strPath;
-    auto poHost = StartHost({"--load", "Steerwise", "--start", "10140"}, "LX25", "WAIT 1500\nESC\nF6\n", strPath);
+    auto poHost = StartHost({"--load", "Steerwise", "--start", "10140"}, "LX25", "WAIT 2000\nESC\nF6\n", strPath);
     ASSERT_FALSE(strPath.empty()) << Read("host.err");
     const int nFd = open(strPath.c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(nFd, 0) << strPath;
     EXPECT_TRUE(isatty(nFd));
-    // Given the application time to open its port.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_EQ(write(nFd, "\x01\x7f\r\n", 4), 4);
+    // What comes before the application has opened its port is nobody's: the bytes go
+    // again until the host has surely heard them.
+    for (int n = 0; n < 10; ++n)
+    {
+        ASSERT_EQ(write(nFd, "\x01\x7f\r\n", 4), 4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
     close(nFd);
     const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
@@ -138,7 +142,7 @@ TEST_F(HostOutsidePortTest, MachineGuidanceTracksForAMachineComputerOutsideTheHo
         {{"--load", "Steerwise", "--start", "10140"},
          "LX25",
          "machine-pc",
-         "WAIT 300\nMPC SEND C_TestSteerwise\nWAIT 300\nMPC SEND C_TrackingStart\nWAIT 1500\n"
+         "WAIT 1500\nMPC SEND C_TestSteerwise\nWAIT 300\nMPC SEND C_TrackingStart\nWAIT 1500\n"
          "MPC SEND C_TrackingStop\nWAIT 300\nMPC SEND C_StopSteerwise\nWAIT 3000\n",
          "TS V_TrackingData",
          {"MPC C_TestSteerwise", "TS A_SteerwiseOk", "MPC C_TrackingStart", "TS V_TrackingStarted", "TS A_SteerwiseOk",
@@ -147,7 +151,7 @@ TEST_F(HostOutsidePortTest, MachineGuidanceTracksForAMachineComputerOutsideTheHo
         {{"--load", "Fusionfix_TPS", "--start", "10142"},
          "LX24",
          "gnss-machine",
-         "WAIT 300\nGMS SEND TPS_C_TestLink\nWAIT 300\nGMS SEND TPS_C_StartTracking 1\nWAIT 1500\n"
+         "WAIT 1500\nGMS SEND TPS_C_TestLink\nWAIT 300\nGMS SEND TPS_C_StartTracking 1\nWAIT 1500\n"
          "GMS SEND TPS_C_StopTracking\nWAIT 300\nGMS SEND TPS_C_StopApplication\nWAIT 3000\n",
          "TS TPS_V_TrackingData",
          {"GMS TPS_C_TestLink", "TS TPS_A_Ok", "GMS TPS_C_StartTracking", "TS TPS_V_TrackingStarted", "TS TPS_A_Ok",
@@ -157,10 +161,12 @@ TEST_F(HostOutsidePortTest, MachineGuidanceTracksForAMachineComputerOutsideTheHo
     for (const auto& oCase : aCASES)
     {
         SCOPED_TRACE(oCase.strPeer);
+        // The peer's first words wait until the application has surely opened its port.
         std::string strPath;
         auto poHost = StartHost(oCase.vstrApplication, oCase.strPort,
                                 "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 100 2.0\n"
-                                "WAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\n",
+                                "WAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\nWAIT 1000\n"
+                                "WAIT 1000\n",
                                 strPath);
         ASSERT_FALSE(strPath.empty()) << Read("host.err");
         Write("peer.in", oCase.strCommands);
