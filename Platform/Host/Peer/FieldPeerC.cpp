@@ -42,6 +42,12 @@ FieldPeerC::~FieldPeerC()
 
 bool FieldPeerC::Open(const std::string& strProtocol, std::string& strError)
 {
+    const GaugeC::ProtocolE eProtocol = HostGauge::ProtocolOf(strProtocol);
+    if (m_eKind == KND_Gauge && eProtocol == GaugeC::PRO_None)
+    {
+        strError = "no gauge device speaks " + strProtocol + ": RLM, RLMABS or TRACKTELO";
+        return false;
+    }
     m_nFd = open(m_strPath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     termios oTerm{};
     if (m_nFd < 0 || tcgetattr(m_nFd, &oTerm) != 0)
@@ -65,12 +71,6 @@ bool FieldPeerC::Open(const std::string& strProtocol, std::string& strError)
         });
         oLink.SetPort(m_strPath);
         return true;
-    }
-    const GaugeC::ProtocolE eProtocol = HostGauge::ProtocolOf(strProtocol);
-    if (eProtocol == GaugeC::PRO_None)
-    {
-        strError = "no gauge device speaks " + strProtocol + ": RLM, RLMABS or TRACKTELO";
-        return false;
     }
     GaugeC& oGauge = GaugeC::Instance();
     oGauge.SetSender(fnSend);
