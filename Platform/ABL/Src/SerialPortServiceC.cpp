@@ -322,7 +322,9 @@ bool SerialPortServiceC::ReadOutside(PortS& oPort)
 
 bool SerialPortServiceC::WaitOutside(PortS& oPort, unsigned long ulSeconds)
 {
-    // The clock goes on as long as the wait took, so that the application's own times hold.
+    // The clock goes on as long as the wait took, so that the application's own times hold
+    // (the virtual one moved on by as much, the real one there already).
+    const int64_t llClockStart = GUI::ClockC::Instance().GetMilliseconds();
     const int64_t llStart = RealMs();
     const int64_t llEnd = llStart + static_cast<int64_t>(ulSeconds) * 1000;
     pollfd oPoll{oPort.nApplicationFd, POLLIN, 0};
@@ -338,7 +340,7 @@ bool SerialPortServiceC::WaitOutside(PortS& oPort, unsigned long ulSeconds)
             break;
         }
     }
-    MoveClockTo(GUI::ClockC::Instance().GetMilliseconds() + RealMs() - llStart);
+    MoveClockTo(llClockStart + RealMs() - llStart);
     return oPort.HasUnread();
 }
 

@@ -1,7 +1,7 @@
 // The receiver's epochs from NMEA: a log shaped as receivers record it (talkers GN, GP and
 // GL, sentences without a position's fields, a fix lost and regained, a checksum error)
-// replayed at its own times while the stake-out of points stakes point 31 from it; and the
-// same sentences read from a pseudo-terminal as they come.
+// replayed at its own times over midnight while the stake-out of points stakes point 31 from
+// it; and the same sentences read from a pseudo-terminal as they come.
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -58,8 +58,8 @@ std::string Angle(double dDegrees, int nDegreeDigits, char cPositive, char cNega
     return sz;
 }
 
-// A second of the log at 10:15:ss: RMC, GGA with that solution (0: none, no position) and
-// GST, the talker given.
+// Second n of a log: RMC, GGA with that solution (0: none, no position) and GST, the
+// talker given.
 std::string Second(int nSecond, const std::string& strTalker, int nQuality)
 {
     const GeographicLib::TransverseMercatorExact oTm(GeographicLib::Constants::WGS84_a(),
@@ -70,8 +70,10 @@ std::string Second(int nSecond, const std::string& strTalker, int nQuality)
     double dLat = 0.0;
     double dLon = 0.0;
     oTm.Reverse(LON0, ROVER[0] - X0, ROVER[1] - Y0 + dY0, dLat, dLon);
+    // The log starts at 23:59:58 and runs over midnight.
+    const int nOfDay = (86398 + nSecond) % 86400;
     char szTime[32];
-    std::snprintf(szTime, sizeof szTime, "1015%02d.00", nSecond);
+    std::snprintf(szTime, sizeof szTime, "%02d%02d%02d.00", nOfDay / 3600, nOfDay / 60 % 60, nOfDay % 60);
     const std::string strPosition = Angle(dLat, 2, 'N', 'S') + "," + Angle(dLon, 3, 'E', 'W');
     std::string strLog = WithChecksum(strTalker + "RMC," + szTime + "," + (nQuality == 0 ? "V,,,,," : "A," + strPosition) +
                                       ",0.01,,210626,,,A");
@@ -206,13 +208,13 @@ void HostNmeaReceiverTest::ExpectStaked(bool bAtItsTimes) const
 {
     const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
-    // The fix lost at 10:15:02, regained a second later, when F2 finds the point nearest.
+    // The fix lost at 00:00:00, regained a second later, when F2 finds the point nearest.
     if (bAtItsTimes)
     {
         const size_t nFixed = HostJson::Find(vLines, "WAIT 1000");
         const ptree& oLost = vLines[HostJson::Find(vLines, "WAIT 1000", nFixed + 1)];
         EXPECT_EQ(vLines[nFixed].get<std::string>("screen.receiver.epoch.fix"), "FIXED");
-        EXPECT_EQ(oLost.get<std::string>("screen.receiver.epoch.fix"), "NONE") << "10:15:02 has no solution";
+        EXPECT_EQ(oLost.get<std::string>("screen.receiver.epoch.fix"), "NONE") << "00:00:00 has no solution";
     }
     EXPECT_EQ(HostJson::LineOf(HostJson::After(vLines, "F2"), 1).get<std::string>("value"), "31");
     EXPECT_EQ("Point 31 stored.", HostJson::After(vLines, "F1", 4).get<std::string>("screen.info"));
