@@ -7,6 +7,7 @@
 #include "UTL/JsonText.h"
 
 #include <fcntl.h>
+#include <gps.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace HostNmea
@@ -28,10 +30,15 @@ constexpr int64_t FIRST_EPOCH_MS = 1000;
 // A recorded log that runs over midnight without a date starts its day again.
 constexpr int64_t DAY_MS = 86400000;
 
+// gpsd's own port, where "gpsd" names no other.
+constexpr const char* GPSD_PORT = "2947";
+
 struct SourceS
 {
     std::string strPath;
     int nFd = -1;
+    // A connection to gpsd, which hands on its receivers' NMEA.
+    std::optional<gps_data_t> oGpsd;
     Kesta::NmeaReaderC oReader;
     unsigned long ulEpochs = 0;
 };
@@ -46,6 +53,53 @@ void Deliver(const Kesta::ReceiverC::EpochS& oEpoch)
 {
     ++Source().ulEpochs;
     Kesta::ReceiverC::Instance().TakeEpoch(oEpoch);
+}
+
+void TakeSentences(const std::string& strBytes)
+{
+    for (const Kesta::NmeaReaderC::TimedEpochS& oTimed : Source().oReader.Take(strBytes))
+    {
+        Deliver(oTimed.oEpoch);
+    }
+}
+
+// "gpsd", "gpsd:HOST:PORT": gpsd's NMEA watch. Its own answers (JSON objects) are not the
+// receiver's and are passed over.
+bool ConnectGpsd(const std::string& strSource, std::string& strError)
+{
+    const size_t nColon = strSource.find(':', 5);
+    const std::string strHost = strSource.size() > 5 ? strSource.substr(5, nColon - 5) : "localhost";
+    const std::string strPort = nColon != std::string::npos ? strSource.substr(nColon + 1) : GPSD_PORT;
+    SourceS& oSource = Source();
+    oSource.oGpsd.emplace();
+    if (gps_open(strHost.c_str(), strPort.c_str(), &*oSource.oGpsd) != 0)
+    {
+        strError = "cannot reach gpsd at " + strHost + ":" + strPort + ": " + gps_errstr(errno);
+        oSource.oGpsd.reset();
+        return false;
+    }
+    gps_stream(&*oSource.oGpsd, WATCH_ENABLE | WATCH_NMEA, nullptr);
+    return true;
+}
+
+void TakeGpsd()
+{
+    SourceS& oSource = Source();
+    char szMessage[4096];
+    while (oSource.oGpsd && gps_waiting(&*oSource.oGpsd, 0))
+    {
+        szMessage[0] = '\0';
+        if (gps_read(&*oSource.oGpsd, szMessage, sizeof szMessage) < 0)
+        {
+            gps_close(&*oSource.oGpsd);
+            oSource.oGpsd.reset();
+            return;
+        }
+        if (szMessage[0] == '$')
+        {
+            TakeSentences(std::string(szMessage) + "\n");
+        }
+    }
 }
 
 bool Replay(const std::string& strPath, std::string& strError)
@@ -90,12 +144,22 @@ void Reset()
     {
         close(oSource.nFd);
     }
+    if (oSource.oGpsd)
+    {
+        gps_close(&*oSource.oGpsd);
+    }
     oSource = SourceS();
 }
 
 bool Open(const std::string& strSource, std::string& strError)
 {
     Reset();
+    if (strSource == "gpsd" || strSource.rfind("gpsd:", 0) == 0)
+    {
+        Source().strPath = strSource;
+        Kesta::ReceiverC::Instance().SetFedFromOutside(true);
+        return ConnectGpsd(strSource, strError);
+    }
     struct stat oStat = {};
     if (stat(strSource.c_str(), &oStat) != 0)
     {
@@ -125,7 +189,7 @@ bool Open(const std::string& strSource, std::string& strError)
 
 bool IsLive()
 {
-    return Source().nFd >= 0;
+    return Source().nFd >= 0 || Source().oGpsd.has_value();
 }
 
 void TakeLive()
@@ -135,11 +199,9 @@ void TakeLive()
     ssize_t nRead = 0;
     while (oSource.nFd >= 0 && (nRead = read(oSource.nFd, aBuffer, sizeof aBuffer)) > 0)
     {
-        for (const Kesta::NmeaReaderC::TimedEpochS& oTimed : oSource.oReader.Take(std::string(aBuffer, static_cast<size_t>(nRead))))
-        {
-            Deliver(oTimed.oEpoch);
-        }
+        TakeSentences(std::string(aBuffer, static_cast<size_t>(nRead)));
     }
+    TakeGpsd();
 }
 
 std::string Section(bool bJson)

@@ -1,7 +1,7 @@
 // The receiver's epochs from NMEA: a log shaped as receivers record it (talkers GN, GP and
 // GL, sentences without a position's fields, a fix lost and regained, a checksum error)
 // replayed at its own times over midnight while the stake-out of points stakes point 31 from
-// it; and the same sentences read from a pseudo-terminal as they come.
+// it; the same sentences read from a pseudo-terminal as they come, and through gpsd.
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -153,58 +155,87 @@ protected:
         }
         return v;
     }
-    // Point 31 stored where the log's rover stands, the spoilt sentence counted; with
+    // Runs the command while a receiver streams the log on a pseudo-terminal, faster than
+    // one second a second; the command is made for the terminal's path.
+    void RunWithReceiverOn(const std::function<std::string(const std::string&)>& fnCommand) const
+    {
+        const int nMaster = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(nMaster, 0);
+        ASSERT_EQ(grantpt(nMaster), 0);
+        ASSERT_EQ(unlockpt(nMaster), 0);
+        const std::string strPath = ptsname(nMaster);
+        // Raw before the first byte, as the receiver's cable is, and open to gpsd's user.
+        const int nSlave = open(strPath.c_str(), O_RDWR | O_NOCTTY);
+        termios oTerm{};
+        ASSERT_EQ(tcgetattr(nSlave, &oTerm), 0);
+        cfmakeraw(&oTerm);
+        ASSERT_EQ(tcsetattr(nSlave, TCSANOW, &oTerm), 0);
+        ASSERT_EQ(fchmod(nSlave, 0666), 0);
+        std::atomic<bool> bDone = false;
+        std::thread oReceiver([nMaster, &bDone] {
+            for (int nSecond = 0; nSecond < 60 && !bDone; ++nSecond)
+            {
+                const std::string strSecond = SecondOfLog(nSecond);
+                EXPECT_EQ(write(nMaster, strSecond.data(), strSecond.size()), static_cast<ssize_t>(strSecond.size()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
+        EXPECT_EQ(0, System(fnCommand(strPath))) << Errors();
+        bDone = true;
+        oReceiver.join();
+        close(nSlave);
+        close(nMaster);
+    }
+    // Point 31 stored where the log's rover stands, that many sentences skipped; with
     // bAtItsTimes the epochs came one a second.
-    void ExpectStaked(bool bAtItsTimes) const;
+    void ExpectStaked(bool bAtItsTimes, int nSkipped) const;
 };
 
 TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReplayedLog)
 {
     std::ofstream(m_oFolder / "rover.nmea", std::ios::binary) << Log(14);
     ASSERT_EQ(0, System(Command((m_oFolder / "rover.nmea").string()))) << Errors();
-    ExpectStaked(true);
+    ExpectStaked(true, 1);
 }
 
 // A receiver on a pseudo-terminal, its seconds coming faster than a receiver's.
 TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReceiverOnAPseudoTerminal)
 {
-    const int nMaster = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(nMaster, 0);
-    ASSERT_EQ(grantpt(nMaster), 0);
-    ASSERT_EQ(unlockpt(nMaster), 0);
-    const std::string strPath = ptsname(nMaster);
-    // Raw before the first byte, as the receiver's cable is.
-    const int nSlave = open(strPath.c_str(), O_RDWR | O_NOCTTY);
-    termios oTerm{};
-    ASSERT_EQ(tcgetattr(nSlave, &oTerm), 0);
-    cfmakeraw(&oTerm);
-    ASSERT_EQ(tcsetattr(nSlave, TCSANOW, &oTerm), 0);
-    std::atomic<bool> bDone = false;
-    std::thread oReceiver([nMaster, &bDone] {
-        for (int nSecond = 0; nSecond < 40 && !bDone; ++nSecond)
-        {
-            const std::string strSecond = SecondOfLog(nSecond);
-            EXPECT_EQ(write(nMaster, strSecond.data(), strSecond.size()), static_cast<ssize_t>(strSecond.size()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+    RunWithReceiverOn([this](const std::string& strPath) { return Command(strPath, false); });
+    ExpectStaked(false, 1);
+}
+
+// The same receiver through a gpsd of the test's own, in a network of its own; gpsd drops
+// the spoilt sentence itself.
+TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReceiverThroughGpsd)
+{
+    RunWithReceiverOn([this](const std::string& strPath) {
+        const std::string strGpsd = "gpsd -N -n -S 2947 " + strPath + " >" + (m_oFolder / "gpsd.log").string() + " 2>&1";
+        return "timeout 60 unshare --net sh -c 'ip link set lo up; " + strGpsd +
+               " & G=$!; for i in $(seq 200); do ss -ltn | grep -q \":2947 \" && break; sleep 0.05; done; " +
+               Command("gpsd:127.0.0.1:2947", false) + "; R=$?; kill $G; wait $G; exit $R'";
     });
-    EXPECT_EQ(0, System(Command(strPath, false))) << Errors();
-    bDone = true;
-    oReceiver.join();
-    close(nSlave);
-    close(nMaster);
-    ExpectStaked(false);
+    ExpectStaked(false, 0);
 }
 
 TEST_F(HostNmeaReceiverTest, ASourceThatCannotBeOpenedStopsTheStart)
 {
-    EXPECT_EQ(2, System(Command("/nonexistent/ttyACM0")));
-    EXPECT_NE(Errors().find("the receiver's NMEA cannot open /nonexistent/ttyACM0: No such file or directory"),
-              std::string::npos)
-        << Errors();
+    const struct
+    {
+        std::string strSource;
+        std::string strError;
+    } aCASES[] = {
+        {"/nonexistent/ttyACM0", "the receiver's NMEA cannot open /nonexistent/ttyACM0: No such file or directory"},
+        {"gpsd:127.0.0.1:1", "the receiver's NMEA cannot reach gpsd at 127.0.0.1:1: "},
+    };
+    for (const auto& oCase : aCASES)
+    {
+        EXPECT_EQ(2, System(Command(oCase.strSource))) << oCase.strSource;
+        EXPECT_NE(Errors().find(oCase.strError), std::string::npos) << Errors();
+    }
 }
 
-void HostNmeaReceiverTest::ExpectStaked(bool bAtItsTimes) const
+void HostNmeaReceiverTest::ExpectStaked(bool bAtItsTimes, int nSkipped) const
 {
     const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
@@ -221,7 +252,7 @@ void HostNmeaReceiverTest::ExpectStaked(bool bAtItsTimes) const
     EXPECT_EQ(vLines.back().get<int>("exit"), 2);
     EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
     const ptree& oEnd = vLines[vLines.size() - 2];
-    EXPECT_EQ(oEnd.get<int>("screen.nmea.skipped"), 1) << "the spoilt GGA";
+    EXPECT_EQ(oEnd.get<int>("screen.nmea.skipped"), nSkipped) << "the spoilt GGA";
     // The pole foot the log's antenna positions give, in the job's system.
     const std::vector<double> vStored = Stored();
     ASSERT_EQ(vStored.size(), 3U);
