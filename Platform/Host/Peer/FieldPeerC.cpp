@@ -82,11 +82,9 @@ bool FieldPeerC::Open(const std::string& strProtocol, std::string& strError)
 
 int FieldPeerC::Run()
 {
-    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
     while (true)
     {
-        const bool bTakeInput = !m_bInputEnded && GUI::ClockC::Instance().GetMilliseconds() >= m_llWaitUntilMs;
-        pollfd aPolls[2] = {{m_nFd, POLLIN, 0}, {bTakeInput ? STDIN_FILENO : -1, POLLIN, 0}};
+        pollfd aPolls[2] = {{m_nFd, POLLIN, 0}, {IsWaiting() || m_bInputEnded ? -1 : STDIN_FILENO, POLLIN, 0}};
         poll(aPolls, 2, POLL_MS);
         if ((aPolls[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !Receive())
         {
@@ -95,33 +93,55 @@ int FieldPeerC::Run()
         }
         if ((aPolls[1].revents & (POLLIN | POLLHUP)) != 0)
         {
-            char aBuffer[4096];
-            const ssize_t nRead = read(STDIN_FILENO, aBuffer, sizeof aBuffer);
-            m_bInputEnded = nRead <= 0;
-            m_strInput.append(aBuffer, static_cast<size_t>(std::max<ssize_t>(nRead, 0)));
+            TakeInput();
         }
-        size_t nEnd = 0;
-        while (GUI::ClockC::Instance().GetMilliseconds() >= m_llWaitUntilMs &&
-               (nEnd = m_strInput.find('\n')) != std::string::npos)
+        std::string strError;
+        if (!RunReadyLines(strError))
         {
-            const std::string strLine = m_strInput.substr(0, nEnd);
-            m_strInput.erase(0, nEnd + 1);
-            std::string strError;
-            if (!RunLine(strLine, strError))
-            {
-                Report();
-                std::cerr << "fieldpeer: " << strError << std::endl;
-                return 1;
-            }
+            Report();
+            std::cerr << "fieldpeer: " << strError << std::endl;
+            return 1;
         }
-        oManager.DispatchEvents();
+        GUI::AppManagerC::Instance().DispatchEvents();
         Report();
-        if (m_bInputEnded && m_strInput.find('\n') == std::string::npos &&
-            GUI::ClockC::Instance().GetMilliseconds() >= m_llWaitUntilMs)
+        if (m_bInputEnded && m_strInput.empty() && !IsWaiting())
         {
             return 0;
         }
     }
+}
+
+bool FieldPeerC::IsWaiting() const
+{
+    return GUI::ClockC::Instance().GetMilliseconds() < m_llWaitUntilMs;
+}
+
+void FieldPeerC::TakeInput()
+{
+    char aBuffer[4096];
+    const ssize_t nRead = read(STDIN_FILENO, aBuffer, sizeof aBuffer);
+    m_bInputEnded = nRead <= 0;
+    m_strInput.append(aBuffer, static_cast<size_t>(std::max<ssize_t>(nRead, 0)));
+    // The last line counts without its line end too.
+    if (m_bInputEnded && !m_strInput.empty() && m_strInput.back() != '\n')
+    {
+        m_strInput += '\n';
+    }
+}
+
+bool FieldPeerC::RunReadyLines(std::string& strError)
+{
+    size_t nEnd = 0;
+    while (!IsWaiting() && (nEnd = m_strInput.find('\n')) != std::string::npos)
+    {
+        const std::string strLine = m_strInput.substr(0, nEnd);
+        m_strInput.erase(0, nEnd + 1);
+        if (!RunLine(strLine, strError))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FieldPeerC::Send(const std::string& strBytes)

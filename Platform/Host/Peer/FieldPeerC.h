@@ -40,6 +40,13 @@ public:
 private:
     // The machine computer of the kind; the machine PC's for a gauge device, never used.
     SensorData::SimulatedMachineLinkC& Link() const;
+    // A WAIT of the input is not over yet.
+    bool IsWaiting() const;
+    // Reads what standard input has.
+    void TakeInput();
+    // Runs the input's whole lines while no WAIT holds them; false with why on a line it
+    // cannot run.
+    bool RunReadyLines(std::string& strError);
     bool Send(const std::string& strBytes);
     // Takes what the line has; false when it has hung up.
     bool Receive();
