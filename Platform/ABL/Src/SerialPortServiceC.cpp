@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -74,6 +75,59 @@ std::string ReadArriving(int nFd, size_t nLength)
     }
     return strBytes;
 }
+
+bool ToSpeed(unsigned long ulBaud, speed_t& nSpeed)
+{
+    static const std::pair<unsigned long, speed_t> aSPEEDS[] = {
+        {1200, B1200},     {2400, B2400},     {4800, B4800},     {9600, B9600},    {19200, B19200},
+        {38400, B38400},   {57600, B57600},   {115200, B115200}, {230400, B230400}};
+    for (const auto& [ulEach, nEach] : aSPEEDS)
+    {
+        if (ulEach == ulBaud)
+        {
+            nSpeed = nEach;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Raw, as on the internal pairs, with the line's speed and framing; the modem lines are
+// not waited for, so that a cable without them works.
+bool SetLine(int nFd, const SerialPortServiceC::LineS& oLine, std::string& strReason)
+{
+    termios oTerm{};
+    speed_t nSpeed = B9600;
+    if (!ToSpeed(oLine.ulBaud, nSpeed))
+    {
+        strReason = "no such speed: " + std::to_string(oLine.ulBaud) + " baud";
+        return false;
+    }
+    if (tcgetattr(nFd, &oTerm) != 0)
+    {
+        strReason = std::strerror(errno);
+        return false;
+    }
+    cfmakeraw(&oTerm);
+    cfsetispeed(&oTerm, nSpeed);
+    cfsetospeed(&oTerm, nSpeed);
+    oTerm.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CSTOPB);
+    oTerm.c_cflag |= CLOCAL | CREAD | (oLine.nDataBits == 7 ? CS7 : CS8);
+    oTerm.c_cflag |= oLine.cParity == 'N' ? 0 : (oLine.cParity == 'O' ? PARENB | PARODD : PARENB);
+    oTerm.c_cflag |= oLine.nStopBits == 2 ? CSTOPB : 0;
+    if (tcsetattr(nFd, TCSANOW, &oTerm) != 0)
+    {
+        strReason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+int64_t RealMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
 
 struct SerialPortServiceC::PortS
@@ -81,6 +135,10 @@ struct SerialPortServiceC::PortS
     // What a read of the application touches comes first.
     SerialPortC* poOpener = nullptr;
     bool bDevice = false;
+    // The peer is outside the host: the application's side reads and writes the tty or
+    // the pseudo-terminal's master itself, and the device side (a pseudo-terminal's
+    // other end, held so that the line does not hang up between peers) is never read.
+    bool bOutside = false;
     // Bytes the device wrote, taken off the line as they arrive, as a port's receive
     // buffer takes them: the application's read is then a copy, not a wait on the
     // kernel's queue. The application has read those before the mark; the buffer is
@@ -94,6 +152,25 @@ struct SerialPortServiceC::PortS
     DeviceS oDevice;
 
     bool HasUnread() const { return nReadUpTo < strReceived.size(); }
+    bool HasPeer() const { return bDevice || bOutside; }
+    // A pseudo-terminal that goes drops what its peer has not read yet: the application's
+    // last words (an answer before it ends) are given the peer's time to be read first.
+    void AwaitPeerRead() const
+    {
+        if (nDeviceFd < 0)
+        {
+            return;
+        }
+        // What was written last may not have reached the other end's queue yet.
+        constexpr int QUEUE_LAG_MS = 50;
+        std::this_thread::sleep_for(std::chrono::milliseconds(QUEUE_LAG_MS));
+        const int64_t llEnd = RealMs() + ARRIVAL_WAIT_MS;
+        int nUnread = 0;
+        while (ioctl(nDeviceFd, FIONREAD, &nUnread) == 0 && nUnread > 0 && RealMs() < llEnd)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     void ClearUnread()
     {
         strReceived.clear();
@@ -119,6 +196,10 @@ struct SerialPortServiceC::PortS
 
     ~PortS()
     {
+        if (bOutside)
+        {
+            AwaitPeerRead();
+        }
         if (nApplicationFd >= 0)
         {
             close(nApplicationFd);
@@ -142,6 +223,125 @@ bool SerialPortServiceC::IsBuiltInPort(const std::string& strPort)
 {
     static const char* const apszPORTS[] = {"LX24", "LX25", "LX2400"};
     return std::find(std::begin(apszPORTS), std::end(apszPORTS), strPort) != std::end(apszPORTS);
+}
+
+bool SerialPortServiceC::IsPortName(const std::string& strPort)
+{
+    return IsBuiltInPort(strPort) || strPort == "RS232";
+}
+
+bool SerialPortServiceC::OpenOutside(const std::string& strPort, std::string& strPath, const LineS& oLine,
+                                     std::string& strError)
+{
+    if (strPath == "pty")
+    {
+        // The master is the application's side, the path of the other end the peer's.
+        PortS* poPair = MakePort(strPort);
+        if (poPair == nullptr)
+        {
+            strError = "the port " + strPort + " cannot have a pseudo-terminal: " + std::strerror(errno);
+            return false;
+        }
+        std::swap(poPair->nApplicationFd, poPair->nDeviceFd);
+        poPair->bOutside = true;
+        strPath = ptsname(poPair->nApplicationFd);
+        return true;
+    }
+    auto poPort = std::make_unique<PortS>();
+    poPort->strName = strPort;
+    poPort->bOutside = true;
+    std::string strReason;
+    poPort->nApplicationFd = open(strPath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (poPort->nApplicationFd < 0)
+    {
+        strReason = std::strerror(errno);
+    }
+    else if (!isatty(poPort->nApplicationFd))
+    {
+        strReason = "not a terminal";
+    }
+    if (strReason.empty() && SetLine(poPort->nApplicationFd, oLine, strReason))
+    {
+        tcflush(poPort->nApplicationFd, TCIOFLUSH);
+        m_poFoundLast = nullptr;
+        m_ports[strPort] = std::move(poPort);
+        return true;
+    }
+    strError = "the port " + strPort + " cannot be opened on " + strPath + ": " + strReason;
+    return false;
+}
+
+bool SerialPortServiceC::HasOutside() const
+{
+    return std::any_of(m_ports.begin(), m_ports.end(), [](const auto& oEntry) { return oEntry.second->bOutside; });
+}
+
+void SerialPortServiceC::TakeOutside(int64_t llMs)
+{
+    std::vector<pollfd> vPolls;
+    std::vector<PortS*> vpoPorts;
+    for (const auto& [strName, poPort] : m_ports)
+    {
+        if (poPort->bOutside)
+        {
+            vPolls.push_back({poPort->nApplicationFd, POLLIN, 0});
+            vpoPorts.push_back(poPort.get());
+        }
+    }
+    const int64_t llEnd = RealMs() + llMs;
+    do
+    {
+        const int nReady = poll(vPolls.data(), vPolls.size(), static_cast<int>(std::max<int64_t>(0, llEnd - RealMs())));
+        for (size_t n = 0; nReady > 0 && n < vPolls.size(); ++n)
+        {
+            if ((vPolls[n].revents & POLLIN) != 0 && ReadOutside(*vpoPorts[n]))
+            {
+                PostData(*vpoPorts[n]);
+            }
+        }
+    } while (RealMs() < llEnd);
+}
+
+bool SerialPortServiceC::ReadOutside(PortS& oPort)
+{
+    std::string strBytes;
+    char aBuffer[512];
+    ssize_t nRead = 0;
+    while ((nRead = read(oPort.nApplicationFd, aBuffer, sizeof aBuffer)) > 0 || (nRead < 0 && errno == EINTR))
+    {
+        strBytes.append(aBuffer, static_cast<size_t>(std::max<ssize_t>(nRead, 0)));
+    }
+    if (oPort.poOpener == nullptr || strBytes.empty())
+    {
+        return false;
+    }
+    LogChunk(oPort.strName, false, strBytes);
+    oPort.strReceived += strBytes;
+    return true;
+}
+
+bool SerialPortServiceC::WaitOutside(PortS& oPort, unsigned long ulSeconds)
+{
+    // The clock goes on as long as the wait took, so that the application's own times hold
+    // (the virtual one moved on by as much, the real one there already).
+    const int64_t llClockStart = GUI::ClockC::Instance().GetMilliseconds();
+    const int64_t llStart = RealMs();
+    const int64_t llEnd = llStart + static_cast<int64_t>(ulSeconds) * 1000;
+    pollfd oPoll{oPort.nApplicationFd, POLLIN, 0};
+    while (!oPort.HasUnread())
+    {
+        const int nReady = poll(&oPoll, 1, static_cast<int>(std::max<int64_t>(0, llEnd - RealMs())));
+        if (nReady > 0 && (oPoll.revents & POLLIN) != 0)
+        {
+            ReadOutside(oPort);
+        }
+        else if (nReady == 0 || RealMs() >= llEnd || (oPoll.revents & (POLLHUP | POLLERR)) != 0)
+        {
+            break;
+        }
+    }
+    MoveClockTo(llClockStart + RealMs() - llStart);
+    return oPort.HasUnread();
 }
 
 SerialPortServiceC::PortS* SerialPortServiceC::MakePort(const std::string& strPort)
@@ -175,7 +375,8 @@ bool SerialPortServiceC::AttachDevice(const std::string& strPort, DeviceS oDevic
     DetachDevice(strPort);
     const auto it = m_ports.find(strPort);
     PortS* poPort = it != m_ports.end() ? it->second.get() : MakePort(strPort);
-    if (poPort == nullptr)
+    // A port that leads outside has its peer there.
+    if (poPort == nullptr || poPort->bOutside)
     {
         return false;
     }
@@ -249,9 +450,14 @@ void SerialPortServiceC::PostDeviceWork(int64_t llDueMs, std::function<void()> f
 
 bool SerialPortServiceC::WaitForData(SerialPortC* poPort, unsigned long ulSeconds)
 {
-    if (FindOpen(poPort) == nullptr)
+    PortS* poOpenPort = FindOpen(poPort);
+    if (poOpenPort == nullptr)
     {
         return false;
+    }
+    if (poOpenPort->bOutside)
+    {
+        return WaitOutside(*poOpenPort, ulSeconds);
     }
     const int64_t llEnd = GUI::ClockC::Instance().GetMilliseconds() + static_cast<int64_t>(ulSeconds) * 1000;
     RunDeviceWork(llEnd, poPort);
@@ -331,7 +537,7 @@ void SerialPortServiceC::ClosePort(SerialPortC* poPort)
         return;
     }
     poOpen->poOpener = nullptr;
-    if (!poOpen->bDevice)
+    if (!poOpen->HasPeer())
     {
         ErasePort(m_ports.find(poOpen->strName));
         return;
@@ -345,12 +551,16 @@ void SerialPortServiceC::ClosePort(SerialPortC* poPort)
 bool SerialPortServiceC::WriteFromApplication(SerialPortC* poPort, const char* pBytes, size_t nLength)
 {
     PortS* poOpen = FindOpen(poPort);
-    if (poOpen == nullptr || !poOpen->bDevice)
+    if (poOpen == nullptr || !poOpen->HasPeer())
     {
         return false;
     }
     const size_t nWritten = WriteAll(poOpen->nApplicationFd, pBytes, nLength);
     LogChunk(poOpen->strName, true, std::string(pBytes, nWritten));
+    if (poOpen->bOutside)
+    {
+        return nWritten == nLength;
+    }
     const std::string strArrived = ReadArriving(poOpen->nDeviceFd, nWritten);
     if (poOpen->oDevice.fnReceive && !strArrived.empty())
     {
@@ -363,9 +573,13 @@ bool SerialPortServiceC::WriteFromApplication(SerialPortC* poPort, const char* p
 {
     bMoreLeft = false;
     PortS* poOpen = FindOpen(poPort);
-    if (poOpen == nullptr || !poOpen->bDevice)
+    if (poOpen == nullptr || !poOpen->HasPeer())
     {
         return -1;
+    }
+    if (poOpen->bOutside)
+    {
+        ReadOutside(*poOpen);
     }
     const size_t nRead = poOpen->TakeUnread(pBuffer, nMaximum);
     bMoreLeft = poOpen->HasUnread();

@@ -4,6 +4,7 @@
 #include "HostGaugeDevice.h"
 #include "HostGnssMachine.h"
 #include "HostMachinePc.h"
+#include "HostNmeaSource.h"
 #include "HostTunnelWallC.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -444,6 +445,8 @@ FieldHostC::~FieldHostC()
     GUI::ScreenC::SetSection("instrument", nullptr);
     GUI::ScreenC::SetSection("receiver", nullptr);
     GUI::ScreenC::SetSection("settings", nullptr);
+    GUI::ScreenC::SetSection("nmea", nullptr);
+    HostNmea::Reset();
     Kesta::ReceiverC::Instance().Reset();
 }
 
@@ -528,6 +531,10 @@ bool FieldHostC::Prepare()
         return false;
     }
     GUI::ClockC::Instance().SetVirtual(!m_oOptions.strKeyScript.empty());
+    if (!OpenOutsidePorts())
+    {
+        return false;
+    }
     // One instrument a run, as it is switched on.
     TPI::SimulatedInstrumentC::Instance().Reset();
     SBL::SimulatedScanningServiceC::Instance().Reset();
@@ -544,6 +551,16 @@ bool FieldHostC::Prepare()
     GUI::ScreenC::SetSection("instrument", InstrumentSection);
     // One receiver a run too; it makes its epochs while it is the measuring sensor.
     Kesta::ReceiverC::Instance().Reset();
+    if (!m_oOptions.strGnssNmea.empty())
+    {
+        std::string strError;
+        if (!HostNmea::Open(m_oOptions.strGnssNmea, strError))
+        {
+            Report("fieldhost: error: the receiver's NMEA " + strError);
+            return false;
+        }
+        GUI::ScreenC::SetSection("nmea", HostNmea::Section);
+    }
     ABL::SystemStateC::Instance()->SetMeasSensor(m_oOptions.bGnss ? ABL::SystemStateC::SENSOR_GNSS
                                                                   : ABL::SystemStateC::SENSOR_TPS);
     if (m_oOptions.bGnss)
@@ -578,6 +595,62 @@ bool FieldHostC::Prepare()
     return (m_oOptions.strMeasJob.empty() ||
             OpenJob(ABL::AppSystemInfoC::JM_MeasJob, m_oOptions.strMeasJob, m_oOptions.ulMeasDevice, m_oMeasJob)) &&
            (m_oOptions.strDataJob.empty() || OpenDataJob());
+}
+
+bool FieldHostC::OpenOutsidePorts()
+{
+    ABL::SerialPortServiceC& oService = ABL::SerialPortServiceC::Instance();
+    for (HostOptionsS::PortS oPort : m_oOptions.vPorts)
+    {
+        const bool bPty = oPort.strPath == "pty";
+        std::string strError;
+        if (!oService.OpenOutside(oPort.strName, oPort.strPath, oPort.oLine, strError))
+        {
+            Report("fieldhost: error: " + strError);
+            return false;
+        }
+        if (!bPty)
+        {
+            continue;
+        }
+        const fs::path oFolder = fs::path(m_oOptions.strDataFolder) / "ports";
+        std::error_code oError;
+        fs::create_directories(oFolder, oError);
+        std::ofstream oFile(oFolder / oPort.strName, std::ios::out | std::ios::trunc);
+        if (!(oFile << oPort.strPath << '\n' << std::flush))
+        {
+            Report("fieldhost: error: cannot write the path of the port " + oPort.strName + " into " +
+                   (oFolder / oPort.strName).string());
+            return false;
+        }
+        WriteJson("{\"port\":" + UTL::JsonQuote(oPort.strName) + ",\"path\":" + UTL::JsonQuote(oPort.strPath) + "}");
+        if (!m_oOptions.bJson)
+        {
+            std::cout << "port " << oPort.strName << " on " << oPort.strPath << std::endl;
+        }
+    }
+    return true;
+}
+
+void FieldHostC::Wait(int64_t llMs)
+{
+    GUI::AppManagerC& oManager = GUI::AppManagerC::Instance();
+    ABL::SerialPortServiceC& oService = ABL::SerialPortServiceC::Instance();
+    if (!oService.HasOutside() && !HostNmea::IsLive())
+    {
+        oManager.AdvanceClock(llMs);
+        return;
+    }
+    // Steps short enough that an answer goes out soon after what it answers came in; once
+    // the application has ended nobody waits for the peer any more.
+    constexpr int64_t STEP_MS = 10;
+    for (int64_t llDone = 0; llDone < llMs && oManager.HasRunningApplication(); llDone += STEP_MS)
+    {
+        const int64_t llStep = std::min(STEP_MS, llMs - llDone);
+        oService.TakeOutside(llStep);
+        HostNmea::TakeLive();
+        oManager.AdvanceClock(llStep);
+    }
 }
 
 void FieldHostC::ReportMissingFolders()
@@ -759,7 +832,7 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
             return oCommand.GetKey();
         case HostCommandC::CMD_Wait:
         {
-            oManager.AdvanceClock(oCommand.GetMilliseconds());
+            Wait(oCommand.GetMilliseconds());
             ShowScreen(strLine, true);
             // A box the program closed meanwhile needs no key.
             const GUI::MessageDialogC* poBox = oManager.GetOpenMessageBox();

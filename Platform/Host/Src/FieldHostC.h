@@ -2,6 +2,7 @@
 #include "HostCommandC.h"
 #include "KeyScriptC.h"
 
+#include "ABL/SerialPortServiceC.h"
 #include "ODM/JobInfoC.h"
 
 #include <fstream>
@@ -54,6 +55,16 @@ struct HostOptionsS
     bool bGnss = false;
     // The total station scans from the start, before the application builds its menus.
     bool bScanner = false;
+    // A port that leads outside the host: its name, the tty's path or "pty", its line.
+    struct PortS
+    {
+        std::string strName;
+        std::string strPath;
+        ABL::SerialPortServiceC::LineS oLine;
+    };
+    std::vector<PortS> vPorts;
+    // The receiver's NMEA: a log file to replay or a terminal to read (none: empty).
+    std::string strGnssNmea;
 };
 
 // The framework's stand-in for one run: loads the libraries (their static initialisers
@@ -71,6 +82,12 @@ public:
 
 private:
     bool Prepare();
+    // The ports of the options led outside; a pseudo-terminal's path is written into
+    // ports/NAME of the data folder and shown. False, with why, when one cannot be opened.
+    bool OpenOutsidePorts();
+    // WAIT: with a peer outside the host or a receiver on a terminal, the clock follows
+    // real time meanwhile, so that their bytes come in while the application's time passes.
+    void Wait(int64_t llMs);
     // A job the host opened for the framework, and the connection it is open on.
     struct OpenJobS
     {

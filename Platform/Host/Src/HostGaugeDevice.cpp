@@ -62,6 +62,12 @@ bool PutOnPort(DeviceC::ProtocolE eProtocol, const std::string& strPort)
 }
 } // namespace
 
+DeviceC::ProtocolE ProtocolOf(const std::string& strName)
+{
+    const auto it = Protocols().find(strName);
+    return it != Protocols().end() ? it->second : DeviceC::PRO_None;
+}
+
 void Reset()
 {
     TakeOffPort();

@@ -1,4 +1,6 @@
 #pragma once
+#include "SensorData/SimulatedGaugeDeviceC.h"
+
 #include <string>
 
 class HostCommandC;
@@ -7,6 +9,8 @@ class HostCommandC;
 // names, and its part of the screen.
 namespace HostGauge
 {
+// The protocol GAUGE names so (RLM, RLMABS, TRACKTELO); PRO_None for any other word.
+SensorData::SimulatedGaugeDeviceC::ProtocolE ProtocolOf(const std::string& strName);
 // No device, as a run starts.
 void Reset();
 // A GAUGE command; false when the device could not take it (no device for RAW, no port).

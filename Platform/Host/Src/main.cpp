@@ -23,6 +23,7 @@ const char* const USAGE =
     "                 [--data-job NAME [--data-device DEVICE]]\n"
     "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--no-timer-monitoring]\n"
     "                 [--entry TEXT] [--scanner] [--verbose] [--log-level debug|info]\n"
+    "                 [--port NAME=PATH[,BAUD[,LINE]]] [--port NAME=pty] [--gnss-nmea FILE|PATH|gpsd[:HOST:PORT]]\n"
     "  --data    the data folder: one folder per storage device and the settings folder\n"
     "  --load    a library of the build's library folder, by name (e.g. CorvaneTPS)\n"
     "  --start   the application id whose Start export is called (e.g. 10051)\n"
@@ -48,6 +49,13 @@ const char* const USAGE =
     "  --verbose the log's notes, debug lines and assertions also on standard error (errors\n"
     "            always; all of it in fieldhost.log of the data folder, the run before in\n"
     "            fieldhost.log.1)\n"
+    "  --port NAME=PATH  the port NAME (LX24, LX25, LX2400 or RS232) is the tty at PATH, set\n"
+    "            raw at BAUD (default 9600) with LINE: data bits, parity N, E or O, stop bits\n"
+    "            (default 8N1); NAME=pty: a pseudo-terminal whose path is written into\n"
+    "            DIR/ports/NAME and shown, for another program to be the peer (may be repeated)\n"
+    "  --gnss-nmea FILE  the receiver's epochs from a recorded NMEA log (GGA, GST, RMC),\n"
+    "            replayed at its own times; PATH: from a tty or pseudo-terminal as they come;\n"
+    "            gpsd[:HOST:PORT]: from gpsd's NMEA (default localhost:2947)\n"
     "  --log-level debug  the log also takes the applications' debug lines; without it (info)\n"
     "            only notes, warnings and errors\n"
     "\n"
@@ -103,6 +111,52 @@ bool ParseJobKind(const std::string& strValue, long& lKind)
         }
     }
     return false;
+}
+
+// "NAME=PATH[,BAUD[,LINE]]" of --port, LINE as 8N1: data bits 7 or 8, parity N, E or O,
+// stop bits 1 or 2.
+bool ParsePort(const std::string& strValue, HostOptionsS::PortS& oPort)
+{
+    const size_t nEquals = strValue.find('=');
+    if (nEquals == std::string::npos || !ABL::SerialPortServiceC::IsPortName(strValue.substr(0, nEquals)))
+    {
+        return false;
+    }
+    oPort.strName = strValue.substr(0, nEquals);
+    std::string strRest = strValue.substr(nEquals + 1);
+    const size_t nBaud = strRest.find(',');
+    oPort.strPath = strRest.substr(0, nBaud);
+    if (oPort.strPath.empty())
+    {
+        return false;
+    }
+    if (nBaud == std::string::npos)
+    {
+        return true;
+    }
+    strRest = strRest.substr(nBaud + 1);
+    const size_t nLine = strRest.find(',');
+    const std::string strBaud = strRest.substr(0, nLine);
+    unsigned long long ullBaud = 0;
+    if (oPort.strPath == "pty" || !ParseByteCount(strBaud, ullBaud))
+    {
+        return false;
+    }
+    oPort.oLine.ulBaud = static_cast<unsigned long>(ullBaud);
+    if (nLine == std::string::npos)
+    {
+        return true;
+    }
+    const std::string strLine = strRest.substr(nLine + 1);
+    if (strLine.size() != 3 || (strLine[0] != '7' && strLine[0] != '8') ||
+        std::string("NEO").find(strLine[1]) == std::string::npos || (strLine[2] != '1' && strLine[2] != '2'))
+    {
+        return false;
+    }
+    oPort.oLine.nDataBits = strLine[0] - '0';
+    oPort.oLine.cParity = strLine[1];
+    oPort.oLine.nStopBits = strLine[2] - '0';
+    return true;
 }
 
 bool HasOption(int argc, char** argv, const char* pszOption)
@@ -229,6 +283,16 @@ int main(int argc, char** argv)
             }
             UTL::SetLogLevel(strValue == "debug" ? UTL::LOG_Debug : UTL::LOG_Info);
         }
+        else if (strOption == "--port")
+        {
+            HostOptionsS::PortS oPort;
+            if (!ParsePort(strValue, oPort))
+            {
+                return Usage("--port takes NAME=PATH[,BAUD[,LINE]] or NAME=pty, NAME one of LX24, LX25, LX2400, RS232");
+            }
+            oOptions.vPorts.push_back(oPort);
+        }
+        else if (strOption == "--gnss-nmea") oOptions.strGnssNmea = strValue;
         else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
         else if (strOption == "--data-job") oOptions.strDataJob = strValue;
         else if (strOption == "--free-space")

@@ -25,6 +25,7 @@ ReceiverC& ReceiverC::Instance()
 void ReceiverC::Reset()
 {
     SwitchOff();
+    m_bFedFromOutside = false;
     m_oFoot.reset();
     m_oTarget.reset();
     m_llMoveStart = 0;
@@ -50,6 +51,35 @@ double ReceiverC::DefaultQuality(FixKindE eFix)
     return 0.0;
 }
 
+void ReceiverC::SetQualities(EpochS& oEpoch, double d3DQuality)
+{
+    oEpoch.d3DQuality = d3DQuality;
+    oEpoch.dPlanQuality = d3DQuality * PLAN_SHARE;
+    oEpoch.dHeightQuality = d3DQuality * HEIGHT_SHARE;
+}
+
+void ReceiverC::TakeEpoch(EpochS oEpoch)
+{
+    if (!m_bOn)
+    {
+        return;
+    }
+    oEpoch.llTimeMs = GUI::ClockC::Instance().GetMilliseconds();
+    oEpoch.fAntennaHeight = SensorData::AntennaSetupC().GetVerticalHeight();
+    Keep(oEpoch);
+}
+
+void ReceiverC::Keep(EpochS& oEpoch)
+{
+    oEpoch.usId = ++m_usCurrentId;
+    m_dqEpochs.push_back(oEpoch);
+    if (m_dqEpochs.size() > KEPT_EPOCHS)
+    {
+        m_dqEpochs.pop_front();
+    }
+    m_oSubject.Notify(EVT_Epoch, oEpoch.usId);
+}
+
 void ReceiverC::SwitchOn()
 {
     if (m_bOn)
@@ -57,6 +87,10 @@ void ReceiverC::SwitchOn()
         return;
     }
     m_bOn = true;
+    if (m_bFedFromOutside)
+    {
+        return;
+    }
     // Epochs fall on whole multiples of the interval, as a receiver's do on the second.
     const int64_t llNow = GUI::ClockC::Instance().GetMilliseconds();
     Schedule((llNow / EPOCH_INTERVAL_MS + 1) * EPOCH_INTERVAL_MS);
@@ -80,14 +114,8 @@ void ReceiverC::OnEpoch(int64_t llDueMs)
         return;
     }
     EpochS oEpoch = Observe(llDueMs);
-    oEpoch.usId = ++m_usCurrentId;
-    m_dqEpochs.push_back(oEpoch);
-    if (m_dqEpochs.size() > KEPT_EPOCHS)
-    {
-        m_dqEpochs.pop_front();
-    }
     Schedule(llDueMs + EPOCH_INTERVAL_MS);
-    m_oSubject.Notify(EVT_Epoch, oEpoch.usId);
+    Keep(oEpoch);
 }
 
 void ReceiverC::SetRover(const SensorData::PositionC& oFoot)
@@ -168,9 +196,7 @@ ReceiverC::EpochS ReceiverC::Observe(int64_t llNowMs) const
                                                 SensorData::PositionC::CK_Geodetic);
     oEpoch.oPhaseCentre.SetGeodeticDatum(SensorData::PositionC::GD_Global);
     oEpoch.oPhaseCentre.SetHeightKind(SensorData::PositionC::HK_Ellipsoidal);
-    oEpoch.d3DQuality = m_d3DQuality;
-    oEpoch.dPlanQuality = m_d3DQuality * PLAN_SHARE;
-    oEpoch.dHeightQuality = m_d3DQuality * HEIGHT_SHARE;
+    SetQualities(oEpoch, m_d3DQuality);
     return oEpoch;
 }
 } // namespace Kesta

@@ -52,6 +52,7 @@ TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
     } aCases[] = {
         {strBin + "fieldhost", strBin + "fieldhost --frobnicate 1"},
         {strBin + "fieldhost --import-points x.txt --job J", strBin + "fieldhost --import-points x.txt --job J --frob 1"},
+        {strBin + "fieldpeer", strBin + "fieldpeer --frobnicate /dev/null"},
         {strBin + "lxml2job", strBin + "lxml2job --import-landxml x.xml --job J --frob 1"},
         {strBin + "solidcalc-demo", strBin + "solidcalc-demo --frobnicate"},
         {strBin + "fuzz_PointFile", strBin + "fuzz_PointFile --frobnicate"},

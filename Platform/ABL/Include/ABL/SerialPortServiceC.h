@@ -16,7 +16,9 @@ class SerialPortC;
 // ("LX24", "LX25", "LX2400") are always there: they open with no device on them, and a
 // device plugged in later finds the port open. Any other port, "RS232" of the cable adapter
 // too, exists while a device sits on it. A port is opened by one SerialPortC at a time; while no device sits on it,
-// reading and writing fail.
+// reading and writing fail. A port may instead lead outside the host (OpenOutside): to a
+// tty with a device on its cable, or to a pseudo-terminal that another program opens;
+// its bytes then come in real time, and a wait for them waits as long on the clock.
 class SerialPortServiceC
 {
 public:
@@ -30,6 +32,25 @@ public:
 
     static SerialPortServiceC& Instance();
     ~SerialPortServiceC();
+
+    // The line of a tty: its speed in baud, data bits, parity ('N', 'E' or 'O') and stop bits.
+    struct LineS
+    {
+        unsigned long ulBaud = 9600;
+        int nDataBits = 8;
+        char cParity = 'N';
+        int nStopBits = 1;
+    };
+    // The platform's ports by name: the built-in ones and the cable adapter's "RS232".
+    static bool IsPortName(const std::string& strPort);
+    // The named port leads outside the host: to the tty at strPath, set raw with that line,
+    // or, when strPath is "pty", to a new pseudo-terminal whose other end's path comes back
+    // in strPath. False with the path and the system's reason when it cannot be opened.
+    bool OpenOutside(const std::string& strPort, std::string& strPath, const LineS& oLine, std::string& strError);
+    bool HasOutside() const;
+    // Waits that many milliseconds of real time, taking the bytes that arrive from outside
+    // meanwhile as data events of their open ports (0: one look).
+    void TakeOutside(int64_t llMs);
 
     // Puts a device on the named port (a device there before goes); false when the
     // pseudo-terminal pair cannot be made.
@@ -61,6 +82,10 @@ private:
     struct PortS;
     SerialPortServiceC() = default;
     static bool IsBuiltInPort(const std::string& strPort);
+    // Reads what an outside port's peer has written: onto the open port, or away while the
+    // port is closed; true when the application has new bytes.
+    static bool ReadOutside(PortS& oPort);
+    bool WaitOutside(PortS& oPort, unsigned long ulSeconds);
     // The port's pseudo-terminal pair, in raw mode; null when it cannot be made.
     PortS* MakePort(const std::string& strPort);
     PortS* FindOpen(const SerialPortC* poPort) const;

@@ -71,6 +71,16 @@ public:
     FixKindE GetFix() const { return m_eFix; }
     double Get3DQuality() const { return m_d3DQuality; }
     static double DefaultQuality(FixKindE eFix);
+    // The epoch's qualities from a 3D quality, split evenly over the three axes.
+    static void SetQualities(EpochS& oEpoch, double d3DQuality);
+
+    // Epochs from outside (a real receiver's stream) instead of the world's: while fed so
+    // it makes none of its own, and the world's rover and solution are not seen.
+    void SetFedFromOutside(bool bFed) { m_bFedFromOutside = bFed; }
+    bool IsFedFromOutside() const { return m_bFedFromOutside; }
+    // An epoch from outside, made now: kept with the next position id and announced, the
+    // antenna set-up's height on it; nothing while the receiver is off.
+    void TakeEpoch(EpochS oEpoch);
 
     // Initialises the receiver: it then has a fixed solution, on a known point with that
     // point's accuracy; after FailNextInit the next one fails and leaves no solution.
@@ -93,8 +103,11 @@ private:
     ReceiverC() = default;
     void Schedule(int64_t llDueMs);
     void OnEpoch(int64_t llDueMs);
+    // The epoch gets the next id, is kept and announced.
+    void Keep(EpochS& oEpoch);
 
     bool m_bOn = false;
+    bool m_bFedFromOutside = false;
     std::optional<SensorData::PositionC> m_oFoot;
     std::optional<SensorData::PositionC> m_oTarget;
     int64_t m_llMoveStart = 0;

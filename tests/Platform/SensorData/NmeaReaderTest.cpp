@@ -1,0 +1,101 @@
+// A receiver's NMEA read into epochs: sentences as receivers write them (talkers GN, GP and
+// GL, CR-LF line ends, sentences that carry nothing for an epoch, empty fields), a fix lost
+// and regained, a checksum error and a line that is no sentence, the stream cut anywhere.
+#include "Kesta/NmeaReaderC.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Kesta::NmeaReaderC;
+using Kesta::ReceiverC;
+
+constexpr double DEG = 3.14159265358979323846 / 180.0;
+
+const std::string LOG = "$GNRMC,120000.00,A,4712.5400,N,00824.8000,E,0.02,,210626,,,D*5C\r\n"
+                        "$GNGGA,120000.00,4712.5400,N,00824.8000,E,4,12,0.8,450.123,M,47.400,M,1.0,0001*50\r\n"
+                        "$GNGSA,A,3,01,02,03,,,,,,,,,,1.5,0.8,1.2*23\r\n"
+                        "$GNGST,120000.00,0.5,0.02,0.01,45,0.012,0.009,0.020*6B\r\n"
+                        "$GPGGA,120001.00,4712.5406,N,00824.8006,E,5,09,1.1,450.200,M,,M,,*79\r\n"
+                        "$GLGST,120001.00,0.6,,,,0.10,0.08,0.15*5C\r\n"
+                        "$GNGGA,120002.00,,,,,0,00,99.9,,,,,,*40\r\n"
+                        "$GNGGA,120003.00,4712.5410,N,00824.8010,E,1,05,2.0,451.000,M,47.400,M,,*75\r\n"
+                        "\x01\x02garbage\r\n"
+                        "$GNGGA,120004.00,4712.5412,N,00824.8012,E,4,12,0.8,450.1,M,47.4,M,1.0,0001*00\r\n";
+
+std::vector<NmeaReaderC::TimedEpochS> ReadAll(NmeaReaderC& oReader, size_t nCut)
+{
+    std::vector<NmeaReaderC::TimedEpochS> v = oReader.Take(LOG.substr(0, nCut));
+    for (const auto& oEpoch : oReader.Take(LOG.substr(nCut)))
+    {
+        v.push_back(oEpoch);
+    }
+    for (const auto& oEpoch : oReader.Finish())
+    {
+        v.push_back(oEpoch);
+    }
+    return v;
+}
+
+TEST(NmeaReaderTest, AReceiversLogGivesOneEpochATimeAndSkipsWhatCannotBeRead)
+{
+    // Cut at a line end, inside a sentence and inside its checksum.
+    for (const size_t nCut : {LOG.find("$GPGGA"), LOG.find("4712.5406"), LOG.find("*79") + 2})
+    {
+        SCOPED_TRACE(nCut);
+        NmeaReaderC oReader;
+        const std::vector<NmeaReaderC::TimedEpochS> v = ReadAll(oReader, nCut);
+        ASSERT_EQ(v.size(), 4U) << "12:00:04's only GGA has a wrong checksum";
+        EXPECT_EQ(oReader.GetSkipped(), 2U);
+        const int64_t aTIMES[] = {43200000, 43201000, 43202000, 43203000};
+        const ReceiverC::FixKindE aFIXES[] = {ReceiverC::FIX_Fixed, ReceiverC::FIX_Float, ReceiverC::FIX_None,
+                                              ReceiverC::FIX_Autonomous};
+        for (size_t n = 0; n < v.size(); ++n)
+        {
+            EXPECT_EQ(v[n].llUtcMs, aTIMES[n]);
+            EXPECT_EQ(v[n].oEpoch.eFix, aFIXES[n]);
+        }
+        // Degrees and minutes, the height above the ellipsoid: the altitude and the geoid's.
+        const SensorData::PositionC& oFirst = v[0].oEpoch.oPhaseCentre;
+        EXPECT_EQ(oFirst.GetDimension(), 3);
+        EXPECT_NEAR(oFirst.GetNorth(), (47.0 + 12.54 / 60.0) * DEG, 1e-12);
+        EXPECT_NEAR(oFirst.GetEast(), (8.0 + 24.8 / 60.0) * DEG, 1e-12);
+        EXPECT_NEAR(oFirst.GetHeight(), 497.523, 1e-9);
+        // The accuracies of GST: latitude and longitude in plan, the altitude's in height.
+        EXPECT_NEAR(v[0].oEpoch.dPlanQuality, 0.015, 1e-12);
+        EXPECT_NEAR(v[0].oEpoch.dHeightQuality, 0.020, 1e-12);
+        EXPECT_NEAR(v[0].oEpoch.d3DQuality, 0.025, 1e-12);
+        // No geoid separation given: the altitude alone; another talker's GST still counts.
+        EXPECT_NEAR(v[1].oEpoch.oPhaseCentre.GetHeight(), 450.2, 1e-9);
+        EXPECT_NEAR(v[1].oEpoch.dPlanQuality, std::hypot(0.10, 0.08), 1e-12);
+        // The fix lost has no position; regained without GST, the solution's usual quality.
+        EXPECT_EQ(v[2].oEpoch.oPhaseCentre.GetDimension(), 0);
+        EXPECT_NEAR(v[3].oEpoch.d3DQuality, ReceiverC::DefaultQuality(ReceiverC::FIX_Autonomous), 1e-12);
+    }
+}
+
+TEST(NmeaReaderTest, ASouthernAndWesternPositionIsNegativeAndABadFieldSkipsItsSentence)
+{
+    NmeaReaderC oReader;
+    std::vector<NmeaReaderC::TimedEpochS> v =
+        oReader.Take("$GPGGA,235959.50,3352.1234,S,15112.3456,W,2,08,1.0,20.0,M,-30.0,M,,*70\n"
+                     "$GPGGA,000000.50,3352.1234,S,1511x.3456,W,2,08,1.0,20.0,M,-30.0,M,,*3B\n"
+                     "$GPGGA,000001.50,3352.1234,S,15112.3456,W,2,08,1.0,20.0,M,-30.0,M,,*70\n");
+    for (const auto& oEpoch : oReader.Finish())
+    {
+        v.push_back(oEpoch);
+    }
+    ASSERT_EQ(v.size(), 2U);
+    EXPECT_EQ(oReader.GetSkipped(), 1U);
+    EXPECT_EQ(v[0].llUtcMs, 86399500);
+    EXPECT_EQ(v[0].oEpoch.eFix, ReceiverC::FIX_CodeDifferential);
+    EXPECT_NEAR(v[0].oEpoch.oPhaseCentre.GetNorth(), -(33.0 + 52.1234 / 60.0) * DEG, 1e-12);
+    EXPECT_NEAR(v[0].oEpoch.oPhaseCentre.GetEast(), -(151.0 + 12.3456 / 60.0) * DEG, 1e-12);
+    EXPECT_NEAR(v[0].oEpoch.oPhaseCentre.GetHeight(), -10.0, 1e-9);
+    EXPECT_EQ(v[1].llUtcMs, 1500);
+}
+} // namespace
