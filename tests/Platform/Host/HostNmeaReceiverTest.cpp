@@ -9,6 +9,7 @@
 #include <GeographicLib/TransverseMercatorExact.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -209,6 +210,10 @@ TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReceiverOnAPseudoTerminal)
 // the spoilt sentence itself.
 TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReceiverThroughGpsd)
 {
+    // A container may refuse a network of the test's own; gpsd on the machine's own port
+    // would be shared with whatever else runs there.
+    if (std::system("command -v gpsd >/dev/null && unshare --net true 2>/dev/null") != 0)
+        GTEST_SKIP() << "no gpsd, or no network namespace of the test's own here";
     RunWithReceiverOn([this](const std::string& strPath) {
         const std::string strGpsd = "gpsd -N -n -S 2947 " + strPath + " >" + (m_oFolder / "gpsd.log").string() + " 2>&1";
         return "timeout 60 unshare --net sh -c 'ip link set lo up; " + strGpsd +
