@@ -8,6 +8,7 @@
 // pacing, and a point stored with its result beside the same rows written raw. One step of
 // the stake-out's design point along the long line with grades, below 10 ms.
 #include "../../Common/BenchJobC.h"
+#include "../../Common/GeosLineC.h"
 #include "RawRefLinePoint.h"
 #include "REF_ConfigModel.h"
 #include "REF_DefineQuicklineController.h"
@@ -43,7 +44,6 @@
 #include <benchmark/benchmark.h>
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
-#include <geos_c.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -469,39 +469,6 @@ private:
     std::vector<double> m_vecStarts;
 };
 
-class GeosLineC
-{
-public:
-    GeosLineC() : m_hContext(GEOS_init_r())
-    {
-        GEOSCoordSequence* poSequence = GEOSCoordSeq_create_r(m_hContext, DataJobC::VERTICES, 2);
-        for (int n = 0; n < DataJobC::VERTICES; ++n)
-        {
-            const GMP::Point3DC oVertex = DataJobC::Vertex(n);
-            GEOSCoordSeq_setXY_r(m_hContext, poSequence, static_cast<unsigned>(n), oVertex.GetX(), oVertex.GetY());
-        }
-        m_poLine = GEOSGeom_createLineString_r(m_hContext, poSequence);
-    }
-    ~GeosLineC()
-    {
-        GEOSGeom_destroy_r(m_hContext, m_poLine);
-        GEOS_finish_r(m_hContext);
-    }
-    GeosLineC(const GeosLineC&) = delete;
-    GeosLineC& operator=(const GeosLineC&) = delete;
-    double Project(double dX, double dY) const
-    {
-        GEOSGeometry* poPoint = GEOSGeom_createPointFromXY_r(m_hContext, dX, dY);
-        const double dAlong = GEOSProject_r(m_hContext, m_poLine, poPoint);
-        GEOSGeom_destroy_r(m_hContext, poPoint);
-        return dAlong;
-    }
-
-private:
-    GEOSContextHandle_t m_hContext;
-    GEOSGeometry* m_poLine = nullptr;
-};
-
 void BM_MeasureToVertexLine(benchmark::State& oState)
 {
     DataJobC& oJob = DataJob();
@@ -511,7 +478,12 @@ void BM_MeasureToVertexLine(benchmark::State& oState)
     poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLine));
     poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, 5.0 * DataJobC::VERTICES);
     const SegmentTreeC oTree;
-    const GeosLineC oGeos;
+    std::vector<GMP::Point3DC> vecVertices;
+    for (int n = 0; n < DataJobC::VERTICES; ++n)
+    {
+        vecVertices.push_back(DataJobC::Vertex(n));
+    }
+    const GeosLineC oGeos(vecVertices);
     SurveyC oSurvey;
     oSurvey.SetModel(oModels.poSurvey);
     // Positions along the line, beside it by turns left and right, a record each; each kind
@@ -544,7 +516,7 @@ void BM_MeasureToVertexLine(benchmark::State& oState)
         }
         const auto tTree = std::chrono::steady_clock::now();
         // GEOS walks the whole line for each position: one of the block is enough.
-        benchmark::DoNotOptimize(oGeos.Project(vecBlock[0].first, vecBlock[0].second));
+        benchmark::DoNotOptimize(oGeos.Project(GMP::Point3DC(vecBlock[0].first, vecBlock[0].second)));
         const auto tGeos = std::chrono::steady_clock::now();
         dOursUs += std::chrono::duration<double, std::micro>(tOurs - tStart).count();
         dTreeUs += std::chrono::duration<double, std::micro>(tTree - tOurs).count();
