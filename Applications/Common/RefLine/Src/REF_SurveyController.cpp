@@ -40,6 +40,7 @@
 #include "UTL/Report.h"
 
 #include <cmath>
+#include <optional>
 
 namespace REF
 {
@@ -535,10 +536,19 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
     }
     const bool bHeight = CarriesHeight(oPosition);
     const GMP::Point3DC oStartOfUse(bReverse ? poLast->GetToPoint() : poFirst->GetFromPoint());
+    // A start without a height of its own is projected onto the line: once a position.
+    std::optional<double> oStartHeight;
+    const auto fnStartHeight = [&] {
+        if (!oStartHeight)
+        {
+            oStartHeight = GetHeightOnLine(oStartOfUse, m_spReference);
+        }
+        return *oStartHeight;
+    };
     OptionalDoubleC oHtStart;
     if (bValid && bHeight)
     {
-        const double dR0 = GetHeightOnLine(oStartOfUse, m_spReference) + (bShifts ? dVtShift : 0.0);
+        const double dR0 = fnStartHeight() + (bShifts ? dVtShift : 0.0);
         oHtStart = Optional(true, oMeasured.GetZ() - dR0);
     }
     OptionalDoubleC oDelta;
@@ -578,7 +588,7 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
             oDefined = Optional(oReduction.bProjected && IsDefined(oReduction.dLineHeight), oReduction.dLineHeight);
             break;
         case HEIGHT_MODE_START:
-            oDefined = Optional(true, GetHeightOnLine(oStartOfUse, m_spReference));
+            oDefined = Optional(true, fnStartHeight());
             break;
         case HEIGHT_MODE_DTM:
             oDefined = bValid ? oTerrain : OptionalDoubleC();
