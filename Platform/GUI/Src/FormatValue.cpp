@@ -4,6 +4,7 @@
 #include "GUI/DistanceUnit.h"
 #include "UTL/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <cmath>
@@ -144,13 +145,28 @@ bool ParseDms(std::wstring strText, double& dDegrees)
 
 StringC FormatFixed(double dValue, int nDecimals)
 {
-    StringC strText = StringC::Format(L"%.*f", nDecimals, dValue);
-    const std::wstring& strShown = strText.Std();
-    if (!strShown.empty() && strShown[0] == L'-' && strShown.find_first_of(L"123456789") == std::wstring::npos)
+    // The text printf's %.*f writes in the C locale, rounded alike, without going through the
+    // formatting of the C library: values are shown for every position of a survey.
+    constexpr int MOST_DECIMALS = 100;
+    char aText[512];
+    char* pBegin = std::begin(aText);
+    const std::to_chars_result oResult =
+        nDecimals >= 0 && nDecimals <= MOST_DECIMALS
+            ? std::to_chars(std::begin(aText), std::end(aText), dValue, std::chars_format::fixed, nDecimals)
+            : std::to_chars_result{pBegin, std::errc::value_too_large};
+    if (oResult.ec != std::errc())
     {
-        return StringC(strShown.substr(1));
+        const std::wstring strText = StringC::Format(L"%.*f", nDecimals, dValue).Std();
+        return StringC(!strText.empty() && strText[0] == L'-' && strText.find_first_of(L"123456789") == std::wstring::npos
+                           ? strText.substr(1)
+                           : strText);
     }
-    return strText;
+    // A value that rounds to nothing has no sign.
+    if (*pBegin == '-' && std::find_if(pBegin, oResult.ptr, [](char c) { return c >= '1' && c <= '9'; }) == oResult.ptr)
+    {
+        ++pBegin;
+    }
+    return StringC(std::wstring(pBegin, oResult.ptr));
 }
 
 StringC FormatValue(double dValue, ValueKindE)

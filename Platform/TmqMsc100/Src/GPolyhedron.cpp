@@ -74,6 +74,7 @@ GPolyhedron& GPolyhedron::operator=(const GPolyhedron& oOther)
         auto vecTriangles = ExactCopy(oOther.m_vecTriangles.data(), oOther.m_vecTriangles.size());
         m_vecXyz.swap(vecXyz);
         m_vecTriangles.swap(vecTriangles);
+        TrianglesChanged();
     }
     return *this;
 }
@@ -102,6 +103,7 @@ bool GPolyhedron::Build(const std::vector<double>& vecXyz, const std::vector<std
     auto vecNewTriangles = ExactCopy(vecTriangles.data(), vecTriangles.size());
     m_vecXyz.swap(vecNewXyz);
     m_vecTriangles.swap(vecNewTriangles);
+    TrianglesChanged();
     return true;
 }
 } // namespace MscKernel::Mesh
@@ -152,6 +154,7 @@ void GPolyhedron::AddCompound(const GPolyhedron& oOther)
     }
     m_vecXyz.swap(vecXyz);
     m_vecTriangles.swap(vecTriangles);
+    TrianglesChanged();
 }
 
 void GPolyhedron::Explode(Collection::TableSimpleOf<GPolyhedron*>& oPieces)
@@ -224,6 +227,7 @@ void GPolyhedron::Explode(Collection::TableSimpleOf<GPolyhedron*>& oPieces)
         // Giving back the room of what went to the other pieces is tried; a full memory keeps it.
         m_vecXyz.shrink_to_fit();
         m_vecTriangles.shrink_to_fit();
+        TrianglesChanged();
     }
     oPieces.Add(this);
     for (auto& poMesh : vecMeshes)

@@ -285,6 +285,17 @@ double Norm(double x, double y, double z) { return std::sqrt(x * x + y * y + z *
 
 bool GPolyhedron::IsClosed() const
 {
+    signed char nClosed = m_nClosed.load(std::memory_order_relaxed);
+    if (nClosed == CLOSED_UNKNOWN)
+    {
+        nClosed = FindClosed() ? 1 : 0;
+        m_nClosed.store(nClosed, std::memory_order_relaxed);
+    }
+    return nClosed == 1;
+}
+
+bool GPolyhedron::FindClosed() const
+{
     if (GetNbTriangles() == 0)
     {
         return false;
@@ -404,6 +415,8 @@ int GPolyhedron::FillOrSmoothHoles(double dReserved1, double dReserved2, int nMa
                 vecChosen.push_back(&vecCycle);
             }
         }
+        // Forgotten first: a cap that fails half-way leaves triangles changed too.
+        TrianglesChanged();
         CapCycles(m_vecXyz, m_vecTriangles, vecChosen, oRun);
         return 0;
     });
@@ -431,6 +444,7 @@ int GPolyhedron::FillOrSmoothHoles(double dReserved1, double dReserved2, const P
                 if (p[0] == oVertex.x && p[1] == oVertex.y && p[2] == oVertex.z)
                 {
                     General::ProgressRun oRun(poThermometer, 1);
+                    TrianglesChanged();
                     CapCycles(m_vecXyz, m_vecTriangles, {&vecCycle}, oRun);
                     return 0;
                 }

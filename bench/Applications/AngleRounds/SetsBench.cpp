@@ -3,7 +3,8 @@
 // results go into a job: both quantities replaced (120,000 residual records at the limits,
 // one durable commit per quantity), and a point computed for every target. A group of 200
 // points is stored, read back and takes the targets' settings, and the map draws the
-// directions to 200 targets.
+// directions to 200 targets. The reduction of 200 sets to 50 targets beside a plain loop over
+// the same observations (counters in microseconds).
 #include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ODM/DbDatabaseC.h"
@@ -38,7 +39,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -132,6 +135,134 @@ void BM_CalculateAnglesThenDistances(benchmark::State& oState)
     }
 }
 BENCHMARK(BM_CalculateAnglesThenDistances)->Arg(SOA::MM_A1A2B2B1)->Arg(SOA::MM_A1B1C1D1)->Unit(benchmark::kMillisecond);
+
+// The reduction of 200 sets to 50 targets, angles then distances, beside a plain loop over the
+// same observations copied into one array, as the reduction works: the angles' pass (each
+// target's directions reduced to the set's reference and turned to the first, their means and
+// the zenith angles', then each set's residuals freed from its orientation and squared), and
+// the distances' pass (their means and squared residuals).
+struct PlainObservationS
+{
+    double dHz;
+    double dV;
+    double dSlope;
+    double dHorizontal;
+    double dHeight;
+};
+
+double PlainAngles(const std::vector<PlainObservationS>& vecObservations, const std::vector<double>& vecReferences,
+                   size_t nTargets)
+{
+    const size_t nSets = vecReferences.size();
+    const double dPi = std::numbers::pi;
+    std::vector<double> vecMeans(nTargets);
+    std::vector<double> vecZenith(nTargets);
+    for (size_t t = 0; t < nTargets; ++t)
+    {
+        const PlainObservationS* pRow = &vecObservations[t * nSets];
+        const double dFirst = std::fmod(pRow[0].dHz - vecReferences[0] + 2.0 * dPi, 2.0 * dPi);
+        double dR = 0.0, dV = 0.0;
+        for (size_t s = 0; s < nSets; ++s)
+        {
+            double r = pRow[s].dHz - vecReferences[s];
+            r += std::fabs(r - dFirst) > dPi ? (r < dFirst ? 2.0 * dPi : -2.0 * dPi) : 0.0;
+            dR += r;
+            dV += pRow[s].dV;
+        }
+        vecMeans[t] = std::fmod(dR / static_cast<double>(nSets) + 2.0 * dPi, 2.0 * dPi);
+        vecZenith[t] = dV / static_cast<double>(nSets);
+    }
+    double dSquares = 0.0;
+    std::vector<double> vecResiduals(nTargets);
+    for (size_t s = 0; s < nSets; ++s)
+    {
+        double dOrientation = 0.0;
+        for (size_t t = 0; t < nTargets; ++t)
+        {
+            const double r = std::remainder(vecMeans[t] - (vecObservations[t * nSets + s].dHz - vecReferences[s]), 2.0 * dPi);
+            vecResiduals[t] = r;
+            dOrientation += r;
+            const double v = vecZenith[t] - vecObservations[t * nSets + s].dV;
+            dSquares += v * v;
+        }
+        for (size_t t = 0; t < nTargets; ++t)
+        {
+            const double c = vecResiduals[t] - dOrientation / static_cast<double>(nTargets);
+            dSquares += c * c;
+        }
+    }
+    return dSquares;
+}
+
+double PlainDistances(const std::vector<PlainObservationS>& vecObservations, size_t nTargets, size_t nSets)
+{
+    double dSquares = 0.0;
+    for (size_t t = 0; t < nTargets; ++t)
+    {
+        const PlainObservationS* pRow = &vecObservations[t * nSets];
+        double dS = 0.0, dHd = 0.0, dDh = 0.0;
+        for (size_t s = 0; s < nSets; ++s)
+        {
+            dS += pRow[s].dSlope;
+            dHd += pRow[s].dHorizontal;
+            dDh += pRow[s].dHeight;
+        }
+        const double n = static_cast<double>(nSets);
+        for (size_t s = 0; s < nSets; ++s)
+        {
+            const double d = dS / n - pRow[s].dSlope;
+            dSquares += d * d + std::fabs(dHd / n - pRow[s].dHorizontal) + std::fabs(dDh / n - pRow[s].dHeight);
+        }
+    }
+    return dSquares;
+}
+
+void BM_ReduceSetsBesidePlainLoop(benchmark::State& oState)
+{
+    constexpr unsigned short REDUCED_TARGETS = 50;
+    TPI::SimulatedInstrumentC::Instance().Reset();
+    FullModelC oFull(SOA::MM_A1A2B2B1, REDUCED_TARGETS, SETS);
+    SOA::SetsModelC& oModel = oFull.Model();
+    std::vector<PlainObservationS> vecObservations;
+    std::vector<double> vecReferences(SETS);
+    for (unsigned short t = 1; t <= REDUCED_TARGETS; ++t)
+    {
+        for (unsigned short s = 1; s <= SETS; ++s)
+        {
+            SOA::MeasInfoS oMeas;
+            oModel.GetMeasurement(oMeas, t, s);
+            vecObservations.push_back(
+                {oMeas.m_dHorizAngle, oMeas.m_dVertAngle, oMeas.m_dSlopeDist, oMeas.m_dHorizDist, oMeas.m_dHeightDiff});
+            if (t == 1)
+            {
+                vecReferences[s - 1] = oMeas.m_dHorizAngle;
+            }
+        }
+    }
+    double dOursUs = 0.0;
+    double dPlainUs = 0.0;
+    bool bReduced = true;
+    for (auto _ : oState)
+    {
+        const auto tStart = std::chrono::steady_clock::now();
+        bReduced = oModel.Calculate(SOA::CALC_Angle) && oModel.Calculate(SOA::CALC_Distance) && bReduced;
+        const auto tOurs = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(PlainAngles(vecObservations, vecReferences, REDUCED_TARGETS));
+        benchmark::DoNotOptimize(PlainDistances(vecObservations, REDUCED_TARGETS, SETS));
+        const auto tPlain = std::chrono::steady_clock::now();
+        dOursUs += std::chrono::duration<double, std::micro>(tOurs - tStart).count();
+        dPlainUs += std::chrono::duration<double, std::micro>(tPlain - tOurs).count();
+    }
+    if (!bReduced)
+    {
+        oState.SkipWithError("the sets were not reduced");
+    }
+    const double dRuns = static_cast<double>(oState.iterations());
+    oState.counters["ours"] = dOursUs / dRuns;
+    oState.counters["reference"] = dPlainUs / dRuns;
+    oState.counters["ratio"] = dPlainUs > 0.0 ? dOursUs / dPlainUs : 0.0;
+}
+BENCHMARK(BM_ReduceSetsBesidePlainLoop)->Unit(benchmark::kMicrosecond);
 
 void BM_RemeasureWalkOverScatteredGaps(benchmark::State& oState)
 {

@@ -8,6 +8,7 @@
 // pacing, and a point stored with its result beside the same rows written raw. One step of
 // the stake-out's design point along the long line with grades, below 10 ms.
 #include "../../Common/BenchJobC.h"
+#include "../../Common/GeosLineC.h"
 #include "RawRefLinePoint.h"
 #include "REF_ConfigModel.h"
 #include "REF_DefineQuicklineController.h"
@@ -41,11 +42,16 @@
 #include "UTL/Report.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -178,8 +184,34 @@ public:
     ODM::DbDatabaseC& GetJob() { return m_oJob; }
     const std::string& GetJobPath() const { return m_oJob.GetJobPath(); }
     unsigned long GetLongLine() const { return m_ulLongLine; }
+    // A winding line of 10^4 vertices with heights, stored on first use.
+    unsigned long GetVertexLine()
+    {
+        if (m_ulVertexLine == 0)
+        {
+            ODM::DbTransactionC oTransaction;
+            oTransaction.Begin();
+            m_ulVertexLine = Store(StringC(L"Vertices"), VertexLine()).GetId();
+            oTransaction.Commit();
+        }
+        return m_ulVertexLine;
+    }
+    static GMP::Point3DC Vertex(int n)
+    {
+        return GMP::Point3DC(5.0 * n, 40.0 * std::sin(0.01 * n), 100.0 + 5.0 * std::sin(0.003 * n));
+    }
+    static constexpr int VERTICES = 10000;
 
 private:
+    static GMP::Polyline2DC VertexLine()
+    {
+        GMP::Polyline2DC oLine;
+        for (int n = 1; n < VERTICES; ++n)
+        {
+            oLine.AddSegment(GMP::LineC(Vertex(n - 1), Vertex(n)));
+        }
+        return oLine;
+    }
     // Straights and quarter arcs by turns, winding on without closing.
     static GMP::Polyline2DC LongLine()
     {
@@ -207,6 +239,7 @@ private:
     BenchJobC m_oBench;
     ODM::DbDatabaseC& m_oJob;
     unsigned long m_ulLongLine = 0;
+    unsigned long m_ulVertexLine = 0;
 };
 
 DataJobC& DataJob()
@@ -387,6 +420,121 @@ void BM_SurveyPosition(benchmark::State& oState)
     }
 }
 BENCHMARK(BM_SurveyPosition)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Measuring to a line of 10^4 vertices with heights: the reduction of one position beside a
+// Boost R-tree over the line's segments (the nearest segment, the foot on it, its distance
+// along, offset and height) and beside GEOS's projection onto the same line string; times
+// a position (counters in microseconds).
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using BgPointT = bg::model::point<double, 2, bg::cs::cartesian>;
+using BgSegmentT = bg::model::segment<BgPointT>;
+
+class SegmentTreeC
+{
+public:
+    SegmentTreeC()
+    {
+        std::vector<std::pair<BgSegmentT, int>> vecSegments;
+        double dAlong = 0.0;
+        for (int n = 1; n < DataJobC::VERTICES; ++n)
+        {
+            const GMP::Point3DC oA = DataJobC::Vertex(n - 1);
+            const GMP::Point3DC oB = DataJobC::Vertex(n);
+            m_vecStarts.push_back(dAlong);
+            dAlong += std::hypot(oB.GetX() - oA.GetX(), oB.GetY() - oA.GetY());
+            vecSegments.emplace_back(BgSegmentT(BgPointT(oA.GetX(), oA.GetY()), BgPointT(oB.GetX(), oB.GetY())), n - 1);
+        }
+        m_oTree = TreeT(vecSegments.begin(), vecSegments.end());
+    }
+    // The distance along, the offset and the height of the nearest foot.
+    double Reduce(double dX, double dY) const
+    {
+        std::pair<BgSegmentT, int> oNearest;
+        m_oTree.query(bgi::nearest(BgPointT(dX, dY), 1), &oNearest);
+        const GMP::Point3DC oA = DataJobC::Vertex(oNearest.second);
+        const GMP::Point3DC oB = DataJobC::Vertex(oNearest.second + 1);
+        const double dDx = oB.GetX() - oA.GetX();
+        const double dDy = oB.GetY() - oA.GetY();
+        const double dLength = std::hypot(dDx, dDy);
+        const double dT = std::clamp(((dX - oA.GetX()) * dDx + (dY - oA.GetY()) * dDy) / (dLength * dLength), 0.0, 1.0);
+        const double dOffset = ((dX - oA.GetX()) * dDy - (dY - oA.GetY()) * dDx) / dLength;
+        const double dHeight = oA.GetZ() + dT * (oB.GetZ() - oA.GetZ());
+        return m_vecStarts[oNearest.second] + dT * dLength + dOffset + dHeight;
+    }
+
+private:
+    using TreeT = bgi::rtree<std::pair<BgSegmentT, int>, bgi::rstar<16>>;
+    TreeT m_oTree;
+    std::vector<double> m_vecStarts;
+};
+
+void BM_MeasureToVertexLine(benchmark::State& oState)
+{
+    DataJobC& oJob = DataJob();
+    const unsigned long ulLine = oJob.GetVertexLine();
+    const SurveyModelsC oModels(oJob);
+    REF::RefLineModelC* poModel = oModels.poModel;
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLine));
+    poModel->SetItemVal(REF::RefLineModelC::MI_LINE_LENGTH, 5.0 * DataJobC::VERTICES);
+    const SegmentTreeC oTree;
+    std::vector<GMP::Point3DC> vecVertices;
+    for (int n = 0; n < DataJobC::VERTICES; ++n)
+    {
+        vecVertices.push_back(DataJobC::Vertex(n));
+    }
+    const GeosLineC oGeos(vecVertices);
+    SurveyC oSurvey;
+    oSurvey.SetModel(oModels.poSurvey);
+    // Positions along the line, beside it by turns left and right, a record each; each kind
+    // reduces a block of them in its turn, so that none finds the other's data in the caches.
+    constexpr int BLOCK = 64;
+    std::vector<std::pair<double, double>> vecBlock(BLOCK);
+    double dX = 0.0;
+    double dOursUs = 0.0;
+    double dTreeUs = 0.0;
+    double dGeosUs = 0.0;
+    for (auto _ : oState)
+    {
+        for (auto& [dPx, dPy] : vecBlock)
+        {
+            dX = std::fmod(dX + 7.3, 5.0 * (DataJobC::VERTICES - 1));
+            dPx = dX;
+            dPy = 40.0 * std::sin(0.002 * dX) + (std::fmod(dX, 2.0) < 1.0 ? 3.0 : -2.0);
+        }
+        const auto tStart = std::chrono::steady_clock::now();
+        for (const auto& [dPx, dPy] : vecBlock)
+        {
+            SensorData::PositionC oPosition(dPx, dPy, 101.0, 3, 0);
+            oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+            oSurvey.ComputeMeasureToLine(oPosition, true);
+        }
+        const auto tOurs = std::chrono::steady_clock::now();
+        for (const auto& [dPx, dPy] : vecBlock)
+        {
+            benchmark::DoNotOptimize(oTree.Reduce(dPx, dPy));
+        }
+        const auto tTree = std::chrono::steady_clock::now();
+        // GEOS walks the whole line for each position: one of the block is enough.
+        benchmark::DoNotOptimize(oGeos.Project(GMP::Point3DC(vecBlock[0].first, vecBlock[0].second)));
+        const auto tGeos = std::chrono::steady_clock::now();
+        dOursUs += std::chrono::duration<double, std::micro>(tOurs - tStart).count();
+        dTreeUs += std::chrono::duration<double, std::micro>(tTree - tOurs).count();
+        dGeosUs += BLOCK * std::chrono::duration<double, std::micro>(tGeos - tTree).count();
+    }
+    oSurvey.SetModel(nullptr);
+    const double dRuns = static_cast<double>(oState.iterations()) * BLOCK;
+    oState.counters["ours"] = dOursUs / dRuns;
+    oState.counters["reference"] = dTreeUs / dRuns;
+    oState.counters["ratio"] = dTreeUs > 0.0 ? dOursUs / dTreeUs : 0.0;
+    oState.counters["geos"] = dGeosUs / dRuns;
+    oState.counters["geos_ratio"] = dGeosUs > 0.0 ? dOursUs / dGeosUs : 0.0;
+    if (!poModel->GetItemValue(REF::RefLineModelC::MI_LINE_OFFSET).m_bValid)
+    {
+        oState.SkipWithError("the position was not reduced");
+    }
+}
+BENCHMARK(BM_MeasureToVertexLine)->Unit(benchmark::kMicrosecond);
 
 // The fields the survey writes for a point.
 const std::vector<RefLineBench::RawRecordT> SURVEY_ROWS = {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -269,6 +270,42 @@ void BM_CgalVolumeAndArea(benchmark::State& oState)
     }
     oState.counters["volume_m3"] = dVolume;
     Finish(oState, oPile.Triangles());
+}
+
+// The volume of the closed pile as Solidcalc gives it, beside CGAL's of the same mesh, in
+// turns in one run (counters in milliseconds).
+void BM_VolumeBesideCgal(benchmark::State& oState)
+{
+    const Arrays& oPile = ClosedPile(oState.range(0));
+    Surface poPile = SurfaceOf(oPile);
+    const CgalMesh oCgal = CgalOf(oPile);
+    double dVolume = 0.0;
+    double dCgalVolume = 0.0;
+    double dOursMs = 0.0;
+    double dCgalMs = 0.0;
+    for (auto _ : oState)
+    {
+        const auto tStart = std::chrono::steady_clock::now();
+        if (!poPile->GetVolume(dVolume, true))
+        {
+            oState.SkipWithError("the pile has no volume");
+            return;
+        }
+        const auto tOurs = std::chrono::steady_clock::now();
+        dCgalVolume = CGAL::Polygon_mesh_processing::volume(oCgal);
+        const auto tCgal = std::chrono::steady_clock::now();
+        dOursMs += std::chrono::duration<double, std::milli>(tOurs - tStart).count();
+        dCgalMs += std::chrono::duration<double, std::milli>(tCgal - tOurs).count();
+    }
+    if (std::fabs(dVolume - std::fabs(dCgalVolume)) > 1e-6 * dVolume)
+    {
+        oState.SkipWithError("the volumes differ");
+    }
+    const double dRuns = static_cast<double>(oState.iterations());
+    oState.counters["ours"] = dOursMs / dRuns;
+    oState.counters["reference"] = dCgalMs / dRuns;
+    oState.counters["ratio"] = dCgalMs > 0.0 ? dOursMs / dCgalMs : 0.0;
+    oState.counters["volume_m3"] = dVolume;
 }
 
 // The pile with a block beside it, built afresh each round.
@@ -550,6 +587,7 @@ BENCHMARK(BM_CloseAndComputeVolume)->Apply(Sizes);
 BENCHMARK(BM_KitFillHolesAndVolume)->Apply(Sizes);
 BENCHMARK(BM_KitVolumeAndArea)->Apply(Sizes);
 BENCHMARK(BM_CgalVolumeAndArea)->Apply(Sizes);
+BENCHMARK(BM_VolumeBesideCgal)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeepMainPiece)->Apply(Sizes);
 BENCHMARK(BM_SaveSurface)->Apply(WriterFiles);
 BENCHMARK(BM_KitSave)->Apply(WriterFiles);

@@ -45,6 +45,49 @@ TEST_F(SetsModelTest, ANewModelHasNothingAndNoNextTarget)
     EXPECT_TRUE(Model().IsLast(LIST_Set));
 }
 
+// Three targets in three sets, target 2 skipped in set 2: the first observation missing is
+// found from wherever the search starts, and a search that starts past it finds the sets
+// complete.
+TEST_F(SetsModelTest, TheFirstMissingObservationIsFoundFromWhereTheSearchStarts)
+{
+    Teach("ABC", SOA::MM_A1A2B1B2);
+    Model().SetSetsToMeasure(3);
+    while (Model().AddSet())
+    {
+        while (Model().GetNextTarget().m_bValid)
+        {
+            const SOA::NextTargetS& oNext = Model().GetNextTarget();
+            if (oNext.m_unTargetNumber == 2 && oNext.m_unSetNumber == 2)
+            {
+                Model().SkipTarget();
+                continue;
+            }
+            Model().AddMeasurement(RecordInFace(Hz1(oNext.m_unTargetNumber), 1.5, oNext.m_eFace, 50.0), true);
+        }
+    }
+    ASSERT_EQ(3, Model().GetSetCount(SOA::SK_All));
+    struct CaseS
+    {
+        unsigned short unFromTarget;
+        unsigned short unFromSet;
+        bool bComplete;
+        unsigned short unTarget;
+        unsigned short unSet;
+    };
+    const CaseS aCases[] = {
+        {1, 1, false, 2, 2}, {3, 1, false, 2, 2}, {2, 2, false, 2, 2}, {3, 2, true, 0, 0},
+        {1, 3, true, 0, 0},  {4, 2, true, 0, 0},  {1, 4, true, 0, 0},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << oCase.unFromTarget << "/" << oCase.unFromSet);
+        unsigned short t = 9, s = 9;
+        EXPECT_EQ(oCase.bComplete, Model().AreAllSetCompleted(t, s, oCase.unFromTarget, oCase.unFromSet));
+        EXPECT_EQ(oCase.unTarget, t);
+        EXPECT_EQ(oCase.unSet, s);
+    }
+}
+
 TEST_F(SetsModelTest, CountsFollowTheUseFlagsAndTheDistances)
 {
     Config().m_eMeasMethod = SOA::MM_A1A2B1B2;

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -54,6 +55,32 @@ TEST(FormatDistanceTest, AValueThatRoundsToNothingHasNoSign)
     for (const auto& [dValue, pszText] : aCases)
     {
         EXPECT_EQ(GUI::FormatValue(dValue, GUI::VK_Distance).ToUtf8(), pszText) << dValue;
+    }
+}
+
+// A fixed number reads as printf writes it, rounding included: halves that a double holds
+// exactly, values just beside them, large and tiny ones, at every count of decimals shown.
+TEST(FormatDistanceTest, FixedNumbersRoundAsPrintfDoes)
+{
+    std::mt19937_64 oRandom(7);
+    std::uniform_real_distribution<double> oSpread(-2000.0, 2000.0);
+    std::vector<double> vecValues = {0.0005, 0.0015, 2.5, 0.125, 1.0005, -0.0005, 1e22, 1e300, 5e-324, 123456.7895,
+                                     std::nextafter(0.0005, 1.0), std::nextafter(2.5, 0.0), -999.9995};
+    for (int n = 0; n < 2000; ++n)
+    {
+        vecValues.push_back(oSpread(oRandom));
+    }
+    for (const double dValue : vecValues)
+    {
+        for (const int nDecimals : {0, 1, 3, 4, 8})
+        {
+            char aPrinted[512];
+            std::snprintf(aPrinted, sizeof aPrinted, "%.*f", nDecimals, dValue);
+            const std::string strPrinted = aPrinted;
+            const bool bNothing = strPrinted[0] == '-' && strPrinted.find_first_of("123456789") == std::string::npos;
+            EXPECT_EQ(GUI::FormatFixed(dValue, nDecimals).ToUtf8(), bNothing ? strPrinted.substr(1) : strPrinted)
+                << nDecimals << " " << dValue;
+        }
     }
 }
 

@@ -53,6 +53,39 @@ TEST(MeshRepair, ClosedMeansEveryEdgeOnTwoTriangles)
     EXPECT_FALSE(Make(oFin)->IsClosed());
 }
 
+// The volume knows whether the mesh is closed from its last look: every change of the
+// triangles (built anew, assigned, joined, capped, split) makes it look again.
+TEST(MeshRepair, ClosedAndTheVolumeFollowEveryChangeOfTheTriangles)
+{
+    Arrays oLidless = Cube(2.0);
+    oLidless.vecTriangles.resize(oLidless.vecTriangles.size() - 6);
+    const Arrays oFlat = Grid(1, 1.0, [](double, double) { return 0.0; }, 10.0, 0.0);
+    GPolyhedron oMesh;
+    ASSERT_TRUE(oMesh.Build(Cube(2.0).vecXyz, Cube(2.0).vecTriangles));
+    EXPECT_TRUE(oMesh.IsClosed());
+    EXPECT_DOUBLE_EQ(8.0, oMesh.GetVolume(nullptr, true));
+    ASSERT_TRUE(oMesh.Build(oLidless.vecXyz, oLidless.vecTriangles));
+    EXPECT_FALSE(oMesh.IsClosed());
+    EXPECT_EQ(0.0, oMesh.GetVolume(nullptr, true));
+    ASSERT_EQ(0, oMesh.FillOrSmoothHoles(-1.0, -1.0, 999999, 1, nullptr, nullptr, 0.0, nullptr));
+    EXPECT_TRUE(oMesh.IsClosed());
+    EXPECT_NEAR(8.0, oMesh.GetVolume(nullptr, true), 1e-12);
+    oMesh.AddCompound(*Make(oFlat));
+    EXPECT_FALSE(oMesh.IsClosed());
+    // Split: the capped cube, the largest piece, stays.
+    auto* poPieces = new MscKernel::Collection::TableSimpleOf<GPolyhedron*>();
+    oMesh.Explode(*poPieces);
+    ASSERT_EQ(2u, poPieces->GetSize());
+    EXPECT_FALSE((*poPieces)[1]->IsClosed());
+    delete (*poPieces)[1];
+    delete poPieces;
+    EXPECT_TRUE(oMesh.IsClosed());
+    oMesh = *Make(oLidless);
+    EXPECT_FALSE(oMesh.IsClosed());
+    oMesh = *Make(Cube(2.0));
+    EXPECT_DOUBLE_EQ(8.0, oMesh.GetVolume(nullptr, true));
+}
+
 TEST(MeshRepair, ContoursComeOuterFirstAlongTheirTriangles)
 {
     auto poMesh = Make(HoledSlope());

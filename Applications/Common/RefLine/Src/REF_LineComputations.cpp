@@ -333,15 +333,20 @@ double GetHeightOnLine(const GMP::Point3DC& oPoint, const LinePtrT& spLine)
         return 0.0;
     }
     // The nearest foot comes first.
-    if (spFirst->GetHeight().IsValid())
+    return GetHeightAtFoot(*spFirst, *spLine);
+}
+
+double GetHeightAtFoot(const KRT::Project3DResultC& oFoot, const KRT::StringlineC& oLine)
+{
+    if (oFoot.GetHeight().IsValid())
     {
-        return spFirst->GetHeight().GetDbl();
+        return oFoot.GetHeight().GetDbl();
     }
-    if (spFirst->GetBasePt().HasHeight())
+    if (oFoot.GetBasePt().HasHeight())
     {
-        return spFirst->GetBasePt().GetZ();
+        return oFoot.GetBasePt().GetZ();
     }
-    return HeightBetweenVertices(*spLine, spFirst->GetDistance(KRT::ALN_Horizontal).GetDbl());
+    return HeightBetweenVertices(oLine, oFoot.GetDistance(KRT::ALN_Horizontal).GetDbl());
 }
 
 double GetLineStartHeight(RefLineModelC* poModel)

@@ -50,6 +50,8 @@ double DistanceToChainage(RefLineModelC* poModel, double dDistance);
 double ChainageToDistance(RefLineModelC* poModel, double dChainage);
 // The point's own height, or for a plan point the height of the line at its foot.
 double GetHeightOnLine(const GMP::Point3DC& oPoint, const LinePtrT& spLine);
+// The height of the line at a foot found on it: its design height, else its vertices'.
+double GetHeightAtFoot(const KRT::Project3DResultC& oFoot, const KRT::StringlineC& oLine);
 // Undefined without a line.
 double GetLineStartHeight(RefLineModelC* poModel);
 // The nearest foot of the point on the line; null without a line or a foot.

@@ -40,6 +40,7 @@
 #include "UTL/Report.h"
 
 #include <cmath>
+#include <optional>
 
 namespace REF
 {
@@ -535,10 +536,19 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
     }
     const bool bHeight = CarriesHeight(oPosition);
     const GMP::Point3DC oStartOfUse(bReverse ? poLast->GetToPoint() : poFirst->GetFromPoint());
+    // A start without a height of its own is projected onto the line: once a position.
+    std::optional<double> oStartHeight;
+    const auto fnStartHeight = [&] {
+        if (!oStartHeight)
+        {
+            oStartHeight = GetHeightOnLine(oStartOfUse, m_spReference);
+        }
+        return *oStartHeight;
+    };
     OptionalDoubleC oHtStart;
     if (bValid && bHeight)
     {
-        const double dR0 = GetHeightOnLine(oStartOfUse, m_spReference) + (bShifts ? dVtShift : 0.0);
+        const double dR0 = fnStartHeight() + (bShifts ? dVtShift : 0.0);
         oHtStart = Optional(true, oMeasured.GetZ() - dR0);
     }
     OptionalDoubleC oDelta;
@@ -578,7 +588,7 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
             oDefined = Optional(oReduction.bProjected && IsDefined(oReduction.dLineHeight), oReduction.dLineHeight);
             break;
         case HEIGHT_MODE_START:
-            oDefined = Optional(true, GetHeightOnLine(oStartOfUse, m_spReference));
+            oDefined = Optional(true, fnStartHeight());
             break;
         case HEIGHT_MODE_DTM:
             oDefined = bValid ? oTerrain : OptionalDoubleC();
@@ -640,7 +650,9 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
     double dHeight = spFoot->GetHeight().IsValid() ? spFoot->GetHeight().GetDbl() : oFoot.GetZ();
     if (!IsDefined(dHeight) && !bOffElement)
     {
-        dHeight = GetHeightOnLine(GMP::Point3DC(oFoot.GetX(), oFoot.GetY()), m_spReference);
+        // On the whole line the foot is already where the line's height is read.
+        dHeight = m_spReference == m_spCurve ? GetHeightAtFoot(*spFoot, *m_spCurve)
+                                             : GetHeightOnLine(GMP::Point3DC(oFoot.GetX(), oFoot.GetY()), m_spReference);
     }
     if (IsDefined(dHeight))
     {
@@ -674,16 +686,23 @@ void SurveyControllerC::ComputePerpendicular(const GMP::Point3DC& oMeasured, dou
     const GMP::Point3DC oLowered(oMeasured.GetX(), oMeasured.GetY(), oMeasured.GetZ() - dVtShift);
     const GMP::Point3DC oRaised(oOut.oFoot.GetX(), oOut.oFoot.GetY(), oLowered.GetZ());
     const LinePtrT& spLine = bOffElement ? m_spCurve : m_spReference;
-    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = ProjectNearest(spLine, oRaised);
-    if (!spFoot)
+    // The plan foot lies on the line it was found on: only another line needs it projected.
+    double dPlan = oOut.oFromStart.m_dValue;
+    if (spLine != m_spCurve)
     {
-        return;
+        const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = ProjectNearest(spLine, oRaised);
+        if (!spFoot)
+        {
+            return;
+        }
+        dPlan = spFoot->GetDistance(KRT::ALN_Horizontal).GetDbl();
     }
-    const double dPlan = spFoot->GetDistance(KRT::ALN_Horizontal).GetDbl();
     const GMP::Point3DC oPlanFoot = LinePoint(*spLine, dPlan);
     const double dReach = std::fabs(oRaised.GetZ() - oPlanFoot.GetZ()) + 1.0;
-    const double dPerp = IsDefined(oPlanFoot.GetZ()) ? PerpendicularDistance(*spLine, oRaised, dPlan, dReach) : dPlan;
-    const GMP::Point3DC oPerpFoot = LinePoint(*spLine, dPerp);
+    // A line without heights has no spatial perpendicular other than the plan one.
+    const bool bLevel = !IsDefined(oPlanFoot.GetZ());
+    const double dPerp = bLevel ? dPlan : PerpendicularDistance(*spLine, oRaised, dPlan, dReach);
+    const GMP::Point3DC oPerpFoot = bLevel ? oPlanFoot : LinePoint(*spLine, dPerp);
     KRT::ValueC oDistance(dPerp);
     if (IsSegmentTask(poModel->GetTask()))
     {

@@ -256,6 +256,8 @@ void SetsModelC::CalculateAngleDeviations()
         oSet.m_dResidualSumHz = 0.0;
         oSet.m_dResidualSumV = 0.0;
     }
+    // A set's residuals, folded once: its orientation error is taken off each again.
+    std::vector<double> vecResiduals(m_vecTargets.size());
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         SetS& oSet = m_vecSets[nSet];
@@ -263,22 +265,21 @@ void SetsModelC::CalculateAngleDeviations()
         {
             continue;
         }
-        auto fnResidual = [&](const TargetS& oTarget) {
-            return FoldResidual(oTarget.m_dAvgHorizAngle -
-                                (oTarget.m_vecMeasurements[nSet].m_dHorizAngle - oSet.m_dRefDirection));
-        };
         auto fnCounts = [&](const TargetS& oTarget) {
             return oTarget.m_bUseAngle && nSet < oTarget.m_vecMeasurements.size();
         };
-        for (const TargetS& oTarget : m_vecTargets)
+        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
+            const TargetS& oTarget = m_vecTargets[nTarget];
             if (!fnCounts(oTarget))
             {
                 continue;
             }
             if (oTarget.m_dAvgHorizAngle >= 0.0)
             {
-                oSet.m_dResidualSumHz += fnResidual(oTarget);
+                vecResiduals[nTarget] = FoldResidual(oTarget.m_dAvgHorizAngle -
+                                                     (oTarget.m_vecMeasurements[nSet].m_dHorizAngle - oSet.m_dRefDirection));
+                oSet.m_dResidualSumHz += vecResiduals[nTarget];
             }
             if (oTarget.m_dAvgVertAngle >= 0.0)
             {
@@ -288,11 +289,12 @@ void SetsModelC::CalculateAngleDeviations()
             }
         }
         // Each residual freed from the set's common orientation error before it is squared.
-        for (const TargetS& oTarget : m_vecTargets)
+        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
+            const TargetS& oTarget = m_vecTargets[nTarget];
             if (fnCounts(oTarget) && oTarget.m_dAvgHorizAngle >= 0.0)
             {
-                const double c = fnResidual(oTarget) - oSet.m_dResidualSumHz / T;
+                const double c = vecResiduals[nTarget] - oSet.m_dResidualSumHz / T;
                 dSqrSumHzCorrection += c * c;
             }
         }

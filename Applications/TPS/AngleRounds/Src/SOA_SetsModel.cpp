@@ -231,9 +231,45 @@ unsigned short SetsModelC::GetFirstIncompleteTarget() const
     return 0;
 }
 
+bool SetsModelC::AreAllMeasuredFrom(unsigned short unFromTarget, unsigned short unFromSet) const
+{
+    // Numbers of 0 name the current target or set: only the walk by numbers knows them.
+    if (unFromTarget == 0 || unFromSet == 0)
+    {
+        return false;
+    }
+    const size_t nSets = m_vecSets.size();
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    {
+        // A target before the first one asked for counts from the next set on.
+        const size_t nFirst = nTarget + 1 < unFromTarget ? unFromSet : unFromSet - 1u;
+        const std::vector<MeasInfoS>& vecMeas = m_vecTargets[nTarget].m_vecMeasurements;
+        if (nFirst < nSets && vecMeas.size() < nSets)
+        {
+            return false;
+        }
+        for (size_t nSet = nFirst; nSet < nSets; ++nSet)
+        {
+            if (!vecMeas[nSet].m_bMeasured)
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool SetsModelC::AreAllSetCompleted(unsigned short& unTargetNumber, unsigned short& unSetNumber,
                                     unsigned short unFromTarget, unsigned short unFromSet) const
 {
+    // Complete sets, as every reduction finds them, are told by one pass along each target's
+    // observations; only a gap needs the walk set by set for the first one missing.
+    if (AreAllMeasuredFrom(unFromTarget, unFromSet))
+    {
+        unTargetNumber = 0;
+        unSetNumber = 0;
+        return true;
+    }
     for (size_t nSet = unFromSet; nSet <= m_vecSets.size(); ++nSet)
     {
         const size_t nFirst = nSet == unFromSet ? unFromTarget : 1;

@@ -5,6 +5,7 @@
 #include "MscKernel/TableSimpleOf.h"
 #include "MscKernel/Thermometer.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -177,7 +178,15 @@ public:
     const std::uint32_t* GetTriangles() const { return m_vecTriangles.data(); }
 
 private:
+    bool FindClosed() const;
+    // Every change of the triangles forgets whether they are closed.
+    void TrianglesChanged() { m_nClosed.store(CLOSED_UNKNOWN, std::memory_order_relaxed); }
+
+    static constexpr signed char CLOSED_UNKNOWN = -1;
     std::vector<double, KitAllocator<double>> m_vecXyz;
     std::vector<std::uint32_t, KitAllocator<std::uint32_t>> m_vecTriangles;
+    // Whether the triangles are closed, from the first look after their last change: the
+    // volume asks it on every call, and the look sorts every vertex's edges.
+    mutable std::atomic<signed char> m_nClosed{CLOSED_UNKNOWN};
 };
 } // namespace MscKernel::Mesh
