@@ -409,6 +409,11 @@ void DbDatabaseC::FinalizeStatements()
         sqlite3_finalize(oEntry.second);
     }
     m_mapStatements.clear();
+    for (auto& oEntry : m_mapComposed)
+    {
+        sqlite3_finalize(oEntry.second);
+    }
+    m_mapComposed.clear();
 }
 
 void DbDatabaseC::RequireOpen() const
@@ -457,6 +462,24 @@ sqlite3_stmt* DbDatabaseC::Prepare(const char* pszSql) const
         ThrowSqlError(m_poSql, nResult, "prepare");
     }
     m_mapStatements[pszSql] = poStmt;
+    return poStmt;
+}
+
+sqlite3_stmt* DbDatabaseC::Prepare(const std::string& strComposedSql) const
+{
+    RequireOpen();
+    const auto it = m_mapComposed.find(strComposedSql);
+    if (it != m_mapComposed.end())
+    {
+        return it->second;
+    }
+    sqlite3_stmt* poStmt = nullptr;
+    const int nResult = sqlite3_prepare_v2(m_poSql, strComposedSql.c_str(), -1, &poStmt, nullptr);
+    if (nResult != SQLITE_OK)
+    {
+        ThrowSqlError(m_poSql, nResult, "prepare");
+    }
+    m_mapComposed.emplace(strComposedSql, poStmt);
     return poStmt;
 }
 
@@ -824,13 +847,13 @@ void BindPointFilter(DbStatementC& oQuery, const DbPointFilterS& oFilter)
 // nearest first, are the nearest of the job once the last one wanted lies within the box's
 // half side, as no point outside the box can be nearer; else the box doubles. Empty when
 // the boxes grew past the survey area without finding enough.
-std::optional<std::vector<unsigned long>> FindNearestInBoxes(sqlite3* poSql, const DbPointFilterS& oFilter)
+std::optional<std::vector<unsigned long>> FindNearestInBoxes(const DbDatabaseC& oJob, const DbPointFilterS& oFilter)
 {
     const std::string strSql =
         ComposePointQuery(oFilter, "id, (east - ?5) * (east - ?5) + (north - ?6) * (north - ?6)", true);
     for (double dHalf = FIRST_HALF_SIDE; dHalf <= LAST_HALF_SIDE; dHalf *= 2.0)
     {
-        DbStatementC oQuery(poSql, strSql);
+        DbStatementC oQuery(oJob, strSql);
         BindPointFilter(oQuery, oFilter);
         oQuery.BindReal(8, oFilter.m_dEast - dHalf).BindReal(9, oFilter.m_dEast + dHalf);
         oQuery.BindReal(10, oFilter.m_dNorth - dHalf).BindReal(11, oFilter.m_dNorth + dHalf);
@@ -855,7 +878,7 @@ std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) co
     DbOperationC::BeginRead(*this, "FindPoints");
     if (m_bPlaceIndex && oFilter.m_eSort == DbPointFilterS::SORT_Nearest && oFilter.m_ulMaxCount != 0)
     {
-        if (const std::optional<std::vector<unsigned long>> oIds = FindNearestInBoxes(m_poSql, oFilter))
+        if (const std::optional<std::vector<unsigned long>> oIds = FindNearestInBoxes(*this, oFilter))
         {
             std::vector<DbObjectC> vecFound;
             for (const unsigned long ulId : *oIds)
@@ -865,7 +888,7 @@ std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) co
             return vecFound;
         }
     }
-    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, "id"));
+    DbStatementC oQuery(*this, ComposePointQuery(oFilter, "id"));
     BindPointFilter(oQuery, oFilter);
     std::vector<DbObjectC> vecFound;
     while (oQuery.Step())

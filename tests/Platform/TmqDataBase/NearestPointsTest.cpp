@@ -94,6 +94,34 @@ TEST_F(NearestPointsTest, TheIndexGivesTheNearestPointsAsTheyAreStoredMovedRemov
     ExpectSameAsReadingEveryPoint();
 }
 
+// The search's statement is kept from call to call: what another program writes into the
+// job between two searches is in the second.
+TEST_F(NearestPointsTest, ASearchSeesThePointsAnotherProgramStoresAndDeletes)
+{
+    StoreSpread();
+    ExpectSameAsReadingEveryPoint();
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(m_poDb->GetJobPath().c_str(), &poSql));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(poSql,
+                                      "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind,"
+                                      " height_kind, flags, point_class, created, modified, code, annotation)"
+                                      " VALUES('Other', 750015.0, 250015.0, 0, 2, 0, 0, 0, 0, 0, 1, 1, '', '');"
+                                      "DELETE FROM points WHERE name = 'P3';",
+                                      nullptr, nullptr, nullptr));
+    sqlite3_close(poSql);
+    ExpectSameAsReadingEveryPoint();
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+    oFilter.m_dEast = 750015.0;
+    oFilter.m_dNorth = 250015.0;
+    oFilter.m_ulMaxCount = 1;
+    const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindPoints(oFilter);
+    ASSERT_EQ(1u, vecFound.size());
+    ODM::DbPointS oNearest;
+    ASSERT_TRUE(m_poDb->LoadPoint(vecFound.front(), oNearest));
+    EXPECT_EQ(StringC(L"Other"), oNearest.m_strId);
+}
+
 TEST_F(NearestPointsTest, AJobMadeBeforeTheIndexGetsItWhenOpened)
 {
     StoreSpread();

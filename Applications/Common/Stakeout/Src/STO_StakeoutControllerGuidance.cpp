@@ -99,6 +99,13 @@ std::optional<ODM::DbPointS> NearestPoint(ODM::DbDatabaseC& oJob, const SensorDa
     }
 }
 
+// Where both datums give the same plan place, the second search would find what the first
+// found.
+bool SamePlace(const SensorData::PositionC& oOne, const SensorData::PositionC& oOther)
+{
+    return oOne.GetEast() == oOther.GetEast() && oOne.GetNorth() == oOther.GetNorth();
+}
+
 double PlanDistance(const SensorData::PositionC& oAt, const ODM::DbPointS& oPoint)
 {
     return std::hypot(oPoint.m_dEast - oAt.GetEast(), oPoint.m_dNorth - oAt.GetNorth());
@@ -269,7 +276,7 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
         oTransaction.Begin(0);
         for (int i = 0; i < 2; ++i)
         {
-            if (aoForms[i])
+            if (aoForms[i] && !(i == 1 && aoForms[0] && SamePlace(*aoForms[0], *aoForms[1])))
             {
                 aoFound[i] = NearestPoint(*poJob, *aoForms[i], bFilter);
             }
