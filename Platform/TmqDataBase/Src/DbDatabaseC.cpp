@@ -84,7 +84,7 @@ CREATE TRIGGER IF NOT EXISTS point_unplaced AFTER DELETE ON points BEGIN
 )SQL";
 // The nearest-point search starts with a box of this half side and doubles it; beyond the
 // last one it reads every point.
-constexpr double FIRST_HALF_SIDE = 4.0;
+constexpr double FIRST_HALF_SIDE = 1.0;
 constexpr double LAST_HALF_SIDE = 2.0e8;
 
 const int s_nFormat = 1;

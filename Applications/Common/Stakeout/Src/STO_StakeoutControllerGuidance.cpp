@@ -37,7 +37,7 @@ constexpr unsigned long TOK_SearchingNearest = 79;
 // Points a nearest search with filter passes over: staked ones, and those of class 30.
 constexpr unsigned long POINT_FLAG_STAKED = 0x08;
 constexpr short POINT_CLASS_SKIPPED = 30;
-constexpr unsigned long FIRST_BATCH = 16;
+constexpr unsigned long FIRST_BATCH = 2;
 
 enum BeepDistanceE
 {
