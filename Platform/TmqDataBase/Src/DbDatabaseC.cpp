@@ -314,6 +314,11 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
             // Durability: every commit is in the write-ahead log on disk before it returns.
             Exec("PRAGMA journal_mode = WAL");
             Exec("PRAGMA synchronous = FULL");
+            // A point's insert fills the place index through its trigger, so that every insert
+            // inside a transaction keeps a statement journal; once one outgrows the engine's
+            // spill threshold the journal stays a temporary file, written to on every insert.
+            // Kept in memory it is emptied after each statement.
+            Exec("PRAGMA temp_store = MEMORY");
         }
         Exec("PRAGMA recursive_triggers = ON");
         if (bCreate)
