@@ -342,9 +342,14 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
         {
             throw DbErrorC(DBE_NotAJob, strPath + " has no job header");
         }
-        UpgradeApplicationColumns();
-        UpgradeRecordColumns();
-        UpgradePlaceIndex();
+        // A job list reads the header alone, of every job and at every start: what the
+        // columns and the place index give matters only to a job opened for its contents.
+        if (!m_bHeaderOnly)
+        {
+            UpgradeApplicationColumns();
+            UpgradeRecordColumns();
+            UpgradePlaceIndex();
+        }
         m_oJobInfo = JobInfoC(oInfo.GetName(), m_poConnection ? m_poConnection->GetDevice() : oInfo.GetDevice());
         m_oJobInfo.SetPath(strPath);
         m_oJobInfo.SetCreator(StringC::FromUtf8(oHeader.Text(0)));
