@@ -457,6 +457,20 @@ void DbDatabaseC::RequireWritable() const
     }
 }
 
+namespace
+{
+sqlite3_stmt* PrepareStatement(sqlite3* poSql, const char* pszSql)
+{
+    sqlite3_stmt* poStmt = nullptr;
+    const int nResult = sqlite3_prepare_v2(poSql, pszSql, -1, &poStmt, nullptr);
+    if (nResult != SQLITE_OK)
+    {
+        ThrowSqlError(poSql, nResult, "prepare");
+    }
+    return poStmt;
+}
+} // namespace
+
 sqlite3_stmt* DbDatabaseC::Prepare(const char* pszSql) const
 {
     RequireOpen();
@@ -465,12 +479,7 @@ sqlite3_stmt* DbDatabaseC::Prepare(const char* pszSql) const
     {
         return it->second;
     }
-    sqlite3_stmt* poStmt = nullptr;
-    const int nResult = sqlite3_prepare_v2(m_poSql, pszSql, -1, &poStmt, nullptr);
-    if (nResult != SQLITE_OK)
-    {
-        ThrowSqlError(m_poSql, nResult, "prepare");
-    }
+    sqlite3_stmt* poStmt = PrepareStatement(m_poSql, pszSql);
     m_mapStatements[pszSql] = poStmt;
     return poStmt;
 }
@@ -483,12 +492,7 @@ sqlite3_stmt* DbDatabaseC::Prepare(const std::string& strComposedSql) const
     {
         return it->second;
     }
-    sqlite3_stmt* poStmt = nullptr;
-    const int nResult = sqlite3_prepare_v2(m_poSql, strComposedSql.c_str(), -1, &poStmt, nullptr);
-    if (nResult != SQLITE_OK)
-    {
-        ThrowSqlError(m_poSql, nResult, "prepare");
-    }
+    sqlite3_stmt* poStmt = PrepareStatement(m_poSql, strComposedSql.c_str());
     m_mapComposed.emplace(strComposedSql, poStmt);
     return poStmt;
 }

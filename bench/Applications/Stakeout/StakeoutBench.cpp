@@ -1,7 +1,7 @@
 // The stake-out's costs beside their bounds: a position through the test sensor's
 // controller beside the throttle that lets one through every 199 ms, the nearest unstaked
-// point of a large design job beside a Boost R-tree and SQLite's own spatial index, and one staked point
-// beside the raw rows of the job database.
+// point of a large design job beside a Boost R-tree and SQLite's own spatial index, and one
+// staked point beside the raw rows of the job database.
 #include "RawJobWriterC.h"
 #include "TestSensor.h"
 
