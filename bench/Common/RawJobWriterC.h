@@ -27,7 +27,7 @@ public:
     }
     ~RawJobWriterC()
     {
-        for (sqlite3_stmt* poStmt : {m_poPoint, m_poRecord, m_poField})
+        for (sqlite3_stmt* poStmt : {m_poPoint, m_poRecord, m_poField, m_poPlace})
         {
             sqlite3_finalize(poStmt);
         }
@@ -48,6 +48,19 @@ public:
         sqlite3_bind_double(m_poPoint, 5, dTime);
         Run(m_poPoint);
         return sqlite3_last_insert_rowid(m_poSql);
+    }
+
+    // A point's plan place straight into the place index, for a job without its trigger.
+    void InsertPlace(sqlite3_int64 llPoint, double dEast, double dNorth)
+    {
+        if (m_poPlace == nullptr)
+        {
+            m_poPlace = Prepare("INSERT INTO point_places VALUES(?1, ?2, ?2, ?3, ?3)");
+        }
+        sqlite3_bind_int64(m_poPlace, 1, llPoint);
+        sqlite3_bind_double(m_poPlace, 2, dEast);
+        sqlite3_bind_double(m_poPlace, 3, dNorth);
+        Run(m_poPlace);
     }
 
     // A record owned by a point; its row id.
@@ -97,4 +110,5 @@ private:
     sqlite3_stmt* m_poPoint = nullptr;
     sqlite3_stmt* m_poRecord = nullptr;
     sqlite3_stmt* m_poField = nullptr;
+    sqlite3_stmt* m_poPlace = nullptr;
 };

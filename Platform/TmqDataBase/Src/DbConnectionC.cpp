@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <unordered_set>
 #include "DbDeviceLockC.h"
 #include "DbHeaderCacheC.h"
 #include "DbWriterLockC.h"
@@ -19,6 +20,8 @@ namespace
 {
 const char* const s_pszStorageType = "Vorta_Strata4";
 const char* const s_pszJobSuffix = ".tdb";
+// The engine's log beside a job file.
+const char* const s_pszLogSuffix = ".tdb-wal";
 
 void RemoveJobFiles(const std::string& strPath)
 {
@@ -122,14 +125,14 @@ JobInfoC DbConnectionC::GetJobInfo(const StringC& strName) const
     return ReadJobInfo(strName, FindJobFile(strName));
 }
 
-JobInfoC DbConnectionC::ReadJobInfo(const StringC& strName, const std::string& strPath) const
+JobInfoC DbConnectionC::ReadJobInfo(const StringC& strName, const std::string& strPath, bool bLogListed) const
 {
     // A header read stands for an opening of the job, kept or not, so that a failure there
     // is met where the opening would meet it.
     DbFaultC::Check("OpenJob");
     DbHeaderCacheC& oCache = DbHeaderCacheC::Instance();
     DbHeaderCacheC::StampS oStamp;
-    const bool bStamped = DbHeaderCacheC::TakeStamp(strPath, oStamp);
+    const bool bStamped = DbHeaderCacheC::TakeStamp(strPath, oStamp, bLogListed);
     JobInfoC oInfo;
     if (bStamped && oCache.Find(strPath, oStamp, oInfo))
     {
@@ -154,10 +157,17 @@ std::vector<JobInfoC> DbConnectionC::ListJobs() const
     DbFaultC::Check("ListJobs");
     RequireOpen();
     std::vector<std::pair<StringC, std::string>> vecNames;
+    // The logs among the folder's names, so that a job without one costs a single look at
+    // its file: the start lists the jobs many times.
+    std::unordered_set<std::string> setLogs;
     std::error_code oError;
     for (const auto& oEntry : std::filesystem::directory_iterator(m_strFolder, oError))
     {
         const std::filesystem::path& oPath = oEntry.path();
+        if (oPath.extension() == s_pszLogSuffix)
+        {
+            setLogs.insert(oPath.string());
+        }
         if (oPath.extension() == s_pszJobSuffix && oEntry.is_regular_file() && !oEntry.is_symlink())
         {
             const StringC strName = StringC::FromUtf8(oPath.stem().string());
@@ -173,7 +183,7 @@ std::vector<JobInfoC> DbConnectionC::ListJobs() const
     {
         try
         {
-            vecJobs.push_back(ReadJobInfo(strName, strPath));
+            vecJobs.push_back(ReadJobInfo(strName, strPath, setLogs.count(strPath + "-wal") > 0));
         }
         catch (const DbErrorC& oError)
         {

@@ -84,7 +84,7 @@ CREATE TRIGGER IF NOT EXISTS point_unplaced AFTER DELETE ON points BEGIN
 )SQL";
 // The nearest-point search starts with a box of this half side and doubles it; beyond the
 // last one it reads every point.
-constexpr double FIRST_HALF_SIDE = 4.0;
+constexpr double FIRST_HALF_SIDE = 1.0;
 constexpr double LAST_HALF_SIDE = 2.0e8;
 
 const int s_nFormat = 1;
@@ -314,6 +314,11 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
             // Durability: every commit is in the write-ahead log on disk before it returns.
             Exec("PRAGMA journal_mode = WAL");
             Exec("PRAGMA synchronous = FULL");
+            // A point's insert fills the place index through its trigger, so that every insert
+            // inside a transaction keeps a statement journal; once one outgrows the engine's
+            // spill threshold the journal stays a temporary file, written to on every insert.
+            // Kept in memory it is emptied after each statement.
+            Exec("PRAGMA temp_store = MEMORY");
         }
         Exec("PRAGMA recursive_triggers = ON");
         if (bCreate)
@@ -337,9 +342,14 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
         {
             throw DbErrorC(DBE_NotAJob, strPath + " has no job header");
         }
-        UpgradeApplicationColumns();
-        UpgradeRecordColumns();
-        UpgradePlaceIndex();
+        // A job list reads the header alone, of every job and at every start: what the
+        // columns and the place index give matters only to a job opened for its contents.
+        if (!m_bHeaderOnly)
+        {
+            UpgradeApplicationColumns();
+            UpgradeRecordColumns();
+            UpgradePlaceIndex();
+        }
         m_oJobInfo = JobInfoC(oInfo.GetName(), m_poConnection ? m_poConnection->GetDevice() : oInfo.GetDevice());
         m_oJobInfo.SetPath(strPath);
         m_oJobInfo.SetCreator(StringC::FromUtf8(oHeader.Text(0)));
@@ -419,6 +429,11 @@ void DbDatabaseC::FinalizeStatements()
         sqlite3_finalize(oEntry.second);
     }
     m_mapStatements.clear();
+    for (auto& oEntry : m_mapComposed)
+    {
+        sqlite3_finalize(oEntry.second);
+    }
+    m_mapComposed.clear();
 }
 
 void DbDatabaseC::RequireOpen() const
@@ -452,6 +467,20 @@ void DbDatabaseC::RequireWritable() const
     }
 }
 
+namespace
+{
+sqlite3_stmt* PrepareStatement(sqlite3* poSql, const char* pszSql)
+{
+    sqlite3_stmt* poStmt = nullptr;
+    const int nResult = sqlite3_prepare_v2(poSql, pszSql, -1, &poStmt, nullptr);
+    if (nResult != SQLITE_OK)
+    {
+        ThrowSqlError(poSql, nResult, "prepare");
+    }
+    return poStmt;
+}
+} // namespace
+
 sqlite3_stmt* DbDatabaseC::Prepare(const char* pszSql) const
 {
     RequireOpen();
@@ -460,13 +489,21 @@ sqlite3_stmt* DbDatabaseC::Prepare(const char* pszSql) const
     {
         return it->second;
     }
-    sqlite3_stmt* poStmt = nullptr;
-    const int nResult = sqlite3_prepare_v2(m_poSql, pszSql, -1, &poStmt, nullptr);
-    if (nResult != SQLITE_OK)
-    {
-        ThrowSqlError(m_poSql, nResult, "prepare");
-    }
+    sqlite3_stmt* poStmt = PrepareStatement(m_poSql, pszSql);
     m_mapStatements[pszSql] = poStmt;
+    return poStmt;
+}
+
+sqlite3_stmt* DbDatabaseC::Prepare(const std::string& strComposedSql) const
+{
+    RequireOpen();
+    const auto it = m_mapComposed.find(strComposedSql);
+    if (it != m_mapComposed.end())
+    {
+        return it->second;
+    }
+    sqlite3_stmt* poStmt = PrepareStatement(m_poSql, strComposedSql.c_str());
+    m_mapComposed.emplace(strComposedSql, poStmt);
     return poStmt;
 }
 
@@ -834,13 +871,13 @@ void BindPointFilter(DbStatementC& oQuery, const DbPointFilterS& oFilter)
 // nearest first, are the nearest of the job once the last one wanted lies within the box's
 // half side, as no point outside the box can be nearer; else the box doubles. Empty when
 // the boxes grew past the survey area without finding enough.
-std::optional<std::vector<unsigned long>> FindNearestInBoxes(sqlite3* poSql, const DbPointFilterS& oFilter)
+std::optional<std::vector<unsigned long>> FindNearestInBoxes(const DbDatabaseC& oJob, const DbPointFilterS& oFilter)
 {
     const std::string strSql =
         ComposePointQuery(oFilter, "id, (east - ?5) * (east - ?5) + (north - ?6) * (north - ?6)", true);
     for (double dHalf = FIRST_HALF_SIDE; dHalf <= LAST_HALF_SIDE; dHalf *= 2.0)
     {
-        DbStatementC oQuery(poSql, strSql);
+        DbStatementC oQuery(oJob, strSql);
         BindPointFilter(oQuery, oFilter);
         oQuery.BindReal(8, oFilter.m_dEast - dHalf).BindReal(9, oFilter.m_dEast + dHalf);
         oQuery.BindReal(10, oFilter.m_dNorth - dHalf).BindReal(11, oFilter.m_dNorth + dHalf);
@@ -865,7 +902,7 @@ std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) co
     DbOperationC::BeginRead(*this, "FindPoints");
     if (m_bPlaceIndex && oFilter.m_eSort == DbPointFilterS::SORT_Nearest && oFilter.m_ulMaxCount != 0)
     {
-        if (const std::optional<std::vector<unsigned long>> oIds = FindNearestInBoxes(m_poSql, oFilter))
+        if (const std::optional<std::vector<unsigned long>> oIds = FindNearestInBoxes(*this, oFilter))
         {
             std::vector<DbObjectC> vecFound;
             for (const unsigned long ulId : *oIds)
@@ -875,7 +912,7 @@ std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) co
             return vecFound;
         }
     }
-    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, "id"));
+    DbStatementC oQuery(*this, ComposePointQuery(oFilter, "id"));
     BindPointFilter(oQuery, oFilter);
     std::vector<DbObjectC> vecFound;
     while (oQuery.Step())

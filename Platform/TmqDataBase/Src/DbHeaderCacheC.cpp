@@ -140,7 +140,7 @@ bool DbHeaderCacheC::HasLog(const std::string& strPath)
     return !oError && nSize > 0;
 }
 
-bool DbHeaderCacheC::TakeStamp(const std::string& strPath, StampS& oStamp)
+bool DbHeaderCacheC::TakeStamp(const std::string& strPath, StampS& oStamp, bool bLogListed)
 {
     // One stat for time and size: every start lists all jobs of the device, many times.
     struct stat oStat;
@@ -151,7 +151,7 @@ bool DbHeaderCacheC::TakeStamp(const std::string& strPath, StampS& oStamp)
     oStamp.oTime = std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(oStat.st_mtim.tv_sec)) +
                                                      std::chrono::nanoseconds(oStat.st_mtim.tv_nsec));
     oStamp.nSize = static_cast<std::uintmax_t>(oStat.st_size);
-    return !HasLog(strPath);
+    return !bLogListed || !HasLog(strPath);
 }
 
 bool DbHeaderCacheC::Find(const std::string& strPath, const StampS& oStamp, JobInfoC& oInfo)

@@ -20,13 +20,15 @@ public:
     static DbHeaderCacheC& Instance();
 
     // The file's time and size now; false when the file cannot be examined or has a log.
+    // bLogListed false: the folder's listing just read holds no log of the file, which then
+    // is not looked for again.
     struct StampS
     {
         std::filesystem::file_time_type oTime;
         std::uintmax_t nSize = 0;
         bool operator==(const StampS&) const = default;
     };
-    static bool TakeStamp(const std::string& strPath, StampS& oStamp);
+    static bool TakeStamp(const std::string& strPath, StampS& oStamp, bool bLogListed = true);
     // The engine's log beside a job file holds commits that the file does not hold yet.
     static bool HasLog(const std::string& strPath);
 

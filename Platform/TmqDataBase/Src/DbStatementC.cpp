@@ -19,6 +19,11 @@ DbStatementC::DbStatementC(const DbDatabaseC& oDatabase, const char* pszCachedSq
 {
 }
 
+DbStatementC::DbStatementC(const DbDatabaseC& oDatabase, const std::string& strComposedSql)
+    : m_poSql(oDatabase.m_poSql), m_poStmt(oDatabase.Prepare(strComposedSql)), m_bOwned(false)
+{
+}
+
 DbStatementC::DbStatementC(sqlite3* poSql, const std::string& strSql) : m_poSql(poSql), m_poStmt(nullptr), m_bOwned(true)
 {
     const int nResult = sqlite3_prepare_v2(poSql, strSql.c_str(), -1, &m_poStmt, nullptr);

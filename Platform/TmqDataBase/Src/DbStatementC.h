@@ -8,13 +8,14 @@ namespace ODM
 {
 class DbDatabaseC;
 
-// One SQL statement with bound parameters. A cached statement (fixed SQL of the
-// database's statement cache) is reset on destruction; a statement prepared from
-// composed SQL is finalized.
+// One SQL statement with bound parameters. A cached statement (fixed or composed SQL of
+// the database's statement caches) is reset on destruction; one prepared on a bare
+// connection is finalized.
 class DbStatementC
 {
 public:
     DbStatementC(const DbDatabaseC& oDatabase, const char* pszCachedSql);
+    DbStatementC(const DbDatabaseC& oDatabase, const std::string& strComposedSql);
     DbStatementC(sqlite3* poSql, const std::string& strSql);
     ~DbStatementC();
     DbStatementC(const DbStatementC&) = delete;

@@ -1,7 +1,7 @@
 // The stake-out's costs beside their bounds: a position through the test sensor's
 // controller beside the throttle that lets one through every 199 ms, the nearest unstaked
-// point of a large design job beside SQLite's own spatial index, and one staked point
-// beside the raw rows of the job database.
+// point of a large design job beside a Boost R-tree and SQLite's own spatial index, and one
+// staked point beside the raw rows of the job database.
 #include "RawJobWriterC.h"
 #include "TestSensor.h"
 
@@ -14,11 +14,15 @@
 #include "ODM/DbTransactionC.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -113,20 +117,60 @@ void PositionUpdate(benchmark::State& oState)
     oState.counters["map_refreshes"] = static_cast<double>(oRig.Controller().GetMapDialog()->GetRefreshCount());
 }
 
-// The nearest unstaked point of 10^5, half of them staked, seen from a position inside.
+// The nearest unstaked point of 10^5, half of them staked, seen from a position inside;
+// beside a Boost R-tree over the same points asked for the nearest unstaked one, in turns
+// of the same 64 positions.
 void NearestPoint(benchmark::State& oState)
 {
-    StakeoutRigC oRig(316);
+    constexpr int SIDE = 316;
+    constexpr int BLOCK = 64;
+    StakeoutRigC oRig(SIDE);
+    namespace bgi = boost::geometry::index;
+    using PlaceT = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+    using EntryT = std::pair<PlaceT, int>;
+    std::vector<EntryT> vecEntries;
+    for (int n = 0; n < SIDE * SIDE; ++n)
+    {
+        vecEntries.emplace_back(PlaceT(1000.0 + n % SIDE, 2000.0 + n / SIDE), n);
+    }
+    const bgi::rtree<EntryT, bgi::rstar<16>> oTree(vecEntries);
+    const auto Position = [](int n) {
+        return PositionC(1000.0 + (n * 37) % SIDE + 0.3, 2000.0 + (n * 91) % SIDE + 0.4, 100.0, 3, PositionC::CK_Grid);
+    };
     StringC strId;
-    int n = 0;
+    int nAgreed = 0;
+    int nFirst = 0;
+    ClockT::duration oOurs{};
+    ClockT::duration oReference{};
     for (auto _ : oState)
     {
-        const double dEast = 1000.0 + (n * 37) % 316 + 0.3;
-        const double dNorth = 2000.0 + (n * 91) % 316 + 0.4;
-        ++n;
-        benchmark::DoNotOptimize(
-            oRig.Controller().FindNearestPoint(PositionC(dEast, dNorth, 100.0, 3, PositionC::CK_Grid), true, false, strId));
+        const ClockT::time_point oStart = ClockT::now();
+        for (int n = nFirst; n < nFirst + BLOCK; ++n)
+        {
+            benchmark::DoNotOptimize(oRig.Controller().FindNearestPoint(Position(n), true, false, strId));
+        }
+        const ClockT::time_point oMiddle = ClockT::now();
+        int nLast = -1;
+        for (int n = nFirst; n < nFirst + BLOCK; ++n)
+        {
+            const PositionC oAt = Position(n);
+            for (auto it = oTree.qbegin(bgi::nearest(PlaceT(oAt.GetEast(), oAt.GetNorth()), 1) &&
+                                        bgi::satisfies([](const EntryT& oEntry) { return oEntry.second % 2 != 0; }));
+                 it != oTree.qend(); ++it)
+            {
+                nLast = it->second;
+            }
+        }
+        oReference += ClockT::now() - oMiddle;
+        oOurs += oMiddle - oStart;
+        nAgreed += strId == StringC::Format(L"D%d", nLast) ? 1 : 0;
+        nFirst += BLOCK;
     }
+    const double dCalls = static_cast<double>(oState.iterations()) * BLOCK;
+    oState.counters["ours"] = Milliseconds(oOurs) * 1000.0 / dCalls;
+    oState.counters["reference"] = Milliseconds(oReference) * 1000.0 / dCalls;
+    oState.counters["ratio"] = Milliseconds(oOurs) / Milliseconds(oReference);
+    oState.counters["agreed"] = static_cast<double>(nAgreed) / static_cast<double>(oState.iterations());
 }
 
 // The reference: SQLite's R*Tree over the same points, searched in growing boxes.
@@ -252,6 +296,6 @@ void StakedPoint(benchmark::State& oState)
 } // namespace
 
 BENCHMARK(PositionUpdate)->Arg(0)->Arg(1)->ArgName("map_shown")->Unit(benchmark::kMicrosecond);
-BENCHMARK(NearestPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(NearestPoint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NearestPointRTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(StakedPoint)->Iterations(200)->Unit(benchmark::kMillisecond);

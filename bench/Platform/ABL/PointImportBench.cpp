@@ -1,6 +1,7 @@
 // The import of a point file into a new job beside the plain way of the same work: the
 // file read line by line and its points inserted into an empty job of the same schema in
-// one transaction with a prepared statement (the empty job made beforehand, untimed).
+// one transaction with prepared statements, each point's place written straight into the
+// place index (the empty job made beforehand, its trigger dropped, untimed).
 #include "RawJobWriterC.h"
 
 #include "ABL/PointImportCommand.h"
@@ -62,9 +63,8 @@ std::string CreateJobFile(ODM::DbConnectionC& oConnection, const std::string& st
 }
 
 // The reference: the file read by lines and each point inserted into an empty job.
-void ImportPlain(const std::string& strFile, const std::string& strPath)
+void ImportPlain(const std::string& strFile, RawJobWriterC& oRaw)
 {
-    RawJobWriterC oRaw(strPath);
     std::ifstream oFile(strFile, std::ios::binary);
     std::string strLine;
     oRaw.Exec("BEGIN");
@@ -75,7 +75,7 @@ void ImportPlain(const std::string& strFile, const std::string& strPath)
         const double dEast = std::strtod(pEnd, &pEnd);
         const double dNorth = std::strtod(pEnd + 1, &pEnd);
         const double dHeight = std::strtod(pEnd + 1, &pEnd);
-        oRaw.InsertPoint(strLine.substr(0, nComma), dEast, dNorth, dHeight, 46000.0);
+        oRaw.InsertPlace(oRaw.InsertPoint(strLine.substr(0, nComma), dEast, dNorth, dHeight, 46000.0), dEast, dNorth);
     }
     oRaw.Exec("COMMIT");
 }
@@ -98,19 +98,20 @@ void BM_ImportPoints(benchmark::State& oState)
     int nJob = 0;
     for (auto _ : oState)
     {
-        const std::string strPlainJob = CreateJobFile(oConnection, "Plain" + std::to_string(nJob));
+        RawJobWriterC oRaw(CreateJobFile(oConnection, "Plain" + std::to_string(nJob)));
+        oRaw.Exec("DROP TRIGGER point_placed");
         const ClockT::time_point oStart = ClockT::now();
         ImportOurs(strFile, "Ours" + std::to_string(nJob), (oDir / "data").string());
         const ClockT::time_point oMiddle = ClockT::now();
-        ImportPlain(strFile, strPlainJob);
+        ImportPlain(strFile, oRaw);
         oReference += ClockT::now() - oMiddle;
         oOurs += oMiddle - oStart;
         ++nJob;
     }
     const double dIterations = static_cast<double>(oState.iterations());
     oState.counters["points"] = nPoints;
-    oState.counters["ours_ms"] = Milliseconds(oOurs) / dIterations;
-    oState.counters["plain_ms"] = Milliseconds(oReference) / dIterations;
+    oState.counters["ours"] = Milliseconds(oOurs) / dIterations;
+    oState.counters["reference"] = Milliseconds(oReference) / dIterations;
     oState.counters["ratio"] = Milliseconds(oOurs) / Milliseconds(oReference);
     fs::remove_all(oDir);
 }

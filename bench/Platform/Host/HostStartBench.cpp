@@ -1,10 +1,12 @@
-// The host started and stopped on a short key script with 3 and with 103 jobs on the
-// device: the job lists of the start must not cost per job what opening each job costs.
+// The host started and stopped on a short key script with 103 jobs on the device beside
+// the same with 3: the job lists of the start must not cost per job what opening each job
+// costs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,19 +64,41 @@ int RunHost(const std::string& strData)
     return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
 }
 
+using ClockT = std::chrono::steady_clock;
+
+// 103 jobs beside 3, in turns: warm (argument 0) with the headers the last run kept, cold
+// (1) with every job's header read from its file.
 void BM_HostStartStop(benchmark::State& oState)
 {
-    const std::string strData = DataFolder(static_cast<int>(oState.range(0)));
-    RunHost(strData); // the first run writes the settings
+    const bool bCold = oState.range(0) == 1;
+    const std::string strMany = DataFolder(103);
+    const std::string strFew = DataFolder(3);
+    RunHost(strMany); // the first run writes the settings
+    RunHost(strFew);
+    ClockT::duration oOurs{};
+    ClockT::duration oReference{};
     for (auto _ : oState)
     {
-        if (RunHost(strData) != 0)
+        int nFailed = 0;
+        for (const std::string* pstrData : {&strMany, &strFew})
+        {
+            if (bCold)
+            {
+                std::filesystem::remove(*pstrData + "/jobheaders");
+            }
+            const ClockT::time_point oStart = ClockT::now();
+            nFailed += RunHost(*pstrData) != 0 ? 1 : 0;
+            (pstrData == &strMany ? oOurs : oReference) += ClockT::now() - oStart;
+        }
+        if (nFailed != 0)
         {
             oState.SkipWithError("the host failed");
             break;
         }
     }
-    oState.counters["jobs"] = static_cast<double>(oState.range(0));
+    oState.counters["ours"] = std::chrono::duration<double, std::milli>(oOurs).count() / oState.iterations();
+    oState.counters["reference"] = std::chrono::duration<double, std::milli>(oReference).count() / oState.iterations();
+    oState.counters["ratio"] = std::chrono::duration<double>(oOurs) / std::chrono::duration<double>(oReference);
 }
-BENCHMARK(BM_HostStartStop)->Arg(3)->Arg(103)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HostStartStop)->Arg(0)->Arg(1)->ArgName("cold")->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

@@ -89,6 +89,24 @@ TEST_F(JobListTest, AStampIsTheFilesTimeAndSizeAsTheLibraryReadsThem)
     std::filesystem::remove(m_strPath + "-wal");
 }
 
+// Another program's edit that waits in the job's log leaves the job file as it was: the
+// list sees the log beside it and reads the header anew.
+TEST_F(JobListTest, AHeaderEditedInTheLogOfAnotherProgramIsListed)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    const KeptTimeS oTime(m_strPath);
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(m_strPath.c_str(), &poSql, SQLITE_OPEN_READWRITE, nullptr));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(poSql,
+                                      "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                      "UPDATE job_header SET description = 'logged'",
+                                      nullptr, nullptr, nullptr));
+    oTime.Restore();
+    ASSERT_TRUE(std::filesystem::exists(m_strPath + "-wal"));
+    EXPECT_EQ(StringC(L"logged"), ListedDescription(m_oConnection, L"Road"));
+    sqlite3_close(poSql);
+}
+
 TEST_F(JobListTest, AHeaderKeptUnderAnUnchangedTimeAndSizeIsListedUntilARefresh)
 {
     EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));

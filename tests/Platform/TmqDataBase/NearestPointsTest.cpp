@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace
 {
 class NearestPointsTest : public JobFixture
@@ -92,6 +96,74 @@ TEST_F(NearestPointsTest, TheIndexGivesTheNearestPointsAsTheyAreStoredMovedRemov
     m_poDb->SetPointFlags(m_vecRefs[11], ODM::PF_Removed);
     m_poDb->DeletePoint(m_vecRefs[12]);
     ExpectSameAsReadingEveryPoint();
+}
+
+// The bytes this process has written so far.
+long long BytesWritten()
+{
+    std::ifstream oIo("/proc/self/io");
+    std::string strKey;
+    long long llValue = 0;
+    while (oIo >> strKey >> llValue)
+    {
+        if (strKey == "wchar:")
+        {
+            return llValue;
+        }
+    }
+    return -1;
+}
+
+// Every insert of a large transaction fills the place index through its trigger: what the
+// transaction writes stays of the order of what the job then holds, however many points.
+TEST_F(NearestPointsTest, ALargeTransactionOfPointsWritesAboutWhatTheJobHolds)
+{
+    const long long llBefore = BytesWritten();
+    ASSERT_GE(llBefore, 0);
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin();
+    for (int n = 0; n < 60000; ++n)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC::Format(L"P%d", n);
+        oPoint.m_dEast = 750000.0 + n * 0.25;
+        oPoint.m_dNorth = 250000.0 + n * 0.5;
+        oPoint.m_dHeight = 340.0;
+        m_poDb->StorePoint(oPoint);
+    }
+    oTransaction.Commit();
+    const std::string strPath = m_poDb->GetJobPath();
+    const auto llHeld = static_cast<long long>(std::filesystem::file_size(strPath) +
+                                               std::filesystem::file_size(strPath + "-wal"));
+    EXPECT_LT(BytesWritten() - llBefore, 4 * llHeld);
+}
+
+// The search's statement is kept from call to call: what another program writes into the
+// job between two searches is in the second.
+TEST_F(NearestPointsTest, ASearchSeesThePointsAnotherProgramStoresAndDeletes)
+{
+    StoreSpread();
+    ExpectSameAsReadingEveryPoint();
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(m_poDb->GetJobPath().c_str(), &poSql));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(poSql,
+                                      "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind,"
+                                      " height_kind, flags, point_class, created, modified, code, annotation)"
+                                      " VALUES('Other', 750015.0, 250015.0, 0, 2, 0, 0, 0, 0, 0, 1, 1, '', '');"
+                                      "DELETE FROM points WHERE name = 'P3';",
+                                      nullptr, nullptr, nullptr));
+    sqlite3_close(poSql);
+    ExpectSameAsReadingEveryPoint();
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+    oFilter.m_dEast = 750015.0;
+    oFilter.m_dNorth = 250015.0;
+    oFilter.m_ulMaxCount = 1;
+    const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindPoints(oFilter);
+    ASSERT_EQ(1u, vecFound.size());
+    ODM::DbPointS oNearest;
+    ASSERT_TRUE(m_poDb->LoadPoint(vecFound.front(), oNearest));
+    EXPECT_EQ(StringC(L"Other"), oNearest.m_strId);
 }
 
 TEST_F(NearestPointsTest, AJobMadeBeforeTheIndexGetsItWhenOpened)

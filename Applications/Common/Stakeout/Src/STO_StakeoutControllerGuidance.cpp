@@ -38,7 +38,7 @@ constexpr unsigned long TOK_SearchingNearest = 79;
 // Points a nearest search with filter passes over: staked ones, and those of class 30.
 constexpr unsigned long POINT_FLAG_STAKED = 0x08;
 constexpr short POINT_CLASS_SKIPPED = 30;
-constexpr unsigned long FIRST_BATCH = 16;
+constexpr unsigned long FIRST_BATCH = 2;
 
 enum BeepDistanceE
 {
@@ -98,6 +98,13 @@ std::optional<ODM::DbPointS> NearestPoint(ODM::DbDatabaseC& oJob, const SensorDa
         }
         nSeen = vecRefs.size();
     }
+}
+
+// Where both datums give the same plan place, the second search would find what the first
+// found.
+bool SamePlace(const SensorData::PositionC& oOne, const SensorData::PositionC& oOther)
+{
+    return oOne.GetEast() == oOther.GetEast() && oOne.GetNorth() == oOther.GetNorth();
 }
 
 double PlanDistance(const SensorData::PositionC& oAt, const ODM::DbPointS& oPoint)
@@ -270,7 +277,7 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
         oTransaction.Begin(0);
         for (int i = 0; i < 2; ++i)
         {
-            if (aoForms[i])
+            if (aoForms[i] && !(i == 1 && aoForms[0] && SamePlace(*aoForms[0], *aoForms[1])))
             {
                 aoFound[i] = NearestPoint(*poJob, *aoForms[i], bFilter);
             }

@@ -56,7 +56,8 @@ private:
     void RequireOpen() const;
     // DBE_JobBusy while another program has the job open for writing.
     static void RequireNotWrittenElsewhere(const StringC& strName, const std::string& strPath);
-    JobInfoC ReadJobInfo(const StringC& strName, const std::string& strPath) const;
+    // bLogListed: the folder's listing holds the job's log, or was not looked at.
+    JobInfoC ReadJobInfo(const StringC& strName, const std::string& strPath, bool bLogListed = true) const;
 
     bool m_bOpen = false;
     unsigned long m_ulDevice = 0;

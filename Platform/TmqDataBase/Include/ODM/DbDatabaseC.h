@@ -227,6 +227,9 @@ private:
     void RequireObject(const DbObjectC& oRef, short nKind) const;
     bool ObjectExists(short nKind, unsigned long ulId) const;
     sqlite3_stmt* Prepare(const char* pszSql) const;
+    // A statement composed of fixed fragments, kept by its text: a search repeated in growing
+    // boxes or from call to call is prepared once.
+    sqlite3_stmt* Prepare(const std::string& strComposedSql) const;
     void Exec(const char* pszSql) const;
     // The records of a query's rows (owner id, record id, code, time stamp, then a field's
     // key, kind, unit and value, or none), a record a run of rows of one id; each one's
@@ -308,5 +311,7 @@ private:
     size_t m_nPendingDepth = 0;
     bool m_bRenamePending = false;
     mutable std::unordered_map<const char*, sqlite3_stmt*> m_mapStatements;
+    // Few: the fragments a filter adds give a bounded set of texts.
+    mutable std::unordered_map<std::string, sqlite3_stmt*> m_mapComposed;
 };
 } // namespace ODM
