@@ -2,6 +2,7 @@
 #include "STO_MapViewController.h"
 #include "ODM/DbObjectC.h"
 #include "SensorData/PositionC.h"
+#include "UTL/Report.h"
 
 #include <functional>
 
@@ -23,6 +24,7 @@ struct DbPointS;
 
 namespace STO
 {
+class ConfigModelC;
 class StakeoutControllerDataC;
 class StakeoutModelC;
 class StakePageDialogC;
@@ -221,6 +223,22 @@ public:
     bool ConvertToGrid(SensorData::PositionC& oPosition);
     // The job point's position with its kinds.
     static SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint);
+
+    // What a sensor's stake-out starts on: the settings given, else the sensor model's, else
+    // new ones; the sensor model given, else a new one on those settings. Both come back in
+    // their arguments; the sensor keeps its model in poSensorModel before the controller
+    // takes it as its model (reported when it cannot).
+    template <class ConfigModelT, class SensorModelT>
+    void TakeSensorModel(ConfigModelC*& poConfigModel, SensorModelT*& poModel, SensorModelT*& poSensorModel)
+    {
+        if (poConfigModel == nullptr)
+            poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new ConfigModelT();
+        if (poModel == nullptr)
+            poModel = new SensorModelT(poConfigModel);
+        poSensorModel = poModel;
+        if (!SetModel(poModel))
+            UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
+    }
 
 private:
     GUI::TabbedDialogC* GetStakeoutDialog() const;

@@ -1,16 +1,14 @@
 #pragma once
-#include "REP_Application.h"
+#include "REP_GPS_RefPlaneModel.h"
+#include "REP_GPS_SurveyController.h"
+#include "REP_SensorRefPlaneAppl.h"
 
 namespace REP::GPS
 {
 // The reference-plane application with the GNSS receiver: measuring to the plane only.
-class RepGpsRefPlaneApplC : public RefPlaneApplC
+class RepGpsRefPlaneApplC : public SensorRefPlaneApplT<RefPlaneModelC, RepGpsSurveyControllerC>
 {
-public:
-    void Start(long lApplicationId) override;
-
 protected:
-    GUI::ControllerC* CreateMeasOnPlaneSurveyController() override;
     GUI::ControllerC* CreateScanSettingsController() override { return nullptr; }
     GUI::ControllerC* CreateScanController() override { return nullptr; }
 };

@@ -1,30 +1,25 @@
 #pragma once
-#include "STO_ConfigController.h"
+#include "STO_GPS_ConfigModel.h"
+#include "STO_GPS_GeneralPageDialog.h"
+#include "STO_GPS_VisualAudioPageDialog.h"
+#include "STO_SensorConfigController.h"
 
 namespace STO::GPS
 {
-class StoGpsConfigModelC;
-
 // The receiver's stake-out settings on five pages (general, checks, heights, orientation
 // and beep, log); they are the framework's settings alone, the stake mode among them.
-class GpsConfigControllerC : public ConfigControllerC
+class GpsConfigControllerC
+    : public SensorConfigControllerT<StoGpsConfigModelC, StoGpsGeneralPageDialogC, StoGpsVisualAudioPageDialogC>
 {
 public:
-    static constexpr long APPL_TYPE = 10005;
     static constexpr unsigned long CONFIG_SET = 1;
 
     // Without a model the controller makes one of its own; the model's set is read
     // unless it was already.
     explicit GpsConfigControllerC(ConfigModelC* poModel = nullptr);
 
-    void Setup() override;
+protected:
     // A first use starts oriented to north, whatever the framework's defaults say.
-    bool ReadConfigData(long lSection, ConfigSetArchiveC* poArchive) override;
-    bool AcceptsConfigVersion(long lSection, ConfigSetArchiveC* poArchive, unsigned long ulStoredVersion,
-                              unsigned long ulCurrentVersion) override;
-    bool StoreConfigData(long lSection, ConfigSetArchiveC* poArchive) override;
-    using ABL::AppConfigControllerC::StoreConfigData;
-
-    StoGpsConfigModelC* GetGpsConfigModel() const;
+    void SetFirstUse(StoGpsConfigModelC& oModel) override;
 };
 } // namespace STO::GPS

@@ -1,6 +1,5 @@
 #include "STO_GPS_ControllerFactory.h"
 
-#include "STO_ControllerFactoryContainer.h"
 #include "STO_GPS_ConfigController.h"
 #include "STO_GPS_ConfigModel.h"
 #include "STO_GPS_StakeoutController.h"
@@ -12,13 +11,4 @@ namespace
 // The library's factory, registered while the library is loaded.
 const ControllerFactoryC s_oFactory;
 } // namespace
-
-ControllerFactoryC::ControllerFactoryC() { ControllerFactoryContainerC::Instance()->SetGpsFactory(this); }
-
-ControllerFactoryC::~ControllerFactoryC()
-{
-    ControllerFactoryContainerC* poRegistry = ControllerFactoryContainerC::Instance();
-    if (poRegistry->GetGpsFactory() == this)
-        poRegistry->SetGpsFactory(nullptr);
-}
 } // namespace STO::GPS

@@ -7,18 +7,13 @@ class GpsConfigControllerC;
 class StoGpsConfigModelC;
 class GpsStakeoutControllerC;
 
-// The receiver's maker of its stake-out and settings controllers, registered in the
-// stake-out framework's registry while the library is loaded. A model of another sensor
-// counts as none: the controller made makes its own.
-class ControllerFactoryC : public SensorControllerFactoryT<StoGpsConfigModelC, GpsConfigControllerC, GpsStakeoutControllerC>
+// The receiver's maker of its stake-out and settings controllers, in the registry's
+// GNSS slot while the library is loaded. A model of another sensor counts as none:
+// the controller made makes its own.
+class ControllerFactoryC
+    : public SensorControllerFactoryT<StoGpsConfigModelC, GpsConfigControllerC, GpsStakeoutControllerC,
+                                      &ControllerFactoryContainerC::GetGpsFactory,
+                                      &ControllerFactoryContainerC::SetGpsFactory>
 {
-public:
-    // Takes the registry's GNSS slot.
-    ControllerFactoryC();
-    // Empties the slot when it still holds this factory, so that the registry never hands
-    // out a factory whose library is gone.
-    ~ControllerFactoryC() override;
-    ControllerFactoryC(const ControllerFactoryC&) = delete;
-    ControllerFactoryC& operator=(const ControllerFactoryC&) = delete;
 };
 } // namespace STO::GPS

@@ -102,13 +102,7 @@ GpsStakeoutControllerC::GpsStakeoutControllerC(ConfigModelC* poConfigModel, StoG
                                                bool bCreateStakeoutDialog, bool bCreateConfigController)
     : m_oAveragingObserver(this, &GpsStakeoutControllerC::OnAveragingNotify)
 {
-    if (poConfigModel == nullptr)
-        poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new StoGpsConfigModelC();
-    if (poModel == nullptr)
-        poModel = new StoGpsStakeoutModelC(poConfigModel);
-    m_poSensorModel = poModel;
-    if (!SetModel(poModel))
-        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
+    TakeSensorModel<StoGpsConfigModelC>(poConfigModel, poModel, m_poSensorModel);
     GBL::MeasurementC::SetSurveyModel(poModel);
     GetPointStore()->GetChangeSubject().Attach(&m_oAveragingObserver);
     if (bCreateStakeoutDialog)

@@ -1,17 +1,15 @@
 #pragma once
-#include "REP_Application.h"
+#include "REP_SensorRefPlaneAppl.h"
+#include "REP_TPS_RefPlaneModel.h"
+#include "REP_TPS_SurveyController.h"
 
 namespace REP::TPS
 {
 // The reference-plane application with the total station: its model, and the measuring and
 // scanning controllers of the instrument as they come.
-class RepTpsRefPlaneApplC : public RefPlaneApplC
+class RepTpsRefPlaneApplC : public SensorRefPlaneApplT<RepTpsRefPlaneModelC, RepTpsSurveyControllerC>
 {
-public:
-    void Start(long lApplicationId) override;
-
 protected:
-    GUI::ControllerC* CreateMeasOnPlaneSurveyController() override;
     GUI::ControllerC* CreateScanSettingsController() override;
     GUI::ControllerC* CreateScanController() override;
 };

@@ -1,10 +1,6 @@
 #include "STO_TPS_ConfigController.h"
 
 #include "Common/ConfigSetArchiveC.h"
-#include "STO_TPS_ConfigModel.h"
-#include "STO_TPS_GeneralPageDialog.h"
-#include "STO_TPS_VisualAudioPageDialog.h"
-#include "UTL/Report.h"
 
 #include <array>
 
@@ -30,91 +26,40 @@ constexpr std::array<std::pair<GetterT, SetterT>, 6> ITEMS{{
 constexpr std::array<long, 6> DEFAULTS{NO, 0, 0, NO, 0, NO};
 } // namespace
 
-TpsConfigControllerC::TpsConfigControllerC(ConfigModelC* poModel) : ConfigControllerC(APPL_TYPE)
+TpsConfigControllerC::TpsConfigControllerC(ConfigModelC* poModel)
 {
-    TakeModel(poModel == nullptr ? new TpsConfigModelC() : poModel, CONFIG_SET);
+    TakeSensorModel(poModel, CONFIG_SET);
 }
 
-TpsConfigModelC* TpsConfigControllerC::GetTpsConfigModel() const
+void TpsConfigControllerC::SetFirstUse(TpsConfigModelC& oModel)
 {
-    return dynamic_cast<TpsConfigModelC*>(GetConfigModel());
+    for (size_t n = 0; n < ITEMS.size(); ++n)
+    {
+        (oModel.*ITEMS[n].second)(DEFAULTS[n]);
+    }
+    oModel.SetOrientation(ORI_Station);
 }
 
-void TpsConfigControllerC::Setup()
+bool TpsConfigControllerC::ReadSensorItems(TpsConfigModelC& oModel, ConfigSetArchiveC& oArchive)
 {
-    TpsConfigModelC* poModel = GetTpsConfigModel();
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return;
-    }
-    AddSensorPages(new TpsGeneralPageDialogC(APPL_TYPE, poModel), new TpsVisualAudioPageDialogC(APPL_TYPE, poModel));
-}
-
-bool TpsConfigControllerC::ReadConfigData(long lSection, ConfigSetArchiveC* poArchive)
-{
-    TpsConfigModelC* poModel = GetTpsConfigModel();
-    if (poModel == nullptr)
-    {
-        UTL_ASSERT_TEXT("false");
-        return false;
-    }
-    if (!ConfigControllerC::ReadConfigData(lSection, poArchive))
-    {
-        return false;
-    }
-    if (lSection != SECTION_Sensor)
-    {
-        return true;
-    }
-    if (poArchive == nullptr)
-    {
-        for (size_t n = 0; n < ITEMS.size(); ++n)
-        {
-            (poModel->*ITEMS[n].second)(DEFAULTS[n]);
-        }
-        poModel->SetOrientation(ORI_Station);
-        return true;
-    }
     for (const auto& [fnGet, fnSet] : ITEMS)
     {
         unsigned short unValue = 0;
-        if (!poArchive->ReadUShort(unValue))
+        if (!oArchive.ReadUShort(unValue))
         {
             UTL_LOG(UTL::LOG_Error, "total-station stake-out settings: an item cannot be read; it and those after it keep their values\n");
             return false;
         }
-        (poModel->*fnSet)(static_cast<long>(unValue));
+        (oModel.*fnSet)(static_cast<long>(unValue));
     }
     return true;
 }
 
-bool TpsConfigControllerC::AcceptsConfigVersion(long lSection, ConfigSetArchiveC* poArchive, unsigned long ulStoredVersion,
-                                                unsigned long ulCurrentVersion)
+void TpsConfigControllerC::StoreSensorItems(const TpsConfigModelC& oModel, ConfigSetArchiveC& oArchive) const
 {
-    return ConfigControllerC::AcceptsConfigVersion(lSection, poArchive, ulStoredVersion, ulCurrentVersion) &&
-           GetTpsConfigModel() != nullptr;
-}
-
-bool TpsConfigControllerC::StoreConfigData(long lSection, ConfigSetArchiveC* poArchive)
-{
-    const TpsConfigModelC* poModel = GetTpsConfigModel();
-    if (poModel == nullptr)
+    for (const auto& oItem : ITEMS)
     {
-        UTL_ASSERT_TEXT("false");
-        return false;
+        oArchive.WriteUShort(static_cast<unsigned short>((oModel.*oItem.first)()));
     }
-    if (!ConfigControllerC::StoreConfigData(lSection, poArchive))
-    {
-        return false;
-    }
-    if (lSection == SECTION_Sensor && poArchive != nullptr)
-    {
-        for (const auto& oItem : ITEMS)
-        {
-            poArchive->WriteUShort(static_cast<unsigned short>((poModel->*oItem.first)()));
-        }
-    }
-    return true;
 }
 } // namespace STO::TPS

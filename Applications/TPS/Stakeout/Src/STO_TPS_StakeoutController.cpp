@@ -82,13 +82,7 @@ TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsS
     : m_oEventObserver(this, &TpsStakeoutControllerC::OnEventNotify),
       m_oAveragingObserver(this, &TpsStakeoutControllerC::OnAveragingNotify)
 {
-    if (poConfigModel == nullptr)
-        poConfigModel = poModel != nullptr ? poModel->GetConfigModel() : new TpsConfigModelC();
-    if (poModel == nullptr)
-        poModel = new TpsStakeoutModelC(poConfigModel);
-    m_poSensorModel = poModel;
-    if (!SetModel(poModel))
-        UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeoutModel)");
+    TakeSensorModel<TpsConfigModelC>(poConfigModel, poModel, m_poSensorModel);
     TBL::MeasurementC::SetSurveyModel(poModel);
     GetPointStore()->GetChangeSubject().Attach(&m_oAveragingObserver);
     if (!AddDialog(DLG_DIST_AVG, new TBL::DistAvgDlgC(poModel)))
