@@ -13,6 +13,8 @@
   - the LandXML and DXF readers name no linear unit and no binary DXF mark of their own: the
     formats' shared layers (Platform/LandXml, Platform/Dxf) hold them, so that a file's units
     and groups are read one way by every reader.
+  - the simulated sensors (Platform/SensorData) include no header of the GUI and link no GUI,
+    directly or through what they link: the framework serves them its clock.
   - each include folder (the MAT of "MAT/Angle.h") belongs to one library, so that a header's
     folder tells which library to link for it.
 usage: layering.py SOURCE_DIR; prints each fault and exits with 1 when there is one."""
@@ -33,6 +35,7 @@ MACHINE_LINK = "MachineLink"
 MACHINE_APPLICATIONS = ("Steerwise", "Fusionfix_TPS")
 SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")
 MATH_MAY_LINK = {"Common", "TmqGeometry"}
+SENSOR_DATA = "SensorData"
 EDITOR_FOLDER = "Applications/Common/AlidorToolset/SRC"
 TEMPLATE_OBJECTS = ("CVE_CrossSectsDocObjects.h", "CVE_CrossSectsDocObjects.cpp")
 DESIGN_READER = ("CVE_XMLManager.h", "XMLManagerC")
@@ -203,6 +206,24 @@ def math_faults(root):
                 yield f"{path.relative_to(root)}: includes {header} of {owner}"
 
 
+def platform_libraries(root):
+    found = {}
+    for cmake_file in sorted((root / "Platform").glob("*/CMakeLists.txt")):
+        found.update(libraries(cmake_file, root))
+    return found
+
+
+def sensor_data_faults(root):
+    folder = root / "Platform" / SENSOR_DATA
+    if "GUI" in link_closure(SENSOR_DATA, platform_libraries(root)):
+        yield f"{SENSOR_DATA}: links GUI"
+    gui_folders = {name for name, owners in include_folders(root).items() if "GUI" in owners}
+    for path in sources(folder):
+        for header in includes(path):
+            if "/" in header and header.split("/", 1)[0] in gui_folders:
+                yield f"{path.relative_to(root)}: includes {header} of GUI"
+
+
 def template_object_faults(root):
     header, name = DESIGN_READER
     for file_name in TEMPLATE_OBJECTS:
@@ -239,8 +260,8 @@ def format_faults(root):
 
 
 def faults(root):
-    for check in (converter_faults, shared_source_faults, machine_link_faults, math_faults, template_object_faults,
-                  bench_faults, format_faults, include_folder_faults):
+    for check in (converter_faults, shared_source_faults, machine_link_faults, math_faults, sensor_data_faults,
+                  template_object_faults, bench_faults, format_faults, include_folder_faults):
         yield from check(root)
 
 

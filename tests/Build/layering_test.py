@@ -41,6 +41,12 @@ MATH = """field_library(NAME Math DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
   INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
   LINK Common TmqGeometry)
 """
+SENSOR_DATA = """field_library(NAME SensorData DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
+  INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
+  LINK TmqGeometry Common)
+"""
+ABL = """field_library(NAME ABL DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src LINK GUI SensorData Common)
+"""
 BENCH = """field_bench(NAME bench_Road DIRS ${CMAKE_CURRENT_SOURCE_DIR} LINK RoadComputation TestKit)
 target_include_directories(bench_Road PRIVATE ${CMAKE_SOURCE_DIR}/bench/Common)
 """
@@ -71,6 +77,12 @@ def tree(root, changes=None):
         "Platform/Common/Include/UTL/Report.h": "#pragma once\n",
         "Platform/TmqGeometry/Include/GMP/PointC.h": "#pragma once\n",
         "Platform/GUI/Include/GUI/ClockC.h": "#pragma once\n",
+        "Platform/GUI/Include/GUI/TimerC.h": "#pragma once\n",
+        "Platform/SensorData/CMakeLists.txt": SENSOR_DATA,
+        "Platform/SensorData/Include/SensorData/SimulatedGaugeDeviceC.h": '#include <deque>\n',
+        "Platform/SensorData/Src/SensorC.cpp": '#include "TPI/SensorC.h"\n#include "Common/DeviceClockC.h"\n',
+        "Platform/Common/Include/Common/DeviceClockC.h": "#pragma once\n",
+        "Platform/ABL/CMakeLists.txt": ABL,
         "Platform/ABL/Include/CNV/ConverterC.h": "#pragma once\n",
         "Platform/ABL/Include/ABL/Sun.h": '#include "GMP/PointC.h"\n',
         "Platform/ABL/Src/Sun.cpp": '#include "ABL/Sun.h"\n#include "CNV/ConverterC.h"\n#include "GUI/ClockC.h"\n',
@@ -184,6 +196,18 @@ class LayeringTest(unittest.TestCase):
             ("the mesh kit knowing a binary DXF file by itself",
              {"Platform/TmqMsc100/Src/GPolyhedronReaders.cpp": 'if (strText.rfind("AutoCAD Binary DXF", 0) == 0)\n'},
              "GPolyhedronReaders.cpp: reads AutoCAD Binary DXF itself"),
+            ("a simulated sensor's header including the GUI's timer",
+             {"Platform/SensorData/Include/SensorData/SimulatedGaugeDeviceC.h": '#include "GUI/TimerC.h"\n'},
+             "SimulatedGaugeDeviceC.h: includes GUI/TimerC.h of GUI"),
+            ("a simulated sensor reading the GUI's clock",
+             {"Platform/SensorData/Src/SensorC.cpp": '#include "GUI/ClockC.h"\n'},
+             "Platform/SensorData/Src/SensorC.cpp: includes GUI/ClockC.h of GUI"),
+            ("the simulated sensors linking the GUI",
+             {"Platform/SensorData/CMakeLists.txt": SENSOR_DATA.replace("LINK TmqGeometry Common", "LINK TmqGeometry Common GUI")},
+             "SensorData: links GUI"),
+            ("the simulated sensors linking the GUI through the application base",
+             {"Platform/SensorData/CMakeLists.txt": SENSOR_DATA.replace("LINK TmqGeometry Common", "LINK ABL Common")},
+             "SensorData: links GUI"),
             ("the number helpers' folder held by Math as well as by Common",
              {"Platform/Math/Include/UTL/Numeric.h": "#pragma once\n"},
              "UTL/: an include folder of Common and Math"),

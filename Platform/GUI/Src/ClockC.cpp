@@ -1,7 +1,12 @@
 #include "GUI/ClockC.h"
 
+#include "Common/DeviceClockC.h"
+#include "GUI/AppManagerC.h"
+
 #include <chrono>
 #include <ctime>
+#include <functional>
+#include <utility>
 
 namespace GUI
 {
@@ -15,6 +20,18 @@ struct LocalMinuteS
     double dStart = 0.0;
 };
 LocalMinuteS s_oLocalMinute;
+
+// The simulated devices live below the framework: they run on its clock and its queue,
+// served from here before the program starts, as every program that moves this clock
+// links this file.
+[[maybe_unused]] const bool s_bDevicesServed = [] {
+    DeviceClockC::Instance().Serve([] { return ClockC::Instance().GetMilliseconds(); },
+                                   [](const void* poOwner, int64_t llDueMs, std::function<void()> fnWork) {
+                                       AppManagerC::Instance().PostAt(poOwner, llDueMs, std::move(fnWork));
+                                   },
+                                   [](const void* poOwner) { AppManagerC::Instance().Cancel(poOwner); });
+    return true;
+}();
 
 // Once a minute: the local time at its start.
 [[gnu::cold]] [[gnu::noinline]] void TakeLocalMinute(int64_t llMinute)

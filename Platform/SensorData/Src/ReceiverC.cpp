@@ -1,7 +1,6 @@
 #include "Kesta/ReceiverC.h"
 
-#include "GUI/AppManagerC.h"
-#include "GUI/ClockC.h"
+#include "Common/DeviceClockC.h"
 #include "SensorData/AntennaSetupC.h"
 
 #include <algorithm>
@@ -64,7 +63,7 @@ void ReceiverC::TakeEpoch(EpochS oEpoch)
     {
         return;
     }
-    oEpoch.llTimeMs = GUI::ClockC::Instance().GetMilliseconds();
+    oEpoch.llTimeMs = DeviceClockC::Instance().GetMilliseconds();
     oEpoch.fAntennaHeight = SensorData::AntennaSetupC().GetVerticalHeight();
     Keep(oEpoch);
 }
@@ -92,19 +91,19 @@ void ReceiverC::SwitchOn()
         return;
     }
     // Epochs fall on whole multiples of the interval, as a receiver's do on the second.
-    const int64_t llNow = GUI::ClockC::Instance().GetMilliseconds();
+    const int64_t llNow = DeviceClockC::Instance().GetMilliseconds();
     Schedule((llNow / EPOCH_INTERVAL_MS + 1) * EPOCH_INTERVAL_MS);
 }
 
 void ReceiverC::SwitchOff()
 {
     m_bOn = false;
-    GUI::AppManagerC::Instance().Cancel(this);
+    DeviceClockC::Instance().Cancel(this);
 }
 
 void ReceiverC::Schedule(int64_t llDueMs)
 {
-    GUI::AppManagerC::Instance().PostAt(this, llDueMs, [this, llDueMs]() { OnEpoch(llDueMs); });
+    DeviceClockC::Instance().PostAt(this, llDueMs, [this, llDueMs]() { OnEpoch(llDueMs); });
 }
 
 void ReceiverC::OnEpoch(int64_t llDueMs)

@@ -1,7 +1,7 @@
 #include "TPI/SensorC.h"
 
 #include "CPI/ResultCodes.h"
-#include "GUI/ClockC.h"
+#include "Common/DeviceClockC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -85,7 +85,7 @@ void SensorC::OnTrackingEnded()
 
 bool SensorC::IsLocked() const
 {
-    return SimulatedInstrumentC::Instance().IsLocked(GUI::ClockC::Instance().GetMilliseconds());
+    return SimulatedInstrumentC::Instance().IsLocked(DeviceClockC::Instance().GetMilliseconds());
 }
 
 bool SensorC::MeasureAngles(MeasDataC& oMeasData) const
@@ -99,14 +99,14 @@ bool SensorC::MeasureAngles(MeasDataC& oMeasData) const
     oMeasData = MeasDataC();
     oMeasData.m_dHz = oInstrument.GetHz();
     oMeasData.m_dV = oInstrument.GetV();
-    oMeasData.m_llTime = GUI::ClockC::Instance().GetMilliseconds();
+    oMeasData.m_llTime = DeviceClockC::Instance().GetMilliseconds();
     oMeasData.m_unFlags = MeasDataC::FLAG_Angles;
     return true;
 }
 
 bool SensorC::IsLockPossible() const
 {
-    return SimulatedInstrumentC::Instance().IsPrismInView(GUI::ClockC::Instance().GetMilliseconds());
+    return SimulatedInstrumentC::Instance().IsPrismInView(DeviceClockC::Instance().GetMilliseconds());
 }
 
 int SensorC::GetCompensatorStatus() const

@@ -1,6 +1,6 @@
 #include "SensorData/SimulatedGaugeDeviceC.h"
 
-#include "GUI/AppManagerC.h"
+#include "Common/DeviceClockC.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,16 +29,21 @@ SimulatedGaugeDeviceC& SimulatedGaugeDeviceC::Instance()
     return s_oDevice;
 }
 
-SimulatedGaugeDeviceC::SimulatedGaugeDeviceC() : m_oReceiver(&SimulatedGaugeDeviceC::OnPeriod, this)
+SimulatedGaugeDeviceC::SimulatedGaugeDeviceC()
 {
-    // The framework's queue holds the device's timer: it must outlive the device.
-    GUI::AppManagerC::Instance();
-    m_oReceiver.Connect(m_oTimer.GetEventId());
+    // The queue that will hold the device's periods must outlive the device: asking it to
+    // drop work there is none of yet makes it now, before the device.
+    DeviceClockC::Instance().Cancel(this);
+}
+
+SimulatedGaugeDeviceC::~SimulatedGaugeDeviceC()
+{
+    StopSending();
 }
 
 void SimulatedGaugeDeviceC::Reset()
 {
-    m_oTimer.Stop();
+    StopSending();
     m_eProtocol = PRO_None;
     m_strPort = DEFAULT_PORT;
     m_bPortOpen = false;
@@ -188,8 +193,16 @@ std::string SimulatedGaugeDeviceC::Number(double dValue)
     return std::string(aBuffer, oResult.ptr);
 }
 
-void SimulatedGaugeDeviceC::OnPeriod()
+void SimulatedGaugeDeviceC::SchedulePeriod(int64_t llDueMs)
 {
+    DeviceClockC::Instance().PostAt(this, llDueMs, [this, llDueMs] { OnPeriod(llDueMs); });
+}
+
+void SimulatedGaugeDeviceC::OnPeriod(int64_t llDueMs)
+{
+    // The next period is counted from this one's due time, so that late delivery does not
+    // make the device drift; it is queued before the line is sent, which may stop it.
+    SchedulePeriod(llDueMs + PERIOD_MS);
     if (m_eProtocol == PRO_Rlm)
     {
         Send(RlmLine());
@@ -205,12 +218,23 @@ void SimulatedGaugeDeviceC::UpdateSending()
     const bool bSends = m_bPortOpen && (m_eProtocol == PRO_Rlm || (m_eProtocol == PRO_Tracktelo && m_bStarted));
     if (!bSends)
     {
-        m_oTimer.Stop();
+        StopSending();
     }
-    else if (!m_oTimer.IsRunning())
+    else if (!m_bSending)
     {
-        const unsigned long ulTicks = PERIOD_MS / GUI::TimerC::TickLength;
-        m_oTimer.Start(ulTicks, ulTicks);
+        m_bSending = true;
+        SchedulePeriod(DeviceClockC::Instance().GetMilliseconds() + PERIOD_MS);
+    }
+}
+
+void SimulatedGaugeDeviceC::StopSending()
+{
+    // A device that is not sending has nothing queued; the device lives as long as its
+    // library and may be destroyed after the queue.
+    if (m_bSending)
+    {
+        m_bSending = false;
+        DeviceClockC::Instance().Cancel(this);
     }
 }
 

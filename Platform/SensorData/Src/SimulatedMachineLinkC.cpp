@@ -1,6 +1,6 @@
 #include "SensorData/SimulatedMachineLinkC.h"
 
-#include "GUI/ClockC.h"
+#include "Common/DeviceClockC.h"
 
 namespace SensorData
 {
@@ -54,7 +54,7 @@ void SimulatedMachineLinkC::SendFrameAfter(int64_t llDelayMs, const std::string&
     auto fnWrite = [this, strFrame] { SendFrame(strFrame); };
     if (m_fnSchedule)
     {
-        m_fnSchedule(GUI::ClockC::Instance().GetMilliseconds() + llDelayMs, fnWrite);
+        m_fnSchedule(DeviceClockC::Instance().GetMilliseconds() + llDelayMs, fnWrite);
     }
     else
     {
@@ -88,7 +88,7 @@ void SimulatedMachineLinkC::OnReceived(const std::string& strBytes)
     for (MachinePcCodecC::ItemS& oItem : m_pfnScan(m_strReceived, false))
     {
         LogEntryS oEntry;
-        oEntry.llMs = GUI::ClockC::Instance().GetMilliseconds();
+        oEntry.llMs = DeviceClockC::Instance().GetMilliseconds();
         oEntry.bFromTs = true;
         oEntry.oItem = oItem;
         if (oItem.bFrame)
@@ -108,7 +108,7 @@ void SimulatedMachineLinkC::LogSent(std::string strBytes)
     for (MachinePcCodecC::ItemS& oItem : m_pfnScan(strBytes, true))
     {
         LogEntryS oEntry;
-        oEntry.llMs = GUI::ClockC::Instance().GetMilliseconds();
+        oEntry.llMs = DeviceClockC::Instance().GetMilliseconds();
         oEntry.oItem = oItem;
         if (oItem.bFrame)
         {

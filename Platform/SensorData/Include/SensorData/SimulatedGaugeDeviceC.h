@@ -1,7 +1,5 @@
 #pragma once
-#include "GUI/EventReceiverC.h"
-#include "GUI/TimerC.h"
-
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -72,7 +70,7 @@ public:
     double GetCantMm() const { return m_bTurned ? -m_dCantMm : m_dCantMm; }
     const std::optional<double>& GetDistanceM() const { return m_oDistanceM; }
     bool IsSilent() const { return m_bSilent; }
-    bool IsSending() const { return m_oTimer.IsRunning(); }
+    bool IsSending() const { return m_bSending; }
     // The application's last writes, oldest first.
     const std::deque<std::string>& GetWrites() const { return m_vstrWrites; }
 
@@ -88,8 +86,11 @@ public:
 
 private:
     SimulatedGaugeDeviceC();
+    ~SimulatedGaugeDeviceC();
     double InclinationDeg() const;
-    void OnPeriod();
+    void SchedulePeriod(int64_t llDueMs);
+    void OnPeriod(int64_t llDueMs);
+    void StopSending();
     void UpdateSending();
     void Send(const std::string& strBytes);
     void TakeCommand(const std::string& strCommand);
@@ -110,7 +111,6 @@ private:
     std::string m_strPending;
     std::deque<std::string> m_vstrWrites;
     std::function<bool(const std::string&)> m_fnSend;
-    GUI::TimerC m_oTimer;
-    GUI::EventReceiverC m_oReceiver;
+    bool m_bSending = false;
 };
 } // namespace SensorData
