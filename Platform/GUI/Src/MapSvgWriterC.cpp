@@ -421,13 +421,16 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
 
 void MapSvgWriterC::ReserveFurniture()
 {
+    // The arrow first: it is the smallest and has a corner of its own.
+    m_oNorthArrow = ChooseNorthArrowBox();
     // The scale bar and the legend together where they hide the fewest symbols, the bar at
-    // the left where that is a tie.
+    // the left where that is a tie; a bar under the arrow only where every place is.
+    constexpr size_t UNDER_ARROW = 1000;
     size_t nBest = std::numeric_limits<size_t>::max();
     for (const SvgLabelPlacerC::BoxS& oBar : ScaleBarBoxes())
     {
         const SvgLabelPlacerC::BoxS oLegend = ChooseLegendBox(oBar);
-        const size_t nCovered = Covered(oBar) + Covered(oLegend);
+        const size_t nCovered = Covered(oBar) + Covered(oLegend) + (oBar.Overlaps(m_oNorthArrow) ? UNDER_ARROW : 0);
         if (nCovered < nBest)
         {
             m_oScaleBar = oBar;
@@ -438,7 +441,21 @@ void MapSvgWriterC::ReserveFurniture()
     m_oPlacer.Reserve(m_oScaleBar);
     m_oPlacer.Reserve(m_oLegend);
     if (!m_bPlot)
-        m_oPlacer.Reserve({m_dWidth - 24.0, 2.0, m_dWidth - 4.0, 36.0});
+        m_oPlacer.Reserve(m_oNorthArrow);
+}
+
+SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseNorthArrowBox() const
+{
+    if (m_bPlot || !m_bNorthArrow)
+        return {};
+    constexpr double ARROW_WIDTH = 20.0;
+    constexpr double ARROW_HEIGHT = 34.0;
+    const double dRight = m_dWidth - 4.0 - ARROW_WIDTH;
+    const double dBottom = m_dHeight - 4.0 - ARROW_HEIGHT;
+    std::vector<SvgLabelPlacerC::BoxS> vecCorners;
+    for (const auto& [dLeft, dTop] : {std::pair{dRight, 2.0}, std::pair{4.0, 2.0}, std::pair{dRight, dBottom}, std::pair{4.0, dBottom}})
+        vecCorners.push_back({dLeft, dTop, dLeft + ARROW_WIDTH, dTop + ARROW_HEIGHT});
+    return LeastCovering(vecCorners);
 }
 
 void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
@@ -601,7 +618,7 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
     const double dWidth = 24.0 + SvgLabelPlacerC::TextBox(std::string(nLongest, 'x'), LEGEND_FONT, {}).dRight;
     const double dHeight = 4.0 + LEGEND_ROW * static_cast<double>(m_vecBitmaps.size() + m_vecLegendLines.size());
     const double dRight = m_dWidth - 2.0 - dWidth;
-    // Below the north arrow at the top right, above the scale bar or the offset axis at the bottom.
+    // Below where the north arrow stands at the top right, above the scale bar or the offset axis at the bottom.
     const double dBottom = m_dHeight - (m_bPlot ? AXIS_BOTTOM : 0.0) - 2.0 - dHeight;
     // The corners first, then halfway along the sides, where a corner is crowded.
     const double dMiddle = 0.5 * (m_dHeight - (m_bPlot ? AXIS_BOTTOM : 0.0) - dHeight);
@@ -610,13 +627,13 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
         m_bPlot ? std::vector<std::pair<double, double>>{{dRight, 2.0}, {dRight, dBottom}, {dRight, dMiddle}}
                 : std::vector<std::pair<double, double>>{{2.0, 2.0},     {dRight, 38.0},  {dRight, dBottom}, {2.0, dBottom},
                                                          {dRight, dMiddle}, {2.0, dMiddle}, {dCentre, 2.0},  {dCentre, dBottom}};
-    // Clear of the scale bar where a corner is.
+    // Clear of the scale bar and the north arrow where a corner is.
     std::vector<SvgLabelPlacerC::BoxS> vecClear;
     std::vector<SvgLabelPlacerC::BoxS> vecAll;
     for (const auto& [dLeft, dTop] : vecCorners)
     {
         vecAll.push_back({dLeft, dTop, dLeft + dWidth, dTop + dHeight});
-        if (!vecAll.back().Overlaps(oScaleBar))
+        if (!vecAll.back().Overlaps(oScaleBar) && !vecAll.back().Overlaps(m_oNorthArrow))
             vecClear.push_back(vecAll.back());
     }
     return LeastCovering(vecClear.empty() ? vecAll : vecClear);
@@ -741,9 +758,11 @@ void MapSvgWriterC::WriteScaleBar()
 
 void MapSvgWriterC::WriteNorthArrow()
 {
-    m_oOut << "<g class=\"north\"><polygon points=\"" << m_dWidth - 14 << ",4 " << m_dWidth - 20 << ",20 "
-           << m_dWidth - 14 << ",16 " << m_dWidth - 8 << ",20\" fill=\"#000000\"/>"
-           << Text({m_dWidth - 14.0, 32.0, "middle"}, LABEL_FONT, "north-text", "N") << "</g>\n";
+    const double dX = m_oNorthArrow.dLeft + 10.0;
+    const double dTop = m_oNorthArrow.dTop;
+    m_oOut << "<g class=\"north\"><polygon points=\"" << dX << ',' << dTop + 2.0 << ' ' << dX - 6.0 << ','
+           << dTop + 18.0 << ' ' << dX << ',' << dTop + 14.0 << ' ' << dX + 6.0 << ',' << dTop + 18.0
+           << "\" fill=\"#000000\"/>" << Text({dX, dTop + 30.0, "middle"}, LABEL_FONT, "north-text", "N") << "</g>\n";
 }
 
 void MapSvgWriterC::WriteCaption()

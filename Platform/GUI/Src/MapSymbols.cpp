@@ -77,6 +77,13 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
         // A small dot: many lie close along a scanned profile, none to be mistaken for a node.
         return {unBitmap, "sym-scanned", "scanned point", "<circle r=\"1.6\" fill=\"#0070c0\"/>", -2.0, -2.0, 2.0,
                 2.0};
+    case MB_ElementEnd:
+        // A cross in a ring: where one stored element of a design meets the next, unlike the
+        // plain ring of a cross section's node.
+        return {unBitmap, "sym-element-end", "element end",
+                "<circle r=\"3.5\" fill=\"#ffffff\" stroke=\"#303030\"/>"
+                "<path d=\"M-2.5,-2.5 L2.5,2.5 M-2.5,2.5 L2.5,-2.5\" stroke=\"#303030\"/>",
+                -4.0, -4.0, 4.0, 4.0};
     case MB_SelectedNode:
         return {unBitmap, "sym-node-selected", "selected node",
                 "<circle r=\"3.5\" fill=\"#ff0000\" stroke=\"#800000\"/>", -4.0, -4.0, 4.0, 4.0};

@@ -125,7 +125,7 @@ TEST_F(MapViewTest, ThePlanIsDrawnElementByElementAndFittedWithATenthAcross)
     for (const GUI::MapPrimitiveS& oPoint : vecPoints)
     {
         EXPECT_EQ(0, oPoint.lTag);
-        EXPECT_EQ(186U, oPoint.unBitmap);
+        EXPECT_EQ(GUI::MB_ElementEnd, oPoint.unBitmap);
     }
     EXPECT_TRUE(Graphics().IsSelectionEnabled());
     EXPECT_DOUBLE_EQ(-20.0, Filter().GetXMin());
@@ -271,7 +271,9 @@ TEST_F(MapViewTest, ThePIsAreToldApartFromTheElementEndsAndATapSelectsOne)
     ABL::MapDialogC& oMap = *Shown().GetMapDialog();
     const std::string strSvg = oMap.ToSvg();
     EXPECT_NE(std::string::npos, strSvg.find("class=\"symbol\" data-bitmap=\"187\" data-name=\"PI\""));
-    EXPECT_NE(std::string::npos, strSvg.find("data-bitmap=\"186\" data-name=\"element end\"")) << "the ends have theirs";
+    EXPECT_NE(std::string::npos, strSvg.find("id=\"sym-element-end\" class=\"symbol\" data-bitmap=\"189\" data-name=\"element end\""))
+        << "the ends have theirs";
+    EXPECT_EQ(std::string::npos, strSvg.find("sym-node")) << "no end drawn as a cross section's node";
     const std::regex oPI("<use xlink:href=\"#sym-pi\" x");
     const std::ptrdiff_t nPIs = std::distance(std::sregex_iterator(strSvg.begin(), strSvg.end(), oPI), std::sregex_iterator());
     EXPECT_EQ(5, nPIs) << "every PI and the legend's, no element end";
@@ -335,6 +337,9 @@ TEST_F(MapViewTest, TheProfileIsFittedWithAnExaggerationAndReadsChainagesAndTrue
     const std::string strSvg = oMap.ToSvg();
     EXPECT_NE(std::string::npos, strSvg.find(">chainage [m]</text>")) << strSvg;
     EXPECT_NE(std::string::npos, strSvg.find("(Exag. 50) [m]</text>")) << strSvg;
+    // The profile's stored element ends are no cross section's nodes.
+    EXPECT_NE(std::string::npos, strSvg.find("data-bitmap=\"189\" data-name=\"element end\"")) << strSvg;
+    EXPECT_EQ(std::string::npos, strSvg.find("sym-node")) << strSvg;
     std::vector<double> vecAcross;
     std::vector<double> vecUp;
     const std::regex oTick("<text class=\"tick\" x=\"[-0-9.e]+\" y=\"([-0-9.e]+)\"[^>]*>([-0-9.]+)</text>");

@@ -177,6 +177,29 @@ TEST_F(DxfParserTest, LinesOnLayersOutsideTheTableGoToLayerZero)
     EXPECT_EQ(m_vecAlignments[0]->GetVerticalAlignment().GetSegmentCount(), 0u);
 }
 
+// The outcome the surveyor sees names what gave no line: a polyface mesh and a bulge arc in a
+// tilted plane by kind and handle, an entity without a handle by kind; the road line is read.
+TEST_F(DxfParserTest, EntitiesLeftOutAreNamedForTheOutcome)
+{
+    Parse(TestSupport::DxfText(InEntities({
+        {0, "POLYLINE"}, {5, "3A"}, {8, "MESH"}, {66, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "64"}, {71, "3"},
+        {72, "1"},
+        {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "0"}, {30, "1"}, {70, "192"},
+        {0, "VERTEX"}, {8, "MESH"}, {10, "5"}, {20, "0"}, {30, "1"}, {70, "192"},
+        {0, "VERTEX"}, {8, "MESH"}, {10, "5"}, {20, "5"}, {30, "1"}, {70, "192"},
+        {0, "VERTEX"}, {8, "MESH"}, {10, "0"}, {20, "0"}, {30, "0"}, {70, "128"}, {71, "1"}, {72, "2"}, {73, "3"},
+        {0, "SEQEND"}, {8, "MESH"},
+        {0, "LWPOLYLINE"}, {5, "2A"}, {8, "ROAD"}, {90, "2"}, {10, "0"}, {20, "0"}, {42, "0.5"}, {10, "10"}, {20, "0"},
+        {210, "0.5"}, {220, "0"}, {230, "0.866025403784439"},
+        {0, "LWPOLYLINE"}, {8, "ROAD"}, {90, "2"}, {10, "0"}, {20, "0"}, {42, "0.5"}, {10, "10"}, {20, "0"},
+        {210, "0.5"}, {220, "0"}, {230, "0.866025403784439"},
+        {0, "LWPOLYLINE"}, {8, "ROAD"}, {10, "0"}, {20, "0"}, {10, "1"}, {20, "0"},
+    })));
+    EXPECT_EQ(m_oParser.GetLeftOut(), (std::vector<StringC>{StringC(L"POLYLINE (handle 3A)"),
+                                                             StringC(L"LWPOLYLINE (handle 2A)"), StringC(L"LWPOLYLINE")}));
+    EXPECT_EQ(m_vecAlignments.size(), 1u);
+}
+
 TEST_F(DxfParserTest, HeightsStandAtTheirVerticesChainageAlongArcs)
 {
     Parse(RoadDrawing());

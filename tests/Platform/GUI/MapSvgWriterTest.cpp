@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -384,6 +385,52 @@ TEST(MapSvgWriterTest, TheLegendTheScaleBarAndTheNamesKeepClearOfWhatIsDrawn)
     }
 }
 
+// The north arrow's box: its needle and its letter.
+SvgCheck::Box NorthArrowBox(const std::string& strSvg)
+{
+    std::smatch oMatch;
+    if (!std::regex_search(strSvg, oMatch, std::regex("<g class=\"north\"><polygon points=\"([^\"]+)\"")))
+        return {};
+    SvgCheck::Box oBox{1e9, 1e9, -1e9, -1e9};
+    std::istringstream in(oMatch[1].str());
+    double dX = 0.0;
+    double dY = 0.0;
+    char cComma = 0;
+    while (in >> dX >> cComma >> dY)
+        oBox = {std::min(oBox.dLeft, dX), std::min(oBox.dTop, dY), std::max(oBox.dRight, dX), std::max(oBox.dBottom, dY)};
+    for (const auto& [strText, oText] : SvgCheck::Read(strSvg).vecTexts)
+        if (strText == "N" && oText.Overlaps({oBox.dLeft - 4.0, oBox.dTop, oBox.dRight + 4.0, oBox.dBottom + 20.0}))
+            oBox = {std::min(oBox.dLeft, oText.dLeft), oBox.dTop, std::max(oBox.dRight, oText.dRight),
+                    std::max(oBox.dBottom, oText.dBottom)};
+    return oBox;
+}
+
+// The arrow stands at the top right unless a point or its name is there; then in another
+// corner, over no symbol, name or legend.
+TEST(MapSvgWriterTest, TheNorthArrowKeepsClearOfThePoints)
+{
+    const std::string strFree = Write({Point(0.0, 0.0, GUI::MB_JobPoint, "7")});
+    const SvgCheck::Box oFree = NorthArrowBox(strFree);
+    EXPECT_GT(oFree.dLeft, 280.0) << strFree;
+    EXPECT_LT(oFree.dBottom, 40.0) << strFree;
+    for (const auto& [dX, dY] : {std::pair{36.0, 26.0}, std::pair{33.0, 28.0}})
+    {
+        SCOPED_TRACE(dX);
+        const std::string strSvg =
+            Write({Point(dX, dY, GUI::MB_IntersectionPoint, "PI 3"), Point(0.0, 0.0, GUI::MB_JobPoint, "7")});
+        EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+        const SvgCheck::Box oArrow = NorthArrowBox(strSvg);
+        ASSERT_LT(oArrow.dLeft, oArrow.dRight) << strSvg;
+        EXPECT_FALSE(oArrow.Overlaps(oFree)) << "moved from the top right\n" << strSvg;
+        const SvgCheck::PictureS oPicture = SvgCheck::Read(strSvg);
+        for (const SvgCheck::Box& oSymbol : oPicture.vecSymbols)
+            EXPECT_FALSE(oSymbol.Overlaps(oArrow)) << strSvg;
+        for (const auto& [strName, oBox] : oPicture.vecLabels)
+            EXPECT_FALSE(oBox.Overlaps(oArrow)) << strName << "\n" << strSvg;
+        EXPECT_FALSE(oPicture.oLegend.Overlaps(oArrow)) << strSvg;
+    }
+}
+
 // A reference line along the bottom left, where the scale bar would stand: the bar goes to
 // the bottom right, clear of it.
 TEST(MapSvgWriterTest, TheScaleBarKeepsOffALine)
@@ -525,8 +572,8 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
         size_t nBytes;
         unsigned long long ullHash;
     };
-    for (const CaseS& oCase : {CaseS{false, false, 67037, 18284302275697223496ULL},
-                               CaseS{true, false, 66872, 6627653986769854404ULL},
+    for (const CaseS& oCase : {CaseS{false, false, 66878, 14733367576219047940ULL},
+                               CaseS{true, false, 67014, 6696083941127188965ULL},
                                CaseS{false, true, 79657, 14151412348447873666ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);

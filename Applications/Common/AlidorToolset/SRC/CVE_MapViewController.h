@@ -42,8 +42,8 @@ public:
     // The alignment drawn behind the element under edit.
     static constexpr unsigned long COLOUR_Behind = 0x4210;
     static constexpr unsigned long PATTERN_Solid = 0xFFFFFFFFUL;
-    // The cross in a circle of an element's end.
-    static constexpr unsigned int BITMAP_CrossPlotCircle = 186;
+    // The cross in a circle of an element's end: a symbol of its own, not a cross section's node.
+    static constexpr unsigned int BITMAP_CrossPlotCircle = GUI::MB_ElementEnd;
     // A PI or PVI: told apart from the element ends it lies beside.
     static constexpr unsigned int BITMAP_PI = GUI::MB_IntersectionPoint;
     // The map's announcement that a tap changed the selection of the graphics layer.

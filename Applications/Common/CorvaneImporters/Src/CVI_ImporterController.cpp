@@ -48,6 +48,9 @@ constexpr unsigned long TOK_IMPORTED = 36;
 constexpr unsigned long TOK_NOTHING_READ = 37;
 constexpr unsigned long TOK_LOG_HINT = 62;
 constexpr unsigned long TOK_CROSS_SECTIONS_IMPORTED = 77;
+constexpr unsigned long TOK_LEFT_OUT_FEW = 154;
+constexpr unsigned long TOK_LEFT_OUT_MANY = 155;
+constexpr size_t LEFT_OUT_NAMED = 3;
 constexpr unsigned long TOK_NEW_IMPORT = 63;
 constexpr unsigned long TOK_QUIT = 64;
 constexpr unsigned long TOK_LOG = 151;
@@ -60,6 +63,22 @@ constexpr double ROAD_TOLERANCE = 0.01;
 constexpr double RAIL_TOLERANCE = 0.001;
 constexpr int LONG_NAME_PREFIX = 13;
 constexpr int MAX_NAME_NUMBER = 99;
+
+// What the reader left out, as a line of the outcome: named when few, else counted, since
+// the log holds each with its line in the file.
+StringC LeftOutLine(const std::vector<StringC>& vecLeftOut)
+{
+    if (vecLeftOut.size() > LEFT_OUT_NAMED)
+    {
+        return StringC::Format(StringC(TEXTS, TOK_LEFT_OUT_MANY).GetWStr(), static_cast<int>(vecLeftOut.size()));
+    }
+    StringC strNames;
+    for (const StringC& strEntity : vecLeftOut)
+    {
+        strNames += (strNames.IsEmpty() ? StringC() : StringC(L", ")) + strEntity;
+    }
+    return StringC::InsertArguments(StringC(TEXTS, TOK_LEFT_OUT_FEW), {strNames});
+}
 
 // A file as the surveyor finds it: its place in the data folder, never the PC's path to it.
 StringC ShownPath(const StringC& strPath)
@@ -563,6 +582,10 @@ void ImporterControllerC::ShowImportResult()
     const int nWritten = m_pCnvConverter ? m_pCnvConverter->GetConvertedCount() : 0;
     StringC strText = pModel->IsCrossSectionImport() ? StringC(TEXTS, TOK_CROSS_SECTIONS_IMPORTED)
                                                      : StringC::Format(StringC(TEXTS, TOK_IMPORTED).GetWStr(), nActive, nWritten);
+    if (m_pParser && !m_pParser->GetLeftOut().empty())
+    {
+        strText += StringC(L"\n") + LeftOutLine(m_pParser->GetLeftOut());
+    }
     strText += StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
     while (RunOutcomeBox(MSG_IMPORTED, strText))
     {

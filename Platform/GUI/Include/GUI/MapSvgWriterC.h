@@ -75,9 +75,12 @@ private:
     void WriteCaption();
     void WriteScaleBar();
     void WriteNorthArrow();
+    // The place of the north arrow: the top right where it covers nothing drawn, else the
+    // corner that covers least; an empty box where the picture has none.
+    SvgLabelPlacerC::BoxS ChooseNorthArrowBox() const;
     // The place of the legend that covers the least of what is drawn: a corner, in plan the
     // top left first, in a plot (its heights at the left) the top right, else halfway along a
-    // side; one clear of the scale bar where there is one.
+    // side; one clear of the scale bar and the north arrow where there is one.
     SvgLabelPlacerC::BoxS ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const;
     // The places of the scale bar: in plan the bottom left and the bottom right, in a plot the
     // bottom left, beside the heights; then the middle of the bottom.
@@ -114,6 +117,7 @@ private:
     std::vector<SvgLabelPlacerC::BoxS> m_vecLabelRoom;
     SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC::BoxS m_oScaleBar;
+    SvgLabelPlacerC::BoxS m_oNorthArrow;
     SvgLabelPlacerC m_oPlacer;
     SvgOutC m_oOut;
 };

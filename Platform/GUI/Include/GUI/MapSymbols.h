@@ -22,7 +22,8 @@ struct MapSymbolS
 // a point whose alignment values were computed, the section nodes (plain and selected), the
 // marker of a highlighted node or edge, the flag of a point to choose (a crossing of two lines)
 // a rail head that a track-gauge device measured, a hole of a tunnel face's drilling pattern,
-// an intersection point of a design's tangents (a PI) and a point a scanner measured;
+// an intersection point of a design's tangents (a PI), a point a scanner measured and the end
+// of a design's element;
 // a point drawn without a bitmap is only its name.
 enum MapBitmapE : unsigned int
 {
@@ -43,6 +44,7 @@ enum MapBitmapE : unsigned int
     MB_SectionNode = 186,
     MB_IntersectionPoint = 187,
     MB_ScannedPoint = 188,
+    MB_ElementEnd = 189,
     MB_Flag = 205,
     MB_DesignPeg = 241,
     MB_None = 0xFFFF,

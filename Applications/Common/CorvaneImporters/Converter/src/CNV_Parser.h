@@ -2,6 +2,7 @@
 #include "Common/StringC.h"
 #include <map>
 #include <set>
+#include <vector>
 
 namespace CNV
 {
@@ -34,6 +35,10 @@ public:
     float GetPercent() const;
     JobPropertiesC* GetJobProperties() const { return m_pJobProp; }
     ProgressI* GetProgress() const { return m_pProgress; }
+    // What of the file gives nothing to the design, each as its kind and where to find it, so
+    // that the import's outcome can name it beside the log.
+    void AddLeftOut(const StringC& strEntity) { m_vecLeftOut.push_back(strEntity); }
+    const std::vector<StringC>& GetLeftOut() const { return m_vecLeftOut; }
 
 private:
     int m_nMaximum = 0;
@@ -42,6 +47,7 @@ private:
     ElementC* m_pCurrent = nullptr;
     ProgressI* m_pProgress = nullptr;
     JobPropertiesC* m_pJobProp = nullptr;
+    std::vector<StringC> m_vecLeftOut;
 };
 
 // Shortens names longer than 13 characters to 13, each distinct: the first 11 characters,

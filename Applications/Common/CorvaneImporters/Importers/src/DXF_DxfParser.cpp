@@ -216,6 +216,7 @@ void DxfParserC::OnLayer(const char* pszName)
 void DxfParserC::OnLeftOut(const char* pszKind, const AttributesC& oAttributes, unsigned int nLine, const char* pszWhy)
 {
     const StringC strHandle = oAttributes.GetHandle().empty() ? StringC() : StringC::FromUtf8(" (handle " + oAttributes.GetHandle() + ")");
+    AddLeftOut(StringC::FromUtf8(pszKind) + strHandle);
     UTL::Log::Instance().Warning(StringC::Format(L"line %u: the %s on layer %s%s is left out: %s", nLine,
                                                  StringC::FromUtf8(pszKind).GetWStr(),
                                                  IO::FromFileText(oAttributes.GetLayerName().c_str()).GetWStr(),
