@@ -6,7 +6,9 @@
     sensor build's folder;
   - the machine link includes no header of either machine application and links neither, and
     neither machine application includes a header of the other's folders;
-  - the platform's Math links nothing above it and includes only the headers of what it links;
+  - the platform's floors below the application base (Math; the serial ports ABLPorts; the
+    coordinate systems ABLCoord) link only what they stand on and include only the headers of
+    that and of themselves, so that none reaches up into ABL or a sibling;
   - the alignment editor's template objects neither include nor call the design file's reader,
     which includes them;
   - the benchmarks neither include from tests/ nor put a folder of tests/ on their include path;
@@ -34,8 +36,14 @@ SHARED_SOURCES = ("Applications/Common/SurveyXSection", "Applications/Common/Ref
 MACHINE_LINK = "MachineLink"
 MACHINE_APPLICATIONS = ("Steerwise", "Fusionfix_TPS")
 SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")
-MATH_MAY_LINK = {"Common", "TmqGeometry"}
 SENSOR_DATA = "SensorData"
+# What each floor stands on. ABL links the ports and the coordinate systems; they know nothing
+# of it: the framework hands the ports its data folder and the converter its measurement job.
+FLOORS = {
+    "Math": {"Common", "TmqGeometry"},
+    "ABLPorts": {"GUI", "Common"},
+    "ABLCoord": {"SensorData", "TmqDataBase", "TmqGeometry", "Common", "PROJ::proj"},
+}
 EDITOR_FOLDER = "Applications/Common/AlidorToolset/SRC"
 TEMPLATE_OBJECTS = ("CVE_CrossSectsDocObjects.h", "CVE_CrossSectsDocObjects.cpp")
 DESIGN_READER = ("CVE_XMLManager.h", "XMLManagerC")
@@ -191,19 +199,22 @@ def include_folder_faults(root):
             yield f"{name}/: an include folder of {' and '.join(sorted(owners))}"
 
 
-def math_faults(root):
-    math = root / "Platform" / "Math"
-    links = libraries(math / "CMakeLists.txt", root).get("Math", {}).get("link", [])
-    for name in links:
-        if name not in MATH_MAY_LINK:
-            yield f"Platform/Math/CMakeLists.txt: Math links {name}"
+def floor_faults(root):
     owners = include_folders(root)
-    allowed = MATH_MAY_LINK | {"Math"}
-    for path in sources(math):
-        for header in includes(path):
-            folder = header.split("/", 1)[0] if "/" in header else None
-            for owner in sorted(owners.get(folder, set()) - allowed):
-                yield f"{path.relative_to(root)}: includes {header} of {owner}"
+    for floor, stands_on in FLOORS.items():
+        folder = root / "Platform" / floor
+        cmake_file = folder / "CMakeLists.txt"
+        if not cmake_file.is_file():
+            continue
+        for name in libraries(cmake_file, root).get(floor, {}).get("link", []):
+            if name not in stands_on:
+                yield f"Platform/{floor}/CMakeLists.txt: {floor} links {name}"
+        allowed = stands_on | {floor}
+        for path in sources(folder):
+            for header in includes(path):
+                include_folder = header.split("/", 1)[0] if "/" in header else None
+                for owner in sorted(owners.get(include_folder, set()) - allowed):
+                    yield f"{path.relative_to(root)}: includes {header} of {owner}"
 
 
 def platform_libraries(root):
@@ -260,7 +271,7 @@ def format_faults(root):
 
 
 def faults(root):
-    for check in (converter_faults, shared_source_faults, machine_link_faults, math_faults, sensor_data_faults,
+    for check in (converter_faults, shared_source_faults, machine_link_faults, floor_faults, sensor_data_faults,
                   template_object_faults, bench_faults, format_faults, include_folder_faults):
         yield from check(root)
 

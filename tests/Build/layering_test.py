@@ -47,6 +47,14 @@ SENSOR_DATA = """field_library(NAME SensorData DIRS ${CMAKE_CURRENT_SOURCE_DIR}/
 """
 ABL = """field_library(NAME ABL DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src LINK GUI SensorData Common)
 """
+PORTS = """field_library(NAME ABLPorts DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
+  INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
+  LINK GUI Common)
+"""
+COORD = """field_library(NAME ABLCoord DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
+  INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
+  LINK SensorData TmqDataBase TmqGeometry Common PROJ::proj)
+"""
 BENCH = """field_bench(NAME bench_Road DIRS ${CMAKE_CURRENT_SOURCE_DIR} LINK RoadComputation TestKit)
 target_include_directories(bench_Road PRIVATE ${CMAKE_SOURCE_DIR}/bench/Common)
 """
@@ -83,7 +91,15 @@ def tree(root, changes=None):
         "Platform/SensorData/Src/SensorC.cpp": '#include "TPI/SensorC.h"\n#include "Common/DeviceClockC.h"\n',
         "Platform/Common/Include/Common/DeviceClockC.h": "#pragma once\n",
         "Platform/ABL/CMakeLists.txt": ABL,
-        "Platform/ABL/Include/CNV/ConverterC.h": "#pragma once\n",
+        "Platform/ABLCoord/CMakeLists.txt": COORD,
+        "Platform/ABLCoord/Include/CNV/ConverterC.h": '#include "SensorData/PositionC.h"\n',
+        "Platform/ABLCoord/Src/ConverterC.cpp": '#include "CNV/ConverterC.h"\n#include "ODM/DbJobC.h"\n#include <proj.h>\n',
+        "Platform/ABLPorts/CMakeLists.txt": PORTS,
+        "Platform/ABLPorts/Include/ABLPorts/SerialPortC.h": '#include "Common/StringC.h"\n',
+        "Platform/ABLPorts/Src/SerialPortC.cpp": '#include "ABLPorts/SerialPortC.h"\n#include "GUI/ClockC.h"\n',
+        "Platform/SensorData/Include/SensorData/PositionC.h": "#pragma once\n",
+        "Platform/TmqDataBase/Include/ODM/DbJobC.h": "#pragma once\n",
+        "Platform/Common/Include/Common/StringC.h": "#pragma once\n",
         "Platform/ABL/Include/ABL/Sun.h": '#include "GMP/PointC.h"\n',
         "Platform/ABL/Src/Sun.cpp": '#include "ABL/Sun.h"\n#include "CNV/ConverterC.h"\n#include "GUI/ClockC.h"\n',
         "Applications/Common/AlidorToolset/SRC/CVE_XMLManager.cpp":
@@ -156,7 +172,19 @@ class LayeringTest(unittest.TestCase):
              "Platform/Math/Src/Angle.cpp: includes GUI/ClockC.h of GUI"),
             ("a Math header including the converter",
              {"Platform/Math/Include/MAT/Angle.h": '#include "CNV/ConverterC.h"\n'},
-             "MAT/Angle.h: includes CNV/ConverterC.h of ABL"),
+             "MAT/Angle.h: includes CNV/ConverterC.h of ABLCoord"),
+            ("the serial ports linking the application base",
+             {"Platform/ABLPorts/CMakeLists.txt": PORTS.replace("LINK GUI Common", "LINK GUI Common ABL")},
+             "Platform/ABLPorts/CMakeLists.txt: ABLPorts links ABL"),
+            ("the converter asking the application base for the measurement job",
+             {"Platform/ABLCoord/Src/ConverterC.cpp": '#include "CNV/ConverterC.h"\n#include "ABL/Sun.h"\n'},
+             "Platform/ABLCoord/Src/ConverterC.cpp: includes ABL/Sun.h of ABL"),
+            ("a serial port header including the converter beside it",
+             {"Platform/ABLPorts/Include/ABLPorts/SerialPortC.h": '#include "CNV/ConverterC.h"\n'},
+             "ABLPorts/SerialPortC.h: includes CNV/ConverterC.h of ABLCoord"),
+            ("the converter linking the host's clock",
+             {"Platform/ABLCoord/CMakeLists.txt": COORD.replace("LINK SensorData", "LINK GUI SensorData")},
+             "Platform/ABLCoord/CMakeLists.txt: ABLCoord links GUI"),
             ("the template objects including the design file's reader",
              {"Applications/Common/AlidorToolset/SRC/CVE_CrossSectsDocObjects.cpp":
                  '#include "CVE_CrossSectsDocObjects.h"\n#include "CVE_XMLManager.h"\n'},

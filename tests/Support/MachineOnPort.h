@@ -2,7 +2,7 @@
 // A machine computer the host simulates (the machine PC, the GNSS machine system) plugged
 // into a serial port for a test: its frames pass the port service both ways and its answers
 // come after their delay, as the devices' timed work.
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A guidance application's link on the controller's four serial ports, each with a device
 // that keeps what the link writes to it: the frames a test sends to the link and those it
 // wrote, decoded with the link's own message kind.
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 

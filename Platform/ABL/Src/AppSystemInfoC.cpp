@@ -20,6 +20,7 @@
 #include "ABL/SystemInfoObjectC.h"
 #include "ABL/ThematicCodeLineC.h"
 
+#include "ABLPorts/SerialPortServiceC.h"
 #include "CNV/ConverterC.h"
 #include "IO/FileServices.h"
 #include "ODM/DbConnectionC.h"
@@ -74,6 +75,7 @@ template <class LineT> void AppSystemInfoC::AddFrameworkLine()
 
 AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices), std::end(s_aulDevices))
 {
+    CNV::ConverterC::SetJobDefinitionSource([] { return Instance()->GetActiveCoordSystemDefinition(); });
     for (const FrameworkItemS& oItem : s_aFrameworkItems)
     {
         RegisterValueItem(oItem.unItemId, oItem.unApplId, oItem.unTextTok);
@@ -280,6 +282,7 @@ bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
     fs::create_directories(fs::path(strFolder) / SETTINGS_FOLDER, oError);
     m_strDataFolder = strFolder;
     ODM::DbStorageC::SetDataRoot(strFolder);
+    SerialPortServiceC::Instance().SetTrafficFolder(strFolder);
     std::vector<std::string> vecDeviceFolders;
     for (const unsigned long ulDevice : s_aulDevices)
     {

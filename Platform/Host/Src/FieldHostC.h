@@ -2,7 +2,7 @@
 #include "HostCommandC.h"
 #include "KeyScriptC.h"
 
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "ODM/JobInfoC.h"
 
 #include <fstream>

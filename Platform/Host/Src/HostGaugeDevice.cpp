@@ -1,6 +1,6 @@
 #include "HostGaugeDevice.h"
 
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "HostCommandC.h"
 #include "SensorData/SimulatedGaugeDeviceC.h"
 #include "UTL/JsonText.h"

@@ -1,6 +1,6 @@
 #include "HostMachinePc.h"
 
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "HostCommandC.h"
 #include "SensorData/SimulatedMachinePcC.h"
 #include "UTL/JsonText.h"

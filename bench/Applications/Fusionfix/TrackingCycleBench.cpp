@@ -3,7 +3,7 @@
 // record, pack, frame, write): beside the 100 ms between two records, at most 1 %. And one
 // tick of the gap filler with a fresh fit of 20 samples and 3 coefficients: below 0.2 ms.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "FFX_ComTPSMessage.h"
 #include "FFX_TPS_Application.h"

@@ -1,7 +1,7 @@
 // One port event that brings 200 bytes of noise and two frames, from the data event to
 // both frames handed on (below 0.1 ms), beside a memchr loop over the same bytes with one
 // checksum.
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
 #include "STW_ComFrame.h"
 #include "STW_ComMessage.h"

@@ -2,7 +2,7 @@
 // bytes on the machine PC's port, with the prediction fed (50 points, degree 3): beside the
 // 100 ms between two records, at most 1 %.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"

@@ -5,7 +5,7 @@
 // bytes into lines (ratio at most 3).
 #include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "CVL_BaseRuleConnector.h"
 #include "CVL_K700Config.h"
 #include "CVL_RailConfig.h"

@@ -4,7 +4,7 @@
 // refused, the prism's place, the device's commands and the watchdog.
 #include "RailFixture.h"
 
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "CVL_BaseRuleConnector.h"
 #include "CVL_K700Config.h"
 #include "CVL_RailSetoutModel.h"

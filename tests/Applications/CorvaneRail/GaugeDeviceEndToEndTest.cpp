@@ -4,7 +4,7 @@
 // the device falls silent, and the rails-position check computed from the reading.
 #include "RailFixture.h"
 
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "CVL_K700Config.h"
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"

@@ -3,7 +3,7 @@
 // written into the calibration file only once confirmed and only whole.
 #include "RailFixture.h"
 
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "CVL_InclinometerAdjustmentDlg.h"
 #include "CVL_K700Config.h"
 #include "CVL_RailSetoutModel.h"

@@ -8,7 +8,7 @@
 #include "CVL_RulesConnector.h"
 #include "CVL_TaskOWizardModel.h"
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_JobConfig.h"
 #include "CV_PanelInfo.h"

@@ -10,7 +10,7 @@
 #include "CVL_RailSetoutModel.h"
 #include "CVL_RailValueItems.h"
 #include "CV_SetoutValueItems.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "CNV/ConverterC.h"
 #include "CVL_RulesConnector.h"
 #include "GUI/ClockC.h"

@@ -1,7 +1,7 @@
 // The link to the machine system: frames cut out of byte streams as the machine system
 // sends them, the port it speaks on first, numbering per port, repeated requests, the
 // peer roles and routing, and the synchronous request.
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "FFX_ComSync.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"

@@ -1,6 +1,6 @@
 // What the total station tells and asks the machine PC: each event's id and values, the
 // measurements that may go out, and the commands read by the answer the machine PC gives.
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"

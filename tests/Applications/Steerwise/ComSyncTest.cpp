@@ -1,7 +1,7 @@
 // The link to the machine PC: frames cut out of byte streams as a machine PC sends them
 // (split anywhere, several at once, noise, bad checksums, foreign frames), the port it
 // speaks on first, numbering, repeated requests, and the waits for an answer.
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/KeyC.h"

@@ -2,7 +2,7 @@
 // before the start: each command answered once and in order, the job found in any letter
 // case, and the stop answered only once the application has closed.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"

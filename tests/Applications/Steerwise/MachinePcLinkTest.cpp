@@ -2,7 +2,7 @@
 // wrote with its own codec, the machine PC's commands are answered once, and its answers
 // to the total station's commands come after its delay.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "SensorData/SimulatedMachinePcC.h"

@@ -3,7 +3,7 @@
 // records, the stop question and the instrument's settings given back.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ConfigSetServiceC.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbGenericResultC.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/SerialPortC.h"
+#include "ABLPorts/SerialPortC.h"
 #include "KRT/ValueC.h"
 #include "OBS/MemberCommandC.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/SerialPortC.h"
+#include "ABLPorts/SerialPortC.h"
 #include "GUI/EventReceiverC.h"
 #include "STW_ComProtocol.h"
 

@@ -163,9 +163,10 @@ public:
     GUI::ComboLineCtrlC* CreateDynCtrl(long lCtrlId) const;
 
     // The data folder holds one folder per storage device (the job database's data root)
-    // and the settings folder; the folders are created when missing. A folder that cannot
-    // be written (a read-only medium) is used for the folders it has (GetMissingFolders
-    // names the others). False when the data folder is no folder.
+    // and the settings folder, and the serial ports keep their traffic in it; the folders
+    // are created when missing. A folder that cannot be written (a read-only medium) is
+    // used for the folders it has (GetMissingFolders names the others). False when the
+    // data folder is no folder.
     bool SetDataFolder(const std::string& strFolder);
     // The device and settings folders the data folder lacks, by name.
     std::vector<std::string> GetMissingFolders() const;

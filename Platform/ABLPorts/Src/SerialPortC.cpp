@@ -1,6 +1,6 @@
-#include "ABL/SerialPortC.h"
+#include "ABLPorts/SerialPortC.h"
 
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "GUI/EventReceiverC.h"
 
 #include <algorithm>

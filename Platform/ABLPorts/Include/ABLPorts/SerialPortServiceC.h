@@ -66,6 +66,9 @@ public:
     // delay say: it runs from the event queue when the clock gets there, or earlier in
     // a wait for data that the clock passes it in.
     void PostDeviceWork(int64_t llDueMs, std::function<void()> fnWork);
+    // The folder the traffic of every port is kept in (see LogChunk); empty: none is kept.
+    // The framework gives its data folder, which the ports know nothing else of.
+    void SetTrafficFolder(const std::string& strFolder) { m_strTrafficFolder = strFolder; }
 
     // For SerialPortC: the application's side of a port.
     bool OpenPort(const std::string& strPort, SerialPortC* poPort);
@@ -84,15 +87,15 @@ private:
     static bool IsBuiltInPort(const std::string& strPort);
     // Reads what an outside port's peer has written: onto the open port, or away while the
     // port is closed; true when the application has new bytes.
-    static bool ReadOutside(PortS& oPort);
+    bool ReadOutside(PortS& oPort);
     bool WaitOutside(PortS& oPort, unsigned long ulSeconds);
     // The port's pseudo-terminal pair, in raw mode; null when it cannot be made.
     PortS* MakePort(const std::string& strPort);
     PortS* FindOpen(const SerialPortC* poPort) const;
     static void PostData(PortS& oPort);
     // Every chunk that passes a port, for whoever checks the traffic afterwards: a line
-    // "<ms> TS|DEV <hex> ..." in serial-<port>.txt of the data folder (none without one).
-    static void LogChunk(const std::string& strPort, bool bFromApplication, const std::string& strBytes);
+    // "<ms> TS|DEV <hex> ..." in serial-<port>.txt of the traffic folder (none without one).
+    void LogChunk(const std::string& strPort, bool bFromApplication, const std::string& strBytes);
     // Runs the device work that falls due by that time, in time order; with a port, only
     // while it is open and has no unread bytes.
     void RunDeviceWork(int64_t llUntilMs, const SerialPortC* poStopWhenUnread);
@@ -106,5 +109,6 @@ private:
     // which is then found without a walk of the ports. Forgotten when a port goes.
     mutable PortS* m_poFoundLast = nullptr;
     std::multimap<int64_t, std::function<void()>> m_deviceWork;
+    std::string m_strTrafficFolder;
 };
 } // namespace ABL

@@ -1,9 +1,8 @@
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 
+#include "ABLPorts/SerialPortC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
-#include "ABL/AppSystemInfoC.h"
-#include "ABL/SerialPortC.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -626,8 +625,7 @@ void SerialPortServiceC::ErasePort(std::map<std::string, std::unique_ptr<PortS>>
 
 void SerialPortServiceC::LogChunk(const std::string& strPort, bool bFromApplication, const std::string& strBytes)
 {
-    const std::string& strFolder = AppSystemInfoC::Instance()->GetDataFolder();
-    if (strFolder.empty() || strBytes.empty())
+    if (m_strTrafficFolder.empty() || strBytes.empty())
     {
         return;
     }
@@ -639,7 +637,7 @@ void SerialPortServiceC::LogChunk(const std::string& strPort, bool bFromApplicat
         std::snprintf(szByte, sizeof szByte, " %02X", static_cast<unsigned char>(c));
         strLine += szByte;
     }
-    std::ofstream(strFolder + "/serial-" + strPort + ".txt", std::ios::app | std::ios::binary) << strLine << '\n';
+    std::ofstream(m_strTrafficFolder + "/serial-" + strPort + ".txt", std::ios::app | std::ios::binary) << strLine << '\n';
 }
 
 void SerialPortServiceC::PostData(PortS& oPort)

@@ -2,6 +2,7 @@
 #include "SensorData/PositionC.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,11 @@ public:
     // The definition of a job's coordinate system; empty for none, WGS84, no job or a job
     // that cannot be read.
     static std::string GetJobDefinition(ODM::DbDatabaseC* poJob);
+
+    // Where the measurement job's definition comes from: the framework, which knows the
+    // job, tells it once, so that the converter needs nothing above it. Until it does,
+    // there is no measurement job and so no system.
+    static void SetJobDefinitionSource(std::function<std::string()> fnDefinition);
 
     // Non-grid conversions fail with this code from now on; 0 lets them convert again.
     static void SetFailureCode(long lErrorCode);

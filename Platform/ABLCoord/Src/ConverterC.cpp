@@ -1,6 +1,5 @@
 #include "CNV/ConverterC.h"
 
-#include "ABL/AppSystemInfoC.h"
 #include "CNV/ConverterErrorC.h"
 #include "CoordSystemC.h"
 #include "GMP/GeographicCoordinateSystemC.h"
@@ -13,11 +12,18 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace CNV
 {
 namespace
 {
+// The framework's measurement job's definition; none until the framework is there.
+std::function<std::string()>& JobDefinitionSource()
+{
+    static std::function<std::string()> s_fnSource;
+    return s_fnSource;
+}
 long& FailureCode()
 {
     static long s_lCode = 0;
@@ -87,8 +93,13 @@ double MeridianRadius(double dLatitude)
 constexpr double LATITUDE_STEP = 5e-8;
 } // namespace
 
-ConverterC::ConverterC() : ConverterC(ABL::AppSystemInfoC::Instance()->GetActiveCoordSystemDefinition())
+ConverterC::ConverterC() : ConverterC(JobDefinitionSource() ? JobDefinitionSource()() : std::string())
 {
+}
+
+void ConverterC::SetJobDefinitionSource(std::function<std::string()> fnDefinition)
+{
+    JobDefinitionSource() = std::move(fnDefinition);
 }
 
 std::string ConverterC::GetJobDefinition(ODM::DbDatabaseC* poJob)

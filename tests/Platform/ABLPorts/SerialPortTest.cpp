@@ -1,15 +1,19 @@
 // The serial ports: a device on a named port, the application's port opened by that name,
 // bytes passing both ways exactly as written, one data event a write of the device, and
 // the event again while bytes remain unread.
-#include "ABL/SerialPortC.h"
-#include "ABL/SerialPortServiceC.h"
+#include "ABLPorts/SerialPortC.h"
+#include "ABLPorts/SerialPortServiceC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
 #include "GUI/EventReceiverC.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -333,3 +337,32 @@ TEST_F(SerialPortTest, AWaitRunsTheDevicesTimedWorkAndEndsAtTheFirstByte)
     oClock.SetVirtual(bWasVirtual);
 }
 } // namespace
+
+// The traffic is kept where the framework says, one line a chunk with who wrote it, and
+// nowhere once it says none: a port never guesses a folder of its own.
+TEST_F(SerialPortTest, TheTrafficGoesToTheFolderGivenAndNowhereWithoutOne)
+{
+    const std::filesystem::path oFolder =
+        std::filesystem::temp_directory_path() / ("serial-traffic-" + std::to_string(getpid()));
+    std::filesystem::create_directories(oFolder);
+    const std::filesystem::path oLog = oFolder / "serial-RS232.txt";
+    ABL::SerialPortC oPort(1024);
+    ReaderC oReader(oPort, 256);
+    ASSERT_TRUE(oPort.Open(L"RS232"));
+
+    Service::Instance().SetTrafficFolder(oFolder.string());
+    ASSERT_TRUE(oPort.Write("A\r", 2));
+    ASSERT_TRUE(Service::Instance().WriteFromDevice("RS232", "ok"));
+    Service::Instance().SetTrafficFolder("");
+    ASSERT_TRUE(oPort.Write("B", 1));
+    GUI::AppManagerC::Instance().DispatchEvents();
+
+    std::ifstream oFile(oLog);
+    std::vector<std::string> vstrLines;
+    for (std::string strLine; std::getline(oFile, strLine);)
+    {
+        vstrLines.push_back(strLine.substr(strLine.find(' ')));
+    }
+    EXPECT_EQ(vstrLines, (std::vector<std::string>{" TS 41 0D", " DEV 6F 6B"}));
+    std::filesystem::remove_all(oFolder);
+}
