@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include "DbDeviceLockC.h"
 #include "DbHeaderCacheC.h"
+#include "DbHeaderPagesC.h"
 #include "DbWriterLockC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -138,9 +139,16 @@ JobInfoC DbConnectionC::ReadJobInfo(const StringC& strName, const std::string& s
     {
         return oInfo;
     }
-    DbDatabaseC oDatabase(const_cast<DbConnectionC*>(this));
-    oDatabase.OpenHeader(strPath, JobInfoC(strName, m_ulDevice));
-    oInfo = oDatabase.GetJobInfo();
+    oInfo = JobInfoC(strName, m_ulDevice);
+    oInfo.SetPath(strPath);
+    // Without a log the file's pages hold all the job committed; the engine reads whatever
+    // they do not give plainly, and names a damage.
+    if (!bStamped || !DbHeaderPagesC::Read(strPath, oInfo))
+    {
+        DbDatabaseC oDatabase(const_cast<DbConnectionC*>(this));
+        oDatabase.OpenHeader(strPath, JobInfoC(strName, m_ulDevice));
+        oInfo = oDatabase.GetJobInfo();
+    }
     if (bStamped)
     {
         oCache.Store(strPath, oStamp, oInfo);
