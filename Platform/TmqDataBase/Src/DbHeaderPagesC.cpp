@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,7 @@ constexpr std::size_t FILE_HEADER = 100;
 constexpr unsigned char TABLE_INTERIOR = 5;
 constexpr unsigned char TABLE_LEAF = 13;
 constexpr std::uint32_t SCHEMA_ROOT = 1;
-// Deeper than the schema's or the header's tree of any job; in a damaged file whose pages
-// point at each other in a ring the descent ends here.
+// Deeper than the schema's or the header's tree of any job.
 constexpr int MAX_DEPTH = 8;
 
 std::uint32_t Get2(const unsigned char* p) { return static_cast<std::uint32_t>(p[0] << 8 | p[1]); }
@@ -192,83 +193,96 @@ bool ReadFileHeader(FileS& oFile)
 
 bool ReadPage(const FileS& oFile, std::uint32_t nPage, std::vector<unsigned char>& vecPage)
 {
-    if (nPage == 0 || nPage > oFile.nPages)
-    {
-        return false;
-    }
     vecPage.resize(oFile.nPageSize);
     const off_t nOffset = static_cast<off_t>(nPage - 1) * oFile.nPageSize;
     return pread(oFile.nFd, vecPage.data(), oFile.nPageSize, nOffset) == static_cast<ssize_t>(oFile.nPageSize);
 }
 
-// The page the descent goes on with, or the first row of a leaf: cells lie in the order of
-// their row ids, the leftmost child holds the smallest.
-enum class StepE
+// Called with each row of a tree in the order of its row ids; false stops the walk.
+using RowVisitorT = std::function<bool(const std::vector<ValueS>&)>;
+
+enum class WalkE
 {
-    Child,
-    Row,
+    Whole,
+    Stopped,
     Foreign
 };
 
-StepE FirstCell(const FileS& oFile, std::uint32_t nPage, const std::vector<unsigned char>& vecPage,
-                std::uint32_t& nChild, std::string_view& strRow)
+// One walk's pages: a page met twice, or more pages than a job's schema fills, is a
+// damage, whose pages could otherwise lead the walk in a ring.
+struct WalkS
+{
+    const FileS& oFile;
+    const RowVisitorT& fnRow;
+    std::vector<std::uint32_t> vecSeen;
+};
+constexpr std::size_t MAX_PAGES = 64;
+
+WalkE WalkTree(WalkS& oWalk, std::uint32_t nPage, int nDepth);
+
+// A leaf cell: the row's size, its row id, the row; a longer row goes on in overflow pages.
+WalkE VisitRow(WalkS& oWalk, const unsigned char* pCell, const unsigned char* pEnd)
+{
+    std::uint64_t nPayload = 0;
+    std::uint64_t nRowId = 0;
+    std::vector<ValueS> vecValues;
+    if (!ReadVarint(pCell, pEnd, nPayload) || !ReadVarint(pCell, pEnd, nRowId) ||
+        nPayload > oWalk.oFile.nUsable - 35 || nPayload > static_cast<std::uint64_t>(pEnd - pCell) ||
+        !ParseRecord(pCell, static_cast<std::size_t>(nPayload), vecValues))
+    {
+        return WalkE::Foreign;
+    }
+    return oWalk.fnRow(vecValues) ? WalkE::Whole : WalkE::Stopped;
+}
+
+// The cells of a page lie in the order of their row ids; a node's cell leads to the child
+// of the smaller ones, its last child follows the cells.
+WalkE WalkCells(WalkS& oWalk, std::uint32_t nPage, const std::vector<unsigned char>& vecPage, int nDepth)
 {
     const std::size_t nHeader = nPage == 1 ? FILE_HEADER : 0;
     const unsigned char* const pPage = vecPage.data();
-    const unsigned char* const pEnd = pPage + oFile.nUsable;
+    const unsigned char* const pEnd = pPage + oWalk.oFile.nUsable;
     const bool bInterior = pPage[nHeader] == TABLE_INTERIOR;
     const std::uint32_t nCells = Get2(pPage + nHeader + 3);
     const std::size_t nPointers = nHeader + (bInterior ? 12 : 8);
-    if ((!bInterior && pPage[nHeader] != TABLE_LEAF) || nPointers + 2 * nCells > oFile.nUsable)
+    if ((!bInterior && pPage[nHeader] != TABLE_LEAF) || nPointers + 2 * nCells > oWalk.oFile.nUsable)
     {
-        return StepE::Foreign;
+        return WalkE::Foreign;
     }
-    if (nCells == 0)
+    for (std::uint32_t i = 0; i < nCells; ++i)
     {
-        nChild = Get4(pPage + nHeader + 8);
-        return bInterior ? StepE::Child : StepE::Foreign;
-    }
-    const std::uint32_t nCell = Get2(pPage + nPointers);
-    if (nCell < nPointers + 2 * nCells || nCell + 4 > oFile.nUsable)
-    {
-        return StepE::Foreign;
-    }
-    const unsigned char* p = pPage + nCell;
-    if (bInterior)
-    {
-        nChild = Get4(p);
-        return StepE::Child;
-    }
-    std::uint64_t nPayload = 0;
-    std::uint64_t nRowId = 0;
-    // A longer row goes on in overflow pages.
-    if (!ReadVarint(p, pEnd, nPayload) || !ReadVarint(p, pEnd, nRowId) || nPayload > oFile.nUsable - 35 ||
-        nPayload > static_cast<std::uint64_t>(pEnd - p))
-    {
-        return StepE::Foreign;
-    }
-    strRow = std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(nPayload));
-    return StepE::Row;
-}
-
-// The values of the first row of the table whose tree starts at nRoot; they point into
-// vecPage.
-bool FirstRow(const FileS& oFile, std::uint32_t nRoot, std::vector<unsigned char>& vecPage,
-              std::vector<ValueS>& vecValues)
-{
-    std::uint32_t nPage = nRoot;
-    for (int nDepth = 0; nDepth < MAX_DEPTH && ReadPage(oFile, nPage, vecPage); ++nDepth)
-    {
-        std::string_view strRow;
-        switch (FirstCell(oFile, nPage, vecPage, nPage, strRow))
+        const std::uint32_t nCell = Get2(pPage + nPointers + 2 * i);
+        if (nCell < nPointers + 2 * nCells || nCell + 4 > oWalk.oFile.nUsable)
         {
-        case StepE::Child: continue;
-        case StepE::Row:
-            return ParseRecord(reinterpret_cast<const unsigned char*>(strRow.data()), strRow.size(), vecValues);
-        case StepE::Foreign: return false;
+            return WalkE::Foreign;
+        }
+        const WalkE eCell = bInterior ? WalkTree(oWalk, Get4(pPage + nCell), nDepth + 1)
+                                      : VisitRow(oWalk, pPage + nCell, pEnd);
+        if (eCell != WalkE::Whole)
+        {
+            return eCell;
         }
     }
-    return false;
+    return bInterior ? WalkTree(oWalk, Get4(pPage + nHeader + 8), nDepth + 1) : WalkE::Whole;
+}
+
+WalkE WalkTree(WalkS& oWalk, std::uint32_t nPage, int nDepth)
+{
+    std::vector<std::uint32_t>& vecSeen = oWalk.vecSeen;
+    if (nDepth > MAX_DEPTH || nPage == 0 || nPage > oWalk.oFile.nPages || vecSeen.size() == MAX_PAGES ||
+        std::find(vecSeen.begin(), vecSeen.end(), nPage) != vecSeen.end())
+    {
+        return WalkE::Foreign;
+    }
+    vecSeen.push_back(nPage);
+    std::vector<unsigned char> vecPage;
+    return ReadPage(oWalk.oFile, nPage, vecPage) ? WalkCells(oWalk, nPage, vecPage, nDepth) : WalkE::Foreign;
+}
+
+WalkE Walk(const FileS& oFile, std::uint32_t nRoot, const RowVisitorT& fnRow)
+{
+    WalkS oWalk{oFile, fnRow, {}};
+    return WalkTree(oWalk, nRoot, 0);
 }
 
 bool IsText(const ValueS& oValue, std::string_view strText)
@@ -302,21 +316,44 @@ bool TakeHeader(const std::vector<ValueS>& vecValues, JobInfoC& oInfo)
     return true;
 }
 
-// The schema's first entry is the header table, made first with every job; its root
-// column gives the page the header's tree starts on.
+// A schema entry: kind, name, table, root page (none for a view or trigger), its SQL
+// (none for an index the engine made itself).
+bool IsSchemaEntry(const std::vector<ValueS>& vecValues, std::uint32_t nPages)
+{
+    return vecValues.size() == 5 && vecValues[0].eKind == ValueS::VK_Text && vecValues[1].eKind == ValueS::VK_Text &&
+           vecValues[2].eKind == ValueS::VK_Text && vecValues[3].eKind == ValueS::VK_Integer &&
+           vecValues[3].nInteger >= 0 && vecValues[3].nInteger <= nPages &&
+           (vecValues[4].eKind == ValueS::VK_Text || vecValues[4].eKind == ValueS::VK_Null);
+}
+
+// The engine reads the whole schema with any row: a job is read here only when every page
+// of its schema is whole. Its entry of the header table gives the page the header's tree
+// starts on; the header is the first row there.
 bool ReadHeader(const FileS& oFile, JobInfoC& oInfo)
 {
-    std::vector<unsigned char> vecPage;
-    std::vector<ValueS> vecValues;
-    if (!FirstRow(oFile, SCHEMA_ROOT, vecPage, vecValues) || vecValues.size() < 4 ||
-        !IsText(vecValues[0], "table") || !IsText(vecValues[1], "job_header") ||
-        vecValues[3].eKind != ValueS::VK_Integer || vecValues[3].nInteger <= SCHEMA_ROOT ||
-        vecValues[3].nInteger > oFile.nPages)
+    std::int64_t nRoot = 0;
+    const auto fnEntry = [&oFile, &nRoot](const std::vector<ValueS>& vecValues) {
+        if (!IsSchemaEntry(vecValues, oFile.nPages))
+        {
+            nRoot = 0;
+            return false;
+        }
+        if (IsText(vecValues[0], "table") && IsText(vecValues[1], "job_header"))
+        {
+            nRoot = vecValues[3].nInteger;
+        }
+        return true;
+    };
+    if (Walk(oFile, SCHEMA_ROOT, fnEntry) != WalkE::Whole || nRoot <= SCHEMA_ROOT)
     {
         return false;
     }
-    const std::uint32_t nRoot = static_cast<std::uint32_t>(vecValues[3].nInteger);
-    return FirstRow(oFile, nRoot, vecPage, vecValues) && TakeHeader(vecValues, oInfo);
+    bool bTaken = false;
+    Walk(oFile, static_cast<std::uint32_t>(nRoot), [&bTaken, &oInfo](const std::vector<ValueS>& vecValues) {
+        bTaken = TakeHeader(vecValues, oInfo);
+        return false;
+    });
+    return bTaken;
 }
 } // namespace
 

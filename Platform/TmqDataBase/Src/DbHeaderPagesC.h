@@ -6,10 +6,10 @@ namespace ODM
 {
 // A job's header read straight from the pages of its job file. A job list reads the header
 // of every job of the device, and the engine parses a job's whole schema before it reads
-// a single row; here only two small pages are read. Only a file laid out as this store
-// writes its jobs is read so (UTF-8, the header table the first entry of the schema, its
-// row on its page); for any other the answer is false and the engine reads the job, so
-// that a damaged file is found and named there as before.
+// a single row; here the schema's few pages are only walked and one more page is read.
+// Only a file laid out plainly is read so (UTF-8, every schema page whole, the header's
+// row and the schema's on their pages); for any other the answer is false and the engine
+// reads the job, so that a damaged file is found and named there as before.
 class DbHeaderPagesC
 {
 public:

@@ -111,6 +111,13 @@ TEST_F(HeaderPagesTest, AJobReadFromItsPagesReadsAsTheEngineReadsItAndOthersAreL
         {"NotFirst",
          Foreign("CREATE TABLE old_header(id, name, creator, description, sub_kind, created, modified, format);"
                  "INSERT INTO old_header VALUES(1, 'Old', 'old', 'old', 1, 1.0, 1.0, 1);"),
+         true},
+        {"WithoutRowId",
+         [](const std::string& strPath) {
+             Exec(strPath, "CREATE TABLE job_header(id INTEGER PRIMARY KEY, name, creator, description, sub_kind,"
+                           " created, modified, format) WITHOUT ROWID;"
+                           "INSERT INTO job_header VALUES(1, 'a', 'b', 'c', 1, 1.0, 1.0, 1);");
+         },
          false},
         {"RealKind",
          [](const std::string& strPath) { Exec(strPath, ForeignJob("", "'a', 'b', 2.5, 1.0, 2.0")); }, false},
@@ -198,4 +205,28 @@ TEST_F(HeaderPagesTest, DamagedPagesAreLeftToTheEngine)
     Damaged(0, "");
     ODM::JobInfoC oInfo;
     EXPECT_TRUE(ODM::DbHeaderPagesC::Read(strPath, oInfo)) << "the file whole again";
+}
+
+// A job of ours, whose schema fills several pages: the header's pages may be whole while
+// another page of the schema is not, and the engine would not read the job.
+TEST_F(HeaderPagesTest, AJobWithADamagedSchemaPageIsLeftToTheEngine)
+{
+    m_oConnection.CreateJob(ODM::JobInfoC(L"Ours", ODM::DEV_LocalMemory));
+    const std::string strPath = Path("Ours");
+    ODM::JobInfoC oInfo;
+    ASSERT_TRUE(ODM::DbHeaderPagesC::Read(strPath, oInfo));
+    std::fstream oFile(strPath, std::ios::binary | std::ios::in | std::ios::out);
+    unsigned char aHeader[112];
+    oFile.read(reinterpret_cast<char*>(aHeader), sizeof(aHeader));
+    ASSERT_EQ(5, aHeader[100]) << "the schema's first page is a node";
+    // The node's last child, its page zeroed as a damaged card leaves it.
+    const unsigned nLast = static_cast<unsigned>(aHeader[108] << 24 | aHeader[109] << 16 | aHeader[110] << 8 | aHeader[111]);
+    const unsigned nPageSize = static_cast<unsigned>(aHeader[16] << 8 | aHeader[17]);
+    oFile.seekp(static_cast<std::streamoff>(nLast - 1) * nPageSize);
+    oFile << std::string(nPageSize, '\0');
+    oFile.close();
+    EXPECT_FALSE(ODM::DbHeaderPagesC::Read(strPath, oInfo));
+    const std::vector<ODM::JobInfoC> vecJobs = m_oConnection.ListJobs();
+    ASSERT_EQ(2u, vecJobs.size());
+    EXPECT_NE(std::string::npos, vecJobs[0].GetDamage().find("malformed")) << vecJobs[0].GetDamage();
 }
