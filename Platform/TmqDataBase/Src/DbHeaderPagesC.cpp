@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <cstring>
@@ -120,6 +121,11 @@ bool ParseValue(std::uint64_t nType, const unsigned char*& p, const unsigned cha
     {
         const std::uint64_t nBits = static_cast<std::uint64_t>(SignedInteger(p, nBytes));
         std::memcpy(&oValue.dReal, &nBits, sizeof(oValue.dReal));
+        // The engine reads a stored NaN as no value.
+        if (std::isnan(oValue.dReal))
+        {
+            oValue.eKind = ValueS::VK_Null;
+        }
     }
     else if (oValue.eKind == ValueS::VK_Text || oValue.eKind == ValueS::VK_Blob)
     {
@@ -209,12 +215,15 @@ enum class WalkE
 };
 
 // One walk's pages: a page met twice, or more pages than a job's schema fills, is a
-// damage, whose pages could otherwise lead the walk in a ring.
+// damage, whose pages could otherwise lead the walk in a ring. A page of each depth and
+// the values of a row are kept for the whole walk: a job list walks the schema of every job.
 struct WalkS
 {
     const FileS& oFile;
     const RowVisitorT& fnRow;
     std::vector<std::uint32_t> vecSeen;
+    std::vector<unsigned char> avecPages[MAX_DEPTH + 1];
+    std::vector<ValueS> vecValues;
 };
 constexpr std::size_t MAX_PAGES = 64;
 
@@ -225,14 +234,13 @@ WalkE VisitRow(WalkS& oWalk, const unsigned char* pCell, const unsigned char* pE
 {
     std::uint64_t nPayload = 0;
     std::uint64_t nRowId = 0;
-    std::vector<ValueS> vecValues;
     if (!ReadVarint(pCell, pEnd, nPayload) || !ReadVarint(pCell, pEnd, nRowId) ||
         nPayload > oWalk.oFile.nUsable - 35 || nPayload > static_cast<std::uint64_t>(pEnd - pCell) ||
-        !ParseRecord(pCell, static_cast<std::size_t>(nPayload), vecValues))
+        !ParseRecord(pCell, static_cast<std::size_t>(nPayload), oWalk.vecValues))
     {
         return WalkE::Foreign;
     }
-    return oWalk.fnRow(vecValues) ? WalkE::Whole : WalkE::Stopped;
+    return oWalk.fnRow(oWalk.vecValues) ? WalkE::Whole : WalkE::Stopped;
 }
 
 // The cells of a page lie in the order of their row ids; a node's cell leads to the child
@@ -275,13 +283,13 @@ WalkE WalkTree(WalkS& oWalk, std::uint32_t nPage, int nDepth)
         return WalkE::Foreign;
     }
     vecSeen.push_back(nPage);
-    std::vector<unsigned char> vecPage;
+    std::vector<unsigned char>& vecPage = oWalk.avecPages[nDepth];
     return ReadPage(oWalk.oFile, nPage, vecPage) ? WalkCells(oWalk, nPage, vecPage, nDepth) : WalkE::Foreign;
 }
 
 WalkE Walk(const FileS& oFile, std::uint32_t nRoot, const RowVisitorT& fnRow)
 {
-    WalkS oWalk{oFile, fnRow, {}};
+    WalkS oWalk{oFile, fnRow, {}, {}, {}};
     return WalkTree(oWalk, nRoot, 0);
 }
 
