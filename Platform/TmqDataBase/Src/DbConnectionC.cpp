@@ -1,11 +1,16 @@
 #include "ODM/DbConnectionC.h"
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <unordered_set>
 #include "DbDeviceLockC.h"
 #include "DbHeaderCacheC.h"
+#include "DbHeaderPagesC.h"
 #include "DbWriterLockC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -22,6 +27,24 @@ const char* const s_pszStorageType = "Vorta_Strata4";
 const char* const s_pszJobSuffix = ".tdb";
 // The engine's log beside a job file.
 const char* const s_pszLogSuffix = ".tdb-wal";
+
+// A file name with more than the suffix before it: ".tdb" alone names no job.
+bool HasSuffix(const std::string& strFile, const char* pszSuffix)
+{
+    const std::size_t nSuffix = std::strlen(pszSuffix);
+    return strFile.size() > nSuffix && strFile.compare(strFile.size() - nSuffix, nSuffix, pszSuffix) == 0;
+}
+
+// A file itself, not a link to one; most file systems give the kind with the name.
+bool IsPlainFile(DIR* poFolder, const dirent& oEntry)
+{
+    if (oEntry.d_type != DT_UNKNOWN)
+    {
+        return oEntry.d_type == DT_REG;
+    }
+    struct stat oStat;
+    return fstatat(dirfd(poFolder), oEntry.d_name, &oStat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(oStat.st_mode);
+}
 
 void RemoveJobFiles(const std::string& strPath)
 {
@@ -138,9 +161,16 @@ JobInfoC DbConnectionC::ReadJobInfo(const StringC& strName, const std::string& s
     {
         return oInfo;
     }
-    DbDatabaseC oDatabase(const_cast<DbConnectionC*>(this));
-    oDatabase.OpenHeader(strPath, JobInfoC(strName, m_ulDevice));
-    oInfo = oDatabase.GetJobInfo();
+    oInfo = JobInfoC(strName, m_ulDevice);
+    oInfo.SetPath(strPath);
+    // Without a log the file's pages hold all the job committed; the engine reads whatever
+    // they do not give plainly, and names a damage.
+    if (!bStamped || !DbHeaderPagesC::Read(strPath, oInfo))
+    {
+        DbDatabaseC oDatabase(const_cast<DbConnectionC*>(this));
+        oDatabase.OpenHeader(strPath, JobInfoC(strName, m_ulDevice));
+        oInfo = oDatabase.GetJobInfo();
+    }
     if (bStamped)
     {
         oCache.Store(strPath, oStamp, oInfo);
@@ -158,22 +188,25 @@ std::vector<JobInfoC> DbConnectionC::ListJobs() const
     RequireOpen();
     std::vector<std::pair<StringC, std::string>> vecNames;
     // The logs among the folder's names, so that a job without one costs a single look at
-    // its file: the start lists the jobs many times.
+    // its file: the start lists the jobs many times. The names are taken as the folder
+    // gives them, without a path made of each.
     std::unordered_set<std::string> setLogs;
-    std::error_code oError;
-    for (const auto& oEntry : std::filesystem::directory_iterator(m_strFolder, oError))
+    const std::unique_ptr<DIR, int (*)(DIR*)> poFolder(opendir(m_strFolder.c_str()), closedir);
+    for (const dirent* poEntry = poFolder ? readdir(poFolder.get()) : nullptr; poEntry != nullptr;
+         poEntry = readdir(poFolder.get()))
     {
-        const std::filesystem::path& oPath = oEntry.path();
-        if (oPath.extension() == s_pszLogSuffix)
+        const std::string strFile = poEntry->d_name;
+        if (HasSuffix(strFile, s_pszLogSuffix))
         {
-            setLogs.insert(oPath.string());
+            setLogs.insert(m_strFolder + "/" + strFile);
         }
-        if (oPath.extension() == s_pszJobSuffix && oEntry.is_regular_file() && !oEntry.is_symlink())
+        if (HasSuffix(strFile, s_pszJobSuffix) && IsPlainFile(poFolder.get(), *poEntry))
         {
-            const StringC strName = StringC::FromUtf8(oPath.stem().string());
+            const std::size_t nStem = strFile.size() - std::strlen(s_pszJobSuffix);
+            const StringC strName = StringC::FromUtf8(strFile.substr(0, nStem));
             if (DbStorageC::IsValidJobName(strName))
             {
-                vecNames.emplace_back(strName, oPath.string());
+                vecNames.emplace_back(strName, m_strFolder + "/" + strFile);
             }
         }
     }

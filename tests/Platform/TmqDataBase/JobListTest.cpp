@@ -265,3 +265,26 @@ TEST_F(JobHeadersKeptTest, AFileThatIsNotOursIsIgnored)
         EXPECT_EQ(StringC(L"other"), ListedDescription(m_oConnection, L"Road"));
     }
 }
+
+// Another program renames a job, keeping its file's time and size, and edits it; then it
+// deletes the job. This run and the next list the file as it stands.
+TEST_F(JobHeadersKeptTest, AJobMovedOrDeletedByAnotherProgramIsListedAsItsFileStands)
+{
+    EXPECT_EQ(StringC(L"first"), ListedDescription(m_oConnection, L"Road"));
+    const std::string strMoved = m_oConnection.GetPath() + "/Quarry.tdb";
+    std::filesystem::rename(m_strPath, strMoved);
+    const KeptTimeS oTime(strMoved);
+    EditDescriptionElsewhere(strMoved, "moved");
+    oTime.Restore();
+    for (int nRun = 0; nRun < 2; ++nRun)
+    {
+        SCOPED_TRACE(nRun);
+        EXPECT_EQ(StringC(L"(not listed)"), ListedDescription(m_oConnection, L"Road"));
+        EXPECT_EQ(StringC(L"moved"), ListedDescription(m_oConnection, L"Quarry"));
+        ODM::DbConnectionC::KeepHeadersIn(m_strFile);
+    }
+    std::filesystem::remove(strMoved);
+    EXPECT_EQ(StringC(L"(not listed)"), ListedDescription(m_oConnection, L"Quarry"));
+    ODM::DbConnectionC::KeepHeadersIn(m_strFile);
+    EXPECT_EQ(StringC(L"(not listed)"), ListedDescription(m_oConnection, L"Quarry"));
+}
