@@ -671,15 +671,14 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
                         Optional(oMeasured.HasHeight() && IsDefined(dHeight), oMeasured.GetZ() - dHeight));
     if (std::fabs(dHzShift) < ZERO)
     {
-        ComputePerpendicular(oMeasured, dVtShift, bOffElement, oOut);
+        ComputePerpendicular(oModel, oMeasured, dVtShift, bOffElement, oOut);
     }
 }
 
-void SurveyControllerC::ComputePerpendicular(const GMP::Point3DC& oMeasured, double dVtShift, bool bOffElement,
-                                             ReductionS& oOut)
+void SurveyControllerC::ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dVtShift,
+                                             bool bOffElement, ReductionS& oOut)
 {
-    RefLineModelC* poModel = GetRefLineModel();
-    if (!oMeasured.HasHeight() || poModel == nullptr)
+    if (!oMeasured.HasHeight())
     {
         return;
     }
@@ -697,18 +696,20 @@ void SurveyControllerC::ComputePerpendicular(const GMP::Point3DC& oMeasured, dou
         }
         dPlan = spFoot->GetDistance(KRT::ALN_Horizontal).GetDbl();
     }
-    const GMP::Point3DC oPlanFoot = LinePoint(*spLine, dPlan);
+    // A line without grades has no height at any distance: its perpendicular is the plan one,
+    // with no spatial distance, and needs no point of the line evaluated.
+    const GMP::Point3DC oPlanFoot = spLine->HasVerticalAlignment() ? LinePoint(*spLine, dPlan) : GMP::Point3DC();
     const double dReach = std::fabs(oRaised.GetZ() - oPlanFoot.GetZ()) + 1.0;
     // A line without heights has no spatial perpendicular other than the plan one.
     const bool bLevel = !IsDefined(oPlanFoot.GetZ());
     const double dPerp = bLevel ? dPlan : PerpendicularDistance(*spLine, oRaised, dPlan, dReach);
     const GMP::Point3DC oPerpFoot = bLevel ? oPlanFoot : LinePoint(*spLine, dPerp);
     KRT::ValueC oDistance(dPerp);
-    if (IsSegmentTask(poModel->GetTask()))
+    if (IsSegmentTask(oModel.GetTask()))
     {
         oDistance.SetInvalid();
     }
-    ConvertPerpDistance(poModel, oDistance);
+    ConvertPerpDistance(&oModel, oDistance);
     oOut.oPerpToStart = Optional(oDistance);
     oOut.oPerpDist = Optional(true, Distance3D(oLowered, oPerpFoot));
     oOut.oPerpHeightDiff = Optional(true, Distance3D(oRaised, oPerpFoot));

@@ -187,7 +187,8 @@ private:
     struct ReductionS;
     void ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dHzShift, double dVtShift,
                          ReductionS& oOut);
-    void ComputePerpendicular(const GMP::Point3DC& oMeasured, double dVtShift, bool bOffElement, ReductionS& oOut);
+    void ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dVtShift, bool bOffElement,
+                              ReductionS& oOut);
     void AddMapLayers();
     void CreateDistanceControl();
     void DrawLine();
