@@ -77,22 +77,27 @@ template <typename T> bool ModelC::Get(long lId, ValueTypeE eType, T& value) con
     return true;
 }
 
-bool ModelC::Set(long lId, ValueTypeE eType, ValueT value)
+template <typename T> bool ModelC::Set(long lId, ValueTypeE eType, const T& value)
 {
     ItemS* poItem = Find(lId);
     if (poItem == nullptr || poItem->eType != eType)
     {
         return false;
     }
-    Store(lId, *poItem, std::move(value));
+    if (T* pValue = std::get_if<T>(&poItem->value))
+    {
+        *pValue = value;
+    }
+    else
+    {
+        poItem->value = value;
+    }
+    Changed(lId);
     return true;
 }
 
-// Nothing of the item is read once its change is announced: an observer may declare
-// another item, which moves it.
-void ModelC::Store(long lId, ItemS& oItem, ValueT value)
+void ModelC::Changed(long lId)
 {
-    oItem.value = std::move(value);
     m_bModified = true;
     NotifyChange(lId);
 }
@@ -122,7 +127,8 @@ bool ModelC::SetItemEmpty(long lId)
     {
         return false;
     }
-    Store(lId, *poItem, std::monostate());
+    poItem->value = std::monostate();
+    Changed(lId);
     return true;
 }
 

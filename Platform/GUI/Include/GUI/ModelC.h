@@ -81,8 +81,9 @@ private:
     const ItemS* Find(long lId) const;
     ItemS* Find(long lId) { return const_cast<ItemS*>(std::as_const(*this).Find(lId)); }
     template <typename T> bool Get(long lId, ValueTypeE eType, T& value) const;
-    bool Set(long lId, ValueTypeE eType, ValueT value);
-    void Store(long lId, ItemS& oItem, ValueT value);
+    // The value is assigned in place: a text keeps its storage from one value to the next.
+    template <typename T> bool Set(long lId, ValueTypeE eType, const T& value);
+    void Changed(long lId);
 
     // The slot of an id in m_slots, or the empty slot where it would go.
     size_t SlotOf(long lId) const;
