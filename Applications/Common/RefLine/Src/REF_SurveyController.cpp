@@ -193,14 +193,25 @@ SurveyControllerC::~SurveyControllerC()
     m_oStoredPointCommand.DetachAll();
 }
 
+bool SurveyControllerC::SetModel(GUI::ModelC* poModel)
+{
+    m_poCastModel = nullptr;
+    m_poSurveyModel = nullptr;
+    return GUI::ControllerC::SetModel(poModel);
+}
+
 SurveyModelC* SurveyControllerC::GetSurveyModel() const
 {
-    auto* poSurveyModel = dynamic_cast<SurveyModelC*>(GetModel());
-    if (poSurveyModel == nullptr)
+    if (GetModel() != m_poCastModel)
+    {
+        m_poCastModel = GetModel();
+        m_poSurveyModel = dynamic_cast<SurveyModelC*>(GetModel());
+    }
+    if (m_poSurveyModel == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poSurveyModel");
     }
-    return poSurveyModel;
+    return m_poSurveyModel;
 }
 
 ABL::SurveyModelC* SurveyControllerC::GetAblSurveyModel() const
