@@ -150,7 +150,7 @@ GMP::Point3DC OffsetPoint(const GMP::Point3DC& oPoint, double dDirection, double
 double ReadItem(const RefLineModelC& oModel, long lId, const char* pszAssertion, bool* pbRead = nullptr)
 {
     double dValue = 0.0;
-    const bool bRead = oModel.HasItem(lId) && !oModel.IsItemEmpty(lId) && oModel.GetItemVal(lId, dValue);
+    const bool bRead = oModel.GetItemVal(lId, dValue);
     if (!bRead && pszAssertion != nullptr)
     {
         UTL_ASSERT_TEXT(pszAssertion);
