@@ -1,105 +1,39 @@
 #include "GUI/ModelC.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-
 namespace GUI
 {
-namespace
-{
-constexpr size_t EMPTY_SLOT = SIZE_MAX;
-}
-
-size_t ModelC::SlotOf(long lId) const
-{
-    // Ids are mostly small and consecutive: the product spreads them over the high bits.
-    const size_t nMask = m_slots.size() - 1;
-    size_t nSlot = static_cast<size_t>((static_cast<std::uint64_t>(lId) * 0x9E3779B97F4A7C15ULL) >> 32) & nMask;
-    while (m_slots[nSlot] != EMPTY_SLOT && m_items[m_slots[nSlot]].lId != lId)
-    {
-        nSlot = (nSlot + 1) & nMask;
-    }
-    return nSlot;
-}
-
-void ModelC::Rehash()
-{
-    m_slots.assign(std::max<size_t>(16, std::bit_ceil(4 * m_items.size())), EMPTY_SLOT);
-    for (size_t i = 0; i < m_items.size(); ++i)
-    {
-        m_slots[SlotOf(m_items[i].lId)] = i;
-    }
-}
-
 bool ModelC::DeclareItem(long lId, ValueTypeE eType)
 {
-    if (HasItem(lId))
-    {
-        return false;
-    }
-    m_items.push_back(EntryS{lId, ItemS{eType, std::monostate()}});
-    // At most half full, so that a search meets an empty slot soon.
-    if (2 * m_items.size() > m_slots.size())
-    {
-        Rehash();
-    }
-    else
-    {
-        m_slots[SlotOf(lId)] = m_items.size() - 1;
-    }
-    return true;
-}
-
-const ModelC::ItemS* ModelC::Find(long lId) const
-{
-    if (m_slots.empty())
-    {
-        return nullptr;
-    }
-    const size_t nItem = m_slots[SlotOf(lId)];
-    return nItem != EMPTY_SLOT ? &m_items[nItem].oItem : nullptr;
+    return m_items.emplace(lId, ItemS{eType, std::monostate()}).second;
 }
 
 bool ModelC::HasItem(long lId) const
 {
-    return Find(lId) != nullptr;
+    return m_items.count(lId) != 0;
 }
 
 template <typename T> bool ModelC::Get(long lId, ValueTypeE eType, T& value) const
 {
-    const ItemS* poItem = Find(lId);
-    if (poItem == nullptr || poItem->eType != eType || !std::holds_alternative<T>(poItem->value))
+    const auto it = m_items.find(lId);
+    if (it == m_items.end() || it->second.eType != eType || !std::holds_alternative<T>(it->second.value))
     {
         return false;
     }
-    value = std::get<T>(poItem->value);
+    value = std::get<T>(it->second.value);
     return true;
 }
 
-template <typename T> bool ModelC::Set(long lId, ValueTypeE eType, const T& value)
+bool ModelC::Set(long lId, ValueTypeE eType, ValueT value)
 {
-    ItemS* poItem = Find(lId);
-    if (poItem == nullptr || poItem->eType != eType)
+    const auto it = m_items.find(lId);
+    if (it == m_items.end() || it->second.eType != eType)
     {
         return false;
     }
-    if (T* pValue = std::get_if<T>(&poItem->value))
-    {
-        *pValue = value;
-    }
-    else
-    {
-        poItem->value = value;
-    }
-    Changed(lId);
-    return true;
-}
-
-void ModelC::Changed(long lId)
-{
+    it->second.value = std::move(value);
     m_bModified = true;
     NotifyChange(lId);
+    return true;
 }
 
 bool ModelC::GetItemVal(long lId, short& nValue) const { return Get(lId, VT_Short, nValue); }
@@ -116,19 +50,20 @@ bool ModelC::SetItemVal(long lId, const StringC& strValue) { return Set(lId, VT_
 
 bool ModelC::IsItemEmpty(long lId) const
 {
-    const ItemS* poItem = Find(lId);
-    return poItem == nullptr || std::holds_alternative<std::monostate>(poItem->value);
+    const auto it = m_items.find(lId);
+    return it == m_items.end() || std::holds_alternative<std::monostate>(it->second.value);
 }
 
 bool ModelC::SetItemEmpty(long lId)
 {
-    ItemS* poItem = Find(lId);
-    if (poItem == nullptr)
+    const auto it = m_items.find(lId);
+    if (it == m_items.end())
     {
         return false;
     }
-    poItem->value = std::monostate();
-    Changed(lId);
+    it->second.value = std::monostate();
+    m_bModified = true;
+    NotifyChange(lId);
     return true;
 }
 

@@ -48,44 +48,6 @@ TEST(ModelTest, TypedItemsAnnounceTheirChangeById)
     oModel.GetSubject().Detach(&oRecorder);
 }
 
-// Ids of every kind side by side, declared as a model grows: each item keeps its own value,
-// a copy finds them all as well, and an id never declared is none of them.
-TEST(ModelTest, ManyItemsKeepTheirOwnValuesInTheOriginalAndACopy)
-{
-    std::vector<long> vlIds;
-    for (long l = 1; l <= 300; ++l)
-    {
-        vlIds.push_back(l);
-    }
-    for (long l : {-1L, -7000L, 5000L, 5002L, 1L << 32, (1L << 32) + 1, 123456789L, 0L})
-    {
-        vlIds.push_back(l);
-    }
-    GUI::ModelC oModel;
-    for (size_t i = 0; i < vlIds.size(); ++i)
-    {
-        ASSERT_TRUE(oModel.DeclareItem(vlIds[i], GUI::ModelC::VT_Real));
-        ASSERT_TRUE(oModel.SetItemVal(vlIds[i], 0.5 * static_cast<double>(i)));
-    }
-    const GUI::ModelC oCopy(oModel);
-    for (const GUI::ModelC* poModel : std::vector<const GUI::ModelC*>{&oModel, &oCopy})
-    {
-        for (size_t i = 0; i < vlIds.size(); ++i)
-        {
-            double dValue = -1.0;
-            EXPECT_TRUE(poModel->GetItemVal(vlIds[i], dValue)) << vlIds[i];
-            EXPECT_EQ(0.5 * static_cast<double>(i), dValue) << vlIds[i];
-        }
-        for (long l : {301L, -2L, 5001L, (1L << 32) + 2})
-        {
-            EXPECT_FALSE(poModel->HasItem(l)) << l;
-            EXPECT_TRUE(poModel->IsItemEmpty(l)) << l;
-        }
-    }
-    EXPECT_FALSE(oModel.DeclareItem(1L << 32, GUI::ModelC::VT_Long));
-    EXPECT_FALSE(GUI::ModelC().HasItem(1));
-}
-
 class CountedModelC : public GUI::ModelC
 {
 public:

@@ -3,9 +3,8 @@
 #include "OBS/SubjectC.h"
 #include "UTL/RefCounterC.h"
 
-#include <utility>
+#include <map>
 #include <variant>
-#include <vector>
 
 namespace GUI
 {
@@ -30,11 +29,10 @@ public:
 
     ModelC() = default;
     // A copy takes the items and their values; the observers stay with the original.
-    ModelC(const ModelC& oOther) : UTL::RefCounterC(oOther), m_items(oOther.m_items), m_slots(oOther.m_slots), m_bModified(oOther.m_bModified) {}
+    ModelC(const ModelC& oOther) : UTL::RefCounterC(oOther), m_items(oOther.m_items), m_bModified(oOther.m_bModified) {}
     ModelC& operator=(const ModelC& oOther)
     {
         m_items = oOther.m_items;
-        m_slots = oOther.m_slots;
         m_bModified = oOther.m_bModified;
         return *this;
     }
@@ -77,29 +75,10 @@ private:
         ValueT value;
     };
 
-    // Null when the id is not declared.
-    const ItemS* Find(long lId) const;
-    ItemS* Find(long lId) { return const_cast<ItemS*>(std::as_const(*this).Find(lId)); }
     template <typename T> bool Get(long lId, ValueTypeE eType, T& value) const;
-    // The value is assigned in place: a text keeps its storage from one value to the next.
-    template <typename T> bool Set(long lId, ValueTypeE eType, const T& value);
-    void Changed(long lId);
+    bool Set(long lId, ValueTypeE eType, ValueT value);
 
-    // The slot of an id in m_slots, or the empty slot where it would go.
-    size_t SlotOf(long lId) const;
-    void Rehash();
-
-    // The items in the order declared with their ids, and a table of their places by id
-    // (open addressing, a power of two long, SIZE_MAX marking an empty slot): a measured
-    // position writes a score of items, each looked up by id, which a walk of a tree's nodes
-    // would make a good part of its time.
-    struct EntryS
-    {
-        long lId;
-        ItemS oItem;
-    };
-    std::vector<EntryS> m_items;
-    std::vector<size_t> m_slots;
+    std::map<long, ItemS> m_items;
     OBS::SubjectC m_oSubject;
     bool m_bModified = false;
 };
