@@ -61,7 +61,10 @@ bool ModelC::SetItemEmpty(long lId)
     {
         return false;
     }
-    return Set(lId, it->second.eType, std::monostate());
+    it->second.value = std::monostate();
+    m_bModified = true;
+    NotifyChange(lId);
+    return true;
 }
 
 void ModelC::NotifyChange(long lItemId)

@@ -197,6 +197,122 @@ TEST_F(SurveyReductionTest, APointTenMetresAlongAndTwoRightReadsAsTheLineIsUsed)
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+// The foot of a position on a line of straights through vertices with heights, found by a
+// plain walk over every segment: the nearest foot (the first along the line of equally near
+// ones), the end segments running on beyond the ends; its height between the segment's
+// vertices, and beyond the ends the end segment's grade run on where the line has grades,
+// else none.
+struct WalkFootS
+{
+    double dStation = 0.0;
+    double dOffset = 0.0;
+    double dEast = 0.0;
+    double dNorth = 0.0;
+    double dHeight = GMP::UNDEFINED_DOUBLE;
+};
+
+WalkFootS WalkToFoot(const std::vector<ODM::DbVertexS>& vecVertices, bool bGrades, double dEast, double dNorth)
+{
+    std::vector<ODM::DbVertexS> vecCorners;
+    for (const ODM::DbVertexS& oVertex : vecVertices)
+    {
+        if (vecCorners.empty() || oVertex.m_dEast != vecCorners.back().m_dEast || oVertex.m_dNorth != vecCorners.back().m_dNorth)
+        {
+            vecCorners.push_back(oVertex);
+        }
+    }
+    WalkFootS oBest;
+    double dBest = 1e300;
+    double dStart = 0.0;
+    for (size_t i = 0; i + 1 < vecCorners.size(); ++i)
+    {
+        const ODM::DbVertexS& oA = vecCorners[i];
+        const ODM::DbVertexS& oB = vecCorners[i + 1];
+        const double dDx = oB.m_dEast - oA.m_dEast;
+        const double dDy = oB.m_dNorth - oA.m_dNorth;
+        const double dLength = std::hypot(dDx, dDy);
+        double dT = ((dEast - oA.m_dEast) * dDx + (dNorth - oA.m_dNorth) * dDy) / (dLength * dLength);
+        dT = std::min(i + 2 == vecCorners.size() ? dT : 1.0, std::max(i == 0 ? dT : 0.0, dT));
+        const double dFootEast = oA.m_dEast + dT * dDx;
+        const double dFootNorth = oA.m_dNorth + dT * dDy;
+        const double dApart = std::hypot(dEast - dFootEast, dNorth - dFootNorth);
+        if (dApart < dBest - 1e-9)
+        {
+            dBest = dApart;
+            const bool bInside = bGrades || (dT >= 0.0 && dT <= 1.0);
+            oBest = {dStart + dT * dLength, ((dEast - oA.m_dEast) * dDy - (dNorth - oA.m_dNorth) * dDx) / dLength, dFootEast,
+                     dFootNorth, bInside ? oA.m_dHeight + dT * (oB.m_dHeight - oA.m_dHeight) : GMP::UNDEFINED_DOUBLE};
+        }
+        dStart += dLength;
+    }
+    return oBest;
+}
+
+TEST_F(SurveyReductionTest, TheFootOnALineOfVerticesIsTheOneAPlainWalkOverItsSegmentsFinds)
+{
+    // A bend to the left, a vertex repeated, a diagonal; heights rising along.
+    const std::vector<ODM::DbVertexS> vecVertices = {{1000.0, 2000.0, 100.0}, {1010.0, 2000.0, 101.0}, {1010.0, 2010.0, 103.0},
+                                                     {1010.0, 2010.0, 103.0}, {1030.0, 2030.0, 104.0}};
+    struct PositionS
+    {
+        const char* pszName;
+        double dEast;
+        double dNorth;
+    };
+    const PositionS aoPositions[] = {
+        {"on a vertex", 1010.0, 2000.0},
+        {"inside the bend, as near the one segment as the other", 1008.0, 2002.0},
+        {"before the start", 995.0, 2001.0},
+        {"beyond the end", 1035.0, 2033.0},
+        {"before the repeated vertex", 1009.0, 2006.0},
+        {"after the repeated vertex", 1016.0, 2015.0},
+        {"on the repeated vertex", 1010.0, 2010.0},
+    };
+    // The line as written by a program that keeps its vertices (with the grades between
+    // them), and as a chain of straights (which holds no repeated vertex and no grades).
+    ODM::DbFeatureC oFeature;
+    oFeature.SetName(StringC(L"Vertices"));
+    oFeature.SetType(4);
+    oFeature.SetLineType(1);
+    oFeature.SetGeometry(ODM::DbFeatureC::GK_Line, vecVertices);
+    unsigned long ulWritten = 0;
+    {
+        ABL::DbTransactionGuardC oTransaction(1, 0);
+        ulWritten = m_poJob->InsertFeature(oFeature).GetId();
+        oTransaction.Commit();
+    }
+    std::vector<RefLineTest::CornerS> vecChain;
+    for (size_t i = 0; i < vecVertices.size(); ++i)
+    {
+        if (i != 3)
+        {
+            vecChain.push_back({vecVertices[i].m_dEast, vecVertices[i].m_dNorth, vecVertices[i].m_dHeight});
+        }
+    }
+    const unsigned long ulChain = LineJobFixture::StoreLine(vecChain, L"Chain").ulId;
+    m_poConfig->SetHeightMode(1);
+    for (const unsigned long ulLine : {ulWritten, ulChain})
+    {
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_INDEX, static_cast<long>(ulLine));
+        m_poModel->SetItemVal(RefLineModelC::MI_LINE_LENGTH, 20.0 + std::hypot(20.0, 20.0));
+        for (const PositionS& oPosition : aoPositions)
+        {
+            SCOPED_TRACE(std::string(ulLine == ulWritten ? "written, " : "chain, ") + oPosition.pszName);
+            Measure(oPosition.dEast, oPosition.dNorth, 110.0);
+            const WalkFootS oWalk = WalkToFoot(vecVertices, ulLine == ulWritten, oPosition.dEast, oPosition.dNorth);
+            EXPECT_NEAR(oWalk.dStation, Item(RefLineModelC::MI_DIST_ALONG_LINE).m_dValue, 1e-9);
+            EXPECT_NEAR(500.0 + oWalk.dStation, Item(RefLineModelC::MI_CHAINAGE).m_dValue, 1e-9);
+            EXPECT_NEAR(oWalk.dOffset, Item(RefLineModelC::MI_LINE_OFFSET).m_dValue, 1e-9);
+            const GMP::Point3DC oBase = m_poModel->GetBasePoint();
+            EXPECT_NEAR(oWalk.dEast, oBase.GetX(), 1e-9);
+            EXPECT_NEAR(oWalk.dNorth, oBase.GetY(), 1e-9);
+            const bool bHeight = !GMP::IsUndefined(oWalk.dHeight);
+            EXPECT_EQ(Shown({bHeight, oWalk.dHeight}), Shown(m_poSurvey->GetDefinedHeight()));
+            EXPECT_EQ(Shown({bHeight, 110.0 - oWalk.dHeight}), Shown(Item(RefLineModelC::MI_LINE_HEIGHT_DIFF)));
+        }
+    }
+}
+
 TEST_F(SurveyReductionTest, OnADesignLineWithAnArcTheDistancesAlongAreTheArcs)
 {
     RefLineTest::ImportArcLine(*m_poJob, m_oRoot);

@@ -24,11 +24,6 @@ namespace
 // The grades of a segment join its ends to the millimetre's millionth.
 constexpr double JOIN_TOLERANCE = 1e-6;
 
-bool ReadReal(const RefLineModelC* poModel, long lId, double& dValue)
-{
-    return poModel->HasItem(lId) && !poModel->IsItemEmpty(lId) && poModel->GetItemVal(lId, dValue);
-}
-
 // The grades that cover the range exactly, moved to start at 0; none when one reaches in
 // from outside, is no straight grade or leaves a gap.
 std::vector<GMP::LineC> GradesOver(const KRT::StringlineC& oWhole, double dStart, double dLength)
@@ -78,13 +73,19 @@ double HeightBetweenVertices(const KRT::StringlineC& oLine, double dDistance)
     size_t nIndex = 0;
     double dStart = 0.0;
     const GMP::SegmentC* poElement = oLine.GetElementAtDistance(dDistance, nIndex, dStart);
-    if (poElement == nullptr || !poElement->GetFromPoint().HasHeight() || !poElement->GetToPoint().HasHeight() ||
-        poElement->GetLength() <= 0.0)
+    if (poElement == nullptr)
     {
         return GMP::UNDEFINED_DOUBLE;
     }
-    const double dShare = std::clamp((dDistance - dStart) / poElement->GetLength(), 0.0, 1.0);
-    return poElement->GetFromPoint().GetZ() + dShare * (poElement->GetToPoint().GetZ() - poElement->GetFromPoint().GetZ());
+    const double dFrom = poElement->GetFromPoint().GetZ();
+    const double dTo = poElement->GetToPoint().GetZ();
+    const double dLength = poElement->GetLength();
+    if (GMP::IsUndefined(dFrom) || GMP::IsUndefined(dTo) || dLength <= 0.0)
+    {
+        return GMP::UNDEFINED_DOUBLE;
+    }
+    const double dShare = std::clamp((dDistance - dStart) / dLength, 0.0, 1.0);
+    return dFrom + dShare * (dTo - dFrom);
 }
 
 void FillPoint(const GMP::Point3DC& oPoint, double& dNorth, double& dEast, double& dHeight)
@@ -165,8 +166,8 @@ LinePtrT ExtractChord(RefLineModelC* poModel, const LinePtrT& spWhole)
 {
     double dStart = 0.0;
     double dLength = 0.0;
-    if (!ReadReal(poModel, RefLineModelC::MI_SEGMENT_START_DIST, dStart) ||
-        !ReadReal(poModel, RefLineModelC::MI_SEGMENT_LENGTH, dLength) || dLength <= 0.0)
+    if (!poModel->GetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, dStart) ||
+        !poModel->GetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, dLength) || dLength <= 0.0)
     {
         return LinePtrT();
     }
@@ -296,12 +297,12 @@ double GetStartChainage(RefLineModelC* poModel)
     {
         return dStart;
     }
-    if (!ReadReal(poModel, RefLineModelC::MI_LINE_START_CHAINAGE, dStart))
+    if (!poModel->GetItemVal(RefLineModelC::MI_LINE_START_CHAINAGE, dStart))
     {
         dStart = 0.0;
     }
     double dSegmentStart = 0.0;
-    if (IsSegmentTask(poModel->GetTask()) && ReadReal(poModel, RefLineModelC::MI_SEGMENT_START_DIST, dSegmentStart))
+    if (IsSegmentTask(poModel->GetTask()) && poModel->GetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, dSegmentStart))
     {
         dStart += dSegmentStart;
     }

@@ -205,11 +205,7 @@ bool RefLineModelC::GetApplyShifts() const
 {
     bool bUse = false;
     // Shifts never set, or never offered, are not applied.
-    if (!HasItem(MI_APPLY_SHIFTS) || IsItemEmpty(MI_APPLY_SHIFTS))
-    {
-        return false;
-    }
-    if (!GetItemVal(MI_APPLY_SHIFTS, bUse))
+    if (!GetItemVal(MI_APPLY_SHIFTS, bUse) && HasItem(MI_APPLY_SHIFTS) && !IsItemEmpty(MI_APPLY_SHIFTS))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_APPLY_SHIFTS, bUse)");
     }
@@ -325,11 +321,7 @@ bool RefLineModelC::IsReverseLine() const
 {
     bool bReverse = false;
     // A line never reversed is used forward.
-    if (HasItem(MI_REVERSE_LINE) && IsItemEmpty(MI_REVERSE_LINE))
-    {
-        return false;
-    }
-    if (!GetItemVal(MI_REVERSE_LINE, bReverse))
+    if (!GetItemVal(MI_REVERSE_LINE, bReverse) && !(HasItem(MI_REVERSE_LINE) && IsItemEmpty(MI_REVERSE_LINE)))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_REVERSE_LINE, bReverse)");
     }
@@ -383,27 +375,20 @@ unsigned long RefLineModelC::GetSegmentIndex() const
 OptionalDoubleC RefLineModelC::GetItemValue(long lId) const
 {
     OptionalDoubleC oValue;
-    if (IsItemEmpty(lId))
+    if (GetItemVal(lId, oValue.m_dValue))
     {
-        return oValue;
+        oValue.m_bValid = true;
     }
-    oValue.m_bValid = true;
-    if (!GetItemVal(lId, oValue.m_dValue))
+    else if (!IsItemEmpty(lId))
     {
+        oValue.m_bValid = true;
         UTL_ASSERT_TEXT("GetItemVal(uiId, oValue.m_dValue)");
     }
     return oValue;
 }
 
-void RefLineModelC::SetItemValue(long lId, const OptionalDoubleC& oValue)
+bool RefLineModelC::SetItemValue(long lId, const OptionalDoubleC& oValue)
 {
-    if (oValue.m_bValid)
-    {
-        SetItemVal(lId, oValue.m_dValue);
-    }
-    else
-    {
-        SetItemEmpty(lId);
-    }
+    return oValue.m_bValid ? SetItemVal(lId, oValue.m_dValue) : SetItemEmpty(lId);
 }
 } // namespace REF

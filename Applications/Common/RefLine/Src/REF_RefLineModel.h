@@ -230,7 +230,8 @@ public:
     }
 
     OptionalDoubleC GetItemValue(long lId) const;
-    void SetItemValue(long lId, const OptionalDoubleC& oValue);
+    // False when the item is not declared (or is of another type).
+    bool SetItemValue(long lId, const OptionalDoubleC& oValue);
 
 private:
     void DeclareItems();

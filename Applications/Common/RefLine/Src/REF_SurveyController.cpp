@@ -150,7 +150,7 @@ GMP::Point3DC OffsetPoint(const GMP::Point3DC& oPoint, double dDirection, double
 double ReadItem(const RefLineModelC& oModel, long lId, const char* pszAssertion, bool* pbRead = nullptr)
 {
     double dValue = 0.0;
-    const bool bRead = oModel.HasItem(lId) && !oModel.IsItemEmpty(lId) && oModel.GetItemVal(lId, dValue);
+    const bool bRead = oModel.GetItemVal(lId, dValue);
     if (!bRead && pszAssertion != nullptr)
     {
         UTL_ASSERT_TEXT(pszAssertion);
@@ -193,14 +193,25 @@ SurveyControllerC::~SurveyControllerC()
     m_oStoredPointCommand.DetachAll();
 }
 
+bool SurveyControllerC::SetModel(GUI::ModelC* poModel)
+{
+    m_poCastModel = nullptr;
+    m_poSurveyModel = nullptr;
+    return GUI::ControllerC::SetModel(poModel);
+}
+
 SurveyModelC* SurveyControllerC::GetSurveyModel() const
 {
-    auto* poSurveyModel = dynamic_cast<SurveyModelC*>(GetModel());
-    if (poSurveyModel == nullptr)
+    if (GetModel() != m_poCastModel)
+    {
+        m_poCastModel = GetModel();
+        m_poSurveyModel = dynamic_cast<SurveyModelC*>(GetModel());
+    }
+    if (m_poSurveyModel == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poSurveyModel");
     }
-    return poSurveyModel;
+    return m_poSurveyModel;
 }
 
 ABL::SurveyModelC* SurveyControllerC::GetAblSurveyModel() const
@@ -671,15 +682,14 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
                         Optional(oMeasured.HasHeight() && IsDefined(dHeight), oMeasured.GetZ() - dHeight));
     if (std::fabs(dHzShift) < ZERO)
     {
-        ComputePerpendicular(oMeasured, dVtShift, bOffElement, oOut);
+        ComputePerpendicular(oModel, oMeasured, dVtShift, bOffElement, oOut);
     }
 }
 
-void SurveyControllerC::ComputePerpendicular(const GMP::Point3DC& oMeasured, double dVtShift, bool bOffElement,
-                                             ReductionS& oOut)
+void SurveyControllerC::ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dVtShift,
+                                             bool bOffElement, ReductionS& oOut)
 {
-    RefLineModelC* poModel = GetRefLineModel();
-    if (!oMeasured.HasHeight() || poModel == nullptr)
+    if (!oMeasured.HasHeight())
     {
         return;
     }
@@ -697,18 +707,20 @@ void SurveyControllerC::ComputePerpendicular(const GMP::Point3DC& oMeasured, dou
         }
         dPlan = spFoot->GetDistance(KRT::ALN_Horizontal).GetDbl();
     }
-    const GMP::Point3DC oPlanFoot = LinePoint(*spLine, dPlan);
+    // A line without grades has no height at any distance: its perpendicular is the plan one,
+    // with no spatial distance, and needs no point of the line evaluated.
+    const GMP::Point3DC oPlanFoot = spLine->HasVerticalAlignment() ? LinePoint(*spLine, dPlan) : GMP::Point3DC();
     const double dReach = std::fabs(oRaised.GetZ() - oPlanFoot.GetZ()) + 1.0;
     // A line without heights has no spatial perpendicular other than the plan one.
     const bool bLevel = !IsDefined(oPlanFoot.GetZ());
     const double dPerp = bLevel ? dPlan : PerpendicularDistance(*spLine, oRaised, dPlan, dReach);
     const GMP::Point3DC oPerpFoot = bLevel ? oPlanFoot : LinePoint(*spLine, dPerp);
     KRT::ValueC oDistance(dPerp);
-    if (IsSegmentTask(poModel->GetTask()))
+    if (IsSegmentTask(oModel.GetTask()))
     {
         oDistance.SetInvalid();
     }
-    ConvertPerpDistance(poModel, oDistance);
+    ConvertPerpDistance(&oModel, oDistance);
     oOut.oPerpToStart = Optional(oDistance);
     oOut.oPerpDist = Optional(true, Distance3D(oLowered, oPerpFoot));
     oOut.oPerpHeightDiff = Optional(true, Distance3D(oRaised, oPerpFoot));

@@ -120,6 +120,7 @@ public:
     // measurements on the information line, or the averaged point when it is beyond the limit.
     virtual void CheckAveraging(const ABL::PointStoreC& oStore);
 
+    bool SetModel(GUI::ModelC* poModel) override;
     SurveyModelC* GetSurveyModel() const;
     // The survey model as the sensor build's; null (reported) when it is another.
     template <class SensorSurveyModelT>
@@ -187,7 +188,8 @@ private:
     struct ReductionS;
     void ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dHzShift, double dVtShift,
                          ReductionS& oOut);
-    void ComputePerpendicular(const GMP::Point3DC& oMeasured, double dVtShift, bool bOffElement, ReductionS& oOut);
+    void ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dVtShift, bool bOffElement,
+                              ReductionS& oOut);
     void AddMapLayers();
     void CreateDistanceControl();
     void DrawLine();
@@ -208,5 +210,9 @@ private:
     unsigned long m_ulCachedSegment = 0;
     bool m_bOffLine = false;
     bool m_bNoLineShown = false;
+    // The survey model is asked for at every position: it is cast from the model once. The
+    // model held cannot go while it is held, so its address names it.
+    mutable const GUI::ModelC* m_poCastModel = nullptr;
+    mutable SurveyModelC* m_poSurveyModel = nullptr;
 };
 } // namespace REF

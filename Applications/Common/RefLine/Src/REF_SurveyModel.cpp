@@ -58,12 +58,10 @@ OptionalDoubleC SurveyModelC::Get(long lId, const char* pszAssertion) const
 
 void SurveyModelC::Set(long lId, const OptionalDoubleC& oValue, const char* pszAssertion)
 {
-    if (m_poRefLineModel == nullptr || !m_poRefLineModel->HasItem(lId))
+    if (m_poRefLineModel == nullptr || !m_poRefLineModel->SetItemValue(lId, oValue))
     {
         UTL_ASSERT_TEXT(pszAssertion);
-        return;
     }
-    m_poRefLineModel->SetItemValue(lId, oValue);
 }
 
 OptionalDoubleC SurveyModelC::GetDefinedHeight() const
