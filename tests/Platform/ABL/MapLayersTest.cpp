@@ -493,6 +493,36 @@ TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
     EXPECT_NE(strJson.find("\"pattern\":65295"), std::string::npos) << strJson;
 }
 
+// The map keeps what it read of the job between screens: each screen still shows the job
+// as it is, whether this host or another connection to the job file changed it.
+TEST_F(MapLayersTest, EachScreenShowsTheJobAsItIsNowWhoeverChangedIt)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    const std::string strFirst = poMap->DescribeJson();
+    EXPECT_EQ(strFirst, poMap->DescribeJson());
+    EXPECT_NE(strFirst.find("\"label\":\"Kerb\""), std::string::npos) << strFirst;
+
+    const unsigned long ulHere = AddPoint(L"Here", 10, 10);
+    EXPECT_EQ((std::vector<long>{Tag(m_ulP1), Tag(m_ulP2), Tag(m_ulP4), Tag(ulHere)}), Tags(*m_poPoints));
+    EXPECT_NE(poMap->DescribeJson().find("\"tag\":" + std::to_string(ulHere) + ",\"coords\":[[10,10]]"), std::string::npos);
+
+    ODM::DbDatabaseC oOther(&m_oConnection);
+    oOther.OpenJob(StringC(L"Layers"));
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"There";
+    oPoint.m_dEast = 20;
+    oPoint.m_dNorth = 30;
+    const unsigned long ulThere = oOther.StorePoint(oPoint).GetId();
+    oOther.DeleteFeature(ODM::DbObjectC(&oOther, ODM::OK_Feature, m_ulKerb));
+    EXPECT_EQ((std::vector<long>{Tag(m_ulP1), Tag(m_ulP2), Tag(m_ulP4), Tag(ulHere), Tag(ulThere)}), Tags(*m_poPoints));
+    EXPECT_EQ(std::vector<long>{Tag(m_ulBend)}, Tags(*m_poLines));
+    const std::string strLast = poMap->DescribeJson();
+    EXPECT_NE(strLast.find("\"tag\":" + std::to_string(ulThere) + ",\"coords\":[[20,30]]"), std::string::npos) << strLast;
+    EXPECT_EQ(strLast.find("\"label\":\"Kerb\""), std::string::npos) << strLast;
+    EXPECT_NE(poMap->DescribeText().find(", 3 layers, 7 drawn"), std::string::npos) << poMap->DescribeText();
+    oOther.Close();
+}
+
 // In the picture a station point and a measured point each have their symbol, told by the
 // records they own; the screen keeps the layer's bitmap for every point.
 TEST_F(MapLayersTest, ThePictureTellsStationsAndMeasuredPointsFromJobPoints)
