@@ -585,6 +585,11 @@ std::string MapDialogC::DescribeJson()
             << ",\"enabled\":" << (m_oToolbar.GetTool(i)->spCommand->IsExecutable() ? "true" : "false") << '}';
     out << "],\"primitives\":[";
     std::string strJson = out.str();
+    // The whole screen in one allocation: a large job's points alone are megabytes of it.
+    size_t nSize = strJson.size() + vecShown.size() + 2;
+    for (const ScreenLayerS* poShown : vecShown)
+        nSize += poShown->strJson.size();
+    strJson.reserve(nSize);
     bool bFirst = true;
     for (const ScreenLayerS* poShown : vecShown)
     {

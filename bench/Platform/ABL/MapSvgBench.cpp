@@ -1,7 +1,8 @@
 // Drawing a job's lines and areas on a map page: reading them from the job through the
 // layers, and the whole SVG picture of the page, for jobs of 10^3 and 10^4 features (half
 // lines of five vertices, half areas of four corners). The picture of a map of 10^5 points
-// and 200 lines (DUMP) beside writing the same elements from arrays.
+// and 200 lines (DUMP), and a map screen of the same job after the first, each beside writing
+// the same elements from arrays.
 #include "ABL/DbAreaLayerC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DbPointLayerC.h"
@@ -167,6 +168,16 @@ size_t WritePlainSvg(const std::vector<ODM::DbPointS>& vecPoints, const std::vec
     return strSvg.size();
 }
 
+// The job's points and lines, as a data job's map shows them.
+std::unique_ptr<ABL::MapDialogC> MakePointMap(ODM::DbDatabaseC* poJob)
+{
+    auto poMap = std::make_unique<ABL::MapDialogC>(ABL::MapDialogC::MS_Single, poJob);
+    poMap->AddLayer(new ABL::DbPointLayerC(1, poJob));
+    poMap->AddLayer(new ABL::DbLineLayerC(2, poJob));
+    poMap->ZoomToFullExtent();
+    return poMap;
+}
+
 std::vector<ODM::DbPointS> ReadPoints(const ODM::DbDatabaseC& oJob)
 {
     std::vector<ODM::DbPointS> vecPoints;
@@ -197,10 +208,7 @@ void BM_MapDumpPoints(benchmark::State& oState)
     const int nPoints = static_cast<int>(oState.range(0));
     MapJobC oJob(nLines, nPoints);
     ODM::DbDatabaseC* poJob = oJob.GetJob();
-    auto poMap = std::make_unique<ABL::MapDialogC>(ABL::MapDialogC::MS_Single, poJob);
-    poMap->AddLayer(new ABL::DbPointLayerC(1, poJob));
-    poMap->AddLayer(new ABL::DbLineLayerC(2, poJob));
-    poMap->ZoomToFullExtent();
+    std::unique_ptr<ABL::MapDialogC> poMap = MakePointMap(poJob);
     const std::vector<ODM::DbPointS> vecPoints = ReadPoints(*poJob);
     const std::vector<ODM::DbFeatureC> vecLines = ReadLines(*poJob);
     ClockT::duration oOurs{};
@@ -235,10 +243,7 @@ void BM_MapScreenDataJob(benchmark::State& oState)
     constexpr int nPoints = 100000;
     MapJobC oJob(nLines, nPoints);
     ODM::DbDatabaseC* poJob = oJob.GetJob();
-    auto poMap = std::make_unique<ABL::MapDialogC>(ABL::MapDialogC::MS_Single, poJob);
-    poMap->AddLayer(new ABL::DbPointLayerC(1, poJob));
-    poMap->AddLayer(new ABL::DbLineLayerC(2, poJob));
-    poMap->ZoomToFullExtent();
+    std::unique_ptr<ABL::MapDialogC> poMap = MakePointMap(poJob);
     const std::vector<ODM::DbPointS> vecPoints = ReadPoints(*poJob);
     const std::vector<ODM::DbFeatureC> vecLines = ReadLines(*poJob);
     size_t nOurs = poMap->DescribeText().size() + poMap->DescribeJson().size();
