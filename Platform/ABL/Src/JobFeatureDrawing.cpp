@@ -24,23 +24,23 @@ void DrawJobFeatures(ODM::DbDatabaseC* poDatabase, const DbFeatureFilterC& oFilt
         return;
     // An area needs three corners to enclose anything, a line two ends.
     const size_t nMinVertices = eKind == JFK_Areas ? 3 : 2;
-    for (const ODM::DbObjectC& oRef : poDatabase->FindFeatures())
+    // Every map screen draws them: read once until the job changes.
+    const auto spFeatures = poDatabase->LoadAllFeatureGeometries();
+    for (const ODM::DbDatabaseC::FeatureGeometryS& oFeature : *spFeatures)
     {
-        ODM::DbFeatureC oFeature;
-        if (!oFilter.Passes(oRef.GetId()) || !poDatabase->LoadFeature(oRef, oFeature) ||
-            !IsOfKind(oFeature.GetGeometryKind(), eKind))
+        if (!oFilter.Passes(oFeature.ulUniqueId) || !IsOfKind(oFeature.nGeometryKind, eKind))
             continue;
         GUI::MapPrimitiveS oDrawn;
-        for (const ODM::DbVertexS& oVertex : oFeature.GetGeometry())
+        for (const ODM::DbVertexS& oVertex : oFeature.vecVertices)
             oDrawn.vecCoords.emplace_back(oVertex.m_dEast, oVertex.m_dNorth);
         if (oDrawn.vecCoords.size() < nMinVertices)
             continue;
         oDrawn.eKind = eKind == JFK_Areas ? GUI::MapPrimitiveS::PK_Area : GUI::MapPrimitiveS::PK_Curve;
         oDrawn.lLayerId = oLayer.GetId();
-        oDrawn.lTag = static_cast<long>(oRef.GetId());
+        oDrawn.lTag = static_cast<long>(oFeature.ulUniqueId);
         oDrawn.ulColour = ulColour;
-        oDrawn.strLabel = oFeature.GetName().ToUtf8();
-        oDrawn.bSelected = oLayer.IsDrawnSelected(oRef.GetId());
+        oDrawn.strLabel = oFeature.strName.ToUtf8();
+        oDrawn.bSelected = oLayer.IsDrawnSelected(oFeature.ulUniqueId);
         vecOut.push_back(std::move(oDrawn));
     }
 }

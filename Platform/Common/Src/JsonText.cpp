@@ -2,17 +2,28 @@
 
 #include "Common/StringC.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace UTL
 {
-std::string JsonQuote(const std::string& strText)
+void AppendJsonQuoted(std::string& strOut, const std::string& strText)
 {
+    // Most texts (ids, names, codes) are printable ASCII, which needs neither escapes nor
+    // the UTF-8 repair: a map screen quotes 10^5 point ids.
+    const bool bPlain = std::all_of(strText.begin(), strText.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    strOut += '"';
+    if (bPlain)
+    {
+        strOut += strText;
+        strOut += '"';
+        return;
+    }
     static const char s_szHex[] = "0123456789abcdef";
-    const std::string strUtf8 = StringC::FromUtf8(strText).ToUtf8();
-    std::string strOut = "\"";
-    for (const char c : strUtf8)
+    for (const char c : StringC::FromUtf8(strText).ToUtf8())
     {
         const unsigned char uc = static_cast<unsigned char>(c);
         switch (c)
@@ -35,7 +46,14 @@ std::string JsonQuote(const std::string& strText)
             }
         }
     }
-    return strOut + "\"";
+    strOut += '"';
+}
+
+std::string JsonQuote(const std::string& strText)
+{
+    std::string strOut;
+    AppendJsonQuoted(strOut, strText);
+    return strOut;
 }
 
 std::string JsonNumber(double dValue)

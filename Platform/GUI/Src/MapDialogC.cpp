@@ -7,6 +7,7 @@
 #include "UTL/JsonText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -27,6 +28,45 @@ const char* KindName(MapPrimitiveS::KindE eKind)
     return "point";
 }
 
+template <typename T>
+void AppendInteger(std::string& strOut, T value)
+{
+    char szText[24];
+    strOut.append(szText, std::to_chars(szText, szText + sizeof szText, value).ptr);
+}
+
+// Appended in place rather than streamed: a map of a large job writes 10^5 of them a screen.
+void AppendPrimitiveJson(std::string& strOut, const MapPrimitiveS& oDrawn)
+{
+    strOut += "{\"kind\":\"";
+    strOut += KindName(oDrawn.eKind);
+    strOut += "\",\"layer\":";
+    AppendInteger(strOut, oDrawn.lLayerId);
+    strOut += ",\"tag\":";
+    AppendInteger(strOut, oDrawn.lTag);
+    strOut += ",\"coords\":[";
+    for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
+    {
+        strOut += j > 0 ? ",[" : "[";
+        AppendSvgNumber(strOut, oDrawn.vecCoords[j].first);
+        strOut += ',';
+        AppendSvgNumber(strOut, oDrawn.vecCoords[j].second);
+        strOut += ']';
+    }
+    strOut += "],\"bitmap\":";
+    AppendInteger(strOut, oDrawn.unBitmap);
+    strOut += ",\"colour\":";
+    AppendInteger(strOut, oDrawn.ulColour);
+    strOut += ",\"width\":";
+    AppendInteger(strOut, oDrawn.unWidth);
+    strOut += ",\"pattern\":";
+    AppendInteger(strOut, oDrawn.ulPattern);
+    if (oDrawn.bArrow)
+        strOut += ",\"arrow\":true";
+    strOut += ",\"label\":";
+    UTL::AppendJsonQuoted(strOut, oDrawn.strLabel);
+    strOut += oDrawn.bSelected ? ",\"selected\":true}" : ",\"selected\":false}";
+}
 } // namespace
 
 MapDialogC::MapDialogC() = default;
@@ -46,6 +86,7 @@ bool MapDialogC::RemoveLayer(LayerC* poLayer)
     for (auto it = m_vecLayers.begin(); it != m_vecLayers.end(); ++it)
         if (it->get() == poLayer)
         {
+            m_mapScreenLayers.erase(poLayer->GetId());
             m_vecLayers.erase(it);
             return true;
         }
@@ -461,26 +502,53 @@ void MapDialogC::DrawLayer(LayerC& oLayer, std::vector<MapPrimitiveS>& vecOut)
         }
 }
 
+void MapDialogC::DrawForScreen(LayerC& oLayer, std::vector<MapPrimitiveS>& vecOut)
+{
+    const size_t nFirst = vecOut.size();
+    DrawLayer(oLayer, vecOut);
+    if (!oLayer.GetShowLabels())
+        for (size_t n = nFirst; n < vecOut.size(); ++n)
+            vecOut[n].strLabel.clear();
+}
+
 std::vector<MapPrimitiveS> MapDialogC::CollectPrimitives()
 {
     EnsureWindow();
     std::vector<MapPrimitiveS> vecOut;
     for (const auto& poLayer : m_vecLayers)
-    {
-        if (!poLayer->IsVisible())
-            continue;
-        const size_t nFirst = vecOut.size();
-        DrawLayer(*poLayer, vecOut);
-        if (!poLayer->GetShowLabels())
-            for (size_t n = nFirst; n < vecOut.size(); ++n)
-                vecOut[n].strLabel.clear();
-    }
+        if (poLayer->IsVisible())
+            DrawForScreen(*poLayer, vecOut);
     return vecOut;
+}
+
+const MapDialogC::ScreenLayerS& MapDialogC::GetScreenLayer(LayerC& oLayer, bool bJson)
+{
+    // The view onto a plane moves what the layer draws: drawn anew.
+    const unsigned long long ullVersion = m_nMapMode != MODE_PlaneView ? oLayer.GetDrawingVersion(m_nMapMode) : 0;
+    ScreenLayerS& oShown = m_mapScreenLayers[oLayer.GetId()];
+    if (ullVersion != 0 && oShown.ullVersion == ullVersion && oShown.nMapMode == m_nMapMode &&
+        oShown.bActive == oLayer.IsActive() && oShown.bLabels == oLayer.GetShowLabels() && (oShown.bJson || !bJson))
+        return oShown;
+    std::vector<MapPrimitiveS> vecDrawn;
+    DrawForScreen(oLayer, vecDrawn);
+    oShown = ScreenLayerS{ullVersion, m_nMapMode, oLayer.IsActive(), oLayer.GetShowLabels(), vecDrawn.size(), bJson, {}};
+    for (size_t i = 0; bJson && i < vecDrawn.size(); ++i)
+    {
+        if (i > 0)
+            oShown.strJson += ',';
+        AppendPrimitiveJson(oShown.strJson, vecDrawn[i]);
+    }
+    return oShown;
 }
 
 std::string MapDialogC::DescribeJson()
 {
-    std::vector<MapPrimitiveS> vecDrawn = CollectPrimitives();
+    EnsureWindow();
+    // Drawn before the rest is read, as a layer's drawing may change what the map holds.
+    std::vector<const ScreenLayerS*> vecShown;
+    for (const auto& poLayer : m_vecLayers)
+        if (poLayer->IsVisible())
+            vecShown.push_back(&GetScreenLayer(*poLayer, true));
     std::ostringstream out;
     out << "{\"view\":" << UTL::JsonQuote(m_bPlot ? "plot" : m_nMapMode == MODE_PlaneView ? "plane" : "plan") << ",\"mode\":" << m_nMapMode
         << ",\"window\":[" << SvgNumber(m_oWindow.GetMinX()) << ',' << SvgNumber(m_oWindow.GetMinY()) << ','
@@ -516,25 +584,33 @@ std::string MapDialogC::DescribeJson()
             << ",\"bitmap\":" << m_oToolbar.GetTool(i)->ulBitmap
             << ",\"enabled\":" << (m_oToolbar.GetTool(i)->spCommand->IsExecutable() ? "true" : "false") << '}';
     out << "],\"primitives\":[";
-    for (size_t i = 0; i < vecDrawn.size(); ++i)
+    std::string strJson = out.str();
+    // The whole screen in one allocation: a large job's points alone are megabytes of it.
+    size_t nSize = strJson.size() + vecShown.size() + 2;
+    for (const ScreenLayerS* poShown : vecShown)
+        nSize += poShown->strJson.size();
+    strJson.reserve(nSize);
+    bool bFirst = true;
+    for (const ScreenLayerS* poShown : vecShown)
     {
-        const MapPrimitiveS& oDrawn = vecDrawn[i];
-        out << (i ? "," : "") << "{\"kind\":\"" << KindName(oDrawn.eKind) << "\",\"layer\":" << oDrawn.lLayerId
-            << ",\"tag\":" << oDrawn.lTag << ",\"coords\":[";
-        for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
-            out << (j ? "," : "") << '[' << SvgNumber(oDrawn.vecCoords[j].first) << ','
-                << SvgNumber(oDrawn.vecCoords[j].second) << ']';
-        out << "],\"bitmap\":" << oDrawn.unBitmap << ",\"colour\":" << oDrawn.ulColour
-            << ",\"width\":" << oDrawn.unWidth << ",\"pattern\":" << oDrawn.ulPattern << (oDrawn.bArrow ? ",\"arrow\":true" : "") << ",\"label\":" << UTL::JsonQuote(oDrawn.strLabel)
-            << ",\"selected\":" << (oDrawn.bSelected ? "true" : "false") << '}';
+        if (poShown->strJson.empty())
+            continue;
+        if (!bFirst)
+            strJson += ',';
+        strJson += poShown->strJson;
+        bFirst = false;
     }
-    out << "]}";
-    return out.str();
+    strJson += "]}";
+    return strJson;
 }
 
 std::string MapDialogC::DescribeText()
 {
-    const size_t nDrawn = CollectPrimitives().size();
+    EnsureWindow();
+    size_t nDrawn = 0;
+    for (const auto& poLayer : m_vecLayers)
+        if (poLayer->IsVisible())
+            nDrawn += GetScreenLayer(*poLayer, false).nDrawn;
     std::ostringstream out;
     out << (m_bPlot ? "plot" : m_nMapMode == MODE_PlaneView ? "onto the plane" : "plan") << ", window " << SvgNumber(m_oWindow.GetMinX()) << ".." << SvgNumber(m_oWindow.GetMaxX())
         << " x " << SvgNumber(m_oWindow.GetMinY()) << ".." << SvgNumber(m_oWindow.GetMaxY()) << (m_dScaleX < 0.0 ? " mirrored" : "")

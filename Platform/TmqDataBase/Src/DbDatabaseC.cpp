@@ -394,7 +394,8 @@ void DbDatabaseC::Close()
     FinalizeStatements();
     const int nResult = sqlite3_close(m_poSql);
     m_poSql = nullptr;
-    m_oAllPoints = AllPointsS();
+    m_oAllPoints = KeptReadS<DbPointS>();
+    m_oAllFeatures = KeptReadS<FeatureGeometryS>();
     if (m_nMode != OM_Read)
     {
         // Closing folds the log into the file, which may keep its time on a card.
@@ -953,24 +954,36 @@ std::vector<DbPointS> DbDatabaseC::LoadPointPositions(const DbPointFilterS& oFil
     });
 }
 
+DbDatabaseC::ChangeStampS DbDatabaseC::ReadChangeStamp() const
+{
+    if (sqlite3_get_autocommit(m_poSql) == 0)
+    {
+        return ChangeStampS();
+    }
+    DbStatementC oVersion(m_poSql, "PRAGMA data_version");
+    return ChangeStampS{sqlite3_total_changes64(m_poSql), oVersion.Step() ? static_cast<long long>(oVersion.Int(0)) : -1};
+}
+
+template <typename T, typename ReaderT>
+std::shared_ptr<const std::vector<T>> DbDatabaseC::KeepRead(KeptReadS<T>& oKept, ReaderT fnRead) const
+{
+    const ChangeStampS oStamp = ReadChangeStamp();
+    if (oKept.spRead && oKept.oStamp == oStamp)
+    {
+        return oKept.spRead;
+    }
+    auto spRead = std::make_shared<const std::vector<T>>(fnRead());
+    if (oStamp.llDataVersion >= 0)
+    {
+        oKept = KeptReadS<T>{oStamp, spRead};
+    }
+    return spRead;
+}
+
 std::shared_ptr<const std::vector<DbPointS>> DbDatabaseC::LoadAllPoints() const
 {
     DbOperationC::BeginRead(*this, "LoadPoints");
-    if (sqlite3_get_autocommit(m_poSql) == 0)
-    {
-        return std::make_shared<const std::vector<DbPointS>>(LoadPoints(DbPointFilterS()));
-    }
-    const long long llChanges = sqlite3_total_changes64(m_poSql);
-    DbStatementC oVersion(m_poSql, "PRAGMA data_version");
-    const long long llDataVersion = oVersion.Step() ? static_cast<long long>(oVersion.Int(0)) : -1;
-    if (!m_oAllPoints.spPoints || m_oAllPoints.llChanges != llChanges ||
-        m_oAllPoints.llDataVersion != llDataVersion || llDataVersion < 0)
-    {
-        m_oAllPoints.spPoints = std::make_shared<const std::vector<DbPointS>>(LoadPoints(DbPointFilterS()));
-        m_oAllPoints.llChanges = llChanges;
-        m_oAllPoints.llDataVersion = llDataVersion;
-    }
-    return m_oAllPoints.spPoints;
+    return KeepRead(m_oAllPoints, [this] { return LoadPoints(DbPointFilterS()); });
 }
 
 unsigned long DbDatabaseC::GetPointCount() const
@@ -1136,6 +1149,41 @@ std::vector<DbObjectC> DbDatabaseC::FindFeatures(long lType) const
         vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Feature, static_cast<unsigned long>(oQuery.Int(0)));
     }
     return vecFound;
+}
+
+std::shared_ptr<const std::vector<DbDatabaseC::FeatureGeometryS>> DbDatabaseC::LoadAllFeatureGeometries() const
+{
+    DbOperationC::BeginRead(*this, "LoadAllFeatureGeometries");
+    return KeepRead(m_oAllFeatures, [this] { return ReadFeatureGeometries(); });
+}
+
+std::vector<DbDatabaseC::FeatureGeometryS> DbDatabaseC::ReadFeatureGeometries() const
+{
+    std::vector<FeatureGeometryS> vecFeatures;
+    DbStatementC oFeatures(*this, "SELECT id, name, geometry_kind FROM features ORDER BY id");
+    while (oFeatures.Step())
+    {
+        FeatureGeometryS& oFeature = vecFeatures.emplace_back();
+        oFeature.ulUniqueId = static_cast<unsigned long>(oFeatures.Int(0));
+        oFeature.strName = StringC::FromUtf8(oFeatures.Text(1));
+        oFeature.nGeometryKind = static_cast<short>(oFeatures.Int(2));
+    }
+    // The vertices of all features in one pass, in the same order of ids as the features.
+    DbStatementC oVertices(*this, "SELECT feature_id, east, north, height FROM vertices ORDER BY feature_id, seq");
+    auto itFeature = vecFeatures.begin();
+    while (oVertices.Step())
+    {
+        const auto ulFeature = static_cast<unsigned long>(oVertices.Int(0));
+        while (itFeature != vecFeatures.end() && itFeature->ulUniqueId < ulFeature)
+        {
+            ++itFeature;
+        }
+        if (itFeature != vecFeatures.end() && itFeature->ulUniqueId == ulFeature)
+        {
+            itFeature->vecVertices.push_back({oVertices.Coordinate(1), oVertices.Coordinate(2), oVertices.Coordinate(3)});
+        }
+    }
+    return vecFeatures;
 }
 
 std::vector<DbObjectC> DbDatabaseC::FindLines(unsigned long ulTypeMask, int nSortCriterion) const

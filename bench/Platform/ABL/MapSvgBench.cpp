@@ -1,7 +1,8 @@
 // Drawing a job's lines and areas on a map page: reading them from the job through the
 // layers, and the whole SVG picture of the page, for jobs of 10^3 and 10^4 features (half
 // lines of five vertices, half areas of four corners). The picture of a map of 10^5 points
-// and 200 lines (DUMP) beside writing the same elements from arrays.
+// and 200 lines (DUMP), and a map screen of the same job after the first, each beside writing
+// the same elements from arrays.
 #include "ABL/DbAreaLayerC.h"
 #include "ABL/DbLineLayerC.h"
 #include "ABL/DbPointLayerC.h"
@@ -167,30 +168,49 @@ size_t WritePlainSvg(const std::vector<ODM::DbPointS>& vecPoints, const std::vec
     return strSvg.size();
 }
 
+// The job's points and lines, as a data job's map shows them.
+std::unique_ptr<ABL::MapDialogC> MakePointMap(ODM::DbDatabaseC* poJob)
+{
+    auto poMap = std::make_unique<ABL::MapDialogC>(ABL::MapDialogC::MS_Single, poJob);
+    poMap->AddLayer(new ABL::DbPointLayerC(1, poJob));
+    poMap->AddLayer(new ABL::DbLineLayerC(2, poJob));
+    poMap->ZoomToFullExtent();
+    return poMap;
+}
+
+std::vector<ODM::DbPointS> ReadPoints(const ODM::DbDatabaseC& oJob)
+{
+    std::vector<ODM::DbPointS> vecPoints;
+    for (const ODM::DbObjectC& oRef : oJob.FindPoints(ODM::DbPointFilterS()))
+    {
+        oJob.LoadPoint(oRef, vecPoints.emplace_back());
+    }
+    return vecPoints;
+}
+
+std::vector<ODM::DbFeatureC> ReadLines(const ODM::DbDatabaseC& oJob)
+{
+    std::vector<ODM::DbFeatureC> vecLines;
+    for (const ODM::DbObjectC& oRef : oJob.FindFeatures())
+    {
+        ODM::DbFeatureC oFeature;
+        if (oJob.LoadFeature(oRef, oFeature) && oFeature.GetGeometryKind() == ODM::DbFeatureC::GK_Polyline)
+        {
+            vecLines.push_back(oFeature);
+        }
+    }
+    return vecLines;
+}
+
 void BM_MapDumpPoints(benchmark::State& oState)
 {
     constexpr int nLines = 400; // half of the features are lines
     const int nPoints = static_cast<int>(oState.range(0));
     MapJobC oJob(nLines, nPoints);
     ODM::DbDatabaseC* poJob = oJob.GetJob();
-    auto poMap = std::make_unique<ABL::MapDialogC>(ABL::MapDialogC::MS_Single, poJob);
-    poMap->AddLayer(new ABL::DbPointLayerC(1, poJob));
-    poMap->AddLayer(new ABL::DbLineLayerC(2, poJob));
-    poMap->ZoomToFullExtent();
-    std::vector<ODM::DbPointS> vecPoints;
-    for (const ODM::DbObjectC& oRef : poJob->FindPoints(ODM::DbPointFilterS()))
-    {
-        poJob->LoadPoint(oRef, vecPoints.emplace_back());
-    }
-    std::vector<ODM::DbFeatureC> vecLines;
-    for (const ODM::DbObjectC& oRef : poJob->FindFeatures())
-    {
-        ODM::DbFeatureC oFeature;
-        if (poJob->LoadFeature(oRef, oFeature) && oFeature.GetGeometryKind() == ODM::DbFeatureC::GK_Polyline)
-        {
-            vecLines.push_back(oFeature);
-        }
-    }
+    std::unique_ptr<ABL::MapDialogC> poMap = MakePointMap(poJob);
+    const std::vector<ODM::DbPointS> vecPoints = ReadPoints(*poJob);
+    const std::vector<ODM::DbFeatureC> vecLines = ReadLines(*poJob);
     ClockT::duration oOurs{};
     ClockT::duration oReference{};
     size_t nOurs = 0;
@@ -214,4 +234,43 @@ void BM_MapDumpPoints(benchmark::State& oState)
     oState.counters["ratio"] = Milliseconds(oOurs) / Milliseconds(oReference);
 }
 BENCHMARK(BM_MapDumpPoints)->Arg(100000)->ArgName("points")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A map screen (its text and its JSON, as the host writes them after each key) on a data
+// job of 10^5 points and 200 lines, after the first, beside the reference of DUMP above.
+void BM_MapScreenDataJob(benchmark::State& oState)
+{
+    constexpr int nLines = 400; // half of the features are lines
+    constexpr int nPoints = 100000;
+    MapJobC oJob(nLines, nPoints);
+    ODM::DbDatabaseC* poJob = oJob.GetJob();
+    std::unique_ptr<ABL::MapDialogC> poMap = MakePointMap(poJob);
+    const std::vector<ODM::DbPointS> vecPoints = ReadPoints(*poJob);
+    const std::vector<ODM::DbFeatureC> vecLines = ReadLines(*poJob);
+    size_t nOurs = poMap->DescribeText().size() + poMap->DescribeJson().size();
+    ClockT::duration oText{};
+    ClockT::duration oJson{};
+    ClockT::duration oReference{};
+    size_t nPlain = 0;
+    for (auto _ : oState)
+    {
+        const ClockT::time_point oStart = ClockT::now();
+        nOurs = poMap->DescribeText().size();
+        const ClockT::time_point oTextDone = ClockT::now();
+        nOurs += poMap->DescribeJson().size();
+        const ClockT::time_point oJsonDone = ClockT::now();
+        nPlain = WritePlainSvg(vecPoints, vecLines);
+        oReference += ClockT::now() - oJsonDone;
+        oText += oTextDone - oStart;
+        oJson += oJsonDone - oTextDone;
+    }
+    const double dIterations = static_cast<double>(oState.iterations());
+    oState.counters["kilobytes"] = static_cast<double>(nOurs) / 1024.0;
+    oState.counters["plain_kilobytes"] = static_cast<double>(nPlain) / 1024.0;
+    oState.counters["text_ms"] = Milliseconds(oText) / dIterations;
+    oState.counters["json_ms"] = Milliseconds(oJson) / dIterations;
+    oState.counters["ours"] = Milliseconds(oText + oJson) / dIterations;
+    oState.counters["reference"] = Milliseconds(oReference) / dIterations;
+    oState.counters["ratio"] = Milliseconds(oText + oJson) / Milliseconds(oReference);
+}
+BENCHMARK(BM_MapScreenDataJob)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -491,6 +492,94 @@ TEST_F(MapLayersTest, TheSvgShowsEachLayerAndTheSelectionInTheirColours)
               std::string::npos)
         << strJson;
     EXPECT_NE(strJson.find("\"pattern\":65295"), std::string::npos) << strJson;
+}
+
+// The map keeps what it read of the job between screens: each screen still shows the job
+// as it is, whether this host or another connection to the job file changed it.
+TEST_F(MapLayersTest, EachScreenShowsTheJobAsItIsNowWhoeverChangedIt)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
+    const std::string strFirst = poMap->DescribeJson();
+    EXPECT_EQ(strFirst, poMap->DescribeJson());
+    EXPECT_NE(strFirst.find("\"label\":\"Kerb\""), std::string::npos) << strFirst;
+
+    const unsigned long ulHere = AddPoint(L"Here", 10, 10);
+    EXPECT_EQ((std::vector<long>{Tag(m_ulP1), Tag(m_ulP2), Tag(m_ulP4), Tag(ulHere)}), Tags(*m_poPoints));
+    EXPECT_NE(poMap->DescribeJson().find("\"tag\":" + std::to_string(ulHere) + ",\"coords\":[[10,10]]"), std::string::npos);
+
+    ODM::DbDatabaseC oOther(&m_oConnection);
+    oOther.OpenJob(StringC(L"Layers"));
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = L"There";
+    oPoint.m_dEast = 20;
+    oPoint.m_dNorth = 30;
+    const unsigned long ulThere = oOther.StorePoint(oPoint).GetId();
+    oOther.DeleteFeature(ODM::DbObjectC(&oOther, ODM::OK_Feature, m_ulKerb));
+    EXPECT_EQ((std::vector<long>{Tag(m_ulP1), Tag(m_ulP2), Tag(m_ulP4), Tag(ulHere), Tag(ulThere)}), Tags(*m_poPoints));
+    EXPECT_EQ(std::vector<long>{Tag(m_ulBend)}, Tags(*m_poLines));
+    const std::string strLast = poMap->DescribeJson();
+    EXPECT_NE(strLast.find("\"tag\":" + std::to_string(ulThere) + ",\"coords\":[[20,30]]"), std::string::npos) << strLast;
+    EXPECT_EQ(strLast.find("\"label\":\"Kerb\""), std::string::npos) << strLast;
+    EXPECT_NE(poMap->DescribeText().find(", 3 layers, 7 drawn"), std::string::npos) << poMap->DescribeText();
+    oOther.Close();
+}
+
+// A screen written again from what the map kept is the screen a map drawn afresh writes,
+// after every change of what the points layer draws or how the map shows it.
+TEST_F(MapLayersTest, AScreenOfAKeptDrawingIsTheScreenOfAFreshOne)
+{
+    std::unique_ptr<ABL::MapDialogC> poKept = MakeMap();
+    const unsigned long aulFilter[] = {m_ulP1, m_ulP4, 0};
+    struct StepS
+    {
+        const char* pszWhat;
+        std::function<void(ABL::MapDialogC&)> fnMap; // done to both maps
+        std::function<void()> fnJob;                 // done once, to the job
+    };
+    const auto points = [](ABL::MapDialogC& oMap) { return oMap.GetLayer(1); };
+    const StepS aSteps[] = {
+        {"nothing changed", nullptr, nullptr},
+        {"a point tapped", [](ABL::MapDialogC& oMap) { oMap.Tap(1, 1); }, nullptr},
+        {"the selection not drawn", [&](ABL::MapDialogC& oMap) { points(oMap)->SetDrawSelection(false); }, nullptr},
+        {"drawn again", [&](ABL::MapDialogC& oMap) { points(oMap)->SetDrawSelection(true); }, nullptr},
+        {"the names off", [&](ABL::MapDialogC& oMap) { points(oMap)->SetShowLabels(false); }, nullptr},
+        {"the layer inactive", [&](ABL::MapDialogC& oMap) { points(oMap)->SetActive(false); }, nullptr},
+        {"a filter of ids",
+         [&](ABL::MapDialogC& oMap) { static_cast<ABL::DbPointLayerC*>(points(oMap))->GetFilter()->SetIdList(aulFilter); },
+         nullptr},
+        {"the filter reset", [&](ABL::MapDialogC& oMap) { static_cast<ABL::DbPointLayerC*>(points(oMap))->Reset(); },
+         nullptr},
+        {"a point moved", nullptr,
+         [this] {
+             const ODM::DbObjectC oRef(&m_oJob, ODM::OK_Point, m_ulP2);
+             ODM::DbPointS oPoint;
+             ASSERT_TRUE(m_oJob.LoadPoint(oRef, oPoint));
+             oPoint.m_dEast = 77;
+             m_oJob.UpdatePoint(oRef, oPoint);
+         }},
+        {"a point staked", nullptr,
+         [this] { m_oJob.SetPointFlags(ODM::DbObjectC(&m_oJob, ODM::OK_Point, m_ulP4), ABL::DbPointLayerC::FLAG_Staked); }},
+        {"hidden", [&](ABL::MapDialogC& oMap) { points(oMap)->SetVisible(false); }, nullptr},
+        {"shown", [&](ABL::MapDialogC& oMap) { points(oMap)->SetVisible(true); }, nullptr},
+        {"in a plot", [](ABL::MapDialogC& oMap) { oMap.SetPlotMode(true); }, nullptr},
+    };
+    std::vector<const StepS*> vecDone;
+    for (const StepS& oStep : aSteps)
+    {
+        SCOPED_TRACE(oStep.pszWhat);
+        if (oStep.fnJob)
+            oStep.fnJob();
+        if (oStep.fnMap)
+        {
+            oStep.fnMap(*poKept);
+            vecDone.push_back(&oStep);
+        }
+        std::unique_ptr<ABL::MapDialogC> poFresh = MakeMap();
+        for (const StepS* poDone : vecDone)
+            poDone->fnMap(*poFresh);
+        EXPECT_EQ(poFresh->DescribeText(), poKept->DescribeText());
+        EXPECT_EQ(poFresh->DescribeJson(), poKept->DescribeJson());
+    }
 }
 
 // In the picture a station point and a measured point each have their symbol, told by the

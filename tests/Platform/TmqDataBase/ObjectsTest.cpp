@@ -449,6 +449,72 @@ TEST_F(ObjectsTest, AllPointsAreReadAgainOnlyWhenTheJobChanged)
     EXPECT_EQ(ids(m_poDb->LoadAllPoints()), ids(spBefore));
 }
 
+TEST_F(ObjectsTest, AllFeatureGeometriesAreLoadFeaturesAndAreReadAgainOnlyWhenTheJobChanged)
+{
+    // Stored out of the order of their ids' vertices: an area, a line without vertices, a
+    // polyline with an undefined height.
+    const auto insert = [this](const wchar_t* pszName, short nKind, std::vector<ODM::DbVertexS> vecVertices) {
+        ODM::DbFeatureC oFeature;
+        oFeature.SetName(StringC(pszName));
+        oFeature.SetGeometry(nKind, vecVertices);
+        return m_poDb->InsertFeature(oFeature);
+    };
+    insert(L"Pond", ODM::DbFeatureC::GK_Area, {{0, 0, 1}, {10, 0, 1}, {10, 10, 1}});
+    insert(L"Empty", ODM::DbFeatureC::GK_Line, {});
+    const ODM::DbObjectC oKerb = insert(L"Kerb \u00e4", ODM::DbFeatureC::GK_Polyline, {{5, 6, ODM::DB_UNDEFINED_DOUBLE}, {7, 8, 2}});
+    const auto check = [this](const std::shared_ptr<const std::vector<ODM::DbDatabaseC::FeatureGeometryS>>& spRead) {
+        const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindFeatures();
+        ASSERT_EQ(vecFound.size(), spRead->size());
+        for (size_t n = 0; n < vecFound.size(); ++n)
+        {
+            ODM::DbFeatureC oLoaded;
+            ASSERT_TRUE(m_poDb->LoadFeature(vecFound[n], oLoaded));
+            const ODM::DbDatabaseC::FeatureGeometryS& oRead = (*spRead)[n];
+            EXPECT_EQ(vecFound[n].GetId(), oRead.ulUniqueId);
+            EXPECT_EQ(oLoaded.GetName(), oRead.strName);
+            EXPECT_EQ(oLoaded.GetGeometryKind(), oRead.nGeometryKind);
+            ASSERT_EQ(oLoaded.GetGeometry().size(), oRead.vecVertices.size());
+            for (size_t i = 0; i < oRead.vecVertices.size(); ++i)
+            {
+                EXPECT_EQ(oLoaded.GetGeometry()[i].m_dEast, oRead.vecVertices[i].m_dEast);
+                EXPECT_EQ(oLoaded.GetGeometry()[i].m_dNorth, oRead.vecVertices[i].m_dNorth);
+                EXPECT_EQ(ODM::IsUndefined(oLoaded.GetGeometry()[i].m_dHeight), ODM::IsUndefined(oRead.vecVertices[i].m_dHeight));
+            }
+        }
+    };
+    const auto spFirst = m_poDb->LoadAllFeatureGeometries();
+    check(spFirst);
+    EXPECT_EQ(spFirst, m_poDb->LoadAllFeatureGeometries()) << "kept while nothing changed";
+
+    // Another connection to the job file (a second host) moves a line and deletes one.
+    ODM::DbDatabaseC oOther(&m_oConnection);
+    oOther.OpenJob(StringC(L"Test"));
+    ODM::DbFeatureC oMoved;
+    ASSERT_TRUE(oOther.LoadFeature(ODM::DbObjectC(&oOther, ODM::OK_Feature, oKerb.GetId()), oMoved));
+    oMoved.SetGeometry(ODM::DbFeatureC::GK_Polyline, {{50, 60, 0}, {70, 80, 0}, {90, 99, 0}});
+    oOther.UpdateFeature(ODM::DbObjectC(&oOther, ODM::OK_Feature, oKerb.GetId()), oMoved);
+    check(m_poDb->LoadAllFeatureGeometries());
+    EXPECT_EQ(3u, m_poDb->LoadAllFeatureGeometries()->back().vecVertices.size());
+    oOther.DeleteFeature(oOther.FindFeatures().front());
+    check(m_poDb->LoadAllFeatureGeometries());
+    EXPECT_EQ(2u, m_poDb->LoadAllFeatureGeometries()->size());
+    oOther.Close();
+
+    // This database's own writes, one rolled back.
+    insert(L"New", ODM::DbFeatureC::GK_Line, {{1, 1, 0}, {2, 2, 0}});
+    check(m_poDb->LoadAllFeatureGeometries());
+    const auto spBefore = m_poDb->LoadAllFeatureGeometries();
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(1, 0);
+        m_poDb->DeleteFeature(oKerb);
+        EXPECT_EQ(2u, m_poDb->LoadAllFeatureGeometries()->size()) << "what the transaction sees";
+        oTransaction.Abort();
+    }
+    check(m_poDb->LoadAllFeatureGeometries());
+    EXPECT_EQ(spBefore->size(), m_poDb->LoadAllFeatureGeometries()->size());
+}
+
 TEST_F(ObjectsTest, PointFlagsAreSetAndClearedByMaskInOneWrite)
 {
     const struct

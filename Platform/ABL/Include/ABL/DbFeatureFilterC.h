@@ -48,6 +48,7 @@ public:
     bool IsActive() const { return m_bActive; }
     // A list that was set, even empty, lets through only its ids.
     bool Passes(unsigned long ulId) const { return !m_bActive || m_setIds.count(ulId) > 0; }
+    bool operator==(const DbFeatureFilterC&) const = default;
     void Reset()
     {
         m_vecIds.clear();

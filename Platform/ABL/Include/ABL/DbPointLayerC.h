@@ -1,6 +1,8 @@
 #pragma once
 #include "ABL/DbFeatureLayerC.h"
+#include "ODM/DbPointS.h"
 
+#include <memory>
 #include <vector>
 
 namespace ABL
@@ -17,7 +19,10 @@ public:
     DbPointLayerC(long lId, ODM::DbDatabaseC* poDatabase) : DbFeatureLayerC(lId, poDatabase) {}
 
     const char* GetKind() const override { return "points"; }
-    void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) override;
+    // Final: the drawing version tells what this Draw gives.
+    void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) final;
+    // Changes when the job's points, the filter, the job or the selection drawn changed.
+    unsigned long long GetDrawingVersion(int nMapMode) final;
     long GetSelectionDetail() const override { return 1; }
     // A point a station was set up on, or one measured, by the records it owns as the
     // last drawing found them (read once for all its points, at the first question).
@@ -40,6 +45,20 @@ private:
         std::vector<unsigned long> vecMeasured;
     };
 
+    // What the drawing of a version was drawn from; the points are kept so that a new
+    // read never stands at the address of an old one.
+    struct DrawnFromS
+    {
+        const ODM::DbDatabaseC* poDatabase = nullptr;
+        std::shared_ptr<const std::vector<ODM::DbPointS>> spPoints;
+        DbFeatureFilterC oFilter;
+        std::vector<unsigned long> vecSelected;
+        bool operator==(const DrawnFromS&) const = default;
+    };
+    DrawnFromS ReadDrawnFrom() const;
+
+    DrawnFromS m_oDrawnFrom;
+    unsigned long long m_ullVersion = 0;
     unsigned long m_ulResetCount = 0;
     mutable PictureKindsS m_oPictureKinds;
 };

@@ -33,6 +33,10 @@ public:
     // coordinates; selected items are marked. The view onto a plane (3) is the map's
     // picture of what the layer draws in plan.
     virtual void Draw(int nMapMode, std::vector<MapPrimitiveS>& vecOut) = 0;
+    // A number, unique among all layers' drawings, that stays the same while what Draw
+    // gives in that mode stays the same: a screen then writes again what it wrote of it
+    // before. 0 where the layer cannot tell, as by default: drawn anew for every screen.
+    virtual unsigned long long GetDrawingVersion(int) { return 0; }
     // The box of what the layer shows in that mode; empty when it shows nothing.
     MapExtentC GetExtent(int nMapMode);
     // The box of what the layer shows in its map's mode (plan when on no map), in plot or

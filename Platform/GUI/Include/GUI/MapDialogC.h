@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace GUI
@@ -233,8 +234,27 @@ private:
     void EnsureWindow();
     // A plan position seen on the plane; false without a height.
     bool ToPlaneView(double& dX, double& dY, double dHeight) const;
+    // What a layer gives the map's primitives: DrawLayer, its names left out where it
+    // shows none.
+    void DrawForScreen(LayerC& oLayer, std::vector<MapPrimitiveS>& vecOut);
+    // What the screen shows of a visible layer: the number of its primitives and, when
+    // asked for, their JSON, kept while the layer's drawing version and the way the map
+    // shows it hold (a large job's points would be drawn again for every screen).
+    struct ScreenLayerS
+    {
+        unsigned long long ullVersion = 0;
+        int nMapMode = 0;
+        bool bActive = false;
+        bool bLabels = false;
+        size_t nDrawn = 0;
+        bool bJson = false;
+        std::string strJson;
+    };
+    const ScreenLayerS& GetScreenLayer(LayerC& oLayer, bool bJson);
 
     std::vector<std::unique_ptr<LayerC>> m_vecLayers;
+    // By layer id.
+    std::unordered_map<long, ScreenLayerS> m_mapScreenLayers;
     bool m_bPlot = false;
     int m_nMapMode = 1;
     int m_nMode = 0;

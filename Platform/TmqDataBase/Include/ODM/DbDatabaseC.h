@@ -122,6 +122,17 @@ public:
     void DeleteFeature(const DbObjectC& oRef);
     // Type -1: all features; in the order of their ids.
     std::vector<DbObjectC> FindFeatures(long lType = -1) const;
+    // What a map draws of a feature: its unique id, name, geometry kind and vertices.
+    struct FeatureGeometryS
+    {
+        unsigned long ulUniqueId = 0;
+        StringC strName;
+        short nGeometryKind = DbFeatureC::GK_None;
+        std::vector<DbVertexS> vecVertices;
+    };
+    // The geometry of all features in the order of their ids, as LoadFeature reads it, kept
+    // as LoadAllPoints keeps the points: read anew only when the job changed.
+    std::shared_ptr<const std::vector<FeatureGeometryS>> LoadAllFeatureGeometries() const;
     DbObjectC FindFeature(const StringC& strName, long lType = -1) const;
     // The line and area features whose geometry type t has its bit 1 << t in the mask
     // (0x10 plan lines, 0x20 lines with a profile, 0x40 areas): in the order of their ids,
@@ -281,15 +292,29 @@ private:
 
     DbConnectionC* m_poConnection = nullptr;
     sqlite3* m_poSql = nullptr;
-    // What LoadAllPoints read, with the connection's change count and the file's data
-    // version it read them at; dropped when the job closes.
-    struct AllPointsS
+    // The connection's change count and the file's data version: together they change with
+    // every write to the job, this connection's (even one rolled back) or another's.
+    struct ChangeStampS
     {
         long long llChanges = -1;
         long long llDataVersion = -1;
-        std::shared_ptr<const std::vector<DbPointS>> spPoints;
+        bool operator==(const ChangeStampS&) const = default;
     };
-    mutable AllPointsS m_oAllPoints;
+    // The stamp now; none (-1) inside a transaction, which may roll back what it reads.
+    ChangeStampS ReadChangeStamp() const;
+    // What a LoadAll function read, with the stamp it read it at; dropped when the job closes.
+    template <typename T>
+    struct KeptReadS
+    {
+        ChangeStampS oStamp;
+        std::shared_ptr<const std::vector<T>> spRead;
+    };
+    // The kept read while the stamp holds, else the reader's answer, kept for the stamp.
+    template <typename T, typename ReaderT>
+    std::shared_ptr<const std::vector<T>> KeepRead(KeptReadS<T>& oKept, ReaderT fnRead) const;
+    std::vector<FeatureGeometryS> ReadFeatureGeometries() const;
+    mutable KeptReadS<DbPointS> m_oAllPoints;
+    mutable KeptReadS<FeatureGeometryS> m_oAllFeatures;
     JobInfoC m_oJobInfo;
     short m_nMode = OM_ReadWrite;
     bool m_bWriteProtected = false;
