@@ -5,6 +5,7 @@
 #include "LXML_XmlParser.h"
 #include "LandXmlToJbX/LandXmlReaderC.h"
 #include "TestSupport.h"
+#include "UTL/Report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +154,10 @@ TEST_F(PlainPointListsTest, TheDemosDesignGivesTheSameLinesBothWays)
     const std::vector<std::string> vecLines = Lines(oDirect);
     ASSERT_EQ(vecLines.size(), 3u);
     EXPECT_EQ(vecLines[0].substr(0, 10), "Surface 1:");
+    // A normal import puts nothing into the framework's log: its progress is no error.
+    const unsigned long nLogged = UTL::GetLogCount();
     EXPECT_EQ(Lines(ThroughImporter(strPath)), vecLines);
+    EXPECT_EQ(UTL::GetLogCount(), nLogged);
     EXPECT_TRUE(m_vecLeftOut.empty());
 }
 } // namespace
