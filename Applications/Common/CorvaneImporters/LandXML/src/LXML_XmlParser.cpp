@@ -30,6 +30,17 @@ std::string StationText(double dStation)
     const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dStation);
     return std::string(szBuffer, oResult.ptr);
 }
+std::vector<CNV::CrSectionRef> SectionsOf(const CNV::CrLayer& oLayer)
+{
+    std::vector<CNV::CrSectionRef> vecSections;
+    CNV::CrSectionIteratorT itr;
+    oLayer.GetSections(itr);
+    while (itr.Advance())
+    {
+        vecSections.push_back(itr.Current());
+    }
+    return vecSections;
+}
 } // namespace
 
 XmlParserC::XmlParserC(const char* pszPath) : XML::ControllerC(pszPath) {}
@@ -81,6 +92,7 @@ void XmlParserC::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress)
     SetMaximum(static_cast<int>(std::min<uint64_t>(CNV::FileC::GetFileSize(GetPath()), INT_MAX)));
     SetCount(0);
     m_bIsJobWithCrSecs = false;
+    m_setNamedSections.clear();
     try
     {
         // First pass: header and alignments; the extension block is read past.
@@ -122,6 +134,7 @@ void XmlParserC::Discard()
     m_pAlgs->clear();
     m_pLayers->clear();
     m_mapXmlName.clear();
+    m_setNamedSections.clear();
     SetCount(0);
 }
 
@@ -402,7 +415,7 @@ void XmlParserC::BuildCrossSectionEdits()
 }
 
 // The layers of sections given as plain point lists are named and joined as every import of
-// the file joins them; a section that gives no lines is left out, and the outcome names it.
+// the file joins them; a layer left with no section is dropped.
 void XmlParserC::JoinByPosition(CNV::CrossSections& oSections)
 {
     std::vector<StringC> vecEmptied;
@@ -410,60 +423,60 @@ void XmlParserC::JoinByPosition(CNV::CrossSections& oSections)
     oSections.GetLayers(itrLayers);
     while (itrLayers.Advance())
     {
-        const CNV::CrLayerRef spLayer = itrLayers.Current();
-        std::vector<CNV::CrSectionRef> vecSections;
-        CNV::CrSectionIteratorT itr;
-        spLayer->GetSections(itr);
-        while (itr.Advance())
-        {
-            vecSections.push_back(itr.Current());
-        }
+        CNV::CrLayer& oLayer = *itrLayers.Current();
+        const std::vector<CNV::CrSectionRef> vecSections = SectionsOf(oLayer);
         const bool bNamed = std::any_of(vecSections.begin(), vecSections.end(), [&](const CNV::CrSectionRef& sp) {
             return m_setNamedSections.count(sp.Get()) != 0;
         });
-        if (spLayer->IsJoined() || bNamed)
+        if (oLayer.IsJoined() || bNamed)
         {
             continue;
         }
-        std::vector<size_t> vecCounts;
-        for (const CNV::CrSectionRef& spSection : vecSections)
+        JoinLayerByPosition(oLayer, vecSections);
+        if (oLayer.GetSectionCount() == 0)
         {
-            vecCounts.push_back(spSection->Vertices().size());
-        }
-        const LandXml::PositionJoinC oJoin(vecCounts);
-        const std::string strLayer = spLayer->GetName().ToUtf8();
-        spLayer->ClearSections();
-        for (size_t k = 0; k < vecSections.size(); ++k)
-        {
-            const std::vector<CNV::CrVertexRef>& vecVertices = vecSections[k]->Vertices();
-            if (!oJoin.GivesLines(k))
-            {
-                const std::string strWhat = "the cross section at " + StationText(vecSections[k]->GetChainage()) +
-                                            " of the surface \"" + strLayer + "\"";
-                AddLeftOut(StringC::FromUtf8(strWhat));
-                UTL::Log::Instance().Warning(StringC::FromUtf8(strWhat + " " + LandXml::PositionJoinC::LeftOutReason()));
-                continue;
-            }
-            for (size_t n = 0; n < vecVertices.size(); ++n)
-            {
-                vecVertices[n]->SetName(StringC::FromUtf8(LandXml::PositionJoinC::VertexName(strLayer, n)));
-                if (oJoin.JoinsBefore(k))
-                {
-                    vecSections[k]->GetConnections().Add(vecVertices[n], vecSections[k - 1]->Vertices()[n]);
-                }
-            }
-            spLayer->AddSection(vecSections[k]);
-        }
-        spLayer->SetJoined();
-        if (spLayer->GetSectionCount() == 0)
-        {
-            vecEmptied.push_back(spLayer->GetName());
+            vecEmptied.push_back(oLayer.GetName());
         }
     }
     for (const StringC& strName : vecEmptied)
     {
         oSections.Remove(strName);
     }
+}
+
+// A section that gives no lines is left out of the layer, and the outcome names it.
+void XmlParserC::JoinLayerByPosition(CNV::CrLayer& oLayer, const std::vector<CNV::CrSectionRef>& vecSections)
+{
+    std::vector<size_t> vecCounts;
+    for (const CNV::CrSectionRef& spSection : vecSections)
+    {
+        vecCounts.push_back(spSection->Vertices().size());
+    }
+    const LandXml::PositionJoinC oJoin(vecCounts);
+    const std::string strLayer = oLayer.GetName().ToUtf8();
+    oLayer.ClearSections();
+    for (size_t k = 0; k < vecSections.size(); ++k)
+    {
+        if (!oJoin.GivesLines(k))
+        {
+            const std::string strWhat = "the cross section at " + StationText(vecSections[k]->GetChainage()) +
+                                        " of the surface \"" + strLayer + "\"";
+            AddLeftOut(StringC::FromUtf8(strWhat));
+            UTL::Log::Instance().Warning(StringC::FromUtf8(strWhat + " " + LandXml::PositionJoinC::LeftOutReason()));
+            continue;
+        }
+        const std::vector<CNV::CrVertexRef>& vecVertices = vecSections[k]->Vertices();
+        for (size_t n = 0; n < vecVertices.size(); ++n)
+        {
+            vecVertices[n]->SetName(StringC::FromUtf8(LandXml::PositionJoinC::VertexName(strLayer, n)));
+            if (oJoin.JoinsBefore(k))
+            {
+                vecSections[k]->GetConnections().Add(vecVertices[n], vecSections[k - 1]->Vertices()[n]);
+            }
+        }
+        oLayer.AddSection(vecSections[k]);
+    }
+    oLayer.SetJoined();
 }
 
 void XmlParserC::BuildAlignmentEdits()

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace CNV
 {
@@ -81,6 +82,7 @@ private:
     void BuildLayerEdits();
     void BuildCrossSectionEdits();
     void JoinByPosition(CNV::CrossSections& oSections);
+    void JoinLayerByPosition(CNV::CrLayer& oLayer, const std::vector<CNV::CrSectionRef>& vecSections);
     void BuildAlignmentEdits();
 
     CNV::JobPropertiesC* m_pJobProp = nullptr;
