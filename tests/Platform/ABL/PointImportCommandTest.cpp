@@ -143,9 +143,44 @@ TEST_F(PointImportCommandTest, EveryFormOfLineIsRead)
     }
 }
 
+// Exporting programs pad their lines with empty columns, as nothing after a separator or as
+// an empty quoted text: they hold no value, and the point is read from the columns before.
+TEST_F(PointImportCommandTest, EmptyTrailingColumnsHoldNoValue)
+{
+    Write("1 507830.722 4273070.997 66.914 0 \"\" \"\" \"\"\r\n"
+          "2,507831.5,4273078.25,67.5,TOP,\r\n"
+          "3;507837.5;4273076;;;;\r\n"
+          "4,507839.75,4273076.125,\"\",\"\",\"\"\r\n");
+    ASSERT_EQ(0, Import("Trails"));
+    const std::vector<ODM::DbPointS> vecPoints = LoadPoints(L"Trails");
+    ASSERT_EQ(4u, vecPoints.size());
+    struct ExpectS
+    {
+        const wchar_t* pszId;
+        double dEast;
+        double dNorth;
+        double dHeight;
+        const wchar_t* pszCode;
+    };
+    const ExpectS aExpected[] = {{L"1", 507830.722, 4273070.997, 66.914, L"0"},
+                                 {L"2", 507831.5, 4273078.25, 67.5, L"TOP"},
+                                 {L"3", 507837.5, 4273076, ODM::DB_UNDEFINED_DOUBLE, L""},
+                                 {L"4", 507839.75, 4273076.125, ODM::DB_UNDEFINED_DOUBLE, L""}};
+    for (size_t n = 0; n < vecPoints.size(); ++n)
+    {
+        EXPECT_EQ(StringC(aExpected[n].pszId), vecPoints[n].m_strId) << n;
+        EXPECT_DOUBLE_EQ(aExpected[n].dEast, vecPoints[n].m_dEast) << n;
+        EXPECT_DOUBLE_EQ(aExpected[n].dNorth, vecPoints[n].m_dNorth) << n;
+        EXPECT_EQ(aExpected[n].dHeight, vecPoints[n].m_dHeight) << n;
+        EXPECT_EQ(aExpected[n].dHeight == ODM::DB_UNDEFINED_DOUBLE ? 2 : 3, vecPoints[n].m_nDimension) << n;
+        EXPECT_EQ(StringC(aExpected[n].pszCode), vecPoints[n].m_strCode) << n;
+    }
+}
+
 TEST_F(PointImportCommandTest, AMalformedLineIsNamedAndLeavesNoJob)
 {
-    for (const char* pszLine : {"7,abc,2,3", "7,1", ",1,2,3", "7,1,2,3,C,extra", "7,1,2,x", "7 1 2 nan", "7,1e999,2,3",
+    for (const char* pszLine : {"7,abc,2,3", "7,1", ",1,2,3", "7,1,2,3,C,extra", "7,1,2,3,C,,extra,", "7,1,,,,,", "\"\",1,2,3",
+                                "7 1 \"\" 3 \"\"", "7,1,2,x", "7 1 2 nan", "7,1e999,2,3",
                                 "\xff\xfe,1,2,3"})
     {
         Write(std::string("1,0,0,0\n\n") + pszLine + "\n2,1,1,1\n");
