@@ -70,6 +70,23 @@ std::vector<std::string> SplitFields(const std::string& strLine)
     return vstrFields;
 }
 
+// Exporting programs pad their lines with empty columns, written as nothing or as an empty
+// quoted text: neither holds a value, and those past the code are no column of the point.
+void DropEmptyColumns(std::vector<std::string>& vstrFields)
+{
+    for (std::string& strField : vstrFields)
+    {
+        if (strField == "\"\"")
+        {
+            strField.clear();
+        }
+    }
+    while (vstrFields.size() > MAX_FIELDS && vstrFields.back().empty())
+    {
+        vstrFields.pop_back();
+    }
+}
+
 // C0 controls, DEL and the C1 controls (U+0080 to U+009F) of a UTF-8 text.
 bool HoldsControlCharacter(const std::string& str)
 {
@@ -111,7 +128,8 @@ std::string CheckText(const std::string& strField, const StringC& strText, const
 // The point of a line; what is wrong with it in strError otherwise.
 std::optional<ODM::DbPointS> ReadPoint(const std::string& strLine, std::string& strError)
 {
-    const std::vector<std::string> vstrFields = SplitFields(strLine);
+    std::vector<std::string> vstrFields = SplitFields(strLine);
+    DropEmptyColumns(vstrFields);
     if (vstrFields.size() < MIN_FIELDS || vstrFields.size() > MAX_FIELDS)
     {
         strError = "expected point id, easting, northing, height and code";

@@ -7,6 +7,7 @@
 #include "LandXmlToJbX/XmlTextC.h"
 #include "LandXml/LinearUnit.h"
 #include "LandXml/NumberListC.h"
+#include "LandXml/PositionJoinC.h"
 #include "LandXml/VerticalCurve.h"
 #include "UTL/IntegerConversion.h"
 #include "UTL/SurveyRange.h"
@@ -1100,8 +1101,8 @@ CrossSectionLinesC::SectionS ReadSurfaceSection(const ReadContextC& oCtx, const 
     oSection.bByPosition = !oTexts.oNames;
     std::vector<std::string> vecNames;
     if (oSection.bByPosition)
-        for (size_t n = 1; n <= vecValues.size() / 2; ++n)
-            vecNames.push_back(std::string(oSurface.attribute("name").value()) + " " + std::to_string(n));
+        for (size_t n = 0; n < vecValues.size() / 2; ++n)
+            vecNames.push_back(LandXml::PositionJoinC::VertexName(oSurface.attribute("name").value(), n));
     else
         vecNames = CommaItems(ListOf(oTexts.oNames));
     if (vecNames.size() != vecValues.size() / 2)
@@ -1149,28 +1150,27 @@ void JoinByName(CrossSectionLinesC::SurfaceS& oSurface)
     }
 }
 
-// Sections that name none of their vertices, as most design programs write them: a section
-// joins the one before point by point when both hold as many points. A section joined to
-// neither neighbour gives no line; it is left out, and the design's notes say so.
+// Sections that name none of their vertices, as most design programs write them, joined as
+// every import joins them; a section that gives no lines is left out, and the design's notes
+// say so.
 void JoinByPosition(CrossSectionLinesC::SurfaceS& oSurface, std::vector<std::string>& vecNotes)
 {
     std::vector<CrossSectionLinesC::SectionS>& vecSections = oSurface.vecSections;
-    // Whether each section joins the one before.
-    std::vector<bool> vecJoined(vecSections.size() + 1, false);
-    for (size_t k = 1; k < vecSections.size(); ++k)
-        vecJoined[k] = vecSections[k - 1].vecVertices.size() == vecSections[k].vecVertices.size();
+    std::vector<size_t> vecCounts;
+    for (const CrossSectionLinesC::SectionS& oSection : vecSections)
+        vecCounts.push_back(oSection.vecVertices.size());
+    const LandXml::PositionJoinC oJoin(vecCounts);
     std::vector<CrossSectionLinesC::SectionS> vecKept;
     for (size_t k = 0; k < vecSections.size(); ++k)
     {
-        const bool bAfter = vecJoined[k];
-        if (!bAfter && !vecJoined[k + 1])
+        if (!oJoin.GivesLines(k))
         {
             vecNotes.push_back("the cross section at " + FormatNumber(vecSections[k].dStation) + " of the surface " +
-                               Quoted(oSurface.strName) + " (line " + std::to_string(vecSections[k].nLine) +
-                               ") holds as many points as neither neighbour and gives no lines");
+                               Quoted(oSurface.strName) + " (line " + std::to_string(vecSections[k].nLine) + ") " +
+                               LandXml::PositionJoinC::LeftOutReason());
             continue;
         }
-        if (bAfter)
+        if (oJoin.JoinsBefore(k))
             for (const CrossSectionLinesC::VertexS& oVertex : vecSections[k].vecVertices)
                 vecSections[k].vecInterpolate.push_back({oVertex.strName, oVertex.strName});
         vecKept.push_back(std::move(vecSections[k]));

@@ -625,6 +625,47 @@ TEST_F(ShapefileImportTest, DamagedShapefilesAreRefused)
     EXPECT_EQ(ulAssertions, UTL::GetAssertionCount());
 }
 
+// Shapefiles of other programs, when the shared folder of such files is there, copied beside
+// the cache they get: polygons of one part each are imported; a file with one polygon of
+// several parts (outer rings and holes, or several outer rings) is refused whole.
+TEST_F(ShapefileImportTest, ShapefilesOfOtherPrograms)
+{
+    const fs::path oDir = fs::path(FIELD_SOURCE_DIR) / ".." / "shared" / "realfiles" / "shp";
+    if (!fs::exists(oDir))
+        GTEST_SKIP() << "no " << oDir;
+    const struct
+    {
+        const char* pszBase;
+        int nRecords;
+        bool bImported;
+    } aCases[] = {
+        {"gdal_poly", 10, true},
+        {"fiona_coutwildrnp", 67, true},
+        {"gdal_CoHI_GCS12", 4, false},
+        {"gdal_testpoly", 14, false},
+        {"gdal_multipolygon_as_invalid_polygon", 2, false},
+        {"gdal_Stacks", 1, false},
+        {"pyshp_blockgroups", 663, false},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszBase);
+        const std::string strBase = oCase.pszBase;
+        for (const char* pszExtension : {".shp", ".shx", ".dbf"})
+            fs::copy_file(oDir / (strBase + pszExtension), m_oFolder / (strBase + pszExtension));
+        m_vecBoxes.clear();
+        ASSERT_TRUE(m_poZones->ReadShapefileInfo(PathOf(strBase + ".shp"), true));
+        EXPECT_EQ(oCase.nRecords, m_poModel->m_nZoneCount);
+        EXPECT_EQ(oCase.bImported, m_poZones->ImportShapefile(PathOf(strBase + ".shp")));
+        EXPECT_EQ(oCase.bImported, HasCache(strBase + ".xnz"));
+        ASSERT_EQ(oCase.bImported ? 0u : 1u, m_vecBoxes.size());
+        if (!oCase.bImported)
+        {
+            EXPECT_EQ(116, m_vecBoxes[0].lNumber);
+        }
+    }
+}
+
 // A shapefile written by GDAL from a GeoJSON of ours reads as ogrinfo reads it.
 TEST_F(ShapefileImportTest, AShapefileWrittenByGdal)
 {

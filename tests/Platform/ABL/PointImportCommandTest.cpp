@@ -94,6 +94,30 @@ protected:
         return vecPoints;
     }
 
+    struct ExpectS
+    {
+        const wchar_t* pszId;
+        double dEast;
+        double dNorth;
+        double dHeight; // undefined for a point without height
+        const wchar_t* pszCode;
+    };
+    // The job holds these points, in this order, and no other.
+    void ExpectPoints(const wchar_t* pszJob, const std::vector<ExpectS>& vecExpected) const
+    {
+        const std::vector<ODM::DbPointS> vecPoints = LoadPoints(pszJob);
+        ASSERT_EQ(vecExpected.size(), vecPoints.size());
+        for (size_t n = 0; n < vecPoints.size(); ++n)
+        {
+            EXPECT_EQ(StringC(vecExpected[n].pszId), vecPoints[n].m_strId) << n;
+            EXPECT_DOUBLE_EQ(vecExpected[n].dEast, vecPoints[n].m_dEast) << n;
+            EXPECT_DOUBLE_EQ(vecExpected[n].dNorth, vecPoints[n].m_dNorth) << n;
+            EXPECT_EQ(vecExpected[n].dHeight, vecPoints[n].m_dHeight) << n;
+            EXPECT_EQ(vecExpected[n].dHeight == ODM::DB_UNDEFINED_DOUBLE ? 2 : 3, vecPoints[n].m_nDimension) << n;
+            EXPECT_EQ(StringC(vecExpected[n].pszCode), vecPoints[n].m_strCode) << n;
+        }
+    }
+
     std::filesystem::path m_oDir;
     std::string m_strFile;
 };
@@ -109,43 +133,33 @@ TEST_F(PointImportCommandTest, EveryFormOfLineIsRead)
           "5,1002,2004,,BASE\n"
           "Höhe,1,2,3,Grün");
     ASSERT_EQ(0, Import("Pile"));
-    ODM::DbStorageC::SetDataRoot((m_oDir / "data").string());
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ODM::DEV_SDCard);
-    ODM::DbDatabaseC oJob(&oConnection);
-    oJob.OpenJob(StringC(L"Pile"), ODM::DbDatabaseC::OM_Read);
-    const std::vector<ODM::DbObjectC> vecPoints = oJob.FindPoints(ODM::DbPointFilterS());
-    ASSERT_EQ(6u, vecPoints.size());
-    struct ExpectS
-    {
-        const wchar_t* pszId;
-        double dEast;
-        double dNorth;
-        double dHeight;
-        const wchar_t* pszCode;
-    };
-    const ExpectS aExpected[] = {{L"1", 1000.5, 2000.25, 101.5, L"TOP"},
-                                 {L"2", 1010, 2000, 99.75, L"TOE"},
-                                 {L"3", 1005, 2010, 100, L""},
-                                 {L"P4", 1000, 2010, ODM::DB_UNDEFINED_DOUBLE, L""},
-                                 {L"5", 1002, 2004, ODM::DB_UNDEFINED_DOUBLE, L"BASE"},
-                                 {L"Höhe", 1, 2, 3, L"Grün"}};
-    for (size_t n = 0; n < vecPoints.size(); ++n)
-    {
-        ODM::DbPointS oPoint;
-        ASSERT_TRUE(oJob.LoadPoint(vecPoints[n], oPoint));
-        EXPECT_EQ(StringC(aExpected[n].pszId), oPoint.m_strId) << n;
-        EXPECT_DOUBLE_EQ(aExpected[n].dEast, oPoint.m_dEast) << n;
-        EXPECT_DOUBLE_EQ(aExpected[n].dNorth, oPoint.m_dNorth) << n;
-        EXPECT_EQ(aExpected[n].dHeight, oPoint.m_dHeight) << n;
-        EXPECT_EQ(aExpected[n].dHeight == ODM::DB_UNDEFINED_DOUBLE ? 2 : 3, oPoint.m_nDimension) << n;
-        EXPECT_EQ(StringC(aExpected[n].pszCode), oPoint.m_strCode) << n;
-    }
+    ExpectPoints(L"Pile", {{L"1", 1000.5, 2000.25, 101.5, L"TOP"},
+                           {L"2", 1010, 2000, 99.75, L"TOE"},
+                           {L"3", 1005, 2010, 100, L""},
+                           {L"P4", 1000, 2010, ODM::DB_UNDEFINED_DOUBLE, L""},
+                           {L"5", 1002, 2004, ODM::DB_UNDEFINED_DOUBLE, L"BASE"},
+                           {L"Höhe", 1, 2, 3, L"Grün"}});
+}
+
+// Exporting programs pad their lines with empty columns, as nothing after a separator or as
+// an empty quoted text: they hold no value, and the point is read from the columns before.
+TEST_F(PointImportCommandTest, EmptyTrailingColumnsHoldNoValue)
+{
+    Write("1 507830.722 4273070.997 66.914 0 \"\" \"\" \"\"\r\n"
+          "2,507831.5,4273078.25,67.5,TOP,\r\n"
+          "3;507837.5;4273076;;;;\r\n"
+          "4,507839.75,4273076.125,\"\",\"\",\"\"\r\n");
+    ASSERT_EQ(0, Import("Trails"));
+    ExpectPoints(L"Trails", {{L"1", 507830.722, 4273070.997, 66.914, L"0"},
+                             {L"2", 507831.5, 4273078.25, 67.5, L"TOP"},
+                             {L"3", 507837.5, 4273076, ODM::DB_UNDEFINED_DOUBLE, L""},
+                             {L"4", 507839.75, 4273076.125, ODM::DB_UNDEFINED_DOUBLE, L""}});
 }
 
 TEST_F(PointImportCommandTest, AMalformedLineIsNamedAndLeavesNoJob)
 {
-    for (const char* pszLine : {"7,abc,2,3", "7,1", ",1,2,3", "7,1,2,3,C,extra", "7,1,2,x", "7 1 2 nan", "7,1e999,2,3",
+    for (const char* pszLine : {"7,abc,2,3", "7,1", ",1,2,3", "7,1,2,3,C,extra", "7,1,2,3,C,,extra,", "7,1,,,,,", "\"\",1,2,3",
+                                "7 1 \"\" 3 \"\"", "7,1,2,x", "7 1 2 nan", "7,1e999,2,3",
                                 "\xff\xfe,1,2,3"})
     {
         Write(std::string("1,0,0,0\n\n") + pszLine + "\n2,1,1,1\n");

@@ -11,8 +11,9 @@ namespace ABL
 // The import of a point file into a new measuring job, without an application:
 //   --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR] [--coordsys DEF]
 // One point a line: point id, easting, northing, height and code, apart by commas,
-// semicolons, tabs or blanks (the height and the code may be left empty); blank lines and
-// lines starting with '#' are skipped; a byte-order mark and CR line ends are taken.
+// semicolons, tabs or blanks (the height and the code may be left empty, as nothing or as
+// ""); empty columns after the code hold no value; blank lines and lines starting with '#'
+// are skipped; a byte-order mark and CR line ends are taken.
 // Coordinates beyond the survey range, ids and codes longer than the job keeps or holding
 // control characters, overlong lines and a file without points are refused. A malformed
 // line is named with its number and its start on standard error and leaves no job behind.

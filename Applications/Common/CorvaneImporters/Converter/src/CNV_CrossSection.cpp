@@ -563,10 +563,13 @@ void CrossSections::BuildConnections(ProgressI* pProgress)
     unsigned int nLayer = 1;
     for (const CrLayerRef& spLayer : m_vecLayers)
     {
-        spLayer->NameVertices(StringC::Format(L"%u", nLayer));
-        oNames.LinkLayer(spLayer, pProgress);
-        oEnds.LinkLayer(spLayer, pProgress);
-        oContinue.LinkLayer(spLayer, pProgress);
+        if (!spLayer->IsJoined())
+        {
+            spLayer->NameVertices(StringC::Format(L"%u", nLayer));
+            oNames.LinkLayer(spLayer, pProgress);
+            oEnds.LinkLayer(spLayer, pProgress);
+            oContinue.LinkLayer(spLayer, pProgress);
+        }
         if (pProgress->IsCancelled())
         {
             return;

@@ -165,10 +165,15 @@ public:
     void GetSections(CrSectionIteratorT& itr) const { itr.Load(m_vecSections); }
     void ClearSections() { m_vecSections.clear(); }
     void NameVertices(const StringC& strLayer);
+    // The reader has named and joined the sections as the file's other imports do (plain
+    // point lists joined by position): building the connections leaves the layer as it is.
+    void SetJoined() { m_bJoined = true; }
+    bool IsJoined() const { return m_bJoined; }
 
 private:
     StringC m_strName;
     std::vector<CrSectionRef> m_vecSections;
+    bool m_bJoined = false;
 };
 
 using CrLayerRef = GMP::RefCountPtrC<CrLayer>;

@@ -5,12 +5,12 @@ namespace CNV
 {
 void ProgressC::SetProgress(float fPercent)
 {
-    UTL_LOG(6, "Progress... %f\n", static_cast<double>(fPercent));
+    UTL_LOG(UTL::LOG_Debug, "Progress... %f\n", static_cast<double>(fPercent));
 }
 
 void ProgressC::SetStatus(const int& nStatus)
 {
-    UTL_LOG(6, "Progress status: %i\n", nStatus);
+    UTL_LOG(UTL::LOG_Debug, "Progress status: %i\n", nStatus);
 }
 
 void ProgressStepC::SetTotal(const int& nTotal)

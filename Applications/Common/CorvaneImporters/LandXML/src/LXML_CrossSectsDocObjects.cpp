@@ -134,6 +134,7 @@ void CrossSectSurfDocObjectC::OnChildEnd(XML::RGCRefC<XML::XMLDocObjectC> spChil
     }
     if (pFeature != nullptr && pFeature->GetCode() == StringC(L"CV Vertex Name"))
     {
+        m_bNamesVertices = true;
         if (pFeature->GetList() != nullptr)
         {
             ReadNames(pFeature->GetList());

@@ -42,6 +42,8 @@ public:
     void OnEnd() override;
     void OnStart() override;
     const CNV::CrSectionRef& GetSection() const { return m_spCrSect; }
+    // Whether the surface carries a vertex-name feature (its names may still be empty).
+    bool NamesVertices() const { return m_bNamesVertices; }
 
 private:
     void ReadPoints(const XML::XMLDocObjectC& oList);
@@ -49,5 +51,6 @@ private:
 
     CNV::CrSectionRef m_spCrSect;
     XML::CreatorT m_pfnPrevFeature = nullptr;
+    bool m_bNamesVertices = false;
 };
 } // namespace LXML

@@ -5,6 +5,7 @@
 #include "CNV_JobProperties.h"
 #include "CNV_Progress.h"
 #include "IO_File.h"
+#include "LandXml/PositionJoinC.h"
 #include "LXML_CrossSectsDocObjects.h"
 #include "LXML_LandXmlDocObjects.h"
 #include "LXML_ModificationBag.h"
@@ -12,12 +13,36 @@
 #include "UTL/Report.h"
 #include "UTL_Log.h"
 #include "XML/XmlErrorC.h"
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <fstream>
 #include <string_view>
 
 namespace LXML
 {
+namespace
+{
+// A station as the file's other imports name it in what they leave out.
+std::string StationText(double dStation)
+{
+    char szBuffer[32];
+    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dStation);
+    return std::string(szBuffer, oResult.ptr);
+}
+std::vector<CNV::CrSectionRef> SectionsOf(const CNV::CrLayer& oLayer)
+{
+    std::vector<CNV::CrSectionRef> vecSections;
+    CNV::CrSectionIteratorT itr;
+    oLayer.GetSections(itr);
+    while (itr.Advance())
+    {
+        vecSections.push_back(itr.Current());
+    }
+    return vecSections;
+}
+} // namespace
+
 XmlParserC::XmlParserC(const char* pszPath) : XML::ControllerC(pszPath) {}
 
 XmlParserC::~XmlParserC()
@@ -67,6 +92,7 @@ void XmlParserC::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgress)
     SetMaximum(static_cast<int>(std::min<uint64_t>(CNV::FileC::GetFileSize(GetPath()), INT_MAX)));
     SetCount(0);
     m_bIsJobWithCrSecs = false;
+    m_setNamedSections.clear();
     try
     {
         // First pass: header and alignments; the extension block is read past.
@@ -108,6 +134,7 @@ void XmlParserC::Discard()
     m_pAlgs->clear();
     m_pLayers->clear();
     m_mapXmlName.clear();
+    m_setNamedSections.clear();
     SetCount(0);
 }
 
@@ -150,6 +177,10 @@ void XmlParserC::AddCrossSectSurf(CrossSectSurfDocObjectC& oSurface)
 {
     const StringC strName(oSurface.GetName() != nullptr ? oSurface.GetName() : L"");
     UTL::Log::Instance().Message(98, strName.GetWStr());
+    if (oSurface.NamesVertices())
+    {
+        m_setNamedSections.insert(oSurface.GetSection().Get());
+    }
     if (CNV::FindLayer(strName, *m_pLayers) == nullptr)
     {
         CNV::LayerElmC oLayer(strName);
@@ -358,6 +389,7 @@ void XmlParserC::BuildCrossSectionEdits()
                 UTL_VERIFY(spAlg->CrossSections()->Remove(oLayer.GetName()));
             }
         }
+        JoinByPosition(*spAlg->CrossSections());
         if (m_pJobProp != nullptr && m_pJobProp->GetJobType() == CNV::J_Road)
         {
             CNV::ProgressC oProgress;
@@ -380,6 +412,71 @@ void XmlParserC::BuildCrossSectionEdits()
         }
     }
     m_pModificationBag->RemoveElements(L"CrossSectSurf", vecNames);
+}
+
+// The layers of sections given as plain point lists are named and joined as every import of
+// the file joins them; a layer left with no section is dropped.
+void XmlParserC::JoinByPosition(CNV::CrossSections& oSections)
+{
+    std::vector<StringC> vecEmptied;
+    CNV::CrLayerIterator itrLayers;
+    oSections.GetLayers(itrLayers);
+    while (itrLayers.Advance())
+    {
+        CNV::CrLayer& oLayer = *itrLayers.Current();
+        const std::vector<CNV::CrSectionRef> vecSections = SectionsOf(oLayer);
+        const bool bNamed = std::any_of(vecSections.begin(), vecSections.end(), [&](const CNV::CrSectionRef& sp) {
+            return m_setNamedSections.count(sp.Get()) != 0;
+        });
+        if (oLayer.IsJoined() || bNamed)
+        {
+            continue;
+        }
+        JoinLayerByPosition(oLayer, vecSections);
+        if (oLayer.GetSectionCount() == 0)
+        {
+            vecEmptied.push_back(oLayer.GetName());
+        }
+    }
+    for (const StringC& strName : vecEmptied)
+    {
+        oSections.Remove(strName);
+    }
+}
+
+// A section that gives no lines is left out of the layer, and the outcome names it.
+void XmlParserC::JoinLayerByPosition(CNV::CrLayer& oLayer, const std::vector<CNV::CrSectionRef>& vecSections)
+{
+    std::vector<size_t> vecCounts;
+    for (const CNV::CrSectionRef& spSection : vecSections)
+    {
+        vecCounts.push_back(spSection->Vertices().size());
+    }
+    const LandXml::PositionJoinC oJoin(vecCounts);
+    const std::string strLayer = oLayer.GetName().ToUtf8();
+    oLayer.ClearSections();
+    for (size_t k = 0; k < vecSections.size(); ++k)
+    {
+        if (!oJoin.GivesLines(k))
+        {
+            const std::string strWhat = "the cross section at " + StationText(vecSections[k]->GetChainage()) +
+                                        " of the surface \"" + strLayer + "\"";
+            AddLeftOut(StringC::FromUtf8(strWhat));
+            UTL::Log::Instance().Warning(StringC::FromUtf8(strWhat + " " + LandXml::PositionJoinC::LeftOutReason()));
+            continue;
+        }
+        const std::vector<CNV::CrVertexRef>& vecVertices = vecSections[k]->Vertices();
+        for (size_t n = 0; n < vecVertices.size(); ++n)
+        {
+            vecVertices[n]->SetName(StringC::FromUtf8(LandXml::PositionJoinC::VertexName(strLayer, n)));
+            if (oJoin.JoinsBefore(k))
+            {
+                vecSections[k]->GetConnections().Add(vecVertices[n], vecSections[k - 1]->Vertices()[n]);
+            }
+        }
+        oLayer.AddSection(vecSections[k]);
+    }
+    oLayer.SetJoined();
 }
 
 void XmlParserC::BuildAlignmentEdits()

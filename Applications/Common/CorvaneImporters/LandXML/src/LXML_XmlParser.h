@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace CNV
 {
@@ -79,6 +81,8 @@ private:
     CNV::AlignmentRef LayerLine(const StringC& strLayer, const StringC& strLine) const;
     void BuildLayerEdits();
     void BuildCrossSectionEdits();
+    void JoinByPosition(CNV::CrossSections& oSections);
+    void JoinLayerByPosition(CNV::CrLayer& oLayer, const std::vector<CNV::CrSectionRef>& vecSections);
     void BuildAlignmentEdits();
 
     CNV::JobPropertiesC* m_pJobProp = nullptr;
@@ -92,6 +96,8 @@ private:
     bool m_bLengthsRead = false;
     std::unique_ptr<ModificationBagC> m_pModificationBag;
     std::map<CNV::AlignmentRef, StringC, NameOrderS> m_mapXmlName;
+    // The sections whose surface carries a vertex-name feature.
+    std::set<const CNV::CrSection*> m_setNamedSections;
     // The element Next delivers next: alignments first, then layers.
     size_t m_nNextElement = 0;
 
