@@ -307,7 +307,8 @@ TEST(CrossSectionTest, UniqueNamesOfManyVerticesAreThoseOfComparingEveryPair)
 }
 
 // A layer names its sections as naming each in turn does, also where sections repeat the
-// names of the one before: unnamed points, namesakes, names that are made-unique ones.
+// names of the one before, in the same places or elsewhere: unnamed points, namesakes, names
+// that are made-unique ones.
 TEST(CrossSectionTest, ALayerNamesItsSectionsAsNamingEachInTurnDoes)
 {
     std::mt19937 oRandom(3);
@@ -325,11 +326,14 @@ TEST(CrossSectionTest, ALayerNamesItsSectionsAsNamingEachInTurnDoes)
                 strName = vecPool[oRandom() % vecPool.size()];
             }
         }
+        // Now and then the same names lie elsewhere: the centre moves, or a vertex comes onto it.
+        const double aShifts[] = {0.0, 0.0, 0.0, 1.0, -1.0, 0.00005, -0.00005, -0.5};
+        const double dShift = aShifts[oRandom() % std::size(aShifts)];
         CrSectionRef spSection(new CrSection(s));
         CrSectionRef spEach(new CrSection(s));
         for (size_t n = 0; n < vecNames.size(); ++n)
         {
-            const double dOffset = static_cast<double>(n) - static_cast<double>(vecNames.size() / 2);
+            const double dOffset = static_cast<double>(n) - static_cast<double>(vecNames.size() / 2) + dShift;
             spSection->AddVertex(CrVertexRef(new CrVertex(StringC(vecNames[n].c_str()), dOffset, 0.0)));
             spEach->AddVertex(CrVertexRef(new CrVertex(StringC(vecNames[n].c_str()), dOffset, 0.0)));
         }

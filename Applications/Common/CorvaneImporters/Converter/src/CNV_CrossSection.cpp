@@ -112,6 +112,70 @@ StringC Joined(const std::vector<StringC>& vecItems)
     return strText;
 }
 
+// What making a section's names unique changed, for the sections after it that give the same
+// names on the same sides: most sections of a design repeat the one before, namesakes and all
+// ("EP" at both edges), and take its new names without their names being looked up again.
+struct RenamingS
+{
+    // False where a vertex had no name: it is reported as often as it is named.
+    bool bKept = false;
+    std::vector<StringC> vecGiven;
+    std::vector<unsigned char> vecSides;
+    std::vector<std::pair<size_t, StringC>> vecNew;
+};
+
+// All that making names unique reads of an offset: its side, and the centre, as bits.
+unsigned char SideBits(const double& dOffset)
+{
+    return static_cast<unsigned char>((dOffset < 0.0 ? 1 : 0) | (std::fabs(dOffset) < CENTRE_TOLERANCE ? 2 : 0) |
+                                      (dOffset > 0.0 ? 4 : 0) | (dOffset < CENTRE_TOLERANCE ? 8 : 0) |
+                                      (dOffset > CENTRE_TOLERANCE ? 16 : 0));
+}
+
+bool Repeats(const RenamingS& oLast, const CrSection& oSection)
+{
+    const std::vector<CrVertexRef>& vecVertices = oSection.Vertices();
+    if (!oLast.bKept || !std::equal(vecVertices.begin(), vecVertices.end(), oLast.vecGiven.begin(), oLast.vecGiven.end(),
+                                    [](const CrVertexRef& spVertex, const StringC& strGiven) { return spVertex->GetName() == strGiven; }))
+    {
+        return false;
+    }
+    // Names apart from each other stay as they are wherever their vertices lie.
+    return oLast.vecNew.empty() ||
+           std::equal(vecVertices.begin(), vecVertices.end(), oLast.vecSides.begin(), oLast.vecSides.end(),
+                      [](const CrVertexRef& spVertex, unsigned char cSides) { return SideBits(spVertex->GetOffset()) == cSides; });
+}
+
+void Rename(const RenamingS& oLast, const CrSection& oSection)
+{
+    for (const auto& [nIndex, strName] : oLast.vecNew)
+    {
+        oSection.Vertices()[nIndex]->SetName(strName);
+    }
+}
+
+RenamingS MakeNamesUnique(CrSection& oSection, const StringC& strLayer)
+{
+    RenamingS oDone;
+    const std::vector<CrVertexRef>& vecVertices = oSection.Vertices();
+    oDone.bKept = true;
+    for (const CrVertexRef& spVertex : vecVertices)
+    {
+        oDone.vecGiven.push_back(spVertex->GetName());
+        oDone.vecSides.push_back(SideBits(spVertex->GetOffset()));
+        oDone.bKept = oDone.bKept && !spVertex->GetName().IsEmpty();
+    }
+    oSection.MakeVertexNamesUnique(strLayer);
+    for (size_t i = 0; i < vecVertices.size(); ++i)
+    {
+        if (vecVertices[i]->GetName() != oDone.vecGiven[i])
+        {
+            oDone.vecNew.emplace_back(i, vecVertices[i]->GetName());
+        }
+    }
+    return oDone;
+}
+
 } // namespace
 
 void* CrVertex::operator new(size_t nSize)
@@ -517,19 +581,16 @@ CrSectionRef CrLayer::AddSection(const CrSectionRef& spSection)
 
 void CrLayer::NameVertices(const StringC& strLayer)
 {
-    // A section whose names were found apart from each other (none changed, none empty):
-    // the next one of the same names in the same places has none to change either.
-    const CrSection* pApart = nullptr;
+    RenamingS oLast;
     for (const CrSectionRef& spSection : m_vecSections)
     {
         spSection->NameUnnamedVertices(strLayer);
-        if (pApart == nullptr || !spSection->HasNamesOf(*pApart))
+        if (Repeats(oLast, *spSection))
         {
-            const bool bApart = spSection->MakeVertexNamesUnique(strLayer) == 0 && spSection->GetVertexCount() > 0;
-            pApart = bApart ? spSection.Get() : nullptr;
+            Rename(oLast, *spSection);
             continue;
         }
-        pApart = spSection.Get();
+        oLast = MakeNamesUnique(*spSection, strLayer);
     }
 }
 
