@@ -4,9 +4,9 @@
 
 namespace DXF
 {
-// A straight of a polyline as the model keeps it: a drawing makes one for nearly every vertex,
-// and taking each from the heap on its own cost a third of reading the drawing. Its memory
-// comes from a pool; all it is and does is a GMP::LineC's.
+// A straight of a polyline as the model keeps it. A drawing makes one for nearly every vertex:
+// cut from blocks of many, they cost less to make and to free than one by one from the heap,
+// and 16 bytes less each. All it is and does is a GMP::LineC's.
 class PooledLineC final : public GMP::LineC
 {
 public:
