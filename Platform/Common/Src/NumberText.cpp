@@ -1,6 +1,5 @@
 #include "UTL/NumberText.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -23,13 +22,6 @@ std::optional<std::string_view> Unsigned(std::string_view str)
 
 std::optional<double> ReadNumber(std::string_view str)
 {
-    for (const char c : str)
-    {
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-        {
-            return std::nullopt;
-        }
-    }
     // The reader takes no leading plus, which a typed or written number may carry.
     const std::optional<std::string_view> oDigits = Unsigned(str);
     if (!oDigits)
@@ -39,6 +31,9 @@ std::optional<double> ReadNumber(std::string_view str)
     const char* pBegin = oDigits->data();
     const char* pEnd = pBegin + oDigits->size();
     double d = 0.0;
+    // Taken whole, the text is a decimal number or the word of an infinity or a NaN, which
+    // are not finite: nothing else need be looked for, and every number of a design file
+    // passes here.
     const auto oResult = std::from_chars(pBegin, pEnd, d);
     if (oResult.ec != std::errc() || oResult.ptr != pEnd || !std::isfinite(d))
     {

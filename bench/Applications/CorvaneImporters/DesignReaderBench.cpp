@@ -137,11 +137,14 @@ const std::string& TerramodelXmlPath()
     return strPath;
 }
 
-// Station, offset (negative left), height and code, one point a line.
+// Station, offset (negative left), height and code, one point a line; with bEdgesAlike both
+// outermost points of a section share their name ("E0"), as the two edges of many designs do,
+// so that every section has namesakes to make unique.
+template <bool bEdgesAlike>
 const std::string& TerramodelSectionPath()
 {
     static const std::string strPath = [] {
-        const std::string strFile = PathOf("design.txt");
+        const std::string strFile = PathOf(bEdgesAlike ? "design-edges.txt" : "design.txt");
         std::FILE* pFile = std::fopen(strFile.c_str(), "wb");
         for (int s = 0; s < STATIONS; ++s)
         {
@@ -149,8 +152,9 @@ const std::string& TerramodelSectionPath()
             for (int p = -SIDE_POINTS; p < SIDE_POINTS; ++p)
             {
                 const int nOut = p < 0 ? -p : p + 1;
+                const bool bEdge = bEdgesAlike && nOut == SIDE_POINTS;
                 std::fprintf(pFile, "%d.0 %.3f %.3f %s%d\n", s, (p < 0 ? -1.5 : 1.5) * nOut, dHeight - nOut * 0.02,
-                             p < 0 ? "L" : "R", nOut);
+                             bEdge ? "E" : p < 0 ? "L" : "R", bEdge ? 0 : nOut);
             }
         }
         std::fclose(pFile);
@@ -159,6 +163,7 @@ const std::string& TerramodelSectionPath()
     return strPath;
 }
 
+template <bool bEdgesAlike>
 bool ParseTerramodel()
 {
     CNV::AlignmentVector vecAlignments;
@@ -168,15 +173,16 @@ bool ParseTerramodel()
     oProperties.SetLinearUnit(CNV::UD_Meter);
     TER::TerramodelParser oParser(TerramodelXmlPath().c_str());
     oParser.SetCollections(&vecAlignments, &vecLayers);
-    oParser.SetCrossSectionFile(TerramodelSectionPath().c_str());
+    oParser.SetCrossSectionFile(TerramodelSectionPath<bEdgesAlike>().c_str());
     QuietProgressC oProgress;
     oParser.Parse(&oProperties, &oProgress);
     return vecAlignments.size() == 1 && !vecLayers.empty();
 }
 
+template <bool bEdgesAlike>
 bool StreamTerramodel()
 {
-    return StreamNumbers(TerramodelSectionPath(), 3, POINTS);
+    return StreamNumbers(TerramodelSectionPath<bEdgesAlike>(), 3, POINTS);
 }
 
 // The sections of the Terramodel design made straight from their figures: one layer, a section
@@ -248,8 +254,13 @@ BENCHMARK(Beside<ParseCarlson, StreamCarlson, CarlsonSectionModel, CarlsonCentre
     ->Name("BesideStreaming/carlson_1e6_section_points")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(Beside<ParseTerramodel, StreamTerramodel, SectionModel, TerramodelXmlPath, TerramodelSectionPath>)
+BENCHMARK(Beside<ParseTerramodel<false>, StreamTerramodel<false>, SectionModel, TerramodelXmlPath, TerramodelSectionPath<false>>)
     ->Name("BesideStreaming/terramodel_1e6_section_points")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// The model alone as above: its sections' names are distinct, below what this file's make.
+BENCHMARK(Beside<ParseTerramodel<true>, StreamTerramodel<true>, SectionModel, TerramodelXmlPath, TerramodelSectionPath<true>>)
+    ->Name("BesideStreaming/terramodel_1e6_section_points_edges_alike")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 } // namespace

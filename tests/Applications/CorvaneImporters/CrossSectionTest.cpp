@@ -270,10 +270,14 @@ TEST(CrossSectionTest, UniqueNamesOfManyVerticesAreThoseOfComparingEveryPair)
     {
         int nLeft, nCentre, nRight;
         size_t nPool;
+        // Every n-th vertex a name of its own, the others from the pool: names unique in
+        // their section among namesakes, some of them ("X!lB") the names namesakes are given.
+        int nOwnEvery = 0;
     };
     // Both sides, several centre vertices, one side only, and many names of a few kinds.
-    const CaseS aCases[] = {{3, 1, 3, 3}, {6, 3, 6, 6}, {10, 0, 0, 16}, {0, 1, 12, 16}, {0, 0, 9, 10},
-                            {40, 2, 40, 16}, {1500, 1, 1500, 16}, {1500, 0, 1500, 2}};
+    const CaseS aCases[] = {{3, 1, 3, 3},       {6, 3, 6, 6},       {10, 0, 0, 16},         {0, 1, 12, 16},
+                            {0, 0, 9, 10},      {40, 2, 40, 16},    {1500, 1, 1500, 16},    {1500, 0, 1500, 2},
+                            {10, 1, 10, 16, 2}, {30, 0, 30, 16, 3}, {200, 1, 200, 16, 4}};
     for (const CaseS& oCase : aCases)
     {
         CrSectionRef spNew(new CrSection(0.0));
@@ -283,7 +287,8 @@ TEST(CrossSectionTest, UniqueNamesOfManyVerticesAreThoseOfComparingEveryPair)
         for (int n = 0; n < nCount; ++n)
         {
             const double dOffset = n < oCase.nLeft ? n - oCase.nLeft : (n < oCase.nLeft + oCase.nCentre ? 0.0 : n);
-            const StringC strName(vecPool[oPick(oRandom)].c_str());
+            const bool bOwn = oCase.nOwnEvery > 0 && n % oCase.nOwnEvery != 0;
+            const StringC strName(bOwn ? (L"P" + std::to_wstring(n)).c_str() : vecPool[oPick(oRandom)].c_str());
             spNew->AddVertex(CrVertexRef(new CrVertex(strName, dOffset, 0.0)));
             spOld->AddVertex(CrVertexRef(new CrVertex(strName, dOffset, 0.0)));
         }
@@ -302,7 +307,8 @@ TEST(CrossSectionTest, UniqueNamesOfManyVerticesAreThoseOfComparingEveryPair)
 }
 
 // A layer names its sections as naming each in turn does, also where sections repeat the
-// names of the one before: unnamed points, namesakes, names that are made-unique ones.
+// names of the one before, in the same places or elsewhere: unnamed points, namesakes, names
+// that are made-unique ones.
 TEST(CrossSectionTest, ALayerNamesItsSectionsAsNamingEachInTurnDoes)
 {
     std::mt19937 oRandom(3);
@@ -320,11 +326,14 @@ TEST(CrossSectionTest, ALayerNamesItsSectionsAsNamingEachInTurnDoes)
                 strName = vecPool[oRandom() % vecPool.size()];
             }
         }
+        // Now and then the same names lie elsewhere: the centre moves, or a vertex comes onto it.
+        const double aShifts[] = {0.0, 0.0, 0.0, 1.0, -1.0, 0.00005, -0.00005, -0.5};
+        const double dShift = aShifts[oRandom() % std::size(aShifts)];
         CrSectionRef spSection(new CrSection(s));
         CrSectionRef spEach(new CrSection(s));
         for (size_t n = 0; n < vecNames.size(); ++n)
         {
-            const double dOffset = static_cast<double>(n) - static_cast<double>(vecNames.size() / 2);
+            const double dOffset = static_cast<double>(n) - static_cast<double>(vecNames.size() / 2) + dShift;
             spSection->AddVertex(CrVertexRef(new CrVertex(StringC(vecNames[n].c_str()), dOffset, 0.0)));
             spEach->AddVertex(CrVertexRef(new CrVertex(StringC(vecNames[n].c_str()), dOffset, 0.0)));
         }

@@ -35,7 +35,7 @@ TEST(NumberTextTest, NumbersInFullAreReadAndAnythingElseIsNone)
         EXPECT_DOUBLE_EQ(dValue, *oValue) << pszText;
     }
     for (const char* pszText : {"", " ", "+", "-", "+-1", "--1", "1,5", " 1", "1 ", "0x10", "inf", "nan", "1e",
-                                "1e999", "1.2.3", "12a", "e5"})
+                                "1e999", "1.2.3", "12a", "e5", "-inf", "+Infinity", "NaN(1)", "-nan", "0x1p3", "1e+", "1_000"})
     {
         EXPECT_FALSE(UTL::ReadNumber(pszText).has_value()) << "'" << pszText << "'";
     }

@@ -39,23 +39,49 @@ std::wstring FoldedName(const CrVertex& oVertex)
     return HAL::FoldWNoCase(oVertex.GetName().GetWStr());
 }
 
-// Whether some vertex has no name or a namesake; it takes no text apart, as most sections
-// have neither and pass through here unchanged.
-bool HasNamesToChange(const std::vector<CrVertexRef>& vecVertices)
+// The vertices whose names may change, by index: those without a name, those with a namesake
+// (by their folded hashes; names that only hash alike are told apart where they are looked up)
+// and those with a "!", which a name made unique may come to equal. None when no vertex lacks
+// a name or has a namesake: most sections pass through unchanged, and a name unique in its
+// section is never taken apart.
+std::vector<bool> NamesThatMayChange(const std::vector<CrVertexRef>& vecVertices)
 {
-    std::vector<size_t> vecHashes;
+    std::vector<std::pair<size_t, size_t>> vecHashes;
     vecHashes.reserve(vecVertices.size());
-    for (const CrVertexRef& spVertex : vecVertices)
+    std::vector<bool> vecMay(vecVertices.size(), false);
+    bool bChange = false;
+    for (size_t i = 0; i < vecVertices.size(); ++i)
     {
-        const wchar_t* pszName = spVertex->GetName().GetWStr();
-        if (*pszName == L'\0')
+        const StringC& strName = vecVertices[i]->GetName();
+        if (strName.IsEmpty())
         {
-            return true;
+            vecMay[i] = true;
+            bChange = true;
+            continue;
         }
-        vecHashes.push_back(HAL::HashWNoCase(pszName));
+        vecMay[i] = strName.Std().find(L'!') != std::wstring::npos;
+        vecHashes.emplace_back(HAL::HashWNoCase(strName.GetWStr()), i);
     }
     std::sort(vecHashes.begin(), vecHashes.end());
-    return std::adjacent_find(vecHashes.begin(), vecHashes.end()) != vecHashes.end();
+    for (size_t n = 1; n < vecHashes.size(); ++n)
+    {
+        if (vecHashes[n].first == vecHashes[n - 1].first)
+        {
+            vecMay[vecHashes[n].second] = true;
+            vecMay[vecHashes[n - 1].second] = true;
+            bChange = true;
+        }
+    }
+    return bChange ? vecMay : std::vector<bool>();
+}
+
+// A namesake's new name: the kept part of the name, its side and its letter.
+StringC Lettered(const StringC& strBase, const wchar_t* pszSide, wchar_t cLetter)
+{
+    std::wstring strName;
+    strName.reserve(strBase.Length() + 3);
+    strName.append(strBase.Std()).append(pszSide).push_back(cLetter);
+    return StringC(std::move(strName));
 }
 
 // Every vertex of a section without names gets one: written into place, not formatted.
@@ -84,6 +110,70 @@ StringC Joined(const std::vector<StringC>& vecItems)
         strText += vecItems[i];
     }
     return strText;
+}
+
+// What making a section's names unique changed, for the sections after it that give the same
+// names on the same sides: most sections of a design repeat the one before, namesakes and all
+// ("EP" at both edges), and take its new names without their names being looked up again.
+struct RenamingS
+{
+    // False where a vertex had no name: it is reported as often as it is named.
+    bool bKept = false;
+    std::vector<StringC> vecGiven;
+    std::vector<unsigned char> vecSides;
+    std::vector<std::pair<size_t, StringC>> vecNew;
+};
+
+// All that making names unique reads of an offset: its side, and the centre, as bits.
+unsigned char SideBits(const double& dOffset)
+{
+    return static_cast<unsigned char>((dOffset < 0.0 ? 1 : 0) | (std::fabs(dOffset) < CENTRE_TOLERANCE ? 2 : 0) |
+                                      (dOffset > 0.0 ? 4 : 0) | (dOffset < CENTRE_TOLERANCE ? 8 : 0) |
+                                      (dOffset > CENTRE_TOLERANCE ? 16 : 0));
+}
+
+bool Repeats(const RenamingS& oLast, const CrSection& oSection)
+{
+    const std::vector<CrVertexRef>& vecVertices = oSection.Vertices();
+    if (!oLast.bKept || !std::equal(vecVertices.begin(), vecVertices.end(), oLast.vecGiven.begin(), oLast.vecGiven.end(),
+                                    [](const CrVertexRef& spVertex, const StringC& strGiven) { return spVertex->GetName() == strGiven; }))
+    {
+        return false;
+    }
+    // Names apart from each other stay as they are wherever their vertices lie.
+    return oLast.vecNew.empty() ||
+           std::equal(vecVertices.begin(), vecVertices.end(), oLast.vecSides.begin(), oLast.vecSides.end(),
+                      [](const CrVertexRef& spVertex, unsigned char cSides) { return SideBits(spVertex->GetOffset()) == cSides; });
+}
+
+void Rename(const RenamingS& oLast, const CrSection& oSection)
+{
+    for (const auto& [nIndex, strName] : oLast.vecNew)
+    {
+        oSection.Vertices()[nIndex]->SetName(strName);
+    }
+}
+
+RenamingS MakeNamesUnique(CrSection& oSection, const StringC& strLayer)
+{
+    RenamingS oDone;
+    const std::vector<CrVertexRef>& vecVertices = oSection.Vertices();
+    oDone.bKept = true;
+    for (const CrVertexRef& spVertex : vecVertices)
+    {
+        oDone.vecGiven.push_back(spVertex->GetName());
+        oDone.vecSides.push_back(SideBits(spVertex->GetOffset()));
+        oDone.bKept = oDone.bKept && !spVertex->GetName().IsEmpty();
+    }
+    oSection.MakeVertexNamesUnique(strLayer);
+    for (size_t i = 0; i < vecVertices.size(); ++i)
+    {
+        if (vecVertices[i]->GetName() != oDone.vecGiven[i])
+        {
+            oDone.vecNew.emplace_back(i, vecVertices[i]->GetName());
+        }
+    }
+    return oDone;
 }
 
 } // namespace
@@ -392,12 +482,14 @@ void CrSection::NameUnnamedVertices(const StringC& strLayer)
 int CrSection::MakeVertexNamesUnique(const StringC& strLayer)
 {
     const int c = FindCentreIndex();
-    if (c < 0 || !HasNamesToChange(m_vecVertices))
+    const std::vector<bool> vecMay = c < 0 ? std::vector<bool>() : NamesThatMayChange(m_vecVertices);
+    if (vecMay.empty())
     {
         return 0;
     }
     // The centre and the left side outwards, then the right side outwards; a vertex's
-    // namesakes are looked for among those visited after it, in that order.
+    // namesakes are looked for among those visited after it, in that order. A vertex whose
+    // name cannot change is passed over: it has no namesake, and no name made here is its.
     std::vector<int> vecVisit;
     for (int k = c; k >= 0; --k)
     {
@@ -407,6 +499,7 @@ int CrSection::MakeVertexNamesUnique(const StringC& strLayer)
     {
         vecVisit.push_back(k);
     }
+    std::erase_if(vecVisit, [&vecMay](int k) { return !vecMay[static_cast<size_t>(k)]; });
     // The vertices not yet visited by their folded names: sections of many points are
     // made unique without comparing every pair of names.
     std::unordered_map<std::wstring, std::set<size_t>> mapPending;
@@ -437,8 +530,7 @@ int CrSection::MakeVertexNamesUnique(const StringC& strLayer)
         const StringC strBase = oVertex.GetName().Mid(0, 13);
         wchar_t cLetter = L'A';
         const double dOffset = oVertex.GetOffset();
-        const wchar_t* pszSide = dOffset < 0.0 ? L"!l" : (dOffset < CENTRE_TOLERANCE ? L"!c" : L"!r");
-        oVertex.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszSide, cLetter));
+        oVertex.SetName(Lettered(strBase, dOffset < 0.0 ? L"!l" : (dOffset < CENTRE_TOLERANCE ? L"!c" : L"!r"), cLetter));
         for (const size_t m : setSame)
         {
             const int i = vecVisit[m];
@@ -446,7 +538,7 @@ int CrSection::MakeVertexNamesUnique(const StringC& strLayer)
             ++cLetter;
             const double dOther = oOther.GetOffset();
             const wchar_t* pszOther = i > c ? (dOther > CENTRE_TOLERANCE ? L"!r" : L"!c") : (dOther < 0.0 ? L"!l" : L"!c");
-            oOther.SetName(StringC::Format(L"%ls%ls%lc", strBase.GetWStr(), pszOther, cLetter));
+            oOther.SetName(Lettered(strBase, pszOther, cLetter));
             // Still to be visited, under its new name.
             mapPending[FoldedName(oOther)].insert(m);
         }
@@ -489,19 +581,16 @@ CrSectionRef CrLayer::AddSection(const CrSectionRef& spSection)
 
 void CrLayer::NameVertices(const StringC& strLayer)
 {
-    // A section whose names were found apart from each other (none changed, none empty):
-    // the next one of the same names in the same places has none to change either.
-    const CrSection* pApart = nullptr;
+    RenamingS oLast;
     for (const CrSectionRef& spSection : m_vecSections)
     {
         spSection->NameUnnamedVertices(strLayer);
-        if (pApart == nullptr || !spSection->HasNamesOf(*pApart))
+        if (Repeats(oLast, *spSection))
         {
-            const bool bApart = spSection->MakeVertexNamesUnique(strLayer) == 0 && spSection->GetVertexCount() > 0;
-            pApart = bApart ? spSection.Get() : nullptr;
+            Rename(oLast, *spSection);
             continue;
         }
-        pApart = spSection.Get();
+        oLast = MakeNamesUnique(*spSection, strLayer);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "CNV_Error.h"
 #include "CNV_File.h"
 #include "DXF_Line.h"
+#include "DXF_PooledLine.h"
 #include "Dxf/GroupValues.h"
 #include "UTL/Report.h"
 #include <algorithm>
@@ -581,7 +582,7 @@ GMP::RefCountPtrC<GMP::SegmentC> ReaderC::SegmentBetween(PointC& oFrom, PointC& 
             return GMP::RefCountPtrC<GMP::SegmentC>(new GMP::CircularArcC(oArc));
         }
     }
-    return GMP::RefCountPtrC<GMP::SegmentC>(new GMP::LineC(oFrom.GetWcsPoint(), oTo.GetWcsPoint()));
+    return GMP::RefCountPtrC<GMP::SegmentC>(new PooledLineC(oFrom.GetWcsPoint(), oTo.GetWcsPoint()));
 }
 
 bool ReaderC::BuildPolyline(const ExtrusionC& oExtrusion)
