@@ -73,30 +73,31 @@ std::optional<ODM::DbPointS> NearestPoint(ODM::DbDatabaseC& oJob, const SensorDa
     oQuery.m_dEast = oAt.GetEast();
     oQuery.m_dNorth = oAt.GetNorth();
     // The nearest few first, and more only while all of those are passed over, so that a
-    // large design job is not read whole for every search.
+    // large design job is not read whole for every search. Their positions carry the flags
+    // and classes the filter looks at; only the point chosen is read whole.
     size_t nSeen = 0;
     for (oQuery.m_ulMaxCount = FIRST_BATCH;; oQuery.m_ulMaxCount *= 4)
     {
-        const std::vector<ODM::DbObjectC> vecRefs = oJob.FindPoints(oQuery);
-        for (size_t i = nSeen; i < vecRefs.size(); ++i)
+        const std::vector<ODM::DbPointS> vecPlaces = oJob.LoadPointPositions(oQuery);
+        for (size_t i = nSeen; i < vecPlaces.size(); ++i)
         {
-            ODM::DbPointS oPoint;
-            if (!oJob.LoadPoint(vecRefs[i], oPoint))
-            {
-                continue;
-            }
+            const ODM::DbPointS& oPlace = vecPlaces[i];
             if (bFilter &&
-                ((oPoint.m_ulFlags & POINT_FLAG_STAKED) != 0 || oPoint.m_nPointClass == POINT_CLASS_SKIPPED))
+                ((oPlace.m_ulFlags & POINT_FLAG_STAKED) != 0 || oPlace.m_nPointClass == POINT_CLASS_SKIPPED))
             {
                 continue;
             }
-            return oPoint;
+            ODM::DbPointS oPoint;
+            if (oJob.LoadPoint(ODM::DbObjectC(&oJob, ODM::OK_Point, oPlace.m_ulUniqueId), oPoint))
+            {
+                return oPoint;
+            }
         }
-        if (vecRefs.size() < oQuery.m_ulMaxCount)
+        if (vecPlaces.size() < oQuery.m_ulMaxCount)
         {
             return std::nullopt;
         }
-        nSeen = vecRefs.size();
+        nSeen = vecPlaces.size();
     }
 }
 
@@ -253,28 +254,26 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
     {
         return false;
     }
-    // The local-datum form searches first; a form the position cannot take is not
-    // searched, the other one still is.
     std::optional<SensorData::PositionC> aoForms[2];
-    const short anDatums[2] = {SensorData::PositionC::GD_Local, SensorData::PositionC::GD_Global};
-    for (int i = 0; i < 2; ++i)
-    {
-        SensorData::PositionC oForm = oPosition;
-        oForm.SetGeodeticDatum(anDatums[i]);
-        if (poConverter->Convert(oForm))
-        {
-            aoForms[i] = oForm;
-        }
-    }
-    if (!aoForms[0] && !aoForms[1])
-    {
-        return false;
-    }
     std::optional<ODM::DbPointS> aoFound[2];
     try
     {
+        // The conversions read the measurement job's coordinate system: in the transaction
+        // that job is read at one go, as the design job is.
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(0);
+        // The local-datum form searches first; a form the position cannot take is not
+        // searched, the other one still is.
+        const short anDatums[2] = {SensorData::PositionC::GD_Local, SensorData::PositionC::GD_Global};
+        for (int i = 0; i < 2; ++i)
+        {
+            SensorData::PositionC oForm = oPosition;
+            oForm.SetGeodeticDatum(anDatums[i]);
+            if (poConverter->Convert(oForm))
+            {
+                aoForms[i] = oForm;
+            }
+        }
         for (int i = 0; i < 2; ++i)
         {
             if (aoForms[i] && !(i == 1 && aoForms[0] && SamePlace(*aoForms[0], *aoForms[1])))
