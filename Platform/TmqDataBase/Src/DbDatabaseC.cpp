@@ -143,6 +143,7 @@ std::string UriPath(const std::string& strPath)
     }
     return strOut;
 }
+
 // Every row this connection writes into the points table, whatever the statement, reaches
 // the places held in memory.
 void OnRowWritten(void* pvPlaces, int, const char* pszDatabase, const char* pszTable, sqlite3_int64 llRow)

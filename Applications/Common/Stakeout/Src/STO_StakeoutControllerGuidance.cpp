@@ -254,26 +254,28 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
     {
         return false;
     }
+    // The local-datum form searches first; a form the position cannot take is not
+    // searched, the other one still is.
     std::optional<SensorData::PositionC> aoForms[2];
+    const short anDatums[2] = {SensorData::PositionC::GD_Local, SensorData::PositionC::GD_Global};
+    for (int i = 0; i < 2; ++i)
+    {
+        SensorData::PositionC oForm = oPosition;
+        oForm.SetGeodeticDatum(anDatums[i]);
+        if (poConverter->Convert(oForm))
+        {
+            aoForms[i] = oForm;
+        }
+    }
+    if (!aoForms[0] && !aoForms[1])
+    {
+        return false;
+    }
     std::optional<ODM::DbPointS> aoFound[2];
     try
     {
-        // The conversions read the measurement job's coordinate system: in the transaction
-        // that job is read at one go, as the design job is.
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(0);
-        // The local-datum form searches first; a form the position cannot take is not
-        // searched, the other one still is.
-        const short anDatums[2] = {SensorData::PositionC::GD_Local, SensorData::PositionC::GD_Global};
-        for (int i = 0; i < 2; ++i)
-        {
-            SensorData::PositionC oForm = oPosition;
-            oForm.SetGeodeticDatum(anDatums[i]);
-            if (poConverter->Convert(oForm))
-            {
-                aoForms[i] = oForm;
-            }
-        }
         for (int i = 0; i < 2; ++i)
         {
             if (aoForms[i] && !(i == 1 && aoForms[0] && SamePlace(*aoForms[0], *aoForms[1])))
