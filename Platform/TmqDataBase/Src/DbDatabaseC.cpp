@@ -12,6 +12,7 @@
 #include "DbDeviceLockC.h"
 #include "DbHeaderCacheC.h"
 #include "DbOperationC.h"
+#include "DbPlaceIndexC.h"
 #include "DbShapeCodec.h"
 #include "DbStatementC.h"
 #include "DbWriterLockC.h"
@@ -142,9 +143,26 @@ std::string UriPath(const std::string& strPath)
     }
     return strOut;
 }
+
+// Every row this connection writes into the points table, whatever the statement, reaches
+// the places held in memory.
+void OnRowWritten(void* pvPlaces, int, const char* pszDatabase, const char* pszTable, sqlite3_int64 llRow)
+{
+    if (std::strcmp(pszTable, "points") == 0 && std::strcmp(pszDatabase, "main") == 0)
+    {
+        static_cast<DbPlaceIndexC*>(pvPlaces)->Touch(static_cast<unsigned long>(llRow));
+    }
+}
+
+// The engine's own rollbacks (a full disk, an I/O error) as well as those asked for.
+void OnRolledBack(void* pvPlaces) { static_cast<DbPlaceIndexC*>(pvPlaces)->RolledBack(); }
 } // namespace
 
 bool DbDatabaseC::IsJobFileOpen(const std::string& strPath) { return OpenFiles().count(strPath) > 0; }
+
+DbDatabaseC::DbDatabaseC() = default;
+
+DbDatabaseC::DbDatabaseC(DbConnectionC* poConnection) : m_poConnection(poConnection) {}
 
 DbDatabaseC::~DbDatabaseC()
 {
@@ -235,6 +253,9 @@ void DbDatabaseC::OpenEngine(const std::string& strPath, bool bCreate)
         throw DbErrorC(DBE_Sqlite + (nResult & 0xff), "cannot open job file " + strPath + ": " + strError);
     }
     m_poSql = poSql;
+    m_poPlaces = std::make_unique<DbPlaceIndexC>();
+    sqlite3_update_hook(m_poSql, OnRowWritten, m_poPlaces.get());
+    sqlite3_rollback_hook(m_poSql, OnRolledBack, m_poPlaces.get());
 }
 
 // Jobs written before application objects kept flags and system information lack the two
@@ -396,6 +417,7 @@ void DbDatabaseC::Close()
     m_poSql = nullptr;
     m_oAllPoints = KeptReadS<DbPointS>();
     m_oAllFeatures = KeptReadS<FeatureGeometryS>();
+    m_poPlaces.reset();
     if (m_nMode != OM_Read)
     {
         // Closing folds the log into the file, which may keep its time on a card.
@@ -578,6 +600,7 @@ void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCo
     {
         return;
     }
+    PlacesRolledBack();
     try
     {
         Exec(("ROLLBACK TO " + strName).c_str());
@@ -901,11 +924,20 @@ std::optional<std::vector<unsigned long>> FindNearestInBoxes(const DbDatabaseC& 
 std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) const
 {
     DbOperationC::BeginRead(*this, "FindPoints");
+    std::vector<DbObjectC> vecFound;
+    if (DbPlaceIndexC::CanAnswer(oFilter))
+    {
+        FollowPlaces();
+        for (const DbPointS& oPoint : m_poPlaces->FindNearest(oFilter))
+        {
+            vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Point, oPoint.m_ulUniqueId);
+        }
+        return vecFound;
+    }
     if (m_bPlaceIndex && oFilter.m_eSort == DbPointFilterS::SORT_Nearest && oFilter.m_ulMaxCount != 0)
     {
         if (const std::optional<std::vector<unsigned long>> oIds = FindNearestInBoxes(*this, oFilter))
         {
-            std::vector<DbObjectC> vecFound;
             for (const unsigned long ulId : *oIds)
             {
                 vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Point, ulId);
@@ -915,7 +947,6 @@ std::vector<DbObjectC> DbDatabaseC::FindPoints(const DbPointFilterS& oFilter) co
     }
     DbStatementC oQuery(*this, ComposePointQuery(oFilter, "id"));
     BindPointFilter(oQuery, oFilter);
-    std::vector<DbObjectC> vecFound;
     while (oQuery.Step())
     {
         vecFound.emplace_back(const_cast<DbDatabaseC*>(this), OK_Point, static_cast<unsigned long>(oQuery.Int(0)));
@@ -949,6 +980,11 @@ std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) con
 std::vector<DbPointS> DbDatabaseC::LoadPointPositions(const DbPointFilterS& oFilter) const
 {
     DbOperationC::BeginRead(*this, "LoadPointPositions");
+    if (DbPlaceIndexC::CanAnswer(oFilter))
+    {
+        FollowPlaces();
+        return m_poPlaces->FindNearest(oFilter);
+    }
     return ReadPoints(m_poSql, oFilter, POSITION_COLUMNS, [](const DbStatementC& oQuery, DbPointS& oPoint) {
         ReadPositionRow(oQuery, oPoint);
     });
@@ -960,8 +996,7 @@ DbDatabaseC::ChangeStampS DbDatabaseC::ReadChangeStamp() const
     {
         return ChangeStampS();
     }
-    DbStatementC oVersion(m_poSql, "PRAGMA data_version");
-    return ChangeStampS{sqlite3_total_changes64(m_poSql), oVersion.Step() ? static_cast<long long>(oVersion.Int(0)) : -1};
+    return ChangeStampS{sqlite3_total_changes64(m_poSql), ReadDataVersion()};
 }
 
 template <typename T, typename ReaderT>
@@ -984,6 +1019,66 @@ std::shared_ptr<const std::vector<DbPointS>> DbDatabaseC::LoadAllPoints() const
 {
     DbOperationC::BeginRead(*this, "LoadPoints");
     return KeepRead(m_oAllPoints, [this] { return LoadPoints(DbPointFilterS()); });
+}
+
+long long DbDatabaseC::ReadDataVersion() const
+{
+    DbStatementC oVersion(*this, "PRAGMA data_version");
+    return oVersion.Step() ? static_cast<long long>(oVersion.Int(0)) : -1;
+}
+
+namespace
+{
+// The columns of a point the places in memory keep, read by ReadPlaceRow.
+const char* const PLACE_COLUMNS =
+    "id, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class, created";
+
+DbPlaceIndexC::PlaceS ReadPlaceRow(const DbStatementC& oQuery)
+{
+    DbPointS oPoint;
+    ReadPositionRow(oQuery, oPoint);
+    return DbPlaceIndexC::PlaceS(oPoint, oQuery.Real(10));
+}
+} // namespace
+
+void DbDatabaseC::FollowPlaces() const
+{
+    const long long llDataVersion = ReadDataVersion();
+    const bool bSettled = sqlite3_get_autocommit(m_poSql) != 0;
+    if (m_poPlaces->IsStale(llDataVersion))
+    {
+        DbStatementC oQuery(*this, std::string("SELECT ") + PLACE_COLUMNS +
+                                       " FROM points WHERE east IS NOT NULL AND north IS NOT NULL");
+        std::vector<DbPlaceIndexC::PlaceS> vecPlaces;
+        while (oQuery.Step())
+        {
+            vecPlaces.push_back(ReadPlaceRow(oQuery));
+        }
+        m_poPlaces->Build(std::move(vecPlaces), llDataVersion, bSettled);
+        return;
+    }
+    for (const unsigned long ulId : m_poPlaces->TakeTouched(bSettled))
+    {
+        DbStatementC oQuery(*this, std::string("SELECT ") + PLACE_COLUMNS +
+                                       " FROM points WHERE id = ?1 AND east IS NOT NULL AND north IS NOT NULL");
+        oQuery.BindInt(1, static_cast<long long>(ulId));
+        if (oQuery.Step())
+        {
+            m_poPlaces->Replace(ReadPlaceRow(oQuery));
+        }
+        else
+        {
+            m_poPlaces->Remove(ulId);
+        }
+    }
+}
+
+void DbDatabaseC::PlacesRolledBack() const
+{
+    if (m_poPlaces)
+    {
+        m_poPlaces->RolledBack();
+    }
 }
 
 unsigned long DbDatabaseC::GetPointCount() const

@@ -25,6 +25,7 @@ DbOperationC::~DbOperationC()
     {
         return;
     }
+    m_oDatabase.PlacesRolledBack();
     try
     {
         m_oDatabase.ExecCached("ROLLBACK TO op");

@@ -236,7 +236,7 @@ TEST_F(StakeoutGuidanceTest, NoNearestPointWithoutAPlanPositionAConvertibleOneOr
     EXPECT_FALSE(m_poController->FindNearestPoint(PositionC(8.5, 47.2, 500.0, 3, PositionC::CK_Geodetic), true,
                                                   false, strId));
     const unsigned long ulReports = ABL::GetDbErrorReportCount();
-    ODM::DbFaultC::FailAt("FindPoints");
+    ODM::DbFaultC::FailAt("LoadPointPositions");
     EXPECT_FALSE(m_poController->FindNearestPoint(Grid(0.0, 0.0), true, false, strId));
     EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
     EXPECT_EQ(StringC(L"untouched"), strId);

@@ -1,6 +1,7 @@
-// The nearest points of a job come through the spatial index of their places in the same
-// order as a reading of every point gives them, as the points are stored, moved, removed
-// and deleted, and in a job made before the index existed, which gets it when opened.
+// The nearest points of a job come through the index of their places in the same order as
+// a reading of every point gives them, whatever the filter, as the points are stored, moved,
+// removed and deleted by this connection or another, as transactions roll back, and in a job
+// made before the spatial index of the file existed, which gets it when opened.
 #include "JobFixture.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -17,7 +19,8 @@ class NearestPointsTest : public JobFixture
 {
 protected:
     // Points of a spread as a survey leaves them: clusters and lone points far out, a few
-    // without a place in plan, and one on the very spot of another.
+    // without a place in plan, one on the very spot of another, of several classes and
+    // times, some removed.
     void StoreSpread()
     {
         ODM::DbTransactionC oTransaction;
@@ -39,6 +42,11 @@ protected:
                 oPoint.m_dEast = ODM::DB_UNDEFINED_DOUBLE;
                 oPoint.m_dNorth = ODM::DB_UNDEFINED_DOUBLE;
             }
+            oPoint.m_nPointClass = static_cast<short>(n % 3);
+            oPoint.m_dCreated = 45000.0 + n;
+            oPoint.m_ulFlags = n % 13 == 5 ? ODM::PF_Removed | 0x08 : (n % 2) * 0x08;
+            oPoint.m_dHeight = n % 7 == 0 ? ODM::DB_UNDEFINED_DOUBLE : 300.0 + n;
+            oPoint.m_nDimension = n % 7 == 0 ? 2 : 3;
             m_vecRefs.push_back(m_poDb->StorePoint(oPoint));
         }
         ODM::DbPointS oTwin;
@@ -47,36 +55,101 @@ protected:
         m_vecRefs.push_back(m_poDb->StorePoint(oTwin));
         oTransaction.Commit();
     }
+    // Points as far from the ring's centre as each other, the first one twice.
+    void StoreRing()
+    {
+        int n = 0;
+        for (const auto& [dEast, dNorth] : {std::pair{3.0, 0.0}, std::pair{0.0, -3.0}, std::pair{-3.0, 0.0},
+                                            std::pair{0.0, 3.0}, std::pair{3.0, 0.0}})
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = StringC::Format(L"R%d", n++);
+            oPoint.m_dEast = RING_EAST + dEast;
+            oPoint.m_dNorth = RING_NORTH + dNorth;
+            m_poDb->StorePoint(oPoint);
+        }
+    }
     // The index's answer and the full reading's, for positions inside, at the edge and far
-    // outside the spread, and for few and many points wanted.
+    // outside the spread and at the ring's centre, for few and many points wanted, and for
+    // filters of class, time and the removed: the same points in the same order, with the
+    // same positions, kinds, flags and classes.
     void ExpectSameAsReadingEveryPoint()
     {
+        ODM::DbPointFilterS oAny;
+        ODM::DbPointFilterS oClass;
+        oClass.m_nPointClass = 1;
+        ODM::DbPointFilterS oRemoved;
+        oRemoved.m_bIncludeRemoved = true;
+        ODM::DbPointFilterS oWindow;
+        oWindow.m_dFrom = 45100.0;
+        oWindow.m_dTo = 45250.0;
         for (const auto& [dEast, dNorth] : {std::pair{750015.0, 250015.0}, std::pair{750000.0, 250000.0},
-                                            std::pair{790000.0, 260000.0}, std::pair{0.0, 0.0}})
+                                            std::pair{790000.0, 260000.0}, std::pair{0.0, 0.0},
+                                            std::pair{RING_EAST, RING_NORTH}})
         {
-            for (const unsigned long ulCount : {1ul, 16ul, 64ul, 1000ul})
+            for (const unsigned long ulCount : {1ul, 2ul, 4ul, 16ul, 1000ul})
             {
-                SCOPED_TRACE(testing::Message() << dEast << " " << dNorth << " " << ulCount);
-                ODM::DbPointFilterS oFilter;
-                oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
-                oFilter.m_dEast = dEast;
-                oFilter.m_dNorth = dNorth;
-                oFilter.m_ulMaxCount = ulCount;
-                std::vector<unsigned long> vecIndexed;
-                for (const ODM::DbObjectC& oRef : m_poDb->FindPoints(oFilter))
+                for (ODM::DbPointFilterS oFilter : {oAny, oClass, oRemoved, oWindow})
                 {
-                    vecIndexed.push_back(oRef.GetId());
+                    SCOPED_TRACE(testing::Message() << dEast << " " << dNorth << " " << ulCount << " class "
+                                                    << oFilter.m_nPointClass << " from " << oFilter.m_dFrom
+                                                    << (oFilter.m_bIncludeRemoved ? " removed too" : ""));
+                    oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+                    oFilter.m_dEast = dEast;
+                    oFilter.m_dNorth = dNorth;
+                    oFilter.m_ulMaxCount = ulCount;
+                    ExpectSameAsReadingEveryPoint(oFilter);
                 }
-                std::vector<unsigned long> vecRead;
-                for (const ODM::DbPointS& oPoint : m_poDb->LoadPoints(oFilter))
-                {
-                    vecRead.push_back(oPoint.m_ulUniqueId);
-                }
-                EXPECT_EQ(vecRead, vecIndexed);
             }
         }
     }
+    void ExpectSameAsReadingEveryPoint(const ODM::DbPointFilterS& oFilter)
+    {
+        const auto Fields = [](const ODM::DbPointS& oPoint) {
+            return std::tuple(oPoint.m_ulUniqueId, oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight,
+                              oPoint.m_nDimension, oPoint.m_nCoordSystemKind, oPoint.m_nDatumKind,
+                              oPoint.m_nHeightKind, oPoint.m_ulFlags, oPoint.m_nPointClass);
+        };
+        std::vector<unsigned long> vecRead;
+        std::vector<decltype(Fields(ODM::DbPointS()))> vecReadFields;
+        for (const ODM::DbPointS& oPoint : m_poDb->LoadPoints(oFilter))
+        {
+            vecRead.push_back(oPoint.m_ulUniqueId);
+            vecReadFields.push_back(Fields(oPoint));
+        }
+        std::vector<unsigned long> vecIndexed;
+        for (const ODM::DbObjectC& oRef : m_poDb->FindPoints(oFilter))
+        {
+            vecIndexed.push_back(oRef.GetId());
+        }
+        EXPECT_EQ(vecRead, vecIndexed);
+        std::vector<decltype(Fields(ODM::DbPointS()))> vecPositions;
+        for (const ODM::DbPointS& oPoint : m_poDb->LoadPointPositions(oFilter))
+        {
+            vecPositions.push_back(Fields(oPoint));
+        }
+        EXPECT_EQ(vecReadFields, vecPositions);
+    }
+    // The ids of the nearest points to the position, as many as wanted.
+    std::vector<StringC> NearestIds(double dEast, double dNorth, unsigned long ulCount)
+    {
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+        oFilter.m_dEast = dEast;
+        oFilter.m_dNorth = dNorth;
+        oFilter.m_ulMaxCount = ulCount;
+        std::vector<StringC> vecIds;
+        for (const ODM::DbObjectC& oRef : m_poDb->FindPoints(oFilter))
+        {
+            ODM::DbPointS oPoint;
+            m_poDb->LoadPoint(oRef, oPoint);
+            vecIds.push_back(oPoint.m_strId);
+        }
+        return vecIds;
+    }
 
+    static constexpr double RING_EAST = 760000.5;
+    static constexpr double RING_NORTH = 255000.5;
     std::vector<ODM::DbObjectC> m_vecRefs;
 };
 
@@ -96,6 +169,77 @@ TEST_F(NearestPointsTest, TheIndexGivesTheNearestPointsAsTheyAreStoredMovedRemov
     m_poDb->SetPointFlags(m_vecRefs[11], ODM::PF_Removed);
     m_poDb->DeletePoint(m_vecRefs[12]);
     ExpectSameAsReadingEveryPoint();
+    // Stored, staked, renamed and copied after the last search.
+    StorePoint(L"Stored", 750015.0);
+    m_poDb->ModifyPointFlags(m_vecRefs[13], 0x08, 0);
+    m_poDb->RenamePoint(m_vecRefs[14], StringC(L"Renamed"));
+    m_poDb->CopyPoint(m_vecRefs[15], StringC(L"Copy"));
+    ExpectSameAsReadingEveryPoint();
+}
+
+TEST_F(NearestPointsTest, AnEmptyJobHasNoNearestPointAndEquallyNearOnesComeInTheOrderOfTheirIds)
+{
+    EXPECT_TRUE(NearestIds(RING_EAST, RING_NORTH, 1).empty());
+    ExpectSameAsReadingEveryPoint();
+    StoreRing();
+    EXPECT_EQ((std::vector<StringC>{L"R0", L"R1", L"R2"}), NearestIds(RING_EAST, RING_NORTH, 3));
+    EXPECT_EQ((std::vector<StringC>{L"R0", L"R1", L"R2", L"R3", L"R4"}), NearestIds(RING_EAST, RING_NORTH, 9));
+    // R4 on R0's very spot comes right after it.
+    EXPECT_EQ((std::vector<StringC>{L"R0", L"R4"}), NearestIds(RING_EAST + 2.0, RING_NORTH, 2));
+    StoreSpread();
+    ExpectSameAsReadingEveryPoint();
+}
+
+// What a transaction stored, moved and deleted is found while it lasts, and no longer once
+// it is rolled back: for a few points, and for more than are read again one by one.
+TEST_F(NearestPointsTest, ARollbackTakesBackWhatTheSearchFound)
+{
+    StoreSpread();
+    ExpectSameAsReadingEveryPoint();
+    for (const int nStored : {1, 300})
+    {
+        SCOPED_TRACE(nStored);
+        ODM::DbTransactionC oOuter;
+        oOuter.Begin();
+        {
+            ODM::DbTransactionC oInner;
+            oInner.Begin();
+            for (int n = 0; n < nStored; ++n)
+            {
+                StorePoint(StringC::Format(L"New%d", n).Std().c_str(), 750015.0 + n * 0.001);
+            }
+            ODM::DbPointS oPoint;
+            m_poDb->LoadPoint(m_vecRefs[10], oPoint);
+            oPoint.m_dEast = 790000.0;
+            oPoint.m_dNorth = 260000.0;
+            m_poDb->UpdatePoint(m_vecRefs[10], oPoint);
+            m_poDb->DeletePoint(m_vecRefs[11 + nStored % 7]);
+            oInner.Commit();
+        }
+        EXPECT_EQ(std::vector<StringC>{L"New0"}, NearestIds(750014.0, 200.0, 1));
+        ExpectSameAsReadingEveryPoint();
+        oOuter.Abort();
+        EXPECT_NE(std::vector<StringC>{L"New0"}, NearestIds(750014.0, 200.0, 1));
+        ExpectSameAsReadingEveryPoint();
+    }
+}
+
+// Another program on the job (a second host) stakes a point, moves one and removes one:
+// the next search knows.
+TEST_F(NearestPointsTest, ASearchSeesThePointsAnotherProgramStakesMovesAndRemoves)
+{
+    StoreSpread();
+    ExpectSameAsReadingEveryPoint();
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(m_poDb->GetJobPath().c_str(), &poSql));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(poSql,
+                                      "UPDATE points SET flags = flags | 8 WHERE name = 'P2';"
+                                      "UPDATE points SET east = 750015.0, north = 250015.0 WHERE name = 'P4';"
+                                      "UPDATE points SET flags = flags | 1 WHERE name = 'P6';",
+                                      nullptr, nullptr, nullptr));
+    sqlite3_close(poSql);
+    ExpectSameAsReadingEveryPoint();
+    EXPECT_EQ(std::vector<StringC>{L"P4"}, NearestIds(750015.0, 250015.0, 1));
 }
 
 // The bytes this process has written so far.

@@ -73,30 +73,31 @@ std::optional<ODM::DbPointS> NearestPoint(ODM::DbDatabaseC& oJob, const SensorDa
     oQuery.m_dEast = oAt.GetEast();
     oQuery.m_dNorth = oAt.GetNorth();
     // The nearest few first, and more only while all of those are passed over, so that a
-    // large design job is not read whole for every search.
+    // large design job is not read whole for every search. Their positions carry the flags
+    // and classes the filter looks at; only the point chosen is read whole.
     size_t nSeen = 0;
     for (oQuery.m_ulMaxCount = FIRST_BATCH;; oQuery.m_ulMaxCount *= 4)
     {
-        const std::vector<ODM::DbObjectC> vecRefs = oJob.FindPoints(oQuery);
-        for (size_t i = nSeen; i < vecRefs.size(); ++i)
+        const std::vector<ODM::DbPointS> vecPlaces = oJob.LoadPointPositions(oQuery);
+        for (size_t i = nSeen; i < vecPlaces.size(); ++i)
         {
-            ODM::DbPointS oPoint;
-            if (!oJob.LoadPoint(vecRefs[i], oPoint))
-            {
-                continue;
-            }
+            const ODM::DbPointS& oPlace = vecPlaces[i];
             if (bFilter &&
-                ((oPoint.m_ulFlags & POINT_FLAG_STAKED) != 0 || oPoint.m_nPointClass == POINT_CLASS_SKIPPED))
+                ((oPlace.m_ulFlags & POINT_FLAG_STAKED) != 0 || oPlace.m_nPointClass == POINT_CLASS_SKIPPED))
             {
                 continue;
             }
-            return oPoint;
+            ODM::DbPointS oPoint;
+            if (oJob.LoadPoint(ODM::DbObjectC(&oJob, ODM::OK_Point, oPlace.m_ulUniqueId), oPoint))
+            {
+                return oPoint;
+            }
         }
-        if (vecRefs.size() < oQuery.m_ulMaxCount)
+        if (vecPlaces.size() < oQuery.m_ulMaxCount)
         {
             return std::nullopt;
         }
-        nSeen = vecRefs.size();
+        nSeen = vecPlaces.size();
     }
 }
 

@@ -21,6 +21,7 @@ struct sqlite3_stmt;
 namespace ODM
 {
 class DbConnectionC;
+class DbPlaceIndexC;
 class DbTransactionC;
 class DbStatementC;
 
@@ -32,8 +33,8 @@ class DbDatabaseC
 public:
     enum OpenModeE : short { OM_Read = 1, OM_ReadWrite = 2, OM_OpenOrCreate = 3 };
 
-    DbDatabaseC() = default;
-    explicit DbDatabaseC(DbConnectionC* poConnection) : m_poConnection(poConnection) {}
+    DbDatabaseC();
+    explicit DbDatabaseC(DbConnectionC* poConnection);
     ~DbDatabaseC();
     DbDatabaseC(const DbDatabaseC&) = delete;
     DbDatabaseC& operator=(const DbDatabaseC&) = delete;
@@ -258,6 +259,12 @@ private:
     void JoinTransactions();
     void LeaveTransaction(const DbTransactionC* poTransaction, bool bCommit);
     void FinalizeStatements();
+    // The file's data version: it changes when another connection commits.
+    long long ReadDataVersion() const;
+    // Brings the points' places held in memory up to what the job holds now.
+    void FollowPlaces() const;
+    // A rollback undid what this connection wrote: those places are read again.
+    void PlacesRolledBack() const;
 
     // Record access for DbGenericResultC and DbJobC.
     bool ReadField(unsigned long ulRecord, const char* pszKey, DbVariantC& oValue) const;
@@ -315,6 +322,8 @@ private:
     std::vector<FeatureGeometryS> ReadFeatureGeometries() const;
     mutable KeptReadS<DbPointS> m_oAllPoints;
     mutable KeptReadS<FeatureGeometryS> m_oAllFeatures;
+    // The points' places for nearest searches, while the job is open.
+    std::unique_ptr<DbPlaceIndexC> m_poPlaces;
     JobInfoC m_oJobInfo;
     short m_nMode = OM_ReadWrite;
     bool m_bWriteProtected = false;

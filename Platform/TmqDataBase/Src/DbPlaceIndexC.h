@@ -1,0 +1,92 @@
+#pragma once
+#include "ODM/DbPointS.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace ODM
+{
+// The plan places of a job's points held in memory for one connection, with what a nearest
+// search filters them by: a search is then no query of the job file. It is read anew when
+// another connection committed (the file's data version changed); the rows this connection
+// writes, and those a rollback gives back, are read again one by one before the next search.
+class DbPlaceIndexC
+{
+public:
+    // A point of the index: what LoadPointPositions gives of it, with the time it was made.
+    struct PlaceS
+    {
+        unsigned long ulId = 0;
+        double dEast = 0.0;
+        double dNorth = 0.0;
+        double dHeight = 0.0;
+        double dCreated = 0.0;
+        unsigned long ulFlags = 0;
+        short nPointClass = 0;
+        short nDimension = 0;
+        short nCoordSystemKind = 0;
+        short nDatumKind = 0;
+        short nHeightKind = 0;
+
+        PlaceS() = default;
+        PlaceS(const DbPointS& oPoint, double dMade);
+        DbPointS ToPoint() const;
+    };
+
+    // The filters the index answers: those that select no point id, which it does not hold.
+    static bool CanAnswer(const DbPointFilterS& oFilter);
+
+    // Whether the index must be read whole before a search at that data version.
+    bool IsStale(long long llDataVersion) const
+    {
+        return !m_bBuilt || m_bTouchedMany || llDataVersion != m_llDataVersion;
+    }
+    // The job's placed points, read at that data version; inside a transaction (not
+    // bSettled) a rollback may undo any of them.
+    void Build(std::vector<PlaceS>&& vecPlaces, long long llDataVersion, bool bSettled);
+
+    // This connection wrote the row of that point (stored, changed or deleted it).
+    void Touch(unsigned long ulId);
+    // A rollback undid rows this connection wrote: those since the last search outside a
+    // transaction are read again.
+    void RolledBack();
+    // The points to be read again (Replace, Remove). Outside a transaction (bSettled) no
+    // rollback can undo what was written before.
+    std::vector<unsigned long> TakeTouched(bool bSettled);
+    void Replace(const PlaceS& oPlace);
+    void Remove(unsigned long ulId);
+
+    // The nearest points the filter selects, nearest first and by unique id among those
+    // equally near, at most its maximum count (not 0): as the job's query orders them.
+    std::vector<DbPointS> FindNearest(const DbPointFilterS& oFilter) const;
+
+private:
+    using PlaceT = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+    // The whole point travels with its place: a search reads nothing else.
+    struct EntryS
+    {
+        PlaceS oPlace;
+        // A point is known by its unique id: removing it needs its place and id only.
+        bool operator==(const EntryS& oOther) const { return oPlace.ulId == oOther.oPlace.ulId; }
+    };
+    using ValueT = std::pair<PlaceT, EntryS>;
+    using TreeT = boost::geometry::index::rtree<ValueT, boost::geometry::index::quadratic<16>>;
+
+    void Note(std::vector<unsigned long>& vecIds, unsigned long ulId);
+
+    TreeT m_oTree;
+    std::unordered_map<unsigned long, PlaceT> m_mapPlaces;
+    std::vector<unsigned long> m_vecTouched;
+    std::vector<unsigned long> m_vecUndoable;
+    // More rows touched than a share of the index are read again with the whole index.
+    bool m_bTouchedMany = false;
+    // Read whole inside a transaction: a rollback undoes what is not known row by row.
+    bool m_bUndoableAll = false;
+    bool m_bBuilt = false;
+    long long m_llDataVersion = -1;
+};
+} // namespace ODM
