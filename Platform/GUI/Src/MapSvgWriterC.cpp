@@ -149,16 +149,31 @@ ViewPointT AlongPieces(const std::vector<PieceT>& vecPieces, double dDistance)
     return vecPieces.back().second;
 }
 
-// A legend names only what the picture shows: a line or area of its kind is drawn, by its
-// colour (or as the selection) and its dashes.
-bool IsLegendLineDrawn(const MapLegendLineS& oLine, const std::vector<MapPrimitiveS>& vecDrawn)
+// Whether a line or area drawn is of the legend's kind: by its colour (or as the
+// selection) and its dashes.
+bool IsOfLegendLine(const MapLegendLineS& oLine, const MapPrimitiveS& oDrawn)
 {
     const MapPrimitiveS::KindE eKind = oLine.bArea ? MapPrimitiveS::PK_Area : MapPrimitiveS::PK_Curve;
-    return std::any_of(vecDrawn.begin(), vecDrawn.end(), [&](const MapPrimitiveS& oDrawn) {
-        return oDrawn.eKind == eKind && oDrawn.bSelected == oLine.bSelected &&
-               (oLine.bSelected || oDrawn.ulColour == oLine.ulColour) &&
-               (oDrawn.ulPattern & SOLID_PATTERN) == (oLine.ulPattern & SOLID_PATTERN);
-    });
+    return oDrawn.eKind == eKind && oDrawn.bSelected == oLine.bSelected &&
+           (oLine.bSelected || oDrawn.ulColour == oLine.ulColour) &&
+           (oDrawn.ulPattern & SOLID_PATTERN) == (oLine.ulPattern & SOLID_PATTERN);
+}
+
+// Whether the point lies inside the ring (even-odd rule).
+bool IsInsideRing(const ViewPointT& oPoint, const std::vector<ViewPointT>& vecRing)
+{
+    bool bInside = false;
+    for (size_t n = 0, m = vecRing.size() - 1; n < vecRing.size(); m = n++)
+    {
+        const ViewPointT& oA = vecRing[n];
+        const ViewPointT& oB = vecRing[m];
+        if ((oA.second > oPoint.second) != (oB.second > oPoint.second) &&
+            oPoint.first < oA.first + (oPoint.second - oA.second) * (oB.first - oA.first) / (oB.second - oA.second))
+        {
+            bInside = !bInside;
+        }
+    }
+    return bInside;
 }
 
 SvgLabelPlacerC::BoxS SymbolBox(const MapSymbolS& oSymbol, double dX, double dY)
@@ -189,6 +204,20 @@ MapSvgWriterC::ViewPointT MapSvgWriterC::ToView(double dX, double dY) const
 bool MapSvgWriterC::IsInView(const ViewPointT& oPoint) const
 {
     return oPoint.first >= 0.0 && oPoint.first <= m_dWidth && oPoint.second >= 0.0 && oPoint.second <= m_dHeight;
+}
+
+bool MapSvgWriterC::ShowsInView(const MapPrimitiveS& oDrawn) const
+{
+    std::vector<ViewPointT> vecLine;
+    vecLine.reserve(oDrawn.vecCoords.size() + 1);
+    for (const auto& [dX, dY] : oDrawn.vecCoords)
+        vecLine.push_back(ToView(dX, dY));
+    if (vecLine.empty())
+        return false;
+    if (oDrawn.eKind == MapPrimitiveS::PK_Area)
+        vecLine.push_back(vecLine.front());
+    return IsInView(vecLine.front()) || !ClipToViewRect(vecLine, m_dWidth, m_dHeight).empty() ||
+           (oDrawn.eKind == MapPrimitiveS::PK_Area && IsInsideRing({0.5 * m_dWidth, 0.5 * m_dHeight}, vecLine));
 }
 
 // The window shrunk by one factor in both directions, so that a cross section keeps its
@@ -248,7 +277,12 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
         m_oWindow = MapExtentC(-10.0, -10.0, 10.0, 10.0);
     if (m_bPlot)
         FitPlotWindow();
-    std::erase_if(m_vecLegendLines, [&vecDrawn](const MapLegendLineS& oLine) { return !IsLegendLineDrawn(oLine, vecDrawn); });
+    // A legend names only what the picture shows.
+    std::erase_if(m_vecLegendLines, [this, &vecDrawn](const MapLegendLineS& oLine) {
+        return std::none_of(vecDrawn.begin(), vecDrawn.end(), [&](const MapPrimitiveS& oDrawn) {
+            return IsOfLegendLine(oLine, oDrawn) && ShowsInView(oDrawn);
+        });
+    });
     for (const MapPrimitiveS& oDrawn : vecDrawn)
         if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty() &&
             IsInView(ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second)) &&

@@ -288,6 +288,39 @@ TEST(MapSvgWriterTest, TheLegendShowsTheKindsOfLineDrawnAfterTheSymbols)
     EXPECT_LT(strLegend.find(">Imported<"), strLegend.find(">cut 12.500 m\u00b3<"));
 }
 
+// What the picture does not show is not in its legend: a zone drawn beyond the view is not
+// named, while a line crossing the view with both ends outside it is, and so is a zone the
+// whole view lies inside.
+TEST(MapSvgWriterTest, TheLegendNamesNoLineOrAreaOutOfView)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        std::vector<std::pair<double, double>> vecCoords;
+        bool bArea;
+        bool bNamed;
+    };
+    const CaseS aCASES[] = {
+        {"a zone beyond the view", {{100.0, 100.0}, {200.0, 100.0}, {150.0, 200.0}}, true, false},
+        {"a line beyond the view", {{-300.0, 50.0}, {300.0, 50.0}}, false, false},
+        {"a line across the view", {{-300.0, -200.0}, {300.0, 200.0}}, false, true},
+        {"a zone round the whole view", {{-1000.0, -1000.0}, {1000.0, -1000.0}, {0.0, 1000.0}}, true, true},
+        {"a zone partly in view", {{30.0, 20.0}, {200.0, 20.0}, {200.0, 200.0}}, true, true},
+    };
+    for (const CaseS& oCase : aCASES)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), false, false);
+        oWriter.SetLegendLines({{"exclusion zone", GUI::GREEN, GUI::SOLID_PATTERN, 3, false, oCase.bArea}});
+        MapPrimitiveS oZone = Line(0.0, false, "", 1);
+        oZone.eKind = oCase.bArea ? MapPrimitiveS::PK_Area : MapPrimitiveS::PK_Curve;
+        oZone.vecCoords = oCase.vecCoords;
+        oZone.ulColour = GUI::GREEN;
+        const std::string strSvg = oWriter.Write({Point(0.0, 0.0, GUI::MB_JobPoint), oZone});
+        EXPECT_EQ(oCase.bNamed, strSvg.find(">exclusion zone<") != std::string::npos) << strSvg;
+    }
+}
+
 // Symbols at one place: the smaller over the larger, so that a point under the prism shows
 // inside its ring, and the selected over all, so that the rail marked under the prism is seen.
 TEST(MapSvgWriterTest, NoSymbolHidesASmallerOrASelectedOne)

@@ -53,6 +53,9 @@ private:
     typedef std::pair<double, double> ViewPointT;
     ViewPointT ToView(double dX, double dY) const;
     bool IsInView(const ViewPointT& oPoint) const;
+    // Whether a line or area shows in the picture: a piece of it crosses the view, or the
+    // area holds the whole view (the surveyor standing deep inside a zone).
+    bool ShowsInView(const MapPrimitiveS& oDrawn) const;
     // A plot's window widened so that what it held lies beside its axis bands, not under them.
     void FitPlotWindow();
     void WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra = "");
