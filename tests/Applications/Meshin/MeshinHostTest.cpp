@@ -93,7 +93,8 @@ TEST_F(MeshinHostTest, AFileListedInUpperCaseIsTheFileOpenedAndAnEmptyDrawingLea
 TEST_F(MeshinHostTest, ARefusedDrawingLeavesNoJobAndPolylinesBesideTheFacesAreSkipped)
 {
     // A binary DXF, which the import refuses; and faces with 3D polylines around them.
-    std::ofstream(Data() / "BINARY.DXF", std::ios::binary) << std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 26);
+    constexpr char aBINARY[] = "AutoCAD Binary DXF\r\n\x1a\0\0\0";
+    std::ofstream(Data() / "BINARY.DXF", std::ios::binary) << std::string(aBINARY, sizeof aBINARY - 1);
     const std::string strPolyline = "0\nPOLYLINE\n8\nL\n66\n1\n70\n8\n0\nVERTEX\n8\nL\n10\n0\n20\n0\n30\n1\n"
                                     "0\nVERTEX\n8\nL\n10\n3\n20\n4\n30\n2\n0\nSEQEND\n8\nL\n";
     std::ofstream(Data() / "LINES.DXF", std::ios::binary)
