@@ -224,7 +224,13 @@ bool HorizontalAlignmentBuilderC::AppendSpiral(const GMP::Point3DC& oTo, double 
     bool bClockwise = dR0 > 0.0;
     if (!IsCurved(dR0))
     {
-        UTL_VERIFY(IsCurved(dRadius));
+        // A transition from a straight to a straight changes no curvature: the file gives
+        // no spiral there.
+        if (!IsCurved(dRadius))
+        {
+            UTL::Log::Instance().Message(MSG_BAD_RADIUS, m_pLastHz->Chainage / m_dFactorConversion);
+            return false;
+        }
         dStart = GMP::EmptyValue();
         bClockwise = dGivenRadius > 0.0;
     }
