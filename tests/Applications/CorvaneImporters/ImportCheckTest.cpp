@@ -39,6 +39,23 @@ protected:
         EXPECT_TRUE(Import(strPath));
         return "";
     }
+    // A LandXML road design of one alignment read, written again by the LandXML converter
+    // and imported into the job.
+    void ImportLandXmlRoad(const std::string& strDesign)
+    {
+        const std::string strPath = Write(strDesign);
+        LXML::XmlParserC oParser(strPath.c_str());
+        oParser.SetCollections(&m_vecAlignments, &m_vecLayers);
+        m_oProperties.SetJobType(CNV::J_Road);
+        TestSupport::RecordingProgressC oProgress;
+        oParser.Parse(&m_oProperties, &oProgress);
+        ASSERT_EQ(1u, m_vecAlignments.size());
+        LXML::XmlConverterC oConverter;
+        const std::string strOutput = PathOf("import.xml");
+        oConverter.Begin(strOutput.c_str(), &m_oProperties);
+        oConverter.Convert(&oParser, &oProgress);
+        ASSERT_TRUE(Import(strOutput));
+    }
     static int LineOf(const std::string& strText, const std::string& strNeedle)
     {
         const size_t nPos = strText.find(strNeedle);
@@ -104,18 +121,7 @@ TEST_F(ImportCheckTest, ALandXmlDesignInMillimetresComesIntoTheJobInMetres)
         "<Alignments>\n<Alignment name=\"CL\" staStart=\"0\"><CoordGeom><Line><Start>0 0</Start><End>0 100000</End>"
         "</Line></CoordGeom><Profile><ProfAlign name=\"CL\"><PVI>0 100000</PVI><PVI>100000 100000</PVI></ProfAlign>"
         "</Profile></Alignment>\n</Alignments>\n</LandXML>\n";
-    const std::string strPath = Write(strDesign);
-    LXML::XmlParserC oParser(strPath.c_str());
-    oParser.SetCollections(&m_vecAlignments, &m_vecLayers);
-    m_oProperties.SetJobType(CNV::J_Road);
-    TestSupport::RecordingProgressC oProgress;
-    oParser.Parse(&m_oProperties, &oProgress);
-    ASSERT_EQ(1u, m_vecAlignments.size());
-    LXML::XmlConverterC oConverter;
-    const std::string strOutput = PathOf("import.xml");
-    oConverter.Begin(strOutput.c_str(), &m_oProperties);
-    oConverter.Convert(&oParser, &oProgress);
-    ASSERT_TRUE(Import(strOutput));
+    ASSERT_NO_FATAL_FAILURE(ImportLandXmlRoad(strDesign));
     const auto mapLines = Stringlines();
     ASSERT_EQ(1u, mapLines.count("CL"));
     EXPECT_NEAR(100.0, mapLines.at("CL")->GetLength(), 1e-9);
@@ -133,18 +139,7 @@ TEST_F(ImportCheckTest, ALandXmlProfileWithASignedCrestRadiusIsImported)
         "</Line></CoordGeom><Profile><ProfAlign name=\"CL\"><PVI>0 100</PVI>"
         "<CircCurve length=\"70.618005\" radius=\"-2000.000000\">200 104</CircCurve><PVI>400 100</PVI></ProfAlign>"
         "</Profile></Alignment>\n</Alignments>\n</LandXML>\n";
-    const std::string strPath = Write(strDesign);
-    LXML::XmlParserC oParser(strPath.c_str());
-    oParser.SetCollections(&m_vecAlignments, &m_vecLayers);
-    m_oProperties.SetJobType(CNV::J_Road);
-    TestSupport::RecordingProgressC oProgress;
-    oParser.Parse(&m_oProperties, &oProgress);
-    ASSERT_EQ(1u, m_vecAlignments.size());
-    LXML::XmlConverterC oConverter;
-    const std::string strOutput = PathOf("import.xml");
-    oConverter.Begin(strOutput.c_str(), &m_oProperties);
-    oConverter.Convert(&oParser, &oProgress);
-    ASSERT_TRUE(Import(strOutput));
+    ASSERT_NO_FATAL_FAILURE(ImportLandXmlRoad(strDesign));
     const auto mapLines = Stringlines();
     ASSERT_EQ(1u, mapLines.count("CL"));
     // The crest's tangents are R tan(atan 0.02) = 40 m long: the grade holds up to 160, and
