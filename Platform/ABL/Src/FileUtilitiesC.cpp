@@ -1,10 +1,9 @@
 #include "ABL/FileUtilitiesC.h"
 
 #include "GUI/MessageDialogC.h"
+#include "IO/FileServices.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace CPI
 {
@@ -16,16 +15,14 @@ constexpr unsigned long K_OK_TOK = 5457;
 bool FileUtilitiesC::DisplayFile(const StringC& strPath)
 {
     const std::filesystem::path oPath(strPath.ToUtf8());
-    std::ifstream oFile(oPath, std::ios::binary);
-    if (!oFile)
+    std::string strText;
+    if (!IO::Native::ReadWholeFile(oPath.string(), strText))
     {
         return false;
     }
-    std::stringstream oText;
-    oText << oFile.rdbuf();
     GUI::MessageDialogC oViewer;
     oViewer.SetTitle(StringC::FromUtf8(oPath.filename().string()));
-    oViewer.SetText(StringC::FromUtf8(oText.str()));
+    oViewer.SetText(StringC::FromUtf8(strText));
     oViewer.SetFunctionKey(0, GUI::TextKey(0, K_OK_TOK));
     oViewer.Run();
     return true;

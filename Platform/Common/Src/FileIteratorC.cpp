@@ -1,5 +1,5 @@
 #include "CPI/FileIteratorC.h"
-#include "CPI/FileOperations.h"
+#include "IO/FileServices.h"
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <filesystem>
@@ -26,7 +26,7 @@ FileStatusE FileIteratorC::FindFirst(const StringC& strPattern, FileInfoC& oInfo
 {
     m_vecFound.clear();
     m_nNext = 0;
-    const std::filesystem::path oPattern(ToNativePath(strPattern));
+    const std::filesystem::path oPattern(IO::ToNativePath(strPattern));
     const std::string strName = oPattern.filename().string();
     if (strName.find_first_of("*?") == std::string::npos)
     {

@@ -1,7 +1,7 @@
 #include "IO/FileServices.h"
 
-#include "CPI/FileOperations.h"
-
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -42,7 +42,170 @@ bool IsBelow(const fs::path& oPath, const fs::path& oFolder)
     }
     return true;
 }
+
+int ResultOf(const std::error_code& oError)
+{
+    if (!oError)
+    {
+        return IO_Ok;
+    }
+    if (oError == std::errc::no_such_file_or_directory)
+    {
+        return IO_NotFound;
+    }
+    return oError == std::errc::file_exists ? IO_Exists : IO_Failed;
+}
+
+// The device services tell only refusals and missing sources apart: a target that is
+// there and was not to be replaced is a failure to them.
+int DeviceResult(int nResult) { return nResult == IO_Exists ? IO_Failed : nResult; }
+
+// A file of the process's own beside the target: the rename over the target then stays on
+// one file system, and two processes copying to one target never share it.
+fs::path TemporaryBeside(const fs::path& oTarget)
+{
+    return oTarget.parent_path() / (".copy-" + std::to_string(::getpid()) + "-" + oTarget.filename().string());
+}
 } // namespace
+
+std::string ToNativePath(const StringC& strPath)
+{
+    std::string strNative = strPath.ToUtf8();
+    std::replace(strNative.begin(), strNative.end(), '\\', '/');
+    return strNative;
+}
+
+namespace Native
+{
+int CreateEmptyFile(const std::string& strPath)
+{
+    std::FILE* pFile = std::fopen(strPath.c_str(), "w");
+    if (pFile == nullptr)
+    {
+        return IO_Failed;
+    }
+    return std::fclose(pFile) == 0 ? IO_Ok : IO_Failed;
+}
+
+int CreateFolder(const std::string& strPath)
+{
+    std::error_code oError;
+    if (!fs::create_directory(strPath, oError) && !oError)
+    {
+        return IO_Exists;
+    }
+    return ResultOf(oError);
+}
+
+int CreateFolders(const std::string& strPath)
+{
+    std::error_code oError;
+    fs::create_directories(strPath, oError);
+    return fs::is_directory(strPath, oError) ? IO_Ok : IO_Failed;
+}
+
+int RemoveFolder(const std::string& strPath)
+{
+    std::error_code oError;
+    if (!fs::is_directory(strPath, oError))
+    {
+        return oError ? ResultOf(oError) : IO_NotFound;
+    }
+    fs::remove(strPath, oError);
+    return ResultOf(oError);
+}
+
+int RemoveFile(const std::string& strPath)
+{
+    std::error_code oError;
+    if (!fs::is_regular_file(strPath, oError))
+    {
+        return IO_NotFound;
+    }
+    return fs::remove(strPath, oError) && !oError ? IO_Ok : IO_Failed;
+}
+
+int CopyFile(const std::string& strSource, const std::string& strTarget, bool bReplace)
+{
+    std::error_code oError;
+    if (!fs::is_regular_file(strSource, oError))
+    {
+        return IO_NotFound;
+    }
+    if (!bReplace && fs::exists(strTarget, oError))
+    {
+        return IO_Exists;
+    }
+    const fs::path oTemporary = TemporaryBeside(strTarget);
+    fs::copy_file(strSource, oTemporary, fs::copy_options::overwrite_existing, oError);
+    if (!oError)
+    {
+        fs::rename(oTemporary, strTarget, oError);
+    }
+    if (oError)
+    {
+        std::error_code oIgnored;
+        fs::remove(oTemporary, oIgnored);
+        return IO_Failed;
+    }
+    return IO_Ok;
+}
+
+int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace)
+{
+    std::error_code oError;
+    if (!fs::is_regular_file(strSource, oError))
+    {
+        return IO_NotFound;
+    }
+    if (!bReplace && fs::exists(strTarget, oError))
+    {
+        return IO_Exists;
+    }
+    // rename replaces the target in one step, so a reader never sees half a file.
+    fs::rename(strSource, strTarget, oError);
+    return oError ? IO_Failed : IO_Ok;
+}
+
+uint64_t FileSize(const std::string& strPath)
+{
+    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
+    if (pFile == nullptr)
+    {
+        return 0;
+    }
+    uint64_t ullSize = 0;
+    if (::fseeko(pFile, 0, SEEK_END) == 0)
+    {
+        const off_t llEnd = ::ftello(pFile);
+        ullSize = llEnd > 0 ? static_cast<uint64_t>(llEnd) : 0;
+    }
+    std::fclose(pFile);
+    return ullSize;
+}
+
+bool ReadWholeFile(const std::string& strPath, std::string& strBytes)
+{
+    strBytes.clear();
+    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
+    if (pFile == nullptr)
+    {
+        return false;
+    }
+    char aBlock[64 * 1024];
+    for (size_t nRead = 0; (nRead = std::fread(aBlock, 1, sizeof(aBlock), pFile)) > 0;)
+    {
+        strBytes.append(aBlock, nRead);
+    }
+    const bool bWhole = std::ferror(pFile) == 0;
+    std::fclose(pFile);
+    if (!bWhole)
+    {
+        strBytes.clear();
+    }
+    return bWhole;
+}
+} // namespace Native
 
 void SetDeviceFolders(const std::vector<std::string>& vecFolders)
 {
@@ -57,7 +220,7 @@ void SetDeviceFolders(const std::vector<std::string>& vecFolders)
 std::string ToDevicePath(const StringC& strPath)
 {
     std::error_code oError;
-    const std::string strNative = CPI::ToNativePath(strPath);
+    const std::string strNative = ToNativePath(strPath);
     if (strNative.empty())
     {
         return std::string();
@@ -76,13 +239,7 @@ std::string ToDevicePath(const StringC& strPath)
 int CreateDirectory(const StringC& strPath)
 {
     const std::string strNative = ToDevicePath(strPath);
-    if (strNative.empty())
-    {
-        return IO_Refused;
-    }
-    std::error_code oError;
-    fs::create_directories(strNative, oError);
-    return fs::is_directory(strNative, oError) ? IO_Ok : IO_Failed;
+    return strNative.empty() ? IO_Refused : Native::CreateFolders(strNative);
 }
 
 int CopyFile(const StringC& strSource, const StringC& strTarget)
@@ -93,40 +250,13 @@ int CopyFile(const StringC& strSource, const StringC& strTarget)
     {
         return IO_Refused;
     }
-    std::error_code oError;
-    if (!fs::is_regular_file(strFrom, oError))
-    {
-        return IO_NotFound;
-    }
-    const fs::path oTemporary = fs::path(strTo).parent_path() /
-                                (".copy-" + std::to_string(::getpid()) + "-" + fs::path(strTo).filename().string());
-    fs::copy_file(strFrom, oTemporary, fs::copy_options::overwrite_existing, oError);
-    if (!oError)
-    {
-        fs::rename(oTemporary, strTo, oError);
-    }
-    if (oError)
-    {
-        std::error_code oIgnored;
-        fs::remove(oTemporary, oIgnored);
-        return IO_Failed;
-    }
-    return IO_Ok;
+    return Native::CopyFile(strFrom, strTo, true);
 }
 
 int DeleteFile(const StringC& strPath)
 {
     const std::string strNative = ToDevicePath(strPath);
-    if (strNative.empty())
-    {
-        return IO_Refused;
-    }
-    std::error_code oError;
-    if (!fs::is_regular_file(strNative, oError))
-    {
-        return IO_NotFound;
-    }
-    return fs::remove(strNative, oError) && !oError ? IO_Ok : IO_Failed;
+    return strNative.empty() ? IO_Refused : Native::RemoveFile(strNative);
 }
 
 int MoveFile(const StringC& strSource, const StringC& strTarget, bool bReplace)
@@ -137,17 +267,6 @@ int MoveFile(const StringC& strSource, const StringC& strTarget, bool bReplace)
     {
         return IO_Refused;
     }
-    std::error_code oError;
-    if (!fs::is_regular_file(strFrom, oError))
-    {
-        return IO_NotFound;
-    }
-    if (!bReplace && fs::exists(strTo, oError))
-    {
-        return IO_Failed;
-    }
-    // rename replaces the target in one step, so a reader never sees half a file.
-    fs::rename(strFrom, strTo, oError);
-    return oError ? IO_Failed : IO_Ok;
+    return DeviceResult(Native::MoveFile(strFrom, strTo, bReplace));
 }
 } // namespace IO

@@ -1,5 +1,4 @@
 #include "CPI/FileIteratorC.h"
-#include "CPI/FileOperations.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -61,25 +60,5 @@ TEST_F(FileOperationsTest, APatternMatchesNamesInAnyLetterCaseWithBlanksAndUtf8)
         setFound.insert(oInfo.GetName().Std());
     }
     EXPECT_EQ(setFound, (std::set<std::wstring>{L"ROAD.XML", L"Mixed.Xml", L"Stra\u00dfe Nord.xml"}));
-}
-
-TEST_F(FileOperationsTest, FoldersAndFilesAnswerThePlatformStatus)
-{
-    EXPECT_EQ(CPI::CreateFolder(PathOf("d")), CPI::FS_Ok);
-    EXPECT_EQ(CPI::CreateFolder(PathOf("d")), CPI::FS_Exists);
-    std::ofstream(m_oFolder / "d" / "f") << "x";
-    EXPECT_EQ(CPI::RemoveFolder(PathOf("d")), CPI::FS_Failed);
-    EXPECT_EQ(CPI::CopyFile(PathOf("d/f"), PathOf("g")), CPI::FS_Ok);
-    EXPECT_EQ(CPI::CopyFile(PathOf("d/f"), PathOf("g")), CPI::FS_Exists);
-    EXPECT_EQ(CPI::CopyFile(PathOf("none"), PathOf("h")), CPI::FS_NotFound);
-    EXPECT_EQ(CPI::DeleteFile(PathOf("d/f")), CPI::FS_Ok);
-    EXPECT_EQ(CPI::DeleteFile(PathOf("d/f")), CPI::FS_NotFound);
-    EXPECT_EQ(CPI::DeleteFile(PathOf("d")), CPI::FS_Failed);
-    EXPECT_EQ(CPI::RemoveFolder(PathOf("d")), CPI::FS_Ok);
-    EXPECT_EQ(CPI::RemoveFolder(PathOf("d")), CPI::FS_NotFound);
-    std::ifstream oCopy(m_oFolder / "g");
-    std::string strContent;
-    oCopy >> strContent;
-    EXPECT_EQ(strContent, "x");
 }
 } // namespace

@@ -1,31 +1,7 @@
 #include "EXP_IOChapters.h"
 
-#include "CPI/FileIteratorC.h"
-#include "CPI/FileOperations.h"
 #include "IO_IOException.h"
 #include "UTL/Report.h"
-
-namespace IO
-{
-namespace File
-{
-bool Delete(const char* pszPath)
-{
-    if (pszPath == nullptr || *pszPath == '\0')
-    {
-        return true;
-    }
-    const StringC strPath = StringC::FromUtf8(pszPath);
-    CPI::FileIteratorC oSearch;
-    CPI::FileInfoC oInfo;
-    if (oSearch.FindFirst(strPath, oInfo) != CPI::FS_Ok)
-    {
-        return true;
-    }
-    return CPI::DeleteFile(strPath) == CPI::FS_Ok;
-}
-} // namespace File
-} // namespace IO
 
 namespace EXP
 {

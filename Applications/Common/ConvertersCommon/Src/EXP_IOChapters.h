@@ -1,18 +1,10 @@
 #pragma once
+// A chapter's file is deleted with IO::File::Delete, which its users call as well.
+#include "IO_File.h"
 #include "IO_StreamWriter.h"
 
 #include <memory>
 #include <vector>
-
-namespace IO
-{
-namespace File
-{
-// True for an empty path and for a file that is not there; otherwise whether the file was
-// deleted.
-bool Delete(const char* pszPath);
-} // namespace File
-} // namespace IO
 
 namespace EXP
 {

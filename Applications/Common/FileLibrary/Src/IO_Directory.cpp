@@ -3,7 +3,7 @@
 #include "IO_Path.h"
 #include "CPI/FileInfoC.h"
 #include "CPI/FileIteratorC.h"
-#include "CPI/FileOperations.h"
+#include "IO/FileServices.h"
 
 namespace IO
 {
@@ -38,12 +38,12 @@ bool Directory::Exists(const StringC& strPath, CPI::FileInfoC* pInfo)
 
 bool Directory::Create(const StringC& strPath)
 {
-    return !strPath.IsEmpty() && CPI::CreateFolder(strPath) == CPI::FS_Ok;
+    return !strPath.IsEmpty() && Native::CreateFolder(ToNativePath(strPath)) == IO_Ok;
 }
 
 bool Directory::Remove(const StringC& strPath)
 {
-    return !strPath.IsEmpty() && CPI::RemoveFolder(strPath) == CPI::FS_Ok;
+    return !strPath.IsEmpty() && Native::RemoveFolder(ToNativePath(strPath)) == IO_Ok;
 }
 
 bool Directory::Copy(const StringC& strSource, const StringC& strDestination)

@@ -1,8 +1,6 @@
 #include "IO_File.h"
 #include "CPI/FileIteratorC.h"
-#include "CPI/FileOperations.h"
 #include "IO/FileServices.h"
-#include <cstdio>
 
 namespace IO
 {
@@ -23,12 +21,7 @@ bool File::Create(const StringC& strPath)
     {
         return false;
     }
-    std::FILE* pFile = std::fopen(CPI::ToNativePath(strPath).c_str(), "w");
-    if (pFile == nullptr)
-    {
-        return false;
-    }
-    return std::fclose(pFile) == 0;
+    return Native::CreateEmptyFile(ToNativePath(strPath)) == IO_Ok;
 }
 
 bool File::Delete(const StringC& strPath)
@@ -37,7 +30,12 @@ bool File::Delete(const StringC& strPath)
     {
         return true;
     }
-    return CPI::DeleteFile(strPath) == CPI::FS_Ok;
+    return Native::RemoveFile(ToNativePath(strPath)) == IO_Ok;
+}
+
+bool File::Delete(const char* pszPath)
+{
+    return pszPath == nullptr || Delete(StringC::FromUtf8(pszPath));
 }
 
 bool File::Copy(const StringC& strSource, const StringC& strDestination, bool bOverwrite)

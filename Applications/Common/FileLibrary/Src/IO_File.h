@@ -18,6 +18,8 @@ public:
     static bool Create(const StringC& strPath);
     // True for an empty path and for a path that does not exist.
     static bool Delete(const StringC& strPath);
+    // The same for a UTF-8 path, as the converters' streams hold theirs; true for null.
+    static bool Delete(const char* pszPath);
     // False for an empty path, a missing source, or an existing destination without
     // bOverwrite; a destination replaced stays as it was when the copy fails.
     static bool Copy(const StringC& strSource, const StringC& strDestination, bool bOverwrite);

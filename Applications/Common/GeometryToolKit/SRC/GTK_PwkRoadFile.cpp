@@ -3,7 +3,7 @@
 #include "GTK_Reference2D.h"
 
 #include "ABL/MessageBoxC.h"
-#include "CPI/FileOperations.h"
+#include "IO/FileServices.h"
 #include "UTL/Report.h"
 
 #include <charconv>
@@ -78,7 +78,7 @@ bool GtkPwkRoadFileC::Open(const StringC& strPath)
     {
         return false;
     }
-    m_pFile = std::fopen(CPI::ToNativePath(strPath).c_str(), "rb");
+    m_pFile = std::fopen(IO::ToNativePath(strPath).c_str(), "rb");
     if (m_pFile == nullptr)
     {
         UTL_ASSERT_TEXT("false");

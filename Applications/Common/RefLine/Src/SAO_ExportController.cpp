@@ -14,7 +14,7 @@
 #include "ABL/DataPath.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
-#include "CPI/FileOperations.h"
+#include "IO/FileServices.h"
 #include "GUI/BusyScopeC.h"
 #include "GUI/ConfigC.h"
 #include "GUI/EditCtrlC.h"
@@ -172,7 +172,7 @@ void ExportControllerC::OnF1Pressed()
         return;
     }
     // The backslashes the path is built with become the host's separators here.
-    const StringC strPath = StringC::FromUtf8(CPI::ToNativePath(strFolder + strFileName));
+    const StringC strPath = StringC::FromUtf8(IO::ToNativePath(strFolder + strFileName));
     if (IO::FileFindC::Exists(strPath))
     {
         ABL::MessageBoxC oAsk(KIND_Question, MSG_Exists, REFLINE_TEXTS, TOK_EXISTS, BUTTONS_YesNo);

@@ -2,7 +2,7 @@
 
 #include "ABL/DataPath.h"
 #include "ABL/MessageBoxC.h"
-#include "CPI/FileOperations.h"
+#include "IO/FileServices.h"
 #include "IO/FileFindC.h"
 #include "ODM/DbApplicationC.h"
 #include "SUV_Model.h"
@@ -137,7 +137,7 @@ void StoreDxfControllerC::OnF1Pressed()
         return;
     }
     // The backslash the path is built with becomes the host's separator here.
-    const StringC strPath = StringC::FromUtf8(CPI::ToNativePath(MakeFilePath(*poModel, strFileName)));
+    const StringC strPath = StringC::FromUtf8(IO::ToNativePath(MakeFilePath(*poModel, strFileName)));
     if (IO::FileFindC::Exists(strPath))
     {
         ABL::MessageBoxC oAsk(KIND_Question, MSG_Exists, APPL_TYPE, TOK_Exists, BUTTONS_YesNo, -1);

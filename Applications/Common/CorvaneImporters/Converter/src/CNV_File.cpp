@@ -1,5 +1,6 @@
 #include "CNV_File.h"
 #include "CNV_Error.h"
+#include "IO/FileServices.h"
 #include "UTL/Report.h"
 #include <cstring>
 
@@ -41,19 +42,7 @@ FileC::~FileC()
 
 uint64_t FileC::GetFileSize(const char* pszPath)
 {
-    std::FILE* pFile = pszPath != nullptr ? std::fopen(pszPath, "rb") : nullptr;
-    if (pFile == nullptr)
-    {
-        return 0;
-    }
-    uint64_t ullSize = 0;
-    if (::fseeko(pFile, 0, SEEK_END) == 0)
-    {
-        const off_t llEnd = ::ftello(pFile);
-        ullSize = llEnd > 0 ? static_cast<uint64_t>(llEnd) : 0;
-    }
-    std::fclose(pFile);
-    return ullSize;
+    return pszPath != nullptr ? IO::Native::FileSize(pszPath) : 0;
 }
 
 void FileC::SetPath(const char* pszPath)

@@ -1,0 +1,248 @@
+// The one file helper: what each operation answers for files that are there, missing, in the
+// way or out of reach, and that the device services refuse what lies outside the devices
+// while the host-path operations do not.
+#include "IO/FileServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+class FileServicesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oDir = fs::temp_directory_path() / ("file-services-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_oDir);
+        fs::create_directories(m_oDir / "Device");
+        fs::create_directories(m_oDir / "Elsewhere");
+        IO::SetDeviceFolders({(m_oDir / "Device").string()});
+    }
+    void TearDown() override
+    {
+        for (const auto& oEntry : fs::recursive_directory_iterator(m_oDir))
+        {
+            if (oEntry.is_directory())
+            {
+                fs::permissions(oEntry.path(), fs::perms::owner_all, fs::perm_options::add);
+            }
+        }
+        IO::SetDeviceFolders({});
+        fs::remove_all(m_oDir);
+    }
+    std::string Native(const std::string& strRelative) const { return (m_oDir / strRelative).string(); }
+    StringC Path(const std::string& strRelative) const { return StringC::FromUtf8(Native(strRelative)); }
+    void Write(const std::string& strRelative, const std::string& strContent) const
+    {
+        fs::create_directories((m_oDir / strRelative).parent_path());
+        std::ofstream(m_oDir / strRelative, std::ios::binary) << strContent;
+    }
+    std::string Read(const std::string& strRelative) const
+    {
+        std::ifstream oFile(m_oDir / strRelative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(oFile), {});
+    }
+    size_t EntriesIn(const std::string& strRelative) const
+    {
+        size_t nEntries = 0;
+        for ([[maybe_unused]] const auto& oEntry : fs::directory_iterator(m_oDir / strRelative))
+        {
+            ++nEntries;
+        }
+        return nEntries;
+    }
+    static bool IsRoot() { return ::geteuid() == 0; }
+
+    fs::path m_oDir;
+};
+
+TEST_F(FileServicesTest, CopiesAndMovesKeepTheTargetUnlessTheyComplete)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        const char* pszSource; // a file "new", a folder when it ends with '/', else missing
+        bool bReplace;
+        bool bReadOnlyTarget;
+        int nCopy;
+        int nMove;
+        const char* pszTarget; // the target's content afterwards
+    };
+    const CaseS aCases[] = {
+        {"replaced", "src", true, false, IO::IO_Ok, IO::IO_Ok, "new"},
+        {"kept without replace", "src", false, false, IO::IO_Exists, IO::IO_Exists, "old"},
+        {"missing source", nullptr, true, false, IO::IO_NotFound, IO::IO_NotFound, "old"},
+        {"source a folder", "src/", true, false, IO::IO_NotFound, IO::IO_NotFound, "old"},
+        {"target folder read-only", "src", true, true, IO::IO_Failed, IO::IO_Failed, "old"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        if (oCase.bReadOnlyTarget && IsRoot())
+        {
+            continue;
+        }
+        for (const bool bMove : {false, true})
+        {
+            fs::remove_all(m_oDir / "Elsewhere");
+            fs::create_directories(m_oDir / "Elsewhere" / "to");
+            if (oCase.pszSource != nullptr && std::string(oCase.pszSource).ends_with('/'))
+            {
+                fs::create_directories(m_oDir / "Elsewhere" / oCase.pszSource);
+            }
+            else if (oCase.pszSource != nullptr)
+            {
+                Write(std::string("Elsewhere/") + oCase.pszSource, "new");
+            }
+            Write("Elsewhere/to/ROAD.xml", "old");
+            if (oCase.bReadOnlyTarget)
+            {
+                fs::permissions(m_oDir / "Elsewhere" / "to", fs::perms::owner_write, fs::perm_options::remove);
+            }
+            const std::string strSource = Native("Elsewhere/src");
+            const std::string strTarget = Native("Elsewhere/to/ROAD.xml");
+            const int nResult = bMove ? IO::Native::MoveFile(strSource, strTarget, oCase.bReplace)
+                                      : IO::Native::CopyFile(strSource, strTarget, oCase.bReplace);
+            EXPECT_EQ(bMove ? oCase.nMove : oCase.nCopy, nResult) << (bMove ? "move" : "copy");
+            EXPECT_EQ(oCase.pszTarget, Read("Elsewhere/to/ROAD.xml")) << (bMove ? "move" : "copy");
+            // No temporary file is left beside the target.
+            EXPECT_EQ(1U, EntriesIn("Elsewhere/to")) << (bMove ? "move" : "copy");
+            fs::permissions(m_oDir / "Elsewhere" / "to", fs::perms::owner_all, fs::perm_options::add);
+        }
+    }
+}
+
+// Failures that hold for a privileged user too, whom no read-only folder stops.
+TEST_F(FileServicesTest, CopiesAndMovesThatCannotCompleteLeaveTheTargetAndNoTemporary)
+{
+    Write("Elsewhere/src", "new");
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CopyFile(Native("Elsewhere/src"), Native("Elsewhere/copy"), false));
+    EXPECT_EQ("new", Read("Elsewhere/copy"));
+    EXPECT_EQ(IO::IO_Failed, IO::Native::CopyFile(Native("Elsewhere/src"), Native("Elsewhere/none/copy"), true));
+    EXPECT_FALSE(fs::exists(m_oDir / "Elsewhere" / "none"));
+    Write("Elsewhere/to/ROAD.xml/keep", "old");
+    for (const bool bMove : {false, true})
+    {
+        const std::string strTarget = Native("Elsewhere/to/ROAD.xml");
+        EXPECT_EQ(IO::IO_Failed, bMove ? IO::Native::MoveFile(Native("Elsewhere/src"), strTarget, true)
+                                       : IO::Native::CopyFile(Native("Elsewhere/src"), strTarget, true));
+        EXPECT_EQ("old", Read("Elsewhere/to/ROAD.xml/keep"));
+        EXPECT_EQ(1U, EntriesIn("Elsewhere/to"));
+        EXPECT_EQ("new", Read("Elsewhere/src"));
+    }
+}
+
+TEST_F(FileServicesTest, ControllerPathsWithBackslashesAndNonAsciiNamesReachTheirFiles)
+{
+    const std::string strName = "Stra\xc3\x9f" "e Nord \xc3\xa9t\xc3\xa9.xml";
+    EXPECT_EQ(Native("Elsewhere") + "/A/b.xml", IO::ToNativePath(StringC::FromUtf8(Native("Elsewhere") + "\\A\\b.xml")));
+    const StringC strFolder = StringC::FromUtf8(Native("Elsewhere") + "\\\xc3\x84mter\\");
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CreateFolders(IO::ToNativePath(strFolder)));
+    Write("Elsewhere/src", "new");
+    const std::string strTarget = IO::ToNativePath(strFolder + StringC::FromUtf8(strName));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CopyFile(Native("Elsewhere/src"), strTarget, false));
+    EXPECT_EQ("new", Read("Elsewhere/\xc3\x84mter/" + strName));
+    EXPECT_EQ(3U, IO::Native::FileSize(strTarget));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::MoveFile(strTarget, strTarget + ".bak", false));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::RemoveFile(strTarget + ".bak"));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::RemoveFolder(IO::ToNativePath(strFolder)));
+}
+
+TEST_F(FileServicesTest, FoldersAndFilesAnswerWhatTheyFound)
+{
+    using IO::Native::CopyFile;
+    using IO::Native::CreateFolder;
+    using IO::Native::RemoveFile;
+    using IO::Native::RemoveFolder;
+    EXPECT_EQ(IO::IO_Ok, CreateFolder(Native("d")));
+    EXPECT_EQ(IO::IO_Exists, CreateFolder(Native("d")));
+    EXPECT_EQ(IO::IO_NotFound, CreateFolder(Native("none/d")));
+    Write("d/f", "x");
+    EXPECT_EQ(IO::IO_Failed, RemoveFolder(Native("d")));
+    EXPECT_EQ(IO::IO_Ok, CopyFile(Native("d/f"), Native("g"), false));
+    EXPECT_EQ(IO::IO_Exists, CopyFile(Native("d/f"), Native("g"), false));
+    EXPECT_EQ(IO::IO_NotFound, CopyFile(Native("none"), Native("h"), false));
+    EXPECT_EQ(IO::IO_Ok, RemoveFile(Native("d/f")));
+    EXPECT_EQ(IO::IO_NotFound, RemoveFile(Native("d/f")));
+    EXPECT_EQ(IO::IO_NotFound, RemoveFile(Native("d")));
+    EXPECT_TRUE(fs::is_directory(m_oDir / "d"));
+    EXPECT_EQ(IO::IO_Ok, RemoveFolder(Native("d")));
+    EXPECT_EQ(IO::IO_NotFound, RemoveFolder(Native("d")));
+    EXPECT_EQ(IO::IO_NotFound, RemoveFolder(Native("g")));
+    EXPECT_EQ("x", Read("g"));
+    // Every missing folder on the way is made; a file in the way is not replaced.
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CreateFolders(Native("a/b/c")));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CreateFolders(Native("a/b/c")));
+    EXPECT_EQ(IO::IO_Failed, IO::Native::CreateFolders(Native("g/c")));
+    EXPECT_EQ("x", Read("g"));
+}
+
+TEST_F(FileServicesTest, FilesAreMadeEmptyMeasuredAndReadWhole)
+{
+    const std::string strBytes("CR\r\nLF\nNUL\0end", 14);
+    Write("f", strBytes);
+    EXPECT_EQ(14U, IO::Native::FileSize(Native("f")));
+    std::string strRead = "stale";
+    EXPECT_TRUE(IO::Native::ReadWholeFile(Native("f"), strRead));
+    EXPECT_EQ(strBytes, strRead);
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CreateEmptyFile(Native("f")));
+    EXPECT_EQ(0U, IO::Native::FileSize(Native("f")));
+    EXPECT_TRUE(IO::Native::ReadWholeFile(Native("f"), strRead));
+    EXPECT_EQ("", strRead);
+    EXPECT_EQ(IO::IO_Failed, IO::Native::CreateEmptyFile(Native("none/f")));
+    EXPECT_EQ(0U, IO::Native::FileSize(Native("none")));
+    strRead = "stale";
+    EXPECT_FALSE(IO::Native::ReadWholeFile(Native("none"), strRead));
+    EXPECT_EQ("", strRead);
+    EXPECT_FALSE(IO::Native::ReadWholeFile(Native("Device"), strRead));
+}
+
+TEST_F(FileServicesTest, TheDeviceServicesRefuseWhatTheHostPathOperationsReach)
+{
+    Write("Device/in", "in");
+    Write("Elsewhere/out", "out");
+    const std::string strRoot = Native("Device");
+    struct CaseS
+    {
+        const char* pszName;
+        std::function<int(const StringC&)> fnDevice;
+    };
+    const StringC strInside = Path("Device/in");
+    const CaseS aCases[] = {
+        {"create folder", [](const StringC& str) { return IO::CreateDirectory(str + StringC(L"/sub")); }},
+        {"delete", [](const StringC& str) { return IO::DeleteFile(str); }},
+        {"copy from", [&](const StringC& str) { return IO::CopyFile(str, strInside); }},
+        {"copy to", [&](const StringC& str) { return IO::CopyFile(strInside, str); }},
+        {"move from", [&](const StringC& str) { return IO::MoveFile(str, strInside, true); }},
+        {"move to", [&](const StringC& str) { return IO::MoveFile(strInside, str, true); }},
+    };
+    const StringC aOutside[] = {Path("Elsewhere/out"), StringC::FromUtf8(strRoot + "\\..\\Elsewhere\\out"),
+                                StringC::FromUtf8(strRoot + "/../Elsewhere/out"), StringC(L"out"), StringC()};
+    for (const CaseS& oCase : aCases)
+    {
+        for (const StringC& strPath : aOutside)
+        {
+            SCOPED_TRACE(std::string(oCase.pszName) + " " + strPath.ToUtf8());
+            EXPECT_EQ(IO::IO_Refused, oCase.fnDevice(strPath));
+            EXPECT_EQ("in", Read("Device/in"));
+            EXPECT_EQ("out", Read("Elsewhere/out"));
+            EXPECT_FALSE(fs::exists(m_oDir / "Elsewhere" / "out" / "sub"));
+        }
+    }
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CopyFile(Native("Device/in"), Native("Elsewhere/copy"), false));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::RemoveFile(Native("Elsewhere/out")));
+    // Inside, a target that was not to be replaced stays a failure to the device services.
+    Write("Device/other", "other");
+    EXPECT_EQ(IO::IO_Failed, IO::MoveFile(strInside, Path("Device/other"), false));
+    EXPECT_EQ(IO::IO_Ok, IO::CopyFile(strInside, StringC::FromUtf8(strRoot + "\\other")));
+    EXPECT_EQ("in", Read("Device/other"));
+}
+} // namespace
