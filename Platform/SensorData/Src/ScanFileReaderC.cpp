@@ -1,10 +1,10 @@
 #include "ScanData/ScanFileReaderC.h"
 
+#include "IO/FileServices.h"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace ScanData
 {
@@ -87,18 +87,10 @@ std::optional<size_t> ParseCount(std::string_view strToken)
 int ScanFileReaderC::Open(const std::filesystem::path& oPath)
 {
     Close();
-    std::ifstream oIn(oPath, std::ios::binary);
-    if (!oIn)
+    if (!IO::Native::ReadWholeFile(oPath.string(), m_strContent))
     {
         return OPEN_Failed;
     }
-    std::ostringstream oContent;
-    oContent << oIn.rdbuf();
-    if (oIn.bad())
-    {
-        return OPEN_Failed;
-    }
-    m_strContent = oContent.str();
     m_bOpen = true;
     return OPEN_Done;
 }

@@ -15,6 +15,7 @@
 #include "ABL/FileUtilitiesC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MessageDialogC.h"
+#include "IO/FileServices.h"
 #include "LandXmlToJbX/ConverterI.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -24,8 +25,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -512,8 +511,9 @@ int ImporterControllerC::CountImportSteps(const StringC& strPath) const
     {
         return m_pCnvConverter ? m_pCnvConverter->GetConvertedCount() : 0;
     }
-    std::ifstream oFile(strPath.ToUtf8(), std::ios::binary);
-    const std::string strText((std::istreambuf_iterator<char>(oFile)), std::istreambuf_iterator<char>());
+    // A file that cannot be read counts no steps.
+    std::string strText;
+    IO::Native::ReadWholeFile(strPath.ToUtf8(), strText);
     static const std::string TAG = "<CrossSect";
     int nCount = 0;
     for (size_t nAt = strText.find(TAG); nAt != std::string::npos; nAt = strText.find(TAG, nAt + TAG.size()))

@@ -1,10 +1,10 @@
 #include "SHP_EsriShapefile.h"
 
+#include "IO/FileServices.h"
 #include "UTL/Report.h"
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
 
 namespace SHP
 {
@@ -53,12 +53,7 @@ bool IsPolygonType(int nType)
     return nType == 5 || nType == 15 || nType == 25;
 }
 
-int64_t FileSize(const std::string& strName)
-{
-    std::error_code oError;
-    const auto ullSize = std::filesystem::file_size(strName, oError);
-    return oError ? 0 : static_cast<int64_t>(ullSize);
-}
+int64_t FileSize(const std::string& strName) { return static_cast<int64_t>(IO::Native::FileSize(strName)); }
 } // namespace
 
 EsriShapefileC::~EsriShapefileC()
