@@ -1,4 +1,5 @@
 #include "Common/ConfigSetArchiveC.h"
+#include "IO/FileServices.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,40 +61,6 @@ void PutU32(std::vector<uint8_t>& v, uint32_t u)
 uint32_t GetU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-// The whole file; false on any error, and for anything but a regular file (a folder in
-// its place reads as an error only once reading starts). Opened without blocking: a pipe
-// or a device in its place must not hold the host.
-bool ReadWholeFile(const std::string& strPath, std::vector<uint8_t>& vBytes)
-{
-    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-    {
-        return false;
-    }
-    struct stat oStat{};
-    bool bOk = ::fstat(fd, &oStat) == 0 && S_ISREG(oStat.st_mode);
-    uint8_t aBuffer[4096];
-    while (bOk)
-    {
-        const ssize_t n = ::read(fd, aBuffer, sizeof aBuffer);
-        if (n == 0)
-        {
-            break;
-        }
-        if (n < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        bOk = n > 0;
-        if (bOk)
-        {
-            vBytes.insert(vBytes.end(), aBuffer, aBuffer + n);
-        }
-    }
-    ::close(fd);
-    return bOk;
 }
 
 bool WriteFileDurably(const std::string& strPath, const std::vector<uint8_t>& vBytes)
@@ -226,8 +193,13 @@ bool ConfigSetArchiveC::Open(long lApplType, unsigned long ulSetNumber, ModeE eM
         m_bOpen = true;
         return true;
     }
-    std::vector<uint8_t> vFile;
-    if (!ReadWholeFile(GetPath(), vFile) || vFile.size() < 16 || std::memcmp(vFile.data(), MAGIC, 4) != 0)
+    std::string strFile;
+    if (!IO::Native::ReadWholeFile(GetPath(), strFile))
+    {
+        return false;
+    }
+    const std::vector<uint8_t> vFile(strFile.begin(), strFile.end());
+    if (vFile.size() < 16 || std::memcmp(vFile.data(), MAGIC, 4) != 0)
     {
         return false;
     }

@@ -1,9 +1,12 @@
 #include "IO/FileServices.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace IO
@@ -59,6 +62,18 @@ int ResultOf(const std::error_code& oError)
 // The device services tell only refusals and missing sources apart: a target that is
 // there and was not to be replaced is a failure to them.
 int DeviceResult(int nResult) { return nResult == IO_Exists ? IO_Failed : nResult; }
+
+// Why a copy or a move may not start: a source that is no file, or a target that is there
+// and was not to be replaced; IO_Ok when it may.
+int WhyNotTransfer(const std::string& strSource, const std::string& strTarget, bool bReplace)
+{
+    std::error_code oError;
+    if (!fs::is_regular_file(strSource, oError))
+    {
+        return IO_NotFound;
+    }
+    return !bReplace && fs::exists(strTarget, oError) ? IO_Exists : IO_Ok;
+}
 
 // A file of the process's own beside the target: the rename over the target then stays on
 // one file system, and two processes copying to one target never share it.
@@ -127,15 +142,11 @@ int RemoveFile(const std::string& strPath)
 
 int CopyFile(const std::string& strSource, const std::string& strTarget, bool bReplace)
 {
+    if (const int nRefused = WhyNotTransfer(strSource, strTarget, bReplace); nRefused != IO_Ok)
+    {
+        return nRefused;
+    }
     std::error_code oError;
-    if (!fs::is_regular_file(strSource, oError))
-    {
-        return IO_NotFound;
-    }
-    if (!bReplace && fs::exists(strTarget, oError))
-    {
-        return IO_Exists;
-    }
     const fs::path oTemporary = TemporaryBeside(strTarget);
     fs::copy_file(strSource, oTemporary, fs::copy_options::overwrite_existing, oError);
     if (!oError)
@@ -153,15 +164,11 @@ int CopyFile(const std::string& strSource, const std::string& strTarget, bool bR
 
 int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace)
 {
+    if (const int nRefused = WhyNotTransfer(strSource, strTarget, bReplace); nRefused != IO_Ok)
+    {
+        return nRefused;
+    }
     std::error_code oError;
-    if (!fs::is_regular_file(strSource, oError))
-    {
-        return IO_NotFound;
-    }
-    if (!bReplace && fs::exists(strTarget, oError))
-    {
-        return IO_Exists;
-    }
     // rename replaces the target in one step, so a reader never sees half a file.
     fs::rename(strSource, strTarget, oError);
     return oError ? IO_Failed : IO_Ok;
@@ -187,23 +194,38 @@ uint64_t FileSize(const std::string& strPath)
 bool ReadWholeFile(const std::string& strPath, std::string& strBytes)
 {
     strBytes.clear();
-    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
-    if (pFile == nullptr)
+    // Without blocking: a pipe or a device in the file's place must not hold the host.
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
     {
         return false;
     }
+    struct stat oStat{};
+    bool bOk = ::fstat(fd, &oStat) == 0 && S_ISREG(oStat.st_mode);
     char aBlock[64 * 1024];
-    for (size_t nRead = 0; (nRead = std::fread(aBlock, 1, sizeof(aBlock), pFile)) > 0;)
+    while (bOk)
     {
-        strBytes.append(aBlock, nRead);
+        const ssize_t n = ::read(fd, aBlock, sizeof aBlock);
+        if (n == 0)
+        {
+            break;
+        }
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        bOk = n > 0;
+        if (bOk)
+        {
+            strBytes.append(aBlock, static_cast<size_t>(n));
+        }
     }
-    const bool bWhole = std::ferror(pFile) == 0;
-    std::fclose(pFile);
-    if (!bWhole)
+    ::close(fd);
+    if (!bOk)
     {
         strBytes.clear();
     }
-    return bWhole;
+    return bOk;
 }
 } // namespace Native
 

@@ -1,5 +1,6 @@
-// The file services of the memory devices: confined to the device folders, copies that
-// replace their target only when complete, searches of files without regard to case.
+// The one file helper: the host-path operations and what each answers for files that are
+// there, missing, in the way or out of reach; the services of the memory devices, confined
+// to the device folders; searches of files without regard to case.
 #include "IO/FileFindC.h"
 #include "IO/FileServices.h"
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@ protected:
         fs::remove_all(m_oDir);
         fs::create_directories(m_oDir / "SDCard");
         fs::create_directories(m_oDir / "LocalMemory");
+        fs::create_directories(m_oDir / "Elsewhere");
         IO::SetDeviceFolders({(m_oDir / "SDCard").string(), (m_oDir / "LocalMemory").string()});
     }
     void TearDown() override
@@ -33,14 +36,25 @@ protected:
         fs::remove_all(m_oDir);
     }
     StringC Path(const std::string& strRelative) const { return StringC::FromUtf8((m_oDir / strRelative).string()); }
+    std::string Native(const std::string& strRelative) const { return (m_oDir / strRelative).string(); }
     void Write(const std::string& strRelative, const std::string& strContent) const
     {
+        fs::create_directories((m_oDir / strRelative).parent_path());
         std::ofstream(m_oDir / strRelative, std::ios::binary) << strContent;
     }
     std::string Read(const std::string& strRelative) const
     {
         std::ifstream oFile(m_oDir / strRelative, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(oFile), {});
+    }
+    size_t EntriesIn(const std::string& strRelative) const
+    {
+        size_t nEntries = 0;
+        for ([[maybe_unused]] const auto& oEntry : fs::directory_iterator(m_oDir / strRelative))
+        {
+            ++nEntries;
+        }
+        return nEntries;
     }
 
     fs::path m_oDir;
@@ -128,5 +142,190 @@ TEST_F(DeviceFileServicesTest, SearchesListFilesOnlyWithoutRegardToCase)
     EXPECT_EQ((std::vector<std::string>{"ALN2.PWK", "aln1.pwk"}), vecNames);
     EXPECT_NE(0, oFind.FindFirst(Path("SDCard/NONE/*.*"), oEntry));
     EXPECT_NE(0, oFind.FindFirst(Path("*.*"), oEntry));
+}
+
+TEST_F(DeviceFileServicesTest, CopiesAndMovesKeepTheTargetUnlessTheyComplete)
+{
+    struct CaseS
+    {
+        const char* pszName;
+        const char* pszSource; // a file "new", a folder when it ends with '/', else missing
+        bool bReplace;
+        bool bReadOnlyTarget;
+        int nCopy;
+        int nMove;
+        const char* pszTarget; // the target's content afterwards
+    };
+    const CaseS aCases[] = {
+        {"replaced", "src", true, false, IO::IO_Ok, IO::IO_Ok, "new"},
+        {"kept without replace", "src", false, false, IO::IO_Exists, IO::IO_Exists, "old"},
+        {"missing source", nullptr, true, false, IO::IO_NotFound, IO::IO_NotFound, "old"},
+        {"source a folder", "src/", true, false, IO::IO_NotFound, IO::IO_NotFound, "old"},
+        {"target folder read-only", "src", true, true, IO::IO_Failed, IO::IO_Failed, "old"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        if (oCase.bReadOnlyTarget && ::geteuid() == 0)
+        {
+            continue;
+        }
+        for (const bool bMove : {false, true})
+        {
+            fs::remove_all(m_oDir / "Elsewhere");
+            fs::create_directories(m_oDir / "Elsewhere" / "to");
+            if (oCase.pszSource != nullptr && std::string(oCase.pszSource).ends_with('/'))
+            {
+                fs::create_directories(m_oDir / "Elsewhere" / oCase.pszSource);
+            }
+            else if (oCase.pszSource != nullptr)
+            {
+                Write(std::string("Elsewhere/") + oCase.pszSource, "new");
+            }
+            Write("Elsewhere/to/ROAD.xml", "old");
+            if (oCase.bReadOnlyTarget)
+            {
+                fs::permissions(m_oDir / "Elsewhere" / "to", fs::perms::owner_write, fs::perm_options::remove);
+            }
+            const std::string strSource = Native("Elsewhere/src");
+            const std::string strTarget = Native("Elsewhere/to/ROAD.xml");
+            const int nResult = bMove ? IO::Native::MoveFile(strSource, strTarget, oCase.bReplace)
+                                      : IO::Native::CopyFile(strSource, strTarget, oCase.bReplace);
+            EXPECT_EQ(bMove ? oCase.nMove : oCase.nCopy, nResult) << (bMove ? "move" : "copy");
+            EXPECT_EQ(oCase.pszTarget, Read("Elsewhere/to/ROAD.xml")) << (bMove ? "move" : "copy");
+            // No temporary file is left beside the target.
+            EXPECT_EQ(1U, EntriesIn("Elsewhere/to")) << (bMove ? "move" : "copy");
+            fs::permissions(m_oDir / "Elsewhere" / "to", fs::perms::owner_all, fs::perm_options::add);
+        }
+    }
+}
+
+// Failures that hold for a privileged user too, whom no read-only folder stops.
+TEST_F(DeviceFileServicesTest, CopiesAndMovesThatCannotCompleteLeaveTheTargetAndNoTemporary)
+{
+    Write("Elsewhere/src", "new");
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CopyFile(Native("Elsewhere/src"), Native("Elsewhere/copy"), false));
+    EXPECT_EQ("new", Read("Elsewhere/copy"));
+    EXPECT_EQ(IO::IO_Failed, IO::Native::CopyFile(Native("Elsewhere/src"), Native("Elsewhere/none/copy"), true));
+    EXPECT_FALSE(fs::exists(m_oDir / "Elsewhere" / "none"));
+    Write("Elsewhere/to/ROAD.xml/keep", "old");
+    for (const bool bMove : {false, true})
+    {
+        const std::string strTarget = Native("Elsewhere/to/ROAD.xml");
+        EXPECT_EQ(IO::IO_Failed, bMove ? IO::Native::MoveFile(Native("Elsewhere/src"), strTarget, true)
+                                       : IO::Native::CopyFile(Native("Elsewhere/src"), strTarget, true));
+        EXPECT_EQ("old", Read("Elsewhere/to/ROAD.xml/keep"));
+        EXPECT_EQ(1U, EntriesIn("Elsewhere/to"));
+        EXPECT_EQ("new", Read("Elsewhere/src"));
+    }
+}
+
+TEST_F(DeviceFileServicesTest, ControllerPathsWithBackslashesAndNonAsciiNamesReachTheirFiles)
+{
+    const std::string strName = "Stra\xc3\x9f" "e Nord \xc3\xa9t\xc3\xa9.xml";
+    EXPECT_EQ(Native("Elsewhere") + "/A/b.xml", IO::ToNativePath(StringC::FromUtf8(Native("Elsewhere") + "\\A\\b.xml")));
+    const StringC strFolder = StringC::FromUtf8(Native("Elsewhere") + "\\\xc3\x84mter\\");
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CreateFolders(IO::ToNativePath(strFolder)));
+    Write("Elsewhere/src", "new");
+    const std::string strTarget = IO::ToNativePath(strFolder + StringC::FromUtf8(strName));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CopyFile(Native("Elsewhere/src"), strTarget, false));
+    EXPECT_EQ("new", Read("Elsewhere/\xc3\x84mter/" + strName));
+    EXPECT_EQ(3U, IO::Native::FileSize(strTarget));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::MoveFile(strTarget, strTarget + ".bak", false));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::RemoveFile(strTarget + ".bak"));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::RemoveFolder(IO::ToNativePath(strFolder)));
+}
+
+TEST_F(DeviceFileServicesTest, FoldersAndFilesAnswerWhatTheyFound)
+{
+    using IO::Native::CopyFile;
+    using IO::Native::CreateFolder;
+    using IO::Native::RemoveFile;
+    using IO::Native::RemoveFolder;
+    EXPECT_EQ(IO::IO_Ok, CreateFolder(Native("d")));
+    EXPECT_EQ(IO::IO_Exists, CreateFolder(Native("d")));
+    EXPECT_EQ(IO::IO_NotFound, CreateFolder(Native("none/d")));
+    Write("d/f", "x");
+    EXPECT_EQ(IO::IO_Failed, RemoveFolder(Native("d")));
+    EXPECT_EQ(IO::IO_Ok, CopyFile(Native("d/f"), Native("g"), false));
+    EXPECT_EQ(IO::IO_Exists, CopyFile(Native("d/f"), Native("g"), false));
+    EXPECT_EQ(IO::IO_NotFound, CopyFile(Native("none"), Native("h"), false));
+    EXPECT_EQ(IO::IO_Ok, RemoveFile(Native("d/f")));
+    EXPECT_EQ(IO::IO_NotFound, RemoveFile(Native("d/f")));
+    EXPECT_EQ(IO::IO_NotFound, RemoveFile(Native("d")));
+    EXPECT_TRUE(fs::is_directory(m_oDir / "d"));
+    EXPECT_EQ(IO::IO_Ok, RemoveFolder(Native("d")));
+    EXPECT_EQ(IO::IO_NotFound, RemoveFolder(Native("d")));
+    EXPECT_EQ(IO::IO_NotFound, RemoveFolder(Native("g")));
+    EXPECT_EQ("x", Read("g"));
+    // Every missing folder on the way is made; a file in the way is not replaced.
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CreateFolders(Native("a/b/c")));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CreateFolders(Native("a/b/c")));
+    EXPECT_EQ(IO::IO_Failed, IO::Native::CreateFolders(Native("g/c")));
+    EXPECT_EQ("x", Read("g"));
+}
+
+TEST_F(DeviceFileServicesTest, FilesAreMadeEmptyMeasuredAndReadWhole)
+{
+    const std::string strBytes("CR\r\nLF\nNUL\0end", 14);
+    Write("f", strBytes);
+    EXPECT_EQ(14U, IO::Native::FileSize(Native("f")));
+    std::string strRead = "stale";
+    EXPECT_TRUE(IO::Native::ReadWholeFile(Native("f"), strRead));
+    EXPECT_EQ(strBytes, strRead);
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CreateEmptyFile(Native("f")));
+    EXPECT_EQ(0U, IO::Native::FileSize(Native("f")));
+    EXPECT_TRUE(IO::Native::ReadWholeFile(Native("f"), strRead));
+    EXPECT_EQ("", strRead);
+    EXPECT_EQ(IO::IO_Failed, IO::Native::CreateEmptyFile(Native("none/f")));
+    EXPECT_EQ(0U, IO::Native::FileSize(Native("none")));
+    strRead = "stale";
+    EXPECT_FALSE(IO::Native::ReadWholeFile(Native("none"), strRead));
+    EXPECT_EQ("", strRead);
+    EXPECT_FALSE(IO::Native::ReadWholeFile(Native("SDCard"), strRead));
+    // A pipe without a writer would hold a blocking read for ever.
+    ASSERT_EQ(0, ::mkfifo(Native("pipe").c_str(), 0600));
+    EXPECT_FALSE(IO::Native::ReadWholeFile(Native("pipe"), strRead));
+}
+
+TEST_F(DeviceFileServicesTest, TheDeviceServicesRefuseWhatTheHostPathOperationsReach)
+{
+    Write("SDCard/in", "in");
+    Write("Elsewhere/out", "out");
+    const std::string strRoot = Native("SDCard");
+    struct CaseS
+    {
+        const char* pszName;
+        std::function<int(const StringC&)> fnDevice;
+    };
+    const StringC strInside = Path("SDCard/in");
+    const CaseS aCases[] = {
+        {"create folder", [](const StringC& str) { return IO::CreateDirectory(str + StringC(L"/sub")); }},
+        {"delete", [](const StringC& str) { return IO::DeleteFile(str); }},
+        {"copy from", [&](const StringC& str) { return IO::CopyFile(str, strInside); }},
+        {"copy to", [&](const StringC& str) { return IO::CopyFile(strInside, str); }},
+        {"move from", [&](const StringC& str) { return IO::MoveFile(str, strInside, true); }},
+        {"move to", [&](const StringC& str) { return IO::MoveFile(strInside, str, true); }},
+    };
+    const StringC aOutside[] = {Path("Elsewhere/out"), StringC::FromUtf8(strRoot + "\\..\\Elsewhere\\out"),
+                                StringC::FromUtf8(strRoot + "/../Elsewhere/out"), StringC(L"out"), StringC()};
+    for (const CaseS& oCase : aCases)
+    {
+        for (const StringC& strPath : aOutside)
+        {
+            SCOPED_TRACE(std::string(oCase.pszName) + " " + strPath.ToUtf8());
+            EXPECT_EQ(IO::IO_Refused, oCase.fnDevice(strPath));
+            EXPECT_EQ("in", Read("SDCard/in"));
+            EXPECT_EQ("out", Read("Elsewhere/out"));
+            EXPECT_FALSE(fs::exists(m_oDir / "Elsewhere" / "out" / "sub"));
+        }
+    }
+    EXPECT_EQ(IO::IO_Ok, IO::Native::CopyFile(Native("SDCard/in"), Native("Elsewhere/copy"), false));
+    EXPECT_EQ(IO::IO_Ok, IO::Native::RemoveFile(Native("Elsewhere/out")));
+    // Inside, a target that was not to be replaced stays a failure to the device services.
+    Write("SDCard/other", "other");
+    EXPECT_EQ(IO::IO_Failed, IO::MoveFile(strInside, Path("SDCard/other"), false));
+    EXPECT_EQ(IO::IO_Ok, IO::CopyFile(strInside, StringC::FromUtf8(strRoot + "\\other")));
+    EXPECT_EQ("in", Read("SDCard/other"));
 }
 } // namespace

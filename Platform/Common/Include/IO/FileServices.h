@@ -46,8 +46,8 @@ int CopyFile(const std::string& strSource, const std::string& strTarget, bool bR
 int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace);
 // The size in bytes; 0 when the file cannot be opened for reading.
 uint64_t FileSize(const std::string& strPath);
-// The file's bytes as they stand; false, with nothing, when it cannot be read to its end (a
-// folder cannot).
+// The file's bytes as they stand; false, with nothing, when it cannot be read to its end or
+// is not a plain file (a folder, a pipe, a device).
 bool ReadWholeFile(const std::string& strPath, std::string& strBytes);
 } // namespace Native
 
