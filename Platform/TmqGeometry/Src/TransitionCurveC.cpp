@@ -384,13 +384,16 @@ Point2DC TransitionCurveC::CanonicalPoint(double dU) const
         return Detail::Rotate(oLocal, -std::atan(3.0 * dC * dX0 * dX0));
     }
     const double dStep = m_dLength / m_nPieces;
-    // Piece starts are stored; the searches evaluate there most often.
-    const double dNearest = std::round(dU / dStep);
-    if (std::fabs(dU - dNearest * dStep) <= 1e-13 * dStep && dNearest >= 0.0 && dNearest <= m_nPieces)
-    {
-        return m_vecNodes[static_cast<size_t>(dNearest)];
-    }
     const int nPiece = std::clamp(UTL::ToIntegerClamped<int>(dU / dStep), 0, m_nPieces - 1);
+    // Piece starts are stored; the searches evaluate there most often. The one u can lie on
+    // is its piece's start or end, found without rounding u to the nearest (a call).
+    for (const int nNode : {nPiece, nPiece + 1})
+    {
+        if (std::fabs(dU - nNode * dStep) <= 1e-13 * dStep)
+        {
+            return m_vecNodes[static_cast<size_t>(nNode)];
+        }
+    }
     return m_vecNodes[static_cast<size_t>(nPiece)] + SeriesChord(nPiece, (dU - nPiece * dStep) / dStep);
 }
 

@@ -325,15 +325,12 @@ double GetHeightOnLine(const GMP::Point3DC& oPoint, const LinePtrT& spLine)
     {
         return oPoint.GetZ();
     }
-    KRT::InfoCollectionT oInfos;
-    KRT::ProjectCollectionT oResults;
-    GMP::RefCountPtrC<KRT::Project3DResultC> spFirst;
-    if (!spLine || spLine->ProjectPointToCurve(oPoint, oInfos, oResults) < 1 || !oResults.GetItem(0, spFirst))
+    const GMP::RefCountPtrC<KRT::Project3DResultC> spFirst = ProjectNearest(spLine, oPoint);
+    if (!spFirst)
     {
         UTL_ASSERT_TEXT("false");
         return 0.0;
     }
-    // The nearest foot comes first.
     return GetHeightAtFoot(*spFirst, *spLine);
 }
 
@@ -366,14 +363,19 @@ double GetLineStartHeight(RefLineModelC* poModel)
 }
 GMP::RefCountPtrC<KRT::Project3DResultC> ProjectNearest(const LinePtrT& spLine, const GMP::Point3DC& oPoint)
 {
-    KRT::InfoCollectionT oInfos;
-    KRT::ProjectCollectionT oResults;
+    // Kept from one projection to the next, so that a position's projection allocates no
+    // collections; emptied before returning, so that the caller alone holds the foot and
+    // the line fills it again once the caller lets it go.
+    thread_local KRT::InfoCollectionT s_oInfos;
+    thread_local KRT::ProjectCollectionT s_oResults;
     GMP::RefCountPtrC<KRT::Project3DResultC> spFirst;
     // The nearest foot comes first.
-    if (spLine && spLine->ProjectPointToCurve(oPoint, oInfos, oResults) > 0)
+    if (spLine && spLine->ProjectPointToCurve(oPoint, s_oInfos, s_oResults) > 0)
     {
-        oResults.GetItem(0, spFirst);
+        s_oResults.GetItem(0, spFirst);
     }
+    s_oResults.Clear();
+    s_oInfos.Clear();
     return spFirst;
 }
 } // namespace REF
