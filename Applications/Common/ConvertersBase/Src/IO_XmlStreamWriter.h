@@ -35,7 +35,7 @@ public:
 
 private:
     void CloseStartTag();
-    void WriteEscaped(const wchar_t* psz);
+    void WriteEscaped(const wchar_t* psz, bool bAttribute);
     static std::string Number(const char* pszWhat, double dValue, bool bExact = false);
     void NumberAttribute(const char* pszName, const std::string& strValue);
 

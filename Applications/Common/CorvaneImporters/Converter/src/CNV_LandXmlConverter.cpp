@@ -10,8 +10,9 @@
 #include "GMP/Parabola2C.h"
 #include "GMP/TransitionCurveC.h"
 #include "IO_File.h"
-#include "IO_TextFunctions.h"
 #include "IO_XmlStreamWriter.h"
+#include "LandXml/LinearUnit.h"
+#include "LandXml/Writing.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 #include "UTL/TextExcerpt.h"
@@ -71,8 +72,8 @@ std::string PlanPairs(const std::vector<GMP::Point3DC>& vecPoints)
     std::string strText;
     for (const GMP::Point3DC& oPoint : vecPoints)
     {
-        const std::optional<std::string> oNorth = IO::FormatFixed(oPoint.GetY(), 6);
-        const std::optional<std::string> oEast = IO::FormatFixed(oPoint.GetX(), 6);
+        const std::optional<std::string> oNorth = LandXml::FormatFixed(oPoint.GetY(), 6);
+        const std::optional<std::string> oEast = LandXml::FormatFixed(oPoint.GetX(), 6);
         if (!oNorth || !oEast)
         {
             continue;
@@ -168,7 +169,7 @@ void LandXmlConverterC::Begin(const char* pszPath, JobPropertiesC* pJobProp)
         m_pWriterQrx->Attribute("xmlns", LandXmlSettingsS::EXTENSION_NAMESPACE);
         m_pWriterQrx->Attribute("xsi:schemaLocation", (std::string(LandXmlSettingsS::EXTENSION_NAMESPACE) + " " +
                                                        LandXmlSettingsS::EXTENSION_SCHEMA).c_str());
-        m_pWriterQrx->Attribute("xmlns:landxml", LandXmlSettingsS::LANDXML_NAMESPACE);
+        m_pWriterQrx->Attribute("xmlns:landxml", LandXml::NamespaceOf(LandXmlSettingsS::LANDXML_MINOR).c_str());
     }
     catch (...)
     {
@@ -181,11 +182,11 @@ void LandXmlConverterC::WriteHead(JobPropertiesC* pJobProp)
 {
     IO::XmlStreamWriterC& oWriter = *m_pWriter;
     oWriter.OpenTag("LandXML");
-    oWriter.Attribute("xmlns", LandXmlSettingsS::LANDXML_NAMESPACE);
+    const int nMinor = LandXmlSettingsS::LANDXML_MINOR;
+    oWriter.Attribute("xmlns", LandXml::NamespaceOf(nMinor).c_str());
     oWriter.Attribute("xmlns:xsi", LandXmlSettingsS::XSI_NAMESPACE);
-    oWriter.Attribute("xsi:schemaLocation",
-                      (std::string(LandXmlSettingsS::LANDXML_NAMESPACE) + " " + LandXmlSettingsS::LANDXML_SCHEMA).c_str());
-    oWriter.Attribute("version", "1.2");
+    oWriter.Attribute("xsi:schemaLocation", LandXml::SchemaLocationOf(nMinor).c_str());
+    oWriter.Attribute("version", LandXml::VersionOf(nMinor).c_str());
     oWriter.Attribute("date", "2005-01-01");
     oWriter.Attribute("time", "01:01:01");
     oWriter.OpenTag("Application");
@@ -215,15 +216,15 @@ void LandXmlConverterC::WriteHead(JobPropertiesC* pJobProp)
 
 void LandXmlConverterC::WriteUnits(int nLinearUnit)
 {
-    static const char* const aLinear[] = {"millimeter", "centimeter", "meter", "kilometer",
-                                          "foot",       "USSurveyFoot", "inch", "mile"};
     IO::XmlStreamWriterC& oWriter = *m_pWriter;
-    const bool bMetric = nLinearUnit <= UD_Kilometer;
+    // The import's unit codes are those of LandXML's units.
+    const LandXml::LinearUnitS* poUnit = LandXml::LinearUnitOfCode(nLinearUnit);
+    const bool bMetric = poUnit != nullptr ? !poUnit->bImperial : nLinearUnit <= UD_Kilometer;
     oWriter.OpenTag("Units");
     oWriter.OpenTag(bMetric ? "Metric" : "Imperial");
-    if (nLinearUnit >= UD_Millimeter && nLinearUnit <= UD_Mile)
+    if (poUnit != nullptr)
     {
-        oWriter.Attribute("linearUnit", aLinear[nLinearUnit - 1]);
+        oWriter.Attribute("linearUnit", poUnit->pszName);
     }
     else
     {
