@@ -10,6 +10,8 @@ XmlStreamWriterC::XmlStreamWriterC(const char* pszPath) : StreamWriterC(pszPath,
 
 XmlStreamWriterC::XmlStreamWriterC(const StringC& strPath) : StreamWriterC(strPath, true) {}
 
+XmlStreamWriterC::XmlStreamWriterC() : StreamWriterC(true) {}
+
 XmlStreamWriterC::~XmlStreamWriterC()
 {
     try

@@ -13,6 +13,8 @@ class XmlStreamWriterC : public StreamWriterC
 public:
     explicit XmlStreamWriterC(const char* pszPath);
     explicit XmlStreamWriterC(const StringC& strPath);
+    // In memory: the text as the file would hold it (GetText).
+    XmlStreamWriterC();
     ~XmlStreamWriterC() override;
 
     void Finish() override;

@@ -19,6 +19,7 @@
 #include "UTL_Log.h"
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 #include <tuple>
 
@@ -154,16 +155,18 @@ void LandXmlConverterC::Begin(const char* pszPath, JobPropertiesC* pJobProp)
 {
     try
     {
+        SetText(std::string());
         if (m_pWriter == nullptr || m_bMyWriter)
         {
             delete m_pWriter;
             m_pWriter = nullptr;
-            m_pWriter = new IO::XmlStreamWriterC(pszPath);
+            m_pWriter = pszPath != nullptr ? new IO::XmlStreamWriterC(pszPath) : new IO::XmlStreamWriterC();
         }
         WriteHead(pJobProp);
         if (!m_pWriterQrx)
         {
-            m_pWriterQrx = std::make_unique<IO::XmlStreamWriterC>(ExtensionPath(pszPath).c_str());
+            m_pWriterQrx = pszPath != nullptr ? std::make_unique<IO::XmlStreamWriterC>(ExtensionPath(pszPath).c_str())
+                                              : std::make_unique<IO::XmlStreamWriterC>();
         }
         m_pWriterQrx->OpenTag("PentrixLandXML");
         m_pWriterQrx->Attribute("xmlns", LandXmlSettingsS::EXTENSION_NAMESPACE);
@@ -259,15 +262,31 @@ void LandXmlConverterC::Convert(ParserC* pParser, ProgressI* pProgress)
         m_pWriterQrx->CloseAll();
         m_pWriterQrx->Finish();
         m_pWriter->Flush();
-        m_pWriter->AppendFile(m_pWriterQrx->GetPath());
-        UTL_VERIFY(IO::File::Delete(StringC::FromUtf8(m_pWriterQrx->GetPath())));
+        if (m_pWriterQrx->IsInMemory())
+        {
+            m_pWriter->AppendText(m_pWriterQrx->GetText());
+        }
+        else
+        {
+            m_pWriter->AppendFile(m_pWriterQrx->GetPath());
+            UTL_VERIFY(IO::File::Delete(StringC::FromUtf8(m_pWriterQrx->GetPath())));
+        }
         m_pWriterQrx.reset();
         m_pWriter->CloseAll();
         m_pWriter->Finish();
+        const bool bInMemory = m_pWriter->IsInMemory();
         const std::string strPath = m_pWriter->GetPath();
+        std::string strText = m_pWriter->GetText();
         delete m_pWriter;
         m_pWriter = nullptr;
-        CheckImport(strPath);
+        if (bInMemory)
+        {
+            CheckText(std::move(strText));
+        }
+        else
+        {
+            CheckImport(strPath);
+        }
     }
     catch (...)
     {
@@ -280,7 +299,10 @@ void LandXmlConverterC::CheckImport(const std::string& strPath) const
 {
     try
     {
-        ImportCheckC::Check(strPath, [&](int nLine, const std::string&) { return SourceOfLine(strPath, nLine); });
+        ImportCheckC::Check(strPath, [&](int nLine, const std::string&) {
+            std::ifstream oFile(strPath, std::ios::binary);
+            return SourceOfLine(oFile, nLine);
+        });
     }
     catch (...)
     {
@@ -289,11 +311,19 @@ void LandXmlConverterC::CheckImport(const std::string& strPath) const
     }
 }
 
-std::string LandXmlConverterC::SourceOfLine(const std::string& strPath, int nLine) const
+void LandXmlConverterC::CheckText(std::string strText)
+{
+    ImportCheckC::CheckText(strText, [&](int nLine, const std::string&) {
+        std::istringstream oText(strText);
+        return SourceOfLine(oText, nLine);
+    });
+    SetText(std::move(strText));
+}
+
+std::string LandXmlConverterC::SourceOfLine(std::istream& oFile, int nLine) const
 {
     // The n-th alignment of the plan part and of the extension block is the n-th written,
     // the n-th layer of the extension block the n-th visited; each stands on a line of its own.
-    std::ifstream oFile(strPath, std::ios::binary);
     std::string strLine;
     const SourceS* poSource = nullptr;
     size_t nAlignments = 0;
