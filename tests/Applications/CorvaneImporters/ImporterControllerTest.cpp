@@ -185,6 +185,14 @@ protected:
         oText << oFile.rdbuf();
         return oText.str();
     }
+    // The job Road in the local memory, the import's target.
+    void CreateRoadJob(ODM::DbConnectionC& oConnection)
+    {
+        oConnection.Open(Info::eLocalMemory);
+        ODM::JobInfoC oInfo(StringC(L"Road"), Info::eLocalMemory);
+        oInfo.SetSubKind(1);
+        m_poModel->SetDatabaseInfo(oConnection.CreateJob(oInfo));
+    }
     // A read of two layers and three lines, out of name order.
     void ReadDesign(ScriptedParserC& oParser)
     {
@@ -303,10 +311,7 @@ TEST_F(ImporterControllerTest, ADesignReadIsWrittenAndImportedIntoTheRoadJobWith
     const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
     std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
     ODM::DbConnectionC oConnection;
-    oConnection.Open(Info::eLocalMemory);
-    ODM::JobInfoC oInfo(StringC(L"Road"), Info::eLocalMemory);
-    oInfo.SetSubKind(1);
-    m_poModel->SetDatabaseInfo(oConnection.CreateJob(oInfo));
+    CreateRoadJob(oConnection);
     XmlImporterC oImporter(m_poModel, oFile.string());
     ASSERT_TRUE(oImporter.ParseDesign());
     ASSERT_TRUE(oImporter.ImportDesign());
@@ -328,10 +333,7 @@ TEST_F(ImporterControllerTest, ADesignIsImportedWithoutWritingATemporaryFile)
     const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
     std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
     ODM::DbConnectionC oConnection;
-    oConnection.Open(Info::eLocalMemory);
-    ODM::JobInfoC oInfo(StringC(L"Road"), Info::eLocalMemory);
-    oInfo.SetSubKind(1);
-    m_poModel->SetDatabaseInfo(oConnection.CreateJob(oInfo));
+    CreateRoadJob(oConnection);
     XmlImporterC oImporter(m_poModel, oFile.string());
     ASSERT_TRUE(oImporter.ParseDesign());
     ASSERT_TRUE(oImporter.ImportDesign());
