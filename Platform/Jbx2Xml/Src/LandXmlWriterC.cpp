@@ -5,6 +5,8 @@
 #include "GMP/CircularArcC.h"
 #include "GMP/PolycurveC.h"
 #include "KRT/RoadJobReaderC.h"
+#include "LandXml/LinearUnit.h"
+#include "LandXml/Writing.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFeatureC.h"
 #include "ODM/DbGenericResultC.h"
@@ -32,18 +34,10 @@ constexpr short CK_Local = 4;
 // An element of a line that is neither straight nor circular goes out as this many chords.
 constexpr int CHORDS_PER_ELEMENT = 16;
 
-struct LinearUnitS
+const LandXml::LinearUnitS& LinearUnit(int nCode)
 {
-    const char* m_pszName;
-    double m_dMetres; // metres in one unit
-};
-
-const LinearUnitS& LinearUnit(int nCode)
-{
-    static const LinearUnitS aUnits[] = {
-        {"millimeter", 0.001}, {"centimeter", 0.01},           {"meter", 1.0},      {"kilometer", 1000.0},
-        {"foot", 0.3048},      {"USSurveyFoot", 1200.0 / 3937.0}, {"inch", 0.0254}, {"mile", 1609.344}};
-    return aUnits[(nCode >= 1 && nCode <= 8 ? nCode : 3) - 1];
+    const LandXml::LinearUnitS* poUnit = LandXml::LinearUnitOfCode(nCode);
+    return poUnit != nullptr ? *poUnit : *LandXml::LinearUnitOfCode(3);
 }
 
 const char* AngularUnitName(int nCode)
@@ -73,7 +67,7 @@ void LandXmlWriterC::SetUnits(int nLinear, int nAngular)
 {
     m_nLinear = nLinear >= 1 && nLinear <= 8 ? nLinear : 3;
     m_nAngular = nAngular >= 1 && nAngular <= 4 ? nAngular : 2;
-    m_dMetresPerUnit = LinearUnit(m_nLinear).m_dMetres;
+    m_dMetresPerUnit = LinearUnit(m_nLinear).dMetres;
 }
 
 void LandXmlWriterC::SetDataKind(int nIndex, bool bOn)
@@ -100,43 +94,13 @@ bool LandXmlWriterC::HasDataKind(int nIndex) const
 
 std::string LandXmlWriterC::FormatNumber(double dValue)
 {
-    if (!std::isfinite(dValue))
-    {
-        return "0";
-    }
-    if (dValue == 0.0)
-    {
-        dValue = 0.0; // no "-0"
-    }
-    char szNumber[32];
-    const std::to_chars_result oResult = std::to_chars(szNumber, szNumber + sizeof(szNumber), dValue);
-    return std::string(szNumber, oResult.ptr);
+    return LandXml::FormatShortest(dValue);
 }
 
 std::string LandXmlWriterC::Escape(const std::string& strText)
 {
-    std::string strOut;
-    strOut.reserve(strText.size());
-    for (const char c : strText)
-    {
-        switch (c)
-        {
-        case '&': strOut += "&amp;"; break;
-        case '<': strOut += "&lt;"; break;
-        case '>': strOut += "&gt;"; break;
-        case '"': strOut += "&quot;"; break;
-        case '\t': strOut += "&#9;"; break;
-        case '\n': strOut += "&#10;"; break;
-        case '\r': strOut += "&#13;"; break;
-        default:
-            // Other control characters have no place in XML 1.0, not even as references.
-            if (static_cast<unsigned char>(c) >= 0x20)
-            {
-                strOut += c;
-            }
-        }
-    }
-    return strOut;
+    // Control characters have no place in XML 1.0, not even as references.
+    return LandXml::Escaped(std::string_view(strText), true, LandXml::ForbiddenE::Dropped);
 }
 
 bool LandXmlWriterC::Write(std::ostream& oOut, const std::vector<ODM::DbObjectC>& vecPoints)
@@ -180,17 +144,16 @@ void LandXmlWriterC::WriteHeader(std::ostream& oOut) const
     char szTime[16];
     std::strftime(szDate, sizeof(szDate), "%Y-%m-%d", &oTime);
     std::strftime(szTime, sizeof(szTime), "%H:%M:%S", &oTime);
-    const std::string strVersion = "1." + std::to_string(m_nMinor);
-    oOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         << "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-" << strVersion << "\" version=\"" << strVersion
-         << "\" date=\"" << szDate << "\" time=\"" << szTime << "\">\n";
+    oOut << LandXml::XML_DECLARATION << "<LandXML xmlns=\"" << LandXml::NamespaceOf(m_nMinor) << "\" version=\""
+         << LandXml::VersionOf(m_nMinor) << "\" date=\"" << szDate << "\" time=\"" << szTime << "\">\n";
 }
 
 void LandXmlWriterC::WriteUnits(std::ostream& oOut) const
 {
     const char* pszAngle = AngularUnitName(m_nAngular);
-    const bool bMetric = m_nLinear <= 4;
-    oOut << "  <Units>\n    <" << (bMetric ? "Metric" : "Imperial") << " linearUnit=\"" << LinearUnit(m_nLinear).m_pszName
+    const LandXml::LinearUnitS& oUnit = LinearUnit(m_nLinear);
+    const bool bMetric = !oUnit.bImperial;
+    oOut << "  <Units>\n    <" << LandXml::UnitSystemOf(oUnit) << " linearUnit=\"" << oUnit.pszName
          << "\" areaUnit=\"" << (bMetric ? "squareMeter" : "squareFoot") << "\" volumeUnit=\""
          << (bMetric ? "cubicMeter" : "cubicFeet") << "\" temperatureUnit=\"" << (bMetric ? "celsius" : "fahrenheit")
          << "\" pressureUnit=\"" << (bMetric ? "milliBars" : "inHG") << "\" angularUnit=\"" << pszAngle

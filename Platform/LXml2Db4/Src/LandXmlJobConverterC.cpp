@@ -22,6 +22,15 @@ void LandXmlJobConverterC::Release()
 void LandXmlJobConverterC::SetInputFile(const char* pszPath)
 {
     m_strPath = pszPath ? pszPath : "";
+    m_oText.reset();
+    m_poDesign.reset();
+}
+
+void LandXmlJobConverterC::SetInputText(const std::string& strText, const char* pszLogPath)
+{
+    m_strPath.clear();
+    m_oText = strText;
+    m_strLogPath = pszLogPath ? pszLogPath : "";
     m_poDesign.reset();
 }
 
@@ -66,7 +75,7 @@ const LandXmlDesignC& LandXmlJobConverterC::ReadDesign()
         oReader.SetReadRoadDesign(m_nKind != KIND_DtmJob && m_nKind != KIND_NamedJobs);
         oReader.SetReadTunnelProfiles(m_nKind == KIND_TunnelJob);
         oReader.SetReadJobData(m_nKind == KIND_DataJob || m_nKind == KIND_NamedJobs);
-        m_poDesign = std::make_unique<LandXmlDesignC>(oReader.ReadFile(m_strPath));
+        m_poDesign = std::make_unique<LandXmlDesignC>(m_oText ? oReader.ReadText(*m_oText) : oReader.ReadFile(m_strPath));
     }
     return *m_poDesign;
 }
@@ -256,12 +265,13 @@ bool LandXmlJobConverterC::Convert()
 {
     // A named-jobs run writes into the jobs assigned to the file's names, not a target job.
     const bool bTarget = m_nKind == KIND_NamedJobs || (m_poDatabase && m_poDatabase->IsOpen());
-    if (m_strPath.empty() || !bTarget)
+    if ((m_strPath.empty() && !m_oText) || !bTarget)
     {
         UTL_ASSERT_TEXT("!m_strPath.empty() && m_poDatabase && m_poDatabase->IsOpen()");
         return false;
     }
-    WriteLog("INFO", "Converting " + m_strPath + " into the job " + m_strJobName.ToUtf8());
+    WriteLog("INFO", "Converting " + (m_oText ? std::string("the design") : m_strPath) + " into the job " +
+                         m_strJobName.ToUtf8());
     m_bStopped = false;
     try
     {

@@ -28,4 +28,17 @@ const LinearUnitS* FindLinearUnit(std::string_view strName)
             return &oUnit;
     return nullptr;
 }
+
+const LinearUnitS* LinearUnitOfCode(int nCode)
+{
+    for (const LinearUnitS& oUnit : UNITS)
+        if (oUnit.nCode == nCode)
+            return &oUnit;
+    return nullptr;
+}
+
+const char* UnitSystemOf(const LinearUnitS& oUnit)
+{
+    return oUnit.bImperial ? "Imperial" : "Metric";
+}
 } // namespace LandXml

@@ -185,6 +185,14 @@ protected:
         oText << oFile.rdbuf();
         return oText.str();
     }
+    // The job Road in the local memory, the import's target.
+    void CreateRoadJob(ODM::DbConnectionC& oConnection)
+    {
+        oConnection.Open(Info::eLocalMemory);
+        ODM::JobInfoC oInfo(StringC(L"Road"), Info::eLocalMemory);
+        oInfo.SetSubKind(1);
+        m_poModel->SetDatabaseInfo(oConnection.CreateJob(oInfo));
+    }
     // A read of two layers and three lines, out of name order.
     void ReadDesign(ScriptedParserC& oParser)
     {
@@ -303,10 +311,7 @@ TEST_F(ImporterControllerTest, ADesignReadIsWrittenAndImportedIntoTheRoadJobWith
     const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
     std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
     ODM::DbConnectionC oConnection;
-    oConnection.Open(Info::eLocalMemory);
-    ODM::JobInfoC oInfo(StringC(L"Road"), Info::eLocalMemory);
-    oInfo.SetSubKind(1);
-    m_poModel->SetDatabaseInfo(oConnection.CreateJob(oInfo));
+    CreateRoadJob(oConnection);
     XmlImporterC oImporter(m_poModel, oFile.string());
     ASSERT_TRUE(oImporter.ParseDesign());
     ASSERT_TRUE(oImporter.ImportDesign());
@@ -319,6 +324,42 @@ TEST_F(ImporterControllerTest, ADesignReadIsWrittenAndImportedIntoTheRoadJobWith
     ASSERT_TRUE(oLoader.LoadLayers(&oDatabase, oDatabase.GetJobPath(), oLayers, false));
     EXPECT_GT(oLayers.GetItemCount(), 0u);
 }
+// The design goes into the job as text: no temporary file is written, not even where none
+// could be, and the job converter's log stands in the working folder all the same.
+TEST_F(ImporterControllerTest, ADesignIsImportedWithoutWritingATemporaryFile)
+{
+    const fs::path oTemp = CVI::ImporterModelC::GetTempFile().ToUtf8();
+    fs::create_directories(oTemp);
+    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
+    std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
+    ODM::DbConnectionC oConnection;
+    CreateRoadJob(oConnection);
+    XmlImporterC oImporter(m_poModel, oFile.string());
+    ASSERT_TRUE(oImporter.ParseDesign());
+    ASSERT_TRUE(oImporter.ImportDesign());
+    EXPECT_TRUE(m_vecMessages.empty());
+    EXPECT_TRUE(fs::is_directory(oTemp));
+    EXPECT_TRUE(fs::exists(CVI::ImporterModelC::GetConverterLogFile().ToUtf8()));
+}
+
+TEST_F(ImporterControllerTest, ADesignTheJobImportWouldRefuseIsToldOnTheScreenAndLeavesNoFile)
+{
+    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "far.xml";
+    // The line OLD of the layer lies beyond any survey's coordinates.
+    std::string strDesign = TestSupport::Design();
+    const std::string strOld = "<Start>1990 1000</Start><End>1990 1100</End>";
+    strDesign.replace(strDesign.find(strOld), strOld.size(), "<Start>1990 200000000</Start><End>1990 200000100</End>");
+    std::ofstream(oFile, std::ios::binary) << strDesign;
+    m_poModel->SetDeleteTempFile(false);
+    XmlImporterC oImporter(m_poModel, oFile.string());
+    ASSERT_TRUE(oImporter.ParseDesign());
+    EXPECT_FALSE(oImporter.ImportDesign());
+    ASSERT_EQ(1u, m_vecMessages.size()) << Log();
+    EXPECT_EQ(8653, m_vecMessages[0].lNumber);
+    EXPECT_NE(std::string::npos, m_vecMessages[0].strText.find("OLD")) << m_vecMessages[0].strText;
+    EXPECT_FALSE(fs::exists(CVI::ImporterModelC::GetTempFile().ToUtf8()));
+}
+
 TEST_F(ImporterControllerTest, AnXmlDesignThatCannotBeReadNamesTheReadersErrorToTheUserAndTheLog)
 {
     const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "cut.xml";

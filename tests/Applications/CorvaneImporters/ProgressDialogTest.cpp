@@ -26,6 +26,7 @@ public:
     void Stop() override { ++m_nStops; }
     long CountHeldPointIds() override { return 0; }
     void SetSkipHeldPointIds(bool) override {}
+    void SetInputText(const std::string&, const char*) override {}
     int m_nStops = 0;
 };
 

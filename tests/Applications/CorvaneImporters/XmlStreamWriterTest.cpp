@@ -137,4 +137,34 @@ TEST_F(XmlStreamWriterTest, AppendingDropsTheByteOrderMarkAndRefusesABrokenOne)
     EXPECT_EQ(Read("d.xml"), "\xEF\xBB\xBF<R>\n<X />\n</R>\n");
     EXPECT_THROW(IO::XmlStreamWriterC((m_oFolder / "none" / "x.xml").string().c_str()), IO::IOException);
 }
+// A writer in memory holds the bytes its file would; another one's text goes into it as a
+// file does, without its mark, and nothing is written once it is finished.
+TEST_F(XmlStreamWriterTest, AWriterInMemoryHoldsWhatItsFileWould)
+{
+    const auto fnWrite = [](IO::XmlStreamWriterC& oWriter, const IO::XmlStreamWriterC& oPart) {
+        oWriter.OpenTag("R");
+        oWriter.Attribute("name", L"K\u00e4se \"1\"\tx");
+        oWriter.OpenTag("P");
+        oWriter.TextPair(1234567.5, -2.25);
+        oWriter.CloseTag();
+        oWriter.Flush();
+        oWriter.AppendText(oPart.GetText());
+        oWriter.Finish();
+    };
+    IO::XmlStreamWriterC oPart;
+    oPart.OpenTag("X");
+    oPart.Finish();
+    EXPECT_EQ("\xEF\xBB\xBF<X />\n", oPart.GetText());
+    IO::XmlStreamWriterC oMemory;
+    fnWrite(oMemory, oPart);
+    {
+        IO::XmlStreamWriterC oFile(PathOf("m.xml").c_str());
+        fnWrite(oFile, oPart);
+        EXPECT_EQ("", oFile.GetText());
+    }
+    EXPECT_TRUE(oMemory.IsInMemory());
+    EXPECT_EQ(Read("m.xml"), oMemory.GetText());
+    EXPECT_NE(std::string::npos, oMemory.GetText().find("name=\"K\xC3\xA4se &quot;1&quot;&#9;x\""));
+    EXPECT_THROW(oMemory.WriteRaw("late"), IO::IOException);
+}
 } // namespace

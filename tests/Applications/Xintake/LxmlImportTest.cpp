@@ -80,6 +80,7 @@ public:
     void Stop() override {}
     long CountHeldPointIds() override { return m_lHeld; }
     void SetSkipHeldPointIds(bool bSkip) override { m_bSkipHeld = bSkip; }
+    void SetInputText(const std::string&, const char*) override {}
 
     std::vector<StringC> m_vecNames;
     std::vector<std::pair<std::string, ODM::DbDatabaseC*>> m_vecAssigned;

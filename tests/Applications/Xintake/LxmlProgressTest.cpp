@@ -128,6 +128,7 @@ public:
     void Stop() override {}
     long CountHeldPointIds() override { return 0; }
     void SetSkipHeldPointIds(bool) override {}
+    void SetInputText(const std::string&, const char*) override {}
 
     std::vector<std::string> m_vecCalls;
     std::vector<double> m_vecTolerances;

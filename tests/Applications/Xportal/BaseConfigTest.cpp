@@ -96,7 +96,7 @@ TEST_F(BaseConfigTest, AnglesAndDistancesInEachUnit)
     };
     const DistanceS aDistances[] = {{1, 1.5, 1500.0},          {2, 1.5, 150.0},       {3, 1.5, 1.5},
                                     {4, 1500.0, 1.5},          {5, 3.048, 10.0},      {6, 1200.0, 3937.0},
-                                    {7, 2.54, 100.0},          {8, 1609.344, 1.0}};
+                                    {7, 2.54, 100.0},          {8, 1609.347219, 1.0}};
     for (const DistanceS& oCase : aDistances)
     {
         m_poConfig->SetLinearUnit(oCase.lUnit);

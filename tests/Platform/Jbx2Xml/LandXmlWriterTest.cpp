@@ -510,6 +510,28 @@ TEST_F(LandXmlWriterTest, LengthsAndAnglesInTheChosenUnits)
     }
 }
 
+// Whatever unit the file is written in, the import reads the same coordinates back: the
+// mile the writer divides by is the one the reader multiplies with.
+TEST_F(LandXmlWriterTest, PointsWrittenInAnyUnitReadBackInMetres)
+{
+    StorePoint(L"FAR", 5432109.8765, 612345.4321, 1234.5678);
+    for (int nLinear = 1; nLinear <= 8; ++nLinear)
+    {
+        SCOPED_TRACE(nLinear);
+        EXP::LandXmlWriterC oWriter(*m_poDb);
+        oWriter.SetUnits(nLinear, 2);
+        LandXmlToJbX::LandXmlReaderC oReader;
+        oReader.SetReadRoadDesign(false);
+        oReader.SetReadJobData(true);
+        const LandXmlToJbX::LandXmlDesignC oDesign = oReader.ReadText(Write(oWriter));
+        ASSERT_EQ(1U, oDesign.m_vecPoints.size());
+        const LandXmlToJbX::LandXmlDesignC::CgPointS& oPoint = oDesign.m_vecPoints.front();
+        EXPECT_NEAR(5432109.8765, oPoint.dEast, 1e-9);
+        EXPECT_NEAR(612345.4321, oPoint.dNorth, 1e-9);
+        EXPECT_NEAR(1234.5678, oPoint.dHeight, 1e-9);
+    }
+}
+
 TEST_F(LandXmlWriterTest, TextsOfAnyCharactersReadBackWhole)
 {
     const std::wstring strLong(300, L'x');

@@ -205,6 +205,33 @@ TEST_F(ConverterTest, FaultyFileLeavesTheJobAsItWas)
     EXPECT_NE(strLog.find("[ERROR] line 5"), std::string::npos);
 }
 
+// A caller that holds the text gives it in place of a file: the design comes in alike, a
+// faulty one is refused alike, and the log goes where the caller says.
+TEST_F(ConverterTest, TheTextItselfIsConvertedAsItsFileIs)
+{
+    const std::string strLog = (m_oDir / "logs.txt").string();
+    for (const bool bFaulty : {false, true})
+    {
+        SCOPED_TRACE(bFaulty);
+        ConverterPtrT poConverter = MakeConverter(TwoAlignments(), ConverterI::KIND_RoadJob);
+        poConverter->SetInputText(bFaulty ? BAD_SPIRAL : TwoAlignments(), strLog.c_str());
+        if (bFaulty)
+        {
+            EXPECT_EQ(poConverter->GetElementCount(), -1);
+            EXPECT_THROW(poConverter->Convert(), std::runtime_error);
+        }
+        else
+        {
+            EXPECT_EQ(poConverter->GetElementCount(), 2);
+            ASSERT_TRUE(poConverter->Convert());
+        }
+        EXPECT_EQ(Stringlines(), (std::vector<std::string>{"CL", "R1"}));
+    }
+    std::ifstream oLog(strLog);
+    const std::string strWritten((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
+    EXPECT_NE(strWritten.find("[ERROR] line 5"), std::string::npos) << strWritten;
+}
+
 // Asks the converter to stop at one notification, as a progress window whose cancel key
 // was pressed does.
 class StoppingProgressC : public RecordingProgressC

@@ -5,6 +5,7 @@
 #include "CVE_ProfileDocObjects.h"
 #include "CVE_StationEquationDocObject.h"
 #include "IO/FileServices.h"
+#include "LandXml/LinearUnit.h"
 #include "UTL/Report.h"
 #include "XML/ControllerC.h"
 #include "XML/WriterC.h"
@@ -418,8 +419,10 @@ void XMLManagerC::WriteHeader(CVEAnyXMLDocObjectC& oRoot)
     oRoot.AddChild(spProject);
 
     const HandleT spUnits = MakeElement(L"Units");
-    const HandleT spMetric = MakeElement(L"Metric");
-    spMetric->SetAttribute(L"linearUnit", L"meter");
+    // The editor keeps its designs in metres.
+    const LandXml::LinearUnitS& oMetre = *LandXml::LinearUnitOfCode(3);
+    const HandleT spMetric = MakeElement(StringC::FromUtf8(LandXml::UnitSystemOf(oMetre)).GetWStr());
+    spMetric->SetAttribute(L"linearUnit", StringC::FromUtf8(oMetre.pszName));
     spMetric->SetAttribute(L"areaUnit", L"squareMeter");
     spMetric->SetAttribute(L"volumeUnit", L"cubicMeter");
     spMetric->SetAttribute(L"temperatureUnit", L"celsius");

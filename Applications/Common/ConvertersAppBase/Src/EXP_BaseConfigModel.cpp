@@ -1,6 +1,7 @@
 #include "EXP_BaseConfigModel.h"
 
 #include "ABL/DMPointFilterSettingC.h"
+#include "LandXml/LinearUnit.h"
 #include "UTL/Report.h"
 
 #include <cmath>
@@ -10,10 +11,13 @@ namespace EXP
 {
 namespace
 {
-constexpr double METRES_PER_FOOT = 0.3048;
-constexpr double METRES_PER_US_FOOT = 1200.0 / 3937.0;
-constexpr double METRES_PER_MILE = 1609.344;
 constexpr double CM_PER_INCH = 2.54;
+
+// The feet and the mile as the LandXML readers take them back: the US survey mile.
+double MetresPer(int nCode)
+{
+    return LandXml::LinearUnitOfCode(nCode)->dMetres;
+}
 
 // Sign times degrees, minutes as two decimals and seconds as the next ones; the seconds
 // are split off in millionths, so that 59.9999999" does not read as 60".
@@ -61,10 +65,10 @@ double BaseConfigModelC::ToLinearUnit(const double& dMetres) const
     case 2: return dMetres * 100.0;
     case 3: return dMetres;
     case 4: return dMetres * 0.001;
-    case 5: return dMetres / METRES_PER_FOOT;
-    case 6: return dMetres / METRES_PER_US_FOOT;
+    case 5:
+    case 6:
+    case 8: return dMetres / MetresPer(GetLinearUnit());
     case 7: return dMetres * 100.0 / CM_PER_INCH;
-    case 8: return dMetres / METRES_PER_MILE;
     default: UTL_ASSERT_TEXT("false"); return dMetres;
     }
 }

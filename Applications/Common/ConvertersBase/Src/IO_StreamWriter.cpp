@@ -18,6 +18,11 @@ StreamWriterC::StreamWriterC(const StringC& strPath, bool bUtf8, unsigned int un
     Open();
 }
 
+StreamWriterC::StreamWriterC(bool bUtf8) : m_bInMemory(true), m_bUtf8(bUtf8), m_unBufferSize(0)
+{
+    Open();
+}
+
 StreamWriterC::~StreamWriterC()
 {
     CheckBufferEmpty();
@@ -34,6 +39,14 @@ void StreamWriterC::Fail(const char* pszMessage)
 
 void StreamWriterC::Open()
 {
+    if (m_bInMemory)
+    {
+        m_bMemoryOpen = true;
+        m_strText = m_bUtf8 ? "\xEF\xBB\xBF" : "";
+        m_szBuffer = std::make_unique<char[]>(1);
+        m_szBuffer[0] = '\0';
+        return;
+    }
     m_pStream = std::fopen(m_strPath.c_str(), "wb");
     if (m_pStream == nullptr || (m_bUtf8 && !WriteSignature(m_pStream)))
     {
@@ -58,6 +71,7 @@ void StreamWriterC::CheckBufferEmpty() const
 
 void StreamWriterC::Close()
 {
+    m_bMemoryOpen = false;
     if (m_pStream == nullptr)
     {
         return;
@@ -73,8 +87,13 @@ void StreamWriterC::Close()
 
 void StreamWriterC::Reopen()
 {
-    if (m_pStream != nullptr)
+    if (IsOpen())
     {
+        return;
+    }
+    if (m_bInMemory)
+    {
+        m_bMemoryOpen = true;
         return;
     }
     m_pStream = std::fopen(m_strPath.c_str(), "ab");
@@ -103,6 +122,11 @@ void StreamWriterC::WriteBytes(const char* pData, size_t nCount)
         return;
     }
     CheckBufferEmpty();
+    if (m_bMemoryOpen)
+    {
+        m_strText.append(pData, nCount);
+        return;
+    }
     if (m_pStream == nullptr || std::fwrite(pData, 1, nCount, m_pStream) != nCount)
     {
         Fail("Can't write to file.");
@@ -116,6 +140,11 @@ void StreamWriterC::WriteChar(char c)
 
 int StreamWriterC::PutChar(int c)
 {
+    if (m_bMemoryOpen)
+    {
+        WriteChar(static_cast<char>(c));
+        return c & 0xFF;
+    }
     CheckBufferEmpty();
     if (m_pStream == nullptr || std::fputc(c, m_pStream) == EOF)
     {
@@ -210,6 +239,15 @@ void StreamWriterC::AppendFile(const char* pszPath)
     {
         Fail("Opening file for append failed.");
     }
+}
+
+void StreamWriterC::AppendText(std::string_view strText)
+{
+    if (strText.starts_with("\xEF\xBB\xBF"))
+    {
+        strText.remove_prefix(3);
+    }
+    WriteBytes(strText.data(), strText.size());
 }
 
 bool StreamWriterC::WriteSignature(std::FILE* pStream)

@@ -1,8 +1,7 @@
 #include "IO_TextFunctions.h"
 #include "HAL/WideStrings.h"
+#include "LandXml/Writing.h"
 #include "UTL/NumberText.h"
-#include <charconv>
-#include <cmath>
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
@@ -69,37 +68,7 @@ void TrimRight(wchar_t* psz)
 
 std::optional<std::string> FormatFixed(double dValue, int nDecimals)
 {
-    if (!std::isfinite(dValue))
-    {
-        return std::nullopt;
-    }
-    char szBuffer[400];
-    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dValue, std::chars_format::fixed, nDecimals);
-    if (oResult.ec != std::errc())
-    {
-        return std::nullopt;
-    }
-    std::string strText(szBuffer, oResult.ptr);
-    if (strText.find_first_not_of("-0.") == std::string::npos && strText[0] == '-')
-    {
-        strText.erase(0, 1); // no negative zero
-    }
-    return strText;
-}
-
-std::optional<std::string> FormatExact(double dValue, int nMinDecimals)
-{
-    std::optional<std::string> oText = FormatFixed(dValue, nMinDecimals);
-    char szBuffer[400];
-    const auto oResult = std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dValue, std::chars_format::fixed);
-    if (!oText || oResult.ec != std::errc())
-    {
-        return oText;
-    }
-    const std::string_view strShortest(szBuffer, static_cast<size_t>(oResult.ptr - szBuffer));
-    const size_t nPoint = strShortest.find('.');
-    const size_t nDecimals = nPoint == std::string_view::npos ? 0 : strShortest.size() - nPoint - 1;
-    return nDecimals > static_cast<size_t>(nMinDecimals) ? FormatFixed(dValue, static_cast<int>(nDecimals)) : oText;
+    return LandXml::FormatFixed(dValue, nDecimals);
 }
 
 std::optional<double> ParseNumber(const std::wstring& strText)

@@ -17,11 +17,8 @@ const wchar_t* SkipWhitespace(const wchar_t* psz);
 void TrimRight(wchar_t* psz);
 
 // Numbers in files are written and read in the C form whatever the process locale:
-// fixed with the given decimals; nothing for a value that is not finite.
+// fixed with the given decimals as LandXML writes them; nothing for a value that is not finite.
 std::optional<std::string> FormatFixed(double dValue, int nDecimals);
-// Fixed with at least the given decimals and as many more as reading the text back needs to
-// give the same value.
-std::optional<std::string> FormatExact(double dValue, int nMinDecimals);
 // The whole text must be one finite number (surrounding blanks allowed).
 std::optional<double> ParseNumber(const std::wstring& strText);
 std::optional<double> ParseNumber(std::string_view strText);

@@ -1,69 +1,16 @@
 #include "IO_XmlStreamWriter.h"
 #include "GMP/UndefinedValue.h"
 #include "IO_IOException.h"
-#include "IO_TextFunctions.h"
+#include "LandXml/Writing.h"
 #include "UTL/Report.h"
 
 namespace IO
 {
-namespace
-{
-bool IsAllowedInXml(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-bool IsHighSurrogate(wchar_t c)
-{
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLowSurrogate(wchar_t c)
-{
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-const wchar_t* EntityOf(wchar_t c)
-{
-    switch (c)
-    {
-    case L'\'': return L"&apos;";
-    case L'"': return L"&quot;";
-    case L'&': return L"&amp;";
-    case L'<': return L"&lt;";
-    case L'>': return L"&gt;";
-    default: return nullptr;
-    }
-}
-
-// The text as XML may hold it: markup characters as entities, characters XML 1.0 forbids
-// replaced by U+FFFD.
-std::wstring Escaped(const wchar_t* psz)
-{
-    std::wstring strOut;
-    for (const wchar_t* p = psz; *p != L'\0'; ++p)
-    {
-        if (IsHighSurrogate(p[0]) && IsLowSurrogate(p[1]))
-        {
-            strOut += p[0];
-            strOut += *++p;
-            continue;
-        }
-        if (const wchar_t* pszEntity = EntityOf(*p))
-        {
-            strOut += pszEntity;
-            continue;
-        }
-        strOut += IsAllowedInXml(static_cast<char32_t>(*p)) ? *p : L'\uFFFD';
-    }
-    return strOut;
-}
-} // namespace
-
 XmlStreamWriterC::XmlStreamWriterC(const char* pszPath) : StreamWriterC(pszPath, true) {}
 
 XmlStreamWriterC::XmlStreamWriterC(const StringC& strPath) : StreamWriterC(strPath, true) {}
+
+XmlStreamWriterC::XmlStreamWriterC() : StreamWriterC(true) {}
 
 XmlStreamWriterC::~XmlStreamWriterC()
 {
@@ -90,8 +37,8 @@ void XmlStreamWriterC::Finish()
 std::string XmlStreamWriterC::Number(const char* pszWhat, double dValue, bool bExact)
 {
     const std::optional<std::string> oText = GMP::IsUndefined(dValue) ? std::nullopt
-                                             : bExact                  ? FormatExact(dValue, 6)
-                                                                       : FormatFixed(dValue, 6);
+                                             : bExact                  ? LandXml::FormatExact(dValue, 6)
+                                                                       : LandXml::FormatFixed(dValue, 6);
     if (!oText)
     {
         throw IOException(StringC::FromUtf8(std::string("The value of ") + pszWhat + " is not a number."),
@@ -129,7 +76,7 @@ void XmlStreamWriterC::Attribute(const char* pszName, const wchar_t* pszValue)
     WriteString(" ");
     WriteString(pszName);
     WriteString("=\"");
-    WriteEscaped(pszValue != nullptr ? pszValue : L"");
+    WriteEscaped(pszValue != nullptr ? pszValue : L"", true);
     WriteString("\"");
 }
 
@@ -164,7 +111,7 @@ void XmlStreamWriterC::CloseStartTag()
 void XmlStreamWriterC::Text(const wchar_t* psz)
 {
     CloseStartTag();
-    WriteEscaped(psz != nullptr ? psz : L"");
+    WriteEscaped(psz != nullptr ? psz : L"", false);
 }
 
 void XmlStreamWriterC::TextPair(const double& dFirst, const double& dSecond)
@@ -174,9 +121,10 @@ void XmlStreamWriterC::TextPair(const double& dFirst, const double& dSecond)
     WriteString(strText.c_str());
 }
 
-void XmlStreamWriterC::WriteEscaped(const wchar_t* psz)
+void XmlStreamWriterC::WriteEscaped(const wchar_t* psz, bool bAttribute)
 {
-    WriteString(Escaped(psz).c_str());
+    // A character XML cannot hold is marked where it stood in a name of the design file.
+    WriteString(LandXml::Escaped(std::wstring_view(psz), bAttribute, LandXml::ForbiddenE::Replaced).c_str());
 }
 
 void XmlStreamWriterC::CloseTag()

@@ -13,6 +13,8 @@ class XmlStreamWriterC : public StreamWriterC
 public:
     explicit XmlStreamWriterC(const char* pszPath);
     explicit XmlStreamWriterC(const StringC& strPath);
+    // In memory: the text as the file would hold it (GetText).
+    XmlStreamWriterC();
     ~XmlStreamWriterC() override;
 
     void Finish() override;
@@ -35,7 +37,7 @@ public:
 
 private:
     void CloseStartTag();
-    void WriteEscaped(const wchar_t* psz);
+    void WriteEscaped(const wchar_t* psz, bool bAttribute);
     static std::string Number(const char* pszWhat, double dValue, bool bExact = false);
     void NumberAttribute(const char* pszName, const std::string& strValue);
 

@@ -75,11 +75,14 @@ private:
     void ShowReadError(const StringC& strText) const;
     bool RunParser();
     void SortCollections();
-    bool ConvertToLandXml(const StringC& strPath);
-    bool ImportIntoJob(const StringC& strPath);
-    bool RunJobConverter(const StringC& strPath, ProgressDialogC& oProgress);
+    // The design as LandXML text in memory, the converter's text; the job import reads it.
+    bool ConvertToLandXml();
+    bool ImportIntoJob(const std::string& strLandXml);
+    bool RunJobConverter(const std::string& strLandXml, ProgressDialogC& oProgress);
     void RecreateJob();
-    int CountImportSteps(const StringC& strPath) const;
+    int CountImportSteps(const std::string& strLandXml) const;
+    // The text the job was made from, as the temporary file kept for inspection.
+    static void KeepTempFile(const StringC& strPath, const std::string& strLandXml);
     void ShowImportResult();
     void ShowImportFailure();
     // True while the user asks for the log: the controller goes on otherwise.

@@ -15,7 +15,6 @@
 #include "ABL/FileUtilitiesC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MessageDialogC.h"
-#include "IO/FileServices.h"
 #include "LandXmlToJbX/ConverterI.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -366,25 +365,35 @@ bool ImporterControllerC::ImportDesign()
     {
         IO::File::Delete(strConverterLog);
     }
+    // The working folder holds the logs, and the temporary file when it is kept.
     const StringC strTemp = ImporterModelC::GetTempFile();
-    if (strTemp.IsEmpty() || !ConvertToLandXml(strTemp))
+    if (strTemp.IsEmpty() || !ConvertToLandXml())
     {
         return false;
     }
-    const bool bImported = ImportIntoJob(strTemp);
+    const bool bImported = ImportIntoJob(m_pCnvConverter->GetText());
     if (!bImported)
     {
         RecreateJob();
     }
     m_pProgressDlg.reset();
-    if (GetImporterModel()->IsDeleteTempFile())
+    if (!GetImporterModel()->IsDeleteTempFile())
     {
-        IO::File::Delete(strTemp);
+        KeepTempFile(strTemp, m_pCnvConverter->GetText());
     }
     return bImported;
 }
 
-bool ImporterControllerC::ConvertToLandXml(const StringC& strPath)
+void ImporterControllerC::KeepTempFile(const StringC& strPath, const std::string& strLandXml)
+{
+    std::ofstream oFile(strPath.ToUtf8(), std::ios::binary);
+    if (!(oFile << strLandXml))
+    {
+        UTL_LOG(UTL::LOG_Warning, "importer: the temporary file %s cannot be kept\n", strPath.ToUtf8().c_str());
+    }
+}
+
+bool ImporterControllerC::ConvertToLandXml()
 {
     ImporterModelC* pModel = GetImporterModel();
     if (pModel == nullptr)
@@ -403,21 +412,13 @@ bool ImporterControllerC::ConvertToLandXml(const StringC& strPath)
                 m_pCnvConverter = std::make_unique<CNV::LandXmlConverterC>();
             }
         }
-        m_pCnvConverter->Begin(strPath.ToUtf8().c_str(), &pModel->GetJobProperties());
+        m_pCnvConverter->Begin(nullptr, &pModel->GetJobProperties());
         m_pProgressDlg->SetProgress(0.0f);
         m_pProgressDlg->SetStatus(ProgressDialogC::PH_WriteLandXml);
         m_pProgressDlg->Start(true);
         m_pCnvConverter->Convert(m_pParser.get(), m_pProgressDlg.get());
         m_pProgressDlg->Finish();
-        if (!m_pProgressDlg->WasCancelled())
-        {
-            return true;
-        }
-        if (!IO::File::Delete(strPath))
-        {
-            UTL_ASSERT_TEXT("IO::File::Delete(pszFilename)");
-        }
-        return false;
+        return !m_pProgressDlg->WasCancelled();
     }
     catch (const CNV::ErrorC& oError)
     {
@@ -432,19 +433,19 @@ bool ImporterControllerC::ConvertToLandXml(const StringC& strPath)
     return false;
 }
 
-bool ImporterControllerC::ImportIntoJob(const StringC& strPath)
+bool ImporterControllerC::ImportIntoJob(const std::string& strLandXml)
 {
     if (GetImporterModel() == nullptr)
     {
         return false;
     }
-    const bool bImported = RunJobConverter(strPath, *m_pProgressDlg);
+    const bool bImported = RunJobConverter(strLandXml, *m_pProgressDlg);
     m_pProgressDlg->SetConverter(nullptr);
     m_pProgressDlg->Finish();
     return bImported;
 }
 
-bool ImporterControllerC::RunJobConverter(const StringC& strPath, ProgressDialogC& oProgress)
+bool ImporterControllerC::RunJobConverter(const std::string& strLandXml, ProgressDialogC& oProgress)
 {
     ImporterModelC* pModel = GetImporterModel();
     const ImporterConfigModelC* pCfg = pModel->GetConfigModel();
@@ -468,7 +469,7 @@ bool ImporterControllerC::RunJobConverter(const StringC& strPath, ProgressDialog
         oConnection.Open(static_cast<unsigned long>(pCfg->m_aeDevices[ImporterConfigModelC::DEV_Job]));
         ODM::DbDatabaseC oDatabase(&oConnection);
         oDatabase.OpenJob(pModel->GetDatabaseInfo(), ODM::DbDatabaseC::OM_ReadWrite);
-        pConverter->SetInputFile(strPath.ToUtf8().c_str());
+        pConverter->SetInputText(strLandXml, ImporterModelC::GetConverterLogFile().ToUtf8().c_str());
         pConverter->SetTargetJob(&oDatabase, pModel->GetDatabaseInfo().GetJobName().GetWStr());
         pConverter->SetProgress(&oProgress, bRail ? LandXmlToJbX::ConverterI::KIND_RailJob : LandXmlToJbX::ConverterI::KIND_RoadJob);
         pConverter->SetReplaceDesign(true);
@@ -478,7 +479,7 @@ bool ImporterControllerC::RunJobConverter(const StringC& strPath, ProgressDialog
         pConverter->SetConnectionTolerance(dTolerance);
         oProgress.SetConverter(pConverter);
         oProgress.SetStatus(ProgressDialogC::PH_ImportJob);
-        oProgress.SetStepCount(CountImportSteps(strPath));
+        oProgress.SetStepCount(CountImportSteps(strLandXml));
         oProgress.SetProgress(0.0f);
         oProgress.Start(false);
         bResult = pConverter->Convert();
@@ -505,15 +506,12 @@ bool ImporterControllerC::RunJobConverter(const StringC& strPath, ProgressDialog
     return bResult;
 }
 
-int ImporterControllerC::CountImportSteps(const StringC& strPath) const
+int ImporterControllerC::CountImportSteps(const std::string& strText) const
 {
     if (!GetImporterModel()->IsCrossSectionImport())
     {
         return m_pCnvConverter ? m_pCnvConverter->GetConvertedCount() : 0;
     }
-    // A file that cannot be read counts no steps.
-    std::string strText;
-    IO::Native::ReadWholeFile(strPath.ToUtf8(), strText);
     static const std::string TAG = "<CrossSect";
     int nCount = 0;
     for (size_t nAt = strText.find(TAG); nAt != std::string::npos; nAt = strText.find(TAG, nAt + TAG.size()))

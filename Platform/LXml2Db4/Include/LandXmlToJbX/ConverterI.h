@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/StringC.h"
 
+#include <string>
 #include <vector>
 
 namespace ODM
@@ -94,6 +95,9 @@ public:
     // Data-job runs: the points whose id the target job holds are left out (true), or
     // stored beside the job's points of that id (false, the default).
     virtual void SetSkipHeldPointIds(bool bSkip) = 0;
+    // The LandXML text itself, for a caller that holds it in memory, in place of a file;
+    // the log goes to the given path, there being no file for it to stand beside.
+    virtual void SetInputText(const std::string& strText, const char* pszLogPath) = 0;
 
 protected:
     ~ConverterI() = default;

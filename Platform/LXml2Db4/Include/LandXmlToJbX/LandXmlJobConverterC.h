@@ -3,6 +3,7 @@
 #include "LandXmlToJbX/LandXmlDesignC.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace LandXmlToJbX
@@ -32,6 +33,7 @@ public:
     void Stop() override { m_bStopped = true; }
     long CountHeldPointIds() override;
     void SetSkipHeldPointIds(bool bSkip) override { m_bSkipHeldPoints = bSkip; }
+    void SetInputText(const std::string& strText, const char* pszLogPath) override;
 
     // Where the log goes instead of beside the input file (a design may lie where nothing
     // should be written).
@@ -57,6 +59,8 @@ private:
     std::string LogPath() const;
 
     std::string m_strPath;
+    // The text given in place of a file; read when there is no file.
+    std::optional<std::string> m_oText;
     std::string m_strLogPath;
     ODM::DbDatabaseC* m_poDatabase = nullptr;
     StringC m_strJobName;

@@ -21,4 +21,9 @@ struct LinearUnitS
 
 // The unit of that exact name (letter case counts); null for any other name.
 const LinearUnitS* FindLinearUnit(std::string_view strName);
+// The unit a writer names for the code: "foot" for the international foot; null for a code
+// outside 1 to 8.
+const LinearUnitS* LinearUnitOfCode(int nCode);
+// The element of Units that names the unit: "Imperial" or "Metric".
+const char* UnitSystemOf(const LinearUnitS& oUnit);
 } // namespace LandXml

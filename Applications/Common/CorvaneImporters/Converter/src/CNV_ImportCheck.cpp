@@ -14,11 +14,21 @@ constexpr double IMPORT_TOLERANCE = 0.001;
 
 void ImportCheckC::Check(const std::string& strPath, const WhereT& fnWhere)
 {
+    Checked([&strPath](const LandXmlToJbX::LandXmlReaderC& oReader) { oReader.ReadFile(strPath); }, fnWhere);
+}
+
+void ImportCheckC::CheckText(const std::string& strXml, const WhereT& fnWhere)
+{
+    Checked([&strXml](const LandXmlToJbX::LandXmlReaderC& oReader) { oReader.ReadText(strXml); }, fnWhere);
+}
+
+void ImportCheckC::Checked(const std::function<void(const LandXmlToJbX::LandXmlReaderC&)>& fnRead, const WhereT& fnWhere)
+{
     LandXmlToJbX::LandXmlReaderC oReader;
     oReader.SetTolerances(IMPORT_TOLERANCE, IMPORT_TOLERANCE);
     try
     {
-        oReader.ReadFile(strPath);
+        fnRead(oReader);
     }
     catch (const LandXmlToJbX::LandXmlErrorC& oError)
     {

@@ -2,6 +2,11 @@
 #include <functional>
 #include <string>
 
+namespace LandXmlToJbX
+{
+class LandXmlReaderC;
+}
+
 namespace CNV
 {
 // The job import's own reading of a LandXML file that a reader's design is written as:
@@ -17,5 +22,10 @@ public:
     // Reads the file as the import does; a fault throws ErrorC(8) naming fnWhere's place
     // of the fault's line (the file itself for a fault of the whole file: line 0).
     static void Check(const std::string& strPath, const WhereT& fnWhere);
+    // The same of the LandXML text itself.
+    static void CheckText(const std::string& strXml, const WhereT& fnWhere);
+
+private:
+    static void Checked(const std::function<void(const LandXmlToJbX::LandXmlReaderC&)>& fnRead, const WhereT& fnWhere);
 };
 } // namespace CNV

@@ -10,14 +10,16 @@
 #include "GMP/Parabola2C.h"
 #include "GMP/TransitionCurveC.h"
 #include "IO_File.h"
-#include "IO_TextFunctions.h"
 #include "IO_XmlStreamWriter.h"
+#include "LandXml/LinearUnit.h"
+#include "LandXml/Writing.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
 #include "UTL/TextExcerpt.h"
 #include "UTL_Log.h"
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 #include <tuple>
 
@@ -71,8 +73,8 @@ std::string PlanPairs(const std::vector<GMP::Point3DC>& vecPoints)
     std::string strText;
     for (const GMP::Point3DC& oPoint : vecPoints)
     {
-        const std::optional<std::string> oNorth = IO::FormatFixed(oPoint.GetY(), 6);
-        const std::optional<std::string> oEast = IO::FormatFixed(oPoint.GetX(), 6);
+        const std::optional<std::string> oNorth = LandXml::FormatFixed(oPoint.GetY(), 6);
+        const std::optional<std::string> oEast = LandXml::FormatFixed(oPoint.GetX(), 6);
         if (!oNorth || !oEast)
         {
             continue;
@@ -153,22 +155,24 @@ void LandXmlConverterC::Begin(const char* pszPath, JobPropertiesC* pJobProp)
 {
     try
     {
+        SetText(std::string());
         if (m_pWriter == nullptr || m_bMyWriter)
         {
             delete m_pWriter;
             m_pWriter = nullptr;
-            m_pWriter = new IO::XmlStreamWriterC(pszPath);
+            m_pWriter = pszPath != nullptr ? new IO::XmlStreamWriterC(pszPath) : new IO::XmlStreamWriterC();
         }
         WriteHead(pJobProp);
         if (!m_pWriterQrx)
         {
-            m_pWriterQrx = std::make_unique<IO::XmlStreamWriterC>(ExtensionPath(pszPath).c_str());
+            m_pWriterQrx = pszPath != nullptr ? std::make_unique<IO::XmlStreamWriterC>(ExtensionPath(pszPath).c_str())
+                                              : std::make_unique<IO::XmlStreamWriterC>();
         }
         m_pWriterQrx->OpenTag("PentrixLandXML");
         m_pWriterQrx->Attribute("xmlns", LandXmlSettingsS::EXTENSION_NAMESPACE);
         m_pWriterQrx->Attribute("xsi:schemaLocation", (std::string(LandXmlSettingsS::EXTENSION_NAMESPACE) + " " +
                                                        LandXmlSettingsS::EXTENSION_SCHEMA).c_str());
-        m_pWriterQrx->Attribute("xmlns:landxml", LandXmlSettingsS::LANDXML_NAMESPACE);
+        m_pWriterQrx->Attribute("xmlns:landxml", LandXml::NamespaceOf(LandXmlSettingsS::LANDXML_MINOR).c_str());
     }
     catch (...)
     {
@@ -181,11 +185,11 @@ void LandXmlConverterC::WriteHead(JobPropertiesC* pJobProp)
 {
     IO::XmlStreamWriterC& oWriter = *m_pWriter;
     oWriter.OpenTag("LandXML");
-    oWriter.Attribute("xmlns", LandXmlSettingsS::LANDXML_NAMESPACE);
+    const int nMinor = LandXmlSettingsS::LANDXML_MINOR;
+    oWriter.Attribute("xmlns", LandXml::NamespaceOf(nMinor).c_str());
     oWriter.Attribute("xmlns:xsi", LandXmlSettingsS::XSI_NAMESPACE);
-    oWriter.Attribute("xsi:schemaLocation",
-                      (std::string(LandXmlSettingsS::LANDXML_NAMESPACE) + " " + LandXmlSettingsS::LANDXML_SCHEMA).c_str());
-    oWriter.Attribute("version", "1.2");
+    oWriter.Attribute("xsi:schemaLocation", LandXml::SchemaLocationOf(nMinor).c_str());
+    oWriter.Attribute("version", LandXml::VersionOf(nMinor).c_str());
     oWriter.Attribute("date", "2005-01-01");
     oWriter.Attribute("time", "01:01:01");
     oWriter.OpenTag("Application");
@@ -215,15 +219,15 @@ void LandXmlConverterC::WriteHead(JobPropertiesC* pJobProp)
 
 void LandXmlConverterC::WriteUnits(int nLinearUnit)
 {
-    static const char* const aLinear[] = {"millimeter", "centimeter", "meter", "kilometer",
-                                          "foot",       "USSurveyFoot", "inch", "mile"};
     IO::XmlStreamWriterC& oWriter = *m_pWriter;
-    const bool bMetric = nLinearUnit <= UD_Kilometer;
+    // The import's unit codes are those of LandXML's units.
+    const LandXml::LinearUnitS* poUnit = LandXml::LinearUnitOfCode(nLinearUnit);
+    const bool bMetric = poUnit != nullptr ? !poUnit->bImperial : nLinearUnit <= UD_Kilometer;
     oWriter.OpenTag("Units");
     oWriter.OpenTag(bMetric ? "Metric" : "Imperial");
-    if (nLinearUnit >= UD_Millimeter && nLinearUnit <= UD_Mile)
+    if (poUnit != nullptr)
     {
-        oWriter.Attribute("linearUnit", aLinear[nLinearUnit - 1]);
+        oWriter.Attribute("linearUnit", poUnit->pszName);
     }
     else
     {
@@ -258,15 +262,31 @@ void LandXmlConverterC::Convert(ParserC* pParser, ProgressI* pProgress)
         m_pWriterQrx->CloseAll();
         m_pWriterQrx->Finish();
         m_pWriter->Flush();
-        m_pWriter->AppendFile(m_pWriterQrx->GetPath());
-        UTL_VERIFY(IO::File::Delete(StringC::FromUtf8(m_pWriterQrx->GetPath())));
+        if (m_pWriterQrx->IsInMemory())
+        {
+            m_pWriter->AppendText(m_pWriterQrx->GetText());
+        }
+        else
+        {
+            m_pWriter->AppendFile(m_pWriterQrx->GetPath());
+            UTL_VERIFY(IO::File::Delete(StringC::FromUtf8(m_pWriterQrx->GetPath())));
+        }
         m_pWriterQrx.reset();
         m_pWriter->CloseAll();
         m_pWriter->Finish();
+        const bool bInMemory = m_pWriter->IsInMemory();
         const std::string strPath = m_pWriter->GetPath();
+        std::string strText = m_pWriter->GetText();
         delete m_pWriter;
         m_pWriter = nullptr;
-        CheckImport(strPath);
+        if (bInMemory)
+        {
+            CheckText(std::move(strText));
+        }
+        else
+        {
+            CheckImport(strPath);
+        }
     }
     catch (...)
     {
@@ -279,7 +299,10 @@ void LandXmlConverterC::CheckImport(const std::string& strPath) const
 {
     try
     {
-        ImportCheckC::Check(strPath, [&](int nLine, const std::string&) { return SourceOfLine(strPath, nLine); });
+        ImportCheckC::Check(strPath, [&](int nLine, const std::string&) {
+            std::ifstream oFile(strPath, std::ios::binary);
+            return SourceOfLine(oFile, nLine);
+        });
     }
     catch (...)
     {
@@ -288,11 +311,19 @@ void LandXmlConverterC::CheckImport(const std::string& strPath) const
     }
 }
 
-std::string LandXmlConverterC::SourceOfLine(const std::string& strPath, int nLine) const
+void LandXmlConverterC::CheckText(std::string strText)
+{
+    ImportCheckC::CheckText(strText, [&](int nLine, const std::string&) {
+        std::istringstream oText(strText);
+        return SourceOfLine(oText, nLine);
+    });
+    SetText(std::move(strText));
+}
+
+std::string LandXmlConverterC::SourceOfLine(std::istream& oFile, int nLine) const
 {
     // The n-th alignment of the plan part and of the extension block is the n-th written,
     // the n-th layer of the extension block the n-th visited; each stands on a line of its own.
-    std::ifstream oFile(strPath, std::ios::binary);
     std::string strLine;
     const SourceS* poSource = nullptr;
     size_t nAlignments = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "CNV_Converter.h"
 #include "IO_XmlStreamWriter.h"
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ namespace CNV
 {
 // Writes the converter model as LandXML 1.2. What LandXML cannot carry (vertex names and
 // connections, stringline layers) goes into the extension block, written beside the file
-// into "<output>_qrtmp" and appended to it at the end, inside the root.
+// into "<output>_qrtmp" and appended to it at the end, inside the root. Begun without a
+// file, both are written in memory and the text is the converter's (GetText).
 class LandXmlConverterC : public ConverterC
 {
 public:
@@ -42,7 +44,9 @@ private:
     // The written file read as the job import reads it; a fault removes it and is thrown
     // naming the line of the reader's file that the faulty line or layer came from.
     void CheckImport(const std::string& strPath) const;
-    std::string SourceOfLine(const std::string& strPath, int nLine) const;
+    // The same of the text written in memory, which becomes the converter's text when sound.
+    void CheckText(std::string strText);
+    std::string SourceOfLine(std::istream& oWritten, int nLine) const;
 
     // Where each alignment and layer written came from, in the order written.
     struct SourceS

@@ -5,8 +5,9 @@ namespace CNV
 // What the LandXML files we write say about themselves and where they point.
 struct LandXmlSettingsS
 {
-    static constexpr const char* LANDXML_NAMESPACE = "http://www.landxml.org/schema/LandXML-1.2";
-    static constexpr const char* LANDXML_SCHEMA = "http://www.landxml.org/schema/LandXML-1.2/LandXML-1.2.xsd";
+    // The LandXML version the design is written in (1.2), whose namespace and schema the
+    // writing half of LandXml names.
+    static constexpr int LANDXML_MINOR = 2;
     static constexpr const char* XSI_NAMESPACE = "http://www.w3.org/2001/XMLSchema-instance";
     // The maker group's extension block lives in a namespace of its own.
     static constexpr const char* EXTENSION_NAMESPACE = "http://pentrix.example/schema/PentrixLandXML-1.0";

@@ -10,6 +10,8 @@
 #include "XML/XmlErrorC.h"
 #include <algorithm>
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace LXML
@@ -164,9 +166,11 @@ int64_t ModificationBagC::GetFirstPosition() const
 
 bool ModificationBagC::Apply(const char* pszPath, CNV::ProgressI* pProgress)
 {
+    m_strText.clear();
     if (m_vecItems.empty())
     {
-        return IO::File::Copy(StringC::FromUtf8(GetPath()), StringC::FromUtf8(pszPath), true);
+        return pszPath != nullptr ? IO::File::Copy(StringC::FromUtf8(GetPath()), StringC::FromUtf8(pszPath), true)
+                                  : ReadUnchanged();
     }
     bool bWritten = false;
     try
@@ -184,10 +188,21 @@ bool ModificationBagC::Apply(const char* pszPath, CNV::ProgressI* pProgress)
     if (!bWritten)
     {
         m_pWriter.reset();
-        IO::File::Delete(StringC::FromUtf8(pszPath));
+        m_strText.clear();
+        if (pszPath != nullptr)
+        {
+            IO::File::Delete(StringC::FromUtf8(pszPath));
+        }
     }
     Reset();
     return bWritten;
+}
+
+bool ModificationBagC::ReadUnchanged()
+{
+    std::ifstream oFile(GetPath(), std::ios::binary);
+    m_strText.assign(std::istreambuf_iterator<char>(oFile), std::istreambuf_iterator<char>());
+    return !oFile.bad() && oFile.eof();
 }
 
 bool ModificationBagC::Write(const char* pszPath, CNV::ProgressI* pProgress)
@@ -199,7 +214,7 @@ bool ModificationBagC::Write(const char* pszPath, CNV::ProgressI* pProgress)
                      [](const ItemC& a, const ItemC& b) { return a.m_llPosition < b.m_llPosition; });
     SetDefaultCreator(&XML::CreateDefaultDocObject);
     DropDefaultChildren();
-    m_pWriter = std::make_unique<IO::XmlStreamWriterC>(pszPath);
+    m_pWriter = pszPath != nullptr ? std::make_unique<IO::XmlStreamWriterC>(pszPath) : std::make_unique<IO::XmlStreamWriterC>();
     m_rLastDocObj.Release();
     m_ParentBranch = -1;
     m_SkipBranch = -1;
@@ -220,6 +235,7 @@ bool ModificationBagC::Write(const char* pszPath, CNV::ProgressI* pProgress)
         m_vecElmToAdd.clear();
     }
     m_pWriter->Finish();
+    m_strText = m_pWriter->GetText();
     m_pWriter.reset();
     return true;
 }

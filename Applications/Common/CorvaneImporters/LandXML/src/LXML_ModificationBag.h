@@ -58,8 +58,9 @@ public:
     // written as it was read, element for element (INT64_MAX without modifications).
     int64_t GetFirstPosition() const;
     // Writes the edited copy; false (and no output left) when the file cannot be read or
-    // the copy cannot be written.
+    // the copy cannot be written. Without a path (null) the copy is kept in memory, GetText.
     bool Apply(const char* pszPath, CNV::ProgressI* pProgress);
+    const std::string& GetText() const { return m_strText; }
 
     void OnStartElement(XML::XMLDocObjectC& oObject) override;
     void OnEndElement(XML::XMLDocObjectC& oObject) override;
@@ -74,6 +75,8 @@ private:
 
     void Record(int eType, int64_t llPosition, XML::RGCRefC<XML::XMLDocObjectC> spObject);
     bool Write(const char* pszPath, CNV::ProgressI* pProgress);
+    // The read file as it is, into the text.
+    bool ReadUnchanged();
     void NextItem();
     bool AtItem() const { return m_Itr != m_vecItems.end() && m_Itr->m_llPosition == GetPosition(); }
     void WriteStartTag(const XML::XMLDocObjectC& oObject);
@@ -83,6 +86,7 @@ private:
     void WritePending();
 
     std::unique_ptr<IO::XmlStreamWriterC> m_pWriter;
+    std::string m_strText;
     std::vector<ItemC> m_vecItems;
     std::vector<ItemC>::iterator m_Itr;
     int m_ParentBranch = -1;

@@ -17,6 +17,7 @@
 #include <charconv>
 #include <climits>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 
 namespace LXML
@@ -499,12 +500,14 @@ void XmlParserC::BuildAlignmentEdits()
 
 void XmlConverterC::Begin(const char* pszPath, CNV::JobPropertiesC* /*pJobProp*/)
 {
+    m_bInMemory = pszPath == nullptr;
     m_strPath = pszPath != nullptr ? pszPath : "";
+    SetText(std::string());
 }
 
 void XmlConverterC::Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress)
 {
-    UTL_VERIFY(!m_strPath.empty());
+    UTL_VERIFY(m_bInMemory || !m_strPath.empty());
     UTL_VERIFY(0 != pProgress);
     auto* pXmlParser = dynamic_cast<XmlParserC*>(pParser);
     if (pXmlParser == nullptr)
@@ -528,25 +531,34 @@ void XmlConverterC::Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress)
         SetConvertedCount(0);
         return;
     }
-    const bool bApplied = pBag->Apply(m_strPath.c_str(), pProgress);
+    const bool bApplied = pBag->Apply(m_bInMemory ? nullptr : m_strPath.c_str(), pProgress);
     if (!bApplied || pProgress->IsCancelled())
     {
         Abort();
     }
     else
     {
-        CheckImport(pXmlParser->GetPath(), pBag->GetFirstPosition());
+        CheckImport(pXmlParser->GetPath(), pBag->GetFirstPosition(), pBag->GetText());
     }
     SetConvertedCount(pXmlParser->GetCount() - pBag->CountModifications(ModificationBagC::MT_Remove, L"Alignment"));
 }
 
-void XmlConverterC::CheckImport(const std::string& strSource, int64_t llUnchanged)
+void XmlConverterC::CheckImport(const std::string& strSource, int64_t llUnchanged, const std::string& strText)
 {
+    const CNV::ImportCheckC::WhereT fnWhere = [&](int nLine, const std::string& strElement) {
+        return SourceLine(strSource, llUnchanged, nLine, strElement, strText);
+    };
     try
     {
-        CNV::ImportCheckC::Check(m_strPath, [&](int nLine, const std::string& strElement) {
-            return SourceLine(strSource, llUnchanged, nLine, strElement);
-        });
+        if (m_bInMemory)
+        {
+            CNV::ImportCheckC::CheckText(strText, fnWhere);
+            SetText(strText);
+        }
+        else
+        {
+            CNV::ImportCheckC::Check(m_strPath, fnWhere);
+        }
     }
     catch (const CNV::ErrorC&)
     {
@@ -574,7 +586,7 @@ int CountStartTags(const std::string& strLine, const std::string& strElement)
 } // namespace
 
 std::string XmlConverterC::SourceLine(const std::string& strSource, int64_t llUnchanged, int nLine,
-                                      const std::string& strElement) const
+                                      const std::string& strElement, const std::string& strText) const
 {
     // Up to the first change the file written holds the read file's elements in their order,
     // though not on the same lines: the element at fault is the n-th of its name in both.
@@ -582,7 +594,13 @@ std::string XmlConverterC::SourceLine(const std::string& strSource, int64_t llUn
     {
         return strSource;
     }
-    std::ifstream oWritten(m_strPath, std::ios::binary);
+    std::ifstream oFile;
+    std::istringstream oText(strText);
+    if (!m_bInMemory)
+    {
+        oFile.open(m_strPath, std::ios::binary);
+    }
+    std::istream& oWritten = m_bInMemory ? static_cast<std::istream&>(oText) : oFile;
     std::string strLine;
     int nBefore = 0;
     for (int n = 1; n < nLine && std::getline(oWritten, strLine); ++n)
@@ -605,6 +623,10 @@ std::string XmlConverterC::SourceLine(const std::string& strSource, int64_t llUn
 
 void XmlConverterC::Abort()
 {
-    IO::File::Delete(StringC::FromUtf8(m_strPath));
+    SetText(std::string());
+    if (!m_bInMemory)
+    {
+        IO::File::Delete(StringC::FromUtf8(m_strPath));
+    }
 }
 } // namespace LXML

@@ -104,7 +104,7 @@ private:
     friend class CrossSectSurfDocObjectC;
 };
 
-// Writes the edited copy of the file that was read.
+// Writes the edited copy of the file that was read; begun without a file, keeps it in memory.
 class XmlConverterC : public CNV::ConverterC
 {
 public:
@@ -116,10 +116,12 @@ private:
     // The written file read as the job import reads it; a fault removes it and is thrown
     // naming the read file, and its line where the fault lies before the first change (at
     // byte llUnchanged of the read file).
-    void CheckImport(const std::string& strSource, int64_t llUnchanged);
-    std::string SourceLine(const std::string& strSource, int64_t llUnchanged, int nLine,
-                           const std::string& strElement) const;
+    void CheckImport(const std::string& strSource, int64_t llUnchanged, const std::string& strText);
+    // strText: the copy written in memory.
+    std::string SourceLine(const std::string& strSource, int64_t llUnchanged, int nLine, const std::string& strElement,
+                           const std::string& strText) const;
 
     std::string m_strPath;
+    bool m_bInMemory = false;
 };
 } // namespace LXML

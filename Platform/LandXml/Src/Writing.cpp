@@ -1,0 +1,221 @@
+#include "LandXml/Writing.h"
+
+#include "Common/StringC.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace LandXml
+{
+namespace
+{
+constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr int MOST_SCALED_DECIMALS = 9;
+// Scaled values below this are whole numbers a double and a 64-bit integer hold exactly.
+constexpr double MOST_SCALED = 4.0e15;
+// Room for the largest double in full with its decimals.
+constexpr size_t NUMBER_ROOM = 400;
+constexpr const char* REPLACEMENT = "\xEF\xBF\xBD";
+
+// The digits of the fixed form from the whole number nearest |dValue| * 10^nDecimals, when
+// that number is certainly the one to which the exact binary value rounds: the product is
+// off by at most half a unit in its last place, so a fraction further than a whole unit
+// from one half rounds alike. False when it may not (near a tie, too large, not finite).
+// A file of many thousands of numbers is written without the full conversion's cost.
+bool AppendScaled(std::string& strOut, double dValue, int nDecimals)
+{
+    if (nDecimals < 0 || nDecimals > MOST_SCALED_DECIMALS)
+    {
+        return false;
+    }
+    const double dScaled = std::fabs(dValue) * POWERS_OF_TEN[nDecimals];
+    if (!(dScaled < MOST_SCALED))
+    {
+        return false;
+    }
+    auto llWhole = static_cast<long long>(dScaled);
+    const double dFraction = dScaled - static_cast<double>(llWhole);
+    const double dUnit = std::nextafter(dScaled, MOST_SCALED) - dScaled;
+    if (std::fabs(dFraction - 0.5) <= dUnit)
+    {
+        return false;
+    }
+    if (dFraction > 0.5)
+    {
+        ++llWhole;
+    }
+    char szDigits[24];
+    char* pDigits = szDigits + sizeof(szDigits);
+    int nWritten = 0;
+    do
+    {
+        if (nWritten == nDecimals && nDecimals > 0)
+        {
+            *--pDigits = '.';
+        }
+        *--pDigits = static_cast<char>('0' + llWhole % 10);
+        llWhole /= 10;
+        ++nWritten;
+    } while (llWhole > 0 || nWritten <= nDecimals);
+    if (std::signbit(dValue))
+    {
+        *--pDigits = '-';
+    }
+    strOut.append(pDigits, szDigits + sizeof(szDigits));
+    return true;
+}
+
+bool IsAllowedInXml(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool IsHighSurrogate(wchar_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(wchar_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+const char* EntityOf(wchar_t c, bool bAttribute)
+{
+    switch (c)
+    {
+    case L'\'': return "&apos;";
+    case L'"': return "&quot;";
+    case L'&': return "&amp;";
+    case L'<': return "&lt;";
+    case L'>': return "&gt;";
+    case L'\r': return "&#13;";
+    case L'\t': return bAttribute ? "&#9;" : nullptr;
+    case L'\n': return bAttribute ? "&#10;" : nullptr;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+std::string VersionOf(int nMinor)
+{
+    return "1." + std::to_string(nMinor);
+}
+
+std::string NamespaceOf(int nMinor)
+{
+    return "http://www.landxml.org/schema/LandXML-" + VersionOf(nMinor);
+}
+
+std::string SchemaLocationOf(int nMinor)
+{
+    return NamespaceOf(nMinor) + " " + NamespaceOf(nMinor) + "/LandXML-" + VersionOf(nMinor) + ".xsd";
+}
+
+void AppendFixed(std::string& strOut, double dValue, int nDecimals)
+{
+    if (AppendScaled(strOut, dValue, nDecimals))
+    {
+        return;
+    }
+    char szBuffer[NUMBER_ROOM];
+    const std::to_chars_result oResult =
+        std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dValue, std::chars_format::fixed, nDecimals);
+    if (oResult.ec == std::errc())
+    {
+        strOut.append(szBuffer, oResult.ptr);
+    }
+}
+
+std::optional<std::string> FormatFixed(double dValue, int nDecimals)
+{
+    if (!std::isfinite(dValue))
+    {
+        return std::nullopt;
+    }
+    std::string strText;
+    AppendFixed(strText, dValue, nDecimals);
+    if (strText.empty())
+    {
+        return std::nullopt;
+    }
+    if (strText[0] == '-' && strText.find_first_not_of("-0.") == std::string::npos)
+    {
+        strText.erase(0, 1);
+    }
+    return strText;
+}
+
+std::optional<std::string> FormatExact(double dValue, int nMinDecimals)
+{
+    std::optional<std::string> oText = FormatFixed(dValue, nMinDecimals);
+    char szBuffer[NUMBER_ROOM];
+    const std::to_chars_result oResult =
+        std::to_chars(szBuffer, szBuffer + sizeof(szBuffer), dValue, std::chars_format::fixed);
+    if (!oText || oResult.ec != std::errc())
+    {
+        return oText;
+    }
+    const std::string_view strShortest(szBuffer, static_cast<size_t>(oResult.ptr - szBuffer));
+    const size_t nPoint = strShortest.find('.');
+    const size_t nDecimals = nPoint == std::string_view::npos ? 0 : strShortest.size() - nPoint - 1;
+    return nDecimals > static_cast<size_t>(nMinDecimals) ? FormatFixed(dValue, static_cast<int>(nDecimals)) : oText;
+}
+
+std::string FormatShortest(double dValue)
+{
+    if (!std::isfinite(dValue) || dValue == 0.0)
+    {
+        return "0";
+    }
+    char szNumber[32];
+    const std::to_chars_result oResult = std::to_chars(szNumber, szNumber + sizeof(szNumber), dValue);
+    return std::string(szNumber, oResult.ptr);
+}
+
+void AppendEscaped(std::string& strOut, std::wstring_view strText, bool bAttribute, ForbiddenE eForbidden)
+{
+    for (size_t n = 0; n < strText.size(); ++n)
+    {
+        const wchar_t c = strText[n];
+        if (IsHighSurrogate(c) && n + 1 < strText.size() && IsLowSurrogate(strText[n + 1]))
+        {
+            strOut += EncodeUtf8(strText.data() + n, 2);
+            ++n;
+        }
+        else if (const char* pszEntity = EntityOf(c, bAttribute))
+        {
+            strOut += pszEntity;
+        }
+        else if (c < 0x80 && IsAllowedInXml(static_cast<char32_t>(c)))
+        {
+            strOut += static_cast<char>(c);
+        }
+        else if (IsAllowedInXml(static_cast<char32_t>(c)))
+        {
+            strOut += EncodeUtf8(strText.data() + n, 1);
+        }
+        else if (eForbidden == ForbiddenE::Replaced)
+        {
+            strOut += REPLACEMENT;
+        }
+    }
+}
+
+std::string Escaped(std::wstring_view strText, bool bAttribute, ForbiddenE eForbidden)
+{
+    std::string strOut;
+    strOut.reserve(strText.size());
+    AppendEscaped(strOut, strText, bAttribute, eForbidden);
+    return strOut;
+}
+
+std::string Escaped(std::string_view strUtf8, bool bAttribute, ForbiddenE eForbidden)
+{
+    std::wstring strWide;
+    AppendDecodedUtf8(strWide, strUtf8);
+    return Escaped(strWide, bAttribute, eForbidden);
+}
+} // namespace LandXml

@@ -1,0 +1,122 @@
+// What the LandXML writers write alike: the units by their codes, the numbers in the C form,
+// the texts escaped as UTF-8, all as the readers read them back.
+#include "LandXml/LinearUnit.h"
+#include "LandXml/NumberListC.h"
+#include "LandXml/Writing.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace
+{
+TEST(WritingTest, EveryCodeNamesTheUnitItsNameIsReadAs)
+{
+    struct CaseS
+    {
+        int nCode;
+        const char* pszName;
+        const char* pszSystem;
+        double dMetres;
+    };
+    const CaseS aCases[] = {
+        {1, "millimeter", "Metric", 0.001},   {2, "centimeter", "Metric", 0.01},
+        {3, "meter", "Metric", 1.0},          {4, "kilometer", "Metric", 1000.0},
+        {5, "foot", "Imperial", 0.3048},      {6, "USSurveyFoot", "Imperial", 1200.0 / 3937.0},
+        {7, "inch", "Imperial", 0.0254},      {8, "mile", "Imperial", 1609.347219},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nCode);
+        const LandXml::LinearUnitS* poUnit = LandXml::LinearUnitOfCode(oCase.nCode);
+        ASSERT_NE(nullptr, poUnit);
+        EXPECT_STREQ(oCase.pszName, poUnit->pszName);
+        EXPECT_STREQ(oCase.pszSystem, LandXml::UnitSystemOf(*poUnit));
+        EXPECT_EQ(oCase.dMetres, poUnit->dMetres);
+        EXPECT_EQ(poUnit, LandXml::FindLinearUnit(poUnit->pszName));
+    }
+    for (const int nCode : {0, -1, 9})
+        EXPECT_EQ(nullptr, LandXml::LinearUnitOfCode(nCode)) << nCode;
+}
+
+TEST(WritingTest, TheHeadNamesTheVersionsNamespaceAndSchema)
+{
+    EXPECT_EQ("1.2", LandXml::VersionOf(2));
+    EXPECT_EQ("http://www.landxml.org/schema/LandXML-1.0", LandXml::NamespaceOf(0));
+    EXPECT_EQ("http://www.landxml.org/schema/LandXML-1.2 http://www.landxml.org/schema/LandXML-1.2/LandXML-1.2.xsd",
+              LandXml::SchemaLocationOf(2));
+}
+
+// A process that writes a decimal comma still writes points: the file is read back alike.
+TEST(WritingTest, NumbersReadBackAsWrittenWhateverTheLocale)
+{
+    const std::string strOld = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    std::string strList;
+    for (const double dValue : {5000123.4567891, -712.05, 0.0000004, 1.0e300})
+    {
+        strList += LandXml::FormatShortest(dValue) + " ";
+        LandXml::AppendFixed(strList, dValue, 6);
+        strList += " " + LandXml::FormatExact(dValue, 6).value_or("x") + " ";
+    }
+    std::setlocale(LC_NUMERIC, strOld.c_str());
+    const std::optional<std::vector<double>> oRead = LandXml::ReadNumbers(strList);
+    ASSERT_TRUE(oRead) << strList;
+    ASSERT_EQ(12u, oRead->size());
+    const double aExpected[] = {5000123.4567891, 5000123.456789, 5000123.4567891, -712.05, -712.05, -712.05,
+                                0.0000004,       0.0,            0.0000004,       1.0e300, 1.0e300, 1.0e300};
+    for (size_t n = 0; n < oRead->size(); ++n)
+        EXPECT_EQ(aExpected[n], (*oRead)[n]) << n << " of " << strList;
+}
+
+TEST(WritingTest, ZerosAndValuesThatAreNoNumbers)
+{
+    const double dInfinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ("0", LandXml::FormatShortest(-0.0));
+    EXPECT_EQ("0", LandXml::FormatShortest(std::nan("")));
+    EXPECT_EQ("0.000000", LandXml::FormatFixed(-0.0000001, 6));
+    EXPECT_EQ(std::nullopt, LandXml::FormatFixed(dInfinity, 6));
+    EXPECT_EQ(std::nullopt, LandXml::FormatExact(std::nan(""), 6));
+    std::string strText;
+    LandXml::AppendFixed(strText, -0.0000001, 6);
+    EXPECT_EQ("-0.000000", strText);
+    // A station in feet needs more than six decimals to come back to its metre value.
+    const double dFeet = 1234.5 / 0.3048;
+    const std::string strExact = LandXml::FormatExact(dFeet, 6).value_or("");
+    EXPECT_EQ(dFeet, LandXml::ReadNumber(strExact)) << strExact;
+    EXPECT_GT(strExact.size(), LandXml::FormatFixed(dFeet, 6)->size());
+    EXPECT_EQ("12.500000", LandXml::FormatExact(12.5, 6));
+}
+
+TEST(WritingTest, TextsAreEscapedAsUtf8)
+{
+    using LandXml::ForbiddenE;
+    struct CaseS
+    {
+        std::wstring strText;
+        bool bAttribute;
+        ForbiddenE eForbidden;
+        const char* pszWritten;
+    };
+    const CaseS aCases[] = {
+        {L"a&b<c>\"d'", true, ForbiddenE::Dropped, "a&amp;b&lt;c&gt;&quot;d&apos;"},
+        {L"line\tone\nline\r", true, ForbiddenE::Dropped, "line&#9;one&#10;line&#13;"},
+        {L"line\tone\nline\r", false, ForbiddenE::Dropped, "line\tone\nline&#13;"},
+        {L"K\u00e4se \u20ac", false, ForbiddenE::Dropped, "K\xC3\xA4se \xE2\x82\xAC"},
+        {L"\U0001F600", true, ForbiddenE::Dropped, "\xF0\x9F\x98\x80"},
+        {std::wstring{0xD83D, 0xDE00, L'a'}, false, ForbiddenE::Dropped, "\xF0\x9F\x98\x80" "a"},
+        {std::wstring{L'a', 0x01, 0xDC00, 0xFFFE, L'b'}, false, ForbiddenE::Dropped, "ab"},
+        {std::wstring{L'a', 0x01, 0xDC00, L'b'}, true, ForbiddenE::Replaced, "a\xEF\xBF\xBD\xEF\xBF\xBD" "b"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWritten);
+        EXPECT_EQ(oCase.pszWritten, LandXml::Escaped(oCase.strText, oCase.bAttribute, oCase.eForbidden));
+    }
+    EXPECT_EQ("K\xC3\xA4se &amp; \xE2\x82\xAC&#9;",
+              LandXml::Escaped(std::string_view("K\xC3\xA4se & \xE2\x82\xAC\t"), true, ForbiddenE::Dropped));
+}
+} // namespace
