@@ -23,6 +23,7 @@
 #include "UTL/Report.h"
 
 #include <algorithm>
+#include <fstream>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
