@@ -7,7 +7,7 @@
   - the machine link includes no header of either machine application and links neither, and
     neither machine application includes a header of the other's folders;
   - the platform's floors below the application base (Math; the serial ports ABLPorts; the
-    coordinate systems ABLCoord) link only what they stand on and include only the headers of
+    coordinate systems ABLCoord; the map's layers ABLMap) link only what they stand on and include only the headers of
     that and of themselves, so that none reaches up into ABL or a sibling;
   - the alignment editor's template objects neither include nor call the design file's reader,
     which includes them;
@@ -37,12 +37,14 @@ MACHINE_LINK = "MachineLink"
 MACHINE_APPLICATIONS = ("Steerwise", "Fusionfix_TPS")
 SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")
 SENSOR_DATA = "SensorData"
-# What each floor stands on. ABL links the ports and the coordinate systems; they know nothing
-# of it: the framework hands the ports its data folder and the converter its measurement job.
+# What each floor stands on. ABL links the ports, the coordinate systems and the map; they know
+# nothing of it: the framework hands the ports its data folder, the converter its measurement
+# job and the map its station information, and puts its commands on the map.
 FLOORS = {
     "Math": {"Common", "TmqGeometry"},
     "ABLPorts": {"GUI", "Common"},
     "ABLCoord": {"SensorData", "TmqDataBase", "TmqGeometry", "Common", "PROJ::proj"},
+    "ABLMap": {"GUI", "TmqDataBase", "TmqGeometry", "Common"},
 }
 EDITOR_FOLDER = "Applications/Common/AlidorToolset/SRC"
 TEMPLATE_OBJECTS = ("CVE_CrossSectsDocObjects.h", "CVE_CrossSectsDocObjects.cpp")
