@@ -198,6 +198,9 @@ class LayeringTest(unittest.TestCase):
             ("the map linking the application base",
              {"Platform/ABLMap/CMakeLists.txt": MAP.replace("LINK GUI", "LINK ABL GUI")},
              "Platform/ABLMap/CMakeLists.txt: ABLMap links ABL"),
+            ("the application base naming the rail application's job sub-kind",
+             {"Platform/ABL/Src/Sun.cpp": '#include "ABL/Sun.h"\nlong l = ODM::DbJobC::JSK_Corvane_Rail;\n'},
+             "Platform/ABL/Src/Sun.cpp: names JSK_Corvane_Rail"),
             ("the template objects including the design file's reader",
              {"Applications/Common/AlidorToolset/SRC/CVE_CrossSectsDocObjects.cpp":
                  '#include "CVE_CrossSectsDocObjects.h"\n#include "CVE_XMLManager.h"\n'},
