@@ -4,7 +4,7 @@
 // differences, its difference check, and its store in the order the plug-ins keep.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementPointCtrlC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboLineCtrlC.h"

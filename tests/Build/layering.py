@@ -7,7 +7,7 @@
   - the machine link includes no header of either machine application and links neither, and
     neither machine application includes a header of the other's folders;
   - the platform's floors below the application base (Math; the serial ports ABLPorts; the
-    coordinate systems ABLCoord) link only what they stand on and include only the headers of
+    coordinate systems ABLCoord; the map's layers ABLMap) link only what they stand on and include only the headers of
     that and of themselves, so that none reaches up into ABL or a sibling;
   - the alignment editor's template objects neither include nor call the design file's reader,
     which includes them;
@@ -17,6 +17,8 @@
     and groups are read one way by every reader.
   - the simulated sensors (Platform/SensorData) include no header of the GUI and link no GUI,
     directly or through what they link: the framework serves them its clock.
+  - the application base (ABL) names no job sub-kind of the road, rail or tunnel application:
+    those applications' job lines live with them and give the base their sub-kind.
   - each include folder (the MAT of "MAT/Angle.h") belongs to one library, so that a header's
     folder tells which library to link for it.
 usage: layering.py SOURCE_DIR; prints each fault and exits with 1 when there is one."""
@@ -37,12 +39,14 @@ MACHINE_LINK = "MachineLink"
 MACHINE_APPLICATIONS = ("Steerwise", "Fusionfix_TPS")
 SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")
 SENSOR_DATA = "SensorData"
-# What each floor stands on. ABL links the ports and the coordinate systems; they know nothing
-# of it: the framework hands the ports its data folder and the converter its measurement job.
+# What each floor stands on. ABL links the ports, the coordinate systems and the map; they know
+# nothing of it: the framework hands the ports its data folder, the converter its measurement
+# job and the map its station information, and puts its commands on the map.
 FLOORS = {
     "Math": {"Common", "TmqGeometry"},
     "ABLPorts": {"GUI", "Common"},
     "ABLCoord": {"SensorData", "TmqDataBase", "TmqGeometry", "Common", "PROJ::proj"},
+    "ABLMap": {"GUI", "TmqDataBase", "TmqGeometry", "Common"},
 }
 EDITOR_FOLDER = "Applications/Common/AlidorToolset/SRC"
 TEMPLATE_OBJECTS = ("CVE_CrossSectsDocObjects.h", "CVE_CrossSectsDocObjects.cpp")
@@ -50,6 +54,8 @@ DESIGN_READER = ("CVE_XMLManager.h", "XMLManagerC")
 FORMAT_READERS = ("Platform/LXml2Db4/Src", "Applications/Common/CorvaneImporters/LandXML",
                   "Applications/Common/AlidorToolset/SRC", "Applications/Common/CorvaneImporters/Importers/src",
                   "Platform/TmqMsc100/Src")
+APPLICATION_BASE = "Platform/ABL"
+ROAD_SUB_KINDS = re.compile(r"\bJSK_Corvane_\w+")
 FORMAT_WORDS = re.compile(r'L?"(millimeter|centimeter|kilometer|USSurveyFoot|IntnlFoot|AutoCAD Binary DXF)"')
 
 
@@ -270,9 +276,15 @@ def format_faults(root):
                 yield f"{path.relative_to(root)}: reads {match.group(1)} itself"
 
 
+def job_kind_faults(root):
+    for path in sources(root / APPLICATION_BASE):
+        for match in ROAD_SUB_KINDS.finditer(path.read_text(encoding="utf-8", errors="replace")):
+            yield f"{path.relative_to(root)}: names {match.group(0)}"
+
+
 def faults(root):
     for check in (converter_faults, shared_source_faults, machine_link_faults, floor_faults, sensor_data_faults,
-                  template_object_faults, bench_faults, format_faults, include_folder_faults):
+                  template_object_faults, bench_faults, format_faults, job_kind_faults, include_folder_faults):
         yield from check(root)
 
 

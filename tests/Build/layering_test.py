@@ -55,6 +55,10 @@ COORD = """field_library(NAME ABLCoord DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
   INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
   LINK SensorData TmqDataBase TmqGeometry Common PROJ::proj)
 """
+MAP = """field_library(NAME ABLMap DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
+  INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
+  LINK GUI TmqDataBase TmqGeometry Common)
+"""
 BENCH = """field_bench(NAME bench_Road DIRS ${CMAKE_CURRENT_SOURCE_DIR} LINK RoadComputation TestKit)
 target_include_directories(bench_Road PRIVATE ${CMAKE_SOURCE_DIR}/bench/Common)
 """
@@ -97,6 +101,9 @@ def tree(root, changes=None):
         "Platform/ABLPorts/CMakeLists.txt": PORTS,
         "Platform/ABLPorts/Include/ABLPorts/SerialPortC.h": '#include "Common/StringC.h"\n',
         "Platform/ABLPorts/Src/SerialPortC.cpp": '#include "ABLPorts/SerialPortC.h"\n#include "GUI/ClockC.h"\n',
+        "Platform/ABLMap/CMakeLists.txt": MAP,
+        "Platform/ABLMap/Include/ABLMap/MapDialogC.h": '#include "GUI/ClockC.h"\n',
+        "Platform/ABLMap/Src/MapDialogC.cpp": '#include "ABLMap/MapDialogC.h"\n#include "ODM/DbJobC.h"\n',
         "Platform/SensorData/Include/SensorData/PositionC.h": "#pragma once\n",
         "Platform/TmqDataBase/Include/ODM/DbJobC.h": "#pragma once\n",
         "Platform/Common/Include/Common/StringC.h": "#pragma once\n",
@@ -185,6 +192,15 @@ class LayeringTest(unittest.TestCase):
             ("the converter linking the host's clock",
              {"Platform/ABLCoord/CMakeLists.txt": COORD.replace("LINK SensorData", "LINK GUI SensorData")},
              "Platform/ABLCoord/CMakeLists.txt: ABLCoord links GUI"),
+            ("the map's page reaching up into the application base",
+             {"Platform/ABLMap/Src/MapDialogC.cpp": '#include "ABLMap/MapDialogC.h"\n#include "ABL/Sun.h"\n'},
+             "Platform/ABLMap/Src/MapDialogC.cpp: includes ABL/Sun.h of ABL"),
+            ("the map linking the application base",
+             {"Platform/ABLMap/CMakeLists.txt": MAP.replace("LINK GUI", "LINK ABL GUI")},
+             "Platform/ABLMap/CMakeLists.txt: ABLMap links ABL"),
+            ("the application base naming the rail application's job sub-kind",
+             {"Platform/ABL/Src/Sun.cpp": '#include "ABL/Sun.h"\nlong l = ODM::DbJobC::JSK_Corvane_Rail;\n'},
+             "Platform/ABL/Src/Sun.cpp: names JSK_Corvane_Rail"),
             ("the template objects including the design file's reader",
              {"Applications/Common/AlidorToolset/SRC/CVE_CrossSectsDocObjects.cpp":
                  '#include "CVE_CrossSectsDocObjects.h"\n#include "CVE_XMLManager.h"\n'},

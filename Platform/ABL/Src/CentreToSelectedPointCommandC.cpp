@@ -1,9 +1,9 @@
 #include "ABL/CentreToSelectedPointCommandC.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbPointMapItemC.h"
-#include "ABL/GraphicsMapItemC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointMapItemC.h"
+#include "ABLMap/GraphicsMapItemC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ODM/DbErrorC.h"
 #include "UTL/Report.h"
 

@@ -1,9 +1,9 @@
 #include "ABL/CreatePointHereCommandC.h"
 
-#include "ABL/DbPointLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
 #include "ABL/IdGeneratorC.h"
-#include "ABL/MapDialogC.h"
-#include "ABL/MapSelection.h"
+#include "ABLMap/MapDialogC.h"
+#include "ABLMap/MapSelection.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppC.h"
 #include "ODM/DbDatabaseC.h"

@@ -1,7 +1,7 @@
 #include "ABL/DeletePointCommandC.h"
 
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapSelection.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapSelection.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/MapDialogC.h"

@@ -2,8 +2,8 @@
 
 #include "ABL/DMPointEditControllerC.h"
 #include "ABL/DMPointEditModelC.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapSelection.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapSelection.h"
 #include "GUI/AppC.h"
 #include "GUI/ControllerC.h"
 #include "GUI/MapDialogC.h"

@@ -1,8 +1,8 @@
 #include "ABL/ImportCadEntityCommandC.h"
 
-#include "ABL/CadDrawingC.h"
-#include "ABL/CadLayerC.h"
-#include "ABL/CadMapItemC.h"
+#include "ABLMap/CadDrawingC.h"
+#include "ABLMap/CadLayerC.h"
+#include "ABLMap/CadMapItemC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/MapDialogC.h"

@@ -1,6 +1,6 @@
 #include "ABL/TurnToCommandC.h"
 
-#include "ABL/MapSelection.h"
+#include "ABLMap/MapSelection.h"
 #include "ABL/SystemStateC.h"
 #include "GUI/MapDialogC.h"
 #include "ODM/DbDatabaseC.h"

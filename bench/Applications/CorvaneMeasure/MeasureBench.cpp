@@ -40,8 +40,8 @@
 #include "TPI/SimulatedInstrumentC.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "LandXmlToJbX/ImportCommand.h"
 #include "ODM/DbConnectionC.h"

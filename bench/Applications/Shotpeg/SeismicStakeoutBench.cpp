@@ -6,7 +6,7 @@
 #include "ZoneRing.h"
 #include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/MapDialogC.h"

@@ -3,7 +3,7 @@
 // position lies in (every second), and importing a shapefile and a zone file.
 #include "ZoneRing.h"
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GMP/LineC.h"
 #include "GUI/MapDialogC.h"
 #include "IO/FileServices.h"

@@ -3,10 +3,10 @@
 // lines of five vertices, half areas of four corners). The picture of a map of 10^5 points
 // and 200 lines (DUMP), and a map screen of the same job after the first, each beside writing
 // the same elements from arrays.
-#include "ABL/DbAreaLayerC.h"
-#include "ABL/DbLineLayerC.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbAreaLayerC.h"
+#include "ABLMap/DbLineLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"

@@ -3,7 +3,7 @@
 // and the plan checked for gaps and kinks.
 #include "PlanEditorFixture.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CVE_AlignmentController.h"
 #include "CVE_AlignmentDialog.h"
 #include "CVE_ElementsPageDialog.h"

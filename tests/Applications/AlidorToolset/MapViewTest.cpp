@@ -4,9 +4,9 @@
 // exaggerated to fill it), and the map's selection and the list's following each other.
 #include "PlanEditorFixture.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/LinePattern.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CVE_AlignmentController.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_HzElementController.h"

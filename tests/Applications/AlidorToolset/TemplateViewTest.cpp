@@ -5,7 +5,7 @@
 // list and the exaggeration.
 #include "EditorFilesFixture.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/LinePattern.h"
 #include "CVE_LayerList.h"
 #include "CVE_MapViewDialog.h"

@@ -4,9 +4,9 @@
 // switching the use flags.
 #include "TunnelMeasFixture.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CVN_ShotDiagramContainer.h"
 #include "CVN_StakeFaceAutoMap.h"
 #include "ODM/DbApplicationC.h"

@@ -13,7 +13,7 @@
 #include "TunnelMeasFixture.h"
 
 #include "ABL/DMPointEditControllerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"

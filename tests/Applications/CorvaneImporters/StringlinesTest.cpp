@@ -10,9 +10,9 @@
 #include "CVI_StringlinesDialog.h"
 #include "CVI_UseAsCmd.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GMP/LineC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"

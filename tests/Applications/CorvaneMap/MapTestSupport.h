@@ -4,9 +4,9 @@
 // layer, chainage and centreline from what the test set.
 #include "JobFixture.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
+#include "ABLMap/TrackLayerC.h"
 #include "CV_DbLineLayer.h"
 #include "CV_RoadBaseMapController.h"
 

@@ -1,7 +1,7 @@
 #include "MapTestSupport.h"
 
 #include "ABL/CurrentDtm.h"
-#include "ABL/DbDtmLayerC.h"
+#include "ABLMap/DbDtmLayerC.h"
 #include "ABL/SystemStateC.h"
 #include "CV_ModelManager.h"
 #include "CV_RoadMapMeasController.h"

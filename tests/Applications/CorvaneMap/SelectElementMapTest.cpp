@@ -4,9 +4,9 @@
 // chainage entered and cleared.
 #include "MapTestSupport.h"
 
-#include "ABL/DbFeatureExtentC.h"
-#include "ABL/DbFeatureMapItemC.h"
-#include "ABL/DbLineLayerC.h"
+#include "ABLMap/DbFeatureExtentC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
+#include "ABLMap/DbLineLayerC.h"
 #include "CV_SelectElementMapController.h"
 #include "CV_SelectElementModel.h"
 #include "GUI/ComboBoxDynCtrlC.h"

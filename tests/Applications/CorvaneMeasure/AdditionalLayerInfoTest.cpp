@@ -3,7 +3,7 @@
 // three lines show.
 #include "ExtrasFixture.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CV_AdditionalLayerInfo.h"
 #include "CV_SetoutModel.h"
 #include "GUI/AppManagerC.h"

@@ -5,8 +5,8 @@
 
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/CommandFactoryI.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/MultipointCurveC.h"
 #include "CV_ExtraMenuCommandTable.h"

@@ -3,7 +3,7 @@
 // kept, and the map of the segments.
 #include "ExtrasFixture.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CV_ReferenceShiftController.h"
 #include "CV_ReferenceShiftDlg.h"
 #include "CV_ReferenceShiftMapController.h"

@@ -1,8 +1,8 @@
 #include "CV_DbLineLayer.h"
 #include "JobFixture.h"
 
-#include "ABL/DbFeatureExtentC.h"
-#include "ABL/DbFeatureMapItemC.h"
+#include "ABLMap/DbFeatureExtentC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // plot and its chooser following each other, and the plot's centre command.
 #include "../CorvaneRoad/JobFixture.h"
 
-#include "ABL/DbPointLayerC.h"
-#include "ABL/DbPointMapItemC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/DbPointMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointListIteratorC.h"
 #include "CV_AlignmentInfoModel.h"
 #include "CV_CogoAlignmentCentreCommand.h"
@@ -22,7 +22,7 @@
 #include "CV_Layer.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadStringline.h"
-#include "ABL/CadLayerC.h"
+#include "ABLMap/CadLayerC.h"
 #include "CV_PointInfo.h"
 #include "CV_SetoutMethod.h"
 #include "GUI/ComboBoxDynCtrlC.h"

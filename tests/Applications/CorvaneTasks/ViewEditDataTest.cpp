@@ -27,7 +27,7 @@
 #include "GUI/LayerC.h"
 #include "GUI/TabbedControllerC.h"
 #include "GUI/TableDialogC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "KRT/RoadJobLayout.h"
 #include "KRT/RoadJobReaderC.h"

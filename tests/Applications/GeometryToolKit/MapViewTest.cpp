@@ -8,7 +8,7 @@
 #include "GTK_MapViewDialog.h"
 #include "GTK_Model.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GMP/EnvelopeC.h"
 #include "GMP/Polyline2DC.h"
 #include "GUI/ApplicationC.h"

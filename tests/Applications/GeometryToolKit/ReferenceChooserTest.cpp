@@ -6,7 +6,7 @@
 #include "GTK_ReferencesDialog.h"
 #include "GTK_ReferencesMapController.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/TabbedDialogC.h"
 
 using namespace GtkTest;

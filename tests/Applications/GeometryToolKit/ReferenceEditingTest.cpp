@@ -13,8 +13,8 @@
 #include "GTK_SegmentListIterator.h"
 #include "GTK_VertReferenceController.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/Polyline2DC.h"
 #include "GUI/ComboLineCtrlC.h"

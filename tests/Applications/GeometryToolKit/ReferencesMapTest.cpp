@@ -5,7 +5,7 @@
 
 #include "GTK_ReferencesMapController.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/TabbedDialogC.h"
 

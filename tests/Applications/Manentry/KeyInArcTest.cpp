@@ -5,7 +5,7 @@
 
 #include "ABL/PointIdModelC.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "DDN_LineNewMapView.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"

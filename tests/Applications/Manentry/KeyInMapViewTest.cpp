@@ -7,7 +7,7 @@
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
 #include "GUI/InfoMessage.h"

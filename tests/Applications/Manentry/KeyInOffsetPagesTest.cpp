@@ -6,8 +6,8 @@
 #include "GTK_ReferenceComboBox.h"
 #include "GTK_ReferenceComboLine.h"
 
-#include "ABL/DbFeatureMapItemC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/PointIdModelC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"

@@ -1,5 +1,5 @@
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GMP/EnvelopeC.h"
 #include "THP_MapView.h"
 #include "ThpModelFixture.h"

@@ -9,8 +9,8 @@
 #include "SAO_SaoModel.h"
 #include "SAO_StakedPointsListIterator.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MapSymbols.h"
 #include "GUI/MultiTextValueCtrlC.h"

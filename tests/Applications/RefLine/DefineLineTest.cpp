@@ -9,8 +9,8 @@
 
 #include "ABL/CommandFactoryContainerC.h"
 #include "ABL/CommandFactoryI.h"
-#include "ABL/DbFeatureMapItemC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GTK_ReferenceComboLine.h"
 #include "GUI/ClockC.h"
 #include "GUI/ComboBoxDynCtrlC.h"

@@ -4,8 +4,8 @@
 #include "DefineLineFixture.h"
 #include "SAO_LineMapController.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/MapSymbols.h"
 #include "GUI/MultiTextValueCtrlC.h"

@@ -6,8 +6,8 @@
 #include "REF_SelectSegmentModel.h"
 #include "REF_SelectSegmentTabMapDialog.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
 
 #include "DefineLineFixture.h"
 

@@ -17,10 +17,10 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/SurveyModelC.h"
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/TrackLayerC.h"
 #include "GMP/CurveC.h"
 #include "GMP/LineC.h"
 #include "KRT/RoadJobLayout.h"

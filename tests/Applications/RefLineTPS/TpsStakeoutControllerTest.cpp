@@ -10,7 +10,7 @@
 #include "SAO_ResultRecord.h"
 #include "SAO_StakeResultsTabbedController.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/ApplicationC.h"

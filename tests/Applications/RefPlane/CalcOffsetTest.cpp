@@ -1,9 +1,9 @@
 // Comparing a job point with the active plane: the result page, the map page and the
 // stored comparison.
 #include "ABL/DataManagementPointCtrlC.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/DbPointMapItemC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/DbPointMapItemC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"

@@ -1,7 +1,7 @@
 // The scan's progress page and its map page: counts, share and time left as the counters,
 // pauses and the end arrive; the map's window of points and its fit command.
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "FaceScanFixture.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"

@@ -1,7 +1,7 @@
 // The map page of a plane's points: the job drawn inactive around the defining points in
 // use, the view onto the plane they fit and its memory, and the fit to those points.
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/TabbedDialogC.h"

@@ -4,7 +4,7 @@
 // the line settings' checks.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementPointCtrlC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"

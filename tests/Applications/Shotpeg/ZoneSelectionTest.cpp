@@ -2,9 +2,9 @@
 // the summary of the chosen file, F1 converting it once, the "none" entry, the type switch,
 // and the zones in the table and on the map.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GTK_FileComboBox.h"
 #include "GTK_FileComboLine.h"
 #include "GTK_FileListIterator.h"

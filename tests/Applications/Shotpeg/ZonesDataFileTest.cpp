@@ -1,7 +1,7 @@
 // The zone geometry: the square about a position against an extent, a ring's sense and the
 // enlargement of a polygon by its buffer.
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
 #include "GUI/ProgressDialogC.h"
 #include "SES_CircleZone.h"
 #include "SES_ConfigModel.h"

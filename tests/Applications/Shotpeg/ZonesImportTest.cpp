@@ -3,7 +3,7 @@
 // against its source and the coordinate system, the conversion's failures and the clean-up
 // of old caches.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "CNV/ConverterC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"

@@ -1,6 +1,6 @@
 // The zones list: the zones of the cache in its order, the zones at a stopped store or at the
 // point to stake in zone-id order, its search, its limit and the model's hold on it.
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GMP/LineC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"

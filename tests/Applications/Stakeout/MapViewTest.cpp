@@ -1,7 +1,7 @@
 // The stake-out's map view: the layers it adds for the jobs and the settings, the peg, the
 // target and its arrow, the distance and cut/fill line, and a point picked on the map.
-#include "ABL/DbPointLayerC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GMP/LineC.h"
 #include "GUI/MultiTextValueCtrlC.h"
 #include "STO_MapViewController.h"

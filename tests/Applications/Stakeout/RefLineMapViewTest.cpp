@@ -3,9 +3,9 @@
 // on F3, an existing reference offering nothing to pick, and F1 taking what was picked.
 #include "ABL/DMPointEditControllerC.h"
 #include "ABL/DMPointEditModelC.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/TabbedDialogC.h"
 #include "STO_RefLineMapViewController.h"
 #include "STO_RefLineMapViewControllerData.h"

@@ -2,7 +2,7 @@
 // The test sensor's stake-out controller in an application, on a design and a measurement
 // job of their own.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/MapSymbols.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"

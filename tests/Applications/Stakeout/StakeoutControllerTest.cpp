@@ -2,7 +2,7 @@
 // over, activation, positions reaching the pages, orientation and last stored points,
 // keys.
 #include "ABL/ControllerFactoryContainerC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/Polyline2DC.h"

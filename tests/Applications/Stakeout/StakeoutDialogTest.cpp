@@ -2,7 +2,7 @@
 // the settings, and the values handed over for title and help.
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/DisplayMaskDialogC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "STO_ConfigModel.h"
 #include "STO_StakeoutDialog.h"
 #include "StakePageTestSupport.h"

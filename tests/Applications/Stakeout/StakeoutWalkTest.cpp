@@ -3,8 +3,8 @@
 // the survey model, points stored and the next one coming up.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CurrentDtm.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "STO_PointResultAccessor.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"

@@ -2,12 +2,12 @@
 // offered by what is selected, and the first point the import wrote made the point to
 // stake and the map's point selection.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/CadDrawingC.h"
-#include "ABL/CadLayerC.h"
-#include "ABL/CadMapItemC.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/DbPointMapItemC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/CadDrawingC.h"
+#include "ABLMap/CadLayerC.h"
+#include "ABLMap/CadMapItemC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/DbPointMapItemC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"

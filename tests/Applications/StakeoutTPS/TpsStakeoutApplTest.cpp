@@ -2,10 +2,10 @@
 // map's context menu, a CAD polyline staked through them, and a point chosen before the
 // start staked without job selection.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/CadDrawingC.h"
-#include "ABL/CadLayerC.h"
-#include "ABL/CadMapItemC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/CadDrawingC.h"
+#include "ABLMap/CadLayerC.h"
+#include "ABLMap/CadMapItemC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/SystemStateC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"

@@ -7,7 +7,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DMPointEditControllerC.h"
 #include "ABL/DMPointEditModelC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GBL/SurveyControllerC.h"
 #include "ODM/DbApplicationC.h"
 #include "SXS_TemplateHelper.h"

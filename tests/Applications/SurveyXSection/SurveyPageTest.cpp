@@ -6,7 +6,7 @@
 
 #include "ABL/DisplayMaskName.h"
 #include "ABL/ComboLineFactoryI.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/ReflectorHeightLineC.h"
 #include "ABL/SurveyModelC.h"
 #include "ABL/SystemStateC.h"

@@ -3,8 +3,8 @@
 // F4 and F5 on the point of the points list's current row.
 #include "PagesFixture.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/MapInput.h"
 #include "ODM/DbTransactionC.h"
 #include "SUV_Map.h"

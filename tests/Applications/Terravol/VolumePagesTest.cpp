@@ -4,7 +4,7 @@
 #include "PlanArea.h"
 
 #include "ABL/ConfigModelC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "ODM/DbVariantC.h"

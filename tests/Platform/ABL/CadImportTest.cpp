@@ -1,10 +1,10 @@
 // A job's CAD drawing on the map: drawn, picked with a tap, and the selected entity written
 // into the job as points, all of them or none.
-#include "ABL/CadDrawingC.h"
-#include "ABL/CadLayerC.h"
-#include "ABL/CadMapItemC.h"
+#include "ABLMap/CadDrawingC.h"
+#include "ABLMap/CadLayerC.h"
+#include "ABLMap/CadMapItemC.h"
 #include "ABL/ImportCadEntityCommandC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbFaultC.h"

@@ -4,11 +4,11 @@
 #include "ABL/CentreToSelectedPointCommandC.h"
 #include "ABL/DTMJobComboLineC.h"
 #include "ODM/DbDatabaseC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
 #include "ABL/JobComboBoxC.h"
 #include "ABL/JobComboLineC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "CVE_MapViewController.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
 #include "ABL/LinePattern.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CVE_EditorModel.h"
 #include "CVE_MapViewDialog.h"
 #include "CVE_PIList.h"

@@ -1,9 +1,9 @@
 #include "CVE_MapViewDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/CadLayerC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/CadLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/TrackLayerC.h"
 #include "CVE_MapViewController.h"
 #include "UTL/Report.h"
 

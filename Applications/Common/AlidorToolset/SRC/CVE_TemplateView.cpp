@@ -1,8 +1,8 @@
 #include "CVE_TemplateView.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/LinePattern.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
 #include "CVE_LayerList.h"

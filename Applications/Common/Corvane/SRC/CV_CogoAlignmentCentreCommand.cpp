@@ -1,8 +1,8 @@
 #include "CV_CogoAlignmentCentreCommand.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
+#include "ABLMap/MapDialogC.h"
 
 namespace CV
 {

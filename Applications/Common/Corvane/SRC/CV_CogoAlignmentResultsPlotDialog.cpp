@@ -2,8 +2,8 @@
 
 #include "ABL/DBCommonFunctionsC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
 #include "ABL/PointListIteratorC.h"
 #include "ABL/ReportDbError.h"
 #include "CV_AlignmentInfoModel.h"

@@ -1,9 +1,9 @@
 #include "CV_CogoMapLayers.h"
 
-#include "ABL/CadLayerC.h"
-#include "ABL/DbFeatureExtentC.h"
-#include "ABL/DbFeatureMapItemC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/CadLayerC.h"
+#include "ABLMap/DbFeatureExtentC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_DbLineLayer.h"
 #include "CV_ElementIdentity.h"

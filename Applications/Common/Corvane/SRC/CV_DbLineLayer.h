@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/DbLineLayerC.h"
+#include "ABLMap/DbLineLayerC.h"
 #include "GUI/MapItemCollectionC.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "CV_IntersectionMap.h"
 
-#include "ABL/DbFeatureExtentC.h"
-#include "ABL/DbFeatureMapItemC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbFeatureExtentC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GMP/EnvelopeC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"

@@ -1,7 +1,7 @@
 #include "CV_ReferenceShiftMapController.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ControllerIds.h"
 #include "CV_ConfigContainer.h"

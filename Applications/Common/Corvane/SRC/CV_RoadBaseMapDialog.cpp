@@ -1,9 +1,9 @@
 #include "CV_RoadBaseMapDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/CadLayerC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/CadLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/TrackLayerC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_DbLineLayer.h"
 #include "CV_GeneralRoutines.h"

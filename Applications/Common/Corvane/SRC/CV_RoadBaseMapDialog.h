@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 
 namespace CV
 {

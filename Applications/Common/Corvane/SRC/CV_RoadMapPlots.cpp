@@ -1,9 +1,9 @@
 // The cross-section and profile plots and the tracking objects of the road map pages.
 #include "CV_RoadBaseMapController.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
+#include "ABLMap/TrackLayerC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_Layer.h"
 #include "GMP/LineC.h"

@@ -1,6 +1,6 @@
 #include "CV_SectionPlotTools.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "CV_Crosssection.h"
 #include "GUI/MapDialogC.h"
 #include "GUI/MapDrawingInfo.h"

@@ -1,9 +1,9 @@
 #include "CV_SelectElementMapController.h"
 
-#include "ABL/DbFeatureExtentC.h"
-#include "ABL/DbFeatureMapItemC.h"
-#include "ABL/DbLineLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbFeatureExtentC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
+#include "ABLMap/DbLineLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_DbLineLayer.h"

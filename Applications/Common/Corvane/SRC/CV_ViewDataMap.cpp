@@ -1,6 +1,6 @@
 #include "CV_ViewDataMap.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"

@@ -1,6 +1,6 @@
 #include "CVI_LayerHandler.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GUI/MapDialogC.h"
 #include "UTL/Report.h"
 

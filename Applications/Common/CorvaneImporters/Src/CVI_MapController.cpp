@@ -2,8 +2,8 @@
 #include "CVI_LayerHandler.h"
 #include "CVI_UseAsCmd.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "UTL/Report.h"
 
 #include <boost/make_shared.hpp>

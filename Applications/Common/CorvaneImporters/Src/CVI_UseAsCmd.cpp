@@ -3,8 +3,8 @@
 #include "CVI_MapController.h"
 #include "CVI_StringlinesTabController.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "UTL/Report.h"
 
 namespace CVI

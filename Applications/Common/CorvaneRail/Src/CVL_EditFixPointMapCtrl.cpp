@@ -1,8 +1,8 @@
 #include "CVL_EditFixPointMapCtrl.h"
 
 #include "CVL_SelectFixPointModel.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "UTL/Report.h"
 
 namespace CVL

@@ -1,7 +1,7 @@
 #include "CVL_RailMapMeasController.h"
 
-#include "ABL/MapDialogC.h"
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/MapDialogC.h"
+#include "ABLMap/TrackLayerC.h"
 #include "CVL_PlotDeltaValuesRuleCtrl.h"
 #include "CVL_RailLayer.h"
 #include "CVL_RailValueItems.h"

@@ -1,9 +1,9 @@
 #include "DDN_LineNewMapView.h"
 
-#include "ABL/DbPointLayerC.h"
-#include "ABL/DbPointMapItemC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/DbPointMapItemC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/InfoMessage.h"
 #include "ODM/DbErrorC.h"
 #include "STO_ManageReferenceArcsAccessor.h"

@@ -3,9 +3,9 @@
 #include "DDN_Model.h"
 #include "DDN_ModelData.h"
 
-#include "ABL/DbPointLayerC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "UTL/Report.h"
 
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "REF_RefLineModelHandler.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "Common/StringC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbObjectC.h"

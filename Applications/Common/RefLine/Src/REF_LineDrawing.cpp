@@ -1,7 +1,7 @@
 #include "REF_LineDrawing.h"
 
-#include "ABL/DbLineLayerC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/DbLineLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/LinePattern.h"
 #include "GMP/LineC.h"
 #include "GUI/MapDialogC.h"

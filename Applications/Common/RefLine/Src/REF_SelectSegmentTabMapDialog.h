@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "Common/StringC.h"
 #include "GUI/ModelHandlerC.h"
 #include "OBS/SubjectC.h"

@@ -6,8 +6,8 @@
 #include "REF_RefLineUtil.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/LineC.h"
 #include "GUI/MapSymbols.h"

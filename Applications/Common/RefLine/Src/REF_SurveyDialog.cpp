@@ -5,7 +5,7 @@
 #include "REF_SurveyModel.h"
 
 #include "ABL/MapCommandFactoryContainerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/SelectionInfoC.h"
 #include "ABL/SurveyModelC.h"
 #include "ODM/DbApplicationC.h"

@@ -1,9 +1,9 @@
 #include "REP_CalcOffsetMapController.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/DbPointMapItemC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/DbPointMapItemC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GMP/Point3DC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_MapCommandCentre.h"

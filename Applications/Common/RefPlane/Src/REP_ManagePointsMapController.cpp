@@ -1,6 +1,6 @@
 #include "REP_ManagePointsMapController.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GMP/MultipointC.h"
 #include "REP_DefineRefPlaneModel.h"
 #include "REP_FitResultsMapCommand.h"

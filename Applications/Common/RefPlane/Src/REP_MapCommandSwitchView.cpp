@@ -1,5 +1,5 @@
 #include "REP_MapCommandSwitchView.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "REP_RepMapController.h"
 
 namespace REP

@@ -2,7 +2,7 @@
 
 #include "ABL/DisplayMaskDialogC.h"
 #include "ABL/DisplayMaskName.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/SurveyModelC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "ODM/DbApplicationC.h"

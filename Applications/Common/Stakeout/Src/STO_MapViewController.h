@@ -1,6 +1,6 @@
 #pragma once
-#include "ABL/MapGraphicsDataC.h"
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/MapGraphicsDataC.h"
+#include "ABLMap/TrackLayerC.h"
 #include "GMP/Point3DC.h"
 #include "GMP/RefCountPtrC.h"
 #include "GMP/SpatialReferenceC.h"

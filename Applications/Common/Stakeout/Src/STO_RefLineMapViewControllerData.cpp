@@ -1,7 +1,7 @@
 #include "STO_RefLineMapViewControllerData.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "GUI/MapDialogC.h"
 #include "MAT/Angle.h"
 #include "STO_GeoReferenceConstruction.h"

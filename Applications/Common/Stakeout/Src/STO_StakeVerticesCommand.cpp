@@ -1,7 +1,7 @@
 #include "STO_StakeVerticesCommand.h"
 
-#include "ABL/CadDrawingC.h"
-#include "ABL/CadMapItemC.h"
+#include "ABLMap/CadDrawingC.h"
+#include "ABLMap/CadMapItemC.h"
 
 namespace STO
 {

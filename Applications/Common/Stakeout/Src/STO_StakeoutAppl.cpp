@@ -8,9 +8,9 @@
 #include "STO_StakeSelectedPointCommand.h"
 #include "STO_StakeVerticesCommand.h"
 #include "STO_StakeoutController.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/MeasSysUtilC.h"
-#include "ABL/CadLayerC.h"
+#include "ABLMap/CadLayerC.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 

@@ -4,7 +4,7 @@
 #include "ABL/DisplayMaskDialogC.h"
 #include "ABL/DisplayMaskName.h"
 #include "ABL/MapCommandFactoryContainerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/SelectionInfoC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ModelC.h"

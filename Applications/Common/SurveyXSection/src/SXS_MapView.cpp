@@ -1,7 +1,7 @@
 #include "SXS_MapView.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ApplicationC.h"
 #include "SXS_SurveyAppl.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "ABL/JobHelperC.h"
-#include "ABL/MapGraphicsDataC.h"
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/MapGraphicsDataC.h"
+#include "ABLMap/TrackLayerC.h"
 #include "GUI/ControllerC.h"
 #include "OBS/MemberCommandC.h"
 

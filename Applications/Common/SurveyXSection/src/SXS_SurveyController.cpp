@@ -5,7 +5,7 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DMPointEditControllerC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/MeasSysUtilC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"

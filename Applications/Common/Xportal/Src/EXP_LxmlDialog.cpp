@@ -2,9 +2,9 @@
 
 #include "ABL/DTMJobComboLineC.h"
 #include "ABL/JobComboBoxC.h"
-#include "ABL/RailJobComboLineC.h"
-#include "ABL/RoadJobComboLineC.h"
-#include "ABL/TunnelJobComboLineC.h"
+#include "RailJobComboLineC.h"
+#include "RoadJobComboLineC.h"
+#include "TunnelJobComboLineC.h"
 #include "EXP/StyleSheet.h"
 #include "EXP_LxmlConfigModel.h"
 #include "EXP_LxmlModel.h"

@@ -14,7 +14,7 @@
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/GridConverterC.h"
 #include "ABL/IdGeneratorC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GMP/LineC.h"

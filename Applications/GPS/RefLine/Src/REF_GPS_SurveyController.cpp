@@ -9,7 +9,7 @@
 #include "REF_RefLineUtil.h"
 
 #include "ABL/ConfigModelC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointStoreC.h"
 #include "GBL/InitMenuPanelControllerC.h"

@@ -13,9 +13,9 @@
 #include "SES_ZonesDataFile.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/GridConverterC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/AppC.h"

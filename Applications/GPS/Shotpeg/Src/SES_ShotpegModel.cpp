@@ -1,7 +1,7 @@
 #include "SES_ShotpegModel.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "SES_ConfigModel.h"
 #include "SES_ExclusionZone.h"
 #include "SES_ZoneRowData.h"

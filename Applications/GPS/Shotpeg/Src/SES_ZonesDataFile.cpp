@@ -1,8 +1,8 @@
 #include "SES_ZonesDataFile.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "CNV/ConverterC.h"
-#include "ABL/GraphicsMapItemC.h"
+#include "ABLMap/GraphicsMapItemC.h"
 #include "GMP/LineC.h"
 #include "GUI/MapDialogC.h"
 #include "GUI/ProgressDialogC.h"

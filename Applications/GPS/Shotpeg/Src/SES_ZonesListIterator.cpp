@@ -1,7 +1,7 @@
 #include "SES_ZonesListIterator.h"
 
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"

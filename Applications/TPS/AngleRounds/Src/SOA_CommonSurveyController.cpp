@@ -1,7 +1,7 @@
 #include "SOA_CommonSurveyController.h"
 
 #include "ABL/CommandFactoryContainerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/SetupStateC.h"
 #include "GUI/AppC.h"

@@ -1,6 +1,6 @@
 #include "SOA_ComputePointsControllerC.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/MessageC.h"
 #include "GUI/BusyScopeC.h"
 #include "GUI/InfoMessage.h"

@@ -1,6 +1,6 @@
 #include "SOA_ManageResultsControllerC.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/BusyScopeC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/MessageDialogC.h"

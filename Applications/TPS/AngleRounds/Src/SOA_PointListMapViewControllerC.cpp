@@ -1,8 +1,8 @@
 #include "SOA_PointListMapViewControllerC.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "SOA_SetsModel.h"
 #include "UTL/Report.h"
 

@@ -1,6 +1,6 @@
 #include "CVN_ProfilesEditorMap.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CVN_ActiveProfiles.h"
 #include "CVN_Layer.h"
 #include "CV_ConfigContainer.h"

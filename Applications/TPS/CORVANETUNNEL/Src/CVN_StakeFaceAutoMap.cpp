@@ -1,8 +1,8 @@
 #include "CVN_StakeFaceAutoMap.h"
 
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/SelectionInfoC.h"
 #include "CVN_ShotDiagramPointsIterator.h"
 #include "GUI/MapSymbols.h"

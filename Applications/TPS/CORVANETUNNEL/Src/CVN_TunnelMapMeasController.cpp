@@ -1,6 +1,6 @@
 #include "CVN_TunnelMapMeasController.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "CVN_Layer.h"
 #include "CVN_StakeModel.h"
 #include "CVN_TunnelConfigModel.h"

@@ -4,7 +4,7 @@
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/DMPointEditControllerC.h"
 #include "ABL/IdGeneratorC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
 #include "GUI/FunctionKeyI.h"

@@ -1,7 +1,7 @@
 #include "THP_HptSurvey.h"
 
 #include "ABL/CommandFactoryContainerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/SetupStateC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointStoreC.h"

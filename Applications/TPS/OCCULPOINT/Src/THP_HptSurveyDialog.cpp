@@ -3,7 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DisplayMaskDialogC.h"
 #include "ABL/DisplayMaskName.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "THP_ConfigModel.h"
 #include "THP_HptSurvey.h"
 #include "THP_HptSurveyPage.h"

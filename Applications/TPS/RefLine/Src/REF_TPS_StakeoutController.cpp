@@ -12,7 +12,7 @@
 #include "REF_RefLineUtil.h"
 
 #include "ABL/IdGeneratorC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "GMP/UndefinedValue.h"

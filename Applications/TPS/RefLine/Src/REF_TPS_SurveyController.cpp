@@ -9,7 +9,7 @@
 #include "REF_TPS_SurveyModel.h"
 
 #include "ABL/ConfigModelC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
 #include "ODM/DbStorageC.h"

@@ -1,7 +1,7 @@
 #include "REP_TPS_FaceScanMapController.h"
 
-#include "ABL/DbPointLayerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GMP/EnvelopeC.h"
 #include "GMP/Point3DC.h"
 #include "GUI/DateTime.h"

@@ -1,7 +1,7 @@
 #include "REP_TPS_SurveyController.h"
 
 #include "ABL/ConfigModelC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
 #include "GUI/InfoMessage.h"

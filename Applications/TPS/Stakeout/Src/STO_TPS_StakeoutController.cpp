@@ -2,7 +2,7 @@
 
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/IdGeneratorC.h"
 #include "GUI/AppC.h"

@@ -1,6 +1,6 @@
 #include "SXS_TPS_SurveyController.h"
 
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/AppC.h"
 #include "GUI/TabbedDialogC.h"

@@ -3,6 +3,7 @@
 #include "Common/StringC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbObjectC.h"
+#include "ODM/DbSurveyTables.h"
 #include "SensorData/PositionC.h"
 #include "TPI/MeasDataC.h"
 
@@ -34,9 +35,9 @@ class SurveyModelPositionI;
 class PointStoreC
 {
 public:
-    static constexpr const char* MEAS_TABLE = "TpsMeasurement";
+    static constexpr const char* MEAS_TABLE = ODM::TABLE_TpsMeasurement;
     // The table of the set-up records a station set-up writes on its station point.
-    static constexpr const char* STATION_TABLE = "TpsStation";
+    static constexpr const char* STATION_TABLE = ODM::TABLE_TpsStation;
     // The record a point stored with a job record leaves on that job record where the
     // application asks for it (SetPointRefsOnJobRecord): the point's reference, so that the
     // application's points are found from its record.

@@ -4,11 +4,11 @@
 // switches between plan and plot, the list key on the line shows the line's id, and the
 // context menu turns the instrument to the place tapped in plan.
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/DbPointLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
 #include "ABL/DefaultExecuteTesterC.h"
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 #include "ABL/MapCommandFactoryContainerC.h"
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 #include "ABL/RunApplication.h"
 #include "ABL/SelectionInfoC.h"
 #include "GMP/LineC.h"

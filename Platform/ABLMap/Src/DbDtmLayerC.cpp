@@ -1,6 +1,6 @@
-#include "ABL/DbDtmLayerC.h"
+#include "ABLMap/DbDtmLayerC.h"
 
-#include "ABL/JobFeatureDrawing.h"
+#include "ABLMap/JobFeatureDrawing.h"
 
 namespace ABL
 {

@@ -1,7 +1,7 @@
-#include "ABL/JobFeatureDrawing.h"
+#include "ABLMap/JobFeatureDrawing.h"
 
-#include "ABL/DbFeatureExtentC.h"
-#include "ABL/DbFeatureMapItemC.h"
+#include "ABLMap/DbFeatureExtentC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
 #include "ODM/DbDatabaseC.h"
 
 namespace ABL

@@ -1,7 +1,7 @@
-#include "ABL/GraphicsLayerC.h"
+#include "ABLMap/GraphicsLayerC.h"
 
-#include "ABL/GraphicsMapItemC.h"
-#include "ABL/MapGeometry.h"
+#include "ABLMap/GraphicsMapItemC.h"
+#include "ABLMap/MapGeometry.h"
 
 #include <algorithm>
 #include <cmath>

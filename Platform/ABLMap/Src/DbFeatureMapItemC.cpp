@@ -1,4 +1,4 @@
-#include "ABL/DbFeatureMapItemC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
 
 #include "ODM/DbDatabaseC.h"
 

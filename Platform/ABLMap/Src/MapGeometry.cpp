@@ -1,4 +1,4 @@
-#include "ABL/MapGeometry.h"
+#include "ABLMap/MapGeometry.h"
 
 #include "GMP/CurveC.h"
 #include "GMP/LineC.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/MapGraphicsDataC.h"
+#include "ABLMap/MapGraphicsDataC.h"
 #include "GMP/GeometryBaseC.h"
 #include "GMP/RefCountPtrC.h"
 #include "GUI/LayerC.h"

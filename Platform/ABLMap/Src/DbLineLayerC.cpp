@@ -1,6 +1,6 @@
-#include "ABL/DbLineLayerC.h"
+#include "ABLMap/DbLineLayerC.h"
 
-#include "ABL/JobFeatureDrawing.h"
+#include "ABLMap/JobFeatureDrawing.h"
 
 namespace ABL
 {

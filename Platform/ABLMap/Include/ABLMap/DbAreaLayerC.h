@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/DbFeatureLayerC.h"
+#include "ABLMap/DbFeatureLayerC.h"
 
 namespace ABL
 {

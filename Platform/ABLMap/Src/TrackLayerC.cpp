@@ -1,6 +1,6 @@
-#include "ABL/TrackLayerC.h"
+#include "ABLMap/TrackLayerC.h"
 
-#include "ABL/MapGeometry.h"
+#include "ABLMap/MapGeometry.h"
 #include "GMP/Point3DC.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Curves a graphics layer keeps come back by their drawing's index, also after drawings
 // before them were removed.
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/GraphicsMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/GraphicsMapItemC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"

@@ -1,11 +1,10 @@
-#include "ABL/DbAreaLayerC.h"
-#include "ABL/DbFeatureMapItemC.h"
-#include "ABL/DbLineLayerC.h"
-#include "ABL/DbPointLayerC.h"
-#include "ABL/DbPointMapItemC.h"
-#include "ABL/GraphicsLayerC.h"
-#include "ABL/MapDialogC.h"
-#include "ABL/PointStoreC.h"
+#include "ABLMap/DbAreaLayerC.h"
+#include "ABLMap/DbFeatureMapItemC.h"
+#include "ABLMap/DbLineLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
+#include "ABLMap/DbPointMapItemC.h"
+#include "ABLMap/GraphicsLayerC.h"
+#include "ABLMap/MapDialogC.h"
 #include "GUI/MapSymbols.h"
 #include "GMP/LineC.h"
 #include "OBS/SubjectC.h"
@@ -14,6 +13,7 @@
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "ODM/DbSurveyTables.h"
 #include "ODM/JobInfoC.h"
 
 #include <gtest/gtest.h>
@@ -586,8 +586,8 @@ TEST_F(MapLayersTest, AScreenOfAKeptDrawingIsTheScreenOfAFreshOne)
 // records they own; the screen keeps the layer's bitmap for every point.
 TEST_F(MapLayersTest, ThePictureTellsStationsAndMeasuredPointsFromJobPoints)
 {
-    m_oJob.CreateRecord(ODM::DbObjectC(&m_oJob, ODM::OK_Point, m_ulP1), ABL::PointStoreC::STATION_TABLE);
-    m_oJob.CreateRecord(ODM::DbObjectC(&m_oJob, ODM::OK_Point, m_ulP2), ABL::PointStoreC::MEAS_TABLE);
+    m_oJob.CreateRecord(ODM::DbObjectC(&m_oJob, ODM::OK_Point, m_ulP1), ODM::TABLE_TpsStation);
+    m_oJob.CreateRecord(ODM::DbObjectC(&m_oJob, ODM::OK_Point, m_ulP2), ODM::TABLE_TpsMeasurement);
     std::unique_ptr<ABL::MapDialogC> poMap = MakeMap();
     poMap->ShowExtent(GUI::MapExtentC(-10, -25, 110, 50));
     const std::string strSvg = poMap->ToSvg();
@@ -624,10 +624,10 @@ TEST_F(MapLayersTest, EachPictureTellsThePointsByTheRecordsTheyOwnThen)
     std::string strSvg = poMap->ToSvg();
     EXPECT_NE(strSvg.find(Symbol(m_ulP4, "sym-point")), std::string::npos);
     const ODM::DbObjectC oP4(&m_oJob, ODM::OK_Point, m_ulP4);
-    m_oJob.CreateRecord(oP4, ABL::PointStoreC::MEAS_TABLE);
+    m_oJob.CreateRecord(oP4, ODM::TABLE_TpsMeasurement);
     strSvg = poMap->ToSvg();
     EXPECT_NE(strSvg.find(Symbol(m_ulP4, "sym-measured")), std::string::npos);
-    m_oJob.CreateRecord(oP4, ABL::PointStoreC::STATION_TABLE);
+    m_oJob.CreateRecord(oP4, ODM::TABLE_TpsStation);
     strSvg = poMap->ToSvg();
     EXPECT_NE(strSvg.find(Symbol(m_ulP4, "sym-station")), std::string::npos);
     EXPECT_NE(strSvg.find(Symbol(m_ulP1, "sym-point")), std::string::npos);

@@ -1,5 +1,5 @@
 #pragma once
-#include "ABL/DbFeatureFilterC.h"
+#include "ABLMap/DbFeatureFilterC.h"
 #include "GUI/LayerC.h"
 
 namespace ODM

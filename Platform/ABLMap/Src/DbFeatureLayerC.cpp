@@ -1,6 +1,6 @@
-#include "ABL/DbFeatureLayerC.h"
+#include "ABLMap/DbFeatureLayerC.h"
 
-#include "ABL/MapGeometry.h"
+#include "ABLMap/MapGeometry.h"
 
 namespace ABL
 {

@@ -1,6 +1,6 @@
 // What the map draws of a geometry: a line of several elements passes through its corners,
 // however long its elements are.
-#include "ABL/MapGeometry.h"
+#include "ABLMap/MapGeometry.h"
 #include "GMP/Area2DC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"

@@ -1,8 +1,8 @@
-#include "ABL/CadLayerC.h"
+#include "ABLMap/CadLayerC.h"
 
-#include "ABL/CadDrawingC.h"
-#include "ABL/CadMapItemC.h"
-#include "ABL/MapGeometry.h"
+#include "ABLMap/CadDrawingC.h"
+#include "ABLMap/CadMapItemC.h"
+#include "ABLMap/MapGeometry.h"
 
 namespace ABL
 {

@@ -1,10 +1,10 @@
-#include "ABL/DbPointLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
 
-#include "ABL/DbPointMapItemC.h"
-#include "ABL/PointStoreC.h"
+#include "ABLMap/DbPointMapItemC.h"
 #include "GUI/MapSymbols.h"
 #include "ODM/DbGenericResultC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbSurveyTables.h"
 
 #include <algorithm>
 #include <atomic>
@@ -72,8 +72,8 @@ unsigned int DbPointLayerC::GetPictureBitmap(const GUI::MapPrimitiveS& oDrawn) c
         return oDrawn.unBitmap;
     if (!m_oPictureKinds.bRead)
     {
-        m_oPictureKinds.vecStations = poDatabase->FindRecordOwners(ODM::OK_Point, PointStoreC::STATION_TABLE);
-        m_oPictureKinds.vecMeasured = poDatabase->FindRecordOwners(ODM::OK_Point, PointStoreC::MEAS_TABLE);
+        m_oPictureKinds.vecStations = poDatabase->FindRecordOwners(ODM::OK_Point, ODM::TABLE_TpsStation);
+        m_oPictureKinds.vecMeasured = poDatabase->FindRecordOwners(ODM::OK_Point, ODM::TABLE_TpsMeasurement);
         m_oPictureKinds.bRead = true;
     }
     const auto ulPoint = static_cast<unsigned long>(oDrawn.lTag);

@@ -1,6 +1,6 @@
-#include "ABL/MapDialogC.h"
+#include "ABLMap/MapDialogC.h"
 
-#include "ABL/DbPointLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
 #include "UTL/ExecuteTesterI.h"
 
 namespace ABL

@@ -1,6 +1,6 @@
-#include "ABL/MapSelection.h"
+#include "ABLMap/MapSelection.h"
 
-#include "ABL/DbPointLayerC.h"
+#include "ABLMap/DbPointLayerC.h"
 #include "GUI/MapDialogC.h"
 #include "ODM/DbDatabaseC.h"
 

@@ -1,4 +1,4 @@
-#include "ABL/CadDrawingC.h"
+#include "ABLMap/CadDrawingC.h"
 
 #include "ODM/DbDatabaseC.h"
 

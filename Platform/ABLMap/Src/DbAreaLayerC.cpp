@@ -1,6 +1,6 @@
-#include "ABL/DbAreaLayerC.h"
+#include "ABLMap/DbAreaLayerC.h"
 
-#include "ABL/JobFeatureDrawing.h"
+#include "ABLMap/JobFeatureDrawing.h"
 
 namespace ABL
 {

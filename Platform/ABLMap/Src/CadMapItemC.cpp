@@ -1,6 +1,6 @@
-#include "ABL/CadMapItemC.h"
+#include "ABLMap/CadMapItemC.h"
 
-#include "ABL/CadDrawingC.h"
+#include "ABLMap/CadDrawingC.h"
 
 namespace ABL
 {
