@@ -6,7 +6,7 @@
     sensor build's folder;
   - the machine link includes no header of either machine application and links neither, and
     neither machine application includes a header of the other's folders;
-  - the platform's floors below the application base (Math; the serial ports ABLPorts; the
+  - the platform's floors below the application base (Math; the serial ports and storage devices ABLPorts; the
     coordinate systems ABLCoord; the map's layers ABLMap) link only what they stand on and include only the headers of
     that and of themselves, so that none reaches up into ABL or a sibling;
   - the alignment editor's template objects neither include nor call the design file's reader,
@@ -40,11 +40,11 @@ MACHINE_APPLICATIONS = ("Steerwise", "Fusionfix_TPS")
 SENSOR_FOLDERS = ("Applications/TPS", "Applications/GPS")
 SENSOR_DATA = "SensorData"
 # What each floor stands on. ABL links the ports, the coordinate systems and the map; they know
-# nothing of it: the framework hands the ports its data folder, the converter its measurement
-# job and the map its station information, and puts its commands on the map.
+# nothing of it: the framework hands the ports and the storage devices its data folder, the
+# converter its measurement job and the map its station information, and puts its commands on the map.
 FLOORS = {
     "Math": {"Common", "TmqGeometry"},
-    "ABLPorts": {"GUI", "Common"},
+    "ABLPorts": {"GUI", "TmqDataBase", "Common"},
     "ABLCoord": {"SensorData", "TmqDataBase", "TmqGeometry", "Common", "PROJ::proj"},
     "ABLMap": {"GUI", "TmqDataBase", "TmqGeometry", "Common"},
 }

@@ -49,7 +49,7 @@ ABL = """field_library(NAME ABL DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src LINK GUI Se
 """
 PORTS = """field_library(NAME ABLPorts DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
   INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
-  LINK GUI Common)
+  LINK GUI TmqDataBase Common)
 """
 COORD = """field_library(NAME ABLCoord DIRS ${CMAKE_CURRENT_SOURCE_DIR}/Src
   INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/Include
@@ -101,6 +101,13 @@ def tree(root, changes=None):
         "Platform/ABLPorts/CMakeLists.txt": PORTS,
         "Platform/ABLPorts/Include/ABLPorts/SerialPortC.h": '#include "Common/StringC.h"\n',
         "Platform/ABLPorts/Src/SerialPortC.cpp": '#include "ABLPorts/SerialPortC.h"\n#include "GUI/ClockC.h"\n',
+        "Platform/ABLPorts/Include/ABLPorts/StorageDevicesC.h": '#include "ODM/DbStorageC.h"\n',
+        "Platform/ABLPorts/Include/ABLPorts/MemoryDeviceCtrlC.h": '#include "GUI/ComboLineCtrlC.h"\n',
+        "Platform/ABLPorts/Src/MemoryDeviceCtrlC.cpp":
+            '#include "ABLPorts/MemoryDeviceCtrlC.h"\n#include "ABLPorts/StorageDevicesC.h"\n',
+        "Platform/TmqDataBase/Include/ODM/DbStorageC.h": "#pragma once\n",
+        "Platform/GUI/Include/GUI/ComboLineCtrlC.h": "#pragma once\n",
+        "Platform/ABL/Include/ABL/AppSystemInfoC.h": '#include "ABLPorts/StorageDevicesC.h"\n',
         "Platform/ABLMap/CMakeLists.txt": MAP,
         "Platform/ABLMap/Include/ABLMap/MapDialogC.h": '#include "GUI/ClockC.h"\n',
         "Platform/ABLMap/Src/MapDialogC.cpp": '#include "ABLMap/MapDialogC.h"\n#include "ODM/DbJobC.h"\n',
@@ -181,7 +188,7 @@ class LayeringTest(unittest.TestCase):
              {"Platform/Math/Include/MAT/Angle.h": '#include "CNV/ConverterC.h"\n'},
              "MAT/Angle.h: includes CNV/ConverterC.h of ABLCoord"),
             ("the serial ports linking the application base",
-             {"Platform/ABLPorts/CMakeLists.txt": PORTS.replace("LINK GUI Common", "LINK GUI Common ABL")},
+             {"Platform/ABLPorts/CMakeLists.txt": PORTS.replace("LINK GUI TmqDataBase Common", "LINK GUI TmqDataBase Common ABL")},
              "Platform/ABLPorts/CMakeLists.txt: ABLPorts links ABL"),
             ("the converter asking the application base for the measurement job",
              {"Platform/ABLCoord/Src/ConverterC.cpp": '#include "CNV/ConverterC.h"\n#include "ABL/Sun.h"\n'},
@@ -189,6 +196,10 @@ class LayeringTest(unittest.TestCase):
             ("a serial port header including the converter beside it",
              {"Platform/ABLPorts/Include/ABLPorts/SerialPortC.h": '#include "CNV/ConverterC.h"\n'},
              "ABLPorts/SerialPortC.h: includes CNV/ConverterC.h of ABLCoord"),
+            ("the memory-device line asking the application base for the devices",
+             {"Platform/ABLPorts/Src/MemoryDeviceCtrlC.cpp":
+                  '#include "ABLPorts/MemoryDeviceCtrlC.h"\n#include "ABL/AppSystemInfoC.h"\n'},
+             "Platform/ABLPorts/Src/MemoryDeviceCtrlC.cpp: includes ABL/AppSystemInfoC.h of ABL"),
             ("the converter linking the host's clock",
              {"Platform/ABLCoord/CMakeLists.txt": COORD.replace("LINK SensorData", "LINK GUI SensorData")},
              "Platform/ABLCoord/CMakeLists.txt: ABLCoord links GUI"),

@@ -22,7 +22,6 @@
 
 #include "ABLPorts/SerialPortServiceC.h"
 #include "CNV/ConverterC.h"
-#include "IO/FileServices.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -57,9 +56,6 @@ constexpr FrameworkItemS s_aFrameworkItems[] = {
     {128, 0, 6163},
     {147, 0, 6164}, // the attribute text
 };
-
-constexpr unsigned long s_aulDevices[] = {AppSystemInfoC::eLocalMemory, AppSystemInfoC::ePCCard,
-                                          AppSystemInfoC::eSDCard, AppSystemInfoC::eUSB};
 } // namespace
 
 AppSystemInfoC* AppSystemInfoC::Instance()
@@ -73,7 +69,7 @@ template <class LineT> void AppSystemInfoC::AddFrameworkLine()
     m_vpoFrameworkLines.push_back(std::make_unique<ComboLineMakerC<LineT>>(LineT::LINE_ID, LineT::LABEL_TOK, 0));
 }
 
-AppSystemInfoC::AppSystemInfoC() : m_vulAvailableDevices(std::begin(s_aulDevices), std::end(s_aulDevices))
+AppSystemInfoC::AppSystemInfoC()
 {
     CNV::ConverterC::SetJobDefinitionSource([] { return Instance()->GetActiveCoordSystemDefinition(); });
     for (const FrameworkItemS& oItem : s_aFrameworkItems)
@@ -246,124 +242,29 @@ void AppSystemInfoC::ReleaseDatabase(const ODM::DbDatabaseC* poDatabase)
     }
 }
 
-const char* AppSystemInfoC::GetDeviceFolderName(unsigned long ulDevice)
-{
-    switch (ulDevice)
-    {
-    case eLocalMemory: return "LocalMemory";
-    case ePCCard: return "PCCard";
-    case eSDCard: return "SDCard";
-    case eUSB: return "USB";
-    }
-    return nullptr;
-}
-
-bool AppSystemInfoC::FindDeviceByName(const std::string& strName, unsigned long& ulDevice)
-{
-    return ODM::DbStorageC::FindDeviceByName(strName, ulDevice);
-}
-
 bool AppSystemInfoC::SetDataFolder(const std::string& strFolder)
 {
-    namespace fs = std::filesystem;
-    std::error_code oError;
-    fs::create_directories(strFolder, oError);
-    if (!fs::is_directory(strFolder, oError))
+    if (!Devices().SetDataFolder(strFolder))
     {
         return false;
     }
-    // What cannot be made is left out: the devices offered are those whose folder is there.
-    for (const unsigned long ulDevice : s_aulDevices)
-    {
-        const fs::path oDevice = fs::path(strFolder) / GetDeviceFolderName(ulDevice);
-        fs::create_directories(oDevice / USER_DATA_FOLDER, oError);
-        fs::create_directories(oDevice / FORMAT_FOLDER, oError);
-    }
-    fs::create_directories(fs::path(strFolder) / SETTINGS_FOLDER, oError);
-    m_strDataFolder = strFolder;
+    std::error_code oError;
+    std::filesystem::create_directories(std::filesystem::path(strFolder) / SETTINGS_FOLDER, oError);
     ODM::DbStorageC::SetDataRoot(strFolder);
     SerialPortServiceC::Instance().SetTrafficFolder(strFolder);
-    std::vector<std::string> vecDeviceFolders;
-    for (const unsigned long ulDevice : s_aulDevices)
-    {
-        vecDeviceFolders.push_back(GetDevicePath(ulDevice));
-    }
-    IO::SetDeviceFolders(vecDeviceFolders);
     return true;
 }
 
 std::vector<std::string> AppSystemInfoC::GetMissingFolders() const
 {
-    std::vector<std::string> vecNames;
-    for (const unsigned long ulDevice : s_aulDevices)
+    std::vector<std::string> vecMissing = Devices().GetMissingDeviceFolders();
+    const std::string& strData = GetDataFolder();
+    std::error_code oError;
+    if (!strData.empty() && !std::filesystem::is_directory(std::filesystem::path(strData) / SETTINGS_FOLDER, oError))
     {
-        vecNames.emplace_back(GetDeviceFolderName(ulDevice));
-    }
-    vecNames.emplace_back(SETTINGS_FOLDER);
-    std::vector<std::string> vecMissing;
-    for (const std::string& strName : vecNames)
-    {
-        std::error_code oError;
-        const std::filesystem::path oFolder = std::filesystem::path(m_strDataFolder) / strName;
-        if (!m_strDataFolder.empty() && !std::filesystem::is_directory(oFolder, oError))
-        {
-            vecMissing.push_back(strName);
-        }
+        vecMissing.emplace_back(SETTINGS_FOLDER);
     }
     return vecMissing;
-}
-
-unsigned long AppSystemInfoC::GetAvailableDeviceMask() const
-{
-    unsigned long ulMask = 0;
-    for (const unsigned long ulDevice : m_vulAvailableDevices)
-    {
-        if (IsDeviceFolderThere(ulDevice))
-        {
-            ulMask |= ulDevice;
-        }
-    }
-    return ulMask;
-}
-
-bool AppSystemInfoC::IsDeviceFolderThere(unsigned long ulDevice) const
-{
-    if (m_strDataFolder.empty())
-    {
-        return true;
-    }
-    std::error_code oError;
-    return std::filesystem::is_directory(GetDevicePath(ulDevice), oError);
-}
-
-std::string AppSystemInfoC::GetDevicePath(unsigned long ulDevice) const
-{
-    const char* pszName = GetDeviceFolderName(ulDevice);
-    if (pszName == nullptr || m_strDataFolder.empty())
-    {
-        return std::string();
-    }
-    return (std::filesystem::path(m_strDataFolder) / pszName).string();
-}
-
-unsigned long long AppSystemInfoC::GetFreeSpace(unsigned long ulDevice) const
-{
-    if (GetDeviceFolderName(ulDevice) == nullptr || !IsDeviceFolderThere(ulDevice))
-    {
-        return 0;
-    }
-    if (const auto it = m_mapReportedFreeSpace.find(ulDevice); it != m_mapReportedFreeSpace.end())
-    {
-        return it->second;
-    }
-    std::error_code oError;
-    const std::filesystem::space_info oSpace = std::filesystem::space(GetDevicePath(ulDevice), oError);
-    return oError ? 0 : oSpace.available;
-}
-
-void AppSystemInfoC::SetReportedFreeSpace(unsigned long ulDevice, unsigned long long ullBytes)
-{
-    m_mapReportedFreeSpace[ulDevice] = ullBytes;
 }
 
 bool AppSystemInfoC::FindJob(unsigned long ulDevice, long lSubKind, const StringC& strName, ODM::JobInfoC& oInfo) const

@@ -8,7 +8,7 @@
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/TabbedDialogC.h"
 #include "SetsTestSupport.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "ABL/MeasModeLineC.h"
 #include "GUI/AppManagerC.h"

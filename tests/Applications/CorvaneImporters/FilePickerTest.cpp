@@ -9,7 +9,7 @@
 #include "GUIEx_FileTableDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/InfoMessage.h"
 

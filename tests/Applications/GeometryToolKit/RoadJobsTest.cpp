@@ -19,7 +19,7 @@
 
 #include "ABL/DatabaseDynListC.h"
 #include "ABL/JobManagementControllerC.h"
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "ABL/MessageC.h"
 #include "ABL/ReportDbError.h"
 #include "Common/TextDatabaseC.h"

@@ -10,7 +10,7 @@
 #include "SAO_StakedPointsListIterator.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"

@@ -4,7 +4,7 @@
 #include "TriangulatedModelFixture.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
 #include "SUV_StoreDxfController.h"

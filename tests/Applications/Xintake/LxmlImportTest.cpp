@@ -7,7 +7,7 @@
 #include "IMP_LxmlDialog.h"
 #include "IMP_LxmlModel.h"
 
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"

@@ -1,6 +1,6 @@
 #include "CVE_ConversionDialog.h"
 
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
 #include "CVE_XMLManager.h"

@@ -1,7 +1,7 @@
 #include "CVE_ProjectDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_DesignKindLine.h"
 #include "CVE_EditorModel.h"

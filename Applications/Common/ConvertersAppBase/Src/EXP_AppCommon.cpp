@@ -1,7 +1,7 @@
 #include "EXP_AppCommon.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "ODM/JobInfoC.h"
 #include "UTL/Report.h"
 

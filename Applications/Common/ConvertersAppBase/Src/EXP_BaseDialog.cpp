@@ -3,7 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/JobComboBoxC.h"
 #include "ABL/JobHelperC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "EXP_BaseConfigModel.h"
 #include "EXP_BaseModel.h"
 #include "GUI/ComboBoxDynCtrlC.h"

@@ -1,7 +1,7 @@
 #include "CVI_ImporterModel.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "IO_Path.h"
 #include "UTL/Report.h"
 

@@ -2,7 +2,7 @@
 #include "GUIEx_FileListIterator.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "UTL/Report.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "CVL_K700Config.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "UTL/Report.h"
 #include "XML/AnyXMLDocObjectC.h"
 #include "XML/ControllerC.h"

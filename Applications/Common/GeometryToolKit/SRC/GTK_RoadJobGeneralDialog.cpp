@@ -4,7 +4,7 @@
 #include "GTK_RoadJobModel.h"
 
 #include "ABL/JobManagementControllerC.h"
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "ABL/MessageC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"

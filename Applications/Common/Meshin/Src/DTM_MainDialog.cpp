@@ -3,9 +3,9 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DatabaseListIteratorC.h"
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "CPI/FileInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"

@@ -3,7 +3,7 @@
 #include "ABL/DMFilterControllerC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/ProgressDialogC.h"
 #include "ODM/DbDatabaseC.h"

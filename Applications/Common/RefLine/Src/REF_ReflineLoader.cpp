@@ -2,7 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "GMP/CurveC.h"
 #include "GMP/LineC.h"
 #include "GMP/MultipointCurveC.h"

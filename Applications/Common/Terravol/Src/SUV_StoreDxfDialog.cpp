@@ -1,7 +1,7 @@
 #include "SUV_StoreDxfDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"

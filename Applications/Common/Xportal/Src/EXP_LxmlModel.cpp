@@ -1,7 +1,7 @@
 #include "EXP_LxmlModel.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "EXP_LxmlConfigModel.h"
 #include "UTL/Report.h"
 

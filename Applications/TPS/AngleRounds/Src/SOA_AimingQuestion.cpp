@@ -1,6 +1,6 @@
 #include "SOA_AimingQuestion.h"
 
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "GUI/MessageDialogC.h"
 #include "SOA_Defs.h"
 #include "SOA_PointGroupTexts.h"

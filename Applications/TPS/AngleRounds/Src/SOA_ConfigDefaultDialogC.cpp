@@ -2,7 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/MeasModeLineC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"

@@ -1,7 +1,7 @@
 #include "SOA_ConfigParameterDialogC.h"
 
 #include "ABL/DisplayMaskCtrlC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"

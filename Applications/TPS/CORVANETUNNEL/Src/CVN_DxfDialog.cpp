@@ -1,7 +1,7 @@
 #include "CVN_DxfDialog.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "CVN_DxfExportModel.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"

@@ -1,7 +1,7 @@
 #include "FFX_TPS_ConfigController.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "FFX_TPS_TpsConfigModel.h"
 #include "UTL/Report.h"

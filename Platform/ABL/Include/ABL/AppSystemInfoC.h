@@ -1,5 +1,6 @@
 #pragma once
 #include "ABL/ValueItemEntryC.h"
+#include "ABLPorts/StorageDevicesC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/JobInfoC.h"
 
@@ -42,13 +43,9 @@ public:
         JM_DtmJob = 2,
         JM_RoadJob = 3
     };
-    enum StorageDeviceE
-    {
-        eLocalMemory = 1,
-        ePCCard = 2,
-        eSDCard = 8,
-        eUSB = 16
-    };
+    // The storage devices are the registry's (StorageDevicesC); the framework answers for it.
+    using StorageDeviceE = StorageDevicesC::StorageDeviceE;
+    using enum StorageDevicesC::StorageDeviceE;
 
     static AppSystemInfoC* Instance();
 
@@ -102,14 +99,14 @@ public:
     void NotifyJobChanged(long lKind) { m_oSubject.Notify(EVT_JobChanged, lKind); }
 
     // The device new jobs go to unless the user chooses another; local memory at first.
-    unsigned long GetDefaultDevice() const { return m_ulDefaultDevice; }
-    void SetDefaultDevice(unsigned long ulDevice) { m_ulDefaultDevice = ulDevice; }
+    unsigned long GetDefaultDevice() const { return Devices().GetDefaultDevice(); }
+    void SetDefaultDevice(unsigned long ulDevice) { Devices().SetDefaultDevice(ulDevice); }
     // The devices that are there (every device at first); the host changes them.
-    const std::vector<unsigned long>& GetAvailableDevices() const { return m_vulAvailableDevices; }
-    void SetAvailableDevices(const std::vector<unsigned long>& vulDevices) { m_vulAvailableDevices = vulDevices; }
+    const std::vector<unsigned long>& GetAvailableDevices() const { return Devices().GetAvailableDevices(); }
+    void SetAvailableDevices(const std::vector<unsigned long>& vulDevices) { Devices().SetAvailableDevices(vulDevices); }
     // The devices that are there as the sum of their bits: with a data folder, only those
     // whose folder is there (a card taken out takes its folder with it).
-    unsigned long GetAvailableDeviceMask() const;
+    unsigned long GetAvailableDeviceMask() const { return Devices().GetAvailableDeviceMask(); }
 
     // The job of that name on a device when it is a job of that sub-kind, with its path;
     // false when there is none (or the device cannot be read).
@@ -170,28 +167,35 @@ public:
     bool SetDataFolder(const std::string& strFolder);
     // The device and settings folders the data folder lacks, by name.
     std::vector<std::string> GetMissingFolders() const;
-    const std::string& GetDataFolder() const { return m_strDataFolder; }
+    const std::string& GetDataFolder() const { return Devices().GetDataFolder(); }
     // The folder of a storage device; empty for an unknown device or without a data folder.
-    std::string GetDevicePath(unsigned long ulDevice) const;
-    static const char* GetDeviceFolderName(unsigned long ulDevice);
+    std::string GetDevicePath(unsigned long ulDevice) const { return Devices().GetDevicePath(ulDevice); }
+    static const char* GetDeviceFolderName(unsigned long ulDevice) { return StorageDevicesC::GetDeviceFolderName(ulDevice); }
     // The device of a name as commands give it: local, sd, usb or pccard; false for another.
-    static bool FindDeviceByName(const std::string& strName, unsigned long& ulDevice);
+    static bool FindDeviceByName(const std::string& strName, unsigned long& ulDevice)
+    {
+        return StorageDevicesC::FindDeviceByName(strName, ulDevice);
+    }
     static constexpr const char* SETTINGS_FOLDER = "Settings";
     // The folders every device folder holds beside its jobs: the user's files and the
     // format files (style sheets and the like).
-    static constexpr const char* USER_DATA_FOLDER = "Data";
-    static constexpr const char* FORMAT_FOLDER = "Format";
+    static constexpr const char* USER_DATA_FOLDER = StorageDevicesC::USER_DATA_FOLDER;
+    static constexpr const char* FORMAT_FOLDER = StorageDevicesC::FORMAT_FOLDER;
 
     // The bytes free on a device: what the host was told the device reports, else what
     // its folder's file system has free; 0 for an unknown device or one not there.
-    unsigned long long GetFreeSpace(unsigned long ulDevice) const;
-    void SetReportedFreeSpace(unsigned long ulDevice, unsigned long long ullBytes);
+    unsigned long long GetFreeSpace(unsigned long ulDevice) const { return Devices().GetFreeSpace(ulDevice); }
+    void SetReportedFreeSpace(unsigned long ulDevice, unsigned long long ullBytes)
+    {
+        Devices().SetReportedFreeSpace(ulDevice, ullBytes);
+    }
 
 private:
     AppSystemInfoC();
     ~AppSystemInfoC();
     template <class LineT> void AddFrameworkLine();
-    bool IsDeviceFolderThere(unsigned long ulDevice) const;
+    static StorageDevicesC& Devices() { return StorageDevicesC::Instance(); }
+    bool IsDeviceFolderThere(unsigned long ulDevice) const { return Devices().IsDeviceFolderThere(ulDevice); }
 
     struct JobS
     {
@@ -204,11 +208,7 @@ private:
     std::map<long, JobS> m_jobs;
     std::map<long, long> m_mapErrorStates;
     StringC m_strLayerName;
-    std::string m_strDataFolder;
     OBS::SubjectC m_oSubject;
-    unsigned long m_ulDefaultDevice = eLocalMemory;
-    std::vector<unsigned long> m_vulAvailableDevices;
-    std::map<unsigned long, unsigned long long> m_mapReportedFreeSpace;
     std::map<std::pair<unsigned short, unsigned short>, std::unique_ptr<ValueItemEntryC>> m_valueItems;
     std::vector<SystemInfoObjectC*> m_vpoInfoObjects;
     std::map<std::pair<unsigned short, unsigned short>, std::vector<const ComboLineFactoryI*>> m_comboLineFactories;

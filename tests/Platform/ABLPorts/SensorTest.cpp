@@ -1,34 +1,14 @@
 // The folders of the storage devices by kind of file, and the free space a device reports.
-#include "ABL/AppSystemInfoC.h"
-#include "ABL/SensorC.h"
-
-#include <gtest/gtest.h>
+#include "ABLPorts/SensorC.h"
+#include "DataFolderFixture.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace
 {
-using Info = ABL::AppSystemInfoC;
 namespace fs = std::filesystem;
 
-class SensorTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_oDir = fs::temp_directory_path() / ("abl-sensor-" + std::to_string(::getpid()));
-        fs::remove_all(m_oDir);
-        ASSERT_TRUE(Info::Instance()->SetDataFolder(m_oDir.string()));
-    }
-    void TearDown() override
-    {
-        Info::Instance()->SetAvailableDevices({Info::eLocalMemory, Info::ePCCard, Info::eSDCard, Info::eUSB});
-        fs::remove_all(m_oDir);
-    }
-
-    fs::path m_oDir;
-};
+using SensorTest = DataFolderFixture;
 
 TEST_F(SensorTest, EachKindOfFileHasItsFolderOnEveryDeviceWithAClosingSeparator)
 {
@@ -77,27 +57,27 @@ TEST_F(SensorTest, TheFurtherKindsAreFixedFoldersOfTheDeviceAndOnlyTheImportersI
 
 TEST_F(SensorTest, ADeviceThatIsNotThereHasNoFolder)
 {
-    Info::Instance()->SetAvailableDevices({Info::eLocalMemory});
+    Info::Instance().SetAvailableDevices({Info::eLocalMemory});
     StringC strPath(L"old");
     EXPECT_FALSE(CPI::SensorC::GetInstance()->GetPath(Info::eSDCard, CPI::ftUserAscii, strPath));
     EXPECT_TRUE(strPath.IsEmpty());
     EXPECT_FALSE(CPI::SensorC::GetInstance()->GetPath(4, CPI::ftPointRelatedDB, strPath));
     // A card taken out takes its folder with it.
-    Info::Instance()->SetAvailableDevices({Info::eLocalMemory, Info::eUSB});
+    Info::Instance().SetAvailableDevices({Info::eLocalMemory, Info::eUSB});
     fs::remove_all(m_oDir / "USB");
     EXPECT_FALSE(CPI::SensorC::GetInstance()->GetPath(Info::eUSB, CPI::ftPointRelatedDB, strPath));
 }
 
 TEST_F(SensorTest, TheFreeSpaceIsWhatTheDeviceReportsElseItsFileSystems)
 {
-    EXPECT_GT(Info::Instance()->GetFreeSpace(Info::eLocalMemory), 0u);
+    EXPECT_GT(Info::Instance().GetFreeSpace(Info::eLocalMemory), 0u);
     for (const unsigned long long ullBytes : {0ull, 999ull, 1000ull, 1ull << 40})
     {
-        Info::Instance()->SetReportedFreeSpace(Info::eSDCard, ullBytes);
-        EXPECT_EQ(ullBytes, Info::Instance()->GetFreeSpace(Info::eSDCard));
+        Info::Instance().SetReportedFreeSpace(Info::eSDCard, ullBytes);
+        EXPECT_EQ(ullBytes, Info::Instance().GetFreeSpace(Info::eSDCard));
     }
-    EXPECT_EQ(0u, Info::Instance()->GetFreeSpace(4));
+    EXPECT_EQ(0u, Info::Instance().GetFreeSpace(4));
     fs::remove_all(m_oDir / "SDCard");
-    EXPECT_EQ(0u, Info::Instance()->GetFreeSpace(Info::eSDCard));
+    EXPECT_EQ(0u, Info::Instance().GetFreeSpace(Info::eSDCard));
 }
 } // namespace

@@ -1,6 +1,6 @@
-#include "ABL/MemoryDeviceCtrlC.h"
+#include "ABLPorts/MemoryDeviceCtrlC.h"
 
-#include "ABL/AppSystemInfoC.h"
+#include "ABLPorts/StorageDevicesC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 
 namespace ABL
@@ -12,10 +12,10 @@ unsigned long DeviceNameToken(unsigned long ulDevice)
 {
     switch (ulDevice)
     {
-    case AppSystemInfoC::eLocalMemory: return 4965;
-    case AppSystemInfoC::ePCCard: return 4966;
-    case AppSystemInfoC::eSDCard: return 4967;
-    case AppSystemInfoC::eUSB: return 4968;
+    case StorageDevicesC::eLocalMemory: return 4965;
+    case StorageDevicesC::ePCCard: return 4966;
+    case StorageDevicesC::eSDCard: return 4967;
+    case StorageDevicesC::eUSB: return 4968;
     }
     return 0;
 }
@@ -24,9 +24,9 @@ unsigned long DeviceNameToken(unsigned long ulDevice)
 MemoryDeviceCtrlC::MemoryDeviceCtrlC(long lId) : GUI::ComboLineCtrlC(IC_ComboBox, lId)
 {
     GUI::ComboBoxDynCtrlC* poBox = GetComboBoxInputCtrl();
-    const AppSystemInfoC* poFramework = AppSystemInfoC::Instance();
-    const unsigned long ulThere = poFramework->GetAvailableDeviceMask();
-    for (const unsigned long ulDevice : poFramework->GetAvailableDevices())
+    const StorageDevicesC& oDevices = StorageDevicesC::Instance();
+    const unsigned long ulThere = oDevices.GetAvailableDeviceMask();
+    for (const unsigned long ulDevice : oDevices.GetAvailableDevices())
     {
         if ((ulThere & ulDevice) == 0)
         {
@@ -34,7 +34,7 @@ MemoryDeviceCtrlC::MemoryDeviceCtrlC(long lId) : GUI::ComboLineCtrlC(IC_ComboBox
         }
         poBox->AddItem(StringC(0, DeviceNameToken(ulDevice)), static_cast<short>(ulDevice));
     }
-    SetSelectedMemDevice(AppSystemInfoC::Instance()->GetDefaultDevice());
+    SetSelectedMemDevice(oDevices.GetDefaultDevice());
 }
 
 unsigned long MemoryDeviceCtrlC::GetSelectedMemDevice() const

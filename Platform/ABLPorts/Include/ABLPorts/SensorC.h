@@ -1,7 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
 
-// Built with the application base, whose system information it reads.
 namespace CPI
 {
 // The kinds of file whose folder a storage device is asked for.

@@ -1,6 +1,6 @@
-#include "ABL/SensorC.h"
+#include "ABLPorts/SensorC.h"
 
-#include "ABL/AppSystemInfoC.h"
+#include "ABLPorts/StorageDevicesC.h"
 
 #include <filesystem>
 
@@ -15,9 +15,9 @@ SensorC* SensorC::GetInstance()
 bool SensorC::GetPath(unsigned long ulDevice, FileTypeE eType, StringC& strPath) const
 {
     strPath = StringC();
-    const ABL::AppSystemInfoC* poInfo = ABL::AppSystemInfoC::Instance();
-    const std::string strDevice = poInfo->GetDevicePath(ulDevice);
-    if (strDevice.empty() || (poInfo->GetAvailableDeviceMask() & ulDevice) == 0)
+    const ABL::StorageDevicesC& oDevices = ABL::StorageDevicesC::Instance();
+    const std::string strDevice = oDevices.GetDevicePath(ulDevice);
+    if (strDevice.empty() || (oDevices.GetAvailableDeviceMask() & ulDevice) == 0)
     {
         return false;
     }
@@ -42,8 +42,8 @@ const char* SensorC::GetFolderName(FileTypeE eType)
     {
     case ftPointRelatedDB:
     case ftAddJobs: return "";
-    case ftUserAscii: return ABL::AppSystemInfoC::USER_DATA_FOLDER;
-    case ftFormatFile: return ABL::AppSystemInfoC::FORMAT_FOLDER;
+    case ftUserAscii: return ABL::StorageDevicesC::USER_DATA_FOLDER;
+    case ftFormatFile: return ABL::StorageDevicesC::FORMAT_FOLDER;
     case ftImporterWork: return "Importer";
     case ftCodeList: return "Codes";
     case ftConvert: return "Convert";
