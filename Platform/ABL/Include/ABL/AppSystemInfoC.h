@@ -45,7 +45,10 @@ public:
     };
     // The storage devices are the registry's (StorageDevicesC); the framework answers for it.
     using StorageDeviceE = StorageDevicesC::StorageDeviceE;
-    using enum StorageDevicesC::StorageDeviceE;
+    static constexpr StorageDeviceE eLocalMemory = StorageDevicesC::eLocalMemory;
+    static constexpr StorageDeviceE ePCCard = StorageDevicesC::ePCCard;
+    static constexpr StorageDeviceE eSDCard = StorageDevicesC::eSDCard;
+    static constexpr StorageDeviceE eUSB = StorageDevicesC::eUSB;
 
     static AppSystemInfoC* Instance();
 
