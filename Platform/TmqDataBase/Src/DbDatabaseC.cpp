@@ -415,8 +415,9 @@ void DbDatabaseC::Close()
     FinalizeStatements();
     const int nResult = sqlite3_close(m_poSql);
     m_poSql = nullptr;
-    m_oAllPoints = KeptReadS<DbPointS>();
-    m_oAllFeatures = KeptReadS<FeatureGeometryS>();
+    m_oAllPoints = KeptReadS<std::vector<DbPointS>>();
+    m_oAllFeatures = KeptReadS<std::vector<FeatureGeometryS>>();
+    m_oCoordSystem = KeptReadS<DbJobC::CoordSystemS>();
     m_poPlaces.reset();
     if (m_nMode != OM_Read)
     {
@@ -1000,14 +1001,14 @@ DbDatabaseC::ChangeStampS DbDatabaseC::ReadChangeStamp() const
 }
 
 template <typename T, typename ReaderT>
-std::shared_ptr<const std::vector<T>> DbDatabaseC::KeepRead(KeptReadS<T>& oKept, ReaderT fnRead) const
+std::shared_ptr<const T> DbDatabaseC::KeepRead(KeptReadS<T>& oKept, ReaderT fnRead) const
 {
     const ChangeStampS oStamp = ReadChangeStamp();
     if (oKept.spRead && oKept.oStamp == oStamp)
     {
         return oKept.spRead;
     }
-    auto spRead = std::make_shared<const std::vector<T>>(fnRead());
+    auto spRead = std::make_shared<const T>(fnRead());
     if (oStamp.llDataVersion >= 0)
     {
         oKept = KeptReadS<T>{oStamp, spRead};
@@ -1019,6 +1020,12 @@ std::shared_ptr<const std::vector<DbPointS>> DbDatabaseC::LoadAllPoints() const
 {
     DbOperationC::BeginRead(*this, "LoadPoints");
     return KeepRead(m_oAllPoints, [this] { return LoadPoints(DbPointFilterS()); });
+}
+
+DbJobC::CoordSystemS DbDatabaseC::GetCoordSystem() const
+{
+    DbOperationC::BeginRead(*this, "GetCoordSystem");
+    return *KeepRead(m_oCoordSystem, [this] { return DbJobC::ReadCoordSystem(*this); });
 }
 
 long long DbDatabaseC::ReadDataVersion() const
