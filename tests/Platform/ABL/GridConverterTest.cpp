@@ -5,8 +5,10 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
+#include "ODM/DbTransactionC.h"
 
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,77 @@ TEST(GridConverterTest, TheMeasurementJobsSystemConvertsWgs84AndSaysWhetherItsAx
         PositionC oPosition(0.15, 0.87, 300.0, 3, PositionC::CK_Geodetic);
         EXPECT_FALSE(oNone.Convert(oPosition));
         EXPECT_EQ(CNV::ConverterC::ERR_NoSystem, oNone.GetErrorCode());
+        Info::Instance()->ClearJob(Info::JM_MeasJob);
+    }
+    std::filesystem::remove_all(oDir);
+}
+// The system is read once and kept: every change to it still reaches the next conversion,
+// whether this host sets it (or sets it and rolls back), another job becomes the
+// measurement job, or another connection to the job's file edits it.
+TEST(GridConverterTest, AConversionFollowsEveryChangeOfTheMeasurementJobsSystem)
+{
+    using Info = ABL::AppSystemInfoC;
+    const std::filesystem::path oDir = std::filesystem::temp_directory_path() / ("abl-gridkept-" + std::to_string(getpid()));
+    std::filesystem::remove_all(oDir);
+    ASSERT_TRUE(Info::Instance()->SetDataFolder(oDir.string()));
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(Info::eLocalMemory);
+        std::unique_ptr<ODM::DbDatabaseC> apoJobs[2];
+        for (int n = 0; n < 2; ++n)
+        {
+            const StringC strName = StringC::Format(L"Meas%d", n);
+            oConnection.CreateJob(ODM::JobInfoC(strName, Info::eLocalMemory));
+            apoJobs[n] = std::make_unique<ODM::DbDatabaseC>(&oConnection);
+            apoJobs[n]->OpenJob(strName);
+        }
+        ODM::DbConnectionC oOtherHost;
+        oOtherHost.Open(Info::eLocalMemory);
+        ODM::DbDatabaseC oOther(&oOtherHost);
+        oOther.OpenJob(StringC(L"Meas1"));
+        // Transverse Mercator grids on meridians around the position's.
+        const auto Definition = [](int nMeridian) {
+            return "+proj=tmerc +lon_0=" + std::to_string(nMeridian) + " +k=0.9996 +x_0=500000 +datum=WGS84";
+        };
+        const auto SetSystem = [&Definition](ODM::DbDatabaseC& oJob, int nMeridian) {
+            oJob.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC::Format(L"Meridian %d", nMeridian),
+                                         Definition(nMeridian));
+        };
+        const PositionC oMeasured(0.15, 0.87, 300.0, 3, PositionC::CK_Geodetic);
+        ABL::GridConverterC oConverter;
+        const auto ExpectConvertedOn = [&](int nMeridian) {
+            SCOPED_TRACE(nMeridian);
+            PositionC oExpected;
+            CNV::ConverterC(Definition(nMeridian)).Convert(oMeasured, oExpected);
+            PositionC oPosition = oMeasured;
+            ASSERT_TRUE(oConverter.Convert(oPosition));
+            EXPECT_EQ(oExpected.GetEast(), oPosition.GetEast());
+            EXPECT_EQ(oExpected.GetNorth(), oPosition.GetNorth());
+            EXPECT_EQ(StringC::Format(L"Meridian %d", nMeridian), oConverter.GetCoordSystemName());
+        };
+        SetSystem(*apoJobs[0], 9);
+        SetSystem(*apoJobs[1], 3);
+        Info::Instance()->SetJob(Info::JM_MeasJob, apoJobs[0].get(), apoJobs[0]->GetJobInfo(), Info::eLocalMemory);
+        ExpectConvertedOn(9);
+        ExpectConvertedOn(9);
+        SetSystem(*apoJobs[0], 15);
+        ExpectConvertedOn(15);
+        {
+            ODM::DbTransactionC oTransaction;
+            oTransaction.Begin();
+            SetSystem(*apoJobs[0], 7);
+            ExpectConvertedOn(7);
+            oTransaction.Abort();
+        }
+        ExpectConvertedOn(15);
+        Info::Instance()->SetJob(Info::JM_MeasJob, apoJobs[1].get(), apoJobs[1]->GetJobInfo(), Info::eLocalMemory);
+        ExpectConvertedOn(3);
+        SetSystem(oOther, 11);
+        ExpectConvertedOn(11);
+        oOther.GetJob().SetCoordSystem(ODM::DbJobC::CS_WGS84, StringC());
+        PositionC oPosition = oMeasured;
+        EXPECT_FALSE(oConverter.Convert(oPosition));
+        EXPECT_EQ(CNV::ConverterC::ERR_NoSystem, oConverter.GetErrorCode());
         Info::Instance()->ClearJob(Info::JM_MeasJob);
     }
     std::filesystem::remove_all(oDir);
