@@ -100,11 +100,6 @@ std::map<std::string, int>& OpenFiles()
     return s_mapOpen;
 }
 
-std::string SavepointName(const DbTransactionC* poTransaction)
-{
-    return "tx" + std::to_string(poTransaction->GetSerial());
-}
-
 using Detail::FEATURE_ATTRIBUTES;
 
 double TimeOrNow(double dTime) { return dTime != 0.0 ? dTime : DbStorageC::Now(); }
@@ -555,7 +550,9 @@ void DbDatabaseC::JoinTransactions()
         {
             continue;
         }
-        Exec(("SAVEPOINT " + SavepointName(vecActive[n])).c_str());
+        // One name for every transaction's savepoint, so that its statements are prepared
+        // once: a transaction only ever leaves the innermost one, which the name finds.
+        ExecCached("SAVEPOINT tx");
         m_vecJoined.push_back(vecActive[n]);
         vecActive[n]->Enlist(this);
     }
@@ -563,7 +560,6 @@ void DbDatabaseC::JoinTransactions()
 
 void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCommit)
 {
-    const std::string strName = SavepointName(poTransaction);
     if (m_vecJoined.empty())
     {
         return;
@@ -583,7 +579,7 @@ void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCo
             m_vecJoined.clear();
             throw DbErrorC(DBE_Transaction, "the job database rolled the transaction back; nothing was stored");
         }
-        Exec(("RELEASE " + strName).c_str());
+        ExecCached("RELEASE tx");
         m_vecJoined.pop_back();
         m_nPendingDepth = std::min(m_nPendingDepth, m_vecJoined.size());
         if (m_bRenamePending && m_vecJoined.empty())
@@ -604,8 +600,8 @@ void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCo
     PlacesRolledBack();
     try
     {
-        Exec(("ROLLBACK TO " + strName).c_str());
-        Exec(("RELEASE " + strName).c_str());
+        ExecCached("ROLLBACK TO tx");
+        ExecCached("RELEASE tx");
     }
     catch (const DbErrorC& e)
     {

@@ -9,6 +9,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbPointS.h"
+#include "ODM/DbTransactionC.h"
 #include "STO_ConfigModel.h"
 #include "STO_StakeoutController.h"
 #include "STO_StakePageDialog.h"
@@ -270,11 +271,11 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
     {
         return false;
     }
-    // No transaction around the searches: the index answers each from memory while the
-    // job's data version stands, and a point another host deleted in between is passed over.
     std::optional<ODM::DbPointS> aoFound[2];
     try
     {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0);
         for (int i = 0; i < 2; ++i)
         {
             if (aoForms[i] && !(i == 1 && aoForms[0] && SamePlace(*aoForms[0], *aoForms[1])))
@@ -282,6 +283,7 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
                 aoFound[i] = NearestPoint(*poJob, *aoForms[i], bFilter);
             }
         }
+        oTransaction.Commit();
     }
     catch (const ODM::DbErrorC& oError)
     {
