@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace IO
+{
+// A file written under a temporary name in the target's folder and renamed over the target
+// only once it is complete and on the disk: after a failure or a power cut the target is
+// either the old file or the new one, never a part of either. Not committed, the temporary
+// file goes when the writer does.
+class WholeFileWriter
+{
+public:
+    // Not open when the target's folder is missing or something other than a file stands in
+    // the target's place.
+    explicit WholeFileWriter(const std::string& strTarget);
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    bool IsOpen() const { return m_pFile != nullptr; }
+    // False from the first failure on; the later writes are dropped.
+    bool Write(const void* pData, std::size_t nBytes);
+    // Syncs, closes and renames; false, with the temporary file removed and the target as it
+    // was, when anything failed.
+    bool Commit();
+
+private:
+    std::string m_strTarget;
+    std::string m_strTemporary;
+    std::FILE* m_pFile = nullptr;
+    bool m_bFailed = false;
+};
+} // namespace IO
