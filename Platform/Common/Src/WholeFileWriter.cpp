@@ -92,7 +92,8 @@ bool WholeFileWriter::Commit()
     {
         return false;
     }
-    const bool bOnDisk = !m_bFailed && std::fflush(m_pFile) == 0 && ::fsync(::fileno(m_pFile)) == 0;
+    const bool bOnDisk =
+        !m_bFailed && std::fflush(m_pFile) == 0 && std::ferror(m_pFile) == 0 && ::fsync(::fileno(m_pFile)) == 0;
     const bool bClosed = std::fclose(m_pFile) == 0;
     m_pFile = nullptr;
     if (!bOnDisk || !bClosed || std::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -400,6 +401,15 @@ TEST_F(DeviceFileServicesTest, WholeFilesGetTheRightsOfANewFileAndNonAsciiNames)
     {
         IO::WholeFileWriter oAbandoned(Native("Elsewhere/" + strName));
         EXPECT_TRUE(oAbandoned.Write("other", 5));
+    }
+    // A C stream's writer may fail without the writer seeing it: a read of a stream open
+    // only for writing is such a failure.
+    {
+        IO::WholeFileWriter oStreamed(Native("Elsewhere/" + strName));
+        ASSERT_NE(nullptr, oStreamed.GetStream());
+        std::fputs("other", oStreamed.GetStream());
+        std::fgetc(oStreamed.GetStream());
+        EXPECT_FALSE(oStreamed.Commit());
     }
     EXPECT_EQ("<a/>", Read("Elsewhere/" + strName));
     EXPECT_EQ(1U, EntriesIn("Elsewhere"));

@@ -22,6 +22,8 @@ public:
     bool IsOpen() const { return m_pFile != nullptr; }
     // False from the first failure on; the later writes are dropped.
     bool Write(const void* pData, std::size_t nBytes);
+    // For writers that take a C stream; an error on it fails the commit. Null when not open.
+    std::FILE* GetStream() const { return m_pFile; }
     // Syncs, closes and renames; false, with the temporary file removed and the target as it
     // was, when anything failed.
     bool Commit();
