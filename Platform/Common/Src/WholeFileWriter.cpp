@@ -1,7 +1,5 @@
 #include "IO/WholeFileWriter.h"
 
-#include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,20 +8,11 @@ namespace IO
 {
 namespace
 {
-// A name of this process's own, so that two writers of one target never share a file.
-std::string TemporaryName(const std::filesystem::path& oTarget)
-{
-    static std::atomic<unsigned> s_nNext{0};
-    return (oTarget.parent_path() / ("." + oTarget.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                      std::to_string(s_nNext++) + ".part"))
-        .string();
-}
-
 // The rename itself reaches the disk only with its folder; a failure here leaves a whole
 // file, old or new, so it is not reported.
 void SyncFolderOf(const std::string& strTarget)
 {
-    std::string strFolder = std::filesystem::path(strTarget).parent_path().string();
+    const std::string strFolder = std::filesystem::path(strTarget).parent_path().string();
     const int fd = ::open(strFolder.empty() ? "." : strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0)
     {
@@ -33,28 +22,17 @@ void SyncFolderOf(const std::string& strTarget)
 }
 } // namespace
 
-WholeFileWriter::WholeFileWriter(const std::string& strTarget) : m_strTarget(strTarget)
+WholeFileWriter::WholeFileWriter(const std::string& strTarget)
+    : m_strTarget(strTarget), m_strTemporary(strTarget + ".part")
 {
-    const std::filesystem::path oTarget(strTarget);
-    std::error_code oError;
-    const std::filesystem::file_type eType = std::filesystem::status(oTarget, oError).type();
-    // A folder, a pipe or a device in the target's place is no file to be replaced.
-    if (!oTarget.has_filename() ||
-        (eType != std::filesystem::file_type::not_found && eType != std::filesystem::file_type::regular))
+    if (!std::filesystem::path(strTarget).has_filename())
     {
         return;
     }
-    int fd = -1;
-    for (int nTry = 0; fd < 0 && nTry < 8; ++nTry)
-    {
-        m_strTemporary = TemporaryName(oTarget);
-        // Made as any new file, the umask giving its rights.
-        fd = ::open(m_strTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-        {
-            return;
-        }
-    }
+    // What an interrupted write left behind; a folder in its place stays and fails the open.
+    ::unlink(m_strTemporary.c_str());
+    // Made as any new file, the umask giving its rights.
+    const int fd = ::open(m_strTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
     {
         return;
@@ -96,7 +74,12 @@ bool WholeFileWriter::Commit()
         !m_bFailed && std::fflush(m_pFile) == 0 && std::ferror(m_pFile) == 0 && ::fsync(::fileno(m_pFile)) == 0;
     const bool bClosed = std::fclose(m_pFile) == 0;
     m_pFile = nullptr;
-    if (!bOnDisk || !bClosed || std::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0)
+    std::error_code oError;
+    const std::filesystem::file_type eType = std::filesystem::status(m_strTarget, oError).type();
+    // A folder, a pipe or a device in the target's place is no file to be replaced.
+    const bool bReplaceable =
+        eType == std::filesystem::file_type::not_found || eType == std::filesystem::file_type::regular;
+    if (!bOnDisk || !bClosed || !bReplaceable || std::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0)
     {
         ::unlink(m_strTemporary.c_str());
         return false;

@@ -344,6 +344,8 @@ TEST_F(DeviceFileServicesTest, WholeFileWritesReplaceTheTargetOnlyWhenComplete)
     EXPECT_TRUE(IO::Native::WriteFileWhole(Native("Elsewhere/new.txt"), fnWriteBytes));
     EXPECT_EQ(strBytes + "1.5|42", Read("Elsewhere/new.txt"));
     Write("Elsewhere/old.txt", "a longer old file than the new one");
+    // What an interrupted write left beside it does not stand in the way.
+    Write("Elsewhere/old.txt.part", "stale");
     EXPECT_TRUE(IO::Native::WriteFileWhole(Native("Elsewhere/old.txt"), [](std::ostream& oOut) {
         oOut << "short";
         return true;

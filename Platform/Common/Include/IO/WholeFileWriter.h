@@ -12,8 +12,7 @@ namespace IO
 class WholeFileWriter
 {
 public:
-    // Not open when the target's folder is missing or something other than a file stands in
-    // the target's place.
+    // The temporary is the target's name with ".part"; not open when it cannot be made.
     explicit WholeFileWriter(const std::string& strTarget);
     ~WholeFileWriter();
     WholeFileWriter(const WholeFileWriter&) = delete;
@@ -25,7 +24,7 @@ public:
     // For writers that take a C stream; an error on it fails the commit. Null when not open.
     std::FILE* GetStream() const { return m_pFile; }
     // Syncs, closes and renames; false, with the temporary file removed and the target as it
-    // was, when anything failed.
+    // was, when anything failed or something other than a file stands in the target's place.
     bool Commit();
 
 private:
