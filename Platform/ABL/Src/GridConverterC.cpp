@@ -9,6 +9,12 @@ namespace ABL
 {
 bool GridConverterC::Convert(SensorData::PositionC& oPosition)
 {
+    // A grid position needs no system: the job's is not even read.
+    if (oPosition.GetCoordinateKind() == SensorData::PositionC::CK_Grid)
+    {
+        m_lErrorCode = 0;
+        return true;
+    }
     try
     {
         SensorData::PositionC oGrid;

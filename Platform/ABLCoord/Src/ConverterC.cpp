@@ -110,10 +110,9 @@ std::string ConverterC::GetJobDefinition(ODM::DbDatabaseC* poJob)
     }
     try
     {
-        const ODM::DbJobC oJob = poJob->GetJob();
-        const int nType = oJob.GetCoordSystemType();
-        return nType == ODM::DbJobC::CS_None || nType == ODM::DbJobC::CS_WGS84 ? std::string()
-                                                                                : oJob.GetCoordSystemDefinition();
+        const ODM::DbJobC::CoordSystemS oSystem = poJob->GetCoordSystem();
+        return oSystem.nType == ODM::DbJobC::CS_None || oSystem.nType == ODM::DbJobC::CS_WGS84 ? std::string()
+                                                                                              : oSystem.strDefinition;
     }
     catch (const ODM::DbErrorC& oError)
     {

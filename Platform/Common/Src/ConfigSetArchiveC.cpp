@@ -1,15 +1,11 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "IO/FileServices.h"
+#include "IO/WholeFileWriter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace
 {
@@ -61,34 +57,6 @@ void PutU32(std::vector<uint8_t>& v, uint32_t u)
 uint32_t GetU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-bool WriteFileDurably(const std::string& strPath, const std::vector<uint8_t>& vBytes)
-{
-    const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0)
-    {
-        return false;
-    }
-    struct stat oStat{};
-    if (::fstat(fd, &oStat) != 0 || !S_ISREG(oStat.st_mode))
-    {
-        ::close(fd);
-        return false;
-    }
-    size_t nDone = 0;
-    while (nDone < vBytes.size())
-    {
-        const ssize_t n = ::write(fd, vBytes.data() + nDone, vBytes.size() - nDone);
-        if (n <= 0)
-        {
-            ::close(fd);
-            return false;
-        }
-        nDone += static_cast<size_t>(n);
-    }
-    const bool bSynced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && bSynced;
 }
 } // namespace
 
@@ -467,12 +435,6 @@ bool ConfigSetArchiveC::Store()
 
     std::error_code ec;
     std::filesystem::create_directories(SettingsFolder(), ec);
-    const std::string strPath = GetPath();
-    const std::string strTemp = strPath + ".tmp";
-    if (!WriteFileDurably(strTemp, vFile) || std::rename(strTemp.c_str(), strPath.c_str()) != 0)
-    {
-        std::filesystem::remove(strTemp, ec);
-        return false;
-    }
-    return true;
+    IO::WholeFileWriter oFile(GetPath());
+    return oFile.Write(vFile.data(), vFile.size()) && oFile.Commit();
 }

@@ -1,4 +1,5 @@
 #include "IO/FileServices.h"
+#include "IO/WholeFileWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,6 +82,31 @@ fs::path TemporaryBeside(const fs::path& oTarget)
 {
     return oTarget.parent_path() / (".copy-" + std::to_string(::getpid()) + "-" + oTarget.filename().string());
 }
+
+// Hands what the stream is given to the writer; a failed write fails the stream.
+class WriterBuffer : public std::streambuf
+{
+public:
+    explicit WriterBuffer(WholeFileWriter& oWriter) : m_oWriter(oWriter) {}
+
+protected:
+    int_type overflow(int_type nChar) override
+    {
+        if (traits_type::eq_int_type(nChar, traits_type::eof()))
+        {
+            return traits_type::not_eof(nChar);
+        }
+        const char c = traits_type::to_char_type(nChar);
+        return m_oWriter.Write(&c, 1) ? nChar : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* pData, std::streamsize nCount) override
+    {
+        return m_oWriter.Write(pData, static_cast<size_t>(nCount)) ? nCount : 0;
+    }
+
+private:
+    WholeFileWriter& m_oWriter;
+};
 } // namespace
 
 std::string ToNativePath(const StringC& strPath)
@@ -226,6 +252,18 @@ bool ReadWholeFile(const std::string& strPath, std::string& strBytes)
         strBytes.clear();
     }
     return bOk;
+}
+
+bool WriteFileWhole(const std::string& strTarget, const std::function<bool(std::ostream&)>& fnWrite)
+{
+    WholeFileWriter oWriter(strTarget);
+    if (!oWriter.IsOpen())
+    {
+        return false;
+    }
+    WriterBuffer oBuffer(oWriter);
+    std::ostream oStream(&oBuffer);
+    return fnWrite(oStream) && !oStream.fail() && oWriter.Commit();
 }
 } // namespace Native
 

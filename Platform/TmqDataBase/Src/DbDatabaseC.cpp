@@ -100,11 +100,6 @@ std::map<std::string, int>& OpenFiles()
     return s_mapOpen;
 }
 
-std::string SavepointName(const DbTransactionC* poTransaction)
-{
-    return "tx" + std::to_string(poTransaction->GetSerial());
-}
-
 using Detail::FEATURE_ATTRIBUTES;
 
 double TimeOrNow(double dTime) { return dTime != 0.0 ? dTime : DbStorageC::Now(); }
@@ -415,8 +410,9 @@ void DbDatabaseC::Close()
     FinalizeStatements();
     const int nResult = sqlite3_close(m_poSql);
     m_poSql = nullptr;
-    m_oAllPoints = KeptReadS<DbPointS>();
-    m_oAllFeatures = KeptReadS<FeatureGeometryS>();
+    m_oAllPoints = KeptReadS<std::vector<DbPointS>>();
+    m_oAllFeatures = KeptReadS<std::vector<FeatureGeometryS>>();
+    m_oCoordSystem = KeptReadS<DbJobC::CoordSystemS>();
     m_poPlaces.reset();
     if (m_nMode != OM_Read)
     {
@@ -554,7 +550,9 @@ void DbDatabaseC::JoinTransactions()
         {
             continue;
         }
-        Exec(("SAVEPOINT " + SavepointName(vecActive[n])).c_str());
+        // One name for every transaction's savepoint, so that its statements are prepared
+        // once: a transaction only ever leaves the innermost one, which the name finds.
+        ExecCached("SAVEPOINT tx");
         m_vecJoined.push_back(vecActive[n]);
         vecActive[n]->Enlist(this);
     }
@@ -562,7 +560,6 @@ void DbDatabaseC::JoinTransactions()
 
 void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCommit)
 {
-    const std::string strName = SavepointName(poTransaction);
     if (m_vecJoined.empty())
     {
         return;
@@ -582,7 +579,7 @@ void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCo
             m_vecJoined.clear();
             throw DbErrorC(DBE_Transaction, "the job database rolled the transaction back; nothing was stored");
         }
-        Exec(("RELEASE " + strName).c_str());
+        ExecCached("RELEASE tx");
         m_vecJoined.pop_back();
         m_nPendingDepth = std::min(m_nPendingDepth, m_vecJoined.size());
         if (m_bRenamePending && m_vecJoined.empty())
@@ -603,8 +600,8 @@ void DbDatabaseC::LeaveTransaction(const DbTransactionC* poTransaction, bool bCo
     PlacesRolledBack();
     try
     {
-        Exec(("ROLLBACK TO " + strName).c_str());
-        Exec(("RELEASE " + strName).c_str());
+        ExecCached("ROLLBACK TO tx");
+        ExecCached("RELEASE tx");
     }
     catch (const DbErrorC& e)
     {
@@ -1000,14 +997,14 @@ DbDatabaseC::ChangeStampS DbDatabaseC::ReadChangeStamp() const
 }
 
 template <typename T, typename ReaderT>
-std::shared_ptr<const std::vector<T>> DbDatabaseC::KeepRead(KeptReadS<T>& oKept, ReaderT fnRead) const
+std::shared_ptr<const T> DbDatabaseC::KeepRead(KeptReadS<T>& oKept, ReaderT fnRead) const
 {
     const ChangeStampS oStamp = ReadChangeStamp();
     if (oKept.spRead && oKept.oStamp == oStamp)
     {
         return oKept.spRead;
     }
-    auto spRead = std::make_shared<const std::vector<T>>(fnRead());
+    auto spRead = std::make_shared<const T>(fnRead());
     if (oStamp.llDataVersion >= 0)
     {
         oKept = KeptReadS<T>{oStamp, spRead};
@@ -1019,6 +1016,12 @@ std::shared_ptr<const std::vector<DbPointS>> DbDatabaseC::LoadAllPoints() const
 {
     DbOperationC::BeginRead(*this, "LoadPoints");
     return KeepRead(m_oAllPoints, [this] { return LoadPoints(DbPointFilterS()); });
+}
+
+DbJobC::CoordSystemS DbDatabaseC::GetCoordSystem() const
+{
+    DbOperationC::BeginRead(*this, "GetCoordSystem");
+    return *KeepRead(m_oCoordSystem, [this] { return DbJobC::ReadCoordSystem(*this); });
 }
 
 long long DbDatabaseC::ReadDataVersion() const

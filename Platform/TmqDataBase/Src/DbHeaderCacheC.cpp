@@ -1,4 +1,5 @@
 #include "DbHeaderCacheC.h"
+#include "IO/WholeFileWriter.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -265,21 +266,12 @@ void DbHeaderCacheC::Write()
              << Escaped(o.GetDescription().ToUtf8()) << '\t' << Number(o.GetSubKind()) << '\t'
              << Number(o.GetCreationTime()) << '\t' << Number(o.GetModificationTime()) << '\n';
     }
-    // Written beside and renamed over the old one, so that a run cut short leaves either.
-    const std::string strTemporary = m_strFile + "." + std::to_string(getpid());
-    std::error_code oError;
+    // A run cut short leaves the old cache or the new one.
+    const std::string strBytes = oOut.str();
+    IO::WholeFileWriter oFile(m_strFile);
+    if (oFile.Write(strBytes.data(), strBytes.size()))
     {
-        std::ofstream oTemp(strTemporary, std::ios::binary | std::ios::trunc);
-        if (!oTemp || !(oTemp << oOut.str()) || !oTemp.flush())
-        {
-            std::filesystem::remove(strTemporary, oError);
-            return;
-        }
-    }
-    std::filesystem::rename(strTemporary, m_strFile, oError);
-    if (oError)
-    {
-        std::filesystem::remove(strTemporary, oError);
+        oFile.Commit();
     }
 }
 } // namespace ODM

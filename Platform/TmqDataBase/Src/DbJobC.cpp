@@ -93,21 +93,19 @@ void DbJobC::SetFurtherText(const StringC& strText)
     JobRecord(m_poDatabase, TBL_JOB_PROPERTY, true).SetField(FLD_TEXT, DbVariantC(VT_WText, strText.Std().c_str(), -1));
 }
 
-int DbJobC::GetCoordSystemType() const
-{
-    const DbGenericResultC oRecord = JobRecord(m_poDatabase, TBL_COORD_SYSTEM, false);
-    DbVariantC oValue;
-    return !oRecord.IsNull() && oRecord.GetField(FLD_TYPE, oValue) ? static_cast<int>(oValue.GetLong()) : CS_None;
-}
+int DbJobC::GetCoordSystemType() const { return m_poDatabase->GetCoordSystem().nType; }
 
-StringC DbJobC::GetCoordSystemName() const
-{
-    return TextField(JobRecord(m_poDatabase, TBL_COORD_SYSTEM, false), FLD_NAME);
-}
+StringC DbJobC::GetCoordSystemName() const { return m_poDatabase->GetCoordSystem().strName; }
 
-std::string DbJobC::GetCoordSystemDefinition() const
+std::string DbJobC::GetCoordSystemDefinition() const { return m_poDatabase->GetCoordSystem().strDefinition; }
+
+DbJobC::CoordSystemS DbJobC::ReadCoordSystem(const DbDatabaseC& oDatabase)
 {
-    return TextField(JobRecord(m_poDatabase, TBL_COORD_SYSTEM, false), FLD_DEFINITION).ToUtf8();
+    const DbGenericResultC oRecord = oDatabase.FindRecord(DbObjectC(), TBL_COORD_SYSTEM);
+    DbVariantC oType;
+    const bool bTyped = !oRecord.IsNull() && oRecord.GetField(FLD_TYPE, oType);
+    return CoordSystemS{bTyped ? static_cast<int>(oType.GetLong()) : CS_None, TextField(oRecord, FLD_NAME),
+                        TextField(oRecord, FLD_DEFINITION).ToUtf8()};
 }
 
 void DbJobC::SetCoordSystem(int nType, const StringC& strName, const std::string& strDefinition)

@@ -50,15 +50,16 @@ ResultT GeometryFileC::Create()
 {
     if (IsOpen() || m_strPath.empty())
         return GMP_E_FAIL;
-    m_oStream.open(GetTemporaryPath(), std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!m_oStream)
+    m_poWriter = std::make_unique<IO::WholeFileWriter>(m_strPath);
+    if (!m_poWriter->IsOpen())
+    {
+        m_poWriter.reset();
         return GMP_E_FAIL;
+    }
     m_eMode = MODE_Write;
-    m_bWriteFailed = false;
     m_vecOffsets.clear();
-    m_oStream.write(kMagic, sizeof kMagic);
-    m_oStream.write(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
-    m_bWriteFailed = !m_oStream;
+    m_bWriteFailed = !m_poWriter->Write(kMagic, sizeof kMagic) ||
+                     !m_poWriter->Write(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
     return m_bWriteFailed ? GMP_E_FAIL : GMP_S_OK;
 }
 
@@ -117,19 +118,9 @@ ResultT GeometryFileC::Close()
     m_vecOffsets.clear();
     if (!bWrite)
         return GMP_S_OK;
-    std::error_code oError;
-    if (m_bWriteFailed || m_oStream.fail())
-    {
-        std::filesystem::remove(GetTemporaryPath(), oError);
-        return GMP_E_FAIL;
-    }
-    std::filesystem::rename(GetTemporaryPath(), m_strPath, oError);
-    if (oError)
-    {
-        std::filesystem::remove(GetTemporaryPath(), oError);
-        return GMP_E_FAIL;
-    }
-    return GMP_S_OK;
+    const bool bWhole = !m_bWriteFailed && m_poWriter->Commit();
+    m_poWriter.reset();
+    return bWhole ? GMP_S_OK : GMP_E_FAIL;
 }
 
 void GeometryFileC::Discard()
@@ -137,11 +128,9 @@ void GeometryFileC::Discard()
     if (m_eMode != MODE_Write)
         return;
     m_vecPending.clear();
-    m_oStream.close();
+    m_poWriter.reset();
     m_eMode = MODE_Closed;
     m_vecOffsets.clear();
-    std::error_code oError;
-    std::filesystem::remove(GetTemporaryPath(), oError);
 }
 
 ResultT GeometryFileC::AppendRecord(const GeometryRecordC& oRecord)
@@ -163,8 +152,7 @@ ResultT GeometryFileC::WritePending()
 {
     if (!m_vecPending.empty() && !m_bWriteFailed)
     {
-        m_oStream.write(m_vecPending.data(), static_cast<std::streamsize>(m_vecPending.size()));
-        m_bWriteFailed = !m_oStream;
+        m_bWriteFailed = !m_poWriter->Write(m_vecPending.data(), m_vecPending.size());
     }
     m_vecPending.clear();
     return m_bWriteFailed ? GMP_E_FAIL : GMP_S_OK;

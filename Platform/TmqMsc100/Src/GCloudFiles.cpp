@@ -1,5 +1,5 @@
 // The cloud's file operations; their layouts are written down in TmqMsc100.h.
-#include "AtomicFileWriter.h"
+#include "IO/WholeFileWriter.h"
 #include "MscKernel/GCloud.h"
 #include "MscKernel/KitFault.h"
 #include "ProgressRun.h"
@@ -81,7 +81,7 @@ private:
 class BlockBuffer
 {
 public:
-    explicit BlockBuffer(General::AtomicFileWriter& oFile) : m_oFile(oFile) {}
+    explicit BlockBuffer(IO::WholeFileWriter& oFile) : m_oFile(oFile) {}
     void Number(double dValue)
     {
         Room();
@@ -115,7 +115,7 @@ private:
             Flush();
         }
     }
-    General::AtomicFileWriter& m_oFile;
+    IO::WholeFileWriter& m_oFile;
     char m_acBlock[1 << 16];
     std::size_t m_nUsed = 0;
 };
@@ -133,7 +133,7 @@ template <typename Header, typename Point>
 int WriteFile(const std::string& strPath, std::size_t nPoints, General::Thermometer* poThermometer, Header fnHeader,
               Point fnPoint)
 {
-    General::AtomicFileWriter oFile(strPath);
+    IO::WholeFileWriter oFile(strPath);
     if (!oFile.IsOpen())
     {
         return FILE_UNREADABLE;

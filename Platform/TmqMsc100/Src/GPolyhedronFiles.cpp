@@ -1,5 +1,5 @@
 // The mesh files: DXF, binary STL and Gmsh MSH.
-#include "AtomicFileWriter.h"
+#include "IO/WholeFileWriter.h"
 #include "ProgressRun.h"
 
 #include "MscKernel/GPolyhedron.h"
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    General::AtomicFileWriter m_oWriter;
+    IO::WholeFileWriter m_oWriter;
     std::string m_strText;
     bool m_bOk = true;
 };

@@ -2,6 +2,7 @@
 // unstaked point, terrain heights, azimuths and plan distances.
 #include "ABL/ReportDbError.h"
 #include "ABL/CurrentDtm.h"
+#include "ABL/GridConverterC.h"
 #include "GUI/AppC.h"
 #include "KRT/RoadJobLayout.h"
 #include "KRT/TerrainModelBlocksC.h"
@@ -10,6 +11,8 @@
 #include "STO_StakeoutControllerData.h"
 #include "GUI/InfoMessage.h"
 #include "StakeoutControllerFixture.h"
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <numbers>
@@ -223,6 +226,53 @@ TEST_F(StakeoutGuidanceTest, TheNearestPointPassesOverStakedAndExcludedPointsWit
     m_poDesign->SetPointFlags(m_poDesign->FindPoint(StringC(L"FAR")), 0x08);
     m_poDesign->SetPointFlags(m_poDesign->FindPoint(StringC(L"NEXT")), 0x08);
     EXPECT_FALSE(m_poController->FindNearestPoint(Grid(50.0, 50.0), true, false, strId));
+}
+
+// Another host on the design job stakes the nearest point and stores one nearer still: the
+// next search knows both.
+TEST_F(StakeoutGuidanceTest, TheNearestPointFollowsWhatAnotherHostStakesAndStores)
+{
+    StorePoint(*m_poDesign, L"P1", 1.0, 0.0);
+    StorePoint(*m_poDesign, L"P2", 3.0, 0.0);
+    Start();
+    StringC strId;
+    EXPECT_TRUE(m_poController->FindNearestPoint(Grid(0.0, 0.0), true, false, strId));
+    EXPECT_EQ(StringC(L"P1"), strId);
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(m_poDesign->GetJobPath().c_str(), &poSql));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(poSql, "UPDATE points SET flags = flags | 8 WHERE name = 'P1'", nullptr, nullptr,
+                                      nullptr));
+    EXPECT_TRUE(m_poController->FindNearestPoint(Grid(0.0, 0.0), true, false, strId));
+    EXPECT_EQ(StringC(L"P2"), strId);
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(poSql,
+                                      "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind,"
+                                      " height_kind, flags, point_class, created, modified, code, annotation)"
+                                      " VALUES('P0', 2.0, 0.0, 0, 2, 0, 0, 0, 0, 0, 1, 1, '', '')",
+                                      nullptr, nullptr, nullptr));
+    sqlite3_close(poSql);
+    EXPECT_TRUE(m_poController->FindNearestPoint(Grid(0.0, 0.0), true, false, strId));
+    EXPECT_EQ(StringC(L"P0"), strId);
+}
+
+// A measured WGS84 position, of either datum, finds the design point nearest to its place
+// in the measurement job's grid.
+TEST_F(StakeoutGuidanceTest, AWgs84PositionFindsThePointNearestToItsGridPlace)
+{
+    m_poMeas->GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"UTM 32"), "EPSG:32632");
+    PositionC oMeasured(0.15, 0.87, 300.0, 3, PositionC::CK_Geodetic);
+    PositionC oGrid = oMeasured;
+    ABL::GridConverterC oConverter;
+    ASSERT_TRUE(oConverter.Convert(oGrid));
+    StorePoint(*m_poDesign, L"WEST", oGrid.GetEast() - 2.0, oGrid.GetNorth());
+    StorePoint(*m_poDesign, L"EAST", oGrid.GetEast() + 1.0, oGrid.GetNorth());
+    Start();
+    for (const short nDatum : {PositionC::GD_Global, PositionC::GD_Local})
+    {
+        oMeasured.SetGeodeticDatum(nDatum);
+        StringC strId;
+        EXPECT_TRUE(m_poController->FindNearestPoint(oMeasured, true, false, strId)) << nDatum;
+        EXPECT_EQ(StringC(L"EAST"), strId) << nDatum;
+    }
 }
 
 TEST_F(StakeoutGuidanceTest, NoNearestPointWithoutAPlanPositionAConvertibleOneOrAReadableJob)

@@ -3,9 +3,11 @@
 // to the device folders; searches of files without regard to case.
 #include "IO/FileFindC.h"
 #include "IO/FileServices.h"
+#include "IO/WholeFileWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -327,5 +329,91 @@ TEST_F(DeviceFileServicesTest, TheDeviceServicesRefuseWhatTheHostPathOperationsR
     EXPECT_EQ(IO::IO_Failed, IO::MoveFile(strInside, Path("SDCard/other"), false));
     EXPECT_EQ(IO::IO_Ok, IO::CopyFile(strInside, StringC::FromUtf8(strRoot + "\\other")));
     EXPECT_EQ("in", Read("SDCard/other"));
+}
+
+// Whole-file writes: the target is the old file or the new one, nothing between, and nothing
+// is left beside it.
+TEST_F(DeviceFileServicesTest, WholeFileWritesReplaceTheTargetOnlyWhenComplete)
+{
+    const std::string strBytes("line 1\r\nline 2\n\0\xff end", 21);
+    const auto fnWriteBytes = [&strBytes](std::ostream& oOut) {
+        oOut.write(strBytes.data(), static_cast<std::streamsize>(strBytes.size()));
+        oOut << 1.5 << '|' << 42;
+        return true;
+    };
+    EXPECT_TRUE(IO::Native::WriteFileWhole(Native("Elsewhere/new.txt"), fnWriteBytes));
+    EXPECT_EQ(strBytes + "1.5|42", Read("Elsewhere/new.txt"));
+    Write("Elsewhere/old.txt", "a longer old file than the new one");
+    // What an interrupted write left beside it does not stand in the way.
+    Write("Elsewhere/old.txt.part", "stale");
+    EXPECT_TRUE(IO::Native::WriteFileWhole(Native("Elsewhere/old.txt"), [](std::ostream& oOut) {
+        oOut << "short";
+        return true;
+    }));
+    EXPECT_EQ("short", Read("Elsewhere/old.txt"));
+    EXPECT_FALSE(IO::Native::WriteFileWhole(Native("Elsewhere/old.txt"), [](std::ostream& oOut) {
+        oOut << "half";
+        return false;
+    }));
+    EXPECT_EQ("short", Read("Elsewhere/old.txt"));
+    // A stream the callback failed without saying so fails the write too.
+    EXPECT_FALSE(IO::Native::WriteFileWhole(Native("Elsewhere/old.txt"), [](std::ostream& oOut) {
+        oOut << "half";
+        oOut.setstate(std::ios::badbit);
+        return true;
+    }));
+    EXPECT_EQ("short", Read("Elsewhere/old.txt"));
+    EXPECT_EQ(2U, EntriesIn("Elsewhere"));
+}
+
+TEST_F(DeviceFileServicesTest, WholeFileWritesThatCannotCompleteLeaveTheTargetAndNoTemporary)
+{
+    bool bCalled = false;
+    const auto fnWrite = [&bCalled](std::ostream& oOut) {
+        bCalled = true;
+        oOut << "new";
+        return true;
+    };
+    EXPECT_FALSE(IO::Native::WriteFileWhole(Native("Elsewhere/none/out.txt"), fnWrite));
+    EXPECT_FALSE(bCalled);
+    EXPECT_FALSE(fs::exists(m_oDir / "Elsewhere" / "none"));
+    EXPECT_FALSE(IO::Native::WriteFileWhole(Native("Elsewhere") + "/", fnWrite));
+    Write("Elsewhere/to/ROAD.xml/keep", "old");
+    EXPECT_FALSE(IO::Native::WriteFileWhole(Native("Elsewhere/to/ROAD.xml"), fnWrite));
+    EXPECT_EQ("old", Read("Elsewhere/to/ROAD.xml/keep"));
+    EXPECT_EQ(1U, EntriesIn("Elsewhere/to"));
+    EXPECT_EQ(1U, EntriesIn("Elsewhere"));
+}
+
+TEST_F(DeviceFileServicesTest, WholeFilesGetTheRightsOfANewFileAndNonAsciiNames)
+{
+    const mode_t nMask = ::umask(027);
+    const std::string strName = "Stra\xc3\x9f" "e Nord \xc3\xa9t\xc3\xa9.xml";
+    IO::WholeFileWriter oWriter(Native("Elsewhere/" + strName));
+    const bool bOpen = oWriter.IsOpen();
+    ::umask(nMask);
+    ASSERT_TRUE(bOpen);
+    EXPECT_TRUE(oWriter.Write("<a/>", 4));
+    EXPECT_FALSE(fs::exists(m_oDir / "Elsewhere" / strName));
+    EXPECT_TRUE(oWriter.Commit());
+    EXPECT_EQ("<a/>", Read("Elsewhere/" + strName));
+    EXPECT_EQ(fs::perms(0640), fs::status(m_oDir / "Elsewhere" / strName).permissions());
+    EXPECT_FALSE(oWriter.Write("x", 1));
+    EXPECT_FALSE(oWriter.Commit());
+    {
+        IO::WholeFileWriter oAbandoned(Native("Elsewhere/" + strName));
+        EXPECT_TRUE(oAbandoned.Write("other", 5));
+    }
+    // A C stream's writer may fail without the writer seeing it: a read of a stream open
+    // only for writing is such a failure.
+    {
+        IO::WholeFileWriter oStreamed(Native("Elsewhere/" + strName));
+        ASSERT_NE(nullptr, oStreamed.GetStream());
+        std::fputs("other", oStreamed.GetStream());
+        std::fgetc(oStreamed.GetStream());
+        EXPECT_FALSE(oStreamed.Commit());
+    }
+    EXPECT_EQ("<a/>", Read("Elsewhere/" + strName));
+    EXPECT_EQ(1U, EntriesIn("Elsewhere"));
 }
 } // namespace

@@ -13,6 +13,7 @@
 #include "ABL/DbTechnicalPointSortCriterionC.h"
 #include "ODM/DbTransactionC.h"
 #include "ODM/DbVariantC.h"
+#include "IO/FileServices.h"
 #include "SAE_ColumnLine.h"
 #include "SAE_ConfigController.h"
 #include "SAE_ConfigModel.h"
@@ -23,7 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <system_error>
 
 namespace SAE
@@ -81,12 +82,6 @@ StringC ValueText(const ODM::DbVariantC& oValue)
     default: std::snprintf(szNumber, sizeof(szNumber), "%lld", oValue.GetLongLong()); break;
     }
     return StringC::FromUtf8(szNumber);
-}
-
-// A name beside the target that no export makes for itself.
-std::filesystem::path TemporaryPath(const std::filesystem::path& oTarget)
-{
-    return oTarget.parent_path() / ("." + oTarget.filename().string() + ".part");
 }
 } // namespace
 
@@ -244,38 +239,31 @@ void ExportControllerC::RunExport()
         m_oJobHelper.Close();
         return;
     }
-    const std::filesystem::path oTemporary = TemporaryPath(oTarget);
-    std::ofstream oFile;
-    if (!strFolder.IsEmpty())
-    {
-        oFile.open(oTemporary, std::ios::binary | std::ios::trunc);
-    }
-    if (!oFile.is_open())
+    bool bStarted = false;
+    bool bRead = false;
+    bool bStreamed = false;
+    const bool bWhole =
+        !strFolder.IsEmpty() && IO::Native::WriteFileWhole(oTarget.string(), [&](std::ostream& oFile) {
+            bStarted = true;
+            SetActiveDialog(DLG_Progress, true);
+            SetProgress(0);
+            bRead = WritePoints(*m_oJobHelper.GetDatabase(), *poModel, oFile);
+            bStreamed = !oFile.fail();
+            poModel->SaveSettings();
+            m_oJobHelper.Close();
+            return bRead;
+        });
+    if (!bStarted)
     {
         m_oJobHelper.Close();
         ShowWriteFailed();
         return;
     }
-    SetActiveDialog(DLG_Progress, true);
-    SetProgress(0);
-    const bool bRead = WritePoints(*m_oJobHelper.GetDatabase(), *poModel, oFile);
-    poModel->SaveSettings();
-    m_oJobHelper.Close();
-    // A full medium may refuse only the last lines, which go out as the file closes.
-    oFile.close();
-    std::error_code oError;
-    bool bWritten = !oFile.fail();
-    if (bRead && bWritten)
-    {
-        std::filesystem::rename(oTemporary, oTarget, oError);
-        bWritten = !oError;
-    }
     SetActiveDialog(DLG_Export, true);
-    if (!bRead || !bWritten)
+    if (!bWhole)
     {
-        std::filesystem::remove(oTemporary, oError);
         // A run the job stopped has said why already; the file is named as not written.
-        if (bWritten)
+        if (!bRead && bStreamed)
         {
             ShowNotWritten(poModel->GetFileName());
         }

@@ -1,6 +1,7 @@
 #include "CSWR_CutSheetFile.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <utility>
 
 namespace CSWR
@@ -48,7 +49,10 @@ bool CutSheetFileC::Commit()
     {
         return false;
     }
-    const bool bFlushed = !m_bFailed && std::fflush(m_poStream) == 0 && std::ferror(m_poStream) == 0;
+    // On the disk before the rename: after a power cut the old sheet or the new one stands,
+    // not an empty file.
+    const bool bFlushed = !m_bFailed && std::fflush(m_poStream) == 0 && std::ferror(m_poStream) == 0 &&
+                          ::fsync(::fileno(m_poStream)) == 0;
     const bool bClosed = std::fclose(m_poStream) == 0;
     m_poStream = nullptr;
     const std::string strTemporary = TemporaryOf(m_strTarget);

@@ -7,7 +7,8 @@ namespace CSWR
 {
 // The file a cut sheet is written to, replaced only whole: the text goes into a temporary
 // file beside the target, which takes the target's place once every line was written,
-// flushed and closed. Any failure removes the temporary and leaves the target as it was.
+// flushed, synced to disk and closed. Any failure removes the temporary and leaves the
+// target as it was.
 class CutSheetFileC
 {
 public:

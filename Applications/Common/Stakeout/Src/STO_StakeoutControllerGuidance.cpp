@@ -260,6 +260,13 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
     const short anDatums[2] = {SensorData::PositionC::GD_Local, SensorData::PositionC::GD_Global};
     for (int i = 0; i < 2; ++i)
     {
+        // Off the grid a position is WGS84 whatever datum it is marked with: the first
+        // form's conversion is the second's too.
+        if (i == 1 && aoForms[0] && oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Grid)
+        {
+            aoForms[1] = aoForms[0];
+            break;
+        }
         SensorData::PositionC oForm = oPosition;
         oForm.SetGeodeticDatum(anDatums[i]);
         if (poConverter->Convert(oForm))

@@ -1,15 +1,11 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include "ABL/ReportDbError.h"
 #include "GUI/AxisOrientationC.h"
 #include "GUI/BusyIndicatorC.h"
 #include "GUI/DateTime.h"
 #include "GUI/DistanceUnit.h"
+#include "IO/WholeFileWriter.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -57,61 +53,6 @@ bool Connect(ODM::DbConnectionC& oConnection)
         return false;
     }
 }
-
-// A file beside the target, which is renamed over the target once written whole.
-class TemporaryFileC
-{
-public:
-    explicit TemporaryFileC(const std::filesystem::path& oTarget) : m_oTarget(oTarget)
-    {
-        std::string strTemplate = (oTarget.parent_path() / ("." + oTarget.filename().string() + ".XXXXXX")).string();
-        const int nFile = mkstemp(strTemplate.data());
-        if (nFile < 0)
-        {
-            return;
-        }
-        fchmod(nFile, 0644);
-        m_strPath = strTemplate;
-        m_poStream = fdopen(nFile, "w");
-        if (m_poStream == nullptr)
-        {
-            close(nFile);
-        }
-    }
-    TemporaryFileC(const TemporaryFileC&) = delete;
-    TemporaryFileC& operator=(const TemporaryFileC&) = delete;
-    ~TemporaryFileC()
-    {
-        if (m_poStream != nullptr)
-        {
-            std::fclose(m_poStream);
-        }
-        if (!m_strPath.empty())
-        {
-            std::remove(m_strPath.c_str());
-        }
-    }
-    std::FILE* GetStream() const { return m_poStream; }
-    // Closes the file and puts it in the target's place; false (the target untouched)
-    // when the close or the rename fails.
-    bool Commit()
-    {
-        const bool bSynced = fsync(fileno(m_poStream)) == 0;
-        const bool bClosed = std::fclose(m_poStream) == 0;
-        m_poStream = nullptr;
-        if (!bSynced || !bClosed || std::rename(m_strPath.c_str(), m_oTarget.c_str()) != 0)
-        {
-            return false;
-        }
-        m_strPath.clear();
-        return true;
-    }
-
-private:
-    std::filesystem::path m_oTarget;
-    std::string m_strPath;
-    std::FILE* m_poStream = nullptr;
-};
 
 // The wished name, else it followed by 2, 3, ...: the first that none of the jobs has.
 StringC UniqueName(const std::vector<ODM::JobInfoC>& vecJobs, const StringC& strWished)
@@ -216,7 +157,7 @@ bool TriangulationEngineC::StoreToDxf(const StringC& strPath)
     {
         return false;
     }
-    TemporaryFileC oFile(std::filesystem::path(strPath.ToUtf8()));
+    IO::WholeFileWriter oFile(strPath.ToUtf8());
     if (oFile.GetStream() == nullptr)
     {
         return false;

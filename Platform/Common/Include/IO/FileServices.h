@@ -2,6 +2,8 @@
 #include "Common/StringC.h"
 
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ uint64_t FileSize(const std::string& strPath);
 // The file's bytes as they stand; false, with nothing, when it cannot be read to its end or
 // is not a plain file (a folder, a pipe, a device).
 bool ReadWholeFile(const std::string& strPath, std::string& strBytes);
+// The file as fnWrite writes it, put in the target's place only when fnWrite answered true
+// and every byte is on the disk (WholeFileWriter); else false and the target as it was.
+bool WriteFileWhole(const std::string& strTarget, const std::function<bool(std::ostream&)>& fnWrite);
 } // namespace Native
 
 // The folders of the memory devices; the services below only work on paths below one of

@@ -62,6 +62,9 @@ public:
     const JobInfoC& GetJobInfo() const { return m_oJobInfo; }
     const std::string& GetJobPath() const { return m_oJobInfo.GetPath(); }
     DbJobC GetJob() { return DbJobC(this); }
+    // The job's coordinate system (DbJobC's), kept as LoadAllPoints keeps the points: every
+    // conversion of a measured position asks for it.
+    DbJobC::CoordSystemS GetCoordSystem() const;
     // Renames the open job, its header and its file (DBE_InvalidName for what is no job
     // name, DBE_JobExists when another job of the folder has the name, DBE_InvalidArgument
     // while another database has the job open). Inside a transaction the header changes
@@ -314,14 +317,15 @@ private:
     struct KeptReadS
     {
         ChangeStampS oStamp;
-        std::shared_ptr<const std::vector<T>> spRead;
+        std::shared_ptr<const T> spRead;
     };
     // The kept read while the stamp holds, else the reader's answer, kept for the stamp.
     template <typename T, typename ReaderT>
-    std::shared_ptr<const std::vector<T>> KeepRead(KeptReadS<T>& oKept, ReaderT fnRead) const;
+    std::shared_ptr<const T> KeepRead(KeptReadS<T>& oKept, ReaderT fnRead) const;
     std::vector<FeatureGeometryS> ReadFeatureGeometries() const;
-    mutable KeptReadS<DbPointS> m_oAllPoints;
-    mutable KeptReadS<FeatureGeometryS> m_oAllFeatures;
+    mutable KeptReadS<std::vector<DbPointS>> m_oAllPoints;
+    mutable KeptReadS<std::vector<FeatureGeometryS>> m_oAllFeatures;
+    mutable KeptReadS<DbJobC::CoordSystemS> m_oCoordSystem;
     // The points' places for nearest searches, while the job is open.
     std::unique_ptr<DbPlaceIndexC> m_poPlaces;
     JobInfoC m_oJobInfo;

@@ -60,6 +60,15 @@ public:
     // when the job recorded none).
     std::string GetCoordSystemDefinition() const;
     void SetCoordSystem(int nType, const StringC& strName, const std::string& strDefinition = std::string());
+    // The three of them as the job's record holds them now (DbDatabaseC::GetCoordSystem
+    // keeps them).
+    struct CoordSystemS
+    {
+        int nType = CS_None;
+        StringC strName;
+        std::string strDefinition;
+    };
+    static CoordSystemS ReadCoordSystem(const DbDatabaseC& oDatabase);
     double GetCreationTime() const;
     double GetModificationTime() const;
 

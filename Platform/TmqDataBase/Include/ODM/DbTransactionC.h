@@ -34,8 +34,6 @@ public:
 
     bool Is_active() const { return m_bActive; }
     bool IsReadOnly() const { return m_bReadOnly; }
-    // The order of Begin; 0 before the first Begin.
-    unsigned long GetSerial() const { return m_ulSerial; }
 
     // The transaction constructed last and not yet destroyed; null when none.
     static DbTransactionC* Current();

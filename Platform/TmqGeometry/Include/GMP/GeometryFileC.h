@@ -1,8 +1,10 @@
 #pragma once
 #include "GMP/GeometryRecordC.h"
+#include "IO/WholeFileWriter.h"
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,6 @@ private:
         MODE_Read,
         MODE_Write
     };
-    std::string GetTemporaryPath() const { return m_strPath + ".part"; }
     ResultT ReadIndex(std::uint64_t nFileSize);
     // The records appended since the last block went out; fails once a write failed.
     ResultT WritePending();
@@ -57,6 +58,8 @@ private:
     std::string m_strPath;
     ModeE m_eMode = MODE_Closed;
     std::fstream m_oStream;
+    // The file being written, in the target's place only once closed whole.
+    std::unique_ptr<IO::WholeFileWriter> m_poWriter;
     bool m_bWriteFailed = false;
     std::vector<std::uint64_t> m_vecOffsets;
     // Appended records not yet written out.
