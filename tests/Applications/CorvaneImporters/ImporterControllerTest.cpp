@@ -193,6 +193,18 @@ protected:
         oInfo.SetSubKind(1);
         m_poModel->SetDatabaseInfo(oConnection.CreateJob(oInfo));
     }
+    // The test design read from its file and imported into a new road job, without a word
+    // on the screen.
+    void ImportTheTestDesign(ODM::DbConnectionC& oConnection)
+    {
+        const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
+        std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
+        CreateRoadJob(oConnection);
+        XmlImporterC oImporter(m_poModel, oFile.string());
+        ASSERT_TRUE(oImporter.ParseDesign());
+        ASSERT_TRUE(oImporter.ImportDesign());
+        EXPECT_TRUE(m_vecMessages.empty());
+    }
     // A read of two layers and three lines, out of name order.
     void ReadDesign(ScriptedParserC& oParser)
     {
@@ -308,14 +320,8 @@ TEST_F(ImporterControllerTest, AHundredthLongNameWithOnePrefixKeepsNumber99)
 }
 TEST_F(ImporterControllerTest, ADesignReadIsWrittenAndImportedIntoTheRoadJobWithoutATemporaryFileLeft)
 {
-    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
-    std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
     ODM::DbConnectionC oConnection;
-    CreateRoadJob(oConnection);
-    XmlImporterC oImporter(m_poModel, oFile.string());
-    ASSERT_TRUE(oImporter.ParseDesign());
-    ASSERT_TRUE(oImporter.ImportDesign());
-    EXPECT_TRUE(m_vecMessages.empty());
+    ASSERT_NO_FATAL_FAILURE(ImportTheTestDesign(oConnection));
     EXPECT_FALSE(fs::exists(CVI::ImporterModelC::GetTempFile().ToUtf8()));
     ODM::DbDatabaseC oDatabase(&oConnection);
     oDatabase.OpenJob(StringC(L"Road"));
@@ -330,14 +336,8 @@ TEST_F(ImporterControllerTest, ADesignIsImportedWithoutWritingATemporaryFile)
 {
     const fs::path oTemp = CVI::ImporterModelC::GetTempFile().ToUtf8();
     fs::create_directories(oTemp);
-    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "road.xml";
-    std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
     ODM::DbConnectionC oConnection;
-    CreateRoadJob(oConnection);
-    XmlImporterC oImporter(m_poModel, oFile.string());
-    ASSERT_TRUE(oImporter.ParseDesign());
-    ASSERT_TRUE(oImporter.ImportDesign());
-    EXPECT_TRUE(m_vecMessages.empty());
+    ASSERT_NO_FATAL_FAILURE(ImportTheTestDesign(oConnection));
     EXPECT_TRUE(fs::is_directory(oTemp));
     EXPECT_TRUE(fs::exists(CVI::ImporterModelC::GetConverterLogFile().ToUtf8()));
 }
