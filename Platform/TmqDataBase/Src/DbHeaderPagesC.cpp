@@ -324,6 +324,36 @@ bool TakeHeader(const std::vector<ValueS>& vecValues, JobInfoC& oInfo)
     return true;
 }
 
+// The header is read by position, so only from a table that declares the header's columns
+// first and in that order (the engine reads them by name): any other table is the engine's.
+bool DeclaresHeaderColumns(const ValueS& oSql)
+{
+    static constexpr std::string_view s_aNames[] = {"id", "name", "creator", "description", "sub_kind", "created", "modified"};
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const std::string_view strSql = oSql.eKind == ValueS::VK_Text ? std::string_view(oSql.strBytes) : std::string_view();
+    std::size_t nAt = strSql.find('(');
+    for (const std::string_view strName : s_aNames)
+    {
+        nAt = nAt == std::string_view::npos ? nAt : strSql.find_first_not_of(BLANKS, nAt + 1);
+        if (nAt == std::string_view::npos || strSql.compare(nAt, strName.size(), strName) != 0 ||
+            nAt + strName.size() >= strSql.size() || std::string_view(" \t\r\n,)").find(strSql[nAt + strName.size()]) == std::string_view::npos)
+        {
+            return false;
+        }
+        // On to the comma that ends the column's definition, past its parentheses.
+        int nDepth = 0;
+        for (nAt += strName.size(); nAt < strSql.size() && (nDepth > 0 || (strSql[nAt] != ',' && strSql[nAt] != ')')); ++nAt)
+        {
+            nDepth += strSql[nAt] == '(' ? 1 : (strSql[nAt] == ')' ? -1 : 0);
+        }
+        if (nAt >= strSql.size() || (strSql[nAt] == ')' && strName != s_aNames[6]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A schema entry: kind, name, table, root page (none for a view or trigger), its SQL
 // (none for an index the engine made itself).
 bool IsSchemaEntry(const std::vector<ValueS>& vecValues, std::uint32_t nPages)
@@ -348,7 +378,7 @@ bool ReadHeader(const FileS& oFile, JobInfoC& oInfo)
         }
         if (IsText(vecValues[0], "table") && IsText(vecValues[1], "job_header"))
         {
-            nRoot = vecValues[3].nInteger;
+            nRoot = DeclaresHeaderColumns(vecValues[4]) ? vecValues[3].nInteger : 0;
         }
         return true;
     };

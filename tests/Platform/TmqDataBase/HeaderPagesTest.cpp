@@ -119,6 +119,29 @@ TEST_F(HeaderPagesTest, AJobReadFromItsPagesReadsAsTheEngineReadsItAndOthersAreL
                            "INSERT INTO job_header VALUES(1, 'a', 'b', 'c', 1, 1.0, 1.0, 1);");
          },
          false},
+        {"Untyped",
+         [](const std::string& strPath) {
+             Exec(strPath, std::string("CREATE TABLE job_header(id INTEGER PRIMARY KEY CHECK(id IN (1)), name,"
+                                       " creator, description, sub_kind, created, modified);"
+                                       "INSERT INTO job_header VALUES(1, 'Other', ") + s_pszValues + ");");
+         },
+         true},
+        // A header table with a column more before the header's own, or with its columns in
+        // another order, holds the same names at other places.
+        {"ColumnBefore",
+         [](const std::string& strPath) {
+             Exec(strPath, std::string("CREATE TABLE job_header(id INTEGER PRIMARY KEY, kind TEXT, name TEXT,"
+                                       " creator TEXT, description TEXT, sub_kind INTEGER, created REAL, modified REAL);"
+                                       "INSERT INTO job_header VALUES(1, 'road', 'Other', ") + s_pszValues + ");");
+         },
+         false},
+        {"OtherOrder",
+         [](const std::string& strPath) {
+             Exec(strPath, std::string("CREATE TABLE job_header(id INTEGER PRIMARY KEY, name TEXT, description TEXT,"
+                                       " creator TEXT, sub_kind INTEGER, created REAL, modified REAL);"
+                                       "INSERT INTO job_header VALUES(1, 'Other', ") + s_pszValues + ");");
+         },
+         false},
         {"RealKind",
          [](const std::string& strPath) { Exec(strPath, ForeignJob("", "'a', 'b', 2.5, 1.0, 2.0")); }, false},
         {"TextTime",
