@@ -38,9 +38,15 @@ std::string SvgColour(unsigned long ulColour)
     return szText;
 }
 
-// A dash pattern as SVG dashes: the runs of set and clear bits from the lowest, in pixels;
-// nothing for a solid line.
-std::string SvgDashes(unsigned long ulPattern)
+// A run of a dash pattern in pixels, whole or halved.
+std::string DashLength(int nRun, bool bHalved)
+{
+    return bHalved ? std::to_string(nRun / 2) + (nRun % 2 != 0 ? ".5" : "") : std::to_string(nRun);
+}
+
+// A dash pattern as SVG dashes: the runs of set and clear bits from the lowest, in pixels
+// (halved where asked); nothing for a solid line.
+std::string SvgDashes(unsigned long ulPattern, bool bHalved = false)
 {
     ulPattern &= SOLID_PATTERN;
     if (ulPattern == SOLID_PATTERN || ulPattern == 0)
@@ -57,13 +63,13 @@ std::string SvgDashes(unsigned long ulPattern)
         const bool bBit = ((ulPattern >> ((nStart + i) % 32)) & 1UL) != 0;
         if (bBit != bOn)
         {
-            strDashes += (strDashes.empty() ? "" : " ") + std::to_string(nRun);
+            strDashes += (strDashes.empty() ? "" : " ") + DashLength(nRun, bHalved);
             nRun = 0;
             bOn = bBit;
         }
         ++nRun;
     }
-    strDashes += " " + std::to_string(nRun);
+    strDashes += " " + DashLength(nRun, bHalved);
     return " stroke-dasharray=\"" + strDashes + "\"";
 }
 
@@ -742,6 +748,7 @@ void MapSvgWriterC::WriteLegend()
     for (const MapLegendLineS& oLine : m_vecLegendLines)
     {
         const std::string strColour = oLine.bSelected ? SELECTED_COLOUR : SvgColour(oLine.ulColour);
+        // A line's sample is shorter than a pattern's 32 pixels: halved, a dash-dot shows its dash and dot.
         if (oLine.bArea)
             m_oOut << "<rect class=\"legend-area\" x=\"" << oBox.dLeft + 4.0 << "\" y=\"" << dRow - 4.0
                    << "\" width=\"12\" height=\"8\" fill=\"" << strColour << "\" fill-opacity=\"" << AREA_OPACITY
@@ -749,7 +756,7 @@ void MapSvgWriterC::WriteLegend()
         else
             m_oOut << "<line class=\"legend-line\" x1=\"" << oBox.dLeft + 3.0 << "\" y1=\"" << dRow << "\" x2=\""
                    << oBox.dLeft + 17.0 << "\" y2=\"" << dRow << "\" stroke=\"" << strColour << "\" stroke-width=\""
-                   << oLine.unWidth + (oLine.bSelected ? 1 : 0) << "\"" << SvgDashes(oLine.ulPattern) << "/>";
+                   << oLine.unWidth + (oLine.bSelected ? 1 : 0) << "\"" << SvgDashes(oLine.ulPattern, true) << "/>";
         m_oOut << Text({oBox.dLeft + 20.0, dRow + 3.0, "start"}, LEGEND_FONT, "legend-text", oLine.strName);
         dRow += LEGEND_ROW;
     }

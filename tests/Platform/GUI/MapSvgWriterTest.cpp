@@ -275,7 +275,8 @@ TEST(MapSvgWriterTest, TheLegendShowsTheKindsOfLineDrawnAfterTheSymbols)
     const std::string strLegend = strSvg.substr(nLegend, strSvg.find("</g>", nLegend) - nLegend);
     EXPECT_EQ(Count(strLegend, "<use "), 1u);
     EXPECT_EQ(Count(strLegend, "class=\"legend-line\""), 2u);
-    EXPECT_NE(strLegend.find("stroke=\"#0000ff\" stroke-width=\"2\" stroke-dasharray=\"18 5 4 5\"/><text class=\"legend-text\""),
+    // The sample, shorter than the pattern, draws it halved, so that the dot shows beside the dash.
+    EXPECT_NE(strLegend.find("stroke=\"#0000ff\" stroke-width=\"2\" stroke-dasharray=\"9 2.5 2 2.5\"/><text class=\"legend-text\""),
               std::string::npos)
         << strLegend;
     EXPECT_NE(strLegend.find("stroke=\"#ff0000\" stroke-width=\"2\"/>"), std::string::npos) << strLegend;
