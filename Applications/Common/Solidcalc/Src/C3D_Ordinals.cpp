@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <dlfcn.h>
+#include <string>
 
 namespace
 {
@@ -185,6 +186,29 @@ void* OwnHandle()
     return pHandle;
 }
 
+// A constructor or destructor by its complete-object name, else by its base-object one: for
+// a class without virtual bases both are the same code, and a compiler may emit only the
+// base-object one where the library itself never calls the other.
+const void* FindStructor(void* pHandle, const char* pszSymbol)
+{
+    if (const void* pAddress = ::dlsym(pHandle, pszSymbol))
+    {
+        return pAddress;
+    }
+    std::string strBase(pszSymbol);
+    std::size_t nAt = strBase.rfind("C1E");
+    if (nAt == std::string::npos)
+    {
+        nAt = strBase.rfind("D1E");
+    }
+    if (nAt == std::string::npos)
+    {
+        return nullptr;
+    }
+    strBase[nAt + 1] = '2';
+    return ::dlsym(pHandle, strBase.c_str());
+}
+
 const std::array<const void*, HIGHEST_ORDINAL + 1>& Table()
 {
     static const std::array<const void*, HIGHEST_ORDINAL + 1> s_apTable = [] {
@@ -196,7 +220,7 @@ const std::array<const void*, HIGHEST_ORDINAL + 1>& Table()
         {
             const Entry& oEntry = poEntries[i];
             apTable[static_cast<std::size_t>(oEntry.nOrdinal)] =
-                oEntry.pszSymbol != nullptr ? (pHandle != nullptr ? ::dlsym(pHandle, oEntry.pszSymbol) : nullptr) : oEntry.pAddress;
+                oEntry.pszSymbol != nullptr ? (pHandle != nullptr ? FindStructor(pHandle, oEntry.pszSymbol) : nullptr) : oEntry.pAddress;
         }
         return apTable;
     }();
