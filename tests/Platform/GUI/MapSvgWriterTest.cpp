@@ -583,7 +583,10 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
     const unsigned int aBitmaps[] = {GUI::MB_JobPoint, GUI::MB_MeasuredPoint, GUI::MB_Prism, GUI::MB_Station, 777};
     for (int n = 0; n < 600; ++n)
     {
-        MapPrimitiveS oPoint = Point(Next() - 50.0, Next() * 0.7 - 35.0, aBitmaps[n % 5],
+        // The draws in a fixed order, not as a compiler orders a call's arguments.
+        const double dY = Next() * 0.7 - 35.0;
+        const double dX = Next() - 50.0;
+        MapPrimitiveS oPoint = Point(dX, dY, aBitmaps[n % 5],
                                      n % 7 == 0 ? std::string() : "P<" + std::to_string(n % 450) + "&", n);
         oPoint.bSelected = n % 97 == 0;
         vecDrawn.push_back(oPoint);
