@@ -213,8 +213,8 @@ std::string Section(bool bJson)
     }
     if (!bJson)
     {
-        return "NMEA from " + oSource.strPath + ": " + std::to_string(oSource.ulEpochs) + " epochs, " +
-               std::to_string(oSource.oReader.GetSkipped()) + " sentences skipped";
+        return "NMEA from " + oSource.strPath + ": epochs " + std::to_string(oSource.ulEpochs) + ", sentences skipped " +
+               std::to_string(oSource.oReader.GetSkipped());
     }
     return "{\"source\":" + UTL::JsonQuote(oSource.strPath) + ",\"epochs\":" + std::to_string(oSource.ulEpochs) +
            ",\"skipped\":" + std::to_string(oSource.oReader.GetSkipped()) + "}";
