@@ -228,9 +228,9 @@ constexpr unsigned long TXT_Gnss = 7504;
 constexpr unsigned long TXT_Tps = 7505;
 const char* const FIX_NAMES[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
 
-// The receiver on the screen: whether it is on, the solution the world gives, the antenna,
-// the rover's pole foot and the last epoch (degrees, metres); the text line only while
-// GNSS is the measuring sensor.
+// The receiver on the screen: whether it is on, its solution (the world's, or that of the
+// last epoch a receiver outside gave), the antenna, the rover's pole foot and the last epoch
+// (degrees, metres); the text line only while GNSS is the measuring sensor.
 std::string ReceiverSection(bool bJson)
 {
     const Kesta::ReceiverC& oReceiver = Kesta::ReceiverC::Instance();
@@ -246,8 +246,12 @@ std::string ReceiverSection(bool bJson)
         {
             return std::string();
         }
-        std::snprintf(szEpoch, sizeof szEpoch, "GNSS %s %.3f  antenna %.3f  epoch %u", FIX_NAMES[oReceiver.GetFix()],
-                      oReceiver.Get3DQuality(), oAntenna.GetVerticalHeight(), bEpoch ? oEpoch.usId : 0U);
+        // A receiver fed from outside has the solution of its last epoch, not the world's.
+        const bool bOutside = bEpoch && oReceiver.IsFedFromOutside();
+        std::snprintf(szEpoch, sizeof szEpoch, "GNSS %s %.3f  antenna %.3f  epoch %u",
+                      FIX_NAMES[bOutside ? oEpoch.eFix : oReceiver.GetFix()],
+                      bOutside ? oEpoch.d3DQuality : oReceiver.Get3DQuality(), oAntenna.GetVerticalHeight(),
+                      bEpoch ? oEpoch.usId : 0U);
         std::string strText = szEpoch;
         if (bPosition)
         {
