@@ -472,6 +472,12 @@ TEST_F(WayformParserTest, MalformedBlocksAreLeftOutWithAWarning)
          Wayform(MainAlignment() + SIDE,
                  Replace(strGood, "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>\n", "")),
          "the cross section of the layer Top at 100 has no Center point", true, true, false},
+        {"section with two centre points",
+         Wayform(MainAlignment() + SIDE,
+                 Replace(strGood, "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>\n",
+                         "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>\n"
+                         "<cxs:ComposedPnt code=\"CL2\" location=\"Center\">0.5 0</cxs:ComposedPnt>\n")),
+         "the cross section of the layer Top at 100 has more than one Center point", true, true, false},
         {"section beyond the profile", Wayform(MainAlignment() + SIDE, Sections(XSection(100) + XSection(900))),
          "the cross section of the layer Top at 900 lies outside the profile", true, true, false},
         {"no references", Wayform(MainAlignment() + SIDE, Sections(XSection(100), "")), "name no alignment", true, true,

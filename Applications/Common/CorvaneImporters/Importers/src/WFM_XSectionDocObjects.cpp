@@ -389,22 +389,14 @@ void XSectionsDocObject::ConvertBuildForm(const XML::RGCRefC<BuildFormDocObject>
     const auto rename = [&](const CNV::CrVertexRef& spVertex) {
         spVertex->SetName(oNames.MakeUniqueName(oB.GetLayerName() + spVertex->GetName()));
     };
-    CNV::CrVertexRef rCenterV;
-    for (const XML::RGCRefC<ComposedPntDocObject>& spPoint : oB.CenterPoints())
+    if (oB.CenterPoints().size() != 1)
     {
-        if (rCenterV)
-        {
-            UTL_ASSERT_TEXT("rCenterV == 0");
-        }
-        rCenterV = spPoint->CreateVertex();
-        rename(rCenterV);
-    }
-    if (!rCenterV)
-    {
-        NoteFault("the cross section of the layer " + oB.GetLayerName().ToUtf8() + " at " +
-                  StationText(oB.GetDistance()) + " has no Center point");
+        NoteFault("the cross section of the layer " + oB.GetLayerName().ToUtf8() + " at " + StationText(oB.GetDistance()) +
+                  (oB.CenterPoints().empty() ? " has no Center point" : " has more than one Center point"));
         return;
     }
+    const CNV::CrVertexRef rCenterV = oB.CenterPoints().front()->CreateVertex();
+    rename(rCenterV);
     GMP::Point3DC oPoint;
     const double dX = oB.GetDistance() - m_pProfile->GetFromPoint().GetX();
     if (m_pProfile->ComputePointAlongCurve(dX, 0.0, oPoint, GMP::CurveC::eProjAlongX, GMP::CurveC::eExtendNone) < 0)
