@@ -15,6 +15,7 @@ std::string g_strJobPath;
 void ReleaseAtExit()
 {
     ODM::DbWriterLockC::Release(g_strJobPath);
+    std::filesystem::remove(g_strJobPath);
 }
 
 // A job a library closes while the program ends (a job kept by a static object) lets its
@@ -22,11 +23,13 @@ void ReleaseAtExit()
 TEST(WriterLockTest, AJobClosedAsTheProgramEndsLetsItsLockGo)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    g_strJobPath = (std::filesystem::temp_directory_path() /
-                    ("writer-lock-" + std::to_string(getpid()) + ".job")).string();
-    std::ofstream(g_strJobPath) << "job";
     EXPECT_EXIT(
         {
+            // The job is the ending process's own, made and removed there: a threadsafe death
+            // test runs the whole test again in that process, which never comes back to it.
+            g_strJobPath = (std::filesystem::temp_directory_path() /
+                            ("writer-lock-" + std::to_string(getpid()) + ".job")).string();
+            std::ofstream(g_strJobPath) << "job";
             // Registered before the first lock: runs after the program's later statics end.
             std::atexit(ReleaseAtExit);
             for (int i = 0; i < 64; ++i)
@@ -37,6 +40,5 @@ TEST(WriterLockTest, AJobClosedAsTheProgramEndsLetsItsLockGo)
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    std::filesystem::remove(g_strJobPath);
 }
 } // namespace
