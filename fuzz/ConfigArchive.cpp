@@ -1,23 +1,19 @@
 // Configuration-set archives: any file in an archive's place opens or is refused, and
 // every typed read of an opened one answers without reading past its record.
 #include "Common/ConfigSetArchiveC.h"
+#include "ProcessFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 const std::string& SettingsFolder()
 {
     static const std::string s_strFolder = [] {
-        const std::string strFolder = (std::filesystem::temp_directory_path() /
-                                       ("fuzz-config-archive-" + std::to_string(::getpid())))
-                                          .string();
-        std::filesystem::create_directories(strFolder);
+        const std::string strFolder = ProcessFolder("fuzz-config-archive-").string();
         ConfigSetArchiveC::SetSettingsFolder(strFolder);
         return strFolder;
     }();
