@@ -324,29 +324,57 @@ bool TakeHeader(const std::vector<ValueS>& vecValues, JobInfoC& oInfo)
     return true;
 }
 
+// The column definitions of a CREATE TABLE text: its parts between the first parenthesis
+// and the one that closes it, split at the commas outside parentheses.
+std::vector<std::string_view> ColumnDefinitions(std::string_view strSql)
+{
+    std::vector<std::string_view> vecColumns;
+    std::size_t nStart = strSql.find('(');
+    if (nStart == std::string_view::npos)
+    {
+        return vecColumns;
+    }
+    int nDepth = 0;
+    for (std::size_t n = ++nStart; n < strSql.size(); ++n)
+    {
+        const char c = strSql[n];
+        if (c == '(')
+        {
+            ++nDepth;
+        }
+        else if ((c == ')' && nDepth-- == 0) || (c == ',' && nDepth == 0))
+        {
+            vecColumns.push_back(strSql.substr(nStart, n - nStart));
+            if (c == ')')
+            {
+                break;
+            }
+            nStart = n + 1;
+        }
+    }
+    return vecColumns;
+}
+
 // The header is read by position, so only from a table that declares the header's columns
 // first and in that order (the engine reads them by name): any other table is the engine's.
 bool DeclaresHeaderColumns(const ValueS& oSql)
 {
     static constexpr std::string_view s_aNames[] = {"id", "name", "creator", "description", "sub_kind", "created", "modified"};
     constexpr std::string_view BLANKS = " \t\r\n";
-    const std::string_view strSql = oSql.eKind == ValueS::VK_Text ? std::string_view(oSql.strBytes) : std::string_view();
-    std::size_t nAt = strSql.find('(');
-    for (const std::string_view strName : s_aNames)
+    if (oSql.eKind != ValueS::VK_Text)
     {
-        nAt = nAt == std::string_view::npos ? nAt : strSql.find_first_not_of(BLANKS, nAt + 1);
-        if (nAt == std::string_view::npos || strSql.compare(nAt, strName.size(), strName) != 0 ||
-            nAt + strName.size() >= strSql.size() || std::string_view(" \t\r\n,)").find(strSql[nAt + strName.size()]) == std::string_view::npos)
-        {
-            return false;
-        }
-        // On to the comma that ends the column's definition, past its parentheses.
-        int nDepth = 0;
-        for (nAt += strName.size(); nAt < strSql.size() && (nDepth > 0 || (strSql[nAt] != ',' && strSql[nAt] != ')')); ++nAt)
-        {
-            nDepth += strSql[nAt] == '(' ? 1 : (strSql[nAt] == ')' ? -1 : 0);
-        }
-        if (nAt >= strSql.size() || (strSql[nAt] == ')' && strName != s_aNames[6]))
+        return false;
+    }
+    const std::vector<std::string_view> vecColumns = ColumnDefinitions(oSql.strBytes);
+    if (vecColumns.size() < std::size(s_aNames))
+    {
+        return false;
+    }
+    for (std::size_t i = 0; i < std::size(s_aNames); ++i)
+    {
+        std::string_view strColumn = vecColumns[i];
+        strColumn.remove_prefix(std::min(strColumn.find_first_not_of(BLANKS), strColumn.size()));
+        if (strColumn.substr(0, strColumn.find_first_of(BLANKS)) != s_aNames[i])
         {
             return false;
         }
