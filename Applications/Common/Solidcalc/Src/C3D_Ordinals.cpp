@@ -1,12 +1,14 @@
 // The entries by ordinal. Constructors, destructors and virtual tables have no address C++
-// can take: they are found by their Itanium ABI names in this library's own symbols.
+// can take: they are found by their Itanium ABI names in this library's own symbols. The
+// constructors and destructors go by their base-object names (C2, D2), which every compiler
+// emits, where clang leaves out a complete-object one the library never calls; for these
+// classes, without virtual bases, both are the same code.
 #include "C3D/SolidcalcEntry.h"
 #include "C3D/Solidcalc.h"
 
 #include <array>
 #include <cstring>
 #include <dlfcn.h>
-#include <string>
 
 namespace
 {
@@ -40,21 +42,21 @@ const void* FunctionOf(Function* pfnFunction)
 const Entry* Entries(std::size_t& nCount)
 {
     static const Entry s_aoEntries[] = {
-        {1, "_ZN3C3D10SolidcalcCC1ERKS0_", nullptr},
-        {2, "_ZN3C3D10SolidcalcCC1Ev", nullptr},
-        {3, "_ZN3C3D6CloudCC1ERKS0_", nullptr},
-        {4, "_ZN3C3D6CloudCC1Ev", nullptr},
-        {5, "_ZN3C3D14ProgressStateCC1ERKS0_", nullptr},
-        {6, "_ZN3C3D14ProgressStateCC1Ev", nullptr},
-        {7, "_ZN3C3D8SurfaceCC1ERKS0_", nullptr},
-        {8, "_ZN3C3D8SurfaceCC1Ev", nullptr},
-        {9, "_ZN3C3D17SurfaceConstrainCC1ERKS0_", nullptr},
-        {10, "_ZN3C3D17SurfaceConstrainCC1Ev", nullptr},
-        {11, "_ZN3C3D10SolidcalcCD1Ev", nullptr},
-        {12, "_ZN3C3D6CloudCD1Ev", nullptr},
-        {13, "_ZN3C3D14ProgressStateCD1Ev", nullptr},
-        {14, "_ZN3C3D8SurfaceCD1Ev", nullptr},
-        {15, "_ZN3C3D17SurfaceConstrainCD1Ev", nullptr},
+        {1, "_ZN3C3D10SolidcalcCC2ERKS0_", nullptr},
+        {2, "_ZN3C3D10SolidcalcCC2Ev", nullptr},
+        {3, "_ZN3C3D6CloudCC2ERKS0_", nullptr},
+        {4, "_ZN3C3D6CloudCC2Ev", nullptr},
+        {5, "_ZN3C3D14ProgressStateCC2ERKS0_", nullptr},
+        {6, "_ZN3C3D14ProgressStateCC2Ev", nullptr},
+        {7, "_ZN3C3D8SurfaceCC2ERKS0_", nullptr},
+        {8, "_ZN3C3D8SurfaceCC2Ev", nullptr},
+        {9, "_ZN3C3D17SurfaceConstrainCC2ERKS0_", nullptr},
+        {10, "_ZN3C3D17SurfaceConstrainCC2Ev", nullptr},
+        {11, "_ZN3C3D10SolidcalcCD2Ev", nullptr},
+        {12, "_ZN3C3D6CloudCD2Ev", nullptr},
+        {13, "_ZN3C3D14ProgressStateCD2Ev", nullptr},
+        {14, "_ZN3C3D8SurfaceCD2Ev", nullptr},
+        {15, "_ZN3C3D17SurfaceConstrainCD2Ev", nullptr},
         {16, nullptr, CodeOf(&SolidcalcC::operator=)},
         {17, nullptr, CodeOf(&CloudC::operator=)},
         {18, nullptr, CodeOf(&ProgressStateC::operator=)},
@@ -186,29 +188,6 @@ void* OwnHandle()
     return pHandle;
 }
 
-// A constructor or destructor by its complete-object name, else by its base-object one: for
-// a class without virtual bases both are the same code, and a compiler may emit only the
-// base-object one where the library itself never calls the other.
-const void* FindStructor(void* pHandle, const char* pszSymbol)
-{
-    if (const void* pAddress = ::dlsym(pHandle, pszSymbol))
-    {
-        return pAddress;
-    }
-    std::string strBase(pszSymbol);
-    std::size_t nAt = strBase.rfind("C1E");
-    if (nAt == std::string::npos)
-    {
-        nAt = strBase.rfind("D1E");
-    }
-    if (nAt == std::string::npos)
-    {
-        return nullptr;
-    }
-    strBase[nAt + 1] = '2';
-    return ::dlsym(pHandle, strBase.c_str());
-}
-
 const std::array<const void*, HIGHEST_ORDINAL + 1>& Table()
 {
     static const std::array<const void*, HIGHEST_ORDINAL + 1> s_apTable = [] {
@@ -220,7 +199,7 @@ const std::array<const void*, HIGHEST_ORDINAL + 1>& Table()
         {
             const Entry& oEntry = poEntries[i];
             apTable[static_cast<std::size_t>(oEntry.nOrdinal)] =
-                oEntry.pszSymbol != nullptr ? (pHandle != nullptr ? FindStructor(pHandle, oEntry.pszSymbol) : nullptr) : oEntry.pAddress;
+                oEntry.pszSymbol != nullptr ? (pHandle != nullptr ? ::dlsym(pHandle, oEntry.pszSymbol) : nullptr) : oEntry.pAddress;
         }
         return apTable;
     }();
