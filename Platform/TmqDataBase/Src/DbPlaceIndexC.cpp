@@ -39,13 +39,16 @@ bool DbPlaceIndexC::CanAnswer(const DbPointFilterS& oFilter)
 
 void DbPlaceIndexC::Build(std::vector<PlaceS>&& vecPlaces, long long llDataVersion, bool bSettled)
 {
+    m_vecPlaces = std::move(vecPlaces);
+    m_vecFreeSlots.clear();
+    m_mapSlots.clear();
+    m_mapSlots.reserve(m_vecPlaces.size());
     std::vector<ValueT> vecValues;
-    vecValues.reserve(vecPlaces.size());
-    m_mapPlaces.clear();
-    for (const PlaceS& oPlace : vecPlaces)
+    vecValues.reserve(m_vecPlaces.size());
+    for (std::uint32_t nSlot = 0; nSlot < m_vecPlaces.size(); ++nSlot)
     {
-        vecValues.emplace_back(PlaceT(oPlace.dEast, oPlace.dNorth), EntryS{oPlace});
-        m_mapPlaces.emplace(oPlace.ulId, vecValues.back().first);
+        vecValues.emplace_back(At(m_vecPlaces[nSlot]), nSlot);
+        m_mapSlots.emplace(m_vecPlaces[nSlot].ulId, nSlot);
     }
     // Packed at once: a tree filled point by point searches slower.
     m_oTree = TreeT(vecValues);
@@ -69,7 +72,7 @@ void DbPlaceIndexC::Touch(unsigned long ulId)
 void DbPlaceIndexC::Note(std::vector<unsigned long>& vecIds, unsigned long ulId)
 {
     // An import reads faster with the whole index than row by row.
-    if (vecIds.size() > m_mapPlaces.size() / 8 + 64)
+    if (vecIds.size() > m_mapSlots.size() / 8 + 64)
     {
         m_bTouchedMany = true;
         m_vecTouched.clear();
@@ -108,29 +111,49 @@ std::vector<unsigned long> DbPlaceIndexC::TakeTouched(bool bSettled)
 
 void DbPlaceIndexC::Replace(const PlaceS& oPlace)
 {
-    Remove(oPlace.ulId);
-    const PlaceT oAt(oPlace.dEast, oPlace.dNorth);
-    m_oTree.insert(ValueT(oAt, EntryS{oPlace}));
-    m_mapPlaces.emplace(oPlace.ulId, oAt);
+    const auto it = m_mapSlots.find(oPlace.ulId);
+    if (it != m_mapSlots.end())
+    {
+        PlaceS& oKept = m_vecPlaces[it->second];
+        if (oKept.dEast != oPlace.dEast || oKept.dNorth != oPlace.dNorth)
+        {
+            m_oTree.remove(ValueT(At(oKept), it->second));
+            m_oTree.insert(ValueT(At(oPlace), it->second));
+        }
+        oKept = oPlace;
+        return;
+    }
+    std::uint32_t nSlot = static_cast<std::uint32_t>(m_vecPlaces.size());
+    if (m_vecFreeSlots.empty())
+    {
+        m_vecPlaces.push_back(oPlace);
+    }
+    else
+    {
+        nSlot = m_vecFreeSlots.back();
+        m_vecFreeSlots.pop_back();
+        m_vecPlaces[nSlot] = oPlace;
+    }
+    m_oTree.insert(ValueT(At(oPlace), nSlot));
+    m_mapSlots.emplace(oPlace.ulId, nSlot);
 }
 
 void DbPlaceIndexC::Remove(unsigned long ulId)
 {
-    const auto it = m_mapPlaces.find(ulId);
-    if (it == m_mapPlaces.end())
+    const auto it = m_mapSlots.find(ulId);
+    if (it == m_mapSlots.end())
     {
         return;
     }
-    PlaceS oKey;
-    oKey.ulId = ulId;
-    m_oTree.remove(ValueT(it->second, EntryS{oKey}));
-    m_mapPlaces.erase(it);
+    m_oTree.remove(ValueT(At(m_vecPlaces[it->second]), it->second));
+    m_vecFreeSlots.push_back(it->second);
+    m_mapSlots.erase(it);
 }
 
 std::vector<DbPointS> DbPlaceIndexC::FindNearest(const DbPointFilterS& oFilter) const
 {
-    const auto Selected = [&oFilter](const ValueT& oValue) {
-        const PlaceS& oPlace = oValue.second.oPlace;
+    const auto Selected = [this, &oFilter](const ValueT& oValue) {
+        const PlaceS& oPlace = m_vecPlaces[oValue.second];
         return (oFilter.m_nPointClass < 0 || oPlace.nPointClass == oFilter.m_nPointClass) &&
                (oFilter.m_dFrom == 0.0 || oPlace.dCreated >= oFilter.m_dFrom) &&
                (oFilter.m_dTo == 0.0 || oPlace.dCreated <= oFilter.m_dTo) &&
@@ -142,31 +165,43 @@ std::vector<DbPointS> DbPlaceIndexC::FindNearest(const DbPointFilterS& oFilter) 
         const double dNorth = oValue.first.get<1>() - oFilter.m_dNorth;
         return dEast * dEast + dNorth * dNorth;
     };
-    const auto Before = [&SquaredDistance](const ValueT& oOne, const ValueT& oOther) {
-        const double dOne = SquaredDistance(oOne);
-        const double dOther = SquaredDistance(oOther);
-        return dOne < dOther || (dOne == dOther && oOne.second.oPlace.ulId < oOther.second.oPlace.ulId);
+    struct FoundS
+    {
+        double dSquared;
+        unsigned long ulId;
+        std::uint32_t nSlot;
+        bool operator<(const FoundS& oOther) const
+        {
+            return dSquared < oOther.dSquared || (dSquared == oOther.dSquared && ulId < oOther.ulId);
+        }
     };
     const size_t nWanted = oFilter.m_ulMaxCount;
     const PlaceT oFrom(oFilter.m_dEast, oFilter.m_dNorth);
-    std::vector<ValueT> vecFound;
+    std::vector<ValueT> vecNearest;
+    std::vector<FoundS> vecFound;
     // The tree picks any of points equally near: one more than wanted shows whether the
     // last one wanted shares its distance with others, which are then all taken.
     for (size_t nAsked = std::min(nWanted, m_oTree.size()) + 1;; nAsked = std::min(2 * nAsked, m_oTree.size() + 1))
     {
-        vecFound.clear();
+        vecNearest.clear();
         m_oTree.query(bgi::nearest(oFrom, static_cast<unsigned>(nAsked)) && bgi::satisfies(Selected),
-                      std::back_inserter(vecFound));
-        std::sort(vecFound.begin(), vecFound.end(), Before);
-        if (vecFound.size() < nAsked || SquaredDistance(vecFound[nWanted - 1]) < SquaredDistance(vecFound[nWanted]))
+                      std::back_inserter(vecNearest));
+        vecFound.clear();
+        for (const ValueT& oValue : vecNearest)
+        {
+            vecFound.push_back(FoundS{SquaredDistance(oValue), m_vecPlaces[oValue.second].ulId, oValue.second});
+        }
+        std::sort(vecFound.begin(), vecFound.end());
+        if (vecFound.size() < nAsked || vecFound[nWanted - 1].dSquared < vecFound[nWanted].dSquared)
         {
             break;
         }
     }
     std::vector<DbPointS> vecPoints;
+    vecPoints.reserve(std::min(nWanted, vecFound.size()));
     for (size_t n = 0; n < std::min(nWanted, vecFound.size()); ++n)
     {
-        vecPoints.push_back(vecFound[n].second.oPlace.ToPoint());
+        vecPoints.push_back(m_vecPlaces[vecFound[n].nSlot].ToPoint());
     }
     return vecPoints;
 }

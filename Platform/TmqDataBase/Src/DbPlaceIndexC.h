@@ -4,6 +4,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -66,20 +67,19 @@ public:
 
 private:
     using PlaceT = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
-    // The whole point travels with its place: a search reads nothing else.
-    struct EntryS
-    {
-        PlaceS oPlace;
-        // A point is known by its unique id: removing it needs its place and id only.
-        bool operator==(const EntryS& oOther) const { return oPlace.ulId == oOther.oPlace.ulId; }
-    };
-    using ValueT = std::pair<PlaceT, EntryS>;
-    using TreeT = boost::geometry::index::rtree<ValueT, boost::geometry::index::quadratic<16>>;
+    // A place in the tree with the slot of its point in m_vecPlaces: small values keep a
+    // search within few cache lines.
+    using ValueT = std::pair<PlaceT, std::uint32_t>;
+    using TreeT = boost::geometry::index::rtree<ValueT, boost::geometry::index::rstar<16>>;
 
+    static PlaceT At(const PlaceS& oPlace) { return PlaceT(oPlace.dEast, oPlace.dNorth); }
     void Note(std::vector<unsigned long>& vecIds, unsigned long ulId);
 
     TreeT m_oTree;
-    std::unordered_map<unsigned long, PlaceT> m_mapPlaces;
+    std::vector<PlaceS> m_vecPlaces;
+    // The slots of removed points, for the next points placed.
+    std::vector<std::uint32_t> m_vecFreeSlots;
+    std::unordered_map<unsigned long, std::uint32_t> m_mapSlots;
     std::vector<unsigned long> m_vecTouched;
     std::vector<unsigned long> m_vecUndoable;
     // More rows touched than a share of the index are read again with the whole index.
