@@ -239,16 +239,21 @@ bool ReadFile(const std::string& strFile, bool bFacePattern, std::vector<ODM::Db
     return true;
 }
 
-// A point of the file stored in the job; a point of the face also gets the record that
-// marks it to be staked.
+// A point of the face gets the record that marks it to be staked.
+void MarkFacePoint(ODM::DbDatabaseC& oJob, const ODM::DbObjectC& oStored)
+{
+    ODM::DbVariantC oSelected;
+    oSelected.SetBool(true);
+    oJob.CreateRecord(oStored, "").SetField(FACE_SELECTED_FIELD, oSelected);
+}
+
+// A point of the file stored in the job, marked when it belongs to the face.
 void StoreImportedPoint(ODM::DbDatabaseC& oJob, const ODM::DbPointS& oPoint, bool bFacePattern)
 {
     const ODM::DbObjectC oStored = oJob.StorePoint(oPoint);
     if (bFacePattern)
     {
-        ODM::DbVariantC oSelected;
-        oSelected.SetBool(true);
-        oJob.CreateRecord(oStored, "").SetField(FACE_SELECTED_FIELD, oSelected);
+        MarkFacePoint(oJob, oStored);
     }
 }
 
@@ -332,9 +337,13 @@ int RunPointImportCommand(int argc, char** argv)
                                                               StringC::FromUtf8(oArgs.strCoordSystem),
                                                               oArgs.strCoordSystem);
             }
-            for (const ODM::DbPointS& oPoint : vecPoints)
+            const std::vector<ODM::DbObjectC> vecStored = oNewJob.GetDatabase().StorePoints(vecPoints);
+            for (const ODM::DbObjectC& oStored : vecStored)
             {
-                StoreImportedPoint(oNewJob.GetDatabase(), oPoint, bFacePattern);
+                if (bFacePattern)
+                {
+                    MarkFacePoint(oNewJob.GetDatabase(), oStored);
+                }
             }
             oTransaction.Commit();
             oNewJob.Publish();

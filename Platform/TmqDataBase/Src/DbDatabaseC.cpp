@@ -646,15 +646,41 @@ void DbDatabaseC::RequireObject(const DbObjectC& oRef, short nKind) const
 
 namespace
 {
-void BindPoint(DbStatementC& oStatement, const DbPointS& oPoint, double dCreated, double dModified)
+// The point's fourteen columns bound from parameter nFirst on.
+void BindPoint(DbStatementC& oStatement, const DbPointS& oPoint, double dCreated, double dModified, int nFirst = 1)
 {
-    oStatement.BindText(1, oPoint.m_strId.ToUtf8()).BindCoordinate(2, oPoint.m_dEast);
-    oStatement.BindCoordinate(3, oPoint.m_dNorth).BindCoordinate(4, oPoint.m_dHeight);
-    oStatement.BindInt(5, oPoint.m_nDimension).BindInt(6, oPoint.m_nCoordSystemKind);
-    oStatement.BindInt(7, oPoint.m_nDatumKind).BindInt(8, oPoint.m_nHeightKind);
-    oStatement.BindInt(9, static_cast<long long>(oPoint.m_ulFlags)).BindInt(10, oPoint.m_nPointClass);
-    oStatement.BindReal(11, dCreated).BindReal(12, dModified);
-    oStatement.BindText(13, oPoint.m_strCode.ToUtf8()).BindText(14, oPoint.m_strAnnotation.ToUtf8());
+    const int n = nFirst - 1;
+    oStatement.BindText(n + 1, oPoint.m_strId.ToUtf8()).BindCoordinate(n + 2, oPoint.m_dEast);
+    oStatement.BindCoordinate(n + 3, oPoint.m_dNorth).BindCoordinate(n + 4, oPoint.m_dHeight);
+    oStatement.BindInt(n + 5, oPoint.m_nDimension).BindInt(n + 6, oPoint.m_nCoordSystemKind);
+    oStatement.BindInt(n + 7, oPoint.m_nDatumKind).BindInt(n + 8, oPoint.m_nHeightKind);
+    oStatement.BindInt(n + 9, static_cast<long long>(oPoint.m_ulFlags)).BindInt(n + 10, oPoint.m_nPointClass);
+    oStatement.BindReal(n + 11, dCreated).BindReal(n + 12, dModified);
+    oStatement.BindText(n + 13, oPoint.m_strCode.ToUtf8()).BindText(n + 14, oPoint.m_strAnnotation.ToUtf8());
+}
+
+constexpr int POINT_PARAMETERS = 14;
+// Rows a statement of StorePoints inserts: fewer statements, each within the engine's
+// limit of parameters.
+constexpr size_t POINTS_A_STATEMENT = 64;
+const char* const POINT_INSERT = "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind, "
+                                 "height_kind, flags, point_class, created, modified, code, annotation) VALUES";
+
+// The insert of that many points, their parameters numbered on from row to row.
+std::string PointInsert(size_t nRows)
+{
+    std::string strSql = POINT_INSERT;
+    int nParameter = 1;
+    for (size_t nRow = 0; nRow < nRows; ++nRow)
+    {
+        strSql += nRow == 0 ? "(" : ",(";
+        for (int n = 0; n < POINT_PARAMETERS; ++n, ++nParameter)
+        {
+            strSql += (n == 0 ? "?" : ", ?") + std::to_string(nParameter);
+        }
+        strSql += ")";
+    }
+    return strSql;
 }
 } // namespace
 
@@ -670,6 +696,38 @@ DbObjectC DbDatabaseC::StorePoint(const DbPointS& oPoint)
     const DbObjectC oRef(this, OK_Point, static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql)));
     oOperation.Done();
     return oRef;
+}
+
+std::vector<DbObjectC> DbDatabaseC::StorePoints(const std::vector<DbPointS>& vecPoints)
+{
+    DbOperationC oOperation(*this, "StorePoints", DbOperationC::OS_OneStatement);
+    std::vector<DbObjectC> vecStored;
+    vecStored.reserve(vecPoints.size());
+    for (size_t nFirst = 0; nFirst < vecPoints.size(); nFirst += POINTS_A_STATEMENT)
+    {
+        static const std::string s_strFull = PointInsert(POINTS_A_STATEMENT);
+        const size_t nRows = std::min(POINTS_A_STATEMENT, vecPoints.size() - nFirst);
+        DbStatementC oInsert(*this, nRows == POINTS_A_STATEMENT ? s_strFull : PointInsert(nRows));
+        for (size_t nRow = 0; nRow < nRows; ++nRow)
+        {
+            // Each point is a store of its own to the checks of failures.
+            DbFaultC::Check("StorePoint");
+            const DbPointS& oPoint = vecPoints[nFirst + nRow];
+            const double dCreated = TimeOrNow(oPoint.m_dCreated);
+            BindPoint(oInsert, oPoint, dCreated, oPoint.m_dModified != 0.0 ? oPoint.m_dModified : dCreated,
+                      static_cast<int>(nRow) * POINT_PARAMETERS + 1);
+        }
+        oInsert.Run();
+        // The rows of one statement are numbered on one by one in the order of its values:
+        // AUTOINCREMENT takes the next number above every one the table used.
+        const auto ulLast = static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql));
+        for (size_t nRow = 0; nRow < nRows; ++nRow)
+        {
+            vecStored.emplace_back(this, OK_Point, ulLast - (nRows - 1 - nRow));
+        }
+    }
+    oOperation.Done();
+    return vecStored;
 }
 
 void DbDatabaseC::UpdatePoint(const DbObjectC& oRef, const DbPointS& oPoint)

@@ -405,6 +405,68 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
     }
 }
 
+// Points stored many a statement come back as each was given, under the ids handed out
+// and in their order, across the statements' bounds and after the newest point was
+// deleted (whose id is not given again); the nearest search finds them at once.
+TEST_F(ObjectsTest, PointsStoredManyAStatementComeBackAsGivenUnderTheirIds)
+{
+    const ODM::DbObjectC oGone = StorePoint(L"Gone");
+    m_poDb->DeletePoint(oGone);
+    unsigned long ulLastId = oGone.GetId();
+    for (const size_t nCount : {size_t{1}, size_t{64}, size_t{65}, size_t{130}})
+    {
+        SCOPED_TRACE(nCount);
+        std::vector<ODM::DbPointS> vecPoints(nCount);
+        for (size_t n = 0; n < nCount; ++n)
+        {
+            ODM::DbPointS& oPoint = vecPoints[n];
+            oPoint.m_strId = StringC::FromUtf8("S" + std::to_string(nCount) + "." + std::to_string(n));
+            oPoint.m_dEast = n % 11 == 10 ? ODM::DB_UNDEFINED_DOUBLE : 1000.0 + 0.5 * n;
+            oPoint.m_dNorth = 2000.0 + 0.25 * n;
+            oPoint.m_dHeight = n % 4 == 0 ? ODM::DB_UNDEFINED_DOUBLE : 50.0 + n;
+            oPoint.m_nDimension = n % 4 == 0 ? 2 : 3;
+            oPoint.m_nPointClass = static_cast<short>(n % 3);
+            oPoint.m_ulFlags = n % 5 == 0 ? 0x08 : 0;
+            oPoint.m_dCreated = n % 2 == 0 ? 45000.0 + n : 0.0;
+            oPoint.m_strCode = n % 5 == 0 ? StringC(L"Kante Ä") : StringC();
+            oPoint.m_strAnnotation = n % 6 == 0 ? StringC(L"note") : StringC();
+        }
+        const std::vector<ODM::DbObjectC> vecStored = m_poDb->StorePoints(vecPoints);
+        ASSERT_EQ(nCount, vecStored.size());
+        for (size_t n = 0; n < nCount; ++n)
+        {
+            const ODM::DbPointS& oGiven = vecPoints[n];
+            ODM::DbPointS oRead;
+            ASSERT_TRUE(m_poDb->LoadPoint(vecStored[n], oRead));
+            EXPECT_GT(vecStored[n].GetId(), ulLastId);
+            ulLastId = vecStored[n].GetId();
+            EXPECT_EQ(oGiven.m_strId, oRead.m_strId);
+            EXPECT_EQ(oGiven.m_dEast, oRead.m_dEast);
+            EXPECT_EQ(oGiven.m_dNorth, oRead.m_dNorth);
+            EXPECT_EQ(oGiven.m_dHeight, oRead.m_dHeight);
+            EXPECT_EQ(oGiven.m_nDimension, oRead.m_nDimension);
+            EXPECT_EQ(oGiven.m_nPointClass, oRead.m_nPointClass);
+            EXPECT_EQ(oGiven.m_ulFlags, oRead.m_ulFlags);
+            if (oGiven.m_dCreated != 0.0)
+            {
+                EXPECT_EQ(oGiven.m_dCreated, oRead.m_dCreated);
+            }
+            EXPECT_GT(oRead.m_dCreated, 0.0);
+            EXPECT_EQ(oRead.m_dCreated, oRead.m_dModified);
+            EXPECT_EQ(oGiven.m_strCode, oRead.m_strCode);
+            EXPECT_EQ(oGiven.m_strAnnotation, oRead.m_strAnnotation);
+        }
+        ODM::DbPointFilterS oNearest;
+        oNearest.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+        oNearest.m_dEast = vecPoints.back().m_dEast;
+        oNearest.m_dNorth = vecPoints.back().m_dNorth;
+        oNearest.m_ulMaxCount = 1;
+        const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindPoints(oNearest);
+        ASSERT_EQ(1u, vecFound.size());
+        EXPECT_EQ(vecStored.back().GetId(), vecFound[0].GetId());
+    }
+}
+
 // Map screens share the job's points until the job changes: here, through another
 // connection, or in a transaction that may still roll back.
 TEST_F(ObjectsTest, AllPointsAreReadAgainOnlyWhenTheJobChanged)

@@ -74,6 +74,11 @@ public:
 
     // Points.
     DbObjectC StorePoint(const DbPointS& oPoint);
+    // The points stored in order, many rows a statement, as an import stores thousands:
+    // each statement costs its own journal and index work. A statement stores its points
+    // whole or none; on a failure those of the statements before stay until the caller's
+    // transaction rolls back.
+    std::vector<DbObjectC> StorePoints(const std::vector<DbPointS>& vecPoints);
     void UpdatePoint(const DbObjectC& oRef, const DbPointS& oPoint);
     bool LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const;
     void SetPointFlags(const DbObjectC& oRef, unsigned long ulFlags);
