@@ -1,13 +1,33 @@
 #include "DbPlaceIndexC.h"
 
-#include <boost/geometry/index/predicates.hpp>
-
 #include <algorithm>
-#include <iterator>
 
 namespace ODM
 {
-namespace bgi = boost::geometry::index;
+namespace
+{
+// Ranges of the tree this short are searched entry by entry.
+constexpr size_t LEAF_ENTRIES = 8;
+// Loose places beyond this many make the tree again: each search reads all of them.
+constexpr size_t LOOSE_ENTRIES = 256;
+} // namespace
+
+// What a search has found so far: the nearest entries it may keep, the farthest first.
+struct DbPlaceIndexC::NearestS
+{
+    struct FoundS
+    {
+        double dSquared;
+        std::uint32_t nSlot;
+        bool operator<(const FoundS& oOther) const { return dSquared < oOther.dSquared; }
+    };
+    const DbPointFilterS& oFilter;
+    size_t nKept = 0;
+    std::vector<FoundS> vecHeap;
+
+    bool IsFull() const { return vecHeap.size() == nKept; }
+    double Farthest() const { return vecHeap.front().dSquared; }
+};
 
 DbPlaceIndexC::PlaceS::PlaceS(const DbPointS& oPoint, double dMade)
     : ulId(oPoint.m_ulUniqueId), dEast(oPoint.m_dEast), dNorth(oPoint.m_dNorth), dHeight(oPoint.m_dHeight),
@@ -40,24 +60,63 @@ bool DbPlaceIndexC::CanAnswer(const DbPointFilterS& oFilter)
 void DbPlaceIndexC::Build(std::vector<PlaceS>&& vecPlaces, long long llDataVersion, bool bSettled)
 {
     m_vecPlaces = std::move(vecPlaces);
+    m_vecGenerations.assign(m_vecPlaces.size(), 0);
     m_vecFreeSlots.clear();
     m_mapSlots.clear();
     m_mapSlots.reserve(m_vecPlaces.size());
-    std::vector<ValueT> vecValues;
-    vecValues.reserve(m_vecPlaces.size());
     for (std::uint32_t nSlot = 0; nSlot < m_vecPlaces.size(); ++nSlot)
     {
-        vecValues.emplace_back(At(m_vecPlaces[nSlot]), nSlot);
         m_mapSlots.emplace(m_vecPlaces[nSlot].ulId, nSlot);
     }
-    // Packed at once: a tree filled point by point searches slower.
-    m_oTree = TreeT(vecValues);
+    BuildTree();
     m_vecTouched.clear();
     m_vecUndoable.clear();
     m_bTouchedMany = false;
     m_bUndoableAll = !bSettled;
     m_bBuilt = true;
     m_llDataVersion = llDataVersion;
+}
+
+namespace
+{
+template <typename EntryT>
+void SplitRange(std::vector<EntryT>& vecEntries, size_t nLow, size_t nHigh, bool bNorth)
+{
+    if (nHigh - nLow <= LEAF_ENTRIES)
+    {
+        return;
+    }
+    const size_t nMiddle = (nLow + nHigh) / 2;
+    std::nth_element(vecEntries.begin() + static_cast<std::ptrdiff_t>(nLow),
+                     vecEntries.begin() + static_cast<std::ptrdiff_t>(nMiddle),
+                     vecEntries.begin() + static_cast<std::ptrdiff_t>(nHigh),
+                     [bNorth](const EntryT& oOne, const EntryT& oOther) {
+                         return bNorth ? oOne.dNorth < oOther.dNorth : oOne.dEast < oOther.dEast;
+                     });
+    SplitRange(vecEntries, nLow, nMiddle, !bNorth);
+    SplitRange(vecEntries, nMiddle + 1, nHigh, !bNorth);
+}
+} // namespace
+
+void DbPlaceIndexC::BuildTree()
+{
+    std::vector<std::uint32_t> vecSlots;
+    vecSlots.reserve(m_mapSlots.size());
+    for (const auto& [ulId, nSlot] : m_mapSlots)
+    {
+        vecSlots.push_back(nSlot);
+    }
+    std::sort(vecSlots.begin(), vecSlots.end());
+    m_vecTree.clear();
+    m_vecTree.reserve(vecSlots.size());
+    for (const std::uint32_t nSlot : vecSlots)
+    {
+        const PlaceS& oPlace = m_vecPlaces[nSlot];
+        m_vecTree.push_back(EntryS{oPlace.dEast, oPlace.dNorth, nSlot, m_vecGenerations[nSlot]});
+    }
+    SplitRange(m_vecTree, 0, m_vecTree.size(), false);
+    m_vecLoose.clear();
+    m_nStale = 0;
 }
 
 void DbPlaceIndexC::Touch(unsigned long ulId)
@@ -115,18 +174,21 @@ void DbPlaceIndexC::Replace(const PlaceS& oPlace)
     if (it != m_mapSlots.end())
     {
         PlaceS& oKept = m_vecPlaces[it->second];
-        if (oKept.dEast != oPlace.dEast || oKept.dNorth != oPlace.dNorth)
-        {
-            m_oTree.remove(ValueT(At(oKept), it->second));
-            m_oTree.insert(ValueT(At(oPlace), it->second));
-        }
+        const bool bMoved = oKept.dEast != oPlace.dEast || oKept.dNorth != oPlace.dNorth;
         oKept = oPlace;
+        if (bMoved)
+        {
+            ++m_vecGenerations[it->second];
+            ++m_nStale;
+            PlaceLoose(it->second);
+        }
         return;
     }
     std::uint32_t nSlot = static_cast<std::uint32_t>(m_vecPlaces.size());
     if (m_vecFreeSlots.empty())
     {
         m_vecPlaces.push_back(oPlace);
+        m_vecGenerations.push_back(0);
     }
     else
     {
@@ -134,8 +196,8 @@ void DbPlaceIndexC::Replace(const PlaceS& oPlace)
         m_vecFreeSlots.pop_back();
         m_vecPlaces[nSlot] = oPlace;
     }
-    m_oTree.insert(ValueT(At(oPlace), nSlot));
     m_mapSlots.emplace(oPlace.ulId, nSlot);
+    PlaceLoose(nSlot);
 }
 
 void DbPlaceIndexC::Remove(unsigned long ulId)
@@ -145,26 +207,82 @@ void DbPlaceIndexC::Remove(unsigned long ulId)
     {
         return;
     }
-    m_oTree.remove(ValueT(At(m_vecPlaces[it->second]), it->second));
+    ++m_vecGenerations[it->second];
+    ++m_nStale;
     m_vecFreeSlots.push_back(it->second);
     m_mapSlots.erase(it);
+    if (m_nStale > m_vecTree.size() / 4 + LOOSE_ENTRIES)
+    {
+        BuildTree();
+    }
+}
+
+void DbPlaceIndexC::PlaceLoose(std::uint32_t nSlot)
+{
+    const PlaceS& oPlace = m_vecPlaces[nSlot];
+    m_vecLoose.push_back(EntryS{oPlace.dEast, oPlace.dNorth, nSlot, m_vecGenerations[nSlot]});
+    if (m_vecLoose.size() > LOOSE_ENTRIES || m_nStale > m_vecTree.size() / 4 + LOOSE_ENTRIES)
+    {
+        BuildTree();
+    }
+}
+
+// The entry kept when it still counts, the filter selects its point and it is among the
+// nearest so far. The job's query sorts by this very sum.
+void DbPlaceIndexC::Offer(const EntryS& oEntry, NearestS& oSearch) const
+{
+    const DbPointFilterS& oFilter = oSearch.oFilter;
+    const double dEast = oEntry.dEast - oFilter.m_dEast;
+    const double dNorth = oEntry.dNorth - oFilter.m_dNorth;
+    const double dSquared = dEast * dEast + dNorth * dNorth;
+    if ((oSearch.IsFull() && dSquared > oSearch.Farthest()) || m_vecGenerations[oEntry.nSlot] != oEntry.nGeneration)
+    {
+        return;
+    }
+    const PlaceS& oPlace = m_vecPlaces[oEntry.nSlot];
+    if ((oFilter.m_nPointClass >= 0 && oPlace.nPointClass != oFilter.m_nPointClass) ||
+        (oFilter.m_dFrom != 0.0 && oPlace.dCreated < oFilter.m_dFrom) ||
+        (oFilter.m_dTo != 0.0 && oPlace.dCreated > oFilter.m_dTo) ||
+        (!oFilter.m_bIncludeRemoved && (oPlace.ulFlags & PF_Removed) != 0))
+    {
+        return;
+    }
+    oSearch.vecHeap.push_back(NearestS::FoundS{dSquared, oEntry.nSlot});
+    std::push_heap(oSearch.vecHeap.begin(), oSearch.vecHeap.end());
+    if (oSearch.vecHeap.size() > oSearch.nKept)
+    {
+        std::pop_heap(oSearch.vecHeap.begin(), oSearch.vecHeap.end());
+        oSearch.vecHeap.pop_back();
+    }
+}
+
+// The near side of the splitting entry first; the far side only where it may hold a place
+// nearer than the farthest kept, whose distance is at least that across the split.
+void DbPlaceIndexC::Search(size_t nLow, size_t nHigh, bool bNorth, NearestS& oSearch) const
+{
+    if (nHigh - nLow <= LEAF_ENTRIES)
+    {
+        for (size_t n = nLow; n < nHigh; ++n)
+        {
+            Offer(m_vecTree[n], oSearch);
+        }
+        return;
+    }
+    const size_t nMiddle = (nLow + nHigh) / 2;
+    const EntryS& oSplit = m_vecTree[nMiddle];
+    const double dAcross =
+        bNorth ? oSearch.oFilter.m_dNorth - oSplit.dNorth : oSearch.oFilter.m_dEast - oSplit.dEast;
+    const bool bBelow = dAcross < 0.0;
+    Search(bBelow ? nLow : nMiddle + 1, bBelow ? nMiddle : nHigh, !bNorth, oSearch);
+    Offer(oSplit, oSearch);
+    if (!oSearch.IsFull() || dAcross * dAcross <= oSearch.Farthest())
+    {
+        Search(bBelow ? nMiddle + 1 : nLow, bBelow ? nHigh : nMiddle, !bNorth, oSearch);
+    }
 }
 
 std::vector<DbPointS> DbPlaceIndexC::FindNearest(const DbPointFilterS& oFilter) const
 {
-    const auto Selected = [this, &oFilter](const ValueT& oValue) {
-        const PlaceS& oPlace = m_vecPlaces[oValue.second];
-        return (oFilter.m_nPointClass < 0 || oPlace.nPointClass == oFilter.m_nPointClass) &&
-               (oFilter.m_dFrom == 0.0 || oPlace.dCreated >= oFilter.m_dFrom) &&
-               (oFilter.m_dTo == 0.0 || oPlace.dCreated <= oFilter.m_dTo) &&
-               (oFilter.m_bIncludeRemoved || (oPlace.ulFlags & PF_Removed) == 0);
-    };
-    // The job's query sorts by this very sum, then by id.
-    const auto SquaredDistance = [&oFilter](const ValueT& oValue) {
-        const double dEast = oValue.first.get<0>() - oFilter.m_dEast;
-        const double dNorth = oValue.first.get<1>() - oFilter.m_dNorth;
-        return dEast * dEast + dNorth * dNorth;
-    };
     struct FoundS
     {
         double dSquared;
@@ -176,23 +294,27 @@ std::vector<DbPointS> DbPlaceIndexC::FindNearest(const DbPointFilterS& oFilter) 
         }
     };
     const size_t nWanted = oFilter.m_ulMaxCount;
-    const PlaceT oFrom(oFilter.m_dEast, oFilter.m_dNorth);
-    std::vector<ValueT> vecNearest;
+    const size_t nPlaced = m_mapSlots.size();
+    NearestS oSearch{oFilter, 0, {}};
     std::vector<FoundS> vecFound;
-    // The tree picks any of points equally near: one more than wanted shows whether the
+    // The search keeps any of points equally near: one more than wanted shows whether the
     // last one wanted shares its distance with others, which are then all taken.
-    for (size_t nAsked = std::min(nWanted, m_oTree.size()) + 1;; nAsked = std::min(2 * nAsked, m_oTree.size() + 1))
+    for (size_t nKept = std::min(nWanted, nPlaced) + 1;; nKept = std::min(2 * nKept, nPlaced + 1))
     {
-        vecNearest.clear();
-        m_oTree.query(bgi::nearest(oFrom, static_cast<unsigned>(nAsked)) && bgi::satisfies(Selected),
-                      std::back_inserter(vecNearest));
-        vecFound.clear();
-        for (const ValueT& oValue : vecNearest)
+        oSearch.nKept = nKept;
+        oSearch.vecHeap.clear();
+        Search(0, m_vecTree.size(), false, oSearch);
+        for (const EntryS& oEntry : m_vecLoose)
         {
-            vecFound.push_back(FoundS{SquaredDistance(oValue), m_vecPlaces[oValue.second].ulId, oValue.second});
+            Offer(oEntry, oSearch);
+        }
+        vecFound.clear();
+        for (const NearestS::FoundS& oKept : oSearch.vecHeap)
+        {
+            vecFound.push_back(FoundS{oKept.dSquared, m_vecPlaces[oKept.nSlot].ulId, oKept.nSlot});
         }
         std::sort(vecFound.begin(), vecFound.end());
-        if (vecFound.size() < nAsked || vecFound[nWanted - 1].dSquared < vecFound[nWanted].dSquared)
+        if (vecFound.size() < nKept || vecFound[nWanted - 1].dSquared < vecFound[nWanted].dSquared)
         {
             break;
         }

@@ -1,12 +1,8 @@
 #pragma once
 #include "ODM/DbPointS.h"
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
 #include <cstdint>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace ODM
@@ -66,20 +62,37 @@ public:
     std::vector<DbPointS> FindNearest(const DbPointFilterS& oFilter) const;
 
 private:
-    using PlaceT = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
-    // A place in the tree with the slot of its point in m_vecPlaces: small values keep a
-    // search within few cache lines.
-    using ValueT = std::pair<PlaceT, std::uint32_t>;
-    using TreeT = boost::geometry::index::rtree<ValueT, boost::geometry::index::rstar<16>>;
+    // A plan place of the search tree or of the loose places: the slot's place when it was
+    // made, valid while the slot has the generation it was made with.
+    struct EntryS
+    {
+        double dEast;
+        double dNorth;
+        std::uint32_t nSlot;
+        std::uint32_t nGeneration;
+    };
+    struct NearestS;
 
-    static PlaceT At(const PlaceS& oPlace) { return PlaceT(oPlace.dEast, oPlace.dNorth); }
     void Note(std::vector<unsigned long>& vecIds, unsigned long ulId);
+    // The slot's place among the loose ones, the tree made again when they grow many.
+    void PlaceLoose(std::uint32_t nSlot);
+    void BuildTree();
+    void Search(size_t nLow, size_t nHigh, bool bNorth, NearestS& oSearch) const;
+    void Offer(const EntryS& oEntry, NearestS& oSearch) const;
 
-    TreeT m_oTree;
     std::vector<PlaceS> m_vecPlaces;
+    // Raised when the slot's point moves or goes: its entries made before no longer count.
+    std::vector<std::uint32_t> m_vecGenerations;
     // The slots of removed points, for the next points placed.
     std::vector<std::uint32_t> m_vecFreeSlots;
     std::unordered_map<unsigned long, std::uint32_t> m_mapSlots;
+    // A k-d tree laid out in the list: the middle entry of a range splits it, in east and
+    // north by turns; short ranges are searched whole.
+    std::vector<EntryS> m_vecTree;
+    // The places written since the tree was made, searched one by one.
+    std::vector<EntryS> m_vecLoose;
+    // Entries of the tree that no longer count.
+    size_t m_nStale = 0;
     std::vector<unsigned long> m_vecTouched;
     std::vector<unsigned long> m_vecUndoable;
     // More rows touched than a share of the index are read again with the whole index.

@@ -224,6 +224,40 @@ TEST_F(NearestPointsTest, ARollbackTakesBackWhatTheSearchFound)
     }
 }
 
+// Hundreds of points stored, moved and deleted between two searches of a large job, more
+// than the index keeps aside from its tree: the search still finds them as the job holds
+// them, inside the transaction and after it.
+TEST_F(NearestPointsTest, HundredsOfPointsWrittenBetweenTwoSearchesAreFoundAsTheJobHoldsThem)
+{
+    StoreSpread();
+    std::vector<ODM::DbPointS> vecMore(4000);
+    for (size_t n = 0; n < vecMore.size(); ++n)
+    {
+        vecMore[n].m_strId = StringC::FromUtf8("M" + std::to_string(n));
+        vecMore[n].m_dEast = 750000.0 + static_cast<double>((n * 37) % 600) * 0.05;
+        vecMore[n].m_dNorth = 250000.0 + static_cast<double>((n * 91) % 500) * 0.06;
+        vecMore[n].m_nPointClass = static_cast<short>(n % 3);
+    }
+    const std::vector<ODM::DbObjectC> vecMoreRefs = m_poDb->StorePoints(vecMore);
+    ExpectSameAsReadingEveryPoint();
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin();
+    // Each point written is read again before the next search, not the whole index.
+    for (size_t n = 0; n < 130; ++n)
+    {
+        ODM::DbPointS oPoint;
+        m_poDb->LoadPoint(vecMoreRefs[n], oPoint);
+        oPoint.m_dEast += 3.0;
+        oPoint.m_dNorth -= 2.0;
+        m_poDb->UpdatePoint(vecMoreRefs[n], oPoint);
+        m_poDb->DeletePoint(vecMoreRefs[1000 + n]);
+        StorePoint(StringC::Format(L"N%d", static_cast<int>(n)).Std().c_str(), 750010.0 + static_cast<double>(n) * 0.1);
+    }
+    ExpectSameAsReadingEveryPoint();
+    oTransaction.Commit();
+    ExpectSameAsReadingEveryPoint();
+}
+
 // Another program on the job (a second host) stakes a point, moves one and removes one:
 // the next search knows.
 TEST_F(NearestPointsTest, ASearchSeesThePointsAnotherProgramStakesMovesAndRemoves)
