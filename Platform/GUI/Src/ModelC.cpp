@@ -4,33 +4,72 @@ namespace GUI
 {
 bool ModelC::DeclareItem(long lId, ValueTypeE eType)
 {
-    return m_items.emplace(lId, ItemS{eType, std::monostate()}).second;
+    if (lId < 0 || lId >= PLACED_IDS)
+    {
+        return m_mapOtherItems.emplace(lId, ItemS{eType, std::monostate()}).second;
+    }
+    const auto nPlace = static_cast<size_t>(lId);
+    if (nPlace >= m_vecPlacedItems.size())
+    {
+        m_vecPlacedItems.resize(nPlace + 1);
+    }
+    if (m_vecPlacedItems[nPlace])
+    {
+        return false;
+    }
+    m_vecPlacedItems[nPlace] = ItemS{eType, std::monostate()};
+    return true;
+}
+
+const ModelC::ItemS* ModelC::Find(long lId) const
+{
+    if (lId >= 0 && lId < PLACED_IDS)
+    {
+        const auto nPlace = static_cast<size_t>(lId);
+        return nPlace < m_vecPlacedItems.size() && m_vecPlacedItems[nPlace] ? &*m_vecPlacedItems[nPlace] : nullptr;
+    }
+    const auto it = m_mapOtherItems.find(lId);
+    return it != m_mapOtherItems.end() ? &it->second : nullptr;
+}
+
+ModelC::ItemS* ModelC::Find(long lId)
+{
+    return const_cast<ItemS*>(static_cast<const ModelC*>(this)->Find(lId));
 }
 
 bool ModelC::HasItem(long lId) const
 {
-    return m_items.count(lId) != 0;
+    return Find(lId) != nullptr;
 }
 
 template <typename T> bool ModelC::Get(long lId, ValueTypeE eType, T& value) const
 {
-    const auto it = m_items.find(lId);
-    if (it == m_items.end() || it->second.eType != eType || !std::holds_alternative<T>(it->second.value))
+    const ItemS* poItem = Find(lId);
+    const T* poValue = poItem != nullptr && poItem->eType == eType ? std::get_if<T>(&poItem->value) : nullptr;
+    if (poValue == nullptr)
     {
         return false;
     }
-    value = std::get<T>(it->second.value);
+    value = *poValue;
     return true;
 }
 
-bool ModelC::Set(long lId, ValueTypeE eType, ValueT value)
+template <typename T> bool ModelC::Set(long lId, ValueTypeE eType, const T& value)
 {
-    const auto it = m_items.find(lId);
-    if (it == m_items.end() || it->second.eType != eType)
+    ItemS* poItem = Find(lId);
+    if (poItem == nullptr || poItem->eType != eType)
     {
         return false;
     }
-    it->second.value = std::move(value);
+    // A value of the same type is written over the one there, a text into the room it has.
+    if (T* poValue = std::get_if<T>(&poItem->value))
+    {
+        *poValue = value;
+    }
+    else
+    {
+        poItem->value = ValueT(std::in_place_type<T>, value);
+    }
     m_bModified = true;
     NotifyChange(lId);
     return true;
@@ -50,18 +89,18 @@ bool ModelC::SetItemVal(long lId, const StringC& strValue) { return Set(lId, VT_
 
 bool ModelC::IsItemEmpty(long lId) const
 {
-    const auto it = m_items.find(lId);
-    return it == m_items.end() || std::holds_alternative<std::monostate>(it->second.value);
+    const ItemS* poItem = Find(lId);
+    return poItem == nullptr || std::holds_alternative<std::monostate>(poItem->value);
 }
 
 bool ModelC::SetItemEmpty(long lId)
 {
-    const auto it = m_items.find(lId);
-    if (it == m_items.end())
+    ItemS* poItem = Find(lId);
+    if (poItem == nullptr)
     {
         return false;
     }
-    it->second.value = std::monostate();
+    poItem->value = std::monostate();
     m_bModified = true;
     NotifyChange(lId);
     return true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -46,6 +47,38 @@ TEST(ModelTest, TypedItemsAnnounceTheirChangeById)
     EXPECT_EQ((std::vector<long>{1, 2, 1, GUI::ModelC::ITEM_All}), oRecorder.m_vlIds);
     EXPECT_TRUE(oModel.IsModified());
     oModel.GetSubject().Detach(&oRecorder);
+}
+
+// Small ids sit at their place, others are kept apart: an item of either kind is declared
+// once, keeps its type and value, goes empty, and comes along with a copy of its model.
+TEST(ModelTest, ItemsOfEveryIdKeepTheirValues)
+{
+    const long alIds[] = {0, 1023, 1024, 5100, -3};
+    GUI::ModelC oModel;
+    for (const long lId : alIds)
+    {
+        ASSERT_TRUE(oModel.DeclareItem(lId, GUI::ModelC::VT_String)) << lId;
+        EXPECT_FALSE(oModel.DeclareItem(lId, GUI::ModelC::VT_Real)) << lId;
+        EXPECT_TRUE(oModel.SetItemVal(lId, StringC(L"long enough not to fit in place")));
+        EXPECT_TRUE(oModel.SetItemVal(lId, StringC(std::to_wstring(lId))));
+        EXPECT_FALSE(oModel.SetItemVal(lId, 1.0));
+    }
+    EXPECT_FALSE(oModel.HasItem(2));
+    EXPECT_FALSE(oModel.HasItem(1025));
+    EXPECT_FALSE(oModel.SetItemEmpty(-4));
+    EXPECT_TRUE(oModel.SetItemEmpty(1024));
+    const GUI::ModelC oCopy(oModel);
+    for (const GUI::ModelC* poModel : {static_cast<const GUI::ModelC*>(&oModel), &oCopy})
+    {
+        for (const long lId : alIds)
+        {
+            StringC strValue;
+            const bool bRead = poModel->GetItemVal(lId, strValue);
+            EXPECT_EQ(lId != 1024, bRead) << lId;
+            EXPECT_EQ(lId == 1024, poModel->IsItemEmpty(lId)) << lId;
+            EXPECT_EQ(bRead ? StringC(std::to_wstring(lId)) : StringC(), strValue) << lId;
+        }
+    }
 }
 
 class CountedModelC : public GUI::ModelC

@@ -4,7 +4,9 @@
 #include "UTL/RefCounterC.h"
 
 #include <map>
+#include <optional>
 #include <variant>
+#include <vector>
 
 namespace GUI
 {
@@ -29,10 +31,15 @@ public:
 
     ModelC() = default;
     // A copy takes the items and their values; the observers stay with the original.
-    ModelC(const ModelC& oOther) : UTL::RefCounterC(oOther), m_items(oOther.m_items), m_bModified(oOther.m_bModified) {}
+    ModelC(const ModelC& oOther)
+        : UTL::RefCounterC(oOther), m_vecPlacedItems(oOther.m_vecPlacedItems), m_mapOtherItems(oOther.m_mapOtherItems),
+          m_bModified(oOther.m_bModified)
+    {
+    }
     ModelC& operator=(const ModelC& oOther)
     {
-        m_items = oOther.m_items;
+        m_vecPlacedItems = oOther.m_vecPlacedItems;
+        m_mapOtherItems = oOther.m_mapOtherItems;
         m_bModified = oOther.m_bModified;
         return *this;
     }
@@ -75,10 +82,18 @@ private:
         ValueT value;
     };
 
-    template <typename T> bool Get(long lId, ValueTypeE eType, T& value) const;
-    bool Set(long lId, ValueTypeE eType, ValueT value);
+    // Ids below this are those models declare: their items sit at their id.
+    static constexpr long PLACED_IDS = 1024;
 
-    std::map<long, ItemS> m_items;
+    ItemS* Find(long lId);
+    const ItemS* Find(long lId) const;
+    template <typename T> bool Get(long lId, ValueTypeE eType, T& value) const;
+    template <typename T> bool Set(long lId, ValueTypeE eType, const T& value);
+
+    // Items are read and written for every position a survey measures: those of the small
+    // ids are found by their place, without a search; an empty place holds no item.
+    std::vector<std::optional<ItemS>> m_vecPlacedItems;
+    std::map<long, ItemS> m_mapOtherItems;
     OBS::SubjectC m_oSubject;
     bool m_bModified = false;
 };
