@@ -78,13 +78,8 @@ size_t SubjectC::GetObserverCount() const
         std::count_if(m_vpoObservers.begin(), m_vpoObservers.end(), [](auto* po) { return po != nullptr; }));
 }
 
-void SubjectC::Notify(long lEventId, long lArgument)
+void SubjectC::Announce(long lEventId, long lArgument)
 {
-    // A subject without observers, as most are most of the time, has nothing to announce.
-    if (m_vpoObservers.empty())
-    {
-        return;
-    }
     // Observers attached during the announcement hear the next one.
     const size_t nCount = m_vpoObservers.size();
     ++m_nNotifyDepth;

@@ -37,9 +37,19 @@ public:
     void Detach(ObserverC* poObserver);
     bool IsAttached(const ObserverC* poObserver) const;
     size_t GetObserverCount() const;
-    void Notify(long lEventId, long lArgument = 0);
+    void Notify(long lEventId, long lArgument = 0)
+    {
+        // A subject without observers, as most are most of the time, has nothing to announce:
+        // told so here, without a call, since items change for every position measured.
+        if (!m_vpoObservers.empty())
+        {
+            Announce(lEventId, lArgument);
+        }
+    }
 
 private:
+    void Announce(long lEventId, long lArgument);
+
     std::vector<ObserverC*> m_vpoObservers;
     int m_nNotifyDepth = 0;
 };
