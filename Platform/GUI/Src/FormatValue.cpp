@@ -5,9 +5,11 @@
 #include "UTL/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <cwchar>
 #include <cwctype>
 #include <numbers>
@@ -28,6 +30,67 @@ constexpr int MILLIMETRE_DECIMALS = 1;
 constexpr int DMS_WHOLE_SECONDS_DECIMALS = 4;
 // Beyond this a grade or a ratio is no number a surveyor writes.
 constexpr double GRADIENT_LIMIT = 1.0e9;
+
+// Up to these decimals a power of ten is a double exactly.
+constexpr int EXACT_DECIMALS = 15;
+// Below this a value scaled to its decimals, its whole numbers and their halves are all
+// doubles exactly: 2^51.
+constexpr double EXACT_SCALED_LIMIT = 2251799813685248.0;
+
+constexpr std::array<double, EXACT_DECIMALS + 1> POWERS_OF_TEN = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The size to that many decimals as a whole number of its last decimal, rounded as printf
+// rounds: to the nearest, a half to even. The exact product of the size and the power of
+// ten decides, which a fused multiply-add compares with a whole number or a half without
+// rounding its sign away. None where the scaled size is too large for that.
+std::optional<std::uint64_t> ScaledToDecimals(double dSize, int nDecimals)
+{
+    if (nDecimals < 0 || nDecimals > EXACT_DECIMALS)
+    {
+        return std::nullopt;
+    }
+    const double dScale = POWERS_OF_TEN[static_cast<size_t>(nDecimals)];
+    const double dScaled = dSize * dScale;
+    if (!(dScaled < EXACT_SCALED_LIMIT))
+    {
+        return std::nullopt;
+    }
+    // The rounded product may lie across a whole number from the exact one.
+    double dWhole = std::floor(dScaled);
+    if (std::fma(dSize, dScale, -dWhole) < 0.0)
+    {
+        dWhole -= 1.0;
+    }
+    else if (std::fma(dSize, dScale, -(dWhole + 1.0)) >= 0.0)
+    {
+        dWhole += 1.0;
+    }
+    const double dBeyondHalf = std::fma(dSize, dScale, -(dWhole + 0.5));
+    const auto ullWhole = static_cast<std::uint64_t>(dWhole);
+    return ullWhole + (dBeyondHalf > 0.0 || (dBeyondHalf == 0.0 && ullWhole % 2 == 1) ? 1 : 0);
+}
+
+// The digits of the scaled number with the point before its last decimals, written
+// backwards to the end given; where they begin.
+wchar_t* WriteScaledBackwards(std::uint64_t ullScaled, int nDecimals, wchar_t* pEnd)
+{
+    wchar_t* pText = pEnd;
+    for (int n = 0; n < nDecimals; ++n, ullScaled /= 10)
+    {
+        *--pText = static_cast<wchar_t>(L'0' + ullScaled % 10);
+    }
+    if (nDecimals > 0)
+    {
+        *--pText = L'.';
+    }
+    do
+    {
+        *--pText = static_cast<wchar_t>(L'0' + ullScaled % 10);
+        ullScaled /= 10;
+    } while (ullScaled != 0);
+    return pText;
+}
 
 bool IsShowable(double dValue)
 {
@@ -146,7 +209,21 @@ bool ParseDms(std::wstring strText, double& dDegrees)
 StringC FormatFixed(double dValue, int nDecimals)
 {
     // The text printf's %.*f writes in the C locale, rounded alike, without going through the
-    // formatting of the C library: values are shown for every position of a survey.
+    // formatting of the C library: values are shown for every position of a survey. The
+    // numbers a screen shows are read off their scaled whole number; the others are written
+    // digit by digit.
+    if (const std::optional<std::uint64_t> oScaled = ScaledToDecimals(std::fabs(dValue), nDecimals))
+    {
+        // Room for the digits of 2^51 and the point, and the sign.
+        std::array<wchar_t, 24> aText;
+        wchar_t* pBegin = WriteScaledBackwards(*oScaled, nDecimals, aText.end());
+        // A value that rounds to nothing has no sign.
+        if (std::signbit(dValue) && *oScaled != 0)
+        {
+            *--pBegin = L'-';
+        }
+        return StringC(std::wstring(pBegin, aText.end()));
+    }
     constexpr int MOST_DECIMALS = 100;
     char aText[512];
     char* pBegin = std::begin(aText);

@@ -70,9 +70,26 @@ TEST(FormatDistanceTest, FixedNumbersRoundAsPrintfDoes)
     {
         vecValues.push_back(oSpread(oRandom));
     }
+    // Of every size: the scaled values a screen shows and those too large to be read off
+    // their whole number, about 2^51 at each count of decimals.
+    std::uniform_real_distribution<double> oMantissa(1.0, 2.0);
+    std::uniform_int_distribution<int> oExponent(-40, 60);
+    for (int n = 0; n < 1000; ++n)
+    {
+        vecValues.push_back(std::ldexp(oMantissa(oRandom), oExponent(oRandom)) * (n % 2 == 0 ? 1.0 : -1.0));
+    }
+    // Halves a double holds exactly, at the last decimal of several counts, and beside them.
+    for (const double dHalf : {0.5, 1.5, 0.25, 0.75, 0.125, 0.375, 0.0625, 1234.5625, 1e-8 + 0.5})
+    {
+        vecValues.insert(vecValues.end(), {dHalf, std::nextafter(dHalf, 0.0), std::nextafter(dHalf, 2e4), -dHalf});
+    }
+    for (const double dLimit : {2251799813685248.0, 225179981368524.8, 2251799.813685248, 2.251799813685248})
+    {
+        vecValues.insert(vecValues.end(), {dLimit, std::nextafter(dLimit, 0.0), std::nextafter(dLimit, 1e300)});
+    }
     for (const double dValue : vecValues)
     {
-        for (const int nDecimals : {0, 1, 3, 4, 8})
+        for (const int nDecimals : {0, 1, 2, 3, 4, 8, 9, 15, 16})
         {
             char aPrinted[512];
             std::snprintf(aPrinted, sizeof aPrinted, "%.*f", nDecimals, dValue);
