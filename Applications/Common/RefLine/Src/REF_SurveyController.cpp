@@ -163,6 +163,16 @@ double ReadItem(const RefLineModelC& oModel, long lId, const char* pszAssertion,
 }
 } // namespace
 
+// How the line is used: read from the model once a position, since nothing the reduction
+// sets changes it.
+struct SurveyControllerC::LineUseS
+{
+    bool bReverse = false;
+    bool bSegmentTask = false;
+    double dHzShift = 0.0;
+    double dVtShift = 0.0;
+};
+
 // What one position gives against the line.
 struct SurveyControllerC::ReductionS
 {
@@ -504,15 +514,18 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
         UTL_ASSERT_TEXT("false");
         return;
     }
-    double dHzShift = 0.0;
-    double dVtShift = 0.0;
+    LineUseS oUse;
     const bool bShifts = poModel->GetApplyShifts();
     if (bShifts)
     {
-        dHzShift = ReadItem(*poModel, RefLineModelC::MI_LEFTRIGHT_SHIFT, nullptr);
-        dVtShift = ReadItem(*poModel, RefLineModelC::MI_VERTICAL_SHIFT, nullptr);
+        oUse.dHzShift = ReadItem(*poModel, RefLineModelC::MI_LEFTRIGHT_SHIFT, nullptr);
+        oUse.dVtShift = ReadItem(*poModel, RefLineModelC::MI_VERTICAL_SHIFT, nullptr);
     }
-    const bool bReverse = poModel->IsReverseLine();
+    oUse.bReverse = poModel->IsReverseLine();
+    oUse.bSegmentTask = IsSegmentTask(poModel->GetTask());
+    const double dHzShift = oUse.dHzShift;
+    const double dVtShift = oUse.dVtShift;
+    const bool bReverse = oUse.bReverse;
     const GMP::SegmentC* poFirst = m_spCurve->GetHorizontalElement(0);
     const GMP::SegmentC* poLast = m_spCurve->GetHorizontalElement(m_spCurve->GetHorizontalCount() - 1);
     GMP::Point3DC oStart = poFirst->GetFromPoint();
@@ -532,7 +545,7 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
         poModel->SetItemValue(RefLineModelC::MI_MEAS_HEIGHT, Optional(true, oPosition.GetHeight()));
         oMeasured = GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(),
                                   CarriesHeight(oPosition) ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE);
-        ProjectOntoLine(*poModel, oMeasured, dHzShift, dVtShift, oReduction);
+        ProjectOntoLine(*poModel, oMeasured, oUse, oReduction);
         oReduction.oToStartPoint = Optional(true, oMeasured.GetClosestDistance(oStart, 1));
         oReduction.oToEndPoint = Optional(true, oMeasured.GetClosestDistance(oEnd, 1));
     }
@@ -626,10 +639,12 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
     }
 }
 
-void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dHzShift,
-                                        double dVtShift, ReductionS& oOut)
+void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, const LineUseS& oUse,
+                                        ReductionS& oOut)
 {
-    const bool bSegmentTask = IsSegmentTask(oModel.GetTask());
+    const bool bSegmentTask = oUse.bSegmentTask;
+    const double dHzShift = oUse.dHzShift;
+    const double dVtShift = oUse.dVtShift;
     bool bLength = false;
     const double dLength =
         bSegmentTask
@@ -642,7 +657,7 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
     {
         return;
     }
-    const bool bReverse = oModel.IsReverseLine();
+    const bool bReverse = oUse.bReverse;
     oOut.bProjected = true;
     const double dAlong = spFoot->GetDistance(KRT::ALN_Horizontal).GetDbl();
     oOut.oFromStart = Optional(true, dAlong);
@@ -682,18 +697,18 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
                         Optional(oMeasured.HasHeight() && IsDefined(dHeight), oMeasured.GetZ() - dHeight));
     if (std::fabs(dHzShift) < ZERO)
     {
-        ComputePerpendicular(oModel, oMeasured, dVtShift, bOffElement, oOut);
+        ComputePerpendicular(oModel, oMeasured, oUse, bOffElement, oOut);
     }
 }
 
-void SurveyControllerC::ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dVtShift,
+void SurveyControllerC::ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, const LineUseS& oUse,
                                              bool bOffElement, ReductionS& oOut)
 {
     if (!oMeasured.HasHeight())
     {
         return;
     }
-    const GMP::Point3DC oLowered(oMeasured.GetX(), oMeasured.GetY(), oMeasured.GetZ() - dVtShift);
+    const GMP::Point3DC oLowered(oMeasured.GetX(), oMeasured.GetY(), oMeasured.GetZ() - oUse.dVtShift);
     const GMP::Point3DC oRaised(oOut.oFoot.GetX(), oOut.oFoot.GetY(), oLowered.GetZ());
     const LinePtrT& spLine = bOffElement ? m_spCurve : m_spReference;
     // The plan foot lies on the line it was found on: only another line needs it projected.
@@ -716,36 +731,36 @@ void SurveyControllerC::ComputePerpendicular(RefLineModelC& oModel, const GMP::P
     const double dPerp = bLevel ? dPlan : PerpendicularDistance(*spLine, oRaised, dPlan, dReach);
     const GMP::Point3DC oPerpFoot = bLevel ? oPlanFoot : LinePoint(*spLine, dPerp);
     KRT::ValueC oDistance(dPerp);
-    if (IsSegmentTask(oModel.GetTask()))
+    if (oUse.bSegmentTask)
     {
         oDistance.SetInvalid();
     }
-    ConvertPerpDistance(&oModel, oDistance);
+    ConvertPerpDistance(oModel, oUse, oDistance);
     oOut.oPerpToStart = Optional(oDistance);
     oOut.oPerpDist = Optional(true, Distance3D(oLowered, oPerpFoot));
     oOut.oPerpHeightDiff = Optional(true, Distance3D(oRaised, oPerpFoot));
 }
 
-void SurveyControllerC::ConvertPerpDistance(RefLineModelC* poModel, KRT::ValueC& oDistance)
+void SurveyControllerC::ConvertPerpDistance(RefLineModelC& oModel, const LineUseS& oUse, KRT::ValueC& oDistance)
 {
-    const bool bSegmentTask = IsSegmentTask(poModel->GetTask());
-    if (!poModel->IsReverseLine())
+    const bool bSegmentTask = oUse.bSegmentTask;
+    if (!oUse.bReverse)
     {
         bool bRead = false;
-        const double dStart = ReadItem(*poModel, RefLineModelC::MI_SEGMENT_START_DIST, nullptr, &bRead);
-        if (bSegmentTask && poModel->HasItem(RefLineModelC::MI_SEGMENT_REF_DIST) &&
-            poModel->IsItemEmpty(RefLineModelC::MI_SEGMENT_REF_DIST) && bRead)
+        const double dStart = bSegmentTask ? ReadItem(oModel, RefLineModelC::MI_SEGMENT_START_DIST, nullptr, &bRead) : 0.0;
+        if (bRead && oModel.HasItem(RefLineModelC::MI_SEGMENT_REF_DIST) &&
+            oModel.IsItemEmpty(RefLineModelC::MI_SEGMENT_REF_DIST))
         {
-            poModel->SetItemVal(RefLineModelC::MI_SEGMENT_REF_DIST, dStart);
+            oModel.SetItemVal(RefLineModelC::MI_SEGMENT_REF_DIST, dStart);
         }
         return;
     }
     bool bLength = false;
-    double dEnd = ReadItem(*poModel, RefLineModelC::MI_LINE_LENGTH, nullptr, &bLength);
+    double dEnd = ReadItem(oModel, RefLineModelC::MI_LINE_LENGTH, nullptr, &bLength);
     if (bSegmentTask)
     {
         bool bStart = false;
-        dEnd -= ReadItem(*poModel, RefLineModelC::MI_SEGMENT_START_DIST, nullptr, &bStart);
+        dEnd -= ReadItem(oModel, RefLineModelC::MI_SEGMENT_START_DIST, nullptr, &bStart);
         bLength = bLength && bStart;
     }
     if (!bLength)

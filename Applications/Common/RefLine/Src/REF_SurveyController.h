@@ -177,7 +177,6 @@ public:
     // averaging as it was.
     void OnAveragedPointClosed(ABL::PointStoreC& oStore, long lExitCode);
     bool ComputeDtmHeight(SensorData::PositionC& oPosition);
-    void ConvertPerpDistance(RefLineModelC* poModel, KRT::ValueC& oDistance);
     void ShowOffLineMessage(bool bOffLine);
     void UpdateMapAndDistances();
     bool UpdateTrackObject(long lKind, const GMP::RefCountPtrC<GMP::GeometryBaseC>& spGeometry,
@@ -185,11 +184,12 @@ public:
     bool RemoveTrackObject(long lKind);
 
 private:
+    struct LineUseS;
     struct ReductionS;
-    void ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dHzShift, double dVtShift,
-                         ReductionS& oOut);
-    void ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, double dVtShift, bool bOffElement,
-                              ReductionS& oOut);
+    void ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, const LineUseS& oUse, ReductionS& oOut);
+    void ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, const LineUseS& oUse,
+                              bool bOffElement, ReductionS& oOut);
+    static void ConvertPerpDistance(RefLineModelC& oModel, const LineUseS& oUse, KRT::ValueC& oDistance);
     void AddMapLayers();
     void CreateDistanceControl();
     void DrawLine();
