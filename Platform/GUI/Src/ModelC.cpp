@@ -21,7 +21,8 @@ bool ModelC::DeclareItem(long lId, ValueTypeE eType)
     return true;
 }
 
-const ModelC::ItemS* ModelC::Find(long lId) const
+// Inline, so that each reading and writing of an item finds it without a call of its own.
+inline const ModelC::ItemS* ModelC::Find(long lId) const
 {
     if (lId >= 0 && lId < PLACED_IDS)
     {
@@ -32,7 +33,7 @@ const ModelC::ItemS* ModelC::Find(long lId) const
     return it != m_mapOtherItems.end() ? &it->second : nullptr;
 }
 
-ModelC::ItemS* ModelC::Find(long lId)
+inline ModelC::ItemS* ModelC::Find(long lId)
 {
     return const_cast<ItemS*>(static_cast<const ModelC*>(this)->Find(lId));
 }
@@ -104,10 +105,5 @@ bool ModelC::SetItemEmpty(long lId)
     m_bModified = true;
     NotifyChange(lId);
     return true;
-}
-
-void ModelC::NotifyChange(long lItemId)
-{
-    m_oSubject.Notify(lItemId, 0);
 }
 } // namespace GUI

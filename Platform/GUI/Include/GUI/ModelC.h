@@ -72,7 +72,7 @@ public:
 
     OBS::SubjectC& GetSubject() { return m_oSubject; }
     // Announces a changed item (or ITEM_All) to the bound controls.
-    void NotifyChange(long lItemId);
+    void NotifyChange(long lItemId) { m_oSubject.Notify(lItemId, 0); }
 
 private:
     using ValueT = std::variant<std::monostate, short, long, double, bool, StringC>;
