@@ -66,10 +66,36 @@ std::vector<GMP::LineC> GradesOver(const KRT::StringlineC& oWhole, double dStart
     return vecGrades;
 }
 
+// The height between an element's end heights by the distance along it from its start.
+double HeightAlong(double dFrom, double dTo, double dLength, double dAlong)
+{
+    if (GMP::IsUndefined(dFrom) || GMP::IsUndefined(dTo) || dLength <= 0.0)
+    {
+        return GMP::UNDEFINED_DOUBLE;
+    }
+    const double dShare = std::clamp(dAlong / dLength, 0.0, 1.0);
+    return dFrom + dShare * (dTo - dFrom);
+}
+
 // A line without grades whose vertices have heights (a quickline between two job points):
 // the height between the element's ends by the distance along it; undefined otherwise.
-double HeightBetweenVertices(const KRT::StringlineC& oLine, double dDistance)
+// The element a foot was found on is the one its distance is looked up on, but at its end
+// (where the next one starts) and beyond it: its ends are then read from the foot's
+// information, without looking the element up.
+double HeightBetweenVertices(const KRT::StringlineC& oLine, double dDistance, const KRT::Polyline3DInfoI* poInfo)
 {
+    if (poInfo != nullptr)
+    {
+        const double dStart = poInfo->GetStartDistance(KRT::ALN_Horizontal).GetDbl();
+        const double dLength = poInfo->GetLength(KRT::ALN_Horizontal).GetDbl();
+        // The line adds up the starts alike.
+        const double dEnd = dStart + dLength;
+        if (dDistance >= dStart && (dDistance < dEnd || (dDistance <= dEnd && poInfo->IsLast(KRT::ALN_Horizontal))))
+        {
+            return HeightAlong(poInfo->GetStartPoint(KRT::ALN_Horizontal).GetZ(),
+                               poInfo->GetEndPoint(KRT::ALN_Horizontal).GetZ(), dLength, dDistance - dStart);
+        }
+    }
     size_t nIndex = 0;
     double dStart = 0.0;
     const GMP::SegmentC* poElement = oLine.GetElementAtDistance(dDistance, nIndex, dStart);
@@ -77,15 +103,8 @@ double HeightBetweenVertices(const KRT::StringlineC& oLine, double dDistance)
     {
         return GMP::UNDEFINED_DOUBLE;
     }
-    const double dFrom = poElement->GetFromPoint().GetZ();
-    const double dTo = poElement->GetToPoint().GetZ();
-    const double dLength = poElement->GetLength();
-    if (GMP::IsUndefined(dFrom) || GMP::IsUndefined(dTo) || dLength <= 0.0)
-    {
-        return GMP::UNDEFINED_DOUBLE;
-    }
-    const double dShare = std::clamp((dDistance - dStart) / dLength, 0.0, 1.0);
-    return dFrom + dShare * (dTo - dFrom);
+    return HeightAlong(poElement->GetFromPoint().GetZ(), poElement->GetToPoint().GetZ(), poElement->GetLength(),
+                       dDistance - dStart);
 }
 
 void FillPoint(const GMP::Point3DC& oPoint, double& dNorth, double& dEast, double& dHeight)
@@ -334,7 +353,8 @@ double GetHeightOnLine(const GMP::Point3DC& oPoint, const LinePtrT& spLine)
     return GetHeightAtFoot(*spFirst, *spLine);
 }
 
-double GetHeightAtFoot(const KRT::Project3DResultC& oFoot, const KRT::StringlineC& oLine)
+double GetHeightAtFoot(const KRT::Project3DResultC& oFoot, const KRT::StringlineC& oLine,
+                       const KRT::Polyline3DInfoI* poInfo)
 {
     if (oFoot.GetHeight().IsValid())
     {
@@ -344,7 +364,7 @@ double GetHeightAtFoot(const KRT::Project3DResultC& oFoot, const KRT::Stringline
     {
         return oFoot.GetBasePt().GetZ();
     }
-    return HeightBetweenVertices(oLine, oFoot.GetDistance(KRT::ALN_Horizontal).GetDbl());
+    return HeightBetweenVertices(oLine, oFoot.GetDistance(KRT::ALN_Horizontal).GetDbl(), poInfo);
 }
 
 double GetLineStartHeight(RefLineModelC* poModel)
@@ -361,7 +381,8 @@ double GetLineStartHeight(RefLineModelC* poModel)
     GMP::Point3DC oStart = bReverse ? poEnd->GetToPoint() : poEnd->GetFromPoint();
     return GetHeightOnLine(oStart, spWhole);
 }
-GMP::RefCountPtrC<KRT::Project3DResultC> ProjectNearest(const LinePtrT& spLine, const GMP::Point3DC& oPoint)
+GMP::RefCountPtrC<KRT::Project3DResultC> ProjectNearest(const LinePtrT& spLine, const GMP::Point3DC& oPoint,
+                                                        GMP::RefCountPtrC<KRT::Polyline3DInfoI>* pspInfo)
 {
     // Kept from one projection to the next, so that a position's projection allocates no
     // collections; emptied before returning, so that the caller alone holds the foot and
@@ -373,6 +394,10 @@ GMP::RefCountPtrC<KRT::Project3DResultC> ProjectNearest(const LinePtrT& spLine, 
     if (spLine && spLine->ProjectPointToCurve(oPoint, s_oInfos, s_oResults) > 0)
     {
         s_oResults.GetItem(0, spFirst);
+        if (pspInfo != nullptr)
+        {
+            s_oInfos.GetItem(0, *pspInfo);
+        }
     }
     s_oResults.Clear();
     s_oInfos.Clear();

@@ -50,10 +50,14 @@ double DistanceToChainage(RefLineModelC* poModel, double dDistance);
 double ChainageToDistance(RefLineModelC* poModel, double dChainage);
 // The point's own height, or for a plan point the height of the line at its foot.
 double GetHeightOnLine(const GMP::Point3DC& oPoint, const LinePtrT& spLine);
-// The height of the line at a foot found on it: its design height, else its vertices'.
-double GetHeightAtFoot(const KRT::Project3DResultC& oFoot, const KRT::StringlineC& oLine);
+// The height of the line at a foot found on it: its design height, else its vertices'. The
+// foot's information, where given, names the element it was found on.
+double GetHeightAtFoot(const KRT::Project3DResultC& oFoot, const KRT::StringlineC& oLine,
+                       const KRT::Polyline3DInfoI* poInfo = nullptr);
 // Undefined without a line.
 double GetLineStartHeight(RefLineModelC* poModel);
-// The nearest foot of the point on the line; null without a line or a foot.
-GMP::RefCountPtrC<KRT::Project3DResultC> ProjectNearest(const LinePtrT& spLine, const GMP::Point3DC& oPoint);
+// The nearest foot of the point on the line, with its information where asked for; null
+// without a line or a foot.
+GMP::RefCountPtrC<KRT::Project3DResultC> ProjectNearest(const LinePtrT& spLine, const GMP::Point3DC& oPoint,
+                                                        GMP::RefCountPtrC<KRT::Polyline3DInfoI>* pspInfo = nullptr);
 } // namespace REF

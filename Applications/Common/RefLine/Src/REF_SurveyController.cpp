@@ -652,7 +652,8 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
                        "poRefLineModel->GetItemVal(poRefLineModel->MI_SEGMENT_LENGTH, dSegmentLength)", &bLength)
             : ReadItem(oModel, RefLineModelC::MI_LINE_LENGTH,
                        "poRefLineModel->GetItemVal(poRefLineModel->MI_LINE_LENGTH, dLineLength)", &bLength);
-    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = ProjectNearest(m_spCurve, oMeasured);
+    GMP::RefCountPtrC<KRT::Polyline3DInfoI> spInfo;
+    const GMP::RefCountPtrC<KRT::Project3DResultC> spFoot = ProjectNearest(m_spCurve, oMeasured, &spInfo);
     if (!spFoot)
     {
         return;
@@ -677,7 +678,7 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
     if (!IsDefined(dHeight) && !bOffElement)
     {
         // On the whole line the foot is already where the line's height is read.
-        dHeight = m_spReference == m_spCurve ? GetHeightAtFoot(*spFoot, *m_spCurve)
+        dHeight = m_spReference == m_spCurve ? GetHeightAtFoot(*spFoot, *m_spCurve, spInfo.Get())
                                              : GetHeightOnLine(GMP::Point3DC(oFoot.GetX(), oFoot.GetY()), m_spReference);
     }
     if (IsDefined(dHeight))
