@@ -56,8 +56,9 @@ std::optional<std::uint64_t> ScaledToDecimals(double dSize, int nDecimals)
     {
         return std::nullopt;
     }
-    // The rounded product may lie across a whole number from the exact one.
-    double dWhole = std::floor(dScaled);
+    // The rounded product may lie across a whole number from the exact one. Cut to a whole
+    // number, which for a size is its floor.
+    double dWhole = static_cast<double>(static_cast<std::uint64_t>(dScaled));
     if (std::fma(dSize, dScale, -dWhole) < 0.0)
     {
         dWhole -= 1.0;

@@ -17,9 +17,8 @@ bool IsDefinedValue(const OptionalDoubleC& oValue)
 
 StringC CutFillText(double dDeltaHeight, bool bFill)
 {
-    StringC strText(bFill ? L"F" : L"C");
-    strText += GUI::FormatDistance(std::fabs(dDeltaHeight), 0);
-    return strText;
+    // Made at its full length at once: the text is set for every position measured.
+    return StringC((bFill ? L"F" : L"C") + GUI::FormatDistance(std::fabs(dDeltaHeight), 0).Std());
 }
 
 void SetDeltaHeightItems(RefLineModelC& oModel, const OptionalDoubleC& oDeltaHeight, bool bFillAbove)
