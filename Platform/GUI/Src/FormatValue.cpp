@@ -93,6 +93,59 @@ wchar_t* WriteScaledBackwards(std::uint64_t ullScaled, int nDecimals, wchar_t* p
     return pText;
 }
 
+// The text FormatFixed writes, through the library's formatting.
+StringC PrintedFixed(double dValue, int nDecimals)
+{
+    constexpr int MOST_DECIMALS = 100;
+    char aText[512];
+    char* pBegin = std::begin(aText);
+    const std::to_chars_result oResult =
+        nDecimals >= 0 && nDecimals <= MOST_DECIMALS
+            ? std::to_chars(std::begin(aText), std::end(aText), dValue, std::chars_format::fixed, nDecimals)
+            : std::to_chars_result{pBegin, std::errc::value_too_large};
+    if (oResult.ec != std::errc())
+    {
+        const std::wstring strText = StringC::Format(L"%.*f", nDecimals, dValue).Std();
+        return StringC(!strText.empty() && strText[0] == L'-' && strText.find_first_of(L"123456789") == std::wstring::npos
+                           ? strText.substr(1)
+                           : strText);
+    }
+    // A value that rounds to nothing has no sign.
+    if (*pBegin == '-' && std::find_if(pBegin, oResult.ptr, [](char c) { return c >= '1' && c <= '9'; }) == oResult.ptr)
+    {
+        ++pBegin;
+    }
+    return StringC(std::wstring(pBegin, oResult.ptr));
+}
+
+// The text FormatFixed writes behind a character (none for L'\0'), made at its full length
+// at once. The text printf's %.*f writes in the C locale, rounded alike, without going
+// through the formatting of the C library: values are shown for every position of a
+// survey. The numbers a screen shows are read off their scaled whole number; the others
+// are written digit by digit.
+StringC FixedText(wchar_t cPrefix, double dValue, int nDecimals)
+{
+    const std::optional<std::uint64_t> oScaled = ScaledToDecimals(std::fabs(dValue), nDecimals);
+    if (!oScaled)
+    {
+        const StringC strText = PrintedFixed(dValue, nDecimals);
+        return cPrefix == L'\0' ? strText : StringC(cPrefix + strText.Std());
+    }
+    // Room for the digits of 2^51 and the point, the sign and the character before them.
+    std::array<wchar_t, 25> aText;
+    wchar_t* pBegin = WriteScaledBackwards(*oScaled, nDecimals, aText.end());
+    // A value that rounds to nothing has no sign.
+    if (std::signbit(dValue) && *oScaled != 0)
+    {
+        *--pBegin = L'-';
+    }
+    if (cPrefix != L'\0')
+    {
+        *--pBegin = cPrefix;
+    }
+    return StringC(std::wstring(pBegin, aText.end()));
+}
+
 bool IsShowable(double dValue)
 {
     return !GMP::IsUndefined(dValue) && std::isfinite(dValue);
@@ -209,42 +262,7 @@ bool ParseDms(std::wstring strText, double& dDegrees)
 
 StringC FormatFixed(double dValue, int nDecimals)
 {
-    // The text printf's %.*f writes in the C locale, rounded alike, without going through the
-    // formatting of the C library: values are shown for every position of a survey. The
-    // numbers a screen shows are read off their scaled whole number; the others are written
-    // digit by digit.
-    if (const std::optional<std::uint64_t> oScaled = ScaledToDecimals(std::fabs(dValue), nDecimals))
-    {
-        // Room for the digits of 2^51 and the point, and the sign.
-        std::array<wchar_t, 24> aText;
-        wchar_t* pBegin = WriteScaledBackwards(*oScaled, nDecimals, aText.end());
-        // A value that rounds to nothing has no sign.
-        if (std::signbit(dValue) && *oScaled != 0)
-        {
-            *--pBegin = L'-';
-        }
-        return StringC(std::wstring(pBegin, aText.end()));
-    }
-    constexpr int MOST_DECIMALS = 100;
-    char aText[512];
-    char* pBegin = std::begin(aText);
-    const std::to_chars_result oResult =
-        nDecimals >= 0 && nDecimals <= MOST_DECIMALS
-            ? std::to_chars(std::begin(aText), std::end(aText), dValue, std::chars_format::fixed, nDecimals)
-            : std::to_chars_result{pBegin, std::errc::value_too_large};
-    if (oResult.ec != std::errc())
-    {
-        const std::wstring strText = StringC::Format(L"%.*f", nDecimals, dValue).Std();
-        return StringC(!strText.empty() && strText[0] == L'-' && strText.find_first_of(L"123456789") == std::wstring::npos
-                           ? strText.substr(1)
-                           : strText);
-    }
-    // A value that rounds to nothing has no sign.
-    if (*pBegin == '-' && std::find_if(pBegin, oResult.ptr, [](char c) { return c >= '1' && c <= '9'; }) == oResult.ptr)
-    {
-        ++pBegin;
-    }
-    return StringC(std::wstring(pBegin, oResult.ptr));
+    return FixedText(L'\0', dValue, nDecimals);
 }
 
 StringC FormatValue(double dValue, ValueKindE)
@@ -391,6 +409,12 @@ StringC FormatDistance(double dMetres, int)
         return StringC();
     }
     return FormatValue(ConvertDistance(dMetres), VK_Distance);
+}
+
+StringC FormatDistanceAfter(wchar_t cPrefix, double dMetres)
+{
+    const double dShown = GMP::IsUndefined(dMetres) || !std::isfinite(dMetres) ? dMetres : ConvertDistance(dMetres);
+    return IsShowable(dShown) ? FixedText(cPrefix, dShown, DISTANCE_DECIMALS) : StringC(std::wstring(1, cPrefix));
 }
 
 StringC FormatMillimetres(double dMetres)

@@ -40,6 +40,7 @@ TEST(FormatDistanceTest, DistancesAndLengthsFollowTheDistanceUnit)
         GUI::SetDistanceUnit(oCase.eUnit);
         EXPECT_EQ(GUI::FormatDistance(oCase.dMetres, 0).ToUtf8(), oCase.pszDistance);
         EXPECT_EQ(GUI::FormatLength(oCase.dMetres, 0).ToUtf8(), oCase.pszLength);
+        EXPECT_EQ(GUI::FormatDistanceAfter(L'C', oCase.dMetres).ToUtf8(), std::string("C") + oCase.pszDistance);
     }
     GUI::SetDistanceUnit(GUI::DU_Metre);
 }

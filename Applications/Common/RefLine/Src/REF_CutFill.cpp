@@ -17,8 +17,7 @@ bool IsDefinedValue(const OptionalDoubleC& oValue)
 
 StringC CutFillText(double dDeltaHeight, bool bFill)
 {
-    // Made at its full length at once: the text is set for every position measured.
-    return StringC((bFill ? L"F" : L"C") + GUI::FormatDistance(std::fabs(dDeltaHeight), 0).Std());
+    return GUI::FormatDistanceAfter(bFill ? L'F' : L'C', std::fabs(dDeltaHeight));
 }
 
 void SetDeltaHeightItems(RefLineModelC& oModel, const OptionalDoubleC& oDeltaHeight, bool bFillAbove)

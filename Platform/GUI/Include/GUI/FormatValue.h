@@ -39,6 +39,10 @@ StringC FormatChainage(double dChainage, short nMode);
 // millimetre (or thousandth of a foot); empty for the undefined marker. The flags are the
 // framework's and 0 is this form.
 StringC FormatDistance(double dMetres, int nFlags);
+// The character and the distance behind it as FormatDistance writes it (the character
+// alone where that is empty), made at its full length at once, as the texts set for every
+// position measured are.
+StringC FormatDistanceAfter(wchar_t cPrefix, double dMetres);
 // A length in millimetres to the tenth with "mm" behind it ("2.3mm", "-0.5mm"), as the
 // small differences of a track are read in metric units whatever the distance unit
 // says; empty for the undefined marker or a value that is not finite.
