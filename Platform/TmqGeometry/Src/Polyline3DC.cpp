@@ -77,7 +77,7 @@ ResultT Polyline3DC::AddSharedSegment(RefCountPtrC<SegmentC> spSegment, PathC& o
 PathC& Polyline3DC::PathFor(const SegmentC& oSegment)
 {
     const bool bJoins = !m_vecPaths.empty() && !m_vecPaths.back()->IsEmpty() &&
-                        m_vecPaths.back()->GetToPoint().GetDistance2D(oSegment.GetFromPoint()) <= JOIN_TOLERANCE;
+                        m_vecPaths.back()->GetToPoint().IsWithin2D(oSegment.GetFromPoint(), JOIN_TOLERANCE);
     if (!bJoins)
     {
         m_vecPaths.emplace_back(new PathC);

@@ -1,6 +1,9 @@
 // The element classes' angle helper: angles within a turn either way skip fmod, and every
 // angle gives the same bits as fmod gives, at the turn's edges, at signed zeros and beyond.
+// The plan distance compared with a limit, which skips the root where it can, says what the
+// distance itself says.
 #include "../../../Platform/TmqGeometry/Src/GeometryMath.h"
+#include "GMP/Point2DC.h"
 #include <gtest/gtest.h>
 #include <bit>
 #include <cmath>
@@ -35,6 +38,32 @@ TEST(GeometryMathTest, NormalisingGivesWhatFmodGivesToTheBit)
             continue;
         }
         EXPECT_EQ(std::bit_cast<std::uint64_t>(dExpected), std::bit_cast<std::uint64_t>(dNormalized)) << dAngle;
+    }
+}
+TEST(GeometryMathTest, PlanDistanceAgainstALimitIsWhatTheDistanceSays)
+{
+    const double dInf = std::numeric_limits<double>::infinity();
+    for (const double dLimit : {0.0, 1e-7, 1e-6, 0.001, 5.0})
+    {
+        const double aDifferences[] = {0.0, -0.0, std::numeric_limits<double>::denorm_min(), dLimit,
+                                       std::nextafter(dLimit, 0.0), std::nextafter(dLimit, 1.0), -dLimit,
+                                       0.7 * dLimit, 1.5 * dLimit, 2.0 * dLimit, std::nextafter(2.0 * dLimit, 10.0),
+                                       -2.0 * dLimit, 1.0, 1e300, dInf, -dInf};
+        for (const double dX : aDifferences)
+        {
+            for (const double dY : aDifferences)
+            {
+                // An infinite coordinate on both sides makes the difference no number.
+                for (const double dFrom : {0.0, 1000.25, dInf})
+                {
+                    const GMP::Point2DC oFrom(dFrom, dFrom);
+                    const GMP::Point2DC oTo(dFrom + dX, dFrom + dY);
+                    const double dDistance = oFrom.DistanceTo(oTo);
+                    EXPECT_EQ(oFrom.IsFartherThan(oTo, dLimit), dDistance > dLimit) << dLimit << " " << dX << " " << dY;
+                    EXPECT_EQ(oFrom.IsWithin(oTo, dLimit), dDistance <= dLimit) << dLimit << " " << dX << " " << dY;
+                }
+            }
+        }
     }
 }
 } // namespace

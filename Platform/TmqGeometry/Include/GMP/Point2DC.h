@@ -31,6 +31,12 @@ public:
     constexpr double Cross(const Point2DC& o) const { return m_dX * o.m_dY - m_dY * o.m_dX; }
     double Length() const { return std::hypot(m_dX, m_dY); }
     double DistanceTo(const Point2DC& o) const { return std::hypot(o.m_dX - m_dX, o.m_dY - m_dY); }
+    // DistanceTo(o) > dLimit and DistanceTo(o) <= dLimit (dLimit >= 0), as those say it, also
+    // for a difference that is no number. hypot is within an ulp of the distance, never below
+    // either difference by more: one difference beyond twice the limit decides them without
+    // the root, as it does for most neighbours compared.
+    bool IsFartherThan(const Point2DC& o, double dLimit) const { return IsClearlyFarther(o, dLimit) || DistanceTo(o) > dLimit; }
+    bool IsWithin(const Point2DC& o, double dLimit) const { return !IsClearlyFarther(o, dLimit) && DistanceTo(o) <= dLimit; }
     constexpr bool operator==(const Point2DC& o) const { return m_dX == o.m_dX && m_dY == o.m_dY; }
 
     // The unit vector of a direction angle (counter-clockwise from the easting axis).
@@ -40,6 +46,11 @@ public:
     }
 
 private:
+    bool IsClearlyFarther(const Point2DC& o, double dLimit) const
+    {
+        return std::fabs(o.m_dX - m_dX) > 2.0 * dLimit || std::fabs(o.m_dY - m_dY) > 2.0 * dLimit;
+    }
+
     double m_dX = UNDEFINED_DOUBLE;
     double m_dY = UNDEFINED_DOUBLE;
 };

@@ -47,6 +47,9 @@ public:
 
     // Plan distance; 3D distance only when both heights are defined.
     double GetDistance2D(const Point3DC& oOther) const { return Get2D().DistanceTo(oOther.Get2D()); }
+    // GetDistance2D compared with a limit, as Point2DC compares it.
+    bool IsFartherThan2D(const Point3DC& oOther, double dLimit) const { return Get2D().IsFartherThan(oOther.Get2D(), dLimit); }
+    bool IsWithin2D(const Point3DC& oOther, double dLimit) const { return Get2D().IsWithin(oOther.Get2D(), dLimit); }
     // Equal within the tolerance in plan and, when both have heights, in height; two
     // undefined heights are equal, one undefined against a defined one is not.
     bool IsEqual(const Point3DC& oOther, double dTolerance) const;
