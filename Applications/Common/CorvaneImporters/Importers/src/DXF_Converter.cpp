@@ -606,7 +606,7 @@ bool ReaderC::BuildPolyline(const ExtrusionC& oExtrusion)
         PointC& oTo = aEnds[i % 2];
         oTo.SetRecord(vecVertices[i]);
         // A repeated vertex gives no segment.
-        if (oFrom.GetWcsPoint().GetDistance2D(oTo.GetWcsPoint()) > 0.0)
+        if (oFrom.GetWcsPoint().IsFartherThan2D(oTo.GetWcsPoint(), 0.0))
         {
             if (oData.m_oPolyline.AddSegment(SegmentBetween(oFrom, oTo)) < 0)
             {
