@@ -15,6 +15,8 @@ TEST(DxfGroupValuesTest, CodesAsProgramsWriteThem)
     EXPECT_EQ(1071, Dxf::GroupCode("1071\t").value_or(-1));
     EXPECT_EQ(8, Dxf::GroupCode("+8").value_or(-1));
     EXPECT_EQ(-5, Dxf::GroupCode("-5").value_or(-1));
+    EXPECT_EQ(10, Dxf::GroupCode("000000010").value_or(-1));
+    EXPECT_EQ(1234567890, Dxf::GroupCode(" 1234567890 ").value_or(-1));
     for (const char* pszLine : {"", "  ", "1.0", "10a", "+-1", "0x10", "SECTION", "2147483648"})
         EXPECT_FALSE(Dxf::GroupCode(pszLine).has_value()) << pszLine;
 }
