@@ -136,6 +136,7 @@ void TransitionCurveC::SetEmpty()
     m_vecSeriesStart.clear();
     m_vecAbscissaSeries.clear();
     m_dLength = 0.0;
+    m_dPieceStep = 0.0;
     m_dStartRadius = m_dEndRadius = UNDEFINED_DOUBLE;
 }
 
@@ -167,6 +168,7 @@ ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double d
     m_dLarge = std::max(dK0, dK1);
     const double dTurn = 0.5 * (m_dSmall + m_dLarge) * dLength;
     m_nPieces = std::clamp(UTL::ToIntegerClamped<int>(std::ceil(dTurn / MAX_PIECE_TURN)), 1, MAX_PIECES);
+    m_dPieceStep = dLength / m_nPieces;
     if (m_eType == TT_CubicParabola)
     {
         m_dParabola = SolveParabolaFactor(m_dSmall, m_dLarge, dLength);
@@ -188,7 +190,7 @@ ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double d
     }
     else
     {
-        const double dStep = dLength / m_nPieces;
+        const double dStep = m_dPieceStep;
         m_vecNodes.assign(1, Point2DC(0.0, 0.0));
         for (int i = 0; i < m_nPieces; ++i)
         {
@@ -224,7 +226,7 @@ void TransitionCurveC::BuildSeries()
     {
         adTheta[2] = dDelta / (2.0 * m_dLength);
     }
-    const double dStep = m_dLength / m_nPieces;
+    const double dStep = m_dPieceStep;
     for (int nPiece = 0; nPiece < m_nPieces; ++nPiece)
     {
         m_vecSeriesStart.push_back(static_cast<int>(m_vecSeries.size()));
@@ -383,7 +385,7 @@ Point2DC TransitionCurveC::CanonicalPoint(double dU) const
         const Point2DC oLocal(dX - dX0, dC * (dX * dX * dX - dX0 * dX0 * dX0));
         return Detail::Rotate(oLocal, -std::atan(3.0 * dC * dX0 * dX0));
     }
-    const double dStep = m_dLength / m_nPieces;
+    const double dStep = m_dPieceStep;
     const int nPiece = std::clamp(UTL::ToIntegerClamped<int>(dU / dStep), 0, m_nPieces - 1);
     // Piece starts are stored; the searches evaluate there most often. The one u can lie on
     // is its piece's start or end, found without rounding u to the nearest (a call).

@@ -109,6 +109,9 @@ private:
     double m_dParabola = 0.0;  // cubic parabola: c of y = c x^3, and the abscissa range
     double m_dFlatX = 0.0;
     int m_nPieces = 1;
+    // Clothoid and bloss curve: the arc length of a piece, kept since every evaluation
+    // divides by it first.
+    double m_dPieceStep = 0.0;
     std::vector<Point2DC> m_vecNodes; // canonical points at the piece starts (cubic parabola: arc lengths in x)
     std::vector<double> m_vecNodeLengths;
     // Per piece, from m_vecSeriesStart[i]: the coefficients a_n of the chord sum a_n w^(n+1).
