@@ -269,13 +269,18 @@ void TransitionCurveC::BuildSeries()
     m_vecSeriesStart.push_back(static_cast<int>(m_vecSeries.size()));
 }
 
+// Horner's sum starts at the last coefficient rather than at zero times w plus it: the two
+// differ in the sign of a zero alone, which the first nonzero coefficient after it drops, so
+// they differ only in a coordinate whose coefficients are all zero, which no piece that turns
+// has. A step less in a chain of dependent multiplications and additions.
 Point2DC TransitionCurveC::SeriesChord(int nPiece, double dW) const
 {
-    const int nFirst = m_vecSeriesStart[static_cast<size_t>(nPiece)];
-    Point2DC oSum(0.0, 0.0);
-    for (int n = m_vecSeriesStart[static_cast<size_t>(nPiece) + 1] - 1; n >= nFirst; --n)
+    const Point2DC* poFirst = m_vecSeries.data() + m_vecSeriesStart[static_cast<size_t>(nPiece)];
+    const Point2DC* poTerm = m_vecSeries.data() + m_vecSeriesStart[static_cast<size_t>(nPiece) + 1] - 1;
+    Point2DC oSum = *poTerm;
+    while (poTerm != poFirst)
     {
-        oSum = oSum * dW + m_vecSeries[static_cast<size_t>(n)];
+        oSum = oSum * dW + *--poTerm;
     }
     return oSum * dW;
 }
