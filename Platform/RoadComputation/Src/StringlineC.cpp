@@ -132,24 +132,22 @@ public:
     AlignmentS aoAlignment[2];
     size_t nPath = 0;
 
-    // Every value as a new information has it.
-    void Reset()
+    // The profile's values as a new information has them: a projection writes the plan's and
+    // the path over the old ones, the profile's only where the line has a profile there.
+    void ResetProfile()
     {
-        for (AlignmentS& oAlignment : aoAlignment)
+        AlignmentS& oAlignment = aoAlignment[1];
+        oAlignment.nIndex = 0;
+        oAlignment.oStart.SetInvalid();
+        oAlignment.oLength.SetInvalid();
+        oAlignment.nStatus = EXT_Invalid;
+        for (GMP::Point3DC* poPoint : {&oAlignment.oStartPoint, &oAlignment.oEndPoint})
         {
-            oAlignment.nIndex = 0;
-            oAlignment.oStart.SetInvalid();
-            oAlignment.oLength.SetInvalid();
-            oAlignment.nStatus = EXT_Invalid;
-            for (GMP::Point3DC* poPoint : {&oAlignment.oStartPoint, &oAlignment.oEndPoint})
-            {
-                poPoint->SetEmpty();
-                poPoint->SetSpatialReference(nullptr);
-            }
-            oAlignment.bFirst = false;
-            oAlignment.bLast = false;
+            poPoint->SetEmpty();
+            poPoint->SetSpatialReference(nullptr);
         }
-        nPath = 0;
+        oAlignment.bFirst = false;
+        oAlignment.bLast = false;
     }
 
     size_t GetElementIndex(AlignmentE e) const override { return Get(e).nIndex; }
@@ -250,17 +248,14 @@ struct SearchS
             vecPlaces.resize(nPlace + 1);
         }
         PlaceS& oPlace = vecPlaces[nPlace];
-        if (oPlace.spResult && oPlace.spResult->GetRefCount() == 1)
-        {
-            ClearResult(*oPlace.spResult);
-        }
-        else
+        // A result kept is filled again whole, as a new one.
+        if (!oPlace.spResult || oPlace.spResult->GetRefCount() != 1)
         {
             oPlace.spResult = new Project3DResultC;
         }
         if (oPlace.spInfo && oPlace.spInfo->GetRefCount() == 1)
         {
-            oPlace.spInfo->Reset();
+            oPlace.spInfo->ResetProfile();
         }
         else
         {
@@ -269,25 +264,6 @@ struct SearchS
         poResult = oPlace.spResult.Get();
         poInfo = oPlace.spInfo.Get();
     }
-    // Every value of the first part as a new result has it; the second part is a copy of
-    // the first once filled.
-    static void ClearResult(Project3DResultC& oResult)
-    {
-        oResult.SetBasePt(GMP::Point3DC());
-        oResult.SetHeight(ValueC());
-        for (const AlignmentE e : {ALN_Horizontal, ALN_Vertical})
-        {
-            oResult.SetDirection(e, ValueC());
-            oResult.SetDistance(e, ValueC());
-            oResult.SetOffset(e, ValueC());
-            oResult.SetRadius(e, ValueC());
-            oResult.SetElementDistance(e, ValueC());
-            oResult.SetElementType(e, 0);
-            oResult.SetSecondCode(e, 0);
-            oResult.SetExtStatus(e, EXT_Invalid);
-        }
-    }
-
     // False when the search has taken it before.
     bool Take(size_t nPiece, TakenE eWhat)
     {
@@ -605,7 +581,8 @@ struct StringlineC::DataS
         return ValueC(ProfileX(dDistance) - vecVertical[nIndex]->GetFromPoint().GetX());
     }
 
-    // The base point too: the plan place with the height the profile gives there.
+    // The base point too: the plan place with the height the profile gives there. Every
+    // vertical value is written, those the profile does not give as a new result has them.
     void FillVertical(Project3DResultC& oResult, const GMP::Point2DC& oPlanBase, double dDistance, double dPointHeight,
                       Polyline3DInfoC* poInfo) const
     {
@@ -624,6 +601,12 @@ struct StringlineC::DataS
         {
             oResult.SetElementType(ALN_Vertical, vecVertical.empty() ? SEG_None : (nStatus == EXT_InGap ? SEG_Gap : SEG_None));
             oResult.SetBasePt(GMP::Point3DC(oPlanBase));
+            oResult.SetHeight(ValueC());
+            oResult.SetDirection(ALN_Vertical, ValueC());
+            oResult.SetOffset(ALN_Vertical, ValueC());
+            oResult.SetRadius(ALN_Vertical, ValueC());
+            oResult.SetElementDistance(ALN_Vertical, ValueC());
+            oResult.SetSecondCode(ALN_Vertical, 0);
             return;
         }
         oResult.SetBasePt(GMP::Point3DC(oPlanBase, dHeight));
@@ -631,10 +614,7 @@ struct StringlineC::DataS
         // The grade as an angle from the vertical; the offset across the grade from its angle.
         const double dGradeAngle = std::atan(std::tan(dDirection));
         oResult.SetDirection(ALN_Vertical, ValueC(0.5 * std::numbers::pi - dGradeAngle));
-        if (!GMP::IsUndefined(dPointHeight))
-        {
-            oResult.SetOffset(ALN_Vertical, ValueC((dPointHeight - dHeight) * std::cos(dGradeAngle)));
-        }
+        oResult.SetOffset(ALN_Vertical, GMP::IsUndefined(dPointHeight) ? ValueC() : ValueC((dPointHeight - dHeight) * std::cos(dGradeAngle)));
         const size_t nIndex = nElement >= 0 ? static_cast<size_t>(nElement) : (nElement == -1 ? 0 : vecVertical.size() - 1);
         const GMP::SegmentC& oElement = *vecVertical[nIndex];
         const double dX = ProfileX(dDistance);
@@ -642,10 +622,9 @@ struct StringlineC::DataS
         oResult.SetElementDistance(ALN_Vertical, ValueC(dWithin));
         oResult.SetElementType(ALN_Vertical, SegmentTypeOf(oElement, true));
         oResult.SetSecondCode(ALN_Vertical, oElement.GetGeometryType());
-        if (oElement.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment)
-        {
-            oResult.SetRadius(ALN_Vertical, oWithin ? RadiusAt(oElement, *oWithin) : ValueC());
-        }
+        oResult.SetRadius(ALN_Vertical, oElement.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment && oWithin
+                                            ? RadiusAt(oElement, *oWithin)
+                                            : ValueC());
         if (poInfo != nullptr)
         {
             auto& oInfo = poInfo->aoAlignment[1];
@@ -660,7 +639,8 @@ struct StringlineC::DataS
         }
     }
 
-    // Plan values of a candidate; the vertical values follow from its distance.
+    // Plan values of a candidate; the vertical values follow from its distance. Every value of
+    // the first part is written, the second is a copy of it.
     void FillResult(Project3DResultC& oResult, const CandidateS& oCandidate, const GMP::Point2DC& oQuery,
                     double dPointHeight, Polyline3DInfoC* poInfo) const
     {
@@ -676,7 +656,9 @@ struct StringlineC::DataS
             dDirection = Normalize(dBefore + 0.5 * std::remainder(dDirection - dBefore, 2.0 * std::numbers::pi));
             const GMP::Point2DC oDelta = oQuery - oBase;
             oResult.SetOffset(ALN_Horizontal, ValueC(std::copysign(oDelta.Length(), oDelta.Dot(RightNormal(dDirection)))));
+            oResult.SetRadius(ALN_Horizontal, ValueC());
             oResult.SetElementType(ALN_Horizontal, SEG_Gap);
+            oResult.SetSecondCode(ALN_Horizontal, 0);
         }
         else
         {
