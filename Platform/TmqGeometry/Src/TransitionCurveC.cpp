@@ -273,7 +273,7 @@ void TransitionCurveC::BuildSeries()
 // differ in the sign of a zero alone, which the first nonzero coefficient after it drops, so
 // they differ only in a coordinate whose coefficients are all zero, which no piece that turns
 // has. A step less in a chain of dependent multiplications and additions.
-Point2DC TransitionCurveC::SeriesChord(int nPiece, double dW) const
+[[gnu::always_inline]] inline Point2DC TransitionCurveC::SeriesChord(int nPiece, double dW) const
 {
     const Point2DC* poFirst = m_vecSeries.data() + m_vecSeriesStart[static_cast<size_t>(nPiece)];
     const Point2DC* poTerm = m_vecSeries.data() + m_vecSeriesStart[static_cast<size_t>(nPiece) + 1] - 1;
@@ -380,7 +380,7 @@ double TransitionCurveC::SolveAbscissa(double dU) const
     return dX;
 }
 
-Point2DC TransitionCurveC::CanonicalPoint(double dU) const
+[[gnu::always_inline]] inline Point2DC TransitionCurveC::CanonicalPoint(double dU) const
 {
     if (m_eType == TT_CubicParabola)
     {
@@ -448,7 +448,10 @@ double TransitionCurveC::CanonicalCurvature(double dU) const
 }
 
 // A falling transition is the growing one run backwards; a mirrored one turns right.
-Point2DC TransitionCurveC::LocalPoint(double dS) const
+// The series, the canonical point and this one are evaluated within EvaluatePoint itself: a
+// point handed out of a call as two doubles is stored and read again as a pair, which waits
+// for both stores in the chain of every Newton step.
+[[gnu::always_inline]] inline Point2DC TransitionCurveC::LocalPoint(double dS) const
 {
     Point2DC oPoint = m_bGrowing ? CanonicalPoint(dS)
                                  : Detail::RotateBy(CanonicalPoint(CanonicalOf(dS)) - m_oCanonicalEnd, m_oReversal);
