@@ -133,10 +133,15 @@ public:
     size_t nPath = 0;
 
     // The profile's values as a new information has them: a projection writes the plan's and
-    // the path over the old ones, the profile's only where the line has a profile there.
+    // the path over the old ones, the profile's only where the line has a profile there, and
+    // then with the status of a found element; still invalid, they are as new.
     void ResetProfile()
     {
         AlignmentS& oAlignment = aoAlignment[1];
+        if (oAlignment.nStatus == EXT_Invalid)
+        {
+            return;
+        }
         oAlignment.nIndex = 0;
         oAlignment.oStart.SetInvalid();
         oAlignment.oLength.SetInvalid();
