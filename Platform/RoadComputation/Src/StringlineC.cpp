@@ -681,8 +681,8 @@ struct StringlineC::DataS
             oInfo.oStart = ValueC(vecStarts[oCandidate.nElement]);
             oInfo.oLength = ValueC(oElement.GetLength());
             oInfo.nStatus = oCandidate.nStatus;
-            oInfo.oStartPoint = oElement.GetFromPoint();
-            oInfo.oEndPoint = oElement.GetToPoint();
+            oInfo.oStartPoint = oElement.GetStartPoint();
+            oInfo.oEndPoint = oElement.GetEndPoint();
             oInfo.bFirst = oCandidate.nElement == 0;
             oInfo.bLast = oCandidate.nElement + 1 == vecHorizontal.size();
             poInfo->nPath = PathOf(oCandidate.nElement);
