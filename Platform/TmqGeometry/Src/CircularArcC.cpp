@@ -236,7 +236,9 @@ ResultT CircularArcC::ProjectPoint(const Point3DC& oPoint, Point3DC& oFoot, doub
 bool CircularArcC::FindFoot(const Point2DC& oPoint, double dSlack, double& rdS) const
 {
     const Point2DC oRadial = oPoint - m_oCentre;
-    if (IsEmpty() || !(oRadial.Length() > 0.0))
+    // The centre itself has no ray; its length is not needed to tell (a point with a coordinate
+    // that is not a number finds no foot below either).
+    if (IsEmpty() || (oRadial.GetX() == 0.0 && oRadial.GetY() == 0.0))
     {
         return false;
     }
