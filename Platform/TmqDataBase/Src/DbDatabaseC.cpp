@@ -666,6 +666,14 @@ constexpr size_t POINTS_A_STATEMENT = 64;
 const char* const POINT_INSERT = "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind, "
                                  "height_kind, flags, point_class, created, modified, code, annotation) VALUES";
 
+// A new point's columns from parameter nFirst on: made now unless it says when, and last
+// changed when made unless it says otherwise.
+void BindNewPoint(DbStatementC& oStatement, const DbPointS& oPoint, int nFirst = 1)
+{
+    const double dCreated = TimeOrNow(oPoint.m_dCreated);
+    BindPoint(oStatement, oPoint, dCreated, oPoint.m_dModified != 0.0 ? oPoint.m_dModified : dCreated, nFirst);
+}
+
 // The insert of that many points, their parameters numbered on from row to row.
 std::string PointInsert(size_t nRows)
 {
@@ -687,11 +695,9 @@ std::string PointInsert(size_t nRows)
 DbObjectC DbDatabaseC::StorePoint(const DbPointS& oPoint)
 {
     DbOperationC oOperation(*this, "StorePoint", DbOperationC::OS_OneStatement);
-    const double dCreated = TimeOrNow(oPoint.m_dCreated);
-    DbStatementC oInsert(*this, "INSERT INTO points(name, east, north, height, dimension, coord_kind, datum_kind, "
-                                "height_kind, flags, point_class, created, modified, code, annotation) "
-                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
-    BindPoint(oInsert, oPoint, dCreated, oPoint.m_dModified != 0.0 ? oPoint.m_dModified : dCreated);
+    static const std::string s_strInsert = PointInsert(1);
+    DbStatementC oInsert(*this, s_strInsert);
+    BindNewPoint(oInsert, oPoint);
     oInsert.Run();
     const DbObjectC oRef(this, OK_Point, static_cast<unsigned long>(sqlite3_last_insert_rowid(m_poSql)));
     oOperation.Done();
@@ -712,10 +718,7 @@ std::vector<DbObjectC> DbDatabaseC::StorePoints(const std::vector<DbPointS>& vec
         {
             // Each point is a store of its own to the checks of failures.
             DbFaultC::Check("StorePoint");
-            const DbPointS& oPoint = vecPoints[nFirst + nRow];
-            const double dCreated = TimeOrNow(oPoint.m_dCreated);
-            BindPoint(oInsert, oPoint, dCreated, oPoint.m_dModified != 0.0 ? oPoint.m_dModified : dCreated,
-                      static_cast<int>(nRow) * POINT_PARAMETERS + 1);
+            BindNewPoint(oInsert, vecPoints[nFirst + nRow], static_cast<int>(nRow) * POINT_PARAMETERS + 1);
         }
         oInsert.Run();
         // The rows of one statement are numbered on one by one in the order of its values:

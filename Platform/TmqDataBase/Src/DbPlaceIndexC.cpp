@@ -15,11 +15,16 @@ constexpr size_t LOOSE_ENTRIES = 256;
 // What a search has found so far: the nearest entries it may keep, the farthest first.
 struct DbPlaceIndexC::NearestS
 {
+    // Ordered as the job's query orders its points: by distance, then by id.
     struct FoundS
     {
         double dSquared;
+        unsigned long ulId;
         std::uint32_t nSlot;
-        bool operator<(const FoundS& oOther) const { return dSquared < oOther.dSquared; }
+        bool operator<(const FoundS& oOther) const
+        {
+            return dSquared < oOther.dSquared || (dSquared == oOther.dSquared && ulId < oOther.ulId);
+        }
     };
     const DbPointFilterS& oFilter;
     size_t nKept = 0;
@@ -247,7 +252,7 @@ void DbPlaceIndexC::Offer(const EntryS& oEntry, NearestS& oSearch) const
     {
         return;
     }
-    oSearch.vecHeap.push_back(NearestS::FoundS{dSquared, oEntry.nSlot});
+    oSearch.vecHeap.push_back(NearestS::FoundS{dSquared, oPlace.ulId, oEntry.nSlot});
     std::push_heap(oSearch.vecHeap.begin(), oSearch.vecHeap.end());
     if (oSearch.vecHeap.size() > oSearch.nKept)
     {
@@ -283,20 +288,9 @@ void DbPlaceIndexC::Search(size_t nLow, size_t nHigh, bool bNorth, NearestS& oSe
 
 std::vector<DbPointS> DbPlaceIndexC::FindNearest(const DbPointFilterS& oFilter) const
 {
-    struct FoundS
-    {
-        double dSquared;
-        unsigned long ulId;
-        std::uint32_t nSlot;
-        bool operator<(const FoundS& oOther) const
-        {
-            return dSquared < oOther.dSquared || (dSquared == oOther.dSquared && ulId < oOther.ulId);
-        }
-    };
     const size_t nWanted = oFilter.m_ulMaxCount;
     const size_t nPlaced = m_mapSlots.size();
     NearestS oSearch{oFilter, 0, {}};
-    std::vector<FoundS> vecFound;
     // The search keeps any of points equally near: one more than wanted shows whether the
     // last one wanted shares its distance with others, which are then all taken.
     for (size_t nKept = std::min(nWanted, nPlaced) + 1;; nKept = std::min(2 * nKept, nPlaced + 1))
@@ -308,22 +302,19 @@ std::vector<DbPointS> DbPlaceIndexC::FindNearest(const DbPointFilterS& oFilter) 
         {
             Offer(oEntry, oSearch);
         }
-        vecFound.clear();
-        for (const NearestS::FoundS& oKept : oSearch.vecHeap)
-        {
-            vecFound.push_back(FoundS{oKept.dSquared, m_vecPlaces[oKept.nSlot].ulId, oKept.nSlot});
-        }
-        std::sort(vecFound.begin(), vecFound.end());
+        std::sort(oSearch.vecHeap.begin(), oSearch.vecHeap.end());
+        const std::vector<NearestS::FoundS>& vecFound = oSearch.vecHeap;
         if (vecFound.size() < nKept || vecFound[nWanted - 1].dSquared < vecFound[nWanted].dSquared)
         {
             break;
         }
     }
+    const size_t nFound = std::min(nWanted, oSearch.vecHeap.size());
     std::vector<DbPointS> vecPoints;
-    vecPoints.reserve(std::min(nWanted, vecFound.size()));
-    for (size_t n = 0; n < std::min(nWanted, vecFound.size()); ++n)
+    vecPoints.reserve(nFound);
+    for (size_t n = 0; n < nFound; ++n)
     {
-        vecPoints.push_back(m_vecPlaces[vecFound[n].nSlot].ToPoint());
+        vecPoints.push_back(m_vecPlaces[oSearch.vecHeap[n].nSlot].ToPoint());
     }
     return vecPoints;
 }
