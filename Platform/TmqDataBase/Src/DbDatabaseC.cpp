@@ -15,6 +15,7 @@
 #include "DbPlaceIndexC.h"
 #include "DbShapeCodec.h"
 #include "DbStatementC.h"
+#include "DbWalHeaderC.h"
 #include "DbWriterLockC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
@@ -316,6 +317,7 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
     // A job in the making is locked by its maker already. A job another program writes
     // into is only read here.
     m_bOpenElsewhere = false;
+    m_bWriteAheadLog = false;
     try
     {
         m_bWriterLock = m_nMode != OM_Read && !bCreate && DbWriterLockC::Take(strPath);
@@ -328,7 +330,8 @@ void DbDatabaseC::OpenFile(const std::string& strPath, const JobInfoC& oInfo, sh
         if (!m_bWriteProtected && !m_bHeaderOnly)
         {
             // Durability: every commit is in the write-ahead log on disk before it returns.
-            Exec("PRAGMA journal_mode = WAL");
+            DbStatementC oJournal(m_poSql, "PRAGMA journal_mode = WAL");
+            m_bWriteAheadLog = oJournal.Step() && oJournal.Text(0) == "wal";
             Exec("PRAGMA synchronous = FULL");
             // A point's insert fills the place index through its trigger, so that every insert
             // inside a transaction keeps a statement journal; once one outgrows the engine's
@@ -750,31 +753,38 @@ namespace
 const char* const POINT_COLUMNS = "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, "
                                   "flags, point_class, created, modified, code, annotation";
 
-// The columns of a point's place and state, POINT_COLUMNS without its texts and times.
+// The columns of a point's id, place and state: POINT_COLUMNS without its times and texts
+// but the id.
 const char* const POSITION_COLUMNS =
-    "id, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class";
+    "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class";
 
-// A row of POSITION_COLUMNS, or of POINT_COLUMNS from its third column on (the name
-// being the second).
-void ReadPositionRow(const DbStatementC& oQuery, DbPointS& oPoint, int nFirst = 1)
+// The unique id, place and state of a row of POSITION_COLUMNS or POINT_COLUMNS, which begin
+// alike.
+void ReadPlaceColumns(const DbStatementC& oQuery, DbPointS& oPoint)
 {
     oPoint.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
-    oPoint.m_dEast = oQuery.Coordinate(nFirst);
-    oPoint.m_dNorth = oQuery.Coordinate(nFirst + 1);
-    oPoint.m_dHeight = oQuery.Coordinate(nFirst + 2);
-    oPoint.m_nDimension = static_cast<short>(oQuery.Int(nFirst + 3));
-    oPoint.m_nCoordSystemKind = static_cast<short>(oQuery.Int(nFirst + 4));
-    oPoint.m_nDatumKind = static_cast<short>(oQuery.Int(nFirst + 5));
-    oPoint.m_nHeightKind = static_cast<short>(oQuery.Int(nFirst + 6));
-    oPoint.m_ulFlags = static_cast<unsigned long>(oQuery.Int(nFirst + 7));
-    oPoint.m_nPointClass = static_cast<short>(oQuery.Int(nFirst + 8));
+    oPoint.m_dEast = oQuery.Coordinate(2);
+    oPoint.m_dNorth = oQuery.Coordinate(3);
+    oPoint.m_dHeight = oQuery.Coordinate(4);
+    oPoint.m_nDimension = static_cast<short>(oQuery.Int(5));
+    oPoint.m_nCoordSystemKind = static_cast<short>(oQuery.Int(6));
+    oPoint.m_nDatumKind = static_cast<short>(oQuery.Int(7));
+    oPoint.m_nHeightKind = static_cast<short>(oQuery.Int(8));
+    oPoint.m_ulFlags = static_cast<unsigned long>(oQuery.Int(9));
+    oPoint.m_nPointClass = static_cast<short>(oQuery.Int(10));
+}
+
+// A row of POSITION_COLUMNS.
+void ReadPositionRow(const DbStatementC& oQuery, DbPointS& oPoint)
+{
+    ReadPlaceColumns(oQuery, oPoint);
+    oPoint.m_strId = StringC::FromUtf8(oQuery.Text(1));
 }
 
 // A row of POINT_COLUMNS.
 void ReadPointRow(const DbStatementC& oQuery, DbPointS& oPoint)
 {
-    ReadPositionRow(oQuery, oPoint, 2);
-    oPoint.m_strId = StringC::FromUtf8(oQuery.Text(1));
+    ReadPositionRow(oQuery, oPoint);
     oPoint.m_dCreated = oQuery.Real(11);
     oPoint.m_dModified = oQuery.Real(12);
     oPoint.m_strCode = StringC::FromUtf8(oQuery.Text(13));
@@ -1043,9 +1053,7 @@ std::vector<DbPointS> DbDatabaseC::LoadPointPositions(const DbPointFilterS& oFil
         FollowPlaces();
         return m_poPlaces->FindNearest(oFilter);
     }
-    return ReadPoints(m_poSql, oFilter, POSITION_COLUMNS, [](const DbStatementC& oQuery, DbPointS& oPoint) {
-        ReadPositionRow(oQuery, oPoint);
-    });
+    return ReadPoints(m_poSql, oFilter, POSITION_COLUMNS, ReadPositionRow);
 }
 
 DbDatabaseC::ChangeStampS DbDatabaseC::ReadChangeStamp() const
@@ -1094,18 +1102,35 @@ long long DbDatabaseC::ReadDataVersion() const
 namespace
 {
 // The columns of a point the places in memory keep, read by ReadPlaceRow.
-const char* const PLACE_COLUMNS =
-    "id, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class, created";
+const char* const PLACE_COLUMNS = "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, "
+                                  "flags, point_class, created";
 
 DbPlaceIndexC::PlaceS ReadPlaceRow(const DbStatementC& oQuery)
 {
     DbPointS oPoint;
-    ReadPositionRow(oQuery, oPoint);
-    return DbPlaceIndexC::PlaceS(oPoint, oQuery.Real(10));
+    ReadPlaceColumns(oQuery, oPoint);
+    return DbPlaceIndexC::PlaceS(oPoint, oQuery.Text(1), oQuery.Real(11));
 }
 } // namespace
 
 void DbDatabaseC::FollowPlaces() const
+{
+    // Outside a read of its own the connection may take the log's header for the job: a
+    // commit after it changes it, and a read begun after it holds all that was committed.
+    // Inside one, what the job holds is that read's, whatever was committed since.
+    const std::optional<DbWalHeaderC> oHeader =
+        m_bWriteAheadLog && sqlite3_txn_state(m_poSql, "main") == SQLITE_TXN_NONE ? DbWalHeaderC::Read(m_poSql)
+                                                                                 : std::nullopt;
+    if (oHeader && m_poPlaces->IsCurrentAt(*oHeader))
+    {
+        return;
+    }
+    m_poPlaces->FollowedAt(std::nullopt);
+    ReadPlaces();
+    m_poPlaces->FollowedAt(oHeader);
+}
+
+void DbDatabaseC::ReadPlaces() const
 {
     const long long llDataVersion = ReadDataVersion();
     const bool bSettled = sqlite3_get_autocommit(m_poSql) != 0;

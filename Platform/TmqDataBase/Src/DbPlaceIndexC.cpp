@@ -34,8 +34,8 @@ struct DbPlaceIndexC::NearestS
     double Farthest() const { return vecHeap.front().dSquared; }
 };
 
-DbPlaceIndexC::PlaceS::PlaceS(const DbPointS& oPoint, double dMade)
-    : ulId(oPoint.m_ulUniqueId), dEast(oPoint.m_dEast), dNorth(oPoint.m_dNorth), dHeight(oPoint.m_dHeight),
+DbPlaceIndexC::PlaceS::PlaceS(const DbPointS& oPoint, std::string&& strPointId, double dMade)
+    : ulId(oPoint.m_ulUniqueId), strName(std::move(strPointId)), dEast(oPoint.m_dEast), dNorth(oPoint.m_dNorth), dHeight(oPoint.m_dHeight),
       dCreated(dMade), ulFlags(oPoint.m_ulFlags), nPointClass(oPoint.m_nPointClass), nDimension(oPoint.m_nDimension),
       nCoordSystemKind(oPoint.m_nCoordSystemKind), nDatumKind(oPoint.m_nDatumKind), nHeightKind(oPoint.m_nHeightKind)
 {
@@ -44,6 +44,7 @@ DbPlaceIndexC::PlaceS::PlaceS(const DbPointS& oPoint, double dMade)
 DbPointS DbPlaceIndexC::PlaceS::ToPoint() const
 {
     DbPointS oPoint;
+    oPoint.m_strId = StringC::FromUtf8(strName);
     oPoint.m_ulUniqueId = ulId;
     oPoint.m_dEast = dEast;
     oPoint.m_dNorth = dNorth;

@@ -1,7 +1,10 @@
 #pragma once
+#include "DbWalHeaderC.h"
 #include "ODM/DbPointS.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +21,8 @@ public:
     struct PlaceS
     {
         unsigned long ulId = 0;
+        // The point id as the job keeps it, in UTF-8: most fit the text itself, no heap.
+        std::string strName;
         double dEast = 0.0;
         double dNorth = 0.0;
         double dHeight = 0.0;
@@ -30,7 +35,7 @@ public:
         short nHeightKind = 0;
 
         PlaceS() = default;
-        PlaceS(const DbPointS& oPoint, double dMade);
+        PlaceS(const DbPointS& oPoint, std::string&& strPointId, double dMade);
         DbPointS ToPoint() const;
     };
 
@@ -51,6 +56,15 @@ public:
     // A rollback undid rows this connection wrote: those since the last search outside a
     // transaction are read again.
     void RolledBack();
+    // Whether the index holds what the job held when its log header was the one given: it was
+    // brought up to date at that header, and this connection wrote nothing since.
+    bool IsCurrentAt(const DbWalHeaderC& oHeader) const
+    {
+        return m_oFollowedAt == oHeader && m_bBuilt && !m_bTouchedMany && m_vecTouched.empty();
+    }
+    // The index is brought up to date with what the job held at that header (none: unknown).
+    void FollowedAt(const std::optional<DbWalHeaderC>& oHeader) { m_oFollowedAt = oHeader; }
+
     // The points to be read again (Replace, Remove). Outside a transaction (bSettled) no
     // rollback can undo what was written before.
     std::vector<unsigned long> TakeTouched(bool bSettled);
@@ -101,5 +115,6 @@ private:
     bool m_bUndoableAll = false;
     bool m_bBuilt = false;
     long long m_llDataVersion = -1;
+    std::optional<DbWalHeaderC> m_oFollowedAt;
 };
 } // namespace ODM

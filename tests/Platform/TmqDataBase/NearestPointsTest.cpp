@@ -72,7 +72,7 @@ protected:
     // The index's answer and the full reading's, for positions inside, at the edge and far
     // outside the spread and at the ring's centre, for few and many points wanted, and for
     // filters of class, time and the removed: the same points in the same order, with the
-    // same positions, kinds, flags and classes.
+    // same ids, positions, kinds, flags and classes.
     void ExpectSameAsReadingEveryPoint()
     {
         ODM::DbPointFilterS oAny;
@@ -106,7 +106,7 @@ protected:
     void ExpectSameAsReadingEveryPoint(const ODM::DbPointFilterS& oFilter)
     {
         const auto Fields = [](const ODM::DbPointS& oPoint) {
-            return std::tuple(oPoint.m_ulUniqueId, oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight,
+            return std::tuple(oPoint.m_ulUniqueId, oPoint.m_strId, oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight,
                               oPoint.m_nDimension, oPoint.m_nCoordSystemKind, oPoint.m_nDatumKind,
                               oPoint.m_nHeightKind, oPoint.m_ulFlags, oPoint.m_nPointClass);
         };
@@ -274,6 +274,57 @@ TEST_F(NearestPointsTest, ASearchSeesThePointsAnotherProgramStakesMovesAndRemove
     sqlite3_close(poSql);
     ExpectSameAsReadingEveryPoint();
     EXPECT_EQ(std::vector<StringC>{L"P4"}, NearestIds(750015.0, 250015.0, 1));
+}
+
+// Another program moves a point next to the position again and again, each move one commit:
+// every search after it finds the point where it now stands, outside a transaction and at
+// the start of one as the stake-out searches; a search inside a transaction that has read
+// the job already finds what that read saw until the transaction ends.
+TEST_F(NearestPointsTest, EachCommitOfAnotherProgramIsSeenByTheNextSearchAndNotInsideAnEarlierRead)
+{
+    StoreSpread();
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(m_poDb->GetJobPath().c_str(), &poSql));
+    const auto MoveP4To = [poSql](double dEast) {
+        const std::string strSql =
+            "UPDATE points SET east = " + std::to_string(dEast) + ", north = 250015.0 WHERE name = 'P4'";
+        return sqlite3_exec(poSql, strSql.c_str(), nullptr, nullptr, nullptr);
+    };
+    // The nearest point to the spot P4 was moved to, and where it stands.
+    const auto NearestToMove = [this](double dEast) {
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+        oFilter.m_dEast = dEast;
+        oFilter.m_dNorth = 250015.0;
+        oFilter.m_ulMaxCount = 1;
+        const std::vector<ODM::DbPointS> vecFound = m_poDb->LoadPointPositions(oFilter);
+        return vecFound.empty() ? std::pair(StringC(), 0.0)
+                                : std::pair(vecFound.front().m_strId, vecFound.front().m_dEast);
+    };
+    for (int n = 0; n < 4; ++n)
+    {
+        SCOPED_TRACE(n);
+        const double dEast = 760000.0 + n * 1000.0;
+        ASSERT_EQ(SQLITE_OK, MoveP4To(dEast));
+        if (n % 2 == 0)
+        {
+            EXPECT_EQ(std::pair(StringC(L"P4"), dEast), NearestToMove(dEast));
+            continue;
+        }
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin(0);
+        EXPECT_EQ(std::pair(StringC(L"P4"), dEast), NearestToMove(dEast));
+        oTransaction.Commit();
+    }
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin(0);
+    ASSERT_FALSE(m_poDb->LoadPoints(ODM::DbPointFilterS()).empty());
+    ASSERT_EQ(SQLITE_OK, MoveP4To(770000.0));
+    EXPECT_EQ(std::pair(StringC(L"P4"), 763000.0), NearestToMove(763000.0));
+    EXPECT_EQ(std::pair(StringC(L"P4"), 763000.0), NearestToMove(770000.0));
+    oTransaction.Commit();
+    EXPECT_EQ(std::pair(StringC(L"P4"), 770000.0), NearestToMove(770000.0));
+    sqlite3_close(poSql);
 }
 
 // The bytes this process has written so far.

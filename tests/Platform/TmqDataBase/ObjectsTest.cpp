@@ -378,7 +378,8 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
             ODM::DbPointS oOne;
             ASSERT_TRUE(m_poDb->LoadPoint(vecFound[n], oOne));
             const ODM::DbPointS& oAll = vecLoaded[n];
-            // The positions alone: the same point in the same place, without its texts.
+            // The positions alone: the same point with its id in the same place, without its
+            // code and annotation.
             const ODM::DbPointS& oPlace = vecPlaces[n];
             EXPECT_EQ(oOne.m_ulUniqueId, oPlace.m_ulUniqueId);
             EXPECT_EQ(oOne.m_dEast, oPlace.m_dEast);
@@ -388,7 +389,9 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
             EXPECT_EQ(oOne.m_nCoordSystemKind, oPlace.m_nCoordSystemKind);
             EXPECT_EQ(oOne.m_nPointClass, oPlace.m_nPointClass);
             EXPECT_EQ(oOne.m_ulFlags, oPlace.m_ulFlags);
-            EXPECT_TRUE(oPlace.m_strId.IsEmpty());
+            EXPECT_EQ(oOne.m_strId, oPlace.m_strId);
+            EXPECT_TRUE(oPlace.m_strCode.IsEmpty());
+            EXPECT_TRUE(oPlace.m_strAnnotation.IsEmpty());
             EXPECT_EQ(oOne.m_ulUniqueId, oAll.m_ulUniqueId);
             EXPECT_EQ(oOne.m_strId, oAll.m_strId);
             EXPECT_EQ(oOne.m_dEast, oAll.m_dEast);

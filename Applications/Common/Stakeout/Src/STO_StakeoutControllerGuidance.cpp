@@ -73,8 +73,8 @@ std::optional<ODM::DbPointS> NearestPoint(ODM::DbDatabaseC& oJob, const SensorDa
     oQuery.m_dEast = oAt.GetEast();
     oQuery.m_dNorth = oAt.GetNorth();
     // The nearest few first, and more only while all of those are passed over, so that a
-    // large design job is not read whole for every search. Their positions carry the flags
-    // and classes the filter looks at; only the point chosen is read whole.
+    // large design job is not read whole for every search. Their positions carry the ids,
+    // flags and classes the choice looks at.
     size_t nSeen = 0;
     for (oQuery.m_ulMaxCount = FIRST_BATCH;; oQuery.m_ulMaxCount *= 4)
     {
@@ -82,15 +82,10 @@ std::optional<ODM::DbPointS> NearestPoint(ODM::DbDatabaseC& oJob, const SensorDa
         for (size_t i = nSeen; i < vecPlaces.size(); ++i)
         {
             const ODM::DbPointS& oPlace = vecPlaces[i];
-            if (bFilter &&
-                ((oPlace.m_ulFlags & POINT_FLAG_STAKED) != 0 || oPlace.m_nPointClass == POINT_CLASS_SKIPPED))
+            if (!bFilter ||
+                ((oPlace.m_ulFlags & POINT_FLAG_STAKED) == 0 && oPlace.m_nPointClass != POINT_CLASS_SKIPPED))
             {
-                continue;
-            }
-            ODM::DbPointS oPoint;
-            if (oJob.LoadPoint(ODM::DbObjectC(&oJob, ODM::OK_Point, oPlace.m_ulUniqueId), oPoint))
-            {
-                return oPoint;
+                return oPlace;
             }
         }
         if (vecPlaces.size() < oQuery.m_ulMaxCount)

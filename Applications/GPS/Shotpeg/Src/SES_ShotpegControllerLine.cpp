@@ -92,7 +92,7 @@ bool ShotpegControllerC::FindNearestLinePoint(const SensorData::PositionC& oPosi
     {
         ODM::DbTransactionC oTransaction;
         oTransaction.Begin(0);
-        // Only the winner's id is read: a line holds thousands of points.
+        // Positions and ids alone are read: a line holds thousands of points.
         for (const ODM::DbPointS& oPoint : poJob->LoadPointPositions(oFilter))
         {
             if (bSkip && IsFinished(oPoint))
@@ -108,8 +108,6 @@ bool ShotpegControllerC::FindNearestLinePoint(const SensorData::PositionC& oPosi
                 dBest = dDistance;
             }
         }
-        if (oBest && !bKey && !poJob->LoadPoint(poJob->FindPointByUniqueId(oBest->m_ulUniqueId), *oBest))
-            oBest.reset();
         oTransaction.Commit();
     }
     catch (const ODM::DbErrorC& oError)

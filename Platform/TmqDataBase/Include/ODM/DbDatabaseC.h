@@ -271,6 +271,8 @@ private:
     long long ReadDataVersion() const;
     // Brings the points' places held in memory up to what the job holds now.
     void FollowPlaces() const;
+    // The same, through a read of the job.
+    void ReadPlaces() const;
     // A rollback undid what this connection wrote: those places are read again.
     void PlacesRolledBack() const;
 
@@ -347,6 +349,8 @@ private:
     // The points' places are in the spatial index (a job made before it lacks it while it
     // cannot be written).
     bool m_bPlaceIndex = true;
+    // The job is kept in write-ahead log mode: its log header tells of others' commits.
+    bool m_bWriteAheadLog = false;
     std::vector<const DbTransactionC*> m_vecJoined;
     // A rename waiting for its transaction: the name, and the number of joined
     // transactions that hold it (a rollback of one of them drops it).
