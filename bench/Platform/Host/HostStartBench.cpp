@@ -17,12 +17,32 @@ extern char** environ;
 
 namespace
 {
+// The data folders this run made, removed when it ends.
+class MadeFoldersC
+{
+public:
+    ~MadeFoldersC()
+    {
+        std::error_code oError;
+        for (const std::string& strFolder : m_vecFolders)
+        {
+            std::filesystem::remove_all(strFolder, oError);
+        }
+    }
+    void Add(const std::string& strFolder) { m_vecFolders.push_back(strFolder); }
+
+private:
+    std::vector<std::string> m_vecFolders;
+};
+
 // A data folder whose local memory holds nJobs jobs, made once per count.
 std::string DataFolder(int nJobs)
 {
+    static MadeFoldersC s_oMade;
     const std::string strFolder = "/tmp/fieldhost-bench-" + std::to_string(getpid()) + "-" + std::to_string(nJobs);
     if (!std::filesystem::exists(strFolder))
     {
+        s_oMade.Add(strFolder);
         ODM::DbStorageC::SetDataRoot(strFolder);
         std::filesystem::create_directories(strFolder + "/LocalMemory");
         ODM::DbConnectionC oConnection;
