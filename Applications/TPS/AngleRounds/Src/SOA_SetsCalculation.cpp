@@ -4,8 +4,10 @@
 #include "MAT/Angle.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace SOA
 {
@@ -24,6 +26,89 @@ double FoldResidual(double dResidual)
                         "3.1415926535897932384626433832795)");
     }
     return dResidual;
+}
+
+// A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
+// angles are used; -1.0 for a target whose angles are not used or that has none.
+void ComputeAngleMeans(TargetS& oTarget, const std::vector<SetS>& vecSets)
+{
+    double R = 0.0, H = 0.0, V = 0.0, dFirst = 0.0;
+    size_t n = 0;
+    const size_t nSets = oTarget.m_bUseAngle ? std::min(vecSets.size(), oTarget.m_vecMeasurements.size()) : 0;
+    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    {
+        if (!vecSets[nSet].m_bUseAngle)
+        {
+            continue;
+        }
+        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+        double h = oMeas.m_dHorizAngle;
+        double r = h - vecSets[nSet].m_dRefDirection;
+        if (n == 0)
+        {
+            dFirst = r;
+            if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
+            {
+                UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
+            }
+        }
+        // Each turned towards the first (reduced) or the running mean (raw), so that
+        // directions on both sides of zero are averaged as neighbours.
+        if (std::fabs(r - dFirst) > PI)
+        {
+            r += r < dFirst ? TWO_PI : -TWO_PI;
+        }
+        R += r;
+        if (n > 0 && std::fabs(H / static_cast<double>(n) - h) > PI)
+        {
+            h += h < H / static_cast<double>(n) ? TWO_PI : -TWO_PI;
+        }
+        H += h;
+        V += oMeas.m_dVertAngle;
+        ++n;
+    }
+    if (n == 0)
+    {
+        oTarget.m_dAvgHorizAngle = -1.0;
+        oTarget.m_dAvgHzAngleNoRed = -1.0;
+        oTarget.m_dAvgVertAngle = -1.0;
+        return;
+    }
+    oTarget.m_dAvgHorizAngle = R / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oTarget.m_dAvgHorizAngle, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
+    }
+    oTarget.m_dAvgHzAngleNoRed = H / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oTarget.m_dAvgHzAngleNoRed, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
+    }
+    oTarget.m_dAvgVertAngle = V / static_cast<double>(n);
+}
+
+// A target's mean distances over the sets whose distances are used (one flag per set); -1.0
+// for a target whose distances are not used or that has none.
+void ComputeDistMeans(TargetS& oTarget, bool bUseDist, const std::vector<bool>& vecSetDistUsed)
+{
+    double S = 0.0, HD = 0.0, DH = 0.0;
+    size_t k = 0;
+    const size_t nSets = bUseDist ? std::min(vecSetDistUsed.size(), oTarget.m_vecMeasurements.size()) : 0;
+    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    {
+        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+        if (vecSetDistUsed[nSet] && oMeas.m_bHasDist)
+        {
+            S += oMeas.m_dSlopeDist;
+            HD += oMeas.m_dHorizDist;
+            DH += oMeas.m_dHeightDiff;
+            ++k;
+        }
+    }
+    const bool bMean = k > 0;
+    oTarget.m_dAvgSlopeDist = bMean ? S / static_cast<double>(k) : -1.0;
+    oTarget.m_dAvgHorizDist = bMean ? HD / static_cast<double>(k) : -1.0;
+    oTarget.m_dAvgHeightDiff = bMean ? DH / static_cast<double>(k) : -1.0;
 }
 
 // The standard deviation of one observation from a sum of squares; -1.0 below two.
@@ -99,87 +184,21 @@ bool SetsModelC::ComputeMeans(int nFlags)
     {
         return false;
     }
-    const bool bAngles = (nFlags & CALC_Angle) != 0;
-    const bool bDistances = (nFlags & CALC_Distance) != 0;
-    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
-    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    // Each quantity walks a target's observations on its own: the other's tests stay out of it.
+    if ((nFlags & CALC_Angle) != 0)
     {
-        TargetS& oTarget = m_vecTargets[nTarget];
-        const bool bUseAngle = oTarget.m_bUseAngle;
-        const bool bUseDist = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1));
-        double R = 0.0, H = 0.0, V = 0.0, S = 0.0, HD = 0.0, DH = 0.0, dFirst = 0.0;
-        size_t n = 0, k = 0;
-        if ((bUseAngle && bAngles) || (bUseDist && bDistances))
+        for (TargetS& oTarget : m_vecTargets)
         {
-            const size_t nSets = std::min(m_vecSets.size(), oTarget.m_vecMeasurements.size());
-            for (size_t nSet = 0; nSet < nSets; ++nSet)
-            {
-                const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
-                if (bAngles && bUseAngle && m_vecSets[nSet].m_bUseAngle)
-                {
-                    double h = oMeas.m_dHorizAngle;
-                    double r = h - m_vecSets[nSet].m_dRefDirection;
-                    if (n == 0)
-                    {
-                        dFirst = r;
-                        if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
-                        {
-                            UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
-                        }
-                    }
-                    // Each turned towards the first (reduced) or the running mean (raw), so
-                    // that directions on both sides of zero are averaged as neighbours.
-                    if (std::fabs(r - dFirst) > PI)
-                    {
-                        r += r < dFirst ? TWO_PI : -TWO_PI;
-                    }
-                    R += r;
-                    if (n > 0 && std::fabs(H / static_cast<double>(n) - h) > PI)
-                    {
-                        h += h < H / static_cast<double>(n) ? TWO_PI : -TWO_PI;
-                    }
-                    H += h;
-                    V += oMeas.m_dVertAngle;
-                    ++n;
-                }
-                if (bDistances && bUseDist && vecSetDistUsed[nSet] && oMeas.m_bHasDist)
-                {
-                    S += oMeas.m_dSlopeDist;
-                    HD += oMeas.m_dHorizDist;
-                    DH += oMeas.m_dHeightDiff;
-                    ++k;
-                }
-            }
+            ComputeAngleMeans(oTarget, m_vecSets);
         }
-        if (bAngles)
+    }
+    if ((nFlags & CALC_Distance) != 0)
+    {
+        const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
-            if (bUseAngle && n > 0)
-            {
-                oTarget.m_dAvgHorizAngle = R / static_cast<double>(n);
-                if (!MAT::AdjustAngle(oTarget.m_dAvgHorizAngle, 0.0, TWO_PI))
-                {
-                    UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
-                }
-                oTarget.m_dAvgHzAngleNoRed = H / static_cast<double>(n);
-                if (!MAT::AdjustAngle(oTarget.m_dAvgHzAngleNoRed, 0.0, TWO_PI))
-                {
-                    UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
-                }
-                oTarget.m_dAvgVertAngle = V / static_cast<double>(n);
-            }
-            else
-            {
-                oTarget.m_dAvgHorizAngle = -1.0;
-                oTarget.m_dAvgHzAngleNoRed = -1.0;
-                oTarget.m_dAvgVertAngle = -1.0;
-            }
-        }
-        if (bDistances)
-        {
-            const bool bMean = bUseDist && k > 0;
-            oTarget.m_dAvgSlopeDist = bMean ? S / static_cast<double>(k) : -1.0;
-            oTarget.m_dAvgHorizDist = bMean ? HD / static_cast<double>(k) : -1.0;
-            oTarget.m_dAvgHeightDiff = bMean ? DH / static_cast<double>(k) : -1.0;
+            ComputeDistMeans(m_vecTargets[nTarget], IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)),
+                             vecSetDistUsed);
         }
     }
     return true;
