@@ -28,6 +28,31 @@ double FoldResidual(double dResidual)
     return dResidual;
 }
 
+// A target whose observations enter the residuals of the sets, with them at hand: the pass
+// set by set then finds each observation without looking up the target's list again.
+struct ResidualTargetS
+{
+    const TargetS* poTarget;
+    const MeasInfoS* poMeas;
+    size_t nMeas;
+};
+
+template <typename FnUsedT>
+std::vector<ResidualTargetS> GatherTargets(const std::vector<TargetS>& vecTargets, FnUsedT fnUsed)
+{
+    std::vector<ResidualTargetS> vecUsed;
+    vecUsed.reserve(vecTargets.size());
+    for (size_t nTarget = 0; nTarget < vecTargets.size(); ++nTarget)
+    {
+        const TargetS& oTarget = vecTargets[nTarget];
+        if (fnUsed(oTarget, nTarget))
+        {
+            vecUsed.push_back({&oTarget, oTarget.m_vecMeasurements.data(), oTarget.m_vecMeasurements.size()});
+        }
+    }
+    return vecUsed;
+}
+
 // A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
 // angles are used; -1.0 for a target whose angles are not used or that has none.
 void ComputeAngleMeans(TargetS& oTarget, const std::vector<SetS>& vecSets)
@@ -270,53 +295,50 @@ void SetsModelC::CalculateAngleDeviations()
     const double S = GetSetCount(SK_AngleUsed);
     double dSqrSumHzCorrection = 0.0;
     double dSqrSumVCorrection = 0.0;
-    for (SetS& oSet : m_vecSets)
-    {
-        oSet.m_dResidualSumHz = 0.0;
-        oSet.m_dResidualSumV = 0.0;
-    }
+    const std::vector<ResidualTargetS> vecUsed =
+        GatherTargets(m_vecTargets, [](const TargetS& oTarget, size_t) { return oTarget.m_bUseAngle; });
     // A set's residuals, folded once: its orientation error is taken off each again.
-    std::vector<double> vecResiduals(m_vecTargets.size());
+    std::vector<double> vecResiduals(vecUsed.size());
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         SetS& oSet = m_vecSets[nSet];
-        if (!oSet.m_bUseAngle)
+        double dSumHz = 0.0;
+        double dSumV = 0.0;
+        if (oSet.m_bUseAngle)
         {
-            continue;
-        }
-        auto fnCounts = [&](const TargetS& oTarget) {
-            return oTarget.m_bUseAngle && nSet < oTarget.m_vecMeasurements.size();
-        };
-        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
-        {
-            const TargetS& oTarget = m_vecTargets[nTarget];
-            if (!fnCounts(oTarget))
+            const double dRef = oSet.m_dRefDirection;
+            for (size_t n = 0; n < vecUsed.size(); ++n)
             {
-                continue;
+                const ResidualTargetS& oUsed = vecUsed[n];
+                if (nSet >= oUsed.nMeas)
+                {
+                    continue;
+                }
+                const MeasInfoS& oMeas = oUsed.poMeas[nSet];
+                if (oUsed.poTarget->m_dAvgHorizAngle >= 0.0)
+                {
+                    vecResiduals[n] = FoldResidual(oUsed.poTarget->m_dAvgHorizAngle - (oMeas.m_dHorizAngle - dRef));
+                    dSumHz += vecResiduals[n];
+                }
+                if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
+                {
+                    const double v = oUsed.poTarget->m_dAvgVertAngle - oMeas.m_dVertAngle;
+                    dSumV += v;
+                    dSqrSumVCorrection += v * v;
+                }
             }
-            if (oTarget.m_dAvgHorizAngle >= 0.0)
+            // Each residual freed from the set's common orientation error before it is squared.
+            for (size_t n = 0; n < vecUsed.size(); ++n)
             {
-                vecResiduals[nTarget] = FoldResidual(oTarget.m_dAvgHorizAngle -
-                                                     (oTarget.m_vecMeasurements[nSet].m_dHorizAngle - oSet.m_dRefDirection));
-                oSet.m_dResidualSumHz += vecResiduals[nTarget];
-            }
-            if (oTarget.m_dAvgVertAngle >= 0.0)
-            {
-                const double v = oTarget.m_dAvgVertAngle - oTarget.m_vecMeasurements[nSet].m_dVertAngle;
-                oSet.m_dResidualSumV += v;
-                dSqrSumVCorrection += v * v;
-            }
-        }
-        // Each residual freed from the set's common orientation error before it is squared.
-        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
-        {
-            const TargetS& oTarget = m_vecTargets[nTarget];
-            if (fnCounts(oTarget) && oTarget.m_dAvgHorizAngle >= 0.0)
-            {
-                const double c = vecResiduals[nTarget] - oSet.m_dResidualSumHz / T;
-                dSqrSumHzCorrection += c * c;
+                if (nSet < vecUsed[n].nMeas && vecUsed[n].poTarget->m_dAvgHorizAngle >= 0.0)
+                {
+                    const double c = vecResiduals[n] - dSumHz / T;
+                    dSqrSumHzCorrection += c * c;
+                }
             }
         }
+        oSet.m_dResidualSumHz = dSumHz;
+        oSet.m_dResidualSumV = dSumV;
     }
     if (T > 1 && S > 1)
     {
@@ -351,46 +373,40 @@ void SetsModelC::CalculateDistDeviations()
     const double T = GetTargetCount(TK_DistUsed);
     const double S = GetSetCount(SK_DistUsed);
     double dSqrSumDistCorrection = 0.0;
-    for (SetS& oSet : m_vecSets)
-    {
-        oSet.m_dResidualSumDist = 0.0;
-        oSet.m_dMaxResidual = 0.0;
-        oSet.m_dMinResidual = MIN_RESIDUAL_START;
-    }
-    std::vector<bool> vecTargetUsed(m_vecTargets.size());
-    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
-    {
-        vecTargetUsed[nTarget] = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) &&
-                                 m_vecTargets[nTarget].m_dAvgSlopeDist >= 0.0;
-    }
+    const std::vector<ResidualTargetS> vecUsed =
+        GatherTargets(m_vecTargets, [this](const TargetS& oTarget, size_t nTarget) {
+            return IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) && oTarget.m_dAvgSlopeDist >= 0.0;
+        });
     const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
-        if (!vecSetDistUsed[nSet])
-        {
-            continue;
-        }
         SetS& oSet = m_vecSets[nSet];
-        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+        double dSum = 0.0;
+        double dMax = 0.0;
+        double dMin = MIN_RESIDUAL_START;
+        const size_t nUsed = vecSetDistUsed[nSet] ? vecUsed.size() : 0;
+        for (size_t n = 0; n < nUsed; ++n)
         {
-            const TargetS& oTarget = m_vecTargets[nTarget];
-            if (!vecTargetUsed[nTarget] || nSet >= oTarget.m_vecMeasurements.size() ||
-                !oTarget.m_vecMeasurements[nSet].m_bHasDist)
+            const ResidualTargetS& oUsed = vecUsed[n];
+            if (nSet >= oUsed.nMeas || !oUsed.poMeas[nSet].m_bHasDist)
             {
                 continue;
             }
-            const double r = oTarget.m_dAvgSlopeDist - oTarget.m_vecMeasurements[nSet].m_dSlopeDist;
-            oSet.m_dResidualSumDist += r;
+            const double r = oUsed.poTarget->m_dAvgSlopeDist - oUsed.poMeas[nSet].m_dSlopeDist;
+            dSum += r;
             dSqrSumDistCorrection += r * r;
-            if (std::fabs(r) > std::fabs(oSet.m_dMaxResidual))
+            if (std::fabs(r) > std::fabs(dMax))
             {
-                oSet.m_dMaxResidual = r;
+                dMax = r;
             }
-            if (std::fabs(r) < std::fabs(oSet.m_dMinResidual))
+            if (std::fabs(r) < std::fabs(dMin))
             {
-                oSet.m_dMinResidual = r;
+                dMin = r;
             }
         }
+        oSet.m_dResidualSumDist = dSum;
+        oSet.m_dMaxResidual = dMax;
+        oSet.m_dMinResidual = dMin;
     }
     if (T == 0 || S < 2)
     {
