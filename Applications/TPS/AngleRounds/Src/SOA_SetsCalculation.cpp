@@ -328,11 +328,12 @@ void SetsModelC::CalculateAngleDeviations()
                 }
             }
             // Each residual freed from the set's common orientation error before it is squared.
+            const double dOrientation = dSumHz / T;
             for (size_t n = 0; n < vecUsed.size(); ++n)
             {
                 if (nSet < vecUsed[n].nMeas && vecUsed[n].poTarget->m_dAvgHorizAngle >= 0.0)
                 {
-                    const double c = vecResiduals[n] - dSumHz / T;
+                    const double c = vecResiduals[n] - dOrientation;
                     dSqrSumHzCorrection += c * c;
                 }
             }
