@@ -23,34 +23,6 @@ double RadiansPerUnit(AngleUnitE eUnit)
 }
 } // namespace
 
-double AdjustAngle(double dAngle)
-{
-    // Within one turn either way fmod would return the angle itself; most angles come
-    // that way, and fmod costs the long lists of elements a good part of their reading.
-    double d = dAngle > -TWO_PI && dAngle < TWO_PI ? dAngle : std::fmod(dAngle, TWO_PI);
-    if (d < 0.0)
-    {
-        d += TWO_PI;
-    }
-    return d >= TWO_PI ? 0.0 : d;
-}
-
-bool AdjustAngle(double& dAngle, double dLower, double dUpper)
-{
-    if (!std::isfinite(dAngle) || !std::isfinite(dLower) || !std::isfinite(dUpper) ||
-        std::fabs(dUpper - dLower - TWO_PI) > 1e-9)
-    {
-        return false;
-    }
-    double d = dLower + AdjustAngle(dAngle - dLower);
-    if (d >= dUpper)
-    {
-        d = dLower;
-    }
-    dAngle = d;
-    return true;
-}
-
 double NormalizeAngle(double dAngle)
 {
     return AdjustAngle(dAngle);

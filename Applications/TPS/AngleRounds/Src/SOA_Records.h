@@ -13,22 +13,24 @@
 
 namespace SOA
 {
-// One observation: both faces combined into face-1 values.
+// One observation: both faces combined into face-1 values. What the reduction and the check
+// for complete sets read comes first, its flags packed behind it: each of their passes over
+// all observations touches fewer cache lines, and the record is 16 bytes shorter.
 struct MeasInfoS
 {
     double m_dHorizAngle = -1.0;
     double m_dVertAngle = -1.0;
     double m_dSlopeDist = -1.0;
-    unsigned long m_ulUniqueId = 0;
-    unsigned long m_ulCompletionStatus = MCS_FaceOneMissing | MCS_FaceTwoMissing;
+    double m_dHorizDist = -1.0;
+    double m_dHeightDiff = -1.0;
     bool m_bMeasured = false;
+    bool m_bHasDist = false;
+    bool m_bInTolerance = true;
     double m_dDiffHz = 0.0;
     double m_dDiffV = 0.0;
     double m_dDiffDist = 0.0;
-    bool m_bHasDist = false;
-    double m_dHorizDist = -1.0;
-    bool m_bInTolerance = true;
-    double m_dHeightDiff = -1.0;
+    unsigned long m_ulUniqueId = 0;
+    unsigned long m_ulCompletionStatus = MCS_FaceOneMissing | MCS_FaceTwoMissing;
 };
 
 struct SetS

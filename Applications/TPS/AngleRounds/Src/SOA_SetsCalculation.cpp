@@ -4,8 +4,10 @@
 #include "MAT/Angle.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace SOA
 {
@@ -24,6 +26,114 @@ double FoldResidual(double dResidual)
                         "3.1415926535897932384626433832795)");
     }
     return dResidual;
+}
+
+// A target whose observations enter the residuals of the sets, with them at hand: the pass
+// set by set then finds each observation without looking up the target's list again.
+struct ResidualTargetS
+{
+    const TargetS* poTarget;
+    const MeasInfoS* poMeas;
+    size_t nMeas;
+};
+
+template <typename FnUsedT>
+std::vector<ResidualTargetS> GatherTargets(const std::vector<TargetS>& vecTargets, FnUsedT fnUsed)
+{
+    std::vector<ResidualTargetS> vecUsed;
+    vecUsed.reserve(vecTargets.size());
+    for (size_t nTarget = 0; nTarget < vecTargets.size(); ++nTarget)
+    {
+        const TargetS& oTarget = vecTargets[nTarget];
+        if (fnUsed(oTarget, nTarget))
+        {
+            vecUsed.push_back({&oTarget, oTarget.m_vecMeasurements.data(), oTarget.m_vecMeasurements.size()});
+        }
+    }
+    return vecUsed;
+}
+
+// A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
+// angles are used; -1.0 for a target whose angles are not used or that has none.
+void ComputeAngleMeans(TargetS& oTarget, const std::vector<SetS>& vecSets)
+{
+    double R = 0.0, H = 0.0, V = 0.0, dFirst = 0.0;
+    size_t n = 0;
+    const size_t nSets = oTarget.m_bUseAngle ? std::min(vecSets.size(), oTarget.m_vecMeasurements.size()) : 0;
+    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    {
+        if (!vecSets[nSet].m_bUseAngle)
+        {
+            continue;
+        }
+        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+        double h = oMeas.m_dHorizAngle;
+        double r = h - vecSets[nSet].m_dRefDirection;
+        if (n == 0)
+        {
+            dFirst = r;
+            if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
+            {
+                UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
+            }
+        }
+        // Each turned towards the first (reduced) or the running mean (raw), so that
+        // directions on both sides of zero are averaged as neighbours.
+        if (std::fabs(r - dFirst) > PI)
+        {
+            r += r < dFirst ? TWO_PI : -TWO_PI;
+        }
+        R += r;
+        if (n > 0 && std::fabs(H / static_cast<double>(n) - h) > PI)
+        {
+            h += h < H / static_cast<double>(n) ? TWO_PI : -TWO_PI;
+        }
+        H += h;
+        V += oMeas.m_dVertAngle;
+        ++n;
+    }
+    if (n == 0)
+    {
+        oTarget.m_dAvgHorizAngle = -1.0;
+        oTarget.m_dAvgHzAngleNoRed = -1.0;
+        oTarget.m_dAvgVertAngle = -1.0;
+        return;
+    }
+    oTarget.m_dAvgHorizAngle = R / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oTarget.m_dAvgHorizAngle, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
+    }
+    oTarget.m_dAvgHzAngleNoRed = H / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oTarget.m_dAvgHzAngleNoRed, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
+    }
+    oTarget.m_dAvgVertAngle = V / static_cast<double>(n);
+}
+
+// A target's mean distances over the sets whose distances are used (one flag per set); -1.0
+// for a target whose distances are not used or that has none.
+void ComputeDistMeans(TargetS& oTarget, bool bUseDist, const std::vector<bool>& vecSetDistUsed)
+{
+    double S = 0.0, HD = 0.0, DH = 0.0;
+    size_t k = 0;
+    const size_t nSets = bUseDist ? std::min(vecSetDistUsed.size(), oTarget.m_vecMeasurements.size()) : 0;
+    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    {
+        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+        if (vecSetDistUsed[nSet] && oMeas.m_bHasDist)
+        {
+            S += oMeas.m_dSlopeDist;
+            HD += oMeas.m_dHorizDist;
+            DH += oMeas.m_dHeightDiff;
+            ++k;
+        }
+    }
+    const bool bMean = k > 0;
+    oTarget.m_dAvgSlopeDist = bMean ? S / static_cast<double>(k) : -1.0;
+    oTarget.m_dAvgHorizDist = bMean ? HD / static_cast<double>(k) : -1.0;
+    oTarget.m_dAvgHeightDiff = bMean ? DH / static_cast<double>(k) : -1.0;
 }
 
 // The standard deviation of one observation from a sum of squares; -1.0 below two.
@@ -99,87 +209,21 @@ bool SetsModelC::ComputeMeans(int nFlags)
     {
         return false;
     }
-    const bool bAngles = (nFlags & CALC_Angle) != 0;
-    const bool bDistances = (nFlags & CALC_Distance) != 0;
-    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
-    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    // Each quantity walks a target's observations on its own: the other's tests stay out of it.
+    if ((nFlags & CALC_Angle) != 0)
     {
-        TargetS& oTarget = m_vecTargets[nTarget];
-        const bool bUseAngle = oTarget.m_bUseAngle;
-        const bool bUseDist = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1));
-        double R = 0.0, H = 0.0, V = 0.0, S = 0.0, HD = 0.0, DH = 0.0, dFirst = 0.0;
-        size_t n = 0, k = 0;
-        if ((bUseAngle && bAngles) || (bUseDist && bDistances))
+        for (TargetS& oTarget : m_vecTargets)
         {
-            const size_t nSets = std::min(m_vecSets.size(), oTarget.m_vecMeasurements.size());
-            for (size_t nSet = 0; nSet < nSets; ++nSet)
-            {
-                const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
-                if (bAngles && bUseAngle && m_vecSets[nSet].m_bUseAngle)
-                {
-                    double h = oMeas.m_dHorizAngle;
-                    double r = h - m_vecSets[nSet].m_dRefDirection;
-                    if (n == 0)
-                    {
-                        dFirst = r;
-                        if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
-                        {
-                            UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
-                        }
-                    }
-                    // Each turned towards the first (reduced) or the running mean (raw), so
-                    // that directions on both sides of zero are averaged as neighbours.
-                    if (std::fabs(r - dFirst) > PI)
-                    {
-                        r += r < dFirst ? TWO_PI : -TWO_PI;
-                    }
-                    R += r;
-                    if (n > 0 && std::fabs(H / static_cast<double>(n) - h) > PI)
-                    {
-                        h += h < H / static_cast<double>(n) ? TWO_PI : -TWO_PI;
-                    }
-                    H += h;
-                    V += oMeas.m_dVertAngle;
-                    ++n;
-                }
-                if (bDistances && bUseDist && vecSetDistUsed[nSet] && oMeas.m_bHasDist)
-                {
-                    S += oMeas.m_dSlopeDist;
-                    HD += oMeas.m_dHorizDist;
-                    DH += oMeas.m_dHeightDiff;
-                    ++k;
-                }
-            }
+            ComputeAngleMeans(oTarget, m_vecSets);
         }
-        if (bAngles)
+    }
+    if ((nFlags & CALC_Distance) != 0)
+    {
+        const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
-            if (bUseAngle && n > 0)
-            {
-                oTarget.m_dAvgHorizAngle = R / static_cast<double>(n);
-                if (!MAT::AdjustAngle(oTarget.m_dAvgHorizAngle, 0.0, TWO_PI))
-                {
-                    UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
-                }
-                oTarget.m_dAvgHzAngleNoRed = H / static_cast<double>(n);
-                if (!MAT::AdjustAngle(oTarget.m_dAvgHzAngleNoRed, 0.0, TWO_PI))
-                {
-                    UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
-                }
-                oTarget.m_dAvgVertAngle = V / static_cast<double>(n);
-            }
-            else
-            {
-                oTarget.m_dAvgHorizAngle = -1.0;
-                oTarget.m_dAvgHzAngleNoRed = -1.0;
-                oTarget.m_dAvgVertAngle = -1.0;
-            }
-        }
-        if (bDistances)
-        {
-            const bool bMean = bUseDist && k > 0;
-            oTarget.m_dAvgSlopeDist = bMean ? S / static_cast<double>(k) : -1.0;
-            oTarget.m_dAvgHorizDist = bMean ? HD / static_cast<double>(k) : -1.0;
-            oTarget.m_dAvgHeightDiff = bMean ? DH / static_cast<double>(k) : -1.0;
+            ComputeDistMeans(m_vecTargets[nTarget], IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)),
+                             vecSetDistUsed);
         }
     }
     return true;
@@ -251,53 +295,51 @@ void SetsModelC::CalculateAngleDeviations()
     const double S = GetSetCount(SK_AngleUsed);
     double dSqrSumHzCorrection = 0.0;
     double dSqrSumVCorrection = 0.0;
-    for (SetS& oSet : m_vecSets)
-    {
-        oSet.m_dResidualSumHz = 0.0;
-        oSet.m_dResidualSumV = 0.0;
-    }
+    const std::vector<ResidualTargetS> vecUsed =
+        GatherTargets(m_vecTargets, [](const TargetS& oTarget, size_t) { return oTarget.m_bUseAngle; });
     // A set's residuals, folded once: its orientation error is taken off each again.
-    std::vector<double> vecResiduals(m_vecTargets.size());
+    std::vector<double> vecResiduals(vecUsed.size());
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         SetS& oSet = m_vecSets[nSet];
-        if (!oSet.m_bUseAngle)
+        double dSumHz = 0.0;
+        double dSumV = 0.0;
+        if (oSet.m_bUseAngle)
         {
-            continue;
-        }
-        auto fnCounts = [&](const TargetS& oTarget) {
-            return oTarget.m_bUseAngle && nSet < oTarget.m_vecMeasurements.size();
-        };
-        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
-        {
-            const TargetS& oTarget = m_vecTargets[nTarget];
-            if (!fnCounts(oTarget))
+            const double dRef = oSet.m_dRefDirection;
+            for (size_t n = 0; n < vecUsed.size(); ++n)
             {
-                continue;
+                const ResidualTargetS& oUsed = vecUsed[n];
+                if (nSet >= oUsed.nMeas)
+                {
+                    continue;
+                }
+                const MeasInfoS& oMeas = oUsed.poMeas[nSet];
+                if (oUsed.poTarget->m_dAvgHorizAngle >= 0.0)
+                {
+                    vecResiduals[n] = FoldResidual(oUsed.poTarget->m_dAvgHorizAngle - (oMeas.m_dHorizAngle - dRef));
+                    dSumHz += vecResiduals[n];
+                }
+                if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
+                {
+                    const double v = oUsed.poTarget->m_dAvgVertAngle - oMeas.m_dVertAngle;
+                    dSumV += v;
+                    dSqrSumVCorrection += v * v;
+                }
             }
-            if (oTarget.m_dAvgHorizAngle >= 0.0)
+            // Each residual freed from the set's common orientation error before it is squared.
+            const double dOrientation = dSumHz / T;
+            for (size_t n = 0; n < vecUsed.size(); ++n)
             {
-                vecResiduals[nTarget] = FoldResidual(oTarget.m_dAvgHorizAngle -
-                                                     (oTarget.m_vecMeasurements[nSet].m_dHorizAngle - oSet.m_dRefDirection));
-                oSet.m_dResidualSumHz += vecResiduals[nTarget];
-            }
-            if (oTarget.m_dAvgVertAngle >= 0.0)
-            {
-                const double v = oTarget.m_dAvgVertAngle - oTarget.m_vecMeasurements[nSet].m_dVertAngle;
-                oSet.m_dResidualSumV += v;
-                dSqrSumVCorrection += v * v;
-            }
-        }
-        // Each residual freed from the set's common orientation error before it is squared.
-        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
-        {
-            const TargetS& oTarget = m_vecTargets[nTarget];
-            if (fnCounts(oTarget) && oTarget.m_dAvgHorizAngle >= 0.0)
-            {
-                const double c = vecResiduals[nTarget] - oSet.m_dResidualSumHz / T;
-                dSqrSumHzCorrection += c * c;
+                if (nSet < vecUsed[n].nMeas && vecUsed[n].poTarget->m_dAvgHorizAngle >= 0.0)
+                {
+                    const double c = vecResiduals[n] - dOrientation;
+                    dSqrSumHzCorrection += c * c;
+                }
             }
         }
+        oSet.m_dResidualSumHz = dSumHz;
+        oSet.m_dResidualSumV = dSumV;
     }
     if (T > 1 && S > 1)
     {
@@ -332,46 +374,40 @@ void SetsModelC::CalculateDistDeviations()
     const double T = GetTargetCount(TK_DistUsed);
     const double S = GetSetCount(SK_DistUsed);
     double dSqrSumDistCorrection = 0.0;
-    for (SetS& oSet : m_vecSets)
-    {
-        oSet.m_dResidualSumDist = 0.0;
-        oSet.m_dMaxResidual = 0.0;
-        oSet.m_dMinResidual = MIN_RESIDUAL_START;
-    }
-    std::vector<bool> vecTargetUsed(m_vecTargets.size());
-    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
-    {
-        vecTargetUsed[nTarget] = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) &&
-                                 m_vecTargets[nTarget].m_dAvgSlopeDist >= 0.0;
-    }
+    const std::vector<ResidualTargetS> vecUsed =
+        GatherTargets(m_vecTargets, [this](const TargetS& oTarget, size_t nTarget) {
+            return IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) && oTarget.m_dAvgSlopeDist >= 0.0;
+        });
     const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
-        if (!vecSetDistUsed[nSet])
-        {
-            continue;
-        }
         SetS& oSet = m_vecSets[nSet];
-        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+        double dSum = 0.0;
+        double dMax = 0.0;
+        double dMin = MIN_RESIDUAL_START;
+        const size_t nUsed = vecSetDistUsed[nSet] ? vecUsed.size() : 0;
+        for (size_t n = 0; n < nUsed; ++n)
         {
-            const TargetS& oTarget = m_vecTargets[nTarget];
-            if (!vecTargetUsed[nTarget] || nSet >= oTarget.m_vecMeasurements.size() ||
-                !oTarget.m_vecMeasurements[nSet].m_bHasDist)
+            const ResidualTargetS& oUsed = vecUsed[n];
+            if (nSet >= oUsed.nMeas || !oUsed.poMeas[nSet].m_bHasDist)
             {
                 continue;
             }
-            const double r = oTarget.m_dAvgSlopeDist - oTarget.m_vecMeasurements[nSet].m_dSlopeDist;
-            oSet.m_dResidualSumDist += r;
+            const double r = oUsed.poTarget->m_dAvgSlopeDist - oUsed.poMeas[nSet].m_dSlopeDist;
+            dSum += r;
             dSqrSumDistCorrection += r * r;
-            if (std::fabs(r) > std::fabs(oSet.m_dMaxResidual))
+            if (std::fabs(r) > std::fabs(dMax))
             {
-                oSet.m_dMaxResidual = r;
+                dMax = r;
             }
-            if (std::fabs(r) < std::fabs(oSet.m_dMinResidual))
+            if (std::fabs(r) < std::fabs(dMin))
             {
-                oSet.m_dMinResidual = r;
+                dMin = r;
             }
         }
+        oSet.m_dResidualSumDist = dSum;
+        oSet.m_dMaxResidual = dMax;
+        oSet.m_dMinResidual = dMin;
     }
     if (T == 0 || S < 2)
     {
