@@ -26,8 +26,8 @@ bool IsSeparator(wchar_t c)
 template <class CharT>
 std::optional<double> WordNumber(std::basic_string_view<CharT> strWord)
 {
-    if (const std::optional<double> oPlain = UTL::ReadPlainDecimal(strWord))
-        return oPlain;
+    if (double dPlain = 0.0; UTL::ReadPlainDecimal(strWord, dPlain))
+        return dPlain;
     char aShort[SHORT_TOKEN];
     std::string strLong;
     char* aNarrow = aShort;

@@ -1,7 +1,6 @@
 #include "IO_TextFunctions.h"
 #include "HAL/WideStrings.h"
 #include "LandXml/Writing.h"
-#include "UTL/NumberText.h"
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
@@ -84,11 +83,6 @@ std::optional<double> ParseNumber(const std::wstring& strText)
         strNarrow += static_cast<char>(c);
     }
     return ParseNumber(std::string_view(strNarrow));
-}
-
-std::optional<double> ParseNumber(std::string_view strText)
-{
-    return UTL::ReadNumber(UTL::TrimmedBlanks(strText));
 }
 
 std::optional<long> ParseInteger(std::string_view strText)

@@ -37,10 +37,12 @@ std::size_t AddDigits(const CharT*& p, const CharT* pEnd, std::uint64_t& nValue)
 
 // A plain decimal number (sign, digits, one point) whose digits make an exact double: one
 // division by an exact power of ten rounds it as the full conversion does, and the many
-// coordinates of a large file are read at a fraction of its cost. Empty for every other
-// text, which the full conversion reads.
+// coordinates of a large file are read at a fraction of its cost. False for every other
+// text, which the full conversion reads. The value is handed back through dValue, not in an
+// optional: a call that is not inlined would hand over the optional through memory, in two
+// parts read back as one, which stalls the reading of every number.
 template <class CharT>
-std::optional<double> ReadPlainDecimal(std::basic_string_view<CharT> str)
+bool ReadPlainDecimal(std::basic_string_view<CharT> str, double& dValue)
 {
     const CharT* p = str.data();
     const CharT* pEnd = p + str.size();
@@ -62,10 +64,11 @@ std::optional<double> ReadPlainDecimal(std::basic_string_view<CharT> str)
     if (p != pEnd || nWhole + nFraction == 0 || nWhole + nFraction > NumberText::SAFE_DIGITS ||
         nFraction >= std::size(NumberText::EXACT_POWERS_OF_TEN) || nDigits > NumberText::EXACT_WHOLE)
     {
-        return std::nullopt;
+        return false;
     }
-    const double dValue = static_cast<double>(nDigits) / NumberText::EXACT_POWERS_OF_TEN[nFraction];
-    return bNegative ? -dValue : dValue;
+    const double dQuotient = static_cast<double>(nDigits) / NumberText::EXACT_POWERS_OF_TEN[nFraction];
+    dValue = bNegative ? -dQuotient : dQuotient;
+    return true;
 }
 
 // A finite number written in full in the C locale's form ("1.5", "-2", "+3", "1e3"),
