@@ -1,6 +1,7 @@
 #include "IO_TextFunctions.h"
 #include "HAL/WideStrings.h"
 #include "LandXml/Writing.h"
+#include "UTL/NumberText.h"
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
@@ -83,6 +84,32 @@ std::optional<double> ParseNumber(const std::wstring& strText)
         strNarrow += static_cast<char>(c);
     }
     return ParseNumber(std::string_view(strNarrow));
+}
+
+std::optional<double> ParseNumber(std::string_view strText)
+{
+    double dValue = 0.0;
+    if (!ParseNumber(strText, dValue))
+    {
+        return std::nullopt;
+    }
+    return dValue;
+}
+
+bool ParseNumber(std::string_view strText, double& dValue)
+{
+    // Most numbers of a file are plain decimals; the rest take the full conversion.
+    const std::string_view strNumber = UTL::TrimmedBlanks(strText);
+    if (UTL::ReadPlainDecimal(strNumber, dValue))
+    {
+        return true;
+    }
+    const std::optional<double> oValue = UTL::ReadNumber(strNumber);
+    if (oValue)
+    {
+        dValue = *oValue;
+    }
+    return oValue.has_value();
 }
 
 std::optional<long> ParseInteger(std::string_view strText)

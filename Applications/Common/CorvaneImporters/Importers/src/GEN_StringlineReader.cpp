@@ -324,13 +324,13 @@ double StringlineReaderC::FieldNumber(int nField) const
     {
         return 0.0;
     }
-    const std::optional<double> oValue = IO::ParseNumber(strText.substr(nFirst));
-    if (!oValue)
+    double dValue = 0.0;
+    if (!IO::ParseNumber(strText.substr(nFirst), dValue))
     {
         Fail(8, oField.GetLine(),
              "field " + std::to_string(nField) + " \"" + std::string(strText) + "\" of string " + m_strLabel + " is no number");
     }
-    return *oValue;
+    return dValue;
 }
 
 bool StringlineReaderC::Decode(SegmentS& oSegment)
