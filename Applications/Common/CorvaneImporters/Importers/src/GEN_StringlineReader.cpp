@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <utility>
 
 namespace GEN
 {
@@ -271,7 +270,14 @@ int StringlineReaderC::ReadRecord()
     // of one line, as most are, is cut from the line where the file holds it.
     m_strRecord.clear();
     std::string_view strRecord;
-    std::array<std::pair<size_t, size_t>, MAX_FIELDS> aSpans;
+    // Where each field's text begins in the record and how long it is. Left unset, as a
+    // pair's zeros would cost more than a short record's cutting: only those filled are read.
+    struct SpanS
+    {
+        size_t First;
+        size_t Length;
+    };
+    std::array<SpanS, MAX_FIELDS> aSpans;
     int nFilled = 0;
     while (nFilled < m_nFieldCount)
     {
@@ -309,7 +315,7 @@ int StringlineReaderC::ReadRecord()
     }
     for (int i = 0; i < nFilled; ++i)
     {
-        m_aFields[i].SetText(strRecord.substr(aSpans[i].first, aSpans[i].second));
+        m_aFields[i].SetText(strRecord.substr(aSpans[i].First, aSpans[i].Length));
     }
     return nFilled;
 }
