@@ -22,6 +22,11 @@ std::optional<std::string_view> Unsigned(std::string_view str)
 
 std::optional<double> ReadNumber(std::string_view str)
 {
+    // The figures of design files are mostly plain decimals, read without the full conversion.
+    if (double dPlain = 0.0; ReadPlainDecimal(str, dPlain))
+    {
+        return dPlain;
+    }
     // The reader takes no leading plus, which a typed or written number may carry.
     const std::optional<std::string_view> oDigits = Unsigned(str);
     if (!oDigits)

@@ -1,10 +1,9 @@
 #include "LandXml/NumberListC.h"
+#include "UTL/NumberText.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cwctype>
-#include <iterator>
 #include <string>
 
 namespace LandXml
@@ -13,11 +12,6 @@ namespace
 {
 // Numbers up to this length are read without taking memory.
 constexpr size_t SHORT_TOKEN = 128;
-
-constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-// Below this a whole number and every one up to ten times it plus nine are exact doubles.
-constexpr std::uint64_t MOST_DIGITS_VALUE = ((std::uint64_t{1} << 53) - 10) / 10;
 
 bool IsSeparator(char c)
 {
@@ -29,47 +23,11 @@ bool IsSeparator(wchar_t c)
     return c == L' ' || (c < 0x80 ? (c >= L'\t' && c <= L'\r') : std::iswspace(static_cast<wint_t>(c)) != 0);
 }
 
-// A plain decimal number (sign, digits, one point) whose digits make an exact double: one
-// division by an exact power of ten rounds it as the full conversion does, and the many
-// coordinates of a large file are read at a fraction of its cost. Empty for every other
-// word, which the full conversion reads.
-template <class CharT>
-std::optional<double> PlainDecimal(std::basic_string_view<CharT> strWord)
-{
-    auto p = strWord.begin();
-    const bool bNegative = p != strWord.end() && *p == CharT('-');
-    if (p != strWord.end() && (*p == CharT('-') || *p == CharT('+')))
-        ++p;
-    std::uint64_t nDigits = 0;
-    size_t nFraction = 0;
-    bool bPoint = false;
-    bool bAnyDigit = false;
-    for (; p != strWord.end(); ++p)
-    {
-        if (*p >= CharT('0') && *p <= CharT('9'))
-        {
-            if (nDigits > MOST_DIGITS_VALUE || nFraction + 1 >= std::size(EXACT_POWERS_OF_TEN))
-                return std::nullopt;
-            nDigits = nDigits * 10 + static_cast<std::uint64_t>(*p - CharT('0'));
-            nFraction += bPoint ? 1 : 0;
-            bAnyDigit = true;
-        }
-        else if (*p == CharT('.') && !bPoint)
-            bPoint = true;
-        else
-            return std::nullopt;
-    }
-    if (!bAnyDigit)
-        return std::nullopt;
-    const double dValue = static_cast<double>(nDigits) / EXACT_POWERS_OF_TEN[nFraction];
-    return bNegative ? -dValue : dValue;
-}
-
 template <class CharT>
 std::optional<double> WordNumber(std::basic_string_view<CharT> strWord)
 {
-    if (const std::optional<double> oPlain = PlainDecimal(strWord))
-        return oPlain;
+    if (double dPlain = 0.0; UTL::ReadPlainDecimal(strWord, dPlain))
+        return dPlain;
     char aShort[SHORT_TOKEN];
     std::string strLong;
     char* aNarrow = aShort;

@@ -287,6 +287,10 @@ TEST_F(GenioParserTest, MalformedFilesEndWithAnErrorNamingFileLineAndString)
     }
     // Blank fields are zeros.
     EXPECT_EQ(ErrorOf(strHead + "080,P001,7=3\n" + F(1) + F(2) + std::string(12, ' ') + "\n" + F(5) + F(2) + F(3) + "\n" + strEnd), "");
+    // A label is taken only by a string that is built: one of a single distinct point leaves it free.
+    const std::string strOnePoint = F(1) + F(2) + F(3) + "\n" + F(1) + F(2) + F(4) + "\n";
+    EXPECT_EQ(ErrorOf(strHead + "080,P001,7=3\n" + strOnePoint + strEnd + "080,P001,7=3\n" + strTwo + strEnd), "");
+    EXPECT_EQ(m_vecAlignments.size(), 1u);
 }
 
 TEST_F(GenioParserTest, ADesignInMetresOrFeetBecomesARoadJobThroughItsTangentPoints)

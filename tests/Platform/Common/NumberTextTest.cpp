@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <random>
+#include <string>
 
 namespace
 {
@@ -38,6 +42,41 @@ TEST(NumberTextTest, NumbersInFullAreReadAndAnythingElseIsNone)
                                 "1e999", "1.2.3", "12a", "e5", "-inf", "+Infinity", "NaN(1)", "-nan", "0x1p3", "1e+", "1_000"})
     {
         EXPECT_FALSE(UTL::ReadNumber(pszText).has_value()) << "'" << pszText << "'";
+    }
+}
+
+// The short way for plain decimals gives the full conversion's bits, sign of zero, the
+// longest digit strings and the most decimals included.
+TEST(NumberTextTest, PlainDecimalsAreReadAsTheFullConversionReadsThem)
+{
+    const auto ExpectAlike = [](const std::string& strText) {
+        double dFull = 0.0;
+        const char* pBegin = strText.data() + (strText.starts_with('+') ? 1 : 0);
+        const auto oResult = std::from_chars(pBegin, strText.data() + strText.size(), dFull);
+        ASSERT_EQ(oResult.ec, std::errc()) << strText;
+        const std::optional<double> oValue = UTL::ReadNumber(strText);
+        ASSERT_TRUE(oValue.has_value()) << strText;
+        EXPECT_EQ(std::signbit(dFull), std::signbit(*oValue)) << strText;
+        EXPECT_EQ(dFull, *oValue) << strText;
+    };
+    for (const char* pszText : {"-0", "-0.000", "+0.5", "00012.500", "9007199254740991", "9007199254740993",
+                                "90071992547409930", "123456789012345678901234", "0.1234567890123456789012",
+                                "0.12345678901234567890123", "6000000.123456789", "-.5", "7."})
+    {
+        ExpectAlike(pszText);
+    }
+    std::mt19937_64 oRandom(11);
+    std::uniform_real_distribution<double> oMantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> oExponent(-6, 9);
+    char aText[64];
+    for (int i = 0; i < 100000 && !HasFailure(); ++i)
+    {
+        const double dValue = oMantissa(oRandom) * std::pow(10.0, oExponent(oRandom));
+        for (const int nDecimals : {3, 4, 9, 17})
+        {
+            const char* pEnd = std::to_chars(aText, aText + sizeof(aText), dValue, std::chars_format::fixed, nDecimals).ptr;
+            ExpectAlike(std::string(static_cast<const char*>(aText), pEnd));
+        }
     }
 }
 

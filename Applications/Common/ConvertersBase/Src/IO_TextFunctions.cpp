@@ -88,7 +88,28 @@ std::optional<double> ParseNumber(const std::wstring& strText)
 
 std::optional<double> ParseNumber(std::string_view strText)
 {
-    return UTL::ReadNumber(UTL::TrimmedBlanks(strText));
+    double dValue = 0.0;
+    if (!ParseNumber(strText, dValue))
+    {
+        return std::nullopt;
+    }
+    return dValue;
+}
+
+bool ParseNumber(std::string_view strText, double& dValue)
+{
+    // Most numbers of a file are plain decimals; the rest take the full conversion.
+    const std::string_view strNumber = UTL::TrimmedBlanks(strText);
+    if (UTL::ReadPlainDecimal(strNumber, dValue))
+    {
+        return true;
+    }
+    const std::optional<double> oValue = UTL::ReadNumber(strNumber);
+    if (oValue)
+    {
+        dValue = *oValue;
+    }
+    return oValue.has_value();
 }
 
 std::optional<long> ParseInteger(std::string_view strText)

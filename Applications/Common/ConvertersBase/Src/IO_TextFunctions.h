@@ -22,6 +22,10 @@ std::optional<std::string> FormatFixed(double dValue, int nDecimals);
 // The whole text must be one finite number (surrounding blanks allowed).
 std::optional<double> ParseNumber(const std::wstring& strText);
 std::optional<double> ParseNumber(std::string_view strText);
+// The same through dValue, false (dValue as it was) for a text that is no number. The readers
+// take every number of a file here: an optional, which the compiler puts together in memory
+// and reads back in one piece, would stall each.
+bool ParseNumber(std::string_view strText, double& dValue);
 // The whole text must be one decimal integer (surrounding blanks allowed).
 std::optional<long> ParseInteger(std::string_view strText);
 // A name from an 8-bit design file: UTF-8 when it is well formed, else Windows-1252, the

@@ -65,6 +65,15 @@ void MxGenioParserC::Parse(CNV::JobPropertiesC* pJobProp, CNV::ProgressI* pProgr
         return;
     }
     UTL_VERIFY(m_pAlgs->size() == 0);
+    // Alignments the collection held before count as earlier strings too.
+    m_setNames.clear();
+    for (const CNV::AlignmentRef& spAlignment : *m_pAlgs)
+    {
+        if (spAlignment)
+        {
+            m_setNames.insert(spAlignment->GetName());
+        }
+    }
     m_oReader.SetUnit(pJobProp->GetLinearUnit());
     pJobProp->SetAngleUnit(0);
     if (pProgress != nullptr)
@@ -179,7 +188,7 @@ bool MxGenioParserC::ReadString(const char* pszHeader, CNV::JobPropertiesC& oJob
         return false;
     }
     const StringC strName = IO::FromFileText(strLabel);
-    if (CNV::FindAlignment(strName, *m_pAlgs))
+    if (m_setNames.count(strName) != 0)
     {
         Fail(12, "the label " + strLabel + " is used by an earlier string");
     }
@@ -201,6 +210,7 @@ bool MxGenioParserC::ReadString(const char* pszHeader, CNV::JobPropertiesC& oJob
     pLayer->AddAlignment(spAlignment);
     IncrementCount();
     m_pAlgs->push_back(spAlignment);
+    m_setNames.insert(strName);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "CNV_File.h"
 #include "CNV_Parser.h"
 #include "GEN_StringlineReader.h"
+#include <set>
 
 namespace GEN
 {
@@ -33,6 +34,8 @@ private:
     CNV::FileC m_File;
     StringlineReaderC m_oReader;
     CNV::AlignmentVector* m_pAlgs = nullptr;
+    // The names of m_pAlgs, so that a string's label is checked without going through them all.
+    std::set<StringC> m_setNames;
     CNV::LayerVector* m_pLayers = nullptr;
     unsigned int m_nNextLayer = 0;
     unsigned int m_nNextAlignment = 0;

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <utility>
 
 namespace GEN
 {
@@ -73,10 +72,28 @@ int ElementKindOf(int nConnection)
     return GMP::GeometryBaseC::GT_Unknown;
 }
 
-// Nothing but blanks and tabs (or nothing at all); a record's every field and line is asked.
+// Where the blanks and tabs that open the text end: its size when it holds nothing else.
+size_t FirstNotBlank(std::string_view strText)
+{
+    size_t n = 0;
+    while (n < strText.size() && (strText[n] == ' ' || strText[n] == '\t'))
+    {
+        ++n;
+    }
+    return n;
+}
+
+// Nothing but blanks and tabs (or nothing at all); a record's every line is asked.
 bool IsBlank(std::string_view strText)
 {
-    return std::all_of(strText.begin(), strText.end(), [](char c) { return c == ' ' || c == '\t'; });
+    return FirstNotBlank(strText) == strText.size();
+}
+
+// GetClosestDistance in plan compared with the limit, which gives no distance for an empty
+// point; one coordinate difference alone decides most neighbours without the root.
+bool IsApart(const GMP::Point3DC& oPoint, const GMP::Point3DC& oOther, double dLimit)
+{
+    return !oPoint.IsEmpty() && !oOther.IsEmpty() && oPoint.IsFartherThan2D(oOther, dLimit);
 }
 
 std::vector<char> Buffer(const std::string& strText)
@@ -249,9 +266,18 @@ int StringlineReaderC::ReadRecord()
     UTL_VERIFY(m_pFile->IsOpen() == true);
     UTL_VERIFY(m_nFieldCount <= 12);
     // Every field is given its text below: lines are read until the last one has its own.
-    // The lines are kept in one record, the fields cut from it once it is whole.
+    // A record of several lines is kept whole, the fields cut from it once it is; a record
+    // of one line, as most are, is cut from the line where the file holds it.
     m_strRecord.clear();
-    std::array<std::pair<size_t, size_t>, MAX_FIELDS> aSpans{};
+    std::string_view strRecord;
+    // Where each field's text begins in the record and how long it is. Left unset, as a
+    // pair's zeros would cost more than a short record's cutting: only those filled are read.
+    struct SpanS
+    {
+        size_t First;
+        size_t Length;
+    };
+    std::array<SpanS, MAX_FIELDS> aSpans;
     int nFilled = 0;
     while (nFilled < m_nFieldCount)
     {
@@ -266,8 +292,7 @@ int StringlineReaderC::ReadRecord()
         {
             continue;
         }
-        const size_t nBase = m_strRecord.size();
-        m_strRecord.append(strLine);
+        const size_t nBase = strRecord.size();
         size_t nPosition = 0;
         while (nFilled < m_nFieldCount && nPosition < strLine.size())
         {
@@ -277,11 +302,20 @@ int StringlineReaderC::ReadRecord()
             oField.SetLine(m_pFile->GetLineNumber());
             nPosition += nWidth;
         }
+        // The line's text lasts only until the next line is read.
+        if (nBase == 0 && nFilled == m_nFieldCount)
+        {
+            strRecord = strLine;
+        }
+        else
+        {
+            m_strRecord.append(strLine);
+            strRecord = m_strRecord;
+        }
     }
-    const std::string_view strRecord(m_strRecord);
     for (int i = 0; i < nFilled; ++i)
     {
-        m_aFields[i].SetText(strRecord.substr(aSpans[i].first, aSpans[i].second));
+        m_aFields[i].SetText(strRecord.substr(aSpans[i].First, aSpans[i].Length));
     }
     return nFilled;
 }
@@ -290,17 +324,19 @@ double StringlineReaderC::FieldNumber(int nField) const
 {
     const FieldDescriptorC& oField = m_aFields[nField - 1];
     const std::string_view strText = oField.GetText();
-    if (IsBlank(strText))
+    // The blanks before the number are passed once, here.
+    const size_t nFirst = FirstNotBlank(strText);
+    if (nFirst == strText.size())
     {
         return 0.0;
     }
-    const std::optional<double> oValue = IO::ParseNumber(strText);
-    if (!oValue)
+    double dValue = 0.0;
+    if (!IO::ParseNumber(strText.substr(nFirst), dValue))
     {
         Fail(8, oField.GetLine(),
              "field " + std::to_string(nField) + " \"" + std::string(strText) + "\" of string " + m_strLabel + " is no number");
     }
-    return *oValue;
+    return dValue;
 }
 
 bool StringlineReaderC::Decode(SegmentS& oSegment)
@@ -348,14 +384,16 @@ bool StringlineReaderC::GetStarted(SegmentS& oOlder, SegmentS& oNewer)
 {
     oNewer = SegmentS();
     bool bFirst = true;
-    for (SegmentS oSegment; Decode(oSegment); oSegment = SegmentS())
+    // Decode gives a record every field the string's layout has; the others keep their
+    // defaults, so that one segment serves all the string's records.
+    for (SegmentS oSegment; Decode(oSegment);)
     {
         if (bFirst)
         {
             oOlder = oSegment;
             bFirst = false;
         }
-        else if (oOlder.Point.GetClosestDistance(oSegment.Point, 1) > 0.0)
+        else if (IsApart(oOlder.Point, oSegment.Point, 0.0))
         {
             oNewer = oSegment;
             return true;
@@ -366,9 +404,9 @@ bool StringlineReaderC::GetStarted(SegmentS& oOlder, SegmentS& oNewer)
 
 bool StringlineReaderC::MoveOn(SegmentS& oOlder, SegmentS& oNewer)
 {
-    for (SegmentS oSegment; Decode(oSegment); oSegment = SegmentS())
+    for (SegmentS oSegment; Decode(oSegment);)
     {
-        if (oNewer.Point.GetClosestDistance(oSegment.Point, 1) > DISTINCT)
+        if (IsApart(oNewer.Point, oSegment.Point, DISTINCT))
         {
             oOlder = oNewer;
             oNewer = oSegment;

@@ -81,8 +81,8 @@ CrossSectionFileC::LineE CrossSectionFileC::ReadLine(std::string_view strLine)
     for (int nValue = 0; nValue < 3; ++nValue)
     {
         const std::optional<std::string_view> oField = NextField(strLine, nPos);
-        const std::optional<double> oNumber = oField ? IO::ParseNumber(*oField) : std::nullopt;
-        if (!oNumber)
+        double dNumber = 0.0;
+        if (!oField || !IO::ParseNumber(*oField, dNumber))
         {
             if (nValue == 0)
             {
@@ -90,7 +90,7 @@ CrossSectionFileC::LineE CrossSectionFileC::ReadLine(std::string_view strLine)
             }
             Fail("the line \"" + std::string(strLine) + "\" needs a station, an offset and a height");
         }
-        adValues[nValue] = *oNumber * m_dFactor;
+        adValues[nValue] = dNumber * m_dFactor;
     }
     // The name: the rest of the line without the blanks around it.
     std::string_view strName = strLine.substr(nPos);
