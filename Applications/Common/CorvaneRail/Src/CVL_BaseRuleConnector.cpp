@@ -14,6 +14,7 @@
 #include "GUI/InfoServiceC.h"
 #include "GUI/TimerC.h"
 #include "ODM/DbApplicationC.h"
+#include "UTL/NumberText.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
@@ -326,52 +327,7 @@ KRT::ValueC BaseRuleConnectorC::ComputeInclination(const KRT::ValueC& oGauge, co
 
 namespace
 {
-// A plain decimal of at most 19 digits and at most 22 decimals, as the devices write them,
-// whose digits make an integer a double holds exactly: with its power of ten, an exact
-// double too, one division is the correctly rounded value that strtod gives. False for
-// anything else.
-[[gnu::hot]] bool ReadShortDecimal(std::string_view strField, double& dValue)
-{
-    // Nineteen digits cannot overflow 64 bits.
-    constexpr size_t MAX_DIGITS = 19;
-    constexpr size_t MAX_DECIMALS = 22;
-    constexpr std::uint64_t LARGEST_EXACT = std::uint64_t{1} << 53;
-    static constexpr double s_adPowers[MAX_DECIMALS + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = strField.data();
-    const char* const pEnd = p + strField.size();
-    const bool bNegative = p != pEnd && *p == '-';
-    p += bNegative ? 1 : 0;
-    std::uint64_t ullDigits = 0;
-    const auto IsDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-    const char* const pInteger = p;
-    for (; p != pEnd && IsDigit(*p); ++p)
-    {
-        ullDigits = ullDigits * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
-    size_t nDigits = static_cast<size_t>(p - pInteger);
-    size_t nDecimals = 0;
-    if (p != pEnd && *p == '.')
-    {
-        const char* const pFraction = ++p;
-        for (; p != pEnd && IsDigit(*p); ++p)
-        {
-            ullDigits = ullDigits * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
-        nDecimals = static_cast<size_t>(p - pFraction);
-        nDigits += nDecimals;
-    }
-    if (p != pEnd || nDigits == 0 || nDigits > MAX_DIGITS || nDecimals > MAX_DECIMALS || ullDigits > LARGEST_EXACT)
-    {
-        return false;
-    }
-    const double dMagnitude = static_cast<double>(ullDigits) / s_adPowers[nDecimals];
-    dValue = bNegative ? -dMagnitude : dMagnitude;
-    return true;
-}
-
-// Any number the short decimal does not read. Kept apart from the readings' own path, which
+// Any number the plain decimal does not read. Kept apart from the readings' own path, which
 // the devices' plain decimals take.
 [[gnu::cold]] bool ReadOtherNumber(std::string_view strField, double& dValue)
 {
@@ -406,7 +362,7 @@ namespace
 
 [[gnu::hot]] bool BaseRuleConnectorC::ReadNumber(std::string_view strField, double& dValue)
 {
-    return ReadShortDecimal(strField, dValue) || ReadOtherNumber(strField, dValue);
+    return UTL::ReadPlainDecimal(strField, dValue) || ReadOtherNumber(strField, dValue);
 }
 
 double BaseRuleConnectorC::ReadLeadingNumber(const char* pszText)
