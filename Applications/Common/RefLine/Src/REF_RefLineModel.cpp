@@ -386,9 +386,4 @@ OptionalDoubleC RefLineModelC::GetItemValue(long lId) const
     }
     return oValue;
 }
-
-bool RefLineModelC::SetItemValue(long lId, const OptionalDoubleC& oValue)
-{
-    return oValue.m_bValid ? SetItemVal(lId, oValue.m_dValue) : SetItemEmpty(lId);
-}
 } // namespace REF
