@@ -205,7 +205,7 @@ bool RefLineModelC::GetApplyShifts() const
 {
     bool bUse = false;
     // Shifts never set, or never offered, are not applied.
-    if (!GetItemVal(MI_APPLY_SHIFTS, bUse) && HasItem(MI_APPLY_SHIFTS) && !IsItemEmpty(MI_APPLY_SHIFTS))
+    if (!GetItemValOrKeep(MI_APPLY_SHIFTS, bUse) && HasItem(MI_APPLY_SHIFTS))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_APPLY_SHIFTS, bUse)");
     }
@@ -321,7 +321,7 @@ bool RefLineModelC::IsReverseLine() const
 {
     bool bReverse = false;
     // A line never reversed is used forward.
-    if (!GetItemVal(MI_REVERSE_LINE, bReverse) && !(HasItem(MI_REVERSE_LINE) && IsItemEmpty(MI_REVERSE_LINE)))
+    if (!GetItemValOrKeep(MI_REVERSE_LINE, bReverse))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_REVERSE_LINE, bReverse)");
     }
