@@ -82,6 +82,13 @@ bool ModelC::GetItemVal(long lId, double& dValue) const { return Get(lId, VT_Rea
 bool ModelC::GetItemVal(long lId, bool& bValue) const { return Get(lId, VT_Boolean, bValue); }
 bool ModelC::GetItemVal(long lId, StringC& strValue) const { return Get(lId, VT_String, strValue); }
 
+bool ModelC::GetItemValOrKeep(long lId, bool& bValue) const
+{
+    const ItemS* poItem = Find(lId);
+    return poItem != nullptr &&
+           (std::holds_alternative<std::monostate>(poItem->value) || Get(lId, VT_Boolean, bValue));
+}
+
 bool ModelC::SetItemVal(long lId, short nValue) { return Set(lId, VT_Short, nValue); }
 bool ModelC::SetItemVal(long lId, long lValue) { return Set(lId, VT_Long, lValue); }
 bool ModelC::SetItemVal(long lId, double dValue) { return Set(lId, VT_Real, dValue); }

@@ -386,6 +386,24 @@ TEST_F(SurveyReductionTest, TheSegmentTaskCountsFromTheSegmentAndWarnsOnceBeyond
     EXPECT_EQ("70.000", Shown(Item(RefLineModelC::MI_DIST_ALONG_LINE)));
 }
 
+// The distances to the start and end points follow the line in use: another segment,
+// measured by the same survey, is measured to its own ends.
+TEST_F(SurveyReductionTest, TheDistancesToTheEndsFollowTheSegmentInUse)
+{
+    m_poModel->SetTask(REF::ConfigModelC::TSK_MEAS_SEGMENT);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, 0.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 40.0);
+    Measure(1030.0, 2000.0, 0.0);
+    EXPECT_EQ("30.000", Shown(m_poSurvey->GetDistToStartPoint()));
+    EXPECT_EQ("10.000", Shown(m_poSurvey->GetDistToEndPoint()));
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2L);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, 40.0);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_LENGTH, 60.0);
+    Measure(1030.0, 2000.0, 0.0);
+    EXPECT_EQ("10.000", Shown(m_poSurvey->GetDistToStartPoint()));
+    EXPECT_EQ("70.000", Shown(m_poSurvey->GetDistToEndPoint()));
+}
+
 // With its caches the line is read from the job once; the used line is made again only for
 // another task or segment.
 TEST_F(SurveyReductionTest, TheCachedLineIsKeptUntilTheTaskOrTheSegmentChanges)

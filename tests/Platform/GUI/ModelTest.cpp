@@ -81,6 +81,33 @@ TEST(ModelTest, ItemsOfEveryIdKeepTheirValues)
     }
 }
 
+// A flag read in one look-up: a value of its type is read, an empty item of any type keeps
+// the value given, and an item that is not there or holds another type's value is refused.
+TEST(ModelTest, AFlagThatMayBeEmptyIsReadOrKept)
+{
+    GUI::ModelC oModel;
+    ASSERT_TRUE(oModel.DeclareItem(1, GUI::ModelC::VT_Boolean));
+    ASSERT_TRUE(oModel.DeclareItem(2, GUI::ModelC::VT_Boolean));
+    ASSERT_TRUE(oModel.DeclareItem(3, GUI::ModelC::VT_Long));
+    ASSERT_TRUE(oModel.DeclareItem(4, GUI::ModelC::VT_Long));
+    ASSERT_TRUE(oModel.DeclareItem(5000, GUI::ModelC::VT_Boolean));
+    ASSERT_TRUE(oModel.SetItemVal(1, false));
+    ASSERT_TRUE(oModel.SetItemVal(3, 1L));
+    ASSERT_TRUE(oModel.SetItemVal(5000, false));
+    struct CaseS
+    {
+        long lId;
+        bool bRead;
+        bool bValue;
+    };
+    for (const CaseS& oCase : {CaseS{1, true, false}, CaseS{2, true, true}, CaseS{3, false, true},
+                               CaseS{4, true, true}, CaseS{5000, true, false}, CaseS{6, false, true}})
+    {
+        bool bValue = true;
+        EXPECT_EQ(oCase.bRead, oModel.GetItemValOrKeep(oCase.lId, bValue)) << oCase.lId;
+        EXPECT_EQ(oCase.bValue, bValue) << oCase.lId;
+    }
+}
 class CountedModelC : public GUI::ModelC
 {
 public:

@@ -311,17 +311,18 @@ StringC& GetPointId(StringC& strId, RefLineModelC* poModel, const GMP::Point3DC&
 
 double GetStartChainage(RefLineModelC* poModel)
 {
+    return poModel != nullptr ? GetStartChainage(*poModel, IsSegmentTask(poModel->GetTask())) : 0.0;
+}
+
+double GetStartChainage(const RefLineModelC& oModel, bool bSegmentTask)
+{
     double dStart = 0.0;
-    if (poModel == nullptr)
-    {
-        return dStart;
-    }
-    if (!poModel->GetItemVal(RefLineModelC::MI_LINE_START_CHAINAGE, dStart))
+    if (!oModel.GetItemVal(RefLineModelC::MI_LINE_START_CHAINAGE, dStart))
     {
         dStart = 0.0;
     }
     double dSegmentStart = 0.0;
-    if (IsSegmentTask(poModel->GetTask()) && poModel->GetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, dSegmentStart))
+    if (bSegmentTask && oModel.GetItemVal(RefLineModelC::MI_SEGMENT_START_DIST, dSegmentStart))
     {
         dStart += dSegmentStart;
     }

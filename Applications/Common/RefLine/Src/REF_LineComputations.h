@@ -46,6 +46,8 @@ StringC& GetPointId(StringC& strId, RefLineModelC* poModel, const GMP::Point3DC&
 
 // The chainage of the used part's start.
 double GetStartChainage(RefLineModelC* poModel);
+// The same for the task's kind known, as a reduction knows it.
+double GetStartChainage(const RefLineModelC& oModel, bool bSegmentTask);
 double DistanceToChainage(RefLineModelC* poModel, double dDistance);
 double ChainageToDistance(RefLineModelC* poModel, double dChainage);
 // The point's own height, or for a plan point the height of the line at its foot.

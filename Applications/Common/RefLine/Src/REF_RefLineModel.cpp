@@ -205,7 +205,7 @@ bool RefLineModelC::GetApplyShifts() const
 {
     bool bUse = false;
     // Shifts never set, or never offered, are not applied.
-    if (!GetItemVal(MI_APPLY_SHIFTS, bUse) && HasItem(MI_APPLY_SHIFTS) && !IsItemEmpty(MI_APPLY_SHIFTS))
+    if (!GetItemValOrKeep(MI_APPLY_SHIFTS, bUse) && HasItem(MI_APPLY_SHIFTS))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_APPLY_SHIFTS, bUse)");
     }
@@ -321,7 +321,7 @@ bool RefLineModelC::IsReverseLine() const
 {
     bool bReverse = false;
     // A line never reversed is used forward.
-    if (!GetItemVal(MI_REVERSE_LINE, bReverse) && !(HasItem(MI_REVERSE_LINE) && IsItemEmpty(MI_REVERSE_LINE)))
+    if (!GetItemValOrKeep(MI_REVERSE_LINE, bReverse))
     {
         UTL_ASSERT_TEXT("GetItemVal(MI_REVERSE_LINE, bReverse)");
     }
@@ -385,10 +385,5 @@ OptionalDoubleC RefLineModelC::GetItemValue(long lId) const
         UTL_ASSERT_TEXT("GetItemVal(uiId, oValue.m_dValue)");
     }
     return oValue;
-}
-
-bool RefLineModelC::SetItemValue(long lId, const OptionalDoubleC& oValue)
-{
-    return oValue.m_bValid ? SetItemVal(lId, oValue.m_dValue) : SetItemEmpty(lId);
 }
 } // namespace REF

@@ -230,8 +230,12 @@ public:
     }
 
     OptionalDoubleC GetItemValue(long lId) const;
-    // False when the item is not declared (or is of another type).
-    bool SetItemValue(long lId, const OptionalDoubleC& oValue);
+    // False when the item is not declared (or is of another type). Inline: a reduction sets
+    // its items through it for every position.
+    bool SetItemValue(long lId, const OptionalDoubleC& oValue)
+    {
+        return oValue.m_bValid ? SetItemVal(lId, oValue.m_dValue) : SetItemEmpty(lId);
+    }
 
 private:
     void DeclareItems();

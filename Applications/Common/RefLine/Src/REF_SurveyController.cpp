@@ -526,16 +526,7 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
     const double dHzShift = oUse.dHzShift;
     const double dVtShift = oUse.dVtShift;
     const bool bReverse = oUse.bReverse;
-    const GMP::SegmentC* poFirst = m_spCurve->GetHorizontalElement(0);
-    const GMP::SegmentC* poLast = m_spCurve->GetHorizontalElement(m_spCurve->GetHorizontalCount() - 1);
-    GMP::Point3DC oStart = poFirst->GetFromPoint();
-    GMP::Point3DC oEnd = poLast->GetToPoint();
-    if (bShifts && std::fabs(dHzShift) >= ZERO)
-    {
-        const double dSide = bReverse ? -dHzShift : dHzShift;
-        oStart = OffsetPoint(oStart, poFirst->GetFromDir(), dSide);
-        oEnd = OffsetPoint(oEnd, poLast->GetToDir(), dSide);
-    }
+    const LineEndsS& oEnds = GetLineEnds();
     ReductionS oReduction;
     GMP::Point3DC oMeasured;
     if (bValid)
@@ -546,8 +537,19 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
         oMeasured = GMP::Point3DC(oPosition.GetEast(), oPosition.GetNorth(),
                                   CarriesHeight(oPosition) ? oPosition.GetHeight() : GMP::UNDEFINED_DOUBLE);
         ProjectOntoLine(*poModel, oMeasured, oUse, oReduction);
-        oReduction.oToStartPoint = Optional(true, oMeasured.GetClosestDistance(oStart, 1));
-        oReduction.oToEndPoint = Optional(true, oMeasured.GetClosestDistance(oEnd, 1));
+        if (bShifts && std::fabs(dHzShift) >= ZERO)
+        {
+            const double dSide = bReverse ? -dHzShift : dHzShift;
+            const GMP::Point3DC oStart = OffsetPoint(oEnds.oStart, oEnds.dStartDir, dSide);
+            const GMP::Point3DC oEnd = OffsetPoint(oEnds.oEnd, oEnds.dEndDir, dSide);
+            oReduction.oToStartPoint = Optional(true, oMeasured.GetClosestDistance(oStart, 1));
+            oReduction.oToEndPoint = Optional(true, oMeasured.GetClosestDistance(oEnd, 1));
+        }
+        else
+        {
+            oReduction.oToStartPoint = Optional(true, oMeasured.GetClosestDistance(oEnds.oStart, 1));
+            oReduction.oToEndPoint = Optional(true, oMeasured.GetClosestDistance(oEnds.oEnd, 1));
+        }
     }
     poModel->SetBasePoint(oReduction.oFoot);
 
@@ -559,7 +561,7 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
         oTerrain = Optional(bFound, oPosition.GetHeight());
     }
     const bool bHeight = CarriesHeight(oPosition);
-    const GMP::Point3DC oStartOfUse(bReverse ? poLast->GetToPoint() : poFirst->GetFromPoint());
+    const GMP::Point3DC& oStartOfUse = bReverse ? oEnds.oEnd : oEnds.oStart;
     // A start without a height of its own is projected onto the line: once a position.
     std::optional<double> oStartHeight;
     const auto fnStartHeight = [&] {
@@ -639,6 +641,21 @@ void SurveyControllerC::ComputeMeasureToLine(SensorData::PositionC& oPosition, b
     }
 }
 
+const SurveyControllerC::LineEndsS& SurveyControllerC::GetLineEnds()
+{
+    if (m_oEnds.spLine != m_spCurve)
+    {
+        const GMP::SegmentC* poFirst = m_spCurve->GetHorizontalElement(0);
+        const GMP::SegmentC* poLast = m_spCurve->GetHorizontalElement(m_spCurve->GetHorizontalCount() - 1);
+        m_oEnds.oStart = poFirst->GetFromPoint();
+        m_oEnds.oEnd = poLast->GetToPoint();
+        m_oEnds.dStartDir = poFirst->GetFromDir();
+        m_oEnds.dEndDir = poLast->GetToDir();
+        m_oEnds.spLine = m_spCurve;
+    }
+    return m_oEnds;
+}
+
 void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, const LineUseS& oUse,
                                         ReductionS& oOut)
 {
@@ -667,7 +684,7 @@ void SurveyControllerC::ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3
     const OptionalDoubleC oWorking = bReverse ? oOut.oToEnd : oOut.oFromStart;
     oModel.SetItemValue(RefLineModelC::MI_DIST_ALONG_LINE, oWorking);
     oModel.SetItemValue(RefLineModelC::MI_CHAINAGE,
-                        Optional(oWorking.m_bValid, DistanceToChainage(&oModel, oWorking.m_dValue)));
+                        Optional(oWorking.m_bValid, GetStartChainage(oModel, bSegmentTask) + oWorking.m_dValue));
     const KRT::ValueC oOffset = spFoot->GetOffset(KRT::ALN_Horizontal);
     oModel.SetItemValue(RefLineModelC::MI_LINE_OFFSET,
                         Optional(oOffset.IsValid(), (bReverse ? -oOffset.GetDbl() : oOffset.GetDbl()) - dHzShift));
@@ -709,8 +726,8 @@ void SurveyControllerC::ComputePerpendicular(RefLineModelC& oModel, const GMP::P
     {
         return;
     }
-    const GMP::Point3DC oLowered(oMeasured.GetX(), oMeasured.GetY(), oMeasured.GetZ() - oUse.dVtShift);
-    const GMP::Point3DC oRaised(oOut.oFoot.GetX(), oOut.oFoot.GetY(), oLowered.GetZ());
+    const double dLowered = oMeasured.GetZ() - oUse.dVtShift;
+    const GMP::Point3DC oRaised(oOut.oFoot.GetX(), oOut.oFoot.GetY(), dLowered);
     const LinePtrT& spLine = bOffElement ? m_spCurve : m_spReference;
     // The plan foot lies on the line it was found on: only another line needs it projected.
     double dPlan = oOut.oFromStart.m_dValue;
@@ -725,12 +742,26 @@ void SurveyControllerC::ComputePerpendicular(RefLineModelC& oModel, const GMP::P
     }
     // A line without grades has no height at any distance: its perpendicular is the plan one,
     // with no spatial distance, and needs no point of the line evaluated.
-    const GMP::Point3DC oPlanFoot = spLine->HasVerticalAlignment() ? LinePoint(*spLine, dPlan) : GMP::Point3DC();
+    if (!spLine->HasVerticalAlignment())
+    {
+        SetPerpendicularDistance(oModel, oUse, dPlan, oOut);
+        return;
+    }
+    const GMP::Point3DC oPlanFoot = LinePoint(*spLine, dPlan);
     const double dReach = std::fabs(oRaised.GetZ() - oPlanFoot.GetZ()) + 1.0;
     // A line without heights has no spatial perpendicular other than the plan one.
     const bool bLevel = !IsDefined(oPlanFoot.GetZ());
     const double dPerp = bLevel ? dPlan : PerpendicularDistance(*spLine, oRaised, dPlan, dReach);
     const GMP::Point3DC oPerpFoot = bLevel ? oPlanFoot : LinePoint(*spLine, dPerp);
+    SetPerpendicularDistance(oModel, oUse, dPerp, oOut);
+    const GMP::Point3DC oLowered(oMeasured.GetX(), oMeasured.GetY(), dLowered);
+    oOut.oPerpDist = Optional(true, Distance3D(oLowered, oPerpFoot));
+    oOut.oPerpHeightDiff = Optional(true, Distance3D(oRaised, oPerpFoot));
+}
+
+void SurveyControllerC::SetPerpendicularDistance(RefLineModelC& oModel, const LineUseS& oUse, double dPerp,
+                                                 ReductionS& oOut)
+{
     KRT::ValueC oDistance(dPerp);
     if (oUse.bSegmentTask)
     {
@@ -738,8 +769,6 @@ void SurveyControllerC::ComputePerpendicular(RefLineModelC& oModel, const GMP::P
     }
     ConvertPerpDistance(oModel, oUse, oDistance);
     oOut.oPerpToStart = Optional(oDistance);
-    oOut.oPerpDist = Optional(true, Distance3D(oLowered, oPerpFoot));
-    oOut.oPerpHeightDiff = Optional(true, Distance3D(oRaised, oPerpFoot));
 }
 
 void SurveyControllerC::ConvertPerpDistance(RefLineModelC& oModel, const LineUseS& oUse, KRT::ValueC& oDistance)

@@ -186,9 +186,23 @@ public:
 private:
     struct LineUseS;
     struct ReductionS;
+    // The ends of the line in use with their directions, the same for every position
+    // reduced to that line: taken from its elements once a line. The line held cannot go
+    // while it is held, so its address names it.
+    struct LineEndsS
+    {
+        LinePtrT spLine;
+        GMP::Point3DC oStart;
+        GMP::Point3DC oEnd;
+        double dStartDir = 0.0;
+        double dEndDir = 0.0;
+    };
+    const LineEndsS& GetLineEnds();
     void ProjectOntoLine(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, const LineUseS& oUse, ReductionS& oOut);
     void ComputePerpendicular(RefLineModelC& oModel, const GMP::Point3DC& oMeasured, const LineUseS& oUse,
                               bool bOffElement, ReductionS& oOut);
+    // The perpendicular's distance along the line, as the start of use counts it.
+    static void SetPerpendicularDistance(RefLineModelC& oModel, const LineUseS& oUse, double dPerp, ReductionS& oOut);
     static void ConvertPerpDistance(RefLineModelC& oModel, const LineUseS& oUse, KRT::ValueC& oDistance);
     void AddMapLayers();
     void CreateDistanceControl();
@@ -208,6 +222,7 @@ private:
     unsigned long m_ulCachedLineId = 0;
     long m_lCachedTask = -1;
     unsigned long m_ulCachedSegment = 0;
+    LineEndsS m_oEnds;
     bool m_bOffLine = false;
     bool m_bNoLineShown = false;
     // The survey model is asked for at every position: it is cast from the model once. The

@@ -56,23 +56,9 @@ OptionalDoubleC SurveyModelC::Get(long lId, const char* pszAssertion) const
     return m_poRefLineModel->GetItemValue(lId);
 }
 
-void SurveyModelC::Set(long lId, const OptionalDoubleC& oValue, const char* pszAssertion)
-{
-    if (m_poRefLineModel == nullptr || !m_poRefLineModel->SetItemValue(lId, oValue))
-    {
-        UTL_ASSERT_TEXT(pszAssertion);
-    }
-}
-
 OptionalDoubleC SurveyModelC::GetDefinedHeight() const
 {
     return Get(RefLineModelC::MI_DEFINED_HEIGHT, "GetItemVal(RefLineModelC::MI_DEFINED_HEIGHT, oValue)");
-}
-
-void SurveyModelC::SetDefinedHeight(const OptionalDoubleC& oHeight)
-{
-    Set(RefLineModelC::MI_DEFINED_HEIGHT, IsDefinedValue(oHeight) ? oHeight : OptionalDoubleC(),
-        "SetItemVal(RefLineModelC::MI_DEFINED_HEIGHT, oDesignHt)");
 }
 
 OptionalDoubleC SurveyModelC::GetLineOffset() const
@@ -80,31 +66,14 @@ OptionalDoubleC SurveyModelC::GetLineOffset() const
     return Get(RefLineModelC::MI_LINE_OFFSET, "GetItemVal(RefLineModelC::MI_LINE_OFFSET, oValue)");
 }
 
-void SurveyModelC::SetLineOffset(const OptionalDoubleC& oValue)
-{
-    Set(RefLineModelC::MI_LINE_OFFSET, oValue, "SetItemVal(RefLineModelC::MI_LINE_OFFSET, oDeltaOffset)");
-}
-
 OptionalDoubleC SurveyModelC::GetDeltaDistAlongLine() const
 {
     return Get(RefLineModelC::MI_DELTA_DIST_ALONG_LINE, "GetItemVal(RefLineModelC::MI_DELTA_DIST_ALONG_LINE, oValue)");
 }
 
-void SurveyModelC::SetDeltaDistAlongLine(const OptionalDoubleC& oValue)
-{
-    Set(RefLineModelC::MI_DELTA_DIST_ALONG_LINE, oValue,
-        "SetItemVal(RefLineModelC::MI_DELTA_DIST_ALONG_LINE, oDeltaDist)");
-}
-
 OptionalDoubleC SurveyModelC::GetDistAlongLineToEnd() const
 {
     return Get(RefLineModelC::MI_DIST_ALONG_LINE_TO_END, "GetItemVal(RefLineModelC::MI_DIST_ALONG_LINE_TO_END, oValue)");
-}
-
-void SurveyModelC::SetDistAlongLineToEnd(const OptionalDoubleC& oValue)
-{
-    Set(RefLineModelC::MI_DIST_ALONG_LINE_TO_END, oValue,
-        "SetItemVal(RefLineModelC::MI_DIST_ALONG_LINE_TO_END, oDistToEnd)");
 }
 
 OptionalDoubleC SurveyModelC::GetDeltaHeight() const
@@ -128,20 +97,9 @@ OptionalDoubleC SurveyModelC::GetPerpDistToPoint() const
     return Get(RefLineModelC::MI_PERP_DIST_TO_POINT, "GetItemVal(RefLineModelC::MI_PERP_DIST_TO_POINT, oValue)");
 }
 
-void SurveyModelC::SetPerpDistToPoint(const OptionalDoubleC& oValue)
-{
-    Set(RefLineModelC::MI_PERP_DIST_TO_POINT, oValue, "SetItemVal(RefLineModelC::MI_PERP_DIST_TO_POINT, oDeltaPerp)");
-}
-
 OptionalDoubleC SurveyModelC::GetPerpLineHeightDiff() const
 {
     return Get(RefLineModelC::MI_PERP_LINE_HEIGHT_DIFF, "GetItemVal(RefLineModelC::MI_PERP_LINE_HEIGHT_DIFF, oValue)");
-}
-
-void SurveyModelC::SetPerpLineHeightDiff(const OptionalDoubleC& oValue)
-{
-    Set(RefLineModelC::MI_PERP_LINE_HEIGHT_DIFF, oValue,
-        "SetItemVal(RefLineModelC::MI_PERP_LINE_HEIGHT_DIFF, oDeltaPerpHt)");
 }
 
 OptionalDoubleC SurveyModelC::GetPerpDistToStart() const
@@ -149,19 +107,9 @@ OptionalDoubleC SurveyModelC::GetPerpDistToStart() const
     return Get(RefLineModelC::MI_PERP_DIST_TO_START, "GetItemVal(RefLineModelC::MI_PERP_DIST_TO_START, oValue)");
 }
 
-void SurveyModelC::SetPerpDistToStart(const OptionalDoubleC& oValue)
-{
-    Set(RefLineModelC::MI_PERP_DIST_TO_START, oValue, "SetItemVal(RefLineModelC::MI_PERP_DIST_TO_START, oDeltaSpat)");
-}
-
 OptionalDoubleC SurveyModelC::GetDistToStartPoint() const
 {
     return Get(RefLineModelC::MI_DIST_TO_START_POINT, "GetItemVal(RefLineModelC::MI_DIST_TO_START_POINT, oValue)");
-}
-
-void SurveyModelC::SetDistToStartPoint(const OptionalDoubleC& oValue)
-{
-    Set(RefLineModelC::MI_DIST_TO_START_POINT, oValue, "SetItemVal(RefLineModelC::MI_DIST_TO_START_POINT, oCheckDist1)");
 }
 
 OptionalDoubleC SurveyModelC::GetDistToEndPoint() const
@@ -169,8 +117,4 @@ OptionalDoubleC SurveyModelC::GetDistToEndPoint() const
     return Get(RefLineModelC::MI_DIST_TO_END_POINT, "GetItemVal(RefLineModelC::MI_DIST_TO_END_POINT, oValue)");
 }
 
-void SurveyModelC::SetDistToEndPoint(const OptionalDoubleC& oValue)
-{
-    Set(RefLineModelC::MI_DIST_TO_END_POINT, oValue, "SetItemVal(RefLineModelC::MI_DIST_TO_END_POINT, oCheckDist2)");
-}
 } // namespace REF

@@ -55,6 +55,9 @@ public:
     bool GetItemVal(long lId, double& dValue) const;
     bool GetItemVal(long lId, bool& bValue) const;
     bool GetItemVal(long lId, StringC& strValue) const;
+    // The same with one look-up for a flag that may never have been set: true also for an
+    // empty item (of whatever type), which leaves the value as it was.
+    bool GetItemValOrKeep(long lId, bool& bValue) const;
 
     // False when the item is not declared or has another type; otherwise the value is
     // stored, the model is marked modified and the change is announced.
