@@ -215,7 +215,12 @@ private:
         double dPriority;
         std::uint32_t nPoint;
         std::uint32_t nStamp;
-        bool operator<(const Entry& oOther) const { return dPriority < oOther.dPriority; }
+        // Equally bad points go by their place in the cloud: the order in which faces are
+        // queued (by the handles' addresses) must not choose among them.
+        bool operator<(const Entry& oOther) const
+        {
+            return dPriority < oOther.dPriority || (dPriority == oOther.dPriority && nPoint > oOther.nPoint);
+        }
     };
     // The new faces' part in the mesh, by the edge of the hole each stands on.
     struct HoleEdge
@@ -370,7 +375,8 @@ private:
         std::uint32_t nWorst = 0;
         for (std::uint32_t i : hFace->info().vecPoints)
         {
-            if (m_vecState[i] == ACTIVE && m_vecFace[i] == hFace && m_vecPriority[i] > dWorst)
+            if (m_vecState[i] == ACTIVE && m_vecFace[i] == hFace &&
+                (m_vecPriority[i] > dWorst || (m_vecPriority[i] == dWorst && i < nWorst)))
             {
                 dWorst = m_vecPriority[i];
                 nWorst = i;

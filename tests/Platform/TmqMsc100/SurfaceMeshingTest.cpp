@@ -173,6 +173,52 @@ TEST_F(KitTest, RefinementFollowsTheCloudWithinTheTolerance)
     EXPECT_EQ(0u, nDefects);
 }
 
+// A symmetric bowl gives many points equally far from the mesh: which of them goes in first
+// may not depend on where the triangulation's faces lie in memory. The heap is stirred
+// between the refinements, so that their faces come to other places.
+TEST_F(KitTest, RefinementOfEquallyBadPointsGivesTheSameMeshWhereverItsFacesLieInMemory)
+{
+    auto poBowl = NewCloud();
+    for (int i = 0; i <= 40; ++i)
+    {
+        for (int j = 0; j <= 40; ++j)
+        {
+            const double dX = 0.25 * i;
+            const double dY = 0.25 * j;
+            poBowl->AddPointInMemory({dX, dY, 0.05 * ((dX - 5) * (dX - 5) + (dY - 5) * (dY - 5))});
+        }
+    }
+    std::vector<double> vecFirstXyz;
+    std::vector<std::uint32_t> vecFirstTriangles;
+    std::vector<std::vector<char>> vecStirred;
+    std::mt19937 oRandom(3);
+    for (int nRun = 0; nRun < 6; ++nRun)
+    {
+        SCOPED_TRACE(nRun);
+        for (int k = 0; k < 200; ++k)
+        {
+            vecStirred.emplace_back(std::uniform_int_distribution<std::size_t>(16, 20000)(oRandom));
+        }
+        for (std::size_t k = static_cast<std::size_t>(nRun); k < vecStirred.size(); k += 3)
+        {
+            std::vector<char>().swap(vecStirred[k]);
+        }
+        GPolyhedron oMesh;
+        ASSERT_TRUE(oMesh.Build({0, 0, 2.5, 10, 0, 2.5, 10, 10, 2.5, 0, 10, 2.5}, {0, 1, 2, 0, 2, 3}));
+        ASSERT_EQ(0, Refine(*poBowl, oMesh, 0.03, FLT_MAX, 1.0, true));
+        const std::vector<double> vecXyz(oMesh.GetVertices(), oMesh.GetVertices() + 3 * oMesh.GetNbVertices());
+        const std::vector<std::uint32_t> vecTriangles(oMesh.GetTriangles(), oMesh.GetTriangles() + 3 * oMesh.GetNbTriangles());
+        if (nRun == 0)
+        {
+            vecFirstXyz = vecXyz;
+            vecFirstTriangles = vecTriangles;
+            continue;
+        }
+        EXPECT_EQ(vecFirstXyz, vecXyz);
+        EXPECT_EQ(vecFirstTriangles, vecTriangles);
+    }
+}
+
 TEST_F(KitTest, ExactInsertionMakesEveryPointAVertexAtItsCoordinates)
 {
     MscKernel::General::Util1::AbsoluteAccuracySet(1e-4);
