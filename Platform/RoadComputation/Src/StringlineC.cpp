@@ -184,6 +184,7 @@ struct CandidateS
     GMP::Point2DC oBase; // its plan point and direction once located
     double dDirection = 0.0;
     double dApart = 0.0; // from the projected point
+    const VertexS* poTangent = nullptr; // a vertex whose tangent has that direction, if known
 };
 
 // What a projection collects, kept from one search to the next so that a search allocates
@@ -298,6 +299,16 @@ struct SearchS
 void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
 {
     PointOnOrBeyond(oElement, oCandidate.dS, oCandidate.oBase, oCandidate.dDirection);
+}
+
+// A place on a straight from its start vertex, as the straight evaluates it but with the
+// vertex's unit vector instead of a sine and cosine each time.
+void LocateOnStraight(const GMP::SegmentC& oStraight, const VertexS& oStart, CandidateS& oCandidate)
+{
+    oCandidate.oBase = oCandidate.dS == oStraight.GetLength() ? oStraight.GetEndPoint().Get2D()
+                                                              : oStraight.GetStartPoint().Get2D() + oStart.oTangent * oCandidate.dS;
+    oCandidate.dDirection = oStart.dDirection;
+    oCandidate.poTangent = &oStart;
 }
 
 // At a joint the profile may change too: of an element's end, the values off the plan are
@@ -667,7 +678,10 @@ struct StringlineC::DataS
         }
         else
         {
-            oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(RightNormal(dDirection))));
+            const GMP::Point2DC oNormal = oCandidate.poTangent != nullptr
+                                              ? GMP::Point2DC(oCandidate.poTangent->oTangent.GetY(), -oCandidate.poTangent->oTangent.GetX())
+                                              : RightNormal(dDirection);
+            oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(oNormal)));
             const bool bInside = oCandidate.nStatus == EXT_None;
             oResult.SetRadius(ALN_Horizontal, bInside ? RadiusAt(oElement, oCandidate.dS) : ValueC());
             oResult.SetElementType(ALN_Horizontal, bInside ? SegmentTypeOf(oElement, false) : SEG_Line);
@@ -691,10 +705,9 @@ struct StringlineC::DataS
         oResult.MirrorFirstPart();
     }
 
-    // A candidate with its plan point and its distance from the query.
-    void AddCandidate(CandidateS oCandidate, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
+    // A located candidate with its distance from the query.
+    static void AddLocated(CandidateS& oCandidate, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates)
     {
-        Locate(*vecHorizontal[oCandidate.nElement], oCandidate);
         oCandidate.dApart = oQuery.DistanceTo(oCandidate.oBase);
         vecCandidates.push_back(oCandidate);
     }
@@ -705,6 +718,7 @@ struct StringlineC::DataS
     {
         oCandidate.oBase = oEnd.oPoint + oEnd.oTangent * (oCandidate.dS - oEnd.dS);
         oCandidate.dDirection = oEnd.dDirection;
+        oCandidate.poTangent = &oEnd;
         oCandidate.dApart = oQuery.DistanceTo(oCandidate.oBase);
         vecCandidates.push_back(oCandidate);
     }
@@ -724,10 +738,20 @@ struct StringlineC::DataS
             return;
         }
         oSearch.vecFeet.clear();
-        vecHorizontal[oPiece.nElement]->FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, oPiece.bLast, FOOT_SLACK, oSearch.vecFeet);
+        const GMP::SegmentC& oElement = *vecHorizontal[oPiece.nElement];
+        oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, oPiece.bLast, FOOT_SLACK, oSearch.vecFeet);
         for (double dS : oSearch.vecFeet)
         {
-            AddCandidate({oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None}, oQuery, oSearch.vecCandidates);
+            CandidateS oCandidate(oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None);
+            if (oPiece.bStraight)
+            {
+                LocateOnStraight(oElement, oA, oCandidate);
+            }
+            else
+            {
+                Locate(oElement, oCandidate);
+            }
+            AddLocated(oCandidate, oQuery, oSearch.vecCandidates);
         }
     }
 
