@@ -616,7 +616,7 @@ struct StringlineC::DataS
         if (!bHeight)
         {
             oResult.SetElementType(ALN_Vertical, vecVertical.empty() ? SEG_None : (nStatus == EXT_InGap ? SEG_Gap : SEG_None));
-            oResult.SetBasePt(GMP::Point3DC(oPlanBase));
+            oResult.SetBasePt(oPlanBase, GMP::UNDEFINED_DOUBLE);
             oResult.SetHeight(ValueC());
             oResult.SetDirection(ALN_Vertical, ValueC());
             oResult.SetOffset(ALN_Vertical, ValueC());
@@ -625,7 +625,7 @@ struct StringlineC::DataS
             oResult.SetSecondCode(ALN_Vertical, 0);
             return;
         }
-        oResult.SetBasePt(GMP::Point3DC(oPlanBase, dHeight));
+        oResult.SetBasePt(oPlanBase, dHeight);
         oResult.SetHeight(ValueC(dHeight));
         // The grade as an angle from the vertical; the offset across the grade from its angle.
         const double dGradeAngle = std::atan(std::tan(dDirection));
@@ -695,8 +695,8 @@ struct StringlineC::DataS
             oInfo.oStart = ValueC(vecStarts[oCandidate.nElement]);
             oInfo.oLength = ValueC(oElement.GetLength());
             oInfo.nStatus = oCandidate.nStatus;
-            oInfo.oStartPoint = oElement.GetStartPoint();
-            oInfo.oEndPoint = oElement.GetEndPoint();
+            oInfo.oStartPoint = oElement.GetStartPointRef();
+            oInfo.oEndPoint = oElement.GetEndPointRef();
             oInfo.bFirst = oCandidate.nElement == 0;
             oInfo.bLast = oCandidate.nElement + 1 == vecHorizontal.size();
             poInfo->nPath = PathOf(oCandidate.nElement);
