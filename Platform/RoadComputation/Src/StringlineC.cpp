@@ -57,9 +57,11 @@ double Normalize(double dAngle)
     return d < 0.0 ? d + dTurn : d;
 }
 
-int SegmentTypeOf(const GMP::SegmentC& oElement, bool bVertical)
+// Of an element of the geometry type given, which the caller has looked up once for the
+// values it writes.
+int SegmentTypeOf(const GMP::SegmentC& oElement, GMP::GeometryBaseC::GeometryTypeE eType, bool bVertical)
 {
-    switch (oElement.GetGeometryType())
+    switch (eType)
     {
     case GMP::GeometryBaseC::GT_LineSegment:
         return bVertical ? SEG_Grade : SEG_Line;
@@ -74,9 +76,9 @@ int SegmentTypeOf(const GMP::SegmentC& oElement, bool bVertical)
     case GMP::GeometryBaseC::GT_BlossSegment:
     {
         const auto& oTransition = static_cast<const GMP::TransitionCurveC&>(oElement);
-        const int nBase = oElement.GetGeometryType() == GMP::GeometryBaseC::GT_ClothoidSegment ? SEG_ClothoidEntry
-                          : oElement.GetGeometryType() == GMP::GeometryBaseC::GT_Parabola3Segment ? SEG_CubicParabolaEntry
-                                                                                                   : SEG_BlossEntry;
+        const int nBase = eType == GMP::GeometryBaseC::GT_ClothoidSegment       ? SEG_ClothoidEntry
+                          : eType == GMP::GeometryBaseC::GT_Parabola3Segment ? SEG_CubicParabolaEntry
+                                                                             : SEG_BlossEntry;
         switch (oTransition.GetSpiralSubType())
         {
         case GMP::TransitionCurveC::ST_FullEntry:
@@ -92,9 +94,14 @@ int SegmentTypeOf(const GMP::SegmentC& oElement, bool bVertical)
     }
 }
 
-ValueC RadiusAt(const GMP::SegmentC& oElement, double dS)
+// A straight has none: its curvature is zero everywhere.
+ValueC RadiusAt(const GMP::SegmentC& oElement, GMP::GeometryBaseC::GeometryTypeE eType, double dS)
 {
-    if (oElement.GetGeometryType() == GMP::GeometryBaseC::GT_Parabola2Segment)
+    if (eType == GMP::GeometryBaseC::GT_LineSegment)
+    {
+        return ValueC();
+    }
+    if (eType == GMP::GeometryBaseC::GT_Parabola2Segment)
     {
         return ValueC(std::fabs(static_cast<const GMP::Parabola2C&>(oElement).GetParameter()));
     }
@@ -636,11 +643,10 @@ struct StringlineC::DataS
         const double dX = ProfileX(dDistance);
         const double dWithin = dX - oElement.GetFromPoint().GetX();
         oResult.SetElementDistance(ALN_Vertical, ValueC(dWithin));
-        oResult.SetElementType(ALN_Vertical, SegmentTypeOf(oElement, true));
-        oResult.SetSecondCode(ALN_Vertical, oElement.GetGeometryType());
-        oResult.SetRadius(ALN_Vertical, oElement.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment && oWithin
-                                            ? RadiusAt(oElement, *oWithin)
-                                            : ValueC());
+        const GMP::GeometryBaseC::GeometryTypeE eType = oElement.GetGeometryType();
+        oResult.SetElementType(ALN_Vertical, SegmentTypeOf(oElement, eType, true));
+        oResult.SetSecondCode(ALN_Vertical, eType);
+        oResult.SetRadius(ALN_Vertical, oWithin ? RadiusAt(oElement, eType, *oWithin) : ValueC());
         if (poInfo != nullptr)
         {
             auto& oInfo = poInfo->aoAlignment[1];
@@ -683,9 +689,10 @@ struct StringlineC::DataS
                                               : RightNormal(dDirection);
             oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(oNormal)));
             const bool bInside = oCandidate.nStatus == EXT_None;
-            oResult.SetRadius(ALN_Horizontal, bInside ? RadiusAt(oElement, oCandidate.dS) : ValueC());
-            oResult.SetElementType(ALN_Horizontal, bInside ? SegmentTypeOf(oElement, false) : SEG_Line);
-            oResult.SetSecondCode(ALN_Horizontal, bInside ? oElement.GetGeometryType() : GMP::GeometryBaseC::GT_LineSegment);
+            const GMP::GeometryBaseC::GeometryTypeE eType = bInside ? oElement.GetGeometryType() : GMP::GeometryBaseC::GT_LineSegment;
+            oResult.SetRadius(ALN_Horizontal, bInside ? RadiusAt(oElement, eType, oCandidate.dS) : ValueC());
+            oResult.SetElementType(ALN_Horizontal, bInside ? SegmentTypeOf(oElement, eType, false) : SEG_Line);
+            oResult.SetSecondCode(ALN_Horizontal, eType);
         }
         oResult.SetDirection(ALN_Horizontal, ValueC(Normalize(dDirection)));
         if (poInfo != nullptr)
@@ -1305,9 +1312,10 @@ bool StringlineC::ComputeAtElementEnd(double dDistance, const Compute3DResultC& 
     poResult->SetExtStatus(ALN_Horizontal, EXT_None);
     poResult->SetDistance(ALN_Horizontal, ValueC(dDistance));
     poResult->SetOffset(ALN_Horizontal, ValueC(0.0));
-    poResult->SetRadius(ALN_Horizontal, RadiusAt(oElement, oEnd.dS));
-    poResult->SetElementType(ALN_Horizontal, SegmentTypeOf(oElement, false));
-    poResult->SetSecondCode(ALN_Horizontal, oElement.GetGeometryType());
+    const GMP::GeometryBaseC::GeometryTypeE eType = oElement.GetGeometryType();
+    poResult->SetRadius(ALN_Horizontal, RadiusAt(oElement, eType, oEnd.dS));
+    poResult->SetElementType(ALN_Horizontal, SegmentTypeOf(oElement, eType, false));
+    poResult->SetSecondCode(ALN_Horizontal, eType);
     poResult->SetDirection(ALN_Horizontal, ValueC(Normalize(oEnd.dDirection)));
     poResult->SetDistance(ALN_Vertical, ValueC(dDistance));
     poResult->SetElementDistance(ALN_Vertical, oData.ProfileElementDistance(dDistance, poInfo->aoAlignment[1]));
