@@ -617,7 +617,8 @@ struct StringlineC::DataS
                               ? static_cast<int>(poInfo->aoAlignment[1].nIndex)
                               : -1;
         std::optional<double> oWithin;
-        const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept, &oWithin);
+        // A line without profile has no height anywhere: nothing to look up.
+        const bool bHeight = !vecVertical.empty() && ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept, &oWithin);
         oResult.SetExtStatus(ALN_Vertical, nStatus);
         oResult.SetDistance(ALN_Vertical, ValueC(dDistance));
         if (!bHeight)
