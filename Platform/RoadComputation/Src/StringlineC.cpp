@@ -277,8 +277,9 @@ struct SearchS
         poResult = oPlace.spResult.Get();
         poInfo = oPlace.spInfo.Get();
     }
-    // False when the search has taken it before.
-    bool Take(size_t nPiece, TakenE eWhat)
+    // False when the search has taken it before. Inline: a search takes a piece's feet and
+    // its gap, twice a piece it visits.
+    [[gnu::always_inline]] bool Take(size_t nPiece, TakenE eWhat)
     {
         constexpr size_t LIST_LENGTH = 24;
         const std::uint32_t nKey = static_cast<std::uint32_t>(2 * nPiece + eWhat);
