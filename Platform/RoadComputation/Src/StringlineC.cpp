@@ -382,15 +382,20 @@ struct StringlineC::DataS
     {
         if (vecPaths.size() != vecHorizontal.size())
         {
-            vecPaths.assign(vecHorizontal.size(), 0);
-            for (size_t i = 1; i < vecHorizontal.size(); ++i)
-            {
-                const double dJump = vecHorizontal[i]->GetFromPoint().Get2D().DistanceTo(vecHorizontal[i - 1]->GetToPoint().Get2D());
-                vecPaths[i] = vecPaths[i - 1] + (dJump > PATH_JUMP ? 1 : 0);
-            }
+            FindPaths();
         }
         // A line of one path, as most are, answers without looking its element up.
         return nElement < vecPaths.size() && vecPaths.back() > 0 ? vecPaths[nElement] : 0;
+    }
+    // Apart from PathOf, which every result asks and which finds them once.
+    [[gnu::noinline]] void FindPaths() const
+    {
+        vecPaths.assign(vecHorizontal.size(), 0);
+        for (size_t i = 1; i < vecHorizontal.size(); ++i)
+        {
+            const double dJump = vecHorizontal[i]->GetFromPoint().Get2D().DistanceTo(vecHorizontal[i - 1]->GetToPoint().Get2D());
+            vecPaths[i] = vecPaths[i - 1] + (dJump > PATH_JUMP ? 1 : 0);
+        }
     }
 
     const PieceIndexS& Pieces() const
