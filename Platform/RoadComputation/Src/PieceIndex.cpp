@@ -78,6 +78,7 @@ PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& ve
     {
         const GMP::SegmentC& oElement = *vecElements[i];
         const bool bSmooth = oElement.GetGeometryType() != GMP::GeometryBaseC::GT_MultipointCurve;
+        const bool bLine = oElement.GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment;
         vecFirst.push_back(vecVertices.size());
         const std::vector<double> vecBounds = oElement.GetPieceBounds();
         for (size_t j = 0; j < vecBounds.size(); ++j)
@@ -87,7 +88,7 @@ PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& ve
             if (j > 0)
             {
                 vecPieces.push_back({static_cast<std::uint32_t>(vecVertices.size() - 2), static_cast<std::uint32_t>(i), j == 1,
-                                     j + 1 == vecBounds.size()});
+                                     j + 1 == vecBounds.size(), bLine && vecBounds.size() == 2});
                 vecPieceAlong.push_back(dElementStart + vecBounds[j - 1]);
                 double dCurvature = 0.0;
                 vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j], dCurvature));

@@ -105,6 +105,7 @@ struct PieceIndexS
         std::uint32_t nElement = 0;
         bool bFirst = false; // of its element
         bool bLast = false;
+        bool bStraight = false; // the whole of a straight: its first vertex has the one direction
     };
     std::vector<PieceS> vecPieces;
     std::vector<double> vecPieceAlong; // the distance along the line of each piece's start, and the end

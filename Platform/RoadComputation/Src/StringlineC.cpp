@@ -57,9 +57,11 @@ double Normalize(double dAngle)
     return d < 0.0 ? d + dTurn : d;
 }
 
-int SegmentTypeOf(const GMP::SegmentC& oElement, bool bVertical)
+// Of an element of the geometry type given, which the caller has looked up once for the
+// values it writes.
+int SegmentTypeOf(const GMP::SegmentC& oElement, GMP::GeometryBaseC::GeometryTypeE eType, bool bVertical)
 {
-    switch (oElement.GetGeometryType())
+    switch (eType)
     {
     case GMP::GeometryBaseC::GT_LineSegment:
         return bVertical ? SEG_Grade : SEG_Line;
@@ -74,9 +76,9 @@ int SegmentTypeOf(const GMP::SegmentC& oElement, bool bVertical)
     case GMP::GeometryBaseC::GT_BlossSegment:
     {
         const auto& oTransition = static_cast<const GMP::TransitionCurveC&>(oElement);
-        const int nBase = oElement.GetGeometryType() == GMP::GeometryBaseC::GT_ClothoidSegment ? SEG_ClothoidEntry
-                          : oElement.GetGeometryType() == GMP::GeometryBaseC::GT_Parabola3Segment ? SEG_CubicParabolaEntry
-                                                                                                   : SEG_BlossEntry;
+        const int nBase = eType == GMP::GeometryBaseC::GT_ClothoidSegment       ? SEG_ClothoidEntry
+                          : eType == GMP::GeometryBaseC::GT_Parabola3Segment ? SEG_CubicParabolaEntry
+                                                                             : SEG_BlossEntry;
         switch (oTransition.GetSpiralSubType())
         {
         case GMP::TransitionCurveC::ST_FullEntry:
@@ -92,9 +94,14 @@ int SegmentTypeOf(const GMP::SegmentC& oElement, bool bVertical)
     }
 }
 
-ValueC RadiusAt(const GMP::SegmentC& oElement, double dS)
+// A straight has none: its curvature is zero everywhere.
+ValueC RadiusAt(const GMP::SegmentC& oElement, GMP::GeometryBaseC::GeometryTypeE eType, double dS)
 {
-    if (oElement.GetGeometryType() == GMP::GeometryBaseC::GT_Parabola2Segment)
+    if (eType == GMP::GeometryBaseC::GT_LineSegment)
+    {
+        return ValueC();
+    }
+    if (eType == GMP::GeometryBaseC::GT_Parabola2Segment)
     {
         return ValueC(std::fabs(static_cast<const GMP::Parabola2C&>(oElement).GetParameter()));
     }
@@ -184,6 +191,7 @@ struct CandidateS
     GMP::Point2DC oBase; // its plan point and direction once located
     double dDirection = 0.0;
     double dApart = 0.0; // from the projected point
+    const VertexS* poTangent = nullptr; // a vertex whose tangent has that direction, if known
 };
 
 // What a projection collects, kept from one search to the next so that a search allocates
@@ -269,8 +277,9 @@ struct SearchS
         poResult = oPlace.spResult.Get();
         poInfo = oPlace.spInfo.Get();
     }
-    // False when the search has taken it before.
-    bool Take(size_t nPiece, TakenE eWhat)
+    // False when the search has taken it before. Inline: a search takes a piece's feet and
+    // its gap, twice a piece it visits.
+    [[gnu::always_inline]] bool Take(size_t nPiece, TakenE eWhat)
     {
         constexpr size_t LIST_LENGTH = 24;
         const std::uint32_t nKey = static_cast<std::uint32_t>(2 * nPiece + eWhat);
@@ -298,6 +307,16 @@ struct SearchS
 void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
 {
     PointOnOrBeyond(oElement, oCandidate.dS, oCandidate.oBase, oCandidate.dDirection);
+}
+
+// A place on a straight from its start vertex, as the straight evaluates it but with the
+// vertex's unit vector instead of a sine and cosine each time.
+void LocateOnStraight(const GMP::SegmentC& oStraight, const VertexS& oStart, CandidateS& oCandidate)
+{
+    oCandidate.oBase = oCandidate.dS == oStraight.GetLength() ? oStraight.GetEndPoint().Get2D()
+                                                              : oStraight.GetStartPoint().Get2D() + oStart.oTangent * oCandidate.dS;
+    oCandidate.dDirection = oStart.dDirection;
+    oCandidate.poTangent = &oStart;
 }
 
 // At a joint the profile may change too: of an element's end, the values off the plan are
@@ -363,15 +382,20 @@ struct StringlineC::DataS
     {
         if (vecPaths.size() != vecHorizontal.size())
         {
-            vecPaths.assign(vecHorizontal.size(), 0);
-            for (size_t i = 1; i < vecHorizontal.size(); ++i)
-            {
-                const double dJump = vecHorizontal[i]->GetFromPoint().Get2D().DistanceTo(vecHorizontal[i - 1]->GetToPoint().Get2D());
-                vecPaths[i] = vecPaths[i - 1] + (dJump > PATH_JUMP ? 1 : 0);
-            }
+            FindPaths();
         }
         // A line of one path, as most are, answers without looking its element up.
         return nElement < vecPaths.size() && vecPaths.back() > 0 ? vecPaths[nElement] : 0;
+    }
+    // Apart from PathOf, which every result asks and which finds them once.
+    [[gnu::noinline]] void FindPaths() const
+    {
+        vecPaths.assign(vecHorizontal.size(), 0);
+        for (size_t i = 1; i < vecHorizontal.size(); ++i)
+        {
+            const double dJump = vecHorizontal[i]->GetFromPoint().Get2D().DistanceTo(vecHorizontal[i - 1]->GetToPoint().Get2D());
+            vecPaths[i] = vecPaths[i - 1] + (dJump > PATH_JUMP ? 1 : 0);
+        }
     }
 
     const PieceIndexS& Pieces() const
@@ -599,13 +623,14 @@ struct StringlineC::DataS
                               ? static_cast<int>(poInfo->aoAlignment[1].nIndex)
                               : -1;
         std::optional<double> oWithin;
-        const bool bHeight = ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept, &oWithin);
+        // A line without profile has no height anywhere: nothing to look up.
+        const bool bHeight = !vecVertical.empty() && ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept, &oWithin);
         oResult.SetExtStatus(ALN_Vertical, nStatus);
         oResult.SetDistance(ALN_Vertical, ValueC(dDistance));
         if (!bHeight)
         {
             oResult.SetElementType(ALN_Vertical, vecVertical.empty() ? SEG_None : (nStatus == EXT_InGap ? SEG_Gap : SEG_None));
-            oResult.SetBasePt(GMP::Point3DC(oPlanBase));
+            oResult.SetBasePt(oPlanBase, GMP::UNDEFINED_DOUBLE);
             oResult.SetHeight(ValueC());
             oResult.SetDirection(ALN_Vertical, ValueC());
             oResult.SetOffset(ALN_Vertical, ValueC());
@@ -614,7 +639,7 @@ struct StringlineC::DataS
             oResult.SetSecondCode(ALN_Vertical, 0);
             return;
         }
-        oResult.SetBasePt(GMP::Point3DC(oPlanBase, dHeight));
+        oResult.SetBasePt(oPlanBase, dHeight);
         oResult.SetHeight(ValueC(dHeight));
         // The grade as an angle from the vertical; the offset across the grade from its angle.
         const double dGradeAngle = std::atan(std::tan(dDirection));
@@ -625,11 +650,10 @@ struct StringlineC::DataS
         const double dX = ProfileX(dDistance);
         const double dWithin = dX - oElement.GetFromPoint().GetX();
         oResult.SetElementDistance(ALN_Vertical, ValueC(dWithin));
-        oResult.SetElementType(ALN_Vertical, SegmentTypeOf(oElement, true));
-        oResult.SetSecondCode(ALN_Vertical, oElement.GetGeometryType());
-        oResult.SetRadius(ALN_Vertical, oElement.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment && oWithin
-                                            ? RadiusAt(oElement, *oWithin)
-                                            : ValueC());
+        const GMP::GeometryBaseC::GeometryTypeE eType = oElement.GetGeometryType();
+        oResult.SetElementType(ALN_Vertical, SegmentTypeOf(oElement, eType, true));
+        oResult.SetSecondCode(ALN_Vertical, eType);
+        oResult.SetRadius(ALN_Vertical, oWithin ? RadiusAt(oElement, eType, *oWithin) : ValueC());
         if (poInfo != nullptr)
         {
             auto& oInfo = poInfo->aoAlignment[1];
@@ -667,11 +691,15 @@ struct StringlineC::DataS
         }
         else
         {
-            oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(RightNormal(dDirection))));
+            const GMP::Point2DC oNormal = oCandidate.poTangent != nullptr
+                                              ? GMP::Point2DC(oCandidate.poTangent->oTangent.GetY(), -oCandidate.poTangent->oTangent.GetX())
+                                              : RightNormal(dDirection);
+            oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(oNormal)));
             const bool bInside = oCandidate.nStatus == EXT_None;
-            oResult.SetRadius(ALN_Horizontal, bInside ? RadiusAt(oElement, oCandidate.dS) : ValueC());
-            oResult.SetElementType(ALN_Horizontal, bInside ? SegmentTypeOf(oElement, false) : SEG_Line);
-            oResult.SetSecondCode(ALN_Horizontal, bInside ? oElement.GetGeometryType() : GMP::GeometryBaseC::GT_LineSegment);
+            const GMP::GeometryBaseC::GeometryTypeE eType = bInside ? oElement.GetGeometryType() : GMP::GeometryBaseC::GT_LineSegment;
+            oResult.SetRadius(ALN_Horizontal, bInside ? RadiusAt(oElement, eType, oCandidate.dS) : ValueC());
+            oResult.SetElementType(ALN_Horizontal, bInside ? SegmentTypeOf(oElement, eType, false) : SEG_Line);
+            oResult.SetSecondCode(ALN_Horizontal, eType);
         }
         oResult.SetDirection(ALN_Horizontal, ValueC(Normalize(dDirection)));
         if (poInfo != nullptr)
@@ -681,8 +709,8 @@ struct StringlineC::DataS
             oInfo.oStart = ValueC(vecStarts[oCandidate.nElement]);
             oInfo.oLength = ValueC(oElement.GetLength());
             oInfo.nStatus = oCandidate.nStatus;
-            oInfo.oStartPoint = oElement.GetStartPoint();
-            oInfo.oEndPoint = oElement.GetEndPoint();
+            oInfo.oStartPoint = oElement.GetStartPointRef();
+            oInfo.oEndPoint = oElement.GetEndPointRef();
             oInfo.bFirst = oCandidate.nElement == 0;
             oInfo.bLast = oCandidate.nElement + 1 == vecHorizontal.size();
             poInfo->nPath = PathOf(oCandidate.nElement);
@@ -691,10 +719,9 @@ struct StringlineC::DataS
         oResult.MirrorFirstPart();
     }
 
-    // A candidate with its plan point and its distance from the query.
-    void AddCandidate(CandidateS oCandidate, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates) const
+    // A located candidate with its distance from the query.
+    static void AddLocated(CandidateS& oCandidate, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates)
     {
-        Locate(*vecHorizontal[oCandidate.nElement], oCandidate);
         oCandidate.dApart = oQuery.DistanceTo(oCandidate.oBase);
         vecCandidates.push_back(oCandidate);
     }
@@ -705,6 +732,7 @@ struct StringlineC::DataS
     {
         oCandidate.oBase = oEnd.oPoint + oEnd.oTangent * (oCandidate.dS - oEnd.dS);
         oCandidate.dDirection = oEnd.dDirection;
+        oCandidate.poTangent = &oEnd;
         oCandidate.dApart = oQuery.DistanceTo(oCandidate.oBase);
         vecCandidates.push_back(oCandidate);
     }
@@ -724,10 +752,20 @@ struct StringlineC::DataS
             return;
         }
         oSearch.vecFeet.clear();
-        vecHorizontal[oPiece.nElement]->FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, oPiece.bLast, FOOT_SLACK, oSearch.vecFeet);
+        const GMP::SegmentC& oElement = *vecHorizontal[oPiece.nElement];
+        oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, oPiece.bLast, FOOT_SLACK, oSearch.vecFeet);
         for (double dS : oSearch.vecFeet)
         {
-            AddCandidate({oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None}, oQuery, oSearch.vecCandidates);
+            CandidateS oCandidate(oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None);
+            if (oPiece.bStraight)
+            {
+                LocateOnStraight(oElement, oA, oCandidate);
+            }
+            else
+            {
+                Locate(oElement, oCandidate);
+            }
+            AddLocated(oCandidate, oQuery, oSearch.vecCandidates);
         }
     }
 
@@ -1281,9 +1319,10 @@ bool StringlineC::ComputeAtElementEnd(double dDistance, const Compute3DResultC& 
     poResult->SetExtStatus(ALN_Horizontal, EXT_None);
     poResult->SetDistance(ALN_Horizontal, ValueC(dDistance));
     poResult->SetOffset(ALN_Horizontal, ValueC(0.0));
-    poResult->SetRadius(ALN_Horizontal, RadiusAt(oElement, oEnd.dS));
-    poResult->SetElementType(ALN_Horizontal, SegmentTypeOf(oElement, false));
-    poResult->SetSecondCode(ALN_Horizontal, oElement.GetGeometryType());
+    const GMP::GeometryBaseC::GeometryTypeE eType = oElement.GetGeometryType();
+    poResult->SetRadius(ALN_Horizontal, RadiusAt(oElement, eType, oEnd.dS));
+    poResult->SetElementType(ALN_Horizontal, SegmentTypeOf(oElement, eType, false));
+    poResult->SetSecondCode(ALN_Horizontal, eType);
     poResult->SetDirection(ALN_Horizontal, ValueC(Normalize(oEnd.dDirection)));
     poResult->SetDistance(ALN_Vertical, ValueC(dDistance));
     poResult->SetElementDistance(ALN_Vertical, oData.ProfileElementDistance(dDistance, poInfo->aoAlignment[1]));

@@ -200,6 +200,41 @@ TEST(StringlineProjectionTest, EveryElementKindGivesTheFeetOfThePlainSearch)
     }
 }
 
+// A foot on a straight is the straight's own point to the last bit, its offset the dot with
+// the normal of the straight's direction: also at its end, and from a start on -0.
+TEST(StringlineProjectionTest, FeetOnStraightsAreTheStraightsOwnPointsToTheLastBit)
+{
+    struct CaseS
+    {
+        GMP::Point3DC oStart;
+        double dDirection;
+    };
+    for (const CaseS& oCase : {CaseS{GMP::Point3DC(E0, N0), 0.7}, CaseS{GMP::Point3DC(-0.0, -0.0), 0.5 * PI}, CaseS{GMP::Point3DC(-0.0, 5.0), 0.0}})
+    {
+        GMP::RefCountPtrC<KRT::StringlineC> spLine = new KRT::StringlineC;
+        AlignmentBuilderC oBuilder(*spLine, oCase.oStart, oCase.dDirection);
+        oBuilder.Line(120.0);
+        const GMP::SegmentC& oStraight = *spLine->GetHorizontalElement(0);
+        const GMP::Point2DC oNormal(std::sin(oCase.dDirection), -std::cos(oCase.dDirection));
+        for (const double dS : {0.0, 0.1, 37.25, 119.9, 120.0})
+        {
+            const GMP::Point2DC oQuery = oStraight.EvaluatePoint(dS) + oNormal * (dS == 0.0 ? 0.0 : 4.0);
+            KRT::InfoCollectionT oInfos;
+            KRT::ProjectCollectionT oResults;
+            ASSERT_GT(spLine->ProjectPointToCurve(GMP::Point3DC(oQuery), oInfos, oResults), 0);
+            GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+            ASSERT_TRUE(oResults.GetItem(0, spResult));
+            const double dFoot = spResult->GetElementDistance(KRT::ALN_Horizontal).GetDbl();
+            const GMP::Point2DC oBase = oStraight.EvaluatePoint(dFoot);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(oBase.GetX()), std::bit_cast<std::uint64_t>(spResult->GetBasePt().GetX())) << dS;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(oBase.GetY()), std::bit_cast<std::uint64_t>(spResult->GetBasePt().GetY())) << dS;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>((oQuery - oBase).Dot(oNormal)),
+                      std::bit_cast<std::uint64_t>(spResult->GetOffset(KRT::ALN_Horizontal).GetDbl()))
+                << dS;
+        }
+    }
+}
+
 TEST(StringlineProjectionTest, TightBendsGapsAndManyPiecesGiveTheFeetOfThePlainSearch)
 {
     // Elements that turn through many pieces, both sides of a bend within reach, a gap.

@@ -23,6 +23,15 @@ public:
 
     const GMP::Point3DC& GetBasePt(int nPart = 0) const { return m_aoPart[Part(nPart)].oBasePoint; }
     void SetBasePt(const GMP::Point3DC& oPoint, int nPart = 0) { m_aoPart[Part(nPart)].oBasePoint = oPoint; }
+    // As a new point of the plan point and height (no job point, no spatial reference),
+    // written in place.
+    void SetBasePt(const GMP::Point2DC& oPlan, double dHeight, int nPart = 0)
+    {
+        GMP::Point3DC& oBase = m_aoPart[Part(nPart)].oBasePoint;
+        oBase.Set(oPlan.GetX(), oPlan.GetY(), dHeight);
+        oBase.SetJobPointId(0);
+        oBase.SetSpatialReference(nullptr);
+    }
     ValueC GetDirection(AlignmentE eAlignment, int nPart = 0) const { return Get(eAlignment, nPart).oDirection; }
     ValueC GetDistance(AlignmentE eAlignment, int nPart = 0) const { return Get(eAlignment, nPart).oDistance; }
     ValueC GetOffset(AlignmentE eAlignment, int nPart = 0) const { return Get(eAlignment, nPart).oOffset; }

@@ -26,6 +26,9 @@ public:
     Point3DC GetToPoint() const override { return m_oTo; }
     Point3DC GetStartPoint() const { return m_oFrom; }
     Point3DC GetEndPoint() const { return m_oTo; }
+    // The same without a copy, for a caller that assigns them to points of its own.
+    const Point3DC& GetStartPointRef() const { return m_oFrom; }
+    const Point3DC& GetEndPointRef() const { return m_oTo; }
     double GetStartDirection() const { return GetFromDir(); }
     double GetEndDirection() const { return GetToDir(); }
     double GetStartRadius() const { return GetFromRadius(); }
