@@ -52,6 +52,22 @@ std::unique_ptr<GPolyhedron> FlatSquare()
     return poMesh;
 }
 
+// A bowl sampled every 25 cm over a square of 10 m, its lowest point at the middle.
+std::unique_ptr<GCloud> BowlCloud()
+{
+    auto poBowl = NewCloud();
+    for (int i = 0; i <= 40; ++i)
+    {
+        for (int j = 0; j <= 40; ++j)
+        {
+            const double dX = 0.25 * i;
+            const double dY = 0.25 * j;
+            poBowl->AddPointInMemory({dX, dY, 0.05 * ((dX - 5) * (dX - 5) + (dY - 5) * (dY - 5))});
+        }
+    }
+    return poBowl;
+}
+
 int Refine(const GCloud& oCloud, GPolyhedron& oMesh, double dTolerance, double dOutlier, double dLength, bool bKeepVertex)
 {
     return GPolyhedron::Tolerance3DMesh(oCloud, dTolerance, dOutlier, dLength, 0, 1, bKeepVertex, 0, 1, oMesh, nullptr, nullptr);
@@ -143,16 +159,7 @@ TEST_F(KitTest, DirectMeshGivesNoMeshForWhatHasNoArea)
 
 TEST_F(KitTest, RefinementFollowsTheCloudWithinTheTolerance)
 {
-    auto poBowl = NewCloud();
-    for (int i = 0; i <= 40; ++i)
-    {
-        for (int j = 0; j <= 40; ++j)
-        {
-            const double dX = 0.25 * i;
-            const double dY = 0.25 * j;
-            poBowl->AddPointInMemory({dX, dY, 0.05 * ((dX - 5) * (dX - 5) + (dY - 5) * (dY - 5))});
-        }
-    }
+    const std::unique_ptr<GCloud> poBowl = BowlCloud();
     // The square's corners at the bowl's height: a point at a vertex's place is no new vertex.
     auto poMesh = std::make_unique<GPolyhedron>();
     ASSERT_TRUE(poMesh->Build({0, 0, 2.5, 10, 0, 2.5, 10, 10, 2.5, 0, 10, 2.5}, {0, 1, 2, 0, 2, 3}));
@@ -178,16 +185,7 @@ TEST_F(KitTest, RefinementFollowsTheCloudWithinTheTolerance)
 // between the refinements, so that their faces come to other places.
 TEST_F(KitTest, RefinementOfEquallyBadPointsGivesTheSameMeshWhereverItsFacesLieInMemory)
 {
-    auto poBowl = NewCloud();
-    for (int i = 0; i <= 40; ++i)
-    {
-        for (int j = 0; j <= 40; ++j)
-        {
-            const double dX = 0.25 * i;
-            const double dY = 0.25 * j;
-            poBowl->AddPointInMemory({dX, dY, 0.05 * ((dX - 5) * (dX - 5) + (dY - 5) * (dY - 5))});
-        }
-    }
+    const std::unique_ptr<GCloud> poBowl = BowlCloud();
     std::vector<double> vecFirstXyz;
     std::vector<std::uint32_t> vecFirstTriangles;
     std::vector<std::vector<char>> vecStirred;
