@@ -21,7 +21,7 @@
 #include "ABL/ThematicCodeLineC.h"
 
 #include "ABLPorts/SerialPortServiceC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -71,7 +71,7 @@ template <class LineT> void AppSystemInfoC::AddFrameworkLine()
 
 AppSystemInfoC::AppSystemInfoC()
 {
-    CNV::ConverterC::SetJobDefinitionSource([] { return Instance()->GetActiveCoordSystemDefinition(); });
+    CVT::ConverterC::SetJobDefinitionSource([] { return Instance()->GetActiveCoordSystemDefinition(); });
     for (const FrameworkItemS& oItem : s_aFrameworkItems)
     {
         RegisterValueItem(oItem.unItemId, oItem.unApplId, oItem.unTextTok);
@@ -185,7 +185,7 @@ int AppSystemInfoC::GetActiveCoordSystemKind() const
 
 std::string AppSystemInfoC::GetActiveCoordSystemDefinition() const
 {
-    return CNV::ConverterC::GetJobDefinition(GetJobDatabase(JM_MeasJob));
+    return CVT::ConverterC::GetJobDefinition(GetJobDatabase(JM_MeasJob));
 }
 
 bool AppSystemInfoC::IsJobOfKind(const ODM::DbDatabaseC* poDatabase, long lKind) const

@@ -2,8 +2,8 @@
 
 #include "ABL/AppSystemInfoC.h"
 
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 
 namespace ABL
 {
@@ -18,12 +18,12 @@ bool GridConverterC::Convert(SensorData::PositionC& oPosition)
     try
     {
         SensorData::PositionC oGrid;
-        CNV::ConverterC().Convert(oPosition, oGrid);
+        CVT::ConverterC().Convert(oPosition, oGrid);
         oPosition = oGrid;
         m_lErrorCode = 0;
         return true;
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
         m_lErrorCode = oError.GetErrorCode();
         return false;
@@ -32,12 +32,12 @@ bool GridConverterC::Convert(SensorData::PositionC& oPosition)
 
 bool GridConverterC::IsSetUp() const
 {
-    return CNV::ConverterC().CanConvert();
+    return CVT::ConverterC().CanConvert();
 }
 
 bool GridConverterC::IsMirrored() const
 {
-    const CNV::ConverterC oConverter;
+    const CVT::ConverterC oConverter;
     return oConverter.CanConvert() && oConverter.IsMirrored();
 }
 

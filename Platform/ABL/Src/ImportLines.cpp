@@ -2,7 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointImportCommand.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbErrorC.h"
 #include "UTL/BoundedLine.h"
@@ -23,7 +23,7 @@ constexpr size_t SHOWN_CHARACTERS = 60;
 
 bool CheckCoordSystem(const std::string& strDefinition)
 {
-    const long lError = CNV::ConverterC::CheckDefinition(strDefinition);
+    const long lError = CVT::ConverterC::CheckDefinition(strDefinition);
     if (lError != 0)
     {
         std::fprintf(stderr, "the coordinate system \"%s\" cannot be used (converter error %ld)\n", strDefinition.c_str(),

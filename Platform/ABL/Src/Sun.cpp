@@ -1,7 +1,7 @@
 #include "ABL/Sun.h"
 
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "GMP/SpatialReferenceC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/ClockC.h"
@@ -22,10 +22,10 @@ double CosDeg(double dDegrees) { return std::cos(dDegrees * DEG); }
 
 // The converter of the system the position is in: its reference's, else the measurement
 // job's.
-CNV::ConverterC ConverterOf(const GMP::Point3DC& oPosition)
+CVT::ConverterC ConverterOf(const GMP::Point3DC& oPosition)
 {
     const GMP::RefCountPtrC<GMP::SpatialReferenceC> spReference = oPosition.GetSpatialReference();
-    return spReference && spReference->HasProjection() ? CNV::ConverterC(spReference->GetDefinition()) : CNV::ConverterC();
+    return spReference && spReference->HasProjection() ? CVT::ConverterC(spReference->GetDefinition()) : CVT::ConverterC();
 }
 } // namespace
 
@@ -44,7 +44,7 @@ bool GetGeographicPosition(const GMP::Point3DC& oPosition, double& dLatitude, do
         dLongitude = oWgs84.GetEast();
         return true;
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
         UTL_LOG(UTL::LOG_Debug, "no latitude and longitude for the position (converter error %ld)\n", oError.GetErrorCode());
         return false;
@@ -104,7 +104,7 @@ double GetAzimuthCorrection(const GMP::Point3DC& oPosition)
     {
         return ConverterOf(oPosition).GetConvergence(dLatitude, dLongitude);
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return 0.0;
     }

@@ -1,6 +1,6 @@
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ErrorC.h"
 #include "CoordSystemC.h"
 #include "GMP/GeographicCoordinateSystemC.h"
 #include "GMP/SpatialReferenceC.h"
@@ -14,7 +14,7 @@
 #include <map>
 #include <utility>
 
-namespace CNV
+namespace CVT
 {
 namespace
 {
@@ -63,7 +63,7 @@ bool ProjectThroughWgs84(const std::string& strFrom, const std::string& strTo, s
                                        : ConverterC(strTo).ConvertToGrid(oWgs84.GetNorth(), oWgs84.GetEast(), oWgs84.GetHeight());
         return true;
     }
-    catch (const ConverterErrorC& oError)
+    catch (const ErrorC& oError)
     {
         UTL_LOG(UTL::LOG_Debug, "no projection from %s to %s (converter error %ld)\n", strFrom.c_str(), strTo.c_str(),
                 oError.GetErrorCode());
@@ -132,7 +132,7 @@ ConverterC::ConverterC(const std::string& strDefinition) : m_strDefinition(strDe
     {
         m_spSystem = FindSystem(m_strDefinition);
     }
-    catch (const ConverterErrorC& oError)
+    catch (const ErrorC& oError)
     {
         m_lSetupError = oError.GetErrorCode();
     }
@@ -142,7 +142,7 @@ const CoordSystemC& ConverterC::System() const
 {
     if (m_spSystem == nullptr)
     {
-        throw ConverterErrorC(m_lSetupError);
+        throw ErrorC(m_lSetupError);
     }
     return *m_spSystem;
 }
@@ -152,11 +152,11 @@ void ConverterC::CheckFailure() const
     if (const long lOnce = FailOnce(); lOnce != 0)
     {
         FailOnce() = 0;
-        throw ConverterErrorC(lOnce);
+        throw ErrorC(lOnce);
     }
     if (FailureCode() != 0)
     {
-        throw ConverterErrorC(FailureCode());
+        throw ErrorC(FailureCode());
     }
 }
 
@@ -170,7 +170,7 @@ void ConverterC::Convert(const SensorData::PositionC& oPosition, SensorData::Pos
     CheckFailure();
     if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Geodetic || !oPosition.HasPlan())
     {
-        throw ConverterErrorC(ERR_NotFinite);
+        throw ErrorC(ERR_NotFinite);
     }
     const double dHeight = GMP::IsUndefined(oPosition.GetHeight()) ? 0.0 : oPosition.GetHeight();
     const std::array<double, 3> adGrid = ConvertToGrid(oPosition.GetNorth(), oPosition.GetEast(), dHeight);
@@ -186,7 +186,7 @@ void ConverterC::ComputeOrthometricHeight(SensorData::PositionC& oPosition) cons
     CheckFailure();
     if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Grid || !SensorData::HasHeight(oPosition))
     {
-        throw ConverterErrorC(ERR_MissingGeoid);
+        throw ErrorC(ERR_MissingGeoid);
     }
     oPosition.SetHeightKind(SensorData::PositionC::HK_Orthometric);
 }
@@ -197,7 +197,7 @@ void ConverterC::ComputeEllipsoidalHeight(SensorData::PositionC& oPosition) cons
     if (oPosition.GetCoordinateKind() != SensorData::PositionC::CK_Grid || !SensorData::HasHeight(oPosition) ||
         oPosition.GetHeightKind() != SensorData::PositionC::HK_Ellipsoidal)
     {
-        throw ConverterErrorC(ERR_MissingGeoid);
+        throw ErrorC(ERR_MissingGeoid);
     }
 }
 
@@ -210,7 +210,7 @@ SensorData::PositionC ConverterC::ToWgs84(const SensorData::PositionC& oGrid) co
 {
     if (!oGrid.HasPlan())
     {
-        throw ConverterErrorC(ERR_NotFinite);
+        throw ErrorC(ERR_NotFinite);
     }
     const double dHeight = GMP::IsUndefined(oGrid.GetHeight()) ? 0.0 : oGrid.GetHeight();
     const std::array<double, 3> adWgs84 = System().ToWgs84(oGrid.GetEast(), oGrid.GetNorth(), dHeight);
@@ -275,4 +275,4 @@ void ConverterC::FailNext(long lErrorCode)
 {
     FailOnce() = lErrorCode;
 }
-} // namespace CNV
+} // namespace CVT

@@ -1,7 +1,7 @@
 #include "CoordSystemC.h"
 
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 
 #include <proj.h>
 #include <proj_experimental.h>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-namespace CNV
+namespace CVT
 {
 namespace
 {
@@ -81,7 +81,7 @@ CoordSystemC::CoordSystemC(const std::string& strDefinition) : m_poContext(proj_
     if (poTarget == nullptr || !proj_is_crs(poTarget.get()))
     {
         proj_context_destroy(m_poContext);
-        throw ConverterErrorC(ConverterC::ERR_Definition);
+        throw ErrorC(ConverterC::ERR_Definition);
     }
     m_bGeoid = proj_get_type(poTarget.get()) == PJ_TYPE_COMPOUND_CRS;
     const ObjectT poHorizontal(m_bGeoid ? proj_crs_get_sub_crs(m_poContext, poTarget.get(), 0) : proj_clone(m_poContext, poTarget.get()));
@@ -93,11 +93,11 @@ CoordSystemC::CoordSystemC(const std::string& strDefinition) : m_poContext(proj_
     {
         if (poHorizontal == nullptr || poTarget3D == nullptr || poSource == nullptr)
         {
-            throw ConverterErrorC(ConverterC::ERR_Definition);
+            throw ErrorC(ConverterC::ERR_Definition);
         }
         ChooseOperation(poSource.get(), poTarget3D.get());
     }
-    catch (const ConverterErrorC&)
+    catch (const ErrorC&)
     {
         proj_context_destroy(m_poContext);
         throw;
@@ -148,7 +148,7 @@ void CoordSystemC::ChooseOperation(PJ* poSource, PJ* poTarget)
     proj_list_destroy(poList);
     if (lError != 0)
     {
-        throw ConverterErrorC(lError);
+        throw ErrorC(lError);
     }
 }
 
@@ -186,19 +186,19 @@ std::array<double, 3> CoordSystemC::Transform(int nDirection, double dX, double 
     if (proj_errno(m_poOperation) != 0)
     {
         proj_errno_reset(m_poOperation);
-        throw ConverterErrorC(ConverterC::ERR_OutsideDomain);
+        throw ErrorC(ConverterC::ERR_OutsideDomain);
     }
     if (!std::isfinite(oResult.xyz.x) || !std::isfinite(oResult.xyz.y))
     {
-        throw ConverterErrorC(ConverterC::ERR_NotFinite);
+        throw ErrorC(ConverterC::ERR_NotFinite);
     }
     if (nDirection == PJ_FWD && (std::fabs(oResult.xyz.x) > MAX_GRID_COORDINATE || std::fabs(oResult.xyz.y) > MAX_GRID_COORDINATE))
     {
-        throw ConverterErrorC(ConverterC::ERR_OutsideDomain);
+        throw ErrorC(ConverterC::ERR_OutsideDomain);
     }
     if (!std::isfinite(oResult.xyz.z))
     {
-        throw ConverterErrorC(ConverterC::ERR_Height);
+        throw ErrorC(ConverterC::ERR_Height);
     }
     return {oResult.xyz.x, oResult.xyz.y, oResult.xyz.z};
 }
@@ -207,16 +207,16 @@ std::array<double, 3> CoordSystemC::ToGrid(double dLongitude, double dLatitude, 
 {
     if (!std::isfinite(dLongitude) || !std::isfinite(dLatitude))
     {
-        throw ConverterErrorC(ConverterC::ERR_NotFinite);
+        throw ErrorC(ConverterC::ERR_NotFinite);
     }
     if (!std::isfinite(dHeight))
     {
-        throw ConverterErrorC(ConverterC::ERR_Height);
+        throw ErrorC(ConverterC::ERR_Height);
     }
     if (std::fabs(dLatitude) > 0.5 * 3.141592653589793 || std::fabs(dLongitude) > 3.141592653589793 ||
         !IsInDomain(dLongitude * DEG_PER_RAD, dLatitude * DEG_PER_RAD))
     {
-        throw ConverterErrorC(ConverterC::ERR_OutsideDomain);
+        throw ErrorC(ConverterC::ERR_OutsideDomain);
     }
     return Transform(PJ_FWD, dLongitude * DEG_PER_RAD, dLatitude * DEG_PER_RAD, dHeight);
 }
@@ -225,13 +225,13 @@ std::array<double, 3> CoordSystemC::ToWgs84(double dEast, double dNorth, double 
 {
     if (!std::isfinite(dEast) || !std::isfinite(dNorth))
     {
-        throw ConverterErrorC(ConverterC::ERR_NotFinite);
+        throw ErrorC(ConverterC::ERR_NotFinite);
     }
     if (!std::isfinite(dHeight))
     {
-        throw ConverterErrorC(ConverterC::ERR_Height);
+        throw ErrorC(ConverterC::ERR_Height);
     }
     const std::array<double, 3> adResult = Transform(PJ_INV, dEast, dNorth, dHeight);
     return {adResult[0] / DEG_PER_RAD, adResult[1] / DEG_PER_RAD, adResult[2]};
 }
-} // namespace CNV
+} // namespace CVT

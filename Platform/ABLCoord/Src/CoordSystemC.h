@@ -6,12 +6,12 @@
 struct pj_ctx;
 struct PJconsts;
 
-namespace CNV
+namespace CVT
 {
 // One coordinate system on PROJ with the operation chosen from WGS84 to it. The operation
 // is chosen, never guessed: a system that only a ballpark operation reaches, or whose best
 // operation lacks its grid, is refused rather than reached through a cruder one. Every
-// failure throws ConverterErrorC with the converter's code.
+// failure throws ErrorC with the converter's code.
 class CoordSystemC
 {
 public:
@@ -47,4 +47,4 @@ private:
     // The area of use in degrees, west, south, east, north; none for a PROJ string.
     std::optional<std::array<double, 4>> m_oArea;
 };
-} // namespace CNV
+} // namespace CVT

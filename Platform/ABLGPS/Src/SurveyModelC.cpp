@@ -3,8 +3,8 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/Sun.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "GMP/Point3DC.h"
 #include "MAT/Angle.h"
 #include "ODM/DbDatabaseC.h"
@@ -62,9 +62,9 @@ void SurveyModelC::Convert()
     }
     try
     {
-        CNV::ConverterC().Convert(m_oWgs84, m_oPosition);
+        CVT::ConverterC().Convert(m_oWgs84, m_oPosition);
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
         m_oPosition = SensorData::PositionC();
         m_lConversionError = oError.GetErrorCode();
@@ -110,10 +110,10 @@ bool SurveyModelC::CheckJobPosition(ODM::DbDatabaseC* poJob) const
     try
     {
         SensorData::PositionC oGrid;
-        CNV::ConverterC(CNV::ConverterC::GetJobDefinition(poJob)).Convert(m_oWgs84, oGrid);
+        CVT::ConverterC(CVT::ConverterC::GetJobDefinition(poJob)).Convert(m_oWgs84, oGrid);
         return oGrid.HasPlan();
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return false;
     }

@@ -1,7 +1,7 @@
 #include "TBL/SurveyModelC.h"
 
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "TBL/StationSetupC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/OrlaCoreFacade.h"
@@ -34,7 +34,7 @@ void SurveyModelC::OnSensorRecord(const TPI::MeasDataC& oRecord)
         {
             oPosition = ConvertRecord(oRecord);
         }
-        catch (const CNV::ConverterErrorC&)
+        catch (const CVT::ErrorC&)
         {
             oPosition = SensorData::PositionC();
         }
@@ -86,7 +86,7 @@ SensorData::PositionC SurveyModelC::ConvertRecord(const TPI::MeasDataC& oRecord)
     const TPI::InstrumentSetupC oSetup;
     if (oSetup.Get() == nullptr)
     {
-        throw CNV::ConverterErrorC(CNV::ConverterC::GetFailureCode());
+        throw CVT::ErrorC(CVT::ConverterC::GetFailureCode());
     }
     return TPI::OrlaCoreFacade::ComputePosition(oRecord, oSetup.GetStationPosition(), oSetup.GetInstrumentHeight(),
                                                 oSetup.GetOrientation());

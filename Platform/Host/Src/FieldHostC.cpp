@@ -19,8 +19,8 @@
 #include "ABL/ReportDbError.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/VideoDialogC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "GBL/SurveyControllerC.h"
@@ -289,14 +289,14 @@ std::string ReceiverSection(bool bJson)
 // Empty, with the reason on the screen, when it cannot be converted.
 std::optional<SensorData::PositionC> GridToWgs84(double dEast, double dNorth, double dHeight)
 {
-    const CNV::ConverterC oConverter;
+    const CVT::ConverterC oConverter;
     try
     {
         return oConverter.ToWgs84(SensorData::PositionC(dEast, dNorth, dHeight, 3, SensorData::PositionC::CK_Grid));
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
-        GUI::AppC::ShowMessage(oError.GetErrorCode() == CNV::ConverterC::ERR_NoSystem
+        GUI::AppC::ShowMessage(oError.GetErrorCode() == CVT::ConverterC::ERR_NoSystem
                                    ? StringC(0, TXT_NoCoordSystem)
                                    : StringC::InsertArguments(StringC(0, TXT_NotConverted),
                                                               {StringC::FromUtf8(std::to_string(oError.GetErrorCode()))}));
@@ -1106,7 +1106,7 @@ bool FieldHostC::RunWorldCommand(const HostCommandC& oCommand)
         case HostCommandC::FAIL_Store: ODM::DbFaultC::FailAt("StorePoint"); break;
         case HostCommandC::FAIL_Position: oInstrument.FailNext(TPI::SimulatedInstrumentC::FAIL_Position); break;
         case HostCommandC::FAIL_Convert:
-            CNV::ConverterC::FailNext(oCommand.GetNumbers().empty() ? CNV::ConverterC::DEFAULT_FAILURE_CODE
+            CVT::ConverterC::FailNext(oCommand.GetNumbers().empty() ? CVT::ConverterC::DEFAULT_FAILURE_CODE
                                                                     : static_cast<long>(oCommand.GetNumbers().front()));
             break;
         case HostCommandC::FAIL_Init: Kesta::ReceiverC::Instance().FailNextInit(); break;

@@ -6,7 +6,7 @@
 #include "WindingStringline.h"
 #include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_GpsRoadModel.h"
@@ -178,7 +178,7 @@ private:
 
     BenchJobC m_oBench;
     bool m_bDemoImported = false;
-    CNV::ConverterC m_oConverter;
+    CVT::ConverterC m_oConverter;
     CV::GpsRoadModelC* m_poRoadModel = nullptr;
     GBL::SurveyModelC* m_poSurveyModel = nullptr;
     GBL::MeasurementC m_oMeasurement;

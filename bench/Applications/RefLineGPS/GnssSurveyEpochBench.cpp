@@ -9,7 +9,7 @@
 #include "REF_RefLineModel.h"
 
 #include "ABL/AppSystemInfoC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
@@ -100,7 +100,7 @@ public:
         m_poLine->SetItemVal(REF::RefLineModelC::MI_LINE_START_CHAINAGE, 0.0);
         m_poSurvey = std::make_unique<REF::GPS::GpsSurveyControllerC>(new REF::GPS::RefGpsSurveyModelC(m_poLine));
         // The rover's pole feet along the line, 3 m beside it.
-        const CNV::ConverterC oConverter(SITE_SYSTEM);
+        const CVT::ConverterC oConverter(SITE_SYSTEM);
         for (int n = 0; n < 400; ++n)
         {
             m_vFeet.push_back(oConverter.ToWgs84(

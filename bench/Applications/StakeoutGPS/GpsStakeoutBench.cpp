@@ -6,7 +6,7 @@
 // controllers and their dialogs) up to job selection (0) and on to the stake-out (1).
 #include "../../Common/BenchJobC.h"
 #include "ABL/AppSystemInfoC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
@@ -98,7 +98,7 @@ void BM_GnssEpoch(benchmark::State& oState)
     {
         oState.PauseTiming();
         dEast = dEast > DESIGN_E ? DESIGN_E - 4.0 : dEast + 0.01;
-        ReceiverC::Instance().SetRover(CNV::ConverterC().ToWgs84(PositionC(dEast, DESIGN_N - 0.5, 399.5, 3, PositionC::CK_Grid)));
+        ReceiverC::Instance().SetRover(CVT::ConverterC().ToWgs84(PositionC(dEast, DESIGN_N - 0.5, 399.5, 3, PositionC::CK_Grid)));
         oState.ResumeTiming();
         // The clock moves on by one epoch: the receiver hands it to the stake-out.
         GUI::AppManagerC::Instance().AdvanceClock(static_cast<int64_t>(EPOCH_MS));

@@ -11,7 +11,7 @@
 #include "CVL_RailLayer.h"
 #include "CVL_TaskOWizardModel.h"
 #include "ABL/AppSystemInfoC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
 #include "CV_ConfigContainer.h"
@@ -168,7 +168,7 @@ private:
 
     BenchJobC m_oBench;
     bool m_bReady = false;
-    CNV::ConverterC m_oConverter;
+    CVT::ConverterC m_oConverter;
     GBL::MeasurementC m_oMeasurement;
     GMP::RefCountPtrC<CVL::RailLayerC> m_spDemoTrack;
     GMP::RefCountPtrC<CV::RoadLayerC> m_spRoad;

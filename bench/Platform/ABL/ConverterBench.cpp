@@ -1,7 +1,7 @@
 // WGS84 -> grid conversions: the converter's one transformation reused, a converter made
 // per position (which finds the system it built before), a PROJ transformation built per
 // position (what the converter spares), and GeographicLib's exact transverse Mercator.
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 
 #include <GeographicLib/TransverseMercatorExact.hpp>
 #include <benchmark/benchmark.h>
@@ -30,7 +30,7 @@ std::vector<std::array<double, 2>> Positions(int nCount)
 void ConverterReused(benchmark::State& oState)
 {
     const std::vector<std::array<double, 2>> vPositions = Positions(POSITIONS);
-    const CNV::ConverterC oConverter(UTM32);
+    const CVT::ConverterC oConverter(UTM32);
     for (auto _ : oState)
     {
         for (const auto& ad : vPositions)
@@ -49,7 +49,7 @@ void ConverterPerPosition(benchmark::State& oState)
     {
         for (const auto& ad : vPositions)
         {
-            benchmark::DoNotOptimize(CNV::ConverterC(UTM32).ConvertToGrid(ad[0] * RAD, ad[1] * RAD, 500.0));
+            benchmark::DoNotOptimize(CVT::ConverterC(UTM32).ConvertToGrid(ad[0] * RAD, ad[1] * RAD, 500.0));
         }
     }
     oState.SetItemsProcessed(oState.iterations() * POSITIONS);

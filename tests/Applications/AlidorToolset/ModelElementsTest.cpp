@@ -4,7 +4,7 @@
 #include "BypassDesign.h"
 #include "EditorFilesFixture.h"
 
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "CVE_SegmentListIterator.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/LineC.h"
@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         GUI::ConfigC::Instance()->SetCoordinateOrder(GUI::ConfigC::CO_EastingFirst);
-        CNV::ConverterC::SetFailureCode(0);
+        CVT::ConverterC::SetFailureCode(0);
         m_poModel->m_poSegmentListIter = nullptr;
         m_poList.reset();
         EditorFilesTest::TearDown();
@@ -190,10 +190,10 @@ TEST_F(ModelElementsTest, AJobPointIsBroughtIntoTheGridInsideATransaction)
     ASSERT_TRUE(m_poModel->ReadJobCoordinateSystem(oGridPoint, oResult, true));
     EXPECT_EQ(10.0, oResult.GetEast());
     EXPECT_EQ(SensorData::PositionC::HK_Orthometric, oResult.GetHeightKind());
-    CNV::ConverterC::SetFailureCode(21);
+    CVT::ConverterC::SetFailureCode(21);
     EXPECT_FALSE(m_poModel->ReadJobCoordinateSystem(oGeodeticPoint, oResult, false));
     EXPECT_EQ(std::vector<long>{5512}, m_vecMessages);
-    CNV::ConverterC::SetFailureCode(12);
+    CVT::ConverterC::SetFailureCode(12);
     EXPECT_FALSE(m_poModel->ReadJobCoordinateSystem(oGeodeticPoint, oResult, false));
     EXPECT_EQ(5511, m_vecMessages.back());
     oTransaction.Commit();

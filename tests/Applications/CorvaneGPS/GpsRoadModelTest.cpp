@@ -4,7 +4,7 @@
 // the target height come from the receiver. The stringline method recomputes without a
 // layer here: its results are not these tests' matter.
 #include "ABL/AppSystemInfoC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
 #include "CV_GpsRoadModel.h"
@@ -90,7 +90,7 @@ protected:
     // The rover's pole foot at grid coordinates of the site, and the epoch that reports it.
     void Epoch(double dEast, double dNorth, double dHeight)
     {
-        ReceiverC::Instance().SetRover(CNV::ConverterC().ToWgs84(PositionC(dEast, dNorth, dHeight, 3, PositionC::CK_Grid)));
+        ReceiverC::Instance().SetRover(CVT::ConverterC().ToWgs84(PositionC(dEast, dNorth, dHeight, 3, PositionC::CK_Grid)));
         GUI::AppManagerC::Instance().AdvanceClock(1000);
         Kesta::ReceiverC::EpochS oEpoch;
         ASSERT_TRUE(ReceiverC::Instance().GetPosition(ReceiverC::Instance().GetCurrentPositionId(), oEpoch));
@@ -125,7 +125,7 @@ TEST_F(GpsRoadModelTest, EachPositionUpdatesTheSetoutModelAndTheOneBeforeMovesTo
 
     // A position that does not convert resets the results (5002), and is written nowhere:
     // no recomputation (5005) shifts the positions.
-    CNV::ConverterC::FailNext();
+    CVT::ConverterC::FailNext();
     Epoch(2060.0, 5040.0, 100.0);
     EXPECT_FALSE(m_poModel->IsProjectionValid());
     EXPECT_NE(2060.0, Setout()->GetPoint(CV::MVI_ActPnt).GetX());
@@ -157,10 +157,10 @@ TEST_F(GpsRoadModelTest, TheSensorPositionIsTheReceiversOwnInTheGridOrNone)
     ASSERT_TRUE(m_poModel->GetStationPoint(oPoint));
     EXPECT_NEAR(2050.0, oPoint.GetX(), 1e-4);
     EXPECT_NEAR(102.0, oPoint.GetZ(), 1e-4) << "the antenna's phase centre";
-    CNV::ConverterC::SetFailureCode(CNV::ConverterC::ERR_OnDemand);
+    CVT::ConverterC::SetFailureCode(CVT::ConverterC::ERR_OnDemand);
     GMP::Point3DC oKept(7.0, 8.0, 9.0);
     EXPECT_FALSE(m_poModel->GetStationPoint(oKept));
     EXPECT_DOUBLE_EQ(7.0, oKept.GetX());
-    CNV::ConverterC::SetFailureCode(0);
+    CVT::ConverterC::SetFailureCode(0);
 }
 } // namespace

@@ -11,7 +11,7 @@
 #include "CVL_RailValueItems.h"
 #include "CV_SetoutValueItems.h"
 #include "ABLPorts/SerialPortServiceC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "CVL_RulesConnector.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
@@ -269,7 +269,7 @@ protected:
     static void PutRover(const GMP::Point3DC& oFoot)
     {
         SensorData::PositionC oGrid(oFoot.GetX(), oFoot.GetY(), oFoot.GetZ(), 3, 0);
-        Kesta::ReceiverC::Instance().SetRover(CNV::ConverterC(SITE_SYSTEM).ToWgs84(oGrid));
+        Kesta::ReceiverC::Instance().SetRover(CVT::ConverterC(SITE_SYSTEM).ToWgs84(oGrid));
     }
     // Occupied and stored with a new controller on the road model; the job's points.
     bool OccupyAndStore(CVL::GpsRailMeasControllerC& oController)

@@ -3,7 +3,7 @@
 #include "../CorvaneRoad/JobFixture.h"
 
 #include "ABL/PointListIteratorC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "CV_AlignmentInfoModel.h"
 #include "CV_CogoAlignmentInfoPointsDialog.h"

@@ -4,8 +4,8 @@
 
 #include "GTK_Model.h"
 
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "Common/TextDatabaseC.h"
 #include "GMP/Polyline2DC.h"
 #include "GUI/MessageDialogC.h"
@@ -19,7 +19,7 @@ class JobPointTest : public JobFixture
 protected:
     void TearDown() override
     {
-        CNV::ConverterC::SetFailureCode(0);
+        CVT::ConverterC::SetFailureCode(0);
         JobFixture::TearDown();
     }
 };
@@ -90,7 +90,7 @@ TEST_F(JobPointTest, AnotherCoordinateKindGivesTheConvertersMessageOrItsError)
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.lCode);
-        CNV::ConverterC::SetFailureCode(oCase.lCode);
+        CVT::ConverterC::SetFailureCode(oCase.lCode);
         strShown.clear();
         SensorData::PositionC oPosition;
         EXPECT_FALSE(GTK::GtkModelC::GetPointPosition(oPoint, oPosition, false));
@@ -101,7 +101,7 @@ TEST_F(JobPointTest, AnotherCoordinateKindGivesTheConvertersMessageOrItsError)
             GTK::GtkModelC::GetPointPosition(oPoint, oPosition, true);
             ADD_FAILURE() << "no error";
         }
-        catch (const CNV::ConverterErrorC& oError)
+        catch (const CVT::ErrorC& oError)
         {
             EXPECT_EQ(oCase.lCode, oError.GetErrorCode());
         }

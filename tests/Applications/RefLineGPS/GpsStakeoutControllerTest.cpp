@@ -13,7 +13,7 @@
 
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
@@ -73,7 +73,7 @@ protected:
     static void Wait(int64_t llMs) { GUI::AppManagerC::Instance().AdvanceClock(llMs); }
     static void PlaceRover(double dEast, double dNorth, double dHeight)
     {
-        ReceiverC::Instance().SetRover(CNV::ConverterC().ToWgs84(PositionC(dEast, dNorth, dHeight, 3, PositionC::CK_Grid)));
+        ReceiverC::Instance().SetRover(CVT::ConverterC().ToWgs84(PositionC(dEast, dNorth, dHeight, 3, PositionC::CK_Grid)));
     }
     void Occupy()
     {

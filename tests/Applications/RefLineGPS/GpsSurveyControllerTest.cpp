@@ -11,7 +11,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/PointStoreC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "Common/TextDatabaseC.h"
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GMP/LineC.h"
@@ -101,7 +101,7 @@ protected:
     PositionC RoverGrid() const
     {
         PositionC oGrid;
-        CNV::ConverterC(UTM_32N).Convert(m_oFoot, oGrid);
+        CVT::ConverterC(UTM_32N).Convert(m_oFoot, oGrid);
         return oGrid;
     }
     // The line L1 in the job, its survey model and the controller; the line lies in the

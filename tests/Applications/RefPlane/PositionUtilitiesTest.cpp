@@ -1,4 +1,4 @@
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "JobFixture.h"
 #include "REP_Util.h"
 
@@ -11,7 +11,7 @@ class PositionUtilitiesTest : public JobFixture
 protected:
     void TearDown() override
     {
-        CNV::ConverterC::SetFailureCode(0);
+        CVT::ConverterC::SetFailureCode(0);
         JobFixture::TearDown();
     }
 };
@@ -37,13 +37,13 @@ TEST_F(PositionUtilitiesTest, ConversionsOfPlaneDefiningPointsAndTheirRefusals)
         {"height only", PositionC(GMP::UNDEFINED_DOUBLE, GMP::UNDEFINED_DOUBLE, 30, 1, PositionC::CK_Grid), 0, 6309},
         {"three dimensions without a height", Grid(100, 200, GMP::UNDEFINED_DOUBLE), 0, 6309},
         {"no grid for a geodetic position", PositionC(0.15, 0.8, 100, 3, PositionC::CK_Geodetic),
-         CNV::ConverterC::ERR_NoSystem, 6302},
-        {"no orthometric height", Grid(100, 200, 30), CNV::ConverterC::ERR_MissingGeoid, 6307},
+         CVT::ConverterC::ERR_NoSystem, 6302},
+        {"no orthometric height", Grid(100, 200, 30), CVT::ConverterC::ERR_MissingGeoid, 6307},
     };
     for (const CaseS& oCase : aoCases)
     {
         SCOPED_TRACE(oCase.pszName);
-        CNV::ConverterC::SetFailureCode(oCase.lFailureCode);
+        CVT::ConverterC::SetFailureCode(oCase.lFailureCode);
         for (const bool bShow : {true, false})
         {
             m_vecMessages.clear();

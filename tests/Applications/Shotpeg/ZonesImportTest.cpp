@@ -4,7 +4,7 @@
 // of old caches.
 #include "ABL/AppSystemInfoC.h"
 #include "ABLMap/GraphicsLayerC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/MessageDialogC.h"
 #include "IO/FileServices.h"
@@ -86,7 +86,7 @@ protected:
     {
         UTL::SetReportSink(nullptr);
         GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
-        CNV::ConverterC::SetFailureCode(0);
+        CVT::ConverterC::SetFailureCode(0);
         SES::ZonesDataFileC::DestroyInstance();
         m_poModel->Release();
         m_poConfig->Release();
@@ -366,9 +366,9 @@ TEST_F(ZonesImportTest, AFailedImportLeavesNoCache)
     {
         std::ofstream(m_oFolder / (std::string(oCase.pszName, std::strlen(oCase.pszName) - 3) + "xnz")) << "old";
         m_vecBoxes.clear();
-        CNV::ConverterC::SetFailureCode(oCase.lFailure);
+        CVT::ConverterC::SetFailureCode(oCase.lFailure);
         EXPECT_FALSE(m_poZones->ImportZoneFile(PathOf(oCase.pszName))) << oCase.pszName;
-        CNV::ConverterC::SetFailureCode(0);
+        CVT::ConverterC::SetFailureCode(0);
         std::vector<std::wstring> vecBoxes;
         for (const auto& oBox : m_vecBoxes)
             vecBoxes.push_back(oBox.strText);
@@ -390,7 +390,7 @@ TEST_F(ZonesImportTest, TheConversionsFailures)
     {
         m_vecBoxes.clear();
         m_poModel->m_bZoneFileErrorShown = false;
-        CNV::ConverterC::SetFailureCode(lCode);
+        CVT::ConverterC::SetFailureCode(lCode);
         GMP::Point3DC oPoint;
         EXPECT_FALSE(m_poZones->ConvertToGrid(47.2, 8.4, oPoint)) << lCode;
         ASSERT_EQ(1u, m_vecBoxes.size()) << lCode;
@@ -398,7 +398,7 @@ TEST_F(ZonesImportTest, TheConversionsFailures)
         EXPECT_EQ(StringC(16000, static_cast<unsigned long>(lToken)).GetWStr(), m_vecBoxes[0].strText) << lCode;
         EXPECT_TRUE(m_poModel->m_bZoneFileErrorShown);
     }
-    CNV::ConverterC::SetFailureCode(0);
+    CVT::ConverterC::SetFailureCode(0);
     GMP::Point3DC oPoint;
     ASSERT_TRUE(m_poZones->ConvertToGrid(47.2, 8.4, oPoint));
     EXPECT_NEAR(2000.0, oPoint.GetX(), 1e-6);

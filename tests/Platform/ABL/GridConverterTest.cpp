@@ -1,7 +1,7 @@
 // The grid converter of the stake-out and survey models.
 #include "ABL/GridConverterC.h"
 #include "ABL/AppSystemInfoC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbJobC.h"
@@ -64,7 +64,7 @@ TEST_F(GridConverterTest, AGridPositionPassesAndAnyOtherFailsWithTheConvertersCo
     };
     const CaseS aCases[] = {{PositionC::CK_Grid, true},       {PositionC::CK_None, false}, {PositionC::CK_Geodetic, false},
                             {PositionC::CK_Cartesian, false}, {PositionC::CK_Local, false}, {PositionC::CK_Grid, true}};
-    CNV::ConverterC::SetFailureCode(47);
+    CVT::ConverterC::SetFailureCode(47);
     ABL::GridConverterC oConverter;
     for (const CaseS& oCase : aCases)
     {
@@ -80,7 +80,7 @@ TEST_F(GridConverterTest, AGridPositionPassesAndAnyOtherFailsWithTheConvertersCo
         EXPECT_EQ(PositionC::GD_Local, oPosition.GetGeodeticDatum());
         EXPECT_EQ(PositionC::HK_Orthometric, oPosition.GetHeightKind());
     }
-    CNV::ConverterC::SetFailureCode(0);
+    CVT::ConverterC::SetFailureCode(0);
     EXPECT_FALSE(oConverter.IsMirrored()) << "no measurement job";
     EXPECT_FALSE(oConverter.IsSetUp());
 }
@@ -115,7 +115,7 @@ TEST_F(GridConverterTest, TheMeasurementJobsSystemConvertsWgs84AndSaysWhetherIts
     EXPECT_FALSE(oNone.IsSetUp());
     PositionC oPosition(0.15, 0.87, 300.0, 3, PositionC::CK_Geodetic);
     EXPECT_FALSE(oNone.Convert(oPosition));
-    EXPECT_EQ(CNV::ConverterC::ERR_NoSystem, oNone.GetErrorCode());
+    EXPECT_EQ(CVT::ConverterC::ERR_NoSystem, oNone.GetErrorCode());
 }
 // The system is read once and kept: every change to it still reaches the next conversion,
 // whether this host sets it (or sets it and rolls back), another job becomes the
@@ -141,7 +141,7 @@ TEST_F(GridConverterTest, AConversionFollowsEveryChangeOfTheMeasurementJobsSyste
     const auto ExpectConvertedOn = [&](int nMeridian) {
         SCOPED_TRACE(nMeridian);
         PositionC oExpected;
-        CNV::ConverterC(Definition(nMeridian)).Convert(oMeasured, oExpected);
+        CVT::ConverterC(Definition(nMeridian)).Convert(oMeasured, oExpected);
         PositionC oPosition = oMeasured;
         ASSERT_TRUE(oConverter.Convert(oPosition));
         EXPECT_EQ(oExpected.GetEast(), oPosition.GetEast());
@@ -170,6 +170,6 @@ TEST_F(GridConverterTest, AConversionFollowsEveryChangeOfTheMeasurementJobsSyste
     oOther.GetJob().SetCoordSystem(ODM::DbJobC::CS_WGS84, StringC());
     PositionC oPosition = oMeasured;
     EXPECT_FALSE(oConverter.Convert(oPosition));
-    EXPECT_EQ(CNV::ConverterC::ERR_NoSystem, oConverter.GetErrorCode());
+    EXPECT_EQ(CVT::ConverterC::ERR_NoSystem, oConverter.GetErrorCode());
 }
 } // namespace

@@ -6,8 +6,8 @@
 #include "ABL/JobOpenerC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "Common/TextDatabaseC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/KeyC.h"
@@ -35,7 +35,7 @@ TEST(ConverterTest, UnderAFailureOnDemandOnlyAGridPositionConvertsAndEveryFailur
     };
     const CaseS aCases[] = {{PositionC::CK_Grid, true},     {PositionC::CK_None, false}, {PositionC::CK_Geodetic, false},
                             {PositionC::CK_Cartesian, false}, {PositionC::CK_Local, false}};
-    CNV::ConverterC::SetFailureCode(61);
+    CVT::ConverterC::SetFailureCode(61);
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.nKind);
@@ -43,7 +43,7 @@ TEST(ConverterTest, UnderAFailureOnDemandOnlyAGridPositionConvertsAndEveryFailur
         PositionC oOut;
         if (oCase.bConverts)
         {
-            CNV::ConverterC().Convert(oIn, oOut);
+            CVT::ConverterC().Convert(oIn, oOut);
             EXPECT_EQ(10.0, oOut.GetEast());
             EXPECT_EQ(20.0, oOut.GetNorth());
             EXPECT_EQ(3.0, oOut.GetHeight());
@@ -51,15 +51,15 @@ TEST(ConverterTest, UnderAFailureOnDemandOnlyAGridPositionConvertsAndEveryFailur
         }
         try
         {
-            CNV::ConverterC().Convert(oIn, oOut);
+            CVT::ConverterC().Convert(oIn, oOut);
             ADD_FAILURE() << "no error thrown";
         }
-        catch (const CNV::ConverterErrorC& oError)
+        catch (const CVT::ErrorC& oError)
         {
             EXPECT_EQ(61, oError.GetErrorCode());
         }
     }
-    CNV::ConverterC::SetFailureCode(0);
+    CVT::ConverterC::SetFailureCode(0);
 }
 
 TEST(MapPosition2GeoPointTest, NeedsPlanCoordinatesAndKeepsAHeightOnlyInThreeDimensions)

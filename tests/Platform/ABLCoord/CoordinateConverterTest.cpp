@@ -1,8 +1,8 @@
 // The converter on the coordinate systems a job may name: projections against GeographicLib
 // where it computes the same one, round trips elsewhere, and the converter's error for every
 // way a conversion fails.
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "GMP/Point3DC.h"
 #include "GMP/SpatialReferenceC.h"
 
@@ -18,7 +18,7 @@
 
 namespace
 {
-using CNV::ConverterC;
+using CVT::ConverterC;
 using SensorData::PositionC;
 constexpr double RAD = 3.141592653589793 / 180.0;
 constexpr double TENTH_MM = 1e-4;
@@ -42,7 +42,7 @@ std::optional<long> ErrorOf(const std::function<void()>& fnConvert)
     {
         fnConvert();
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
         return oError.GetErrorCode();
     }

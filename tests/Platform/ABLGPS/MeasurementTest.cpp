@@ -6,7 +6,7 @@
 #include "ABL/CoordQualityLineC.h"
 #include "ABL/CurrentHeightLineC.h"
 #include "ABL/Sun.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "GBL/MeasurementC.h"
 #include "GBL/SurveyModelC.h"
 #include "GUI/AppManagerC.h"
@@ -86,7 +86,7 @@ protected:
     PositionC ExpectedGrid() const
     {
         PositionC oGrid;
-        CNV::ConverterC().Convert(m_oFoot, oGrid);
+        CVT::ConverterC().Convert(m_oFoot, oGrid);
         return oGrid;
     }
 
@@ -264,10 +264,10 @@ TEST_F(GpsMeasurementTest, TheAntennaSetUpLeavesTheGroundPointAndAFailedConversi
         EXPECT_NEAR(ExpectedGrid().GetEast(), m_oModel.GetPositionRecord().GetEast(), 1e-4);
         EXPECT_EQ(PositionC::CK_Grid, m_oModel.GetPositionRecord().GetCoordinateKind());
     }
-    CNV::ConverterC::FailNext();
+    CVT::ConverterC::FailNext();
     Wait(1000);
     EXPECT_FALSE(m_oModel.GetPositionRecord().HasPlan());
-    EXPECT_EQ(CNV::ConverterC::ERR_OnDemand, m_oModel.GetConversionError());
+    EXPECT_EQ(CVT::ConverterC::ERR_OnDemand, m_oModel.GetConversionError());
     ASSERT_TRUE(m_oMeasurement.StartOccupation());
     Wait(1000);
     EXPECT_EQ(0, m_oModel.GetConversionError()) << "the next epoch converts again";
@@ -290,7 +290,7 @@ TEST_F(GpsMeasurementTest, AveragingOccupationsOfOneIdReportsCountsLimitsAndThei
     // 0.08 m further east: the mean lies 0.04 m from each.
     const PositionC oGrid = ExpectedGrid();
     PositionC oEast(oGrid.GetEast() + 0.08, oGrid.GetNorth(), 120.0, 3, PositionC::CK_Grid);
-    ReceiverC::Instance().SetRover(CNV::ConverterC().ToWgs84(oEast));
+    ReceiverC::Instance().SetRover(CVT::ConverterC().ToWgs84(oEast));
     Occupy();
     ASSERT_TRUE(m_oMeasurement.StoreMeasurement());
     EXPECT_EQ(2U, m_oModel.GetAveragingCount(ABL::PointAveragingC::CK_Averaged));
@@ -354,7 +354,7 @@ TEST_F(GpsMeasurementTest, TheAccessorGivesTheGroundPositionAntennaHeightsAndThe
     // The sun's true azimuth at the foot less the grid's convergence there.
     ASSERT_TRUE(poAccessor->GetBullsEyeValue(GBL::SurveyModelC::BULLSEYE_Sun, dValue));
     const double dTrue = MAT::ComputeSunAzimuth(0.85, 0.16, GUI::ClockC::Instance().GetUtcSeconds());
-    const double dExpected = MAT::NormalizeAngle(dTrue - CNV::ConverterC().GetConvergence(0.85, 0.16));
+    const double dExpected = MAT::NormalizeAngle(dTrue - CVT::ConverterC().GetConvergence(0.85, 0.16));
     EXPECT_NEAR(dExpected, dValue, 1e-7);
     EXPECT_FALSE(poAccessor->GetBullsEyeValue(2, dValue)) << "north needs no value";
     ReceiverC::Instance().SetFix(ReceiverC::FIX_None);

@@ -3,7 +3,7 @@
 // coordinates stores nothing and says so; the survey model's end key closes it.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ControllerFactoryContainerC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "Common/TextDatabaseC.h"
 #include "GBL/SurveyControllerC.h"
 #include "GUI/AppManagerC.h"
@@ -142,7 +142,7 @@ TEST_F(GpsSurveyControllerTest, F1OccupiesStopsAndStoresTheGroundPointUnderTheNe
     Press(GUI::KeyC::Text(StringC(L"TREE")));
     Wait(1000);
     PositionC oGrid;
-    CNV::ConverterC().Convert(m_oFoot, oGrid);
+    CVT::ConverterC().Convert(m_oFoot, oGrid);
     EXPECT_NE("", Line(*poSurvey, 3)) << "the current position's easting";
 
     EXPECT_EQ("OCCUP", F1(*poSurvey));

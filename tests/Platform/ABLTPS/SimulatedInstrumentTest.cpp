@@ -1,6 +1,6 @@
 // The simulated instrument and the survey model's conversion: what one measures the
 // other turns back into the grid position.
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ErrorC.h"
 #include "TBL/SurveyModelC.h"
 #include "TPI/InstrumentSetupC.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -97,7 +97,7 @@ TEST_F(InstrumentTest, WithoutASetUpNothingIsMeasuredAndTheConverterThrows)
     EXPECT_FALSE(SimulatedInstrumentC::Instance().Measure(true, MeasDataC::MODE_Single, 0).has_value());
     MeasDataC oRecord;
     oRecord.m_dSlopeDistance = 10;
-    EXPECT_THROW(TBL::SurveyModelC::ConvertRecord(oRecord), CNV::ConverterErrorC);
+    EXPECT_THROW(TBL::SurveyModelC::ConvertRecord(oRecord), CVT::ErrorC);
 }
 
 TEST_F(InstrumentTest, TheEdmFindsThePrismTheGroundOrNothing)

@@ -12,8 +12,8 @@
 #include "ABL/SystemStateC.h"
 #include "ABL/SystemInfoObjectC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ConfigI.h"
@@ -1162,9 +1162,9 @@ bool BaseMeasControllerC::UpdateLastPointReference()
     {
         try
         {
-            CNV::ConverterC().Convert(oPosition, oGrid);
+            CVT::ConverterC().Convert(oPosition, oGrid);
         }
-        catch (const CNV::ConverterErrorC&)
+        catch (const CVT::ErrorC&)
         {
             bFound = false;
         }
@@ -1227,9 +1227,9 @@ bool BaseMeasControllerC::UpdateKnownPointReference()
         SensorData::PositionC oGrid;
         try
         {
-            CNV::ConverterC().Convert(oPosition, oGrid);
+            CVT::ConverterC().Convert(oPosition, oGrid);
         }
-        catch (const CNV::ConverterErrorC&)
+        catch (const CVT::ErrorC&)
         {
             return false;
         }

@@ -12,8 +12,8 @@
 #include "ABL/PointListIteratorC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SelectionInfoC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "CV_AlignmentInfoModel.h"
 #include "CV_CogoAlignmentInfoOutputTabController.h"
 #include "CV_CogoAlignmentInfoPointsDialog.h"
@@ -96,7 +96,7 @@ private:
 };
 
 // The stored position of a job point in the job's grid; throws when it cannot be converted.
-GMP::Point3DC GridPointOf(const CNV::ConverterC& oConverter, const ODM::DbPointS& oStored)
+GMP::Point3DC GridPointOf(const CVT::ConverterC& oConverter, const ODM::DbPointS& oStored)
 {
     SensorData::PositionC oGrid;
     oConverter.Convert(ABL::DBCommonFunctionsC::StoredPosition(oStored), oGrid);
@@ -397,7 +397,7 @@ CogoAlignmentInfoTabControllerC::UsedCountsS CogoAlignmentInfoTabControllerC::Ch
             return oCounts;
         }
         poPoints->First();
-        const CNV::ConverterC oConverter;
+        const CVT::ConverterC oConverter;
         for (bool bMore = poPoints->GetItemCount() > 0; bMore; bMore = poPoints->Advance())
         {
             const ODM::DbObjectC oPoint = poPoints->GetCurrentPointRef();
@@ -411,7 +411,7 @@ CogoAlignmentInfoTabControllerC::UsedCountsS CogoAlignmentInfoTabControllerC::Ch
                 GridPointOf(oConverter, *poStored);
                 ++oCounts.lGood;
             }
-            catch (const CNV::ConverterErrorC& oError)
+            catch (const CVT::ErrorC& oError)
             {
                 UTL_LOG(UTL::LOG_Info, "a COGO point cannot be converted: %s\n", oError.what());
                 ++oCounts.lFailed;
@@ -442,7 +442,7 @@ void CogoAlignmentInfoTabControllerC::ComputePointInfos()
     {
         const StoredPointsC oStoredPoints(poModel->GetJobDatabase());
         ABL::DbTransactionC oTransaction(0, 0);
-        const CNV::ConverterC oConverter;
+        const CVT::ConverterC oConverter;
         poPoints->First();
         for (bool bMore = poPoints->GetItemCount() > 0; bMore; bMore = poPoints->Advance())
         {
@@ -464,7 +464,7 @@ void CogoAlignmentInfoTabControllerC::ComputePointInfos()
     {
         ABL::ReportDbError(*this, oError, true);
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
         // The check before has cleared the mark of every point that does not convert.
         UTL_LOG(UTL::LOG_Warning, "a checked COGO point no longer converts: %s\n", oError.what());

@@ -3,8 +3,8 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/ReportDbError.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ExtraMenuCommandFactory.h"
 #include "CV_GeneralRoutines.h"
@@ -70,10 +70,10 @@ bool ToGrid(const SensorData::PositionC& oPosition, SensorData::PositionC& oGrid
 {
     try
     {
-        CNV::ConverterC().Convert(oPosition, oGrid);
+        CVT::ConverterC().Convert(oPosition, oGrid);
         return true;
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return false;
     }

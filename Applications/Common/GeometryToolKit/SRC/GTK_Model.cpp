@@ -6,8 +6,8 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
@@ -142,7 +142,7 @@ bool GtkModelC::GetPointPosition(const ODM::DbObjectC& oPoint, SensorData::Posit
     }
     try
     {
-        const CNV::ConverterC oConverter;
+        const CVT::ConverterC oConverter;
         if (oPosition.GetDimension() < 2)
         {
             return false;
@@ -151,13 +151,13 @@ bool GtkModelC::GetPointPosition(const ODM::DbObjectC& oPoint, SensorData::Posit
         oConverter.Convert(oStored, oPosition);
         return true;
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
         if (bRethrow)
         {
-            throw CNV::ConverterErrorC(oError);
+            throw CVT::ErrorC(oError);
         }
-        const unsigned long ulToken = CNV::ConverterMessageToken(oError.GetErrorCode());
+        const unsigned long ulToken = CVT::ConverterMessageToken(oError.GetErrorCode());
         ABL::MessageBoxC oBox(BOX_KIND_ERROR, static_cast<long>(ulToken), 0, ulToken);
         oBox.Run();
         return false;

@@ -3,7 +3,7 @@
 
 #include "GTK_Model.h"
 
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ErrorC.h"
 #include "CTT/Compare.h"
 #include "GMP/CircularArcC.h"
 #include "GMP/Parabola2C.h"
@@ -213,7 +213,7 @@ ResultT GtkReference2DC::CompareWithCurve(const GMP::PolycurveC* poCurve, ODM::D
             }
         }
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return CMP_DIFFERENT;
     }

@@ -3,8 +3,8 @@
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "ODM/DbApplicationC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -37,12 +37,12 @@ RefusalS ToGrid(const SensorData::PositionC& oPosition, SensorData::PositionC& o
     {
         return REFUSED_NOT_3D;
     }
-    const CNV::ConverterC oConverter;
+    const CVT::ConverterC oConverter;
     try
     {
         oConverter.Convert(oPosition, oGrid);
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return REFUSED_NO_GRID;
     }
@@ -54,7 +54,7 @@ RefusalS ToGrid(const SensorData::PositionC& oPosition, SensorData::PositionC& o
     {
         oConverter.ComputeOrthometricHeight(oGrid);
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return REFUSED_NO_ORTHO;
     }

@@ -14,7 +14,7 @@
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
 #include "ABL/SystemInfoObjectC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ErrorC.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ClockC.h"
@@ -783,7 +783,7 @@ bool StakeoutControllerC::ConvertToGrid(SensorData::PositionC& oPosition)
 
 void StakeoutControllerC::ShowConversionError(const ABL::GridConverterC* poConverter)
 {
-    const unsigned long ulToken = CNV::ConverterMessageToken(poConverter == nullptr ? 0 : poConverter->GetErrorCode());
+    const unsigned long ulToken = CVT::ConverterMessageToken(poConverter == nullptr ? 0 : poConverter->GetErrorCode());
     ABL::MessageBoxC(1, static_cast<long>(ulToken), 0, ulToken).Run();
 }
 

@@ -1,8 +1,8 @@
 #include "CV_GpsRoadModel.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "CV_BullsEye.h"
 #include "CV_ConfigContainer.h"
 #include "CV_SetoutMethod.h"
@@ -33,9 +33,9 @@ bool ToGrid(const GBL::SurveyModelC& oSurveyModel, SensorData::PositionC& oGrid)
     }
     try
     {
-        CNV::ConverterC().Convert(oSurveyModel.GetPositionRecord(), oGrid);
+        CVT::ConverterC().Convert(oSurveyModel.GetPositionRecord(), oGrid);
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return false;
     }
@@ -92,9 +92,9 @@ bool GpsRoadModelC::GetStationPoint(GMP::Point3DC& oPoint)
     SensorData::PositionC oGrid;
     try
     {
-        CNV::ConverterC().Convert(oEpoch.oPhaseCentre, oGrid);
+        CVT::ConverterC().Convert(oEpoch.oPhaseCentre, oGrid);
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return false;
     }

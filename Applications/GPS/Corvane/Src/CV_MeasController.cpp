@@ -3,8 +3,8 @@
 #include "ABL/IdGeneratorC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/PointStoreC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "CV_ConfigContainer.h"
 #include "CV_GpsRoadModel.h"
 #include "CV_RoadConfigModel.h"
@@ -64,9 +64,9 @@ bool CarryOccupiedPoint(GBL::SurveyModelC& oSurveyModel, const RoadModelC& oRoad
     const OccupationS oOccupation{oSurveyModel.GetWgs84Position(), oSurveyModel.GetMeasData()};
     try
     {
-        oSurveyModel.SetOccupied(CNV::ConverterC().ToWgs84(oGrid), oOccupation.oData);
+        oSurveyModel.SetOccupied(CVT::ConverterC().ToWgs84(oGrid), oOccupation.oData);
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return false;
     }

@@ -1,7 +1,7 @@
 #include "SES_SelectZoneFileController.h"
 
 #include "ABL/MessageBoxC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "GTK_FileComboLine.h"
 #include "GUI/ProgressDialogC.h"
 #include "SES_ConfigModel.h"
@@ -129,7 +129,7 @@ void SelectZoneFileControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
 
 bool SelectZoneFileControllerC::CheckCoordinateSystem()
 {
-    if (CNV::ConverterC().CanConvert())
+    if (CVT::ConverterC().CanConvert())
         return true;
     ABL::MessageBoxC(1, MSG_NoSystem, APPL, TOK_NoSystem, BTN_Ok).Run();
     return false;

@@ -1,7 +1,7 @@
 #include "SES_ZonesDataFile.h"
 
 #include "ABLMap/GraphicsLayerC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "ABLMap/GraphicsMapItemC.h"
 #include "GMP/LineC.h"
 #include "GUI/MapDialogC.h"

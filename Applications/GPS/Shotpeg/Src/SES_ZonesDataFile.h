@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace CNV
+namespace CVT
 {
 class ConverterC;
 }
@@ -139,7 +139,7 @@ private:
     // False, remembered for the import's end, when the cache did not take the record.
     bool AppendToCache(const GMP::GeometryRecordC& oRecord);
     void ShowCacheUnwritten();
-    const CNV::ConverterC& GetConverter();
+    const CVT::ConverterC& GetConverter();
     ShotpegModelC* GetModelOrAssert() const;
     // The model with the source's modification time in it.
     ShotpegModelC* StartSummary(const StringC& strPath);
@@ -158,6 +158,6 @@ private:
     // every point.
     ShotpegModelC* m_poShotpegModel = nullptr;
     // The active system's converter, made anew for each summary, check and import.
-    std::unique_ptr<CNV::ConverterC> m_poConverter;
+    std::unique_ptr<CVT::ConverterC> m_poConverter;
 };
 } // namespace SES

@@ -3,8 +3,8 @@
 #include "SES_ZonesDataFile.h"
 
 #include "ABL/MessageBoxC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "CPI/FileInfoC.h"
 #include "GMP/LineC.h"
 #include "IO/FileFindC.h"
@@ -124,10 +124,10 @@ unsigned long ConversionToken(long lErrorCode)
 {
     switch (lErrorCode)
     {
-    case CNV::ConverterC::ERR_NoSystem: return 5511;
-    case CNV::ConverterC::ERR_Ballpark: return 5512;
-    case CNV::ConverterC::ERR_MissingGeoid: return 6202;
-    case CNV::ConverterC::ERR_Height: return 5513;
+    case CVT::ConverterC::ERR_NoSystem: return 5511;
+    case CVT::ConverterC::ERR_Ballpark: return 5512;
+    case CVT::ConverterC::ERR_MissingGeoid: return 6202;
+    case CVT::ConverterC::ERR_Height: return 5513;
     default: return TOK_ConversionFailed;
     }
 }
@@ -234,10 +234,10 @@ ShotpegModelC* ZonesDataFileC::StartSummary(const StringC& strPath)
     return poModel;
 }
 
-const CNV::ConverterC& ZonesDataFileC::GetConverter()
+const CVT::ConverterC& ZonesDataFileC::GetConverter()
 {
     if (!m_poConverter)
-        m_poConverter = std::make_unique<CNV::ConverterC>();
+        m_poConverter = std::make_unique<CVT::ConverterC>();
     return *m_poConverter;
 }
 
@@ -261,7 +261,7 @@ bool ZonesDataFileC::ConvertToGrid(double dLatitude, double dLongitude, GMP::Poi
         oPoint = GMP::Point3DC(oGrid.GetEast(), oGrid.GetNorth(), 0.0);
         return true;
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
         UTL_LOG(UTL::LOG_Debug, "zone conversion failed (%ld)\n", oError.GetErrorCode());
         const unsigned long ulToken = ConversionToken(oError.GetErrorCode());
@@ -435,7 +435,7 @@ bool ZonesDataFileC::FillCacheHeader(std::vector<unsigned char>& vecBlock)
         if (poModel->m_eZoneFileType != ShotpegModelC::ZONE_FILE_TYPE_Shapefile || GetConverter().CanConvert())
             astrComponents = GetConverter().GetComponentNames();
     }
-    catch (const CNV::ConverterErrorC& oError)
+    catch (const CVT::ErrorC& oError)
     {
         UTL_LOG(UTL::LOG_Debug, "no coordinate system for the zone cache (%ld)\n", oError.GetErrorCode());
         return false;

@@ -4,8 +4,8 @@
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryC.h"
 #include "ABL/MessageBoxC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "GBL/InitMenuPanelControllerC.h"
 #include "GMP/LineC.h"
 #include "GMP/UndefinedValue.h"
@@ -81,9 +81,9 @@ double Turned(double dAngle)
 // walks back into it.
 StringC NoGridReason(long lConversionError)
 {
-    return lConversionError == CNV::ConverterC::ERR_OutsideDomain
+    return lConversionError == CVT::ConverterC::ERR_OutsideDomain
                ? StringC(0, GpsStakeoutControllerC::MSG_OutsideArea)
-               : StringC(0, CNV::ConverterMessageToken(lConversionError));
+               : StringC(0, CVT::ConverterMessageToken(lConversionError));
 }
 
 // Clockwise from north, from one plan position to another; false where they meet.

@@ -1,8 +1,8 @@
 #include "CV_TpsRoadModel.h"
 
 #include "ABL/DBCommonFunctionsC.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "CV_BullsEye.h"
 #include "CV_ConfigContainer.h"
 #include "CV_RoadConfigModel.h"
@@ -67,9 +67,9 @@ void TpsRoadModelC::OnPositionUpdate(long, long)
     SensorData::PositionC oGrid;
     try
     {
-        CNV::ConverterC().Convert(poSurveyModel->GetPositionRecord(), oGrid);
+        CVT::ConverterC().Convert(poSurveyModel->GetPositionRecord(), oGrid);
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         poMethod->OnCommand(CMD_RESET_RESULTS, 0);
         return;

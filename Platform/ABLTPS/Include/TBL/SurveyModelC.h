@@ -36,7 +36,7 @@ public:
 
     // The grid position of the point a record measured: from the current set-up
     // (station, instrument height, orientation), the record's angles and slope distance,
-    // its target offsets and reflector height. Throws CNV::ConverterErrorC without a set-up.
+    // its target offsets and reflector height. Throws CVT::ErrorC without a set-up.
     static SensorData::PositionC ConvertRecord(const TPI::MeasDataC& oRecord);
 
     // The measurement configuration the survey works with: kept (and announced,

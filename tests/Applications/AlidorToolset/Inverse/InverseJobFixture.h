@@ -3,7 +3,7 @@
 // other programs store them (plan, height only, latitude and longitude, height kinds), and
 // the message boxes answered from a queue.
 #include "ABL/AppSystemInfoC.h"
-#include "CNV/ConverterC.h"
+#include "CVT/ConverterC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/KeyC.h"
@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override
     {
-        CNV::ConverterC::SetFailureCode(0);
+        CVT::ConverterC::SetFailureCode(0);
         ODM::DbFaultC::Clear();
         GUI::AppManagerC::Instance().SetModalAnswer({});
         ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_MeasJob, nullptr, ODM::JobInfoC(), 0);

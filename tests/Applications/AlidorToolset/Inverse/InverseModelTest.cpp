@@ -126,7 +126,7 @@ TEST_F(InverseModelTest, HeightsOfDifferentKindsAreBroughtToOneKind)
     EXPECT_DOUBLE_EQ(3.0, m_oModel.m_dDiffHeight);
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 
-    CNV::ConverterC::SetFailureCode(CNV::ConverterC::ERR_Height);
+    CVT::ConverterC::SetFailureCode(CVT::ConverterC::ERR_Height);
     m_oModel.m_dDiffHeight = 99.0;
     EXPECT_EQ(InverseModelC::IR_HeightKinds,
               Compute({L"E", 1, 0.0, 0.0, 2.0, PositionC::HK_Ellipsoidal}, {L"F", 3, 1.0, 1.0, 3.0}));
@@ -155,7 +155,7 @@ TEST_F(InverseModelTest, MissingPointsAndFailedConversionsComputeNothing)
     const JobPointS oGeodetic{L"G", 3, 0.15, 0.8, 100.0, PositionC::HK_Ellipsoidal, PositionC::CK_Geodetic};
     for (const auto& oCase : aCodes)
     {
-        CNV::ConverterC::SetFailureCode(oCase.lCode);
+        CVT::ConverterC::SetFailureCode(oCase.lCode);
         m_vecMessages.clear();
         EXPECT_EQ(InverseModelC::IR_Conversion, Compute({L"P", 3, 0.0, 0.0, 1.0}, oGeodetic, true));
         EXPECT_EQ(InverseModelC::CTRL_PointTo, m_lFailedLine);

@@ -4,8 +4,8 @@
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
-#include "CNV/ConverterC.h"
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
 #include "CVE_COG_ApplSettingsAccessor.h"
 #include "CVE_COG_PointResultAccessor.h"
 #include "GMP/Point3DC.h"
@@ -35,7 +35,7 @@ long ConverterMessage(long lErrorCode)
 {
     constexpr long ERR_NoSystem = 12;
     constexpr long MSG_NotTransformed = 1694;
-    return lErrorCode == ERR_NoSystem ? MSG_NotTransformed : static_cast<long>(CNV::ConverterMessageToken(lErrorCode));
+    return lErrorCode == ERR_NoSystem ? MSG_NotTransformed : static_cast<long>(CVT::ConverterMessageToken(lErrorCode));
 }
 
 void ShowConverterMessage(long lErrorCode)
@@ -56,7 +56,7 @@ GMP::Point3DC InversePoint(const PositionC& oPosition)
 // Gives the position's height the kind; false when the converter cannot.
 bool ConvertHeight(PositionC& oPosition, short nKind)
 {
-    const CNV::ConverterC oConverter;
+    const CVT::ConverterC oConverter;
     try
     {
         if (nKind == PositionC::HK_Orthometric)
@@ -69,7 +69,7 @@ bool ConvertHeight(PositionC& oPosition, short nKind)
         }
         return true;
     }
-    catch (const CNV::ConverterErrorC&)
+    catch (const CVT::ErrorC&)
     {
         return false;
     }
@@ -171,7 +171,7 @@ long InverseModelC::Compute(const ODM::DbObjectC& oFrom, const ODM::DbObjectC& o
     }
     else
     {
-        const CNV::ConverterC oConverter;
+        const CVT::ConverterC oConverter;
         for (PositionC* poPosition : {&oFromPosition, &oToPosition})
         {
             try
@@ -179,7 +179,7 @@ long InverseModelC::Compute(const ODM::DbObjectC& oFrom, const ODM::DbObjectC& o
                 const PositionC oStored = *poPosition;
                 oConverter.Convert(oStored, *poPosition);
             }
-            catch (const CNV::ConverterErrorC& oError)
+            catch (const CVT::ErrorC& oError)
             {
                 lFailedLine = poPosition == &oFromPosition ? CTRL_PointFrom : CTRL_PointTo;
                 if (bShowErrors)

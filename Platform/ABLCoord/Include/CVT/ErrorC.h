@@ -1,13 +1,13 @@
 #pragma once
 #include <exception>
 
-namespace CNV
+namespace CVT
 {
 // What a failing conversion throws: the converter's error code says why.
-class ConverterErrorC : public std::exception
+class ErrorC : public std::exception
 {
 public:
-    explicit ConverterErrorC(long lErrorCode) : m_lErrorCode(lErrorCode) {}
+    explicit ErrorC(long lErrorCode) : m_lErrorCode(lErrorCode) {}
     long GetErrorCode() const { return m_lErrorCode; }
     const char* what() const noexcept override { return "coordinate conversion failed"; }
 
@@ -18,4 +18,4 @@ private:
 // The common text (and message number) that tells the user why a position could not be
 // converted.
 unsigned long ConverterMessageToken(long lErrorCode);
-} // namespace CNV
+} // namespace CVT

@@ -1,6 +1,6 @@
-#include "CNV/ConverterErrorC.h"
+#include "CVT/ErrorC.h"
 
-namespace CNV
+namespace CVT
 {
 unsigned long ConverterMessageToken(long lErrorCode)
 {
@@ -27,4 +27,4 @@ unsigned long ConverterMessageToken(long lErrorCode)
         return 5508;
     }
 }
-} // namespace CNV
+} // namespace CVT

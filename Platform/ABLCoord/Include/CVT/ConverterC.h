@@ -11,7 +11,7 @@ namespace ODM
 class DbDatabaseC;
 }
 
-namespace CNV
+namespace CVT
 {
 class CoordSystemC;
 
@@ -19,7 +19,7 @@ class CoordSystemC;
 // coordinate system (by default the measurement job's) and back. A system is given by its
 // definition, an EPSG code ("EPSG:25832", "EPSG:32632+5773" with a geoid model) or a PROJ
 // string; one transformation per system is built and reused, and only installed grids
-// are used. A grid position passes unchanged. Every failure throws ConverterErrorC with
+// are used. A grid position passes unchanged. Every failure throws ErrorC with
 // one of the codes below.
 class ConverterC
 {
@@ -101,4 +101,4 @@ private:
     std::shared_ptr<const CoordSystemC> m_spSystem;
     long m_lSetupError = 0;
 };
-} // namespace CNV
+} // namespace CVT
