@@ -20,7 +20,9 @@
   - the application base (ABL) names no job sub-kind of the road, rail or tunnel application:
     those applications' job lines live with them and give the base their sub-kind.
   - each include folder (the MAT of "MAT/Angle.h") belongs to one library, so that a header's
-    folder tells which library to link for it.
+    folder tells which library to link for it;
+  - no class name is defined twice among a library and what it links: two classes of one
+    qualified name in one process break each other's destructors and virtual tables.
 usage: layering.py SOURCE_DIR; prints each fault and exits with 1 when there is one."""
 import pathlib
 import re
@@ -82,7 +84,7 @@ def libraries(cmake_file, root):
     found = {}
     for match in CALL.finditer(text):
         words = match.group(2).split()
-        current, entry = None, {"sources": [], "link": []}
+        current, entry = None, {"sources": [], "link": [], "include": []}
         for word in words:
             if word in KEYWORDS:
                 current = word
@@ -94,6 +96,8 @@ def libraries(cmake_file, root):
                 entry["sources"].append(word.replace("${CMAKE_CURRENT_SOURCE_DIR}", here))
             elif current == "LINK":
                 entry["link"].append(word)
+            elif current == "INCLUDE":
+                entry["include"].append(word.replace("${CMAKE_CURRENT_SOURCE_DIR}", here))
         if "name" in entry:
             found[entry["name"]] = entry
     return found
@@ -123,6 +127,109 @@ def resolved_libraries(root):
             resolved.append(source)
         entry["sources"] = resolved
     return found
+
+
+# A class, struct or namespace head, a brace, or what may stand between a class's name and its
+# body; comments, strings and preprocessor lines are read only to be skipped.
+CLASS_TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|^[ \t]*#[^\n]*(?:\\\n[^\n]*)*'
+                         r'|[A-Za-z_]\w*|::|[{};()<>=:,]', re.DOTALL | re.MULTILINE)
+SKIPPED = ("//", "/*", '"', "'")
+
+
+def class_tokens(text):
+    return [t for t in CLASS_TOKEN.findall(text) if not t.startswith(SKIPPED) and not t.lstrip().startswith("#")]
+
+
+def namespace_head(tokens, i):
+    """The names of a namespace opened at i and the index after its brace (None: not opened)."""
+    j, names = i + 1, []
+    while j < len(tokens) and tokens[j] not in ("{", ";", "="):
+        if tokens[j] != "::":
+            names.append(tokens[j])
+        j += 1
+    return (names, j + 1) if j < len(tokens) and tokens[j] == "{" else (None, j)
+
+
+def class_head(tokens, i):
+    """The name of a class defined at i (None: a declaration or a specialisation) and the index
+    of its body's brace, or of where the head ends."""
+    j, name = i + 1, None
+    while j < len(tokens) and tokens[j] not in ("{", ";", "(", ")", "=", ">"):
+        if tokens[j] == ":" and name:
+            while j < len(tokens) and tokens[j] not in ("{", ";"):
+                j += 1
+            break
+        if name is None and re.match(r"[A-Za-z_]\w*$", tokens[j]) and tokens[j] not in ("final", "alignas"):
+            name = "" if j + 1 < len(tokens) and tokens[j + 1] in ("<", "::") else tokens[j]
+        j += 1
+    defined = j < len(tokens) and tokens[j] == "{"
+    return (name or None) if defined else None, j
+
+
+def class_definitions(text):
+    """The qualified names of the classes a source defines at the scope of a named namespace."""
+    tokens, scopes, found, i = class_tokens(text), [], [], 0
+    while i < len(tokens):
+        token = tokens[i]
+        if token == "namespace":
+            names, i = namespace_head(tokens, i)
+            if names is not None:
+                scopes.append(names or None)
+            continue
+        if token in ("class", "struct") and (i == 0 or tokens[i - 1] not in ("enum", "friend", "<", ",")):
+            name, j = class_head(tokens, i)
+            if j < len(tokens) and tokens[j] == "{":
+                if name and scopes and all(isinstance(s, list) for s in scopes):
+                    found.append("::".join([part for s in scopes for part in s] + [name]))
+                scopes.append("class")
+                i = j + 1
+            else:
+                i = max(j, i + 1)
+            continue
+        if token == "{":
+            scopes.append("block")
+        elif token == "}" and scopes:
+            scopes.pop()
+        i += 1
+    return found
+
+
+def library_files(entry, root):
+    """The sources and headers of a library: its folders', its files' and its include folders'."""
+    files = set()
+    for source in entry["sources"]:
+        path = root / source
+        if path.is_dir():
+            files |= {p for p in path.iterdir() if p.suffix in SOURCE_SUFFIXES and p.is_file()}
+        elif path.is_file():
+            files |= {p for p in path.parent.glob(path.stem + ".*") if p.suffix in SOURCE_SUFFIXES}
+    for include in entry.get("include", []):
+        if (root / include).is_dir():
+            files |= set(sources(root / include))
+    return files
+
+
+def class_name_faults(root):
+    found = {**platform_libraries(root), **resolved_libraries(root)}
+    defined = {}
+    for name, entry in found.items():
+        defined[name] = {}
+        for path in library_files(entry, root):
+            for qualified in class_definitions(path.read_text(encoding="utf-8", errors="replace")):
+                defined[name].setdefault(qualified, set()).add(path.relative_to(root))
+    told = set()
+    for name in sorted(found):
+        where = {}
+        for library in sorted({name} | link_closure(name, found)):
+            for qualified, paths in defined.get(library, {}).items():
+                for path in paths:
+                    where.setdefault(qualified, {})[path] = library
+        for qualified, paths in sorted(where.items()):
+            owners = frozenset(paths.values())
+            if len(paths) > 1 and len(owners) > 1 and (qualified, owners) not in told:
+                told.add((qualified, owners))
+                places = " and ".join(f"{p} of {lib}" for p, lib in sorted(paths.items()))
+                yield f"{qualified}: defined in {places}"
 
 
 def link_closure(name, found):
@@ -284,7 +391,8 @@ def job_kind_faults(root):
 
 def faults(root):
     for check in (converter_faults, shared_source_faults, machine_link_faults, floor_faults, sensor_data_faults,
-                  template_object_faults, bench_faults, format_faults, job_kind_faults, include_folder_faults):
+                  template_object_faults, bench_faults, format_faults, job_kind_faults, include_folder_faults,
+                  class_name_faults):
         yield from check(root)
 
 

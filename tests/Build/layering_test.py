@@ -96,7 +96,8 @@ def tree(root, changes=None):
         "Platform/Common/Include/Common/DeviceClockC.h": "#pragma once\n",
         "Platform/ABL/CMakeLists.txt": ABL,
         "Platform/ABLCoord/CMakeLists.txt": COORD,
-        "Platform/ABLCoord/Include/CVT/ConverterC.h": '#include "SensorData/PositionC.h"\n',
+        "Platform/ABLCoord/Include/CVT/ConverterC.h":
+            '#include "SensorData/PositionC.h"\nnamespace CVT\n{\nclass ConverterC\n{\n};\n} // namespace CVT\n',
         "Platform/ABLCoord/Src/ConverterC.cpp": '#include "CVT/ConverterC.h"\n#include "ODM/DbJobC.h"\n#include <proj.h>\n',
         "Platform/ABLPorts/CMakeLists.txt": PORTS,
         "Platform/ABLPorts/Include/ABLPorts/SerialPortC.h": '#include "Common/StringC.h"\n',
@@ -266,6 +267,10 @@ class LayeringTest(unittest.TestCase):
             ("the number helpers' folder held by Math as well as by Common",
              {"Platform/Math/Include/UTL/Numeric.h": "#pragma once\n"},
              "UTL/: an include folder of Common and Math"),
+            ("the application base defining the coordinate converter's class name again",
+             {"Platform/ABL/CMakeLists.txt": ABL.replace("LINK GUI", "LINK ABLCoord GUI"),
+              "Platform/ABL/Src/Sun.h": "namespace CVT {\nclass ConverterC : public BaseC\n{\n  int i;\n};\n}\n"},
+             "CVT::ConverterC: defined in Platform/ABL/Src/Sun.h of ABL and Platform/ABLCoord/Include/CVT/ConverterC.h"),
             ("an application's library holding a folder of the platform's",
              {"Applications/Common/Solidcalc/Include/GMP/SolidC.h": "#pragma once\n"},
              "GMP/: an include folder of Solidcalc and TmqGeometry"),
@@ -274,6 +279,19 @@ class LayeringTest(unittest.TestCase):
             with self.subTest(what):
                 found = self.faults(changes)
                 self.assertEqual(1, len([f for f in found if expected in f]), found)
+
+    def test_one_class_name_apart_or_only_declared_is_no_fault(self):
+        found = self.faults({
+            # The map does not link the converter: the two never meet in one process.
+            "Platform/ABLMap/Src/MapDialogC.h": "namespace CVT\n{\nclass ConverterC\n{\n};\n}\n",
+            # The application base links it, but only declares the class, or defines one of its
+            # own file's anonymous namespace, a nested one, an enum class or a specialisation.
+            "Platform/ABL/CMakeLists.txt": ABL.replace("LINK GUI", "LINK ABLCoord GUI"),
+            "Platform/ABL/Src/Sun.h": "namespace CVT\n{\nclass ConverterC;\nenum class ConverterC { A };\n"
+                                      "template <> struct ConverterC<int> {};\nclass SunC\n{\n  class ConverterC {};\n};\n}\n"
+                                      "namespace\n{\nclass ConverterC {};\n}\n",
+        })
+        self.assertEqual([], found)
 
     def test_commented_lines_are_no_arrow(self):
         found = self.faults({
