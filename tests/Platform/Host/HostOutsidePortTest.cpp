@@ -204,7 +204,8 @@ TEST_F(HostOutsidePortTest, ThePortLineSaysWhenThePeerHasGoneAndCountsTheNoise)
     auto poHost = StartHost({"--load", "Steerwise", "--start", "10140"}, "LX25", strKeys, strPath);
     ASSERT_FALSE(strPath.empty()) << Read("host.err");
     // 1700 bytes without the frame marker's first byte (0x9C), a hundred a write.
-    std::string strPeer = "WAIT 1500\nMPC SEND C_TestSteerwise\nWAIT 300\nMPC SEND C_TrackingStart\nWAIT 500\n";
+    // The peer's own commands may carry comments, as key scripts do.
+    std::string strPeer = "# the machine PC's part\nWAIT 1500\nMPC SEND C_TestSteerwise\nWAIT 300\nMPC SEND C_TrackingStart\nWAIT 500\n";
     for (int nLine = 0; nLine < 17; ++nLine)
     {
         strPeer += "MPC RAW";
