@@ -2,8 +2,9 @@
 """Writes demo-rover.nmea: what a receiver's log holds while its rover stands beside point
 31 of the demo points, for the receiver's stake-out from NMEA (`--gnss-nmea`).
 
-Sixteen seconds at 1 Hz from 09:30:00, each second RMC, GGA and GST, with CR LF line ends
-as receivers write them: the fix is fixed ambiguities in the GN talker, lost in second 2
+A comment line first, as loggers head their logs, then sixteen seconds at 1 Hz from
+09:30:00, each second RMC, GGA, GST and the receiver maker's own error estimate (PSRFEPE,
+which the host passes over), with CR LF line ends as receivers write them: the fix is fixed ambiguities in the GN talker, lost in second 2
 (no position fields), regained in second 3 from the GP talker, and in second 4 one GGA has
 a spoilt character, so its checksum no longer holds and the host skips it. The rover's pole
 foot is (3000.4, 6000.3, 126.1) in the demo's site system (a transverse Mercator on WGS84
@@ -53,13 +54,15 @@ def second(n, lat, lon):
     if n == 4:
         gga = gga[:20] + "7" + gga[21:]
     return (sentence(f"{talker}RMC,{time},A,{position},0.01,,010127,,,A") + gga +
-            sentence(f"GLGST,{time},0.8,0.012,0.008,30.0,0.007,0.006,0.015"))
+            sentence(f"GLGST,{time},0.8,0.012,0.008,30.0,0.007,0.006,0.015") +
+            sentence(f"PSRFEPE,{time},A,0.7,0.014,0.015,0.0,0.0"))
 
 
 def main():
     lat, lon = geographic(FOOT[0], FOOT[1])
     path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo-rover.nmea")
     with open(path, "w", newline="") as out:
+        out.write("# rover beside point 31 of the demo points, 1 Hz\r\n")
         for n in range(SECONDS):
             out.write(second(n, lat, lon))
 

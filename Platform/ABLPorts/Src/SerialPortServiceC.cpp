@@ -149,6 +149,9 @@ struct SerialPortServiceC::PortS
     int nDeviceFd = -1;
     int nApplicationFd = -1;
     DeviceS oDevice;
+    // Since when (ms of the clock) the peer outside has left what the application wrote
+    // unread; -1 while it reads it.
+    int64_t llUnreadSinceMs = -1;
 
     bool HasUnread() const { return nReadUpTo < strReceived.size(); }
     bool HasPeer() const { return bDevice || bOutside; }
@@ -299,6 +302,38 @@ void SerialPortServiceC::TakeOutside(int64_t llMs)
             }
         }
     } while (RealMs() < llEnd);
+    for (PortS* poPort : vpoPorts)
+    {
+        CheckPeerReads(*poPort);
+    }
+}
+
+void SerialPortServiceC::CheckPeerReads(PortS& oPort)
+{
+    // A pseudo-terminal's other end, which the host holds too, keeps what its peer has not
+    // read; a tty's output queue what has not gone out on the cable yet.
+    int nUnread = 0;
+    const int nFd = oPort.nDeviceFd >= 0 ? oPort.nDeviceFd : oPort.nApplicationFd;
+    const bool bUnread = ioctl(nFd, oPort.nDeviceFd >= 0 ? FIONREAD : TIOCOUTQ, &nUnread) == 0 && nUnread > 0;
+    if (!bUnread)
+    {
+        oPort.llUnreadSinceMs = -1;
+    }
+    else if (oPort.llUnreadSinceMs < 0)
+    {
+        oPort.llUnreadSinceMs = GUI::ClockC::Instance().GetMilliseconds();
+    }
+}
+
+int64_t SerialPortServiceC::GetUnreadByPeerMs(const std::string& strPort)
+{
+    const auto it = m_ports.find(strPort);
+    if (it == m_ports.end() || !it->second->bOutside)
+    {
+        return 0;
+    }
+    CheckPeerReads(*it->second);
+    return it->second->llUnreadSinceMs < 0 ? 0 : GUI::ClockC::Instance().GetMilliseconds() - it->second->llUnreadSinceMs;
 }
 
 bool SerialPortServiceC::ReadOutside(PortS& oPort)
@@ -309,6 +344,10 @@ bool SerialPortServiceC::ReadOutside(PortS& oPort)
     while ((nRead = read(oPort.nApplicationFd, aBuffer, sizeof aBuffer)) > 0 || (nRead < 0 && errno == EINTR))
     {
         strBytes.append(aBuffer, static_cast<size_t>(std::max<ssize_t>(nRead, 0)));
+    }
+    if (m_fnOutsideWatch && !strBytes.empty())
+    {
+        m_fnOutsideWatch(oPort.strName, strBytes);
     }
     if (oPort.poOpener == nullptr || strBytes.empty())
     {

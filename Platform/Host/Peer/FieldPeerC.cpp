@@ -192,6 +192,12 @@ bool FieldPeerC::Receive()
 
 bool FieldPeerC::RunLine(const std::string& strLine, std::string& strError)
 {
+    // Blank lines and comments read as no command at all.
+    const size_t nFirst = strLine.find_first_not_of(" \t\r");
+    if (nFirst == std::string::npos || strLine[nFirst] == '#')
+    {
+        return true;
+    }
     const HostCommandC oCommand = HostCommandC::Parse(strLine);
     switch (oCommand.GetKind())
     {
@@ -206,11 +212,6 @@ bool FieldPeerC::RunLine(const std::string& strLine, std::string& strError)
     case HostCommandC::CMD_Gauge:
         return RunDeviceCommand(oCommand, strError);
     default:
-        // Blank lines and comments read as no command at all.
-        if (strLine.find_first_not_of(" \t\r") == std::string::npos || strLine[strLine.find_first_not_of(" \t")] == '#')
-        {
-            return true;
-        }
         strError = "not a command of this device: " + HostCommandC::Shown(strLine);
         return false;
     }

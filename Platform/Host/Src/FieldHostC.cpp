@@ -5,6 +5,7 @@
 #include "HostGnssMachine.h"
 #include "HostMachinePc.h"
 #include "HostNmeaSource.h"
+#include "HostOutsidePorts.h"
 #include "HostTunnelWallC.h"
 
 #include "ABL/AppSystemInfoC.h"
@@ -229,8 +230,9 @@ constexpr unsigned long TXT_Tps = 7505;
 const char* const FIX_NAMES[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
 
 // The receiver on the screen: whether it is on, its solution (the world's, or that of the
-// last epoch a receiver outside gave), the antenna, the rover's pole foot and the last epoch
-// (degrees, metres); the text line only while GNSS is the measuring sensor.
+// last epoch a receiver outside gave: none before its first), the antenna, the rover's pole
+// foot and the last epoch (degrees, metres); the text line only while GNSS is the measuring
+// sensor.
 std::string ReceiverSection(bool bJson)
 {
     const Kesta::ReceiverC& oReceiver = Kesta::ReceiverC::Instance();
@@ -239,6 +241,10 @@ std::string ReceiverSection(bool bJson)
     const bool bEpoch = oReceiver.GetPosition(oReceiver.GetCurrentPositionId(), oEpoch);
     const SensorData::PositionC& oCentre = oEpoch.oPhaseCentre;
     const bool bPosition = bEpoch && oCentre.GetDimension() == 3;
+    const bool bOutside = oReceiver.IsFedFromOutside();
+    const bool bSolution = bEpoch || !bOutside;
+    const char* pszFix = FIX_NAMES[bOutside ? oEpoch.eFix : oReceiver.GetFix()];
+    const double dQuality = bOutside ? oEpoch.d3DQuality : oReceiver.Get3DQuality();
     char szEpoch[256] = "null";
     if (!bJson)
     {
@@ -246,12 +252,15 @@ std::string ReceiverSection(bool bJson)
         {
             return std::string();
         }
-        // A receiver fed from outside has the solution of its last epoch, not the world's.
-        const bool bOutside = bEpoch && oReceiver.IsFedFromOutside();
-        std::snprintf(szEpoch, sizeof szEpoch, "GNSS %s %.3f  antenna %.3f  epoch %u",
-                      FIX_NAMES[bOutside ? oEpoch.eFix : oReceiver.GetFix()],
-                      bOutside ? oEpoch.d3DQuality : oReceiver.Get3DQuality(), oAntenna.GetVerticalHeight(),
-                      bEpoch ? oEpoch.usId : 0U);
+        if (bSolution)
+        {
+            std::snprintf(szEpoch, sizeof szEpoch, "GNSS %s %.3f  antenna %.3f  epoch %u", pszFix, dQuality,
+                          oAntenna.GetVerticalHeight(), bEpoch ? oEpoch.usId : 0U);
+        }
+        else
+        {
+            std::snprintf(szEpoch, sizeof szEpoch, "GNSS no epoch yet  antenna %.3f", oAntenna.GetVerticalHeight());
+        }
         std::string strText = szEpoch;
         if (bPosition)
         {
@@ -275,11 +284,16 @@ std::string ReceiverSection(bool bJson)
                       oEpoch.usId, static_cast<long long>(oEpoch.llTimeMs), FIX_NAMES[oEpoch.eFix], szPosition,
                       oEpoch.d3DQuality, oEpoch.dPlanQuality, oEpoch.dHeightQuality);
     }
+    char szSolution[64] = "\"fix\":null,\"quality\":null";
+    if (bSolution)
+    {
+        std::snprintf(szSolution, sizeof szSolution, "\"fix\":\"%s\",\"quality\":%.4f", pszFix, dQuality);
+    }
     char szJson[512];
     std::snprintf(szJson, sizeof szJson,
-                  "{\"on\":%s,\"fix\":\"%s\",\"quality\":%.4f,\"antenna\":{\"height\":%.4f,\"slant\":%s,"
+                  "{\"on\":%s,%s,\"antenna\":{\"height\":%.4f,\"slant\":%s,"
                   "\"vertical\":%.4f},\"option\":%s,\"epoch\":%s}",
-                  oReceiver.IsOn() ? "true" : "false", FIX_NAMES[oReceiver.GetFix()], oReceiver.Get3DQuality(),
+                  oReceiver.IsOn() ? "true" : "false", szSolution,
                   oAntenna.GetMeasuredHeight(), oAntenna.GetMeasureKind() == SensorData::AntennaSetupC::MK_Slant ? "true" : "false",
                   oAntenna.GetVerticalHeight(), oReceiver.IsOptionOn() ? "true" : "false", szEpoch);
     return szJson;
@@ -450,7 +464,9 @@ FieldHostC::~FieldHostC()
     GUI::ScreenC::SetSection("receiver", nullptr);
     GUI::ScreenC::SetSection("settings", nullptr);
     GUI::ScreenC::SetSection("nmea", nullptr);
+    GUI::ScreenC::SetSection("ports", nullptr);
     HostNmea::Reset();
+    HostOutsidePorts::Reset(0);
     Kesta::ReceiverC::Instance().Reset();
 }
 
@@ -604,6 +620,7 @@ bool FieldHostC::Prepare()
 bool FieldHostC::OpenOutsidePorts()
 {
     ABL::SerialPortServiceC& oService = ABL::SerialPortServiceC::Instance();
+    HostOutsidePorts::Reset(m_oOptions.lApplicationId);
     for (HostOptionsS::PortS oPort : m_oOptions.vPorts)
     {
         const bool bPty = oPort.strPath == "pty";
@@ -613,6 +630,8 @@ bool FieldHostC::OpenOutsidePorts()
             Report("fieldhost: error: " + strError);
             return false;
         }
+        HostOutsidePorts::Add(oPort.strName, oPort.strPath);
+        GUI::ScreenC::SetSection("ports", HostOutsidePorts::Section);
         if (!bPty)
         {
             continue;

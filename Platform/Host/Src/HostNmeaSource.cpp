@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -32,6 +33,9 @@ constexpr int64_t DAY_MS = 86400000;
 
 // gpsd's own port, where "gpsd" names no other.
 constexpr const char* GPSD_PORT = "2947";
+// A receiver writes the sentences of one epoch in a burst: a stream silent this long has
+// ended its epoch, whether or not a GST came with the GGA.
+constexpr int64_t PAUSE_MS = 100;
 
 struct SourceS
 {
@@ -41,6 +45,10 @@ struct SourceS
     std::optional<gps_data_t> oGpsd;
     Kesta::NmeaReaderC oReader;
     unsigned long ulEpochs = 0;
+    // The sentences skipped as far as the stream has come (a replay's as it reaches them).
+    unsigned long ulSkipped = 0;
+    // When the live stream's last bytes came (real time, ms).
+    int64_t llLastBytesMs = 0;
 };
 
 SourceS& Source()
@@ -49,18 +57,26 @@ SourceS& Source()
     return s_oSource;
 }
 
-void Deliver(const Kesta::ReceiverC::EpochS& oEpoch)
+int64_t RealMs()
 {
-    ++Source().ulEpochs;
-    Kesta::ReceiverC::Instance().TakeEpoch(oEpoch);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-void TakeSentences(const std::string& strBytes)
+void Deliver(const Kesta::NmeaReaderC::TimedEpochS& oTimed)
 {
-    for (const Kesta::NmeaReaderC::TimedEpochS& oTimed : Source().oReader.Take(strBytes))
+    ++Source().ulEpochs;
+    Source().ulSkipped = oTimed.ulSkipped;
+    Kesta::ReceiverC::Instance().TakeEpoch(oTimed.oEpoch);
+}
+
+void DeliverAll(const std::vector<Kesta::NmeaReaderC::TimedEpochS>& vEpochs)
+{
+    for (const Kesta::NmeaReaderC::TimedEpochS& oTimed : vEpochs)
     {
-        Deliver(oTimed.oEpoch);
+        Deliver(oTimed);
     }
+    Source().ulSkipped = Source().oReader.GetSkipped();
 }
 
 // "gpsd", "gpsd:HOST:PORT": gpsd's NMEA watch. Its own answers (JSON objects) are not the
@@ -82,10 +98,12 @@ bool ConnectGpsd(const std::string& strSource, std::string& strError)
     return true;
 }
 
-void TakeGpsd()
+// True when gpsd handed on sentences.
+bool TakeGpsd()
 {
     SourceS& oSource = Source();
     char szMessage[4096];
+    bool bTaken = false;
     while (oSource.oGpsd && gps_waiting(&*oSource.oGpsd, 0))
     {
         szMessage[0] = '\0';
@@ -93,13 +111,15 @@ void TakeGpsd()
         {
             gps_close(&*oSource.oGpsd);
             oSource.oGpsd.reset();
-            return;
+            return bTaken;
         }
         if (szMessage[0] == '$')
         {
-            TakeSentences(std::string(szMessage) + "\n");
+            DeliverAll(oSource.oReader.Take(std::string(szMessage) + "\n"));
+            bTaken = true;
         }
     }
+    return bTaken;
 }
 
 bool Replay(const std::string& strPath, std::string& strError)
@@ -117,6 +137,13 @@ bool Replay(const std::string& strPath, std::string& strError)
     {
         vEpochs.push_back(oLast);
     }
+    if (vEpochs.empty())
+    {
+        strError = "cannot open " + strPath + ": the log holds no epoch (no GGA sentence that can be read)";
+        return false;
+    }
+    // What is skipped after the last epoch shows with it.
+    vEpochs.back().ulSkipped = oReader.GetSkipped();
     const int64_t llStart = GUI::ClockC::Instance().GetMilliseconds() + FIRST_EPOCH_MS;
     int64_t llDayShift = 0;
     int64_t llBefore = vEpochs.empty() ? 0 : vEpochs.front().llUtcMs;
@@ -129,7 +156,7 @@ bool Replay(const std::string& strPath, std::string& strError)
         }
         const int64_t llAt = std::max(llBefore, oTimed.llUtcMs + llDayShift);
         GUI::AppManagerC::Instance().PostAt(&Source(), llStart + llAt - vEpochs.front().llUtcMs,
-                                            [oEpoch = oTimed.oEpoch] { Deliver(oEpoch); });
+                                            [oTimed] { Deliver(oTimed); });
         llBefore = llAt;
     }
     return true;
@@ -172,11 +199,25 @@ bool Open(const std::string& strSource, std::string& strError)
     {
         return Replay(strSource, strError);
     }
+    if (S_ISDIR(oStat.st_mode))
+    {
+        strError = "cannot open " + strSource + ": a folder streams no NMEA";
+        return false;
+    }
     const int nFd = open(strSource.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
     termios oTerm{};
-    if (nFd < 0 || (isatty(nFd) && (tcgetattr(nFd, &oTerm) != 0 || (cfmakeraw(&oTerm), tcsetattr(nFd, TCSANOW, &oTerm)) != 0)))
+    const bool bTerminal = nFd >= 0 && isatty(nFd);
+    if (nFd < 0 || (bTerminal && (tcgetattr(nFd, &oTerm) != 0 || (cfmakeraw(&oTerm), tcsetattr(nFd, TCSANOW, &oTerm)) != 0)))
     {
         strError = "cannot open " + strSource + ": " + std::strerror(errno);
+    }
+    // What is neither a terminal nor a FIFO (/dev/null, a disk, a socket) has no receiver behind it.
+    else if (!bTerminal && !S_ISFIFO(oStat.st_mode))
+    {
+        strError = "cannot open " + strSource + ": neither a recorded log, a terminal nor a FIFO";
+    }
+    if (!strError.empty())
+    {
         if (nFd >= 0)
         {
             close(nFd);
@@ -197,11 +238,22 @@ void TakeLive()
     SourceS& oSource = Source();
     char aBuffer[1024];
     ssize_t nRead = 0;
+    bool bBytes = false;
     while (oSource.nFd >= 0 && (nRead = read(oSource.nFd, aBuffer, sizeof aBuffer)) > 0)
     {
-        TakeSentences(std::string(aBuffer, static_cast<size_t>(nRead)));
+        DeliverAll(oSource.oReader.Take(std::string(aBuffer, static_cast<size_t>(nRead))));
+        bBytes = true;
     }
-    TakeGpsd();
+    bBytes = TakeGpsd() || bBytes;
+    const int64_t llNow = RealMs();
+    if (bBytes)
+    {
+        oSource.llLastBytesMs = llNow;
+    }
+    else if (oSource.oReader.IsGathering() && llNow - oSource.llLastBytesMs >= PAUSE_MS)
+    {
+        DeliverAll(oSource.oReader.Pause());
+    }
 }
 
 std::string Section(bool bJson)
@@ -214,9 +266,9 @@ std::string Section(bool bJson)
     if (!bJson)
     {
         return "NMEA from " + oSource.strPath + ": epochs " + std::to_string(oSource.ulEpochs) + ", sentences skipped " +
-               std::to_string(oSource.oReader.GetSkipped());
+               std::to_string(oSource.ulSkipped);
     }
     return "{\"source\":" + UTL::JsonQuote(oSource.strPath) + ",\"epochs\":" + std::to_string(oSource.ulEpochs) +
-           ",\"skipped\":" + std::to_string(oSource.oReader.GetSkipped()) + "}";
+           ",\"skipped\":" + std::to_string(oSource.ulSkipped) + "}";
 }
 } // namespace HostNmea

@@ -64,8 +64,9 @@ const char* const USAGE =
     "  brings a LandXML design into a new job of the data folder\n"
     "\n"
     "       fieldhost --import-points FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
-    "                 [--coordsys DEF] [--face-pattern]\n"
+    "                 [--coordsys DEF] [--face-pattern] [--add]\n"
     "  reads a point file (point id, easting, northing, height, code a line) into a new job\n"
+    "  --add     the points go into the job that is there instead, all of them or none\n"
     "  --face-pattern the points are a tunnel face's drilling pattern: easting and northing the\n"
     "            horizontal and vertical offsets from the axis (below 1000 m), each to be staked\n"
     "  --coordsys the new job's coordinate system: an EPSG code or a PROJ string\n"
@@ -289,6 +290,14 @@ int main(int argc, char** argv)
             if (!ParsePort(strValue, oPort))
             {
                 return Usage("--port takes NAME=PATH[,BAUD[,LINE]] or NAME=pty, NAME one of LX24, LX25, LX2400, RS232");
+            }
+            // A port leads to one peer: a second --port of its name would take the first one's line.
+            for (const HostOptionsS::PortS& oEarlier : oOptions.vPorts)
+            {
+                if (oEarlier.strName == oPort.strName)
+                {
+                    return Usage("--port " + oPort.strName + " is given twice: a port leads to one peer");
+                }
             }
             oOptions.vPorts.push_back(oPort);
         }

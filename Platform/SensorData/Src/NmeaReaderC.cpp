@@ -39,17 +39,19 @@ std::optional<double> Number(const std::string& str)
     return *pszEnd == '\0' && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
 }
 
-// "ddmm.mmmm" or "dddmm.mmmm" with its hemisphere, in radians.
-std::optional<double> Angle(const std::string& strValue, const std::string& strHemisphere, char cNegative, char cPositive)
+// "ddmm.mmmm" or "dddmm.mmmm" with its hemisphere, in radians; none beyond the largest
+// angle of its kind (90 degrees of latitude, 180 of longitude).
+std::optional<double> Angle(const std::string& strValue, const std::string& strHemisphere, char cNegative, char cPositive,
+                            double dMaxDegrees)
 {
     const std::optional<double> od = Number(strValue);
-    if (!od || strHemisphere.size() != 1 || (strHemisphere[0] != cNegative && strHemisphere[0] != cPositive))
+    if (!od || *od < 0.0 || strHemisphere.size() != 1 || (strHemisphere[0] != cNegative && strHemisphere[0] != cPositive))
     {
         return std::nullopt;
     }
     const double dDegrees = std::floor(*od / 100.0);
     const double dMinutes = *od - dDegrees * 100.0;
-    if (dMinutes >= 60.0)
+    if (dMinutes >= 60.0 || dDegrees + dMinutes / 60.0 > dMaxDegrees)
     {
         return std::nullopt;
     }
@@ -109,7 +111,7 @@ std::vector<NmeaReaderC::TimedEpochS> NmeaReaderC::Take(const std::string& strBy
     {
         if (c == '\n' || c == '\r')
         {
-            TakeLine(std::move(m_strPartial), vEpochs);
+            TakeLine(m_strPartial, vEpochs);
             m_strPartial.clear();
         }
         else if (m_strPartial.size() < MAX_LINE)
@@ -120,26 +122,37 @@ std::vector<NmeaReaderC::TimedEpochS> NmeaReaderC::Take(const std::string& strBy
     return vEpochs;
 }
 
+std::vector<NmeaReaderC::TimedEpochS> NmeaReaderC::Pause()
+{
+    std::vector<TimedEpochS> vEpochs;
+    Complete(vEpochs);
+    return vEpochs;
+}
+
 std::vector<NmeaReaderC::TimedEpochS> NmeaReaderC::Finish()
 {
     std::vector<TimedEpochS> vEpochs;
-    TakeLine(std::move(m_strPartial), vEpochs);
+    TakeLine(m_strPartial, vEpochs);
     m_strPartial.clear();
     Complete(vEpochs);
     m_oGather = GatherS();
     return vEpochs;
 }
 
-void NmeaReaderC::TakeLine(std::string strLine, std::vector<TimedEpochS>& vEpochs)
+void NmeaReaderC::TakeLine(const std::string& strLine, std::vector<TimedEpochS>& vEpochs)
 {
-    if (strLine.empty())
+    // Blanks around a sentence are the line's, not the sentence's; a log's "#" lines are its comments.
+    const size_t nFirst = strLine.find_first_not_of(" \t");
+    if (nFirst == std::string::npos || strLine[nFirst] == '#')
     {
         return;
     }
-    const size_t nStar = strLine.rfind('*');
-    const bool bFramed = strLine[0] == '$' && strLine.size() <= MAX_LINE - 1 && nStar != std::string::npos;
-    if (!bFramed || !ChecksumHolds(strLine.substr(1, nStar - 1), strLine.substr(nStar + 1)) ||
-        !TakeSentence(Split(strLine.substr(1, nStar - 1)), vEpochs))
+    const std::string strSentence = strLine.substr(nFirst, strLine.find_last_not_of(" \t") + 1 - nFirst);
+    const size_t nStar = strSentence.rfind('*');
+    const bool bFramed = (strSentence[0] == '$' || strSentence[0] == '!') && strLine.size() < MAX_LINE &&
+                         nStar != std::string::npos;
+    if (!bFramed || !ChecksumHolds(strSentence.substr(1, nStar - 1), strSentence.substr(nStar + 1)) ||
+        !TakeSentence(Split(strSentence.substr(1, nStar - 1)), vEpochs))
     {
         ++m_ulSkipped;
     }
@@ -148,6 +161,11 @@ void NmeaReaderC::TakeLine(std::string strLine, std::vector<TimedEpochS>& vEpoch
 bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::vector<TimedEpochS>& vEpochs)
 {
     const std::string& strAddress = vstrFields[0];
+    // A maker's own sentence ("$PSTI", "$PSRFEPE") is sound but none of ours.
+    if (!strAddress.empty() && strAddress[0] == 'P')
+    {
+        return true;
+    }
     if (strAddress.size() != 5)
     {
         return false;
@@ -157,11 +175,20 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
     {
         return true;
     }
-    if (vstrFields.size() < (strType == "GGA" ? 15U : strType == "GST" ? 9U : 10U) || !TimeOfDay(vstrFields[1]))
+    if (vstrFields.size() < (strType == "GGA" ? 15U : strType == "GST" ? 9U : 10U) ||
+        (!vstrFields[1].empty() && !TimeOfDay(vstrFields[1])))
     {
         return false;
     }
-    MoveTo(vstrFields[1], vEpochs);
+    // A receiver without a solution may not know the time either: nothing to place in an epoch.
+    if (vstrFields[1].empty())
+    {
+        return true;
+    }
+    if (!MoveTo(vstrFields[1], vEpochs))
+    {
+        return true;
+    }
     if (strType == "GST")
     {
         const std::optional<double> oLat = Number(vstrFields[6]);
@@ -171,6 +198,11 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
             m_oGather.oPlanSigma = std::hypot(*oLat, *oLon);
         }
         m_oGather.oHeightSigma = Number(vstrFields[8]);
+        m_oGather.bGst = true;
+        if (m_oGather.oEpoch)
+        {
+            Complete(vEpochs);
+        }
         return true;
     }
     if (strType == "RMC")
@@ -183,8 +215,8 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
     {
         return false;
     }
-    const std::optional<double> oLat = Angle(vstrFields[2], vstrFields[3], 'S', 'N');
-    const std::optional<double> oLon = Angle(vstrFields[4], vstrFields[5], 'W', 'E');
+    const std::optional<double> oLat = Angle(vstrFields[2], vstrFields[3], 'S', 'N', 90.0);
+    const std::optional<double> oLon = Angle(vstrFields[4], vstrFields[5], 'W', 'E', 180.0);
     const std::optional<double> oAltitude = Number(vstrFields[9]);
     // An empty field is missing; one that is there and cannot be read spoils the sentence.
     if ((!oLat && !vstrFields[2].empty()) || (!oLon && !vstrFields[4].empty()) || (!oAltitude && !vstrFields[9].empty()))
@@ -205,27 +237,34 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
         oEpoch.eFix = ReceiverC::FIX_None;
     }
     m_oGather.oEpoch = oEpoch;
+    if (m_oGather.bGst)
+    {
+        Complete(vEpochs);
+    }
     return true;
 }
 
-void NmeaReaderC::MoveTo(const std::string& strTime, std::vector<TimedEpochS>& vEpochs)
+bool NmeaReaderC::MoveTo(const std::string& strTime, std::vector<TimedEpochS>& vEpochs)
 {
     if (strTime == m_oGather.strTime)
     {
-        return;
+        return !m_oGather.bComplete;
     }
     Complete(vEpochs);
     m_oGather = GatherS();
     m_oGather.strTime = strTime;
+    return true;
 }
 
 void NmeaReaderC::Complete(std::vector<TimedEpochS>& vEpochs)
 {
-    if (!m_oGather.oEpoch)
+    if (!m_oGather.oEpoch || m_oGather.bComplete)
     {
         return;
     }
+    m_oGather.bComplete = true;
     TimedEpochS oTimed;
+    oTimed.ulSkipped = m_ulSkipped;
     oTimed.llUtcMs = *TimeOfDay(m_oGather.strTime);
     oTimed.oEpoch = *m_oGather.oEpoch;
     ReceiverC::EpochS& oEpoch = oTimed.oEpoch;

@@ -1,7 +1,8 @@
 // The receiver's epochs from NMEA: a log shaped as receivers record it (talkers GN, GP and
 // GL, sentences without a position's fields, a fix lost and regained, a checksum error)
 // replayed at its own times over midnight while the stake-out of points stakes point 31 from
-// it; the same sentences read from a pseudo-terminal as they come, and through gpsd.
+// it; the same sentences read from a pseudo-terminal as they come, and through gpsd; a
+// FIFO whose epochs reach the receiver as they are written; sources that stream no NMEA.
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -12,10 +13,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -232,12 +235,81 @@ TEST_F(HostNmeaReceiverTest, ASourceThatCannotBeOpenedStopsTheStart)
     } aCASES[] = {
         {"/nonexistent/ttyACM0", "the receiver's NMEA cannot open /nonexistent/ttyACM0: No such file or directory"},
         {"gpsd:127.0.0.1:1", "the receiver's NMEA cannot reach gpsd at 127.0.0.1:1: "},
+        {m_oFolder.string(), "the receiver's NMEA cannot open " + m_oFolder.string() + ": a folder streams no NMEA"},
+        {"/dev/null", "the receiver's NMEA cannot open /dev/null: neither a recorded log, a terminal nor a FIFO"},
+        {(m_oFolder / "comments.nmea").string(),
+         "the receiver's NMEA cannot open " + (m_oFolder / "comments.nmea").string() + ": the log holds no epoch"},
     };
+    std::ofstream(m_oFolder / "comments.nmea") << "# a log without a GGA\n" << WithChecksum("GPRMC,120000.00,V,,,,,,,210626,,,N");
     for (const auto& oCase : aCASES)
     {
         EXPECT_EQ(2, System(Command(oCase.strSource))) << oCase.strSource;
         EXPECT_NE(Errors().find(oCase.strError), std::string::npos) << Errors();
     }
+}
+
+// A receiver on a FIFO that stays open: an epoch reaches the receiver as soon as its GGA and
+// GST are written, and one without GST when the stream pauses, the last one too.
+TEST_F(HostNmeaReceiverTest, AnEpochOnAFifoReachesTheReceiverAsItIsWritten)
+{
+    const std::string strFifo = (m_oFolder / "receiver.fifo").string();
+    ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
+    std::string strKeys;
+    for (int n = 0; n < 40; ++n)
+    {
+        strKeys += "WAIT 100\n";
+    }
+    std::ofstream(m_oFolder / "fifo.keys") << strKeys << "ESC\n";
+    const std::string strWithoutGst = Second(1, "GN", 4).substr(0, Second(1, "GN", 4).find("$GLGST"));
+    std::atomic<long long> llLatencyMs = -1;
+    std::thread oReceiver([&] {
+        // Not blocked on a host that never came to read it.
+        int nFd = -1;
+        for (int nTry = 0; nTry < 1000 && nFd < 0; ++nTry)
+        {
+            nFd = open(strFifo.c_str(), O_WRONLY | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(nFd < 0 ? 10 : 0));
+        }
+        ASSERT_GE(nFd, 0);
+        ASSERT_EQ(fcntl(nFd, F_SETFL, 0), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        const std::string strFirst = Second(0, "GN", 4);
+        ASSERT_EQ(write(nFd, strFirst.data(), strFirst.size()), static_cast<ssize_t>(strFirst.size()));
+        const auto oWritten = std::chrono::steady_clock::now();
+        // The screens show it as they come.
+        while (llLatencyMs < 0 && std::chrono::steady_clock::now() - oWritten < std::chrono::seconds(3))
+        {
+            std::ifstream oOut(m_oFolder / "out");
+            const std::string strOut((std::istreambuf_iterator<char>(oOut)), std::istreambuf_iterator<char>());
+            if (strOut.find("\"epochs\":1,") != std::string::npos)
+            {
+                llLatencyMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - oWritten)
+                                  .count();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_EQ(write(nFd, strWithoutGst.data(), strWithoutGst.size()), static_cast<ssize_t>(strWithoutGst.size()));
+        // Open until the host has gone: the stream pauses, it does not end.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        close(nFd);
+    });
+    const int nExit = System(HostRun::HOST + " --data " + Data() +
+                             " --load PeglineCore --load PeglineGPS --sensor gnss --start 10005 --data-job DemoPoints"
+                             " --meas-job GnssStakeMeas --screen json --gnss-nmea " + strFifo + " --keys " +
+                             (m_oFolder / "fifo.keys").string());
+    oReceiver.join();
+    EXPECT_EQ(nExit, 0) << Errors();
+    std::cout << "epoch on the FIFO shown " << llLatencyMs << " ms after it was written\n";
+    EXPECT_GE(llLatencyMs, 0) << "never shown";
+    EXPECT_LT(llLatencyMs, 700) << "not the next epoch's first sentence";
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_GE(vLines.size(), 3U);
+    const ptree& oEnd = vLines[vLines.size() - 2];
+    EXPECT_EQ(oEnd.get<int>("screen.nmea.epochs"), 2) << "the last epoch, without GST, at the pause";
+    EXPECT_EQ(oEnd.get<int>("screen.nmea.skipped"), 0);
+    EXPECT_EQ(oEnd.get<std::string>("screen.receiver.fix"), "FIXED");
+    EXPECT_NEAR(oEnd.get<double>("screen.receiver.quality"), 0.02, 1e-4) << "the fixed solution's usual one";
 }
 
 void HostNmeaReceiverTest::ExpectStaked(bool bAtItsTimes, int nSkipped) const
@@ -247,10 +319,16 @@ void HostNmeaReceiverTest::ExpectStaked(bool bAtItsTimes, int nSkipped) const
     // The fix lost at 00:00:00, regained a second later, when F2 finds the point nearest.
     if (bAtItsTimes)
     {
+        // A replay counts what it skips as it gets there: the spoilt GGA is the log's fifth second.
+        EXPECT_EQ(vLines.front().get<int>("screen.nmea.skipped"), 0);
+        EXPECT_EQ(vLines.front().get<std::string>("screen.receiver.fix"), "null") << "no solution before the first epoch";
         const size_t nFixed = HostJson::Find(vLines, "WAIT 1000");
         const ptree& oLost = vLines[HostJson::Find(vLines, "WAIT 1000", nFixed + 1)];
         EXPECT_EQ(vLines[nFixed].get<std::string>("screen.receiver.epoch.fix"), "FIXED");
         EXPECT_EQ(oLost.get<std::string>("screen.receiver.epoch.fix"), "NONE") << "00:00:00 has no solution";
+        // The receiver's solution is the epoch's, not the simulated world's.
+        EXPECT_EQ(oLost.get<std::string>("screen.receiver.fix"), "NONE");
+        EXPECT_NEAR(vLines[nFixed].get<double>("screen.receiver.quality"), std::hypot(std::hypot(0.007, 0.006), 0.015), 1e-4);
     }
     EXPECT_EQ(HostJson::LineOf(HostJson::After(vLines, "F2"), 1).get<std::string>("value"), "31");
     EXPECT_EQ("Point 31 stored.", HostJson::After(vLines, "F1", 4).get<std::string>("screen.info"));

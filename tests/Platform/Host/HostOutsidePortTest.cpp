@@ -114,6 +114,8 @@ TEST_F(HostOutsidePortTest, APortThatCannotBeOpenedStopsTheStartWithThePathAndTh
         {"COM1=pty", "--port takes NAME=PATH[,BAUD[,LINE]] or NAME=pty", 2},
         {"LX25=/dev/ptmx,9600,8X1", "--port takes NAME=PATH[,BAUD[,LINE]] or NAME=pty", 2},
         {"LX25=pty,9600", "--port takes NAME=PATH[,BAUD[,LINE]] or NAME=pty", 2},
+        {"LX25=pty --port LX25=pty", "--port LX25 is given twice: a port leads to one peer", 2},
+        {"LX24=pty --port LX24=/dev/ptmx", "--port LX24 is given twice", 2},
     };
     for (const auto& oCase : aCASES)
     {
@@ -185,6 +187,56 @@ TEST_F(HostOutsidePortTest, MachineGuidanceTracksForAMachineComputerOutsideTheHo
         vFrames.erase(std::remove(vFrames.begin(), vFrames.end(), oCase.strTrackingData), vFrames.end());
         EXPECT_EQ(vFrames, oCase.vstrExpected) << Read("peer.out");
     }
+}
+
+// A machine PC that writes bytes of no frame and then goes mid-frame: tracking goes on, and
+// the port's line counts the noise and says that the peer has stopped reading.
+TEST_F(HostOutsidePortTest, ThePortLineSaysWhenThePeerHasGoneAndCountsTheNoise)
+{
+    std::string strPath;
+    std::string strKeys = "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 100 2.0\n";
+    for (int n = 0; n < 9; ++n)
+    {
+        strKeys += "WAIT 1000\n";
+    }
+    // Tracking stopped and the application left, each confirmed.
+    strKeys += "F1\nF6\nESC\nF6\n";
+    auto poHost = StartHost({"--load", "Steerwise", "--start", "10140"}, "LX25", strKeys, strPath);
+    ASSERT_FALSE(strPath.empty()) << Read("host.err");
+    // 1700 bytes without the frame marker's first byte (0x9C), a hundred a write.
+    // The peer's own commands may carry comments, as key scripts do.
+    std::string strPeer = "# the machine PC's part\nWAIT 1500\nMPC SEND C_TestSteerwise\nWAIT 300\nMPC SEND C_TrackingStart\nWAIT 500\n";
+    for (int nLine = 0; nLine < 17; ++nLine)
+    {
+        strPeer += "MPC RAW";
+        for (int n = 0; n < 100; ++n)
+        {
+            char szByte[8];
+            std::snprintf(szByte, sizeof szByte, " %02X", (nLine * 100 + n) % 0x9C);
+            strPeer += szByte;
+        }
+        strPeer += "\n";
+    }
+    // The first bytes of a frame, and no more.
+    Write("peer.in", strPeer + "WAIT 300\nMPC RAW 9C AE 20 00 CC\nWAIT 60000\n");
+    {
+        HostRun::ChildProcessC oPeer({PEER, "machine-pc", strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
+                                     m_oFolder / "peer.err");
+        std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    }
+    EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
+    ASSERT_GE(vLines.size(), 4U);
+    // While the peer read, nothing was said of it.
+    const ptree& oStart = vLines[1];
+    EXPECT_EQ(oStart.get<std::string>("screen.ports..unread_ms"), "null");
+    EXPECT_EQ(oStart.get<int>("screen.ports..noise"), 0);
+    const ptree& oEnd = vLines[vLines.size() - 2];
+    EXPECT_EQ(oEnd.get<std::string>("screen.ports..port"), "LX25");
+    EXPECT_EQ(oEnd.get<std::string>("screen.ports..path"), strPath);
+    EXPECT_EQ(oEnd.get<int>("screen.ports..noise"), 1700) << Read("peer.out");
+    EXPECT_GE(oEnd.get<int>("screen.ports..unread_ms", 0), 2000) << "the peer has gone";
+    EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
 }
 
 // The rail check with the Tracktelo outside the host, on the cable adapter's port: the

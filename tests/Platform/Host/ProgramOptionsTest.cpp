@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace
@@ -71,5 +75,34 @@ TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
         EXPECT_TRUE(fs::is_empty(oFolder)) << "nothing is written for an option";
     }
     fs::remove_all(oFolder);
+}
+
+// What the host's page offers, its usage names: no option is only on the page.
+TEST(ProgramOptionsTest, TheHostsUsageNamesEveryOptionOfItsPage)
+{
+    std::ifstream oPage(std::string(FIELD_SOURCE_DIR) + "/docs/host.md");
+    const std::string strPage((std::istreambuf_iterator<char>(oPage)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(strPage.empty());
+    const RunS oHelp = RunIn(fs::temp_directory_path(), std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --help");
+    // The options in backquotes, as the page writes them; --help is the usage itself.
+    static const std::regex s_oQuoted("`[^`]*`");
+    static const std::regex s_oOption("--[a-z][a-z0-9-]*");
+    std::set<std::string> setOptions;
+    for (std::sregex_iterator it(strPage.begin(), strPage.end(), s_oQuoted), itEnd; it != itEnd; ++it)
+    {
+        const std::string strQuoted = it->str();
+        for (std::sregex_iterator itOption(strQuoted.begin(), strQuoted.end(), s_oOption); itOption != itEnd; ++itOption)
+        {
+            setOptions.insert(itOption->str());
+        }
+    }
+    ASSERT_GT(setOptions.size(), 20U);
+    for (const std::string& strOption : setOptions)
+    {
+        if (strOption != "--help")
+        {
+            EXPECT_NE(oHelp.strOut.find(strOption + " "), std::string::npos) << strOption;
+        }
+    }
 }
 } // namespace

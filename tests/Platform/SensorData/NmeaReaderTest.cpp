@@ -1,11 +1,15 @@
 // A receiver's NMEA read into epochs: sentences as receivers write them (talkers GN, GP and
 // GL, CR-LF line ends, sentences that carry nothing for an epoch, empty fields), a fix lost
-// and regained, a checksum error and a line that is no sentence, the stream cut anywhere.
+// and regained, a checksum error and a line that is no sentence, the stream cut anywhere;
+// an epoch taken as soon as it is complete, and the logs of real receivers.
 #include "Kesta/NmeaReaderC.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,5 +101,122 @@ TEST(NmeaReaderTest, ASouthernAndWesternPositionIsNegativeAndABadFieldSkipsItsSe
     EXPECT_NEAR(v[0].oEpoch.oPhaseCentre.GetEast(), -(151.0 + 12.3456 / 60.0) * DEG, 1e-12);
     EXPECT_NEAR(v[0].oEpoch.oPhaseCentre.GetHeight(), -10.0, 1e-9);
     EXPECT_EQ(v[1].llUtcMs, 1500);
+}
+
+const std::string GGA_0 = "$GPGGA,120000.00,4712.5400,N,00824.8000,E,4,12,0.8,450.1,M,47.4,M,1.0,0001*4F\r\n";
+const std::string GST_0 = "$GPGST,120000.00,0.5,0.02,0.01,45,0.012,0.009,0.020*75\r\n";
+const std::string GGA_1 = "$GPGGA,120001.00,4712.5400,N,00824.8000,E,4,12,0.8,450.1,M,47.4,M,1.0,0001*4E\r\n";
+const std::string GST_1 = "$GPGST,120001.00,0.5,0.02,0.01,45,0.012,0.009,0.020*74\r\n";
+
+// A live stream's epoch is taken when it is complete, not when the next one begins.
+TEST(NmeaReaderTest, AnEpochIsTakenOnceItsGgaAndGstAreInOrWhenTheStreamPauses)
+{
+    for (const std::string& strEpoch : {GGA_0 + GST_0, GST_0 + GGA_0})
+    {
+        NmeaReaderC oReader;
+        const std::vector<NmeaReaderC::TimedEpochS> v = oReader.Take(strEpoch);
+        ASSERT_EQ(v.size(), 1U) << strEpoch;
+        EXPECT_NEAR(v[0].oEpoch.dHeightQuality, 0.020, 1e-12);
+        EXPECT_FALSE(oReader.IsGathering());
+        EXPECT_TRUE(oReader.Pause().empty()) << "taken once";
+    }
+    // A receiver that writes its GST after the GGA: the GGA waits for it, or for the pause.
+    NmeaReaderC oReader;
+    EXPECT_TRUE(oReader.Take(GGA_0).empty());
+    EXPECT_TRUE(oReader.IsGathering());
+    const std::vector<NmeaReaderC::TimedEpochS> v = oReader.Pause();
+    ASSERT_EQ(v.size(), 1U);
+    EXPECT_NEAR(v[0].oEpoch.d3DQuality, ReceiverC::DefaultQuality(ReceiverC::FIX_Fixed), 1e-12);
+    // What comes of that time after it was taken is passed over, not a second epoch.
+    EXPECT_TRUE(oReader.Take(GST_0 + GGA_0).empty());
+    EXPECT_TRUE(oReader.Take(GGA_1.substr(0, 30)).empty()) << "a line not yet ended waits";
+    EXPECT_TRUE(oReader.Pause().empty());
+    EXPECT_EQ(oReader.Take(GGA_1.substr(30) + GST_1).size(), 1U);
+    EXPECT_EQ(oReader.GetSkipped(), 0U);
+}
+
+TEST(NmeaReaderTest, OnlyWhatIsBadIsSkipped)
+{
+    const struct
+    {
+        const char* pszLine;
+        unsigned long ulSkipped;
+    } aCASES[] = {
+        {"# a log's comment", 0},
+        {"$PSTI,030,213121.000,A,4404.1295864,N,12118.8685453,W,1102.537,-0.01,0.01,0.03,070416,D,0.0,0.0*13", 0},
+        {"$AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26", 0},
+        {"   \t", 0},
+        {"$GPGGA,,,,,,0,,,,M,,M,,*66", 0},
+        {"$PSTI,030,213121.000,A,4404.1295864,N,12118.8685453,W,1102.537,-0.01,0.01,0.03,070416,D,0.0,0.0*14", 1},
+        {"$GPGGA,120000.00,9100.0000,N,00824.8000,E,4,12,0.8,450.1,M,47.4,M,1.0,0001*46", 1},
+        {"$GPGGA,120000.00,4712.5400,N,18100.0000,E,4,12,0.8,450.1,M,47.4,M,1.0,0001*41", 1},
+        {"$GPGGA,120000.00,4712.5400,N,00824.8000,E,4,12,0.8,450.1,M,47.4,M,1.0,0001", 1},
+        {"GPGGA,120000.00,4712.5400,N,00824.8000,E,4,12,0.8,450.1,M,47.4,M,1.0,0001*4F", 1},
+    };
+    for (const auto& oCase : aCASES)
+    {
+        NmeaReaderC oReader;
+        EXPECT_TRUE(oReader.Take(std::string(oCase.pszLine) + "\r\n").empty());
+        EXPECT_TRUE(oReader.Finish().empty());
+        EXPECT_EQ(oReader.GetSkipped(), oCase.ulSkipped) << oCase.pszLine;
+    }
+    // Blanks around a sentence are the line's; the pole itself is a latitude.
+    NmeaReaderC oReader;
+    const std::vector<NmeaReaderC::TimedEpochS> v =
+        oReader.Take(" " + GGA_0.substr(0, GGA_0.size() - 2) + " \r\n" + GST_0 +
+                     "$GPGGA,120001.00,9000.0000,S,00824.8000,E,4,12,0.8,450.1,M,47.4,M,1.0,0001*5B\r\n" + GST_1);
+    ASSERT_EQ(v.size(), 2U);
+    EXPECT_NEAR(v[1].oEpoch.oPhaseCentre.GetNorth(), -90.0 * DEG, 1e-12);
+    EXPECT_EQ(oReader.GetSkipped(), 0U);
+}
+
+// Logs of real receivers (gpsd's regression logs), where they are at hand: every GGA of a
+// time with its solution is an epoch, and a log without a bad sentence has none skipped.
+TEST(NmeaReaderTest, TheLogsOfRealReceiversAreReadWhole)
+{
+    const std::filesystem::path oDir = std::filesystem::path(FIELD_SOURCE_DIR) / ".." / "shared" / "realfiles" / "nmea";
+    if (!std::filesystem::is_directory(oDir))
+    {
+        GTEST_SKIP() << "no real receivers' logs at " << oDir;
+    }
+    const struct
+    {
+        const char* pszLog;
+        size_t nEpochs;
+        size_t nFixes;
+        unsigned long ulSkipped;
+    } aCASES[] = {
+        // 96 proprietary $PSTI sentences and 7 comment lines.
+        {"gpsd_skytraq-dgps.log", 96, 96, 0},
+        // A sentence after a blank, the fix lost for half of it.
+        {"gpsd_beidou-bd.log", 10, 5, 0},
+        // Quality 1 without an altitude: no position.
+        {"gpsd_polarx2.log", 5, 0, 0},
+        {"gpsd_ublox-zed-f9p-nmea.log", 29, 29, 0},
+        {"gpsd_isync.log", 12, 12, 2},
+        {"gpsd_rx210.log", 61, 40, 0},
+        // GGA sentences without a time before the first fix.
+        {"gpsd_hemi.log", 21, 21, 0},
+        {"gpsd_gp-320fw-2019-04-07-coldboot.log", 9, 2, 48},
+    };
+    for (const auto& oCase : aCASES)
+    {
+        std::ifstream oIn(oDir / oCase.pszLog, std::ios::binary);
+        const std::string strLog((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        NmeaReaderC oReader;
+        std::vector<NmeaReaderC::TimedEpochS> v = oReader.Take(strLog);
+        for (const auto& oEpoch : oReader.Finish())
+        {
+            v.push_back(oEpoch);
+        }
+        size_t nFixes = 0;
+        for (const auto& oEpoch : v)
+        {
+            nFixes += oEpoch.oEpoch.eFix != ReceiverC::FIX_None ? 1 : 0;
+        }
+        EXPECT_EQ(v.size(), oCase.nEpochs) << oCase.pszLog;
+        EXPECT_EQ(nFixes, oCase.nFixes) << oCase.pszLog;
+        EXPECT_EQ(oReader.GetSkipped(), oCase.ulSkipped) << oCase.pszLog;
+    }
 }
 } // namespace

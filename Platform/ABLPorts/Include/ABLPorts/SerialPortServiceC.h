@@ -51,6 +51,13 @@ public:
     // Waits that many milliseconds of real time, taking the bytes that arrive from outside
     // meanwhile as data events of their open ports (0: one look).
     void TakeOutside(int64_t llMs);
+    // Who is told every chunk a peer outside writes, as it comes off the line, whether or not
+    // the application has its port open.
+    using OutsideWatchT = std::function<void(const std::string& strPort, const std::string& strBytes)>;
+    void SetOutsideWatch(OutsideWatchT fnWatch) { m_fnOutsideWatch = std::move(fnWatch); }
+    // How long (ms of the clock) the outside port's peer has left what the application wrote
+    // unread: 0 while it reads it, or on a line that does not tell.
+    int64_t GetUnreadByPeerMs(const std::string& strPort);
 
     // Puts a device on the named port (a device there before goes); false when the
     // pseudo-terminal pair cannot be made.
@@ -89,6 +96,8 @@ private:
     // port is closed; true when the application has new bytes.
     bool ReadOutside(PortS& oPort);
     bool WaitOutside(PortS& oPort, unsigned long ulSeconds);
+    // Notes whether the peer has left bytes unread, and since when.
+    static void CheckPeerReads(PortS& oPort);
     // The port's pseudo-terminal pair, in raw mode; null when it cannot be made.
     PortS* MakePort(const std::string& strPort);
     PortS* FindOpen(const SerialPortC* poPort) const;
@@ -110,5 +119,6 @@ private:
     mutable PortS* m_poFoundLast = nullptr;
     std::multimap<int64_t, std::function<void()>> m_deviceWork;
     std::string m_strTrafficFolder;
+    OutsideWatchT m_fnOutsideWatch;
 };
 } // namespace ABL
