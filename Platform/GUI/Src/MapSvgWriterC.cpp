@@ -3,6 +3,7 @@
 #include "Common/StringC.h"
 #include "GUI/DistanceUnit.h"
 #include "GUI/MapSymbols.h"
+#include "GUI/NearestLineIndexC.h"
 #include "GUI/SvgText.h"
 
 #include <algorithm>
@@ -574,30 +575,22 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
-// A name is read as that of the line nearest it: in the gap between two lines it must stand
-// nearer its own.
-bool MapSvgWriterC::IsNearestLine(std::ptrdiff_t nOwn, const std::vector<std::vector<ViewPointT>>& vecViewLines,
-                                  const SvgLabelPlacerC::BoxS& oBox)
-{
-    const double dX = 0.5 * (oBox.dLeft + oBox.dRight);
-    const double dY = 0.5 * (oBox.dTop + oBox.dBottom);
-    const double dOwn = DistanceToPolyline(vecViewLines[static_cast<size_t>(nOwn)], dX, dY);
-    for (size_t n = 0; n < vecViewLines.size(); ++n)
-        if (static_cast<std::ptrdiff_t>(n) != nOwn && DistanceToPolyline(vecViewLines[n], dX, dY) < dOwn)
-            return false;
-    return true;
-}
-
 // A line's name goes above or below it at one of a few places along its part in view, an
 // area's in its middle.
 void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 {
-    // Every line in view coordinates, an empty one for what is no line.
-    std::vector<std::vector<ViewPointT>> vecViewLines(vecDrawn.size());
+    // A name is read as that of the line nearest it: in the gap between two lines it must stand
+    // nearer its own.
+    NearestLineIndexC oLines(m_dWidth, m_dHeight);
     for (size_t n = 0; n < vecDrawn.size(); ++n)
-        if (vecDrawn[n].eKind == MapPrimitiveS::PK_Curve)
-            for (const auto& oCoord : vecDrawn[n].vecCoords)
-                vecViewLines[n].push_back(ToView(oCoord.first, oCoord.second));
+    {
+        if (vecDrawn[n].eKind != MapPrimitiveS::PK_Curve)
+            continue;
+        std::vector<ViewPointT> vecView;
+        for (const auto& oCoord : vecDrawn[n].vecCoords)
+            vecView.push_back(ToView(oCoord.first, oCoord.second));
+        oLines.AddLine(vecView, n);
+    }
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.strLabel.empty())
@@ -634,8 +627,11 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         }
         if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
             std::erase_if(vecCandidates, [&](const SvgLabelPlacerC::PlaceS& oCandidate) {
-                return !IsNearestLine(&oDrawn - vecDrawn.data(), vecViewLines,
-                                      SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, oCandidate));
+                // A place outside the view is never taken: it needs no measure.
+                const SvgLabelPlacerC::BoxS oBox = SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, oCandidate);
+                return !m_oPlacer.IsInside(oBox) ||
+                       !oLines.IsNearest(static_cast<size_t>(&oDrawn - vecDrawn.data()),
+                                         0.5 * (oBox.dLeft + oBox.dRight), 0.5 * (oBox.dTop + oBox.dBottom));
             });
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace))

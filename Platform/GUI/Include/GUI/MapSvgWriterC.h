@@ -70,9 +70,6 @@ private:
     void ReserveFurniture();
     void WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn);
-    // Whether no other line of the view lies nearer the middle of the box than the line at nOwn.
-    static bool IsNearestLine(std::ptrdiff_t nOwn, const std::vector<std::vector<ViewPointT>>& vecViewLines,
-                              const SvgLabelPlacerC::BoxS& oBox);
     void WriteLegend();
     void WriteAxes();
     void WriteCaption();
