@@ -10,8 +10,6 @@ namespace GUI
 {
 namespace
 {
-// A name's place lies within a few cells of its own line: most answers read a few cells.
-constexpr double CELL = 16.0;
 constexpr double MARGIN = 64.0;
 // A piece whose square distance exceeds the shortest found by more than rounding can differ
 // needs no exact distance; below the least, the square of the shortest loses its digits.
@@ -19,10 +17,10 @@ constexpr double SQUARE_TOLERANCE = 1.0 + 1e-9;
 constexpr double LEAST_SQUARED = 1e-100;
 } // namespace
 
-NearestLineIndexC::NearestLineIndexC(double dWidth, double dHeight)
-    : m_oCovered{-MARGIN, -MARGIN, std::max(0.0, dWidth) + MARGIN, std::max(0.0, dHeight) + MARGIN},
-      m_nColumns(static_cast<size_t>(std::ceil((m_oCovered.dRight - m_oCovered.dLeft) / CELL))),
-      m_nRows(static_cast<size_t>(std::ceil((m_oCovered.dBottom - m_oCovered.dTop) / CELL))),
+NearestLineIndexC::NearestLineIndexC(double dWidth, double dHeight, double dCell)
+    : m_dCell(dCell), m_oCovered{-MARGIN, -MARGIN, std::max(0.0, dWidth) + MARGIN, std::max(0.0, dHeight) + MARGIN},
+      m_nColumns(static_cast<size_t>(std::ceil((m_oCovered.dRight - m_oCovered.dLeft) / dCell))),
+      m_nRows(static_cast<size_t>(std::ceil((m_oCovered.dBottom - m_oCovered.dTop) / dCell))),
       m_vecCells(m_nColumns * m_nRows)
 {
 }
@@ -30,7 +28,7 @@ NearestLineIndexC::NearestLineIndexC(double dWidth, double dHeight)
 void NearestLineIndexC::AddLine(const std::vector<std::pair<double, double>>& vecLine, size_t nItem)
 {
     if (vecLine.size() == 1)
-        AddPiece({vecLine[0].first, vecLine[0].second, 0.0, 0.0, nItem});
+        AddPoint(vecLine[0].first, vecLine[0].second, nItem);
     for (size_t n = 1; n < vecLine.size(); ++n)
         AddPiece({vecLine[n - 1].first, vecLine[n - 1].second, vecLine[n].first - vecLine[n - 1].first,
                   vecLine[n].second - vecLine[n - 1].second, nItem});
@@ -56,8 +54,8 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
     const double dY2 = oPiece.dAy + dLeave * oPiece.dBy - m_oCovered.dTop;
     // A hair wider than the piece, so that one along a cell's edge is in the cells on both sides.
     constexpr double HAIR = 1e-6;
-    auto Index = [](double dAt, size_t nCount) {
-        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, std::floor(dAt / CELL))));
+    auto Index = [this](double dAt, size_t nCount) {
+        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, std::floor(dAt / m_dCell))));
     };
     const double dTop = std::min(dY1, dY2);
     const double dBottom = std::max(dY1, dY2);
@@ -69,8 +67,8 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
         if (dY2 != dY1)
         {
             auto XAt = [&](double dY) { return dX1 + std::clamp((dY - dY1) / (dY2 - dY1), 0.0, 1.0) * (dX2 - dX1); };
-            const double dXTop = XAt(static_cast<double>(nRow) * CELL);
-            const double dXBottom = XAt(static_cast<double>(nRow + 1) * CELL);
+            const double dXTop = XAt(static_cast<double>(nRow) * m_dCell);
+            const double dXBottom = XAt(static_cast<double>(nRow + 1) * m_dCell);
             dLeft = std::min(dXTop, dXBottom);
             dRight = std::max(dXTop, dXBottom);
         }
@@ -83,35 +81,37 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
     }
 }
 
-void NearestLineIndexC::Measure(const PieceS& oPiece, size_t nItem, double dX, double dY, NearestS& oNearest) const
+void NearestLineIndexC::Measure(const PieceS& oPiece, const std::vector<size_t>& vecItems, double dX, double dY,
+                                NearestS& oNearest) const
 {
     const auto [dEx, dEy] = OffsetToPiece(oPiece.dAx, oPiece.dAy, oPiece.dBx, oPiece.dBy, dX, dY);
     const double dShortest = oNearest.Shortest();
     if (dShortest > LEAST_SQUARED && dEx * dEx + dEy * dEy > dShortest * dShortest * SQUARE_TOLERANCE)
         return;
-    double& dFound = oPiece.nItem == nItem ? oNearest.dOwn : oNearest.dOther;
+    const bool bOwn = std::find(vecItems.begin(), vecItems.end(), oPiece.nItem) != vecItems.end();
+    double& dFound = bOwn ? oNearest.dOwn : oNearest.dOther;
     dFound = std::min(dFound, std::hypot(dEx, dEy));
 }
 
-void NearestLineIndexC::MeasureCell(size_t nColumn, size_t nRow, size_t nItem, double dX, double dY,
-                                    NearestS& oNearest) const
+void NearestLineIndexC::MeasureCell(size_t nColumn, size_t nRow, const std::vector<size_t>& vecItems, double dX,
+                                    double dY, NearestS& oNearest) const
 {
     for (size_t nPiece : m_vecCells[nRow * m_nColumns + nColumn])
-        Measure(m_vecPieces[nPiece], nItem, dX, dY, oNearest);
+        Measure(m_vecPieces[nPiece], vecItems, dX, dY, oNearest);
 }
 
 // The rings of cells around the place's one are read outwards until a ring lies farther than
 // the nearest piece found: every piece nearer has then been measured, so the nearest of all is
 // known, and whose it is. The pieces beyond the cells are read once the nearest found is not
 // nearer than the edge of the cells.
-bool NearestLineIndexC::IsNearest(size_t nItem, double dX, double dY) const
+bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX, double dY) const
 {
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
     NearestS oNearest{INFINITE, INFINITE};
     if (!(dX >= m_oCovered.dLeft && dX < m_oCovered.dRight && dY >= m_oCovered.dTop && dY < m_oCovered.dBottom))
     {
         for (const PieceS& oPiece : m_vecPieces)
-            Measure(oPiece, nItem, dX, dY, oNearest);
+            Measure(oPiece, vecItems, dX, dY, oNearest);
         return oNearest.dOwn <= oNearest.dOther;
     }
     const double dToEdge = std::min({dX - m_oCovered.dLeft, m_oCovered.dRight - dX, dY - m_oCovered.dTop,
@@ -122,17 +122,27 @@ bool NearestLineIndexC::IsNearest(size_t nItem, double dX, double dY) const
             return;
         bBeyondRead = true;
         for (size_t nPiece : m_vecBeyond)
-            Measure(m_vecPieces[nPiece], nItem, dX, dY, oNearest);
+            Measure(m_vecPieces[nPiece], vecItems, dX, dY, oNearest);
     };
-    const long lColumn = static_cast<long>((dX - m_oCovered.dLeft) / CELL);
-    const long lRow = static_cast<long>((dY - m_oCovered.dTop) / CELL);
+    const long lColumn = static_cast<long>((dX - m_oCovered.dLeft) / m_dCell);
+    const long lRow = static_cast<long>((dY - m_oCovered.dTop) / m_dCell);
     const long lColumns = static_cast<long>(m_nColumns);
     const long lRows = static_cast<long>(m_nRows);
+    const double dInX = dX - m_oCovered.dLeft;
+    const double dInY = dY - m_oCovered.dTop;
     for (long lRing = 0;; ++lRing)
     {
         ReadBeyond();
-        // Every cell of the ring is at least this far from the place.
-        if (static_cast<double>(lRing - 1) * CELL > oNearest.Shortest())
+        // Every cell of the ring lies outside the square of the rings before, at least as far from
+        // the place as that square's nearest side.
+        const double dRing = static_cast<double>(lRing - 1);
+        const double dToRing =
+            lRing == 0 ? 0.0
+                       : std::min({dInX - (static_cast<double>(lColumn) - dRing) * m_dCell,
+                                   (static_cast<double>(lColumn) + dRing + 1.0) * m_dCell - dInX,
+                                   dInY - (static_cast<double>(lRow) - dRing) * m_dCell,
+                                   (static_cast<double>(lRow) + dRing + 1.0) * m_dCell - dInY});
+        if (dToRing > oNearest.Shortest())
             break;
         if (lColumn - lRing < 0 && lColumn + lRing >= lColumns && lRow - lRing < 0 && lRow + lRing >= lRows)
             break;
@@ -143,7 +153,7 @@ bool NearestLineIndexC::IsNearest(size_t nItem, double dX, double dY) const
             const long lStep = bEdgeRow || lRing == 0 ? 1 : 2 * lRing;
             for (long lX = lColumn - lRing; lX <= lColumn + lRing; lX += lStep)
                 if (lX >= 0 && lX < lColumns)
-                    MeasureCell(static_cast<size_t>(lX), static_cast<size_t>(lY), nItem, dX, dY, oNearest);
+                    MeasureCell(static_cast<size_t>(lX), static_cast<size_t>(lY), vecItems, dX, dY, oNearest);
         }
     }
     ReadBeyond();

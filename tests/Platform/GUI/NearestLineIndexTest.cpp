@@ -24,7 +24,7 @@ bool IsNearestOfAll(const std::vector<LineT>& vecLines, size_t nOwn, double dX, 
 
 // The index answers as the measure against every vertex does, for places in the view, in its
 // margin and far outside, among short pieces, points, pieces along the cells' edges, pieces that
-// reach far beyond the view, and lines that touch or cross.
+// reach far beyond the view, and lines that touch or cross; in cells of 16 and of 4 pixels.
 TEST(NearestLineIndexTest, AnswersAsEveryVertexMeasuredDoes)
 {
     unsigned int unState = 99;
@@ -49,8 +49,12 @@ TEST(NearestLineIndexTest, AnswersAsEveryVertexMeasuredDoes)
     vecLines.push_back({{-3000.0, 900.0}, {3000.0, 900.0}});
     vecLines.push_back({});
     GUI::NearestLineIndexC oIndex(320.0, 240.0);
+    GUI::NearestLineIndexC oFine(320.0, 240.0, 4.0);
     for (size_t n = 0; n < vecLines.size(); ++n)
+    {
         oIndex.AddLine(vecLines[n], n);
+        oFine.AddLine(vecLines[n], n);
+    }
     size_t nNearest = 0;
     for (int n = 0; n < 20000; ++n)
     {
@@ -61,6 +65,7 @@ TEST(NearestLineIndexTest, AnswersAsEveryVertexMeasuredDoes)
         const bool bExpected = IsNearestOfAll(vecLines, nOwn, dX, dY);
         nNearest += bExpected ? 1 : 0;
         ASSERT_EQ(oIndex.IsNearest(nOwn, dX, dY), bExpected) << "line " << nOwn << " at " << dX << ", " << dY;
+        ASSERT_EQ(oFine.IsNearest(nOwn, dX, dY), bExpected) << "line " << nOwn << " at " << dX << ", " << dY;
     }
     EXPECT_GT(nNearest, 100u);
 }

@@ -3,6 +3,7 @@
 #include "GUI/MapDrawingInfo.h"
 #include "GUI/MapExtentC.h"
 #include "GUI/MapSymbols.h"
+#include "GUI/NearestLineIndexC.h"
 #include "GUI/SvgLabelPlacerC.h"
 #include "GUI/SvgOutC.h"
 
@@ -70,6 +71,9 @@ private:
     void ReserveFurniture();
     void WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn);
+    // Whether a name of that box stands nearer the items than any other of the index.
+    static bool IsNearestBox(const NearestLineIndexC& oIndex, const std::vector<size_t>& vecItems,
+                             const SvgLabelPlacerC::BoxS& oBox);
     void WriteLegend();
     void WriteAxes();
     void WriteCaption();

@@ -14,13 +14,18 @@ namespace GUI
 class NearestLineIndexC
 {
 public:
-    // The cells cover the view and a margin around it; what lies beyond is kept aside.
-    NearestLineIndexC(double dWidth, double dHeight);
+    // The cells, of that many pixels a side, cover the view and a margin around it; what lies
+    // beyond is kept aside. A name's place lies within a few cells of its own line; points
+    // crowd more than lines do, and smaller cells hold fewer of them.
+    NearestLineIndexC(double dWidth, double dHeight, double dCell = 16.0);
 
     void AddLine(const std::vector<std::pair<double, double>>& vecLine, size_t nItem);
+    void AddPoint(double dX, double dY, size_t nItem) { AddPiece({dX, dY, 0.0, 0.0, nItem}); }
     // Whether no piece of another item lies nearer the place than the nearest of the item's own
     // (a tie is the item's).
-    bool IsNearest(size_t nItem, double dX, double dY) const;
+    bool IsNearest(size_t nItem, double dX, double dY) const { return IsNearest(std::vector<size_t>{nItem}, dX, dY); }
+    // The same of a few items taken as one.
+    bool IsNearest(const std::vector<size_t>& vecItems, double dX, double dY) const;
 
 private:
     struct PieceS
@@ -39,9 +44,11 @@ private:
         double Shortest() const { return dOwn < dOther ? dOwn : dOther; }
     };
     void AddPiece(const PieceS& oPiece);
-    void Measure(const PieceS& oPiece, size_t nItem, double dX, double dY, NearestS& oNearest) const;
-    void MeasureCell(size_t nColumn, size_t nRow, size_t nItem, double dX, double dY, NearestS& oNearest) const;
+    void Measure(const PieceS& oPiece, const std::vector<size_t>& vecItems, double dX, double dY, NearestS& oNearest) const;
+    void MeasureCell(size_t nColumn, size_t nRow, const std::vector<size_t>& vecItems, double dX, double dY,
+                     NearestS& oNearest) const;
 
+    double m_dCell;
     SvgLabelPlacerC::BoxS m_oCovered;
     size_t m_nColumns;
     size_t m_nRows;
