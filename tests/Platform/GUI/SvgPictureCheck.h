@@ -223,12 +223,17 @@ inline void CheckNamesStandNearestTheirOwn(PictureS& oPicture)
         const bool bLine = dOwnLine < std::numeric_limits<double>::max();
         if (!bLine && poOwn == nullptr)
             continue;
-        const double dOwn = bLine ? dOwnLine : Distance(*poOwn, dX, dY);
+        auto IsSamePoint = [&](const std::pair<double, double>& oAt) {
+            return !bLine && std::max(std::fabs(std::round(oAt.first) - std::round(poOwn->first)),
+                                      std::fabs(std::round(oAt.second) - std::round(poOwn->second))) <= SAME_POINT;
+        };
+        double dOwn = bLine ? dOwnLine : Distance(*poOwn, dX, dY);
+        for (const auto& [strSymbol, oAt] : oPicture.vecItemSymbols)
+            if (IsSamePoint(oAt))
+                dOwn = std::min(dOwn, Distance(oAt, dX, dY));
         std::string strNearer;
         for (const auto& [strSymbol, oAt] : oPicture.vecItemSymbols)
-            if (strSymbol != strItem && Distance(oAt, dX, dY) < dOwn - ROUNDING &&
-                (bLine || std::max(std::fabs(std::round(oAt.first) - std::round(poOwn->first)),
-                                   std::fabs(std::round(oAt.second) - std::round(poOwn->second))) > SAME_POINT))
+            if (strSymbol != strItem && Distance(oAt, dX, dY) < dOwn - ROUNDING && !IsSamePoint(oAt))
                 strNearer = "the point of " + strSymbol;
         for (const auto& [strLine, vecLine] : oPicture.vecItemLines)
             if (bLine && strLine != strItem && GUI::DistanceToPolyline(vecLine, dX, dY) < dOwn - ROUNDING)
