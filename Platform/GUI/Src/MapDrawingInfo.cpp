@@ -14,10 +14,8 @@ double DistanceToPolyline(const std::vector<std::pair<double, double>>& vecCoord
     for (size_t i = 1; i < vecCoords.size(); ++i)
     {
         const double dAx = vecCoords[i - 1].first, dAy = vecCoords[i - 1].second;
-        const double dBx = vecCoords[i].first - dAx, dBy = vecCoords[i].second - dAy;
-        const double dLen2 = dBx * dBx + dBy * dBy;
-        const double dT = dLen2 > 0.0 ? std::clamp(((dX - dAx) * dBx + (dY - dAy) * dBy) / dLen2, 0.0, 1.0) : 0.0;
-        dBest = std::min(dBest, std::hypot(dAx + dT * dBx - dX, dAy + dT * dBy - dY));
+        const auto [dEx, dEy] = OffsetToPiece(dAx, dAy, vecCoords[i].first - dAx, vecCoords[i].second - dAy, dX, dY);
+        dBest = std::min(dBest, std::hypot(dEx, dEy));
     }
     return dBest;
 }

@@ -511,6 +511,21 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     auto PixelOf = [nColumns](const ViewPointT& oAt) {
         return static_cast<size_t>(std::lround(oAt.second)) * nColumns + static_cast<size_t>(std::lround(oAt.first));
     };
+    // A name is read as that of the point nearest it: it must stand nearer its own than any
+    // other, those a pixel or two apart being its own.
+    constexpr size_t NONE = static_cast<size_t>(-1);
+    constexpr long NEAR_PIXELS = 2;
+    auto ForEachPixelNear = [&](const ViewPointT& oAt, auto fnPixel) {
+        const long lColumn = std::lround(oAt.first);
+        const long lRow = std::lround(oAt.second);
+        for (long lY = std::max(0L, lRow - NEAR_PIXELS); lY <= std::min(static_cast<long>(nRows) - 1, lRow + NEAR_PIXELS); ++lY)
+            for (long lX = std::max(0L, lColumn - NEAR_PIXELS);
+                 lX <= std::min(static_cast<long>(nColumns) - 1, lColumn + NEAR_PIXELS); ++lX)
+                if (fnPixel(static_cast<size_t>(lY) * nColumns + static_cast<size_t>(lX)))
+                    return true;
+        return false;
+    };
+    NearestLineIndexC oPoints(m_dWidth, m_dHeight, 4.0);
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
@@ -520,6 +535,8 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             continue;
         const SvgLabelPlacerC::BoxS oBox = SymbolBox(Symbol(oDrawn.unBitmap), oAt.first, oAt.second);
         const size_t nPixel = PixelOf(oAt);
+        if (!vecDrawnAt[nPixel])
+            oPoints.AddPoint(oAt.first, oAt.second, nPixel);
         SvgLabelPlacerC::BoxS& oUnion = vecSymbols[nPixel];
         if (!vecDrawnAt[nPixel])
             oUnion = oBox;
@@ -530,23 +547,17 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     }
     // The names given at each pixel, as a chain of the points that gave them: a pixel holds
     // one or two points, so a walk along its chain is shorter than a look-up in a set.
-    constexpr size_t NONE = static_cast<size_t>(-1);
     std::vector<size_t> vecFirstNamed(nColumns * nRows, NONE);
     std::vector<size_t> vecNextNamed(vecDrawn.size(), NONE);
     // A name given a pixel or two away is the same point's: a stored point lies a few
     // millimetres off the job point it was staked to.
-    constexpr long NEAR_PIXELS = 2;
     auto IsNamedNear = [&](const ViewPointT& oAt, const std::string& strLabel) {
-        const long lColumn = std::lround(oAt.first);
-        const long lRow = std::lround(oAt.second);
-        for (long lY = std::max(0L, lRow - NEAR_PIXELS); lY <= std::min(static_cast<long>(nRows) - 1, lRow + NEAR_PIXELS); ++lY)
-            for (long lX = std::max(0L, lColumn - NEAR_PIXELS);
-                 lX <= std::min(static_cast<long>(nColumns) - 1, lColumn + NEAR_PIXELS); ++lX)
-                for (size_t n = vecFirstNamed[static_cast<size_t>(lY) * nColumns + static_cast<size_t>(lX)]; n != NONE;
-                     n = vecNextNamed[n])
-                    if (vecDrawn[n].strLabel == strLabel)
-                        return true;
-        return false;
+        return ForEachPixelNear(oAt, [&](size_t nNear) {
+            for (size_t n = vecFirstNamed[nNear]; n != NONE; n = vecNextNamed[n])
+                if (vecDrawn[n].strLabel == strLabel)
+                    return true;
+            return false;
+        });
     };
     for (size_t nDrawn = 0; nDrawn < vecDrawn.size(); ++nDrawn)
     {
@@ -559,11 +570,22 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         const size_t nPixel = PixelOf(oAt);
         if (IsNamedNear(oAt, oDrawn.strLabel))
             continue;
+        // Found where a place is free, which in a crowded picture few are.
+        std::vector<size_t> vecSamePoint;
+        auto IsNearestOwn = [&](const SvgLabelPlacerC::BoxS& oBox) {
+            if (vecSamePoint.empty())
+                ForEachPixelNear(oAt, [&](size_t nNear) {
+                    if (vecDrawnAt[nNear])
+                        vecSamePoint.push_back(nNear);
+                    return false;
+                });
+            return IsNearestBox(oPoints, vecSamePoint, oBox);
+        };
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT,
                             SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT,
                                                           SvgLabelPlacerC::LineCount(oDrawn.strLabel)),
-                            oPlace))
+                            oPlace, IsNearestOwn))
         {
             // Named once placed: a name that found no place leaves the next layer's point its try.
             vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
@@ -574,30 +596,33 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
-// A name is read as that of the line nearest it: in the gap between two lines it must stand
-// nearer its own.
-bool MapSvgWriterC::IsNearestLine(std::ptrdiff_t nOwn, const std::vector<std::vector<ViewPointT>>& vecViewLines,
-                                  const SvgLabelPlacerC::BoxS& oBox)
+bool MapSvgWriterC::IsNearestBox(const NearestLineIndexC& oIndex, const std::vector<size_t>& vecItems,
+                                 const SvgLabelPlacerC::BoxS& oBox)
 {
-    const double dX = 0.5 * (oBox.dLeft + oBox.dRight);
-    const double dY = 0.5 * (oBox.dTop + oBox.dBottom);
-    const double dOwn = DistanceToPolyline(vecViewLines[static_cast<size_t>(nOwn)], dX, dY);
-    for (size_t n = 0; n < vecViewLines.size(); ++n)
-        if (static_cast<std::ptrdiff_t>(n) != nOwn && DistanceToPolyline(vecViewLines[n], dX, dY) < dOwn)
-            return false;
-    return true;
+    return oIndex.IsNearest(vecItems, 0.5 * (oBox.dLeft + oBox.dRight), 0.5 * (oBox.dTop + oBox.dBottom));
 }
 
 // A line's name goes above or below it at one of a few places along its part in view, an
 // area's in its middle.
 void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 {
-    // Every line in view coordinates, an empty one for what is no line.
-    std::vector<std::vector<ViewPointT>> vecViewLines(vecDrawn.size());
+    // A name is read as that of the line nearest it: in the gap between two lines it must stand
+    // nearer its own; nor may it stand nearer a point, whose name it would be read as. The
+    // points on a line lie no nearer a place than the line does.
+    NearestLineIndexC oLines(m_dWidth, m_dHeight);
     for (size_t n = 0; n < vecDrawn.size(); ++n)
-        if (vecDrawn[n].eKind == MapPrimitiveS::PK_Curve)
-            for (const auto& oCoord : vecDrawn[n].vecCoords)
-                vecViewLines[n].push_back(ToView(oCoord.first, oCoord.second));
+    {
+        const MapPrimitiveS& oDrawn = vecDrawn[n];
+        if (oDrawn.eKind == MapPrimitiveS::PK_Area || oDrawn.vecCoords.empty())
+            continue;
+        std::vector<ViewPointT> vecView;
+        for (const auto& oCoord : oDrawn.vecCoords)
+            vecView.push_back(ToView(oCoord.first, oCoord.second));
+        if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
+            oLines.AddLine(vecView, n);
+        else if (oDrawn.unBitmap != MB_None && IsInView(vecView.front()))
+            oLines.AddPoint(vecView.front().first, vecView.front().second, vecDrawn.size() + n);
+    }
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.strLabel.empty())
@@ -632,13 +657,11 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             for (const auto* paPlaces : {bSteep ? aBeside : aAbove, bSteep ? aAbove : aBeside})
                 vecCandidates.insert(vecCandidates.end(), paPlaces, paPlaces + 2);
         }
-        if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
-            std::erase_if(vecCandidates, [&](const SvgLabelPlacerC::PlaceS& oCandidate) {
-                return !IsNearestLine(&oDrawn - vecDrawn.data(), vecViewLines,
-                                      SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, oCandidate));
-            });
+        const std::vector<size_t> vecOwn{static_cast<size_t>(&oDrawn - vecDrawn.data())};
         SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace))
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace, [&](const SvgLabelPlacerC::BoxS& oBox) {
+                return oDrawn.eKind != MapPrimitiveS::PK_Curve || IsNearestBox(oLines, vecOwn, oBox);
+            }))
         {
             WriteGroupStart(oDrawn, " name");
             m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";

@@ -158,13 +158,14 @@ SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, doubl
 }
 
 bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
-                            PlaceS& oChosen)
+                            PlaceS& oChosen, const std::function<bool(const BoxS&)>& fnAccept)
 {
     for (const bool bClearOfLines : {true, false})
         for (const PlaceS& oPlace : vecCandidates)
         {
             const BoxS oBox = TextBox(strText, dFontSize, oPlace);
-            if (!IsInside(oBox) || !IsFree(oBox) || (bClearOfLines && CountLines(oBox) != 0))
+            if (!IsInside(oBox) || !IsFree(oBox) || (bClearOfLines && CountLines(oBox) != 0) ||
+                (fnAccept && !fnAccept(oBox)))
                 continue;
             Reserve(oBox);
             oChosen = oPlace;
@@ -181,9 +182,12 @@ std::vector<SvgLabelPlacerC::PlaceS> SvgLabelPlacerC::AroundSymbol(const BoxS& o
     const double dAbove = oSymbol.dTop - dGap - DESCENT * dFontSize -
                           LINE_SPACING * dFontSize * static_cast<double>(std::max<size_t>(nLines, 1) - 1);
     const double dBelow = oSymbol.dBottom + dGap + ASCENT * dFontSize;
+    const double dMiddle = 0.5 * (oSymbol.dLeft + oSymbol.dRight);
     return {{oSymbol.dRight + dGap, dAbove, "start"},
             {oSymbol.dRight + dGap, dBelow, "start"},
             {oSymbol.dLeft - dGap, dAbove, "end"},
-            {oSymbol.dLeft - dGap, dBelow, "end"}};
+            {oSymbol.dLeft - dGap, dBelow, "end"},
+            {dMiddle, dAbove, "middle"},
+            {dMiddle, dBelow, "middle"}};
 }
 } // namespace GUI

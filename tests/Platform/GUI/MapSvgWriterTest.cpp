@@ -252,6 +252,30 @@ TEST(MapSvgWriterTest, ANameStandsNearerItsOwnLineThanAnyOther)
     EXPECT_EQ(nNamed, 3u) << strSvg;
 }
 
+// A point's name stands nearer its point than any other point, a line's nearer its line than
+// any other line or point, or is left out: in a pattern of holes closer than their names are
+// long, a name beside its hole would end at the next; a line's name under a point would be
+// read as the point's.
+TEST(MapSvgWriterTest, ANameStandsNearerItsOwnSymbolThanAnyOtherOrIsLeftOut)
+{
+    std::vector<MapPrimitiveS> vecDrawn;
+    for (long n = 0; n < 24; ++n)
+        vecDrawn.push_back(Point(-30.0 + 4.0 * static_cast<double>(n % 6), 20.0 - 5.0 * static_cast<double>(n / 6),
+                                 GUI::MB_JobPoint, "H" + std::to_string(10 + n), n));
+    for (long n = 0; n < 3; ++n)
+        vecDrawn.push_back(Point(5.0 + 6.0 * static_cast<double>(n), -10.0, GUI::MB_JobPoint, std::to_string(20 + n), 30 + n));
+    for (long n = 0; n < 2; ++n)
+    {
+        MapPrimitiveS oLine = Line(0.0, false, std::to_string(5 + n), 40 + n);
+        oLine.vecCoords = {{5.0 + 6.0 * static_cast<double>(n), -10.0}, {11.0 + 6.0 * static_cast<double>(n), -10.0}};
+        vecDrawn.push_back(oLine);
+    }
+    const std::string strSvg = Write(vecDrawn);
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    EXPECT_GE(Count(strSvg, ">H"), 12u) << "the holes named above or below where their sides are taken";
+    EXPECT_NE(strSvg.find(">20</text>"), std::string::npos);
+}
+
 // The legend explains the kinds of line and area a map gives it after its symbols, each
 // drawn as the map draws it: a selected one as the selection; a kind the picture does not
 // draw is left out.
@@ -609,9 +633,9 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
         size_t nBytes;
         unsigned long long ullHash;
     };
-    for (const CaseS& oCase : {CaseS{false, false, 66878, 14733367576219047940ULL},
-                               CaseS{true, false, 67014, 6696083941127188965ULL},
-                               CaseS{false, true, 79657, 14151412348447873666ULL}})
+    for (const CaseS& oCase : {CaseS{false, false, 66685, 7079158611168608562ULL},
+                               CaseS{true, false, 66903, 1367278641379167068ULL},
+                               CaseS{false, true, 79533, 14959525859580020711ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
         oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });

@@ -9,14 +9,14 @@ namespace
 {
 using GUI::SvgLabelPlacerC;
 
-// A name tries right above, right below, left above and left below its symbol, in that
-// order, skipping a place that something holds or that leaves the view; with none left
+// A name tries right above, right below, left above and left below its symbol, then above
+// and below its middle, in that order, skipping a place that something holds or that leaves the view; with none left
 // it is not written.
 TEST(SvgLabelPlacerTest, ANameTakesTheFirstFreePlaceAroundItsSymbol)
 {
     const SvgLabelPlacerC::BoxS oSymbol{97.0, 97.0, 103.0, 103.0};
     const std::vector<SvgLabelPlacerC::PlaceS> vecAround = SvgLabelPlacerC::AroundSymbol(oSymbol, 9.0);
-    ASSERT_EQ(vecAround.size(), 4u);
+    ASSERT_EQ(vecAround.size(), 6u);
     struct CaseS
     {
         const char* pszName;

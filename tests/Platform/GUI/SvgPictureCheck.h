@@ -3,11 +3,15 @@
 // symbol drawn that its definitions do not hold, two bitmaps sharing a symbol or one
 // bitmap drawn with two, a legend that leaves out a kind drawn or names one not drawn,
 // labels covering each other or a symbol, and text outside the view box.
+#include "GUI/MapDrawingInfo.h"
 #include "GUI/SvgLabelPlacerC.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -31,6 +35,10 @@ struct PictureS
     std::set<std::string> setDrawnBitmaps;
     std::set<std::string> setLegendBitmaps;
     std::vector<Box> vecSymbols;
+    // What each item (its layer and tag) drew: the symbols' points, its lines and the names.
+    std::vector<std::pair<std::string, std::pair<double, double>>> vecItemSymbols;
+    std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> vecItemLines;
+    std::vector<std::pair<std::string, Box>> vecItemLabels;
     std::vector<std::pair<std::string, Box>> vecLabels;
     std::vector<std::pair<std::string, Box>> vecTexts;
     std::set<std::string> setClasses;
@@ -54,11 +62,27 @@ inline double Number(const ptree& oNode, const std::string& strName)
     return d;
 }
 
-// bInItem: inside what a layer drew, whose texts are its names.
-inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, bool bInItem, PictureS& oPicture)
+inline std::vector<std::pair<double, double>> Points(const std::string& strPoints)
+{
+    std::vector<std::pair<double, double>> vecPoints;
+    std::istringstream in(strPoints);
+    in.imbue(std::locale::classic());
+    double dX = 0.0;
+    double dY = 0.0;
+    char cComma = 0;
+    while (in >> dX >> cComma >> dY)
+        vecPoints.emplace_back(dX, dY);
+    return vecPoints;
+}
+
+// strItem: the layer and tag of what a layer drew, whose texts are its names; empty outside.
+inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, std::string strItem,
+                 PictureS& oPicture)
 {
     const std::string strClass = Attr(oNode, "class");
-    bInItem = bInItem || !Attr(oNode, "data-layer").empty();
+    if (strItem.empty() && !Attr(oNode, "data-layer").empty())
+        strItem = Attr(oNode, "data-layer") + ":" + Attr(oNode, "data-tag");
+    const bool bInItem = !strItem.empty();
     for (std::istringstream in(strClass); in;)
     {
         std::string strWord;
@@ -96,6 +120,8 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
             const double dY = Number(oNode, "y");
             oPicture.vecSymbols.push_back(
                 {dX + oAround.dLeft, dY + oAround.dTop, dX + oAround.dRight, dY + oAround.dBottom});
+            if (bInItem)
+                oPicture.vecItemSymbols.push_back({strItem, {dX, dY}});
         }
         if (oPicture.mapSymbolBox.count(strId) == 0)
             oPicture.vecFaults.push_back("symbol " + strHref + " is not defined");
@@ -116,7 +142,11 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
             oPicture.setCaptions.insert(strText);
         if (bInItem)
             oPicture.vecLabels.emplace_back(strText, oBox);
+        if (bInItem && strClass == "label")
+            oPicture.vecItemLabels.push_back({strItem, oBox});
     }
+    if (strTag == "polyline" && bInItem)
+        oPicture.vecItemLines.push_back({strItem, Points(Attr(oNode, "points"))});
     if (strTag == "rect" && bInLegend && strClass.empty())
         oPicture.oLegend = {Number(oNode, "x"), Number(oNode, "y"), Number(oNode, "x") + Number(oNode, "width"),
                             Number(oNode, "y") + Number(oNode, "height")};
@@ -124,7 +154,7 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
         oPicture.vecFaults.push_back("a point drawn without its symbol");
     for (const auto& oChild : oNode)
         if (oChild.first != "<xmlattr>")
-            Walk(oChild.second, oChild.first, bInLegend, bInItem, oPicture);
+            Walk(oChild.second, oChild.first, bInLegend, strItem, oPicture);
 }
 
 // What the picture draws where; its faults hold why it could not be read.
@@ -158,11 +188,60 @@ inline PictureS Read(const std::string& strSvg)
     // The definitions come first; what uses them after.
     for (const auto& oChild : oSvg)
         if (oChild.first == "defs")
-            Walk(oChild.second, oChild.first, false, false, oPicture);
+            Walk(oChild.second, oChild.first, false, std::string(), oPicture);
     for (const auto& oChild : oSvg)
         if (oChild.first != "defs" && oChild.first != "<xmlattr>")
-            Walk(oChild.second, oChild.first, false, false, oPicture);
+            Walk(oChild.second, oChild.first, false, std::string(), oPicture);
     return oPicture;
+}
+
+inline double Distance(const std::pair<double, double>& oA, double dX, double dY)
+{
+    return std::hypot(oA.first - dX, oA.second - dY);
+}
+
+// A name is read as that of the symbol nearest it: a point's name must stand nearer its point
+// than any other point (one drawn a pixel or two away by another layer is the same point), a
+// line's nearer its line than any other line or point. The name's symbol is the nearest of
+// those its item drew.
+inline void CheckNamesStandNearestTheirOwn(PictureS& oPicture)
+{
+    constexpr double SAME_POINT = 2.0;
+    constexpr double ROUNDING = 1e-6;
+    for (const auto& [strItem, oBox] : oPicture.vecItemLabels)
+    {
+        const double dX = 0.5 * (oBox.dLeft + oBox.dRight);
+        const double dY = 0.5 * (oBox.dTop + oBox.dBottom);
+        double dOwnLine = std::numeric_limits<double>::max();
+        for (const auto& [strLine, vecLine] : oPicture.vecItemLines)
+            if (strLine == strItem)
+                dOwnLine = std::min(dOwnLine, GUI::DistanceToPolyline(vecLine, dX, dY));
+        const std::pair<double, double>* poOwn = nullptr;
+        for (const auto& [strSymbol, oAt] : oPicture.vecItemSymbols)
+            if (strSymbol == strItem && (poOwn == nullptr || Distance(oAt, dX, dY) < Distance(*poOwn, dX, dY)))
+                poOwn = &oAt;
+        const bool bLine = dOwnLine < std::numeric_limits<double>::max();
+        if (!bLine && poOwn == nullptr)
+            continue;
+        auto IsSamePoint = [&](const std::pair<double, double>& oAt) {
+            return !bLine && std::max(std::fabs(std::round(oAt.first) - std::round(poOwn->first)),
+                                      std::fabs(std::round(oAt.second) - std::round(poOwn->second))) <= SAME_POINT;
+        };
+        double dOwn = bLine ? dOwnLine : Distance(*poOwn, dX, dY);
+        for (const auto& [strSymbol, oAt] : oPicture.vecItemSymbols)
+            if (IsSamePoint(oAt))
+                dOwn = std::min(dOwn, Distance(oAt, dX, dY));
+        std::string strNearer;
+        for (const auto& [strSymbol, oAt] : oPicture.vecItemSymbols)
+            if (strSymbol != strItem && Distance(oAt, dX, dY) < dOwn - ROUNDING && !IsSamePoint(oAt))
+                strNearer = "the point of " + strSymbol;
+        for (const auto& [strLine, vecLine] : oPicture.vecItemLines)
+            if (bLine && strLine != strItem && GUI::DistanceToPolyline(vecLine, dX, dY) < dOwn - ROUNDING)
+                strNearer = "the line of " + strLine;
+        if (!strNearer.empty())
+            oPicture.vecFaults.push_back("the name of " + strItem + " at " + std::to_string(dX) + ", " +
+                                         std::to_string(dY) + " stands nearer " + strNearer);
+    }
 }
 
 // The faults of the picture; none for a readable one.
@@ -171,6 +250,7 @@ inline std::vector<std::string> Check(const std::string& strSvg)
     PictureS oPicture = Read(strSvg);
     if (!oPicture.vecFaults.empty())
         return oPicture.vecFaults;
+    CheckNamesStandNearestTheirOwn(oPicture);
     for (const auto& [strId, setBitmaps] : oPicture.mapDrawnIds)
         if (setBitmaps.size() > 1)
             oPicture.vecFaults.push_back("symbol " + strId + " stands for several bitmaps");

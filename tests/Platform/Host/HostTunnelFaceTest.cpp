@@ -6,6 +6,7 @@
 // are checked against the test's own geometry of the straight as the tunnel file gives it;
 // the pattern's use flags and the set-up's settings are read back as other programs read
 // them.
+#include "../GUI/SvgPictureCheck.h"
 #include "HostDemoJobs.h"
 #include "HostJobFile.h"
 #include "HostJson.h"
@@ -188,6 +189,10 @@ TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsW
         EXPECT_NE(std::string::npos, strSvg.find(">Offset CL</text>"));
         EXPECT_NE(std::string::npos, strSvg.find(">Height Diff CL</text>"));
         EXPECT_EQ(std::string::npos, strSvg.find("data-bitmap=\"65535\"")) << "the axes' ends carry only their names";
+        // Holes a metre apart are closer than their names are long: each name stands nearer its
+        // own hole than the next, above it where its sides are taken.
+        EXPECT_EQ(std::vector<std::string>(), SvgCheck::Check(strSvg));
+        EXPECT_GE(Count(strSvg, "class=\"label\""), 30u);
     }
     // CONT: the run, its check confirmed at one minute; the map page while it goes on.
     const ptree& oRun = vWalk[HostJson::Find(vWalk, "DUMP", HostJson::Find(vWalk, "F1", nTable))];
@@ -200,6 +205,14 @@ TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsW
     const std::string strMeasSvg = Picture("map-10055-23-3.svg");
     EXPECT_NE(std::string::npos, strMeasSvg.find("id=\"sym-prism\""));
     EXPECT_NE(std::string::npos, strMeasSvg.find("id=\"sym-peg\""));
+    // The hole is shot reflectorless on the face: no prism, and no line from it to the lining.
+    EXPECT_NE(std::string::npos, strMeasSvg.find(">reflectorless target</text>"));
+    EXPECT_EQ(std::string::npos, strMeasSvg.find(">prism</text>"));
+    std::smatch oTarget;
+    ASSERT_TRUE(std::regex_search(strMeasSvg, oTarget, std::regex("href=\"#sym-prism\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"")));
+    const std::string strAt = oTarget[1].str() + "," + oTarget[2].str();
+    EXPECT_EQ(std::string::npos, strMeasSvg.find("points=\"" + strAt + " ")) << strAt;
+    EXPECT_EQ(std::string::npos, strMeasSvg.find(" " + strAt + "\"")) << strAt;
     // The circle slipped: the next check finds the orientation moved and the run stops.
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(
         std::vector<ptree>(vWalk.begin() + static_cast<long>(nDrift), vWalk.end()));

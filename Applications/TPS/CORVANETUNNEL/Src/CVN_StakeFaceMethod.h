@@ -29,6 +29,9 @@ public:
     static bool ComputeDirectionAngles(const GMP::Point3DC& oA, const GMP::Point3DC& oB, KRT::ValueC& oHz,
                                        KRT::ValueC& oZenith);
 
+protected:
+    bool DrawsLineToProfile() const override { return false; }
+
 private:
     void CheckJumbo();
     bool ComputeParallelAngles(double dStation, double dFace, KRT::ValueC& oAlpha, KRT::ValueC& oBeta);

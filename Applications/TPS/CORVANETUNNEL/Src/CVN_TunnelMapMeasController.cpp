@@ -58,8 +58,10 @@ void TunnelMapMeasControllerC::Setup()
         return;
     }
     poMapDialog->SetHelpId(HELP_ID, 0);
-    // The scan measures without a prism: its target is where the laser meets the rock.
-    if (Container()->GetActiveSetoutMethodId() == METHOD_ScanProfile)
+    // The scan and the face's holes are measured without a prism: the target is where the
+    // laser meets the rock.
+    const long nMethod = Container()->GetActiveSetoutMethodId();
+    if (nMethod == METHOD_ScanProfile || nMethod == METHOD_StakeFace)
         poMapDialog->SetLegendName(GUI::MB_Prism, "reflectorless target");
 }
 

@@ -719,7 +719,7 @@ void TunnelSetoutMethodI::UpdatePlotData()
                                ? oModel.GetDouble(CV::MVI_ActHgt)
                                : oModel.GetDouble(MVI_ProjectionHeight) + oModel.GetDouble(CV::MVI_ActSqrVosPntCtl);
     const GMP::Point3DC oFoot = oModel.GetPoint(MVI_NearestProfilePoint);
-    if (oX.IsValid() && oY.IsValid() && !oFoot.IsEmpty())
+    if (DrawsLineToProfile() && oX.IsValid() && oY.IsValid() && !oFoot.IsEmpty())
     {
         spSection->AddAdditionalEdge(GMP::RefCountPtrC<KRT::SectionEdgeC>(
             new CV::CrossSectionEdgeC(oX, oY, KRT::ValueC(oFoot.GetX()), KRT::ValueC(oFoot.GetY()),

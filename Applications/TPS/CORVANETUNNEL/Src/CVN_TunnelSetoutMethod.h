@@ -75,6 +75,9 @@ public:
     bool IsProfileErrorReported() const { return m_bReportProfileError; }
 
 protected:
+    // Whether the plot draws the line from the measured point to its foot on the profile: a
+    // point staked on the face lies off the lining by design.
+    virtual bool DrawsLineToProfile() const { return true; }
     // The centreline of the task's selected tunnel layer; false without either.
     static bool FetchTunnelAxis(GMP::RefCountPtrC<KRT::StringlineC>& spAxis);
 

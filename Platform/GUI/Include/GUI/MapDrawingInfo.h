@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +126,16 @@ struct MapLegendLineS
     // An area of the colour, drawn as the picture fills one.
     bool bArea = false;
 };
+
+// From a point to the nearest point of the piece from (dAx, dAy) along (dBx, dBy): the
+// distance to a drawn line is the shortest of these offsets, so that every measure of it
+// gives the same value to the last bit.
+inline std::pair<double, double> OffsetToPiece(double dAx, double dAy, double dBx, double dBy, double dX, double dY)
+{
+    const double dLen2 = dBx * dBx + dBy * dBy;
+    const double dT = dLen2 > 0.0 ? std::clamp(((dX - dAx) * dBx + (dY - dAy) * dBy) / dLen2, 0.0, 1.0) : 0.0;
+    return {dAx + dT * dBx - dX, dAy + dT * dBy - dY};
+}
 
 // The plan distance from a point to a drawn line; a very large value for an empty one.
 double DistanceToPolyline(const std::vector<std::pair<double, double>>& vecCoords, double dX, double dY);

@@ -3,6 +3,7 @@
 #include "GUI/MapDrawingInfo.h"
 #include "GUI/MapExtentC.h"
 #include "GUI/MapSymbols.h"
+#include "GUI/NearestLineIndexC.h"
 #include "GUI/SvgLabelPlacerC.h"
 #include "GUI/SvgOutC.h"
 
@@ -70,9 +71,9 @@ private:
     void ReserveFurniture();
     void WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
     void WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn);
-    // Whether no other line of the view lies nearer the middle of the box than the line at nOwn.
-    static bool IsNearestLine(std::ptrdiff_t nOwn, const std::vector<std::vector<ViewPointT>>& vecViewLines,
-                              const SvgLabelPlacerC::BoxS& oBox);
+    // Whether a name of that box stands nearer the items than any other of the index.
+    static bool IsNearestBox(const NearestLineIndexC& oIndex, const std::vector<size_t>& vecItems,
+                             const SvgLabelPlacerC::BoxS& oBox);
     void WriteLegend();
     void WriteAxes();
     void WriteCaption();

@@ -50,11 +50,13 @@ public:
     // How many lines a box covers a piece of.
     size_t CountLines(const BoxS& oBox) const;
     // The first candidate that fits clear of the lines, else the first that fits, which then
-    // is taken; false when none does.
+    // is taken; false when none does. Where given, a candidate must also be one that fnAccept
+    // takes at its box, asked last, as it may cost more than the rest.
     bool Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
-               PlaceS& oChosen);
-    // The four places around a symbol of that box for a text of that many lines: right above,
-    // right below, left above, left below.
+               PlaceS& oChosen, const std::function<bool(const BoxS&)>& fnAccept = {});
+    // The places around a symbol of that box for a text of that many lines: right above, right
+    // below, left above, left below, then above and below its middle, where a neighbour beside
+    // it stands nearer a name at its side than the symbol does.
     static std::vector<PlaceS> AroundSymbol(const BoxS& oSymbol, double dFontSize, size_t nLines = 1);
     bool IsInside(const BoxS& oBox) const
     {

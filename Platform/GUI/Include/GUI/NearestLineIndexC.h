@@ -1,0 +1,61 @@
+#pragma once
+#include "GUI/SvgLabelPlacerC.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace GUI
+{
+// The lines of a picture in view pixels (a point as a line of one vertex), each of an item,
+// in cells of the view, so that whether a place lies nearest a given item is answered from
+// the pieces around it, nearest cells first, instead of from every vertex drawn. The answer
+// is the one measured against every piece: the distances are those of DistanceToPolyline.
+class NearestLineIndexC
+{
+public:
+    // The cells, of that many pixels a side, cover the view and a margin around it; what lies
+    // beyond is kept aside. A name's place lies within a few cells of its own line; points
+    // crowd more than lines do, and smaller cells hold fewer of them.
+    NearestLineIndexC(double dWidth, double dHeight, double dCell = 16.0);
+
+    void AddLine(const std::vector<std::pair<double, double>>& vecLine, size_t nItem);
+    void AddPoint(double dX, double dY, size_t nItem) { AddPiece({dX, dY, 0.0, 0.0, nItem}); }
+    // Whether no piece of another item lies nearer the place than the nearest of the item's own
+    // (a tie is the item's).
+    bool IsNearest(size_t nItem, double dX, double dY) const { return IsNearest(std::vector<size_t>{nItem}, dX, dY); }
+    // The same of a few items taken as one.
+    bool IsNearest(const std::vector<size_t>& vecItems, double dX, double dY) const;
+
+private:
+    struct PieceS
+    {
+        double dAx;
+        double dAy;
+        double dBx;
+        double dBy;
+        size_t nItem;
+    };
+    // The shortest distances found so far to the item's own pieces and to the others'.
+    struct NearestS
+    {
+        double dOwn;
+        double dOther;
+        double Shortest() const { return dOwn < dOther ? dOwn : dOther; }
+    };
+    void AddPiece(const PieceS& oPiece);
+    void Measure(const PieceS& oPiece, const std::vector<size_t>& vecItems, double dX, double dY, NearestS& oNearest) const;
+    void MeasureCell(size_t nColumn, size_t nRow, const std::vector<size_t>& vecItems, double dX, double dY,
+                     NearestS& oNearest) const;
+
+    double m_dCell;
+    SvgLabelPlacerC::BoxS m_oCovered;
+    size_t m_nColumns;
+    size_t m_nRows;
+    std::vector<PieceS> m_vecPieces;
+    // Each cell's pieces by their number, every piece in each cell it passes through.
+    std::vector<std::vector<size_t>> m_vecCells;
+    // The pieces that reach beyond the cells.
+    std::vector<size_t> m_vecBeyond;
+};
+} // namespace GUI
