@@ -1,5 +1,5 @@
 // The LandXML export of a large job (points with codes, lines, set-ups with their
-// observations) beside a plain loop reading the points through FindPoints and printing them;
+// observations) beside libxml2 writing the same document from its tree, as lxml does;
 // the export through a style sheet beside xsltproc applying it to the written LandXML.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,8 @@
 #include "ODM/DbTransactionC.h"
 #include "ODM/DbVariantC.h"
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -122,22 +125,22 @@ LandXmlJobC& Job()
     return s_oJob;
 }
 
-// The reference: every point read through FindPoints and printed with its code.
-void PrintPoints(const fs::path& oFile)
+// The reference: libxml2, on which lxml is built, writing the same document from its tree,
+// as lxml's write does; the tree is read from our export once, before the turns.
+struct XmlDocDeleterS
 {
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
-    ODM::DbDatabaseC oDb(&oConnection);
-    oDb.OpenJob(StringC(L"Bench"), ODM::DbDatabaseC::OM_Read);
-    std::FILE* pFile = std::fopen(oFile.c_str(), "w");
-    ODM::DbPointS oPoint;
-    for (const ODM::DbObjectC& oRef : oDb.FindPoints(ODM::DbPointFilterS()))
-    {
-        oDb.LoadPoint(oRef, oPoint);
-        std::fprintf(pFile, "%s %.17g %.17g %.17g %s\n", oPoint.m_strId.ToUtf8().c_str(), oPoint.m_dNorth, oPoint.m_dEast,
-                     oPoint.m_dHeight, oPoint.m_strCode.ToUtf8().c_str());
-    }
-    std::fclose(pFile);
+    void operator()(xmlDoc* poDoc) const { xmlFreeDoc(poDoc); }
+};
+using XmlDocT = std::unique_ptr<xmlDoc, XmlDocDeleterS>;
+
+XmlDocT ReadDocument(const fs::path& oFile)
+{
+    return XmlDocT(xmlReadFile(oFile.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_HUGE));
+}
+
+bool WriteDocument(xmlDoc* poDoc, const fs::path& oFile)
+{
+    return xmlSaveFileEnc(oFile.c_str(), poDoc, "UTF-8") > 0;
 }
 
 template <typename F> double Milliseconds(F&& fnRun)
@@ -153,6 +156,17 @@ void BM_LandXmlExport(benchmark::State& oState)
     EXP::PnxLxmlExportConfig oConfig;
     oJob.Configure(oConfig, "Bench.xml");
     EXP::JbxConverterC oConverter(oConfig);
+    if (oConverter.Run() != EXP::JbxConverterC::RES_Written)
+    {
+        oState.SkipWithError("the export failed");
+        return;
+    }
+    const XmlDocT poDocument = ReadDocument(oJob.Folder() / "Bench.xml");
+    if (!poDocument)
+    {
+        oState.SkipWithError("the export is no XML document");
+        return;
+    }
     double dOurs = 0.0;
     double dPlain = 0.0;
     const double dPeakBefore = PeakMiB();
@@ -165,7 +179,12 @@ void BM_LandXmlExport(benchmark::State& oState)
                 oState.SkipWithError("the export failed");
             }
         });
-        dPlain += Milliseconds([&] { PrintPoints(oJob.Folder() / "plain.txt"); });
+        dPlain += Milliseconds([&] {
+            if (!WriteDocument(poDocument.get(), oJob.Folder() / "libxml2.xml"))
+            {
+                oState.SkipWithError("libxml2 wrote nothing");
+            }
+        });
     }
     const double dRuns = static_cast<double>(oState.iterations());
     oState.counters["ours_ms"] = dOurs / dRuns;
