@@ -521,7 +521,7 @@ std::vector<MapPrimitiveS> MapDialogC::CollectPrimitives()
     return vecOut;
 }
 
-const MapDialogC::ScreenLayerS& MapDialogC::GetScreenLayer(LayerC& oLayer, bool bJson)
+MapDialogC::ScreenLayerS& MapDialogC::GetScreenLayer(LayerC& oLayer, bool bJson)
 {
     // The view onto a plane moves what the layer draws: drawn anew.
     const unsigned long long ullVersion = m_nMapMode != MODE_PlaneView ? oLayer.GetDrawingVersion(m_nMapMode) : 0;
@@ -543,12 +543,31 @@ const MapDialogC::ScreenLayerS& MapDialogC::GetScreenLayer(LayerC& oLayer, bool 
 
 std::string MapDialogC::DescribeJson()
 {
+    std::string strJson;
+    AppendJson(strJson, false);
+    return strJson;
+}
+
+void MapDialogC::AppendJson(std::string& strOut, bool bKeepUnchanged)
+{
     EnsureWindow();
+    // Every description counts, so that one of another map in between keeps nothing.
+    static unsigned long long s_ullDescriptions = 0;
+    const unsigned long long ullLast = s_ullDescriptions;
+    const unsigned long long ullThis = ++s_ullDescriptions;
+    const bool bFollows = bKeepUnchanged && m_ullDescribedIn != 0 && m_ullDescribedIn == ullLast;
+    m_ullDescribedIn = bKeepUnchanged ? ullThis : 0;
     // Drawn before the rest is read, as a layer's drawing may change what the map holds.
-    std::vector<const ScreenLayerS*> vecShown;
+    std::vector<ScreenLayerS*> vecShown;
+    std::vector<bool> vecKept;
     for (const auto& poLayer : m_vecLayers)
         if (poLayer->IsVisible())
-            vecShown.push_back(&GetScreenLayer(*poLayer, true));
+        {
+            ScreenLayerS& oShown = GetScreenLayer(*poLayer, true);
+            vecKept.push_back(bFollows && oShown.ullDescribedIn == ullLast);
+            oShown.ullDescribedIn = m_ullDescribedIn;
+            vecShown.push_back(&oShown);
+        }
     std::ostringstream out;
     out << "{\"view\":" << UTL::JsonQuote(m_bPlot ? "plot" : m_nMapMode == MODE_PlaneView ? "plane" : "plan") << ",\"mode\":" << m_nMapMode
         << ",\"window\":[" << SvgNumber(m_oWindow.GetMinX()) << ',' << SvgNumber(m_oWindow.GetMinY()) << ','
@@ -562,7 +581,7 @@ std::string MapDialogC::DescribeJson()
             << ",\"up\":" << Vector(m_oViewUp) << '}';
     }
     out << ",\"layers\":[";
-    for (size_t i = 0; i < m_vecLayers.size(); ++i)
+    for (size_t i = 0, nShown = 0; i < m_vecLayers.size(); ++i)
     {
         const LayerC& oLayer = *m_vecLayers[i];
         out << (i ? "," : "") << "{\"id\":" << oLayer.GetId() << ",\"kind\":" << UTL::JsonQuote(oLayer.GetKind())
@@ -571,7 +590,12 @@ std::string MapDialogC::DescribeJson()
             << ",\"selectable\":" << (oLayer.IsSelectionEnabled() ? "true" : "false") << ",\"selection\":[";
         for (unsigned long j = 0; j < oLayer.GetSelection().GetItemCount(); ++j)
             out << (j ? "," : "") << oLayer.GetSelection().GetItem(j)->GetObjectId();
-        out << "]}";
+        out << ']';
+        // What a reader needs to put a kept layer's primitives back in their place.
+        if (oLayer.IsVisible() && bKeepUnchanged)
+            out << ",\"drawn\":" << vecShown[nShown]->nDrawn << (vecKept[nShown] ? ",\"kept\":true" : "");
+        nShown += oLayer.IsVisible() ? 1 : 0;
+        out << '}';
     }
     out << "],\"menu\":[";
     for (size_t i = 0; i < m_vecContextMenu.size(); ++i)
@@ -584,24 +608,24 @@ std::string MapDialogC::DescribeJson()
             << ",\"bitmap\":" << m_oToolbar.GetTool(i)->ulBitmap
             << ",\"enabled\":" << (m_oToolbar.GetTool(i)->spCommand->IsExecutable() ? "true" : "false") << '}';
     out << "],\"primitives\":[";
-    std::string strJson = out.str();
-    // The whole screen in one allocation: a large job's points alone are megabytes of it.
-    size_t nSize = strJson.size() + vecShown.size() + 2;
-    for (const ScreenLayerS* poShown : vecShown)
-        nSize += poShown->strJson.size();
-    strJson.reserve(nSize);
+    const std::string strHead = out.str();
+    // Grown once for the whole map: a large job's points alone are megabytes of it.
+    size_t nSize = strOut.size() + strHead.size() + vecShown.size() + 2;
+    for (size_t i = 0; i < vecShown.size(); ++i)
+        nSize += vecKept[i] ? 0 : vecShown[i]->strJson.size();
+    strOut.reserve(nSize);
+    strOut += strHead;
     bool bFirst = true;
-    for (const ScreenLayerS* poShown : vecShown)
+    for (size_t i = 0; i < vecShown.size(); ++i)
     {
-        if (poShown->strJson.empty())
+        if (vecKept[i] || vecShown[i]->strJson.empty())
             continue;
         if (!bFirst)
-            strJson += ',';
-        strJson += poShown->strJson;
+            strOut += ',';
+        strOut += vecShown[i]->strJson;
         bFirst = false;
     }
-    strJson += "]}";
-    return strJson;
+    strOut += "]}";
 }
 
 std::string MapDialogC::DescribeText()

@@ -524,6 +524,13 @@ void ScreenC::SetSection(const std::string& strName, SectionT fnSection)
 
 std::string ScreenC::ToJson()
 {
+    std::string strJson;
+    AppendJson(strJson, false);
+    return strJson;
+}
+
+void ScreenC::AppendJson(std::string& strOut, bool bKeepUnchanged)
+{
     const ViewS oView = Collect();
     std::ostringstream out;
     out << "{\"app\":" << oView.lApplicationId << ",\"controllers\":[";
@@ -636,7 +643,10 @@ std::string ScreenC::ToJson()
     }
     if (oView.poMap != nullptr)
     {
-        out << ",\"map\":" << oView.poMap->DescribeJson();
+        out << ",\"map\":";
+        strOut += out.str();
+        out.str(std::string());
+        oView.poMap->AppendJson(strOut, bKeepUnchanged);
     }
     for (const auto& [strName, fnSection] : Sections())
     {
@@ -652,7 +662,7 @@ std::string ScreenC::ToJson()
         out << "null";
     }
     out << ",\"busy\":" << Bool(BusyIndicatorC::IsBusy()) << ",\"assertions\":" << UTL::GetAssertionCount() << "}";
-    return out.str();
+    strOut += out.str();
 }
 
 std::string ScreenC::ToText()

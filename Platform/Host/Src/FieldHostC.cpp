@@ -318,12 +318,15 @@ std::optional<SensorData::PositionC> GridToWgs84(double dEast, double dNorth, do
     }
 }
 
-// The JSON line of the screen after a command: the command, whether it was taken, the error
-// handler's answer and the pictures it wrote.
-std::string ScreenJson(const std::string& strCommand, bool bTaken, const std::optional<int>& oMeasErrorAnswer,
-                       const std::vector<std::string>& vstrPictures)
+// The JSON line of the screen after a command, written over the text: the command, whether it
+// was taken, the error handler's answer and the pictures it wrote. A map's layer that drew
+// nothing new since the screen before is marked kept instead of listing its primitives again.
+void ScreenJson(std::string& strJson, const std::string& strCommand, bool bTaken, const std::optional<int>& oMeasErrorAnswer,
+                const std::vector<std::string>& vstrPictures)
 {
-    std::string strJson = "{\"command\":" + UTL::JsonQuote(strCommand) + ",\"taken\":" + (bTaken ? "true" : "false");
+    strJson.assign("{\"command\":");
+    strJson += UTL::JsonQuote(strCommand);
+    strJson += bTaken ? ",\"taken\":true" : ",\"taken\":false";
     if (oMeasErrorAnswer)
     {
         strJson += ",\"answer\":" + std::to_string(*oMeasErrorAnswer);
@@ -342,7 +345,9 @@ std::string ScreenJson(const std::string& strCommand, bool bTaken, const std::op
         }
         strJson += "]";
     }
-    return strJson + ",\"screen\":" + GUI::ScreenC::ToJson() + "}";
+    strJson += ",\"screen\":";
+    GUI::ScreenC::AppendJson(strJson, true);
+    strJson += '}';
 }
 
 // The highest number of the pictures a DUMP wrote into the folder (0: none), so that a
@@ -814,7 +819,8 @@ void FieldHostC::ShowScreen(const std::string& strCommand, bool bTaken, const st
     // The JSON screen costs its time: only when someone reads it.
     if (m_oOptions.bJson || m_oJsonCopy.is_open())
     {
-        WriteJson(ScreenJson(strCommand, bTaken, oMeasErrorAnswer, vstrPictures));
+        ScreenJson(m_strScreenJson, strCommand, bTaken, oMeasErrorAnswer, vstrPictures);
+        WriteJson(m_strScreenJson);
     }
     if (m_oOptions.bJson)
     {

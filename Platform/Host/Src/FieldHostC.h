@@ -154,6 +154,9 @@ private:
     std::vector<void*> m_vpvLibraries;
     std::ofstream m_oLog;
     std::ofstream m_oJsonCopy;
+    // The JSON line of the last screen, kept for the next: a map of a large job makes it
+    // megabytes long, and memory taken afresh for each screen costs more than writing it.
+    std::string m_strScreenJson;
     OpenJobS m_oMeasJob;
     OpenJobS m_oDataJob;
     // The error handler's answer to the last MEASERROR, until its screen is shown.

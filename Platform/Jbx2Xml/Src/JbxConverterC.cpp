@@ -9,6 +9,7 @@
 #include "EXP/WholeFile.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbTransactionC.h"
 #include "ABL/DbTechnicalPointFilterListC.h"
 #include "ABL/DbTechnicalPointSortCriterionC.h"
 #include "UTL/Report.h"
@@ -83,6 +84,11 @@ void JbxConverterC::SetUpWriter(LandXmlWriterC& oWriter) const
 
 bool JbxConverterC::WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, LandXmlWriterC& oWriter)
 {
+    // One read of the job for the whole document: without it every point's row and record
+    // list would begin and end a read of its own, with the file's locks each time, and the
+    // document would not be of one state of the job.
+    ODM::DbTransactionC oRead;
+    oRead.Begin(0);
     std::vector<ODM::DbObjectC> vecPoints;
     if (m_spFilter && m_spSort)
     {
@@ -97,6 +103,7 @@ bool JbxConverterC::WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, La
     Notify(100, PH_Read);
     Notify(0, PH_Write);
     const bool bComplete = oWriter.Write(oOut, vecPoints);
+    oRead.Commit();
     Notify(100, PH_Write);
     return bComplete;
 }

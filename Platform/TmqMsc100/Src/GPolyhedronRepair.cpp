@@ -296,45 +296,57 @@ bool GPolyhedron::IsClosed() const
 
 bool GPolyhedron::FindClosed() const
 {
-    if (GetNbTriangles() == 0)
+    const std::size_t nVertices = GetNbVertices();
+    const std::size_t nCorners = m_vecTriangles.size();
+    if (nCorners == 0)
     {
         return false;
     }
-    // Each edge filed under its lower vertex, without hashing (the volume asks this of every
-    // mesh): closed when every vertex's list holds each of its higher neighbours exactly twice.
-    const std::size_t nCorners = m_vecTriangles.size();
-    std::vector<std::uint32_t> vecStart(GetNbVertices() + 1, 0);
-    const auto Edge = [this](std::size_t nCorner) {
-        const std::uint32_t a = m_vecTriangles[nCorner];
-        const std::uint32_t b = m_vecTriangles[nCorner % 3 == 2 ? nCorner - 2 : nCorner + 1];
-        return a < b ? std::pair(a, b) : std::pair(b, a);
-    };
-    for (std::size_t i = 0; i < nCorners; ++i)
+    // Each edge filed under its lower vertex, without hashing or sorting (the volume asks
+    // this of every mesh): closed when every vertex's list holds each of its higher
+    // neighbours exactly twice.
+    std::vector<std::uint32_t> vecEnd(nVertices + 1, 0);
+    const std::uint32_t* pTriangles = m_vecTriangles.data();
+    for (std::size_t t = 0; t < nCorners; t += 3)
     {
-        ++vecStart[Edge(i).first + 1];
+        const std::uint32_t a = pTriangles[t], b = pTriangles[t + 1], c = pTriangles[t + 2];
+        ++vecEnd[std::min(a, b)];
+        ++vecEnd[std::min(b, c)];
+        ++vecEnd[std::min(c, a)];
     }
-    for (std::size_t v = 1; v < vecStart.size(); ++v)
+    for (std::size_t v = 1; v <= nVertices; ++v)
     {
-        vecStart[v] += vecStart[v - 1];
+        vecEnd[v] += vecEnd[v - 1];
     }
-    std::vector<std::uint32_t> vecHigher(nCorners);
-    std::vector<std::uint32_t> vecNext(vecStart.begin(), vecStart.end() - 1);
-    for (std::size_t i = 0; i < nCorners; ++i)
+    // Filled from each list's end, so that the ends become the starts.
+    const auto pHigher = std::make_unique_for_overwrite<std::uint32_t[]>(nCorners);
+    for (std::size_t t = 0; t < nCorners; t += 3)
     {
-        const auto [a, b] = Edge(i);
-        vecHigher[vecNext[a]++] = b;
+        const std::uint32_t a = pTriangles[t], b = pTriangles[t + 1], c = pTriangles[t + 2];
+        pHigher[--vecEnd[std::min(a, b)]] = std::max(a, b);
+        pHigher[--vecEnd[std::min(b, c)]] = std::max(b, c);
+        pHigher[--vecEnd[std::min(c, a)]] = std::max(c, a);
     }
-    for (std::size_t v = 0; v + 1 < vecStart.size(); ++v)
+    // Each neighbour's uses in the list of the vertex it was last met for: one look at each
+    // entry, none to clear the counts between lists.
+    std::vector<std::uint64_t> vecSeen(nVertices, 0);
+    for (std::size_t v = 0; v < nVertices; ++v)
     {
-        const auto itBegin = vecHigher.begin() + vecStart[v];
-        const auto itEnd = vecHigher.begin() + vecStart[v + 1];
-        std::sort(itBegin, itEnd);
-        for (auto it = itBegin; it != itEnd; it += 2)
+        const std::uint64_t ullList = static_cast<std::uint64_t>(v + 1) << 2;
+        std::uint32_t nTwice = 0;
+        bool bThrice = false;
+        for (std::uint32_t i = vecEnd[v]; i != vecEnd[v + 1]; ++i)
         {
-            if (it + 1 == itEnd || *it != *(it + 1) || (it + 2 != itEnd && *(it + 2) == *it))
-            {
-                return false;
-            }
+            std::uint64_t& ullSeen = vecSeen[pHigher[i]];
+            const std::uint64_t ullUses = (ullSeen & ~std::uint64_t(3)) == ullList ? (ullSeen & 3) + 1 : 1;
+            ullSeen = ullList | std::min<std::uint64_t>(ullUses, 3);
+            nTwice += ullUses == 2 ? 1 : 0;
+            bThrice |= ullUses > 2;
+        }
+        // No neighbour thrice and as many twice as make up the list: none once.
+        if (bThrice || 2 * nTwice != vecEnd[v + 1] - vecEnd[v])
+        {
+            return false;
         }
     }
     return true;

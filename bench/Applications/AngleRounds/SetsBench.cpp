@@ -150,6 +150,22 @@ struct PlainObservationS
     double dHeight;
 };
 
+// A direction reduced to a set's reference lies within a turn of the range it belongs in, so
+// one comparison and one subtraction fold it there.
+double FoldIntoTurn(double dAngle)
+{
+    constexpr double TURN = 2.0 * std::numbers::pi;
+    dAngle += dAngle < 0.0 ? TURN : 0.0;
+    return dAngle >= TURN ? dAngle - TURN : dAngle;
+}
+
+double FoldAboutZero(double dAngle)
+{
+    constexpr double TURN = 2.0 * std::numbers::pi;
+    dAngle -= dAngle > std::numbers::pi ? TURN : 0.0;
+    return dAngle < -std::numbers::pi ? dAngle + TURN : dAngle;
+}
+
 double PlainAngles(const std::vector<PlainObservationS>& vecObservations, const std::vector<double>& vecReferences,
                    size_t nTargets)
 {
@@ -160,7 +176,7 @@ double PlainAngles(const std::vector<PlainObservationS>& vecObservations, const 
     for (size_t t = 0; t < nTargets; ++t)
     {
         const PlainObservationS* pRow = &vecObservations[t * nSets];
-        const double dFirst = std::fmod(pRow[0].dHz - vecReferences[0] + 2.0 * dPi, 2.0 * dPi);
+        const double dFirst = FoldIntoTurn(pRow[0].dHz - vecReferences[0]);
         double dR = 0.0, dV = 0.0;
         for (size_t s = 0; s < nSets; ++s)
         {
@@ -169,7 +185,7 @@ double PlainAngles(const std::vector<PlainObservationS>& vecObservations, const 
             dR += r;
             dV += pRow[s].dV;
         }
-        vecMeans[t] = std::fmod(dR / static_cast<double>(nSets) + 2.0 * dPi, 2.0 * dPi);
+        vecMeans[t] = FoldIntoTurn(dR / static_cast<double>(nSets));
         vecZenith[t] = dV / static_cast<double>(nSets);
     }
     double dSquares = 0.0;
@@ -179,7 +195,7 @@ double PlainAngles(const std::vector<PlainObservationS>& vecObservations, const 
         double dOrientation = 0.0;
         for (size_t t = 0; t < nTargets; ++t)
         {
-            const double r = std::remainder(vecMeans[t] - (vecObservations[t * nSets + s].dHz - vecReferences[s]), 2.0 * dPi);
+            const double r = FoldAboutZero(vecMeans[t] - (vecObservations[t * nSets + s].dHz - vecReferences[s]));
             vecResiduals[t] = r;
             dOrientation += r;
             const double v = vecZenith[t] - vecObservations[t * nSets + s].dV;

@@ -1,5 +1,5 @@
 // The LandXML export of a large job (points with codes, lines, set-ups with their
-// observations) beside a plain loop reading the points through FindPoints and printing them;
+// observations) beside plain SQLite reading its rows and libxml2 writing the same document;
 // the export through a style sheet beside xsltproc applying it to the written LandXML.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,9 @@
 #include "ODM/DbTransactionC.h"
 #include "ODM/DbVariantC.h"
 
+#include <libxml/parser.h>
+#include <sqlite3.h>
+#include <libxml/tree.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -91,6 +95,7 @@ public:
             }
         }
         oTransaction.Commit();
+        m_oJobFile = oDb.GetJobPath();
         fs::create_directories(m_oRoot / "Format");
         fs::copy_file(fs::path(FIELD_SOURCE_DIR) / "demo/data/points-csv.xsl", m_oRoot / "Format" / "points.xsl");
     }
@@ -98,6 +103,7 @@ public:
 
     fs::path Folder() const { return m_oRoot / "LocalMemory" / "Data"; }
     fs::path Sheet() const { return m_oRoot / "Format" / "points.xsl"; }
+    const fs::path& JobFile() const { return m_oJobFile; }
 
     // A run's settings: the points with their codes, lines, set-ups and observations.
     void Configure(EXP::PnxLxmlExportConfig& oConfig, const char* pszFile) const
@@ -114,6 +120,7 @@ public:
 
 private:
     fs::path m_oRoot;
+    fs::path m_oJobFile;
 };
 
 LandXmlJobC& Job()
@@ -122,22 +129,56 @@ LandXmlJobC& Job()
     return s_oJob;
 }
 
-// The reference: every point read through FindPoints and printed with its code.
-void PrintPoints(const fs::path& oFile)
+// The reference: the document's rows read from the job file by plain SQLite in one read
+// (points with their codes, the lines' vertices, the set-ups' and observations' fields), and
+// libxml2, on which lxml is built, writing the same document from its tree, as lxml's write
+// does; the tree is read from our export once, before the turns.
+double ReadRowsPlainly(const fs::path& oJobFile)
 {
-    ODM::DbConnectionC oConnection;
-    oConnection.Open(ABL::AppSystemInfoC::eLocalMemory);
-    ODM::DbDatabaseC oDb(&oConnection);
-    oDb.OpenJob(StringC(L"Bench"), ODM::DbDatabaseC::OM_Read);
-    std::FILE* pFile = std::fopen(oFile.c_str(), "w");
-    ODM::DbPointS oPoint;
-    for (const ODM::DbObjectC& oRef : oDb.FindPoints(ODM::DbPointFilterS()))
+    sqlite3* poDb = nullptr;
+    double dSum = 0.0;
+    if (sqlite3_open_v2(oJobFile.c_str(), &poDb, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
     {
-        oDb.LoadPoint(oRef, oPoint);
-        std::fprintf(pFile, "%s %.17g %.17g %.17g %s\n", oPoint.m_strId.ToUtf8().c_str(), oPoint.m_dNorth, oPoint.m_dEast,
-                     oPoint.m_dHeight, oPoint.m_strCode.ToUtf8().c_str());
+        sqlite3_exec(poDb, "BEGIN", nullptr, nullptr, nullptr);
+        for (const char* pszQuery :
+             {"SELECT name, east, north, height, code FROM points ORDER BY id",
+              "SELECT feature_id, east, north, height FROM vertices",
+              "SELECT r.owner_id, f.key, f.value FROM records r JOIN fields f ON f.record_id = r.id "
+              "WHERE r.owner_kind = 1 AND r.table_name IN ('TpsStation', 'TpsMeasurement')"})
+        {
+            sqlite3_stmt* poQuery = nullptr;
+            sqlite3_prepare_v2(poDb, pszQuery, -1, &poQuery, nullptr);
+            while (sqlite3_step(poQuery) == SQLITE_ROW)
+            {
+                for (int n = 0; n < sqlite3_column_count(poQuery); ++n)
+                {
+                    dSum += sqlite3_column_type(poQuery, n) == SQLITE_TEXT
+                                ? static_cast<double>(sqlite3_column_bytes(poQuery, n))
+                                : sqlite3_column_double(poQuery, n);
+                }
+            }
+            sqlite3_finalize(poQuery);
+        }
+        sqlite3_exec(poDb, "COMMIT", nullptr, nullptr, nullptr);
     }
-    std::fclose(pFile);
+    sqlite3_close(poDb);
+    return dSum;
+}
+
+struct XmlDocDeleterS
+{
+    void operator()(xmlDoc* poDoc) const { xmlFreeDoc(poDoc); }
+};
+using XmlDocT = std::unique_ptr<xmlDoc, XmlDocDeleterS>;
+
+XmlDocT ReadDocument(const fs::path& oFile)
+{
+    return XmlDocT(xmlReadFile(oFile.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_HUGE));
+}
+
+bool WriteDocument(xmlDoc* poDoc, const fs::path& oFile)
+{
+    return xmlSaveFileEnc(oFile.c_str(), poDoc, "UTF-8") > 0;
 }
 
 template <typename F> double Milliseconds(F&& fnRun)
@@ -153,8 +194,20 @@ void BM_LandXmlExport(benchmark::State& oState)
     EXP::PnxLxmlExportConfig oConfig;
     oJob.Configure(oConfig, "Bench.xml");
     EXP::JbxConverterC oConverter(oConfig);
+    if (oConverter.Run() != EXP::JbxConverterC::RES_Written)
+    {
+        oState.SkipWithError("the export failed");
+        return;
+    }
+    const XmlDocT poDocument = ReadDocument(oJob.Folder() / "Bench.xml");
+    if (!poDocument)
+    {
+        oState.SkipWithError("the export is no XML document");
+        return;
+    }
     double dOurs = 0.0;
-    double dPlain = 0.0;
+    double dRead = 0.0;
+    double dWrite = 0.0;
     const double dPeakBefore = PeakMiB();
     for (auto _ : oState)
     {
@@ -165,12 +218,20 @@ void BM_LandXmlExport(benchmark::State& oState)
                 oState.SkipWithError("the export failed");
             }
         });
-        dPlain += Milliseconds([&] { PrintPoints(oJob.Folder() / "plain.txt"); });
+        dRead += Milliseconds([&] { benchmark::DoNotOptimize(ReadRowsPlainly(oJob.JobFile())); });
+        dWrite += Milliseconds([&] {
+            if (!WriteDocument(poDocument.get(), oJob.Folder() / "libxml2.xml"))
+            {
+                oState.SkipWithError("libxml2 wrote nothing");
+            }
+        });
     }
     const double dRuns = static_cast<double>(oState.iterations());
     oState.counters["ours_ms"] = dOurs / dRuns;
-    oState.counters["plain_ms"] = dPlain / dRuns;
-    oState.counters["ratio"] = dOurs / dPlain;
+    oState.counters["plain_ms"] = (dRead + dWrite) / dRuns;
+    oState.counters["sqlite_ms"] = dRead / dRuns;
+    oState.counters["libxml2_ms"] = dWrite / dRuns;
+    oState.counters["ratio"] = dOurs / (dRead + dWrite);
     oState.counters["peak_growth_MiB"] = PeakMiB() - dPeakBefore;
     oState.counters["observations"] = static_cast<double>(oConfig.GetStatistics().m_alCounters[3]);
 }

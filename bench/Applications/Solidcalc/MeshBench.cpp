@@ -272,21 +272,28 @@ void BM_CgalVolumeAndArea(benchmark::State& oState)
     Finish(oState, oPile.Triangles());
 }
 
-// The volume of the closed pile as Solidcalc gives it, beside CGAL's of the same mesh, in
-// turns in one run (counters in milliseconds).
+// The volume of the closed pile as Solidcalc gives it, the first time after its mesh was
+// built and asked again, beside CGAL's of the same mesh, in turns in one run (counters in
+// milliseconds).
 void BM_VolumeBesideCgal(benchmark::State& oState)
 {
     const Arrays& oPile = ClosedPile(oState.range(0));
-    Surface poPile = SurfaceOf(oPile);
     const CgalMesh oCgal = CgalOf(oPile);
     double dVolume = 0.0;
     double dCgalVolume = 0.0;
+    double dFirstMs = 0.0;
     double dOursMs = 0.0;
     double dCgalMs = 0.0;
+    const auto Milliseconds = [](auto tFrom, auto tTo) { return std::chrono::duration<double, std::milli>(tTo - tFrom).count(); };
     for (auto _ : oState)
     {
+        oState.PauseTiming();
+        Surface poPile = SurfaceOf(oPile);
+        oState.ResumeTiming();
         const auto tStart = std::chrono::steady_clock::now();
-        if (!poPile->GetVolume(dVolume, true))
+        const bool bFirst = poPile->GetVolume(dVolume, true);
+        const auto tFirst = std::chrono::steady_clock::now();
+        if (!bFirst || !poPile->GetVolume(dVolume, true))
         {
             oState.SkipWithError("the pile has no volume");
             return;
@@ -294,16 +301,19 @@ void BM_VolumeBesideCgal(benchmark::State& oState)
         const auto tOurs = std::chrono::steady_clock::now();
         dCgalVolume = CGAL::Polygon_mesh_processing::volume(oCgal);
         const auto tCgal = std::chrono::steady_clock::now();
-        dOursMs += std::chrono::duration<double, std::milli>(tOurs - tStart).count();
-        dCgalMs += std::chrono::duration<double, std::milli>(tCgal - tOurs).count();
+        dFirstMs += Milliseconds(tStart, tFirst);
+        dOursMs += Milliseconds(tFirst, tOurs);
+        dCgalMs += Milliseconds(tOurs, tCgal);
     }
     if (std::fabs(dVolume - std::fabs(dCgalVolume)) > 1e-6 * dVolume)
     {
         oState.SkipWithError("the volumes differ");
     }
     const double dRuns = static_cast<double>(oState.iterations());
+    oState.counters["first"] = dFirstMs / dRuns;
     oState.counters["ours"] = dOursMs / dRuns;
     oState.counters["reference"] = dCgalMs / dRuns;
+    oState.counters["first_ratio"] = dCgalMs > 0.0 ? dFirstMs / dCgalMs : 0.0;
     oState.counters["ratio"] = dCgalMs > 0.0 ? dOursMs / dCgalMs : 0.0;
     oState.counters["volume_m3"] = dVolume;
 }

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -118,8 +119,8 @@ void PositionUpdate(benchmark::State& oState)
 }
 
 // The nearest unstaked point of 10^5, half of them staked, seen from a position inside;
-// beside a Boost R-tree over the same points asked for the nearest unstaked one, in turns
-// of the same 64 positions.
+// beside a Boost R-tree's plain query for the nearest unstaked one over the same points, in
+// turns of the same 64 positions.
 void NearestPoint(benchmark::State& oState)
 {
     constexpr int SIDE = 316;
@@ -138,6 +139,7 @@ void NearestPoint(benchmark::State& oState)
         return PositionC(1000.0 + (n * 37) % SIDE + 0.3, 2000.0 + (n * 91) % SIDE + 0.4, 100.0, 3, PositionC::CK_Grid);
     };
     StringC strId;
+    std::vector<EntryT> vecFound;
     int nAgreed = 0;
     int nFirst = 0;
     ClockT::duration oOurs{};
@@ -150,17 +152,15 @@ void NearestPoint(benchmark::State& oState)
             benchmark::DoNotOptimize(oRig.Controller().FindNearestPoint(Position(n), true, false, strId));
         }
         const ClockT::time_point oMiddle = ClockT::now();
-        int nLast = -1;
         for (int n = nFirst; n < nFirst + BLOCK; ++n)
         {
             const PositionC oAt = Position(n);
-            for (auto it = oTree.qbegin(bgi::nearest(PlaceT(oAt.GetEast(), oAt.GetNorth()), 1) &&
-                                        bgi::satisfies([](const EntryT& oEntry) { return oEntry.second % 2 != 0; }));
-                 it != oTree.qend(); ++it)
-            {
-                nLast = it->second;
-            }
+            vecFound.clear();
+            oTree.query(bgi::nearest(PlaceT(oAt.GetEast(), oAt.GetNorth()), 1) &&
+                            bgi::satisfies([](const EntryT& oEntry) { return oEntry.second % 2 != 0; }),
+                        std::back_inserter(vecFound));
         }
+        const int nLast = vecFound.empty() ? -1 : vecFound.front().second;
         oReference += ClockT::now() - oMiddle;
         oOurs += oMiddle - oStart;
         nAgreed += strId == StringC::Format(L"D%d", nLast) ? 1 : 0;

@@ -246,7 +246,11 @@ void BM_MapScreenDataJob(benchmark::State& oState)
     std::unique_ptr<ABL::MapDialogC> poMap = MakePointMap(poJob);
     const std::vector<ODM::DbPointS> vecPoints = ReadPoints(*poJob);
     const std::vector<ODM::DbFeatureC> vecLines = ReadLines(*poJob);
-    size_t nOurs = poMap->DescribeText().size() + poMap->DescribeJson().size();
+    // The host keeps one text for every screen's JSON, and a screen after the first lists
+    // none of the primitives of a layer that drew nothing new.
+    std::string strJson;
+    poMap->AppendJson(strJson, true);
+    size_t nOurs = poMap->DescribeText().size() + strJson.size();
     ClockT::duration oText{};
     ClockT::duration oJson{};
     ClockT::duration oReference{};
@@ -256,7 +260,9 @@ void BM_MapScreenDataJob(benchmark::State& oState)
         const ClockT::time_point oStart = ClockT::now();
         nOurs = poMap->DescribeText().size();
         const ClockT::time_point oTextDone = ClockT::now();
-        nOurs += poMap->DescribeJson().size();
+        strJson.clear();
+        poMap->AppendJson(strJson, true);
+        nOurs += strJson.size();
         const ClockT::time_point oJsonDone = ClockT::now();
         nPlain = WritePlainSvg(vecPoints, vecLines);
         oReference += ClockT::now() - oJsonDone;

@@ -30,17 +30,21 @@ const KRT::StringlineC& Alignment(int nCount, double dLength)
     return *spLine;
 }
 
-// Query points 6 m right of the line at random distances (cold) or walking on (warm).
+// Query points up to 30 m either side of the line, at random distances and offsets (cold) or
+// walking on and weaving from side to side (warm).
 std::vector<GMP::Point3DC> QueryPoints(const KRT::StringlineC& oLine, bool bWalking)
 {
+    constexpr double MAX_OFFSET = 30.0;
     std::vector<GMP::Point3DC> vecPoints;
     std::mt19937 oRandom(7);
     std::uniform_real_distribution<double> oAlong(0.0, oLine.GetLength());
+    std::uniform_real_distribution<double> oAcross(-MAX_OFFSET, MAX_OFFSET);
     for (int i = 0; i < 1024; ++i)
     {
         const double dDistance = bWalking ? std::fmod(i * 0.8, oLine.GetLength()) : oAlong(oRandom);
+        const double dOffset = bWalking ? MAX_OFFSET * std::sin(i * 0.02) : oAcross(oRandom);
         GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
-        oLine.ComputeAtDistance(dDistance, 6.0, 0.0, spAt);
+        oLine.ComputeAtDistance(dDistance, dOffset, 0.0, spAt);
         vecPoints.push_back(spAt->GetPoint());
     }
     return vecPoints;
@@ -66,8 +70,8 @@ void RunProjection(benchmark::State& oState, const KRT::StringlineC& oLine, bool
 }
 
 // The reference: the nearest of the alignment's chords from a Boost.Geometry R-tree, built
-// for the benchmark alone. Each element is cut into equal chords, halved until no chord's
-// middle lies farther than 1 mm from its arc: as exact as a projection of 1 mm tolerance.
+// for the benchmark alone. Each element is cut into the fewest equal chords whose middles lie
+// within 1 mm of its arc: as exact as a projection of 1 mm tolerance, and no finer.
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 using ChordPointT = bg::model::d2::point_xy<double>;
@@ -101,6 +105,23 @@ bool ChordPoints(const GMP::SegmentC& oElement, int nChords, std::vector<GMP::Po
     return true;
 }
 
+// Doubled until the chords are close enough, then narrowed between the last two counts.
+int FewestChords(const GMP::SegmentC& oElement, std::vector<GMP::Point2DC>& vecPoints)
+{
+    int nEnough = 1;
+    while (!ChordPoints(oElement, nEnough, vecPoints))
+    {
+        nEnough *= 2;
+    }
+    int nTooFew = nEnough / 2;
+    while (nEnough - nTooFew > 1)
+    {
+        const int nMiddle = nTooFew + (nEnough - nTooFew) / 2;
+        (ChordPoints(oElement, nMiddle, vecPoints) ? nEnough : nTooFew) = nMiddle;
+    }
+    return nEnough;
+}
+
 const ChordTreeT& ChordTree(const KRT::StringlineC& oLine)
 {
     static const KRT::StringlineC* s_poFor = nullptr;
@@ -113,9 +134,7 @@ const ChordTreeT& ChordTree(const KRT::StringlineC& oLine)
         for (size_t i = 0; i < oLine.GetHorizontalCount(); ++i)
         {
             const GMP::SegmentC& oElement = *oLine.GetHorizontalElement(i);
-            for (int nChords = 1; !ChordPoints(oElement, nChords, vecPoints); nChords *= 2)
-            {
-            }
+            ChordPoints(oElement, FewestChords(oElement, vecPoints), vecPoints);
             for (size_t j = 1; j < vecPoints.size(); ++j)
             {
                 vecChords.emplace_back(ChordPointT(vecPoints[j - 1].GetX(), vecPoints[j - 1].GetY()),

@@ -7,12 +7,55 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace HostJson
 {
+// A map layer the host marked kept drew what it drew on the last screen with a map: its
+// primitives, left out of the line, are put back in their place from that screen.
+inline void RestoreKeptPrimitives(std::vector<boost::property_tree::ptree>& vLines)
+{
+    using boost::property_tree::ptree;
+    std::map<long, std::vector<ptree>> mapLast;
+    for (ptree& oLine : vLines)
+    {
+        const auto oMap = oLine.get_child_optional("screen.map");
+        if (!oMap)
+        {
+            continue;
+        }
+        const ptree oWritten = oMap->get_child("primitives");
+        auto itWritten = oWritten.begin();
+        std::map<long, std::vector<ptree>> mapNow;
+        ptree oAll;
+        for (const auto& oLayer : oMap->get_child("layers"))
+        {
+            if (!oLayer.second.get<bool>("visible"))
+            {
+                continue;
+            }
+            std::vector<ptree>& vecDrawn = mapNow[oLayer.second.get<long>("id")];
+            if (oLayer.second.get<bool>("kept", false))
+            {
+                vecDrawn = mapLast.at(oLayer.second.get<long>("id"));
+            }
+            for (size_t n = oLayer.second.get<size_t>("drawn"); vecDrawn.size() < n && itWritten != oWritten.end(); ++itWritten)
+            {
+                vecDrawn.push_back(itWritten->second);
+            }
+            for (const ptree& oDrawn : vecDrawn)
+            {
+                oAll.push_back({"", oDrawn});
+            }
+        }
+        oMap->put_child("primitives", oAll);
+        mapLast = std::move(mapNow);
+    }
+}
+
 inline std::vector<boost::property_tree::ptree> ReadLines(const std::filesystem::path& oFile)
 {
     std::vector<boost::property_tree::ptree> vLines;
@@ -25,6 +68,7 @@ inline std::vector<boost::property_tree::ptree> ReadLines(const std::filesystem:
         boost::property_tree::read_json(oLine, oTree);
         vLines.push_back(oTree);
     }
+    RestoreKeptPrimitives(vLines);
     return vLines;
 }
 

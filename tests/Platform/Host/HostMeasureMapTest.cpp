@@ -3,6 +3,7 @@
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
+#include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -168,5 +171,98 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
     EXPECT_NE(std::string::npos, strBullsEye.find("class=\"current\"")) << strBullsEye;
     for (int n = 2; n <= 5; ++n)
         EXPECT_TRUE(fs::exists(m_oFolder / "data" / ("map-10051-23-" + std::to_string(n) + ".svg"))) << n;
+}
+
+// The lines as the host wrote them, a kept layer's primitives left out.
+std::vector<ptree> WrittenLines(const fs::path& oFile)
+{
+    std::vector<ptree> vecLines;
+    std::ifstream oIn(oFile);
+    for (std::string strLine; std::getline(oIn, strLine);)
+    {
+        std::istringstream oLine(strLine);
+        boost::property_tree::read_json(oLine, vecLines.emplace_back());
+    }
+    return vecLines;
+}
+
+// The visible layer with that id of a screen's map: what it drew, and whether it was kept.
+std::pair<size_t, bool> LayerDrawn(const ptree& oLine, long lLayer)
+{
+    for (const auto& oLayer : oLine.get_child("screen.map.layers"))
+        if (oLayer.second.get<long>("id") == lLayer)
+            return {oLayer.second.get<size_t>("drawn"), oLayer.second.get<bool>("kept", false)};
+    return {0, false};
+}
+
+size_t LayerPrimitives(const ptree& oLine, long lLayer)
+{
+    const auto& oPrimitives = oLine.get_child("screen.map.primitives");
+    return static_cast<size_t>(std::count_if(oPrimitives.begin(), oPrimitives.end(),
+                                             [lLayer](const ptree::value_type& oEntry) { return oEntry.second.get<long>("layer") == lLayer; }));
+}
+
+// A screen after the first lists a layer's primitives again only when it drew something new:
+// a point stored in the measurement job shows on the next screen, and is kept after it.
+TEST(HostMeasureMapKeptLayers, AStoredPointIsWrittenOnceAndKeptAfter)
+{
+    constexpr long POINTS_LAYER = 8;
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-kept-layers-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    {
+        // The demo walk on to the plan, then a key that changes nothing, the point stored and
+        // nothing again.
+        std::ifstream oWalk(std::string(FIELD_SOURCE_DIR) + "/demo/road-measure-map.keys");
+        std::ofstream oKeys(oFolder / "keys");
+        for (std::string strLine; std::getline(oWalk, strLine);)
+        {
+            if (strLine != "DUMP")
+                oKeys << strLine << "\n";
+            if (strLine == "MAPKEY 204")
+                break;
+        }
+        oKeys << "GROUND 50\nF3\nGROUND 50\nESC\nESC\nESC\nESC\n";
+    }
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + (oFolder / "keys").string() +
+                                   " >" + (oFolder / "out").string() + " 2>/dev/null";
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    const std::vector<ptree> vecWritten = WrittenLines(oFolder / "out");
+    std::vector<ptree> vecRestored = vecWritten;
+    HostJson::RestoreKeptPrimitives(vecRestored);
+    const size_t nPlan = HostJson::Find(vecWritten, "MAPKEY 204");
+    ASSERT_LT(nPlan + 3, vecWritten.size());
+    const auto [nPoints, bPlanKept] = LayerDrawn(vecWritten[nPlan], POINTS_LAYER);
+    ASSERT_GT(nPoints, 0u);
+    EXPECT_FALSE(bPlanKept) << "the first plan lists its points";
+    EXPECT_EQ(nPoints, LayerPrimitives(vecWritten[nPlan], POINTS_LAYER));
+    struct CaseS
+    {
+        size_t nLine;
+        size_t nDrawn;
+        bool bKept;
+    };
+    for (const CaseS& oCase : {CaseS{nPlan + 1, nPoints, true}, CaseS{nPlan + 2, nPoints + 1, false},
+                               CaseS{nPlan + 3, nPoints + 1, true}})
+    {
+        const ptree& oLine = vecWritten[oCase.nLine];
+        SCOPED_TRACE(oLine.get<std::string>("command"));
+        EXPECT_EQ(std::make_pair(oCase.nDrawn, oCase.bKept), LayerDrawn(oLine, POINTS_LAYER));
+        EXPECT_EQ(oCase.bKept ? 0u : oCase.nDrawn, LayerPrimitives(oLine, POINTS_LAYER));
+        EXPECT_EQ(oCase.nDrawn, LayerPrimitives(vecRestored[oCase.nLine], POINTS_LAYER));
+    }
+    // The stored point is among those drawn from its screen on.
+    const std::string strInfo = vecWritten[nPlan + 2].get<std::string>("screen.info");
+    ASSERT_EQ(0u, strInfo.rfind("Point ", 0)) << strInfo;
+    const std::string strId = strInfo.substr(6, strInfo.find(' ', 6) - 6);
+    for (const size_t nLine : {nPlan + 2, nPlan + 3})
+    {
+        const auto& oPrimitives = vecRestored[nLine].get_child("screen.map.primitives");
+        EXPECT_TRUE(std::any_of(oPrimitives.begin(), oPrimitives.end(),
+                                [&](const ptree::value_type& oEntry) { return oEntry.second.get<std::string>("label") == strId; }))
+            << strId;
+    }
+    fs::remove_all(oFolder);
 }
 } // namespace

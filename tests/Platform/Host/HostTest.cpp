@@ -2,6 +2,7 @@
 // the road library.
 #include "Common/TextDatabaseC.h"
 #include "HostDemoJobs.h"
+#include "HostJson.h"
 #include "HostValgrind.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
@@ -92,6 +93,7 @@ protected:
             boost::property_tree::read_json(oLine, oTree);
             vLines.push_back(oTree);
         }
+        HostJson::RestoreKeptPrimitives(vLines);
         return vLines;
     }
 

@@ -51,6 +51,35 @@ TEST(MeshRepair, ClosedMeansEveryEdgeOnTwoTriangles)
     oFin.vecXyz.insert(oFin.vecXyz.end(), {1.0, -1.0, 1.0});
     oFin.vecTriangles.insert(oFin.vecTriangles.end(), {0, 1, 8});
     EXPECT_FALSE(Make(oFin)->IsClosed());
+    // Closed on its own, the fin doubled puts its cube edge on four triangles.
+    oFin.vecTriangles.insert(oFin.vecTriangles.end(), {1, 0, 8});
+    EXPECT_FALSE(Make(oFin)->IsClosed());
+    // A face turned over leaves every edge on two triangles.
+    Arrays oTurned = Cube(2.0);
+    std::swap(oTurned.vecTriangles[1], oTurned.vecTriangles[2]);
+    EXPECT_TRUE(Make(oTurned)->IsClosed());
+}
+
+// A double cone of 300 sides: its tips have 300 neighbours each, its rim vertices four.
+TEST(MeshRepair, ClosedWithManyNeighboursAtAVertex)
+{
+    constexpr std::uint32_t SIDES = 300;
+    Arrays oCone;
+    for (std::uint32_t n = 0; n < SIDES; ++n)
+    {
+        const double dAngle = 2.0 * M_PI * n / SIDES;
+        oCone.vecXyz.insert(oCone.vecXyz.end(), {std::cos(dAngle), std::sin(dAngle), 0.0});
+    }
+    oCone.vecXyz.insert(oCone.vecXyz.end(), {0.0, 0.0, 1.0, 0.0, 0.0, -1.0});
+    for (std::uint32_t n = 0; n < SIDES; ++n)
+    {
+        const std::uint32_t nNext = (n + 1) % SIDES;
+        oCone.vecTriangles.insert(oCone.vecTriangles.end(), {n, nNext, SIDES, nNext, n, SIDES + 1});
+    }
+    EXPECT_TRUE(Make(oCone)->IsClosed());
+    EXPECT_NEAR(2.0 / 3.0 * 0.5 * SIDES * std::sin(2.0 * M_PI / SIDES), Make(oCone)->GetVolume(nullptr, true), 1e-12);
+    oCone.vecTriangles.resize(oCone.vecTriangles.size() - 3);
+    EXPECT_FALSE(Make(oCone)->IsClosed());
 }
 
 // The volume knows whether the mesh is closed from its last look: every change of the

@@ -189,6 +189,11 @@ public:
     std::vector<MapPrimitiveS> CollectPrimitives();
     // The map for the screen: view, mode, window, scale, layers and primitives.
     std::string DescribeJson();
+    // The same appended to the text, which a large job's points make megabytes long. With
+    // bKeepUnchanged each visible layer gives the number of its primitives, and when the map
+    // described last was this one, so described, a layer that drew nothing new since is
+    // marked kept and its primitives are left out: a reader takes them from that description.
+    void AppendJson(std::string& strOut, bool bKeepUnchanged);
     // One line for people: view, window and what is drawn.
     std::string DescribeText();
     // The map as an SVG picture.
@@ -249,12 +254,16 @@ private:
         size_t nDrawn = 0;
         bool bJson = false;
         std::string strJson;
+        // The description that last wrote or kept the primitives (0: none since drawn).
+        unsigned long long ullDescribedIn = 0;
     };
-    const ScreenLayerS& GetScreenLayer(LayerC& oLayer, bool bJson);
+    ScreenLayerS& GetScreenLayer(LayerC& oLayer, bool bJson);
 
     std::vector<std::unique_ptr<LayerC>> m_vecLayers;
     // By layer id.
     std::unordered_map<long, ScreenLayerS> m_mapScreenLayers;
+    // This map's last description that may keep layers (0: none, or another map's since).
+    unsigned long long m_ullDescribedIn = 0;
     bool m_bPlot = false;
     int m_nMapMode = 1;
     int m_nMode = 0;

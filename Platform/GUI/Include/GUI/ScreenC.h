@@ -14,6 +14,11 @@ class ScreenC
 public:
     static std::string ToText();
     static std::string ToJson();
+    // The same appended to the text, so that a caller keeping one text for every screen
+    // keeps its memory too: a map of a large job makes the line megabytes long. With
+    // bKeepUnchanged a map's layers that drew nothing new since the screen before are kept
+    // (MapDialogC::AppendJson).
+    static void AppendJson(std::string& strOut, bool bKeepUnchanged);
     // A part of the screen the framework adds, e.g. the instrument: its JSON value under
     // the name and its text line (none when empty); an empty function removes it.
     using SectionT = std::function<std::string(bool bJson)>;
