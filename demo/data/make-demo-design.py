@@ -9,9 +9,9 @@ chainage 250 to 260. Cross sections of two shapes, narrow and wide, stand at fou
 stations with their heights absolute, as such programs give them. Run it again after a
 change; the file is what the demo and the tests read. Given a path, it writes there.
 """
+import argparse
 import math
 import os
-import sys
 
 START_E, START_N = 1000.0, 5000.0
 STRAIGHT, SPIRAL, ARC, RADIUS = 120.0, 60.0, 100.0, 250.0
@@ -105,7 +105,7 @@ def sections():
     return lines
 
 
-def main():
+def main(path):
     elements, length = plan()
     text = ['<?xml version="1.0" encoding="UTF-8"?>',
             '<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2" date="2025-03-14" '
@@ -127,11 +127,12 @@ def main():
             '    </Alignment>',
             '  </Alignments>',
             '</LandXML>', '']
-    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                              "demo-design.xml")
     with open(path, "w", newline="\r\n") as out:
         out.write("\n".join(text))
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("path", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo-design.xml"),
+                        help="the file to write (default: %(default)s)")
+    main(parser.parse_args().path)

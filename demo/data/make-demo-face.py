@@ -9,6 +9,7 @@ wide, walls of 1 m under a half circle of 5 m), and one cut hole under the crown
 demo-control.txt: two control points on the lining behind the demo walks' station at chainage
 60, the prisms' centres 0.05 m inside the lining, at chainage 40 left and 45 right, in the grid.
 """
+import argparse
 import math
 import os
 
@@ -76,4 +77,5 @@ def main():
 
 
 if __name__ == "__main__":
+    argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     main()

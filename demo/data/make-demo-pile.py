@@ -8,9 +8,9 @@ volume above the base therefore comes from a cone-like shape of about 6 m. Run i
 after changing the shape; the file is what the demo imports. Given a path, it writes there
 instead.
 """
+import argparse
 import math
 import os
-import sys
 
 CENTRE_E, CENTRE_N = 3000.0, 6000.0
 GROUND = 120.0                 # height of the ground below the centre
@@ -37,8 +37,7 @@ def points():
     yield number, CENTRE_E, CENTRE_N, ground(CENTRE_N) + TOP, "TOP"
 
 
-def main():
-    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo-pile.txt")
+def main(path):
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write("# demo stockpile: point id, easting, northing, height, code\n")
         for number, east, north, height, code in points():
@@ -46,4 +45,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("path", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo-pile.txt"),
+                        help="the file to write (default: %(default)s)")
+    main(parser.parse_args().path)

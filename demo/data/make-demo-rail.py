@@ -17,6 +17,7 @@ computes them ("name station easting northing height", one a line), which the te
 the imported job against. Run it again after changing the design; the file is what the
 demo imports.
 """
+import argparse
 import importlib.util
 import math
 import os
@@ -208,10 +209,10 @@ def sample_points(lines, tc):
     return "".join(out)
 
 
-def main():
+def main(points):
     lines = [Line(name, offset) for name, offset in OFFSETS.items()]
     tc = lines[0]
-    if "--points" in sys.argv[1:]:
+    if points:
         sys.stdout.write(sample_points(lines, tc))
         return
     with open(os.path.join(FOLDER, "demo-rail.xml"), "w", encoding="utf-8", newline="\n") as f:
@@ -219,4 +220,6 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--points", action="store_true", help="print sample points of the lines instead")
+    main(parser.parse_args().points)

@@ -3,6 +3,7 @@
 make-demo-road.py), as a surveyor's point file (id, easting, northing, height, code), for
 the COGO alignment information. P3 has no height; P5 lies before the road's start, beyond
 the design. Each point is given by its chainage and its offset (positive right)."""
+import argparse
 import math
 import os
 
@@ -29,4 +30,5 @@ def main():
 
 
 if __name__ == "__main__":
+    argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     main()

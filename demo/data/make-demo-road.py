@@ -10,6 +10,7 @@ lines of their own: straights exactly parallel, arcs concentric, and clothoids c
 that the arcs shift as much as the centreline's, so that they meet the straights again.
 Run it again after changing the design; the file is what the demo imports.
 """
+import argparse
 import math
 import os
 
@@ -274,4 +275,5 @@ def main():
 
 
 if __name__ == "__main__":
+    argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     main()

@@ -12,9 +12,9 @@ at 47.2 N 8.4 E, false origin 2000 / 5000), its antenna 2 m above; the GGA heigh
 as altitude above the geoid plus a geoid separation of 47.5 m. The geographic position
 comes from PROJ's cs2cs. Given a path, it writes there instead.
 """
+import argparse
 import os
 import subprocess
-import sys
 
 SITE = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m"
 FOOT = (3000.4, 6000.3, 126.1)
@@ -58,9 +58,8 @@ def second(n, lat, lon):
             sentence(f"PSRFEPE,{time},A,0.7,0.014,0.015,0.0,0.0"))
 
 
-def main():
+def main(path):
     lat, lon = geographic(FOOT[0], FOOT[1])
-    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo-rover.nmea")
     with open(path, "w", newline="") as out:
         out.write("# rover beside point 31 of the demo points, 1 Hz\r\n")
         for n in range(SECONDS):
@@ -68,4 +67,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("path", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo-rover.nmea"),
+                        help="the file to write (default: %(default)s)")
+    main(parser.parse_args().path)

@@ -5,8 +5,8 @@ middle), then its base on the layer BASE as one four-cornered face.
 
   make-demo-terrain.py FOLDER
 """
+import argparse
 import math
-import sys
 
 import ezdxf
 
@@ -36,4 +36,6 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("folder", help="the folder to write into")
+    main(parser.parse_args().folder)

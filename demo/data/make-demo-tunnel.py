@@ -7,6 +7,7 @@ Plan: 100 m of straight and a 100 m arc of radius 300 m turning left; profile: a
 centreline (walls of 1 m and a half circle of 5 m), 24 chords from left to right. Run it again after
 changing the design; the file is what the demo imports as the tunnel job DemoTunnel.
 """
+import argparse
 import math
 import os
 
@@ -80,4 +81,5 @@ def main():
 
 
 if __name__ == "__main__":
+    argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     main()

@@ -4,12 +4,12 @@ a buffered quarry (WGS84, "lzo"), and a polygon shapefile of two ponds written b
 GeoJSON of ours (grid coordinates of the demo site's transverse Mercator, around the demo
 road). Usage: make-demo-zones.py FOLDER
 """
+import argparse
 import json
 import math
 import os
 import struct
 import subprocess
-import sys
 import tempfile
 
 # The site's transverse Mercator: 47.2 N 8.4 E lies at easting 2000, northing 5000.
@@ -66,4 +66,6 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("folder", help="the folder to write into")
+    main(parser.parse_args().folder)

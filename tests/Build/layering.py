@@ -24,6 +24,7 @@
   - no class name is defined twice among a library and what it links: two classes of one
     qualified name in one process break each other's destructors and virtual tables.
 usage: layering.py SOURCE_DIR; prints each fault and exits with 1 when there is one."""
+import argparse
 import pathlib
 import re
 import sys
@@ -397,7 +398,9 @@ def faults(root):
 
 
 def main():
-    root = pathlib.Path(sys.argv[1])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("source_dir", type=pathlib.Path)
+    root = parser.parse_args().source_dir
     found = list(faults(root))
     for fault in found:
         print(fault)

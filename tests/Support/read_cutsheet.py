@@ -5,8 +5,8 @@ hex of its UTF-8 bytes, fields separated by '|':
   xml FILE  -> one line "E|depth|tag|text|name|value|..." per element in document order
                (xml.etree; attributes in the order of the file)
 """
+import argparse
 import csv
-import sys
 import xml.etree.ElementTree as ET
 
 
@@ -30,7 +30,11 @@ def walk(element, depth):
 
 
 def main():
-    kind, path = sys.argv[1], sys.argv[2]
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("kind", choices=("csv", "xml"))
+    parser.add_argument("path")
+    arguments = parser.parse_args()
+    kind, path = arguments.kind, arguments.path
     if kind == "csv":
         read_csv(path)
     else:

@@ -49,6 +49,8 @@ TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
     fs::create_directories(oFolder);
     const std::string strBin = std::string(FIELD_BINARY_DIR) + "/bin/";
     const std::string strSource = FIELD_SOURCE_DIR;
+    // The scripts as the demo and the tests run them, with the system's own Python.
+    const std::string strPython = "/usr/bin/python3 " + strSource;
     const struct
     {
         std::string strProgram;
@@ -62,6 +64,21 @@ TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
         {strBin + "fuzz_PointFile", strBin + "fuzz_PointFile --frobnicate"},
         {strSource + "/demo/run-demo", strSource + "/demo/run-demo --frobnicate out"},
         {strSource + "/run", strSource + "/run setup --frobnicate"},
+        {strSource + "/.ci/run", strSource + "/.ci/run --frobnicate"},
+        {strBin + "solidcalc_c_client", strBin + "solidcalc_c_client --frobnicate"},
+        {strPython + "/demo/data/make-demo-design.py", strPython + "/demo/data/make-demo-design.py --frob out.xml"},
+        {strPython + "/demo/data/make-demo-face.py", strPython + "/demo/data/make-demo-face.py --frobnicate"},
+        {strPython + "/demo/data/make-demo-pile.py", strPython + "/demo/data/make-demo-pile.py --frob out.txt"},
+        {strPython + "/demo/data/make-demo-rail.py", strPython + "/demo/data/make-demo-rail.py --frobnicate"},
+        {strPython + "/demo/data/make-demo-road-points.py", strPython + "/demo/data/make-demo-road-points.py --frob"},
+        {strPython + "/demo/data/make-demo-road.py", strPython + "/demo/data/make-demo-road.py --frobnicate"},
+        {strPython + "/demo/data/make-demo-rover.py", strPython + "/demo/data/make-demo-rover.py --frob out.nmea"},
+        {strPython + "/demo/data/make-demo-terrain.py", strPython + "/demo/data/make-demo-terrain.py --frob out"},
+        {strPython + "/demo/data/make-demo-tunnel.py", strPython + "/demo/data/make-demo-tunnel.py --frobnicate"},
+        {strPython + "/demo/data/make-demo-zones.py", strPython + "/demo/data/make-demo-zones.py --frob out"},
+        {strPython + "/tests/Support/read_cutsheet.py", strPython + "/tests/Support/read_cutsheet.py --frob csv x"},
+        {strPython + "/tests/Support/same-xml.py", strPython + "/tests/Support/same-xml.py --frob a b"},
+        {strPython + "/tests/Build/layering.py", strPython + "/tests/Build/layering.py --frob ."},
     };
     for (const auto& oCase : aCases)
     {

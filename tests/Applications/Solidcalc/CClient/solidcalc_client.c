@@ -57,8 +57,23 @@ static bool IsOrdinal(int nNumber)
     return false;
 }
 
-int main(void)
+static const char USAGE[] =
+    "usage: solidcalc_c_client\n"
+    "Loads libSolidcalc.so by name (from the library path) and checks it through SolidcalcEntry\n"
+    "alone, as an outside C program would; exits with 0 when every check holds.\n";
+
+int main(int argc, char** argv)
 {
+    if (argc == 2 && strcmp(argv[1], "--help") == 0)
+    {
+        printf("%s", USAGE);
+        return 0;
+    }
+    if (argc != 1)
+    {
+        fprintf(stderr, "solidcalc_c_client: unknown option %s\n%s", argv[1], USAGE);
+        return 2;
+    }
     void* pLibrary = dlopen("libSolidcalc.so", RTLD_NOW);
     if (pLibrary == NULL)
     {
