@@ -7,9 +7,8 @@
 #include "SinglePrecisionMesh.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
