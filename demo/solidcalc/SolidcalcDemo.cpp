@@ -82,6 +82,19 @@ private:
     std::chrono::steady_clock::time_point m_tPhase = std::chrono::steady_clock::now();
 };
 
+// What single precision made of the mesh, as the STL's header says it.
+void PrintStlHeader(const std::string& strPath)
+{
+    char acHeader[81] = {};
+    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
+    const std::size_t nRead = pFile != nullptr ? std::fread(acHeader, 1, 80, pFile) : 0;
+    if (pFile != nullptr)
+    {
+        std::fclose(pFile);
+    }
+    std::printf("  header: %.*s\n", static_cast<int>(nRead), acHeader);
+}
+
 // The pile's surface from the merged scan: a boundary ring of eight points round the pile and
 // four control points surveyed on it, built with the library's defaults.
 // The pile's volumes to its toe's height and inside it once closed, and its mesh written as
@@ -119,6 +132,7 @@ int MeasurePile(C3D::SolidcalcC& oLibrary, boost::shared_ptr<C3D::SurfaceC>& poS
         std::printf("  %s: %ju bytes\n", strPath.c_str(), static_cast<std::uintmax_t>(std::filesystem::file_size(strPath)));
         if (nFormat == C3D::FORMAT_STL)
         {
+            PrintStlHeader(strPath);
             continue;
         }
         boost::shared_ptr<C3D::SurfaceC> poRead;

@@ -3,6 +3,7 @@
 #include "GMP/Parabola2C.h"
 #include "GMP/TransitionCurveC.h"
 #include "KRT/RoadJobLayout.h"
+#include "KRT/StationRounding.h"
 #include "ODM/DbDatabaseC.h"
 #include "PieceIndex.h"
 #include <algorithm>
@@ -1206,9 +1207,13 @@ bool StringlineC::GetDistance(const ChainageC& oChainage, ValueC& oDistance) con
         return false;
     }
     const double dChainage = oChainage.GetDbl();
-    for (const ScopeC& oScope : m_poData->Scopes())
+    const std::vector<ScopeC> vecScopes = m_poData->Scopes();
+    const auto fnNamed = [&oChainage](const ScopeC& oScope) {
+        return oChainage.GetScopeId() == SCOPE_NONE || oChainage.GetScopeId() == oScope.nScopeId;
+    };
+    for (const ScopeC& oScope : vecScopes)
     {
-        if (oChainage.GetScopeId() != SCOPE_NONE && oChainage.GetScopeId() != oScope.nScopeId)
+        if (!fnNamed(oScope))
         {
             continue;
         }
@@ -1220,6 +1225,20 @@ bool StringlineC::GetDistance(const ChainageC& oChainage, ValueC& oDistance) con
             oDistance = ValueC(std::clamp(dDistance, 0.0, GetLength()));
             return true;
         }
+    }
+    // A chainage that misses an end of the line by the rounding of its stations belongs to
+    // that end, as the line's own length may miss the design's station there.
+    const ScopeC& oFirst = vecScopes.front();
+    const ScopeC& oLast = vecScopes.back();
+    if (fnNamed(oFirst) && dChainage < oFirst.dStartChainage && dChainage >= oFirst.dStartChainage - STATION_ROUNDING)
+    {
+        oDistance = ValueC(0.0);
+        return true;
+    }
+    if (fnNamed(oLast) && dChainage > oLast.dEndChainage && dChainage <= oLast.dEndChainage + STATION_ROUNDING)
+    {
+        oDistance = ValueC(GetLength());
+        return true;
     }
     return false;
 }

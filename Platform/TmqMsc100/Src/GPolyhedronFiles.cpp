@@ -4,10 +4,11 @@
 
 #include "MscKernel/GPolyhedron.h"
 #include "MscKernel/KitFault.h"
+#include "SinglePrecisionMesh.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -53,6 +54,17 @@ private:
     std::string m_strText;
     bool m_bOk = true;
 };
+
+// The 80 bytes before the facet count, which never begin with "solid": what single
+// precision makes of the mesh, the step at its largest coordinate, the facets that lost
+// their area and the vertices moved a step to keep their own points.
+std::string StlHeader(const SinglePrecisionMesh& oPoints, std::size_t nNoArea)
+{
+    char acHeader[81] = {};
+    std::snprintf(acHeader, sizeof(acHeader), "TmqMsc100: steps of %.3g m, %zu facets of no area, %zu vertices moved a step",
+                  oPoints.GetLargestStep(), nNoArea, oPoints.GetMovedCount());
+    return std::string(acHeader, 80);
+}
 } // namespace
 
 int GPolyhedron::SaveExplodedDxf(const std::string& strPath, General::Thermometer* poThermometer, int) const
@@ -115,29 +127,21 @@ int GPolyhedron::SaveStlBin(const std::string& strPath, General::Thermometer* po
     {
         return 1;
     }
-    char acHeader[80] = {};
-    std::strncpy(acHeader, "binary STL, TmqMsc100 mesh kit", sizeof(acHeader));
-    oOut.Text().assign(acHeader, sizeof(acHeader));
+    const SinglePrecisionMesh oPoints(m_vecXyz.data(), GetNbVertices());
     const auto nCount = static_cast<std::uint32_t>(GetNbTriangles());
+    float afFacet[12];
+    // The header counts the facets that lose their area before they are written.
+    std::size_t nNoArea = 0;
+    for (std::size_t t = 0; t < nCount; ++t)
+    {
+        nNoArea += oPoints.Facet(m_vecTriangles.data() + 3 * t, afFacet) ? 0 : 1;
+    }
+    oOut.Text() = StlHeader(oPoints, nNoArea);
     oOut.Text().append(reinterpret_cast<const char*>(&nCount), 4);
     General::ProgressRun oRun(poThermometer, nCount);
     for (std::size_t t = 0; t < nCount; ++t)
     {
-        const double* a = m_vecXyz.data() + 3 * std::size_t(m_vecTriangles[3 * t]);
-        const double* b = m_vecXyz.data() + 3 * std::size_t(m_vecTriangles[3 * t + 1]);
-        const double* c = m_vecXyz.data() + 3 * std::size_t(m_vecTriangles[3 * t + 2]);
-        double n[3] = {(b[1] - a[1]) * (c[2] - a[2]) - (b[2] - a[2]) * (c[1] - a[1]),
-                       (b[2] - a[2]) * (c[0] - a[0]) - (b[0] - a[0]) * (c[2] - a[2]),
-                       (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])};
-        const double dNorm = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        float afFacet[12];
-        for (int k = 0; k < 3; ++k)
-        {
-            afFacet[k] = dNorm > 0.0 ? static_cast<float>(n[k] / dNorm) : 0.0f;
-            afFacet[3 + k] = static_cast<float>(a[k]);
-            afFacet[6 + k] = static_cast<float>(b[k]);
-            afFacet[9 + k] = static_cast<float>(c[k]);
-        }
+        oPoints.Facet(m_vecTriangles.data() + 3 * t, afFacet);
         oOut.Text().append(reinterpret_cast<const char*>(afFacet), sizeof(afFacet));
         oOut.Text().append(2, '\0');
         oOut.Flush();

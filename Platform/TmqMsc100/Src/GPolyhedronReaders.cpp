@@ -3,6 +3,7 @@
 
 #include "MscKernel/GPolyhedron.h"
 #include "MscKernel/KitFault.h"
+#include "Dxf/Faces.h"
 #include "Dxf/GroupValues.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace MscKernel::Mesh
 {
 namespace
 {
-using Corner = std::array<double, 3>;
+using Dxf::Corner;
 
 // The pieces met so far by their name, corners with equal coordinates joined.
 class Pieces
@@ -28,6 +29,12 @@ class Pieces
 public:
     void AddTriangle(const std::string& strPiece, const Corner& a, const Corner& b, const Corner& c)
     {
+        // A face of no area is no surface; its corners are kept only where a face that has one
+        // needs them.
+        if (!Dxf::SpansArea(a, b, c))
+        {
+            return;
+        }
         auto it = m_mapIndex.find(strPiece);
         if (it == m_mapIndex.end())
         {
@@ -35,13 +42,7 @@ public:
             m_vecPieces.emplace_back();
         }
         Piece& oPiece = m_vecPieces[it->second];
-        const std::uint32_t i = oPiece.Index(a);
-        const std::uint32_t j = oPiece.Index(b);
-        const std::uint32_t k = oPiece.Index(c);
-        if (i != j && j != k && k != i)
-        {
-            oPiece.vecTriangles.insert(oPiece.vecTriangles.end(), {i, j, k});
-        }
+        oPiece.vecTriangles.insert(oPiece.vecTriangles.end(), {oPiece.Index(a), oPiece.Index(b), oPiece.Index(c)});
     }
     Collection::TableSimpleOf<GPolyhedron*>* Table() const
     {

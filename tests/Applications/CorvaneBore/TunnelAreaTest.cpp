@@ -101,41 +101,53 @@ TEST_F(TunnelAreaTest, AProfileAllInsideIsTheBandBetweenItsChainAndTheLining)
     EXPECT_NEAR(Shoelace(vBand), vAreas[0].GetRegionArea(), 1e-6);
 }
 
-// The area the measured profile encloses on the open section: from its ends down the lining
-// and across the floor, as the design's own area is closed. A profile on the design has the
-// design's area, wherever along the walls its first and last points lie; it used to close
-// straight from its last point to its first, leaving out the walls below them.
-TEST_F(TunnelAreaTest, TheProfileAreaClosesDownTheLiningAndAcrossTheFloor)
+// The area the measured profile encloses: the polygon through its points in their order,
+// closed from the last back to the first, whatever the design's lining and floor between
+// them (a profile ending above the floor leaves out the walls below its ends). The limits
+// leave their points out of the polygon.
+TEST_F(TunnelAreaTest, TheProfileAreaIsThePolygonThroughItsPoints)
 {
     const auto spSection = Section(*m_spLayer);
+    const std::vector<std::pair<double, double>> vWalls = {{5, 101}, {5, 104}, {0, 106}, {-5, 104}, {-5, 101.5}};
+    const std::vector<std::pair<double, double>> vCorners = {{5, 101}, {5, 103}, {2.5, 105}, {-2.5, 105}, {-5, 103}, {-5, 101.5}};
     struct CaseS
     {
         const char* pszName;
         std::vector<std::pair<double, double>> vPoints;
+        KRT::ValueC oMinHeight;
         double dArea;
     };
     const CaseS aCases[] = {
-        {"on the design", {{5, 101}, {5, 104}, {0, 106}, {-5, 104}, {-5, 101.5}}, Shoelace(DESIGN)},
-        // Between points on the lining the profile is the lining, round its corners.
-        {"on the design across its corners", {{5, 101}, {5, 103}, {2.5, 105}, {-2.5, 105}, {-5, 103}, {-5, 101.5}},
-         Shoelace(DESIGN)},
-        {"the other way round", {{-5, 101.5}, {-5, 104}, {0, 106}, {5, 104}, {5, 101}}, Shoelace(DESIGN)},
-        {"inside",
-         {{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}},
-         Shoelace({{4.8, 101}, {4.8, 103}, {0, 105.5}, {-4.8, 103}, {-4.8, 101}, {-5, 101}, {-5, 100}, {5, 100}, {5, 101}})},
+        {"on the design, closed straight across", vWalls, KRT::ValueC(), Shoelace(vWalls)},
+        {"the other way round", {vWalls.rbegin(), vWalls.rend()}, KRT::ValueC(), Shoelace(vWalls)},
+        {"across the lining's corners, by the chords", vCorners, KRT::ValueC(), Shoelace(vCorners)},
+        {"a point repeated", {{5, 101}, {5, 104}, {5, 104}, {0, 106}, {-5, 104}, {-5, 101.5}}, KRT::ValueC(), Shoelace(vWalls)},
+        {"the points below 1.2 m left out", vWalls, KRT::ValueC(1.2), Shoelace({{5, 104}, {0, 106}, {-5, 104}, {-5, 101.5}})},
     };
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszName);
-        const KRT::ValueC oArea =
-            CVN::TunnelAreaCalcC::ComputeProfileArea(Profile(oCase.vPoints, spSection), spSection, KRT::ValueC(), KRT::ValueC());
-        ASSERT_TRUE(oArea.IsValid());
-        EXPECT_NEAR(oCase.dArea, oArea.GetDbl(), 1e-6);
+        double dArea = -1.0;
+        ASSERT_TRUE(CVN::TunnelAreaCalcC::ComputeProfileArea(Profile(oCase.vPoints, spSection), oCase.oMinHeight,
+                                                             KRT::ValueC(), dArea));
+        EXPECT_NEAR(oCase.dArea, dArea, 1e-9);
     }
-    // Limits that leave no point: no area to show.
-    EXPECT_FALSE(CVN::TunnelAreaCalcC::ComputeProfileArea(Profile(aCases[0].vPoints, spSection), spSection,
-                                                          KRT::ValueC(10.0), KRT::ValueC())
-                     .IsValid());
+    // Fewer than three points pass: no area to show.
+    const struct
+    {
+        const char* pszName;
+        std::vector<std::pair<double, double>> vPoints;
+        KRT::ValueC oMinHeight;
+    } aNone[] = {{"limits that leave no point", vWalls, KRT::ValueC(10.0)},
+                 {"two points", {{5, 104}, {0, 106}}, KRT::ValueC()},
+                 {"three, two of them one", {{5, 104}, {0, 106}, {0, 106}}, KRT::ValueC()}};
+    for (const auto& oCase : aNone)
+    {
+        double dArea = -1.0;
+        EXPECT_FALSE(CVN::TunnelAreaCalcC::ComputeProfileArea(Profile(oCase.vPoints, spSection), oCase.oMinHeight,
+                                                              KRT::ValueC(), dArea))
+            << oCase.pszName;
+    }
 }
 
 // The overcut and undercut totals on the open section: the areas between the measured
@@ -347,8 +359,8 @@ TEST_F(TunnelAreaTest, ACrossingAtAVertexOfTheSectionClosesBothRegionsThere)
 
 // A design whose roof is a true arc, a half circle of 5 m over walls 1 m high: a profile
 // measured on it, its points on the arc, cuts nothing (the chords between them ran inside
-// the arc) and encloses the design's own area, the half circle's and the walls'.
-TEST_F(TunnelAreaTest, AProfileOnTheArcsOfTheDesignCutsNothingAndHasItsArea)
+// the arc); its own area is its polygon's.
+TEST_F(TunnelAreaTest, AProfileOnTheArcsOfTheDesignCutsNothing)
 {
     GMP::RefCountPtrC<GMP::PolycurveC> spCurve(new GMP::Polyline2DC());
     GMP::CircularArcC oRoof;
@@ -372,7 +384,9 @@ TEST_F(TunnelAreaTest, AProfileOnTheArcsOfTheDesignCutsNothingAndHasItsArea)
     }
     EXPECT_NEAR(0.0, adTotals[0], 1e-6);
     EXPECT_NEAR(0.0, adTotals[1], 1e-6);
-    const KRT::ValueC oArea = CVN::TunnelAreaCalcC::ComputeProfileArea(spProfile, spSection, KRT::ValueC(), KRT::ValueC());
-    ASSERT_TRUE(oArea.IsValid());
-    EXPECT_NEAR(10.0 + PI * 25.0 / 2.0, oArea.GetDbl(), 1e-6);
+    // The profile's own area is its polygon's, the chords inside the arc.
+    double dArea = 0.0;
+    ASSERT_TRUE(CVN::TunnelAreaCalcC::ComputeProfileArea(spProfile, KRT::ValueC(), KRT::ValueC(), dArea));
+    EXPECT_NEAR(Shoelace(vPoints), dArea, 1e-9);
+    EXPECT_LT(dArea, 10.0 + PI * 25.0 / 2.0);
 }

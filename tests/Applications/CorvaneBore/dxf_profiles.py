@@ -6,8 +6,9 @@
     linetype <name>                          each line type of the table
     count <layer> <kind> <n>                 entities per layer and kind
     polyline <layer> <vertices> <closed> <first x> <first y> <last x> <last y>
-    area <layer> <x> <y> <area>              each area polyline: its first vertex and its
-                                             surface (shoelace with the bulges' segments)
+    area <layer> <x> <y> <area>              each area polyline and each measured profile: its
+                                             first vertex and its surface (shoelace with the
+                                             bulges' segments)
     line <layer> <colour> <linetype> <length> <x1> <y1> <x2> <y2>
     text <layer> <x> <y> <halign> <valign> <height> <text>   the text decoded (caret and \\U+ escapes)
 """
@@ -49,7 +50,7 @@ def main():
             first, last = vertices[0], vertices[-1]
             print("polyline %s %d %d %.6f %.6f %.6f %.6f" % (entity.dxf.layer, len(vertices), entity.is_closed,
                                                            first[0], first[1], last[0], last[1]))
-            if entity.dxf.layer.endswith("_AREAS"):
+            if entity.dxf.layer.endswith("_AREAS") or entity.dxf.layer == "PROFILE":
                 area = sum(segment_area(vertices[i], vertices[(i + 1) % len(vertices)], vertices[i][2])
                            for i in range(len(vertices)))
                 print("area %s %.6f %.6f %.6f" % (entity.dxf.layer, first[0], first[1], abs(area)))

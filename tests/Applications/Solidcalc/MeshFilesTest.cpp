@@ -40,6 +40,22 @@ Arrays TwoPieces()
     return o;
 }
 
+// A stockpile at survey coordinates, its vertices off any grid as a scan leaves them, 1800
+// triangles of about 0.3 m: single precision holds its plan in steps of 0.25 m east and
+// 0.125 m north.
+Arrays PileOnTheNationalGrid()
+{
+    Arrays o = Grid(
+        30, 0.3, [](double x, double y) { return 400.0 + std::max(0.0, 4.0 - std::hypot(x - 2600004.5, y - 1200004.5)); },
+        2600000.0, 1200000.0);
+    for (std::size_t v = 0; 3 * v < o.vecXyz.size(); ++v)
+    {
+        o.vecXyz[3 * v] += 0.07 * std::sin(1.7 * static_cast<double>(v));
+        o.vecXyz[3 * v + 1] += 0.07 * std::cos(2.3 * static_cast<double>(v));
+    }
+    return o;
+}
+
 std::string ReadAll(const std::string& strPath)
 {
     std::ifstream oIn(strPath, std::ios::binary);
@@ -52,6 +68,7 @@ std::string ReadAll(const std::string& strPath)
 std::string Face(const char* pszLayer, const double (*aCorner)[3], bool bQuad, const char* pszEnd = "\r\n")
 {
     std::ostringstream o;
+    o.precision(17);
     o << "  0" << pszEnd << "3DFACE" << pszEnd << "  8" << pszEnd << pszLayer << pszEnd << " 62" << pszEnd << "7" << pszEnd;
     for (int c = 0; c < 4; ++c)
     {
@@ -247,6 +264,42 @@ TEST_F(MeshFilesTest, PolyfaceMeshesAsCadProgramsWriteThem)
     double dArea = 0.0;
     poRead->GetSurfaceArea(dArea);
     EXPECT_NEAR(8.0 + std::sqrt(5.0) / 2.0 + 0.5, dArea, 1e-9);
+}
+
+// A face of no area, a line drawn as a face, is no surface: the same rule as the DTM
+// import's, in every kind of face the readers take.
+TEST_F(MeshFilesTest, FacesOfNoAreaAreNoSurface)
+{
+    const double aGood[4][3] = {{0, 0, 1}, {2, 0, 1}, {0, 2, 1}, {0, 2, 1}};
+    const double aLine[4][3] = {{10, 20, 30}, {11, 21, 31}, {12, 22, 32}, {12, 22, 32}};
+    // A quad whose second half folds onto the diagonal: one triangle.
+    const double aHalf[4][3] = {{4, 0, 1}, {6, 0, 1}, {6, 2, 1}, {5, 1, 1}};
+    // Two corners 1e-12 m apart on a line of 375 m, as ezdxf's example drawing has one.
+    const double aApart[4][3] = {{1929.846738695623, 2094.380450068328, 0.0}, {1929.846738695623, 1719.436845718917, 0.0},
+                                 {1929.846738695623, 1719.436845718918, 0.0}, {1929.846738695623, 2094.380450068328, 0.0}};
+    const std::vector<std::array<double, 3>> vecFold = {{20, 0, 0}, {21, 0, 0}, {22, 0, 0}, {20, 1, 0}};
+    const std::string strDxf =
+        Entities(Face("ground", aGood, false) + Face("ground", aLine, true) + Face("ground", aHalf, true) +
+                 Face("apart", aApart, true) + Polyface("fold", vecFold, {{"1", "2", "3", nullptr}, {"1", "2", "4", nullptr}}));
+    Surface poRead;
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, Write("no-area.dxf", strDxf), poRead));
+    EXPECT_EQ(3u, MeshOf(poRead)->GetNbTriangles()) << "the triangle, half the quad and the polyface's one face";
+    EXPECT_EQ(9u, MeshOf(poRead)->GetNbVertices()) << "no corner of a face of no area alone";
+    EXPECT_EQ(3u, MeshOf(poRead)->GetNbPieces());
+    double dArea = 0.0;
+    poRead->GetSurfaceArea(dArea);
+    EXPECT_NEAR(2.0 + 2.0 + 0.5, dArea, 1e-9);
+
+    const std::string strMsh = "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n4\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 0 1 0\n"
+                               "$EndNodes\n$Elements\n2\n1 2 2 1 1 1 2 3\n2 2 2 1 1 1 2 4\n$EndElements\n";
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_MSH, Write("no-area.msh", strMsh), poRead));
+    EXPECT_EQ(1u, MeshOf(poRead)->GetNbTriangles());
+
+    // Only faces of no area: nothing to make a surface of, and the target stays as it was.
+    Surface poTarget = SurfaceOf(Cube(1.0));
+    GPolyhedron* poBefore = MeshOf(poTarget);
+    EXPECT_EQ(C3D::RES_FAILED, Load(C3D::FORMAT_DXF, Write("lines.dxf", Entities(Face("0", aLine, true))), poTarget));
+    EXPECT_EQ(poBefore, MeshOf(poTarget));
 }
 
 TEST_F(MeshFilesTest, MalformedFilesLeaveTheTargetAsItWas)
@@ -465,6 +518,38 @@ TEST_F(MeshFilesTest, NumpyStlAndAdmeshReadOurStl)
     EXPECT_NEAR(8.0, Number(mapAnswer, "admesh_volume"), 1e-6);
 }
 
+// What the format cannot hold: every facet is written, each vertex at a point of its own
+// so that numpy-stl and admesh find the mesh's one winding and each facet's normal that of
+// its corners, and the header says the step, the facets that lost their area and the
+// vertices that had to move a step to stay apart.
+TEST_F(MeshFilesTest, StlAtSurveyCoordinatesKeepsItsWindingAndSaysWhatItLost)
+{
+    Surface poSurface = SurfaceOf(PileOnTheNationalGrid());
+    ASSERT_EQ(C3D::RES_OK, Save(C3D::FORMAT_STL, Path("pile.stl"), poSurface));
+    const auto mapAnswer = Script("stl '" + Path("pile.stl") + "'");
+    ASSERT_EQ("0", mapAnswer.at("status"));
+    unsigned nNoArea = 0;
+    unsigned nMoved = 0;
+    const std::string strHeader = mapAnswer.at("header");
+    ASSERT_EQ(2, std::sscanf(strHeader.c_str(), "TmqMsc100: steps of 0.25 m, %u facets of no area, %u vertices moved a step",
+                             &nNoArea, &nMoved))
+        << strHeader;
+    EXPECT_GT(nNoArea, 0u) << "single precision takes the area of some";
+    EXPECT_GT(nMoved, 0u) << "and rounds some vertices onto others";
+    EXPECT_EQ("1800", mapAnswer.at("facets"));
+    EXPECT_EQ("1800", mapAnswer.at("admesh_facets"));
+    EXPECT_EQ(std::to_string(nNoArea), mapAnswer.at("normals_off")) << "the zero normals of the facets of no area";
+    for (const char* pszKey : {"admesh_degenerate", "admesh_reversed", "admesh_backwards", "admesh_normals_fixed"})
+    {
+        EXPECT_EQ("0", mapAnswer.at(pszKey)) << pszKey;
+    }
+    // At the origin single precision holds the cube to a fraction of a micrometre.
+    Surface poCube = SurfaceOf(Cube(2.0));
+    ASSERT_EQ(C3D::RES_OK, Save(C3D::FORMAT_STL, Path("cube.stl"), poCube));
+    EXPECT_EQ("TmqMsc100: steps of 2.38e-07 m, 0 facets of no area, 0 vertices moved a step",
+              Script("stl '" + Path("cube.stl") + "'").at("header"));
+}
+
 TEST_F(MeshFilesTest, MshFilesMeshioWrites)
 {
     ASSERT_EQ("0", Script("write-msh '" + Path("gmsh22.msh") + "' gmsh22").at("status"));
@@ -484,16 +569,20 @@ TEST_F(MeshFilesTest, MshFilesMeshioWrites)
 }
 namespace
 {
-// The drawing ezdxf's example writes, when the shared folder of other programs' files is
-// there: the 51 triangles of the 44 faces in its entities, and not those of a block of two
-// faces that no INSERT places.
-TEST_F(MeshFilesTest, TheFacesOfABlockNoInsertPlacesAreNotInTheSurface)
+// Drawings of other programs, when the shared folder of their files is there. ezdxf's
+// example: the 50 triangles that span an area of the 44 faces in its entities (face 361 has
+// two corners 1e-12 m apart on one line), and not those of a block of two faces that no
+// INSERT places. GDAL's: two faces whose corners lie on one line, no surface at all.
+TEST_F(MeshFilesTest, DrawingsOfOtherPrograms)
 {
-    const std::string strPath = std::string(FIELD_SOURCE_DIR) + "/../shared/realfiles/dxf/ezdxf_3dface.dxf";
-    if (!std::filesystem::exists(strPath))
-        GTEST_SKIP() << "no " << strPath;
+    const std::string strFolder = std::string(FIELD_SOURCE_DIR) + "/../shared/realfiles/dxf/";
+    if (!std::filesystem::exists(strFolder + "ezdxf_3dface.dxf") || !std::filesystem::exists(strFolder + "gdal_3dface.dxf"))
+        GTEST_SKIP() << "no " << strFolder;
     Surface poRead;
-    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, strPath, poRead));
-    EXPECT_EQ(51u, MeshOf(poRead)->GetNbTriangles());
+    ASSERT_EQ(C3D::RES_OK, Load(C3D::FORMAT_DXF, strFolder + "ezdxf_3dface.dxf", poRead));
+    EXPECT_EQ(50u, MeshOf(poRead)->GetNbTriangles());
+    Surface poNone;
+    EXPECT_EQ(C3D::RES_FAILED, Load(C3D::FORMAT_DXF, strFolder + "gdal_3dface.dxf", poNone));
+    EXPECT_FALSE(poNone);
 }
 } // namespace

@@ -6,7 +6,13 @@
                                              two quads side by side on layer ground (their
                                              shared edge hidden), a triangle on layer stock
   mesh_readers.py stl PATH                   numpy-stl and admesh read it: "facets N", "volume V",
-                                             "min X Y Z", "max X Y Z", "admesh_facets N", "admesh_volume V"
+                                             "min X Y Z", "max X Y Z", "header TEXT", "normals_off N"
+                                             (a stored normal not that of its corners in their
+                                             order), "admesh_facets N", "admesh_volume V",
+                                             and, admesh checking the facets as written
+                                             (no hole filling), "admesh_degenerate N",
+                                             "admesh_reversed N", "admesh_backwards N",
+                                             "admesh_normals_fixed N"
   mesh_readers.py msh PATH                   meshio reads it: "points N", "triangles N", "pieces N"
   mesh_readers.py write-msh PATH gmsh22|gmsh41|gmsh22-binary
                                              the same quads and triangle in two physical groups,
@@ -69,16 +75,32 @@ def read_stl(path):
     import numpy
     from stl import mesh
 
-    solid = mesh.Mesh.from_file(path)
+    solid = mesh.Mesh.from_file(path, calculate_normals=False)
     volume = solid.get_mass_properties()[0]
     corners = solid.vectors.reshape(-1, 3)
     print("facets %d" % len(solid.vectors))
     print("volume %.9f" % volume)
     print("min %.6f %.6f %.6f" % tuple(numpy.min(corners, axis=0)))
     print("max %.6f %.6f %.6f" % tuple(numpy.max(corners, axis=0)))
+    with open(path, "rb") as stream:
+        print("header %s" % stream.read(80).rstrip(b"\0").decode("ascii"))
+    vectors = solid.vectors.astype(numpy.float64)
+    normals = numpy.cross(vectors[:, 1] - vectors[:, 0], vectors[:, 2] - vectors[:, 0])
+    lengths = numpy.linalg.norm(normals, axis=1)
+    stored = solid.normals.astype(numpy.float64)
+    with numpy.errstate(invalid="ignore", divide="ignore"):
+        off = (lengths == 0) | (numpy.linalg.norm(normals / lengths[:, None] - stored, axis=1) > 1e-3)
+    print("normals_off %d" % numpy.count_nonzero(off))
     report = subprocess.run(["admesh", path], capture_output=True, text=True, check=True).stdout
     print("admesh_facets %s" % re.search(r"Number of facets\s*:\s*(\d+)", report).group(1))
     print("admesh_volume %s" % re.search(r"Volume\s*:\s*([-0-9.eE+]+)", report).group(1))
+    # The winding of the facets as written: admesh's exact check and normal fixes only, as its
+    # hole filling would add and turn facets of its own over an open surface's border.
+    report = subprocess.run(["admesh", "--exact", "--normal-directions", "--normal-values", path],
+                            capture_output=True, text=True, check=True).stdout
+    for key, label in (("degenerate", "Degenerate facets"), ("reversed", "Facets reversed"),
+                       ("backwards", "Backwards edges"), ("normals_fixed", "Normals fixed")):
+        print("admesh_%s %s" % (key, re.search(label + r"\s*:\s*(\d+)", report).group(1)))
 
 
 def read_msh(path):

@@ -148,6 +148,7 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
     std::vector<std::vector<double>> vRectangles;
     std::vector<std::pair<std::vector<double>, double>> vAreas;
     std::vector<std::pair<std::vector<double>, double>> vUnderAreas;
+    std::vector<std::pair<std::vector<double>, double>> vProfilePolygons;
     std::vector<std::pair<double, std::string>> vDeltaTexts;
     std::vector<std::string> vGridTextValues;
     size_t nLongGreen = 0;
@@ -185,13 +186,14 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
                 vRectangles.push_back({a[0], a[1], a[2]});
             }
         }
-        else if (strWhat == "area" && (strLayer == "OVERCUT_AREAS" || strLayer == "UNDERCUT_AREAS"))
+        else if (strWhat == "area")
         {
             double x = 0.0;
             double y = 0.0;
             double dArea = 0.0;
             oIn >> x >> y >> dArea;
-            (strLayer == "OVERCUT_AREAS" ? vAreas : vUnderAreas).push_back({{x, y}, dArea});
+            (strLayer == "OVERCUT_AREAS" ? vAreas : strLayer == "UNDERCUT_AREAS" ? vUnderAreas : vProfilePolygons)
+                .push_back({{x, y}, dArea});
         }
         else if (strWhat == "line" && strLayer == "DELTAS")
         {
@@ -319,9 +321,12 @@ TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
         EXPECT_NEAR(vdBreak[n], vdTexts[n], 1e-3);
         EXPECT_EQ(0.0, vdUnderTexts[n]);
         EXPECT_EQ(vdTexts[0], vdTexts[n]);
-        // The profile closed down the walls and across the floor: the design's area (49.137)
-        // and the break's.
-        EXPECT_NEAR(49.137 + vdTexts[n], vdProfileAreas[n], 1.5e-3);
+        // The profile's area is the polygon through its points, as drawn, not the design's
+        // area (49.137) with the break's: the profile ends above the floor, its last and first
+        // points joined straight across.
+        ASSERT_EQ(3u, vProfilePolygons.size());
+        EXPECT_NEAR(vProfilePolygons[n].second, vdProfileAreas[n], 5e-4);
+        EXPECT_LT(vdProfileAreas[n], 49.137 + vdTexts[n] - 0.1);
     }
     // GDAL reads the same features on the same layers, and the texts.
     const std::vector<std::string> vOgr =

@@ -241,6 +241,43 @@ TEST_F(CrossSectionLayerTest, EverySurfaceBecomesALayerOfStringlinesThroughItsVe
     }
 }
 
+// A stringline's chords through the arc are shorter than the arc, so that the line's own
+// length ends short of its last section's station; that station, and its start's, within
+// the stations' rounding still belong to the line's ends and give their heights.
+TEST_F(CrossSectionLayerTest, ALineOfChordsShorterThanItsArcAnswersAtItsEndStation)
+{
+    ASSERT_EQ(Import(Design(Sections())), "");
+    const auto mapLines = Layer("Top");
+    const KRT::StringlineC& oLine = *mapLines.at("CL (Top)");
+    const double dEnd = oLine.GetChainageInfo().GetEndChainage().GetDbl();
+    ASSERT_LT(dEnd, 140.0 - 1e-6) << "the chords' shortfall";
+    ASSERT_GT(dEnd, 140.0 - 1e-3);
+    const struct
+    {
+        double dChainage;
+        double dDistance;
+        double dStation; // where on the design the line stands then
+        double dHeight;
+    } aCases[] = {{140.0, oLine.GetLength(), 140.0, 100.3}, {140.0005, oLine.GetLength(), 140.0, 100.3},
+                  {-0.0005, 0.0, 0.0, 100.0}};
+    for (const auto& oCase : aCases)
+    {
+        KRT::ValueC oDistance;
+        ASSERT_TRUE(oLine.GetDistance(KRT::ChainageC(oCase.dChainage), oDistance)) << oCase.dChainage;
+        EXPECT_EQ(oCase.dDistance, oDistance.GetDbl()) << oCase.dChainage;
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spResult;
+        ASSERT_TRUE(oLine.ComputeAtDistance(oDistance.GetDbl(), 0.0, 0.0, spResult)) << oCase.dChainage;
+        EXPECT_NEAR(spResult->GetPoint().GetDistance2D(At(oCase.dStation, 0.0)), 0.0, 1e-6) << oCase.dChainage;
+        EXPECT_NEAR(spResult->GetPoint().GetZ(), oCase.dHeight, 1e-9) << oCase.dChainage;
+    }
+    // Beyond the rounding the chainage lies off the line.
+    for (const double dChainage : {dEnd + 0.0011, -0.0011})
+    {
+        KRT::ValueC oDistance;
+        EXPECT_FALSE(oLine.GetDistance(KRT::ChainageC(dChainage), oDistance)) << dChainage;
+    }
+}
+
 TEST_F(CrossSectionLayerTest, JoinsThatDoNotMatchTheirSectionsEndTheImportAndLeaveTheJob)
 {
     ASSERT_EQ(Import(Design(Sections())), "");

@@ -9,11 +9,10 @@
 #include "DXF_Converter.h"
 #include "DXF_Data.h"
 #include "DXF_Point.h"
+#include "Dxf/Faces.h"
 #include "GUI/AxisOrientationC.h"
 #include "UTL/Report.h"
 #include "UTL_Log.h"
-
-#include <cmath>
 
 namespace DTM
 {
@@ -29,17 +28,12 @@ GMP::Point3DC Corner(const DXF::PointC& oCorner)
                          oAxes.IsYAxisReversed() ? -oCorner.GetY() : oCorner.GetY(), oCorner.GetZ());
 }
 
-// Whether the corners span an area: a 3DFACE whose corners repeat or lie on one line is a
-// line drawn as a face, no triangle. The bound is relative, as corners carry their
-// coordinates' rounding.
+// A corner as the rule of a face takes it.
+Dxf::Corner Xyz(const GMP::Point3DC& oPoint) { return {oPoint.GetX(), oPoint.GetY(), oPoint.GetZ()}; }
+
 bool SpansArea(const GMP::Point3DC& oA, const GMP::Point3DC& oB, const GMP::Point3DC& oC)
 {
-    const double ux = oB.GetX() - oA.GetX(), uy = oB.GetY() - oA.GetY(), uz = oB.GetZ() - oA.GetZ();
-    const double vx = oC.GetX() - oA.GetX(), vy = oC.GetY() - oA.GetY(), vz = oC.GetZ() - oA.GetZ();
-    const double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
-    const double dCross = std::sqrt(cx * cx + cy * cy + cz * cz);
-    const double dSides = (ux * ux + uy * uy + uz * uz) + (vx * vx + vy * vy + vz * vz);
-    return dCross > 1e-12 * dSides;
+    return Dxf::SpansArea(Xyz(oA), Xyz(oB), Xyz(oC));
 }
 
 StringC LayerText(const std::string& strLayer)

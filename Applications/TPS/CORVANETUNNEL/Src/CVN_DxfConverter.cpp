@@ -116,8 +116,6 @@ struct DxfConverterC::DrawingS
     GMP::EnvelopeC oEnvelope;
     double dWidth = 0.0;
     double dHeight = 0.0;
-    // The section the profile drawn last was compared with.
-    SectionPtrT spSection;
 };
 
 DxfConverterC::DxfConverterC(DxfExportModelC* poModel)
@@ -547,7 +545,6 @@ void DxfConverterC::DrawProfile(DrawingS& oDrawing, const ProfilePtrT& spProfile
         }
     }
     spProfileInfo->CompareWithSection(spWorkingSection, KRT::ValueC(0.0));
-    oDrawing.spSection = spWorkingSection;
     if (!oDrawing.spContainer->UpdateCrossSectionMeasured())
     {
         UTL_ASSERT_TEXT("spProfileContainer->UpdateCrossSectionMeasured()");
@@ -899,8 +896,11 @@ void DxfConverterC::WriteInfoBlock(const ProfilePtrT& spProfile, const DrawingS&
     const auto Row = [&](int nRow) { return dRow1 - 0.25 * dBoxHeight * static_cast<double>(nRow - 1); };
 
     const KRT::ValueC oChainage = spProfile->GetChainage();
+    double dProfileArea = 0.0;
     const KRT::ValueC oArea =
-        TunnelAreaCalcC::ComputeProfileArea(spProfile, oDrawing.spSection, oDrawing.oMinHeight, oDrawing.oMinDelta);
+        TunnelAreaCalcC::ComputeProfileArea(spProfile, oDrawing.oMinHeight, oDrawing.oMinDelta, dProfileArea)
+            ? KRT::ValueC(dProfileArea)
+            : KRT::ValueC();
     StringC strLayerName;
     if (!oDrawing.poWizard->GetLayerName(strLayerName, oDrawing.poWizard->GetSelectedLayerIndex()))
     {

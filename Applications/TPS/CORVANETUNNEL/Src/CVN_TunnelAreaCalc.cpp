@@ -250,51 +250,17 @@ GMP::Point3DC TunnelAreaCalcC::AddMeasuredChain(const GMP::RefCountPtrC<GMP::Pol
     return oFrom;
 }
 
-KRT::ValueC TunnelAreaCalcC::ComputeProfileArea(ProfilePtrT spProfile, SectionPtrT spSection,
-                                                const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta)
+bool TunnelAreaCalcC::ComputeProfileArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight,
+                                         const KRT::ValueC& oMinDelta, double& dArea)
 {
-    if (!spProfile)
-    {
-        return KRT::ValueC();
-    }
-    std::vector<PointPtrT> vecPoints = FilteredPoints(*spProfile, oMinHeight, oMinDelta);
-    const GMP::RefCountPtrC<GMP::PolycurveC> spCurve =
-        spSection && !spSection->IsEmpty() ? TunnelCalcC::GetProfileCurve(*spSection) : nullptr;
-    const bool bOpen = spCurve && !TunnelCalcC::IsCurveClosed(*spCurve);
-    if (bOpen)
-    {
-        StartAfterOpening(spSection, vecPoints);
-    }
-    std::vector<GMP::Point3DC> vecMeasured;
-    std::vector<GMP::Point3DC> vecFeet;
-    std::vector<KRT::ValueC> vecOnLining;
-    for (const PointPtrT& spPoint : vecPoints)
-    {
-        vecMeasured.push_back(MeasuredPoint(spPoint));
-        vecFeet.push_back(SectionPoint(spPoint));
-        vecOnLining.push_back(IsOnLining(spPoint) ? spPoint->m_oDistAlongProfile : KRT::ValueC());
-    }
     GMP::Area2DC oArea;
-    const GMP::Point3DC oPrevious = AddMeasuredChain(spCurve, vecMeasured, vecFeet, vecOnLining, oArea);
-    // A chain that ends above the floor would close straight across the tunnel and leave out
-    // the lining below its ends: it goes down the lining from the feet of its end points and
-    // across the floor the section leaves open.
-    if (bOpen && vecPoints.size() > 1 && vecPoints.front()->m_oDistAlongProfile.IsValid() &&
-        vecPoints.back()->m_oDistAlongProfile.IsValid())
+    // Two corners enclose nothing: their chord and its way back.
+    if (!AddProfileToArea(spProfile, oMinHeight, oMinDelta, oArea) || oArea.GetSegmentCount() < 2)
     {
-        const double dFirst = vecPoints.front()->m_oDistAlongProfile.GetDbl();
-        const double dLast = vecPoints.back()->m_oDistAlongProfile.GetDbl();
-        const double dLength = spCurve->GetLength();
-        const bool bToEnd = dLast >= dFirst;
-        const GMP::Point3DC oCurveStart = Plane(spCurve->GetSegment(0)->GetFromPoint());
-        const GMP::Point3DC oCurveEnd = Plane(spCurve->GetSegment(spCurve->GetSegmentCount() - 1)->GetToPoint());
-        AddLineToArea(oArea, oPrevious, SectionPoint(vecPoints.back()));
-        AddCurveStretch(*spCurve, dLast, bToEnd ? dLength : 0.0, oArea);
-        AddLineToArea(oArea, bToEnd ? oCurveEnd : oCurveStart, bToEnd ? oCurveStart : oCurveEnd);
-        AddCurveStretch(*spCurve, bToEnd ? 0.0 : dLength, dFirst, oArea);
-        AddLineToArea(oArea, SectionPoint(vecPoints.front()), MeasuredPoint(vecPoints.front()));
+        return false;
     }
-    return oArea.IsEmpty() ? KRT::ValueC() : KRT::ValueC(oArea.GetSurface());
+    dArea = oArea.GetSurface();
+    return true;
 }
 
 bool TunnelAreaCalcC::IsPointOnBoundary(const GMP::Area2DC& oArea, const GMP::Point3DC& oPoint)

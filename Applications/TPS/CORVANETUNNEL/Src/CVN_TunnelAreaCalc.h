@@ -44,13 +44,11 @@ public:
     // The chain through the points that pass both limits, not closed.
     static bool AddProfileToArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta,
                                  GMP::Area2DC& oArea);
-    // The area the measured profile encloses, for the profile's export: the chain of
-    // AddMeasuredChain through the points that pass both limits, round an open section
-    // closed as the section itself is, from the end points' feet along the lining to its
-    // ends and across the floor between them; invalid when no area can be formed. The
-    // profile must have been compared with that section.
-    static KRT::ValueC ComputeProfileArea(ProfilePtrT spProfile, SectionPtrT spSection, const KRT::ValueC& oMinHeight,
-                                          const KRT::ValueC& oMinDelta);
+    // The area the measured profile encloses, for the profile's export: the polygon through
+    // the consecutive points that pass both limits, in offset and height, closed from the
+    // last back to the first; false when fewer than three distinct points pass.
+    static bool ComputeProfileArea(ProfilePtrT spProfile, const KRT::ValueC& oMinHeight, const KRT::ValueC& oMinDelta,
+                                   double& dArea);
     static bool IsPointOnBoundary(const GMP::Area2DC& oArea, const GMP::Point3DC& oPoint);
     static GMP::ResultT AddSegmentToArea(GMP::Area2DC& oArea, const GMP::SegmentC& oSegment);
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "KRT/StationRounding.h"
+
 #include <string>
 #include <vector>
 
@@ -17,10 +19,8 @@ public:
     enum VtKindE { VTK_Grade = 0, VTK_Parabola = 1, VTK_Arc = 2 };
 
     // How far a station may miss an end of an element or of an alignment and still belong
-    // to it: lengths worked out from coordinates of six decimals, or read back from feet,
-    // miss the stations a design program rounds to the millimetre by some tenths of a
-    // micrometre.
-    static constexpr double STATION_ROUNDING = 0.001;
+    // to it, as the road computation takes a line's ends.
+    static constexpr double STATION_ROUNDING = KRT::STATION_ROUNDING;
 
     struct PlanPointS
     {

@@ -128,7 +128,7 @@ public:
     // the distance along the end tangent.
     bool GetChainageOnExtensions(const ValueC& oDistance, ChainageC& oChainage) const;
     // The distance of a chainage in its scope, or in the first scope that holds it when the
-    // chainage names none; false when no scope holds it.
+    // chainage names none, or of the line's end it misses by STATION_ROUNDING; else false.
     bool GetDistance(const ChainageC& oChainage, ValueC& oDistance) const;
     bool IsChainageValid(const ChainageC& oChainage) const;
 

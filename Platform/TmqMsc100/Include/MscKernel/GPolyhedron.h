@@ -149,8 +149,12 @@ public:
     // ASCII DXF release 12: one 3DFACE a triangle (its fourth corner the third), a layer
     // PIECE_n a piece; numbers in their shortest exact form, a decimal point always.
     int SaveExplodedDxf(const std::string& strPath, General::Thermometer* poThermometer, int nReserved) const;
-    // Binary STL: an 80-byte header that does not begin with "solid", unit facet normals,
-    // coordinates in single precision (what the format holds: about 0.25 m at 2,600,000 m).
+    // Binary STL: coordinates in single precision, which the format holds: in steps of
+    // 0.25 m at 2,600,000 m. Every vertex keeps a point of its own (one that rounds onto
+    // another's moves to the nearest free one), so that the facets keep the mesh's winding;
+    // each facet's unit normal is that of its corners as written, zero where they span no
+    // area. The 80-byte header, which does not begin with "solid", gives the step at the
+    // largest coordinate, the facets of no area and the vertices moved.
     int SaveStlBin(const std::string& strPath, General::Thermometer* poThermometer) const;
     // Gmsh ASCII 2.2: nodes at full precision, triangles tagged by piece (physical and
     // elementary tag n + 1).
@@ -160,7 +164,8 @@ public:
     // POLYLINE of flag 64 with its VERTEX records up to SEQEND; a quad is two triangles, a
     // polyface face of two corners is passed over; equal corners joined), kind 6 Gmsh ASCII 2.2 (triangles and quads; other
     // elements skipped). A malformed or non-finite value, a binary or other-version file
-    // counts in nErrors and gives no table; a triangle with two equal corners is dropped.
+    // counts in nErrors and gives no table; a triangle of no area (corners that repeat or lie
+    // on one line) is dropped.
     // Null for a file that cannot be opened, another kind, or a dReserved other than 0.0.
     static Collection::TableSimpleOf<GPolyhedron*>* ReadExplodedPoly(const std::string& strPath, const std::string& strSecond,
                                                                     int& nErrors, General::Thermometer* poThermometer, int nKind,
