@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/PntAverageControllerC.h"
 #include "GBL/MeasStartControllerC.h"
+#include "GMP/UndefinedValue.h"
 #include "GUI/AppC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
@@ -53,6 +54,7 @@ bool MeasurementC::StartOccupation()
     }
     m_nEpochs = 0;
     m_adSum[0] = m_adSum[1] = m_adSum[2] = 0.0;
+    m_bHeights = true;
     SetState(MS_Occupying);
     return true;
 }
@@ -69,10 +71,12 @@ bool MeasurementC::StopOccupation()
         return false;
     }
     const double dCount = static_cast<double>(m_nEpochs);
-    SensorData::PositionC oMean(m_adSum[0] / dCount, m_adSum[1] / dCount, m_adSum[2] / dCount, 3,
+    // One epoch without a height (a receiver's 2D fix) leaves the mean without one.
+    SensorData::PositionC oMean(m_adSum[0] / dCount, m_adSum[1] / dCount,
+                                m_bHeights ? m_adSum[2] / dCount : GMP::UNDEFINED_DOUBLE, m_bHeights ? 3 : 2,
                                 SensorData::PositionC::CK_Geodetic);
     oMean.SetGeodeticDatum(SensorData::PositionC::GD_Global);
-    oMean.SetHeightKind(SensorData::PositionC::HK_Ellipsoidal);
+    oMean.SetHeightKind(m_bHeights ? SensorData::PositionC::HK_Ellipsoidal : SensorData::PositionC::HK_None);
     m_poSurveyModel->SetOccupied(oMean, m_oLastData);
     SetState(MS_Finished);
     return true;
@@ -253,7 +257,14 @@ long MeasurementC::PassPositionEvent(long lPositionId)
     {
         m_adSum[0] += oGround.GetEast();
         m_adSum[1] += oGround.GetNorth();
-        m_adSum[2] += oGround.GetHeight();
+        if (oGround.GetDimension() >= 3 && !GMP::IsUndefined(oGround.GetHeight()))
+        {
+            m_adSum[2] += oGround.GetHeight();
+        }
+        else
+        {
+            m_bHeights = false;
+        }
         ++m_nEpochs;
         m_oLastData = m_poSurveyModel->GetMeasData();
     }

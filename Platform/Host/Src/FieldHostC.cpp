@@ -229,6 +229,14 @@ constexpr unsigned long TXT_Gnss = 7504;
 constexpr unsigned long TXT_Tps = 7505;
 const char* const FIX_NAMES[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
 
+// A number with that many decimals.
+std::string Fixed(double d, int nDecimals)
+{
+    char sz[64];
+    std::snprintf(sz, sizeof sz, "%.*f", nDecimals, d);
+    return sz;
+}
+
 // The receiver on the screen: whether it is on, its solution (the world's, or that of the
 // last epoch a receiver outside gave: none before its first), the antenna, the rover's pole
 // foot and the last epoch (degrees, metres); the text line only while GNSS is the measuring
@@ -240,7 +248,9 @@ std::string ReceiverSection(bool bJson)
     Kesta::ReceiverC::EpochS oEpoch;
     const bool bEpoch = oReceiver.GetPosition(oReceiver.GetCurrentPositionId(), oEpoch);
     const SensorData::PositionC& oCentre = oEpoch.oPhaseCentre;
-    const bool bPosition = bEpoch && oCentre.GetDimension() == 3;
+    // A receiver's 2D fix has a position without a height.
+    const bool bPosition = bEpoch && oCentre.HasPlan();
+    const bool bHeight = bPosition && oCentre.GetDimension() == 3;
     const bool bOutside = oReceiver.IsFedFromOutside();
     const bool bSolution = bEpoch || !bOutside;
     const char* pszFix = FIX_NAMES[bOutside ? oEpoch.eFix : oReceiver.GetFix()];
@@ -264,9 +274,9 @@ std::string ReceiverSection(bool bJson)
         std::string strText = szEpoch;
         if (bPosition)
         {
-            std::snprintf(szEpoch, sizeof szEpoch, "  lat %.9f lon %.9f h %.4f", oCentre.GetNorth() * DEG_PER_RAD,
-                          oCentre.GetEast() * DEG_PER_RAD, oCentre.GetHeight());
-            strText += szEpoch;
+            std::snprintf(szEpoch, sizeof szEpoch, "  lat %.9f lon %.9f h ", oCentre.GetNorth() * DEG_PER_RAD,
+                          oCentre.GetEast() * DEG_PER_RAD);
+            strText += szEpoch + (bHeight ? Fixed(oCentre.GetHeight(), 4) : std::string("-----"));
         }
         return strText;
     }
@@ -275,8 +285,9 @@ std::string ReceiverSection(bool bJson)
         char szPosition[128] = "null";
         if (bPosition)
         {
-            std::snprintf(szPosition, sizeof szPosition, "{\"lat\":%.10f,\"lon\":%.10f,\"h\":%.5f}",
-                          oCentre.GetNorth() * DEG_PER_RAD, oCentre.GetEast() * DEG_PER_RAD, oCentre.GetHeight());
+            std::snprintf(szPosition, sizeof szPosition, "{\"lat\":%.10f,\"lon\":%.10f,\"h\":%s}",
+                          oCentre.GetNorth() * DEG_PER_RAD, oCentre.GetEast() * DEG_PER_RAD,
+                          bHeight ? Fixed(oCentre.GetHeight(), 5).c_str() : "null");
         }
         std::snprintf(szEpoch, sizeof szEpoch,
                       "{\"id\":%u,\"time\":%lld,\"fix\":\"%s\",\"position\":%s,\"q3d\":%.4f,\"qplan\":%.4f,"

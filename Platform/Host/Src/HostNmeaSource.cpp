@@ -146,7 +146,7 @@ bool Replay(const std::string& strPath, std::string& strError)
     vEpochs.back().ulSkipped = oReader.GetSkipped();
     const int64_t llStart = GUI::ClockC::Instance().GetMilliseconds() + FIRST_EPOCH_MS;
     int64_t llDayShift = 0;
-    int64_t llBefore = vEpochs.empty() ? 0 : vEpochs.front().llUtcMs;
+    int64_t llBefore = vEpochs.front().llUtcMs;
     for (const Kesta::NmeaReaderC::TimedEpochS& oTimed : vEpochs)
     {
         // Times that go back are the next day's, or a log that jumps: never before the one before.

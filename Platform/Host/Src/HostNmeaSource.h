@@ -8,12 +8,14 @@ namespace HostNmea
 {
 // No source, as a run starts: the receiver sees the world.
 void Reset();
-// Opens the source, a regular file to replay, a terminal to read or "gpsd[:HOST:PORT]";
-// false with the path and the system's reason.
+// Opens the source, a regular file to replay, a terminal or FIFO to read or
+// "gpsd[:HOST:PORT]"; false with the path and the reason, for anything else too (a folder,
+// /dev/null) and for a log without an epoch.
 bool Open(const std::string& strSource, std::string& strError);
 // A terminal or gpsd is read: its bytes come in real time.
 bool IsLive();
-// Takes what the terminal or gpsd has: its complete epochs reach the receiver.
+// Takes what the terminal or gpsd has: its complete epochs reach the receiver, and the one
+// gathered once the stream has paused.
 void TakeLive();
 // The "nmea" section of the screen: the source, the epochs taken and the sentences skipped;
 // the text line only while there is a source.

@@ -1,5 +1,7 @@
 #include "Kesta/NmeaReaderC.h"
 
+#include "GMP/UndefinedValue.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -224,13 +226,15 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
         return false;
     }
     oEpoch.eFix = FixOf(static_cast<long>(*oQuality));
-    // A solution without its position is none: the fix is lost.
-    if (oEpoch.eFix != ReceiverC::FIX_None && oLat && oLon && oAltitude)
+    // A solution without its position is none: the fix is lost. Without its altitude (a 2D
+    // fix) the position has no height.
+    if (oEpoch.eFix != ReceiverC::FIX_None && oLat && oLon)
     {
-        oEpoch.oPhaseCentre = SensorData::PositionC(*oLon, *oLat, *oAltitude + Number(vstrFields[11]).value_or(0.0), 3,
-                                                    SensorData::PositionC::CK_Geodetic);
+        oEpoch.oPhaseCentre = SensorData::PositionC(
+            *oLon, *oLat, oAltitude ? *oAltitude + Number(vstrFields[11]).value_or(0.0) : GMP::UNDEFINED_DOUBLE,
+            oAltitude ? 3 : 2, SensorData::PositionC::CK_Geodetic);
         oEpoch.oPhaseCentre.SetGeodeticDatum(SensorData::PositionC::GD_Global);
-        oEpoch.oPhaseCentre.SetHeightKind(SensorData::PositionC::HK_Ellipsoidal);
+        oEpoch.oPhaseCentre.SetHeightKind(oAltitude ? SensorData::PositionC::HK_Ellipsoidal : SensorData::PositionC::HK_None);
     }
     else
     {

@@ -106,6 +106,44 @@ std::string SecondOfLog(int nSecond)
     return strSecond;
 }
 
+// The seconds with every GGA's altitude and geoid separation left empty, as a receiver's 2D
+// fix has them.
+std::string WithoutAltitude(const std::string& strSeconds)
+{
+    std::string strOut;
+    for (size_t nAt = 0; nAt < strSeconds.size();)
+    {
+        const size_t nEnd = strSeconds.find("\r\n", nAt);
+        const std::string strLine = strSeconds.substr(nAt, nEnd - nAt);
+        nAt = nEnd + 2;
+        if (strLine.compare(3, 4, "GGA,") != 0)
+        {
+            strOut += strLine + "\r\n";
+            continue;
+        }
+        std::vector<std::string> vstrFields(1);
+        for (const char c : strLine.substr(1, strLine.rfind('*') - 1))
+        {
+            if (c == ',')
+            {
+                vstrFields.emplace_back();
+            }
+            else
+            {
+                vstrFields.back().push_back(c);
+            }
+        }
+        vstrFields[9] = vstrFields[10] = vstrFields[11] = vstrFields[12] = "";
+        std::string strBody = vstrFields[0];
+        for (size_t n = 1; n < vstrFields.size(); ++n)
+        {
+            strBody += "," + vstrFields[n];
+        }
+        strOut += WithChecksum(strBody);
+    }
+    return strOut;
+}
+
 std::string Log(int nSeconds)
 {
     std::string strLog;
@@ -200,6 +238,29 @@ TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReplayedLog)
     std::ofstream(m_oFolder / "rover.nmea", std::ios::binary) << Log(14);
     ASSERT_EQ(0, System(Command((m_oFolder / "rover.nmea").string()))) << Errors();
     ExpectStaked(true, 1);
+}
+
+// A receiver's 2D fix: point 31 staked and stored in plan, without a height.
+TEST_F(HostNmeaReceiverTest, APositionWithoutAHeightIsStakedAndStoredWithoutOne)
+{
+    std::string strLog;
+    for (int nSecond = 0; nSecond < 14; ++nSecond)
+    {
+        strLog += WithoutAltitude(Second(nSecond, "GN", 1));
+    }
+    std::ofstream(m_oFolder / "rover.nmea", std::ios::binary) << strLog;
+    ASSERT_EQ(0, System(Command((m_oFolder / "rover.nmea").string()))) << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_FALSE(vLines.empty());
+    const ptree& oFirst = vLines[HostJson::Find(vLines, "WAIT 1500")];
+    EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.fix"), "AUTONOMOUS");
+    EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.position.h"), "null");
+    EXPECT_EQ("Point 31 stored.", HostJson::After(vLines, "F1", 4).get<std::string>("screen.info"));
+    EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
+    const std::vector<std::string> vRows = HostJobFile::Query(
+        m_oFolder / "data" / "LocalMemory" / "GnssStakeMeas.tdb",
+        "select round(east, 3), round(north, 3), height is null, dimension from points where name = '31'");
+    EXPECT_EQ(vRows, std::vector<std::string>{"3000.4|6000.3|1|2"});
 }
 
 // A receiver on a pseudo-terminal, its seconds coming faster than a receiver's.

@@ -2,6 +2,7 @@
 // GL, CR-LF line ends, sentences that carry nothing for an epoch, empty fields), a fix lost
 // and regained, a checksum error and a line that is no sentence, the stream cut anywhere;
 // an epoch taken as soon as it is complete, and the logs of real receivers.
+#include "GMP/UndefinedValue.h"
 #include "Kesta/NmeaReaderC.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,21 @@ const std::string GST_0 = "$GPGST,120000.00,0.5,0.02,0.01,45,0.012,0.009,0.020*7
 const std::string GGA_1 = "$GPGGA,120001.00,4712.5400,N,00824.8000,E,4,12,0.8,450.1,M,47.4,M,1.0,0001*4E\r\n";
 const std::string GST_1 = "$GPGST,120001.00,0.5,0.02,0.01,45,0.012,0.009,0.020*74\r\n";
 
+// A receiver's 2D fix, as gpsd takes it.
+TEST(NmeaReaderTest, AGgaWithoutItsAltitudeIsAPositionWithoutAHeight)
+{
+    NmeaReaderC oReader;
+    EXPECT_TRUE(oReader.Take("$GPGGA,112257.00,3844.24011,N,00908.43828,W,1,03,10.5,,,,,,*72\r\n").empty());
+    const std::vector<NmeaReaderC::TimedEpochS> v = oReader.Pause();
+    ASSERT_EQ(v.size(), 1U);
+    const ReceiverC::EpochS& oEpoch = v[0].oEpoch;
+    EXPECT_EQ(oEpoch.eFix, ReceiverC::FIX_Autonomous);
+    EXPECT_EQ(oEpoch.oPhaseCentre.GetDimension(), 2);
+    EXPECT_NEAR(oEpoch.oPhaseCentre.GetNorth(), (38.0 + 44.24011 / 60.0) * DEG, 1e-12);
+    EXPECT_NEAR(oEpoch.oPhaseCentre.GetEast(), -(9.0 + 8.43828 / 60.0) * DEG, 1e-12);
+    EXPECT_TRUE(GMP::IsUndefined(oEpoch.oPhaseCentre.GetHeight()));
+}
+
 // A live stream's epoch is taken when it is complete, not when the next one begins.
 TEST(NmeaReaderTest, AnEpochIsTakenOnceItsGgaAndGstAreInOrWhenTheStreamPauses)
 {
@@ -190,8 +206,8 @@ TEST(NmeaReaderTest, TheLogsOfRealReceiversAreReadWhole)
         {"gpsd_skytraq-dgps.log", 96, 96, 0},
         // A sentence after a blank, the fix lost for half of it.
         {"gpsd_beidou-bd.log", 10, 5, 0},
-        // Quality 1 without an altitude: no position.
-        {"gpsd_polarx2.log", 5, 0, 0},
+        // Quality 1 without an altitude: positions without a height.
+        {"gpsd_polarx2.log", 5, 5, 0},
         {"gpsd_ublox-zed-f9p-nmea.log", 29, 29, 0},
         {"gpsd_isync.log", 12, 12, 2},
         {"gpsd_rx210.log", 61, 40, 0},

@@ -119,6 +119,8 @@ private:
     int m_nState = MS_Idle;
     size_t m_nEpochs = 0;
     double m_adSum[3] = {0.0, 0.0, 0.0};
+    // Every epoch of the occupation had a height.
+    bool m_bHeights = true;
     SurveyModelC::MeasDataS m_oLastData;
 };
 } // namespace GBL
