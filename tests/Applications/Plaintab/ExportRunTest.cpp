@@ -302,19 +302,6 @@ protected:
         ASSERT_EQ(ODM::DbTechnicalPointGenResultAccessorC::RARC_OK, oAnnotations.SetPointAnnotation(4, L"checked"));
     }
 
-    void StorePointOfKind(const wchar_t* pszId, double dEast, double dNorth, double dHeight, short nKind)
-    {
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = pszId;
-        oPoint.m_dEast = dEast;
-        oPoint.m_dNorth = dNorth;
-        oPoint.m_dHeight = dHeight;
-        oPoint.m_nCoordSystemKind = nKind;
-        oPoint.m_nDatumKind = 1;
-        oPoint.m_nHeightKind = 1;
-        m_poDb->StorePoint(oPoint);
-    }
-
     std::string Export(const short (&anColumns)[8])
     {
         m_poDb->Close();
@@ -390,9 +377,9 @@ TEST_F(ExportValuesTest, APointInWgs84IsWrittenInTheGridAndOneThatCannotBeConver
         {SITE_SYSTEM, "G1,2000.000,5000.000,500.000\n", {1694, 1920}},
         {"", "", {5511, 1694, 1920}},
     };
-    StorePointOfKind(L"G1", 8.4 * RAD_PER_DEG, 47.2 * RAD_PER_DEG, 500.0, 1);
-    StorePointOfKind(L"X1", 4.0e6, 6.0e5, 4.7e6, 2);
-    StorePointOfKind(L"X2", 4.1e6, 6.1e5, 4.7e6, 2);
+    StorePoint(L"G1", 8.4 * RAD_PER_DEG, 47.2 * RAD_PER_DEG, 500.0, L"", 0, 1);
+    StorePoint(L"X1", 4.0e6, 6.0e5, 4.7e6, L"", 0, 2);
+    StorePoint(L"X2", 4.1e6, 6.1e5, 4.7e6, L"", 0, 2);
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszSystem);
