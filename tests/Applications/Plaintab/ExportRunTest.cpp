@@ -335,6 +335,24 @@ TEST_F(ExportValuesTest, TheCodesDescriptionItsFirstFourAttributeValuesAndThePoi
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
+// A point coded with a line code takes that code's description and attributes, not those of
+// the point code of the same name.
+TEST_F(ExportValuesTest, TheCodeIsTheKindThePointWasCodedWith)
+{
+    ABL::CodeS oRow;
+    oRow.strName = L"TREE";
+    oRow.strDescription = L"Tree row";
+    oRow.lType = 4;
+    oRow.vecAttributes.push_back({StringC(L"Spacing"), ABL::CAT_Real});
+    ABL::StoreCode(m_poDb.get(), oRow);
+    ODM::DbGenericResultC oCoding =
+        m_poDb->CreateRecord(StorePoint(L"K1", 1003.0, 2003.0, 13.0, L"TREE"), ABL::PointStoreC::CODING_TABLE);
+    oCoding.SetField("CodeType", ODM::DbVariantC(ODM::VT_Long, 4L, 0));
+    oCoding.SetField("Attr00", ODM::DbVariantC(ODM::VT_Double, 6.0, ODM::UK_Length));
+    EXPECT_EQ("P1,Deciduous tree,Oak\nP2,,\nP3,,\nK1,Tree row,6.000000\n", Export({1, 6, 7, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
 TEST_F(ExportValuesTest, AnAttributeValueIsWrittenByItsKind)
 {
     struct CaseS

@@ -64,6 +64,17 @@ constexpr short CK_Local = SensorData::PositionC::CK_Local;
 constexpr short POINT_INFO_ANNOTATION = 4;
 const char* const LINEWORK_FIELD = "_LineworkFlag";
 
+// The kind of code (point, line or area code) a point was coded with; a point code where
+// the coding does not say.
+long CodingType(const ODM::DbGenericResultC& oCoding)
+{
+    ODM::DbVariantC oType;
+    const long lType = !oCoding.IsNull() && oCoding.GetField("CodeType", oType) ? oType.GetLong() : 0;
+    return lType >= ABL::CodeS::TYPE_FirstThematic && lType <= ABL::CodeS::TYPE_LastThematic
+               ? lType
+               : ABL::CodeS::TYPE_FirstThematic;
+}
+
 void ShowNotWritten(const StringC& strFileName)
 {
     ABL::MessageBoxC oBox(KIND_Error, MSG_NotWritten, APPL_TYPE, MSG_NotWritten);
@@ -428,15 +439,20 @@ void ExportControllerC::ReadCodeAndAttributes()
         return;
     }
     m_bCodeRead = true;
-    ABL::CodeS oCode;
-    if (!ABL::FindPointCode(m_oCurrentPoint, m_poDatabase, oCode))
+    m_strCode = m_oCurrentPoint.m_strCode;
+    if (m_strCode.IsEmpty())
     {
         return;
     }
-    m_strCode = oCode.strName;
-    m_strDescription = oCode.strDescription;
-    // The values the point was coded with, by the code's attribute numbers.
+    // The record of the point's coding: the kind of its code and the values it was coded
+    // with, by the code's attribute numbers.
     const ODM::DbGenericResultC oCoding = m_poDatabase->FindRecord(m_oCurrentRef, ABL::PointStoreC::CODING_TABLE);
+    ABL::CodeS oCode;
+    if (!ABL::LoadCode(ABL::FindCode(m_strCode, CodingType(oCoding), m_poDatabase), oCode))
+    {
+        return;
+    }
+    m_strDescription = oCode.strDescription;
     if (oCoding.IsNull())
     {
         return;
