@@ -1343,7 +1343,12 @@ bool FieldHostC::RunReceiverCommand(const HostCommandC& oCommand)
         {
             SensorData::AntennaSetupC oAntenna;
             oAntenna.SetMeasuredHeight(vd[3]);
-            oAntenna.SetMeasureKind(SensorData::AntennaSetupC::MK_Vertical);
+            const bool bSlant = vd.size() > 4;
+            oAntenna.SetMeasureKind(bSlant ? SensorData::AntennaSetupC::MK_Slant : SensorData::AntennaSetupC::MK_Vertical);
+            if (bSlant)
+            {
+                oAntenna.SetRadius(vd[4]);
+            }
             oAntenna.Set(SensorData::AntennaSetupC::SET_Current);
         }
         return true;

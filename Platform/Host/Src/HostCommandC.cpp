@@ -49,7 +49,7 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"FAIL", ARG_Words, HostCommandC::CMD_Fail, "FAIL DIST|STORE|POSITION|CONVERT|INIT|AIM|POINTSTORE|DELETE|SUBPIXEL|CLOCK|SCAN|SHUTDOWN|FACADE | FAIL FIELD <n> | FAIL CONVERT <code> | FAIL MEAS <code> <context>|CANCEL",
      "the next distance, store, positioning, conversion (with the converter's error code), initialisation, prism search or point deletion fails; the nth field written from now; the next target-point measurement hands that error to its handler, or is cancelled"},
     {"ROVER", ARG_Words, HostCommandC::CMD_Rover, "ROVER [GEO|MOVE] ...",
-     "the rover's pole foot: ROVER <E> <N> <H> [<antenna height>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
+     "the rover's pole foot: ROVER <E> <N> <H> [<antenna height> [<antenna radius>]], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>"},
     {"FIX", ARG_Words, HostCommandC::CMD_Fix, "FIX NONE|AUTONOMOUS|DGNSS|FLOAT|FIXED [<3D quality>]",
      "the receiver's solution from now on"},
     {"SENSOR", ARG_Words, HostCommandC::CMD_Sensor, "SENSOR TPS|GNSS", "the measuring sensor"},
@@ -211,13 +211,15 @@ constexpr const char* WALL_DEVICES[] = {"local", "sd", "usb", "pccard"};
 constexpr const char* EDM_KINDS[] = {"PRISM", "IR", "RL"};
 constexpr int EDM_KIND_VALUES[] = {1, 2, 3};
 constexpr const char* EDM_MODES[] = {"STANDARD", "TRACKING", "FASTTRACKING", "AVERAGING"};
-// The rover's forms: ROVER <E> <N> <H> [<ah>], ROVER GEO <lat> <lon> <h>, ROVER MOVE <E> <N> <H> <ms>.
+// The rover's forms: ROVER <E> <N> <H> [<ah> [<radius>]], ROVER GEO <lat> <lon> <h>,
+// ROVER MOVE <E> <N> <H> <ms>.
 constexpr WorldArgumentsS ROVER_ARGUMENTS[] = {
-    {HostCommandC::CMD_Rover, 3, 4, 3, "the antenna height"},
+    {HostCommandC::CMD_Rover, 3, 5, 3, "the antenna height"},
     {HostCommandC::CMD_Rover, 3, 3, -1, nullptr},
     {HostCommandC::CMD_Rover, 4, 4, 3, "the time"},
 };
-constexpr const char* ROVER_USAGE = "ROVER <E> <N> <H> [<antenna height>] | ROVER GEO <lat> <lon> <h> | ROVER MOVE <E> <N> <H> <ms>";
+constexpr const char* ROVER_USAGE =
+    "ROVER <E> <N> <H> [<antenna height> [<antenna radius>]] | ROVER GEO <lat> <lon> <h> | ROVER MOVE <E> <N> <H> <ms>";
 constexpr const char* FIX_WORDS[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
 // In the order of the instrument's EDM modes, from 1.
 constexpr const char* SETTING_USAGE = "usage: SETTING COORDINATES EN|NE | SETTING DIRECTION <n> (n 0 to 3)";
@@ -577,6 +579,12 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     if (nCheck >= 0 && static_cast<size_t>(nCheck) < oCommand.m_vdNumbers.size() && oCommand.m_vdNumbers[nCheck] < 0.0)
     {
         return Invalid(std::string(poArguments->pszNotNegative) + " cannot be negative", strLine);
+    }
+    // With a radius the height is measured slant to the antenna's rim, which it cannot be shorter than.
+    if (eKind == CMD_Rover && oCommand.m_eRover == ROVER_Grid && oCommand.m_vdNumbers.size() == 5 &&
+        (oCommand.m_vdNumbers[4] < 0.0 || oCommand.m_vdNumbers[3] < oCommand.m_vdNumbers[4]))
+    {
+        return Invalid("the antenna's radius is not negative and not longer than the slant height", strLine);
     }
     if (eKind == CMD_Rover && oCommand.m_eRover == ROVER_Geo &&
         (std::fabs(oCommand.m_vdNumbers[0]) > 90.0 || std::fabs(oCommand.m_vdNumbers[1]) > 180.0))

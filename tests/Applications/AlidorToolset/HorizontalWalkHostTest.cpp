@@ -105,6 +105,8 @@ TEST_F(HorizontalWalkHostTest, ThePlanOfTheDemoIsStoredWhereItsGeometryLies)
     {
         EXPECT_NE(std::string::npos, strScreens.find(pszMessage)) << pszMessage;
     }
+    // The map's centre key is the editor's own.
+    EXPECT_NE(std::string::npos, strScreens.find("\"command\":\"MAPKEY 200\",\"taken\":true"));
     // Point 1 taken from the job for the start, point 3 measured for the last straight's end.
     EXPECT_NE(std::string::npos, strScreens.find("\"label\":\"Start easting\",\"value\":\"1000.000\""));
     // F4's choice of the job point and F5's survey carry the framework's own titles.

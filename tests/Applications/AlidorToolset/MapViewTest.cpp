@@ -11,12 +11,15 @@
 #include "CVE_ConfigModel.h"
 #include "CVE_HzElementController.h"
 #include "CVE_MapViewController.h"
+#include "CVE_MapViewDialog.h"
 #include "CVE_PIList.h"
 #include "CVE_XMLManager.h"
 #include "GUI/ConfigC.h"
 #include "GUI/FormatValue.h"
 
 #include <regex>
+#include <tuple>
+#include <utility>
 
 namespace AlidorTest
 {
@@ -175,6 +178,37 @@ TEST_F(MapViewTest, WhileAnElementIsEditedItIsDrawnOnTopAndTheRestGreyed)
     EXPECT_GT(dWidth, 30.0 * 1.4 - 1e-9);
     EXPECT_LE(Filter().GetYMin(), 0.0);
     EXPECT_GE(Filter().GetYMax(), 40.0);
+}
+
+// The map's centre key puts the drawing in the middle of the view, and while an element is
+// edited that element; the scale stays.
+TEST_F(MapViewTest, TheCentreKeyCentresTheDrawingOrTheElementUnderEdit)
+{
+    const auto fnCentre = [this] {
+        const GUI::MapExtentC& oWindow = Shown().GetMapDialog()->GetWindow();
+        return std::pair{0.5 * (oWindow.GetMinX() + oWindow.GetMaxX()), 0.5 * (oWindow.GetMinY() + oWindow.GetMaxY())};
+    };
+    OpenThreeElements();
+    ShowMap();
+    for (const auto& [nElement, dX, dY] : {std::tuple{0, 100.0, 20.0}, std::tuple{2, 115.0, 20.0}})
+    {
+        SCOPED_TRACE(nElement);
+        if (nElement != 0)
+        {
+            Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Left));
+            EditElement(nElement, 1);
+            Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Right));
+            ShowMap();
+        }
+        ABL::MapDialogC& oMap = *Shown().GetMapDialog();
+        ASSERT_TRUE(oMap.CentreOn(GMP::Point3DC(5000.0, -3000.0), 1));
+        const double dWidth = oMap.GetWindow().GetMaxX() - oMap.GetWindow().GetMinX();
+        ASSERT_TRUE(oMap.RunMapKey(CVE::MapViewDialogC::KEY_CENTRE));
+        EXPECT_NEAR(dX, fnCentre().first, 1e-6);
+        EXPECT_NEAR(dY, fnCentre().second, 1e-6);
+        EXPECT_NEAR(dWidth, oMap.GetWindow().GetMaxX() - oMap.GetWindow().GetMinX(), 1e-6);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 
 TEST_F(MapViewTest, AStraightAlongAnAxisIsShownInASquare)

@@ -113,6 +113,30 @@ TEST_F(GpsRailMeasControllerTest, TheGaugeMethodsMeasureWithTheAntennaHeightZero
     EXPECT_TRUE(Assertions().empty());
 }
 
+// A slant height is measured to the rim of the ground plane, and 0 is none: on the device
+// the antenna stands at a vertical 0, and its slant height comes back after.
+TEST_F(GpsRailMeasControllerTest, ASlantAntennaWithARadiusStandsAtAVerticalZeroAndComesBackSlant)
+{
+    using SensorData::AntennaSetupC;
+    AntennaSetupC oSlant;
+    oSlant.SetMeasureKind(AntennaSetupC::MK_Slant);
+    oSlant.SetRadius(0.13);
+    oSlant.SetOffset(0.05);
+    oSlant.SetMeasuredHeight(1.85);
+    ASSERT_TRUE(oSlant.Set(AntennaSetupC::SET_Current));
+    UseMethod(602, true);
+    CVL::GpsRailMeasControllerC oController;
+    ASSERT_TRUE(oController.SetPoleHeight(true));
+    EXPECT_EQ(AntennaSetupC::MK_Vertical, AntennaSetupC().GetMeasureKind());
+    EXPECT_DOUBLE_EQ(0.0, AntennaHeight());
+    EXPECT_FLOAT_EQ(0.05F, AntennaSetupC().GetVerticalHeight()) << "the phase centre above the device";
+    ASSERT_TRUE(oController.RestartPoleHeight());
+    EXPECT_EQ(AntennaSetupC::MK_Slant, AntennaSetupC().GetMeasureKind());
+    EXPECT_DOUBLE_EQ(1.85, AntennaHeight());
+    EXPECT_DOUBLE_EQ(0.13, AntennaSetupC().GetRadius());
+    EXPECT_TRUE(Assertions().empty());
+}
+
 // An application closing ends the measuring without a deactivation: the receiver must not
 // keep the height 0 for the points measured after it.
 TEST_F(GpsRailMeasControllerTest, AMeasuringDestroyedWithoutDeactivationGivesTheAntennaHeightBack)

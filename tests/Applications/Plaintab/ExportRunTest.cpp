@@ -5,8 +5,12 @@
 #include "SAE_ExportController.h"
 #include "SAE_Model.h"
 
+#include "ABL/CodeList.h"
+#include "ABL/PointStoreC.h"
 #include "GUI/StandardDialogC.h"
 #include "ODM/DbGenericResultC.h"
+#include "ODM/DbJobC.h"
+#include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "ODM/DbUndefined.h"
 #include "ODM/DbVariantC.h"
 
@@ -261,5 +265,150 @@ TEST_F(ExportRunTest, ALongJobNameGivesAFileNameOfTwentyCharacters)
     Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Down));
     Press(GUI::KeyC::Select(0));
     EXPECT_EQ(L"ABCDEFGHIJKLMNOP.txt", poDialog->GetCtrl(6)->GetShownText().Std());
+}
+} // namespace
+
+namespace
+{
+constexpr const char* SITE_SYSTEM = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
+constexpr double RAD_PER_DEG = 3.14159265358979323846 / 180.0;
+
+// The job of the run above with a code list, a point coded with attribute values and its
+// point information, and points kept in WGS84 and in a frame the job cannot convert.
+class ExportValuesTest : public ExportRunTest
+{
+protected:
+    void SetUp() override
+    {
+        ExportRunTest::SetUp();
+        m_poDb->OpenJob(StringC(L"Survey"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        ABL::CodeS oTree;
+        oTree.strName = L"TREE";
+        oTree.strDescription = L"Deciduous tree";
+        for (const wchar_t* pszName : {L"Species", L"Girth", L"Count", L"Felled", L"Note"})
+        {
+            oTree.vecAttributes.push_back({StringC(pszName), ABL::CAT_Text});
+        }
+        ABL::StoreCode(m_poDb.get(), oTree);
+        const ODM::DbObjectC oP1 = m_poDb->FindPoint(StringC(L"P1"));
+        ODM::DbGenericResultC oCoding = m_poDb->CreateRecord(oP1, ABL::PointStoreC::CODING_TABLE);
+        oCoding.SetField("Attr00", ODM::DbVariantC(ODM::VT_WText, L"Oak", -1));
+        oCoding.SetField("Attr01", ODM::DbVariantC(ODM::VT_Double, 1.25, ODM::UK_Length));
+        oCoding.SetField("Attr02", ODM::DbVariantC(ODM::VT_Long, 12L, 0));
+        oCoding.SetField("Attr03", ODM::DbVariantC(ODM::VT_Bool, true, 0));
+        oCoding.SetField("Attr04", ODM::DbVariantC(ODM::VT_WText, L"fifth", -1));
+        ODM::DbTechnicalPointGenResultAccessorC oAnnotations(m_poDb.get());
+        oAnnotations.AttachPoint(oP1);
+        ASSERT_EQ(ODM::DbTechnicalPointGenResultAccessorC::RARC_OK, oAnnotations.SetPointAnnotation(4, L"checked"));
+    }
+
+    std::string Export(const short (&anColumns)[8])
+    {
+        m_poDb->Close();
+        fs::remove(DataFile());
+        Open(anColumns);
+        m_vlBoxes.clear();
+        m_vstrBoxTexts.clear();
+        Press(GUI::KeyC::Function(0));
+        return Read(DataFile());
+    }
+};
+
+TEST_F(ExportValuesTest, TheCodesDescriptionItsFirstFourAttributeValuesAndThePointInformation)
+{
+    struct CaseS
+    {
+        short anColumns[8];
+        const char* pszExpected;
+    };
+    const CaseS aCases[] = {
+        {{1, 5, 6, 7, 8, 9, 10, 12},
+         "P1,TREE,Deciduous tree,Oak,1.250000,12,1,checked\nP2,,,,,,,\nP3,\"a,b\",,,,,,\n"},
+        {{13, 12, 0, 0, 0, 0, 0, 0}, "TREEchecked,checked\n,\n\"a,b\",\n"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        EXPECT_EQ(oCase.pszExpected, Export(oCase.anColumns));
+        EXPECT_EQ(std::vector<long>{MSG_Written}, m_vlBoxes);
+        m_poDb->OpenJob(StringC(L"Survey"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// A point coded with a line code takes that code's description and attributes, not those of
+// the point code of the same name.
+TEST_F(ExportValuesTest, TheCodeIsTheKindThePointWasCodedWith)
+{
+    ABL::CodeS oRow;
+    oRow.strName = L"TREE";
+    oRow.strDescription = L"Tree row";
+    oRow.lType = 4;
+    oRow.vecAttributes.push_back({StringC(L"Spacing"), ABL::CAT_Real});
+    ABL::StoreCode(m_poDb.get(), oRow);
+    ODM::DbGenericResultC oCoding =
+        m_poDb->CreateRecord(StorePoint(L"K1", 1003.0, 2003.0, 13.0, L"TREE"), ABL::PointStoreC::CODING_TABLE);
+    oCoding.SetField("CodeType", ODM::DbVariantC(ODM::VT_Long, 4L, 0));
+    oCoding.SetField("Attr00", ODM::DbVariantC(ODM::VT_Double, 6.0, ODM::UK_Length));
+    EXPECT_EQ("P1,Deciduous tree,Oak\nP2,,\nP3,,\nK1,Tree row,6.000000\n", Export({1, 6, 7, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+TEST_F(ExportValuesTest, AnAttributeValueIsWrittenByItsKind)
+{
+    struct CaseS
+    {
+        ODM::DbVariantC oValue;
+        const char* pszText;
+    };
+    const CaseS aCases[] = {
+        {ODM::DbVariantC(), ""},
+        {ODM::DbVariantC(ODM::VT_WText, L"Ahorn-Ø", -1), "Ahorn-Ø"},
+        {ODM::DbVariantC(ODM::VT_Short, -7, 0), "-7"},
+        {ODM::DbVariantC(ODM::VT_UShort, static_cast<unsigned short>(65535), 0), "65535"},
+        {ODM::DbVariantC(ODM::VT_Long, -123456L, 0), "-123456"},
+        {ODM::DbVariantC(ODM::VT_UniqueId, 4000000000UL, 0), "4000000000"},
+        {ODM::DbVariantC(ODM::VT_Double, 2.5, ODM::UK_None), "2.500000"},
+        {ODM::DbVariantC(ODM::VT_Double, -1e20, ODM::UK_None), "-100000000000000000000.000000"},
+        {ODM::DbVariantC(ODM::VT_Bool, false, 0), "0"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        EXPECT_EQ(oCase.pszText, SAE::ExportControllerC::AttributeValueToText(oCase.oValue).ToUtf8());
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    EXPECT_EQ("", SAE::ExportControllerC::AttributeValueToText(ODM::DbVariantC(ODM::VT_PointRef, 5UL, 0)).ToUtf8());
+    EXPECT_EQ(1u, UTL::GetAssertionReports().size()) << "a point reference has no text";
+    UTL::ClearAssertionReports();
+}
+
+// A point kept in WGS84 is written in the job's grid; one that cannot be is left out of the
+// file, its reason said once, and the closing message counts both.
+TEST_F(ExportValuesTest, APointInWgs84IsWrittenInTheGridAndOneThatCannotBeConvertedIsLeftOut)
+{
+    struct CaseS
+    {
+        const char* pszSystem;
+        const char* pszGeodetic;
+        std::vector<long> vlBoxes;
+    };
+    const CaseS aCases[] = {
+        {SITE_SYSTEM, "G1,2000.000,5000.000,500.000\n", {1694, 1920}},
+        {"", "", {5511, 1694, 1920}},
+    };
+    StorePoint(L"G1", 8.4 * RAD_PER_DEG, 47.2 * RAD_PER_DEG, 500.0, L"", 0, 1);
+    StorePoint(L"X1", 4.0e6, 6.0e5, 4.7e6, L"", 0, 2);
+    StorePoint(L"X2", 4.1e6, 6.1e5, 4.7e6, L"", 0, 2);
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszSystem);
+        m_poDb->GetJob().SetCoordSystem(*oCase.pszSystem == '\0' ? ODM::DbJobC::CS_None : ODM::DbJobC::CS_Named,
+                                        StringC(L"Site"), oCase.pszSystem);
+        EXPECT_EQ(std::string("P1,1000.500,2000.250,10.125\nP2,1001.000,2001.000,\nP3,1002.000,2002.000,12.000\n") +
+                      oCase.pszGeodetic,
+                  Export(DEFAULT_COLUMNS));
+        EXPECT_EQ(oCase.vlBoxes, m_vlBoxes);
+        m_poDb->OpenJob(StringC(L"Survey"), ODM::DbDatabaseC::OM_OpenOrCreate);
+    }
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
 }
 } // namespace

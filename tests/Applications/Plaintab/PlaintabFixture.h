@@ -64,8 +64,9 @@ protected:
 
     static ABL::AppSystemInfoC* Info() { return ABL::AppSystemInfoC::Instance(); }
 
+    // A grid point unless another coordinate kind is given (1 WGS84, 2 earth-centred).
     ODM::DbObjectC StorePoint(const wchar_t* pszId, double dEast, double dNorth, double dHeight,
-                              const wchar_t* pszCode = L"", unsigned long ulFlags = 0)
+                              const wchar_t* pszCode = L"", unsigned long ulFlags = 0, short nCoordKind = 3)
     {
         ODM::DbPointS oPoint;
         oPoint.m_strId = pszId;
@@ -74,7 +75,7 @@ protected:
         oPoint.m_dHeight = dHeight;
         oPoint.m_strCode = pszCode;
         oPoint.m_ulFlags = ulFlags;
-        oPoint.m_nCoordSystemKind = 3;
+        oPoint.m_nCoordSystemKind = nCoordKind;
         return m_poDb->StorePoint(oPoint);
     }
 

@@ -239,6 +239,28 @@ TEST_F(GpsStakeoutControllerTest, TheReceiversDesignHeightLineGivesWayToTheLines
     UTL::ClearAssertionReports();
 }
 
+// Beside the bull's-eye of a landscape page with the definition the antenna height is short
+// and narrow; on a portrait page it keeps the receiver page's own label.
+TEST_F(GpsStakeoutControllerTest, TheAntennaHeightIsShortOnACompactPage)
+{
+    m_poConfig->SetGeneralFlag2(0);
+    for (const bool bLandscape : {true, false, true})
+    {
+        SCOPED_TRACE(bLandscape);
+        GUI::AppManagerC::Instance().SetLandscapeDisplay(bLandscape);
+        Page()->LayoutControls();
+        auto* poAntenna =
+            dynamic_cast<GUI::ComboLineCtrlC*>(Page()->GetCtrl(STO::GPS::GpsStakePageDialogC::LINE_AntennaHeight));
+        ASSERT_NE(nullptr, poAntenna);
+        EXPECT_EQ(bLandscape ? "Ant. ht" : "Antenna height", poAntenna->GetLabel().ToUtf8());
+        if (bLandscape)
+        {
+            EXPECT_EQ(60, poAntenna->GetWidth());
+        }
+    }
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+}
+
 // Turned to the sun (mode 7) the receiver's bull's-eye takes the rover's grid position
 // with each epoch; in the other modes the page hands it over when it is redrawn.
 TEST_F(GpsStakeoutControllerTest, TurnedToTheSunTheBullsEyeTakesTheConvertedPosition)
@@ -436,6 +458,10 @@ TEST_F(GpsStakeoutControllerTest, TheDifferenceChecksEnds)
     m_poStakeout->OnActiveControllerClosed(STO::StakeoutControllerC::CTL_DIFF_CHECK, STO::DiffCheckControllerC::EC_Store);
     EXPECT_EQ(1u, Points());
     EXPECT_TRUE(m_vecQuestions.empty()) << "no second question";
+    // As after any store, the stored point's results come up.
+    EXPECT_EQ(RefGpsStakeoutControllerC::CTL_Results, m_poStakeout->GetActiveControllerId());
+    m_poStakeout->GetController(RefGpsStakeoutControllerC::CTL_Results)->Close(GUI::EC_KEY_CONT);
+    GUI::AppManagerC::Instance().DispatchEvents();
     m_poModel->SetTask(REF::ConfigModelC::TSK_GRIDSTAKE_LINE);
     m_poStakeout->SetGridPosition(0, 0, 1);
     Occupy();

@@ -429,10 +429,19 @@ TEST_F(TpsStakeoutControllerTest, TheDifferenceChecksEnds)
     m_poStakeoutController->OnActiveControllerClosed(STO::StakeoutControllerC::CTL_DIFF_CHECK,
                                                      STO::DiffCheckControllerC::EC_Back);
     EXPECT_EQ(0u, Points());
+    m_poConfig->SetGeneralFlag4(1);
     m_poStakeoutController->OnActiveControllerClosed(STO::StakeoutControllerC::CTL_DIFF_CHECK,
                                                      STO::DiffCheckControllerC::EC_Store);
     EXPECT_EQ(1u, Points());
     EXPECT_TRUE(m_vecQuestions.empty()) << "no second question";
+    // As after any store, the stored point's results come up.
+    EXPECT_EQ(RefTpsStakeoutControllerC::CTL_Results, m_poStakeoutController->GetActiveControllerId());
+    EXPECT_EQ(SAO::FindResultRecord(m_poJob->FindPoint(StringC(L"S3"))),
+              dynamic_cast<SAO::SaoStakeResultsTabbedControllerC*>(
+                  m_poStakeoutController->GetController(RefTpsStakeoutControllerC::CTL_Results))
+                  ->GetResultKey());
+    m_poStakeoutController->GetController(RefTpsStakeoutControllerC::CTL_Results)->Close(GUI::EC_KEY_CONT);
+    GUI::AppManagerC::Instance().DispatchEvents();
     m_poModel->SetTask(REF::ConfigModelC::TSK_GRIDSTAKE_LINE);
     m_poStakeoutController->SetGridPosition(0, 0, 1);
     m_poStakeoutController->OnActiveControllerClosed(STO::StakeoutControllerC::CTL_DIFF_CHECK,

@@ -29,7 +29,8 @@ protected:
         UTL::ClearAssertionReports();
     }
 
-    ODM::DbObjectC Store3D(const wchar_t* pszId, double dEast, double dNorth, double dHeight, short nDimension = 3)
+    ODM::DbObjectC Store3D(const wchar_t* pszId, double dEast, double dNorth, double dHeight, short nDimension = 3,
+                           short nCoordKind = 0)
     {
         ODM::DbPointS oPoint;
         oPoint.m_strId = pszId;
@@ -37,6 +38,7 @@ protected:
         oPoint.m_dNorth = dNorth;
         oPoint.m_dHeight = dHeight;
         oPoint.m_nDimension = nDimension;
+        oPoint.m_nCoordSystemKind = nCoordKind;
         return m_poDb->StorePoint(oPoint);
     }
 
@@ -119,6 +121,9 @@ TEST_F(SurfaceAddingTest, AddingAnswersItsStatusAndChangesNothingOnARefusal)
         {oPoint, SuvPointC::PK_Surface, SurfaceC::APS_AlreadyInSurface},
         {Store3D(L"Plan", 1, 2, ODM::DB_UNDEFINED_DOUBLE, 2), SuvPointC::PK_Surface, SurfaceC::APS_No3DPosition},
         {Store3D(L"NoGrid", ODM::DB_UNDEFINED_DOUBLE, 2, 3), SuvPointC::PK_Boundary, SurfaceC::APS_NoGridCoords},
+        // Kept in WGS84 (radians) and earth-centred: no grid coordinates either.
+        {Store3D(L"Wgs84", 0.1466, 0.8238, 500.0, 3, 1), SuvPointC::PK_Surface, SurfaceC::APS_NoGridCoords},
+        {Store3D(L"Ecef", 4.2e6, 6.5e5, 4.7e6, 3, 2), SuvPointC::PK_Boundary, SurfaceC::APS_NoGridCoords},
     };
     for (const CaseS& oCase : aCases)
     {

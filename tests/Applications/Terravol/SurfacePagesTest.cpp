@@ -31,8 +31,16 @@ TEST_F(SurfacePagesTest, PickingPointsIntoTheSurfaceOneByOne)
         const char* pszInfo;
         size_t nPoints;
     };
+    // Point 5 a receiver's position kept in WGS84: no grid coordinates for a surface.
+    ODM::DbPointS oWgs84;
+    oWgs84.m_strId = L"5";
+    oWgs84.m_dEast = 0.1466;
+    oWgs84.m_dNorth = 0.8238;
+    oWgs84.m_dHeight = 500.0;
+    oWgs84.m_nCoordSystemKind = 1;
+    m_poDb->StorePoint(oWgs84);
     for (const CaseS& oCase : {CaseS{1, {}, "The point was added.", 1}, CaseS{1, {6405}, "", 1},
-                               CaseS{4, {6404}, "", 1}, CaseS{2, {}, "The point was added.", 2}})
+                               CaseS{4, {6404}, "", 1}, CaseS{5, {6406}, "", 1}, CaseS{2, {}, "The point was added.", 2}})
     {
         m_vBoxes.clear();
         Pick(2, {oCase.lPoint});

@@ -1,14 +1,20 @@
-// The simple ASCII export in the host: the demo's walks on the demo stockpile, and a job
-// whose codes hold delimiters, quotes and tabs written with each delimiter, each file read
-// back by Python's csv module against the job's points read with sqlite3.
+// The simple ASCII export in the host: the demo's walks on the demo stockpile, a job whose
+// codes hold delimiters, quotes and tabs written with each delimiter, each file read back by
+// Python's csv module against the job's points read with sqlite3, and a coded job with a
+// point kept in WGS84 and one that cannot be converted.
 #include "HostJson.h"
 #include "HostRunFolder.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbGenericResultC.h"
+#include "ODM/DbTechnicalPointGenResultAccessorC.h"
+#include "ODM/DbVariantC.h"
 #include "ODM/DbStorageC.h"
 #include "ODM/DbUndefined.h"
 
 #include <fstream>
+#include <numbers>
+#include <tuple>
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
@@ -121,5 +127,66 @@ TEST_F(HostExportDemoTest, FieldsWithTheDelimiterQuotesOrTabsAreReadBackWhatever
               "C102;102.000;200.102;3.250;\"semi;colon\"\nC103;103.000;200.103;3.250;big tree\n"
               "C104;104.000;200.104;3.250;x\ty\nC105;105.000;200.105;;\n",
               Read(DataFile("Codes.txt")));
+}
+
+// The surveyor's columns of a coded job: the code with the description the code list gives
+// it, the point's first attribute value and its point information; a point the receiver kept
+// in WGS84 is written in the job's grid, one in no frame the job knows is left out and said.
+TEST_F(HostExportDemoTest, CodesAttributesPointInformationAndAPointInWgs84GoIntoTheirColumns)
+{
+    const std::string strSite = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
+    std::ofstream(m_oFolder / "coded.txt") << "P1,1000.5,2000.25,10.125,TREE\r\nP2;1001;2001;11;WALL\r\n";
+    std::ofstream(m_oFolder / "codes.txt") << "# code, type, description, attributes\nTREE,3,Deciduous tree,Species,Girth:real\n"
+                                              "WALL;3;Garden wall;Material\n";
+    ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "coded.txt").string() + " --job Coded --coordsys '" +
+                        strSite + "' --data " + Data()));
+    ASSERT_EQ(0, System(HOST + " --import-codes " + (m_oFolder / "codes.txt").string() + " --job Coded --data " + Data()));
+    ODM::DbStorageC::SetDataRoot(Data());
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oDb(&oConnection);
+        oDb.OpenJob(StringC(L"Coded"));
+        // The values a survey records with a coded point, and the point information of another.
+        ODM::DbGenericResultC oCoding = oDb.CreateRecord(oDb.FindPoint(StringC(L"P1")), "PointCoding");
+        oCoding.SetField("Attr00", ODM::DbVariantC(ODM::VT_WText, L"Oak", -1));
+        oCoding.SetField("Attr01", ODM::DbVariantC(ODM::VT_Double, 0.85, ODM::UK_Length));
+        ODM::DbTechnicalPointGenResultAccessorC oAnnotations(&oDb);
+        oAnnotations.AttachPoint(oDb.FindPoint(StringC(L"P2")));
+        ASSERT_EQ(ODM::DbTechnicalPointGenResultAccessorC::RARC_OK, oAnnotations.SetPointAnnotation(4, L"checked"));
+        constexpr double RAD = std::numbers::pi / 180.0;
+        for (const auto& [pszId, dEast, dNorth, dHeight, nKind] :
+             {std::tuple{L"G1", 8.4 * RAD, 47.2 * RAD, 500.0, short{1}}, std::tuple{L"X1", 4.2e6, 6.5e5, 4.7e6, short{2}}})
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = pszId;
+            oPoint.m_dEast = dEast;
+            oPoint.m_dNorth = dNorth;
+            oPoint.m_dHeight = dHeight;
+            oPoint.m_nCoordSystemKind = nKind;
+            oPoint.m_nDatumKind = 2;
+            oPoint.m_nHeightKind = 1;
+            oDb.StorePoint(oPoint);
+        }
+    }
+    const fs::path oKeys = m_oFolder / "coded.keys";
+    std::ofstream(oKeys) << "F2\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nSELECT 5\nDOWN\nSELECT 6\nDOWN\nSELECT 7\nDOWN\nSELECT 12\n"
+                            "F1\nF1\nENTER\nENTER\nSHIFT F6\n";
+    ASSERT_EQ(0, Export("Coded", oKeys.string())) << Errors();
+    EXPECT_EQ("P1,1000.500,2000.250,10.125,TREE,Deciduous tree,Oak,\n"
+              "P2,1001.000,2001.000,11.000,WALL,Garden wall,,checked\n"
+              "G1,2000.000,5000.000,500.000,,,,\n",
+              Read(DataFile("Coded.txt")));
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "screens");
+    const size_t nWhy = HostJson::Find(vLines, "(message box)");
+    EXPECT_EQ(1694, vLines[nWhy].get<long>("screen.box.number"));
+    EXPECT_EQ("The position cannot be transformed into the coordinate system of the job.",
+              vLines[nWhy].get<std::string>("screen.box.text"));
+    const size_t nCounts = HostJson::Find(vLines, "(message box)", nWhy + 1);
+    EXPECT_EQ(1920, vLines[nCounts].get<long>("screen.box.number"));
+    EXPECT_EQ("Not every point could be exported: 3 points exported, 1 left out.",
+              vLines[nCounts].get<std::string>("screen.box.text"));
+    EXPECT_EQ("ASCII export", vLines[nCounts + 1].get<std::string>("screen.dialog.title")) << "the export stays open";
+    EXPECT_EQ(0, vLines.back().get<int>("assertions"));
 }
 } // namespace

@@ -164,6 +164,31 @@ TEST_F(HostRailGnssTest, TheGaugeCheckMeasuresWithTheAntennaHeightZeroAndStoresO
     EXPECT_EQ(Fields("CVXSlopePoints", "_OffsetSltdRail").size(), 1U);
 }
 
+// An antenna measured slant to its rim cannot stand at a slant height of 0 on the device: it
+// stands at a vertical 0 while the measuring runs and comes back slant after.
+TEST_F(HostRailGnssTest, ASlantMeasuredAntennaStandsAtAVerticalZeroOnTheDevice)
+{
+    std::ifstream oIn(Demo("rail-gnss-check.keys"));
+    std::string strKeys((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    const std::string strVertical = "ROVER 3112.518 6041.782 50.480 1.8\n";
+    ASSERT_NE(strKeys.find(strVertical), std::string::npos);
+    strKeys.replace(strKeys.find(strVertical), strVertical.size(), "ROVER 3112.518 6041.782 50.480 1.85 0.13\n");
+    const std::filesystem::path oKeys = m_oFolder / "slant.keys";
+    std::ofstream(oKeys) << strKeys;
+    const std::vector<ptree> vLines = Walk(10054, oKeys.string());
+    const size_t nDefine = HostJson::Find(vLines, "DUMP");
+    const size_t nMeasuring = HostJson::Find(vLines, "DUMP", nDefine + 1);
+    const auto fnSlant = [](const ptree& oScreen) { return oScreen.get<bool>("screen.receiver.antenna.slant"); };
+    EXPECT_DOUBLE_EQ(Antenna(vLines[nDefine]), 1.85);
+    EXPECT_TRUE(fnSlant(vLines[nDefine]));
+    EXPECT_DOUBLE_EQ(Antenna(vLines[nMeasuring]), 0.0);
+    EXPECT_FALSE(fnSlant(vLines[nMeasuring]));
+    ASSERT_GE(vLines.size(), 2U);
+    EXPECT_DOUBLE_EQ(Antenna(vLines[vLines.size() - 2]), 1.85) << "given back when the measuring ends";
+    EXPECT_TRUE(fnSlant(vLines[vLines.size() - 2]));
+    ExpectOnePointAt(ROVER_E, ROVER_N, ROVER_H);
+}
+
 // Each rail build registers in its own road build's container: loaded side by side they
 // start and end without a word.
 TEST_F(HostRailGnssTest, BothRailBuildsLoadSideBySide)

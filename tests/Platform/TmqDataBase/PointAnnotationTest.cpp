@@ -34,13 +34,15 @@ TEST_F(PointAnnotationTest, EachAnnotationInItsSlot)
         EXPECT_EQ(AccessorC::RARC_OK, oAccessor.SetPointAnnotation(0, L"staked"));
         EXPECT_EQ(AccessorC::RARC_OK, oAccessor.SetPointAnnotation(1, L"Well_W\u00e4ll"));
         EXPECT_EQ(AccessorC::RARC_OK, oAccessor.SetPointAnnotation(3, L"2.000 m"));
-        EXPECT_EQ(AccessorC::RARC_BadAnnotation, oAccessor.SetPointAnnotation(4, L"none"));
+        EXPECT_EQ(AccessorC::RARC_OK, oAccessor.SetPointAnnotation(4, L"checked"));
+        EXPECT_EQ(AccessorC::RARC_BadAnnotation, oAccessor.SetPointAnnotation(5, L"none"));
         EXPECT_EQ(AccessorC::RARC_BadAnnotation, oAccessor.SetPointAnnotation(-1, L"none"));
     }
     EXPECT_EQ(StringC(L"staked"), Read(oFirst, 0));
     EXPECT_EQ(StringC(L"Well_W\u00e4ll"), Read(oFirst, 1));
     EXPECT_EQ(StringC(), Read(oFirst, 2));
     EXPECT_EQ(StringC(L"2.000 m"), Read(oFirst, 3));
+    EXPECT_EQ(StringC(L"checked"), Read(oFirst, 4));
     ODM::DbPointS oPoint;
     ASSERT_TRUE(m_poDb->LoadPoint(oFirst, oPoint));
     EXPECT_EQ(StringC(L"staked"), oPoint.m_strAnnotation) << "annotation 0 is the point's own";
@@ -57,7 +59,7 @@ TEST_F(PointAnnotationTest, AnUnboundAccessorAGonePointAndAnUnknownAnnotationAre
     const ODM::DbObjectC oPoint = StorePoint(L"L12001");
     AccessorC oAccessor(m_poDb.get());
     oAccessor.AttachPoint(oPoint);
-    EXPECT_EQ(AccessorC::RARC_BadAnnotation, oAccessor.GetPointAnnotation(4, strText));
+    EXPECT_EQ(AccessorC::RARC_BadAnnotation, oAccessor.GetPointAnnotation(5, strText));
     EXPECT_EQ(L"before", strText.Std()) << "a refused read leaves the text";
     m_poDb->DeletePoint(oPoint);
     EXPECT_EQ(AccessorC::RARC_NoPoint, oAccessor.SetPointAnnotation(0, L"x"));

@@ -523,6 +523,24 @@ void MapViewControllerC::CentreView()
     }
 }
 
+bool MapViewControllerC::GetCentreExtent(GMP::EnvelopeC& rExtent)
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    ABL::GraphicsLayerC* poGraphicsLayer = GetGraphicsLayer();
+    if (poModel == nullptr || poGraphicsLayer == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    if (poModel->m_pSegmentCopy != nullptr)
+    {
+        return m_pLastGeometry && m_pLastGeometry->GetEnvelope(rExtent) == GMP::GMP_S_OK && !rExtent.IsEmpty();
+    }
+    bool bLayerEmpty = false;
+    poGraphicsLayer->GetExtent(rExtent, GUI::MapDialogC::CS_Plot, bLayerEmpty);
+    return !bLayerEmpty && !rExtent.IsEmpty();
+}
+
 void MapViewControllerC::FitProfile(ABL::MapDialogC& oMapDialog, const GMP::EnvelopeC& rExtent, double dMarginFactor)
 {
     GMP::EnvelopeC oShown(rExtent);

@@ -80,6 +80,9 @@ public:
     void MarkElementsChanged(std::uint16_t nFirst);
     void ZoomToGraphics(bool bCentre);
     void CentreView();
+    // The box of the element under edit as drawn last, else of everything drawn; false when
+    // there is none.
+    bool GetCentreExtent(GMP::EnvelopeC& rExtent);
     void DrawSegment(long lId, const GMP::SegmentC* pSegment, unsigned long eColor, unsigned short unLineWidth,
                      unsigned long ulLinePattern);
     bool SelectSegmentOnMap();

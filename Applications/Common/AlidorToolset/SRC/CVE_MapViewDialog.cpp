@@ -17,6 +17,16 @@ ODM::DbDatabaseC* MeasJob()
 {
     return ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob);
 }
+
+class CentreCommandC : public UTL::CommandI
+{
+public:
+    explicit CentreCommandC(MapViewDialogC& oMap) : m_oMap(oMap) {}
+    void Execute() override { m_oMap.CenterMap(); }
+
+private:
+    MapViewDialogC& m_oMap;
+};
 } // namespace
 
 MapViewDialogC::MapViewDialogC(bool bTemplateView, MapViewControllerC* poController)
@@ -40,6 +50,7 @@ MapViewDialogC::MapViewDialogC(bool bTemplateView, MapViewControllerC* poControl
         UTL_ASSERT_TEXT("AddLayer(new ABL::CadLayerC(CVE::MapViewControllerC::LID_CAD, "
                         "ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob)))");
     }
+    GetCommandTable()->BindCommand(KEY_GROUP_MAP, KEY_CENTRE, new CentreCommandC(*this));
 }
 
 void MapViewDialogC::OnDialogActivated()
@@ -57,5 +68,24 @@ void MapViewDialogC::OnFitCommand()
     }
     m_poController->ZoomToGraphics(false);
     Redraw(1);
+}
+
+bool MapViewDialogC::CenterMap()
+{
+    if (m_poController == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return false;
+    }
+    GMP::EnvelopeC oExtent;
+    if (!m_poController->GetCentreExtent(oExtent))
+    {
+        return false;
+    }
+    GMP::Point3DC oCentre;
+    oExtent.GetReferencePoint(oCentre);
+    const bool bCentred = CentreOn(oCentre, 1);
+    Redraw(1);
+    return bCentred;
 }
 } // namespace CVE

@@ -15,6 +15,10 @@ public:
     void OnDialogActivated() override;
     // Fitting the view fits the controller's drawing.
     void OnFitCommand() override;
+    // The framework's centre key (KEY_CENTRE): the element under edit, else the drawing,
+    // in the middle of the view; false when there is nothing to centre on.
+    bool CenterMap();
+    static constexpr long KEY_CENTRE = 200;
 
 private:
     bool m_bTemplateView = false;

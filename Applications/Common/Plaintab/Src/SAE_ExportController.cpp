@@ -1,14 +1,19 @@
 #include "SAE_ExportController.h"
 
+#include "ABL/CodeList.h"
+#include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DMFilterControllerC.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "ABLPorts/SensorC.h"
+#include "CVT/ErrorC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/ProgressDialogC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
+#include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "ABL/DbTechnicalPointFilterListC.h"
 #include "ABL/DbTechnicalPointSortCriterionC.h"
 #include "ODM/DbTransactionC.h"
@@ -21,6 +26,7 @@
 #include "SAE_Model.h"
 #include "UTL/Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -42,17 +48,32 @@ constexpr unsigned long TOK_TheFile = 6466;
 constexpr unsigned long TOK_Overwrite = 6832;
 constexpr long MSG_Written = 1067;
 constexpr long MSG_NotWritten = 30;
+constexpr unsigned long TOK_LeftOutCounts = 29;
+constexpr long MSG_LeftOut = 1920;
 constexpr long MSG_WriteFailed = 8010;
 constexpr unsigned long TOK_WriteFailed = 10662;
 constexpr long KIND_Error = 0;
+constexpr long KIND_Warning = 1;
 constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
 constexpr long ANSWER_No = 8;
 constexpr int DISTANCE_FORMAT = 0;
-constexpr short CK_Grid = 3;
-constexpr short CK_Local = 4;
+constexpr short CK_Grid = SensorData::PositionC::CK_Grid;
+constexpr short CK_Local = SensorData::PositionC::CK_Local;
+constexpr short POINT_INFO_ANNOTATION = 4;
 const char* const LINEWORK_FIELD = "_LineworkFlag";
+
+// The kind of code (point, line or area code) a point was coded with; a point code where
+// the coding does not say.
+long CodingType(const ODM::DbGenericResultC& oCoding)
+{
+    ODM::DbVariantC oType;
+    const long lType = !oCoding.IsNull() && oCoding.GetField("CodeType", oType) ? oType.GetLong() : 0;
+    return lType >= ABL::CodeS::TYPE_FirstThematic && lType <= ABL::CodeS::TYPE_LastThematic
+               ? lType
+               : ABL::CodeS::TYPE_FirstThematic;
+}
 
 void ShowNotWritten(const StringC& strFileName)
 {
@@ -67,22 +88,6 @@ void ShowWriteFailed()
     ABL::MessageBoxC(KIND_Error, MSG_WriteFailed, 0, TOK_WriteFailed).Run();
 }
 
-// A stored value as the file shows it: a text as it is, a flag as 1 or 0, a number in the
-// C library's plain form.
-StringC ValueText(const ODM::DbVariantC& oValue)
-{
-    char szNumber[32] = {};
-    switch (oValue.GetKind())
-    {
-    case ODM::VT_Empty: return StringC();
-    case ODM::VT_WText: return StringC(oValue.GetWText());
-    case ODM::VT_Text: return StringC::FromUtf8(oValue.GetText());
-    case ODM::VT_Bool: return StringC(oValue.GetBool() ? L"1" : L"0");
-    case ODM::VT_Double: std::snprintf(szNumber, sizeof(szNumber), "%f", oValue.GetDouble()); break;
-    default: std::snprintf(szNumber, sizeof(szNumber), "%lld", oValue.GetLongLong()); break;
-    }
-    return StringC::FromUtf8(szNumber);
-}
 } // namespace
 
 ExportControllerC::ExportControllerC(ExportModelC* poModel)
@@ -273,6 +278,11 @@ void ExportControllerC::RunExport()
         }
         return;
     }
+    if (m_ulFailed > 0)
+    {
+        ShowLeftOut();
+        return;
+    }
     if (ABL::MessageBoxC(KIND_Question, MSG_Written, 0, MSG_Written, BUTTONS_YesNo).Run() == ANSWER_No)
     {
         Close(GUI::EC_KEY_CONT);
@@ -285,6 +295,9 @@ bool ExportControllerC::WritePoints(ODM::DbDatabaseC& oDatabase, ExportModelC& o
     oModel.BuildExampleLine();
     const StringC strDelimiter = oModel.GetDelimiter();
     m_poDatabase = &oDatabase;
+    m_oConverter.emplace(CVT::ConverterC::GetJobDefinition(&oDatabase));
+    m_setShownMessages.clear();
+    m_ulProcessed = m_ulFailed = 0;
     try
     {
         // One read transaction: the points are read as they stood when the run began.
@@ -299,16 +312,26 @@ bool ExportControllerC::WritePoints(ODM::DbDatabaseC& oDatabase, ExportModelC& o
         {
             m_oCurrentRef = oRef;
             m_oCurrentPoint = ODM::DbPointS();
-            m_bCoordinatesRead = m_bLineworkRead = false;
             // Removed points are passed over without a line.
             if (!oDatabase.LoadPoint(oRef, m_oCurrentPoint) || (m_oCurrentPoint.m_ulFlags & ODM::PF_Removed) != 0)
             {
                 continue;
             }
-            const StringC strLine = BuildColumnLine(oConfig.m_anColumns, strDelimiter, [&](short nContent) {
-                return QuoteField(GetColumnValue(nContent), strDelimiter);
-            });
-            oFile << strLine.ToUtf8() << '\n';
+            ResetPointTexts();
+            ++m_ulProcessed;
+            try
+            {
+                const StringC strLine = BuildColumnLine(oConfig.m_anColumns, strDelimiter, [&](short nContent) {
+                    return QuoteField(GetColumnValue(nContent), strDelimiter);
+                });
+                oFile << strLine.ToUtf8() << '\n';
+            }
+            catch (const CVT::ErrorC& oError)
+            {
+                // A point that cannot be given in the job's grid is left out, not written wrong.
+                ++m_ulFailed;
+                ShowConversionError(oError.GetErrorCode());
+            }
             if (!oFile)
             {
                 return false;
@@ -326,52 +349,161 @@ bool ExportControllerC::WritePoints(ODM::DbDatabaseC& oDatabase, ExportModelC& o
     return true;
 }
 
+void ExportControllerC::ShowConversionError(long lErrorCode)
+{
+    const unsigned long ulToken = CVT::ConverterMessageToken(lErrorCode);
+    if (m_setShownMessages.insert(ulToken).second)
+    {
+        ABL::MessageBoxC(KIND_Warning, static_cast<long>(ulToken), 0, ulToken).Run();
+    }
+}
+
+void ExportControllerC::ShowLeftOut() const
+{
+    ABL::MessageBoxC oBox(KIND_Warning, MSG_LeftOut, APPL_TYPE, MSG_LeftOut);
+    oBox.AddArgument(StringC::InsertArguments(
+        StringC(APPL_TYPE, TOK_LeftOutCounts),
+        {StringC::Format(L"%lu", m_ulProcessed - m_ulFailed), StringC::Format(L"%lu", m_ulFailed)}));
+    oBox.Run();
+}
+
+void ExportControllerC::ResetPointTexts()
+{
+    m_strEasting = m_strNorthing = m_strElevation = StringC();
+    m_strCode = m_strDescription = m_strLinework = m_strPointInfo = StringC();
+    m_astrAttributes.fill(StringC());
+    m_bCoordinatesRead = m_bCodeRead = m_bPointInfoRead = m_bLineworkRead = false;
+}
+
 StringC ExportControllerC::GetColumnValue(short nContent)
 {
     switch (nContent)
     {
     case PTD_PointID: return m_oCurrentPoint.m_strId;
-    case PTD_Easting: FormatCoordinates(); return m_strEasting;
-    case PTD_Northing: FormatCoordinates(); return m_strNorthing;
-    case PTD_Elevation: FormatCoordinates(); return m_strElevation;
-    case PTD_Code:
-    case PTD_CodeAndPointInfo: return m_oCurrentPoint.m_strCode;
-    case PTD_Linework: return GetLinework();
-    // The job keeps no code description, attributes or point information to write.
-    case PTD_Description:
+    case PTD_Easting: ReadCoordinates(); return m_strEasting;
+    case PTD_Northing: ReadCoordinates(); return m_strNorthing;
+    case PTD_Elevation: ReadCoordinates(); return m_strElevation;
+    case PTD_Code: ReadCodeAndAttributes(); return m_strCode;
+    case PTD_Description: ReadCodeAndAttributes(); return m_strDescription;
     case PTD_Attribute1:
     case PTD_Attribute2:
     case PTD_Attribute3:
-    case PTD_Attribute4:
-    case PTD_PointInfo: return StringC();
+    case PTD_Attribute4: ReadCodeAndAttributes(); return m_astrAttributes[static_cast<size_t>(nContent - PTD_Attribute1)];
+    case PTD_Linework: return GetLinework();
+    case PTD_PointInfo: ReadPointInfo(); return m_strPointInfo;
+    case PTD_CodeAndPointInfo:
+        ReadCodeAndAttributes();
+        ReadPointInfo();
+        return m_strCode + m_strPointInfo;
     default: UTL_ASSERT_TEXT("false"); return StringC();
     }
 }
 
-void ExportControllerC::FormatCoordinates()
+void ExportControllerC::ReadCoordinates()
 {
     if (m_bCoordinatesRead)
     {
         return;
     }
     m_bCoordinatesRead = true;
-    m_strEasting = m_strNorthing = m_strElevation = StringC();
-    const ODM::DbPointS& oPoint = m_oCurrentPoint;
-    const bool bPlanar = oPoint.m_nCoordSystemKind == CK_Grid || oPoint.m_nCoordSystemKind == CK_Local;
-    if (!bPlanar && oPoint.m_nDimension < 2)
+    // A point of no kind is the job's grid point, as everywhere in the job.
+    SensorData::PositionC oPosition = ABL::DBCommonFunctionsC::StoredPosition(m_oCurrentPoint);
+    const short nKind = oPosition.GetCoordinateKind();
+    if (nKind != CK_Grid && nKind != CK_Local)
+    {
+        if (oPosition.GetDimension() < 2)
+        {
+            return;
+        }
+        // A point kept in WGS84 (or another frame) is written in the job's grid.
+        SensorData::PositionC oGrid;
+        m_oConverter->Convert(oPosition, oGrid);
+        oPosition = oGrid;
+    }
+    // Local coordinates are no eastings and northings of the grid.
+    if (nKind != CK_Local)
+    {
+        m_strNorthing = GUI::FormatDistance(oPosition.GetNorth(), DISTANCE_FORMAT);
+        m_strEasting = GUI::FormatDistance(oPosition.GetEast(), DISTANCE_FORMAT);
+    }
+    if (oPosition.GetDimension() == 3 || oPosition.GetDimension() == 1)
+    {
+        m_strElevation = GUI::FormatDistance(oPosition.GetHeight(), DISTANCE_FORMAT);
+    }
+}
+
+void ExportControllerC::ReadCodeAndAttributes()
+{
+    if (m_bCodeRead)
     {
         return;
     }
-    // Local coordinates are no eastings and northings of the grid.
-    if (oPoint.m_nCoordSystemKind != CK_Local)
+    m_bCodeRead = true;
+    m_strCode = m_oCurrentPoint.m_strCode;
+    if (m_strCode.IsEmpty())
     {
-        m_strNorthing = GUI::FormatDistance(oPoint.m_dNorth, DISTANCE_FORMAT);
-        m_strEasting = GUI::FormatDistance(oPoint.m_dEast, DISTANCE_FORMAT);
+        return;
     }
-    if (oPoint.m_nDimension == 3 || oPoint.m_nDimension == 1)
+    // The record of the point's coding: the kind of its code and the values it was coded
+    // with, by the code's attribute numbers.
+    const ODM::DbGenericResultC oCoding = m_poDatabase->FindRecord(m_oCurrentRef, ABL::PointStoreC::CODING_TABLE);
+    ABL::CodeS oCode;
+    if (!ABL::LoadCode(ABL::FindCode(m_strCode, CodingType(oCoding), m_poDatabase), oCode))
     {
-        m_strElevation = GUI::FormatDistance(oPoint.m_dHeight, DISTANCE_FORMAT);
+        return;
     }
+    m_strDescription = oCode.strDescription;
+    if (oCoding.IsNull())
+    {
+        return;
+    }
+    const size_t nAttributes = std::min(m_astrAttributes.size(), oCode.vecAttributes.size());
+    for (size_t n = 0; n < nAttributes; ++n)
+    {
+        char szKey[8];
+        std::snprintf(szKey, sizeof(szKey), "Attr%02zu", n);
+        ODM::DbVariantC oValue;
+        if (oCoding.GetField(szKey, oValue))
+        {
+            m_astrAttributes[n] = AttributeValueToText(oValue);
+        }
+    }
+}
+
+void ExportControllerC::ReadPointInfo()
+{
+    if (m_bPointInfoRead)
+    {
+        return;
+    }
+    m_bPointInfoRead = true;
+    ODM::DbTechnicalPointGenResultAccessorC oAccessor(m_poDatabase);
+    oAccessor.AttachPoint(m_oCurrentRef);
+    StringC strText;
+    if (oAccessor.GetPointAnnotation(POINT_INFO_ANNOTATION, strText) == ODM::DbTechnicalPointGenResultAccessorC::RARC_OK)
+    {
+        m_strPointInfo = strText;
+    }
+}
+
+StringC ExportControllerC::AttributeValueToText(const ODM::DbVariantC& oValue)
+{
+    // Room for any double in six decimals, so that no number is cut.
+    char szNumber[400] = {};
+    switch (oValue.GetKind())
+    {
+    case ODM::VT_Empty: return StringC();
+    case ODM::VT_WText: return StringC(oValue.GetWText());
+    case ODM::VT_Text: return StringC::FromUtf8(oValue.GetText());
+    case ODM::VT_Bool: return StringC(oValue.GetBool() ? L"1" : L"0");
+    case ODM::VT_Short: std::snprintf(szNumber, sizeof(szNumber), "%lld", oValue.GetLongLong()); break;
+    case ODM::VT_UShort: std::snprintf(szNumber, sizeof(szNumber), "%u", static_cast<unsigned>(oValue.GetUShort())); break;
+    case ODM::VT_Long: std::snprintf(szNumber, sizeof(szNumber), "%ld", oValue.GetLong()); break;
+    case ODM::VT_UniqueId: std::snprintf(szNumber, sizeof(szNumber), "%lu", oValue.GetULong()); break;
+    case ODM::VT_Double: std::snprintf(szNumber, sizeof(szNumber), "%f", oValue.GetDouble()); break;
+    default: UTL_ASSERT_TEXT("false"); break;
+    }
+    return StringC::FromUtf8(szNumber);
 }
 
 const StringC& ExportControllerC::GetLinework()
@@ -381,7 +513,8 @@ const StringC& ExportControllerC::GetLinework()
         m_bLineworkRead = true;
         ODM::DbVariantC oValue;
         const ODM::DbGenericResultC oRecord = m_poDatabase->FindRecord(m_oCurrentRef, "");
-        m_strLinework = !oRecord.IsNull() && oRecord.GetField(LINEWORK_FIELD, oValue) ? ValueText(oValue) : StringC();
+        m_strLinework =
+            !oRecord.IsNull() && oRecord.GetField(LINEWORK_FIELD, oValue) ? AttributeValueToText(oValue) : StringC();
     }
     return m_strLinework;
 }

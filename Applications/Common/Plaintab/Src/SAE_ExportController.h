@@ -1,10 +1,14 @@
 #pragma once
 #include "ABL/JobHelperC.h"
+#include "CVT/ConverterC.h"
 #include "GUI/ControllerC.h"
 #include "ODM/DbObjectC.h"
 #include "ODM/DbPointS.h"
 
+#include <array>
 #include <iosfwd>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace GUI
@@ -15,6 +19,7 @@ namespace ODM
 {
 class DbDatabaseC;
 class DbErrorC;
+class DbVariantC;
 }
 
 namespace SAE
@@ -47,6 +52,8 @@ public:
     void OnShiftF6Pressed() override;
 
     void RunExport();
+    // The text of one attribute value as the file shows it; empty for a kind without one.
+    static StringC AttributeValueToText(const ODM::DbVariantC& oValue);
     // The folder the file goes to, with its closing separator; empty when the device is
     // not there.
     static StringC GetTargetFolder(const ExportModelC& oModel);
@@ -56,10 +63,17 @@ private:
     bool AskOverwrite(const ExportModelC& oModel, const std::string& strPath) const;
     // False after a database error (reported) or a failed write.
     bool WritePoints(ODM::DbDatabaseC& oDatabase, ExportModelC& oModel, std::ostream& oFile);
-    // The text of a column for the current point.
+    // The text of a column for the current point; throws CVT::ErrorC when its position
+    // cannot be given in the job's grid.
     StringC GetColumnValue(short nContent);
-    void FormatCoordinates();
+    void ResetPointTexts();
+    void ReadCoordinates();
+    void ReadCodeAndAttributes();
+    void ReadPointInfo();
     const StringC& GetLinework();
+    // Says why a point could not be converted, once a reason in a run.
+    void ShowConversionError(long lErrorCode);
+    void ShowLeftOut() const;
     void SetProgress(unsigned short unPosition);
 
     ABL::JobHelperC m_oJobHelper;
@@ -72,8 +86,19 @@ private:
     StringC m_strEasting;
     StringC m_strNorthing;
     StringC m_strElevation;
+    StringC m_strCode;
+    StringC m_strDescription;
+    std::array<StringC, 4> m_astrAttributes;
     StringC m_strLinework;
+    StringC m_strPointInfo;
     bool m_bCoordinatesRead = false;
+    bool m_bCodeRead = false;
+    bool m_bPointInfoRead = false;
     bool m_bLineworkRead = false;
+    // The grid of the job exported, set up for each run.
+    std::optional<CVT::ConverterC> m_oConverter;
+    std::set<unsigned long> m_setShownMessages;
+    unsigned long m_ulProcessed = 0;
+    unsigned long m_ulFailed = 0;
 };
 } // namespace SAE

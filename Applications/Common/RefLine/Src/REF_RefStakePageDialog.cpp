@@ -183,7 +183,7 @@ bool RefStakePageDialogC::LayoutDefinition(long lBeforeLine)
         m_poOffsetCtrl = NewLine(LINE_Offset, GUI::ComboLineCtrlC::IC_Distance,
                                  m_bCompact ? TOK_OFFSET_SHORT : TOK_OFFSET, false, lBeforeLine);
     }
-    LabelManualPoint();
+    LabelCompactLine(MANUAL_POINT_LINE, TOK_POINT_SHORT);
     if (bDesignHeight)
     {
         m_poDesignHeightCtrl = NewLine(LINE_DefinedHeight, GUI::ComboLineCtrlC::IC_Distance, TOK_DESIGN_HEIGHT, true,
@@ -194,21 +194,27 @@ bool RefStakePageDialogC::LayoutDefinition(long lBeforeLine)
     return bDesignHeight;
 }
 
-void RefStakePageDialogC::LabelManualPoint()
+void RefStakePageDialogC::LabelCompactLine(long lLine, unsigned long ulCompactToken)
 {
-    auto* poManual = dynamic_cast<GUI::ComboLineCtrlC*>(GetPage()->GetCtrl(MANUAL_POINT_LINE));
-    if (poManual == nullptr)
+    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetPage()->GetCtrl(lLine));
+    if (poLine == nullptr)
         return;
-    if (m_ulManualToken == 0 && !poManual->GetLabel(m_lManualModule, m_ulManualToken))
-        return;
+    auto itLabel = m_mapFrameworkLabels.find(lLine);
+    if (itLabel == m_mapFrameworkLabels.end())
+    {
+        std::pair<long, unsigned long> oLabel;
+        if (!poLine->GetLabel(oLabel.first, oLabel.second))
+            return;
+        itLabel = m_mapFrameworkLabels.emplace(lLine, oLabel).first;
+    }
     if (!m_bCompact)
     {
-        poManual->SetLabel(m_lManualModule, m_ulManualToken);
+        poLine->SetLabel(itLabel->second.first, itLabel->second.second);
         return;
     }
-    poManual->SetLabel(REFLINE_TEXTS, TOK_POINT_SHORT);
-    if (!poManual->SetWidth(COMPACT_WIDTH))
-        UTL_ASSERT_TEXT("GetManPtIdCtrl()->SetWidth((unsigned short)nComboLineWidth)");
+    poLine->SetLabel(REFLINE_TEXTS, ulCompactToken);
+    if (!poLine->SetWidth(COMPACT_WIDTH))
+        UTL_ASSERT_TEXT("poLine->SetWidth((unsigned short)nComboLineWidth)");
 }
 
 void RefStakePageDialogC::PlaceBullsEye(ABL::BullsEyeDrawCtrlC* poBullsEye) const

@@ -1,6 +1,9 @@
 #pragma once
 #include "OBS/MemberCommandC.h"
 
+#include <map>
+#include <utility>
+
 namespace ABL
 {
 class BullsEyeDrawCtrlC;
@@ -76,6 +79,9 @@ protected:
     // The changes the line's pages answer: the framework's own checks refused, the
     // settings of the definition laid out anew. False for the others.
     bool TakeModelChange(long lChangeId);
+    // A framework line of the page: on a compact page short (ulCompactToken of the line's
+    // texts) and narrow, else as the framework labelled it. Laid out after LayoutDefinition.
+    void LabelCompactLine(long lLine, unsigned long ulCompactToken);
 
 private:
     void RemoveOwnLines();
@@ -84,8 +90,6 @@ private:
     bool IsDesignHeightUsedByLayout() const;
     void ShowItem(GUI::ComboLineCtrlC* poLine, long lItem) const;
     void SwapDistanceAndChainage();
-    // The stake point's line, short on a compact page and as the framework made it else.
-    void LabelManualPoint();
     size_t CountLines() const;
     void OnLineEvent(long lEvent, long) { OnDefinitionChanged(lEvent); }
 
@@ -96,9 +100,8 @@ private:
     GUI::ComboLineCtrlC* m_poMeasHeightCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poDesignHeightCtrl = nullptr;
     bool m_bCompact = false;
-    // The framework's label of the stake point's line.
-    long m_lManualModule = 0;
-    unsigned long m_ulManualToken = 0;
+    // The framework's labels of the lines a compact page labels short, by line.
+    std::map<long, std::pair<long, unsigned long>> m_mapFrameworkLabels;
     // A value typed on a line of the definition.
     OBS::MemberCommandC<RefStakePageDialogC> m_oChangeObserver;
 };

@@ -1,4 +1,5 @@
 #include <memory>
+#include "ABL/DBCommonFunctionsC.h"
 #include "ABL/PointListIteratorC.h"
 #include "ABL/PointStoreC.h"
 #include "GUI/InfoMessage.h"
@@ -42,7 +43,11 @@ int SurfaceC::CheckJobPoint(ODM::DbDatabaseC& oDatabase, const ODM::DbObjectC& o
     {
         return APS_No3DPosition;
     }
-    if (oStored.m_dEast == ODM::DB_UNDEFINED_DOUBLE || oStored.m_dNorth == ODM::DB_UNDEFINED_DOUBLE)
+    // A point kept in WGS84 or in earth-centred coordinates has no easting and northing of the
+    // job's grid: its angles or its metres from the earth's centre would make a wrong surface.
+    const short nKind = ABL::DBCommonFunctionsC::StoredPosition(oStored).GetCoordinateKind();
+    if (oStored.m_dEast == ODM::DB_UNDEFINED_DOUBLE || oStored.m_dNorth == ODM::DB_UNDEFINED_DOUBLE ||
+        (nKind != SensorData::PositionC::CK_Grid && nKind != SensorData::PositionC::CK_Local))
     {
         return APS_NoGridCoords;
     }

@@ -12,9 +12,11 @@ namespace
 {
 constexpr unsigned long TOK_PERPENDICULAR_REFLECTOR = 969;
 
-bool SetReceiverAntennaHeight(double dHeight)
+// A slant height needs the antenna's radius: 0 is no slant height, only a vertical one.
+bool SetReceiverAntennaHeight(double dHeight, SensorData::AntennaSetupC::MeasureKindE eKind)
 {
     SensorData::AntennaSetupC oAntenna;
+    oAntenna.SetMeasureKind(eKind);
     oAntenna.SetMeasuredHeight(dHeight);
     return oAntenna.Set(SensorData::AntennaSetupC::SET_Current);
 }
@@ -23,9 +25,9 @@ bool SetReceiverAntennaHeight(double dHeight)
 GpsRailMeasControllerC::~GpsRailMeasControllerC()
 {
     // Closing the application ends the measuring without a deactivation.
-    if (m_oSavedAntennaHeight.IsValid())
+    if (m_oSavedAntennaHeight)
     {
-        SetReceiverAntennaHeight(m_oSavedAntennaHeight.GetDbl());
+        SetReceiverAntennaHeight(m_oSavedAntennaHeight->dMeasuredHeight, m_oSavedAntennaHeight->eMeasureKind);
     }
 }
 
@@ -146,20 +148,22 @@ bool GpsRailMeasControllerC::SetPoleHeight(bool bSave)
     }
     if (bSave)
     {
-        m_oSavedAntennaHeight = KRT::ValueC(SensorData::AntennaSetupC().GetMeasuredHeight());
+        const SensorData::AntennaSetupC oAntenna;
+        m_oSavedAntennaHeight = SavedHeightS{oAntenna.GetMeasuredHeight(), oAntenna.GetMeasureKind()};
     }
-    return SetReceiverAntennaHeight(0.0);
+    return SetReceiverAntennaHeight(0.0, SensorData::AntennaSetupC::MK_Vertical);
 }
 
 bool GpsRailMeasControllerC::RestartPoleHeight()
 {
-    if (!RailMeas::IsRuleMethod() || !m_oSavedAntennaHeight.IsValid() || !HasGpsSurveyModel())
+    if (!RailMeas::IsRuleMethod() || !m_oSavedAntennaHeight || !HasGpsSurveyModel())
     {
         return false;
     }
-    const bool bRestored = SetReceiverAntennaHeight(m_oSavedAntennaHeight.GetDbl());
+    const bool bRestored =
+        SetReceiverAntennaHeight(m_oSavedAntennaHeight->dMeasuredHeight, m_oSavedAntennaHeight->eMeasureKind);
     // Given back: the destructor has nothing more to give back.
-    m_oSavedAntennaHeight = KRT::ValueC();
+    m_oSavedAntennaHeight.reset();
     return bRestored;
 }
 } // namespace CVL

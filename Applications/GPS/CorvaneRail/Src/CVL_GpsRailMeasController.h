@@ -1,6 +1,8 @@
 #pragma once
 #include "CV_MeasController.h"
-#include "KRT/ValueC.h"
+#include "SensorData/AntennaSetupC.h"
+
+#include <optional>
 
 namespace CVL
 {
@@ -32,16 +34,22 @@ public:
     void OnF5Pressed() override;
     bool StoreMeasurement() override;
 
-    // The receiver's antenna height becomes 0 for a gauge-device method, saved first when
+    // The receiver's antenna height becomes a vertical 0 for a gauge-device method (the
+    // antenna sits on the device), its height and how it was measured saved first when
     // bSave; false for another method or without the GNSS survey model.
     bool SetPoleHeight(bool bSave);
-    // The saved height back on the receiver; false without one.
+    // The saved height, measured as it was, back on the receiver; false without one.
     bool RestartPoleHeight();
 
 private:
     // The rail configuration model and the GNSS survey model the antenna height needs.
     bool HasGpsSurveyModel() const;
 
-    KRT::ValueC m_oSavedAntennaHeight;
+    struct SavedHeightS
+    {
+        double dMeasuredHeight = 0.0;
+        SensorData::AntennaSetupC::MeasureKindE eMeasureKind = SensorData::AntennaSetupC::MK_Vertical;
+    };
+    std::optional<SavedHeightS> m_oSavedAntennaHeight;
 };
 } // namespace CVL

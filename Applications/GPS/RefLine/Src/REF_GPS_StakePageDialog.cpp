@@ -9,6 +9,11 @@
 
 namespace REF::GPS
 {
+namespace
+{
+constexpr unsigned long TOK_ANTENNA_HEIGHT_SHORT = 380;
+} // namespace
+
 RefGpsStakePageDialogC::RefGpsStakePageDialogC(long, RefGpsStakeoutControllerC* poController,
                                                RefGpsStakeoutModelC* poModel)
     : REF::RefStakePageDialogC(), STO::GPS::GpsStakePageDialogC(poController, poModel, nullptr)
@@ -41,6 +46,7 @@ void RefGpsStakePageDialogC::LayoutControls()
     if (!SetBullsEyeCtrl(poBullsEye))
         delete poBullsEye;
     const bool bDesignHeight = LayoutDefinition(LINE_DeltaA);
+    LabelCompactLine(LINE_AntennaHeight, TOK_ANTENNA_HEIGHT_SHORT);
     // The receiver's page has its own line of the design height: it gives way to the
     // line's design height where that is used.
     GUI::BaseCtrlC* poOwnHeight = GetCtrl(STO::GPS::GpsStakePageDialogC::LINE_DesignHeight);

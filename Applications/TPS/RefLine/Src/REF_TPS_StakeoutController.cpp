@@ -388,10 +388,11 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
                                        lExitCode == STO::DiffCheckControllerC::EC_Next))
     {
         bool bGoOn = lExitCode == STO::DiffCheckControllerC::EC_Next;
+        bool bStored = false;
         if (!bGoOn)
         {
             SetStorePending(true);
-            bGoOn = Store();
+            bGoOn = bStored = Store();
         }
         if (bGoOn && lExitCode == STO::DiffCheckControllerC::EC_Next)
         {
@@ -404,6 +405,9 @@ void RefTpsStakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExi
         ActivatePage(PAGE_Stake);
         UpdateBullsEye();
         UpdateDisplay();
+        // Stored past the check it goes on as any point stored: its results first.
+        if (bStored)
+            OnTargetPointMeasFinished(TMR_Measured);
         return;
     }
     STO::TPS::TpsStakeoutControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);

@@ -114,7 +114,7 @@ public:
     // Measurement objects of a point: records of MEASUREMENT_TABLE owned by the point, in
     // the order they were made.
     static constexpr const char* MEASUREMENT_TABLE = "_Measurement";
-    // The record of a point's annotations 1 to 3.
+    // The record of a point's annotations 1 to 4.
     static constexpr const char* TECHNICAL_TABLE = "TechnicalPointResult";
     DbGenericResultC CreateMeasurement(const DbObjectC& oPoint, const DbMeasurementS& oMeasurement);
     // False when the record is no measurement object.

@@ -19,7 +19,8 @@ public:
         RARC_NoPoint = 1,
         RARC_BadAnnotation = 2
     };
-    static constexpr short ANNOTATION_COUNT = 4;
+    // Annotation 4 is the point information that exports write.
+    static constexpr short ANNOTATION_COUNT = 5;
 
     explicit DbTechnicalPointGenResultAccessorC(DbDatabaseC* poDatabase = nullptr);
 
@@ -29,7 +30,7 @@ public:
     // An annotation never written reads empty.
     ResultE GetPointAnnotation(short nAnnotation, StringC& strText) const;
     ResultE SetPointAnnotation(short nAnnotation, const wchar_t* pszText);
-    // Annotation 1 to 3 from a point's record of this table read already (e.g. by
+    // Annotation 1 to 4 from a point's record of this table read already (e.g. by
     // DbDatabaseC::ReadRecordsByOwner); empty when the record lacks it.
     static StringC ReadAnnotation(const DbGenericResultC& oRecord, short nAnnotation);
 

@@ -71,6 +71,20 @@ TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
     EXPECT_EQ((std::vector<long>{100, 101, 105, 106, 107, 108, 109, 111, 110}), LineIds(oSwitched));
     EXPECT_EQ("-30.000", Value(oSwitched, 110));
 
+    // The stored inverses' list: each number column says its unit, the direction the angle's.
+    std::vector<std::string> vstrTitles;
+    for (const auto& oLine : vecScreens[HostJson::Find(vecScreens, "F3")].get_child("screen.lines"))
+    {
+        if (const auto oColumns = oLine.second.get_child_optional("columns"))
+        {
+            for (const auto& oColumn : *oColumns)
+            {
+                vstrTitles.push_back(oColumn.second.get<std::string>("title"));
+            }
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"From", "To", "Azimuth [gon]"}), vstrTitles);
+
     // The last screen: the inverse left over taken over, nothing asserted on the way.
     size_t nLast = vecScreens.size() - 1;
     while (nLast > 0 && vecScreens[nLast].get<std::string>("command", "") != "DUMP")

@@ -6,6 +6,7 @@
 #include "GUI/ColumnDefsC.h"
 #include "GUI/DateTime.h"
 #include "GUI/DistanceUnit.h"
+#include "GUI/EditAngleCtrlC.h"
 #include "GUI/FormatValue.h"
 
 #include <cmath>
@@ -33,13 +34,13 @@ enum ColumnE : short
     COL_Time = 5
 };
 
-StringC WithUnit(const StringC& strTitle, const wchar_t* pszUnit)
+StringC WithUnit(const StringC& strTitle, const StringC& strUnit)
 {
-    if (pszUnit == nullptr || *pszUnit == L'\0')
+    if (strUnit.IsEmpty())
     {
         return strTitle;
     }
-    return StringC(strTitle.Std() + L" [" + pszUnit + L"]");
+    return StringC(strTitle.Std() + L" [" + strUnit.Std() + L"]");
 }
 
 int64_t FileTime(double dDays)
@@ -52,8 +53,8 @@ LastInverseDynListCtrl::LastInverseDynListCtrl(LastInverseModelC* poModel) : m_p
 {
     AddCol(StringC(EDITOR_TEXTS, TOK_From), COL_From);
     AddCol(StringC(EDITOR_TEXTS, TOK_To), COL_To);
-    AddCol(InverseLinesC::DirectionPrompt(), COL_Direction);
-    AddCol(WithUnit(StringC(EDITOR_TEXTS, TOK_HorizDist), GUI::GetDistanceUnitName()), COL_HorizDist);
+    AddCol(WithUnit(InverseLinesC::DirectionPrompt(), GUI::EditAngleCtrlC::UnitText()), COL_Direction);
+    AddCol(WithUnit(StringC(EDITOR_TEXTS, TOK_HorizDist), StringC(GUI::GetDistanceUnitName())), COL_HorizDist);
     AddCol(StringC(COMMON_TEXTS, TOK_Date), COL_Date);
     AddCol(StringC(COMMON_TEXTS, TOK_Time), COL_Time);
     short nLayout = 0;
