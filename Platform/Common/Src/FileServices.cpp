@@ -76,13 +76,6 @@ int WhyNotTransfer(const std::string& strSource, const std::string& strTarget, b
     return !bReplace && fs::exists(strTarget, oError) ? IO_Exists : IO_Ok;
 }
 
-// A file of the process's own beside the target: the rename over the target then stays on
-// one file system, and two processes copying to one target never share it.
-fs::path TemporaryBeside(const fs::path& oTarget)
-{
-    return oTarget.parent_path() / (".copy-" + std::to_string(::getpid()) + "-" + oTarget.filename().string());
-}
-
 // Hands what the stream is given to the writer; a failed write fails the stream.
 class WriterBuffer : public std::streambuf
 {
@@ -172,20 +165,30 @@ int CopyFile(const std::string& strSource, const std::string& strTarget, bool bR
     {
         return nRefused;
     }
-    std::error_code oError;
-    const fs::path oTemporary = TemporaryBeside(strTarget);
-    fs::copy_file(strSource, oTemporary, fs::copy_options::overwrite_existing, oError);
-    if (!oError)
+    // The copy takes the target's place only whole and on the disk, as every file written.
+    const int fdSource = ::open(strSource.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fdSource < 0)
     {
-        fs::rename(oTemporary, strTarget, oError);
-    }
-    if (oError)
-    {
-        std::error_code oIgnored;
-        fs::remove(oTemporary, oIgnored);
         return IO_Failed;
     }
-    return IO_Ok;
+    WholeFileWriter oWriter(strTarget);
+    char aBlock[64 * 1024];
+    bool bOk = oWriter.IsOpen();
+    while (bOk)
+    {
+        const ssize_t n = ::read(fdSource, aBlock, sizeof aBlock);
+        if (n == 0)
+        {
+            break;
+        }
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        bOk = n > 0 && oWriter.Write(aBlock, static_cast<size_t>(n));
+    }
+    ::close(fdSource);
+    return bOk && oWriter.Commit() ? IO_Ok : IO_Failed;
 }
 
 int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace)
