@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,6 +75,29 @@ int WhyNotTransfer(const std::string& strSource, const std::string& strTarget, b
         return IO_NotFound;
     }
     return !bReplace && fs::exists(strTarget, oError) ? IO_Exists : IO_Ok;
+}
+
+// Every block of the open file to fnBlock up to its end; false on a failed read or when
+// fnBlock refuses a block.
+bool ReadBlocks(int fd, const std::function<bool(const char*, size_t)>& fnBlock)
+{
+    char aBlock[64 * 1024];
+    for (;;)
+    {
+        const ssize_t n = ::read(fd, aBlock, sizeof aBlock);
+        if (n == 0)
+        {
+            return true;
+        }
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n < 0 || !fnBlock(aBlock, static_cast<size_t>(n)))
+        {
+            return false;
+        }
+    }
 }
 
 // Hands what the stream is given to the writer; a failed write fails the stream.
@@ -172,23 +196,11 @@ int CopyFile(const std::string& strSource, const std::string& strTarget, bool bR
         return IO_Failed;
     }
     WholeFileWriter oWriter(strTarget);
-    char aBlock[64 * 1024];
-    bool bOk = oWriter.IsOpen();
-    while (bOk)
-    {
-        const ssize_t n = ::read(fdSource, aBlock, sizeof aBlock);
-        if (n == 0)
-        {
-            break;
-        }
-        if (n < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        bOk = n > 0 && oWriter.Write(aBlock, static_cast<size_t>(n));
-    }
+    const bool bCopied = oWriter.IsOpen() && ReadBlocks(fdSource, [&oWriter](const char* pData, size_t nBytes) {
+                             return oWriter.Write(pData, nBytes);
+                         });
     ::close(fdSource);
-    return bOk && oWriter.Commit() ? IO_Ok : IO_Failed;
+    return bCopied && oWriter.Commit() ? IO_Ok : IO_Failed;
 }
 
 int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace)
@@ -230,25 +242,11 @@ bool ReadWholeFile(const std::string& strPath, std::string& strBytes)
         return false;
     }
     struct stat oStat{};
-    bool bOk = ::fstat(fd, &oStat) == 0 && S_ISREG(oStat.st_mode);
-    char aBlock[64 * 1024];
-    while (bOk)
-    {
-        const ssize_t n = ::read(fd, aBlock, sizeof aBlock);
-        if (n == 0)
-        {
-            break;
-        }
-        if (n < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        bOk = n > 0;
-        if (bOk)
-        {
-            strBytes.append(aBlock, static_cast<size_t>(n));
-        }
-    }
+    const bool bOk = ::fstat(fd, &oStat) == 0 && S_ISREG(oStat.st_mode) &&
+                     ReadBlocks(fd, [&strBytes](const char* pData, size_t nBytes) {
+                         strBytes.append(pData, nBytes);
+                         return true;
+                     });
     ::close(fd);
     if (!bOk)
     {

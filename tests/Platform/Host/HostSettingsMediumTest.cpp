@@ -51,24 +51,26 @@ protected:
         std::ofstream(oKeys) << strKeys;
         return HOST + " --data " + Data() + " " + strApplication + " --screen json --keys " + oKeys.string();
     }
-    // The boxes of the walk, as number and text, and whether any screen saw an assertion.
-    static std::vector<std::pair<long, std::string>> Boxes(const std::vector<ptree>& vScreens, bool& bAsserted)
+    // The walk's screens, after the one box that says the settings cannot be written and
+    // with no assertion on any of them.
+    std::vector<ptree> ExpectOneBoxAndNoAssertion() const
     {
+        const std::vector<ptree> vScreens = HostJson::ReadLines(m_oFolder / "out");
         std::vector<std::pair<long, std::string>> vBoxes;
-        bAsserted = false;
         for (const ptree& oScreen : vScreens)
         {
-            bAsserted = bAsserted || oScreen.get<long>("screen.assertions", 0) != 0 || oScreen.get<long>("assertions", 0) != 0;
+            EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0) + oScreen.get<long>("assertions", 0));
             if (oScreen.get<std::string>("command", "") == "(message box)")
             {
                 vBoxes.emplace_back(oScreen.get<long>("screen.box.number"), oScreen.get<std::string>("screen.box.text"));
             }
         }
-        return vBoxes;
+        const std::vector<std::pair<long, std::string>> vExpected = {
+            {10961, "The settings could not be stored: the medium cannot be written."}};
+        EXPECT_EQ(vExpected, vBoxes);
+        return vScreens;
     }
 };
-
-const std::pair<long, std::string> NOT_WRITTEN = {10961, "The settings could not be stored: the medium cannot be written."};
 
 TEST_F(HostSettingsMediumTest, TheRoadStakeOutSaysOnceThatItsSettingsCannotBeStoredAndGoesOn)
 {
@@ -80,11 +82,7 @@ TEST_F(HostSettingsMediumTest, TheRoadStakeOutSaysOnceThatItsSettingsCannotBeSto
         GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
     }
     ASSERT_EQ(0, System(strCommand)) << Errors();
-    const std::vector<ptree> vScreens = HostJson::ReadLines(m_oFolder / "out");
-    bool bAsserted = true;
-    const std::vector<std::pair<long, std::string>> vExpected = {NOT_WRITTEN};
-    EXPECT_EQ(vExpected, Boxes(vScreens, bAsserted));
-    EXPECT_FALSE(bAsserted);
+    const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
     EXPECT_TRUE(std::any_of(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
         return oScreen.get<std::string>("screen.dialog.title", "") == "Select Method";
     })) << "the run went on to the method";
@@ -103,11 +101,7 @@ TEST_F(HostSettingsMediumTest, ThePointStakeOutStartsAndSaysItsSettingsCannotBeS
         GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
     }
     ASSERT_EQ(0, System(strCommand)) << Errors();
-    const std::vector<ptree> vScreens = HostJson::ReadLines(m_oFolder / "out");
-    bool bAsserted = true;
-    const std::vector<std::pair<long, std::string>> vExpected = {NOT_WRITTEN};
-    EXPECT_EQ(vExpected, Boxes(vScreens, bAsserted));
-    EXPECT_FALSE(bAsserted);
+    const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(2, vScreens.back().get<long>("exit", -1));
 }
