@@ -263,7 +263,8 @@ void AppConfigControllerC::OnF1Pressed()
     {
         poTabs->StoreCtrls();
     }
-    UTL_VERIFY(StoreConfigData());
+    // Settings the medium refuses have shown their cause in the error box.
+    StoreConfigData();
     Close(GUI::EC_KEY_CONT);
 }
 } // namespace ABL

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -30,6 +31,20 @@ std::string& SettingsFolder()
 {
     static std::string strFolder = "settings";
     return strFolder;
+}
+
+ConfigSetArchiveC::StoreFailureHandlerT& StoreFailureHandler()
+{
+    static ConfigSetArchiveC::StoreFailureHandlerT s_fnHandler;
+    return s_fnHandler;
+}
+
+// The cause of the last store when it failed, 0 after one that succeeded: a medium that
+// refuses one archive refuses the next ones a step stores too, and is told once.
+int& LastStoreError()
+{
+    static int s_nError = 0;
+    return s_nError;
 }
 
 uint32_t Crc32(const uint8_t* p, size_t n)
@@ -75,6 +90,11 @@ bool ConfigSetArchiveC::IsValid() const
 void ConfigSetArchiveC::SetSettingsFolder(const std::string& strFolder)
 {
     SettingsFolder() = strFolder;
+}
+
+void ConfigSetArchiveC::SetStoreFailureHandler(StoreFailureHandlerT fnHandler)
+{
+    StoreFailureHandler() = std::move(fnHandler);
 }
 
 const std::string& ConfigSetArchiveC::GetSettingsFolder()
@@ -436,5 +456,16 @@ bool ConfigSetArchiveC::Store()
     std::error_code ec;
     std::filesystem::create_directories(SettingsFolder(), ec);
     IO::WholeFileWriter oFile(GetPath());
-    return oFile.Write(vFile.data(), vFile.size()) && oFile.Commit();
+    if (oFile.Write(vFile.data(), vFile.size()) && oFile.Commit())
+    {
+        LastStoreError() = 0;
+        return true;
+    }
+    const bool bTold = LastStoreError() == oFile.GetError();
+    LastStoreError() = oFile.GetError();
+    if (StoreFailureHandler() && !bTold)
+    {
+        StoreFailureHandler()(GetPath(), oFile.GetError());
+    }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,11 +77,27 @@ int WhyNotTransfer(const std::string& strSource, const std::string& strTarget, b
     return !bReplace && fs::exists(strTarget, oError) ? IO_Exists : IO_Ok;
 }
 
-// A file of the process's own beside the target: the rename over the target then stays on
-// one file system, and two processes copying to one target never share it.
-fs::path TemporaryBeside(const fs::path& oTarget)
+// Every block of the open file to fnBlock up to its end; false on a failed read or when
+// fnBlock refuses a block.
+bool ReadBlocks(int fd, const std::function<bool(const char*, size_t)>& fnBlock)
 {
-    return oTarget.parent_path() / (".copy-" + std::to_string(::getpid()) + "-" + oTarget.filename().string());
+    char aBlock[64 * 1024];
+    for (;;)
+    {
+        const ssize_t n = ::read(fd, aBlock, sizeof aBlock);
+        if (n == 0)
+        {
+            return true;
+        }
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n < 0 || !fnBlock(aBlock, static_cast<size_t>(n)))
+        {
+            return false;
+        }
+    }
 }
 
 // Hands what the stream is given to the writer; a failed write fails the stream.
@@ -172,20 +189,18 @@ int CopyFile(const std::string& strSource, const std::string& strTarget, bool bR
     {
         return nRefused;
     }
-    std::error_code oError;
-    const fs::path oTemporary = TemporaryBeside(strTarget);
-    fs::copy_file(strSource, oTemporary, fs::copy_options::overwrite_existing, oError);
-    if (!oError)
+    // The copy takes the target's place only whole and on the disk, as every file written.
+    const int fdSource = ::open(strSource.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fdSource < 0)
     {
-        fs::rename(oTemporary, strTarget, oError);
-    }
-    if (oError)
-    {
-        std::error_code oIgnored;
-        fs::remove(oTemporary, oIgnored);
         return IO_Failed;
     }
-    return IO_Ok;
+    WholeFileWriter oWriter(strTarget);
+    const bool bCopied = oWriter.IsOpen() && ReadBlocks(fdSource, [&oWriter](const char* pData, size_t nBytes) {
+                             return oWriter.Write(pData, nBytes);
+                         });
+    ::close(fdSource);
+    return bCopied && oWriter.Commit() ? IO_Ok : IO_Failed;
 }
 
 int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace)
@@ -227,25 +242,11 @@ bool ReadWholeFile(const std::string& strPath, std::string& strBytes)
         return false;
     }
     struct stat oStat{};
-    bool bOk = ::fstat(fd, &oStat) == 0 && S_ISREG(oStat.st_mode);
-    char aBlock[64 * 1024];
-    while (bOk)
-    {
-        const ssize_t n = ::read(fd, aBlock, sizeof aBlock);
-        if (n == 0)
-        {
-            break;
-        }
-        if (n < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        bOk = n > 0;
-        if (bOk)
-        {
-            strBytes.append(aBlock, static_cast<size_t>(n));
-        }
-    }
+    const bool bOk = ::fstat(fd, &oStat) == 0 && S_ISREG(oStat.st_mode) &&
+                     ReadBlocks(fd, [&strBytes](const char* pData, size_t nBytes) {
+                         strBytes.append(pData, nBytes);
+                         return true;
+                     });
     ::close(fd);
     if (!bOk)
     {

@@ -18,6 +18,7 @@
 #include "ABL/RecordingCommandFactoryC.h"
 #include "ABL/SetupStateC.h"
 #include "ABL/ReportDbError.h"
+#include "ABL/SettingsNotStored.h"
 #include "ABL/SystemStateC.h"
 #include "ABL/VideoDialogC.h"
 #include "CVT/ConverterC.h"
@@ -475,6 +476,7 @@ FieldHostC::~FieldHostC()
     }
     GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
     ABL::SetDbErrorMessageHandler(nullptr);
+    ConfigSetArchiveC::SetStoreFailureHandler(nullptr);
     UTL::SetReportSink(nullptr);
     GUI::ScreenC::SetSection("instrument", nullptr);
     GUI::ScreenC::SetSection("receiver", nullptr);
@@ -1512,6 +1514,7 @@ int FieldHostC::Run()
     // framework's error box, answered like any box of the run.
     oManager.SetModalAnswer([this, &oInput = *poInput](const GUI::MessageDialogC& oBox) { return AnswerMessageBox(oInput, oBox); });
     ABL::SetDbErrorMessageHandler(ABL::ShowDbErrorBox);
+    ConfigSetArchiveC::SetStoreFailureHandler(ABL::ShowSettingsNotStored);
     const int nStartResult = fnStart(0, 0);
     oManager.DispatchEvents();
     ShowScreen("start " + std::to_string(m_oOptions.lApplicationId) + " (result " + std::to_string(nStartResult) + ")", true);

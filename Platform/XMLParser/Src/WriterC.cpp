@@ -30,20 +30,31 @@ WriterC::~WriterC()
     if (m_pFile != nullptr)
     {
         Flush();
-        std::fclose(m_pFile);
+        if (m_bOwnsFile)
+        {
+            std::fclose(m_pFile);
+        }
     }
 }
 
 bool WriterC::Open(const char* pszPath, int /*nFlags*/, int /*nBufferSize*/)
 {
+    const bool bOpen = Open(pszPath != nullptr ? std::fopen(pszPath, "wb") : nullptr);
+    m_bOwnsFile = true;
+    return bOpen;
+}
+
+bool WriterC::Open(std::FILE* pStream)
+{
     m_bFailed = false;
     m_nDepth = 0;
     m_nUsed = 0;
+    m_bOwnsFile = false;
     if (!m_pBlock)
     {
         m_pBlock = std::make_unique<char[]>(BLOCK_SIZE);
     }
-    m_pFile = pszPath != nullptr ? std::fopen(pszPath, "wb") : nullptr;
+    m_pFile = pStream;
     if (m_pFile == nullptr)
     {
         m_bFailed = true;
@@ -62,7 +73,7 @@ bool WriterC::Close()
     Put("\n");
     Flush();
     const bool bFlushed = std::fflush(m_pFile) == 0 && std::ferror(m_pFile) == 0;
-    const bool bClosed = std::fclose(m_pFile) == 0;
+    const bool bClosed = !m_bOwnsFile || std::fclose(m_pFile) == 0;
     m_pFile = nullptr;
     return !m_bFailed && bFlushed && bClosed;
 }

@@ -162,4 +162,37 @@ TEST_F(DesignFileTest, TheFileUnitReachesTheVerticesOfTemplatesAndCrossSections)
     }
     EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }
+
+namespace
+{
+// The editor's template block before the alignment, its one surface without points.
+std::string TemplateWithoutPoints()
+{
+    std::string strFile = WithSections(Section("Road", 0, "-1 100 1 100"));
+    strFile.insert(strFile.find("<Alignments>"),
+                   "<alidor:AlidorToolsetTemplates xmlns:alidor=\"urn:fieldsuite:alidortoolset:templates:1\" name=\"S\">"
+                   "<alidor:Template name=\"Road\"><alidor:CrossSectSurf name=\"Top\"/></alidor:Template>"
+                   "</alidor:AlidorToolsetTemplates>");
+    return strFile;
+}
+} // namespace
+
+// A surface of a cross section or of a template that brings no point list refuses the design.
+TEST_F(DesignFileTest, ASurfaceWithoutPointsRefusesTheDesign)
+{
+    const std::string strNoPoints = "<CrossSectSurf name=\"Top\"><Feature code=\"CV Vertex Name\">CL:Top</Feature></CrossSectSurf>";
+    const std::string aFiles[] = {
+        WithSections("<CrossSect name=\"A\" sta=\"0\">" + strNoPoints + "</CrossSect>"),
+        WithSections("<CrossSect name=\"A\" sta=\"0\"><CrossSectSurf name=\"Top\"/></CrossSect>"),
+        TemplateWithoutPoints(),
+    };
+    for (const std::string& strFile : aFiles)
+    {
+        SCOPED_TRACE(strFile);
+        WriteDesign("x.xml", strFile);
+        EXPECT_FALSE(Load("x.xml"));
+        EXPECT_EQ(0UL, UTL::GetAssertionCount());
+        m_pManager->ClearDesign();
+    }
+}
 } // namespace AlidorTest

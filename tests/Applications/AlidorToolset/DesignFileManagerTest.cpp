@@ -3,6 +3,9 @@
 #include "BypassDesign.h"
 #include "LandXmlChecker.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace AlidorTest
 {
 TEST_F(DesignFileTest, NamesKeepTheirEndsAndFileNamesAreNeverCut)
@@ -93,14 +96,21 @@ TEST_F(DesignFileTest, AFailedSaveLeavesTheFileBeforeWholeAndNoTemporaryFile)
     BuildBypass(m_oModel, *m_pManager);
     ASSERT_TRUE(Save("Bypass.xml"));
     const std::string strBefore = ReadDesign("Bypass.xml");
-    // The file beside the design cannot be made: the design must stay as it was.
+    // The medium fills up while the file beside the design is written: the design must stay
+    // as it was.
     m_oModel.m_pCenterLine->GetVerticalAlignment()->Clear();
-    std::filesystem::create_directory(DesignPath("Bypass.xml.new"));
     m_vecMessages.clear();
-    EXPECT_FALSE(Save("Bypass.xml"));
+    rlimit oLimit{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &oLimit));
+    const rlimit oFull{512, oLimit.rlim_max};
+    const auto fnOld = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oFull));
+    const bool bSaved = Save("Bypass.xml");
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oLimit));
+    std::signal(SIGXFSZ, fnOld);
+    EXPECT_FALSE(bSaved);
     EXPECT_EQ(std::vector<long>{6186}, m_vecMessages) << "the write failed, not a read";
     EXPECT_EQ(strBefore, ReadDesign("Bypass.xml"));
-    std::filesystem::remove(DesignPath("Bypass.xml.new"));
     EXPECT_EQ(std::vector<std::string>{"Bypass.xml"}, FolderFiles());
 }
 } // namespace AlidorTest

@@ -1,6 +1,7 @@
 // A design converted into road jobs that road stake-out loads.
 #include "AlidorTestSupport.h"
 #include "BypassDesign.h"
+#include "FullMedium.h"
 #include "LandXmlChecker.h"
 #include "KRT/JobLoaderC.h"
 #include "KRT/StringlineC.h"
@@ -201,6 +202,20 @@ TEST_F(RoadJobConversionTest, AJobThatCannotBeOpenedIsNoConversion)
         EXPECT_EQ(std::vector<std::string>{"Bypass.xml"}, FolderFiles());
     }
 }
+// A medium that fills up while the job is written is said as the job's fault, not the file's.
+TEST_F(RoadJobConversionTest, AJobTheMediumCannotTakeIsSaidSoAndNotBlamedOnTheFile)
+{
+    CreateRoadJob(L"Road", ODM::DbJobC::JSK_Corvane_Road);
+    m_oModel.m_nConversionContent = 1;
+    m_vecMessages.clear();
+    FullMedium::Fill("SetField");
+    const bool bConverted = m_pManager->ConvertToRoadJob();
+    ODM::DbFaultC::Clear();
+    EXPECT_FALSE(bConverted);
+    ASSERT_EQ(std::vector<long>{6188}, m_vecMessages);
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
+}
+
 TEST_F(RoadJobConversionTest, TheDemoDesignOfAnotherProgramIsSavedCheckedReloadedAndConverted)
 {
     std::filesystem::copy_file(FIELD_SOURCE_DIR "/demo/data/demo-design.xml", DesignPath("demo-design.xml"));

@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -77,6 +78,21 @@ private:
     {
     } m_oParent;
     std::string m_strPath;
+};
+
+// The Terramodel reader and its conversion, the page left out.
+class TerramodelImporterC : public CVI::TerramodelImporterControllerC
+{
+public:
+    explicit TerramodelImporterC(CVI::ImporterModelC* pModel) : CVI::TerramodelImporterControllerC(&m_oParent, pModel) {}
+
+protected:
+    bool OpenSelectionPage() override { return true; }
+
+private:
+    struct ParentS : GUI::ControllerC
+    {
+    } m_oParent;
 };
 
 // A reader of one line whose user presses the cancel key while the line is written.
@@ -358,6 +374,55 @@ TEST_F(ImporterControllerTest, ADesignTheJobImportWouldRefuseIsToldOnTheScreenAn
     EXPECT_EQ(8653, m_vecMessages[0].lNumber);
     EXPECT_NE(std::string::npos, m_vecMessages[0].strText.find("OLD")) << m_vecMessages[0].strText;
     EXPECT_FALSE(fs::exists(CVI::ImporterModelC::GetTempFile().ToUtf8()));
+}
+
+// Files another program wrote that the reader takes but of which the conversion writes
+// nothing: the import says that they hold nothing to import, and the job stays as it was.
+TEST_F(ImporterControllerTest, ADesignOfWhichNothingIsConvertedHoldsNothingToImport)
+{
+    ODM::DbConnectionC oConnection;
+    CreateRoadJob(oConnection);
+    const struct
+    {
+        const char* pszCase;
+        bool bTerramodel;
+        const char* pszFile;
+        bool bNoneChosen;
+    } aCases[] = {
+        {"a lone feature", false, "<LandXML><Feature/></LandXML>", false},
+        {"a lone feature, CR-LF", false,
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LandXML version=\"1.2\">\r\n<Feature code=\"x\">"
+         "<Property label=\"a\" value=\"1\"/></Feature>\r\n</LandXML>\r\n", false},
+        {"a LandXML design, none of its lines chosen", false, nullptr, true},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        m_vecMessages.clear();
+        const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "empty.xml";
+        if (oCase.pszFile != nullptr)
+            std::ofstream(oFile, std::ios::binary) << oCase.pszFile;
+        else
+            std::ofstream(oFile, std::ios::binary) << TestSupport::Design();
+        m_poModel->SetFile(StringC::FromUtf8(oFile.string()));
+        std::unique_ptr<Ctrl> poImporter;
+        if (oCase.bTerramodel)
+            poImporter = std::make_unique<TerramodelImporterC>(m_poModel);
+        else
+            poImporter = std::make_unique<XmlImporterC>(m_poModel, oFile.string());
+        if (poImporter->ParseDesign())
+        {
+            for (CNV::AlignmentRef& spLine : m_poModel->AlignmentCollection)
+                spLine->SetSelected(!oCase.bNoneChosen);
+            for (CNV::LayerElmC& oLayer : m_poModel->LayerCollection)
+                oLayer.SetSelected(!oCase.bNoneChosen && oLayer.IsSelected());
+            EXPECT_FALSE(poImporter->ImportDesign());
+        }
+        ASSERT_EQ(1u, m_vecMessages.size()) << Log();
+        EXPECT_EQ(8656, m_vecMessages[0].lNumber);
+        EXPECT_EQ("The design files hold nothing to import.", m_vecMessages[0].strText);
+        EXPECT_EQ(0UL, UTL::GetAssertionCount());
+    }
 }
 
 TEST_F(ImporterControllerTest, AnXmlDesignThatCannotBeReadNamesTheReadersErrorToTheUserAndTheLog)

@@ -301,8 +301,9 @@ TEST_F(ZoneSelectionTest, ACacheTheMediumRefusesIsNamedAsTheCache)
     {
         SCOPED_TRACE(bFull ? "full" : "no file");
         m_vecBoxes.clear();
+        // A folder in the cache's place: no file can take it.
         if (!bFull)
-            fs::create_directories(m_oFolder / "shapes.xnz.part");
+            fs::create_directories(m_oFolder / "shapes.xnz");
         SES::SelectZoneFileControllerC* poController = Start(SES::ShotpegModelC::ZONE_FILE_TYPE_Zones, L"shapes");
         rlimit oLimit {};
         ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &oLimit));
@@ -315,8 +316,9 @@ TEST_F(ZoneSelectionTest, ACacheTheMediumRefusesIsNamedAsTheCache)
         std::signal(SIGXFSZ, fnOld);
         EXPECT_EQ(0, m_poApplication->m_lClosedWith);
         EXPECT_EQ(std::vector<long>{118}, m_vecBoxes);
-        EXPECT_FALSE(fs::exists(m_oFolder / "shapes.xnz"));
-        EXPECT_FALSE(fs::is_regular_file(m_oFolder / "shapes.xnz.part"));
+        EXPECT_FALSE(fs::is_regular_file(m_oFolder / "shapes.xnz"));
+        for (const fs::directory_entry& oEntry : fs::directory_iterator(m_oFolder))
+            EXPECT_EQ(std::string::npos, oEntry.path().string().find(".part")) << oEntry.path();
         GUI::AppManagerC::Instance().DeleteApplications();
     }
 }

@@ -91,14 +91,6 @@ TEST_F(StoreDxfTest, TheExtensionIsAddedUnlessTheNameEndsInItExactly)
     {
         EXPECT_EQ(StringC(pszFile), SUV::StoreDxfControllerC::MakeFileName(StringC(pszEntered))) << StringC(pszEntered).ToUtf8();
     }
-    for (const wchar_t* pszName : {L"../Pile.dxf", L"..", L"a/b.dxf", L"a\\b.dxf", L"Pi\tle.dxf", L"Pile\x7F.dxf"})
-    {
-        EXPECT_FALSE(SUV::StoreDxfControllerC::IsPlainFileName(StringC(pszName))) << StringC(pszName).ToUtf8();
-    }
-    for (const wchar_t* pszName : {L"Pile.dxf", L"Pile 2.dxf", L"Haufen-Ost.dxf", L".dxf"})
-    {
-        EXPECT_TRUE(SUV::StoreDxfControllerC::IsPlainFileName(StringC(pszName))) << StringC(pszName).ToUtf8();
-    }
 }
 
 TEST_F(StoreDxfTest, ThePageStartsWithTheSurfaceNameCutToTwelveAndTakesNoMore)
@@ -179,19 +171,33 @@ TEST_F(StoreDxfTest, AFailedWriteKeepsThePageAndTheNameEntered)
     EXPECT_EQ("Heap", Line(*poStore, 4));
 }
 
-TEST_F(StoreDxfTest, ASurfaceNameThatLeadsOutOfTheFolderWritesNothing)
+// A surface's name becomes the file's: one that leads out of the folder, or one the job rule
+// refuses, is said once with the rule it breaks and writes nothing anywhere.
+TEST_F(StoreDxfTest, ASurfaceNameTheNameRuleRefusesWritesNothing)
 {
-    for (const wchar_t* pszName : {L"../../Pile", L"..\\Pile", L"a/../../b"})
+    const std::pair<const wchar_t*, const char*> aCases[] = {
+        {L"../../Pile", "A file name may not contain \"..\"."},
+        {L"..\\Pile", "A file name may not contain \"..\"."},
+        {L"a/b", "A file name may not contain /."},
+        {L"CON", "A file name may not be a device name (CON)."},
+        {L".newjob-x", "A file name may not begin with \".newjob-\"."},
+        {L"esc\xFFFD", "A file name may not contain bytes that are no UTF-8."},
+        {L".", "A file name may not be only dots."},
+    };
+
+    for (const auto& [pszName, pszRule] : aCases)
     {
         SCOPED_TRACE(StringC(pszName).ToUtf8());
         m_vBoxes.clear();
         m_poModel->m_oSurfaceManager.GetCurrentSurface()->SetName(StringC(pszName));
         SUV::StoreDxfControllerC* poStore = OpenStorePage();
-        std::wstring strUnsafe = std::wstring(pszName) + L".dxf";
-        std::replace(strUnsafe.begin(), strUnsafe.end(), L'\\', L'/');
+        std::string strUnsafe = StringC(pszName).ToUtf8() + ".dxf";
+        std::replace(strUnsafe.begin(), strUnsafe.end(), '\\', '/');
         const fs::path oOutside = (DeviceFolder(*poStore) / strUnsafe).lexically_normal();
         Press(GUI::KeyC::Function(0));
-        EXPECT_EQ(std::vector<long>({6422}), BoxNumbers());
+        EXPECT_EQ(std::vector<long>({66}), BoxNumbers());
+        ASSERT_FALSE(m_vBoxes.empty());
+        EXPECT_EQ(pszRule, m_vBoxes.back().strText);
         EXPECT_TRUE(m_vecExits.empty());
         EXPECT_TRUE(DxfFiles().empty());
         EXPECT_FALSE(fs::exists(oOutside)) << oOutside;

@@ -211,6 +211,35 @@ TEST_F(LxmlImportTest, F1RefusesBeforeAnyRunWhatCannotBeImported)
     }
 }
 
+// A DTM job name the job rule refuses is said with the rule (66) before any run.
+TEST_F(LxmlImportTest, ADtmJobNameTheRuleRefusesIsSaidWithTheRuleBeforeAnyRun)
+{
+    CreateJob(L"Survey", ODM::DbJobC::JSK_None);
+    const std::pair<const wchar_t*, const char*> aCases[] = {
+        {L"CON", "A job name may not be a device name (CON)."},
+        {L".newjob-x", "A job name may not begin with \".newjob-\"."},
+        {L"a/b", "A job name may not contain /."},
+        {L"Ground.", "A job name may not end in a blank or a dot."},
+        {L"", "A job name may not be empty."},
+    };
+    for (const auto& [pszName, pszRule] : aCases)
+    {
+        SCOPED_TRACE(StringC(pszName).ToUtf8());
+        m_vecBoxes.clear();
+        m_vecBoxTexts.clear();
+        Start();
+        Check(Dialog::CTRL_ImportDataJob);
+        Check(Dialog::CTRL_ImportDtm);
+        SetDtmName(pszName);
+        m_poController->OnF1Pressed();
+        EXPECT_EQ(std::vector<long>{66}, m_vecBoxes);
+        ASSERT_FALSE(m_vecBoxTexts.empty());
+        EXPECT_EQ(pszRule, m_vecBoxTexts[0]);
+        EXPECT_EQ((std::vector<std::string>{"Survey/0"}), Jobs());
+        EXPECT_EQ(0, m_poController->GetCounts().nDataLines) << "no run";
+    }
+}
+
 TEST_F(LxmlImportTest, TheDataJobTheDesignAndANewDtmJobAreImportedAndSummed)
 {
     CreateJob(L"Main Road", ODM::DbJobC::JSK_Corvane_Road);

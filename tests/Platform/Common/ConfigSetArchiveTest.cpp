@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -214,4 +215,121 @@ TEST_F(ConfigSetArchiveTest, StoreReplacesWholeArchiveAndLeavesNoTemporary)
         EXPECT_EQ(entry.path().extension(), ".csa");
     }
     EXPECT_NE(ConfigSetArchiveC::GetArchivePath(10040, 9), ConfigSetArchiveC::GetArchivePath(10040, 90));
+}
+
+namespace
+{
+// One writer's record: its mark in every value, long enough that two writers' stores overlap.
+std::wstring RecordOf(wchar_t cWriter) { return std::wstring(20000, cWriter); }
+
+// A child that stores its record a hundred times; its exit code counts the stores that failed.
+pid_t StartWriter(wchar_t cWriter)
+{
+    const pid_t nChild = ::fork();
+    if (nChild == 0)
+    {
+        int nFailed = 0;
+        ConfigSetArchiveC::SetStoreFailureHandler([&nFailed](const std::string&, int) { ++nFailed; });
+        for (int n = 0; n < 100; ++n)
+        {
+            ConfigSetArchiveC archive(10040, 26, ConfigSetArchiveC::MODE_Write);
+            archive.SetVersionNumber(1);
+            if (!archive.WriteString(StringC(RecordOf(cWriter).c_str())) || !archive.Store())
+                ++nFailed;
+        }
+        ::_exit(nFailed);
+    }
+    return nChild;
+}
+} // namespace
+
+// Two hosts on one data folder store the same settings: neither removes the other's temporary,
+// every store succeeds, and a reader always finds one writer's whole record.
+TEST_F(ConfigSetArchiveTest, TwoProcessesStoringOneArchiveEachStoreWhole)
+{
+    std::filesystem::create_directories(m_folder);
+    const pid_t anWriters[] = {StartWriter(L'a'), StartWriter(L'b')};
+    int nReads = 0;
+    int nTorn = 0;
+    for (bool bRunning = true; bRunning;)
+    {
+        bRunning = false;
+        for (const pid_t nWriter : anWriters)
+        {
+            siginfo_t oInfo{};
+            bRunning = bRunning || (::waitid(P_PID, static_cast<id_t>(nWriter), &oInfo, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                                    oInfo.si_pid == 0);
+        }
+        // Once there, the archive never goes again: a read that fails is a torn file.
+        if (!std::filesystem::exists(ConfigSetArchiveC::GetArchivePath(10040, 26)))
+            continue;
+        ConfigSetArchiveC archive(10040, 26);
+        StringC strRecord;
+        ++nReads;
+        if (!archive.IsValid() || !archive.ReadString(strRecord) ||
+            (strRecord.GetWStr() != RecordOf(L'a') && strRecord.GetWStr() != RecordOf(L'b')))
+            ++nTorn;
+    }
+    for (const pid_t nWriter : anWriters)
+    {
+        int nStatus = -1;
+        ASSERT_EQ(nWriter, ::waitpid(nWriter, &nStatus, 0));
+        EXPECT_TRUE(WIFEXITED(nStatus));
+        EXPECT_EQ(0, WEXITSTATUS(nStatus)) << "stores failed";
+    }
+    EXPECT_EQ(0, nTorn) << "of " << nReads << " reads";
+    RecordProperty("reads", nReads);
+    ConfigSetArchiveC archive(10040, 26);
+    StringC strRecord;
+    ASSERT_TRUE(archive.ReadString(strRecord));
+    EXPECT_TRUE(strRecord.GetWStr() == RecordOf(L'a') || strRecord.GetWStr() == RecordOf(L'b'));
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        EXPECT_EQ(entry.path().extension(), ".csa") << entry.path();
+}
+
+// What a writer that died left goes with the next store; a live writer's stays.
+TEST_F(ConfigSetArchiveTest, AStoreRemovesTheTemporariesOfWritersThatDiedOnly)
+{
+    const pid_t nGone = ::fork();
+    if (nGone == 0)
+        ::_exit(0);
+    ASSERT_EQ(nGone, ::waitpid(nGone, nullptr, 0));
+    WriteSample(1);
+    const std::string strArchive = ConfigSetArchiveC::GetArchivePath(10040, 9);
+    const std::vector<std::string> vecStale = {strArchive + ".part", strArchive + "." + std::to_string(nGone) + "-0.part"};
+    const std::vector<std::string> vecKept = {strArchive + ".1-0.part", strArchive + "." + std::to_string(nGone) + ".part",
+                                              strArchive + ".x-0.part"};
+    for (const std::string& strFile : vecStale)
+        std::ofstream(strFile) << "stale";
+    for (const std::string& strFile : vecKept)
+        std::ofstream(strFile) << "live or foreign";
+    WriteSample(2);
+    for (const std::string& strFile : vecStale)
+        EXPECT_FALSE(std::filesystem::exists(strFile)) << strFile;
+    for (const std::string& strFile : vecKept)
+        EXPECT_TRUE(std::filesystem::exists(strFile)) << strFile;
+}
+
+// A store the medium refuses tells the handler why, with the archive's path.
+TEST_F(ConfigSetArchiveTest, AFailedStoreTellsItsCause)
+{
+    std::filesystem::create_directories(m_folder);
+    // A folder in the archive's place: nothing can replace it.
+    std::filesystem::create_directories(ConfigSetArchiveC::GetArchivePath(10040, 19));
+    std::vector<std::pair<std::string, int>> vecTold;
+    ConfigSetArchiveC::SetStoreFailureHandler(
+        [&vecTold](const std::string& strPath, int nError) { vecTold.emplace_back(strPath, nError); });
+    ConfigSetArchiveC archive(10040, 19, ConfigSetArchiveC::MODE_Write);
+    archive.WriteBool(true);
+    EXPECT_FALSE(archive.Store());
+    ASSERT_EQ(1U, vecTold.size());
+    EXPECT_EQ(ConfigSetArchiveC::GetArchivePath(10040, 19), vecTold[0].first);
+    EXPECT_NE(0, vecTold[0].second);
+    // The same cause again is not told twice in a row; after a store that succeeded it is.
+    EXPECT_FALSE(archive.Store());
+    EXPECT_EQ(1U, vecTold.size());
+    WriteSample(1);
+    EXPECT_FALSE(archive.Store());
+    ConfigSetArchiveC::SetStoreFailureHandler(nullptr);
+    EXPECT_EQ(2U, vecTold.size());
 }

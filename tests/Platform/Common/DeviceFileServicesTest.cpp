@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -220,6 +222,19 @@ TEST_F(DeviceFileServicesTest, CopiesAndMovesThatCannotCompleteLeaveTheTargetAnd
         EXPECT_EQ(1U, EntriesIn("Elsewhere/to"));
         EXPECT_EQ("new", Read("Elsewhere/src"));
     }
+    // A medium that fills up while the copy is written.
+    Write("Elsewhere/big", std::string(200000, 'b'));
+    rlimit oLimit{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &oLimit));
+    const rlimit oFull{100000, oLimit.rlim_max};
+    const auto fnOld = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oFull));
+    const int nCopied = IO::Native::CopyFile(Native("Elsewhere/big"), Native("Elsewhere/copy"), true);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &oLimit));
+    std::signal(SIGXFSZ, fnOld);
+    EXPECT_EQ(IO::IO_Failed, nCopied);
+    EXPECT_EQ("new", Read("Elsewhere/copy"));
+    EXPECT_EQ(4U, EntriesIn("Elsewhere")) << "src, copy, to and big, no temporary";
 }
 
 TEST_F(DeviceFileServicesTest, ControllerPathsWithBackslashesAndNonAsciiNamesReachTheirFiles)

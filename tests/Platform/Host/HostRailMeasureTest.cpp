@@ -230,8 +230,9 @@ TEST_F(HostRailMeasureTest, TheRailMapDrawsTheRailHeadsForTheGaugeDevice)
         EXPECT_EQ(setRule.count(lKind), 1U) << lKind;
     }
 }
-// The track check measured and left under valgrind: every block the walk allocated is
-// freed again by the host's end, the rail build's job and models included.
+// The track check measured and left, or ended while measuring, under valgrind: every block
+// the walk allocated is freed again by the host's end, the rail build's job and models
+// included.
 TEST_F(HostRailMeasureTest, ACheckMeasuredAndLeftLeaksNothing)
 {
     if (const std::string strWhyNot = HostValgrind::WhyNot(); !strWhyNot.empty())
@@ -239,11 +240,19 @@ TEST_F(HostRailMeasureTest, ACheckMeasuredAndLeftLeaksNothing)
         GTEST_SKIP() << strWhyNot;
     }
     const std::filesystem::path oKeys = m_oFolder / "measure.keys";
-    std::ofstream(oKeys) << "TEXT DemoMeas\nF1\nSELECT 601\nF1\nF1\nSTATION RS2 3100 6030 50 1.6 0\n"
-                            "PRISM 3112.518 6041.782 50.480 1.8\nF2\nWAIT 1500\nESC\nESC\nESC\nESC\nESC\nESC\n";
-    EXPECT_EQ(0, System("valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=9 " +
-                        HostRun::HOST + " --data " + Data() +
-                        " --load CorvaneTPS_Rail --load TramloxTPS --start 10054 --keys " + oKeys.string()))
-        << Errors();
+    const std::string strMeasure = "TEXT DemoMeas\nF1\nSELECT 601\nF1\nF1\nSTATION RS2 3100 6030 50 1.6 0\n"
+                                   "PRISM 3112.518 6041.782 50.480 1.8\nF2\nWAIT 1500\n";
+    // Left by back, and ended while measuring: the host then tears the check down, its
+    // measuring controller storing the task's values after the run's end.
+    for (const std::string& strLeave : {std::string("ESC\nESC\nESC\nESC\nESC\nESC\n"), std::string()})
+    {
+        SCOPED_TRACE(strLeave.empty() ? "ended while measuring" : "left by back");
+        std::ofstream(oKeys) << strMeasure + strLeave;
+        // A script that ends while the application runs ends the host with 1.
+        EXPECT_EQ(strLeave.empty() ? 1 : 0, System("valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=9 " +
+                            HostRun::HOST + " --data " + Data() +
+                            " --load CorvaneTPS_Rail --load TramloxTPS --start 10054 --keys " + oKeys.string()))
+            << Errors();
+    }
 }
 } // namespace

@@ -195,10 +195,10 @@ void CrossSectSurfDocObjectC::OnEndProcess()
     Withdraw({L"PntList2D", L"Feature"});
     m_oLayer.m_strName = GetName() != nullptr ? GetName() : L"";
     const auto* pPoints = m_pPntList.As<PntList2DDocObjectC>();
+    // A surface without its points is no surface: the design is refused, not taken half.
     if (pPoints == nullptr)
     {
-        UTL_ASSERT_TEXT("0!=m_pPntList");
-        return;
+        RaiseReadError(ERROR_TEXT);
     }
     auto* pNames = m_pNames.As<FeatureVertexNameDocObjectC>();
     std::vector<StringC> vecNames;

@@ -3,6 +3,7 @@
 #include "ABL/ReportDbError.h"
 #include "CVE_EditorModel.h"
 #include "CVE_XMLManager.h"
+#include "GUI/MessageDialogC.h"
 #include "IO/FileServices.h"
 #include "LandXmlToJbX/ConverterI.h"
 #include "ODM/DbErrorC.h"
@@ -10,6 +11,7 @@
 #include "ODM/DbTransactionC.h"
 #include "UTL/Report.h"
 #include <stdexcept>
+#include <string>
 
 namespace CVE
 {
@@ -32,6 +34,18 @@ void WriteSubKind(ODM::DbDatabaseC* poDatabase, short nSubKind)
     oTransaction.Begin(1, 0);
     ODM::DbJobC(poDatabase).SetSubKind(nSubKind);
     oTransaction.Commit();
+}
+
+constexpr long KIND_Error = 1;
+constexpr long MSG_ConversionError = 6188;
+
+void ShowConversionError(const char* pszText)
+{
+    UTL_LOG(UTL::LOG_Error, "road job conversion: %s\n", pszText);
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(KIND_Error, MSG_ConversionError);
+    oBox.SetText(StringC::FromUtf8(std::string(pszText) + "."));
+    oBox.Run();
 }
 
 struct ConverterReleaseS
@@ -119,7 +133,16 @@ bool XMLManagerC::ConvertFile(const StringC& strPath)
     }
     catch (const std::runtime_error& oError)
     {
-        m_pModel->ShowXmlErrorMessage(oError.what());
+        // A fault of the design has its message; any other (a job the medium cannot take)
+        // is said as the conversion gives it, not blamed on the file.
+        if (CVEditorModelC::MessageOfErrorText(oError.what()) != 0)
+        {
+            m_pModel->ShowXmlErrorMessage(oError.what());
+        }
+        else
+        {
+            ShowConversionError(oError.what());
+        }
         bResult = false;
     }
     catch (const ODM::DbErrorC& oError)

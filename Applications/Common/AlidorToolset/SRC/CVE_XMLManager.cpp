@@ -5,6 +5,7 @@
 #include "CVE_ProfileDocObjects.h"
 #include "CVE_StationEquationDocObject.h"
 #include "IO/FileServices.h"
+#include "IO/WholeFileWriter.h"
 #include "LandXml/LinearUnit.h"
 #include "UTL/Report.h"
 #include "XML/ControllerC.h"
@@ -511,35 +512,22 @@ void XMLManagerC::BuildAlignment(CVEAnyXMLDocObjectC& oAlignments)
 
 bool XMLManagerC::WriteFile(const CVEAnyXMLDocObjectC& oRoot)
 {
-    // The file is written beside its target and replaces it only when complete, so that a
-    // failed save leaves the design as it was.
-    const StringC strTarget = GetFilePath();
-    const StringC strWritten = m_bTemporaryFile ? strTarget : strTarget + StringC(L".new");
-    if (m_bTemporaryFile)
-    {
-        IO::DeleteFile(strTarget);
-    }
-    const std::string strNative = IO::ToDevicePath(strWritten);
+    // The file replaces its target only when complete and on the disk, so that a failed
+    // save or a power cut leaves the design as it was.
+    const std::string strNative = IO::ToDevicePath(GetFilePath());
     if (strNative.empty())
     {
         return false;
     }
+    IO::WholeFileWriter oFile(strNative);
     XML::WriterC oWriter;
-    bool bOk = oWriter.Open(strNative.c_str(), 0, 512);
+    bool bOk = oWriter.Open(oFile.GetStream());
     if (bOk)
     {
         oRoot.Write(oWriter);
     }
     bOk = oWriter.Close() && bOk;
-    if (bOk && !m_bTemporaryFile)
-    {
-        bOk = IO::MoveFile(strWritten, strTarget, true) == IO::IO_Ok;
-    }
-    if (!bOk)
-    {
-        IO::DeleteFile(strWritten);
-    }
-    return bOk;
+    return bOk && oFile.Commit();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -440,8 +440,11 @@ GUI::BaseDialogC* BaseMeasControllerC::GetDialogForPage(long lPageId) const
 void BaseMeasControllerC::OnControllerActivated()
 {
     InitJobRecord();
+    // A job that refused the settings (a full medium) has shown the job's error already.
+    const unsigned long ulReported = ABL::GetDbErrorReportCount();
     if (SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel(); poSetoutModel != nullptr &&
-                                                                          !poSetoutModel->StoreApplSettings())
+                                                                          !poSetoutModel->StoreApplSettings() &&
+                                                                          ABL::GetDbErrorReportCount() == ulReported)
     {
         UTL_ASSERT_TEXT("poSetoutModel->StoreApplSettings()");
     }

@@ -227,10 +227,8 @@ void EditMaskDialogC::StoreCtrls()
             poInfoPageConfig->SetInfoLineId(unLine - 1, m_apCtrlLine[unLine]->GetComboBoxInputCtrl()->GetSelectedId());
         }
     }
-    if (!poInfoPageConfig->StoreInfoMask())
-    {
-        UTL_ASSERT_TEXT("poInfoPageConfig->StoreInfoMask()");
-    }
+    // A mask the medium refuses has shown its cause in the error box; the lines keep the choice.
+    poInfoPageConfig->StoreInfoMask();
 }
 
 void EditMaskDialogC::ClearLines()

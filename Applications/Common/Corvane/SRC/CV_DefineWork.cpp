@@ -219,7 +219,8 @@ DefineWorkControllerC::DefineWorkControllerC()
         const long lSetoutType = poBox->HasSelection() ? poBox->GetSelectedId() : SO_None;
         UTL_VERIFY(poModel->SetItemVal(DefineWorkModelC::MI_lSetoutMethodId, lSetoutType));
     }
-    UTL_VERIFY(StoreCfgSetData());
+    // A store the medium refuses has shown its cause in the error box; the dialog goes on.
+    StoreCfgSetData();
     UTL_VERIFY(ActiveSetoutMethod());
     SetFunctionKeys();
 }
@@ -327,7 +328,8 @@ void DefineWorkControllerC::OnF1Pressed()
 {
     if (Close(GUI::EC_KEY_CONT))
     {
-        UTL_VERIFY(StoreCfgSetData());
+        // A store the medium refuses has shown its cause in the error box.
+        StoreCfgSetData();
     }
 }
 

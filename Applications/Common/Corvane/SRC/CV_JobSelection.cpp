@@ -530,7 +530,9 @@ void JobSelectionControllerC::OnContinue()
     {
         return;
     }
-    UTL_VERIFY(StoreCfgSetData());
+    // The jobs are active; a choice the medium refuses to keep has shown its cause in the
+    // error box.
+    StoreCfgSetData();
     UTL_VERIFY(Close(EC_KEY_CONT));
 }
 

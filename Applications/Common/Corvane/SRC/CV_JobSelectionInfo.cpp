@@ -10,8 +10,6 @@ namespace CV
 {
 namespace
 {
-JobSelectionInfoC* s_poJobSelectionInfo = nullptr;
-
 ABL::AppSystemInfoC* Framework()
 {
     return ABL::AppSystemInfoC::Instance();
@@ -20,16 +18,15 @@ ABL::AppSystemInfoC* Framework()
 
 JobSelectionInfoC* JobSelectionInfoC::Instance()
 {
-    if (s_poJobSelectionInfo == nullptr)
-    {
-        s_poJobSelectionInfo = new JobSelectionInfoC();
-    }
-    return s_poJobSelectionInfo;
+    // Kept for the library's life: a controller that stores its values while the
+    // application is torn down, after the run's end emptied it, makes no second one.
+    static JobSelectionInfoC s_oInstance;
+    return &s_oInstance;
 }
 
 void JobSelectionInfoC::DeleteInstance()
 {
-    delete s_poJobSelectionInfo;
+    *Instance()->m_poData = JobSelectionInfoDataC();
 }
 
 JobSelectionInfoC::JobSelectionInfoC() : m_poData(new JobSelectionInfoDataC())
@@ -39,10 +36,6 @@ JobSelectionInfoC::JobSelectionInfoC() : m_poData(new JobSelectionInfoDataC())
 JobSelectionInfoC::~JobSelectionInfoC()
 {
     delete m_poData;
-    if (s_poJobSelectionInfo == this)
-    {
-        s_poJobSelectionInfo = nullptr;
-    }
 }
 
 ODM::DbDatabaseC* JobSelectionInfoC::GetMeasJobDatabase() const

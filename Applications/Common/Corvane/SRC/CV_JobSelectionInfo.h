@@ -16,8 +16,9 @@ struct JobSelectionInfoDataC
 };
 
 // Which optional jobs the user selected (road, data, DTM) and the way every part of the
-// road library reaches the database, job information and device of each job. Deleted
-// with each application run, so that every run starts with no optional job selected.
+// road library reaches the database, job information and device of each job. Emptied
+// at the end of each application run (DeleteInstance), so that every run starts with no
+// optional job selected.
 class JobSelectionInfoC
 {
 public:

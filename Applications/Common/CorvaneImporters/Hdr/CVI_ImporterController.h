@@ -73,6 +73,8 @@ protected:
 private:
     // Shows a reader's or writer's failure (message 8653) that the log holds too.
     void ShowReadError(const StringC& strText) const;
+    // The box and log line of a design that holds nothing to import.
+    void ShowNothingRead() const;
     bool RunParser();
     void SortCollections();
     // The design as LandXML text in memory, the converter's text; the job import reads it.

@@ -270,14 +270,19 @@ bool ImporterControllerC::RunParser()
     }
     if (m_pParser->GetCount() == 0)
     {
-        UTL::Log::Instance().Error(StringC(TEXTS, TOK_NOTHING_READ));
-        GUI::MessageDialogC oBox;
-        oBox.SetMessageId(0, MSG_NOTHING_READ);
-        oBox.SetText(StringC(TEXTS, TOK_NOTHING_READ));
-        oBox.Run();
+        ShowNothingRead();
         return false;
     }
     return true;
+}
+
+void ImporterControllerC::ShowNothingRead() const
+{
+    UTL::Log::Instance().Error(StringC(TEXTS, TOK_NOTHING_READ));
+    GUI::MessageDialogC oBox;
+    oBox.SetMessageId(0, MSG_NOTHING_READ);
+    oBox.SetText(StringC(TEXTS, TOK_NOTHING_READ));
+    oBox.Run();
 }
 
 void ImporterControllerC::SortCollections()
@@ -370,6 +375,15 @@ bool ImporterControllerC::ImportDesign()
     const StringC strTemp = ImporterModelC::GetTempFile();
     if (strTemp.IsEmpty() || !ConvertToLandXml())
     {
+        return false;
+    }
+    // A reader may take elements of which the conversion writes nothing (a lone feature):
+    // without a line and without a surface the design holds nothing to import, as an empty
+    // file does.
+    if (m_pCnvConverter->GetConvertedCount() == 0 && m_pCnvConverter->GetText().find("<Surface") == std::string::npos)
+    {
+        m_pProgressDlg.reset();
+        ShowNothingRead();
         return false;
     }
     const bool bImported = ImportIntoJob(m_pCnvConverter->GetText());

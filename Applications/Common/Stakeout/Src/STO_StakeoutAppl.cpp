@@ -68,8 +68,8 @@ ConfigModelC* StakeoutApplC::TakeConfigModel(ConfigControllerC* poController, GU
     if (plDtmUse != nullptr)
     {
         poModel->SetDtmUse(*plDtmUse);
-        if (!poController->StoreConfigData())
-            UTL_ASSERT_TEXT(bGnss ? "poGpsConfigController->StoreConfigData()" : "poTpsConfigController->StoreConfigData()");
+        // Settings the medium refuses have shown their cause in the error box.
+        poController->StoreConfigData();
     }
     return poModel;
 }

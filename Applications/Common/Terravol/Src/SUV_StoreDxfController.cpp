@@ -2,9 +2,11 @@
 
 #include "ABL/DataPath.h"
 #include "ABL/MessageBoxC.h"
+#include "ABL/MessageC.h"
 #include "IO/FileServices.h"
 #include "IO/FileFindC.h"
 #include "ODM/DbApplicationC.h"
+#include "ODM/DbStorageC.h"
 #include "SUV_Model.h"
 #include "SUV_StoreDtmController.h"
 #include "SUV_StoreDxfDialog.h"
@@ -86,23 +88,6 @@ StringC StoreDxfControllerC::MakeFileName(const StringC& strEntered)
     return strTail == StringC(EXTENSION) ? strEntered : strEntered + StringC(EXTENSION);
 }
 
-bool StoreDxfControllerC::IsPlainFileName(const StringC& strFileName)
-{
-    const std::wstring& strName = strFileName.Std();
-    if (strName.find(L"..") != std::wstring::npos)
-    {
-        return false;
-    }
-    for (const wchar_t c : strName)
-    {
-        if (c == L'/' || c == L'\\' || c < L' ' || c == 0x7F)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 StringC StoreDxfControllerC::MakeFilePath(const SurVolModelC& oModel, const StringC& strFileName)
 {
     const StringC strDataPath = ABL::GetDataPath(static_cast<unsigned long>(oModel.m_nDxfMemoryDevice));
@@ -128,10 +113,15 @@ void StoreDxfControllerC::OnF1Pressed()
     }
     m_pDxfDlg->StoreCtrls();
     const StringC strFileName = MakeFileName(poModel->m_strDxfFileName);
-    // The name may come from a surface named elsewhere: it must not lead out of the folder.
+    // The name may come from a surface named elsewhere: it must neither lead out of the
+    // folder nor make a file the job rule refuses (a device name, a hidden or a temporary one).
+    if (const std::string strFault = ODM::DbStorageC::GetFileNameFault(strFileName); !strFault.empty())
+    {
+        ABL::MessageC::ShowNameFault(strFault);
+        return;
+    }
     // A device without a data path has no folder to write into.
-    if (!IsPlainFileName(strFileName) ||
-        ABL::GetDataPath(static_cast<unsigned long>(poModel->m_nDxfMemoryDevice)).Length() <= DATA_PATH_TAIL)
+    if (ABL::GetDataPath(static_cast<unsigned long>(poModel->m_nDxfMemoryDevice)).Length() <= DATA_PATH_TAIL)
     {
         ShowNotWritten(strFileName);
         return;

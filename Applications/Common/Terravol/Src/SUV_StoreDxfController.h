@@ -23,9 +23,6 @@ public:
 
     // The file name of a name as entered: ".dxf" appended unless it ends so exactly.
     static StringC MakeFileName(const StringC& strEntered);
-    // A name that stays in the folder it is put in: no separator, no "..", no control
-    // character.
-    static bool IsPlainFileName(const StringC& strFileName);
 
 private:
     SurVolModelC* GetSurVolModel() const;

@@ -5,6 +5,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/DatabaseListIteratorC.h"
+#include "ABL/MessageC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbConnectionC.h"
@@ -12,6 +13,7 @@
 #include "ODM/DbErrorC.h"
 #include "ODM/DbJobC.h"
 #include "ODM/DbNewJobC.h"
+#include "ODM/DbStorageC.h"
 #include "UTL/Report.h"
 
 #include <stdexcept>
@@ -157,6 +159,13 @@ bool LxmlControllerC::CheckChoices(const LxmlModelC& oModel) const
         (oModel.IsImportDesign() && IsEmpty(oModel.GetDesignJobList())))
     {
         Show(MSG_NO_JOB);
+        return false;
+    }
+    // The new DTM job's name is refused with the rule it breaks before any run.
+    if (const std::string strFault = oModel.IsImportDtm() ? ODM::DbStorageC::GetNewJobNameFault(oModel.GetDtmJobName()) : "";
+        !strFault.empty())
+    {
+        ABL::MessageC::ShowNameFault(strFault);
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "GUI/DateTime.h"
 #include "GUI/DistanceUnit.h"
 #include "GUI/FormatValue.h"
+#include "IO/FileServices.h"
 #include "IO_IOException.h"
 #include "MAT/Angle.h"
 #include "MAT/Inverse.h"
@@ -217,11 +218,11 @@ long DxfConverterC::Convert()
     }
     CheckStep(lStatus);
     m_poWriter.reset();
-    std::error_code oError;
-    if (lStatus == ST_Finished)
+    // The drawing takes the output's place only whole and on the disk.
+    if (lStatus == ST_Finished &&
+        IO::Native::CopyFile(strTemporary, poModel->GetOutputPathPlusFileName(), true) != IO::IO_Ok)
     {
-        std::filesystem::rename(strTemporary, poModel->GetOutputPathPlusFileName(), oError);
-        lStatus = oError ? ST_CannotCreate : lStatus;
+        lStatus = ST_CannotCreate;
     }
     RemoveTemporaryFile();
     return lStatus;

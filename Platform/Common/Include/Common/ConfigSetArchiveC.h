@@ -2,6 +2,7 @@
 #include "Common/StringC.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -76,6 +77,11 @@ public:
     // Where the archives live; set once by the host.
     static void SetSettingsFolder(const std::string& strFolder);
     static const std::string& GetSettingsFolder();
+    // Told of a store that failed, with the archive's path and the system's error number,
+    // so that no caller's failure goes unseen; the stores after it that fail for the same
+    // cause, before one succeeds, are not told again. Set once by the host.
+    using StoreFailureHandlerT = std::function<void(const std::string& strPath, int nError)>;
+    static void SetStoreFailureHandler(StoreFailureHandlerT fnHandler);
     static std::string GetArchivePath(long lApplType, unsigned long ulSetNumber);
     static bool Remove(long lApplType, unsigned long ulSetNumber);
     static std::string GetSetArchivePath(long lApplType, unsigned long ulArchive, unsigned long ulConfigSet);

@@ -40,9 +40,9 @@ int CreateFolders(const std::string& strPath);
 int RemoveFolder(const std::string& strPath);
 // IO_NotFound for anything but a file, a folder too.
 int RemoveFile(const std::string& strPath);
-// Copies into a temporary file beside the target and renames it over the target only when
-// the copy is complete, so that a failed copy leaves the target as it was. An existing
-// target is replaced only with bReplace.
+// Copies through a whole-file writer (WholeFileWriter): the copy takes the target's place
+// only when it is complete and on the disk, so that a failed copy leaves the target as it
+// was. An existing target is replaced only with bReplace.
 int CopyFile(const std::string& strSource, const std::string& strTarget, bool bReplace);
 // An existing target is replaced only with bReplace; on failure the target is as it was.
 int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace);

@@ -12,7 +12,8 @@ namespace IO
 class WholeFileWriter
 {
 public:
-    // The temporary is the target's name with ".part"; not open when it cannot be made.
+    // The temporary is the target's name with the process, a number and ".part"; not open
+    // when it cannot be made.
     explicit WholeFileWriter(const std::string& strTarget);
     ~WholeFileWriter();
     WholeFileWriter(const WholeFileWriter&) = delete;
@@ -26,11 +27,20 @@ public:
     // Syncs, closes and renames; false, with the temporary file removed and the target as it
     // was, when anything failed or something other than a file stands in the target's place.
     bool Commit();
+    // The system's error number of the first failure (ENOSPC for a full medium, EROFS or
+    // EACCES for one that cannot be written); 0 while nothing failed.
+    int GetError() const { return m_nError; }
 
 private:
+    void Abandon();
+    void ReleaseLock();
+    void Fail(int nError);
+
     std::string m_strTarget;
     std::string m_strTemporary;
     std::FILE* m_pFile = nullptr;
     bool m_bFailed = false;
+    int m_fdLock = -1;
+    int m_nError = 0;
 };
 } // namespace IO

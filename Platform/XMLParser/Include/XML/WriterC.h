@@ -17,6 +17,9 @@ public:
 
     // The two further arguments are taken for the platform's form and have no effect here.
     virtual bool Open(const char* pszPath, int nFlags, int nBufferSize);
+    // Into a stream of someone else's (a whole-file writer's), which Close flushes but
+    // leaves open.
+    bool Open(std::FILE* pStream);
     // False when any write since Open failed, the closing one included.
     virtual bool Close();
 
@@ -38,6 +41,7 @@ private:
     // The file is written in large blocks: a design holds hundreds of thousands of pieces.
     static constexpr size_t BLOCK_SIZE = 1 << 16;
     std::FILE* m_pFile = nullptr;
+    bool m_bOwnsFile = true;
     std::unique_ptr<char[]> m_pBlock;
     size_t m_nUsed = 0;
     bool m_bFailed = false;

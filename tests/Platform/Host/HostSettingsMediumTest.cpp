@@ -1,0 +1,108 @@
+// Settings that a medium refuses to keep reach the framework's error box with their cause,
+// once, and the walk goes on without an assertion: the road stake-out's job selection and
+// define step, and the point stake-out's start, each on a data folder whose settings
+// cannot be written.
+#include "HostDemoJobs.h"
+#include "HostJson.h"
+#include "HostRunFolder.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+using HostRun::HOST;
+
+namespace
+{
+constexpr uid_t NOBODY = 65534;
+
+class HostSettingsMediumTest : public HostRun::FolderTest
+{
+protected:
+    HostSettingsMediumTest() : FolderTest("settingsmedium") {}
+
+    // The command as the unprivileged user "nobody", who may write the jobs but not the
+    // settings folder; false when the tests do not run as root or nobody cannot reach the host.
+    bool WithSettingsReadOnly(std::string& strCommand) const
+    {
+        if (geteuid() != 0 || System("setpriv --reuid=65534 --regid=65534 --clear-groups sh -c '" + HOST +
+                                     " --help >/dev/null 2>&1 && test -x " + Data() + "'") != 0)
+        {
+            return false;
+        }
+        const fs::path oSettings = fs::path(Data()) / "Settings";
+        fs::create_directories(oSettings);
+        for (const fs::directory_entry& oEntry : fs::recursive_directory_iterator(Data()))
+        {
+            if (oEntry.path() != oSettings && oEntry.path().parent_path() != oSettings)
+            {
+                EXPECT_EQ(0, chown(oEntry.path().c_str(), NOBODY, NOBODY)) << oEntry.path();
+            }
+        }
+        EXPECT_EQ(0, chown(Data().c_str(), NOBODY, NOBODY));
+        strCommand = "setpriv --reuid=65534 --regid=65534 --clear-groups " + strCommand;
+        return true;
+    }
+    std::string Start(const std::string& strApplication, const std::string& strKeys) const
+    {
+        const fs::path oKeys = m_oFolder / "keys";
+        std::ofstream(oKeys) << strKeys;
+        return HOST + " --data " + Data() + " " + strApplication + " --screen json --keys " + oKeys.string();
+    }
+    // The walk's screens, after the one box that says the settings cannot be written and
+    // with no assertion on any of them.
+    std::vector<ptree> ExpectOneBoxAndNoAssertion() const
+    {
+        const std::vector<ptree> vScreens = HostJson::ReadLines(m_oFolder / "out");
+        std::vector<std::pair<long, std::string>> vBoxes;
+        for (const ptree& oScreen : vScreens)
+        {
+            EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0) + oScreen.get<long>("assertions", 0));
+            if (oScreen.get<std::string>("command", "") == "(message box)")
+            {
+                vBoxes.emplace_back(oScreen.get<long>("screen.box.number"), oScreen.get<std::string>("screen.box.text"));
+            }
+        }
+        const std::vector<std::pair<long, std::string>> vExpected = {
+            {10961, "The settings could not be stored: the medium cannot be written."}};
+        EXPECT_EQ(vExpected, vBoxes);
+        return vScreens;
+    }
+};
+
+TEST_F(HostSettingsMediumTest, TheRoadStakeOutSaysOnceThatItsSettingsCannotBeStoredAndGoesOn)
+{
+    ASSERT_TRUE(HostDemo::ImportDemoJobs(Data()));
+    // The jobs kept (F1), the box answered, the method's step reached and left.
+    std::string strCommand = Start("--load CorvaneTPS --start 10051", "TEXT DemoMeas\nF1\nF1\nF1\nESC\nESC\nESC\n");
+    if (!WithSettingsReadOnly(strCommand))
+    {
+        GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
+    }
+    ASSERT_EQ(0, System(strCommand)) << Errors();
+    const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
+    EXPECT_TRUE(std::any_of(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+        return oScreen.get<std::string>("screen.dialog.title", "") == "Select Method";
+    })) << "the run went on to the method";
+}
+
+TEST_F(HostSettingsMediumTest, ThePointStakeOutStartsAndSaysItsSettingsCannotBeStored)
+{
+    const std::string strData = std::string(FIELD_SOURCE_DIR) + "/demo/data/";
+    ASSERT_EQ(0, System(HOST + " --import-points " + strData + "demo-pile.txt --job DemoPoints --data " + Data()));
+    ASSERT_EQ(0, System(HOST + " --import-points " + strData + "tps-station.txt --job TpsMeas --data " + Data()));
+    std::string strCommand = Start("--load PeglineCore --load PeglineTPS --start 10005 --data-job DemoPoints "
+                                   "--meas-job TpsMeas",
+                                   "ESC\nESC\n");
+    if (!WithSettingsReadOnly(strCommand))
+    {
+        GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
+    }
+    ASSERT_EQ(0, System(strCommand)) << Errors();
+    const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(2, vScreens.back().get<long>("exit", -1));
+}
+} // namespace
