@@ -457,11 +457,16 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
         {
             continue;
         }
-        for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(oPoint, MEAS_TABLE, nullptr))
+        // The records' ids, then their fields in one statement rather than one a field: both
+        // in the same order, read in the document's one read of the job.
+        const std::vector<ODM::DbGenericResultC> vecStored = m_oJob.ListRecords(oPoint, MEAS_TABLE, nullptr);
+        const std::vector<ODM::DbGenericResultC> vecRead = m_oJob.ReadRecords(oPoint, MEAS_TABLE);
+        for (size_t n = 0; n < vecStored.size() && n < vecRead.size(); ++n)
         {
+            const ODM::DbGenericResultC& oRecord = vecRead[n];
             if (oRecord.GetField("Station", oValue) && oValue.GetKind() != ODM::VT_Empty)
             {
-                vecObservations.push_back({oRecord.GetId(), oValue.GetULong(), oPoint, ReadDouble(oRecord, "Hz", 0.0),
+                vecObservations.push_back({vecStored[n].GetId(), oValue.GetULong(), oPoint, ReadDouble(oRecord, "Hz", 0.0),
                                            ReadDouble(oRecord, "V", ODM::DB_UNDEFINED_DOUBLE),
                                            ReadDouble(oRecord, "SlopeDist", ODM::DB_UNDEFINED_DOUBLE),
                                            ReadDouble(oRecord, "ReflHeight", ODM::DB_UNDEFINED_DOUBLE)});
