@@ -20,6 +20,7 @@
 #include <iterator>
 #include <numbers>
 #include <set>
+#include <unordered_map>
 
 namespace EXP
 {
@@ -185,14 +186,32 @@ std::string LandXmlWriterC::JobName() const
 void LandXmlWriterC::WritePoints(std::ostream& oOut, const std::vector<ODM::DbObjectC>& vecPoints)
 {
     oOut << "  <CgPoints" << Attribute("name", JobName()) << ">\n";
+    // Every row in one statement, then taken in the order asked: a statement a point costs
+    // more than the rows of the points left out.
+    ODM::DbPointFilterS oAll;
+    oAll.m_bIncludeRemoved = true;
+    const std::vector<ODM::DbPointS> vecLoaded = m_oJob.LoadPoints(oAll);
+    std::unordered_map<unsigned long, const ODM::DbPointS*> mapLoaded;
+    mapLoaded.reserve(vecLoaded.size());
+    for (const ODM::DbPointS& oLoaded : vecLoaded)
+    {
+        mapLoaded.emplace(oLoaded.m_ulUniqueId, &oLoaded);
+    }
     ODM::DbPointS oPoint;
     std::vector<std::string> vecCodes; // in the order the points first use them
     std::set<std::string> setCodes;
     for (const ODM::DbObjectC& oRef : vecPoints)
     {
-        if (m_oJob.LoadPoint(oRef, oPoint) && WritePoint(oOut, oPoint) && HasDataKind(DK_Codes))
+        const auto itLoaded = oRef.GetDatabase() == &m_oJob && oRef.GetKind() == ODM::OK_Point ? mapLoaded.find(oRef.GetId())
+                                                                                               : mapLoaded.end();
+        const ODM::DbPointS* poPoint = itLoaded != mapLoaded.end() ? itLoaded->second : nullptr;
+        if (poPoint == nullptr && m_oJob.LoadPoint(oRef, oPoint))
         {
-            const std::string strCode = oPoint.m_strCode.ToUtf8();
+            poPoint = &oPoint;
+        }
+        if (poPoint != nullptr && WritePoint(oOut, *poPoint) && HasDataKind(DK_Codes))
+        {
+            const std::string strCode = poPoint->m_strCode.ToUtf8();
             if (!strCode.empty() && setCodes.insert(strCode).second)
             {
                 vecCodes.push_back(strCode);
@@ -420,21 +439,34 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
     ODM::DbPointFilterS oAll;
     oAll.m_bIncludeRemoved = true;
     ODM::DbVariantC oValue;
+    // Only the points that own such records (ascending) are asked for them: a job's points
+    // are mostly neither stations nor targets.
+    const std::vector<unsigned long> vecStations = m_oJob.FindRecordOwners(ODM::OK_Point, STATION_TABLE);
+    const std::vector<unsigned long> vecTargets =
+        HasDataKind(DK_Observations) ? m_oJob.FindRecordOwners(ODM::OK_Point, MEAS_TABLE) : std::vector<unsigned long>();
     for (const ODM::DbObjectC& oPoint : m_oJob.FindPoints(oAll))
     {
-        for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(oPoint, STATION_TABLE, nullptr))
+        if (std::binary_search(vecStations.begin(), vecStations.end(), oPoint.GetId()))
         {
-            vecSetups.push_back({oRecord.GetId(), oPoint, ReadDouble(oRecord, "InstrHeight", 0.0), {}});
+            for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(oPoint, STATION_TABLE, nullptr))
+            {
+                vecSetups.push_back({oRecord.GetId(), oPoint, ReadDouble(oRecord, "InstrHeight", 0.0), {}});
+            }
         }
-        if (!HasDataKind(DK_Observations))
+        if (!std::binary_search(vecTargets.begin(), vecTargets.end(), oPoint.GetId()))
         {
             continue;
         }
-        for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(oPoint, MEAS_TABLE, nullptr))
+        // The records' ids, then their fields in one statement rather than one a field: both
+        // in the same order, read in the document's one read of the job.
+        const std::vector<ODM::DbGenericResultC> vecStored = m_oJob.ListRecords(oPoint, MEAS_TABLE, nullptr);
+        const std::vector<ODM::DbGenericResultC> vecRead = m_oJob.ReadRecords(oPoint, MEAS_TABLE);
+        for (size_t n = 0; n < vecStored.size() && n < vecRead.size(); ++n)
         {
+            const ODM::DbGenericResultC& oRecord = vecRead[n];
             if (oRecord.GetField("Station", oValue) && oValue.GetKind() != ODM::VT_Empty)
             {
-                vecObservations.push_back({oRecord.GetId(), oValue.GetULong(), oPoint, ReadDouble(oRecord, "Hz", 0.0),
+                vecObservations.push_back({vecStored[n].GetId(), oValue.GetULong(), oPoint, ReadDouble(oRecord, "Hz", 0.0),
                                            ReadDouble(oRecord, "V", ODM::DB_UNDEFINED_DOUBLE),
                                            ReadDouble(oRecord, "SlopeDist", ODM::DB_UNDEFINED_DOUBLE),
                                            ReadDouble(oRecord, "ReflHeight", ODM::DB_UNDEFINED_DOUBLE)});

@@ -281,6 +281,16 @@ void CapCycles(Xyz& vecXyz, Triangles& vecTriangles, const std::vector<const Cyc
 }
 
 double Norm(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
+
+// Six times the signed volume of the tetrahedron from o to the triangle's corners: from the
+// first vertex, so that national-grid coordinates keep their digits.
+double SixfoldTetrahedron(const double* o, const double* a, const double* b, const double* c)
+{
+    const double ax = a[0] - o[0], ay = a[1] - o[1], az = a[2] - o[2];
+    const double bx = b[0] - o[0], by = b[1] - o[1], bz = b[2] - o[2];
+    const double cx = c[0] - o[0], cy = c[1] - o[1], cz = c[2] - o[2];
+    return ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+}
 } // namespace
 
 bool GPolyhedron::IsClosed() const
@@ -288,13 +298,13 @@ bool GPolyhedron::IsClosed() const
     signed char nClosed = m_nClosed.load(std::memory_order_relaxed);
     if (nClosed == CLOSED_UNKNOWN)
     {
-        nClosed = FindClosed() ? 1 : 0;
+        nClosed = FindClosed(nullptr) ? 1 : 0;
         m_nClosed.store(nClosed, std::memory_order_relaxed);
     }
     return nClosed == 1;
 }
 
-bool GPolyhedron::FindClosed() const
+bool GPolyhedron::FindClosed(double* pdSixfold) const
 {
     const std::size_t nVertices = GetNbVertices();
     const std::size_t nCorners = m_vecTriangles.size();
@@ -307,12 +317,22 @@ bool GPolyhedron::FindClosed() const
     // neighbours exactly twice.
     std::vector<std::uint32_t> vecEnd(nVertices + 1, 0);
     const std::uint32_t* pTriangles = m_vecTriangles.data();
+    const double* pXyz = m_vecXyz.data();
+    double dSixfold = 0.0;
     for (std::size_t t = 0; t < nCorners; t += 3)
     {
         const std::uint32_t a = pTriangles[t], b = pTriangles[t + 1], c = pTriangles[t + 2];
         ++vecEnd[std::min(a, b)];
         ++vecEnd[std::min(b, c)];
         ++vecEnd[std::min(c, a)];
+        if (pdSixfold != nullptr)
+        {
+            dSixfold += SixfoldTetrahedron(pXyz, pXyz + 3 * std::size_t(a), pXyz + 3 * std::size_t(b), pXyz + 3 * std::size_t(c));
+        }
+    }
+    if (pdSixfold != nullptr)
+    {
+        *pdSixfold = dSixfold;
     }
     for (std::size_t v = 1; v <= nVertices; ++v)
     {
@@ -483,25 +503,36 @@ double GPolyhedron::GetSurface(void*) const
 
 double GPolyhedron::GetVolume(void*, bool bAbsolute) const
 {
-    if (!IsClosed())
+    double dSixfold = 0.0;
+    signed char nClosed = m_nClosed.load(std::memory_order_relaxed);
+    if (nClosed == CLOSED_UNKNOWN)
+    {
+        // The first look at the triangles since they changed sums the volume on its way.
+        nClosed = FindClosed(&dSixfold) ? 1 : 0;
+        m_nClosed.store(nClosed, std::memory_order_relaxed);
+    }
+    else if (nClosed == 1)
+    {
+        dSixfold = SixfoldVolume();
+    }
+    if (nClosed != 1)
     {
         return 0.0;
     }
-    // Tetrahedra from the first vertex, so that national-grid coordinates keep their digits.
-    const double* o = m_vecXyz.data();
+    const double dVolume = dSixfold / 6.0;
+    return bAbsolute ? std::fabs(dVolume) : dVolume;
+}
+
+double GPolyhedron::SixfoldVolume() const
+{
+    const double* pXyz = m_vecXyz.data();
     double dSixfold = 0.0;
     for (std::size_t t = 0; t < m_vecTriangles.size(); t += 3)
     {
-        const double* a = m_vecXyz.data() + 3 * std::size_t(m_vecTriangles[t]);
-        const double* b = m_vecXyz.data() + 3 * std::size_t(m_vecTriangles[t + 1]);
-        const double* c = m_vecXyz.data() + 3 * std::size_t(m_vecTriangles[t + 2]);
-        const double ax = a[0] - o[0], ay = a[1] - o[1], az = a[2] - o[2];
-        const double bx = b[0] - o[0], by = b[1] - o[1], bz = b[2] - o[2];
-        const double cx = c[0] - o[0], cy = c[1] - o[1], cz = c[2] - o[2];
-        dSixfold += ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+        dSixfold += SixfoldTetrahedron(pXyz, pXyz + 3 * std::size_t(m_vecTriangles[t]), pXyz + 3 * std::size_t(m_vecTriangles[t + 1]),
+                                       pXyz + 3 * std::size_t(m_vecTriangles[t + 2]));
     }
-    const double dVolume = dSixfold / 6.0;
-    return bAbsolute ? std::fabs(dVolume) : dVolume;
+    return dSixfold;
 }
 
 int GPolyhedron::GetBoundingBox(Point::GPointDouble& oLower, Point::GPointDouble& oUpper, int nReserved) const

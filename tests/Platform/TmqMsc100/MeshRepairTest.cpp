@@ -68,16 +68,20 @@ TEST(MeshRepair, ClosedWithManyNeighboursAtAVertex)
     for (std::uint32_t n = 0; n < SIDES; ++n)
     {
         const double dAngle = 2.0 * M_PI * n / SIDES;
-        oCone.vecXyz.insert(oCone.vecXyz.end(), {std::cos(dAngle), std::sin(dAngle), 0.0});
+        oCone.vecXyz.insert(oCone.vecXyz.end(), {2600000.0 + std::cos(dAngle), 1200000.0 + std::sin(dAngle), 400.0});
     }
-    oCone.vecXyz.insert(oCone.vecXyz.end(), {0.0, 0.0, 1.0, 0.0, 0.0, -1.0});
+    oCone.vecXyz.insert(oCone.vecXyz.end(), {2600000.0, 1200000.0, 401.0, 2600000.0, 1200000.0, 399.0});
     for (std::uint32_t n = 0; n < SIDES; ++n)
     {
         const std::uint32_t nNext = (n + 1) % SIDES;
         oCone.vecTriangles.insert(oCone.vecTriangles.end(), {n, nNext, SIDES, nNext, n, SIDES + 1});
     }
     EXPECT_TRUE(Make(oCone)->IsClosed());
-    EXPECT_NEAR(2.0 / 3.0 * 0.5 * SIDES * std::sin(2.0 * M_PI / SIDES), Make(oCone)->GetVolume(nullptr, true), 1e-12);
+    // The first volume, summed on the closedness check's way, to the bit as those after it.
+    const auto poCone = Make(oCone);
+    const double dFirst = poCone->GetVolume(nullptr, true);
+    EXPECT_NEAR(2.0 / 3.0 * 0.5 * SIDES * std::sin(2.0 * M_PI / SIDES), dFirst, 1e-9);
+    EXPECT_EQ(dFirst, poCone->GetVolume(nullptr, true));
     oCone.vecTriangles.resize(oCone.vecTriangles.size() - 3);
     EXPECT_FALSE(Make(oCone)->IsClosed());
 }

@@ -183,7 +183,10 @@ public:
     const std::uint32_t* GetTriangles() const { return m_vecTriangles.data(); }
 
 private:
-    bool FindClosed() const;
+    // With pdSixfold, six times the enclosed volume too, summed on the same pass over the
+    // triangles as the volume sums it.
+    bool FindClosed(double* pdSixfold) const;
+    double SixfoldVolume() const;
     // Every change of the triangles forgets whether they are closed.
     void TrianglesChanged() { m_nClosed.store(CLOSED_UNKNOWN, std::memory_order_relaxed); }
 
