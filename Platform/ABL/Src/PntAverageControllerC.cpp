@@ -40,6 +40,8 @@ void PntAverageControllerC::Setup()
                                              GetMean().GetNorth(), GetMean().GetHeight(), GetPlanSpread(), GetHeightSpread()));
     GUI::FKeyDef oCont;
     oCont.strLable = StringC(0, 5459);
+    // The dialog itself ignores its keys: CONT is the controller's.
+    oCont.poReceiver = this;
     poDialog->SetFunctionKey(0, oCont);
     AddDialog(DLG_Average, poDialog, true);
 }

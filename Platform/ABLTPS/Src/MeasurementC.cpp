@@ -418,6 +418,14 @@ void MeasurementC::RunTargetStep(TargetStepE eStep)
             RunTargetStep(TS_Measure);
             return;
         }
+        if (TPI::MeasConfigC().GetEDMMode() == TPI::MeasDataC::EM_Averaging)
+        {
+            // The EDM averages its distances until the surveyor finishes them
+            // (FinishMeasurement), which measures the target.
+            Schedule(Now() + TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS);
+            SetState(MS_UntilFinish);
+            return;
+        }
         GUI::AppManagerC::Instance().PostAt(this, Now() + TPI::SimulatedInstrumentC::SINGLE_DISTANCE_MS,
                                             [this]() { RunTargetStep(TS_Measure); });
         return;
@@ -551,6 +559,12 @@ void MeasurementC::FinishMeasurement()
     {
         return;
     }
+    if (m_eRun == RUN_Target)
+    {
+        GUI::AppManagerC::Instance().Cancel(this);
+        RunTargetStep(TS_Measure);
+        return;
+    }
     StopMeasurement();
     OnMeasurementEvent(MEV_Completed, 0);
 }
@@ -659,6 +673,11 @@ void MeasurementC::OnTick()
         }
         return;
     }
+    case RUN_Target:
+        // A target's distances averaged until finished come as the averaging run's do.
+        if (m_nState != MS_UntilFinish)
+            return;
+        [[fallthrough]];
     case RUN_Averaging:
     {
         const std::optional<TPI::MeasDataC> oRecord = oInstrument.Measure(true, TPI::MeasDataC::MODE_Single, llNow);
@@ -671,7 +690,6 @@ void MeasurementC::OnTick()
         return;
     }
     case RUN_None:
-    case RUN_Target:
     case RUN_Positioning:
         return;
     }

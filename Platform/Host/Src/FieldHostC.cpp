@@ -1,5 +1,6 @@
 #include "FieldHostC.h"
 
+#include "HostCadDrawing.h"
 #include "HostCommandC.h"
 #include "HostGaugeDevice.h"
 #include "HostGnssMachine.h"
@@ -83,6 +84,8 @@ constexpr double RAD_PER_GON = 3.141592653589793 / 200.0;
 // The framework's state query of an instrument that can scan, and its capability bits.
 constexpr int QUERY_CanScan = 2;
 constexpr unsigned long CAPABILITY_Scan = 4 | 8;
+// The task code the framework's map starts a point's stake-out with.
+constexpr char PRESELECTED_POINT_TASK = 'P';
 
 // The panels of the world, each its three corners (E, N, H).
 std::string PanelsJson(const std::vector<TPI::SimulatedInstrumentC::PanelT>& vecPanels)
@@ -632,7 +635,36 @@ bool FieldHostC::Prepare()
     }
     return (m_oOptions.strMeasJob.empty() ||
             OpenJob(ABL::AppSystemInfoC::JM_MeasJob, m_oOptions.strMeasJob, m_oOptions.ulMeasDevice, m_oMeasJob)) &&
-           (m_oOptions.strDataJob.empty() || OpenDataJob());
+           (m_oOptions.strDataJob.empty() || OpenDataJob()) &&
+           (m_oOptions.strPreselectedPoint.empty() || PreselectPoint());
+}
+
+bool FieldHostC::PreselectPoint()
+{
+    ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
+    if (poJob == nullptr)
+    {
+        Report("fieldhost: error: --preselect takes a point of the data job, and there is none (--data-job)");
+        return false;
+    }
+    try
+    {
+        const ODM::DbObjectC oPoint = poJob->FindPoint(StringC::FromUtf8(m_oOptions.strPreselectedPoint));
+        if (oPoint.IsNull())
+        {
+            Report("fieldhost: error: the data job \"" + m_oOptions.strDataJob + "\" holds no point \"" +
+                   m_oOptions.strPreselectedPoint + "\"");
+            return false;
+        }
+        ABL::SystemStateC::Instance()->SetPreselectedTask(PRESELECTED_POINT_TASK, {{oPoint.GetId(), poJob}});
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        Report("fieldhost: error: the point \"" + m_oOptions.strPreselectedPoint +
+               "\" cannot be read: " + oError.GetText());
+        return false;
+    }
+    return true;
 }
 
 bool FieldHostC::OpenOutsidePorts()
@@ -979,10 +1011,12 @@ std::optional<GUI::KeyC> FieldHostC::NextKey(KeyScriptC& oInput, std::string& st
         case HostCommandC::CMD_Instrument:
         case HostCommandC::CMD_Mpc:
         case HostCommandC::CMD_Gms:
+        case HostCommandC::CMD_Cad:
         {
             std::string strError;
             const bool bDone = oCommand.GetKind() == HostCommandC::CMD_Mpc   ? HostMachinePc::Run(oCommand, strError)
                                : oCommand.GetKind() == HostCommandC::CMD_Gms ? HostGnssMachine::Run(oCommand, strError)
+                               : oCommand.GetKind() == HostCommandC::CMD_Cad ? HostCad::Run(oCommand, strError)
                                                                              : RunTunnelCommand(oCommand, strError);
             if (!bDone)
             {

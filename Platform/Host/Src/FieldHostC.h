@@ -65,6 +65,9 @@ struct HostOptionsS
     std::vector<PortS> vPorts;
     // The receiver's NMEA: a log file to replay or a terminal to read (none: empty).
     std::string strGnssNmea;
+    // The id of the data job's point the application starts with, as the framework's map
+    // preselects it (none: empty).
+    std::string strPreselectedPoint;
 };
 
 // The framework's stand-in for one run: loads the libraries (their static initialisers
@@ -100,6 +103,9 @@ private:
     // false, with the error reported, when it is not there.
     bool OpenJob(long lKind, const std::string& strJob, unsigned long ulDevice, OpenJobS& oOpen);
     bool OpenDataJob();
+    // The point of the options becomes the framework's preselected task; false, with the
+    // error reported, when the data job does not hold it.
+    bool PreselectPoint();
     // Says which device and settings folders the data folder lacks.
     void ReportMissingFolders();
     bool LoadLibraries();

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -113,6 +114,8 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "FROM copying another set's archives"},
     {"PANEL", ARG_Words, HostCommandC::CMD_Panel, "PANEL <E1> <N1> <H1> <E2> <N2> <H2> <E3> <N3> <H3> | PANEL OFF",
      "a flat triangle (grid metres) that reflectorless sights reach; OFF removes all"},
+    {"CAD", ARG_Words, HostCommandC::CMD_Cad, "CAD POINT|LINE|POLYLINE <name> <E> <N> <H> [<E> <N> <H> ...]",
+     "draws a point, a line of two vertices or a polyline into the data job's CAD drawing"},
     {"MEASERROR", ARG_Words, HostCommandC::CMD_MeasError, "MEASERROR <code> [<kind> [<parameter>]]",
      "the instrument reports that error to the running measurement now; the screen shows the handler's answer"},
 };
@@ -511,6 +514,10 @@ HostCommandC HostCommandC::ParseWorld(KindE eKind, const std::string& strRest, c
     {
         return ParsePanel(vstrWords, strUsage, strLine);
     }
+    if (eKind == CMD_Cad)
+    {
+        return ParseCad(vstrWords, strUsage, strLine);
+    }
     if (eKind == CMD_Capability)
     {
         const std::pair<const char*, double> aBits[] = {{"2", 2.0}, {"8", 8.0}, {"16", 16.0}, {"0X800000", 8388608.0}};
@@ -782,6 +789,44 @@ HostCommandC HostCommandC::ParseInstrument(const std::vector<std::string>& vstrW
         }
         oCommand.m_vstrWords.push_back(strKey);
         oCommand.m_vstrWords.push_back(strValue);
+    }
+    return oCommand;
+}
+
+HostCommandC HostCommandC::ParseCad(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                    const std::string& strLine)
+{
+    // The vertices a kind takes: a point one, a line two, a polyline two or more.
+    const struct
+    {
+        const char* pszKind;
+        size_t nMin;
+        size_t nMax;
+    } aKinds[] = {{"POINT", 1, 1}, {"LINE", 2, 2}, {"POLYLINE", 2, SIZE_MAX}};
+    HostCommandC oCommand(CMD_Cad);
+    const std::string strKind = vstrWords.empty() ? std::string() : Upper(vstrWords.front());
+    const auto itKind = std::find_if(std::begin(aKinds), std::end(aKinds),
+                                     [&strKind](const auto& oKind) { return strKind == oKind.pszKind; });
+    if (itKind == std::end(aKinds) || vstrWords.size() < 2)
+    {
+        return Invalid(strUsage, strLine);
+    }
+    const size_t nNumbers = vstrWords.size() - 2;
+    if (nNumbers % 3 != 0 || nNumbers / 3 < itKind->nMin || nNumbers / 3 > itKind->nMax)
+    {
+        return Invalid("a vertex is E N H: a point has one, a line two, a polyline two or more; " + strUsage, strLine);
+    }
+    oCommand.m_strText = strKind;
+    oCommand.m_strName = vstrWords[1];
+    for (size_t n = 2; n < vstrWords.size(); ++n)
+    {
+        const std::optional<double> oValue = UTL::ReadNumber(vstrWords[n]);
+        if (!oValue || !std::isfinite(*oValue))
+        {
+            return Invalid("not a number: " + Shown(vstrWords[n], vstrWords[n].size(), MAX_SHOWN_WORD) + "; " + strUsage,
+                           strLine);
+        }
+        oCommand.m_vdNumbers.push_back(*oValue);
     }
     return oCommand;
 }

@@ -78,6 +78,8 @@ public:
         CMD_ConfigSet,
         // The instrument reports an error to the running measurement.
         CMD_MeasError,
+        // An entity of the data job's CAD drawing.
+        CMD_Cad,
         CMD_Invalid
     };
     // What FAIL makes fail next.
@@ -135,6 +137,8 @@ public:
     // the fix kind or sensor word in capitals; the numbers of the world commands in their order.
     const std::string& GetName() const { return m_strName; }
     const std::vector<double>& GetNumbers() const { return m_vdNumbers; }
+    // CMD_Cad: the kind (POINT, LINE, POLYLINE) in capitals as the text, the entity's name,
+    // its vertices' E N H in their order as the numbers.
     // CMD_Panel: OFF as the name, or the corners' E N H in their order as the numbers.
     // CMD_Instrument: the words given in pairs, the keyword in capitals (MODEL, NAME, TRACKING,
     // SCANNER, MEASMODES, CONNECTED) and its value (the switches ON or OFF in capitals).
@@ -177,6 +181,9 @@ private:
     static HostCommandC ParseConfigSet(const std::string& strRest, const std::string& strLine);
     static HostCommandC ParseGms(const std::string& strRest, const std::string& strLine);
     static std::string ReadRawBytes(const std::vector<std::string>& vstrWords, std::string& strBytes);
+    // CAD's kind, name and vertices; a count of numbers the kind does not take is refused.
+    static HostCommandC ParseCad(const std::vector<std::string>& vstrWords, const std::string& strUsage,
+                                 const std::string& strLine);
     // PANEL's nine corner coordinates, or OFF; a triangle without area is refused.
     static HostCommandC ParsePanel(const std::vector<std::string>& vstrWords, const std::string& strUsage,
                                    const std::string& strLine);

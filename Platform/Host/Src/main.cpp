@@ -20,7 +20,7 @@ const char* const USAGE =
     "usage: fieldhost --data DIR --load LIBRARY [--load LIBRARY ...] --start APPID\n"
     "                 [--keys FILE] [--screen text|json] [--json-copy FILE] [--texts DIR] [--libs DIR]\n"
     "                 [--lock-job KIND] [--job-error KIND] [--meas-job NAME [--meas-device DEVICE]]\n"
-    "                 [--data-job NAME [--data-device DEVICE]]\n"
+    "                 [--data-job NAME [--data-device DEVICE] [--preselect POINT]]\n"
     "                 [--free-space DEVICE BYTES] [--sensor tps|gnss] [--no-timer-monitoring]\n"
     "                 [--entry TEXT] [--scanner] [--verbose] [--log-level debug|info]\n"
     "                 [--port NAME=PATH[,BAUD[,LINE]]] [--port NAME=pty] [--gnss-nmea FILE|PATH|gpsd[:HOST:PORT]]\n"
@@ -39,6 +39,8 @@ const char* const USAGE =
     "  --meas-job NAME   that job of the device (DEVICE: local, sd, usb or pccard; default\n"
     "                    local) is the current measuring job from the start\n"
     "  --data-job NAME   the same for the current data job (--data-device DEVICE)\n"
+    "  --preselect POINT  the application starts with that point of the data job preselected,\n"
+    "            as when the map starts it on a point\n"
     "  --free-space DEVICE BYTES  the device reports that many bytes free (may be repeated)\n"
     "  --sensor  the measuring sensor at the start: the total station (default) or the\n"
     "            GNSS receiver\n"
@@ -304,6 +306,8 @@ int main(int argc, char** argv)
         else if (strOption == "--gnss-nmea") oOptions.strGnssNmea = strValue;
         else if (strOption == "--meas-job") oOptions.strMeasJob = strValue;
         else if (strOption == "--data-job") oOptions.strDataJob = strValue;
+        // A point preselected as the framework's map does before it starts a stake-out.
+        else if (strOption == "--preselect") oOptions.strPreselectedPoint = strValue;
         else if (strOption == "--free-space")
         {
             unsigned long ulDevice = 0;

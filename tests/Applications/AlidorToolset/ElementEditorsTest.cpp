@@ -5,6 +5,7 @@
 
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
+#include "ODM/DbFaultC.h"
 
 namespace AlidorTest
 {
@@ -92,6 +93,31 @@ TEST_F(ElementEditorsTest, AStraightByEndChainageOrEndPointRefusesNoLength)
         GUI::AppManagerC::Instance().DeleteApplications();
         std::filesystem::remove(Folder() / "Plan1.xml");
     }
+}
+
+// F4 takes a job point as the straight's end point; a job that fails to read it is said so
+// (7777), nothing is taken and the editor goes on, so that the next F4 takes the point.
+TEST_F(ElementEditorsTest, AJobPointEndsAStraightAndAJobErrorTakesNothing)
+{
+    Open();
+    OpenJobWithPoint(L"PlanPts", 1030.0, 2040.0);
+    NewElement(TYPE_Straight, 3);
+    F(3);
+    Type(L"P1");
+    ODM::DbFaultC::FailAt("Begin");
+    F(0);
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ((std::vector<long>{7777}), m_vecMessages);
+    ASSERT_NE(nullptr, Editor()) << "the editor goes on";
+    F(0);
+    EXPECT_EQ(0U, Plan().GetSegmentCount()) << "no end point was taken";
+    m_vecMessages.clear();
+    F(3);
+    Type(L"P1");
+    F(0);
+    F(0);
+    EXPECT_TRUE(m_vecMessages.empty());
+    ExpectEnd(1030, 2040);
 }
 
 TEST_F(ElementEditorsTest, AnArcIsBuiltByEachOfItsMethods)

@@ -415,8 +415,6 @@ TEST_F(PIDesignTest, TheCheckFindsTheGapAndGoesToItsPI)
 } // namespace
 } // namespace AlidorTest
 
-#include "ODM/DbConnectionC.h"
-#include "ODM/DbDatabaseC.h"
 #include "ODM/DbFaultC.h"
 
 namespace AlidorTest
@@ -465,20 +463,8 @@ TEST_F(PIDesignTest, TheRowPageGivesTheCoordinatesInTheDisplaysOrder)
 // (7777) and the lines keep what they held.
 TEST_F(PIDesignTest, AJobPointIsTakenAndAJobErrorLeavesTheLines)
 {
-    {
-        ODM::DbConnectionC oConnection;
-        oConnection.Open(Info::eLocalMemory);
-        ODM::DbDatabaseC oJob(&oConnection);
-        oJob.OpenJob(StringC(L"PIPts"), ODM::DbDatabaseC::OM_OpenOrCreate);
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = L"P1";
-        oPoint.m_dEast = 1111.0;
-        oPoint.m_dNorth = 2222.0;
-        oPoint.m_dHeight = 3.0;
-        oJob.StorePoint(oPoint);
-    }
     OpenPIList();
-    ASSERT_TRUE(Model().GetConfigModel()->m_oMeasJobHelper.Open(StringC(L"PIPts"), Info::eLocalMemory));
+    OpenJobWithPoint(L"PIPts", 1111.0, 2222.0);
     F(1);
     ASSERT_NE(nullptr, RowPage());
     F(3);

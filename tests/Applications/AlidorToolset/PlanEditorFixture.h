@@ -14,6 +14,8 @@
 #include "GTK_Reference3D.h"
 #include "GUI/ControllerC.h"
 #include "GUI/InfoMessage.h"
+#include "ODM/DbConnectionC.h"
+#include "ODM/DbDatabaseC.h"
 
 #include <cmath>
 
@@ -136,6 +138,24 @@ protected:
         Down();
         Type(dLength);
         F(0);
+    }
+    // A job of the local memory holding the point P1 there, made the measurement job that
+    // F4 takes job points from.
+    void OpenJobWithPoint(const wchar_t* pszJob, double dEasting, double dNorthing)
+    {
+        {
+            ODM::DbConnectionC oConnection;
+            oConnection.Open(Info::eLocalMemory);
+            ODM::DbDatabaseC oJob(&oConnection);
+            oJob.OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_OpenOrCreate);
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = L"P1";
+            oPoint.m_dEast = dEasting;
+            oPoint.m_dNorth = dNorthing;
+            oPoint.m_dHeight = 3.0;
+            oJob.StorePoint(oPoint);
+        }
+        ASSERT_TRUE(Model().GetConfigModel()->m_oMeasJobHelper.Open(StringC(pszJob), Info::eLocalMemory));
     }
     CVE::CVEditorModelC& Model() const { return *m_poApp->GetCVEModel(); }
     const GTK::GtkReference3DC& Plan() const { return *Model().m_pCenterLine; }

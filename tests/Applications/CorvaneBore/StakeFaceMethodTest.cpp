@@ -261,3 +261,30 @@ TEST_F(StakeFaceMethodTest, ACompletedMeasurementArmsTheJumboCheck)
     EXPECT_EQ(1u, m_vBoxes.size());
 }
 } // namespace
+
+namespace
+{
+// The face stake-out's measuring controller while the scan of a profile is the active method:
+// its model is the scan model, no stake model.
+class FaceMeasWithoutStakeModelTest : public TunnelMeasFixture
+{
+};
+
+TEST_F(FaceMeasWithoutStakeModelTest, ACompletedDistanceIsToldAndNoOtherEvent)
+{
+    Start(552, false);
+    ASSERT_EQ(nullptr, dynamic_cast<CVN::StakeModelC*>(&Model()));
+    CVN::StakeFaceMeasCtrlC oController;
+    UTL::ClearAssertionReports();
+    oController.OnMeasurementEvent(TBL::MeasurementC::MEV_Record, 0);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    // A distance to the wall: its completion finds no stake model to arm.
+    ASSERT_TRUE(oController.StartDist());
+    Wait(3000);
+    ASSERT_FALSE(UTL::GetAssertionReports().empty()) << "the distance did not complete";
+    for (const UTL::AssertionReportS& oReport : UTL::GetAssertionReports())
+        EXPECT_EQ("false", oReport.strExpression);
+    EXPECT_TRUE(m_vBoxes.empty());
+    UTL::ClearAssertionReports();
+}
+} // namespace

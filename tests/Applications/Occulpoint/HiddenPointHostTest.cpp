@@ -413,3 +413,27 @@ TEST_F(HiddenPointHostTest, AHiddenPointStoredAgainIsAveragedWithThePointEditor)
 }
 } // namespace
 
+
+namespace
+{
+// With the EDM averaging its distances, each reflector's measurement shows the distance
+// averaging over the survey, counting its distances, until F2 finishes it: the reflector is
+// stored then, and the hidden point follows from both as with single distances.
+TEST_F(HiddenPointHostTest, AReflectorsDistancesAreAveragedUntilFinished)
+{
+    const std::string strReflector = "F1\nWAIT 2200\nF2\n";
+    const std::vector<ptree> vScreens =
+        WalkScript("ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 1000 2000 100 1.6 0\nROD 1020 2010 100.5 50 5 2 1\n"
+                   "EDM PRISM AVERAGING\nAIM R1\n" + strReflector + "AIM R2\n" + strReflector + "SHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oAveraging = After(vScreens, "WAIT 2200");
+    EXPECT_EQ("Distance averaging", Title(oAveraging));
+    EXPECT_EQ(0u, oAveraging.get<std::string>("screen.message", "").find("3: 22.5273 m")) << "three distances so far";
+    EXPECT_TRUE(After(vScreens, "WAIT 2200").get<bool>("taken"));
+    EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "F2"))) << "reflector 1 stored once finished";
+    EXPECT_EQ("Hidden point result", Title(After(vScreens, "F2", 2)));
+    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions", -1));
+    EXPECT_EQ((std::vector<std::string>{"S1", "1", "2"}), PointNames());
+}
+} // namespace

@@ -9,6 +9,9 @@
 #include "ODM/DbFaultC.h"
 #include "TPI/SensorC.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 using Scan = REP::TPS::FaceScanTabbedControllerC;
@@ -94,6 +97,50 @@ TEST_F(FaceScanTest, PointsBeyondTheFaceScanDistanceAreRejectedAndCountedWithout
     }
     // A rejected direction still takes its id.
     EXPECT_EQ(StringC(L"Scan0010"), m_poScan->GetPointIdIncrement().GetID());
+}
+
+TEST_F(FaceScanTest, AnOffsetEqualToTheToleranceIsStoredAndOneJustBeyondItIsRejected)
+{
+    TPI::SimulatedInstrumentC::Instance().ClearPanels();
+    AddPanel(0.05);
+    REP::ConfigModelC* poConfig = REP::ConfigModelC::GetLastUsedConfigModel();
+    poConfig->SetFaceScanDistance(1.0);
+    REP::TPS::ScanConfiguratorC& oConfigurator = Area(REP::TSK_ScanPlane, -1.0, 3.0, 1.0, 1.0, 1.0);
+    Start();
+    WaitWhileScanning();
+    const std::vector<StoredS> vecMeasured = Stored();
+    ASSERT_EQ(9u, vecMeasured.size());
+    // The offsets as the scan computes them, to the last bit: the largest one as the tolerance
+    // passes, the next double below it rejects every point that far from the plane.
+    double dLargest = 0.0;
+    for (const StoredS& oStored : vecMeasured)
+        dLargest = std::max(dLargest, std::fabs(oStored.dDeltaD));
+    const auto nAtLargest = std::count_if(vecMeasured.begin(), vecMeasured.end(),
+                                          [dLargest](const StoredS& o) { return std::fabs(o.dDeltaD) == dLargest; });
+    ASSERT_NEAR(0.05, dLargest, 1e-6);
+    m_poApp->Close(GUI::EC_KEY_QUIT);
+    GUI::AppManagerC::Instance().DispatchEvents();
+    m_poApp = nullptr;
+    const struct
+    {
+        double dTolerance;
+        int32_t nRejected;
+    } aCases[] = {{dLargest, 0}, {std::nextafter(dLargest, 0.0), static_cast<int32_t>(nAtLargest)}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nRejected);
+        poConfig->SetFaceScanDistance(oCase.dTolerance);
+        const size_t nBefore = Stored().size();
+        Start();
+        WaitWhileScanning();
+        ASSERT_EQ(Scan::SS_Completed, m_poScan->GetScanState());
+        EXPECT_EQ(oCase.nRejected, oConfigurator.GetRejectedCount());
+        EXPECT_EQ(9 - oCase.nRejected, oConfigurator.GetScannedCount());
+        EXPECT_EQ(nBefore + 9 - static_cast<size_t>(oCase.nRejected), Stored().size());
+        m_poApp->Close(GUI::EC_KEY_QUIT);
+        GUI::AppManagerC::Instance().DispatchEvents();
+        m_poApp = nullptr;
+    }
 }
 
 TEST_F(FaceScanTest, AFailingDirectionIsTriedThreeTimesThenRejectedAndItsIdSkipped)

@@ -149,6 +149,48 @@ TEST_F(HostRefPlaneGnssTest, AFailedStoreLeavesTheOccupationAndTheRetryStoresThe
         EXPECT_EQ("13\n", Sql(Job(), "SELECT count(*) FROM points"));
     }
 }
+// The point occupied and stored, then its id occupied and stored again: the averaging after
+// the second store by the averaging mode (0 the mean, 1 two measurements compared, 2 none),
+// and CONT on the averaging screen stores the mean and leads back to measuring.
+TEST_F(HostRefPlaneGnssTest, AMeasurementOfAStoredPointIsAveragedAsTheAveragingModeSays)
+{
+    // The demo's point W13 occupied and stored by the 10th to 12th F1, occupied and stored
+    // again by the 13th to 15th; on the averaging screen the 16th is CONT; a third
+    // occupation's store is the 19th.
+    const std::string strFirst = "F1\nWAIT 5000\nF1\nF1\n";
+    const std::string strAgain = "TEXT W13\nF1\nWAIT 5000\nF1\nF1\n";
+    struct CaseS
+    {
+        std::string strKeys;
+        long lStore;
+        std::string strInfo;
+        std::vector<long> vlControllers;
+        const char* pszPoints;
+    };
+    const CaseS aCases[] = {
+        {"AVERAGING 0\n" + strAgain + "F1\n", 15, "Averaging starts.", {5, 3}, "3\n"},
+        {"AVERAGING 1\n" + strAgain + "F1\n", 15, "The point has two measurements: averaging starts.", {5, 3}, "3\n"},
+        {"AVERAGING 1\n" + strAgain + "F1\n" + strAgain, 19, "3 measurements of the point. Averaging needs two.", {5},
+         "4\n"},
+        {"AVERAGING 2\n" + strAgain, 15, "Point W13 stored.", {5}, "2\n"},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strKeys);
+        fs::remove_all(m_oRoot);
+        fs::create_directories(m_oRoot);
+        const std::vector<ptree> vecScreens = WalkTheDemo(strFirst + oCase.strKeys + "SHIFT F6\n");
+        ASSERT_FALSE(vecScreens.empty());
+        ExpectEveryKeyTaken(vecScreens);
+        EXPECT_EQ("Point W13 stored.", After(vecScreens, "F1", 12).get<std::string>("screen.info"));
+        const ptree& oStored = After(vecScreens, "F1", oCase.lStore);
+        EXPECT_EQ(oCase.strInfo, oStored.get<std::string>("screen.info"));
+        EXPECT_EQ(oCase.vlControllers, HostJson::Controllers(oStored));
+        EXPECT_EQ(3, vecScreens.back().get<long>("exit")) << "back to measuring, which SHIFT F6 quits";
+        EXPECT_EQ(oCase.pszPoints, Sql(Job(), "SELECT count(*) FROM points WHERE name = 'W13'"));
+    }
+}
+
 // SHIFT F5 takes the receiver's point ids from the surveyor's own sequence, starting where the
 // running ones stand: the occupied point is stored under the id typed, and the key goes back.
 TEST_F(HostRefPlaneGnssTest, ShiftF5TakesThePointIdFromTheSurveyorsOwnSequence)

@@ -1,7 +1,7 @@
 // The stake-out applications walked in the host with the total-station plug-in, as the
 // demo walks them: job selection, the stake-out of a point with its result, back to the
-// jobs and out; the variants' job pages; the receiver as the measuring system without its
-// plug-in.
+// jobs and out; the variants' job pages; a CAD polyline staked from the map; the start with
+// a preselected point; the receiver as the measuring system without its plug-in.
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 
 namespace
 {
@@ -40,12 +41,54 @@ protected:
     static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
     std::vector<ptree> Walk(long lId, const std::string& strKeys, const std::string& strOptions = "")
     {
+        EXPECT_EQ(0, Run(lId, strKeys, strOptions));
+        return HostJson::ReadLines(m_oDir / "out");
+    }
+    int Run(long lId, const std::string& strKeys, const std::string& strOptions)
+    {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() +
                                        " --load PeglineCore --load PeglineTPS --start " + std::to_string(lId) +
                                        " --data-job DemoPoints --meas-job TpsMeas --screen json " + strOptions + " --keys " +
                                        strKeys + " >" + (m_oDir / "out").string() + " 2>" + (m_oDir / "err").string();
-        EXPECT_EQ(0, std::system(strCommand.c_str()));
-        return HostJson::ReadLines(m_oDir / "out");
+        const int nStatus = std::system(strCommand.c_str());
+        return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    }
+    std::string Keys(const std::string& strKeys) const
+    {
+        const fs::path oFile = m_oDir / "walk.keys";
+        std::ofstream(oFile) << strKeys;
+        return oFile.string();
+    }
+    // Whether the shown map's context menu offers the entry of that id.
+    static bool MenuEntryEnabled(const ptree& oScreen, long lId)
+    {
+        for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.menu"))
+        {
+            if (oEntry.second.get<long>("id") == lId)
+                return oEntry.second.get<bool>("enabled");
+        }
+        ADD_FAILURE() << "no menu entry " << lId << " after " << oScreen.get<std::string>("command");
+        return false;
+    }
+    std::string Query(const char* pszJob, const char* pszSql)
+    {
+        sqlite3* poDb = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_open_v2((m_oDir / "data" / "LocalMemory" / (std::string(pszJob) + ".tdb")).c_str(), &poDb,
+                                             SQLITE_OPEN_READONLY, nullptr));
+        sqlite3_stmt* poStatement = nullptr;
+        std::string strRows;
+        if (sqlite3_prepare_v2(poDb, pszSql, -1, &poStatement, nullptr) == SQLITE_OK)
+        {
+            while (sqlite3_step(poStatement) == SQLITE_ROW)
+            {
+                for (int n = 0; n < sqlite3_column_count(poStatement); ++n)
+                    strRows += (n == 0 ? "" : " ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(poStatement, n)));
+                strRows += "\n";
+            }
+        }
+        sqlite3_finalize(poStatement);
+        sqlite3_close(poDb);
+        return strRows;
     }
     std::string Errors() const
     {
@@ -119,6 +162,73 @@ TEST_F(StakeoutApplHostTest, TheVariantsJobPagesAndQuit)
         EXPECT_EQ(oCase.vlLines, LineIds(vScreens.front()));
         EXPECT_EQ(3, vScreens.back().get<long>("exit"));
     }
+}
+
+TEST_F(StakeoutApplHostTest, ACadPolylineOfTheDataJobIsStakedFromTheMapsContextMenu)
+{
+    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+                              " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
+                                 .c_str()));
+    const std::vector<ptree> vScreens = Walk(10007, Demo("stakeout-cad.keys"));
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("Stake Out Points and DTM: Jobs", vScreens.front().get<std::string>("screen.dialog.title"));
+    const long CM_StakeSelectedPoint = 100;
+    const long CM_StakeVertices = 101;
+    const ptree& oMap = After(vScreens, "RIGHT");
+    EXPECT_FALSE(MenuEntryEnabled(oMap, CM_StakeSelectedPoint)) << "nothing selected";
+    EXPECT_FALSE(MenuEntryEnabled(oMap, CM_StakeVertices)) << "nothing selected";
+    const ptree& oTapped = After(vScreens, "TAP 2060 5045");
+    EXPECT_FALSE(MenuEntryEnabled(oTapped, CM_StakeSelectedPoint)) << "a polyline is no point";
+    EXPECT_TRUE(MenuEntryEnabled(oTapped, CM_StakeVertices));
+    EXPECT_TRUE(After(vScreens, "MENU 7").get<bool>("taken"));
+    EXPECT_EQ("W.1", HostJson::LineOf(After(vScreens, "LEFT"), 1).get<std::string>("value"));
+    const ptree& oStored = After(vScreens, "F3");
+    EXPECT_EQ("Point W.1 stored.", oStored.get<std::string>("screen.info"));
+    EXPECT_EQ("W.2", HostJson::LineOf(oStored, 1).get<std::string>("value")) << "the next vertex follows";
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    // The vertices became points of the data job as the drawing has them; the point C1 stayed in the drawing.
+    EXPECT_EQ("W.1 2050.0 5040.0 101.0\nW.2 2060.0 5045.0 101.2\nW.3 2070.0 5040.0 101.4\n",
+              Query("DemoPoints", "SELECT name, printf('%.1f', east), printf('%.1f', north), printf('%.1f', height) "
+                                  "FROM points WHERE name LIKE 'W.%' OR name = 'C1' ORDER BY name"));
+    EXPECT_EQ("1\n", Query("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND "
+                                      "r.owner_id = p.id WHERE r.table_name = 'StakeOutPointResult' AND p.name = 'W.1'"));
+}
+
+TEST_F(StakeoutApplHostTest, TheCadCommandsRefusals)
+{
+    const struct
+    {
+        const char* pszLine;
+        const char* pszError;
+    } aCases[] = {
+        {"CAD LINE L 0 0 0 1 1 1 2 2 2", "a vertex is E N H: a point has one, a line two, a polyline two or more"},
+        {"CAD POLYLINE P 0 0 0", "a vertex is E N H"},
+        {"CAD POINT C 0 0", "a vertex is E N H"},
+        {"CAD ARC A 0 0 0 1 1 1", "usage: CAD POINT|LINE|POLYLINE"},
+        {"CAD POINT C 0 x 0", "not a number: x"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_NE(0, Run(10005, Keys(std::string(oCase.pszLine) + "\nESC\n"), "")) << oCase.pszLine;
+        EXPECT_NE(std::string::npos, Errors().find(oCase.pszError)) << oCase.pszLine << ": " << Errors();
+    }
+}
+
+TEST_F(StakeoutApplHostTest, ThePreselectedPointIsStakedWithoutJobSelection)
+{
+    const std::vector<ptree> vScreens = Walk(10005, Demo("stakeout-preselected.keys"), "--preselect 31");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oStart = vScreens.front();
+    EXPECT_EQ("Stake out: in/out and left/right", oStart.get<std::string>("screen.dialog.title")) << "no job selection";
+    EXPECT_EQ("31", HostJson::LineOf(oStart, 1).get<std::string>("value"));
+    EXPECT_EQ("Point 31 stored.", After(vScreens, "F3").get<std::string>("screen.info"));
+    EXPECT_EQ("Stake Out Points: Jobs", After(vScreens, "ESC").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(2, vScreens.back().get<long>("exit"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    // A point the data job does not hold, or no data job, stops the start and says why.
+    EXPECT_EQ(2, Run(10005, Demo("stakeout-preselected.keys"), "--preselect 99"));
+    EXPECT_NE(std::string::npos, Errors().find("the data job \"DemoPoints\" holds no point \"99\"")) << Errors();
 }
 
 TEST_F(StakeoutApplHostTest, TheReceiverAsMeasuringSystemWithoutItsPlugInEndsTheApplication)

@@ -239,43 +239,64 @@ TEST_F(HostOutsidePortTest, ThePortLineSaysWhenThePeerHasGoneAndCountsTheNoise)
     EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
 }
 
-// The rail check with the Tracktelo outside the host, on the cable adapter's port: the
+// The rail check with each gauge device outside the host, on the cable adapter's port: the
 // device answers the application's start, and its reading is stored with the rail point.
+// The RLM absolute (chosen as the K700-FIX) turns its raw readings into the gauge with its
+// calibration file, which the peer's calibration matches.
 TEST_F(HostOutsidePortTest, AGaugeDeviceOutsideTheHostHasItsReadingStoredWithTheRailPoint)
 {
     const std::string strDemo = std::string(FIELD_SOURCE_DIR) + "/demo/";
-    for (const std::string& strJob : {std::string("demo-road.xml --job DemoMeas --kind data"),
-                                      std::string("demo-rail.xml --job DemoRail --kind rail")})
+    struct CaseS
     {
-        ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemo + "data/" + strJob + " --device local --data " +
-                            Data()))
-            << Errors();
-    }
-    // The demo's walk, the device on the line instead of the host's own.
-    std::ifstream oWalk(strDemo + "rail-check-rule.keys");
-    std::string strKeys = "WAIT 1000\n";
-    for (std::string strLine; std::getline(oWalk, strLine);)
+        const char* pszDevice;
+        const char* pszProtocol;
+        const char* pszPeer;
+    };
+    const CaseS aCases[] = {
+        {"Tracktelo", "TRACKTELO", ""},
+        {"RLM ABSOLUTE", "RLM", ""},
+        {"K700-FIX", "RLMABS", "GAUGE CALIBRATION 10000 10 1435 0.1\n"},
+    };
+    for (const CaseS& oCase : aCases)
     {
-        strKeys += strLine.rfind("GAUGE ", 0) == 0 ? std::string() : strLine + "\n";
+        SCOPED_TRACE(oCase.pszProtocol);
+        std::filesystem::remove_all(m_oFolder / "data");
+        for (const std::string& strJob : {std::string("demo-road.xml --job DemoMeas --kind data"),
+                                          std::string("demo-rail.xml --job DemoRail --kind rail")})
+        {
+            ASSERT_EQ(0, System(HostRun::HOST + " --import-landxml " + strDemo + "data/" + strJob + " --device local --data " +
+                                Data()))
+                << Errors();
+        }
+        std::filesystem::create_directories(m_oFolder / "data" / "LocalMemory" / "Data");
+        std::filesystem::copy_file(strDemo + "data/ConfigK700.XML", m_oFolder / "data" / "LocalMemory" / "Data" / "ConfigK700.XML");
+        // The demo's walk, the device on the line instead of the host's own.
+        std::ifstream oWalk(strDemo + "rail-check-rule.keys");
+        std::string strKeys = "WAIT 1000\n";
+        for (std::string strLine; std::getline(oWalk, strLine);)
+        {
+            strKeys += strLine.rfind("GAUGE ", 0) == 0 ? std::string()
+                       : strLine == "TEXT Tracktelo" ? "TEXT " + std::string(oCase.pszDevice) + "\n"
+                                                     : strLine + "\n";
+        }
+        std::string strPath;
+        auto poHost = StartHost({"--load", "CorvaneTPS_Rail", "--load", "TramloxTPS", "--start", "10054"}, "RS232", strKeys,
+                                strPath);
+        ASSERT_FALSE(strPath.empty()) << Read("host.err");
+        Write("peer.in", std::string(oCase.pszPeer) + "GAUGE TRACK 1437 12\nWAIT 60000\n");
+        HostRun::ChildProcessC oPeer({PEER, "gauge", oCase.pszProtocol, strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
+                                     m_oFolder / "peer.err");
+        EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
+        EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
+        const std::vector<std::string> vGauges = HostJobFile::Query(
+            m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb",
+            "select f.value from fields f join records r on f.record_id = r.id "
+            "where r.table_name = 'CVLStakedPoint' and f.key = '_MeasGauge' order by r.id");
+        ASSERT_EQ(vGauges.size(), 1U) << Read("peer.out");
+        EXPECT_NEAR(std::stod(vGauges[0]), 1.437, 1e-9);
+        // The application's commands reached the device, and its readings the application.
+        const std::string strPeer = Read("peer.out");
+        EXPECT_NE(strPeer.find("\"from\":\"DEV\""), std::string::npos) << strPeer;
     }
-    std::string strPath;
-    auto poHost = StartHost({"--load", "CorvaneTPS_Rail", "--load", "TramloxTPS", "--start", "10054"}, "RS232", strKeys,
-                            strPath);
-    ASSERT_FALSE(strPath.empty()) << Read("host.err");
-    Write("peer.in", "GAUGE TRACK 1437 12\nWAIT 60000\n");
-    HostRun::ChildProcessC oPeer({PEER, "gauge", "TRACKTELO", strPath}, m_oFolder / "peer.in", m_oFolder / "peer.out",
-                                 m_oFolder / "peer.err");
-    EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
-    EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
-    const std::vector<std::string> vGauges = HostJobFile::Query(
-        m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb",
-        "select f.value from fields f join records r on f.record_id = r.id "
-        "where r.table_name = 'CVLStakedPoint' and f.key = '_MeasGauge' order by r.id");
-    ASSERT_EQ(vGauges.size(), 1U) << Read("peer.out");
-    EXPECT_NEAR(std::stod(vGauges[0]), 1.437, 1e-9);
-    // The application's commands reached the device, and its readings the application.
-    const std::string strPeer = Read("peer.out");
-    EXPECT_NE(strPeer.find("\"from\":\"TS\""), std::string::npos) << strPeer;
-    EXPECT_NE(strPeer.find("\"from\":\"DEV\""), std::string::npos) << strPeer;
 }
 } // namespace

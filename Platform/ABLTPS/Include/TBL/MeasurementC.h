@@ -148,7 +148,8 @@ public:
     virtual void OnOperationSearchEvent(long lEvent, long lState) {}
     // Measures a target point as the flags say: turns the telescope to their direction,
     // searches the prism, measures, hands the measurement to Store and tells
-    // OnTargetPointMeasFinished how it ended. A failing step goes to the installed error
+    // OnTargetPointMeasFinished how it ended; with the EDM averaging, its distances are
+    // averaged (state 3) until FinishMeasurement measures the target. A failing step goes to the installed error
     // handler (its types ERR_*); without one, or when it does not handle the error, the
     // information line says what failed. False while a measurement runs or without a set-up.
     bool MeasTargetPoint(const MeasTargetFlagsC& oFlags);
