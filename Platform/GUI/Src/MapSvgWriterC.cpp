@@ -459,22 +459,23 @@ void MapSvgWriterC::WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oT
 // what is selected over all the rest.
 void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
 {
-    std::vector<const MapPrimitiveS*> vecOrder;
-    for (const MapPrimitiveS& oDrawn : vecDrawn)
-        if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty())
-            vecOrder.push_back(&oDrawn);
-    auto Rank = [this](const MapPrimitiveS* poDrawn) {
-        const MapSymbolS& oSymbol = Symbol(poDrawn->unBitmap);
+    auto Rank = [this](const MapPrimitiveS& oDrawn) {
+        const MapSymbolS& oSymbol = Symbol(oDrawn.unBitmap);
         // A map may mark its selection by the selected node's bitmap rather than the flag, over
         // the plain node drawn at the same place.
-        const bool bSelected = poDrawn->bSelected || poDrawn->unBitmap == MB_SelectedNode;
+        const bool bSelected = oDrawn.bSelected || oDrawn.unBitmap == MB_SelectedNode;
         return std::pair(bSelected, -(oSymbol.dRight - oSymbol.dLeft) * (oSymbol.dBottom - oSymbol.dTop));
     };
+    // Each point's rank found once, not at every comparison of the sort.
+    std::vector<std::pair<std::pair<bool, double>, const MapPrimitiveS*>> vecOrder;
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty())
+            vecOrder.emplace_back(Rank(oDrawn), &oDrawn);
     std::stable_sort(vecOrder.begin(), vecOrder.end(),
-                     [&Rank](const MapPrimitiveS* poA, const MapPrimitiveS* poB) { return Rank(poA) < Rank(poB); });
-    for (const MapPrimitiveS* poDrawn : vecOrder)
+                     [](const auto& oA, const auto& oB) { return oA.first < oB.first; });
+    for (const auto& oRanked : vecOrder)
     {
-        const MapPrimitiveS& oDrawn = *poDrawn;
+        const MapPrimitiveS& oDrawn = *oRanked.second;
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
         if (!IsInView(oAt))
             continue;
