@@ -295,8 +295,10 @@ inline void CheckFurnitureCoversNothing(PictureS& oPicture)
     std::vector<std::pair<std::string, Box>> vecFurniture = oPicture.vecFurniture;
     if (oPicture.oLegend.dRight > oPicture.oLegend.dLeft)
         vecFurniture.push_back({"the legend", oPicture.oLegend});
-    for (const auto& [strName, oBox] : vecFurniture)
+    for (const auto& oFurniture : vecFurniture)
     {
+        const std::string& strName = oFurniture.first;
+        const Box& oBox = oFurniture.second;
         if (std::any_of(oPicture.vecSymbols.begin(), oPicture.vecSymbols.end(),
                         [&oBox](const Box& oSymbol) { return oSymbol.Overlaps(oBox); }))
             oPicture.vecFaults.push_back(strName + " covers a point");
