@@ -26,7 +26,8 @@ constexpr double AXIS_BOTTOM = 18.0;
 // What the legend or the scale bar covers: a point hidden, or its name pushed away, weighs
 // more than a line crossed.
 constexpr size_t POINT_WEIGHT = 10;
-constexpr size_t WIDER_SEARCH_POINTS = 2000;
+// A picture of more points and corners than these has no room to give.
+constexpr size_t WIDER_SEARCH_ITEMS = 2000;
 const char* const SELECTED_COLOUR = "#ff0000";
 const char* const HALO_COLOUR = "#ffb4b4";
 // An area lets what lies under it show through.
@@ -278,15 +279,15 @@ std::string MapSvgWriterC::LegendName(unsigned int unBitmap) const
 }
 
 // A picture whose legend, scale bar or north arrow would hide a point, a name or a line's
-// corner is drawn again a little smaller, so that the work leaves them room; one of thousands
-// of points has no room to give and is drawn once.
+// corner is drawn again a little smaller, so that the work leaves them room; a crowded one is
+// drawn once.
 std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     const MapSvgWriterC oBefore(*this);
     std::string strSvg = WritePicture(vecDrawn);
     for (const double dGrowth : {1.25, 1.5})
     {
-        if (!m_bFurnitureCovers || m_vecSymbolBoxes.size() > WIDER_SEARCH_POINTS || oBefore.m_oWindow.IsEmpty())
+        if (!m_bFurnitureCovers || IsCrowded() || oBefore.m_oWindow.IsEmpty())
             break;
         *this = oBefore;
         const double dHalfWidth = 0.5 * dGrowth * m_oWindow.GetWidth();
@@ -700,6 +701,11 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
+bool MapSvgWriterC::IsCrowded() const
+{
+    return m_vecSymbolBoxes.size() + m_vecVertices.size() > WIDER_SEARCH_ITEMS;
+}
+
 SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const
 {
     if (m_vecBitmaps.empty() && m_vecLegendLines.empty())
@@ -733,8 +739,8 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
     const SvgLabelPlacerC::BoxS oBest = LeastCovering(vecClear.empty() ? vecAll : vecClear);
     // Where every corner and side covers a point, a name or a line's corner, the places inside
     // the picture, a quarter, half and three quarters across and down: a tunnel's section or a
-    // plan's lines leave room there. A picture of thousands of points has none clear.
-    if (Covered(oBest) < POINT_WEIGHT || m_vecSymbolBoxes.size() > WIDER_SEARCH_POINTS)
+    // plan's lines leave room there.
+    if (Covered(oBest) < POINT_WEIGHT || IsCrowded())
         return oBest;
     const double dFirst = m_bPlot ? AXIS_LEFT + 2.0 : 2.0;
     std::vector<SvgLabelPlacerC::BoxS> vecInside{oBest};

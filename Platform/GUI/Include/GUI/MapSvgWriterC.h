@@ -96,6 +96,9 @@ private:
     // The box of each named point's symbol with its name at its first place.
     void CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn);
     void KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine);
+    // Whether the picture holds so many points and line corners that no place is clear of them
+    // and none is sought inside it.
+    bool IsCrowded() const;
     // Of the boxes the first that covers the fewest symbols; an empty box for none.
     SvgLabelPlacerC::BoxS LeastCovering(const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) const;
 
