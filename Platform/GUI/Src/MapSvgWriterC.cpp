@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -22,6 +23,11 @@ constexpr double LEGEND_ROW = 12.0;
 // The plot's axis bands: the heights at the left, the offsets at the bottom.
 constexpr double AXIS_LEFT = 36.0;
 constexpr double AXIS_BOTTOM = 18.0;
+// What the legend or the scale bar covers: a point hidden, or its name pushed away, weighs
+// more than a line crossed.
+constexpr size_t POINT_WEIGHT = 10;
+// A picture of more points and corners than these has no room to give.
+constexpr size_t WIDER_SEARCH_ITEMS = 2000;
 const char* const SELECTED_COLOUR = "#ff0000";
 const char* const HALO_COLOUR = "#ffb4b4";
 // An area lets what lies under it show through.
@@ -272,7 +278,28 @@ std::string MapSvgWriterC::LegendName(unsigned int unBitmap) const
     return it != m_vecLegendNames.end() ? it->second : GetMapSymbol(unBitmap).strName;
 }
 
+// A picture whose legend, scale bar or north arrow would hide a point, a name or a line's
+// corner is drawn again a little smaller, so that the work leaves them room; a crowded one is
+// drawn once.
 std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    const MapSvgWriterC oBefore(*this);
+    std::string strSvg = WritePicture(vecDrawn);
+    for (const double dGrowth : {1.25, 1.5})
+    {
+        if (!m_bFurnitureCovers || IsCrowded() || oBefore.m_oWindow.IsEmpty())
+            break;
+        *this = oBefore;
+        const double dHalfWidth = 0.5 * dGrowth * m_oWindow.GetWidth();
+        const double dHalfHeight = 0.5 * dGrowth * m_oWindow.GetHeight();
+        m_oWindow = MapExtentC(m_oWindow.GetCentreX() - dHalfWidth, m_oWindow.GetCentreY() - dHalfHeight,
+                               m_oWindow.GetCentreX() + dHalfWidth, m_oWindow.GetCentreY() + dHalfHeight);
+        strSvg = WritePicture(vecDrawn);
+    }
+    return strSvg;
+}
+
+std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     m_oOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
@@ -397,6 +424,8 @@ void MapSvgWriterC::KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine)
     std::vector<ViewPointT> vecView;
     for (const auto& oCoord : oDrawn.vecCoords)
         vecView.push_back(ToView(oCoord.first, oCoord.second));
+    std::copy_if(vecView.begin(), vecView.end(), std::back_inserter(m_vecVertices),
+                 [this](const ViewPointT& oAt) { return IsInView(oAt); });
     if (oDrawn.eKind == MapPrimitiveS::PK_Area && !vecView.empty())
         vecView.push_back(vecView.front());
     for (const PieceT& oPiece : ClipToViewRect(vecView, m_dWidth, m_dHeight))
@@ -431,22 +460,23 @@ void MapSvgWriterC::WriteArrowhead(const ViewPointT& oFrom, const ViewPointT& oT
 // what is selected over all the rest.
 void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
 {
-    std::vector<const MapPrimitiveS*> vecOrder;
-    for (const MapPrimitiveS& oDrawn : vecDrawn)
-        if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty())
-            vecOrder.push_back(&oDrawn);
-    auto Rank = [this](const MapPrimitiveS* poDrawn) {
-        const MapSymbolS& oSymbol = Symbol(poDrawn->unBitmap);
+    auto Rank = [this](const MapPrimitiveS& oDrawn) {
+        const MapSymbolS& oSymbol = Symbol(oDrawn.unBitmap);
         // A map may mark its selection by the selected node's bitmap rather than the flag, over
         // the plain node drawn at the same place.
-        const bool bSelected = poDrawn->bSelected || poDrawn->unBitmap == MB_SelectedNode;
+        const bool bSelected = oDrawn.bSelected || oDrawn.unBitmap == MB_SelectedNode;
         return std::pair(bSelected, -(oSymbol.dRight - oSymbol.dLeft) * (oSymbol.dBottom - oSymbol.dTop));
     };
+    // Each point's rank found once, not at every comparison of the sort.
+    std::vector<std::pair<std::pair<bool, double>, const MapPrimitiveS*>> vecOrder;
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty())
+            vecOrder.emplace_back(Rank(oDrawn), &oDrawn);
     std::stable_sort(vecOrder.begin(), vecOrder.end(),
-                     [&Rank](const MapPrimitiveS* poA, const MapPrimitiveS* poB) { return Rank(poA) < Rank(poB); });
-    for (const MapPrimitiveS* poDrawn : vecOrder)
+                     [](const auto& oA, const auto& oB) { return oA.first < oB.first; });
+    for (const auto& oRanked : vecOrder)
     {
-        const MapPrimitiveS& oDrawn = *poDrawn;
+        const MapPrimitiveS& oDrawn = *oRanked.second;
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
         if (!IsInView(oAt))
             continue;
@@ -478,6 +508,8 @@ void MapSvgWriterC::ReserveFurniture()
             nBest = nCovered;
         }
     }
+    m_bFurnitureCovers = Covered(m_oScaleBar) >= POINT_WEIGHT || Covered(m_oLegend) >= POINT_WEIGHT ||
+                         (!m_bPlot && m_bNorthArrow && Covered(m_oNorthArrow) >= POINT_WEIGHT);
     m_oPlacer.Reserve(m_oScaleBar);
     m_oPlacer.Reserve(m_oLegend);
     if (!m_bPlot)
@@ -669,6 +701,11 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
+bool MapSvgWriterC::IsCrowded() const
+{
+    return m_vecSymbolBoxes.size() + m_vecVertices.size() > WIDER_SEARCH_ITEMS;
+}
+
 SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const
 {
     if (m_vecBitmaps.empty() && m_vecLegendLines.empty())
@@ -699,18 +736,36 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
         if (!vecAll.back().Overlaps(oScaleBar) && !vecAll.back().Overlaps(m_oNorthArrow))
             vecClear.push_back(vecAll.back());
     }
-    return LeastCovering(vecClear.empty() ? vecAll : vecClear);
+    const SvgLabelPlacerC::BoxS oBest = LeastCovering(vecClear.empty() ? vecAll : vecClear);
+    // Where every corner and side covers a point, a name or a line's corner, the places inside
+    // the picture, a quarter, half and three quarters across and down: a tunnel's section or a
+    // plan's lines leave room there.
+    if (Covered(oBest) < POINT_WEIGHT || IsCrowded())
+        return oBest;
+    const double dFirst = m_bPlot ? AXIS_LEFT + 2.0 : 2.0;
+    std::vector<SvgLabelPlacerC::BoxS> vecInside{oBest};
+    for (const double dDown : {0.5, 0.25, 0.75})
+        for (const double dAcross : {0.5, 0.25, 0.75})
+        {
+            const double dLeft = dFirst + dAcross * (dRight - dFirst);
+            const double dTop = 2.0 + dDown * (dBottom - 2.0);
+            const SvgLabelPlacerC::BoxS oBox{dLeft, dTop, dLeft + dWidth, dTop + dHeight};
+            if (!oBox.Overlaps(oScaleBar) && !oBox.Overlaps(m_oNorthArrow))
+                vecInside.push_back(oBox);
+        }
+    return LeastCovering(vecInside);
 }
 
 size_t MapSvgWriterC::Covered(const SvgLabelPlacerC::BoxS& oBox) const
 {
-    // A point hidden, or its name pushed away, weighs more than a line crossed.
-    constexpr size_t POINT_WEIGHT = 10;
     auto CountOverlapping = [&oBox](const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) {
         return static_cast<size_t>(std::count_if(vecBoxes.begin(), vecBoxes.end(),
                                                  [&oBox](const SvgLabelPlacerC::BoxS& oOther) { return oOther.Overlaps(oBox); }));
     };
-    return POINT_WEIGHT * (CountOverlapping(m_vecSymbolBoxes) + CountOverlapping(m_vecLabelRoom)) +
+    const size_t nVertices = static_cast<size_t>(std::count_if(m_vecVertices.begin(), m_vecVertices.end(), [&oBox](const ViewPointT& oAt) {
+        return oAt.first > oBox.dLeft && oAt.first < oBox.dRight && oAt.second > oBox.dTop && oAt.second < oBox.dBottom;
+    }));
+    return POINT_WEIGHT * (CountOverlapping(m_vecSymbolBoxes) + CountOverlapping(m_vecLabelRoom) + nVertices) +
            m_oPlacer.CountLines(oBox);
 }
 

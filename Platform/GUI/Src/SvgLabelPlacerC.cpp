@@ -157,20 +157,32 @@ SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, doubl
     return BoxS{dLeft, oPlace.dY - ASCENT * dFontSize, dLeft + dWidth, oPlace.dY + dBelowFirst + DESCENT * dFontSize};
 }
 
+// A place that is taken or leaves the view is so in both rounds: the second tries only those
+// the lines kept from the first, as most names of a crowded picture find no place at all.
 bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const std::vector<PlaceS>& vecCandidates,
                             PlaceS& oChosen, const std::function<bool(const BoxS&)>& fnAccept)
 {
-    for (const bool bClearOfLines : {true, false})
-        for (const PlaceS& oPlace : vecCandidates)
-        {
-            const BoxS oBox = TextBox(strText, dFontSize, oPlace);
-            if (!IsInside(oBox) || !IsFree(oBox) || (bClearOfLines && CountLines(oBox) != 0) ||
-                (fnAccept && !fnAccept(oBox)))
-                continue;
-            Reserve(oBox);
-            oChosen = oPlace;
+    auto Take = [&](const PlaceS& oPlace, const BoxS& oBox) {
+        if (fnAccept && !fnAccept(oBox))
+            return false;
+        Reserve(oBox);
+        oChosen = oPlace;
+        return true;
+    };
+    std::vector<std::pair<const PlaceS*, BoxS>> vecOnLines;
+    for (const PlaceS& oPlace : vecCandidates)
+    {
+        const BoxS oBox = TextBox(strText, dFontSize, oPlace);
+        if (!IsInside(oBox) || !IsFree(oBox))
+            continue;
+        if (CountLines(oBox) != 0)
+            vecOnLines.emplace_back(&oPlace, oBox);
+        else if (Take(oPlace, oBox))
             return true;
-        }
+    }
+    for (const auto& [poPlace, oBox] : vecOnLines)
+        if (Take(*poPlace, oBox))
+            return true;
     return false;
 }
 

@@ -104,10 +104,13 @@ TEST_F(CutSheetViewerTest, EveryPointGreyTheCurrentOneWithItsNormalAndTheMapKeys
     EXPECT_TRUE(KeyEnabled(GUI::FKEY_F3));
     EXPECT_TRUE(KeyEnabled(GUI::FKEY_F4));
     ASSERT_EQ(3u, Layer(SaoLineMapControllerC::LID_BACK_POINTS).GetDrawingCount());
+    std::set<std::string> setNamed;
     for (size_t n = 0; n < 3; ++n)
     {
         EXPECT_EQ(GUI::MB_MeasuredGrey, Layer(SaoLineMapControllerC::LID_BACK_POINTS).GetDrawing(n).unBitmap);
+        setNamed.insert(Layer(SaoLineMapControllerC::LID_BACK_POINTS).GetDrawing(n).strLabel);
     }
+    EXPECT_EQ((std::set<std::string>{"P120", "P80", "P100"}), setNamed) << "each grey square carries its point's id";
     EXPECT_EQ(0, List().GetSelectedId()) << "the back points leave the list where it stood";
     m_poViewer->UpdateMap();
     EXPECT_EQ(1u, Layer(SaoLineMapControllerC::LID_POINT).GetDrawingCount()) << "80 has no base point: no normal";

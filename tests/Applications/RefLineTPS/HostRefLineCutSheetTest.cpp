@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -205,6 +206,12 @@ TEST_F(HostRefLineCutSheetTest, TheMapDrawsEveryPointGreyAndTheCurrentOneAsAPegW
     EXPECT_NE(std::string::npos, strPicture.find("sym-peg"));
     EXPECT_NE(std::string::npos, strPicture.find("sym-measured-grey"));
     EXPECT_EQ(std::string::npos, strPicture.find("#sym-measured\"")) << "no staked point drawn twice";
+    // Each grey square carries its point's id, as the list names it (2 is given the id 2A
+    // after the map, in its stake result).
+    for (const char* pszPoint : {"1", "2"})
+        EXPECT_TRUE(std::regex_search(strPicture, std::regex(std::string("data-layer=\"10\" data-tag=\"0\"><text class=\"label\"[^>]*>") +
+                                                             pszPoint + "</text>")))
+            << pszPoint;
 }
 
 TEST_F(HostRefLineCutSheetTest, TheStakeResultShowsTheRecordAndStoresTheCorrections)

@@ -1,6 +1,7 @@
 // The seismic stake-out walked in the host as the demo walks it: the screens from the job
 // selection to the offsets page, and the stored point's annotations read straight from the
 // job file, as another program reads them.
+#include "../../Platform/GUI/SvgPictureCheck.h"
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -14,6 +15,7 @@
 #include <regex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -175,7 +177,12 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     for (const auto& [dX, dY] : vecOutline)
         EXPECT_TRUE(dX >= 0.0 && dX <= 320.0 && dY >= 0.0 && dY <= 240.0) << dX << " " << dY << " outside the picture";
     EXPECT_NE(std::string::npos, strInside.find("xlink:href=\"#sym-antenna\""));
-    EXPECT_NE(std::string::npos, strInside.find(">L12006</text>")) << "the line point in the well";
+    // The line points beside the well named, each name nearer its own point than the next one's:
+    // L12006, in the well between L12005's and L12007's names, is left out rather than read as
+    // a neighbour's.
+    EXPECT_NE(std::string::npos, strInside.find(">L12005</text>"));
+    EXPECT_NE(std::string::npos, strInside.find(">L12007</text>"));
+    EXPECT_EQ(std::vector<std::string>(), SvgCheck::Check(strInside));
     // The legend names the zone the antenna is in, drawn red, and only outlines drawn.
     EXPECT_NE(std::string::npos, strInside.find("stroke=\"#ff0000\" stroke-width=\"4\"/><text class=\"legend-text\" x=\"")) << strInside;
     EXPECT_NE(std::string::npos, strInside.find(">zone the antenna is in</text>")) << strInside;

@@ -276,6 +276,34 @@ TEST(MapSvgWriterTest, ANameStandsNearerItsOwnSymbolThanAnyOtherOrIsLeftOut)
     EXPECT_NE(strSvg.find(">20</text>"), std::string::npos);
 }
 
+// The legend, the scale bar and the north arrow cover no point, no name and no corner of a
+// line: where the points and lines reach every corner and side of the view, the legend goes
+// inside them (a tunnel's section keeps it inside the lining), and where they fill the view
+// the picture is drawn smaller to leave room.
+TEST(MapSvgWriterTest, TheLegendAndTheScaleBarCoverNoPointNameOrCorner)
+{
+    for (const bool bFilled : {false, true})
+        for (const bool bPlot : {false, true})
+        {
+            SCOPED_TRACE(std::string(bPlot ? "section" : "plan") + (bFilled ? ", filled" : ""));
+            std::vector<MapPrimitiveS> vecDrawn;
+            MapPrimitiveS oBoundary = Line(0.0, false, "", 100);
+            oBoundary.vecCoords = {{-38.0, -28.0}, {-38.0, 28.0}, {38.0, 28.0}, {38.0, -28.0}};
+            vecDrawn.push_back(oBoundary);
+            long lTag = 1;
+            for (double dX = -38.0; dX <= 38.0; dX += bFilled ? 6.0 : 7.6)
+                for (double dY = -28.0; dY <= 28.0; dY += bFilled ? 7.0 : 56.0)
+                    if (!bPlot)
+                        vecDrawn.push_back(Point(dX, dY, GUI::MB_JobPoint, std::to_string(lTag), lTag)), ++lTag;
+            for (double dY = -28.0; !bFilled && !bPlot && dY <= 28.0; dY += 7.0)
+                for (const double dX : {-38.0, 38.0})
+                    vecDrawn.push_back(Point(dX, dY, GUI::MB_JobPoint, "", lTag)), ++lTag;
+            vecDrawn.push_back(Point(30.0, -20.0, GUI::MB_Prism, "", 200));
+            const std::string strSvg = Write(vecDrawn, bPlot);
+            EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+        }
+}
+
 // The legend explains the kinds of line and area a map gives it after its symbols, each
 // drawn as the map draws it: a selected one as the selection; a kind the picture does not
 // draw is left out.
@@ -633,9 +661,9 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
         size_t nBytes;
         unsigned long long ullHash;
     };
-    for (const CaseS& oCase : {CaseS{false, false, 66685, 7079158611168608562ULL},
-                               CaseS{true, false, 66903, 1367278641379167068ULL},
-                               CaseS{false, true, 79533, 14959525859580020711ULL}})
+    for (const CaseS& oCase : {CaseS{false, false, 91107, 12739881677753295783ULL},
+                               CaseS{true, false, 91086, 8043652054144462119ULL},
+                               CaseS{false, true, 92514, 9849792310264058853ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
         oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });

@@ -45,6 +45,10 @@ struct PictureS
     std::set<std::string> setCaptions;
     // The legend's box; an empty one without a legend.
     Box oLegend;
+    // The boxes of the scale bar and the north arrow.
+    std::vector<std::pair<std::string, Box>> vecFurniture;
+    // The corners of what the items drew as lines and areas.
+    std::vector<std::pair<double, double>> vecVertices;
     std::vector<std::string> vecFaults;
 };
 
@@ -73,6 +77,41 @@ inline std::vector<std::pair<double, double>> Points(const std::string& strPoint
     while (in >> dX >> cComma >> dY)
         vecPoints.emplace_back(dX, dY);
     return vecPoints;
+}
+
+inline void Widen(Box& oBox, const Box& oPart, bool& bEmpty)
+{
+    oBox = bEmpty ? oPart
+                  : Box{std::min(oBox.dLeft, oPart.dLeft), std::min(oBox.dTop, oPart.dTop),
+                        std::max(oBox.dRight, oPart.dRight), std::max(oBox.dBottom, oPart.dBottom)};
+    bEmpty = false;
+}
+
+// The box of what a group of the picture's own (its scale bar, its north arrow) draws.
+inline Box FurnitureBox(const ptree& oGroup)
+{
+    Box oBox;
+    bool bEmpty = true;
+    for (const auto& [strTag, oNode] : oGroup)
+    {
+        if (strTag == "line")
+            Widen(oBox,
+                  {std::min(Number(oNode, "x1"), Number(oNode, "x2")), std::min(Number(oNode, "y1"), Number(oNode, "y2")),
+                   std::max(Number(oNode, "x1"), Number(oNode, "x2")), std::max(Number(oNode, "y1"), Number(oNode, "y2"))},
+                  bEmpty);
+        if (strTag == "polygon")
+            for (const auto& [dX, dY] : Points(Attr(oNode, "points")))
+                Widen(oBox, {dX, dY, dX, dY}, bEmpty);
+        if (strTag == "text")
+        {
+            const std::string strAnchor = Attr(oNode, "text-anchor", "start");
+            GUI::SvgLabelPlacerC::PlaceS oPlace{Number(oNode, "x"), Number(oNode, "y"),
+                                                strAnchor == "middle" ? "middle" : strAnchor == "end" ? "end" : "start"};
+            Widen(oBox, GUI::SvgLabelPlacerC::TextBox(oNode.get_value<std::string>(), Number(oNode, "font-size"), oPlace),
+                  bEmpty);
+        }
+    }
+    return oBox;
 }
 
 // strItem: the layer and tag of what a layer drew, whose texts are its names; empty outside.
@@ -147,6 +186,11 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
     }
     if (strTag == "polyline" && bInItem)
         oPicture.vecItemLines.push_back({strItem, Points(Attr(oNode, "points"))});
+    if (bInItem && (strTag == "polyline" || (strTag == "polygon" && strClass != "arrow")))
+        for (const auto& oVertex : Points(Attr(oNode, "points")))
+            oPicture.vecVertices.push_back(oVertex);
+    if (strTag == "g" && (strClass == "scalebar" || strClass == "north"))
+        oPicture.vecFurniture.push_back({strClass == "north" ? "the north arrow" : "the scale bar", FurnitureBox(oNode)});
     if (strTag == "rect" && bInLegend && strClass.empty())
         oPicture.oLegend = {Number(oNode, "x"), Number(oNode, "y"), Number(oNode, "x") + Number(oNode, "width"),
                             Number(oNode, "y") + Number(oNode, "height")};
@@ -244,6 +288,30 @@ inline void CheckNamesStandNearestTheirOwn(PictureS& oPicture)
     }
 }
 
+// The legend, the scale bar and the north arrow cover no point, no name and no corner of a
+// line or an area.
+inline void CheckFurnitureCoversNothing(PictureS& oPicture)
+{
+    std::vector<std::pair<std::string, Box>> vecFurniture = oPicture.vecFurniture;
+    if (oPicture.oLegend.dRight > oPicture.oLegend.dLeft)
+        vecFurniture.push_back({"the legend", oPicture.oLegend});
+    for (const auto& oFurniture : vecFurniture)
+    {
+        const std::string& strName = oFurniture.first;
+        const Box& oBox = oFurniture.second;
+        if (std::any_of(oPicture.vecSymbols.begin(), oPicture.vecSymbols.end(),
+                        [&oBox](const Box& oSymbol) { return oSymbol.Overlaps(oBox); }))
+            oPicture.vecFaults.push_back(strName + " covers a point");
+        if (std::any_of(oPicture.vecItemLabels.begin(), oPicture.vecItemLabels.end(),
+                        [&oBox](const auto& oLabel) { return oLabel.second.Overlaps(oBox); }))
+            oPicture.vecFaults.push_back(strName + " covers a name");
+        if (std::any_of(oPicture.vecVertices.begin(), oPicture.vecVertices.end(), [&oBox](const auto& oAt) {
+                return oAt.first > oBox.dLeft && oAt.first < oBox.dRight && oAt.second > oBox.dTop && oAt.second < oBox.dBottom;
+            }))
+            oPicture.vecFaults.push_back(strName + " covers a corner of a line");
+    }
+}
+
 // The faults of the picture; none for a readable one.
 inline std::vector<std::string> Check(const std::string& strSvg)
 {
@@ -251,6 +319,7 @@ inline std::vector<std::string> Check(const std::string& strSvg)
     if (!oPicture.vecFaults.empty())
         return oPicture.vecFaults;
     CheckNamesStandNearestTheirOwn(oPicture);
+    CheckFurnitureCoversNothing(oPicture);
     for (const auto& [strId, setBitmaps] : oPicture.mapDrawnIds)
         if (setBitmaps.size() > 1)
             oPicture.vecFaults.push_back("symbol " + strId + " stands for several bitmaps");

@@ -224,7 +224,8 @@ void SaoCutSheetTabbedControllerC::UpdateBackPoints()
             {
                 poResult->Attach(poList->GetRowData()->m_oPointRef);
                 m_poMapViewController->AddBackPoint(GMP::Point3DC(poResult->GetEast(false), poResult->GetNorth(false)),
-                                                    poList->GetRowData()->m_oPointRef);
+                                                    poList->GetRowData()->m_oPointRef,
+                                                    poList->GetRowData()->m_strPointName);
             }
             if (poList->IsAtLast())
             {

@@ -279,7 +279,8 @@ void SaoLineMapControllerC::ClearBackPoints()
     m_vecStakedJobPoints.clear();
 }
 
-void SaoLineMapControllerC::AddBackPoint(const GMP::Point3DC& oBackPt, const ODM::DbObjectC& oJobPoint)
+void SaoLineMapControllerC::AddBackPoint(const GMP::Point3DC& oBackPt, const ODM::DbObjectC& oJobPoint,
+                                         const StringC& strPointId)
 {
     if (m_pBackPointsLayer == nullptr)
     {
@@ -290,7 +291,8 @@ void SaoLineMapControllerC::AddBackPoint(const GMP::Point3DC& oBackPt, const ODM
     {
         return;
     }
-    if (!m_pBackPointsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, oBackPt, GUI::BitmapDrawingInfoC(GUI::MB_MeasuredGrey)))
+    if (!m_pBackPointsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, oBackPt, GUI::BitmapDrawingInfoC(GUI::MB_MeasuredGrey),
+                                      strPointId))
     {
         UTL_ASSERT_TEXT("m_pBackPointsLayer->AddPoint(0, GUI::MapDialogC::MC_Fix, new GMP::Point3DC(oBackPt), "
                         "RSC::BitmapManagerC::P_MEAS_GREY)");

@@ -59,8 +59,10 @@ public:
     void SetLine(const ODM::DbObjectC& oFeature);
     void ClearBackPoints();
     // A point without coordinates is left out; the points add up. The job point it stands
-    // for, when given, is left to this grey square: the job's point layer draws it no more.
-    void AddBackPoint(const GMP::Point3DC& oBackPt, const ODM::DbObjectC& oJobPoint = ODM::DbObjectC());
+    // for, when given, is left to this grey square: the job's point layer draws it no more,
+    // and the square carries the point's id.
+    void AddBackPoint(const GMP::Point3DC& oBackPt, const ODM::DbObjectC& oJobPoint = ODM::DbObjectC(),
+                      const StringC& strPointId = StringC());
     // The peg on the point and its normal to the base point, where both are known.
     void DrawPointWithNormal(const GMP::Point3DC& oDesignPt, const GMP::Point3DC& oBasePoint);
     void DrawPlotPoint(const GMP::Point3DC& oDesignPt);

@@ -52,6 +52,7 @@ public:
 
 private:
     typedef std::pair<double, double> ViewPointT;
+    std::string WritePicture(const std::vector<MapPrimitiveS>& vecDrawn);
     ViewPointT ToView(double dX, double dY) const;
     bool IsInView(const ViewPointT& oPoint) const;
     // Whether a line or area shows in the picture: a piece of it crosses the view, or the
@@ -89,12 +90,15 @@ private:
     // The places of the scale bar: in plan the bottom left and the bottom right, in a plot the
     // bottom left, beside the heights; then the middle of the bottom.
     std::vector<SvgLabelPlacerC::BoxS> ScaleBarBoxes() const;
-    // How much of what is drawn the box covers: the symbols, the room of their names and the
-    // lines.
+    // How much of what is drawn the box covers: the symbols, the room of their names, the
+    // corners of the lines and the lines.
     size_t Covered(const SvgLabelPlacerC::BoxS& oBox) const;
     // The box of each named point's symbol with its name at its first place.
     void CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn);
     void KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine);
+    // Whether the picture holds so many points and line corners that no place is clear of them
+    // and none is sought inside it.
+    bool IsCrowded() const;
     // Of the boxes the first that covers the fewest symbols; an empty box for none.
     SvgLabelPlacerC::BoxS LeastCovering(const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) const;
 
@@ -119,9 +123,13 @@ private:
     std::vector<MapLegendLineS> m_vecLegendLines;
     std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
     std::vector<SvgLabelPlacerC::BoxS> m_vecLabelRoom;
+    // The corners of the lines and areas in view, which the legend and the scale bar keep clear of.
+    std::vector<ViewPointT> m_vecVertices;
     SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC::BoxS m_oScaleBar;
     SvgLabelPlacerC::BoxS m_oNorthArrow;
+    // Whether the legend, the scale bar or the north arrow hides a point, a name or a line's corner.
+    bool m_bFurnitureCovers = false;
     SvgLabelPlacerC m_oPlacer;
     SvgOutC m_oOut;
 };
