@@ -4,13 +4,17 @@
 #include "PlanEditorFixture.h"
 
 #include "CVE_PIAlignment.h"
+#include "CVE_PIAlignmentDialog.h"
+#include "CVE_PIAlignmentPage.h"
 #include "CVE_PIList.h"
+#include "CVE_PIListCtrl.h"
 #include "CVE_PIRowController.h"
 #include "CVE_PVI.h"
 #include "GMP/Parabola2C.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/FormatValue.h"
 #include "CVE_ConfigModel.h"
 
 #include <cmath>
@@ -44,6 +48,21 @@ protected:
         return dynamic_cast<CVE::PIAlignmentControllerC*>(m_poApp->GetController(App::CTL_Alignment));
     }
     const GTK::GtkReference2DC& Copy() const { return *Model().m_pAlignmentCopy; }
+    CVE::PIListCtrlC& Table() const
+    {
+        const auto* poDialog = dynamic_cast<CVE::PIAlignmentDialogC*>(Controller()->GetDialog(1));
+        return *poDialog->GetListPage()->GetListCtrl();
+    }
+    std::vector<short> ShownColumns() const
+    {
+        std::vector<short> vecIds;
+        for (const auto& oColumn : Table().GetShownConfig()->GetColumns())
+        {
+            vecIds.push_back(static_cast<short>(oColumn.nColumnId));
+        }
+        return vecIds;
+    }
+    std::string Cell(short nColumn, short nRow) const { return Table().GetCellText(nColumn, nRow).ToUtf8(); }
     struct RowS
     {
         CVE::PIElementTypeE eType;
@@ -122,6 +141,74 @@ TEST_F(PVIDesignTest, VerticalCurvesReadAtTheirPVIsAndBuildBackAsTheyWere)
         EXPECT_NEAR(oRead.GetEndPoint().GetX(), oBuilt.GetEndPoint().GetX(), 1e-6) << i;
         EXPECT_NEAR(oRead.GetEndPoint().GetY(), oBuilt.GetEndPoint().GetY(), 1e-6) << i;
     }
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The table's columns follow the configured methods of parabolas and curves; a PVI read from
+// the profile shows both of its curve's values, one given by a method only that one, and the
+// parameter per percent of grade change under that display.
+TEST_F(PVIDesignTest, TheTableShowsTheColumnsOfTheConfiguredMethodsAndEachRowsValues)
+{
+    GMP::Parabola2C oParabola;
+    ASSERT_EQ(0, oParabola.Create(GMP::Point3DC(0.0, 50.0), GMP::Point3DC(120.0, 51.0), 4000.0));
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(0, oArc.Create(GMP::Point3DC(120.0, 51.0), GMP::Point3DC(220.0, 52.0), GMP::Point3DC(320.0, 51.0), 2000.0));
+    OpenPVIList({&oParabola, &oArc});
+    const auto RowOf = [this](CVE::PIElementTypeE eType) {
+        for (unsigned short i = 0; i < PVIs().GetItemCount(); ++i)
+        {
+            if (PVIs().GetPIRowAt(i)->m_eType == eType)
+            {
+                return static_cast<short>(i);
+            }
+        }
+        return short{-1};
+    };
+    const short nParabola = RowOf(CVE::PIE_Parabola);
+    const short nCurve = RowOf(CVE::PIE_Curve);
+    ASSERT_GE(nParabola, 0);
+    ASSERT_GE(nCurve, 0);
+    const std::string strArcRun = GUI::FormatDistance(oArc.GetEndPoint().GetX() - oArc.GetStartPoint().GetX(), 0).ToUtf8();
+    CVE::ConfigModelC& oConfig = *Model().GetConfigModel();
+    struct CaseS
+    {
+        CVE::PIInputMethodE eParabola;
+        CVE::PIInputMethodE eCurve;
+        short nDisplay;
+        short nSet;
+        std::vector<short> vecColumns;
+        std::string strParameter;
+    };
+    for (const CaseS& oCase : {CaseS{CVE::PIM_Length, CVE::PIM_Radius, 1, 0, {0, 1, 2, 4}, "4000.000"},
+                               CaseS{CVE::PIM_Length, CVE::PIM_Length, 1, 1, {0, 1, 2, 5}, "4000.000"},
+                               CaseS{CVE::PIM_Parameter, CVE::PIM_Radius, 2, 2, {0, 1, 3, 4}, "40.000"},
+                               CaseS{CVE::PIM_Parameter, CVE::PIM_Length, 1, 3, {0, 1, 3, 5}, "4000.000"}})
+    {
+        Esc();
+        oConfig.m_anInputMethods[CVE::ConfigModelC::METHOD_PVIParabola] = oCase.eParabola;
+        oConfig.m_anInputMethods[CVE::ConfigModelC::METHOD_PVICurve] = oCase.eCurve;
+        oConfig.m_nVtInputMode = oCase.nDisplay;
+        Press(GUI::KeyC::Select(CVE::MenuC::ENTRY_Vertical));
+        Press(GUI::KeyC::Plain(GUI::KeyC::KEY_Enter));
+        ASSERT_NE(nullptr, Controller()) << oCase.nSet;
+        EXPECT_EQ(oCase.nSet, Table().GetConfig());
+        EXPECT_EQ(oCase.vecColumns, ShownColumns()) << oCase.nSet;
+        Table().Redraw(0);
+        EXPECT_EQ("120.000", Cell(2, nParabola)) << oCase.nSet;
+        EXPECT_EQ(oCase.strParameter, Cell(3, nParabola)) << oCase.nSet;
+        EXPECT_EQ("2000.000", Cell(4, nCurve)) << oCase.nSet;
+        EXPECT_EQ(strArcRun, Cell(5, nCurve)) << oCase.nSet;
+        EXPECT_EQ("----", Cell(4, nParabola)) << oCase.nSet;
+        EXPECT_EQ("----", Cell(2, nCurve)) << oCase.nSet;
+    }
+    // A method given shows its value alone.
+    PVIs().GetPIRowAt(static_cast<unsigned short>(nParabola))->m_eMethod = CVE::PIM_Length;
+    PVIs().GetPIRowAt(static_cast<unsigned short>(nCurve))->m_eMethod = CVE::PIM_Radius;
+    Table().Redraw(0);
+    EXPECT_EQ("120.000", Cell(2, nParabola));
+    EXPECT_EQ("----", Cell(3, nParabola));
+    EXPECT_EQ("2000.000", Cell(4, nCurve));
+    EXPECT_EQ("----", Cell(5, nCurve));
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
