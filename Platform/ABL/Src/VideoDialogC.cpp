@@ -1,16 +1,25 @@
 #include "ABL/VideoDialogC.h"
 
+#include "GUI/InfoMessage.h"
+
 namespace ABL
 {
 namespace
 {
 bool s_bAvailable = false;
 bool s_bLive = true;
+constexpr unsigned long TOK_NoPicture = 10921;
 } // namespace
 
 // The page's text module and layout arguments are the camera's own; the stand-in shows
 // no image.
 VideoDialogC::VideoDialogC(long, long, long, long) {}
+
+void VideoDialogC::OnDialogActivated()
+{
+    GUI::StandardDialogC::OnDialogActivated();
+    GUI::ShowInfoMessage(0, TOK_NoPicture);
+}
 
 bool VideoDialogC::IsVideoAvailable(long)
 {

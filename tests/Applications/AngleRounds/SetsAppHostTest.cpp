@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -363,5 +364,50 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
                                         "_Value6|0.01", "_Version|5"}));
     EXPECT_EQ(Query("SELECT count(*) FROM (" + strConfig + " AND f.key LIKE '\\_Value%' ESCAPE '\\')"),
               std::vector<std::string>{"54"});
+}
+// The demo's teach-in with "Mask 1" chosen in the configuration and the instrument's camera:
+// the survey has the mask's page and the camera's between the sets and the map.
+TEST_F(SetsAppHostTest, TheChosenMaskAndTheCameraArePagesOfTheSurvey)
+{
+    std::ifstream oDemo(fs::path(FIELD_SOURCE_DIR) / "demo" / "sets-app.keys");
+    std::ofstream oKeys(m_oRoot / "mask.keys");
+    oKeys << "INSTRUMENT VIDEO ON\n";
+    // Up to the first target's F1, which opens the survey.
+    for (std::string strLine; std::getline(oDemo, strLine);)
+    {
+        oKeys << strLine << "\n" << (strLine == "SHIFT F2" ? "SELECT 1\n" : "");
+        if (strLine == "TEXT T1")
+        {
+            std::getline(oDemo, strLine);
+            oKeys << strLine << "\n";
+            break;
+        }
+    }
+    oKeys << "RIGHT\nRIGHT\nRIGHT\nESC\nESC\nESC\nESC\nF6\n";
+    oKeys.close();
+    const std::vector<ptree> vScreens = Walk((m_oRoot / "mask.keys").c_str());
+    ASSERT_FALSE(vScreens.empty());
+    const auto Tabs = [](const ptree& oScreen) {
+        std::vector<std::string> vstrTabs;
+        std::string strActive;
+        for (const auto& oTab : oScreen.get_child("screen.tabs"))
+        {
+            vstrTabs.push_back(oTab.second.get<std::string>("title"));
+            strActive = oTab.second.get<bool>("active") ? vstrTabs.back() : strActive;
+        }
+        return std::pair{vstrTabs, strActive};
+    };
+    const std::vector<std::string> vstrPages = {"Sets", "Mask 1", "Video", "Map"};
+    const size_t nSurvey = HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "TEXT T1")) - 1;
+    ASSERT_LT(nSurvey + 3, vScreens.size());
+    EXPECT_EQ(std::pair(vstrPages, std::string("Sets")), Tabs(vScreens[nSurvey]));
+    const ptree& oMask = vScreens[nSurvey + 1];
+    EXPECT_EQ(std::pair(vstrPages, std::string("Mask 1")), Tabs(oMask));
+    EXPECT_EQ("T1", HostJson::LineOf(oMask, 9020).get<std::string>("value"));
+    const ptree& oVideo = vScreens[nSurvey + 2];
+    EXPECT_EQ(std::pair(vstrPages, std::string("Video")), Tabs(oVideo));
+    EXPECT_EQ("The camera gives no picture.", Info(oVideo));
+    EXPECT_EQ(std::pair(vstrPages, std::string("Map")), Tabs(vScreens[nSurvey + 3]));
+    EXPECT_EQ(3, vScreens.back().get<long>("exit"));
 }
 } // namespace

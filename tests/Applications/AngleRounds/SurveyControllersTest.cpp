@@ -10,6 +10,7 @@
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/RecordingCommandFactoryC.h"
 #include "ABL/SetupStateC.h"
+#include "ABL/VideoDialogC.h"
 #include "OBS/MemberCommandC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABL/ReportDbError.h"
@@ -24,6 +25,7 @@
 #include "ODM/DbPointS.h"
 #include "ODM/DbTransactionC.h"
 #include "SOA_ConfigModel.h"
+#include "SOA_MapViewController.h"
 #include "SOA_PointListModel.h"
 #include "SOA_PointSurveyController.h"
 #include "SOA_SetsModel.h"
@@ -610,6 +612,73 @@ TEST_F(SurveyControllersTest, TheSurveyPageOffersTheSettingsTheInstrumentAndTheT
     SimulatedInstrumentC::Instance().SetCapability(16, true);
     SimulatedInstrumentC::Instance().SetCapability(0x800000, true);
     m_poModel->SetTargetSettingsEditable(false);
+}
+
+// The survey's pages: the display mask the configuration names and the camera's page
+// between the sets and the map; the mask page follows the configuration while it is shown.
+TEST_F(SurveyControllersTest, TheSurveyDialogHasTheConfiguredMaskAndTheCamerasPageBeforeTheMap)
+{
+    const auto Tabs = [](const GUI::TabbedDialogC& oTabbed) {
+        std::vector<std::string> vstrTabs;
+        for (short n = 0; n < oTabbed.GetPageCount(); ++n)
+        {
+            vstrTabs.push_back(oTabbed.GetPageTitle(n).ToUtf8());
+        }
+        return vstrTabs;
+    };
+    const struct
+    {
+        const wchar_t* pszMask;
+        bool bCamera;
+        std::vector<std::string> vstrTabs;
+    } aCases[] = {
+        {L"", false, {"Sets", "Map"}},
+        {L"Mask 2", false, {"Sets", "Mask 2", "Map"}},
+        {L"Mask 9", false, {"Sets", "Map"}},
+        {L"Mask 1", true, {"Sets", "Mask 1", "Video", "Map"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(StringC(oCase.pszMask).ToUtf8() + (oCase.bCamera ? " with the camera" : ""));
+        ABL::VideoDialogC::SetVideoAvailable(oCase.bCamera);
+        m_poConfig->SetConfigSetName(StringC(oCase.pszMask));
+        HandOver(1);
+        auto* poSurvey = Start<SOA::SetsSurveyControllerC>();
+        poSurvey->CancelMeasurement();
+        auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(poSurvey->GetDialog(SOA::MapViewControllerC::DLG_Tabbed));
+        ASSERT_NE(nullptr, poTabbed);
+        EXPECT_EQ(oCase.vstrTabs, Tabs(*poTabbed));
+        GUI::AppManagerC::Instance().DeleteApplications();
+    }
+    // The mask page shown, the configuration names another mask and then none.
+    HandOver(1);
+    auto* poSurvey = Start<SOA::SetsSurveyControllerC>();
+    poSurvey->CancelMeasurement();
+    auto* poTabbed = dynamic_cast<GUI::TabbedDialogC*>(poSurvey->GetDialog(SOA::MapViewControllerC::DLG_Tabbed));
+    ASSERT_NE(nullptr, poTabbed);
+    ASSERT_TRUE(poTabbed->SetActivePage(1));
+    m_poConfig->SetConfigSetName(StringC(L"Mask 3"));
+    EXPECT_EQ((std::vector<std::string>{"Sets", "Mask 3", "Video", "Map"}), Tabs(*poTabbed));
+    EXPECT_EQ("Mask 3", poTabbed->GetPageTitle(poTabbed->GetActivePageIndex()).ToUtf8());
+    m_poConfig->SetConfigSetName(StringC());
+    EXPECT_EQ((std::vector<std::string>{"Sets", "Video", "Map"}), Tabs(*poTabbed));
+    EXPECT_EQ(0, poTabbed->GetActivePageIndex());
+    ABL::VideoDialogC::SetVideoAvailable(false);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The point-id line says when the ids are the surveyor's own.
+TEST_F(SurveyControllersTest, ThePointIdLineNamesTheIndividualIds)
+{
+    HandOver(1);
+    ASSERT_TRUE(m_poModel->AddSet());
+    for (const auto& [nMode, pszLabel] : {std::pair{short(0), "Point ID"}, std::pair{short(1), "Indiv. Pt ID"}})
+    {
+        m_poModel->SetIdMode(nMode);
+        SOA::SurveyPageDialogC oPage(m_poModel);
+        EXPECT_EQ(pszLabel, oPage.GetCtrl(1)->GetLabel().ToUtf8());
+    }
+    m_poModel->SetIdMode(0);
 }
 
 TEST_F(SurveyControllersTest, AQuickCodeMeasuresOrRunsItsCommandByItsKind)

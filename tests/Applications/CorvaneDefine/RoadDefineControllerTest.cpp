@@ -7,7 +7,10 @@
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadStringline.h"
 #include "CV_RoadDefineController.h"
+#include "CV_DefineDialog.h"
+#include "CV_RoadDefineDialog.h"
 #include "CV_RoadDefineTabbedController.h"
+#include "CV_SelectElementModel.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
 #include "GUI/TabbedDialogC.h"
@@ -193,6 +196,29 @@ TEST_F(RoadDefineCompleteTest, TabbedDefineScreenHasTheDefinePageFirst)
     EXPECT_EQ("Stringline", poTabs->GetTabbedDialog()->GetPageTitle(0).ToUtf8());
     EXPECT_EQ(poTabs->GetDefineController(), GUI::AppC::GetActiveController());
     // F1 on the define page reaches the define controller.
+    SetLine(OWM::LINE_Mid, 1);
+    Press(GUI::KeyC::Function(0));
+    EXPECT_TRUE(poTabs->GetDefineController()->IsMeasControllerActive());
+}
+
+// The map page picks the line the define page was working on: the second line from its own
+// line, else the stringline; F1 there starts measuring as on the define page.
+TEST_F(RoadDefineCompleteTest, TheMapPagePicksTheLineTheDefinePageWasOn)
+{
+    UseMethod(1);
+    auto* poTabs = static_cast<CV::RoadDefineTabbedControllerC*>(Show(CV::CTL_ID_DEFINE, new CV::RoadDefineTabbedControllerC()));
+    GUI::TabbedDialogC* poDialog = poTabs->GetTabbedDialog();
+    auto* poDefine = dynamic_cast<CV::DefineDialogC*>(poDialog->GetPage(0));
+    ASSERT_NE(nullptr, poDefine);
+    CV::SelectElementModelC* poModel = poTabs->GetDefineController()->GetSelectionModel();
+    for (const auto& [lLine, nType] : {std::pair{CV::RoadDefineDialogC::LINE_2ndLine, int(CV::SELTYPE_2ndLine)},
+                                       std::pair{CV::RoadDefineDialogC::LINE_Selection, int(CV::SELTYPE_Stringline)}})
+    {
+        ASSERT_TRUE(poDialog->SetActivePage(0));
+        poDefine->SetCurrentLine(lLine);
+        ASSERT_TRUE(poDialog->SetActivePage(1));
+        EXPECT_EQ(nType, poModel->GetActiveSelectionType()) << lLine;
+    }
     SetLine(OWM::LINE_Mid, 1);
     Press(GUI::KeyC::Function(0));
     EXPECT_TRUE(poTabs->GetDefineController()->IsMeasControllerActive());

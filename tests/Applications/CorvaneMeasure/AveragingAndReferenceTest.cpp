@@ -159,4 +159,72 @@ TEST_F(AveragingAndReferenceTest, AnOrientationChangeTakesTheReferencePointOfThe
     RoadConfig()->GetItemVal(RM::MI_strLastPoint, strLast);
     EXPECT_EQ(StringC(L"L9"), strLast);
 }
+TEST_F(AveragingAndReferenceTest, AKnownPointThatIsGoneOrUnnamedIsTakenFromThePointLine)
+{
+    // The point line offers the job's points in the order they were stored: F1 first.
+    const struct
+    {
+        const wchar_t* pszId;
+        double dEast, dNorth, dHeight;
+    } aPoints[] = {{L"F1", 10.0, 20.0, GMP::UNDEFINED_DOUBLE}, {L"K1", 50.0, 60.0, 102.5}};
+    for (const auto& oData : aPoints)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = oData.pszId;
+        oPoint.m_dEast = oData.dEast;
+        oPoint.m_dNorth = oData.dNorth;
+        oPoint.m_dHeight = oData.dHeight;
+        m_poMeasJob->StorePoint(oPoint);
+    }
+    TestMeasControllerC* poController = StartController();
+    const struct
+    {
+        const wchar_t* pszName;
+        short nType;
+        const char* pszStored;
+        double adReference[3];  // undefined: reset
+    } aCases[] = {
+        {L"K1", RM::ORIENTATE_KnownPoint, "K1", {50.0, 60.0, 102.5}},
+        // Gone: the name is cleared and the line's first point, without a height, stands in.
+        {L"GONE", RM::ORIENTATE_KnownPoint, "F1", {10.0, 20.0, GMP::UNDEFINED_DOUBLE}},
+        {L"", RM::ORIENTATE_KnownPoint, "F1", {10.0, 20.0, GMP::UNDEFINED_DOUBLE}},
+        // Another orientation still resolves the name, but leaves no reference.
+        {L"", RM::ORIENTATE_North, "F1", {GMP::UNDEFINED_DOUBLE, GMP::UNDEFINED_DOUBLE, GMP::UNDEFINED_DOUBLE}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << StringC(oCase.pszName).ToUtf8() << " " << oCase.nType);
+        for (const int nItem : {85, 86, 87})
+        {
+            SetoutModel()->SetDouble(nItem, KRT::ValueC(-1.0));
+        }
+        ConfigItemScopeC<StringC> oName(RoadConfig(), RM::MI_strKnowPoint, StringC(oCase.pszName));
+        ConfigItemScopeC<short> oType(RoadConfig(), RM::MI_nTPSOrientateType, oCase.nType);
+        EXPECT_TRUE(poController->UpdateKnownPointReference());
+        StringC strStored;
+        RoadConfig()->GetItemVal(RM::MI_strKnowPoint, strStored);
+        EXPECT_EQ(oCase.pszStored, strStored.ToUtf8());
+        for (int n = 0; n < 3; ++n)
+        {
+            const KRT::ValueC oValue = SetoutModel()->GetDouble(85 + n);
+            EXPECT_EQ(!GMP::IsUndefined(oCase.adReference[n]), oValue.IsValid()) << 85 + n;
+            if (oValue.IsValid())
+            {
+                EXPECT_DOUBLE_EQ(oCase.adReference[n], oValue.GetDbl()) << 85 + n;
+            }
+        }
+    }
+}
+
+TEST_F(AveragingAndReferenceTest, AnEmptyJobHasNoKnownPointAndClearsAGoneName)
+{
+    TestMeasControllerC* poController = StartController();
+    ConfigItemScopeC<StringC> oName(RoadConfig(), RM::MI_strKnowPoint, StringC(L"K1"));
+    ConfigItemScopeC<short> oType(RoadConfig(), RM::MI_nTPSOrientateType, RM::ORIENTATE_KnownPoint);
+    EXPECT_FALSE(poController->UpdateKnownPointReference());
+    StringC strStored;
+    RoadConfig()->GetItemVal(RM::MI_strKnowPoint, strStored);
+    EXPECT_TRUE(strStored.IsEmpty());
+    EXPECT_FALSE(SetoutModel()->GetDouble(85).IsValid());
+}
 } // namespace

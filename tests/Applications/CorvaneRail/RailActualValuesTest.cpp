@@ -8,6 +8,7 @@
 #include "CV_SetoutValueItems.h"
 
 #include <cmath>
+#include <map>
 
 using namespace RailTest;
 using namespace CVL;
@@ -138,6 +139,58 @@ TEST_F(RailActualValuesTest, AGivenPointIsSetAgainstTheTasksRail)
         EXPECT_FALSE(Model().GetDouble(nItem).IsValid()) << nItem;
     }
     EXPECT_EQ(TaskModel()->GetSelectedRail(), 0);
+    EXPECT_EQ(Assertions(), std::vector<std::string>());
+}
+// A gauge device whose prism stands off the rail it sits on: the measured rails lie the
+// prism's offset away from the reflector, and the way to go on the rule counts it along the
+// canted device, on whichever side the device faces.
+TEST_F(RailActualValuesTest, TheDevicesPrismOffsetMovesTheRailsAndTheWayToGo)
+{
+    using RM = RailConfigModelC;
+    ASSERT_TRUE(Config()->GetSetoutMethodContainer()->SetActiveSetoutMethod(102));
+    ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_nSuperElevationMode, short(0)));
+    Model().SetDouble(MVI_ActMeasGauge, KRT::ValueC(1.437));
+    Model().SetDouble(MVI_ActMeasCant, KRT::ValueC(0.0));
+    Model().SetDouble(MVI_ActMeasInclination, KRT::ValueC(0.0));
+    const double dPrismOffset = 0.05;
+    const struct
+    {
+        double dChainage;
+        int nSensor;
+        int nDirection;
+        double dTowards;  // +1: the prism counts from the left rail, so the way to go grows by it
+    } aCases[] = {{50.0, 1, 0, 1.0}, {50.0, 0, 0, -1.0}, {50.0, 0, 1, 1.0}, {200.0, 1, 0, 1.0}, {200.0, 1, 1, -1.0}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(testing::Message() << oCase.dChainage << " sensor " << oCase.nSensor << " direction " << oCase.nDirection);
+        TaskModel()->SetRuleSensorPosition(oCase.nSensor);
+        TaskModel()->SetChainageIncrement(oCase.nDirection);
+        Model().SetChainage(CV::MVI_DefSta, KRT::ChainageC(oCase.dChainage, 0));
+        ASSERT_EQ(Container()->GetActiveSetoutMethod()->OnChainageChanged(true), 0);
+        const GMP::Point3DC oReflector(Item(CV::MVI_DefEst) + 0.01, Item(CV::MVI_DefNor), Item(CV::MVI_DefHgt) + 0.1);
+        std::map<int, double> mapOnHead;
+        std::map<int, double> mapOff;
+        for (const double dOffset : {0.0, dPrismOffset})
+        {
+            ASSERT_TRUE(ConfigModel()->SetItemVal(RM::MI_dGaugeReflectorOffset, dOffset));
+            MeasureAt(oReflector);
+            for (const int nItem : {int(CV::MVI_DelHosPntStk), int(CV::MVI_DelVosPntStk), int(MVI_ActLeftRailOffset),
+                                    int(MVI_ActRightRailOffset)})
+            {
+                ASSERT_TRUE(Model().GetDouble(nItem).IsValid()) << nItem;
+                (dOffset == 0.0 ? mapOnHead : mapOff)[nItem] = Item(nItem);
+            }
+        }
+        const double dAngle = std::asin(Item(MVI_ActSuperElvDesign) / 1.5);
+        EXPECT_NEAR(mapOff[CV::MVI_DelHosPntStk] - mapOnHead[CV::MVI_DelHosPntStk],
+                    oCase.dTowards * std::cos(dAngle) * dPrismOffset, 1e-9);
+        EXPECT_NEAR(mapOff[CV::MVI_DelVosPntStk] - mapOnHead[CV::MVI_DelVosPntStk],
+                    -oCase.dTowards * std::sin(dAngle) * dPrismOffset, 1e-9);
+        // Both rails move the other way, by the offset itself.
+        EXPECT_NEAR(mapOff[MVI_ActLeftRailOffset] - mapOnHead[MVI_ActLeftRailOffset], -oCase.dTowards * dPrismOffset, 1e-9);
+        EXPECT_NEAR(mapOff[MVI_ActRightRailOffset] - mapOnHead[MVI_ActRightRailOffset], -oCase.dTowards * dPrismOffset, 1e-9);
+    }
+    ConfigModel()->SetItemVal(RM::MI_dGaugeReflectorOffset, 0.0);
     EXPECT_EQ(Assertions(), std::vector<std::string>());
 }
 } // namespace

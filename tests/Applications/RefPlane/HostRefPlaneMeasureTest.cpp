@@ -206,6 +206,27 @@ TEST_F(HostRefPlaneMeasureTest, TheConfiguredDisplayMaskIsAPageBetweenTheOffsets
     EXPECT_EQ("S2", Value(After(vecScreens, "RIGHT"), 9020));
 }
 
+// With the instrument's camera the survey has its video page before the map; the simulated
+// camera sees nothing, which the page says instead of standing blank.
+TEST_F(HostRefPlaneMeasureTest, TheCamerasPageStandsBeforeTheMapAndSaysItHasNoPicture)
+{
+    const std::vector<ptree> vecScreens = WalkToMeasuring("RIGHT\nRIGHT\nSHIFT F6\n", "INSTRUMENT VIDEO ON\n");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    const ptree& oVideo = After(vecScreens, "RIGHT");
+    std::vector<std::string> vecTabs;
+    for (const auto& oTab : oVideo.get_child("screen.tabs"))
+    {
+        vecTabs.push_back(oTab.second.get<std::string>("title"));
+    }
+    EXPECT_EQ((std::vector<std::string>{"Offsets", "Video", "MAP"}), vecTabs);
+    EXPECT_EQ("Video", ActiveTab(oVideo));
+    EXPECT_EQ("The camera gives no picture.", oVideo.get<std::string>("screen.info"));
+    const ptree& oMap = After(vecScreens, "RIGHT", 2);
+    EXPECT_EQ("MAP", ActiveTab(oMap));
+    EXPECT_EQ("", oMap.get<std::string>("screen.info", ""));
+}
+
 // A store the job refuses, of the point or of any of its plane results, leaves no point and
 // no results, says so once, and the next store goes in under the same id.
 TEST_F(HostRefPlaneMeasureTest, AFailedStoreLeavesNothingAndTheRetryStoresThePointOnce)

@@ -320,6 +320,7 @@ TEST_F(HostRefPlaneScanSettingsTest, WithTheCameraTheCornersAreAimedAtBesideItsI
 
     const ptree& oVideo = After(vecScreens, "RIGHT");
     EXPECT_EQ("Video", ActiveTab(oVideo));
+    EXPECT_EQ("The camera gives no picture.", oVideo.get<std::string>("screen.info"));
     EXPECT_EQ("OK", KeyCaption(oVideo, "F1"));
     EXPECT_EQ("DIST", KeyCaption(oVideo, "F2"));
     // The corner taken while the image is shown: the title already asks for the next.

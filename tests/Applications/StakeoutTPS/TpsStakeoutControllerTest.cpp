@@ -3,6 +3,9 @@
 // nothing, stored once on the retry; a design point that cannot be marked leaves the
 // point stored once and the surveyor told.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/ReflectorHeightLineC.h"
+#include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineNumberInputC.h"
 #include "ABL/ControllerFactoryContainerC.h"
 #include "ABL/DMPointEditControllerC.h"
 #include "ABL/DMPointEditModelC.h"
@@ -40,6 +43,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 
 namespace StakeoutTest
 {
@@ -77,13 +81,7 @@ protected:
                            ODM::DbDatabaseC::OM_OpenOrCreate);
             ABL::AppSystemInfoC::Instance()->SetJob(lKind, poJob, ODM::JobInfoC(), ODM::DEV_LocalMemory);
         }
-        ODM::DbPointS oPoint;
-        oPoint.m_strId = StringC(L"D1");
-        oPoint.m_dEast = 110.0;
-        oPoint.m_dNorth = 200.0;
-        oPoint.m_dHeight = 10.0;
-        oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
-        m_oDesign.StorePoint(oPoint);
+        StoreDesignPoint(L"D1", 110.0);
         TPI::InstrumentSetupC::SetCurrent(PositionC(100.0, 200.0, 10.0, 3, PositionC::CK_Grid), 1.5F);
         m_poConfig->AddRef();
         m_poConfig->SetLoaded(true);
@@ -109,6 +107,17 @@ protected:
         m_poConfig->Release();
         GUI::ClockC::Instance().SetVirtual(false);
         std::filesystem::remove_all(m_strRoot);
+    }
+    // A design point on the station's northing and height.
+    void StoreDesignPoint(const wchar_t* pszId, double dEast)
+    {
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = StringC(pszId);
+        oPoint.m_dEast = dEast;
+        oPoint.m_dNorth = 200.0;
+        oPoint.m_dHeight = 10.0;
+        oPoint.m_nCoordSystemKind = PositionC::CK_Grid;
+        m_oDesign.StorePoint(oPoint);
     }
     // A measurement on the design point.
     void Measure()
@@ -706,6 +715,8 @@ TEST_F(TpsStakeoutControllerTest, AStoreTurnsTheTelescopeToTheNextPointWhenAsked
 TEST_F(TpsStakeoutControllerTest, TheMessageLineShowsTheAngleAndTheDistanceTheSettingsName)
 {
     Measure();
+    // Past the wait after the page came up.
+    GUI::AppManagerC::Instance().AdvanceClock(STO::TPS::TpsStakePageDialogC::MESSAGE_DELAY_MS);
     STO::StakePageDialogC* poPage = m_poController->GetStakePage();
     poPage->UpdateCtrls();
     EXPECT_TRUE(poPage->GetMessageLine().IsEmpty());
@@ -721,6 +732,77 @@ TEST_F(TpsStakeoutControllerTest, TheMessageLineShowsTheAngleAndTheDistanceTheSe
         poPage->UpdateCtrls();
         EXPECT_EQ(StringC(oCase.pszShown), poPage->GetMessageLine());
     }
+}
+
+// The design-height line follows the height measured unless the surveyor types it in; the
+// reflector height is the framework's line under its own caption.
+TEST_F(TpsStakeoutControllerTest, TheStakePageShowsTheDesignHeightAsTheSettingsSayAndTheReflectorHeight)
+{
+    using Page = STO::TPS::TpsStakePageDialogC;
+    auto* poPage = dynamic_cast<Page*>(m_poController->GetStakePage());
+    ASSERT_NE(nullptr, poPage);
+    auto* poHeight = dynamic_cast<GUI::ComboLineCtrlC*>(poPage->GetCtrl(Page::LINE_DesignHeight));
+    ASSERT_NE(nullptr, poHeight);
+    GUI::ComboLineNumberInputC* poInput = poHeight->GetDistanceInputCtrl();
+    m_poConfig->SetUseDesignHeight(STO::NO);
+    // The line keeps its value while the height reads the same to the millimetre.
+    const struct
+    {
+        PositionC oMeasured;
+        std::optional<double> oShown;
+    } aCases[] = {{PositionC(110.0, 200.0, 10.25, 3, PositionC::CK_Grid), 10.25},
+                  {PositionC(110.0, 200.0, 10.2504, 3, PositionC::CK_Grid), 10.25},
+                  {PositionC(110.0, 200.0, 10.2511, 3, PositionC::CK_Grid), 10.2511},
+                  {PositionC(110.0, 200.0, 0.0, 2, PositionC::CK_Grid), std::nullopt}};
+    for (const auto& oCase : aCases)
+    {
+        m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), oCase.oMeasured);
+        poPage->UpdateCtrls();
+        EXPECT_EQ("Design height", poHeight->GetLabel().ToUtf8());
+        EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poHeight->GetCtrlState());
+        ASSERT_EQ(!oCase.oShown.has_value(), poInput->IsEmpty());
+        if (oCase.oShown)
+        {
+            EXPECT_DOUBLE_EQ(*oCase.oShown, poInput->GetValue());
+        }
+    }
+    m_poConfig->SetUseDesignHeight(STO::YES);
+    poPage->UpdateCtrls();
+    EXPECT_EQ("Typed design height", poHeight->GetLabel().ToUtf8());
+    EXPECT_EQ(GUI::BaseCtrlC::CS_ReadWrite, poHeight->GetCtrlState());
+    EXPECT_DOUBLE_EQ(-20000.0, poInput->GetRangeMin());
+    EXPECT_DOUBLE_EQ(20000.0, poInput->GetRangeMax());
+
+    const GUI::BaseCtrlC* poReflector = poPage->GetCtrl(ABL::ReflectorHeightLineC::LINE_ID);
+    ASSERT_NE(nullptr, poReflector);
+    EXPECT_EQ("Refl. height", poReflector->GetLabel().ToUtf8());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The message line comes half a second after the page is shown; a design point on the
+// station says so in its place.
+TEST_F(TpsStakeoutControllerTest, TheMessageLineWaitsHalfASecondAndNamesADesignPointOnTheStation)
+{
+    m_poConfig->SetMsgLineUse(STO::YES);
+    m_poConfig->SetMsgLineInfo(0);
+    Measure();
+    STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+    poPage->OnDialogDeactivated();
+    poPage->SetMessageLine(StringC());
+    poPage->OnDialogActivated();
+    poPage->UpdateCtrls();
+    EXPECT_TRUE(poPage->GetMessageLine().IsEmpty());
+    GUI::AppManagerC::Instance().AdvanceClock(490);
+    EXPECT_TRUE(poPage->GetMessageLine().IsEmpty());
+    GUI::AppManagerC::Instance().AdvanceClock(20);
+    EXPECT_EQ("Hz=100.0000 Dist=10.000 m", poPage->GetMessageLine().ToUtf8());
+
+    StoreDesignPoint(L"S0", 100.00005);
+    poPage->RefreshPointList();
+    ASSERT_TRUE(poPage->SelectPointId(StringC(L"S0"), false));
+    poPage->OnComboSelectionChanged();
+    poPage->UpdateCtrls();
+    EXPECT_EQ("The design point is the station point.", poPage->GetMessageLine().ToUtf8());
 }
 
 // With the update on distances only a position alone changes no difference; the distance

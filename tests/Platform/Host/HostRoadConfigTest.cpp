@@ -98,4 +98,24 @@ TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRu
     EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vSecond[7]));
     EXPECT_EQ(2, vSecond.back().get<long>("exit"));
 }
+
+// Oriented to a known point the configuration does not name, measuring takes the
+// measurement job's first point (the station S2): the bull's-eye turns to it and the
+// configuration names it from then on.
+TEST_F(HostRoadConfigTest, AnUnnamedKnownPointIsTheJobsFirstPoint)
+{
+    const std::vector<ptree> vLines = Run("road-known-point.keys");
+    ASSERT_GT(vLines.size(), 20u);
+    const ptree& oChosen = HostJson::After(vLines, "SELECT 3");
+    EXPECT_EQ("", LineOf(oChosen, 4).get<std::string>("value"));
+    const ptree& oStake = HostJson::After(vLines, "DUMP");
+    std::string strReference;
+    for (const auto& oLine : oStake.get_child("screen.lines"))
+    {
+        strReference += oLine.second.get<std::string>("drawing.reference.name", "");
+    }
+    EXPECT_EQ("S2", strReference);
+    EXPECT_EQ("S2", LineOf(HostJson::After(vLines, "SHIFT F2", 2), 4).get<std::string>("value"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
 } // namespace

@@ -68,16 +68,23 @@ std::vector<double> Window(const ptree& oLine)
     return vd;
 }
 
+// A demo walk of road stake-out on the demo road's jobs in a folder of its own, which the
+// caller removes; its JSON screens.
+std::vector<ptree> WalkDemo(const fs::path& oFolder, const std::string& strKeys)
+{
+    fs::remove_all(oFolder);
+    EXPECT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
+                                   strKeys + " >" + (oFolder / "out").string() + " 2>/dev/null";
+    EXPECT_EQ(0, std::system(strCommand.c_str()));
+    return HostJson::ReadLines(oFolder / "out");
+}
+
 TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
 {
     const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-select-" + std::to_string(getpid()));
-    fs::remove_all(oFolder);
-    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
-    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
-                                   " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
-                                   "/demo/road-select.keys >" + (oFolder / "out").string() + " 2>/dev/null";
-    ASSERT_EQ(0, std::system(strCommand.c_str()));
-    const std::vector<ptree> vLines = HostJson::ReadLines(oFolder / "out");
+    const std::vector<ptree> vLines = WalkDemo(oFolder, "road-select.keys");
     bool bMapPicture = false;
     for (const auto& oEntry : fs::directory_iterator(oFolder / "data"))
     {
@@ -134,5 +141,26 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
     EXPECT_EQ("L1", LineValue(vLines[Find(vLines, "LEFT")], 5));
     EXPECT_TRUE(bMapPicture);
     EXPECT_TRUE(vstrAssertions.empty()) << vstrAssertions.front();
+}
+
+// From the second line's line the define map picks the second line: the information line
+// asks for it and the tap on RE makes RE the second line, the stringline staying CL.
+TEST(HostRoadSelectTest, FromTheSecondLinesLineTheMapPicksTheSecondLine)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-second-" + std::to_string(getpid()));
+    const std::vector<ptree> vLines = WalkDemo(oFolder, "road-second-line.keys");
+    fs::remove_all(oFolder);
+    const size_t nBack = Find(vLines, "LEFT");
+    const size_t nMap = HostJson::Find(vLines, "RIGHT", nBack);
+    ASSERT_LT(nMap, vLines.size());
+    EXPECT_EQ("plan", vLines[nMap].get<std::string>("screen.map.view"));
+    EXPECT_EQ("Pick the second line.", vLines[nMap].get<std::string>("screen.info"));
+    const ptree& oTapped = vLines[Find(vLines, "TAP 2043.539 5024.993")];
+    EXPECT_TRUE(oTapped.get<bool>("taken"));
+    EXPECT_EQ("Pick the stringline.", oTapped.get<std::string>("screen.info"));
+    const ptree& oDefine = vLines[HostJson::Find(vLines, "LEFT", nMap)];
+    EXPECT_EQ("RE", LineValue(oDefine, 9));
+    EXPECT_EQ("CL", LineValue(oDefine, 5));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
 } // namespace

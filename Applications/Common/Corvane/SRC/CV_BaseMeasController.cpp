@@ -4,6 +4,7 @@
 #include "ABL/AppConfigLogPageC.h"
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/CommandFactoryContainerC.h"
+#include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/DBCommonFunctionsC.h"
 #include "ABL/DisplayMaskDialogC.h"
 #include "ABL/ReportDbError.h"
@@ -40,6 +41,7 @@
 #include "ABL/CommandFactoryI.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "GUI/FormatValue.h"
 #include "GUI/TabbedDialogC.h"
 #include "KRT/LayerC.h"
@@ -1195,15 +1197,13 @@ bool BaseMeasControllerC::UpdateKnownPointReference()
     ResetReference(*poSetoutModel);
     StringC strPointName;
     poRoadCfgModel->GetItemVal(RoadConfigModelC::MI_strKnowPoint, strPointName);
-    ODM::DbDatabaseC* poJob = JobSelectionInfoC::Instance()->GetMeasJobDatabase();
     bool bFound = false;
     SensorData::PositionC oPosition;
     try
     {
         ABL::DbTransactionGuardC oGuard(0, 0);
-        const ODM::DbObjectC oPoint =
-            poJob == nullptr || strPointName.IsEmpty() ? ODM::DbObjectC() : poJob->FindPoint(strPointName);
-        if (oPoint.IsNull() && !strPointName.IsEmpty())
+        ABL::DataManagementPointCtrlC oPointCtrl(JobSelectionInfoC::Instance()->GetPointJobDatabase());
+        if (!oPointCtrl.SelectPoint(strPointName, false) && !strPointName.IsEmpty())
         {
             // A point that is gone is forgotten by the configuration.
             strPointName.Empty();
@@ -1212,7 +1212,21 @@ bool BaseMeasControllerC::UpdateKnownPointReference()
                 UTL_ASSERT_TEXT("poRoadCfgModel->SetItemVal(RoadConfigModelC::MI_strKnowPoint,strPointName)");
             }
         }
+        // Without a point of that name the line's first point stands in as the reference.
+        if (oPointCtrl.GetSelectedPoint().IsNull())
+        {
+            oPointCtrl.SelectNext();
+        }
+        const ODM::DbObjectC oPoint = oPointCtrl.GetSelectedPoint();
         bFound = !oPoint.IsNull() && ABL::DBCommonFunctionsC::ReadPointPosition(oPoint, oPosition);
+        if (bFound && strPointName.IsEmpty())
+        {
+            strPointName = oPointCtrl.GetStringInputCtrl()->GetString();
+            if (!poRoadCfgModel->SetItemVal(RoadConfigModelC::MI_strKnowPoint, strPointName))
+            {
+                UTL_ASSERT_TEXT("poRoadCfgModel->SetItemVal(RoadConfigModelC::MI_strKnowPoint,strPointName)");
+            }
+        }
     }
     catch (const ODM::DbErrorC& oError)
     {

@@ -48,6 +48,11 @@ ODM::DbDatabaseC* JobSelectionInfoC::GetDataJobDatabase() const
     return m_poData->m_bUseDataJob ? Framework()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob, 0) : nullptr;
 }
 
+ODM::DbDatabaseC* JobSelectionInfoC::GetPointJobDatabase() const
+{
+    return m_poData->m_bUseDataJob ? GetDataJobDatabase() : GetMeasJobDatabase();
+}
+
 ODM::DbDatabaseC* JobSelectionInfoC::GetDTMJobDatabase() const
 {
     return m_poData->m_bUseDTMJob ? Framework()->GetJobDatabase(ABL::AppSystemInfoC::JM_DtmJob, 0) : nullptr;

@@ -40,6 +40,9 @@ public:
     ODM::DbDatabaseC* GetDataJobDatabase() const;
     ODM::DbDatabaseC* GetDTMJobDatabase() const;
     ODM::DbDatabaseC* GetAlignJobDatabase() const;
+    // The job whose points the surveyor chooses from: the data job when one is used, else
+    // the measurement job.
+    ODM::DbDatabaseC* GetPointJobDatabase() const;
 
     const ODM::JobInfoC& GetMeasJobInfo() const;
     // Reported when the job is not used; the framework's answer is returned anyway.

@@ -67,13 +67,9 @@ GUI::ComboLineCtrlC* GpsOrientationLine()
                        {RM::ORIENTATE_Arrow, 139, "V_CV_LIST_ORIENTATE_ARROW_TOK", "ORIENTATE_Arrow"}});
 }
 
-// The known point is one of the data job's points when a data job is used, else one of
-// the measurement job's.
 GUI::BaseCtrlC* KnownPointLine()
 {
-    const JobSelectionInfoC* poJobs = JobSelectionInfoC::Instance();
-    auto* poLine = new ABL::DataManagementPointCtrlC(
-        poJobs->GetUseDataJob() ? poJobs->GetDataJobDatabase() : poJobs->GetMeasJobDatabase(), RM::MI_strKnowPoint);
+    auto* poLine = new ABL::DataManagementPointCtrlC(JobSelectionInfoC::Instance()->GetPointJobDatabase(), RM::MI_strKnowPoint);
     poLine->SetLabel(AT_Corvane, 148);
     return poLine;
 }

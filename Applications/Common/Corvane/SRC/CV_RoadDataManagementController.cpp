@@ -32,13 +32,6 @@ constexpr long BUTTONS_OK = 2;
 constexpr long BUTTONS_QUESTION = 12;
 constexpr long KIND_QUESTION = 1;
 
-// The job the points come from: the data job when one is used, else the measurement job.
-ODM::DbDatabaseC* PointJob()
-{
-    const JobSelectionInfoC* poJobs = JobSelectionInfoC::Instance();
-    return poJobs->GetUseDataJob() ? poJobs->GetDataJobDatabase() : poJobs->GetMeasJobDatabase();
-}
-
 ABL::PointListIteratorC* NewPointList(ODM::DbDatabaseC* poDatabase)
 {
     return new ABL::PointListIteratorC(poDatabase == nullptr ? std::vector<ODM::DbObjectC>()
@@ -80,7 +73,10 @@ bool ToGrid(const SensorData::PositionC& oPosition, SensorData::PositionC& oGrid
 }
 } // namespace
 
-RoadDataManagementControllerC::RoadDataManagementControllerC() : RoadDataManagementControllerC(PointJob(), nullptr) {}
+RoadDataManagementControllerC::RoadDataManagementControllerC()
+    : RoadDataManagementControllerC(JobSelectionInfoC::Instance()->GetPointJobDatabase(), nullptr)
+{
+}
 
 RoadDataManagementControllerC::RoadDataManagementControllerC(ODM::DbDatabaseC* poDatabase,
                                                              ABL::PointListIteratorC* poIterator)

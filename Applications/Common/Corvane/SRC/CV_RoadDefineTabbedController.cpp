@@ -3,7 +3,9 @@
 #include "CV_ApiGeneralRoutines.h"
 #include "CV_ConfigContainer.h"
 #include "CV_ControllerIds.h"
+#include "CV_DefineDialog.h"
 #include "CV_RoadDefineController.h"
+#include "CV_RoadDefineDialog.h"
 #include "CV_SelectElementMapController.h"
 #include "CV_RoadDefineManualSlopeHingeOffController.h"
 #include "CV_RoadDefineManualSlopeHingeOffDialog.h"
@@ -134,6 +136,17 @@ void RoadDefineTabbedControllerC::OnActivePageChanged(short nNewPage, short nPre
     {
         poPage->UpdateCtrls();
     }
+    auto* poMap = dynamic_cast<SelectElementMapControllerC*>(poTabs->GetPageController(nNewPage));
+    const auto* poDefineDialog = dynamic_cast<const DefineDialogC*>(poTabs->GetPage(0));
+    if (poMap != nullptr && poDefineDialog != nullptr && poDefineDialog->GetDialogNumber() == DLG_Define)
+    {
+        // The map picks the line the surveyor was working on: the second line from its own
+        // line, else the stringline.
+        poMap->UpdateLineFilter();
+        poDefine->GetSelectionModel()->SetActiveSelectionType(
+            poDefineDialog->GetCurrentLine() == RoadDefineDialogC::LINE_2ndLine ? SELTYPE_2ndLine : SELTYPE_Stringline);
+        poMap->ShowNextLineHint();
+    }
     GUI::TabbedControllerC::OnActivePageChanged(nNewPage, nPreviousPage);
 }
 
@@ -144,6 +157,12 @@ void RoadDefineTabbedControllerC::OnF1Pressed()
     {
         UTL_ASSERT_TEXT("false");
         return;
+    }
+    // A line picked on the map reaches the define page before measuring starts.
+    if (GUI::TabbedDialogC* poTabs = GetTabbedDialog();
+        poTabs != nullptr && dynamic_cast<SelectElementMapControllerC*>(poTabs->GetPageController(poTabs->GetActivePageIndex())) != nullptr)
+    {
+        poDefine->UpdateDialog();
     }
     poDefine->OnF1Pressed();
 }

@@ -69,6 +69,8 @@ public:
     bool IsDefineMode() const;
     // F2 and F3 enabled while the selection can step that way.
     void UpdateFunctionKeys();
+    // In define mode the information line names the line a pick takes next.
+    void ShowNextLineHint();
 
 private:
     SelectElementModelC* GetSelectModel() const;
@@ -87,7 +89,6 @@ private:
     void UpdateCrownList(GUI::ComboLineCtrlC& oCtrl);
     void ShowLineName(long lCtrlId);
     void AfterSectionChoice();
-    void ShowNextLineHint();
     bool ToggleLineRole();
     bool CentreInSection(ABL::MapDialogC& oMapDialog, long lFlag);
     // The point of the selection in the cross section the view centres on; false without

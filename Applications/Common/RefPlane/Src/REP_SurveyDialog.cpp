@@ -4,6 +4,8 @@
 #include "ABL/DisplayMaskName.h"
 #include "ABLMap/MapDialogC.h"
 #include "ABL/SurveyModelC.h"
+#include "ABL/SystemStateC.h"
+#include "ABL/VideoDialogC.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "ODM/DbApplicationC.h"
 #include "REP_ConfigModel.h"
@@ -18,6 +20,8 @@ constexpr long MODULE = ODM::DbApplicationC::AT_ReferencePlane;
 constexpr unsigned long TOK_Title = 71;
 constexpr unsigned long TOK_ReferenceTab = 72;
 constexpr unsigned long TOK_MapTab = 4058;
+constexpr unsigned long TOK_VideoTab = 9201;
+constexpr long VIDEO_FACILITY = 514;
 constexpr long REFERENCE_NUMBER = 364;
 constexpr unsigned short DISPLAY_MASK_COUNT = 4;
 } // namespace
@@ -60,6 +64,15 @@ void SurveyDialogC::CreatePages(RefPlaneModelC* poModel, ABL::SurveyModelC* poSu
             poMask->SetPageId(PAGE_DisplayMask);
             poMask->SetDialogNumber(-1);
             AddPage(poMask, strTitle);
+        }
+        // Only the total station has a camera.
+        if (ABL::SystemStateC::Instance()->IsMeasSysActive(ABL::SystemStateC::SENSOR_TPS) &&
+            ABL::VideoDialogC::IsVideoAvailable(VIDEO_FACILITY))
+        {
+            auto* poVideo = new ABL::VideoDialogC(MODULE, 3, 1, 0);
+            poVideo->SetFacility(VIDEO_FACILITY);
+            poVideo->SetPageId(PAGE_Video);
+            AddPage(poVideo, StringC(MODULE, TOK_VideoTab));
         }
     }
     if (poMapDlg != nullptr)

@@ -15,7 +15,8 @@ namespace REP
 class RefPlaneModelC;
 
 // The pages of measuring to the plane: the offsets and coordinates of the measured
-// position, the display mask the configuration names, and the map. The page shown last is
+// position, the display mask the configuration names, the total station's camera where it
+// has one, and the map. The page shown last is
 // shown again at the next measuring (archive 3 of the application). A quick code keyed in
 // is announced on the data event.
 class SurveyDialogC : public GUI::TabbedDialogC
@@ -26,6 +27,7 @@ public:
     {
         PAGE_Reference = 1,
         PAGE_DisplayMask = 2,
+        PAGE_Video = 3,
         PAGE_Map = 4,
     };
     static constexpr unsigned long PAGE_ARCHIVE = 3;

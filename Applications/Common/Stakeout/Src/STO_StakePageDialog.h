@@ -30,6 +30,11 @@ class StakePageDialogC : public GUI::GeneralDialogC, public GUI::ModelHandlerC
 public:
     // The stake-out text of the title's height offset.
     static constexpr unsigned long TOK_HeightOffset = 49;
+    // The design-height line's captions: the height shown, or the one the surveyor types.
+    static constexpr unsigned long TOK_DesignHeight = 16;
+    static constexpr unsigned long TOK_EnteredHeight = 161;
+    // The limits of a design height typed in, in metres.
+    static constexpr double HEIGHT_LIMIT = 20000.0;
     // The page timer's period while the page blinks, in milliseconds.
     static constexpr long BLINK_MS = 200;
     // Change ids of the settings' and the model's notifiers that the page follows or sends.

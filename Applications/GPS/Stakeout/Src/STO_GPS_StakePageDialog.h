@@ -41,13 +41,9 @@ public:
         LINE_BullsEye = 20
     };
     static constexpr unsigned long TOK_StakePoint = 13;
-    static constexpr unsigned long TOK_DesignHeight = 16;
-    static constexpr unsigned long TOK_EnteredHeight = 102;
     static constexpr unsigned long TOK_AntennaHeight = 74;
     static constexpr unsigned long TOK_Cut = 104;
     static constexpr unsigned long TOK_Fill = 105;
-    // The limits of a design height typed in, in metres.
-    static constexpr double HEIGHT_LIMIT = 20000.0;
 
     GpsStakePageDialogC(GpsStakeoutControllerC* poController, StakeoutModelC* poModel, ODM::DbDatabaseC* poDesignJob);
     ~GpsStakePageDialogC() override;

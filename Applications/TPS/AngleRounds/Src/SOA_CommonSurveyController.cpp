@@ -4,6 +4,7 @@
 #include "ABLMap/MapDialogC.h"
 #include "ABL/QuickCodeHandlerC.h"
 #include "ABL/SetupStateC.h"
+#include "ABL/VideoDialogC.h"
 #include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "SOA_SetsModel.h"
@@ -53,9 +54,15 @@ CommonSurveyControllerC::~CommonSurveyControllerC()
 
 void CommonSurveyControllerC::Setup()
 {
+    ABL::VideoDialogC* poVideoDialog = nullptr;
+    if (ABL::VideoDialogC::IsVideoAvailable(SurveyDialogC::VIDEO_FACILITY))
+    {
+        poVideoDialog = new ABL::VideoDialogC(APPL_TYPE, 3, 1, 0);
+        poVideoDialog->SetFacility(SurveyDialogC::VIDEO_FACILITY);
+    }
     auto* poMapDialog = new ABL::MapDialogC(0L);
     poMapDialog->SetHelpId(-1);
-    if (!AddDialog(DLG_Tabbed, new SurveyDialogC(GetSetsModel(), poMapDialog), true))
+    if (!AddDialog(DLG_Tabbed, new SurveyDialogC(GetSetsModel(), poMapDialog, poVideoDialog), true))
     {
         UTL_ASSERT_TEXT("AddDialog(DLG_Tabbed, new SurveyDialogC(GetSetsModel(), poMapDialog, poVideoDialog ), true)");
     }

@@ -121,11 +121,13 @@ void ConfigModelC::SetNoArchiveDefaults()
 
 void ConfigModelC::SetConfigSetName(const StringC& strName)
 {
-    if (!(strName == GetConfigSetName()))
+    // Those told read the new name.
+    const bool bChanged = !(strName == GetConfigSetName());
+    AppConfigModelC::SetConfigSetName(strName);
+    if (bChanged)
     {
         m_oNotifier.Notify(EVT_DisplayMaskChanged, 0);
     }
-    AppConfigModelC::SetConfigSetName(strName);
 }
 
 void ConfigModelC::SetTimerDefaults()

@@ -18,6 +18,8 @@ namespace SOA
 namespace
 {
 constexpr unsigned long TXT_PointId = 6026;
+constexpr unsigned long TXT_IndividualPointId = 5241;
+constexpr short ID_MODE_INDIVIDUAL = 1;
 constexpr unsigned long TXT_ReflHt = 5691;
 constexpr unsigned long TXT_DeltaDist = 22;
 constexpr unsigned long TXT_DeltaHz = 23;
@@ -60,7 +62,7 @@ SurveyPageDialogC::SurveyPageDialogC(SetsModelC* poSetsModel)
         UTL_ASSERT_TEXT("SurveyPageDialogC::SetModel(poSetsModel)");
     }
     m_poPointIDCtrl = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CI_PointId);
-    m_poPointIDCtrl->SetLabel(0, TXT_PointId);
+    ShowPointIdLabel();
     if (!m_poPointIDCtrl->GetStringInputCtrl()->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable))
     {
         UTL_ASSERT_TEXT("m_poPointIDCtrl->GetStringInputCtrl()->SetCtrlState(GUI::ComboLineCtrlC::CS_FocusUnable)");
@@ -246,6 +248,13 @@ SetsModelC* SurveyPageDialogC::GetSetsModel() const
     return dynamic_cast<SetsModelC*>(GetModel());
 }
 
+void SurveyPageDialogC::ShowPointIdLabel()
+{
+    const SetsModelC* poSetsModel = GetSetsModel();
+    const bool bIndividual = poSetsModel != nullptr && poSetsModel->GetIdMode() == ID_MODE_INDIVIDUAL;
+    m_poPointIDCtrl->SetLabel(0, bIndividual ? TXT_IndividualPointId : TXT_PointId);
+}
+
 void SurveyPageDialogC::ShowDifferences()
 {
     const SetsModelC* poSetsModel = GetSetsModel();
@@ -259,6 +268,7 @@ void SurveyPageDialogC::ShowDifferences()
     {
         return;
     }
+    ShowPointIdLabel();
     m_poPointIDCtrl->GetStringInputCtrl()->SetString(oNext.m_strPointId);
     const bool bFirstSightOfJobPoint = poSetsModel->IsTargetFromDB(0) && oNext.m_unSetNumber == 1 &&
                                        oNext.m_eFace == TPI::MeasDataC::FK_Face1;

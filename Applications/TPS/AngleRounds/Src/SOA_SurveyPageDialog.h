@@ -63,6 +63,8 @@ public:
 
 private:
     SetsModelC* GetSetsModel() const;
+    // The id line says so while the ids are the surveyor's individual ones.
+    void ShowPointIdLabel();
     void AddFrameworkLine(unsigned short unLineId, SetsModelC* poSetsModel);
     GUI::ComboLineCtrlC* AddDeltaLine(long lId, short nInputType, unsigned long ulLabelTok);
     void CreateTargetSettingCtrls(SetsModelC* poSetsModel);

@@ -4,6 +4,7 @@
 #include "REF_TPS_StakeoutController.h"
 #include "REF_TPS_StakeoutModel.h"
 
+#include "ABL/ReflectorHeightLineC.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
 #include "UTL/Report.h"
 
@@ -40,6 +41,10 @@ void RefTpsStakePageDialogC::LayoutControls()
     auto* poModel = dynamic_cast<RefTpsStakeoutModelC*>(GetRefStakeModel());
     if (poModel == nullptr)
         return;
+    // The reference line's own height lines stand in for the total station page's.
+    for (const long lId : {long(LINE_DesignHeight), long(ABL::ReflectorHeightLineC::LINE_ID)})
+        RemoveCtrl(lId);
+    SetDesignHeightCtrl(nullptr);
     auto* poBullsEye = new BullsEyeC(poModel);
     // The ring follows the way to the point, as near as the prism comes.
     poBullsEye->SetAutoRange(true);

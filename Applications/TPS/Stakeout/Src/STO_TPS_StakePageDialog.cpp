@@ -1,6 +1,8 @@
 #include "STO_TPS_StakePageDialog.h"
 
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/ReflectorHeightLineC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "ABL/SurveyModelC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -24,6 +26,8 @@ namespace STO::TPS
 namespace
 {
 constexpr long TEXT_MODULE = 10005;
+// The reflector heights a pole can have, in metres.
+constexpr double REFLECTOR_LIMIT = 100.0;
 constexpr unsigned long TOK_StakePoint = 13;
 constexpr unsigned long TOK_Cut = 104;
 constexpr unsigned long TOK_Fill = 105;
@@ -36,7 +40,8 @@ constexpr int TBL_TelescopeMode = 3;
 
 TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel,
                                          ODM::DbDatabaseC* poDesignJob)
-    : StakePageDialogC(0, poController, poModel), m_poBullsEye(new TBL::BullsEyeDrawCtrlC())
+    : StakePageDialogC(0, poController, poModel), m_poBullsEye(new TBL::BullsEyeDrawCtrlC()),
+      m_oMessageObserver(this, &TpsStakePageDialogC::OnMessageTimer)
 {
     auto* poPointCtrl = new ABL::DataManagementPointCtrlC(poDesignJob, LINE_PointId);
     poPointCtrl->SetLabel(StringC(TEXT_MODULE, TOK_StakePoint));
@@ -47,11 +52,97 @@ TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, Stak
     poManual->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     poManual->SetVisible(false);
     AddCtrl(poManual);
+    auto* poDesignHeight = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_Distance, LINE_DesignHeight);
+    poDesignHeight->GetDistanceInputCtrl()->SetRange(-HEIGHT_LIMIT, HEIGHT_LIMIT);
+    poDesignHeight->GetDistanceInputCtrl()->SetEmpty();
+    SetDesignHeightCtrl(poDesignHeight);
+    AddCtrl(poDesignHeight);
+    // The framework's line: a height entered reaches the instrument's reflector setting.
+    GUI::ComboLineCtrlC* poReflector = ABL::AppSystemInfoC::Instance()->CreateComboLine(
+        ABL::ReflectorHeightLineC::LINE_ID, TEXT_MODULE, poModel == nullptr ? nullptr : poModel->GetSurveyModel());
+    if (poReflector == nullptr)
+    {
+        UTL_ASSERT_TEXT("GetHrCtrl() != 0");
+    }
+    else
+    {
+        poReflector->SetLabel(TEXT_MODULE, TOK_ReflectorHeight);
+        poReflector->GetDistanceInputCtrl()->SetRange(-REFLECTOR_LIMIT, REFLECTOR_LIMIT);
+        AddCtrl(poReflector);
+    }
     AddDelta(LINE_DeltaA, GUI::ComboLineCtrlC::IC_Angle)->GetAngleInputCtrl()->SetRangeStd(-std::numbers::pi, std::numbers::pi);
     AddDelta(LINE_DeltaB, GUI::ComboLineCtrlC::IC_Distance);
     AddDelta(LINE_Height, GUI::ComboLineCtrlC::IC_Distance);
     if (!AddBullsEye(*m_poBullsEye, LINE_BullsEye))
         m_poBullsEye = nullptr;
+}
+
+TpsStakePageDialogC::~TpsStakePageDialogC()
+{
+    m_oMessageObserver.DetachAll();
+}
+
+void TpsStakePageDialogC::OnDialogActivated()
+{
+    // The wait starts before the page fills its lines, so that they leave the message line
+    // alone until it ends.
+    SetMessageLine(StringC());
+    m_oMessageTimer.GetSubject().Attach(&m_oMessageObserver);
+    FilterStoreKey(MESSAGE_DELAY_MS);
+    StakePageDialogC::OnDialogActivated();
+}
+
+void TpsStakePageDialogC::OnDialogDeactivated()
+{
+    m_oMessageObserver.DetachAll();
+    m_oMessageTimer.Stop();
+    StakePageDialogC::OnDialogDeactivated();
+}
+
+void TpsStakePageDialogC::OnModelChanged(long lChangeId, long lArgument)
+{
+    StakePageDialogC::OnModelChanged(lChangeId, lArgument);
+    if (lChangeId == ConfigModelC::CHG_DesignHeight)
+    {
+        UpdateCtrls();
+    }
+}
+
+void TpsStakePageDialogC::FilterStoreKey(long lMilliseconds)
+{
+    if (lMilliseconds <= 0)
+    {
+        UpdateInfoText(0);
+        return;
+    }
+    m_oMessageTimer.Stop();
+    m_oMessageTimer.Start(static_cast<unsigned long>(lMilliseconds / GUI::TimerC::TickLength), 0);
+}
+
+void TpsStakePageDialogC::OnMessageTimer(long lEventId, long)
+{
+    if (lEventId != m_oMessageTimer.GetEventId())
+    {
+        return;
+    }
+    m_oMessageTimer.Stop();
+    FilterStoreKey(0);
+}
+
+bool TpsStakePageDialogC::IsDesignOnStation() const
+{
+    const auto* poModel = dynamic_cast<const TpsStakeoutModelC*>(GetStakeoutModel());
+    if (poModel == nullptr)
+    {
+        return false;
+    }
+    const SensorData::PositionC& oDesign = poModel->GetDesignPos();
+    const SensorData::PositionC oStation = poModel->GetStationPos();
+    constexpr double TOLERANCE = 0.0001;
+    return oDesign.HasPlan() && oStation.HasPlan() && std::fabs(oDesign.GetEast() - oStation.GetEast()) <= TOLERANCE &&
+           std::fabs(oDesign.GetNorth() - oStation.GetNorth()) <= TOLERANCE &&
+           (!StakeoutControllerC::HasHeight(oDesign) || !StakeoutControllerC::HasHeight(oStation) ||
+            std::fabs(oDesign.GetHeight() - oStation.GetHeight()) <= TOLERANCE);
 }
 
 bool TpsStakePageDialogC::SetBullsEyeCtrl(TBL::BullsEyeDrawCtrlC* poBullsEye)
@@ -67,6 +158,11 @@ long TpsStakePageDialogC::UpdateInfoText(long lMode)
     auto* poController = dynamic_cast<TpsStakeoutControllerC*>(GetStakeoutController());
     StakeoutModelC* poModel = GetStakeoutModel();
     const auto* poConfig = poModel == nullptr ? nullptr : dynamic_cast<const TpsConfigModelC*>(poModel->GetConfigModel());
+    if (IsDesignOnStation())
+    {
+        SetMessageLine(StringC(TEXT_MODULE, TOK_OnStation));
+        return lMode;
+    }
     if (poController == nullptr || poConfig == nullptr || poConfig->GetMsgLineUse() != YES || poConfig->GetDtmUse() == 1)
     {
         SetMessageLine(StringC());
@@ -157,6 +253,35 @@ void TpsStakePageDialogC::ShowPointLine()
         poManual->GetStringInputCtrl()->SetString(poSurvey->GetPointId());
 }
 
+void TpsStakePageDialogC::ShowDesignHeightLine(const ConfigModelC& oConfig)
+{
+    // A page that lays out height lines of its own has taken this one off.
+    auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(LINE_DesignHeight));
+    if (poLine == nullptr || poLine != GetDesignHeightCtrl())
+    {
+        return;
+    }
+    const bool bTyped = oConfig.GetUseDesignHeight() == YES;
+    poLine->SetLabel(TEXT_MODULE, bTyped ? TOK_EnteredHeight : TOK_DesignHeight);
+    poLine->SetCtrlState(bTyped ? GUI::BaseCtrlC::CS_ReadWrite : GUI::BaseCtrlC::CS_FocusUnable);
+    if (bTyped)
+    {
+        return;
+    }
+    // The height measured now, left as it is while it reads the same to the millimetre.
+    const auto* poPosition = dynamic_cast<const ABL::SurveyModelPositionI*>(GetStakeoutModel()->GetSurveyModel());
+    const SensorData::PositionC oCurrent = poPosition != nullptr ? poPosition->GetPositionRecord() : SensorData::PositionC();
+    GUI::ComboLineNumberInputC* poInput = poLine->GetDistanceInputCtrl();
+    if (!StakeoutControllerC::HasHeight(oCurrent))
+    {
+        poInput->SetEmpty();
+    }
+    else if (poInput->IsEmpty() || std::lround(poInput->GetValue() * 1000.0) != std::lround(oCurrent.GetHeight() * 1000.0))
+    {
+        poInput->SetValue(oCurrent.GetHeight());
+    }
+}
+
 void TpsStakePageDialogC::UpdateCtrls()
 {
     ShowPointLine();
@@ -195,8 +320,13 @@ void TpsStakePageDialogC::UpdateCtrls()
         const DeltaValueC& oHeight = poModel->GetDeltaHeight();
         ShowDelta(LINE_Height, oHeight, std::fabs(oHeight.GetValue()),
                   oHeight.IsValid() && oHeight.GetValue() < 0.0 ? TOK_Cut : TOK_Fill);
+        ShowDesignHeightLine(*poConfig);
         ShowBullsEye(*poModel, *poConfig);
-        UpdateInfoText(0);
+        // Until the page has been shown half a second the message line waits.
+        if (!m_oMessageTimer.IsRunning())
+        {
+            UpdateInfoText(0);
+        }
     }
     StakePageDialogC::UpdateCtrls();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "GUI/TimerC.h"
+#include "OBS/MemberCommandC.h"
 #include "STO_DeltaValue.h"
 #include "STO_StakePageDialog.h"
 
@@ -19,9 +21,11 @@ class ConfigModelC;
 namespace STO::TPS
 {
 // The total station's stake page: the design point of the design job (or the id of one
-// entered by hand), then the way to
-// it as the stake mode shows it (the angle to turn and the distance along the sight, or
-// in/out and left/right), and the cut or fill, with the bull's-eye beside.
+// entered by hand), its design height (the measured height, or one typed in where the
+// settings say so), the reflector height, then the way to it as the stake mode shows it
+// (the angle to turn and the distance along the sight, or in/out and left/right), and the
+// cut or fill, with the bull's-eye beside. The message line comes half a second after the
+// page is shown.
 class TpsStakePageDialogC : public StakePageDialogC
 {
 public:
@@ -32,16 +36,29 @@ public:
         LINE_DeltaA = 10,
         LINE_DeltaB = 11,
         LINE_Height = 12,
+        LINE_DesignHeight = 13,
         LINE_BullsEye = 20
     };
+    static constexpr unsigned long TOK_ReflectorHeight = 180;
+    static constexpr unsigned long TOK_OnStation = 153;
+    // The wait before the message line after the page is shown, in milliseconds.
+    static constexpr long MESSAGE_DELAY_MS = 500;
 
     TpsStakePageDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, ODM::DbDatabaseC* poDesignJob);
+    ~TpsStakePageDialogC() override;
 
     void OnPageTimer(long, long) override {}
+    void OnDialogActivated() override;
+    void OnDialogDeactivated() override;
+    // A changed design-height setting shows at once on the design-height line.
+    void OnModelChanged(long lChangeId, long lArgument) override;
     void UpdateCtrls() override;
     // The message line: the angle to the design point and the distance the settings name,
-    // "-----" for one that cannot be computed; nothing unless the settings show it.
+    // "-----" for one that cannot be computed; nothing unless the settings show it. A design
+    // point on the station says so instead.
     long UpdateInfoText(long lMode) override;
+    // The message line now (0 or less), or after that many milliseconds.
+    void FilterStoreKey(long lMilliseconds);
 
     TBL::BullsEyeDrawCtrlC* GetBullsEyeCtrl() const { return m_poBullsEye; }
     // A bull's-eye of the application's own in the place of the page's; the page owns it
@@ -59,7 +76,13 @@ private:
     // The design point in the middle, the measured one around it, the limits the settings
     // check and the orientation reference.
     void ShowBullsEye(StakeoutModelC& oModel, const ConfigModelC& oConfig);
+    // Typed in where the settings say so; else the height measured, shown only.
+    void ShowDesignHeightLine(const ConfigModelC& oConfig);
+    bool IsDesignOnStation() const;
+    void OnMessageTimer(long lEventId, long lArgument);
 
     TBL::BullsEyeDrawCtrlC* m_poBullsEye;
+    GUI::TimerC m_oMessageTimer;
+    OBS::MemberCommandC<TpsStakePageDialogC> m_oMessageObserver;
 };
 } // namespace STO::TPS
