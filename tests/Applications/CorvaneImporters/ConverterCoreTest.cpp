@@ -332,7 +332,8 @@ TEST_F(ConverterCoreTest, TheDtmImportsLogCountsItsErrorsAndGivesTheUserTextOfEa
         {CNV::ErrorC(1), strWrite, true},
         {CNV::ErrorC(8, StringC(L"a.dxf, line 7")), StringC(L"The DXF file cannot be read: a.dxf, line 7"), false},
         {CNV::ErrorC(13, StringC(L"no EOF")), StringC(L"The DXF file is not valid: no EOF"), true},
-        {CNV::ErrorC(6, StringC(L"a.dxf")), strWrite, false},
+        {CNV::ErrorC(6, StringC(L"a.dxf")), StringC(L"The DXF file cannot be read: a.dxf"), false},
+        {CNV::ErrorC(7, StringC(L"a.dxf")), strWrite, false},
     };
     unsigned long ulErrors = 0;
     for (const auto& oCase : aCases)

@@ -169,13 +169,42 @@ protected:
 
 TEST_F(DxfParserTest, EachRunOfFacesOnOneLayerIsATerrainModelOfItsOwn)
 {
-    const std::vector<FaceS> vecFaces = {Face(""), Face("A"), Face("A", 20), Face("B"), Face("A", 40)};
+    const std::vector<FaceS> vecFaces = {Face("A"), Face("A", 20), Face("B"), Face("A", 40)};
     EXPECT_EQ(Parser::PR_Done, Parse(R12(vecFaces)));
-    EXPECT_EQ(4u, m_ulFaces) << "the face without a layer before any other is not stored";
+    EXPECT_EQ(4u, m_ulFaces);
     using V = std::vector<std::pair<std::string, size_t>>;
     V vecDtms = Dtms();
     std::sort(vecDtms.begin(), vecDtms.end());
     EXPECT_EQ((V{{"A", 2}, {"A01", 1}, {"B", 1}}), vecDtms);
+}
+
+// A drawing written without group 8 puts its faces on layer 0, first or after another layer.
+TEST_F(DxfParserTest, FacesWithoutALayerLieOnTheDefaultLayer)
+{
+    using V = std::vector<std::pair<std::string, size_t>>;
+    const struct
+    {
+        std::vector<FaceS> vecFaces;
+        V vecDtms;
+    } aCases[] = {
+        {{Face(""), Face("", 20)}, {{"0", 2}}},
+        {{Face("A"), Face(""), Face("", 20)}, {{"0", 2}, {"A", 1}}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        m_poJob.reset();
+        m_oConnection.DeleteJob(StringC(L"Terrain"));
+        ODM::JobInfoC oInfo(L"Terrain", Info::eLocalMemory);
+        oInfo.SetSubKind(4);
+        m_oConnection.CreateJob(oInfo);
+        m_poJob = std::make_unique<ODM::DbDatabaseC>(&m_oConnection);
+        m_poJob->OpenJob(StringC(L"Terrain"));
+        EXPECT_EQ(Parser::PR_Done, Parse(R12(oCase.vecFaces)));
+        EXPECT_EQ(oCase.vecFaces.size(), m_ulFaces);
+        V vecDtms = Dtms();
+        std::sort(vecDtms.begin(), vecDtms.end());
+        EXPECT_EQ(oCase.vecDtms, vecDtms);
+    }
 }
 
 TEST_F(DxfParserTest, LayerNamesAreCutToSixteenCharactersAndNumberedWhenTaken)

@@ -267,6 +267,35 @@ TEST_F(LxmlImportTest, TheDataJobTheDesignAndANewDtmJobAreImportedAndSummed)
     EXPECT_EQ(0, m_poController->GetCounts().nDtms);
 }
 
+// A DTM run that fails leaves no DTM job, so the name is free for the next try.
+TEST_F(LxmlImportTest, AFailedDtmRunLeavesNoDtmJob)
+{
+    for (const bool bThrow : {true, false})
+    {
+        m_vecBoxes.clear();
+        FakeConverterC oFake;
+        if (bThrow)
+            oFake.m_strThrow = "the file cannot be read";
+        else
+            oFake.m_bResult = false;
+        Start().m_poFake = &oFake;
+        Check(Dialog::CTRL_ImportDtm);
+        SetDtmName(L"Ground");
+        m_poController->OnF1Pressed();
+        EXPECT_EQ((std::vector<long>{9002, 9006}), m_vecBoxes) << bThrow;
+        EXPECT_EQ(1, oFake.m_nReleased) << bThrow;
+        EXPECT_TRUE(Jobs().empty()) << bThrow;
+    }
+    m_vecBoxes.clear();
+    FakeConverterC oFake;
+    Start().m_poFake = &oFake;
+    Check(Dialog::CTRL_ImportDtm);
+    SetDtmName(L"Ground");
+    m_poController->OnF1Pressed();
+    EXPECT_EQ((std::vector<long>{9006}), m_vecBoxes);
+    EXPECT_EQ(std::vector<std::string>{"Ground/4"}, Jobs());
+}
+
 TEST_F(LxmlImportTest, PointIdsTheDataJobHoldsAreAskedAboutBeforeTheRun)
 {
     CreateJob(L"Survey", ODM::DbJobC::JSK_None);

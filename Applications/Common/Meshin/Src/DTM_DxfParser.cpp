@@ -38,6 +38,12 @@ bool SpansArea(const GMP::Point3DC& oA, const GMP::Point3DC& oB, const GMP::Poin
 
 StringC LayerText(const std::string& strLayer)
 {
+    // An entity without group 8 lies on the drawing's default layer, as CAD programs read it;
+    // its faces would otherwise have no terrain model to go into.
+    if (strLayer.empty())
+    {
+        return StringC(L"0");
+    }
     if (StringC::IsUtf8(strLayer))
     {
         return StringC::FromUtf8(strLayer);

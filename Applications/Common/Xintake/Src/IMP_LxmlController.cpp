@@ -234,7 +234,7 @@ bool LxmlControllerC::OpenTarget(int nImportType, const LxmlModelC& oModel,
 {
     if (nImportType == IT_DtmJob)
     {
-        poTarget = m_poDtmDatabase.get();
+        poTarget = m_poDtmJob ? &m_poDtmJob->GetDatabase() : nullptr;
         strJob = oModel.GetDtmJobName();
         return poTarget != nullptr;
     }
@@ -292,6 +292,11 @@ int LxmlControllerC::ImportIntoJob(int nImportType)
             oProgress.SetPosition(GUI::ProgressDialogC::POSITION_MAX);
             oProgress.Hide();
             CopyCounts(nImportType, oProgress);
+            // A terrain model that failed half-way would be staked out from as if whole.
+            if (nImportType == IT_DtmJob && nResult == RR_Done)
+            {
+                m_poDtmJob->Publish();
+            }
         }
     }
     catch (const std::runtime_error& oError)
@@ -469,11 +474,9 @@ bool LxmlControllerC::CreateDtmJob(const StringC& strName)
         ODM::JobInfoC oInfo(strName, ulDevice);
         oInfo.SetSubKind(ODM::DbJobC::JSK_Dtm);
         oInfo.SetCreator(CREATOR);
-        poConnection->CreateJob(oInfo);
-        auto poDatabase = std::make_unique<ODM::DbDatabaseC>(poConnection.get());
-        poDatabase->OpenJob(strName, ODM::DbDatabaseC::OM_ReadWrite);
+        // Built aside: the job appears on the device only once its run succeeded.
+        m_poDtmJob = std::make_unique<ODM::DbNewJobC>(*poConnection, oInfo);
         m_poDtmConnection = std::move(poConnection);
-        m_poDtmDatabase = std::move(poDatabase);
         return true;
     }
     catch (const ODM::DbErrorC& oError)
@@ -485,7 +488,7 @@ bool LxmlControllerC::CreateDtmJob(const StringC& strName)
 
 void LxmlControllerC::ForgetDtmJob()
 {
-    m_poDtmDatabase.reset();
+    m_poDtmJob.reset();
     m_poDtmConnection.reset();
 }
 } // namespace IMP

@@ -95,7 +95,7 @@ private:
 
     LxmlDialogC* m_pDlg = nullptr;
     std::unique_ptr<ODM::DbConnectionC> m_poDtmConnection;
-    std::unique_ptr<ODM::DbDatabaseC> m_poDtmDatabase;
+    std::unique_ptr<ODM::DbNewJobC> m_poDtmJob;
     CountsS m_oCounts;
 };
 } // namespace IMP

@@ -147,6 +147,9 @@ StringC Log::FormatConverterError(const CNV::ErrorC& oError)
         Error(strText);
         return strText;
     }
+    // A file that would not open is as unreadable as one that failed half-way: the surveyor
+    // is told which file, not that the job could not be written.
+    case 6:
     case 8: return StringC::InsertArguments(StringC(m_lApplId, TOK_CANNOT_READ), {oError.GetText()});
     case 13:
     {
