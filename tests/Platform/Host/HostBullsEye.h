@@ -4,6 +4,7 @@
 // that a test can hold the one against the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,8 @@ inline void ExpectDotAgainstMoves(const PictureS& oPicture, double dMoveUp, doub
     const double dDot = std::atan2(oPicture.dUp, oPicture.dRight);
     const double dNumbers = std::atan2(-dMoveUp, -dMoveRight);
     const double dOff = std::remainder(dDot - dNumbers, 2.0 * std::numbers::pi) * 180.0 / std::numbers::pi;
-    EXPECT_NEAR(0.0, dOff, 1.0) << "degrees between the dot and the numbers\n" << oPicture.strValues;
+    // The values are shown to the millimetre: a short move leaves its direction that much open.
+    const double dOpen = std::atan2(0.0005 * std::numbers::sqrt2, std::hypot(dMoveUp, dMoveRight)) * 180.0 / std::numbers::pi;
+    EXPECT_NEAR(0.0, dOff, std::max(1.0, dOpen)) << "degrees between the dot and the numbers\n" << oPicture.strValues;
 }
 } // namespace HostBullsEye
