@@ -7,7 +7,6 @@
 #include "GUI/SvgText.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -54,14 +53,40 @@ std::string Length(double dMetres)
     return GUI::FormatLength(dMetres, 0).ToUtf8();
 }
 
-// Across the line with the side the map names (offsets are positive to the right); a value
+// A move with the side it goes to: the value's size, then the word for its sign; a value
 // shown as nought has no side.
-std::string AcrossLine(double dMetres)
+std::string Sided(const char* pszName, double dMetres, const char* pszNegative, const char* pszPositive)
 {
     const std::string strLength = Length(std::fabs(dMetres));
     if (strLength == Length(0.0))
-        return "across " + strLength;
-    return "across " + strLength + (dMetres > 0.0 ? " Right" : " Left");
+        return pszName + strLength;
+    return pszName + strLength + (dMetres > 0.0 ? pszPositive : pszNegative);
+}
+
+// Across the line with the side the map names (offsets are positive to the right).
+std::string AcrossLine(double dMetres)
+{
+    return Sided("across ", dMetres, " Left", " Right");
+}
+
+// A move along or across the sight named by the way it goes ("out 1.720 m"): out takes the
+// prism away from the station, right is seen from it; nought goes neither way.
+std::string SightLine(double dMetres, const char* pszNone, const char* pszNegative, const char* pszPositive)
+{
+    const std::string strLength = Length(std::fabs(dMetres));
+    if (strLength == Length(0.0))
+        return pszNone + strLength;
+    return (dMetres > 0.0 ? pszPositive : pszNegative) + strLength;
+}
+
+std::string InOutLine(double dMetres)
+{
+    return SightLine(dMetres, "in/out ", "in ", "out ");
+}
+
+std::string LeftRightLine(double dMetres)
+{
+    return SightLine(dMetres, "left/right ", "left ", "right ");
 }
 
 // The point to stake: a blue cross in a ring.
@@ -77,7 +102,10 @@ std::string TargetShape(double dX, double dY)
 
 double BullsEyeDrawCtrlC::GetUpDirection() const
 {
-    const GMP::Point3DC& oTarget = m_oTarget.oPoint;
+    // Seen from the station the graphic follows the sight to the prism, the frame in/out and
+    // left/right are measured in; before a measurement the sight to the point to stake.
+    const GMP::Point3DC& oSighted = IsSet(m_oCurrent) ? m_oCurrent.oPoint : m_oTarget.oPoint;
+    const GMP::Point3DC* poStation = GetSightStation();
     const GMP::Point3DC* poFrom = nullptr;
     const GMP::Point3DC* poTo = nullptr;
     switch (m_nOrientationMode)
@@ -90,24 +118,35 @@ double BullsEyeDrawCtrlC::GetUpDirection() const
         }
         break;
     case OM_FromStation:
-        poFrom = &m_oReference.oPoint;
-        poTo = &oTarget;
+        poFrom = poStation;
+        poTo = &oSighted;
         break;
     case OM_ToStation:
+        poFrom = &oSighted;
+        poTo = poStation;
+        break;
     case OM_ReferencePoint:
-        poFrom = &oTarget;
-        poTo = &m_oReference.oPoint;
+        if (m_oReference.nKind != RK_None)
+        {
+            poFrom = &m_oTarget.oPoint;
+            poTo = &m_oReference.oPoint;
+        }
         break;
     default: break;
     }
     const double dNorth = std::acos(0.0);
-    if (poFrom == nullptr || m_oReference.nKind == RK_None || poFrom->IsEmpty() || poTo->IsEmpty())
+    if (poFrom == nullptr || poTo == nullptr || poFrom->IsEmpty() || poTo->IsEmpty())
     {
         return dNorth;
     }
     const double dE = poTo->GetX() - poFrom->GetX();
     const double dN = poTo->GetY() - poFrom->GetY();
     return dE == 0.0 && dN == 0.0 ? dNorth : std::atan2(dN, dE);
+}
+
+const GMP::Point3DC* BullsEyeDrawCtrlC::GetSightStation() const
+{
+    return m_oReference.nKind == RK_None || m_oReference.nKind == RK_Alignment ? nullptr : &m_oReference.oPoint;
 }
 
 std::string BullsEyeDrawCtrlC::ToSvg() const
@@ -197,10 +236,13 @@ std::vector<std::string> BullsEyeDrawCtrlC::ValueLines(bool bBoth, double dDista
     std::vector<std::string> vecLines = DifferenceLines();
     if (!vecLines.empty())
         return vecLines;
+    // Along the alignment the record is the move along and across the line, else the move
+    // along and across the sight.
+    const bool bLine = m_nOrientationMode == OM_Alignment;
     if (m_oDisplayRecord.oAlong.bValid)
-        vecLines.push_back("along " + Length(m_oDisplayRecord.oAlong.dValue));
+        vecLines.push_back(bLine ? "along " + Length(m_oDisplayRecord.oAlong.dValue) : InOutLine(m_oDisplayRecord.oAlong.dValue));
     if (m_oDisplayRecord.oAcross.bValid)
-        vecLines.push_back(AcrossLine(m_oDisplayRecord.oAcross.dValue));
+        vecLines.push_back(bLine ? AcrossLine(m_oDisplayRecord.oAcross.dValue) : LeftRightLine(m_oDisplayRecord.oAcross.dValue));
     if (vecLines.empty() && bBoth)
         vecLines.push_back("distance " + Length(dDistance));
     if (bBoth && !GMP::IsUndefined(m_oCurrent.oPoint.GetZ()) && !GMP::IsUndefined(m_oTarget.oPoint.GetZ()))
@@ -217,14 +259,13 @@ std::vector<std::string> BullsEyeDrawCtrlC::ValueLines(bool bBoth, double dDista
 std::vector<std::string> BullsEyeDrawCtrlC::DifferenceLines() const
 {
     const bool bLine = m_nOrientationMode == OM_Alignment;
-    const std::pair<int, const char*> aShown[] = {{DIF_InOut, bLine ? "along " : "in/out "},
-                                                  {DIF_LeftRight, bLine ? "offset " : "left/right "}};
     std::vector<std::string> vecLines;
-    for (const auto& [nEntry, pszName] : aShown)
-    {
-        if (m_aDifferences[nEntry].bValid)
-            vecLines.push_back(pszName + Length(m_aDifferences[nEntry].dValue));
-    }
+    const DifferenceS& oInOut = m_aDifferences[DIF_InOut];
+    const DifferenceS& oLeftRight = m_aDifferences[DIF_LeftRight];
+    if (oInOut.bValid)
+        vecLines.push_back(bLine ? "along " + Length(oInOut.dValue) : InOutLine(oInOut.dValue));
+    if (oLeftRight.bValid)
+        vecLines.push_back(bLine ? Sided("offset ", oLeftRight.dValue, " Left", " Right") : LeftRightLine(oLeftRight.dValue));
     const DifferenceS& oHeight = m_aDifferences[DIF_Height];
     if (!vecLines.empty() && oHeight.bValid)
         vecLines.push_back((oHeight.dValue < 0.0 ? "cut " : "fill ") + Length(std::fabs(oHeight.dValue)));
@@ -242,6 +283,10 @@ std::string BullsEyeDrawCtrlC::ReferenceMark() const
     case OM_North: strName = "N"; break;
     case OM_FromStation: bDown = true; [[fallthrough]];
     case OM_ToStation:
+        if (GetSightStation() == nullptr)
+            return std::string();
+        strName = m_oReference.strName.IsEmpty() ? std::string("station") : m_oReference.strName.ToUtf8();
+        break;
     case OM_ReferencePoint:
         if (m_oReference.nKind == RK_None)
             return std::string();

@@ -1,6 +1,7 @@
 #include "ABL/DataManagementPointCtrlC.h"
 
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/InfoMessage.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 
@@ -9,6 +10,11 @@
 
 namespace ABL
 {
+namespace
+{
+constexpr unsigned long TOK_NoSuchPoint = 5221;
+} // namespace
+
 DataManagementPointCtrlC::DataManagementPointCtrlC(ODM::DbDatabaseC* poJob, long lId)
     : ComboLineCtrlC(IC_String, lId), m_poJob(poJob)
 {
@@ -50,6 +56,8 @@ bool DataManagementPointCtrlC::OnTextEntered(const StringC& strText)
         }
         if (oPoint.IsNull())
         {
+            // A refusal without a word leaves the surveyor guessing at a typing error.
+            GUI::ShowInfoText(StringC::Format(StringC(0, TOK_NoSuchPoint).GetWStr(), strText.GetWStr()));
             return false;
         }
     }

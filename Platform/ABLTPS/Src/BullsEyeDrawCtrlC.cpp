@@ -11,6 +11,18 @@ void BullsEyeDrawCtrlC::SetMeasurement(const TPI::MeasDataC& oMeasurement, bool 
     m_bMeasurementFlag = bFlag;
 }
 
+void BullsEyeDrawCtrlC::SetStation(const SensorData::PositionC& oStation)
+{
+    m_oStation = oStation;
+    m_oStationPoint = oStation.HasPlan() ? GMP::Point3DC(oStation.GetEast(), oStation.GetNorth(), oStation.GetHeight())
+                                         : GMP::Point3DC();
+}
+
+const GMP::Point3DC* BullsEyeDrawCtrlC::GetSightStation() const
+{
+    return m_oStation.HasPlan() ? &m_oStationPoint : ABL::BullsEyeDrawCtrlC::GetSightStation();
+}
+
 void BullsEyeDrawCtrlC::UpdateValues(const SensorData::PositionC& oDesign, const SensorData::PositionC& oCurrent)
 {
     SetDifferences(ComputeDifferences(oDesign, oCurrent, m_oStation));

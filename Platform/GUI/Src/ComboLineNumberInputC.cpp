@@ -275,7 +275,33 @@ void ComboLineNumberInputC::ShowRangeRefused() const
     // A grade in percent falls as its angle grows: the smaller number comes first.
     const bool bFalling = (m_eQuantity == Q_Grade && GradeForm() != ConfigC::GF_Ratio) ||
                           (m_eQuantity == Q_Slope && ConfigC::Instance()->GetSlopeForm() == ConfigC::GF_Percent);
+    const StringC strMin = BoundText(m_dMin, true);
+    const StringC strMax = BoundText(m_dMax, false);
     ShowInfoText(StringC::InsertArguments(StringC(0, TOK_RANGE_REFUSED),
-                                          {ToShown(bFalling ? m_dMax : m_dMin), ToShown(bFalling ? m_dMin : m_dMax)}));
+                                          {bFalling ? strMax : strMin, bFalling ? strMin : strMax}));
+}
+
+StringC ComboLineNumberInputC::BoundText(double dBound, bool bLower) const
+{
+    // A bound finer than the decimals (a radius from 0.0001) would be shown as a value the
+    // part refuses ("from 0.000"): the refusal names the nearest shown value inside instead.
+    const StringC strShown = ToShown(dBound);
+    double dShown = 0.0;
+    if (!FromShown(strShown, dShown) || IsWithinRange(dShown))
+        return strShown;
+    switch (m_eQuantity)
+    {
+    case Q_Length:
+    case Q_Area:
+    case Q_Volume:
+    case Q_Percent:
+    case Q_Number: break;
+    default: return strShown;
+    }
+    const double dStep = ShowsMillimetres() ? 0.1 / MILLIMETRES_PER_METRE
+                                            : std::pow(10.0, -static_cast<double>(m_unDecimals)) / UnitFactor();
+    const StringC strInside = ToShown(bLower ? dShown + dStep : dShown - dStep);
+    double dInside = 0.0;
+    return FromShown(strInside, dInside) && IsWithinRange(dInside) ? strInside : strShown;
 }
 } // namespace GUI

@@ -485,6 +485,15 @@ void TableToText(const ListMultiColCtrlC& oTable, std::ostream& out)
     }
 }
 
+// A text of several lines inside the screen's frame: each further line starts with it.
+std::string Framed(const std::string& strText)
+{
+    std::string strOut;
+    for (const char c : strText)
+        strOut += c == '\n' ? std::string("\n|   ") : std::string(1, c);
+    return strOut;
+}
+
 bool IsBoxKeyEnabled(const MessageDialogC& oBox, unsigned short unIndex)
 {
     FKeyDef oDef;
@@ -690,12 +699,12 @@ std::string ScreenC::ToText()
         out << ")\n";
         if (!oView.strMessage.empty())
         {
-            out << "| message: " << oView.strMessage << "\n";
+            out << "| message: " << Framed(oView.strMessage) << "\n";
         }
     }
     if (!oView.strInfo.empty())
     {
-        out << "| info: " << oView.strInfo << "\n";
+        out << "| info: " << Framed(oView.strInfo) << "\n";
     }
     if (!oView.vTabs.empty())
     {
@@ -775,7 +784,7 @@ std::string ScreenC::ToText()
     if (oView.poBox != nullptr)
     {
         out << "| message box " << oView.poBox->GetMessageKind() << "/" << oView.poBox->GetMessageNumber() << ": "
-            << oView.poBox->GetText().ToUtf8() << "  keys:";
+            << Framed(oView.poBox->GetText().ToUtf8()) << "  keys:";
         for (const auto& oKey : oView.poBox->GetKeys())
         {
             out << " " << KeyC::FunctionKeyName(oKey.unIndex) << ":" << oKey.strCaption.ToUtf8()

@@ -5,6 +5,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/EditAngleCtrlC.h"
 #include "GUI/InfoMessage.h"
 #include "GUI/TabbedDialogC.h"
 #include "SOA_ManageResultDialogC.h"
@@ -49,14 +50,19 @@ TEST_F(ManageResultsTest, ThePagesShowTheCountsAndDeviationsAndTheKeysFollowTheP
     ASSERT_TRUE(m_poModel->GetStdDev(dMeanHz, SOA::OBS_HorizAngle, true));
     const std::string strAngles = Lines(oTabs);
     EXPECT_NE(std::string::npos, strAngles.find("Points used=3;Sets used=3;"));
-    EXPECT_NE(std::string::npos, strAngles.find("Std. dev. Hz=" + GUI::FormatAngle(dHz).ToUtf8() + ";")) << strAngles;
-    EXPECT_NE(std::string::npos, strAngles.find("Std. dev. mean Hz=" + GUI::FormatAngle(dMeanHz).ToUtf8() + ";"))
+    // Each deviation with its unit: a bare 0.0002 could be seconds or gon.
+    const std::string strGon = " " + GUI::EditAngleCtrlC::UnitText().ToUtf8();
+    EXPECT_EQ(" gon", strGon);
+    EXPECT_NE(std::string::npos, strAngles.find("Std. dev. Hz=" + GUI::FormatAngle(dHz).ToUtf8() + strGon + ";"))
+        << strAngles;
+    EXPECT_NE(std::string::npos, strAngles.find("Std. dev. mean Hz=" + GUI::FormatAngle(dMeanHz).ToUtf8() + strGon + ";"))
         << strAngles;
     EXPECT_EQ("CONT - Sets - - - HELP - - - - -", ResultPages::Keys(*poManage));
     ASSERT_TRUE(oTabs.SetActivePage(1));
     double dDist = -1.0;
     ASSERT_TRUE(m_poModel->GetStdDev(dDist, SOA::OBS_SlopeDist, false));
-    EXPECT_NE(std::string::npos, Lines(oTabs).find("Std. dev. distance=" + GUI::FormatDistance(dDist, 0).ToUtf8()));
+    EXPECT_NE(std::string::npos, Lines(oTabs).find("Std. dev. distance=" + GUI::FormatDistance(dDist, 0).ToUtf8() + " m;"))
+        << Lines(oTabs);
     ASSERT_TRUE(oTabs.SetActivePage(2));
     EXPECT_EQ("CONT - - - - - HELP CONF - - - -", ResultPages::Keys(*poManage));
     EXPECT_EQ(0u, UTL::GetAssertionCount());

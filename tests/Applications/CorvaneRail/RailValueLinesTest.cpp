@@ -109,8 +109,8 @@ TEST_F(RailValueLinesTest, EachRailItemIsShownByItsLine)
         {MVI_DefPendAngle, 714, V_Angle, "combo/angle", "63.6620"},
         {MVI_ActPendHzOffset, 713, V_Length, "combo/distance", "0.012"},
         {MVI_ActPendAngle, 715, V_Angle, "combo/angle", "63.6620"},
-        {MVI_ActMeasCant, 899, V_Length, "combo/distance", "0.012"},
-        {MVI_ActCantDiff, 900, V_Length, "combo/distance", "0.012"},
+        {MVI_ActMeasCant, 899, V_Length, "combo/subdistance", "12.3mm"},
+        {MVI_ActCantDiff, 900, V_Length, "combo/subdistance", "12.3mm"},
         {MVI_ActMeasGauge, 1079, V_Length, "combo/subdistance", "12.3mm"},
         {MVI_ActMeasLftRailHosToCtl, 1080, V_Length, "combo/distance", "0.012"},
         {MVI_ActMeasLftRailHgt, 1082, V_Length, "combo/distance", "0.012"},
@@ -220,12 +220,12 @@ TEST_F(RailValueLinesTest, TheMeasuredCantShowsAsTheMethodMeasuresIt)
         long lAnnounced;
         const char* pszShown;
     } aCases[] = {
-        {102, false, true, MVI_ActMeasCant, "0.085"},
-        {602, false, false, GUI::ModelC::ITEM_All, "0.085"},
-        {603, false, false, MVI_ActMeasCant, "0.085"},
+        {102, false, true, MVI_ActMeasCant, "85.0mm"},
+        {602, false, false, GUI::ModelC::ITEM_All, "85.0mm"},
+        {603, false, false, MVI_ActMeasCant, "85.0mm"},
         {603, true, false, MVI_MeasureCant, ""},
-        {101, true, false, MVI_ActMeasCant, "0.085"},
-        {601, true, false, GUI::ModelC::ITEM_All, "0.085"},
+        {101, true, false, MVI_ActMeasCant, "85.0mm"},
+        {601, true, false, GUI::ModelC::ITEM_All, "85.0mm"},
         {101, false, false, MVI_ActMeasCant, ""},
         {601, true, true, MVI_ActMeasCant, ""},
         {101, true, false, MVI_MeasureCant, ""},
@@ -343,9 +343,9 @@ TEST_F(RailValueLinesTest, TheInfoPageOfAGaugeMethodShowsItsRailValues)
                                            {"Left rail height to go", "1.2mm"},
                                            {"Right rail height to go", "-0.4mm"},
                                            {"Measured gauge", "1437.2mm"},
-                                           {"Measured cant", "0.085"},
+                                           {"Measured cant", "85.0mm"},
                                            {"Gauge difference", "-1.5mm"},
-                                           {"Cant difference", "0.004"},
+                                           {"Cant difference", "4.0mm"},
                                            {"Left rail height", "101.234"},
                                            {"Right rail height", "101.319"}}));
     EXPECT_TRUE(RailAssertions().empty()) << RailAssertions().front();

@@ -230,7 +230,7 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin-again.keys")));
     const std::vector<ptree> vecAgain = HostJson::ReadLines(m_oDir / "out");
     const ptree& oLineAgain = vecAgain[HostJson::Find(vecAgain, "F1")];
-    EXPECT_EQ("300.0000", HostJson::ValueLabelled(oLineAgain, "Azimuth"));
+    EXPECT_EQ("300.0000 gon", HostJson::ValueLabelled(oLineAgain, "Azimuth")) << "with its unit";
     EXPECT_EQ("25.000", HostJson::ValueLabelled(oLineAgain, "Distance"));
     EXPECT_EQ("-2.500", HostJson::ValueLabelled(oLineAgain, "Height difference"));
     EXPECT_EQ("7", HostJson::ValueLabelled(oLineAgain, "Line id"));

@@ -111,10 +111,12 @@ TEST_F(KeyInLineTest, ALineByDirectionStoresItsEndPointAndRunsToIt)
         Type(poPage, Page::LINE_Distance, L"25");
         Type(poPage, oCase.lMethod == DDN::LM_AzimuthZenith ? Page::LINE_Zenith : Page::LINE_HeightDifference,
              oCase.pszVertical);
+        const std::wstring strUnit = bGon ? L" gon" : L" \u00b0";
+        EXPECT_EQ((bGon ? L"100.0000" : L"90.0000") + strUnit, Shown(poPage, Page::LINE_Azimuth))
+            << "the azimuth shows its unit";
         if (oCase.lMethod == DDN::LM_AzimuthZenith)
         {
-            EXPECT_EQ(std::wstring(oCase.pszVertical) + L".0000 " + (bGon ? L"gon" : L"\u00b0"),
-                      Shown(poPage, Page::LINE_Zenith))
+            EXPECT_EQ(std::wstring(oCase.pszVertical) + L".0000" + strUnit, Shown(poPage, Page::LINE_Zenith))
                 << "the zenith angle shows its unit";
         }
         const std::wstring strEnd = Shown(poPage, Page::LINE_EndPointId);
@@ -265,7 +267,7 @@ TEST_F(KeyInLineTest, TheNumbersStoredLastAreOfferedAtTheNextStart)
 {
     ASSERT_NE(nullptr, Open(ENTRY, DDN::LM_AzimuthDHeight));
     Page* poPage = InputPage(ENTRY);
-    EXPECT_EQ(L"0.0000", Shown(poPage, Page::LINE_Azimuth)) << "no settings kept: the defaults";
+    EXPECT_EQ(L"0.0000 gon", Shown(poPage, Page::LINE_Azimuth)) << "no settings kept: the defaults";
     EXPECT_EQ(L"100.000", Shown(poPage, Page::LINE_Distance));
     Type(poPage, Page::LINE_Azimuth, L"50");
     Type(poPage, Page::LINE_Distance, L"12.5");
@@ -275,7 +277,7 @@ TEST_F(KeyInLineTest, TheNumbersStoredLastAreOfferedAtTheNextStart)
     m_poApp = nullptr;
     ASSERT_NE(nullptr, Open(ENTRY, DDN::LM_AzimuthDHeight));
     poPage = InputPage(ENTRY);
-    EXPECT_EQ(L"50.0000", Shown(poPage, Page::LINE_Azimuth));
+    EXPECT_EQ(L"50.0000 gon", Shown(poPage, Page::LINE_Azimuth));
     EXPECT_EQ(L"12.500", Shown(poPage, Page::LINE_Distance));
     EXPECT_EQ(L"-1.250", Shown(poPage, Page::LINE_HeightDifference));
     EXPECT_EQ(L"(none)", Shown(poPage, Page::LINE_Zenith));

@@ -3,6 +3,7 @@
 // the receiver's state, the tolerance question, a store that fails and leaves nothing, and
 // the points stored at the rover's pole foot with their records read from the job file as
 // other programs read them, the WGS84 position against GeographicLib's.
+#include "../../Platform/Host/HostBullsEye.h"
 #include "../RefLine/DemoRoadL1.h"
 #include "HostRefLineGnssFixture.h"
 
@@ -44,7 +45,13 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     EXPECT_EQ("alignment", oBullsEye.get<std::string>("reference.kind"));
     EXPECT_NEAR(0.0, oBullsEye.get<double>("along"), 5e-4);
     EXPECT_NEAR(-0.03, oBullsEye.get<double>("across"), 5e-4);
-    EXPECT_FALSE(After(vScreens, "DUMP").get<std::string>("picture", "").empty());
+    const std::string strPicture = After(vScreens, "DUMP").get<std::string>("picture", "");
+    ASSERT_FALSE(strPicture.empty());
+    // The picture says the same: the move 0.030 m to the left, the dot right of the point.
+    const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oRoot / strPicture);
+    EXPECT_NE(std::string::npos, oPicture.strValues.find("offset 0.030 m Left\n")) << oPicture.strValues;
+    HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "along", "", ""),
+                                        HostBullsEye::Move(oPicture.strValues, "offset", "Left", "Right"));
     // The map's differences: 0.03 mm along the line is no difference a surveyor signs.
     EXPECT_EQ("ΔDist 0.000  ΔOffs -0.030  F 0.000", Value(After(vScreens, "RIGHT", 5), 0));
     // Idle: occupy, the scale, stepping along the line, the settings, the receiver's option;

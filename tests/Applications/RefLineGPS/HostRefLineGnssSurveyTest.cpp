@@ -136,8 +136,8 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
         EXPECT_EQ("GNSS|0.020", vRow[17] + "|" + vRow[16]) << strPoint;
     }
 }
-// Quick codes of kinds 2 and 3 step the occupation as F1 does (occupy, end, store); kind 5
-// hands the code to the framework's set-up step 39.
+// Quick codes of kinds 2 and 3 step the occupation as F1 does (occupy, end, store), the point
+// stored under the code that stored it; kind 5 hands the code to the framework's set-up step 39.
 TEST_F(HostRefLineGnssSurveyTest, QuickCodesStepTheOccupationOrHandTheCodeToTheSetUp)
 {
     const fs::path oKeys = m_oRoot / "codes.keys";
@@ -149,6 +149,7 @@ TEST_F(HostRefLineGnssSurveyTest, QuickCodesStepTheOccupationOrHandTheCodeToTheS
     EXPECT_EQ("STOP", Keys(After(vScreens, "QUICKCODE Q1 2")).substr(0, 4));
     EXPECT_EQ("STORE", Keys(After(vScreens, "QUICKCODE Q2 3")).substr(0, 5));
     EXPECT_EQ("Point 1 stored.", After(vScreens, "QUICKCODE Q3 2").get<std::string>("screen.info"));
+    EXPECT_EQ("Q3", Sql("select code from points where name = '1'"));
     std::ifstream oLog(m_oRoot / "fieldhost.log");
     const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
     EXPECT_NE(std::string::npos, strLog.find("command 39: station S9"));

@@ -3,6 +3,7 @@
 // page, the map with the line, the normal and the grid point, the tolerance question, the
 // points stored at the prism and their records read from the job file as other programs
 // read them.
+#include "../../Platform/Host/HostBullsEye.h"
 #include "../../Platform/Host/HostJson.h"
 #include "../RefLine/DemoRoadL1.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <set>
 #include <sstream>
 #include <string>
@@ -151,6 +153,11 @@ TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
     ASSERT_EQ(9u, vecDifferences.size());
     EXPECT_NEAR(0.0, vecDifferences[5], 1e-4) << "along the line";
     EXPECT_NEAR(-0.030, vecDifferences[6], 1e-4) << "across it: the prism is right of the point";
+    // The picture says so: the move 0.030 m to the left, the dot right of the point.
+    const HostBullsEye::PictureS oPicture = HostBullsEye::Read(s_oRoot / oStake.get<std::string>("picture", ""));
+    EXPECT_NE(std::string::npos, oPicture.strValues.find("offset 0.030 m Left\n")) << oPicture.strValues;
+    HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "along", "", ""),
+                                        HostBullsEye::Move(oPicture.strValues, "offset", "Left", "Right"));
     const ptree& oMap = After(s_vecScreens, "DUMP", 2);
     EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
     EXPECT_NE(std::string::npos, Value(oMap, 0).find("0.000  ΔOffs -0.030  F 0.000")) << Value(oMap, 0);
@@ -163,6 +170,46 @@ TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
         setJobLayers.insert(oLayer.second.get<std::string>("kind"));
     EXPECT_EQ(1u, setJobLayers.count("points"));
     EXPECT_EQ(1u, setJobLayers.count("lines"));
+}
+
+// Turned from the station, the bull's-eye's values are the moves along the sight to the
+// prism and across it, each with its side, and its dot stands where those moves put the
+// prism: 4 m short of the point along the line and 2.5 m off it.
+TEST_F(HostRefLineStakeTest, FromTheStationTheDotStandsWhereTheValuesPutThePrism)
+{
+    std::ifstream oDemo(Demo() / "refline-stakeout.keys");
+    std::ostringstream oKeys;
+    const PointS oPrism = OnL1(16.0, 4.0);
+    for (std::string strLine; std::getline(oDemo, strLine) && strLine.rfind("PRISM", 0) != 0;)
+        oKeys << (strLine == "SELECT 11" ? "SELECT 7" : strLine) << '\n';
+    oKeys << std::fixed << std::setprecision(4) << "PRISM " << oPrism.dEast << ' ' << oPrism.dNorth << ' ' << oPrism.dHeight << " 0\nF2\nWAIT 1500\nDUMP\nSHIFT F6\n";
+    const fs::path oRun = s_oRoot / "from-station";
+    fs::create_directories(oRun);
+    std::ofstream(oRun / "keys") << oKeys.str();
+    const fs::path oData = oRun / "data";
+    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + (Demo() / "data" / "demo-road.xml").string() +
+                              " --job RefLine --device local --data " + oData.string() + " --kind data >/dev/null")
+                                 .c_str()));
+    ASSERT_EQ(0, std::system((Host() + " --data " + oData.string() +
+                              " --load BaselineTPS --start 10012 --meas-job RefLine --screen json --keys " +
+                              (oRun / "keys").string() + " >" + (oRun / "out").string() + " 2>/dev/null")
+                                 .c_str()));
+    const std::vector<ptree> vecScreens = HostJson::ReadLines(oRun / "out");
+    const ptree& oStake = After(vecScreens, "DUMP", 1);
+    EXPECT_EQ(0, HostJson::LineOf(oStake, 20).get<int>("drawing.orientation", -1)) << "from the station";
+    const HostBullsEye::PictureS oPicture = HostBullsEye::Read(oData / oStake.get<std::string>("picture", ""));
+    const double dOut = HostBullsEye::Move(oPicture.strValues, "in/out", "in", "out");
+    const double dRight = HostBullsEye::Move(oPicture.strValues, "left/right", "left", "right");
+    // The same moves worked out here: the point from the prism, along and across the sight.
+    const PointS oPoint = OnL1(20.0, 1.5);
+    const double dSightE = oPrism.dEast - 2010.0;
+    const double dSightN = oPrism.dNorth - 5030.0;
+    const double dSight = std::hypot(dSightE, dSightN);
+    const double dToE = oPoint.dEast - oPrism.dEast;
+    const double dToN = oPoint.dNorth - oPrism.dNorth;
+    EXPECT_NEAR((dToE * dSightE + dToN * dSightN) / dSight, dOut, 1e-3) << oPicture.strValues;
+    EXPECT_NEAR((dToE * dSightN - dToN * dSightE) / dSight, dRight, 1e-3) << oPicture.strValues;
+    HostBullsEye::ExpectDotAgainstMoves(oPicture, dOut, dRight);
 }
 
 // The tolerance question: ESC stores nothing; OK stores point 1 at the prism with its

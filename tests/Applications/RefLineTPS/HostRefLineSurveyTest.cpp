@@ -428,7 +428,7 @@ TEST_F(HostRefLineSurveyTest, TheDisplayMaskOfTheSettingsIsTheSurveysLastPageWhi
     EXPECT_EQ("Survey, Info, Map", fnTabs(After(vecScreens, "F1", 5)));
 }
 // Quick codes on the survey: kinds 2 and 3 measure and store as F1 does, each point with its
-// result against the line; kind 4 hands the code to the set-up.
+// result against the line and under its code; kind 4 hands the code to the set-up.
 TEST_F(HostRefLineSurveyTest, QuickCodesMeasureAndStoreOrHandTheCodeToTheSetUp)
 {
     const fs::path oKeys = m_oRoot / "codes.keys";
@@ -441,6 +441,7 @@ TEST_F(HostRefLineSurveyTest, QuickCodesMeasureAndStoreOrHandTheCodeToTheSetUp)
     EXPECT_EQ("Point 1 stored.", After(vecScreens, "WAIT 1500").get<std::string>("screen.info"));
     EXPECT_EQ("Point 2 stored.", After(vecScreens, "WAIT 1500", 2).get<std::string>("screen.info"));
     EXPECT_EQ("2\n", Sql("select count(*) from records where table_name = 'RefLineSurveyResult'"));
+    EXPECT_EQ("1|Q1\n2|Q2\n", Sql("select name, code from points where name in ('1', '2') order by name"));
     std::ifstream oLog(m_oRoot / "fieldhost.log");
     const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
     EXPECT_NE(std::string::npos, strLog.find("command 38: station S9"));

@@ -2,6 +2,7 @@
 // both sensors staking one design point after the other with the settings they share kept
 // equal, the receiver's plug-in alone, and the receiver staking to the demo DTM; the jobs
 // read back with sqlite3.
+#include "../../Platform/Host/HostBullsEye.h"
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -141,6 +142,23 @@ TEST_F(StakeoutGnssHostTest, TheReceiversPlugInAloneStakesAPoint)
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
     EXPECT_EQ("31", RecordsOf("StakeOutPointResult"));
     EXPECT_EQ("31", Query("DemoPoints", "SELECT name FROM points WHERE (flags & 8) != 0"));
+}
+
+// The rover 0.4 m east and 0.3 m north of point 31: the bull's-eye, north up, names the moves
+// west and south and stands its dot where they put the rover.
+TEST_F(StakeoutGnssHostTest, TheBullsEyesDotStandsWhereItsMovesPutTheRover)
+{
+    std::ofstream(m_oDir / "dot.keys") << "F1\nTEXT 31\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nDUMP\nESC\nESC\n";
+    const std::vector<ptree> vScreens =
+        WalkFile(10005, (m_oDir / "dot.keys").string(), "--load PeglineGPS --sensor gnss");
+    const std::string strPicture = After(vScreens, "DUMP").get<std::string>("picture", "");
+    ASSERT_EQ(0u, strPicture.rfind("bullseye-10005-", 0)) << strPicture;
+    const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oDir / "data" / strPicture);
+    const double dUp = HostBullsEye::Move(oPicture.strValues, "in/out", "in", "out");
+    const double dRight = HostBullsEye::Move(oPicture.strValues, "left/right", "left", "right");
+    HostBullsEye::ExpectDotAgainstMoves(oPicture, dUp, dRight);
+    EXPECT_GT(oPicture.dRight, 0.0) << "east of the point";
+    EXPECT_GT(oPicture.dUp, 0.0) << "north of it";
 }
 
 // Staking to the terrain: its height under the rover, the point stored with the DTM it was

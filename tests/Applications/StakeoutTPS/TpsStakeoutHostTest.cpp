@@ -2,6 +2,7 @@
 // the design point by angle and distance worked out here from the coordinates, the
 // difference check beyond the limit, the stored points with their results, a point
 // entered by bearing and distance, and the telescope turned to the design point.
+#include "../../Platform/Host/HostBullsEye.h"
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -87,7 +88,16 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
     EXPECT_NEAR(std::hypot(10.0, 10.0) - std::hypot(7.0, 10.0), Raw(oMeasured, 11), 1e-6) << "farther along the sight";
     EXPECT_NEAR(2.0, Raw(oMeasured, 12), 1e-6);
     EXPECT_EQ("Fill", Label(oMeasured, 12)) << "the design point lies above the ground";
-    EXPECT_EQ(0u, After(vScreens, "DUMP", 1).get<std::string>("picture", "").rfind("bullseye-99021-1-", 0));
+    const std::string strBullsEye = After(vScreens, "DUMP", 1).get<std::string>("picture", "");
+    EXPECT_EQ(0u, strBullsEye.rfind("bullseye-99021-1-", 0));
+    // Turned from the station, the graphic's up is the sight to the prism: 1.720 m farther
+    // out along it and 2.458 m to its right, and the dot down and left of the point so.
+    const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oDir / "data" / strBullsEye);
+    const double dOut = HostBullsEye::Move(oPicture.strValues, "in/out", "in", "out");
+    const double dRight = HostBullsEye::Move(oPicture.strValues, "left/right", "left", "right");
+    EXPECT_NEAR(3.0 * 7.0 / std::hypot(7.0, 10.0), dOut, 1e-3) << oPicture.strValues;
+    EXPECT_NEAR(3.0 * 10.0 / std::hypot(7.0, 10.0), dRight, 1e-3) << oPicture.strValues;
+    HostBullsEye::ExpectDotAgainstMoves(oPicture, dOut, dRight);
     EXPECT_EQ(0u, After(vScreens, "DUMP", 2).get<std::string>("picture", "").rfind("map-99021-3-", 0));
 
     // 3 m off: the difference check, and back.
@@ -190,3 +200,24 @@ TEST_F(TpsStakeoutHostTest, TheMeasuringSequenceMeasuresAndStoresWithF1)
     EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
 }
 } // namespace
+
+// A typed id the design does not hold is refused with its reason; ESC while the instrument
+// measures stops the measurement and stays on the point, a second ESC leaves.
+TEST_F(TpsStakeoutHostTest, AnUnknownIdIsRefusedWithItsReasonAndEscStopsAMeasurementFirst)
+{
+    const fs::path oKeys = m_oDir / "keys.txt";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nTEXT 999\nTEXT 31\n"
+                            "PRISM 2999.99 6000 126 2\nF1\nWAIT 300\nESC\nESC\n";
+    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oRefused = After(vScreens, "TEXT 999", 1);
+    EXPECT_FALSE(oRefused.get<bool>("taken", true));
+    EXPECT_EQ("The job holds no point 999.", oRefused.get<std::string>("screen.info", ""));
+    EXPECT_EQ("31", HostJson::LineOf(After(vScreens, "TEXT 31", 1), 1).get<std::string>("value"));
+    EXPECT_EQ(2, After(vScreens, "WAIT 300", 1).get<int>("screen.instrument.state")) << "measuring";
+    const ptree& oStopped = After(vScreens, "ESC", 1);
+    EXPECT_EQ(1, oStopped.get<int>("screen.instrument.state")) << "the measurement stopped";
+    EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(oStopped)) << "still staking";
+    EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
+    EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
+}

@@ -293,6 +293,8 @@ TEST_F(VolumePagesTest, TheSummaryShowsWhatTheMethodComputed)
         EXPECT_EQ("Pile", Text(1));
         EXPECT_DOUBLE_EQ(100.0, Value(4));
         EXPECT_NEAR(oCase.dTotal, Value(5), 1e-6);
+        EXPECT_EQ("100.000 m\u00b2", Text(4)) << "the area with its unit";
+        EXPECT_TRUE(Text(5).ends_with(" m\u00b3")) << Text(5);
         for (size_t n = 0; n < Shown()->GetCtrlCount(); ++n)
         {
             EXPECT_FALSE(Shown()->GetCtrlAt(n)->CanFocus()) << "nothing to edit on the results";

@@ -80,7 +80,7 @@ TEST(BullsEyeSvgTest, WithoutAMeasurementOnlyTheDesignPointAndTheValuesAreDrawn)
     const std::string strSvg = oBullsEye.ToSvg();
     EXPECT_EQ(strSvg.find("class=\"current\""), std::string::npos);
     EXPECT_EQ(strSvg.find("class=\"tolerance\""), std::string::npos) << "no tolerance set";
-    EXPECT_NE(strSvg.find(">along 1.250 m</text>"), std::string::npos) << strSvg;
+    EXPECT_NE(strSvg.find(">out 1.250 m</text>"), std::string::npos) << "along the sight, with its side" << strSvg;
     EXPECT_NE(strSvg.find(">ST&lt;1&gt;</text>"), std::string::npos) << "the reference's name, escaped";
 }
 
@@ -98,10 +98,10 @@ TEST(BullsEyeSvgTest, TheValuesAreInTheSurveyorsUnitInsideTheFrame)
         const char* pszRing;
     };
     const CaseS aCases[] = {
-        {GUI::DU_Metre, 100.0334, 0.24004, {"along 0.000 m", "across 0.240 m Right", "cut 0.033 m"}, "ring 0.500 m"},
-        {GUI::DU_Metre, 99.9, -0.24004, {"along 0.000 m", "across 0.240 m Left", "fill 0.100 m"}, "ring 0.500 m"},
-        {GUI::DU_Metre, 100.0, -0.0004, {"along 0.000 m", "across 0.000 m", "cut 0.000 m"}, "ring 0.500 m"},
-        {GUI::DU_InternationalFoot, 100.0334, 0.24004, {"along 0.000 ft", "across 0.788 ft Right", "cut 0.110 ft"}, "ring 1.640 ft"},
+        {GUI::DU_Metre, 100.0334, 0.24004, {"in/out 0.000 m", "right 0.240 m", "cut 0.033 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 99.9, -0.24004, {"in/out 0.000 m", "left 0.240 m", "fill 0.100 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 100.0, -0.0004, {"in/out 0.000 m", "left/right 0.000 m", "cut 0.000 m"}, "ring 0.500 m"},
+        {GUI::DU_InternationalFoot, 100.0334, 0.24004, {"in/out 0.000 ft", "right 0.788 ft", "cut 0.110 ft"}, "ring 1.640 ft"},
     };
     for (const CaseS& oCase : aCases)
     {

@@ -94,7 +94,7 @@ TEST(BullsEyeDifferencesTest, TheBlockHandedOverIsShownWithTheOrientationsNames)
     EXPECT_NE(std::string::npos, strSvg.find(">cut 0.012 m<"));
     oBullsEye.SetOrientationMode(BullsEyeT::OM_North);
     strSvg = oBullsEye.ToSvg();
-    EXPECT_NE(std::string::npos, strSvg.find(">in/out 0.030 m<")) << strSvg;
+    EXPECT_NE(std::string::npos, strSvg.find(">out 0.030 m<")) << strSvg;
 }
 
 // A range the owner sets decides the ring; NO_DELTA in both gives the usual one back.

@@ -119,6 +119,14 @@ TEST_F(LineControlsTest, AValueOutsideTheRangeIsRefusedWithANoteAndNotAnnounced)
     }
     EXPECT_DOUBLE_EQ(-12.5, poInput->GetValue());
     oLine.GetSubject().Detach(&oCounter);
+
+    // A bound finer than the decimals: the refusal names the first value shown that is
+    // taken, not the nought that is refused.
+    ASSERT_TRUE(poInput->SetRangeStd(0.0001, 10.0));
+    GUI::ClearInfoMessage();
+    EXPECT_FALSE(oLine.OnTextEntered(L"0"));
+    EXPECT_EQ(StringC(L"Enter a value from 0.001 to 10.000."), GUI::GetInfoMessage());
+    EXPECT_TRUE(oLine.OnTextEntered(L"0.001"));
 }
 
 // Whatever the kind of number line, a text that is no value of it is refused with one note
@@ -207,8 +215,10 @@ TEST_F(LineControlsTest, LengthsAreShownAndTypedInTheSurveyorsUnit)
         ASSERT_TRUE(poInput->SetRangeStd(-1000.0, 1000.0));
         GUI::ClearInfoMessage();
         EXPECT_FALSE(oLine.OnTextEntered(L"3300"));
-        EXPECT_EQ(StringC(L"Enter a value from -3280.840 to 3280.840."), GUI::GetInfoMessage());
-        EXPECT_TRUE(oLine.OnTextEntered(L"3280"));
+        // 1000 m are 3280.8399 ft: the range names the last values shown that are taken.
+        EXPECT_EQ(StringC(L"Enter a value from -3280.839 to 3280.839."), GUI::GetInfoMessage());
+        EXPECT_FALSE(oLine.OnTextEntered(L"3280.840"));
+        EXPECT_TRUE(oLine.OnTextEntered(L"3280.839"));
     }
     // The screen gives the held number beside the shown text, so that readers need no unit.
     StartWithController();

@@ -10,6 +10,7 @@
 #include "GUI/ScreenC.h"
 
 #include <chrono>
+#include <sstream>
 #include <ctime>
 
 using namespace GuiSupport;
@@ -33,6 +34,27 @@ TEST_F(GuiTest, BoxWaitsForTheAnswerAndGivesTheButtonValue)
     EXPECT_NE(std::string::npos, strScreenWhileOpen.find("\"box\":{\"kind\":0,\"number\":6755,\"text\":\"Cannot use the DTM job.\""));
     EXPECT_EQ(nullptr, Manager().GetOpenMessageBox());
     EXPECT_TRUE(Manager().GetFatalError().empty());
+}
+
+// A box text of two lines stays inside the text screen's frame: every line starts with it.
+TEST_F(GuiTest, ABoxTextOfTwoLinesKeepsTheTextScreensFrame)
+{
+    StartWithController();
+    std::string strText;
+    Manager().SetModalAnswer([&](const GUI::MessageDialogC&) {
+        strText = GUI::ScreenC::ToText();
+        return std::optional<GUI::KeyC>(GUI::KeyC::Function(5));
+    });
+    GUI::MessageDialogC oBox(0);
+    oBox.SetMessageId(0, 6755);
+    oBox.SetText(L"Of 1 line chosen, 1 was imported into the job.\nThe importer's log is CVI.txt.");
+    oBox.SetButtons(2);
+    oBox.Run();
+    ASSERT_NE(std::string::npos, strText.find("message box 0/6755: Of 1 line chosen")) << strText;
+    std::istringstream oLines(strText);
+    for (std::string strLine; std::getline(oLines, strLine);)
+        EXPECT_TRUE(strLine.empty() || strLine[0] == '|' || strLine[0] == '+') << strText;
+    EXPECT_NE(std::string::npos, strText.find("\n|   The importer's log is CVI.txt.  keys:")) << strText;
 }
 
 // Whichever set asks, no is on F1 and yes on F6, and each answers its own value.

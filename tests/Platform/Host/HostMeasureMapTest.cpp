@@ -1,6 +1,7 @@
 // The demo walk of the measuring screen's map page through the host: the map follows the
 // prism in the cross section and in plan, as JSON screens and SVG pictures.
 #include "HostDemoJobs.h"
+#include "HostBullsEye.h"
 #include "HostJson.h"
 
 #include <boost/property_tree/json_parser.hpp>
@@ -169,6 +170,10 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
     std::ifstream oBullsEye(m_oFolder / "data" / "bullseye-10051-21-1.svg");
     const std::string strBullsEye((std::istreambuf_iterator<char>(oBullsEye)), std::istreambuf_iterator<char>());
     EXPECT_NE(std::string::npos, strBullsEye.find("class=\"current\"")) << strBullsEye;
+    // Turned along the road, the dot stands where the move along and across puts the prism.
+    const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oFolder / "data" / "bullseye-10051-21-1.svg");
+    HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "along", "", ""),
+                                        HostBullsEye::Move(oPicture.strValues, "across", "Left", "Right"));
     for (int n = 2; n <= 5; ++n)
         EXPECT_TRUE(fs::exists(m_oFolder / "data" / ("map-10051-23-" + std::to_string(n) + ".svg"))) << n;
 }

@@ -6,6 +6,7 @@
 // on the pages and in the stored record, the device let go when define work is left.
 #include "../../Applications/CorvaneRail/DemoRailPoints.h"
 #include "HostJobFile.h"
+#include "HostBullsEye.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
 #include "HostValgrind.h"
@@ -121,6 +122,19 @@ TEST_F(HostRailMeasureTest, ThePagesShowThePrismAgainstTheLeftRail)
     // Half way along the clothoid the outer rail is raised by half the cant.
     EXPECT_NEAR(Number(oInfo, 7), GeneratorHeight("RL", 120.0) - GeneratorHeight("RR", 120.0), 0.001);
     EXPECT_NEAR(Number(oInfo, 2), 1120.0, 0.01);
+    // The stake page's bull's-eye: its dot where the move along and across puts the prism.
+    size_t nBullsEyes = 0;
+    for (const ptree& oLine : m_vLines)
+    {
+        const std::string strPicture = oLine.get<std::string>("picture", "");
+        if (strPicture.rfind("bullseye-", 0) != 0)
+            continue;
+        ++nBullsEyes;
+        const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oFolder / "data" / strPicture);
+        HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "along", "", ""),
+                                            HostBullsEye::Move(oPicture.strValues, "across", "Left", "Right"));
+    }
+    EXPECT_EQ(1u, nBullsEyes);
     EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
 }
 

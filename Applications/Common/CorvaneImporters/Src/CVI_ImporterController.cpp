@@ -43,7 +43,12 @@ constexpr long MSG_IMPORTED = 8660;
 constexpr long MSG_LOG_FILE = 8661;
 constexpr unsigned long TOK_OK = 5457;
 constexpr unsigned long TOK_IMPORT_FAILED = 34;
+// Of so many lines chosen so many were imported, by the number of each: plural both, one
+// line chosen, one imported, one of one.
 constexpr unsigned long TOK_IMPORTED = 36;
+constexpr unsigned long TOK_IMPORTED_OF_ONE = 156;
+constexpr unsigned long TOK_IMPORTED_ONE = 157;
+constexpr unsigned long TOK_IMPORTED_ONE_OF_ONE = 158;
 constexpr unsigned long TOK_NOTHING_READ = 37;
 constexpr unsigned long TOK_LOG_HINT = 62;
 constexpr unsigned long TOK_CROSS_SECTIONS_IMPORTED = 77;
@@ -593,8 +598,10 @@ void ImporterControllerC::ShowImportResult()
     ImporterModelC* pModel = GetImporterModel();
     const int nActive = CNV::CountSelected(pModel->AlignmentCollection);
     const int nWritten = m_pCnvConverter ? m_pCnvConverter->GetConvertedCount() : 0;
+    const unsigned long aulImported[2][2] = {{TOK_IMPORTED, TOK_IMPORTED_ONE}, {TOK_IMPORTED_OF_ONE, TOK_IMPORTED_ONE_OF_ONE}};
+    const unsigned long ulImported = aulImported[nActive == 1 ? 1 : 0][nWritten == 1 ? 1 : 0];
     StringC strText = pModel->IsCrossSectionImport() ? StringC(TEXTS, TOK_CROSS_SECTIONS_IMPORTED)
-                                                     : StringC::Format(StringC(TEXTS, TOK_IMPORTED).GetWStr(), nActive, nWritten);
+                                                     : StringC::Format(StringC(TEXTS, ulImported).GetWStr(), nActive, nWritten);
     if (m_pParser && !m_pParser->GetLeftOut().empty())
     {
         strText += StringC(L"\n") + LeftOutLine(m_pParser->GetLeftOut());

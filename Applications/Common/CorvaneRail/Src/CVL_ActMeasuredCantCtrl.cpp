@@ -8,7 +8,7 @@
 
 namespace CVL
 {
-ActMeasuredCantCtrlC::ActMeasuredCantCtrlC() : CV::DistanceOutComboLineC(LABEL_TOK, ITEM_ID)
+ActMeasuredCantCtrlC::ActMeasuredCantCtrlC() : MutableDistanceOutComboLineC(LABEL_TOK, ITEM_ID)
 {
 }
 
@@ -22,7 +22,7 @@ void ActMeasuredCantCtrlC::OnModelItemChanged(long lItemId, long lArgument)
     }
     if (RailSetoutMethodContainerC::IsRuleMethod(CV::ConfigContainerC::Instance()->GetActiveSetoutMethodId()))
     {
-        CV::DistanceOutComboLineC::OnModelItemChanged(lItemId, lArgument);
+        MutableDistanceOutComboLineC::OnModelItemChanged(lItemId, lArgument);
         return;
     }
     if (lItemId != ITEM_ID && lItemId != GUI::ModelC::ITEM_All)

@@ -1,13 +1,13 @@
 #pragma once
 #include "CVL_RailValueItems.h"
-#include "CV_DistanceOutComboLine.h"
+#include "CVL_MutableDistanceOutComboLine.h"
 
 namespace CVL
 {
-// The measured cant. The gauge-device methods measure it with every position; on a track
-// method it is the surveyor's own measurement, shown only while it is used and no second
-// cant point is pending.
-class ActMeasuredCantCtrlC : public CV::DistanceOutComboLineC
+// The measured cant, in millimetres as the gauge beside it. The gauge-device methods measure
+// it with every position; on a track method it is the surveyor's own measurement, shown
+// only while it is used and no second cant point is pending.
+class ActMeasuredCantCtrlC : public MutableDistanceOutComboLineC
 {
 public:
     static constexpr unsigned long LABEL_TOK = 899;

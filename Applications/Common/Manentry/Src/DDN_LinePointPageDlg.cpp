@@ -55,7 +55,9 @@ LinePointPageDlg::LinePointPageDlg(DMDataNewModelC* poModel, STO::ManageReferenc
         return;
     }
     const bool bAzimuth = GUI::ConfigC::Instance()->GetDirectionFormat() == DF_Azimuth;
-    AddNumberLine(LINE_Azimuth, Kind::IC_AngleAz, 0, bAzimuth ? TOK_AzimuthGon : TOK_Azimuth);
+    AddNumberLine(LINE_Azimuth, Kind::IC_AngleAz, 0, bAzimuth ? TOK_AzimuthGon : TOK_Azimuth)
+        ->GetAngleAzInputCtrl()
+        ->SetUnitText(GUI::EditAngleCtrlC::UnitText());
     AddNumberLine(LINE_Distance, Kind::IC_Distance, 0, TOK_Distance)->GetDistanceInputCtrl()->SetRange(0.001, 50000.0);
     // The zenith angle is read in the configured angle unit, not as a grade: a level line
     // typed as 100 gon must not fall by its length.

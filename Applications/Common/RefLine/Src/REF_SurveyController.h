@@ -20,6 +20,7 @@ class IdGeneratorC;
 class MapDialogC;
 class MapGraphicsDataC;
 class PointStoreC;
+class QuickCodeHandlerC;
 class SurveyModelC;
 } // namespace ABL
 namespace GUI
@@ -98,6 +99,8 @@ public:
     // A quick code keyed in on the survey dialog: kinds 2 and 3 measure, 4 and 5 hand the
     // code to the framework's set-up steps.
     virtual void OnPointStored(long lEventId, long lArgument);
+    // A measuring quick code is used: the point it measures is stored under it.
+    void TakeQuickCode(ABL::QuickCodeHandlerC& oCodes);
     // The id generator's events: a changed mode of the ids changes the keys.
     virtual void OnIdGeneratorEvent(long lFlags, long lArgument);
     // The sensor's generator of the ids of the points it stores.
@@ -211,6 +214,8 @@ private:
     void UpdateDistances(const RefLineModelC& oModel);
 
     bool m_bDtmUnavailable = false;
+    // The quick code the next point stored takes; empty for none.
+    StringC m_strQuickCode;
     long m_lHeightReference = HR_CONFIGURED;
     OBS::MemberCommandC<SurveyControllerC> m_oPositionCommand;
     OBS::MemberCommandC<SurveyControllerC> m_oIdCommand;

@@ -12,6 +12,7 @@
 
 #include "ABL/ConfigModelC.h"
 #include "ABL/PointStoreC.h"
+#include "ABL/SurveyModelC.h"
 #include "GUI/AppC.h"
 #include "GUI/FunctionKeyI.h"
 #include "GUI/InfoMessage.h"
@@ -69,11 +70,17 @@ void SurveyControllerC::OnPointStored(long lEventId, long)
     if (poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Measure ||
         poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_MeasureOther)
     {
-        poCodes->Release();
+        TakeQuickCode(*poCodes);
         OnF1Pressed();
         return;
     }
     poCodes->HandToSetUp();
+}
+
+void SurveyControllerC::TakeQuickCode(ABL::QuickCodeHandlerC& oCodes)
+{
+    m_strQuickCode = oCodes.GetCode();
+    oCodes.Release();
 }
 
 void SurveyControllerC::ShowActivatedSurvey(const std::function<GUI::ControllerC*()>& fnSettings)
@@ -118,8 +125,12 @@ ABL::MeasuredStoreC::StepsS SurveyControllerC::StoreSteps(const ABL::PointStoreC
 {
     ABL::MeasuredStoreC::StepsS oSteps;
     // The result is that of the position stored, also when its distance has just come.
+    // The point takes the quick code that measured it, once; a point stored by its key none.
     oSteps.fnCheck = [this] {
         OnPositionUpdate();
+        if (ABL::SurveyModelC* poModel = GetAblSurveyModel())
+            poModel->SetPointCode(m_strQuickCode);
+        m_strQuickCode = StringC();
         return true;
     };
     // The point and its reference-line result go into the job together: when either cannot

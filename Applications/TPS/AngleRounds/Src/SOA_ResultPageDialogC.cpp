@@ -2,6 +2,8 @@
 
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
+#include "GUI/DistanceUnit.h"
+#include "GUI/EditAngleCtrlC.h"
 #include "SOA_Defs.h"
 #include "SOA_ResultTexts.h"
 #include "SOA_SetsModel.h"
@@ -31,6 +33,15 @@ ResultPageDialogC::ResultPageDialogC(SetsModelC* poSetsModel, int eTargetKind, i
         InsertEmptyLine(EMPTY_LINE);
         GUI::ComboLineCtrlC* poSingle = AddLine(oQuantity.nInputType, oQuantity.ulSingleLabel);
         GUI::ComboLineCtrlC* poMean = AddLine(oQuantity.nInputType, oQuantity.ulMeanLabel);
+        // A deviation of a few seconds or millimetres reads as nothing without its unit.
+        const StringC strUnit = oQuantity.nInputType == GUI::ComboLineCtrlC::IC_Angle
+                                    ? GUI::EditAngleCtrlC::UnitText()
+                                    : StringC(GUI::GetDistanceUnitName());
+        for (GUI::ComboLineCtrlC* poLine : {poSingle, poMean})
+        {
+            if (auto* poInput = dynamic_cast<GUI::ComboLineNumberInputC*>(poLine->GetInputCtrl()))
+                poInput->SetUnitText(strUnit);
+        }
         m_vpoDevCtrls.emplace_back(poSingle, poMean);
     }
 }

@@ -177,7 +177,7 @@ void TpsSurveyControllerC::OnPointStored(long lEventId, long lArgument)
     if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode && poCodes != nullptr && poCodes->HasCode() &&
         poCodes->GetKind() <= ABL::QuickCodeHandlerC::KIND_MeasureOther && GetState() != MS_Idle)
     {
-        poCodes->Release();
+        TakeQuickCode(*poCodes);
         OnF3Pressed();
         return;
     }

@@ -191,12 +191,22 @@ void TpsStakeoutControllerC::OnActiveDialogClosed(long lExitCode)
 {
     if (GetActiveDialogId() != DLG_DIST_AVG)
     {
+        if (lExitCode == GUI::EC_KEY_ESC && !OnControllerEvent(true))
+            return;
         StakeoutControllerC::OnActiveDialogClosed(lExitCode);
         return;
     }
     if (lExitCode == GUI::EC_KEY_ESC && GetState() == MS_UntilFinish)
         CancelMeasurement();
     ShowStakeDialog();
+}
+
+bool TpsStakeoutControllerC::OnControllerEvent(bool bCloseRequest)
+{
+    if (!bCloseRequest || !IsMeasurementActive())
+        return StakeoutControllerC::OnControllerEvent(bCloseRequest);
+    StopMeasurement();
+    return false;
 }
 
 void TpsStakeoutControllerC::OnControllerActivated()

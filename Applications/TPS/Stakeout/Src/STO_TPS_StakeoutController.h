@@ -81,6 +81,9 @@ public:
     virtual void HandleSurveyRecord();
     // Back from the distance averaging ends it without a distance.
     void OnActiveDialogClosed(long lExitCode) override;
+    // Leaving while the instrument measures only stops the measurement: the surveyor stays
+    // on the point, as the receiver keeps an occupation.
+    bool OnControllerEvent(bool bCloseRequest) override;
     // While a distance is averaged only stopping and finishing it are offered, beside
     // the distances counted so far.
     void SetMeasFunctionKeys(int nState) override;

@@ -192,6 +192,8 @@ protected:
     // The direction (counter-clockwise from east) that points up in the graphic; a
     // subclass's own modes turn it their way.
     virtual double GetUpDirection() const;
+    // The station the sight runs from in the station orientations; null for none.
+    virtual const GMP::Point3DC* GetSightStation() const;
     // The orientation reference's mark in the picture: an arrow on the ring, named.
     virtual std::string ReferenceMark() const;
     static std::string OrientationArrow(const std::string& strName, bool bDown);

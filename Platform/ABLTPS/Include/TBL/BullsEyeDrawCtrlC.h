@@ -17,7 +17,7 @@ public:
     bool GetMeasurementFlag() const { return m_bMeasurementFlag; }
     // The instrument's station the angle to turn and the distance along the sight are
     // seen from; a position without plan for none.
-    void SetStation(const SensorData::PositionC& oStation) { m_oStation = oStation; }
+    void SetStation(const SensorData::PositionC& oStation);
     const SensorData::PositionC& GetStation() const { return m_oStation; }
 
     // The differences from the measured to the design position, seen from the station.
@@ -25,11 +25,14 @@ public:
 
 protected:
     std::string DescribeMore() const override;
+    // The station handed over, else the station reference.
+    const GMP::Point3DC* GetSightStation() const override;
 
 private:
     TPI::MeasDataC m_oMeasurement;
     bool m_bHasMeasurement = false;
     bool m_bMeasurementFlag = false;
     SensorData::PositionC m_oStation;
+    GMP::Point3DC m_oStationPoint;
 };
 } // namespace TBL

@@ -87,6 +87,8 @@ private:
     // A value in standard units as the surveyor reads it, and back.
     StringC ToShown(double dValue) const;
     bool FromShown(const StringC& strText, double& dValue) const;
+    // A bound of the range as the refusal names it: a value the part takes when typed as shown.
+    StringC BoundText(double dBound, bool bLower) const;
     // What a value in standard units is multiplied by to be shown (1 for a plain number).
     double UnitFactor() const;
     bool ShowsMillimetres() const;
