@@ -215,7 +215,7 @@ TEST(ComboLineCtrlTest, RangesLimitsEmptyValuesAndStatesGuardTheInput)
     oName.SetCtrlState(GUI::BaseCtrlC::CS_ReadWrite);
     EXPECT_TRUE(poName->SetCtrlState(GUI::BaseCtrlC::CS_Disabled));
     EXPECT_FALSE(oName.OnTextEntered(L"Rail"));
-    EXPECT_FALSE(poName->SetCtrlState(static_cast<GUI::BaseCtrlC::CtrlStateE>(9)));
+    EXPECT_FALSE(poName->SetCtrlState(static_cast<GUI::BaseCtrlC::CtrlStateE>(2)));
     EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, poName->GetCtrlState());
 }
 
