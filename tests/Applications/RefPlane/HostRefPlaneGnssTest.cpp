@@ -191,6 +191,23 @@ TEST_F(HostRefPlaneGnssTest, AMeasurementOfAStoredPointIsAveragedAsTheAveragingM
     }
 }
 
+// The stored point's values leave the page with it: the next id shows none until the
+// receiver's next position, which is the antenna's own and no longer the stored point's.
+TEST_F(HostRefPlaneGnssTest, TheNextIdShowsNoValuesOfTheStoredPoint)
+{
+    const std::vector<ptree> vecScreens = WalkTheDemo("F1\nWAIT 5000\nF1\nF1\nWAIT 1000\nSHIFT F6\n");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    const ptree& oStored = After(vecScreens, "F1", 12);
+    EXPECT_EQ("Point W13 stored.", oStored.get<std::string>("screen.info"));
+    EXPECT_EQ("W14", Value(oStored, 150));
+    for (const long lLine : {2, 3, 4, 5, 6})
+    {
+        EXPECT_EQ("-----", Value(oStored, lLine)) << "line " << lLine;
+    }
+    EXPECT_EQ("0.200", Value(After(vecScreens, "WAIT 1000", 2), 2));
+}
+
 // SHIFT F5 takes the receiver's point ids from the surveyor's own sequence, starting where the
 // running ones stand: the occupied point is stored under the id typed, and the key goes back.
 TEST_F(HostRefPlaneGnssTest, ShiftF5TakesThePointIdFromTheSurveyorsOwnSequence)

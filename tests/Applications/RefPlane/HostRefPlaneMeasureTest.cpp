@@ -277,6 +277,37 @@ TEST_F(HostRefPlaneMeasureTest, APlaneOfThreeKeepsThreeDefiningPointsThroughTwoC
                          "ORDER BY r.id"));
     EXPECT_EQ("3\n", Fields("REPApplSettings", "_NoOfPnts"));
 }
+// Once a point is stored the next id comes up without values, whether REC stored the distance
+// or ALL measured and stored it; the next distance brings them back.
+TEST_F(HostRefPlaneMeasureTest, TheNextIdShowsNoValuesUntilItIsMeasured)
+{
+    const std::string strPrism = "PRISM 1004.7447 2003.6737 101.5167 0\n";
+    const std::vector<ptree> vecScreens = WalkToMeasuring(strPrism + "F2\nWAIT 1100\nF3\n" + strPrism +
+                                                          "F1\nWAIT 1100\n" + strPrism + "F2\nWAIT 1100\nSHIFT F6\n");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    struct CaseS
+    {
+        const char* pszKey;
+        int nAfter;
+        const char* pszInfo;
+        const char* pszId;
+    };
+    for (const CaseS& oCase : {CaseS{"F3", 1, "Point S2 stored.", "S3"}, CaseS{"WAIT 1100", 2, "Point S3 stored.", "S4"}})
+    {
+        SCOPED_TRACE(oCase.pszKey);
+        const ptree& oStored = After(vecScreens, oCase.pszKey, oCase.nAfter);
+        EXPECT_EQ(oCase.pszInfo, oStored.get<std::string>("screen.info"));
+        EXPECT_EQ(oCase.pszId, Value(oStored, 150));
+        for (const long lLine : {2, 3, 4, 5, 6})
+        {
+            EXPECT_EQ("-----", Value(oStored, lLine)) << "line " << lLine;
+        }
+    }
+    EXPECT_EQ("0.120", Value(After(vecScreens, "WAIT 1100", 3), 2));
+    EXPECT_EQ("2\n", Sql(Job(), "SELECT count(*) FROM records WHERE table_name = 'REPMeasurePnts'"));
+}
+
 // SHIFT F5 goes over to the surveyor's own point ids, starting where the running ones stand,
 // and back: each sequence goes on where it was left, and the key names the one it goes to.
 TEST_F(HostRefPlaneMeasureTest, ShiftF5SwitchesBetweenTheRunningIdsAndTheSurveyorsOwn)

@@ -34,9 +34,9 @@ constexpr unsigned long P_HEIGHT_TOK = 5718;
 
 void SetCoordinates(const CoordinateLinesS& oLines, double dEastOrX, double dNorthOrY, double dHeightOrZ)
 {
-    oLines.poEastingOrX->GetDistanceInputCtrl()->SetValue(dEastOrX);
-    oLines.poNorthingOrY->GetDistanceInputCtrl()->SetValue(dNorthOrY);
-    oLines.poHeightOrZ->GetDistanceInputCtrl()->SetValue(dHeightOrZ);
+    ShowResult(*oLines.poEastingOrX, {true, dEastOrX});
+    ShowResult(*oLines.poNorthingOrY, {true, dNorthOrY});
+    ShowResult(*oLines.poHeightOrZ, {true, dHeightOrZ});
 }
 } // namespace
 
@@ -156,9 +156,10 @@ void ShowCoordinates(const CoordinateLinesS& oLines, const RefPlaneModelC& oMode
 {
     if (!bComplete)
     {
-        oLines.poEastingOrX->GetDistanceInputCtrl()->SetEmpty();
-        oLines.poNorthingOrY->GetDistanceInputCtrl()->SetEmpty();
-        oLines.poHeightOrZ->GetDistanceInputCtrl()->SetEmpty();
+        for (GUI::ComboLineCtrlC* poLine : {oLines.poEastingOrX, oLines.poNorthingOrY, oLines.poHeightOrZ})
+        {
+            ShowResult(*poLine, OffsetResultS());
+        }
         return;
     }
     if (oModel.IsGlobalCoordSys())

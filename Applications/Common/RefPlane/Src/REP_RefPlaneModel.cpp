@@ -255,6 +255,20 @@ void RefPlaneModelC::UpdatePosition()
     m_oChangeEvent.Notify(CHG_Position);
 }
 
+void RefPlaneModelC::ClearPosition()
+{
+    auto* poPositions = dynamic_cast<ABL::SurveyModelPositionI*>(GetSurveyModel());
+    if (poPositions == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    poPositions->SetPositionRecord(SensorData::PositionC());
+    m_aoOffsets[Q_Distance][S_Position] = OffsetResultS();
+    m_aoOffsets[Q_HeightDifference][S_Position] = OffsetResultS();
+    m_oChangeEvent.Notify(CHG_Position);
+}
+
 void RefPlaneModelC::SetSelectedTechPt(const ODM::DbObjectC& oPoint, bool bLoad)
 {
     m_oSelectedPoint = oPoint;

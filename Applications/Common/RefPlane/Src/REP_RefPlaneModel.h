@@ -70,6 +70,9 @@ public:
     virtual void SetTask(long lTask) { m_lTask = lTask; }
     // Recomputes the offsets of the measured position and announces CHG_Position.
     virtual void UpdatePosition();
+    // Drops the measured position once it is stored and announces CHG_Position: the next id
+    // has no values until it is measured.
+    void ClearPosition();
     // Writes the description of the active plane onto the record of a stored measurement.
     virtual bool CreateDbApplSettings(const ODM::DbObjectC& oApplication);
     virtual bool IsTaskAvailable(long lTask) const = 0;

@@ -388,7 +388,8 @@ void SurveyControllerC::SetAveragingKey(bool bEnabled)
                                         0xFFFF, bEnabled, this});
 }
 
-ABL::MeasuredStoreC::StepsS SurveyControllerC::PlaneStoreSteps(bool bLacking)
+ABL::MeasuredStoreC::StepsS SurveyControllerC::PlaneStoreSteps(
+    bool bLacking, std::function<void(const ABL::AveragedPointReportC*)> fnStored)
 {
     if (bLacking)
     {
@@ -399,6 +400,18 @@ ABL::MeasuredStoreC::StepsS SurveyControllerC::PlaneStoreSteps(bool bLacking)
     }
     ABL::MeasuredStoreC::StepsS oSteps;
     oSteps.fnRecords = [this](const ODM::DbObjectC& oPoint) { return StorePointResults(oPoint); };
+    // The id has moved on: the stored point's distance and coordinates would read as the new
+    // point's.
+    oSteps.fnStored = [this, fnStored](const ABL::AveragedPointReportC* poAveraging) {
+        if (RefPlaneModelC* poModel = GetRefPlaneModel())
+        {
+            poModel->ClearPosition();
+        }
+        if (fnStored)
+        {
+            fnStored(poAveraging);
+        }
+    };
     return oSteps;
 }
 } // namespace REP

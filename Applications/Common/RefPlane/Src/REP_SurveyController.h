@@ -71,8 +71,10 @@ protected:
     // SHIFT F2 captioned by the averaging mode; none while averaging is off.
     void SetAveragingKey(bool bEnabled);
     // A store of the point with its plane results in one transaction; where the store still
-    // lacks something (bLacking) the reference page shows what first.
-    ABL::MeasuredStoreC::StepsS PlaneStoreSteps(bool bLacking);
+    // lacks something (bLacking) the reference page shows what first. The sensor's steps
+    // after a store (fnStored) follow once the stored point's values have left the page.
+    ABL::MeasuredStoreC::StepsS PlaneStoreSteps(bool bLacking,
+                                                std::function<void(const ABL::AveragedPointReportC*)> fnStored);
     // The number of measurements of the point id stored last.
     virtual unsigned long GetAveragedCount() const = 0;
     // The survey dialog on the survey model, its map page this controller's map, shown first.

@@ -225,14 +225,13 @@ bool RepGpsSurveyControllerC::StoreMeasurement()
     }
     // The point, its WGS84 position and its plane results go into the job together; a
     // failure leaves none of them, the occupation waits in state 3 and the id stays.
-    ABL::MeasuredStoreC::StepsS oSteps = PlaneStoreSteps(!CanStore());
-    oSteps.fnStored = [this, poModel](const ABL::AveragedPointReportC*) {
+    const auto fnStored = [this, poModel](const ABL::AveragedPointReportC*) {
         if (GetPointStore()->IsAveragingInUse())
         {
             CheckPointAveraging(poModel->GetAveragingCount(0), poModel->GetAveragingCount(1) > 1);
         }
     };
-    return StoreMeasured(oSteps);
+    return StoreMeasured(PlaneStoreSteps(!CanStore(), fnStored));
 }
 
 long RepGpsSurveyControllerC::OnPositionEvent(long lEvent, long lPositionId)

@@ -243,8 +243,7 @@ bool RepTpsSurveyControllerC::Store()
     }
     // The point, its raw record and its plane results go into the job together; a failure
     // of either leaves the job, the measurement and the id as they were.
-    ABL::MeasuredStoreC::StepsS oSteps = PlaneStoreSteps(!CanStore() || IsStoreRefused());
-    oSteps.fnStored = [this](const ABL::AveragedPointReportC*) {
+    const auto fnStored = [this](const ABL::AveragedPointReportC*) {
         ABL::PointStoreC* poResults = GetPointStore();
         if (poResults->IsAveragingInUse())
         {
@@ -257,7 +256,7 @@ bool RepTpsSurveyControllerC::Store()
         }
         SetMeasFunctionKeys(GetState());
     };
-    return StoreMeasured(oSteps);
+    return StoreMeasured(PlaneStoreSteps(!CanStore() || IsStoreRefused(), fnStored));
 }
 
 GUI::ControllerC* RepTpsSurveyControllerC::CreatePointAveraging()
