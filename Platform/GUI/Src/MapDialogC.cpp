@@ -651,22 +651,47 @@ std::string MapDialogC::DescribeText()
 }
 
 // A map that follows a position is pictured around what it follows and the work kept in
-// view beside it, its window kept for the screen; a plot keeps the section's window.
+// view beside it, its window kept for the screen; a plot keeps the section's window, grown
+// where what it follows would stand on its edge, its symbol and name cut.
 MapExtentC MapDialogC::GetPictureWindow()
 {
     EnsureWindow();
     MapExtentC oFollowed;
     for (const auto& poLayer : m_vecLayers)
-        if (poLayer->IsVisible() && !m_bPlot && m_nMapMode != MODE_PlaneView)
+        if (poLayer->IsVisible() && m_nMapMode != MODE_PlaneView)
             oFollowed.Add(poLayer->GetFollowedExtent(m_nMapMode));
     if (oFollowed.IsEmpty())
         return m_oWindow;
+    if (m_bPlot)
+        return HoldingFollowed(oFollowed);
     oFollowed.Add(m_oKeptInView);
     const double dSide = std::max({2.0 * oFollowed.GetWidth(), 2.0 * oFollowed.GetHeight(), FOLLOWED_SIDE});
     const double dHalfW = 0.5 * dSide * std::max(1.0, VIEW_WIDTH / VIEW_HEIGHT);
     const double dHalfH = 0.5 * dSide * std::max(1.0, VIEW_HEIGHT / VIEW_WIDTH);
     return MapExtentC(oFollowed.GetCentreX() - dHalfW, oFollowed.GetCentreY() - dHalfH,
                       oFollowed.GetCentreX() + dHalfW, oFollowed.GetCentreY() + dHalfH);
+}
+
+// Grown about its centre, the window keeps its proportions and what the surveyor looked at.
+// A position beyond the window is the application's to bring into view, as it zooms the
+// section; the picture only gives room to what stands inside.
+MapExtentC MapDialogC::HoldingFollowed(const MapExtentC& oFollowed) const
+{
+    if (oFollowed.GetMinX() < m_oWindow.GetMinX() || oFollowed.GetMaxX() > m_oWindow.GetMaxX() ||
+        oFollowed.GetMinY() < m_oWindow.GetMinY() || oFollowed.GetMaxY() > m_oWindow.GetMaxY())
+        return m_oWindow;
+    const double dHalfW = 0.5 * m_oWindow.GetWidth();
+    const double dHalfH = 0.5 * m_oWindow.GetHeight();
+    const double dCx = m_oWindow.GetCentreX();
+    const double dCy = m_oWindow.GetCentreY();
+    const double dFreeX = 1.0 - 2.0 * FOLLOWED_ROOM / VIEW_WIDTH;
+    const double dFreeY = 1.0 - 2.0 * FOLLOWED_ROOM / VIEW_HEIGHT;
+    if (!(dHalfW > 0.0) || !(dHalfH > 0.0))
+        return m_oWindow;
+    const double dGrowth = std::max({1.0,
+                                     std::max(dCx - oFollowed.GetMinX(), oFollowed.GetMaxX() - dCx) / (dHalfW * dFreeX),
+                                     std::max(dCy - oFollowed.GetMinY(), oFollowed.GetMaxY() - dCy) / (dHalfH * dFreeY)});
+    return MapExtentC(dCx - dGrowth * dHalfW, dCy - dGrowth * dHalfH, dCx + dGrowth * dHalfW, dCy + dGrowth * dHalfH);
 }
 
 namespace

@@ -308,6 +308,30 @@ TEST_F(MapDialogTest, ATrackedLineWithAnArrowPenEndsInAnArrowhead)
         EXPECT_EQ(oDrawn.bArrow, oDrawn.lTag == 0) << oDrawn.lTag;
 }
 
+// A followed antenna and its peg at a plot window's edge, as on the section's outermost line,
+// get room in the picture for their symbols; what lies well inside leaves the window as it is.
+TEST_F(MapDialogTest, APlotPictureGivesAFollowedPositionAtItsEdgeRoom)
+{
+    std::unique_ptr<ABL::MapDialogC> poMap(MakeMap());
+    auto* poTrack = new ABL::TrackLayerC(4);
+    ASSERT_TRUE(poMap->AddLayer(poTrack));
+    poMap->SetPlotMode(true);
+    poMap->ShowExtent(GUI::MapExtentC(-5.0, 98.0, 5.0, 105.5));
+    const GUI::MapExtentC oWindow = poMap->GetWindow();
+    ASSERT_TRUE(poTrack->AddTrackingObject(ABL::TrackLayerC::GeometryPtrT(new GMP::Point3DC(-1.0, 102.0, 0.0)),
+                                           ABL::MapGraphicsDataC(), 0, 128, GUI::BAP_BottomCentre,
+                                           ABL::TrackLayerC::SP_Yes));
+    EXPECT_EQ(poMap->GetPictureWindow().GetWidth(), oWindow.GetWidth()) << "well inside";
+    ASSERT_TRUE(poTrack->AddTrackingObject(ABL::TrackLayerC::GeometryPtrT(new GMP::Point3DC(oWindow.GetMaxX() - 0.05, 101.0, 0.0)),
+                                           ABL::MapGraphicsDataC(), 4, 241, GUI::BAP_BottomCentre,
+                                           ABL::TrackLayerC::SP_No));
+    const GUI::MapExtentC oPicture = poMap->GetPictureWindow();
+    const double dRoom = GUI::MapDialogC::FOLLOWED_ROOM * oPicture.GetWidth() / GUI::MapDialogC::VIEW_WIDTH;
+    EXPECT_NEAR(oPicture.GetMaxX() - (oWindow.GetMaxX() - 0.05), dRoom, 1e-9);
+    EXPECT_NEAR(oPicture.GetCentreX(), oWindow.GetCentreX(), 1e-9);
+    EXPECT_NEAR(oPicture.GetWidth() / oPicture.GetHeight(), oWindow.GetWidth() / oWindow.GetHeight(), 1e-9);
+}
+
 // While the prism asks the map to follow it, the plan's picture is fitted round the prism
 // and its peg, not round the whole design; the map's own window stays. A plot keeps its
 // window and names its chainage.

@@ -3,6 +3,7 @@
 // measurement job's own system with its WGS84 position, its GNSS job record and its
 // set-out results; leaving with an occupation, a store the job refuses, the receiver's
 // initialisation and quitting.
+#include "../GUI/SvgPictureCheck.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
@@ -216,6 +217,40 @@ TEST_F(HostGnssRoadTest, AStoreTheJobRefusesLeavesNothingAndTheRetryStoresOnceUn
     EXPECT_EQ("", vLines[nBox + 1].get<std::string>("screen.info"));
     EXPECT_EQ("Point 1 stored.", vLines[nBox + 2].get<std::string>("screen.info"));
     EXPECT_EQ(1U, CountPoints());
+}
+
+// The section's outermost lines stand at the plot's edge when it is shown whole; staking one,
+// the map still shows the antenna and the point to stake whole.
+TEST_F(HostGnssRoadTest, TheCrossSectionMapHoldsTheAntennaAndThePointToStakeWhole)
+{
+    for (const char* pszLine : {"0", "4"})
+    {
+        SCOPED_TRACE(std::string("stringline ") + pszLine);
+        std::string strWalk = TO_MEASURING;
+        strWalk.replace(strWalk.find("SELECT 1"), 8, std::string("SELECT ") + pszLine);
+        const std::vector<ptree> vLines = Run(strWalk + "RIGHT\nRIGHT\nMAPKEY 204\nMAPKEY 204\nDUMP\nESC\nESC\nESC\nESC\n");
+        const ptree& oMap = vLines.at(Find(vLines, "DUMP"));
+        ASSERT_EQ(HostJson::ActiveTab(oMap), "Map");
+        std::ifstream oIn(m_oFolder / "data" / oMap.get<std::string>("picture"));
+        const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+        const SvgCheck::PictureS oPicture = SvgCheck::Read(strSvg);
+        for (const char* pszKind : {"#sym-antenna", "#sym-peg"})
+        {
+            ASSERT_NE(strSvg.find(std::string("xlink:href=\"") + pszKind + "\""), std::string::npos) << pszKind;
+        }
+        for (const SvgCheck::Box& oSymbol : oPicture.vecSymbols)
+        {
+            EXPECT_GE(oSymbol.dLeft, 0.0);
+            EXPECT_GE(oSymbol.dTop, 0.0);
+            EXPECT_LE(oSymbol.dRight, oPicture.dWidth);
+            EXPECT_LE(oSymbol.dBottom, oPicture.dHeight);
+        }
+        for (const auto& oLabel : oPicture.vecItemLabels)
+        {
+            EXPECT_GE(oLabel.second.dLeft, 0.0) << oLabel.first;
+            EXPECT_LE(oLabel.second.dRight, oPicture.dWidth) << oLabel.first;
+        }
+    }
 }
 
 TEST_F(HostGnssRoadTest, ShiftF4InitialisesTheReceiverOnAKnownPointOrFailsWithAWord)

@@ -201,6 +201,9 @@ public:
     // What the picture shows: the window, or in plan around what a layer follows, at least
     // FOLLOWED_SIDE metres across.
     static constexpr double FOLLOWED_SIDE = 12.0;
+    // The pixels a followed position keeps from a plot picture's edge, room for its symbol
+    // and its name.
+    static constexpr double FOLLOWED_ROOM = 24.0;
     MapExtentC GetPictureWindow();
     // The chainage of the cross section shown, for the picture's title; the undefined
     // marker for none, as for a profile.
@@ -237,6 +240,9 @@ private:
     LayerC* PickNearest(double dPlotX, double dPlotY, bool bInPlot, MapItemCollectionC::ItemPtrT& spBest) const;
     void ToggleInPlot(double dPlotX, double dPlotY);
     void EnsureWindow();
+    // The plot's window grown until the followed extent inside it lies FOLLOWED_ROOM pixels
+    // from its edges.
+    MapExtentC HoldingFollowed(const MapExtentC& oFollowed) const;
     // A plan position seen on the plane; false without a height.
     bool ToPlaneView(double& dX, double& dY, double dHeight) const;
     // What a layer gives the map's primitives: DrawLayer, its names left out where it
