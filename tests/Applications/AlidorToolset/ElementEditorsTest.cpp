@@ -5,7 +5,6 @@
 
 #include "GUI/StandardDialogC.h"
 #include "GUI/TabbedDialogC.h"
-#include "ODM/DbFaultC.h"
 
 namespace AlidorTest
 {
@@ -102,11 +101,7 @@ TEST_F(ElementEditorsTest, AJobPointEndsAStraightAndAJobErrorTakesNothing)
     Open();
     OpenJobWithPoint(L"PlanPts", 1030.0, 2040.0);
     NewElement(TYPE_Straight, 3);
-    F(3);
-    Type(L"P1");
-    ODM::DbFaultC::FailAt("Begin");
-    F(0);
-    ODM::DbFaultC::Clear();
+    TakeJobPointFromAFailingJob();
     EXPECT_EQ((std::vector<long>{7777}), m_vecMessages);
     ASSERT_NE(nullptr, Editor()) << "the editor goes on";
     F(0);

@@ -415,8 +415,6 @@ TEST_F(PIDesignTest, TheCheckFindsTheGapAndGoesToItsPI)
 } // namespace
 } // namespace AlidorTest
 
-#include "ODM/DbFaultC.h"
-
 namespace AlidorTest
 {
 namespace
@@ -467,11 +465,7 @@ TEST_F(PIDesignTest, AJobPointIsTakenAndAJobErrorLeavesTheLines)
     OpenJobWithPoint(L"PIPts", 1111.0, 2222.0);
     F(1);
     ASSERT_NE(nullptr, RowPage());
-    F(3);
-    Type(L"P1");
-    ODM::DbFaultC::FailAt("Begin");
-    F(0);
-    ODM::DbFaultC::Clear();
+    TakeJobPointFromAFailingJob();
     EXPECT_EQ((std::vector<long>{7777}), m_vecMessages);
     ASSERT_NE(nullptr, RowPage());
     EXPECT_TRUE(dynamic_cast<GUI::ComboLineCtrlC*>(RowPage()->GetCtrl(Row::CTRL_Easting))->GetShownText().IsEmpty());

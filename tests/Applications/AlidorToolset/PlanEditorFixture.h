@@ -16,6 +16,7 @@
 #include "GUI/InfoMessage.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
 
 #include <cmath>
 
@@ -156,6 +157,15 @@ protected:
             oJob.StorePoint(oPoint);
         }
         ASSERT_TRUE(Model().GetConfigModel()->m_oMeasJobHelper.Open(StringC(pszJob), Info::eLocalMemory));
+    }
+    // F4 asks for P1 of the job, which fails to read it.
+    void TakeJobPointFromAFailingJob()
+    {
+        F(3);
+        Type(L"P1");
+        ODM::DbFaultC::FailAt("Begin");
+        F(0);
+        ODM::DbFaultC::Clear();
     }
     CVE::CVEditorModelC& Model() const { return *m_poApp->GetCVEModel(); }
     const GTK::GtkReference3DC& Plan() const { return *Model().m_pCenterLine; }
