@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <unistd.h>
 
@@ -38,11 +39,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_oDir); }
 
+    // A walk of the demo's key script of that name, or of the script at that absolute path.
     std::vector<ptree> Walk(const char* pszKeys)
     {
+        const std::string strKeys = pszKeys[0] == '/' ? std::string(pszKeys) : std::string(FIELD_SOURCE_DIR) + "/demo/" + pszKeys;
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
-                                       " --load CorvaneIngest --start 14001 --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
-                                       pszKeys + " >" + (m_oDir / "out").string() + " 2>/dev/null";
+                                       " --load CorvaneIngest --start 14001 --screen json --keys " + strKeys + " >" +
+                                       (m_oDir / "out").string() + " 2>/dev/null";
         EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
         return HostJson::ReadLines(m_oDir / "out");
     }
@@ -216,6 +219,64 @@ TEST_F(IngestHostTest, AFailedImportNamesTheConvertersLogInsteadOfShowingIt)
     }
     EXPECT_TRUE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "LandXml2Jbx.log"));
     EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "LandXml2Jbx.txt"));
+}
+
+// The surveyor's walk to a design file on the SD card, the only file of its folder, into a new
+// road job; then F1 reads it, and the keys after it answer what it said.
+std::string ImportFromSdCard(int nFormat, const char* pszJob, const char* pszAfter)
+{
+    return "SELECT " + std::to_string(nFormat) + "\nDOWN\nENTER\nF6\nF6\nF1\nDOWN\nSELECT 1\nDOWN\nENTER\nF2\nTEXT " + pszJob +
+           "\nF1\nF1\nF1\n" + pszAfter;
+}
+
+// A file that is not of the format chosen is refused naming it as it was chosen, on its
+// device, never by the PC's path to it.
+TEST_F(IngestHostTest, ADesignFileOfAnotherKindIsRefusedNamedAsChosen)
+{
+    const std::string strDxf = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n";
+    std::ifstream oRoad(fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / "demo-road.xml");
+    const std::string strLandXml((std::istreambuf_iterator<char>(oRoad)), std::istreambuf_iterator<char>());
+    const struct
+    {
+        int nFormat;
+        const char* pszName;
+        std::string strContent;
+    } aCases[] = {{3, "drawing.xml", strDxf}, {3, "empty.xml", ""}, {2, "design.dxf", strLandXml}, {6, "notes.xml", "field notes\r\n"}};
+    const fs::path oFolder = m_oDir / "data" / "SDCard" / "Data";
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        // A fresh data folder: the file chooser starts on the local memory again.
+        fs::remove_all(m_oDir / "data");
+        fs::create_directories(oFolder);
+        std::ofstream(oFolder / oCase.pszName, std::ios::binary) << oCase.strContent;
+        std::ofstream(m_oDir / "keys") << ImportFromSdCard(oCase.nFormat, "Wrong", "F6\nESC\n");
+        const std::vector<ptree> vecLines = Walk((m_oDir / "keys").c_str());
+        const size_t nBox = HostJson::Find(vecLines, "(message box)");
+        ASSERT_LT(nBox, vecLines.size());
+        const std::string strText = vecLines[nBox].get<std::string>("screen.box.text");
+        EXPECT_EQ(8653, vecLines[nBox].get<long>("screen.box.number")) << strText;
+        EXPECT_NE(std::string::npos, strText.find(std::string("SDCard/Data/") + oCase.pszName)) << strText;
+        EXPECT_EQ(std::string::npos, strText.find(m_oDir.string())) << strText;
+        EXPECT_EQ(0, vecLines.back().get<int>("assertions"));
+    }
+}
+
+TEST_F(IngestHostTest, OneLineChosenAndImportedIsToldInTheSingular)
+{
+    std::ifstream oRoad(fs::path(FIELD_SOURCE_DIR) / "demo" / "data" / "demo-road.xml");
+    const std::string strRoad((std::istreambuf_iterator<char>(oRoad)), std::istreambuf_iterator<char>());
+    const size_t nCentre = strRoad.find("<Alignment name=\"CL\"");
+    const size_t nEnd = strRoad.find("</Alignment>", nCentre) + std::string("</Alignment>").size();
+    const fs::path oFolder = m_oDir / "data" / "SDCard" / "Data";
+    fs::remove(oFolder / "demo-road.xml");
+    std::ofstream(oFolder / "one.xml") << strRoad.substr(0, strRoad.find("<Alignments")) << "<Alignments name=\"One\">"
+                                       << strRoad.substr(nCentre, nEnd - nCentre) << "</Alignments></LandXML>\n";
+    std::ofstream(m_oDir / "keys") << ImportFromSdCard(3, "One", "F1\nF6\n");
+    const std::vector<ptree> vecLines = Walk((m_oDir / "keys").c_str());
+    const size_t nBox = HostJson::Find(vecLines, "(message box)");
+    ASSERT_LT(nBox, vecLines.size());
+    EXPECT_EQ(0u, vecLines[nBox].get<std::string>("screen.box.text").rfind("Of 1 line chosen, 1 was imported into the job."));
 }
 
 } // namespace

@@ -358,9 +358,24 @@ StringC ImporterControllerC::DescribeError(const CNV::ErrorC& oError) const
 
 void ImporterControllerC::ShowReadError(const StringC& strText) const
 {
+    // The readers name their files by the PC's paths; the surveyor chose them on a device.
+    std::wstring strShown = strText.Std();
+    if (const ImporterModelC* pModel = GetImporterModel())
+    {
+        for (const StringC& strFile : {pModel->GetFile(), pModel->GetFileVt(), pModel->GetFileSection()})
+        {
+            const std::wstring strPath = strFile.Std();
+            const std::wstring strName = ShownPath(strFile).Std();
+            for (size_t n = strPath.empty() ? std::wstring::npos : strShown.find(strPath); n != std::wstring::npos;
+                 n = strShown.find(strPath, n + strName.size()))
+            {
+                strShown.replace(n, strPath.size(), strName);
+            }
+        }
+    }
     GUI::MessageDialogC oBox;
     oBox.SetMessageId(MSG_KIND_ERROR, MSG_READ_FAILED);
-    oBox.SetText(strText);
+    oBox.SetText(StringC(strShown));
     oBox.Run();
 }
 
