@@ -18,6 +18,8 @@ namespace GUI
 namespace
 {
 constexpr double LABEL_FONT = 9.0;
+// How far a name stands off a line, beyond the half of the widest line drawn with its halo.
+constexpr double LINE_CLEARANCE = 5.0;
 constexpr double LEGEND_FONT = 8.0;
 constexpr double LEGEND_ROW = 12.0;
 // The plot's axis bands: the heights at the left, the offsets at the bottom.
@@ -688,6 +690,28 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             const bool bSteep = std::fabs(oOn.second - oAt.second) > std::fabs(oOn.first - oAt.first);
             for (const auto* paPlaces : {bSteep ? aBeside : aAbove, bSteep ? aAbove : aBeside})
                 vecCandidates.insert(vecCandidates.end(), paPlaces, paPlaces + 2);
+        }
+        // Beside a sloping line the places above cross it at their ends: off it square to it,
+        // as far as the name's box reaches that way.
+        for (double dShare : {0.5, 0.3, 0.7, 0.15, 0.85})
+        {
+            if (!(dLength > 0.0))
+                break;
+            const ViewPointT oAt = AlongPieces(vecPieces, dShare * dLength);
+            const ViewPointT oOn = AlongPieces(vecPieces, std::min(dLength, dShare * dLength + 2.0));
+            const double dAlong = std::hypot(oOn.first - oAt.first, oOn.second - oAt.second);
+            if (!(dAlong > 0.0))
+                continue;
+            const double dNormalX = -(oOn.second - oAt.second) / dAlong;
+            const double dNormalY = (oOn.first - oAt.first) / dAlong;
+            const SvgLabelPlacerC::BoxS oBox = SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, {0.0, 0.0, "middle"});
+            const double dReach = 0.5 * (std::fabs(dNormalX) * (oBox.dRight - oBox.dLeft) +
+                                         std::fabs(dNormalY) * (oBox.dBottom - oBox.dTop)) +
+                                  LINE_CLEARANCE;
+            for (double dSide : {-1.0, 1.0})
+                vecCandidates.push_back({oAt.first + dSide * dReach * dNormalX,
+                                         oAt.second + dSide * dReach * dNormalY - 0.5 * (oBox.dTop + oBox.dBottom),
+                                         "middle"});
         }
         const std::vector<size_t> vecOwn{static_cast<size_t>(&oDrawn - vecDrawn.data())};
         SvgLabelPlacerC::PlaceS oPlace;

@@ -49,6 +49,10 @@ struct PictureS
     std::vector<std::pair<std::string, Box>> vecFurniture;
     // The corners of what the items drew as lines and areas.
     std::vector<std::pair<double, double>> vecVertices;
+    // The colours of what the items drew as lines, and of the legend's samples of lines, each
+    // marked where it is dashed.
+    std::set<std::string> setLineColours;
+    std::set<std::string> setLegendLineColours;
     std::vector<std::string> vecFaults;
 };
 
@@ -112,6 +116,12 @@ inline Box FurnitureBox(const ptree& oGroup)
         }
     }
     return oBox;
+}
+
+// A line's colour, and whether it is dashed, as the legend tells lines apart.
+inline std::string LineKind(const ptree& oNode)
+{
+    return Attr(oNode, "stroke") + (Attr(oNode, "stroke-dasharray").empty() ? "" : " dashed");
 }
 
 // strItem: the layer and tag of what a layer drew, whose texts are its names; empty outside.
@@ -185,7 +195,12 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
             oPicture.vecItemLabels.push_back({strItem, oBox});
     }
     if (strTag == "polyline" && bInItem)
+    {
         oPicture.vecItemLines.push_back({strItem, Points(Attr(oNode, "points"))});
+        oPicture.setLineColours.insert(LineKind(oNode));
+    }
+    if (bInLegend && strClass == "legend-line")
+        oPicture.setLegendLineColours.insert(LineKind(oNode));
     if (bInItem && (strTag == "polyline" || (strTag == "polygon" && strClass != "arrow")))
         for (const auto& oVertex : Points(Attr(oNode, "points")))
             oPicture.vecVertices.push_back(oVertex);
@@ -310,6 +325,37 @@ inline void CheckFurnitureCoversNothing(PictureS& oPicture)
             }))
             oPicture.vecFaults.push_back(strName + " covers a corner of a line");
     }
+}
+
+// What a map that keeps its work in view shows badly: a symbol cut by the frame, a name
+// drawn across a line, a colour of line the legend does not explain.
+inline std::vector<std::string> CheckWorkInView(const std::string& strSvg)
+{
+    PictureS oPicture = Read(strSvg);
+    if (!oPicture.vecFaults.empty())
+        return oPicture.vecFaults;
+    const GUI::SvgLabelPlacerC oView(oPicture.dWidth, oPicture.dHeight);
+    for (const Box& oSymbol : oPicture.vecSymbols)
+        if (!oView.IsInside(oSymbol))
+            oPicture.vecFaults.push_back("a symbol at " + std::to_string(0.5 * (oSymbol.dLeft + oSymbol.dRight)) + ", " +
+                                         std::to_string(0.5 * (oSymbol.dTop + oSymbol.dBottom)) + " is cut by the frame");
+    for (const auto& [strItem, oLabel] : oPicture.vecItemLabels)
+        for (const auto& [strLine, vecLine] : oPicture.vecItemLines)
+            for (size_t n = 1; n < vecLine.size(); ++n)
+            {
+                double dEnter = 0.0;
+                double dLeave = 0.0;
+                if (GUI::SvgLabelPlacerC::ClipPiece(vecLine[n - 1].first, vecLine[n - 1].second, vecLine[n].first,
+                                                    vecLine[n].second, oLabel, dEnter, dLeave))
+                {
+                    oPicture.vecFaults.push_back("the name of " + strItem + " stands over the line of " + strLine);
+                    n = vecLine.size();
+                }
+            }
+    for (const std::string& strColour : oPicture.setLineColours)
+        if (oPicture.setLegendLineColours.count(strColour) == 0)
+            oPicture.vecFaults.push_back("lines of " + strColour + " without their legend");
+    return oPicture.vecFaults;
 }
 
 // The faults of the picture; none for a readable one.

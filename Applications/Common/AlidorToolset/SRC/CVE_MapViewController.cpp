@@ -305,6 +305,19 @@ void MapViewControllerC::RedrawGraphics()
         return;
     }
     const unsigned long ulColour = bUnderEdit ? COLOUR_Behind : 0;
+    const char* pszAlignment = bPlan ? "alignment" : "profile";
+    if (bUnderEdit)
+    {
+        poMapDialog->SetLegendLines({{pszAlignment, ulColour, GUI::SOLID_PATTERN, 2},
+                                     {"element as stored", ulColour, GUI::SOLID_PATTERN, 2, true},
+                                     {"element under edit", GUI::RED, GUI::SOLID_PATTERN, 4}});
+    }
+    else
+    {
+        poMapDialog->SetLegendLines({{pszAlignment, ulColour, GUI::SOLID_PATTERN, 2},
+                                     {"selected element", ulColour, GUI::SOLID_PATTERN, 2, true},
+                                     {"tangent", 0, ABL::GetLinePattern(STYLE_Tangent), 1}});
+    }
     const std::uint16_t nCount = static_cast<std::uint16_t>(poAlignment->GetSegmentCount());
     for (std::uint16_t i = 0; i < nCount; ++i)
     {
@@ -632,8 +645,12 @@ void MapViewControllerC::GetZoomExtent(GMP::EnvelopeC& rExtent)
     {
         return;
     }
+    // A margin on every side: an element end or a PI on the drawing's edge keeps its whole
+    // symbol in the view.
     const double dMargin = dMarginFactor * rExtent.GetWidth();
-    rExtent.PutCoords(rExtent.GetXMin() - dMargin, rExtent.GetYMin(), rExtent.GetXMax() + dMargin, rExtent.GetYMax());
+    const double dMarginUp = dMarginFactor * rExtent.GetHeight();
+    rExtent.PutCoords(rExtent.GetXMin() - dMargin, rExtent.GetYMin() - dMarginUp, rExtent.GetXMax() + dMargin,
+                      rExtent.GetYMax() + dMarginUp);
     pMapDlg->SetFilterExtent(rExtent);
     pMapDlg->ZoomToExtent(rExtent);
 }

@@ -174,16 +174,25 @@ void TemplateViewControllerC::RedrawGraphics()
                                       FormatExaggeration(m_dVExaggeration) + StringC(L")"));
     double dLowest = 0.0;
     double dHighest = 0.0;
+    const GUI::MapLegendLineS oCentreLine{"centre line", COLOUR_Behind, ABL::GetLinePattern(PATTERN_CentreLine),
+                                          WIDTH_CentreLine};
     if (poModel->m_pLayerCopy != nullptr)
     {
+        poMapDialog->SetLegendLines({{"layer", COLOUR_Behind, GUI::SOLID_PATTERN, WIDTH_Line},
+                                     {"segment to the vertex", GetHighlightColour(), GUI::SOLID_PATTERN, WIDTH_Selected},
+                                     oCentreLine});
         DrawVertexPicture(dLowest, dHighest);
     }
     else if (poModel->m_pTemplateCopy != nullptr)
     {
+        poMapDialog->SetLegendLines({{"layer", COLOUR_Behind, GUI::SOLID_PATTERN, WIDTH_Line},
+                                     {"selected layer", GetHighlightColour(), GUI::SOLID_PATTERN, WIDTH_Selected},
+                                     oCentreLine});
         DrawTemplatePicture(dLowest, dHighest);
     }
     else
     {
+        poMapDialog->SetLegendLines({{"layer", GUI::BLACK, GUI::SOLID_PATTERN, WIDTH_Line}, oCentreLine});
         DrawTemplatesPagePicture(dLowest, dHighest);
     }
 }
