@@ -312,10 +312,17 @@ std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDra
         m_oWindow = MapExtentC(-10.0, -10.0, 10.0, 10.0);
     if (m_bPlot)
         FitPlotWindow();
-    // A legend names only what the picture shows.
-    std::erase_if(m_vecLegendLines, [this, &vecDrawn](const MapLegendLineS& oLine) {
+    // A legend names only what the picture shows: not a line drawn over by another along the
+    // same points at least as wide (the zone the surveyor stands in over its outline).
+    auto IsDrawnOver = [&vecDrawn](const MapPrimitiveS& oDrawn) {
+        return std::any_of(vecDrawn.begin() + (&oDrawn - vecDrawn.data()) + 1, vecDrawn.end(), [&](const MapPrimitiveS& oOver) {
+            return oOver.eKind != MapPrimitiveS::PK_Point && oOver.unWidth >= oDrawn.unWidth &&
+                   oOver.vecCoords == oDrawn.vecCoords;
+        });
+    };
+    std::erase_if(m_vecLegendLines, [&](const MapLegendLineS& oLine) {
         return std::none_of(vecDrawn.begin(), vecDrawn.end(), [&](const MapPrimitiveS& oDrawn) {
-            return IsOfLegendLine(oLine, oDrawn) && ShowsInView(oDrawn);
+            return IsOfLegendLine(oLine, oDrawn) && ShowsInView(oDrawn) && !IsDrawnOver(oDrawn);
         });
     });
     for (const MapPrimitiveS& oDrawn : vecDrawn)

@@ -374,6 +374,25 @@ TEST(MapSvgWriterTest, TheLegendNamesNoLineOrAreaOutOfView)
     }
 }
 
+// A zone drawn over by the outline of the zone the surveyor stands in shows only as that:
+// the legend names the one seen, not the one under it.
+TEST(MapSvgWriterTest, TheLegendNamesNoLineDrawnOverByAnother)
+{
+    GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), false, false);
+    oWriter.SetLegendLines({{"exclusion zone", GUI::LIGHTGREEN, GUI::SOLID_PATTERN, 3, false, false},
+                            {"zone the antenna is in", GUI::LIGHTRED, GUI::SOLID_PATTERN, 4, false, false}});
+    MapPrimitiveS oZone = Line(0.0, false, "", 1);
+    oZone.vecCoords = {{-10.0, -10.0}, {10.0, -10.0}, {0.0, 10.0}, {-10.0, -10.0}};
+    oZone.ulColour = GUI::LIGHTGREEN;
+    oZone.unWidth = 3;
+    MapPrimitiveS oInside = oZone;
+    oInside.ulColour = GUI::LIGHTRED;
+    oInside.unWidth = 4;
+    const std::string strSvg = oWriter.Write({Point(0.0, 0.0, GUI::MB_JobPoint), oZone, oInside});
+    EXPECT_NE(std::string::npos, strSvg.find(">zone the antenna is in<")) << strSvg;
+    EXPECT_EQ(std::string::npos, strSvg.find(">exclusion zone<")) << strSvg;
+}
+
 // Symbols at one place: the smaller over the larger, so that a point under the prism shows
 // inside its ring, and the selected over all, so that the rail marked under the prism is seen.
 TEST(MapSvgWriterTest, NoSymbolHidesASmallerOrASelectedOne)
