@@ -21,6 +21,8 @@ std::string ReadAll(const std::filesystem::path& oPath)
     return oText.str();
 }
 
+std::string HostBinary() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
+
 // The plan's walk with the arc's editor map left as a picture too, once it is centred on the
 // arc under edit.
 std::string HorizontalWalkWithTheArcsMap(const std::filesystem::path& oFolder)
@@ -36,21 +38,28 @@ std::string HorizontalWalkWithTheArcsMap(const std::filesystem::path& oFolder)
     return oKeys.string();
 }
 
-TEST_F(DesignFileTest, TheEditorsMapsKeepTheirWorkWholeInViewAndExplainTheirLines)
+// The demo's walks of the plan, its PIs, its profile and its templates into a data folder of
+// their own; the last converts the design with its cross sections into the road job Plan1.
+void WalkTheDesign(const std::filesystem::path& oRoot, const std::filesystem::path& oData)
 {
-    const std::string strBin = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
-    const std::filesystem::path oData = m_oRoot / "host";
-    const std::string strImport = strBin + " --import-points " FIELD_SOURCE_DIR "/demo/data/alidor-points.txt" +
+    const std::string strImport = HostBinary() + " --import-points " FIELD_SOURCE_DIR "/demo/data/alidor-points.txt" +
                                   " --job AlidorPts --data " + oData.string() + " >/dev/null 2>&1";
     ASSERT_EQ(0, std::system(strImport.c_str()));
-    const std::string strRun = strBin + " --data " + oData.string() + " --load Alidor --start 10120 --meas-job AlidorPts --keys ";
+    const std::string strRun =
+        HostBinary() + " --data " + oData.string() + " --load Alidor --start 10120 --meas-job AlidorPts --keys ";
     for (const std::string& strKeys :
-         {HorizontalWalkWithTheArcsMap(m_oRoot), std::string(FIELD_SOURCE_DIR "/demo/alidor-pi.keys"),
+         {HorizontalWalkWithTheArcsMap(oRoot), std::string(FIELD_SOURCE_DIR "/demo/alidor-pi.keys"),
           std::string(FIELD_SOURCE_DIR "/demo/alidor-vertical.keys"), std::string(FIELD_SOURCE_DIR "/demo/alidor-templates.keys")})
     {
         std::filesystem::remove(oData / "LocalMemory" / "Plan1.tdb");
         EXPECT_EQ(0, std::system((strRun + strKeys + " >/dev/null 2>&1").c_str())) << strKeys;
     }
+}
+
+TEST_F(DesignFileTest, TheEditorsMapsKeepTheirWorkWholeInViewAndExplainTheirLines)
+{
+    const std::filesystem::path oData = m_oRoot / "host";
+    WalkTheDesign(m_oRoot, oData);
     static const std::regex oPictureName("map-10120--1-[0-9]+\\.svg");
     size_t nPictures = 0;
     for (const auto& oEntry : std::filesystem::directory_iterator(oData))
@@ -68,6 +77,41 @@ TEST_F(DesignFileTest, TheEditorsMapsKeepTheirWorkWholeInViewAndExplainTheirLine
     }
     // The plan tapped and under edit, the PI plan, the profile and the layer.
     EXPECT_EQ(5U, nPictures);
+}
+
+// The road the editor converted, defined for its stake-out with a chainage typed on the define
+// page: its map page shows that chainage and the section there, laid out across the picture.
+TEST_F(DesignFileTest, TheDefineMapOfTheConvertedRoadShowsItsSectionAtTheChainageChosen)
+{
+    const std::filesystem::path oData = m_oRoot / "host";
+    WalkTheDesign(m_oRoot, oData);
+    std::ofstream(m_oRoot / "define.keys") << "TEXT AlidorPts\nDOWN\nDOWN\nTEXT Plan1\nF1\nF1\nTEXT 1100\nRIGHT\nDUMP\n"
+                                              "ESC\nESC\nESC\nESC\n";
+    const std::string strOut = (m_oRoot / "define.json").string();
+    std::system((HostBinary() + " --data " + oData.string() + " --load CorvaneTPS --start 10051 --screen json --keys " +
+                 (m_oRoot / "define.keys").string() + " >" + strOut + " 2>&1")
+                    .c_str());
+    const std::string strScreens = ReadAll(strOut);
+    EXPECT_NE(std::string::npos, strScreens.find("{\"exit\":2,\"assertions\":0")) << strScreens.substr(strScreens.size() - 400);
+    static const std::regex oPicture("\"picture\":\"(map-10051-[0-9-]+\\.svg)\"[^\n]*\"value\":\"1100.000\"");
+    std::smatch oFound;
+    ASSERT_TRUE(std::regex_search(strScreens, oFound, oPicture)) << "the map page without its chainage";
+    const std::string strSvg = ReadAll(oData / oFound[1].str());
+    EXPECT_EQ(std::vector<std::string>(), SvgCheck::Check(strSvg));
+    EXPECT_NE(std::string::npos, strSvg.find(">chainage 1+100.000<"));
+    // Its five nodes, R2 7 m out on either side, drawn whole inside the picture and across
+    // more than half its width.
+    const SvgCheck::PictureS oRead = SvgCheck::Read(strSvg);
+    ASSERT_GE(oRead.vecSymbols.size(), 5U) << strSvg;
+    double dLeft = oRead.dWidth;
+    double dRight = 0.0;
+    for (const auto& oSymbol : oRead.vecSymbols)
+    {
+        EXPECT_TRUE(oSymbol.dLeft >= 0.0 && oSymbol.dTop >= 0.0 && oSymbol.dRight <= oRead.dWidth && oSymbol.dBottom <= oRead.dHeight);
+        dLeft = std::min(dLeft, oSymbol.dLeft);
+        dRight = std::max(dRight, oSymbol.dRight);
+    }
+    EXPECT_GT(dRight - dLeft, 0.5 * oRead.dWidth);
 }
 } // namespace
 } // namespace AlidorTest

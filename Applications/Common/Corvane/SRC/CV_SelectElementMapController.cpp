@@ -275,6 +275,14 @@ void SelectElementMapControllerC::OnControllerActivated()
     {
         poMapDialog->EnableLayerSelection(LID_DbLine, true);
         poMapDialog->EnableLayerSelection(LID_DataJobLines, true);
+        // A tab shows its page before its controller is activated: the first time, before
+        // this controller was set up to hear of it, and each time before the activation put
+        // the section's window back. The page shown is drawn now, on what the define page
+        // chose.
+        if (poMapDialog->IsActive())
+        {
+            OnMapDialogShown(MAP_DLG_ID);
+        }
     }
 }
 
@@ -585,6 +593,11 @@ void SelectElementMapControllerC::Refresh(bool bCentre)
         {
             if (ABL::MapDialogC* poMapDialog = GetMapDialog())
             {
+                // The section stands at its heights and offsets: the window is laid round it.
+                if (bCentre && spCrossSection)
+                {
+                    poMapDialog->ZoomToFullExtent();
+                }
                 poMapDialog->Redraw(REDRAW_ALL);
             }
         }
