@@ -13,6 +13,8 @@ namespace
 constexpr short TYPE_Straight = 8;
 constexpr short TYPE_Curve = 9;
 constexpr short TYPE_Clothoid = 10;
+constexpr short TYPE_Parabola3 = 12;
+constexpr short TYPE_Bloss = 19;
 
 class ElementEditorsTest : public PlanEditorTest
 {
@@ -283,6 +285,56 @@ TEST_F(ElementEditorsTest, APartialClothoidRunsBetweenTwoRadii)
     EXPECT_NEAR(400.0, poClothoid->GetStartRadius(), 1e-9);
     EXPECT_NEAR(200.0, poClothoid->GetEndRadius(), 1e-9);
     EXPECT_EQ(StringC(10120, 148), List().GetRowDataAt(1)->m_strElement);
+}
+
+// A cubic parabola and a bloss by their radius and end chainage: an entry from the first
+// element's direction to the radius over the chainages' difference, listed by its kind; no
+// length between the chainages is refused.
+TEST_F(ElementEditorsTest, ATransitionByItsEndChainageRunsToItsRadius)
+{
+    struct CaseS
+    {
+        const char* pszCase;
+        short nType;
+        std::wstring strEndChainage;
+        long lMessage;
+        unsigned long ulKindText;
+    };
+    const CaseS aCases[] = {{"cubic parabola 60 m on", TYPE_Parabola3, L"60", 0, 341},
+                            {"cubic parabola 0.00005 on", TYPE_Parabola3, L"0.00005", 6104, 0},
+                            {"bloss 60 m on", TYPE_Bloss, L"60", 0, 317},
+                            {"bloss 0.00005 on", TYPE_Bloss, L"0.00005", 6104, 0}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCase);
+        m_vecMessages.clear();
+        Open();
+        NewElement(oCase.nType, 6);
+        Down(3);
+        Type(300);
+        Down();
+        Type(oCase.strEndChainage);
+        F(0);
+        if (oCase.lMessage != 0)
+        {
+            EXPECT_EQ(std::vector<long>{oCase.lMessage}, m_vecMessages);
+            EXPECT_NE(nullptr, Editor()) << "the editor stays open";
+            EXPECT_EQ(0U, Plan().GetSegmentCount());
+        }
+        else
+        {
+            ASSERT_EQ(1U, Plan().GetSegmentCount());
+            const auto* poTransition = dynamic_cast<const GMP::TransitionCurveC*>(Plan().GetSegment(0));
+            ASSERT_NE(nullptr, poTransition);
+            EXPECT_EQ(oCase.nType, poTransition->GetGeometryType());
+            EXPECT_NEAR(300.0, poTransition->GetEndRadius(), 1e-9);
+            EXPECT_NEAR(60.0, poTransition->GetLength(), 1e-6);
+            EXPECT_EQ(GMP::TransitionCurveC::ST_FullEntry, poTransition->GetSpiralSubType());
+            EXPECT_EQ(StringC(10120, oCase.ulKindText), List().GetRowDataAt(1)->m_strElement);
+        }
+        GUI::AppManagerC::Instance().DeleteApplications();
+        std::filesystem::remove(Folder() / "Plan1.xml");
+    }
 }
 
 TEST_F(ElementEditorsTest, AStoreWithoutChangeLeavesTheElementAndAsksNothing)
