@@ -111,7 +111,7 @@ protected:
     const GMP::EnvelopeC& Filter() const { return Shown().GetMapDialog()->GetFilterExtent(); }
 };
 
-TEST_F(MapViewTest, ThePlanIsDrawnElementByElementAndFittedWithATenthAcross)
+TEST_F(MapViewTest, ThePlanIsDrawnElementByElementAndFittedWithATenthOnEverySide)
 {
     OpenThreeElements();
     ShowMap();
@@ -133,8 +133,8 @@ TEST_F(MapViewTest, ThePlanIsDrawnElementByElementAndFittedWithATenthAcross)
     EXPECT_TRUE(Graphics().IsSelectionEnabled());
     EXPECT_DOUBLE_EQ(-20.0, Filter().GetXMin());
     EXPECT_DOUBLE_EQ(220.0, Filter().GetXMax());
-    EXPECT_DOUBLE_EQ(0.0, Filter().GetYMin());
-    EXPECT_DOUBLE_EQ(40.0, Filter().GetYMax());
+    EXPECT_DOUBLE_EQ(-4.0, Filter().GetYMin());
+    EXPECT_DOUBLE_EQ(44.0, Filter().GetYMax());
 }
 
 // As every map names its lines, the plan carries the design's name, once: on its middle
@@ -218,9 +218,9 @@ TEST_F(MapViewTest, AStraightAlongAnAxisIsShownInASquare)
     ASSERT_EQ(0, Model().m_pCenterLine->AppendSegment(&oLine));
     OpenPlanList();
     ShowMap();
-    // A square of side 80 about the line, widened by a tenth across.
-    EXPECT_DOUBLE_EQ(10.0, Filter().GetYMin());
-    EXPECT_DOUBLE_EQ(90.0, Filter().GetYMax());
+    // A square of side 80 about the line, widened by a tenth on every side.
+    EXPECT_DOUBLE_EQ(2.0, Filter().GetYMin());
+    EXPECT_DOUBLE_EQ(98.0, Filter().GetYMax());
     EXPECT_DOUBLE_EQ(-8.0, Filter().GetXMin());
     EXPECT_DOUBLE_EQ(88.0, Filter().GetXMax());
 }

@@ -71,6 +71,10 @@ long MethodId()
     return ConfigContainerC::Instance()->GetActiveSetoutMethodId();
 }
 
+// How far beyond the section a window centred on one of its nodes reaches, as a share of the
+// section's reach from the node.
+constexpr double SECTION_ROOM = 1.05;
+
 bool IsOneOf(long lId, std::initializer_list<long> lstIds)
 {
     return std::find(lstIds.begin(), lstIds.end(), lId) != lstIds.end();
@@ -1334,7 +1338,25 @@ bool SelectElementMapControllerC::CentreInSection(ABL::MapDialogC& oMapDialog, l
         oMapDialog.ZoomToFullExtent();
         return true;
     }
-    return oMapDialog.CentreOn(GMP::Point3DC(oOffset.GetDbl(), oHeight.GetDbl()), lFlag);
+    const double dX = oOffset.GetDbl();
+    const double dY = oHeight.GetDbl();
+    if (!oMapDialog.CentreOn(GMP::Point3DC(dX, dY), lFlag))
+    {
+        return false;
+    }
+    // Centred on a node at the section's edge, the window grows about it until the whole
+    // section stays in view, the other nodes still to be tapped.
+    const GUI::MapExtentC oSection = oMapDialog.GetFullExtent();
+    const GUI::MapExtentC oWindow = oMapDialog.GetWindow();
+    if (oSection.IsEmpty())
+    {
+        return true;
+    }
+    const double dHalfWidth =
+        std::max({0.5 * oWindow.GetWidth(), SECTION_ROOM * (dX - oSection.GetMinX()), SECTION_ROOM * (oSection.GetMaxX() - dX)});
+    const double dHalfHeight =
+        std::max({0.5 * oWindow.GetHeight(), SECTION_ROOM * (dY - oSection.GetMinY()), SECTION_ROOM * (oSection.GetMaxY() - dY)});
+    return oMapDialog.ShowExtent(GUI::MapExtentC(dX - dHalfWidth, dY - dHalfHeight, dX + dHalfWidth, dY + dHalfHeight));
 }
 
 bool SelectElementMapControllerC::GetSelectionPoint(const CrossSectionC& oSection, KRT::ValueC& oOffset,
