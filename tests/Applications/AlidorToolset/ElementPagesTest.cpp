@@ -135,6 +135,14 @@ TEST_F(ElementPagesTest, ThePointKeysAreOfferedOnlyOnTheLinesAPointGoesInto)
     InputPage().SetFocus(2);
     EXPECT_FALSE(KeyOn(GUI::FKEY_F5));
     Esc();
+    // An arc's central angle is no direction: no inverse into it, as into its radius.
+    NewElement(9, 5);
+    InputPage().SetFocus(4);
+    EXPECT_TRUE(KeyOn(GUI::FKEY_F2)) << "the radius";
+    InputPage().SetFocus(5);
+    EXPECT_FALSE(KeyOn(GUI::FKEY_F2)) << "the central angle";
+    EXPECT_FALSE(KeyOn(GUI::FKEY_F3)) << "the central angle";
+    Esc();
     // The clothoid offers no point keys at all.
     NewElement(10, 4);
     GUI::FKeyDef oKey;

@@ -110,6 +110,8 @@ bool HzCurveInputPageC::TakesPoint(long lLineId) const
            lLineId == CTRL_CentreNorthing || lLineId == CTRL_MiddleEasting || lLineId == CTRL_MiddleNorthing;
 }
 
+bool HzCurveInputPageC::TakesInverse(long lLineId) const { return lLineId != CTRL_Delta; }
+
 void HzCurveInputPageC::SetPickedPoint(double dEasting, double dNorthing, double /*dHeight*/)
 {
     GUI::ComboLineCtrlC* poFocus = dynamic_cast<GUI::ComboLineCtrlC*>(GetFocusCtrl());

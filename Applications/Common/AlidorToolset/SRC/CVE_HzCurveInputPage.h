@@ -24,6 +24,7 @@ public:
     void StoreCtrls() override;
     void OnCoordinateOrderChanged() override { LayOut(); }
     bool TakesPoint(long lLineId) const override;
+    bool TakesInverse(long lLineId) const override;
     void SetPickedPoint(double dEasting, double dNorthing, double dHeight) override;
 
 protected:
