@@ -117,6 +117,28 @@ TEST_F(ElementEditorsTest, AJobPointEndsAStraightAndAJobErrorTakesNothing)
     ExpectEnd(1030, 2040);
 }
 
+// With the focus on the centre, F4 takes the job point as the arc's centre, not its end.
+TEST_F(ElementEditorsTest, AJobPointTakenOnTheCentreLineIsTheArcsCentre)
+{
+    Open();
+    OpenJobWithPoint(L"PlanPts", 1100.0, 2000.0);
+    NewElement(TYPE_Curve, 8);
+    F(3);
+    Type(L"P1");
+    F(0);
+    Down(2);
+    Type(1100);
+    Down();
+    Type(2100);
+    F(0);
+    ASSERT_EQ(1U, Plan().GetSegmentCount()) << ::testing::PrintToString(m_vecMessages);
+    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(Last());
+    ASSERT_NE(nullptr, poArc);
+    EXPECT_NEAR(1100.0, poArc->GetCenter().GetX(), 1e-6);
+    EXPECT_NEAR(2000.0, poArc->GetCenter().GetY(), 1e-6);
+    ExpectEnd(1100, 2100);
+}
+
 TEST_F(ElementEditorsTest, AnArcIsBuiltByEachOfItsMethods)
 {
     struct CaseS
