@@ -8,6 +8,7 @@
 #include "CV_TaskMgmtDialog.h"
 #include "CV_TaskMgmtListCtrl.h"
 #include "CorvaneTestSupport.h"
+#include "Common/ConfigSetArchiveC.h"
 #include "GUI/KeyC.h"
 #include "GUI/ScreenC.h"
 
@@ -94,6 +95,38 @@ TEST_F(TaskMgmtTest, TableListsTheTasksAndTheSortKeyTurnsTheOrderOnTheSameTask)
     EXPECT_EQ("BY NAME", SortKey(*poDialog));
     EXPECT_EQ((std::vector<std::string>{"C", "A", "B"}), Column(oList, ListC::COL_Name));
     EXPECT_EQ(2, oList.GetSelectedId());
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
+}
+
+// The table opens on the task being worked on, in the order the surveyor chose last time.
+TEST_F(TaskMgmtTest, TableOpensOnTheCurrentTaskInTheOrderKeptFromTheLastOpening)
+{
+    Store("B");
+    const unsigned long ulA = Store("A");
+    Store("C");
+    Model().SetCurrentTaskId(ulA);
+    CV::TaskMgmtDialogC* poDialog = Open();
+    ASSERT_NE(nullptr, poDialog);
+    ASSERT_NE(nullptr, poDialog->GetTaskList());
+    EXPECT_EQ(ListC::SORT_ByLastUse, poDialog->GetTaskList()->GetSortOrder());
+    EXPECT_EQ(1, poDialog->GetTaskList()->GetSelectedId());
+    poDialog->StoreCtrls();
+    EXPECT_EQ(ulA, Model().GetCurrentTaskId());
+
+    ASSERT_TRUE(Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F5)));
+    ListC oReopened;
+    EXPECT_EQ(ListC::SORT_ByName, oReopened.GetSortOrder());
+    ASSERT_TRUE(Press(GUI::KeyC::Function(GUI::FKEY_SHIFT_F5)));
+    EXPECT_EQ(ListC::SORT_ByLastUse, ListC().GetSortOrder());
+
+    // A setting of another version is not read.
+    {
+        ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, ListC::CFG_SET_TaskList, ConfigSetArchiveC::MODE_Write);
+        oArchive.SetVersionNumber(ListC::TASK_LIST_VERSION + 1);
+        ASSERT_TRUE(oArchive.WriteLong(ListC::SORT_ByName));
+        ASSERT_TRUE(oArchive.Save());
+    }
+    EXPECT_EQ(ListC::SORT_ByLastUse, ListC().GetSortOrder());
     EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 

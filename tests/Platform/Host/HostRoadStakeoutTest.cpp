@@ -2,7 +2,8 @@
 // demo road, measuring with the simulated total station beside the design point, the point
 // recorded with its stake-out results, the next chainage and the task saved; the task
 // listed and loaded in the next run; and the quality check refusing or taking a point
-// outside its limits. The expected differences come from the demo design file itself.
+// outside its limits; and SHIFT F3 turning the telescope onto the design point. The expected
+// differences and directions come from the demo design file itself.
 #include "HostDemoDesign.h"
 #include "HostDemoJobs.h"
 #include "HostJson.h"
@@ -279,5 +280,33 @@ TEST_F(HostRoadStakeoutTest, QualityCheckAsksBeforeStoringAPointOutsideItsLimits
         EXPECT_EQ(oCase.nStaked, StakedPoints().size()) << oCase.pszAnswer;
         EXPECT_EQ(2, vLines.back().get<long>("exit"));
     }
+}
+} // namespace
+
+namespace
+{
+// Gon of a direction in radians.
+double Gon(double dRadians)
+{
+    return dRadians * 200.0 / M_PI;
+}
+
+TEST_F(HostRoadStakeoutTest, PositioningTurnsTheTelescopeOntoTheDesignPointAtTheReflector)
+{
+    // The station of the walk, oriented to grid north, 1.6 m above its mark; the prism's
+    // reflector 1.8 m above the pole foot.
+    const DesignS oDesign = DesignOfL1();
+    const std::vector<ptree> vLines =
+        Run(Script("position.keys", "TEXT DemoMeas\nF1\nF1\nTEXT 50\nDOWN\nSELECT 1\nF1\n"
+                                    "STATION S2 2030 5010 100 1.6 0\nPRISM 2038.97 5031.53 100.95 1.8\n"
+                                    "SHIFT F3\nWAIT 3000\nDUMP\nESC\nESC\nESC\nESC\n"));
+    HostJson::ExpectQuietWalk(vLines);
+    const ptree& oTurned = vLines[Find(vLines, "DUMP")];
+    EXPECT_EQ(std::vector<long>({2018, 2000}), HostJson::Controllers(oTurned));
+    const double dE = oDesign.oPoint.dE - 2030.0;
+    const double dN = oDesign.oPoint.dN - 5010.0;
+    const double dUp = oDesign.dHeight + 1.8 - (100.0 + 1.6);
+    EXPECT_NEAR(Gon(std::atan2(dE, dN)), oTurned.get<double>("screen.instrument.hz"), 1e-4);
+    EXPECT_NEAR(Gon(std::atan2(std::hypot(dE, dN), dUp)), oTurned.get<double>("screen.instrument.v"), 1e-4);
 }
 } // namespace

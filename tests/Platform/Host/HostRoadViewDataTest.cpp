@@ -2,7 +2,8 @@
 // line values of CL at chainage 60 and the lines table against the demo design file, the
 // tap on R1 marking it in the cross section and in the plan, the plan's picture, and the
 // chainage stepped to 70, the segment data of R1 on the design's element ends, and the
-// chainage carried back to the view/edit data.
+// chainage carried back to the view/edit data; and a plan tap on a line outside a narrowed
+// working corridor refused with the line's name.
 #include "HostDemoDesign.h"
 #include "HostDemoJobs.h"
 #include "HostJson.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -220,5 +222,45 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     for (const ptree& oLine : m_vLines)
         EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command", "");
     EXPECT_EQ(0, m_vLines.back().get<long>("assertions", -1));
+}
+
+// The working corridor narrowed to 4 m in the configuration: on the plan of the viewed
+// chainage, a tap on LE (4.5 m off the centreline) is refused with a box that names it and
+// leaves the line shown marked, and a tap on R1 (3.5 m) shows R1.
+TEST_F(HostRoadViewDataTest, APlanTapOnALineOutsideTheWorkingCorridorIsRefusedWithItsName)
+{
+    const std::string strXml = HostDesign::DemoRoad();
+    const DesignLineS oEdge = DesignLine(strXml, "LE", -4.5);
+    const DesignLineS oRight = DesignLine(strXml, "R1", 3.5);
+    const std::string strKeys = "TEXT DemoMeas\nF1\nF2\nRIGHT\nTEXT 4\nF1\nESC\nDOWN\nDOWN\nLIST\nF5\nDOWN\nTEXT 60\nF4\n"
+                                "RIGHT\nRIGHT\nMAPKEY 204\nMAPKEY 204\nTAP " +
+                                std::to_string(oEdge.dE) + " " + std::to_string(oEdge.dN) + "\nF6\nTAP " +
+                                std::to_string(oRight.dE) + " " + std::to_string(oRight.dN) +
+                                "\nF1\nF1\nF1\nESC\nESC\n";
+    const fs::path oScript = m_oFolder / "corridor.keys";
+    std::ofstream(oScript) << strKeys;
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oFolder / "data").string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + oScript.string() + " >" +
+                                   (m_oFolder / "corridor.out").string() + " 2>/dev/null";
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "corridor.out");
+    HostJson::ExpectQuietWalk(vLines);
+
+    const size_t nRefused = HostJson::Find(vLines, "(message box)");
+    ASSERT_LT(nRefused, vLines.size());
+    EXPECT_EQ("plan", vLines[nRefused].get<std::string>("screen.map.view"));
+    EXPECT_NE(std::string::npos, vLines[nRefused].get<std::string>("screen.box.text").find("LE"));
+    // The tap's own screen comes once the box is answered, then the tap on R1.
+    ASSERT_LT(nRefused + 2, vLines.size());
+    const ptree& oAnswered = vLines[nRefused + 1];
+    EXPECT_EQ("null", oAnswered.get<std::string>("screen.box"));
+    EXPECT_EQ("CL", Value(oAnswered, 1));
+    // The plan marks the line shown, not the one refused.
+    std::vector<std::string> vSelected;
+    for (const auto& oPrimitive : oAnswered.get_child("screen.map.primitives"))
+        if (oPrimitive.second.get<bool>("selected", false))
+            vSelected.push_back(oPrimitive.second.get<std::string>("label", ""));
+    EXPECT_EQ((std::vector<std::string>{"CL"}), vSelected);
+    EXPECT_EQ("R1", Value(vLines[nRefused + 2], 1));
 }
 } // namespace

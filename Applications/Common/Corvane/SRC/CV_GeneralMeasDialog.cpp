@@ -142,6 +142,12 @@ void GeneralMeasDialogC::UpdateCtrls()
 
 void GeneralMeasDialogC::UpdateIncrement(SetoutModelC& oSetoutModel)
 {
+    // A check task has no increment to show, and the DTM check's model holds none.
+    auto* poLine = dynamic_cast<RoadComboLineC*>(GetCtrl(LINE_Increment));
+    if (poLine == nullptr)
+    {
+        return;
+    }
     KRT::ValueC oIncrement = UnscaleDistance(oSetoutModel.GetDouble(MVI_DefStaInc));
     if (!oIncrement.IsValid())
     {
@@ -149,10 +155,7 @@ void GeneralMeasDialogC::UpdateIncrement(SetoutModelC& oSetoutModel)
         oIncrement = 0.0;
         oSetoutModel.SetDouble(MVI_DefStaInc, oIncrement);
     }
-    if (auto* poLine = dynamic_cast<RoadComboLineC*>(GetCtrl(LINE_Increment)))
-    {
-        poLine->ShowDistance(oIncrement);
-    }
+    poLine->ShowDistance(oIncrement);
 }
 
 void GeneralMeasDialogC::UpdateDefinedChainage(const SetoutModelC& oSetoutModel)

@@ -68,7 +68,15 @@ PlotDeltaValueCtrlC::PlotDeltaValueCtrlC() : m_oModelObserver(this, &PlotDeltaVa
 void PlotDeltaValueCtrlC::ShowCurrent()
 {
     const auto* poModel = dynamic_cast<const SetoutModelC*>(GetModel());
-    if (poModel != nullptr && poModel->GetChainage(MVI_ActSta).IsValid())
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    // The DTM check has no chainage: its measurement is the height it compares.
+    const bool bMeasured = ConfigContainerC::Instance()->GetActiveSetoutMethodId() == METHOD_DtmCheck
+                               ? poModel->GetDouble(MVI_ActHgt).IsValid()
+                               : poModel->GetChainage(MVI_ActSta).IsValid();
+    if (bMeasured)
     {
         OnModelItemChanged(GUI::ModelC::ITEM_All);
     }

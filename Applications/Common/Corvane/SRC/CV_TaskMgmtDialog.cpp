@@ -52,6 +52,8 @@ void TaskMgmtDialogC::UpdateCtrls()
     if (m_poTaskList != nullptr)
     {
         m_poTaskList->Refresh(true);
+        // The table opens on the task being worked on, so CONT keeps it unless another is chosen.
+        m_poTaskList->SelectCurrentTask();
     }
     GUI::TableDialogC::UpdateCtrls();
 }

@@ -3,6 +3,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_LastUsedItemIterator.h"
 #include "CV_ObjectWizardModel.h"
+#include "Common/ConfigSetArchiveC.h"
 #include "GUI/ColumnDefsC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -65,6 +66,7 @@ TaskMgmtListCtrlC::TaskMgmtListCtrlC()
     {
         UTL_ASSERT_TEXT("TaskMgmtListCtrlC::SetConfig(0)");
     }
+    LoadListSettings();
 }
 
 TaskMgmtListCtrlC::~TaskMgmtListCtrlC()
@@ -112,10 +114,61 @@ void TaskMgmtListCtrlC::SelectTask()
     }
 }
 
+bool TaskMgmtListCtrlC::SelectCurrentTask()
+{
+    const ObjectWizardModelC* poModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    if (poModel == nullptr || m_poIterator == nullptr)
+    {
+        return false;
+    }
+    const unsigned short unCount = poModel->GetTaskCount();
+    for (unsigned short unIndex = 0; unIndex < unCount; ++unIndex)
+    {
+        const TaskItemC* poItem = poModel->GetTaskItem(unIndex, m_lSortOrder);
+        if (poItem != nullptr && poItem->GetRecordId() == poModel->GetCurrentTaskId())
+        {
+            // The list finds a row by its key, the task's time stamp as the iterator gives it.
+            if (!SearchUnique(StringC::Format(L"%f", poItem->GetDateTime()), false))
+            {
+                UTL_ASSERT_TEXT("poIterator->SearchUnique(strUnique, false)");
+                return false;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 void TaskMgmtListCtrlC::OnShiftF5Pressed()
 {
     SelectTask();
     m_lSortOrder = m_lSortOrder == SORT_ByName ? SORT_ByLastUse : SORT_ByName;
+    SaveListSettings();
     Refresh(true);
+}
+
+void TaskMgmtListCtrlC::LoadListSettings()
+{
+    ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, CFG_SET_TaskList);
+    unsigned long ulVersion = 0;
+    long lSortOrder = 0;
+    if (oArchive.IsOpen() && oArchive.GetVersionNumber(&ulVersion) && ulVersion == TASK_LIST_VERSION &&
+        oArchive.ReadLong(lSortOrder) && (lSortOrder == SORT_ByName || lSortOrder == SORT_ByLastUse))
+    {
+        m_lSortOrder = lSortOrder;
+    }
+    oArchive.Close();
+}
+
+void TaskMgmtListCtrlC::SaveListSettings() const
+{
+    ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, CFG_SET_TaskList, ConfigSetArchiveC::MODE_Write);
+    oArchive.SetVersionNumber(TASK_LIST_VERSION);
+    const bool bStored = oArchive.IsOpen() && oArchive.WriteLong(m_lSortOrder) && oArchive.Save();
+    oArchive.Close();
+    if (!bStored)
+    {
+        UTL_ASSERT_TEXT("oCfgSetArchive.Store()");
+    }
 }
 } // namespace CV

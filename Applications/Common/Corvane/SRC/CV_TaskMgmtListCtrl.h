@@ -8,8 +8,9 @@ class TaskMgmtIteratorC;
 
 // The table of the road tasks of the job: name, date, time, creator and description, in
 // four column views that each show the name with one of the others. It walks the tasks
-// by name (sort order 1) or by last use (2, at start) through an iterator that it makes
-// whenever the framework list reads the rows again; the list base owns that iterator.
+// by name (sort order 1) or by last use (2 until the surveyor first turns it) through an
+// iterator that it makes whenever the framework list reads the rows again; the list base
+// owns that iterator. The order chosen is kept for the next opening.
 class TaskMgmtListCtrlC : public GUI::ListDynCtrlC, public GUI::ModelHandlerC
 {
 public:
@@ -26,6 +27,8 @@ public:
         SORT_ByName = 1,
         SORT_ByLastUse = 2
     };
+    static constexpr unsigned long CFG_SET_TaskList = 21;
+    static constexpr unsigned long TASK_LIST_VERSION = 1;
 
     TaskMgmtListCtrlC();
     ~TaskMgmtListCtrlC() override;
@@ -41,8 +44,14 @@ public:
     TaskMgmtIteratorC* GetTaskIterator() const { return m_poIterator; }
     // The current row's task becomes the selected task of the object wizard model.
     void SelectTask();
+    // The row of the object wizard model's selected task becomes the current row; false
+    // when the table does not list that task.
+    bool SelectCurrentTask();
 
 private:
+    void LoadListSettings();
+    void SaveListSettings() const;
+
     TaskMgmtIteratorC* m_poIterator = nullptr;
     long m_lSortOrder = SORT_ByLastUse;
 };
