@@ -195,8 +195,8 @@ TEST_F(RailMeasControllerTest, TheGeneralPageHasTheLinesOfTheMethod)
     };
     const std::vector<CaseS> vCases = {
         {101, false, 0, {3, 4, 5, 6, 2, 7, 8}},  {102, false, 0, {3, 4, 5, 6, 2}},
-        {601, true, 0, {3, 4, 13, 14, 7, 8}},    {602, true, 0, {3, 4}},
-        {603, true, 0, {3, 4}},                  {101, false, 1, {3, 4, 5, 6, 2, 12, 9, 10, 11}},
+        {601, true, 0, {3, 4, 13, 14, 15, 7, 8}}, {602, true, 0, {3, 4, 15}},
+        {603, true, 0, {3, 4, 15}},               {101, false, 1, {3, 4, 5, 6, 2, 12, 9, 10, 11}},
         {602, true, 1, {3, 4, 12, 9, 10, 11}},
     };
     for (const CaseS& oCase : vCases)

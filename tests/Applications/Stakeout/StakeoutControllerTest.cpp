@@ -202,6 +202,8 @@ TEST_F(StakeoutControllerTest, ADatabaseErrorWhileLoadingKeepsTheOrientationKind
     ODM::DbFaultC::FailAt("FindPoints");
     EXPECT_FALSE(m_poController->LoadLastStoredPoint(true));
     EXPECT_EQ(ulReports + 2, ABL::GetDbErrorReportCount());
+    // Each report names the step that broke: the orientation point, then the last point.
+    EXPECT_EQ((std::vector<long>{10005030, 10005010}), m_vlMessages);
 }
 
 TEST_F(StakeoutControllerTest, TheLastStoredPointIsTheMeasurementJobsNewest)

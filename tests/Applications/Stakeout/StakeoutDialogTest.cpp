@@ -117,11 +117,16 @@ TEST_F(StakeoutDialogTest, TheShownPageStaysShownWhenTheMaskPageComesOrGoes)
         auto* poMask = dynamic_cast<ABL::DisplayMaskDialogC*>(m_poDialog->FindPage(2));
         EXPECT_EQ(oCase.nMaskIndex, poMask == nullptr ? -1 : poMask->GetMaskIndex());
     }
+    // The mask page shown: another mask shows in its place, no mask gives the stake page.
     ASSERT_TRUE(m_poDialog->SetActivePage(1));
+    UseMask(STO::YES, L"Mask 3");
+    m_poDialog->UpdateDspMaskPage();
+    EXPECT_EQ((std::vector<long>{1, 2, 3}), PageNumbers());
+    EXPECT_EQ(m_poDialog->FindPage(2), m_poDialog->GetActivePage());
     UseMask(STO::NO, L"");
     m_poDialog->UpdateDspMaskPage();
     EXPECT_EQ((std::vector<long>{1, 3}), PageNumbers());
-    EXPECT_NE(nullptr, m_poDialog->GetActivePage()) << "a removed shown page leaves another shown";
+    EXPECT_EQ(m_poDialog->FindPage(1), m_poDialog->GetActivePage());
 }
 
 TEST_F(StakeoutDialogTest, TitleAndHelpAreTheHandedOverOnes)

@@ -289,6 +289,7 @@ TEST_F(StakeoutGuidanceTest, NoNearestPointWithoutAPlanPositionAConvertibleOneOr
     ODM::DbFaultC::FailAt("LoadPointPositions");
     EXPECT_FALSE(m_poController->FindNearestPoint(Grid(0.0, 0.0), true, false, strId));
     EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+    EXPECT_EQ(std::vector<long>{10005015}, m_vlMessages) << "the search's own report";
     EXPECT_EQ(StringC(L"untouched"), strId);
     // The search tells the surveyor it is under way.
     EXPECT_EQ(StringC(10005, 79), GUI::GetInfoMessage());
@@ -421,6 +422,7 @@ TEST_F(LoadDtmTest, TheChosenTerrainModelGivesTheHeightsAndNoneOrADamagedJobGive
     m_poController->LoadDtm();
     EXPECT_FALSE(m_poModel->GetDtm());
     EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+    EXPECT_EQ(std::vector<long>{10005016}, m_vlMessages) << "the terrain model's own report";
     ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DtmJob);
 }
 } // namespace

@@ -207,6 +207,7 @@ TEST_F(StakeoutStoreTest, ADatabaseErrorAtAnyStepLeavesNoPartOfTheResult)
         SCOPED_TRACE(nStep);
         const ODM::DbObjectC oStaked = StoreStaked(StringC::Format(L"S%u", nStep).Std().c_str());
         const unsigned long ulReports = ABL::GetDbErrorReportCount();
+        m_vlMessages.clear();
         ODM::DbFaultC::FailAt(nullptr, nStep);
         const bool bStored = m_poController->StorePointResult(oStaked);
         const bool bFailed = ODM::DbFaultC::IsArmed() == false;
@@ -228,6 +229,7 @@ TEST_F(StakeoutStoreTest, ADatabaseErrorAtAnyStepLeavesNoPartOfTheResult)
         }
         ++nFailedStores;
         EXPECT_EQ(ulReports + 1, ABL::GetDbErrorReportCount());
+        EXPECT_EQ(std::vector<long>{10005012}, m_vlMessages) << "the result record's own report";
         EXPECT_FALSE(Has(oResult, "_StakeDiffEast"));
         EXPECT_FALSE(Has(oResult, "_DTMHgt"));
     }
@@ -275,6 +277,21 @@ TEST_F(StakeoutStoreTest, TheDtmNamesGoIntoTheStoredPointsSettings)
     EXPECT_STREQ(L"Terrain", oSettings.GetDTM_LayerName());
     ABL::AppSystemInfoC::Instance()->SetLayerName(StringC());
     ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_DtmJob);
+}
+
+// A mark or DTM names the job refuses are told under their own numbers, so the surveyor knows
+// which part of the stored point is missing.
+TEST_F(StakeoutStoreTest, ARefusedMarkOrDtmNamesAreReportedUnderTheirOwnNumbers)
+{
+    Start();
+    ChooseDesignPoint(*m_poDesign, L"D1", 1.0, 0.0);
+    const ODM::DbObjectC oStaked = StoreStaked();
+    ODM::DbFaultC::FailAt(nullptr);
+    EXPECT_FALSE(m_poController->MarkDesignPointStaked());
+    ODM::DbFaultC::FailAt(nullptr);
+    EXPECT_FALSE(m_poController->StoreDtmInfo(oStaked));
+    ODM::DbFaultC::Clear();
+    EXPECT_EQ((std::vector<long>{10005014, 10005011}), m_vlMessages);
 }
 
 TEST_F(StakeoutStoreTest, EveryPointStoredWhileStakingCarriesTheStakedRemark)

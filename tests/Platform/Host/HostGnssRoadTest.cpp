@@ -219,6 +219,36 @@ TEST_F(HostGnssRoadTest, AStoreTheJobRefusesLeavesNothingAndTheRetryStoresOnceUn
     EXPECT_EQ(1U, CountPoints());
 }
 
+// With the quality check on, an occupation a decimetre off the design point asks before it is
+// stored: refused, the occupation is discarded and nothing stored; taken, the point is stored.
+TEST_F(HostGnssRoadTest, AnOccupationOutsideTheQualityLimitsIsStoredOnlyWhenTheSurveyorTakesIt)
+{
+    const std::vector<ptree> vConfig = Run("TEXT DemoMeas\nF1\nF2\nRIGHT\nRIGHT\nTEXT 1\nF1\nESC\nESC\n");
+    ASSERT_FALSE(vConfig.empty());
+    ASSERT_EQ("[x]", HostJson::LineOf(vConfig[Find(vConfig, "TEXT 1")], 18).get<std::string>("value"));
+    std::string strWalk = TO_MEASURING;
+    strWalk.replace(strWalk.find("2038.97 5031.53"), 15, "2039.07 5031.63");
+    struct CaseS
+    {
+        const char* pszAnswer;
+        size_t nPoints;
+    };
+    // F1 refuses, F6 stores.
+    for (const CaseS& oCase : {CaseS{"F1", 0}, CaseS{"F6", 1}})
+    {
+        SCOPED_TRACE(oCase.pszAnswer);
+        const std::vector<ptree> vLines = Run(strWalk + OCCUPY + "F1\n" + oCase.pszAnswer + "\nSHIFT F6\n");
+        ASSERT_FALSE(vLines.empty());
+        const size_t nAsked = Find(vLines, "(message box)");
+        ASSERT_LT(nAsked + 1, vLines.size());
+        EXPECT_EQ(6617, vLines[nAsked].get<long>("screen.box.number", 0));
+        EXPECT_TRUE(Measuring(vLines[nAsked + 1]));
+        EXPECT_EQ("OCCUP", Key(vLines[nAsked + 1], "F1")) << "the occupation is over either way";
+        EXPECT_EQ(oCase.nPoints, CountPoints());
+        EXPECT_EQ(0, vLines.back().get<int>("assertions"));
+    }
+}
+
 // The section's outermost lines stand at the plot's edge when it is shown whole; staking one,
 // the map still shows the antenna and the point to stake whole.
 TEST_F(HostGnssRoadTest, TheCrossSectionMapHoldsTheAntennaAndThePointToStakeWhole)

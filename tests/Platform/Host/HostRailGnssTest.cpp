@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -202,6 +203,47 @@ TEST_F(HostRailGnssTest, BothRailBuildsLoadSideBySide)
         std::ofstream(oScript) << "DUMP\nESC\n";
         const std::vector<ptree> vLines = Walk(10053, oScript.string(), strBoth + pszSensor);
         ASSERT_FALSE(vLines.empty());
+    }
+}
+
+// The rail stake page: chainage, offset and the distance to the tangent point, under its own
+// help; with the receiver the coordinate quality stands in the line the total station leaves
+// empty.
+TEST_F(HostRailGnssTest, TheStakePageShowsTheReceiversCoordinateQualityAndTheTotalStationNone)
+{
+    const std::filesystem::path oScript = m_oFolder / "stake-page.keys";
+    std::ofstream(oScript) << "TEXT GnssRailMeas\nF1\nF1\nDOWN\nTEXT 1120\nDOWN\nSELECT 0\nF1\n"
+                              "ROVER 3112.518 6041.782 50.480 1.8\nWAIT 1000\nRIGHT\nRIGHT\nDUMP\n"
+                              "ESC\nESC\nESC\nESC\n";
+    struct CaseS
+    {
+        std::string strLoad;
+        bool bQuality;
+    };
+    const CaseS aCases[] = {{GNSS_RAIL, true}, {" --load CorvaneTPS_Rail --load TramloxTPS", false}};
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.strLoad);
+        const std::vector<ptree> vLines = Walk(10053, oScript.string(), oCase.strLoad);
+        const size_t nDump = HostJson::Find(vLines, "DUMP");
+        ASSERT_LT(nDump, vLines.size());
+        const ptree& oStake = vLines[nDump];
+        EXPECT_EQ(HostJson::ActiveTab(oStake), "Stake");
+        EXPECT_EQ(oStake.get<long>("screen.dialog.help.id", 0), 516);
+        std::vector<long> vlIds;
+        for (const auto& oEntry : oStake.get_child("screen.lines"))
+        {
+            vlIds.push_back(oEntry.second.get<long>("id"));
+        }
+        EXPECT_EQ(std::count(vlIds.begin(), vlIds.end(), 9L), oCase.bQuality ? 1 : 0);
+        if (oCase.bQuality)
+        {
+            EXPECT_EQ(HostJson::LineOf(oStake, 9).get<std::string>("label"), "Quality 3D");
+        }
+        for (const long lId : {3L, 4L, 10L})
+        {
+            EXPECT_EQ(std::count(vlIds.begin(), vlIds.end(), lId), 1) << lId;
+        }
     }
 }
 

@@ -37,6 +37,9 @@ public:
         RH_Vertical = 0,
         RH_Perpendicular = 1
     };
+    // Named by the makers' names the Gauge device page lists them under, which are not
+    // their protocols': the K700-FIX speaks the absolute RLM protocol and reads its
+    // calibration file, the "RLM ABSOLUTE" the plain RLM lines.
     enum GaugeDeviceModelE : short
     {
         GDM_None = 0,

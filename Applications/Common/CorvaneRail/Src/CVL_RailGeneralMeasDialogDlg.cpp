@@ -64,6 +64,7 @@ constexpr LineItemsS LINE_ITEMS[] = {
     {RailGeneralMeasDialogDlgC::LINE_LeftCant, MVI_DefSuperElvLeft},
     {RailGeneralMeasDialogDlgC::LINE_RightCant, MVI_DefSuperElvRight},
     {RailGeneralMeasDialogDlgC::LINE_DefinedCantsText, 0},
+    {RailGeneralMeasDialogDlgC::LINE_CheckSpacer, 0},
 };
 } // namespace
 
@@ -122,9 +123,16 @@ long RailGeneralMeasDialogDlgC::GetCtrlLineId(long lPosition)
     {
         vlLines.insert(vlLines.end(), {LINE_DefinedCantsText, LINE_LowerRailHeight, LINE_LeftCant, LINE_RightCant});
     }
-    else if (lMethod == 101 || lMethod == 601)
+    else
     {
-        vlLines.insert(vlLines.end(), {LINE_UseManualHeight, LINE_ManualHeight});
+        if (lMethod == 601 || lMethod == 602 || lMethod == 603)
+        {
+            vlLines.push_back(LINE_CheckSpacer);
+        }
+        if (lMethod == 101 || lMethod == 601)
+        {
+            vlLines.insert(vlLines.end(), {LINE_UseManualHeight, LINE_ManualHeight});
+        }
     }
     return lPosition >= 1 && lPosition <= static_cast<long>(vlLines.size()) ? vlLines[lPosition - 1] : 0;
 }
@@ -138,6 +146,7 @@ GUI::BaseCtrlC* RailGeneralMeasDialogDlgC::CreateCtrl(long lLineId, unsigned sho
     case LINE_LeftCant: poCtrl = new CV::DistanceInComboLineC(L_LEFT_CANT_TOK, MVI_DefSuperElvLeft); break;
     case LINE_RightCant: poCtrl = new CV::DistanceInComboLineC(L_RIGHT_CANT_TOK, MVI_DefSuperElvRight); break;
     case LINE_DefinedCantsText: return new GUI::TextCtrlC(0, 0, TEXT_WIDTH, StringC(TEXTS, T_DEFINED_CANTS_TOK));
+    case LINE_CheckSpacer: return new GUI::TextCtrlC(0, 0, TEXT_WIDTH, StringC());
     case LINE_UseMeasuredCant: return new UseMeasuredCantCheckBoxC();
     case LINE_MeasuredCant: return new DefMeasuredCantCtrlC();
     case LINE_Height:

@@ -17,7 +17,8 @@ public:
         LINE_RightCant = 11,
         LINE_DefinedCantsText = 12,
         LINE_UseMeasuredCant = 13,
-        LINE_MeasuredCant = 14
+        LINE_MeasuredCant = 14,
+        LINE_CheckSpacer = 15
     };
 
     RailGeneralMeasDialogDlgC();

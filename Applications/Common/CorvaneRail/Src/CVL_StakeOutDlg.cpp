@@ -1,6 +1,6 @@
 #include "CVL_StakeOutDlg.h"
 
-#include "CV_RoadStakeMeasDialog.h"
+#include "CV_ApiGeneralRoutines.h"
 
 #include <array>
 
@@ -8,16 +8,22 @@ namespace CVL
 {
 namespace
 {
-constexpr std::array<long, 8> LINES = {3, 1, 4, 1, 1, 1, 10, 0};
+constexpr long HELP_ID = 516;
+constexpr int QUERY_GNSS = 1;
+constexpr long LINE_Gap = 1;
+constexpr long LINE_CoordQuality = 9;
 } // namespace
 
 StakeOutDlgC::StakeOutDlgC()
 {
-    SetHelpId(CV::RoadStakeMeasDialogC::HELP_ID, 0);
+    SetHelpId(HELP_ID, 0);
 }
 
 long StakeOutDlgC::GetLineId(long lIndex)
 {
-    return lIndex >= 1 && lIndex <= static_cast<long>(LINES.size()) ? LINES[lIndex - 1] : 0;
+    // The receiver's coordinate quality stands in the line the total station leaves empty.
+    const std::array<long, 7> alLines = {3, LINE_Gap, 4, LINE_Gap, LINE_Gap,
+                                         CV::QuerySystemState(QUERY_GNSS) ? LINE_CoordQuality : LINE_Gap, 10};
+    return lIndex >= 1 && lIndex <= static_cast<long>(alLines.size()) ? alLines[lIndex - 1] : 0;
 }
 } // namespace CVL

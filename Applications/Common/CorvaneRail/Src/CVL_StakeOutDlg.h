@@ -4,7 +4,7 @@
 namespace CVL
 {
 // The stake page of a rail task: chainage, offset and the distance to the tangent point,
-// as the road shows them for a line.
+// as the road shows them for a line, and the receiver's coordinate quality while it measures.
 class StakeOutDlgC : public CV::StakeMeasDialogC
 {
 public:

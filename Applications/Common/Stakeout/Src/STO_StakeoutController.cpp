@@ -176,7 +176,8 @@ bool StakeoutControllerC::UpdateOrientLineFromJob()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportError(oError);
+        ABL::ReportDbError(oError, true);
+        UTL_ASSERT_TEXT("false");
         return false;
     }
 }
@@ -258,7 +259,7 @@ void StakeoutControllerC::LoadDtm()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportError(oError);
+        ReportError(oError, ERR_LoadDtm);
     }
     poModel->SetDtm(spDtm);
 }
@@ -664,7 +665,7 @@ bool StakeoutControllerC::UpdateOrientation()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportError(oError);
+        ReportError(oError, ERR_OrientationPoint);
         return false;
     }
     SensorData::PositionC oPosition = PositionOf(oPoint);
@@ -694,7 +695,7 @@ bool StakeoutControllerC::LoadLastStoredPoint(bool bSetModel)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportError(oError);
+        ReportError(oError, ERR_LastStoredPoint);
         return false;
     }
     SensorData::PositionC oPosition = PositionOf(oPoint);
@@ -800,9 +801,9 @@ SensorData::PositionC StakeoutControllerC::PositionOf(const ODM::DbPointS& oPoin
     return oPosition;
 }
 
-void StakeoutControllerC::ReportError(const ODM::DbErrorC& oError)
+void StakeoutControllerC::ReportError(const ODM::DbErrorC& oError, DbErrorNumberE eNumber)
 {
-    ABL::ReportDbError(oError, true);
+    ABL::ShowNumberedErrorReport(oError, eNumber);
     UTL_ASSERT_TEXT("false");
 }
 

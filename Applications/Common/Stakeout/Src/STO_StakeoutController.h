@@ -250,8 +250,20 @@ private:
     void OnChangeNotify(long lEventId, long lArgument);
     void ReadHandedOverDesignPos(StakeoutModelC& oModel);
     static void ShowConversionError(const ABL::GridConverterC* poConverter);
-    // The log lines and the error box of a job-database error.
-    static void ReportError(const ODM::DbErrorC& oError);
+    // The numbers under which the error report names the step a job-database error broke,
+    // so that the surveyor can tell a lost result record from a design point left unmarked.
+    enum DbErrorNumberE : long
+    {
+        ERR_LastStoredPoint = 10005010,
+        ERR_StoreDtmInfo = 10005011,
+        ERR_StoreResult = 10005012,
+        ERR_MarkStaked = 10005014,
+        ERR_NearestPoint = 10005015,
+        ERR_LoadDtm = 10005016,
+        ERR_OrientationPoint = 10005030
+    };
+    // The log lines and the error report of a job-database error, under the step's number.
+    static void ReportError(const ODM::DbErrorC& oError, DbErrorNumberE eNumber);
     // The design point being staked, from the stake point's unique number; null for a
     // point typed in by hand or none chosen.
     ODM::DbObjectC GetDesignPointRef() const;

@@ -289,7 +289,7 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportError(oError);
+        ReportError(oError, ERR_NearestPoint);
         return false;
     }
     // Both candidates are measured from the form of the position's own datum; a tie goes

@@ -85,7 +85,7 @@ bool StakeoutControllerC::StorePointResult(const ODM::DbObjectC& oPoint)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportError(oError);
+        ReportError(oError, ERR_StoreResult);
         return false;
     }
     return true;
@@ -174,7 +174,7 @@ bool StakeoutControllerC::MarkDesignPointStaked()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportError(oError);
+        ReportError(oError, ERR_MarkStaked);
         return false;
     }
     return true;
@@ -199,7 +199,7 @@ bool StakeoutControllerC::StoreDtmInfo(const ODM::DbObjectC& oPoint)
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ReportError(oError);
+        ReportError(oError, ERR_StoreDtmInfo);
         return false;
     }
     return true;

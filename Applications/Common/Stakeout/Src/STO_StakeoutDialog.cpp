@@ -162,6 +162,7 @@ void StakeoutDialogC::UpdateDspMaskPage()
     {
         return;
     }
+    const bool bMaskShown = bOld && GetActivePageIndex() == 1;
     SuspendRedraw(true);
     if (poNew != nullptr && !InsertPage(1, poNew, strTabName))
     {
@@ -171,6 +172,12 @@ void StakeoutDialogC::UpdateDspMaskPage()
     }
     if (bOld)
     {
+        // A shown mask page hands the screen to its successor, or without one to the stake
+        // page before it, and not to the map that would move into its place.
+        if (bMaskShown)
+        {
+            SetActivePage(poNew != nullptr ? 1 : 0);
+        }
         RemovePage(poNew != nullptr ? 2 : 1);
     }
     SuspendRedraw(false);

@@ -63,7 +63,8 @@ public:
     // Stake page, display-mask page, map page; the stake page is shown.
     void InsertPages();
     // Replaces the display-mask page after the settings changed; the page shown stays
-    // shown unless it was the one removed.
+    // shown, a shown mask page gives way to the new mask page or, without one, to the
+    // stake page.
     void UpdateDspMaskPage();
 
     ABL::MapDialogC* GetMapPage() const { return m_poMapPage; }

@@ -16,6 +16,11 @@ namespace
 constexpr unsigned long TOK_Use = 6701;
 } // namespace
 
+StakeFaceAutoPointsTableDlgC::StakeFaceAutoPointsTableDlgC()
+{
+    SetDialogNumber(DIALOG_Number);
+}
+
 bool StakeFaceAutoPointsTableDlgC::ReadCfgSetData()
 {
     return ReadColumnSet(CFG_SET_Columns, m_unConfig);

@@ -12,8 +12,9 @@ class StakeFaceAutoPointsTableDlgC : public GUI::TableDialogC
 {
 public:
     static constexpr unsigned long CFG_SET_Columns = 14;
+    static constexpr long DIALOG_Number = 667;
 
-    StakeFaceAutoPointsTableDlgC() = default;
+    StakeFaceAutoPointsTableDlgC();
 
     void OnDialogCreated() override;
     void OnDialogActivated() override;
