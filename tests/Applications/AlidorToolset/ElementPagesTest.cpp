@@ -4,6 +4,7 @@
 #include "PlanEditorFixture.h"
 
 #include "CVE_ChainageComboLine.h"
+#include "CVE_EquationListIterator.h"
 #include "CVE_HzElementMethodBitmap.h"
 #include "CVE_HzElementSelectionDialog.h"
 #include "GUI/ConfigC.h"
@@ -114,6 +115,45 @@ TEST_F(ElementPagesTest, AStationInTwoZonesWaitsForTheSurveyorsChoice)
     // Once only beyond the overlap.
     EXPECT_TRUE(oLine.OnTextEntered(StringC(L"320")));
     EXPECT_DOUBLE_EQ(420.0, oLine.GetChainage());
+}
+
+// A station typed on an element page that lies in two station ranges opens the ranges for
+// the surveyor's choice (only F1 there, the range before the first equation named so);
+// leaving it takes the range then current, and the element page goes on with its chainage.
+TEST_F(ElementPagesTest, AStationInTwoRangesIsTakenInTheRangeTheSurveyorChooses)
+{
+    OpenPlan(0, 0, 0);
+    CVE::XMLManagerC::Instance()->GetStationEquationList(true)->InsertEquation(300, 200);
+    NewElement(8, 2);
+    GUI::ControllerC* poElement = Editor();
+    ASSERT_NE(nullptr, poElement);
+    Type(100.0);
+    Down();
+    Type(250.0);
+    EXPECT_EQ(std::vector<long>{6116}, m_vecMessages);
+    ASSERT_EQ(App::CTL_Equation, Active());
+    const CVE::EquationListIteratorC* poRanges = Model().m_poEquationListIter;
+    ASSERT_NE(nullptr, poRanges);
+    ASSERT_EQ(2U, poRanges->GetItemCount());
+    EXPECT_EQ(StringC(0, 5254), poRanges->GetRowDataAt(0)->m_strBack);
+    GUI::FKeyDef oKey;
+    const GUI::ControllerC* poRangeChoice = m_poApp->GetController(App::CTL_Equation);
+    EXPECT_TRUE(poRangeChoice->GetFunctionKey(GUI::FKEY_F1, oKey));
+    for (const unsigned short unKey : {GUI::FKEY_F2, GUI::FKEY_F3, GUI::FKEY_F4})
+    {
+        EXPECT_FALSE(poRangeChoice->GetFunctionKey(unKey, oKey)) << unKey;
+    }
+    EXPECT_EQ(1U, CVE::XMLManagerC::Instance()->GetStationEquationList(false)->GetEntries().size())
+        << "F2 adds no equation here";
+    Down();
+    F(0);
+    EXPECT_EQ(App::CTL_Alignment, Active());
+    EXPECT_EQ(poElement, Editor()) << "the element page goes on";
+    EXPECT_EQ(nullptr, Model().m_pChainageComboLine);
+    F(0);
+    ASSERT_EQ(1U, Plan().GetSegmentCount());
+    EXPECT_NEAR(350.0, Plan().GetSegment(0)->GetLength(), 1e-6) << "station 250 after the equation";
+    EXPECT_EQ(0U, UTL::GetAssertionCount());
 }
 
 TEST_F(ElementPagesTest, ThePointKeysAreOfferedOnlyOnTheLinesAPointGoesInto)

@@ -109,6 +109,12 @@ TEST_F(FileManagerTest, ARenameKeepsTheDesignAndShowsItsNewName)
     m_poManager->OnF3Pressed();
     CVE::ProjectDialogC* poDialog = Project();
     ASSERT_NE(nullptr, poDialog);
+    GUI::FKeyDef oKey;
+    auto* poProjectKeys = m_poManager->GetController(Manager::CTL_Project);
+    ASSERT_TRUE(poProjectKeys->GetFunctionKey(GUI::FKEY_F1, oKey));
+    EXPECT_EQ(StringC(0, 5459), oKey.strLable);
+    ASSERT_TRUE(poProjectKeys->GetFunctionKey(GUI::FKEY_SHIFT_F1, oKey));
+    EXPECT_EQ(StringC(0, 5458), oKey.strLable);
     EXPECT_EQ(StringC(L"Ring"), LineText(*poDialog, CVE::ProjectDialogC::CTRL_Name));
     ASSERT_TRUE(Line(*poDialog, CVE::ProjectDialogC::CTRL_Name)->TakeText(StringC(L"Ring2")));
     StoreProject();

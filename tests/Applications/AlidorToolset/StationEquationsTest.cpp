@@ -30,6 +30,8 @@ protected:
         m_poManager->SetFolder(StringC::FromUtf8(Folder().string() + "/"));
         m_poManager->SetFileName(L"Ring.xml");
         ASSERT_TRUE(m_poManager->Load());
+        // As the menu opens it: the design's equations are managed.
+        m_poModel->m_eDesignState = CVE::DES_Equations;
         m_poController = std::make_unique<EquationControllerC>(m_poModel);
         m_poController->OnControllerActivated();
     }

@@ -7,7 +7,9 @@
 #include "REF_RefLineModel.h"
 #include "STO_ManageReferenceNewEditModel.h"
 
+#include "ABL/DataManagementControllerC.h"
 #include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/JobComboBoxC.h"
 #include "ABL/StoredObjectManagement.h"
 #include "GMP/PolycurveC.h"
 #include "GTK_ReferenceGeometry.h"
@@ -279,5 +281,45 @@ TEST_F(DefineQuicklineTest, AQuicklineThatCannotBeFoundAgainKeepsTheStepOpen)
     ODM::DbFaultC::Clear();
     EXPECT_FALSE(GTK::GtkModelC::FindLineByName(StringC(L"QuickLn1"), m_poJob.get(), 0xFFFF).IsNull())
         << "the stored line stays for the Line page";
+}
+// F5 runs the data management on the data job made the measurement job, so that a point
+// keyed in there is one the point lines offer; the measurement job before comes back when
+// it closes. A data job that cannot be made the measurement job is said and opens nothing.
+TEST_F(DefineQuicklineTest, F5EditsTheDataJobsPointsAndBringsTheMeasurementJobBack)
+{
+    Point(L"A", 0.0, 0.0);
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(ODM::DEV_LocalMemory);
+    const ODM::JobInfoC oMeasInfo = oConnection.CreateJob(ODM::JobInfoC(StringC(L"Meas"), ODM::DEV_LocalMemory));
+    ASSERT_TRUE(ABL::JobComboBoxC::ActivateJob(&oMeasInfo, ODM::DEV_LocalMemory, ABL::AppSystemInfoC::JM_MeasJob));
+    ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
+    const auto MeasJobName = [poFramework] {
+        return poFramework->GetJobInfo(ABL::AppSystemInfoC::JM_MeasJob).GetName().ToUtf8();
+    };
+    OpenQuickline();
+    ASSERT_EQ(1u, Page().GetStartPointCtrl()->GetListedPoints().size());
+
+    poFramework->SetJobErrorState(ABL::AppSystemInfoC::JM_MeasJob, 1);
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
+    poFramework->SetJobErrorState(ABL::AppSystemInfoC::JM_MeasJob, 0);
+    EXPECT_EQ(nullptr, Step()->GetController(Quickline::CTL_DataManagement));
+    ASSERT_EQ(1u, m_vecTexts.size());
+    EXPECT_EQ(StringC(10010, 384).ToUtf8(), m_vecTexts[0]);
+    EXPECT_EQ("Meas", MeasJobName());
+
+    Press(GUI::KeyC::Function(GUI::FKEY_F5));
+    auto* poData = dynamic_cast<ABL::DataManagementControllerC*>(Step()->GetController(Quickline::CTL_DataManagement));
+    ASSERT_NE(nullptr, poData);
+    EXPECT_EQ(Quickline::CTL_DataManagement, Step()->GetActiveControllerId());
+    EXPECT_EQ("RefLine", MeasJobName());
+    Point(L"B", 30.0, 40.0);
+    poData->Close(GUI::EC_KEY_ESC);
+    Dispatch();
+    EXPECT_EQ(nullptr, Step()->GetController(Quickline::CTL_DataManagement));
+    EXPECT_EQ("Meas", MeasJobName());
+    EXPECT_EQ(2u, Page().GetStartPointCtrl()->GetListedPoints().size()) << "the new point is offered";
+    EXPECT_EQ(App::CTL_DEFINE_QUICKLINE, ActiveId());
+    EXPECT_EQ(0u, UTL::GetAssertionCount()) << Reports();
+    poFramework->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // A point to stake entered by hand: what F1 checks first, the position it computes from
 // the station with and without a height, the values offered again, and no position
 // without a station set up.
+#include "ABL/IdGeneratorC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -162,6 +163,32 @@ TEST_F(ManualEntryTest, WithoutAStationSetUpNoPointIsComputed)
     EXPECT_EQ(StringC(0, TBL::MeasurementC::TXT_NoSetup), GUI::GetInfoMessage());
     EXPECT_EQ(5.0, m_oModel->GetDesignPos().GetEast());
     EXPECT_TRUE(Dialog::Remembered().oHeight.has_value());
+}
+
+// SHIFT F5 names the other sequence of point ids and goes over to it, and back; before the
+// entry has its generator the key changes nothing.
+TEST_F(ManualEntryTest, ShiftF5SwitchesTheSequenceOfPointIds)
+{
+    using ABL::IdGeneratorC;
+    const auto Caption = [](const ManualEntryControllerC& oController) {
+        GUI::FKeyDef oKey;
+        EXPECT_TRUE(oController.GetFunctionKey(GUI::FKEY_SHIFT_F5, oKey));
+        return oKey.strLable;
+    };
+    std::unique_ptr<ManualEntryControllerC> poController = Open();
+    ASSERT_EQ(IdGeneratorC::IDMODE_Running, m_oModel->GetIdMode());
+    EXPECT_EQ(IdGeneratorC::IdModeKeyCaption(IdGeneratorC::IDMODE_Running), Caption(*poController));
+    poController->OnShiftF5Pressed();
+    EXPECT_EQ(IdGeneratorC::IDMODE_Running, m_oModel->GetIdMode()) << "no generator yet";
+
+    poController->Setup();
+    poController->OnShiftF5Pressed();
+    EXPECT_EQ(IdGeneratorC::IDMODE_Individual, m_oModel->GetIdMode());
+    EXPECT_EQ(IdGeneratorC::IdModeKeyCaption(IdGeneratorC::IDMODE_Individual), Caption(*poController));
+    EXPECT_NE(IdGeneratorC::IdModeKeyCaption(IdGeneratorC::IDMODE_Running), Caption(*poController));
+    poController->OnShiftF5Pressed();
+    EXPECT_EQ(IdGeneratorC::IDMODE_Running, m_oModel->GetIdMode());
+    EXPECT_EQ(IdGeneratorC::IdModeKeyCaption(IdGeneratorC::IDMODE_Running), Caption(*poController));
 }
 } // namespace
 } // namespace StakeoutTest

@@ -313,6 +313,21 @@ TEST_F(TpsStakeoutControllerTest, TheTelescopeTurnsToTheDesignPointAsFarAsItsAng
     }
 }
 
+// A distance being taken is not spoilt: the positioning keys turn nothing meanwhile.
+TEST_F(TpsStakeoutControllerTest, ThePositioningKeysWaitForADistanceBeingTaken)
+{
+    ASSERT_TRUE(m_poController->StartDist());
+    ASSERT_TRUE(m_poController->IsBusy());
+    for (const auto fnKey : {&TpsStakeoutControllerC::OnShiftF3Pressed, &TpsStakeoutControllerC::OnShiftF4Pressed})
+    {
+        (m_poController->*fnKey)();
+        EXPECT_EQ(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+    }
+    m_poController->StopMeasurement();
+    m_poController->OnShiftF3Pressed();
+    EXPECT_NE(nullptr, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT));
+}
+
 // The station the application hands over ("StnPos" with its three coordinates) replaces
 // the set-up's for the positioning, the message line and the way along the sight; one
 // that lacks a coordinate, or is not asked for, leaves the set-up's.

@@ -175,6 +175,25 @@ TEST_F(TiepointCheckTest, AChosenTiepointAndOneThatCannotBeMeasured)
     EXPECT_TRUE(OwnAssertions().empty());
 }
 
+// Without station information there is no tie point: the machine PC's check is refused and
+// the telescope stays where it is.
+TEST_F(TiepointCheckTest, NoStationInformationRefusesTheCheck)
+{
+    TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
+    oInstrument.PlaceTarget({"TP1", {TP1[0], TP1[1], TP1[2]}, 0.0F});
+    STW::ConfigModelC::StationInfoS oInfo = Config().GetStationInfo();
+    oInfo.ulStatus = 0;
+    Config().SetStationInfo(oInfo);
+    oInstrument.SetDirection(90.0 * GON, 95.0 * GON);
+    MachinePcOnPort::Send("C_TiepointCheck");
+    EXPECT_EQ(Sent(), std::vector<std::string>{"E_CmdFailed"});
+    Wait(15000);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_NEAR(90.0 * GON, oInstrument.GetHz(), 1e-9);
+    EXPECT_EQ(SteerwiseApplC::ST_Ready, m_poAppl->GetState());
+    EXPECT_TRUE(OwnAssertions().empty());
+}
+
 // An instrument error during the machine PC's check turns the telescope back without a
 // message and ends the check; what the framework handles itself is left alone.
 TEST_F(TiepointCheckTest, AnErrorDuringTheCheckTurnsTheTelescopeBack)

@@ -30,6 +30,14 @@ ChainageComboLineC::ChainageComboLineC(CVEditorModelC* poModel, ChainageComboLin
     }
 }
 
+ChainageComboLineC::~ChainageComboLineC()
+{
+    if (m_pCVEModel != nullptr && m_pCVEModel->m_pChainageComboLine == this)
+    {
+        m_pCVEModel->m_pChainageComboLine = nullptr;
+    }
+}
+
 void ChainageComboLineC::SetChainage(double dChainage)
 {
     if (m_pCVEModel == nullptr)
@@ -148,6 +156,8 @@ bool ChainageComboLineC::ConvertStationToChainage(double dStation)
         ABL::MessageBoxC oBox(1, MSG_Ambiguous, EDITOR_TEXTS, TOK_Ambiguous, GUI::MessageDialogC::BTN_Ok);
         oBox.AddArgument(GUI::FormatChainage(dStation, 0));
         oBox.Run();
+        m_pCVEModel->m_pChainageComboLine = this;
+        m_pCVEModel->GetSubject().Notify(CVEditorModelC::EVT_ChooseStationRange, GetId());
         return false;
     }
     m_vecEquation.clear();

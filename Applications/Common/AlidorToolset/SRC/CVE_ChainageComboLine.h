@@ -15,6 +15,9 @@ class ChainageComboLineC : public GUI::ComboLineCtrlC
 {
 public:
     ChainageComboLineC(CVEditorModelC* poModel, ChainageComboLineC* poStartChainage, long lId);
+    ~ChainageComboLineC() override;
+    ChainageComboLineC(const ChainageComboLineC&) = delete;
+    ChainageComboLineC& operator=(const ChainageComboLineC&) = delete;
 
     void SetChainage(double dChainage);
     double GetChainage() const { return m_dChainage; }
@@ -24,7 +27,7 @@ public:
     // A typed station is taken as the chainage of the station-equation zone it lies in;
     // one at or before the start chainage is refused (message 6104) and the line keeps
     // its value. A station that lies in several zones is not taken yet (message 6116):
-    // its candidates wait for the surveyor's choice.
+    // its candidates wait for the surveyor's choice, which the editor model is told to ask.
     bool OnTextEntered(const StringC& strText) override;
     const std::vector<EquationRowDataC>& GetCandidates() const { return m_vecEquation; }
     // The candidate chosen becomes the line's chainage.

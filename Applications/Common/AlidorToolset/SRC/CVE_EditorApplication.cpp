@@ -85,7 +85,9 @@ bool ContainsBlossElement(const GTK::GtkReference3DC* poCenterLine)
 }
 } // namespace
 
-CVEditorApplicationC::CVEditorApplicationC() : m_oMenuObserver(this, &CVEditorApplicationC::OnMenuEntryChosen)
+CVEditorApplicationC::CVEditorApplicationC()
+    : m_oMenuObserver(this, &CVEditorApplicationC::OnMenuEntryChosen),
+      m_oModelObserver(this, &CVEditorApplicationC::OnModelEvent)
 {
     auto* poModel = new CVEditorModelC();
     poModel->SetConfigModel(new ConfigModelC());
@@ -93,6 +95,7 @@ CVEditorApplicationC::CVEditorApplicationC() : m_oMenuObserver(this, &CVEditorAp
     {
         UTL_ASSERT_TEXT("SetModel(pCVEModel)");
     }
+    poModel->GetSubject().Attach(&m_oModelObserver);
     auto* poMenu = new MenuControllerC(poModel);
     if (!AddController(CTL_Menu, poMenu, false))
     {
@@ -109,6 +112,7 @@ CVEditorApplicationC::CVEditorApplicationC() : m_oMenuObserver(this, &CVEditorAp
 CVEditorApplicationC::~CVEditorApplicationC()
 {
     m_oMenuObserver.DetachAll();
+    m_oModelObserver.DetachAll();
     XMLManagerC::DestroyInstance();
     // The controllers hold the model; they go before the model handler lets it go.
     DeleteControllers();
@@ -457,6 +461,36 @@ void CVEditorApplicationC::OnEditorClosed(long lCtrlId, long lExitCode)
     }
 }
 
+void CVEditorApplicationC::OnModelEvent(long lEventId, long)
+{
+    if (lEventId == CVEditorModelC::EVT_ChooseStationRange)
+    {
+        OpenStationEquations();
+    }
+}
+
+void CVEditorApplicationC::OpenStationEquations()
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel == nullptr)
+    {
+        return;
+    }
+    if (GetController(CTL_Equation) == nullptr && !AddController(CTL_Equation, new EquationControllerC(poModel), false))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_Equation, new CVE::EquationControllerC(GetCVEModel()))");
+        return;
+    }
+    if (GetActiveControllerId() != CTL_Equation && GetActiveControllerId() != NO_CONTROLLER)
+    {
+        m_lBeforeRangeChoiceId = GetActiveControllerId();
+    }
+    if (!SetActiveController(CTL_Equation, true))
+    {
+        UTL_ASSERT_TEXT("SetActiveController(CTL_Equation, true)");
+    }
+}
+
 void CVEditorApplicationC::OpenImport()
 {
     const CVEditorModelC* poModel = GetCVEModel();
@@ -594,10 +628,22 @@ void CVEditorApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode
         EnsureAndActivateTasks();
         break;
     case CTL_Import: OnImportClosed(lExitCode); break;
+    case CTL_Equation:
+        if (GetCVEModel()->m_eDesignState != DES_Equations)
+        {
+            // A station range was chosen: the editor that asked goes on with it.
+            RemoveController(CTL_Equation);
+            if (!SetActiveController(m_lBeforeRangeChoiceId, true))
+            {
+                UTL_ASSERT_TEXT("SetActiveController(m_lBeforeRangeChoiceId, true)");
+            }
+            break;
+        }
+        OnEditorClosed(lCtrlId, lExitCode);
+        break;
     case CTL_Alignment:
     case CTL_Templates:
     case CTL_Assignments:
-    case CTL_Equation:
     case CTL_Conversion: OnEditorClosed(lCtrlId, lExitCode); break;
     default: UTL_ASSERT_TEXT("false"); break;
     }

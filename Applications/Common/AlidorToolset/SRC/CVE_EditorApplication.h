@@ -66,6 +66,10 @@ private:
     // conversion tried again when it ends.
     void OpenFailingPart();
     void OnEditorClosed(long lCtrlId, long lExitCode);
+    // The station ranges a typed station lies in, for the surveyor to choose one, over the
+    // editor that asks; told by the editor model.
+    void OnModelEvent(long lEventId, long lArgument);
+    void OpenStationEquations();
     // The import of a reference as the new design's alignment, with the configuration's
     // last import choices.
     void OpenImport();
@@ -73,6 +77,9 @@ private:
     void OnImportClosed(long lExitCode);
 
     OBS::MemberCommandC<CVEditorApplicationC> m_oMenuObserver;
+    OBS::MemberCommandC<CVEditorApplicationC> m_oModelObserver;
+    // The editor a station range is chosen for, shown again when the choice is made.
+    long m_lBeforeRangeChoiceId = CTL_Menu;
     // The screen the configuration was opened from, shown again when it ends.
     long m_lBeforeConfigId = CTL_Tasks;
     bool m_bMenuEnabled = true;

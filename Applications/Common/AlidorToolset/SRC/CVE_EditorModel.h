@@ -14,6 +14,7 @@
 
 namespace CVE
 {
+class ChainageComboLineC;
 class ConfigModelC;
 class EquationListIteratorC;
 class FileListIteratorC;
@@ -68,6 +69,10 @@ struct CheckErrorS
 class CVEditorModelC : public GUI::ModelC
 {
 public:
+    // Told on the model's subject when a chainage line asks the surveyor which station
+    // range a typed station lies in (m_pChainageComboLine names it).
+    static constexpr long EVT_ChooseStationRange = 6116;
+
     CVEditorModelC() = default;
     ~CVEditorModelC() override = default;
     CVEditorModelC(const CVEditorModelC&) = delete;
@@ -143,6 +148,9 @@ public:
     FileListIteratorC* m_poFileListIter = nullptr;
     // The station equations' list while their screen shows it.
     EquationListIteratorC* m_poEquationListIter = nullptr;
+    // The chainage line whose typed station lies in several station ranges, until the
+    // surveyor has chosen one; the line clears it when it goes.
+    ChainageComboLineC* m_pChainageComboLine = nullptr;
     // The elements' list of the alignment being edited, while its editor shows it; an
     // element is being inserted after its current row.
     SegmentListIteratorC* m_poSegmentListIter = nullptr;

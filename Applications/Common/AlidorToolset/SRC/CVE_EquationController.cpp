@@ -2,6 +2,7 @@
 
 #include "ABL/MessageBoxC.h"
 #include "ABL/SystemSubject.h"
+#include "CVE_ChainageComboLine.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_EditorModel.h"
 #include "CVE_EquationDialog.h"
@@ -22,6 +23,7 @@ constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long TOK_New = 5538;
 constexpr unsigned long TOK_Edit = 5539;
 constexpr unsigned long TOK_Delete = 5648;
+constexpr unsigned long K_HELP_TOK = 5458;
 constexpr long MSG_DeleteAsk = 6147;
 constexpr unsigned long TOK_DeleteAsk = 193;
 constexpr long BUTTONS_YesNo = 12;
@@ -75,9 +77,17 @@ void EquationControllerC::OnControllerActivated()
         return;
     }
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
-    SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(COMMON_TEXTS, TOK_New));
-    SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, TOK_Edit));
-    SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, TOK_Delete));
+    if (IsManagingEquations())
+    {
+        SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(COMMON_TEXTS, TOK_New));
+        SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(COMMON_TEXTS, TOK_Edit));
+        SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(COMMON_TEXTS, TOK_Delete));
+        SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
+    }
+    else if (poModel->m_pChainageComboLine == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=pCVEModel->m_pChainageComboLine");
+    }
     if (m_pEquationDialog != nullptr)
     {
         RefreshList();
@@ -95,6 +105,55 @@ void EquationControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("SetActiveDialog(DLG_Equation, IsActive())");
     }
     GUI::ControllerC::OnControllerActivated();
+}
+
+bool EquationControllerC::IsManagingEquations() const
+{
+    const CVEditorModelC* poModel = GetCVEModel();
+    return poModel != nullptr && poModel->m_eDesignState == DES_Equations;
+}
+
+void EquationControllerC::OnControllerDeactivated(long lExitCode)
+{
+    CVEditorModelC* poModel = GetCVEModel();
+    if (poModel != nullptr && !IsManagingEquations())
+    {
+        if (poModel->m_pChainageComboLine == nullptr)
+        {
+            UTL_ASSERT_TEXT("0!=pCVEModel->m_pChainageComboLine");
+        }
+        else if (poModel->m_poEquationListIter != nullptr)
+        {
+            ChainageComboLineC* poLine = poModel->m_pChainageComboLine;
+            poModel->m_pChainageComboLine = nullptr;
+            poLine->SelectEquation(static_cast<unsigned short>(poModel->m_poEquationListIter->GetSelectedId()));
+        }
+    }
+    GUI::ControllerC::OnControllerDeactivated(lExitCode);
+}
+
+void EquationControllerC::OnF2Pressed()
+{
+    if (IsManagingEquations())
+    {
+        NewEquation();
+    }
+}
+
+void EquationControllerC::OnF3Pressed()
+{
+    if (IsManagingEquations())
+    {
+        EditEquation();
+    }
+}
+
+void EquationControllerC::OnF4Pressed()
+{
+    if (IsManagingEquations())
+    {
+        DeleteEquation();
+    }
 }
 
 void EquationControllerC::RefreshList()

@@ -69,6 +69,11 @@ void EquationDialogC::OnListEvent(long lEvent)
         UTL_ASSERT_TEXT("false");
         return;
     }
-    m_poController->EditEquation();
+    // Choosing a station range takes the row with F1 only.
+    const CVEditorModelC* poModel = CVEditorModelC::Of(GetModel());
+    if (poModel != nullptr && poModel->m_eDesignState == DES_Equations)
+    {
+        m_poController->EditEquation();
+    }
 }
 } // namespace CVE

@@ -1,5 +1,8 @@
 #include "CVE_EquationListIterator.h"
 
+#include "CTT/Compare.h"
+#include "CVE_ChainageComboLine.h"
+#include "CVE_EditorModel.h"
 #include "CVE_XMLManager.h"
 #include "GUI/FormatValue.h"
 #include "UTL/Report.h"
@@ -9,6 +12,8 @@ namespace CVE
 namespace
 {
 constexpr double ALL_STATIONS = 9999999999.0;
+constexpr long COMMON_TEXTS = 0;
+constexpr unsigned long TOK_NO_EQUATION = 5254;
 } // namespace
 
 EquationListIteratorC::EquationListIteratorC(CVEditorModelC* poModel) : m_poCVEModel(poModel)
@@ -32,30 +37,61 @@ void EquationListIteratorC::Refresh(bool bReload)
     if (bReload)
     {
         DeleteAllRows();
-        const StationEquationListC* poList = XMLManagerC::Instance()->GetStationEquationList(false);
-        if (poList != nullptr)
+        if (m_poCVEModel == nullptr || m_poCVEModel->m_eDesignState == DES_Equations)
         {
-            const StationEquationListC oEquations = poList->GetEquationsInRange(-ALL_STATIONS, ALL_STATIONS);
-            for (const StationEquationS& oEquation : oEquations.GetEntries())
-            {
-                auto* poRow = new EquationRowDataC;
-                poRow->m_dBack = oEquation.m_dStaBack;
-                poRow->m_dAhead = oEquation.m_dStaAhead;
-                poRow->m_dInternal = oEquation.m_dStaInternal;
-                poRow->m_strBack = GUI::FormatChainage(oEquation.m_dStaBack, 0);
-                poRow->m_strAhead = GUI::FormatChainage(oEquation.m_dStaAhead, 0);
-                m_vecRowData.push_back(poRow);
-            }
+            AddEquations();
         }
-        if (m_vecRowData.size() >= EXPECTED_ROWS)
+        else
         {
-            UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
+            AddCandidateRanges();
         }
     }
     m_nIndex = 0;
     if (!strCurrent.IsEmpty())
     {
         SearchName(strCurrent, false);
+    }
+}
+
+void EquationListIteratorC::AddEquations()
+{
+    const StationEquationListC* poList = XMLManagerC::Instance()->GetStationEquationList(false);
+    if (poList != nullptr)
+    {
+        const StationEquationListC oEquations = poList->GetEquationsInRange(-ALL_STATIONS, ALL_STATIONS);
+        for (const StationEquationS& oEquation : oEquations.GetEntries())
+        {
+            auto* poRow = new EquationRowDataC;
+            poRow->m_dBack = oEquation.m_dStaBack;
+            poRow->m_dAhead = oEquation.m_dStaAhead;
+            poRow->m_dInternal = oEquation.m_dStaInternal;
+            poRow->m_strBack = GUI::FormatChainage(oEquation.m_dStaBack, 0);
+            poRow->m_strAhead = GUI::FormatChainage(oEquation.m_dStaAhead, 0);
+            m_vecRowData.push_back(poRow);
+        }
+    }
+    if (m_vecRowData.size() >= EXPECTED_ROWS)
+    {
+        UTL_ASSERT_TEXT("m_vecRowData.size() < 200");
+    }
+}
+
+void EquationListIteratorC::AddCandidateRanges()
+{
+    if (m_poCVEModel->m_pChainageComboLine == nullptr)
+    {
+        UTL_ASSERT_TEXT("0!=m_poCVEModel->m_pChainageComboLine");
+        return;
+    }
+    for (const EquationRowDataC& oCandidate : m_poCVEModel->m_pChainageComboLine->GetCandidates())
+    {
+        auto* poRow = new EquationRowDataC(oCandidate);
+        // The range before the first equation has no station of its own to name it.
+        poRow->m_strBack = CTT::IsEqual(oCandidate.m_dBack, oCandidate.m_dAhead)
+                               ? StringC(COMMON_TEXTS, TOK_NO_EQUATION)
+                               : GUI::FormatChainage(oCandidate.m_dBack, 0);
+        poRow->m_strAhead = GUI::FormatChainage(oCandidate.m_dAhead, 0);
+        m_vecRowData.push_back(poRow);
     }
 }
 

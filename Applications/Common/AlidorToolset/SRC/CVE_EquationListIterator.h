@@ -6,7 +6,8 @@ namespace CVE
 {
 class CVEditorModelC;
 
-// The station equations of the design's alignment, in the design's order.
+// The station equations of the design's alignment, in the design's order; outside their
+// own screen the station ranges a typed station may lie in, for the surveyor to choose.
 class EquationListIteratorC : public GTK::TypedRowDataListIteratorC<EquationRowDataC>
 {
 public:
@@ -20,6 +21,9 @@ public:
     void Refresh(bool bReload) override;
 
 private:
+    void AddEquations();
+    void AddCandidateRanges();
+
     CVEditorModelC* m_poCVEModel;
 };
 } // namespace CVE

@@ -18,6 +18,7 @@ namespace
 {
 constexpr long COMMON_TEXTS = 0;
 constexpr unsigned long K_CONT_TOK = 5459;
+constexpr unsigned long K_HELP_TOK = 5458;
 constexpr short JOB_NAME_CHECK = 2;
 } // namespace
 
@@ -54,6 +55,7 @@ void ProjectControllerC::OnControllerActivated()
         UTL_ASSERT_TEXT("SetActiveDialog(DLG_Project, IsActive())");
     }
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(COMMON_TEXTS, K_CONT_TOK));
+    SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(COMMON_TEXTS, K_HELP_TOK));
     GUI::ControllerC::OnControllerActivated();
 }
 

@@ -11,6 +11,7 @@
 #include "STO_ManageReferenceLinesAccessor.h"
 #include "STO_ManageReferenceNewEditModel.h"
 
+#include "ABL/DataManagementControllerC.h"
 #include "ABL/DataManagementPointCtrlC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
@@ -377,12 +378,31 @@ void DefineQuicklineControllerC::OnShiftF2Pressed()
     OpenConfig(*this, CTL_Config, m_poApplication, GetRefLineModel());
 }
 
+void DefineQuicklineControllerC::OpenDataManagement()
+{
+    if (GetController(CTL_DataManagement) == nullptr &&
+        !AddController(CTL_DataManagement, new ABL::DataManagementControllerC(nullptr, nullptr, 0, 0, nullptr)))
+    {
+        UTL_ASSERT_TEXT("AddController(CTL_DataManagement)");
+        return;
+    }
+    Check(SetActiveController(CTL_DataManagement, true), "SetActiveController(CTL_DataManagement, true)");
+}
+
 void DefineQuicklineControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     GUI::TabbedControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
     if (lCtrlId == CTL_Config)
     {
         RemoveController(CTL_Config);
+    }
+    else if (lCtrlId == CTL_DataManagement)
+    {
+        RemoveController(CTL_DataManagement);
+        if (m_poInputDialog != nullptr)
+        {
+            m_poInputDialog->RestoreMeasJob();
+        }
     }
 }
 } // namespace REF

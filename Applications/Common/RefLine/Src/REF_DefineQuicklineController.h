@@ -26,7 +26,8 @@ public:
     enum SubControllerE : long
     {
         CTL_Config = 1,
-        CTL_Shifts = 2
+        CTL_Shifts = 2,
+        CTL_DataManagement = 3
     };
     static constexpr long DLG_INPUT_TAB = 1;
     static constexpr short PAGE_Line = 0;
@@ -50,6 +51,8 @@ public:
     static bool CreateQuicklineName(ODM::DbDatabaseC* poJob, StringC& strName);
     // 0 when the job holds no one-segment line of that name.
     static unsigned long GetQuicklineIndex(ODM::DbDatabaseC* poJob, const StringC& strName);
+    // The framework's data management of the measurement job's points (F5 of the Line page).
+    void OpenDataManagement();
     DefineQuicklineDialogC* GetInputDialog() const { return m_poInputDialog; }
     STO::ManageReferenceNewEditModelC* GetNewEditModel() const { return m_poNewEditModel; }
 

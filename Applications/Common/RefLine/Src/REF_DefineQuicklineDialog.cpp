@@ -4,7 +4,14 @@
 #include "REF_Quickline.h"
 #include "REF_RefLineModel.h"
 
+#include "REF_DefineQuicklineController.h"
+
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/DataManagementPointCtrlC.h"
+#include "ABL/JobComboBoxC.h"
+#include "ABL/MessageBoxC.h"
+#include "GUI/AppC.h"
+#include "GUI/FunctionKeyI.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
 #include "GMP/LineC.h"
@@ -25,6 +32,10 @@ constexpr unsigned long TOK_DISTANCE = 278;
 constexpr unsigned long TOK_HEIGHT_MODE = 128;
 constexpr unsigned long TOK_HEIGHT_MODES[] = {344, 345, 346, 347};
 constexpr short HEIGHT_MODE_DTM = 4;
+constexpr unsigned long TOK_DATA = 383;
+constexpr unsigned long TOK_DATA_JOB_NOT_MEAS_JOB = 384;
+constexpr long MSG_KIND_PLAIN = 1;
+constexpr long BUTTONS_OK = 2;
 constexpr unsigned short LINE_SPACE = 16;
 // The shortest quickline.
 constexpr double MIN_LENGTH = 0.001;
@@ -79,6 +90,62 @@ void DefineQuicklineDialogC::OnDialogCreated()
         m_poHeightCtrl->GetComboBoxInputCtrl()->AddItem(StringC(REFLINE_TEXTS, TOK_HEIGHT_MODES[nMode - 1]), nMode);
     }
     AddCtrl(m_poHeightCtrl);
+    SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(REFLINE_TEXTS, TOK_DATA));
+}
+
+void DefineQuicklineDialogC::OnF5Pressed()
+{
+    auto* poHost = dynamic_cast<DefineQuicklineControllerC*>(GUI::AppC::GetActiveController());
+    for (GUI::ControllerC* poStep = GUI::AppC::GetActiveController(); poHost == nullptr && poStep != nullptr;)
+    {
+        poStep = dynamic_cast<GUI::ControllerC*>(poStep->GetParent());
+        poHost = dynamic_cast<DefineQuicklineControllerC*>(poStep);
+    }
+    if (poHost == nullptr || m_poStartPointCtrl == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
+    m_oOrigMeasJobDbInfo = poFramework->GetJobInfo(ABL::AppSystemInfoC::JM_MeasJob);
+    m_eOrigMeasJobDevice = poFramework->GetJobDevice(ABL::AppSystemInfoC::JM_MeasJob);
+    const ODM::JobInfoC oDataJob = poFramework->GetJobInfo(ABL::AppSystemInfoC::JM_DataJob);
+    if (!ABL::JobComboBoxC::ActivateJob(&oDataJob, poFramework->GetJobDevice(ABL::AppSystemInfoC::JM_DataJob),
+                                        ABL::AppSystemInfoC::JM_MeasJob))
+    {
+        // The points would go into another job than the one these lines offer.
+        ABL::MessageBoxC(MSG_KIND_PLAIN, 0, REFLINE_TEXTS, TOK_DATA_JOB_NOT_MEAS_JOB, BUTTONS_OK).Run();
+        return;
+    }
+    m_bMeasJobSwitched = true;
+    poHost->OpenDataManagement();
+}
+
+void DefineQuicklineDialogC::RestoreMeasJob()
+{
+    if (m_bMeasJobSwitched)
+    {
+        m_bMeasJobSwitched = false;
+        if (m_oOrigMeasJobDbInfo.GetName().IsEmpty())
+        {
+            // There was none: the data job does not stay the measurement job behind the surveyor's back.
+            ABL::AppSystemInfoC::Instance()->ClearJob(ABL::AppSystemInfoC::JM_MeasJob);
+        }
+        else if (!ABL::JobComboBoxC::ActivateJob(&m_oOrigMeasJobDbInfo, m_eOrigMeasJobDevice,
+                                                 ABL::AppSystemInfoC::JM_MeasJob))
+        {
+            UTL_ASSERT_TEXT("ABL::JobComboBoxC::ActivateJob(&m_oOrigMeasJobDbInfo, m_eOrigMeasJobDevice, "
+                            "ABL::AppSystemInfoC::JM_MeasJob)");
+        }
+    }
+    for (ABL::DataManagementPointCtrlC* poLine : {m_poStartPointCtrl, m_poEndPointCtrl})
+    {
+        if (poLine != nullptr)
+        {
+            poLine->ReloadList();
+        }
+    }
+    UpdateDistance();
 }
 
 void DefineQuicklineDialogC::Execute(long lEventId, long lCtrlId)

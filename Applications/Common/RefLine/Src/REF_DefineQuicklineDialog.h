@@ -4,6 +4,7 @@
 #include "GUI/StandardDialogC.h"
 #include "OBS/SubjectC.h"
 #include "ODM/DbObjectC.h"
+#include "ODM/JobInfoC.h"
 
 namespace ABL
 {
@@ -45,6 +46,13 @@ public:
     void OnDialogCreated() override;
     void OnDialogActivated() override;
     void UpdateCtrls() override;
+    // F5: the data management of the points, run on the data job made the measurement job
+    // for the while, so that a point it stores is one these lines offer.
+    void OnF5Pressed() override;
+    // After the data management: the measurement job before comes back and the lines offer
+    // the data job's points as they are now.
+    void RestoreMeasJob();
+    bool IsMeasJobSwitched() const { return m_bMeasJobSwitched; }
 
     // The distance between the two points; empty while they make no line.
     void UpdateDistance();
@@ -61,5 +69,8 @@ private:
     GUI::ComboLineCtrlC* m_poDistanceCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poHeightCtrl = nullptr;
     ODM::DbDatabaseC* m_poLastDatabase = nullptr;
+    ODM::JobInfoC m_oOrigMeasJobDbInfo;
+    unsigned long m_eOrigMeasJobDevice = 0;
+    bool m_bMeasJobSwitched = false;
 };
 } // namespace REF

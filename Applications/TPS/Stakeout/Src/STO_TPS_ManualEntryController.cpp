@@ -33,6 +33,7 @@ ManualEntryControllerC::ManualEntryControllerC(TpsStakeoutModelC* poModel)
         UTL_ASSERT_TEXT("ModelHandlerC::SetModel(poStakeModel)");
     AddDialog(DLG_Entry, new ManualEntryDialogC(TEXT_MODULE, poModel), true);
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(TEXT_MODULE, TOK_EnterKey));
+    SetIdModeKey(poModel->GetIdMode());
 }
 
 ManualEntryControllerC::~ManualEntryControllerC() = default;
@@ -60,6 +61,19 @@ void ManualEntryControllerC::OnControllerActivated()
     if (m_poIdGenerator != nullptr)
         m_poIdGenerator->GenerateNextPointIdBeforeStore();
     GUI::ControllerC::OnControllerActivated();
+}
+
+void ManualEntryControllerC::SetIdModeKey(short nIdMode)
+{
+    SetFunctionKey(GUI::FKEY_SHIFT_F5, GUI::FKeyDef{ABL::IdGeneratorC::IdModeKeyCaption(nIdMode), 0xFFFF, true, this});
+}
+
+void ManualEntryControllerC::OnShiftF5Pressed()
+{
+    if (m_poIdGenerator == nullptr || !m_poIdGenerator->SwitchIdMode())
+        return;
+    SetIdModeKey(m_poIdGenerator->GetIdMode());
+    GUI::AppC::UpdateFunctionKeys();
 }
 
 void ManualEntryControllerC::OnF1Pressed()

@@ -29,6 +29,8 @@ public:
     // The survey's next free point id becomes the entry's proposal.
     void OnControllerActivated() override;
     void OnF1Pressed() override;
+    // The point id of the entry from the other sequence of ids, running or individual.
+    void OnShiftF5Pressed() override;
     // Sets the design position from the entries; false, with the reason shown, without
     // a station set up.
     virtual bool ComputeManualPoint();
@@ -36,6 +38,9 @@ public:
     TpsStakeoutModelC* GetStakeModel() const;
 
 private:
+    // SHIFT F5 names the sequence it goes over to.
+    void SetIdModeKey(short nIdMode);
+
     std::unique_ptr<ABL::IdGeneratorC> m_poIdGenerator;
 };
 } // namespace STO::TPS

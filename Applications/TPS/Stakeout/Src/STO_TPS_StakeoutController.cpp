@@ -458,7 +458,8 @@ void TpsStakeoutControllerC::ComputePositAngles()
 
 void TpsStakeoutControllerC::Position(bool bBoth)
 {
-    if (!HasPoint())
+    // Turning the telescope while a distance is taken would spoil that distance.
+    if (IsBusy() || !HasPoint())
         return;
     ComputePositAngles();
     const DeltaValueC& oHz = *m_poSensorModel->GetPositHz();

@@ -314,6 +314,11 @@ long SteerwiseApplC::ShowMessage(long lKind, long lNumber, const StringC& strTex
 
 bool SteerwiseApplC::StartTiepointCheck()
 {
+    // Without a tie point known from the set-up or chosen there is nothing to check against.
+    if (m_poConfigModel == nullptr || m_poConfigModel->GetStationInfo().ulStatus == 0)
+    {
+        return false;
+    }
     if (!m_poTiepointCheck)
     {
         m_poTiepointCheck = std::make_unique<TiepointCheckC>();
