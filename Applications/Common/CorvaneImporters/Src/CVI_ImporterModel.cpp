@@ -4,6 +4,10 @@
 #include "ABLPorts/SensorC.h"
 #include "IO_Path.h"
 #include "UTL/Report.h"
+#include "UTL_Log.h"
+
+#include <algorithm>
+#include <string>
 
 namespace CVI
 {
@@ -201,6 +205,38 @@ void ImporterModelC::PrepareConversion()
         {
             AlignmentCollection.front()->SetSelected(true);
         }
+    }
+    RenameCommaLines();
+}
+
+// A layer lists its lines by name apart by commas, so a comma in a line's name would split it
+// into names the job does not hold, and the job would refuse the whole design. Such a line
+// takes a semicolon for each comma (and a number when that name is taken); the log names it.
+void ImporterModelC::RenameCommaLines()
+{
+    m_vecRenamedLines.clear();
+    const auto fnTaken = [this](const std::wstring& strName) {
+        return std::any_of(AlignmentCollection.begin(), AlignmentCollection.end(),
+                           [&strName](const CNV::AlignmentRef& spOther) { return strName == spOther->GetName().GetWStr(); });
+    };
+    for (const CNV::AlignmentRef& spAlignment : AlignmentCollection)
+    {
+        const StringC strOld = spAlignment->GetName();
+        std::wstring strNew = strOld.GetWStr();
+        if (strNew.find(L',') == std::wstring::npos)
+        {
+            continue;
+        }
+        std::replace(strNew.begin(), strNew.end(), L',', L';');
+        const std::wstring strBase = strNew;
+        for (int n = 2; fnTaken(strNew); ++n)
+        {
+            strNew = strBase + L"_" + std::to_wstring(n);
+        }
+        spAlignment->SetName(StringC(strNew.c_str()));
+        m_vecRenamedLines.push_back(strOld + StringC(L" -> ") + spAlignment->GetName());
+        UTL::Log::Instance().Warning(StringC(L"the line \"") + strOld + StringC(L"\" is imported as \"") +
+                                     spAlignment->GetName() + StringC(L"\": a layer's list of lines takes no comma"));
     }
 }
 } // namespace CVI
