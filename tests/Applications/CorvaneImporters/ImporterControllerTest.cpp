@@ -359,10 +359,10 @@ TEST_F(ImporterControllerTest, ADesignIsImportedWithoutWritingATemporaryFile)
     EXPECT_TRUE(fs::exists(CVI::ImporterModelC::GetConverterLogFile().ToUtf8()));
 }
 
-// A layer lists its lines apart by commas: a design line whose name holds one comes into the
-// job's layer under the name with a semicolon, beside a line that already has that name, and
-// the log says so.
-TEST_F(ImporterControllerTest, ALineNameWithACommaComesInWithASemicolon)
+// A layer lists its lines apart by commas, each name without the blanks around it: a design
+// line whose name holds a comma comes into the job's layer with a semicolon for it, beside a
+// line that already has that name, one with blanks at its ends without them; the log says so.
+TEST_F(ImporterControllerTest, LineNamesALayerCannotListComeInChangedForIt)
 {
     const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "comma.xml";
     std::ofstream(oFile, std::ios::binary)
@@ -373,6 +373,8 @@ TEST_F(ImporterControllerTest, ALineNameWithACommaComesInWithASemicolon)
            "<End>2000 1100</End></Line></CoordGeom></Alignment>\r\n"
            "<Alignment name=\"Main; North\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2005 1000</Start>"
            "<End>2005 1100</End></Line></CoordGeom></Alignment>\r\n"
+           "<Alignment name=\" Edge \" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2010 1000</Start>"
+           "<End>2010 1100</End></Line></CoordGeom></Alignment>\r\n"
            "</Alignments>\r\n</LandXML>\r\n";
     ODM::DbConnectionC oConnection;
     CreateRoadJob(oConnection);
@@ -382,7 +384,8 @@ TEST_F(ImporterControllerTest, ALineNameWithACommaComesInWithASemicolon)
         ASSERT_TRUE(oImporter.ImportDesign()) << Log();
     }
     EXPECT_TRUE(m_vecMessages.empty());
-    EXPECT_EQ(m_poModel->GetRenamedLines(), std::vector<StringC>{StringC(L"Main, North -> Main; North_2")});
+    EXPECT_EQ(m_poModel->GetRenamedLines(),
+              (std::vector<StringC>{StringC(L" Edge  -> Edge"), StringC(L"Main, North -> Main; North_2")}));
     EXPECT_NE(std::string::npos, Log().find("\"Main, North\" is imported as \"Main; North_2\"")) << Log();
     ODM::DbDatabaseC oDatabase(&oConnection);
     oDatabase.OpenJob(StringC(L"Road"));
@@ -396,7 +399,7 @@ TEST_F(ImporterControllerTest, ALineNameWithACommaComesInWithASemicolon)
     for (size_t k = 0; k < spLayer->GetStringlineCount(); ++k)
         vecNames.push_back(spLayer->GetStringline(k)->GetStringlineName());
     std::sort(vecNames.begin(), vecNames.end());
-    EXPECT_EQ(vecNames, (std::vector<std::string>{"Main; North", "Main; North_2"}));
+    EXPECT_EQ(vecNames, (std::vector<std::string>{"Edge", "Main; North", "Main; North_2"}));
     EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }
 

@@ -218,9 +218,9 @@ TEST_F(IngestHostTest, AFailedImportNamesTheConvertersLogInsteadOfShowingIt)
     EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "LandXml2Jbx.txt"));
 }
 
-// A design line whose name holds a comma, which a layer's list of lines cannot, comes into the
-// job with a semicolon, and the result says so.
-TEST_F(IngestHostTest, TheResultTellsOfALineNameThatTookASemicolonForAComma)
+// Design lines whose names a layer's list of lines cannot hold come into the job renamed for
+// it, and the result counts them.
+TEST_F(IngestHostTest, TheResultCountsTheLineNamesChangedForTheJob)
 {
     fs::create_directories(m_oDir / "data" / "LocalMemory" / "Data");
     std::ofstream(m_oDir / "data" / "LocalMemory" / "Data" / "comma.xml")
@@ -229,7 +229,7 @@ TEST_F(IngestHostTest, TheResultTellsOfALineNameThatTookASemicolonForAComma)
            "angularUnit=\"decimal degrees\" directionUnit=\"decimal degrees\"/></Units>\n<Alignments>\n"
            "<Alignment name=\"Main, North\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2000 1000</Start>"
            "<End>2000 1100</End></Line></CoordGeom></Alignment>\n"
-           "<Alignment name=\"Edge\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2005 1000</Start>"
+           "<Alignment name=\"Edge \" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2005 1000</Start>"
            "<End>2005 1100</End></Line></CoordGeom></Alignment>\n</Alignments>\n</LandXML>\n";
     // LandXML, the file of the local memory, a new road job Comma; the layers page as read.
     std::ofstream(m_oDir / "keys") << "SELECT 3\nDOWN\nENTER\nF1\nDOWN\nSELECT 1\nDOWN\nENTER\nF2\nTEXT Comma\nF1\nF1\n"
@@ -245,7 +245,7 @@ TEST_F(IngestHostTest, TheResultTellsOfALineNameThatTookASemicolonForAComma)
             strResult = oLine.get<std::string>("screen.box.text", "");
     }
     EXPECT_EQ("Of 2 lines chosen, 2 were imported into the job.\n"
-              "Line names with a comma, which the job takes with a semicolon: 1 (see the log).\n"
+              "Line names changed for the job's lists of lines (a comma, blanks at an end): 2 (see the log).\n"
               "The importer's log is CVI.txt in the importer's folder.",
               strResult);
     EXPECT_EQ(Layers(L"Comma"), std::vector<std::string>{"0: Main; North; Edge Main; North"});

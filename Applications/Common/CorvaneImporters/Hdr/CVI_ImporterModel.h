@@ -64,7 +64,7 @@ public:
     bool IsCrossSectionImport() const;
     // Marks the alignments the converter writes: the roles of the active layers for a
     // rail job, the alignments active in an active layer for a road job; a line whose name
-    // holds a comma is renamed (see GetRenamedLines).
+    // a layer's list of lines cannot hold (a comma, blanks at an end) is renamed.
     void PrepareConversion();
     // The lines the last conversion renamed, as "old name -> new name".
     const std::vector<StringC>& GetRenamedLines() const { return m_vecRenamedLines; }
@@ -72,7 +72,7 @@ public:
 private:
     void PrepareRailConversion();
     void PrepareRoadConversion();
-    void RenameCommaLines();
+    void RenameUnlistableLines();
     short GetJobType() const;
 
     GUI::ModelHandlerC m_oCfgModelHandler;
