@@ -24,16 +24,16 @@ class AssignmentsTest : public PlanEditorTest
 protected:
 
     CVE::XSectTableC& Store() const { return CVE::XMLManagerC::Instance()->GetTemplateStore(); }
-    // A plan of 500 m from chainage 1000 with a profile from 1100 to 1400; templates Road
-    // (one layer Top) and Wide (layers Top and Base).
-    void OpenAssignments()
+    // A plan of 500 m from chainage 1000 with a profile from 1100 to 1400 (or as given);
+    // templates Road (one layer Top) and Wide (layers Top and Base).
+    void OpenAssignments(double dProfileStart = 1100.0, double dProfileEnd = 1400.0)
     {
         NewDesign();
         const GMP::LineC oPlan(GMP::Point3DC(0, 0), GMP::Point3DC(500, 0));
         ASSERT_EQ(0, Model().m_pCenterLine->AppendSegment(&oPlan));
         Model().m_dHzStartChainage = 1000.0;
-        Model().m_dVtStartChainage = 1100.0;
-        const GMP::LineC oProfile(GMP::Point3DC(1100, 50), GMP::Point3DC(1400, 53));
+        Model().m_dVtStartChainage = dProfileStart;
+        const GMP::LineC oProfile(GMP::Point3DC(dProfileStart, 50), GMP::Point3DC(dProfileEnd, 53));
         Model().m_pCenterLine->GetVerticalAlignment()->AppendSegment(&oProfile);
         for (const auto& [pszName, nLayers] : {std::pair{L"Road", 1}, {L"Wide", 2}})
         {
@@ -158,11 +158,17 @@ TEST_F(AssignmentsTest, TheCheckReportsRangesThenTemplatesElseAllCorrect)
     {
         std::vector<std::pair<const wchar_t*, short>> vecAssignments;
         long lMessage;
+        double dProfileStart = 1100.0;
+        double dProfileEnd = 1400.0;
     } aCases[] = {
         {{{L"1100", 0}, {L"1400", 0}}, 6163},
         {{{L"1050", 0}}, 6130},
         {{{L"999", 0}}, 6126},
         {{{L"1100", 0}, {L"1200", 1}}, 6122},
+        // A profile longer than the plan: the plan's own ends pass, a millimetre before its
+        // start lies outside the plan only.
+        {{{L"1000", 0}, {L"1500", 0}}, 6163, 900.0, 1600.0},
+        {{{L"999.999", 0}}, 6129, 900.0, 1600.0},
     };
     for (const auto& oCase : aCases)
     {
@@ -170,7 +176,7 @@ TEST_F(AssignmentsTest, TheCheckReportsRangesThenTemplatesElseAllCorrect)
         GUI::AppManagerC::Instance().DeleteApplications();
         m_poApp = nullptr;
         std::filesystem::remove_all(Folder());
-        OpenAssignments();
+        OpenAssignments(oCase.dProfileStart, oCase.dProfileEnd);
         for (const auto& [pszStation, nTemplate] : oCase.vecAssignments)
         {
             Assign(pszStation, nTemplate);

@@ -154,6 +154,8 @@ TEST_F(ComputePointsTest, EveryTargetToComputeBecomesAPointWithItsRecord)
     EXPECT_NEAR(0.6004, dValue, 1e-12);
     EXPECT_FALSE(Field(oRecord, "_DeltaAzimuth", dValue));
     EXPECT_FALSE(Field(oRecord, "_RefPointId", dValue));
+    ASSERT_TRUE(Field(oRecord, "_VSetMean", dValue));
+    EXPECT_NEAR(m_poModel->GetTarget(2)->m_dAvgVertAngle, dValue, 1e-12);
     ASSERT_TRUE(Field(oRecord, "_DistSetMean", dValue));
     EXPECT_NEAR(100.002, dValue, 1e-9);
 }

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -356,6 +357,50 @@ TEST_F(ImporterControllerTest, ADesignIsImportedWithoutWritingATemporaryFile)
     ASSERT_NO_FATAL_FAILURE(ImportTheTestDesign(oConnection));
     EXPECT_TRUE(fs::is_directory(oTemp));
     EXPECT_TRUE(fs::exists(CVI::ImporterModelC::GetConverterLogFile().ToUtf8()));
+}
+
+// A layer lists its lines apart by commas, each name without the blanks around it: a design
+// line whose name holds a comma comes into the job's layer with a semicolon for it, beside a
+// line that already has that name, one with blanks at its ends without them; the log says so.
+TEST_F(ImporterControllerTest, LineNamesALayerCannotListComeInChangedForIt)
+{
+    const fs::path oFile = m_oDir / "LocalMemory" / "Data" / "comma.xml";
+    std::ofstream(oFile, std::ios::binary)
+        << "<?xml version=\"1.0\"?>\r\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\r\n"
+           "<Units><Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" volumeUnit=\"cubicMeter\" "
+           "angularUnit=\"decimal degrees\" directionUnit=\"decimal degrees\"/></Units>\r\n<Alignments>\r\n"
+           "<Alignment name=\"Main, North\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2000 1000</Start>"
+           "<End>2000 1100</End></Line></CoordGeom></Alignment>\r\n"
+           "<Alignment name=\"Main; North\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2005 1000</Start>"
+           "<End>2005 1100</End></Line></CoordGeom></Alignment>\r\n"
+           "<Alignment name=\" Edge \" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2010 1000</Start>"
+           "<End>2010 1100</End></Line></CoordGeom></Alignment>\r\n"
+           "</Alignments>\r\n</LandXML>\r\n";
+    ODM::DbConnectionC oConnection;
+    CreateRoadJob(oConnection);
+    {
+        XmlImporterC oImporter(m_poModel, oFile.string());
+        ASSERT_TRUE(oImporter.ParseDesign());
+        ASSERT_TRUE(oImporter.ImportDesign()) << Log();
+    }
+    EXPECT_TRUE(m_vecMessages.empty());
+    EXPECT_EQ(m_poModel->GetRenamedLines(),
+              (std::vector<StringC>{StringC(L" Edge  -> Edge"), StringC(L"Main, North -> Main; North_2")}));
+    EXPECT_NE(std::string::npos, Log().find("\"Main, North\" is imported as \"Main; North_2\"")) << Log();
+    ODM::DbDatabaseC oDatabase(&oConnection);
+    oDatabase.OpenJob(StringC(L"Road"));
+    KRT::JobLoaderC oLoader;
+    KRT::LayerCollectionT oLayers;
+    ASSERT_TRUE(oLoader.LoadLayers(&oDatabase, oDatabase.GetJobPath(), oLayers, false));
+    ASSERT_EQ(1u, oLayers.GetItemCount());
+    GMP::RefCountPtrC<KRT::LayerC> spLayer;
+    oLayers.GetItem(0, spLayer);
+    std::vector<std::string> vecNames;
+    for (size_t k = 0; k < spLayer->GetStringlineCount(); ++k)
+        vecNames.push_back(spLayer->GetStringline(k)->GetStringlineName());
+    std::sort(vecNames.begin(), vecNames.end());
+    EXPECT_EQ(vecNames, (std::vector<std::string>{"Edge", "Main; North", "Main; North_2"}));
+    EXPECT_EQ(0UL, UTL::GetAssertionCount());
 }
 
 TEST_F(ImporterControllerTest, ADesignTheJobImportWouldRefuseIsToldOnTheScreenAndLeavesNoFile)

@@ -279,4 +279,37 @@ TEST_F(IngestHostTest, OneLineChosenAndImportedIsToldInTheSingular)
     EXPECT_EQ(0u, vecLines[nBox].get<std::string>("screen.box.text").rfind("Of 1 line chosen, 1 was imported into the job."));
 }
 
+// Design lines whose names a layer's list of lines cannot hold come into the job renamed for
+// it, and the result counts them.
+TEST_F(IngestHostTest, TheResultCountsTheLineNamesChangedForTheJob)
+{
+    fs::create_directories(m_oDir / "data" / "LocalMemory" / "Data");
+    std::ofstream(m_oDir / "data" / "LocalMemory" / "Data" / "comma.xml")
+        << "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
+           "<Units><Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" volumeUnit=\"cubicMeter\" "
+           "angularUnit=\"decimal degrees\" directionUnit=\"decimal degrees\"/></Units>\n<Alignments>\n"
+           "<Alignment name=\"Main, North\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2000 1000</Start>"
+           "<End>2000 1100</End></Line></CoordGeom></Alignment>\n"
+           "<Alignment name=\"Edge \" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2005 1000</Start>"
+           "<End>2005 1100</End></Line></CoordGeom></Alignment>\n</Alignments>\n</LandXML>\n";
+    // LandXML, the file of the local memory, a new road job Comma; the layers page as read.
+    std::ofstream(m_oDir / "keys") << "SELECT 3\nDOWN\nENTER\nF1\nDOWN\nSELECT 1\nDOWN\nENTER\nF2\nTEXT Comma\nF1\nF1\n"
+                                      "F1\nF1\nF6\n";
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
+                                   " --load CorvaneIngest --start 14001 --screen json --keys " + (m_oDir / "keys").string() +
+                                   " >" + (m_oDir / "out").string() + " 2>/dev/null";
+    EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
+    std::string strResult;
+    for (const ptree& oLine : HostJson::ReadLines(m_oDir / "out"))
+    {
+        if (oLine.get<long>("screen.box.number", 0) == 8660)
+            strResult = oLine.get<std::string>("screen.box.text", "");
+    }
+    EXPECT_EQ("Of 2 lines chosen, 2 were imported into the job.\n"
+              "Line names changed for the job's lists of lines (a comma, blanks at an end): 2 (see the log).\n"
+              "The importer's log is CVI.txt in the importer's folder.",
+              strResult);
+    EXPECT_EQ(Layers(L"Comma"), std::vector<std::string>{"0: Main; North; Edge Main; North"});
+}
+
 } // namespace

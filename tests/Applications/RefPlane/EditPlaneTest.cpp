@@ -123,3 +123,18 @@ TEST_F(EditPlaneTest, BackEndsTheEditingWithoutAStore)
     EXPECT_EQ(GUI::EC_KEY_ESC, m_lExitCode);
     EXPECT_EQ("Wall1", StoredName(0));
 }
+
+// A grid oriented by a point that lies straight in front of the origin passes the checks but
+// makes no plane: the editor says so, stores nothing and keeps the active plane.
+TEST_F(EditPlaneTest, F1OnEntriesThatMakeNoPlaneSaysSoAndStoresNothing)
+{
+    EditorModel().SetItemVal(Model::MI_PLANE_ID, StringC(L"Wall1b"));
+    EditorModel().SetItemVal(Model::MI_ORIENTATION_GRID_TYPE, static_cast<short>(REP::OG_ByPoint));
+    EditorModel().SetOrientationPointRef(StorePoint(L"Ahead", 0, -3, 0));
+    Store();
+    EXPECT_EQ((std::vector<long>{6313}), m_vecBoxes);
+    EXPECT_EQ(0, m_lExitCode);
+    EXPECT_EQ("Wall1", StoredName(0));
+    EXPECT_EQ(StringC(L"Wall1"), m_poApplication->GetPlaneId());
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}

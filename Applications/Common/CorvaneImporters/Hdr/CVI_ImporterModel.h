@@ -8,6 +8,8 @@
 #include "GUI/ModelHandlerC.h"
 #include "ODM/JobInfoC.h"
 
+#include <vector>
+
 namespace CVI
 {
 // One run of the road design importer: the design files and target job chosen on the
@@ -61,12 +63,16 @@ public:
     // A road job whose first layer a reader built around an alignment's cross sections.
     bool IsCrossSectionImport() const;
     // Marks the alignments the converter writes: the roles of the active layers for a
-    // rail job, the alignments active in an active layer for a road job.
+    // rail job, the alignments active in an active layer for a road job; a line whose name
+    // a layer's list of lines cannot hold (a comma, blanks at an end) is renamed.
     void PrepareConversion();
+    // The lines the last conversion renamed, as "old name -> new name".
+    const std::vector<StringC>& GetRenamedLines() const { return m_vecRenamedLines; }
 
 private:
     void PrepareRailConversion();
     void PrepareRoadConversion();
+    void RenameUnlistableLines();
     short GetJobType() const;
 
     GUI::ModelHandlerC m_oCfgModelHandler;
@@ -76,5 +82,6 @@ private:
     ODM::JobInfoC m_oDatabaseInfo;
     CNV::JobPropertiesC m_oJobProperties;
     bool m_bDeleteTempFile = true;
+    std::vector<StringC> m_vecRenamedLines;
 };
 } // namespace CVI

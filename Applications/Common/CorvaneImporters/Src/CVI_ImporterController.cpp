@@ -54,6 +54,7 @@ constexpr unsigned long TOK_LOG_HINT = 62;
 constexpr unsigned long TOK_CROSS_SECTIONS_IMPORTED = 77;
 constexpr unsigned long TOK_LEFT_OUT_FEW = 154;
 constexpr unsigned long TOK_LEFT_OUT_MANY = 155;
+constexpr unsigned long TOK_LINES_RENAMED = 159;
 constexpr size_t LEFT_OUT_NAMED = 3;
 constexpr unsigned long TOK_NEW_IMPORT = 63;
 constexpr unsigned long TOK_QUIT = 64;
@@ -620,6 +621,10 @@ void ImporterControllerC::ShowImportResult()
     if (m_pParser && !m_pParser->GetLeftOut().empty())
     {
         strText += StringC(L"\n") + LeftOutLine(m_pParser->GetLeftOut());
+    }
+    if (const size_t nRenamed = pModel->GetRenamedLines().size(); nRenamed > 0)
+    {
+        strText += StringC(L"\n") + StringC::Format(StringC(TEXTS, TOK_LINES_RENAMED).GetWStr(), static_cast<int>(nRenamed));
     }
     strText += StringC(L"\n") + StringC(TEXTS, TOK_LOG_HINT);
     while (RunOutcomeBox(MSG_IMPORTED, strText))

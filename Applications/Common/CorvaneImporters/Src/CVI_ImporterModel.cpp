@@ -4,6 +4,10 @@
 #include "ABLPorts/SensorC.h"
 #include "IO_Path.h"
 #include "UTL/Report.h"
+#include "UTL_Log.h"
+
+#include <algorithm>
+#include <string>
 
 namespace CVI
 {
@@ -201,6 +205,47 @@ void ImporterModelC::PrepareConversion()
         {
             AlignmentCollection.front()->SetSelected(true);
         }
+    }
+    RenameUnlistableLines();
+}
+
+// A layer lists its lines by name apart by commas, each name taken without the blanks around
+// it, so a name with a comma or with blanks at an end would become names the job does not
+// hold, and the job would refuse the whole design. Such a line loses the blanks and takes a
+// semicolon for each comma (and a number when that name is taken); the log names it.
+void ImporterModelC::RenameUnlistableLines()
+{
+    m_vecRenamedLines.clear();
+    const auto fnTaken = [this](const std::wstring& strName) {
+        return std::any_of(AlignmentCollection.begin(), AlignmentCollection.end(),
+                           [&strName](const CNV::AlignmentRef& spOther) { return strName == spOther->GetName().GetWStr(); });
+    };
+    constexpr const wchar_t* BLANKS = L" \t\r\n";
+    for (const CNV::AlignmentRef& spAlignment : AlignmentCollection)
+    {
+        const StringC strOld = spAlignment->GetName();
+        std::wstring strNew = strOld.GetWStr();
+        const size_t nFirst = strNew.find_first_not_of(BLANKS);
+        if (nFirst == std::wstring::npos)
+        {
+            continue;
+        }
+        strNew = strNew.substr(nFirst, strNew.find_last_not_of(BLANKS) - nFirst + 1);
+        std::replace(strNew.begin(), strNew.end(), L',', L';');
+        if (strNew == strOld.GetWStr())
+        {
+            continue;
+        }
+        const std::wstring strBase = strNew;
+        for (int n = 2; fnTaken(strNew); ++n)
+        {
+            strNew = strBase + L"_" + std::to_wstring(n);
+        }
+        spAlignment->SetName(StringC(strNew.c_str()));
+        m_vecRenamedLines.push_back(strOld + StringC(L" -> ") + spAlignment->GetName());
+        UTL::Log::Instance().Warning(StringC(L"the line \"") + strOld + StringC(L"\" is imported as \"") +
+                                     spAlignment->GetName() +
+                                     StringC(L"\": a layer's list of lines takes no comma and no blanks at a name's ends"));
     }
 }
 } // namespace CVI

@@ -43,6 +43,7 @@ enum TokenE : unsigned long
     TOK_NoPlaneOrigin = 151,
     TOK_NoPlaneOrientation = 152,
     TOK_NoPlanePointGone = 153,
+    TOK_PlaneNotStored = 154,
 };
 
 struct MessageS
@@ -57,6 +58,7 @@ constexpr MessageS ASK_TwoPoints{2, 6301, BUTTONS_Question, TOK_TwoPoints};
 constexpr MessageS ASK_BeyondTolerance{0, 6304, BUTTONS_Question, TOK_BeyondTolerance};
 constexpr MessageS BOX_NoPositiveSide{2, 6313, GUI::MessageDialogC::BTN_Ok, TOK_NoPositiveSide};
 constexpr MessageS BOX_NoOrientation{2, 6313, GUI::MessageDialogC::BTN_Ok, TOK_NoOrientation};
+constexpr MessageS BOX_PlaneNotStored{2, 6313, GUI::MessageDialogC::BTN_Ok, TOK_PlaneNotStored};
 
 long Show(const MessageS& oMessage, const StringC& strArgument = StringC())
 {
@@ -818,6 +820,16 @@ bool DefineReferencePlaneModelC::CreatePlane(REP_PlaneC& oPlane, bool bReportErr
     m_ulNoPlaneReason = 0;
     UpdateStatistics(oPlane);
     return true;
+}
+
+bool DefineReferencePlaneModelC::CreatePlaneToStore(REP_PlaneC& oPlane)
+{
+    if (CreatePlane(oPlane, false))
+    {
+        return true;
+    }
+    Show(BOX_PlaneNotStored);
+    return false;
 }
 
 bool DefineReferencePlaneModelC::NoPlane(unsigned long ulReason)

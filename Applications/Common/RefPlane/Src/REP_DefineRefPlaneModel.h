@@ -149,6 +149,9 @@ public:
     // The application's text that says why the last CreatePlane made no plane; 0 after
     // one that made it.
     unsigned long GetNoPlaneReason() const { return m_ulNoPlaneReason; }
+    // The plane a store is made of: entries that make none are said so on screen, since a
+    // definition stored without its plane would stand in the job as a plane that is not there.
+    bool CreatePlaneToStore(REP_PlaneC& oPlane);
     bool SetPositiveSide(REP_PlaneC& oPlane);
     void ApplyOffset(REP_PlaneC& oPlane);
     // Checks before a plane is stored: each shows why it fails and asks for the focus.

@@ -27,8 +27,6 @@ constexpr unsigned long K_CONT_TOK = 5457;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr unsigned long TOK_PlaneNotComputed = 140;
 constexpr long MSG_PlaneNotComputed = 9999;
-constexpr unsigned long TOK_PlaneNotStored = 154;
-constexpr long MSG_PlaneNotStored = 6313;
 } // namespace
 
 DefineRefPlaneWizzardControllerC::DefineRefPlaneWizzardControllerC(RefPlaneModelC* poRefPlaneModel)
@@ -273,11 +271,8 @@ void DefineRefPlaneWizzardControllerC::StoreAndClose()
 {
     DefineReferencePlaneModelC* poModel = GetPlaneModel();
     REP_PlaneC oPlane;
-    if (!poModel->CreatePlane(oPlane, false))
+    if (!poModel->CreatePlaneToStore(oPlane))
     {
-        ABL::MessageBoxC(2, MSG_PlaneNotStored, ODM::DbApplicationC::AT_ReferencePlane, TOK_PlaneNotStored,
-                         GUI::MessageDialogC::BTN_Ok)
-            .Run();
         return;
     }
     if (!poModel->StorePlane())

@@ -142,13 +142,10 @@ void EditRefPlaneTabbedControllerC::OnF1Pressed()
     {
         return;
     }
+    // Entries that make no plane, and a store the job refuses, have told the surveyor why:
+    // the editing goes on.
     REP_PlaneC oPlane;
-    if (!poModel->CreatePlane(oPlane, false))
-    {
-        UTL_ASSERT_TEXT("poDefineRefPlaneModel->CreatePlane(oPlane, false )");
-    }
-    // A store the job refuses has told the surveyor why: the editing goes on.
-    if (!poModel->StorePlane())
+    if (!poModel->CreatePlaneToStore(oPlane) || !poModel->StorePlane())
     {
         return;
     }
