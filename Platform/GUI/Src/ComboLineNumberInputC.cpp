@@ -98,6 +98,22 @@ bool ParseDuration(const StringC& strText, double& dDays)
     dDays = static_cast<double>(lSeconds) / static_cast<double>(SECONDS_PER_DAY);
     return true;
 }
+
+// The unit a part shows after its value: its own, or for an area or volume the square or cube
+// of the distance unit, so that a bare number never leaves square metres and feet to guessing.
+StringC ShownUnit(const StringC& strOwn, ComboLineNumberInputC::QuantityE eQuantity)
+{
+    if (!strOwn.IsEmpty())
+    {
+        return strOwn;
+    }
+    switch (eQuantity)
+    {
+    case ComboLineNumberInputC::Q_Area: return StringC(std::wstring(GetDistanceUnitName()) + L"\u00b2");
+    case ComboLineNumberInputC::Q_Volume: return StringC(std::wstring(GetDistanceUnitName()) + L"\u00b3");
+    default: return StringC();
+    }
+}
 } // namespace
 
 ComboLineNumberInputC::ComboLineNumberInputC(unsigned short unDecimals, bool bInteger, QuantityE eQuantity)
@@ -150,7 +166,8 @@ StringC ComboLineNumberInputC::GetShownText() const
     {
         return StringC();
     }
-    return m_strUnit.IsEmpty() ? ToShown(m_dValue) : StringC(ToShown(m_dValue).Std() + L" " + m_strUnit.Std());
+    const StringC strUnit = ShownUnit(m_strUnit, m_eQuantity);
+    return strUnit.IsEmpty() ? ToShown(m_dValue) : StringC(ToShown(m_dValue).Std() + L" " + strUnit.Std());
 }
 
 bool ComboLineNumberInputC::ShowsMillimetres() const

@@ -140,7 +140,7 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("Seismic Stake Out: Jobs", vScreens.front().get<std::string>("screen.dialog.title"));
     EXPECT_EQ("SeisLine", HostJson::LineOf(vScreens.front(), 60).get<std::string>("value"));
-    EXPECT_EQ("Stake-out settings", After(vScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Seismic settings", After(vScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Seismic Stake Out: Jobs", After(vScreens, "F1", 1).get<std::string>("screen.dialog.title"))
         << "the settings kept, the job selection again";
     const ptree& oZoneFile = After(vScreens, "SELECT 0");

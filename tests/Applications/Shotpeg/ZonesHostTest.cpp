@@ -97,7 +97,7 @@ TEST_F(ZonesHostTest, TheDemoWalk)
     ASSERT_EQ(5u, oTable.get_child("rows").size());
     EXPECT_EQ("4 | Quarry", HostJson::LineOf(After(vScreens, "LEFT"), 0).get<std::string>("value"))
         << "the quarry tapped on the map is the current row";
-    EXPECT_EQ("Stake-out settings", After(vScreens, "F1", 2).get<std::string>("screen.dialog.title"))
+    EXPECT_EQ("Seismic settings", After(vScreens, "F1", 2).get<std::string>("screen.dialog.title"))
         << "the shapefile converted";
     EXPECT_EQ((std::vector<std::string>{"DemoPonds.xnz", "DemoZones.xnz"}), Caches());
 

@@ -159,6 +159,14 @@ TEST_F(SurfacePagesTest, TheGeneralPageShowsAndRenamesTheSurface)
     EXPECT_EQ("Surface HEAP already exists.", m_vBoxes[0].strText);
     EXPECT_EQ(App::CTL_Triangulate, ActiveId());
 
+    m_vBoxes.clear();
+    Press(GUI::KeyC::Text(StringC(L"")));
+    Press(GUI::KeyC::Function(0));
+    ASSERT_EQ(1u, m_vBoxes.size()) << "a surface is not left without a name";
+    EXPECT_EQ(66, m_vBoxes[0].lNumber);
+    EXPECT_EQ(App::CTL_Triangulate, ActiveId());
+    EXPECT_EQ("Pile", Surface().GetName().ToUtf8());
+
     Press(GUI::KeyC::Text(StringC(L"Cone")));
     Press(GUI::KeyC::Function(0));
     EXPECT_EQ(App::CTL_SurfaceTask, ActiveId());

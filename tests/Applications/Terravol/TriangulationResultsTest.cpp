@@ -56,15 +56,15 @@ TEST_F(TriangulationResultsTest, ThePagesShowTheTriangulationInTheSurveyorsUnits
 {
     OpenResults();
     // A square of 10 m with its top 6 m high: four faces of sqrt(25 + 36) * 10 / 2 each.
-    const std::map<long, std::string> mapSummary{{1, "Pile"}, {2, "100.000"}, {3, "4"}, {4, "1"}, {5, "4"}};
+    const std::map<long, std::string> mapSummary{{1, "Pile"}, {2, "100.000 m\u00b2"}, {3, "4"}, {4, "1"}, {5, "4"}};
     EXPECT_EQ(mapSummary, PageLines(0));
-    const std::map<long, std::string> mapDetails{{1, "5"}, {2, "0.000"}, {3, "6.000"}, {4, "10.000"}, {5, "156.205"}};
+    const std::map<long, std::string> mapDetails{{1, "5"}, {2, "0.000"}, {3, "6.000"}, {4, "10.000"}, {5, "156.205 m\u00b2"}};
     EXPECT_EQ(mapDetails, PageLines(1));
 
     GUI::SetDistanceUnit(GUI::DU_InternationalFoot);
     m_poResults->GetTabbedDialog()->GetPage(0)->UpdateCtrls();
     m_poResults->GetTabbedDialog()->GetPage(1)->UpdateCtrls();
-    EXPECT_EQ("1076.391", PageLines(0)[2]) << "square feet";
+    EXPECT_EQ("1076.391 ft\u00b2", PageLines(0)[2]) << "square feet, named";
     EXPECT_EQ("19.685", PageLines(1)[3]);
 }
 

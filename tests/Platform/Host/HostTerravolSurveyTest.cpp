@@ -150,7 +150,7 @@ TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurface
     EXPECT_EQ("Triangulation Results", oSummary.get<std::string>("screen.dialog.title"));
     const std::map<long, std::string> mapSummary = Values(oSummary);
     EXPECT_EQ("Heap", mapSummary.at(1));
-    EXPECT_EQ("93.528", mapSummary.at(2));
+    EXPECT_EQ("93.528 m\u00b2", mapSummary.at(2));
     EXPECT_EQ("10", mapSummary.at(3));
     EXPECT_EQ("3", mapSummary.at(4));
     EXPECT_EQ("6", mapSummary.at(5));

@@ -17,6 +17,7 @@ constexpr long APPL_TYPE = ODM::DbApplicationC::AT_Terravol;
 constexpr long DIALOG_NUMBER = 370;
 constexpr unsigned long TOK_Surface = 10;
 constexpr long NOT_VALID = 2;
+constexpr long MSG_Missing = 66;
 
 } // namespace
 
@@ -118,11 +119,18 @@ long TriSurfGeneralDialogC::ValidateCtrls(GUI::BaseCtrlC*& rpoFocus)
         return NOT_VALID;
     }
     const StringC strName = GetLineText(m_pSurfaceNameCombo);
+    const StringC strLabel(APPL_TYPE, TOK_Surface);
+    // A surface without a name could not be chosen again, nor told from the others.
+    if (strName.IsEmpty())
+    {
+        rpoFocus = m_pSurfaceNameCombo;
+        ABL::MessageC(MSG_Missing, 0, strLabel).Show();
+        return NOT_VALID;
+    }
     const short nFound = poModel->m_oSurfaceManager.FindSurfaceIndex(strName);
     if (nFound >= 0 && nFound != poModel->m_oSurfaceManager.GetCurrentSurfaceIndex())
     {
         rpoFocus = m_pSurfaceNameCombo;
-        const StringC strLabel(APPL_TYPE, TOK_Surface);
         ABL::MessageC(ABL::MessageC::MSG_Exists, 0, StringC::Format(L"%ls %ls", strLabel.GetWStr(), strName.GetWStr()))
             .Show();
         return NOT_VALID;

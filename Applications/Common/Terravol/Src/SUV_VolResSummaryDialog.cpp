@@ -2,14 +2,11 @@
 
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
-#include "GUI/DistanceUnit.h"
 #include "ODM/DbApplicationC.h"
 #include "SUV_Model.h"
 #include "SUV_Surface.h"
 #include "SUV_SurfaceStateLines.h"
 #include "UTL/Report.h"
-
-#include <string>
 
 namespace SUV
 {
@@ -66,9 +63,7 @@ GUI::ComboLineCtrlC* VolResSummaryDialogC::MakeVolumeLine(long lId, unsigned lon
     if (poInput == nullptr || !poInput->SetRangeStd(-VOLUME_LIMIT, VOLUME_LIMIT))
     {
         UTL_ASSERT_TEXT("SetRangeStd(-1000000000.0, 1000000000.0)");
-        return poLine;
     }
-    poInput->SetUnitText(StringC(std::wstring(GUI::GetDistanceUnitName()) + L"\u00b3"));
     return poLine;
 }
 
@@ -87,8 +82,6 @@ void VolResSummaryDialogC::OnDialogCreated()
     m_pElevationCombo = MakeDisplayLine(ComboLineCtrlC::IC_Distance, 3, TOK_Height,
                                         "m_pElevationCombo->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable)");
     m_pAreaCombo = MakeDisplayLine(IC_Area, 4, 38, "m_pAreaCombo->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable)");
-    if (auto* poArea = dynamic_cast<GUI::ComboLineNumberInputC*>(m_pAreaCombo->GetInputCtrl()))
-        poArea->SetUnitText(StringC(std::wstring(GUI::GetDistanceUnitName()) + L"\u00b2"));
     m_pVolumeCombo = MakeVolumeLine(5, 74, "m_pVolumeCombo->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable)");
     m_pVolumeCutCombo = MakeVolumeLine(6, 68, "m_pVolumeCutCombo->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable)");
     m_pVolumeFillCombo = MakeVolumeLine(7, 69, "m_pVolumeFillCombo->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable)");

@@ -84,6 +84,8 @@ void ConfigControllerC::Setup()
                    new STO::GPS::StoGpsVisualAudioPageDialogC(STAKEOUT_TEXTS, poModel));
     GetTabbedDialog()->InsertPage(PAGE_Parameters, new ParamDialogC(poModel),
                                   StringC(ConfigModelC::APPL_TYPE, TOK_Parameters));
+    // The pages are the stake-out's, the settings the seismic application's own.
+    GetTabbedDialog()->SetTitle(StringC(ConfigModelC::APPL_TYPE, ConfigModelC::TOK_Name));
 }
 
 ConfigModelC* ConfigControllerC::GetSeismicConfigModel() const
