@@ -1697,7 +1697,8 @@ std::vector<DbGenericResultC> DbDatabaseC::ReadRecords(const DbObjectC& oOwner, 
 }
 
 std::vector<DbGenericResultC> DbDatabaseC::ReadRecordsOfOwnerKind(DbObjectKindE eOwnerKind, const char* pszTable,
-                                                                   std::vector<unsigned long>& vecOwnerIds) const
+                                                                   std::vector<unsigned long>& vecOwnerIds,
+                                                                   std::vector<unsigned long>* pvecRecordIds) const
 {
     // One read as finding the owners was: a reader of a scan's thousands of points would
     // otherwise run a statement for each of them.
@@ -1707,11 +1708,16 @@ std::vector<DbGenericResultC> DbDatabaseC::ReadRecordsOfOwnerKind(DbObjectKindE 
                                "WHERE r.owner_kind = ?1 AND r.table_name = ?2 ORDER BY r.owner_id, r.code, r.id");
     oQuery.BindInt(1, eOwnerKind).BindText(2, pszTable ? pszTable : "");
     vecOwnerIds.clear();
-    return CollectRecords(oQuery, pszTable, &vecOwnerIds);
+    if (pvecRecordIds != nullptr)
+    {
+        pvecRecordIds->clear();
+    }
+    return CollectRecords(oQuery, pszTable, &vecOwnerIds, pvecRecordIds);
 }
 
 std::vector<DbGenericResultC> DbDatabaseC::CollectRecords(DbStatementC& oQuery, const char* pszTable,
-                                                          std::vector<unsigned long>* pvecOwnerIds)
+                                                          std::vector<unsigned long>* pvecOwnerIds,
+                                                          std::vector<unsigned long>* pvecRecordIds)
 {
     std::vector<DbGenericResultC> vecFound;
     long long llRecord = 0;
@@ -1728,6 +1734,10 @@ std::vector<DbGenericResultC> DbDatabaseC::CollectRecords(DbStatementC& oQuery, 
             if (pvecOwnerIds != nullptr)
             {
                 pvecOwnerIds->push_back(static_cast<unsigned long>(oQuery.Int(0)));
+            }
+            if (pvecRecordIds != nullptr)
+            {
+                pvecRecordIds->push_back(static_cast<unsigned long>(llRecord));
             }
         }
         if (!oQuery.IsNull(4))
