@@ -53,27 +53,29 @@ std::vector<ResidualTargetS> GatherTargets(const std::vector<TargetS>& vecTarget
     return vecUsed;
 }
 
-// Each set's residuals of the targets with a mean direction, folded, set by set: apart from
-// the sums over them, so that no call of the folds (a failing one reports it) lies in the loop
-// that sums them. A call there keeps every sum in memory, each addition waiting on the store of
-// the one before.
+// Each set's residuals of the targets with a mean direction, folded, stored set by set as the
+// sums take them: apart from the sums, so that no call of the folds (a failing one reports it)
+// lies in the loop that sums them. A call there keeps every sum in memory, each addition waiting
+// on the store of the one before. Made target by target, each target's observations read in the
+// order they lie in.
 std::vector<double> FoldResiduals(const std::vector<ResidualTargetS>& vecUsed, const std::vector<SetS>& vecSets)
 {
     std::vector<double> vecResiduals(vecSets.size() * vecUsed.size());
-    for (size_t nSet = 0; nSet < vecSets.size(); ++nSet)
+    for (size_t n = 0; n < vecUsed.size(); ++n)
     {
-        if (!vecSets[nSet].m_bUseAngle)
+        const ResidualTargetS& oUsed = vecUsed[n];
+        const double dMean = oUsed.poTarget->m_dAvgHorizAngle;
+        if (!(dMean >= 0.0))
         {
             continue;
         }
-        const double dRef = vecSets[nSet].m_dRefDirection;
-        double* pResiduals = vecResiduals.data() + nSet * vecUsed.size();
-        for (size_t n = 0; n < vecUsed.size(); ++n)
+        const size_t nSets = std::min(vecSets.size(), oUsed.nMeas);
+        for (size_t nSet = 0; nSet < nSets; ++nSet)
         {
-            const ResidualTargetS& oUsed = vecUsed[n];
-            if (nSet < oUsed.nMeas && oUsed.poTarget->m_dAvgHorizAngle >= 0.0)
+            if (vecSets[nSet].m_bUseAngle)
             {
-                pResiduals[n] = FoldResidual(oUsed.poTarget->m_dAvgHorizAngle - (oUsed.poMeas[nSet].m_dHorizAngle - dRef));
+                vecResiduals[nSet * vecUsed.size() + n] =
+                    FoldResidual(dMean - (oUsed.poMeas[nSet].m_dHorizAngle - vecSets[nSet].m_dRefDirection));
             }
         }
     }
