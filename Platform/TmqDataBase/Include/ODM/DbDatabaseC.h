@@ -255,7 +255,7 @@ private:
     void Exec(const char* pszSql) const;
     // The records of a query's rows (owner id, record id, code, time stamp, then a field's
     // key, kind, unit and value, or none), a record a run of rows of one id; each one's
-    // owner id into the list when one is given.
+    // owner id, and its own id, into the lists where given.
     static std::vector<DbGenericResultC> CollectRecords(DbStatementC& oQuery, const char* pszTable,
                                                         std::vector<unsigned long>* pvecOwnerIds,
                                                         std::vector<unsigned long>* pvecRecordIds = nullptr);
