@@ -1031,6 +1031,17 @@ std::vector<DbPointS> ReadPoints(sqlite3* poSql, const DbPointFilterS& oFilter, 
     DbStatementC oQuery(poSql, ComposePointQuery(oFilter, pszColumns));
     BindPointFilter(oQuery, oFilter);
     std::vector<DbPointS> vecFound;
+    // A filter that takes every point gets the room for all at once: grown by doubling, the
+    // list moved each of a large job's points, hundreds of bytes, again and again.
+    if (oFilter.m_strId.Std().empty() && oFilter.m_nPointClass < 0 && oFilter.m_dFrom == 0.0 && oFilter.m_dTo == 0.0 &&
+        oFilter.m_ulMaxCount == 0)
+    {
+        DbStatementC oCount(poSql, "SELECT count(*) FROM points");
+        if (oCount.Step())
+        {
+            vecFound.reserve(static_cast<size_t>(oCount.Int(0)));
+        }
+    }
     while (oQuery.Step())
     {
         fnRead(oQuery, vecFound.emplace_back());
