@@ -133,6 +133,8 @@ bool LandXmlWriterC::Write(std::ostream& oOut, const std::vector<ODM::DbObjectC>
         WriteAlignments(oOut);
     }
     oOut << "</LandXML>\n";
+    m_mapJobPoints.clear();
+    m_vecJobPoints.clear();
     oOut.flush();
     return !oOut.fail();
 }
@@ -190,21 +192,20 @@ void LandXmlWriterC::WritePoints(std::ostream& oOut, const std::vector<ODM::DbOb
     // more than the rows of the points left out.
     ODM::DbPointFilterS oAll;
     oAll.m_bIncludeRemoved = true;
-    const std::vector<ODM::DbPointS> vecLoaded = m_oJob.LoadPoints(oAll);
-    std::unordered_map<unsigned long, const ODM::DbPointS*> mapLoaded;
-    mapLoaded.reserve(vecLoaded.size());
-    for (const ODM::DbPointS& oLoaded : vecLoaded)
+    m_mapJobPoints.clear();
+    m_vecJobPoints = m_oJob.LoadPoints(oAll);
+    m_mapJobPoints.reserve(m_vecJobPoints.size());
+    for (const ODM::DbPointS& oLoaded : m_vecJobPoints)
     {
-        mapLoaded.emplace(oLoaded.m_ulUniqueId, &oLoaded);
+        m_mapJobPoints.emplace(oLoaded.m_ulUniqueId, &oLoaded);
     }
     ODM::DbPointS oPoint;
     std::vector<std::string> vecCodes; // in the order the points first use them
     std::set<std::string> setCodes;
     for (const ODM::DbObjectC& oRef : vecPoints)
     {
-        const auto itLoaded = oRef.GetDatabase() == &m_oJob && oRef.GetKind() == ODM::OK_Point ? mapLoaded.find(oRef.GetId())
-                                                                                               : mapLoaded.end();
-        const ODM::DbPointS* poPoint = itLoaded != mapLoaded.end() ? itLoaded->second : nullptr;
+        const ODM::DbPointS* poPoint =
+            oRef.GetDatabase() == &m_oJob && oRef.GetKind() == ODM::OK_Point ? JobPoint(oRef.GetId()) : nullptr;
         if (poPoint == nullptr && m_oJob.LoadPoint(oRef, oPoint))
         {
             poPoint = &oPoint;
@@ -224,6 +225,12 @@ void LandXmlWriterC::WritePoints(std::ostream& oOut, const std::vector<ODM::DbOb
         oOut << "    <Feature" << Attribute("code", strCode) << "/>\n";
     }
     oOut << "  </CgPoints>\n";
+}
+
+const ODM::DbPointS* LandXmlWriterC::JobPoint(unsigned long ulId) const
+{
+    const auto itFound = m_mapJobPoints.find(ulId);
+    return itFound != m_mapJobPoints.end() ? itFound->second : nullptr;
 }
 
 bool LandXmlWriterC::WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint)
@@ -436,41 +443,39 @@ void LandXmlWriterC::WriteAlignments(std::ostream& oOut)
 
 void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const
 {
-    ODM::DbPointFilterS oAll;
-    oAll.m_bIncludeRemoved = true;
     ODM::DbVariantC oValue;
-    // Only the points that own such records (ascending) are asked for them: a job's points
-    // are mostly neither stations nor targets.
-    const std::vector<unsigned long> vecStations = m_oJob.FindRecordOwners(ODM::OK_Point, STATION_TABLE);
-    const std::vector<unsigned long> vecTargets =
-        HasDataKind(DK_Observations) ? m_oJob.FindRecordOwners(ODM::OK_Point, MEAS_TABLE) : std::vector<unsigned long>();
-    for (const ODM::DbObjectC& oPoint : m_oJob.FindPoints(oAll))
+    // Only the job's points own set-ups and observations here: those of an owner that is none
+    // are left out.
+    for (const unsigned long ulStation : m_oJob.FindRecordOwners(ODM::OK_Point, STATION_TABLE))
     {
-        if (std::binary_search(vecStations.begin(), vecStations.end(), oPoint.GetId()))
-        {
-            for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(oPoint, STATION_TABLE, nullptr))
-            {
-                vecSetups.push_back({oRecord.GetId(), oPoint, ReadDouble(oRecord, "InstrHeight", 0.0), {}});
-            }
-        }
-        if (!std::binary_search(vecTargets.begin(), vecTargets.end(), oPoint.GetId()))
+        if (JobPoint(ulStation) == nullptr)
         {
             continue;
         }
-        // The records' ids, then their fields in one statement rather than one a field: both
-        // in the same order, read in the document's one read of the job.
-        const std::vector<ODM::DbGenericResultC> vecStored = m_oJob.ListRecords(oPoint, MEAS_TABLE, nullptr);
-        const std::vector<ODM::DbGenericResultC> vecRead = m_oJob.ReadRecords(oPoint, MEAS_TABLE);
-        for (size_t n = 0; n < vecStored.size() && n < vecRead.size(); ++n)
+        const ODM::DbObjectC oPoint(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, ulStation);
+        for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(oPoint, STATION_TABLE, nullptr))
         {
-            const ODM::DbGenericResultC& oRecord = vecRead[n];
-            if (oRecord.GetField("Station", oValue) && oValue.GetKind() != ODM::VT_Empty)
-            {
-                vecObservations.push_back({vecStored[n].GetId(), oValue.GetULong(), oPoint, ReadDouble(oRecord, "Hz", 0.0),
-                                           ReadDouble(oRecord, "V", ODM::DB_UNDEFINED_DOUBLE),
-                                           ReadDouble(oRecord, "SlopeDist", ODM::DB_UNDEFINED_DOUBLE),
-                                           ReadDouble(oRecord, "ReflHeight", ODM::DB_UNDEFINED_DOUBLE)});
-            }
+            vecSetups.push_back({oRecord.GetId(), oPoint, ReadDouble(oRecord, "InstrHeight", 0.0), {}});
+        }
+    }
+    if (!HasDataKind(DK_Observations))
+    {
+        return;
+    }
+    // Every measurement with its fields and ids in one statement, rather than two a target.
+    std::vector<unsigned long> vecOwners;
+    std::vector<unsigned long> vecIds;
+    const std::vector<ODM::DbGenericResultC> vecRead = m_oJob.ReadRecordsOfOwnerKind(ODM::OK_Point, MEAS_TABLE, vecOwners, &vecIds);
+    for (size_t n = 0; n < vecRead.size(); ++n)
+    {
+        const ODM::DbGenericResultC& oRecord = vecRead[n];
+        if (JobPoint(vecOwners[n]) != nullptr && oRecord.GetField("Station", oValue) && oValue.GetKind() != ODM::VT_Empty)
+        {
+            vecObservations.push_back({vecIds[n], oValue.GetULong(),
+                                       ODM::DbObjectC(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, vecOwners[n]),
+                                       ReadDouble(oRecord, "Hz", 0.0), ReadDouble(oRecord, "V", ODM::DB_UNDEFINED_DOUBLE),
+                                       ReadDouble(oRecord, "SlopeDist", ODM::DB_UNDEFINED_DOUBLE),
+                                       ReadDouble(oRecord, "ReflHeight", ODM::DB_UNDEFINED_DOUBLE)});
         }
     }
     const auto fnById = [](const auto& oA, const auto& oB) { return oA.m_ulRecord < oB.m_ulRecord; };
@@ -502,13 +507,14 @@ void LandXmlWriterC::WriteSurvey(std::ostream& oOut)
     }
     // A Survey opens with its header, which the schema requires named: the job's name.
     oOut << "  <Survey>\n    <SurveyHeader" << Attribute("name", JobName()) << "/>\n";
-    ODM::DbPointS oStation;
     for (const SetupS& oSetup : vecSetups)
     {
-        if (!m_oJob.LoadPoint(oSetup.m_oStation, oStation))
+        const ODM::DbPointS* poStation = JobPoint(oSetup.m_oStation.GetId());
+        if (poStation == nullptr)
         {
             continue;
         }
+        const ODM::DbPointS& oStation = *poStation;
         const std::string strId = "setup" + std::to_string(oSetup.m_ulRecord);
         const std::string strStation = oStation.m_strId.ToUtf8();
         oOut << "    <InstrumentSetup" << Attribute("id", strId) << Attribute("stationName", strStation)
@@ -530,14 +536,15 @@ void LandXmlWriterC::WriteObservations(std::ostream& oOut, const std::string& st
 {
     oOut << "    <ObservationGroup" << Attribute("id", "group" + std::to_string(oSetup.m_ulRecord))
          << Attribute("setupID", strSetup) << ">\n";
-    ODM::DbPointS oTarget;
     for (const size_t nIndex : oSetup.m_vecObservations)
     {
         const ObservationS& oObservation = vecObservations[nIndex];
-        if (!m_oJob.LoadPoint(oObservation.m_oTarget, oTarget))
+        const ODM::DbPointS* poTarget = JobPoint(oObservation.m_oTarget.GetId());
+        if (poTarget == nullptr)
         {
             continue;
         }
+        const ODM::DbPointS& oTarget = *poTarget;
         oOut << "      <RawObservation" << Attribute("setupID", strSetup) << " horizAngle=\""
              << Angle(oObservation.m_dHz) << "\"";
         if (!ODM::IsUndefined(oObservation.m_dV))

@@ -1031,6 +1031,17 @@ std::vector<DbPointS> ReadPoints(sqlite3* poSql, const DbPointFilterS& oFilter, 
     DbStatementC oQuery(poSql, ComposePointQuery(oFilter, pszColumns));
     BindPointFilter(oQuery, oFilter);
     std::vector<DbPointS> vecFound;
+    // A filter that takes every point gets the room for all at once: grown by doubling, the
+    // list moved each of a large job's points, hundreds of bytes, again and again.
+    if (oFilter.m_strId.Std().empty() && oFilter.m_nPointClass < 0 && oFilter.m_dFrom == 0.0 && oFilter.m_dTo == 0.0 &&
+        oFilter.m_ulMaxCount == 0)
+    {
+        DbStatementC oCount(poSql, "SELECT count(*) FROM points");
+        if (oCount.Step())
+        {
+            vecFound.reserve(static_cast<size_t>(oCount.Int(0)));
+        }
+    }
     while (oQuery.Step())
     {
         fnRead(oQuery, vecFound.emplace_back());
@@ -1697,7 +1708,8 @@ std::vector<DbGenericResultC> DbDatabaseC::ReadRecords(const DbObjectC& oOwner, 
 }
 
 std::vector<DbGenericResultC> DbDatabaseC::ReadRecordsOfOwnerKind(DbObjectKindE eOwnerKind, const char* pszTable,
-                                                                   std::vector<unsigned long>& vecOwnerIds) const
+                                                                   std::vector<unsigned long>& vecOwnerIds,
+                                                                   std::vector<unsigned long>* pvecRecordIds) const
 {
     // One read as finding the owners was: a reader of a scan's thousands of points would
     // otherwise run a statement for each of them.
@@ -1707,11 +1719,16 @@ std::vector<DbGenericResultC> DbDatabaseC::ReadRecordsOfOwnerKind(DbObjectKindE 
                                "WHERE r.owner_kind = ?1 AND r.table_name = ?2 ORDER BY r.owner_id, r.code, r.id");
     oQuery.BindInt(1, eOwnerKind).BindText(2, pszTable ? pszTable : "");
     vecOwnerIds.clear();
-    return CollectRecords(oQuery, pszTable, &vecOwnerIds);
+    if (pvecRecordIds != nullptr)
+    {
+        pvecRecordIds->clear();
+    }
+    return CollectRecords(oQuery, pszTable, &vecOwnerIds, pvecRecordIds);
 }
 
 std::vector<DbGenericResultC> DbDatabaseC::CollectRecords(DbStatementC& oQuery, const char* pszTable,
-                                                          std::vector<unsigned long>* pvecOwnerIds)
+                                                          std::vector<unsigned long>* pvecOwnerIds,
+                                                          std::vector<unsigned long>* pvecRecordIds)
 {
     std::vector<DbGenericResultC> vecFound;
     long long llRecord = 0;
@@ -1728,6 +1745,10 @@ std::vector<DbGenericResultC> DbDatabaseC::CollectRecords(DbStatementC& oQuery, 
             if (pvecOwnerIds != nullptr)
             {
                 pvecOwnerIds->push_back(static_cast<unsigned long>(oQuery.Int(0)));
+            }
+            if (pvecRecordIds != nullptr)
+            {
+                pvecRecordIds->push_back(static_cast<unsigned long>(llRecord));
             }
         }
         if (!oQuery.IsNull(4))

@@ -328,6 +328,55 @@ TEST_F(ObjectsTest, RecordsReadByOwnerAreEachOwnersFirstOfTheTable)
     EXPECT_EQ(0u, mapRead.count(oWithout.GetId()));
 }
 
+// Read for every owner of a kind at once, the records of a table come owner by owner, each
+// owner's as ListRecords lists them, with their owners and their ids in the job: a reader of
+// many owners' records pairs them with their ids without a statement for each owner.
+TEST_F(ObjectsTest, RecordsOfAnOwnerKindComeWithTheirOwnersAndIds)
+{
+    ODM::DbPointS oPoint;
+    oPoint.m_strId = StringC(L"P1");
+    const ODM::DbObjectC oFirst = m_poDb->StorePoint(oPoint);
+    const ODM::DbObjectC oSecond = m_poDb->StorePoint(oPoint);
+    // Made out of the order they are read in: by owner, code, then id.
+    const struct
+    {
+        ODM::DbObjectC oOwner;
+        const char* pszCode;
+        double dValue;
+    } aRecords[] = {{oSecond, "a", 1.0}, {oFirst, "b", 2.0}, {oFirst, "a", 3.0}, {oSecond, "a", 4.0}};
+    for (const auto& oRecord : aRecords)
+    {
+        m_poDb->CreateRecord(oRecord.oOwner, "Result", oRecord.pszCode, 7.0)
+            .SetField("v", ODM::DbVariantC(ODM::VT_Double, oRecord.dValue, ODM::UK_Length));
+    }
+    m_poDb->CreateRecord(oFirst, "Other", "").SetField("v", ODM::DbVariantC(ODM::VT_Double, 5.0, 0));
+
+    std::vector<unsigned long> vecOwners;
+    std::vector<unsigned long> vecIds{99};
+    const std::vector<ODM::DbGenericResultC> vecRead =
+        m_poDb->ReadRecordsOfOwnerKind(ODM::OK_Point, "Result", vecOwners, &vecIds);
+    std::vector<unsigned long> vecExpectedOwners;
+    std::vector<unsigned long> vecExpectedIds;
+    for (const ODM::DbObjectC& oOwner : {oFirst, oSecond})
+    {
+        for (const ODM::DbGenericResultC& oListed : m_poDb->ListRecords(oOwner, "Result", nullptr))
+        {
+            vecExpectedOwners.push_back(oOwner.GetId());
+            vecExpectedIds.push_back(oListed.GetId());
+        }
+    }
+    EXPECT_EQ(vecExpectedOwners, vecOwners);
+    EXPECT_EQ(vecExpectedIds, vecIds);
+    ASSERT_EQ(4u, vecRead.size());
+    ODM::DbVariantC oValue;
+    const double adValues[] = {3.0, 2.0, 1.0, 4.0};
+    for (size_t n = 0; n < vecRead.size(); ++n)
+    {
+        ASSERT_TRUE(vecRead[n].GetField("v", oValue));
+        EXPECT_EQ(adValues[n], oValue.GetDouble());
+    }
+}
+
 // Loaded in one read, the points a filter selects are those FindPoints finds, in its
 // order, each as LoadPoint loads it: every criterion and order, removed points, points
 // without height or position.

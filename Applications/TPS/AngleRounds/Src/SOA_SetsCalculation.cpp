@@ -53,6 +53,84 @@ std::vector<ResidualTargetS> GatherTargets(const std::vector<TargetS>& vecTarget
     return vecUsed;
 }
 
+// Each set's residuals of the targets with a mean direction, folded, stored set by set as the
+// sums take them: apart from the sums, so that no call of the folds (a failing one reports it)
+// lies in the loop that sums them. A call there keeps every sum in memory, each addition waiting
+// on the store of the one before. Made target by target, each target's observations read in the
+// order they lie in.
+std::vector<double> FoldResiduals(const std::vector<ResidualTargetS>& vecUsed, const std::vector<SetS>& vecSets)
+{
+    std::vector<double> vecResiduals(vecSets.size() * vecUsed.size());
+    for (size_t n = 0; n < vecUsed.size(); ++n)
+    {
+        const ResidualTargetS& oUsed = vecUsed[n];
+        const double dMean = oUsed.poTarget->m_dAvgHorizAngle;
+        if (!(dMean >= 0.0))
+        {
+            continue;
+        }
+        const size_t nSets = std::min(vecSets.size(), oUsed.nMeas);
+        for (size_t nSet = 0; nSet < nSets; ++nSet)
+        {
+            if (vecSets[nSet].m_bUseAngle)
+            {
+                vecResiduals[nSet * vecUsed.size() + n] =
+                    FoldResidual(dMean - (oUsed.poMeas[nSet].m_dHorizAngle - vecSets[nSet].m_dRefDirection));
+            }
+        }
+    }
+    return vecResiduals;
+}
+
+struct SquaresS
+{
+    double dHz = 0.0;
+    double dV = 0.0;
+};
+
+// A set's residual sums, and the squares of its residuals added, the directions' freed from the
+// set's orientation error first. A function of its own, called once a set, so that its sums stay
+// in registers: in the loop over the sets (beside calls) they were kept in memory, each addition
+// waiting on the store of the one before.
+[[gnu::noinline]] void AddSetResiduals(const std::vector<ResidualTargetS>& vecUsed, size_t nSet, const double* pResiduals,
+                                       double dTargets, SetS& oSet, SquaresS& oSquares)
+{
+    double dSumHz = 0.0;
+    double dSumV = 0.0;
+    double dSquaresV = oSquares.dV;
+    for (size_t n = 0; n < vecUsed.size(); ++n)
+    {
+        const ResidualTargetS& oUsed = vecUsed[n];
+        if (nSet >= oUsed.nMeas)
+        {
+            continue;
+        }
+        if (oUsed.poTarget->m_dAvgHorizAngle >= 0.0)
+        {
+            dSumHz += pResiduals[n];
+        }
+        if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
+        {
+            const double v = oUsed.poTarget->m_dAvgVertAngle - oUsed.poMeas[nSet].m_dVertAngle;
+            dSumV += v;
+            dSquaresV += v * v;
+        }
+    }
+    const double dOrientation = dSumHz / dTargets;
+    double dSquaresHz = oSquares.dHz;
+    for (size_t n = 0; n < vecUsed.size(); ++n)
+    {
+        if (nSet < vecUsed[n].nMeas && vecUsed[n].poTarget->m_dAvgHorizAngle >= 0.0)
+        {
+            const double c = pResiduals[n] - dOrientation;
+            dSquaresHz += c * c;
+        }
+    }
+    oSet.m_dResidualSumHz = dSumHz;
+    oSet.m_dResidualSumV = dSumV;
+    oSquares = {dSquaresHz, dSquaresV};
+}
+
 // A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
 // angles are used; -1.0 for a target whose angles are not used or that has none.
 void ComputeAngleMeans(TargetS& oTarget, const std::vector<SetS>& vecSets)
@@ -293,57 +371,25 @@ void SetsModelC::CalculateAngleDeviations()
 {
     const double T = GetTargetCount(TK_AngleUsed);
     const double S = GetSetCount(SK_AngleUsed);
-    double dSqrSumHzCorrection = 0.0;
-    double dSqrSumVCorrection = 0.0;
     const std::vector<ResidualTargetS> vecUsed =
         GatherTargets(m_vecTargets, [](const TargetS& oTarget, size_t) { return oTarget.m_bUseAngle; });
-    // A set's residuals, folded once: its orientation error is taken off each again.
-    std::vector<double> vecResiduals(vecUsed.size());
+    // A set's residuals, folded once: its orientation error is taken off each again. The sums
+    // run over the targets in the same order as ever, so they keep their bits.
+    const std::vector<double> vecFolded = FoldResiduals(vecUsed, m_vecSets);
+    SquaresS oSquares;
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         SetS& oSet = m_vecSets[nSet];
-        double dSumHz = 0.0;
-        double dSumV = 0.0;
+        oSet.m_dResidualSumHz = 0.0;
+        oSet.m_dResidualSumV = 0.0;
         if (oSet.m_bUseAngle)
         {
-            const double dRef = oSet.m_dRefDirection;
-            for (size_t n = 0; n < vecUsed.size(); ++n)
-            {
-                const ResidualTargetS& oUsed = vecUsed[n];
-                if (nSet >= oUsed.nMeas)
-                {
-                    continue;
-                }
-                const MeasInfoS& oMeas = oUsed.poMeas[nSet];
-                if (oUsed.poTarget->m_dAvgHorizAngle >= 0.0)
-                {
-                    vecResiduals[n] = FoldResidual(oUsed.poTarget->m_dAvgHorizAngle - (oMeas.m_dHorizAngle - dRef));
-                    dSumHz += vecResiduals[n];
-                }
-                if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
-                {
-                    const double v = oUsed.poTarget->m_dAvgVertAngle - oMeas.m_dVertAngle;
-                    dSumV += v;
-                    dSqrSumVCorrection += v * v;
-                }
-            }
-            // Each residual freed from the set's common orientation error before it is squared.
-            const double dOrientation = dSumHz / T;
-            for (size_t n = 0; n < vecUsed.size(); ++n)
-            {
-                if (nSet < vecUsed[n].nMeas && vecUsed[n].poTarget->m_dAvgHorizAngle >= 0.0)
-                {
-                    const double c = vecResiduals[n] - dOrientation;
-                    dSqrSumHzCorrection += c * c;
-                }
-            }
+            AddSetResiduals(vecUsed, nSet, vecFolded.data() + nSet * vecUsed.size(), T, oSet, oSquares);
         }
-        oSet.m_dResidualSumHz = dSumHz;
-        oSet.m_dResidualSumV = dSumV;
     }
     if (T > 1 && S > 1)
     {
-        const double dQuotient = dSqrSumHzCorrection / ((T - 1) * (S - 1));
+        const double dQuotient = oSquares.dHz / ((T - 1) * (S - 1));
         if (!(dQuotient >= 0.0))
         {
             UTL_ASSERT_TEXT("dSqrSumHzCorrection / ((GetTargetCount(TK_AngleUsed) - 1) * 1.0 * "
@@ -360,7 +406,7 @@ void SetsModelC::CalculateAngleDeviations()
         m_dStdDevV = -1.0;
         return;
     }
-    const double dQuotient = dSqrSumVCorrection / (T * (S - 1));
+    const double dQuotient = oSquares.dV / (T * (S - 1));
     if (!(dQuotient >= 0.0))
     {
         UTL_ASSERT_TEXT("dSqrSumVCorrection / ((double)GetTargetCount(TK_AngleUsed) * "

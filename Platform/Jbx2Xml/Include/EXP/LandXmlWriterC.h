@@ -5,6 +5,7 @@
 #include <ctime>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ODM
@@ -116,6 +117,8 @@ private:
     std::string Length(double dMetres) const;
     std::string SingleLength(double dMetres) const;
     std::string Angle(double dRadians) const;
+    // The job's point of that id, as the points were read for the document; null when none.
+    const ODM::DbPointS* JobPoint(unsigned long ulId) const;
 
     const ODM::DbDatabaseC& m_oJob;
     ODM::DbDatabaseC* m_poDesign = nullptr;
@@ -126,5 +129,9 @@ private:
     std::array<bool, DK_Count> m_abKinds{};
     std::time_t m_tTime = 0;
     StatisticsS m_oStatistics;
+    // Every point of the job, read once for the document: the set-ups and observations take
+    // their stations and targets from them, without a statement for each.
+    std::vector<ODM::DbPointS> m_vecJobPoints;
+    std::unordered_map<unsigned long, const ODM::DbPointS*> m_mapJobPoints;
 };
 } // namespace EXP

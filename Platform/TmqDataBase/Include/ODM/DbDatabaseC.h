@@ -186,9 +186,11 @@ public:
     std::unordered_map<unsigned long, DbGenericResultC> ReadRecordsByOwner(DbObjectKindE eKind,
                                                                            const char* pszTable) const;
     // The records of that table of every owner of a kind, so read in one statement, by
-    // owner id and then as ReadRecords orders them; vecOwnerIds receives each one's owner.
+    // owner id and then as ReadRecords orders them; vecOwnerIds receives each one's owner and
+    // pvecRecordIds, where given, each one's id in the job.
     std::vector<DbGenericResultC> ReadRecordsOfOwnerKind(DbObjectKindE eOwnerKind, const char* pszTable,
-                                                         std::vector<unsigned long>& vecOwnerIds) const;
+                                                         std::vector<unsigned long>& vecOwnerIds,
+                                                         std::vector<unsigned long>* pvecRecordIds = nullptr) const;
     // The records linked to the application object (DbGenericResultC::SetApplicationRef),
     // in the order they were made.
     std::vector<DbGenericResultC> ListApplicationRecords(const DbObjectC& oApplication) const;
@@ -253,9 +255,10 @@ private:
     void Exec(const char* pszSql) const;
     // The records of a query's rows (owner id, record id, code, time stamp, then a field's
     // key, kind, unit and value, or none), a record a run of rows of one id; each one's
-    // owner id into the list when one is given.
+    // owner id, and its own id, into the lists where given.
     static std::vector<DbGenericResultC> CollectRecords(DbStatementC& oQuery, const char* pszTable,
-                                                        std::vector<unsigned long>* pvecOwnerIds);
+                                                        std::vector<unsigned long>* pvecOwnerIds,
+                                                        std::vector<unsigned long>* pvecRecordIds = nullptr);
     void UpgradeApplicationColumns();
     // The spatial index of the points' places, made for a job that has none yet.
     void UpgradePlaceIndex();
