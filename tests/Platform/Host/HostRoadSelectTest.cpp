@@ -68,17 +68,22 @@ std::vector<double> Window(const ptree& oLine)
     return vd;
 }
 
-// A demo walk of road stake-out on the demo road's jobs in a folder of its own, which the
+// A key script of road stake-out on the demo road's jobs in a folder of its own, which the
 // caller removes; its JSON screens.
+std::vector<ptree> WalkKeys(const fs::path& oFolder, const fs::path& oKeys)
+{
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + oKeys.string() + " >" +
+                                   (oFolder / "out").string() + " 2>/dev/null";
+    EXPECT_EQ(0, std::system(strCommand.c_str()));
+    return HostJson::ReadLines(oFolder / "out");
+}
+
 std::vector<ptree> WalkDemo(const fs::path& oFolder, const std::string& strKeys)
 {
     fs::remove_all(oFolder);
     EXPECT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
-    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
-                                   " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
-                                   strKeys + " >" + (oFolder / "out").string() + " 2>/dev/null";
-    EXPECT_EQ(0, std::system(strCommand.c_str()));
-    return HostJson::ReadLines(oFolder / "out");
+    return WalkKeys(oFolder, fs::path(FIELD_SOURCE_DIR) / "demo" / strKeys);
 }
 
 TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
@@ -162,5 +167,38 @@ TEST(HostRoadSelectTest, FromTheSecondLinesLineTheMapPicksTheSecondLine)
     EXPECT_EQ("RE", LineValue(oDefine, 9));
     EXPECT_EQ("CL", LineValue(oDefine, 5));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
+
+// CONT on a page of the define screen other than the first starts measuring as it does on
+// the first: from the map of a stringline task and from the hinge page of a manual slope.
+TEST(HostRoadSelectTest, ContOnTheDefineScreensOtherPagesStartsMeasuring)
+{
+    const struct
+    {
+        const char* pszMethod;
+        int nPages;
+        const char* pszTitle;
+    } aCases[] = {{"1", 1, "Stake Stringline"}, {"4", 1, "Stake Manual Slope"}, {"4", 2, "Stake Manual Slope"}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(std::string("method ") + oCase.pszMethod + ", page " + std::to_string(oCase.nPages));
+        const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-cont-" + std::to_string(getpid()));
+        fs::remove_all(oFolder);
+        ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+        std::string strKeys = std::string("TEXT DemoMeas\nF1\nSELECT ") + oCase.pszMethod + "\nF1\nTEXT 50\n";
+        for (int n = 0; n < oCase.nPages; ++n)
+        {
+            strKeys += "RIGHT\n";
+        }
+        std::ofstream(oFolder / "walk.keys") << strKeys << "F1\nESC\nESC\nESC\nESC\n";
+        const std::vector<ptree> vLines = WalkKeys(oFolder, oFolder / "walk.keys");
+        fs::remove_all(oFolder);
+        const size_t nCont = HostJson::Find(vLines, "F1", Find(vLines, "TEXT 50"));
+        ASSERT_LT(nCont, vLines.size());
+        EXPECT_EQ((std::vector<long>{2018, 2000}), HostJson::Controllers(vLines[nCont]));
+        EXPECT_EQ(oCase.pszTitle, vLines[nCont].get<std::string>("screen.dialog.title"));
+        EXPECT_EQ("General", HostJson::ActiveTab(vLines[nCont]));
+        EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+    }
 }
 } // namespace
