@@ -128,15 +128,25 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
     EXPECT_EQ((std::vector<std::string>{"LE -4.500 100.879", "L1 -3.500 100.917", "CL 0.000 101.000", "R1 3.500 100.908",
                                         "RE 4.500 100.866"}),
               vstrRows);
+    // The map opens on the cross section at the define page's chainage, framed on its nodes.
+    const ptree& oOpened = vLines[Find(vLines, "RIGHT")];
+    EXPECT_EQ("plot", oOpened.get<std::string>("screen.map.view"));
+    EXPECT_EQ("50.000", LineValue(oOpened, 1));
+    const std::vector<double> vOpened = Window(oOpened);
+    ASSERT_EQ(4u, vOpened.size());
+    EXPECT_LT(vOpened[0], -4.5);
+    EXPECT_GT(vOpened[2], 4.5);
+    EXPECT_LT(vOpened[1], 100.8);
+    EXPECT_GT(vOpened[3], 101.0);
     // CONT puts R1 into the task; in plan the tap picks RE, which the map highlights.
     EXPECT_EQ("R1", LineValue(vLines[Find(vLines, "SELECT 3") + 1], 5));
     const ptree& oPlanTap = vLines[Find(vLines, "TAP 2043.539 5024.993")];
     EXPECT_EQ("plan", oPlanTap.get<std::string>("screen.map.view"));
     EXPECT_EQ((std::vector<std::string>{"RE"}), HighlightedLines(oPlanTap));
-    // Centred on RE's node, the cross section shows its nodes; the tap there takes L1.
-    const ptree& oCentred = vLines[Find(vLines, "MAPKEY 200")];
-    EXPECT_EQ("plot", oCentred.get<std::string>("screen.map.view"));
-    const std::vector<double> vWindow = Window(oCentred);
+    // Back in the cross section its nodes are in view again; the tap there takes L1.
+    const ptree& oBack = vLines[HostJson::Find(vLines, "MAPKEY 204", Find(vLines, "TAP 2043.539 5024.993"))];
+    EXPECT_EQ("plot", oBack.get<std::string>("screen.map.view"));
+    const std::vector<double> vWindow = Window(oBack);
     ASSERT_EQ(4u, vWindow.size());
     EXPECT_LT(vWindow[0], -3.5);
     EXPECT_GT(vWindow[2], 4.5);

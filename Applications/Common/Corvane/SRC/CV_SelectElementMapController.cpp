@@ -271,10 +271,24 @@ void SelectElementMapControllerC::OnControllerActivated()
     }
     SetCrossSectionCollection(poObjWizModel->GetCrossSectionCollection());
     RoadBaseMapControllerC::OnControllerActivated();
-    if (ABL::MapDialogC* poMapDialog = GetMapDialog())
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr)
     {
-        poMapDialog->EnableLayerSelection(LID_DbLine, true);
-        poMapDialog->EnableLayerSelection(LID_DataJobLines, true);
+        return;
+    }
+    poMapDialog->EnableLayerSelection(LID_DbLine, true);
+    poMapDialog->EnableLayerSelection(LID_DataJobLines, true);
+    // The page's map is shown before its controller is first set up, so the first showing
+    // passes the hook by: without this the page would open on an empty chainage line and a
+    // picture framed before the cross section was drawn, which shows nothing of it.
+    if (!m_poFlags->m_bPageShown && poMapDialog->IsActive())
+    {
+        OnMapDialogShown(MAP_DLG_ID);
+        const SelectElementModelC* poModel = GetSelectModel();
+        if (GetPlotViewType() == PV_CrossSection && poModel != nullptr && poModel->GetDefinedChainage().IsValid())
+        {
+            poMapDialog->ZoomToFullExtent();
+        }
     }
 }
 
