@@ -211,4 +211,32 @@ TEST(HostRoadSelectTest, ContOnTheDefineScreensOtherPagesStartsMeasuring)
         EXPECT_EQ(0, vLines.back().get<long>("assertions"));
     }
 }
+
+// Each time the define screen's map page is shown it gives the defined chainage and frames
+// the cross section there, which lies around the road's height, not around 0.
+TEST(HostRoadSelectTest, TheDefineMapFramesTheCrossSectionEachTimeItIsShown)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-framed-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    std::ofstream(oFolder / "walk.keys") << "TEXT DemoMeas\nF1\nF1\nTEXT 50\nRIGHT\nLEFT\nRIGHT\nESC\nESC\nESC\nESC\n";
+    const std::vector<ptree> vLines = WalkKeys(oFolder, oFolder / "walk.keys");
+    fs::remove_all(oFolder);
+    const size_t nFirst = Find(vLines, "RIGHT");
+    for (const size_t nShown : {nFirst, HostJson::Find(vLines, "RIGHT", nFirst + 1)})
+    {
+        ASSERT_LT(nShown, vLines.size());
+        SCOPED_TRACE(nShown);
+        EXPECT_EQ("plot", vLines[nShown].get<std::string>("screen.map.view"));
+        EXPECT_EQ("50.000", LineValue(vLines[nShown], 1));
+        const std::vector<double> vWindow = Window(vLines[nShown]);
+        ASSERT_EQ(4u, vWindow.size());
+        EXPECT_LT(vWindow[0], -4.5);
+        EXPECT_GT(vWindow[2], 4.5);
+        EXPECT_LT(vWindow[1], 100.8);
+        EXPECT_GT(vWindow[3], 101.0);
+        EXPECT_GT(vWindow[1], 90.0);
+    }
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
 } // namespace

@@ -278,17 +278,22 @@ void SelectElementMapControllerC::OnControllerActivated()
     }
     poMapDialog->EnableLayerSelection(LID_DbLine, true);
     poMapDialog->EnableLayerSelection(LID_DataJobLines, true);
+    if (!poMapDialog->IsActive())
+    {
+        return;
+    }
     // The page's map is shown before its controller is first set up, so the first showing
-    // passes the hook by: without this the page would open on an empty chainage line and a
-    // picture framed before the cross section was drawn, which shows nothing of it.
-    if (!m_poFlags->m_bPageShown && poMapDialog->IsActive())
+    // passes the hook by.
+    if (!m_poFlags->m_bPageShown)
     {
         OnMapDialogShown(MAP_DLG_ID);
-        const SelectElementModelC* poModel = GetSelectModel();
-        if (GetPlotViewType() == PV_CrossSection && poModel != nullptr && poModel->GetDefinedChainage().IsValid())
-        {
-            poMapDialog->ZoomToFullExtent();
-        }
+    }
+    // The activation puts the cross section's window about height 0, where a road's section
+    // is not: framed on the section, as an entered chainage frames it, the page shows it.
+    const SelectElementModelC* poModel = GetSelectModel();
+    if (GetPlotViewType() == PV_CrossSection && poModel != nullptr && poModel->GetDefinedChainage().IsValid())
+    {
+        poMapDialog->ZoomToFullExtent();
     }
 }
 
