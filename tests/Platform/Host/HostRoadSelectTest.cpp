@@ -68,17 +68,22 @@ std::vector<double> Window(const ptree& oLine)
     return vd;
 }
 
-// A demo walk of road stake-out on the demo road's jobs in a folder of its own, which the
+// A key script of road stake-out on the demo road's jobs in a folder of its own, which the
 // caller removes; its JSON screens.
+std::vector<ptree> WalkKeys(const fs::path& oFolder, const fs::path& oKeys)
+{
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + oKeys.string() + " >" +
+                                   (oFolder / "out").string() + " 2>/dev/null";
+    EXPECT_EQ(0, std::system(strCommand.c_str()));
+    return HostJson::ReadLines(oFolder / "out");
+}
+
 std::vector<ptree> WalkDemo(const fs::path& oFolder, const std::string& strKeys)
 {
     fs::remove_all(oFolder);
     EXPECT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
-    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
-                                   " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
-                                   strKeys + " >" + (oFolder / "out").string() + " 2>/dev/null";
-    EXPECT_EQ(0, std::system(strCommand.c_str()));
-    return HostJson::ReadLines(oFolder / "out");
+    return WalkKeys(oFolder, fs::path(FIELD_SOURCE_DIR) / "demo" / strKeys);
 }
 
 TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
@@ -123,15 +128,25 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
     EXPECT_EQ((std::vector<std::string>{"LE -4.500 100.879", "L1 -3.500 100.917", "CL 0.000 101.000", "R1 3.500 100.908",
                                         "RE 4.500 100.866"}),
               vstrRows);
+    // The map opens on the cross section at the define page's chainage, framed on its nodes.
+    const ptree& oOpened = vLines[Find(vLines, "RIGHT")];
+    EXPECT_EQ("plot", oOpened.get<std::string>("screen.map.view"));
+    EXPECT_EQ("50.000", LineValue(oOpened, 1));
+    const std::vector<double> vOpened = Window(oOpened);
+    ASSERT_EQ(4u, vOpened.size());
+    EXPECT_LT(vOpened[0], -4.5);
+    EXPECT_GT(vOpened[2], 4.5);
+    EXPECT_LT(vOpened[1], 100.8);
+    EXPECT_GT(vOpened[3], 101.0);
     // CONT puts R1 into the task; in plan the tap picks RE, which the map highlights.
     EXPECT_EQ("R1", LineValue(vLines[Find(vLines, "SELECT 3") + 1], 5));
     const ptree& oPlanTap = vLines[Find(vLines, "TAP 2043.539 5024.993")];
     EXPECT_EQ("plan", oPlanTap.get<std::string>("screen.map.view"));
     EXPECT_EQ((std::vector<std::string>{"RE"}), HighlightedLines(oPlanTap));
-    // Centred on RE's node, the cross section shows its nodes; the tap there takes L1.
-    const ptree& oCentred = vLines[Find(vLines, "MAPKEY 200")];
-    EXPECT_EQ("plot", oCentred.get<std::string>("screen.map.view"));
-    const std::vector<double> vWindow = Window(oCentred);
+    // Back in the cross section its nodes are in view again; the tap there takes L1.
+    const ptree& oBack = vLines[HostJson::Find(vLines, "MAPKEY 204", Find(vLines, "TAP 2043.539 5024.993"))];
+    EXPECT_EQ("plot", oBack.get<std::string>("screen.map.view"));
+    const std::vector<double> vWindow = Window(oBack);
     ASSERT_EQ(4u, vWindow.size());
     EXPECT_LT(vWindow[0], -3.5);
     EXPECT_GT(vWindow[2], 4.5);
@@ -161,6 +176,67 @@ TEST(HostRoadSelectTest, FromTheSecondLinesLineTheMapPicksTheSecondLine)
     const ptree& oDefine = vLines[HostJson::Find(vLines, "LEFT", nMap)];
     EXPECT_EQ("RE", LineValue(oDefine, 9));
     EXPECT_EQ("CL", LineValue(oDefine, 5));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
+
+// CONT on a page of the define screen other than the first starts measuring as it does on
+// the first: from the map of a stringline task and from the hinge page of a manual slope.
+TEST(HostRoadSelectTest, ContOnTheDefineScreensOtherPagesStartsMeasuring)
+{
+    const struct
+    {
+        const char* pszMethod;
+        int nPages;
+        const char* pszTitle;
+    } aCases[] = {{"1", 1, "Stake Stringline"}, {"4", 1, "Stake Manual Slope"}, {"4", 2, "Stake Manual Slope"}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(std::string("method ") + oCase.pszMethod + ", page " + std::to_string(oCase.nPages));
+        const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-cont-" + std::to_string(getpid()));
+        fs::remove_all(oFolder);
+        ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+        std::string strKeys = std::string("TEXT DemoMeas\nF1\nSELECT ") + oCase.pszMethod + "\nF1\nTEXT 50\n";
+        for (int n = 0; n < oCase.nPages; ++n)
+        {
+            strKeys += "RIGHT\n";
+        }
+        std::ofstream(oFolder / "walk.keys") << strKeys << "F1\nESC\nESC\nESC\nESC\n";
+        const std::vector<ptree> vLines = WalkKeys(oFolder, oFolder / "walk.keys");
+        fs::remove_all(oFolder);
+        const size_t nCont = HostJson::Find(vLines, "F1", Find(vLines, "TEXT 50"));
+        ASSERT_LT(nCont, vLines.size());
+        EXPECT_EQ((std::vector<long>{2018, 2000}), HostJson::Controllers(vLines[nCont]));
+        EXPECT_EQ(oCase.pszTitle, vLines[nCont].get<std::string>("screen.dialog.title"));
+        EXPECT_EQ("General", HostJson::ActiveTab(vLines[nCont]));
+        EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+    }
+}
+
+// Each time the define screen's map page is shown it gives the defined chainage and frames
+// the cross section there, which lies around the road's height, not around 0.
+TEST(HostRoadSelectTest, TheDefineMapFramesTheCrossSectionEachTimeItIsShown)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-framed-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    std::ofstream(oFolder / "walk.keys") << "TEXT DemoMeas\nF1\nF1\nTEXT 50\nRIGHT\nLEFT\nRIGHT\nESC\nESC\nESC\nESC\n";
+    const std::vector<ptree> vLines = WalkKeys(oFolder, oFolder / "walk.keys");
+    fs::remove_all(oFolder);
+    const size_t nFirst = Find(vLines, "RIGHT");
+    for (const size_t nShown : {nFirst, HostJson::Find(vLines, "RIGHT", nFirst + 1)})
+    {
+        ASSERT_LT(nShown, vLines.size());
+        SCOPED_TRACE(nShown);
+        EXPECT_EQ("plot", vLines[nShown].get<std::string>("screen.map.view"));
+        EXPECT_EQ("50.000", LineValue(vLines[nShown], 1));
+        const std::vector<double> vWindow = Window(vLines[nShown]);
+        ASSERT_EQ(4u, vWindow.size());
+        EXPECT_LT(vWindow[0], -4.5);
+        EXPECT_GT(vWindow[2], 4.5);
+        EXPECT_LT(vWindow[1], 100.8);
+        EXPECT_GT(vWindow[3], 101.0);
+        EXPECT_GT(vWindow[1], 90.0);
+    }
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
 } // namespace

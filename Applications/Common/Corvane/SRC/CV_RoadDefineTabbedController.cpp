@@ -158,11 +158,20 @@ void RoadDefineTabbedControllerC::OnF1Pressed()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    // A line picked on the map reaches the define page before measuring starts.
-    if (GUI::TabbedDialogC* poTabs = GetTabbedDialog();
-        poTabs != nullptr && dynamic_cast<SelectElementMapControllerC*>(poTabs->GetPageController(poTabs->GetActivePageIndex())) != nullptr)
+    if (GUI::TabbedDialogC* poTabs = GetTabbedDialog(); poTabs != nullptr)
     {
-        poDefine->UpdateDialog();
+        // A line picked on the map reaches the define page before measuring starts.
+        if (dynamic_cast<SelectElementMapControllerC*>(poTabs->GetPageController(poTabs->GetActivePageIndex())) != nullptr)
+        {
+            poDefine->UpdateDialog();
+        }
+        // Measuring belongs to the define page: from another page it would open behind the
+        // page shown, and CONT would seem to do nothing.
+        if (poTabs->GetActivePageIndex() != 0 && !SelectPage(0))
+        {
+            UTL_ASSERT_TEXT("SelectPage(0)");
+            return;
+        }
     }
     poDefine->OnF1Pressed();
 }
