@@ -1326,6 +1326,8 @@ bool FieldHostC::RunTunnelCommand(const HostCommandC& oCommand, std::string& str
                 oInstrument.SetConnected(strValue == "ON");
             else if (vstrWords[n] == "VIDEO")
                 ABL::VideoDialogC::SetVideoAvailable(strValue == "ON");
+            else if (vstrWords[n] == "MOTORISED")
+                oInstrument.SetCapability(TPI::SimulatedInstrumentC::CAP_Motorised, strValue == "ON");
             else
                 (vstrWords[n] == "TRACKING" ? oDescription.bTracking : oDescription.bScanner) = strValue == "ON";
         }

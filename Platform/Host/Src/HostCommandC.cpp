@@ -105,8 +105,9 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
      "ACCURACY <position> <height> (its answer to the accuracy request)"},
     {"INSTRUMENT", ARG_Words, HostCommandC::CMD_Instrument,
      "INSTRUMENT [MODEL <n>] [NAME <text>] [TRACKING ON|OFF] [SCANNER ON|OFF] [MEASMODES ON|OFF] [CONNECTED ON|OFF] "
-     "[VIDEO ON|OFF]",
-     "the instrument's description: model, name, distance tracking and scanning; whether it answers; its camera"},
+     "[VIDEO ON|OFF] [MOTORISED ON|OFF]",
+     "the instrument's description: model, name, distance tracking and scanning; whether it answers; its camera; "
+     "whether it can turn itself"},
     {"ABORT", ARG_Words, HostCommandC::CMD_Abort, "ABORT AFTER <n>",
      "a key pressed during a long run: the n-th time from now that the run asks whether to stop, it is asked to"},
     {"CONFIGSET", ARG_Words, HostCommandC::CMD_ConfigSet, "CONFIGSET <application> <number> <name> [FROM <number>]",
@@ -780,7 +781,7 @@ HostCommandC HostCommandC::ParseInstrument(const std::vector<std::string>& vstrW
         const std::string strKey = Upper(vstrWords[n]);
         const std::string strValue = strKey == "NAME" ? vstrWords[n + 1] : Upper(vstrWords[n + 1]);
         const bool bSwitch = strKey == "TRACKING" || strKey == "SCANNER" || strKey == "MEASMODES" || strKey == "CONNECTED" ||
-                             strKey == "VIDEO";
+                             strKey == "VIDEO" || strKey == "MOTORISED";
         const std::optional<double> oModel = strKey == "MODEL" ? UTL::ReadNumber(strValue) : std::nullopt;
         const bool bModel = oModel && *oModel >= 0.0 && *oModel == std::floor(*oModel) && *oModel < 1e9;
         if (!(bModel || strKey == "NAME" || (bSwitch && (strValue == "ON" || strValue == "OFF"))))

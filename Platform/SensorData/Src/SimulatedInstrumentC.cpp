@@ -235,11 +235,13 @@ int64_t SimulatedInstrumentC::GetTurnDuration(double dHz, double dV) const
 
 bool SimulatedInstrumentC::HasCapability(unsigned long ulCapability) const
 {
-    const bool bBuiltIn = ulCapability == CAP_DistanceKeys || ulCapability == CAP_PrismSearch || ulCapability == CAP_PrismLock ||
-                          ulCapability == CAP_LowVisibility ||
+    const bool bBuiltIn = ulCapability == CAP_Motorised || ulCapability == CAP_DistanceKeys || ulCapability == CAP_PrismSearch ||
+                          ulCapability == CAP_PrismLock || ulCapability == CAP_LowVisibility ||
                           (ulCapability >= CAP_LASER_FIRST && ulCapability <= CAP_LASER_LAST);
-    return bBuiltIn && std::find(m_vulMissingCapabilities.begin(), m_vulMissingCapabilities.end(), ulCapability) ==
-                           m_vulMissingCapabilities.end();
+    const bool bTurns = ulCapability != CAP_PrismSearch && ulCapability != CAP_PrismLock;
+    return bBuiltIn && (bTurns || HasCapability(CAP_Motorised)) &&
+           std::find(m_vulMissingCapabilities.begin(), m_vulMissingCapabilities.end(), ulCapability) ==
+               m_vulMissingCapabilities.end();
 }
 
 void SimulatedInstrumentC::SetCapability(unsigned long ulCapability, bool bOn)

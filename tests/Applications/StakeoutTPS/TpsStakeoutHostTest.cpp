@@ -199,6 +199,25 @@ TEST_F(TpsStakeoutHostTest, TheMeasuringSequenceMeasuresAndStoresWithF1)
     EXPECT_EQ("Point 31 stored.", After(vScreens, "WAIT 3000", 1).get<std::string>("screen.info"));
     EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
 }
+
+// An instrument that cannot turn itself is not asked to: the positioning keys leave its
+// telescope where it is, and turn it once the instrument is motorised again.
+TEST_F(TpsStakeoutHostTest, ThePositioningKeysTurnOnlyAMotorisedInstrument)
+{
+    const fs::path oKeys = m_oDir / "keys.txt";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nINSTRUMENT MOTORISED OFF\nTEXT 31\n"
+                            "SHIFT F4\nWAIT 5000\nSHIFT F3\nWAIT 5000\nINSTRUMENT MOTORISED ON\nSHIFT F3\nWAIT 5000\nESC\n";
+    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    for (int nWait : {1, 2})
+    {
+        const ptree& oStill = After(vScreens, "WAIT 5000", nWait);
+        EXPECT_FALSE(oStill.get_child_optional("screen.instrument.positioning.hz")) << nWait;
+        EXPECT_NEAR(0.0, oStill.get<double>("screen.instrument.hz"), 1e-9) << nWait;
+    }
+    EXPECT_NEAR(50.0, After(vScreens, "WAIT 5000", 3).get<double>("screen.instrument.hz"), 1e-3);
+    EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
+}
 } // namespace
 
 // A typed id the design does not hold is refused with its reason; ESC while the instrument

@@ -191,7 +191,7 @@ namespace
 TEST_F(TargetsTest, TheCapabilitiesAreThereUntilTakenAwayAndANewRunHasThemAgain)
 {
     SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
-    for (const unsigned long ulCapability : {2UL, 8UL, 16UL, 0x800000UL, 0x3000000UL})
+    for (const unsigned long ulCapability : {1UL, 2UL, 8UL, 16UL, 0x800000UL, 0x3000000UL})
     {
         EXPECT_TRUE(oInstrument.HasCapability(ulCapability)) << ulCapability;
     }
@@ -202,9 +202,15 @@ TEST_F(TargetsTest, TheCapabilitiesAreThereUntilTakenAwayAndANewRunHasThemAgain)
     EXPECT_TRUE(oInstrument.HasCapability(16));
     oInstrument.SetCapability(8, true);
     EXPECT_TRUE(oInstrument.HasCapability(8));
+    // Without its motor the instrument can neither search nor hold the prism.
+    oInstrument.SetCapability(1, false);
+    EXPECT_FALSE(oInstrument.HasCapability(8));
+    EXPECT_FALSE(oInstrument.HasCapability(16));
+    EXPECT_TRUE(oInstrument.HasCapability(2));
     oInstrument.SetCapability(0x800000, false);
     oInstrument.Reset();
     EXPECT_TRUE(oInstrument.HasCapability(0x800000));
+    EXPECT_TRUE(oInstrument.HasCapability(16));
 }
 } // namespace
 

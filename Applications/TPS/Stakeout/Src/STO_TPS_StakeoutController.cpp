@@ -61,6 +61,8 @@ constexpr unsigned long TOK_Stop = 67;
 constexpr unsigned long TOK_Finish = 75;
 // The framework's message of a key that needs a design point.
 constexpr long MSG_NoPoint = 5203;
+// The instrument's capability to turn its telescope by itself.
+constexpr unsigned long CAP_Positioning = 1;
 
 // The angle brought into (-pi, pi].
 double Turned(double dAngle)
@@ -458,8 +460,9 @@ void TpsStakeoutControllerC::ComputePositAngles()
 
 void TpsStakeoutControllerC::Position(bool bBoth)
 {
-    // Turning the telescope while a distance is taken would spoil that distance.
-    if (IsBusy() || !HasPoint())
+    // Turning the telescope while a distance is taken would spoil that distance; an
+    // instrument without a motor cannot turn at all.
+    if (IsBusy() || !TPI::OrlaCoreFacade::HasCapability(CAP_Positioning) || !HasPoint())
         return;
     ComputePositAngles();
     const DeltaValueC& oHz = *m_poSensorModel->GetPositHz();

@@ -242,10 +242,11 @@ public:
     void SetAutomationState(int nState) { m_nAutomation = nState; }
     static constexpr int AUTOMATION_Idle = 1;
     static constexpr int AUTOMATION_Searching = 6;
-    // Instrument capabilities: 2 the distance keys, 8 the prism search, 16 the prism
-    // lock, 0x800000 the low-visibility aiming, CAP_LaserPointerFirst to
-    // CAP_LaserPointerLast the laser pointer. A new run has them all; a test or a run may
-    // take one away.
+    // Instrument capabilities: 1 the motorisation (positioning), 2 the distance keys, 8 the
+    // prism search, 16 the prism lock, 0x800000 the low-visibility aiming,
+    // CAP_LaserPointerFirst to CAP_LaserPointerLast the laser pointer. A new run has them
+    // all; a test or a run may take one away. Search and lock turn the telescope, so an
+    // instrument without the motorisation has neither.
     bool HasCapability(unsigned long ulCapability) const;
     void SetCapability(unsigned long ulCapability, bool bOn);
     // The state of the measurement that drives the instrument (1 idle, 2 or 3 measuring).
@@ -289,6 +290,7 @@ public:
                              const PointS& oTarget, float fReflectorHeight, const double adOffsets[3]);
     // The prism is a round prism, of the constant of the reflector a new run measures to.
     static constexpr double PRISM_ADD_CONST = 0.0;
+    static constexpr unsigned long CAP_Motorised = 1;
     static constexpr unsigned long CAP_DistanceKeys = 2;
     static constexpr unsigned long CAP_PrismSearch = 8;
     static constexpr unsigned long CAP_PrismLock = 16;
