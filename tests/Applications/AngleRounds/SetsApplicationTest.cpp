@@ -5,6 +5,7 @@
 #include "../../Platform/ABLTPS/TpsTestSupport.h"
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/TextDatabaseC.h"
+#include "GUI/AppC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -333,14 +334,17 @@ TEST_F(TeachInTest, F1IsRefusedAtTheTargetLimitAndWithoutAnId)
         AddTarget(StringC::Format(L"T%d", n).GetWStr());
     }
     SOA::DefinePointsForSetControllerC* poTeachIn = Start();
+    GUI::AppC::StopSounds();
     m_poSetsModel->SetPointId(StringC(L"NEW"));
     poTeachIn->OnF1Pressed();
     EXPECT_EQ(m_vlBoxes, std::vector<long>{SOA::DefinePointsForSetControllerC::MSG_TooManyTargets});
+    EXPECT_TRUE(GUI::AppC::GetSoundName().empty());
     m_poGroup->GetPoints().pop_back();
     m_vlBoxes.clear();
     m_poSetsModel->SetPointId(StringC());
     poTeachIn->OnF1Pressed();
     EXPECT_EQ(m_vlBoxes, std::vector<long>{SOA::DefinePointsForSetControllerC::MSG_InvalidId});
+    EXPECT_EQ("ding", GUI::AppC::GetSoundName());
     EXPECT_FALSE(m_poSetsModel->GetLearningTarget().m_bTeachRequest);
 }
 // F5 by the measuring method: stored at once, or after the second-face pass.

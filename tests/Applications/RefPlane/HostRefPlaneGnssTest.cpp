@@ -15,15 +15,19 @@ namespace fs = std::filesystem;
 class HostRefPlaneGnssTest : public HostProbeFixture
 {
 protected:
-    // The demo's walk, its keys after the wizard's last F1 replaced by the given ones when
-    // there are any.
-    std::vector<ptree> WalkTheDemo(const std::string& strMeasuring = std::string())
+    void ImportTheWall()
     {
         const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
                                       (Demo() / "data" / "demo-wall-gnss.txt").string() +
                                       " --job DemoWallGnss --coordsys EPSG:32632+5773 --data " + m_oRoot.string() +
                                       " >/dev/null";
         EXPECT_EQ(0, std::system(strImport.c_str()));
+    }
+    // The demo's walk, its keys after the wizard's last F1 replaced by the given ones when
+    // there are any.
+    std::vector<ptree> WalkTheDemo(const std::string& strMeasuring = std::string())
+    {
+        ImportTheWall();
         fs::path oKeys = Demo() / "flatface-gnss.keys";
         if (!strMeasuring.empty())
         {
@@ -228,3 +232,21 @@ TEST_F(HostRefPlaneGnssTest, ShiftF5TakesThePointIdFromTheSurveyorsOwnSequence)
                                  "WHERE r.table_name = 'REPMeasurePnts' AND r.owner_kind = 1"));
 }
 } // namespace
+
+// A plane by measuring with the receiver: each point the survey stores joins the plane, and
+// the survey's POINTS key leads on to them.
+TEST_F(HostRefPlaneGnssTest, APlaneMeasuredWithTheReceiverTakesThePointsItStores)
+{
+    ImportTheWall();
+    const fs::path oKeys = m_oRoot / "measure.keys";
+    std::ofstream(oKeys) << "SHIFT F2\nTEXT 0\nDOWN\nTEXT 0.05\nDOWN\nTEXT 0\nF1\n"
+                            "F1\nSELECT 0\nF1\nTEXT WallM\nF1\nFIX FIXED\n"
+                            "ROVER 465000.0 5247000.0 500.0 2\nWAIT 1000\nF1\nWAIT 5000\nF1\nF1\n"
+                            "ROVER 465009.6 5247007.2 500.0 2\nWAIT 1000\nF1\nWAIT 5000\nF1\nF1\n"
+                            "F5\nESC\nESC\nESC\nESC\nESC\n";
+    const std::vector<ptree> vecScreens = Walk(oKeys, "DemoWallGnss", "--load FlatfaceGPS --sensor gnss --start 10035");
+    ASSERT_FALSE(vecScreens.empty());
+    ExpectEveryKeyTaken(vecScreens);
+    EXPECT_EQ("POINTS", KeyCaption(After(vecScreens, "FIX FIXED"), "F5"));
+    EXPECT_EQ("2", Value(After(vecScreens, "F5"), 6)) << "points in use";
+}

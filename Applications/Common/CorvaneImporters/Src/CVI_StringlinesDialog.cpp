@@ -21,9 +21,11 @@ constexpr unsigned long TOK_LENGTH = 137;
 constexpr unsigned long TOK_NAME_TAKEN = 139;
 constexpr unsigned long TOK_DOUBLE_BLANK = 140;
 constexpr unsigned long TOK_START_CHAINAGE = 141;
+constexpr unsigned long TOK_NO_NAME = 160;
 constexpr long MSG_KIND_ERROR = 1;
 constexpr long MSG_NAME_TAKEN = 8658;
 constexpr long MSG_DOUBLE_BLANK = 8659;
+constexpr long MSG_NO_NAME = 8660;
 
 void DeleteUnplaced(GUI::ComboLineCtrlC*& pLine)
 {
@@ -121,6 +123,12 @@ int StringlinesDialog::CheckData(GUI::BaseCtrlC*& pCtrlWrong)
     }
     StringC strCandidate = strEntered;
     strCandidate.Trim(L" \t");
+    // The job takes no line without a name: the whole design would be refused at its import.
+    if (strCandidate.IsEmpty())
+    {
+        pCtrlWrong = m_pclName;
+        return Refuse(TOK_NO_NAME, MSG_NO_NAME, strCandidate);
+    }
     if (std::wstring(strCandidate.GetWStr()).find(L"  ") != std::wstring::npos)
     {
         pCtrlWrong = m_pclName;

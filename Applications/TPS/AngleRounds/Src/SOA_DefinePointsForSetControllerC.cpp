@@ -6,6 +6,7 @@
 #include "ABL/PointListIteratorC.h"
 #include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
+#include "GUI/AppC.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbPointS.h"
@@ -178,6 +179,7 @@ void DefinePointsForSetControllerC::OnF1Pressed()
     const StringC strId = poSetsModel->GetPointId();
     if (strId.IsEmpty())
     {
+        GUI::AppC::PlaySound("ding", 0);
         ABL::MessageBoxC oBox(PointGroupTexts::KIND_Warning, MSG_InvalidId, 0, MSG_InvalidId);
         oBox.AddArgument(StringC(0, PointGroupTexts::TOK_PointId));
         oBox.Run();
