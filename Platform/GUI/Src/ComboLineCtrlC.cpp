@@ -1,6 +1,7 @@
 #include "GUI/ComboLineCtrlC.h"
 
 #include "GUI/ComboBoxDynCtrlC.h"
+#include "GUI/ConfigC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/ComboLineStringInputC.h"
 
@@ -82,7 +83,11 @@ ComboLineInputC* CreateInput(const InputKindS& oKind)
     {
         return new ComboBoxDynCtrlC();
     }
-    return new ComboLineNumberInputC(oKind.unDecimals, oKind.nType == ComboLineCtrlC::IC_Integer, QuantityOf(oKind.nType));
+    const ComboLineNumberInputC::QuantityE eQuantity = QuantityOf(oKind.nType);
+    // Angles show the decimals of the surveyor's setting.
+    const unsigned short unDecimals =
+        eQuantity == ComboLineNumberInputC::Q_Angle ? ConfigC::Instance()->GetDecimalPlacesAngle() : oKind.unDecimals;
+    return new ComboLineNumberInputC(unDecimals, oKind.nType == ComboLineCtrlC::IC_Integer, eQuantity);
 }
 
 // Whether a part made elsewhere is of the class that a kind needs.

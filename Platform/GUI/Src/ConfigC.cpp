@@ -18,16 +18,6 @@ void ConfigC::SetCoordinateOrder(CoordinateOrderE eOrder)
     m_oCoordinateOrderNotifier.Notify(EVT_SettingChanged, eOrder);
 }
 
-short ConfigC::GetDistanceUnitCode() const
-{
-    switch (GetDistanceUnit())
-    {
-    case DU_InternationalFoot: return 1;
-    case DU_UsSurveyFoot: return 3;
-    default: return 0;
-    }
-}
-
 void ConfigC::SetDirectionFormat(short nFormat)
 {
     if (nFormat == m_nDirectionFormat)

@@ -4,23 +4,49 @@ namespace GUI
 {
 namespace
 {
-DistanceUnitE& CurrentUnit()
+short& CurrentCode()
 {
-    static DistanceUnitE s_eUnit = DU_Metre;
-    return s_eUnit;
+    static short s_nCode = 0;
+    return s_nCode;
 }
+
+DistanceUnitE UnitOfCode(short nCode)
+{
+    switch (nCode)
+    {
+    case 1:
+    case 2: return DU_InternationalFoot;
+    case 3:
+    case 4:
+    case 6: return DU_UsSurveyFoot;
+    default: return DU_Metre;
+    }
+}
+
+DistanceUnitE CurrentUnit() { return UnitOfCode(CurrentCode()); }
 } // namespace
 
 DistanceUnitE GetDistanceUnit() { return CurrentUnit(); }
 
 void SetDistanceUnit(DistanceUnitE eUnit)
 {
-    if (CurrentUnit() == eUnit)
+    SetDistanceUnitCode(eUnit == DU_InternationalFoot ? 1 : eUnit == DU_UsSurveyFoot ? 3 : 0);
+}
+
+short GetDistanceUnitCode() { return CurrentCode(); }
+
+bool SetDistanceUnitCode(short nCode)
+{
+    if (nCode < 0 || nCode > MAX_DISTANCE_UNIT_CODE)
     {
-        return;
+        return false;
     }
-    CurrentUnit() = eUnit;
-    GetDistanceUnitNotifier().Notify(0, eUnit);
+    if (CurrentCode() != nCode)
+    {
+        CurrentCode() = nCode;
+        GetDistanceUnitNotifier().Notify(0, CurrentUnit());
+    }
+    return true;
 }
 
 OBS::SubjectC& GetDistanceUnitNotifier()

@@ -7,7 +7,7 @@ namespace GUI
 {
 StringC EditAngleCtrlC::Value2String(double dRadians, short nDecimals, bool bUnit)
 {
-    const StringC strNumber = FormatAngle(dRadians, nDecimals < 0 ? ConfigC::DEFAULT_DECIMALS_ANGLE : nDecimals);
+    const StringC strNumber = FormatAngle(dRadians, nDecimals < 0 ? ConfigC::Instance()->GetDecimalPlacesAngle() : nDecimals);
     const StringC strUnit = UnitText();
     if (!bUnit || strNumber.IsEmpty() || strUnit.IsEmpty())
     {

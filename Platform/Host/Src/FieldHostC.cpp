@@ -215,15 +215,20 @@ std::string SettingsSection(bool bJson)
     const GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
     const char* pszOrder = poConfig->GetCoordinateOrder() == GUI::ConfigC::CO_EastingFirst ? "EN" : "NE";
     const std::string strDirection = std::to_string(poConfig->GetDirectionFormat());
+    const std::string strDistance = std::to_string(poConfig->GetDistanceUnitCode());
+    const std::string strAngleDecimals = std::to_string(poConfig->GetDecimalPlacesAngle());
     if (bJson)
     {
-        return std::string("{\"coordinates\":\"") + pszOrder + "\",\"direction\":" + strDirection + "}";
+        return std::string("{\"coordinates\":\"") + pszOrder + "\",\"direction\":" + strDirection +
+               ",\"distance\":" + strDistance + ",\"angledecimals\":" + strAngleDecimals + "}";
     }
-    if (poConfig->GetCoordinateOrder() == GUI::ConfigC::CO_EastingFirst && poConfig->GetDirectionFormat() == 0)
+    if (poConfig->GetCoordinateOrder() == GUI::ConfigC::CO_EastingFirst && poConfig->GetDirectionFormat() == 0 &&
+        poConfig->GetDistanceUnitCode() == 0 && poConfig->GetDecimalPlacesAngle() == GUI::ConfigC::DEFAULT_DECIMALS_ANGLE)
     {
         return std::string();
     }
-    return std::string("coordinates ") + pszOrder + "  direction " + strDirection;
+    return std::string("coordinates ") + pszOrder + "  direction " + strDirection + "  distance " + strDistance +
+           "  angle decimals " + strAngleDecimals;
 }
 constexpr double DEG_PER_RAD = 180.0 / 3.141592653589793;
 constexpr unsigned long TXT_NoCoordSystem = 7501;
@@ -1349,6 +1354,16 @@ void FieldHostC::ApplySetting(const HostCommandC& oCommand)
     if (oCommand.GetName() == "COORDINATES")
     {
         poConfig->SetCoordinateOrder(static_cast<GUI::ConfigC::CoordinateOrderE>(nValue));
+        return;
+    }
+    if (oCommand.GetName() == "DISTANCE")
+    {
+        poConfig->SetDistanceUnitCode(nValue);
+        return;
+    }
+    if (oCommand.GetName() == "ANGLEDECIMALS")
+    {
+        poConfig->SetDecimalPlacesAngle(static_cast<unsigned short>(nValue));
         return;
     }
     poConfig->SetDirectionFormat(nValue);

@@ -77,8 +77,10 @@ constexpr HostCommandDefS HOST_COMMANDS[] = {
     {"KEY", ARG_Words, HostCommandC::CMD_PageKey, "KEY <code>", "presses a key by its code on the page shown"},
     {"AVERAGING", ARG_Words, HostCommandC::CMD_Averaging, "AVERAGING 0|1|2 [<limit>]",
      "the point averaging of the measuring screen shown: 0 the mean, 1 two compared, 2 off; the limit in metres"},
-    {"SETTING", ARG_Words, HostCommandC::CMD_Setting, "SETTING COORDINATES EN|NE | SETTING DIRECTION <n>",
-     "the coordinate order (easting or northing first) or the direction format (0 to 3)"},
+    {"SETTING", ARG_Words, HostCommandC::CMD_Setting,
+     "SETTING COORDINATES EN|NE | SETTING DIRECTION <n> | SETTING DISTANCE <n> | SETTING ANGLEDECIMALS <n>",
+     "the coordinate order (easting or northing first), the direction format (0 to 3), the distance unit's code "
+     "(0 to 6) or the decimals of angles (0 to 9)"},
     {"GAUGE", ARG_Words, HostCommandC::CMD_Gauge, "GAUGE <what> ...",
      "the track-gauge device: NONE, RLM|RLMABS|TRACKTELO [<port>], TRACK <gauge mm> <cant mm> [<distance m>], HEAD <mm>, "
      "REFLECTOR <offset mm> <height mm>, CALIBRATION <zero> <scale> <width mm> <bias deg>, TURN, SILENT, TALK, "
@@ -226,8 +228,15 @@ constexpr const char* ROVER_USAGE =
     "ROVER <E> <N> <H> [<antenna height> [<antenna radius>]] | ROVER GEO <lat> <lon> <h> | ROVER MOVE <E> <N> <H> <ms>";
 constexpr const char* FIX_WORDS[] = {"NONE", "AUTONOMOUS", "DGNSS", "FLOAT", "FIXED"};
 // In the order of the instrument's EDM modes, from 1.
-constexpr const char* SETTING_USAGE = "usage: SETTING COORDINATES EN|NE | SETTING DIRECTION <n> (n 0 to 3)";
-constexpr const char* DIRECTION_FORMATS[] = {"0", "1", "2", "3"};
+constexpr const char* SETTING_USAGE = "usage: SETTING COORDINATES EN|NE | SETTING DIRECTION <n> (n 0 to 3) | "
+                                      "SETTING DISTANCE <n> (n 0 to 6) | SETTING ANGLEDECIMALS <n> (n 0 to 9)";
+// The settings given by a small whole number, with the highest each takes.
+struct NumberSettingS
+{
+    const char* pszName;
+    int nMost;
+};
+constexpr NumberSettingS NUMBER_SETTINGS[] = {{"DIRECTION", 3}, {"DISTANCE", 6}, {"ANGLEDECIMALS", 9}};
 
 std::vector<std::string> SplitWords(const std::string& str)
 {
@@ -881,13 +890,15 @@ HostCommandC HostCommandC::ParseSetting(const std::vector<std::string>& vstrWord
         oCommand.m_vdNumbers.push_back(strValue == "EN" ? 0.0 : 1.0);
         return oCommand;
     }
-    const auto itFormat = std::find(std::begin(DIRECTION_FORMATS), std::end(DIRECTION_FORMATS), strValue);
-    if (oCommand.m_strName == "DIRECTION" && itFormat != std::end(DIRECTION_FORMATS))
+    const auto itSetting = std::find_if(std::begin(NUMBER_SETTINGS), std::end(NUMBER_SETTINGS),
+                                        [&](const NumberSettingS& o) { return oCommand.m_strName == o.pszName; });
+    if (itSetting == std::end(NUMBER_SETTINGS) || strValue.size() != 1 || strValue[0] < '0' ||
+        strValue[0] > '0' + itSetting->nMost)
     {
-        oCommand.m_vdNumbers.push_back(static_cast<double>(itFormat - std::begin(DIRECTION_FORMATS)));
-        return oCommand;
+        return Invalid(SETTING_USAGE, strLine);
     }
-    return Invalid(SETTING_USAGE, strLine);
+    oCommand.m_vdNumbers.push_back(static_cast<double>(strValue[0] - '0'));
+    return oCommand;
 }
 
 HostCommandC HostCommandC::ParseGauge(const std::string& strRest, const std::string& strLine)

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <iterator>
 
 namespace
@@ -244,6 +245,23 @@ TEST_F(HiddenPointHostTest, MeasuringAReflectorAgainDeletesItsWrongPoint)
     EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "WAIT 1200", 2))) << "measured again";
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "WAIT 1200", 3)));
     EXPECT_EQ((std::vector<std::string>{"S1", "1", "3"}), PointNames()) << "R1 and the R2 measured again";
+}
+
+// The surveyor's settings reach the screens: the result's angles with their decimals, the
+// deviation box's lengths in the second form of the US survey foot, to three decimals.
+TEST_F(HiddenPointHostTest, AnglesAndLengthsFollowTheDisplaySettings)
+{
+    const std::vector<ptree> vScreens = WalkScript(
+        "SETTING DISTANCE 6\nSETTING ANGLEDECIMALS 2\nENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\n"
+        "ROD 20 10 0 100 5 2 1.05\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\nF4\nSHIFT F6\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(6, After(vScreens, "SETTING DISTANCE 6").get<int>("screen.settings.distance", -1));
+    const std::string strBox = After(vScreens, "(message box)", 2).get<std::string>("screen.box.text", "");
+    EXPECT_NE(std::string::npos, strBox.find("Tolerance 0.066ft, distance R1-R2 off by 2.445ft.")) << strBox;
+    const ptree& oResult = After(vScreens, "WAIT 1200", 2);
+    ASSERT_EQ("Hidden point result", Title(oResult));
+    const std::string strHz = Lines(oResult)[1];
+    EXPECT_TRUE(std::regex_match(strHz, std::regex("2=[0-9]+\\.[0-9]{2}"))) << strHz;
 }
 
 // F3 records only a distance measured (F2), else says so (261); a store the job refuses

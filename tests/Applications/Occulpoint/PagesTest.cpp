@@ -102,11 +102,29 @@ TEST_F(PagesTest, ValuesAreFormattedInTheDisplaysUnits)
     }
     GUI::ConfigC::Instance()->SetAngleUnit(GUI::ConfigC::AU_Mil);
     EXPECT_EQ("1600.0000mil", THPModelC::FormatAngle(std::numbers::pi / 2).ToUtf8());
-    GUI::SetDistanceUnit(GUI::DU_InternationalFoot);
-    EXPECT_EQ("3.281ft", THPModelC::FormatDistance(1.0).ToUtf8());
-    GUI::SetDistanceUnit(GUI::DU_UsSurveyFoot);
-    EXPECT_EQ("3.281fi", THPModelC::FormatDistance(1.0).ToUtf8());
-    EXPECT_EQ("-----", THPModelC::FormatDistance(-99990.0).ToUtf8());
+    // The angles' decimals are the surveyor's.
+    GUI::ConfigC::Instance()->SetDecimalPlacesAngle(2);
+    EXPECT_EQ("1600.00mil", THPModelC::FormatAngle(std::numbers::pi / 2).ToUtf8());
+    GUI::ConfigC::Instance()->SetAngleUnit(GUI::ConfigC::AU_Gon);
+    EXPECT_EQ("100.00g", THPModelC::FormatAngle(std::numbers::pi / 2).ToUtf8());
+    GUI::ConfigC::Instance()->SetDecimalPlacesAngle(GUI::ConfigC::DEFAULT_DECIMALS_ANGLE);
+    // Every code of the distance unit, with one and three decimals set: the second forms
+    // keep three; 100 m tell the international foot from the US survey foot.
+    const char* const apszUnits[][2] = {{"100.0m", "100.000m"},     {"328.1fi", "328.084fi"},
+                                        {"328.084fi", "328.084fi"}, {"328.1ft", "328.083ft"},
+                                        {"328.083ft", "328.083ft"}, {"100.000m", "100.000m"},
+                                        {"328.083ft", "328.083ft"}};
+    for (short nUnit = 0; nUnit <= GUI::MAX_DISTANCE_UNIT_CODE; ++nUnit)
+    {
+        ASSERT_TRUE(GUI::ConfigC::Instance()->SetDistanceUnitCode(nUnit));
+        GUI::ConfigC::Instance()->SetDecimalPlacesDistance(1);
+        EXPECT_EQ(apszUnits[nUnit][0], THPModelC::FormatDistance(100.0).ToUtf8()) << nUnit;
+        GUI::ConfigC::Instance()->SetDecimalPlacesDistance(3);
+        EXPECT_EQ(apszUnits[nUnit][1], THPModelC::FormatDistance(100.0).ToUtf8()) << nUnit;
+        EXPECT_EQ("-----", THPModelC::FormatDistance(-99990.0).ToUtf8()) << nUnit;
+    }
+    EXPECT_FALSE(GUI::ConfigC::Instance()->SetDistanceUnitCode(7));
+    EXPECT_EQ(GUI::MAX_DISTANCE_UNIT_CODE, GUI::ConfigC::Instance()->GetDistanceUnitCode()) << "a code refused changes nothing";
     GUI::SetDistanceUnit(GUI::DU_Metre);
     // One buffer each: a second call overwrites the first one's text.
     const StringC& strFirst = THPModelC::FormatDistance(1.0);

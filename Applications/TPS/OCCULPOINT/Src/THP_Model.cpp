@@ -230,25 +230,27 @@ bool THPModelC::DelApplication() const
 const StringC& THPModelC::FormatDistance(double dDistance)
 {
     static StringC s_strText;
-    const int nDecimals = GUI::ConfigC::Instance()->GetDecimalPlacesDistance() & 0xFF;
+    const GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
+    const short nUnit = poConfig->GetDistanceUnitCode();
+    const int nDecimals = poConfig->GetDecimalPlacesDistance() & 0xFF;
     if (!(dDistance > NOT_AVAILABLE))
     {
         s_strText = StringC(L"-----");
         return s_strText;
     }
-    // The messages name a length in the surveyor's unit; international feet keep "ft" as
-    // everywhere else on the screen, US survey feet are "fi".
-    switch (GUI::GetDistanceUnit())
+    // Codes 1 and 2 are forms of the international foot ("fi"), 3, 4 and 6 of the US survey
+    // foot ("ft"), 5 of the metre; the second forms give three decimals whatever is set.
+    constexpr int FIXED_DECIMALS = 3;
+    switch (nUnit)
     {
-    case GUI::DU_Metre:
-        s_strText = StringC::Format(L"%0.*lfm", nDecimals, dDistance);
-        break;
-    case GUI::DU_InternationalFoot:
-        s_strText = StringC::Format(L"%0.*lfft", nDecimals, GUI::ConvertDistance(dDistance));
-        break;
-    case GUI::DU_UsSurveyFoot:
-        s_strText = StringC::Format(L"%0.*lffi", nDecimals, GUI::ConvertDistance(dDistance));
-        break;
+    case 0: s_strText = StringC::Format(L"%0.*lfm", nDecimals, dDistance); break;
+    case 1: s_strText = StringC::Format(L"%0.*lffi", nDecimals, GUI::ConvertDistance(dDistance)); break;
+    case 2: s_strText = StringC::Format(L"%0.*lffi", FIXED_DECIMALS, GUI::ConvertDistance(dDistance)); break;
+    case 3: s_strText = StringC::Format(L"%0.*lfft", nDecimals, GUI::ConvertDistance(dDistance)); break;
+    case 4:
+    case 6: s_strText = StringC::Format(L"%0.*lfft", FIXED_DECIMALS, GUI::ConvertDistance(dDistance)); break;
+    case 5: s_strText = StringC::Format(L"%0.*lfm", FIXED_DECIMALS, dDistance); break;
+    default: UTL_ASSERT_TEXT("false"); break;
     }
     return s_strText;
 }
@@ -256,25 +258,26 @@ const StringC& THPModelC::FormatDistance(double dDistance)
 const StringC& THPModelC::FormatAngle(double dAngle)
 {
     static StringC s_strText;
-    constexpr int DECIMALS = GUI::ConfigC::DEFAULT_DECIMALS_ANGLE;
+    const GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
+    const int nDecimals = poConfig->GetDecimalPlacesAngle() & 0xFF;
     if (!(dAngle > NOT_AVAILABLE))
     {
         s_strText = StringC(L"-----");
         return s_strText;
     }
-    switch (GUI::ConfigC::Instance()->GetAngleUnit())
+    switch (poConfig->GetAngleUnit())
     {
     case GUI::ConfigC::AU_Gon:
-        s_strText = StringC::Format(L"%0.*lfg", DECIMALS, MAT::ConvertAngle(dAngle, MAT::AU_Radian, MAT::AU_Gon));
+        s_strText = StringC::Format(L"%0.*lfg", nDecimals, MAT::ConvertAngle(dAngle, MAT::AU_Radian, MAT::AU_Gon));
         break;
     case GUI::ConfigC::AU_DegreesMinutesSeconds:
         s_strText = FormatAngleDMS(dAngle);
         break;
     case GUI::ConfigC::AU_DecimalDegrees:
-        s_strText = StringC::Format(L"%0.*lf", DECIMALS, MAT::ConvertAngle(dAngle, MAT::AU_Radian, MAT::AU_Degree));
+        s_strText = StringC::Format(L"%0.*lf", nDecimals, MAT::ConvertAngle(dAngle, MAT::AU_Radian, MAT::AU_Degree));
         break;
     case GUI::ConfigC::AU_Mil:
-        s_strText = StringC::Format(L"%0.*lfmil", DECIMALS, dAngle * MIL_PER_RADIAN);
+        s_strText = StringC::Format(L"%0.*lfmil", nDecimals, dAngle * MIL_PER_RADIAN);
         break;
     }
     return s_strText;

@@ -46,16 +46,19 @@ public:
     static constexpr short MAX_STATION_FORMAT = 4;
     short GetStationFormat() const { return m_nStationFormat; }
     void SetStationFormat(short nFormat) { m_nStationFormat = nFormat; }
-    // The framework's code of the distance unit (0 to 6) for those that read it: 0 metre,
-    // 1 international foot, 3 US survey foot (the other codes are forms of these units that
-    // the settings here do not offer).
-    short GetDistanceUnitCode() const;
+    // The framework's code of the distance unit (0 to 6, GUI/DistanceUnit.h) for those that
+    // read it: 0 metre, 1 international foot, 3 US survey foot, and the other forms of them.
+    short GetDistanceUnitCode() const { return GUI::GetDistanceUnitCode(); }
+    bool SetDistanceUnitCode(short nCode) { return GUI::SetDistanceUnitCode(nCode); }
 
     // The one distance-unit setting (GUI/DistanceUnit.h), as pages that hold the display
     // settings ask for it.
     DistanceUnitE GetDistanceUnit() const { return GUI::GetDistanceUnit(); }
     unsigned short GetDecimalPlacesDistance() const { return m_unDecimalsDistance; }
     void SetDecimalPlacesDistance(unsigned short unDecimals) { m_unDecimalsDistance = unDecimals; }
+    // The decimals of the angles that the screens show.
+    unsigned short GetDecimalPlacesAngle() const { return m_unDecimalsAngle; }
+    void SetDecimalPlacesAngle(unsigned short unDecimals) { m_unDecimalsAngle = unDecimals; }
     AngleUnitE GetAngleUnit() const { return m_eAngleUnit; }
     void SetAngleUnit(AngleUnitE eUnit) { m_eAngleUnit = eUnit; }
     // Grades (of the alignment, of cross slopes) read in percent, batter slopes as ratios,
@@ -77,6 +80,7 @@ private:
     ConfigC() = default;
 
     unsigned short m_unDecimalsDistance = DEFAULT_DECIMALS_DISTANCE;
+    unsigned short m_unDecimalsAngle = DEFAULT_DECIMALS_ANGLE;
     AngleUnitE m_eAngleUnit = AU_Gon;
     GradientFormE m_eGradeForm = GF_Percent;
     GradientFormE m_eSlopeForm = GF_Ratio;

@@ -16,6 +16,12 @@ DistanceUnitE GetDistanceUnit();
 // A change of the unit is announced on its notifier (the argument is the new unit), for the
 // screens that show lengths in it.
 void SetDistanceUnit(DistanceUnitE eUnit);
+// The framework's code of the setting, 0 to 6: 0 and 5 are forms of the metre, 1 and 2 of the
+// international foot, 3, 4 and 6 of the US survey foot; lengths are converted into the unit
+// of its form. A code outside them is refused.
+constexpr short MAX_DISTANCE_UNIT_CODE = 6;
+short GetDistanceUnitCode();
+bool SetDistanceUnitCode(short nCode);
 OBS::SubjectC& GetDistanceUnitNotifier();
 // A length in metres expressed in the distance unit.
 double ConvertDistance(double dMetres);
