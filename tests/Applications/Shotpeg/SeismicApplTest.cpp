@@ -2,6 +2,7 @@
 // texts of any script kept whole and read back bounded), the steps by exit code and the
 // settings opened from anywhere.
 #include "Common/ConfigSetArchiveC.h"
+#include "GTK_FileListCtrl.h"
 #include "GUI/AppManagerC.h"
 #include "SES_ConfigController.h"
 #include "SES_ConfigModel.h"
@@ -50,6 +51,7 @@ TEST_F(SeismicApplTest, AFirstStartTakesTheDefaults)
     EXPECT_EQ(2.0, oModel.m_dDefaultLineWidth);
     EXPECT_EQ(SES::SeismicApplC::CTL_SelectJob, oApplication.GetActiveControllerId());
     EXPECT_EQ(0L, oApplication.GetConfigModel()->GetDtmUse());
+    EXPECT_EQ(10110, GTK::GtkFileListCtrlC::GetLayoutTextModule()) << "its file lists name their layouts from its texts";
 }
 
 // The 13 values in their order and types under version 2; texts outside one code page come

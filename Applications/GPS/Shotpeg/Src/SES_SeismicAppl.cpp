@@ -10,6 +10,8 @@
 #include "SES_ZonesDataFile.h"
 #include "SES_ZonesListIterator.h"
 
+#include "GTK_FileListCtrl.h"
+
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/ApplicationCommandFactoryC.h"
 #include "ABL/DefaultExecuteTesterC.h"
@@ -25,6 +27,8 @@ namespace
 {
 constexpr long APPL = ConfigModelC::APPL_TYPE;
 constexpr unsigned long TOK_Config = 5116;
+// The seismic build of the toolkit's file lists names their layouts from texts of its own.
+constexpr long FILE_LIST_TEXTS = 10110;
 
 // A kept text read back into a buffer of the length it had on the controller, so that a
 // longer one (another program's, a damaged set) is cut rather than taken whole.
@@ -41,6 +45,7 @@ bool ReadBoundedString(ConfigSetArchiveC& oArchive, size_t nChars, StringC& strV
 SeismicApplC::SeismicApplC() : m_poConfigModel(new ConfigModelC())
 {
     m_poConfigModel->AddRef();
+    GTK::GtkFileListCtrlC::SetLayoutTextModule(FILE_LIST_TEXTS);
     auto* poModel = new ShotpegModelC(m_poConfigModel);
     SetModel(poModel);
     if (!AddController(CTL_Config, new ConfigControllerC(m_poConfigModel), false))
