@@ -225,7 +225,7 @@ bool MeasurementC::IsMeasurementAllowed(int) const
 void MeasurementC::OnPositioned()
 {
     TPI::SimulatedInstrumentC& oInstrument = TPI::SimulatedInstrumentC::Instance();
-    if (oInstrument.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Position))
+    if (oInstrument.RefusesTurn())
     {
         GUI::AppC::ShowMessage(StringC(0, TXT_PositioningFailed));
         FinishPositioning(PR_Failed);
@@ -393,7 +393,7 @@ void MeasurementC::RunTargetStep(TargetStepE eStep)
         }
         GUI::AppManagerC::Instance().PostAt(this, Now() + oInstrument.GetTurnDuration(oFlags.GetHz(), oFlags.GetV()), [this]() {
             TPI::SimulatedInstrumentC& oTurned = TPI::SimulatedInstrumentC::Instance();
-            if (oTurned.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Position))
+            if (oTurned.RefusesTurn())
             {
                 FailTarget(ERR_Positioning);
                 return;

@@ -84,7 +84,7 @@ void PositTelescopeControllerC::OnControllerActivated()
         TPI::MeasDataC::ChangeFace(dHz, dV);
         SetTargetHzV(dHz, dV);
     }
-    if (!m_oHz || oInstrument.TakeFailure(TPI::SimulatedInstrumentC::FAIL_Position))
+    if (!m_oHz || oInstrument.RefusesTurn())
     {
         Finish(GUI::EC_KEY_ESC);
         return;

@@ -220,6 +220,11 @@ bool SimulatedInstrumentC::TakeFailure(FailureE eFailure)
     return bFail;
 }
 
+bool SimulatedInstrumentC::RefusesTurn()
+{
+    return !HasCapability(CAP_Motorised) || TakeFailure(FAIL_Position);
+}
+
 void SimulatedInstrumentC::SetDirection(double dHz, double dV)
 {
     m_dHz = Normalise(dHz);

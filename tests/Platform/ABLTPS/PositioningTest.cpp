@@ -97,6 +97,7 @@ TEST_F(PositioningTest, EachPositioningEndsAsTheWorldLetsItWithItsCallsInOrder)
         SimulatedInstrumentC::FailureE eFailure;
         bool bFail;
         std::vector<std::string> vstrCalls;
+        bool bMotorised = true;
     } aCases[] = {
         {"measured", true, false, dDown, SimulatedInstrumentC::FAIL_Distance, false,
          {"event 4", "query 0", "record", "event 1", "done 0", "finished 0"}},
@@ -108,12 +109,14 @@ TEST_F(PositioningTest, EachPositioningEndsAsTheWorldLetsItWithItsCallsInOrder)
         {"FAIL DIST", true, false, dDown, SimulatedInstrumentC::FAIL_Distance, true,
          {"event 4", "query 0", "angles", "done 1", "finished 0"}},
         {"FAIL POSITION", true, false, dDown, SimulatedInstrumentC::FAIL_Position, true, {"finished 1"}},
+        {"no motor to turn it", true, false, dDown, SimulatedInstrumentC::FAIL_Position, false, {"finished 1"}, false},
     };
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszCase);
         SimulatedInstrumentC& oInstrument = SimulatedInstrumentC::Instance();
         oInstrument.SetDirection(0.0, PI / 2.0);
+        oInstrument.SetCapability(SimulatedInstrumentC::CAP_Motorised, oCase.bMotorised);
         if (oCase.bFail)
         {
             oInstrument.FailNext(oCase.eFailure);
@@ -132,7 +135,7 @@ TEST_F(PositioningTest, EachPositioningEndsAsTheWorldLetsItWithItsCallsInOrder)
         EXPECT_FALSE(oMeasurement.IsPositioning());
         EXPECT_EQ(MeasurementC::MS_Idle, oMeasurement.GetState());
         EXPECT_TRUE(oMeasurement.IsMeasurementAllowed(MeasurementC::MK_Measure));
-        if (oCase.eFailure != SimulatedInstrumentC::FAIL_Position || !oCase.bFail)
+        if (oCase.bMotorised && (oCase.eFailure != SimulatedInstrumentC::FAIL_Position || !oCase.bFail))
         {
             EXPECT_DOUBLE_EQ(1.0, oInstrument.GetHz());
             EXPECT_DOUBLE_EQ(oCase.dV, oInstrument.GetV());

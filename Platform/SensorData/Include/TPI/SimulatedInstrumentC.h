@@ -220,6 +220,9 @@ public:
     void FailNext(FailureE eFailure) { m_abFailNext[eFailure] = true; }
     // True once after FailNext of that failure.
     bool TakeFailure(FailureE eFailure);
+    // Whether a turn asked of the telescope fails: always without the motorisation, else
+    // once after FailNext(FAIL_Position).
+    bool RefusesTurn();
 
     double GetHz() const { return m_dHz; }
     double GetV() const { return m_dV; }
