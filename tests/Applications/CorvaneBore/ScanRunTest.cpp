@@ -204,6 +204,26 @@ TEST_F(ScanRunTest, F2PausesTheRunAndResumesItOnTheTargetItStoodOn)
     EXPECT_DOUBLE_EQ(oTarget.dY, oScan.GetCurrentTarget().dY);
 }
 
+// The point averaging's screen takes over after a store: the run must not turn the
+// telescope on beneath it.
+TEST_F(ScanRunTest, APointAveragingThatStartsAfterAStorePausesTheRun)
+{
+    CVN::ScanMeasCtrlC& oScan = StartScan();
+    SetArea(55.0, 65.0, 5.0, 5.0);
+    oScan.OnF1Pressed();
+    Wait(3000);
+    const std::vector<std::string> vStored =
+        SqlRows::Column(m_poMeasJob->GetJobPath(), "SELECT name FROM points WHERE name <> 'ST'");
+    ASSERT_FALSE(vStored.empty());
+    ASSERT_FALSE(Scan().HasState(SMC::SCAN_Paused));
+    oScan.GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Automatic);
+    oScan.GetSurveyModel()->SetPointId(StringC::FromUtf8(vStored.back()));
+    Wait(3000);
+    ASSERT_NE(nullptr, oScan.GetController(CV::BaseMeasControllerC::CTL_ID_POINT_AVERAGING));
+    EXPECT_TRUE(Scan().HasState(SMC::SCAN_Paused));
+    oScan.GetPointStore()->SetAveragingMode(ABL::PointStoreC::AVG_Off);
+}
+
 TEST_F(ScanRunTest, ATargetMissedSixTimesAsksWhetherToPauseTryAgainOrGiveUp)
 {
     CVN::ScanMeasCtrlC& oScan = StartScan();

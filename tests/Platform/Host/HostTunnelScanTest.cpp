@@ -254,6 +254,30 @@ TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPo
     EXPECT_GE(nFiles, 3u);
 }
 
+TEST_F(HostTunnelScanTest, ThePointAveragingsScreenHoldsTheRunPausedBeneathIt)
+{
+    const std::vector<ptree> vLines = Run("tunnel-scan-averaging.keys");
+    ASSERT_GT(vLines.size(), 20u);
+    ExpectEveryLineTaken(vLines);
+    const size_t nAveraging = HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "AVERAGING 0 0.02"));
+    EXPECT_EQ(2011, HostJson::Controllers(vLines[nAveraging]).back());
+    EXPECT_EQ("Point averaging", vLines[nAveraging].get<std::string>("screen.dialog.title"));
+    const size_t nLater = HostJson::Find(vLines, "DUMP", nAveraging + 1);
+    for (const char* pszAngle : {"hz", "v"})
+    {
+        const std::string strPath = std::string("screen.instrument.") + pszAngle;
+        EXPECT_EQ(vLines[nAveraging].get<double>(strPath), vLines[nLater].get<double>(strPath))
+            << "the telescope stands while the averaging's screen is up";
+    }
+    const ptree& oLeft = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "ESC", nLater))];
+    EXPECT_EQ("CONT", Key(oLeft, "F2")) << "the run waits paused";
+    EXPECT_EQ("MANUAL", Key(oLeft, "F4"));
+    EXPECT_EQ("START", Key(vLines[HostJson::Find(vLines, "WAIT 600000")], "F1")) << "resumed, the run ended";
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
+    ASSERT_FALSE(vBoxes.empty());
+    EXPECT_EQ(7005, vBoxes.back().first);
+}
+
 TEST_F(HostTunnelScanTest, TheBackLimitIsMeasuredOnTheWallWithF2)
 {
     const std::vector<ptree> vLines = Run("tunnel-scan-limit.keys");

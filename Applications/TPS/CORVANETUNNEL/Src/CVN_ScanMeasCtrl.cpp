@@ -871,6 +871,16 @@ bool ScanMeasCtrlC::ComputeNextTarget(double& dHz, double& dV)
     return ComputeDefinedPointAngles(dHz, dV);
 }
 
+void ScanMeasCtrlC::ExecuteWithMessages()
+{
+    ScanModelC* poModel = GetScanModel();
+    if (poModel != nullptr && poModel->HasState(STATE_Running) && CanStartAveraging())
+    {
+        poModel->SetState(SMC::SCAN_Paused, 0);
+    }
+    TunnelMeasControllerC::ExecuteWithMessages();
+}
+
 void ScanMeasCtrlC::OnMeasurementDone(int nResult) { m_nLastMeasurement = nResult; }
 
 void ScanMeasCtrlC::OnMeasurementEvent(long lEvent, long lParameter)

@@ -46,6 +46,8 @@ public:
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void SetMeasFunctionKeys(int nState) override;
     bool StoreMeasurement() override;
+    // A point averaging that starts after a store takes the screen: the run waits for it.
+    void ExecuteWithMessages() override;
     void OnMeasurementDone(int nResult) override;
     void OnPositioningFinished(int nResult) override;
     // A distance running while a limit point is awaited stops once the telescope is
