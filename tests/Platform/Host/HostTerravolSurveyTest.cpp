@@ -13,6 +13,7 @@
 #include "ODM/DbVariantC.h"
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -201,5 +202,58 @@ TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurface
             EXPECT_NEAR(vExpected[n].adPosition[2], vPoints[n].m_dHeight, 1e-6);
         }
     }
+}
+// With the receiver as the sensor the survey is the GNSS one: it offers the application's
+// keys (to the boundary, the end) and each point it stores joins the surface in the role
+// of its mode, written with the point.
+TEST_F(HostTerravolSurveyTest, PointsOccupiedWithTheReceiverJoinTheSurfaceInTheirRoles)
+{
+    const std::string strPoints = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-wall-gnss.txt";
+    ASSERT_EQ(0, System(HOST + " --import-points " + strPoints + " --job Site --coordsys EPSG:32632+5773 --data " + Data()));
+    const fs::path oKeys = m_oFolder / "gnss.keys";
+    std::ofstream(oKeys) << "SELECT 2\nF1\nTEXT Heap\nF1\nFIX FIXED\n"
+                            "DOWN\nTEXT TOP\nROVER 465020 5247020 503 2\nWAIT 1000\nF1\nWAIT 3000\nF1\nF1\n"
+                            "F5\nDOWN\nTEXT TOE\nROVER 465025 5247020 501 2\nWAIT 1000\nF1\nWAIT 3000\nF1\nF1\n"
+                            "F6\nSELECT 6\nF1\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --sensor gnss --start 16002 --meas-job Site " +
+                        "--screen json --keys " + oKeys.string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_FALSE(vLines.empty());
+    const ptree& oSurvey = HostJson::After(vLines, "FIX FIXED");
+    EXPECT_EQ("Survey surface points", oSurvey.get<std::string>("screen.dialog.title"));
+    std::map<std::string, std::string> mapKeys;
+    for (const auto& oKey : oSurvey.get_child("screen.keys"))
+    {
+        mapKeys[oKey.second.get<std::string>("key")] = oKey.second.get<std::string>("caption", "");
+    }
+    EXPECT_EQ("BNDRY", mapKeys["F5"]);
+    EXPECT_EQ("END", mapKeys["F6"]);
+    EXPECT_EQ("Survey boundary points", HostJson::After(vLines, "F5").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(std::vector<long>({6}), HostJson::Controllers(HostJson::After(vLines, "F6")));
+    EXPECT_EQ(3, vLines.back().get<long>("exit"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+
+    ODM::DbStorageC::SetDataRoot(Data());
+    ODM::DbConnectionC oDevice;
+    oDevice.Open(ODM::DEV_LocalMemory);
+    ODM::DbDatabaseC oJob(&oDevice);
+    oJob.OpenJob(StringC(L"Site"), ODM::DbDatabaseC::OM_Read);
+    const std::vector<ODM::DbObjectC> vSurfaces = oJob.FindApplications(16003);
+    ASSERT_EQ(1u, vSurfaces.size());
+    std::map<std::string, std::vector<std::string>> mapKinds;
+    for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(vSurfaces[0]))
+    {
+        const std::string strTable = oRecord.GetTableName();
+        if (strTable == "Surface" || strTable == "Boundary")
+        {
+            ODM::DbPointS oPoint;
+            ASSERT_TRUE(oJob.LoadPoint(oRecord.GetPointRef(), oPoint)) << strTable;
+            mapKinds[strTable].push_back(oPoint.m_strId.ToUtf8() + " " + oPoint.m_strCode.ToUtf8() + " " +
+                                         HostJson::Format3(oPoint.m_dEast) + " " + HostJson::Format3(oPoint.m_dHeight));
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>{"W13 TOP 465020.000 503.000"}, mapKinds["Surface"]);
+    EXPECT_EQ(std::vector<std::string>{"W14 TOE 465025.000 501.000"}, mapKinds["Boundary"]);
 }
 } // namespace
