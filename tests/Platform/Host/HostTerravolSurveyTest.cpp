@@ -13,6 +13,7 @@
 #include "ODM/DbVariantC.h"
 
 #include <array>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -90,6 +91,35 @@ protected:
         ODM::DbVariantC oValue;
         return oRecord.GetField(pszKey, oValue) ? oValue.GetLongLong() : -1;
     }
+
+    // The job's one surface as the job database holds it: its results record handed over
+    // while the job is open, and the job point each of its point records stands for, by
+    // kind (Surface, Boundary).
+    void ReadSurface(const wchar_t* pszJob, std::map<std::string, std::vector<ODM::DbPointS>>& mapKinds,
+                     const std::function<void(const ODM::DbGenericResultC&)>& fnResults) const
+    {
+        ODM::DbStorageC::SetDataRoot(Data());
+        ODM::DbConnectionC oDevice;
+        oDevice.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oJob(&oDevice);
+        oJob.OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_Read);
+        const std::vector<ODM::DbObjectC> vSurfaces = oJob.FindApplications(16003);
+        ASSERT_EQ(1u, vSurfaces.size());
+        for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(vSurfaces[0]))
+        {
+            const std::string strTable = oRecord.GetTableName();
+            if (strTable == "SurfaceAppResultsAccessorC")
+            {
+                fnResults(oRecord);
+            }
+            else if (strTable == "Surface" || strTable == "Boundary")
+            {
+                ODM::DbPointS oPoint;
+                ASSERT_TRUE(oJob.LoadPoint(oRecord.GetPointRef(), oPoint)) << strTable;
+                mapKinds[strTable].push_back(oPoint);
+            }
+        }
+    }
 };
 
 TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurfaceAndTriangulated)
@@ -160,33 +190,18 @@ TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurface
 
     // The job holds the surface with its results and one record a point, each standing for
     // the job point that the survey stored with the prism's position and its code.
-    ODM::DbStorageC::SetDataRoot(Data());
-    ODM::DbConnectionC oDevice;
-    oDevice.Open(ODM::DEV_LocalMemory);
-    ODM::DbDatabaseC oJob(&oDevice);
-    oJob.OpenJob(StringC(L"DemoPile"), ODM::DbDatabaseC::OM_Read);
-    const std::vector<ODM::DbObjectC> vSurfaces = oJob.FindApplications(16003);
-    ASSERT_EQ(1u, vSurfaces.size());
     std::map<std::string, std::vector<ODM::DbPointS>> mapKinds;
-    for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(vSurfaces[0]))
-    {
-        const std::string strTable = oRecord.GetTableName();
-        if (strTable == "SurfaceAppResultsAccessorC")
-        {
-            EXPECT_EQ("Heap", Text(oRecord, "_S_V_SurfaceName"));
-            EXPECT_EQ(3, Number(oRecord, "_S_V_SurfacePts"));
-            EXPECT_EQ(6, Number(oRecord, "_S_V_BoundaryPts"));
-            EXPECT_EQ(9, Number(oRecord, "_S_V_TotalPts"));
-            EXPECT_EQ(10, Number(oRecord, "_S_V_NoTriangles"));
-            EXPECT_EQ(1, Number(oRecord, "_S_V_DTMIsValid"));
-        }
-        else if (strTable == "Surface" || strTable == "Boundary")
-        {
-            ODM::DbPointS oPoint;
-            ASSERT_TRUE(oJob.LoadPoint(oRecord.GetPointRef(), oPoint)) << strTable;
-            mapKinds[strTable].push_back(oPoint);
-        }
-    }
+    int nResults = 0;
+    ReadSurface(L"DemoPile", mapKinds, [&nResults](const ODM::DbGenericResultC& oRecord) {
+        ++nResults;
+        EXPECT_EQ("Heap", Text(oRecord, "_S_V_SurfaceName"));
+        EXPECT_EQ(3, Number(oRecord, "_S_V_SurfacePts"));
+        EXPECT_EQ(6, Number(oRecord, "_S_V_BoundaryPts"));
+        EXPECT_EQ(9, Number(oRecord, "_S_V_TotalPts"));
+        EXPECT_EQ(10, Number(oRecord, "_S_V_NoTriangles"));
+        EXPECT_EQ(1, Number(oRecord, "_S_V_DTMIsValid"));
+    });
+    EXPECT_EQ(1, nResults);
     for (const auto& [strKind, vExpected] : {std::pair{std::string("Surface"), SURFACE_POINTS},
                                             std::pair{std::string("Boundary"), TOE_POINTS}})
     {
@@ -234,26 +249,18 @@ TEST_F(HostTerravolSurveyTest, PointsOccupiedWithTheReceiverJoinTheSurfaceInThei
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 
-    ODM::DbStorageC::SetDataRoot(Data());
-    ODM::DbConnectionC oDevice;
-    oDevice.Open(ODM::DEV_LocalMemory);
-    ODM::DbDatabaseC oJob(&oDevice);
-    oJob.OpenJob(StringC(L"Site"), ODM::DbDatabaseC::OM_Read);
-    const std::vector<ODM::DbObjectC> vSurfaces = oJob.FindApplications(16003);
-    ASSERT_EQ(1u, vSurfaces.size());
-    std::map<std::string, std::vector<std::string>> mapKinds;
-    for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(vSurfaces[0]))
+    std::map<std::string, std::vector<ODM::DbPointS>> mapKinds;
+    ReadSurface(L"Site", mapKinds, [](const ODM::DbGenericResultC&) {});
+    std::map<std::string, std::vector<std::string>> mapShown;
+    for (const auto& [strKind, vPoints] : mapKinds)
     {
-        const std::string strTable = oRecord.GetTableName();
-        if (strTable == "Surface" || strTable == "Boundary")
+        for (const ODM::DbPointS& oPoint : vPoints)
         {
-            ODM::DbPointS oPoint;
-            ASSERT_TRUE(oJob.LoadPoint(oRecord.GetPointRef(), oPoint)) << strTable;
-            mapKinds[strTable].push_back(oPoint.m_strId.ToUtf8() + " " + oPoint.m_strCode.ToUtf8() + " " +
-                                         HostJson::Format3(oPoint.m_dEast) + " " + HostJson::Format3(oPoint.m_dHeight));
+            mapShown[strKind].push_back(oPoint.m_strId.ToUtf8() + " " + oPoint.m_strCode.ToUtf8() + " " +
+                                        HostJson::Format3(oPoint.m_dEast) + " " + HostJson::Format3(oPoint.m_dHeight));
         }
     }
-    EXPECT_EQ(std::vector<std::string>{"W13 TOP 465020.000 503.000"}, mapKinds["Surface"]);
-    EXPECT_EQ(std::vector<std::string>{"W14 TOE 465025.000 501.000"}, mapKinds["Boundary"]);
+    EXPECT_EQ(std::vector<std::string>{"W13 TOP 465020.000 503.000"}, mapShown["Surface"]);
+    EXPECT_EQ(std::vector<std::string>{"W14 TOE 465025.000 501.000"}, mapShown["Boundary"]);
 }
 } // namespace
