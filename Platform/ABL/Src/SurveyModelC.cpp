@@ -21,27 +21,30 @@ void SurveyModelC::SetCurrentRecord(const TPI::MeasDataC& oRecord)
 
 void SurveyModelC::NotifyPointStored(const ODM::DbObjectC& oPoint, const StringC& strCode)
 {
-    m_oStoredPoint = oPoint;
-    m_strLastCode = strCode;
-    m_oStoredNotifier.Notify(EVT_PointStored);
+    SurveyModelC& oTask = GetTaskModel();
+    oTask.m_oStoredPoint = oPoint;
+    oTask.m_strLastCode = strCode;
+    oTask.m_oStoredNotifier.Notify(EVT_PointStored);
 }
 
 void SurveyModelC::SetCodePreset(const StringC& strCode, int nMode)
 {
     (void)nMode;
-    m_strCodePreset = strCode;
+    GetTaskModel().m_strCodePreset = strCode;
 }
 
 void SurveyModelC::SetModeKey(const GUI::FKeyDef& oKey, long lId)
 {
-    m_oModeKey = oKey;
-    m_lModeKeyId = lId;
+    SurveyModelC& oTask = GetTaskModel();
+    oTask.m_oModeKey = oKey;
+    oTask.m_lModeKeyId = lId;
 }
 
 void SurveyModelC::SetEndKey(const GUI::FKeyDef& oKey, long lId)
 {
-    m_oEndKey = oKey;
-    m_lEndKeyId = lId;
+    SurveyModelC& oTask = GetTaskModel();
+    oTask.m_oEndKey = oKey;
+    oTask.m_lEndKeyId = lId;
 }
 } // namespace ABL
 

@@ -1,5 +1,7 @@
 #include "ABL/SurveyModelDelegatorC.h"
 
+#include <utility>
+
 namespace ABL
 {
 SurveyModelDelegatorC::~SurveyModelDelegatorC()
@@ -40,6 +42,16 @@ bool SurveyModelDelegatorC::ReachesThis(const SurveyModelC* poModel) const
         poModel = poDelegator == nullptr ? nullptr : poDelegator->m_poContinued;
     }
     return false;
+}
+
+SurveyModelC& SurveyModelDelegatorC::GetTaskModel()
+{
+    return m_poContinued == nullptr ? SurveyModelC::GetTaskModel() : m_poContinued->GetTaskModel();
+}
+
+const SurveyModelC& SurveyModelDelegatorC::GetTaskModel() const
+{
+    return m_poContinued == nullptr ? SurveyModelC::GetTaskModel() : std::as_const(*m_poContinued).GetTaskModel();
 }
 
 StringC SurveyModelDelegatorC::GetPointId() const

@@ -213,11 +213,14 @@ bool MeasurementC::StorePoint(const ABL::PointStoreC::RecordsWriterT& fnWriteRec
     const double dTimeStamp = ODM::DbStorageC::Now();
     m_poPointStore->SetTimeStamp(dTimeStamp);
     const ODM::DbObjectC oJobRecord = m_poPointStore->GetJobRecord();
+    // What the application records with each point of its survey goes into the point's
+    // transaction too.
+    const ABL::PointStoreC::RecordsWriterT& fnSurvey = poModel->GetRecordsWriter();
     const bool bStored = m_poPointStore->StorePoint(
-        [poJob, poModel, dTimeStamp, &oJobRecord, &fnWriteRecords](const ODM::DbObjectC& oPoint)
+        [poJob, poModel, dTimeStamp, &oJobRecord, &fnSurvey, &fnWriteRecords](const ODM::DbObjectC& oPoint)
         {
             poModel->WriteWgs84Record(*poJob, oPoint, dTimeStamp, oJobRecord);
-            return !fnWriteRecords || fnWriteRecords(oPoint);
+            return (!fnSurvey || fnSurvey(oPoint)) && (!fnWriteRecords || fnWriteRecords(oPoint));
         });
     m_poPointStore->FinishStore();
     if (bStored)

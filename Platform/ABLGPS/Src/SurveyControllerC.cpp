@@ -2,6 +2,7 @@
 
 #include "ABL/ControllerFactoryContainerC.h"
 #include "GUI/AppC.h"
+#include "UTL/Report.h"
 
 namespace GBL
 {
@@ -44,6 +45,15 @@ void SurveyControllerC::SetMeasFunctionKeys(int nState)
     if (GetActiveDialogId() != NO_DIALOG)
     {
         GUI::AppC::UpdateFunctionKeys();
+    }
+}
+
+void SurveyControllerC::OnMeasSysEvent(GUI::ControllerC* poOtherController, long)
+{
+    auto* poOtherModel = dynamic_cast<ABL::SurveyModelC*>(poOtherController->GetModel());
+    if (poOtherModel == nullptr || !m_poSurveyModel->ContinueFrom(poOtherModel))
+    {
+        UTL_ASSERT_TEXT("m_poSurveyModel->ContinueFrom(poOtherModel)");
     }
 }
 

@@ -81,3 +81,38 @@ TEST_F(DesignFileTest, AScriptEndingOnTheChecksQuestionStopsTheRun)
     EXPECT_LT(strScreens.size(), 200000u) << "one screen of the box, not one for every question asked again";
 }
 } // namespace AlidorTest
+
+namespace AlidorTest
+{
+// The start point measured with the receiver as the sensor: the GNSS survey offers the
+// editor's key to hand its point back, and the point it stored becomes the start.
+TEST_F(DesignFileTest, TheStartPointMeasuredWithTheReceiverIsThePointTheSurveyStored)
+{
+    const std::string strBin = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
+    const std::string strData = (m_oRoot / "host").string();
+    const std::string strImport = strBin + " --import-points " FIELD_SOURCE_DIR "/demo/data/demo-wall-gnss.txt" +
+                                  " --job Site --coordsys EPSG:32632+5773 --data " + strData + " >/dev/null 2>&1";
+    ASSERT_EQ(0, std::system(strImport.c_str()));
+    const std::string strKeys = (m_oRoot / "gnss.keys").string();
+    std::ofstream(strKeys) << "SELECT 1\nF1\nTEXT Plan1\nF1\nSELECT 1\nENTER\nF3\nF5\nFIX FIXED\n"
+                              "ROVER 465020.25 5247019.5 503 2\nWAIT 1000\nF1\nWAIT 3000\nF1\nF1\nF6\nF1\nESC\nSHIFT F6\n";
+    const std::string strOut = (m_oRoot / "gnss.txt").string();
+    EXPECT_EQ(0, std::system((strBin + " --data " + strData + " --load Alidor --sensor gnss --start 10120 --meas-job Site" +
+                              " --screen text --keys " + strKeys + " >" + strOut + " 2>&1")
+                                 .c_str()));
+    std::ifstream oIn(strOut);
+    std::stringstream oText;
+    oText << oIn.rdbuf();
+    const std::string strScreens = oText.str();
+    const size_t nSurvey = strScreens.find("> F5\n");
+    ASSERT_NE(std::string::npos, nSurvey) << strScreens;
+    EXPECT_NE(std::string::npos, strScreens.find("F1:OCCUP F2:- F3:- F4:- F5:- F6:CONT", nSurvey)) << strScreens;
+    const size_t nBack = strScreens.find("> F6\n", nSurvey);
+    ASSERT_NE(std::string::npos, nBack) << strScreens;
+    for (const char* pszShown : {"| > [2] Start easting: 465020.250", "|   [3] Start northing: 5247019.500"})
+    {
+        EXPECT_NE(std::string::npos, strScreens.find(pszShown, nBack)) << pszShown << "\n" << strScreens.substr(nBack);
+    }
+    EXPECT_NE(std::string::npos, strScreens.find("exit code: 3   (assertions: 0")) << strScreens;
+}
+} // namespace AlidorTest

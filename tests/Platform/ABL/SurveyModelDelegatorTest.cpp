@@ -61,6 +61,56 @@ TEST_F(ContinuedModelsTest, AContinuingModelReadsAndWritesTheOthersIdAndAnnotati
     EXPECT_EQ(StringC(), poSecond->GetPointAnnotation());
 }
 
+class StoredCounterC : public OBS::ObserverC
+{
+public:
+    void OnNotify(OBS::SubjectC*, long lEventId, long) override { m_nStored += lEventId == ABL::SurveyModelC::EVT_PointStored; }
+    int m_nStored = 0;
+};
+
+// What the application gave the model continued from holds for the continuing model: a
+// point this one stores reaches the application's observer and is the other's last point,
+// and its keys, options, preset and records writer are the application's, set through
+// either model.
+TEST_F(ContinuedModelsTest, AContinuingModelSharesWhatTheApplicationGaveTheOther)
+{
+    SurveyModelDelegatorC* poApplications = New();
+    SurveyModelDelegatorC* poSwitched = New();
+    StoredCounterC oObserver;
+    poApplications->GetStoredNotifier().Attach(&oObserver);
+    poApplications->SetModeKey(GUI::FKeyDef{StringC(L"MODE"), 0xFFFF, true, nullptr}, 101);
+    poApplications->SetEndKey(GUI::FKeyDef{StringC(L"END"), 0xFFFF, true, nullptr}, 103);
+    poApplications->SetOptionWord(0x3000);
+    bool bWritten = false;
+    poApplications->SetRecordsWriter([&bWritten](const ODM::DbObjectC&) { return bWritten = true; });
+    ASSERT_TRUE(poSwitched->ContinueFrom(poApplications));
+
+    EXPECT_EQ(101, poSwitched->GetModeKeyId());
+    EXPECT_EQ(StringC(L"MODE"), poSwitched->GetModeKey().strLable);
+    EXPECT_EQ(103, poSwitched->GetEndKeyId());
+    EXPECT_EQ(0x3000UL, poSwitched->GetOptionWord());
+    ASSERT_TRUE(poSwitched->GetRecordsWriter());
+    poSwitched->GetRecordsWriter()(ODM::DbObjectC());
+    EXPECT_TRUE(bWritten);
+    poSwitched->SetCodePreset(StringC(L"TOE"), 3);
+    EXPECT_EQ(StringC(L"TOE"), poApplications->GetCodePreset());
+
+    const ODM::DbObjectC oPoint(nullptr, ODM::OK_Point, 42);
+    poSwitched->NotifyPointStored(oPoint, StringC(L"TOE"));
+    EXPECT_EQ(1, oObserver.m_nStored);
+    EXPECT_EQ(oPoint, poApplications->GetStoredPoint());
+    StringC strCode;
+    poApplications->GetLastCode(strCode);
+    EXPECT_EQ(StringC(L"TOE"), strCode);
+    poApplications->GetStoredNotifier().Detach(&oObserver);
+
+    // Alone again the model has its own, untouched meanwhile.
+    ASSERT_TRUE(poSwitched->ContinueFrom(nullptr));
+    EXPECT_EQ(0, poSwitched->GetModeKeyId());
+    EXPECT_FALSE(poSwitched->GetRecordsWriter());
+    EXPECT_TRUE(poSwitched->GetStoredPoint().IsNull());
+}
+
 TEST_F(ContinuedModelsTest, AChainReachesItsEndAndAChainClosingOnItselfIsRefused)
 {
     SurveyModelDelegatorC* poA = New();

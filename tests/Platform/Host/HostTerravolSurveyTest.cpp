@@ -13,6 +13,8 @@
 #include "ODM/DbVariantC.h"
 
 #include <array>
+#include <functional>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -89,6 +91,35 @@ protected:
         ODM::DbVariantC oValue;
         return oRecord.GetField(pszKey, oValue) ? oValue.GetLongLong() : -1;
     }
+
+    // The job's one surface as the job database holds it: its results record handed over
+    // while the job is open, and the job point each of its point records stands for, by
+    // kind (Surface, Boundary).
+    void ReadSurface(const wchar_t* pszJob, std::map<std::string, std::vector<ODM::DbPointS>>& mapKinds,
+                     const std::function<void(const ODM::DbGenericResultC&)>& fnResults) const
+    {
+        ODM::DbStorageC::SetDataRoot(Data());
+        ODM::DbConnectionC oDevice;
+        oDevice.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oJob(&oDevice);
+        oJob.OpenJob(StringC(pszJob), ODM::DbDatabaseC::OM_Read);
+        const std::vector<ODM::DbObjectC> vSurfaces = oJob.FindApplications(16003);
+        ASSERT_EQ(1u, vSurfaces.size());
+        for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(vSurfaces[0]))
+        {
+            const std::string strTable = oRecord.GetTableName();
+            if (strTable == "SurfaceAppResultsAccessorC")
+            {
+                fnResults(oRecord);
+            }
+            else if (strTable == "Surface" || strTable == "Boundary")
+            {
+                ODM::DbPointS oPoint;
+                ASSERT_TRUE(oJob.LoadPoint(oRecord.GetPointRef(), oPoint)) << strTable;
+                mapKinds[strTable].push_back(oPoint);
+            }
+        }
+    }
 };
 
 TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurfaceAndTriangulated)
@@ -159,33 +190,18 @@ TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurface
 
     // The job holds the surface with its results and one record a point, each standing for
     // the job point that the survey stored with the prism's position and its code.
-    ODM::DbStorageC::SetDataRoot(Data());
-    ODM::DbConnectionC oDevice;
-    oDevice.Open(ODM::DEV_LocalMemory);
-    ODM::DbDatabaseC oJob(&oDevice);
-    oJob.OpenJob(StringC(L"DemoPile"), ODM::DbDatabaseC::OM_Read);
-    const std::vector<ODM::DbObjectC> vSurfaces = oJob.FindApplications(16003);
-    ASSERT_EQ(1u, vSurfaces.size());
     std::map<std::string, std::vector<ODM::DbPointS>> mapKinds;
-    for (const ODM::DbGenericResultC& oRecord : oJob.ListRecords(vSurfaces[0]))
-    {
-        const std::string strTable = oRecord.GetTableName();
-        if (strTable == "SurfaceAppResultsAccessorC")
-        {
-            EXPECT_EQ("Heap", Text(oRecord, "_S_V_SurfaceName"));
-            EXPECT_EQ(3, Number(oRecord, "_S_V_SurfacePts"));
-            EXPECT_EQ(6, Number(oRecord, "_S_V_BoundaryPts"));
-            EXPECT_EQ(9, Number(oRecord, "_S_V_TotalPts"));
-            EXPECT_EQ(10, Number(oRecord, "_S_V_NoTriangles"));
-            EXPECT_EQ(1, Number(oRecord, "_S_V_DTMIsValid"));
-        }
-        else if (strTable == "Surface" || strTable == "Boundary")
-        {
-            ODM::DbPointS oPoint;
-            ASSERT_TRUE(oJob.LoadPoint(oRecord.GetPointRef(), oPoint)) << strTable;
-            mapKinds[strTable].push_back(oPoint);
-        }
-    }
+    int nResults = 0;
+    ReadSurface(L"DemoPile", mapKinds, [&nResults](const ODM::DbGenericResultC& oRecord) {
+        ++nResults;
+        EXPECT_EQ("Heap", Text(oRecord, "_S_V_SurfaceName"));
+        EXPECT_EQ(3, Number(oRecord, "_S_V_SurfacePts"));
+        EXPECT_EQ(6, Number(oRecord, "_S_V_BoundaryPts"));
+        EXPECT_EQ(9, Number(oRecord, "_S_V_TotalPts"));
+        EXPECT_EQ(10, Number(oRecord, "_S_V_NoTriangles"));
+        EXPECT_EQ(1, Number(oRecord, "_S_V_DTMIsValid"));
+    });
+    EXPECT_EQ(1, nResults);
     for (const auto& [strKind, vExpected] : {std::pair{std::string("Surface"), SURFACE_POINTS},
                                             std::pair{std::string("Boundary"), TOE_POINTS}})
     {
@@ -201,5 +217,50 @@ TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurface
             EXPECT_NEAR(vExpected[n].adPosition[2], vPoints[n].m_dHeight, 1e-6);
         }
     }
+}
+// With the receiver as the sensor the survey is the GNSS one: it offers the application's
+// keys (to the boundary, the end) and each point it stores joins the surface in the role
+// of its mode, written with the point.
+TEST_F(HostTerravolSurveyTest, PointsOccupiedWithTheReceiverJoinTheSurfaceInTheirRoles)
+{
+    const std::string strPoints = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-wall-gnss.txt";
+    ASSERT_EQ(0, System(HOST + " --import-points " + strPoints + " --job Site --coordsys EPSG:32632+5773 --data " + Data()));
+    const fs::path oKeys = m_oFolder / "gnss.keys";
+    std::ofstream(oKeys) << "SELECT 2\nF1\nTEXT Heap\nF1\nFIX FIXED\n"
+                            "DOWN\nTEXT TOP\nROVER 465020 5247020 503 2\nWAIT 1000\nF1\nWAIT 3000\nF1\nF1\n"
+                            "F5\nDOWN\nTEXT TOE\nROVER 465025 5247020 501 2\nWAIT 1000\nF1\nWAIT 3000\nF1\nF1\n"
+                            "F6\nSELECT 6\nF1\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --sensor gnss --start 16002 --meas-job Site " +
+                        "--screen json --keys " + oKeys.string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    ASSERT_FALSE(vLines.empty());
+    const ptree& oSurvey = HostJson::After(vLines, "FIX FIXED");
+    EXPECT_EQ("Survey surface points", oSurvey.get<std::string>("screen.dialog.title"));
+    std::map<std::string, std::string> mapKeys;
+    for (const auto& oKey : oSurvey.get_child("screen.keys"))
+    {
+        mapKeys[oKey.second.get<std::string>("key")] = oKey.second.get<std::string>("caption", "");
+    }
+    EXPECT_EQ("BNDRY", mapKeys["F5"]);
+    EXPECT_EQ("END", mapKeys["F6"]);
+    EXPECT_EQ("Survey boundary points", HostJson::After(vLines, "F5").get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(std::vector<long>({6}), HostJson::Controllers(HostJson::After(vLines, "F6")));
+    EXPECT_EQ(3, vLines.back().get<long>("exit"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+
+    std::map<std::string, std::vector<ODM::DbPointS>> mapKinds;
+    ReadSurface(L"Site", mapKinds, [](const ODM::DbGenericResultC&) {});
+    std::map<std::string, std::vector<std::string>> mapShown;
+    for (const auto& [strKind, vPoints] : mapKinds)
+    {
+        for (const ODM::DbPointS& oPoint : vPoints)
+        {
+            mapShown[strKind].push_back(oPoint.m_strId.ToUtf8() + " " + oPoint.m_strCode.ToUtf8() + " " +
+                                        HostJson::Format3(oPoint.m_dEast) + " " + HostJson::Format3(oPoint.m_dHeight));
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>{"W13 TOP 465020.000 503.000"}, mapShown["Surface"]);
+    EXPECT_EQ(std::vector<std::string>{"W14 TOE 465025.000 501.000"}, mapShown["Boundary"]);
 }
 } // namespace

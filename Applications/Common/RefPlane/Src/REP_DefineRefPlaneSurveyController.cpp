@@ -71,29 +71,16 @@ void DefineRefPlaneSurveyControllerC::CreateSurveyControllers()
         UTL_ASSERT_TEXT("AddController( CTL_TpsSurvey, poTpsSurvey, false )");
         return;
     }
-    // The receiver's survey keeps a model of its own: its points join the plane and its mode
-    // key leads on as the total station's do, or a plane could not be measured with it.
-    for (GUI::ControllerC* poSurvey : {poTpsSurvey, poGpsSurvey})
-    {
-        if (poSurvey != nullptr)
-        {
-            LinkSurveyModel(*poSurvey);
-        }
-    }
-}
-
-void DefineRefPlaneSurveyControllerC::LinkSurveyModel(GUI::ControllerC& oSurvey)
-{
-    auto* poSurveyModel = dynamic_cast<ABL::SurveyModelC*>(oSurvey.GetModel());
-    if (poSurveyModel == nullptr)
+    m_poSurveyModel = dynamic_cast<ABL::SurveyModelC*>(poTpsSurvey->GetModel());
+    if (m_poSurveyModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
-    poSurveyModel->GetStoredNotifier().Detach(&m_oSurveyObserver);
-    poSurveyModel->GetStoredNotifier().Attach(&m_oSurveyObserver);
-    poSurveyModel->SetOptionWord(poSurveyModel->GetOptionWord() | SURVEY_OPTIONS);
-    poSurveyModel->SetModeKey(GUI::TextKey(MODULE, TOK_ModeKey), SURVEY_MODE_KEY);
+    m_poSurveyModel->GetStoredNotifier().Detach(&m_oSurveyObserver);
+    m_poSurveyModel->GetStoredNotifier().Attach(&m_oSurveyObserver);
+    m_poSurveyModel->SetOptionWord(m_poSurveyModel->GetOptionWord() | SURVEY_OPTIONS);
+    m_poSurveyModel->SetModeKey(GUI::TextKey(MODULE, TOK_ModeKey), SURVEY_MODE_KEY);
 }
 
 void DefineRefPlaneSurveyControllerC::OnActiveControllerClosed(long /*lCtrlId*/, long lExitCode)
@@ -110,15 +97,12 @@ void DefineRefPlaneSurveyControllerC::OnSurveyNotification(long lCode, long /*lA
     {
         return;
     }
-    // The survey that stored the point is the one running.
     auto* poModel = dynamic_cast<DefineReferencePlaneModelC*>(GetModel());
-    GUI::ControllerC* poSurvey = GetActiveController();
-    auto* poSurveyModel = poSurvey == nullptr ? nullptr : dynamic_cast<ABL::SurveyModelC*>(poSurvey->GetModel());
-    if (poModel == nullptr || poSurveyModel == nullptr)
+    if (poModel == nullptr || m_poSurveyModel == nullptr)
     {
         UTL_ASSERT_TEXT("false");
         return;
     }
-    poModel->AddPoint(poSurveyModel->GetStoredPoint());
+    poModel->AddPoint(m_poSurveyModel->GetStoredPoint());
 }
 } // namespace REP

@@ -3,6 +3,11 @@
 #include "GUI/ControllerC.h"
 #include "OBS/MemberCommandC.h"
 
+namespace ABL
+{
+class SurveyModelC;
+}
+
 namespace REP
 {
 class DefineReferencePlaneModelC;
@@ -35,10 +40,10 @@ public:
 
 private:
     void CreateSurveyControllers();
-    void LinkSurveyModel(GUI::ControllerC& oSurvey);
     void OnSurveyNotification(long lCode, long lArgument);
 
     ABL::ControllerSelectorC m_oControllerSelector;
     OBS::MemberCommandC<DefineRefPlaneSurveyControllerC> m_oSurveyObserver;
+    ABL::SurveyModelC* m_poSurveyModel = nullptr;
 };
 } // namespace REP

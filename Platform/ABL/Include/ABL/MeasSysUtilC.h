@@ -14,8 +14,11 @@ class MeasSysUtilC
 public:
     // False when neither controller is there; a missing one is left out of the link. With
     // both, the exchange runs once, now: the GNSS controller is told of the total-station
-    // controller (ABL::MeasSysControllerI), which then continues from it; a later change
-    // of the measuring system only changes the controller that runs.
+    // controller (ABL::MeasSysControllerI) and links the two as its task needs (a
+    // stake-out's total-station controller continues from the GNSS one; the GNSS survey
+    // continues from the total-station survey, whose model the application gives its keys
+    // and observers); a later change of the measuring system only changes the controller
+    // that runs.
     static bool SetupMeasSysChange(GUI::ControllerC* poGpsController, GUI::ControllerC* poTpsController);
 };
 } // namespace ABL

@@ -54,32 +54,37 @@ public:
     void SetPointCode(const StringC& strCode) { m_strPointCode = strCode; }
     void SetStationRecord(const ODM::DbObjectC& oRecord) { m_oStationRecord = oRecord; }
 
-    // What a survey that stores points offers the application that runs it.
+    // What a survey that stores points offers the application that runs it. The model
+    // that keeps it: this one, or the one this model continues from when the surveyor may
+    // switch sensors, so that the application's keys, options and observers reach the
+    // survey of either sensor.
+    virtual SurveyModelC& GetTaskModel() { return *this; }
+    virtual const SurveyModelC& GetTaskModel() const { return *this; }
     // Announced (EVT_PointStored) after each point the survey stored.
     static constexpr long EVT_PointStored = 1;
-    OBS::SubjectC& GetStoredNotifier() { return m_oStoredNotifier; }
+    OBS::SubjectC& GetStoredNotifier() { return GetTaskModel().m_oStoredNotifier; }
     // The job point stored last; null before the first.
-    ODM::DbObjectC GetStoredPoint() const { return m_oStoredPoint; }
+    ODM::DbObjectC GetStoredPoint() const { return GetTaskModel().m_oStoredPoint; }
     // Keeps the point and its code as the last stored and announces it.
     void NotifyPointStored(const ODM::DbObjectC& oPoint, const StringC& strCode);
     // What the application records with each point, in the point's own transaction (the
     // point store's records writer); empty for nothing.
-    void SetRecordsWriter(PointStoreC::RecordsWriterT fnWriter) { m_fnRecordsWriter = std::move(fnWriter); }
-    const PointStoreC::RecordsWriterT& GetRecordsWriter() const { return m_fnRecordsWriter; }
+    void SetRecordsWriter(PointStoreC::RecordsWriterT fnWriter) { GetTaskModel().m_fnRecordsWriter = std::move(fnWriter); }
+    const PointStoreC::RecordsWriterT& GetRecordsWriter() const { return GetTaskModel().m_fnRecordsWriter; }
     // The code the next point gets; the mode is the framework's (3: until changed).
     void SetCodePreset(const StringC& strCode, int nMode);
-    const StringC& GetCodePreset() const { return m_strCodePreset; }
+    const StringC& GetCodePreset() const { return GetTaskModel().m_strCodePreset; }
     // The code of the point stored last.
-    void GetLastCode(StringC& strCode) const { strCode = m_strLastCode; }
-    unsigned long GetOptionWord() const { return m_ulOptionWord; }
-    void SetOptionWord(unsigned long ulWord) { m_ulOptionWord = ulWord; }
+    void GetLastCode(StringC& strCode) const { strCode = GetTaskModel().m_strLastCode; }
+    unsigned long GetOptionWord() const { return GetTaskModel().m_ulOptionWord; }
+    void SetOptionWord(unsigned long ulWord) { GetTaskModel().m_ulOptionWord = ulWord; }
     // The keys with which the survey ends, its exit code their id; an id of 0 has no key.
     void SetModeKey(const GUI::FKeyDef& oKey, long lId);
     void SetEndKey(const GUI::FKeyDef& oKey, long lId);
-    const GUI::FKeyDef& GetModeKey() const { return m_oModeKey; }
-    long GetModeKeyId() const { return m_lModeKeyId; }
-    const GUI::FKeyDef& GetEndKey() const { return m_oEndKey; }
-    long GetEndKeyId() const { return m_lEndKeyId; }
+    const GUI::FKeyDef& GetModeKey() const { return GetTaskModel().m_oModeKey; }
+    long GetModeKeyId() const { return GetTaskModel().m_lModeKeyId; }
+    const GUI::FKeyDef& GetEndKey() const { return GetTaskModel().m_oEndKey; }
+    long GetEndKeyId() const { return GetTaskModel().m_lEndKeyId; }
 
     // The coding of the next point: a code of the job's code list with its code type (an
     // empty code clears it, its type then 0), a free code, and the value of each of the

@@ -1,4 +1,5 @@
 #pragma once
+#include "ABL/MeasSysControllerI.h"
 #include "ABL/SurveyPageC.h"
 #include "GBL/MeasurementC.h"
 #include "GUI/ControllerC.h"
@@ -10,8 +11,11 @@ namespace GBL
 // model's preset at first). F1 starts an occupation, stops it and stores the occupied
 // point; the survey model's mode and end keys (F5, F6) end the survey with their ids. Each
 // stored point is announced on the survey model's stored-point notifier. Its model is its
-// survey model. Made by the framework's controller factory under TYPE_NUMBER.
-class SurveyControllerC : public GUI::ControllerC, public MeasurementC
+// survey model. Made by the framework's controller factory under TYPE_NUMBER. Linked with
+// the total-station survey of the same task (ABL::MeasSysUtilC::SetupMeasSysChange), its
+// model continues from that survey's: the application gives its keys, options and
+// observers to the total-station survey's model, and they hold for this survey too.
+class SurveyControllerC : public GUI::ControllerC, public MeasurementC, public ABL::MeasSysControllerI
 {
 public:
     static constexpr long TYPE_NUMBER = 115;
@@ -28,6 +32,7 @@ public:
     void OnF6Pressed() override;
     long OnPositionEvent(long lEvent, long lPositionId) override;
     void SetMeasFunctionKeys(int nState) override;
+    void OnMeasSysEvent(GUI::ControllerC* poOtherController, long lArgument) override;
 
     SurveyModelC* GetGpsSurveyModel() const { return m_poSurveyModel; }
 
