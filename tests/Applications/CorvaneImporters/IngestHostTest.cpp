@@ -221,6 +221,28 @@ TEST_F(IngestHostTest, AFailedImportNamesTheConvertersLogInsteadOfShowingIt)
     EXPECT_FALSE(fs::exists(m_oDir / "data" / "LocalMemory" / "Importer" / "LandXml2Jbx.txt"));
 }
 
+// F2 on the main page opens the settings of the format chosen: the screen is titled as the
+// importer's settings, its one tab names the format.
+TEST_F(IngestHostTest, TheSettingsOfAFormatAreTitledAndNameTheFormatOnTheirTab)
+{
+    const struct
+    {
+        int nFormat;
+        const char* pszTab;
+    } aCases[] = {{1, "GENIO"}, {2, "DXF"}, {5, "Carlson"}};
+    for (const auto& oCase : aCases)
+    {
+        std::ofstream(m_oDir / "keys") << "SELECT " << oCase.nFormat << "\nF2\n";
+        const std::vector<ptree> vecScreens = Walk((m_oDir / "keys").c_str());
+        ASSERT_GE(vecScreens.size(), 3u);
+        const ptree& oSettings = vecScreens[2];
+        EXPECT_EQ("Road design import", Title(oSettings)) << oCase.pszTab;
+        ASSERT_EQ(1u, oSettings.get_child("screen.tabs").size()) << oCase.pszTab;
+        EXPECT_EQ(oCase.pszTab, oSettings.get_child("screen.tabs").front().second.get<std::string>("title"));
+        EXPECT_EQ(554, oSettings.get<long>("screen.dialog.help.id", 0)) << oCase.pszTab;
+    }
+}
+
 // The surveyor's walk to a design file on the SD card, the only file of its folder, into a new
 // road job; then F1 reads it, and the keys after it answer what it said.
 std::string ImportFromSdCard(int nFormat, const char* pszJob, const char* pszAfter)

@@ -73,8 +73,14 @@ void ConverterCfgControllerC::Setup()
     }
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_CONT));
     ABL::AppConfigControllerC::Setup();
+    auto* poConfig = dynamic_cast<ImporterConfigModelC*>(GetModel());
+    // The page names its format on its tab; the screen's title is the importer's settings.
+    if (poConfig != nullptr)
+    {
+        poTabs->SetTitle(poConfig->GetName());
+    }
     unsigned long ulTitleToken = 0;
-    m_pDlg = NewPage(dynamic_cast<ImporterConfigModelC*>(GetModel()), ulTitleToken);
+    m_pDlg = NewPage(poConfig, ulTitleToken);
     if (m_pDlg == nullptr)
     {
         return;
