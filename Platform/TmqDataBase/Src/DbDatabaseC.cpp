@@ -918,6 +918,14 @@ std::string ComposePointQuery(const DbPointFilterS& oFilter, const char* pszColu
     {
         strSql += " AND point_class = ?2";
     }
+    if (oFilter.m_nExceptClass >= 0)
+    {
+        strSql += " AND point_class <> ?14";
+    }
+    if (oFilter.m_ulFlagsUnset != 0)
+    {
+        strSql += " AND (flags & ?13) = 0";
+    }
     if (oFilter.m_dFrom != 0.0)
     {
         strSql += " AND created >= ?3";
@@ -953,6 +961,15 @@ void BindPointFilter(DbStatementC& oQuery, const DbPointFilterS& oFilter)
     if (bPrefix)
     {
         oQuery.BindText(12, StringC(strId.substr(0, strId.size() - 1)).ToUtf8() + '\xFF');
+    }
+    // The query holds these two only where they select.
+    if (oFilter.m_ulFlagsUnset != 0)
+    {
+        oQuery.BindInt(13, static_cast<long long>(oFilter.m_ulFlagsUnset));
+    }
+    if (oFilter.m_nExceptClass >= 0)
+    {
+        oQuery.BindInt(14, oFilter.m_nExceptClass);
     }
     oQuery.BindInt(2, oFilter.m_nPointClass).BindReal(3, oFilter.m_dFrom).BindReal(4, oFilter.m_dTo);
     oQuery.BindReal(5, oFilter.m_dEast).BindReal(6, oFilter.m_dNorth);
@@ -1033,8 +1050,8 @@ std::vector<DbPointS> ReadPoints(sqlite3* poSql, const DbPointFilterS& oFilter, 
     std::vector<DbPointS> vecFound;
     // A filter that takes every point gets the room for all at once: grown by doubling, the
     // list moved each of a large job's points, hundreds of bytes, again and again.
-    if (oFilter.m_strId.Std().empty() && oFilter.m_nPointClass < 0 && oFilter.m_dFrom == 0.0 && oFilter.m_dTo == 0.0 &&
-        oFilter.m_ulMaxCount == 0)
+    if (oFilter.m_strId.Std().empty() && oFilter.m_nPointClass < 0 && oFilter.m_nExceptClass < 0 &&
+        oFilter.m_ulFlagsUnset == 0 && oFilter.m_dFrom == 0.0 && oFilter.m_dTo == 0.0 && oFilter.m_ulMaxCount == 0)
     {
         DbStatementC oCount(poSql, "SELECT count(*) FROM points");
         if (oCount.Step())

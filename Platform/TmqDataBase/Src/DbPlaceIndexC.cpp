@@ -247,6 +247,8 @@ void DbPlaceIndexC::Offer(const EntryS& oEntry, NearestS& oSearch) const
     }
     const PlaceS& oPlace = m_vecPlaces[oEntry.nSlot];
     if ((oFilter.m_nPointClass >= 0 && oPlace.nPointClass != oFilter.m_nPointClass) ||
+        (oFilter.m_nExceptClass >= 0 && oPlace.nPointClass == oFilter.m_nExceptClass) ||
+        (oPlace.ulFlags & oFilter.m_ulFlagsUnset) != 0 ||
         (oFilter.m_dFrom != 0.0 && oPlace.dCreated < oFilter.m_dFrom) ||
         (oFilter.m_dTo != 0.0 && oPlace.dCreated > oFilter.m_dTo) ||
         (!oFilter.m_bIncludeRemoved && (oPlace.ulFlags & PF_Removed) != 0))

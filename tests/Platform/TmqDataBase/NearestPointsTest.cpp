@@ -83,17 +83,23 @@ protected:
         ODM::DbPointFilterS oWindow;
         oWindow.m_dFrom = 45100.0;
         oWindow.m_dTo = 45250.0;
+        // What the stake-out asks for: neither staked nor of the class it passes over.
+        ODM::DbPointFilterS oUnstaked;
+        oUnstaked.m_ulFlagsUnset = 0x08;
+        oUnstaked.m_nExceptClass = 2;
         for (const auto& [dEast, dNorth] : {std::pair{750015.0, 250015.0}, std::pair{750000.0, 250000.0},
                                             std::pair{790000.0, 260000.0}, std::pair{0.0, 0.0},
                                             std::pair{RING_EAST, RING_NORTH}})
         {
             for (const unsigned long ulCount : {1ul, 2ul, 4ul, 16ul, 1000ul})
             {
-                for (ODM::DbPointFilterS oFilter : {oAny, oClass, oRemoved, oWindow})
+                for (ODM::DbPointFilterS oFilter : {oAny, oClass, oRemoved, oWindow, oUnstaked})
                 {
                     SCOPED_TRACE(testing::Message() << dEast << " " << dNorth << " " << ulCount << " class "
                                                     << oFilter.m_nPointClass << " from " << oFilter.m_dFrom
-                                                    << (oFilter.m_bIncludeRemoved ? " removed too" : ""));
+                                                    << (oFilter.m_bIncludeRemoved ? " removed too" : "")
+                                                    << " flags unset " << oFilter.m_ulFlagsUnset << " not class "
+                                                    << oFilter.m_nExceptClass);
                     oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
                     oFilter.m_dEast = dEast;
                     oFilter.m_dNorth = dNorth;
@@ -127,6 +133,8 @@ protected:
         for (const ODM::DbPointS& oPoint : m_poDb->LoadPointPositions(oFilter))
         {
             vecPositions.push_back(Fields(oPoint));
+            EXPECT_EQ(oPoint.m_ulFlags & oFilter.m_ulFlagsUnset, 0ul);
+            EXPECT_TRUE(oFilter.m_nExceptClass < 0 || oPoint.m_nPointClass != oFilter.m_nExceptClass);
         }
         EXPECT_EQ(vecReadFields, vecPositions);
     }

@@ -38,7 +38,6 @@ constexpr unsigned long TOK_SearchingNearest = 79;
 // Points a nearest search with filter passes over: staked ones, and those of class 30.
 constexpr unsigned long POINT_FLAG_STAKED = 0x08;
 constexpr short POINT_CLASS_SKIPPED = 30;
-constexpr unsigned long FIRST_BATCH = 2;
 
 enum BeepDistanceE
 {
@@ -65,35 +64,27 @@ double SpatialTolerance(const ConfigModelC& oConfig, const DeltaValueC& oHeight,
 }
 
 // The design job's nearest point to a position in one of its forms, passing over those
-// the filter excludes.
+// the filter excludes: the job's search passes over them itself, so that the nearest that
+// counts is found at once however many staked ones lie nearer. The position carries the
+// id, flags and class of the point.
 std::optional<ODM::DbPointS> NearestPoint(ODM::DbDatabaseC& oJob, const SensorData::PositionC& oAt, bool bFilter)
 {
     ODM::DbPointFilterS oQuery;
     oQuery.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
     oQuery.m_dEast = oAt.GetEast();
     oQuery.m_dNorth = oAt.GetNorth();
-    // The nearest few first, and more only while all of those are passed over, so that a
-    // large design job is not read whole for every search. Their positions carry the ids,
-    // flags and classes the choice looks at.
-    size_t nSeen = 0;
-    for (oQuery.m_ulMaxCount = FIRST_BATCH;; oQuery.m_ulMaxCount *= 4)
+    oQuery.m_ulMaxCount = 1;
+    if (bFilter)
     {
-        const std::vector<ODM::DbPointS> vecPlaces = oJob.LoadPointPositions(oQuery);
-        for (size_t i = nSeen; i < vecPlaces.size(); ++i)
-        {
-            const ODM::DbPointS& oPlace = vecPlaces[i];
-            if (!bFilter ||
-                ((oPlace.m_ulFlags & POINT_FLAG_STAKED) == 0 && oPlace.m_nPointClass != POINT_CLASS_SKIPPED))
-            {
-                return oPlace;
-            }
-        }
-        if (vecPlaces.size() < oQuery.m_ulMaxCount)
-        {
-            return std::nullopt;
-        }
-        nSeen = vecPlaces.size();
+        oQuery.m_ulFlagsUnset = POINT_FLAG_STAKED;
+        oQuery.m_nExceptClass = POINT_CLASS_SKIPPED;
     }
+    std::vector<ODM::DbPointS> vecPlaces = oJob.LoadPointPositions(oQuery);
+    if (vecPlaces.empty())
+    {
+        return std::nullopt;
+    }
+    return std::move(vecPlaces.front());
 }
 
 // Where both datums give the same plan place, the second search would find what the first

@@ -45,6 +45,8 @@ struct DbPointFilterS
 
     StringC m_strId;               // empty: any; ending in '*': the ids that begin with the rest
     short m_nPointClass = -1;      // -1: any
+    short m_nExceptClass = -1;     // a class the points are not of; -1: none
+    unsigned long m_ulFlagsUnset = 0;  // flags none of which the points carry; 0: any
     double m_dFrom = 0.0;          // creation time window; 0: open
     double m_dTo = 0.0;
     bool m_bIncludeRemoved = false;
