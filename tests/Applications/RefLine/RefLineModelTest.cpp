@@ -1,6 +1,7 @@
 #include "REF_RefLineModel.h"
 
 #include "REF_ConfigModel.h"
+#include "GTK_Model.h"
 #include "RefLineTestSupport.h"
 
 #include "UTL/Report.h"
@@ -169,6 +170,18 @@ TEST_F(RefLineModelTest, ToolkitModelIsMadeOnceAndKept)
     GTK::GtkModelC* poFirst = m_poModel->GetGtkModel();
     ASSERT_NE(nullptr, poFirst);
     EXPECT_EQ(poFirst, m_poModel->GetGtkModel());
+}
+
+// The toolkit's own model stores imports in the measurement job; the reference lines of this
+// application are read from the data job, so an import made here must land there.
+TEST_F(RefLineModelTest, ToolkitModelStoresImportsInTheDataJobAndOffersLinesOfStraightsAndArcs)
+{
+    const GTK::GtkModelC* poToolkit = m_poModel->GetGtkModel();
+    ASSERT_NE(nullptr, poToolkit);
+    EXPECT_EQ(ABL::JobHelperC::JUT_DataJob, poToolkit->m_eJobUsage);
+    EXPECT_FALSE(poToolkit->m_bExclude3D);
+    EXPECT_TRUE(poToolkit->m_bExcludeAreas);
+    EXPECT_TRUE(poToolkit->m_bLinesArcsOnly);
 }
 } // namespace
 

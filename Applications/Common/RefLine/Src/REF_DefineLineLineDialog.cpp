@@ -92,7 +92,6 @@ DefineLineLineDialogC::DefineLineLineDialogC(RefLineModelC* poModel)
     SetDialogNumber(DIALOG_NUMBER);
     m_poGtkModel = poModel->GetGtkModel();
     m_poGtkModel->SetDatabase(poModel->GetJobHelper()->GetDatabase());
-    m_poGtkModel->m_eJobUsage = ABL::JobHelperC::JUT_DataJob;
     poModel->GetItemVal(RefLineModelC::MI_LINE_NAME, m_poGtkModel->m_strLineName);
     // Areas are offered as well as lines.
     m_poGtkModel->m_bExcludeAreas = false;

@@ -109,6 +109,12 @@ GTK::GtkModelC* RefLineModelC::GetGtkModel()
     {
         m_poGtkModel = new GTK::GtkModelC();
         m_poGtkModel->AddRef();
+        // Reference lines live in the data job: a line imported here is stored there, and
+        // only lines made of straights and arcs can be staked.
+        m_poGtkModel->m_bExclude3D = false;
+        m_poGtkModel->m_bExcludeAreas = true;
+        m_poGtkModel->m_bLinesArcsOnly = true;
+        m_poGtkModel->m_eJobUsage = ABL::JobHelperC::JUT_DataJob;
     }
     return m_poGtkModel;
 }
