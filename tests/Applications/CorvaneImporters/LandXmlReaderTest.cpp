@@ -1,5 +1,6 @@
 #include "CNV_Error.h"
 #include "CNV_JobProperties.h"
+#include "GMP/CircularArcC.h"
 #include "GMP/MultipointCurveC.h"
 #include "LXML_XmlParser.h"
 #include "LandXmlChecker.h"
@@ -7,6 +8,7 @@
 #include "TestSupport.h"
 #include "UTL/Report.h"
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -197,6 +199,59 @@ TEST_F(LandXmlReaderTest, MalformedDesignsEndWithTheirErrorAndLeaveNoModel)
         }
         EXPECT_TRUE(m_vecAlignments.empty()) << oCase.strName;
         EXPECT_TRUE(m_vecLayers.empty()) << oCase.strName;
+    }
+}
+} // namespace
+
+namespace
+{
+// Arcs of 190 gon and more reach the job as shorter arcs of equal angle about the same centre,
+// joined end to end from the file's start point to its end point and turning as the file's
+// curve turns; a curve that ends where it starts is the whole circle.
+TEST_F(LandXmlReaderTest, LongArcsAreReadAsEqualShorterArcsFromStartToEnd)
+{
+    struct CaseS
+    {
+        double dGon;
+        const char* pszRot;
+        const char* pszEnd; // northing easting, 10 m about the centre at easting 10
+        size_t nParts;
+    };
+    const CaseS aCases[] = {{189.0, "ccw", "-1.719291003 19.851093262", 1},
+                            {200.0, "ccw", "0 20", 2},
+                            {200.0, "cw", "0 20", 2},
+                            {390.0, "ccw", "1.564344650 0.123116594", 3},
+                            {400.0, "ccw", "0 0", 3}};
+    for (const CaseS& oCase : aCases)
+    {
+        const std::string strCase = std::to_string(static_cast<int>(oCase.dGon)) + " gon " + oCase.pszRot;
+        m_vecAlignments.clear();
+        m_vecLayers.clear();
+        Parse(Design(TestSupport::METRIC, " <Alignment name=\"X\" length=\"1\" staStart=\"0\"><CoordGeom><Curve rot=\"" +
+                                              std::string(oCase.pszRot) + "\"><Start>0 0</Start><Center>0 10</Center><End>" +
+                                              oCase.pszEnd + "</End></Curve></CoordGeom></Alignment>\r\n"));
+        const CNV::AlignmentRef spArc = CNV::FindAlignment(StringC(L"X"), m_vecAlignments);
+        ASSERT_TRUE(spArc) << strCase;
+        const auto& oPath = *spArc->GetPath(0);
+        ASSERT_EQ(oPath.GetSegmentCount(), oCase.nParts) << strCase;
+        const double dAngle = oCase.dGon * std::numbers::pi / 200.0 * (std::string(oCase.pszRot) == "cw" ? -1.0 : 1.0);
+        EXPECT_NEAR(spArc->GetLength(), 10.0 * std::fabs(dAngle), 1e-4) << strCase;
+        GMP::Point3DC oAt(0.0, 0.0, GMP::EmptyValue());
+        for (size_t i = 0; i < oCase.nParts; ++i)
+        {
+            const std::string strPart = strCase + " part " + std::to_string(i);
+            const auto* pPart = dynamic_cast<const GMP::CircularArcC*>(oPath.GetSegment(i));
+            ASSERT_NE(pPart, nullptr) << strPart;
+            EXPECT_NEAR(std::fabs(pPart->GetRadius()), 10.0, 1e-6) << strPart;
+            EXPECT_NEAR(pPart->GetCenter().GetX(), 10.0, 1e-6) << strPart;
+            EXPECT_NEAR(pPart->GetCenter().GetY(), 0.0, 1e-6) << strPart;
+            EXPECT_NEAR(pPart->GetFromPoint().GetX(), oAt.GetX(), 1e-6) << strPart;
+            EXPECT_NEAR(pPart->GetFromPoint().GetY(), oAt.GetY(), 1e-6) << strPart;
+            oAt = pPart->GetToPoint();
+            const double dTo = std::numbers::pi + dAngle * static_cast<double>(i + 1) / static_cast<double>(oCase.nParts);
+            EXPECT_NEAR(oAt.GetX(), 10.0 + 10.0 * std::cos(dTo), 1e-6) << strPart;
+            EXPECT_NEAR(oAt.GetY(), 10.0 * std::sin(dTo), 1e-6) << strPart;
+        }
     }
 }
 } // namespace
