@@ -35,6 +35,8 @@ void SetDistanceUnit(DistanceUnitE eUnit)
 
 short GetDistanceUnitCode() { return CurrentCode(); }
 
+bool IsSecondFormOfUnit(short nCode) { return nCode == 2 || (nCode >= 4 && nCode <= MAX_DISTANCE_UNIT_CODE); }
+
 bool SetDistanceUnitCode(short nCode)
 {
     if (nCode < 0 || nCode > MAX_DISTANCE_UNIT_CODE)

@@ -231,26 +231,22 @@ const StringC& THPModelC::FormatDistance(double dDistance)
 {
     static StringC s_strText;
     const GUI::ConfigC* poConfig = GUI::ConfigC::Instance();
-    const short nUnit = poConfig->GetDistanceUnitCode();
-    const int nDecimals = poConfig->GetDecimalPlacesDistance() & 0xFF;
+    // The second forms of a unit give three decimals whatever is set.
+    constexpr int FIXED_DECIMALS = 3;
+    const int nDecimals = GUI::IsSecondFormOfUnit(poConfig->GetDistanceUnitCode())
+                              ? FIXED_DECIMALS
+                              : poConfig->GetDecimalPlacesDistance() & 0xFF;
     if (!(dDistance > NOT_AVAILABLE))
     {
         s_strText = StringC(L"-----");
         return s_strText;
     }
-    // Codes 1 and 2 are forms of the international foot ("fi"), 3, 4 and 6 of the US survey
-    // foot ("ft"), 5 of the metre; the second forms give three decimals whatever is set.
-    constexpr int FIXED_DECIMALS = 3;
-    switch (nUnit)
+    // The messages call the international foot "fi" and the US survey foot "ft".
+    switch (poConfig->GetDistanceUnit())
     {
-    case 0: s_strText = StringC::Format(L"%0.*lfm", nDecimals, dDistance); break;
-    case 1: s_strText = StringC::Format(L"%0.*lffi", nDecimals, GUI::ConvertDistance(dDistance)); break;
-    case 2: s_strText = StringC::Format(L"%0.*lffi", FIXED_DECIMALS, GUI::ConvertDistance(dDistance)); break;
-    case 3: s_strText = StringC::Format(L"%0.*lfft", nDecimals, GUI::ConvertDistance(dDistance)); break;
-    case 4:
-    case 6: s_strText = StringC::Format(L"%0.*lfft", FIXED_DECIMALS, GUI::ConvertDistance(dDistance)); break;
-    case 5: s_strText = StringC::Format(L"%0.*lfm", FIXED_DECIMALS, dDistance); break;
-    default: UTL_ASSERT_TEXT("false"); break;
+    case GUI::DU_Metre: s_strText = StringC::Format(L"%0.*lfm", nDecimals, dDistance); break;
+    case GUI::DU_InternationalFoot: s_strText = StringC::Format(L"%0.*lffi", nDecimals, GUI::ConvertDistance(dDistance)); break;
+    case GUI::DU_UsSurveyFoot: s_strText = StringC::Format(L"%0.*lfft", nDecimals, GUI::ConvertDistance(dDistance)); break;
     }
     return s_strText;
 }

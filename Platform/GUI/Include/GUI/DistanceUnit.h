@@ -22,6 +22,8 @@ void SetDistanceUnit(DistanceUnitE eUnit);
 constexpr short MAX_DISTANCE_UNIT_CODE = 6;
 short GetDistanceUnitCode();
 bool SetDistanceUnitCode(short nCode);
+// Codes 2, 4, 5 and 6 are the second forms of their units, which show three decimals.
+bool IsSecondFormOfUnit(short nCode);
 OBS::SubjectC& GetDistanceUnitNotifier();
 // A length in metres expressed in the distance unit.
 double ConvertDistance(double dMetres);
