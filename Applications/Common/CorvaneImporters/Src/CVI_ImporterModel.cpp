@@ -224,13 +224,13 @@ void ImporterModelC::RenameUnlistableLines()
     for (const CNV::AlignmentRef& spAlignment : AlignmentCollection)
     {
         const StringC strOld = spAlignment->GetName();
-        std::wstring strNew = strOld.GetWStr();
-        const size_t nFirst = strNew.find_first_not_of(BLANKS);
-        if (nFirst == std::wstring::npos)
+        StringC strTrimmed = strOld;
+        strTrimmed.Trim(BLANKS);
+        if (strTrimmed.IsEmpty())
         {
             continue;
         }
-        strNew = strNew.substr(nFirst, strNew.find_last_not_of(BLANKS) - nFirst + 1);
+        std::wstring strNew = strTrimmed.GetWStr();
         std::replace(strNew.begin(), strNew.end(), L',', L';');
         if (strNew == strOld.GetWStr())
         {
