@@ -143,6 +143,42 @@ TEST_F(RoadJobConversionTest, EachContentGivesTheRoadJobItsPartsAndKeepsTheSubKi
     EXPECT_TRUE(m_vecMessages.empty());
 }
 
+// A single assignment gives no road between two sections, and a content the dialog does not
+// offer converts as plan and profile: in both the job gets no templates.
+TEST_F(RoadJobConversionTest, OneAssignmentOrAnUnknownContentLeavesTheTemplatesOut)
+{
+    struct CaseS
+    {
+        const wchar_t* pszJob;
+        short nContent;
+        size_t nAssignments;
+    };
+    // Assignments are only taken away, so the case that keeps them all comes first.
+    for (const CaseS& oCase : {CaseS{L"Unknown content", 0, 3}, CaseS{L"One section", 3, 1}})
+    {
+        SCOPED_TRACE(oCase.nContent);
+        CVE::XSectTableC& oTable = m_pManager->GetTemplateStore();
+        while (oTable.GetAssignments().size() > oCase.nAssignments)
+        {
+            oTable.RemoveAssignment(static_cast<std::uint16_t>(oTable.GetAssignments().size() - 1));
+        }
+        ASSERT_TRUE(Save("Bypass.xml"));
+        const std::string strDesign = ReadDesign("Bypass.xml");
+        CreateRoadJob(oCase.pszJob, ODM::DbJobC::JSK_Corvane_Road);
+        m_oModel.m_nConversionContent = oCase.nContent;
+        ASSERT_TRUE(m_pManager->ConvertToRoadJob());
+        EXPECT_EQ(StringC(L"Bypass.xml"), m_pManager->GetFileName());
+        EXPECT_EQ((std::vector<std::string>{"Bypass.xml", "LandXml2Jbx.log"}), FolderFiles());
+        EXPECT_EQ(strDesign, ReadDesign("Bypass.xml"));
+        short nSubKind = 0;
+        const auto mapLines = LoadJob(oCase.pszJob, nSubKind);
+        ASSERT_EQ(1U, mapLines.count("Bypass"));
+        ExpectCentreLine(*mapLines.at("Bypass"), true);
+        EXPECT_EQ(0U, mapLines.count("L1:Layer 1"));
+    }
+    EXPECT_TRUE(m_vecMessages.empty());
+}
+
 // Road from 1000 and 1150, Wide (7 m, -2 %) from 1300 to the plan's end at 1400, on a profile
 // with a crest parabola from 1160 to 1240 and a sag arc about 1320.
 TEST_F(RoadJobConversionTest, TheLayerLiesOnTheProfileBetweenAndBeyondTheAssignments)
