@@ -81,16 +81,39 @@ TEST(VerticalAlignmentBuilderTest, TangentPointsBuildStraightsParabolasAndArcs)
     }
 }
 
-TEST(VerticalAlignmentBuilderTest, TangentCrestOfARadiusTurnsClockwise)
+TEST(VerticalAlignmentBuilderTest, TangentArcsBendWithTheGradeOnTheRadiusInMetres)
 {
-    GMP::Polyline2DC oProfile;
-    CNV::VerticalAlignmentBuilderC oBuilder(oProfile, CNV::UD_Meter);
-    ASSERT_TRUE(AddTangents(oBuilder, {{0.0, 100.0, 0.02, 3000.0}, {90.0, 100.45, -0.01, 0.0}}));
-    ASSERT_EQ(1u, oProfile.GetSegmentCount());
-    const auto* pArc = dynamic_cast<const GMP::CircularArcC*>(oProfile.GetSegment(0));
-    ASSERT_NE(nullptr, pArc);
-    EXPECT_TRUE(pArc->IsClockwise());
-    EXPECT_NEAR(3000.0, pArc->GetRadius(), 1e-9);
+    // A crest (the grade falls) turns clockwise about a centre below it, a sag the other way
+    // about one above; a radius in feet is converted like the chainages and heights.
+    struct CaseS
+    {
+        const char* szWhat;
+        int nUnit;
+        double dScale; // file units per metre
+        double dGradeIn, dGradeOut;
+        bool bClockwise;
+    };
+    const CaseS aCases[] = {
+        {"crest", CNV::UD_Meter, 1.0, 0.02, -0.01, true},
+        {"sag in feet", CNV::UD_IntFoot, FEET, -0.01, 0.02, false},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        GMP::Polyline2DC oProfile;
+        CNV::VerticalAlignmentBuilderC oBuilder(oProfile, oCase.nUnit);
+        const double f = oCase.dScale;
+        ASSERT_TRUE(AddTangents(oBuilder, {{0.0, 100.0 * f, oCase.dGradeIn, 3000.0 * f},
+                                           {90.0 * f, 100.45 * f, oCase.dGradeOut, 0.0}}))
+            << oCase.szWhat;
+        ASSERT_EQ(1u, oProfile.GetSegmentCount()) << oCase.szWhat;
+        const auto* pArc = dynamic_cast<const GMP::CircularArcC*>(oProfile.GetSegment(0));
+        ASSERT_NE(nullptr, pArc) << oCase.szWhat;
+        EXPECT_EQ(oCase.bClockwise, pArc->IsClockwise()) << oCase.szWhat;
+        EXPECT_NEAR(3000.0, pArc->GetRadius(), 1e-6) << oCase.szWhat;
+        EXPECT_EQ(oCase.bClockwise, pArc->GetCenter().GetY() < 100.0) << oCase.szWhat;
+        EXPECT_NEAR(90.0, pArc->GetToPoint().GetX(), 1e-6) << oCase.szWhat;
+        EXPECT_NEAR(100.45, pArc->GetToPoint().GetY(), 1e-6) << oCase.szWhat;
+    }
 }
 
 TEST(VerticalAlignmentBuilderTest, NullHeightsEndThePieceInAnyUnit)
@@ -142,6 +165,24 @@ TEST(VerticalAlignmentBuilderTest, PvisBuildGradesAndCurves)
         EXPECT_NEAR(102.0 - 0.01 * (oTo.GetX() - 100.0), oTo.GetY(), 1e-9);
         EXPECT_NEAR(oFrom.GetX(), oArcs.GetSegment(0)->GetToPoint().GetX(), 1e-12);
         EXPECT_NEAR(oTo.GetX(), oArcs.GetSegment(2)->GetFromPoint().GetX(), 1e-12);
+    }
+    // A sag given in feet: the radius is converted like the chainages, the curve bends up.
+    GMP::Polyline2DC oSag;
+    {
+        CNV::VerticalAlignmentBuilderC oBuilder(oSag, CNV::UD_IntFoot);
+        double c0 = 0.0, h0 = 100.0 * FEET, c1 = 100.0 * FEET, h1 = 98.0 * FEET, r = 2000.0 * FEET,
+               c2 = 200.0 * FEET, h2 = 99.0 * FEET;
+        ASSERT_TRUE(oBuilder.AddPvi(c0, h0));
+        ASSERT_TRUE(oBuilder.AddPviArc(c1, h1, r));
+        ASSERT_TRUE(oBuilder.AddPvi(c2, h2));
+        ASSERT_EQ(3u, oSag.GetSegmentCount());
+        const auto* pArc = dynamic_cast<const GMP::CircularArcC*>(oSag.GetSegment(1));
+        ASSERT_NE(nullptr, pArc);
+        EXPECT_NEAR(2000.0, pArc->GetRadius(), 1e-6);
+        EXPECT_FALSE(pArc->IsClockwise());
+        EXPECT_GT(pArc->GetCenter().GetY(), 98.0);
+        EXPECT_NEAR(100.0 - 0.02 * pArc->GetFromPoint().GetX(), pArc->GetFromPoint().GetY(), 1e-6);
+        EXPECT_NEAR(98.0 + 0.01 * (pArc->GetToPoint().GetX() - 100.0), pArc->GetToPoint().GetY(), 1e-6);
     }
 }
 
