@@ -1,8 +1,10 @@
 // The general road API routines: the increment grid, the scale factor, the working
-// corridor and the reduction of projections to the nearest one.
+// corridor, whether a node has values on a stringline, and the reduction and mirroring of
+// projections.
 #include "RoadTestSupport.h"
 
 #include "CV_ApiGeneralRoutines.h"
+#include "CV_RoadStringline.h"
 
 #include <numbers>
 
@@ -178,5 +180,136 @@ TEST(ProjectResultCollectionTest, CrossingsBecomeProjectionsWithTheOffsetReverse
     EXPECT_DOUBLE_EQ(0.3, spResult->GetDirection(KRT::ALN_Horizontal).GetDbl());
     EXPECT_EQ(KRT::EXT_After, spResult->GetExtStatus(KRT::ALN_Horizontal));
     EXPECT_DOUBLE_EQ(6.0, spResult->GetBasePt().GetY());
+}
+
+struct StringlineCaseS
+{
+    const char* pszName;
+    bool bNode;
+    bool bStringline;
+    double dOffset;
+    double dHeight;
+    int nHzStatus;
+    int nVtStatus;
+    bool bVertical;
+    bool bExpectedUndefined;
+};
+
+void PrintTo(const StringlineCaseS& oCase, std::ostream* pOut)
+{
+    *pOut << oCase.pszName;
+}
+
+class LineUndefinedForStringlineTest : public ::testing::TestWithParam<StringlineCaseS>
+{
+};
+
+// The stringline accepted its extension after the end in plan and the gap in height.
+TEST_P(LineUndefinedForStringlineTest, OnlyTheLineOrItsAcceptedExtensionGivesValues)
+{
+    const StringlineCaseS& oCase = GetParam();
+    CV::RoadStringlineC oLine;
+    oLine.SetRangeStates(KRT::EXT_After, KRT::EXT_InGap);
+    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+    if (oCase.bNode)
+    {
+        spNode = GMP::RefCountPtrC<KRT::SectionNodeC>(
+            new KRT::SectionNodeC(KRT::ValueC(oCase.dOffset), KRT::ValueC(oCase.dHeight)));
+        spNode->SetExtStatus(KRT::ALN_Horizontal, oCase.nHzStatus);
+        spNode->SetExtStatus(KRT::ALN_Vertical, oCase.nVtStatus);
+    }
+    EXPECT_EQ(oCase.bExpectedUndefined,
+              CV::IsLineUndefinedForStringline(spNode, oCase.bStringline ? &oLine : nullptr, oCase.bVertical));
+}
+
+constexpr int ON = KRT::EXT_None;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineUndefinedForStringlineTest,
+    ::testing::Values(
+        StringlineCaseS{"NoNode", false, true, 1.0, 2.0, ON, ON, false, true},
+        StringlineCaseS{"NoStringline", true, false, 1.0, 2.0, ON, ON, false, true},
+        StringlineCaseS{"OnTheLine", true, true, 1.0, 2.0, ON, ON, true, false},
+        StringlineCaseS{"NoOffset", true, true, NONE, 2.0, ON, ON, false, true},
+        StringlineCaseS{"AcceptedExtension", true, true, 1.0, 2.0, KRT::EXT_After, ON, false, false},
+        StringlineCaseS{"ExtensionNotAccepted", true, true, 1.0, 2.0, KRT::EXT_Before, ON, false, true},
+        StringlineCaseS{"NoHeightIgnoredInPlan", true, true, 1.0, NONE, ON, KRT::EXT_Before, false, false},
+        StringlineCaseS{"NoHeight", true, true, 1.0, NONE, ON, ON, true, true},
+        StringlineCaseS{"HeightInAcceptedGap", true, true, 1.0, 2.0, ON, KRT::EXT_InGap, true, false},
+        StringlineCaseS{"HeightOnExtensionNotAccepted", true, true, 1.0, 2.0, ON, KRT::EXT_After, true, true}),
+    [](const ::testing::TestParamInfo<StringlineCaseS>& oInfo) { return std::string(oInfo.param.pszName); });
+
+// A result with every field set, different in its two parts.
+GMP::RefCountPtrC<KRT::Project3DResultC> FullResult(double dOffset)
+{
+    GMP::RefCountPtrC<KRT::Project3DResultC> spResult(new KRT::Project3DResultC());
+    for (int nPart = 0; nPart < KRT::Project3DResultC::PART_COUNT; ++nPart)
+    {
+        const double d = 10.0 * nPart;
+        spResult->SetBasePt(GMP::Point3DC(100.0 + d, 200.0 + d, 50.0 + d), nPart);
+        spResult->SetHeight(KRT::ValueC(51.0 + d), nPart);
+        for (const KRT::AlignmentE eAlignment : {KRT::ALN_Horizontal, KRT::ALN_Vertical})
+        {
+            const double e = d + (eAlignment == KRT::ALN_Vertical ? 1.0 : 0.0);
+            spResult->SetDirection(eAlignment, KRT::ValueC(0.5 + e), nPart);
+            spResult->SetDistance(eAlignment, KRT::ValueC(30.0 + e), nPart);
+            spResult->SetOffset(eAlignment, KRT::ValueC(dOffset + e), nPart);
+            spResult->SetRadius(eAlignment, KRT::ValueC(400.0 + e), nPart);
+            spResult->SetElementDistance(eAlignment, KRT::ValueC(3.0 + e), nPart);
+            spResult->SetElementType(eAlignment, 2 + nPart, nPart);
+            spResult->SetSecondCode(eAlignment, 9 + nPart, nPart);
+            spResult->SetExtStatus(eAlignment, KRT::EXT_After - nPart, nPart);
+        }
+    }
+    return spResult;
+}
+
+TEST(ProjectionMirrorTest, OnlyTheHorizontalOffsetChangesSign)
+{
+    KRT::ProjectCollectionT oSource;
+    KRT::ProjectCollectionT oTarget;
+    oTarget.AddItem(FullResult(0.0));
+    EXPECT_FALSE(CV::CopyProjectionResultsMirrored(oSource, oTarget));
+    EXPECT_TRUE(oTarget.IsEmpty()) << "the target starts empty";
+    // A result that cannot be fetched is passed over.
+    oSource.AddItem(GMP::RefCountPtrC<KRT::Project3DResultC>());
+    EXPECT_FALSE(CV::CopyProjectionResultsMirrored(oSource, oTarget));
+    const GMP::RefCountPtrC<KRT::Project3DResultC> spSource = FullResult(-2.5);
+    oSource.AddItem(spSource);
+    ASSERT_TRUE(CV::CopyProjectionResultsMirrored(oSource, oTarget));
+    ASSERT_EQ(1u, oTarget.GetItemCount());
+    GMP::RefCountPtrC<KRT::Project3DResultC> spCopy;
+    ASSERT_TRUE(oTarget.GetItem(0, spCopy));
+    ASSERT_NE(spSource.Get(), spCopy.Get()) << "a new result: the source keeps its offset";
+    EXPECT_DOUBLE_EQ(-2.5, spSource->GetOffset(KRT::ALN_Horizontal).GetDbl());
+    for (int nPart = 0; nPart < KRT::Project3DResultC::PART_COUNT; ++nPart)
+    {
+        SCOPED_TRACE(nPart);
+        EXPECT_DOUBLE_EQ(-spSource->GetOffset(KRT::ALN_Horizontal, nPart).GetDbl(),
+                         spCopy->GetOffset(KRT::ALN_Horizontal, nPart).GetDbl());
+        EXPECT_DOUBLE_EQ(spSource->GetOffset(KRT::ALN_Vertical, nPart).GetDbl(),
+                         spCopy->GetOffset(KRT::ALN_Vertical, nPart).GetDbl());
+        EXPECT_DOUBLE_EQ(spSource->GetBasePt(nPart).GetX(), spCopy->GetBasePt(nPart).GetX());
+        EXPECT_DOUBLE_EQ(spSource->GetBasePt(nPart).GetY(), spCopy->GetBasePt(nPart).GetY());
+        EXPECT_DOUBLE_EQ(spSource->GetBasePt(nPart).GetZ(), spCopy->GetBasePt(nPart).GetZ());
+        EXPECT_DOUBLE_EQ(spSource->GetHeight(nPart).GetDbl(), spCopy->GetHeight(nPart).GetDbl());
+        for (const KRT::AlignmentE eAlignment : {KRT::ALN_Horizontal, KRT::ALN_Vertical})
+        {
+            EXPECT_DOUBLE_EQ(spSource->GetDirection(eAlignment, nPart).GetDbl(),
+                             spCopy->GetDirection(eAlignment, nPart).GetDbl());
+            EXPECT_DOUBLE_EQ(spSource->GetDistance(eAlignment, nPart).GetDbl(),
+                             spCopy->GetDistance(eAlignment, nPart).GetDbl());
+            EXPECT_DOUBLE_EQ(spSource->GetRadius(eAlignment, nPart).GetDbl(), spCopy->GetRadius(eAlignment, nPart).GetDbl());
+            EXPECT_DOUBLE_EQ(spSource->GetElementDistance(eAlignment, nPart).GetDbl(),
+                             spCopy->GetElementDistance(eAlignment, nPart).GetDbl());
+            EXPECT_EQ(spSource->GetElementType(eAlignment, nPart), spCopy->GetElementType(eAlignment, nPart));
+            EXPECT_EQ(spSource->GetSecondCode(eAlignment, nPart), spCopy->GetSecondCode(eAlignment, nPart));
+            EXPECT_EQ(spSource->GetExtStatus(eAlignment, nPart), spCopy->GetExtStatus(eAlignment, nPart));
+        }
+    }
+    // An offset the result lacks stays lacking.
+    spSource->SetOffset(KRT::ALN_Horizontal, KRT::ValueC());
+    ASSERT_TRUE(CV::CopyProjectionResultsMirrored(oSource, oTarget));
+    ASSERT_TRUE(oTarget.GetItem(0, spCopy));
+    EXPECT_FALSE(spCopy->GetOffset(KRT::ALN_Horizontal).IsValid());
 }
 } // namespace

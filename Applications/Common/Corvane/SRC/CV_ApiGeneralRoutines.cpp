@@ -267,8 +267,8 @@ bool IsLineUndefined(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode, bool bV
     return bVertical && (!spNode->GetHeight().IsValid() || spNode->GetExtStatus(KRT::ALN_Vertical) != KRT::EXT_None);
 }
 
-bool IsNodeOutsideRange(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode, const RoadStringlineC* poStringline,
-                        bool bVertical)
+bool IsLineUndefinedForStringline(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode,
+                                  const RoadStringlineC* poStringline, bool bVertical)
 {
     if (poStringline == nullptr || !spNode || !spNode->GetOffset().IsValid() ||
         !IsOnLine(spNode->GetExtStatus(KRT::ALN_Horizontal), poStringline->GetHzRangeState()))
@@ -374,6 +374,26 @@ bool GetProjectResultCollection(const KRT::IntersectCollectionT& oIntersections,
         oResults.AddItem(spResult);
     }
     return !oResults.IsEmpty();
+}
+
+bool CopyProjectionResultsMirrored(const KRT::ProjectCollectionT& oSource, KRT::ProjectCollectionT& oTarget)
+{
+    oTarget.Clear();
+    for (size_t i = 0; i < oSource.GetItemCount(); ++i)
+    {
+        GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
+        if (!oSource.GetItem(i, spResult) || !spResult)
+        {
+            continue;
+        }
+        GMP::RefCountPtrC<KRT::Project3DResultC> spMirrored(new KRT::Project3DResultC(*spResult));
+        for (int nPart = 0; nPart < KRT::Project3DResultC::PART_COUNT; ++nPart)
+        {
+            spMirrored->SetHorizontalOffset(spResult->GetOffset(KRT::ALN_Horizontal, nPart) * -1.0, nPart);
+        }
+        oTarget.AddItem(spMirrored);
+    }
+    return !oTarget.IsEmpty();
 }
 
 bool QuerySystemState(int nQuery)

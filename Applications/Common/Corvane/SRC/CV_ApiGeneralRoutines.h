@@ -71,8 +71,8 @@ AutoPositInfoC GetAutoPositionInfo();
 bool IsLineUndefined(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode, bool bVertical);
 // True when the node has no horizontal value on its line or on the extension the
 // stringline accepted (and, with bVertical, no such vertical value).
-bool IsNodeOutsideRange(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode, const RoadStringlineC* poStringline,
-                        bool bVertical);
+bool IsLineUndefinedForStringline(const GMP::RefCountPtrC<KRT::SectionNodeC>& spNode,
+                                  const RoadStringlineC* poStringline, bool bVertical);
 
 // Reduces the projections of a point onto a polyline to the nearest one: to the reference
 // distance when one is given, else preferring results on the alignment. Answers the
@@ -84,6 +84,10 @@ int SelectNearestProjection(KRT::InfoCollectionT& oPolyline3DInfoCollection, KRT
 // sign reversed (the offset of the plan line's start from the stringline). True when
 // the target holds some.
 bool GetProjectResultCollection(const KRT::IntersectCollectionT& oIntersections, KRT::ProjectCollectionT& oResults);
+// The projections as seen along the line's reverse: each result copied with its
+// horizontal offset's sign reversed, left and right swapped. True when the target holds
+// some.
+bool CopyProjectionResultsMirrored(const KRT::ProjectCollectionT& oSource, KRT::ProjectCollectionT& oTarget);
 // The framework's system state: query 1 is true while the GNSS sensor measures, query 2
 // while the total station does.
 bool QuerySystemState(int nQuery);

@@ -773,7 +773,7 @@ bool SlopeSetoutMethodC::ComputeManualHinge(const ContextS& oContext, const Elem
             UTL_ASSERT_TEXT("false");
             return false;
         }
-        if (spNode && !IsNodeOutsideRange(spNode, poLine, false))
+        if (spNode && !IsLineUndefinedForStringline(spNode, poLine, false))
         {
             KRT::DtmHeightResultC oResult;
             ComputeDtmHeight(PlanPointOf(oModel, spNode->GetOffset()), oResult, oContext.poObjectWizard->GetSelectedDTMIndex());
@@ -828,7 +828,7 @@ bool SlopeSetoutMethodC::ComputeManualHinge(const ContextS& oContext, const Elem
             UTL_ASSERT_TEXT("false");
             return false;
         }
-        if (!IsNodeOutsideRange(spNode, poLine, bHeightToo))
+        if (!IsLineUndefinedForStringline(spNode, poLine, bHeightToo))
         {
             oNodeOffset = spNode->GetOffset();
             if (bHeightToo)

@@ -545,7 +545,7 @@ void StringlineSetoutMethodC::ShowSetoutErrors()
     // A node on an extension the surveyor accepted for the stringline gives its values, as
     // the measured position's values take it: only a node beyond that is missing.
     const NodePtrT spNode = FindStringlineNode(*spSection, *oTask.poReference);
-    if (IsNodeOutsideRange(GMP::RefCountPtrC<KRT::SectionNodeC>(spNode.Get()), oTask.poReference, false))
+    if (IsLineUndefinedForStringline(GMP::RefCountPtrC<KRT::SectionNodeC>(spNode.Get()), oTask.poReference, false))
     {
         oTask.poModel->SetStr(MVI_ErrTxt1, oTask.poReference->GetName());
     }
