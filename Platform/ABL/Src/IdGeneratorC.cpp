@@ -147,6 +147,7 @@ bool IdGeneratorC::SwitchIdMode()
     poIds->SetOtherModeId(strLeft);
     poIds->SetIdMode(poIds->GetIdMode() == IDMODE_Individual ? IDMODE_Running : IDMODE_Individual);
     poIds->SetPointId(strNext);
+    m_oSubject.Notify(NTF_Keys);
     return true;
 }
 

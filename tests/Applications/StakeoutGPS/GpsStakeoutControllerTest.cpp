@@ -3,6 +3,7 @@
 // an epoch, a changed antenna height, and the store: the occupied point with its result
 // all or nothing, stored once on the retry, a design point that cannot be marked.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/IdGeneratorC.h"
 #include "ABL/ReportDbError.h"
 #include "CVT/ConverterC.h"
 #include "GUI/AppManagerC.h"
@@ -222,6 +223,19 @@ TEST_F(GpsStakeoutControllerTest, TheKeysFollowTheSettings)
     EXPECT_EQ(L"NEAREST", Caption(1));
     EXPECT_EQ(L"-", Caption(2)) << "the walking direction";
     EXPECT_EQ(L"-", Caption(10));
+}
+
+// The id generator's notice of its keys sets the keys again; its other notices do not.
+TEST_F(GpsStakeoutControllerTest, TheIdGeneratorsNoticeOfItsKeysSetsTheKeysAgain)
+{
+    const std::wstring strOccupy = Caption(GUI::FKEY_F1);
+    ASSERT_NE(L"-", strOccupy);
+    OBS::SubjectC& oIds = m_poController->GetIdGenerator()->GetSubject();
+    m_poController->ClearFunctionKey(GUI::FKEY_F1);
+    oIds.Notify(ABL::IdGeneratorC::NTF_Keys ^ 0x7);
+    EXPECT_EQ(L"-", Caption(GUI::FKEY_F1));
+    oIds.Notify(ABL::IdGeneratorC::NTF_Keys | 0x1);
+    EXPECT_EQ(strOccupy, Caption(GUI::FKEY_F1));
 }
 
 // F1 without a design point occupies nothing (5203), F2 without a position chooses

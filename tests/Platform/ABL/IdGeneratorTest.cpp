@@ -2,6 +2,7 @@
 // feature offered in the id model, never one the job holds.
 #include "ABL/IdGeneratorC.h"
 #include "ABL/PointIdModelC.h"
+#include "OBS/SubjectC.h"
 #include "CPI/IdModes.h"
 #include "GMP/LineC.h"
 #include "GMP/Polyline2DC.h"
@@ -109,6 +110,13 @@ TEST_F(IdGeneratorTest, TheIdModeSwitchesBetweenTwoSequencesEachGoingOnWhereItSt
     ABL::PointIdModelC oModel;
     oModel.SetPointId(StringC(L"5"));
     Ids oIds(Ids::KIND_Point, &oModel, &m_oJob);
+    // Each switch tells the owner to set the keys that name the sequence again.
+    struct FlagsS : OBS::ObserverC
+    {
+        void OnNotify(OBS::SubjectC*, long lFlags, long) override { vlFlags.push_back(lFlags); }
+        std::vector<long> vlFlags;
+    } oFlags;
+    oIds.GetSubject().Attach(&oFlags);
     oIds.UpdateId();
     ASSERT_EQ(L"6", oModel.GetPointId().Std());
     EXPECT_EQ(Ids::IDMODE_Running, oIds.GetIdMode());
@@ -131,6 +139,8 @@ TEST_F(IdGeneratorTest, TheIdModeSwitchesBetweenTwoSequencesEachGoingOnWhereItSt
     // And the individual one again where it was left.
     ASSERT_TRUE(oIds.SwitchIdMode());
     EXPECT_EQ(L"HP2", oModel.GetPointId().Std());
+    EXPECT_EQ((std::vector<long>{Ids::NTF_Keys, Ids::NTF_Keys, Ids::NTF_Keys}), oFlags.vlFlags)
+        << "only the switches, not the ids stepped on";
 
     // Line ids alike, against the job's lines.
     Line(L"L1");
@@ -141,7 +151,9 @@ TEST_F(IdGeneratorTest, TheIdModeSwitchesBetweenTwoSequencesEachGoingOnWhereItSt
     EXPECT_EQ(L"L2", oLineIds.GetPointId().Std());
 
     Ids oNone(Ids::KIND_Point, nullptr, &m_oJob);
+    oNone.GetSubject().Attach(&oFlags);
     EXPECT_FALSE(oNone.SwitchIdMode());
+    EXPECT_EQ(3u, oFlags.vlFlags.size()) << "no switch, no notice";
     EXPECT_EQ(Ids::IDMODE_Running, oNone.GetIdMode());
 }
 } // namespace

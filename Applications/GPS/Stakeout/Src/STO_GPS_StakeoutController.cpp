@@ -3,6 +3,7 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/AveragedPointReportC.h"
 #include "ABL/ControllerFactoryC.h"
+#include "ABL/IdGeneratorC.h"
 #include "ABL/MessageBoxC.h"
 #include "CVT/ConverterC.h"
 #include "CVT/ErrorC.h"
@@ -100,7 +101,8 @@ bool AzimuthOf(const SensorData::PositionC& oFrom, const SensorData::PositionC& 
 
 GpsStakeoutControllerC::GpsStakeoutControllerC(ConfigModelC* poConfigModel, StoGpsStakeoutModelC* poModel,
                                                bool bCreateStakeoutDialog, bool bCreateConfigController)
-    : m_oAveragingObserver(this, &GpsStakeoutControllerC::OnAveragingNotify)
+    : m_oAveragingObserver(this, &GpsStakeoutControllerC::OnAveragingNotify),
+      m_oIdObserver(this, &GpsStakeoutControllerC::OnIdGeneratorChanged)
 {
     TakeSensorModel<StoGpsConfigModelC>(poConfigModel, poModel, m_poSensorModel);
     GBL::MeasurementC::SetSurveyModel(poModel);
@@ -196,6 +198,7 @@ void GpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
 void GpsStakeoutControllerC::Setup()
 {
     StakeoutControllerC::Setup();
+    GetIdGenerator()->GetSubject().Attach(&m_oIdObserver);
     short nValue = 0;
     if (m_poSensorModel->GetValue(StringC(L"StakeMode"), nValue))
         m_poSensorModel->GetConfigModel()->SetStakeMode(nValue);
@@ -298,6 +301,12 @@ void GpsStakeoutControllerC::OnAveragingNotify(long, long)
 {
     // SHIFT F2 follows the averaging mode.
     SetMeasFunctionKeys(GetState());
+}
+
+void GpsStakeoutControllerC::OnIdGeneratorChanged(long lFlags, long)
+{
+    if ((lFlags & ABL::IdGeneratorC::NTF_Keys) != 0)
+        SetMeasFunctionKeys(GetState());
 }
 
 void GpsStakeoutControllerC::OnF1Pressed()

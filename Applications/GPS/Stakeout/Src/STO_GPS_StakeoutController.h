@@ -126,11 +126,13 @@ private:
     void GoToNextPoint();
     void RunInitialisation(long lCtrlId);
     void OnAveragingNotify(long lEventId, long lArgument);
+    void OnIdGeneratorChanged(long lFlags, long lArgument);
 
     StoGpsStakeoutModelC* m_poSensorModel;
     GpsStakeoutDialogC* m_poDialog = nullptr;
     // The reason shown why the position has no grid position; empty while none is.
     StringC m_strNoGridShown;
     OBS::MemberCommandC<GpsStakeoutControllerC> m_oAveragingObserver;
+    OBS::MemberCommandC<GpsStakeoutControllerC> m_oIdObserver;
 };
 } // namespace STO::GPS

@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "OBS/SubjectC.h"
 
 namespace ODM
 {
@@ -27,6 +28,9 @@ public:
     static constexpr long KIND_Line = 5;
     static constexpr short IDMODE_Running = 0;
     static constexpr short IDMODE_Individual = 1;
+    // The flags the generator announces (the event id): bit 4, what the keys show of the
+    // ids changed (the sequence was switched), so an owner sets its keys again.
+    static constexpr long NTF_Keys = 4;
 
     IdGeneratorC(SurveyModelC* poSurveyModel, const PointStoreC* poPointStore);
     IdGeneratorC(long lKind, PointIdModelC* poIdModel, ODM::DbDatabaseC* poJob);
@@ -55,6 +59,8 @@ public:
     bool SwitchIdMode();
     // The caption of the key that switches: it names the sequence the key goes over to.
     static StringC IdModeKeyCaption(short nIdMode);
+    // Announces NTF_Keys after each switch of the sequence.
+    OBS::SubjectC& GetSubject() { return m_oSubject; }
 
     // The free-standing form, made with (4, null, null): an id of its own that a caller sets
     // (CPI::modeRemainRunning: the ids run on from it; false for an empty id) and that each
@@ -82,5 +88,6 @@ private:
     ODM::DbDatabaseC* m_poJob = nullptr;
     StringC m_strCurrentId;
     StringC m_strProposed;
+    OBS::SubjectC m_oSubject;
 };
 } // namespace ABL
