@@ -54,15 +54,16 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
                                         HostBullsEye::Move(oPicture.strValues, "offset", "Left", "Right"));
     // The map's differences: 0.03 mm along the line is no difference a surveyor signs.
     EXPECT_EQ("ΔDist 0.000  ΔOffs -0.030  F 0.000", Value(After(vScreens, "RIGHT", 5), 0));
-    // Idle: occupy, the scale, stepping along the line, the settings, the receiver's option;
+    // Idle: occupy, the scale, stepping along the line, the settings, the receiver's status
+    // shown, the receiver's option;
     // occupying: stop; finished: store; stepping only between occupations.
-    EXPECT_EQ("OCCUPY - SCALE DIST- DIST+ - - CONF - - OPT OFF -", Keys(oStake));
-    EXPECT_EQ("STOP - SCALE - - - - CONF - - OPT OFF -", Keys(After(vScreens, "WAIT 3000")));
+    EXPECT_EQ("OCCUPY - SCALE DIST- DIST+ - - CONF HIDE STAT - OPT OFF -", Keys(oStake));
+    EXPECT_EQ("STOP - SCALE - - - - CONF HIDE STAT - OPT OFF -", Keys(After(vScreens, "WAIT 3000")));
 
     // Beyond the position check the store asks; NO stores nothing and the receiver occupies
     // anew; OK stores point 1.
     EXPECT_EQ(6617, After(vScreens, "(message box)").get<long>("screen.box.number", 0));
-    EXPECT_EQ("OCCUPY - SCALE DIST- DIST+ - - CONF - - OPT OFF -", Keys(After(vScreens, "F1", 8)));
+    EXPECT_EQ("OCCUPY - SCALE DIST- DIST+ - - CONF HIDE STAT - OPT OFF -", Keys(After(vScreens, "F1", 8)));
     EXPECT_EQ(6617, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
     // Its stake results: the offset staked, the fill and the annotation; F1 and the next
     // point comes up 10 m on.

@@ -14,6 +14,7 @@
 #include "GUI/InfoMessage.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
+#include "GUI/ScreenC.h"
 #include "Kesta/ReceiverC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -236,6 +237,33 @@ TEST_F(GpsStakeoutControllerTest, TheIdGeneratorsNoticeOfItsKeysSetsTheKeysAgain
     EXPECT_EQ(L"-", Caption(GUI::FKEY_F1));
     oIds.Notify(ABL::IdGeneratorC::NTF_Keys | 0x1);
     EXPECT_EQ(strOccupy, Caption(GUI::FKEY_F1));
+}
+
+// The receiver's status shows on the stake-out screen from the start, not under a screen
+// of its own (the receiver's initialisation); SHIFT F3 hides it and shows it again.
+TEST_F(GpsStakeoutControllerTest, ShiftF3HidesAndShowsTheReceiversStatus)
+{
+    const std::wstring strHide = StringC(0, GBL::StatusToggleC::TXT_Hide).Std();
+    EXPECT_EQ(strHide, Caption(GUI::FKEY_SHIFT_F3));
+    const auto Status = [] {
+        const std::string strScreen = GUI::ScreenC::ToText();
+        const size_t nAt = strScreen.find("| status: ");
+        return nAt == std::string::npos ? std::string("-") : strScreen.substr(nAt + 10, strScreen.find('\n', nAt) - nAt - 10);
+    };
+    EXPECT_EQ("Fixed  3D CQ 0.020 m", Status());
+    ReceiverC::Instance().SetFix(ReceiverC::FIX_None);
+    Wait(1000);
+    EXPECT_EQ("No position  3D CQ -----", Status()) << "the last epoch had no position";
+    m_poController->OnShiftF3Pressed();
+    EXPECT_EQ("-", Status());
+    EXPECT_EQ(StringC(0, GBL::StatusToggleC::TXT_Show).Std(), Caption(GUI::FKEY_SHIFT_F3));
+    m_poController->OnShiftF3Pressed();
+    EXPECT_EQ(strHide, Caption(GUI::FKEY_SHIFT_F3));
+    EXPECT_NE("-", Status());
+    m_poController->OnShiftF4Pressed();
+    ASSERT_NE(nullptr, m_poController->GetActiveController());
+    EXPECT_EQ("-", Status()) << "under the initialisation";
+    EXPECT_EQ(0u, UTL::GetAssertionCount());
 }
 
 // F1 without a design point occupies nothing (5203), F2 without a position chooses

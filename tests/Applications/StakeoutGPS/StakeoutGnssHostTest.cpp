@@ -161,6 +161,37 @@ TEST_F(StakeoutGnssHostTest, TheBullsEyesDotStandsWhereItsMovesPutTheRover)
     EXPECT_GT(oPicture.dUp, 0.0) << "north of it";
 }
 
+// The receiver's status on the stake-out screen from the start: SHIFT F3 hides it and shows
+// it again, each time naming what the next press does; it follows the solution.
+TEST_F(StakeoutGnssHostTest, ShiftF3HidesAndShowsTheReceiversStatus)
+{
+    std::ofstream(m_oDir / "status.keys") << "F1\nTEXT 31\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nSHIFT F3\n"
+                                             "SHIFT F3\nFIX FLOAT\nWAIT 1000\nF1\nWAIT 3000\nF1\nF1\nESC\nESC\n";
+    const std::vector<ptree> vScreens =
+        WalkFile(10005, (m_oDir / "status.keys").string(), "--load PeglineGPS --sensor gnss");
+    ASSERT_FALSE(vScreens.empty());
+    const auto Caption = [](const ptree& oScreen) {
+        for (const auto& oEntry : oScreen.get_child("screen.keys"))
+            if (oEntry.second.get<std::string>("key") == "SHIFT F3")
+                return oEntry.second.get<std::string>("caption");
+        return std::string("-");
+    };
+    const ptree& oShown = After(vScreens, "WAIT 1000");
+    EXPECT_EQ("Fixed", oShown.get<std::string>("screen.status.solution", "-"));
+    EXPECT_DOUBLE_EQ(0.02, oShown.get<double>("screen.status.cq3d", 0.0));
+    EXPECT_EQ("HIDE STAT", Caption(oShown));
+    const ptree& oHidden = After(vScreens, "SHIFT F3");
+    EXPECT_EQ("-", oHidden.get<std::string>("screen.status.solution", "-"));
+    EXPECT_EQ("SHOW STAT", Caption(oHidden));
+    EXPECT_EQ("HIDE STAT", Caption(After(vScreens, "SHIFT F3", 2)));
+    const ptree& oFloat = After(vScreens, "WAIT 1000", 2);
+    EXPECT_EQ("Float", oFloat.get<std::string>("screen.status.solution", "-"));
+    EXPECT_DOUBLE_EQ(0.2, oFloat.get<double>("screen.status.cq3d", 0.0));
+    EXPECT_EQ("Point 31 stored.", After(vScreens, "F1", 4).get<std::string>("screen.info"));
+    EXPECT_EQ("-", After(vScreens, "ESC").get<std::string>("screen.status.solution", "-")) << "not on the jobs' screen";
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+}
+
 // Staking to the terrain: its height under the rover, the point stored with the DTM it was
 // staked to, the reminder beyond it.
 TEST_F(StakeoutGnssHostTest, TheReceiverStakesToTheDemoDtm)

@@ -332,6 +332,8 @@ void RefGpsStakeoutControllerC::SetMeasFunctionKeys(int nState)
         GetOptionKey().Setup(true);
     else
         ClearFunctionKey(GUI::FKEY_SHIFT_F5);
+    // The receiver's status key of the stake-out this one is built on.
+    GetStatusToggle().Init();
     if (GetActiveDialogId() != NO_DIALOG)
         GUI::AppC::UpdateFunctionKeys();
 }

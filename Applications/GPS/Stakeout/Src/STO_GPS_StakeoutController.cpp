@@ -119,6 +119,12 @@ GpsStakeoutControllerC::GpsStakeoutControllerC(ConfigModelC* poConfigModel, StoG
     if (bCreateConfigController && !AddController(CTL_CONFIG, new GpsConfigControllerC(poConfigModel), false))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new GpsConfigControllerC(this, poConfigModel))");
     GetOptionKey().Bind(this, this, 10);
+    // The receiver's status is shown from the start: whether the solution is good enough
+    // to stake is the first thing the surveyor looks at.
+    GBL::StatusToggleC& oStatus = GetStatusToggle();
+    oStatus.Bind(this, this, GUI::FKEY_SHIFT_F3);
+    oStatus.Init();
+    oStatus.Switch(true);
     SetMeasFunctionKeys(GetState());
 }
 
@@ -362,6 +368,12 @@ void GpsStakeoutControllerC::OnShiftF2Pressed()
         StakeoutControllerC::OnShiftF2Pressed();
     else
         ShowAveragedPoint(*GetPointStore());
+}
+
+void GpsStakeoutControllerC::OnShiftF3Pressed()
+{
+    GBL::StatusToggleC& oStatus = GetStatusToggle();
+    oStatus.Switch(!oStatus.IsShown());
 }
 
 void GpsStakeoutControllerC::OnShiftF4Pressed()

@@ -80,6 +80,8 @@ public:
     void OnF3Pressed() override;
     // With averaging on the averaged point's view, else the settings.
     void OnShiftF2Pressed() override;
+    // Shows or hides the receiver's status.
+    void OnShiftF3Pressed() override;
     void OnShiftF4Pressed() override;
     void OnShiftF5Pressed() override;
 

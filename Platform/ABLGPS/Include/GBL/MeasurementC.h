@@ -3,6 +3,7 @@
 #include "ABL/MeasuredStoreC.h"
 #include "ABL/PointStoreC.h"
 #include "GBL/OptionKeyC.h"
+#include "GBL/StatusToggleC.h"
 #include "GBL/SurveyModelC.h"
 #include "GUI/ModelHandlerC.h"
 #include "OBS/MemberCommandC.h"
@@ -67,6 +68,8 @@ public:
     GUI::ControllerC* CreateMeasStartController();
     // The key-binding object: the key of the receiver's option.
     OptionKeyC& GetOptionKey() { return m_oOptionKey; }
+    // The receiver's status on the screen, shown and hidden by a key of its owner.
+    StatusToggleC& GetStatusToggle() { return m_oStatusToggle; }
     // The point averaging of the survey model's current point id in the job, for the
     // caller to add and run (owned by it).
     GUI::ControllerC* CreatePntAverageController(ODM::DbDatabaseC* poJob);
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<ABL::IdGeneratorC> m_poIdGenerator;
     OBS::MemberCommandC<MeasurementC> m_oReceiverObserver;
     OptionKeyC m_oOptionKey;
+    StatusToggleC m_oStatusToggle;
     int m_nState = MS_Idle;
     size_t m_nEpochs = 0;
     double m_adSum[3] = {0.0, 0.0, 0.0};

@@ -1,0 +1,106 @@
+#include "GBL/StatusToggleC.h"
+
+#include "GUI/AppC.h"
+#include "GUI/ControllerC.h"
+#include "GUI/FormatValue.h"
+#include "GUI/ScreenC.h"
+#include "Kesta/ReceiverC.h"
+#include "UTL/JsonText.h"
+
+namespace GBL
+{
+namespace
+{
+// The toggle whose status the screen shows: one status line, of the last toggle shown.
+const StatusToggleC* s_poOnScreen = nullptr;
+
+void PutOnScreen(const StatusToggleC* poToggle)
+{
+    s_poOnScreen = poToggle;
+    GUI::ScreenC::SetSection(StatusToggleC::SECTION, [poToggle](bool bJson) { return poToggle->GetText(bJson); });
+}
+
+void TakeOffScreen(const StatusToggleC* poToggle)
+{
+    if (s_poOnScreen != poToggle)
+    {
+        return;
+    }
+    s_poOnScreen = nullptr;
+    GUI::ScreenC::SetSection(StatusToggleC::SECTION, nullptr);
+}
+} // namespace
+
+StatusToggleC::~StatusToggleC()
+{
+    TakeOffScreen(this);
+}
+
+void StatusToggleC::Bind(GUI::FunctionKeyI* poKeys, GUI::FunctionKeyEventI* poReceiver, unsigned short unIndex)
+{
+    m_poKeys = poKeys;
+    m_poReceiver = poReceiver;
+    m_unIndex = unIndex;
+}
+
+void StatusToggleC::Init()
+{
+    ShowKey();
+}
+
+void StatusToggleC::Switch(bool bShow)
+{
+    m_bShown = bShow;
+    if (bShow)
+    {
+        PutOnScreen(this);
+    }
+    else
+    {
+        TakeOffScreen(this);
+    }
+    ShowKey();
+    GUI::AppC::UpdateFunctionKeys();
+}
+
+void StatusToggleC::ShowKey() const
+{
+    if (m_poKeys == nullptr)
+    {
+        return;
+    }
+    GUI::FKeyDef oKey;
+    oKey.strLable = StringC(0, m_bShown ? TXT_Hide : TXT_Show);
+    oKey.poReceiver = m_poReceiver;
+    m_poKeys->SetFunctionKey(m_unIndex, oKey);
+}
+
+bool StatusToggleC::IsOwnerShown() const
+{
+    // Under a screen of its own (the settings, a check) the owner's status is not seen.
+    const auto* poOwner = dynamic_cast<const GUI::ControllerC*>(m_poKeys);
+    return poOwner != nullptr && poOwner->IsActive() && poOwner->GetActiveController() == nullptr;
+}
+
+std::string StatusToggleC::GetText(bool bJson) const
+{
+    if (!m_bShown || !IsOwnerShown())
+    {
+        return bJson ? "null" : "";
+    }
+    const Kesta::ReceiverC& oReceiver = Kesta::ReceiverC::Instance();
+    Kesta::ReceiverC::EpochS oEpoch;
+    const bool bPosition =
+        oReceiver.GetPosition(oReceiver.GetCurrentPositionId(), oEpoch) && oEpoch.oPhaseCentre.HasPlan();
+    // Without an epoch that had a position there is no solution and no quality to show.
+    const Kesta::ReceiverC::FixKindE eFix = bPosition ? oEpoch.eFix : Kesta::ReceiverC::FIX_None;
+    const StringC strSolution(0, TXT_FirstSolution + static_cast<unsigned long>(eFix));
+    const StringC strQuality = bPosition ? GUI::FormatLength(oEpoch.d3DQuality, 0) : StringC(L"-----");
+    if (bJson)
+    {
+        return "{\"solution\":" + UTL::JsonQuote(strSolution.ToUtf8()) +
+               ",\"cq3d\":" + (bPosition ? GUI::FormatFixed(oEpoch.d3DQuality, 4).ToUtf8() : std::string("null")) + "}";
+    }
+    return StringC::InsertArguments(StringC(0, TXT_Status), {strSolution, strQuality}).ToUtf8();
+}
+} // namespace GBL
