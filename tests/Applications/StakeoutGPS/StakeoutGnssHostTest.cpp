@@ -130,7 +130,9 @@ TEST_F(StakeoutGnssHostTest, BothSensorsStakeOneDesignPointAfterTheOther)
     EXPECT_EQ("23,24", Query("DemoPoints", "SELECT name FROM points WHERE (flags & 8) != 0 ORDER BY name"));
 }
 
-// The receiver's plug-in alone under the receiver: no exit code 2 of a missing sensor.
+// The receiver's plug-in alone under the receiver: no exit code 2 of a missing sensor. The
+// measurement job keeps the settings the stake-out ran with (the receiver's set 1) beside
+// its application record.
 TEST_F(StakeoutGnssHostTest, TheReceiversPlugInAloneStakesAPoint)
 {
     const std::vector<ptree> vScreens = Walk(10005, "stakeout-gnss.keys", "--load PeglineGPS --sensor gnss");
@@ -142,6 +144,10 @@ TEST_F(StakeoutGnssHostTest, TheReceiversPlugInAloneStakesAPoint)
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
     EXPECT_EQ("31", RecordsOf("StakeOutPointResult"));
     EXPECT_EQ("31", Query("DemoPoints", "SELECT name FROM points WHERE (flags & 8) != 0"));
+    EXPECT_EQ("10005,1", Query("GnssStakeMeas", "SELECT f.value FROM applications a JOIN records r ON r.application_id = "
+                                                "a.id AND r.table_name = 'ApplConfig' JOIN fields f ON f.record_id = r.id "
+                                                "WHERE a.name = 'ApplStakeout' AND f.key IN ('_ApplType', '_SetNumber') "
+                                                "ORDER BY f.key"));
 }
 
 // The rover 0.4 m east and 0.3 m north of point 31: the bull's-eye, north up, names the moves

@@ -2,6 +2,7 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/AveragedPointReportC.h"
+#include "ABL/ConfigModelC.h"
 #include "ABL/ControllerFactoryC.h"
 #include "ABL/IdGeneratorC.h"
 #include "ABL/MessageBoxC.h"
@@ -107,6 +108,8 @@ GpsStakeoutControllerC::GpsStakeoutControllerC(ConfigModelC* poConfigModel, StoG
     TakeSensorModel<StoGpsConfigModelC>(poConfigModel, poModel, m_poSensorModel);
     GBL::MeasurementC::SetSurveyModel(poModel);
     GetPointStore()->GetChangeSubject().Attach(&m_oAveragingObserver);
+    if (!AddGuardController(CTL_MEAS_START, CreateMeasStartController()))
+        UTL_ASSERT_TEXT("AddGuardController(CTL_MEAS_START, CreateMeasStartController())");
     if (bCreateStakeoutDialog)
     {
         m_poDialog = new GpsStakeoutDialogC(this, poModel);
@@ -238,6 +241,13 @@ void GpsStakeoutControllerC::OnControllerDeactivated(long lExitCode)
     Interrupt();
     GetPointStore()->Activate(false);
     StakeoutControllerC::OnControllerDeactivated(lExitCode);
+    // The measurement job keeps the settings its stake-out results were made with, as
+    // they stand when the surveyor leaves the screen.
+    if (!GetPointStore()->GetJobRecord().IsNull())
+        ABL::ConfigModelC::StoreWithResult(
+            m_poSensorModel->GetConfigModel(),
+            ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob),
+            GetPointStore()->GetJobRecord());
 }
 
 bool GpsStakeoutControllerC::OnControllerEvent(bool bCloseRequest)

@@ -36,6 +36,8 @@ public:
     // The number the framework makes this controller by while the library is loaded.
     static constexpr long CONTROLLER_ID = 1001;
     static constexpr long CTL_INIT = 3;
+    // The measurement's guard before measuring starts.
+    static constexpr long CTL_MEAS_START = 7;
     // The averaged point's view; the framework removes it when it closes.
     static constexpr long CTL_AVERAGE = CTL_TEMPORARY;
     // The exit code after a store the application asked to close with ("StoreClose").
