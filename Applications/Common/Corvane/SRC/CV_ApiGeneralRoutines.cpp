@@ -32,6 +32,30 @@ bool IsOnLine(int nStatus, int nAccepted)
 {
     return nStatus == KRT::EXT_None || nStatus == nAccepted;
 }
+
+// Each result the source can give as a new projection result, its horizontal offset the
+// given offset with the sign reversed. True when the target holds some.
+template <typename ResultT, typename OffsetT>
+bool CopyWithOffsetReversed(const KRT::CollectionC<GMP::RefCountPtrC<ResultT>>& oSource, KRT::ProjectCollectionT& oTarget,
+                            OffsetT fnOffset)
+{
+    oTarget.Clear();
+    for (size_t i = 0; i < oSource.GetItemCount(); ++i)
+    {
+        GMP::RefCountPtrC<ResultT> spSource;
+        if (!oSource.GetItem(i, spSource) || !spSource)
+        {
+            continue;
+        }
+        GMP::RefCountPtrC<KRT::Project3DResultC> spResult(new KRT::Project3DResultC(*spSource));
+        for (int nPart = 0; nPart < KRT::Project3DResultC::PART_COUNT; ++nPart)
+        {
+            spResult->SetHorizontalOffset(-fnOffset(*spSource, nPart), nPart);
+        }
+        oTarget.AddItem(spResult);
+    }
+    return !oTarget.IsEmpty();
+}
 } // namespace
 
 StringC GetPanelTitle(unsigned long ulPanelId)
@@ -358,42 +382,15 @@ int SelectNearestProjection(KRT::InfoCollectionT& oPolyline3DInfoCollection, KRT
 
 bool GetProjectResultCollection(const KRT::IntersectCollectionT& oIntersections, KRT::ProjectCollectionT& oResults)
 {
-    oResults.Clear();
-    for (size_t i = 0; i < oIntersections.GetItemCount(); ++i)
-    {
-        GMP::RefCountPtrC<KRT::Intersect3DResultC> spCrossing;
-        if (!oIntersections.GetItem(i, spCrossing) || !spCrossing)
-        {
-            continue;
-        }
-        GMP::RefCountPtrC<KRT::Project3DResultC> spResult(new KRT::Project3DResultC(*spCrossing));
-        for (int nPart = 0; nPart < KRT::Project3DResultC::PART_COUNT; ++nPart)
-        {
-            spResult->SetHorizontalOffset(-spCrossing->GetOffset(nPart), nPart);
-        }
-        oResults.AddItem(spResult);
-    }
-    return !oResults.IsEmpty();
+    return CopyWithOffsetReversed(oIntersections, oResults,
+                                  [](const KRT::Intersect3DResultC& oCrossing, int nPart) { return oCrossing.GetOffset(nPart); });
 }
 
 bool CopyProjectionResultsMirrored(const KRT::ProjectCollectionT& oSource, KRT::ProjectCollectionT& oTarget)
 {
-    oTarget.Clear();
-    for (size_t i = 0; i < oSource.GetItemCount(); ++i)
-    {
-        GMP::RefCountPtrC<KRT::Project3DResultC> spResult;
-        if (!oSource.GetItem(i, spResult) || !spResult)
-        {
-            continue;
-        }
-        GMP::RefCountPtrC<KRT::Project3DResultC> spMirrored(new KRT::Project3DResultC(*spResult));
-        for (int nPart = 0; nPart < KRT::Project3DResultC::PART_COUNT; ++nPart)
-        {
-            spMirrored->SetHorizontalOffset(spResult->GetOffset(KRT::ALN_Horizontal, nPart) * -1.0, nPart);
-        }
-        oTarget.AddItem(spMirrored);
-    }
-    return !oTarget.IsEmpty();
+    return CopyWithOffsetReversed(oSource, oTarget, [](const KRT::Project3DResultC& oResult, int nPart) {
+        return oResult.GetOffset(KRT::ALN_Horizontal, nPart);
+    });
 }
 
 bool QuerySystemState(int nQuery)
