@@ -7,27 +7,50 @@
 #include "Kesta/ReceiverC.h"
 #include "UTL/JsonText.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace GBL
 {
 namespace
 {
-// The toggle whose status the screen shows: one status line, of the last toggle shown.
-const StatusToggleC* s_poOnScreen = nullptr;
+// The toggles switched on; the screen shows the status of the one whose owner it shows.
+std::vector<const StatusToggleC*>& ShownToggles()
+{
+    static std::vector<const StatusToggleC*> s_vpoShown;
+    return s_vpoShown;
+}
+
+std::string StatusSection(bool bJson)
+{
+    for (const StatusToggleC* poToggle : ShownToggles())
+    {
+        if (std::string strText = poToggle->GetText(bJson); strText != (bJson ? "null" : ""))
+        {
+            return strText;
+        }
+    }
+    return bJson ? "null" : "";
+}
 
 void PutOnScreen(const StatusToggleC* poToggle)
 {
-    s_poOnScreen = poToggle;
-    GUI::ScreenC::SetSection(StatusToggleC::SECTION, [poToggle](bool bJson) { return poToggle->GetText(bJson); });
+    std::vector<const StatusToggleC*>& vpoShown = ShownToggles();
+    if (std::find(vpoShown.begin(), vpoShown.end(), poToggle) == vpoShown.end())
+    {
+        vpoShown.push_back(poToggle);
+    }
+    GUI::ScreenC::SetSection(StatusToggleC::SECTION, StatusSection);
 }
 
 void TakeOffScreen(const StatusToggleC* poToggle)
 {
-    if (s_poOnScreen != poToggle)
+    std::vector<const StatusToggleC*>& vpoShown = ShownToggles();
+    vpoShown.erase(std::remove(vpoShown.begin(), vpoShown.end(), poToggle), vpoShown.end());
+    if (vpoShown.empty())
     {
-        return;
+        GUI::ScreenC::SetSection(StatusToggleC::SECTION, nullptr);
     }
-    s_poOnScreen = nullptr;
-    GUI::ScreenC::SetSection(StatusToggleC::SECTION, nullptr);
 }
 } // namespace
 
