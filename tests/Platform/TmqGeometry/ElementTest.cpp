@@ -517,3 +517,68 @@ TEST(TransitionTest, FeetAtSurveyCoordinatesAreThoseOfTheSameCurveAtTheOrigin)
         }
     }
 }
+
+TEST(TransitionTest, FeetAtSurveyCoordinatesMeetTheNormalOfTheCurveNearTheOrigin)
+{
+    // The foot of a point in survey coordinates against a foot bisected on the same curve
+    // near the origin, where the foot function rounds a million times finer: growing and
+    // falling, either way round, partial, of many pieces, and points far inside the bend.
+    using TT = GMP::TransitionCurveC;
+    struct CaseS
+    {
+        TT::TransitionTypeE eType;
+        double dStartRadius;
+        double dEndRadius;
+        double dLength;
+        bool bClockwise;
+    };
+    const double UNDEF = GMP::UNDEFINED_DOUBLE;
+    for (const CaseS& oCase : {CaseS{TT::TT_Clothoid, UNDEF, 3846.0, 192.3, true}, CaseS{TT::TT_Clothoid, 400.0, UNDEF, 20.0, false},
+                               CaseS{TT::TT_Clothoid, 900.0, 250.0, 120.0, true}, CaseS{TT::TT_Clothoid, UNDEF, 200.0, 300.0, false},
+                               CaseS{TT::TT_Bloss, 300.0, UNDEF, 150.0, true}, CaseS{TT::TT_Bloss, UNDEF, 250.0, 60.0, false}})
+    {
+        TT oNear(oCase.eType);
+        TT oFar(oCase.eType);
+        // The same curve twice, one moved to the origin without rounding.
+        const GMP::Point3DC oFarStart(E0 + 0.3, N0 + 0.7);
+        ASSERT_EQ(GMP::GMP_S_OK, oFar.Create(oFarStart, 0.4, oCase.dStartRadius, oCase.dEndRadius, oCase.dLength, oCase.bClockwise));
+        ASSERT_EQ(GMP::GMP_S_OK, oNear.Create(GMP::Point3DC(oFarStart.GetX() - E0, oFarStart.GetY() - N0), 0.4, oCase.dStartRadius,
+                                              oCase.dEndRadius, oCase.dLength, oCase.bClockwise));
+        const double dSharp = std::min(oCase.dStartRadius == UNDEF ? 1e9 : oCase.dStartRadius, oCase.dEndRadius == UNDEF ? 1e9 : oCase.dEndRadius);
+        // Off the piece ends, where a foot within the slack of an end is the end itself.
+        for (int i = 0; i < 20; ++i)
+        {
+            const double dAt = oCase.dLength * (i + 0.37) / 20.0;
+            for (double dOffset : {-30.0, -4.0, 0.5, 30.0, 0.6 * dSharp, -0.6 * dSharp})
+            {
+                // The same point for both, the survey one moved to the origin without rounding.
+                GMP::Point3DC oPoint;
+                ASSERT_EQ(GMP::GMP_S_OK, oFar.ComputePointAlongCurve(dAt, dOffset, oPoint));
+                const GMP::Point2DC oFarQuery = oPoint.Get2D();
+                const GMP::Point2DC oQuery = oFarQuery - GMP::Point2DC(E0, N0);
+                auto fnAhead = [&](double dS) {
+                    return (oQuery - oNear.EvaluatePoint(dS)).Dot(GMP::Point2DC::FromDirection(oNear.EvaluateDirection(dS)));
+                };
+                double dLow = std::max(0.0, dAt - 1.0);
+                double dHigh = std::min(oCase.dLength, dAt + 1.0);
+                ASSERT_GT(fnAhead(dLow), 0.0);
+                ASSERT_LT(fnAhead(dHigh), 0.0);
+                for (int k = 0; k < 100; ++k)
+                {
+                    const double dMiddle = 0.5 * (dLow + dHigh);
+                    (fnAhead(dMiddle) > 0.0 ? dLow : dHigh) = dMiddle;
+                }
+                bool bFound = false;
+                for (double dS : oFar.FindFootDistances(oFarQuery))
+                {
+                    if (std::fabs(dS - dAt) < 1.0)
+                    {
+                        EXPECT_NEAR(dLow, dS, 1e-10) << oCase.dLength << " at " << dAt << ", " << dOffset;
+                        bFound = true;
+                    }
+                }
+                EXPECT_TRUE(bFound) << oCase.dLength << " at " << dAt << ", " << dOffset;
+            }
+        }
+    }
+}
