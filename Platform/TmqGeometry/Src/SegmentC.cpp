@@ -232,43 +232,38 @@ void SegmentC::FindPieceFeet(const Point2DC& oPoint, double dA, double dB, doubl
     }
     else if (dFa > dSlack && dFb < -dSlack)
     {
-        vecFeet.push_back(FindFootBetween(oPoint, dA, dB, dFa, dFb));
+        // g(s) > 0 while the point lies ahead of the normal at s; a foot is where g falls to 0.
+        // Over a piece g is nearly linear, so its secant starts Newton close to the foot.
+        // Newton asks for the slope where it has just asked for the value: both share one
+        // evaluation of the element.
+        double dAt = UNDEFINED_DOUBLE;
+        Point2DC oToPoint;
+        Point2DC oUnit;
+        auto fnAt = [&](double s) {
+            if (s != dAt)
+            {
+                dAt = s;
+                oToPoint = oPoint - EvaluatePoint(s);
+                oUnit = Point2DC::FromDirection(EvaluateDirection(s));
+            }
+        };
+        auto fnValue = [&](double s) {
+            fnAt(s);
+            return oToPoint.Dot(oUnit);
+        };
+        auto fnSlope = [&](double s) {
+            fnAt(s);
+            return -1.0 + EvaluateCurvature(s) * oToPoint.Dot(Point2DC(-oUnit.GetY(), oUnit.GetX()));
+        };
+        // The foot function is a difference of coordinates: it rounds with their size.
+        const double dNoise = 16.0 * std::numeric_limits<double>::epsilon() * (std::fabs(oPoint.GetX()) + std::fabs(oPoint.GetY()));
+        const double dSecant = dA + (dB - dA) * dFa / (dFa - dFb);
+        vecFeet.push_back(FindRoot(fnValue, fnSlope, dA, dB, dFa, 1e-13 * std::max(1.0, GetLength()), dSecant, dNoise));
     }
     if (bLast && std::fabs(dFb) <= dSlack && (vecFeet.empty() || vecFeet.back() != dB))
     {
         vecFeet.push_back(dB);
     }
-}
-
-double SegmentC::FindFootBetween(const Point2DC& oPoint, double dA, double dB, double dFa, double dFb) const
-{
-    // g(s) > 0 while the point lies ahead of the normal at s; a foot is where g falls to 0.
-    // Over a piece g is nearly linear, so its secant starts Newton close to the foot.
-    // Newton asks for the slope where it has just asked for the value: both share one
-    // evaluation of the element.
-    double dAt = UNDEFINED_DOUBLE;
-    Point2DC oToPoint;
-    Point2DC oUnit;
-    auto fnAt = [&](double s) {
-        if (s != dAt)
-        {
-            dAt = s;
-            oToPoint = oPoint - EvaluatePoint(s);
-            oUnit = Point2DC::FromDirection(EvaluateDirection(s));
-        }
-    };
-    auto fnValue = [&](double s) {
-        fnAt(s);
-        return oToPoint.Dot(oUnit);
-    };
-    auto fnSlope = [&](double s) {
-        fnAt(s);
-        return -1.0 + EvaluateCurvature(s) * oToPoint.Dot(Point2DC(-oUnit.GetY(), oUnit.GetX()));
-    };
-    // The foot function is a difference of coordinates: it rounds with their size.
-    const double dNoise = 16.0 * std::numeric_limits<double>::epsilon() * (std::fabs(oPoint.GetX()) + std::fabs(oPoint.GetY()));
-    const double dSecant = dA + (dB - dA) * dFa / (dFa - dFb);
-    return FindRoot(fnValue, fnSlope, dA, dB, dFa, 1e-13 * std::max(1.0, GetLength()), dSecant, dNoise);
 }
 
 std::vector<double> SegmentC::FindFootDistances(const Point2DC& oPoint, double dSlack) const

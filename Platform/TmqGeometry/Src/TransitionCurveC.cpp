@@ -19,7 +19,6 @@ constexpr int DIRECTION_DEGREE = 4;
 // for a Chebyshev fit of this many terms to reach the rounding of the solved abscissa.
 constexpr int ABSCISSA_TERMS = 16;
 constexpr double ABSCISSA_FIT = 1e-14;
-constexpr int MAX_FOOT_STEPS = 60;
 
 double CurvatureOf(double dRadius)
 {
@@ -132,7 +131,6 @@ void TransitionCurveC::SetEmpty()
     m_oFrom.SetEmpty();
     m_oTo.SetEmpty();
     m_vecNodes.clear();
-    m_vecNodeTangents.clear();
     m_vecNodeLengths.clear();
     m_vecSeries.clear();
     m_vecSeriesStart.clear();
@@ -145,7 +143,6 @@ void TransitionCurveC::SetEmpty()
 ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double dLength, bool bClockwise)
 {
     m_vecNodes.clear();
-    m_vecNodeTangents.clear();
     m_vecNodeLengths.clear();
     m_vecSeries.clear();
     m_vecSeriesStart.clear();
@@ -249,8 +246,7 @@ void TransitionCurveC::BuildSeries()
             }
             adPhi[k] = dSum * dScale;
         }
-        m_vecNodeTangents.push_back(Point2DC::FromDirection(CanonicalDirection(dU0)));
-        const Point2DC oTurn = m_vecNodeTangents.back() * dStep;
+        const Point2DC oTurn = Point2DC::FromDirection(CanonicalDirection(dU0)) * dStep;
         std::vector<Point2DC> vecE{Point2DC(1.0, 0.0)};
         int nSmall = 0;
         for (int n = 0; n < MAX_SERIES_TERMS && nSmall < DIRECTION_DEGREE; ++n)
@@ -271,7 +267,6 @@ void TransitionCurveC::BuildSeries()
         }
     }
     m_vecSeriesStart.push_back(static_cast<int>(m_vecSeries.size()));
-    m_vecNodeTangents.push_back(Point2DC::FromDirection(CanonicalDirection(m_dLength)));
 }
 
 // Horner's sum starts at the last coefficient rather than at zero times w plus it: the two
@@ -450,139 +445,6 @@ double TransitionCurveC::CanonicalCurvature(double dU) const
         break;
     }
     return m_dSmall + dDelta * dU / m_dLength;
-}
-
-void TransitionCurveC::CanonicalCurvatureChange(double dU, double& dFirst, double& dSecond) const
-{
-    const double dDelta = m_dLarge - m_dSmall;
-    if (m_eType == TT_Bloss)
-    {
-        const double dT = dU / m_dLength;
-        dFirst = dDelta * (6.0 * dT - 6.0 * dT * dT) / m_dLength;
-        dSecond = dDelta * (6.0 - 12.0 * dT) / (m_dLength * m_dLength);
-        return;
-    }
-    dFirst = dDelta / m_dLength;
-    dSecond = 0.0;
-}
-
-// The cubic that takes the foot function's values and slopes at the piece's ends, its slopes
-// from the points and tangents kept at the piece starts: on a piece of 200 m of a clothoid
-// its foot lies within millimetres of the foot, close enough for one of Halley's steps.
-double TransitionCurveC::HermiteFoot(const Point2DC& oQuery, double dLow, double dHigh, double dGLow, double dGHigh,
-                                     double dSecant) const
-{
-    const double dStep = m_dPieceStep;
-    const double dNode = dLow / dStep + 0.5;
-    if (!(dNode >= 0.0 && dNode < m_nPieces))
-    {
-        return dSecant;
-    }
-    const int nLow = static_cast<int>(dNode);
-    const int nHigh = nLow + 1;
-    if (std::fabs(dLow - nLow * dStep) > 1e-9 * dStep || std::fabs(dHigh - nHigh * dStep) > 1e-9 * dStep)
-    {
-        return dSecant;
-    }
-    const double dWidth = dHigh - dLow;
-    auto fnSlope = [&](int nNode) {
-        const size_t nAt = static_cast<size_t>(nNode);
-        return (-1.0 + CanonicalCurvature(nNode * dStep) * m_vecNodeTangents[nAt].Cross(oQuery - m_vecNodes[nAt])) * dWidth;
-    };
-    const double dSlopeLow = fnSlope(nLow);
-    const double dSlopeHigh = fnSlope(nHigh);
-    const double dC2 = 3.0 * (dGHigh - dGLow) - 2.0 * dSlopeLow - dSlopeHigh;
-    const double dC3 = 2.0 * (dGLow - dGHigh) + dSlopeLow + dSlopeHigh;
-    // Two of Newton's steps from the secant's guess take it to the cubic's foot: the cubic
-    // is nearly a line.
-    double dT = dGLow / (dGLow - dGHigh);
-    for (int i = 0; i < 2; ++i)
-    {
-        const double dValue = ((dC3 * dT + dC2) * dT + dSlopeLow) * dT + dGLow;
-        const double dSlope = (3.0 * dC3 * dT + 2.0 * dC2) * dT + dSlopeLow;
-        if (!(dSlope < 0.0))
-        {
-            return dSecant;
-        }
-        dT -= dValue / dSlope;
-    }
-    return dT > 0.0 && dT < 1.0 ? dLow + dT * dWidth : dSecant;
-}
-
-// In the curve's own frame, from its start: there the point's coordinates are a few hundred
-// metres at most, so that the foot function rounds a million times finer than in survey
-// coordinates and the steps close in on the foot instead of on its rounding. Halley's steps
-// (the foot function's second derivative costs a product more, since the curvature's change
-// is known in closed form) take the cubic's guess to the foot in one evaluation as a rule:
-// the error a step leaves is bounded from the values at hand, and the steps stop once that
-// lies far below the tolerance.
-double TransitionCurveC::FindFootBetween(const Point2DC& oPoint, double dA, double dB, double dFa, double dFb) const
-{
-    if (m_eType == TT_CubicParabola)
-    {
-        return SegmentC::FindFootBetween(oPoint, dA, dB, dFa, dFb);
-    }
-    const Point2DC& oUnit = m_oDirectionUnit;
-    Point2DC oQuery = Detail::RotateBy(oPoint - m_oFrom.Get2D(), Point2DC(oUnit.GetX(), -oUnit.GetY()));
-    if (m_bGrowing == m_bClockwise)
-    {
-        oQuery = Point2DC(oQuery.GetX(), -oQuery.GetY());
-    }
-    // The foot function in u falls over the piece as it does in s: run backwards, its sign
-    // turns with the tangent.
-    double dLow = dA;
-    double dHigh = dB;
-    double dU = dA + (dB - dA) * dFa / (dFa - dFb);
-    if (!m_bGrowing)
-    {
-        oQuery = Detail::RotateBy(oQuery, Point2DC(m_oReversal.GetX(), -m_oReversal.GetY())) + m_oCanonicalEnd;
-        dLow = m_dLength - dB;
-        dHigh = m_dLength - dA;
-        dU = m_dLength - dU;
-    }
-    dU = m_bGrowing ? HermiteFoot(oQuery, dLow, dHigh, dFa, dFb, dU) : HermiteFoot(oQuery, dLow, dHigh, -dFb, -dFa, dU);
-    const double dTolerance = 1e-13 * std::max(1.0, m_dLength);
-    for (int i = 0; i < MAX_FOOT_STEPS; ++i)
-    {
-        const Point2DC oTo = oQuery - CanonicalPoint(dU);
-        const Point2DC oTangent = Point2DC::FromDirection(CanonicalDirection(dU));
-        const double dG = oTo.Dot(oTangent);
-        if (dG == 0.0)
-        {
-            break;
-        }
-        (dG > 0.0 ? dLow : dHigh) = dU;
-        const double dAcross = oTangent.Cross(oTo);
-        const double dK = CanonicalCurvature(dU);
-        double dK1 = 0.0;
-        double dK2 = 0.0;
-        CanonicalCurvatureChange(dU, dK1, dK2);
-        const double dSlope = -1.0 + dK * dAcross;
-        const double dBend = dK1 * dAcross - dK * dK * dG;
-        const double dNewton = dSlope != 0.0 ? dG / dSlope : 0.0;
-        const double dHalley = 1.0 - 0.5 * dNewton * dBend / dSlope;
-        const bool bHalley = dSlope != 0.0 && dHalley > 0.5 && dHalley < 2.0;
-        const double dStep = bHalley ? dNewton / dHalley : dNewton;
-        const double dNext = dU - dStep;
-        if (dSlope == 0.0 || !(dNext > dLow && dNext < dHigh))
-        {
-            dU = 0.5 * (dLow + dHigh);
-            continue;
-        }
-        // What Halley's step leaves: (g''/2g')^2 - g'''/6g' times the step cubed, the third
-        // derivative bounded by the curvature's own.
-        const double dAbsStep = std::fabs(dStep);
-        const double dRatio = dBend / (2.0 * dSlope);
-        const double dThird = std::fabs(dK2 * dAcross) + 3.0 * std::fabs(dK * dK1 * dG) + dK * dK * std::fabs(dSlope);
-        const double dCubic = dRatio * dRatio + dThird / (6.0 * std::fabs(dSlope));
-        dU = dNext;
-        if (dAbsStep <= dTolerance || (bHalley && dAbsStep <= 1e-4 * std::max(1.0, m_dLength) &&
-                                       16.0 * dCubic * dAbsStep * dAbsStep * dAbsStep <= dTolerance))
-        {
-            break;
-        }
-    }
-    return m_bGrowing ? dU : m_dLength - dU;
 }
 
 // A falling transition is the growing one run backwards; a mirrored one turns right.

@@ -82,9 +82,6 @@ protected:
     virtual int GetPieceCount() const;
     // Where piece i starts; pieces are equally long unless an element says otherwise.
     virtual double GetPieceStart(int nPiece) const;
-    // The one foot on the piece dA..dB over which the foot function falls from dFa > 0 to
-    // dFb < 0: by Newton's steps on the element's evaluations unless an element knows better.
-    virtual double FindFootBetween(const Point2DC& oPoint, double dA, double dB, double dFa, double dFb) const;
     // Lines and arcs extend along their own carrier; the others along their end tangents.
     virtual bool HasCarrier() const { return false; }
     // A point on the element or on the extension allowed; false when s lies beyond it.

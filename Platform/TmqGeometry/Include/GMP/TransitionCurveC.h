@@ -72,7 +72,6 @@ public:
 
 protected:
     int GetPieceCount() const override { return m_nPieces; }
-    double FindFootBetween(const Point2DC& oPoint, double dA, double dB, double dFa, double dFb) const override;
     void TransformDefinition(double dAngle, const Point2DC& oCentre, double dTx, double dTy) override;
 
 private:
@@ -81,12 +80,6 @@ private:
     Point2DC CanonicalPoint(double dU) const;
     double CanonicalDirection(double dU) const;
     double CanonicalCurvature(double dU) const;
-    // Clothoid and bloss curve: the first and second derivative of the curvature in u.
-    void CanonicalCurvatureChange(double dU, double& dFirst, double& dSecond) const;
-    // Clothoid and bloss curve: where to start the search for the foot on the piece dLow..dHigh
-    // of u, over which the foot function falls from dGLow to dGHigh; dSecant where the piece
-    // is not one of the curve's own.
-    double HermiteFoot(const Point2DC& oQuery, double dLow, double dHigh, double dGLow, double dGHigh, double dSecant) const;
     // Cubic parabola: abscissa at arc length u, from the piece's polynomial where it has one.
     double AbscissaAt(double dU) const;
     // The same by Newton on the integrated arc length, which the polynomials are fitted to.
@@ -120,7 +113,6 @@ private:
     // divides by it first.
     double m_dPieceStep = 0.0;
     std::vector<Point2DC> m_vecNodes; // canonical points at the piece starts (cubic parabola: arc lengths in x)
-    std::vector<Point2DC> m_vecNodeTangents; // clothoid and bloss curve: the unit tangents there
     std::vector<double> m_vecNodeLengths;
     // Per piece, from m_vecSeriesStart[i]: the coefficients a_n of the chord sum a_n w^(n+1).
     std::vector<Point2DC> m_vecSeries;
