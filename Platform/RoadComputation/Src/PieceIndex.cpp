@@ -275,46 +275,56 @@ void PieceIndexS::BuildGrid(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>&
 // where the cell or its first ring holds it, whose pieces the square of nine hands on.
 void PieceIndexS::BuildRings()
 {
-    struct EntryS
+    // The runs of the same pieces with the cells that hold them, so that the cells around a
+    // run are sorted a run at a time, in a list that stays in the caches.
+    struct HeldS
     {
-        std::uint64_t nCell;
         std::uint64_t nPieces; // the run's first and end
-        bool bInner;
+        std::uint64_t nCell;
         std::uint32_t nRun;
-        bool operator<(const EntryS& o) const
-        {
-            return nCell != o.nCell ? nCell < o.nCell : nPieces != o.nPieces ? nPieces < o.nPieces : bInner > o.bInner;
-        }
+        bool operator<(const HeldS& o) const { return nPieces != o.nPieces ? nPieces < o.nPieces : nCell < o.nCell; }
     };
-    std::vector<EntryS> vecEntries;
-    const std::int32_t nRings = GRID_RINGS;
-    vecEntries.reserve(static_cast<size_t>((2 * nRings + 1) * (2 * nRings + 1)) * m_oCells.vecRuns.size());
+    std::vector<HeldS> vecHeld;
+    vecHeld.reserve(m_oCells.vecRuns.size());
     for (const CellS& oCell : m_oCells.vecCells)
     {
         for (std::uint32_t i = oCell.nStart; i < oCell.nStart + oCell.nCount; ++i)
         {
             const CellRunS& oRun = m_oCells.vecRuns[i];
-            const std::uint64_t nPieces = static_cast<std::uint64_t>(oRun.nFirst) << 32 | oRun.nEnd;
+            vecHeld.push_back({static_cast<std::uint64_t>(oRun.nFirst) << 32 | oRun.nEnd, CellKey(oCell.nX, oCell.nY), i});
+        }
+    }
+    std::sort(vecHeld.begin(), vecHeld.end());
+    const std::int32_t nRings = GRID_RINGS;
+    // A cell around the run's cells, 0 where it is one of them or in their first ring.
+    std::vector<std::pair<std::uint64_t, int>> vecAround;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> vecKept;
+    for (size_t i = 0; i < vecHeld.size();)
+    {
+        const HeldS& oFirst = vecHeld[i];
+        vecAround.clear();
+        for (; i < vecHeld.size() && vecHeld[i].nPieces == oFirst.nPieces; ++i)
+        {
+            const std::int32_t nX = static_cast<std::int32_t>(vecHeld[i].nCell >> 32);
+            const std::int32_t nY = static_cast<std::int32_t>(static_cast<std::uint32_t>(vecHeld[i].nCell));
             for (std::int32_t nDx = -nRings; nDx <= nRings; ++nDx)
             {
                 for (std::int32_t nDy = -nRings; nDy <= nRings; ++nDy)
                 {
-                    const bool bInner = std::abs(nDx) <= 1 && std::abs(nDy) <= 1;
-                    vecEntries.push_back({CellKey(oCell.nX + nDx, oCell.nY + nDy), nPieces, bInner, i});
+                    vecAround.emplace_back(CellKey(nX + nDx, nY + nDy), std::abs(nDx) <= 1 && std::abs(nDy) <= 1 ? 0 : 1);
                 }
             }
         }
-    }
-    std::sort(vecEntries.begin(), vecEntries.end());
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> vecKept;
-    for (size_t i = 0; i < vecEntries.size(); ++i)
-    {
-        const bool bFirstOfRun = i == 0 || vecEntries[i].nCell != vecEntries[i - 1].nCell || vecEntries[i].nPieces != vecEntries[i - 1].nPieces;
-        if (bFirstOfRun && !vecEntries[i].bInner)
+        std::sort(vecAround.begin(), vecAround.end());
+        for (size_t j = 0; j < vecAround.size(); ++j)
         {
-            vecKept.emplace_back(vecEntries[i].nCell, vecEntries[i].nRun);
+            if ((j == 0 || vecAround[j].first != vecAround[j - 1].first) && vecAround[j].second == 1)
+            {
+                vecKept.emplace_back(vecAround[j].first, oFirst.nRun);
+            }
         }
     }
+    std::sort(vecKept.begin(), vecKept.end());
     size_t nCells = 0;
     for (size_t i = 0; i < vecKept.size(); ++i)
     {
