@@ -27,6 +27,26 @@ size_t SlotOf(std::uint64_t nKey, int nShift)
 {
     return static_cast<size_t>((nKey * 0x9E3779B97F4A7C15ULL) >> nShift);
 }
+
+// The slot that holds the cell, or the empty slot where it would go: the table is never full.
+template <class CellT>
+size_t FindSlot(const std::vector<CellT>& vecCells, int nShift, std::int32_t nX, std::int32_t nY)
+{
+    size_t nSlot = SlotOf(CellKey(nX, nY), nShift);
+    while (vecCells[nSlot].nCount != 0 && (vecCells[nSlot].nX != nX || vecCells[nSlot].nY != nY))
+    {
+        nSlot = (nSlot + 1) & (vecCells.size() - 1);
+    }
+    return nSlot;
+}
+
+// A table of open addressing at least twice as long as the cells it holds.
+template <class CellT>
+int SizeTable(size_t nCells, std::vector<CellT>& vecCells)
+{
+    vecCells.assign(std::bit_ceil(2 * nCells), CellT());
+    return 64 - std::countr_zero(vecCells.size());
+}
 } // namespace
 
 bool BoxS::MeetsLine(const GMP::Point2DC& oOrigin, const GMP::Point2DC& oUnit) const
@@ -248,6 +268,82 @@ void PieceIndexS::BuildGrid(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>&
     }
     std::sort(vecNear.begin(), vecNear.end());
     FillTable(vecNear, vecBoxes, vecPieceRuns, m_oNear);
+    BuildRings();
+}
+
+// A long piece lies in many cells as the same run: it is listed once a cell, and not at all
+// where the cell or its first ring holds it, whose pieces the square of nine hands on.
+void PieceIndexS::BuildRings()
+{
+    // The runs of the same pieces with the cells that hold them, so that the cells around a
+    // run are sorted a run at a time, in a list that stays in the caches.
+    struct HeldS
+    {
+        std::uint64_t nPieces; // the run's first and end
+        std::uint64_t nCell;
+        std::uint32_t nRun;
+        bool operator<(const HeldS& o) const { return nPieces != o.nPieces ? nPieces < o.nPieces : nCell < o.nCell; }
+    };
+    std::vector<HeldS> vecHeld;
+    vecHeld.reserve(m_oCells.vecRuns.size());
+    for (const CellS& oCell : m_oCells.vecCells)
+    {
+        for (std::uint32_t i = oCell.nStart; i < oCell.nStart + oCell.nCount; ++i)
+        {
+            const CellRunS& oRun = m_oCells.vecRuns[i];
+            vecHeld.push_back({static_cast<std::uint64_t>(oRun.nFirst) << 32 | oRun.nEnd, CellKey(oCell.nX, oCell.nY), i});
+        }
+    }
+    std::sort(vecHeld.begin(), vecHeld.end());
+    const std::int32_t nRings = GRID_RINGS;
+    // A cell around the run's cells, 0 where it is one of them or in their first ring.
+    std::vector<std::pair<std::uint64_t, int>> vecAround;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> vecKept;
+    for (size_t i = 0; i < vecHeld.size();)
+    {
+        const HeldS& oFirst = vecHeld[i];
+        vecAround.clear();
+        for (; i < vecHeld.size() && vecHeld[i].nPieces == oFirst.nPieces; ++i)
+        {
+            const std::int32_t nX = static_cast<std::int32_t>(vecHeld[i].nCell >> 32);
+            const std::int32_t nY = static_cast<std::int32_t>(static_cast<std::uint32_t>(vecHeld[i].nCell));
+            for (std::int32_t nDx = -nRings; nDx <= nRings; ++nDx)
+            {
+                for (std::int32_t nDy = -nRings; nDy <= nRings; ++nDy)
+                {
+                    vecAround.emplace_back(CellKey(nX + nDx, nY + nDy), std::abs(nDx) <= 1 && std::abs(nDy) <= 1 ? 0 : 1);
+                }
+            }
+        }
+        std::sort(vecAround.begin(), vecAround.end());
+        for (size_t j = 0; j < vecAround.size(); ++j)
+        {
+            if ((j == 0 || vecAround[j].first != vecAround[j - 1].first) && vecAround[j].second == 1)
+            {
+                vecKept.emplace_back(vecAround[j].first, oFirst.nRun);
+            }
+        }
+    }
+    std::sort(vecKept.begin(), vecKept.end());
+    size_t nCells = 0;
+    for (size_t i = 0; i < vecKept.size(); ++i)
+    {
+        nCells += i == 0 || vecKept[i].first != vecKept[i - 1].first ? 1 : 0;
+    }
+    m_oRings.nShift = SizeTable(nCells, m_oRings.vecCells);
+    for (size_t i = 0; i < vecKept.size();)
+    {
+        CellS oCell;
+        oCell.nX = static_cast<std::int32_t>(vecKept[i].first >> 32);
+        oCell.nY = static_cast<std::int32_t>(static_cast<std::uint32_t>(vecKept[i].first));
+        oCell.nStart = static_cast<std::uint32_t>(m_oRings.vecRuns.size());
+        for (const std::uint64_t nKey = vecKept[i].first; i < vecKept.size() && vecKept[i].first == nKey; ++i)
+        {
+            m_oRings.vecRuns.push_back(vecKept[i].second);
+        }
+        oCell.nCount = static_cast<std::uint32_t>(m_oRings.vecRuns.size()) - oCell.nStart;
+        m_oRings.vecCells[FindSlot(m_oRings.vecCells, m_oRings.nShift, oCell.nX, oCell.nY)] = oCell;
+    }
 }
 
 // Pieces that follow on or overlap within a cell join one run, with the box of its pieces
@@ -260,8 +356,7 @@ void PieceIndexS::FillTable(const CellEntriesT& vecEntries, const std::vector<Bo
     {
         nCells += i == 0 || vecEntries[i].first != vecEntries[i - 1].first ? 1 : 0;
     }
-    oTable.vecCells.assign(std::bit_ceil(2 * nCells), CellS());
-    oTable.nShift = 64 - std::countr_zero(oTable.vecCells.size());
+    oTable.nShift = SizeTable(nCells, oTable.vecCells);
     std::vector<CellRunS>& vecRuns = oTable.vecRuns;
     for (size_t i = 0; i < vecEntries.size();)
     {
@@ -289,31 +384,14 @@ void PieceIndexS::FillTable(const CellEntriesT& vecEntries, const std::vector<Bo
             }
         }
         oCell.nCount = static_cast<std::uint32_t>(vecRuns.size()) - oCell.nStart;
-        size_t nSlot = SlotOf(nKey, oTable.nShift);
-        while (oTable.vecCells[nSlot].nCount != 0)
-        {
-            nSlot = (nSlot + 1) & (oTable.vecCells.size() - 1);
-        }
-        oTable.vecCells[nSlot] = oCell;
+        oTable.vecCells[FindSlot(oTable.vecCells, oTable.nShift, oCell.nX, oCell.nY)] = oCell;
     }
 }
 
 const PieceIndexS::CellS* PieceIndexS::CellTableS::Find(std::int32_t nX, std::int32_t nY) const
 {
-    size_t nSlot = SlotOf(CellKey(nX, nY), nShift);
-    for (;;)
-    {
-        const CellS& oCell = vecCells[nSlot];
-        if (oCell.nCount == 0)
-        {
-            return nullptr;
-        }
-        if (oCell.nX == nX && oCell.nY == nY)
-        {
-            return &oCell;
-        }
-        nSlot = (nSlot + 1) & (vecCells.size() - 1);
-    }
+    const CellS& oCell = vecCells[FindSlot(vecCells, nShift, nX, nY)];
+    return oCell.nCount != 0 ? &oCell : nullptr;
 }
 
 bool PieceIndexS::NearGrid(const GMP::Point2DC& oQuery) const
@@ -338,17 +416,16 @@ bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVi
             VisitRun(m_oNear.vecRuns[i], oQuery, dMargin, oVisitor);
         }
     }
-    return ReachInside(oFrom, nX, nY, 2, oVisitor) || VisitRingsFrom(2, nX, nY, oQuery, dMargin, oVisitor);
-}
-
-bool PieceIndexS::VisitRings(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
-{
-    if (!NearGrid(oQuery))
+    if (ReachInside(oFrom, nX, nY, 2, oVisitor))
     {
-        return false;
+        return true;
     }
-    const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
-    return VisitRingsFrom(0, CellOf(oFrom.GetX()), CellOf(oFrom.GetY()), oQuery, dMargin, oVisitor);
+    const CellS& oRings = m_oRings.vecCells[FindSlot(m_oRings.vecCells, m_oRings.nShift, nX, nY)];
+    for (std::uint32_t i = oRings.nStart; i < oRings.nStart + oRings.nCount; ++i)
+    {
+        VisitRun(m_oCells.vecRuns[m_oRings.vecRuns[i]], oQuery, dMargin, oVisitor);
+    }
+    return ReachInside(oFrom, nX, nY, GRID_RINGS + 1, oVisitor);
 }
 
 // A ring of cells lies no nearer to the point than the sides of the square of the rings
@@ -360,75 +437,6 @@ bool PieceIndexS::ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::
                                     oFrom.GetY() - (nY - nRing + 1) * m_dCell, (nY + nRing) * m_dCell - oFrom.GetY()}) -
                           CELL_SLACK;
     return dInner > 0.0 && dInner * dInner > oVisitor.Reach2();
-}
-
-bool PieceIndexS::VisitRingsFrom(std::int32_t nFrom, std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin,
-                                 PieceVisitorI& oVisitor) const
-{
-    const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
-    VisitedRunsS oVisited;
-    if (nFrom == 0)
-    {
-        VisitCell(nX, nY, oQuery, dMargin, oVisitor, oVisited);
-    }
-    for (std::int32_t k = std::max(nFrom, 1);; ++k)
-    {
-        if (ReachInside(oFrom, nX, nY, k, oVisitor))
-        {
-            return true;
-        }
-        if (k > GRID_RINGS)
-        {
-            return false;
-        }
-        for (std::int32_t i = -k; i <= k; ++i)
-        {
-            VisitCell(nX + i, nY - k, oQuery, dMargin, oVisitor, oVisited);
-            VisitCell(nX + i, nY + k, oQuery, dMargin, oVisitor, oVisited);
-        }
-        for (std::int32_t j = 1 - k; j < k; ++j)
-        {
-            VisitCell(nX - k, nY + j, oQuery, dMargin, oVisitor, oVisited);
-            VisitCell(nX + k, nY + j, oQuery, dMargin, oVisitor, oVisited);
-        }
-    }
-}
-
-bool PieceIndexS::VisitedRunsS::Take(const CellRunS& oCellRun)
-{
-    const std::uint64_t nRun = static_cast<std::uint64_t>(oCellRun.nFirst) << 32 | oCellRun.nEnd;
-    if (std::find(anRuns, anRuns + nCount, nRun) != anRuns + nCount)
-    {
-        return false;
-    }
-    if (nCount < std::size(anRuns))
-    {
-        anRuns[nCount++] = nRun;
-    }
-    return true;
-}
-
-void PieceIndexS::VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor,
-                            VisitedRunsS& oVisited) const
-{
-    const GMP::Point2DC oCorner = m_oGridBox.oMin + GMP::Point2DC(nX * m_dCell - CELL_SLACK, nY * m_dCell - CELL_SLACK);
-    const BoxS oArea{oCorner, oCorner + GMP::Point2DC(m_dCell + 2.0 * CELL_SLACK, m_dCell + 2.0 * CELL_SLACK)};
-    if (oArea.SquaredDistanceTo(oQuery) > oVisitor.Reach2())
-    {
-        return;
-    }
-    const CellS* poCell = m_oCells.Find(nX, nY);
-    if (poCell == nullptr)
-    {
-        return;
-    }
-    for (std::uint32_t i = poCell->nStart; i < poCell->nStart + poCell->nCount; ++i)
-    {
-        if (oVisited.Take(m_oCells.vecRuns[i]))
-        {
-            VisitRun(m_oCells.vecRuns[i], oQuery, dMargin, oVisitor);
-        }
-    }
 }
 
 // A run's pieces are handed on but for those that the foot function at a few of its vertices

@@ -125,13 +125,10 @@ struct PieceIndexS
 
     // Hands the visitor every piece of the cells around the point that may hold a place
     // within its reach: the point's cell lists the pieces of its own and of the ring around
-    // it at once, then further rings follow until the reach lies inside the rings searched;
-    // false when it still reaches past the last ring the grid searches, so that the tree
-    // must search on.
+    // it at once, and the runs of the rings beyond up to the last the grid searches in a
+    // second list; false when the reach still leaves those rings, so that the tree must
+    // search on.
     bool VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
-    // The same search ring of cells after ring from the point's own cell on, each cell with
-    // the pieces that pass through it alone.
-    bool VisitRings(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
 
 private:
     struct CellS
@@ -158,6 +155,13 @@ private:
         std::vector<CellRunS> vecRuns;
         const CellS* Find(std::int32_t nX, std::int32_t nY) const;
     };
+    // Cells by their column and row, each with runs of m_oCells by their place there.
+    struct RingTableS
+    {
+        int nShift = 64;
+        std::vector<CellS> vecCells;
+        std::vector<std::uint32_t> vecRuns;
+    };
     // Cell keys with the pieces [first, end) each lists, sorted by key.
     using CellEntriesT = std::vector<std::pair<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>>>;
 
@@ -168,29 +172,14 @@ private:
                    const std::vector<RunS>& vecPieceRuns);
     void FillTable(const CellEntriesT& vecEntries, const std::vector<BoxS>& vecBoxes, const std::vector<RunS>& vecPieceRuns,
                    CellTableS& oTable) const;
+    void BuildRings();
     std::int32_t CellOf(double dOffset) const;
-    // The runs one search has visited, as their first and end pieces: a long piece passes
-    // through the cells around a point in the same run, which a second visit would only
-    // hand on again.
-    struct VisitedRunsS
-    {
-        std::uint64_t anRuns[32];
-        size_t nCount = 0;
-        // False for a run visited before; a run beyond the room is visited again.
-        bool Take(const CellRunS& oCellRun);
-    };
-
     // Whether the point lies near enough to the grid for its cells to hold what it reaches.
     bool NearGrid(const GMP::Point2DC& oQuery) const;
     // Whether the visitor's reach lies inside the rings of cells around (nX, nY) before nRing,
     // the point at oFrom from the grid's corner.
     bool ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::int32_t nY, std::int32_t nRing,
                      const PieceVisitorI& oVisitor) const;
-    // Rings nFrom and on around the cell (nX, nY), the rings inside them searched before.
-    bool VisitRingsFrom(std::int32_t nFrom, std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin,
-                        PieceVisitorI& oVisitor) const;
-    void VisitCell(std::int32_t nX, std::int32_t nY, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor,
-                   VisitedRunsS& oVisited) const;
     void VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
     // oFirstVertex: the first vertex of the run's first piece.
     void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, const VertexS& oFirstVertex, size_t& nAheadEnd,
@@ -200,6 +189,10 @@ private:
     double m_dCell = 1.0;
     CellTableS m_oCells; // the pieces that pass through each cell
     CellTableS m_oNear;  // the pieces that pass through each cell or the ring around it
+    // The runs of the cells in the rings beyond that one, up to the last the grid searches, but
+    // for those of the same pieces as a run of the cell or its first ring: what a point whose
+    // reach leaves the ring around its cell may still mean, without a look-up a cell.
+    RingTableS m_oRings;
 };
 
 // A box over the piece dA..dB with its bulge, and the largest curvature sampled on it.

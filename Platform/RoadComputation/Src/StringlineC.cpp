@@ -720,10 +720,19 @@ struct StringlineC::DataS
         oResult.MirrorFirstPart();
     }
 
+    // How far a candidate lies from the query, which only ranks and bounds the candidates: the
+    // root of the squares rather than hypot, a call that guards against overflow that
+    // differences of a few kilometres cannot reach.
+    static double Apart(const GMP::Point2DC& oQuery, const GMP::Point2DC& oBase)
+    {
+        const GMP::Point2DC oDelta = oBase - oQuery;
+        return std::sqrt(oDelta.Dot(oDelta));
+    }
+
     // A located candidate with its distance from the query.
     static void AddLocated(CandidateS& oCandidate, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates)
     {
-        oCandidate.dApart = oQuery.DistanceTo(oCandidate.oBase);
+        oCandidate.dApart = Apart(oQuery, oCandidate.oBase);
         vecCandidates.push_back(oCandidate);
     }
 
@@ -734,7 +743,7 @@ struct StringlineC::DataS
         oCandidate.oBase = oEnd.oPoint + oEnd.oTangent * (oCandidate.dS - oEnd.dS);
         oCandidate.dDirection = oEnd.dDirection;
         oCandidate.poTangent = &oEnd;
-        oCandidate.dApart = oQuery.DistanceTo(oCandidate.oBase);
+        oCandidate.dApart = Apart(oQuery, oCandidate.oBase);
         vecCandidates.push_back(oCandidate);
     }
 

@@ -391,7 +391,9 @@ double TransitionCurveC::SolveAbscissa(double dU) const
         return Detail::Rotate(oLocal, -std::atan(3.0 * dC * dX0 * dX0));
     }
     const double dStep = m_dPieceStep;
-    const int nPiece = std::clamp(UTL::ToIntegerClamped<int>(dU / dStep), 0, m_nPieces - 1);
+    // A curve of one piece, as most are, needs no division to find it: a step less in the
+    // chain of every Newton step.
+    const int nPiece = m_nPieces == 1 ? 0 : std::clamp(UTL::ToIntegerClamped<int>(dU / dStep), 0, m_nPieces - 1);
     // Piece starts are stored; the searches evaluate there most often. The one u can lie on
     // is its piece's start or end, found without rounding u to the nearest (a call).
     for (const int nNode : {nPiece, nPiece + 1})

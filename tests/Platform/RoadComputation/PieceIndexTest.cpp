@@ -6,10 +6,11 @@
 #include <random>
 #include <set>
 
-// The point's cell listing the pieces of the square of nine cells at once against the walk
-// ring of cells after ring, each cell with its own pieces: both must hand on every piece
-// that holds a foot within the reach, and the gap before every element whose joint lies
-// within it, and agree on whether the grid sufficed.
+// The point's cell listing the pieces of the square of nine cells at once, and the runs of
+// the rings beyond in a list of their own, against every piece of the line: where the grid
+// suffices, it must hand on every piece that holds a foot within the reach, and the gap
+// before every element whose joint lies within it; it suffices as long as the reach lies
+// inside the rings it searches.
 namespace
 {
 using KRT::Detail::PieceIndexS;
@@ -67,7 +68,7 @@ void PiecesWithin(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElemen
     }
 }
 
-void ExpectBothSearchesHandOnWhatLiesWithin(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements, double dSpread,
+void ExpectTheGridHandsOnWhatLiesWithin(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements, double dSpread,
                                             unsigned nSeed)
 {
     const PieceIndexS oIndex(vecElements);
@@ -81,25 +82,22 @@ void ExpectBothSearchesHandOnWhatLiesWithin(const std::vector<GMP::RefCountPtrC<
         const GMP::Point2DC oQuery = oElement.EvaluatePoint(oUnit(oRandom) * oElement.GetLength()) + GMP::Point2DC(oOff(oRandom), oOff(oRandom));
         const double dReach = 1.0 + 2.0 * dSpread * oUnit(oRandom);
         RecordingVisitorC oNear(dReach);
-        RecordingVisitorC oRings(dReach);
-        const bool bNear = oIndex.VisitNear(oQuery, 2e-6, oNear);
-        ASSERT_EQ(oIndex.VisitRings(oQuery, 2e-6, oRings), bNear) << "point " << i;
-        if (!bNear)
+        if (!oIndex.VisitNear(oQuery, 2e-6, oNear))
         {
-            continue; // the tree searches on
+            // The tree searches on: only for a reach the three rings around the cell may not hold.
+            EXPECT_GT(dReach, 3.0 * 20.0 - 1e-6) << "point " << i;
+            continue;
         }
         std::set<size_t> setFeet;
         std::set<size_t> setGaps;
         PiecesWithin(vecElements, oIndex, oQuery, dReach, setFeet, setGaps);
         for (size_t nPiece : setFeet)
         {
-            EXPECT_TRUE(oNear.setFeet.count(nPiece) == 1) << "point " << i << " piece " << nPiece << " near";
-            EXPECT_TRUE(oRings.setFeet.count(nPiece) == 1) << "point " << i << " piece " << nPiece << " rings";
+            EXPECT_TRUE(oNear.setFeet.count(nPiece) == 1) << "point " << i << " piece " << nPiece;
         }
         for (size_t nPiece : setGaps)
         {
-            EXPECT_TRUE(oNear.setGaps.count(nPiece) == 1) << "point " << i << " gap " << nPiece << " near";
-            EXPECT_TRUE(oRings.setGaps.count(nPiece) == 1) << "point " << i << " gap " << nPiece << " rings";
+            EXPECT_TRUE(oNear.setGaps.count(nPiece) == 1) << "point " << i << " gap " << nPiece;
         }
     }
 }
@@ -115,7 +113,7 @@ std::vector<GMP::RefCountPtrC<GMP::SegmentC>> ElementsOf(const KRT::StringlineC&
 }
 } // namespace
 
-TEST(PieceIndexTest, TheSquareOfNineHandsOnWhatTheRingsOfCellsHandOn)
+TEST(PieceIndexTest, TheCellsListsHandOnWhatLiesWithinTheReach)
 {
     // Long elements through many cells, short ones many to a cell, tight bends whose runs the
     // ends cannot bound, kinks of a multipoint curve and a gap longer than a cell.
@@ -145,7 +143,9 @@ TEST(PieceIndexTest, TheSquareOfNineHandsOnWhatTheRingsOfCellsHandOn)
                        GMP::Point3DC(oGapEnd.GetX() + 24.0, oGapEnd.GetY() + 14.0), GMP::Point3DC(oGapEnd.GetX() + 30.0, oGapEnd.GetY() + 2.0)});
     oKinked.SetToPoint(GMP::Point3DC(oGapEnd.GetX() + 45.0, oGapEnd.GetY() + 6.0));
     ASSERT_TRUE(oShort.AddHorizontalElement(oKinked));
-    ExpectBothSearchesHandOnWhatLiesWithin(ElementsOf(oLong), 25.0, 61u);
-    ExpectBothSearchesHandOnWhatLiesWithin(ElementsOf(oShort), 25.0, 62u);
-    ExpectBothSearchesHandOnWhatLiesWithin(ElementsOf(oShort), 6.0, 63u);
+    ExpectTheGridHandsOnWhatLiesWithin(ElementsOf(oLong), 25.0, 61u);
+    ExpectTheGridHandsOnWhatLiesWithin(ElementsOf(oShort), 25.0, 62u);
+    ExpectTheGridHandsOnWhatLiesWithin(ElementsOf(oShort), 6.0, 63u);
+    // Reaching past the rings the grid searches, for the tree to search on.
+    ExpectTheGridHandsOnWhatLiesWithin(ElementsOf(oLong), 40.0, 64u);
 }
