@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -303,6 +304,8 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 
 std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    // A point's symbol takes some 120 bytes, a line's more; a picture's furniture a few thousand.
+    m_oOut.Reserve(128 * vecDrawn.size() + 4096);
     m_oOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
            << m_dWidth << "\" height=\"" << m_dHeight << "\" viewBox=\"0 0 " << m_dWidth << ' ' << m_dHeight
@@ -481,8 +484,11 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
     for (const MapPrimitiveS& oDrawn : vecDrawn)
         if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty())
             vecOrder.emplace_back(Rank(oDrawn), &oDrawn);
-    std::stable_sort(vecOrder.begin(), vecOrder.end(),
-                     [](const auto& oA, const auto& oB) { return oA.first < oB.first; });
+    // Mostly all of one symbol, or drawn in order already.
+    auto IsBelow = [](const auto& oA, const auto& oB) { return oA.first < oB.first; };
+    if (!std::is_sorted(vecOrder.begin(), vecOrder.end(), IsBelow))
+        std::stable_sort(vecOrder.begin(), vecOrder.end(), IsBelow);
+    m_vecSymbolBoxes.reserve(vecOrder.size());
     for (const auto& oRanked : vecOrder)
     {
         const MapPrimitiveS& oDrawn = *oRanked.second;
@@ -566,7 +572,6 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
                     return true;
         return false;
     };
-    NearestLineIndexC oPoints(m_dWidth, m_dHeight, 4.0);
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
@@ -576,8 +581,6 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             continue;
         const SvgLabelPlacerC::BoxS oBox = SymbolBox(Symbol(oDrawn.unBitmap), oAt.first, oAt.second);
         const size_t nPixel = PixelOf(oAt);
-        if (!vecDrawnAt[nPixel])
-            oPoints.AddPoint(oAt.first, oAt.second, nPixel);
         SvgLabelPlacerC::BoxS& oUnion = vecSymbols[nPixel];
         if (!vecDrawnAt[nPixel])
             oUnion = oBox;
@@ -600,6 +603,39 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             return false;
         });
     };
+    // The points' places, each pixel's first, asked only where a name's place is free, which
+    // in a crowded picture few are: made then.
+    std::optional<NearestLineIndexC> oPoints;
+    auto PointIndex = [&]() -> const NearestLineIndexC& {
+        if (oPoints)
+            return *oPoints;
+        oPoints.emplace(m_dWidth, m_dHeight, 4.0);
+        std::vector<bool> vecIndexed(nColumns * nRows);
+        for (const MapPrimitiveS& oDrawn : vecDrawn)
+        {
+            if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
+                continue;
+            const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+            if (!IsInView(oAt) || vecIndexed[PixelOf(oAt)])
+                continue;
+            vecIndexed[PixelOf(oAt)] = true;
+            oPoints->AddPoint(oAt.first, oAt.second, PixelOf(oAt));
+        }
+        return *oPoints;
+    };
+    // What the point named now asks of its places, made once for all points.
+    ViewPointT oNamedAt;
+    std::vector<size_t> vecSamePoint;
+    const std::function<bool(const SvgLabelPlacerC::BoxS&)> fnNearestOwn = [&](const SvgLabelPlacerC::BoxS& oBox) {
+        if (vecSamePoint.empty())
+            ForEachPixelNear(oNamedAt, [&](size_t nNear) {
+                if (vecDrawnAt[nNear])
+                    vecSamePoint.push_back(nNear);
+                return false;
+            });
+        return IsNearestBox(PointIndex(), vecSamePoint, oBox);
+    };
+    std::vector<SvgLabelPlacerC::PlaceS> vecAround;
     for (size_t nDrawn = 0; nDrawn < vecDrawn.size(); ++nDrawn)
     {
         const MapPrimitiveS& oDrawn = vecDrawn[nDrawn];
@@ -611,22 +647,12 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         const size_t nPixel = PixelOf(oAt);
         if (IsNamedNear(oAt, oDrawn.strLabel))
             continue;
-        // Found where a place is free, which in a crowded picture few are.
-        std::vector<size_t> vecSamePoint;
-        auto IsNearestOwn = [&](const SvgLabelPlacerC::BoxS& oBox) {
-            if (vecSamePoint.empty())
-                ForEachPixelNear(oAt, [&](size_t nNear) {
-                    if (vecDrawnAt[nNear])
-                        vecSamePoint.push_back(nNear);
-                    return false;
-                });
-            return IsNearestBox(oPoints, vecSamePoint, oBox);
-        };
+        oNamedAt = oAt;
+        vecSamePoint.clear();
+        SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel),
+                                      vecAround);
         SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT,
-                            SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT,
-                                                          SvgLabelPlacerC::LineCount(oDrawn.strLabel)),
-                            oPlace, IsNearestOwn))
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, fnNearestOwn))
         {
             // Named once placed: a name that found no place leaves the next layer's point its try.
             vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
@@ -802,6 +828,7 @@ size_t MapSvgWriterC::Covered(const SvgLabelPlacerC::BoxS& oBox) const
 
 void MapSvgWriterC::CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    std::vector<SvgLabelPlacerC::PlaceS> vecAround;
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || oDrawn.strLabel.empty())
@@ -810,8 +837,8 @@ void MapSvgWriterC::CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn)
         if (!IsInView(oAt))
             continue;
         const SvgLabelPlacerC::BoxS oSymbol = SymbolBox(Symbol(oDrawn.unBitmap), oAt.first, oAt.second);
-        const SvgLabelPlacerC::PlaceS oRightAbove =
-            SvgLabelPlacerC::AroundSymbol(oSymbol, LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel)).front();
+        SvgLabelPlacerC::AroundSymbol(oSymbol, LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel), vecAround);
+        const SvgLabelPlacerC::PlaceS& oRightAbove = vecAround.front();
         const SvgLabelPlacerC::BoxS oText = SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, oRightAbove);
         m_vecLabelRoom.push_back({std::min(oSymbol.dLeft, oText.dLeft), std::min(oSymbol.dTop, oText.dTop),
                                   std::max(oSymbol.dRight, oText.dRight), std::max(oSymbol.dBottom, oText.dBottom)});
