@@ -205,7 +205,7 @@ std::string Text(const SvgLabelPlacerC::PlaceS& oPlace, double dFontSize, const 
 
 MapSvgWriterC::MapSvgWriterC(double dWidth, double dHeight, const MapExtentC& oWindow, bool bMirrored, bool bPlot)
     : m_dWidth(dWidth), m_dHeight(dHeight), m_oWindow(oWindow), m_bMirrored(bMirrored), m_bPlot(bPlot),
-      m_oPlacer(dWidth, dHeight)
+      m_oSymbolCounter(dWidth, dHeight), m_oLabelRoomCounter(dWidth, dHeight), m_oPlacer(dWidth, dHeight)
 {
 }
 
@@ -255,16 +255,34 @@ void MapSvgWriterC::FitPlotWindow()
                            m_oWindow.GetMaxX() + dRightPad, m_oWindow.GetMaxY() + dTop / dPixelsPerY);
 }
 
-// Many thousand elements a picture, of a few layers: each layer's kind is asked once.
+// Many thousand elements a picture, of a few layers: each layer's kind is asked once, and
+// each group's opening up to its tag is made once for its layer, state and extra class.
 void MapSvgWriterC::WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra)
+{
+    auto IsOfGroup = [&](const GroupOpeningS& oOpening) {
+        return oOpening.lLayerId == oDrawn.lLayerId && oOpening.bSelected == oDrawn.bSelected &&
+               oOpening.bInactive == oDrawn.bInactive && oOpening.strExtra == pszExtra;
+    };
+    if (m_nLastOpening >= m_vecOpenings.size() || !IsOfGroup(m_vecOpenings[m_nLastOpening]))
+    {
+        auto itOpening = std::find_if(m_vecOpenings.begin(), m_vecOpenings.end(), IsOfGroup);
+        if (itOpening == m_vecOpenings.end())
+            itOpening = m_vecOpenings.insert(itOpening, GroupOpening(oDrawn, pszExtra));
+        m_nLastOpening = static_cast<size_t>(itOpening - m_vecOpenings.begin());
+    }
+    m_oOut << m_vecOpenings[m_nLastOpening].strText << oDrawn.lTag << (oDrawn.bInactive ? "\" opacity=\"0.35\">" : "\">");
+}
+
+MapSvgWriterC::GroupOpeningS MapSvgWriterC::GroupOpening(const MapPrimitiveS& oDrawn, const char* pszExtra)
 {
     auto it = std::find_if(m_vecLayerKinds.begin(), m_vecLayerKinds.end(),
                            [&oDrawn](const auto& oKind) { return oKind.first == oDrawn.lLayerId; });
     if (it == m_vecLayerKinds.end())
         it = m_vecLayerKinds.insert(it, {oDrawn.lLayerId, m_fnLayerKind ? m_fnLayerKind(oDrawn.lLayerId) : std::string("layer")});
-    m_oOut << "<g class=\"" << it->second << (oDrawn.bSelected ? " selected" : "") << (oDrawn.bInactive ? " inactive" : "")
-           << pszExtra << "\" data-layer=\"" << oDrawn.lLayerId << "\" data-tag=\"" << oDrawn.lTag << '"'
-           << (oDrawn.bInactive ? " opacity=\"0.35\"" : "") << '>';
+    SvgOutC oText;
+    oText << "<g class=\"" << it->second << (oDrawn.bSelected ? " selected" : "") << (oDrawn.bInactive ? " inactive" : "")
+          << pszExtra << "\" data-layer=\"" << oDrawn.lLayerId << "\" data-tag=\"";
+    return {oDrawn.lLayerId, oDrawn.bSelected, oDrawn.bInactive, pszExtra, oText.Take()};
 }
 
 const MapSymbolS& MapSvgWriterC::Symbol(unsigned int unBitmap)
@@ -339,6 +357,8 @@ std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDra
     WriteCurves(vecDrawn);
     WritePoints(vecDrawn);
     CollectLabelRoom(vecDrawn);
+    m_oSymbolCounter.Assign(m_vecSymbolBoxes);
+    m_oLabelRoomCounter.Assign(m_vecLabelRoom);
     ReserveFurniture();
     if (m_bPlot)
         WriteAxes();
@@ -555,16 +575,21 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     const size_t nRows = static_cast<size_t>(std::lround(m_dHeight)) + 1;
     std::vector<SvgLabelPlacerC::BoxS> vecSymbols(nColumns * nRows);
     std::vector<bool> vecDrawnAt(nColumns * nRows);
-    auto PixelOf = [nColumns](const ViewPointT& oAt) {
-        return static_cast<size_t>(std::lround(oAt.second)) * nColumns + static_cast<size_t>(std::lround(oAt.first));
+    // Rounded as lround rounds a place in the view, none below 0, without a call to it.
+    auto Round = [](double dAt) {
+        const auto lWhole = static_cast<long>(dAt);
+        return dAt - static_cast<double>(lWhole) >= 0.5 ? lWhole + 1 : lWhole;
+    };
+    auto PixelOf = [nColumns, Round](const ViewPointT& oAt) {
+        return static_cast<size_t>(Round(oAt.second)) * nColumns + static_cast<size_t>(Round(oAt.first));
     };
     // A name is read as that of the point nearest it: it must stand nearer its own than any
     // other, those a pixel or two apart being its own.
     constexpr size_t NONE = static_cast<size_t>(-1);
     constexpr long NEAR_PIXELS = 2;
     auto ForEachPixelNear = [&](const ViewPointT& oAt, auto fnPixel) {
-        const long lColumn = std::lround(oAt.first);
-        const long lRow = std::lround(oAt.second);
+        const long lColumn = Round(oAt.first);
+        const long lRow = Round(oAt.second);
         for (long lY = std::max(0L, lRow - NEAR_PIXELS); lY <= std::min(static_cast<long>(nRows) - 1, lRow + NEAR_PIXELS); ++lY)
             for (long lX = std::max(0L, lColumn - NEAR_PIXELS);
                  lX <= std::min(static_cast<long>(nColumns) - 1, lColumn + NEAR_PIXELS); ++lX)
@@ -815,14 +840,10 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
 
 size_t MapSvgWriterC::Covered(const SvgLabelPlacerC::BoxS& oBox) const
 {
-    auto CountOverlapping = [&oBox](const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) {
-        return static_cast<size_t>(std::count_if(vecBoxes.begin(), vecBoxes.end(),
-                                                 [&oBox](const SvgLabelPlacerC::BoxS& oOther) { return oOther.Overlaps(oBox); }));
-    };
     const size_t nVertices = static_cast<size_t>(std::count_if(m_vecVertices.begin(), m_vecVertices.end(), [&oBox](const ViewPointT& oAt) {
         return oAt.first > oBox.dLeft && oAt.first < oBox.dRight && oAt.second > oBox.dTop && oAt.second < oBox.dBottom;
     }));
-    return POINT_WEIGHT * (CountOverlapping(m_vecSymbolBoxes) + CountOverlapping(m_vecLabelRoom) + nVertices) +
+    return POINT_WEIGHT * (m_oSymbolCounter.CountOverlapping(oBox) + m_oLabelRoomCounter.CountOverlapping(oBox) + nVertices) +
            m_oPlacer.CountLines(oBox);
 }
 

@@ -54,8 +54,9 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
     const double dY2 = oPiece.dAy + dLeave * oPiece.dBy - m_oCovered.dTop;
     // A hair wider than the piece, so that one along a cell's edge is in the cells on both sides.
     constexpr double HAIR = 1e-6;
+    // Not below 0 the conversion rounds down as the floor does, without a call to it.
     auto Index = [this](double dAt, size_t nCount) {
-        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, std::floor(dAt / m_dCell))));
+        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, dAt / m_dCell)));
     };
     const double dTop = std::min(dY1, dY2);
     const double dBottom = std::max(dY1, dY2);

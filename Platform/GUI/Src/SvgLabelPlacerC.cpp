@@ -214,10 +214,11 @@ SvgLabelPlacerC::TextSizeS SvgLabelPlacerC::MeasureText(const std::string& strTe
 
 SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextSizeS::At(const PlaceS& oPlace) const
 {
+    // Most places start at their point: their anchor is told by its first letter.
     double dLeft = oPlace.dX;
-    if (std::strcmp(oPlace.pszAnchor, "middle") == 0)
+    if (oPlace.pszAnchor[0] == 'm' && std::strcmp(oPlace.pszAnchor, "middle") == 0)
         dLeft -= 0.5 * dWidth;
-    else if (std::strcmp(oPlace.pszAnchor, "end") == 0)
+    else if (oPlace.pszAnchor[0] == 'e' && std::strcmp(oPlace.pszAnchor, "end") == 0)
         dLeft -= dWidth;
     return BoxS{dLeft, oPlace.dY - dAscent, dLeft + dWidth, oPlace.dY + dBelowFirst + dDescent};
 }
