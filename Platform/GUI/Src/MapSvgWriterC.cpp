@@ -700,21 +700,28 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     // A name is read as that of the line nearest it: in the gap between two lines it must stand
     // nearer its own; nor may it stand nearer a point, whose name it would be read as. The
-    // points on a line lie no nearer a place than the line does.
-    NearestLineIndexC oLines(m_dWidth, m_dHeight);
-    for (size_t n = 0; n < vecDrawn.size(); ++n)
-    {
-        const MapPrimitiveS& oDrawn = vecDrawn[n];
-        if (oDrawn.eKind == MapPrimitiveS::PK_Area || oDrawn.vecCoords.empty())
-            continue;
-        std::vector<ViewPointT> vecView;
-        for (const auto& oCoord : oDrawn.vecCoords)
-            vecView.push_back(ToView(oCoord.first, oCoord.second));
-        if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
-            oLines.AddLine(vecView, n);
-        else if (oDrawn.unBitmap != MB_None && IsInView(vecView.front()))
-            oLines.AddPoint(vecView.front().first, vecView.front().second, vecDrawn.size() + n);
-    }
+    // points on a line lie no nearer a place than the line does. Asked only where a place is
+    // free, which among 10^5 points none may be: made then.
+    std::optional<NearestLineIndexC> oLines;
+    auto LineIndex = [&]() -> const NearestLineIndexC& {
+        if (oLines)
+            return *oLines;
+        oLines.emplace(m_dWidth, m_dHeight);
+        for (size_t n = 0; n < vecDrawn.size(); ++n)
+        {
+            const MapPrimitiveS& oDrawn = vecDrawn[n];
+            if (oDrawn.eKind == MapPrimitiveS::PK_Area || oDrawn.vecCoords.empty())
+                continue;
+            std::vector<ViewPointT> vecView;
+            for (const auto& oCoord : oDrawn.vecCoords)
+                vecView.push_back(ToView(oCoord.first, oCoord.second));
+            if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
+                oLines->AddLine(vecView, n);
+            else if (oDrawn.unBitmap != MB_None && IsInView(vecView.front()))
+                oLines->AddPoint(vecView.front().first, vecView.front().second, vecDrawn.size() + n);
+        }
+        return *oLines;
+    };
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.strLabel.empty())
@@ -774,7 +781,7 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         const std::vector<size_t> vecOwn{static_cast<size_t>(&oDrawn - vecDrawn.data())};
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace, [&](const SvgLabelPlacerC::BoxS& oBox) {
-                return oDrawn.eKind != MapPrimitiveS::PK_Curve || IsNearestBox(oLines, vecOwn, oBox);
+                return oDrawn.eKind != MapPrimitiveS::PK_Curve || IsNearestBox(LineIndex(), vecOwn, oBox);
             }))
         {
             WriteGroupStart(oDrawn, " name");
@@ -850,6 +857,7 @@ size_t MapSvgWriterC::Covered(const SvgLabelPlacerC::BoxS& oBox) const
 void MapSvgWriterC::CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     std::vector<SvgLabelPlacerC::PlaceS> vecAround;
+    m_vecLabelRoom.reserve(m_vecSymbolBoxes.size());
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || oDrawn.strLabel.empty())

@@ -107,6 +107,17 @@ void SvgLabelPlacerC::MarkCovered(const BoxS& oBox)
 // A pixel inside both boxes lies inside the reserved one: the two overlap.
 bool SvgLabelPlacerC::HoldsCovered(const BoxS& oBox) const
 {
+    // A box at least two pixels wide and high holds the whole pixel its middle lies in: in a
+    // crowded picture, mostly one covered.
+    const double dMiddleX = 0.5 * (oBox.dLeft + oBox.dRight);
+    const double dMiddleY = 0.5 * (oBox.dTop + oBox.dBottom);
+    if (oBox.dRight - oBox.dLeft >= 2.0 && oBox.dBottom - oBox.dTop >= 2.0 && dMiddleX >= 0.0 && dMiddleY >= 0.0 &&
+        dMiddleX < static_cast<double>(m_nPixelColumns) && dMiddleY < static_cast<double>(m_nPixelRows))
+    {
+        const auto nColumn = static_cast<size_t>(dMiddleX);
+        if ((m_vecCovered[static_cast<size_t>(dMiddleY) * m_nRowWords + nColumn / 64] >> (nColumn % 64) & 1) != 0)
+            return true;
+    }
     size_t nLeft, nTop, nRight, nBottom;
     if (!HeldPixels(oBox, nLeft, nTop, nRight, nBottom))
         return false;
