@@ -205,7 +205,7 @@ std::string Text(const SvgLabelPlacerC::PlaceS& oPlace, double dFontSize, const 
 
 MapSvgWriterC::MapSvgWriterC(double dWidth, double dHeight, const MapExtentC& oWindow, bool bMirrored, bool bPlot)
     : m_dWidth(dWidth), m_dHeight(dHeight), m_oWindow(oWindow), m_bMirrored(bMirrored), m_bPlot(bPlot),
-      m_oSymbolCounter(dWidth, dHeight), m_oLabelRoomCounter(dWidth, dHeight), m_oPlacer(dWidth, dHeight)
+      m_oSymbolBoxes(dWidth, dHeight), m_oLabelRoom(dWidth, dHeight), m_oPlacer(dWidth, dHeight)
 {
 }
 
@@ -357,8 +357,6 @@ std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDra
     WriteCurves(vecDrawn);
     WritePoints(vecDrawn);
     CollectLabelRoom(vecDrawn);
-    m_oSymbolCounter.Assign(m_vecSymbolBoxes);
-    m_oLabelRoomCounter.Assign(m_vecLabelRoom);
     ReserveFurniture();
     if (m_bPlot)
         WriteAxes();
@@ -508,7 +506,7 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
     auto IsBelow = [](const auto& oA, const auto& oB) { return oA.first < oB.first; };
     if (!std::is_sorted(vecOrder.begin(), vecOrder.end(), IsBelow))
         std::stable_sort(vecOrder.begin(), vecOrder.end(), IsBelow);
-    m_vecSymbolBoxes.reserve(vecOrder.size());
+    m_oSymbolBoxes.Reserve(vecOrder.size());
     for (const auto& oRanked : vecOrder)
     {
         const MapPrimitiveS& oDrawn = *oRanked.second;
@@ -516,8 +514,9 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
         if (!IsInView(oAt))
             continue;
         const MapSymbolS& oSymbol = Symbol(oDrawn.unBitmap);
-        m_vecSymbolBoxes.push_back(SymbolBox(oSymbol, oAt.first, oAt.second));
-        m_oPlacer.Reserve(m_vecSymbolBoxes.back());
+        const SvgLabelPlacerC::BoxS oBox = SymbolBox(oSymbol, oAt.first, oAt.second);
+        m_oSymbolBoxes.Add(oBox);
+        m_oPlacer.Reserve(oBox);
         WriteGroupStart(oDrawn);
         m_oOut << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << oAt.first
                << "\" y=\"" << oAt.second << "\" data-bitmap=\"" << oDrawn.unBitmap << "\"/></g>\n";
@@ -792,7 +791,7 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 
 bool MapSvgWriterC::IsCrowded() const
 {
-    return m_vecSymbolBoxes.size() + m_vecVertices.size() > WIDER_SEARCH_ITEMS;
+    return m_oSymbolBoxes.GetCount() + m_vecVertices.size() > WIDER_SEARCH_ITEMS;
 }
 
 SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const
@@ -850,14 +849,14 @@ size_t MapSvgWriterC::Covered(const SvgLabelPlacerC::BoxS& oBox) const
     const size_t nVertices = static_cast<size_t>(std::count_if(m_vecVertices.begin(), m_vecVertices.end(), [&oBox](const ViewPointT& oAt) {
         return oAt.first > oBox.dLeft && oAt.first < oBox.dRight && oAt.second > oBox.dTop && oAt.second < oBox.dBottom;
     }));
-    return POINT_WEIGHT * (m_oSymbolCounter.CountOverlapping(oBox) + m_oLabelRoomCounter.CountOverlapping(oBox) + nVertices) +
+    return POINT_WEIGHT * (m_oSymbolBoxes.CountOverlapping(oBox) + m_oLabelRoom.CountOverlapping(oBox) + nVertices) +
            m_oPlacer.CountLines(oBox);
 }
 
 void MapSvgWriterC::CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     std::vector<SvgLabelPlacerC::PlaceS> vecAround;
-    m_vecLabelRoom.reserve(m_vecSymbolBoxes.size());
+    m_oLabelRoom.Reserve(m_oSymbolBoxes.GetCount());
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || oDrawn.strLabel.empty())
@@ -869,7 +868,7 @@ void MapSvgWriterC::CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn)
         SvgLabelPlacerC::AroundSymbol(oSymbol, LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel), vecAround);
         const SvgLabelPlacerC::PlaceS& oRightAbove = vecAround.front();
         const SvgLabelPlacerC::BoxS oText = SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, oRightAbove);
-        m_vecLabelRoom.push_back({std::min(oSymbol.dLeft, oText.dLeft), std::min(oSymbol.dTop, oText.dTop),
+        m_oLabelRoom.Add({std::min(oSymbol.dLeft, oText.dLeft), std::min(oSymbol.dTop, oText.dTop),
                                   std::max(oSymbol.dRight, oText.dRight), std::max(oSymbol.dBottom, oText.dBottom)});
     }
 }

@@ -40,7 +40,8 @@ TEST(BoxCounterTest, CountsAsTestingEveryBoxDoes)
         vecBoxes.push_back({dLeft, dTop, dLeft + Next(dSize), dTop + Next(dSize)});
     }
     GUI::BoxCounterC oCounter(320.0, 240.0);
-    oCounter.Assign(vecBoxes);
+    for (const SvgLabelPlacerC::BoxS& oBox : vecBoxes)
+        oCounter.Add(oBox);
     std::vector<SvgLabelPlacerC::BoxS> vecAsked = {{16.0, 16.0, 32.0, 32.0}, {32.0, 32.0, 48.0, 48.0}, {101.0, 100.0, 120.0, 120.0},
                                                    {-100.0, -100.0, 500.0, 500.0}, {60.0, 55.0, 80.0, 58.0}, {NAN_, 0.0, 10.0, 10.0},
                                                    {-INF, 0.0, INF, 240.0}};
@@ -53,9 +54,15 @@ TEST(BoxCounterTest, CountsAsTestingEveryBoxDoes)
     for (const SvgLabelPlacerC::BoxS& oBox : vecAsked)
         ASSERT_EQ(oCounter.CountOverlapping(oBox), CountEach(vecBoxes, oBox))
             << oBox.dLeft << ' ' << oBox.dTop << ' ' << oBox.dRight << ' ' << oBox.dBottom;
-    // Assigned anew, it counts only the new boxes.
-    vecBoxes.resize(3);
-    oCounter.Assign(vecBoxes);
+    // Boxes added after a count count in the next.
+    for (int n = 0; n < 50; ++n)
+    {
+        const double dLeft = Next(320.0);
+        const double dTop = Next(240.0);
+        vecBoxes.push_back({dLeft, dTop, dLeft + Next(100.0), dTop + Next(100.0)});
+        oCounter.Add(vecBoxes.back());
+    }
+    EXPECT_EQ(oCounter.GetCount(), vecBoxes.size());
     for (const SvgLabelPlacerC::BoxS& oBox : vecAsked)
         ASSERT_EQ(oCounter.CountOverlapping(oBox), CountEach(vecBoxes, oBox));
 }

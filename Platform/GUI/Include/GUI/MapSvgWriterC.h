@@ -134,11 +134,10 @@ private:
     // The bitmaps drawn in the view, in the order of their first use.
     std::vector<unsigned int> m_vecBitmaps;
     std::vector<MapLegendLineS> m_vecLegendLines;
-    std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
-    std::vector<SvgLabelPlacerC::BoxS> m_vecLabelRoom;
-    // The two above, for the furniture's places to count what they cover.
-    BoxCounterC m_oSymbolCounter;
-    BoxCounterC m_oLabelRoomCounter;
+    // The symbols' boxes, and each named point's with its name at its first place: what the
+    // furniture's places count they cover.
+    BoxCounterC m_oSymbolBoxes;
+    BoxCounterC m_oLabelRoom;
     // The corners of the lines and areas in view, which the legend and the scale bar keep clear of.
     std::vector<ViewPointT> m_vecVertices;
     SvgLabelPlacerC::BoxS m_oLegend;
