@@ -55,8 +55,10 @@ bool SvgLabelPlacerC::ForEachCell(const BoxS& oBox, FnT fnCell) const
 
 void SvgLabelPlacerC::Reserve(const BoxS& oBox)
 {
-    ForEachCell(oBox, [this, &oBox](size_t nCell) {
-        m_vecCells[nCell].push_back(oBox);
+    const auto nBox = static_cast<std::uint32_t>(m_vecBoxes.size());
+    m_vecBoxes.push_back(oBox);
+    ForEachCell(oBox, [this, nBox](size_t nCell) {
+        m_vecCells[nCell].push_back(nBox);
         return true;
     });
     MarkCovered(oBox);
@@ -134,8 +136,8 @@ bool SvgLabelPlacerC::IsFree(const BoxS& oBox) const
     if (HoldsCovered(oBox))
         return false;
     return ForEachCell(oBox, [&](size_t nCell) {
-        for (const BoxS& oTaken : m_vecCells[nCell])
-            if (oBox.Overlaps(oTaken))
+        for (std::uint32_t nTaken : m_vecCells[nCell])
+            if (oBox.Overlaps(m_vecBoxes[nTaken]))
                 return false;
         return true;
     });

@@ -108,8 +108,10 @@ private:
     double m_dHeight;
     size_t m_nColumns;
     size_t m_nRows;
-    // Each cell's boxes themselves, not their numbers: a crowded cell is read straight through.
-    std::vector<std::vector<BoxS>> m_vecCells;
+    // Every box reserved, and each cell's by their numbers: 10^5 symbols kept once, where most
+    // places are refused by the covered pixels below without reading a cell.
+    std::vector<BoxS> m_vecBoxes;
+    std::vector<std::vector<std::uint32_t>> m_vecCells;
     // The pieces of lines that pass through each cell.
     std::vector<std::vector<LinePieceS>> m_vecLineCells;
     // A bit a pixel of the view, set where a reserved box covers the whole pixel, in rows of
