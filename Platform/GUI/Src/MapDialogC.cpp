@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -725,13 +726,27 @@ std::string MapDialogC::ToSvg()
     {
         WorldDrawing()(vecDrawn);
     }
-    const std::vector<MapPrimitiveS> vecLayers = CollectPrimitives();
-    vecDrawn.insert(vecDrawn.end(), vecLayers.begin(), vecLayers.end());
-    // The greyed context underneath what is active.
-    std::stable_partition(vecDrawn.begin(), vecDrawn.end(), [](const MapPrimitiveS& oDrawn) { return oDrawn.bInactive; });
+    // A picture of 10^5 points: what the layers drew is moved, not copied.
+    std::vector<MapPrimitiveS> vecLayers = CollectPrimitives();
+    if (vecDrawn.empty())
+        vecDrawn = std::move(vecLayers);
+    else
+        vecDrawn.insert(vecDrawn.end(), std::make_move_iterator(vecLayers.begin()), std::make_move_iterator(vecLayers.end()));
+    // The greyed context underneath what is active; mostly there is none, or it comes first.
+    auto IsInactive = [](const MapPrimitiveS& oDrawn) { return oDrawn.bInactive; };
+    if (!std::is_partitioned(vecDrawn.begin(), vecDrawn.end(), IsInactive))
+        std::stable_partition(vecDrawn.begin(), vecDrawn.end(), IsInactive);
+    // Each primitive's layer: the layer of the one before, mostly.
+    const LayerC* poLayer = nullptr;
     for (MapPrimitiveS& oDrawn : vecDrawn)
-        if (const LayerC* poLayer = GetLayer(oDrawn.lLayerId); poLayer != nullptr && oDrawn.eKind == MapPrimitiveS::PK_Point)
+    {
+        if (oDrawn.eKind != MapPrimitiveS::PK_Point)
+            continue;
+        if (poLayer == nullptr || poLayer->GetId() != oDrawn.lLayerId)
+            poLayer = GetLayer(oDrawn.lLayerId);
+        if (poLayer != nullptr)
             oDrawn.unBitmap = poLayer->GetPictureBitmap(oDrawn);
+    }
     MapSvgWriterC oWriter(VIEW_WIDTH, VIEW_HEIGHT, GetPictureWindow(), m_dScaleX < 0.0, m_bPlot);
     std::string strTitle = GetTitle().ToUtf8();
     if (m_bPlot && !GMP::IsUndefined(m_dPlotChainage))

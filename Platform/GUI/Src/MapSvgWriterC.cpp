@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -204,7 +205,7 @@ std::string Text(const SvgLabelPlacerC::PlaceS& oPlace, double dFontSize, const 
 
 MapSvgWriterC::MapSvgWriterC(double dWidth, double dHeight, const MapExtentC& oWindow, bool bMirrored, bool bPlot)
     : m_dWidth(dWidth), m_dHeight(dHeight), m_oWindow(oWindow), m_bMirrored(bMirrored), m_bPlot(bPlot),
-      m_oPlacer(dWidth, dHeight)
+      m_oSymbolBoxes(dWidth, dHeight), m_oLabelRoom(dWidth, dHeight), m_oPlacer(dWidth, dHeight)
 {
 }
 
@@ -254,16 +255,34 @@ void MapSvgWriterC::FitPlotWindow()
                            m_oWindow.GetMaxX() + dRightPad, m_oWindow.GetMaxY() + dTop / dPixelsPerY);
 }
 
-// Many thousand elements a picture, of a few layers: each layer's kind is asked once.
+// Many thousand elements a picture, of a few layers: each layer's kind is asked once, and
+// each group's opening up to its tag is made once for its layer, state and extra class.
 void MapSvgWriterC::WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra)
+{
+    auto IsOfGroup = [&](const GroupOpeningS& oOpening) {
+        return oOpening.lLayerId == oDrawn.lLayerId && oOpening.bSelected == oDrawn.bSelected &&
+               oOpening.bInactive == oDrawn.bInactive && oOpening.strExtra == pszExtra;
+    };
+    if (m_nLastOpening >= m_vecOpenings.size() || !IsOfGroup(m_vecOpenings[m_nLastOpening]))
+    {
+        auto itOpening = std::find_if(m_vecOpenings.begin(), m_vecOpenings.end(), IsOfGroup);
+        if (itOpening == m_vecOpenings.end())
+            itOpening = m_vecOpenings.insert(itOpening, GroupOpening(oDrawn, pszExtra));
+        m_nLastOpening = static_cast<size_t>(itOpening - m_vecOpenings.begin());
+    }
+    m_oOut << m_vecOpenings[m_nLastOpening].strText << oDrawn.lTag << (oDrawn.bInactive ? "\" opacity=\"0.35\">" : "\">");
+}
+
+MapSvgWriterC::GroupOpeningS MapSvgWriterC::GroupOpening(const MapPrimitiveS& oDrawn, const char* pszExtra)
 {
     auto it = std::find_if(m_vecLayerKinds.begin(), m_vecLayerKinds.end(),
                            [&oDrawn](const auto& oKind) { return oKind.first == oDrawn.lLayerId; });
     if (it == m_vecLayerKinds.end())
         it = m_vecLayerKinds.insert(it, {oDrawn.lLayerId, m_fnLayerKind ? m_fnLayerKind(oDrawn.lLayerId) : std::string("layer")});
-    m_oOut << "<g class=\"" << it->second << (oDrawn.bSelected ? " selected" : "") << (oDrawn.bInactive ? " inactive" : "")
-           << pszExtra << "\" data-layer=\"" << oDrawn.lLayerId << "\" data-tag=\"" << oDrawn.lTag << '"'
-           << (oDrawn.bInactive ? " opacity=\"0.35\"" : "") << '>';
+    SvgOutC oText;
+    oText << "<g class=\"" << it->second << (oDrawn.bSelected ? " selected" : "") << (oDrawn.bInactive ? " inactive" : "")
+          << pszExtra << "\" data-layer=\"" << oDrawn.lLayerId << "\" data-tag=\"";
+    return {oDrawn.lLayerId, oDrawn.bSelected, oDrawn.bInactive, pszExtra, oText.Take()};
 }
 
 const MapSymbolS& MapSvgWriterC::Symbol(unsigned int unBitmap)
@@ -303,6 +322,8 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 
 std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    // A point's symbol takes some 120 bytes, a line's more; a picture's furniture a few thousand.
+    m_oOut.Reserve(128 * vecDrawn.size() + 4096);
     m_oOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
            << m_dWidth << "\" height=\"" << m_dHeight << "\" viewBox=\"0 0 " << m_dWidth << ' ' << m_dHeight
@@ -481,8 +502,11 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
     for (const MapPrimitiveS& oDrawn : vecDrawn)
         if (oDrawn.eKind == MapPrimitiveS::PK_Point && oDrawn.unBitmap != MB_None && !oDrawn.vecCoords.empty())
             vecOrder.emplace_back(Rank(oDrawn), &oDrawn);
-    std::stable_sort(vecOrder.begin(), vecOrder.end(),
-                     [](const auto& oA, const auto& oB) { return oA.first < oB.first; });
+    // Mostly all of one symbol, or drawn in order already.
+    auto IsBelow = [](const auto& oA, const auto& oB) { return oA.first < oB.first; };
+    if (!std::is_sorted(vecOrder.begin(), vecOrder.end(), IsBelow))
+        std::stable_sort(vecOrder.begin(), vecOrder.end(), IsBelow);
+    m_oSymbolBoxes.Reserve(vecOrder.size());
     for (const auto& oRanked : vecOrder)
     {
         const MapPrimitiveS& oDrawn = *oRanked.second;
@@ -490,8 +514,9 @@ void MapSvgWriterC::WritePoints(const std::vector<MapPrimitiveS>& vecDrawn)
         if (!IsInView(oAt))
             continue;
         const MapSymbolS& oSymbol = Symbol(oDrawn.unBitmap);
-        m_vecSymbolBoxes.push_back(SymbolBox(oSymbol, oAt.first, oAt.second));
-        m_oPlacer.Reserve(m_vecSymbolBoxes.back());
+        const SvgLabelPlacerC::BoxS oBox = SymbolBox(oSymbol, oAt.first, oAt.second);
+        m_oSymbolBoxes.Add(oBox);
+        m_oPlacer.Reserve(oBox);
         WriteGroupStart(oDrawn);
         m_oOut << "<use xlink:href=\"#" << oSymbol.strId << "\" x=\"" << oAt.first
                << "\" y=\"" << oAt.second << "\" data-bitmap=\"" << oDrawn.unBitmap << "\"/></g>\n";
@@ -549,16 +574,21 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     const size_t nRows = static_cast<size_t>(std::lround(m_dHeight)) + 1;
     std::vector<SvgLabelPlacerC::BoxS> vecSymbols(nColumns * nRows);
     std::vector<bool> vecDrawnAt(nColumns * nRows);
-    auto PixelOf = [nColumns](const ViewPointT& oAt) {
-        return static_cast<size_t>(std::lround(oAt.second)) * nColumns + static_cast<size_t>(std::lround(oAt.first));
+    // Rounded as lround rounds a place in the view, none below 0, without a call to it.
+    auto Round = [](double dAt) {
+        const auto lWhole = static_cast<long>(dAt);
+        return dAt - static_cast<double>(lWhole) >= 0.5 ? lWhole + 1 : lWhole;
+    };
+    auto PixelOf = [nColumns, Round](const ViewPointT& oAt) {
+        return static_cast<size_t>(Round(oAt.second)) * nColumns + static_cast<size_t>(Round(oAt.first));
     };
     // A name is read as that of the point nearest it: it must stand nearer its own than any
     // other, those a pixel or two apart being its own.
     constexpr size_t NONE = static_cast<size_t>(-1);
     constexpr long NEAR_PIXELS = 2;
     auto ForEachPixelNear = [&](const ViewPointT& oAt, auto fnPixel) {
-        const long lColumn = std::lround(oAt.first);
-        const long lRow = std::lround(oAt.second);
+        const long lColumn = Round(oAt.first);
+        const long lRow = Round(oAt.second);
         for (long lY = std::max(0L, lRow - NEAR_PIXELS); lY <= std::min(static_cast<long>(nRows) - 1, lRow + NEAR_PIXELS); ++lY)
             for (long lX = std::max(0L, lColumn - NEAR_PIXELS);
                  lX <= std::min(static_cast<long>(nColumns) - 1, lColumn + NEAR_PIXELS); ++lX)
@@ -566,7 +596,6 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
                     return true;
         return false;
     };
-    NearestLineIndexC oPoints(m_dWidth, m_dHeight, 4.0);
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
@@ -576,8 +605,6 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             continue;
         const SvgLabelPlacerC::BoxS oBox = SymbolBox(Symbol(oDrawn.unBitmap), oAt.first, oAt.second);
         const size_t nPixel = PixelOf(oAt);
-        if (!vecDrawnAt[nPixel])
-            oPoints.AddPoint(oAt.first, oAt.second, nPixel);
         SvgLabelPlacerC::BoxS& oUnion = vecSymbols[nPixel];
         if (!vecDrawnAt[nPixel])
             oUnion = oBox;
@@ -600,6 +627,39 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             return false;
         });
     };
+    // The points' places, each pixel's first, asked only where a name's place is free, which
+    // in a crowded picture few are: made then.
+    std::optional<NearestLineIndexC> oPoints;
+    auto PointIndex = [&]() -> const NearestLineIndexC& {
+        if (oPoints)
+            return *oPoints;
+        oPoints.emplace(m_dWidth, m_dHeight, 4.0);
+        std::vector<bool> vecIndexed(nColumns * nRows);
+        for (const MapPrimitiveS& oDrawn : vecDrawn)
+        {
+            if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
+                continue;
+            const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+            if (!IsInView(oAt) || vecIndexed[PixelOf(oAt)])
+                continue;
+            vecIndexed[PixelOf(oAt)] = true;
+            oPoints->AddPoint(oAt.first, oAt.second, PixelOf(oAt));
+        }
+        return *oPoints;
+    };
+    // What the point named now asks of its places, made once for all points.
+    ViewPointT oNamedAt;
+    std::vector<size_t> vecSamePoint;
+    const std::function<bool(const SvgLabelPlacerC::BoxS&)> fnNearestOwn = [&](const SvgLabelPlacerC::BoxS& oBox) {
+        if (vecSamePoint.empty())
+            ForEachPixelNear(oNamedAt, [&](size_t nNear) {
+                if (vecDrawnAt[nNear])
+                    vecSamePoint.push_back(nNear);
+                return false;
+            });
+        return IsNearestBox(PointIndex(), vecSamePoint, oBox);
+    };
+    std::vector<SvgLabelPlacerC::PlaceS> vecAround;
     for (size_t nDrawn = 0; nDrawn < vecDrawn.size(); ++nDrawn)
     {
         const MapPrimitiveS& oDrawn = vecDrawn[nDrawn];
@@ -611,22 +671,12 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         const size_t nPixel = PixelOf(oAt);
         if (IsNamedNear(oAt, oDrawn.strLabel))
             continue;
-        // Found where a place is free, which in a crowded picture few are.
-        std::vector<size_t> vecSamePoint;
-        auto IsNearestOwn = [&](const SvgLabelPlacerC::BoxS& oBox) {
-            if (vecSamePoint.empty())
-                ForEachPixelNear(oAt, [&](size_t nNear) {
-                    if (vecDrawnAt[nNear])
-                        vecSamePoint.push_back(nNear);
-                    return false;
-                });
-            return IsNearestBox(oPoints, vecSamePoint, oBox);
-        };
+        oNamedAt = oAt;
+        vecSamePoint.clear();
+        SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel),
+                                      vecAround);
         SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT,
-                            SvgLabelPlacerC::AroundSymbol(vecSymbols[nPixel], LABEL_FONT,
-                                                          SvgLabelPlacerC::LineCount(oDrawn.strLabel)),
-                            oPlace, IsNearestOwn))
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, fnNearestOwn))
         {
             // Named once placed: a name that found no place leaves the next layer's point its try.
             vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
@@ -649,21 +699,28 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     // A name is read as that of the line nearest it: in the gap between two lines it must stand
     // nearer its own; nor may it stand nearer a point, whose name it would be read as. The
-    // points on a line lie no nearer a place than the line does.
-    NearestLineIndexC oLines(m_dWidth, m_dHeight);
-    for (size_t n = 0; n < vecDrawn.size(); ++n)
-    {
-        const MapPrimitiveS& oDrawn = vecDrawn[n];
-        if (oDrawn.eKind == MapPrimitiveS::PK_Area || oDrawn.vecCoords.empty())
-            continue;
-        std::vector<ViewPointT> vecView;
-        for (const auto& oCoord : oDrawn.vecCoords)
-            vecView.push_back(ToView(oCoord.first, oCoord.second));
-        if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
-            oLines.AddLine(vecView, n);
-        else if (oDrawn.unBitmap != MB_None && IsInView(vecView.front()))
-            oLines.AddPoint(vecView.front().first, vecView.front().second, vecDrawn.size() + n);
-    }
+    // points on a line lie no nearer a place than the line does. Asked only where a place is
+    // free, which among 10^5 points none may be: made then.
+    std::optional<NearestLineIndexC> oLines;
+    auto LineIndex = [&]() -> const NearestLineIndexC& {
+        if (oLines)
+            return *oLines;
+        oLines.emplace(m_dWidth, m_dHeight);
+        for (size_t n = 0; n < vecDrawn.size(); ++n)
+        {
+            const MapPrimitiveS& oDrawn = vecDrawn[n];
+            if (oDrawn.eKind == MapPrimitiveS::PK_Area || oDrawn.vecCoords.empty())
+                continue;
+            std::vector<ViewPointT> vecView;
+            for (const auto& oCoord : oDrawn.vecCoords)
+                vecView.push_back(ToView(oCoord.first, oCoord.second));
+            if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
+                oLines->AddLine(vecView, n);
+            else if (oDrawn.unBitmap != MB_None && IsInView(vecView.front()))
+                oLines->AddPoint(vecView.front().first, vecView.front().second, vecDrawn.size() + n);
+        }
+        return *oLines;
+    };
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.strLabel.empty())
@@ -723,7 +780,7 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         const std::vector<size_t> vecOwn{static_cast<size_t>(&oDrawn - vecDrawn.data())};
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecCandidates, oPlace, [&](const SvgLabelPlacerC::BoxS& oBox) {
-                return oDrawn.eKind != MapPrimitiveS::PK_Curve || IsNearestBox(oLines, vecOwn, oBox);
+                return oDrawn.eKind != MapPrimitiveS::PK_Curve || IsNearestBox(LineIndex(), vecOwn, oBox);
             }))
         {
             WriteGroupStart(oDrawn, " name");
@@ -734,7 +791,7 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 
 bool MapSvgWriterC::IsCrowded() const
 {
-    return m_vecSymbolBoxes.size() + m_vecVertices.size() > WIDER_SEARCH_ITEMS;
+    return m_oSymbolBoxes.GetCount() + m_vecVertices.size() > WIDER_SEARCH_ITEMS;
 }
 
 SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const
@@ -789,19 +846,17 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
 
 size_t MapSvgWriterC::Covered(const SvgLabelPlacerC::BoxS& oBox) const
 {
-    auto CountOverlapping = [&oBox](const std::vector<SvgLabelPlacerC::BoxS>& vecBoxes) {
-        return static_cast<size_t>(std::count_if(vecBoxes.begin(), vecBoxes.end(),
-                                                 [&oBox](const SvgLabelPlacerC::BoxS& oOther) { return oOther.Overlaps(oBox); }));
-    };
     const size_t nVertices = static_cast<size_t>(std::count_if(m_vecVertices.begin(), m_vecVertices.end(), [&oBox](const ViewPointT& oAt) {
         return oAt.first > oBox.dLeft && oAt.first < oBox.dRight && oAt.second > oBox.dTop && oAt.second < oBox.dBottom;
     }));
-    return POINT_WEIGHT * (CountOverlapping(m_vecSymbolBoxes) + CountOverlapping(m_vecLabelRoom) + nVertices) +
+    return POINT_WEIGHT * (m_oSymbolBoxes.CountOverlapping(oBox) + m_oLabelRoom.CountOverlapping(oBox) + nVertices) +
            m_oPlacer.CountLines(oBox);
 }
 
 void MapSvgWriterC::CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    std::vector<SvgLabelPlacerC::PlaceS> vecAround;
+    m_oLabelRoom.Reserve(m_oSymbolBoxes.GetCount());
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || oDrawn.strLabel.empty())
@@ -810,10 +865,10 @@ void MapSvgWriterC::CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn)
         if (!IsInView(oAt))
             continue;
         const SvgLabelPlacerC::BoxS oSymbol = SymbolBox(Symbol(oDrawn.unBitmap), oAt.first, oAt.second);
-        const SvgLabelPlacerC::PlaceS oRightAbove =
-            SvgLabelPlacerC::AroundSymbol(oSymbol, LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel)).front();
+        SvgLabelPlacerC::AroundSymbol(oSymbol, LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel), vecAround);
+        const SvgLabelPlacerC::PlaceS& oRightAbove = vecAround.front();
         const SvgLabelPlacerC::BoxS oText = SvgLabelPlacerC::TextBox(oDrawn.strLabel, LABEL_FONT, oRightAbove);
-        m_vecLabelRoom.push_back({std::min(oSymbol.dLeft, oText.dLeft), std::min(oSymbol.dTop, oText.dTop),
+        m_oLabelRoom.Add({std::min(oSymbol.dLeft, oText.dLeft), std::min(oSymbol.dTop, oText.dTop),
                                   std::max(oSymbol.dRight, oText.dRight), std::max(oSymbol.dBottom, oText.dBottom)});
     }
 }

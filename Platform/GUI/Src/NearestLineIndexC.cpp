@@ -21,7 +21,7 @@ NearestLineIndexC::NearestLineIndexC(double dWidth, double dHeight, double dCell
     : m_dCell(dCell), m_oCovered{-MARGIN, -MARGIN, std::max(0.0, dWidth) + MARGIN, std::max(0.0, dHeight) + MARGIN},
       m_nColumns(static_cast<size_t>(std::ceil((m_oCovered.dRight - m_oCovered.dLeft) / dCell))),
       m_nRows(static_cast<size_t>(std::ceil((m_oCovered.dBottom - m_oCovered.dTop) / dCell))),
-      m_vecCells(m_nColumns * m_nRows)
+      m_vecCellFirst(m_nColumns * m_nRows + 1)
 {
 }
 
@@ -54,8 +54,9 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
     const double dY2 = oPiece.dAy + dLeave * oPiece.dBy - m_oCovered.dTop;
     // A hair wider than the piece, so that one along a cell's edge is in the cells on both sides.
     constexpr double HAIR = 1e-6;
+    // Not below 0 the conversion rounds down as the floor does, without a call to it.
     auto Index = [this](double dAt, size_t nCount) {
-        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, std::floor(dAt / m_dCell))));
+        return std::min(nCount - 1, static_cast<size_t>(std::max(0.0, dAt / m_dCell)));
     };
     const double dTop = std::min(dY1, dY2);
     const double dBottom = std::max(dY1, dY2);
@@ -73,12 +74,26 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
             dRight = std::max(dXTop, dXBottom);
         }
         for (size_t nColumn = Index(dLeft - HAIR, m_nColumns); nColumn <= Index(dRight + HAIR, m_nColumns); ++nColumn)
-        {
-            std::vector<size_t>& vecCell = m_vecCells[nRow * m_nColumns + nColumn];
-            if (vecCell.empty() || vecCell.back() != nPiece)
-                vecCell.push_back(nPiece);
-        }
+            m_vecEntries.emplace_back(static_cast<std::uint32_t>(nRow * m_nColumns + nColumn),
+                                      static_cast<std::uint32_t>(nPiece));
     }
+}
+
+// A counting sort of the entries by their cell, each cell's in the order they were added.
+void NearestLineIndexC::FileCells() const
+{
+    if (m_nFiled == m_vecEntries.size())
+        return;
+    std::fill(m_vecCellFirst.begin(), m_vecCellFirst.end(), 0);
+    for (const auto& [nCell, nPiece] : m_vecEntries)
+        ++m_vecCellFirst[nCell + 1];
+    for (size_t n = 1; n < m_vecCellFirst.size(); ++n)
+        m_vecCellFirst[n] += m_vecCellFirst[n - 1];
+    m_vecCellPieces.resize(m_vecEntries.size());
+    std::vector<size_t> vecNext(m_vecCellFirst.begin(), m_vecCellFirst.end() - 1);
+    for (const auto& [nCell, nPiece] : m_vecEntries)
+        m_vecCellPieces[vecNext[nCell]++] = nPiece;
+    m_nFiled = m_vecEntries.size();
 }
 
 void NearestLineIndexC::Measure(const PieceS& oPiece, const std::vector<size_t>& vecItems, double dX, double dY,
@@ -96,8 +111,9 @@ void NearestLineIndexC::Measure(const PieceS& oPiece, const std::vector<size_t>&
 void NearestLineIndexC::MeasureCell(size_t nColumn, size_t nRow, const std::vector<size_t>& vecItems, double dX,
                                     double dY, NearestS& oNearest) const
 {
-    for (size_t nPiece : m_vecCells[nRow * m_nColumns + nColumn])
-        Measure(m_vecPieces[nPiece], vecItems, dX, dY, oNearest);
+    const size_t nCell = nRow * m_nColumns + nColumn;
+    for (size_t n = m_vecCellFirst[nCell]; n < m_vecCellFirst[nCell + 1]; ++n)
+        Measure(m_vecPieces[m_vecCellPieces[n]], vecItems, dX, dY, oNearest);
 }
 
 // The rings of cells around the place's one are read outwards until a ring lies farther than
@@ -114,6 +130,7 @@ bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX
             Measure(oPiece, vecItems, dX, dY, oNearest);
         return oNearest.dOwn <= oNearest.dOther;
     }
+    FileCells();
     const double dToEdge = std::min({dX - m_oCovered.dLeft, m_oCovered.dRight - dX, dY - m_oCovered.dTop,
                                      m_oCovered.dBottom - dY});
     bool bBeyondRead = false;

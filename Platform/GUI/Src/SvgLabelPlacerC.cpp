@@ -31,7 +31,9 @@ size_t CharacterCount(const std::string& strText)
 SvgLabelPlacerC::SvgLabelPlacerC(double dWidth, double dHeight)
     : m_dWidth(dWidth), m_dHeight(dHeight), m_nColumns(static_cast<size_t>(std::max(1.0, std::ceil(dWidth / CELL)))),
       m_nRows(static_cast<size_t>(std::max(1.0, std::ceil(dHeight / CELL)))), m_vecCells(m_nColumns * m_nRows),
-      m_vecLineCells(m_nColumns * m_nRows)
+      m_vecLineCells(m_nColumns * m_nRows), m_nPixelColumns(static_cast<size_t>(std::max(1.0, std::ceil(dWidth)))),
+      m_nPixelRows(static_cast<size_t>(std::max(1.0, std::ceil(dHeight)))), m_nRowWords((m_nPixelColumns + 63) / 64),
+      m_vecCovered(m_nRowWords * m_nPixelRows)
 {
 }
 
@@ -53,18 +55,89 @@ bool SvgLabelPlacerC::ForEachCell(const BoxS& oBox, FnT fnCell) const
 
 void SvgLabelPlacerC::Reserve(const BoxS& oBox)
 {
-    ForEachCell(oBox, [this, &oBox](size_t nCell) {
-        m_vecCells[nCell].push_back(oBox);
+    const auto nBox = static_cast<std::uint32_t>(m_vecBoxes.size());
+    m_vecBoxes.push_back(oBox);
+    ForEachCell(oBox, [this, nBox](size_t nCell) {
+        m_vecCells[nCell].push_back(nBox);
         return true;
     });
+    MarkCovered(oBox);
+}
+
+bool SvgLabelPlacerC::HeldPixels(const BoxS& oBox, size_t& nLeft, size_t& nTop, size_t& nRight, size_t& nBottom) const
+{
+    // Within the view, where a conversion rounds down as the floor does (a call to the
+    // library's floor and ceil costs more than the rest of the test).
+    const double dLeft = std::max(oBox.dLeft, 0.0);
+    const double dTop = std::max(oBox.dTop, 0.0);
+    const double dRight = std::min(oBox.dRight, static_cast<double>(m_nPixelColumns));
+    const double dBottom = std::min(oBox.dBottom, static_cast<double>(m_nPixelRows));
+    if (!(dLeft < dRight && dTop < dBottom))
+        return false;
+    auto Ceiling = [](double dAt) {
+        const size_t nFloor = static_cast<size_t>(dAt);
+        return static_cast<double>(nFloor) < dAt ? nFloor + 1 : nFloor;
+    };
+    nLeft = Ceiling(dLeft);
+    nTop = Ceiling(dTop);
+    nRight = static_cast<size_t>(dRight);
+    nBottom = static_cast<size_t>(dBottom);
+    return nLeft < nRight && nTop < nBottom;
+}
+
+namespace
+{
+// The bits of the columns from the first to before the last that fall into the word.
+std::uint64_t ColumnBits(size_t nWord, size_t nLeft, size_t nRight)
+{
+    const size_t nFirst = std::max(nLeft, nWord * 64) - nWord * 64;
+    const size_t nLast = std::min(nRight - 1, nWord * 64 + 63) - nWord * 64;
+    return (~std::uint64_t{0} >> (63 - nLast)) & (~std::uint64_t{0} << nFirst);
+}
+} // namespace
+
+void SvgLabelPlacerC::MarkCovered(const BoxS& oBox)
+{
+    size_t nLeft, nTop, nRight, nBottom;
+    if (!HeldPixels(oBox, nLeft, nTop, nRight, nBottom))
+        return;
+    for (size_t nRow = nTop; nRow < nBottom; ++nRow)
+        for (size_t nWord = nLeft / 64; nWord <= (nRight - 1) / 64; ++nWord)
+            m_vecCovered[nRow * m_nRowWords + nWord] |= ColumnBits(nWord, nLeft, nRight);
+}
+
+// A pixel inside both boxes lies inside the reserved one: the two overlap.
+bool SvgLabelPlacerC::HoldsCovered(const BoxS& oBox) const
+{
+    // A box at least two pixels wide and high holds the whole pixel its middle lies in: in a
+    // crowded picture, mostly one covered.
+    const double dMiddleX = 0.5 * (oBox.dLeft + oBox.dRight);
+    const double dMiddleY = 0.5 * (oBox.dTop + oBox.dBottom);
+    if (oBox.dRight - oBox.dLeft >= 2.0 && oBox.dBottom - oBox.dTop >= 2.0 && dMiddleX >= 0.0 && dMiddleY >= 0.0 &&
+        dMiddleX < static_cast<double>(m_nPixelColumns) && dMiddleY < static_cast<double>(m_nPixelRows))
+    {
+        const auto nColumn = static_cast<size_t>(dMiddleX);
+        if ((m_vecCovered[static_cast<size_t>(dMiddleY) * m_nRowWords + nColumn / 64] >> (nColumn % 64) & 1) != 0)
+            return true;
+    }
+    size_t nLeft, nTop, nRight, nBottom;
+    if (!HeldPixels(oBox, nLeft, nTop, nRight, nBottom))
+        return false;
+    for (size_t nRow = nTop; nRow < nBottom; ++nRow)
+        for (size_t nWord = nLeft / 64; nWord <= (nRight - 1) / 64; ++nWord)
+            if ((m_vecCovered[nRow * m_nRowWords + nWord] & ColumnBits(nWord, nLeft, nRight)) != 0)
+                return true;
+    return false;
 }
 
 // A crowded picture holds thousands of boxes in a cell: the first overlap decides.
 bool SvgLabelPlacerC::IsFree(const BoxS& oBox) const
 {
+    if (HoldsCovered(oBox))
+        return false;
     return ForEachCell(oBox, [&](size_t nCell) {
-        for (const BoxS& oTaken : m_vecCells[nCell])
-            if (oBox.Overlaps(oTaken))
+        for (std::uint32_t nTaken : m_vecCells[nCell])
+            if (oBox.Overlaps(m_vecBoxes[nTaken]))
                 return false;
         return true;
     });
@@ -140,21 +213,32 @@ size_t SvgLabelPlacerC::LineCount(const std::string& strText)
     return 1 + static_cast<size_t>(std::count(strText.begin(), strText.end(), '\n'));
 }
 
-SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace)
+SvgLabelPlacerC::TextSizeS SvgLabelPlacerC::MeasureText(const std::string& strText, double dFontSize)
 {
     // Most names are of one line: they are counted without being split.
     size_t nLongest = strText.find('\n') == std::string::npos ? CharacterCount(strText) : 0;
     if (nLongest == 0)
         for (const std::string& strLine : SvgTextLines(strText))
             nLongest = std::max(nLongest, CharacterCount(strLine));
-    const double dWidth = CHARACTER_WIDTH * dFontSize * static_cast<double>(nLongest);
-    const double dBelowFirst = LINE_SPACING * dFontSize * static_cast<double>(LineCount(strText) - 1);
+    return {CHARACTER_WIDTH * dFontSize * static_cast<double>(nLongest),
+            LINE_SPACING * dFontSize * static_cast<double>(LineCount(strText) - 1), ASCENT * dFontSize,
+            DESCENT * dFontSize};
+}
+
+SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextSizeS::At(const PlaceS& oPlace) const
+{
+    // Most places start at their point: their anchor is told by its first letter.
     double dLeft = oPlace.dX;
-    if (std::strcmp(oPlace.pszAnchor, "middle") == 0)
+    if (oPlace.pszAnchor[0] == 'm' && std::strcmp(oPlace.pszAnchor, "middle") == 0)
         dLeft -= 0.5 * dWidth;
-    else if (std::strcmp(oPlace.pszAnchor, "end") == 0)
+    else if (oPlace.pszAnchor[0] == 'e' && std::strcmp(oPlace.pszAnchor, "end") == 0)
         dLeft -= dWidth;
-    return BoxS{dLeft, oPlace.dY - ASCENT * dFontSize, dLeft + dWidth, oPlace.dY + dBelowFirst + DESCENT * dFontSize};
+    return BoxS{dLeft, oPlace.dY - dAscent, dLeft + dWidth, oPlace.dY + dBelowFirst + dDescent};
+}
+
+SvgLabelPlacerC::BoxS SvgLabelPlacerC::TextBox(const std::string& strText, double dFontSize, const PlaceS& oPlace)
+{
+    return MeasureText(strText, dFontSize).At(oPlace);
 }
 
 // A place that is taken or leaves the view is so in both rounds: the second tries only those
@@ -170,9 +254,10 @@ bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const 
         return true;
     };
     std::vector<std::pair<const PlaceS*, BoxS>> vecOnLines;
+    const TextSizeS oSize = MeasureText(strText, dFontSize);
     for (const PlaceS& oPlace : vecCandidates)
     {
-        const BoxS oBox = TextBox(strText, dFontSize, oPlace);
+        const BoxS oBox = oSize.At(oPlace);
         if (!IsInside(oBox) || !IsFree(oBox))
             continue;
         if (CountLines(oBox) != 0)
@@ -189,17 +274,24 @@ bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const 
 std::vector<SvgLabelPlacerC::PlaceS> SvgLabelPlacerC::AroundSymbol(const BoxS& oSymbol, double dFontSize,
                                                                   size_t nLines)
 {
+    std::vector<PlaceS> vecPlaces;
+    AroundSymbol(oSymbol, dFontSize, nLines, vecPlaces);
+    return vecPlaces;
+}
+
+void SvgLabelPlacerC::AroundSymbol(const BoxS& oSymbol, double dFontSize, size_t nLines, std::vector<PlaceS>& vecPlaces)
+{
     const double dGap = 1.0;
     // A text of several lines above the symbol starts as many lines higher.
     const double dAbove = oSymbol.dTop - dGap - DESCENT * dFontSize -
                           LINE_SPACING * dFontSize * static_cast<double>(std::max<size_t>(nLines, 1) - 1);
     const double dBelow = oSymbol.dBottom + dGap + ASCENT * dFontSize;
     const double dMiddle = 0.5 * (oSymbol.dLeft + oSymbol.dRight);
-    return {{oSymbol.dRight + dGap, dAbove, "start"},
-            {oSymbol.dRight + dGap, dBelow, "start"},
-            {oSymbol.dLeft - dGap, dAbove, "end"},
-            {oSymbol.dLeft - dGap, dBelow, "end"},
-            {dMiddle, dAbove, "middle"},
-            {dMiddle, dBelow, "middle"}};
+    vecPlaces.assign({{oSymbol.dRight + dGap, dAbove, "start"},
+                      {oSymbol.dRight + dGap, dBelow, "start"},
+                      {oSymbol.dLeft - dGap, dAbove, "end"},
+                      {oSymbol.dLeft - dGap, dBelow, "end"},
+                      {dMiddle, dAbove, "middle"},
+                      {dMiddle, dBelow, "middle"}});
 }
 } // namespace GUI

@@ -17,7 +17,9 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +217,9 @@ void BM_MapDumpPoints(benchmark::State& oState)
     ClockT::duration oReference{};
     size_t nOurs = 0;
     size_t nPlain = 0;
+    // The picture itself, to compare one build's with another's, where a file is named.
+    if (const char* pszFile = std::getenv("MAP_DUMP_SVG"))
+        std::ofstream(pszFile, std::ios::binary) << poMap->ToSvg();
     for (auto _ : oState)
     {
         const ClockT::time_point oStart = ClockT::now();

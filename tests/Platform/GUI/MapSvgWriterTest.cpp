@@ -702,12 +702,22 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
 TEST(MapSvgWriterTest, NumbersAreWrittenAsPrintfWritesThem)
 {
     std::vector<double> vecValues = {0.0, -0.0, 1.0, -1.0, 0.5, 159.99999, 160.000004, 999999.5, 1e6, 1234567.0,
-                                     1e-5, 0.0001, 0.00012345678, 1e21, -3.25e-300, 2.5, 3.5, 0.15, 319.99995};
+                                     1e-5, 0.0001, 0.00012345678, 1e21, -3.25e-300, 2.5, 3.5, 0.15, 319.99995,
+                                     // Halves of the last digit, and roundings that carry into a digit more.
+                                     123456.5, 123457.5, -123456.5, 999999.4, 999999.7, 9.999995, 9.9999951, 99.999949,
+                                     99999.95, 100000.0, 1.0000049999, 1.000005, 12.5, 0.99999951, 1.1, -240.0};
     unsigned int unState = 7;
     for (int n = 0; n < 20000; ++n)
     {
         unState = unState * 1103515245u + 12345u;
         vecValues.push_back((static_cast<double>(unState) / 4294967296.0 - 0.5) * std::pow(10.0, n % 17 - 8));
+    }
+    // A view's places: pixels in fractions that fall just beside a half of the sixth digit.
+    for (int n = 0; n < 20000; ++n)
+    {
+        unState = unState * 1103515245u + 12345u;
+        const double dDigits = std::pow(10.0, n % 6);
+        vecValues.push_back((std::floor(static_cast<double>(unState % 1000000u)) + 0.5 + (n % 3 - 1) * 1e-7) / dDigits);
     }
     for (double dValue : vecValues)
     {

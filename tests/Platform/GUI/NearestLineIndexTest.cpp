@@ -82,5 +82,12 @@ TEST(NearestLineIndexTest, ATieIsTheOwnItemsAndAnItemMayHoldSeveralLines)
     EXPECT_FALSE(oIndex.IsNearest(0, 32.0, 20.0));
     EXPECT_TRUE(oIndex.IsNearest(0, 50.0, 50.0));
     EXPECT_FALSE(oIndex.IsNearest(1, 50.0, 50.0));
+    // What is added after a question counts in the next.
+    oIndex.AddPoint(50.0, 52.0, 2);
+    EXPECT_FALSE(oIndex.IsNearest(0, 50.0, 50.0));
+    EXPECT_TRUE(oIndex.IsNearest(2, 50.0, 50.0));
+    oIndex.AddLine({{40.0, 40.0}, {40.0, 60.0}}, 3);
+    EXPECT_FALSE(oIndex.IsNearest(2, 42.0, 50.0));
+    EXPECT_TRUE(oIndex.IsNearest(3, 42.0, 50.0));
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,5 +90,48 @@ TEST(SvgLabelPlacerTest, ANameOfSeveralLinesIsBoxedWholeAndKeepsClearOfItsSymbol
         EXPECT_FALSE(SvgLabelPlacerC::TextBox("1000.000 m\n2000.0 m", 9.0, oPlace).Overlaps(oSymbol))
             << oPlace.dX << ", " << oPlace.dY;
     }
+}
+// A name may touch what is reserved along a side but not overlap it by a hair, wherever the
+// reserved box lies on the pixels: at whole pixels, between them, or reaching out of the view.
+// Each place is judged as testing it against every box reserved and placed before would.
+TEST(SvgLabelPlacerTest, ANameTouchesWhatIsReservedButNeverOverlapsIt)
+{
+    SvgLabelPlacerC oPlacer(200.0, 150.0);
+    std::vector<SvgLabelPlacerC::BoxS> vecTaken = {
+        {40.0, 40.0, 60.0, 60.0}, {100.3, 40.3, 120.7, 60.7}, {-10.0, 100.0, 30.0, 160.0}, {150.0, 100.0, 150.5, 100.5}};
+    for (const SvgLabelPlacerC::BoxS& oBox : vecTaken)
+        oPlacer.Reserve(oBox);
+    std::vector<SvgLabelPlacerC::PlaceS> vecPlaces;
+    for (const SvgLabelPlacerC::BoxS& oBox : std::vector<SvgLabelPlacerC::BoxS>(vecTaken))
+        for (const double dHair : {0.0, 1e-9, -1e-9})
+        {
+            // A name of 10 pixels starts at its place, 8 above and 2.5 below its baseline.
+            vecPlaces.push_back({oBox.dRight - dHair, oBox.dTop + 9.0, "start"});
+            vecPlaces.push_back({oBox.dLeft + dHair, oBox.dTop + 9.0, "end"});
+            vecPlaces.push_back({oBox.dLeft + 1.0, oBox.dTop - 2.5 + dHair, "start"});
+            vecPlaces.push_back({oBox.dLeft + 1.0, oBox.dBottom + 8.0 - dHair, "start"});
+        }
+    unsigned int unState = 5;
+    for (int n = 0; n < 400; ++n)
+    {
+        unState = unState * 1103515245u + 12345u;
+        vecPlaces.push_back({static_cast<double>(unState % 2000u) / 10.0, static_cast<double>((unState >> 12) % 1500u) / 10.0, "middle"});
+    }
+    size_t nPlaced = 0;
+    for (const SvgLabelPlacerC::PlaceS& oPlace : vecPlaces)
+    {
+        const SvgLabelPlacerC::BoxS oBox = SvgLabelPlacerC::TextBox("AB", 10.0, oPlace);
+        const bool bFree = oPlacer.IsInside(oBox) && std::none_of(vecTaken.begin(), vecTaken.end(), [&](const SvgLabelPlacerC::BoxS& oTaken) {
+                               return oTaken.Overlaps(oBox);
+                           });
+        SvgLabelPlacerC::PlaceS oChosen;
+        ASSERT_EQ(oPlacer.Place("AB", 10.0, {oPlace}, oChosen), bFree) << oPlace.dX << ", " << oPlace.dY << ' ' << oPlace.pszAnchor;
+        if (bFree)
+        {
+            vecTaken.push_back(oBox);
+            ++nPlaced;
+        }
+    }
+    EXPECT_GT(nPlaced, 20u) << "the places touching a box are free";
 }
 } // namespace

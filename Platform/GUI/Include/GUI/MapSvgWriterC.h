@@ -1,5 +1,6 @@
 #pragma once
 #include "GMP/UndefinedValue.h"
+#include "GUI/BoxCounterC.h"
 #include "GUI/MapDrawingInfo.h"
 #include "GUI/MapExtentC.h"
 #include "GUI/MapSymbols.h"
@@ -61,6 +62,16 @@ private:
     // A plot's window widened so that what it held lies beside its axis bands, not under them.
     void FitPlotWindow();
     void WriteGroupStart(const MapPrimitiveS& oDrawn, const char* pszExtra = "");
+    // A group's opening up to the value of its tag.
+    struct GroupOpeningS
+    {
+        long lLayerId;
+        bool bSelected;
+        bool bInactive;
+        std::string strExtra;
+        std::string strText;
+    };
+    GroupOpeningS GroupOpening(const MapPrimitiveS& oDrawn, const char* pszExtra);
     // The symbol of a bitmap, made once a picture.
     const MapSymbolS& Symbol(unsigned int unBitmap);
     std::string LegendName(unsigned int unBitmap) const;
@@ -116,13 +127,17 @@ private:
     bool m_bNorthArrow = true;
     std::function<std::string(long)> m_fnLayerKind;
     std::vector<std::pair<long, std::string>> m_vecLayerKinds;
+    std::vector<GroupOpeningS> m_vecOpenings;
+    size_t m_nLastOpening = 0;
     std::vector<std::pair<unsigned int, std::string>> m_vecLegendNames;
     std::vector<MapSymbolS> m_vecSymbols;
     // The bitmaps drawn in the view, in the order of their first use.
     std::vector<unsigned int> m_vecBitmaps;
     std::vector<MapLegendLineS> m_vecLegendLines;
-    std::vector<SvgLabelPlacerC::BoxS> m_vecSymbolBoxes;
-    std::vector<SvgLabelPlacerC::BoxS> m_vecLabelRoom;
+    // The symbols' boxes, and each named point's with its name at its first place: what the
+    // furniture's places count they cover.
+    BoxCounterC m_oSymbolBoxes;
+    BoxCounterC m_oLabelRoom;
     // The corners of the lines and areas in view, which the legend and the scale bar keep clear of.
     std::vector<ViewPointT> m_vecVertices;
     SvgLabelPlacerC::BoxS m_oLegend;

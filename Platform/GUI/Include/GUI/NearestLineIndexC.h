@@ -2,6 +2,7 @@
 #include "GUI/SvgLabelPlacerC.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -48,13 +49,22 @@ private:
     void MeasureCell(size_t nColumn, size_t nRow, const std::vector<size_t>& vecItems, double dX, double dY,
                      NearestS& oNearest) const;
 
+    // The cells' pieces in one list, cell by cell, from what was added since they were last filed.
+    void FileCells() const;
+
     double m_dCell;
     SvgLabelPlacerC::BoxS m_oCovered;
     size_t m_nColumns;
     size_t m_nRows;
     std::vector<PieceS> m_vecPieces;
-    // Each cell's pieces by their number, every piece in each cell it passes through.
-    std::vector<std::vector<size_t>> m_vecCells;
+    // Each cell a piece passes through and the piece, as added: 10^5 points of a picture are
+    // filed at once when first asked, not each into a list of its cell's own.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_vecEntries;
+    // Every piece by its number in each cell it passes through, cell by cell; each cell's
+    // first, and the end after the last. Filed when asked after something was added.
+    mutable std::vector<std::uint32_t> m_vecCellPieces;
+    mutable std::vector<size_t> m_vecCellFirst;
+    mutable size_t m_nFiled = 0;
     // The pieces that reach beyond the cells.
     std::vector<size_t> m_vecBeyond;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +60,8 @@ public:
     // below, left above, left below, then above and below its middle, where a neighbour beside
     // it stands nearer a name at its side than the symbol does.
     static std::vector<PlaceS> AroundSymbol(const BoxS& oSymbol, double dFontSize, size_t nLines = 1);
+    // The same into a list kept for the next symbol, as a picture names thousands.
+    static void AroundSymbol(const BoxS& oSymbol, double dFontSize, size_t nLines, std::vector<PlaceS>& vecPlaces);
     bool IsInside(const BoxS& oBox) const
     {
         return oBox.dLeft >= 0.0 && oBox.dTop >= 0.0 && oBox.dRight <= m_dWidth && oBox.dBottom <= m_dHeight;
@@ -74,6 +78,22 @@ private:
     template <class FnT>
     bool ForEachCell(const BoxS& oBox, FnT fnCell) const;
     bool IsFree(const BoxS& oBox) const;
+    // How large a text is, apart from where it stands: a name tries several places.
+    struct TextSizeS
+    {
+        double dWidth;
+        double dBelowFirst;
+        double dAscent;
+        double dDescent;
+        BoxS At(const PlaceS& oPlace) const;
+    };
+    static TextSizeS MeasureText(const std::string& strText, double dFontSize);
+    // The whole pixels a box holds, as columns from the first to before the last and rows
+    // likewise; false where it holds none.
+    bool HeldPixels(const BoxS& oBox, size_t& nLeft, size_t& nTop, size_t& nRight, size_t& nBottom) const;
+    void MarkCovered(const BoxS& oBox);
+    // Whether the box holds a pixel wholly covered by a reserved box, and so overlaps that box.
+    bool HoldsCovered(const BoxS& oBox) const;
     struct LinePieceS
     {
         double dX1;
@@ -88,9 +108,18 @@ private:
     double m_dHeight;
     size_t m_nColumns;
     size_t m_nRows;
-    // Each cell's boxes themselves, not their numbers: a crowded cell is read straight through.
-    std::vector<std::vector<BoxS>> m_vecCells;
+    // Every box reserved, and each cell's by their numbers: 10^5 symbols kept once, where most
+    // places are refused by the covered pixels below without reading a cell.
+    std::vector<BoxS> m_vecBoxes;
+    std::vector<std::vector<std::uint32_t>> m_vecCells;
     // The pieces of lines that pass through each cell.
     std::vector<std::vector<LinePieceS>> m_vecLineCells;
+    // A bit a pixel of the view, set where a reserved box covers the whole pixel, in rows of
+    // words: in a crowded picture most places hold such a pixel and are refused at once,
+    // without reading the thousands of boxes in their cells.
+    size_t m_nPixelColumns;
+    size_t m_nPixelRows;
+    size_t m_nRowWords;
+    std::vector<std::uint64_t> m_vecCovered;
 };
 } // namespace GUI

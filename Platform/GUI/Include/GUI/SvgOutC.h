@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +34,8 @@ public:
     }
     SvgOutC& operator<<(double dValue);
 
+    // Room for that many bytes at once, so that a large picture is not copied as it grows.
+    void Reserve(size_t nBytes) { m_strText.reserve(nBytes); }
     std::string Take() { return std::move(m_strText); }
 
 private:
