@@ -18,7 +18,7 @@ constexpr double TWO_PI = 2.0 * std::numbers::pi;
 constexpr double MIN_RESIDUAL_START = 1000000.0;
 
 // A residual into -pi..pi.
-double FoldResidual(double dResidual)
+[[gnu::noinline]] double FoldAnyResidual(double dResidual)
 {
     if (!MAT::AdjustAngle(dResidual, -3.1415926535897932384626433832795, 3.1415926535897932384626433832795))
     {
@@ -26,6 +26,16 @@ double FoldResidual(double dResidual)
                         "3.1415926535897932384626433832795)");
     }
     return dResidual;
+}
+
+// The same, to the bit, with the steps a residual within the turn about zero takes alone:
+// moved up by half a turn it lies inside the turn, stays as it is and comes back down by the
+// same half turn, below the upper end. Any other (outside, at the ends, not finite) takes
+// every step.
+inline double FoldResidual(double dResidual)
+{
+    const double dUp = dResidual - -PI;
+    return dUp > 0.0 && dUp < TWO_PI ? -PI + dUp : FoldAnyResidual(dResidual);
 }
 
 // A target whose observations enter the residuals of the sets, with them at hand: the pass
