@@ -98,46 +98,65 @@ struct SquaresS
     double dV = 0.0;
 };
 
-// A set's residual sums, and the squares of its residuals added, the directions' freed from the
-// set's orientation error first. A function of its own, called once a set, so that its sums stay
-// in registers: in the loop over the sets (beside calls) they were kept in memory, each addition
-// waiting on the store of the one before.
-[[gnu::noinline]] void AddSetResiduals(const std::vector<ResidualTargetS>& vecUsed, size_t nSet, const double* pResiduals,
-                                       double dTargets, SetS& oSet, SquaresS& oSquares)
+// Every set's residual sums, and the squares of its residuals added, the directions' freed from
+// the set's orientation error first. Each set's squares freed from its orientation are added in
+// the loop over the targets that takes the next set's sums: each sum's additions come in the
+// same order as ever (so they keep their bits), and neither waits on the other's, as in a loop
+// of its own each addition waited on the one before. A function of its own, so that its sums
+// stay in registers: in the loop over the sets (beside calls) they were kept in memory.
+[[gnu::noinline]] void AddSetResiduals(const std::vector<ResidualTargetS>& vecUsed, std::vector<SetS>& vecSets,
+                                       const double* pResiduals, double dTargets, SquaresS& oSquares)
 {
-    double dSumHz = 0.0;
-    double dSumV = 0.0;
+    const size_t nUsed = vecUsed.size();
+    double dSquaresHz = oSquares.dHz;
     double dSquaresV = oSquares.dV;
-    for (size_t n = 0; n < vecUsed.size(); ++n)
+    // The set whose squares are still to add, and its orientation error.
+    const double* pLast = nullptr;
+    size_t nLast = 0;
+    double dLastOrientation = 0.0;
+    for (size_t nSet = 0; nSet <= vecSets.size(); ++nSet)
     {
-        const ResidualTargetS& oUsed = vecUsed[n];
-        if (nSet >= oUsed.nMeas)
+        const bool bSums = nSet < vecSets.size() && vecSets[nSet].m_bUseAngle;
+        if (!bSums && nSet < vecSets.size())
         {
             continue;
         }
-        if (oUsed.poTarget->m_dAvgHorizAngle >= 0.0)
+        const double* pNext = bSums ? pResiduals + nSet * nUsed : nullptr;
+        double dSumHz = 0.0;
+        double dSumV = 0.0;
+        for (size_t n = 0; n < nUsed; ++n)
         {
-            dSumHz += pResiduals[n];
+            const ResidualTargetS& oUsed = vecUsed[n];
+            const bool bHz = oUsed.poTarget->m_dAvgHorizAngle >= 0.0;
+            if (pLast != nullptr && nLast < oUsed.nMeas && bHz)
+            {
+                const double c = pLast[n] - dLastOrientation;
+                dSquaresHz += c * c;
+            }
+            if (pNext == nullptr || nSet >= oUsed.nMeas)
+            {
+                continue;
+            }
+            if (bHz)
+            {
+                dSumHz += pNext[n];
+            }
+            if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
+            {
+                const double v = oUsed.poTarget->m_dAvgVertAngle - oUsed.poMeas[nSet].m_dVertAngle;
+                dSumV += v;
+                dSquaresV += v * v;
+            }
         }
-        if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
+        if (bSums)
         {
-            const double v = oUsed.poTarget->m_dAvgVertAngle - oUsed.poMeas[nSet].m_dVertAngle;
-            dSumV += v;
-            dSquaresV += v * v;
+            vecSets[nSet].m_dResidualSumHz = dSumHz;
+            vecSets[nSet].m_dResidualSumV = dSumV;
+            pLast = pNext;
+            nLast = nSet;
+            dLastOrientation = dSumHz / dTargets;
         }
     }
-    const double dOrientation = dSumHz / dTargets;
-    double dSquaresHz = oSquares.dHz;
-    for (size_t n = 0; n < vecUsed.size(); ++n)
-    {
-        if (nSet < vecUsed[n].nMeas && vecUsed[n].poTarget->m_dAvgHorizAngle >= 0.0)
-        {
-            const double c = pResiduals[n] - dOrientation;
-            dSquaresHz += c * c;
-        }
-    }
-    oSet.m_dResidualSumHz = dSumHz;
-    oSet.m_dResidualSumV = dSumV;
     oSquares = {dSquaresHz, dSquaresV};
 }
 
@@ -459,16 +478,12 @@ void SetsModelC::CalculateAngleDeviations()
     // run over the targets in the same order as ever, so they keep their bits.
     const std::vector<double> vecFolded = FoldResiduals(vecUsed, m_vecSets);
     SquaresS oSquares;
-    for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
+    for (SetS& oSet : m_vecSets)
     {
-        SetS& oSet = m_vecSets[nSet];
         oSet.m_dResidualSumHz = 0.0;
         oSet.m_dResidualSumV = 0.0;
-        if (oSet.m_bUseAngle)
-        {
-            AddSetResiduals(vecUsed, nSet, vecFolded.data() + nSet * vecUsed.size(), T, oSet, oSquares);
-        }
     }
+    AddSetResiduals(vecUsed, m_vecSets, vecFolded.data(), T, oSquares);
     if (T > 1 && S > 1)
     {
         const double dQuotient = oSquares.dHz / ((T - 1) * (S - 1));
