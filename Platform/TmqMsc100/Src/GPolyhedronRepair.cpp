@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -291,6 +292,144 @@ double SixfoldTetrahedron(const double* o, const double* a, const double* b, con
     const double cx = c[0] - o[0], cy = c[1] - o[1], cz = c[2] - o[2];
     return ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
 }
+
+// The entries of a vertex's edge list kept in its own place; a longer list's others go
+// elsewhere. Eight, as nearly every vertex of a triangulated surface has three higher
+// neighbours, each on two triangles.
+constexpr std::uint32_t LIST_PLACES = 8;
+
+// Sorted, each key exactly twice.
+bool EveryKeyTwice(std::vector<std::uint64_t>& vecKeys)
+{
+    std::sort(vecKeys.begin(), vecKeys.end());
+    for (std::size_t i = 0; i < vecKeys.size(); i += 2)
+    {
+        if (i + 1 == vecKeys.size() || vecKeys[i] != vecKeys[i + 1] || (i + 2 < vecKeys.size() && vecKeys[i + 2] == vecKeys[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every edge of the vertices whose lists outgrew their places, keyed by its lower vertex.
+std::vector<std::uint64_t> LongListKeys(const std::uint32_t* pTriangles, std::size_t nCorners, const std::uint32_t* pCount)
+{
+    std::vector<std::uint64_t> vecKeys;
+    for (std::size_t t = 0; t < nCorners; t += 3)
+    {
+        for (int e = 0; e < 3; ++e)
+        {
+            const std::uint32_t a = pTriangles[t + e];
+            const std::uint32_t b = pTriangles[t + (e + 1) % 3];
+            if (pCount[std::min(a, b)] > LIST_PLACES)
+            {
+                vecKeys.push_back(EdgeKey(std::min(a, b), std::max(a, b)));
+            }
+        }
+    }
+    return vecKeys;
+}
+
+// Whether each list that fits its places holds each of its entries exactly twice: each
+// entry compared with all places at once, the places beyond the list's end left out of
+// the answer. The entries of longer lists are added to pvecLong as keys, where given.
+template <class LanesT, std::size_t PARTS>
+[[gnu::always_inline]] inline bool PlacedListsPairedIn(const std::uint32_t* pCount, const std::uint32_t* pPlaced,
+                                                      std::size_t nVertices, std::vector<std::uint64_t>* pvecLong)
+{
+    constexpr std::uint32_t LANES = LIST_PLACES / PARTS;
+    LanesT aIndex[PARTS];
+    for (std::size_t k = 0; k < PARTS; ++k)
+    {
+        for (std::uint32_t i = 0; i < LANES; ++i)
+        {
+            aIndex[k][i] = static_cast<std::uint32_t>(k * LANES + i);
+        }
+    }
+    for (std::size_t v = 0; v < nVertices; ++v)
+    {
+        const std::uint32_t n = pCount[v];
+        const std::uint32_t* pList = pPlaced + v * LIST_PLACES;
+        if (n > LIST_PLACES)
+        {
+            for (std::uint32_t i = 0; pvecLong != nullptr && i < LIST_PLACES; ++i)
+            {
+                pvecLong->push_back(EdgeKey(static_cast<std::uint32_t>(v), pList[i]));
+            }
+            continue;
+        }
+        // Read as whole vectors: copied into them, the parts' halves would be stored apart
+        // and read back at once, which waits for the stores.
+        using Unaligned [[gnu::aligned(4), gnu::may_alias]] = LanesT;
+        LanesT aEntries[PARTS];
+        LanesT aUses[PARTS] = {};
+        for (std::size_t k = 0; k < PARTS; ++k)
+        {
+            aEntries[k] = reinterpret_cast<const Unaligned*>(pList)[k];
+        }
+        for (std::uint32_t j = 0; j < n; ++j)
+        {
+            const LanesT oEntry = LanesT{} + pList[j];
+            for (std::size_t k = 0; k < PARTS; ++k)
+            {
+                aUses[k] -= reinterpret_cast<LanesT>(aEntries[k] == oEntry);
+            }
+        }
+        LanesT oWrong = {};
+        for (std::size_t k = 0; k < PARTS; ++k)
+        {
+            oWrong |= reinterpret_cast<LanesT>(aUses[k] != 2) & reinterpret_cast<LanesT>(aIndex[k] < n);
+        }
+        std::uint64_t aWords[sizeof(LanesT) / 8];
+        std::memcpy(aWords, &oWrong, sizeof aWords);
+        std::uint64_t ullWrong = 0;
+        for (std::uint64_t ullWord : aWords)
+        {
+            ullWrong |= ullWord;
+        }
+        if (ullWrong != 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+using FourLanes = std::uint32_t __attribute__((vector_size(16)));
+
+bool PlacedListsPairedFourLanes(const std::uint32_t* pCount, const std::uint32_t* pPlaced, std::size_t nVertices,
+                                std::vector<std::uint64_t>* pvecLong)
+{
+    return PlacedListsPairedIn<FourLanes, 2>(pCount, pPlaced, nVertices, pvecLong);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+using EightLanes = std::uint32_t __attribute__((vector_size(32)));
+
+// All eight places in one comparison where the processor has the instructions.
+[[gnu::target("avx2")]] bool PlacedListsPairedEightLanes(const std::uint32_t* pCount, const std::uint32_t* pPlaced,
+                                                         std::size_t nVertices, std::vector<std::uint64_t>* pvecLong)
+{
+    return PlacedListsPairedIn<EightLanes, 1>(pCount, pPlaced, nVertices, pvecLong);
+}
+
+bool PlacedListsPaired(const std::uint32_t* pCount, const std::uint32_t* pPlaced, std::size_t nVertices,
+                       std::vector<std::uint64_t>* pvecLong)
+{
+    static const auto s_fnPaired = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? PlacedListsPairedEightLanes : PlacedListsPairedFourLanes;
+    }();
+    return s_fnPaired(pCount, pPlaced, nVertices, pvecLong);
+}
+#else
+bool PlacedListsPaired(const std::uint32_t* pCount, const std::uint32_t* pPlaced, std::size_t nVertices,
+                       std::vector<std::uint64_t>* pvecLong)
+{
+    return PlacedListsPairedFourLanes(pCount, pPlaced, nVertices, pvecLong);
+}
+#endif
 } // namespace
 
 bool GPolyhedron::IsClosed() const
@@ -312,64 +451,92 @@ bool GPolyhedron::FindClosed(double* pdSixfold) const
     {
         return false;
     }
-    // Each edge filed under its lower vertex, without hashing or sorting (the volume asks
-    // this of every mesh): closed when every vertex's list holds each of its higher
-    // neighbours exactly twice.
-    std::vector<std::uint32_t> vecEnd(nVertices + 1, 0);
+    // Each edge filed under its lower vertex, in one pass and without hashing or sorting (the
+    // volume asks this of every mesh): closed when every vertex's list holds each of its
+    // higher neighbours exactly twice. A list keeps its first entries in its vertex's own
+    // place; the rest, rare, go as keys into a room of their own, or are gathered again
+    // afterwards where that is full.
+    const auto pCount = std::make_unique<std::uint32_t[]>(nVertices);
+    const auto pPlaced = std::make_unique_for_overwrite<std::uint32_t[]>(nVertices * LIST_PLACES);
+    const std::size_t nRoom = nCorners / 32 + 64;
+    const auto pSpillRoom = std::make_unique_for_overwrite<std::uint64_t[]>(nRoom);
+    std::uint64_t* pSpilled = pSpillRoom.get();
+    std::uint64_t* const pRoomEnd = pSpilled + nRoom - 2;
+    bool bRoomFull = false;
     const std::uint32_t* pTriangles = m_vecTriangles.data();
     const double* pXyz = m_vecXyz.data();
     double dSixfold = 0.0;
     for (std::size_t t = 0; t < nCorners; t += 3)
     {
         const std::uint32_t a = pTriangles[t], b = pTriangles[t + 1], c = pTriangles[t + 2];
-        ++vecEnd[std::min(a, b)];
-        ++vecEnd[std::min(b, c)];
-        ++vecEnd[std::min(c, a)];
         if (pdSixfold != nullptr)
         {
             dSixfold += SixfoldTetrahedron(pXyz, pXyz + 3 * std::size_t(a), pXyz + 3 * std::size_t(b), pXyz + 3 * std::size_t(c));
+        }
+        // The corners in order: the lowest files two edges, the middle one the third, so that
+        // no list's count waits on its own update twice.
+        const std::uint32_t nLowAb = std::min(a, b), nHighAb = std::max(a, b);
+        const std::uint32_t nLow = std::min(nLowAb, c), nOther = std::max(nLowAb, c);
+        const std::uint32_t nMiddle = std::min(nOther, nHighAb), nHigh = std::max(nOther, nHighAb);
+        const std::uint32_t nAtLow = pCount[nLow];
+        pCount[nLow] = nAtLow + 2;
+        if (nAtLow + 2 <= LIST_PLACES)
+        {
+            std::uint32_t* pAt = &pPlaced[std::size_t(nLow) * LIST_PLACES + nAtLow];
+            pAt[0] = nMiddle;
+            pAt[1] = nHigh;
+        }
+        else if (pSpilled < pRoomEnd)
+        {
+            // The places are filled to the last, so that a long list's first entries are its
+            // first places.
+            if (nAtLow + 1 == LIST_PLACES)
+            {
+                pPlaced[std::size_t(nLow) * LIST_PLACES + nAtLow] = nMiddle;
+            }
+            else
+            {
+                *pSpilled++ = EdgeKey(nLow, nMiddle);
+            }
+            *pSpilled++ = EdgeKey(nLow, nHigh);
+        }
+        else
+        {
+            bRoomFull = true;
+        }
+        const std::uint32_t nAtMiddle = pCount[nMiddle];
+        pCount[nMiddle] = nAtMiddle + 1;
+        if (nAtMiddle < LIST_PLACES)
+        {
+            pPlaced[std::size_t(nMiddle) * LIST_PLACES + nAtMiddle] = nHigh;
+        }
+        else if (pSpilled < pRoomEnd)
+        {
+            *pSpilled++ = EdgeKey(nMiddle, nHigh);
+        }
+        else
+        {
+            bRoomFull = true;
         }
     }
     if (pdSixfold != nullptr)
     {
         *pdSixfold = dSixfold;
     }
-    for (std::size_t v = 1; v <= nVertices; ++v)
+    std::vector<std::uint64_t> vecLong;
+    if (!bRoomFull)
     {
-        vecEnd[v] += vecEnd[v - 1];
+        vecLong.assign(pSpillRoom.get(), pSpilled);
     }
-    // Filled from each list's end, so that the ends become the starts.
-    const auto pHigher = std::make_unique_for_overwrite<std::uint32_t[]>(nCorners);
-    for (std::size_t t = 0; t < nCorners; t += 3)
+    if (!PlacedListsPaired(pCount.get(), pPlaced.get(), nVertices, bRoomFull ? nullptr : &vecLong))
     {
-        const std::uint32_t a = pTriangles[t], b = pTriangles[t + 1], c = pTriangles[t + 2];
-        pHigher[--vecEnd[std::min(a, b)]] = std::max(a, b);
-        pHigher[--vecEnd[std::min(b, c)]] = std::max(b, c);
-        pHigher[--vecEnd[std::min(c, a)]] = std::max(c, a);
+        return false;
     }
-    // Each neighbour's uses in the list of the vertex it was last met for: one look at each
-    // entry, none to clear the counts between lists.
-    std::vector<std::uint64_t> vecSeen(nVertices, 0);
-    for (std::size_t v = 0; v < nVertices; ++v)
+    if (bRoomFull)
     {
-        const std::uint64_t ullList = static_cast<std::uint64_t>(v + 1) << 2;
-        std::uint32_t nTwice = 0;
-        bool bThrice = false;
-        for (std::uint32_t i = vecEnd[v]; i != vecEnd[v + 1]; ++i)
-        {
-            std::uint64_t& ullSeen = vecSeen[pHigher[i]];
-            const std::uint64_t ullUses = (ullSeen & ~std::uint64_t(3)) == ullList ? (ullSeen & 3) + 1 : 1;
-            ullSeen = ullList | std::min<std::uint64_t>(ullUses, 3);
-            nTwice += ullUses == 2 ? 1 : 0;
-            bThrice |= ullUses > 2;
-        }
-        // No neighbour thrice and as many twice as make up the list: none once.
-        if (bThrice || 2 * nTwice != vecEnd[v + 1] - vecEnd[v])
-        {
-            return false;
-        }
+        vecLong = LongListKeys(pTriangles, nCorners, pCount.get());
     }
-    return true;
+    return EveryKeyTwice(vecLong);
 }
 
 Collection::TableSimpleOf<PolyLine::GMultiLine*>* GPolyhedron::ContourPolyhedron(bool bMerged) const

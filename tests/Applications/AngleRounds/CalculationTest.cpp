@@ -193,8 +193,14 @@ TEST_F(CalculationTest, AnIncompleteSetStopsTheCalculationOfModeOne)
     Model().SetSetsToMeasure(3);
     ASSERT_TRUE(Model().AddSet());
     Model().AddMeasurement(RecordInFace(0.7, 1.5, 1), true);
+    double dRef = 0.0;
+    const bool bReference = Model().GetSetReference(dRef, 3);
     EXPECT_FALSE(Model().Calculate(SOA::CALC_Angle));
     EXPECT_EQ(dMean, Avg(SOA::OBS_HorizAngle, 2));
+    // Nor the new set's reference: the calculation given up leaves the sets as they were.
+    double dRefAfter = 0.0;
+    EXPECT_EQ(bReference, Model().GetSetReference(dRefAfter, 3));
+    EXPECT_EQ(dRef, dRefAfter);
     Model().SetCalcMode(2);
     EXPECT_TRUE(Model().Calculate(SOA::CALC_Angle));
     Model().Reset();

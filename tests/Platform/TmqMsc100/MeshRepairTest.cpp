@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 using MscKernel::Mesh::GPolyhedron;
 using MscKernel::PolyLine::GMultiLine;
@@ -84,6 +87,156 @@ TEST(MeshRepair, ClosedWithManyNeighboursAtAVertex)
     EXPECT_EQ(dFirst, poCone->GetVolume(nullptr, true));
     oCone.vecTriangles.resize(oCone.vecTriangles.size() - 3);
     EXPECT_FALSE(Make(oCone)->IsClosed());
+}
+
+namespace
+{
+// A double cone of n sides around the z axis at x0, its two tips first: each tip's edge list
+// holds all its 2n edges.
+Arrays TipsFirstCone(std::uint32_t nSides, double x0)
+{
+    Arrays o;
+    o.vecXyz = {x0, 0.0, 1.0, x0, 0.0, -1.0};
+    for (std::uint32_t n = 0; n < nSides; ++n)
+    {
+        const double dAngle = 2.0 * M_PI * n / nSides;
+        o.vecXyz.insert(o.vecXyz.end(), {x0 + std::cos(dAngle), std::sin(dAngle), 0.0});
+    }
+    for (std::uint32_t n = 0; n < nSides; ++n)
+    {
+        const std::uint32_t a = 2 + n;
+        const std::uint32_t b = 2 + (n + 1) % nSides;
+        o.vecTriangles.insert(o.vecTriangles.end(), {a, b, 0, b, a, 1});
+    }
+    return o;
+}
+
+// The vertices numbered anew, in a shuffled order of the seed's: a vertex's lower and higher
+// neighbours change, and with them the lengths of its edge lists.
+Arrays Renumbered(Arrays o, unsigned nSeed)
+{
+    const std::size_t nVertices = o.vecXyz.size() / 3;
+    std::vector<std::uint32_t> vecNew(nVertices);
+    for (std::size_t v = 0; v < nVertices; ++v)
+    {
+        vecNew[v] = static_cast<std::uint32_t>(v);
+    }
+    std::uint32_t nState = nSeed;
+    for (std::size_t v = nVertices; v > 1; --v)
+    {
+        nState = nState * 1664525u + 1013904223u;
+        std::swap(vecNew[v - 1], vecNew[(nState >> 8) % v]);
+    }
+    std::vector<double> vecXyz(o.vecXyz.size());
+    for (std::size_t v = 0; v < nVertices; ++v)
+    {
+        std::copy_n(o.vecXyz.begin() + 3 * v, 3, vecXyz.begin() + 3 * vecNew[v]);
+    }
+    o.vecXyz = vecXyz;
+    for (std::uint32_t& v : o.vecTriangles)
+    {
+        v = vecNew[v];
+    }
+    return o;
+}
+
+// Closed by its definition: triangles, and every undirected edge on exactly two of them.
+bool EveryEdgeOnTwo(const Arrays& o)
+{
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> mapUses;
+    for (std::size_t t = 0; t < o.vecTriangles.size(); t += 3)
+    {
+        for (int e = 0; e < 3; ++e)
+        {
+            const std::uint32_t a = o.vecTriangles[t + e];
+            const std::uint32_t b = o.vecTriangles[t + (e + 1) % 3];
+            ++mapUses[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    return !mapUses.empty() && std::all_of(mapUses.begin(), mapUses.end(), [](const auto& oUse) { return oUse.second == 2; });
+}
+} // namespace
+
+// Meshes whose vertices have short and long edge lists, numbered in several orders, closed
+// and broken in several ways: the closedness and the first volume agree with the edges'
+// uses counted one by one.
+TEST(MeshRepair, ClosedAsEveryEdgeCountedWhateverTheListsLengths)
+{
+    Arrays oCubes;
+    for (int n = 0; n < 200; ++n)
+    {
+        Arrays oCube = Cube(1.0);
+        for (std::size_t i = 0; i < oCube.vecXyz.size(); i += 3)
+        {
+            oCube.vecXyz[i] += 2.0 * n;
+        }
+        oCubes = Joined(oCubes, oCube);
+    }
+    struct Shape
+    {
+        const char* pszName;
+        Arrays oArrays;
+    };
+    const std::vector<Shape> vecShapes = {
+        {"cube", Cube(2.0)},
+        // The tips' long lists outgrow any room kept for long lists.
+        {"cone of 300", TipsFirstCone(300, 0.0)},
+        // Two long lists among many short ones.
+        {"cone of 30 first, 200 cubes", Joined(TipsFirstCone(30, -10.0), oCubes)},
+        {"200 cubes, cone of 30 last", Joined(oCubes, TipsFirstCone(30, -10.0))},
+    };
+    const auto Broken = [](Arrays o, const char* pszHow) {
+        std::vector<std::uint32_t>& vecT = o.vecTriangles;
+        const std::string strHow = pszHow;
+        if (strHow == "turned")
+        {
+            std::swap(vecT[1], vecT[2]);
+        }
+        else if (strHow == "first removed")
+        {
+            vecT.erase(vecT.begin(), vecT.begin() + 3);
+        }
+        else if (strHow == "first doubled")
+        {
+            vecT.insert(vecT.end(), vecT.begin(), vecT.begin() + 3);
+        }
+        else if (strHow == "first doubled turned")
+        {
+            vecT.insert(vecT.end(), {vecT[0], vecT[2], vecT[1]});
+        }
+        else if (strHow == "corner moved")
+        {
+            vecT[0] = vecT[4] == vecT[0] + 1 ? vecT[0] + 2 : vecT[0] + 1;
+        }
+        else if (strHow == "a pair of degenerate")
+        {
+            vecT.insert(vecT.end(), {vecT[0], vecT[0], vecT[1], vecT[1], vecT[0], vecT[0]});
+        }
+        return o;
+    };
+    const char* apszHow[] = {"as made", "turned", "first removed", "first doubled", "first doubled turned", "corner moved",
+                             "a pair of degenerate"};
+    for (const Shape& oShape : vecShapes)
+    {
+        for (unsigned nSeed : {0u, 1u, 2u, 3u})
+        {
+            const Arrays oNumbered = nSeed == 0 ? oShape.oArrays : Renumbered(oShape.oArrays, nSeed);
+            for (const char* pszHow : apszHow)
+            {
+                const Arrays oMesh = std::string(pszHow) == "as made" ? oNumbered : Broken(oNumbered, pszHow);
+                const bool bClosed = EveryEdgeOnTwo(oMesh);
+                SCOPED_TRACE(std::string(oShape.pszName) + ", seed " + std::to_string(nSeed) + ", " + pszHow);
+                EXPECT_EQ(bClosed, Make(oMesh)->IsClosed());
+                const auto poMesh = Make(oMesh);
+                const double dFirst = poMesh->GetVolume(nullptr, false);
+                EXPECT_EQ(bClosed, dFirst != 0.0);
+                EXPECT_EQ(dFirst, poMesh->GetVolume(nullptr, false));
+            }
+        }
+        EXPECT_TRUE(EveryEdgeOnTwo(oShape.oArrays)) << oShape.pszName;
+        EXPECT_TRUE(EveryEdgeOnTwo(Broken(oShape.oArrays, "turned"))) << oShape.pszName;
+        EXPECT_FALSE(EveryEdgeOnTwo(Broken(oShape.oArrays, "first doubled"))) << oShape.pszName;
+    }
 }
 
 // The volume knows whether the mesh is closed from its last look: every change of the

@@ -18,7 +18,7 @@ constexpr double TWO_PI = 2.0 * std::numbers::pi;
 constexpr double MIN_RESIDUAL_START = 1000000.0;
 
 // A residual into -pi..pi.
-double FoldResidual(double dResidual)
+[[gnu::noinline]] double FoldAnyResidual(double dResidual)
 {
     if (!MAT::AdjustAngle(dResidual, -3.1415926535897932384626433832795, 3.1415926535897932384626433832795))
     {
@@ -26,6 +26,16 @@ double FoldResidual(double dResidual)
                         "3.1415926535897932384626433832795)");
     }
     return dResidual;
+}
+
+// The same, to the bit, with the steps a residual within the turn about zero takes alone:
+// moved up by half a turn it lies inside the turn, stays as it is and comes back down by the
+// same half turn, below the upper end. Any other (outside, at the ends, not finite) takes
+// every step.
+inline double FoldResidual(double dResidual)
+{
+    const double dUp = dResidual - -PI;
+    return dUp > 0.0 && dUp < TWO_PI ? -PI + dUp : FoldAnyResidual(dResidual);
 }
 
 // A target whose observations enter the residuals of the sets, with them at hand: the pass
@@ -88,63 +98,106 @@ struct SquaresS
     double dV = 0.0;
 };
 
-// A set's residual sums, and the squares of its residuals added, the directions' freed from the
-// set's orientation error first. A function of its own, called once a set, so that its sums stay
-// in registers: in the loop over the sets (beside calls) they were kept in memory, each addition
-// waiting on the store of the one before.
-[[gnu::noinline]] void AddSetResiduals(const std::vector<ResidualTargetS>& vecUsed, size_t nSet, const double* pResiduals,
-                                       double dTargets, SetS& oSet, SquaresS& oSquares)
+// Every set's residual sums, and the squares of its residuals added, the directions' freed from
+// the set's orientation error first. Each set's squares freed from its orientation are added in
+// the loop over the targets that takes the next set's sums: each sum's additions come in the
+// same order as ever (so they keep their bits), and neither waits on the other's, as in a loop
+// of its own each addition waited on the one before. A function of its own, so that its sums
+// stay in registers: in the loop over the sets (beside calls) they were kept in memory.
+[[gnu::noinline]] void AddSetResiduals(const std::vector<ResidualTargetS>& vecUsed, std::vector<SetS>& vecSets,
+                                       const double* pResiduals, double dTargets, SquaresS& oSquares)
 {
-    double dSumHz = 0.0;
-    double dSumV = 0.0;
+    const size_t nUsed = vecUsed.size();
+    double dSquaresHz = oSquares.dHz;
     double dSquaresV = oSquares.dV;
-    for (size_t n = 0; n < vecUsed.size(); ++n)
+    // The set whose squares are still to add, and its orientation error.
+    const double* pLast = nullptr;
+    size_t nLast = 0;
+    double dLastOrientation = 0.0;
+    for (size_t nSet = 0; nSet <= vecSets.size(); ++nSet)
     {
-        const ResidualTargetS& oUsed = vecUsed[n];
-        if (nSet >= oUsed.nMeas)
+        const bool bSums = nSet < vecSets.size() && vecSets[nSet].m_bUseAngle;
+        if (!bSums && nSet < vecSets.size())
         {
             continue;
         }
-        if (oUsed.poTarget->m_dAvgHorizAngle >= 0.0)
+        const double* pNext = bSums ? pResiduals + nSet * nUsed : nullptr;
+        double dSumHz = 0.0;
+        double dSumV = 0.0;
+        for (size_t n = 0; n < nUsed; ++n)
         {
-            dSumHz += pResiduals[n];
+            const ResidualTargetS& oUsed = vecUsed[n];
+            const bool bHz = oUsed.poTarget->m_dAvgHorizAngle >= 0.0;
+            if (pLast != nullptr && nLast < oUsed.nMeas && bHz)
+            {
+                const double c = pLast[n] - dLastOrientation;
+                dSquaresHz += c * c;
+            }
+            if (pNext == nullptr || nSet >= oUsed.nMeas)
+            {
+                continue;
+            }
+            if (bHz)
+            {
+                dSumHz += pNext[n];
+            }
+            if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
+            {
+                const double v = oUsed.poTarget->m_dAvgVertAngle - oUsed.poMeas[nSet].m_dVertAngle;
+                dSumV += v;
+                dSquaresV += v * v;
+            }
         }
-        if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
+        if (bSums)
         {
-            const double v = oUsed.poTarget->m_dAvgVertAngle - oUsed.poMeas[nSet].m_dVertAngle;
-            dSumV += v;
-            dSquaresV += v * v;
+            vecSets[nSet].m_dResidualSumHz = dSumHz;
+            vecSets[nSet].m_dResidualSumV = dSumV;
+            pLast = pNext;
+            nLast = nSet;
+            dLastOrientation = dSumHz / dTargets;
         }
     }
-    const double dOrientation = dSumHz / dTargets;
-    double dSquaresHz = oSquares.dHz;
-    for (size_t n = 0; n < vecUsed.size(); ++n)
-    {
-        if (nSet < vecUsed[n].nMeas && vecUsed[n].poTarget->m_dAvgHorizAngle >= 0.0)
-        {
-            const double c = pResiduals[n] - dOrientation;
-            dSquaresHz += c * c;
-        }
-    }
-    oSet.m_dResidualSumHz = dSumHz;
-    oSet.m_dResidualSumV = dSumV;
     oSquares = {dSquaresHz, dSquaresV};
 }
 
-// A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
-// angles are used; -1.0 for a target whose angles are not used or that has none.
-void ComputeAngleMeans(TargetS& oTarget, const std::vector<SetS>& vecSets)
+// Whether every observation of the target from set 2 on is measured (a target with fewer
+// observations than sets is not), as the check that the sets are complete asks it.
+bool MeasuredFromSecondSet(const TargetS& oTarget, size_t nSets)
 {
+    const std::vector<MeasInfoS>& vecMeas = oTarget.m_vecMeasurements;
+    if (nSets > 1 && vecMeas.size() < nSets)
+    {
+        return false;
+    }
+    bool bMeasured = true;
+    for (size_t nSet = 1; nSet < nSets; ++nSet)
+    {
+        bMeasured &= vecMeas[nSet].m_bMeasured;
+    }
+    return bMeasured;
+}
+
+// A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
+// angles are used; -1.0 for a target whose angles are not used or that has none. Whether its
+// observations from set 2 on are measured, looked at on the same pass over them.
+bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets, SetsModelC::MeansS& oMeans)
+{
+    if (!oTarget.m_bUseAngle)
+    {
+        return MeasuredFromSecondSet(oTarget, vecSets.size());
+    }
     double R = 0.0, H = 0.0, V = 0.0, dFirst = 0.0;
     size_t n = 0;
-    const size_t nSets = oTarget.m_bUseAngle ? std::min(vecSets.size(), oTarget.m_vecMeasurements.size()) : 0;
+    bool bMeasured = !(vecSets.size() > 1 && oTarget.m_vecMeasurements.size() < vecSets.size());
+    const size_t nSets = std::min(vecSets.size(), oTarget.m_vecMeasurements.size());
     for (size_t nSet = 0; nSet < nSets; ++nSet)
     {
+        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+        bMeasured &= oMeas.m_bMeasured || nSet == 0;
         if (!vecSets[nSet].m_bUseAngle)
         {
             continue;
         }
-        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
         double h = oMeas.m_dHorizAngle;
         double r = h - vecSets[nSet].m_dRefDirection;
         if (n == 0)
@@ -172,34 +225,40 @@ void ComputeAngleMeans(TargetS& oTarget, const std::vector<SetS>& vecSets)
     }
     if (n == 0)
     {
-        oTarget.m_dAvgHorizAngle = -1.0;
-        oTarget.m_dAvgHzAngleNoRed = -1.0;
-        oTarget.m_dAvgVertAngle = -1.0;
-        return;
+        return bMeasured;
     }
-    oTarget.m_dAvgHorizAngle = R / static_cast<double>(n);
-    if (!MAT::AdjustAngle(oTarget.m_dAvgHorizAngle, 0.0, TWO_PI))
+    oMeans.dHz = R / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oMeans.dHz, 0.0, TWO_PI))
     {
         UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
     }
-    oTarget.m_dAvgHzAngleNoRed = H / static_cast<double>(n);
-    if (!MAT::AdjustAngle(oTarget.m_dAvgHzAngleNoRed, 0.0, TWO_PI))
+    oMeans.dHzNoRed = H / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oMeans.dHzNoRed, 0.0, TWO_PI))
     {
         UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
     }
-    oTarget.m_dAvgVertAngle = V / static_cast<double>(n);
+    oMeans.dV = V / static_cast<double>(n);
+    return bMeasured;
 }
 
 // A target's mean distances over the sets whose distances are used (one flag per set); -1.0
-// for a target whose distances are not used or that has none.
-void ComputeDistMeans(TargetS& oTarget, bool bUseDist, const std::vector<bool>& vecSetDistUsed)
+// for a target whose distances are not used or that has none. Whether its observations from
+// set 2 on are measured, looked at on the same pass over them.
+bool ComputeDistMeans(const TargetS& oTarget, bool bUseDist, const std::vector<bool>& vecSetDistUsed,
+                      SetsModelC::MeansS& oMeans)
 {
+    if (!bUseDist)
+    {
+        return MeasuredFromSecondSet(oTarget, vecSetDistUsed.size());
+    }
     double S = 0.0, HD = 0.0, DH = 0.0;
     size_t k = 0;
-    const size_t nSets = bUseDist ? std::min(vecSetDistUsed.size(), oTarget.m_vecMeasurements.size()) : 0;
+    bool bMeasured = !(vecSetDistUsed.size() > 1 && oTarget.m_vecMeasurements.size() < vecSetDistUsed.size());
+    const size_t nSets = std::min(vecSetDistUsed.size(), oTarget.m_vecMeasurements.size());
     for (size_t nSet = 0; nSet < nSets; ++nSet)
     {
         const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+        bMeasured &= oMeas.m_bMeasured || nSet == 0;
         if (vecSetDistUsed[nSet] && oMeas.m_bHasDist)
         {
             S += oMeas.m_dSlopeDist;
@@ -209,9 +268,10 @@ void ComputeDistMeans(TargetS& oTarget, bool bUseDist, const std::vector<bool>& 
         }
     }
     const bool bMean = k > 0;
-    oTarget.m_dAvgSlopeDist = bMean ? S / static_cast<double>(k) : -1.0;
-    oTarget.m_dAvgHorizDist = bMean ? HD / static_cast<double>(k) : -1.0;
-    oTarget.m_dAvgHeightDiff = bMean ? DH / static_cast<double>(k) : -1.0;
+    oMeans.dSlope = bMean ? S / static_cast<double>(k) : -1.0;
+    oMeans.dHorizontal = bMean ? HD / static_cast<double>(k) : -1.0;
+    oMeans.dHeight = bMean ? DH / static_cast<double>(k) : -1.0;
+    return bMeasured;
 }
 
 // The standard deviation of one observation from a sum of squares; -1.0 below two.
@@ -238,21 +298,30 @@ bool SetsModelC::Calculate(int nSelector)
     {
         return false;
     }
-    if (m_unCalcMode == 1)
-    {
-        unsigned short unTarget = 0;
-        unsigned short unSet = 0;
-        // From set 2 whatever the teach-in set: every path here checked set 1 before.
-        if (!AreAllSetCompleted(unTarget, unSet, 1, 2))
-        {
-            return false;
-        }
-    }
+    // The references kept, to be put back when the sets are not complete: the means are
+    // found from the new ones on the pass that tells it.
+    std::vector<double> vecKept;
     if ((nSelector & CALC_Angle) != 0)
     {
+        for (const SetS& oSet : m_vecSets)
+        {
+            vecKept.push_back(oSet.m_dRefDirection);
+        }
         ComputeSetReferences();
     }
-    return ComputeMeans(nSelector) && CalculateDeviations(nSelector);
+    std::vector<MeansS> vecMeans;
+    // Complete from set 2 whatever the teach-in set (every path here checked set 1 before), as
+    // AreAllSetCompleted(.., 1, 2) tells it.
+    if (!FindMeans(nSelector, vecMeans) && m_unCalcMode == 1)
+    {
+        for (size_t nSet = 0; nSet < vecKept.size(); ++nSet)
+        {
+            m_vecSets[nSet].m_dRefDirection = vecKept[nSet];
+        }
+        return false;
+    }
+    SetMeans(nSelector, vecMeans);
+    return CalculateDeviations(nSelector);
 }
 
 void SetsModelC::ComputeSetReferences()
@@ -287,12 +356,22 @@ bool SetsModelC::ComputeMeans(int nFlags)
     {
         return false;
     }
+    std::vector<MeansS> vecMeans;
+    FindMeans(nFlags, vecMeans);
+    SetMeans(nFlags, vecMeans);
+    return true;
+}
+
+bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans) const
+{
+    vecMeans.assign(m_vecTargets.size(), MeansS());
+    bool bMeasured = true;
     // Each quantity walks a target's observations on its own: the other's tests stay out of it.
     if ((nFlags & CALC_Angle) != 0)
     {
-        for (TargetS& oTarget : m_vecTargets)
+        for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
-            ComputeAngleMeans(oTarget, m_vecSets);
+            bMeasured &= ComputeAngleMeans(m_vecTargets[nTarget], m_vecSets, vecMeans[nTarget]);
         }
     }
     if ((nFlags & CALC_Distance) != 0)
@@ -300,11 +379,33 @@ bool SetsModelC::ComputeMeans(int nFlags)
         const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
-            ComputeDistMeans(m_vecTargets[nTarget], IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)),
-                             vecSetDistUsed);
+            bMeasured &= ComputeDistMeans(m_vecTargets[nTarget],
+                                          IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)),
+                                          vecSetDistUsed, vecMeans[nTarget]);
         }
     }
-    return true;
+    return bMeasured;
+}
+
+void SetsModelC::SetMeans(int nFlags, const std::vector<MeansS>& vecMeans)
+{
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    {
+        TargetS& oTarget = m_vecTargets[nTarget];
+        const MeansS& oMeans = vecMeans[nTarget];
+        if ((nFlags & CALC_Angle) != 0)
+        {
+            oTarget.m_dAvgHorizAngle = oMeans.dHz;
+            oTarget.m_dAvgHzAngleNoRed = oMeans.dHzNoRed;
+            oTarget.m_dAvgVertAngle = oMeans.dV;
+        }
+        if ((nFlags & CALC_Distance) != 0)
+        {
+            oTarget.m_dAvgSlopeDist = oMeans.dSlope;
+            oTarget.m_dAvgHorizDist = oMeans.dHorizontal;
+            oTarget.m_dAvgHeightDiff = oMeans.dHeight;
+        }
+    }
 }
 
 bool SetsModelC::CalculateDeviations(int nSelector)
@@ -377,16 +478,12 @@ void SetsModelC::CalculateAngleDeviations()
     // run over the targets in the same order as ever, so they keep their bits.
     const std::vector<double> vecFolded = FoldResiduals(vecUsed, m_vecSets);
     SquaresS oSquares;
-    for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
+    for (SetS& oSet : m_vecSets)
     {
-        SetS& oSet = m_vecSets[nSet];
         oSet.m_dResidualSumHz = 0.0;
         oSet.m_dResidualSumV = 0.0;
-        if (oSet.m_bUseAngle)
-        {
-            AddSetResiduals(vecUsed, nSet, vecFolded.data() + nSet * vecUsed.size(), T, oSet, oSquares);
-        }
     }
+    AddSetResiduals(vecUsed, m_vecSets, vecFolded.data(), T, oSquares);
     if (T > 1 && S > 1)
     {
         const double dQuotient = oSquares.dHz / ((T - 1) * (S - 1));

@@ -230,6 +230,16 @@ public:
 
     // Reductions, means, residuals and standard deviations (selector CALC_*).
     bool Calculate(int nSelector);
+    // A target's means, -1.0 where it has none.
+    struct MeansS
+    {
+        double dHz = -1.0;
+        double dHzNoRed = -1.0;
+        double dV = -1.0;
+        double dSlope = -1.0;
+        double dHorizontal = -1.0;
+        double dHeight = -1.0;
+    };
     void ComputeSetReferences();
     bool ComputeMeans(int nFlags);
     bool CalculateDeviations(int nSelector);
@@ -346,6 +356,10 @@ private:
     void CombineFaces(const TargetS& oTarget, MeasInfoS& oMeas, const TPI::MeasDataC& oRecord) const;
     void AppendObservation(TargetS& oTarget, unsigned short unSet, const TPI::MeasDataC& oRecord);
     // The steps of the calculation.
+    // The selected quantities' means (CALC_*) of every target, none changed; whether every
+    // observation from set 2 on is measured, looked at on the same pass over them.
+    bool FindMeans(int nFlags, std::vector<MeansS>& vecMeans) const;
+    void SetMeans(int nFlags, const std::vector<MeansS>& vecMeans);
     // Per set whether its distances are used, worked out once for a calculation.
     std::vector<bool> GetSetsDistUsed() const;
     bool CalculateTargetDeviations();

@@ -194,7 +194,7 @@ private:
     std::vector<double, KitAllocator<double>> m_vecXyz;
     std::vector<std::uint32_t, KitAllocator<std::uint32_t>> m_vecTriangles;
     // Whether the triangles are closed, from the first look after their last change: the
-    // volume asks it on every call, and the look sorts every vertex's edges.
+    // volume asks it on every call, and the look files every edge under its lower vertex.
     mutable std::atomic<signed char> m_nClosed{CLOSED_UNKNOWN};
 };
 } // namespace MscKernel::Mesh
