@@ -99,11 +99,13 @@ bool TextDatabaseC::LoadFile(const std::string& strPath)
 void TextDatabaseC::Add(long lModule, unsigned long ulToken, const std::wstring& strText)
 {
     m_texts[{lModule, ulToken}] = strText;
+    ++m_ulRevision;
 }
 
 void TextDatabaseC::Clear()
 {
     m_texts.clear();
+    ++m_ulRevision;
 }
 
 bool TextDatabaseC::Find(long lModule, unsigned long ulToken, std::wstring& strText) const

@@ -118,18 +118,19 @@ StringC PrintedFixed(double dValue, int nDecimals)
     return StringC(std::wstring(pBegin, oResult.ptr));
 }
 
-// The text FormatFixed writes behind a character (none for L'\0'), made at its full length
-// at once. The text printf's %.*f writes in the C locale, rounded alike, without going
+// The text FormatFixed writes behind a character (none for L'\0'), written over the text
+// given at its full length at once. The text printf's %.*f writes in the C locale, rounded alike, without going
 // through the formatting of the C library: values are shown for every position of a
 // survey. The numbers a screen shows are read off their scaled whole number; the others
 // are written digit by digit.
-StringC FixedText(wchar_t cPrefix, double dValue, int nDecimals)
+void WriteFixedText(wchar_t cPrefix, double dValue, int nDecimals, StringC& strText)
 {
     const std::optional<std::uint64_t> oScaled = ScaledToDecimals(std::fabs(dValue), nDecimals);
     if (!oScaled)
     {
-        const StringC strText = PrintedFixed(dValue, nDecimals);
-        return cPrefix == L'\0' ? strText : StringC(cPrefix + strText.Std());
+        const StringC strPrinted = PrintedFixed(dValue, nDecimals);
+        strText = cPrefix == L'\0' ? strPrinted : StringC(cPrefix + strPrinted.Std());
+        return;
     }
     // Room for the digits of 2^51 and the point, the sign and the character before them.
     std::array<wchar_t, 25> aText;
@@ -143,7 +144,14 @@ StringC FixedText(wchar_t cPrefix, double dValue, int nDecimals)
     {
         *--pBegin = cPrefix;
     }
-    return StringC(std::wstring(pBegin, aText.end()));
+    strText.Assign(std::wstring_view(pBegin, static_cast<size_t>(aText.end() - pBegin)));
+}
+
+StringC FixedText(wchar_t cPrefix, double dValue, int nDecimals)
+{
+    StringC strText;
+    WriteFixedText(cPrefix, dValue, nDecimals, strText);
+    return strText;
 }
 
 bool IsShowable(double dValue)
@@ -413,8 +421,20 @@ StringC FormatDistance(double dMetres, int)
 
 StringC FormatDistanceAfter(wchar_t cPrefix, double dMetres)
 {
+    StringC strText;
+    FormatDistanceAfter(cPrefix, dMetres, strText);
+    return strText;
+}
+
+void FormatDistanceAfter(wchar_t cPrefix, double dMetres, StringC& strText)
+{
     const double dShown = GMP::IsUndefined(dMetres) || !std::isfinite(dMetres) ? dMetres : ConvertDistance(dMetres);
-    return IsShowable(dShown) ? FixedText(cPrefix, dShown, DISTANCE_DECIMALS) : StringC(std::wstring(1, cPrefix));
+    if (IsShowable(dShown))
+    {
+        WriteFixedText(cPrefix, dShown, DISTANCE_DECIMALS, strText);
+        return;
+    }
+    strText.Assign(std::wstring_view(&cPrefix, 1));
 }
 
 StringC FormatMillimetres(double dMetres)

@@ -95,6 +95,20 @@ bool ModelC::SetItemVal(long lId, double dValue) { return Set(lId, VT_Real, dVal
 bool ModelC::SetItemVal(long lId, bool bValue) { return Set(lId, VT_Boolean, bValue); }
 bool ModelC::SetItemVal(long lId, const StringC& strValue) { return Set(lId, VT_String, strValue); }
 
+StringC* ModelC::TextToWrite(long lId)
+{
+    ItemS* poItem = Find(lId);
+    if (poItem == nullptr || poItem->eType != VT_String)
+    {
+        return nullptr;
+    }
+    if (StringC* poText = std::get_if<StringC>(&poItem->value))
+    {
+        return poText;
+    }
+    return &poItem->value.emplace<StringC>();
+}
+
 bool ModelC::IsItemEmpty(long lId) const
 {
     const ItemS* poItem = Find(lId);

@@ -1075,12 +1075,15 @@ std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) con
 
 std::vector<DbPointS> DbDatabaseC::LoadPointPositions(const DbPointFilterS& oFilter) const
 {
-    DbOperationC::BeginRead(*this, "LoadPointPositions");
     if (DbPlaceIndexC::CanAnswer(oFilter))
     {
+        // An index that holds what the job holds answers without a word to the engine: a
+        // savepoint begun and released for it would cost more than the search.
+        DbOperationC::CheckRead(*this, "LoadPointPositions");
         FollowPlaces();
         return m_poPlaces->FindNearest(oFilter);
     }
+    DbOperationC::BeginRead(*this, "LoadPointPositions");
     return ReadPoints(m_poSql, oFilter, POSITION_COLUMNS, ReadPositionRow);
 }
 
@@ -1153,6 +1156,8 @@ void DbDatabaseC::FollowPlaces() const
     {
         return;
     }
+    // What is read of the job now is read within the active transactions.
+    const_cast<DbDatabaseC*>(this)->JoinTransactions();
     m_poPlaces->FollowedAt(std::nullopt);
     ReadPlaces();
     m_poPlaces->FollowedAt(oHeader);

@@ -48,8 +48,13 @@ void DbOperationC::Done()
 
 void DbOperationC::BeginRead(const DbDatabaseC& oDatabase, const char* pszOperation)
 {
+    CheckRead(oDatabase, pszOperation);
+    const_cast<DbDatabaseC&>(oDatabase).JoinTransactions();
+}
+
+void DbOperationC::CheckRead(const DbDatabaseC& oDatabase, const char* pszOperation)
+{
     DbFaultC::Check(pszOperation);
     oDatabase.RequireOpen();
-    const_cast<DbDatabaseC&>(oDatabase).JoinTransactions();
 }
 } // namespace ODM

@@ -25,6 +25,9 @@ public:
 
     // The checks of a read: fault check point, open database, active transactions joined.
     static void BeginRead(const DbDatabaseC& oDatabase, const char* pszOperation);
+    // The same without joining the transactions, for a read that may be answered from
+    // memory and joins them only where it reads the job.
+    static void CheckRead(const DbDatabaseC& oDatabase, const char* pszOperation);
 
 private:
     DbDatabaseC& m_oDatabase;

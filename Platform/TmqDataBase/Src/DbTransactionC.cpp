@@ -130,8 +130,16 @@ DbTransactionC* DbTransactionC::Current()
 
 DbTransactionC* DbTransactionC::CurrentActive()
 {
-    const std::vector<DbTransactionC*> vecActive = GetActive();
-    return vecActive.empty() ? nullptr : vecActive.back();
+    // The one begun last, found without the list GetActive makes: every commit asks.
+    DbTransactionC* poInnermost = nullptr;
+    for (DbTransactionC* poTransaction : Stack())
+    {
+        if (poTransaction->m_bActive && (poInnermost == nullptr || poTransaction->m_ulSerial > poInnermost->m_ulSerial))
+        {
+            poInnermost = poTransaction;
+        }
+    }
+    return poInnermost;
 }
 
 std::vector<DbTransactionC*> DbTransactionC::GetActive()

@@ -3,6 +3,7 @@
 #include "ABL/ReportDbError.h"
 #include "ABL/CurrentDtm.h"
 #include "ABL/GridConverterC.h"
+#include "Common/TextDatabaseC.h"
 #include "GUI/AppC.h"
 #include "KRT/RoadJobLayout.h"
 #include "KRT/TerrainModelBlocksC.h"
@@ -293,6 +294,24 @@ TEST_F(StakeoutGuidanceTest, NoNearestPointWithoutAPlanPositionAConvertibleOneOr
     EXPECT_EQ(StringC(L"untouched"), strId);
     // The search tells the surveyor it is under way.
     EXPECT_EQ(StringC(10005, 79), GUI::GetInfoMessage());
+}
+
+// The search's text is that of the texts loaded now: another language loaded after a search
+// shows with the next one.
+TEST_F(StakeoutGuidanceTest, TheSearchShowsItsTextInTheLanguageLoadedNow)
+{
+    StorePoint(*m_poDesign, L"P1", 1.0, 0.0);
+    Start();
+    StringC strId;
+    ASSERT_TRUE(m_poController->FindNearestPoint(Grid(0.0, 0.0), true, false, strId));
+    const StringC strSaved = GUI::GetInfoMessage();
+    EXPECT_EQ(StringC(L"Searching the nearest point ..."), strSaved);
+    TextDatabaseC::Instance().Add(10005, 79, L"Suche den n\u00e4chsten Punkt ...");
+    ASSERT_TRUE(m_poController->FindNearestPoint(Grid(0.0, 0.0), true, false, strId));
+    EXPECT_EQ(StringC(L"Suche den n\u00e4chsten Punkt ..."), GUI::GetInfoMessage());
+    TextDatabaseC::Instance().Add(10005, 79, strSaved.Std());
+    ASSERT_TRUE(m_poController->FindNearestPoint(Grid(0.0, 0.0), true, false, strId));
+    EXPECT_EQ(strSaved, GUI::GetInfoMessage());
 }
 
 TEST_F(StakeoutGuidanceTest, AzimuthsRunClockwiseFromGridNorthInEveryQuadrant)

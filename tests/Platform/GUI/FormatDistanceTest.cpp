@@ -33,6 +33,8 @@ TEST(FormatDistanceTest, DistancesAndLengthsFollowTheDistanceUnit)
         {GUI::DU_UsSurveyFoot, 1200.0, "3937.000", "3937.000 sft"},
         {GUI::DU_Metre, GMP::UNDEFINED_DOUBLE, "", ""},
         {GUI::DU_InternationalFoot, std::numeric_limits<double>::infinity(), "", ""},
+        // Beyond what is read off a scaled whole number.
+        {GUI::DU_Metre, 1e22, "10000000000000000000000.000", "10000000000000000000000.000 m"},
     };
     for (const CaseS& oCase : aCases)
     {
@@ -41,6 +43,10 @@ TEST(FormatDistanceTest, DistancesAndLengthsFollowTheDistanceUnit)
         EXPECT_EQ(GUI::FormatDistance(oCase.dMetres, 0).ToUtf8(), oCase.pszDistance);
         EXPECT_EQ(GUI::FormatLength(oCase.dMetres, 0).ToUtf8(), oCase.pszLength);
         EXPECT_EQ(GUI::FormatDistanceAfter(L'C', oCase.dMetres).ToUtf8(), std::string("C") + oCase.pszDistance);
+        // Written over a longer text, nothing of that is left.
+        StringC strOver(L"a text longer than any of these distances");
+        GUI::FormatDistanceAfter(L'C', oCase.dMetres, strOver);
+        EXPECT_EQ(strOver.ToUtf8(), std::string("C") + oCase.pszDistance);
     }
     GUI::SetDistanceUnit(GUI::DU_Metre);
 }

@@ -49,6 +49,31 @@ TEST(ModelTest, TypedItemsAnnounceTheirChangeById)
     oModel.GetSubject().Detach(&oRecorder);
 }
 
+// A text written over an item's text is the whole new text, in an item empty before or
+// holding a longer one, and announced as a text set; an item of another type or none takes
+// nothing.
+TEST(ModelTest, ATextWrittenOverAnItemIsAnnouncedAndLeavesNothingOfTheOldOne)
+{
+    GUI::ModelC oModel;
+    ASSERT_TRUE(oModel.DeclareItem(1, GUI::ModelC::VT_String));
+    ASSERT_TRUE(oModel.DeclareItem(2, GUI::ModelC::VT_Real));
+    RecorderC oRecorder;
+    oModel.GetSubject().Attach(&oRecorder);
+    const auto Write = [](const wchar_t* pszText) { return [pszText](StringC& strText) { strText.Assign(pszText); }; };
+    StringC strValue;
+    EXPECT_TRUE(oModel.WriteItemText(1, Write(L"F0.125")));
+    EXPECT_TRUE(oModel.GetItemVal(1, strValue));
+    EXPECT_EQ(StringC(L"F0.125"), strValue);
+    EXPECT_TRUE(oModel.WriteItemText(1, Write(L"C3")));
+    EXPECT_TRUE(oModel.GetItemVal(1, strValue));
+    EXPECT_EQ(StringC(L"C3"), strValue);
+    EXPECT_FALSE(oModel.WriteItemText(2, Write(L"C3")));
+    EXPECT_FALSE(oModel.WriteItemText(9, Write(L"C3")));
+    EXPECT_TRUE(oModel.IsItemEmpty(2));
+    EXPECT_EQ((std::vector<long>{1, 1}), oRecorder.m_vlIds);
+    oModel.GetSubject().Detach(&oRecorder);
+}
+
 // Small ids sit at their place, others are kept apart: an item of either kind is declared
 // once, keeps its type and value, goes empty, and comes along with a copy of its model.
 TEST(ModelTest, ItemsOfEveryIdKeepTheirValues)

@@ -335,6 +335,56 @@ TEST_F(NearestPointsTest, EachCommitOfAnotherProgramIsSeenByTheNextSearchAndNotI
     sqlite3_close(poSql);
 }
 
+// Another database of this program on the job (a second application's) stakes the nearest
+// point, then stores one nearer still inside a transaction both work in, then moves it away:
+// each search after the other's commit knows, the first searches inside the transaction too.
+TEST_F(NearestPointsTest, ASearchSeesWhatAnotherDatabaseOfThisProgramStakesStoresAndMoves)
+{
+    StorePoint(L"A", 100.0);
+    StorePoint(L"B", 103.0);
+    ODM::DbDatabaseC oOther(&m_oConnection);
+    oOther.OpenJob(StringC(L"Test"));
+    const auto Nearest = [this] {
+        ODM::DbPointFilterS oFilter;
+        oFilter.m_eSort = ODM::DbPointFilterS::SORT_Nearest;
+        oFilter.m_dEast = 99.0;
+        oFilter.m_dNorth = 200.0;
+        oFilter.m_ulMaxCount = 1;
+        oFilter.m_ulFlagsUnset = 0x08;
+        const std::vector<ODM::DbPointS> vecFound = m_poDb->LoadPointPositions(oFilter);
+        return vecFound.empty() ? StringC() : vecFound.front().m_strId;
+    };
+    EXPECT_EQ(StringC(L"A"), Nearest());
+    oOther.ModifyPointFlags(oOther.FindPoint(StringC(L"A")), 0x08, 0);
+    EXPECT_EQ(StringC(L"B"), Nearest());
+    {
+        ODM::DbTransactionC oTransaction;
+        oTransaction.Begin();
+        EXPECT_EQ(StringC(L"B"), Nearest());
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = L"C";
+        oPoint.m_dEast = 101.0;
+        oPoint.m_dNorth = 200.0;
+        oOther.StorePoint(oPoint);
+        oTransaction.Commit();
+    }
+    EXPECT_EQ(StringC(L"C"), Nearest());
+    ODM::DbPointS oPoint;
+    const ODM::DbObjectC oC = oOther.FindPoint(StringC(L"C"));
+    ASSERT_TRUE(oOther.LoadPoint(oC, oPoint));
+    oPoint.m_dEast = 110.0;
+    oOther.UpdatePoint(oC, oPoint);
+    EXPECT_EQ(StringC(L"B"), Nearest());
+    // What this database itself writes inside a transaction is found inside it.
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin();
+    EXPECT_EQ(StringC(L"B"), Nearest());
+    StorePoint(L"D", 99.5);
+    EXPECT_EQ(StringC(L"D"), Nearest());
+    oTransaction.Abort();
+    EXPECT_EQ(StringC(L"B"), Nearest());
+}
+
 // The bytes this process has written so far.
 long long BytesWritten()
 {

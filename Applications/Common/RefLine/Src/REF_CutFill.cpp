@@ -17,7 +17,14 @@ bool IsDefinedValue(const OptionalDoubleC& oValue)
 
 StringC CutFillText(double dDeltaHeight, bool bFill)
 {
-    return GUI::FormatDistanceAfter(bFill ? L'F' : L'C', std::fabs(dDeltaHeight));
+    StringC strText;
+    WriteCutFillText(dDeltaHeight, bFill, strText);
+    return strText;
+}
+
+void WriteCutFillText(double dDeltaHeight, bool bFill, StringC& strText)
+{
+    GUI::FormatDistanceAfter(bFill ? L'F' : L'C', std::fabs(dDeltaHeight), strText);
 }
 
 void SetDeltaHeightItems(RefLineModelC& oModel, const OptionalDoubleC& oDeltaHeight, bool bFillAbove)
@@ -40,7 +47,8 @@ void SetDeltaHeightItems(RefLineModelC& oModel, const OptionalDoubleC& oDeltaHei
         UTL_ASSERT_TEXT("SetItemVal(RefLineModelC::MI_DELTA_HEIGHT, oDeltaHt)");
     }
     const bool bFill = bFillAbove ? dValue > 0.0 : dValue < 0.0;
-    if (!oModel.SetItemVal(RefLineModelC::MI_CUT_FILL, CutFillText(dValue, bFill)))
+    if (!oModel.WriteItemText(RefLineModelC::MI_CUT_FILL,
+                              [dValue, bFill](StringC& strText) { WriteCutFillText(dValue, bFill, strText); }))
     {
         UTL_ASSERT_TEXT("m_poRefLineModel->SetItemVal(RefLineModelC::MI_CUT_FILL, strCutFill)");
     }

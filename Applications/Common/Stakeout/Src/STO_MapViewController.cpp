@@ -80,9 +80,16 @@ void MapViewControllerC::SetShowMeasJob(bool bShow) { m_poData->bShowMeasJob = b
 ODM::DbDatabaseC* MapViewControllerC::GetMeasJob() const { return m_poData->poMeasJob; }
 ODM::DbDatabaseC* MapViewControllerC::GetDataJob() const { return m_poData->poDataJob; }
 
+bool MapViewControllerC::SetModel(GUI::ModelC* poModel)
+{
+    const bool bSet = GUI::ControllerC::SetModel(poModel);
+    m_poData->poStakeoutModel = dynamic_cast<StakeoutModelC*>(GetModel());
+    return bSet;
+}
+
 StakeoutModelC* MapViewControllerC::GetStakeoutModel() const
 {
-    auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel());
+    StakeoutModelC* poModel = m_poData->poStakeoutModel;
     if (poModel == nullptr)
     {
         UTL_ASSERT_TEXT("0 != poModel");
@@ -92,7 +99,7 @@ StakeoutModelC* MapViewControllerC::GetStakeoutModel() const
 
 bool MapViewControllerC::IsDtmUsed()
 {
-    auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel());
+    StakeoutModelC* poModel = m_poData->poStakeoutModel;
     return poModel != nullptr && poModel->GetConfigModel() != nullptr && poModel->GetConfigModel()->GetDtmUse() != 0;
 }
 

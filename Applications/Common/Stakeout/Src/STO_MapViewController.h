@@ -85,6 +85,8 @@ public:
     virtual bool IsDtmUsed();
 
     void Setup() override;
+    // Keeps the model as a stake-out model too: the controller asks for it at every position.
+    bool SetModel(GUI::ModelC* poModel) override;
 
     MapViewControllerDataC* GetData() { return m_poData; }
     const MapViewControllerDataC* GetData() const { return m_poData; }

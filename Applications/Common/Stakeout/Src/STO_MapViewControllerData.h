@@ -25,6 +25,7 @@ class DbDatabaseC;
 namespace STO
 {
 class MapViewControllerC;
+class StakeoutModelC;
 
 // The state of a map view beside its controller: which jobs the map shows, the layers it
 // keeps at hand, the design position last drawn, the distance text and the observers of
@@ -43,6 +44,8 @@ public:
     // kept) when it cannot be opened.
     bool OpenDataJob(const StringC& strName, short nDevice);
 
+    // The controller's model, when it is a stake-out model.
+    StakeoutModelC* poStakeoutModel = nullptr;
     bool bUseDataJob = true;
     bool bShowMeasJob = false;
     ODM::DbDatabaseC* poMeasJob = nullptr;

@@ -28,6 +28,7 @@
 #include "STO_CurrentTerrainModel.h"
 #include "STO_DiffCheckController.h"
 #include "STO_StakePageDialog.h"
+#include "STO_MapViewControllerData.h"
 #include "STO_StakeoutControllerData.h"
 #include "GUI/TabbedDialogC.h"
 #include "STO_StakeoutModel.h"
@@ -602,7 +603,7 @@ const SensorData::PositionC& StakeoutControllerC::GetLastStoredPos() const { ret
 
 ABL::GridConverterC* StakeoutControllerC::GetGridConverter() const
 {
-    auto* poModel = dynamic_cast<StakeoutModelC*>(GetModel());
+    StakeoutModelC* poModel = MapViewControllerC::GetData()->poStakeoutModel;
     return poModel == nullptr ? nullptr : poModel->GetGridConverter();
 }
 

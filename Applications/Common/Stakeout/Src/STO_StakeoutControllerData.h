@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace ABL
 {
@@ -34,6 +35,10 @@ public:
     StakeoutControllerDataC& operator=(const StakeoutControllerDataC&) = delete;
 
     bool bNearestSearchAborted = false;
+    // The info line's text while the nearest point is searched, with the revision of the
+    // texts it was made from.
+    StringC strSearchingText;
+    std::optional<unsigned long> oSearchingRevision;
     bool bManualStake = false;
     bool bStorePending = false;
     bool bOutsideDtm = false;

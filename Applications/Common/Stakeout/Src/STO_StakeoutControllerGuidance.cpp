@@ -2,6 +2,7 @@
 // point, terrain heights, azimuths and plan distances.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GridConverterC.h"
+#include "Common/TextDatabaseC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/AppC.h"
 #include "GUI/BusyScopeC.h"
@@ -232,7 +233,14 @@ bool StakeoutControllerC::FindNearestPoint(const SensorData::PositionC& oPositio
                                            StringC& strId)
 {
     m_poData->bNearestSearchAborted = false;
-    GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_SearchingNearest));
+    // Made once for the texts loaded: the search runs for each point the surveyor goes on to.
+    const unsigned long ulRevision = TextDatabaseC::Instance().GetRevision();
+    if (m_poData->oSearchingRevision != ulRevision)
+    {
+        m_poData->strSearchingText = StringC(TEXT_MODULE, TOK_SearchingNearest);
+        m_poData->oSearchingRevision = ulRevision;
+    }
+    GUI::AppC::ShowMessage(m_poData->strSearchingText);
     GUI::BusyScopeC oBusy(1);
     ODM::DbDatabaseC* poJob = ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob);
     ABL::GridConverterC* poConverter = GetGridConverter();

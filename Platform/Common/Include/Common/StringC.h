@@ -38,6 +38,9 @@ public:
     size_t Length() const { return m_str.size(); }
     bool IsEmpty() const { return m_str.empty(); }
     void Empty() { m_str.clear(); }
+    // Replaces the text in the memory it has: a text made anew for every position takes
+    // none afresh.
+    void Assign(std::wstring_view strText) { m_str.assign(strText); }
 
     int Compare(const StringC& other) const { return m_str.compare(other.m_str); }
     int CompareNoCase(const StringC& other) const;

@@ -22,7 +22,11 @@ public:
     bool Find(long lModule, unsigned long ulToken, std::wstring& strText) const;
     // The token's text, or "[module:token]" so that screens stay readable.
     std::wstring Get(long lModule, unsigned long ulToken) const;
+    // Raised by every change of the texts: a text made from them before a change of this
+    // number is to be made again.
+    unsigned long GetRevision() const { return m_ulRevision; }
 
 private:
     std::map<std::pair<long, unsigned long>, std::wstring> m_texts;
+    unsigned long m_ulRevision = 0;
 };

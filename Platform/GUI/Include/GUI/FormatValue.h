@@ -43,6 +43,8 @@ StringC FormatDistance(double dMetres, int nFlags);
 // alone where that is empty), made at its full length at once, as the texts set for every
 // position measured are.
 StringC FormatDistanceAfter(wchar_t cPrefix, double dMetres);
+// The same text written over strText, in the memory it has.
+void FormatDistanceAfter(wchar_t cPrefix, double dMetres, StringC& strText);
 // A length in millimetres to the tenth with "mm" behind it ("2.3mm", "-0.5mm"), as the
 // small differences of a track are read in metric units whatever the distance unit
 // says; empty for the undefined marker or a value that is not finite.

@@ -66,6 +66,20 @@ public:
     bool SetItemVal(long lId, double dValue);
     bool SetItemVal(long lId, bool bValue);
     bool SetItemVal(long lId, const StringC& strValue);
+    // A text item's value written by fnWrite(StringC&) over the text it holds, in the memory
+    // that text has, as SetItemVal stores it: for a text made anew for every position.
+    template <typename WriterT> bool WriteItemText(long lId, WriterT fnWrite)
+    {
+        StringC* poText = TextToWrite(lId);
+        if (poText == nullptr)
+        {
+            return false;
+        }
+        fnWrite(*poText);
+        m_bModified = true;
+        NotifyChange(lId);
+        return true;
+    }
 
     bool IsItemEmpty(long lId) const;
     bool SetItemEmpty(long lId);
@@ -92,6 +106,8 @@ private:
     const ItemS* Find(long lId) const;
     template <typename T> bool Get(long lId, ValueTypeE eType, T& value) const;
     template <typename T> bool Set(long lId, ValueTypeE eType, const T& value);
+    // The text of a text item, an empty one made for an empty item; null for no text item.
+    StringC* TextToWrite(long lId);
 
     // Items are read and written for every position a survey measures: those of the small
     // ids are found by their place, without a search; an empty place holds no item.
