@@ -166,13 +166,21 @@ std::optional<std::string> FormatExact(double dValue, int nMinDecimals)
 
 std::string FormatShortest(double dValue)
 {
+    std::string strText;
+    AppendShortest(strText, dValue);
+    return strText;
+}
+
+void AppendShortest(std::string& strOut, double dValue)
+{
     if (!std::isfinite(dValue) || dValue == 0.0)
     {
-        return "0";
+        strOut += '0';
+        return;
     }
     char szNumber[32];
     const std::to_chars_result oResult = std::to_chars(szNumber, szNumber + sizeof(szNumber), dValue);
-    return std::string(szNumber, oResult.ptr);
+    strOut.append(szNumber, oResult.ptr);
 }
 
 void AppendEscaped(std::string& strOut, std::wstring_view strText, bool bAttribute, ForbiddenE eForbidden)

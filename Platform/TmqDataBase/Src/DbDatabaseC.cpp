@@ -759,8 +759,8 @@ const char* const POSITION_COLUMNS =
     "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class";
 
 // The unique id, place and state of a row of POSITION_COLUMNS or POINT_COLUMNS, which begin
-// alike.
-void ReadPlaceColumns(const DbStatementC& oQuery, DbPointS& oPoint)
+// alike, into a point or a point's row.
+template <typename PointT> void ReadPlaceColumns(const DbStatementC& oQuery, PointT& oPoint)
 {
     oPoint.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
     oPoint.m_dEast = oQuery.Coordinate(2);
@@ -789,6 +789,17 @@ void ReadPointRow(const DbStatementC& oQuery, DbPointS& oPoint)
     oPoint.m_dModified = oQuery.Real(12);
     oPoint.m_strCode = StringC::FromUtf8(oQuery.Text(13));
     oPoint.m_strAnnotation = StringC::FromUtf8(oQuery.Text(14));
+}
+
+// A row of POINT_COLUMNS as the statement holds it.
+void ReadPointRowView(const DbStatementC& oQuery, DbPointRowS& oRow)
+{
+    ReadPlaceColumns(oQuery, oRow);
+    oRow.m_strId = oQuery.TextView(1);
+    oRow.m_dCreated = oQuery.Real(11);
+    oRow.m_dModified = oQuery.Real(12);
+    oRow.m_strCode = oQuery.TextView(13);
+    oRow.m_strAnnotation = oQuery.TextView(14);
 }
 } // namespace
 
@@ -1071,6 +1082,21 @@ std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) con
 {
     DbOperationC::BeginRead(*this, "LoadPoints");
     return ReadPoints(m_poSql, oFilter, POINT_COLUMNS, ReadPointRow);
+}
+
+void DbDatabaseC::ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow) const
+{
+    DbOperationC::BeginRead(*this, "ReadPointRows");
+    // A statement of its own, not one of the caches: the caller may read the job while a
+    // row is handed over.
+    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, POINT_COLUMNS));
+    BindPointFilter(oQuery, oFilter);
+    DbPointRowS oRow;
+    while (oQuery.Step())
+    {
+        ReadPointRowView(oQuery, oRow);
+        fnRow(oRow);
+    }
 }
 
 std::vector<DbPointS> DbDatabaseC::LoadPointPositions(const DbPointFilterS& oFilter) const

@@ -115,11 +115,17 @@ double DbStatementC::Coordinate(int nColumn) const
 
 std::string DbStatementC::Text(int nColumn) const
 {
+    return std::string(TextView(nColumn));
+}
+
+std::string_view DbStatementC::TextView(int nColumn) const
+{
     const unsigned char* pszText = sqlite3_column_text(m_poStmt, nColumn);
     if (pszText == nullptr)
     {
-        return std::string();
+        return std::string_view();
     }
-    return std::string(reinterpret_cast<const char*>(pszText), sqlite3_column_bytes(m_poStmt, nColumn));
+    return std::string_view(reinterpret_cast<const char*>(pszText),
+                            static_cast<size_t>(sqlite3_column_bytes(m_poStmt, nColumn)));
 }
 } // namespace ODM

@@ -379,18 +379,22 @@ TEST_F(ObjectsTest, RecordsOfAnOwnerKindComeWithTheirOwnersAndIds)
 
 // Loaded in one read, the points a filter selects are those FindPoints finds, in its
 // order, each as LoadPoint loads it: every criterion and order, removed points, points
-// without height or position.
+// without height or position. Their rows, streamed, are the same points as stored, texts
+// in UTF-8, even when the row is handed over inside another read of the job.
 TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
 {
     for (int n = 0; n < 40; ++n)
     {
         ODM::DbPointS oPoint;
-        oPoint.m_strId = StringC::FromUtf8((n % 3 == 0 ? "K" : "P") + std::to_string(n % 17));
+        oPoint.m_strId = StringC::FromUtf8((n % 3 == 0 ? "K" : "P") + std::to_string(n % 17) + (n == 9 ? "\xC3\xA9" : ""));
         oPoint.m_dEast = n % 11 == 0 ? ODM::DB_UNDEFINED_DOUBLE : 100.0 + 3.5 * (n % 9);
         oPoint.m_dNorth = 200.0 - 1.25 * n;
         oPoint.m_dHeight = n % 4 == 0 ? ODM::DB_UNDEFINED_DOUBLE : 50.0 + n;
         oPoint.m_nDimension = n % 4 == 0 ? 2 : 3;
         oPoint.m_nPointClass = static_cast<short>(n % 3);
+        oPoint.m_nCoordSystemKind = static_cast<short>(n % 5);
+        oPoint.m_nDatumKind = static_cast<short>(n % 2);
+        oPoint.m_nHeightKind = static_cast<short>(n % 3);
         oPoint.m_dCreated = 1000.0 + (n * 7) % 13;
         oPoint.m_strCode = n % 5 == 0 ? StringC(L"Kante Ä") : StringC();
         oPoint.m_strAnnotation = n % 6 == 0 ? StringC(L"note") : StringC();
@@ -419,8 +423,31 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
         const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindPoints(vecFilters[nFilter]);
         const std::vector<ODM::DbPointS> vecLoaded = m_poDb->LoadPoints(vecFilters[nFilter]);
         const std::vector<ODM::DbPointS> vecPlaces = m_poDb->LoadPointPositions(vecFilters[nFilter]);
+        std::vector<ODM::DbPointS> vecRows;
+        m_poDb->ReadPointRows(vecFilters[nFilter], [&](const ODM::DbPointRowS& oRow) {
+            ODM::DbPointS& oPoint = vecRows.emplace_back();
+            oPoint.m_strId = StringC::FromUtf8(std::string(oRow.m_strId));
+            oPoint.m_ulUniqueId = oRow.m_ulUniqueId;
+            oPoint.m_ulFlags = oRow.m_ulFlags;
+            oPoint.m_nPointClass = oRow.m_nPointClass;
+            oPoint.m_dEast = oRow.m_dEast;
+            oPoint.m_dNorth = oRow.m_dNorth;
+            oPoint.m_dHeight = oRow.m_dHeight;
+            oPoint.m_nDimension = oRow.m_nDimension;
+            oPoint.m_nCoordSystemKind = oRow.m_nCoordSystemKind;
+            oPoint.m_nDatumKind = oRow.m_nDatumKind;
+            oPoint.m_nHeightKind = oRow.m_nHeightKind;
+            oPoint.m_dCreated = oRow.m_dCreated;
+            oPoint.m_dModified = oRow.m_dModified;
+            oPoint.m_strCode = StringC::FromUtf8(std::string(oRow.m_strCode));
+            oPoint.m_strAnnotation = StringC::FromUtf8(std::string(oRow.m_strAnnotation));
+            // A read of its own while the row is handed over leaves the row as it was.
+            EXPECT_EQ(vecLoaded.size(), m_poDb->LoadPoints(vecFilters[nFilter]).size());
+            EXPECT_EQ(oPoint.m_strId, StringC::FromUtf8(std::string(oRow.m_strId)));
+        });
         ASSERT_EQ(vecFound.size(), vecLoaded.size());
         ASSERT_EQ(vecFound.size(), vecPlaces.size());
+        ASSERT_EQ(vecFound.size(), vecRows.size());
         EXPECT_FALSE(vecLoaded.empty());
         for (size_t n = 0; n < vecFound.size(); ++n)
         {
@@ -453,6 +480,22 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
             EXPECT_EQ(oOne.m_dModified, oAll.m_dModified);
             EXPECT_EQ(oOne.m_strCode, oAll.m_strCode);
             EXPECT_EQ(oOne.m_strAnnotation, oAll.m_strAnnotation);
+            const ODM::DbPointS& oRow = vecRows[n];
+            EXPECT_EQ(oOne.m_ulUniqueId, oRow.m_ulUniqueId);
+            EXPECT_EQ(oOne.m_strId, oRow.m_strId);
+            EXPECT_EQ(oOne.m_dEast, oRow.m_dEast);
+            EXPECT_EQ(oOne.m_dNorth, oRow.m_dNorth);
+            EXPECT_EQ(oOne.m_dHeight, oRow.m_dHeight);
+            EXPECT_EQ(oOne.m_nDimension, oRow.m_nDimension);
+            EXPECT_EQ(oOne.m_nCoordSystemKind, oRow.m_nCoordSystemKind);
+            EXPECT_EQ(oOne.m_nDatumKind, oRow.m_nDatumKind);
+            EXPECT_EQ(oOne.m_nHeightKind, oRow.m_nHeightKind);
+            EXPECT_EQ(oOne.m_nPointClass, oRow.m_nPointClass);
+            EXPECT_EQ(oOne.m_ulFlags, oRow.m_ulFlags);
+            EXPECT_EQ(oOne.m_dCreated, oRow.m_dCreated);
+            EXPECT_EQ(oOne.m_dModified, oRow.m_dModified);
+            EXPECT_EQ(oOne.m_strCode, oRow.m_strCode);
+            EXPECT_EQ(oOne.m_strAnnotation, oRow.m_strAnnotation);
         }
     }
 }

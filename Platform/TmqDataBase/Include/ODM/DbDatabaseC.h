@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -102,6 +103,10 @@ public:
     std::vector<DbObjectC> FindPoints(const DbPointFilterS& oFilter) const;
     // The points FindPoints finds, each as LoadPoint loads it, read in one statement.
     std::vector<DbPointS> LoadPoints(const DbPointFilterS& oFilter) const;
+    // The same points in the same order, each row handed to fnRow as the job holds it, in
+    // one statement inside the caller's read: for a writer that takes every point of a
+    // large job straight into a file, without a point with widened texts made of each.
+    void ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow) const;
     // The same points with their unique ids, positions, kinds, flags and classes only, not
     // their point ids, codes, annotations or times: for searches through many points.
     std::vector<DbPointS> LoadPointPositions(const DbPointFilterS& oFilter) const;

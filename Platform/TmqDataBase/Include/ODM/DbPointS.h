@@ -3,6 +3,7 @@
 #include "ODM/DbUndefined.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace ODM
 {
@@ -35,6 +36,28 @@ struct DbPointS
     double m_dModified = 0.0;  // 0: the job's clock at storing
     StringC m_strCode;
     StringC m_strAnnotation;
+};
+
+// One job point's row as the job holds it, its texts the stored UTF-8 rather than widened:
+// what a writer of many thousands of points takes straight into its output. The texts
+// are the read's own and hold only while the row is handed over.
+struct DbPointRowS
+{
+    std::string_view m_strId;
+    unsigned long m_ulUniqueId = 0;
+    unsigned long m_ulFlags = 0;
+    short m_nPointClass = 0;
+    double m_dEast = 0.0;
+    double m_dNorth = 0.0;
+    double m_dHeight = DB_UNDEFINED_DOUBLE;
+    short m_nDimension = 3;
+    short m_nCoordSystemKind = 0;
+    short m_nDatumKind = 0;
+    short m_nHeightKind = 0;
+    double m_dCreated = 0.0;
+    double m_dModified = 0.0;
+    std::string_view m_strCode;
+    std::string_view m_strAnnotation;
 };
 
 // Criteria of a point query. Empty criteria select every point not removed, in the
