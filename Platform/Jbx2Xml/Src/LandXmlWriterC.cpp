@@ -645,7 +645,6 @@ void LandXmlWriterC::WriteAlignments(std::ostream& oOut)
 
 void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const
 {
-    ODM::DbVariantC oValue;
     // Only the job's points own set-ups and observations here: those of an owner that is none
     // are left out.
     for (const unsigned long ulStation : m_oJob.FindRecordOwners(ODM::OK_Point, STATION_TABLE))
@@ -664,22 +663,52 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
     {
         return;
     }
-    // Every measurement with its fields and ids in one statement, rather than two a target.
-    std::vector<unsigned long> vecOwners;
-    std::vector<unsigned long> vecIds;
-    const std::vector<ODM::DbGenericResultC> vecRead = m_oJob.ReadRecordsOfOwnerKind(ODM::OK_Point, MEAS_TABLE, vecOwners, &vecIds);
-    for (size_t n = 0; n < vecRead.size(); ++n)
-    {
-        const ODM::DbGenericResultC& oRecord = vecRead[n];
-        if (JobPoint(vecOwners[n]) != nullptr && oRecord.GetField("Station", oValue) && oValue.GetKind() != ODM::VT_Empty)
+    // Every measurement's fields in one statement, taken as they are read rather than as a
+    // record object each.
+    ObservationS oRead;
+    bool bStation = false;
+    const auto fnTake = [&] {
+        if (bStation && JobPoint(oRead.m_oTarget.GetId()) != nullptr)
         {
-            vecObservations.push_back({vecIds[n], oValue.GetULong(),
-                                       ODM::DbObjectC(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, vecOwners[n]),
-                                       ReadDouble(oRecord, "Hz", 0.0), ReadDouble(oRecord, "V", ODM::DB_UNDEFINED_DOUBLE),
-                                       ReadDouble(oRecord, "SlopeDist", ODM::DB_UNDEFINED_DOUBLE),
-                                       ReadDouble(oRecord, "ReflHeight", ODM::DB_UNDEFINED_DOUBLE)});
+            vecObservations.push_back(oRead);
         }
-    }
+    };
+    m_oJob.ReadRecordFields(ODM::OK_Point, MEAS_TABLE, [&](const ODM::DbDatabaseC::FieldRowS& oField) {
+        if (oField.ulRecordId != oRead.m_ulRecord)
+        {
+            fnTake();
+            oRead = {oField.ulRecordId, 0, ODM::DbObjectC(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, oField.ulOwnerId),
+                     0.0, ODM::DB_UNDEFINED_DOUBLE, ODM::DB_UNDEFINED_DOUBLE, ODM::DB_UNDEFINED_DOUBLE};
+            bStation = false;
+        }
+        const ODM::DbVariantC& oValue = oField.oValue;
+        if (oValue.GetKind() == ODM::VT_Empty)
+        {
+            return;
+        }
+        if (oField.strKey == "Station")
+        {
+            oRead.m_ulStation = oValue.GetULong();
+            bStation = true;
+        }
+        else if (oField.strKey == "Hz")
+        {
+            oRead.m_dHz = oValue.GetDouble();
+        }
+        else if (oField.strKey == "V")
+        {
+            oRead.m_dV = oValue.GetDouble();
+        }
+        else if (oField.strKey == "SlopeDist")
+        {
+            oRead.m_dSlope = oValue.GetDouble();
+        }
+        else if (oField.strKey == "ReflHeight")
+        {
+            oRead.m_dTargetHeight = oValue.GetDouble();
+        }
+    });
+    fnTake();
     const auto fnById = [](const auto& oA, const auto& oB) { return oA.m_ulRecord < oB.m_ulRecord; };
     std::sort(vecSetups.begin(), vecSetups.end(), fnById);
     std::sort(vecObservations.begin(), vecObservations.end(), fnById);

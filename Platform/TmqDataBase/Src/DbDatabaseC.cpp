@@ -759,8 +759,8 @@ const char* const POSITION_COLUMNS =
     "id, name, east, north, height, dimension, coord_kind, datum_kind, height_kind, flags, point_class";
 
 // The unique id, place and state of a row of POSITION_COLUMNS or POINT_COLUMNS, which begin
-// alike, into a point or a point's row.
-template <typename PointT> void ReadPlaceColumns(const DbStatementC& oQuery, PointT& oPoint)
+// alike.
+void ReadPlaceColumns(const DbStatementC& oQuery, DbPointS& oPoint)
 {
     oPoint.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
     oPoint.m_dEast = oQuery.Coordinate(2);
@@ -791,15 +791,23 @@ void ReadPointRow(const DbStatementC& oQuery, DbPointS& oPoint)
     oPoint.m_strAnnotation = StringC::FromUtf8(oQuery.Text(14));
 }
 
-// A row of POINT_COLUMNS as the statement holds it.
+// The columns of a point's row (DbPointRowS): the fewer, the quicker a large job's rows are
+// read.
+const char* const ROW_COLUMNS = "id, name, east, north, height, dimension, coord_kind, flags, code, annotation";
+
+// A row of ROW_COLUMNS as the statement holds it.
 void ReadPointRowView(const DbStatementC& oQuery, DbPointRowS& oRow)
 {
-    ReadPlaceColumns(oQuery, oRow);
+    oRow.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
     oRow.m_strId = oQuery.TextView(1);
-    oRow.m_dCreated = oQuery.Real(11);
-    oRow.m_dModified = oQuery.Real(12);
-    oRow.m_strCode = oQuery.TextView(13);
-    oRow.m_strAnnotation = oQuery.TextView(14);
+    oRow.m_dEast = oQuery.Coordinate(2);
+    oRow.m_dNorth = oQuery.Coordinate(3);
+    oRow.m_dHeight = oQuery.Coordinate(4);
+    oRow.m_nDimension = static_cast<short>(oQuery.Int(5));
+    oRow.m_nCoordSystemKind = static_cast<short>(oQuery.Int(6));
+    oRow.m_ulFlags = static_cast<unsigned long>(oQuery.Int(7));
+    oRow.m_strCode = oQuery.TextView(8);
+    oRow.m_strAnnotation = oQuery.TextView(9);
 }
 } // namespace
 
@@ -1089,7 +1097,7 @@ void DbDatabaseC::ReadPointRows(const DbPointFilterS& oFilter, const std::functi
     DbOperationC::BeginRead(*this, "ReadPointRows");
     // A statement of its own, not one of the caches: the caller may read the job while a
     // row is handed over.
-    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, POINT_COLUMNS));
+    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, ROW_COLUMNS));
     BindPointFilter(oQuery, oFilter);
     DbPointRowS oRow;
     while (oQuery.Step())
@@ -1767,6 +1775,35 @@ std::vector<DbGenericResultC> DbDatabaseC::ReadRecordsOfOwnerKind(DbObjectKindE 
         pvecRecordIds->clear();
     }
     return CollectRecords(oQuery, pszTable, &vecOwnerIds, pvecRecordIds);
+}
+
+void DbDatabaseC::ReadRecordFields(DbObjectKindE eOwnerKind, const char* pszTable,
+                                   const std::function<void(const FieldRowS&)>& fnField) const
+{
+    DbOperationC::BeginRead(*this, "FindRecord");
+    // A statement of its own, not one of the caches: the caller may read the job while a
+    // field is handed over.
+    DbStatementC oQuery(m_poSql, "SELECT r.owner_id, r.id, f.key, f.kind, f.unit, f.value "
+                                 "FROM records r LEFT JOIN fields f ON f.record_id = r.id "
+                                 "WHERE r.owner_kind = ?1 AND r.table_name = ?2 ORDER BY r.owner_id, r.code, r.id");
+    oQuery.BindInt(1, eOwnerKind).BindText(2, pszTable ? pszTable : "");
+    FieldRowS oField;
+    while (oQuery.Step())
+    {
+        oField.ulOwnerId = static_cast<unsigned long>(oQuery.Int(0));
+        oField.ulRecordId = static_cast<unsigned long>(oQuery.Int(1));
+        if (oQuery.IsNull(2))
+        {
+            oField.strKey = std::string_view();
+            oField.oValue.Clear();
+        }
+        else
+        {
+            oField.strKey = oQuery.TextView(2);
+            oField.oValue = ReadValue(oQuery, static_cast<short>(oQuery.Int(3)), static_cast<short>(oQuery.Int(4)), 5);
+        }
+        fnField(oField);
+    }
 }
 
 std::vector<DbGenericResultC> DbDatabaseC::CollectRecords(DbStatementC& oQuery, const char* pszTable,

@@ -110,7 +110,10 @@ int DbStatementC::Type(int nColumn) const { return sqlite3_column_type(m_poStmt,
 
 double DbStatementC::Coordinate(int nColumn) const
 {
-    return IsNull(nColumn) ? DB_UNDEFINED_DOUBLE : Real(nColumn);
+    // NULL reads as 0: only a 0 asks the column's type, which halves the calls of a large
+    // job's coordinates.
+    const double dValue = Real(nColumn);
+    return dValue == 0.0 && IsNull(nColumn) ? DB_UNDEFINED_DOUBLE : dValue;
 }
 
 std::string DbStatementC::Text(int nColumn) const

@@ -108,6 +108,9 @@ protected:
             oMeas.SetField("ReflHeight", ODM::DbVariantC(ODM::VT_Double, 1.75, ODM::UK_Length));
             oMeas.SetField("Station", ODM::DbVariantC(ODM::VT_PointRef, oStation.GetId(), 0));
         }
+        // A measurement of no set-up: no observation.
+        m_poDb->CreateRecord(m_poDb->FindPoint(L"P1"), "TpsMeasurement")
+            .SetField("Hz", ODM::DbVariantC(ODM::VT_Double, 1.0, ODM::UK_Angle));
     }
 
     std::vector<ODM::DbObjectC> AllPoints() const

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 #include "Common/StringC.h"
@@ -103,9 +104,10 @@ public:
     std::vector<DbObjectC> FindPoints(const DbPointFilterS& oFilter) const;
     // The points FindPoints finds, each as LoadPoint loads it, read in one statement.
     std::vector<DbPointS> LoadPoints(const DbPointFilterS& oFilter) const;
-    // The same points in the same order, each row handed to fnRow as the job holds it, in
-    // one statement inside the caller's read: for a writer that takes every point of a
-    // large job straight into a file, without a point with widened texts made of each.
+    // The same points in the same order, each one's row (DbPointRowS) handed to fnRow as the
+    // job holds it, in one statement inside the caller's read: for a writer that takes every
+    // point of a large job straight into a file, without a point with widened texts made of
+    // each.
     void ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow) const;
     // The same points with their unique ids, positions, kinds, flags and classes only, not
     // their point ids, codes, annotations or times: for searches through many points.
@@ -196,6 +198,20 @@ public:
     std::vector<DbGenericResultC> ReadRecordsOfOwnerKind(DbObjectKindE eOwnerKind, const char* pszTable,
                                                          std::vector<unsigned long>& vecOwnerIds,
                                                          std::vector<unsigned long>* pvecRecordIds = nullptr) const;
+    // One field of a record as ReadRecordFields hands it over, its key the read's own and
+    // valid only while it is handed over.
+    struct FieldRowS
+    {
+        unsigned long ulOwnerId = 0;
+        unsigned long ulRecordId = 0;
+        std::string_view strKey; // empty for a record without fields
+        DbVariantC oValue;
+    };
+    // The records ReadRecordsOfOwnerKind reads, in its order, each field handed to fnField
+    // as it is read (a record without fields once, with an empty key), in one statement:
+    // for a writer of many records' values, without a record object made of each.
+    void ReadRecordFields(DbObjectKindE eOwnerKind, const char* pszTable,
+                          const std::function<void(const FieldRowS&)>& fnField) const;
     // The records linked to the application object (DbGenericResultC::SetApplicationRef),
     // in the order they were made.
     std::vector<DbGenericResultC> ListApplicationRecords(const DbObjectC& oApplication) const;

@@ -38,24 +38,20 @@ struct DbPointS
     StringC m_strAnnotation;
 };
 
-// One job point's row as the job holds it, its texts the stored UTF-8 rather than widened:
-// what a writer of many thousands of points takes straight into its output. The texts
+// What a writer of many thousands of points takes of each straight into its output: a
+// job point's id, place, kinds and texts as the job holds them, the texts the stored UTF-8
+// rather than widened, without the point's class, times, datum and height kinds. The texts
 // are the read's own and hold only while the row is handed over.
 struct DbPointRowS
 {
-    std::string_view m_strId;
     unsigned long m_ulUniqueId = 0;
-    unsigned long m_ulFlags = 0;
-    short m_nPointClass = 0;
+    std::string_view m_strId;
     double m_dEast = 0.0;
     double m_dNorth = 0.0;
     double m_dHeight = DB_UNDEFINED_DOUBLE;
     short m_nDimension = 3;
     short m_nCoordSystemKind = 0;
-    short m_nDatumKind = 0;
-    short m_nHeightKind = 0;
-    double m_dCreated = 0.0;
-    double m_dModified = 0.0;
+    unsigned long m_ulFlags = 0;
     std::string_view m_strCode;
     std::string_view m_strAnnotation;
 };
