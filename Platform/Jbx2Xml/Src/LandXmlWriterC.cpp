@@ -477,8 +477,17 @@ void LandXmlWriterC::AppendAngle(std::string& strOut, double dRadians) const
 
 void LandXmlWriterC::WritePlanFeatures()
 {
-    // Plan lines, lines with a profile and areas.
-    const std::vector<ODM::DbObjectC> vecLines = m_oJob.FindLines(0x10 | 0x20 | 0x40);
+    // Plan lines, lines with a profile and areas, as the job's FindLines finds them; every
+    // feature read at once rather than each by statements of its own.
+    std::vector<const ODM::DbFeatureC*> vecLines;
+    const std::vector<ODM::DbDatabaseC::LoadedFeatureS> vecFeatures = m_oJob.LoadFeatures();
+    for (const ODM::DbDatabaseC::LoadedFeatureS& oLoaded : vecFeatures)
+    {
+        if (oLoaded.oFeature.IsShapeTypeIn(0x10 | 0x20 | 0x40))
+        {
+            vecLines.push_back(&oLoaded.oFeature);
+        }
+    }
     if (vecLines.empty())
     {
         return;
@@ -486,9 +495,9 @@ void LandXmlWriterC::WritePlanFeatures()
     m_strOut += "  <PlanFeatures";
     AppendAttribute(m_strOut, "name", JobName());
     m_strOut += ">\n";
-    for (const ODM::DbObjectC& oRef : vecLines)
+    for (const ODM::DbFeatureC* poFeature : vecLines)
     {
-        if (WriteFeature(oRef))
+        if (WriteFeature(*poFeature))
         {
             ++m_oStatistics.m_lLines;
         }
@@ -497,13 +506,8 @@ void LandXmlWriterC::WritePlanFeatures()
     m_strOut += "  </PlanFeatures>\n";
 }
 
-bool LandXmlWriterC::WriteFeature(const ODM::DbObjectC& oRef)
+bool LandXmlWriterC::WriteFeature(const ODM::DbFeatureC& oFeature)
 {
-    ODM::DbFeatureC oFeature;
-    if (!m_oJob.LoadFeature(oRef, oFeature))
-    {
-        return false;
-    }
     const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
     const GMP::PolycurveC* poCurve = dynamic_cast<const GMP::PolycurveC*>(spShape.Get());
     if (poCurve == nullptr || poCurve->GetSegmentCount() == 0)

@@ -12,7 +12,7 @@
 namespace ODM
 {
 class DbDatabaseC;
-struct DbPointS;
+class DbFeatureC;
 } // namespace ODM
 
 namespace EXP
@@ -131,7 +131,7 @@ private:
     // False when the point does not go into the file; else strCode is its code.
     bool WritePoint(const JobPointS& oPoint, std::string_view& strCode);
     void WritePlanFeatures();
-    bool WriteFeature(const ODM::DbObjectC& oRef);
+    bool WriteFeature(const ODM::DbFeatureC& oFeature);
     void WriteSurfaces(std::ostream& oOut);
     void WriteSurfacesOf(std::ostream& oOut, const ODM::DbDatabaseC& oJob);
     bool IsDesignTerrain() const;

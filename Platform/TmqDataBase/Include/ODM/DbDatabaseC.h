@@ -138,6 +138,15 @@ public:
     void DeleteFeature(const DbObjectC& oRef);
     // Type -1: all features; in the order of their ids.
     std::vector<DbObjectC> FindFeatures(long lType = -1) const;
+    // A feature as LoadFeature loads it, with its reference.
+    struct LoadedFeatureS
+    {
+        DbObjectC oRef;
+        DbFeatureC oFeature;
+    };
+    // The features FindFeatures finds, each as LoadFeature loads it, read in four statements
+    // rather than a dozen a feature: for a writer of every line of a job.
+    std::vector<LoadedFeatureS> LoadFeatures(long lType = -1) const;
     // What a map draws of a feature: its unique id, name, geometry kind and vertices.
     struct FeatureGeometryS
     {
@@ -285,6 +294,9 @@ private:
     void UpgradePlaceIndex();
     void WriteFeatureAttributes(const DbObjectC& oRef, const DbFeatureC& oFeature);
     void ReadFeatureAttributes(const DbObjectC& oRef, DbFeatureC& oFeature) const;
+    // A field of a feature's attribute record into the feature (an empty value as the
+    // field's absence); a key of no attribute changes nothing.
+    static void SetFeatureAttribute(DbFeatureC& oFeature, std::string_view strKey, const DbVariantC& oValue);
     // Exec of a fixed single statement through the statement cache.
     void ExecCached(const char* pszSql) const;
     // Joins the active transactions this database has not joined yet.
