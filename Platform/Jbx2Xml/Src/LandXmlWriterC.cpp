@@ -148,6 +148,13 @@ bool LandXmlWriterC::WriteDocument(std::ostream& oOut, const std::vector<ODM::Db
         WriteProject();
     }
     m_strOut += "  <Application name=\"Xportal\"/>\n";
+    // The survey first: its stations and targets are the points kept as they go by.
+    m_vecSetups.clear();
+    m_vecObservations.clear();
+    if (HasDataKind(DK_Setups))
+    {
+        ReadSurvey();
+    }
     WritePoints(pvecPoints);
     if (HasDataKind(DK_Lines))
     {
@@ -166,6 +173,8 @@ bool LandXmlWriterC::WriteDocument(std::ostream& oOut, const std::vector<ODM::Db
     oOut << "</LandXML>\n";
     m_vecJobPoints = std::vector<JobPointS>();
     m_strPointTexts = std::string();
+    m_vecSetups = std::vector<SetupS>();
+    m_vecObservations = std::vector<ObservationS>();
     m_strOut = std::string();
     m_poOut = nullptr;
     oOut.flush();
@@ -265,16 +274,37 @@ std::string LandXmlWriterC::JobName() const
     return const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob().GetName().ToUtf8();
 }
 
-void LandXmlWriterC::ReadJobPoints()
+void LandXmlWriterC::ReadJobPoints(const std::function<bool(const ODM::DbPointRowS&)>& fnRow)
 {
     m_vecJobPoints.clear();
     m_strPointTexts.clear();
     const bool bDescription = HasDataKind(DK_Description);
+    // The stations and targets, in the order of their ids as the rows come.
+    std::vector<unsigned long> vecSurveyed;
+    for (const SetupS& oSetup : m_vecSetups)
+    {
+        vecSurveyed.push_back(oSetup.m_oStation.GetId());
+    }
+    for (const ObservationS& oObservation : m_vecObservations)
+    {
+        vecSurveyed.push_back(oObservation.m_oTarget.GetId());
+    }
+    std::sort(vecSurveyed.begin(), vecSurveyed.end());
+    auto itSurveyed = vecSurveyed.begin();
     // Every row in one statement, removed points too, as the stations and targets may be
     // such; the rows come in the order of their ids, which JobPoint's search needs.
     ODM::DbPointFilterS oAll;
     oAll.m_bIncludeRemoved = true;
     m_oJob.ReadPointRows(oAll, [&](const ODM::DbPointRowS& oRow) {
+        while (itSurveyed != vecSurveyed.end() && *itSurveyed < oRow.m_ulUniqueId)
+        {
+            ++itSurveyed;
+        }
+        const bool bSurveyed = itSurveyed != vecSurveyed.end() && *itSurveyed == oRow.m_ulUniqueId;
+        if (!fnRow(oRow) && !bSurveyed)
+        {
+            return;
+        }
         JobPointS& oPoint = m_vecJobPoints.emplace_back();
         oPoint.m_ulId = oRow.m_ulUniqueId;
         oPoint.m_ulFlags = oRow.m_ulFlags;
@@ -300,13 +330,10 @@ void LandXmlWriterC::WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints)
     m_strOut += "  <CgPoints";
     AppendAttribute(m_strOut, "name", JobName());
     m_strOut += ">\n";
-    // Every row in one statement, then taken in the order asked: a statement a point costs
-    // more than the rows of the points left out.
-    ReadJobPoints();
     std::vector<std::string> vecCodes; // in the order the points first use them
     std::set<std::string, std::less<>> setCodes;
     const bool bCodes = HasDataKind(DK_Codes);
-    const auto fnWrite = [&](const JobPointS& oPoint) {
+    const auto fnWrite = [&](const ODM::DbPointRowS& oPoint) {
         std::string_view strCode;
         if (WritePoint(oPoint, strCode) && bCodes && !strCode.empty() && setCodes.find(strCode) == setCodes.end())
         {
@@ -317,13 +344,18 @@ void LandXmlWriterC::WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints)
     };
     if (pvecPoints == nullptr)
     {
-        for (const JobPointS& oPoint : m_vecJobPoints)
-        {
-            fnWrite(oPoint);
-        }
+        // Every point in the order of the ids is written as its row comes: only the
+        // stations and targets are kept.
+        ReadJobPoints([&](const ODM::DbPointRowS& oRow) {
+            fnWrite(oRow);
+            return false;
+        });
     }
     else
     {
+        // Every row in one statement, then taken in the order asked: a statement a point
+        // costs more than the rows of the points left out.
+        ReadJobPoints([](const ODM::DbPointRowS&) { return true; });
         size_t nHint = 0;
         for (const ODM::DbObjectC& oRef : *pvecPoints)
         {
@@ -332,7 +364,7 @@ void LandXmlWriterC::WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints)
                 oRef.GetDatabase() == &m_oJob && oRef.GetKind() == ODM::OK_Point ? JobPoint(oRef.GetId(), nHint) : nullptr;
             if (poPoint != nullptr)
             {
-                fnWrite(*poPoint);
+                fnWrite(RowOf(*poPoint));
             }
         }
     }
@@ -371,7 +403,24 @@ std::string_view LandXmlWriterC::IdOf(const JobPointS& oPoint) const
     return std::string_view(m_strPointTexts).substr(oPoint.m_nText, oPoint.m_nIdBytes);
 }
 
-bool LandXmlWriterC::WritePoint(const JobPointS& oPoint, std::string_view& strCode)
+ODM::DbPointRowS LandXmlWriterC::RowOf(const JobPointS& oPoint) const
+{
+    const std::string_view strTexts(m_strPointTexts);
+    ODM::DbPointRowS oRow;
+    oRow.m_ulUniqueId = oPoint.m_ulId;
+    oRow.m_strId = IdOf(oPoint);
+    oRow.m_dEast = oPoint.m_dEast;
+    oRow.m_dNorth = oPoint.m_dNorth;
+    oRow.m_dHeight = oPoint.m_dHeight;
+    oRow.m_nDimension = oPoint.m_nDimension;
+    oRow.m_nCoordSystemKind = oPoint.m_nCoordSystemKind;
+    oRow.m_ulFlags = oPoint.m_ulFlags;
+    oRow.m_strCode = strTexts.substr(oPoint.m_nText + oPoint.m_nIdBytes, oPoint.m_nCodeBytes);
+    oRow.m_strAnnotation = strTexts.substr(oPoint.m_nText + oPoint.m_nIdBytes + oPoint.m_nCodeBytes, oPoint.m_nAnnotationBytes);
+    return oRow;
+}
+
+bool LandXmlWriterC::WritePoint(const ODM::DbPointRowS& oPoint, std::string_view& strCode)
 {
     const bool bRemoved = (oPoint.m_ulFlags & ODM::PF_Removed) != 0;
     const bool bPlanar = oPoint.m_nCoordSystemKind == CK_Grid || oPoint.m_nCoordSystemKind == CK_Local;
@@ -380,17 +429,15 @@ bool LandXmlWriterC::WritePoint(const JobPointS& oPoint, std::string_view& strCo
     {
         return false;
     }
-    const std::string_view strTexts(m_strPointTexts);
     std::string strWidenedId;
     std::string strWidenedDescription;
-    strCode = StoredText(strTexts.substr(oPoint.m_nText + oPoint.m_nIdBytes, oPoint.m_nCodeBytes), m_strWidened);
+    strCode = StoredText(oPoint.m_strCode, m_strWidened);
     const std::string_view strDescription =
-        StoredText(strTexts.substr(oPoint.m_nText + oPoint.m_nIdBytes + oPoint.m_nCodeBytes, oPoint.m_nAnnotationBytes),
-                   strWidenedDescription);
+        HasDataKind(DK_Description) ? StoredText(oPoint.m_strAnnotation, strWidenedDescription) : std::string_view();
     const bool bHeight = (oPoint.m_nDimension == 3 || oPoint.m_nDimension == 1) && !ODM::IsUndefined(oPoint.m_dHeight);
     // A CgPoint holds nothing but its coordinates: the schema gives its code the attribute.
     m_strOut += "    <CgPoint";
-    AppendAttribute(m_strOut, "name", StoredText(IdOf(oPoint), strWidenedId));
+    AppendAttribute(m_strOut, "name", StoredText(oPoint.m_strId, strWidenedId));
     if (!strCode.empty())
     {
         AppendAttribute(m_strOut, "code", strCode);
@@ -647,16 +694,12 @@ void LandXmlWriterC::WriteAlignments(std::ostream& oOut)
     oOut << "  </Alignments>\n";
 }
 
-void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const
+void LandXmlWriterC::ReadSurvey()
 {
-    // Only the job's points own set-ups and observations here: those of an owner that is none
-    // are left out.
+    std::vector<SetupS>& vecSetups = m_vecSetups;
+    std::vector<ObservationS>& vecObservations = m_vecObservations;
     for (const unsigned long ulStation : m_oJob.FindRecordOwners(ODM::OK_Point, STATION_TABLE))
     {
-        if (JobPoint(ulStation) == nullptr)
-        {
-            continue;
-        }
         const ODM::DbObjectC oPoint(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, ulStation);
         for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(oPoint, STATION_TABLE, nullptr))
         {
@@ -672,7 +715,7 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
     ObservationS oRead;
     bool bStation = false;
     const auto fnTake = [&] {
-        if (bStation && JobPoint(oRead.m_oTarget.GetId()) != nullptr)
+        if (bStation)
         {
             vecObservations.push_back(oRead);
         }
@@ -713,6 +756,26 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
         }
     });
     fnTake();
+}
+
+void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const
+{
+    // Only the job's points own set-ups and observations here: those of an owner that is none
+    // are left out.
+    for (const SetupS& oSetup : m_vecSetups)
+    {
+        if (JobPoint(oSetup.m_oStation.GetId()) != nullptr)
+        {
+            vecSetups.push_back(oSetup);
+        }
+    }
+    for (const ObservationS& oObservation : m_vecObservations)
+    {
+        if (JobPoint(oObservation.m_oTarget.GetId()) != nullptr)
+        {
+            vecObservations.push_back(oObservation);
+        }
+    }
     const auto fnById = [](const auto& oA, const auto& oB) { return oA.m_ulRecord < oB.m_ulRecord; };
     std::sort(vecSetups.begin(), vecSetups.end(), fnById);
     std::sort(vecObservations.begin(), vecObservations.end(), fnById);

@@ -120,10 +120,20 @@ protected:
         return m_poDb->FindPoints(oFilter);
     }
 
+    // Written both ways, the job's points listed and every point as the export writes a job
+    // without a filter: the same document with the same counts.
     std::string Write(EXP::LandXmlWriterC& oWriter)
     {
         std::ostringstream oOut;
         EXPECT_TRUE(oWriter.Write(oOut, AllPoints()));
+        const EXP::LandXmlWriterC::StatisticsS oListed = oWriter.GetStatistics();
+        std::ostringstream oEvery;
+        EXPECT_TRUE(oWriter.Write(oEvery));
+        EXPECT_EQ(oOut.str(), oEvery.str());
+        const EXP::LandXmlWriterC::StatisticsS& oCounts = oWriter.GetStatistics();
+        EXPECT_EQ(oListed.m_lPoints, oCounts.m_lPoints);
+        EXPECT_EQ(oListed.m_lSetups, oCounts.m_lSetups);
+        EXPECT_EQ(oListed.m_lObservations, oCounts.m_lObservations);
         return oOut.str();
     }
 

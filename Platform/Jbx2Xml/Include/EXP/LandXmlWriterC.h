@@ -1,9 +1,11 @@
 #pragma once
 #include "ODM/DbObjectC.h"
+#include "ODM/DbPointS.h"
 
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -126,16 +128,21 @@ private:
     void WriteUnits();
     void WriteCoordinateSystem();
     void WriteProject();
-    void ReadJobPoints();
+    // Every point's row to fnRow; the rows it answers true for are kept, with the stations
+    // and targets of the survey read.
+    void ReadJobPoints(const std::function<bool(const ODM::DbPointRowS&)>& fnRow);
     void WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints);
     // False when the point does not go into the file; else strCode is its code.
-    bool WritePoint(const JobPointS& oPoint, std::string_view& strCode);
+    bool WritePoint(const ODM::DbPointRowS& oPoint, std::string_view& strCode);
     void WritePlanFeatures();
     bool WriteFeature(const ODM::DbFeatureC& oFeature);
     void WriteSurfaces(std::ostream& oOut);
     void WriteSurfacesOf(std::ostream& oOut, const ODM::DbDatabaseC& oJob);
     bool IsDesignTerrain() const;
     void WriteAlignments(std::ostream& oOut);
+    // The set-ups and the observations of set-ups, of any owner.
+    void ReadSurvey();
+    // Those of the job's points, each set-up with its observations.
     void CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const;
     void WriteSurvey();
     void WriteObservations(const std::string& strSetup, const SetupS& oSetup,
@@ -153,6 +160,7 @@ private:
     const JobPointS* JobPoint(unsigned long ulId) const;
     const JobPointS* JobPoint(unsigned long ulId, size_t& nHint) const;
     std::string_view IdOf(const JobPointS& oPoint) const;
+    ODM::DbPointRowS RowOf(const JobPointS& oPoint) const;
     // The text as the rest of the product reads it, a job's UTF-8 through the wide text:
     // the stored bytes where they pass unchanged, else strWidened.
     static std::string_view StoredText(std::string_view strStored, std::string& strWidened);
@@ -166,11 +174,14 @@ private:
     std::array<bool, DK_Count> m_abKinds{};
     std::time_t m_tTime = 0;
     StatisticsS m_oStatistics;
-    // Every point of the job, read once for the document in the order of their ids: the
-    // set-ups and observations take their stations and targets from them, without a
-    // statement for each.
+    // The job's points read for the document, in the order of their ids: every point where
+    // a list of points goes in its own order, else the survey's stations and targets, which
+    // the set-ups and observations take from them without a statement for each.
     std::vector<JobPointS> m_vecJobPoints;
     std::string m_strPointTexts;
+    // The survey as read, before the points.
+    std::vector<SetupS> m_vecSetups;
+    std::vector<ObservationS> m_vecObservations;
     // The document written so far, handed to the stream in large pieces.
     std::string m_strOut;
     std::ostream* m_poOut = nullptr;
