@@ -110,8 +110,8 @@ int DbStatementC::Type(int nColumn) const { return sqlite3_column_type(m_poStmt,
 
 double DbStatementC::Coordinate(int nColumn) const
 {
-    // NULL reads as 0: only a 0 asks the column's type, which halves the calls of a large
-    // job's coordinates.
+    // NULL reads as 0, and reading it so leaves its type as it was: only a 0 asks the
+    // column's type, which halves the calls of a large job's coordinates.
     const double dValue = Real(nColumn);
     return dValue == 0.0 && IsNull(nColumn) ? DB_UNDEFINED_DOUBLE : dValue;
 }

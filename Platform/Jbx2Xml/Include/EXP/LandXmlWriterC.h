@@ -140,7 +140,8 @@ private:
     void WriteSurfacesOf(std::ostream& oOut, const ODM::DbDatabaseC& oJob);
     bool IsDesignTerrain() const;
     void WriteAlignments(std::ostream& oOut);
-    // The set-ups and the observations of set-ups, of any owner.
+    // The job's set-ups and observations, whichever points own them, into m_vecSetups and
+    // m_vecObservations.
     void ReadSurvey();
     // Those of the job's points, each set-up with its observations.
     void CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const;
@@ -185,6 +186,7 @@ private:
     // The document written so far, handed to the stream in large pieces.
     std::string m_strOut;
     std::ostream* m_poOut = nullptr;
+    // A point's code where it does not pass as the job holds it.
     std::string m_strWidened;
 };
 } // namespace EXP
