@@ -82,7 +82,7 @@ void JbxConverterC::SetUpWriter(LandXmlWriterC& oWriter) const
     }
 }
 
-bool JbxConverterC::WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, LandXmlWriterC& oWriter)
+bool JbxConverterC::WriteDocument(std::ostream& oOut, LandXmlWriterC& oWriter)
 {
     // One read of the job for the whole document: without it every point's row and record
     // list would begin and end a read of its own, with the file's locks each time, and the
@@ -90,19 +90,15 @@ bool JbxConverterC::WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, La
     ODM::DbTransactionC oRead;
     oRead.Begin(0);
     std::vector<ODM::DbObjectC> vecPoints;
-    if (m_spFilter && m_spSort)
+    const bool bFiltered = m_spFilter && m_spSort;
+    if (bFiltered)
     {
         vecPoints = m_spFilter->FindPoints(*m_spSort);
     }
-    else
-    {
-        ODM::DbPointFilterS oAll;
-        oAll.m_bIncludeRemoved = oWriter.HasDataKind(LandXmlWriterC::DK_Removed);
-        vecPoints = oJob.FindPoints(oAll);
-    }
     Notify(100, PH_Read);
     Notify(0, PH_Write);
-    const bool bComplete = oWriter.Write(oOut, vecPoints);
+    // Without a filter every point goes in the order of the ids, as the writer reads them.
+    const bool bComplete = bFiltered ? oWriter.Write(oOut, vecPoints) : oWriter.Write(oOut);
     oRead.Commit();
     Notify(100, PH_Write);
     return bComplete;
@@ -136,7 +132,7 @@ long JbxConverterC::Run()
     const auto fnDocument = [&](std::ostream& oOut) {
         try
         {
-            return WriteDocument(oOut, *poJob, oWriter);
+            return WriteDocument(oOut, oWriter);
         }
         catch (const ODM::DbErrorC& oError)
         {

@@ -20,7 +20,6 @@
 #include <iterator>
 #include <numbers>
 #include <set>
-#include <unordered_map>
 
 namespace EXP
 {
@@ -34,6 +33,9 @@ constexpr short CK_Grid = 3;
 constexpr short CK_Local = 4;
 // An element of a line that is neither straight nor circular goes out as this many chords.
 constexpr int CHORDS_PER_ELEMENT = 16;
+// The document goes to its stream in pieces of about this size: few writes, and a piece
+// that stays in the caches while it is copied out.
+constexpr size_t FLUSH_BYTES = 256 * 1024;
 
 const LandXml::LinearUnitS& LinearUnit(int nCode)
 {
@@ -56,6 +58,21 @@ double ReadDouble(const ODM::DbGenericResultC& oRecord, const char* pszKey, doub
 std::string Attribute(const char* pszName, const std::string& strValue)
 {
     return std::string(" ") + pszName + "=\"" + LandXmlWriterC::Escape(strValue) + "\"";
+}
+
+// Printable ASCII without the markup characters: a text that neither the way through a
+// wide text nor escaping changes, as nearly every point id and code is.
+bool IsPlainText(std::string_view strText)
+{
+    for (const char c : strText)
+    {
+        const auto uc = static_cast<unsigned char>(c);
+        if (uc < 0x20 || uc > 0x7E || c == '"' || c == '&' || c == '<' || c == '>' || c == '\'')
+        {
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -106,40 +123,79 @@ std::string LandXmlWriterC::Escape(const std::string& strText)
 
 bool LandXmlWriterC::Write(std::ostream& oOut, const std::vector<ODM::DbObjectC>& vecPoints)
 {
+    return WriteDocument(oOut, &vecPoints);
+}
+
+bool LandXmlWriterC::Write(std::ostream& oOut)
+{
+    return WriteDocument(oOut, nullptr);
+}
+
+bool LandXmlWriterC::WriteDocument(std::ostream& oOut, const std::vector<ODM::DbObjectC>* pvecPoints)
+{
     m_oStatistics = StatisticsS();
-    WriteHeader(oOut);
-    WriteUnits(oOut);
+    m_poOut = &oOut;
+    m_strOut.clear();
+    m_strOut.reserve(FLUSH_BYTES + FLUSH_BYTES / 4);
+    WriteHeader();
+    WriteUnits();
     if (HasDataKind(DK_CoordSystem))
     {
-        WriteCoordinateSystem(oOut);
+        WriteCoordinateSystem();
     }
     if (HasDataKind(DK_Project))
     {
-        WriteProject(oOut);
+        WriteProject();
     }
-    oOut << "  <Application name=\"Xportal\"/>\n";
-    WritePoints(oOut, vecPoints);
+    m_strOut += "  <Application name=\"Xportal\"/>\n";
+    // The survey first: its stations and targets are the points kept as they go by.
+    m_vecSetups.clear();
+    m_vecObservations.clear();
+    if (HasDataKind(DK_Setups))
+    {
+        ReadSurvey();
+    }
+    WritePoints(pvecPoints);
     if (HasDataKind(DK_Lines))
     {
-        WritePlanFeatures(oOut);
+        WritePlanFeatures();
     }
     if (HasDataKind(DK_Setups))
     {
-        WriteSurvey(oOut);
+        WriteSurvey();
     }
+    Flush();
     WriteSurfaces(oOut);
     if (m_poDesign != nullptr && m_nMinor == 2 && !IsDesignTerrain())
     {
         WriteAlignments(oOut);
     }
     oOut << "</LandXML>\n";
-    m_mapJobPoints.clear();
-    m_vecJobPoints.clear();
+    m_vecJobPoints = std::vector<JobPointS>();
+    m_strPointTexts = std::string();
+    m_vecSetups = std::vector<SetupS>();
+    m_vecObservations = std::vector<ObservationS>();
+    m_strOut = std::string();
+    m_poOut = nullptr;
     oOut.flush();
     return !oOut.fail();
 }
 
-void LandXmlWriterC::WriteHeader(std::ostream& oOut) const
+void LandXmlWriterC::Flush()
+{
+    m_poOut->write(m_strOut.data(), static_cast<std::streamsize>(m_strOut.size()));
+    m_strOut.clear();
+}
+
+void LandXmlWriterC::FlushWhenFull()
+{
+    if (m_strOut.size() >= FLUSH_BYTES)
+    {
+        Flush();
+    }
+}
+
+void LandXmlWriterC::WriteHeader()
 {
     std::tm oTime{};
     ::localtime_r(&m_tTime, &oTime);
@@ -147,37 +203,70 @@ void LandXmlWriterC::WriteHeader(std::ostream& oOut) const
     char szTime[16];
     std::strftime(szDate, sizeof(szDate), "%Y-%m-%d", &oTime);
     std::strftime(szTime, sizeof(szTime), "%H:%M:%S", &oTime);
-    oOut << LandXml::XML_DECLARATION << "<LandXML xmlns=\"" << LandXml::NamespaceOf(m_nMinor) << "\" version=\""
-         << LandXml::VersionOf(m_nMinor) << "\" date=\"" << szDate << "\" time=\"" << szTime << "\">\n";
+    m_strOut.append(LandXml::XML_DECLARATION).append("<LandXML xmlns=\"").append(LandXml::NamespaceOf(m_nMinor));
+    m_strOut.append("\" version=\"").append(LandXml::VersionOf(m_nMinor)).append("\" date=\"").append(szDate);
+    m_strOut.append("\" time=\"").append(szTime).append("\">\n");
 }
 
-void LandXmlWriterC::WriteUnits(std::ostream& oOut) const
+void LandXmlWriterC::WriteUnits()
 {
     const char* pszAngle = AngularUnitName(m_nAngular);
     const LandXml::LinearUnitS& oUnit = LinearUnit(m_nLinear);
     const bool bMetric = !oUnit.bImperial;
-    oOut << "  <Units>\n    <" << LandXml::UnitSystemOf(oUnit) << " linearUnit=\"" << oUnit.pszName
-         << "\" areaUnit=\"" << (bMetric ? "squareMeter" : "squareFoot") << "\" volumeUnit=\""
-         << (bMetric ? "cubicMeter" : "cubicFeet") << "\" temperatureUnit=\"" << (bMetric ? "celsius" : "fahrenheit")
-         << "\" pressureUnit=\"" << (bMetric ? "milliBars" : "inHG") << "\" angularUnit=\"" << pszAngle
-         << "\" directionUnit=\"" << pszAngle << "\"/>\n  </Units>\n";
+    m_strOut.append("  <Units>\n    <").append(LandXml::UnitSystemOf(oUnit)).append(" linearUnit=\"").append(oUnit.pszName);
+    m_strOut.append("\" areaUnit=\"").append(bMetric ? "squareMeter" : "squareFoot").append("\" volumeUnit=\"");
+    m_strOut.append(bMetric ? "cubicMeter" : "cubicFeet").append("\" temperatureUnit=\"");
+    m_strOut.append(bMetric ? "celsius" : "fahrenheit").append("\" pressureUnit=\"").append(bMetric ? "milliBars" : "inHG");
+    m_strOut.append("\" angularUnit=\"").append(pszAngle).append("\" directionUnit=\"").append(pszAngle);
+    m_strOut.append("\"/>\n  </Units>\n");
 }
 
-void LandXmlWriterC::WriteCoordinateSystem(std::ostream& oOut) const
+void LandXmlWriterC::WriteCoordinateSystem()
 {
     const std::string strName = const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob().GetCoordSystemName().ToUtf8();
     if (!strName.empty())
     {
-        oOut << "  <CoordinateSystem" << Attribute("name", strName) << "/>\n";
+        m_strOut += "  <CoordinateSystem";
+        AppendAttribute(m_strOut, "name", strName);
+        m_strOut += "/>\n";
     }
 }
 
-void LandXmlWriterC::WriteProject(std::ostream& oOut) const
+void LandXmlWriterC::WriteProject()
 {
     ODM::DbJobC oJob = const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob();
     const std::string strDescription = oJob.GetDescription().ToUtf8();
-    oOut << "  <Project" << Attribute("name", oJob.GetName().ToUtf8())
-         << (strDescription.empty() ? std::string() : Attribute("desc", strDescription)) << "/>\n";
+    m_strOut += "  <Project";
+    AppendAttribute(m_strOut, "name", oJob.GetName().ToUtf8());
+    if (!strDescription.empty())
+    {
+        AppendAttribute(m_strOut, "desc", strDescription);
+    }
+    m_strOut += "/>\n";
+}
+
+void LandXmlWriterC::AppendAttribute(std::string& strOut, const char* pszName, std::string_view strText)
+{
+    strOut.append(1, ' ').append(pszName).append("=\"");
+    if (IsPlainText(strText))
+    {
+        strOut.append(strText);
+    }
+    else
+    {
+        strOut += Escape(std::string(strText));
+    }
+    strOut += '"';
+}
+
+std::string_view LandXmlWriterC::StoredText(std::string_view strStored, std::string& strWidened)
+{
+    if (IsPlainText(strStored))
+    {
+        return strStored;
+    }
+    strWidened = StringC::FromUtf8(std::string(strStored)).ToUtf8();
+    return strWidened;
 }
 
 std::string LandXmlWriterC::JobName() const
@@ -185,55 +274,153 @@ std::string LandXmlWriterC::JobName() const
     return const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob().GetName().ToUtf8();
 }
 
-void LandXmlWriterC::WritePoints(std::ostream& oOut, const std::vector<ODM::DbObjectC>& vecPoints)
+void LandXmlWriterC::ReadJobPoints(const std::function<bool(const ODM::DbPointRowS&)>& fnRow)
 {
-    oOut << "  <CgPoints" << Attribute("name", JobName()) << ">\n";
-    // Every row in one statement, then taken in the order asked: a statement a point costs
-    // more than the rows of the points left out.
+    m_vecJobPoints.clear();
+    m_strPointTexts.clear();
+    const bool bDescription = HasDataKind(DK_Description);
+    // The stations and targets, in the order of their ids as the rows come.
+    std::vector<unsigned long> vecSurveyed;
+    for (const SetupS& oSetup : m_vecSetups)
+    {
+        vecSurveyed.push_back(oSetup.m_oStation.GetId());
+    }
+    for (const ObservationS& oObservation : m_vecObservations)
+    {
+        vecSurveyed.push_back(oObservation.m_oTarget.GetId());
+    }
+    std::sort(vecSurveyed.begin(), vecSurveyed.end());
+    auto itSurveyed = vecSurveyed.begin();
+    // Every row in one statement, removed points too, as the stations and targets may be
+    // such; the rows come in the order of their ids, which JobPoint's search needs.
     ODM::DbPointFilterS oAll;
     oAll.m_bIncludeRemoved = true;
-    m_mapJobPoints.clear();
-    m_vecJobPoints = m_oJob.LoadPoints(oAll);
-    m_mapJobPoints.reserve(m_vecJobPoints.size());
-    for (const ODM::DbPointS& oLoaded : m_vecJobPoints)
-    {
-        m_mapJobPoints.emplace(oLoaded.m_ulUniqueId, &oLoaded);
-    }
-    ODM::DbPointS oPoint;
-    std::vector<std::string> vecCodes; // in the order the points first use them
-    std::set<std::string> setCodes;
-    for (const ODM::DbObjectC& oRef : vecPoints)
-    {
-        const ODM::DbPointS* poPoint =
-            oRef.GetDatabase() == &m_oJob && oRef.GetKind() == ODM::OK_Point ? JobPoint(oRef.GetId()) : nullptr;
-        if (poPoint == nullptr && m_oJob.LoadPoint(oRef, oPoint))
+    m_oJob.ReadPointRows(oAll, [&](const ODM::DbPointRowS& oRow) {
+        while (itSurveyed != vecSurveyed.end() && *itSurveyed < oRow.m_ulUniqueId)
         {
-            poPoint = &oPoint;
+            ++itSurveyed;
         }
-        if (poPoint != nullptr && WritePoint(oOut, *poPoint) && HasDataKind(DK_Codes))
+        const bool bSurveyed = itSurveyed != vecSurveyed.end() && *itSurveyed == oRow.m_ulUniqueId;
+        if (!fnRow(oRow) && !bSurveyed)
         {
-            const std::string strCode = poPoint->m_strCode.ToUtf8();
-            if (!strCode.empty() && setCodes.insert(strCode).second)
+            return;
+        }
+        JobPointS& oPoint = m_vecJobPoints.emplace_back();
+        oPoint.m_ulId = oRow.m_ulUniqueId;
+        oPoint.m_ulFlags = oRow.m_ulFlags;
+        oPoint.m_dEast = oRow.m_dEast;
+        oPoint.m_dNorth = oRow.m_dNorth;
+        oPoint.m_dHeight = oRow.m_dHeight;
+        oPoint.m_nDimension = oRow.m_nDimension;
+        oPoint.m_nCoordSystemKind = oRow.m_nCoordSystemKind;
+        oPoint.m_nText = m_strPointTexts.size();
+        oPoint.m_nIdBytes = static_cast<std::uint32_t>(oRow.m_strId.size());
+        oPoint.m_nCodeBytes = static_cast<std::uint32_t>(oRow.m_strCode.size());
+        m_strPointTexts.append(oRow.m_strId).append(oRow.m_strCode);
+        if (bDescription)
+        {
+            oPoint.m_nAnnotationBytes = static_cast<std::uint32_t>(oRow.m_strAnnotation.size());
+            m_strPointTexts.append(oRow.m_strAnnotation);
+        }
+    });
+}
+
+void LandXmlWriterC::WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints)
+{
+    m_strOut += "  <CgPoints";
+    AppendAttribute(m_strOut, "name", JobName());
+    m_strOut += ">\n";
+    std::vector<std::string> vecCodes; // in the order the points first use them
+    std::set<std::string, std::less<>> setCodes;
+    const bool bCodes = HasDataKind(DK_Codes);
+    const auto fnWrite = [&](const ODM::DbPointRowS& oPoint) {
+        std::string_view strCode;
+        if (WritePoint(oPoint, strCode) && bCodes && !strCode.empty() && setCodes.find(strCode) == setCodes.end())
+        {
+            setCodes.emplace(strCode);
+            vecCodes.emplace_back(strCode);
+        }
+        FlushWhenFull();
+    };
+    if (pvecPoints == nullptr)
+    {
+        // Every point in the order of the ids is written as its row comes: only the
+        // stations and targets are kept.
+        ReadJobPoints([&](const ODM::DbPointRowS& oRow) {
+            fnWrite(oRow);
+            return false;
+        });
+    }
+    else
+    {
+        // Every row in one statement, then taken in the order asked: a statement a point
+        // costs more than the rows of the points left out.
+        ReadJobPoints([](const ODM::DbPointRowS&) { return true; });
+        size_t nHint = 0;
+        for (const ODM::DbObjectC& oRef : *pvecPoints)
+        {
+            // Points of another job or none are not the job's to write.
+            const JobPointS* poPoint =
+                oRef.GetDatabase() == &m_oJob && oRef.GetKind() == ODM::OK_Point ? JobPoint(oRef.GetId(), nHint) : nullptr;
+            if (poPoint != nullptr)
             {
-                vecCodes.push_back(strCode);
+                fnWrite(RowOf(*poPoint));
             }
         }
     }
     // The schema's place for the codes as features is beside the points, after them.
     for (const std::string& strCode : vecCodes)
     {
-        oOut << "    <Feature" << Attribute("code", strCode) << "/>\n";
+        m_strOut += "    <Feature";
+        AppendAttribute(m_strOut, "code", strCode);
+        m_strOut += "/>\n";
     }
-    oOut << "  </CgPoints>\n";
+    m_strOut += "  </CgPoints>\n";
 }
 
-const ODM::DbPointS* LandXmlWriterC::JobPoint(unsigned long ulId) const
+const LandXmlWriterC::JobPointS* LandXmlWriterC::JobPoint(unsigned long ulId) const
 {
-    const auto itFound = m_mapJobPoints.find(ulId);
-    return itFound != m_mapJobPoints.end() ? itFound->second : nullptr;
+    const auto it = std::lower_bound(m_vecJobPoints.begin(), m_vecJobPoints.end(), ulId,
+                                     [](const JobPointS& oPoint, unsigned long ulWanted) { return oPoint.m_ulId < ulWanted; });
+    return it != m_vecJobPoints.end() && it->m_ulId == ulId ? &*it : nullptr;
 }
 
-bool LandXmlWriterC::WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint)
+const LandXmlWriterC::JobPointS* LandXmlWriterC::JobPoint(unsigned long ulId, size_t& nHint) const
+{
+    // A list in the order of the ids finds each point where the one before it ended.
+    const JobPointS* poPoint = nHint < m_vecJobPoints.size() && m_vecJobPoints[nHint].m_ulId == ulId
+                                   ? &m_vecJobPoints[nHint]
+                                   : JobPoint(ulId);
+    if (poPoint != nullptr)
+    {
+        nHint = static_cast<size_t>(poPoint - m_vecJobPoints.data()) + 1;
+    }
+    return poPoint;
+}
+
+std::string_view LandXmlWriterC::IdOf(const JobPointS& oPoint) const
+{
+    return std::string_view(m_strPointTexts).substr(oPoint.m_nText, oPoint.m_nIdBytes);
+}
+
+ODM::DbPointRowS LandXmlWriterC::RowOf(const JobPointS& oPoint) const
+{
+    const std::string_view strTexts(m_strPointTexts);
+    ODM::DbPointRowS oRow;
+    oRow.m_ulUniqueId = oPoint.m_ulId;
+    oRow.m_strId = IdOf(oPoint);
+    oRow.m_dEast = oPoint.m_dEast;
+    oRow.m_dNorth = oPoint.m_dNorth;
+    oRow.m_dHeight = oPoint.m_dHeight;
+    oRow.m_nDimension = oPoint.m_nDimension;
+    oRow.m_nCoordSystemKind = oPoint.m_nCoordSystemKind;
+    oRow.m_ulFlags = oPoint.m_ulFlags;
+    oRow.m_strCode = strTexts.substr(oPoint.m_nText + oPoint.m_nIdBytes, oPoint.m_nCodeBytes);
+    oRow.m_strAnnotation = strTexts.substr(oPoint.m_nText + oPoint.m_nIdBytes + oPoint.m_nCodeBytes, oPoint.m_nAnnotationBytes);
+    return oRow;
+}
+
+bool LandXmlWriterC::WritePoint(const ODM::DbPointRowS& oPoint, std::string_view& strCode)
 {
     const bool bRemoved = (oPoint.m_ulFlags & ODM::PF_Removed) != 0;
     const bool bPlanar = oPoint.m_nCoordSystemKind == CK_Grid || oPoint.m_nCoordSystemKind == CK_Local;
@@ -242,52 +429,82 @@ bool LandXmlWriterC::WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint)
     {
         return false;
     }
-    const std::string strCode = oPoint.m_strCode.ToUtf8();
-    const std::string strDescription = oPoint.m_strAnnotation.ToUtf8();
+    std::string strWidenedId;
+    std::string strWidenedDescription;
+    strCode = StoredText(oPoint.m_strCode, m_strWidened);
+    const std::string_view strDescription =
+        HasDataKind(DK_Description) ? StoredText(oPoint.m_strAnnotation, strWidenedDescription) : std::string_view();
     const bool bHeight = (oPoint.m_nDimension == 3 || oPoint.m_nDimension == 1) && !ODM::IsUndefined(oPoint.m_dHeight);
     // A CgPoint holds nothing but its coordinates: the schema gives its code the attribute.
-    oOut << "    <CgPoint" << Attribute("name", oPoint.m_strId.ToUtf8())
-         << (strCode.empty() ? std::string() : Attribute("code", strCode))
-         << (HasDataKind(DK_Description) && !strDescription.empty() ? Attribute("desc", strDescription) : std::string())
-         << (bRemoved ? " state=\"destroyed\"" : "") << ">"
-         << Coordinates(oPoint.m_dNorth, oPoint.m_dEast, bHeight ? oPoint.m_dHeight : ODM::DB_UNDEFINED_DOUBLE)
-         << "</CgPoint>\n";
+    m_strOut += "    <CgPoint";
+    AppendAttribute(m_strOut, "name", StoredText(oPoint.m_strId, strWidenedId));
+    if (!strCode.empty())
+    {
+        AppendAttribute(m_strOut, "code", strCode);
+    }
+    if (!strDescription.empty())
+    {
+        AppendAttribute(m_strOut, "desc", strDescription);
+    }
+    if (bRemoved)
+    {
+        m_strOut += " state=\"destroyed\"";
+    }
+    m_strOut += '>';
+    AppendCoordinates(m_strOut, oPoint.m_dNorth, oPoint.m_dEast, bHeight ? oPoint.m_dHeight : ODM::DB_UNDEFINED_DOUBLE);
+    m_strOut += "</CgPoint>\n";
     ++m_oStatistics.m_lPoints;
     return true;
 }
 
-std::string LandXmlWriterC::Coordinates(double dNorth, double dEast, double dHeight) const
+void LandXmlWriterC::AppendCoordinates(std::string& strOut, double dNorth, double dEast, double dHeight) const
 {
-    std::string strText = Length(dNorth) + " " + Length(dEast);
+    AppendLength(strOut, dNorth);
+    strOut += ' ';
+    AppendLength(strOut, dEast);
     if (!ODM::IsUndefined(dHeight))
     {
-        strText += " " + Length(dHeight);
+        strOut += ' ';
+        AppendLength(strOut, dHeight);
     }
+}
+
+std::string LandXmlWriterC::Coordinates(double dNorth, double dEast, double dHeight) const
+{
+    std::string strText;
+    AppendCoordinates(strText, dNorth, dEast, dHeight);
     return strText;
+}
+
+void LandXmlWriterC::AppendLength(std::string& strOut, double dMetres) const
+{
+    // Divided for the units longer than a millimetre, so that whole units stay whole.
+    LandXml::AppendShortest(strOut, m_nLinear <= 2 ? dMetres * (1.0 / m_dMetresPerUnit) : dMetres / m_dMetresPerUnit);
 }
 
 std::string LandXmlWriterC::Length(double dMetres) const
 {
-    // Divided for the units longer than a millimetre, so that whole units stay whole.
-    return FormatNumber(m_nLinear <= 2 ? dMetres * (1.0 / m_dMetresPerUnit) : dMetres / m_dMetresPerUnit);
+    std::string strText;
+    AppendLength(strText, dMetres);
+    return strText;
 }
 
-std::string LandXmlWriterC::SingleLength(double dMetres) const
+void LandXmlWriterC::AppendSingleLength(std::string& strOut, double dMetres) const
 {
     // The instrument keeps these heights in single precision: their shortest form is the
     // single's, not the trail of digits of the double it widens to.
     const float fValue = static_cast<float>(m_nLinear <= 2 ? dMetres * (1.0 / m_dMetresPerUnit) : dMetres / m_dMetresPerUnit);
     char szNumber[32];
     const std::to_chars_result oResult = std::to_chars(szNumber, szNumber + sizeof(szNumber), fValue == 0.0f ? 0.0f : fValue);
-    return std::string(szNumber, oResult.ptr);
+    strOut.append(szNumber, oResult.ptr);
 }
 
-std::string LandXmlWriterC::Angle(double dRadians) const
+void LandXmlWriterC::AppendAngle(std::string& strOut, double dRadians) const
 {
     switch (m_nAngular)
     {
-    case 1: return FormatNumber(dRadians);
-    case 3: return FormatNumber(dRadians * 180.0 / std::numbers::pi);
+    case 1: LandXml::AppendShortest(strOut, dRadians); break;
+    case 3: LandXml::AppendShortest(strOut, dRadians * 180.0 / std::numbers::pi); break;
     case 4:
     {
         // Whole seconds of a thousandth kept apart, so that 59.9999" never reads as 60".
@@ -298,38 +515,46 @@ std::string LandXmlWriterC::Angle(double dRadians) const
         const double dPacked = dDegrees + dMinutes * 0.01 + dRest * 0.0001;
         // To the packed form's own last place: a ten-thousandth of a second.
         const double dRounded = std::round(dPacked * 1e8) / 1e8;
-        return FormatNumber(dRadians < 0.0 ? -dRounded : dRounded);
+        LandXml::AppendShortest(strOut, dRadians < 0.0 ? -dRounded : dRounded);
+        break;
     }
-    default: return FormatNumber(dRadians * 200.0 / std::numbers::pi);
+    default: LandXml::AppendShortest(strOut, dRadians * 200.0 / std::numbers::pi); break;
     }
 }
 
-void LandXmlWriterC::WritePlanFeatures(std::ostream& oOut)
+void LandXmlWriterC::WritePlanFeatures()
 {
-    // Plan lines, lines with a profile and areas.
-    const std::vector<ODM::DbObjectC> vecLines = m_oJob.FindLines(0x10 | 0x20 | 0x40);
+    // Plan lines, lines with a profile and areas, as the job's FindLines finds them; every
+    // feature read at once rather than each by statements of its own.
+    std::vector<const ODM::DbFeatureC*> vecLines;
+    const std::vector<ODM::DbDatabaseC::LoadedFeatureS> vecFeatures = m_oJob.LoadFeatures();
+    for (const ODM::DbDatabaseC::LoadedFeatureS& oLoaded : vecFeatures)
+    {
+        if (oLoaded.oFeature.IsShapeTypeIn(0x10 | 0x20 | 0x40))
+        {
+            vecLines.push_back(&oLoaded.oFeature);
+        }
+    }
     if (vecLines.empty())
     {
         return;
     }
-    oOut << "  <PlanFeatures" << Attribute("name", JobName()) << ">\n";
-    for (const ODM::DbObjectC& oRef : vecLines)
+    m_strOut += "  <PlanFeatures";
+    AppendAttribute(m_strOut, "name", JobName());
+    m_strOut += ">\n";
+    for (const ODM::DbFeatureC* poFeature : vecLines)
     {
-        if (WriteFeature(oOut, oRef))
+        if (WriteFeature(*poFeature))
         {
             ++m_oStatistics.m_lLines;
         }
+        FlushWhenFull();
     }
-    oOut << "  </PlanFeatures>\n";
+    m_strOut += "  </PlanFeatures>\n";
 }
 
-bool LandXmlWriterC::WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef)
+bool LandXmlWriterC::WriteFeature(const ODM::DbFeatureC& oFeature)
 {
-    ODM::DbFeatureC oFeature;
-    if (!m_oJob.LoadFeature(oRef, oFeature))
-    {
-        return false;
-    }
     const GMP::RefCountPtrC<GMP::GeometryBaseC> spShape = oFeature.GetShape();
     const GMP::PolycurveC* poCurve = dynamic_cast<const GMP::PolycurveC*>(spShape.Get());
     if (poCurve == nullptr || poCurve->GetSegmentCount() == 0)
@@ -337,9 +562,17 @@ bool LandXmlWriterC::WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef
         return false;
     }
     const std::string strCode = oFeature.GetCode().ToUtf8();
-    oOut << "    <PlanFeature" << Attribute("name", oFeature.GetName().ToUtf8())
-         << (strCode.empty() ? std::string() : Attribute("desc", strCode)) << ">\n      <CoordGeom>\n";
-    auto fnPoint = [this](const GMP::Point3DC& oPoint) { return Coordinates(oPoint.GetY(), oPoint.GetX(), oPoint.GetZ()); };
+    std::string& strOut = m_strOut;
+    strOut += "    <PlanFeature";
+    AppendAttribute(strOut, "name", oFeature.GetName().ToUtf8());
+    if (!strCode.empty())
+    {
+        AppendAttribute(strOut, "desc", strCode);
+    }
+    strOut += ">\n      <CoordGeom>\n";
+    const auto fnPoint = [this, &strOut](const GMP::Point3DC& oPoint) {
+        AppendCoordinates(strOut, oPoint.GetY(), oPoint.GetX(), oPoint.GetZ());
+    };
     for (size_t nIndex = 0; nIndex < poCurve->GetSegmentCount(); ++nIndex)
     {
         const GMP::SegmentC* poSegment = poCurve->GetSegment(nIndex);
@@ -347,29 +580,49 @@ bool LandXmlWriterC::WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef
         const GMP::Point3DC oTo = poSegment->GetToPoint();
         if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poSegment))
         {
-            oOut << "        <Curve rot=\"" << (poArc->IsClockwise() ? "cw" : "ccw") << "\" radius=\""
-                 << Length(poArc->GetRadius()) << "\" length=\"" << Length(poArc->GetLength()) << "\"><Start>"
-                 << fnPoint(oFrom) << "</Start><Center>" << fnPoint(GMP::Point3DC(poArc->GetCenter().Get2D()))
-                 << "</Center><End>" << fnPoint(oTo) << "</End></Curve>\n";
+            strOut.append("        <Curve rot=\"").append(poArc->IsClockwise() ? "cw" : "ccw").append("\" radius=\"");
+            AppendLength(strOut, poArc->GetRadius());
+            strOut += "\" length=\"";
+            AppendLength(strOut, poArc->GetLength());
+            strOut += "\"><Start>";
+            fnPoint(oFrom);
+            strOut += "</Start><Center>";
+            fnPoint(GMP::Point3DC(poArc->GetCenter().Get2D()));
+            strOut += "</Center><End>";
+            fnPoint(oTo);
+            strOut += "</End></Curve>\n";
         }
         else if (poSegment->GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment)
         {
-            oOut << "        <Line><Start>" << fnPoint(oFrom) << "</Start><End>" << fnPoint(oTo) << "</End></Line>\n";
+            strOut += "        <Line><Start>";
+            fnPoint(oFrom);
+            strOut += "</Start><End>";
+            fnPoint(oTo);
+            strOut += "</End></Line>\n";
         }
         else
         {
             // An element LandXML's plan geometry cannot name: its course as chords.
-            oOut << "        <IrregularLine><Start>" << fnPoint(oFrom) << "</Start><End>" << fnPoint(oTo)
-                 << "</End><PntList2D>";
+            strOut += "        <IrregularLine><Start>";
+            fnPoint(oFrom);
+            strOut += "</Start><End>";
+            fnPoint(oTo);
+            strOut += "</End><PntList2D>";
             for (int nChord = 0; nChord <= CHORDS_PER_ELEMENT; ++nChord)
             {
                 const GMP::Point2DC oAt = poSegment->EvaluatePoint(poSegment->GetLength() * nChord / CHORDS_PER_ELEMENT);
-                oOut << (nChord == 0 ? "" : " ") << Length(oAt.GetY()) << " " << Length(oAt.GetX());
+                if (nChord != 0)
+                {
+                    strOut += ' ';
+                }
+                AppendLength(strOut, oAt.GetY());
+                strOut += ' ';
+                AppendLength(strOut, oAt.GetX());
             }
-            oOut << "</PntList2D></IrregularLine>\n";
+            strOut += "</PntList2D></IrregularLine>\n";
         }
     }
-    oOut << "      </CoordGeom>\n    </PlanFeature>\n";
+    strOut += "      </CoordGeom>\n    </PlanFeature>\n";
     return true;
 }
 
@@ -441,17 +694,12 @@ void LandXmlWriterC::WriteAlignments(std::ostream& oOut)
     oOut << "  </Alignments>\n";
 }
 
-void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const
+void LandXmlWriterC::ReadSurvey()
 {
-    ODM::DbVariantC oValue;
-    // Only the job's points own set-ups and observations here: those of an owner that is none
-    // are left out.
+    std::vector<SetupS>& vecSetups = m_vecSetups;
+    std::vector<ObservationS>& vecObservations = m_vecObservations;
     for (const unsigned long ulStation : m_oJob.FindRecordOwners(ODM::OK_Point, STATION_TABLE))
     {
-        if (JobPoint(ulStation) == nullptr)
-        {
-            continue;
-        }
         const ODM::DbObjectC oPoint(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, ulStation);
         for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(oPoint, STATION_TABLE, nullptr))
         {
@@ -462,20 +710,70 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
     {
         return;
     }
-    // Every measurement with its fields and ids in one statement, rather than two a target.
-    std::vector<unsigned long> vecOwners;
-    std::vector<unsigned long> vecIds;
-    const std::vector<ODM::DbGenericResultC> vecRead = m_oJob.ReadRecordsOfOwnerKind(ODM::OK_Point, MEAS_TABLE, vecOwners, &vecIds);
-    for (size_t n = 0; n < vecRead.size(); ++n)
-    {
-        const ODM::DbGenericResultC& oRecord = vecRead[n];
-        if (JobPoint(vecOwners[n]) != nullptr && oRecord.GetField("Station", oValue) && oValue.GetKind() != ODM::VT_Empty)
+    // Every measurement's fields in one statement, taken as they are read rather than as a
+    // record object each.
+    ObservationS oRead;
+    bool bStation = false;
+    const auto fnTake = [&] {
+        if (bStation)
         {
-            vecObservations.push_back({vecIds[n], oValue.GetULong(),
-                                       ODM::DbObjectC(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, vecOwners[n]),
-                                       ReadDouble(oRecord, "Hz", 0.0), ReadDouble(oRecord, "V", ODM::DB_UNDEFINED_DOUBLE),
-                                       ReadDouble(oRecord, "SlopeDist", ODM::DB_UNDEFINED_DOUBLE),
-                                       ReadDouble(oRecord, "ReflHeight", ODM::DB_UNDEFINED_DOUBLE)});
+            vecObservations.push_back(oRead);
+        }
+    };
+    m_oJob.ReadRecordFields(ODM::OK_Point, MEAS_TABLE, [&](const ODM::DbDatabaseC::FieldRowS& oField) {
+        if (oField.ulRecordId != oRead.m_ulRecord)
+        {
+            fnTake();
+            oRead = {oField.ulRecordId, 0, ODM::DbObjectC(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, oField.ulOwnerId),
+                     0.0, ODM::DB_UNDEFINED_DOUBLE, ODM::DB_UNDEFINED_DOUBLE, ODM::DB_UNDEFINED_DOUBLE};
+            bStation = false;
+        }
+        const ODM::DbVariantC& oValue = oField.oValue;
+        if (oValue.GetKind() == ODM::VT_Empty)
+        {
+            return;
+        }
+        if (oField.strKey == "Station")
+        {
+            oRead.m_ulStation = oValue.GetULong();
+            bStation = true;
+        }
+        else if (oField.strKey == "Hz")
+        {
+            oRead.m_dHz = oValue.GetDouble();
+        }
+        else if (oField.strKey == "V")
+        {
+            oRead.m_dV = oValue.GetDouble();
+        }
+        else if (oField.strKey == "SlopeDist")
+        {
+            oRead.m_dSlope = oValue.GetDouble();
+        }
+        else if (oField.strKey == "ReflHeight")
+        {
+            oRead.m_dTargetHeight = oValue.GetDouble();
+        }
+    });
+    fnTake();
+}
+
+void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const
+{
+    // Only the job's points own set-ups and observations here: those of an owner that is none
+    // are left out.
+    for (const SetupS& oSetup : m_vecSetups)
+    {
+        if (JobPoint(oSetup.m_oStation.GetId()) != nullptr)
+        {
+            vecSetups.push_back(oSetup);
+        }
+    }
+    for (const ObservationS& oObservation : m_vecObservations)
+    {
+        if (JobPoint(oObservation.m_oTarget.GetId()) != nullptr)
+        {
+            vecObservations.push_back(oObservation);
         }
     }
     const auto fnById = [](const auto& oA, const auto& oB) { return oA.m_ulRecord < oB.m_ulRecord; };
@@ -496,7 +794,7 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
     }
 }
 
-void LandXmlWriterC::WriteSurvey(std::ostream& oOut)
+void LandXmlWriterC::WriteSurvey()
 {
     std::vector<SetupS> vecSetups;
     std::vector<ObservationS> vecObservations;
@@ -506,62 +804,84 @@ void LandXmlWriterC::WriteSurvey(std::ostream& oOut)
         return;
     }
     // A Survey opens with its header, which the schema requires named: the job's name.
-    oOut << "  <Survey>\n    <SurveyHeader" << Attribute("name", JobName()) << "/>\n";
+    m_strOut += "  <Survey>\n    <SurveyHeader";
+    AppendAttribute(m_strOut, "name", JobName());
+    m_strOut += "/>\n";
+    std::string strWidened;
     for (const SetupS& oSetup : vecSetups)
     {
-        const ODM::DbPointS* poStation = JobPoint(oSetup.m_oStation.GetId());
+        const JobPointS* poStation = JobPoint(oSetup.m_oStation.GetId());
         if (poStation == nullptr)
         {
             continue;
         }
-        const ODM::DbPointS& oStation = *poStation;
+        const JobPointS& oStation = *poStation;
         const std::string strId = "setup" + std::to_string(oSetup.m_ulRecord);
-        const std::string strStation = oStation.m_strId.ToUtf8();
-        oOut << "    <InstrumentSetup" << Attribute("id", strId) << Attribute("stationName", strStation)
-             << " instrumentHeight=\"" << SingleLength(oSetup.m_dInstrumentHeight) << "\"><InstrumentPoint"
-             << Attribute("pntRef", strStation) << ">"
-             << Coordinates(oStation.m_dNorth, oStation.m_dEast, oStation.m_dHeight)
-             << "</InstrumentPoint></InstrumentSetup>\n";
+        const std::string_view strStation = StoredText(IdOf(oStation), strWidened);
+        m_strOut += "    <InstrumentSetup";
+        AppendAttribute(m_strOut, "id", strId);
+        AppendAttribute(m_strOut, "stationName", strStation);
+        m_strOut += " instrumentHeight=\"";
+        AppendSingleLength(m_strOut, oSetup.m_dInstrumentHeight);
+        m_strOut += "\"><InstrumentPoint";
+        AppendAttribute(m_strOut, "pntRef", strStation);
+        m_strOut += '>';
+        AppendCoordinates(m_strOut, oStation.m_dNorth, oStation.m_dEast, oStation.m_dHeight);
+        m_strOut += "</InstrumentPoint></InstrumentSetup>\n";
         ++m_oStatistics.m_lSetups;
         if (!oSetup.m_vecObservations.empty())
         {
-            WriteObservations(oOut, strId, oSetup, vecObservations);
+            WriteObservations(strId, oSetup, vecObservations);
         }
     }
-    oOut << "  </Survey>\n";
+    m_strOut += "  </Survey>\n";
 }
 
-void LandXmlWriterC::WriteObservations(std::ostream& oOut, const std::string& strSetup, const SetupS& oSetup,
+void LandXmlWriterC::WriteObservations(const std::string& strSetup, const SetupS& oSetup,
                                        const std::vector<ObservationS>& vecObservations)
 {
-    oOut << "    <ObservationGroup" << Attribute("id", "group" + std::to_string(oSetup.m_ulRecord))
-         << Attribute("setupID", strSetup) << ">\n";
+    m_strOut += "    <ObservationGroup";
+    AppendAttribute(m_strOut, "id", "group" + std::to_string(oSetup.m_ulRecord));
+    AppendAttribute(m_strOut, "setupID", strSetup);
+    m_strOut += ">\n";
+    std::string strWidened;
     for (const size_t nIndex : oSetup.m_vecObservations)
     {
         const ObservationS& oObservation = vecObservations[nIndex];
-        const ODM::DbPointS* poTarget = JobPoint(oObservation.m_oTarget.GetId());
+        const JobPointS* poTarget = JobPoint(oObservation.m_oTarget.GetId());
         if (poTarget == nullptr)
         {
             continue;
         }
-        const ODM::DbPointS& oTarget = *poTarget;
-        oOut << "      <RawObservation" << Attribute("setupID", strSetup) << " horizAngle=\""
-             << Angle(oObservation.m_dHz) << "\"";
+        m_strOut += "      <RawObservation";
+        AppendAttribute(m_strOut, "setupID", strSetup);
+        m_strOut += " horizAngle=\"";
+        AppendAngle(m_strOut, oObservation.m_dHz);
+        m_strOut += '"';
         if (!ODM::IsUndefined(oObservation.m_dV))
         {
-            oOut << " zenithAngle=\"" << Angle(oObservation.m_dV) << "\"";
+            m_strOut += " zenithAngle=\"";
+            AppendAngle(m_strOut, oObservation.m_dV);
+            m_strOut += '"';
         }
         if (!ODM::IsUndefined(oObservation.m_dSlope))
         {
-            oOut << " slopeDistance=\"" << Length(oObservation.m_dSlope) << "\"";
+            m_strOut += " slopeDistance=\"";
+            AppendLength(m_strOut, oObservation.m_dSlope);
+            m_strOut += '"';
         }
         if (!ODM::IsUndefined(oObservation.m_dTargetHeight))
         {
-            oOut << " targetHeight=\"" << SingleLength(oObservation.m_dTargetHeight) << "\"";
+            m_strOut += " targetHeight=\"";
+            AppendSingleLength(m_strOut, oObservation.m_dTargetHeight);
+            m_strOut += '"';
         }
-        oOut << "><TargetPoint" << Attribute("pntRef", oTarget.m_strId.ToUtf8()) << "/></RawObservation>\n";
+        m_strOut += "><TargetPoint";
+        AppendAttribute(m_strOut, "pntRef", StoredText(IdOf(*poTarget), strWidened));
+        m_strOut += "/></RawObservation>\n";
         ++m_oStatistics.m_lObservations;
+        FlushWhenFull();
     }
-    oOut << "    </ObservationGroup>\n";
+    m_strOut += "    </ObservationGroup>\n";
 }
 } // namespace EXP

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace LandXml
@@ -17,6 +18,11 @@ constexpr double MOST_SCALED = 4.0e15;
 // Room for the largest double in full with its decimals.
 constexpr size_t NUMBER_ROOM = 400;
 constexpr const char* REPLACEMENT = "\xEF\xBF\xBD";
+// The decimals of the shortest form found directly, below this value.
+constexpr int FEW_DECIMALS = 6;
+constexpr double MOST_FEW_DECIMALS = 4294967296.0;
+// Below this a whole number is written out even where its exponent form is as short.
+constexpr double LEAST_WHOLE_IN_EXPONENT = 1e5;
 
 // The digits of the fixed form from the whole number nearest |dValue| * 10^nDecimals, when
 // that number is certainly the one to which the exact binary value rounds: the product is
@@ -59,6 +65,65 @@ bool AppendScaled(std::string& strOut, double dValue, int nDecimals)
         ++nWritten;
     } while (llWhole > 0 || nWritten <= nDecimals);
     if (std::signbit(dValue))
+    {
+        *--pDigits = '-';
+    }
+    strOut.append(pDigits, szDigits + sizeof(szDigits));
+    return true;
+}
+
+// The shortest text of a value of at most six decimals, as std::to_chars writes it, without
+// the general conversion: a file of many thousands of surveyed coordinates, kept to the
+// millimetre or so, spends most of its time there. False where it cannot tell.
+// Below 2^32 the value's neighbouring doubles lie less than 10^-6 apart, so at most one
+// decimal of six places reads back as the value: the nearest, m / 10^6, which reads back
+// as exactly m divided by 10^6, both exact, in one correctly rounded division. Every
+// shorter decimal that reads back is that one without its trailing zeros, so those
+// stripped give the shortest digits. The fixed form is the one to_chars writes from a
+// thousandth on, and for whole numbers below 10^5.
+bool AppendFewDecimals(std::string& strOut, double dValue)
+{
+    const double dAbs = std::fabs(dValue);
+    if (!(dAbs >= 1e-3 && dAbs < MOST_FEW_DECIMALS))
+    {
+        return false;
+    }
+    const double dScaled = dAbs * POWERS_OF_TEN[FEW_DECIMALS];
+    const auto ullWhole = static_cast<std::uint64_t>(dScaled);
+    const double dFraction = dScaled - static_cast<double>(ullWhole);
+    // The product is off by half a unit of its last place at most, and a unit is at most
+    // this: a fraction further than that from one half rounds alike.
+    if (std::fabs(dFraction - 0.5) <= dScaled * 0x1p-52)
+    {
+        return false;
+    }
+    std::uint64_t ullDigits = ullWhole + (dFraction > 0.5 ? 1 : 0);
+    if (static_cast<double>(ullDigits) / POWERS_OF_TEN[FEW_DECIMALS] != dAbs)
+    {
+        return false;
+    }
+    int nDecimals = FEW_DECIMALS;
+    while (nDecimals > 0 && ullDigits % 10 == 0)
+    {
+        ullDigits /= 10;
+        --nDecimals;
+    }
+    if (nDecimals == 0 && dAbs >= LEAST_WHOLE_IN_EXPONENT)
+    {
+        return false;
+    }
+    char szDigits[32];
+    char* pDigits = szDigits + sizeof(szDigits);
+    for (int nWritten = 0; ullDigits > 0 || nWritten <= nDecimals; ++nWritten)
+    {
+        if (nWritten == nDecimals && nDecimals > 0)
+        {
+            *--pDigits = '.';
+        }
+        *--pDigits = static_cast<char>('0' + ullDigits % 10);
+        ullDigits /= 10;
+    }
+    if (dValue < 0.0)
     {
         *--pDigits = '-';
     }
@@ -166,13 +231,25 @@ std::optional<std::string> FormatExact(double dValue, int nMinDecimals)
 
 std::string FormatShortest(double dValue)
 {
+    std::string strText;
+    AppendShortest(strText, dValue);
+    return strText;
+}
+
+void AppendShortest(std::string& strOut, double dValue)
+{
     if (!std::isfinite(dValue) || dValue == 0.0)
     {
-        return "0";
+        strOut += '0';
+        return;
+    }
+    if (AppendFewDecimals(strOut, dValue))
+    {
+        return;
     }
     char szNumber[32];
     const std::to_chars_result oResult = std::to_chars(szNumber, szNumber + sizeof(szNumber), dValue);
-    return std::string(szNumber, oResult.ptr);
+    strOut.append(szNumber, oResult.ptr);
 }
 
 void AppendEscaped(std::string& strOut, std::wstring_view strText, bool bAttribute, ForbiddenE eForbidden)

@@ -790,6 +790,25 @@ void ReadPointRow(const DbStatementC& oQuery, DbPointS& oPoint)
     oPoint.m_strCode = StringC::FromUtf8(oQuery.Text(13));
     oPoint.m_strAnnotation = StringC::FromUtf8(oQuery.Text(14));
 }
+
+// The columns of a point's row (DbPointRowS): the fewer, the quicker a large job's rows are
+// read.
+const char* const ROW_COLUMNS = "id, name, east, north, height, dimension, coord_kind, flags, code, annotation";
+
+// A row of ROW_COLUMNS as the statement holds it.
+void ReadPointRowView(const DbStatementC& oQuery, DbPointRowS& oRow)
+{
+    oRow.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
+    oRow.m_strId = oQuery.TextView(1);
+    oRow.m_dEast = oQuery.Coordinate(2);
+    oRow.m_dNorth = oQuery.Coordinate(3);
+    oRow.m_dHeight = oQuery.Coordinate(4);
+    oRow.m_nDimension = static_cast<short>(oQuery.Int(5));
+    oRow.m_nCoordSystemKind = static_cast<short>(oQuery.Int(6));
+    oRow.m_ulFlags = static_cast<unsigned long>(oQuery.Int(7));
+    oRow.m_strCode = oQuery.TextView(8);
+    oRow.m_strAnnotation = oQuery.TextView(9);
+}
 } // namespace
 
 bool DbDatabaseC::LoadPoint(const DbObjectC& oRef, DbPointS& oPoint) const
@@ -1073,6 +1092,21 @@ std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) con
     return ReadPoints(m_poSql, oFilter, POINT_COLUMNS, ReadPointRow);
 }
 
+void DbDatabaseC::ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow) const
+{
+    DbOperationC::BeginRead(*this, "ReadPointRows");
+    // A statement of its own, not one of the caches: the caller may read the job while a
+    // row is handed over.
+    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, ROW_COLUMNS));
+    BindPointFilter(oQuery, oFilter);
+    DbPointRowS oRow;
+    while (oQuery.Step())
+    {
+        ReadPointRowView(oQuery, oRow);
+        fnRow(oRow);
+    }
+}
+
 std::vector<DbPointS> DbDatabaseC::LoadPointPositions(const DbPointFilterS& oFilter) const
 {
     if (DbPlaceIndexC::CanAnswer(oFilter))
@@ -1278,16 +1312,101 @@ void DbDatabaseC::WriteFeatureAttributes(const DbObjectC& oRef, const DbFeatureC
     WriteField(ulRecord, "_State", DbVariantC(VT_Long, oFeature.m_lState, 0));
 }
 
+namespace
+{
+void BindValue(DbStatementC& oStatement, int nIndex, const DbVariantC& oValue)
+{
+    switch (oValue.GetKind())
+    {
+    case VT_Empty: oStatement.BindNull(nIndex); break;
+    case VT_Double: oStatement.BindReal(nIndex, oValue.GetDouble()); break;
+    case VT_WText: oStatement.BindText(nIndex, StringC(oValue.GetWText()).ToUtf8()); break;
+    case VT_Text:
+    {
+        long lLength = 0;
+        const char* pszText = oValue.GetText(&lLength);
+        oStatement.BindText(nIndex, std::string(pszText, static_cast<size_t>(lLength)));
+        break;
+    }
+    default: oStatement.BindInt(nIndex, oValue.GetLongLong()); break;
+    }
+}
+
+DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn)
+{
+    DbVariantC oValue;
+    switch (nKind)
+    {
+    case VT_Empty: break;
+    case VT_Double:
+        // NaN has no SQL form and comes back as NULL.
+        oValue.SetDouble(oStatement.IsNull(nColumn) ? std::numeric_limits<double>::quiet_NaN()
+                                                    : oStatement.Real(nColumn),
+                         nUnit);
+        break;
+    case VT_WText: oValue.SetWText(StringC::FromUtf8(oStatement.Text(nColumn)).GetWStr()); break;
+    case VT_Text:
+    {
+        const std::string strText = oStatement.Text(nColumn);
+        oValue.SetText(strText.data(), static_cast<long>(strText.size()));
+        break;
+    }
+    default: oValue.SetInteger(nKind, oStatement.Int(nColumn)); break;
+    }
+    return oValue;
+}
+} // namespace
+
+namespace
+{
+// The keys of a feature's attribute record.
+constexpr const char* FEATURE_ATTRIBUTE_KEYS[] = {"_ShapeType", "_Plan",     "_Profile", "_SpatialRef",
+                                                  "_LineType",  "_Created", "_Modified", "_State"};
+} // namespace
+
+void DbDatabaseC::SetFeatureAttribute(DbFeatureC& oFeature, std::string_view strKey, const DbVariantC& oValue)
+{
+    if (strKey == "_ShapeType")
+    {
+        oFeature.m_nShapeType = static_cast<int>(oValue.GetLong());
+    }
+    else if (strKey == "_Plan")
+    {
+        oFeature.m_strShapePlan = oValue.GetText();
+    }
+    else if (strKey == "_Profile")
+    {
+        oFeature.m_strShapeProfile = oValue.GetText();
+    }
+    else if (strKey == "_SpatialRef")
+    {
+        oFeature.m_strShapeReference = oValue.GetText();
+    }
+    else if (strKey == "_LineType")
+    {
+        oFeature.m_lLineType = oValue.GetLong();
+    }
+    else if (strKey == "_Created")
+    {
+        oFeature.m_dCreated = oValue.GetDouble();
+    }
+    else if (strKey == "_Modified")
+    {
+        oFeature.m_dModified = oValue.GetDouble();
+    }
+    else if (strKey == "_State")
+    {
+        oFeature.m_lState = oValue.GetLong();
+    }
+}
+
 void DbDatabaseC::ReadFeatureAttributes(const DbObjectC& oRef, DbFeatureC& oFeature) const
 {
-    oFeature.m_nShapeType = 0;
-    oFeature.m_strShapePlan.clear();
-    oFeature.m_strShapeProfile.clear();
-    oFeature.m_strShapeReference.clear();
-    oFeature.m_lLineType = 0;
-    oFeature.m_dCreated = 0.0;
-    oFeature.m_dModified = 0.0;
-    oFeature.m_lState = 0;
+    const DbVariantC oNone;
+    for (const char* pszKey : FEATURE_ATTRIBUTE_KEYS)
+    {
+        SetFeatureAttribute(oFeature, pszKey, oNone);
+    }
     DbStatementC oFind(*this, "SELECT id FROM records WHERE owner_kind = 2 AND owner_id = ?1 AND table_name = ?2 LIMIT 1");
     oFind.BindInt(1, static_cast<long long>(oRef.GetId())).BindText(2, FEATURE_ATTRIBUTES);
     if (!oFind.Step())
@@ -1296,19 +1415,12 @@ void DbDatabaseC::ReadFeatureAttributes(const DbObjectC& oRef, DbFeatureC& oFeat
     }
     const unsigned long ulRecord = static_cast<unsigned long>(oFind.Int(0));
     DbVariantC oValue;
-    const auto fnRead = [&](const char* pszKey) {
+    for (const char* pszKey : FEATURE_ATTRIBUTE_KEYS)
+    {
         oValue.Clear();
         ReadField(ulRecord, pszKey, oValue);
-        return oValue;
-    };
-    oFeature.m_nShapeType = static_cast<int>(fnRead("_ShapeType").GetLong());
-    oFeature.m_strShapePlan = fnRead("_Plan").GetText();
-    oFeature.m_strShapeProfile = fnRead("_Profile").GetText();
-    oFeature.m_strShapeReference = fnRead("_SpatialRef").GetText();
-    oFeature.m_lLineType = fnRead("_LineType").GetLong();
-    oFeature.m_dCreated = fnRead("_Created").GetDouble();
-    oFeature.m_dModified = fnRead("_Modified").GetDouble();
-    oFeature.m_lState = fnRead("_State").GetLong();
+        SetFeatureAttribute(oFeature, pszKey, oValue);
+    }
 }
 
 bool DbDatabaseC::LoadFeature(const DbObjectC& oRef, DbFeatureC& oFeature) const
@@ -1368,6 +1480,81 @@ std::vector<DbObjectC> DbDatabaseC::FindFeatures(long lType) const
     return vecFound;
 }
 
+std::vector<DbDatabaseC::LoadedFeatureS> DbDatabaseC::LoadFeatures(long lType) const
+{
+    DbOperationC::BeginRead(*this, "LoadFeature");
+    std::vector<LoadedFeatureS> vecFeatures;
+    DbStatementC oFeatures(*this, "SELECT id, name, type, geometry_kind, date FROM features WHERE ?1 < 0 OR type = ?1 "
+                                  "ORDER BY id");
+    oFeatures.BindInt(1, lType);
+    while (oFeatures.Step())
+    {
+        LoadedFeatureS& oLoaded = vecFeatures.emplace_back();
+        oLoaded.oRef = DbObjectC(const_cast<DbDatabaseC*>(this), OK_Feature, static_cast<unsigned long>(oFeatures.Int(0)));
+        DbFeatureC& oFeature = oLoaded.oFeature;
+        oFeature.m_strName = StringC::FromUtf8(oFeatures.Text(1));
+        oFeature.m_lType = static_cast<long>(oFeatures.Int(2));
+        oFeature.m_nGeometryKind = static_cast<short>(oFeatures.Int(3));
+        oFeature.m_dDate = oFeatures.Real(4);
+        oFeature.m_oRecord = DbGenericResultC();
+    }
+    // Each of the statements below reads the rows of every feature in the order of their ids:
+    // the feature of a row is found where the one of the row before was.
+    const auto fnFeatureOf = [&vecFeatures, itFeature = vecFeatures.begin()](long long llId) mutable -> DbFeatureC* {
+        const auto ulId = static_cast<unsigned long>(llId);
+        while (itFeature != vecFeatures.end() && itFeature->oRef.GetId() < ulId)
+        {
+            ++itFeature;
+        }
+        return itFeature != vecFeatures.end() && itFeature->oRef.GetId() == ulId ? &itFeature->oFeature : nullptr;
+    };
+    DbStatementC oVertices(*this, "SELECT feature_id, east, north, height FROM vertices ORDER BY feature_id, seq");
+    auto fnVertexOwner = fnFeatureOf;
+    while (oVertices.Step())
+    {
+        if (DbFeatureC* poFeature = fnVertexOwner(oVertices.Int(0)))
+        {
+            poFeature->m_vecVertices.push_back({oVertices.Coordinate(1), oVertices.Coordinate(2), oVertices.Coordinate(3)});
+        }
+    }
+    // As ReadFeatureAttributes reads them: the fields of each feature's first attribute record.
+    DbStatementC oAttributes(*this, "SELECT r.owner_id, r.id, f.key, f.kind, f.unit, f.value FROM records r "
+                                    "LEFT JOIN fields f ON f.record_id = r.id WHERE r.owner_kind = 2 AND "
+                                    "r.table_name = ?1 ORDER BY r.owner_id, r.id");
+    oAttributes.BindText(1, FEATURE_ATTRIBUTES);
+    auto fnAttributeOwner = fnFeatureOf;
+    long long llOwner = 0;
+    long long llFirstRecord = 0;
+    while (oAttributes.Step())
+    {
+        if (oAttributes.Int(0) != llOwner)
+        {
+            llOwner = oAttributes.Int(0);
+            llFirstRecord = oAttributes.Int(1);
+        }
+        DbFeatureC* poFeature = fnAttributeOwner(llOwner);
+        if (poFeature != nullptr && oAttributes.Int(1) == llFirstRecord && !oAttributes.IsNull(2))
+        {
+            SetFeatureAttribute(*poFeature, oAttributes.TextView(2),
+                                ReadValue(oAttributes, static_cast<short>(oAttributes.Int(3)),
+                                          static_cast<short>(oAttributes.Int(4)), 5));
+        }
+    }
+    DbStatementC oRecords(*this, "SELECT owner_id, min(id) FROM records WHERE owner_kind = 2 AND table_name != ?1 "
+                                 "GROUP BY owner_id ORDER BY owner_id");
+    oRecords.BindText(1, FEATURE_ATTRIBUTES);
+    auto fnRecordOwner = fnFeatureOf;
+    while (oRecords.Step())
+    {
+        if (DbFeatureC* poFeature = fnRecordOwner(oRecords.Int(0)))
+        {
+            poFeature->m_oRecord =
+                DbGenericResultC(const_cast<DbDatabaseC*>(this), static_cast<unsigned long>(oRecords.Int(1)));
+        }
+    }
+    return vecFeatures;
+}
+
 std::shared_ptr<const std::vector<DbDatabaseC::FeatureGeometryS>> DbDatabaseC::LoadAllFeatureGeometries() const
 {
     DbOperationC::BeginRead(*this, "LoadAllFeatureGeometries");
@@ -1419,8 +1606,7 @@ std::vector<DbObjectC> DbDatabaseC::FindLines(unsigned long ulTypeMask, int nSor
         {
             continue;
         }
-        const int nType = oFeature.GetShapeType();
-        if (nType > 0 && nType < 32 && (ulTypeMask & (1UL << nType)) != 0)
+        if (oFeature.IsShapeTypeIn(ulTypeMask))
         {
             vecFound.push_back({oRef, oFeature.GetModificationTime()});
         }
@@ -1673,51 +1859,6 @@ std::vector<DbGenericResultC> DbDatabaseC::ListRecords(const DbObjectC& oOwner, 
     return vecFound;
 }
 
-namespace
-{
-void BindValue(DbStatementC& oStatement, int nIndex, const DbVariantC& oValue)
-{
-    switch (oValue.GetKind())
-    {
-    case VT_Empty: oStatement.BindNull(nIndex); break;
-    case VT_Double: oStatement.BindReal(nIndex, oValue.GetDouble()); break;
-    case VT_WText: oStatement.BindText(nIndex, StringC(oValue.GetWText()).ToUtf8()); break;
-    case VT_Text:
-    {
-        long lLength = 0;
-        const char* pszText = oValue.GetText(&lLength);
-        oStatement.BindText(nIndex, std::string(pszText, static_cast<size_t>(lLength)));
-        break;
-    }
-    default: oStatement.BindInt(nIndex, oValue.GetLongLong()); break;
-    }
-}
-
-DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn)
-{
-    DbVariantC oValue;
-    switch (nKind)
-    {
-    case VT_Empty: break;
-    case VT_Double:
-        // NaN has no SQL form and comes back as NULL.
-        oValue.SetDouble(oStatement.IsNull(nColumn) ? std::numeric_limits<double>::quiet_NaN()
-                                                    : oStatement.Real(nColumn),
-                         nUnit);
-        break;
-    case VT_WText: oValue.SetWText(StringC::FromUtf8(oStatement.Text(nColumn)).GetWStr()); break;
-    case VT_Text:
-    {
-        const std::string strText = oStatement.Text(nColumn);
-        oValue.SetText(strText.data(), static_cast<long>(strText.size()));
-        break;
-    }
-    default: oValue.SetInteger(nKind, oStatement.Int(nColumn)); break;
-    }
-    return oValue;
-}
-} // namespace
-
 std::vector<DbGenericResultC> DbDatabaseC::ReadRecords(const DbObjectC& oOwner, const char* pszTable) const
 {
     DbOperationC::BeginRead(*this, "ListRecords");
@@ -1746,6 +1887,35 @@ std::vector<DbGenericResultC> DbDatabaseC::ReadRecordsOfOwnerKind(DbObjectKindE 
         pvecRecordIds->clear();
     }
     return CollectRecords(oQuery, pszTable, &vecOwnerIds, pvecRecordIds);
+}
+
+void DbDatabaseC::ReadRecordFields(DbObjectKindE eOwnerKind, const char* pszTable,
+                                   const std::function<void(const FieldRowS&)>& fnField) const
+{
+    DbOperationC::BeginRead(*this, "FindRecord");
+    // A statement of its own, not one of the caches: the caller may read the job while a
+    // field is handed over.
+    DbStatementC oQuery(m_poSql, "SELECT r.owner_id, r.id, f.key, f.kind, f.unit, f.value "
+                                 "FROM records r LEFT JOIN fields f ON f.record_id = r.id "
+                                 "WHERE r.owner_kind = ?1 AND r.table_name = ?2 ORDER BY r.owner_id, r.code, r.id");
+    oQuery.BindInt(1, eOwnerKind).BindText(2, pszTable ? pszTable : "");
+    FieldRowS oField;
+    while (oQuery.Step())
+    {
+        oField.ulOwnerId = static_cast<unsigned long>(oQuery.Int(0));
+        oField.ulRecordId = static_cast<unsigned long>(oQuery.Int(1));
+        if (oQuery.IsNull(2))
+        {
+            oField.strKey = std::string_view();
+            oField.oValue.Clear();
+        }
+        else
+        {
+            oField.strKey = oQuery.TextView(2);
+            oField.oValue = ReadValue(oQuery, static_cast<short>(oQuery.Int(3)), static_cast<short>(oQuery.Int(4)), 5);
+        }
+        fnField(oField);
+    }
 }
 
 std::vector<DbGenericResultC> DbDatabaseC::CollectRecords(DbStatementC& oQuery, const char* pszTable,

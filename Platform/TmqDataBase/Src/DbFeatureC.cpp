@@ -49,6 +49,12 @@ int DbFeatureC::GetShapeType() const
     return spShape ? spShape->GetGeometryType() : 0;
 }
 
+bool DbFeatureC::IsShapeTypeIn(unsigned long ulTypeMask) const
+{
+    const int nType = GetShapeType();
+    return nType > 0 && nType < 32 && (ulTypeMask & (1UL << nType)) != 0;
+}
+
 StringC DbFeatureC::GetCode() const
 {
     DbVariantC oValue;

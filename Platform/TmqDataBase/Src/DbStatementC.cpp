@@ -110,16 +110,25 @@ int DbStatementC::Type(int nColumn) const { return sqlite3_column_type(m_poStmt,
 
 double DbStatementC::Coordinate(int nColumn) const
 {
-    return IsNull(nColumn) ? DB_UNDEFINED_DOUBLE : Real(nColumn);
+    // NULL reads as 0, and reading it so leaves its type as it was: only a 0 asks the
+    // column's type, which halves the calls of a large job's coordinates.
+    const double dValue = Real(nColumn);
+    return dValue == 0.0 && IsNull(nColumn) ? DB_UNDEFINED_DOUBLE : dValue;
 }
 
 std::string DbStatementC::Text(int nColumn) const
 {
+    return std::string(TextView(nColumn));
+}
+
+std::string_view DbStatementC::TextView(int nColumn) const
+{
     const unsigned char* pszText = sqlite3_column_text(m_poStmt, nColumn);
     if (pszText == nullptr)
     {
-        return std::string();
+        return std::string_view();
     }
-    return std::string(reinterpret_cast<const char*>(pszText), sqlite3_column_bytes(m_poStmt, nColumn));
+    return std::string_view(reinterpret_cast<const char*>(pszText),
+                            static_cast<size_t>(sqlite3_column_bytes(m_poStmt, nColumn)));
 }
 } // namespace ODM

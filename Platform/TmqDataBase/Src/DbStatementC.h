@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,6 +39,8 @@ public:
     // NULL reads as the undefined marker.
     double Coordinate(int nColumn) const;
     std::string Text(int nColumn) const;
+    // The text in the statement's own memory, valid until the next step.
+    std::string_view TextView(int nColumn) const;
     int Type(int nColumn) const;
 
 private:

@@ -9,6 +9,7 @@
 #include "EXP/PnxLxmlExportConfig.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
+#include "ODM/DbFaultC.h"
 #include "ABL/DbTechnicalPointFilterListC.h"
 #include "ABL/DbTechnicalPointSortCriterionC.h"
 
@@ -150,6 +151,29 @@ TEST_F(ConverterTest, FailuresLeaveTheOldFileAsItWas)
     m_oConfig.SetOutputPath(m_oFolder.string() + "/");
     EXP::JbxConverterC oConverter(m_oConfig);
     EXPECT_EQ(EXP::JbxConverterC::RES_Written, oConverter.Run());
+}
+
+// The job failing while its points, lines or survey are read: the job is reported not read
+// and the old file stays as it was, with nothing beside it.
+TEST_F(ConverterTest, AJobThatFailsWhileReadLeavesTheOldFile)
+{
+    std::ofstream(m_oFolder / "Pile.xml") << "old";
+    m_oConfig.SetJobOpened(true);
+    for (const int nKind : {2, 4, 5})
+    {
+        m_oConfig.SetDataKind(nKind, true);
+    }
+    for (const char* pszOperation : {"ReadPointRows", "LoadFeature", "FindRecord"})
+    {
+        SCOPED_TRACE(pszOperation);
+        EXP::JbxConverterC oConverter(m_oConfig);
+        ODM::DbFaultC::FailAt(pszOperation);
+        EXPECT_EQ(EXP::JbxConverterC::RES_JobNotRead, oConverter.Run());
+        EXPECT_FALSE(ODM::DbFaultC::IsArmed());
+        ODM::DbFaultC::Clear();
+        EXPECT_EQ("old", ReadTarget());
+        EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_oFolder), {}));
+    }
 }
 
 TEST_F(ConverterTest, ACopyOpensTheJobForItself)

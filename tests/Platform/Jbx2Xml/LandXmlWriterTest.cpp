@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,9 @@ protected:
             oMeas.SetField("ReflHeight", ODM::DbVariantC(ODM::VT_Double, 1.75, ODM::UK_Length));
             oMeas.SetField("Station", ODM::DbVariantC(ODM::VT_PointRef, oStation.GetId(), 0));
         }
+        // A measurement of no set-up: no observation.
+        m_poDb->CreateRecord(m_poDb->FindPoint(L"P1"), "TpsMeasurement")
+            .SetField("Hz", ODM::DbVariantC(ODM::VT_Double, 1.0, ODM::UK_Angle));
     }
 
     std::vector<ODM::DbObjectC> AllPoints() const
@@ -116,10 +120,20 @@ protected:
         return m_poDb->FindPoints(oFilter);
     }
 
+    // Written both ways, the job's points listed and every point as the export writes a job
+    // without a filter: the same document with the same counts.
     std::string Write(EXP::LandXmlWriterC& oWriter)
     {
         std::ostringstream oOut;
         EXPECT_TRUE(oWriter.Write(oOut, AllPoints()));
+        const EXP::LandXmlWriterC::StatisticsS oListed = oWriter.GetStatistics();
+        std::ostringstream oEvery;
+        EXPECT_TRUE(oWriter.Write(oEvery));
+        EXPECT_EQ(oOut.str(), oEvery.str());
+        const EXP::LandXmlWriterC::StatisticsS& oCounts = oWriter.GetStatistics();
+        EXPECT_EQ(oListed.m_lPoints, oCounts.m_lPoints);
+        EXPECT_EQ(oListed.m_lSetups, oCounts.m_lSetups);
+        EXPECT_EQ(oListed.m_lObservations, oCounts.m_lObservations);
         return oOut.str();
     }
 
@@ -550,6 +564,29 @@ TEST_F(LandXmlWriterTest, TextsOfAnyCharactersReadBackWhole)
     EXPECT_STREQ("K\xc3\xa4se \"1\"", oPoints.find_child_by_attribute("CgPoint", "name", "A&<\"'>").attribute("code").value());
     EXPECT_EQ("line\tone\nline two" + std::string(300, 'x'),
               oPoints.find_child_by_attribute("CgPoint", "name", "LONG").attribute("desc").value());
+}
+
+// A job another program wrote may hold texts that are no UTF-8: such bytes go out as the
+// replacement character, and the document stays well formed.
+TEST_F(LandXmlWriterTest, TextsThatAreNoUtf8GoOutAsReplacementCharacters)
+{
+    StorePoint(L"P1", 1.0, 2.0, 3.0, L"KERB");
+    sqlite3* poSql = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(m_poDb->GetJobPath().c_str(), &poSql, SQLITE_OPEN_READWRITE, nullptr));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(poSql, "UPDATE points SET name = CAST(X'5031FF' AS TEXT), code = CAST(X'4B80' AS TEXT)",
+                                      nullptr, nullptr, nullptr));
+    sqlite3_close(poSql);
+    EXP::LandXmlWriterC oWriter(*m_poDb);
+    oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Codes, true);
+    const std::string strXml = Write(oWriter);
+    ExpectValid(strXml, 2);
+    pugi::xml_document oDocument;
+    ASSERT_TRUE(oDocument.load_string(strXml.c_str()));
+    const pugi::xml_node oPoints = oDocument.child("LandXML").child("CgPoints");
+    const pugi::xml_node oPoint = oPoints.child("CgPoint");
+    EXPECT_STREQ("P1\xEF\xBF\xBD", oPoint.attribute("name").value());
+    EXPECT_STREQ("K\xEF\xBF\xBD", oPoint.attribute("code").value());
+    EXPECT_STREQ("K\xEF\xBF\xBD", oPoints.child("Feature").attribute("code").value());
 }
 
 TEST_F(LandXmlWriterTest, NumbersInTheirShortestExactForm)

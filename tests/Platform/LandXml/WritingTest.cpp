@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -70,6 +75,47 @@ TEST(WritingTest, NumbersReadBackAsWrittenWhateverTheLocale)
                                 0.0000004,       0.0,            0.0000004,       1.0e300, 1.0e300, 1.0e300};
     for (size_t n = 0; n < oRead->size(); ++n)
         EXPECT_EQ(aExpected[n], (*oRead)[n]) << n << " of " << strList;
+}
+
+// The shortest form is std::to_chars's to the character, whichever way it is found: values
+// of few decimals as surveys keep them, of many, whole numbers where the exponent form is as
+// short or shorter, ties of the fixed and the exponent form, powers of two, the limits of
+// the ranges and random bit patterns.
+TEST(WritingTest, TheShortestFormIsThatOfToChars)
+{
+    std::vector<double> vecValues = {1e-3, 0.00099999, 0.0015, 0.01, 0.1, 0.5, 1.0, 1024.0, 0.3, 2.675, 1e4, 99999.0,
+                                     1e5, 123000.0, 100001.0, 1e15, 9e14 + 0.125, 899999999999999.9, 4503599627370497.5,
+                                     9007199254740991.0, 1000.731, 100.013, 5000123.4567891, 1.0 / 3.0, 0.1 + 0.2,
+                                     4294967295.999999, 4294967296.0, 4294967296.5, 2147483647.000001, 999999.999999,
+                                     0.000999, 0.001000001, 0.0010000000000000002, 12345.0000005};
+    std::mt19937_64 oRandom(20270102);
+    for (int n = 0; n < 200000; ++n)
+    {
+        const int nDecimals = static_cast<int>(oRandom() % 9);
+        const double dWhole = static_cast<double>(oRandom() % (std::uint64_t{1} << (oRandom() % 54)));
+        vecValues.push_back(dWhole / std::pow(10.0, nDecimals));
+        vecValues.push_back(1000.0 + static_cast<double>(n % 1000) * 0.731);
+        double dBits = 0.0;
+        const std::uint64_t ullBits = oRandom();
+        std::memcpy(&dBits, &ullBits, sizeof(dBits));
+        vecValues.push_back(dBits);
+    }
+    for (const double dValue : vecValues)
+    {
+        for (const double dSigned : {dValue, -dValue})
+        {
+            if (!std::isfinite(dSigned) || dSigned == 0.0)
+            {
+                continue;
+            }
+            char szExpected[32];
+            const std::to_chars_result oResult = std::to_chars(szExpected, szExpected + sizeof(szExpected), dSigned);
+            const std::string strExpected(szExpected, oResult.ptr);
+            std::string strWritten = "x";
+            LandXml::AppendShortest(strWritten, dSigned);
+            ASSERT_EQ("x" + strExpected, strWritten);
+        }
+    }
 }
 
 TEST(WritingTest, ZerosAndValuesThatAreNoNumbers)

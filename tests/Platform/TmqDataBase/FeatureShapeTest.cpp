@@ -74,6 +74,53 @@ void FillPlan(GMP::PolycurveC& oChain)
 class FeatureShapeTest : public JobFixture
 {
 protected:
+    // Loaded at once, the features of a type (-1: all) are those FindFeatures finds, each as
+    // LoadFeature loads it.
+    void ExpectLoadedAtOnceAsOneByOne(long lType)
+    {
+        SCOPED_TRACE(lType);
+        const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindFeatures(lType);
+        const std::vector<ODM::DbDatabaseC::LoadedFeatureS> vecLoaded = m_poDb->LoadFeatures(lType);
+        ASSERT_EQ(vecFound.size(), vecLoaded.size());
+        for (size_t n = 0; n < vecFound.size(); ++n)
+        {
+            SCOPED_TRACE(n);
+            ODM::DbFeatureC oOne;
+            ASSERT_TRUE(m_poDb->LoadFeature(vecFound[n], oOne));
+            const ODM::DbFeatureC& oAll = vecLoaded[n].oFeature;
+            EXPECT_EQ(vecFound[n], vecLoaded[n].oRef);
+            EXPECT_EQ(oOne.GetName(), oAll.GetName());
+            EXPECT_EQ(oOne.GetType(), oAll.GetType());
+            EXPECT_EQ(oOne.GetGeometryKind(), oAll.GetGeometryKind());
+            EXPECT_EQ(oOne.GetDate(), oAll.GetDate());
+            ASSERT_EQ(oOne.GetGeometry().size(), oAll.GetGeometry().size());
+            for (size_t i = 0; i < oOne.GetGeometry().size(); ++i)
+            {
+                EXPECT_TRUE(SameBits(oOne.GetGeometry()[i].m_dEast, oAll.GetGeometry()[i].m_dEast));
+                EXPECT_TRUE(SameBits(oOne.GetGeometry()[i].m_dNorth, oAll.GetGeometry()[i].m_dNorth));
+                EXPECT_TRUE(SameBits(oOne.GetGeometry()[i].m_dHeight, oAll.GetGeometry()[i].m_dHeight));
+            }
+            EXPECT_EQ(oOne.GetShapeType(), oAll.GetShapeType());
+            EXPECT_EQ(oOne.HasExactShape(), oAll.HasExactShape());
+            EXPECT_EQ(oOne.GetLineType(), oAll.GetLineType());
+            EXPECT_EQ(oOne.GetCreationTime(), oAll.GetCreationTime());
+            EXPECT_EQ(oOne.GetModificationTime(), oAll.GetModificationTime());
+            EXPECT_EQ(oOne.GetState(), oAll.GetState());
+            EXPECT_EQ(oOne.GetCode(), oAll.GetCode());
+            EXPECT_EQ(oOne.GetRecord()->GetId(), oAll.GetRecord()->GetId());
+            EXPECT_EQ(oOne.GetRecord()->IsNull(), oAll.GetRecord()->IsNull());
+            const GMP::RefCountPtrC<GMP::GeometryBaseC> spOne = oOne.GetShape();
+            const GMP::RefCountPtrC<GMP::GeometryBaseC> spAll = oAll.GetShape();
+            const auto* poOne = dynamic_cast<const GMP::PolycurveC*>(spOne.Get());
+            const auto* poAll = dynamic_cast<const GMP::PolycurveC*>(spAll.Get());
+            ASSERT_EQ(poOne == nullptr, poAll == nullptr);
+            if (poOne != nullptr)
+            {
+                ExpectSameChain(*poOne, *poAll);
+            }
+        }
+    }
+
     GMP::RefCountPtrC<GMP::GeometryBaseC> StoreAndLoad(const GMP::GeometryBaseC& oShape, ODM::DbFeatureC& oRead)
     {
         ODM::DbFeatureC oFeature;
@@ -239,6 +286,8 @@ TEST_F(FeatureShapeTest, AttributesAndLineQueriesByTypeAndAge)
         oFeature.SetState(1);
         oFeature.SetCreationTime(50.0);
         oFeature.SetModificationTime(adModified[i]);
+        oFeature.SetType(i == 2 ? 4 : 0);
+        oFeature.SetCode(i == 0 ? L"KERB \u00e4" : L"");
         oFeature.GetRecord()->SetField("_X", ODM::DbVariantC(ODM::VT_Long, 5L, 0));
         vecRefs.push_back(m_poDb->InsertFeature(oFeature));
     }
@@ -265,10 +314,13 @@ TEST_F(FeatureShapeTest, AttributesAndLineQueriesByTypeAndAge)
     EXPECT_EQ((std::vector<ODM::DbObjectC>{vecRefs[1]}), m_poDb->FindLines(0x40));
     EXPECT_EQ((std::vector<ODM::DbObjectC>{vecRefs[0], vecRefs[2], vecRefs[1], vecRefs[3]}),
               m_poDb->FindLines(0xFFFF, ODM::DbDatabaseC::SORT_NewestFirst));
+    ExpectLoadedAtOnceAsOneByOne(-1);
+    ExpectLoadedAtOnceAsOneByOne(4);
     // A geometry replaced keeps one attribute record.
     oRead.SetShape(oArea);
     m_poDb->UpdateFeature(vecRefs[3], oRead);
     EXPECT_EQ(4U, m_poDb->FindLines(0x40).size() + m_poDb->FindLines(0x10).size());
+    ExpectLoadedAtOnceAsOneByOne(-1);
 }
 
 TEST_F(FeatureShapeTest, TheNewestLineIsTheFirstOfTheNewestFirstOrderOfEveryMask)

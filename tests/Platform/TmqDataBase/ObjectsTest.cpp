@@ -1,6 +1,7 @@
 #include "JobFixture.h"
 #include "ODM/DbTransactionC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -330,7 +331,8 @@ TEST_F(ObjectsTest, RecordsReadByOwnerAreEachOwnersFirstOfTheTable)
 
 // Read for every owner of a kind at once, the records of a table come owner by owner, each
 // owner's as ListRecords lists them, with their owners and their ids in the job: a reader of
-// many owners' records pairs them with their ids without a statement for each owner.
+// many owners' records pairs them with their ids without a statement for each owner. Their
+// fields streamed come in the same order with the same values, a record without fields once.
 TEST_F(ObjectsTest, RecordsOfAnOwnerKindComeWithTheirOwnersAndIds)
 {
     ODM::DbPointS oPoint;
@@ -350,6 +352,10 @@ TEST_F(ObjectsTest, RecordsOfAnOwnerKindComeWithTheirOwnersAndIds)
             .SetField("v", ODM::DbVariantC(ODM::VT_Double, oRecord.dValue, ODM::UK_Length));
     }
     m_poDb->CreateRecord(oFirst, "Other", "").SetField("v", ODM::DbVariantC(ODM::VT_Double, 5.0, 0));
+    m_poDb->CreateRecord(oSecond, "Result", "b", 7.0);
+    ODM::DbGenericResultC oTexts = m_poDb->FindRecord(oFirst, "Result");
+    oTexts.SetField("w", ODM::DbVariantC(ODM::VT_WText, L"Straße", -1));
+    oTexts.SetField("n", ODM::DbVariantC(ODM::VT_PointRef, 12UL, 0));
 
     std::vector<unsigned long> vecOwners;
     std::vector<unsigned long> vecIds{99};
@@ -367,30 +373,69 @@ TEST_F(ObjectsTest, RecordsOfAnOwnerKindComeWithTheirOwnersAndIds)
     }
     EXPECT_EQ(vecExpectedOwners, vecOwners);
     EXPECT_EQ(vecExpectedIds, vecIds);
-    ASSERT_EQ(4u, vecRead.size());
+    ASSERT_EQ(5u, vecRead.size());
     ODM::DbVariantC oValue;
     const double adValues[] = {3.0, 2.0, 1.0, 4.0};
-    for (size_t n = 0; n < vecRead.size(); ++n)
+    for (size_t n = 0; n < 4; ++n)
     {
         ASSERT_TRUE(vecRead[n].GetField("v", oValue));
         EXPECT_EQ(adValues[n], oValue.GetDouble());
     }
+    EXPECT_TRUE(vecRead[4].GetFieldKeys().empty());
+
+    std::vector<unsigned long> vecStreamedOwners;
+    std::vector<unsigned long> vecStreamedIds;
+    std::vector<std::map<std::string, ODM::DbVariantC>> vecFields;
+    m_poDb->ReadRecordFields(ODM::OK_Point, "Result", [&](const ODM::DbDatabaseC::FieldRowS& oField) {
+        if (vecStreamedIds.empty() || vecStreamedIds.back() != oField.ulRecordId)
+        {
+            vecStreamedOwners.push_back(oField.ulOwnerId);
+            vecStreamedIds.push_back(oField.ulRecordId);
+            vecFields.emplace_back();
+        }
+        if (!oField.strKey.empty())
+        {
+            EXPECT_TRUE(vecFields.back().emplace(std::string(oField.strKey), oField.oValue).second);
+        }
+        else
+        {
+            EXPECT_FALSE(oField.oValue.HasValue());
+        }
+    });
+    EXPECT_EQ(vecOwners, vecStreamedOwners);
+    EXPECT_EQ(vecIds, vecStreamedIds);
+    ASSERT_EQ(vecRead.size(), vecFields.size());
+    for (size_t n = 0; n < vecRead.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(vecRead[n].GetFieldKeys().size(), vecFields[n].size());
+        for (const auto& [strKey, oStreamed] : vecFields[n])
+        {
+            ASSERT_TRUE(vecRead[n].GetField(strKey.c_str(), oValue));
+            EXPECT_TRUE(oValue == oStreamed);
+        }
+    }
+    const auto itTexts = std::find(vecIds.begin(), vecIds.end(), oTexts.GetId());
+    ASSERT_NE(vecIds.end(), itTexts);
+    EXPECT_EQ(3u, vecFields[static_cast<size_t>(itTexts - vecIds.begin())].size());
 }
 
 // Loaded in one read, the points a filter selects are those FindPoints finds, in its
 // order, each as LoadPoint loads it: every criterion and order, removed points, points
-// without height or position.
+// without height or position. Their rows, streamed, hold the same values, texts in UTF-8,
+// even when the job is read again while a row is handed over.
 TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
 {
     for (int n = 0; n < 40; ++n)
     {
         ODM::DbPointS oPoint;
-        oPoint.m_strId = StringC::FromUtf8((n % 3 == 0 ? "K" : "P") + std::to_string(n % 17));
+        oPoint.m_strId = StringC::FromUtf8((n % 3 == 0 ? "K" : "P") + std::to_string(n % 17) + (n == 9 ? "\xC3\xA9" : ""));
         oPoint.m_dEast = n % 11 == 0 ? ODM::DB_UNDEFINED_DOUBLE : 100.0 + 3.5 * (n % 9);
         oPoint.m_dNorth = 200.0 - 1.25 * n;
         oPoint.m_dHeight = n % 4 == 0 ? ODM::DB_UNDEFINED_DOUBLE : 50.0 + n;
         oPoint.m_nDimension = n % 4 == 0 ? 2 : 3;
         oPoint.m_nPointClass = static_cast<short>(n % 3);
+        oPoint.m_nCoordSystemKind = static_cast<short>(n % 5);
         oPoint.m_dCreated = 1000.0 + (n * 7) % 13;
         oPoint.m_strCode = n % 5 == 0 ? StringC(L"Kante Ä") : StringC();
         oPoint.m_strAnnotation = n % 6 == 0 ? StringC(L"note") : StringC();
@@ -419,8 +464,26 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
         const std::vector<ODM::DbObjectC> vecFound = m_poDb->FindPoints(vecFilters[nFilter]);
         const std::vector<ODM::DbPointS> vecLoaded = m_poDb->LoadPoints(vecFilters[nFilter]);
         const std::vector<ODM::DbPointS> vecPlaces = m_poDb->LoadPointPositions(vecFilters[nFilter]);
+        std::vector<ODM::DbPointS> vecRows;
+        m_poDb->ReadPointRows(vecFilters[nFilter], [&](const ODM::DbPointRowS& oRow) {
+            ODM::DbPointS& oPoint = vecRows.emplace_back();
+            oPoint.m_strId = StringC::FromUtf8(std::string(oRow.m_strId));
+            oPoint.m_ulUniqueId = oRow.m_ulUniqueId;
+            oPoint.m_ulFlags = oRow.m_ulFlags;
+            oPoint.m_dEast = oRow.m_dEast;
+            oPoint.m_dNorth = oRow.m_dNorth;
+            oPoint.m_dHeight = oRow.m_dHeight;
+            oPoint.m_nDimension = oRow.m_nDimension;
+            oPoint.m_nCoordSystemKind = oRow.m_nCoordSystemKind;
+            oPoint.m_strCode = StringC::FromUtf8(std::string(oRow.m_strCode));
+            oPoint.m_strAnnotation = StringC::FromUtf8(std::string(oRow.m_strAnnotation));
+            // A read of its own while the row is handed over leaves the row as it was.
+            EXPECT_EQ(vecLoaded.size(), m_poDb->LoadPoints(vecFilters[nFilter]).size());
+            EXPECT_EQ(oPoint.m_strId, StringC::FromUtf8(std::string(oRow.m_strId)));
+        });
         ASSERT_EQ(vecFound.size(), vecLoaded.size());
         ASSERT_EQ(vecFound.size(), vecPlaces.size());
+        ASSERT_EQ(vecFound.size(), vecRows.size());
         EXPECT_FALSE(vecLoaded.empty());
         for (size_t n = 0; n < vecFound.size(); ++n)
         {
@@ -453,6 +516,17 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
             EXPECT_EQ(oOne.m_dModified, oAll.m_dModified);
             EXPECT_EQ(oOne.m_strCode, oAll.m_strCode);
             EXPECT_EQ(oOne.m_strAnnotation, oAll.m_strAnnotation);
+            const ODM::DbPointS& oRow = vecRows[n];
+            EXPECT_EQ(oOne.m_ulUniqueId, oRow.m_ulUniqueId);
+            EXPECT_EQ(oOne.m_strId, oRow.m_strId);
+            EXPECT_EQ(oOne.m_dEast, oRow.m_dEast);
+            EXPECT_EQ(oOne.m_dNorth, oRow.m_dNorth);
+            EXPECT_EQ(oOne.m_dHeight, oRow.m_dHeight);
+            EXPECT_EQ(oOne.m_nDimension, oRow.m_nDimension);
+            EXPECT_EQ(oOne.m_nCoordSystemKind, oRow.m_nCoordSystemKind);
+            EXPECT_EQ(oOne.m_ulFlags, oRow.m_ulFlags);
+            EXPECT_EQ(oOne.m_strCode, oRow.m_strCode);
+            EXPECT_EQ(oOne.m_strAnnotation, oRow.m_strAnnotation);
         }
     }
 }

@@ -61,7 +61,7 @@ private:
     bool HasSpaceFor(const std::string& strFolder) const;
     void SetUpWriter(LandXmlWriterC& oWriter) const;
     // The document into oOut; false when the stream failed. Throws ODM::DbErrorC.
-    bool WriteDocument(std::ostream& oOut, ODM::DbDatabaseC& oJob, LandXmlWriterC& oWriter);
+    bool WriteDocument(std::ostream& oOut, LandXmlWriterC& oWriter);
 
     BaseConfigC& m_oConfig;
     std::array<ProgressT, PH_Count> m_afnProgress;

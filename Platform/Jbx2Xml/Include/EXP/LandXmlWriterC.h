@@ -1,17 +1,20 @@
 #pragma once
 #include "ODM/DbObjectC.h"
+#include "ODM/DbPointS.h"
 
 #include <array>
+#include <cstdint>
 #include <ctime>
+#include <functional>
 #include <ostream>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace ODM
 {
 class DbDatabaseC;
-struct DbPointS;
+class DbFeatureC;
 } // namespace ODM
 
 namespace EXP
@@ -69,6 +72,9 @@ public:
     // The whole document, the given points in their order. False when the stream failed;
     // throws ODM::DbErrorC as the job does.
     bool Write(std::ostream& oOut, const std::vector<ODM::DbObjectC>& vecPoints);
+    // The same with every point of the job in the order of their ids, the removed ones as
+    // DK_Removed says.
+    bool Write(std::ostream& oOut);
     const StatisticsS& GetStatistics() const { return m_oStatistics; }
 
     // The number in its shortest round-trip form.
@@ -95,30 +101,70 @@ private:
         double m_dTargetHeight = 0.0;
     };
 
+    // A job point as the document needs it, its texts in m_strPointTexts as the job holds
+    // them, one after the other: a large job's points kept without a text object each.
+    struct JobPointS
+    {
+        unsigned long m_ulId = 0;
+        unsigned long m_ulFlags = 0;
+        double m_dEast = 0.0;
+        double m_dNorth = 0.0;
+        double m_dHeight = 0.0;
+        short m_nDimension = 0;
+        short m_nCoordSystemKind = 0;
+        std::uint32_t m_nIdBytes = 0;
+        size_t m_nText = 0;
+        std::uint32_t m_nCodeBytes = 0;
+        std::uint32_t m_nAnnotationBytes = 0;
+    };
+
+    // pvecPoints null: every point of the job.
+    bool WriteDocument(std::ostream& oOut, const std::vector<ODM::DbObjectC>* pvecPoints);
+    // What the document holds so far goes to the stream.
+    void Flush();
+    void FlushWhenFull();
     std::string JobName() const;
-    void WriteHeader(std::ostream& oOut) const;
-    void WriteUnits(std::ostream& oOut) const;
-    void WriteCoordinateSystem(std::ostream& oOut) const;
-    void WriteProject(std::ostream& oOut) const;
-    void WritePoints(std::ostream& oOut, const std::vector<ODM::DbObjectC>& vecPoints);
-    // False when the point does not go into the file.
-    bool WritePoint(std::ostream& oOut, const ODM::DbPointS& oPoint);
-    void WritePlanFeatures(std::ostream& oOut);
-    bool WriteFeature(std::ostream& oOut, const ODM::DbObjectC& oRef);
+    void WriteHeader();
+    void WriteUnits();
+    void WriteCoordinateSystem();
+    void WriteProject();
+    // Every point's row to fnRow; the rows it answers true for are kept, with the stations
+    // and targets of the survey read.
+    void ReadJobPoints(const std::function<bool(const ODM::DbPointRowS&)>& fnRow);
+    void WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints);
+    // False when the point does not go into the file; else strCode is its code.
+    bool WritePoint(const ODM::DbPointRowS& oPoint, std::string_view& strCode);
+    void WritePlanFeatures();
+    bool WriteFeature(const ODM::DbFeatureC& oFeature);
     void WriteSurfaces(std::ostream& oOut);
     void WriteSurfacesOf(std::ostream& oOut, const ODM::DbDatabaseC& oJob);
     bool IsDesignTerrain() const;
     void WriteAlignments(std::ostream& oOut);
+    // The job's set-ups and observations, whichever points own them, into m_vecSetups and
+    // m_vecObservations.
+    void ReadSurvey();
+    // Those of the job's points, each set-up with its observations.
     void CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<ObservationS>& vecObservations) const;
-    void WriteSurvey(std::ostream& oOut);
-    void WriteObservations(std::ostream& oOut, const std::string& strSetup, const SetupS& oSetup,
+    void WriteSurvey();
+    void WriteObservations(const std::string& strSetup, const SetupS& oSetup,
                            const std::vector<ObservationS>& vecObservations);
+    // The attribute with its text, which is UTF-8, escaped.
+    static void AppendAttribute(std::string& strOut, const char* pszName, std::string_view strText);
+    void AppendCoordinates(std::string& strOut, double dNorth, double dEast, double dHeight) const;
+    void AppendLength(std::string& strOut, double dMetres) const;
     std::string Coordinates(double dNorth, double dEast, double dHeight) const;
     std::string Length(double dMetres) const;
-    std::string SingleLength(double dMetres) const;
-    std::string Angle(double dRadians) const;
+    void AppendSingleLength(std::string& strOut, double dMetres) const;
+    void AppendAngle(std::string& strOut, double dRadians) const;
     // The job's point of that id, as the points were read for the document; null when none.
-    const ODM::DbPointS* JobPoint(unsigned long ulId) const;
+    // nHint: where to look first, the place after the point found last.
+    const JobPointS* JobPoint(unsigned long ulId) const;
+    const JobPointS* JobPoint(unsigned long ulId, size_t& nHint) const;
+    std::string_view IdOf(const JobPointS& oPoint) const;
+    ODM::DbPointRowS RowOf(const JobPointS& oPoint) const;
+    // The text as the rest of the product reads it, a job's UTF-8 through the wide text:
+    // the stored bytes where they pass unchanged, else strWidened.
+    static std::string_view StoredText(std::string_view strStored, std::string& strWidened);
 
     const ODM::DbDatabaseC& m_oJob;
     ODM::DbDatabaseC* m_poDesign = nullptr;
@@ -129,9 +175,18 @@ private:
     std::array<bool, DK_Count> m_abKinds{};
     std::time_t m_tTime = 0;
     StatisticsS m_oStatistics;
-    // Every point of the job, read once for the document: the set-ups and observations take
-    // their stations and targets from them, without a statement for each.
-    std::vector<ODM::DbPointS> m_vecJobPoints;
-    std::unordered_map<unsigned long, const ODM::DbPointS*> m_mapJobPoints;
+    // The job's points read for the document, in the order of their ids: every point where
+    // a list of points goes in its own order, else the survey's stations and targets, which
+    // the set-ups and observations take from them without a statement for each.
+    std::vector<JobPointS> m_vecJobPoints;
+    std::string m_strPointTexts;
+    // The survey as read, before the points.
+    std::vector<SetupS> m_vecSetups;
+    std::vector<ObservationS> m_vecObservations;
+    // The document written so far, handed to the stream in large pieces.
+    std::string m_strOut;
+    std::ostream* m_poOut = nullptr;
+    // A point's code where it does not pass as the job holds it.
+    std::string m_strWidened;
 };
 } // namespace EXP

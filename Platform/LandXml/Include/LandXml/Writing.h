@@ -28,6 +28,8 @@ std::optional<std::string> FormatExact(double dValue, int nMinDecimals);
 // The shortest text that reads back to the same value; "0" for a negative zero and for a
 // value that is not finite.
 std::string FormatShortest(double dValue);
+// The same appended, for writers of many numbers into one text.
+void AppendShortest(std::string& strOut, double dValue);
 
 // What becomes of a character XML 1.0 cannot hold, not even as a reference.
 enum class ForbiddenE

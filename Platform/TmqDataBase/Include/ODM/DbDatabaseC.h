@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 #include "Common/StringC.h"
@@ -102,6 +104,11 @@ public:
     std::vector<DbObjectC> FindPoints(const DbPointFilterS& oFilter) const;
     // The points FindPoints finds, each as LoadPoint loads it, read in one statement.
     std::vector<DbPointS> LoadPoints(const DbPointFilterS& oFilter) const;
+    // The same points in the same order, each one's row (DbPointRowS) handed to fnRow as the
+    // job holds it, in one statement inside the caller's read: for a writer that takes every
+    // point of a large job straight into a file, without a point with widened texts made of
+    // each.
+    void ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow) const;
     // The same points with their unique ids, positions, kinds, flags and classes only, not
     // their point ids, codes, annotations or times: for searches through many points.
     std::vector<DbPointS> LoadPointPositions(const DbPointFilterS& oFilter) const;
@@ -131,6 +138,15 @@ public:
     void DeleteFeature(const DbObjectC& oRef);
     // Type -1: all features; in the order of their ids.
     std::vector<DbObjectC> FindFeatures(long lType = -1) const;
+    // A feature as LoadFeature loads it, with its reference.
+    struct LoadedFeatureS
+    {
+        DbObjectC oRef;
+        DbFeatureC oFeature;
+    };
+    // The features FindFeatures finds, each as LoadFeature loads it, read in four statements
+    // rather than a dozen a feature: for a writer of every line of a job.
+    std::vector<LoadedFeatureS> LoadFeatures(long lType = -1) const;
     // What a map draws of a feature: its unique id, name, geometry kind and vertices.
     struct FeatureGeometryS
     {
@@ -191,6 +207,20 @@ public:
     std::vector<DbGenericResultC> ReadRecordsOfOwnerKind(DbObjectKindE eOwnerKind, const char* pszTable,
                                                          std::vector<unsigned long>& vecOwnerIds,
                                                          std::vector<unsigned long>* pvecRecordIds = nullptr) const;
+    // One field of a record as ReadRecordFields hands it over, its key the read's own and
+    // valid only while it is handed over.
+    struct FieldRowS
+    {
+        unsigned long ulOwnerId = 0;
+        unsigned long ulRecordId = 0;
+        std::string_view strKey; // empty for a record without fields
+        DbVariantC oValue;
+    };
+    // The records ReadRecordsOfOwnerKind reads, in its order, each field handed to fnField
+    // as it is read (a record without fields once, with an empty key), in one statement:
+    // for a writer of many records' values, without a record object made of each.
+    void ReadRecordFields(DbObjectKindE eOwnerKind, const char* pszTable,
+                          const std::function<void(const FieldRowS&)>& fnField) const;
     // The records linked to the application object (DbGenericResultC::SetApplicationRef),
     // in the order they were made.
     std::vector<DbGenericResultC> ListApplicationRecords(const DbObjectC& oApplication) const;
@@ -264,6 +294,9 @@ private:
     void UpgradePlaceIndex();
     void WriteFeatureAttributes(const DbObjectC& oRef, const DbFeatureC& oFeature);
     void ReadFeatureAttributes(const DbObjectC& oRef, DbFeatureC& oFeature) const;
+    // A field of a feature's attribute record into the feature (an empty value as the
+    // field's absence); a key of no attribute changes nothing.
+    static void SetFeatureAttribute(DbFeatureC& oFeature, std::string_view strKey, const DbVariantC& oValue);
     // Exec of a fixed single statement through the statement cache.
     void ExecCached(const char* pszSql) const;
     // Joins the active transactions this database has not joined yet.

@@ -51,6 +51,8 @@ public:
     bool HasExactShape() const { return m_nShapeType != 0; }
     // The platform geometry type the feature reads as (0: none).
     int GetShapeType() const;
+    // Whether that type t (1 to 31) has its bit 1 << t in the mask.
+    bool IsShapeTypeIn(unsigned long ulTypeMask) const;
     // The line-type attribute (the geometry toolkit gives its lines 1).
     long GetLineType() const { return m_lLineType; }
     void SetLineType(long lLineType) { m_lLineType = lLineType; }

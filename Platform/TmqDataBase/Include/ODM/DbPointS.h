@@ -3,6 +3,7 @@
 #include "ODM/DbUndefined.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace ODM
 {
@@ -35,6 +36,24 @@ struct DbPointS
     double m_dModified = 0.0;  // 0: the job's clock at storing
     StringC m_strCode;
     StringC m_strAnnotation;
+};
+
+// What a writer of many thousands of points takes of each straight into its output: a
+// job point's id, place, kinds and texts as the job holds them, the texts the stored UTF-8
+// rather than widened, without the point's class, times, datum and height kinds. The texts
+// are the read's own and hold only while the row is handed over.
+struct DbPointRowS
+{
+    unsigned long m_ulUniqueId = 0;
+    std::string_view m_strId;
+    double m_dEast = 0.0;
+    double m_dNorth = 0.0;
+    double m_dHeight = DB_UNDEFINED_DOUBLE;
+    short m_nDimension = 3;
+    short m_nCoordSystemKind = 0;
+    unsigned long m_ulFlags = 0;
+    std::string_view m_strCode;
+    std::string_view m_strAnnotation;
 };
 
 // Criteria of a point query. Empty criteria select every point not removed, in the
