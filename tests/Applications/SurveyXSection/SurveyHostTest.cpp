@@ -42,9 +42,8 @@ protected:
         ASSERT_EQ(SXS::Sxs_Ok, poHelper->WriteTemplates());
     }
 
-    std::vector<ptree> Walk()
+    std::vector<ptree> Walk(const fs::path& oKeys = fs::path(FIELD_SOURCE_DIR) / "demo" / "xs-survey.keys")
     {
-        const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "demo" / "xs-survey.keys";
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_strRoot +
                                        " --meas-job XsMeas --load ProfileShotTPS --start 12100 --screen json --keys " +
                                        oKeys.string() + " >" + m_strRoot + "/out 2>" + m_strRoot + "/err";
@@ -164,5 +163,23 @@ TEST_F(SurveyHostTest, TheDemoWalkStoresACrossSectionAndTurnsIntoTheNext)
                     "f.record_id = r.id WHERE r.table_name = 'TpsMeasurement' AND f.key = 'JobRecord' AND "
                     "f.value = a.id) FROM applications a"));
     sqlite3_close(m_poSql);
+}
+
+TEST_F(SurveyHostTest, BackFromTheSensorsSurveyThePageOffersTheIdAfterThePointsItStored)
+{
+    WriteRoads();
+    m_poDb.reset();
+    const std::vector<ptree> vecScreens =
+        Walk(fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "SurveyXSection" / "xs-sensor.keys");
+    ASSERT_FALSE(vecScreens.empty());
+    EXPECT_EQ("Point 2 stored.", After(vecScreens, "WAIT 1500", 2).get<std::string>("screen.info", ""))
+        << "the sensor's survey stored its point";
+    const ptree& oBack = After(vecScreens, "ESC");
+    ASSERT_FALSE(Lines(oBack).empty());
+    EXPECT_EQ("1=3", Lines(oBack)[0]) << "the id the sensor's survey took is not offered again";
+    const ptree& oStored = After(vecScreens, "WAIT 1500", 3);
+    EXPECT_EQ("Point 3 stored.", oStored.get<std::string>("screen.info", ""));
+    EXPECT_EQ("1=4", Lines(oStored)[0]);
+    EXPECT_EQ(0, vecScreens.back().get<long>("assertions", -1));
 }
 } // namespace
