@@ -252,6 +252,33 @@ void AppSystemInfoC::KeepJobs() const
     oArchive.Store();
 }
 
+void AppSystemInfoC::FollowRenamedJob(unsigned long ulDevice, const StringC& strOldName, const StringC& strNewName)
+{
+    bool bKeptChanged = false;
+    for (auto& [lKind, oJob] : m_jobs)
+    {
+        if (oJob.ulDevice == ulDevice && !oJob.oInfo.GetJobName().IsEmpty() &&
+            oJob.oInfo.GetJobName().CompareNoCase(strOldName) == 0)
+        {
+            ODM::JobInfoC oRenamed;
+            const long lSubKind = IsKeptKind(lKind) ? KeptSubKind(lKind) : oJob.oInfo.GetSubKind();
+            if (FindJob(ulDevice, lSubKind, strNewName, oRenamed))
+            {
+                oJob.oInfo = oRenamed;
+            }
+            else
+            {
+                oJob.oInfo.SetJobName(strNewName);
+            }
+            bKeptChanged = bKeptChanged || IsKeptKind(lKind);
+        }
+    }
+    if (bKeptChanged)
+    {
+        KeepJobs();
+    }
+}
+
 void AppSystemInfoC::RestoreKeptJobs()
 {
     ConfigSetArchiveC oArchive(FRAMEWORK_APPL, CFG_SET_KeptJobs, ConfigSetArchiveC::MODE_Read);

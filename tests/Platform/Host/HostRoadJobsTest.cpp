@@ -94,14 +94,16 @@ std::vector<ptree> RunRoad(const fs::path& oFolder, const std::string& strKeys)
 
 TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileItsFileIsThere)
 {
-    // The road job RoadJobA is chosen instead of DemoRoad, the first of the list; CONT
-    // goes on to the method choice, back twice leaves.
+    // RoadJobA is chosen instead of DemoRoad, the first of the list; CONT goes on to the
+    // method choice, back twice leaves.
     const std::string strChoose = "TEXT DemoMeas\nDOWN\nDOWN\nTEXT RoadJobA\nF1\nESC\nESC\n";
+    // The road-job management renames the current road job, F1 stores and takes it; back leaves.
+    const std::string strRename = "DOWN\nDOWN\nLIST\nF3\nTEXT RoadJobR\nF1\nF1\nESC\n";
     const std::string strLook = "DUMP\nESC\n";
     const struct
     {
         const char* pszCase;
-        const char* pszFileAfter; // what is left of RoadJobA's file before the third start
+        const char* pszFileAfter; // what is left of the road job's file before the last start
     } aCases[] = {{"deleted", nullptr}, {"damaged", "no job database"}};
     for (const auto& oCase : aCases)
     {
@@ -124,14 +126,19 @@ TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileIts
         ASSERT_FALSE(vSecond.empty());
         EXPECT_EQ("RoadJobA", LineValue(vSecond[0], 7)) << oCase.pszCase << ": the next start goes on with it";
 
-        fs::remove(oData / "LocalMemory" / "RoadJobA.tdb");
+        const std::vector<ptree> vRenamed = RunRoad(oFolder, strRename);
+        const std::vector<ptree> vThird = RunRoad(oFolder, strLook);
+        ASSERT_FALSE(vThird.empty());
+        EXPECT_EQ("RoadJobR", LineValue(vThird[0], 7)) << oCase.pszCase << ": renamed, it stays the current one";
+
+        fs::remove(oData / "LocalMemory" / "RoadJobR.tdb");
         if (oCase.pszFileAfter != nullptr)
-            std::ofstream(oData / "LocalMemory" / "RoadJobA.tdb") << oCase.pszFileAfter;
-        const std::vector<ptree> vThird = RunRoad(oFolder, strChoose.substr(0, strChoose.find("DOWN")) + "F1\nESC\nESC\n");
-        ASSERT_GE(vThird.size(), 3u);
-        EXPECT_EQ("DemoRoad", LineValue(vThird[0], 7)) << oCase.pszCase << ": no current road job is left";
-        EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vThird[2])) << oCase.pszCase << ": CONT opens DemoRoad";
-        for (const std::vector<ptree>* pvRun : {&vFirst, &vSecond, &vThird})
+            std::ofstream(oData / "LocalMemory" / "RoadJobR.tdb") << oCase.pszFileAfter;
+        const std::vector<ptree> vLast = RunRoad(oFolder, "TEXT DemoMeas\nF1\nESC\nESC\n");
+        ASSERT_GE(vLast.size(), 3u);
+        EXPECT_EQ("DemoRoad", LineValue(vLast[0], 7)) << oCase.pszCase << ": no current road job is left";
+        EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vLast[2])) << oCase.pszCase << ": CONT opens DemoRoad";
+        for (const std::vector<ptree>* pvRun : {&vFirst, &vSecond, &vRenamed, &vThird, &vLast})
             EXPECT_EQ(0, pvRun->back().get<long>("assertions", -1)) << oCase.pszCase;
         fs::remove_all(oFolder);
     }

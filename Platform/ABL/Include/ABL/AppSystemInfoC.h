@@ -73,6 +73,8 @@ public:
     // The measurement and the data job are the start's own.
     static constexpr unsigned long CFG_SET_KeptJobs = 1;
     void RestoreKeptJobs();
+    // A job renamed on its device stays the current job of the kinds it was current for.
+    void FollowRenamedJob(unsigned long ulDevice, const StringC& strOldName, const StringC& strNewName);
     // Whether the job of that name on the device is the current job of some kind (the
     // names of one device's jobs are told apart without case, as their files are).
     bool IsCurrentJob(unsigned long ulDevice, const StringC& strName) const;
