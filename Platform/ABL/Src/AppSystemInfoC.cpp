@@ -22,6 +22,7 @@
 
 #include "ABLPorts/SerialPortServiceC.h"
 #include "CVT/ConverterC.h"
+#include "Common/ConfigSetArchiveC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -56,6 +57,15 @@ constexpr FrameworkItemS s_aFrameworkItems[] = {
     {128, 0, 6163},
     {147, 0, 6164}, // the attribute text
 };
+// The record of the kept jobs: kind, name and device of each.
+constexpr unsigned long KEPT_JOBS_VERSION = 1;
+
+// The job sub-kind the jobs of a kept kind have: DTM jobs, or the road-type jobs of kind
+// sub-kind + 2.
+long KeptSubKind(long lKind)
+{
+    return lKind == AppSystemInfoC::JM_DtmJob ? long(ODM::DbJobC::JSK_Dtm) : lKind - 2;
+}
 } // namespace
 
 AppSystemInfoC* AppSystemInfoC::Instance()
@@ -206,11 +216,97 @@ bool AppSystemInfoC::IsJobActive(long lKind, bool bCheck) const
 void AppSystemInfoC::SetJob(long lKind, ODM::DbDatabaseC* poDatabase, const ODM::JobInfoC& oInfo, unsigned long ulDevice)
 {
     m_jobs[lKind] = JobS{poDatabase, oInfo, ulDevice};
+    if (IsKeptKind(lKind))
+    {
+        KeepJobs();
+    }
 }
 
 void AppSystemInfoC::ClearJob(long lKind)
 {
-    m_jobs.erase(lKind);
+    if (m_jobs.erase(lKind) != 0 && IsKeptKind(lKind))
+    {
+        KeepJobs();
+    }
+}
+
+void AppSystemInfoC::KeepJobs() const
+{
+    // Without a settings folder (a program that only uses the job database) nothing is kept.
+    if (ConfigSetArchiveC::GetSettingsFolder().empty())
+    {
+        return;
+    }
+    ConfigSetArchiveC oArchive(FRAMEWORK_APPL, CFG_SET_KeptJobs, ConfigSetArchiveC::MODE_Write);
+    oArchive.SetVersionNumber(KEPT_JOBS_VERSION);
+    for (const auto& [lKind, oJob] : m_jobs)
+    {
+        if (IsKeptKind(lKind) && !oJob.oInfo.GetJobName().IsEmpty())
+        {
+            oArchive.WriteLong(lKind);
+            oArchive.WriteString(oJob.oInfo.GetJobName());
+            oArchive.WriteULong(oJob.ulDevice);
+        }
+    }
+    // A refused store has reached the screen through the archive's failure handler.
+    oArchive.Store();
+}
+
+void AppSystemInfoC::FollowRenamedJob(unsigned long ulDevice, const StringC& strOldName, const StringC& strNewName)
+{
+    bool bKeptChanged = false;
+    for (auto& [lKind, oJob] : m_jobs)
+    {
+        if (oJob.ulDevice == ulDevice && !oJob.oInfo.GetJobName().IsEmpty() &&
+            oJob.oInfo.GetJobName().CompareNoCase(strOldName) == 0)
+        {
+            ODM::JobInfoC oRenamed;
+            const long lSubKind = IsKeptKind(lKind) ? KeptSubKind(lKind) : oJob.oInfo.GetSubKind();
+            if (FindJob(ulDevice, lSubKind, strNewName, oRenamed))
+            {
+                oJob.oInfo = oRenamed;
+            }
+            else
+            {
+                oJob.oInfo.SetJobName(strNewName);
+            }
+            bKeptChanged = bKeptChanged || IsKeptKind(lKind);
+        }
+    }
+    if (bKeptChanged)
+    {
+        KeepJobs();
+    }
+}
+
+void AppSystemInfoC::RestoreKeptJobs()
+{
+    ConfigSetArchiveC oArchive(FRAMEWORK_APPL, CFG_SET_KeptJobs, ConfigSetArchiveC::MODE_Read);
+    unsigned long ulVersion = 0;
+    if (!oArchive.IsOpen() || !oArchive.GetVersionNumber(&ulVersion) || ulVersion != KEPT_JOBS_VERSION)
+    {
+        return;
+    }
+    long lKind = 0;
+    StringC strName;
+    unsigned long ulDevice = 0;
+    bool bDropped = false;
+    while (oArchive.ReadLong(lKind) && oArchive.ReadString(strName) && oArchive.ReadULong(ulDevice))
+    {
+        ODM::JobInfoC oInfo;
+        if (IsKeptKind(lKind) && FindJob(ulDevice, KeptSubKind(lKind), strName, oInfo) && !oInfo.IsDamaged())
+        {
+            m_jobs[lKind] = JobS{nullptr, oInfo, ulDevice};
+            continue;
+        }
+        UTL_LOG(UTL::LOG_Warning, "the current job \"%s\" of kind %ld is no longer on device %lu or cannot be read\n",
+                strName.ToUtf8().c_str(), lKind, ulDevice);
+        bDropped = true;
+    }
+    if (bDropped)
+    {
+        KeepJobs();
+    }
 }
 
 long AppSystemInfoC::GetJobErrorState(long lKind) const

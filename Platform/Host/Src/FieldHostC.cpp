@@ -560,6 +560,8 @@ bool FieldHostC::Prepare()
     // The job lists of a start read each job's header from here while its file is unchanged.
     ODM::DbConnectionC::KeepHeadersIn((fs::path(m_oOptions.strDataFolder) / JOB_HEADERS_FILE).string());
     OpenLog();
+    // The jobs chosen in the runs before are current again, as the controller keeps them.
+    ABL::AppSystemInfoC::Instance()->RestoreKeptJobs();
     if (!m_oOptions.strJsonCopy.empty())
     {
         m_oJsonCopy.open(m_oOptions.strJsonCopy, std::ios::out | std::ios::trunc);

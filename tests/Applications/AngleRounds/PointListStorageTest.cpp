@@ -244,3 +244,42 @@ TEST_F(PointListStorageTest, ALoadedGroupGivesTheSetsModelItsName)
     EXPECT_EQ("North", m_poModel->GetPointGroupName().ToUtf8());
 }
 } // namespace
+
+namespace
+{
+// B was removed from the job and measured anew under its id after the group was stored:
+// the group links the removed point and the new one.
+TEST_F(PointListStorageTest, ARemovedPointOfTheGroupTakesNoSettingsAndIsNoLongerOneOfItsPoints)
+{
+    SOA::PointsListsModelC oList(m_poModel);
+    Fill(oList, L"North");
+    ASSERT_EQ(SOA::PointsListsModelC::SL_Ok, oList.SaveList(false));
+    m_oJob.ModifyPointFlags(m_vecPoints[1], ODM::PF_Removed, 0);
+    ODM::DbPointS oAgain;
+    oAgain.m_strId = StringC(L"B");
+    oAgain.m_dEast = 20.5;
+    oAgain.m_dNorth = 5.0;
+    const ODM::DbObjectC oNewB = m_oJob.StorePoint(oAgain);
+    m_oJob.CreateLink(oList.GetListRef(), oNewB, "SetList", ODM::DbStorageC::Now());
+
+    SOA::TargetS vTarget;
+    vTarget.m_strPointId = StringC(L"B");
+    vTarget.m_oMeasConfig.SetReflectorHeight(2.25F);
+    m_poModel->AppendTarget(vTarget);
+    ASSERT_TRUE(m_poModel->StoreTargetSettings(oList.GetListRef()));
+
+    const std::vector<ODM::DbGenericResultC> vecLinks = m_oJob.ListLinks(oList.GetListRef(), "SetList");
+    ASSERT_EQ(4u, vecLinks.size());
+    SOA::DbPointAccessorC oRecord(&m_oJob);
+    oRecord.Attach(vecLinks[1]);
+    EXPECT_EQ(1.75, oRecord.GetTargetHeight()) << "the removed point's entry keeps what it had";
+    oRecord.Attach(vecLinks[3]);
+    EXPECT_EQ(2.25, oRecord.GetTargetHeight()) << "the point of that id still in the job takes the settings";
+
+    SOA::PointsListsModelC oRead(m_poModel);
+    ASSERT_TRUE(oRead.LoadList(oList.GetListRef()));
+    ASSERT_EQ((std::vector<std::string>{"A", "C", "B"}), Ids(oRead));
+    EXPECT_EQ(oNewB, oRead.GetPoints()[2].refPoint);
+    EXPECT_EQ(2.25, oRead.GetPoints()[2].dTargetHeight);
+}
+} // namespace

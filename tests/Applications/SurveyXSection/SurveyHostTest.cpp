@@ -3,6 +3,7 @@
 // map, and the job read straight with SQLite as other programs read the points.
 #include "XsJobFixture.h"
 #include "../../Platform/Host/HostJson.h"
+#include "ODM/DbJobC.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <fstream>
@@ -42,11 +43,12 @@ protected:
         ASSERT_EQ(SXS::Sxs_Ok, poHelper->WriteTemplates());
     }
 
-    std::vector<ptree> Walk()
+    std::vector<ptree> Walk(const fs::path& oKeys = fs::path(FIELD_SOURCE_DIR) / "demo" / "xs-survey.keys",
+                            const std::string& strSensor = "tps")
     {
-        const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "demo" / "xs-survey.keys";
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_strRoot +
-                                       " --meas-job XsMeas --load ProfileShotTPS --start 12100 --screen json --keys " +
+                                       " --meas-job XsMeas --load ProfileShotTPS --start 12100 --sensor " + strSensor +
+                                       " --screen json --keys " +
                                        oKeys.string() + " >" + m_strRoot + "/out 2>" + m_strRoot + "/err";
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(fs::path(m_strRoot) / "out");
@@ -164,5 +166,42 @@ TEST_F(SurveyHostTest, TheDemoWalkStoresACrossSectionAndTurnsIntoTheNext)
                     "f.record_id = r.id WHERE r.table_name = 'TpsMeasurement' AND f.key = 'JobRecord' AND "
                     "f.value = a.id) FROM applications a"));
     sqlite3_close(m_poSql);
+}
+
+TEST_F(SurveyHostTest, BackFromTheSensorsSurveyThePageOffersTheIdAfterThePointsItStored)
+{
+    WriteRoads();
+    // The receiver places the rover in the job's system, a local one around the station.
+    m_poDb->GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Site"),
+                                    "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=1000 +y_0=2000 +datum=WGS84 +units=m");
+    m_poDb.reset();
+    const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "SurveyXSection";
+    const struct
+    {
+        const char* pszSensor;
+        const char* pszKeys;
+        const char* pszSensorStore; // the command after which the sensor's survey has stored
+        int nSensorStore;
+        int nNextStore;
+    } aCases[] = {{"tps", "xs-sensor.keys", "WAIT 1500", 2, 3}, {"gnss", "xs-sensor-gnss.keys", "F1", 5, 2}};
+    std::string strFirst = "1";
+    for (const auto& oCase : aCases)
+    {
+        const std::vector<ptree> vecScreens = Walk(oKeys / oCase.pszKeys, oCase.pszSensor);
+        ASSERT_FALSE(vecScreens.empty()) << oCase.pszSensor;
+        // Each walk stores three points after those of the walk before.
+        const std::string strSensorId = std::to_string(std::stoi(strFirst) + 1);
+        const std::string strNextId = std::to_string(std::stoi(strFirst) + 2);
+        EXPECT_EQ("Point " + strSensorId + " stored.",
+                  After(vecScreens, oCase.pszSensorStore, oCase.nSensorStore).get<std::string>("screen.info", ""))
+            << oCase.pszSensor << ": the sensor's survey stored its point";
+        const ptree& oBack = After(vecScreens, "ESC");
+        ASSERT_FALSE(Lines(oBack).empty()) << oCase.pszSensor;
+        EXPECT_EQ("1=" + strNextId, Lines(oBack)[0]) << oCase.pszSensor << ": the id the sensor's survey took is not offered";
+        const ptree& oStored = After(vecScreens, "WAIT 1500", oCase.nNextStore);
+        EXPECT_EQ("Point " + strNextId + " stored.", oStored.get<std::string>("screen.info", "")) << oCase.pszSensor;
+        EXPECT_EQ(0, vecScreens.back().get<long>("assertions", -1)) << oCase.pszSensor;
+        strFirst = std::to_string(std::stoi(strFirst) + 3);
+    }
 }
 } // namespace

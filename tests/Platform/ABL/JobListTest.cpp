@@ -7,6 +7,7 @@
 #include "ABL/JobComboBoxC.h"
 #include "ABL/JobManagementControllerC.h"
 #include "ABL/ReportDbError.h"
+#include "Common/ConfigSetArchiveC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/KeyC.h"
 #include "GUI/MessageDialogC.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <unistd.h>
 
@@ -335,5 +338,73 @@ TEST_F(JobListTest, ADeviceIsAvailableWhileItsFolderIsThere)
     EXPECT_FALSE(Info::Instance()->FindJob(Info::ePCCard, ODM::DbJobC::JSK_Corvane_Road, L"North", oInfo));
     EXPECT_FALSE(std::filesystem::exists(Info::Instance()->GetDevicePath(Info::ePCCard)));
     EXPECT_EQ(ulAll & ~static_cast<unsigned long>(Info::ePCCard), Info::Instance()->GetAvailableDeviceMask());
+}
+
+// The road-type and DTM jobs chosen come back as the current jobs of the next start (not yet
+// open) while their files are there; the measurement job is each start's own.
+TEST_F(JobListTest, TheChosenJobsComeBackForTheNextStartWhileTheirFilesAreThere)
+{
+    const std::string strSettings = ConfigSetArchiveC::GetSettingsFolder();
+    ConfigSetArchiveC::SetSettingsFolder((m_oDir / Info::SETTINGS_FOLDER).string());
+    Info* poInfo = Info::Instance();
+    const std::string strArchive = ConfigSetArchiveC::GetArchivePath(Info::FRAMEWORK_APPL, Info::CFG_SET_KeptJobs);
+    const auto Read = [&strArchive] {
+        std::ifstream oFile(strArchive, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(oFile), std::istreambuf_iterator<char>());
+    };
+    // A new start: the framework holds no job, the settings folder what the run before kept.
+    const auto Restart = [&](const std::string& strKept) {
+        for (long lKind = Info::JM_MeasJob; lKind <= Info::JM_RoadJob + 2; ++lKind)
+            poInfo->ClearJob(lKind);
+        std::ofstream(strArchive, std::ios::binary | std::ios::trunc) << strKept;
+        poInfo->RestoreKeptJobs();
+    };
+    const auto Name = [poInfo](long lKind) { return poInfo->GetJobInfo(lKind).GetJobName().ToUtf8(); };
+    const auto Choose = [poInfo](long lKind, const wchar_t* pszName, short nSubKind) {
+        ODM::JobInfoC oJob;
+        ASSERT_TRUE(poInfo->FindJob(Info::eLocalMemory, nSubKind, pszName, oJob));
+        poInfo->SetJob(lKind, nullptr, oJob, Info::eLocalMemory);
+    };
+    Choose(Info::JM_RoadJob, L"North", ODM::DbJobC::JSK_Corvane_Road);
+    Choose(Info::JM_RoadJob + 1, L"Track", ODM::DbJobC::JSK_Corvane_Rail);
+    Choose(Info::JM_MeasJob, L"Meas", ODM::DbJobC::JSK_None);
+    const std::string strKept = Read();
+
+    Restart(strKept);
+    EXPECT_EQ("North", Name(Info::JM_RoadJob));
+    EXPECT_EQ(Info::eLocalMemory, poInfo->GetJobDevice(Info::JM_RoadJob));
+    EXPECT_EQ(nullptr, poInfo->GetJobDatabase(Info::JM_RoadJob)) << "current, not yet open";
+    EXPECT_EQ("Track", Name(Info::JM_RoadJob + 1));
+    EXPECT_EQ("", Name(Info::JM_MeasJob));
+
+    // Renamed, it stays current under its new name, for this start and the next.
+    ODM::DbConnectionC oConnection;
+    oConnection.Open(Info::eLocalMemory);
+    oConnection.RenameJob(L"Track", L"Line");
+    poInfo->FollowRenamedJob(Info::eLocalMemory, L"track", L"Line");
+    EXPECT_EQ("Line", Name(Info::JM_RoadJob + 1));
+    const std::string strRenamed = Read();
+    Restart(strRenamed);
+    EXPECT_EQ("North", Name(Info::JM_RoadJob));
+    EXPECT_EQ("Line", Name(Info::JM_RoadJob + 1));
+
+    // A kept record that cannot be read brings nothing back.
+    for (const std::string& strDamaged : {strRenamed.substr(0, strRenamed.size() - 3), std::string("CSA1 garbage")})
+    {
+        Restart(strDamaged);
+        for (long lKind = Info::JM_DtmJob; lKind <= Info::JM_RoadJob + 2; ++lKind)
+            EXPECT_EQ("", Name(lKind)) << lKind;
+    }
+
+    // A job whose file has gone leaves its kind without a current job, and is kept no more.
+    oConnection.DeleteJob(L"North");
+    oConnection.Close();
+    Restart(strRenamed);
+    EXPECT_EQ("", Name(Info::JM_RoadJob));
+    EXPECT_EQ("Line", Name(Info::JM_RoadJob + 1));
+    EXPECT_EQ(std::string::npos, Read().find("North"));
+    for (long lKind = Info::JM_MeasJob; lKind <= Info::JM_RoadJob + 2; ++lKind)
+        poInfo->ClearJob(lKind);
+    ConfigSetArchiveC::SetSettingsFolder(strSettings);
 }
 } // namespace

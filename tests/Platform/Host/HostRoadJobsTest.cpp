@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -77,5 +78,69 @@ TEST(HostRoadJobsTest, TheRoadJobIsRenamedInTheManagementAndShownBackInTheJobSel
     }
     oConnection.Close();
     fs::remove_all(oFolder);
+}
+
+// One road stake-out run on the data folder with these keys; its JSON screens.
+std::vector<ptree> RunRoad(const fs::path& oFolder, const std::string& strKeys)
+{
+    const fs::path oKeys = oFolder / "run.keys";
+    std::ofstream(oKeys) << strKeys;
+    const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
+                                   " --load CorvaneTPS --start 10051 --screen json --keys " + oKeys.string() + " >" +
+                                   (oFolder / "out").string() + " 2>/dev/null";
+    EXPECT_EQ(0, std::system(strCommand.c_str()));
+    return HostJson::ReadLines(oFolder / "out");
+}
+
+TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileItsFileIsThere)
+{
+    // RoadJobA is chosen instead of DemoRoad, the first of the list; CONT goes on to the
+    // method choice, back twice leaves.
+    const std::string strChoose = "TEXT DemoMeas\nDOWN\nDOWN\nTEXT RoadJobA\nF1\nESC\nESC\n";
+    // The road-job management renames the current road job, F1 stores and takes it; back leaves.
+    const std::string strRename = "DOWN\nDOWN\nLIST\nF3\nTEXT RoadJobR\nF1\nF1\nESC\n";
+    const std::string strLook = "DUMP\nESC\n";
+    const struct
+    {
+        const char* pszCase;
+        const char* pszFileAfter; // what is left of the road job's file before the last start
+    } aCases[] = {{"deleted", nullptr}, {"damaged", "no job database"}};
+    for (const auto& oCase : aCases)
+    {
+        const fs::path oFolder =
+            fs::temp_directory_path() / ("fieldhost-roadkept-" + std::string(oCase.pszCase) + std::to_string(getpid()));
+        const fs::path oData = oFolder / "data";
+        fs::remove_all(oFolder);
+        ASSERT_TRUE(HostDemo::ImportDemoJobs(oData.string()));
+        const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-landxml " +
+                                      FIELD_SOURCE_DIR + "/demo/data/demo-road.xml --device local --job RoadJobA " +
+                                      "--kind road --data " + oData.string() + " >/dev/null 2>&1";
+        ASSERT_EQ(0, std::system(strImport.c_str()));
+
+        const std::vector<ptree> vFirst = RunRoad(oFolder, strChoose);
+        ASSERT_GE(vFirst.size(), 6u);
+        EXPECT_EQ("DemoRoad", LineValue(vFirst[0], 7)) << "the first start offers the first road job";
+        EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vFirst[5])) << "CONT took RoadJobA";
+
+        const std::vector<ptree> vSecond = RunRoad(oFolder, strLook);
+        ASSERT_FALSE(vSecond.empty());
+        EXPECT_EQ("RoadJobA", LineValue(vSecond[0], 7)) << oCase.pszCase << ": the next start goes on with it";
+
+        const std::vector<ptree> vRenamed = RunRoad(oFolder, strRename);
+        const std::vector<ptree> vThird = RunRoad(oFolder, strLook);
+        ASSERT_FALSE(vThird.empty());
+        EXPECT_EQ("RoadJobR", LineValue(vThird[0], 7)) << oCase.pszCase << ": renamed, it stays the current one";
+
+        fs::remove(oData / "LocalMemory" / "RoadJobR.tdb");
+        if (oCase.pszFileAfter != nullptr)
+            std::ofstream(oData / "LocalMemory" / "RoadJobR.tdb") << oCase.pszFileAfter;
+        const std::vector<ptree> vLast = RunRoad(oFolder, "TEXT DemoMeas\nF1\nESC\nESC\n");
+        ASSERT_GE(vLast.size(), 3u);
+        EXPECT_EQ("DemoRoad", LineValue(vLast[0], 7)) << oCase.pszCase << ": no current road job is left";
+        EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vLast[2])) << oCase.pszCase << ": CONT opens DemoRoad";
+        for (const std::vector<ptree>* pvRun : {&vFirst, &vSecond, &vRenamed, &vThird, &vLast})
+            EXPECT_EQ(0, pvRun->back().get<long>("assertions", -1)) << oCase.pszCase;
+        fs::remove_all(oFolder);
+    }
 }
 } // namespace

@@ -303,6 +303,7 @@ bool RoadJobEditDialogC::StoreJobProperties()
             poOther->SetJobName(strNewName);
         }
     }
+    ABL::AppSystemInfoC::Instance()->FollowRenamedJob(poJobConfig->GetDevice(), strOldName, strNewName);
     return true;
 }
 } // namespace CV

@@ -5,6 +5,7 @@
 #include "GTK_RoadJobTabbedDialog.h"
 
 #include "TmqDataBase/DbTransactionGuardC.h"
+#include "ABL/AppSystemInfoC.h"
 #include "ABL/JobManagementControllerC.h"
 #include "ABL/ReportDbError.h"
 #include "GUI/BusyScopeC.h"
@@ -123,6 +124,7 @@ void EditRoadJobControllerC::OnF1Pressed()
             // A job is only renamed while nothing holds it open.
             CloseJob();
             poConnection->RenameJob(strFileName, strNewName);
+            ABL::AppSystemInfoC::Instance()->FollowRenamedJob(poJobModel->GetDevice(), strFileName, strNewName);
         }
     }
     catch (const ODM::DbErrorC& oError)

@@ -255,7 +255,9 @@ bool PointsListsModelC::LoadList(const ODM::DbObjectC& oListRef)
         {
             const ODM::DbObjectC oTarget = oLink.GetPointRef();
             ODM::DbPointS oData;
-            if (oTarget.IsNull() || !poJob->LoadPoint(oTarget, oData) || oData.m_strId.IsEmpty())
+            // A removed point stays linked but is no longer one of the group's points.
+            if (oTarget.IsNull() || !poJob->LoadPoint(oTarget, oData) || (oData.m_ulFlags & ODM::PF_Removed) != 0 ||
+                oData.m_strId.IsEmpty())
             {
                 continue;
             }

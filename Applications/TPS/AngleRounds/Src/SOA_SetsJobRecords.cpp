@@ -129,13 +129,17 @@ bool SetsModelC::StoreTargetSettings(const ODM::DbObjectC& oPointGroup)
             oTransaction.Begin(1, 0);
         }
         const std::vector<ODM::DbGenericResultC> vecEntries = poJob->ListLinks(oPointGroup, POINT_GROUP_LINK);
-        // Each entry's point is read once, not once for every target searched.
+        // Each entry's point is read once, not once for every target searched. The entry of a
+        // removed point is passed over: the target's settings belong to the point of its id
+        // that is still in the job.
         std::vector<StringC> vecEntryIds;
         vecEntryIds.reserve(vecEntries.size());
         for (const ODM::DbGenericResultC& oEntry : vecEntries)
         {
             ODM::DbPointS oPoint;
-            vecEntryIds.push_back(poJob->LoadPoint(oEntry.GetPointRef(), oPoint) ? oPoint.m_strId : StringC());
+            const bool bUsable =
+                poJob->LoadPoint(oEntry.GetPointRef(), oPoint) && (oPoint.m_ulFlags & ODM::PF_Removed) == 0;
+            vecEntryIds.push_back(bUsable ? oPoint.m_strId : StringC());
         }
         for (unsigned short unTarget = 1; unTarget <= GetTargetCount(TK_All); ++unTarget)
         {

@@ -133,6 +133,13 @@ void TpsSurveyControllerC::OnControllerActivated()
         GetIdGenerator()->Reset();
         poStore->Activate(true);
     }
+    else
+    {
+        // The survey of the measuring sensor (F5) stores with ids of its own: an id proposed
+        // here that one of its points took moves on to the next free one, so that the page
+        // offers the id the next point gets. An id the surveyor typed stays.
+        GetIdGenerator()->GenerateNextPointIdBeforeStore();
+    }
     SurveyControllerC::OnControllerActivated();
     poModel->GetPositionSubject().Attach(&m_oPositionObserver);
     TBL::MeasurementC::PrepareActivation();

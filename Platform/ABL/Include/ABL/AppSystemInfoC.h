@@ -65,6 +65,16 @@ public:
     // Makes a job the current one of its kind (the database stays its owner's).
     void SetJob(long lKind, ODM::DbDatabaseC* poDatabase, const ODM::JobInfoC& oInfo, unsigned long ulDevice);
     void ClearJob(long lKind);
+    // The current jobs that the applications choose themselves, the DTM job and the jobs of
+    // the road-type applications (kinds 2 to 5), stay current from one start to the next:
+    // each change is kept in the framework's archive of the settings folder, and this makes
+    // the kept jobs current again (not yet open) for a start. A kept job that is no longer
+    // on its device, or whose file cannot be read, leaves its kind without a current job.
+    // The measurement and the data job are the start's own.
+    static constexpr unsigned long CFG_SET_KeptJobs = 1;
+    void RestoreKeptJobs();
+    // A job renamed on its device stays the current job of the kinds it was current for.
+    void FollowRenamedJob(unsigned long ulDevice, const StringC& strOldName, const StringC& strNewName);
     // Whether the job of that name on the device is the current job of some kind (the
     // names of one device's jobs are told apart without case, as their files are).
     bool IsCurrentJob(unsigned long ulDevice, const StringC& strName) const;
@@ -207,6 +217,8 @@ private:
         unsigned long ulDevice = eLocalMemory;
     };
     const JobS& GetJob(long lKind) const;
+    static bool IsKeptKind(long lKind) { return lKind >= JM_DtmJob && lKind <= JM_RoadJob + 2; }
+    void KeepJobs() const;
 
     std::map<long, JobS> m_jobs;
     std::map<long, long> m_mapErrorStates;
