@@ -264,7 +264,7 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
 // A target's mean distances over the sets whose distances are used (one flag per set); -1.0
 // for a target whose distances are not used or that has none. Whether its observations from
 // set 2 on are measured, looked at on the same pass over them.
-bool ComputeDistMeans(const TargetS& oTarget, bool bUseDist, const std::vector<bool>& vecSetDistUsed,
+bool ComputeDistMeans(const TargetS& oTarget, bool bUseDist, const std::vector<unsigned char>& vecSetDistUsed,
                       SetsModelC::MeansS& oMeans)
 {
     if (!bUseDist)
@@ -275,11 +275,12 @@ bool ComputeDistMeans(const TargetS& oTarget, bool bUseDist, const std::vector<b
     size_t k = 0;
     bool bMeasured = !(vecSetDistUsed.size() > 1 && oTarget.m_vecMeasurements.size() < vecSetDistUsed.size());
     const size_t nSets = std::min(vecSetDistUsed.size(), oTarget.m_vecMeasurements.size());
+    const MeasInfoS* pMeas = oTarget.m_vecMeasurements.data();
     for (size_t nSet = 0; nSet < nSets; ++nSet)
     {
-        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+        const MeasInfoS& oMeas = pMeas[nSet];
         bMeasured &= oMeas.m_bMeasured || nSet == 0;
-        if (vecSetDistUsed[nSet] && oMeas.m_bHasDist)
+        if (vecSetDistUsed[nSet] != 0 && oMeas.m_bHasDist)
         {
             S += oMeas.m_dSlopeDist;
             HD += oMeas.m_dHorizDist;
@@ -301,9 +302,9 @@ double StdDevOf(double dSumSquares, size_t nCount)
 }
 } // namespace
 
-std::vector<bool> SetsModelC::GetSetsDistUsed() const
+std::vector<unsigned char> SetsModelC::GetSetsDistUsed() const
 {
-    std::vector<bool> vecUsed(m_vecSets.size());
+    std::vector<unsigned char> vecUsed(m_vecSets.size());
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         vecUsed[nSet] = IsDistUsed(LIST_Set, static_cast<unsigned short>(nSet + 1));
@@ -396,7 +397,7 @@ bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans) const
     }
     if ((nFlags & CALC_Distance) != 0)
     {
-        const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+        const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
             bMeasured &= ComputeDistMeans(m_vecTargets[nTarget],
@@ -453,7 +454,7 @@ bool SetsModelC::CalculateDeviations(int nSelector)
 // were formed from; a target whose angles or distances are not used has none.
 bool SetsModelC::CalculateTargetDeviations()
 {
-    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+    const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
     for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
     {
         TargetS& oTarget = m_vecTargets[nTarget];
@@ -541,7 +542,7 @@ void SetsModelC::CalculateDistDeviations()
         GatherTargets(m_vecTargets, [this](const TargetS& oTarget, size_t nTarget) {
             return IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) && oTarget.m_dAvgSlopeDist >= 0.0;
         });
-    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+    const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         SetS& oSet = m_vecSets[nSet];
