@@ -186,28 +186,51 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
     {
         return MeasuredFromSecondSet(oTarget, vecSets.size());
     }
-    double R = 0.0, H = 0.0, V = 0.0, dFirst = 0.0;
-    size_t n = 0;
     bool bMeasured = !(vecSets.size() > 1 && oTarget.m_vecMeasurements.size() < vecSets.size());
     const size_t nSets = std::min(vecSets.size(), oTarget.m_vecMeasurements.size());
-    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    // Read through plain pointers: the report call of the first direction's fold may change
+    // memory for all the compiler knows, so it fetched both lists anew for every observation.
+    const MeasInfoS* pMeas = oTarget.m_vecMeasurements.data();
+    const SetS* pSets = vecSets.data();
+    // The first set whose angles are used gives the direction the others are turned to; it is
+    // taken before the loop, which then tests for it no more.
+    size_t nSet = 0;
+    while (nSet < nSets && !pSets[nSet].m_bUseAngle)
     {
-        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
-        bMeasured &= oMeas.m_bMeasured || nSet == 0;
-        if (!vecSets[nSet].m_bUseAngle)
+        bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
+        ++nSet;
+    }
+    if (nSet == nSets)
+    {
+        return bMeasured;
+    }
+    bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
+    double dFirst = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
+    if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
+    }
+    double r = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
+    if (std::fabs(r - dFirst) > PI)
+    {
+        r += r < dFirst ? TWO_PI : -TWO_PI;
+    }
+    // Each sum begun from zero as ever: a first value of -0.0 comes out +0.0.
+    double R = 0.0 + r;
+    double H = 0.0 + pMeas[nSet].m_dHorizAngle;
+    double V = 0.0 + pMeas[nSet].m_dVertAngle;
+    // The count as a double, exact at any count the model holds, converted no more.
+    double dCount = 1.0;
+    for (++nSet; nSet < nSets; ++nSet)
+    {
+        const MeasInfoS& oMeas = pMeas[nSet];
+        bMeasured &= oMeas.m_bMeasured;
+        if (!pSets[nSet].m_bUseAngle)
         {
             continue;
         }
         double h = oMeas.m_dHorizAngle;
-        double r = h - vecSets[nSet].m_dRefDirection;
-        if (n == 0)
-        {
-            dFirst = r;
-            if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
-            {
-                UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
-            }
-        }
+        double r = h - pSets[nSet].m_dRefDirection;
         // Each turned towards the first (reduced) or the running mean (raw), so that
         // directions on both sides of zero are averaged as neighbours.
         if (std::fabs(r - dFirst) > PI)
@@ -215,18 +238,15 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
             r += r < dFirst ? TWO_PI : -TWO_PI;
         }
         R += r;
-        if (n > 0 && std::fabs(H / static_cast<double>(n) - h) > PI)
+        if (std::fabs(H / dCount - h) > PI)
         {
-            h += h < H / static_cast<double>(n) ? TWO_PI : -TWO_PI;
+            h += h < H / dCount ? TWO_PI : -TWO_PI;
         }
         H += h;
         V += oMeas.m_dVertAngle;
-        ++n;
+        dCount += 1.0;
     }
-    if (n == 0)
-    {
-        return bMeasured;
-    }
+    const size_t n = static_cast<size_t>(dCount);
     oMeans.dHz = R / static_cast<double>(n);
     if (!MAT::AdjustAngle(oMeans.dHz, 0.0, TWO_PI))
     {
@@ -244,7 +264,7 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
 // A target's mean distances over the sets whose distances are used (one flag per set); -1.0
 // for a target whose distances are not used or that has none. Whether its observations from
 // set 2 on are measured, looked at on the same pass over them.
-bool ComputeDistMeans(const TargetS& oTarget, bool bUseDist, const std::vector<bool>& vecSetDistUsed,
+bool ComputeDistMeans(const TargetS& oTarget, bool bUseDist, const std::vector<unsigned char>& vecSetDistUsed,
                       SetsModelC::MeansS& oMeans)
 {
     if (!bUseDist)
@@ -255,11 +275,12 @@ bool ComputeDistMeans(const TargetS& oTarget, bool bUseDist, const std::vector<b
     size_t k = 0;
     bool bMeasured = !(vecSetDistUsed.size() > 1 && oTarget.m_vecMeasurements.size() < vecSetDistUsed.size());
     const size_t nSets = std::min(vecSetDistUsed.size(), oTarget.m_vecMeasurements.size());
+    const MeasInfoS* pMeas = oTarget.m_vecMeasurements.data();
     for (size_t nSet = 0; nSet < nSets; ++nSet)
     {
-        const MeasInfoS& oMeas = oTarget.m_vecMeasurements[nSet];
+        const MeasInfoS& oMeas = pMeas[nSet];
         bMeasured &= oMeas.m_bMeasured || nSet == 0;
-        if (vecSetDistUsed[nSet] && oMeas.m_bHasDist)
+        if (vecSetDistUsed[nSet] != 0 && oMeas.m_bHasDist)
         {
             S += oMeas.m_dSlopeDist;
             HD += oMeas.m_dHorizDist;
@@ -281,9 +302,9 @@ double StdDevOf(double dSumSquares, size_t nCount)
 }
 } // namespace
 
-std::vector<bool> SetsModelC::GetSetsDistUsed() const
+std::vector<unsigned char> SetsModelC::GetSetsDistUsed() const
 {
-    std::vector<bool> vecUsed(m_vecSets.size());
+    std::vector<unsigned char> vecUsed(m_vecSets.size());
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         vecUsed[nSet] = IsDistUsed(LIST_Set, static_cast<unsigned short>(nSet + 1));
@@ -376,7 +397,7 @@ bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans) const
     }
     if ((nFlags & CALC_Distance) != 0)
     {
-        const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+        const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
             bMeasured &= ComputeDistMeans(m_vecTargets[nTarget],
@@ -433,7 +454,7 @@ bool SetsModelC::CalculateDeviations(int nSelector)
 // were formed from; a target whose angles or distances are not used has none.
 bool SetsModelC::CalculateTargetDeviations()
 {
-    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+    const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
     for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
     {
         TargetS& oTarget = m_vecTargets[nTarget];
@@ -521,7 +542,7 @@ void SetsModelC::CalculateDistDeviations()
         GatherTargets(m_vecTargets, [this](const TargetS& oTarget, size_t nTarget) {
             return IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) && oTarget.m_dAvgSlopeDist >= 0.0;
         });
-    const std::vector<bool> vecSetDistUsed = GetSetsDistUsed();
+    const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         SetS& oSet = m_vecSets[nSet];

@@ -360,8 +360,9 @@ private:
     // observation from set 2 on is measured, looked at on the same pass over them.
     bool FindMeans(int nFlags, std::vector<MeansS>& vecMeans) const;
     void SetMeans(int nFlags, const std::vector<MeansS>& vecMeans);
-    // Per set whether its distances are used, worked out once for a calculation.
-    std::vector<bool> GetSetsDistUsed() const;
+    // Per set whether its distances are used (not 0), worked out once for a calculation; a byte
+    // each, as the passes over the observations test it for every one.
+    std::vector<unsigned char> GetSetsDistUsed() const;
     bool CalculateTargetDeviations();
     void CalculateAngleDeviations();
     void CalculateDistDeviations();
