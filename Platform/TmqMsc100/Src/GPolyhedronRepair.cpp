@@ -337,6 +337,14 @@ using TwoDoubles = double __attribute__((vector_size(16)));
 // neighbours, each on two triangles.
 constexpr std::uint32_t LIST_PLACES = 8;
 
+// The lower and the higher, chosen without a branch: which corner of a triangle is the
+// lowest follows no pattern a branch could learn.
+[[gnu::always_inline]] inline std::pair<std::uint32_t, std::uint32_t> Ordered(std::uint32_t a, std::uint32_t b)
+{
+    const bool bSwap = __builtin_expect_with_probability(b < a, 1, 0.5);
+    return {bSwap ? b : a, bSwap ? a : b};
+}
+
 // Sorted, each key exactly twice.
 bool EveryKeyTwice(std::vector<std::uint64_t>& vecKeys)
 {
@@ -508,9 +516,9 @@ bool GPolyhedron::FindClosed(double* pdSixfold) const
         const std::uint32_t a = pTriangles[t], b = pTriangles[t + 1], c = pTriangles[t + 2];
         // The corners in order: the lowest files two edges, the middle one the third, so that
         // no list's count waits on its own update twice.
-        const std::uint32_t nLowAb = std::min(a, b), nHighAb = std::max(a, b);
-        const std::uint32_t nLow = std::min(nLowAb, c), nOther = std::max(nLowAb, c);
-        const std::uint32_t nMiddle = std::min(nOther, nHighAb), nHigh = std::max(nOther, nHighAb);
+        const auto [nLowAb, nHighAb] = Ordered(a, b);
+        const auto [nLow, nOther] = Ordered(nLowAb, c);
+        const auto [nMiddle, nHigh] = Ordered(nOther, nHighAb);
         const std::uint32_t nAtLow = pCount[nLow];
         pCount[nLow] = nAtLow + 2;
         if (nAtLow + 2 <= LIST_PLACES)
