@@ -293,10 +293,57 @@ double SixfoldTetrahedron(const double* o, const double* a, const double* b, con
     return ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
 }
 
+double SixfoldTriangle(const double* o, const std::uint32_t* pCorners)
+{
+    return SixfoldTetrahedron(o, o + 3 * std::size_t(pCorners[0]), o + 3 * std::size_t(pCorners[1]), o + 3 * std::size_t(pCorners[2]));
+}
+
+using TwoDoubles = double __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline TwoDoubles LoadTwo(const double* p)
+{
+    TwoDoubles o;
+    std::memcpy(&o, p, sizeof o);
+    return o;
+}
+
+// SixfoldTetrahedron of two triangles at once, one in each lane: the same operations in the
+// same order, so that each keeps its bits, with the corners' plan coordinates read in pairs.
+[[gnu::always_inline]] inline TwoDoubles SixfoldTetrahedra(const double* o, const std::uint32_t* pCorners)
+{
+    const double* pA = o + 3 * std::size_t(pCorners[0]);
+    const double* pB = o + 3 * std::size_t(pCorners[1]);
+    const double* pC = o + 3 * std::size_t(pCorners[2]);
+    const double* qA = o + 3 * std::size_t(pCorners[3]);
+    const double* qB = o + 3 * std::size_t(pCorners[4]);
+    const double* qC = o + 3 * std::size_t(pCorners[5]);
+    const TwoDoubles oPlanA = LoadTwo(pA), oPlanB = LoadTwo(pB), oPlanC = LoadTwo(pC);
+    const TwoDoubles oOtherA = LoadTwo(qA), oOtherB = LoadTwo(qB), oOtherC = LoadTwo(qC);
+    const TwoDoubles ox = {o[0], o[0]}, oy = {o[1], o[1]}, oz = {o[2], o[2]};
+    const TwoDoubles ax = __builtin_shufflevector(oPlanA, oOtherA, 0, 2) - ox;
+    const TwoDoubles ay = __builtin_shufflevector(oPlanA, oOtherA, 1, 3) - oy;
+    const TwoDoubles az = TwoDoubles{pA[2], qA[2]} - oz;
+    const TwoDoubles bx = __builtin_shufflevector(oPlanB, oOtherB, 0, 2) - ox;
+    const TwoDoubles by = __builtin_shufflevector(oPlanB, oOtherB, 1, 3) - oy;
+    const TwoDoubles bz = TwoDoubles{pB[2], qB[2]} - oz;
+    const TwoDoubles cx = __builtin_shufflevector(oPlanC, oOtherC, 0, 2) - ox;
+    const TwoDoubles cy = __builtin_shufflevector(oPlanC, oOtherC, 1, 3) - oy;
+    const TwoDoubles cz = TwoDoubles{pC[2], qC[2]} - oz;
+    return ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+}
+
 // The entries of a vertex's edge list kept in its own place; a longer list's others go
 // elsewhere. Eight, as nearly every vertex of a triangulated surface has three higher
 // neighbours, each on two triangles.
 constexpr std::uint32_t LIST_PLACES = 8;
+
+// The lower and the higher, chosen without a branch: which corner of a triangle is the
+// lowest follows no pattern a branch could learn.
+[[gnu::always_inline]] inline std::pair<std::uint32_t, std::uint32_t> Ordered(std::uint32_t a, std::uint32_t b)
+{
+    const bool bSwap = __builtin_expect_with_probability(b < a, 1, 0.5);
+    return {bSwap ? b : a, bSwap ? a : b};
+}
 
 // Sorted, each key exactly twice.
 bool EveryKeyTwice(std::vector<std::uint64_t>& vecKeys)
@@ -465,19 +512,13 @@ bool GPolyhedron::FindClosed(double* pdSixfold) const
     bool bRoomFull = false;
     const std::uint32_t* pTriangles = m_vecTriangles.data();
     const double* pXyz = m_vecXyz.data();
-    double dSixfold = 0.0;
-    for (std::size_t t = 0; t < nCorners; t += 3)
-    {
+    const auto File = [&](std::size_t t) __attribute__((always_inline)) {
         const std::uint32_t a = pTriangles[t], b = pTriangles[t + 1], c = pTriangles[t + 2];
-        if (pdSixfold != nullptr)
-        {
-            dSixfold += SixfoldTetrahedron(pXyz, pXyz + 3 * std::size_t(a), pXyz + 3 * std::size_t(b), pXyz + 3 * std::size_t(c));
-        }
         // The corners in order: the lowest files two edges, the middle one the third, so that
         // no list's count waits on its own update twice.
-        const std::uint32_t nLowAb = std::min(a, b), nHighAb = std::max(a, b);
-        const std::uint32_t nLow = std::min(nLowAb, c), nOther = std::max(nLowAb, c);
-        const std::uint32_t nMiddle = std::min(nOther, nHighAb), nHigh = std::max(nOther, nHighAb);
+        const auto [nLowAb, nHighAb] = Ordered(a, b);
+        const auto [nLow, nOther] = Ordered(nLowAb, c);
+        const auto [nMiddle, nHigh] = Ordered(nOther, nHighAb);
         const std::uint32_t nAtLow = pCount[nLow];
         pCount[nLow] = nAtLow + 2;
         if (nAtLow + 2 <= LIST_PLACES)
@@ -518,6 +559,27 @@ bool GPolyhedron::FindClosed(double* pdSixfold) const
         {
             bRoomFull = true;
         }
+    };
+    double dSixfold = 0.0;
+    std::size_t t = 0;
+    for (; t + 6 <= nCorners; t += 6)
+    {
+        if (pdSixfold != nullptr)
+        {
+            const TwoDoubles oSixfold = SixfoldTetrahedra(pXyz, pTriangles + t);
+            dSixfold += oSixfold[0];
+            dSixfold += oSixfold[1];
+        }
+        File(t);
+        File(t + 3);
+    }
+    if (t < nCorners)
+    {
+        if (pdSixfold != nullptr)
+        {
+            dSixfold += SixfoldTriangle(pXyz, pTriangles + t);
+        }
+        File(t);
     }
     if (pdSixfold != nullptr)
     {
@@ -693,11 +755,19 @@ double GPolyhedron::GetVolume(void*, bool bAbsolute) const
 double GPolyhedron::SixfoldVolume() const
 {
     const double* pXyz = m_vecXyz.data();
+    const std::uint32_t* pTriangles = m_vecTriangles.data();
+    const std::size_t nCorners = m_vecTriangles.size();
     double dSixfold = 0.0;
-    for (std::size_t t = 0; t < m_vecTriangles.size(); t += 3)
+    std::size_t t = 0;
+    for (; t + 6 <= nCorners; t += 6)
     {
-        dSixfold += SixfoldTetrahedron(pXyz, pXyz + 3 * std::size_t(m_vecTriangles[t]), pXyz + 3 * std::size_t(m_vecTriangles[t + 1]),
-                                       pXyz + 3 * std::size_t(m_vecTriangles[t + 2]));
+        const TwoDoubles oSixfold = SixfoldTetrahedra(pXyz, pTriangles + t);
+        dSixfold += oSixfold[0];
+        dSixfold += oSixfold[1];
+    }
+    if (t < nCorners)
+    {
+        dSixfold += SixfoldTriangle(pXyz, pTriangles + t);
     }
     return dSixfold;
 }

@@ -155,6 +155,28 @@ bool EveryEdgeOnTwo(const Arrays& o)
     }
     return !mapUses.empty() && std::all_of(mapUses.begin(), mapUses.end(), [](const auto& oUse) { return oUse.second == 2; });
 }
+
+// The signed volume summed triangle by triangle in their order, each tetrahedron from the
+// first vertex: what the volume must give to the bit, however its sum is computed.
+double VolumeInOrder(const Arrays& o)
+{
+    const double* pO = o.vecXyz.data();
+    double dSixfold = 0.0;
+    for (std::size_t t = 0; t < o.vecTriangles.size(); t += 3)
+    {
+        double d[3][3];
+        for (int k = 0; k < 3; ++k)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                d[k][i] = o.vecXyz[3 * std::size_t(o.vecTriangles[t + k]) + i] - pO[i];
+            }
+        }
+        dSixfold += d[0][0] * (d[1][1] * d[2][2] - d[1][2] * d[2][1]) + d[0][1] * (d[1][2] * d[2][0] - d[1][0] * d[2][2]) +
+                    d[0][2] * (d[1][0] * d[2][1] - d[1][1] * d[2][0]);
+    }
+    return dSixfold / 6.0;
+}
 } // namespace
 
 // Meshes whose vertices have short and long edge lists, numbered in several orders, closed
@@ -231,6 +253,7 @@ TEST(MeshRepair, ClosedAsEveryEdgeCountedWhateverTheListsLengths)
                 const double dFirst = poMesh->GetVolume(nullptr, false);
                 EXPECT_EQ(bClosed, dFirst != 0.0);
                 EXPECT_EQ(dFirst, poMesh->GetVolume(nullptr, false));
+                EXPECT_EQ(bClosed ? VolumeInOrder(oMesh) : 0.0, dFirst);
             }
         }
         EXPECT_TRUE(EveryEdgeOnTwo(oShape.oArrays)) << oShape.pszName;
