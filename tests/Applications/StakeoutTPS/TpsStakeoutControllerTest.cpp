@@ -3,6 +3,7 @@
 // nothing, stored once on the retry; a design point that cannot be marked leaves the
 // point stored once and the surveyor told.
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/ReflectorHeightLineC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
@@ -19,6 +20,7 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "TBL/BullsEyeDrawCtrlC.h"
 #include "TBL/DistAvgDlgC.h"
 #include "TBL/PositTelescopeControllerC.h"
 #include "TPI/SimulatedInstrumentC.h"
@@ -818,6 +820,74 @@ TEST_F(TpsStakeoutControllerTest, TheMessageLineWaitsHalfASecondAndNamesADesignP
     poPage->OnComboSelectionChanged();
     poPage->UpdateCtrls();
     EXPECT_EQ("The design point is the station point.", poPage->GetMessageLine().ToUtf8());
+}
+
+// A point line left without a point holds the message line for a second while the
+// surveyor chooses the next one; a point chosen shows its values at once, hold or not.
+TEST_F(TpsStakeoutControllerTest, APointLineLeftEmptyHoldsTheMessageLineForASecond)
+{
+    m_poConfig->SetMsgLineUse(STO::YES);
+    m_poConfig->SetMsgLineInfo(0);
+    Measure();
+    GUI::AppManagerC::Instance().AdvanceClock(STO::TPS::TpsStakePageDialogC::MESSAGE_DELAY_MS);
+    STO::StakePageDialogC* poPage = m_poController->GetStakePage();
+    ABL::DataManagementPointCtrlC* poPointCtrl = poPage->GetPointCtrl();
+    ASSERT_NE(nullptr, poPointCtrl);
+    ASSERT_TRUE(poPointCtrl->OnTextEntered(StringC()));
+    EXPECT_EQ("Hz=----- Dist=-----", poPage->GetMessageLine().ToUtf8());
+    // The line stays as it is while held, whatever the page shows meanwhile.
+    m_poConfig->SetMsgLineUse(STO::NO);
+    GUI::AppManagerC::Instance().AdvanceClock(990);
+    poPage->UpdateCtrls();
+    EXPECT_EQ("Hz=----- Dist=-----", poPage->GetMessageLine().ToUtf8()) << "still held";
+    GUI::AppManagerC::Instance().AdvanceClock(20);
+    EXPECT_TRUE(poPage->GetMessageLine().IsEmpty()) << "the hold over";
+
+    m_poConfig->SetMsgLineUse(STO::YES);
+    ASSERT_TRUE(poPointCtrl->OnTextEntered(StringC()));
+    poPage->SetMessageLine(StringC());
+    ASSERT_TRUE(poPointCtrl->OnTextEntered(StringC(L"D1")));
+    EXPECT_EQ("Hz=100.0000 Dist=10.000 m", poPage->GetMessageLine().ToUtf8()) << "a chosen point waits for nothing";
+}
+
+// On a wide display the lines stand left of the bull's-eye, their values under their
+// captions; on a high one they take the full width, one row each, above the bull's-eye.
+TEST_F(TpsStakeoutControllerTest, TheStakePageSetsItsLinesByTheShapeOfTheDisplay)
+{
+    using Page = STO::TPS::TpsStakePageDialogC;
+    using Line = GUI::ComboLineCtrlC;
+    const struct
+    {
+        bool bWide;
+        Line::ViewFormatE eFormat;
+        short nHeightY;
+        short nReflectorY;
+        short nBullsEyeX;
+        short nBullsEyeY;
+    } aCases[] = {{true, Line::VF_Portrait, 82, 210, 480, 0}, {false, Line::VF_Landscape, 39, 76, 160, 113}};
+    for (const auto& oCase : aCases)
+    {
+        GUI::AppManagerC::Instance().SetLandscapeDisplay(oCase.bWide);
+        Page oPage(m_poController, m_poController->GetStakeModel(), &m_oDesign);
+        const std::pair<long, short> aLines[] = {{Page::LINE_PointId, 2},
+                                                 {Page::LINE_ManualPoint, 2},
+                                                 {Page::LINE_DesignHeight, oCase.nHeightY},
+                                                 {ABL::ReflectorHeightLineC::LINE_ID, oCase.nReflectorY}};
+        for (const auto& [lId, nY] : aLines)
+        {
+            const auto* poLine = dynamic_cast<const Line*>(oPage.GetCtrl(lId));
+            ASSERT_NE(nullptr, poLine) << lId;
+            EXPECT_EQ(oCase.eFormat, poLine->GetViewFormat()) << lId;
+            EXPECT_EQ(460, poLine->GetWidth()) << lId;
+            EXPECT_EQ(10, poLine->GetPosX()) << lId;
+            EXPECT_EQ(nY, poLine->GetPosY()) << lId;
+        }
+        ASSERT_NE(nullptr, oPage.GetBullsEyeCtrl());
+        EXPECT_EQ(oCase.nBullsEyeX, oPage.GetBullsEyeCtrl()->GetPosX()) << oCase.bWide;
+        EXPECT_EQ(oCase.nBullsEyeY, oPage.GetBullsEyeCtrl()->GetPosY()) << oCase.bWide;
+    }
+    GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
 }
 
 // With the update on distances only a position alone changes no difference; the distance

@@ -88,6 +88,13 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
     EXPECT_NEAR(std::hypot(10.0, 10.0) - std::hypot(7.0, 10.0), Raw(oMeasured, 11), 1e-6) << "farther along the sight";
     EXPECT_NEAR(2.0, Raw(oMeasured, 12), 1e-6);
     EXPECT_EQ("Fill", Label(oMeasured, 12)) << "the design point lies above the ground";
+    // On the host's wide display the point, design-height and reflector-height lines stand
+    // left of the bull's-eye, one above the other.
+    for (const auto& [lId, nY] : {std::pair{1L, 2}, std::pair{13L, 82}, std::pair{321L, 210}})
+    {
+        EXPECT_EQ(10, HostJson::LineOf(oMeasured, lId).get<int>("x", -1)) << lId;
+        EXPECT_EQ(nY, HostJson::LineOf(oMeasured, lId).get<int>("y", -1)) << lId;
+    }
     const std::string strBullsEye = After(vScreens, "DUMP", 1).get<std::string>("picture", "");
     EXPECT_EQ(0u, strBullsEye.rfind("bullseye-99021-1-", 0));
     // Turned from the station, the graphic's up is the sight to the prism: 1.720 m farther

@@ -14,11 +14,13 @@
 #include "STO_TPS_StakeoutController.h"
 #include "STO_TPS_StakeoutModel.h"
 #include "GMP/LineC.h"
+#include "GUI/AppManagerC.h"
 #include "GUI/FormatValue.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
 #include "UTL/Report.h"
 
 #include <cmath>
+#include <string>
 #include <numbers>
 
 namespace STO::TPS
@@ -75,6 +77,49 @@ TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, Stak
     AddDelta(LINE_Height, GUI::ComboLineCtrlC::IC_Distance);
     if (!AddBullsEye(*m_poBullsEye, LINE_BullsEye))
         m_poBullsEye = nullptr;
+    PlaceLines();
+}
+
+void TpsStakePageDialogC::PlaceLines()
+{
+    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    GetClientRect(nLeft, nTop, nRight, nBottom);
+    const int nBullsEyeWidth = m_poBullsEye != nullptr ? m_poBullsEye->GetSize() : 0;
+    // A wide display keeps the bull's-eye on the right, the lines left of it with their
+    // values under their captions; a high one has full-width lines above a centred one.
+    const bool bWide = GUI::AppManagerC::Instance().IsLandscapeDisplay();
+    const auto eFormat = bWide ? GUI::ComboLineCtrlC::VF_Portrait : GUI::ComboLineCtrlC::VF_Landscape;
+    int nBullsEyeX = bWide ? nRight - nLeft + 1 - nBullsEyeWidth + nLeft
+                           : (nRight - nLeft + 1) / 2 - nBullsEyeWidth / 2 + nLeft;
+    const int nWidth = bWide ? nRight - nLeft - nBullsEyeWidth - 19 : nRight - nLeft - 19;
+    const int nRowStep = bWide ? 80 : 37;
+    const int nReflectorGap = bWide ? 128 : 37;
+    nBullsEyeX -= nBullsEyeX % 2;
+    const int nX = nLeft + 10;
+    int nY = nTop + 2;
+    const auto Place = [&](long lId, const std::string& strName) {
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
+        if (poLine == nullptr)
+            return;
+        if (!poLine->SetViewFormat(eFormat))
+            UTL_ASSERT_TEXT((strName + "->SetViewFormat(eViewFormat)").c_str());
+        if (!poLine->SetWidth(static_cast<unsigned short>(nWidth)))
+            UTL_ASSERT_TEXT((strName + "->SetWidth((unsigned short)nComboLineWidth)").c_str());
+        if (!poLine->SetPosition(static_cast<short>(nX), static_cast<short>(nY)))
+            UTL_ASSERT_TEXT((strName + "->SetPosition(nPosX, nPosY)").c_str());
+    };
+    // The point chosen from the job and the one typed by hand share a row: one of them shows.
+    Place(LINE_PointId, "pDmPtCtrl");
+    Place(LINE_ManualPoint, "GetManPtIdCtrl()");
+    nY += nRowStep;
+    Place(LINE_DesignHeight, "GetHtCtrl()");
+    nY += nReflectorGap;
+    Place(ABL::ReflectorHeightLineC::LINE_ID, "GetHrCtrl()");
+    if (m_poBullsEye != nullptr &&
+        !m_poBullsEye->SetPosition(static_cast<short>(nBullsEyeX), static_cast<short>(bWide ? nTop : nY + nRowStep)))
+    {
+        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
+    }
 }
 
 TpsStakePageDialogC::~TpsStakePageDialogC()
@@ -106,6 +151,23 @@ void TpsStakePageDialogC::OnModelChanged(long lChangeId, long lArgument)
     {
         UpdateCtrls();
     }
+}
+
+void TpsStakePageDialogC::OnPointIdChanged(long lMessage, long lId)
+{
+    StakePageDialogC::OnPointIdChanged(lMessage, lId);
+    if (lMessage != GUI::BaseCtrlC::EVT_ChoiceChanged || lId == 0)
+        return;
+    auto* poController = dynamic_cast<TpsStakeoutControllerC*>(GetStakeoutController());
+    ABL::DataManagementPointCtrlC* poPointCtrl = GetPointCtrl();
+    if (poController == nullptr || poPointCtrl == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != poController && 0 != pDMPtCtrl");
+        return;
+    }
+    // While the telescope turns, the positioning brings the message line when it ends.
+    if (poController->GetActiveControllerId() != TpsStakeoutControllerC::CTL_POSIT)
+        FilterStoreKey(poPointCtrl->IsInputValid() ? 0 : NO_POINT_DELAY_MS);
 }
 
 void TpsStakePageDialogC::FilterStoreKey(long lMilliseconds)

@@ -43,6 +43,8 @@ public:
     static constexpr unsigned long TOK_OnStation = 153;
     // The wait before the message line after the page is shown, in milliseconds.
     static constexpr long MESSAGE_DELAY_MS = 500;
+    // The wait before the message line after the point line was left without a point.
+    static constexpr long NO_POINT_DELAY_MS = 1000;
 
     TpsStakePageDialogC(StakeoutControllerC* poController, StakeoutModelC* poModel, ODM::DbDatabaseC* poDesignJob);
     ~TpsStakePageDialogC() override;
@@ -52,6 +54,9 @@ public:
     void OnDialogDeactivated() override;
     // A changed design-height setting shows at once on the design-height line.
     void OnModelChanged(long lChangeId, long lArgument) override;
+    // A point chosen by hand (lId set) brings the message line for it at once; a choice
+    // that leaves no point waits a second for the next one before the line follows.
+    void OnPointIdChanged(long lMessage, long lId) override;
     void UpdateCtrls() override;
     // The message line: the angle to the design point and the distance the settings name,
     // "-----" for one that cannot be computed; nothing unless the settings show it. A design
@@ -79,6 +84,8 @@ private:
     // Typed in where the settings say so; else the height measured, shown only.
     void ShowDesignHeightLine(const ConfigModelC& oConfig);
     bool IsDesignOnStation() const;
+    // Lines beside the bull's-eye on a wide display, above it on a high one.
+    void PlaceLines();
     void OnMessageTimer(long lEventId, long lArgument);
 
     TBL::BullsEyeDrawCtrlC* m_poBullsEye;
