@@ -850,6 +850,30 @@ TEST_F(TpsStakeoutControllerTest, APointLineLeftEmptyHoldsTheMessageLineForASeco
     EXPECT_EQ("Hz=100.0000 Dist=10.000 m", poPage->GetMessageLine().ToUtf8()) << "a chosen point waits for nothing";
 }
 
+// With the automatic positioning on, the telescope follows the point the surveyor chooses
+// on the page; with it off, or a line left empty, it stays.
+TEST_F(TpsStakeoutControllerTest, ThePointChosenOnThePageIsPositionedToWhenTheSettingsAsk)
+{
+    ABL::DataManagementPointCtrlC* poPointCtrl = m_poController->GetStakePage()->GetPointCtrl();
+    ASSERT_NE(nullptr, poPointCtrl);
+    m_poConfig->SetAutoPosType(0);
+    const struct
+    {
+        long lAutoPos;
+        const wchar_t* pszId;
+        bool bTurns;
+    } aCases[] = {{STO::YES, L"D1", true}, {STO::NO, L"D1", false}, {STO::YES, L"", false}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(::testing::Message() << oCase.lAutoPos << " " << StringC(oCase.pszId).ToUtf8());
+        m_poConfig->SetAutoPosUse(oCase.lAutoPos);
+        m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+        ASSERT_TRUE(poPointCtrl->OnTextEntered(StringC(oCase.pszId)));
+        EXPECT_EQ(oCase.bTurns, m_poController->GetController(TpsStakeoutControllerC::CTL_POSIT) != nullptr);
+    }
+    m_poController->RemoveController(TpsStakeoutControllerC::CTL_POSIT);
+}
+
 // On a wide display the lines stand left of the bull's-eye, their values under their
 // captions; on a high one they take the full width, one row each, above the bull's-eye.
 TEST_F(TpsStakeoutControllerTest, TheStakePageSetsItsLinesByTheShapeOfTheDisplay)

@@ -165,6 +165,13 @@ void TpsStakePageDialogC::OnPointIdChanged(long lMessage, long lId)
         UTL_ASSERT_TEXT("0 != poController && 0 != pDMPtCtrl");
         return;
     }
+    // The point the surveyor chose here: the telescope follows it when the settings ask.
+    // Points the controller moves to itself (the next after a store, the nearest) come
+    // without the line's id, and the controller turns to them itself.
+    StakeoutModelC* poModel = GetStakeoutModel();
+    const auto* poConfig = poModel == nullptr ? nullptr : dynamic_cast<const TpsConfigModelC*>(poModel->GetConfigModel());
+    if (poPointCtrl->IsInputValid() && poConfig != nullptr && poConfig->GetDtmUse() != 1)
+        poController->AutoPosition();
     // While the telescope turns, the positioning brings the message line when it ends.
     if (poController->GetActiveControllerId() != TpsStakeoutControllerC::CTL_POSIT)
         FilterStoreKey(poPointCtrl->IsInputValid() ? 0 : NO_POINT_DELAY_MS);

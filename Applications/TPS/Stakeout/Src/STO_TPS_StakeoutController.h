@@ -125,6 +125,8 @@ public:
     virtual bool StoreManualDesignPoint();
 
     TpsStakeoutModelC* GetStakeModel() const;
+    // The telescope follows to the point to stake when the settings ask for it.
+    void AutoPosition();
 
 private:
     void SetupKeys();
@@ -145,8 +147,6 @@ private:
     // The settings' measuring sequence: F1 measures the prism and stores it in one go.
     bool IsMeasSequenceUsed() const;
     void MeasureAndStore();
-    // The telescope follows to the next point when the settings ask for it.
-    void AutoPosition();
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;
     void OnEventNotify(long lEventId, long lArgument);
