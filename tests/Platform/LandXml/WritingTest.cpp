@@ -118,6 +118,36 @@ TEST(WritingTest, TheShortestFormIsThatOfToChars)
     }
 }
 
+// The fixed form is std::to_chars's to the character for every count of decimals, whether
+// the quick scaling or the full conversion writes it: ties and near-ties of the last
+// decimal, values whose scaling reaches the largest the quick way takes, and random ones.
+TEST(WritingTest, TheFixedFormIsThatOfToChars)
+{
+    std::vector<double> vecValues = {0.5, 1.5, 2.5, 0.125, 0.0005, 2.675, 1.005, 1000.7315, 3999999.9999995,
+                                     4e15, 3.9999999999999995e15, 0.3, 1.0 / 3.0, 5000123.4567891, 1e-7};
+    std::mt19937_64 oRandom(20270102);
+    for (int n = 0; n < 100000; ++n)
+    {
+        const double dWhole = static_cast<double>(oRandom() % (std::uint64_t{1} << (oRandom() % 54)));
+        vecValues.push_back(dWhole / std::pow(10.0, static_cast<int>(oRandom() % 11)));
+    }
+    for (const double dValue : vecValues)
+    {
+        for (int nDecimals = 0; nDecimals <= 10; ++nDecimals)
+        {
+            for (const double dSigned : {dValue, -dValue})
+            {
+                char szExpected[400];
+                const std::to_chars_result oResult = std::to_chars(szExpected, szExpected + sizeof(szExpected), dSigned,
+                                                                   std::chars_format::fixed, nDecimals);
+                std::string strWritten = "x";
+                LandXml::AppendFixed(strWritten, dSigned, nDecimals);
+                ASSERT_EQ("x" + std::string(szExpected, oResult.ptr), strWritten) << nDecimals;
+            }
+        }
+    }
+}
+
 TEST(WritingTest, ZerosAndValuesThatAreNoNumbers)
 {
     const double dInfinity = std::numeric_limits<double>::infinity();
