@@ -24,51 +24,62 @@ constexpr double MOST_FEW_DECIMALS = 4294967296.0;
 // Below this a whole number is written out even where its exponent form is as short.
 constexpr double LEAST_WHOLE_IN_EXPONENT = 1e5;
 
-// The digits of the fixed form from the whole number nearest |dValue| * 10^nDecimals, when
-// that number is certainly the one to which the exact binary value rounds: the product is
-// off by at most half a unit in its last place, so a fraction further than a whole unit
-// from one half rounds alike. False when it may not (near a tie, too large, not finite).
-// A file of many thousands of numbers is written without the full conversion's cost.
-bool AppendScaled(std::string& strOut, double dValue, int nDecimals)
+// The whole number nearest dScaled (not negative), when that number is certainly the one to
+// which the exact binary value scaled rounds: the product is off by at most half a unit in
+// its last place, and a unit is at most dScaled * 2^-52, so a fraction further than that from
+// one half rounds alike. False when it may not (near a tie, too large, not finite).
+bool RoundScaled(double dScaled, std::uint64_t& ullWhole)
 {
-    if (nDecimals < 0 || nDecimals > MOST_SCALED_DECIMALS)
-    {
-        return false;
-    }
-    const double dScaled = std::fabs(dValue) * POWERS_OF_TEN[nDecimals];
     if (!(dScaled < MOST_SCALED))
     {
         return false;
     }
-    auto llWhole = static_cast<long long>(dScaled);
-    const double dFraction = dScaled - static_cast<double>(llWhole);
-    const double dUnit = std::nextafter(dScaled, MOST_SCALED) - dScaled;
-    if (std::fabs(dFraction - 0.5) <= dUnit)
+    ullWhole = static_cast<std::uint64_t>(dScaled);
+    const double dFraction = dScaled - static_cast<double>(ullWhole);
+    if (std::fabs(dFraction - 0.5) <= dScaled * 0x1p-52)
     {
         return false;
     }
     if (dFraction > 0.5)
     {
-        ++llWhole;
+        ++ullWhole;
     }
-    char szDigits[24];
+    return true;
+}
+
+// The fixed form of ullDigits / 10^nDecimals, with its sign.
+void AppendDigits(std::string& strOut, std::uint64_t ullDigits, int nDecimals, bool bNegative)
+{
+    char szDigits[32];
     char* pDigits = szDigits + sizeof(szDigits);
-    int nWritten = 0;
-    do
+    for (int nWritten = 0; ullDigits > 0 || nWritten <= nDecimals; ++nWritten)
     {
         if (nWritten == nDecimals && nDecimals > 0)
         {
             *--pDigits = '.';
         }
-        *--pDigits = static_cast<char>('0' + llWhole % 10);
-        llWhole /= 10;
-        ++nWritten;
-    } while (llWhole > 0 || nWritten <= nDecimals);
-    if (std::signbit(dValue))
+        *--pDigits = static_cast<char>('0' + ullDigits % 10);
+        ullDigits /= 10;
+    }
+    if (bNegative)
     {
         *--pDigits = '-';
     }
     strOut.append(pDigits, szDigits + sizeof(szDigits));
+}
+
+// The digits of the fixed form from the whole number nearest |dValue| * 10^nDecimals, where
+// RoundScaled can tell it. A file of many thousands of numbers is written without the full
+// conversion's cost.
+bool AppendScaled(std::string& strOut, double dValue, int nDecimals)
+{
+    std::uint64_t ullWhole = 0;
+    if (nDecimals < 0 || nDecimals > MOST_SCALED_DECIMALS ||
+        !RoundScaled(std::fabs(dValue) * POWERS_OF_TEN[nDecimals], ullWhole))
+    {
+        return false;
+    }
+    AppendDigits(strOut, ullWhole, nDecimals, std::signbit(dValue));
     return true;
 }
 
@@ -88,17 +99,9 @@ bool AppendFewDecimals(std::string& strOut, double dValue)
     {
         return false;
     }
-    const double dScaled = dAbs * POWERS_OF_TEN[FEW_DECIMALS];
-    const auto ullWhole = static_cast<std::uint64_t>(dScaled);
-    const double dFraction = dScaled - static_cast<double>(ullWhole);
-    // The product is off by half a unit of its last place at most, and a unit is at most
-    // this: a fraction further than that from one half rounds alike.
-    if (std::fabs(dFraction - 0.5) <= dScaled * 0x1p-52)
-    {
-        return false;
-    }
-    std::uint64_t ullDigits = ullWhole + (dFraction > 0.5 ? 1 : 0);
-    if (static_cast<double>(ullDigits) / POWERS_OF_TEN[FEW_DECIMALS] != dAbs)
+    std::uint64_t ullDigits = 0;
+    if (!RoundScaled(dAbs * POWERS_OF_TEN[FEW_DECIMALS], ullDigits) ||
+        static_cast<double>(ullDigits) / POWERS_OF_TEN[FEW_DECIMALS] != dAbs)
     {
         return false;
     }
@@ -112,22 +115,7 @@ bool AppendFewDecimals(std::string& strOut, double dValue)
     {
         return false;
     }
-    char szDigits[32];
-    char* pDigits = szDigits + sizeof(szDigits);
-    for (int nWritten = 0; ullDigits > 0 || nWritten <= nDecimals; ++nWritten)
-    {
-        if (nWritten == nDecimals && nDecimals > 0)
-        {
-            *--pDigits = '.';
-        }
-        *--pDigits = static_cast<char>('0' + ullDigits % 10);
-        ullDigits /= 10;
-    }
-    if (dValue < 0.0)
-    {
-        *--pDigits = '-';
-    }
-    strOut.append(pDigits, szDigits + sizeof(szDigits));
+    AppendDigits(strOut, ullDigits, nDecimals, dValue < 0.0);
     return true;
 }
 
