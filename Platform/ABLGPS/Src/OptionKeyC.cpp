@@ -5,13 +5,6 @@
 
 namespace GBL
 {
-void OptionKeyC::Bind(GUI::FunctionKeyI* poKeys, GUI::FunctionKeyEventI* poReceiver, unsigned short unIndex)
-{
-    m_poKeys = poKeys;
-    m_poReceiver = poReceiver;
-    m_unIndex = unIndex;
-}
-
 void OptionKeyC::Setup(bool bShow)
 {
     if (bShow)
@@ -37,13 +30,6 @@ void OptionKeyC::Switch(bool bOn)
 
 void OptionKeyC::ShowKey() const
 {
-    if (m_poKeys == nullptr)
-    {
-        return;
-    }
-    GUI::FKeyDef oKey;
-    oKey.strLable = StringC(0, IsOn() ? TXT_OptionOn : TXT_OptionOff);
-    oKey.poReceiver = m_poReceiver;
-    m_poKeys->SetFunctionKey(m_unIndex, oKey);
+    ShowCaption(IsOn() ? TXT_OptionOn : TXT_OptionOff);
 }
 } // namespace GBL

@@ -59,13 +59,6 @@ StatusToggleC::~StatusToggleC()
     TakeOffScreen(this);
 }
 
-void StatusToggleC::Bind(GUI::FunctionKeyI* poKeys, GUI::FunctionKeyEventI* poReceiver, unsigned short unIndex)
-{
-    m_poKeys = poKeys;
-    m_poReceiver = poReceiver;
-    m_unIndex = unIndex;
-}
-
 void StatusToggleC::Init()
 {
     ShowKey();
@@ -88,20 +81,13 @@ void StatusToggleC::Switch(bool bShow)
 
 void StatusToggleC::ShowKey() const
 {
-    if (m_poKeys == nullptr)
-    {
-        return;
-    }
-    GUI::FKeyDef oKey;
-    oKey.strLable = StringC(0, m_bShown ? TXT_Hide : TXT_Show);
-    oKey.poReceiver = m_poReceiver;
-    m_poKeys->SetFunctionKey(m_unIndex, oKey);
+    ShowCaption(m_bShown ? TXT_Hide : TXT_Show);
 }
 
 bool StatusToggleC::IsOwnerShown() const
 {
     // Under a screen of its own (the settings, a check) the owner's status is not seen.
-    const auto* poOwner = dynamic_cast<const GUI::ControllerC*>(m_poKeys);
+    const auto* poOwner = dynamic_cast<const GUI::ControllerC*>(GetKeys());
     return poOwner != nullptr && poOwner->IsActive() && poOwner->GetActiveController() == nullptr;
 }
 

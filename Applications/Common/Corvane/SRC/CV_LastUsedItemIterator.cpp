@@ -12,11 +12,6 @@ namespace
 {
 const wchar_t* const NO_TEXT = L"----";
 
-StringC FormatDateTime(double dDateTime)
-{
-    return StringC::Format(L"%f", dDateTime);
-}
-
 StringC FormatClock(double dDateTime, const char* pszFormat)
 {
     const std::time_t tTime = static_cast<std::time_t>(dDateTime);
@@ -32,6 +27,11 @@ StringC Prefix(const StringC& strName, size_t nLength)
     return strName.Mid(0, nLength);
 }
 } // namespace
+
+StringC LastUsedItemIteratorC::DateTimeKey(double dDateTime)
+{
+    return StringC::Format(L"%f", dDateTime);
+}
 
 bool LastUsedItemIteratorC::Next()
 {
@@ -123,7 +123,7 @@ bool LastUsedItemIteratorC::SearchDateTime(const StringC& strText, bool bFlag)
     GMP::RefCountPtrC<LastUsedItemC> spItem;
     for (unsigned short unIndex = 0; GetItem(unIndex, spItem) && spItem.Get() != nullptr; ++unIndex)
     {
-        if (FormatDateTime(spItem->GetDateTime()) == strText)
+        if (DateTimeKey(spItem->GetDateTime()) == strText)
         {
             return SetSelectedIndex(unIndex);
         }
@@ -143,7 +143,7 @@ const StringC& LastUsedItemIteratorC::GetDateTimeStr() const
 {
     static StringC s_strDateTime;
     GMP::RefCountPtrC<LastUsedItemC> spItem;
-    s_strDateTime = GetSelectedItem(spItem) ? FormatDateTime(spItem->GetDateTime()) : StringC();
+    s_strDateTime = GetSelectedItem(spItem) ? DateTimeKey(spItem->GetDateTime()) : StringC();
     return s_strDateTime;
 }
 

@@ -24,6 +24,8 @@ public:
     // Selects the item a typed text designates (see the sort modes); false when none.
     bool SearchName(const StringC& strText, bool bNearest) override;
     bool SearchDateTime(const StringC& strText, bool bFlag) override;
+    // The text an item's time stamp is found by (its unique key in a list).
+    static StringC DateTimeKey(double dDateTime);
     // Empty when no item is selected; the text is overwritten by the next call.
     const StringC& GetElementStr() const override;
     const StringC& GetDateTimeStr() const override;

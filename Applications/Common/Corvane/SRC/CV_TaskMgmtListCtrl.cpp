@@ -128,7 +128,7 @@ bool TaskMgmtListCtrlC::SelectCurrentTask()
         if (poItem != nullptr && poItem->GetRecordId() == poModel->GetCurrentTaskId())
         {
             // The list finds a row by its key, the task's time stamp as the iterator gives it.
-            if (!SearchUnique(StringC::Format(L"%f", poItem->GetDateTime()), false))
+            if (!SearchUnique(LastUsedItemIteratorC::DateTimeKey(poItem->GetDateTime()), false))
             {
                 UTL_ASSERT_TEXT("poIterator->SearchUnique(strUnique, false)");
                 return false;

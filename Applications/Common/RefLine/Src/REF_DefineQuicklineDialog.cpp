@@ -10,7 +10,7 @@
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/JobComboBoxC.h"
 #include "ABL/MessageBoxC.h"
-#include "GUI/AppC.h"
+#include "GUI/ControllerC.h"
 #include "GUI/FunctionKeyI.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/JobHelperC.h"
@@ -95,12 +95,9 @@ void DefineQuicklineDialogC::OnDialogCreated()
 
 void DefineQuicklineDialogC::OnF5Pressed()
 {
-    auto* poHost = dynamic_cast<DefineQuicklineControllerC*>(GUI::AppC::GetActiveController());
-    for (GUI::ControllerC* poStep = GUI::AppC::GetActiveController(); poHost == nullptr && poStep != nullptr;)
-    {
-        poStep = dynamic_cast<GUI::ControllerC*>(poStep->GetParent());
-        poHost = dynamic_cast<DefineQuicklineControllerC*>(poStep);
-    }
+    // The page's controller is a tab of the quickline's.
+    GUI::ControllerC* poPage = GetController();
+    auto* poHost = poPage == nullptr ? nullptr : dynamic_cast<DefineQuicklineControllerC*>(poPage->GetParent());
     if (poHost == nullptr || m_poStartPointCtrl == nullptr)
     {
         UTL_ASSERT_TEXT("false");

@@ -168,8 +168,7 @@ void TpsStakePageDialogC::OnPointIdChanged(long lMessage, long lId)
     // The point the surveyor chose here: the telescope follows it when the settings ask.
     // Points the controller moves to itself (the next after a store, the nearest) come
     // without the line's id, and the controller turns to them itself.
-    StakeoutModelC* poModel = GetStakeoutModel();
-    const auto* poConfig = poModel == nullptr ? nullptr : dynamic_cast<const TpsConfigModelC*>(poModel->GetConfigModel());
+    const TpsConfigModelC* poConfig = GetTpsConfig();
     if (poPointCtrl->IsInputValid() && poConfig != nullptr && poConfig->GetDtmUse() != 1)
         poController->AutoPosition();
     // While the telescope turns, the positioning brings the message line when it ends.
@@ -196,6 +195,12 @@ void TpsStakePageDialogC::OnMessageTimer(long lEventId, long)
     }
     m_oMessageTimer.Stop();
     FilterStoreKey(0);
+}
+
+const TpsConfigModelC* TpsStakePageDialogC::GetTpsConfig() const
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    return poModel == nullptr ? nullptr : dynamic_cast<const TpsConfigModelC*>(poModel->GetConfigModel());
 }
 
 bool TpsStakePageDialogC::IsDesignOnStation() const
@@ -225,8 +230,7 @@ bool TpsStakePageDialogC::SetBullsEyeCtrl(TBL::BullsEyeDrawCtrlC* poBullsEye)
 long TpsStakePageDialogC::UpdateInfoText(long lMode)
 {
     auto* poController = dynamic_cast<TpsStakeoutControllerC*>(GetStakeoutController());
-    StakeoutModelC* poModel = GetStakeoutModel();
-    const auto* poConfig = poModel == nullptr ? nullptr : dynamic_cast<const TpsConfigModelC*>(poModel->GetConfigModel());
+    const TpsConfigModelC* poConfig = GetTpsConfig();
     if (IsDesignOnStation())
     {
         SetMessageLine(StringC(TEXT_MODULE, TOK_OnStation));

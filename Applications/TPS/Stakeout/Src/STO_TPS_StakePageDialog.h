@@ -20,6 +20,8 @@ class ConfigModelC;
 
 namespace STO::TPS
 {
+class TpsConfigModelC;
+
 // The total station's stake page: the design point of the design job (or the id of one
 // entered by hand), its design height (the measured height, or one typed in where the
 // settings say so), the reflector height, then the way to it as the stake mode shows it
@@ -83,6 +85,8 @@ private:
     void ShowBullsEye(StakeoutModelC& oModel, const ConfigModelC& oConfig);
     // Typed in where the settings say so; else the height measured, shown only.
     void ShowDesignHeightLine(const ConfigModelC& oConfig);
+    // The total station's settings of the page's model, none without one.
+    const TpsConfigModelC* GetTpsConfig() const;
     bool IsDesignOnStation() const;
     // Lines beside the bull's-eye on a wide display, above it on a high one.
     void PlaceLines();

@@ -1,30 +1,24 @@
 #pragma once
-#include "GUI/FunctionKeyI.h"
+#include "GBL/KeyBindingC.h"
 
 namespace GBL
 {
 // The measurement's key-binding object: one key of its owner's key bar that shows and
 // switches the receiver's two-state option. Bound to the owner's keys and a key index,
 // set up (the caption of the state now), it then follows every switch.
-class OptionKeyC
+class OptionKeyC : public KeyBindingC
 {
 public:
     static constexpr unsigned long TXT_OptionOn = 7516;
     static constexpr unsigned long TXT_OptionOff = 7517;
 
-    void Bind(GUI::FunctionKeyI* poKeys, GUI::FunctionKeyEventI* poReceiver, unsigned short unIndex);
     // Puts the key on the bar; with bShow false it leaves the bar as it is until a switch.
     void Setup(bool bShow);
-    bool IsBound() const { return m_poKeys != nullptr; }
     bool IsOn() const;
     // Switches the option and the caption with it.
     void Switch(bool bOn);
 
 private:
     void ShowKey() const;
-
-    GUI::FunctionKeyI* m_poKeys = nullptr;
-    GUI::FunctionKeyEventI* m_poReceiver = nullptr;
-    unsigned short m_unIndex = 0;
 };
 } // namespace GBL

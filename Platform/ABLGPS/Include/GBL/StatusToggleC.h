@@ -1,5 +1,5 @@
 #pragma once
-#include "GUI/FunctionKeyI.h"
+#include "GBL/KeyBindingC.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace GBL
 // epoch and its 3D coordinate quality, for the surveyor to see whether the position is
 // good enough to stake. Bound to one key of its owner's key bar, which names what a press
 // does next (hide or show), it is shown while it is on and its owner is the screen shown.
-class StatusToggleC
+class StatusToggleC : public KeyBindingC
 {
 public:
     static constexpr unsigned long TXT_Hide = 7522;
@@ -25,7 +25,6 @@ public:
     StatusToggleC(const StatusToggleC&) = delete;
     StatusToggleC& operator=(const StatusToggleC&) = delete;
 
-    void Bind(GUI::FunctionKeyI* poKeys, GUI::FunctionKeyEventI* poReceiver, unsigned short unIndex);
     // Puts the key on the bar as the toggle stands: hidden until it is switched on.
     void Init();
     bool IsShown() const { return m_bShown; }
@@ -37,9 +36,6 @@ private:
     void ShowKey() const;
     bool IsOwnerShown() const;
 
-    GUI::FunctionKeyI* m_poKeys = nullptr;
-    GUI::FunctionKeyEventI* m_poReceiver = nullptr;
-    unsigned short m_unIndex = 0;
     bool m_bShown = false;
 };
 } // namespace GBL
