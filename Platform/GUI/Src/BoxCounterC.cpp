@@ -1,5 +1,7 @@
 #include "GUI/BoxCounterC.h"
 
+#include "GUI/CellFiling.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,26 +33,23 @@ void BoxCounterC::File() const
     auto IsDefined = [](const SvgLabelPlacerC::BoxS& oBox) {
         return !std::isnan(oBox.dLeft) && !std::isnan(oBox.dTop) && !std::isnan(oBox.dRight) && !std::isnan(oBox.dBottom);
     };
-    auto CellOf = [this](const SvgLabelPlacerC::BoxS& oBox) { return Row(oBox.dTop) * m_nColumns + Column(oBox.dLeft); };
-    std::fill(m_vecFirst.begin(), m_vecFirst.end(), 0);
     m_dWidest = 0.0;
     m_dTallest = 0.0;
     for (const SvgLabelPlacerC::BoxS& oBox : m_vecBoxes)
     {
         if (!IsDefined(oBox))
             continue;
-        ++m_vecFirst[CellOf(oBox) + 1];
         // std::max passes over the width of a box between infinities, which reaches nothing.
         m_dWidest = std::max(m_dWidest, oBox.dRight - oBox.dLeft);
         m_dTallest = std::max(m_dTallest, oBox.dBottom - oBox.dTop);
     }
-    for (size_t n = 1; n < m_vecFirst.size(); ++n)
-        m_vecFirst[n] += m_vecFirst[n - 1];
-    m_vecFiled.resize(m_vecFirst.back());
-    std::vector<size_t> vecNext(m_vecFirst.begin(), m_vecFirst.end() - 1);
-    for (size_t n = 0; n < m_vecBoxes.size(); ++n)
-        if (IsDefined(m_vecBoxes[n]))
-            m_vecFiled[vecNext[CellOf(m_vecBoxes[n])]++] = static_cast<std::uint32_t>(n);
+    FileByCell(
+        m_vecBoxes.size(), m_nColumns * m_nRows,
+        [this, &IsDefined](size_t n) {
+            const SvgLabelPlacerC::BoxS& oBox = m_vecBoxes[n];
+            return IsDefined(oBox) ? Row(oBox.dTop) * m_nColumns + Column(oBox.dLeft) : UNFILED;
+        },
+        [](size_t n) { return static_cast<std::uint32_t>(n); }, m_vecFirst, m_vecFiled);
     m_nFiled = m_vecBoxes.size();
 }
 

@@ -1,5 +1,6 @@
 #include "GUI/NearestLineIndexC.h"
 
+#include "GUI/CellFiling.h"
 #include "GUI/MapDrawingInfo.h"
 
 #include <algorithm>
@@ -79,20 +80,14 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
     }
 }
 
-// A counting sort of the entries by their cell, each cell's in the order they were added.
+// Filed again only where something was added since it was last asked.
 void NearestLineIndexC::FileCells() const
 {
     if (m_nFiled == m_vecEntries.size())
         return;
-    std::fill(m_vecCellFirst.begin(), m_vecCellFirst.end(), 0);
-    for (const auto& [nCell, nPiece] : m_vecEntries)
-        ++m_vecCellFirst[nCell + 1];
-    for (size_t n = 1; n < m_vecCellFirst.size(); ++n)
-        m_vecCellFirst[n] += m_vecCellFirst[n - 1];
-    m_vecCellPieces.resize(m_vecEntries.size());
-    std::vector<size_t> vecNext(m_vecCellFirst.begin(), m_vecCellFirst.end() - 1);
-    for (const auto& [nCell, nPiece] : m_vecEntries)
-        m_vecCellPieces[vecNext[nCell]++] = nPiece;
+    FileByCell(
+        m_vecEntries.size(), m_nColumns * m_nRows, [this](size_t n) { return size_t{m_vecEntries[n].first}; },
+        [this](size_t n) { return m_vecEntries[n].second; }, m_vecCellFirst, m_vecCellPieces);
     m_nFiled = m_vecEntries.size();
 }
 
