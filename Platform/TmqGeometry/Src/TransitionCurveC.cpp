@@ -134,6 +134,7 @@ void TransitionCurveC::SetEmpty()
     m_vecNodeLengths.clear();
     m_vecSeries.clear();
     m_vecSeriesStart.clear();
+    m_vecQuarterSeries.clear();
     m_vecAbscissaSeries.clear();
     m_dLength = 0.0;
     m_dPieceStep = 0.0;
@@ -146,6 +147,7 @@ ResultT TransitionCurveC::Build(double dStartRadius, double dEndRadius, double d
     m_vecNodeLengths.clear();
     m_vecSeries.clear();
     m_vecSeriesStart.clear();
+    m_vecQuarterSeries.clear();
     m_vecAbscissaSeries.clear();
     const bool bStartValid = IsUndefined(dStartRadius) || dStartRadius > 0.0;
     const bool bEndValid = IsUndefined(dEndRadius) || dEndRadius > 0.0;
@@ -265,8 +267,52 @@ void TransitionCurveC::BuildSeries()
             }
             vecE.emplace_back(-oSum.GetY() / nNext, oSum.GetX() / nNext);
         }
+        const int nFirst = m_vecSeriesStart.back();
+        m_vecQuarterSeries.push_back(IsQuarterSeries(m_vecSeries.data() + nFirst, static_cast<int>(m_vecSeries.size()) - nFirst));
     }
     m_vecSeriesStart.push_back(static_cast<int>(m_vecSeries.size()));
+}
+
+// Where the direction over a piece is its start's plus a square alone (a clothoid's first
+// piece from zero curvature), exp(i phi) has only the powers w^(2m), real and imaginary in
+// turn, and the chord's coordinates each only every fourth coefficient; the others are
+// zeros that Horner's sum adds for nothing. Checked on the coefficients themselves.
+bool TransitionCurveC::IsQuarterSeries(const Point2DC* poSeries, int nTerms)
+{
+    if (nTerms < 3 || poSeries[0].GetX() == 0.0 || poSeries[2].GetY() == 0.0)
+    {
+        return false;
+    }
+    for (int n = 0; n < nTerms; ++n)
+    {
+        if ((n % 4 != 0 && poSeries[n].GetX() != 0.0) || (n % 4 != 2 && poSeries[n].GetY() != 0.0))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Horner's sum of such a series without adding its zeros: adding a zero to a sum that is
+// not zero gives the sum itself, and the sums here never are zero (w is not, and a_0's x
+// and a_2's y close them), so every value keeps its bits. The coordinates' chains are
+// apart, and each is a multiplication a term with an addition every fourth.
+[[gnu::always_inline]] inline Point2DC TransitionCurveC::QuarterChord(const Point2DC* poSeries, int nTerms, double dW)
+{
+    const int nTop = nTerms - 1;
+    int nX = nTop - nTop % 4;
+    double dX = poSeries[nX].GetX();
+    for (; nX > 0; nX -= 4)
+    {
+        dX = dX * dW * dW * dW * dW + poSeries[nX - 4].GetX();
+    }
+    int nY = nTop % 4 >= 2 ? nTop - (nTop % 4 - 2) : nTop - nTop % 4 - 2;
+    double dY = poSeries[nY].GetY();
+    for (; nY > 2; nY -= 4)
+    {
+        dY = dY * dW * dW * dW * dW + poSeries[nY - 4].GetY();
+    }
+    return {dX * dW, dY * dW * dW * dW};
 }
 
 // Horner's sum starts at the last coefficient rather than at zero times w plus it: the two
@@ -277,6 +323,10 @@ void TransitionCurveC::BuildSeries()
 {
     const Point2DC* poFirst = m_vecSeries.data() + m_vecSeriesStart[static_cast<size_t>(nPiece)];
     const Point2DC* poTerm = m_vecSeries.data() + m_vecSeriesStart[static_cast<size_t>(nPiece) + 1] - 1;
+    if (m_vecQuarterSeries[static_cast<size_t>(nPiece)])
+    {
+        return QuarterChord(poFirst, static_cast<int>(poTerm - poFirst) + 1, dW);
+    }
     Point2DC oSum = *poTerm;
     while (poTerm != poFirst)
     {
@@ -402,6 +452,12 @@ double TransitionCurveC::SolveAbscissa(double dU) const
         {
             return m_vecNodes[static_cast<size_t>(nNode)];
         }
+    }
+    // The first piece starts at the origin, at u = 0: adding and taking away those zeros
+    // would give the same values, a step later each in the chain of a Newton step.
+    if (nPiece == 0)
+    {
+        return SeriesChord(0, dU / dStep);
     }
     return m_vecNodes[static_cast<size_t>(nPiece)] + SeriesChord(nPiece, (dU - nPiece * dStep) / dStep);
 }

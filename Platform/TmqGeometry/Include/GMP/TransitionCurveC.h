@@ -94,6 +94,8 @@ private:
     void BuildSeries();
     // Clothoid and bloss curve: the chord from the start of piece nPiece to the fraction dW of it.
     Point2DC SeriesChord(int nPiece, double dW) const;
+    static Point2DC QuarterChord(const Point2DC* poSeries, int nTerms, double dW);
+    static bool IsQuarterSeries(const Point2DC* poSeries, int nTerms);
     void Place(const Point3DC& oFrom, double dDirection);
 
     TransitionTypeE m_eType;
@@ -117,6 +119,9 @@ private:
     // Per piece, from m_vecSeriesStart[i]: the coefficients a_n of the chord sum a_n w^(n+1).
     std::vector<Point2DC> m_vecSeries;
     std::vector<int> m_vecSeriesStart;
+    // Per piece: whether its x coefficients vanish but every fourth from a_0 on and its y
+    // coefficients but every fourth from a_2 on, as a clothoid's from zero curvature do.
+    std::vector<bool> m_vecQuarterSeries;
     // Cubic parabola, per piece: Chebyshev coefficients of the abscissa over the piece's arc
     // length range, or none (the undefined marker first) where the fit misses the solved abscissa.
     std::vector<double> m_vecAbscissaSeries;
