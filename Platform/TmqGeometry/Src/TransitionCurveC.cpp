@@ -524,10 +524,16 @@ double TransitionCurveC::LocalDirection(double dS) const
     return m_bGrowing == m_bClockwise ? -dDirection : dDirection;
 }
 
-// In scalar steps: the compiler would pair the final rotation's two coordinates in one
-// register and then split them for the return through the stack, a store and loads more in
-// the chain of every Newton step. The same operations, so the same values.
-[[gnu::optimize("no-tree-slp-vectorize")]] Point2DC TransitionCurveC::EvaluatePoint(double dS) const
+// In scalar steps: GCC would pair the final rotation's two coordinates in one register and
+// then split them for the return through the stack, a store and loads more in the chain of
+// every Newton step. The same operations, so the same values. Clang knows no such switch for
+// one function (and warns of it).
+#if defined(__clang__)
+#define TRANSITION_SCALAR_STEPS
+#else
+#define TRANSITION_SCALAR_STEPS [[gnu::optimize("no-tree-slp-vectorize")]]
+#endif
+TRANSITION_SCALAR_STEPS Point2DC TransitionCurveC::EvaluatePoint(double dS) const
 {
     const double dClamped = std::clamp(dS, 0.0, m_dLength);
     return m_oFrom.Get2D() + Detail::RotateBy(LocalPoint(dClamped), m_oDirectionUnit);
