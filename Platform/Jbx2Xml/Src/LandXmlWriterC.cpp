@@ -322,7 +322,7 @@ void LandXmlWriterC::ReadJobPoints(const std::function<bool(const ODM::DbPointRo
             oPoint.m_nAnnotationBytes = static_cast<std::uint32_t>(oRow.m_strAnnotation.size());
             m_strPointTexts.append(oRow.m_strAnnotation);
         }
-    });
+    }, bDescription);
 }
 
 void LandXmlWriterC::WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints)
