@@ -36,6 +36,8 @@ constexpr int CHORDS_PER_ELEMENT = 16;
 // The document goes to its stream in pieces of about this size: few writes, and a piece
 // that stays in the caches while it is copied out.
 constexpr size_t FLUSH_BYTES = 256 * 1024;
+// Up to this many codes a point's code is looked for along the list of those found so far.
+constexpr size_t FEW_CODES = 8;
 
 const LandXml::LinearUnitS& LinearUnit(int nCode)
 {
@@ -333,9 +335,15 @@ void LandXmlWriterC::WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints)
     std::vector<std::string> vecCodes; // in the order the points first use them
     std::set<std::string, std::less<>> setCodes;
     const bool bCodes = HasDataKind(DK_Codes);
+    // A job has few codes, each on many points: while they are few, a look along the list
+    // finds a point's code sooner than the set's comparisons.
+    const auto fnIsNew = [&vecCodes, &setCodes](std::string_view strCode) {
+        return vecCodes.size() <= FEW_CODES ? std::find(vecCodes.begin(), vecCodes.end(), strCode) == vecCodes.end()
+                                            : setCodes.find(strCode) == setCodes.end();
+    };
     const auto fnWrite = [&](const ODM::DbPointRowS& oPoint) {
         std::string_view strCode;
-        if (WritePoint(oPoint, strCode) && bCodes && !strCode.empty() && setCodes.find(strCode) == setCodes.end())
+        if (WritePoint(oPoint, strCode) && bCodes && !strCode.empty() && fnIsNew(strCode))
         {
             setCodes.emplace(strCode);
             vecCodes.emplace_back(strCode);
