@@ -249,8 +249,13 @@ void LandXmlWriterC::WriteProject()
 
 void LandXmlWriterC::AppendAttribute(std::string& strOut, const char* pszName, std::string_view strText)
 {
+    AppendAttribute(strOut, pszName, strText, IsPlainText(strText));
+}
+
+void LandXmlWriterC::AppendAttribute(std::string& strOut, const char* pszName, std::string_view strText, bool bPlain)
+{
     strOut.append(1, ' ').append(pszName).append("=\"");
-    if (IsPlainText(strText))
+    if (bPlain)
     {
         strOut.append(strText);
     }
@@ -263,11 +268,19 @@ void LandXmlWriterC::AppendAttribute(std::string& strOut, const char* pszName, s
 
 std::string_view LandXmlWriterC::StoredText(std::string_view strStored, std::string& strWidened)
 {
-    if (IsPlainText(strStored))
+    bool bPlain = false;
+    return StoredText(strStored, strWidened, bPlain);
+}
+
+std::string_view LandXmlWriterC::StoredText(std::string_view strStored, std::string& strWidened, bool& bPlain)
+{
+    bPlain = IsPlainText(strStored);
+    if (bPlain)
     {
         return strStored;
     }
     strWidened = StringC::FromUtf8(std::string(strStored)).ToUtf8();
+    bPlain = IsPlainText(strWidened);
     return strWidened;
 }
 
@@ -276,7 +289,7 @@ std::string LandXmlWriterC::JobName() const
     return const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob().GetName().ToUtf8();
 }
 
-void LandXmlWriterC::ReadJobPoints(const std::function<bool(const ODM::DbPointRowS&)>& fnRow)
+template <typename RowF> void LandXmlWriterC::ReadJobPoints(const RowF& fnRow)
 {
     m_vecJobPoints.clear();
     m_strPointTexts.clear();
@@ -437,22 +450,29 @@ bool LandXmlWriterC::WritePoint(const ODM::DbPointRowS& oPoint, std::string_view
     {
         return false;
     }
+    // Each text looked through once: whether it passes as stored is whether it needs no
+    // escaping either.
     std::string strWidenedId;
     std::string strWidenedDescription;
-    strCode = StoredText(oPoint.m_strCode, m_strWidened);
-    const std::string_view strDescription =
-        HasDataKind(DK_Description) ? StoredText(oPoint.m_strAnnotation, strWidenedDescription) : std::string_view();
+    bool bPlainCode = false;
+    strCode = StoredText(oPoint.m_strCode, m_strWidened, bPlainCode);
+    bool bPlainDescription = false;
+    const std::string_view strDescription = HasDataKind(DK_Description)
+                                                ? StoredText(oPoint.m_strAnnotation, strWidenedDescription, bPlainDescription)
+                                                : std::string_view();
     const bool bHeight = (oPoint.m_nDimension == 3 || oPoint.m_nDimension == 1) && !ODM::IsUndefined(oPoint.m_dHeight);
     // A CgPoint holds nothing but its coordinates: the schema gives its code the attribute.
     m_strOut += "    <CgPoint";
-    AppendAttribute(m_strOut, "name", StoredText(oPoint.m_strId, strWidenedId));
+    bool bPlainId = false;
+    const std::string_view strId = StoredText(oPoint.m_strId, strWidenedId, bPlainId);
+    AppendAttribute(m_strOut, "name", strId, bPlainId);
     if (!strCode.empty())
     {
-        AppendAttribute(m_strOut, "code", strCode);
+        AppendAttribute(m_strOut, "code", strCode, bPlainCode);
     }
     if (!strDescription.empty())
     {
-        AppendAttribute(m_strOut, "desc", strDescription);
+        AppendAttribute(m_strOut, "desc", strDescription, bPlainDescription);
     }
     if (bRemoved)
     {
