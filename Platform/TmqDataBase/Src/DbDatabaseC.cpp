@@ -1339,12 +1339,13 @@ void BindValue(DbStatementC& oStatement, int nIndex, const DbVariantC& oValue)
     }
 }
 
-DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn)
+// The value of a field of that kind and unit, from the statement's column, into oValue, whose
+// texts keep their room: a reader of many fields makes no value of its own for each.
+void ReadValueInto(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn, DbVariantC& oValue)
 {
-    DbVariantC oValue;
     switch (nKind)
     {
-    case VT_Empty: break;
+    case VT_Empty: oValue.Clear(); break;
     case VT_Double:
     {
         // NaN has no SQL form and comes back as NULL, which reads as 0: only a 0 asks the
@@ -1363,6 +1364,12 @@ DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, i
     }
     default: oValue.SetInteger(nKind, oStatement.Int(nColumn)); break;
     }
+}
+
+DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn)
+{
+    DbVariantC oValue;
+    ReadValueInto(oStatement, nKind, nUnit, nColumn, oValue);
     return oValue;
 }
 } // namespace
@@ -1929,7 +1936,7 @@ void DbDatabaseC::ReadRecordFields(DbObjectKindE eOwnerKind, const char* pszTabl
         }
         else
         {
-            oField.oValue = ReadValue(oQuery, static_cast<short>(oQuery.Int(3)), static_cast<short>(oQuery.Int(4)), 5);
+            ReadValueInto(oQuery, static_cast<short>(oQuery.Int(3)), static_cast<short>(oQuery.Int(4)), 5, oField.oValue);
         }
         fnField(oField);
     }
