@@ -799,9 +799,10 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
     }
     for (const ObservationS& oObservation : m_vecObservations)
     {
-        if (JobPoint(oObservation.m_oTarget.GetId()) != nullptr)
+        if (const JobPointS* poTarget = JobPoint(oObservation.m_oTarget.GetId()))
         {
             vecObservations.push_back(oObservation);
+            vecObservations.back().m_poTarget = poTarget;
         }
     }
     const auto fnById = [](const auto& oA, const auto& oB) { return oA.m_ulRecord < oB.m_ulRecord; };
@@ -873,16 +874,13 @@ void LandXmlWriterC::WriteObservations(const std::string& strSetup, const SetupS
     AppendAttribute(m_strOut, "setupID", strSetup);
     m_strOut += ">\n";
     std::string strWidened;
+    const bool bPlainSetup = IsPlainText(strSetup);
     for (const size_t nIndex : oSetup.m_vecObservations)
     {
         const ObservationS& oObservation = vecObservations[nIndex];
-        const JobPointS* poTarget = JobPoint(oObservation.m_oTarget.GetId());
-        if (poTarget == nullptr)
-        {
-            continue;
-        }
+        const JobPointS* poTarget = oObservation.m_poTarget;
         m_strOut += "      <RawObservation";
-        AppendAttribute(m_strOut, "setupID", strSetup);
+        AppendAttribute(m_strOut, "setupID", strSetup, bPlainSetup);
         m_strOut += " horizAngle=\"";
         AppendAngle(m_strOut, oObservation.m_dHz);
         m_strOut += '"';

@@ -90,6 +90,7 @@ private:
         double m_dInstrumentHeight = 0.0;
         std::vector<size_t> m_vecObservations; // indices of the measurements from it
     };
+    struct JobPointS;
     struct ObservationS
     {
         unsigned long m_ulRecord = 0;
@@ -99,6 +100,8 @@ private:
         double m_dV = 0.0;
         double m_dSlope = 0.0;
         double m_dTargetHeight = 0.0;
+        // The target as the points were read, once CollectSurvey found it among them.
+        const JobPointS* m_poTarget = nullptr;
     };
 
     // A job point as the document needs it, its texts in m_strPointTexts as the job holds
