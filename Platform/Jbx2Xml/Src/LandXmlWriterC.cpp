@@ -36,6 +36,8 @@ constexpr int CHORDS_PER_ELEMENT = 16;
 // The document goes to its stream in pieces of about this size: few writes, and a piece
 // that stays in the caches while it is copied out.
 constexpr size_t FLUSH_BYTES = 256 * 1024;
+// Up to this many codes a point's code is looked for along the list of those found so far.
+constexpr size_t FEW_CODES = 8;
 
 const LandXml::LinearUnitS& LinearUnit(int nCode)
 {
@@ -247,8 +249,13 @@ void LandXmlWriterC::WriteProject()
 
 void LandXmlWriterC::AppendAttribute(std::string& strOut, const char* pszName, std::string_view strText)
 {
+    AppendAttribute(strOut, pszName, strText, IsPlainText(strText));
+}
+
+void LandXmlWriterC::AppendAttribute(std::string& strOut, const char* pszName, std::string_view strText, bool bPlain)
+{
     strOut.append(1, ' ').append(pszName).append("=\"");
-    if (IsPlainText(strText))
+    if (bPlain)
     {
         strOut.append(strText);
     }
@@ -261,11 +268,19 @@ void LandXmlWriterC::AppendAttribute(std::string& strOut, const char* pszName, s
 
 std::string_view LandXmlWriterC::StoredText(std::string_view strStored, std::string& strWidened)
 {
-    if (IsPlainText(strStored))
+    bool bPlain = false;
+    return StoredText(strStored, strWidened, bPlain);
+}
+
+std::string_view LandXmlWriterC::StoredText(std::string_view strStored, std::string& strWidened, bool& bPlain)
+{
+    bPlain = IsPlainText(strStored);
+    if (bPlain)
     {
         return strStored;
     }
     strWidened = StringC::FromUtf8(std::string(strStored)).ToUtf8();
+    bPlain = IsPlainText(strWidened);
     return strWidened;
 }
 
@@ -274,7 +289,7 @@ std::string LandXmlWriterC::JobName() const
     return const_cast<ODM::DbDatabaseC&>(m_oJob).GetJob().GetName().ToUtf8();
 }
 
-void LandXmlWriterC::ReadJobPoints(const std::function<bool(const ODM::DbPointRowS&)>& fnRow)
+template <typename RowF> void LandXmlWriterC::ReadJobPoints(const RowF& fnRow)
 {
     m_vecJobPoints.clear();
     m_strPointTexts.clear();
@@ -322,7 +337,7 @@ void LandXmlWriterC::ReadJobPoints(const std::function<bool(const ODM::DbPointRo
             oPoint.m_nAnnotationBytes = static_cast<std::uint32_t>(oRow.m_strAnnotation.size());
             m_strPointTexts.append(oRow.m_strAnnotation);
         }
-    });
+    }, bDescription);
 }
 
 void LandXmlWriterC::WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints)
@@ -333,9 +348,15 @@ void LandXmlWriterC::WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints)
     std::vector<std::string> vecCodes; // in the order the points first use them
     std::set<std::string, std::less<>> setCodes;
     const bool bCodes = HasDataKind(DK_Codes);
+    // A job has few codes, each on many points: while they are few, a look along the list
+    // finds a point's code sooner than the set's comparisons.
+    const auto fnIsNew = [&vecCodes, &setCodes](std::string_view strCode) {
+        return vecCodes.size() <= FEW_CODES ? std::find(vecCodes.begin(), vecCodes.end(), strCode) == vecCodes.end()
+                                            : setCodes.find(strCode) == setCodes.end();
+    };
     const auto fnWrite = [&](const ODM::DbPointRowS& oPoint) {
         std::string_view strCode;
-        if (WritePoint(oPoint, strCode) && bCodes && !strCode.empty() && setCodes.find(strCode) == setCodes.end())
+        if (WritePoint(oPoint, strCode) && bCodes && !strCode.empty() && fnIsNew(strCode))
         {
             setCodes.emplace(strCode);
             vecCodes.emplace_back(strCode);
@@ -429,22 +450,29 @@ bool LandXmlWriterC::WritePoint(const ODM::DbPointRowS& oPoint, std::string_view
     {
         return false;
     }
+    // Each text looked through once: whether it passes as stored is whether it needs no
+    // escaping either.
     std::string strWidenedId;
     std::string strWidenedDescription;
-    strCode = StoredText(oPoint.m_strCode, m_strWidened);
-    const std::string_view strDescription =
-        HasDataKind(DK_Description) ? StoredText(oPoint.m_strAnnotation, strWidenedDescription) : std::string_view();
+    bool bPlainCode = false;
+    strCode = StoredText(oPoint.m_strCode, m_strWidened, bPlainCode);
+    bool bPlainDescription = false;
+    const std::string_view strDescription = HasDataKind(DK_Description)
+                                                ? StoredText(oPoint.m_strAnnotation, strWidenedDescription, bPlainDescription)
+                                                : std::string_view();
     const bool bHeight = (oPoint.m_nDimension == 3 || oPoint.m_nDimension == 1) && !ODM::IsUndefined(oPoint.m_dHeight);
     // A CgPoint holds nothing but its coordinates: the schema gives its code the attribute.
     m_strOut += "    <CgPoint";
-    AppendAttribute(m_strOut, "name", StoredText(oPoint.m_strId, strWidenedId));
+    bool bPlainId = false;
+    const std::string_view strId = StoredText(oPoint.m_strId, strWidenedId, bPlainId);
+    AppendAttribute(m_strOut, "name", strId, bPlainId);
     if (!strCode.empty())
     {
-        AppendAttribute(m_strOut, "code", strCode);
+        AppendAttribute(m_strOut, "code", strCode, bPlainCode);
     }
     if (!strDescription.empty())
     {
-        AppendAttribute(m_strOut, "desc", strDescription);
+        AppendAttribute(m_strOut, "desc", strDescription, bPlainDescription);
     }
     if (bRemoved)
     {
@@ -771,9 +799,10 @@ void LandXmlWriterC::CollectSurvey(std::vector<SetupS>& vecSetups, std::vector<O
     }
     for (const ObservationS& oObservation : m_vecObservations)
     {
-        if (JobPoint(oObservation.m_oTarget.GetId()) != nullptr)
+        if (const JobPointS* poTarget = JobPoint(oObservation.m_oTarget.GetId()))
         {
             vecObservations.push_back(oObservation);
+            vecObservations.back().m_poTarget = poTarget;
         }
     }
     const auto fnById = [](const auto& oA, const auto& oB) { return oA.m_ulRecord < oB.m_ulRecord; };
@@ -845,16 +874,13 @@ void LandXmlWriterC::WriteObservations(const std::string& strSetup, const SetupS
     AppendAttribute(m_strOut, "setupID", strSetup);
     m_strOut += ">\n";
     std::string strWidened;
+    const bool bPlainSetup = IsPlainText(strSetup);
     for (const size_t nIndex : oSetup.m_vecObservations)
     {
         const ObservationS& oObservation = vecObservations[nIndex];
-        const JobPointS* poTarget = JobPoint(oObservation.m_oTarget.GetId());
-        if (poTarget == nullptr)
-        {
-            continue;
-        }
+        const JobPointS* poTarget = oObservation.m_poTarget;
         m_strOut += "      <RawObservation";
-        AppendAttribute(m_strOut, "setupID", strSetup);
+        AppendAttribute(m_strOut, "setupID", strSetup, bPlainSetup);
         m_strOut += " horizAngle=\"";
         AppendAngle(m_strOut, oObservation.m_dHz);
         m_strOut += '"';

@@ -792,11 +792,13 @@ void ReadPointRow(const DbStatementC& oQuery, DbPointS& oPoint)
 }
 
 // The columns of a point's row (DbPointRowS): the fewer, the quicker a large job's rows are
-// read.
+// read; the annotation, the last, only where it is asked for.
 const char* const ROW_COLUMNS = "id, name, east, north, height, dimension, coord_kind, flags, code, annotation";
+const char* const ROW_COLUMNS_WITHOUT_ANNOTATION = "id, name, east, north, height, dimension, coord_kind, flags, code";
 
-// A row of ROW_COLUMNS as the statement holds it.
-void ReadPointRowView(const DbStatementC& oQuery, DbPointRowS& oRow)
+// A row of ROW_COLUMNS, or of ROW_COLUMNS_WITHOUT_ANNOTATION with its annotation left empty,
+// as the statement holds it.
+void ReadPointRowView(const DbStatementC& oQuery, bool bAnnotation, DbPointRowS& oRow)
 {
     oRow.m_ulUniqueId = static_cast<unsigned long>(oQuery.Int(0));
     oRow.m_strId = oQuery.TextView(1);
@@ -807,7 +809,10 @@ void ReadPointRowView(const DbStatementC& oQuery, DbPointRowS& oRow)
     oRow.m_nCoordSystemKind = static_cast<short>(oQuery.Int(6));
     oRow.m_ulFlags = static_cast<unsigned long>(oQuery.Int(7));
     oRow.m_strCode = oQuery.TextView(8);
-    oRow.m_strAnnotation = oQuery.TextView(9);
+    if (bAnnotation)
+    {
+        oRow.m_strAnnotation = oQuery.TextView(9);
+    }
 }
 } // namespace
 
@@ -1092,17 +1097,19 @@ std::vector<DbPointS> DbDatabaseC::LoadPoints(const DbPointFilterS& oFilter) con
     return ReadPoints(m_poSql, oFilter, POINT_COLUMNS, ReadPointRow);
 }
 
-void DbDatabaseC::ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow) const
+void DbDatabaseC::ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow,
+                                bool bAnnotations) const
 {
     DbOperationC::BeginRead(*this, "ReadPointRows");
     // A statement of its own, not one of the caches: the caller may read the job while a
     // row is handed over.
-    DbStatementC oQuery(m_poSql, ComposePointQuery(oFilter, ROW_COLUMNS));
+    DbStatementC oQuery(m_poSql,
+                        ComposePointQuery(oFilter, bAnnotations ? ROW_COLUMNS : ROW_COLUMNS_WITHOUT_ANNOTATION));
     BindPointFilter(oQuery, oFilter);
     DbPointRowS oRow;
     while (oQuery.Step())
     {
-        ReadPointRowView(oQuery, oRow);
+        ReadPointRowView(oQuery, bAnnotations, oRow);
         fnRow(oRow);
     }
 }
@@ -1332,18 +1339,22 @@ void BindValue(DbStatementC& oStatement, int nIndex, const DbVariantC& oValue)
     }
 }
 
-DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn)
+// The value of a field of that kind and unit, from the statement's column, into oValue, whose
+// texts keep their room: a reader of many fields makes no value of its own for each.
+void ReadValueInto(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn, DbVariantC& oValue)
 {
-    DbVariantC oValue;
     switch (nKind)
     {
-    case VT_Empty: break;
+    case VT_Empty: oValue.Clear(); break;
     case VT_Double:
-        // NaN has no SQL form and comes back as NULL.
-        oValue.SetDouble(oStatement.IsNull(nColumn) ? std::numeric_limits<double>::quiet_NaN()
-                                                    : oStatement.Real(nColumn),
+    {
+        // NaN has no SQL form and comes back as NULL, which reads as 0: only a 0 asks the
+        // column's type.
+        const double dValue = oStatement.Real(nColumn);
+        oValue.SetDouble(dValue == 0.0 && oStatement.IsNull(nColumn) ? std::numeric_limits<double>::quiet_NaN() : dValue,
                          nUnit);
         break;
+    }
     case VT_WText: oValue.SetWText(StringC::FromUtf8(oStatement.Text(nColumn)).GetWStr()); break;
     case VT_Text:
     {
@@ -1353,6 +1364,12 @@ DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, i
     }
     default: oValue.SetInteger(nKind, oStatement.Int(nColumn)); break;
     }
+}
+
+DbVariantC ReadValue(const DbStatementC& oStatement, short nKind, short nUnit, int nColumn)
+{
+    DbVariantC oValue;
+    ReadValueInto(oStatement, nKind, nUnit, nColumn, oValue);
     return oValue;
 }
 } // namespace
@@ -1899,20 +1916,27 @@ void DbDatabaseC::ReadRecordFields(DbObjectKindE eOwnerKind, const char* pszTabl
                                  "FROM records r LEFT JOIN fields f ON f.record_id = r.id "
                                  "WHERE r.owner_kind = ?1 AND r.table_name = ?2 ORDER BY r.owner_id, r.code, r.id");
     oQuery.BindInt(1, eOwnerKind).BindText(2, pszTable ? pszTable : "");
+    // Every value asked of the engine is a call: a record's owner is asked once for its
+    // fields, and a missing field is told by its key's text, which the engine gives as none.
     FieldRowS oField;
+    bool bFirst = true;
     while (oQuery.Step())
     {
-        oField.ulOwnerId = static_cast<unsigned long>(oQuery.Int(0));
-        oField.ulRecordId = static_cast<unsigned long>(oQuery.Int(1));
-        if (oQuery.IsNull(2))
+        const auto ulRecord = static_cast<unsigned long>(oQuery.Int(1));
+        if (bFirst || ulRecord != oField.ulRecordId)
         {
-            oField.strKey = std::string_view();
+            oField.ulOwnerId = static_cast<unsigned long>(oQuery.Int(0));
+            oField.ulRecordId = ulRecord;
+            bFirst = false;
+        }
+        oField.strKey = oQuery.TextView(2);
+        if (oField.strKey.data() == nullptr)
+        {
             oField.oValue.Clear();
         }
         else
         {
-            oField.strKey = oQuery.TextView(2);
-            oField.oValue = ReadValue(oQuery, static_cast<short>(oQuery.Int(3)), static_cast<short>(oQuery.Int(4)), 5);
+            ReadValueInto(oQuery, static_cast<short>(oQuery.Int(3)), static_cast<short>(oQuery.Int(4)), 5, oField.oValue);
         }
         fnField(oField);
     }

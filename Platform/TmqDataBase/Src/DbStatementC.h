@@ -39,7 +39,8 @@ public:
     // NULL reads as the undefined marker.
     double Coordinate(int nColumn) const;
     std::string Text(int nColumn) const;
-    // The text in the statement's own memory, valid until the next step.
+    // The text in the statement's own memory, valid until the next step; NULL gives a view
+    // of no data at all (a null data()), an empty text one that has its data.
     std::string_view TextView(int nColumn) const;
     int Type(int nColumn) const;
 

@@ -115,7 +115,17 @@ const char* DbVariantC::GetText(long* plLength) const
     return bText ? m_strText.c_str() : s_szEmpty;
 }
 
-void DbVariantC::Clear() { *this = DbVariantC(); }
+void DbVariantC::Clear()
+{
+    // The texts keep their room: a value read again and again into one holder takes none
+    // anew for each.
+    m_nKind = VT_Empty;
+    m_nUnit = UK_None;
+    m_llValue = 0;
+    m_dValue = 0.0;
+    m_strWText.clear();
+    m_strText.clear();
+}
 
 void DbVariantC::SetDouble(double dValue, int nUnit)
 {

@@ -483,6 +483,40 @@ TEST_F(LandXmlWriterTest, EachKindAloneInEachVersion)
     }
 }
 
+// Each code the points use goes out once as a Feature, in the order the points first use it,
+// however many codes the job has and however they alternate; a point without one adds none.
+TEST_F(LandXmlWriterTest, EachCodeIsListedOnceInTheOrderFirstUsed)
+{
+    for (const int nCodes : {3, 9, 20})
+    {
+        SCOPED_TRACE(nCodes);
+        TearDown();
+        SetUp();
+        std::vector<std::string> vecExpected;
+        for (int n = 0; n < 6 * nCodes; ++n)
+        {
+            // The codes first used in the order 0, 7, 14, ... of their numbers, not their own.
+            const std::string strCode = n % 5 == 4 ? std::string() : "C" + std::to_string((n * 7) % nCodes);
+            if (!strCode.empty() && std::find(vecExpected.begin(), vecExpected.end(), strCode) == vecExpected.end())
+            {
+                vecExpected.push_back(strCode);
+            }
+            StorePoint(StringC::FromUtf8("P" + std::to_string(n)).GetWStr(), 10.0 + n, 20.0, 1.0,
+                       StringC::FromUtf8(strCode).GetWStr());
+        }
+        EXP::LandXmlWriterC oWriter(*m_poDb);
+        oWriter.SetDataKind(EXP::LandXmlWriterC::DK_Codes, true);
+        const std::string strXml = Write(oWriter);
+        std::vector<std::string> vecListed;
+        const std::regex oFeature("<Feature code=\"([^\"]*)\"/>");
+        for (auto it = std::sregex_iterator(strXml.begin(), strXml.end(), oFeature); it != std::sregex_iterator(); ++it)
+        {
+            vecListed.push_back((*it)[1]);
+        }
+        EXPECT_EQ(vecExpected, vecListed);
+    }
+}
+
 TEST_F(LandXmlWriterTest, LengthsAndAnglesInTheChosenUnits)
 {
     StorePoint(L"P", 0.3048, 3.048, 30.48);

@@ -423,7 +423,8 @@ TEST_F(ObjectsTest, RecordsOfAnOwnerKindComeWithTheirOwnersAndIds)
 // Loaded in one read, the points a filter selects are those FindPoints finds, in its
 // order, each as LoadPoint loads it: every criterion and order, removed points, points
 // without height or position. Their rows, streamed, hold the same values, texts in UTF-8,
-// even when the job is read again while a row is handed over.
+// even when the job is read again while a row is handed over, and read without their
+// annotations the same values but those.
 TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
 {
     for (int n = 0; n < 40; ++n)
@@ -528,6 +529,26 @@ TEST_F(ObjectsTest, PointsLoadedAtOnceEqualThoseFoundAndLoadedOneByOne)
             EXPECT_EQ(oOne.m_strCode, oRow.m_strCode);
             EXPECT_EQ(oOne.m_strAnnotation, oRow.m_strAnnotation);
         }
+        // Read without their annotations, the same rows in the same order, each annotation empty.
+        size_t nRow = 0;
+        m_poDb->ReadPointRows(
+            vecFilters[nFilter],
+            [&](const ODM::DbPointRowS& oRow) {
+                ASSERT_LT(nRow, vecRows.size());
+                const ODM::DbPointS& oFull = vecRows[nRow++];
+                EXPECT_EQ(oFull.m_ulUniqueId, oRow.m_ulUniqueId);
+                EXPECT_EQ(oFull.m_strId, StringC::FromUtf8(std::string(oRow.m_strId)));
+                EXPECT_EQ(oFull.m_dEast, oRow.m_dEast);
+                EXPECT_EQ(oFull.m_dNorth, oRow.m_dNorth);
+                EXPECT_EQ(oFull.m_dHeight, oRow.m_dHeight);
+                EXPECT_EQ(oFull.m_nDimension, oRow.m_nDimension);
+                EXPECT_EQ(oFull.m_nCoordSystemKind, oRow.m_nCoordSystemKind);
+                EXPECT_EQ(oFull.m_ulFlags, oRow.m_ulFlags);
+                EXPECT_EQ(oFull.m_strCode, StringC::FromUtf8(std::string(oRow.m_strCode)));
+                EXPECT_TRUE(oRow.m_strAnnotation.empty());
+            },
+            false);
+        EXPECT_EQ(vecRows.size(), nRow);
     }
 }
 

@@ -90,6 +90,7 @@ private:
         double m_dInstrumentHeight = 0.0;
         std::vector<size_t> m_vecObservations; // indices of the measurements from it
     };
+    struct JobPointS;
     struct ObservationS
     {
         unsigned long m_ulRecord = 0;
@@ -99,6 +100,8 @@ private:
         double m_dV = 0.0;
         double m_dSlope = 0.0;
         double m_dTargetHeight = 0.0;
+        // The target as the points were read, once CollectSurvey found it among them.
+        const JobPointS* m_poTarget = nullptr;
     };
 
     // A job point as the document needs it, its texts in m_strPointTexts as the job holds
@@ -129,8 +132,9 @@ private:
     void WriteCoordinateSystem();
     void WriteProject();
     // Every point's row to fnRow; the rows it answers true for are kept, with the stations
-    // and targets of the survey read.
-    void ReadJobPoints(const std::function<bool(const ODM::DbPointRowS&)>& fnRow);
+    // and targets of the survey read. A template, so that the writing of each point's row
+    // is called directly.
+    template <typename RowF> void ReadJobPoints(const RowF& fnRow);
     void WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints);
     // False when the point does not go into the file; else strCode is its code.
     bool WritePoint(const ODM::DbPointRowS& oPoint, std::string_view& strCode);
@@ -150,6 +154,8 @@ private:
                            const std::vector<ObservationS>& vecObservations);
     // The attribute with its text, which is UTF-8, escaped.
     static void AppendAttribute(std::string& strOut, const char* pszName, std::string_view strText);
+    // The same with the text known to need no escaping (bPlain) or to need it.
+    static void AppendAttribute(std::string& strOut, const char* pszName, std::string_view strText, bool bPlain);
     void AppendCoordinates(std::string& strOut, double dNorth, double dEast, double dHeight) const;
     void AppendLength(std::string& strOut, double dMetres) const;
     std::string Coordinates(double dNorth, double dEast, double dHeight) const;
@@ -165,6 +171,8 @@ private:
     // The text as the rest of the product reads it, a job's UTF-8 through the wide text:
     // the stored bytes where they pass unchanged, else strWidened.
     static std::string_view StoredText(std::string_view strStored, std::string& strWidened);
+    // The same, bPlain telling whether the text needs no escaping.
+    static std::string_view StoredText(std::string_view strStored, std::string& strWidened, bool& bPlain);
 
     const ODM::DbDatabaseC& m_oJob;
     ODM::DbDatabaseC* m_poDesign = nullptr;

@@ -107,8 +107,10 @@ public:
     // The same points in the same order, each one's row (DbPointRowS) handed to fnRow as the
     // job holds it, in one statement inside the caller's read: for a writer that takes every
     // point of a large job straight into a file, without a point with widened texts made of
-    // each.
-    void ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow) const;
+    // each. Without bAnnotations the rows' annotations stay empty, and the engine reads a
+    // column less a point.
+    void ReadPointRows(const DbPointFilterS& oFilter, const std::function<void(const DbPointRowS&)>& fnRow,
+                       bool bAnnotations = true) const;
     // The same points with their unique ids, positions, kinds, flags and classes only, not
     // their point ids, codes, annotations or times: for searches through many points.
     std::vector<DbPointS> LoadPointPositions(const DbPointFilterS& oFilter) const;
