@@ -156,6 +156,23 @@ TEST_F(CalculationTest, DistancesCountOnlyWhereTheTargetAndTheSetUseThem)
     EXPECT_NEAR(100.015, Avg(SOA::OBS_SlopeDist, 1), 1e-12);
 }
 
+TEST_F(CalculationTest, LargestDistanceResidualOfASetIsTheFirstOfEqualSizeWithItsSign)
+{
+    // Targets 1 and 3 about 8 m with residuals of half a metre of opposite signs in each set,
+    // target 2 between them with a quarter.
+    Measure(SOA::MM_A1A2B1B2, 3, 2, [](unsigned short t, unsigned short s) {
+        const double dOff = (t == 2 ? 0.25 : 0.5) * ((t == 3) == (s == 1) ? -1.0 : 1.0);
+        return SightS{0.4 * t, 1.5, (t == 2 ? 9.0 : 8.0) + dOff};
+    });
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Distance));
+    double dMax = 0.0;
+    ASSERT_TRUE(Model().GetSetMaxResidual(dMax, 1));
+    EXPECT_EQ(-0.5, dMax);
+    ASSERT_TRUE(Model().GetSetMaxResidual(dMax, 2));
+    EXPECT_EQ(0.5, dMax);
+}
+
 TEST_F(CalculationTest, FaceOneSpreadsRunOverTheObservationsTheMeansCameFrom)
 {
     // Target 1: set 2 far off and switched off; its distance missing in set 3.

@@ -549,6 +549,11 @@ void SetsModelC::CalculateDistDeviations()
         double dSum = 0.0;
         double dMax = 0.0;
         double dMin = MIN_RESIDUAL_START;
+        // The absolute values of dMax and dMin, kept beside them: each comparison then waits on
+        // one maximum or minimum of the step before, not on taking the value apart and choosing
+        // again, the chain every residual of the set waited on.
+        double dAbsMax = 0.0;
+        double dAbsMin = MIN_RESIDUAL_START;
         const size_t nUsed = vecSetDistUsed[nSet] ? vecUsed.size() : 0;
         for (size_t n = 0; n < nUsed; ++n)
         {
@@ -560,14 +565,13 @@ void SetsModelC::CalculateDistDeviations()
             const double r = oUsed.poTarget->m_dAvgSlopeDist - oUsed.poMeas[nSet].m_dSlopeDist;
             dSum += r;
             dSqrSumDistCorrection += r * r;
-            if (std::fabs(r) > std::fabs(dMax))
-            {
-                dMax = r;
-            }
-            if (std::fabs(r) < std::fabs(dMin))
-            {
-                dMin = r;
-            }
+            const double a = std::fabs(r);
+            const bool bMax = a > dAbsMax;
+            dMax = bMax ? r : dMax;
+            dAbsMax = bMax ? a : dAbsMax;
+            const bool bMin = a < dAbsMin;
+            dMin = bMin ? r : dMin;
+            dAbsMin = bMin ? a : dAbsMin;
         }
         oSet.m_dResidualSumDist = dSum;
         oSet.m_dMaxResidual = dMax;
