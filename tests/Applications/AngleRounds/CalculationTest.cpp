@@ -224,4 +224,36 @@ TEST_F(CalculationTest, AnIncompleteSetStopsTheCalculationOfModeOne)
     EXPECT_FALSE(Model().Calculate(SOA::CALC_Angle));
     EXPECT_FALSE(Model().ComputeMeans(SOA::CALC_Angle));
 }
+TEST_F(CalculationTest, DeviationsCalledOnTheirOwnAgreeWithTheCalculation)
+{
+    // Set 2 out of the angles, then in again between the two ways, so that the second finds
+    // other values in place and must compute its own.
+    Measure(SOA::MM_A1A2B1B2, 4, 3, [](unsigned short t, unsigned short s) {
+        return SightS{MAT::AdjustAngle(0.7 * s + 1.1 * t + 1e-4 * ((t * 7 + s * 3) % 5)), 1.5 + 1e-4 * ((t + s) % 3)};
+    });
+    ASSERT_TRUE(Model().SetAngleUse(false, LIST_Set, 2));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    std::vector<double> vecWhole;
+    const auto fnResults = [this]() {
+        std::vector<double> vec{StdDev(SOA::OBS_HorizAngle), StdDev(SOA::OBS_VertAngle)};
+        for (unsigned short s = 1; s <= 3; ++s)
+        {
+            for (int eKind : {SOA::OBS_HorizAngle, SOA::OBS_VertAngle})
+            {
+                double d = -1.0;
+                vec.push_back(Model().GetSetResidualStat(d, eKind, s) ? d : -2.0);
+            }
+        }
+        return vec;
+    };
+    vecWhole = fnResults();
+    ASSERT_TRUE(Model().SetAngleUse(true, LIST_Set, 2));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    ASSERT_NE(vecWhole, fnResults());
+    ASSERT_TRUE(Model().SetAngleUse(false, LIST_Set, 2));
+    Model().ComputeSetReferences();
+    ASSERT_TRUE(Model().ComputeMeans(SOA::CALC_Angle));
+    ASSERT_TRUE(Model().CalculateDeviations(SOA::CALC_Angle));
+    EXPECT_EQ(vecWhole, fnResults());
+}
 } // namespace

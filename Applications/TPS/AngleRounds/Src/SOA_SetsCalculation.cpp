@@ -63,33 +63,33 @@ std::vector<ResidualTargetS> GatherTargets(const std::vector<TargetS>& vecTarget
     return vecUsed;
 }
 
-// Each set's residuals of the targets with a mean direction, folded, stored set by set as the
-// sums take them: apart from the sums, so that no call of the folds (a failing one reports it)
+// A target's residuals about its mean direction, folded, into its column of the rows the sums
+// take set by set: apart from the sums, so that no call of the folds (a failing one reports it)
 // lies in the loop that sums them. A call there keeps every sum in memory, each addition waiting
-// on the store of the one before. Made target by target, each target's observations read in the
-// order they lie in.
-std::vector<double> FoldResiduals(const std::vector<ResidualTargetS>& vecUsed, const std::vector<SetS>& vecSets)
+// on the store of the one before.
+void FoldTargetResiduals(const TargetS& oTarget, double dMean, const std::vector<SetS>& vecSets, double* pColumn,
+                         size_t nStride)
 {
-    std::vector<double> vecResiduals(vecSets.size() * vecUsed.size());
-    for (size_t n = 0; n < vecUsed.size(); ++n)
+    if (!(dMean >= 0.0))
     {
-        const ResidualTargetS& oUsed = vecUsed[n];
-        const double dMean = oUsed.poTarget->m_dAvgHorizAngle;
-        if (!(dMean >= 0.0))
+        return;
+    }
+    const size_t nSets = std::min(vecSets.size(), oTarget.m_vecMeasurements.size());
+    const MeasInfoS* pMeas = oTarget.m_vecMeasurements.data();
+    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    {
+        if (vecSets[nSet].m_bUseAngle)
         {
-            continue;
-        }
-        const size_t nSets = std::min(vecSets.size(), oUsed.nMeas);
-        for (size_t nSet = 0; nSet < nSets; ++nSet)
-        {
-            if (vecSets[nSet].m_bUseAngle)
-            {
-                vecResiduals[nSet * vecUsed.size() + n] =
-                    FoldResidual(dMean - (oUsed.poMeas[nSet].m_dHorizAngle - vecSets[nSet].m_dRefDirection));
-            }
+            pColumn[nSet * nStride] = FoldResidual(dMean - (pMeas[nSet].m_dHorizAngle - vecSets[nSet].m_dRefDirection));
         }
     }
-    return vecResiduals;
+}
+
+// The targets whose angles are used: the columns of the folded residuals.
+size_t CountAngleTargets(const std::vector<TargetS>& vecTargets)
+{
+    return static_cast<size_t>(
+        std::count_if(vecTargets.begin(), vecTargets.end(), [](const TargetS& oTarget) { return oTarget.m_bUseAngle; }));
 }
 
 struct SquaresS
@@ -331,9 +331,11 @@ bool SetsModelC::Calculate(int nSelector)
         ComputeSetReferences();
     }
     std::vector<MeansS> vecMeans;
+    std::vector<double> vecFolded;
+    const bool bFold = nSelector == CALC_Angle && GetMeasMethod() != MM_A1B1C1D1;
     // Complete from set 2 whatever the teach-in set (every path here checked set 1 before), as
     // AreAllSetCompleted(.., 1, 2) tells it.
-    if (!FindMeans(nSelector, vecMeans) && m_unCalcMode == 1)
+    if (!FindMeans(nSelector, vecMeans, bFold ? &vecFolded : nullptr) && m_unCalcMode == 1)
     {
         for (size_t nSet = 0; nSet < vecKept.size(); ++nSet)
         {
@@ -342,7 +344,7 @@ bool SetsModelC::Calculate(int nSelector)
         return false;
     }
     SetMeans(nSelector, vecMeans);
-    return CalculateDeviations(nSelector);
+    return CalculateDeviations(nSelector, vecFolded);
 }
 
 void SetsModelC::ComputeSetReferences()
@@ -383,16 +385,28 @@ bool SetsModelC::ComputeMeans(int nFlags)
     return true;
 }
 
-bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans) const
+bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans, std::vector<double>* pvecFolded) const
 {
     vecMeans.assign(m_vecTargets.size(), MeansS());
     bool bMeasured = true;
     // Each quantity walks a target's observations on its own: the other's tests stay out of it.
     if ((nFlags & CALC_Angle) != 0)
     {
+        const size_t nUsed = CountAngleTargets(m_vecTargets);
+        if (pvecFolded != nullptr)
+        {
+            pvecFolded->assign(m_vecSets.size() * nUsed, 0.0);
+        }
+        size_t nColumn = 0;
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
-            bMeasured &= ComputeAngleMeans(m_vecTargets[nTarget], m_vecSets, vecMeans[nTarget]);
+            const TargetS& oTarget = m_vecTargets[nTarget];
+            bMeasured &= ComputeAngleMeans(oTarget, m_vecSets, vecMeans[nTarget]);
+            if (pvecFolded != nullptr && oTarget.m_bUseAngle)
+            {
+                FoldTargetResiduals(oTarget, vecMeans[nTarget].dHz, m_vecSets, pvecFolded->data() + nColumn, nUsed);
+                ++nColumn;
+            }
         }
     }
     if ((nFlags & CALC_Distance) != 0)
@@ -431,6 +445,26 @@ void SetsModelC::SetMeans(int nFlags, const std::vector<MeansS>& vecMeans)
 
 bool SetsModelC::CalculateDeviations(int nSelector)
 {
+    // Called on its own, the direction residuals are folded here, target by target.
+    std::vector<double> vecFolded;
+    if (nSelector == CALC_Angle && GetMeasMethod() != MM_A1B1C1D1)
+    {
+        const size_t nUsed = CountAngleTargets(m_vecTargets);
+        vecFolded.assign(m_vecSets.size() * nUsed, 0.0);
+        size_t nColumn = 0;
+        for (const TargetS& oTarget : m_vecTargets)
+        {
+            if (oTarget.m_bUseAngle)
+            {
+                FoldTargetResiduals(oTarget, oTarget.m_dAvgHorizAngle, m_vecSets, vecFolded.data() + nColumn++, nUsed);
+            }
+        }
+    }
+    return CalculateDeviations(nSelector, vecFolded);
+}
+
+bool SetsModelC::CalculateDeviations(int nSelector, const std::vector<double>& vecFolded)
+{
     if (m_vecSets.empty() || m_vecTargets.empty())
     {
         return false;
@@ -441,7 +475,7 @@ bool SetsModelC::CalculateDeviations(int nSelector)
     }
     if (nSelector == CALC_Angle)
     {
-        CalculateAngleDeviations();
+        CalculateAngleDeviations(vecFolded);
     }
     else if (nSelector == CALC_Distance)
     {
@@ -489,7 +523,7 @@ bool SetsModelC::CalculateTargetDeviations()
     return true;
 }
 
-void SetsModelC::CalculateAngleDeviations()
+void SetsModelC::CalculateAngleDeviations(const std::vector<double>& vecFolded)
 {
     const double T = GetTargetCount(TK_AngleUsed);
     const double S = GetSetCount(SK_AngleUsed);
@@ -497,7 +531,6 @@ void SetsModelC::CalculateAngleDeviations()
         GatherTargets(m_vecTargets, [](const TargetS& oTarget, size_t) { return oTarget.m_bUseAngle; });
     // A set's residuals, folded once: its orientation error is taken off each again. The sums
     // run over the targets in the same order as ever, so they keep their bits.
-    const std::vector<double> vecFolded = FoldResiduals(vecUsed, m_vecSets);
     SquaresS oSquares;
     for (SetS& oSet : m_vecSets)
     {
