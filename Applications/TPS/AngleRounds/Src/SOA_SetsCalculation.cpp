@@ -304,10 +304,37 @@ double StdDevOf(double dSumSquares, size_t nCount)
 
 std::vector<unsigned char> SetsModelC::GetSetsDistUsed() const
 {
+    // As IsDistUsed tells it for each set: its distances used and some target's observation in
+    // it with a distance. The targets are asked in turn for the sets still without one, so that
+    // where the first target has a distance in every set, only its observations are read.
     std::vector<unsigned char> vecUsed(m_vecSets.size());
+    std::vector<size_t> vecOpen;
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
-        vecUsed[nSet] = IsDistUsed(LIST_Set, static_cast<unsigned short>(nSet + 1));
+        if (m_vecSets[nSet].m_bUseDist)
+        {
+            vecOpen.push_back(nSet);
+        }
+    }
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size() && !vecOpen.empty(); ++nTarget)
+    {
+        const std::vector<MeasInfoS>& vecMeas = m_vecTargets[nTarget].m_vecMeasurements;
+        std::erase_if(vecOpen, [&](size_t nSet) {
+            const bool bFound = nSet < vecMeas.size() && vecMeas[nSet].m_bHasDist;
+            vecUsed[nSet] = bFound ? 1 : 0;
+            return bFound;
+        });
+    }
+    return vecUsed;
+}
+
+std::vector<unsigned char> SetsModelC::GetTargetsDistUsed() const
+{
+    std::vector<unsigned char> vecUsed(m_vecTargets.size());
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    {
+        const TargetS& oTarget = m_vecTargets[nTarget];
+        vecUsed[nTarget] = oTarget.m_bUseDist && oTarget.m_bMeasureDist && TargetHasDistObservation(oTarget);
     }
     return vecUsed;
 }
@@ -412,11 +439,11 @@ bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans, std::vecto
     if ((nFlags & CALC_Distance) != 0)
     {
         const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
+        const std::vector<unsigned char> vecTargetDistUsed = GetTargetsDistUsed();
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
-            bMeasured &= ComputeDistMeans(m_vecTargets[nTarget],
-                                          IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)),
-                                          vecSetDistUsed, vecMeans[nTarget]);
+            bMeasured &= ComputeDistMeans(m_vecTargets[nTarget], vecTargetDistUsed[nTarget] != 0, vecSetDistUsed,
+                                          vecMeans[nTarget]);
         }
     }
     return bMeasured;
@@ -489,12 +516,12 @@ bool SetsModelC::CalculateDeviations(int nSelector, const std::vector<double>& v
 bool SetsModelC::CalculateTargetDeviations()
 {
     const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
+    const std::vector<unsigned char> vecTargetDistUsed = GetTargetsDistUsed();
     for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
     {
         TargetS& oTarget = m_vecTargets[nTarget];
         const bool bUseAngle = oTarget.m_bUseAngle && oTarget.m_dAvgHorizAngle >= 0.0;
-        const bool bUseDist = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) &&
-                              oTarget.m_dAvgSlopeDist >= 0.0;
+        const bool bUseDist = vecTargetDistUsed[nTarget] != 0 && oTarget.m_dAvgSlopeDist >= 0.0;
         double dSumHz = 0.0, dSumV = 0.0, dSumDist = 0.0;
         size_t n = 0, k = 0;
         const size_t nSets = std::min(m_vecSets.size(), oTarget.m_vecMeasurements.size());
@@ -568,14 +595,17 @@ void SetsModelC::CalculateAngleDeviations(const std::vector<double>& vecFolded)
 
 void SetsModelC::CalculateDistDeviations()
 {
-    const double T = GetTargetCount(TK_DistUsed);
-    const double S = GetSetCount(SK_DistUsed);
+    // The counts as GetTargetCount(TK_DistUsed) and GetSetCount(SK_DistUsed) give them, from
+    // the flags worked out once.
+    const std::vector<unsigned char> vecTargetDistUsed = GetTargetsDistUsed();
+    const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
+    const double T = static_cast<double>(std::count(vecTargetDistUsed.begin(), vecTargetDistUsed.end(), 1));
+    const double S = static_cast<double>(std::count(vecSetDistUsed.begin(), vecSetDistUsed.end(), 1));
     double dSqrSumDistCorrection = 0.0;
     const std::vector<ResidualTargetS> vecUsed =
-        GatherTargets(m_vecTargets, [this](const TargetS& oTarget, size_t nTarget) {
-            return IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) && oTarget.m_dAvgSlopeDist >= 0.0;
+        GatherTargets(m_vecTargets, [&vecTargetDistUsed](const TargetS& oTarget, size_t nTarget) {
+            return vecTargetDistUsed[nTarget] != 0 && oTarget.m_dAvgSlopeDist >= 0.0;
         });
-    const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         SetS& oSet = m_vecSets[nSet];

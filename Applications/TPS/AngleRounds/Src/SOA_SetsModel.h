@@ -365,6 +365,8 @@ private:
     // Per set whether its distances are used (not 0), worked out once for a calculation; a byte
     // each, as the passes over the observations test it for every one.
     std::vector<unsigned char> GetSetsDistUsed() const;
+    // Per target whether its distances are used, as IsDistUsed tells it.
+    std::vector<unsigned char> GetTargetsDistUsed() const;
     bool CalculateTargetDeviations();
     // The deviations of the selected quantity from the means set; the angles' from the residuals
     // folded on the means' pass (FindMeans), each target's in its column of the sets' rows.
