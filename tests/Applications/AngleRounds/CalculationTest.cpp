@@ -156,6 +156,27 @@ TEST_F(CalculationTest, DistancesCountOnlyWhereTheTargetAndTheSetUseThem)
     EXPECT_NEAR(100.015, Avg(SOA::OBS_SlopeDist, 1), 1e-12);
 }
 
+TEST_F(CalculationTest, ASetCountsInTheDistancesWhereAnyTargetHasOneInIt)
+{
+    // Target 1 without distances, target 2 with them in sets 1 and 3, target 3 in sets 1 to 3:
+    // set 2 has its distance from the last target only, set 4 none.
+    Measure(SOA::MM_A1A2B1B2, 3, 4, [](unsigned short t, unsigned short s) {
+        const double dDist = t == 2 ? (s == 1 ? 20.0 : (s == 3 ? 20.02 : -1.0))
+                                    : (t == 3 && s < 4 ? std::vector<double>{30.0, 30.05, 30.04}[s - 1] : -1.0);
+        return SightS{0.4 * t, 1.5, dDist};
+    });
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Distance));
+    EXPECT_EQ(3, Model().GetSetCount(SOA::SK_DistUsed));
+    // Residuals 0.01, -0.01 and 0.03, -0.02, -0.01 over two targets and three sets.
+    EXPECT_NEAR(0.02, StdDev(SOA::OBS_SlopeDist), 1e-12);
+    double dMax = 1.0;
+    ASSERT_TRUE(Model().GetSetMaxResidual(dMax, 2));
+    EXPECT_NEAR(-0.02, dMax, 1e-12);
+    ASSERT_TRUE(Model().GetSetMaxResidual(dMax, 4));
+    EXPECT_EQ(0.0, dMax);
+}
+
 TEST_F(CalculationTest, LargestDistanceResidualOfASetIsTheFirstOfEqualSizeWithItsSign)
 {
     // Targets 1 and 3 about 8 m with residuals of half a metre of opposite signs in each set,
