@@ -63,29 +63,44 @@ std::vector<ResidualTargetS> GatherTargets(const std::vector<TargetS>& vecTarget
     return vecUsed;
 }
 
-// A target's residuals about its mean direction, folded, into its column of the rows the sums
-// take set by set: apart from the sums, so that no call of the folds (a failing one reports it)
-// lies in the loop that sums them. A call there keeps every sum in memory, each addition waiting
-// on the store of the one before.
-void FoldTargetResiduals(const TargetS& oTarget, double dMean, const std::vector<SetS>& vecSets, double* pColumn,
-                         size_t nStride)
+// A target's residuals about its mean direction, folded, in its row of one per set, where its
+// directions reduced to the sets' references lie: apart from the sums, so that no call of the
+// folds (a failing one reports it) lies in the loop that sums them. A call there keeps every
+// sum in memory, each addition waiting on the store of the one before. The steps a residual
+// within the turn about zero takes are taken for every set without a branch, and only where one
+// is not within it are the residuals taken again from the observations with every step: the
+// branches of the test were most of the loop's time.
+void FoldTargetResiduals(const TargetS& oTarget, double dMean, const std::vector<SetS>& vecSets, double* pRow)
 {
     if (!(dMean >= 0.0))
     {
         return;
     }
     const size_t nSets = std::min(vecSets.size(), oTarget.m_vecMeasurements.size());
+    const SetS* pSets = vecSets.data();
+    bool bWithinTurn = true;
+    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    {
+        const bool bUsed = pSets[nSet].m_bUseAngle;
+        const double dUp = (dMean - pRow[nSet]) - -PI;
+        bWithinTurn &= !bUsed || (dUp > 0.0 && dUp < TWO_PI);
+        pRow[nSet] = bUsed ? -PI + dUp : pRow[nSet];
+    }
+    if (bWithinTurn)
+    {
+        return;
+    }
     const MeasInfoS* pMeas = oTarget.m_vecMeasurements.data();
     for (size_t nSet = 0; nSet < nSets; ++nSet)
     {
-        if (vecSets[nSet].m_bUseAngle)
+        if (pSets[nSet].m_bUseAngle)
         {
-            pColumn[nSet * nStride] = FoldResidual(dMean - (pMeas[nSet].m_dHorizAngle - vecSets[nSet].m_dRefDirection));
+            pRow[nSet] = FoldResidual(dMean - (pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection));
         }
     }
 }
 
-// The targets whose angles are used: the columns of the folded residuals.
+// The targets whose angles are used: the rows of the folded residuals.
 size_t CountAngleTargets(const std::vector<TargetS>& vecTargets)
 {
     return static_cast<size_t>(
@@ -108,20 +123,22 @@ struct SquaresS
                                        const double* pResiduals, double dTargets, SquaresS& oSquares)
 {
     const size_t nUsed = vecUsed.size();
+    const size_t nSets = vecSets.size();
     double dSquaresHz = oSquares.dHz;
     double dSquaresV = oSquares.dV;
     // The set whose squares are still to add, and its orientation error.
     const double* pLast = nullptr;
     size_t nLast = 0;
     double dLastOrientation = 0.0;
-    for (size_t nSet = 0; nSet <= vecSets.size(); ++nSet)
+    for (size_t nSet = 0; nSet <= nSets; ++nSet)
     {
-        const bool bSums = nSet < vecSets.size() && vecSets[nSet].m_bUseAngle;
-        if (!bSums && nSet < vecSets.size())
+        const bool bSums = nSet < nSets && vecSets[nSet].m_bUseAngle;
+        if (!bSums && nSet < nSets)
         {
             continue;
         }
-        const double* pNext = bSums ? pResiduals + nSet * nUsed : nullptr;
+        // Each target's residual of the set n sets further on: the rows are the targets'.
+        const double* pNext = bSums ? pResiduals + nSet : nullptr;
         double dSumHz = 0.0;
         double dSumV = 0.0;
         for (size_t n = 0; n < nUsed; ++n)
@@ -130,7 +147,7 @@ struct SquaresS
             const bool bHz = oUsed.poTarget->m_dAvgHorizAngle >= 0.0;
             if (pLast != nullptr && nLast < oUsed.nMeas && bHz)
             {
-                const double c = pLast[n] - dLastOrientation;
+                const double c = pLast[n * nSets] - dLastOrientation;
                 dSquaresHz += c * c;
             }
             if (pNext == nullptr || nSet >= oUsed.nMeas)
@@ -139,7 +156,7 @@ struct SquaresS
             }
             if (bHz)
             {
-                dSumHz += pNext[n];
+                dSumHz += pNext[n * nSets];
             }
             if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
             {
@@ -179,8 +196,12 @@ bool MeasuredFromSecondSet(const TargetS& oTarget, size_t nSets)
 
 // A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
 // angles are used; -1.0 for a target whose angles are not used or that has none. Whether its
-// observations from set 2 on are measured, looked at on the same pass over them.
-bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets, SetsModelC::MeansS& oMeans)
+// observations from set 2 on are measured, looked at on the same pass over them. Each direction
+// used, reduced to its set's reference (before it is turned towards the first), is stored at
+// pReduced[set * nStride], for the residuals that are folded from them (a stride of 0 where
+// they are not wanted).
+bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets, SetsModelC::MeansS& oMeans,
+                       double* pReduced, size_t nStride)
 {
     if (!oTarget.m_bUseAngle)
     {
@@ -211,6 +232,7 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
         UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
     }
     double r = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
+    pReduced[nSet * nStride] = r;
     if (std::fabs(r - dFirst) > PI)
     {
         r += r < dFirst ? TWO_PI : -TWO_PI;
@@ -231,6 +253,7 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
         }
         double h = oMeas.m_dHorizAngle;
         double r = h - pSets[nSet].m_dRefDirection;
+        pReduced[nSet * nStride] = r;
         // Each turned towards the first (reduced) or the running mean (raw), so that
         // directions on both sides of zero are averaged as neighbours.
         if (std::fabs(r - dFirst) > PI)
@@ -425,13 +448,16 @@ bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans, std::vecto
             pvecFolded->assign(m_vecSets.size() * nUsed, 0.0);
         }
         size_t nColumn = 0;
+        double dUnwanted = 0.0;
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
             const TargetS& oTarget = m_vecTargets[nTarget];
-            bMeasured &= ComputeAngleMeans(oTarget, m_vecSets, vecMeans[nTarget]);
-            if (pvecFolded != nullptr && oTarget.m_bUseAngle)
+            const bool bFold = pvecFolded != nullptr && oTarget.m_bUseAngle;
+            double* pColumn = bFold ? pvecFolded->data() + nColumn * m_vecSets.size() : &dUnwanted;
+            bMeasured &= ComputeAngleMeans(oTarget, m_vecSets, vecMeans[nTarget], pColumn, bFold ? 1 : 0);
+            if (bFold)
             {
-                FoldTargetResiduals(oTarget, vecMeans[nTarget].dHz, m_vecSets, pvecFolded->data() + nColumn, nUsed);
+                FoldTargetResiduals(oTarget, vecMeans[nTarget].dHz, m_vecSets, pColumn);
                 ++nColumn;
             }
         }
@@ -481,10 +507,17 @@ bool SetsModelC::CalculateDeviations(int nSelector)
         size_t nColumn = 0;
         for (const TargetS& oTarget : m_vecTargets)
         {
-            if (oTarget.m_bUseAngle)
+            if (!oTarget.m_bUseAngle)
             {
-                FoldTargetResiduals(oTarget, oTarget.m_dAvgHorizAngle, m_vecSets, vecFolded.data() + nColumn++, nUsed);
+                continue;
             }
+            double* pColumn = vecFolded.data() + nColumn++ * m_vecSets.size();
+            const size_t nSets = std::min(m_vecSets.size(), oTarget.m_vecMeasurements.size());
+            for (size_t nSet = 0; nSet < nSets; ++nSet)
+            {
+                pColumn[nSet] = oTarget.m_vecMeasurements[nSet].m_dHorizAngle - m_vecSets[nSet].m_dRefDirection;
+            }
+            FoldTargetResiduals(oTarget, oTarget.m_dAvgHorizAngle, m_vecSets, pColumn);
         }
     }
     return CalculateDeviations(nSelector, vecFolded);
