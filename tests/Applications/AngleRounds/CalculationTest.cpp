@@ -277,4 +277,30 @@ TEST_F(CalculationTest, DeviationsCalledOnTheirOwnAgreeWithTheCalculation)
     ASSERT_TRUE(Model().CalculateDeviations(SOA::CALC_Angle));
     EXPECT_EQ(vecWhole, fnResults());
 }
+TEST_F(CalculationTest, ATargetsRawAndZenithMeansDoNotDependOnTheTargetsBesideIt)
+{
+    // Targets 2 and 3 with raw directions on both sides of zero, target 3's in a turn of its own:
+    // taken with target 1 beside them, and again with target 1 out of the angles.
+    Measure(SOA::MM_A1A2B1B2, 3, 5, [](unsigned short t, unsigned short s) {
+        const double dOff = 1e-4 * ((t * 5 + s * 3) % 7);
+        const double dHz = t == 1 ? 0.5 + dOff : MAT::AdjustAngle((s % 2 == 0 ? -0.01 : 0.02) * DEG * t + dOff);
+        return SightS{dHz, 1.5 + dOff};
+    });
+    const auto fnMeans = [this]() {
+        std::vector<double> vec;
+        for (unsigned short t = 2; t <= 3; ++t)
+        {
+            vec.push_back(Model().GetTarget(t)->m_dAvgHzAngleNoRed);
+            vec.push_back(Model().GetTarget(t)->m_dAvgVertAngle);
+        }
+        return vec;
+    };
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    const std::vector<double> vecBeside = fnMeans();
+    // Averaged as neighbours across zero, not half a turn away.
+    EXPECT_LT(std::fabs(MAT::AdjustAngle(vecBeside[0] + PI) - PI), 0.05 * DEG);
+    ASSERT_TRUE(Model().SetAngleUse(false, LIST_Target, 1));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    EXPECT_EQ(vecBeside, fnMeans());
+}
 } // namespace

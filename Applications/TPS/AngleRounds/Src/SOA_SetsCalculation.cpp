@@ -194,6 +194,71 @@ bool MeasuredFromSecondSet(const TargetS& oTarget, size_t nSets)
     return bMeasured;
 }
 
+// The sums of a target's angle means while its observations are walked, and whether those from
+// set 2 on are measured.
+struct AngleSumsS
+{
+    double dFirst = 0.0;
+    double R = 0.0;
+    double H = 0.0;
+    double V = 0.0;
+    bool bMeasured = true;
+};
+
+// The steps of a target's angle means before the loop over the sets: the sets up to the first
+// whose angles are used, which gives the direction the others are turned to; it is taken before
+// the loop, which then tests for it no more. False where no set's angles are used; nSet the set
+// the loop starts from.
+bool BeginAngleSums(const MeasInfoS* pMeas, const SetS* pSets, size_t nSets, AngleSumsS& oSums, double* pReduced,
+                    size_t nStride, size_t& nSet)
+{
+    nSet = 0;
+    while (nSet < nSets && !pSets[nSet].m_bUseAngle)
+    {
+        oSums.bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
+        ++nSet;
+    }
+    if (nSet == nSets)
+    {
+        return false;
+    }
+    oSums.bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
+    oSums.dFirst = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
+    if (!MAT::AdjustAngle(oSums.dFirst, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
+    }
+    double r = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
+    pReduced[nSet * nStride] = r;
+    if (std::fabs(r - oSums.dFirst) > PI)
+    {
+        r += r < oSums.dFirst ? TWO_PI : -TWO_PI;
+    }
+    // Each sum begun from zero as ever: a first value of -0.0 comes out +0.0.
+    oSums.R = 0.0 + r;
+    oSums.H = 0.0 + pMeas[nSet].m_dHorizAngle;
+    oSums.V = 0.0 + pMeas[nSet].m_dVertAngle;
+    ++nSet;
+    return true;
+}
+
+// The means from the sums over that many observations.
+void EndAngleSums(const AngleSumsS& oSums, double dCount, SetsModelC::MeansS& oMeans)
+{
+    const size_t n = static_cast<size_t>(dCount);
+    oMeans.dHz = oSums.R / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oMeans.dHz, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
+    }
+    oMeans.dHzNoRed = oSums.H / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oMeans.dHzNoRed, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
+    }
+    oMeans.dV = oSums.V / static_cast<double>(n);
+}
+
 // A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
 // angles are used; -1.0 for a target whose angles are not used or that has none. Whether its
 // observations from set 2 on are measured, looked at on the same pass over them. Each direction
@@ -207,43 +272,26 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
     {
         return MeasuredFromSecondSet(oTarget, vecSets.size());
     }
-    bool bMeasured = !(vecSets.size() > 1 && oTarget.m_vecMeasurements.size() < vecSets.size());
+    AngleSumsS oSums;
+    oSums.bMeasured = !(vecSets.size() > 1 && oTarget.m_vecMeasurements.size() < vecSets.size());
     const size_t nSets = std::min(vecSets.size(), oTarget.m_vecMeasurements.size());
     // Read through plain pointers: the report call of the first direction's fold may change
     // memory for all the compiler knows, so it fetched both lists anew for every observation.
     const MeasInfoS* pMeas = oTarget.m_vecMeasurements.data();
     const SetS* pSets = vecSets.data();
-    // The first set whose angles are used gives the direction the others are turned to; it is
-    // taken before the loop, which then tests for it no more.
     size_t nSet = 0;
-    while (nSet < nSets && !pSets[nSet].m_bUseAngle)
+    if (!BeginAngleSums(pMeas, pSets, nSets, oSums, pReduced, nStride, nSet))
     {
-        bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
-        ++nSet;
+        return oSums.bMeasured;
     }
-    if (nSet == nSets)
-    {
-        return bMeasured;
-    }
-    bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
-    double dFirst = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
-    if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
-    {
-        UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
-    }
-    double r = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
-    pReduced[nSet * nStride] = r;
-    if (std::fabs(r - dFirst) > PI)
-    {
-        r += r < dFirst ? TWO_PI : -TWO_PI;
-    }
-    // Each sum begun from zero as ever: a first value of -0.0 comes out +0.0.
-    double R = 0.0 + r;
-    double H = 0.0 + pMeas[nSet].m_dHorizAngle;
-    double V = 0.0 + pMeas[nSet].m_dVertAngle;
+    const double dFirst = oSums.dFirst;
+    double R = oSums.R;
+    double H = oSums.H;
+    double V = oSums.V;
+    bool bMeasured = oSums.bMeasured;
     // The count as a double, exact at any count the model holds, converted no more.
     double dCount = 1.0;
-    for (++nSet; nSet < nSets; ++nSet)
+    for (; nSet < nSets; ++nSet)
     {
         const MeasInfoS& oMeas = pMeas[nSet];
         bMeasured &= oMeas.m_bMeasured;
@@ -269,19 +317,89 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
         V += oMeas.m_dVertAngle;
         dCount += 1.0;
     }
-    const size_t n = static_cast<size_t>(dCount);
-    oMeans.dHz = R / static_cast<double>(n);
-    if (!MAT::AdjustAngle(oMeans.dHz, 0.0, TWO_PI))
-    {
-        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
-    }
-    oMeans.dHzNoRed = H / static_cast<double>(n);
-    if (!MAT::AdjustAngle(oMeans.dHzNoRed, 0.0, TWO_PI))
-    {
-        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
-    }
-    oMeans.dV = V / static_cast<double>(n);
+    EndAngleSums({dFirst, R, H, V, bMeasured}, dCount, oMeans);
     return bMeasured;
+}
+
+// Two lanes of doubles, each lane's operations those of one target's loop, to the bit: the
+// means' loop is bound by the number of its operations (the divider's among them), and two
+// targets in the lanes of one take half as many.
+using LanesT = double __attribute__((vector_size(16)));
+using LaneMaskT = long long __attribute__((vector_size(16)));
+
+inline LanesT AbsOfLanes(LanesT x)
+{
+    return reinterpret_cast<LanesT>(reinterpret_cast<LaneMaskT>(x) & LaneMaskT{0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF});
+}
+
+// A value turned by a whole turn towards another where it lies more than half a turn from it, as
+// the loop of one target does it: the turn added where the test holds, the value kept as it is
+// elsewhere. Behind a branch, as in that loop: the sum the value goes into then waits on the
+// addition alone, not on the test (for the running mean, on its division).
+inline LanesT TurnTowards(LanesT x, LanesT dTowards)
+{
+    const LaneMaskT bFar = AbsOfLanes(x - dTowards) > LanesT{PI, PI};
+    if (__builtin_expect((bFar[0] | bFar[1]) == 0, 1))
+    {
+        return x;
+    }
+    const LanesT dTurn = x < dTowards ? LanesT{TWO_PI, TWO_PI} : LanesT{-TWO_PI, -TWO_PI};
+    return bFar ? x + dTurn : x;
+}
+
+// The angle means of two targets with as many observations each, one in each lane of the loop:
+// as ComputeAngleMeans gives them for each.
+bool ComputeAngleMeansOfPair(const TargetS& oA, const TargetS& oB, const std::vector<SetS>& vecSets,
+                             SetsModelC::MeansS& oMeansA, SetsModelC::MeansS& oMeansB, double* pReducedA,
+                             double* pReducedB, size_t nStride)
+{
+    AngleSumsS oSumsA;
+    AngleSumsS oSumsB;
+    oSumsA.bMeasured = !(vecSets.size() > 1 && oA.m_vecMeasurements.size() < vecSets.size());
+    oSumsB.bMeasured = oSumsA.bMeasured;
+    const size_t nSets = std::min(vecSets.size(), oA.m_vecMeasurements.size());
+    const MeasInfoS* pA = oA.m_vecMeasurements.data();
+    const MeasInfoS* pB = oB.m_vecMeasurements.data();
+    const SetS* pSets = vecSets.data();
+    size_t nSet = 0;
+    if (!BeginAngleSums(pA, pSets, nSets, oSumsA, pReducedA, nStride, nSet) ||
+        !BeginAngleSums(pB, pSets, nSets, oSumsB, pReducedB, nStride, nSet))
+    {
+        // No set's angles used: neither target has means, and the first walk told its own flags.
+        for (size_t n = 1; n < nSets; ++n)
+        {
+            oSumsB.bMeasured &= pB[n].m_bMeasured;
+        }
+        return oSumsA.bMeasured && oSumsB.bMeasured;
+    }
+    const LanesT dFirst = {oSumsA.dFirst, oSumsB.dFirst};
+    LanesT R = {oSumsA.R, oSumsB.R};
+    LanesT H = {oSumsA.H, oSumsB.H};
+    LanesT V = {oSumsA.V, oSumsB.V};
+    bool bMeasuredA = oSumsA.bMeasured;
+    bool bMeasuredB = oSumsB.bMeasured;
+    LanesT dCount = {1.0, 1.0};
+    for (; nSet < nSets; ++nSet)
+    {
+        bMeasuredA &= pA[nSet].m_bMeasured;
+        bMeasuredB &= pB[nSet].m_bMeasured;
+        if (!pSets[nSet].m_bUseAngle)
+        {
+            continue;
+        }
+        const double dRef = pSets[nSet].m_dRefDirection;
+        const LanesT h = {pA[nSet].m_dHorizAngle, pB[nSet].m_dHorizAngle};
+        const LanesT r = h - LanesT{dRef, dRef};
+        pReducedA[nSet * nStride] = r[0];
+        pReducedB[nSet * nStride] = r[1];
+        R += TurnTowards(r, dFirst);
+        H += TurnTowards(h, H / dCount);
+        V += LanesT{pA[nSet].m_dVertAngle, pB[nSet].m_dVertAngle};
+        dCount += LanesT{1.0, 1.0};
+    }
+    EndAngleSums({oSumsA.dFirst, R[0], H[0], V[0], bMeasuredA}, dCount[0], oMeansA);
+    EndAngleSums({oSumsB.dFirst, R[1], H[1], V[1], bMeasuredB}, dCount[1], oMeansB);
+    return bMeasuredA && bMeasuredB;
 }
 
 // A target's mean distances over the sets whose distances are used (one flag per set); -1.0
@@ -449,15 +567,38 @@ bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans, std::vecto
         }
         size_t nColumn = 0;
         double dUnwanted = 0.0;
+        const size_t nStride = pvecFolded != nullptr ? 1 : 0;
+        const auto fnRow = [&](const TargetS& oTarget, size_t nRow) {
+            return pvecFolded != nullptr && oTarget.m_bUseAngle ? pvecFolded->data() + nRow * m_vecSets.size()
+                                                                : &dUnwanted;
+        };
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
             const TargetS& oTarget = m_vecTargets[nTarget];
-            const bool bFold = pvecFolded != nullptr && oTarget.m_bUseAngle;
-            double* pColumn = bFold ? pvecFolded->data() + nColumn * m_vecSets.size() : &dUnwanted;
-            bMeasured &= ComputeAngleMeans(oTarget, m_vecSets, vecMeans[nTarget], pColumn, bFold ? 1 : 0);
-            if (bFold)
+            // Two targets whose angles are used, with as many observations, in step.
+            if (nTarget + 1 < m_vecTargets.size() && oTarget.m_bUseAngle && m_vecTargets[nTarget + 1].m_bUseAngle &&
+                oTarget.m_vecMeasurements.size() == m_vecTargets[nTarget + 1].m_vecMeasurements.size())
             {
-                FoldTargetResiduals(oTarget, vecMeans[nTarget].dHz, m_vecSets, pColumn);
+                const TargetS& oNext = m_vecTargets[nTarget + 1];
+                double* pRow = fnRow(oTarget, nColumn);
+                double* pNextRow = fnRow(oNext, nColumn + 1);
+                bMeasured &= ComputeAngleMeansOfPair(oTarget, oNext, m_vecSets, vecMeans[nTarget],
+                                                     vecMeans[nTarget + 1], pRow, pNextRow, nStride);
+                if (pvecFolded != nullptr)
+                {
+                    FoldTargetResiduals(oTarget, vecMeans[nTarget].dHz, m_vecSets, pRow);
+                    FoldTargetResiduals(oNext, vecMeans[nTarget + 1].dHz, m_vecSets, pNextRow);
+                    nColumn += 2;
+                }
+                ++nTarget;
+                continue;
+            }
+            double* pRow = fnRow(oTarget, nColumn);
+            bMeasured &= ComputeAngleMeans(oTarget, m_vecSets, vecMeans[nTarget], pRow,
+                                           pvecFolded != nullptr && oTarget.m_bUseAngle ? 1 : 0);
+            if (pvecFolded != nullptr && oTarget.m_bUseAngle)
+            {
+                FoldTargetResiduals(oTarget, vecMeans[nTarget].dHz, m_vecSets, pRow);
                 ++nColumn;
             }
         }
