@@ -156,6 +156,44 @@ TEST_F(CalculationTest, DistancesCountOnlyWhereTheTargetAndTheSetUseThem)
     EXPECT_NEAR(100.015, Avg(SOA::OBS_SlopeDist, 1), 1e-12);
 }
 
+TEST_F(CalculationTest, ASetCountsInTheDistancesWhereAnyTargetHasOneInIt)
+{
+    // Target 1 without distances, target 2 with them in sets 1 and 3, target 3 in sets 1 to 3:
+    // set 2 has its distance from the last target only, set 4 none.
+    Measure(SOA::MM_A1A2B1B2, 3, 4, [](unsigned short t, unsigned short s) {
+        const double dDist = t == 2 ? (s == 1 ? 20.0 : (s == 3 ? 20.02 : -1.0))
+                                    : (t == 3 && s < 4 ? std::vector<double>{30.0, 30.05, 30.04}[s - 1] : -1.0);
+        return SightS{0.4 * t, 1.5, dDist};
+    });
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Distance));
+    EXPECT_EQ(3, Model().GetSetCount(SOA::SK_DistUsed));
+    // Residuals 0.01, -0.01 and 0.03, -0.02, -0.01 over two targets and three sets.
+    EXPECT_NEAR(0.02, StdDev(SOA::OBS_SlopeDist), 1e-12);
+    double dMax = 1.0;
+    ASSERT_TRUE(Model().GetSetMaxResidual(dMax, 2));
+    EXPECT_NEAR(-0.02, dMax, 1e-12);
+    ASSERT_TRUE(Model().GetSetMaxResidual(dMax, 4));
+    EXPECT_EQ(0.0, dMax);
+}
+
+TEST_F(CalculationTest, LargestDistanceResidualOfASetIsTheFirstOfEqualSizeWithItsSign)
+{
+    // Targets 1 and 3 about 8 m with residuals of half a metre of opposite signs in each set,
+    // target 2 between them with a quarter.
+    Measure(SOA::MM_A1A2B1B2, 3, 2, [](unsigned short t, unsigned short s) {
+        const double dOff = (t == 2 ? 0.25 : 0.5) * ((t == 3) == (s == 1) ? -1.0 : 1.0);
+        return SightS{0.4 * t, 1.5, (t == 2 ? 9.0 : 8.0) + dOff};
+    });
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Distance));
+    double dMax = 0.0;
+    ASSERT_TRUE(Model().GetSetMaxResidual(dMax, 1));
+    EXPECT_EQ(-0.5, dMax);
+    ASSERT_TRUE(Model().GetSetMaxResidual(dMax, 2));
+    EXPECT_EQ(0.5, dMax);
+}
+
 TEST_F(CalculationTest, FaceOneSpreadsRunOverTheObservationsTheMeansCameFrom)
 {
     // Target 1: set 2 far off and switched off; its distance missing in set 3.
@@ -206,5 +244,63 @@ TEST_F(CalculationTest, AnIncompleteSetStopsTheCalculationOfModeOne)
     Model().Reset();
     EXPECT_FALSE(Model().Calculate(SOA::CALC_Angle));
     EXPECT_FALSE(Model().ComputeMeans(SOA::CALC_Angle));
+}
+TEST_F(CalculationTest, DeviationsCalledOnTheirOwnAgreeWithTheCalculation)
+{
+    // Set 2 out of the angles, then in again between the two ways, so that the second finds
+    // other values in place and must compute its own.
+    Measure(SOA::MM_A1A2B1B2, 4, 3, [](unsigned short t, unsigned short s) {
+        return SightS{MAT::AdjustAngle(0.7 * s + 1.1 * t + 1e-4 * ((t * 7 + s * 3) % 5)), 1.5 + 1e-4 * ((t + s) % 3)};
+    });
+    ASSERT_TRUE(Model().SetAngleUse(false, LIST_Set, 2));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    std::vector<double> vecWhole;
+    const auto fnResults = [this]() {
+        std::vector<double> vec{StdDev(SOA::OBS_HorizAngle), StdDev(SOA::OBS_VertAngle)};
+        for (unsigned short s = 1; s <= 3; ++s)
+        {
+            for (int eKind : {SOA::OBS_HorizAngle, SOA::OBS_VertAngle})
+            {
+                double d = -1.0;
+                vec.push_back(Model().GetSetResidualStat(d, eKind, s) ? d : -2.0);
+            }
+        }
+        return vec;
+    };
+    vecWhole = fnResults();
+    ASSERT_TRUE(Model().SetAngleUse(true, LIST_Set, 2));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    ASSERT_NE(vecWhole, fnResults());
+    ASSERT_TRUE(Model().SetAngleUse(false, LIST_Set, 2));
+    Model().ComputeSetReferences();
+    ASSERT_TRUE(Model().ComputeMeans(SOA::CALC_Angle));
+    ASSERT_TRUE(Model().CalculateDeviations(SOA::CALC_Angle));
+    EXPECT_EQ(vecWhole, fnResults());
+}
+TEST_F(CalculationTest, ATargetsRawAndZenithMeansDoNotDependOnTheTargetsBesideIt)
+{
+    // Targets 2 and 3 with raw directions on both sides of zero, target 3's in a turn of its own:
+    // taken with target 1 beside them, and again with target 1 out of the angles.
+    Measure(SOA::MM_A1A2B1B2, 3, 5, [](unsigned short t, unsigned short s) {
+        const double dOff = 1e-4 * ((t * 5 + s * 3) % 7);
+        const double dHz = t == 1 ? 0.5 + dOff : MAT::AdjustAngle((s % 2 == 0 ? -0.01 : 0.02) * DEG * t + dOff);
+        return SightS{dHz, 1.5 + dOff};
+    });
+    const auto fnMeans = [this]() {
+        std::vector<double> vec;
+        for (unsigned short t = 2; t <= 3; ++t)
+        {
+            vec.push_back(Model().GetTarget(t)->m_dAvgHzAngleNoRed);
+            vec.push_back(Model().GetTarget(t)->m_dAvgVertAngle);
+        }
+        return vec;
+    };
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    const std::vector<double> vecBeside = fnMeans();
+    // Averaged as neighbours across zero, not half a turn away.
+    EXPECT_LT(std::fabs(MAT::AdjustAngle(vecBeside[0] + PI) - PI), 0.05 * DEG);
+    ASSERT_TRUE(Model().SetAngleUse(false, LIST_Target, 1));
+    ASSERT_TRUE(Model().Calculate(SOA::CALC_Angle));
+    EXPECT_EQ(vecBeside, fnMeans());
 }
 } // namespace

@@ -63,33 +63,48 @@ std::vector<ResidualTargetS> GatherTargets(const std::vector<TargetS>& vecTarget
     return vecUsed;
 }
 
-// Each set's residuals of the targets with a mean direction, folded, stored set by set as the
-// sums take them: apart from the sums, so that no call of the folds (a failing one reports it)
-// lies in the loop that sums them. A call there keeps every sum in memory, each addition waiting
-// on the store of the one before. Made target by target, each target's observations read in the
-// order they lie in.
-std::vector<double> FoldResiduals(const std::vector<ResidualTargetS>& vecUsed, const std::vector<SetS>& vecSets)
+// A target's residuals about its mean direction, folded, in its row of one per set, where its
+// directions reduced to the sets' references lie: apart from the sums, so that no call of the
+// folds (a failing one reports it) lies in the loop that sums them. A call there keeps every
+// sum in memory, each addition waiting on the store of the one before. The steps a residual
+// within the turn about zero takes are taken for every set without a branch, and only where one
+// is not within it are the residuals taken again from the observations with every step: the
+// branches of the test were most of the loop's time.
+void FoldTargetResiduals(const TargetS& oTarget, double dMean, const std::vector<SetS>& vecSets, double* pRow)
 {
-    std::vector<double> vecResiduals(vecSets.size() * vecUsed.size());
-    for (size_t n = 0; n < vecUsed.size(); ++n)
+    if (!(dMean >= 0.0))
     {
-        const ResidualTargetS& oUsed = vecUsed[n];
-        const double dMean = oUsed.poTarget->m_dAvgHorizAngle;
-        if (!(dMean >= 0.0))
+        return;
+    }
+    const size_t nSets = std::min(vecSets.size(), oTarget.m_vecMeasurements.size());
+    const SetS* pSets = vecSets.data();
+    bool bWithinTurn = true;
+    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    {
+        const bool bUsed = pSets[nSet].m_bUseAngle;
+        const double dUp = (dMean - pRow[nSet]) - -PI;
+        bWithinTurn &= !bUsed || (dUp > 0.0 && dUp < TWO_PI);
+        pRow[nSet] = bUsed ? -PI + dUp : pRow[nSet];
+    }
+    if (bWithinTurn)
+    {
+        return;
+    }
+    const MeasInfoS* pMeas = oTarget.m_vecMeasurements.data();
+    for (size_t nSet = 0; nSet < nSets; ++nSet)
+    {
+        if (pSets[nSet].m_bUseAngle)
         {
-            continue;
-        }
-        const size_t nSets = std::min(vecSets.size(), oUsed.nMeas);
-        for (size_t nSet = 0; nSet < nSets; ++nSet)
-        {
-            if (vecSets[nSet].m_bUseAngle)
-            {
-                vecResiduals[nSet * vecUsed.size() + n] =
-                    FoldResidual(dMean - (oUsed.poMeas[nSet].m_dHorizAngle - vecSets[nSet].m_dRefDirection));
-            }
+            pRow[nSet] = FoldResidual(dMean - (pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection));
         }
     }
-    return vecResiduals;
+}
+
+// The targets whose angles are used: the rows of the folded residuals.
+size_t CountAngleTargets(const std::vector<TargetS>& vecTargets)
+{
+    return static_cast<size_t>(
+        std::count_if(vecTargets.begin(), vecTargets.end(), [](const TargetS& oTarget) { return oTarget.m_bUseAngle; }));
 }
 
 struct SquaresS
@@ -108,20 +123,22 @@ struct SquaresS
                                        const double* pResiduals, double dTargets, SquaresS& oSquares)
 {
     const size_t nUsed = vecUsed.size();
+    const size_t nSets = vecSets.size();
     double dSquaresHz = oSquares.dHz;
     double dSquaresV = oSquares.dV;
     // The set whose squares are still to add, and its orientation error.
     const double* pLast = nullptr;
     size_t nLast = 0;
     double dLastOrientation = 0.0;
-    for (size_t nSet = 0; nSet <= vecSets.size(); ++nSet)
+    for (size_t nSet = 0; nSet <= nSets; ++nSet)
     {
-        const bool bSums = nSet < vecSets.size() && vecSets[nSet].m_bUseAngle;
-        if (!bSums && nSet < vecSets.size())
+        const bool bSums = nSet < nSets && vecSets[nSet].m_bUseAngle;
+        if (!bSums && nSet < nSets)
         {
             continue;
         }
-        const double* pNext = bSums ? pResiduals + nSet * nUsed : nullptr;
+        // Each target's residual of the set n sets further on: the rows are the targets'.
+        const double* pNext = bSums ? pResiduals + nSet : nullptr;
         double dSumHz = 0.0;
         double dSumV = 0.0;
         for (size_t n = 0; n < nUsed; ++n)
@@ -130,7 +147,7 @@ struct SquaresS
             const bool bHz = oUsed.poTarget->m_dAvgHorizAngle >= 0.0;
             if (pLast != nullptr && nLast < oUsed.nMeas && bHz)
             {
-                const double c = pLast[n] - dLastOrientation;
+                const double c = pLast[n * nSets] - dLastOrientation;
                 dSquaresHz += c * c;
             }
             if (pNext == nullptr || nSet >= oUsed.nMeas)
@@ -139,7 +156,7 @@ struct SquaresS
             }
             if (bHz)
             {
-                dSumHz += pNext[n];
+                dSumHz += pNext[n * nSets];
             }
             if (oUsed.poTarget->m_dAvgVertAngle >= 0.0)
             {
@@ -177,51 +194,104 @@ bool MeasuredFromSecondSet(const TargetS& oTarget, size_t nSets)
     return bMeasured;
 }
 
+// The sums of a target's angle means while its observations are walked, and whether those from
+// set 2 on are measured.
+struct AngleSumsS
+{
+    double dFirst = 0.0;
+    double R = 0.0;
+    double H = 0.0;
+    double V = 0.0;
+    bool bMeasured = true;
+};
+
+// The steps of a target's angle means before the loop over the sets: the sets up to the first
+// whose angles are used, which gives the direction the others are turned to; it is taken before
+// the loop, which then tests for it no more. False where no set's angles are used; nSet the set
+// the loop starts from.
+bool BeginAngleSums(const MeasInfoS* pMeas, const SetS* pSets, size_t nSets, AngleSumsS& oSums, double* pReduced,
+                    size_t nStride, size_t& nSet)
+{
+    nSet = 0;
+    while (nSet < nSets && !pSets[nSet].m_bUseAngle)
+    {
+        oSums.bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
+        ++nSet;
+    }
+    if (nSet == nSets)
+    {
+        return false;
+    }
+    oSums.bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
+    oSums.dFirst = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
+    if (!MAT::AdjustAngle(oSums.dFirst, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
+    }
+    double r = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
+    pReduced[nSet * nStride] = r;
+    if (std::fabs(r - oSums.dFirst) > PI)
+    {
+        r += r < oSums.dFirst ? TWO_PI : -TWO_PI;
+    }
+    // Each sum begun from zero as ever: a first value of -0.0 comes out +0.0.
+    oSums.R = 0.0 + r;
+    oSums.H = 0.0 + pMeas[nSet].m_dHorizAngle;
+    oSums.V = 0.0 + pMeas[nSet].m_dVertAngle;
+    ++nSet;
+    return true;
+}
+
+// The means from the sums over that many observations.
+void EndAngleSums(const AngleSumsS& oSums, double dCount, SetsModelC::MeansS& oMeans)
+{
+    const size_t n = static_cast<size_t>(dCount);
+    oMeans.dHz = oSums.R / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oMeans.dHz, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
+    }
+    oMeans.dHzNoRed = oSums.H / static_cast<double>(n);
+    if (!MAT::AdjustAngle(oMeans.dHzNoRed, 0.0, TWO_PI))
+    {
+        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
+    }
+    oMeans.dV = oSums.V / static_cast<double>(n);
+}
+
 // A target's mean directions, reduced and raw, and its mean zenith angle, over the sets whose
 // angles are used; -1.0 for a target whose angles are not used or that has none. Whether its
-// observations from set 2 on are measured, looked at on the same pass over them.
-bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets, SetsModelC::MeansS& oMeans)
+// observations from set 2 on are measured, looked at on the same pass over them. Each direction
+// used, reduced to its set's reference (before it is turned towards the first), is stored at
+// pReduced[set * nStride], for the residuals that are folded from them (a stride of 0 where
+// they are not wanted).
+bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets, SetsModelC::MeansS& oMeans,
+                       double* pReduced, size_t nStride)
 {
     if (!oTarget.m_bUseAngle)
     {
         return MeasuredFromSecondSet(oTarget, vecSets.size());
     }
-    bool bMeasured = !(vecSets.size() > 1 && oTarget.m_vecMeasurements.size() < vecSets.size());
+    AngleSumsS oSums;
+    oSums.bMeasured = !(vecSets.size() > 1 && oTarget.m_vecMeasurements.size() < vecSets.size());
     const size_t nSets = std::min(vecSets.size(), oTarget.m_vecMeasurements.size());
     // Read through plain pointers: the report call of the first direction's fold may change
     // memory for all the compiler knows, so it fetched both lists anew for every observation.
     const MeasInfoS* pMeas = oTarget.m_vecMeasurements.data();
     const SetS* pSets = vecSets.data();
-    // The first set whose angles are used gives the direction the others are turned to; it is
-    // taken before the loop, which then tests for it no more.
     size_t nSet = 0;
-    while (nSet < nSets && !pSets[nSet].m_bUseAngle)
+    if (!BeginAngleSums(pMeas, pSets, nSets, oSums, pReduced, nStride, nSet))
     {
-        bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
-        ++nSet;
+        return oSums.bMeasured;
     }
-    if (nSet == nSets)
-    {
-        return bMeasured;
-    }
-    bMeasured &= pMeas[nSet].m_bMeasured || nSet == 0;
-    double dFirst = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
-    if (!MAT::AdjustAngle(dFirst, 0.0, TWO_PI))
-    {
-        UTL_ASSERT_TEXT("MAT::AdjustAngle(dHzReduced1)");
-    }
-    double r = pMeas[nSet].m_dHorizAngle - pSets[nSet].m_dRefDirection;
-    if (std::fabs(r - dFirst) > PI)
-    {
-        r += r < dFirst ? TWO_PI : -TWO_PI;
-    }
-    // Each sum begun from zero as ever: a first value of -0.0 comes out +0.0.
-    double R = 0.0 + r;
-    double H = 0.0 + pMeas[nSet].m_dHorizAngle;
-    double V = 0.0 + pMeas[nSet].m_dVertAngle;
+    const double dFirst = oSums.dFirst;
+    double R = oSums.R;
+    double H = oSums.H;
+    double V = oSums.V;
+    bool bMeasured = oSums.bMeasured;
     // The count as a double, exact at any count the model holds, converted no more.
     double dCount = 1.0;
-    for (++nSet; nSet < nSets; ++nSet)
+    for (; nSet < nSets; ++nSet)
     {
         const MeasInfoS& oMeas = pMeas[nSet];
         bMeasured &= oMeas.m_bMeasured;
@@ -231,6 +301,7 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
         }
         double h = oMeas.m_dHorizAngle;
         double r = h - pSets[nSet].m_dRefDirection;
+        pReduced[nSet * nStride] = r;
         // Each turned towards the first (reduced) or the running mean (raw), so that
         // directions on both sides of zero are averaged as neighbours.
         if (std::fabs(r - dFirst) > PI)
@@ -246,19 +317,89 @@ bool ComputeAngleMeans(const TargetS& oTarget, const std::vector<SetS>& vecSets,
         V += oMeas.m_dVertAngle;
         dCount += 1.0;
     }
-    const size_t n = static_cast<size_t>(dCount);
-    oMeans.dHz = R / static_cast<double>(n);
-    if (!MAT::AdjustAngle(oMeans.dHz, 0.0, TWO_PI))
-    {
-        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHorizAngle)");
-    }
-    oMeans.dHzNoRed = H / static_cast<double>(n);
-    if (!MAT::AdjustAngle(oMeans.dHzNoRed, 0.0, TWO_PI))
-    {
-        UTL_ASSERT_TEXT("MAT::AdjustAngle(m_vecTargets[unTargetIndex].m_dAvgHzAngleNoRed)");
-    }
-    oMeans.dV = V / static_cast<double>(n);
+    EndAngleSums({dFirst, R, H, V, bMeasured}, dCount, oMeans);
     return bMeasured;
+}
+
+// Two lanes of doubles, each lane's operations those of one target's loop, to the bit: the
+// means' loop is bound by the number of its operations (the divider's among them), and two
+// targets in the lanes of one take half as many.
+using LanesT = double __attribute__((vector_size(16)));
+using LaneMaskT = long long __attribute__((vector_size(16)));
+
+inline LanesT AbsOfLanes(LanesT x)
+{
+    return reinterpret_cast<LanesT>(reinterpret_cast<LaneMaskT>(x) & LaneMaskT{0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF});
+}
+
+// A value turned by a whole turn towards another where it lies more than half a turn from it, as
+// the loop of one target does it: the turn added where the test holds, the value kept as it is
+// elsewhere. Behind a branch, as in that loop: the sum the value goes into then waits on the
+// addition alone, not on the test (for the running mean, on its division).
+inline LanesT TurnTowards(LanesT x, LanesT dTowards)
+{
+    const LaneMaskT bFar = AbsOfLanes(x - dTowards) > LanesT{PI, PI};
+    if (__builtin_expect((bFar[0] | bFar[1]) == 0, 1))
+    {
+        return x;
+    }
+    const LanesT dTurn = x < dTowards ? LanesT{TWO_PI, TWO_PI} : LanesT{-TWO_PI, -TWO_PI};
+    return bFar ? x + dTurn : x;
+}
+
+// The angle means of two targets with as many observations each, one in each lane of the loop:
+// as ComputeAngleMeans gives them for each.
+bool ComputeAngleMeansOfPair(const TargetS& oA, const TargetS& oB, const std::vector<SetS>& vecSets,
+                             SetsModelC::MeansS& oMeansA, SetsModelC::MeansS& oMeansB, double* pReducedA,
+                             double* pReducedB, size_t nStride)
+{
+    AngleSumsS oSumsA;
+    AngleSumsS oSumsB;
+    oSumsA.bMeasured = !(vecSets.size() > 1 && oA.m_vecMeasurements.size() < vecSets.size());
+    oSumsB.bMeasured = oSumsA.bMeasured;
+    const size_t nSets = std::min(vecSets.size(), oA.m_vecMeasurements.size());
+    const MeasInfoS* pA = oA.m_vecMeasurements.data();
+    const MeasInfoS* pB = oB.m_vecMeasurements.data();
+    const SetS* pSets = vecSets.data();
+    size_t nSet = 0;
+    if (!BeginAngleSums(pA, pSets, nSets, oSumsA, pReducedA, nStride, nSet) ||
+        !BeginAngleSums(pB, pSets, nSets, oSumsB, pReducedB, nStride, nSet))
+    {
+        // No set's angles used: neither target has means, and the first walk told its own flags.
+        for (size_t n = 1; n < nSets; ++n)
+        {
+            oSumsB.bMeasured &= pB[n].m_bMeasured;
+        }
+        return oSumsA.bMeasured && oSumsB.bMeasured;
+    }
+    const LanesT dFirst = {oSumsA.dFirst, oSumsB.dFirst};
+    LanesT R = {oSumsA.R, oSumsB.R};
+    LanesT H = {oSumsA.H, oSumsB.H};
+    LanesT V = {oSumsA.V, oSumsB.V};
+    bool bMeasuredA = oSumsA.bMeasured;
+    bool bMeasuredB = oSumsB.bMeasured;
+    LanesT dCount = {1.0, 1.0};
+    for (; nSet < nSets; ++nSet)
+    {
+        bMeasuredA &= pA[nSet].m_bMeasured;
+        bMeasuredB &= pB[nSet].m_bMeasured;
+        if (!pSets[nSet].m_bUseAngle)
+        {
+            continue;
+        }
+        const double dRef = pSets[nSet].m_dRefDirection;
+        const LanesT h = {pA[nSet].m_dHorizAngle, pB[nSet].m_dHorizAngle};
+        const LanesT r = h - LanesT{dRef, dRef};
+        pReducedA[nSet * nStride] = r[0];
+        pReducedB[nSet * nStride] = r[1];
+        R += TurnTowards(r, dFirst);
+        H += TurnTowards(h, H / dCount);
+        V += LanesT{pA[nSet].m_dVertAngle, pB[nSet].m_dVertAngle};
+        dCount += LanesT{1.0, 1.0};
+    }
+    EndAngleSums({oSumsA.dFirst, R[0], H[0], V[0], bMeasuredA}, dCount[0], oMeansA);
+    EndAngleSums({oSumsB.dFirst, R[1], H[1], V[1], bMeasuredB}, dCount[1], oMeansB);
+    return bMeasuredA && bMeasuredB;
 }
 
 // A target's mean distances over the sets whose distances are used (one flag per set); -1.0
@@ -304,10 +445,37 @@ double StdDevOf(double dSumSquares, size_t nCount)
 
 std::vector<unsigned char> SetsModelC::GetSetsDistUsed() const
 {
+    // As IsDistUsed tells it for each set: its distances used and some target's observation in
+    // it with a distance. The targets are asked in turn for the sets still without one, so that
+    // where the first target has a distance in every set, only its observations are read.
     std::vector<unsigned char> vecUsed(m_vecSets.size());
+    std::vector<size_t> vecOpen;
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
-        vecUsed[nSet] = IsDistUsed(LIST_Set, static_cast<unsigned short>(nSet + 1));
+        if (m_vecSets[nSet].m_bUseDist)
+        {
+            vecOpen.push_back(nSet);
+        }
+    }
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size() && !vecOpen.empty(); ++nTarget)
+    {
+        const std::vector<MeasInfoS>& vecMeas = m_vecTargets[nTarget].m_vecMeasurements;
+        std::erase_if(vecOpen, [&](size_t nSet) {
+            const bool bFound = nSet < vecMeas.size() && vecMeas[nSet].m_bHasDist;
+            vecUsed[nSet] = bFound ? 1 : 0;
+            return bFound;
+        });
+    }
+    return vecUsed;
+}
+
+std::vector<unsigned char> SetsModelC::GetTargetsDistUsed() const
+{
+    std::vector<unsigned char> vecUsed(m_vecTargets.size());
+    for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
+    {
+        const TargetS& oTarget = m_vecTargets[nTarget];
+        vecUsed[nTarget] = oTarget.m_bUseDist && oTarget.m_bMeasureDist && TargetHasDistObservation(oTarget);
     }
     return vecUsed;
 }
@@ -331,9 +499,11 @@ bool SetsModelC::Calculate(int nSelector)
         ComputeSetReferences();
     }
     std::vector<MeansS> vecMeans;
+    std::vector<double> vecFolded;
+    const bool bFold = nSelector == CALC_Angle && GetMeasMethod() != MM_A1B1C1D1;
     // Complete from set 2 whatever the teach-in set (every path here checked set 1 before), as
     // AreAllSetCompleted(.., 1, 2) tells it.
-    if (!FindMeans(nSelector, vecMeans) && m_unCalcMode == 1)
+    if (!FindMeans(nSelector, vecMeans, bFold ? &vecFolded : nullptr) && m_unCalcMode == 1)
     {
         for (size_t nSet = 0; nSet < vecKept.size(); ++nSet)
         {
@@ -342,7 +512,7 @@ bool SetsModelC::Calculate(int nSelector)
         return false;
     }
     SetMeans(nSelector, vecMeans);
-    return CalculateDeviations(nSelector);
+    return CalculateDeviations(nSelector, vecFolded);
 }
 
 void SetsModelC::ComputeSetReferences()
@@ -383,26 +553,64 @@ bool SetsModelC::ComputeMeans(int nFlags)
     return true;
 }
 
-bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans) const
+bool SetsModelC::FindMeans(int nFlags, std::vector<MeansS>& vecMeans, std::vector<double>* pvecFolded) const
 {
     vecMeans.assign(m_vecTargets.size(), MeansS());
     bool bMeasured = true;
     // Each quantity walks a target's observations on its own: the other's tests stay out of it.
     if ((nFlags & CALC_Angle) != 0)
     {
+        const size_t nUsed = CountAngleTargets(m_vecTargets);
+        if (pvecFolded != nullptr)
+        {
+            pvecFolded->assign(m_vecSets.size() * nUsed, 0.0);
+        }
+        size_t nColumn = 0;
+        double dUnwanted = 0.0;
+        const size_t nStride = pvecFolded != nullptr ? 1 : 0;
+        const auto fnRow = [&](const TargetS& oTarget, size_t nRow) {
+            return pvecFolded != nullptr && oTarget.m_bUseAngle ? pvecFolded->data() + nRow * m_vecSets.size()
+                                                                : &dUnwanted;
+        };
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
-            bMeasured &= ComputeAngleMeans(m_vecTargets[nTarget], m_vecSets, vecMeans[nTarget]);
+            const TargetS& oTarget = m_vecTargets[nTarget];
+            // Two targets whose angles are used, with as many observations, in step.
+            if (nTarget + 1 < m_vecTargets.size() && oTarget.m_bUseAngle && m_vecTargets[nTarget + 1].m_bUseAngle &&
+                oTarget.m_vecMeasurements.size() == m_vecTargets[nTarget + 1].m_vecMeasurements.size())
+            {
+                const TargetS& oNext = m_vecTargets[nTarget + 1];
+                double* pRow = fnRow(oTarget, nColumn);
+                double* pNextRow = fnRow(oNext, nColumn + 1);
+                bMeasured &= ComputeAngleMeansOfPair(oTarget, oNext, m_vecSets, vecMeans[nTarget],
+                                                     vecMeans[nTarget + 1], pRow, pNextRow, nStride);
+                if (pvecFolded != nullptr)
+                {
+                    FoldTargetResiduals(oTarget, vecMeans[nTarget].dHz, m_vecSets, pRow);
+                    FoldTargetResiduals(oNext, vecMeans[nTarget + 1].dHz, m_vecSets, pNextRow);
+                    nColumn += 2;
+                }
+                ++nTarget;
+                continue;
+            }
+            double* pRow = fnRow(oTarget, nColumn);
+            bMeasured &= ComputeAngleMeans(oTarget, m_vecSets, vecMeans[nTarget], pRow,
+                                           pvecFolded != nullptr && oTarget.m_bUseAngle ? 1 : 0);
+            if (pvecFolded != nullptr && oTarget.m_bUseAngle)
+            {
+                FoldTargetResiduals(oTarget, vecMeans[nTarget].dHz, m_vecSets, pRow);
+                ++nColumn;
+            }
         }
     }
     if ((nFlags & CALC_Distance) != 0)
     {
         const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
+        const std::vector<unsigned char> vecTargetDistUsed = GetTargetsDistUsed();
         for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
         {
-            bMeasured &= ComputeDistMeans(m_vecTargets[nTarget],
-                                          IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)),
-                                          vecSetDistUsed, vecMeans[nTarget]);
+            bMeasured &= ComputeDistMeans(m_vecTargets[nTarget], vecTargetDistUsed[nTarget] != 0, vecSetDistUsed,
+                                          vecMeans[nTarget]);
         }
     }
     return bMeasured;
@@ -431,6 +639,33 @@ void SetsModelC::SetMeans(int nFlags, const std::vector<MeansS>& vecMeans)
 
 bool SetsModelC::CalculateDeviations(int nSelector)
 {
+    // Called on its own, the direction residuals are folded here, target by target.
+    std::vector<double> vecFolded;
+    if (nSelector == CALC_Angle && GetMeasMethod() != MM_A1B1C1D1)
+    {
+        const size_t nUsed = CountAngleTargets(m_vecTargets);
+        vecFolded.assign(m_vecSets.size() * nUsed, 0.0);
+        size_t nColumn = 0;
+        for (const TargetS& oTarget : m_vecTargets)
+        {
+            if (!oTarget.m_bUseAngle)
+            {
+                continue;
+            }
+            double* pColumn = vecFolded.data() + nColumn++ * m_vecSets.size();
+            const size_t nSets = std::min(m_vecSets.size(), oTarget.m_vecMeasurements.size());
+            for (size_t nSet = 0; nSet < nSets; ++nSet)
+            {
+                pColumn[nSet] = oTarget.m_vecMeasurements[nSet].m_dHorizAngle - m_vecSets[nSet].m_dRefDirection;
+            }
+            FoldTargetResiduals(oTarget, oTarget.m_dAvgHorizAngle, m_vecSets, pColumn);
+        }
+    }
+    return CalculateDeviations(nSelector, vecFolded);
+}
+
+bool SetsModelC::CalculateDeviations(int nSelector, const std::vector<double>& vecFolded)
+{
     if (m_vecSets.empty() || m_vecTargets.empty())
     {
         return false;
@@ -441,7 +676,7 @@ bool SetsModelC::CalculateDeviations(int nSelector)
     }
     if (nSelector == CALC_Angle)
     {
-        CalculateAngleDeviations();
+        CalculateAngleDeviations(vecFolded);
     }
     else if (nSelector == CALC_Distance)
     {
@@ -455,12 +690,12 @@ bool SetsModelC::CalculateDeviations(int nSelector)
 bool SetsModelC::CalculateTargetDeviations()
 {
     const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
+    const std::vector<unsigned char> vecTargetDistUsed = GetTargetsDistUsed();
     for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
     {
         TargetS& oTarget = m_vecTargets[nTarget];
         const bool bUseAngle = oTarget.m_bUseAngle && oTarget.m_dAvgHorizAngle >= 0.0;
-        const bool bUseDist = IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) &&
-                              oTarget.m_dAvgSlopeDist >= 0.0;
+        const bool bUseDist = vecTargetDistUsed[nTarget] != 0 && oTarget.m_dAvgSlopeDist >= 0.0;
         double dSumHz = 0.0, dSumV = 0.0, dSumDist = 0.0;
         size_t n = 0, k = 0;
         const size_t nSets = std::min(m_vecSets.size(), oTarget.m_vecMeasurements.size());
@@ -489,7 +724,7 @@ bool SetsModelC::CalculateTargetDeviations()
     return true;
 }
 
-void SetsModelC::CalculateAngleDeviations()
+void SetsModelC::CalculateAngleDeviations(const std::vector<double>& vecFolded)
 {
     const double T = GetTargetCount(TK_AngleUsed);
     const double S = GetSetCount(SK_AngleUsed);
@@ -497,7 +732,6 @@ void SetsModelC::CalculateAngleDeviations()
         GatherTargets(m_vecTargets, [](const TargetS& oTarget, size_t) { return oTarget.m_bUseAngle; });
     // A set's residuals, folded once: its orientation error is taken off each again. The sums
     // run over the targets in the same order as ever, so they keep their bits.
-    const std::vector<double> vecFolded = FoldResiduals(vecUsed, m_vecSets);
     SquaresS oSquares;
     for (SetS& oSet : m_vecSets)
     {
@@ -535,20 +769,28 @@ void SetsModelC::CalculateAngleDeviations()
 
 void SetsModelC::CalculateDistDeviations()
 {
-    const double T = GetTargetCount(TK_DistUsed);
-    const double S = GetSetCount(SK_DistUsed);
+    // The counts as GetTargetCount(TK_DistUsed) and GetSetCount(SK_DistUsed) give them, from
+    // the flags worked out once.
+    const std::vector<unsigned char> vecTargetDistUsed = GetTargetsDistUsed();
+    const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
+    const double T = static_cast<double>(std::count(vecTargetDistUsed.begin(), vecTargetDistUsed.end(), 1));
+    const double S = static_cast<double>(std::count(vecSetDistUsed.begin(), vecSetDistUsed.end(), 1));
     double dSqrSumDistCorrection = 0.0;
     const std::vector<ResidualTargetS> vecUsed =
-        GatherTargets(m_vecTargets, [this](const TargetS& oTarget, size_t nTarget) {
-            return IsDistUsed(LIST_Target, static_cast<unsigned short>(nTarget + 1)) && oTarget.m_dAvgSlopeDist >= 0.0;
+        GatherTargets(m_vecTargets, [&vecTargetDistUsed](const TargetS& oTarget, size_t nTarget) {
+            return vecTargetDistUsed[nTarget] != 0 && oTarget.m_dAvgSlopeDist >= 0.0;
         });
-    const std::vector<unsigned char> vecSetDistUsed = GetSetsDistUsed();
     for (size_t nSet = 0; nSet < m_vecSets.size(); ++nSet)
     {
         SetS& oSet = m_vecSets[nSet];
         double dSum = 0.0;
         double dMax = 0.0;
         double dMin = MIN_RESIDUAL_START;
+        // The absolute values of dMax and dMin, kept beside them: each comparison then waits on
+        // one maximum or minimum of the step before, not on taking the value apart and choosing
+        // again, the chain every residual of the set waited on.
+        double dAbsMax = 0.0;
+        double dAbsMin = MIN_RESIDUAL_START;
         const size_t nUsed = vecSetDistUsed[nSet] ? vecUsed.size() : 0;
         for (size_t n = 0; n < nUsed; ++n)
         {
@@ -560,14 +802,13 @@ void SetsModelC::CalculateDistDeviations()
             const double r = oUsed.poTarget->m_dAvgSlopeDist - oUsed.poMeas[nSet].m_dSlopeDist;
             dSum += r;
             dSqrSumDistCorrection += r * r;
-            if (std::fabs(r) > std::fabs(dMax))
-            {
-                dMax = r;
-            }
-            if (std::fabs(r) < std::fabs(dMin))
-            {
-                dMin = r;
-            }
+            const double a = std::fabs(r);
+            const bool bMax = a > dAbsMax;
+            dMax = bMax ? r : dMax;
+            dAbsMax = bMax ? a : dAbsMax;
+            const bool bMin = a < dAbsMin;
+            dMin = bMin ? r : dMin;
+            dAbsMin = bMin ? a : dAbsMin;
         }
         oSet.m_dResidualSumDist = dSum;
         oSet.m_dMaxResidual = dMax;

@@ -357,14 +357,21 @@ private:
     void AppendObservation(TargetS& oTarget, unsigned short unSet, const TPI::MeasDataC& oRecord);
     // The steps of the calculation.
     // The selected quantities' means (CALC_*) of every target, none changed; whether every
-    // observation from set 2 on is measured, looked at on the same pass over them.
-    bool FindMeans(int nFlags, std::vector<MeansS>& vecMeans) const;
+    // observation from set 2 on is measured, looked at on the same pass over them. Given a list,
+    // each target's direction residuals folded into it right after its means, while its
+    // observations are still at hand, a row of one per set for each target whose angles are used.
+    bool FindMeans(int nFlags, std::vector<MeansS>& vecMeans, std::vector<double>* pvecFolded = nullptr) const;
     void SetMeans(int nFlags, const std::vector<MeansS>& vecMeans);
     // Per set whether its distances are used (not 0), worked out once for a calculation; a byte
     // each, as the passes over the observations test it for every one.
     std::vector<unsigned char> GetSetsDistUsed() const;
+    // Per target whether its distances are used, as IsDistUsed tells it.
+    std::vector<unsigned char> GetTargetsDistUsed() const;
     bool CalculateTargetDeviations();
-    void CalculateAngleDeviations();
+    // The deviations of the selected quantity from the means set; the angles' from the residuals
+    // folded on the means' pass (FindMeans), a row of one per set for each target.
+    bool CalculateDeviations(int nSelector, const std::vector<double>& vecFolded);
+    void CalculateAngleDeviations(const std::vector<double>& vecFolded);
     void CalculateDistDeviations();
     void PlaceOnLastObservation();
     bool DeleteTarget(unsigned short unNumber);
