@@ -440,12 +440,20 @@ template <class LanesT, std::size_t PARTS>
         {
             aEntries[k] = reinterpret_cast<const Unaligned*>(pList)[k];
         }
-        for (std::uint32_t j = 0; j < n; ++j)
+        // A list of an odd count cannot hold each entry twice; an even one is compared two
+        // entries a step.
+        if (n % 2 != 0)
+        {
+            return false;
+        }
+        for (std::uint32_t j = 0; j < n; j += 2)
         {
             const LanesT oEntry = LanesT{} + pList[j];
+            const LanesT oNext = LanesT{} + pList[j + 1];
             for (std::size_t k = 0; k < PARTS; ++k)
             {
                 aUses[k] -= reinterpret_cast<LanesT>(aEntries[k] == oEntry);
+                aUses[k] -= reinterpret_cast<LanesT>(aEntries[k] == oNext);
             }
         }
         LanesT oWrong = {};
