@@ -332,6 +332,31 @@ using TwoDoubles = double __attribute__((vector_size(16)));
     return ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
 }
 
+using FourDoubles = double __attribute__((vector_size(32)));
+
+// SixfoldTetrahedron of four triangles at once, one in each lane, as SixfoldTetrahedra does
+// two: each corner's plan coordinates read as a pair, two pairs put side by side and their
+// x and y taken apart.
+[[gnu::always_inline]] inline void SixfoldTetrahedraFour(const double* o, const std::uint32_t* pCorners, FourDoubles& rSixfold)
+{
+    const auto Corner = [&](int k, FourDoubles& rX, FourDoubles& rY, FourDoubles& rZ) __attribute__((always_inline)) {
+        const double* p0 = o + 3 * std::size_t(pCorners[k]);
+        const double* p1 = o + 3 * std::size_t(pCorners[3 + k]);
+        const double* p2 = o + 3 * std::size_t(pCorners[6 + k]);
+        const double* p3 = o + 3 * std::size_t(pCorners[9 + k]);
+        const FourDoubles oEven = __builtin_shufflevector(LoadTwo(p0), LoadTwo(p2), 0, 1, 2, 3);
+        const FourDoubles oOdd = __builtin_shufflevector(LoadTwo(p1), LoadTwo(p3), 0, 1, 2, 3);
+        rX = __builtin_shufflevector(oEven, oOdd, 0, 4, 2, 6) - o[0];
+        rY = __builtin_shufflevector(oEven, oOdd, 1, 5, 3, 7) - o[1];
+        rZ = FourDoubles{p0[2], p1[2], p2[2], p3[2]} - o[2];
+    };
+    FourDoubles ax, ay, az, bx, by, bz, cx, cy, cz;
+    Corner(0, ax, ay, az);
+    Corner(1, bx, by, bz);
+    Corner(2, cx, cy, cz);
+    rSixfold = ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx);
+}
+
 // The entries of a vertex's edge list kept in its own place; a longer list's others go
 // elsewhere. Eight, as nearly every vertex of a triangulated surface has three higher
 // neighbours, each on two triangles.
@@ -415,12 +440,20 @@ template <class LanesT, std::size_t PARTS>
         {
             aEntries[k] = reinterpret_cast<const Unaligned*>(pList)[k];
         }
-        for (std::uint32_t j = 0; j < n; ++j)
+        // A list of an odd count cannot hold each entry twice; an even one is compared two
+        // entries a step.
+        if (n % 2 != 0)
+        {
+            return false;
+        }
+        for (std::uint32_t j = 0; j < n; j += 2)
         {
             const LanesT oEntry = LanesT{} + pList[j];
+            const LanesT oNext = LanesT{} + pList[j + 1];
             for (std::size_t k = 0; k < PARTS; ++k)
             {
                 aUses[k] -= reinterpret_cast<LanesT>(aEntries[k] == oEntry);
+                aUses[k] -= reinterpret_cast<LanesT>(aEntries[k] == oNext);
             }
         }
         LanesT oWrong = {};
@@ -445,59 +478,12 @@ template <class LanesT, std::size_t PARTS>
 
 using FourLanes = std::uint32_t __attribute__((vector_size(16)));
 
-bool PlacedListsPairedFourLanes(const std::uint32_t* pCount, const std::uint32_t* pPlaced, std::size_t nVertices,
-                                std::vector<std::uint64_t>* pvecLong)
+// Whether the triangles are closed (see FindClosed), with six times their volume where asked:
+// the tetrahedra FOUR_AT_ONCE or two at a time, the lists checked LanesT at a time.
+template <bool FOUR_AT_ONCE, class LanesT, std::size_t PARTS>
+[[gnu::always_inline]] inline bool FiledListsPaired(const std::uint32_t* pTriangles, std::size_t nCorners, const double* pXyz,
+                                                    std::size_t nVertices, double* pdSixfold)
 {
-    return PlacedListsPairedIn<FourLanes, 2>(pCount, pPlaced, nVertices, pvecLong);
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-using EightLanes = std::uint32_t __attribute__((vector_size(32)));
-
-// All eight places in one comparison where the processor has the instructions.
-[[gnu::target("avx2")]] bool PlacedListsPairedEightLanes(const std::uint32_t* pCount, const std::uint32_t* pPlaced,
-                                                         std::size_t nVertices, std::vector<std::uint64_t>* pvecLong)
-{
-    return PlacedListsPairedIn<EightLanes, 1>(pCount, pPlaced, nVertices, pvecLong);
-}
-
-bool PlacedListsPaired(const std::uint32_t* pCount, const std::uint32_t* pPlaced, std::size_t nVertices,
-                       std::vector<std::uint64_t>* pvecLong)
-{
-    static const auto s_fnPaired = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") ? PlacedListsPairedEightLanes : PlacedListsPairedFourLanes;
-    }();
-    return s_fnPaired(pCount, pPlaced, nVertices, pvecLong);
-}
-#else
-bool PlacedListsPaired(const std::uint32_t* pCount, const std::uint32_t* pPlaced, std::size_t nVertices,
-                       std::vector<std::uint64_t>* pvecLong)
-{
-    return PlacedListsPairedFourLanes(pCount, pPlaced, nVertices, pvecLong);
-}
-#endif
-} // namespace
-
-bool GPolyhedron::IsClosed() const
-{
-    signed char nClosed = m_nClosed.load(std::memory_order_relaxed);
-    if (nClosed == CLOSED_UNKNOWN)
-    {
-        nClosed = FindClosed(nullptr) ? 1 : 0;
-        m_nClosed.store(nClosed, std::memory_order_relaxed);
-    }
-    return nClosed == 1;
-}
-
-bool GPolyhedron::FindClosed(double* pdSixfold) const
-{
-    const std::size_t nVertices = GetNbVertices();
-    const std::size_t nCorners = m_vecTriangles.size();
-    if (nCorners == 0)
-    {
-        return false;
-    }
     // Each edge filed under its lower vertex, in one pass and without hashing or sorting (the
     // volume asks this of every mesh): closed when every vertex's list holds each of its
     // higher neighbours exactly twice. A list keeps its first entries in its vertex's own
@@ -510,8 +496,6 @@ bool GPolyhedron::FindClosed(double* pdSixfold) const
     std::uint64_t* pSpilled = pSpillRoom.get();
     std::uint64_t* const pRoomEnd = pSpilled + nRoom - 2;
     bool bRoomFull = false;
-    const std::uint32_t* pTriangles = m_vecTriangles.data();
-    const double* pXyz = m_vecXyz.data();
     const auto File = [&](std::size_t t) __attribute__((always_inline)) {
         const std::uint32_t a = pTriangles[t], b = pTriangles[t + 1], c = pTriangles[t + 2];
         // The corners in order: the lowest files two edges, the middle one the third, so that
@@ -562,6 +546,25 @@ bool GPolyhedron::FindClosed(double* pdSixfold) const
     };
     double dSixfold = 0.0;
     std::size_t t = 0;
+    if constexpr (FOUR_AT_ONCE)
+    {
+        for (; t + 12 <= nCorners; t += 12)
+        {
+            if (pdSixfold != nullptr)
+            {
+                FourDoubles oSixfold;
+                SixfoldTetrahedraFour(pXyz, pTriangles + t, oSixfold);
+                dSixfold += oSixfold[0];
+                dSixfold += oSixfold[1];
+                dSixfold += oSixfold[2];
+                dSixfold += oSixfold[3];
+            }
+            File(t);
+            File(t + 3);
+            File(t + 6);
+            File(t + 9);
+        }
+    }
     for (; t + 6 <= nCorners; t += 6)
     {
         if (pdSixfold != nullptr)
@@ -590,7 +593,7 @@ bool GPolyhedron::FindClosed(double* pdSixfold) const
     {
         vecLong.assign(pSpillRoom.get(), pSpilled);
     }
-    if (!PlacedListsPaired(pCount.get(), pPlaced.get(), nVertices, bRoomFull ? nullptr : &vecLong))
+    if (!PlacedListsPairedIn<LanesT, PARTS>(pCount.get(), pPlaced.get(), nVertices, bRoomFull ? nullptr : &vecLong))
     {
         return false;
     }
@@ -599,6 +602,62 @@ bool GPolyhedron::FindClosed(double* pdSixfold) const
         vecLong = LongListKeys(pTriangles, nCorners, pCount.get());
     }
     return EveryKeyTwice(vecLong);
+}
+
+bool FiledListsPairedTwoAtOnce(const std::uint32_t* pTriangles, std::size_t nCorners, const double* pXyz, std::size_t nVertices,
+                               double* pdSixfold)
+{
+    return FiledListsPaired<false, FourLanes, 2>(pTriangles, nCorners, pXyz, nVertices, pdSixfold);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+using EightLanes = std::uint32_t __attribute__((vector_size(32)));
+
+// Four tetrahedra and all eight places in one operation where the processor has the
+// instructions.
+[[gnu::target("avx2")]] bool FiledListsPairedFourAtOnce(const std::uint32_t* pTriangles, std::size_t nCorners, const double* pXyz,
+                                                        std::size_t nVertices, double* pdSixfold)
+{
+    return FiledListsPaired<true, EightLanes, 1>(pTriangles, nCorners, pXyz, nVertices, pdSixfold);
+}
+
+bool FiledListsPairedHere(const std::uint32_t* pTriangles, std::size_t nCorners, const double* pXyz, std::size_t nVertices,
+                          double* pdSixfold)
+{
+    static const auto s_fnPaired = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? FiledListsPairedFourAtOnce : FiledListsPairedTwoAtOnce;
+    }();
+    return s_fnPaired(pTriangles, nCorners, pXyz, nVertices, pdSixfold);
+}
+#else
+bool FiledListsPairedHere(const std::uint32_t* pTriangles, std::size_t nCorners, const double* pXyz, std::size_t nVertices,
+                          double* pdSixfold)
+{
+    return FiledListsPairedTwoAtOnce(pTriangles, nCorners, pXyz, nVertices, pdSixfold);
+}
+#endif
+
+} // namespace
+
+bool GPolyhedron::IsClosed() const
+{
+    signed char nClosed = m_nClosed.load(std::memory_order_relaxed);
+    if (nClosed == CLOSED_UNKNOWN)
+    {
+        nClosed = FindClosed(nullptr) ? 1 : 0;
+        m_nClosed.store(nClosed, std::memory_order_relaxed);
+    }
+    return nClosed == 1;
+}
+
+bool GPolyhedron::FindClosed(double* pdSixfold) const
+{
+    if (m_vecTriangles.empty())
+    {
+        return false;
+    }
+    return FiledListsPairedHere(m_vecTriangles.data(), m_vecTriangles.size(), m_vecXyz.data(), GetNbVertices(), pdSixfold);
 }
 
 Collection::TableSimpleOf<PolyLine::GMultiLine*>* GPolyhedron::ContourPolyhedron(bool bMerged) const

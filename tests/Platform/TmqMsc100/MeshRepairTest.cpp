@@ -234,10 +234,17 @@ TEST(MeshRepair, ClosedAsEveryEdgeCountedWhateverTheListsLengths)
         {
             vecT.insert(vecT.end(), {vecT[0], vecT[0], vecT[1], vecT[1], vecT[0], vecT[0]});
         }
+        else if (strHow == "a folded triangle")
+        {
+            // Its lower corner twice: the list of that corner alone shows it, with an odd
+            // count of entries.
+            const std::uint32_t nLower = std::min(vecT[0], vecT[1]);
+            vecT.insert(vecT.end(), {nLower, nLower, std::max(vecT[0], vecT[1])});
+        }
         return o;
     };
     const char* apszHow[] = {"as made", "turned", "first removed", "first doubled", "first doubled turned", "corner moved",
-                             "a pair of degenerate"};
+                             "a pair of degenerate", "a folded triangle"};
     for (const Shape& oShape : vecShapes)
     {
         for (unsigned nSeed : {0u, 1u, 2u, 3u})
