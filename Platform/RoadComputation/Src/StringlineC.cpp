@@ -202,6 +202,7 @@ struct SearchS
     std::vector<CandidateS> vecCandidates;
     std::vector<double> vecFeet;
     std::vector<std::pair<double, int>> vecHeap; // squared box distance, tree node
+    Detail::CellMemoS oCell; // of the last point, for the next
     // What the search has taken of each piece, its feet or the gap before it, so that a piece
     // that several cells and the tree hand on is taken once: the few a search takes as a
     // list, and once they grow many, as the search that last took each.
@@ -1460,7 +1461,7 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     oFeet.TakeBest(0);
     // The cells around the point hold what lies near it; the tree searches on for a point
     // whose reach leaves them.
-    if (!oPieces.VisitNear(oQuery, 2.0 * PIECE_MARGIN, oFeet))
+    if (!oPieces.VisitNear(oQuery, 2.0 * PIECE_MARGIN, oFeet, oSearch.oCell))
     {
         oFeet.SearchTree();
     }
