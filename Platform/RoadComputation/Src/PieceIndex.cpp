@@ -110,8 +110,15 @@ PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& ve
             vecVertices.push_back({vecBounds[j], oElement.EvaluatePoint(vecBounds[j]), GMP::Point2DC::FromDirection(dDirection), dDirection});
             if (j > 0)
             {
+                // A straight's start vertex stands for the straight itself only where it holds
+                // the straight's start to the last bit (a start on -0 evaluates to +0).
+                const GMP::Point2DC oStart = oElement.GetStartPointRef().Get2D();
+                const GMP::Point2DC& oVertex = vecVertices[vecVertices.size() - 2].oPoint;
+                const bool bStraight = bLine && vecBounds.size() == 2 &&
+                                       std::bit_cast<std::uint64_t>(oVertex.GetX()) == std::bit_cast<std::uint64_t>(oStart.GetX()) &&
+                                       std::bit_cast<std::uint64_t>(oVertex.GetY()) == std::bit_cast<std::uint64_t>(oStart.GetY());
                 vecPieces.push_back({static_cast<std::uint32_t>(vecVertices.size() - 2), static_cast<std::uint32_t>(i), j == 1,
-                                     j + 1 == vecBounds.size(), bLine && vecBounds.size() == 2});
+                                     j + 1 == vecBounds.size(), bStraight});
                 vecPieceAlong.push_back(dElementStart + vecBounds[j - 1]);
                 double dCurvature = 0.0;
                 vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j], dCurvature));

@@ -122,7 +122,7 @@ struct PieceIndexS
         std::uint32_t nElement = 0;
         bool bFirst = false; // of its element
         bool bLast = false;
-        bool bStraight = false; // the whole of a straight: its first vertex has the one direction
+        bool bStraight = false; // the whole of a straight: its first vertex has its start and one direction
     };
     std::vector<PieceS> vecPieces;
     std::vector<double> vecPieceAlong; // the distance along the line of each piece's start, and the end

@@ -312,11 +312,11 @@ void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
 }
 
 // A place on a straight from its start vertex, as the straight evaluates it but with the
-// vertex's unit vector instead of a sine and cosine each time.
-void LocateOnStraight(const GMP::SegmentC& oStraight, const VertexS& oStart, CandidateS& oCandidate)
+// vertex's unit vector instead of a sine and cosine each time; the end vertex holds its length.
+void LocateOnStraight(const GMP::SegmentC& oStraight, const VertexS& oStart, const VertexS& oEnd, CandidateS& oCandidate)
 {
-    oCandidate.oBase = oCandidate.dS == oStraight.GetLength() ? oStraight.GetEndPoint().Get2D()
-                                                              : oStraight.GetStartPoint().Get2D() + oStart.oTangent * oCandidate.dS;
+    oCandidate.oBase = oCandidate.dS == oEnd.dS ? oStraight.GetEndPointRef().Get2D()
+                                                : oStraight.GetStartPointRef().Get2D() + oStart.oTangent * oCandidate.dS;
     oCandidate.dDirection = oStart.dDirection;
     oCandidate.poTangent = &oStart;
 }
@@ -762,20 +762,30 @@ struct StringlineC::DataS
         {
             return;
         }
-        oSearch.vecFeet.clear();
         const GMP::SegmentC& oElement = *vecHorizontal[oPiece.nElement];
+        if (oPiece.bStraight)
+        {
+            // The straight's one foot as it finds it itself: how far the point lies ahead of its
+            // start, the start vertex's value, held to the straight.
+            if (dAheadA < -FOOT_SLACK || dAheadA > oB.dS + FOOT_SLACK)
+            {
+                return;
+            }
+            const double dS = std::clamp(dAheadA, 0.0, oB.dS);
+            if (dS >= oA.dS && (dS < oB.dS || (oPiece.bLast && dS <= oB.dS)))
+            {
+                CandidateS oCandidate(oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None);
+                LocateOnStraight(oElement, oA, oB, oCandidate);
+                AddLocated(oCandidate, oQuery, oSearch.vecCandidates);
+            }
+            return;
+        }
+        oSearch.vecFeet.clear();
         oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, oPiece.bLast, FOOT_SLACK, oSearch.vecFeet);
         for (double dS : oSearch.vecFeet)
         {
             CandidateS oCandidate(oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None);
-            if (oPiece.bStraight)
-            {
-                LocateOnStraight(oElement, oA, oCandidate);
-            }
-            else
-            {
-                Locate(oElement, oCandidate);
-            }
+            Locate(oElement, oCandidate);
             AddLocated(oCandidate, oQuery, oSearch.vecCandidates);
         }
     }
