@@ -1,5 +1,6 @@
 #include "PieceIndex.h"
 #include "UTL/IntegerConversion.h"
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <iterator>
@@ -91,6 +92,8 @@ int ElementTreeS::Build(const std::vector<BoxS>& vecBoxes, size_t nFirst, size_t
 
 PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& vecElements)
 {
+    static std::atomic<std::uint64_t> s_nSerials{0};
+    m_nSerial = ++s_nSerials;
     std::vector<BoxS> vecBoxes;
     std::vector<RunS> vecPieceRuns;
     double dElementStart = 0.0;
@@ -107,8 +110,15 @@ PieceIndexS::PieceIndexS(const std::vector<GMP::RefCountPtrC<GMP::SegmentC>>& ve
             vecVertices.push_back({vecBounds[j], oElement.EvaluatePoint(vecBounds[j]), GMP::Point2DC::FromDirection(dDirection), dDirection});
             if (j > 0)
             {
+                // A straight's start vertex stands for the straight itself only where it holds
+                // the straight's start to the last bit (a start on -0 evaluates to +0).
+                const GMP::Point2DC oStart = oElement.GetStartPointRef().Get2D();
+                const GMP::Point2DC& oVertex = vecVertices[vecVertices.size() - 2].oPoint;
+                const bool bStraight = bLine && vecBounds.size() == 2 &&
+                                       std::bit_cast<std::uint64_t>(oVertex.GetX()) == std::bit_cast<std::uint64_t>(oStart.GetX()) &&
+                                       std::bit_cast<std::uint64_t>(oVertex.GetY()) == std::bit_cast<std::uint64_t>(oStart.GetY());
                 vecPieces.push_back({static_cast<std::uint32_t>(vecVertices.size() - 2), static_cast<std::uint32_t>(i), j == 1,
-                                     j + 1 == vecBounds.size(), bLine && vecBounds.size() == 2});
+                                     j + 1 == vecBounds.size(), bStraight});
                 vecPieceAlong.push_back(dElementStart + vecBounds[j - 1]);
                 double dCurvature = 0.0;
                 vecBoxes.push_back(PieceBox(oElement, vecBounds[j - 1], vecBounds[j], dCurvature));
@@ -400,32 +410,59 @@ bool PieceIndexS::NearGrid(const GMP::Point2DC& oQuery) const
     return !m_oCells.vecCells.empty() && m_oGridBox.SquaredDistanceTo(oQuery) <= dOutside * dOutside;
 }
 
-bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor, CellMemoS& oMemo) const
 {
     if (!NearGrid(oQuery))
     {
         return false;
     }
     const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
-    const std::int32_t nX = CellOf(oFrom.GetX());
-    const std::int32_t nY = CellOf(oFrom.GetY());
-    if (const CellS* poNear = m_oNear.Find(nX, nY))
+    if (oMemo.nIndex != m_nSerial || !(oFrom.GetX() >= oMemo.oLow.GetX() && oFrom.GetX() <= oMemo.oHigh.GetX() &&
+                                       oFrom.GetY() >= oMemo.oLow.GetY() && oFrom.GetY() <= oMemo.oHigh.GetY()))
     {
-        for (std::uint32_t i = poNear->nStart; i < poNear->nStart + poNear->nCount; ++i)
-        {
-            VisitRun(m_oNear.vecRuns[i], oQuery, dMargin, oVisitor);
-        }
+        Remember(oFrom, oMemo);
+    }
+    const std::int32_t nX = oMemo.nX;
+    const std::int32_t nY = oMemo.nY;
+    for (std::uint32_t i = oMemo.nNearStart; i < oMemo.nNearEnd; ++i)
+    {
+        VisitRun(m_oNear.vecRuns[i], oQuery, dMargin, oVisitor);
     }
     if (ReachInside(oFrom, nX, nY, 2, oVisitor))
     {
         return true;
     }
-    const CellS& oRings = m_oRings.vecCells[FindSlot(m_oRings.vecCells, m_oRings.nShift, nX, nY)];
-    for (std::uint32_t i = oRings.nStart; i < oRings.nStart + oRings.nCount; ++i)
+    if (!oMemo.bRings)
+    {
+        const CellS& oRings = m_oRings.vecCells[FindSlot(m_oRings.vecCells, m_oRings.nShift, nX, nY)];
+        oMemo.nRingStart = oRings.nStart;
+        oMemo.nRingEnd = oRings.nStart + oRings.nCount;
+        oMemo.bRings = true;
+    }
+    for (std::uint32_t i = oMemo.nRingStart; i < oMemo.nRingEnd; ++i)
     {
         VisitRun(m_oCells.vecRuns[m_oRings.vecRuns[i]], oQuery, dMargin, oVisitor);
     }
     return ReachInside(oFrom, nX, nY, GRID_RINGS + 1, oVisitor);
+}
+
+void PieceIndexS::Remember(const GMP::Point2DC& oFrom, CellMemoS& oMemo) const
+{
+    const std::int32_t nX = CellOf(oFrom.GetX());
+    const std::int32_t nY = CellOf(oFrom.GetY());
+    const CellS* poNear = m_oNear.Find(nX, nY);
+    oMemo.nX = nX;
+    oMemo.nY = nY;
+    oMemo.nNearStart = poNear != nullptr ? poNear->nStart : 0;
+    oMemo.nNearEnd = poNear != nullptr ? poNear->nStart + poNear->nCount : 0;
+    oMemo.bRings = false;
+    // Well inside the cell a point's coordinates divided by the cell fall within it whatever
+    // their last bits: only such points are held, and of cells far enough from the clamped ends.
+    constexpr std::int32_t FAR_CELL = 1 << 30;
+    const double dRoom = 1e-12 * m_dCell * (std::max(std::abs(nX), std::abs(nY)) + 1.0);
+    oMemo.oLow = GMP::Point2DC(nX * m_dCell + dRoom, nY * m_dCell + dRoom);
+    oMemo.oHigh = GMP::Point2DC((nX + 1.0) * m_dCell - dRoom, (nY + 1.0) * m_dCell - dRoom);
+    oMemo.nIndex = std::abs(nX) < FAR_CELL && std::abs(nY) < FAR_CELL ? m_nSerial : 0;
 }
 
 // A ring of cells lies no nearer to the point than the sides of the square of the rings

@@ -91,6 +91,23 @@ protected:
     ~PieceVisitorI() = default;
 };
 
+// The cell of the grid that a search last looked up, kept by the searcher for its next point:
+// the next point of a walk lies in the same cell as a rule, and one well inside it finds the
+// cell's runs without dividing its coordinates by the cell and looking the cell up.
+struct CellMemoS
+{
+    std::uint64_t nIndex = 0; // the serial of the index it was found in, 0 for none
+    GMP::Point2DC oLow;       // the points (from the grid's corner) it holds for
+    GMP::Point2DC oHigh;
+    std::int32_t nX = 0;
+    std::int32_t nY = 0;
+    std::uint32_t nNearStart = 0; // the cell's runs of the square of nine
+    std::uint32_t nNearEnd = 0;
+    bool bRings = false;          // and once looked up, of the rings beyond
+    std::uint32_t nRingStart = 0;
+    std::uint32_t nRingEnd = 0;
+};
+
 // The alignment as a chord polyline through the bounds of every element's pieces, with a
 // tree of boxes over the pieces, each box holding its piece's bulge, and a sparse grid of
 // square cells, each listing the pieces that pass through it as runs of consecutive pieces.
@@ -105,7 +122,7 @@ struct PieceIndexS
         std::uint32_t nElement = 0;
         bool bFirst = false; // of its element
         bool bLast = false;
-        bool bStraight = false; // the whole of a straight: its first vertex has the one direction
+        bool bStraight = false; // the whole of a straight: its first vertex has its start and one direction
     };
     std::vector<PieceS> vecPieces;
     std::vector<double> vecPieceAlong; // the distance along the line of each piece's start, and the end
@@ -127,8 +144,9 @@ struct PieceIndexS
     // within its reach: the point's cell lists the pieces of its own and of the ring around
     // it at once, and the runs of the rings beyond up to the last the grid searches in a
     // second list; false when the reach still leaves those rings, so that the tree must
-    // search on.
-    bool VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const;
+    // search on. The caller's memo of the cell looked up last, in this index or another,
+    // spares the look-up to a point well inside that cell.
+    bool VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor, CellMemoS& oMemo) const;
 
 private:
     struct CellS
@@ -176,6 +194,9 @@ private:
     std::int32_t CellOf(double dOffset) const;
     // Whether the point lies near enough to the grid for its cells to hold what it reaches.
     bool NearGrid(const GMP::Point2DC& oQuery) const;
+    // The memo of the cell of a point at oFrom from the grid's corner, with the runs of the
+    // square of nine.
+    void Remember(const GMP::Point2DC& oFrom, CellMemoS& oMemo) const;
     // Whether the visitor's reach lies inside the rings of cells around (nX, nY) before nRing,
     // the point at oFrom from the grid's corner.
     bool ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::int32_t nY, std::int32_t nRing,
@@ -185,6 +206,7 @@ private:
     void NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, const VertexS& oFirstVertex, size_t& nAheadEnd,
                    size_t& nBehind) const;
 
+    std::uint64_t m_nSerial = 0; // of this index among every index made, for the memos of cells
     BoxS m_oGridBox; // over every piece box
     double m_dCell = 1.0;
     CellTableS m_oCells; // the pieces that pass through each cell

@@ -12,6 +12,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <typeinfo>
 
 namespace KRT
 {
@@ -202,6 +203,7 @@ struct SearchS
     std::vector<CandidateS> vecCandidates;
     std::vector<double> vecFeet;
     std::vector<std::pair<double, int>> vecHeap; // squared box distance, tree node
+    Detail::CellMemoS oCell; // of the last point, for the next
     // What the search has taken of each piece, its feet or the gap before it, so that a piece
     // that several cells and the tree hand on is taken once: the few a search takes as a
     // list, and once they grow many, as the search that last took each.
@@ -311,11 +313,11 @@ void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
 }
 
 // A place on a straight from its start vertex, as the straight evaluates it but with the
-// vertex's unit vector instead of a sine and cosine each time.
-void LocateOnStraight(const GMP::SegmentC& oStraight, const VertexS& oStart, CandidateS& oCandidate)
+// vertex's unit vector instead of a sine and cosine each time; the end vertex holds its length.
+void LocateOnStraight(const GMP::SegmentC& oStraight, const VertexS& oStart, const VertexS& oEnd, CandidateS& oCandidate)
 {
-    oCandidate.oBase = oCandidate.dS == oStraight.GetLength() ? oStraight.GetEndPoint().Get2D()
-                                                              : oStraight.GetStartPoint().Get2D() + oStart.oTangent * oCandidate.dS;
+    oCandidate.oBase = oCandidate.dS == oEnd.dS ? oStraight.GetEndPointRef().Get2D()
+                                                : oStraight.GetStartPointRef().Get2D() + oStart.oTangent * oCandidate.dS;
     oCandidate.dDirection = oStart.dDirection;
     oCandidate.poTangent = &oStart;
 }
@@ -375,27 +377,50 @@ struct StringlineC::DataS
     PolylineC oPolyline;
     mutable std::shared_ptr<const ElementTreeS> spTree;
     mutable std::shared_ptr<const PieceIndexS> spPieces;
-    // Per plan element the path it belongs to: a new path starts where an element does
-    // not begin at its predecessor's end.
-    mutable std::vector<size_t> vecPaths;
+    // What the results on a plan element write of it, found once for every element: the path
+    // it belongs to (a new path starts where an element does not begin at its predecessor's
+    // end), its kinds and length, and its radius where that is one all along.
+    struct ElementFactsS
+    {
+        size_t nPath = 0;
+        GMP::GeometryBaseC::GeometryTypeE eType = GMP::GeometryBaseC::GT_Unknown;
+        int nSegmentType = SEG_Unknown;
+        double dLength = 0.0;
+        bool bOneRadius = false;
+        ValueC oRadius;
+    };
+    mutable std::vector<ElementFactsS> vecFacts;
 
-    size_t PathOf(size_t nElement) const
+    const ElementFactsS& FactsOf(size_t nElement) const
     {
-        if (vecPaths.size() != vecHorizontal.size())
+        if (vecFacts.size() != vecHorizontal.size())
         {
-            FindPaths();
+            FindFacts();
         }
-        // A line of one path, as most are, answers without looking its element up.
-        return nElement < vecPaths.size() && vecPaths.back() > 0 ? vecPaths[nElement] : 0;
+        return vecFacts[nElement];
     }
-    // Apart from PathOf, which every result asks and which finds them once.
-    [[gnu::noinline]] void FindPaths() const
+    // Apart from FactsOf, which every result asks and which finds them once.
+    [[gnu::noinline]] void FindFacts() const
     {
-        vecPaths.assign(vecHorizontal.size(), 0);
-        for (size_t i = 1; i < vecHorizontal.size(); ++i)
+        vecFacts.assign(vecHorizontal.size(), ElementFactsS());
+        for (size_t i = 0; i < vecHorizontal.size(); ++i)
         {
-            const double dJump = vecHorizontal[i]->GetFromPoint().Get2D().DistanceTo(vecHorizontal[i - 1]->GetToPoint().Get2D());
-            vecPaths[i] = vecPaths[i - 1] + (dJump > PATH_JUMP ? 1 : 0);
+            const GMP::SegmentC& oElement = *vecHorizontal[i];
+            ElementFactsS& oFacts = vecFacts[i];
+            if (i > 0)
+            {
+                const double dJump = oElement.GetFromPoint().Get2D().DistanceTo(vecHorizontal[i - 1]->GetToPoint().Get2D());
+                oFacts.nPath = vecFacts[i - 1].nPath + (dJump > PATH_JUMP ? 1 : 0);
+            }
+            oFacts.eType = oElement.GetGeometryType();
+            oFacts.nSegmentType = SegmentTypeOf(oElement, oFacts.eType, false);
+            oFacts.dLength = oElement.GetLength();
+            // A straight has no radius; an arc's curvature is the same at every s.
+            oFacts.bOneRadius = oFacts.eType == GMP::GeometryBaseC::GT_LineSegment || typeid(oElement) == typeid(GMP::CircularArcC);
+            if (oFacts.bOneRadius)
+            {
+                oFacts.oRadius = RadiusAt(oElement, oFacts.eType, 0.0);
+            }
         }
     }
 
@@ -675,6 +700,7 @@ struct StringlineC::DataS
                     double dPointHeight, Polyline3DInfoC* poInfo) const
     {
         const GMP::SegmentC& oElement = *vecHorizontal[oCandidate.nElement];
+        const ElementFactsS& oFacts = FactsOf(oCandidate.nElement);
         const GMP::Point2DC oBase = oCandidate.oBase;
         double dDirection = oCandidate.dDirection;
         oResult.SetExtStatus(ALN_Horizontal, oCandidate.nStatus);
@@ -697,9 +723,9 @@ struct StringlineC::DataS
                                               : RightNormal(dDirection);
             oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(oNormal)));
             const bool bInside = oCandidate.nStatus == EXT_None;
-            const GMP::GeometryBaseC::GeometryTypeE eType = bInside ? oElement.GetGeometryType() : GMP::GeometryBaseC::GT_LineSegment;
-            oResult.SetRadius(ALN_Horizontal, bInside ? RadiusAt(oElement, eType, oCandidate.dS) : ValueC());
-            oResult.SetElementType(ALN_Horizontal, bInside ? SegmentTypeOf(oElement, eType, false) : SEG_Line);
+            const GMP::GeometryBaseC::GeometryTypeE eType = bInside ? oFacts.eType : GMP::GeometryBaseC::GT_LineSegment;
+            oResult.SetRadius(ALN_Horizontal, !bInside ? ValueC() : oFacts.bOneRadius ? oFacts.oRadius : RadiusAt(oElement, eType, oCandidate.dS));
+            oResult.SetElementType(ALN_Horizontal, bInside ? oFacts.nSegmentType : SEG_Line);
             oResult.SetSecondCode(ALN_Horizontal, eType);
         }
         oResult.SetDirection(ALN_Horizontal, ValueC(Normalize(dDirection)));
@@ -708,13 +734,13 @@ struct StringlineC::DataS
             auto& oInfo = poInfo->aoAlignment[0];
             oInfo.nIndex = oCandidate.nElement;
             oInfo.oStart = ValueC(vecStarts[oCandidate.nElement]);
-            oInfo.oLength = ValueC(oElement.GetLength());
+            oInfo.oLength = ValueC(oFacts.dLength);
             oInfo.nStatus = oCandidate.nStatus;
             oInfo.oStartPoint = oElement.GetStartPointRef();
             oInfo.oEndPoint = oElement.GetEndPointRef();
             oInfo.bFirst = oCandidate.nElement == 0;
             oInfo.bLast = oCandidate.nElement + 1 == vecHorizontal.size();
-            poInfo->nPath = PathOf(oCandidate.nElement);
+            poInfo->nPath = oFacts.nPath;
         }
         FillVertical(oResult, oBase, oCandidate.dDistance, dPointHeight, poInfo);
         oResult.MirrorFirstPart();
@@ -761,20 +787,30 @@ struct StringlineC::DataS
         {
             return;
         }
-        oSearch.vecFeet.clear();
         const GMP::SegmentC& oElement = *vecHorizontal[oPiece.nElement];
+        if (oPiece.bStraight)
+        {
+            // The straight's one foot as it finds it itself: how far the point lies ahead of its
+            // start, the start vertex's value, held to the straight.
+            if (dAheadA < -FOOT_SLACK || dAheadA > oB.dS + FOOT_SLACK)
+            {
+                return;
+            }
+            const double dS = std::clamp(dAheadA, 0.0, oB.dS);
+            if (dS >= oA.dS && (dS < oB.dS || (oPiece.bLast && dS <= oB.dS)))
+            {
+                CandidateS oCandidate(oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None);
+                LocateOnStraight(oElement, oA, oB, oCandidate);
+                AddLocated(oCandidate, oQuery, oSearch.vecCandidates);
+            }
+            return;
+        }
+        oSearch.vecFeet.clear();
         oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, oPiece.bLast, FOOT_SLACK, oSearch.vecFeet);
         for (double dS : oSearch.vecFeet)
         {
             CandidateS oCandidate(oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None);
-            if (oPiece.bStraight)
-            {
-                LocateOnStraight(oElement, oA, oCandidate);
-            }
-            else
-            {
-                Locate(oElement, oCandidate);
-            }
+            Locate(oElement, oCandidate);
             AddLocated(oCandidate, oQuery, oSearch.vecCandidates);
         }
     }
@@ -1005,7 +1041,7 @@ bool StringlineC::AddHorizontalElement(const GMP::SegmentC& oElement)
     m_poData->vecStarts.push_back(m_poData->vecStarts.back() + oElement.GetLength());
     m_poData->spTree.reset();
     m_poData->spPieces.reset();
-    m_poData->vecPaths.clear();
+    m_poData->vecFacts.clear();
     return true;
 }
 
@@ -1086,7 +1122,7 @@ void StringlineC::Clear()
     m_poData->oPolyline = PolylineC();
     m_poData->spTree.reset();
     m_poData->spPieces.reset();
-    m_poData->vecPaths.clear();
+    m_poData->vecFacts.clear();
 }
 
 double StringlineC::GetLength() const { return m_poData->vecStarts.back(); }
@@ -1460,7 +1496,7 @@ int StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoint, InfoCollection
     oFeet.TakeBest(0);
     // The cells around the point hold what lies near it; the tree searches on for a point
     // whose reach leaves them.
-    if (!oPieces.VisitNear(oQuery, 2.0 * PIECE_MARGIN, oFeet))
+    if (!oPieces.VisitNear(oQuery, 2.0 * PIECE_MARGIN, oFeet, oSearch.oCell))
     {
         oFeet.SearchTree();
     }

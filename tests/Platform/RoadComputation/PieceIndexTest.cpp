@@ -3,6 +3,7 @@
 #include "PieceIndex.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -76,13 +77,14 @@ void ExpectTheGridHandsOnWhatLiesWithin(const std::vector<GMP::RefCountPtrC<GMP:
     std::uniform_int_distribution<size_t> oElementOf(0, vecElements.size() - 1);
     std::uniform_real_distribution<double> oUnit(0.0, 1.0);
     std::uniform_real_distribution<double> oOff(-dSpread, dSpread);
+    KRT::Detail::CellMemoS oMemo;
     for (int i = 0; i < 600; ++i)
     {
         const GMP::SegmentC& oElement = *vecElements[oElementOf(oRandom)];
         const GMP::Point2DC oQuery = oElement.EvaluatePoint(oUnit(oRandom) * oElement.GetLength()) + GMP::Point2DC(oOff(oRandom), oOff(oRandom));
         const double dReach = 1.0 + 2.0 * dSpread * oUnit(oRandom);
         RecordingVisitorC oNear(dReach);
-        if (!oIndex.VisitNear(oQuery, 2e-6, oNear))
+        if (!oIndex.VisitNear(oQuery, 2e-6, oNear, oMemo))
         {
             // The tree searches on: only for a reach the three rings around the cell may not hold.
             EXPECT_GT(dReach, 3.0 * 20.0 - 1e-6) << "point " << i;
@@ -148,4 +150,61 @@ TEST(PieceIndexTest, TheCellsListsHandOnWhatLiesWithinTheReach)
     ExpectTheGridHandsOnWhatLiesWithin(ElementsOf(oShort), 6.0, 63u);
     // Reaching past the rings the grid searches, for the tree to search on.
     ExpectTheGridHandsOnWhatLiesWithin(ElementsOf(oLong), 40.0, 64u);
+}
+
+TEST(PieceIndexTest, TheCellKeptFromThePointBeforeHandsOnWhatALookUpOfTheCellDoes)
+{
+    // A walk along a line whose points share cells, on that line's index and on another line's
+    // from the same corner in turn, with one memo kept over both; then back again once the
+    // walked line's index has been built anew in its own place from a line of a third shape:
+    // each point must be handed the pieces that a look-up of its own cell in the index as it
+    // is hands on.
+    const auto fnElements = [](bool bClockwise, double dStraight) {
+        KRT::StringlineC oLine;
+        AlignmentBuilderC oBuilder(oLine, GMP::Point3DC(E0, N0), 0.8);
+        oBuilder.Line(dStraight);
+        oBuilder.Transition(TT::TT_Clothoid, UNDEF, 120.0, 50.0, bClockwise);
+        oBuilder.Arc(120.0, 60.0, bClockwise);
+        oBuilder.Transition(TT::TT_Clothoid, 120.0, UNDEF, 50.0, bClockwise);
+        oBuilder.Line(90.0);
+        return ElementsOf(oLine);
+    };
+    KRT::StringlineC oWalked;
+    for (const auto& spElement : fnElements(false, 90.0))
+    {
+        ASSERT_TRUE(oWalked.AddHorizontalElement(*spElement));
+    }
+    std::vector<GMP::Point2DC> vecWalk;
+    for (double dAlong = 0.0; dAlong < oWalked.GetLength(); dAlong += 0.3)
+    {
+        GMP::RefCountPtrC<KRT::Compute3DResultC> spAt;
+        ASSERT_TRUE(oWalked.ComputeAtDistance(dAlong, 20.0 * std::sin(0.02 * dAlong), 0.0, spAt));
+        vecWalk.push_back(spAt->GetPoint().Get2D());
+    }
+    std::optional<PieceIndexS> oBuiltAnew(std::in_place, ElementsOf(oWalked));
+    const PieceIndexS oOther(fnElements(true, 90.0));
+    KRT::Detail::CellMemoS oKept;
+    for (int nRound = 0; nRound < 2; ++nRound)
+    {
+        // The first walk ends on the index built anew, and the second starts on it there.
+        for (size_t j = 0; j < vecWalk.size(); ++j)
+        {
+            const GMP::Point2DC& oQuery = vecWalk[nRound == 0 ? j : vecWalk.size() - 1 - j];
+            for (const PieceIndexS* poIndex : {nRound == 0 ? &oOther : &*oBuiltAnew, nRound == 0 ? &*oBuiltAnew : &oOther})
+            {
+                for (const double dReach : {5.0, 45.0})
+                {
+                    RecordingVisitorC oWithKept(dReach);
+                    RecordingVisitorC oLookedUp(dReach);
+                    KRT::Detail::CellMemoS oNew;
+                    const bool bNear = poIndex->VisitNear(oQuery, 2e-6, oWithKept, oKept);
+                    ASSERT_EQ(poIndex->VisitNear(oQuery, 2e-6, oLookedUp, oNew), bNear) << "point " << j;
+                    EXPECT_EQ(oLookedUp.setFeet, oWithKept.setFeet) << "point " << j;
+                    EXPECT_EQ(oLookedUp.setOther, oWithKept.setOther) << "point " << j;
+                    EXPECT_EQ(oLookedUp.setGaps, oWithKept.setGaps) << "point " << j;
+                }
+            }
+        }
+        oBuiltAnew.emplace(fnElements(false, 60.0));
+    }
 }
