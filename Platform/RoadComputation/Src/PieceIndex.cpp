@@ -394,6 +394,23 @@ const PieceIndexS::CellS* PieceIndexS::CellTableS::Find(std::int32_t nX, std::in
     return oCell.nCount != 0 ? &oCell : nullptr;
 }
 
+// The next position of a survey lies as a rule in the same cell or one beside it: the home
+// slots of the cells around are asked from memory now, while this search works, as the
+// slots of a long line's table are spread over it and read a lap of the line apart.
+void PieceIndexS::CellTableS::PrefetchAround(std::int32_t nX, std::int32_t nY) const
+{
+    for (std::int32_t nDx = -1; nDx <= 1; ++nDx)
+    {
+        for (std::int32_t nDy = -1; nDy <= 1; ++nDy)
+        {
+            if ((nDx == 0) != (nDy == 0))
+            {
+                __builtin_prefetch(&vecCells[SlotOf(CellKey(nX + nDx, nY + nDy), nShift)]);
+            }
+        }
+    }
+}
+
 bool PieceIndexS::NearGrid(const GMP::Point2DC& oQuery) const
 {
     const double dOutside = GRID_RINGS * m_dCell;
@@ -409,7 +426,9 @@ bool PieceIndexS::VisitNear(const GMP::Point2DC& oQuery, double dMargin, PieceVi
     const GMP::Point2DC oFrom = oQuery - m_oGridBox.oMin;
     const std::int32_t nX = CellOf(oFrom.GetX());
     const std::int32_t nY = CellOf(oFrom.GetY());
-    if (const CellS* poNear = m_oNear.Find(nX, nY))
+    const CellS* poNear = m_oNear.Find(nX, nY);
+    m_oNear.PrefetchAround(nX, nY);
+    if (poNear != nullptr)
     {
         for (std::uint32_t i = poNear->nStart; i < poNear->nStart + poNear->nCount; ++i)
         {
