@@ -404,6 +404,23 @@ const PieceIndexS::CellS* PieceIndexS::CellTableS::Find(std::int32_t nX, std::in
     return oCell.nCount != 0 ? &oCell : nullptr;
 }
 
+// The next position of a survey lies as a rule in the same cell or one beside it: the home
+// slots of the cells around are asked from memory now, while this search works, as the
+// slots of a long line's table are spread over it and read a lap of the line apart.
+void PieceIndexS::CellTableS::PrefetchAround(std::int32_t nX, std::int32_t nY) const
+{
+    for (std::int32_t nDx = -1; nDx <= 1; ++nDx)
+    {
+        for (std::int32_t nDy = -1; nDy <= 1; ++nDy)
+        {
+            if ((nDx == 0) != (nDy == 0))
+            {
+                __builtin_prefetch(&vecCells[SlotOf(CellKey(nX + nDx, nY + nDy), nShift)]);
+            }
+        }
+    }
+}
+
 bool PieceIndexS::NearGrid(const GMP::Point2DC& oQuery) const
 {
     const double dOutside = GRID_RINGS * m_dCell;
@@ -451,6 +468,17 @@ void PieceIndexS::Remember(const GMP::Point2DC& oFrom, CellMemoS& oMemo) const
     const std::int32_t nX = CellOf(oFrom.GetX());
     const std::int32_t nY = CellOf(oFrom.GetY());
     const CellS* poNear = m_oNear.Find(nX, nY);
+    // A walk that steps into a cell beside the last one steps on into one beside this: those
+    // are asked from memory ahead where the table is too large to stay in the nearer caches
+    // between two laps of the line. Points that jump about would only fetch what they never
+    // read, and a small table's slots are at hand anyway.
+    constexpr size_t CACHED_TABLE_BYTES = 128 * 1024;
+    const bool bWalking = oMemo.nIndex == m_nSerial && std::abs(std::int64_t{nX} - oMemo.nX) <= 1 &&
+                          std::abs(std::int64_t{nY} - oMemo.nY) <= 1;
+    if (bWalking && m_oNear.vecCells.size() * sizeof(CellS) > CACHED_TABLE_BYTES)
+    {
+        m_oNear.PrefetchAround(nX, nY);
+    }
     oMemo.nX = nX;
     oMemo.nY = nY;
     oMemo.nNearStart = poNear != nullptr ? poNear->nStart : 0;

@@ -172,6 +172,7 @@ private:
         std::vector<CellS> vecCells; // open addressing, a power of two long
         std::vector<CellRunS> vecRuns;
         const CellS* Find(std::int32_t nX, std::int32_t nY) const;
+        void PrefetchAround(std::int32_t nX, std::int32_t nY) const;
     };
     // Cells by their column and row, each with runs of m_oCells by their place there.
     struct RingTableS
