@@ -176,7 +176,10 @@ void PieceIndexS::BuildRuns(int nNode, const std::vector<RunS>& vecPieceRuns)
 // falls strictly along each element, and rises at a joint by at most the joint's jump: so a
 // vertex of the run lies no farther ahead of the point than any vertex before it, plus the
 // jumps.
-double PieceIndexS::RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Point2DC& oQuery, double& dTurn) const
+// Inline, as the search's other steps below: a function of a shared library is otherwise
+// kept as a call, in case another library replaces it, and a search takes them all for
+// every run it visits.
+inline double PieceIndexS::RunSlack(const RunS& oRun, const BoxS& oBox, const GMP::Point2DC& oQuery, double& dTurn) const
 {
     const double dFar2 = oBox.SquaredFarthestFrom(oQuery);
     if (!oRun.bSmooth || 4.0 * oRun.dCurvature * oRun.dCurvature * dFar2 >= 1.0)
@@ -421,7 +424,7 @@ void PieceIndexS::CellTableS::PrefetchAround(std::int32_t nX, std::int32_t nY) c
     }
 }
 
-bool PieceIndexS::NearGrid(const GMP::Point2DC& oQuery) const
+inline bool PieceIndexS::NearGrid(const GMP::Point2DC& oQuery) const
 {
     const double dOutside = GRID_RINGS * m_dCell;
     return !m_oCells.vecCells.empty() && m_oGridBox.SquaredDistanceTo(oQuery) <= dOutside * dOutside;
@@ -495,7 +498,7 @@ void PieceIndexS::Remember(const GMP::Point2DC& oFrom, CellMemoS& oMemo) const
 
 // A ring of cells lies no nearer to the point than the sides of the square of the rings
 // inside it; once that is beyond the reach, every piece within it has been handed on.
-bool PieceIndexS::ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::int32_t nY, std::int32_t nRing,
+inline bool PieceIndexS::ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::int32_t nY, std::int32_t nRing,
                               const PieceVisitorI& oVisitor) const
 {
     const double dInner = std::min({oFrom.GetX() - (nX - nRing + 1) * m_dCell, (nX + nRing) * m_dCell - oFrom.GetX(),
@@ -507,7 +510,7 @@ bool PieceIndexS::ReachInside(const GMP::Point2DC& oFrom, std::int32_t nX, std::
 // A run's pieces are handed on but for those that the foot function at a few of its vertices
 // shows to lie wholly ahead of the point or behind it. Of the pieces behind, the first may
 // still have a gap before it.
-void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
+inline void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery, double dMargin, PieceVisitorI& oVisitor) const
 {
     if (oCellRun.oBox.SquaredDistanceTo(oQuery) > oVisitor.Reach2())
     {
@@ -537,7 +540,7 @@ void PieceIndexS::VisitRun(const CellRunS& oCellRun, const GMP::Point2DC& oQuery
 // ahead of the point and every vertex beyond another behind it. The vertex where the value
 // would vanish at a fall of one narrows both again, as Newton's steps close in on a root;
 // the pieces left between are the run's pieces [nAheadEnd, nBehind).
-void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, const VertexS& oFirstVertex,
+inline void PieceIndexS::NarrowRun(const GMP::Point2DC& oQuery, double dBound, double dTurn, const VertexS& oFirstVertex,
                             size_t& nAheadEnd, size_t& nBehind) const
 {
     constexpr int MAX_STEPS = 8;

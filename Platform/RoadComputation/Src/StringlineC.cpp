@@ -193,7 +193,7 @@ struct CandidateS
     GMP::Point2DC oBase; // its plan point and direction once located
     double dDirection = 0.0;
     double dApart = 0.0; // from the projected point
-    const VertexS* poTangent = nullptr; // a vertex whose tangent has that direction, if known
+    GMP::Point2DC oNormal; // to the right of that direction
 };
 
 // What a projection collects, kept from one search to the next so that a search allocates
@@ -307,9 +307,12 @@ struct SearchS
     }
 };
 
+// The normal is taken here, beside the point: a foot's sine and cosine then run while its
+// point is still being evaluated, rather than after the whole search.
 void Locate(const GMP::SegmentC& oElement, CandidateS& oCandidate)
 {
     PointOnOrBeyond(oElement, oCandidate.dS, oCandidate.oBase, oCandidate.dDirection);
+    oCandidate.oNormal = RightNormal(oCandidate.dDirection);
 }
 
 // A place on a straight from its start vertex, as the straight evaluates it but with the
@@ -319,7 +322,7 @@ void LocateOnStraight(const GMP::SegmentC& oStraight, const VertexS& oStart, con
     oCandidate.oBase = oCandidate.dS == oEnd.dS ? oStraight.GetEndPointRef().Get2D()
                                                 : oStraight.GetStartPointRef().Get2D() + oStart.oTangent * oCandidate.dS;
     oCandidate.dDirection = oStart.dDirection;
-    oCandidate.poTangent = &oStart;
+    oCandidate.oNormal = GMP::Point2DC(oStart.oTangent.GetY(), -oStart.oTangent.GetX());
 }
 
 // At a joint the profile may change too: of an element's end, the values off the plan are
@@ -718,10 +721,7 @@ struct StringlineC::DataS
         }
         else
         {
-            const GMP::Point2DC oNormal = oCandidate.poTangent != nullptr
-                                              ? GMP::Point2DC(oCandidate.poTangent->oTangent.GetY(), -oCandidate.poTangent->oTangent.GetX())
-                                              : RightNormal(dDirection);
-            oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(oNormal)));
+            oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(oCandidate.oNormal)));
             const bool bInside = oCandidate.nStatus == EXT_None;
             const GMP::GeometryBaseC::GeometryTypeE eType = bInside ? oFacts.eType : GMP::GeometryBaseC::GT_LineSegment;
             oResult.SetRadius(ALN_Horizontal, !bInside ? ValueC() : oFacts.bOneRadius ? oFacts.oRadius : RadiusAt(oElement, eType, oCandidate.dS));
@@ -755,11 +755,12 @@ struct StringlineC::DataS
         return std::sqrt(oDelta.Dot(oDelta));
     }
 
-    // A located candidate with its distance from the query.
-    static void AddLocated(CandidateS& oCandidate, const GMP::Point2DC& oQuery, std::vector<CandidateS>& vecCandidates)
+    // A foot's candidate is made in its place among the others and located there: one made
+    // beside them and copied in would be read back in wider loads than its fields were just
+    // written with, which waits for those stores to reach the cache, a foot at a time.
+    static CandidateS& NewFoot(std::vector<CandidateS>& vecCandidates, size_t nElement, double dS, double dDistance)
     {
-        oCandidate.dApart = Apart(oQuery, oCandidate.oBase);
-        vecCandidates.push_back(oCandidate);
+        return vecCandidates.emplace_back(nElement, dS, dDistance, EXT_None);
     }
 
     // A place on the end tangent of a cached vertex.
@@ -768,7 +769,7 @@ struct StringlineC::DataS
     {
         oCandidate.oBase = oEnd.oPoint + oEnd.oTangent * (oCandidate.dS - oEnd.dS);
         oCandidate.dDirection = oEnd.dDirection;
-        oCandidate.poTangent = &oEnd;
+        oCandidate.oNormal = GMP::Point2DC(oEnd.oTangent.GetY(), -oEnd.oTangent.GetX());
         oCandidate.dApart = Apart(oQuery, oCandidate.oBase);
         vecCandidates.push_back(oCandidate);
     }
@@ -799,9 +800,9 @@ struct StringlineC::DataS
             const double dS = std::clamp(dAheadA, 0.0, oB.dS);
             if (dS >= oA.dS && (dS < oB.dS || (oPiece.bLast && dS <= oB.dS)))
             {
-                CandidateS oCandidate(oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None);
+                CandidateS& oCandidate = NewFoot(oSearch.vecCandidates, oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS);
                 LocateOnStraight(oElement, oA, oB, oCandidate);
-                AddLocated(oCandidate, oQuery, oSearch.vecCandidates);
+                oCandidate.dApart = Apart(oQuery, oCandidate.oBase);
             }
             return;
         }
@@ -809,9 +810,9 @@ struct StringlineC::DataS
         oElement.FindPieceFeet(oQuery, oA.dS, oB.dS, dAheadA, dAheadB, oPiece.bLast, FOOT_SLACK, oSearch.vecFeet);
         for (double dS : oSearch.vecFeet)
         {
-            CandidateS oCandidate(oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS, EXT_None);
+            CandidateS& oCandidate = NewFoot(oSearch.vecCandidates, oPiece.nElement, dS, vecStarts[oPiece.nElement] + dS);
             Locate(oElement, oCandidate);
-            AddLocated(oCandidate, oQuery, oSearch.vecCandidates);
+            oCandidate.dApart = Apart(oQuery, oCandidate.oBase);
         }
     }
 
@@ -1347,7 +1348,7 @@ bool StringlineC::Evaluate(double dDistance, double dHorizontalOffset, double dV
         oCandidate = {nLast, dDistance - oData.vecStarts[nLast], dDistance, EXT_After};
     }
     Locate(*oData.vecHorizontal[oCandidate.nElement], oCandidate);
-    const GMP::Point2DC oAtOffset = oCandidate.oBase + RightNormal(oCandidate.dDirection) * dHorizontalOffset;
+    const GMP::Point2DC oAtOffset = oCandidate.oBase + oCandidate.oNormal * dHorizontalOffset;
     auto* poResult = new Compute3DResultC;
     spResult.Reset(poResult);
     oData.FillResult(*poResult, oCandidate, oAtOffset, GMP::UNDEFINED_DOUBLE, dynamic_cast<Polyline3DInfoC*>(poInfo));
@@ -1375,7 +1376,7 @@ bool StringlineC::ComputeAtElementEnd(double dDistance, const Compute3DResultC& 
     const size_t nElement = poInfo->aoAlignment[0].nIndex;
     const GMP::SegmentC& oElement = *oData.vecHorizontal[nElement];
     CandidateS oEnd{nElement, dDistance - oData.vecStarts[nElement], dDistance, EXT_None};
-    Locate(oElement, oEnd);
+    PointOnOrBeyond(oElement, oEnd.dS, oEnd.oBase, oEnd.dDirection);
     auto* poResult = new Compute3DResultC(oInside);
     spResult.Reset(poResult);
     poResult->SetBasePt(GMP::Point3DC(oEnd.oBase, oInside.GetBasePt().GetZ()));

@@ -462,7 +462,9 @@ double TransitionCurveC::SolveAbscissa(double dU) const
     return m_vecNodes[static_cast<size_t>(nPiece)] + SeriesChord(nPiece, (dU - nPiece * dStep) / dStep);
 }
 
-double TransitionCurveC::CanonicalDirection(double dU) const
+// The direction and curvature are evaluated within EvaluateDirection and EvaluateCurvature
+// themselves: Newton's steps ask for both at every step, otherwise one or two calls deep.
+[[gnu::always_inline]] inline double TransitionCurveC::CanonicalDirection(double dU) const
 {
     const double dDelta = m_dLarge - m_dSmall;
     switch (m_eType)
@@ -483,7 +485,7 @@ double TransitionCurveC::CanonicalDirection(double dU) const
     return m_dSmall * dU + dDelta * dU * dU / (2.0 * m_dLength);
 }
 
-double TransitionCurveC::CanonicalCurvature(double dU) const
+[[gnu::always_inline]] inline double TransitionCurveC::CanonicalCurvature(double dU) const
 {
     const double dDelta = m_dLarge - m_dSmall;
     switch (m_eType)
@@ -517,7 +519,7 @@ double TransitionCurveC::CanonicalCurvature(double dU) const
     return bMirrored ? Point2DC(oPoint.GetX(), -oPoint.GetY()) : oPoint;
 }
 
-double TransitionCurveC::LocalDirection(double dS) const
+[[gnu::always_inline]] inline double TransitionCurveC::LocalDirection(double dS) const
 {
     const double dDirection = m_bGrowing ? CanonicalDirection(dS)
                                          : CanonicalDirection(CanonicalOf(dS)) - m_dCanonicalEndDirection;
