@@ -325,6 +325,17 @@ void LocateOnStraight(const GMP::SegmentC& oStraight, const VertexS& oStart, con
     oCandidate.oNormal = GMP::Point2DC(oStart.oTangent.GetY(), -oStart.oTangent.GetX());
 }
 
+// The two parts of a result as found are the same: each value goes to both as it is made.
+// Copied afterwards, the values were read back just after they were stored, the element kind
+// with the geometry type in one load wider than either store, and such a load waits for the
+// stores to reach the cache; the copy also took and let go of the base point's reference.
+template <typename SetT>
+[[gnu::always_inline]] inline void InBothParts(const SetT& fnSet)
+{
+    fnSet(0);
+    fnSet(1);
+}
+
 // At a joint the profile may change too: of an element's end, the values off the plan are
 // those of its own side, found by an evaluation just inside it.
 void TakeOffPlanValues(Compute3DResultC& oEnd, const Compute3DResultC& oInside)
@@ -654,35 +665,39 @@ struct StringlineC::DataS
         std::optional<double> oWithin;
         // A line without profile has no height anywhere: nothing to look up.
         const bool bHeight = !vecVertical.empty() && ProfileAt(dDistance, dHeight, dDirection, nStatus, nElement, nKept, &oWithin);
-        oResult.SetExtStatus(ALN_Vertical, nStatus);
-        oResult.SetDistance(ALN_Vertical, ValueC(dDistance));
+        InBothParts([&](int nPart) { oResult.SetExtStatus(ALN_Vertical, nStatus, nPart); });
+        InBothParts([&](int nPart) { oResult.SetDistance(ALN_Vertical, ValueC(dDistance), nPart); });
         if (!bHeight)
         {
-            oResult.SetElementType(ALN_Vertical, vecVertical.empty() ? SEG_None : (nStatus == EXT_InGap ? SEG_Gap : SEG_None));
-            oResult.SetBasePt(oPlanBase, GMP::UNDEFINED_DOUBLE);
-            oResult.SetHeight(ValueC());
-            oResult.SetDirection(ALN_Vertical, ValueC());
-            oResult.SetOffset(ALN_Vertical, ValueC());
-            oResult.SetRadius(ALN_Vertical, ValueC());
-            oResult.SetElementDistance(ALN_Vertical, ValueC());
-            oResult.SetSecondCode(ALN_Vertical, 0);
+            InBothParts([&](int nPart) { oResult.SetElementType(ALN_Vertical, vecVertical.empty() ? SEG_None : (nStatus == EXT_InGap ? SEG_Gap : SEG_None), nPart); });
+            InBothParts([&](int nPart) { oResult.SetBasePt(oPlanBase, GMP::UNDEFINED_DOUBLE, nPart); });
+            InBothParts([&](int nPart) { oResult.SetHeight(ValueC(), nPart); });
+            InBothParts([&](int nPart) { oResult.SetDirection(ALN_Vertical, ValueC(), nPart); });
+            InBothParts([&](int nPart) { oResult.SetOffset(ALN_Vertical, ValueC(), nPart); });
+            InBothParts([&](int nPart) { oResult.SetRadius(ALN_Vertical, ValueC(), nPart); });
+            InBothParts([&](int nPart) { oResult.SetElementDistance(ALN_Vertical, ValueC(), nPart); });
+            InBothParts([&](int nPart) { oResult.SetSecondCode(ALN_Vertical, 0, nPart); });
             return;
         }
-        oResult.SetBasePt(oPlanBase, dHeight);
-        oResult.SetHeight(ValueC(dHeight));
+        InBothParts([&](int nPart) { oResult.SetBasePt(oPlanBase, dHeight, nPart); });
+        InBothParts([&](int nPart) { oResult.SetHeight(ValueC(dHeight), nPart); });
         // The grade as an angle from the vertical; the offset across the grade from its angle.
         const double dGradeAngle = std::atan(std::tan(dDirection));
-        oResult.SetDirection(ALN_Vertical, ValueC(0.5 * std::numbers::pi - dGradeAngle));
-        oResult.SetOffset(ALN_Vertical, GMP::IsUndefined(dPointHeight) ? ValueC() : ValueC((dPointHeight - dHeight) * std::cos(dGradeAngle)));
+        const ValueC oGrade(0.5 * std::numbers::pi - dGradeAngle);
+        const ValueC oAbove = GMP::IsUndefined(dPointHeight) ? ValueC() : ValueC((dPointHeight - dHeight) * std::cos(dGradeAngle));
+        InBothParts([&](int nPart) { oResult.SetDirection(ALN_Vertical, oGrade, nPart); });
+        InBothParts([&](int nPart) { oResult.SetOffset(ALN_Vertical, oAbove, nPart); });
         const size_t nIndex = nElement >= 0 ? static_cast<size_t>(nElement) : (nElement == -1 ? 0 : vecVertical.size() - 1);
         const GMP::SegmentC& oElement = *vecVertical[nIndex];
         const double dX = ProfileX(dDistance);
         const double dWithin = dX - oElement.GetFromPoint().GetX();
-        oResult.SetElementDistance(ALN_Vertical, ValueC(dWithin));
+        InBothParts([&](int nPart) { oResult.SetElementDistance(ALN_Vertical, ValueC(dWithin), nPart); });
         const GMP::GeometryBaseC::GeometryTypeE eType = oElement.GetGeometryType();
-        oResult.SetElementType(ALN_Vertical, SegmentTypeOf(oElement, eType, true));
-        oResult.SetSecondCode(ALN_Vertical, eType);
-        oResult.SetRadius(ALN_Vertical, oWithin ? RadiusAt(oElement, eType, *oWithin) : ValueC());
+        const int nSegmentType = SegmentTypeOf(oElement, eType, true);
+        const ValueC oRadius = oWithin ? RadiusAt(oElement, eType, *oWithin) : ValueC();
+        InBothParts([&](int nPart) { oResult.SetElementType(ALN_Vertical, nSegmentType, nPart); });
+        InBothParts([&](int nPart) { oResult.SetSecondCode(ALN_Vertical, eType, nPart); });
+        InBothParts([&](int nPart) { oResult.SetRadius(ALN_Vertical, oRadius, nPart); });
         if (poInfo != nullptr)
         {
             auto& oInfo = poInfo->aoAlignment[1];
@@ -697,8 +712,8 @@ struct StringlineC::DataS
         }
     }
 
-    // Plan values of a candidate; the vertical values follow from its distance. Every value of
-    // the first part is written, the second is a copy of it.
+    // Plan values of a candidate; the vertical values follow from its distance. Every value is
+    // written to both parts.
     void FillResult(Project3DResultC& oResult, const CandidateS& oCandidate, const GMP::Point2DC& oQuery,
                     double dPointHeight, Polyline3DInfoC* poInfo) const
     {
@@ -706,29 +721,33 @@ struct StringlineC::DataS
         const ElementFactsS& oFacts = FactsOf(oCandidate.nElement);
         const GMP::Point2DC oBase = oCandidate.oBase;
         double dDirection = oCandidate.dDirection;
-        oResult.SetExtStatus(ALN_Horizontal, oCandidate.nStatus);
-        oResult.SetDistance(ALN_Horizontal, ValueC(oCandidate.dDistance));
-        oResult.SetElementDistance(ALN_Horizontal, ValueC(oCandidate.dS));
+        InBothParts([&](int nPart) { oResult.SetExtStatus(ALN_Horizontal, oCandidate.nStatus, nPart); });
+        InBothParts([&](int nPart) { oResult.SetDistance(ALN_Horizontal, ValueC(oCandidate.dDistance), nPart); });
+        InBothParts([&](int nPart) { oResult.SetElementDistance(ALN_Horizontal, ValueC(oCandidate.dS), nPart); });
         if (oCandidate.nStatus == EXT_InGap)
         {
             const double dBefore = vecHorizontal[oCandidate.nElement - 1]->GetToDir();
             dDirection = Normalize(dBefore + 0.5 * std::remainder(dDirection - dBefore, 2.0 * std::numbers::pi));
             const GMP::Point2DC oDelta = oQuery - oBase;
-            oResult.SetOffset(ALN_Horizontal, ValueC(std::copysign(oDelta.Length(), oDelta.Dot(RightNormal(dDirection)))));
-            oResult.SetRadius(ALN_Horizontal, ValueC());
-            oResult.SetElementType(ALN_Horizontal, SEG_Gap);
-            oResult.SetSecondCode(ALN_Horizontal, 0);
+            const ValueC oOffset(std::copysign(oDelta.Length(), oDelta.Dot(RightNormal(dDirection))));
+            InBothParts([&](int nPart) { oResult.SetOffset(ALN_Horizontal, oOffset, nPart); });
+            InBothParts([&](int nPart) { oResult.SetRadius(ALN_Horizontal, ValueC(), nPart); });
+            InBothParts([&](int nPart) { oResult.SetElementType(ALN_Horizontal, SEG_Gap, nPart); });
+            InBothParts([&](int nPart) { oResult.SetSecondCode(ALN_Horizontal, 0, nPart); });
         }
         else
         {
-            oResult.SetOffset(ALN_Horizontal, ValueC((oQuery - oBase).Dot(oCandidate.oNormal)));
+            const ValueC oOffset((oQuery - oBase).Dot(oCandidate.oNormal));
+            InBothParts([&](int nPart) { oResult.SetOffset(ALN_Horizontal, oOffset, nPart); });
             const bool bInside = oCandidate.nStatus == EXT_None;
             const GMP::GeometryBaseC::GeometryTypeE eType = bInside ? oFacts.eType : GMP::GeometryBaseC::GT_LineSegment;
-            oResult.SetRadius(ALN_Horizontal, !bInside ? ValueC() : oFacts.bOneRadius ? oFacts.oRadius : RadiusAt(oElement, eType, oCandidate.dS));
-            oResult.SetElementType(ALN_Horizontal, bInside ? oFacts.nSegmentType : SEG_Line);
-            oResult.SetSecondCode(ALN_Horizontal, eType);
+            const ValueC oRadius = !bInside ? ValueC() : oFacts.bOneRadius ? oFacts.oRadius : RadiusAt(oElement, eType, oCandidate.dS);
+            InBothParts([&](int nPart) { oResult.SetRadius(ALN_Horizontal, oRadius, nPart); });
+            InBothParts([&](int nPart) { oResult.SetElementType(ALN_Horizontal, bInside ? oFacts.nSegmentType : SEG_Line, nPart); });
+            InBothParts([&](int nPart) { oResult.SetSecondCode(ALN_Horizontal, eType, nPart); });
         }
-        oResult.SetDirection(ALN_Horizontal, ValueC(Normalize(dDirection)));
+        const ValueC oDirection(Normalize(dDirection));
+        InBothParts([&](int nPart) { oResult.SetDirection(ALN_Horizontal, oDirection, nPart); });
         if (poInfo != nullptr)
         {
             auto& oInfo = poInfo->aoAlignment[0];
@@ -743,7 +762,6 @@ struct StringlineC::DataS
             poInfo->nPath = oFacts.nPath;
         }
         FillVertical(oResult, oBase, oCandidate.dDistance, dPointHeight, poInfo);
-        oResult.MirrorFirstPart();
     }
 
     // How far a candidate lies from the query, which only ranks and bounds the candidates: the
