@@ -112,6 +112,11 @@ bool SetsModelC::TargetHasDistObservation(const TargetS& oTarget) const
     return false;
 }
 
+bool SetsModelC::IsTargetDistUsed(const TargetS& oTarget) const
+{
+    return oTarget.m_bUseDist && oTarget.m_bMeasureDist && TargetHasDistObservation(oTarget);
+}
+
 bool SetsModelC::SetHasDistObservation(size_t nSet) const
 {
     for (const TargetS& oTarget : m_vecTargets)
@@ -130,7 +135,7 @@ unsigned short SetsModelC::GetTargetCount(int eKind) const
     unsigned short unCount = 0;
     for (const TargetS& oTarget : m_vecTargets)
     {
-        const bool bDistUsed = oTarget.m_bMeasureDist && oTarget.m_bUseDist && TargetHasDistObservation(oTarget);
+        const bool bDistUsed = IsTargetDistUsed(oTarget);
         switch (eKind)
         {
         case TK_All:
@@ -687,8 +692,7 @@ bool SetsModelC::IsDistUsed(int eList, unsigned short unNumber) const
         {
             return false;
         }
-        const TargetS& oTarget = m_vecTargets[nIndex];
-        return oTarget.m_bUseDist && oTarget.m_bMeasureDist && TargetHasDistObservation(oTarget);
+        return IsTargetDistUsed(m_vecTargets[nIndex]);
     }
     if (eList == LIST_Set)
     {
