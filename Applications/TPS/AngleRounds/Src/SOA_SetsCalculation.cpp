@@ -366,7 +366,11 @@ bool ComputeAngleMeansOfPair(const TargetS& oA, const TargetS& oB, const std::ve
         !BeginAngleSums(pB, pSets, nSets, oSumsB, pReducedB, nStride, nSet))
     {
         // No set's angles used: neither target has means, and the first walk told its own flags.
-        return oSumsA.bMeasured && MeasuredFromSecondSet(oB, vecSets.size());
+        for (size_t n = 1; n < nSets; ++n)
+        {
+            oSumsB.bMeasured &= pB[n].m_bMeasured;
+        }
+        return oSumsA.bMeasured && oSumsB.bMeasured;
     }
     const LanesT dFirst = {oSumsA.dFirst, oSumsB.dFirst};
     LanesT R = {oSumsA.R, oSumsB.R};
@@ -470,7 +474,8 @@ std::vector<unsigned char> SetsModelC::GetTargetsDistUsed() const
     std::vector<unsigned char> vecUsed(m_vecTargets.size());
     for (size_t nTarget = 0; nTarget < m_vecTargets.size(); ++nTarget)
     {
-        vecUsed[nTarget] = IsTargetDistUsed(m_vecTargets[nTarget]);
+        const TargetS& oTarget = m_vecTargets[nTarget];
+        vecUsed[nTarget] = oTarget.m_bUseDist && oTarget.m_bMeasureDist && TargetHasDistObservation(oTarget);
     }
     return vecUsed;
 }

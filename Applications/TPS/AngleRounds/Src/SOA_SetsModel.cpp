@@ -112,11 +112,6 @@ bool SetsModelC::TargetHasDistObservation(const TargetS& oTarget) const
     return false;
 }
 
-bool SetsModelC::IsTargetDistUsed(const TargetS& oTarget) const
-{
-    return oTarget.m_bUseDist && oTarget.m_bMeasureDist && TargetHasDistObservation(oTarget);
-}
-
 bool SetsModelC::SetHasDistObservation(size_t nSet) const
 {
     for (const TargetS& oTarget : m_vecTargets)
@@ -135,7 +130,7 @@ unsigned short SetsModelC::GetTargetCount(int eKind) const
     unsigned short unCount = 0;
     for (const TargetS& oTarget : m_vecTargets)
     {
-        const bool bDistUsed = IsTargetDistUsed(oTarget);
+        const bool bDistUsed = oTarget.m_bMeasureDist && oTarget.m_bUseDist && TargetHasDistObservation(oTarget);
         switch (eKind)
         {
         case TK_All:
@@ -692,7 +687,8 @@ bool SetsModelC::IsDistUsed(int eList, unsigned short unNumber) const
         {
             return false;
         }
-        return IsTargetDistUsed(m_vecTargets[nIndex]);
+        const TargetS& oTarget = m_vecTargets[nIndex];
+        return oTarget.m_bUseDist && oTarget.m_bMeasureDist && TargetHasDistObservation(oTarget);
     }
     if (eList == LIST_Set)
     {

@@ -338,8 +338,6 @@ private:
     bool SetIndex(unsigned short unSet, size_t& nIndex) const;
     const MeasInfoS* FindMeasurement(unsigned short unTarget, unsigned short unSet) const;
     bool TargetHasDistObservation(const TargetS& oTarget) const;
-    // A target's distances used: measured, not removed, and some observation with one.
-    bool IsTargetDistUsed(const TargetS& oTarget) const;
     // Whether every observation from that target in that set on is measured.
     bool AreAllMeasuredFrom(unsigned short unFromTarget, unsigned short unFromSet) const;
     bool SetHasDistObservation(size_t nSet) const;
