@@ -26,7 +26,7 @@ std::string ForeignJob(const std::string& strBefore, const std::string& strValue
 {
     return strBefore + s_pszHeader + "INSERT INTO job_header VALUES(1, 'Other', " + strValues + ", 1);";
 }
-const char* const s_pszValues = "'Leica ''Captivate''', 'm\xC3\xA4rz\tline', 7, 46000.25, 46001";
+const char* const s_pszValues = "'Fieldbook ''Ridge''', 'm\xC3\xA4rz\tline', 7, 46000.25, 46001";
 } // namespace
 
 class HeaderPagesTest : public JobFixture
@@ -182,7 +182,7 @@ TEST_F(HeaderPagesTest, AJobReadFromItsPagesReadsAsTheEngineReadsItAndOthersAreL
     // The values another program wrote, as they are.
     ODM::JobInfoC oSmall;
     ASSERT_TRUE(ODM::DbHeaderPagesC::Read(Path("Small"), oSmall));
-    EXPECT_EQ(StringC(L"Leica 'Captivate'"), oSmall.GetCreator());
+    EXPECT_EQ(StringC(L"Fieldbook 'Ridge'"), oSmall.GetCreator());
     EXPECT_EQ(StringC(L"m\u00e4rz\tline"), oSmall.GetDescription());
     EXPECT_EQ(7, oSmall.GetSubKind());
     EXPECT_EQ(46000.25, oSmall.GetCreationTime());
