@@ -66,8 +66,8 @@ TEST_F(DesignFileTest, ThePIWalkOfTheDemoComputesAndCommitsThePlan)
     }
     EXPECT_NE(std::string::npos, strScreens.find("6168"));
     // The map labels each PI with its coordinates, each figure named by its letter.
-    for (const char* pszLabel : {"\"label\":\"E 1000.000\\nN 2000.000\"", "\"label\":\"E 1353.964\\nN 2206.989\"",
-                                 "\"label\":\"E 1438.631\\nN 2330.809\""})
+    for (const char* pszLabel : {"\"label\":\"E 1000.000 m\\nN 2000.000 m\"", "\"label\":\"E 1353.964 m\\nN 2206.989 m\"",
+                                 "\"label\":\"E 1438.631 m\\nN 2330.809 m\""})
     {
         EXPECT_NE(std::string::npos, strScreens.find(pszLabel)) << pszLabel;
     }

@@ -44,17 +44,26 @@ constexpr unsigned long TOK_EndDirection = 226;
 constexpr short PARAMETER_DECIMALS = 6;
 } // namespace
 
-HzTransitionDetailsPageC::ShapeS HzTransitionDetailsPageC::ShapeOf(const GMP::TransitionCurveC& oTransition)
+void HzTransitionDetailsPageC::ShowShape(const GMP::TransitionCurveC& oTransition, const ShapeLinesS& oLines)
 {
-    ShapeS oShape;
-    oShape.bClockwise = oTransition.IsClockwise();
     const int nSubType = oTransition.GetSpiralSubType();
-    oShape.bEntering =
+    const bool bEntering =
         nSubType == GMP::TransitionCurveC::ST_FullEntry || nSubType == GMP::TransitionCurveC::ST_PartialEntry;
-    oShape.dStartRadius = std::fabs(oTransition.GetStartRadius());
-    oShape.dEndRadius = std::fabs(oTransition.GetEndRadius());
-    oShape.dRadius = oShape.bEntering ? oShape.dEndRadius : oShape.dStartRadius;
-    return oShape;
+    const double dLength = oTransition.GetLength();
+    SetChoice(oLines.pTurn, oTransition.IsClockwise() ? TURN_Right : TURN_Left);
+    SetChoice(oLines.pSpiralType, bEntering ? SPIRAL_Entry : SPIRAL_Exit);
+    if (oTransition.IsPartial())
+    {
+        SetValue(oLines.pStartRadius, std::fabs(oTransition.GetStartRadius()));
+        SetValue(oLines.pEndRadius, std::fabs(oTransition.GetEndRadius()));
+    }
+    else
+    {
+        const double dRadius = std::fabs(bEntering ? oTransition.GetEndRadius() : oTransition.GetStartRadius());
+        SetValue(oLines.pRadius, dRadius);
+        SetValue(oLines.pParameter, std::sqrt(dRadius * dLength));
+    }
+    SetValue(oLines.pLength, dLength);
 }
 
 bool HzTransitionDetailsPageC::ProposedShape(const CVEditorModelC& oModel, ShapeS& oShape)
@@ -69,7 +78,6 @@ bool HzTransitionDetailsPageC::ProposedShape(const CVEditorModelC& oModel, Shape
     oShape.bEntering = false;
     oShape.bClockwise = bClockwise;
     oShape.dRadius = std::fabs(dRadius);
-    oShape.dStartRadius = oShape.dRadius;
     return true;
 }
 
@@ -174,23 +182,9 @@ void HzTransitionDetailsPageC::UpdateCtrls()
         ElementPageAbstractC::UpdateCtrls();
         return;
     }
-    const double dLength = poCopy->GetLength();
-    const ShapeS oShape = ShapeOf(*poCopy);
-    m_pEndChainage->SetChainage(dStart + dLength);
+    m_pEndChainage->SetChainage(dStart + poCopy->GetLength());
     SetValue(m_pStartAzimuth, MAT::ConvertAzimuthDirection(poCopy->GetStartDirection()));
-    SetChoice(m_pTurn, oShape.bClockwise ? TURN_Right : TURN_Left);
-    SetChoice(m_pSpiralType, oShape.bEntering ? SPIRAL_Entry : SPIRAL_Exit);
-    if (poCopy->IsPartial())
-    {
-        SetValue(m_pStartRadius, oShape.dStartRadius);
-        SetValue(m_pEndRadius, oShape.dEndRadius);
-    }
-    else
-    {
-        SetValue(m_pRadius, oShape.dRadius);
-        SetValue(m_pParameter, std::sqrt(oShape.dRadius * dLength));
-    }
-    SetValue(m_pLength, dLength);
+    ShowShape(*poCopy, {m_pTurn, m_pSpiralType, m_pRadius, m_pStartRadius, m_pEndRadius, m_pLength, m_pParameter});
     SetValue(m_pEndAzimuth, MAT::ConvertAzimuthDirection(poCopy->GetEndDirection()));
     SetValue(m_pEndEasting, poCopy->GetEndPoint().GetX());
     SetValue(m_pEndNorthing, poCopy->GetEndPoint().GetY());

@@ -14,20 +14,30 @@ namespace CVE
 class HzTransitionDetailsPageC : public ElementPageAbstractC
 {
 public:
-    // A transition as its pages show it: the turn, entering or leaving, a full one's radius
-    // and a partial one's two radii, all radii positive.
+    // What a new transition is proposed as: its turn, entering or leaving, and the radius it
+    // leaves.
     struct ShapeS
     {
         bool bClockwise = true;
         bool bEntering = true;
         double dRadius = 0.0;
-        double dStartRadius = 0.0;
-        double dEndRadius = 0.0;
     };
-    // What a transition with geometry is.
-    static ShapeS ShapeOf(const GMP::TransitionCurveC& oTransition);
-    // What a new transition is proposed as: leaving the radius (and in the turn) that the
-    // element before ends on; false, entering, when that one ends straight.
+    // The lines of a page that a transition with geometry is shown in.
+    struct ShapeLinesS
+    {
+        GUI::ComboLineCtrlC* pTurn;
+        GUI::ComboLineCtrlC* pSpiralType;
+        GUI::ComboLineCtrlC* pRadius;
+        GUI::ComboLineCtrlC* pStartRadius;
+        GUI::ComboLineCtrlC* pEndRadius;
+        GUI::ComboLineCtrlC* pLength;
+        GUI::ComboLineCtrlC* pParameter;
+    };
+    // Its turn, spiral type and length, a full one's radius and parameter A, a partial one's
+    // two radii.
+    static void ShowShape(const GMP::TransitionCurveC& oTransition, const ShapeLinesS& oLines);
+    // A new transition leaves the radius (in the turn) that the element before ends on;
+    // false, entering, when that one ends straight.
     static bool ProposedShape(const CVEditorModelC& oModel, ShapeS& oShape);
 
     // bShowsParameter: a clothoid's page, with its parameter A.

@@ -195,20 +195,8 @@ void HzTransitionInputPageC::UpdateCtrls()
     const double dLength = poCopy->GetLength();
     m_pEndChainage->SetChainage(m_pStartChainage->GetChainage() + dLength);
     SetValue(m_pAzimuth, MAT::ConvertAzimuthDirection(poCopy->GetStartDirection()));
-    const HzTransitionDetailsPageC::ShapeS oShape = HzTransitionDetailsPageC::ShapeOf(*poCopy);
-    SetChoice(m_pTurn, oShape.bClockwise ? TURN_Right : TURN_Left);
-    SetChoice(m_pSpiralType, oShape.bEntering ? SPIRAL_Entry : SPIRAL_Exit);
-    if (poCopy->IsPartial())
-    {
-        SetValue(m_pStartRadius, oShape.dStartRadius);
-        SetValue(m_pEndRadius, oShape.dEndRadius);
-    }
-    else
-    {
-        SetValue(m_pRadius, oShape.dRadius);
-        SetValue(m_pParameter, std::sqrt(oShape.dRadius * dLength));
-    }
-    SetValue(m_pLength, dLength);
+    HzTransitionDetailsPageC::ShowShape(
+        *poCopy, {m_pTurn, m_pSpiralType, m_pRadius, m_pStartRadius, m_pEndRadius, m_pLength, m_pParameter});
     HzInputPageC::UpdateCtrls();
 }
 

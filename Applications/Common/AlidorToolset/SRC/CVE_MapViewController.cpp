@@ -50,8 +50,8 @@ StringC PILabel(const PIRowDataC& oRow, bool bProfile)
     {
         return GUI::FormatLength(oRow.m_dElevation, 0) + strBreak + oRow.m_strStation;
     }
-    const StringC strEasting = StringC(L"E ") + GUI::FormatDistance(oRow.m_dEasting, 0);
-    const StringC strNorthing = StringC(L"N ") + GUI::FormatDistance(oRow.m_dNorthing, 0);
+    const StringC strEasting = StringC(L"E ") + GUI::FormatLength(oRow.m_dEasting, 0);
+    const StringC strNorthing = StringC(L"N ") + GUI::FormatLength(oRow.m_dNorthing, 0);
     return GUI::ConfigC::Instance()->GetCoordinateOrder() == GUI::ConfigC::CO_EastingFirst
                ? strEasting + strBreak + strNorthing
                : strNorthing + strBreak + strEasting;
