@@ -40,7 +40,7 @@ void ThematicCodeLineC::FillEntries()
         for (const ODM::DbObjectC& oRef : ListCodes(poDatabase))
         {
             CodeS oCode;
-            if (LoadCode(oRef, oCode))
+            if (LoadCode(oRef, oCode) && (m_lOfferedType == 0 || oCode.lType == m_lOfferedType))
             {
                 m_vecCodes.push_back({oCode.strName, oCode.lType});
                 poBox->AddItem(oCode.strName, static_cast<short>(m_vecCodes.size()));
@@ -51,6 +51,15 @@ void ThematicCodeLineC::FillEntries()
     {
         ReportDbError(oError, true);
     }
+}
+
+void ThematicCodeLineC::OfferOnly(long lType)
+{
+    m_lOfferedType = lType;
+    m_vecCodes.clear();
+    GetComboBoxInputCtrl()->RemoveAll();
+    FillEntries();
+    Refresh();
 }
 
 void ThematicCodeLineC::Refresh()

@@ -276,8 +276,8 @@ TEST_F(MapViewTest, ThePIListsMapDrawsThePIsWithTheirCoordinatesAndTangents)
             EXPECT_EQ(GUI::MB_IntersectionPoint, vecPIs[j].unBitmap);
             EXPECT_DOUBLE_EQ(oRow.m_dEasting, vecPIs[j].vecCoords.front().first);
             EXPECT_DOUBLE_EQ(oRow.m_dNorthing, vecPIs[j].vecCoords.front().second);
-            const std::string strEasting = GUI::FormatLength(oRow.m_dEasting, 0).ToUtf8();
-            const std::string strNorthing = GUI::FormatLength(oRow.m_dNorthing, 0).ToUtf8();
+            const std::string strEasting = "E " + GUI::FormatLength(oRow.m_dEasting, 0).ToUtf8();
+            const std::string strNorthing = "N " + GUI::FormatLength(oRow.m_dNorthing, 0).ToUtf8();
             EXPECT_EQ(bEastingFirst ? strEasting + "\n" + strNorthing : strNorthing + "\n" + strEasting,
                       vecPIs[j].strLabel);
         }

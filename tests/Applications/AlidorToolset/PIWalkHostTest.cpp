@@ -65,6 +65,12 @@ TEST_F(DesignFileTest, ThePIWalkOfTheDemoComputesAndCommitsThePlan)
         EXPECT_NE(std::string::npos, strScreens.find(pszRow)) << pszRow;
     }
     EXPECT_NE(std::string::npos, strScreens.find("6168"));
+    // The map labels each PI with its coordinates, each figure named by its letter.
+    for (const char* pszLabel : {"\"label\":\"E 1000.000 m\\nN 2000.000 m\"", "\"label\":\"E 1353.964 m\\nN 2206.989 m\"",
+                                 "\"label\":\"E 1438.631 m\\nN 2330.809 m\""})
+    {
+        EXPECT_NE(std::string::npos, strScreens.find(pszLabel)) << pszLabel;
+    }
     // The element list after the switch is off: the new straight, curve and straight.
     for (const char* pszRow : {"[\"1+320.000\",\"Straight\"]", "[\"1+347.207\",\"Curve\"]", "[\"1+486.833\",\"Straight\"]",
                                "[\"1+564.039\",\"End\"]"})

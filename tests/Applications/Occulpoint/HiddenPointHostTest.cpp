@@ -153,6 +153,13 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     EXPECT_EQ((std::vector<std::string>{"6=1020.000", "7=2010.000", "8=100.500"}),
               std::vector<std::string>(vResult.begin() + 5, vResult.end()))
         << "easting first, the tip of the rod";
+    // A point's codes only: the job's line code KERB is no hidden point's.
+    std::vector<std::string> vCodes;
+    for (const auto& oEntry : After(vFirst, "RIGHT", 1).get_child("screen.lines").begin()->second.get_child("entries"))
+    {
+        vCodes.push_back(oEntry.second.get<std::string>("text"));
+    }
+    EXPECT_EQ((std::vector<std::string>{"<None>", "CL", "DITCH", "EP"}), vCodes);
     EXPECT_EQ("205=EP", Lines(After(vFirst, "SELECT 3"))[0]);
     EXPECT_EQ("STORE QUIT", Keys(After(vFirst, "DUMP"))) << "no NEXT on the map";
     const std::string strPicture = After(vFirst, "DUMP").get<std::string>("picture", "");
@@ -215,7 +222,7 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     EXPECT_EQ("1=HP2", Lines(oNext)[0]) << "its reflectors go on from the surveyor's id";
     const ptree& oDeviation = After(vAgain, "(message box)");
     EXPECT_EQ(5301, oDeviation.get<long>("screen.box.number", 0));
-    EXPECT_EQ(2, vAgain.back().get<long>("exit", 0));
+    EXPECT_EQ(-1, vAgain.back().get<long>("exit", 0)) << "backed out of the survey at reflector 1";
 
     // The second hidden point at the second rod's tip; the third one left with back keeps nothing.
     const std::vector<std::string> vNames = PointNames();
@@ -350,7 +357,16 @@ TEST_F(HiddenPointHostTest, TheVersionPageOpensFromTheConfiguration)
     EXPECT_EQ("CONT QUIT", Keys(After(vScreens, "SHIFT F5", 1)));
     EXPECT_EQ("Hidden point", Title(After(vScreens, "F1")));
     EXPECT_EQ("Hidden point", Title(After(vScreens, "ESC")));
-    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ(1, vScreens.back().get<long>("exit", 0)) << "a controller's quit ends the application with 1";
+}
+
+// Backing out of the configuration at the start ends the application with -1.
+TEST_F(HiddenPointHostTest, BackOutOfTheConfigurationEndsWithMinusOne)
+{
+    const std::vector<ptree> vScreens = WalkScript("ENTER\nESC\n");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(-1, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions", -1));
 }
 
 // Reflector 2 measured where reflector 1 was: accepted, no hidden point can be computed;
@@ -387,7 +403,7 @@ TEST_F(HiddenPointHostTest, BackDeletesTheReflectorMeasuredLastOrStaysWhenTheJob
     EXPECT_EQ(7777, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
     EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "ESC", 1))) << "the survey stays at reflector 2";
     EXPECT_EQ("Hidden point: reflector 1", Title(After(vScreens, "ESC", 2)));
-    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ(1, vScreens.back().get<long>("exit", 0));
     EXPECT_EQ((std::vector<std::string>{"S1"}), PointNames());
 }
 
@@ -450,7 +466,7 @@ TEST_F(HiddenPointHostTest, AReflectorsDistancesAreAveragedUntilFinished)
     EXPECT_TRUE(After(vScreens, "WAIT 2200").get<bool>("taken"));
     EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "F2"))) << "reflector 1 stored once finished";
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F2", 2)));
-    EXPECT_EQ(3, vScreens.back().get<long>("exit", 0));
+    EXPECT_EQ(1, vScreens.back().get<long>("exit", 0));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions", -1));
     EXPECT_EQ((std::vector<std::string>{"S1", "1", "2"}), PointNames());
 }

@@ -45,17 +45,21 @@ TEST_F(StoreDtmTest, ThePageShowsTheNameTheStoreWillUseAndNoTime)
 
 TEST_F(StoreDtmTest, StoringShowsTheBarTellsTheOutcomeAndReturnsToTheResults)
 {
-    // A failed store is told once, by what failed: no "Error saving DTM" after
-    // it (a second box the surveyor's next keys would answer in the wrong place).
+    // A failed store says what failed, then that the DTM was not saved; with nothing to
+    // store only the latter.
     struct CaseS
     {
         const char* pszFault;
-        const char* pszMessage;
+        bool bSurface;
+        std::vector<std::string> vecMessages;
         size_t nNewJobs;
     };
-    for (const CaseS& oCase : {CaseS{nullptr, "DTM saved", 1}, CaseS{"CreateRecord", "Triangulation failed: The DTM job could not be written.", 0}})
+    for (const CaseS& oCase :
+         {CaseS{nullptr, true, {"DTM saved"}, 1},
+          CaseS{"CreateRecord", true, {"Triangulation failed: The DTM job could not be written.", "Error saving DTM"}, 0},
+          CaseS{nullptr, false, {"Error saving DTM"}, 0}})
     {
-        SCOPED_TRACE(oCase.pszMessage);
+        SCOPED_TRACE(oCase.vecMessages.front());
         m_vBoxes.clear();
         m_vecBoxScreens.clear();
         ODM::DbConnectionC::RefreshJobs();
@@ -65,10 +69,17 @@ TEST_F(StoreDtmTest, StoringShowsTheBarTellsTheOutcomeAndReturnsToTheResults)
         {
             ODM::DbFaultC::FailAt(oCase.pszFault, 3);
         }
+        if (!oCase.bSurface)
+        {
+            ASSERT_TRUE(m_poModel->m_oSurfaceManager.DeleteSurface(StringC(L"Pile")));
+        }
         Press(GUI::KeyC::Function(0));
         ODM::DbFaultC::Clear();
-        ASSERT_EQ(1u, m_vBoxes.size());
-        EXPECT_EQ(0u, m_vBoxes.back().strText.find(oCase.pszMessage)) << m_vBoxes.back().strText;
+        ASSERT_EQ(oCase.vecMessages.size(), m_vBoxes.size());
+        for (size_t n = 0; n < m_vBoxes.size(); ++n)
+        {
+            EXPECT_EQ(0u, m_vBoxes[n].strText.find(oCase.vecMessages[n])) << m_vBoxes[n].strText;
+        }
         const std::string& strScreen = m_vecBoxScreens.back();
         if (oCase.nNewJobs == 1)
         {

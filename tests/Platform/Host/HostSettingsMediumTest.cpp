@@ -1,7 +1,7 @@
 // Settings that a medium refuses to keep reach the framework's error box with their cause,
 // once, and the walk goes on without an assertion: the road stake-out's job selection and
-// define step, and the point stake-out's start, each on a data folder whose settings
-// cannot be written.
+// define step, the point stake-out's start and the alignment editor's files and end, each
+// on a data folder whose settings cannot be written.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -104,5 +104,22 @@ TEST_F(HostSettingsMediumTest, ThePointStakeOutStartsAndSaysItsSettingsCannotBeS
     const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(2, vScreens.back().get<long>("exit", -1));
+}
+
+TEST_F(HostSettingsMediumTest, TheAlignmentEditorSaysItsSettingsCannotBeStoredAndEnds)
+{
+    ASSERT_EQ(0, System(HOST + " --import-points " + std::string(FIELD_SOURCE_DIR) +
+                        "/demo/data/alidor-points.txt --job AlidorPts --data " + Data()));
+    // The design files' page and back, the editor left from its tasks and the box answered.
+    std::string strCommand =
+        Start("--load Alidor --start 10120 --meas-job AlidorPts", "SELECT 2\nF1\nESC\nESC\nF6\n");
+    if (!WithSettingsReadOnly(strCommand))
+    {
+        GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
+    }
+    ASSERT_EQ(0, System(strCommand)) << Errors();
+    const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ(-1, vScreens.back().get<long>("exit", 0)) << "left from its tasks";
 }
 } // namespace

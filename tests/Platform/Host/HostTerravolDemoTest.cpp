@@ -380,4 +380,39 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 }
+
+// A DTM job that cannot be written: the job database's box says what failed, then the page
+// says that the DTM was not saved, and no DTM job is left.
+TEST_F(HostTerravolDemoTest, AFailedDtmStoreSaysWhatFailedAndThatTheDtmWasNotSaved)
+{
+    const std::string strSource = std::string(FIELD_SOURCE_DIR);
+    ASSERT_EQ(0, System(HOST + " --import-points " + strSource + "/demo/data/demo-pile.txt --job DemoPile --data " + Data()));
+    // The demo's walk to the results, the store with its first field failing, out again.
+    std::ifstream oDemo(strSource + "/demo/terravol-pile.keys");
+    std::ofstream oKeys(m_oFolder / "keys");
+    for (std::string strLine; std::getline(oDemo, strLine) && strLine != "F3";)
+    {
+        oKeys << strLine << "\n";
+    }
+    oKeys << "F3\nFAIL FIELD 1\nF1\nF6\nF6\nF1\nSELECT 6\nF1\n";
+    oKeys.close();
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job DemoPile --screen json --keys " +
+                        (m_oFolder / "keys").string()))
+        << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    std::vector<std::string> vBoxes;
+    for (size_t n = HostJson::Find(vLines, "FAIL FIELD 1"); n < vLines.size(); ++n)
+    {
+        const ptree& oLine = vLines[n];
+        if (oLine.get<std::string>("command", "") == "(message box)")
+        {
+            vBoxes.push_back(oLine.get<std::string>("screen.box.text"));
+        }
+    }
+    ASSERT_EQ(2u, vBoxes.size());
+    EXPECT_EQ(0u, vBoxes[0].find("Job database error 900")) << vBoxes[0];
+    EXPECT_EQ("Error saving DTM", vBoxes[1]);
+    EXPECT_FALSE(fs::exists(m_oFolder / "data" / "PCCard" / "Pile.tdb"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
 } // namespace

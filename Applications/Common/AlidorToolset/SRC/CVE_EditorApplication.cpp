@@ -192,10 +192,9 @@ void CVEditorApplicationC::SaveSettings()
         poConfig->m_strDesignFile = poList->GetElementStr();
     }
     poConfig->SetModified(true);
-    if (!poConfigController->StoreIfModified())
-    {
-        UTL_ASSERT_TEXT("StoreIfModified()");
-    }
+    // Settings the medium refuses have told their cause in the framework's box; the editor
+    // goes on with them in memory.
+    poConfigController->StoreIfModified();
 }
 
 void CVEditorApplicationC::OpenDesignScreen(long lCtrlId)

@@ -20,6 +20,7 @@ namespace
 constexpr long EDITOR_TEXTS = 10120;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_RESTORE_TOK = 4166;
+constexpr unsigned long K_HELP_TOK = 5458;
 constexpr unsigned long TOK_Inverse = 51;
 constexpr unsigned long TOK_LastInverse = 91;
 constexpr unsigned long TOK_JobPoint = 43;
@@ -42,9 +43,10 @@ GUI::FKeyDef DisabledKey(unsigned long ulToken)
 } // namespace
 
 HzElementControllerC::HzElementControllerC(CVEditorModelC* poModel, HzInputPageC* poInputPage, unsigned long ulTitle,
-                                           bool bTakesPoints, bool bKeepsRecomputed, ElementPageAbstractC* poDetailsPage)
+                                           bool bTakesPoints, bool bKeepsRecomputed, bool bOffersHelp,
+                                           ElementPageAbstractC* poDetailsPage)
     : m_oPointTaker(this), m_pInputPage(poInputPage), m_pDetailsPage(poDetailsPage), m_ulTitle(ulTitle),
-      m_bTakesPoints(bTakesPoints), m_bKeepsRecomputed(bKeepsRecomputed)
+      m_bTakesPoints(bTakesPoints), m_bKeepsRecomputed(bKeepsRecomputed), m_bOffersHelp(bOffersHelp)
 {
     SetModel(poModel);
     m_pInputPage->SetKeyOwner(this);
@@ -88,6 +90,15 @@ void HzElementControllerC::Setup()
     MapViewControllerC::Setup();
 }
 
+void HzElementControllerC::SetTitle(unsigned long ulTitle)
+{
+    m_ulTitle = ulTitle;
+    if (m_pElementDialog != nullptr)
+    {
+        m_pElementDialog->SetTitle(StringC(EDITOR_TEXTS, ulTitle));
+    }
+}
+
 void HzElementControllerC::SetFunctionKeys(long lPageId)
 {
     switch (lPageId)
@@ -103,6 +114,7 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
             SetFunctionKey(GUI::FKEY_F5, DisabledKey(TOK_Measure));
         }
         ClearFunctionKey(GUI::FKEY_SHIFT_F2);
+        SetHelpKey();
         SetGradeKey(m_pInputPage->ShowsGrades());
         m_pInputPage->RefreshLineKeys();
         break;
@@ -116,6 +128,7 @@ void HzElementControllerC::SetFunctionKeys(long lPageId)
         {
             SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(EDITOR_TEXTS, TOK_Elevation));
         }
+        SetHelpKey();
         SetGradeKey(true);
         break;
     case HzElementDialogC::PAGE_Map:
@@ -135,6 +148,18 @@ bool HzElementControllerC::IsProfile() const
 {
     const CVEditorModelC* poModel = GetCVEModel();
     return poModel != nullptr && poModel->m_eDesignState == DES_Vertical;
+}
+
+void HzElementControllerC::SetHelpKey()
+{
+    if (m_bOffersHelp)
+    {
+        SetFunctionKey(GUI::FKEY_SHIFT_F1, GUI::TextKey(0, K_HELP_TOK));
+    }
+    else
+    {
+        ClearFunctionKey(GUI::FKEY_SHIFT_F1);
+    }
 }
 
 void HzElementControllerC::SetGradeKey(bool bOffered)

@@ -24,9 +24,10 @@ public:
     };
 
     // The controller owns the pages until its dialog does; without a details page the
-    // plan's. bTakesPoints: F4 and F5 offered.
+    // plan's. bTakesPoints: F4 and F5 offered; bOffersHelp: SHIFT F1 on the input and
+    // details pages.
     HzElementControllerC(CVEditorModelC* poModel, HzInputPageC* poInputPage, unsigned long ulTitle, bool bTakesPoints,
-                         bool bKeepsRecomputed, ElementPageAbstractC* poDetailsPage = nullptr);
+                         bool bKeepsRecomputed, bool bOffersHelp, ElementPageAbstractC* poDetailsPage = nullptr);
     ~HzElementControllerC() override;
 
     ABL::MapDialogC* GetMapDialog() override;
@@ -43,12 +44,15 @@ public:
     void OnShiftF5Pressed() override;
     void SetFunctionKeys(long lPageId);
     void SetModified() { m_bModified = true; }
+    // The dialog's title, of the editor's texts.
+    void SetTitle(unsigned long ulTitle);
     HzElementDialogC* GetElementDialog() const { return m_pElementDialog; }
 
 private:
     // An inverse's direction and distance into the focused line of the input page.
     void TakeInverse(long lCtrlId, long lExitCode);
     bool IsProfile() const;
+    void SetHelpKey();
     // SHIFT F5 named by the grades' form, offered where the page shows grades.
     void SetGradeKey(bool bOffered);
 
@@ -61,5 +65,6 @@ private:
     bool m_bTakesPoints;
     // SHIFT F4 leaves the model's recomputed flag (the straight's way).
     bool m_bKeepsRecomputed;
+    bool m_bOffersHelp;
 };
 } // namespace CVE

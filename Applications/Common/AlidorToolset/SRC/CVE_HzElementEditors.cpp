@@ -7,6 +7,7 @@
 #include "CVE_HzMethods.h"
 #include "CVE_HzElementController.h"
 #include "CVE_HzStraightInputPage.h"
+#include "CVE_HzTransitionDetailsPage.h"
 #include "CVE_HzTransitionInputPage.h"
 #include "GMP/TransitionCurveC.h"
 #include "GMP/SegmentC.h"
@@ -30,9 +31,21 @@ bool IsPartial(const GMP::SegmentC& oElement)
     return poTransition != nullptr && !poTransition->IsEmpty() && poTransition->IsPartial();
 }
 
-GUI::ControllerC* TransitionEditor(CVEditorModelC* poModel, long lType, unsigned long ulTitle)
+// A transition's editor, titled by whether it is partial: its switch between a partial and a
+// full one changes the title and the details page with the input page.
+GUI::ControllerC* TransitionEditor(CVEditorModelC* poModel, long lType, unsigned long ulFullTitle,
+                                   unsigned long ulPartialTitle, bool bOffersHelp)
 {
-    return new HzElementControllerC(poModel, new HzTransitionInputPageC(poModel, lType), ulTitle, false, false);
+    auto* poInputPage = new HzTransitionInputPageC(poModel, lType);
+    auto* poDetailsPage = new HzTransitionDetailsPageC(poModel, lType == GMP::GeometryBaseC::GT_ClothoidSegment);
+    auto* poEditor = new HzElementControllerC(poModel, poInputPage,
+                                              poInputPage->IsPartialSpiral() ? ulPartialTitle : ulFullTitle, false,
+                                              false, bOffersHelp, poDetailsPage);
+    poInputPage->SetPartialListener([poEditor, poDetailsPage, ulFullTitle, ulPartialTitle](bool bPartial) {
+        poDetailsPage->SetPartialSpiral(bPartial);
+        poEditor->SetTitle(bPartial ? ulPartialTitle : ulFullTitle);
+    });
+    return poEditor;
 }
 } // namespace
 
@@ -41,15 +54,15 @@ GUI::ControllerC* CreateElementEditor(CVEditorModelC* poModel, const GMP::Segmen
     switch (oElement.GetGeometryType())
     {
     case GMP::GeometryBaseC::GT_LineSegment:
-        return new HzElementControllerC(poModel, new HzStraightInputPageC(poModel), TOK_StraightTitle, true, true);
+        return new HzElementControllerC(poModel, new HzStraightInputPageC(poModel), TOK_StraightTitle, true, true, false);
     case GMP::GeometryBaseC::GT_CircularArcSegment:
-        return new HzElementControllerC(poModel, new HzCurveInputPageC(poModel), TOK_CurveTitle, true, false);
+        return new HzElementControllerC(poModel, new HzCurveInputPageC(poModel), TOK_CurveTitle, true, false, true);
     case GMP::GeometryBaseC::GT_ClothoidSegment:
-        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_ClothoidSegment,
-                                IsPartial(oElement) ? TOK_PartialClothoidTitle : TOK_ClothoidTitle);
+        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_ClothoidSegment, TOK_ClothoidTitle,
+                                TOK_PartialClothoidTitle, true);
     case GMP::GeometryBaseC::GT_Parabola3Segment:
-        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_Parabola3Segment,
-                                IsPartial(oElement) ? TOK_PartialParabola3Title : TOK_Parabola3Title);
+        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_Parabola3Segment, TOK_Parabola3Title,
+                                TOK_PartialParabola3Title, true);
     case GMP::GeometryBaseC::GT_BlossSegment:
     {
         // A new bloss by its end point, and every partial one, is a bloss curve.
@@ -58,9 +71,9 @@ GUI::ControllerC* CreateElementEditor(CVEditorModelC* poModel, const GMP::Segmen
         if (bCurve)
         {
             return new HzElementControllerC(poModel, new HzBlossCurveInputPageC(poModel), TOK_BlossCurveTitle, true,
-                                            false);
+                                            false, false);
         }
-        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_BlossSegment, TOK_BlossTitle);
+        return TransitionEditor(poModel, GMP::GeometryBaseC::GT_BlossSegment, TOK_BlossTitle, TOK_BlossTitle, false);
     }
     default:
         return nullptr;

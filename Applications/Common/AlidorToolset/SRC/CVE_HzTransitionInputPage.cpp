@@ -4,6 +4,7 @@
 #include "CVE_ChainageComboLine.h"
 #include "CVE_ConfigModel.h"
 #include "CVE_HzMethods.h"
+#include "CVE_HzTransitionDetailsPage.h"
 #include "GMP/TransitionCurveC.h"
 #include "GMP/UndefinedValue.h"
 #include "GUI/CheckBoxCtrlC.h"
@@ -76,10 +77,15 @@ HzTransitionInputPageC::HzTransitionInputPageC(CVEditorModelC* poModel, long lTy
     m_pStartChainage->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
     SetChoice(m_pTurn, TURN_Right);
     SetChoice(m_pSpiralType, SPIRAL_Entry);
-    m_pPartialCheck = new GUI::CheckBoxCtrlC(CTRL_Partial, 0, StringC(EDITOR_TEXTS, TOK_PartialSpiral));
-    m_pPartialCheck->SetChecked(m_bPartialSpiral);
-    m_pPartialCheck->GetSubject().Attach(&m_oCheckObserver);
-    AdoptLine(m_pPartialCheck);
+    // A partial bloss is the bloss curve's, in an editor of its own: the bloss's page has no
+    // switch to one.
+    if (m_lType != GMP::GeometryBaseC::GT_BlossSegment)
+    {
+        m_pPartialCheck = new GUI::CheckBoxCtrlC(CTRL_Partial, 0, StringC(EDITOR_TEXTS, TOK_PartialSpiral));
+        m_pPartialCheck->SetChecked(m_bPartialSpiral);
+        m_pPartialCheck->GetSubject().Attach(&m_oCheckObserver);
+        AdoptLine(m_pPartialCheck);
+    }
     LayOut();
 }
 
@@ -126,7 +132,7 @@ void HzTransitionInputPageC::LayOut()
         vecLines.push_back(poLine);
     }
     const bool bRadiusMethod = m_nShownMethod == HEM_RadiusLength || m_nShownMethod == HEM_RadiusEndChainage;
-    if (bRadiusMethod)
+    if (bRadiusMethod && m_pPartialCheck != nullptr)
     {
         vecLines.push_back(m_pPartialCheck);
     }
@@ -146,6 +152,10 @@ void HzTransitionInputPageC::OnPartialSpiralCheckChanged(long lEventId, long)
     poConfig->m_anInputMethods[MethodSlot(m_lType, true)] = nMethod;
     SetModified(true);
     LayOut();
+    if (m_fnPartialListener)
+    {
+        m_fnPartialListener(m_bPartialSpiral);
+    }
 }
 
 void HzTransitionInputPageC::UpdateCtrls()
@@ -170,17 +180,13 @@ void HzTransitionInputPageC::UpdateCtrls()
     ShowStartChainage();
     if (poCopy->IsEmpty())
     {
-        double dRadius = 0.0;
-        bool bClockwise = true;
-        if (poModel->GetPreviousSegmentRadius(dRadius, bClockwise) && dRadius != 0.0 && !GMP::IsUndefined(dRadius))
+        HzTransitionDetailsPageC::ShapeS oShape;
+        const bool bCurvedBefore = HzTransitionDetailsPageC::ProposedShape(*poModel, oShape);
+        SetChoice(m_pSpiralType, oShape.bEntering ? SPIRAL_Entry : SPIRAL_Exit);
+        if (bCurvedBefore)
         {
-            SetChoice(m_pSpiralType, SPIRAL_Exit);
-            SetValue(m_bPartialSpiral ? m_pStartRadius : m_pRadius, std::fabs(dRadius));
-            SetChoice(m_pTurn, bClockwise ? TURN_Right : TURN_Left);
-        }
-        else
-        {
-            SetChoice(m_pSpiralType, SPIRAL_Entry);
+            SetValue(m_bPartialSpiral ? m_pStartRadius : m_pRadius, oShape.dRadius);
+            SetChoice(m_pTurn, oShape.bClockwise ? TURN_Right : TURN_Left);
         }
         SetValue(m_pAzimuth, poModel->GetPreviousSegmentDirection());
         HzInputPageC::UpdateCtrls();
@@ -189,22 +195,8 @@ void HzTransitionInputPageC::UpdateCtrls()
     const double dLength = poCopy->GetLength();
     m_pEndChainage->SetChainage(m_pStartChainage->GetChainage() + dLength);
     SetValue(m_pAzimuth, MAT::ConvertAzimuthDirection(poCopy->GetStartDirection()));
-    SetChoice(m_pTurn, poCopy->IsClockwise() ? TURN_Right : TURN_Left);
-    const int nSubType = poCopy->GetSpiralSubType();
-    const bool bEntering = nSubType == GMP::TransitionCurveC::ST_FullEntry || nSubType == GMP::TransitionCurveC::ST_PartialEntry;
-    SetChoice(m_pSpiralType, bEntering ? SPIRAL_Entry : SPIRAL_Exit);
-    if (poCopy->IsPartial())
-    {
-        SetValue(m_pStartRadius, std::fabs(poCopy->GetStartRadius()));
-        SetValue(m_pEndRadius, std::fabs(poCopy->GetEndRadius()));
-    }
-    else
-    {
-        const double dRadius = std::fabs(bEntering ? poCopy->GetEndRadius() : poCopy->GetStartRadius());
-        SetValue(m_pRadius, dRadius);
-        SetValue(m_pParameter, std::sqrt(dRadius * dLength));
-    }
-    SetValue(m_pLength, dLength);
+    HzTransitionDetailsPageC::ShowShape(
+        *poCopy, {m_pTurn, m_pSpiralType, m_pRadius, m_pStartRadius, m_pEndRadius, m_pLength, m_pParameter});
     HzInputPageC::UpdateCtrls();
 }
 

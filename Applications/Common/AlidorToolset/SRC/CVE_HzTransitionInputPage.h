@@ -1,6 +1,7 @@
 #pragma once
 #include "CVE_HzInputPage.h"
 
+#include <functional>
 #include <vector>
 
 namespace GMP
@@ -28,6 +29,8 @@ public:
     void OnDirectionFormatChanged() override { LabelDirection(m_pAzimuth, 77, 225); }
     void StoreCtrls() override;
     bool IsPartialSpiral() const { return m_bPartialSpiral; }
+    // Told of every switch between a partial and a full transition.
+    void SetPartialListener(std::function<void(bool)> fnListener) { m_fnPartialListener = std::move(fnListener); }
 
 protected:
     std::vector<GUI::ComboLineCtrlC*> NeededLines() const override;
@@ -53,5 +56,6 @@ private:
     GUI::CheckBoxCtrlC* m_pPartialCheck = nullptr;
     OBS::MemberCommandC<HzTransitionInputPageC> m_oCheckObserver;
     short m_nShownMethod = 0;
+    std::function<void(bool)> m_fnPartialListener;
 };
 } // namespace CVE

@@ -41,7 +41,8 @@ GMP::RefCountPtrC<GMP::Point3DC> PlanPoint(const GMP::Point3DC& oPoint)
     return GMP::RefCountPtrC<GMP::Point3DC>(new GMP::Point3DC(oPoint.GetX(), oPoint.GetY()));
 }
 
-// A PVI's elevation over its station; a PI's coordinates in the display's order.
+// A PVI's elevation over its station; a PI's coordinates in the display's order, each
+// named by its letter.
 StringC PILabel(const PIRowDataC& oRow, bool bProfile)
 {
     const StringC strBreak(L"\n");
@@ -49,8 +50,8 @@ StringC PILabel(const PIRowDataC& oRow, bool bProfile)
     {
         return GUI::FormatLength(oRow.m_dElevation, 0) + strBreak + oRow.m_strStation;
     }
-    const StringC strEasting = GUI::FormatLength(oRow.m_dEasting, 0);
-    const StringC strNorthing = GUI::FormatLength(oRow.m_dNorthing, 0);
+    const StringC strEasting = StringC(L"E ") + GUI::FormatLength(oRow.m_dEasting, 0);
+    const StringC strNorthing = StringC(L"N ") + GUI::FormatLength(oRow.m_dNorthing, 0);
     return GUI::ConfigC::Instance()->GetCoordinateOrder() == GUI::ConfigC::CO_EastingFirst
                ? strEasting + strBreak + strNorthing
                : strNorthing + strBreak + strEasting;

@@ -21,13 +21,13 @@ GUI::ControllerC* CreateVertElementEditor(CVEditorModelC* poModel, const GMP::Se
     switch (oElement.GetGeometryType())
     {
     case GMP::GeometryBaseC::GT_LineSegment:
-        return new HzElementControllerC(poModel, new VertStraightInputPageC(poModel), TOK_StraightTitle, true, true,
+        return new HzElementControllerC(poModel, new VertStraightInputPageC(poModel), TOK_StraightTitle, true, true, true,
                                         new VertDetailsPageC(poModel));
     case GMP::GeometryBaseC::GT_CircularArcSegment:
-        return new HzElementControllerC(poModel, new VertCurveInputPageC(poModel), TOK_CurveTitle, true, false,
+        return new HzElementControllerC(poModel, new VertCurveInputPageC(poModel), TOK_CurveTitle, true, false, true,
                                         new VertDetailsPageC(poModel));
     case GMP::GeometryBaseC::GT_Parabola2Segment:
-        return new HzElementControllerC(poModel, new VertParabolaInputPageC(poModel), TOK_ParabolaTitle, true, false,
+        return new HzElementControllerC(poModel, new VertParabolaInputPageC(poModel), TOK_ParabolaTitle, true, false, true,
                                         new VertDetailsPageC(poModel));
     default:
         return nullptr;

@@ -121,17 +121,10 @@ void StoreDtmControllerC::OnF1Pressed()
     {
         return;
     }
-    // Without a current surface there is nothing to store: a failed store, not a crash. A
-    // store that fails has said why; its failure is not told again.
+    // Without a current surface there is nothing to store: a failed store, not a crash. After
+    // what failed has been told, the page says that the DTM was not saved.
     const SurfaceC* poSurface = poModel->m_oSurfaceManager.GetCurrentSurface();
-    if (poSurface == nullptr)
-    {
-        ShowStoreMessage(false);
-    }
-    else if (poModel->m_oTrigEngine.StoreToDtm(poSurface->GetName()))
-    {
-        ShowStoreMessage(true);
-    }
+    ShowStoreMessage(poSurface != nullptr && poModel->m_oTrigEngine.StoreToDtm(poSurface->GetName()));
     m_pProgressDlg->Close(GUI::EC_KEY_ESC);
     if (!SetActiveDialog(DTM_Dialog, false))
     {

@@ -158,7 +158,7 @@ void THPApplicationC::OnBack(long lCtrlId)
             poModel->DelApplication();
             poModel->SetNewApplNeeded(true);
             RemoveController(CTL_HptSurvey);
-            Close(GUI::EC_KEY_ESC);
+            Quit();
             return;
         }
         // A point the job would not delete keeps the surveyor where he was, its error told.
@@ -181,7 +181,7 @@ void THPApplicationC::OnBack(long lCtrlId)
             Activate(CTL_HptSurvey);
             return;
         }
-        Close(GUI::EC_KEY_ESC);
+        Quit();
         return;
     default:
         return;
@@ -211,7 +211,7 @@ void THPApplicationC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
         OnBack(lCtrlId);
         return;
     case GUI::EC_KEY_QUIT:
-        Close(GUI::EC_KEY_QUIT);
+        Close(GUI::EC_KEY_CONT);
         return;
     case EC_Config:
         if (lCtrlId == CTL_HptSurvey)
@@ -255,6 +255,11 @@ bool THPApplicationC::Close(long lExitCode)
 {
     GiveBackReflectorHeight();
     return GUI::ApplicationC::Close(lExitCode);
+}
+
+void THPApplicationC::Quit()
+{
+    Close(QUIT_EXIT_CODE);
 }
 
 void THPApplicationC::OnF2Pressed()

@@ -29,6 +29,7 @@ public:
         EC_Restart = 12
     };
     static constexpr long MSG_RodData = 5305;
+    static constexpr long QUIT_EXIT_CODE = -1;
 
     THPApplicationC();
     ~THPApplicationC() override;
@@ -45,6 +46,8 @@ private:
     // Creates the controller when it does not exist yet and makes it the active one.
     void Activate(long lCtrlId);
     void OnBack(long lCtrlId);
+    // Backing out of the application: it closes with -1.
+    void Quit();
     void OnJobChanged(long lEventId, long lArgument);
     void GiveBackReflectorHeight();
 

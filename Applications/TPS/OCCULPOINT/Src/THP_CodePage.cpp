@@ -1,6 +1,8 @@
 #include "THP_CodePage.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/CodeList.h"
+#include "ABL/ThematicCodeLineC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "THP_Model.h"
 #include "UTL/Report.h"
@@ -24,6 +26,11 @@ CodePageDialogC::CodePageDialogC(THPModelC* poThpModel)
         {
             UTL_ASSERT_TEXT("false");
             return;
+        }
+        // The hidden point is a point: the job's line and area codes are not offered for it.
+        if (auto* poCodes = dynamic_cast<ABL::ThematicCodeLineC*>(poLine))
+        {
+            poCodes->OfferOnly(ABL::CodeS::TYPE_PointCode);
         }
         AddCtrl(poLine);
     }

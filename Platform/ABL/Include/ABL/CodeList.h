@@ -31,6 +31,7 @@ struct CodeS
 {
     static constexpr long TYPE_FreeCode = 2;
     static constexpr long TYPE_FirstThematic = 3;
+    static constexpr long TYPE_PointCode = 3;
     static constexpr long TYPE_LastThematic = 5;
     static constexpr size_t MAX_ATTRIBUTES = 20;
 

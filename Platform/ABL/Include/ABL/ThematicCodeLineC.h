@@ -18,6 +18,8 @@ public:
     // The chosen code's name, empty for none.
     StringC GetCode() const;
     long GetCodeType() const;
+    // Only the codes of that type offered (a point's page offers no line codes).
+    void OfferOnly(long lType);
 
 protected:
     void OnEntered() override;
@@ -33,6 +35,8 @@ private:
     void OnChoice(long lEventId, long lArgument);
 
     std::vector<CodeEntryS> m_vecCodes;
+    // The type of the codes offered; 0 for every type.
+    long m_lOfferedType = 0;
     OBS::MemberCommandC<ThematicCodeLineC> m_oChoiceObserver;
 };
 } // namespace ABL

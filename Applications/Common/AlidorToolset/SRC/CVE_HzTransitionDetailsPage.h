@@ -1,0 +1,71 @@
+#pragma once
+#include "CVE_ElementPageAbs.h"
+
+namespace GMP
+{
+class TransitionCurveC;
+}
+
+namespace CVE
+{
+// All values of a transition under edit, read only: where it starts, its turn and spiral
+// type, a full one's radius and length (and a clothoid's parameter A), a partial one's two
+// radii and length, and where it ends.
+class HzTransitionDetailsPageC : public ElementPageAbstractC
+{
+public:
+    // What a new transition is proposed as: its turn, entering or leaving, and the radius it
+    // leaves.
+    struct ShapeS
+    {
+        bool bClockwise = true;
+        bool bEntering = true;
+        double dRadius = 0.0;
+    };
+    // The lines of a page that a transition with geometry is shown in.
+    struct ShapeLinesS
+    {
+        GUI::ComboLineCtrlC* pTurn;
+        GUI::ComboLineCtrlC* pSpiralType;
+        GUI::ComboLineCtrlC* pRadius;
+        GUI::ComboLineCtrlC* pStartRadius;
+        GUI::ComboLineCtrlC* pEndRadius;
+        GUI::ComboLineCtrlC* pLength;
+        GUI::ComboLineCtrlC* pParameter;
+    };
+    // Its turn, spiral type and length, a full one's radius and parameter A, a partial one's
+    // two radii.
+    static void ShowShape(const GMP::TransitionCurveC& oTransition, const ShapeLinesS& oLines);
+    // A new transition leaves the radius (in the turn) that the element before ends on;
+    // false, entering, when that one ends straight.
+    static bool ProposedShape(const CVEditorModelC& oModel, ShapeS& oShape);
+
+    // bShowsParameter: a clothoid's page, with its parameter A.
+    HzTransitionDetailsPageC(CVEditorModelC* poModel, bool bShowsParameter);
+
+    void UpdateCtrls() override;
+    void OnCoordinateOrderChanged() override { LayOut(); }
+    void OnDirectionFormatChanged() override;
+    // The lines of a partial transition (two radii) or of a full one.
+    void SetPartialSpiral(bool bPartial);
+
+private:
+    void LayOut();
+
+    bool m_bShowsParameter;
+    bool m_bPartialSpiral = false;
+    GUI::ComboLineCtrlC* m_pStartEasting = nullptr;
+    GUI::ComboLineCtrlC* m_pStartNorthing = nullptr;
+    GUI::ComboLineCtrlC* m_pStartAzimuth = nullptr;
+    GUI::ComboLineCtrlC* m_pTurn = nullptr;
+    GUI::ComboLineCtrlC* m_pSpiralType = nullptr;
+    GUI::ComboLineCtrlC* m_pRadius = nullptr;
+    GUI::ComboLineCtrlC* m_pStartRadius = nullptr;
+    GUI::ComboLineCtrlC* m_pEndRadius = nullptr;
+    GUI::ComboLineCtrlC* m_pLength = nullptr;
+    GUI::ComboLineCtrlC* m_pParameter = nullptr;
+    GUI::ComboLineCtrlC* m_pEndAzimuth = nullptr;
+    GUI::ComboLineCtrlC* m_pEndEasting = nullptr;
+    GUI::ComboLineCtrlC* m_pEndNorthing = nullptr;
+};
+} // namespace CVE
