@@ -395,10 +395,16 @@ void Append(std::string& strOut, double dValue)
     strOut.append(acBuffer, oResult.ptr);
 }
 
-void WriteAll(const std::string& strPath, const char* pcBytes, std::size_t nBytes)
+// Synced, the file is on disk before it is closed, as the kit's writers leave every file.
+void WriteAll(const std::string& strPath, const char* pcBytes, std::size_t nBytes, bool bSynced = false)
 {
     std::FILE* pFile = std::fopen(strPath.c_str(), "wb");
     std::fwrite(pcBytes, 1, nBytes, pFile);
+    if (bSynced)
+    {
+        std::fflush(pFile);
+        ::fsync(::fileno(pFile));
+    }
     std::fclose(pFile);
 }
 
@@ -482,6 +488,46 @@ std::string MshBytes(const Arrays& oPile)
     }
     strOut += "$EndElements\n";
     return strOut;
+}
+
+// The kit's binary STL of the closed pile beside its floor's bytes, made from the arrays
+// and written with one fwrite, in turns: `plain_ms` synced to disk before the file is
+// closed, as the kit's writer leaves it, `unsynced_ms` not (counters in milliseconds).
+void BM_StlBesidePlainWrite(benchmark::State& oState)
+{
+    const Arrays& oPile = ClosedPile(oState.range(0));
+    const auto poPile = MeshOf(oPile);
+    const std::string strOurs = FilePath("beside-kit.stl");
+    const std::string strPlain = FilePath("beside-plain.stl");
+    double dOursMs = 0.0;
+    double dPlainMs = 0.0;
+    double dUnsyncedMs = 0.0;
+    const auto Milliseconds = [](auto tFrom, auto tTo) { return std::chrono::duration<double, std::milli>(tTo - tFrom).count(); };
+    for (auto _ : oState)
+    {
+        const auto tStart = std::chrono::steady_clock::now();
+        if (KitSave(*poPile, C3D::FORMAT_STL, strOurs) != 0)
+        {
+            oState.SkipWithError("the kit's writer failed");
+            return;
+        }
+        const auto tOurs = std::chrono::steady_clock::now();
+        const std::string strSynced = StlBytes(oPile);
+        WriteAll(strPlain, strSynced.data(), strSynced.size(), true);
+        const auto tPlain = std::chrono::steady_clock::now();
+        const std::string strUnsynced = StlBytes(oPile);
+        WriteAll(strPlain, strUnsynced.data(), strUnsynced.size());
+        const auto tUnsynced = std::chrono::steady_clock::now();
+        dOursMs += Milliseconds(tStart, tOurs);
+        dPlainMs += Milliseconds(tOurs, tPlain);
+        dUnsyncedMs += Milliseconds(tPlain, tUnsynced);
+    }
+    const double dRuns = static_cast<double>(oState.iterations());
+    oState.counters["ours_ms"] = dOursMs / dRuns;
+    oState.counters["plain_ms"] = dPlainMs / dRuns;
+    oState.counters["unsynced_ms"] = dUnsyncedMs / dRuns;
+    oState.counters["ratio"] = dOursMs / dPlainMs;
+    oState.counters["unsynced_ratio"] = dOursMs / dUnsyncedMs;
 }
 
 // A floor: the same bytes made from the closed pile each round and written with one fwrite.
@@ -604,6 +650,7 @@ BENCHMARK(BM_KitSave)->Apply(WriterFiles);
 BENCHMARK(BM_CgalBinaryStl)->Apply(Sizes);
 BENCHMARK(BM_DxfFloor)->Apply(Sizes);
 BENCHMARK(BM_StlFloor)->Apply(Sizes);
+BENCHMARK(BM_StlBesidePlainWrite)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MshFloor)->Apply(Sizes);
 BENCHMARK(BM_LoadSurface)->Apply(ReaderFiles);
 BENCHMARK(BM_KitRead)->Apply(ReaderFiles);
