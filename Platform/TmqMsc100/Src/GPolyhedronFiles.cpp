@@ -43,6 +43,14 @@ public:
         }
     }
     bool Write(const void* pData, std::size_t nBytes) { return m_bOk = m_oWriter.Write(pData, nBytes) && m_bOk; }
+    // Writes over the first bytes once what they say is known, the text before it written out.
+    void OverwriteStart(const std::string& strStart)
+    {
+        Flush(true);
+        std::FILE* pFile = m_oWriter.GetStream();
+        m_bOk = m_bOk && pFile != nullptr && std::fseek(pFile, 0, SEEK_SET) == 0 && Write(strStart.data(), strStart.size()) &&
+                std::fseek(pFile, 0, SEEK_END) == 0;
+    }
     int Commit()
     {
         Flush(true);
@@ -129,24 +137,22 @@ int GPolyhedron::SaveStlBin(const std::string& strPath, General::Thermometer* po
     }
     const SinglePrecisionMesh oPoints(m_vecXyz.data(), GetNbVertices());
     const auto nCount = static_cast<std::uint32_t>(GetNbTriangles());
-    float afFacet[12];
-    // The header counts the facets that lose their area before they are written.
+    // The header counts the facets that lose their area: it is written over once they are.
+    std::string& s = oOut.Text();
+    s.assign(80, '\0');
+    s.append(reinterpret_cast<const char*>(&nCount), 4);
     std::size_t nNoArea = 0;
-    for (std::size_t t = 0; t < nCount; ++t)
-    {
-        nNoArea += oPoints.Facet(m_vecTriangles.data() + 3 * t, afFacet) ? 0 : 1;
-    }
-    oOut.Text() = StlHeader(oPoints, nNoArea);
-    oOut.Text().append(reinterpret_cast<const char*>(&nCount), 4);
+    float afFacet[12];
     General::ProgressRun oRun(poThermometer, nCount);
     for (std::size_t t = 0; t < nCount; ++t)
     {
-        oPoints.Facet(m_vecTriangles.data() + 3 * t, afFacet);
-        oOut.Text().append(reinterpret_cast<const char*>(afFacet), sizeof(afFacet));
-        oOut.Text().append(2, '\0');
+        nNoArea += oPoints.Facet(m_vecTriangles.data() + 3 * t, afFacet) ? 0 : 1;
+        s.append(reinterpret_cast<const char*>(afFacet), sizeof(afFacet));
+        s.append(2, '\0');
         oOut.Flush();
         oRun.Step(t);
     }
+    oOut.OverwriteStart(StlHeader(oPoints, nNoArea));
     oRun.Finish();
     return oOut.Commit();
 }

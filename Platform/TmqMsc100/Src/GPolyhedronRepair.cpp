@@ -2,6 +2,7 @@
 #include "KitGuard.h"
 #include "PlanTriangulation.h"
 #include "ProgressRun.h"
+#include "ZeroedPages.h"
 
 #include "MscKernel/GMultiLine.h"
 #include "MscKernel/KitFault.h"
@@ -489,11 +490,12 @@ template <bool FOUR_AT_ONCE, class LanesT, std::size_t PARTS>
     // higher neighbours exactly twice. A list keeps its first entries in its vertex's own
     // place; the rest, rare, go as keys into a room of their own, or are gathered again
     // afterwards where that is full.
-    const auto pCount = std::make_unique<std::uint32_t[]>(nVertices);
-    const auto pPlaced = std::make_unique_for_overwrite<std::uint32_t[]>(nVertices * LIST_PLACES);
     const std::size_t nRoom = nCorners / 32 + 64;
-    const auto pSpillRoom = std::make_unique_for_overwrite<std::uint64_t[]>(nRoom);
-    std::uint64_t* pSpilled = pSpillRoom.get();
+    const ZeroedPages oMemory(8 * nRoom + 4 * nVertices * (LIST_PLACES + 1));
+    std::uint64_t* const pSpillRoom = oMemory.At<std::uint64_t>(0);
+    std::uint32_t* const pCount = oMemory.At<std::uint32_t>(8 * nRoom);
+    std::uint32_t* const pPlaced = pCount + nVertices;
+    std::uint64_t* pSpilled = pSpillRoom;
     std::uint64_t* const pRoomEnd = pSpilled + nRoom - 2;
     bool bRoomFull = false;
     const auto File = [&](std::size_t t) __attribute__((always_inline)) {
@@ -591,15 +593,15 @@ template <bool FOUR_AT_ONCE, class LanesT, std::size_t PARTS>
     std::vector<std::uint64_t> vecLong;
     if (!bRoomFull)
     {
-        vecLong.assign(pSpillRoom.get(), pSpilled);
+        vecLong.assign(pSpillRoom, pSpilled);
     }
-    if (!PlacedListsPairedIn<LanesT, PARTS>(pCount.get(), pPlaced.get(), nVertices, bRoomFull ? nullptr : &vecLong))
+    if (!PlacedListsPairedIn<LanesT, PARTS>(pCount, pPlaced, nVertices, bRoomFull ? nullptr : &vecLong))
     {
         return false;
     }
     if (bRoomFull)
     {
-        vecLong = LongListKeys(pTriangles, nCorners, pCount.get());
+        vecLong = LongListKeys(pTriangles, nCorners, pCount);
     }
     return EveryKeyTwice(vecLong);
 }

@@ -1,12 +1,11 @@
 #include "SinglePrecisionMesh.h"
 
-#include "Dxf/Faces.h"
-
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
-#include <set>
 
 namespace MscKernel::Mesh
 {
@@ -44,9 +43,78 @@ double SquaredDistance(const Point& o, const double* pExact)
     return d;
 }
 
+// The points taken, each by the vertex that took it, in a table of open addressing: a
+// mesh of millions of vertices finds its points without a node on the heap for each. A slot
+// holds the vertex with the upper half of its point's hash, so that a search passes over
+// the other points without reading them. Points compare by value: -0 and +0 are one point,
+// as a reader takes them.
+class TakenPoints
+{
+public:
+    TakenPoints(const std::vector<Point>& vecPoints, std::size_t nVertices)
+        : m_vecPoints(vecPoints), m_vecSlots(std::bit_ceil(std::max<std::size_t>(16, 2 * nVertices)), FREE_SLOT),
+          m_nMask(m_vecSlots.size() - 1)
+    {
+    }
+
+    static constexpr std::uint32_t FREE = std::numeric_limits<std::uint32_t>::max();
+
+    // The vertex that took the point, FREE for none.
+    std::uint32_t Owner(const Point& oPoint) const
+    {
+        const std::uint64_t nHash = Hash(oPoint);
+        const std::uint64_t nTag = nHash & TAG;
+        for (std::size_t i = nHash & m_nMask;; i = (i + 1) & m_nMask)
+        {
+            const std::uint64_t nSlot = m_vecSlots[i];
+            if (nSlot == FREE_SLOT)
+            {
+                return FREE;
+            }
+            const auto nOwner = static_cast<std::uint32_t>(nSlot);
+            if ((nSlot & TAG) == nTag && m_vecPoints[nOwner] == oPoint)
+            {
+                return nOwner;
+            }
+        }
+    }
+    bool IsTaken(const Point& oPoint) const { return Owner(oPoint) != FREE; }
+    // The vertex takes its point, which no other holds.
+    void Take(std::uint32_t nVertex)
+    {
+        const std::uint64_t nHash = Hash(m_vecPoints[nVertex]);
+        std::size_t i = nHash & m_nMask;
+        while (m_vecSlots[i] != FREE_SLOT)
+        {
+            i = (i + 1) & m_nMask;
+        }
+        m_vecSlots[i] = (nHash & TAG) | nVertex;
+    }
+
+private:
+    static constexpr std::uint64_t TAG = 0xFFFFFFFF00000000ull;
+    static constexpr std::uint64_t FREE_SLOT = std::numeric_limits<std::uint64_t>::max();
+
+    // The slot from the lower bits, the tag from the upper.
+    static std::uint64_t Hash(const Point& oPoint)
+    {
+        std::uint64_t nHash = 0;
+        for (const float f : oPoint)
+        {
+            // +0.0f makes -0 into +0.
+            nHash = (nHash ^ std::bit_cast<std::uint32_t>(f + 0.0f)) * 0x9E3779B97F4A7C15ull;
+        }
+        return nHash ^ (nHash >> 29);
+    }
+
+    const std::vector<Point>& m_vecPoints;
+    std::vector<std::uint64_t> m_vecSlots;
+    std::size_t m_nMask;
+};
+
 // The free point nearest the exact one on the first ring of steps around its nearest point
 // that has one.
-Point FreePointNear(const double* pExact, const std::set<Point>& setTaken)
+Point FreePointNear(const double* pExact, const TakenPoints& oTaken)
 {
     const Point oCentre = Nearest(pExact);
     for (int nRing = 1;; ++nRing)
@@ -61,7 +129,7 @@ Point FreePointNear(const double* pExact, const std::set<Point>& setTaken)
                         continue;
                     const Point oCandidate = {Stepped(oCentre[0], i), Stepped(oCentre[1], j), Stepped(oCentre[2], k)};
                     const double dDistance = SquaredDistance(oCandidate, pExact);
-                    if (dDistance < dBest && setTaken.count(oCandidate) == 0)
+                    if (dDistance < dBest && !oTaken.IsTaken(oCandidate))
                     {
                         dBest = dDistance;
                         oBest = oCandidate;
@@ -71,63 +139,54 @@ Point FreePointNear(const double* pExact, const std::set<Point>& setTaken)
             return oBest;
     }
 }
+
+bool SameExact(const double* pA, const double* pB)
+{
+    return pA[0] == pB[0] && pA[1] == pB[1] && pA[2] == pB[2];
+}
 } // namespace
 
+// Vertices in their order: the first of equal coordinates takes its nearest point, or the
+// nearest free one when another took that, and the later ones share it.
 SinglePrecisionMesh::SinglePrecisionMesh(const double* pXyz, std::size_t nVertices) : m_vecPoints(nVertices)
 {
-    std::map<std::array<double, 3>, Point> mapSame;
-    std::set<Point> setTaken;
+    TakenPoints oTaken(m_vecPoints, nVertices);
+    // Only the vertices that moved need their coordinates looked up: an equal vertex finds
+    // the others by the point they share.
+    std::map<std::array<double, 3>, Point> mapMoved;
     for (std::size_t v = 0; v < nVertices; ++v)
     {
         const double* pExact = pXyz + 3 * v;
-        const auto [itSame, bNew] = mapSame.try_emplace({pExact[0], pExact[1], pExact[2]});
-        if (bNew)
+        const Point oNearest = Nearest(pExact);
+        const std::uint32_t nOwner = oTaken.Owner(oNearest);
+        if (nOwner != TakenPoints::FREE && SameExact(pXyz + 3 * std::size_t(nOwner), pExact))
         {
-            itSame->second = Nearest(pExact);
-            if (setTaken.count(itSame->second) != 0)
-            {
-                itSame->second = FreePointNear(pExact, setTaken);
-                ++m_nMoved;
-            }
-            setTaken.insert(itSame->second);
-            for (const float f : itSame->second)
-            {
-                m_fLargest = std::max(m_fLargest, std::fabs(f));
-            }
+            m_vecPoints[v] = m_vecPoints[nOwner];
+            continue;
         }
-        m_vecPoints[v] = itSame->second;
-    }
-}
-
-bool SinglePrecisionMesh::Facet(const std::uint32_t* pCorners, float (&afValues)[12]) const
-{
-    std::array<Dxf::Corner, 3> aoCorner{};
-    for (int c = 0; c < 3; ++c)
-    {
-        const Point& oPoint = m_vecPoints[pCorners[c]];
-        for (int k = 0; k < 3; ++k)
+        if (nOwner == TakenPoints::FREE)
         {
-            afValues[3 + 3 * c + k] = oPoint[k];
-            aoCorner[c][k] = oPoint[k];
+            m_vecPoints[v] = oNearest;
+        }
+        else
+        {
+            const auto [itMoved, bNew] = mapMoved.try_emplace({pExact[0], pExact[1], pExact[2]});
+            if (!bNew)
+            {
+                m_vecPoints[v] = itMoved->second;
+                continue;
+            }
+            itMoved->second = FreePointNear(pExact, oTaken);
+            m_vecPoints[v] = itMoved->second;
+            ++m_nMoved;
+        }
+        oTaken.Take(static_cast<std::uint32_t>(v));
+        for (const float f : m_vecPoints[v])
+        {
+            m_fLargest = std::max(m_fLargest, std::fabs(f));
         }
     }
-    const bool bArea = Dxf::SpansArea(aoCorner[0], aoCorner[1], aoCorner[2]);
-    double n[3] = {0.0, 0.0, 0.0};
-    for (int k = 0; k < 3 && bArea; ++k)
-    {
-        const int i = (k + 1) % 3;
-        const int j = (k + 2) % 3;
-        n[k] = (aoCorner[1][i] - aoCorner[0][i]) * (aoCorner[2][j] - aoCorner[0][j]) -
-               (aoCorner[1][j] - aoCorner[0][j]) * (aoCorner[2][i] - aoCorner[0][i]);
-    }
-    const double dNorm = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    for (int k = 0; k < 3; ++k)
-    {
-        afValues[k] = bArea ? static_cast<float>(n[k] / dNorm) : 0.0f;
-    }
-    return bArea;
 }
-
 double SinglePrecisionMesh::GetLargestStep() const
 {
     return static_cast<double>(std::nextafter(m_fLargest, INFINITY) - m_fLargest);

@@ -1,4 +1,6 @@
 #pragma once
+#include "Dxf/Faces.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +23,34 @@ public:
     // Normal and the three corners, as a facet of binary STL holds them: the normal that of
     // the corners in their order, so that it agrees with the winding; none (zero) when they
     // span no area. False then.
-    bool Facet(const std::uint32_t* pCorners, float (&afValues)[12]) const;
+    // Inline, for the writer's loop over millions of facets.
+    bool Facet(const std::uint32_t* pCorners, float (&afValues)[12]) const
+    {
+        const Point& oA = m_vecPoints[pCorners[0]];
+        const Point& oB = m_vecPoints[pCorners[1]];
+        const Point& oC = m_vecPoints[pCorners[2]];
+        for (int k = 0; k < 3; ++k)
+        {
+            afValues[3 + k] = oA[k];
+            afValues[6 + k] = oB[k];
+            afValues[9 + k] = oC[k];
+        }
+        const Dxf::FaceCross oCross = Dxf::CrossOf(Widened(oA), Widened(oB), Widened(oC));
+        const bool bArea = Dxf::SpansArea(oCross);
+        for (int k = 0; k < 3; ++k)
+        {
+            afValues[k] = bArea ? static_cast<float>(oCross.oCross[k] / oCross.dLength) : 0.0f;
+        }
+        return bArea;
+    }
     // How many vertices took a point other than their nearest.
     std::size_t GetMovedCount() const { return m_nMoved; }
     // The step between neighbouring coordinates at the largest one.
     double GetLargestStep() const;
 
 private:
+    static Dxf::Corner Widened(const Point& o) { return {o[0], o[1], o[2]}; }
+
     std::vector<Point> m_vecPoints;
     std::size_t m_nMoved = 0;
     float m_fLargest = 0.0f;

@@ -395,6 +395,12 @@ void BM_SurveyPosition(benchmark::State& oState)
     {
         SurveyC oSurvey;
         oSurvey.SetModel(poSurvey);
+        // The line is loaded at the first position: before the timing.
+        {
+            SensorData::PositionC oFirst(bLong ? 0.0 : 4.0, bLong ? 3.0 : 0.0, 100.0, 3, 0);
+            oFirst.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+            oSurvey.ComputeMeasureToLine(oFirst, true);
+        }
         double dX = 0.0;
         double dOursUs = 0.0;
         for (auto _ : oState)
@@ -486,6 +492,12 @@ void BM_MeasureToVertexLine(benchmark::State& oState)
     const GeosLineC oGeos(vecVertices);
     SurveyC oSurvey;
     oSurvey.SetModel(oModels.poSurvey);
+    // The line is loaded, with its index, at the first position: before the timing.
+    {
+        SensorData::PositionC oFirst(0.0, 3.0, 101.0, 3, 0);
+        oFirst.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+        oSurvey.ComputeMeasureToLine(oFirst, true);
+    }
     // Positions along the line, beside it by turns left and right, a record each; each kind
     // reduces a block of them in its turn, so that none finds the other's data in the caches.
     constexpr int BLOCK = 64;

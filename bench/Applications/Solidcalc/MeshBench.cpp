@@ -17,8 +17,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace
 {
@@ -272,30 +274,118 @@ void BM_CgalVolumeAndArea(benchmark::State& oState)
     Finish(oState, oPile.Triangles());
 }
 
-// The volume of the closed pile as Solidcalc gives it, the first time after its mesh was
-// built and asked again, beside CGAL's of the same mesh, in turns in one run (counters in
-// milliseconds).
+std::string MshBytes(const Arrays& oPile);
+void WriteAll(const std::string& strPath, const char* pcBytes, std::size_t nBytes, bool bSynced = false);
+
+// A closed block of 100 × 60 × 20 m at survey coordinates, each face a grid of square cells
+// of two triangles facing out, about n triangles, as another program writes it: the vertices
+// numbered in the order the faces first meet them, in an MSH file that the library reads.
+// Made and read once per size.
+const Arrays& ClosedBlock(long nTriangles)
+{
+    static std::map<long, Arrays> s_mapBlocks;
+    Arrays& oRead = s_mapBlocks[nTriangles];
+    if (!oRead.vecTriangles.empty())
+    {
+        return oRead;
+    }
+    constexpr double LENGTH[3] = {100.0, 60.0, 20.0};
+    const double dCell = std::sqrt(2.0 * 2.0 * (100.0 * 60.0 + 100.0 * 20.0 + 60.0 * 20.0) / static_cast<double>(nTriangles));
+    int aCells[3];
+    for (int k = 0; k < 3; ++k)
+    {
+        aCells[k] = std::max(1, static_cast<int>(std::lround(LENGTH[k] / dCell)));
+    }
+    Arrays oWritten;
+    std::unordered_map<std::uint64_t, std::uint32_t> mapIndex;
+    const auto Vertex = [&](const std::array<int, 3>& aAt) {
+        const std::uint64_t nKey = (std::uint64_t(aAt[0]) << 40) | (std::uint64_t(aAt[1]) << 20) | std::uint64_t(aAt[2]);
+        const auto [it, bNew] = mapIndex.try_emplace(nKey, static_cast<std::uint32_t>(mapIndex.size()));
+        if (bNew)
+        {
+            oWritten.vecXyz.insert(oWritten.vecXyz.end(), {2600000.0 + aAt[0] * LENGTH[0] / aCells[0], 1200000.0 + aAt[1] * LENGTH[1] / aCells[1],
+                                                          400.0 + aAt[2] * LENGTH[2] / aCells[2]});
+        }
+        return it->second;
+    };
+    // Each face: the axis it stands across, at its low or high end, and its two axes in the
+    // order whose cross product points out.
+    constexpr int FACES[6][4] = {{2, 0, 1, 0}, {2, 1, 0, 1}, {1, 0, 0, 2}, {1, 1, 2, 0}, {0, 0, 2, 1}, {0, 1, 1, 2}};
+    for (const auto& aFace : FACES)
+    {
+        const int nAcross = aFace[0];
+        const int nU = aFace[2];
+        const int nV = aFace[3];
+        for (int b = 0; b < aCells[nV]; ++b)
+        {
+            for (int a = 0; a < aCells[nU]; ++a)
+            {
+                const auto Corner = [&](int da, int db) {
+                    std::array<int, 3> aAt{};
+                    aAt[nAcross] = aFace[1] * aCells[nAcross];
+                    aAt[nU] = a + da;
+                    aAt[nV] = b + db;
+                    return Vertex(aAt);
+                };
+                const std::uint32_t n00 = Corner(0, 0), n10 = Corner(1, 0), n11 = Corner(1, 1), n01 = Corner(0, 1);
+                oWritten.vecTriangles.insert(oWritten.vecTriangles.end(), {n00, n10, n11, n00, n11, n01});
+            }
+        }
+    }
+    const std::string strBytes = MshBytes(oWritten);
+    std::string strPath = FilePath("block-" + std::to_string(nTriangles) + ".msh");
+    WriteAll(strPath, strBytes.data(), strBytes.size());
+    int nFormat = C3D::FORMAT_MSH;
+    Surface poRead;
+    if (Library().LoadSurface(nFormat, strPath, poRead, nullptr) == C3D::RES_OK)
+    {
+        const GPolyhedron& oMesh = *MeshIn(poRead);
+        oRead.vecXyz.assign(oMesh.GetVertices(), oMesh.GetVertices() + 3 * oMesh.GetNbVertices());
+        oRead.vecTriangles.assign(oMesh.GetTriangles(), oMesh.GetTriangles() + 3 * oMesh.GetNbTriangles());
+    }
+    return oRead;
+}
+
+// Solidcalc's volume of the closed block read from its file, the first time after its mesh
+// was made and asked again, beside CGAL's volume of the same mesh, in turns in one run. The
+// allocator gives its free memory back to the system before each first call, so that this
+// call writes into fresh pages as a program's first volume does (`first_faults`, its page
+// faults). Counters in milliseconds.
 void BM_VolumeBesideCgal(benchmark::State& oState)
 {
-    const Arrays& oPile = ClosedPile(oState.range(0));
-    const CgalMesh oCgal = CgalOf(oPile);
+    const Arrays& oBlock = ClosedBlock(oState.range(0));
+    if (oBlock.vecTriangles.empty())
+    {
+        oState.SkipWithError("the block was not read");
+        return;
+    }
+    const CgalMesh oCgal = CgalOf(oBlock);
     double dVolume = 0.0;
     double dCgalVolume = 0.0;
     double dFirstMs = 0.0;
     double dOursMs = 0.0;
     double dCgalMs = 0.0;
+    long nFaults = 0;
     const auto Milliseconds = [](auto tFrom, auto tTo) { return std::chrono::duration<double, std::milli>(tTo - tFrom).count(); };
+    const auto Faults = [] {
+        rusage oUsage{};
+        ::getrusage(RUSAGE_SELF, &oUsage);
+        return oUsage.ru_minflt + oUsage.ru_majflt;
+    };
     for (auto _ : oState)
     {
         oState.PauseTiming();
-        Surface poPile = SurfaceOf(oPile);
+        Surface poBlock = SurfaceOf(oBlock);
+        ::malloc_trim(0);
         oState.ResumeTiming();
+        const long nFaultsBefore = Faults();
         const auto tStart = std::chrono::steady_clock::now();
-        const bool bFirst = poPile->GetVolume(dVolume, true);
+        const bool bFirst = poBlock->GetVolume(dVolume, true);
         const auto tFirst = std::chrono::steady_clock::now();
-        if (!bFirst || !poPile->GetVolume(dVolume, true))
+        nFaults += Faults() - nFaultsBefore;
+        if (!bFirst || !poBlock->GetVolume(dVolume, true))
         {
-            oState.SkipWithError("the pile has no volume");
+            oState.SkipWithError("the block has no volume");
             return;
         }
         const auto tOurs = std::chrono::steady_clock::now();
@@ -315,6 +405,7 @@ void BM_VolumeBesideCgal(benchmark::State& oState)
     oState.counters["reference"] = dCgalMs / dRuns;
     oState.counters["first_ratio"] = dCgalMs > 0.0 ? dFirstMs / dCgalMs : 0.0;
     oState.counters["ratio"] = dCgalMs > 0.0 ? dOursMs / dCgalMs : 0.0;
+    oState.counters["first_faults"] = static_cast<double>(nFaults) / dRuns;
     oState.counters["volume_m3"] = dVolume;
 }
 
@@ -395,10 +486,16 @@ void Append(std::string& strOut, double dValue)
     strOut.append(acBuffer, oResult.ptr);
 }
 
-void WriteAll(const std::string& strPath, const char* pcBytes, std::size_t nBytes)
+// Synced, the file is on disk before it is closed, as the kit's writers leave every file.
+void WriteAll(const std::string& strPath, const char* pcBytes, std::size_t nBytes, bool bSynced)
 {
     std::FILE* pFile = std::fopen(strPath.c_str(), "wb");
     std::fwrite(pcBytes, 1, nBytes, pFile);
+    if (bSynced)
+    {
+        std::fflush(pFile);
+        ::fsync(::fileno(pFile));
+    }
     std::fclose(pFile);
 }
 
@@ -482,6 +579,46 @@ std::string MshBytes(const Arrays& oPile)
     }
     strOut += "$EndElements\n";
     return strOut;
+}
+
+// The kit's binary STL of the closed pile beside its floor's bytes, made from the arrays
+// and written with one fwrite, in turns: `plain_ms` synced to disk before the file is
+// closed, as the kit's writer leaves it, `unsynced_ms` not (counters in milliseconds).
+void BM_StlBesidePlainWrite(benchmark::State& oState)
+{
+    const Arrays& oPile = ClosedPile(oState.range(0));
+    const auto poPile = MeshOf(oPile);
+    const std::string strOurs = FilePath("beside-kit.stl");
+    const std::string strPlain = FilePath("beside-plain.stl");
+    double dOursMs = 0.0;
+    double dPlainMs = 0.0;
+    double dUnsyncedMs = 0.0;
+    const auto Milliseconds = [](auto tFrom, auto tTo) { return std::chrono::duration<double, std::milli>(tTo - tFrom).count(); };
+    for (auto _ : oState)
+    {
+        const auto tStart = std::chrono::steady_clock::now();
+        if (KitSave(*poPile, C3D::FORMAT_STL, strOurs) != 0)
+        {
+            oState.SkipWithError("the kit's writer failed");
+            return;
+        }
+        const auto tOurs = std::chrono::steady_clock::now();
+        const std::string strSynced = StlBytes(oPile);
+        WriteAll(strPlain, strSynced.data(), strSynced.size(), true);
+        const auto tPlain = std::chrono::steady_clock::now();
+        const std::string strUnsynced = StlBytes(oPile);
+        WriteAll(strPlain, strUnsynced.data(), strUnsynced.size());
+        const auto tUnsynced = std::chrono::steady_clock::now();
+        dOursMs += Milliseconds(tStart, tOurs);
+        dPlainMs += Milliseconds(tOurs, tPlain);
+        dUnsyncedMs += Milliseconds(tPlain, tUnsynced);
+    }
+    const double dRuns = static_cast<double>(oState.iterations());
+    oState.counters["ours_ms"] = dOursMs / dRuns;
+    oState.counters["plain_ms"] = dPlainMs / dRuns;
+    oState.counters["unsynced_ms"] = dUnsyncedMs / dRuns;
+    oState.counters["ratio"] = dOursMs / dPlainMs;
+    oState.counters["unsynced_ratio"] = dOursMs / dUnsyncedMs;
 }
 
 // A floor: the same bytes made from the closed pile each round and written with one fwrite.
@@ -604,6 +741,7 @@ BENCHMARK(BM_KitSave)->Apply(WriterFiles);
 BENCHMARK(BM_CgalBinaryStl)->Apply(Sizes);
 BENCHMARK(BM_DxfFloor)->Apply(Sizes);
 BENCHMARK(BM_StlFloor)->Apply(Sizes);
+BENCHMARK(BM_StlBesidePlainWrite)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MshFloor)->Apply(Sizes);
 BENCHMARK(BM_LoadSurface)->Apply(ReaderFiles);
 BENCHMARK(BM_KitRead)->Apply(ReaderFiles);

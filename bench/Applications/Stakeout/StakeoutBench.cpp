@@ -139,6 +139,8 @@ void NearestPoint(benchmark::State& oState)
         return PositionC(1000.0 + (n * 37) % SIDE + 0.3, 2000.0 + (n * 91) % SIDE + 0.4, 100.0, 3, PositionC::CK_Grid);
     };
     StringC strId;
+    // The job's index of places is read whole at the first search: before the timing.
+    oRig.Controller().FindNearestPoint(Position(0), true, false, strId);
     std::vector<EntryT> vecFound;
     int nAgreed = 0;
     int nFirst = 0;

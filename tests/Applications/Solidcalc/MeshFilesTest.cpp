@@ -550,6 +550,30 @@ TEST_F(MeshFilesTest, StlAtSurveyCoordinatesKeepsItsWindingAndSaysWhatItLost)
               Script("stl '" + Path("cube.stl") + "'").at("header"));
 }
 
+// Vertices of one value, -0 as +0, take one point whatever their number, with the bits of
+// the first; of two values that round onto one point, the later moves a step, and a vertex
+// equal to it follows it there.
+TEST_F(MeshFilesTest, StlVerticesOfOneValueShareTheirPoint)
+{
+    Arrays oCube = Cube(2.0);
+    oCube.vecXyz.insert(oCube.vecXyz.end(), {-0.0, -0.0, -0.0, 2.0 + 1e-9, 2.0, 2.0, 2.0 + 1e-9, 2.0, 2.0});
+    // The second uses of the corners at 0 and at (2, 2, 2) go to the vertices that repeat them.
+    oCube.vecTriangles[12] = 8;
+    oCube.vecTriangles[24] = 8;
+    oCube.vecTriangles[23] = 9;
+    oCube.vecTriangles[34] = 10;
+    Surface poSurface = SurfaceOf(oCube);
+    ASSERT_EQ(C3D::RES_OK, Save(C3D::FORMAT_STL, Path("repeats.stl"), poSurface));
+    const std::string strStl = ReadAll(Path("repeats.stl"));
+    ASSERT_EQ(84u + 12u * 50u, strStl.size());
+    EXPECT_EQ("TmqMsc100: steps of 2.38e-07 m, 0 facets of no area, 1 vertices moved a step", std::string(strStl.c_str()));
+    const auto Corner = [&strStl](std::size_t nFacet, std::size_t nCorner) { return strStl.substr(84 + 50 * nFacet + 12 + 12 * nCorner, 12); };
+    EXPECT_EQ(std::string(12, '\0'), Corner(4, 0)) << "-0 written as the +0 of the first";
+    EXPECT_EQ(std::string(12, '\0'), Corner(8, 0));
+    EXPECT_EQ(Corner(7, 2), Corner(11, 1)) << "the vertex equal to the one moved shares its point";
+    EXPECT_NE(Corner(3, 1), Corner(7, 2)) << "the later of the two that round onto one point moved";
+}
+
 TEST_F(MeshFilesTest, MshFilesMeshioWrites)
 {
     ASSERT_EQ("0", Script("write-msh '" + Path("gmsh22.msh") + "' gmsh22").at("status"));
