@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -187,6 +188,17 @@ TEST_F(StakeoutApplHostTest, ACadPolylineOfTheDataJobIsStakedFromTheMapsContextM
     EXPECT_EQ("W.2", HostJson::LineOf(oStored, 1).get<std::string>("value")) << "the next vertex follows";
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    // The map's picture names the CAD point C1 as such, drawn in the magenta of the CAD lines.
+    std::ifstream oIn(m_oDir / "data" / After(vScreens, "DUMP").get<std::string>("picture"));
+    const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    const size_t nCadPoint = strSvg.find("class=\"symbol\" data-bitmap=\"7\"");
+    ASSERT_NE(std::string::npos, nCadPoint) << "C1 drawn";
+    const std::string strSymbol = strSvg.substr(nCadPoint, strSvg.find("</g>", nCadPoint) - nCadPoint);
+    EXPECT_NE(std::string::npos, strSymbol.find("data-name=\"CAD point\"")) << strSymbol;
+    EXPECT_NE(std::string::npos, strSymbol.find("#ff00ff")) << strSymbol;
+    EXPECT_EQ(std::string::npos, strSymbol.find("#808080")) << strSymbol;
+    EXPECT_NE(std::string::npos, strSvg.find("<polyline points=")) << "W drawn";
+    EXPECT_NE(std::string::npos, strSvg.find("stroke=\"#ff00ff\"")) << "W in magenta";
     // The vertices became points of the data job as the drawing has them; the point C1 stayed in the drawing.
     EXPECT_EQ("W.1 2050.0 5040.0 101.0\nW.2 2060.0 5045.0 101.2\nW.3 2070.0 5040.0 101.4\n",
               Query("DemoPoints", "SELECT name, printf('%.1f', east), printf('%.1f', north), printf('%.1f', height) "
