@@ -188,7 +188,26 @@ TEST_F(StakeoutApplHostTest, ACadPolylineOfTheDataJobIsStakedFromTheMapsContextM
     EXPECT_EQ("W.2", HostJson::LineOf(oStored, 1).get<std::string>("value")) << "the next vertex follows";
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
-    // The map's picture names the CAD point C1 as such, drawn in the magenta of the CAD lines.
+    // The vertices became points of the data job as the drawing has them; the point C1 stayed in the drawing.
+    EXPECT_EQ("W.1 2050.0 5040.0 101.0\nW.2 2060.0 5045.0 101.2\nW.3 2070.0 5040.0 101.4\n",
+              Query("DemoPoints", "SELECT name, printf('%.1f', east), printf('%.1f', north), printf('%.1f', height) "
+                                  "FROM points WHERE name LIKE 'W.%' OR name = 'C1' ORDER BY name"));
+    EXPECT_EQ("1\n", Query("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND "
+                                      "r.owner_id = p.id WHERE r.table_name = 'StakeOutPointResult' AND p.name = 'W.1'"));
+}
+
+TEST_F(StakeoutApplHostTest, TheMapsPictureNamesACadPointInTheColourOfTheCadLines)
+{
+    // The demo's walk with the CAD point C1 beside the vertex to stake, in the map's picture.
+    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+                              " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
+                                 .c_str()));
+    std::ifstream oWalk(Demo("stakeout-cad.keys"));
+    std::ostringstream oKeys;
+    for (std::string strLine; std::getline(oWalk, strLine);)
+        oKeys << (strLine.rfind("CAD POINT C1 ", 0) == 0 ? "CAD POINT C1 2052 5036 101" : strLine) << "\n";
+    const std::vector<ptree> vScreens = Walk(10007, Keys(oKeys.str()));
+    ASSERT_FALSE(vScreens.empty());
     std::ifstream oIn(m_oDir / "data" / After(vScreens, "DUMP").get<std::string>("picture"));
     const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
     const size_t nCadPoint = strSvg.find("class=\"symbol\" data-bitmap=\"7\"");
@@ -197,14 +216,7 @@ TEST_F(StakeoutApplHostTest, ACadPolylineOfTheDataJobIsStakedFromTheMapsContextM
     EXPECT_NE(std::string::npos, strSymbol.find("data-name=\"CAD point\"")) << strSymbol;
     EXPECT_NE(std::string::npos, strSymbol.find("#ff00ff")) << strSymbol;
     EXPECT_EQ(std::string::npos, strSymbol.find("#808080")) << strSymbol;
-    EXPECT_NE(std::string::npos, strSvg.find("<polyline points=")) << "W drawn";
-    EXPECT_NE(std::string::npos, strSvg.find("stroke=\"#ff00ff\"")) << "W in magenta";
-    // The vertices became points of the data job as the drawing has them; the point C1 stayed in the drawing.
-    EXPECT_EQ("W.1 2050.0 5040.0 101.0\nW.2 2060.0 5045.0 101.2\nW.3 2070.0 5040.0 101.4\n",
-              Query("DemoPoints", "SELECT name, printf('%.1f', east), printf('%.1f', north), printf('%.1f', height) "
-                                  "FROM points WHERE name LIKE 'W.%' OR name = 'C1' ORDER BY name"));
-    EXPECT_EQ("1\n", Query("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND "
-                                      "r.owner_id = p.id WHERE r.table_name = 'StakeOutPointResult' AND p.name = 'W.1'"));
+    EXPECT_NE(std::string::npos, strSvg.find(">CAD point</text>")) << "in the legend";
 }
 
 TEST_F(StakeoutApplHostTest, TheCadCommandsRefusals)

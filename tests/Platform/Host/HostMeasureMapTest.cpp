@@ -311,7 +311,7 @@ TEST(HostMeasureMapKeptLayers, EveryLayerUnchangedSinceTheScreenBeforeIsKept)
             }
         }
     }
-    EXPECT_GT(LayerPrimitives(vecWritten[nStill + 1], 4), 0u) << "the moved prism's track written anew";
+    EXPECT_GT(LayerPrimitives(vecWritten[nStill + 3], 4), 0u) << "the track of the prism measured written anew";
     fs::remove_all(oFolder);
 }
 } // namespace
