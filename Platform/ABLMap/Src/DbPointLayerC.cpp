@@ -19,6 +19,7 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
     // All points in one read, shared by the map screens until the job changes: a job holds
     // up to 10^5 of them.
     const std::shared_ptr<const std::vector<ODM::DbPointS>> spPoints = poDatabase->LoadAllPoints();
+    vecOut.reserve(vecOut.size() + spPoints->size());
     for (const ODM::DbPointS& oPoint : *spPoints)
     {
         if (!GetFilter()->Passes(oPoint.m_ulUniqueId) || !GetFilter()->PassesTime(oPoint.m_dCreated))

@@ -299,8 +299,8 @@ std::string MapSvgWriterC::LegendName(unsigned int unBitmap) const
     return it != m_vecLegendNames.end() ? it->second : GetMapSymbol(unBitmap).strName;
 }
 
-// A picture whose legend, scale bar or north arrow would hide a point, a name or a line's
-// corner is drawn again a little smaller, so that the work leaves them room; a crowded one is
+// A picture whose legend, scale bar or north arrow would hide a point, a name or a line is
+// drawn again a little smaller, so that the work leaves them room; a crowded one is
 // drawn once.
 std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 {
@@ -452,6 +452,7 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
 void MapSvgWriterC::KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine)
 {
     std::vector<ViewPointT> vecView;
+    vecView.reserve(oDrawn.vecCoords.size() + 1);
     for (const auto& oCoord : oDrawn.vecCoords)
         vecView.push_back(ToView(oCoord.first, oCoord.second));
     std::copy_if(vecView.begin(), vecView.end(), std::back_inserter(m_vecVertices),
@@ -542,8 +543,8 @@ void MapSvgWriterC::ReserveFurniture()
             nBest = nCovered;
         }
     }
-    m_bFurnitureCovers = Covered(m_oScaleBar) >= POINT_WEIGHT || Covered(m_oLegend) >= POINT_WEIGHT ||
-                         (!m_bPlot && m_bNorthArrow && Covered(m_oNorthArrow) >= POINT_WEIGHT);
+    m_bFurnitureCovers = Covered(m_oScaleBar) != 0 || Covered(m_oLegend) != 0 ||
+                         (!m_bPlot && m_bNorthArrow && Covered(m_oNorthArrow) != 0);
     m_oPlacer.Reserve(m_oScaleBar);
     m_oPlacer.Reserve(m_oLegend);
     if (!m_bPlot)
@@ -706,12 +707,17 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         if (oLines)
             return *oLines;
         oLines.emplace(m_dWidth, m_dHeight);
+        size_t nPieces = 0;
+        for (const MapPrimitiveS& oDrawn : vecDrawn)
+            nPieces += oDrawn.eKind != MapPrimitiveS::PK_Area ? oDrawn.vecCoords.size() : 0;
+        oLines->Reserve(nPieces);
         for (size_t n = 0; n < vecDrawn.size(); ++n)
         {
             const MapPrimitiveS& oDrawn = vecDrawn[n];
             if (oDrawn.eKind == MapPrimitiveS::PK_Area || oDrawn.vecCoords.empty())
                 continue;
             std::vector<ViewPointT> vecView;
+            vecView.reserve(oDrawn.vecCoords.size());
             for (const auto& oCoord : oDrawn.vecCoords)
                 vecView.push_back(ToView(oCoord.first, oCoord.second));
             if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
@@ -726,6 +732,7 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.strLabel.empty())
             continue;
         std::vector<ViewPointT> vecView;
+        vecView.reserve(oDrawn.vecCoords.size());
         for (const auto& oCoord : oDrawn.vecCoords)
             vecView.push_back(ToView(oCoord.first, oCoord.second));
         std::vector<SvgLabelPlacerC::PlaceS> vecCandidates;
@@ -825,10 +832,10 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
             vecClear.push_back(vecAll.back());
     }
     const SvgLabelPlacerC::BoxS oBest = LeastCovering(vecClear.empty() ? vecAll : vecClear);
-    // Where every corner and side covers a point, a name or a line's corner, the places inside
-    // the picture, a quarter, half and three quarters across and down: a tunnel's section or a
+    // Where every corner and side covers a point, a name or a line, the places inside the
+    // picture, a quarter, half and three quarters across and down: a tunnel's section or a
     // plan's lines leave room there.
-    if (Covered(oBest) < POINT_WEIGHT || IsCrowded())
+    if (Covered(oBest) == 0 || IsCrowded())
         return oBest;
     const double dFirst = m_bPlot ? AXIS_LEFT + 2.0 : 2.0;
     std::vector<SvgLabelPlacerC::BoxS> vecInside{oBest};

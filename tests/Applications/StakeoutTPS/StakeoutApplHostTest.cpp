@@ -2,6 +2,7 @@
 // demo walks them: job selection, the stake-out of a point with its result, back to the
 // jobs and out; the variants' job pages; a CAD polyline staked from the map; the start with
 // a preselected point; the receiver as the measuring system without its plug-in.
+#include "../../Platform/GUI/SvgPictureCheck.h"
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -217,6 +218,27 @@ TEST_F(StakeoutApplHostTest, TheMapsPictureNamesACadPointInTheColourOfTheCadLine
     EXPECT_NE(std::string::npos, strSymbol.find("#ff00ff")) << strSymbol;
     EXPECT_EQ(std::string::npos, strSymbol.find("#808080")) << strSymbol;
     EXPECT_NE(std::string::npos, strSvg.find(">CAD point</text>")) << "in the legend";
+}
+
+// The map's legend and scale bar stand off a CAD line that runs along the bottom of the
+// picture (five metres south of the vertex to stake, across the whole picture), as off every
+// point and name: the picture gives them room.
+TEST_F(StakeoutApplHostTest, TheMapsFurnitureStandsOffACadLineAlongTheBottom)
+{
+    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+                              " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
+                                 .c_str()));
+    std::ifstream oWalk(Demo("stakeout-cad.keys"));
+    std::ostringstream oKeys;
+    for (std::string strLine; std::getline(oWalk, strLine);)
+        oKeys << (strLine.rfind("CAD POINT C1 ", 0) == 0 ? "CAD LINE B 2030 5035 101 2070 5035 101" : strLine) << "\n";
+    const std::vector<ptree> vScreens = Walk(10007, Keys(oKeys.str()));
+    ASSERT_FALSE(vScreens.empty());
+    std::ifstream oIn(m_oDir / "data" / After(vScreens, "DUMP").get<std::string>("picture"));
+    const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    ASSERT_NE(std::string::npos, strSvg.find(">B</text>")) << "the line drawn and named";
+    for (const std::string& strFault : SvgCheck::CheckFurnitureOffTheLines(strSvg))
+        ADD_FAILURE() << strFault;
 }
 
 TEST_F(StakeoutApplHostTest, TheCadCommandsRefusals)

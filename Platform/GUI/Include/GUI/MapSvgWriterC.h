@@ -143,7 +143,7 @@ private:
     SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC::BoxS m_oScaleBar;
     SvgLabelPlacerC::BoxS m_oNorthArrow;
-    // Whether the legend, the scale bar or the north arrow hides a point, a name or a line's corner.
+    // Whether the legend, the scale bar or the north arrow hides a point, a name or a line.
     bool m_bFurnitureCovers = false;
     SvgLabelPlacerC m_oPlacer;
     SvgOutC m_oOut;
