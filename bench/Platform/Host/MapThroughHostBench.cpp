@@ -36,9 +36,9 @@ using ClockT = std::chrono::steady_clock;
 constexpr int LINES = 200;
 constexpr int LINE_VERTICES = 1440;
 // The steps walked after the map is shown: each the prism moved, measured and waited for.
-constexpr int STEPS = 8;
+constexpr int STEPS = 24;
 constexpr int SCREENS_A_STEP = 3;
-constexpr int DUMPS = 4;
+constexpr int DUMPS = 6;
 
 double Milliseconds(ClockT::duration oTime) { return std::chrono::duration<double, std::milli>(oTime).count(); }
 
@@ -231,7 +231,7 @@ void BM_MapScreenThroughHost(benchmark::State& oState)
     oState.counters["first_KB"] = oSizes.first;
     oState.counters["after_KB"] = oSizes.second;
 }
-BENCHMARK(BM_MapScreenThroughHost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_MapScreenThroughHost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 // The map's picture (DUMP) on the data job of that many points and 200 lines, beside the floor:
 // the same job's points and lines read beforehand into arrays and written from them, in turns.
