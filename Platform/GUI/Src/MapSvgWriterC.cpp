@@ -947,7 +947,9 @@ std::vector<SvgLabelPlacerC::BoxS> MapSvgWriterC::ScaleBarBoxes() const
     if (m_bPlot)
         return {oLeft, oCentre};
     const double dRight = m_dWidth - 6.0;
-    return {oLeft, {dRight - dWidth, dBottom - 22.0, dRight, dBottom}, oCentre};
+    // At the top, where lines run under the whole bottom edge.
+    return {oLeft, {dRight - dWidth, dBottom - 22.0, dRight, dBottom}, oCentre, {dLeft, 4.0, dLeft + dWidth, 26.0},
+            {dCentre - 0.5 * dWidth, 4.0, dCentre + 0.5 * dWidth, 26.0}};
 }
 
 // A round length of at most a quarter of the picture, in the surveyor's distance unit.

@@ -99,7 +99,8 @@ private:
     // side; one clear of the scale bar and the north arrow where there is one.
     SvgLabelPlacerC::BoxS ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const;
     // The places of the scale bar: in plan the bottom left and the bottom right, in a plot the
-    // bottom left, beside the heights; then the middle of the bottom.
+    // bottom left, beside the heights; then the middle of the bottom; in plan, where lines run
+    // under the whole bottom, the top left and the middle of the top.
     std::vector<SvgLabelPlacerC::BoxS> ScaleBarBoxes() const;
     // How much of what is drawn the box covers: the symbols, the room of their names, the
     // corners of the lines and the lines.
