@@ -300,22 +300,29 @@ std::string MapSvgWriterC::LegendName(unsigned int unBitmap) const
 }
 
 // A picture whose legend, scale bar or north arrow would hide a point, a name or a line is
-// drawn again a little smaller, so that the work leaves them room; a crowded one is
-// drawn once.
+// drawn again a little smaller, so that the work leaves them room, and kept smaller where that
+// hides less; a crowded one is drawn once. Lines that run across the whole picture leave no
+// more room in a smaller one.
 std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     const MapSvgWriterC oBefore(*this);
     std::string strSvg = WritePicture(vecDrawn);
+    size_t nCover = m_nFurnitureCover;
     for (const double dGrowth : {1.25, 1.5})
     {
-        if (!m_bFurnitureCovers || IsCrowded() || oBefore.m_oWindow.IsEmpty())
+        if (nCover == 0 || IsCrowded() || oBefore.m_oWindow.IsEmpty())
             break;
         *this = oBefore;
         const double dHalfWidth = 0.5 * dGrowth * m_oWindow.GetWidth();
         const double dHalfHeight = 0.5 * dGrowth * m_oWindow.GetHeight();
         m_oWindow = MapExtentC(m_oWindow.GetCentreX() - dHalfWidth, m_oWindow.GetCentreY() - dHalfHeight,
                                m_oWindow.GetCentreX() + dHalfWidth, m_oWindow.GetCentreY() + dHalfHeight);
-        strSvg = WritePicture(vecDrawn);
+        std::string strSmaller = WritePicture(vecDrawn);
+        if (m_nFurnitureCover < nCover)
+        {
+            strSvg = std::move(strSmaller);
+            nCover = m_nFurnitureCover;
+        }
     }
     return strSvg;
 }
@@ -543,8 +550,7 @@ void MapSvgWriterC::ReserveFurniture()
             nBest = nCovered;
         }
     }
-    m_bFurnitureCovers = Covered(m_oScaleBar) != 0 || Covered(m_oLegend) != 0 ||
-                         (!m_bPlot && m_bNorthArrow && Covered(m_oNorthArrow) != 0);
+    m_nFurnitureCover = Covered(m_oScaleBar) + Covered(m_oLegend) + (!m_bPlot && m_bNorthArrow ? Covered(m_oNorthArrow) : 0);
     m_oPlacer.Reserve(m_oScaleBar);
     m_oPlacer.Reserve(m_oLegend);
     if (!m_bPlot)

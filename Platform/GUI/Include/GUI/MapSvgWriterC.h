@@ -144,8 +144,8 @@ private:
     SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC::BoxS m_oScaleBar;
     SvgLabelPlacerC::BoxS m_oNorthArrow;
-    // Whether the legend, the scale bar or the north arrow hides a point, a name or a line.
-    bool m_bFurnitureCovers = false;
+    // How much of the points, names and lines the legend, the scale bar and the north arrow hide.
+    size_t m_nFurnitureCover = 0;
     SvgLabelPlacerC m_oPlacer;
     SvgOutC m_oOut;
 };
