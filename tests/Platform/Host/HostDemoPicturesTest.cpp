@@ -112,12 +112,13 @@ TEST_F(HostDemoPicturesTest, EveryPictureOfTheDemoCanBeReadAndItsWalksSayWhatThe
         nBullsEyes += bBullsEye ? 1 : 0;
         nMaps += bBullsEye ? 0 : 1;
         nPlots += strSvg.find("class=\"axes\"") != std::string::npos ? 1 : 0;
-        // The cut sheet's map stands its legend and scale bar off the reference line and the
-        // others, and shows each point whole inside its frame.
+        // The legend, the scale bar and the north arrow stand off every line too (the cut
+        // sheet's reference line, the road's lines about the prism), and the cut sheet's map
+        // shows each point whole inside its frame.
+        for (const std::string& strFault : SvgCheck::CheckFurnitureOffTheLines(strSvg))
+            ADD_FAILURE() << strFault;
         if (strName.rfind("map-10011-2-", 0) == 0)
         {
-            for (const std::string& strFault : SvgCheck::CheckFurnitureOffTheLines(strSvg))
-                ADD_FAILURE() << strFault;
             for (const std::string& strFault : SvgCheck::CheckWorkInView(strSvg))
                 EXPECT_EQ(std::string::npos, strFault.find("cut by the frame")) << strFault;
         }
