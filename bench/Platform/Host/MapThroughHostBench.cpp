@@ -4,15 +4,13 @@
 // writing the same points and lines from arrays. A screen's or a picture's time is the
 // difference between the same walk with and without them, the runs taken in turns.
 #include "PlainMapSvg.h"
+#include "SpawnedProcess.h"
 
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,8 +23,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -43,25 +39,6 @@ constexpr int DUMPS = 6;
 double Milliseconds(ClockT::duration oTime) { return std::chrono::duration<double, std::milli>(oTime).count(); }
 
 std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
-
-int Run(std::vector<std::string> vecArgs, const std::string& strOut)
-{
-    std::vector<char*> vecArgv;
-    for (std::string& strArg : vecArgs)
-        vecArgv.push_back(strArg.data());
-    vecArgv.push_back(nullptr);
-    posix_spawn_file_actions_t oActions;
-    posix_spawn_file_actions_init(&oActions);
-    posix_spawn_file_actions_addopen(&oActions, STDOUT_FILENO, strOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&oActions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t nPid = 0;
-    const int nSpawn = posix_spawn(&nPid, vecArgv.front(), &oActions, nullptr, vecArgv.data(), environ);
-    posix_spawn_file_actions_destroy(&oActions);
-    int nStatus = 0;
-    if (nSpawn != 0 || waitpid(nPid, &nStatus, 0) < 0)
-        return -1;
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-}
 
 // The data job as LandXML: the points on a grid over the demo road, the lines across it.
 void WriteJobFile(const std::string& strPath, int nPoints)
@@ -111,7 +88,7 @@ public:
         const std::string strLog = (m_oFolder / "import").string();
         for (const auto& [strFile, strJob, strKind] : {std::tuple(strDemo, "DemoRoad", "road"), std::tuple(strDemo, "DemoMeas", "data"),
                                                        std::tuple(strBig, "Big", "data")})
-            m_bMade = m_bMade && Run({Host(), "--import-landxml", strFile, "--job", strJob, "--kind", strKind, "--device",
+            m_bMade = m_bMade && SpawnedProcess::Run({Host(), "--import-landxml", strFile, "--job", strJob, "--kind", strKind, "--device",
                                       "local", "--data", strData},
                                      strLog) == 0;
     }
@@ -151,7 +128,7 @@ public:
     double Walk(const std::string& strKeys, const std::string& strJob) const
     {
         const ClockT::time_point oStart = ClockT::now();
-        const int nExit = Run({Host(), "--data", Data(), "--load", "CorvaneTPS", "--start", "10051", "--data-job", strJob,
+        const int nExit = SpawnedProcess::Run({Host(), "--data", Data(), "--load", "CorvaneTPS", "--start", "10051", "--data-job", strJob,
                                "--screen", "json", "--keys", strKeys},
                               Path("screens"));
         const double dMs = Milliseconds(ClockT::now() - oStart);

@@ -61,6 +61,7 @@ protected:
         std::ofstream(oFile) << strKeys;
         return oFile.string();
     }
+    std::string CadWalkPicture(const std::string& strInsteadOfC1);
     // Whether the shown map's context menu offers the entry of that id.
     static bool MenuEntryEnabled(const ptree& oScreen, long lId)
     {
@@ -197,20 +198,28 @@ TEST_F(StakeoutApplHostTest, ACadPolylineOfTheDataJobIsStakedFromTheMapsContextM
                                       "r.owner_id = p.id WHERE r.table_name = 'StakeOutPointResult' AND p.name = 'W.1'"));
 }
 
-TEST_F(StakeoutApplHostTest, TheMapsPictureNamesACadPointInTheColourOfTheCadLines)
+// The map's picture of the demo's CAD walk with its CAD point C1 drawn as another entity.
+std::string StakeoutApplHostTest::CadWalkPicture(const std::string& strInsteadOfC1)
 {
-    // The demo's walk with the CAD point C1 beside the vertex to stake, in the map's picture.
-    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+    EXPECT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
                               " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
                                  .c_str()));
     std::ifstream oWalk(Demo("stakeout-cad.keys"));
     std::ostringstream oKeys;
     for (std::string strLine; std::getline(oWalk, strLine);)
-        oKeys << (strLine.rfind("CAD POINT C1 ", 0) == 0 ? "CAD POINT C1 2052 5036 101" : strLine) << "\n";
+        oKeys << (strLine.rfind("CAD POINT C1 ", 0) == 0 ? strInsteadOfC1 : strLine) << "\n";
     const std::vector<ptree> vScreens = Walk(10007, Keys(oKeys.str()));
-    ASSERT_FALSE(vScreens.empty());
+    if (vScreens.empty())
+        return "";
     std::ifstream oIn(m_oDir / "data" / After(vScreens, "DUMP").get<std::string>("picture"));
-    const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    return std::string((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+}
+
+// The CAD point beside the vertex to stake is named as such in the legend, in the magenta of
+// the CAD lines.
+TEST_F(StakeoutApplHostTest, TheMapsPictureNamesACadPointInTheColourOfTheCadLines)
+{
+    const std::string strSvg = CadWalkPicture("CAD POINT C1 2052 5036 101");
     const size_t nCadPoint = strSvg.find("class=\"symbol\" data-bitmap=\"7\"");
     ASSERT_NE(std::string::npos, nCadPoint) << "C1 drawn";
     const std::string strSymbol = strSvg.substr(nCadPoint, strSvg.find("</g>", nCadPoint) - nCadPoint);
@@ -225,17 +234,7 @@ TEST_F(StakeoutApplHostTest, TheMapsPictureNamesACadPointInTheColourOfTheCadLine
 // point and name: the picture gives them room.
 TEST_F(StakeoutApplHostTest, TheMapsFurnitureStandsOffACadLineAlongTheBottom)
 {
-    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
-                              " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
-                                 .c_str()));
-    std::ifstream oWalk(Demo("stakeout-cad.keys"));
-    std::ostringstream oKeys;
-    for (std::string strLine; std::getline(oWalk, strLine);)
-        oKeys << (strLine.rfind("CAD POINT C1 ", 0) == 0 ? "CAD LINE B 2030 5035 101 2070 5035 101" : strLine) << "\n";
-    const std::vector<ptree> vScreens = Walk(10007, Keys(oKeys.str()));
-    ASSERT_FALSE(vScreens.empty());
-    std::ifstream oIn(m_oDir / "data" / After(vScreens, "DUMP").get<std::string>("picture"));
-    const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    const std::string strSvg = CadWalkPicture("CAD LINE B 2030 5035 101 2070 5035 101");
     ASSERT_NE(std::string::npos, strSvg.find(">B</text>")) << "the line drawn and named";
     for (const std::string& strFault : SvgCheck::CheckFurnitureOffTheLines(strSvg))
         ADD_FAILURE() << strFault;
