@@ -10,6 +10,11 @@ void DbLineLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
         DrawJobFeatures(GetDatabase(), *GetFilter(), *this, JFK_Lines, LINE_COLOUR, vecOut);
 }
 
+unsigned long long DbLineLayerC::GetDrawingVersion(int)
+{
+    return DrawingVersionOf(ReadJobFeatures(GetDatabase()));
+}
+
 GUI::MapItemCollectionC::ItemPtrT DbLineLayerC::CreateItem(unsigned long ulUniqueId) const
 {
     return MakeFeatureItem(GetDatabase(), ulUniqueId);

@@ -7,7 +7,6 @@
 #include "ODM/DbSurveyTables.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace ABL
 {
@@ -20,6 +19,7 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
     // All points in one read, shared by the map screens until the job changes: a job holds
     // up to 10^5 of them.
     const std::shared_ptr<const std::vector<ODM::DbPointS>> spPoints = poDatabase->LoadAllPoints();
+    vecOut.reserve(vecOut.size() + spPoints->size());
     for (const ODM::DbPointS& oPoint : *spPoints)
     {
         if (!GetFilter()->Passes(oPoint.m_ulUniqueId) || !GetFilter()->PassesTime(oPoint.m_dCreated))
@@ -40,29 +40,8 @@ void DbPointLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
 
 unsigned long long DbPointLayerC::GetDrawingVersion(int)
 {
-    // Unique among all layers, so that a screen never takes one layer's drawing for another's.
-    static std::atomic<unsigned long long> s_ullLast{0};
-    DrawnFromS oNow = ReadDrawnFrom();
-    if (m_ullVersion == 0 || !(oNow == m_oDrawnFrom))
-    {
-        m_oDrawnFrom = std::move(oNow);
-        m_ullVersion = ++s_ullLast;
-    }
-    return m_ullVersion;
-}
-
-DbPointLayerC::DrawnFromS DbPointLayerC::ReadDrawnFrom() const
-{
-    DrawnFromS oFrom;
-    oFrom.poDatabase = GetDatabase();
-    if (oFrom.poDatabase != nullptr)
-        oFrom.spPoints = oFrom.poDatabase->LoadAllPoints();
-    oFrom.oFilter = *GetFilter();
-    // None marked while the selection is not drawn, whatever it holds.
-    if (GetDrawSelection() && IsSelectionDrawingPossible())
-        for (unsigned long n = 0; n < GetSelection().GetItemCount(); ++n)
-            oFrom.vecSelected.push_back(GetSelection().GetItem(n)->GetObjectId());
-    return oFrom;
+    ODM::DbDatabaseC* poDatabase = GetDatabase();
+    return DrawingVersionOf(poDatabase != nullptr ? poDatabase->LoadAllPoints() : nullptr);
 }
 
 unsigned int DbPointLayerC::GetPictureBitmap(const GUI::MapPrimitiveS& oDrawn) const

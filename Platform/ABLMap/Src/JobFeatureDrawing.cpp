@@ -31,6 +31,7 @@ void DrawJobFeatures(ODM::DbDatabaseC* poDatabase, const DbFeatureFilterC& oFilt
         if (!oFilter.Passes(oFeature.ulUniqueId) || !IsOfKind(oFeature.nGeometryKind, eKind))
             continue;
         GUI::MapPrimitiveS oDrawn;
+        oDrawn.vecCoords.reserve(oFeature.vecVertices.size());
         for (const ODM::DbVertexS& oVertex : oFeature.vecVertices)
             oDrawn.vecCoords.emplace_back(oVertex.m_dEast, oVertex.m_dNorth);
         if (oDrawn.vecCoords.size() < nMinVertices)
@@ -43,6 +44,11 @@ void DrawJobFeatures(ODM::DbDatabaseC* poDatabase, const DbFeatureFilterC& oFilt
         oDrawn.bSelected = oLayer.IsDrawnSelected(oFeature.ulUniqueId);
         vecOut.push_back(std::move(oDrawn));
     }
+}
+
+std::shared_ptr<const void> ReadJobFeatures(ODM::DbDatabaseC* poDatabase)
+{
+    return poDatabase != nullptr ? poDatabase->LoadAllFeatureGeometries() : nullptr;
 }
 
 GUI::MapItemCollectionC::ItemPtrT MakeFeatureItem(ODM::DbDatabaseC* poDatabase, unsigned long ulUniqueId)

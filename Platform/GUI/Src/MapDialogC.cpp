@@ -532,13 +532,18 @@ MapDialogC::ScreenLayerS& MapDialogC::GetScreenLayer(LayerC& oLayer, bool bJson)
         return oShown;
     std::vector<MapPrimitiveS> vecDrawn;
     DrawForScreen(oLayer, vecDrawn);
-    oShown = ScreenLayerS{ullVersion, m_nMapMode, oLayer.IsActive(), oLayer.GetShowLabels(), vecDrawn.size(), bJson, {}};
+    ScreenLayerS oNow{ullVersion, m_nMapMode, oLayer.IsActive(), oLayer.GetShowLabels(), vecDrawn.size(), bJson, {}};
     for (size_t i = 0; bJson && i < vecDrawn.size(); ++i)
     {
         if (i > 0)
-            oShown.strJson += ',';
-        AppendPrimitiveJson(oShown.strJson, vecDrawn[i]);
+            oNow.strJson += ',';
+        AppendPrimitiveJson(oNow.strJson, vecDrawn[i]);
     }
+    // A layer that drew the same again (one that cannot tell its version, the prism's
+    // track standing still) holds what the screen before wrote of it.
+    if (bJson && oShown.bJson && oNow.strJson == oShown.strJson)
+        oNow.ullDescribedIn = oShown.ullDescribedIn;
+    oShown = std::move(oNow);
     return oShown;
 }
 

@@ -299,23 +299,30 @@ std::string MapSvgWriterC::LegendName(unsigned int unBitmap) const
     return it != m_vecLegendNames.end() ? it->second : GetMapSymbol(unBitmap).strName;
 }
 
-// A picture whose legend, scale bar or north arrow would hide a point, a name or a line's
-// corner is drawn again a little smaller, so that the work leaves them room; a crowded one is
-// drawn once.
+// A picture whose legend, scale bar or north arrow would hide a point, a name or a line is
+// drawn again a little smaller, so that the work leaves them room, and kept smaller where that
+// hides less; a crowded one is drawn once. Lines that run across the whole picture leave no
+// more room in a smaller one.
 std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     const MapSvgWriterC oBefore(*this);
     std::string strSvg = WritePicture(vecDrawn);
+    size_t nCover = m_nFurnitureCover;
     for (const double dGrowth : {1.25, 1.5})
     {
-        if (!m_bFurnitureCovers || IsCrowded() || oBefore.m_oWindow.IsEmpty())
+        if (nCover == 0 || IsCrowded() || oBefore.m_oWindow.IsEmpty())
             break;
         *this = oBefore;
         const double dHalfWidth = 0.5 * dGrowth * m_oWindow.GetWidth();
         const double dHalfHeight = 0.5 * dGrowth * m_oWindow.GetHeight();
         m_oWindow = MapExtentC(m_oWindow.GetCentreX() - dHalfWidth, m_oWindow.GetCentreY() - dHalfHeight,
                                m_oWindow.GetCentreX() + dHalfWidth, m_oWindow.GetCentreY() + dHalfHeight);
-        strSvg = WritePicture(vecDrawn);
+        std::string strSmaller = WritePicture(vecDrawn);
+        if (m_nFurnitureCover < nCover)
+        {
+            strSvg = std::move(strSmaller);
+            nCover = m_nFurnitureCover;
+        }
     }
     return strSvg;
 }
@@ -452,6 +459,7 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
 void MapSvgWriterC::KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine)
 {
     std::vector<ViewPointT> vecView;
+    vecView.reserve(oDrawn.vecCoords.size() + 1);
     for (const auto& oCoord : oDrawn.vecCoords)
         vecView.push_back(ToView(oCoord.first, oCoord.second));
     std::copy_if(vecView.begin(), vecView.end(), std::back_inserter(m_vecVertices),
@@ -542,8 +550,7 @@ void MapSvgWriterC::ReserveFurniture()
             nBest = nCovered;
         }
     }
-    m_bFurnitureCovers = Covered(m_oScaleBar) >= POINT_WEIGHT || Covered(m_oLegend) >= POINT_WEIGHT ||
-                         (!m_bPlot && m_bNorthArrow && Covered(m_oNorthArrow) >= POINT_WEIGHT);
+    m_nFurnitureCover = Covered(m_oScaleBar) + Covered(m_oLegend) + (!m_bPlot && m_bNorthArrow ? Covered(m_oNorthArrow) : 0);
     m_oPlacer.Reserve(m_oScaleBar);
     m_oPlacer.Reserve(m_oLegend);
     if (!m_bPlot)
@@ -706,12 +713,17 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         if (oLines)
             return *oLines;
         oLines.emplace(m_dWidth, m_dHeight);
+        size_t nPieces = 0;
+        for (const MapPrimitiveS& oDrawn : vecDrawn)
+            nPieces += oDrawn.eKind != MapPrimitiveS::PK_Area ? oDrawn.vecCoords.size() : 0;
+        oLines->Reserve(nPieces);
         for (size_t n = 0; n < vecDrawn.size(); ++n)
         {
             const MapPrimitiveS& oDrawn = vecDrawn[n];
             if (oDrawn.eKind == MapPrimitiveS::PK_Area || oDrawn.vecCoords.empty())
                 continue;
             std::vector<ViewPointT> vecView;
+            vecView.reserve(oDrawn.vecCoords.size());
             for (const auto& oCoord : oDrawn.vecCoords)
                 vecView.push_back(ToView(oCoord.first, oCoord.second));
             if (oDrawn.eKind == MapPrimitiveS::PK_Curve)
@@ -726,6 +738,7 @@ void MapSvgWriterC::WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.strLabel.empty())
             continue;
         std::vector<ViewPointT> vecView;
+        vecView.reserve(oDrawn.vecCoords.size());
         for (const auto& oCoord : oDrawn.vecCoords)
             vecView.push_back(ToView(oCoord.first, oCoord.second));
         std::vector<SvgLabelPlacerC::PlaceS> vecCandidates;
@@ -825,10 +838,10 @@ SvgLabelPlacerC::BoxS MapSvgWriterC::ChooseLegendBox(const SvgLabelPlacerC::BoxS
             vecClear.push_back(vecAll.back());
     }
     const SvgLabelPlacerC::BoxS oBest = LeastCovering(vecClear.empty() ? vecAll : vecClear);
-    // Where every corner and side covers a point, a name or a line's corner, the places inside
-    // the picture, a quarter, half and three quarters across and down: a tunnel's section or a
+    // Where every corner and side covers a point, a name or a line, the places inside the
+    // picture, a quarter, half and three quarters across and down: a tunnel's section or a
     // plan's lines leave room there.
-    if (Covered(oBest) < POINT_WEIGHT || IsCrowded())
+    if (Covered(oBest) == 0 || IsCrowded())
         return oBest;
     const double dFirst = m_bPlot ? AXIS_LEFT + 2.0 : 2.0;
     std::vector<SvgLabelPlacerC::BoxS> vecInside{oBest};
@@ -940,7 +953,9 @@ std::vector<SvgLabelPlacerC::BoxS> MapSvgWriterC::ScaleBarBoxes() const
     if (m_bPlot)
         return {oLeft, oCentre};
     const double dRight = m_dWidth - 6.0;
-    return {oLeft, {dRight - dWidth, dBottom - 22.0, dRight, dBottom}, oCentre};
+    // At the top, where lines run under the whole bottom edge.
+    return {oLeft, {dRight - dWidth, dBottom - 22.0, dRight, dBottom}, oCentre, {dLeft, 4.0, dLeft + dWidth, 26.0},
+            {dCentre - 0.5 * dWidth, 4.0, dCentre + 0.5 * dWidth, 26.0}};
 }
 
 // A round length of at most a quarter of the picture, in the surveyor's distance unit.

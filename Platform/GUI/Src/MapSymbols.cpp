@@ -18,6 +18,11 @@ MapSymbolS GetMapSymbol(unsigned int unBitmap)
                 "<circle r=\"4.5\" fill=\"none\" stroke=\"#008000\" stroke-width=\"1.5\"/>"
                 "<circle r=\"2\" fill=\"#008000\"/>",
                 -5.5, -5.5, 5.5, 5.5};
+    case MB_CadPoint:
+        // An upright cross in the drawing's magenta, as its lines: a CAD point, not a
+        // measured one.
+        return {unBitmap, "sym-cad-point", "CAD point",
+                "<path d=\"M-3.5,0 H3.5 M0,-3.5 V3.5\" stroke=\"#ff00ff\" stroke-width=\"1.8\"/>", -4.0, -4.0, 4.0, 4.0};
     case MB_Station:
         // The surveyor's triangle round the station mark.
         return {unBitmap, "sym-station", "station",

@@ -41,10 +41,19 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
 {
     const size_t nPiece = m_vecPieces.size();
     m_vecPieces.push_back(oPiece);
+    // Wholly to one side of the cells, as most of a large job's lines are of a picture that
+    // follows the surveyor: aside without clipping it.
+    const double dBx = oPiece.dAx + oPiece.dBx;
+    const double dBy = oPiece.dAy + oPiece.dBy;
+    if (std::max(oPiece.dAx, dBx) < m_oCovered.dLeft || std::min(oPiece.dAx, dBx) > m_oCovered.dRight ||
+        std::max(oPiece.dAy, dBy) < m_oCovered.dTop || std::min(oPiece.dAy, dBy) > m_oCovered.dBottom)
+    {
+        m_vecBeyond.push_back(nPiece);
+        return;
+    }
     double dEnter = 0.0;
     double dLeave = 0.0;
-    const bool bInside = SvgLabelPlacerC::ClipPiece(oPiece.dAx, oPiece.dAy, oPiece.dAx + oPiece.dBx,
-                                                    oPiece.dAy + oPiece.dBy, m_oCovered, dEnter, dLeave);
+    const bool bInside = SvgLabelPlacerC::ClipPiece(oPiece.dAx, oPiece.dAy, dBx, dBy, m_oCovered, dEnter, dLeave);
     if (!bInside || dEnter > 0.0 || dLeave < 1.0)
         m_vecBeyond.push_back(nPiece);
     if (!bInside)
@@ -113,8 +122,9 @@ void NearestLineIndexC::MeasureCell(size_t nColumn, size_t nRow, const std::vect
 
 // The rings of cells around the place's one are read outwards until a ring lies farther than
 // the nearest piece found: every piece nearer has then been measured, so the nearest of all is
-// known, and whose it is. The pieces beyond the cells are read once the nearest found is not
-// nearer than the edge of the cells.
+// known, and whose it is. The pieces beyond the cells are read after, and only where the nearest
+// found is not nearer than the edge of the cells: a picture that follows the surveyor holds
+// most of a large job's lines beyond them.
 bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX, double dY) const
 {
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
@@ -128,14 +138,6 @@ bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX
     FileCells();
     const double dToEdge = std::min({dX - m_oCovered.dLeft, m_oCovered.dRight - dX, dY - m_oCovered.dTop,
                                      m_oCovered.dBottom - dY});
-    bool bBeyondRead = false;
-    auto ReadBeyond = [&]() {
-        if (bBeyondRead || dToEdge > oNearest.Shortest())
-            return;
-        bBeyondRead = true;
-        for (size_t nPiece : m_vecBeyond)
-            Measure(m_vecPieces[nPiece], vecItems, dX, dY, oNearest);
-    };
     const long lColumn = static_cast<long>((dX - m_oCovered.dLeft) / m_dCell);
     const long lRow = static_cast<long>((dY - m_oCovered.dTop) / m_dCell);
     const long lColumns = static_cast<long>(m_nColumns);
@@ -144,7 +146,6 @@ bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX
     const double dInY = dY - m_oCovered.dTop;
     for (long lRing = 0;; ++lRing)
     {
-        ReadBeyond();
         // Every cell of the ring lies outside the square of the rings before, at least as far from
         // the place as that square's nearest side.
         const double dRing = static_cast<double>(lRing - 1);
@@ -168,7 +169,9 @@ bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX
                     MeasureCell(static_cast<size_t>(lX), static_cast<size_t>(lY), vecItems, dX, dY, oNearest);
         }
     }
-    ReadBeyond();
+    if (dToEdge <= oNearest.Shortest())
+        for (size_t nPiece : m_vecBeyond)
+            Measure(m_vecPieces[nPiece], vecItems, dX, dY, oNearest);
     return oNearest.dOwn <= oNearest.dOther;
 }
 } // namespace GUI

@@ -3,6 +3,8 @@
 // lines of five vertices, half areas of four corners). The picture of a map of 10^5 points
 // and 200 lines (DUMP), and a map screen of the same job after the first, each beside writing
 // the same elements from arrays.
+#include "PlainMapSvg.h"
+
 #include "ABLMap/DbAreaLayerC.h"
 #include "ABLMap/DbLineLayerC.h"
 #include "ABLMap/DbPointLayerC.h"
@@ -15,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -131,45 +132,6 @@ using ClockT = std::chrono::steady_clock;
 
 double Milliseconds(ClockT::duration oTime) { return std::chrono::duration<double, std::milli>(oTime).count(); }
 
-void AppendNumber(std::string& str, double dValue)
-{
-    char sz[32];
-    str.append(sz, std::to_chars(sz, sz + sizeof sz, dValue, std::chars_format::fixed, 3).ptr);
-}
-
-// The reference: the same points and lines, read beforehand into arrays, written as an
-// SVG picture of a marker and a label per point and a polyline per line.
-size_t WritePlainSvg(const std::vector<ODM::DbPointS>& vecPoints, const std::vector<ODM::DbFeatureC>& vecLines)
-{
-    std::string strSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 320 240\">\n";
-    for (const ODM::DbFeatureC& oLine : vecLines)
-    {
-        strSvg += "<polyline fill=\"none\" stroke=\"#000000\" points=\"";
-        for (const ODM::DbVertexS& oVertex : oLine.GetGeometry())
-        {
-            AppendNumber(strSvg, oVertex.m_dEast);
-            strSvg += ',';
-            AppendNumber(strSvg, -oVertex.m_dNorth);
-            strSvg += ' ';
-        }
-        strSvg += "\"/>\n";
-    }
-    for (const ODM::DbPointS& oPoint : vecPoints)
-    {
-        strSvg += "<circle r=\"1\" cx=\"";
-        AppendNumber(strSvg, oPoint.m_dEast);
-        strSvg += "\" cy=\"";
-        AppendNumber(strSvg, -oPoint.m_dNorth);
-        strSvg += "\"/><text x=\"";
-        AppendNumber(strSvg, oPoint.m_dEast);
-        strSvg += "\" y=\"";
-        AppendNumber(strSvg, -oPoint.m_dNorth);
-        strSvg += "\">" + oPoint.m_strId.ToUtf8() + "</text>\n";
-    }
-    strSvg += "</svg>\n";
-    return strSvg.size();
-}
-
 // The job's points and lines, as a data job's map shows them.
 std::unique_ptr<ABL::MapDialogC> MakePointMap(ODM::DbDatabaseC* poJob)
 {
@@ -180,30 +142,6 @@ std::unique_ptr<ABL::MapDialogC> MakePointMap(ODM::DbDatabaseC* poJob)
     return poMap;
 }
 
-std::vector<ODM::DbPointS> ReadPoints(const ODM::DbDatabaseC& oJob)
-{
-    std::vector<ODM::DbPointS> vecPoints;
-    for (const ODM::DbObjectC& oRef : oJob.FindPoints(ODM::DbPointFilterS()))
-    {
-        oJob.LoadPoint(oRef, vecPoints.emplace_back());
-    }
-    return vecPoints;
-}
-
-std::vector<ODM::DbFeatureC> ReadLines(const ODM::DbDatabaseC& oJob)
-{
-    std::vector<ODM::DbFeatureC> vecLines;
-    for (const ODM::DbObjectC& oRef : oJob.FindFeatures())
-    {
-        ODM::DbFeatureC oFeature;
-        if (oJob.LoadFeature(oRef, oFeature) && oFeature.GetGeometryKind() == ODM::DbFeatureC::GK_Polyline)
-        {
-            vecLines.push_back(oFeature);
-        }
-    }
-    return vecLines;
-}
-
 void BM_MapDumpPoints(benchmark::State& oState)
 {
     constexpr int nLines = 400; // half of the features are lines
@@ -211,8 +149,8 @@ void BM_MapDumpPoints(benchmark::State& oState)
     MapJobC oJob(nLines, nPoints);
     ODM::DbDatabaseC* poJob = oJob.GetJob();
     std::unique_ptr<ABL::MapDialogC> poMap = MakePointMap(poJob);
-    const std::vector<ODM::DbPointS> vecPoints = ReadPoints(*poJob);
-    const std::vector<ODM::DbFeatureC> vecLines = ReadLines(*poJob);
+    const std::vector<ODM::DbPointS> vecPoints = PlainMapSvg::ReadPoints(*poJob);
+    const std::vector<ODM::DbFeatureC> vecLines = PlainMapSvg::ReadLines(*poJob);
     ClockT::duration oOurs{};
     ClockT::duration oReference{};
     size_t nOurs = 0;
@@ -225,7 +163,7 @@ void BM_MapDumpPoints(benchmark::State& oState)
         const ClockT::time_point oStart = ClockT::now();
         nOurs = poMap->ToSvg().size();
         const ClockT::time_point oMiddle = ClockT::now();
-        nPlain = WritePlainSvg(vecPoints, vecLines);
+        nPlain = PlainMapSvg::Write(vecPoints, vecLines);
         oReference += ClockT::now() - oMiddle;
         oOurs += oMiddle - oStart;
     }
@@ -249,8 +187,8 @@ void BM_MapScreenDataJob(benchmark::State& oState)
     MapJobC oJob(nLines, nPoints);
     ODM::DbDatabaseC* poJob = oJob.GetJob();
     std::unique_ptr<ABL::MapDialogC> poMap = MakePointMap(poJob);
-    const std::vector<ODM::DbPointS> vecPoints = ReadPoints(*poJob);
-    const std::vector<ODM::DbFeatureC> vecLines = ReadLines(*poJob);
+    const std::vector<ODM::DbPointS> vecPoints = PlainMapSvg::ReadPoints(*poJob);
+    const std::vector<ODM::DbFeatureC> vecLines = PlainMapSvg::ReadLines(*poJob);
     // The host keeps one text for every screen's JSON, and a screen after the first lists
     // none of the primitives of a layer that drew nothing new.
     std::string strJson;
@@ -269,7 +207,7 @@ void BM_MapScreenDataJob(benchmark::State& oState)
         poMap->AppendJson(strJson, true);
         nOurs += strJson.size();
         const ClockT::time_point oJsonDone = ClockT::now();
-        nPlain = WritePlainSvg(vecPoints, vecLines);
+        nPlain = PlainMapSvg::Write(vecPoints, vecLines);
         oReference += ClockT::now() - oJsonDone;
         oText += oTextDone - oStart;
         oJson += oJsonDone - oTextDone;

@@ -1,19 +1,17 @@
 // The host started and stopped on a short key script with 103 jobs on the device beside
 // the same with 3: the job lists of the start must not cost per job what opening each job
 // costs.
+#include "SpawnedProcess.h"
+
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbStorageC.h"
-
-extern char** environ;
 
 namespace
 {
@@ -64,24 +62,7 @@ int RunHost(const std::string& strData)
     std::vector<std::string> vecArgs{strHost, "--data", strData, "--libs", std::string(FIELD_BINARY_DIR) + "/lib",
                                      "--texts", std::string(FIELD_SOURCE_DIR) + "/texts", "--load", "CorvaneTPS",
                                      "--start", "10051", "--keys", strKeys, "--screen", "json"};
-    std::vector<char*> vecArgv;
-    for (std::string& strArg : vecArgs)
-    {
-        vecArgv.push_back(strArg.data());
-    }
-    vecArgv.push_back(nullptr);
-    posix_spawn_file_actions_t oActions;
-    posix_spawn_file_actions_init(&oActions);
-    posix_spawn_file_actions_addopen(&oActions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t nPid = 0;
-    const int nSpawn = posix_spawn(&nPid, strHost.c_str(), &oActions, nullptr, vecArgv.data(), environ);
-    posix_spawn_file_actions_destroy(&oActions);
-    int nStatus = 0;
-    if (nSpawn != 0 || waitpid(nPid, &nStatus, 0) < 0)
-    {
-        return -1;
-    }
-    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    return SpawnedProcess::Run(std::move(vecArgs), "/dev/null");
 }
 
 using ClockT = std::chrono::steady_clock;

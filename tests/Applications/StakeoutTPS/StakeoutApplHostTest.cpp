@@ -2,6 +2,7 @@
 // demo walks them: job selection, the stake-out of a point with its result, back to the
 // jobs and out; the variants' job pages; a CAD polyline staked from the map; the start with
 // a preselected point; the receiver as the measuring system without its plug-in.
+#include "../../Platform/GUI/SvgPictureCheck.h"
 #include "../../Platform/Host/HostJson.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -59,6 +61,7 @@ protected:
         std::ofstream(oFile) << strKeys;
         return oFile.string();
     }
+    std::string CadWalkPicture(const std::string& strInsteadOfC1);
     // Whether the shown map's context menu offers the entry of that id.
     static bool MenuEntryEnabled(const ptree& oScreen, long lId)
     {
@@ -193,6 +196,48 @@ TEST_F(StakeoutApplHostTest, ACadPolylineOfTheDataJobIsStakedFromTheMapsContextM
                                   "FROM points WHERE name LIKE 'W.%' OR name = 'C1' ORDER BY name"));
     EXPECT_EQ("1\n", Query("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points p ON r.owner_kind = 1 AND "
                                       "r.owner_id = p.id WHERE r.table_name = 'StakeOutPointResult' AND p.name = 'W.1'"));
+}
+
+// The map's picture of the demo's CAD walk with its CAD point C1 drawn as another entity.
+std::string StakeoutApplHostTest::CadWalkPicture(const std::string& strInsteadOfC1)
+{
+    EXPECT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+                              " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
+                                 .c_str()));
+    std::ifstream oWalk(Demo("stakeout-cad.keys"));
+    std::ostringstream oKeys;
+    for (std::string strLine; std::getline(oWalk, strLine);)
+        oKeys << (strLine.rfind("CAD POINT C1 ", 0) == 0 ? strInsteadOfC1 : strLine) << "\n";
+    const std::vector<ptree> vScreens = Walk(10007, Keys(oKeys.str()));
+    if (vScreens.empty())
+        return "";
+    std::ifstream oIn(m_oDir / "data" / After(vScreens, "DUMP").get<std::string>("picture"));
+    return std::string((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+}
+
+// The CAD point beside the vertex to stake is named as such in the legend, in the magenta of
+// the CAD lines.
+TEST_F(StakeoutApplHostTest, TheMapsPictureNamesACadPointInTheColourOfTheCadLines)
+{
+    const std::string strSvg = CadWalkPicture("CAD POINT C1 2052 5036 101");
+    const size_t nCadPoint = strSvg.find("class=\"symbol\" data-bitmap=\"7\"");
+    ASSERT_NE(std::string::npos, nCadPoint) << "C1 drawn";
+    const std::string strSymbol = strSvg.substr(nCadPoint, strSvg.find("</g>", nCadPoint) - nCadPoint);
+    EXPECT_NE(std::string::npos, strSymbol.find("data-name=\"CAD point\"")) << strSymbol;
+    EXPECT_NE(std::string::npos, strSymbol.find("#ff00ff")) << strSymbol;
+    EXPECT_EQ(std::string::npos, strSymbol.find("#808080")) << strSymbol;
+    EXPECT_NE(std::string::npos, strSvg.find(">CAD point</text>")) << "in the legend";
+}
+
+// The map's legend and scale bar stand off a CAD line that runs along the bottom of the
+// picture (five metres south of the vertex to stake, across the whole picture), as off every
+// point and name: the picture gives them room.
+TEST_F(StakeoutApplHostTest, TheMapsFurnitureStandsOffACadLineAlongTheBottom)
+{
+    const std::string strSvg = CadWalkPicture("CAD LINE B 2030 5035 101 2070 5035 101");
+    ASSERT_NE(std::string::npos, strSvg.find(">B</text>")) << "the line drawn and named";
+    for (const std::string& strFault : SvgCheck::CheckFurnitureOffTheLines(strSvg))
+        ADD_FAILURE() << strFault;
 }
 
 TEST_F(StakeoutApplHostTest, TheCadCommandsRefusals)

@@ -434,12 +434,6 @@ bool CrossesBox(const std::vector<std::pair<double, double>>& vecView, const Svg
     return false;
 }
 
-// The view of a plan point of Write's window.
-std::pair<double, double> View(double dX, double dY)
-{
-    return {160.0 + 4.0 * dX, 120.0 - 4.0 * dY};
-}
-
 // A set of directions from a station, as the sets' results plot shows them, with a target in
 // each corner but one: the legend, the scale bar and the names keep clear of every target, its
 // name and its line, where the picture has room.
@@ -456,7 +450,6 @@ TEST(MapSvgWriterTest, TheLegendTheScaleBarAndTheNamesKeepClearOfWhatIsDrawn)
     {
         SCOPED_TRACE(oCase.pszWhat);
         std::vector<MapPrimitiveS> vecDrawn{Point(0.0, 0.0, GUI::MB_Station, "ST")};
-        std::vector<std::vector<std::pair<double, double>>> vecLines;
         for (size_t n = 0; n < oCase.vecTargets.size(); ++n)
         {
             const auto& [dX, dY] = oCase.vecTargets[n];
@@ -466,12 +459,15 @@ TEST(MapSvgWriterTest, TheLegendTheScaleBarAndTheNamesKeepClearOfWhatIsDrawn)
             vecDrawn.push_back(oArrow);
             // The first target is only its name, as a direction the sets measured no point for.
             vecDrawn.push_back(Point(dX, dY, n == 0 ? GUI::MB_None : GUI::MB_MeasuredPoint, "W" + std::to_string(n + 1)));
-            vecLines.push_back({View(0.0, 0.0), View(dX, dY)});
         }
         vecDrawn.push_back(Point(12.0, -6.0, GUI::MB_Prism));
         const std::string strSvg = Write(vecDrawn);
         EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
         const SvgCheck::PictureS oPicture = SvgCheck::Read(strSvg);
+        // The lines as the picture drew them: one that gives its furniture room is drawn smaller.
+        std::vector<std::vector<std::pair<double, double>>> vecLines;
+        for (const auto& oLine : oPicture.vecItemLines)
+            vecLines.push_back(oLine.second);
         for (const SvgCheck::Box& oSymbol : oPicture.vecSymbols)
             EXPECT_FALSE(oSymbol.Overlaps(oPicture.oLegend)) << strSvg;
         for (const auto& [strName, oBox] : oPicture.vecLabels)
@@ -483,6 +479,7 @@ TEST(MapSvgWriterTest, TheLegendTheScaleBarAndTheNamesKeepClearOfWhatIsDrawn)
         }
         for (const auto& vecLine : vecLines)
             EXPECT_FALSE(CrossesBox(vecLine, oPicture.oLegend)) << strSvg;
+        EXPECT_EQ(SvgCheck::CheckFurnitureOffTheLines(strSvg), std::vector<std::string>()) << strSvg;
         size_t nNamed = 0;
         for (const auto& oLabel : oPicture.vecLabels)
             nNamed += oLabel.first.front() == 'W' ? 1 : 0;

@@ -38,6 +38,8 @@ struct PictureS
     // What each item (its layer and tag) drew: the symbols' points, its lines and the names.
     std::vector<std::pair<std::string, std::pair<double, double>>> vecItemSymbols;
     std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> vecItemLines;
+    // The outlines of the areas the items drew, closed.
+    std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> vecItemOutlines;
     std::vector<std::pair<std::string, Box>> vecItemLabels;
     std::vector<std::pair<std::string, Box>> vecLabels;
     std::vector<std::pair<std::string, Box>> vecTexts;
@@ -199,6 +201,13 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
         oPicture.vecItemLines.push_back({strItem, Points(Attr(oNode, "points"))});
         oPicture.setLineColours.insert(LineKind(oNode));
     }
+    if (strTag == "polygon" && bInItem && strClass != "arrow")
+    {
+        std::vector<std::pair<double, double>> vecOutline = Points(Attr(oNode, "points"));
+        if (!vecOutline.empty())
+            vecOutline.push_back(vecOutline.front());
+        oPicture.vecItemOutlines.push_back({strItem, vecOutline});
+    }
     if (bInLegend && strClass == "legend-line")
         oPicture.setLegendLineColours.insert(LineKind(oNode));
     if (bInItem && (strTag == "polyline" || (strTag == "polygon" && strClass != "arrow")))
@@ -303,6 +312,20 @@ inline void CheckNamesStandNearestTheirOwn(PictureS& oPicture)
     }
 }
 
+// Whether a line or an area's outline runs through the box.
+inline bool CrossesBox(const std::vector<std::pair<double, double>>& vecLine, const Box& oBox)
+{
+    for (size_t n = 1; n < vecLine.size(); ++n)
+    {
+        double dEnter = 0.0;
+        double dLeave = 0.0;
+        if (GUI::SvgLabelPlacerC::ClipPiece(vecLine[n - 1].first, vecLine[n - 1].second, vecLine[n].first, vecLine[n].second,
+                                            oBox, dEnter, dLeave))
+            return true;
+    }
+    return false;
+}
+
 // The legend, the scale bar and the north arrow cover no point, no name and no corner of a
 // line or an area.
 inline void CheckFurnitureCoversNothing(PictureS& oPicture)
@@ -325,6 +348,25 @@ inline void CheckFurnitureCoversNothing(PictureS& oPicture)
             }))
             oPicture.vecFaults.push_back(strName + " covers a corner of a line");
     }
+}
+
+// The legend, the scale bar and the north arrow stand off every line too: the furniture of a
+// picture with room beside its work.
+inline std::vector<std::string> CheckFurnitureOffTheLines(const std::string& strSvg)
+{
+    PictureS oPicture = Read(strSvg);
+    if (!oPicture.vecFaults.empty())
+        return oPicture.vecFaults;
+    CheckFurnitureCoversNothing(oPicture);
+    std::vector<std::pair<std::string, Box>> vecFurniture = oPicture.vecFurniture;
+    if (oPicture.oLegend.dRight > oPicture.oLegend.dLeft)
+        vecFurniture.push_back({"the legend", oPicture.oLegend});
+    for (const auto& [strName, oBox] : vecFurniture)
+        for (const auto* pvecLines : {&oPicture.vecItemLines, &oPicture.vecItemOutlines})
+            for (const auto& [strItem, vecLine] : *pvecLines)
+                if (CrossesBox(vecLine, oBox))
+                    oPicture.vecFaults.push_back(strName + " stands on the line of " + strItem);
+    return oPicture.vecFaults;
 }
 
 // What a map that keeps its work in view shows badly: a symbol cut by the frame, a name

@@ -112,12 +112,24 @@ TEST_F(HostDemoPicturesTest, EveryPictureOfTheDemoCanBeReadAndItsWalksSayWhatThe
         nBullsEyes += bBullsEye ? 1 : 0;
         nMaps += bBullsEye ? 0 : 1;
         nPlots += strSvg.find("class=\"axes\"") != std::string::npos ? 1 : 0;
+        // The legend, the scale bar and the north arrow stand off every line too (the cut
+        // sheet's reference line, the road's lines about the prism), and the cut sheet's map
+        // shows each point whole inside its frame.
+        for (const std::string& strFault : SvgCheck::CheckFurnitureOffTheLines(strSvg))
+            ADD_FAILURE() << strFault;
+        if (strName.rfind("map-10011-2-", 0) == 0)
+        {
+            for (const std::string& strFault : SvgCheck::CheckWorkInView(strSvg))
+                EXPECT_EQ(std::string::npos, strFault.find("cut by the frame")) << strFault;
+        }
         // The measuring map follows the prism: in plan it shows the prism beside its peg.
         if (strName.rfind("map-10051-23-", 0) == 0 && strSvg.find("class=\"north\"") != std::string::npos)
         {
             EXPECT_NE(strSvg.find("href=\"#sym-prism\""), std::string::npos);
             EXPECT_NE(strSvg.find("href=\"#sym-peg\""), std::string::npos);
-            EXPECT_NE(strSvg.find(">2 m</text>"), std::string::npos) << "a scale near the prism";
+            // Drawn smaller where that leaves the legend and the scale bar off the road's lines.
+            EXPECT_TRUE(strSvg.find(">2 m</text>") != std::string::npos || strSvg.find(">5 m</text>") != std::string::npos)
+                << "a scale near the prism";
         }
     }
     EXPECT_GE(nMaps, 8u);

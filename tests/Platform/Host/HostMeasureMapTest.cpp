@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -207,17 +208,11 @@ size_t LayerPrimitives(const ptree& oLine, long lLayer)
                                              [lLayer](const ptree::value_type& oEntry) { return oEntry.second.get<long>("layer") == lLayer; }));
 }
 
-// A screen after the first lists a layer's primitives again only when it drew something new:
-// a point stored in the measurement job shows on the next screen, and is kept after it.
-TEST(HostMeasureMapKeptLayers, AStoredPointIsWrittenOnceAndKeptAfter)
+// The demo walk on to the measuring map's plan, then the keys given, and out; the screens as
+// the host wrote them.
+std::vector<ptree> WalkOnToThePlan(const fs::path& oFolder, const std::string& strKeys)
 {
-    constexpr long POINTS_LAYER = 8;
-    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-kept-layers-" + std::to_string(getpid()));
-    fs::remove_all(oFolder);
-    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
     {
-        // The demo walk on to the plan, then a key that changes nothing, the point stored and
-        // nothing again.
         std::ifstream oWalk(std::string(FIELD_SOURCE_DIR) + "/demo/road-measure-map.keys");
         std::ofstream oKeys(oFolder / "keys");
         for (std::string strLine; std::getline(oWalk, strLine);)
@@ -227,13 +222,26 @@ TEST(HostMeasureMapKeptLayers, AStoredPointIsWrittenOnceAndKeptAfter)
             if (strLine == "MAPKEY 204")
                 break;
         }
-        oKeys << "GROUND 50\nF3\nGROUND 50\nESC\nESC\nESC\nESC\n";
+        oKeys << strKeys << "ESC\nESC\nESC\nESC\n";
     }
     const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
                                    " --load CorvaneTPS --start 10051 --screen json --keys " + (oFolder / "keys").string() +
                                    " >" + (oFolder / "out").string() + " 2>/dev/null";
-    ASSERT_EQ(0, std::system(strCommand.c_str()));
-    const std::vector<ptree> vecWritten = WrittenLines(oFolder / "out");
+    EXPECT_EQ(0, std::system(strCommand.c_str()));
+    return WrittenLines(oFolder / "out");
+}
+
+// A screen after the first lists a layer's primitives again only when it drew something new:
+// a point stored in the measurement job shows on the next screen, and is kept after it.
+TEST(HostMeasureMapKeptLayers, AStoredPointIsWrittenOnceAndKeptAfter)
+{
+    constexpr long POINTS_LAYER = 8;
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-kept-layers-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    // The demo walk on to the plan, then a key that changes nothing, the point stored and
+    // nothing again.
+    const std::vector<ptree> vecWritten = WalkOnToThePlan(oFolder, "GROUND 50\nF3\nGROUND 50\n");
     std::vector<ptree> vecRestored = vecWritten;
     HostJson::RestoreKeptPrimitives(vecRestored);
     const size_t nPlan = HostJson::Find(vecWritten, "MAPKEY 204");
@@ -268,6 +276,42 @@ TEST(HostMeasureMapKeptLayers, AStoredPointIsWrittenOnceAndKeptAfter)
                                 [&](const ptree::value_type& oEntry) { return oEntry.second.get<std::string>("label") == strId; }))
             << strId;
     }
+    fs::remove_all(oFolder);
+}
+// Every layer that drew the same as on the screen before is kept, the road's lines, the
+// graphics and the prism's track included; while the prism walks and measures, the lines and
+// the points stay kept and the track is written anew.
+TEST(HostMeasureMapKeptLayers, EveryLayerUnchangedSinceTheScreenBeforeIsKept)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-kept-all-" + std::to_string(getpid()));
+    fs::remove_all(oFolder);
+    ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
+    const std::vector<ptree> vecWritten =
+        WalkOnToThePlan(oFolder, "MAPKEY 201\nGROUND 50\nMOVE 2028.5 5022.7 100 1000\nF2\nWAIT 2000\n");
+    const size_t nStill = HostJson::Find(vecWritten, "GROUND 50");
+    ASSERT_LT(nStill + 3, vecWritten.size());
+    std::set<std::string> setKinds;
+    for (const auto& oLayer : vecWritten[nStill].get_child("screen.map.layers"))
+        if (oLayer.second.get<bool>("visible"))
+        {
+            setKinds.insert(oLayer.second.get<std::string>("kind"));
+            EXPECT_TRUE(oLayer.second.get<bool>("kept", false)) << oLayer.second.get<std::string>("kind");
+        }
+    EXPECT_TRUE(setKinds.count("lines") != 0 && setKinds.count("track") != 0) << "the road's lines and the prism shown";
+    for (size_t nLine = nStill + 1; nLine <= nStill + 3; ++nLine)
+    {
+        SCOPED_TRACE(vecWritten[nLine].get<std::string>("command"));
+        for (const auto& oLayer : vecWritten[nLine].get_child("screen.map.layers"))
+        {
+            const std::string strKind = oLayer.second.get<std::string>("kind");
+            if (oLayer.second.get<bool>("visible") && (strKind == "lines" || strKind == "points"))
+            {
+                EXPECT_GT(oLayer.second.get<size_t>("drawn"), 0u) << strKind;
+                EXPECT_TRUE(oLayer.second.get<bool>("kept", false)) << strKind;
+            }
+        }
+    }
+    EXPECT_GT(LayerPrimitives(vecWritten[nStill + 3], 4), 0u) << "the track of the prism measured written anew";
     fs::remove_all(oFolder);
 }
 } // namespace

@@ -15,6 +15,17 @@ GUI::MapItemCollectionC& DbLineLayerC::GetRoadSelection()
     return *m_poRoadSelection;
 }
 
+std::vector<unsigned long> DbLineLayerC::GetDrawnSelection() const
+{
+    if (!m_poRoadSelection || m_poRoadSelection->GetItemCount() == 0 || !IsSelectionDrawingPossible())
+        return ABL::DbLineLayerC::GetDrawnSelection();
+    std::vector<unsigned long> vecSelected;
+    for (const GUI::MapItemCollectionC* poItems : {&GetSelection(), static_cast<const GUI::MapItemCollectionC*>(m_poRoadSelection.get())})
+        for (unsigned long n = 0; n < poItems->GetItemCount(); ++n)
+            vecSelected.push_back(poItems->GetItem(n)->GetObjectId());
+    return vecSelected;
+}
+
 void DbLineLayerC::Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut)
 {
     if (!m_poRoadSelection || m_poRoadSelection->GetItemCount() == 0 || !IsSelectionDrawingPossible())

@@ -19,6 +19,10 @@ public:
     GUI::MapItemCollectionC& GetRoadSelection();
     void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) override;
 
+protected:
+    // The user's selection and the road selection, as Draw marks them.
+    std::vector<unsigned long> GetDrawnSelection() const override;
+
 private:
     std::unique_ptr<GUI::MapItemCollectionC> m_poRoadSelection;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "GUI/LayerC.h"
+#include "GUI/MapSymbols.h"
 
 namespace ODM
 {
@@ -13,7 +14,7 @@ namespace ABL
 class CadLayerC : public GUI::LayerC
 {
 public:
-    static constexpr unsigned int POINT_BITMAP = 7;
+    static constexpr unsigned int POINT_BITMAP = GUI::MB_CadPoint;
     static constexpr unsigned long CAD_COLOUR = GUI::MAGENTA;
 
     CadLayerC(long lId, ODM::DbDatabaseC* poDatabase) : GUI::LayerC(lId), m_poDatabase(poDatabase) {}

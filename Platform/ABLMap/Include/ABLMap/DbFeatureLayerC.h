@@ -2,6 +2,9 @@
 #include "ABLMap/DbFeatureFilterC.h"
 #include "GUI/LayerC.h"
 
+#include <memory>
+#include <vector>
+
 namespace ODM
 {
 class DbDatabaseC;
@@ -31,9 +34,30 @@ public:
 protected:
     // The map item of the object of that unique id.
     virtual GUI::MapItemCollectionC::ItemPtrT CreateItem(unsigned long ulUniqueId) const = 0;
+    // The drawing version of a layer that draws the job's read given (the job keeps one
+    // read until it changes, so the same object tells the same rows), the filter and the
+    // ids drawn selected; unique among all layers, so that a screen never takes one layer's
+    // drawing for another's.
+    unsigned long long DrawingVersionOf(std::shared_ptr<const void> spRead);
+    // The unique ids Draw marks selected: none while the selection is not drawn, whatever
+    // it holds.
+    virtual std::vector<unsigned long> GetDrawnSelection() const;
 
 private:
+    // What the drawing of a version was drawn from; the read is kept so that a new one
+    // never stands at the address of an old one.
+    struct DrawnFromS
+    {
+        const ODM::DbDatabaseC* poDatabase = nullptr;
+        std::shared_ptr<const void> spRead;
+        DbFeatureFilterC oFilter;
+        std::vector<unsigned long> vecSelected;
+        bool operator==(const DrawnFromS&) const = default;
+    };
+
     ODM::DbDatabaseC* m_poDatabase;
     DbFeatureFilterC m_oFilter;
+    DrawnFromS m_oDrawnFrom;
+    unsigned long long m_ullVersion = 0;
 };
 } // namespace ABL

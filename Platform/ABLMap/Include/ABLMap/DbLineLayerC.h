@@ -14,6 +14,8 @@ public:
 
     const char* GetKind() const override { return "lines"; }
     void Draw(int nMapMode, std::vector<GUI::MapPrimitiveS>& vecOut) override;
+    // Changes when the job's features, the filter, the job or the selection drawn changed.
+    unsigned long long GetDrawingVersion(int nMapMode) override;
     long GetSelectionDetail() const override { return 2; }
 
 protected:

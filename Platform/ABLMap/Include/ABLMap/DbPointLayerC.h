@@ -45,20 +45,6 @@ private:
         std::vector<unsigned long> vecMeasured;
     };
 
-    // What the drawing of a version was drawn from; the points are kept so that a new
-    // read never stands at the address of an old one.
-    struct DrawnFromS
-    {
-        const ODM::DbDatabaseC* poDatabase = nullptr;
-        std::shared_ptr<const std::vector<ODM::DbPointS>> spPoints;
-        DbFeatureFilterC oFilter;
-        std::vector<unsigned long> vecSelected;
-        bool operator==(const DrawnFromS&) const = default;
-    };
-    DrawnFromS ReadDrawnFrom() const;
-
-    DrawnFromS m_oDrawnFrom;
-    unsigned long long m_ullVersion = 0;
     unsigned long m_ulResetCount = 0;
     mutable PictureKindsS m_oPictureKinds;
 };

@@ -2,6 +2,8 @@
 #include "ABLMap/DbFeatureFilterC.h"
 #include "GUI/LayerC.h"
 
+#include <memory>
+
 namespace ODM
 {
 class DbDatabaseC;
@@ -21,6 +23,9 @@ enum JobFeatureKindE
 // layer marks its selection. Nothing without a job.
 void DrawJobFeatures(ODM::DbDatabaseC* poDatabase, const DbFeatureFilterC& oFilter, const GUI::LayerC& oLayer,
                      JobFeatureKindE eKind, unsigned long ulColour, std::vector<GUI::MapPrimitiveS>& vecOut);
+// The job's read DrawJobFeatures draws from, the same while the job is unchanged; null
+// without a job.
+std::shared_ptr<const void> ReadJobFeatures(ODM::DbDatabaseC* poDatabase);
 // A selection item for the job's feature of that unique id.
 GUI::MapItemCollectionC::ItemPtrT MakeFeatureItem(ODM::DbDatabaseC* poDatabase, unsigned long ulUniqueId);
 } // namespace ABL

@@ -99,7 +99,8 @@ private:
     // side; one clear of the scale bar and the north arrow where there is one.
     SvgLabelPlacerC::BoxS ChooseLegendBox(const SvgLabelPlacerC::BoxS& oScaleBar) const;
     // The places of the scale bar: in plan the bottom left and the bottom right, in a plot the
-    // bottom left, beside the heights; then the middle of the bottom.
+    // bottom left, beside the heights; then the middle of the bottom; in plan, where lines run
+    // under the whole bottom, the top left and the middle of the top.
     std::vector<SvgLabelPlacerC::BoxS> ScaleBarBoxes() const;
     // How much of what is drawn the box covers: the symbols, the room of their names, the
     // corners of the lines and the lines.
@@ -143,8 +144,8 @@ private:
     SvgLabelPlacerC::BoxS m_oLegend;
     SvgLabelPlacerC::BoxS m_oScaleBar;
     SvgLabelPlacerC::BoxS m_oNorthArrow;
-    // Whether the legend, the scale bar or the north arrow hides a point, a name or a line's corner.
-    bool m_bFurnitureCovers = false;
+    // How much of the points, names and lines the legend, the scale bar and the north arrow hide.
+    size_t m_nFurnitureCover = 0;
     SvgLabelPlacerC m_oPlacer;
     SvgOutC m_oOut;
 };

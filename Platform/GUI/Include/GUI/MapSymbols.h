@@ -18,7 +18,7 @@ struct MapSymbolS
     double dBottom = 3.0;
 };
 
-// The bitmaps the maps draw: the job's points (entered, measured, stations), the prism, the antenna, the point to stake,
+// The bitmaps the maps draw: the job's points (entered, measured, stations), a CAD point, the prism, the antenna, the point to stake,
 // a point whose alignment values were computed, the section nodes (plain and selected), the
 // marker of a highlighted node or edge, the flag of a point to choose (a crossing of two lines)
 // a rail head that a track-gauge device measured, a hole of a tunnel face's drilling pattern,
@@ -32,6 +32,8 @@ enum MapBitmapE : unsigned int
     MB_Station = 3,
     // A design point already staked.
     MB_StakedPoint = 4,
+    // A point of the job's CAD drawing.
+    MB_CadPoint = 7,
     MB_Prism = 127,
     MB_Antenna = 128,
     // Grey: a rail head that a gauge device measured, a point staked before.

@@ -20,6 +20,12 @@ public:
     // crowd more than lines do, and smaller cells hold fewer of them.
     NearestLineIndexC(double dWidth, double dHeight, double dCell = 16.0);
 
+    // Room for that many pieces, made at once: a large job's lines hold 10^5 of them.
+    void Reserve(size_t nPieces)
+    {
+        m_vecPieces.reserve(nPieces);
+        m_vecEntries.reserve(nPieces);
+    }
     void AddLine(const std::vector<std::pair<double, double>>& vecLine, size_t nItem);
     void AddPoint(double dX, double dY, size_t nItem) { AddPiece({dX, dY, 0.0, 0.0, nItem}); }
     // Whether no piece of another item lies nearer the place than the nearest of the item's own
