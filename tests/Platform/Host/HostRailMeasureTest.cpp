@@ -172,7 +172,7 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
     const ptree& oInfo = Dump(1);
     EXPECT_TRUE(oInfo.get<bool>("screen.gauge.open"));
     EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Measured gauge"), "1437.0mm");
-    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "2.0mm");
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "-2.0mm");
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_MeasGauge")), 1.437, 1e-9);
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DefMeasCant")), 0.012, 1e-9);
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DevicePoleOff")), -0.1, 1e-9);
