@@ -301,12 +301,28 @@ void AppSystemInfoC::RestoreKeptJobs()
         }
         UTL_LOG(UTL::LOG_Warning, "the current job \"%s\" of kind %ld is no longer on device %lu or cannot be read\n",
                 strName.ToUtf8().c_str(), lKind, ulDevice);
+        if (IsKeptKind(lKind))
+        {
+            m_mapDroppedKeptJobs[lKind] = strName;
+        }
         bDropped = true;
     }
     if (bDropped)
     {
         KeepJobs();
     }
+}
+
+StringC AppSystemInfoC::TakeDroppedKeptJob(long lKind)
+{
+    const auto it = m_mapDroppedKeptJobs.find(lKind);
+    if (it == m_mapDroppedKeptJobs.end())
+    {
+        return StringC();
+    }
+    const StringC strName = it->second;
+    m_mapDroppedKeptJobs.erase(it);
+    return strName;
 }
 
 long AppSystemInfoC::GetJobErrorState(long lKind) const

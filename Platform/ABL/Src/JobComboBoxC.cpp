@@ -74,6 +74,13 @@ void JobComboBoxC::Refresh()
     for (unsigned short n = 0; n < unCount && n < NONE_ENTRY_ID; ++n)
     {
         m_oJobs.GoToEntry(n);
+        // A file whose kind cannot be read is no job of this line's kind: the lists of the
+        // road and rail jobs show it, no line offers it as a job to work in.
+        const ODM::JobInfoC* poJob = m_oJobs.GetSelectedJobInfo();
+        if (poJob != nullptr && poJob->IsDamaged())
+        {
+            continue;
+        }
         if (AddItem(m_oJobs.GetElementStr(), static_cast<short>(n)) == NO_ENTRY)
         {
             break;

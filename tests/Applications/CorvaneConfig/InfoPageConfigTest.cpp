@@ -216,14 +216,24 @@ TEST_F(InfoPageConfigTest, ConvertOldLineIdShiftsEachRun)
     }
 }
 
-TEST_F(InfoPageConfigTest, StoredIdThePageDoesNotOfferFallsBackToTheDefaultLine)
+TEST_F(InfoPageConfigTest, StoredIdsLoadAsTheyAreAlsoOnesThePageDoesNotOffer)
 {
     StoreLines(6, 4, {49, 53, 999, 55, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     StakeLayerInfoPageConfigC o;
     const std::vector<long> v = Lines(o);
-    EXPECT_EQ(v[1], MVI_ActHosPntCtl);
-    EXPECT_EQ(v[2], MVI_ActVosPntLay) << "999 is no item of the layer page";
-    EXPECT_EQ(v[3], MVI_DelSta);
+    EXPECT_EQ(v[1], 53);
+    EXPECT_EQ(v[2], 999) << "999 is no item of the layer page, and is kept";
+    EXPECT_EQ(v[3], 55);
+    long lId = 0;
+    unsigned long ulAppl = 7;
+    EXPECT_FALSE(o.GetInfoLineId(2, lId, ulAppl));
+    EXPECT_EQ(lId, 999);
+    EXPECT_EQ(ulAppl, 7u);
+    // An old archive's id above the converted runs stays too.
+    StoreLines(6, 3, {39, 250, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    StakeLayerInfoPageConfigC oOld;
+    EXPECT_EQ(Lines(oOld)[0], MVI_ActSta);
+    EXPECT_EQ(Lines(oOld)[1], 250);
 }
 
 TEST_F(InfoPageConfigTest, TruncatedArchiveKeepsTheDefaults)

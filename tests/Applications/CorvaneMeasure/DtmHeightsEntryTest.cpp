@@ -4,6 +4,7 @@
 #include "MeasureTestSupport.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABL/SystemStateC.h"
 #include "CV_DtmHeightsEntryController.h"
 #include "CV_DtmHeightsEntryDlg.h"
 #include "CV_InfoPageConfig.h"
@@ -18,6 +19,11 @@
 #include "OBS/MemberCommandC.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace ExtrasTest
 {
@@ -219,6 +225,57 @@ TEST_F(DtmHeightsEntryTest, TheFirstDtmTakesItsNameAndIndex)
     StringC strName;
     ASSERT_TRUE(ObjectWizard()->GetDTMName(strName, 0));
     EXPECT_EQ(strName.ToUtf8(), SetoutModel()->GetStr(CV::MVI_NamManDtm).ToUtf8());
+}
+
+TEST_F(DtmHeightsEntryTest, APreselectedTaskShowsItsOwnDtm)
+{
+    // The demo ground twice, the second under another name: a DTM job of two DTMs.
+    std::ifstream oIn(std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml");
+    std::string strDesign((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
+    const size_t nStart = strDesign.find("<Surface ");
+    const size_t nEnd = strDesign.find("</Surface>", nStart) + std::string("</Surface>").size();
+    std::string strSecond = strDesign.substr(nStart, nEnd - nStart);
+    strSecond.replace(strSecond.find("DemoGround"), std::string("DemoGround").size(), "SecondGround");
+    strDesign.insert(nEnd, "\n" + strSecond);
+    const std::string strFile = (m_oDir / "two-dtms.xml").string();
+    std::ofstream(strFile) << strDesign;
+    ODM::DbDatabaseC& oJob = ImportDemoJob("TwoDtms", "dtm", strFile);
+    std::filesystem::remove(strFile);
+    ABL::AppSystemInfoC::Instance()->SetJob(ABL::AppSystemInfoC::JM_DtmJob, &oJob, oJob.GetJobInfo(), ODM::DEV_LocalMemory);
+    struct CaseS
+    {
+        char cTaskCode;
+        const char* pszTaskDtm;
+        short nShown;
+    } aCases[] = {
+        // The model displays the first DTM; the task's DTM (named in any case) is shown.
+        {'S', "SecondGround", 1},
+        {'S', "SECONDGROUND", 1},
+        // A task without a DTM of this job, or no task: the model's choice.
+        {'S', "NoSuchDtm", 0},
+        {0, "SecondGround", 0},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        ABL::TaskParametersS oParameters;
+        oParameters.bUseDtm = true;
+        oParameters.strDtmName = StringC::FromUtf8(oCase.pszTaskDtm);
+        ABL::SystemStateC::Instance()->SetPreselectedTask(oCase.cTaskCode, {}, oParameters);
+        Dlg* poDlg = Open(7);
+        ASSERT_NE(nullptr, poDlg);
+        ASSERT_EQ(2u, ObjectWizard()->GetDTMCount());
+        SetoutModel()->SetDisplayDtmIndex(0);
+        poDlg->UpdateCtrls();
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poDlg->GetCtrl(Dlg::CTRL_DtmDisplay));
+        ASSERT_NE(nullptr, poLine);
+        EXPECT_EQ(oCase.nShown, poLine->GetComboBoxInputCtrl()->GetSelectedId()) << oCase.pszTaskDtm;
+        ABL::SystemStateC::Instance()->ResetTask(0);
+        ABL::SystemStateC::Instance()->ResetTaskJobs();
+        m_oModelRecorder.DetachAll();
+        m_oInfoRecorder.DetachAll();
+        Manager().DeleteApplications();
+        Manager().DispatchEvents();
+    }
 }
 } // namespace
 } // namespace ExtrasTest

@@ -654,9 +654,9 @@ TEST_F(GaugeConnectorTest, ChangesOfTheConfigurationWhileTheDeviceSendsAreFollow
     Send("RS232", Tracktelo("$;A;0;0.004;1.439;"));
     EXPECT_DOUBLE_EQ(oRailsModel.GetDouble(MVI_ActMeasGauge).GetDbl(), 1.439);
     EXPECT_DOUBLE_EQ(Item(MVI_ActMeasInclination).GetDbl(), std::asin(0.004 / (1.439 + HEAD)));
-    // No method active any more (the call says none is taken): the readings reach no model
-    // that was, and the connector reports it.
-    EXPECT_FALSE(poMethods->SetActiveSetoutMethod(0));
+    // No method active any more: the readings reach no model that was, and the connector
+    // reports it.
+    EXPECT_TRUE(poMethods->SetActiveSetoutMethod(0));
     Send("RS232", Tracktelo("$;A;0;0.004;1.438;"));
     EXPECT_DOUBLE_EQ(oRailsModel.GetDouble(MVI_ActMeasGauge).GetDbl(), 1.439);
     EXPECT_FALSE(Assertions().empty());

@@ -78,7 +78,7 @@ TEST_F(GaugeDeviceEndToEndTest, EachProtocolGivesTheTrackTheDeviceMeasures)
         EXPECT_NEAR(Item(MVI_ActMeasGauge), 1.437, 1e-12);
         EXPECT_NEAR(Item(MVI_ActMeasInclination), dInclination, 1e-12);
         EXPECT_NEAR(Item(MVI_ActMeasCant), 0.012, 1e-12);
-        EXPECT_NEAR(Item(MVI_DelMeasGauge), 0.002, 1e-12);
+        EXPECT_NEAR(Item(MVI_DelMeasGauge), -0.002, 1e-12);
         Config()->GetRulesConnector()->Disconnect();
         ABL::SerialPortServiceC::Instance().DetachDevice("RS232");
     }

@@ -134,13 +134,7 @@ TEST_F(InclinometerAdjustmentTest, TheNewBiasIsWrittenOnlyWhenConfirmedAndOnlyWh
     strBias[strBias.find('.')] = ',';
     std::string strExpected = strOriginal;
     strExpected.replace(strExpected.find("<BIAS>0,5<"), 10, "<BIAS>" + strBias + "<");
-    const std::string strExpectedFile = m_strPath.ToUtf8() + ".expected";
-    std::ofstream(strExpectedFile, std::ios::binary) << strExpected;
-    EXPECT_EQ(0, std::system(("/usr/bin/python3 " FIELD_SOURCE_DIR "/tests/Support/same-xml.py " + m_strPath.ToUtf8() +
-                              " " + strExpectedFile)
-                                 .c_str()))
-        << FileText();
-    std::filesystem::remove(strExpectedFile);
+    EXPECT_EQ(FileText(), strExpected);
 }
 
 TEST_F(InclinometerAdjustmentTest, WithoutACalibrationFileThereIsNothingToAdjust)

@@ -1,7 +1,7 @@
 // The RLM absolute device's calibration file: the numbers of the file and of its selected
 // width entry read from files in the shapes a device's file takes, the malformed ones
-// refused with the numbers kept, and the bias written back through the XML reader and
-// writer into a file otherwise the same that replaces the original only whole.
+// refused with the numbers kept, and the bias written back into a file otherwise the same to
+// the byte that replaces the original only whole.
 #include "CVL_K700Config.h"
 
 #include <gtest/gtest.h>
@@ -137,22 +137,19 @@ TEST_F(K700ConfigTest, AMalformedFileIsRefusedAndTheNumbersReadBeforeStay)
     EXPECT_FALSE(CVL::K700ConfigC::FileExists(StringC()));
 }
 
-// The same elements, attributes and texts in both files, as another program's XML reader sees them.
-bool SameDocument(const fs::path& oA, const fs::path& oB)
-{
-    return std::system(("/usr/bin/python3 " FIELD_SOURCE_DIR "/tests/Support/same-xml.py '" + oA.string() + "' '" +
-                        oB.string() + "'")
-                           .c_str()) == 0;
-}
-
-// The bias element's text is the one thing that changes, wherever the element stands and
-// whatever it holds: an element inside it, or a bias tag in a comment before it, stays.
+// The bias element's text is the one thing that changes, byte for byte, wherever the element
+// stands and whatever it holds: an element or a comment inside it, a bias tag in a comment
+// before it, the file's own encoding and line ends stay.
 TEST_F(K700ConfigTest, TheBiasIsWrittenWithADecimalCommaAndEveryOtherElementStays)
 {
     const std::string strNested = Replaced(ReadFile(DATA / "ConfigK700-crlf.XML"),
                                            "<FactorEscalado>10</FactorEscalado>\r\n  <BIAS>0,1</BIAS>",
                                            "<BIAS>0,1\r\n    <FactorEscalado>10</FactorEscalado>\r\n  </BIAS>");
     const std::string strCommented = Replaced(Tabs(), "<K700>", "<K700>\n\t\t<!-- <BIAS> en grados </BIAS> -->");
+    // Latin-1 as the header says, "a\xf1o" in a comment; white space around the number.
+    const std::string strLatin =
+        Replaced(Replaced(Tabs(), "no modificar", "a\xf1o 2019, no modificar"), "<BIAS>0,5</BIAS>", "<BIAS> 0,5 </BIAS>");
+    const std::string strNote = Replaced(Tabs(), "<BIAS>0,5</BIAS>", "<BIAS>0,5<!-- grados --></BIAS>");
     const struct
     {
         const char* pszName;
@@ -164,6 +161,8 @@ TEST_F(K700ConfigTest, TheBiasIsWrittenWithADecimalCommaAndEveryOtherElementStay
         {"CR LF", ReadFile(DATA / "ConfigK700-crlf.XML"), "<BIAS>0,1", 10},
         {"the scaling factor inside the bias", strNested, "<BIAS>0,1", 10},
         {"a bias tag in a comment", strCommented, "<BIAS>0,5</BIAS>", 10.25},
+        {"another encoding, blanks around", strLatin, "<BIAS> 0,5 ", 10.25},
+        {"a comment inside the bias", strNote, "<BIAS>0,5<!--", 10.25},
     };
     for (const auto& oCase : aCases)
     {
@@ -173,11 +172,11 @@ TEST_F(K700ConfigTest, TheBiasIsWrittenWithADecimalCommaAndEveryOtherElementStay
         CVL::K700ConfigC oConfig;
         ASSERT_TRUE(oConfig.WriteBias(strPath, 0.25));
         EXPECT_DOUBLE_EQ(oConfig.GetBias(), 0.25);
-        const fs::path oExpected = m_oFolder / "expected.xml";
-        std::ofstream(oExpected, std::ios::binary)
-            << Replaced(oCase.strOriginal, oCase.strOldBias, "<BIAS>0,250000000000000" + oCase.strOldBias.substr(9));
-        EXPECT_TRUE(SameDocument(m_oFile, oExpected)) << ReadFile(m_oFile);
-        fs::remove(oExpected);
+        const std::string strOldText = oCase.strOldBias.substr(6);
+        const size_t nNumber = strOldText.find_first_not_of(' ');
+        std::string strNewText = strOldText;
+        strNewText.replace(nNumber, 3, "0,250000000000000");
+        EXPECT_EQ(ReadFile(m_oFile), Replaced(oCase.strOriginal, oCase.strOldBias, "<BIAS>" + strNewText));
         struct stat oStat{};
         ASSERT_EQ(stat(m_oFile.c_str(), &oStat), 0);
         EXPECT_EQ(oStat.st_mode & 0777, 0640u) << "the file keeps its permissions";
@@ -186,7 +185,7 @@ TEST_F(K700ConfigTest, TheBiasIsWrittenWithADecimalCommaAndEveryOtherElementStay
         EXPECT_DOUBLE_EQ(oConfig.GetFactorEscalado(), oCase.dFactor);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_oFolder), fs::directory_iterator()), 1) << "nothing left beside it";
     }
-    // A file that is no well-formed XML, or has no bias, is left as it is.
+    // A file whose bias is not closed, or that has none, is left as it is.
     for (const std::string& strBroken : {Replaced(Tabs(), "</BIAS>", "</BIAs>"), Replaced(Tabs(), "<BIAS>0,5</BIAS>", "")})
     {
         CVL::K700ConfigC oConfig;

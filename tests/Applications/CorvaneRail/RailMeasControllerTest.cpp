@@ -12,6 +12,9 @@
 #include "CV_SetoutValueItems.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/InfoMessage.h"
+#include "CV_ModelManager.h"
+#include "CV_RoadModel.h"
+#include "TBL/SurveyModelC.h"
 
 using namespace RailTest;
 
@@ -224,6 +227,14 @@ TEST_F(RailMeasControllerTest, TheGeneralPageFollowsASwitchWhileOpen)
     UseDemoRail();
     ASSERT_TRUE(LoadLayer("Track"));
     UseMethod(101, false);
+    // The page stands in a measuring controller, whose road model has its survey model: a
+    // switch computes the design point again through it. Never destroyed, as the road model
+    // lets go of it only when it goes.
+    static TBL::SurveyModelC* s_poSurvey = new TBL::SurveyModelC();
+    UseRoadModel();
+    auto* poRoadModel = dynamic_cast<CV::RoadModelC*>(CV::ModelManagerC::Instance()->GetModel(CV::MODEL_Road));
+    ASSERT_NE(poRoadModel, nullptr);
+    poRoadModel->SetSurveyModel(s_poSurvey);
     Page oPage;
     oPage.OnDialogCreated();
     const auto Lines = [&oPage] {

@@ -91,7 +91,7 @@ TEST_F(RailMethodTest, AGaugeReadingGivesItsDifferenceToTheNominalGauge)
     EXPECT_FALSE(Model().GetDouble(MVI_DelMeasGauge).IsValid());
     Model().SetDouble(MVI_ActMeasGauge, KRT::ValueC(1.437));
     oMethod.OnCommand(RailSetoutMethodI::CMD_GaugeReading, 0);
-    EXPECT_NEAR(Model().GetDouble(MVI_DelMeasGauge).GetDbl(), 0.002, 1e-9);
+    EXPECT_NEAR(Model().GetDouble(MVI_DelMeasGauge).GetDbl(), -0.002, 1e-9);
     EXPECT_TRUE(Assertions().empty());
 }
 

@@ -81,11 +81,11 @@ protected:
         return oJob;
     }
 
-    // The demo design imported as the converter's command does it, as a job of a kind,
-    // and opened.
-    ODM::DbDatabaseC& ImportDemoJob(const char* pszJob, const char* pszKind)
+    // The demo design (or another LandXML file) imported as the converter's command does it,
+    // as a job of a kind, and opened.
+    ODM::DbDatabaseC& ImportDemoJob(const char* pszJob, const char* pszKind,
+                                    const std::string& strFile = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml")
     {
-        const std::string strFile = std::string(FIELD_SOURCE_DIR) + "/demo/data/demo-road.xml";
         const std::string strData = m_oDir.string();
         std::vector<std::string> vecArgs = {"fieldhost", "--import-landxml", strFile, "--job", pszJob,
                                             "--device", "local", "--data", strData, "--kind", pszKind};

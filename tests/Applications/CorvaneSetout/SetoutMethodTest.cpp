@@ -145,6 +145,12 @@ TEST_F(SetoutMethodTest, ActiveMethodSwitchingAndActivation)
     EXPECT_EQ(1, m_poMethod->m_nActualValues);
     m_poMethod->Deactivate();
     EXPECT_EQ(0u, RoadModel()->GetRoadSubject().GetObserverCount());
+    // Id 0 deactivates the active method and is no failure.
+    EXPECT_TRUE(m_poMethod->Activate());
+    EXPECT_TRUE(oMethods.SetActiveSetoutMethod(0));
+    EXPECT_EQ(0u, RoadModel()->GetRoadSubject().GetObserverCount());
+    EXPECT_EQ(0, oMethods.GetActiveSetoutMethodId());
+    EXPECT_EQ(nullptr, oMethods.GetActiveSetoutMethod());
 }
 
 TEST_F(SetoutMethodTest, RecomputeNeedsAStoredPositionAndRunsDetached)

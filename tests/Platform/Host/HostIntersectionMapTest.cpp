@@ -56,7 +56,7 @@ TEST_F(HostIntersectionMapTest, TheCrossingsAreShownChosenAndTheOneChosenStaked)
     const std::vector<ptree> vScreens = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vScreens.empty());
     const ptree& oMap = After(vScreens, "F1", 4);
-    EXPECT_EQ("Stake intersection point", oMap.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("Intersection points", oMap.get<std::string>("screen.dialog.title"));
     std::vector<std::string> vstrCrossings;
     const ptree oChoice = HostJson::LineOf(oMap, 1);
     for (const auto& oEntry : HostJson::ChildOrEmpty(oChoice, "entries"))

@@ -108,11 +108,7 @@ TEST_F(HostRailGaugeTest, TheInclinometerAdjustmentWritesTheDevicesBiasIntoItsFi
 
     std::string strExpected = FileText(oOriginal);
     strExpected.replace(strExpected.find("<BIAS>0,1<"), 10, "<BIAS>0,250000000000000<");
-    const std::filesystem::path oExpected = std::filesystem::path(Data()) / "expected.xml";
-    std::ofstream(oExpected, std::ios::binary) << strExpected;
-    EXPECT_EQ(0, System("/usr/bin/python3 " FIELD_SOURCE_DIR "/tests/Support/same-xml.py " +
-                        (oFolder / "ConfigK700.XML").string() + " " + oExpected.string()))
-        << FileText(oFolder / "ConfigK700.XML");
-    EXPECT_EQ(0, System("xmllint --noout " + (oFolder / "ConfigK700.XML").string()));
+    // Byte for byte the device's file: its comments, layout and encoding are the maker's.
+    EXPECT_EQ(FileText(oFolder / "ConfigK700.XML"), strExpected);
 }
 } // namespace

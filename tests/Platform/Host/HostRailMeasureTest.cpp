@@ -53,10 +53,21 @@ protected:
 
     void Walk(long lApplication, const std::string& strKeys)
     {
+        WalkFile(lApplication, std::string(FIELD_SOURCE_DIR) + "/demo/" + strKeys);
+    }
+    void WalkFile(long lApplication, const std::string& strFile)
+    {
         ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Rail --load TramloxTPS --start " +
-                            std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" + strKeys))
+                            std::to_string(lApplication) + " --screen json --keys " + strFile))
             << Errors();
         m_vLines = HostJson::ReadLines(m_oFolder / "out");
+    }
+    // A walk of the test's own keys, which leaves the applications at the end.
+    void WalkKeys(long lApplication, const std::string& strKeys)
+    {
+        const std::filesystem::path oKeys = m_oFolder / "keys.txt";
+        std::ofstream(oKeys) << strKeys << "ESC\nESC\nESC\nESC\nESC\n";
+        WalkFile(lApplication, oKeys.string());
     }
 
     // The screen of the n-th DUMP, counted from 0.
@@ -149,6 +160,47 @@ TEST_F(HostRailMeasureTest, ThePointIsStoredWithItsRailRecord)
     EXPECT_EQ(Field("CVXSlopeHeader", "_TaskType"), "Stake Track");
 }
 
+// Staking track at 1120 on the left rail, measured.
+const char* const STAKE_LEFT_RAIL = "TEXT DemoMeas\nF1\nF1\nDOWN\nTEXT 1120\nDOWN\nSELECT 0\nF1\n";
+const char* const MEASURED = "STATION RS1 3100 6030 50 1.6 0\nPRISM 3112.518 6041.782 50.480 0.0\nF2\nWAIT 1500\n";
+
+TEST_F(HostRailMeasureTest, AnotherSourceOfTheCantGivesTheDesignPointAgainAtOnce)
+{
+    // The Info page, then the cant from the defined cants (none typed yet) on the Rail design
+    // page of the configuration, and the Info page again.
+    WalkKeys(10053, std::string(STAKE_LEFT_RAIL) + MEASURED +
+                        "RIGHT\nRIGHT\nRIGHT\nDUMP\nSHIFT F2\nRIGHT\nRIGHT\nDOWN\nDOWN\nSELECT 1\nF1\nDUMP\n");
+    const ptree& oBefore = Dump(0);
+    EXPECT_EQ(HostJson::ActiveTab(oBefore), "Info");
+    EXPECT_EQ(HostJson::ValueLabelled(oBefore, "Def. Height"), "50.480");
+    EXPECT_EQ(HostJson::ValueLabelled(oBefore, "Design cant here"), "-0.050");
+    // The defined cants of 0 and no lower rail height typed: no design height, no design cant
+    // of the rails as designed.
+    const ptree& oAfter = Dump(1);
+    EXPECT_EQ(HostJson::ActiveTab(oAfter), "Info");
+    EXPECT_EQ(HostJson::ValueLabelled(oAfter, "Def. Height"), "");
+    EXPECT_EQ(HostJson::ValueLabelled(oAfter, "Design cant here"), "0.000");
+    EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
+}
+
+// The header of the rail's application record refused (the job fails a field it writes):
+// the record goes with it, the surveyor is told, and the points are stored all the same.
+TEST_F(HostRailMeasureTest, TheApplicationRecordGoesIntoTheJobOnlyWithItsHeader)
+{
+    WalkKeys(10053, "TEXT DemoMeas\nF1\nF1\nDOWN\nTEXT 1120\nDOWN\nSELECT 0\nFAIL FIELD 1\nF1\nENTER\n" +
+                        std::string(MEASURED) + "F3\nDUMP\n");
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(m_vLines);
+    ASSERT_FALSE(vBoxes.empty());
+    EXPECT_EQ(vBoxes.front().first, 9997);
+    const std::filesystem::path oJob = m_oFolder / "data" / "LocalMemory" / "DemoMeas.tdb";
+    EXPECT_EQ(HostJobFile::Query(oJob, "SELECT count(*) FROM applications a WHERE NOT EXISTS (SELECT 1 FROM records r "
+                                       "WHERE r.owner_kind = 3 AND r.owner_id = a.id AND r.table_name = 'CVXSlopeHeader')"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(Dump(0).get<std::string>("screen.info", ""), "Point 1 stored.");
+    EXPECT_EQ(Field("CVXSlopePoints", "_SelectedRail"), "Left rail");
+    EXPECT_EQ(m_vLines.back().get<long>("assertions", -1), 0);
+}
+
 TEST_F(HostRailMeasureTest, TheChainageStepsOnAndStopsAtTheTangentPoint)
 {
     Walk(10053, "rail-stake-track.keys");
@@ -172,7 +224,7 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
     const ptree& oInfo = Dump(1);
     EXPECT_TRUE(oInfo.get<bool>("screen.gauge.open"));
     EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Measured gauge"), "1437.0mm");
-    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "2.0mm");
+    EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "-2.0mm");
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_MeasGauge")), 1.437, 1e-9);
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DefMeasCant")), 0.012, 1e-9);
     EXPECT_NEAR(std::stod(Field("CVXSlopePoints", "_DevicePoleOff")), -0.1, 1e-9);

@@ -250,6 +250,11 @@ TEST_F(HostRoadCogoTest, TheJobsPointsAreComputedAgainstTheRoadAndStoredWithThei
     ASSERT_TRUE(std::filesystem::exists(oPicture)) << oPicture;
     EXPECT_EQ(0, std::system(("xmllint --noout " + oPicture.string()).c_str()));
 
+    // The id configuration (F2 of the values page) under the common configuration title.
+    const size_t nConfig = HostJson::Find(vLines, "F2", nPlot);
+    EXPECT_EQ(69, vLines[nConfig].get<long>("screen.dialog.id"));
+    EXPECT_EQ("Configuration", vLines[nConfig].get<std::string>("screen.dialog.title"));
+
     // STORE: back on the measuring screen with the word that the points are stored.
     const size_t nStore = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT COGO"));
     const size_t nStored = HostJson::Find(vLines, "F1", nStore + 1);

@@ -175,6 +175,7 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     // DTM heights: the DTM job and its DTM; the second DTM ticked.
     const size_t nDtm = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 1", nEqualised));
     EXPECT_EQ(13, vLines[nDtm].get<long>("screen.dialog.id"));
+    EXPECT_EQ(512, vLines[nDtm].get<long>("screen.dialog.help.id", 0));
     EXPECT_EQ("DemoDTM", HostJson::ValueLabelled(vLines[nDtm], "DTM job"));
     // The screen before the menu of the last command.
     const size_t nInfo = HostJson::Find(vLines, "SELECT 9", nDtm) - 2;

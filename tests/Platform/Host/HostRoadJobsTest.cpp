@@ -52,6 +52,7 @@ TEST(HostRoadJobsTest, TheRoadJobIsRenamedInTheManagementAndShownBackInTheJobSel
     ASSERT_EQ(15u, vLines.size());
     EXPECT_EQ((std::vector<long>{2026, 0}), HostJson::Controllers(vLines[3]));
     EXPECT_EQ(46, vLines[3].get<long>("screen.dialog.id"));
+    EXPECT_EQ("Road jobs Local memory", vLines[3].get<std::string>("screen.dialog.title")) << "as the importer's list";
     EXPECT_EQ("RoadJobA | ", vLines[4].get<std::string>("screen.lines..value", ""));
     EXPECT_EQ((std::vector<long>{2026, 0, 2027}), HostJson::Controllers(vLines[5]));
     EXPECT_EQ("RoadJobA", LineValue(vLines[5], 1));
@@ -138,6 +139,15 @@ TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileIts
         ASSERT_GE(vLast.size(), 3u);
         EXPECT_EQ("DemoRoad", LineValue(vLast[0], 7)) << oCase.pszCase << ": no current road job is left";
         EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vLast[2])) << oCase.pszCase << ": CONT opens DemoRoad";
+        // The job page says that the road job of last time went; once, the start after
+        // has nothing to tell.
+        EXPECT_EQ("The road job RoadJobR kept from last time is no longer there.",
+                  vLast[0].get<std::string>("screen.info", ""))
+            << oCase.pszCase;
+        EXPECT_EQ("", vSecond[0].get<std::string>("screen.info", "")) << oCase.pszCase;
+        const std::vector<ptree> vAfter = RunRoad(oFolder, strLook);
+        ASSERT_FALSE(vAfter.empty());
+        EXPECT_EQ("", vAfter[0].get<std::string>("screen.info", "")) << oCase.pszCase;
         for (const std::vector<ptree>* pvRun : {&vFirst, &vSecond, &vRenamed, &vThird, &vLast})
             EXPECT_EQ(0, pvRun->back().get<long>("assertions", -1)) << oCase.pszCase;
         fs::remove_all(oFolder);

@@ -88,7 +88,8 @@ TEST_F(HostSurfaceJobTest, ADamagedJobIsSaidToBeDamagedAndTheJobListsShowItSo)
     const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());
     EXPECT_NE(std::string::npos, strLog.find("file is not a database")) << strLog;
 
-    // Whatever kind of job it was, the job lines of road stake-out list it as damaged.
+    // Whatever kind of job it was, the road job line lists it as damaged; the measurement job
+    // line does not offer a file whose kind cannot be read.
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load CorvaneTPS --start 10051 --screen json --keys " +
                         (m_oFolder / "keys.txt").string()))
         << Errors();
@@ -108,7 +109,7 @@ TEST_F(HostSurfaceJobTest, ADamagedJobIsSaidToBeDamagedAndTheJobListsShowItSo)
             }
         }
         const std::vector<std::string> vExpected =
-            lLine == 1 ? std::vector<std::string>{"Broken (damaged)", "Pile"} : std::vector<std::string>{"Broken (damaged)"};
+            lLine == 1 ? std::vector<std::string>{"Pile"} : std::vector<std::string>{"Broken (damaged)"};
         EXPECT_EQ(vExpected, vEntries) << "line " << lLine;
     }
 }

@@ -439,17 +439,37 @@ GUI::BaseDialogC* BaseMeasControllerC::GetDialogForPage(long lPageId) const
     return poTabbed == nullptr ? nullptr : poTabbed->FindPage(lPageId);
 }
 
-void BaseMeasControllerC::OnControllerActivated()
+void BaseMeasControllerC::StoreJobRecord()
 {
-    InitJobRecord();
-    // A job that refused the settings (a full medium) has shown the job's error already.
+    SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel();
     const unsigned long ulReported = ABL::GetDbErrorReportCount();
-    if (SetoutModelC* poSetoutModel = Container()->GetActiveSetoutModel(); poSetoutModel != nullptr &&
-                                                                          !poSetoutModel->StoreApplSettings() &&
-                                                                          ABL::GetDbErrorReportCount() == ulReported)
+    try
+    {
+        // The application's record and its header go into the job together: a kill or a
+        // refused store between the two leaves neither, not a record without its header.
+        ABL::DbTransactionC oTransaction(1, 0);
+        InitJobRecord();
+        if (poSetoutModel == nullptr || poSetoutModel->StoreApplSettings())
+        {
+            oTransaction.Commit();
+            return;
+        }
+    }
+    catch (const ODM::DbErrorC& oError)
+    {
+        ABL::ReportDbError(oError, true);
+    }
+    // A job that refused the settings (a full medium) has shown the job's error already.
+    if (ABL::GetDbErrorReportCount() == ulReported)
     {
         UTL_ASSERT_TEXT("poSetoutModel->StoreApplSettings()");
     }
+    ClearJobRecord();
+}
+
+void BaseMeasControllerC::OnControllerActivated()
+{
+    StoreJobRecord();
     auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());
     if (poRoadModel == nullptr)
     {

@@ -67,6 +67,8 @@ public:
     void Execute(long lEventId, long lArgument) override;
     virtual ABL::SurveyModelC* GetSurveyModel() = 0;
     virtual void InitJobRecord() = 0;
+    // The job record given up: the job refused its header, so it holds no record either.
+    virtual void ClearJobRecord() = 0;
     // The page at an index from 1; page id 0 ends the list.
     virtual void GetPageInfo(short nIndex, long& lPageId, StringC& strTitle);
     virtual GUI::BaseDialogC* CreatePageDialog(long lPageId);
@@ -100,6 +102,8 @@ public:
     void OnActiveControllerClosed(long lCtrlId, long lExitCode) override;
     void Setup() override;
     void OnControllerActivated() override;
+    // The job record of the points and the application's header in it, in one transaction.
+    void StoreJobRecord();
     void OnControllerDeactivated(long lExitCode) override;
     // With a close request it first cancels an active slope pick mode, one per request,
     // and the controller stays.

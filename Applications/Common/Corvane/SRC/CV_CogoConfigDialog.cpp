@@ -11,7 +11,8 @@ namespace CV
 namespace
 {
 constexpr long AT_Corvane = ODM::DbApplicationC::AT_Corvane;
-constexpr unsigned long TT_COGO_CONFIG_TOK = 1034;
+constexpr unsigned long AT_Common = 0;
+constexpr unsigned long TT_CONFIG_TOK = 6467;
 constexpr unsigned long P_COGO_ID_MODE_TOK = 1009;
 constexpr unsigned long P_COGO_AFFIX_TOK = 1012;
 constexpr unsigned long CH_COGO_UNCHANGED_TOK = 1020;
@@ -21,7 +22,7 @@ constexpr unsigned long CH_COGO_BEHIND_TOK = 1011;
 
 CogoConfigDialogC::CogoConfigDialogC()
 {
-    SetTitle(StringC(AT_Corvane, TT_COGO_CONFIG_TOK));
+    SetTitle(StringC(AT_Common, TT_CONFIG_TOK));
     m_poModeLine = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_ComboBox, LINE_Mode);
     m_poModeLine->SetLabel(AT_Corvane, P_COGO_ID_MODE_TOK);
     GUI::ComboBoxDynCtrlC* poModes = m_poModeLine->GetComboBoxInputCtrl();

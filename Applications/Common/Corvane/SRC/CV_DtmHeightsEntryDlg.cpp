@@ -5,10 +5,12 @@
 #include "CV_InfoPageConfig.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_PreselectedTaskStart.h"
 #include "CV_SetoutCodes.h"
 #include "CV_SetoutMethod.h"
 #include "CV_SetoutModel.h"
 #include "CV_SetoutValueItems.h"
+#include "ABL/SystemStateC.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
@@ -29,6 +31,7 @@ constexpr unsigned long TOK_USE_2ND_DTM = 649;
 constexpr unsigned long TOK_SHOW_DTM = 650;
 constexpr unsigned long TOK_DTM = 373;
 constexpr unsigned short CHECKBOX_WIDTH = 320;
+constexpr long CONTEXT_DTM_HEIGHTS = 512;
 
 GUI::ComboLineCtrlC* NewDtmLine(long lId)
 {
@@ -70,6 +73,7 @@ DtmHeightsEntryDlgC::DtmHeightsEntryDlgC()
 {
     SetDialogNumber(DLG_DtmHeightsEntry);
     SetTitle(GetPanelTitle(DLG_DtmHeightsEntry));
+    SetHelpId(CONTEXT_DTM_HEIGHTS, 0);
 }
 
 DtmHeightsEntryDlgC::~DtmHeightsEntryDlgC() = default;
@@ -190,7 +194,12 @@ void DtmHeightsEntryDlgC::UpdateCtrls()
     SetChecked(m_pUse2ndDtm, poSetoutModel->GetUse2ndDtm());
     SelectIndex(m_pDtm2ndLayer, poSetoutModel->GetLong(MVI_Idx2ndDtm));
     SetChecked(m_pShowDtm, poSetoutModel->GetShowDtm());
-    SelectIndex(m_pDtmDisplayLayer, poSetoutModel->GetDisplayDtmIndex());
+    // A task the framework preselected brings its own DTM: that one is shown.
+    const ObjectWizardModelC* poObjWizModel = ConfigContainerC::Instance()->GetActiveObjectWizardModel();
+    const long lTaskDtm = ABL::SystemStateC::Instance()->GetPreselectedTaskCode() != 0 && poObjWizModel != nullptr
+                              ? PreselectedDtmIndex(*poObjWizModel)
+                              : -1;
+    SelectIndex(m_pDtmDisplayLayer, lTaskDtm >= 0 ? lTaskDtm : poSetoutModel->GetDisplayDtmIndex());
     StandardDialogC::UpdateCtrls();
 }
 

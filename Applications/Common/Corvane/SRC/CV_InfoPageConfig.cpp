@@ -280,14 +280,9 @@ void InfoPageConfigC::LoadConfigData()
         }
         lId = ulVersion == 3 ? ConvertOldLineId(lId) : lId;
     }
-    // A stored id that this page does not offer would show a line of no item.
-    for (unsigned short unIndex = 0; unIndex < INFO_PAGE_LINES; ++unIndex)
-    {
-        if (IsMaskItem(alStored[unIndex]))
-        {
-            m_poData->m_alLineId[unIndex] = alStored[unIndex];
-        }
-    }
+    // Taken as stored, also an id this page does not offer now (an add-on's item while the
+    // add-on is not loaded): the surveyor's choice is not lost by a start without it.
+    std::copy(std::begin(alStored), std::end(alStored), std::begin(m_poData->m_alLineId));
 }
 
 unsigned short InfoPageConfigC::GetItemTok(long lId)

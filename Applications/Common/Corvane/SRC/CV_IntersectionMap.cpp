@@ -30,7 +30,6 @@ namespace CV
 namespace
 {
 constexpr long APPL_Road = ODM::DbApplicationC::AT_Corvane;
-constexpr unsigned long TOK_TITLE = 880;
 constexpr unsigned long TOK_CROSSING = 882;
 constexpr unsigned long TOK_NO_CROSSING = 884;
 constexpr long MSG_NO_CROSSING = 5504;
@@ -167,7 +166,7 @@ void IntersectionMapControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    poMapDialog->SetTitle(StringC(APPL_Road, TOK_TITLE));
+    poMapDialog->SetTitle(GetPanelTitle(MAP_DLG_ID));
     UpdateMapCtrls();
     DrawIntersectionPoints();
     GUI::FKeyDef vFKey;

@@ -16,6 +16,7 @@
 #include "CV_ObjectWizardModel.h"
 #include "GUI/CheckBoxCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/InfoMessage.h"
 #include "GUI/MessageDialogC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
@@ -51,7 +52,8 @@ enum TextTokE : unsigned long
     TOK_STAKE_INVALID = 950,
     TOK_CHECK_INVALID = 951,
     TOK_SELECTION_INVALID = 465,
-    TOK_USE_RAILJOB = 1110
+    TOK_USE_RAILJOB = 1110,
+    TOK_KEPT_ROADJOB_GONE = 1160
 };
 constexpr long MSG_JOB_SELECTION = 6752;
 constexpr long BOX_KIND = 0;
@@ -206,6 +208,7 @@ void JobSelectionDialogC::AddCtrls()
             poRoadLine->SetIndentation(JOB_LINE_INDENTATION);
         }
         AddCtrl(poRoadLine);
+        TellKeptRoadJobGone(lApplType);
     }
     const unsigned long ulDataTok = lApplType == APPL_Road ? TOK_USE_DATAJOB : TOK_USE_CONTROLJOB;
     AddObservedCtrl(new GUI::CheckBoxCtrlC(CTRL_UseDataJob, CHECKBOX_WIDTH, StringC(APPL_Road, ulDataTok)));
@@ -219,6 +222,21 @@ void JobSelectionDialogC::AddCtrls()
         GUI::ComboLineCtrlC* poDTMLine = NewFrameworkJobLine(CTRL_DTMJob, TOK_DTMJOB_LABEL, new ABL::DTMJobComboBoxC());
         poDTMLine->SetIndentation(JOB_LINE_INDENTATION);
         AddCtrl(poDTMLine);
+    }
+}
+
+void JobSelectionDialogC::TellKeptRoadJobGone(long lApplType)
+{
+    // The road application goes on with the framework's current road job; when the one kept
+    // from last time has gone, the line shows the first road job, which is not that design.
+    if (lApplType != APPL_Road)
+    {
+        return;
+    }
+    const StringC strGone = ABL::AppSystemInfoC::Instance()->TakeDroppedKeptJob(ABL::AppSystemInfoC::JM_RoadJob);
+    if (!strGone.IsEmpty())
+    {
+        GUI::ShowInfoText(InsertTextArguments(StringC(APPL_Road, TOK_KEPT_ROADJOB_GONE), {strGone}));
     }
 }
 

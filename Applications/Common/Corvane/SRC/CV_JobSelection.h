@@ -58,6 +58,8 @@ public:
 private:
     JobSelectionModelC* GetJobSelectionModel() const;
     void AddCtrls();
+    // The word that the road job kept from last time is no longer there.
+    static void TellKeptRoadJobGone(long lApplType);
     void AddObservedCtrl(GUI::BaseCtrlC* poCtrl);
     void UpdateLockedLines();
     bool ActivateFrameworkJob(long lCtrlId, long lKind, unsigned long ulNameTok);

@@ -135,15 +135,12 @@ void SetPreselectedJobFlags()
     UTL_VERIFY(StoreCfgSetDataFromInfo());
 }
 
-void SelectPreselectedDTM(ObjectWizardModelC& oModel, const StringC& strDtmName)
+void SelectPreselectedDTM(ObjectWizardModelC& oModel)
 {
-    StringC strName;
-    for (size_t unIndex = 0; unIndex < oModel.GetDTMCount(); ++unIndex)
+    const long lIndex = PreselectedDtmIndex(oModel);
+    if (lIndex >= 0)
     {
-        if (oModel.GetDTMName(strName, unIndex) && EqualNoCase(strName, strDtmName))
-        {
-            oModel.SetSelectedDTM(static_cast<int>(unIndex));
-        }
+        oModel.SetSelectedDTM(static_cast<int>(lIndex));
     }
 }
 
@@ -170,7 +167,7 @@ void PrepareTask(ObjectWizardModelC& oModel, bool bSelectTaskDtm)
     poInfo->SetUseDTMJob(oParameters.bUseDtm);
     if (oParameters.bUseDtm && bSelectTaskDtm)
     {
-        SelectPreselectedDTM(oModel, oParameters.strDtmName);
+        SelectPreselectedDTM(oModel);
     }
     poInfo->SetUseAlignJob(oParameters.bUseRoadJob);
     const auto ulUniqueId = static_cast<std::uint32_t>(vObjects[0].ulUniqueId);
@@ -408,4 +405,18 @@ void StartPreselectedTask(RoadApplicationBaseC& oApplication, const PreselectedS
     }
 }
 
+
+long PreselectedDtmIndex(const ObjectWizardModelC& oModel)
+{
+    const StringC& strDtmName = ABL::SystemStateC::Instance()->GetTaskParameters().strDtmName;
+    StringC strName;
+    for (size_t unIndex = 0; unIndex < oModel.GetDTMCount(); ++unIndex)
+    {
+        if (oModel.GetDTMName(strName, unIndex) && EqualNoCase(strName, strDtmName))
+        {
+            return static_cast<long>(unIndex);
+        }
+    }
+    return -1;
+}
 } // namespace CV

@@ -8,6 +8,7 @@ class ModelC;
 
 namespace CV
 {
+class ObjectWizardModelC;
 class RoadApplicationBaseC;
 
 // The preselected-task code of view and edit data: after a start with it every
@@ -41,4 +42,7 @@ void RegisterRoadModel(RoadApplicationBaseC& oApplication, GUI::ModelC* poModel)
 // the set-out method of the code, the task's design, then the first controller of the
 // code (measuring, define, or view and edit data). Every failed step is asserted.
 void StartPreselectedTask(RoadApplicationBaseC& oApplication, const PreselectedStartS& oBuild);
+// The index of the preselected task's DTM among the task's DTMs (matched by name, any
+// case), -1 when the task names none of them.
+long PreselectedDtmIndex(const ObjectWizardModelC& oModel);
 } // namespace CV

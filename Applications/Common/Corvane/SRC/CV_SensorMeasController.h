@@ -45,6 +45,14 @@ public:
         poStore->SetJobRecord(oJobRecord);
         poSetoutModel->SetJobRecord(oJobRecord);
     }
+    void ClearJobRecord() override
+    {
+        this->GetPointStore()->SetJobRecord(ODM::DbObjectC());
+        if (SetoutModelC* poSetoutModel = ConfigContainerC::Instance()->GetActiveSetoutModel())
+        {
+            poSetoutModel->SetJobRecord(ODM::DbObjectC());
+        }
+    }
     OBS::SubjectC* GetSurveySubject() override
     {
         auto* poRoadModel = dynamic_cast<RoadModelC*>(GetModel());

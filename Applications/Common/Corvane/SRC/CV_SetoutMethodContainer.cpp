@@ -85,7 +85,8 @@ bool SetoutMethodContainerC::SetActiveSetoutMethod(long lMethodId)
         }
     }
     m_poData->lActiveId = 0;
-    const bool bFound = FindMethod(lMethodId) != nullptr;
+    // Id 0 asks for no method at all: deactivating the active one is all there is to do.
+    const bool bFound = lMethodId == 0 || FindMethod(lMethodId) != nullptr;
     m_poData->lActiveId = bFound ? lMethodId : 0;
     // Counted again once the id is the new one: whoever looked it up while the old method
     // was deactivated keeps no stale id.

@@ -2,20 +2,15 @@
 
 #include "ABL/AppSystemInfoC.h"
 #include "ABLPorts/SensorC.h"
-#include "UTL/Report.h"
-#include "XML/AnyXMLDocObjectC.h"
-#include "XML/ControllerC.h"
-#include "XML/WriterC.h"
-#include "XML/XmlErrorC.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cwchar>
 
 namespace CVL
 {
@@ -32,44 +27,6 @@ bool ToFilePath(const StringC& strPath, std::string& strFile)
     return !strFile.empty() && strFile.size() < PATH_MAX;
 }
 
-// The first element of that name in document order, the element itself included.
-XML::XMLDocObjectC* FindElement(XML::XMLDocObjectC& oElement, const wchar_t* pszName)
-{
-    if (std::wcscmp(oElement.GetElementName(), pszName) == 0)
-    {
-        return &oElement;
-    }
-    for (auto it = oElement.ChildrenBegin(); it != oElement.ChildrenEnd(); ++it)
-    {
-        if (XML::XMLDocObjectC* poFound = FindElement(**it, pszName))
-        {
-            return poFound;
-        }
-    }
-    return nullptr;
-}
-
-// The whole document, its elements with their attributes, texts and children; empty when
-// the file is no well-formed XML.
-XML::RGCRefC<XML::XMLDocObjectC> ReadDocument(const std::string& strFile)
-{
-    try
-    {
-        XML::ControllerC oReader(strFile.c_str());
-        oReader.SetDefaultCreator(&XML::CreateDefaultDocObject);
-        XML::RGCRefC<XML::XMLDocObjectC> spRoot = oReader.ReadRoot();
-        if (spRoot && spRoot->Process())
-        {
-            return spRoot;
-        }
-    }
-    catch (const XML::XmlErrorC& oError)
-    {
-        UTL_LOG(UTL::LOG_Info, "%s cannot be read as XML: %s\n", strFile.c_str(), oError.GetMessage());
-    }
-    return {};
-}
-
 // The written file on the disk, not only in the system's buffers, before it takes the
 // original's place.
 bool SyncFile(const std::string& strFile)
@@ -83,9 +40,25 @@ bool SyncFile(const std::string& strFile)
     return close(nFd) == 0 && bSynced;
 }
 
-// The document in the place of the file: written beside it under a name of its own, then
-// renamed over it with the original's permissions; on any failure the original stays.
-bool ReplaceFile(const std::string& strFile, const XML::XMLDocObjectC& oRoot)
+// All of the text into the open file, however few bytes each write takes.
+bool WriteAll(int nFd, const std::string& strText)
+{
+    size_t nDone = 0;
+    while (nDone < strText.size())
+    {
+        const ssize_t nWritten = write(nFd, strText.data() + nDone, strText.size() - nDone);
+        if (nWritten <= 0)
+        {
+            return false;
+        }
+        nDone += static_cast<size_t>(nWritten);
+    }
+    return true;
+}
+
+// The text in the place of the file: written beside it under a name of its own, then renamed
+// over it with the original's permissions; on any failure the original stays.
+bool ReplaceFile(const std::string& strFile, const std::string& strText)
 {
     struct stat oStat{};
     if (stat(strFile.c_str(), &oStat) != 0)
@@ -102,20 +75,27 @@ bool ReplaceFile(const std::string& strFile, const XML::XMLDocObjectC& oRoot)
     {
         return false;
     }
-    bool bWritten = fchmod(nFd, oStat.st_mode & 07777) == 0;
-    bWritten = close(nFd) == 0 && bWritten;
-    XML::WriterC oWriter;
-    if (bWritten && oWriter.Open(strNew.c_str(), 0, 0))
-    {
-        oRoot.Write(oWriter);
-    }
-    bWritten = oWriter.Close() && bWritten && SyncFile(strNew);
+    bool bWritten = fchmod(nFd, oStat.st_mode & 07777) == 0 && WriteAll(nFd, strText);
+    bWritten = close(nFd) == 0 && bWritten && SyncFile(strNew);
     if (!bWritten || std::rename(strNew.c_str(), strFile.c_str()) != 0)
     {
         std::remove(strNew.c_str());
         return false;
     }
     return true;
+}
+
+// The bias as the device's file writes it: fifteen decimals after a decimal comma.
+std::string BiasText(double dBiasDeg)
+{
+    char aNumber[64];
+    std::snprintf(aNumber, sizeof aNumber, "%.15lf", dBiasDeg);
+    std::string strNumber(aNumber);
+    for (char& c : strNumber)
+    {
+        c = c == '.' ? ',' : c;
+    }
+    return strNumber;
 }
 } // namespace
 
@@ -147,37 +127,55 @@ bool K700ConfigC::LoadText(const StringC& strPath)
     {
         return false;
     }
-    std::FILE* poFile = std::fopen(strFile.c_str(), "r");
+    // Read whole, every byte as it stands: what is written back differs only in the bias.
+    std::FILE* poFile = std::fopen(strFile.c_str(), "rb");
     if (poFile == nullptr)
     {
         return false;
     }
-    char aLine[512];
-    while (std::fgets(aLine, sizeof aLine, poFile) != nullptr)
+    char aBlock[4096];
+    size_t nRead = 0;
+    while ((nRead = std::fread(aBlock, 1, sizeof aBlock, poFile)) > 0)
     {
-        m_strText += aLine;
+        m_strText.append(aBlock, nRead);
     }
     const bool bRead = std::ferror(poFile) == 0;
     std::fclose(poFile);
-    m_nStart = m_strText.find("<K700>");
+    m_nStart = FindTag("<K700>", 0);
     if (!bRead || m_nStart == std::string::npos)
     {
         return false;
     }
-    m_nEnd = m_strText.find("</K700>", m_nStart);
+    m_nEnd = FindTag("</K700>", m_nStart);
     return m_nEnd != std::string::npos && m_strText.size() > 3;
+}
+
+size_t K700ConfigC::FindTag(const std::string& strTag, size_t nFrom) const
+{
+    while (nFrom < m_strText.size())
+    {
+        const size_t nAt = m_strText.find(strTag, nFrom);
+        const size_t nComment = nAt == std::string::npos ? std::string::npos : m_strText.rfind("<!--", nAt);
+        const size_t nCommentEnd = nComment == std::string::npos ? std::string::npos : m_strText.find("-->", nComment + 4);
+        if (nComment == std::string::npos || (nCommentEnd != std::string::npos && nCommentEnd + 3 <= nAt))
+        {
+            return nAt;
+        }
+        nFrom = nCommentEnd == std::string::npos ? std::string::npos : nCommentEnd + 3;
+    }
+    return std::string::npos;
 }
 
 std::string K700ConfigC::GetElementText(const std::string& strName, size_t nFrom, size_t nLimit) const
 {
-    const size_t nOpen = m_strText.find("<" + strName + ">", nFrom);
+    const size_t nOpen = FindTag("<" + strName + ">", nFrom);
     if (nOpen == std::string::npos || nOpen >= nLimit)
     {
         return std::string();
     }
     const size_t nContent = m_strText.find('>', nOpen) + 1;
     const std::string strClose = "</" + strName + ">";
-    const size_t nClose = m_strText.find(strClose, nContent);
+    const size_t nClose = FindTag(strClose, nContent);
     if (nClose == std::string::npos || (nLimit != std::string::npos && nClose + strClose.size() > nLimit))
     {
         return std::string();
@@ -206,7 +204,7 @@ bool K700ConfigC::ReadSelectedEntry(size_t nListStart, size_t nListEnd, const st
     size_t nSearch = nListStart;
     for (size_t nEntry = 0; nEntry < MAX_ENTRIES; ++nEntry)
     {
-        const size_t nEntryStart = m_strText.find(ENTRY_TAG, nSearch);
+        const size_t nEntryStart = FindTag(ENTRY_TAG, nSearch);
         if (nEntryStart == std::string::npos || nEntryStart >= nListEnd)
         {
             return false;
@@ -214,8 +212,8 @@ bool K700ConfigC::ReadSelectedEntry(size_t nListStart, size_t nListEnd, const st
         // An entry reaches from its start tag to the next entry, which begins after its own
         // nested width element, or to the list's end: nothing of another entry is its.
         const size_t nContent = nEntryStart + ENTRY_TAG_LENGTH;
-        const size_t nWidth = m_strText.find(ENTRY_TAG, nContent);
-        const size_t nNext = nWidth == std::string::npos ? std::string::npos : m_strText.find(ENTRY_TAG, nWidth + ENTRY_TAG_LENGTH);
+        const size_t nWidth = FindTag(ENTRY_TAG, nContent);
+        const size_t nNext = nWidth == std::string::npos ? std::string::npos : FindTag(ENTRY_TAG, nWidth + ENTRY_TAG_LENGTH);
         const size_t nLimit = std::min(nNext, nListEnd);
         nSearch = std::min(nLimit, m_strText.size());
         if (GetElementText("Nombre", nContent, nLimit) != strSelected)
@@ -237,8 +235,8 @@ bool K700ConfigC::Read(const StringC& strPath)
         return false;
     }
     NumbersS oNumbers;
-    const size_t nListStart = m_strText.find("<Anchos>", m_nStart);
-    const size_t nListEnd = nListStart == std::string::npos ? std::string::npos : m_strText.find("</Anchos>", nListStart);
+    const size_t nListStart = FindTag("<Anchos>", m_nStart);
+    const size_t nListEnd = nListStart == std::string::npos ? std::string::npos : FindTag("</Anchos>", nListStart);
     const std::string strSelected = GetElementText("AnchoSeleccionado", m_nStart);
     const bool bRead = nListEnd != std::string::npos &&
                        GetElementNumber("ConstanteM", m_nStart, false, oNumbers.dConstanteM) &&
@@ -262,28 +260,29 @@ bool K700ConfigC::Read(const StringC& strPath)
 bool K700ConfigC::WriteBias(const StringC& strPath, double dBiasDeg)
 {
     std::string strFile;
-    if (!FileExists(strPath) || !ToFilePath(strPath, strFile))
+    if (!ToFilePath(strPath, strFile) || !LoadText(strPath))
     {
+        m_strText.clear();
         return false;
     }
-    // Only the bias element's text changes: the file goes through the XML reader and writer,
-    // so that an element in an unexpected place (another inside the bias) is kept whole.
-    const XML::RGCRefC<XML::XMLDocObjectC> spRoot = ReadDocument(strFile);
-    XML::XMLDocObjectC* poDevice = spRoot ? FindElement(*spRoot, L"K700") : nullptr;
-    XML::XMLDocObjectC* poBias = poDevice != nullptr ? FindElement(*poDevice, L"BIAS") : nullptr;
-    if (poBias == nullptr)
+    // Only the bias's own text changes, every other byte stays as the device's maker wrote
+    // it: the text before anything nested in the element, its white space around the number kept.
+    const size_t nOpen = FindTag("<BIAS>", m_nStart);
+    const size_t nContent = nOpen == std::string::npos ? std::string::npos : nOpen + 6;
+    const size_t nClose = nContent == std::string::npos ? std::string::npos : FindTag("</BIAS>", nContent);
+    if (nClose == std::string::npos || nClose > m_nEnd)
     {
+        m_strText.clear();
         return false;
     }
-    char aNumber[64];
-    std::snprintf(aNumber, sizeof aNumber, "%.15lf", dBiasDeg);
-    std::string strNumber(aNumber);
-    for (char& c : strNumber)
-    {
-        c = c == '.' ? ',' : c;
-    }
-    poBias->SetText(StringC::FromUtf8(strNumber).GetWStr());
-    if (!ReplaceFile(strFile, *spRoot))
+    const size_t nTextEnd = std::min(m_strText.find('<', nContent), nClose);
+    const size_t nNumber = std::min(m_strText.find_first_not_of(" \t\r\n", nContent), nTextEnd);
+    size_t nNumberEnd = m_strText.find_last_not_of(" \t\r\n", nTextEnd - 1);
+    nNumberEnd = nNumberEnd == std::string::npos || nNumberEnd < nNumber ? nNumber : nNumberEnd + 1;
+    m_strText.replace(nNumber, nNumberEnd - nNumber, BiasText(dBiasDeg));
+    const bool bWritten = ReplaceFile(strFile, m_strText);
+    m_strText.clear();
+    if (!bWritten)
     {
         return false;
     }

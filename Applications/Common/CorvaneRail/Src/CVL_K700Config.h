@@ -7,9 +7,9 @@ namespace CVL
 {
 // The calibration of an RLM absolute track-gauge device, kept by the device's maker in
 // "ConfigK700.XML" in the user-data folder of the local memory: the numbers of the file and
-// of its selected track width. The file is read as text by its literal tags; only the
-// inclinometer bias is ever written back, through the XML reader and writer, every other
-// element, attribute and text staying as it was.
+// of its selected track width. The file is read as text by its literal tags (a tag inside a
+// comment is none); only the inclinometer bias is ever written back, every other byte of the
+// file staying as it was.
 class K700ConfigC
 {
 public:
@@ -28,7 +28,7 @@ public:
     bool Read(const StringC& strPath);
     // Replaces the text of the file's first bias element (in the device's element): a new file
     // beside it takes the original's place in one step, so that a failure leaves the
-    // original byte for byte. A file that is no well-formed XML is not written.
+    // original byte for byte. A file without a closed bias element is not written.
     bool WriteBias(const StringC& strPath, double dBiasDeg);
 
     // Millimetres: the prism's height on the device, its offset at the selected width.
@@ -54,6 +54,8 @@ private:
     };
 
     bool LoadText(const StringC& strPath);
+    // The first place of the tag at or after the position outside every comment.
+    size_t FindTag(const std::string& strTag, size_t nFrom) const;
     // The content of the element that starts at or after the position and closes before
     // the limit; empty when there is none.
     std::string GetElementText(const std::string& strName, size_t nFrom, size_t nLimit = std::string::npos) const;

@@ -151,9 +151,9 @@ void WriteHeight(MT& oRow, short nLine, const KRT::ValueC& oValue)
     oRow.SetString(nLine, ValueText(oValue.GetDbl()));
 }
 
-// The difference is measured minus nominal: a gauge too wide brings the left rail right and
-// the right rail left, one too narrow moves them apart. The caption keeps the last one it
-// had while the difference is unknown.
+// The difference is nominal minus measured: a gauge too wide (below zero) brings the left rail
+// right and the right rail left, one too narrow moves them apart. The caption keeps the last
+// one it had while the difference is unknown.
 void WriteGauge(MT& oRow, short nLine, const KRT::ValueC& oValue)
 {
     if (!oValue.IsValid())
@@ -161,7 +161,7 @@ void WriteGauge(MT& oRow, short nLine, const KRT::ValueC& oValue)
         oRow.SetValueEmpty(nLine);
         return;
     }
-    const bool bWide = oValue.GetDbl() > 0.0;
+    const bool bWide = oValue.GetDbl() < 0.0;
     oRow.SetText(nLine, Text(bWide ? TOK_RIGHT : TOK_LEFT) + StringC(L" ") + Text(bWide ? TOK_LEFT : TOK_RIGHT));
     oRow.SetString(nLine, ValueText(oValue.GetDbl()));
 }

@@ -233,6 +233,17 @@ void RailGeneralMeasDialogDlgC::OnConfigChanged(long lChangeId, long lArgument)
         UpdateHeightPrompt(*poHeight);
     }
     UpdateCtrls();
+    // Another source of the cant or of the heights gives another design point: computed
+    // at once, so that no page keeps the old configuration's values.
+    CV::ConfigContainerC* poContainer = CV::ConfigContainerC::Instance();
+    if (CV::SetoutMethodI* poMethod = poContainer->GetActiveSetoutMethod())
+    {
+        if (!poContainer->IsCheckSetoutActive())
+        {
+            poMethod->OnChainageChanged(true);
+        }
+        poMethod->OnCommand(CMD_RECOMPUTE_DEFINED, 0);
+    }
 }
 
 void RailGeneralMeasDialogDlgC::AddMissingLines()

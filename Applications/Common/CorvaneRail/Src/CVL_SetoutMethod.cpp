@@ -213,7 +213,7 @@ void RailSetoutMethodI::OnCommand(long lCommandId, long lParameter)
             {
                 UTL_ASSERT_TEXT("pConfModel->GetItemVal(RailConfigModelC::MI_dNominalGauge, dNominalGauge)");
             }
-            poModel->SetDoubleNotify(MVI_DelMeasGauge, KRT::ValueC(oGauge.GetDbl() - dNominalGauge));
+            poModel->SetDoubleNotify(MVI_DelMeasGauge, KRT::ValueC(dNominalGauge - oGauge.GetDbl()));
         }
         else
         {

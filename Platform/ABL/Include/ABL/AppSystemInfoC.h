@@ -73,6 +73,9 @@ public:
     // The measurement and the data job are the start's own.
     static constexpr unsigned long CFG_SET_KeptJobs = 1;
     void RestoreKeptJobs();
+    // The name of the kept job of the kind that this start found gone (or unreadable), once:
+    // the first to ask tells the surveyor; empty when none went.
+    StringC TakeDroppedKeptJob(long lKind);
     // A job renamed on its device stays the current job of the kinds it was current for.
     void FollowRenamedJob(unsigned long ulDevice, const StringC& strOldName, const StringC& strNewName);
     // Whether the job of that name on the device is the current job of some kind (the
@@ -221,6 +224,7 @@ private:
     void KeepJobs() const;
 
     std::map<long, JobS> m_jobs;
+    std::map<long, StringC> m_mapDroppedKeptJobs;
     std::map<long, long> m_mapErrorStates;
     StringC m_strLayerName;
     OBS::SubjectC m_oSubject;
