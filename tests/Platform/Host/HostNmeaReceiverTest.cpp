@@ -240,6 +240,34 @@ TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReplayedLog)
     ExpectStaked(true, 1);
 }
 
+// A noisy line's number too long for its field, in second 1's GGA: its time, its solution.
+std::string WithFieldSpoilt(const std::string& strSecond, size_t nField, size_t nDigits)
+{
+    const size_t nGga = strSecond.find("GGA,") - 3;
+    const std::string strLine = strSecond.substr(nGga, strSecond.find("\r\n", nGga) - nGga);
+    std::string strBody = strLine.substr(1, strLine.rfind('*') - 1);
+    size_t nAt = 0;
+    for (size_t n = 0; n < nField; ++n)
+    {
+        nAt = strBody.find(',', nAt) + 1;
+    }
+    strBody.replace(nAt, strBody.find(',', nAt) - nAt, std::string(nDigits, '4'));
+    return WithChecksum(strBody);
+}
+
+TEST_F(HostNmeaReceiverTest, ANumberTooLongForItsFieldIsASentenceSkipped)
+{
+    const std::string strSecond1 = SecondOfLog(1);
+    std::string strLog = SecondOfLog(0) + strSecond1 + WithFieldSpoilt(strSecond1, 1, 130) + WithFieldSpoilt(strSecond1, 6, 135);
+    for (int nSecond = 2; nSecond < 14; ++nSecond)
+    {
+        strLog += SecondOfLog(nSecond);
+    }
+    std::ofstream(m_oFolder / "rover.nmea", std::ios::binary) << strLog;
+    ASSERT_EQ(0, System(Command((m_oFolder / "rover.nmea").string()))) << Errors();
+    ExpectStaked(true, 3);
+}
+
 // A receiver's 2D fix: point 31 staked and stored in plan, without a height.
 TEST_F(HostNmeaReceiverTest, APositionWithoutAHeightIsStakedAndStoredWithoutOne)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -184,6 +185,44 @@ TEST(NmeaReaderTest, OnlyWhatIsBadIsSkipped)
     ASSERT_EQ(v.size(), 2U);
     EXPECT_NEAR(v[1].oEpoch.oPhaseCentre.GetNorth(), -90.0 * DEG, 1e-12);
     EXPECT_EQ(oReader.GetSkipped(), 0U);
+}
+
+std::string Sentence(const std::string& strBody)
+{
+    unsigned char ucSum = 0;
+    for (const char c : strBody)
+    {
+        ucSum ^= static_cast<unsigned char>(c);
+    }
+    char szSum[8];
+    std::snprintf(szSum, sizeof szSum, "*%02X\r\n", ucSum);
+    return "$" + strBody + szSum;
+}
+
+// A number too large for any time or solution, as a line spoilt by noise has it, spoils its
+// sentence; the receiver's own epoch of that time is kept.
+TEST(NmeaReaderTest, ATimeOrQualityBeyondItsRangeSkipsItsSentence)
+{
+    const std::string strPosition = "4712.5400,N,00824.8000,E,";
+    const std::string strRest = ",12,0.8,450.1,M,47.4,M,1.0,0001";
+    for (const std::string& strBad :
+         {Sentence("GPGGA," + std::string(130, '1') + "," + strPosition + "4" + strRest),
+          Sentence("GPGGA,120000.00," + strPosition + std::string(135, '4') + strRest),
+          Sentence("GPGGA,120000.00," + strPosition + "-1" + strRest), Sentence("GPGGA,240000.00," + strPosition + "4" + strRest),
+          Sentence("GPGST," + std::string(140, '9') + ",0.5,0.02,0.01,45,0.012,0.009,0.020")})
+    {
+        SCOPED_TRACE(strBad);
+        NmeaReaderC oReader;
+        std::vector<NmeaReaderC::TimedEpochS> v = oReader.Take(strBad + GGA_0 + GST_0);
+        for (const auto& oEpoch : oReader.Finish())
+        {
+            v.push_back(oEpoch);
+        }
+        ASSERT_EQ(v.size(), 1U);
+        EXPECT_EQ(v[0].llUtcMs, 43200000);
+        EXPECT_EQ(v[0].oEpoch.eFix, ReceiverC::FIX_Fixed);
+        EXPECT_EQ(oReader.GetSkipped(), 1U);
+    }
 }
 
 // Logs of real receivers (gpsd's regression logs), where they are at hand: every GGA of a
