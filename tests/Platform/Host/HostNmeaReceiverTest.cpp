@@ -283,6 +283,7 @@ TEST_F(HostNmeaReceiverTest, APositionWithoutAHeightIsStakedAndStoredWithoutOne)
     const ptree& oFirst = vLines[HostJson::Find(vLines, "WAIT 1500")];
     EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.fix"), "AUTONOMOUS");
     EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.position.h"), "null");
+    EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.qheight"), "null") << "no quality of a height not there";
     EXPECT_EQ("Point 31 stored.", HostJson::After(vLines, "F1", 4).get<std::string>("screen.info"));
     EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
     const std::vector<std::string> vRows = HostJobFile::Query(
