@@ -144,8 +144,12 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     EXPECT_EQ("Seismic settings", oSettings.get<std::string>("screen.dialog.title"));
     // Inside the settings SHIFT F2 has nothing to open: no key of it is offered.
     for (const auto& oKey : oSettings.get_child("screen.keys"))
+    {
         if (oKey.second.get<std::string>("key") == "SHIFT F2")
+        {
             EXPECT_EQ("", oKey.second.get<std::string>("caption")) << "SHIFT F2 offered in the settings";
+        }
+    }
     EXPECT_EQ("Seismic Stake Out: Jobs", After(vScreens, "F1", 1).get<std::string>("screen.dialog.title"))
         << "the settings kept, the job selection again";
     const ptree& oZoneFile = After(vScreens, "SELECT 0");

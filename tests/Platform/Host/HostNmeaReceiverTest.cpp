@@ -6,6 +6,7 @@
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
+#include "../SensorData/NmeaSentence.h"
 
 #include <GeographicLib/TransverseMercatorExact.hpp>
 #include <gtest/gtest.h>
@@ -41,17 +42,7 @@ constexpr double Y0 = 5000.0;
 constexpr double ROVER[3] = {3000.4, 6000.3, 126.1};
 constexpr double ANTENNA = 2.0;
 
-std::string WithChecksum(const std::string& strBody)
-{
-    unsigned char ucSum = 0;
-    for (const char c : strBody)
-    {
-        ucSum ^= static_cast<unsigned char>(c);
-    }
-    char szSum[8];
-    std::snprintf(szSum, sizeof szSum, "*%02X\r\n", ucSum);
-    return "$" + strBody + szSum;
-}
+std::string WithChecksum(const std::string& strBody) { return NmeaTest::Sentence(strBody); }
 
 // "ddmm.mmmmmmmm,N" of an angle in degrees.
 std::string Angle(double dDegrees, int nDegreeDigits, char cPositive, char cNegative)
@@ -240,7 +231,7 @@ TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReplayedLog)
     ExpectStaked(true, 1);
 }
 
-// A noisy line's number too long for its field, in second 1's GGA: its time, its solution.
+// A noisy line's number too long for its field of the second's GGA: its time, its solution.
 std::string WithFieldSpoilt(const std::string& strSecond, size_t nField, size_t nDigits)
 {
     const size_t nGga = strSecond.find("GGA,") - 3;
@@ -257,8 +248,10 @@ std::string WithFieldSpoilt(const std::string& strSecond, size_t nField, size_t 
 
 TEST_F(HostNmeaReceiverTest, ANumberTooLongForItsFieldIsASentenceSkipped)
 {
+    // The solution spoilt in the first sentence of its second, before that second's own.
     const std::string strSecond1 = SecondOfLog(1);
-    std::string strLog = SecondOfLog(0) + strSecond1 + WithFieldSpoilt(strSecond1, 1, 130) + WithFieldSpoilt(strSecond1, 6, 135);
+    std::string strLog = SecondOfLog(0) + strSecond1 + WithFieldSpoilt(strSecond1, 1, 130) +
+                         WithFieldSpoilt(SecondOfLog(2), 6, 135);
     for (int nSecond = 2; nSecond < 14; ++nSecond)
     {
         strLog += SecondOfLog(nSecond);

@@ -24,11 +24,10 @@ struct RunS
     std::string strOut;
 };
 
-// The command run in the folder, its standard output kept and its standard error dropped.
-RunS RunIn(const fs::path& oFolder, const std::string& strCommand)
+// The shell's line run, what it writes on its standard output kept.
+RunS Run(const std::string& strShell)
 {
     RunS oRun;
-    const std::string strShell = "cd '" + oFolder.string() + "' && " + strCommand + " 2>/dev/null";
     if (FILE* poPipe = ::popen(strShell.c_str(), "r"))
     {
         char aBuffer[512];
@@ -40,6 +39,12 @@ RunS RunIn(const fs::path& oFolder, const std::string& strCommand)
         oRun.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
     }
     return oRun;
+}
+
+// The command run in the folder, its standard output kept and its standard error dropped.
+RunS RunIn(const fs::path& oFolder, const std::string& strCommand)
+{
+    return Run("cd '" + oFolder.string() + "' && " + strCommand + " 2>/dev/null");
 }
 
 TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
@@ -97,20 +102,8 @@ TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
 // The first line a command writes on its standard error, its standard output dropped.
 std::string FirstErrorLine(const std::string& strCommand)
 {
-    std::string strErr;
-    if (FILE* poPipe = ::popen((strCommand + " 2>&1 >/dev/null").c_str(), "r"))
-    {
-        char aBuffer[512];
-        if (std::fgets(aBuffer, sizeof aBuffer, poPipe) != nullptr)
-        {
-            strErr = aBuffer;
-        }
-        while (std::fgets(aBuffer, sizeof aBuffer, poPipe) != nullptr)
-        {
-        }
-        ::pclose(poPipe);
-    }
-    return strErr;
+    const std::string strErr = Run(strCommand + " 2>&1 >/dev/null").strOut;
+    return strErr.substr(0, strErr.find('\n') + 1);
 }
 
 // An option a program does not know is called unknown, given last or with a value behind it;

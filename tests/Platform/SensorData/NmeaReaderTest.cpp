@@ -4,11 +4,11 @@
 // an epoch taken as soon as it is complete, and the logs of real receivers.
 #include "GMP/UndefinedValue.h"
 #include "Kesta/NmeaReaderC.h"
+#include "NmeaSentence.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -187,17 +187,7 @@ TEST(NmeaReaderTest, OnlyWhatIsBadIsSkipped)
     EXPECT_EQ(oReader.GetSkipped(), 0U);
 }
 
-std::string Sentence(const std::string& strBody)
-{
-    unsigned char ucSum = 0;
-    for (const char c : strBody)
-    {
-        ucSum ^= static_cast<unsigned char>(c);
-    }
-    char szSum[8];
-    std::snprintf(szSum, sizeof szSum, "*%02X\r\n", ucSum);
-    return "$" + strBody + szSum;
-}
+using NmeaTest::Sentence;
 
 // A number too large for any time or solution, as a line spoilt by noise has it, spoils its
 // sentence; the receiver's own epoch of that time is kept.
