@@ -181,8 +181,8 @@ int RunCodeImportCommand(int argc, char** argv)
                 StoreCode(&oDatabase, oCode);
             }
             oTransaction.Commit();
-            std::printf("imported %zu codes of %s into the job \"%s\"\n", vecCodes.size(), oArgs.strFile.c_str(),
-                        oArgs.strJob.c_str());
+            std::printf("imported %s of %s into the job \"%s\"\n", Counted(vecCodes.size(), "code").c_str(),
+                        oArgs.strFile.c_str(), oArgs.strJob.c_str());
         });
 }
 } // namespace ABL

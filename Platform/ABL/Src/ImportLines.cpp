@@ -81,6 +81,11 @@ std::string TrimBlanks(const std::string& str)
     return str.substr(nFirst, str.find_last_not_of(" \t") - nFirst + 1);
 }
 
+std::string Counted(size_t nCount, const std::string& strThing)
+{
+    return std::to_string(nCount) + " " + strThing + (nCount == 1 ? "" : "s");
+}
+
 std::string ImportLineError(const std::string& strFile, size_t nLine, const std::string& strWhat,
                             const std::string& strLine)
 {

@@ -279,7 +279,7 @@ void AddToJob(ODM::DbConnectionC& oConnection, const ImportArgsS& oArgs, const S
         StoreImportedPoint(oJob, vecPoints[n], bFacePattern);
     }
     oTransaction.Commit();
-    std::printf("added %zu points of %s to the job \"%s\"\n", vecPoints.size(), oArgs.strFile.c_str(),
+    std::printf("added %s of %s to the job \"%s\"\n", Counted(vecPoints.size(), "point").c_str(), oArgs.strFile.c_str(),
                 oArgs.strJob.c_str());
 }
 } // namespace
@@ -347,8 +347,8 @@ int RunPointImportCommand(int argc, char** argv)
             }
             oTransaction.Commit();
             oNewJob.Publish();
-            std::printf("imported %zu points of %s into the job \"%s\"\n", vecPoints.size(), oArgs.strFile.c_str(),
-                        oArgs.strJob.c_str());
+            std::printf("imported %s of %s into the job \"%s\"\n", Counted(vecPoints.size(), "point").c_str(),
+                        oArgs.strFile.c_str(), oArgs.strJob.c_str());
         },
         true);
 }

@@ -212,7 +212,32 @@ int MoveFile(const std::string& strSource, const std::string& strTarget, bool bR
     std::error_code oError;
     // rename replaces the target in one step, so a reader never sees half a file.
     fs::rename(strSource, strTarget, oError);
-    return oError ? IO_Failed : IO_Ok;
+    if (oError)
+    {
+        return IO_Failed;
+    }
+    SyncFolderOf(strTarget);
+    if (fs::path(strSource).parent_path() != fs::path(strTarget).parent_path())
+    {
+        SyncFolderOf(strSource);
+    }
+    return IO_Ok;
+}
+
+bool IsWriteProtected(const std::string& strFolder)
+{
+    return ::access(strFolder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
+}
+
+void SyncFolderOf(const std::string& strPath)
+{
+    const std::string strFolder = fs::path(strPath).parent_path().string();
+    const int fd = ::open(strFolder.empty() ? "." : strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 uint64_t FileSize(const std::string& strPath)

@@ -1,5 +1,7 @@
 #include "IO/WholeFileWriter.h"
 
+#include "IO/FileServices.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -16,19 +18,6 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr const char* TEMPORARY_END = ".part";
-
-// The rename itself reaches the disk only with its folder; a failure here leaves a whole
-// file, old or new, so it is not reported.
-void SyncFolderOf(const std::string& strTarget)
-{
-    const std::string strFolder = fs::path(strTarget).parent_path().string();
-    const int fd = ::open(strFolder.empty() ? "." : strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
-    {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 // "<target>.<process>-<number>.part": two processes, or two writers of one process, never
 // share a temporary, and the name says whose it is.
@@ -228,7 +217,8 @@ bool WholeFileWriter::Commit()
         return false;
     }
     ReleaseLock();
-    SyncFolderOf(m_strTarget);
+    // A failure of the folder's sync leaves a whole file, old or new: it is not reported.
+    Native::SyncFolderOf(m_strTarget);
     return true;
 }
 } // namespace IO

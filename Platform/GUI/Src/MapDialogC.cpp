@@ -641,9 +641,16 @@ std::string MapDialogC::DescribeText()
     for (const auto& poLayer : m_vecLayers)
         if (poLayer->IsVisible())
             nDrawn += GetScreenLayer(*poLayer, false).nDrawn;
+    const auto Extent = [](const MapExtentC& oExtent) {
+        return SvgNumber(oExtent.GetMinX()) + ".." + SvgNumber(oExtent.GetMaxX()) + " x " + SvgNumber(oExtent.GetMinY()) +
+               ".." + SvgNumber(oExtent.GetMaxY());
+    };
+    const std::string strWindow = Extent(m_oWindow);
+    // A map that follows a position is pictured around it, not over the whole window.
+    const std::string strPictured = Extent(GetPictureWindow());
     std::ostringstream out;
-    out << (m_bPlot ? "plot" : m_nMapMode == MODE_PlaneView ? "onto the plane" : "plan") << ", window " << SvgNumber(m_oWindow.GetMinX()) << ".." << SvgNumber(m_oWindow.GetMaxX())
-        << " x " << SvgNumber(m_oWindow.GetMinY()) << ".." << SvgNumber(m_oWindow.GetMaxY()) << (m_dScaleX < 0.0 ? " mirrored" : "")
+    out << (m_bPlot ? "plot" : m_nMapMode == MODE_PlaneView ? "onto the plane" : "plan") << ", window " << strWindow
+        << (m_dScaleX < 0.0 ? " mirrored" : "") << (strPictured != strWindow ? ", pictured " + strPictured : "")
         << ", " << m_vecLayers.size() << " layers, " << nDrawn << " drawn";
     const char* pszSeparator = ", menu: ";
     for (size_t i = 0; i < m_vecContextMenu.size(); ++i)

@@ -32,6 +32,13 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+    for (int n = 1; n < argc; ++n)
+    {
+        if (std::string(argv[n]).starts_with("--"))
+        {
+            return Usage(std::string("unknown option ") + argv[n]);
+        }
+    }
     const std::string strKind = argc > 1 ? argv[1] : "";
     const bool bGauge = strKind == "gauge";
     if ((strKind != "machine-pc" && strKind != "gnss-machine" && !bGauge) || argc != (bGauge ? 4 : 3))

@@ -40,6 +40,7 @@
 #include "GUI/MapInput.h"
 #include "GUI/MessageDialogC.h"
 #include "GUI/ScreenC.h"
+#include "IO/FileServices.h"
 #include "Kesta/ReceiverC.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
@@ -298,11 +299,13 @@ std::string ReceiverSection(bool bJson)
                           oCentre.GetNorth() * DEG_PER_RAD, oCentre.GetEast() * DEG_PER_RAD,
                           bHeight ? Fixed(oCentre.GetHeight(), 5).c_str() : "null");
         }
+        // A position without a height has no quality of one.
         std::snprintf(szEpoch, sizeof szEpoch,
                       "{\"id\":%u,\"time\":%lld,\"fix\":\"%s\",\"position\":%s,\"q3d\":%.4f,\"qplan\":%.4f,"
-                      "\"qheight\":%.4f}",
+                      "\"qheight\":%s}",
                       oEpoch.usId, static_cast<long long>(oEpoch.llTimeMs), FIX_NAMES[oEpoch.eFix], szPosition,
-                      oEpoch.d3DQuality, oEpoch.dPlanQuality, oEpoch.dHeightQuality);
+                      oEpoch.d3DQuality, oEpoch.dPlanQuality,
+                      bHeight ? Fixed(oEpoch.dHeightQuality, 4).c_str() : "null");
     }
     char szSolution[64] = "\"fix\":null,\"quality\":null";
     if (bSolution)
@@ -518,11 +521,8 @@ void FieldHostC::OpenLog()
 {
     // The run before stays readable beside this one's.
     const fs::path oLog = fs::path(m_oOptions.strDataFolder) / LOG_FILE;
-    std::error_code oError;
-    if (fs::exists(oLog, oError))
-    {
-        fs::rename(oLog, fs::path(oLog) += ".1", oError);
-    }
+    // The move is on the disk before this run's log takes the name.
+    IO::Native::MoveFile(oLog.string(), oLog.string() + ".1", true);
     m_oLog.open(oLog, std::ios::out | std::ios::trunc);
     // The framework's report lines name their level first; only its errors are the surveyor's.
     UTL::SetReportSink([this](const std::string& strLine) { Log(strLine, strLine.rfind(ERROR_REPORT, 0) == 0); });

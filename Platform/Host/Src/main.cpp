@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 
 namespace
@@ -162,6 +163,17 @@ bool ParsePort(const std::string& strValue, HostOptionsS::PortS& oPort)
     return true;
 }
 
+// The options that come with a value: without it, given last, the value is missing; any
+// other option given last is one the host does not know.
+bool TakesValue(const std::string& strOption)
+{
+    static const std::set<std::string> setOptions = {
+        "--data",      "--entry",    "--load",      "--start",     "--keys",       "--screen",      "--json-copy",
+        "--texts",     "--libs",     "--lock-job",  "--job-error", "--sensor",     "--log-level",   "--port",
+        "--gnss-nmea", "--meas-job", "--data-job",  "--preselect", "--free-space", "--meas-device", "--data-device"};
+    return setOptions.count(strOption) != 0;
+}
+
 bool HasOption(int argc, char** argv, const char* pszOption)
 {
     for (int n = 1; n < argc; ++n)
@@ -236,7 +248,7 @@ int main(int argc, char** argv)
         }
         if (n + 1 >= argc)
         {
-            return Usage("missing value of " + strOption);
+            return Usage((TakesValue(strOption) ? "missing value of " : "unknown option ") + strOption);
         }
         const std::string strValue = argv[++n];
         if (strOption == "--data") oOptions.strDataFolder = strValue;

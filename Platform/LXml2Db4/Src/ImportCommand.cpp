@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,16 +35,28 @@ const char* USAGE =
     "usage: --import-landxml FILE --job NAME [--device local|sd|usb|pccard] [--data DIR]\n"
     "       [--kind road|rail|tunnel|data|dtm] [--coordsys DEF]\n";
 
-bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
+// False, with what is wrong in strError, for an option it does not know or a value it
+// cannot take.
+bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs, std::string& strError)
 {
     static const std::map<std::string, int> mapKinds = {
         {"road", ConverterI::KIND_RoadJob}, {"tunnel", ConverterI::KIND_TunnelJob},
         {"rail", ConverterI::KIND_RailJob}, {"data", ConverterI::KIND_DataJob}, {"dtm", ConverterI::KIND_DtmJob}};
+    static const std::set<std::string> setOptions = {"--import-landxml", "--job", "--data", "--kind", "--coordsys",
+                                                     "--device"};
     for (int i = 1; i < argc; ++i)
     {
         const std::string strOption = argv[i];
-        if (i + 1 >= argc)
+        if (setOptions.count(strOption) == 0)
+        {
+            strError = "unknown option " + strOption;
             return false;
+        }
+        if (i + 1 >= argc)
+        {
+            strError = "missing value of " + strOption;
+            return false;
+        }
         const std::string strValue = argv[++i];
         if (strOption == "--import-landxml")
             oArgs.strFile = strValue;
@@ -55,9 +69,17 @@ bool ParseArgs(int argc, char** argv, ImportArgsS& oArgs)
         else if (strOption == "--coordsys" && !strValue.empty())
             oArgs.strCoordSystem = strValue;
         else if (strOption != "--device" || !ODM::DbStorageC::FindDeviceByName(strValue, oArgs.ulDevice))
+        {
+            strError = "not a value of " + strOption + ": " + strValue;
             return false;
+        }
     }
-    return !oArgs.strFile.empty() && !oArgs.strJob.empty();
+    if (oArgs.strFile.empty() || oArgs.strJob.empty())
+    {
+        strError = "--import-landxml and --job are needed";
+        return false;
+    }
+    return true;
 }
 
 short SubKindOf(int nKind)
@@ -120,9 +142,11 @@ int RunLandXmlImportCommand(int argc, char** argv)
         }
     }
     ImportArgsS oArgs;
-    if (!ParseArgs(argc, argv, oArgs))
+    std::string strWrong;
+    if (!ParseArgs(argc, argv, oArgs, strWrong))
     {
-        std::fputs(USAGE, stderr);
+        // Named by the program that runs the import: lxml2job, or the host.
+        std::fprintf(stderr, "%s: %s\n%s", std::filesystem::path(argv[0]).filename().c_str(), strWrong.c_str(), USAGE);
         return 2;
     }
     const StringC strJob = StringC::FromUtf8(oArgs.strJob);

@@ -61,11 +61,12 @@ std::optional<double> Angle(const std::string& strValue, const std::string& strH
     return strHemisphere[0] == cNegative ? -dAngle : dAngle;
 }
 
-// "hhmmss.sss" in ms of the day.
+// "hhmmss.sss" in ms of the day; none beyond the day's last hour, so that no number of a
+// field made too long reaches an integer.
 std::optional<int64_t> TimeOfDay(const std::string& str)
 {
     const std::optional<double> od = Number(str);
-    if (!od || str.size() < 6 || *od < 0.0)
+    if (!od || str.size() < 6 || *od < 0.0 || *od >= 240000.0)
     {
         return std::nullopt;
     }
@@ -77,6 +78,17 @@ std::optional<int64_t> TimeOfDay(const std::string& str)
         return std::nullopt;
     }
     return (llHours * 3600 + llMinutes * 60) * 1000 + static_cast<int64_t>(std::llround(dSeconds * 1000.0));
+}
+
+// GGA's quality indicator, a single digit: none beyond it.
+std::optional<long> Quality(const std::string& str)
+{
+    const std::optional<double> od = Number(str);
+    if (!od || *od < 0.0 || *od > 9.0)
+    {
+        return std::nullopt;
+    }
+    return static_cast<long>(*od);
 }
 
 ReceiverC::FixKindE FixOf(long lQuality)
@@ -212,7 +224,7 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
         return true;
     }
     ReceiverC::EpochS oEpoch;
-    const std::optional<double> oQuality = Number(vstrFields[6]);
+    const std::optional<long> oQuality = Quality(vstrFields[6]);
     if (!oQuality)
     {
         return false;
@@ -225,7 +237,7 @@ bool NmeaReaderC::TakeSentence(const std::vector<std::string>& vstrFields, std::
     {
         return false;
     }
-    oEpoch.eFix = FixOf(static_cast<long>(*oQuality));
+    oEpoch.eFix = FixOf(*oQuality);
     // A solution without its position is none: the fix is lost. Without its altitude (a 2D
     // fix) the position has no height.
     if (oEpoch.eFix != ReceiverC::FIX_None && oLat && oLon)

@@ -55,7 +55,7 @@ void ThrowFault(const std::string& strFault)
 // a file of such a name cannot be made there, nor be carried to a PC.
 bool IsReservedDeviceName(const std::wstring& str)
 {
-    static const wchar_t* const s_apszNames[] = {L"CON", L"PRN", L"AUX", L"NUL"};
+    static const wchar_t* const s_apszNames[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
     static const wchar_t* const s_apszNumbered[] = {L"COM", L"LPT"};
     const StringC strBase(str.substr(0, str.find(L'.')));
     for (const wchar_t* pszName : s_apszNames)

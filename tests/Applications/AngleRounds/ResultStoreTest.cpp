@@ -7,6 +7,7 @@
 #include "ODM/DbVariantC.h"
 #include "SetsTestSupport.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace SetsSupport;
@@ -135,12 +136,33 @@ TEST_F(ResultStoreTest, EveryKindHasItsRecordsOnThePointsOfItsObservations)
 TEST_F(ResultStoreTest, FaceOneMethodHasAResultPerTargetAndNoResiduals)
 {
     MeasureAndStorePoints(SOA::MM_A1B1C1D1, 3, 2);
+    ASSERT_TRUE(m_poModel->SetDistUse(false, SOA::LIST_Target, 3));
+    Calculate();
     ASSERT_TRUE(m_poModel->StoreAngleResult());
+    ASSERT_TRUE(m_poModel->StoreDistResult());
     EXPECT_EQ(Sizes({3, 3, 0, 3, 3, 0}), AngleCounts());
-    for (const ODM::DbGenericResultC& oResult : Records("HzSetResult"))
+    // Each target's record tells what its quantity was computed from, as the result of a
+    // set does; the deviation is the target's own, none for the target left out.
+    const struct
     {
-        EXPECT_TRUE(Has(oResult, "_SingleError"));
-        EXPECT_FALSE(Has(oResult, "_MeanError"));
+        const char* pszName;
+        double dPoints;
+        size_t nDeviations;
+    } aKINDS[] = {{"HzSetResult", 3.0, 3}, {"VSetResult", 3.0, 3}, {"DistSetResult", 2.0, 2}};
+    for (const auto& oKind : aKINDS)
+    {
+        SCOPED_TRACE(oKind.pszName);
+        const std::vector<ODM::DbGenericResultC> vResults = Records(oKind.pszName);
+        EXPECT_EQ(3u, vResults.size());
+        EXPECT_EQ(oKind.nDeviations, static_cast<size_t>(std::count_if(vResults.begin(), vResults.end(), [](const auto& oResult) {
+                      return Has(oResult, "_SingleError");
+                  })));
+        for (const ODM::DbGenericResultC& oResult : vResults)
+        {
+            EXPECT_FALSE(Has(oResult, "_MeanError"));
+            EXPECT_EQ(oKind.dPoints, Value(oResult, "_ActivePoints"));
+            EXPECT_EQ(m_poModel->GetSetCount(), Value(oResult, "_ActiveSets"));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
+#include "ODM/DbVariantC.h"
 #include "SOA_DbPointAccessorC.h"
 #include "SOA_PointListCatalogue.h"
 
@@ -278,6 +279,20 @@ public:
         EXPECT_TRUE(SOA::FindPointList(&m_oJob, StringC(pszName), oGroup));
         return m_oJob.ListLinks(oGroup, "SetList");
     }
+    // Of every result of that table of the measuring: its targets and its sets used.
+    std::vector<std::pair<double, double>> ActiveCounts(const char* pszTable)
+    {
+        std::vector<std::pair<double, double>> vCounts;
+        const std::vector<ODM::DbObjectC> vApplSets = m_oJob.FindApplications(10090);
+        for (const ODM::DbGenericResultC& oRecord : m_oJob.ListRecords(vApplSets.back(), pszTable, nullptr))
+        {
+            ODM::DbVariantC oPoints;
+            ODM::DbVariantC oSets;
+            vCounts.emplace_back(oRecord.GetField("_ActivePoints", oPoints) ? oPoints.GetDouble() : -1.0,
+                                 oRecord.GetField("_ActiveSets", oSets) ? oSets.GetDouble() : -1.0);
+        }
+        return vCounts;
+    }
     ODM::DbDatabaseC& Job() { return m_oJob; }
     ODM::DbPointS Point(const wchar_t* pszId) const
     {
@@ -401,6 +416,23 @@ TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoin
         EXPECT_NEAR(vPlace[2], oPoint.m_dHeight, 1e-6) << nTarget;
     }
 }
+// In face 1 only each target has a result of its own: each tells, as the result of a set
+// does, from how many targets and sets it was computed.
+TEST_F(SetsHostTest, InFaceOneEachTargetsResultTellsTheTargetsAndSetsUsed)
+{
+    const std::vector<ptree> vScreens = Walk("sets-face-one-results.keys");
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_TRUE(std::any_of(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+        return oScreen.get<std::string>("screen.info", "") == "Results stored.";
+    }));
+    EXPECT_EQ(0, vScreens.back().get<int>("assertions", -1));
+    SetsResultsJob oJob(m_oRoot);
+    for (const char* pszTable : {"HzSetResult", "VSetResult", "DistSetResult"})
+    {
+        EXPECT_EQ((std::vector<std::pair<double, double>>(3, {3.0, 3.0})), oJob.ActiveCounts(pszTable)) << pszTable;
+    }
+}
+
 TEST_F(SetsHostTest, AGroupIsStoredChosenFromTheCatalogueMeasuredAndKeepsTheTargetsSettings)
 {
     const std::vector<ptree> vScreens = Walk("sets-groups.keys");

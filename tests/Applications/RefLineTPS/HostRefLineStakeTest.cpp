@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,6 +171,35 @@ TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
         setJobLayers.insert(oLayer.second.get<std::string>("kind"));
     EXPECT_EQ(1u, setJobLayers.count("points"));
     EXPECT_EQ(1u, setJobLayers.count("lines"));
+}
+
+// The text screen's map line gives the window the picture shows: a map that follows the
+// prism is pictured some metres around it, not over the whole window of the line.
+TEST_F(HostRefLineStakeTest, TheMapLineNamesTheWindowItsPictureShows)
+{
+    const std::string strCommand = Host() + " --data " + s_oRoot.string() +
+                                   " --load BaselineTPS --start 10012 --meas-job RefLine --screen text --keys " +
+                                   (Demo() / "refline-stakeout.keys").string() + " >" + (s_oRoot / "text").string() +
+                                   " 2>/dev/null";
+    ASSERT_EQ(0, std::system(strCommand.c_str()));
+    std::ifstream oIn(s_oRoot / "text");
+    size_t nPictured = 0;
+    for (std::string strLine; std::getline(oIn, strLine);)
+    {
+        const size_t nAt = strLine.find(", pictured ");
+        if (strLine.rfind("| map: ", 0) != 0 || nAt == std::string::npos)
+            continue;
+        ++nPictured;
+        double dMinX = 0.0;
+        double dMaxX = 0.0;
+        double dMinY = 0.0;
+        double dMaxY = 0.0;
+        ASSERT_EQ(4, std::sscanf(strLine.c_str() + nAt, ", pictured %lf..%lf x %lf..%lf", &dMinX, &dMaxX, &dMinY, &dMaxY))
+            << strLine;
+        EXPECT_LT(dMaxX - dMinX, 50.0) << strLine;
+        EXPECT_LT(dMaxY - dMinY, 50.0) << strLine;
+    }
+    EXPECT_GT(nPictured, 0u) << "the map follows the prism";
 }
 
 // Turned from the station, the bull's-eye's values are the moves along the sight to the

@@ -7,7 +7,13 @@
 #include "GUI/StandardDialogC.h"
 #include "ModelFixture.h"
 #include "ODM/DbFaultC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "REP_DefineRefPlaneWizzardController.h"
+#include "REP_PlaneComboBoxCtrl.h"
+#include "REP_PlaneComboLineCtrl.h"
+#include "REP_OffsetPageDialog.h"
+#include "REP_OrientationPageDialog.h"
+#include "REP_OriginPageDialog.h"
 #include "UTL/Report.h"
 
 namespace
@@ -195,4 +201,68 @@ TEST_F(DefineWizardTest, AStoredPlaneThatCannotBeComputedGoesToTheEditor)
     EXPECT_EQ(Wizard::EC_KEY_EDIT, m_lExitCode);
     EXPECT_EQ(StringC(L"Wall1"), m_poApplication->GetPlaneId());
     EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The stored planes' page describes the plane its list shows, under the context of the pages
+// that choose the plane; the plane chosen is the application's at once, and stays so when the
+// surveyor leaves with ESC.
+TEST_F(DefineWizardTest, APlaneChosenInTheListIsTheActivePlaneAtOnce)
+{
+    std::vector<ODM::DbObjectC> vecPlanes;
+    for (const wchar_t* pszName : {L"Wall1", L"Wall2"})
+    {
+        m_poModel = NewModel();
+        AddPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}});
+        m_poModel->SetItemVal(Model::MI_ORIENTATION_GRID_TYPE, static_cast<short>(REP::OG_FallLine));
+        m_poModel->SetItemVal(Model::MI_PLANE_ID, StringC(pszName));
+        ASSERT_TRUE(m_poModel->StorePlane());
+        vecPlanes.push_back(m_poModel->GetPlaneRecordRef());
+    }
+    EXPECT_EQ(356, Panel().GetHelpId());
+    ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Select(Model::METHOD_StoredPlane)));
+    Continue();
+    ASSERT_EQ(Wizard::PNL_SELECT_PLANE, m_poWizard->GetActiveDialogId());
+    EXPECT_EQ(356, Panel().GetHelpId());
+    const auto* poList = dynamic_cast<REP::PlaneComboLineCtrlC*>(Panel().GetCtrl(Model::MI_SELECTED_PLANE));
+    ASSERT_NE(nullptr, poList);
+    const std::vector<ODM::DbObjectC>& vecListed = poList->GetPlaneBox()->GetPlanes();
+    ASSERT_EQ(2u, vecListed.size());
+    EXPECT_EQ(vecListed[0], m_poApplication->GetPlaneFeature()) << "the plane shown is the active one";
+    const auto Shown = [this](long lId) {
+        return dynamic_cast<GUI::ComboLineCtrlC*>(Panel().GetCtrl(lId))->GetStringInputCtrl()->GetString();
+    };
+    EXPECT_EQ(StringC(L"3"), Shown(Model::MI_NO_POINTS));
+    EXPECT_EQ(StringC(vecListed[0] == vecPlanes[0] ? L"P3" : L"P6"), Shown(Model::MI_LAST_STORED_POINT_ID));
+    ASSERT_TRUE(GUI::AppManagerC::Instance().PressKey(GUI::KeyC::Select(1)));
+    GUI::AppManagerC::Instance().DispatchEvents();
+    EXPECT_EQ(vecListed[1], m_poApplication->GetPlaneFeature());
+    EXPECT_EQ(StringC(vecListed[1] == vecPlanes[0] ? L"P3" : L"P6"), Shown(Model::MI_LAST_STORED_POINT_ID));
+    Back();
+    EXPECT_EQ(vecListed[1], m_poApplication->GetPlaneFeature()) << "ESC keeps the plane chosen";
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+}
+
+// The origin and offset pages tell a new plane from a stored one edited by their context;
+// the orientation page has none.
+TEST_F(DefineWizardTest, TheDefinitionPagesTellANewPlaneFromAStoredOne)
+{
+    AddPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 5}});
+    m_poModel->SetItemVal(Model::MI_PLANE_ID, StringC(L"Wall1"));
+    ASSERT_TRUE(m_poModel->StorePlane());
+    const ODM::DbObjectC oStored = m_poModel->GetPlaneRecordRef();
+    for (const bool bStored : {false, true})
+    {
+        SCOPED_TRACE(bStored);
+        Model* poModel = NewModel();
+        if (bStored)
+        {
+            poModel->LoadPlane(oStored);
+        }
+        const REP::OriginPageDialog oOrigin(poModel, bStored);
+        const REP::OffsetPageDialogC oOffset(poModel);
+        const REP::OrientationPageDialog oOrientation(poModel);
+        EXPECT_EQ(bStored ? 595 : 359, oOrigin.GetHelpId());
+        EXPECT_EQ(bStored ? 596 : 360, oOffset.GetHelpId());
+        EXPECT_EQ(-1, oOrientation.GetHelpId());
+    }
 }

@@ -1,3 +1,4 @@
+#include "ABL/PointStoreC.h"
 #include "ABL/ReportDbError.h"
 #include "ModelFixture.h"
 #include "ODM/DbFaultC.h"
@@ -323,4 +324,42 @@ TEST_F(DefinitionModelTest, OffsetsByDistanceAndByPointAndTheGridOrientation)
     // An orientation point on the origin's local X and Z gives no direction.
     m_poModel->SetOrientationPointRef(StorePoint(L"Same", 0, -3, 0));
     EXPECT_FALSE(m_poModel->CreatePlane(oPlane, false));
+}
+
+// A stored plane loaded logs each point of it that was measured, with its observation and
+// place; a point measured twice under its id is marked, one only typed gives no line.
+TEST_F(DefinitionModelTest, ALoadedPlaneLogsItsMeasuredPoints)
+{
+    const std::vector<ODM::DbObjectC> vecPoints = AddPoints({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
+    TPI::MeasDataC oRecord;
+    oRecord.m_nMode = TPI::MeasDataC::MODE_Single;
+    oRecord.m_unFlags = TPI::MeasDataC::FLAG_Angles | TPI::MeasDataC::FLAG_Distance;
+    oRecord.m_dHz = 0.25;
+    oRecord.m_dV = 1.5;
+    oRecord.m_dSlopeDistance = 12.5;
+    ABL::PointStoreC::WriteMeasRecord(*m_poDb, vecPoints[0], oRecord);
+    ABL::PointStoreC::WriteMeasRecord(*m_poDb, vecPoints[1], oRecord);
+    ABL::PointStoreC::WriteMeasRecord(*m_poDb, StorePoint(L"P2", 10, 0.001, 0), oRecord);
+    m_poModel->SetItemVal(Model::MI_PLANE_ID, StringC(L"Wall1"));
+    ASSERT_TRUE(m_poModel->StorePlane());
+    const ODM::DbObjectC oPlane = m_poModel->GetPlaneRecordRef();
+    std::vector<std::string> vecLines;
+    UTL::SetReportSink([&vecLines](const std::string& strLine) {
+        // The line without the place in the source the log adds after it.
+        const size_t nAt = strLine.find("ID: ");
+        if (nAt != std::string::npos)
+        {
+            vecLines.push_back(strLine.substr(nAt, strLine.rfind(" (") - nAt));
+        }
+    });
+    UTL::SetLogLevel(UTL::LOG_Debug);
+    NewModel()->LoadPlane(oPlane);
+    UTL::SetLogLevel(UTL::LOG_Info);
+    UTL::SetReportSink(nullptr);
+    const std::string strObservation = "Hz 0.2500000000000000, V 1.5000000000000000 SD 12.5000000000000000";
+    EXPECT_EQ((std::vector<std::string>{
+                  "ID: P1 " + strObservation + " (E: 0.0000000000000000 N: 0.0000000000000000 Ht: 0.0000000000000000) ",
+                  "ID: P2 " + strObservation +
+                      " (E: 10.0000000000000000 N: 0.0000000000000000 Ht: 0.0000000000000000) [ambigous]"}),
+              vecLines);
 }

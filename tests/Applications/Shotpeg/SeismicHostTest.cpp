@@ -140,7 +140,16 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("Seismic Stake Out: Jobs", vScreens.front().get<std::string>("screen.dialog.title"));
     EXPECT_EQ("SeisLine", HostJson::LineOf(vScreens.front(), 60).get<std::string>("value"));
-    EXPECT_EQ("Seismic settings", After(vScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
+    const ptree& oSettings = After(vScreens, "SHIFT F2");
+    EXPECT_EQ("Seismic settings", oSettings.get<std::string>("screen.dialog.title"));
+    // Inside the settings SHIFT F2 has nothing to open: no key of it is offered.
+    for (const auto& oKey : oSettings.get_child("screen.keys"))
+    {
+        if (oKey.second.get<std::string>("key") == "SHIFT F2")
+        {
+            EXPECT_EQ("", oKey.second.get<std::string>("caption")) << "SHIFT F2 offered in the settings";
+        }
+    }
     EXPECT_EQ("Seismic Stake Out: Jobs", After(vScreens, "F1", 1).get<std::string>("screen.dialog.title"))
         << "the settings kept, the job selection again";
     const ptree& oZoneFile = After(vScreens, "SELECT 0");
@@ -208,7 +217,20 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     EXPECT_EQ("L12001", HostJson::LineOf(oOffsets, 5).get<std::string>("value"));
     EXPECT_EQ("0.000", HostJson::LineOf(oOffsets, 6).get<std::string>("value"));
 
+    // The line L12 chosen by its prefix: the map draws its points and none of the line L13.
+    size_t nLinePoints = 0;
+    for (const ptree& oScreen : vScreens)
+        if (const auto oPrimitives = oScreen.get_child_optional("screen.map.primitives"))
+            for (const auto& oItem : *oPrimitives)
+                if (oItem.second.get<long>("layer", 0) == 1)
+                {
+                    const std::string strLabel = oItem.second.get<std::string>("label", "");
+                    EXPECT_NE(0u, strLabel.rfind("L13", 0)) << "a point of another line drawn: " << strLabel;
+                    nLinePoints += strLabel.rfind("L12", 0) == 0 ? 1 : 0;
+                }
+    EXPECT_GT(nLinePoints, 0u) << "the line's points drawn";
+
     // One point stored, in the well, with the zone and the width; none for the skipped point.
-    EXPECT_EQ((std::vector<std::string>{"L12001|0_Well|2.000 m"}), StoredPoints());
+    EXPECT_EQ((std::vector<std::string>{"L12001|0_Well|2.000"}), StoredPoints());
 }
 } // namespace

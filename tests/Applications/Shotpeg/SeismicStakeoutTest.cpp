@@ -414,14 +414,21 @@ TEST_F(SeismicStakeoutTest, AnnotationsGoOnlyIntoTheStoredPoint)
     m_poModel->m_dDefaultLineWidth = 2.5;
     poController->WriteLineWidthAnnotation();
     EXPECT_EQ(StringC(L"0_Well 1_Quarry 2_Pi..."), Annotation(oStored, 1));
-    EXPECT_EQ(StringC(L"2.500 m"), Annotation(oStored, 3));
+    EXPECT_EQ(StringC(L"2.500"), Annotation(oStored, 3));
     EXPECT_EQ(1, m_poModel->m_nPointsSinceReminder);
-    // A width text of 24 characters is not written and does not count.
+    // The width and its attribute up to 23 characters are written; one of 24 is not, and
+    // does not count.
     m_poModel->m_bLineWidthAttribute = true;
-    m_poModel->m_strLineWidthAttribute = StringC(L"abcdefghijklmnop");
+    m_poModel->m_strLineWidthAttribute = StringC(L"abcdefghijklmnopq");
+    UTL::ClearAssertionReports();
     poController->WriteLineWidthAnnotation();
-    EXPECT_EQ(StringC(L"2.500 m"), Annotation(oStored, 3));
-    EXPECT_EQ(1, m_poModel->m_nPointsSinceReminder);
+    EXPECT_EQ(StringC(L"2.500 abcdefghijklmnopq"), Annotation(oStored, 3));
+    EXPECT_EQ(2, m_poModel->m_nPointsSinceReminder);
+    EXPECT_TRUE(UTL::GetAssertionReports().empty());
+    m_poModel->m_strLineWidthAttribute = StringC(L"abcdefghijklmnopqr");
+    poController->WriteLineWidthAnnotation();
+    EXPECT_EQ(StringC(L"2.500 abcdefghijklmnopq"), Annotation(oStored, 3));
+    EXPECT_EQ(2, m_poModel->m_nPointsSinceReminder);
     UTL::ClearAssertionReports();
 }
 
@@ -448,7 +455,7 @@ TEST_F(SeismicStakeoutTest, TheLineWidthReminder)
             EXPECT_EQ(StringC(), Annotation(vecPoints.back(), 3)) << "written once the width is confirmed";
             poController->OnActiveControllerClosed(SES::ShotpegControllerC::CTL_DefaultLineWidth, GUI::EC_KEY_CONT);
         }
-        EXPECT_EQ(StringC(L"2.000 m"), Annotation(vecPoints.back(), 3)) << n;
+        EXPECT_EQ(StringC(L"2.000"), Annotation(vecPoints.back(), 3)) << n;
     }
     EXPECT_EQ((std::vector<bool>{true, false, true, false, true}), vecAsked);
 

@@ -6,6 +6,7 @@
 #include "HostJobFile.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
+#include "../SensorData/NmeaSentence.h"
 
 #include <GeographicLib/TransverseMercatorExact.hpp>
 #include <gtest/gtest.h>
@@ -41,17 +42,7 @@ constexpr double Y0 = 5000.0;
 constexpr double ROVER[3] = {3000.4, 6000.3, 126.1};
 constexpr double ANTENNA = 2.0;
 
-std::string WithChecksum(const std::string& strBody)
-{
-    unsigned char ucSum = 0;
-    for (const char c : strBody)
-    {
-        ucSum ^= static_cast<unsigned char>(c);
-    }
-    char szSum[8];
-    std::snprintf(szSum, sizeof szSum, "*%02X\r\n", ucSum);
-    return "$" + strBody + szSum;
-}
+std::string WithChecksum(const std::string& strBody) { return NmeaTest::Sentence(strBody); }
 
 // "ddmm.mmmmmmmm,N" of an angle in degrees.
 std::string Angle(double dDegrees, int nDegreeDigits, char cPositive, char cNegative)
@@ -240,6 +231,36 @@ TEST_F(HostNmeaReceiverTest, APointIsStakedFromAReplayedLog)
     ExpectStaked(true, 1);
 }
 
+// A noisy line's number too long for its field of the second's GGA: its time, its solution.
+std::string WithFieldSpoilt(const std::string& strSecond, size_t nField, size_t nDigits)
+{
+    const size_t nGga = strSecond.find("GGA,") - 3;
+    const std::string strLine = strSecond.substr(nGga, strSecond.find("\r\n", nGga) - nGga);
+    std::string strBody = strLine.substr(1, strLine.rfind('*') - 1);
+    size_t nAt = 0;
+    for (size_t n = 0; n < nField; ++n)
+    {
+        nAt = strBody.find(',', nAt) + 1;
+    }
+    strBody.replace(nAt, strBody.find(',', nAt) - nAt, std::string(nDigits, '4'));
+    return WithChecksum(strBody);
+}
+
+TEST_F(HostNmeaReceiverTest, ANumberTooLongForItsFieldIsASentenceSkipped)
+{
+    // The solution spoilt in the first sentence of its second, before that second's own.
+    const std::string strSecond1 = SecondOfLog(1);
+    std::string strLog = SecondOfLog(0) + strSecond1 + WithFieldSpoilt(strSecond1, 1, 130) +
+                         WithFieldSpoilt(SecondOfLog(2), 6, 135);
+    for (int nSecond = 2; nSecond < 14; ++nSecond)
+    {
+        strLog += SecondOfLog(nSecond);
+    }
+    std::ofstream(m_oFolder / "rover.nmea", std::ios::binary) << strLog;
+    ASSERT_EQ(0, System(Command((m_oFolder / "rover.nmea").string()))) << Errors();
+    ExpectStaked(true, 3);
+}
+
 // A receiver's 2D fix: point 31 staked and stored in plan, without a height.
 TEST_F(HostNmeaReceiverTest, APositionWithoutAHeightIsStakedAndStoredWithoutOne)
 {
@@ -255,6 +276,7 @@ TEST_F(HostNmeaReceiverTest, APositionWithoutAHeightIsStakedAndStoredWithoutOne)
     const ptree& oFirst = vLines[HostJson::Find(vLines, "WAIT 1500")];
     EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.fix"), "AUTONOMOUS");
     EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.position.h"), "null");
+    EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.qheight"), "null") << "no quality of a height not there";
     EXPECT_EQ("Point 31 stored.", HostJson::After(vLines, "F1", 4).get<std::string>("screen.info"));
     EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
     const std::vector<std::string> vRows = HostJobFile::Query(

@@ -13,6 +13,8 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 
@@ -218,5 +220,49 @@ TEST_F(HostXportalTest, ABrokenStyleSheetSaysWhyOnTheScreenAndWritesNothing)
     EXPECT_EQ(2, vLines.back().get<long>("exit"));
     // Neither the file nor anything beside it.
     EXPECT_TRUE(fs::is_empty(fs::path(Data()) / "LocalMemory" / "Data"));
+}
+
+// A data folder that cannot be written, as on a write-protected card: the box says so, and
+// nothing is written. Run as "nobody" when the tests run as root, who writes through any
+// permission.
+TEST_F(HostXportalTest, AFolderThatCannotBeWrittenIsSaidToBeWriteProtected)
+{
+    ImportDemo();
+    const fs::path oTarget = fs::path(Data()) / "LocalMemory" / "Data";
+    fs::create_directories(oTarget);
+    std::string strAs;
+    if (geteuid() == 0)
+    {
+        constexpr uid_t NOBODY = 65534;
+        if (std::system(("setpriv --reuid=65534 --regid=65534 --clear-groups sh -c '" + HOST +
+                         " --help >/dev/null 2>&1 && test -x " + Data() + "'")
+                            .c_str()) != 0)
+        {
+            GTEST_SKIP() << "the unprivileged user cannot reach the host here";
+        }
+        for (const fs::directory_entry& oEntry : fs::recursive_directory_iterator(Data()))
+        {
+            if (oEntry.path() != oTarget)
+            {
+                ASSERT_EQ(0, chown(oEntry.path().c_str(), NOBODY, NOBODY)) << oEntry.path();
+            }
+        }
+        ASSERT_EQ(0, chown(Data().c_str(), NOBODY, NOBODY));
+        strAs = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    fs::permissions(oTarget, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const fs::path oKeys = m_oFolder / "protected.keys";
+    std::ofstream(oKeys) << "F1\nF6\nESC\n";
+    const int nExit = System(strAs + HOST + " --data " + Data() + " --load Xportal --start 14052 --meas-job DemoPile --screen json --keys " +
+                             oKeys.string());
+    fs::permissions(oTarget, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_EQ(0, nExit) << Errors();
+    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const size_t nBox = HostJson::Find(vLines, "(message box)");
+    EXPECT_EQ(8010, vLines[nBox].get<long>("screen.box.number"));
+    EXPECT_EQ("The medium is write-protected: the file could not be written; an older file of that name is unchanged.",
+              vLines[nBox].get<std::string>("screen.box.text"));
+    EXPECT_TRUE(fs::is_empty(oTarget));
 }
 } // namespace

@@ -24,11 +24,10 @@ struct RunS
     std::string strOut;
 };
 
-// The command run in the folder, its standard output kept and its standard error dropped.
-RunS RunIn(const fs::path& oFolder, const std::string& strCommand)
+// The shell's line run, what it writes on its standard output kept.
+RunS Run(const std::string& strShell)
 {
     RunS oRun;
-    const std::string strShell = "cd '" + oFolder.string() + "' && " + strCommand + " 2>/dev/null";
     if (FILE* poPipe = ::popen(strShell.c_str(), "r"))
     {
         char aBuffer[512];
@@ -40,6 +39,12 @@ RunS RunIn(const fs::path& oFolder, const std::string& strCommand)
         oRun.nStatus = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
     }
     return oRun;
+}
+
+// The command run in the folder, its standard output kept and its standard error dropped.
+RunS RunIn(const fs::path& oFolder, const std::string& strCommand)
+{
+    return Run("cd '" + oFolder.string() + "' && " + strCommand + " 2>/dev/null");
 }
 
 TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
@@ -90,6 +95,68 @@ TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndRefusesAnUnknownOption)
         EXPECT_NE(0, oUnknown.nStatus);
         EXPECT_TRUE(oUnknown.strOut.empty()) << oUnknown.strOut;
         EXPECT_TRUE(fs::is_empty(oFolder)) << "nothing is written for an option";
+    }
+    fs::remove_all(oFolder);
+}
+
+// The first line a command writes on its standard error, its standard output dropped.
+std::string FirstErrorLine(const std::string& strCommand)
+{
+    const std::string strErr = Run(strCommand + " 2>&1 >/dev/null").strOut;
+    return strErr.substr(0, strErr.find('\n') + 1);
+}
+
+// An option a program does not know is called unknown, given last or with a value behind it;
+// one it knows, given last without its value, misses the value.
+TEST(ProgramOptionsTest, AnUnknownOptionIsCalledUnknownWhereverItStands)
+{
+    const std::string strBin = std::string(FIELD_BINARY_DIR) + "/bin/";
+    const struct
+    {
+        std::string strCommand;
+        std::string strError;
+    } aCases[] = {
+        {"fieldhost --data /nonexistent --frobnicate", "fieldhost: unknown option --frobnicate\n"},
+        {"fieldhost --frobnicate 1", "fieldhost: unknown option --frobnicate\n"},
+        {"fieldhost --data /nonexistent --load", "fieldhost: missing value of --load\n"},
+        {"lxml2job --bogus", "lxml2job: unknown option --bogus\n"},
+        {"lxml2job --import-landxml x.xml --job J --frob 1", "lxml2job: unknown option --frob\n"},
+        {"lxml2job --import-landxml x.xml --job", "lxml2job: missing value of --job\n"},
+        {"lxml2job --import-landxml x.xml --job J --kind bridge", "lxml2job: not a value of --kind: bridge\n"},
+        {"fieldhost --import-landxml x.xml --job J --bogus", "fieldhost: unknown option --bogus\n"},
+        {"fieldpeer --bogus", "fieldpeer: unknown option --bogus\n"},
+        {"fieldpeer machine-pc --bogus", "fieldpeer: unknown option --bogus\n"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        EXPECT_EQ(oCase.strError, FirstErrorLine(strBin + oCase.strCommand)) << oCase.strCommand;
+    }
+}
+
+// What an import took, counted as it reads: one point, two points.
+TEST(ProgramOptionsTest, TheImportsCountWhatTheyTook)
+{
+    const fs::path oFolder = fs::temp_directory_path() / ("import-counts-" + std::to_string(::getpid()));
+    fs::remove_all(oFolder);
+    fs::create_directories(oFolder);
+    std::ofstream(oFolder / "one.txt") << "P1,100,200,10\n";
+    std::ofstream(oFolder / "two.txt") << "P2,101,200,10\nP3,102,200,10\n";
+    std::ofstream(oFolder / "codes.txt") << "TREE,3,A tree\n";
+    const std::string strHost = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data data ";
+    const struct
+    {
+        std::string strCommand;
+        std::string strOut;
+    } aCases[] = {
+        {"--import-points one.txt --job J", "imported 1 point of one.txt into the job \"J\"\n"},
+        {"--import-points two.txt --job J --add", "added 2 points of two.txt to the job \"J\"\n"},
+        {"--import-codes codes.txt --job J", "imported 1 code of codes.txt into the job \"J\"\n"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        const RunS oRun = RunIn(oFolder, strHost + oCase.strCommand);
+        EXPECT_EQ(0, oRun.nStatus) << oCase.strCommand;
+        EXPECT_EQ(oCase.strOut, oRun.strOut);
     }
     fs::remove_all(oFolder);
 }

@@ -4,6 +4,7 @@
 // an epoch taken as soon as it is complete, and the logs of real receivers.
 #include "GMP/UndefinedValue.h"
 #include "Kesta/NmeaReaderC.h"
+#include "NmeaSentence.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,34 @@ TEST(NmeaReaderTest, OnlyWhatIsBadIsSkipped)
     ASSERT_EQ(v.size(), 2U);
     EXPECT_NEAR(v[1].oEpoch.oPhaseCentre.GetNorth(), -90.0 * DEG, 1e-12);
     EXPECT_EQ(oReader.GetSkipped(), 0U);
+}
+
+using NmeaTest::Sentence;
+
+// A number too large for any time or solution, as a line spoilt by noise has it, spoils its
+// sentence; the receiver's own epoch of that time is kept.
+TEST(NmeaReaderTest, ATimeOrQualityBeyondItsRangeSkipsItsSentence)
+{
+    const std::string strPosition = "4712.5400,N,00824.8000,E,";
+    const std::string strRest = ",12,0.8,450.1,M,47.4,M,1.0,0001";
+    for (const std::string& strBad :
+         {Sentence("GPGGA," + std::string(130, '1') + "," + strPosition + "4" + strRest),
+          Sentence("GPGGA,120000.00," + strPosition + std::string(135, '4') + strRest),
+          Sentence("GPGGA,120000.00," + strPosition + "-1" + strRest), Sentence("GPGGA,240000.00," + strPosition + "4" + strRest),
+          Sentence("GPGST," + std::string(140, '9') + ",0.5,0.02,0.01,45,0.012,0.009,0.020")})
+    {
+        SCOPED_TRACE(strBad);
+        NmeaReaderC oReader;
+        std::vector<NmeaReaderC::TimedEpochS> v = oReader.Take(strBad + GGA_0 + GST_0);
+        for (const auto& oEpoch : oReader.Finish())
+        {
+            v.push_back(oEpoch);
+        }
+        ASSERT_EQ(v.size(), 1U);
+        EXPECT_EQ(v[0].llUtcMs, 43200000);
+        EXPECT_EQ(v[0].oEpoch.eFix, ReceiverC::FIX_Fixed);
+        EXPECT_EQ(oReader.GetSkipped(), 1U);
+    }
 }
 
 // Logs of real receivers (gpsd's regression logs), where they are at hand: every GGA of a

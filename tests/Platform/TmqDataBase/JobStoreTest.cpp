@@ -67,6 +67,8 @@ TEST_F(JobStoreTest, ARefusedNewJobNameSaysWhichRuleItBreaks)
         {L"nul.old", "A job name may not be a device name (nul)"},
         {L"Com1", "A job name may not be a device name (Com1)"},
         {L"LPT9.x", "A job name may not be a device name (LPT9)"},
+        {L"CONIN$", "A job name may not be a device name (CONIN$)"},
+        {L"conout$.txt", "A job name may not be a device name (conout$)"},
     };
     for (const auto& oCase : aCases)
     {
@@ -85,7 +87,7 @@ TEST_F(JobStoreTest, ARefusedNewJobNameSaysWhichRuleItBreaks)
     }
     EXPECT_EQ(1u, m_oConnection.ListJobs().size());
     // Names that only look alike are names.
-    for (const wchar_t* pszName : {L"CONE", L"COM0", L"COM10", L"Console.x", L"a.b", L"AUX-1"})
+    for (const wchar_t* pszName : {L"CONE", L"COM0", L"COM10", L"Console.x", L"a.b", L"AUX-1", L"CONIN", L"CONOUT$1"})
     {
         EXPECT_EQ("", ODM::DbStorageC::GetNewJobNameFault(StringC(pszName))) << StringC(pszName).ToUtf8();
     }
@@ -95,6 +97,7 @@ TEST_F(JobStoreTest, ARefusedNewJobNameSaysWhichRuleItBreaks)
     EXPECT_EQ("A file name may not end in a blank or a dot", ODM::DbStorageC::GetFileNameFault(StringC(L"x.")));
     EXPECT_EQ("A file name may not contain \"..\"", ODM::DbStorageC::GetFileNameFault(StringC(L"a..b.xml")));
     EXPECT_EQ("A file name may not be a device name (PRN)", ODM::DbStorageC::GetFileNameFault(StringC(L"PRN.dxf")));
+    EXPECT_EQ("A file name may not be a device name (CONOUT$)", ODM::DbStorageC::GetFileNameFault(StringC(L"CONOUT$.csv")));
     EXPECT_EQ("", ODM::DbStorageC::GetFileNameFault(StringC(L"Road 1.xml")));
     EXPECT_EQ("", ODM::DbStorageC::GetFileNameFault(StringC(L"Points")));
     // A point id is no name to be given: a trailing blank or a device name are ids.

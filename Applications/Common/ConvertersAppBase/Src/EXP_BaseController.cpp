@@ -14,6 +14,7 @@
 #include "GUI/AppC.h"
 #include "GUI/KeyC.h"
 #include "GUI/StandardDialogC.h"
+#include "IO/FileServices.h"
 #include "ODM/DbStorageC.h"
 #include "ABL/DbTechnicalPointFilterListC.h"
 #include "ABL/DbTechnicalPointSortCriterionC.h"
@@ -44,6 +45,7 @@ constexpr unsigned long TOK_JobNotRead = 10655;
 constexpr unsigned long TOK_NoSpace = 10656;
 constexpr unsigned long TOK_OtherDevice = 10657;
 constexpr unsigned long TOK_FileFailed = 10662;
+constexpr unsigned long TOK_WriteProtected = 10663;
 constexpr unsigned long TOK_Written = 10727;
 constexpr unsigned long TOK_StyleSheetFailed = 26;
 constexpr long CTRL_FileName = 3;
@@ -315,7 +317,9 @@ bool BaseControllerC::HandleResult(long lResult)
         const std::string& strError = m_poConverter->GetStyleSheetError();
         if (strError.empty())
         {
-            ShowError(lResult, TOK_FileFailed);
+            const std::string& strFolder = GetConverterConfig().GetOutputPath();
+            const bool bProtected = !strFolder.empty() && IO::Native::IsWriteProtected(strFolder);
+            ShowError(lResult, bProtected ? TOK_WriteProtected : TOK_FileFailed);
         }
         else
         {

@@ -52,6 +52,7 @@ constexpr unsigned long TOK_LeftOutCounts = 29;
 constexpr long MSG_LeftOut = 1920;
 constexpr long MSG_WriteFailed = 8010;
 constexpr unsigned long TOK_WriteFailed = 10662;
+constexpr unsigned long TOK_WriteProtected = 10663;
 constexpr long KIND_Error = 0;
 constexpr long KIND_Warning = 1;
 constexpr long KIND_Question = 2;
@@ -82,10 +83,12 @@ void ShowNotWritten(const StringC& strFileName)
     oBox.Run();
 }
 
-// A file the medium refuses (full, gone, or its folder missing) is said as every export says it.
-void ShowWriteFailed()
+// A file the medium refuses (full, write-protected, gone, or its folder missing) is said as
+// every export says it.
+void ShowWriteFailed(const StringC& strFolder)
 {
-    ABL::MessageBoxC(KIND_Error, MSG_WriteFailed, 0, TOK_WriteFailed).Run();
+    const bool bProtected = !strFolder.IsEmpty() && IO::Native::IsWriteProtected(strFolder.ToUtf8());
+    ABL::MessageBoxC(KIND_Error, MSG_WriteFailed, 0, bProtected ? TOK_WriteProtected : TOK_WriteFailed).Run();
 }
 
 } // namespace
@@ -261,7 +264,7 @@ void ExportControllerC::RunExport()
     if (!bStarted)
     {
         m_oJobHelper.Close();
-        ShowWriteFailed();
+        ShowWriteFailed(strFolder);
         return;
     }
     SetActiveDialog(DLG_Export, true);
@@ -274,7 +277,7 @@ void ExportControllerC::RunExport()
         }
         else
         {
-            ShowWriteFailed();
+            ShowWriteFailed(strFolder);
         }
         return;
     }

@@ -25,6 +25,7 @@ CreateOrSelectPlaneDialogC::CreateOrSelectPlaneDialogC(DefineReferencePlaneModel
       m_poSelectPlaneRadioButton(PageLines::RadioButton(LINE_SelectPlane, Model::METHOD_StoredPlane, TOK_SelectPlane))
 {
     SetTitle(StringC(ODM::DbApplicationC::AT_ReferencePlane, TOK_Title));
+    SetHelpId(PageLines::CONTEXT_ChoosePlane);
     AddCtrl(PageLines::TextLine(0, TOK_Question));
     AddCtrl(m_poMeasureRadioButton);
     AddCtrl(PageLines::RadioButton(LINE_JobPoints, Model::METHOD_JobPoints, TOK_ExistingPoints));

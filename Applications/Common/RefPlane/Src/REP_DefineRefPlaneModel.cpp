@@ -1,5 +1,6 @@
 #include "REP_DefineRefPlaneModel.h"
 #include "ABL/DBCommonFunctionsC.h"
+#include "ABL/PointStoreC.h"
 #include "TmqDataBase/DbTransactionGuardC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/MessageC.h"
@@ -11,6 +12,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbFeatureC.h"
+#include "ODM/DbPointS.h"
 #include "ODM/DbStorageC.h"
 #include "REP_ConfigModel.h"
 #include "REP_PlaneSettingsAccessor.h"
@@ -21,6 +23,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace REP
 {
@@ -706,6 +709,49 @@ void DefineReferencePlaneModelC::LogPlaneLoaded() const
     }
 }
 
+void DefineReferencePlaneModelC::ChoosePlane(const ODM::DbObjectC& oRecord)
+{
+    if (!(oRecord == m_oPlaneRecordRef))
+    {
+        LoadPlane(oRecord);
+    }
+    if (m_poRefPlaneModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    if (!(oRecord == m_poRefPlaneModel->GetPlaneFeature()))
+    {
+        m_poRefPlaneModel->LoadPlane(oRecord);
+    }
+}
+
+// The observation of each measured point of the plane, so that a plane that comes out
+// otherwise than measured can be traced to its points.
+void DefineReferencePlaneModelC::LogDefiningPoints() const
+{
+    ABL::GeometryPointIteratorC oPoints(m_poMultipoint.get(), m_poDatabase);
+    for (size_t n = 0; n < m_poMultipoint->GetPointCount(); ++n)
+    {
+        ODM::DbObjectC oRef;
+        ODM::DbPointS oPoint;
+        if (!oPoints.GoToEntry(n) || !oPoints.GetCurrentPointRef(oRef) || !m_poDatabase->LoadPoint(oRef, oPoint))
+        {
+            continue;
+        }
+        const std::optional<TPI::MeasDataC> oRecord = ABL::PointStoreC::GetFirstRecord(*m_poDatabase, oRef);
+        if (!oRecord || !oRecord->HasAngles())
+        {
+            continue;
+        }
+        // A point measured more than once under its id is read from its first measurement.
+        const bool bAmbiguous = ABL::PointStoreC::GetMeasurements(*m_poDatabase, oPoint.m_strId).size() > 1;
+        UTL_LOG(UTL::LOG_Debug, "ID: %s Hz %.16f, V %.16f SD %.16f (E: %.16f N: %.16f Ht: %.16f) %s\n",
+                oPoint.m_strId.ToUtf8().c_str(), oRecord->m_dHz, oRecord->m_dV, oRecord->m_dSlopeDistance, oPoint.m_dEast,
+                oPoint.m_dNorth, oPoint.m_dHeight, bAmbiguous ? "[ambigous]" : "");
+    }
+}
+
 void DefineReferencePlaneModelC::LoadPlane(const ODM::DbObjectC& oRecord)
 {
     if (oRecord.IsNull() || m_poMultipoint == nullptr)
@@ -751,6 +797,7 @@ void DefineReferencePlaneModelC::LoadPlane(const ODM::DbObjectC& oRecord)
             UTL_VERIFY(SetItemVal(MI_LAST_STORED_POINT_ID, strLast));
         }
         LogPlaneLoaded();
+        LogDefiningPoints();
         oTransaction.Commit();
     }
     catch (const ODM::DbErrorC& oError)

@@ -143,6 +143,9 @@ public:
     // points, so that a failed store can be tried again.
     bool StorePlane();
     void LoadPlane(const ODM::DbObjectC& oRecord);
+    // A stored plane chosen in the list: described here and made the application's active
+    // plane at once, however the page is left.
+    void ChoosePlane(const ODM::DbObjectC& oRecord);
 
     // The plane of the definition, unshifted.
     bool CreatePlane(REP_PlaneC& oPlane, bool bReportErrors);
@@ -175,6 +178,7 @@ private:
     void WritePlaneSettings(const ODM::DbObjectC& oRecord);
     void ReadPlaneSettings(const ODM::DbObjectC& oRecord);
     void LogPlaneLoaded() const;
+    void LogDefiningPoints() const;
 
     ODM::DbDatabaseC* m_poDatabase;
     std::unique_ptr<GMP::MultipointC> m_poMultipoint;

@@ -20,6 +20,7 @@ constexpr size_t PLANE_ID_MAX = 16;
 EditPlaneIdDialogC::EditPlaneIdDialogC(DefineReferencePlaneModelC* poModel) : PlanePageDialogC(poModel)
 {
     SetTitle(StringC(ODM::DbApplicationC::AT_ReferencePlane, TOK_Title));
+    SetHelpId(PageLines::CONTEXT_ChoosePlane);
     GUI::ComboLineCtrlC* poPlaneNameCtrl = PageLines::ComboLine(GUI::ComboLineCtrlC::IC_String, Model::MI_PLANE_ID,
                                                                 TOK_PlaneId, true);
     if (!poPlaneNameCtrl->GetStringInputCtrl()->SetCharsCountMax(PLANE_ID_MAX))

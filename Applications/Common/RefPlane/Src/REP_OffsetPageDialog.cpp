@@ -22,6 +22,8 @@ constexpr unsigned long TOK_ByPoint = 38;
 constexpr unsigned long TOK_ByDistance = 39;
 constexpr unsigned long TOK_OffsetPoint = 41;
 constexpr unsigned long TOK_Offset = 42;
+constexpr long CONTEXT_NewPlane = 360;
+constexpr long CONTEXT_StoredPlane = 596;
 } // namespace
 
 OffsetPageDialogC::OffsetPageDialogC(DefineReferencePlaneModelC* poModel) : PlanePageDialogC(poModel)
@@ -32,6 +34,7 @@ OffsetPageDialogC::OffsetPageDialogC(DefineReferencePlaneModelC* poModel) : Plan
         UTL_ASSERT_TEXT("false");
         return;
     }
+    SetContextNumber(CONTEXT_NewPlane, CONTEXT_StoredPlane);
     AddCtrl(PageLines::CheckBox(Model::MI_USE_OFFSET, TOK_UseOffset));
     GUI::ComboLineCtrlC* poKind = PageLines::ComboLine(GUI::ComboLineCtrlC::IC_ComboBox, Model::MI_OFFSET_KIND,
                                                        TOK_OffsetKind, true);

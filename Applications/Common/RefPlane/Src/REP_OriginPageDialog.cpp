@@ -25,6 +25,8 @@ constexpr unsigned long TOK_PositivePoint = 66;
 constexpr long LINE_LocalCoordsText = 20;
 constexpr long LINE_PositiveSideText = 21;
 constexpr unsigned short LINE_SPACE = 16;
+constexpr long CONTEXT_NewPlane = 359;
+constexpr long CONTEXT_StoredPlane = 595;
 // The lines that belong to the local system, shown only while it is used.
 constexpr long LOCAL_LINES[] = {Model::MI_SELECTED_ORIGIN_POINT_ID, LINE_LocalCoordsText, Model::MI_ORIGIN_LOCAL_COORD_X,
                                 Model::MI_ORIGIN_LOCAL_COORD_Z, LINE_PositiveSideText, Model::MI_POSITIVE_POINT};
@@ -45,6 +47,7 @@ OriginPageDialog::OriginPageDialog(DefineReferencePlaneModelC* poModel, bool bWi
         UTL_ASSERT_TEXT("false");
         return;
     }
+    SetContextNumber(CONTEXT_NewPlane, CONTEXT_StoredPlane);
     if (m_bWithCheckBox)
     {
         AddCtrl(PageLines::CheckBox(Model::MI_USE_LOCAL_PLANE_COORD_SYS, TOK_UseLocal));

@@ -29,6 +29,8 @@ struct OffsetResultS;
 namespace PageLines
 {
 constexpr unsigned short INDENT = 28;
+// The screen context of the pages that choose the plane: how, its name, a stored one.
+constexpr long CONTEXT_ChoosePlane = 356;
 
 GUI::ComboLineCtrlC* ComboLine(short nInput, long lId, unsigned long ulPrompt, bool bEditable);
 // A distance that may lie on either side of the plane or origin.

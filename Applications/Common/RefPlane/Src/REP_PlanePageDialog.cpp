@@ -20,6 +20,12 @@ DefineReferencePlaneModelC* PlanePageDialogC::GetPlaneModel() const
     return dynamic_cast<DefineReferencePlaneModelC*>(GetModel());
 }
 
+void PlanePageDialogC::SetContextNumber(long lNewPlane, long lStoredPlane)
+{
+    const DefineReferencePlaneModelC* poModel = GetPlaneModel();
+    SetHelpId(poModel == nullptr || poModel->GetPlaneRecordRef().IsNull() ? lNewPlane : lStoredPlane);
+}
+
 void PlanePageDialogC::OnDialogActivated()
 {
     GUI::StandardDialogC::OnDialogActivated();

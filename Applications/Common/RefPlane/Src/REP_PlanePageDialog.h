@@ -29,6 +29,9 @@ public:
 
 protected:
     DefineReferencePlaneModelC* GetPlaneModel() const;
+    // The screen's context: one while a new plane is defined, another while a stored one is
+    // edited.
+    void SetContextNumber(long lNewPlane, long lStoredPlane);
     // The line the page focuses on that request of the model.
     void SetFocusLine(long lFocusRequest, long lLineId);
     ABL::DataManagementPointCtrlC* PointLineOf(long lId) const;

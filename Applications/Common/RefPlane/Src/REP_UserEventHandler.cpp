@@ -125,13 +125,14 @@ void UserEventHandlerC::OnPlaneSelected(DefineReferencePlaneModelC& oModel)
     }
     if (!poList->HasSelection())
     {
+        // No plane chosen: the page describes none.
+        for (const long lId : {Model::MI_NO_POINTS, Model::MI_LAST_STORED_POINT_ID, Model::MI_TIME, Model::MI_DATE})
+        {
+            oModel.SetItemEmpty(lId);
+        }
         return;
     }
-    const ODM::DbObjectC& oChosen = poList->GetPlanes().at(static_cast<size_t>(poList->GetSelectedId()));
-    if (!(oChosen == oModel.GetPlaneRecordRef()))
-    {
-        oModel.LoadPlane(oChosen);
-    }
+    oModel.ChoosePlane(poList->GetPlanes().at(static_cast<size_t>(poList->GetSelectedId())));
 }
 
 void UserEventHandlerC::OnRadioSelected(DefineReferencePlaneModelC& oModel, unsigned long ulId)

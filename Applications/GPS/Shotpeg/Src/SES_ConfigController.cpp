@@ -68,6 +68,8 @@ ConfigControllerC::ConfigControllerC(ConfigModelC* poModel) : STO::ConfigControl
     {
         ReloadConfigData();
     }
+    // SHIFT F2 opens these settings: inside them it has nothing to open.
+    SetFunctionKey(GUI::FKEY_SHIFT_F2, GUI::FKeyDef());
 }
 
 void ConfigControllerC::Setup()

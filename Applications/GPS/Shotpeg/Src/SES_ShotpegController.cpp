@@ -13,6 +13,7 @@
 #include "SES_ZonesDataFile.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABLMap/DbPointLayerC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABL/GridConverterC.h"
 #include "ABLMap/MapDialogC.h"
@@ -157,6 +158,8 @@ void ShotpegControllerC::Setup()
         UTL_ASSERT_TEXT("false");
         return;
     }
+    if (auto* poPoints = dynamic_cast<ABL::DbPointLayerC*>(poMap->GetLayer(LID_Points)))
+        poModel->RestrictToLine(*poPoints);
     for (size_t n = 0; n < poMap->GetCtrlCount() && m_pMapMultiTextCtrl == nullptr; ++n)
         m_pMapMultiTextCtrl = dynamic_cast<GUI::MultiTextValueCtrlC*>(poMap->GetCtrlAt(n));
     if (m_pMapMultiTextCtrl == nullptr)

@@ -152,9 +152,7 @@ void ShotpegControllerC::WriteLineWidthAnnotation()
     const ShotpegModelC* poModel = GetShotpegModel();
     if (poModel == nullptr)
         return;
-    // With its unit, as another program reading the job needs it.
-    std::wstring strText =
-        GUI::FormatDistance(poModel->m_dDefaultLineWidth, 0).Std() + L" " + GUI::GetDistanceUnitName();
+    std::wstring strText = GUI::FormatDistance(poModel->m_dDefaultLineWidth, 0).Std();
     if (poModel->m_bLineWidthAttribute)
         strText += L" " + poModel->m_strLineWidthAttribute.Std();
     if (strText.size() >= WIDTH_TEXT_CHARS)

@@ -1,6 +1,8 @@
 #include "SES_ShotpegModel.h"
 
 #include "ABL/AppSystemInfoC.h"
+#include "ABLMap/DbFeatureFilterC.h"
+#include "ABLMap/DbPointLayerC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "SES_ConfigModel.h"
 #include "SES_ExclusionZone.h"
@@ -126,6 +128,18 @@ bool ShotpegModelC::FindZonesAtPoint(const SensorData::PositionC& oPosition)
             m_vecDesignPtZones.push_back(i);
     }
     return !m_vecDesignPtZones.empty();
+}
+
+void ShotpegModelC::RestrictToLine(ABL::DbPointLayerC& oLayer) const
+{
+    // The platform's filter mode of a point layer that shows the listed points only.
+    constexpr long POINT_FILTER_MODE = 6;
+    if (!m_bUseLinePrefix || m_vecLinePoints.empty())
+        return;
+    std::vector<unsigned long> vecKeys(m_vecLinePoints.begin(), m_vecLinePoints.end());
+    vecKeys.push_back(0);
+    oLayer.GetFilter()->SetIdList(vecKeys.data());
+    oLayer.GetFilter()->SetSettings(0, POINT_FILTER_MODE);
 }
 
 StringC ShotpegModelC::GetZoneFileName(const StringC& strPath)

@@ -8,6 +8,7 @@
 
 namespace ABL
 {
+class DbPointLayerC;
 class GraphicsLayerC;
 }
 namespace GUI
@@ -75,6 +76,9 @@ public:
     // when it is another one, so that the next zone selection builds its list anew and none
     // is left behind.
     void DropZonesListIter(const ZonesListIteratorC* poEnding);
+    // A map's layer of the job's points shows only the line's points while the line is
+    // chosen by its prefix.
+    void RestrictToLine(ABL::DbPointLayerC& oLayer) const;
     // The zone file and line settings a first start takes, or one whose kept settings
     // cannot be read.
     void SetSettingsDefaults();

@@ -3,7 +3,6 @@
 #include "ABL/AppSystemInfoC.h"
 #include "ABLMap/CadLayerC.h"
 #include "ABL/DBCommonFunctionsC.h"
-#include "ABLMap/DbFeatureFilterC.h"
 #include "ABLMap/DbPointLayerC.h"
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABLMap/GraphicsMapItemC.h"
@@ -29,8 +28,6 @@ constexpr unsigned short ZONE_LINE_WIDTH = 3;
 constexpr long LINE_ZoneInfo = 1;
 constexpr double MARGIN_All = 0.1;
 constexpr double MARGIN_One = 0.2;
-// The platform's filter mode of a point layer that shows the listed points only.
-constexpr long POINT_FILTER_MODE = 6;
 } // namespace
 
 ZonesMapControllerC::ZonesMapControllerC(long lMapDlgID)
@@ -115,13 +112,7 @@ void ZonesMapControllerC::AddPointAndPegLayers(ABL::MapDialogC& oMapDialog)
     const ShotpegModelC* poModel = GetShotpegModel();
     auto* poDbPointLayer =
         new ABL::DbPointLayerC(LID_Points, ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_DataJob));
-    if (poModel->m_bUseLinePrefix && !poModel->m_vecLinePoints.empty())
-    {
-        std::vector<unsigned long> vecKeys(poModel->m_vecLinePoints.begin(), poModel->m_vecLinePoints.end());
-        vecKeys.push_back(0);
-        poDbPointLayer->GetFilter()->SetIdList(vecKeys.data());
-        poDbPointLayer->GetFilter()->SetSettings(0, POINT_FILTER_MODE);
-    }
+    poModel->RestrictToLine(*poDbPointLayer);
     if (!oMapDialog.AddLayer(poDbPointLayer))
         UTL_ASSERT_TEXT("poMapDialog->AddLayer(poDbPointLayer)");
     else

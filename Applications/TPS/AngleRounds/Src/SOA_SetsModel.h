@@ -328,6 +328,7 @@ private:
     bool CreateResultRecord(ODM::DbDatabaseC& oJob, long lKind, unsigned short unTarget, unsigned short unSet,
                             ODM::DbGenericResultAccessorC& oAccessor, ODM::DbGenericResultC& oRecord) const;
     void StoreResultRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
+    void StoreActiveCounts(const QuantityS& oQuantity) const;
     void StoreMeanRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
     bool StoreResidualRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity);
     void WriteResidual(const QuantityS& oQuantity, const TargetS& oTarget, const SetS& oSet, const MeasInfoS& oMeas,

@@ -164,18 +164,21 @@ bool SetsModelC::CreateResultRecord(ODM::DbDatabaseC& oJob, long lKind, unsigned
 void SetsModelC::StoreResultRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQuantity)
 {
     ODM::DbGenericResultC oRecord;
-    const bool bDist = oQuantity.eKind == OBS_SlopeDist;
     if (GetMeasMethod() == MM_A1B1C1D1)
     {
         // Face 1 only: each target has its own deviation and there is no mean of a set.
         for (unsigned short unTarget = 1; unTarget <= GetTargetCount(TK_All); ++unTarget)
         {
+            if (!CreateResultRecord(oJob, oQuantity.lResultKind, unTarget, 1, oQuantity.oResult, oRecord))
+            {
+                continue;
+            }
             double dStdDev = -1.0;
-            if (CreateResultRecord(oJob, oQuantity.lResultKind, unTarget, 1, oQuantity.oResult, oRecord) &&
-                GetTargetStdDev(dStdDev, oQuantity.eKind, unTarget))
+            if (GetTargetStdDev(dStdDev, oQuantity.eKind, unTarget))
             {
                 oQuantity.oResult.SetSingleError(dStdDev);
             }
+            StoreActiveCounts(oQuantity);
         }
         return;
     }
@@ -192,6 +195,13 @@ void SetsModelC::StoreResultRecords(ODM::DbDatabaseC& oJob, const QuantityS& oQu
     {
         oQuantity.oResult.SetMeanError(dStdDev);
     }
+    StoreActiveCounts(oQuantity);
+}
+
+// The targets and sets the quantity's results were computed from.
+void SetsModelC::StoreActiveCounts(const QuantityS& oQuantity) const
+{
+    const bool bDist = oQuantity.eKind == OBS_SlopeDist;
     oQuantity.oResult.SetActivePoints(GetTargetCount(bDist ? TK_DistUsed : TK_AngleUsed));
     oQuantity.oResult.SetActiveSets(GetSetCount(bDist ? SK_DistUsed : SK_AngleUsed));
 }

@@ -33,6 +33,8 @@ bool ParseImportArgs(int argc, char** argv, const char* pszFileOption, ImportArg
 
 // The text without the blanks and tabs around it.
 std::string TrimBlanks(const std::string& str);
+// "1 point", "2 points": the count with the thing counted, in the plural but for one.
+std::string Counted(size_t nCount, const std::string& strThing);
 
 // A message naming the file, the line's number and a piece of the line.
 std::string ImportLineError(const std::string& strFile, size_t nLine, const std::string& strWhat,

@@ -45,7 +45,13 @@ int RemoveFile(const std::string& strPath);
 // was. An existing target is replaced only with bReplace.
 int CopyFile(const std::string& strSource, const std::string& strTarget, bool bReplace);
 // An existing target is replaced only with bReplace; on failure the target is as it was.
+// The move is on the disk when it returns.
 int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace);
+// A rename, or a file made, in the folder of the path reaches the disk only with the folder.
+void SyncFolderOf(const std::string& strPath);
+// True when the folder can take no file: its medium is write-protected or the folder may
+// not be written; false for a folder that can, however full it is.
+bool IsWriteProtected(const std::string& strFolder);
 // The size in bytes; 0 when the file cannot be opened for reading.
 uint64_t FileSize(const std::string& strPath);
 // The file's bytes as they stand; false, with nothing, when it cannot be read to its end or

@@ -45,7 +45,8 @@ public:
     // A name that is to be given (a new job's, a file's to be written): moreover it does
     // not end in a blank or a dot (a FAT medium drops them, so neither is it only blanks),
     // does not begin with the prefix of the jobs in the making and is no device name of a
-    // FAT medium (CON, PRN, AUX, NUL, COM1-9, LPT1-9, also before a dot), on every medium.
+    // FAT medium (CON, PRN, AUX, NUL, COM1-9, LPT1-9, and the console's CONIN$ and CONOUT$,
+    // also before a dot), on every medium.
     static std::string GetNewNameFault(const StringC& strName, const std::string& strWhat, size_t nMax);
     // The rules above for a job name, of at most 32 characters.
     static std::string GetJobNameFault(const StringC& strName);
