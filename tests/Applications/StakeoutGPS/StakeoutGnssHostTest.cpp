@@ -271,4 +271,47 @@ TEST_F(StakeoutGnssHostTest, ASwitchToASensorWithoutItsPlugInEndsTheApplication)
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
     EXPECT_NE(std::string::npos, Errors().find("no controller for the GNSS receiver")) << Errors();
 }
+
+// The survey of F5 from the receiver's stake-out: the measuring system stays the receiver's
+// while it runs, and the point it stored is one the stake page can stake at once.
+TEST_F(StakeoutGnssHostTest, TheSurveyOfF5KeepsTheReceiverAndItsPointIsStakedAtOnce)
+{
+    std::ofstream(m_oDir / "survey.keys") << "F1\nF5\nSENSOR TPS\nTEXT NEW1\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\n"
+                                             "F1\nWAIT 3000\nF1\nF1\nESC\nTEXT NEW1\nESC\nESC\n";
+    const std::vector<ptree> vScreens =
+        WalkFile(10005, (m_oDir / "survey.keys").string(), "--load PeglineTPS --load PeglineGPS --sensor gnss",
+                 "--data-job GnssStakeMeas --meas-job GnssStakeMeas");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oLocked = After(vScreens, "SENSOR TPS");
+    EXPECT_FALSE(oLocked.get<bool>("taken"));
+    EXPECT_EQ("Survey", oLocked.get<std::string>("screen.dialog.title"));
+    EXPECT_NE(std::string::npos, oLocked.get<std::string>("screen.info").find("locked"))
+        << oLocked.get<std::string>("screen.info");
+    EXPECT_EQ("Point NEW1 stored.", After(vScreens, "F1", 4).get<std::string>("screen.info"));
+    const ptree& oStake = After(vScreens, "TEXT NEW1", 2);
+    EXPECT_TRUE(oStake.get<bool>("taken")) << oStake.get<std::string>("screen.info");
+    EXPECT_EQ("NEW1", Value(oStake, 1));
+    EXPECT_EQ("126.100", Value(oStake, 13)) << "its height";
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+}
+
+// A quick code of a measuring kind keyed in on the receiver's stake-out occupies the point,
+// as F1 does.
+TEST_F(StakeoutGnssHostTest, AMeasuringQuickCodeOccupiesThePoint)
+{
+    std::ofstream(m_oDir / "code.keys") << "F1\nTEXT 23\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nQUICKCODE Q1 2\n"
+                                           "WAIT 3000\nF1\nF1\nESC\nESC\n";
+    const std::vector<ptree> vScreens = WalkFile(10005, (m_oDir / "code.keys").string(), "--load PeglineGPS --sensor gnss");
+    ASSERT_FALSE(vScreens.empty());
+    const auto Caption = [](const ptree& oScreen) {
+        for (const auto& oEntry : oScreen.get_child("screen.keys"))
+            if (oEntry.second.get<std::string>("key") == "F1")
+                return oEntry.second.get<std::string>("caption");
+        return std::string("-");
+    };
+    EXPECT_EQ("OCCUPY", Caption(After(vScreens, "WAIT 1000")));
+    EXPECT_EQ("STOP", Caption(After(vScreens, "QUICKCODE Q1 2"))) << "the occupation runs";
+    EXPECT_EQ("Point 23 stored.", After(vScreens, "F1", 3).get<std::string>("screen.info"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+}
 } // namespace

@@ -10,6 +10,9 @@
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABLMap/MapDialogC.h"
 #include "ABL/GridConverterC.h"
+#include "ABL/LockActiveMeasSysC.h"
+#include "ABL/QuickCodeHandlerC.h"
+#include "ABL/SystemStateC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
@@ -30,6 +33,7 @@
 #include "STO_StakePageDialog.h"
 #include "STO_MapViewControllerData.h"
 #include "STO_StakeoutControllerData.h"
+#include "STO_StakeoutDialog.h"
 #include "GUI/TabbedDialogC.h"
 #include "STO_StakeoutModel.h"
 #include "UTL/Report.h"
@@ -80,7 +84,9 @@ bool ReadJobPoint(ODM::DbDatabaseC& oJob, const StringC& strId, ODM::DbPointS& o
 StakeoutControllerC::StakeoutControllerC()
     : m_poData(new StakeoutControllerDataC(this, &StakeoutControllerC::OnTimerNotify,
                                            &StakeoutControllerC::OnPositionNotify,
-                                           &StakeoutControllerC::OnChangeNotify))
+                                           &StakeoutControllerC::OnChangeNotify,
+                                           &StakeoutControllerC::OnSurveyRecordNotify)),
+      m_lMeasSys(ABL::SystemStateC::Instance()->GetMeasSensor())
 {
 }
 
@@ -407,6 +413,12 @@ void StakeoutControllerC::OnControllerActivated()
         }
     }
     CheckOrientLine();
+    const long lMeasSys = ABL::SystemStateC::Instance()->GetMeasSensor();
+    if (lMeasSys != m_lMeasSys)
+    {
+        m_lMeasSys = lMeasSys;
+        NotifyPointListChanged();
+    }
 }
 
 void StakeoutControllerC::OnControllerDeactivated(long lExitCode)
@@ -428,6 +440,7 @@ void StakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     if (lCtrlId == CTL_SURVEY)
     {
         ResetActiveController();
+        RefreshStakePagePoints();
         StakeoutModelC* poModel = GetStakeoutModel();
         ABL::SurveyModelC* poSurveyModel = poModel == nullptr ? nullptr : poModel->GetSurveyModel();
         if (poSurveyModel == nullptr)
@@ -487,9 +500,60 @@ void StakeoutControllerC::OnF5Pressed()
         {
             poOwnModel->SetPointId(poOwnModel->GetPointId());
         }
+        // The survey stores into the job of the sensor it runs with: no switch while it runs.
+        poSurvey->SetActivateListener(new ABL::LockActiveMeasSysC());
         AddController(CTL_SURVEY, poSurvey);
     }
     SetActiveController(CTL_SURVEY, IsActive());
+}
+
+void StakeoutControllerC::RefreshStakePagePoints()
+{
+    StakePageDialogC* poPage = GetStakePage();
+    if (poPage == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pPageStake");
+        return;
+    }
+    if (ABL::DataManagementPointCtrlC* poPointCtrl = poPage->GetPointCtrl())
+    {
+        try
+        {
+            poPointCtrl->ReloadList();
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            ABL::ReportDbError(oError, true);
+        }
+    }
+}
+
+void StakeoutControllerC::HandleSurveyRecord()
+{
+    auto* poDialog = dynamic_cast<StakeoutDialogC*>(GetDialog(DLG_STAKEOUT));
+    ABL::QuickCodeHandlerC* poCodes = poDialog == nullptr ? nullptr : &poDialog->GetEventSource();
+    if (poCodes == nullptr || !poCodes->HasCode())
+    {
+        return;
+    }
+    switch (poCodes->GetKind())
+    {
+    case ABL::QuickCodeHandlerC::KIND_Measure:
+    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
+        OnF1Pressed();
+        break;
+    case ABL::QuickCodeHandlerC::KIND_Station:
+    case ABL::QuickCodeHandlerC::KIND_StationOther:
+        poCodes->HandToSetUp();
+        break;
+    default:
+        break;
+    }
+}
+
+void StakeoutControllerC::AttachSurveyRecordObserver(StakeoutDialogC& oDialog)
+{
+    oDialog.GetEventSource().GetSubject().Attach(&m_poData->oSurveyRecordObserver);
 }
 
 void StakeoutControllerC::OnShiftF2Pressed() { SetActiveController(CTL_CONFIG, true); }
@@ -819,4 +883,12 @@ void StakeoutControllerC::OnTimerNotify(long lEventId, long)
 void StakeoutControllerC::OnPositionNotify(long lEventId, long) { OnPositionUpdate(lEventId); }
 
 void StakeoutControllerC::OnChangeNotify(long lEventId, long) { OnModelChanged(lEventId); }
+
+void StakeoutControllerC::OnSurveyRecordNotify(long lEventId, long)
+{
+    if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode)
+    {
+        HandleSurveyRecord();
+    }
+}
 } // namespace STO

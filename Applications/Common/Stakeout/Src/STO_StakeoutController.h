@@ -26,6 +26,7 @@ namespace STO
 {
 class ConfigModelC;
 class StakeoutControllerDataC;
+class StakeoutDialogC;
 class StakeoutModelC;
 class StakePageDialogC;
 
@@ -89,6 +90,9 @@ public:
     // Told whether the approach beep falls silent or sounds; the sensor controllers act
     // on it.
     virtual void SetBeepSilent(bool bSilent);
+    // Acts on the quick code keyed in on the stake-out dialog: a measuring code measures
+    // (F1), a station code goes on with the set-up.
+    virtual void HandleSurveyRecord();
     virtual void OnDtmReminderTick();
     // A new position: its differences reach the pages (throttled), the beep follows
     // every one.
@@ -172,6 +176,8 @@ public:
     ABL::GridConverterC* GetGridConverter() const;
     void SetGridConverter(const ABL::GridConverterC& oConverter);
     void NotifyPointListChanged();
+    // Lets the quick codes of the stake-out dialog reach HandleSurveyRecord.
+    void AttachSurveyRecordObserver(StakeoutDialogC& oDialog);
 
     // Lets the positions of the model's survey model reach OnPositionUpdate; the sensor
     // controllers call it when their sensor starts delivering positions.
@@ -248,6 +254,9 @@ private:
     void OnTimerNotify(long lEventId, long lArgument);
     void OnPositionNotify(long lEventId, long lArgument);
     void OnChangeNotify(long lEventId, long lArgument);
+    void OnSurveyRecordNotify(long lEventId, long lArgument);
+    // The stake page's point list read again, as a survey may have added points.
+    void RefreshStakePagePoints();
     void ReadHandedOverDesignPos(StakeoutModelC& oModel);
     static void ShowConversionError(const ABL::GridConverterC* poConverter);
     // The numbers under which the error report names the step a job-database error broke,
@@ -271,5 +280,8 @@ private:
 
     bool m_bAddingPrefixSuffixNecessary = true;
     StakeoutControllerDataC* m_poData;
+    // The measuring system at the last activation: the stake page's point list follows a
+    // change of it.
+    long m_lMeasSys;
 };
 } // namespace STO

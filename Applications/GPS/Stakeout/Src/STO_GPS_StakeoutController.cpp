@@ -118,6 +118,10 @@ GpsStakeoutControllerC::GpsStakeoutControllerC(ConfigModelC* poConfigModel, StoG
             UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg, true)");
             m_poDialog = nullptr;
         }
+        else
+        {
+            AttachSurveyRecordObserver(*m_poDialog);
+        }
     }
     if (bCreateConfigController && !AddController(CTL_CONFIG, new GpsConfigControllerC(poConfigModel), false))
         UTL_ASSERT_TEXT("AddController(CTL_CONFIG, new GpsConfigControllerC(this, poConfigModel))");

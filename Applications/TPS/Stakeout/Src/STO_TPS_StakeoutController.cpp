@@ -81,8 +81,7 @@ const ABL::ControllerFactoryC<TpsStakeoutControllerC, TpsStakeoutControllerC::CO
 
 TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel,
                                                bool bCreateStakeoutDialog, bool bCreateConfigController)
-    : m_oEventObserver(this, &TpsStakeoutControllerC::OnEventNotify),
-      m_oAveragingObserver(this, &TpsStakeoutControllerC::OnAveragingNotify)
+    : m_oAveragingObserver(this, &TpsStakeoutControllerC::OnAveragingNotify)
 {
     TakeSensorModel<TpsConfigModelC>(poConfigModel, poModel, m_poSensorModel);
     TBL::MeasurementC::SetSurveyModel(poModel);
@@ -99,7 +98,7 @@ TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsS
         }
         else
         {
-            m_poDialog->GetEventSource().GetSubject().Attach(&m_oEventObserver);
+            AttachSurveyRecordObserver(*m_poDialog);
         }
     }
     if (bCreateConfigController && !AddController(CTL_CONFIG, new TpsConfigControllerC(poConfigModel), false))
@@ -261,32 +260,16 @@ void TpsStakeoutControllerC::OnAveragingNotify(long, long)
     SetMeasFunctionKeys(GetState());
 }
 
-void TpsStakeoutControllerC::OnEventNotify(long lEventId, long)
-{
-    if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode)
-        HandleSurveyRecord();
-}
-
 void TpsStakeoutControllerC::HandleSurveyRecord()
 {
+    // A measuring code while a measurement runs stores it.
     ABL::QuickCodeHandlerC* poCodes = m_poDialog == nullptr ? nullptr : &m_poDialog->GetEventSource();
-    if (poCodes == nullptr || !poCodes->HasCode())
-        return;
-    switch (poCodes->GetKind())
-    {
-    case ABL::QuickCodeHandlerC::KIND_Measure:
-    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
-        if (GetState() == MS_Idle)
-            OnF1Pressed();
-        else
-            OnF3Pressed();
-        break;
-    case ABL::QuickCodeHandlerC::KIND_Station:
-    case ABL::QuickCodeHandlerC::KIND_StationOther:
-        poCodes->HandToSetUp();
-        break;
-    default: break;
-    }
+    if (poCodes != nullptr && poCodes->HasCode() && GetState() != MS_Idle &&
+        (poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Measure ||
+         poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_MeasureOther))
+        OnF3Pressed();
+    else
+        StakeoutControllerC::HandleSurveyRecord();
 }
 
 bool TpsStakeoutControllerC::HasPoint() const

@@ -78,7 +78,7 @@ public:
     // A quick code keyed in on the stake-out dialog: kinds 2 and 3 measure (F1, or F3
     // while a measurement runs), kinds 4 and 5 hand the code as station to the
     // framework's set-up steps 38 and 39.
-    virtual void HandleSurveyRecord();
+    void HandleSurveyRecord() override;
     // Back from the distance averaging ends it without a distance.
     void OnActiveDialogClosed(long lExitCode) override;
     // Leaving while the instrument measures only stops the measurement: the surveyor stays
@@ -149,7 +149,6 @@ private:
     void MeasureAndStore();
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;
-    void OnEventNotify(long lEventId, long lArgument);
     void OnAveragingNotify(long lEventId, long lArgument);
 
     TpsStakeoutModelC* m_poSensorModel;
@@ -157,7 +156,6 @@ private:
     // A measurement stopped for the positioning runs again after it.
     bool m_bResume = false;
     bool m_bStoreClose = false;
-    OBS::MemberCommandC<TpsStakeoutControllerC> m_oEventObserver;
     OBS::MemberCommandC<TpsStakeoutControllerC> m_oAveragingObserver;
 };
 } // namespace STO::TPS
