@@ -252,4 +252,38 @@ TEST_F(StakeoutApplHostTest, TheMeasuringSystemStaysWhileTheDifferenceCheckIsOpe
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
 }
+
+// Staking to the terrain alone with the design height typed (switched on in the stake-out):
+// the terrain's height under the prism first, then the height typed holds for the next
+// measurement and is the stored result's design height; after the store the terrain again.
+TEST_F(StakeoutApplHostTest, StakedToTheTerrainAloneATypedDesignHeightHoldsAndIsStored)
+{
+    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+                              " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
+                                 .c_str()));
+    const std::vector<ptree> vScreens =
+        Walk(10006, Keys("F1\nSHIFT F2\nRIGHT\nRIGHT\nTEXT 1\nF1\nSTATION ST1 2990 5990 120 1.5 0\n"
+                         "PRISM 2050 5050 101.2 2\nF2\nWAIT 1200\nDOWN\nTEXT 101.5\nF2\nWAIT 1200\nF3\nESC\nESC\n"));
+    ASSERT_FALSE(vScreens.empty());
+    const auto Line = [](const ptree& oScreen, long lId) {
+        return HostJson::LineOf(oScreen, lId).get<std::string>("label") + " " +
+               HostJson::LineOf(oScreen, lId).get<std::string>("value");
+    };
+    const ptree& oTerrain = After(vScreens, "WAIT 1200");
+    EXPECT_EQ("Typed design height 100.464", Line(oTerrain, 13)) << "the terrain under the prism";
+    EXPECT_EQ("Cut 0.736", Line(oTerrain, 12));
+    const ptree& oTyped = After(vScreens, "WAIT 1200", 2);
+    EXPECT_EQ("Typed design height 101.500", Line(oTyped, 13));
+    EXPECT_EQ("Fill 0.300", Line(oTyped, 12));
+    const ptree& oStored = After(vScreens, "F3");
+    EXPECT_EQ("Point 1 stored.", oStored.get<std::string>("screen.info"));
+    EXPECT_EQ("Typed design height 100.464", Line(oStored, 13)) << "the next point is the terrain again";
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_EQ("101.500 0.300 Fill\n",
+              Query("TpsMeas", "SELECT printf('%.3f', h.value), printf('%.3f', d.value), c.value FROM records r "
+                               "JOIN fields h ON h.record_id = r.id AND h.key = '_DesignPtOrthoHt' "
+                               "JOIN fields d ON d.record_id = r.id AND d.key = '_StakeDiffHeight' "
+                               "JOIN fields c ON c.record_id = r.id AND c.key = '_CutFill' "
+                               "WHERE r.table_name = 'StakeOutPointResult'"));
+}
 } // namespace

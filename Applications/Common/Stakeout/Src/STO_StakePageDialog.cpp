@@ -571,7 +571,15 @@ void StakePageDialogC::SetPointCtrl(ABL::DataManagementPointCtrlC* poCtrl) { m_p
 ABL::DataManagementPointCtrlC* StakePageDialogC::GetPointCtrlPtr() const { return m_poData->poPointCtrl; }
 void StakePageDialogC::SetHeightCtrl(GUI::ComboLineCtrlC* poCtrl) { m_poData->poHeightCtrl = poCtrl; }
 GUI::ComboLineCtrlC* StakePageDialogC::GetHeightCtrl() const { return m_poData->poHeightCtrl; }
-void StakePageDialogC::SetDesignHeightCtrl(GUI::ComboLineCtrlC* poCtrl) { m_poData->poDesignHeightCtrl = poCtrl; }
+void StakePageDialogC::SetDesignHeightCtrl(GUI::ComboLineCtrlC* poCtrl)
+{
+    m_poData->poDesignHeightCtrl = poCtrl;
+    // A line laid out anew when the settings change takes typed heights at once.
+    if (poCtrl != nullptr && !m_poData->oDesignHeightObserver.IsAttachedTo(&poCtrl->GetSubject()))
+    {
+        poCtrl->GetSubject().Attach(&m_poData->oDesignHeightObserver);
+    }
+}
 GUI::ComboLineCtrlC* StakePageDialogC::GetDesignHeightCtrl() const { return m_poData->poDesignHeightCtrl; }
 StakeoutControllerC* StakePageDialogC::GetStakeoutController() const { return m_poData->poStakeController; }
 OBS::ObserverC* StakePageDialogC::GetKeyObserver() { return &m_poData->oKeyObserver; }

@@ -48,6 +48,10 @@ namespace
 constexpr long DTM_None = 0;
 constexpr long DTM_Only = 1;
 constexpr long DTM_AndPoints = 2;
+// Where the design height of DTM-only staking comes from: the terrain under the current
+// position, or the height the surveyor typed (while being typed there is none).
+constexpr long DTM_STATE_Shown = 0;
+constexpr long DTM_STATE_Entered = 2;
 // The framework's message that DTM-only staking has no DTM job.
 constexpr long MSG_NoDtmJob = 5204;
 // The framework's message that a reference staking needs is missing.
@@ -645,6 +649,49 @@ void StakeoutControllerC::ClearOrientLine()
     {
         poLayer->RemoveAll();
     }
+}
+
+SensorData::PositionC StakeoutControllerC::DesignOnTerrain(const SensorData::PositionC& oCurrent)
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return SensorData::PositionC();
+    }
+    SensorData::PositionC oDesign = poModel->GetDesignPos();
+    const long lDtmUse = poModel->GetConfigModel()->GetDtmUse();
+    if (lDtmUse == DTM_Only)
+    {
+        const long lState = GetDtmStakeState();
+        if (!oCurrent.HasPlan() || (lState != DTM_STATE_Shown && lState != DTM_STATE_Entered))
+        {
+            return SensorData::PositionC();
+        }
+        const double dHeight = lState == DTM_STATE_Entered ? oDesign.GetHeight() : 0.0;
+        oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), dHeight, 3, oCurrent.GetCoordinateKind());
+        if (lState == DTM_STATE_Shown && !ApplyDtmHeight(oDesign, false))
+        {
+            return SensorData::PositionC();
+        }
+        // A height of the terrain or typed on the page, as the stored result keeps it.
+        oDesign.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+    }
+    else if (lDtmUse == DTM_AndPoints && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
+    {
+        oDesign.SetDimension(2);
+    }
+    return oDesign;
+}
+
+SensorData::PositionC StakeoutControllerC::RaisedByHeightOffset(SensorData::PositionC oDesign)
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    const ConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetConfigModel();
+    if (poConfig != nullptr && poConfig->GetUseHeightOffset() == YES && HasHeight(oDesign))
+    {
+        oDesign.SetHeight(oDesign.GetHeight() + poConfig->GetHeightOffset());
+    }
+    return oDesign;
 }
 
 void StakeoutControllerC::SetManualStake(bool bManual) { m_poData->bManualStake = bManual; }

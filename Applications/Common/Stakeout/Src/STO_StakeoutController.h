@@ -211,6 +211,14 @@ public:
     static StringC StoredPointText(const StringC& strId, bool bMarked);
     // Writes the DTM job and layer that gave heights into the stored point's settings.
     bool StoreDtmInfo(const ODM::DbObjectC& oPoint);
+    // The design position the differences of the current position run to, before the height
+    // offset: staking to the terrain alone the terrain under the current position, or the
+    // height typed on the stake page there (none while it is being typed), else the design
+    // point with the terrain's height where the settings ask for it (plan only outside the
+    // terrain model). What the stake page shows and the result stores as the design.
+    SensorData::PositionC DesignOnTerrain(const SensorData::PositionC& oCurrent);
+    // The design raised by the settings' height offset where they use one.
+    SensorData::PositionC RaisedByHeightOffset(SensorData::PositionC oDesign);
     // Gives the position the terrain model's height (with bHeightOnly its plan zeroed);
     // false outside the terrain model, which starts the reminder.
     bool ApplyDtmHeight(SensorData::PositionC& oPosition, bool bHeightOnly);

@@ -38,7 +38,6 @@ constexpr long DTM_AndPoints = 2;
 // The stake page's states of a design height while staking to the terrain: the terrain's
 // under the rover, or one typed in.
 constexpr long DTM_STATE_Shown = 0;
-constexpr long DTM_STATE_Entered = 2;
 constexpr long ORI_Arrow = 1;
 constexpr long ORI_LastPoint = 2;
 constexpr long ORI_Sun = 10;
@@ -470,47 +469,9 @@ void GpsStakeoutControllerC::UpdateBeep()
         PlayBeep(false, 0);
 }
 
-SensorData::PositionC GpsStakeoutControllerC::DesignToStake(const SensorData::PositionC& oCurrent)
-{
-    const ConfigModelC& oConfig = *m_poSensorModel->GetConfigModel();
-    SensorData::PositionC oDesign = m_poSensorModel->GetDesignPos();
-    if (oConfig.GetDtmUse() == DTM_Only)
-    {
-        if (GetDtmStakeState() == DTM_STATE_Shown)
-        {
-            // Staking to the terrain: the design point is the terrain under the rover.
-            oDesign = SensorData::PositionC();
-            if (oCurrent.HasPlan())
-            {
-                oDesign =
-                    SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), 0.0, 3, oCurrent.GetCoordinateKind());
-                if (!ApplyDtmHeight(oDesign, false))
-                    oDesign = SensorData::PositionC();
-            }
-        }
-        else if (GetDtmStakeState() == DTM_STATE_Entered && oCurrent.HasPlan())
-        {
-            // The height typed in, under the rover.
-            oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), oDesign.GetHeight(), 3,
-                                            oCurrent.GetCoordinateKind());
-        }
-        else
-        {
-            oDesign = SensorData::PositionC();
-        }
-    }
-    else if (oConfig.GetDtmUse() == DTM_AndPoints && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
-    {
-        oDesign.SetDimension(2);
-    }
-    if (oConfig.GetUseHeightOffset() == YES && HasHeight(oDesign))
-        oDesign.SetHeight(oDesign.GetHeight() + oConfig.GetHeightOffset());
-    return oDesign;
-}
-
 SensorData::PositionC GpsStakeoutControllerC::GetStakedDesign()
 {
-    return DesignToStake(m_poSensorModel->GetPositionRecord());
+    return RaisedByHeightOffset(DesignOnTerrain(m_poSensorModel->GetPositionRecord()));
 }
 
 double GpsStakeoutControllerC::UpDirection(const SensorData::PositionC& oCurrent, const SensorData::PositionC& oDesign)
@@ -544,7 +505,8 @@ void GpsStakeoutControllerC::UpdateBullsEye()
 {
     StoGpsStakeoutModelC& oModel = *m_poSensorModel;
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
-    const SensorData::PositionC oDesign = DesignToStake(oCurrent);
+    const SensorData::PositionC oOnTerrain = DesignOnTerrain(oCurrent);
+    const SensorData::PositionC oDesign = RaisedByHeightOffset(oOnTerrain);
     const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && !IsDtmOnly();
     const double dEast = oDesign.GetEast() - oCurrent.GetEast();
     const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
@@ -564,7 +526,7 @@ void GpsStakeoutControllerC::UpdateBullsEye()
     oModel.SetDeltaC(DeltaValueC(bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth), dAzimuth));
     oModel.SetAzimuth(DeltaValueC(bDirection, dToDesign));
     if (IsDtmOnly())
-        oModel.SetDesignPos(oDesign);
+        oModel.SetDesignPos(oOnTerrain);
 }
 
 void GpsStakeoutControllerC::ApplyAntennaHeight()

@@ -467,35 +467,12 @@ void TpsStakeoutControllerC::Position(bool bBoth)
         UTL_ASSERT_TEXT("SetActiveController(CTL_POSIT, true)");
 }
 
-SensorData::PositionC TpsStakeoutControllerC::DesignToStake(const SensorData::PositionC& oCurrent)
-{
-    const ConfigModelC& oConfig = *m_poSensorModel->GetConfigModel();
-    SensorData::PositionC oDesign = m_poSensorModel->GetDesignPos();
-    if (oConfig.GetDtmUse() == DTM_Only)
-    {
-        // Staking to the terrain: the design point is the terrain under the prism.
-        oDesign = SensorData::PositionC();
-        if (oCurrent.HasPlan())
-        {
-            oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), 0.0, 3, oCurrent.GetCoordinateKind());
-            if (!ApplyDtmHeight(oDesign, false))
-                oDesign = SensorData::PositionC();
-        }
-    }
-    else if (oConfig.GetDtmUse() == 2 && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
-    {
-        oDesign.SetDimension(2);
-    }
-    if (oConfig.GetUseHeightOffset() == YES && HasHeight(oDesign))
-        oDesign.SetHeight(oDesign.GetHeight() + oConfig.GetHeightOffset());
-    return oDesign;
-}
-
 void TpsStakeoutControllerC::UpdateBullsEye()
 {
     TpsStakeoutModelC& oModel = *m_poSensorModel;
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
-    const SensorData::PositionC oDesign = DesignToStake(oCurrent);
+    const SensorData::PositionC oOnTerrain = DesignOnTerrain(oCurrent);
+    const SensorData::PositionC oDesign = RaisedByHeightOffset(oOnTerrain);
     using BullsEyeT = TBL::BullsEyeDrawCtrlC;
     // Staking to the terrain alone has no position to reach.
     const bool bPlan = oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
@@ -514,6 +491,9 @@ void TpsStakeoutControllerC::UpdateBullsEye()
     const bool bAzimuth = bPlan && oCurrent.HasPlan() && oDesign.HasPlan() && ComputeAzimuth(oDesign, oCurrent, dAzimuth);
     oModel.SetDeltaC(DeltaValueC(bAzimuth, dAzimuth));
     oModel.SetAzimuth(fnDelta(BullsEyeT::DIF_StationAzimuth));
+    // The stake page shows, and the result stores, the design the prism was staked to.
+    if (!bPlan)
+        oModel.SetDesignPos(oOnTerrain);
 }
 
 bool TpsStakeoutControllerC::Store()
@@ -644,6 +624,8 @@ void TpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
         LeaveManualPoint();
     else if (!bDtmOnly)
         SelectNextPoint();
+    else
+        SetDtmStakeState(0); // the next point is the terrain under the prism again
     UpdateBullsEye();
     UpdateDisplay();
     // Last, so that the surveyor reads it once the next point has come up; what averaging

@@ -132,9 +132,6 @@ private:
     void SetupKeys();
     // The stake page again in place of the distance averaging.
     void ShowStakeDialog();
-    // The design position the differences run to: with a terrain model its height (DTM
-    // only: the terrain under the prism), raised by the settings' height offset.
-    SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
     // Keys that need a design point do nothing without one, and say so.
     bool HasPoint() const;
     void AfterStored(const ABL::AveragedPointReportC* poAveraging);
