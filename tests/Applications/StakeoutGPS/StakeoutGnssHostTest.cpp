@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace
@@ -312,6 +313,32 @@ TEST_F(StakeoutGnssHostTest, AMeasuringQuickCodeOccupiesThePoint)
     EXPECT_EQ("OCCUPY", Caption(After(vScreens, "WAIT 1000")));
     EXPECT_EQ("STOP", Caption(After(vScreens, "QUICKCODE Q1 2"))) << "the occupation runs";
     EXPECT_EQ("Point 23 stored.", After(vScreens, "F1", 3).get<std::string>("screen.info"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+}
+
+// On the host's wide display the receiver's point, height and antenna-height lines stand
+// left of the bull's-eye, one above the other; the settings' "Bull's eye" switched off
+// takes the bull's-eye off the page at once, and no picture of it is written.
+TEST_F(StakeoutGnssHostTest, TheStakePagesLinesStandBesideTheBullsEyeWhichItsSwitchHides)
+{
+    std::ofstream(m_oDir / "page.keys") << "F1\nTEXT 31\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nSHIFT F2\nRIGHT\nRIGHT\n"
+                                           "RIGHT\nDOWN\nDOWN\nTEXT 0\nF1\nDUMP\nESC\nESC\n";
+    const std::vector<ptree> vScreens = WalkFile(10005, (m_oDir / "page.keys").string(), "--load PeglineGPS --sensor gnss");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oShown = After(vScreens, "WAIT 1000");
+    for (const auto& [lId, nX, nY] : {std::tuple{1L, 10, 2}, std::tuple{13L, 10, 82}, std::tuple{14L, 10, 210},
+                                      std::tuple{20L, 480, 0}})
+    {
+        EXPECT_EQ(nX, HostJson::LineOf(oShown, lId).get<int>("x", -1)) << lId;
+        EXPECT_EQ(nY, HostJson::LineOf(oShown, lId).get<int>("y", -1)) << lId;
+    }
+    EXPECT_EQ("Bull's eye", HostJson::LineOf(After(vScreens, "TEXT 0"), 7).get<std::string>("label"));
+    const ptree& oOff = After(vScreens, "F1", 2);
+    EXPECT_EQ("Stake out: in/out and left/right", oOff.get<std::string>("screen.dialog.title"));
+    for (const auto& oLine : oOff.get_child("screen.lines"))
+        EXPECT_NE("bullseye", oLine.second.get<std::string>("kind")) << "no bull's-eye";
+    EXPECT_EQ("0.300", Value(oOff, 10)) << "the values stay";
+    EXPECT_EQ("", After(vScreens, "DUMP").get<std::string>("picture", ""));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
 }
 } // namespace

@@ -178,6 +178,10 @@ public:
     void SetDisplayFlags(int nFirst, int nSecond, int nThird, int nFourth);
     const int* GetDisplayFlags() const { return m_anDisplayFlags; }
     void SetAutoRange(bool bOn) { m_bAutoRange = bOn; }
+    // The settings' switch of the bull's-eye: off, the graphic is not shown (the page's own
+    // lines still give the values).
+    void SetOption(bool bOn) { SetVisible(bOn); }
+    bool GetOption() const { return IsVisible(); }
     bool GetAutoRange() const { return m_bAutoRange; }
 
     const char* GetKind() const override { return "bullseye"; }
