@@ -20,6 +20,8 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
 #include "TBL/DistAvgDlgC.h"
 #include "TBL/PositTelescopeControllerC.h"
@@ -250,8 +252,14 @@ TEST_F(TpsStakeoutControllerTest, ARefusedDesignPointOfAPointEnteredByHandSaysSo
     m_poController->SetManualStake(true);
     m_poController->GetStakeModel()->SetPointId(StringC(L"M6"));
     ODM::DbFaultC::FailAt("StorePoint");
+    std::vector<long> vlBoxes;
+    GUI::AppManagerC::Instance().SetModalAnswer([&vlBoxes](const GUI::MessageDialogC& oBox) {
+        vlBoxes.push_back(oBox.GetMessageNumber());
+        return std::optional<GUI::KeyC>();
+    });
     EXPECT_FALSE(m_poController->StoreManualDesignPoint());
-    EXPECT_EQ(StringC(10005, TpsStakeoutControllerC::TOK_ManualNotStored).Std(), GUI::GetInfoMessage().Std());
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    EXPECT_EQ(std::vector<long>{10005020}, vlBoxes) << "the numbered error report";
     EXPECT_EQ(0u, Stored(L"M6"));
     UTL::ClearAssertionReports();
 }

@@ -247,3 +247,22 @@ TEST_F(TpsStakeoutHostTest, AnUnknownIdIsRefusedWithItsReasonAndEscStopsAMeasure
     EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
     EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
 }
+
+namespace
+{
+// A point entered by bearing and distance whose design point the job refuses: the
+// numbered error report says so, and neither it nor its measurement is stored.
+TEST_F(TpsStakeoutHostTest, ARefusedPointEnteredByHandGivesItsNumberedErrorReport)
+{
+    const fs::path oKeys = m_oDir / "refused.keys";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nSHIFT F5\nTEXT P100\nDOWN\nTEXT 50\nDOWN\nTEXT 10\nDOWN\n"
+                            "TEXT 121\nF1\nPRISM 2997.0711 5997.0711 121 2\nF2\nWAIT 1200\nFAIL STORE\nF3\nESC\nESC\n";
+    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oBox = After(vScreens, "(message box)");
+    EXPECT_EQ(10005020, oBox.get<long>("screen.box.number", 0));
+    EXPECT_NE(std::string::npos, oBox.get<std::string>("screen.box.text", "").find("Job database error"))
+        << oBox.get<std::string>("screen.box.text", "");
+    EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = 'P100'"));
+}
+} // namespace

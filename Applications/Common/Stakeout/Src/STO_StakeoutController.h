@@ -238,6 +238,22 @@ public:
     // The job point's position with its kinds.
     static SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint);
 
+    // The numbers under which the error report names the step a job-database error broke,
+    // so that the surveyor can tell a lost result record from a design point left unmarked.
+    enum DbErrorNumberE : long
+    {
+        ERR_LastStoredPoint = 10005010,
+        ERR_StoreDtmInfo = 10005011,
+        ERR_StoreResult = 10005012,
+        ERR_MarkStaked = 10005014,
+        ERR_NearestPoint = 10005015,
+        ERR_ManualDesignPoint = 10005020,
+        ERR_LoadDtm = 10005016,
+        ERR_OrientationPoint = 10005030
+    };
+    // The log lines and the error report of a job-database error, under the step's number.
+    static void ReportError(const ODM::DbErrorC& oError, DbErrorNumberE eNumber);
+
     // What a sensor's stake-out starts on: the settings given, else the sensor model's, else
     // new ones; the sensor model given, else a new one on those settings. Both come back in
     // their arguments; the sensor keeps its model in poSensorModel before the controller
@@ -267,20 +283,6 @@ private:
     void RefreshStakePagePoints();
     void ReadHandedOverDesignPos(StakeoutModelC& oModel);
     static void ShowConversionError(const ABL::GridConverterC* poConverter);
-    // The numbers under which the error report names the step a job-database error broke,
-    // so that the surveyor can tell a lost result record from a design point left unmarked.
-    enum DbErrorNumberE : long
-    {
-        ERR_LastStoredPoint = 10005010,
-        ERR_StoreDtmInfo = 10005011,
-        ERR_StoreResult = 10005012,
-        ERR_MarkStaked = 10005014,
-        ERR_NearestPoint = 10005015,
-        ERR_LoadDtm = 10005016,
-        ERR_OrientationPoint = 10005030
-    };
-    // The log lines and the error report of a job-database error, under the step's number.
-    static void ReportError(const ODM::DbErrorC& oError, DbErrorNumberE eNumber);
     // The design point being staked, from the stake point's unique number; null for a
     // point typed in by hand or none chosen.
     ODM::DbObjectC GetDesignPointRef() const;

@@ -596,9 +596,7 @@ bool TpsStakeoutControllerC::StoreManualDesignPoint()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
-        GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_ManualNotStored));
-        UTL_ASSERT_TEXT("false");
+        ReportError(oError, ERR_ManualDesignPoint);
         return false;
     }
     return true;

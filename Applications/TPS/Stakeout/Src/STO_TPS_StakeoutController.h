@@ -48,7 +48,6 @@ public:
     static constexpr long EC_Application = 1000;
     // The framework's message of a telescope that cannot be turned to the point.
     static constexpr long MSG_NoPositAngle = 471;
-    static constexpr unsigned long TOK_ManualNotStored = 20;
     // The design positions recorded with a point, newest last.
     static constexpr const char* COORD_TABLE = "PointCoordinates";
 
