@@ -230,7 +230,7 @@ TEST_F(TpsStakeoutControllerTest, APointEnteredByHandKeepsItsDesignPositionWithT
     size_t nRecords = 0;
     for (const ODM::DbObjectC& oPoint : vPoints)
     {
-        for (const ODM::DbGenericResultC& oRecord : m_oMeas.ReadRecords(oPoint, TpsStakeoutControllerC::COORD_TABLE))
+        for (const ODM::DbGenericResultC& oRecord : m_oMeas.ReadRecords(oPoint, TpsStakeoutControllerC::DESIGN_COORD_TABLE))
         {
             ++nRecords;
             EXPECT_FALSE(oPoint == m_oMeas.FindPoint(StringC(L"M5"))) << "the measured point is the newest";

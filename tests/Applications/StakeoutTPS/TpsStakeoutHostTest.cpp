@@ -266,3 +266,19 @@ TEST_F(TpsStakeoutHostTest, ARefusedPointEnteredByHandGivesItsNumberedErrorRepor
     EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = 'P100'"));
 }
 } // namespace
+
+namespace
+{
+// The point entered by bearing and distance is kept beside its measurement under the same
+// id: the measurement's stored result names that kept point as its design point.
+TEST_F(TpsStakeoutHostTest, TheResultOfAPointEnteredByHandNamesTheKeptPointAsItsDesignPoint)
+{
+    ASSERT_FALSE(Walk().empty());
+    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points m ON r.owner_kind = 1 AND r.owner_id = m.id "
+                                  "JOIN fields f ON f.record_id = r.id AND f.key = '_DesignPoint' "
+                                  "JOIN points d ON d.id = CAST(f.value AS INTEGER) "
+                                  "JOIN records c ON c.owner_kind = 1 AND c.owner_id = d.id AND c.table_name = 'PointCoordinates' "
+                                  "WHERE r.table_name = 'StakeOutPointResult' AND m.name = 'P100' AND d.name = 'P100' "
+                                  "AND d.id != m.id"));
+}
+} // namespace

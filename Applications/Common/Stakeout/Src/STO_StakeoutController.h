@@ -209,6 +209,14 @@ public:
     // The information line's word on a stored point: its id, and that its design point
     // could not be marked as staked when it could not.
     static StringC StoredPointText(const StringC& strId, bool bMarked);
+    // The coordinate record a point entered by hand is kept with as its design point, the
+    // stake-out's application record (JobRecord) beside the design position.
+    static constexpr const char* DESIGN_COORD_TABLE = "PointCoordinates";
+    // The stake-out's own applications in a measurement job.
+    static constexpr long STAKEOUT_APPLICATION = 10005;
+    // The oldest point of that id in the job that the stake-out kept as a point entered by
+    // hand (its coordinate record names a stake-out application); null for none.
+    static ODM::DbObjectC FindEnteredDesignPoint(ODM::DbDatabaseC& oJob, const StringC& strId);
     // Writes the DTM job and layer that gave heights into the stored point's settings.
     bool StoreDtmInfo(const ODM::DbObjectC& oPoint);
     // The design position the differences of the current position run to, before the height

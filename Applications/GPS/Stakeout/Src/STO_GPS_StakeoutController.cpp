@@ -62,7 +62,6 @@ constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
 // The receiver's application record in the measurement job.
 constexpr long SENSOR_KIND_GNSS = 3;
-constexpr long SUB_APPLICATION = 10005;
 
 // The framework makes the stake-out by its number while the library is loaded.
 const ABL::ControllerFactoryC<GpsStakeoutControllerC, GpsStakeoutControllerC::CONTROLLER_ID> s_oFactory;
@@ -223,7 +222,7 @@ void GpsStakeoutControllerC::SetupSurveyApplication()
     if (!GetPointStore()->GetJobRecord().IsNull() ||
         ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob) == nullptr)
         return;
-    GetPointStore()->SetJobRecord(CreateJobRecord(StringC(L"ApplStakeout"), SENSOR_KIND_GNSS, SUB_APPLICATION, 0));
+    GetPointStore()->SetJobRecord(CreateJobRecord(StringC(L"ApplStakeout"), SENSOR_KIND_GNSS, STAKEOUT_APPLICATION, 0));
 }
 
 void GpsStakeoutControllerC::OnControllerActivated()

@@ -61,6 +61,8 @@ constexpr unsigned long TOK_Stop = 67;
 constexpr unsigned long TOK_Finish = 75;
 // The framework's message of a key that needs a design point.
 constexpr long MSG_NoPoint = 5203;
+// The sensor kind the total station's application records are made under.
+constexpr long SENSOR_KIND_TPS = 2;
 // The instrument's capability to turn its telescope by itself.
 constexpr unsigned long CAP_Positioning = 1;
 
@@ -583,8 +585,13 @@ bool TpsStakeoutControllerC::StoreManualDesignPoint()
             UTL_ASSERT_TEXT("!oRefAP.IsNull()");
             return false;
         }
-        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oPoint, COORD_TABLE, "", dNow);
-        const ODM::DbObjectC& oApplication = GetPointStore()->GetJobRecord();
+        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oPoint, DESIGN_COORD_TABLE, "", dNow);
+        // The stake-out's application record marks the point as one it keeps for a point
+        // entered by hand: the stored result names it as its design point.
+        const ODM::DbObjectC oApplication = GetPointStore()->GetJobRecord().IsNull()
+                                                ? CreateJobRecord(StringC(L"ApplStakeout"), SENSOR_KIND_TPS,
+                                                                  STAKEOUT_APPLICATION, 0)
+                                                : GetPointStore()->GetJobRecord();
         if (!oApplication.IsNull())
             oRecord.SetField("JobRecord", ODM::DbVariantC(ODM::VT_UniqueId, oApplication.GetId(), 0));
         oRecord.SetField("East", ODM::DbVariantC(ODM::VT_Double, oDesign.GetEast(), 0));

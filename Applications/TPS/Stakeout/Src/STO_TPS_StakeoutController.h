@@ -49,7 +49,6 @@ public:
     // The framework's message of a telescope that cannot be turned to the point.
     static constexpr long MSG_NoPositAngle = 471;
     // The design positions recorded with a point, newest last.
-    static constexpr const char* COORD_TABLE = "PointCoordinates";
 
     // Without models the controller makes its own; the flags say whether it makes the
     // stake-out dialog and the settings. The difference check is made for each point
