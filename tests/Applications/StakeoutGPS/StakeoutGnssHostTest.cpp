@@ -332,6 +332,8 @@ TEST_F(StakeoutGnssHostTest, TheStakePagesLinesStandBesideTheBullsEyeWhichItsSwi
         EXPECT_EQ(nX, HostJson::LineOf(oShown, lId).get<int>("x", -1)) << lId;
         EXPECT_EQ(nY, HostJson::LineOf(oShown, lId).get<int>("y", -1)) << lId;
     }
+    EXPECT_EQ("Height", HostJson::LineOf(oShown, 13).get<std::string>("label"));
+    EXPECT_EQ("126.000", Value(oShown, 13)) << "the design height of point 31";
     EXPECT_EQ("Bull's eye", HostJson::LineOf(After(vScreens, "TEXT 0"), 7).get<std::string>("label"));
     const ptree& oOff = After(vScreens, "F1", 2);
     EXPECT_EQ("Stake out: in/out and left/right", oOff.get<std::string>("screen.dialog.title"));

@@ -783,7 +783,7 @@ TEST_F(TpsStakeoutControllerTest, TheStakePageShowsTheDesignHeightAsTheSettingsS
     {
         m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), oCase.oMeasured);
         poPage->UpdateCtrls();
-        EXPECT_EQ("Design height", poHeight->GetLabel().ToUtf8());
+        EXPECT_EQ("Height", poHeight->GetLabel().ToUtf8());
         EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poHeight->GetCtrlState());
         ASSERT_EQ(!oCase.oShown.has_value(), poInput->IsEmpty());
         if (oCase.oShown)

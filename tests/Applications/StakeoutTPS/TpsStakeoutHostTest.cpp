@@ -282,3 +282,20 @@ TEST_F(TpsStakeoutHostTest, TheResultOfAPointEnteredByHandNamesTheKeptPointAsIts
                                   "AND d.id != m.id"));
 }
 } // namespace
+
+namespace
+{
+// The total station's height line shows the height measured, and says no more than that;
+// before a measurement it is empty.
+TEST_F(TpsStakeoutHostTest, TheHeightLineNamesTheMeasuredHeightAsAHeight)
+{
+    const std::vector<ptree> vScreens = Walk();
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oBefore = After(vScreens, "TEXT 31");
+    EXPECT_EQ("Height", Label(oBefore, 13));
+    EXPECT_EQ("", HostJson::LineOf(oBefore, 13).get<std::string>("value"));
+    const ptree& oMeasured = After(vScreens, "WAIT 1200", 1);
+    EXPECT_EQ("Height", Label(oMeasured, 13));
+    EXPECT_EQ("124.000", HostJson::LineOf(oMeasured, 13).get<std::string>("value")) << "the prism's foot";
+}
+} // namespace
