@@ -286,4 +286,22 @@ TEST_F(StakeoutApplHostTest, StakedToTheTerrainAloneATypedDesignHeightHoldsAndIs
                                "JOIN fields c ON c.record_id = r.id AND c.key = '_CutFill' "
                                "WHERE r.table_name = 'StakeOutPointResult'"));
 }
+
+// A CAD point under an id the data job holds already is staked under the next free one,
+// and the information line says so; under a free id it says nothing.
+TEST_F(StakeoutApplHostTest, ACadPointUnderATakenIdSaysUnderWhichItIsStaked)
+{
+    const std::vector<ptree> vScreens =
+        Walk(10005, Keys("F1\nCAD POINT 31 2045 5055 101\nCAD POINT K9 2045 5065 101\nRIGHT\nTAP 2045 5055\nMENU 6\n"
+                         "LEFT\nRIGHT\nTAP 2045 5065\nMENU 6\nLEFT\nESC\nESC\n"));
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("31 is taken: staked as 32.", After(vScreens, "MENU 6").get<std::string>("screen.info"));
+    EXPECT_EQ("32", HostJson::LineOf(After(vScreens, "LEFT"), 1).get<std::string>("value"));
+    EXPECT_EQ("", After(vScreens, "MENU 6", 2).get<std::string>("screen.info"));
+    EXPECT_EQ("K9", HostJson::LineOf(After(vScreens, "LEFT", 2), 1).get<std::string>("value"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_EQ("32 2045.0 5055.0\nK9 2045.0 5065.0\n",
+              Query("DemoPoints", "SELECT name, printf('%.1f', east), printf('%.1f', north) FROM points "
+                                  "WHERE name IN ('32', 'K9') ORDER BY name"));
+}
 } // namespace
