@@ -10,9 +10,11 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -297,5 +299,34 @@ TEST_F(TpsStakeoutHostTest, TheHeightLineNamesTheMeasuredHeightAsAHeight)
     const ptree& oMeasured = After(vScreens, "WAIT 1200", 1);
     EXPECT_EQ("Height", Label(oMeasured, 13));
     EXPECT_EQ("124.000", HostJson::LineOf(oMeasured, 13).get<std::string>("value")) << "the prism's foot";
+}
+} // namespace
+
+namespace
+{
+// Turned from the station, the bull's-eye marks the station below its ring with a downward
+// triangle; the legend draws that triangle and names it with the one word "station".
+TEST_F(TpsStakeoutHostTest, TheBullsEyesLegendNamesTheStationMarkAsTheRingDrawsIt)
+{
+    const std::vector<ptree> vScreens = Walk();
+    const std::string strPicture = After(vScreens, "DUMP", 1).get<std::string>("picture", "");
+    ASSERT_EQ(0u, strPicture.rfind("bullseye-99021-1-", 0)) << strPicture;
+    std::ifstream oFile(m_oDir / "data" / strPicture);
+    const std::string strSvg((std::istreambuf_iterator<char>(oFile)), std::istreambuf_iterator<char>());
+    const std::string strLegend = strSvg.substr(strSvg.find("<g class=\"legend\">"));
+    EXPECT_NE(std::string::npos, strLegend.find(">station</text>")) << strLegend;
+    EXPECT_EQ(std::string::npos, strLegend.find(">ref.</text>")) << strLegend;
+    const auto TipBelowBase = [](const std::string& strFrom) {
+        double dTipX = 0.0, dTipY = 0.0, dBaseX = 0.0, dBaseY = 0.0;
+        EXPECT_EQ(4, std::sscanf(strFrom.c_str(), "<path d=\"M%lf,%lf L%lf,%lf", &dTipX, &dTipY, &dBaseX, &dBaseY));
+        return dTipY > dBaseY;
+    };
+    const std::string strMark = "<path d=\"M";
+    const size_t nRing = strSvg.find(strMark, strSvg.find("<g class=\"orientation\">"));
+    const size_t nEntry = strLegend.rfind(strMark, strLegend.find("fill=\"#8000c0\""));
+    ASSERT_NE(std::string::npos, nRing);
+    ASSERT_NE(std::string::npos, nEntry);
+    EXPECT_TRUE(TipBelowBase(strSvg.substr(nRing))) << "the ring's station mark points down";
+    EXPECT_TRUE(TipBelowBase(strLegend.substr(nEntry))) << "and so does the legend's";
 }
 } // namespace
