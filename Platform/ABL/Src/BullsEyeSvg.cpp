@@ -258,25 +258,25 @@ std::vector<std::string> BullsEyeDrawCtrlC::ValueLines(bool bBoth, double dDista
         vecLines.push_back("distance " + Length(dDistance));
     if (bBoth && !GMP::IsUndefined(m_oCurrent.oPoint.GetZ()) && !GMP::IsUndefined(m_oTarget.oPoint.GetZ()))
     {
+        // As the page's line: cut where the ground stands above the design, fill at nought.
         const double dCut = m_oCurrent.oPoint.GetZ() - m_oTarget.oPoint.GetZ();
-        vecLines.push_back((dCut < 0.0 ? "fill " : "cut ") + Length(std::fabs(dCut)));
+        vecLines.push_back((dCut > 0.0 ? "cut " : "fill ") + Length(std::fabs(dCut)));
     }
     return vecLines;
 }
 
-// The differences as the owner handed them over: in the alignment's orientation along and
-// across the line (in/out and left/right are the owner's then), else in/out and left/right;
+// The differences as the owner handed them over, in the words of the page's lines: in/out
+// and left/right (in the alignment's orientation the owner's along and across the line),
 // the cut or fill from the height difference (design less measured: above it is cut).
 std::vector<std::string> BullsEyeDrawCtrlC::DifferenceLines() const
 {
-    const bool bLine = m_nOrientationMode == OM_Alignment;
     std::vector<std::string> vecLines;
     const DifferenceS& oInOut = m_aDifferences[DIF_InOut];
     const DifferenceS& oLeftRight = m_aDifferences[DIF_LeftRight];
     if (oInOut.bValid)
-        vecLines.push_back(bLine ? "along " + Length(oInOut.dValue) : InOutLine(oInOut.dValue));
+        vecLines.push_back(InOutLine(oInOut.dValue));
     if (oLeftRight.bValid)
-        vecLines.push_back(bLine ? Sided("offset ", oLeftRight.dValue, " Left", " Right") : LeftRightLine(oLeftRight.dValue));
+        vecLines.push_back(LeftRightLine(oLeftRight.dValue));
     const DifferenceS& oHeight = m_aDifferences[DIF_Height];
     if (!vecLines.empty() && oHeight.bValid)
         vecLines.push_back((oHeight.dValue < 0.0 ? "cut " : "fill ") + Length(std::fabs(oHeight.dValue)));

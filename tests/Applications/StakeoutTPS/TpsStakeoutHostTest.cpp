@@ -330,3 +330,21 @@ TEST_F(TpsStakeoutHostTest, TheBullsEyesLegendNamesTheStationMarkAsTheRingDrawsI
     EXPECT_TRUE(TipBelowBase(strLegend.substr(nEntry))) << "and so does the legend's";
 }
 } // namespace
+
+namespace
+{
+// The prism on the design point: the page's line says "Fill 0.000", and the bull's-eye
+// beside it says so in the same word.
+TEST_F(TpsStakeoutHostTest, OnTheDesignHeightThePageAndTheBullsEyeBothSayFill)
+{
+    const fs::path oKeys = m_oDir / "zero.keys";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nTEXT 31\nPRISM 3000 6000 126 2\nF2\nWAIT 1200\nDUMP\nESC\n";
+    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    const ptree& oOn = After(vScreens, "DUMP");
+    EXPECT_EQ("Fill", Label(oOn, 12));
+    EXPECT_EQ("0.000", HostJson::LineOf(oOn, 12).get<std::string>("value"));
+    const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oDir / "data" / oOn.get<std::string>("picture", ""));
+    EXPECT_NE(std::string::npos, oPicture.strValues.find("fill 0.000 m\n")) << oPicture.strValues;
+    EXPECT_EQ(std::string::npos, oPicture.strValues.find("cut")) << oPicture.strValues;
+}
+} // namespace
