@@ -245,6 +245,7 @@ TEST_F(TpsStakeoutHostTest, AnUnknownIdIsRefusedWithItsReasonAndEscStopsAMeasure
     EXPECT_EQ(2, After(vScreens, "WAIT 300", 1).get<int>("screen.instrument.state")) << "measuring";
     const ptree& oStopped = After(vScreens, "ESC", 1);
     EXPECT_EQ(1, oStopped.get<int>("screen.instrument.state")) << "the measurement stopped";
+    EXPECT_EQ("The distance was stopped: no point measured.", oStopped.get<std::string>("screen.info", ""));
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(oStopped)) << "still staking";
     EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
     EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));

@@ -209,6 +209,7 @@ bool TpsStakeoutControllerC::OnControllerEvent(bool bCloseRequest)
     if (!bCloseRequest || !IsMeasurementActive())
         return StakeoutControllerC::OnControllerEvent(bCloseRequest);
     StopMeasurement();
+    GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_DistanceStopped));
     return false;
 }
 

@@ -48,6 +48,8 @@ public:
     static constexpr long EC_Application = 1000;
     // The framework's message of a telescope that cannot be turned to the point.
     static constexpr long MSG_NoPositAngle = 471;
+    // The information line's word on a distance ESC stopped.
+    static constexpr unsigned long TOK_DistanceStopped = 194;
     // The design positions recorded with a point, newest last.
 
     // Without models the controller makes its own; the flags say whether it makes the
