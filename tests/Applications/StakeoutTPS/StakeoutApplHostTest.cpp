@@ -229,6 +229,17 @@ TEST_F(StakeoutApplHostTest, ThePreselectedPointIsStakedWithoutJobSelection)
     // A point the data job does not hold, or no data job, stops the start and says why.
     EXPECT_EQ(2, Run(10005, Demo("stakeout-preselected.keys"), "--preselect 99"));
     EXPECT_NE(std::string::npos, Errors().find("the data job \"DemoPoints\" holds no point \"99\"")) << Errors();
+    // The stake-outs to a DTM take no preselected point: their job selection says so.
+    for (const long lId : {10006L, 10007L})
+    {
+        const std::vector<ptree> vRefused = Walk(lId, Keys("ESC\n"), "--preselect 31");
+        ASSERT_FALSE(vRefused.empty()) << lId;
+        EXPECT_NE(std::string::npos, vRefused.front().get<std::string>("screen.dialog.title", "").find(": Jobs")) << lId;
+        EXPECT_EQ("Only the stake-out of points starts on a preselected point: choose the jobs.",
+                  vRefused.front().get<std::string>("screen.info", ""))
+            << lId;
+        EXPECT_EQ(2, vRefused.back().get<long>("exit", -1)) << lId;
+    }
 }
 
 TEST_F(StakeoutApplHostTest, TheReceiverAsMeasuringSystemWithoutItsPlugInEndsTheApplication)
