@@ -98,6 +98,15 @@ std::string TargetShape(double dX, double dY)
         << "\" stroke=\"#0000ff\" stroke-width=\"1.5\"/>";
     return out.str();
 }
+
+// A triangle with its tip at (dX, dTip) and its base at dBase.
+std::string Triangle(double dX, double dTip, double dBase)
+{
+    std::ostringstream out;
+    out << "<path d=\"M" << dX << ',' << dTip << " L" << dX - 4.0 << ',' << dBase << " L" << dX + 4.0 << ',' << dBase
+        << " Z\" fill=\"#8000c0\"/>";
+    return out.str();
+}
 } // namespace
 
 double BullsEyeDrawCtrlC::GetUpDirection() const
@@ -204,8 +213,10 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
             << GUI::SvgNumber(2.0 * dHalfH)
             << "\" fill=\"#00c000\" fill-opacity=\"0.15\" stroke=\"#00a000\" stroke-width=\"1.5\"/>\n";
     }
-    const std::string strReference = ReferenceMark();
-    out << strReference;
+    ReferenceMarkS oReference;
+    const bool bReference = GetReferenceMark(oReference);
+    if (bReference)
+        out << OrientationArrow(oReference);
     if (IsSet(m_oTarget))
         out << "<g class=\"target\">" << TargetShape(CENTRE, CENTRE) << "</g>\n";
     if (bBoth)
@@ -225,7 +236,7 @@ std::string BullsEyeDrawCtrlC::ToSvg() const
         out << GUI::SvgTextElement("values", 6.0, dY, "start", 10, strLine) << '\n';
         dY += LINE_HEIGHT;
     }
-    out << Legend(dY - LINE_HEIGHT + 4.0, bBoth, IsSet(m_oTarget), !strReference.empty()) << "</svg>\n";
+    out << Legend(dY - LINE_HEIGHT + 4.0, bBoth, IsSet(m_oTarget), bReference ? &oReference : nullptr) << "</svg>\n";
     return out.str();
 }
 
@@ -247,25 +258,25 @@ std::vector<std::string> BullsEyeDrawCtrlC::ValueLines(bool bBoth, double dDista
         vecLines.push_back("distance " + Length(dDistance));
     if (bBoth && !GMP::IsUndefined(m_oCurrent.oPoint.GetZ()) && !GMP::IsUndefined(m_oTarget.oPoint.GetZ()))
     {
+        // As the page's line: cut where the ground stands above the design, fill at nought.
         const double dCut = m_oCurrent.oPoint.GetZ() - m_oTarget.oPoint.GetZ();
-        vecLines.push_back((dCut < 0.0 ? "fill " : "cut ") + Length(std::fabs(dCut)));
+        vecLines.push_back((dCut > 0.0 ? "cut " : "fill ") + Length(std::fabs(dCut)));
     }
     return vecLines;
 }
 
-// The differences as the owner handed them over: in the alignment's orientation along and
-// across the line (in/out and left/right are the owner's then), else in/out and left/right;
+// The differences as the owner handed them over, in the words of the page's lines: in/out
+// and left/right (in the alignment's orientation the owner's along and across the line),
 // the cut or fill from the height difference (design less measured: above it is cut).
 std::vector<std::string> BullsEyeDrawCtrlC::DifferenceLines() const
 {
-    const bool bLine = m_nOrientationMode == OM_Alignment;
     std::vector<std::string> vecLines;
     const DifferenceS& oInOut = m_aDifferences[DIF_InOut];
     const DifferenceS& oLeftRight = m_aDifferences[DIF_LeftRight];
     if (oInOut.bValid)
-        vecLines.push_back(bLine ? "along " + Length(oInOut.dValue) : InOutLine(oInOut.dValue));
+        vecLines.push_back(InOutLine(oInOut.dValue));
     if (oLeftRight.bValid)
-        vecLines.push_back(bLine ? Sided("offset ", oLeftRight.dValue, " Left", " Right") : LeftRightLine(oLeftRight.dValue));
+        vecLines.push_back(LeftRightLine(oLeftRight.dValue));
     const DifferenceS& oHeight = m_aDifferences[DIF_Height];
     if (!vecLines.empty() && oHeight.bValid)
         vecLines.push_back((oHeight.dValue < 0.0 ? "cut " : "fill ") + Length(std::fabs(oHeight.dValue)));
@@ -274,47 +285,47 @@ std::vector<std::string> BullsEyeDrawCtrlC::DifferenceLines() const
 
 // The orientation reference on the ring where it lies: north, the reference point or the
 // station straight up, a station measured from straight down, the alignment's direction up.
-std::string BullsEyeDrawCtrlC::ReferenceMark() const
+bool BullsEyeDrawCtrlC::GetReferenceMark(ReferenceMarkS& oMark) const
 {
-    std::string strName;
-    bool bDown = false;
+    const auto Named = [this](const char* pszUnnamed) {
+        return m_oReference.strName.IsEmpty() ? std::string(pszUnnamed) : m_oReference.strName.ToUtf8();
+    };
     switch (m_nOrientationMode)
     {
-    case OM_North: strName = "N"; break;
-    case OM_FromStation: bDown = true; [[fallthrough]];
+    case OM_North: oMark = {"N", "north", false}; return true;
+    case OM_FromStation:
     case OM_ToStation:
         if (GetSightStation() == nullptr)
-            return std::string();
-        strName = m_oReference.strName.IsEmpty() ? std::string("station") : m_oReference.strName.ToUtf8();
-        break;
+            return false;
+        oMark = {Named("station"), "station", m_nOrientationMode == OM_FromStation};
+        return true;
     case OM_ReferencePoint:
         if (m_oReference.nKind == RK_None)
-            return std::string();
-        strName = m_oReference.strName.IsEmpty() ? std::string("reference") : m_oReference.strName.ToUtf8();
-        break;
+            return false;
+        oMark = {Named("reference"), "reference", false};
+        return true;
     case OM_Alignment:
         if (m_oReference.nKind != RK_Alignment)
-            return std::string();
-        strName = "alignment";
-        break;
-    default: return std::string();
+            return false;
+        oMark = {"alignment", "alignment", false};
+        return true;
+    default: return false;
     }
-    return OrientationArrow(strName, bDown);
 }
 
-std::string BullsEyeDrawCtrlC::OrientationArrow(const std::string& strName, bool bDown)
+std::string BullsEyeDrawCtrlC::OrientationArrow(const ReferenceMarkS& oMark)
 {
-    const double dTip = bDown ? CENTRE + RING_PX + 7.0 : CENTRE - RING_PX - 7.0;
-    const double dBase = bDown ? CENTRE + RING_PX - 1.0 : CENTRE - RING_PX + 1.0;
+    const double dTip = oMark.bDown ? CENTRE + RING_PX + 7.0 : CENTRE - RING_PX - 7.0;
+    const double dBase = oMark.bDown ? CENTRE + RING_PX - 1.0 : CENTRE - RING_PX + 1.0;
     std::ostringstream out;
-    out << "<g class=\"orientation\"><path d=\"M" << CENTRE << ',' << dTip << " L" << CENTRE - 4.0 << ',' << dBase
-        << " L" << CENTRE + 4.0 << ',' << dBase << " Z\" fill=\"#8000c0\"/>"
-        << GUI::SvgTextElement("reference", CENTRE + 6.0, bDown ? SIZE - 3.0 : 9.0, "start", 8, strName) << "</g>\n";
+    out << "<g class=\"orientation\">" << Triangle(CENTRE, dTip, dBase)
+        << GUI::SvgTextElement("reference", CENTRE + 6.0, oMark.bDown ? SIZE - 3.0 : 9.0, "start", 8, oMark.strName)
+        << "</g>\n";
     return out.str();
 }
 
 // Only what the graphic drew is named, one entry after the other.
-std::string BullsEyeDrawCtrlC::Legend(double dTop, bool bMeasured, bool bTarget, bool bReference) const
+std::string BullsEyeDrawCtrlC::Legend(double dTop, bool bMeasured, bool bTarget, const ReferenceMarkS* poReference) const
 {
     const double dY = dTop + 0.5 * LEGEND_HEIGHT;
     constexpr double ENTRY_WIDTH = 54.0;
@@ -332,10 +343,10 @@ std::string BullsEyeDrawCtrlC::Legend(double dTop, bool bMeasured, bool bTarget,
         out << TargetShape(dX, dY) << GUI::SvgTextElement("legend-text", dX + 8.0, dY + 3.0, "start", 8, "target");
         dX += ENTRY_WIDTH;
     }
-    if (bReference)
-        out << "<path d=\"M" << dX << ',' << dY - 4.0 << " L" << dX - 4.0 << ',' << dY + 3.0 << " L" << dX + 4.0 << ','
-            << dY + 3.0 << " Z\" fill=\"#8000c0\"/>"
-            << GUI::SvgTextElement("legend-text", dX + 7.0, dY + 3.0, "start", 8, "ref.");
+    // The ring's mark as it is drawn there, and the word for its kind.
+    if (poReference != nullptr)
+        out << (poReference->bDown ? Triangle(dX, dY + 4.0, dY - 3.0) : Triangle(dX, dY - 4.0, dY + 3.0))
+            << GUI::SvgTextElement("legend-text", dX + 7.0, dY + 3.0, "start", 8, poReference->strWord);
     out << "</g>\n";
     return out.str();
 }

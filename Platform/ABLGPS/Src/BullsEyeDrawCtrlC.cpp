@@ -48,13 +48,15 @@ double BullsEyeDrawCtrlC::GetUpDirection() const
     return m_bValue ? MAT::ConvertAzimuthDirection(m_dValue) : std::acos(0.0);
 }
 
-std::string BullsEyeDrawCtrlC::ReferenceMark() const
+bool BullsEyeDrawCtrlC::GetReferenceMark(ReferenceMarkS& oMark) const
 {
     if (GetOrientationMode() != OM_Sun)
     {
-        return ABL::BullsEyeDrawCtrlC::ReferenceMark();
+        return ABL::BullsEyeDrawCtrlC::GetReferenceMark(oMark);
     }
-    return m_bValue ? OrientationArrow("sun", false) : OrientationArrow("N", false);
+    // Without the sun's direction north is up.
+    oMark = m_bValue ? ReferenceMarkS{"sun", "sun", false} : ReferenceMarkS{"N", "north", false};
+    return true;
 }
 
 std::string BullsEyeDrawCtrlC::DescribeMore() const

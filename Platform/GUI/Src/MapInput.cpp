@@ -33,7 +33,7 @@ std::vector<DrawCtrlC*> GetShownDrawings()
     for (size_t n = 0; poPage != nullptr && n < poPage->GetCtrlCount(); ++n)
     {
         auto* poDrawing = dynamic_cast<DrawCtrlC*>(poPage->GetCtrlAt(n));
-        if (poDrawing != nullptr && !poDrawing->ToSvg().empty())
+        if (poDrawing != nullptr && poDrawing->IsVisible() && !poDrawing->ToSvg().empty())
             vecDrawings.push_back(poDrawing);
     }
     return vecDrawings;

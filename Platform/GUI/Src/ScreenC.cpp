@@ -500,6 +500,18 @@ bool IsBoxKeyEnabled(const MessageDialogC& oBox, unsigned short unIndex)
     return !oBox.GetFunctionKey(unIndex, oDef) || oDef.bEnabled;
 }
 
+void BoxToText(const MessageDialogC& oBox, std::ostream& out)
+{
+    out << "| message box " << oBox.GetMessageKind() << "/" << oBox.GetMessageNumber() << ": "
+        << Framed(oBox.GetText().ToUtf8()) << "  keys:";
+    for (const auto& oKey : oBox.GetKeys())
+    {
+        out << " " << KeyC::FunctionKeyName(oKey.unIndex) << ":" << oKey.strCaption.ToUtf8()
+            << (IsBoxKeyEnabled(oBox, oKey.unIndex) ? "" : "(off)");
+    }
+    out << "\n";
+}
+
 void BoxToJson(const MessageDialogC& oBox, std::ostream& out)
 {
     out << "{\"kind\":" << oBox.GetMessageKind() << ",\"number\":" << oBox.GetMessageNumber();
@@ -681,6 +693,11 @@ std::string ScreenC::ToText()
     if (oView.lApplicationId == 0)
     {
         out << "+-- no application runs   assertions: " << UTL::GetAssertionCount() << "\n";
+        // A box the start opens before the application runs is read as any other.
+        if (oView.poBox != nullptr)
+        {
+            BoxToText(*oView.poBox, out);
+        }
         return out.str();
     }
     out << "+-- application " << oView.lApplicationId << "   controllers:";
@@ -783,14 +800,7 @@ std::string ScreenC::ToText()
     }
     if (oView.poBox != nullptr)
     {
-        out << "| message box " << oView.poBox->GetMessageKind() << "/" << oView.poBox->GetMessageNumber() << ": "
-            << Framed(oView.poBox->GetText().ToUtf8()) << "  keys:";
-        for (const auto& oKey : oView.poBox->GetKeys())
-        {
-            out << " " << KeyC::FunctionKeyName(oKey.unIndex) << ":" << oKey.strCaption.ToUtf8()
-                << (IsBoxKeyEnabled(*oView.poBox, oKey.unIndex) ? "" : "(off)");
-        }
-        out << "\n";
+        BoxToText(*oView.poBox, out);
     }
     if (!AppC::GetSoundName().empty())
     {

@@ -9,6 +9,7 @@
 
 #include <GeographicLib/TransverseMercatorExact.hpp>
 
+#include <cctype>
 #include <numbers>
 
 namespace
@@ -47,11 +48,16 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     EXPECT_NEAR(-0.03, oBullsEye.get<double>("across"), 5e-4);
     const std::string strPicture = After(vScreens, "DUMP").get<std::string>("picture", "");
     ASSERT_FALSE(strPicture.empty());
-    // The picture says the same: the move 0.030 m to the left, the dot right of the point.
+    // The picture says the same in the page's words: the move 0.030 m to the left, the dot
+    // right of the point.
     const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oRoot / strPicture);
-    EXPECT_NE(std::string::npos, oPicture.strValues.find("offset 0.030 m Left\n")) << oPicture.strValues;
-    HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "along", "", ""),
-                                        HostBullsEye::Move(oPicture.strValues, "offset", "Left", "Right"));
+    std::string strAcross = HostJson::LineOf(oStake, 11).get<std::string>("label", "") + " " + Value(oStake, 11) + " m\n";
+    strAcross[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(strAcross[0])));
+    EXPECT_NE(std::string::npos, oPicture.strValues.find(strAcross)) << oPicture.strValues;
+    EXPECT_EQ(std::string::npos, oPicture.strValues.find("offset")) << oPicture.strValues;
+    EXPECT_EQ(std::string::npos, oPicture.strValues.find("along")) << oPicture.strValues;
+    HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "in/out", "in", "out"),
+                                        HostBullsEye::Move(oPicture.strValues, "left/right", "left", "right"));
     // The map's differences: 0.03 mm along the line is no difference a surveyor signs.
     EXPECT_EQ("ΔDist 0.000  ΔOffs -0.030  F 0.000", Value(After(vScreens, "RIGHT", 5), 0));
     // Idle: occupy, the scale, stepping along the line, the settings, the receiver's status

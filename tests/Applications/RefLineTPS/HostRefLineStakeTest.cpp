@@ -156,9 +156,9 @@ TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
     EXPECT_NEAR(-0.030, vecDifferences[6], 1e-4) << "across it: the prism is right of the point";
     // The picture says so: the move 0.030 m to the left, the dot right of the point.
     const HostBullsEye::PictureS oPicture = HostBullsEye::Read(s_oRoot / oStake.get<std::string>("picture", ""));
-    EXPECT_NE(std::string::npos, oPicture.strValues.find("offset 0.030 m Left\n")) << oPicture.strValues;
-    HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "along", "", ""),
-                                        HostBullsEye::Move(oPicture.strValues, "offset", "Left", "Right"));
+    EXPECT_NE(std::string::npos, oPicture.strValues.find("left 0.030 m\n")) << oPicture.strValues;
+    HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "in/out", "in", "out"),
+                                        HostBullsEye::Move(oPicture.strValues, "left/right", "left", "right"));
     const ptree& oMap = After(s_vecScreens, "DUMP", 2);
     EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
     EXPECT_NE(std::string::npos, Value(oMap, 0).find("0.000  ΔOffs -0.030  F 0.000")) << Value(oMap, 0);

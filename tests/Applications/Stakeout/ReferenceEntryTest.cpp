@@ -430,7 +430,7 @@ TEST_F(ReferenceEntryTest, F5ShowsThePointsOfTheReferencesJobAndBringsTheMeasure
         else
             poData->Close(GUI::EC_KEY_ESC);
         GUI::AppManagerC::Instance().DispatchEvents();
-        Page()->OnDataManagementClosed();
+        Page()->OnDataManagementClosed(ODM::DbObjectC());
         poFramework->SetJobErrorState(ABL::AppSystemInfoC::JM_MeasJob, 0);
         EXPECT_EQ(StringC(L"Meas"), MeasJobName());
         EXPECT_FALSE(Page()->IsJobSwitched());

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -32,11 +33,12 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
-    std::vector<ptree> Walk(const char* pszKeys)
+    std::vector<ptree> Walk(const char* pszKeys) { return WalkFile(Demo(pszKeys)); }
+    std::vector<ptree> WalkFile(const std::string& strKeys)
     {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() +
                                        " --load RefProbe --start 99030 --meas-job RefMeas --screen json --keys " +
-                                       Demo(pszKeys) + " >" + (m_oDir / "out").string() + " 2>/dev/null";
+                                       strKeys + " >" + (m_oDir / "out").string() + " 2>/dev/null";
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
     }
@@ -162,5 +164,27 @@ TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemI
     ASSERT_GE(vecAgain.size(), 8u);
     EXPECT_EQ("Azimuth and grade", Value(vecAgain[2], 2));
     EXPECT_EQ("Three points", Value(vecAgain[7], 2));
+}
+
+// F5 on the end point of a new line: the point chosen in the data management is the end
+// point, its line has the focus again and the length follows; leaving it with ESC changes
+// nothing.
+TEST_F(ReferenceHostTest, ThePointChosenUnderF5GoesToTheLineF5WasPressedOn)
+{
+    std::ofstream(m_oDir / "f5.keys") << "ENTER\nF2\nDOWN\nDOWN\nDOWN\nF5\nSELECT 3\nF1\nF5\nSELECT 4\nESC\nESC\nESC\nESC\n";
+    const std::vector<ptree> vecScreens = WalkFile((m_oDir / "f5.keys").string());
+    ASSERT_FALSE(vecScreens.empty());
+    const auto Line = [](const ptree& oScreen, long lId) {
+        const ptree& oLine = HostJson::LineOf(oScreen, lId);
+        return oLine.get<std::string>("value") + (oLine.get<bool>("focus") ? " focused" : "");
+    };
+    const ptree& oChosen = HostJson::After(vecScreens, "F1");
+    EXPECT_EQ("New reference line", oChosen.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("1", Line(oChosen, 3));
+    EXPECT_EQ("3 focused", Line(oChosen, 4));
+    EXPECT_EQ("60.000", Line(oChosen, 11));
+    const ptree& oLeft = HostJson::After(vecScreens, "ESC");
+    EXPECT_EQ("3 focused", Line(oLeft, 4)) << "ESC takes no point";
+    EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "ABL/IdGeneratorC.h"
 #include "ABL/ReportDbError.h"
 #include "CVT/ConverterC.h"
+#include "GBL/BullsEyeDrawCtrlC.h"
 #include "GUI/AppManagerC.h"
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
@@ -452,5 +453,62 @@ TEST_F(GpsStakeoutControllerTest, ThePagesDesignHeightIsTheOneStakedTo)
     EXPECT_TRUE(poHeight->GetDistanceInputCtrl()->IsEmpty()) << "no terrain model under the point";
     EXPECT_FALSE(m_poController->GetStakeModel()->GetDeltaHeight().IsValid());
     UTL::ClearAssertionReports();
+}
+} // namespace
+
+namespace
+{
+// On a wide display the lines stand left of the bull's-eye, their values under their
+// captions; on a high one they take the full width, one row each, above the bull's-eye.
+TEST_F(GpsStakeoutControllerTest, TheStakePageSetsItsLinesByTheShapeOfTheDisplay)
+{
+    using Page = STO::GPS::GpsStakePageDialogC;
+    using Line = GUI::ComboLineCtrlC;
+    const struct
+    {
+        bool bWide;
+        Line::ViewFormatE eFormat;
+        short nHeightY;
+        short nAntennaY;
+        short nBullsEyeX;
+        short nBullsEyeY;
+    } aCases[] = {{true, Line::VF_Portrait, 82, 210, 480, 0}, {false, Line::VF_Landscape, 39, 76, 160, 113}};
+    for (const auto& oCase : aCases)
+    {
+        GUI::AppManagerC::Instance().SetLandscapeDisplay(oCase.bWide);
+        Page oPage(m_poController, m_poController->GetStakeModel(), &m_oDesign);
+        const std::pair<long, short> aLines[] = {{Page::LINE_PointId, 2},
+                                                 {Page::LINE_ManualPoint, 2},
+                                                 {Page::LINE_DesignHeight, oCase.nHeightY},
+                                                 {Page::LINE_AntennaHeight, oCase.nAntennaY}};
+        for (const auto& [lId, nY] : aLines)
+        {
+            const auto* poLine = dynamic_cast<const Line*>(oPage.GetCtrl(lId));
+            ASSERT_NE(nullptr, poLine) << lId;
+            EXPECT_EQ(oCase.eFormat, poLine->GetViewFormat()) << lId;
+            EXPECT_EQ(460, poLine->GetWidth()) << lId;
+            EXPECT_EQ(10, poLine->GetPosX()) << lId;
+            EXPECT_EQ(nY, poLine->GetPosY()) << lId;
+        }
+        ASSERT_NE(nullptr, oPage.GetBullsEyeCtrl());
+        EXPECT_EQ(oCase.nBullsEyeX, oPage.GetBullsEyeCtrl()->GetPosX()) << oCase.bWide;
+        EXPECT_EQ(oCase.nBullsEyeY, oPage.GetBullsEyeCtrl()->GetPosY()) << oCase.bWide;
+    }
+    GUI::AppManagerC::Instance().SetLandscapeDisplay(true);
+    EXPECT_EQ(0u, UTL::GetAssertionReports().size());
+}
+
+// The settings' bull's-eye switch shows or hides the page's bull's-eye.
+TEST_F(GpsStakeoutControllerTest, TheBullsEyeFollowsItsSwitchInTheSettings)
+{
+    auto* poPage = dynamic_cast<STO::GPS::GpsStakePageDialogC*>(m_poController->GetStakePage());
+    ASSERT_NE(nullptr, poPage);
+    ASSERT_NE(nullptr, poPage->GetBullsEyeCtrl());
+    for (const long lOption : {STO::NO, STO::YES})
+    {
+        m_poConfig->SetBullsEyeOption(lOption);
+        poPage->UpdateCtrls();
+        EXPECT_EQ(lOption == STO::YES, poPage->GetBullsEyeCtrl()->GetOption()) << lOption;
+    }
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace
@@ -270,5 +271,76 @@ TEST_F(StakeoutGnssHostTest, ASwitchToASensorWithoutItsPlugInEndsTheApplication)
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
     EXPECT_NE(std::string::npos, Errors().find("no controller for the GNSS receiver")) << Errors();
+}
+
+// The survey of F5 from the receiver's stake-out: the measuring system stays the receiver's
+// while it runs, and the point it stored is one the stake page can stake at once.
+TEST_F(StakeoutGnssHostTest, TheSurveyOfF5KeepsTheReceiverAndItsPointIsStakedAtOnce)
+{
+    std::ofstream(m_oDir / "survey.keys") << "F1\nF5\nSENSOR TPS\nTEXT NEW1\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\n"
+                                             "F1\nWAIT 3000\nF1\nF1\nESC\nTEXT NEW1\nESC\nESC\n";
+    const std::vector<ptree> vScreens =
+        WalkFile(10005, (m_oDir / "survey.keys").string(), "--load PeglineTPS --load PeglineGPS --sensor gnss",
+                 "--data-job GnssStakeMeas --meas-job GnssStakeMeas");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oLocked = After(vScreens, "SENSOR TPS");
+    EXPECT_FALSE(oLocked.get<bool>("taken"));
+    EXPECT_EQ("Survey", oLocked.get<std::string>("screen.dialog.title"));
+    EXPECT_NE(std::string::npos, oLocked.get<std::string>("screen.info").find("locked"))
+        << oLocked.get<std::string>("screen.info");
+    EXPECT_EQ("Point NEW1 stored.", After(vScreens, "F1", 4).get<std::string>("screen.info"));
+    const ptree& oStake = After(vScreens, "TEXT NEW1", 2);
+    EXPECT_TRUE(oStake.get<bool>("taken")) << oStake.get<std::string>("screen.info");
+    EXPECT_EQ("NEW1", Value(oStake, 1));
+    EXPECT_EQ("126.100", Value(oStake, 13)) << "its height";
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+}
+
+// A quick code of a measuring kind keyed in on the receiver's stake-out occupies the point,
+// as F1 does.
+TEST_F(StakeoutGnssHostTest, AMeasuringQuickCodeOccupiesThePoint)
+{
+    std::ofstream(m_oDir / "code.keys") << "F1\nTEXT 23\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nQUICKCODE Q1 2\n"
+                                           "WAIT 3000\nF1\nF1\nESC\nESC\n";
+    const std::vector<ptree> vScreens = WalkFile(10005, (m_oDir / "code.keys").string(), "--load PeglineGPS --sensor gnss");
+    ASSERT_FALSE(vScreens.empty());
+    const auto Caption = [](const ptree& oScreen) {
+        for (const auto& oEntry : oScreen.get_child("screen.keys"))
+            if (oEntry.second.get<std::string>("key") == "F1")
+                return oEntry.second.get<std::string>("caption");
+        return std::string("-");
+    };
+    EXPECT_EQ("OCCUPY", Caption(After(vScreens, "WAIT 1000")));
+    EXPECT_EQ("STOP", Caption(After(vScreens, "QUICKCODE Q1 2"))) << "the occupation runs";
+    EXPECT_EQ("Point 23 stored.", After(vScreens, "F1", 3).get<std::string>("screen.info"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+}
+
+// On the host's wide display the receiver's point, height and antenna-height lines stand
+// left of the bull's-eye, one above the other; the settings' "Bull's eye" switched off
+// takes the bull's-eye off the page at once, and no picture of it is written.
+TEST_F(StakeoutGnssHostTest, TheStakePagesLinesStandBesideTheBullsEyeWhichItsSwitchHides)
+{
+    std::ofstream(m_oDir / "page.keys") << "F1\nTEXT 31\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nSHIFT F2\nRIGHT\nRIGHT\n"
+                                           "RIGHT\nDOWN\nDOWN\nTEXT 0\nF1\nDUMP\nESC\nESC\n";
+    const std::vector<ptree> vScreens = WalkFile(10005, (m_oDir / "page.keys").string(), "--load PeglineGPS --sensor gnss");
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oShown = After(vScreens, "WAIT 1000");
+    for (const auto& [lId, nX, nY] : {std::tuple{1L, 10, 2}, std::tuple{13L, 10, 82}, std::tuple{14L, 10, 210},
+                                      std::tuple{20L, 480, 0}})
+    {
+        EXPECT_EQ(nX, HostJson::LineOf(oShown, lId).get<int>("x", -1)) << lId;
+        EXPECT_EQ(nY, HostJson::LineOf(oShown, lId).get<int>("y", -1)) << lId;
+    }
+    EXPECT_EQ("Height", HostJson::LineOf(oShown, 13).get<std::string>("label"));
+    EXPECT_EQ("126.000", Value(oShown, 13)) << "the design height of point 31";
+    EXPECT_EQ("Bull's eye", HostJson::LineOf(After(vScreens, "TEXT 0"), 7).get<std::string>("label"));
+    const ptree& oOff = After(vScreens, "F1", 2);
+    EXPECT_EQ("Stake out: in/out and left/right", oOff.get<std::string>("screen.dialog.title"));
+    for (const auto& oLine : oOff.get_child("screen.lines"))
+        EXPECT_NE("bullseye", oLine.second.get<std::string>("kind")) << "no bull's-eye";
+    EXPECT_EQ("0.300", Value(oOff, 10)) << "the values stay";
+    EXPECT_EQ("", After(vScreens, "DUMP").get<std::string>("picture", ""));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
 }
 } // namespace

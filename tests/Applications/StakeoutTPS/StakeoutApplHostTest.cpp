@@ -274,6 +274,17 @@ TEST_F(StakeoutApplHostTest, ThePreselectedPointIsStakedWithoutJobSelection)
     // A point the data job does not hold, or no data job, stops the start and says why.
     EXPECT_EQ(2, Run(10005, Demo("stakeout-preselected.keys"), "--preselect 99"));
     EXPECT_NE(std::string::npos, Errors().find("the data job \"DemoPoints\" holds no point \"99\"")) << Errors();
+    // The stake-outs to a DTM take no preselected point: their job selection says so.
+    for (const long lId : {10006L, 10007L})
+    {
+        const std::vector<ptree> vRefused = Walk(lId, Keys("ESC\n"), "--preselect 31");
+        ASSERT_FALSE(vRefused.empty()) << lId;
+        EXPECT_NE(std::string::npos, vRefused.front().get<std::string>("screen.dialog.title", "").find(": Jobs")) << lId;
+        EXPECT_EQ("Only the stake-out of points starts on a preselected point: choose the jobs.",
+                  vRefused.front().get<std::string>("screen.info", ""))
+            << lId;
+        EXPECT_EQ(2, vRefused.back().get<long>("exit", -1)) << lId;
+    }
 }
 
 TEST_F(StakeoutApplHostTest, TheReceiverAsMeasuringSystemWithoutItsPlugInEndsTheApplication)
@@ -296,5 +307,57 @@ TEST_F(StakeoutApplHostTest, TheMeasuringSystemStaysWhileTheDifferenceCheckIsOpe
     EXPECT_TRUE(After(vScreens, "SENSOR TPS").get<bool>("taken")) << "free again after the check";
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+}
+
+// Staking to the terrain alone with the design height typed (switched on in the stake-out):
+// the terrain's height under the prism first, then the height typed holds for the next
+// measurement and is the stored result's design height; after the store the terrain again.
+TEST_F(StakeoutApplHostTest, StakedToTheTerrainAloneATypedDesignHeightHoldsAndIsStored)
+{
+    ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
+                              " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
+                                 .c_str()));
+    const std::vector<ptree> vScreens =
+        Walk(10006, Keys("F1\nSHIFT F2\nRIGHT\nRIGHT\nTEXT 1\nF1\nSTATION ST1 2990 5990 120 1.5 0\n"
+                         "PRISM 2050 5050 101.2 2\nF2\nWAIT 1200\nDOWN\nTEXT 101.5\nF2\nWAIT 1200\nF3\nESC\nESC\n"));
+    ASSERT_FALSE(vScreens.empty());
+    const auto Line = [](const ptree& oScreen, long lId) {
+        return HostJson::LineOf(oScreen, lId).get<std::string>("label") + " " +
+               HostJson::LineOf(oScreen, lId).get<std::string>("value");
+    };
+    const ptree& oTerrain = After(vScreens, "WAIT 1200");
+    EXPECT_EQ("Typed design height 100.464", Line(oTerrain, 13)) << "the terrain under the prism";
+    EXPECT_EQ("Cut 0.736", Line(oTerrain, 12));
+    const ptree& oTyped = After(vScreens, "WAIT 1200", 2);
+    EXPECT_EQ("Typed design height 101.500", Line(oTyped, 13));
+    EXPECT_EQ("Fill 0.300", Line(oTyped, 12));
+    const ptree& oStored = After(vScreens, "F3");
+    EXPECT_EQ("Point 1 stored.", oStored.get<std::string>("screen.info"));
+    EXPECT_EQ("Typed design height 100.464", Line(oStored, 13)) << "the next point is the terrain again";
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_EQ("101.500 0.300 Fill\n",
+              Query("TpsMeas", "SELECT printf('%.3f', h.value), printf('%.3f', d.value), c.value FROM records r "
+                               "JOIN fields h ON h.record_id = r.id AND h.key = '_DesignPtOrthoHt' "
+                               "JOIN fields d ON d.record_id = r.id AND d.key = '_StakeDiffHeight' "
+                               "JOIN fields c ON c.record_id = r.id AND c.key = '_CutFill' "
+                               "WHERE r.table_name = 'StakeOutPointResult'"));
+}
+
+// A CAD point under an id the data job holds already is staked under the next free one,
+// and the information line says so; under a free id it says nothing.
+TEST_F(StakeoutApplHostTest, ACadPointUnderATakenIdSaysUnderWhichItIsStaked)
+{
+    const std::vector<ptree> vScreens =
+        Walk(10005, Keys("F1\nCAD POINT 31 2045 5055 101\nCAD POINT K9 2045 5065 101\nRIGHT\nTAP 2045 5055\nMENU 6\n"
+                         "LEFT\nRIGHT\nTAP 2045 5065\nMENU 6\nLEFT\nESC\nESC\n"));
+    ASSERT_FALSE(vScreens.empty());
+    EXPECT_EQ("31 is taken: staked as 32.", After(vScreens, "MENU 6").get<std::string>("screen.info"));
+    EXPECT_EQ("32", HostJson::LineOf(After(vScreens, "LEFT"), 1).get<std::string>("value"));
+    EXPECT_EQ("", After(vScreens, "MENU 6", 2).get<std::string>("screen.info"));
+    EXPECT_EQ("K9", HostJson::LineOf(After(vScreens, "LEFT", 2), 1).get<std::string>("value"));
+    EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
+    EXPECT_EQ("32 2045.0 5055.0\nK9 2045.0 5065.0\n",
+              Query("DemoPoints", "SELECT name, printf('%.1f', east), printf('%.1f', north) FROM points "
+                                  "WHERE name IN ('32', 'K9') ORDER BY name"));
 }
 } // namespace

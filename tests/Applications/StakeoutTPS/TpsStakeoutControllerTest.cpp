@@ -20,6 +20,8 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/ClockC.h"
 #include "GUI/InfoMessage.h"
+#include "GUI/KeyC.h"
+#include "GUI/MessageDialogC.h"
 #include "TBL/BullsEyeDrawCtrlC.h"
 #include "TBL/DistAvgDlgC.h"
 #include "TBL/PositTelescopeControllerC.h"
@@ -228,7 +230,7 @@ TEST_F(TpsStakeoutControllerTest, APointEnteredByHandKeepsItsDesignPositionWithT
     size_t nRecords = 0;
     for (const ODM::DbObjectC& oPoint : vPoints)
     {
-        for (const ODM::DbGenericResultC& oRecord : m_oMeas.ReadRecords(oPoint, TpsStakeoutControllerC::COORD_TABLE))
+        for (const ODM::DbGenericResultC& oRecord : m_oMeas.ReadRecords(oPoint, TpsStakeoutControllerC::DESIGN_COORD_TABLE))
         {
             ++nRecords;
             EXPECT_FALSE(oPoint == m_oMeas.FindPoint(StringC(L"M5"))) << "the measured point is the newest";
@@ -250,8 +252,14 @@ TEST_F(TpsStakeoutControllerTest, ARefusedDesignPointOfAPointEnteredByHandSaysSo
     m_poController->SetManualStake(true);
     m_poController->GetStakeModel()->SetPointId(StringC(L"M6"));
     ODM::DbFaultC::FailAt("StorePoint");
+    std::vector<long> vlBoxes;
+    GUI::AppManagerC::Instance().SetModalAnswer([&vlBoxes](const GUI::MessageDialogC& oBox) {
+        vlBoxes.push_back(oBox.GetMessageNumber());
+        return std::optional<GUI::KeyC>();
+    });
     EXPECT_FALSE(m_poController->StoreManualDesignPoint());
-    EXPECT_EQ(StringC(10005, TpsStakeoutControllerC::TOK_ManualNotStored).Std(), GUI::GetInfoMessage().Std());
+    GUI::AppManagerC::Instance().SetModalAnswer(nullptr);
+    EXPECT_EQ(std::vector<long>{10005020}, vlBoxes) << "the numbered error report";
     EXPECT_EQ(0u, Stored(L"M6"));
     UTL::ClearAssertionReports();
 }
@@ -775,7 +783,7 @@ TEST_F(TpsStakeoutControllerTest, TheStakePageShowsTheDesignHeightAsTheSettingsS
     {
         m_poController->GetStakeModel()->OnSensorRecord(TPI::MeasDataC(), oCase.oMeasured);
         poPage->UpdateCtrls();
-        EXPECT_EQ("Design height", poHeight->GetLabel().ToUtf8());
+        EXPECT_EQ("Height", poHeight->GetLabel().ToUtf8());
         EXPECT_EQ(GUI::BaseCtrlC::CS_FocusUnable, poHeight->GetCtrlState());
         ASSERT_EQ(!oCase.oShown.has_value(), poInput->IsEmpty());
         if (oCase.oShown)

@@ -10,9 +10,11 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -243,7 +245,107 @@ TEST_F(TpsStakeoutHostTest, AnUnknownIdIsRefusedWithItsReasonAndEscStopsAMeasure
     EXPECT_EQ(2, After(vScreens, "WAIT 300", 1).get<int>("screen.instrument.state")) << "measuring";
     const ptree& oStopped = After(vScreens, "ESC", 1);
     EXPECT_EQ(1, oStopped.get<int>("screen.instrument.state")) << "the measurement stopped";
+    EXPECT_EQ("The distance was stopped: no point measured.", oStopped.get<std::string>("screen.info", ""));
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(oStopped)) << "still staking";
     EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = '31'"));
     EXPECT_EQ(0, vScreens.back().get<long>("screen.assertions", 0));
 }
+
+namespace
+{
+// A point entered by bearing and distance whose design point the job refuses: the
+// numbered error report says so, and neither it nor its measurement is stored.
+TEST_F(TpsStakeoutHostTest, ARefusedPointEnteredByHandGivesItsNumberedErrorReport)
+{
+    const fs::path oKeys = m_oDir / "refused.keys";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nSHIFT F5\nTEXT P100\nDOWN\nTEXT 50\nDOWN\nTEXT 10\nDOWN\n"
+                            "TEXT 121\nF1\nPRISM 2997.0711 5997.0711 121 2\nF2\nWAIT 1200\nFAIL STORE\nF3\nESC\nESC\n";
+    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oBox = After(vScreens, "(message box)");
+    EXPECT_EQ(10005020, oBox.get<long>("screen.box.number", 0));
+    EXPECT_NE(std::string::npos, oBox.get<std::string>("screen.box.text", "").find("Job database error"))
+        << oBox.get<std::string>("screen.box.text", "");
+    EXPECT_EQ(0, Count("TpsMeas", "SELECT COUNT(*) FROM points WHERE name = 'P100'"));
+}
+} // namespace
+
+namespace
+{
+// The point entered by bearing and distance is kept beside its measurement under the same
+// id: the measurement's stored result names that kept point as its design point.
+TEST_F(TpsStakeoutHostTest, TheResultOfAPointEnteredByHandNamesTheKeptPointAsItsDesignPoint)
+{
+    ASSERT_FALSE(Walk().empty());
+    EXPECT_EQ(1, Count("TpsMeas", "SELECT COUNT(*) FROM records r JOIN points m ON r.owner_kind = 1 AND r.owner_id = m.id "
+                                  "JOIN fields f ON f.record_id = r.id AND f.key = '_DesignPoint' "
+                                  "JOIN points d ON d.id = CAST(f.value AS INTEGER) "
+                                  "JOIN records c ON c.owner_kind = 1 AND c.owner_id = d.id AND c.table_name = 'PointCoordinates' "
+                                  "WHERE r.table_name = 'StakeOutPointResult' AND m.name = 'P100' AND d.name = 'P100' "
+                                  "AND d.id != m.id"));
+}
+} // namespace
+
+namespace
+{
+// The total station's height line shows the height measured, and says no more than that;
+// before a measurement it is empty.
+TEST_F(TpsStakeoutHostTest, TheHeightLineNamesTheMeasuredHeightAsAHeight)
+{
+    const std::vector<ptree> vScreens = Walk();
+    ASSERT_FALSE(vScreens.empty());
+    const ptree& oBefore = After(vScreens, "TEXT 31");
+    EXPECT_EQ("Height", Label(oBefore, 13));
+    EXPECT_EQ("", HostJson::LineOf(oBefore, 13).get<std::string>("value"));
+    const ptree& oMeasured = After(vScreens, "WAIT 1200", 1);
+    EXPECT_EQ("Height", Label(oMeasured, 13));
+    EXPECT_EQ("124.000", HostJson::LineOf(oMeasured, 13).get<std::string>("value")) << "the prism's foot";
+}
+} // namespace
+
+namespace
+{
+// Turned from the station, the bull's-eye marks the station below its ring with a downward
+// triangle; the legend draws that triangle and names it with the one word "station".
+TEST_F(TpsStakeoutHostTest, TheBullsEyesLegendNamesTheStationMarkAsTheRingDrawsIt)
+{
+    const std::vector<ptree> vScreens = Walk();
+    const std::string strPicture = After(vScreens, "DUMP", 1).get<std::string>("picture", "");
+    ASSERT_EQ(0u, strPicture.rfind("bullseye-99021-1-", 0)) << strPicture;
+    std::ifstream oFile(m_oDir / "data" / strPicture);
+    const std::string strSvg((std::istreambuf_iterator<char>(oFile)), std::istreambuf_iterator<char>());
+    const std::string strLegend = strSvg.substr(strSvg.find("<g class=\"legend\">"));
+    EXPECT_NE(std::string::npos, strLegend.find(">station</text>")) << strLegend;
+    EXPECT_EQ(std::string::npos, strLegend.find(">ref.</text>")) << strLegend;
+    const auto TipBelowBase = [](const std::string& strFrom) {
+        double dTipX = 0.0, dTipY = 0.0, dBaseX = 0.0, dBaseY = 0.0;
+        EXPECT_EQ(4, std::sscanf(strFrom.c_str(), "<path d=\"M%lf,%lf L%lf,%lf", &dTipX, &dTipY, &dBaseX, &dBaseY));
+        return dTipY > dBaseY;
+    };
+    const std::string strMark = "<path d=\"M";
+    const size_t nRing = strSvg.find(strMark, strSvg.find("<g class=\"orientation\">"));
+    const size_t nEntry = strLegend.rfind(strMark, strLegend.find("fill=\"#8000c0\""));
+    ASSERT_NE(std::string::npos, nRing);
+    ASSERT_NE(std::string::npos, nEntry);
+    EXPECT_TRUE(TipBelowBase(strSvg.substr(nRing))) << "the ring's station mark points down";
+    EXPECT_TRUE(TipBelowBase(strLegend.substr(nEntry))) << "and so does the legend's";
+}
+} // namespace
+
+namespace
+{
+// The prism on the design point: the page's line says "Fill 0.000", and the bull's-eye
+// beside it says so in the same word.
+TEST_F(TpsStakeoutHostTest, OnTheDesignHeightThePageAndTheBullsEyeBothSayFill)
+{
+    const fs::path oKeys = m_oDir / "zero.keys";
+    std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nTEXT 31\nPRISM 3000 6000 126 2\nF2\nWAIT 1200\nDUMP\nESC\n";
+    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    const ptree& oOn = After(vScreens, "DUMP");
+    EXPECT_EQ("Fill", Label(oOn, 12));
+    EXPECT_EQ("0.000", HostJson::LineOf(oOn, 12).get<std::string>("value"));
+    const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oDir / "data" / oOn.get<std::string>("picture", ""));
+    EXPECT_NE(std::string::npos, oPicture.strValues.find("fill 0.000 m\n")) << oPicture.strValues;
+    EXPECT_EQ(std::string::npos, oPicture.strValues.find("cut")) << oPicture.strValues;
+}
+} // namespace

@@ -100,7 +100,7 @@ TEST(BullsEyeSvgTest, TheValuesAreInTheSurveyorsUnitInsideTheFrame)
     const CaseS aCases[] = {
         {GUI::DU_Metre, 100.0334, 0.24004, {"in/out 0.000 m", "right 0.240 m", "cut 0.033 m"}, "ring 0.500 m"},
         {GUI::DU_Metre, 99.9, -0.24004, {"in/out 0.000 m", "left 0.240 m", "fill 0.100 m"}, "ring 0.500 m"},
-        {GUI::DU_Metre, 100.0, -0.0004, {"in/out 0.000 m", "left/right 0.000 m", "cut 0.000 m"}, "ring 0.500 m"},
+        {GUI::DU_Metre, 100.0, -0.0004, {"in/out 0.000 m", "left/right 0.000 m", "fill 0.000 m"}, "ring 0.500 m"},
         {GUI::DU_InternationalFoot, 100.0334, 0.24004, {"in/out 0.000 ft", "right 0.788 ft", "cut 0.110 ft"}, "ring 1.640 ft"},
     };
     for (const CaseS& oCase : aCases)
@@ -139,12 +139,13 @@ TEST(BullsEyeSvgTest, TheOrientationReferenceIsMarkedWhereItLies)
         bool bStation;
         const char* pszName;
         bool bUp;
+        const char* pszWord;
     };
     const CaseS aCases[] = {
-        {BullsEyeDrawCtrlC::OM_North, false, "N", true},
-        {BullsEyeDrawCtrlC::OM_ToStation, true, "S7", true},
-        {BullsEyeDrawCtrlC::OM_FromStation, true, "S7", false},
-        {BullsEyeDrawCtrlC::OM_ReferencePoint, false, "", true},
+        {BullsEyeDrawCtrlC::OM_North, false, "N", true, "north"},
+        {BullsEyeDrawCtrlC::OM_ToStation, true, "S7", true, "station"},
+        {BullsEyeDrawCtrlC::OM_FromStation, true, "S7", false, "station"},
+        {BullsEyeDrawCtrlC::OM_ReferencePoint, false, "", true, ""},
     };
     for (const CaseS& oCase : aCases)
     {
@@ -166,7 +167,7 @@ TEST(BullsEyeSvgTest, TheOrientationReferenceIsMarkedWhereItLies)
         const std::string strTip = oCase.bUp ? "<path d=\"M80,3 " : "<path d=\"M80,157 ";
         EXPECT_NE(strSvg.find(strTip), std::string::npos) << strSvg;
         EXPECT_NE(strSvg.find("class=\"target\""), std::string::npos);
-        EXPECT_NE(strSvg.find(">ref.</text>"), std::string::npos) << "the key of the symbols";
+        EXPECT_NE(strSvg.find(std::string(">") + oCase.pszWord + "</text>"), std::string::npos) << "the key of the symbols";
         EXPECT_EQ(strSvg.find(">measured</text>"), std::string::npos) << "nothing measured yet";
     }
 }
@@ -184,9 +185,9 @@ TEST(BullsEyeSvgTest, TheLegendNamesOnlyWhatIsDrawn)
         std::vector<std::string> vecLeftOut;
     };
     const CaseS aCases[] = {
-        {false, BullsEyeDrawCtrlC::OM_North, {"target", "ref."}, {"measured"}},
-        {true, BullsEyeDrawCtrlC::OM_North, {"measured", "target", "ref."}, {}},
-        {true, BullsEyeDrawCtrlC::OM_ReferencePoint, {"measured", "target"}, {"ref."}},
+        {false, BullsEyeDrawCtrlC::OM_North, {"target", "north"}, {"measured"}},
+        {true, BullsEyeDrawCtrlC::OM_North, {"measured", "target", "north"}, {}},
+        {true, BullsEyeDrawCtrlC::OM_ReferencePoint, {"measured", "target"}, {"reference"}},
     };
     for (const CaseS& oCase : aCases)
     {
@@ -204,3 +205,52 @@ TEST(BullsEyeSvgTest, TheLegendNamesOnlyWhatIsDrawn)
             EXPECT_EQ(strLegend.find(">" + strName + "</text>"), std::string::npos) << strLegend;
     }
 }
+
+namespace
+{
+// The legend's reference entry is the ring's mark as drawn there, pointing the same way,
+// with one word for its kind: a station measured from is a downward triangle "station" in
+// both places.
+TEST(BullsEyeSvgTest, TheLegendShowsTheRingsReferenceMarkUnderOneWord)
+{
+    const auto TipPointsDown = [](const std::string& strGroup) {
+        // The path's first point is the tip; below the base (larger y) when it points down.
+        const size_t nPath = strGroup.find("<path d=\"M");
+        EXPECT_NE(std::string::npos, nPath) << strGroup;
+        double dTipX = 0.0, dTipY = 0.0, dBaseX = 0.0, dBaseY = 0.0;
+        std::sscanf(strGroup.c_str() + nPath, "<path d=\"M%lf,%lf L%lf,%lf", &dTipX, &dTipY, &dBaseX, &dBaseY);
+        return dTipY > dBaseY;
+    };
+    const struct
+    {
+        int nMode;
+        const char* pszWord;
+        bool bDown;
+    } aCases[] = {{BullsEyeDrawCtrlC::OM_FromStation, "station", true},
+                  {BullsEyeDrawCtrlC::OM_ToStation, "station", false},
+                  {BullsEyeDrawCtrlC::OM_ReferencePoint, "reference", false},
+                  {BullsEyeDrawCtrlC::OM_North, "north", false}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.nMode);
+        BullsEyeDrawCtrlC oBullsEye;
+        oBullsEye.SetOrientationMode(oCase.nMode);
+        if (oCase.nMode == BullsEyeDrawCtrlC::OM_ReferencePoint)
+            oBullsEye.SetReferencePoint(GMP::Point3DC(90.0, 190.0, 100.0), StringC(L"R7"));
+        else
+            oBullsEye.SetStationReference(GMP::Point3DC(90.0, 190.0, 100.0), StringC());
+        oBullsEye.SetTargetPoint(GMP::Point3DC(100.0, 200.0, 100.0), true);
+        oBullsEye.SetCurrentPoint(GMP::Point3DC(100.2, 200.0, 100.0), true);
+        const std::string strSvg = oBullsEye.ToSvg();
+        const size_t nRing = strSvg.find("<g class=\"orientation\">");
+        ASSERT_NE(std::string::npos, nRing) << strSvg;
+        const std::string strLegend = strSvg.substr(strSvg.find("<g class=\"legend\">"));
+        const size_t nEntry = strLegend.find("fill=\"#8000c0\"");
+        ASSERT_NE(std::string::npos, nEntry) << strLegend;
+        EXPECT_EQ(oCase.bDown, TipPointsDown(strSvg.substr(nRing)));
+        EXPECT_EQ(oCase.bDown, TipPointsDown(strLegend.substr(strLegend.rfind("<path", nEntry))));
+        EXPECT_NE(std::string::npos, strLegend.find(std::string(">") + oCase.pszWord + "</text>")) << strLegend;
+        EXPECT_EQ(std::string::npos, strLegend.find(">ref.</text>")) << strLegend;
+    }
+}
+} // namespace

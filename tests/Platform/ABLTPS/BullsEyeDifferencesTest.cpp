@@ -75,7 +75,8 @@ TEST(BullsEyeDifferencesTest, WithoutAStationThePlanAndTheHeightOnly)
 }
 
 // The block handed over is what the screen and the picture show: in the alignment's
-// orientation in/out and left/right stand for along and across the line.
+// orientation in/out and left/right stand for along and across the line, under the words
+// the page's lines give them.
 TEST(BullsEyeDifferencesTest, TheBlockHandedOverIsShownWithTheOrientationsNames)
 {
     BullsEyeT oBullsEye;
@@ -89,7 +90,8 @@ TEST(BullsEyeDifferencesTest, TheBlockHandedOverIsShownWithTheOrientationsNames)
     EXPECT_NE(std::string::npos, strJson.find("\"differences\":[null,null,-0.0120,null,null,0.0300,null,null,null]"))
         << strJson;
     std::string strSvg = oBullsEye.ToSvg();
-    EXPECT_NE(std::string::npos, strSvg.find(">along 0.030 m<")) << strSvg;
+    EXPECT_NE(std::string::npos, strSvg.find(">out 0.030 m<")) << strSvg;
+    EXPECT_EQ(std::string::npos, strSvg.find("along")) << strSvg;
     EXPECT_EQ(std::string::npos, strSvg.find("offset"));
     EXPECT_NE(std::string::npos, strSvg.find(">cut 0.012 m<"));
     oBullsEye.SetOrientationMode(BullsEyeT::OM_North);

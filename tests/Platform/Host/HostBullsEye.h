@@ -44,7 +44,7 @@ inline PictureS Read(const std::filesystem::path& oFile)
 }
 
 // A move the values name as a signed number, the second way positive: a line "<way>
-// <size> m" ("out 1.720 m"), or "<name> <size> m <side>" ("offset 0.030 m Left", a line
+// <size> m" ("out 1.720 m"), or "<name> <size> m <side>" ("across 0.030 m Left", a line
 // without side signed as it stands); NaN when the picture has no such line.
 inline double Move(const std::string& strValues, const std::string& strName, const std::string& strNegative,
                    const std::string& strPositive)

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
@@ -45,11 +47,11 @@ protected:
         strCommand = "setpriv --reuid=65534 --regid=65534 --clear-groups " + strCommand;
         return true;
     }
-    std::string Start(const std::string& strApplication, const std::string& strKeys) const
+    std::string Start(const std::string& strApplication, const std::string& strKeys, const char* pszScreen = "json") const
     {
         const fs::path oKeys = m_oFolder / "keys";
         std::ofstream(oKeys) << strKeys;
-        return HOST + " --data " + Data() + " " + strApplication + " --screen json --keys " + oKeys.string();
+        return HOST + " --data " + Data() + " " + strApplication + " --screen " + pszScreen + " --keys " + oKeys.string();
     }
     // The walk's screens, after the one box that says the settings cannot be written and
     // with no assertion on any of them.
@@ -121,5 +123,31 @@ TEST_F(HostSettingsMediumTest, TheAlignmentEditorSaysItsSettingsCannotBeStoredAn
     const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(-1, vScreens.back().get<long>("exit", 0)) << "left from its tasks";
+}
+
+// The text screen shows the box the point stake-out's start opens, before the application
+// runs, as it shows every box: its kind and number, its text and its keys.
+TEST_F(HostSettingsMediumTest, TheTextScreenShowsTheBoxOfThePointStakeOutsStart)
+{
+    const std::string strData = std::string(FIELD_SOURCE_DIR) + "/demo/data/";
+    ASSERT_EQ(0, System(HOST + " --import-points " + strData + "demo-pile.txt --job DemoPoints --data " + Data()));
+    ASSERT_EQ(0, System(HOST + " --import-points " + strData + "tps-station.txt --job TpsMeas --data " + Data()));
+    std::string strCommand = Start("--load PeglineCore --load PeglineTPS --start 10005 --data-job DemoPoints "
+                                   "--meas-job TpsMeas",
+                                   "ESC\nESC\n", "text");
+    if (!WithSettingsReadOnly(strCommand))
+    {
+        GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
+    }
+    ASSERT_EQ(0, System(strCommand)) << Errors();
+    std::ifstream oFile(m_oFolder / "out");
+    const std::string strOut((std::istreambuf_iterator<char>(oFile)), std::istreambuf_iterator<char>());
+    const size_t nBox = strOut.find("> (message box)\n");
+    ASSERT_NE(std::string::npos, nBox) << strOut;
+    const std::string strScreen = strOut.substr(nBox, strOut.find("\n> ", nBox + 1) - nBox);
+    EXPECT_NE(std::string::npos, strScreen.find("no application runs")) << strScreen;
+    EXPECT_NE(std::string::npos,
+              strScreen.find("| message box 3/10961: The settings could not be stored: the medium cannot be written.  keys: F6:OK"))
+        << strScreen;
 }
 } // namespace

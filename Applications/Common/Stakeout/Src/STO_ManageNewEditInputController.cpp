@@ -1,5 +1,7 @@
 #include "STO_ManageNewEditInputController.h"
 
+#include "ABL/DataManagementControllerC.h"
+
 #include "GUI/ComboLineCtrlC.h"
 #include "STO_ManageNewEditInputDlg.h"
 #include "STO_ManageReferenceNewEditModel.h"
@@ -31,9 +33,13 @@ long ManageNewEditInputControllerC::CheckInput(GUI::ComboLineCtrlC*& poFocus)
 
 void ManageNewEditInputControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
+    auto* poData = lCtrlId == CTL_DataManagement ? dynamic_cast<ABL::DataManagementControllerC*>(GetController(lCtrlId))
+                                                 : nullptr;
+    const ODM::DbObjectC oChosen =
+        poData != nullptr && lExitCode == GUI::EC_KEY_CONT ? poData->GetSelectedPoint() : ODM::DbObjectC();
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
     if (lCtrlId == CTL_DataManagement && GetInputDialog() != nullptr)
-        GetInputDialog()->OnDataManagementClosed();
+        GetInputDialog()->OnDataManagementClosed(oChosen);
 }
 
 void ManageNewEditInputControllerC::FocusCtrl(GUI::ComboLineCtrlC* poLine)

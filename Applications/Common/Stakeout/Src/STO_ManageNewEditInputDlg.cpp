@@ -609,6 +609,9 @@ void ManageNewEditInputDlgC::OnF5Pressed()
     auto* poHost = dynamic_cast<ManageNewEditInputControllerC*>(GUI::AppC::GetActiveController());
     if (!UTL_VERIFY(0 != poModel) || poHost == nullptr || !poModel->IsNew())
         return;
+    // The point line F5 was pressed on takes the point chosen there, and the focus back.
+    GUI::BaseCtrlC* poFocus = GetFocusCtrl();
+    m_lF5Line = dynamic_cast<ABL::DataManagementPointCtrlC*>(poFocus) != nullptr ? poFocus->GetId() : 0;
     ABL::AppSystemInfoC* poFramework = ABL::AppSystemInfoC::Instance();
     if (poModel->GetDatabase() != poFramework->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob))
     {
@@ -633,7 +636,7 @@ void ManageNewEditInputDlgC::OnF5Pressed()
         UTL_ASSERT_TEXT("AddController(CTL_DataManagement)");
 }
 
-void ManageNewEditInputDlgC::OnDataManagementClosed()
+void ManageNewEditInputDlgC::OnDataManagementClosed(const ODM::DbObjectC& oChosen)
 {
     if (m_bJobSwitched)
     {
@@ -642,11 +645,19 @@ void ManageNewEditInputDlgC::OnDataManagementClosed()
             UTL_ASSERT_TEXT("ABL::JobComboBoxC::ActivateJob(&m_oSysMeasJobDbInfo, m_eSysMeasJobDevice, "
                             "ABL::AppSystemInfoC::JM_MeasJob)");
     }
+    InitDefaultPoints();
     for (const long lId : {LINE_StartPt, LINE_SecondPt, LINE_EndPt})
     {
         if (ABL::DataManagementPointCtrlC* poChooser = Chooser(lId))
             poChooser->ReloadList();
     }
+    if (ABL::DataManagementPointCtrlC* poChooser = m_lF5Line == 0 ? nullptr : Chooser(m_lF5Line))
+    {
+        if (!oChosen.IsNull() && !poChooser->SelectedPointRef(oChosen))
+            UTL_ASSERT_TEXT("poF5PointCtrl->SelectedPointRef(oChosen)");
+        poChooser->SetFocus();
+    }
+    m_lF5Line = 0;
     UpdateLength();
 }
 } // namespace STO

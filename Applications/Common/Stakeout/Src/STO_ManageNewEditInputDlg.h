@@ -78,7 +78,9 @@ public:
     void OnF5Pressed() override;
     // The data management closed: the measurement job before it comes back, and the
     // length is computed anew from the points as they are now.
-    void OnDataManagementClosed();
+    // Back from the data management of F5: the point chosen there (null when none was)
+    // goes to the point line F5 was pressed on, which has the focus again.
+    void OnDataManagementClosed(const ODM::DbObjectC& oChosen);
     bool IsJobSwitched() const { return m_bJobSwitched; }
     // Completes the model's feature from the input and computes the geometry; with
     // bInteractive a failure is shown and answers false, silently the feature gets an empty
@@ -120,6 +122,8 @@ private:
     bool m_bStoredShown = false;
     bool m_bRefreshPending = false;
     bool m_bJobSwitched = false;
+    // The id of the point line F5 was pressed on; 0 while none.
+    long m_lF5Line = 0;
     ODM::JobInfoC m_oSysMeasJobDbInfo;
     unsigned long m_eSysMeasJobDevice = 0;
     ODM::DbObjectC m_aoDefault[3];

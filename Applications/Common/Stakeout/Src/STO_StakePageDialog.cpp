@@ -4,6 +4,7 @@
 #include "ABL/DataManagementPointCtrlC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
+#include "GUI/AppManagerC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineNumberInputC.h"
 #include "GUI/FormatValue.h"
@@ -333,6 +334,9 @@ void StakePageDialogC::OnModelChanged(long lChangeId, long)
     case StakeoutModelC::CHG_PointList:
         OnComboSelectionChanged();
         break;
+    case ConfigModelC::CHG_BullsEye:
+        UpdateCtrls();
+        break;
     default:
         break;
     }
@@ -571,7 +575,15 @@ void StakePageDialogC::SetPointCtrl(ABL::DataManagementPointCtrlC* poCtrl) { m_p
 ABL::DataManagementPointCtrlC* StakePageDialogC::GetPointCtrlPtr() const { return m_poData->poPointCtrl; }
 void StakePageDialogC::SetHeightCtrl(GUI::ComboLineCtrlC* poCtrl) { m_poData->poHeightCtrl = poCtrl; }
 GUI::ComboLineCtrlC* StakePageDialogC::GetHeightCtrl() const { return m_poData->poHeightCtrl; }
-void StakePageDialogC::SetDesignHeightCtrl(GUI::ComboLineCtrlC* poCtrl) { m_poData->poDesignHeightCtrl = poCtrl; }
+void StakePageDialogC::SetDesignHeightCtrl(GUI::ComboLineCtrlC* poCtrl)
+{
+    m_poData->poDesignHeightCtrl = poCtrl;
+    // A line laid out anew when the settings change takes typed heights at once.
+    if (poCtrl != nullptr && !m_poData->oDesignHeightObserver.IsAttachedTo(&poCtrl->GetSubject()))
+    {
+        poCtrl->GetSubject().Attach(&m_poData->oDesignHeightObserver);
+    }
+}
 GUI::ComboLineCtrlC* StakePageDialogC::GetDesignHeightCtrl() const { return m_poData->poDesignHeightCtrl; }
 StakeoutControllerC* StakePageDialogC::GetStakeoutController() const { return m_poData->poStakeController; }
 OBS::ObserverC* StakePageDialogC::GetKeyObserver() { return &m_poData->oKeyObserver; }
@@ -606,6 +618,48 @@ bool StakePageDialogC::AddBullsEye(ABL::BullsEyeDrawCtrlC& oBullsEye, long lId)
     return AddCtrl(&oBullsEye);
 }
 
+void StakePageDialogC::PlaceLines(const PlacedLinesS& oLines, ABL::BullsEyeDrawCtrlC* poBullsEye)
+{
+    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    GetClientRect(nLeft, nTop, nRight, nBottom);
+    const int nBullsEyeWidth = poBullsEye != nullptr ? poBullsEye->GetSize() : 0;
+    // A wide display keeps the bull's-eye on the right, the lines left of it with their
+    // values under their captions; a high one has full-width lines above a centred one.
+    const bool bWide = GUI::AppManagerC::Instance().IsLandscapeDisplay();
+    const auto eFormat = bWide ? GUI::ComboLineCtrlC::VF_Portrait : GUI::ComboLineCtrlC::VF_Landscape;
+    int nBullsEyeX = bWide ? nRight - nLeft + 1 - nBullsEyeWidth + nLeft
+                           : (nRight - nLeft + 1) / 2 - nBullsEyeWidth / 2 + nLeft;
+    const int nWidth = bWide ? nRight - nLeft - nBullsEyeWidth - 19 : nRight - nLeft - 19;
+    const int nRowStep = bWide ? 80 : 37;
+    const int nLowerGap = bWide ? 128 : 37;
+    nBullsEyeX -= nBullsEyeX % 2;
+    const int nX = nLeft + 10;
+    int nY = nTop + 2;
+    const auto Place = [&](long lId, const std::string& strName) {
+        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
+        if (poLine == nullptr)
+            return;
+        if (!poLine->SetViewFormat(eFormat))
+            UTL_ASSERT_TEXT((strName + "->SetViewFormat(eViewFormat)").c_str());
+        if (!poLine->SetWidth(static_cast<unsigned short>(nWidth)))
+            UTL_ASSERT_TEXT((strName + "->SetWidth((unsigned short)nComboLineWidth)").c_str());
+        if (!poLine->SetPosition(static_cast<short>(nX), static_cast<short>(nY)))
+            UTL_ASSERT_TEXT((strName + "->SetPosition(nPosX, nPosY)").c_str());
+    };
+    // The point chosen from the job and the one typed by hand share a row: one of them shows.
+    Place(oLines.lPoint, "pDmPtCtrl");
+    Place(oLines.lManualPoint, "GetManPtIdCtrl()");
+    nY += nRowStep;
+    Place(oLines.lHeight, "GetHtCtrl()");
+    nY += nLowerGap;
+    Place(oLines.lLower, oLines.pszLower);
+    if (poBullsEye != nullptr &&
+        !poBullsEye->SetPosition(static_cast<short>(nBullsEyeX), static_cast<short>(bWide ? nTop : nY + nRowStep)))
+    {
+        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
+    }
+}
+
 bool StakePageDialogC::ReplaceBullsEye(ABL::BullsEyeDrawCtrlC* poOld, ABL::BullsEyeDrawCtrlC* poNew, long lId)
 {
     if (poNew == nullptr || poOld == nullptr || poNew == poOld)
@@ -627,6 +681,7 @@ void StakePageDialogC::ShowBullsEyeSettings(ABL::BullsEyeDrawCtrlC& oBullsEye, c
     oBullsEye.SetHeightTolerance(oConfig.GetHtCheck() == YES, oConfig.GetHtLimit(), -oConfig.GetHtLimit());
     oBullsEye.SetPolarMode(oConfig.GetStakeMode() == 0);
     oBullsEye.SetOrientationMode(nMode);
+    oBullsEye.SetOption(oConfig.GetBullsEyeOption() == YES);
 }
 
 void StakePageDialogC::ShowBullsEyeReference(ABL::BullsEyeDrawCtrlC& oBullsEye, StakeoutModelC& oModel,

@@ -108,6 +108,19 @@ protected:
     // The sensor's bull's-eye, right-aligned beside the lines on an even column; false when
     // the page refused it.
     bool AddBullsEye(ABL::BullsEyeDrawCtrlC& oBullsEye, long lId);
+    // The lines above the bull's-eye: the point (chosen or typed, on one row), the height and
+    // the sensor's line below it.
+    struct PlacedLinesS
+    {
+        long lPoint;
+        long lManualPoint;
+        long lHeight;
+        long lLower;
+        const char* pszLower;
+    };
+    // Lines beside the bull's-eye on a wide display, above it on a high one, as the
+    // display's shape gives them room.
+    void PlaceLines(const PlacedLinesS& oLines, ABL::BullsEyeDrawCtrlC* poBullsEye);
     // An application's bull's-eye in the place of the page's, which it deletes; false (the
     // caller keeps the new one) when the page cannot take it.
     bool ReplaceBullsEye(ABL::BullsEyeDrawCtrlC* poOld, ABL::BullsEyeDrawCtrlC* poNew, long lId);

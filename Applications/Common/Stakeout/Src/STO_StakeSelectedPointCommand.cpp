@@ -8,6 +8,7 @@
 #include "ABLMap/DbPointLayerC.h"
 #include "ABLMap/DbPointMapItemC.h"
 #include "ABL/ReportDbError.h"
+#include "GUI/AppC.h"
 #include "GUI/MapDialogC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -18,6 +19,12 @@
 
 namespace STO
 {
+namespace
+{
+constexpr long TEXT_MODULE = 10005;
+constexpr unsigned long TOK_IdTaken = 193;
+} // namespace
+
 StakeSelectedPointCommandC::StakeSelectedPointCommandC(GUI::MapDialogC* poMapDialog, StakeoutControllerC* poStoController)
     : ABL::ImportCadEntityCommandC(poMapDialog, poStoController), m_poStoController(poStoController)
 {
@@ -32,21 +39,25 @@ bool StakeSelectedPointCommandC::IsOffered(const GUI::MapItemC* poItem) const
 
 bool StakeSelectedPointCommandC::IsExecutable()
 {
+    return GetMapDialog() != nullptr && ABL::ImportCadEntityCommandC::IsExecutable() && FindOfferedEntity() != nullptr;
+}
+
+const ABL::CadEntityS* StakeSelectedPointCommandC::FindOfferedEntity() const
+{
     GUI::MapDialogC* poMap = GetMapDialog();
-    if (poMap == nullptr || !ABL::ImportCadEntityCommandC::IsExecutable())
-        return false;
-    for (size_t n = 0; n < poMap->GetLayerCount(); ++n)
+    for (size_t n = 0; poMap != nullptr && n < poMap->GetLayerCount(); ++n)
     {
         auto* poCad = dynamic_cast<ABL::CadLayerC*>(poMap->GetLayerAt(n));
         if (poCad == nullptr)
             continue;
         for (unsigned long ul = 0; ul < poCad->GetSelection().GetItemCount(); ++ul)
         {
-            if (IsOffered(poCad->GetSelection().GetItem(ul).get()))
-                return true;
+            const GUI::MapItemC* poItem = poCad->GetSelection().GetItem(ul).get();
+            if (IsOffered(poItem))
+                return dynamic_cast<const ABL::CadMapItemC*>(poItem)->GetEntity();
         }
     }
-    return false;
+    return nullptr;
 }
 
 bool StakeSelectedPointCommandC::FindImportedPoint(double dFrom, double dTo, ODM::DbObjectC& oPoint,
@@ -101,6 +112,9 @@ bool StakeSelectedPointCommandC::Stake()
 {
     if (GetMapDialog() == nullptr || m_poStoController == nullptr)
         return false;
+    // The drawing's name, which the import moves on to a free id where the job holds it.
+    const ABL::CadEntityS* poEntity = FindOfferedEntity();
+    const StringC strDrawn = poEntity != nullptr && poEntity->lKind == ABL::CadEntityS::CE_Point ? poEntity->strName : StringC();
     const double dFrom = ODM::DbStorageC::Now();
     ODM::DbObjectC oPoint = Import();
     if (oPoint.IsNull())
@@ -112,6 +126,8 @@ bool StakeSelectedPointCommandC::Stake()
     StakePageDialogC* poPage = m_poStoController->GetStakePage();
     if (poPage == nullptr || oPoint.IsNull() || !poPage->SelectPointId(strPointId, false))
         return false;
+    if (!strDrawn.IsEmpty() && !(strDrawn == strPointId))
+        GUI::AppC::ShowMessage(StringC::InsertArguments(StringC(TEXT_MODULE, TOK_IdTaken), {strDrawn, strPointId}));
     return SelectOnMap(oPoint);
 }
 } // namespace STO

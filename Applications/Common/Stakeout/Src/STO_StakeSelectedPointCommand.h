@@ -26,6 +26,8 @@ protected:
     virtual bool IsOffered(const GUI::MapItemC* poItem) const;
 
 private:
+    // The first selected entity the entry stakes; null for none.
+    const ABL::CadEntityS* FindOfferedEntity() const;
     bool FindImportedPoint(double dFrom, double dTo, ODM::DbObjectC& oPoint, StringC& strPointId) const;
     bool SelectOnMap(const ODM::DbObjectC& oPoint) const;
 

@@ -10,7 +10,9 @@
 #include "STO_StakeoutController.h"
 #include "ABLMap/MapDialogC.h"
 #include "ABL/MeasSysUtilC.h"
+#include "ABL/SystemStateC.h"
 #include "ABLMap/CadLayerC.h"
+#include "GUI/AppC.h"
 #include "GUI/TabbedDialogC.h"
 #include "UTL/Report.h"
 
@@ -19,6 +21,8 @@ namespace STO
 namespace
 {
 constexpr long TEXT_MODULE = 10005;
+// The job selection's word on a preselected point it does not take.
+constexpr unsigned long TOK_NoPreselection = 195;
 
 ControllerFactoryI* TpsFactory() { return ControllerFactoryContainerC::Instance()->GetTpsFactory(); }
 ControllerFactoryI* GpsFactory() { return ControllerFactoryContainerC::Instance()->GetGpsFactory(); }
@@ -195,6 +199,9 @@ void StakeoutApplC::StartWithJobSelection(const long* plDtmUse)
         UTL_ASSERT_TEXT("CreateController(CTL_SelectJob)");
     if (!SetActiveController(CTL_SelectJob, false))
         UTL_ASSERT_TEXT("SetActiveController(CTL_SelectJob, false )");
+    // Only the stake-out of points starts on a preselected point; here the jobs come first.
+    if (!ABL::SystemStateC::Instance()->GetPreselectedObjects().empty())
+        GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_NoPreselection));
 }
 
 void StakeoutApplC::Start(long lApplicationId)

@@ -10,6 +10,9 @@
 #include "ABLMap/GraphicsLayerC.h"
 #include "ABLMap/MapDialogC.h"
 #include "ABL/GridConverterC.h"
+#include "ABL/LockActiveMeasSysC.h"
+#include "ABL/QuickCodeHandlerC.h"
+#include "ABL/SystemStateC.h"
 #include "ABL/MessageBoxC.h"
 #include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
@@ -30,6 +33,7 @@
 #include "STO_StakePageDialog.h"
 #include "STO_MapViewControllerData.h"
 #include "STO_StakeoutControllerData.h"
+#include "STO_StakeoutDialog.h"
 #include "GUI/TabbedDialogC.h"
 #include "STO_StakeoutModel.h"
 #include "UTL/Report.h"
@@ -44,6 +48,10 @@ namespace
 constexpr long DTM_None = 0;
 constexpr long DTM_Only = 1;
 constexpr long DTM_AndPoints = 2;
+// Where the design height of DTM-only staking comes from: the terrain under the current
+// position, or the height the surveyor typed (while being typed there is none).
+constexpr long DTM_STATE_Shown = 0;
+constexpr long DTM_STATE_Entered = 2;
 // The framework's message that DTM-only staking has no DTM job.
 constexpr long MSG_NoDtmJob = 5204;
 // The framework's message that a reference staking needs is missing.
@@ -80,7 +88,9 @@ bool ReadJobPoint(ODM::DbDatabaseC& oJob, const StringC& strId, ODM::DbPointS& o
 StakeoutControllerC::StakeoutControllerC()
     : m_poData(new StakeoutControllerDataC(this, &StakeoutControllerC::OnTimerNotify,
                                            &StakeoutControllerC::OnPositionNotify,
-                                           &StakeoutControllerC::OnChangeNotify))
+                                           &StakeoutControllerC::OnChangeNotify,
+                                           &StakeoutControllerC::OnSurveyRecordNotify)),
+      m_lMeasSys(ABL::SystemStateC::Instance()->GetMeasSensor())
 {
 }
 
@@ -407,6 +417,12 @@ void StakeoutControllerC::OnControllerActivated()
         }
     }
     CheckOrientLine();
+    const long lMeasSys = ABL::SystemStateC::Instance()->GetMeasSensor();
+    if (lMeasSys != m_lMeasSys)
+    {
+        m_lMeasSys = lMeasSys;
+        NotifyPointListChanged();
+    }
 }
 
 void StakeoutControllerC::OnControllerDeactivated(long lExitCode)
@@ -428,6 +444,7 @@ void StakeoutControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
     if (lCtrlId == CTL_SURVEY)
     {
         ResetActiveController();
+        RefreshStakePagePoints();
         StakeoutModelC* poModel = GetStakeoutModel();
         ABL::SurveyModelC* poSurveyModel = poModel == nullptr ? nullptr : poModel->GetSurveyModel();
         if (poSurveyModel == nullptr)
@@ -487,9 +504,60 @@ void StakeoutControllerC::OnF5Pressed()
         {
             poOwnModel->SetPointId(poOwnModel->GetPointId());
         }
+        // The survey stores into the job of the sensor it runs with: no switch while it runs.
+        poSurvey->SetActivateListener(new ABL::LockActiveMeasSysC());
         AddController(CTL_SURVEY, poSurvey);
     }
     SetActiveController(CTL_SURVEY, IsActive());
+}
+
+void StakeoutControllerC::RefreshStakePagePoints()
+{
+    StakePageDialogC* poPage = GetStakePage();
+    if (poPage == nullptr)
+    {
+        UTL_ASSERT_TEXT("0 != pPageStake");
+        return;
+    }
+    if (ABL::DataManagementPointCtrlC* poPointCtrl = poPage->GetPointCtrl())
+    {
+        try
+        {
+            poPointCtrl->ReloadList();
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            ABL::ReportDbError(oError, true);
+        }
+    }
+}
+
+void StakeoutControllerC::HandleSurveyRecord()
+{
+    auto* poDialog = dynamic_cast<StakeoutDialogC*>(GetDialog(DLG_STAKEOUT));
+    ABL::QuickCodeHandlerC* poCodes = poDialog == nullptr ? nullptr : &poDialog->GetEventSource();
+    if (poCodes == nullptr || !poCodes->HasCode())
+    {
+        return;
+    }
+    switch (poCodes->GetKind())
+    {
+    case ABL::QuickCodeHandlerC::KIND_Measure:
+    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
+        OnF1Pressed();
+        break;
+    case ABL::QuickCodeHandlerC::KIND_Station:
+    case ABL::QuickCodeHandlerC::KIND_StationOther:
+        poCodes->HandToSetUp();
+        break;
+    default:
+        break;
+    }
+}
+
+void StakeoutControllerC::AttachSurveyRecordObserver(StakeoutDialogC& oDialog)
+{
+    oDialog.GetEventSource().GetSubject().Attach(&m_poData->oSurveyRecordObserver);
 }
 
 void StakeoutControllerC::OnShiftF2Pressed() { SetActiveController(CTL_CONFIG, true); }
@@ -581,6 +649,49 @@ void StakeoutControllerC::ClearOrientLine()
     {
         poLayer->RemoveAll();
     }
+}
+
+SensorData::PositionC StakeoutControllerC::DesignOnTerrain(const SensorData::PositionC& oCurrent)
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    if (poModel == nullptr)
+    {
+        return SensorData::PositionC();
+    }
+    SensorData::PositionC oDesign = poModel->GetDesignPos();
+    const long lDtmUse = poModel->GetConfigModel()->GetDtmUse();
+    if (lDtmUse == DTM_Only)
+    {
+        const long lState = GetDtmStakeState();
+        if (!oCurrent.HasPlan() || (lState != DTM_STATE_Shown && lState != DTM_STATE_Entered))
+        {
+            return SensorData::PositionC();
+        }
+        const double dHeight = lState == DTM_STATE_Entered ? oDesign.GetHeight() : 0.0;
+        oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), dHeight, 3, oCurrent.GetCoordinateKind());
+        if (lState == DTM_STATE_Shown && !ApplyDtmHeight(oDesign, false))
+        {
+            return SensorData::PositionC();
+        }
+        // A height of the terrain or typed on the page, as the stored result keeps it.
+        oDesign.SetHeightKind(SensorData::PositionC::HK_Orthometric);
+    }
+    else if (lDtmUse == DTM_AndPoints && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
+    {
+        oDesign.SetDimension(2);
+    }
+    return oDesign;
+}
+
+SensorData::PositionC StakeoutControllerC::RaisedByHeightOffset(SensorData::PositionC oDesign)
+{
+    StakeoutModelC* poModel = GetStakeoutModel();
+    const ConfigModelC* poConfig = poModel == nullptr ? nullptr : poModel->GetConfigModel();
+    if (poConfig != nullptr && poConfig->GetUseHeightOffset() == YES && HasHeight(oDesign))
+    {
+        oDesign.SetHeight(oDesign.GetHeight() + poConfig->GetHeightOffset());
+    }
+    return oDesign;
 }
 
 void StakeoutControllerC::SetManualStake(bool bManual) { m_poData->bManualStake = bManual; }
@@ -819,4 +930,12 @@ void StakeoutControllerC::OnTimerNotify(long lEventId, long)
 void StakeoutControllerC::OnPositionNotify(long lEventId, long) { OnPositionUpdate(lEventId); }
 
 void StakeoutControllerC::OnChangeNotify(long lEventId, long) { OnModelChanged(lEventId); }
+
+void StakeoutControllerC::OnSurveyRecordNotify(long lEventId, long)
+{
+    if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode)
+    {
+        HandleSurveyRecord();
+    }
+}
 } // namespace STO

@@ -26,6 +26,7 @@ namespace STO
 {
 class ConfigModelC;
 class StakeoutControllerDataC;
+class StakeoutDialogC;
 class StakeoutModelC;
 class StakePageDialogC;
 
@@ -89,6 +90,9 @@ public:
     // Told whether the approach beep falls silent or sounds; the sensor controllers act
     // on it.
     virtual void SetBeepSilent(bool bSilent);
+    // Acts on the quick code keyed in on the stake-out dialog: a measuring code measures
+    // (F1), a station code goes on with the set-up.
+    virtual void HandleSurveyRecord();
     virtual void OnDtmReminderTick();
     // A new position: its differences reach the pages (throttled), the beep follows
     // every one.
@@ -172,6 +176,8 @@ public:
     ABL::GridConverterC* GetGridConverter() const;
     void SetGridConverter(const ABL::GridConverterC& oConverter);
     void NotifyPointListChanged();
+    // Lets the quick codes of the stake-out dialog reach HandleSurveyRecord.
+    void AttachSurveyRecordObserver(StakeoutDialogC& oDialog);
 
     // Lets the positions of the model's survey model reach OnPositionUpdate; the sensor
     // controllers call it when their sensor starts delivering positions.
@@ -203,8 +209,24 @@ public:
     // The information line's word on a stored point: its id, and that its design point
     // could not be marked as staked when it could not.
     static StringC StoredPointText(const StringC& strId, bool bMarked);
+    // The coordinate record a point entered by hand is kept with as its design point, the
+    // stake-out's application record (JobRecord) beside the design position.
+    static constexpr const char* DESIGN_COORD_TABLE = "PointCoordinates";
+    // The stake-out's own applications in a measurement job.
+    static constexpr long STAKEOUT_APPLICATION = 10005;
+    // The oldest point of that id in the job that the stake-out kept as a point entered by
+    // hand (its coordinate record names a stake-out application); null for none.
+    static ODM::DbObjectC FindEnteredDesignPoint(ODM::DbDatabaseC& oJob, const StringC& strId);
     // Writes the DTM job and layer that gave heights into the stored point's settings.
     bool StoreDtmInfo(const ODM::DbObjectC& oPoint);
+    // The design position the differences of the current position run to, before the height
+    // offset: staking to the terrain alone the terrain under the current position, or the
+    // height typed on the stake page there (none while it is being typed), else the design
+    // point with the terrain's height where the settings ask for it (plan only outside the
+    // terrain model). What the stake page shows and the result stores as the design.
+    SensorData::PositionC DesignOnTerrain(const SensorData::PositionC& oCurrent);
+    // The design raised by the settings' height offset where they use one.
+    SensorData::PositionC RaisedByHeightOffset(SensorData::PositionC oDesign);
     // Gives the position the terrain model's height (with bHeightOnly its plan zeroed);
     // false outside the terrain model, which starts the reminder.
     bool ApplyDtmHeight(SensorData::PositionC& oPosition, bool bHeightOnly);
@@ -223,6 +245,22 @@ public:
     bool ConvertToGrid(SensorData::PositionC& oPosition);
     // The job point's position with its kinds.
     static SensorData::PositionC PositionOf(const ODM::DbPointS& oPoint);
+
+    // The numbers under which the error report names the step a job-database error broke,
+    // so that the surveyor can tell a lost result record from a design point left unmarked.
+    enum DbErrorNumberE : long
+    {
+        ERR_LastStoredPoint = 10005010,
+        ERR_StoreDtmInfo = 10005011,
+        ERR_StoreResult = 10005012,
+        ERR_MarkStaked = 10005014,
+        ERR_NearestPoint = 10005015,
+        ERR_ManualDesignPoint = 10005020,
+        ERR_LoadDtm = 10005016,
+        ERR_OrientationPoint = 10005030
+    };
+    // The log lines and the error report of a job-database error, under the step's number.
+    static void ReportError(const ODM::DbErrorC& oError, DbErrorNumberE eNumber);
 
     // What a sensor's stake-out starts on: the settings given, else the sensor model's, else
     // new ones; the sensor model given, else a new one on those settings. Both come back in
@@ -248,22 +286,11 @@ private:
     void OnTimerNotify(long lEventId, long lArgument);
     void OnPositionNotify(long lEventId, long lArgument);
     void OnChangeNotify(long lEventId, long lArgument);
+    void OnSurveyRecordNotify(long lEventId, long lArgument);
+    // The stake page's point list read again, as a survey may have added points.
+    void RefreshStakePagePoints();
     void ReadHandedOverDesignPos(StakeoutModelC& oModel);
     static void ShowConversionError(const ABL::GridConverterC* poConverter);
-    // The numbers under which the error report names the step a job-database error broke,
-    // so that the surveyor can tell a lost result record from a design point left unmarked.
-    enum DbErrorNumberE : long
-    {
-        ERR_LastStoredPoint = 10005010,
-        ERR_StoreDtmInfo = 10005011,
-        ERR_StoreResult = 10005012,
-        ERR_MarkStaked = 10005014,
-        ERR_NearestPoint = 10005015,
-        ERR_LoadDtm = 10005016,
-        ERR_OrientationPoint = 10005030
-    };
-    // The log lines and the error report of a job-database error, under the step's number.
-    static void ReportError(const ODM::DbErrorC& oError, DbErrorNumberE eNumber);
     // The design point being staked, from the stake point's unique number; null for a
     // point typed in by hand or none chosen.
     ODM::DbObjectC GetDesignPointRef() const;
@@ -271,5 +298,8 @@ private:
 
     bool m_bAddingPrefixSuffixNecessary = true;
     StakeoutControllerDataC* m_poData;
+    // The measuring system at the last activation: the stake page's point list follows a
+    // change of it.
+    long m_lMeasSys;
 };
 } // namespace STO

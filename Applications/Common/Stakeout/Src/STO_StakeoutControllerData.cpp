@@ -6,9 +6,9 @@
 namespace STO
 {
 StakeoutControllerDataC::StakeoutControllerDataC(StakeoutControllerC* poController, NotifyT pfnTimer,
-                                                 NotifyT pfnPosition, NotifyT pfnChange)
+                                                 NotifyT pfnPosition, NotifyT pfnChange, NotifyT pfnSurveyRecord)
     : oTimerObserver(poController, pfnTimer), oPositionObserver(poController, pfnPosition),
-      oChangeObserver(poController, pfnChange), llLastUpdateMs(GUI::ClockC::Instance().GetMilliseconds())
+      oChangeObserver(poController, pfnChange), oSurveyRecordObserver(poController, pfnSurveyRecord), llLastUpdateMs(GUI::ClockC::Instance().GetMilliseconds())
 {
 }
 

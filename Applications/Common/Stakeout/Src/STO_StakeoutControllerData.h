@@ -29,7 +29,7 @@ public:
     // The observers call the controller's handlers of the timer, the positions and the
     // settings' changes.
     StakeoutControllerDataC(StakeoutControllerC* poController, NotifyT pfnTimer, NotifyT pfnPosition,
-                            NotifyT pfnChange);
+                            NotifyT pfnChange, NotifyT pfnSurveyRecord);
     ~StakeoutControllerDataC();
     StakeoutControllerDataC(const StakeoutControllerDataC&) = delete;
     StakeoutControllerDataC& operator=(const StakeoutControllerDataC&) = delete;
@@ -55,6 +55,7 @@ public:
     OBS::MemberCommandC<StakeoutControllerC> oTimerObserver;
     OBS::MemberCommandC<StakeoutControllerC> oPositionObserver;
     OBS::MemberCommandC<StakeoutControllerC> oChangeObserver;
+    OBS::MemberCommandC<StakeoutControllerC> oSurveyRecordObserver;
     // The framework clock's milliseconds at the last accepted position.
     int64_t llLastUpdateMs;
     std::unique_ptr<ABL::SystemInfoObjectC> poSurveyModelObject;

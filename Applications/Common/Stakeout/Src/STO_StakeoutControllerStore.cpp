@@ -2,6 +2,7 @@
 // result, the staked mark of the design point, the DTM names.
 #include "ABL/AppSystemInfoC.h"
 #include "ABL/GridConverterC.h"
+#include "ABL/ReportDbError.h"
 #include "ABL/SurveyModelC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -16,6 +17,8 @@
 #include "UTL/Report.h"
 
 #include <cwchar>
+
+#include <set>
 
 namespace STO
 {
@@ -52,6 +55,34 @@ void WriteDesignPosition(ACS::DbStakeOutPointResultAccessorC& oResult, const Sen
     oResult.SetGeodeticDatum(oPosition.GetGeodeticDatum());
 }
 } // namespace
+
+ODM::DbObjectC StakeoutControllerC::FindEnteredDesignPoint(ODM::DbDatabaseC& oJob, const StringC& strId)
+{
+    std::set<unsigned long> setStakeouts;
+    for (const ODM::DbObjectC& oApplication : oJob.FindApplications(STAKEOUT_APPLICATION))
+    {
+        setStakeouts.insert(oApplication.GetId());
+    }
+    ODM::DbTransactionC oTransaction;
+    oTransaction.Begin(0);
+    ODM::DbPointFilterS oFilter;
+    oFilter.m_strId = strId;
+    oFilter.m_eSort = ODM::DbPointFilterS::SORT_UniqueId;
+    for (const ODM::DbObjectC& oCandidate : setStakeouts.empty() ? std::vector<ODM::DbObjectC>() : oJob.FindPoints(oFilter))
+    {
+        for (const ODM::DbGenericResultC& oRecord : oJob.ReadRecords(oCandidate, DESIGN_COORD_TABLE))
+        {
+            ODM::DbVariantC oApplication;
+            if (oRecord.GetField("JobRecord", oApplication) && setStakeouts.count(oApplication.GetULong()) != 0)
+            {
+                oTransaction.Commit();
+                return oCandidate;
+            }
+        }
+    }
+    oTransaction.Commit();
+    return ODM::DbObjectC();
+}
 
 void StakeoutControllerC::MarkAsStaked()
 {
@@ -125,8 +156,21 @@ void StakeoutControllerC::WriteResult(const ODM::DbObjectC& oPoint, const ODM::D
     if (oDesign.IsNull())
     {
         ABL::SurveyModelC* poSurveyModel = oModel.GetSurveyModel();
-        oResult.SetDesignPtID(poSurveyModel == nullptr ? L"" : poSurveyModel->GetPointId().Std().c_str());
+        const StringC strId = poSurveyModel == nullptr ? StringC() : poSurveyModel->GetPointId();
+        oResult.SetDesignPtID(strId.Std().c_str());
         WriteDesignPosition(oResult, oModel.GetDesignPos(), true);
+        try
+        {
+            const ODM::DbObjectC oEntered = FindEnteredDesignPoint(*oPoint.GetDatabase(), strId);
+            if (!oEntered.IsNull())
+            {
+                oResult.SetDesignPoint(oEntered);
+            }
+        }
+        catch (const ODM::DbErrorC& oError)
+        {
+            ABL::ReportDbError(oError, true);
+        }
         return;
     }
     ODM::DbPointS oDesignPoint;

@@ -54,6 +54,7 @@ GpsStakePageDialogC::GpsStakePageDialogC(GpsStakeoutControllerC* poController, S
     AddLine(LINE_Height, GUI::ComboLineCtrlC::IC_Distance, TOK_Fill, false);
     if (!AddBullsEye(*m_poBullsEye, LINE_BullsEye))
         m_poBullsEye = nullptr;
+    PlaceLines({LINE_PointId, LINE_ManualPoint, LINE_DesignHeight, LINE_AntennaHeight, "GetHaCtrl()"}, m_poBullsEye);
 }
 
 GpsStakePageDialogC::~GpsStakePageDialogC() = default;

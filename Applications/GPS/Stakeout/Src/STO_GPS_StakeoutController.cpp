@@ -38,7 +38,6 @@ constexpr long DTM_AndPoints = 2;
 // The stake page's states of a design height while staking to the terrain: the terrain's
 // under the rover, or one typed in.
 constexpr long DTM_STATE_Shown = 0;
-constexpr long DTM_STATE_Entered = 2;
 constexpr long ORI_Arrow = 1;
 constexpr long ORI_LastPoint = 2;
 constexpr long ORI_Sun = 10;
@@ -63,7 +62,6 @@ constexpr long KIND_Question = 2;
 constexpr long BUTTONS_YesNo = 12;
 // The receiver's application record in the measurement job.
 constexpr long SENSOR_KIND_GNSS = 3;
-constexpr long SUB_APPLICATION = 10005;
 
 // The framework makes the stake-out by its number while the library is loaded.
 const ABL::ControllerFactoryC<GpsStakeoutControllerC, GpsStakeoutControllerC::CONTROLLER_ID> s_oFactory;
@@ -117,6 +115,10 @@ GpsStakeoutControllerC::GpsStakeoutControllerC(ConfigModelC* poConfigModel, StoG
         {
             UTL_ASSERT_TEXT("AddDialog(DLG_STAKEOUT, poStakeDlg, true)");
             m_poDialog = nullptr;
+        }
+        else
+        {
+            AttachSurveyRecordObserver(*m_poDialog);
         }
     }
     if (bCreateConfigController && !AddController(CTL_CONFIG, new GpsConfigControllerC(poConfigModel), false))
@@ -220,7 +222,7 @@ void GpsStakeoutControllerC::SetupSurveyApplication()
     if (!GetPointStore()->GetJobRecord().IsNull() ||
         ABL::AppSystemInfoC::Instance()->GetJobDatabase(ABL::AppSystemInfoC::JM_MeasJob) == nullptr)
         return;
-    GetPointStore()->SetJobRecord(CreateJobRecord(StringC(L"ApplStakeout"), SENSOR_KIND_GNSS, SUB_APPLICATION, 0));
+    GetPointStore()->SetJobRecord(CreateJobRecord(StringC(L"ApplStakeout"), SENSOR_KIND_GNSS, STAKEOUT_APPLICATION, 0));
 }
 
 void GpsStakeoutControllerC::OnControllerActivated()
@@ -466,47 +468,9 @@ void GpsStakeoutControllerC::UpdateBeep()
         PlayBeep(false, 0);
 }
 
-SensorData::PositionC GpsStakeoutControllerC::DesignToStake(const SensorData::PositionC& oCurrent)
-{
-    const ConfigModelC& oConfig = *m_poSensorModel->GetConfigModel();
-    SensorData::PositionC oDesign = m_poSensorModel->GetDesignPos();
-    if (oConfig.GetDtmUse() == DTM_Only)
-    {
-        if (GetDtmStakeState() == DTM_STATE_Shown)
-        {
-            // Staking to the terrain: the design point is the terrain under the rover.
-            oDesign = SensorData::PositionC();
-            if (oCurrent.HasPlan())
-            {
-                oDesign =
-                    SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), 0.0, 3, oCurrent.GetCoordinateKind());
-                if (!ApplyDtmHeight(oDesign, false))
-                    oDesign = SensorData::PositionC();
-            }
-        }
-        else if (GetDtmStakeState() == DTM_STATE_Entered && oCurrent.HasPlan())
-        {
-            // The height typed in, under the rover.
-            oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), oDesign.GetHeight(), 3,
-                                            oCurrent.GetCoordinateKind());
-        }
-        else
-        {
-            oDesign = SensorData::PositionC();
-        }
-    }
-    else if (oConfig.GetDtmUse() == DTM_AndPoints && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
-    {
-        oDesign.SetDimension(2);
-    }
-    if (oConfig.GetUseHeightOffset() == YES && HasHeight(oDesign))
-        oDesign.SetHeight(oDesign.GetHeight() + oConfig.GetHeightOffset());
-    return oDesign;
-}
-
 SensorData::PositionC GpsStakeoutControllerC::GetStakedDesign()
 {
-    return DesignToStake(m_poSensorModel->GetPositionRecord());
+    return RaisedByHeightOffset(DesignOnTerrain(m_poSensorModel->GetPositionRecord()));
 }
 
 double GpsStakeoutControllerC::UpDirection(const SensorData::PositionC& oCurrent, const SensorData::PositionC& oDesign)
@@ -540,7 +504,8 @@ void GpsStakeoutControllerC::UpdateBullsEye()
 {
     StoGpsStakeoutModelC& oModel = *m_poSensorModel;
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
-    const SensorData::PositionC oDesign = DesignToStake(oCurrent);
+    const SensorData::PositionC oOnTerrain = DesignOnTerrain(oCurrent);
+    const SensorData::PositionC oDesign = RaisedByHeightOffset(oOnTerrain);
     const bool bPlan = oCurrent.HasPlan() && oDesign.HasPlan() && !IsDtmOnly();
     const double dEast = oDesign.GetEast() - oCurrent.GetEast();
     const double dNorth = oDesign.GetNorth() - oCurrent.GetNorth();
@@ -560,7 +525,7 @@ void GpsStakeoutControllerC::UpdateBullsEye()
     oModel.SetDeltaC(DeltaValueC(bPlan && ComputeAzimuth(oDesign, oCurrent, dAzimuth), dAzimuth));
     oModel.SetAzimuth(DeltaValueC(bDirection, dToDesign));
     if (IsDtmOnly())
-        oModel.SetDesignPos(oDesign);
+        oModel.SetDesignPos(oOnTerrain);
 }
 
 void GpsStakeoutControllerC::ApplyAntennaHeight()

@@ -116,7 +116,6 @@ protected:
     void SetStakeoutDialog(GpsStakeoutDialogC* poDialog) { m_poDialog = poDialog; }
 
 private:
-    SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
     // The direction (clockwise from north) the bull's-eye points up along, towards the
     // design point.
     double UpDirection(const SensorData::PositionC& oCurrent, const SensorData::PositionC& oDesign);

@@ -77,49 +77,8 @@ TpsStakePageDialogC::TpsStakePageDialogC(StakeoutControllerC* poController, Stak
     AddDelta(LINE_Height, GUI::ComboLineCtrlC::IC_Distance);
     if (!AddBullsEye(*m_poBullsEye, LINE_BullsEye))
         m_poBullsEye = nullptr;
-    PlaceLines();
-}
-
-void TpsStakePageDialogC::PlaceLines()
-{
-    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
-    GetClientRect(nLeft, nTop, nRight, nBottom);
-    const int nBullsEyeWidth = m_poBullsEye != nullptr ? m_poBullsEye->GetSize() : 0;
-    // A wide display keeps the bull's-eye on the right, the lines left of it with their
-    // values under their captions; a high one has full-width lines above a centred one.
-    const bool bWide = GUI::AppManagerC::Instance().IsLandscapeDisplay();
-    const auto eFormat = bWide ? GUI::ComboLineCtrlC::VF_Portrait : GUI::ComboLineCtrlC::VF_Landscape;
-    int nBullsEyeX = bWide ? nRight - nLeft + 1 - nBullsEyeWidth + nLeft
-                           : (nRight - nLeft + 1) / 2 - nBullsEyeWidth / 2 + nLeft;
-    const int nWidth = bWide ? nRight - nLeft - nBullsEyeWidth - 19 : nRight - nLeft - 19;
-    const int nRowStep = bWide ? 80 : 37;
-    const int nReflectorGap = bWide ? 128 : 37;
-    nBullsEyeX -= nBullsEyeX % 2;
-    const int nX = nLeft + 10;
-    int nY = nTop + 2;
-    const auto Place = [&](long lId, const std::string& strName) {
-        auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(GetCtrl(lId));
-        if (poLine == nullptr)
-            return;
-        if (!poLine->SetViewFormat(eFormat))
-            UTL_ASSERT_TEXT((strName + "->SetViewFormat(eViewFormat)").c_str());
-        if (!poLine->SetWidth(static_cast<unsigned short>(nWidth)))
-            UTL_ASSERT_TEXT((strName + "->SetWidth((unsigned short)nComboLineWidth)").c_str());
-        if (!poLine->SetPosition(static_cast<short>(nX), static_cast<short>(nY)))
-            UTL_ASSERT_TEXT((strName + "->SetPosition(nPosX, nPosY)").c_str());
-    };
-    // The point chosen from the job and the one typed by hand share a row: one of them shows.
-    Place(LINE_PointId, "pDmPtCtrl");
-    Place(LINE_ManualPoint, "GetManPtIdCtrl()");
-    nY += nRowStep;
-    Place(LINE_DesignHeight, "GetHtCtrl()");
-    nY += nReflectorGap;
-    Place(ABL::ReflectorHeightLineC::LINE_ID, "GetHrCtrl()");
-    if (m_poBullsEye != nullptr &&
-        !m_poBullsEye->SetPosition(static_cast<short>(nBullsEyeX), static_cast<short>(bWide ? nTop : nY + nRowStep)))
-    {
-        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
-    }
+    PlaceLines({LINE_PointId, LINE_ManualPoint, LINE_DesignHeight, ABL::ReflectorHeightLineC::LINE_ID, "GetHrCtrl()"},
+               m_poBullsEye);
 }
 
 TpsStakePageDialogC::~TpsStakePageDialogC()

@@ -88,8 +88,6 @@ private:
     // The total station's settings of the page's model, none without one.
     const TpsConfigModelC* GetTpsConfig() const;
     bool IsDesignOnStation() const;
-    // Lines beside the bull's-eye on a wide display, above it on a high one.
-    void PlaceLines();
     void OnMessageTimer(long lEventId, long lArgument);
 
     TBL::BullsEyeDrawCtrlC* m_poBullsEye;

@@ -61,6 +61,8 @@ constexpr unsigned long TOK_Stop = 67;
 constexpr unsigned long TOK_Finish = 75;
 // The framework's message of a key that needs a design point.
 constexpr long MSG_NoPoint = 5203;
+// The sensor kind the total station's application records are made under.
+constexpr long SENSOR_KIND_TPS = 2;
 // The instrument's capability to turn its telescope by itself.
 constexpr unsigned long CAP_Positioning = 1;
 
@@ -81,8 +83,7 @@ const ABL::ControllerFactoryC<TpsStakeoutControllerC, TpsStakeoutControllerC::CO
 
 TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsStakeoutModelC* poModel,
                                                bool bCreateStakeoutDialog, bool bCreateConfigController)
-    : m_oEventObserver(this, &TpsStakeoutControllerC::OnEventNotify),
-      m_oAveragingObserver(this, &TpsStakeoutControllerC::OnAveragingNotify)
+    : m_oAveragingObserver(this, &TpsStakeoutControllerC::OnAveragingNotify)
 {
     TakeSensorModel<TpsConfigModelC>(poConfigModel, poModel, m_poSensorModel);
     TBL::MeasurementC::SetSurveyModel(poModel);
@@ -99,7 +100,7 @@ TpsStakeoutControllerC::TpsStakeoutControllerC(ConfigModelC* poConfigModel, TpsS
         }
         else
         {
-            m_poDialog->GetEventSource().GetSubject().Attach(&m_oEventObserver);
+            AttachSurveyRecordObserver(*m_poDialog);
         }
     }
     if (bCreateConfigController && !AddController(CTL_CONFIG, new TpsConfigControllerC(poConfigModel), false))
@@ -208,6 +209,7 @@ bool TpsStakeoutControllerC::OnControllerEvent(bool bCloseRequest)
     if (!bCloseRequest || !IsMeasurementActive())
         return StakeoutControllerC::OnControllerEvent(bCloseRequest);
     StopMeasurement();
+    GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_DistanceStopped));
     return false;
 }
 
@@ -261,32 +263,16 @@ void TpsStakeoutControllerC::OnAveragingNotify(long, long)
     SetMeasFunctionKeys(GetState());
 }
 
-void TpsStakeoutControllerC::OnEventNotify(long lEventId, long)
-{
-    if (lEventId == ABL::QuickCodeHandlerC::EVT_ValidCode)
-        HandleSurveyRecord();
-}
-
 void TpsStakeoutControllerC::HandleSurveyRecord()
 {
+    // A measuring code while a measurement runs stores it.
     ABL::QuickCodeHandlerC* poCodes = m_poDialog == nullptr ? nullptr : &m_poDialog->GetEventSource();
-    if (poCodes == nullptr || !poCodes->HasCode())
-        return;
-    switch (poCodes->GetKind())
-    {
-    case ABL::QuickCodeHandlerC::KIND_Measure:
-    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
-        if (GetState() == MS_Idle)
-            OnF1Pressed();
-        else
-            OnF3Pressed();
-        break;
-    case ABL::QuickCodeHandlerC::KIND_Station:
-    case ABL::QuickCodeHandlerC::KIND_StationOther:
-        poCodes->HandToSetUp();
-        break;
-    default: break;
-    }
+    if (poCodes != nullptr && poCodes->HasCode() && GetState() != MS_Idle &&
+        (poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Measure ||
+         poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_MeasureOther))
+        OnF3Pressed();
+    else
+        StakeoutControllerC::HandleSurveyRecord();
 }
 
 bool TpsStakeoutControllerC::HasPoint() const
@@ -484,35 +470,12 @@ void TpsStakeoutControllerC::Position(bool bBoth)
         UTL_ASSERT_TEXT("SetActiveController(CTL_POSIT, true)");
 }
 
-SensorData::PositionC TpsStakeoutControllerC::DesignToStake(const SensorData::PositionC& oCurrent)
-{
-    const ConfigModelC& oConfig = *m_poSensorModel->GetConfigModel();
-    SensorData::PositionC oDesign = m_poSensorModel->GetDesignPos();
-    if (oConfig.GetDtmUse() == DTM_Only)
-    {
-        // Staking to the terrain: the design point is the terrain under the prism.
-        oDesign = SensorData::PositionC();
-        if (oCurrent.HasPlan())
-        {
-            oDesign = SensorData::PositionC(oCurrent.GetEast(), oCurrent.GetNorth(), 0.0, 3, oCurrent.GetCoordinateKind());
-            if (!ApplyDtmHeight(oDesign, false))
-                oDesign = SensorData::PositionC();
-        }
-    }
-    else if (oConfig.GetDtmUse() == 2 && oDesign.HasPlan() && !ApplyDtmHeight(oDesign, false))
-    {
-        oDesign.SetDimension(2);
-    }
-    if (oConfig.GetUseHeightOffset() == YES && HasHeight(oDesign))
-        oDesign.SetHeight(oDesign.GetHeight() + oConfig.GetHeightOffset());
-    return oDesign;
-}
-
 void TpsStakeoutControllerC::UpdateBullsEye()
 {
     TpsStakeoutModelC& oModel = *m_poSensorModel;
     const SensorData::PositionC oCurrent = oModel.GetPositionRecord();
-    const SensorData::PositionC oDesign = DesignToStake(oCurrent);
+    const SensorData::PositionC oOnTerrain = DesignOnTerrain(oCurrent);
+    const SensorData::PositionC oDesign = RaisedByHeightOffset(oOnTerrain);
     using BullsEyeT = TBL::BullsEyeDrawCtrlC;
     // Staking to the terrain alone has no position to reach.
     const bool bPlan = oModel.GetConfigModel()->GetDtmUse() != DTM_Only;
@@ -531,6 +494,9 @@ void TpsStakeoutControllerC::UpdateBullsEye()
     const bool bAzimuth = bPlan && oCurrent.HasPlan() && oDesign.HasPlan() && ComputeAzimuth(oDesign, oCurrent, dAzimuth);
     oModel.SetDeltaC(DeltaValueC(bAzimuth, dAzimuth));
     oModel.SetAzimuth(fnDelta(BullsEyeT::DIF_StationAzimuth));
+    // The stake page shows, and the result stores, the design the prism was staked to.
+    if (!bPlan)
+        oModel.SetDesignPos(oOnTerrain);
 }
 
 bool TpsStakeoutControllerC::Store()
@@ -620,8 +586,13 @@ bool TpsStakeoutControllerC::StoreManualDesignPoint()
             UTL_ASSERT_TEXT("!oRefAP.IsNull()");
             return false;
         }
-        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oPoint, COORD_TABLE, "", dNow);
-        const ODM::DbObjectC& oApplication = GetPointStore()->GetJobRecord();
+        ODM::DbGenericResultC oRecord = poJob->CreateRecord(oPoint, DESIGN_COORD_TABLE, "", dNow);
+        // The stake-out's application record marks the point as one it keeps for a point
+        // entered by hand: the stored result names it as its design point.
+        const ODM::DbObjectC oApplication = GetPointStore()->GetJobRecord().IsNull()
+                                                ? CreateJobRecord(StringC(L"ApplStakeout"), SENSOR_KIND_TPS,
+                                                                  STAKEOUT_APPLICATION, 0)
+                                                : GetPointStore()->GetJobRecord();
         if (!oApplication.IsNull())
             oRecord.SetField("JobRecord", ODM::DbVariantC(ODM::VT_UniqueId, oApplication.GetId(), 0));
         oRecord.SetField("East", ODM::DbVariantC(ODM::VT_Double, oDesign.GetEast(), 0));
@@ -633,9 +604,7 @@ bool TpsStakeoutControllerC::StoreManualDesignPoint()
     }
     catch (const ODM::DbErrorC& oError)
     {
-        ABL::ReportDbError(oError, false);
-        GUI::AppC::ShowMessage(StringC(TEXT_MODULE, TOK_ManualNotStored));
-        UTL_ASSERT_TEXT("false");
+        ReportError(oError, ERR_ManualDesignPoint);
         return false;
     }
     return true;
@@ -661,6 +630,8 @@ void TpsStakeoutControllerC::AfterStored(const ABL::AveragedPointReportC* poAver
         LeaveManualPoint();
     else if (!bDtmOnly)
         SelectNextPoint();
+    else
+        SetDtmStakeState(0); // the next point is the terrain under the prism again
     UpdateBullsEye();
     UpdateDisplay();
     // Last, so that the surveyor reads it once the next point has come up; what averaging

@@ -48,9 +48,9 @@ public:
     static constexpr long EC_Application = 1000;
     // The framework's message of a telescope that cannot be turned to the point.
     static constexpr long MSG_NoPositAngle = 471;
-    static constexpr unsigned long TOK_ManualNotStored = 20;
+    // The information line's word on a distance ESC stopped.
+    static constexpr unsigned long TOK_DistanceStopped = 194;
     // The design positions recorded with a point, newest last.
-    static constexpr const char* COORD_TABLE = "PointCoordinates";
 
     // Without models the controller makes its own; the flags say whether it makes the
     // stake-out dialog and the settings. The difference check is made for each point
@@ -78,7 +78,7 @@ public:
     // A quick code keyed in on the stake-out dialog: kinds 2 and 3 measure (F1, or F3
     // while a measurement runs), kinds 4 and 5 hand the code as station to the
     // framework's set-up steps 38 and 39.
-    virtual void HandleSurveyRecord();
+    void HandleSurveyRecord() override;
     // Back from the distance averaging ends it without a distance.
     void OnActiveDialogClosed(long lExitCode) override;
     // Leaving while the instrument measures only stops the measurement: the surveyor stays
@@ -132,9 +132,6 @@ private:
     void SetupKeys();
     // The stake page again in place of the distance averaging.
     void ShowStakeDialog();
-    // The design position the differences run to: with a terrain model its height (DTM
-    // only: the terrain under the prism), raised by the settings' height offset.
-    SensorData::PositionC DesignToStake(const SensorData::PositionC& oCurrent);
     // Keys that need a design point do nothing without one, and say so.
     bool HasPoint() const;
     void AfterStored(const ABL::AveragedPointReportC* poAveraging);
@@ -149,7 +146,6 @@ private:
     void MeasureAndStore();
     // A value the application handed over; false when absent.
     bool IsHandedOver(const wchar_t* pszKey) const;
-    void OnEventNotify(long lEventId, long lArgument);
     void OnAveragingNotify(long lEventId, long lArgument);
 
     TpsStakeoutModelC* m_poSensorModel;
@@ -157,7 +153,6 @@ private:
     // A measurement stopped for the positioning runs again after it.
     bool m_bResume = false;
     bool m_bStoreClose = false;
-    OBS::MemberCommandC<TpsStakeoutControllerC> m_oEventObserver;
     OBS::MemberCommandC<TpsStakeoutControllerC> m_oAveragingObserver;
 };
 } // namespace STO::TPS

@@ -178,6 +178,10 @@ public:
     void SetDisplayFlags(int nFirst, int nSecond, int nThird, int nFourth);
     const int* GetDisplayFlags() const { return m_anDisplayFlags; }
     void SetAutoRange(bool bOn) { m_bAutoRange = bOn; }
+    // The settings' switch of the bull's-eye: off, the graphic is not shown (the page's own
+    // lines still give the values).
+    void SetOption(bool bOn) { SetVisible(bOn); }
+    bool GetOption() const { return IsVisible(); }
     bool GetAutoRange() const { return m_bAutoRange; }
 
     const char* GetKind() const override { return "bullseye"; }
@@ -194,9 +198,17 @@ protected:
     virtual double GetUpDirection() const;
     // The station the sight runs from in the station orientations; null for none.
     virtual const GMP::Point3DC* GetSightStation() const;
-    // The orientation reference's mark in the picture: an arrow on the ring, named.
-    virtual std::string ReferenceMark() const;
-    static std::string OrientationArrow(const std::string& strName, bool bDown);
+    // The orientation reference as the picture marks it: a triangle on the ring pointing to
+    // it (down for a station measured from), with its name beside it, and the same triangle
+    // in the legend with the word for its kind.
+    struct ReferenceMarkS
+    {
+        std::string strName;
+        std::string strWord;
+        bool bDown = false;
+    };
+    // False when the orientation has no reference to mark.
+    virtual bool GetReferenceMark(ReferenceMarkS& oMark) const;
 
 private:
     // The picture's other pieces: the value lines and the key of the symbols.
@@ -204,7 +216,8 @@ private:
     // The values of the differences handed over; empty while none is valid.
     std::vector<std::string> DifferenceLines() const;
     bool HasRange() const { return m_dRangeAlong != NO_DELTA || m_dRangeAcross != NO_DELTA; }
-    std::string Legend(double dTop, bool bMeasured, bool bTarget, bool bReference) const;
+    std::string Legend(double dTop, bool bMeasured, bool bTarget, const ReferenceMarkS* poReference) const;
+    static std::string OrientationArrow(const ReferenceMarkS& oMark);
 
     unsigned long m_ulChangeCount = 0;
     long m_lLastChangeId = 0;

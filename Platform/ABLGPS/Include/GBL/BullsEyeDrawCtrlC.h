@@ -33,7 +33,7 @@ public:
 protected:
     std::string DescribeMore() const override;
     double GetUpDirection() const override;
-    std::string ReferenceMark() const override;
+    bool GetReferenceMark(ReferenceMarkS& oMark) const override;
 
 private:
     double m_dValue = 0.0;
