@@ -6,6 +6,7 @@
 #include "CV_ConfigContainer.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_SectionPlotTools.h"
 #include "CVN_TunnelCalc.h"
 #include "GMP/LineC.h"
 #include "GUI/AppC.h"
@@ -37,9 +38,8 @@ constexpr long CTRL_Info = 1;
 constexpr short INFO_Offset = 1;
 constexpr short INFO_Height = 2;
 constexpr short INFO_Delta = 3;
-// What the map announces: a tap on a plot, and the search of the node nearest to it.
+// What the map announces for a tap on a plot.
 constexpr long MAP_Tapped = 0;
-constexpr int SEARCH_Picking = 1;
 constexpr long REDRAW_Map = 0;
 constexpr long COLOUR_Design = 0x5EE0;
 constexpr long COLOUR_Delta = 0x6318;
@@ -412,14 +412,9 @@ void ProfilesEditorMapControllerC::OnSectionTapped()
         UTL_ASSERT_TEXT("false");
         return;
     }
-    float fX = 0.0F;
-    float fY = 0.0F;
-    poMapDialog->GetTappedPosition(fX, fY);
-    GMP::Point3DC oTapped(static_cast<double>(fX), static_cast<double>(fY), 0.0);
-    poMapDialog->TransformCoordinates(oTapped, 1, 4);
     CV::CrossSectionC& oSection = *spProfiles->GetData()->m_spCrossSectionMeasured;
     GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
-    if (!oSection.FindNodeAtPoint(oTapped, SEARCH_Picking, spNode) || !spNode)
+    if (!CV::FindTappedSectionNode(*poMapDialog, oSection, spNode) || !spNode)
     {
         return;
     }
