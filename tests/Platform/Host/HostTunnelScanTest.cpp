@@ -43,12 +43,7 @@ protected:
             << Errors();
     }
     std::vector<ptree> Run(const std::string& strKeys) { return RunFile(FIELD_SOURCE_DIR + std::string("/demo/") + strKeys); }
-    std::vector<ptree> RunKeys(const std::string& strKeys)
-    {
-        const std::filesystem::path oKeys = m_oFolder / "walk.keys";
-        std::ofstream(oKeys) << strKeys;
-        return RunFile(oKeys.string());
-    }
+    std::vector<ptree> RunKeys(const std::string& strKeys) { return RunFile(WriteKeys(strKeys)); }
     std::vector<ptree> RunFile(const std::string& strKeysFile)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +

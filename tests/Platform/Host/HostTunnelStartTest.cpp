@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,9 +45,7 @@ protected:
     }
     std::vector<ptree> RunKeys(long lApplication, const std::string& strKeys)
     {
-        const std::filesystem::path oKeys = m_oFolder / "walk.keys";
-        std::ofstream(oKeys) << strKeys;
-        return RunFile(lApplication, oKeys.string());
+        return RunFile(lApplication, WriteKeys(strKeys));
     }
     std::vector<ptree> RunFile(long lApplication, const std::string& strKeysFile)
     {
