@@ -91,7 +91,8 @@ bool SensorC::IsLocked() const
 bool SensorC::MeasureAngles(MeasDataC& oMeasData) const
 {
     // Only the angles: the telescope stays where it points, whatever the lock would follow.
-    if (InstrumentSetupC().Get() == nullptr)
+    // A disconnected instrument measures nothing.
+    if (InstrumentSetupC().Get() == nullptr || !IsConnected())
     {
         return false;
     }

@@ -83,7 +83,8 @@ TEST_F(TunnelPanelInfoTest, TheViewOfATunnelJobCountsItsProfilesBesideTheCentrel
     EXPECT_EQ(StringC(10040, 479), poViewEdit->GetEditText(strText, nullptr));
     EXPECT_EQ(StringC(10040, 477), poViewEdit->GetChainagePageTitle(strText, nullptr));
     EXPECT_FALSE(poViewEdit->HasLayerPage());
-    EXPECT_FALSE(poViewEdit->GetViewFlag());
+    EXPECT_TRUE(poViewEdit->GetViewFlag());
+    EXPECT_FALSE(poViewEdit->ShowLinesPage());
     EXPECT_EQ(0u, poViewEdit->GetLineCount(nullptr));
     KRT::LayerC oLayer;
     for (const unsigned long ulExpected : {0UL, 0UL, 1UL, 2UL})

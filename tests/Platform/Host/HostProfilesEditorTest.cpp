@@ -3,7 +3,9 @@
 // one beyond the working corridor): opened from the scan's measuring screen with the extras
 // (SHIFT F5, command 5082) it lists the profiles, RIGHT shows the points of the selected
 // one, F4 deletes a point after asking, RIGHT shows the map, SHIFT F4 turns the telescope
-// onto the selected point and CONT keeps the map page for the next opening.
+// onto the selected point and CONT keeps the map page for the next opening. On the map a tap
+// selects the point nearest to it, whose values the box over the map gives, and the centre key
+// centres on it.
 #include "../../Applications/CorvaneBore/ScanJobWriter.h"
 #include "HostDemoJobs.h"
 #include "HostJobFile.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using boost::property_tree::ptree;
@@ -129,5 +132,46 @@ TEST_F(HostProfilesEditorTest, TheEditorListsTheProfilesDeletesAPointAndKeepsIts
     EXPECT_EQ("Plot", HostJson::ActiveTab(oReopened));
     EXPECT_EQ("Ch 0+060.000 - Lining", oReopened.get<std::string>("screen.dialog.title", oReopened.get<std::string>("screen.title", "")))
         << "on the profile at the station";
+}
+
+// The window's middle on a screen with a map: x, then y.
+std::pair<double, double> WindowMiddle(const ptree& oScreen)
+{
+    std::vector<double> vd;
+    for (const auto& oValue : HostJson::ChildOrEmpty(oScreen, "screen.map.window"))
+        vd.push_back(oValue.second.get_value<double>());
+    return vd.size() == 4 ? std::pair{(vd[0] + vd[2]) / 2.0, (vd[1] + vd[3]) / 2.0} : std::pair{0.0, 0.0};
+}
+
+TEST_F(HostProfilesEditorTest, OnTheMapATapSelectsThePointWhoseValuesTheBoxGives)
+{
+    const std::vector<ptree> vLines = Run(std::string(TO_MEASURING) + "SHIFT F5\nF1\nRIGHT\nRIGHT\nDUMP\nTAP 4.0 401.5\n"
+                                                                      "MAPKEY 200\nF1\nESC\nESC\nESC\nESC\nESC\n");
+    ASSERT_GT(vLines.size(), 10u);
+    for (size_t n = 0; n + 1 < vLines.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
+    }
+    // The points stored on a centreline 400 m high; their distances from the design surface
+    // as the store finds them.
+    const struct
+    {
+        const char* pszCommand;
+        const char* pszPoint;
+        const char* pszValues;
+    } aCases[] = {{"DUMP", "P5", "Offset 0.000  \u0394Height 5.000  \u0394Surface -0.997"},
+                  {"TAP 4.0 401.5", "P6", "Offset 4.000  \u0394Height 1.500  \u0394Surface -0.962"}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszCommand);
+        const ptree& oMap = vLines[HostJson::Find(vLines, oCase.pszCommand)];
+        EXPECT_EQ("Plot", HostJson::ActiveTab(oMap));
+        EXPECT_EQ(std::string("Point ID: ") + oCase.pszPoint, oMap.get<std::string>("screen.info"));
+        EXPECT_EQ(oCase.pszValues, HostJson::LineOf(oMap, 1).get<std::string>("value"));
+    }
+    const auto [dX, dY] = WindowMiddle(vLines[HostJson::Find(vLines, "MAPKEY 200")]);
+    EXPECT_NEAR(4.0, dX, 1e-3) << "centred on P6";
+    EXPECT_NEAR(401.5, dY, 1e-3);
 }
 } // namespace

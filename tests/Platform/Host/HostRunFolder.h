@@ -44,6 +44,13 @@ protected:
         return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
     }
     std::string Data() const { return (m_oFolder / "data").string(); }
+    // A key script of the test's own, written into the folder; its path.
+    std::string WriteKeys(const std::string& strKeys) const
+    {
+        const std::filesystem::path oKeys = m_oFolder / "walk.keys";
+        std::ofstream(oKeys) << strKeys;
+        return oKeys.string();
+    }
 
     std::filesystem::path m_oFolder;
 };

@@ -159,10 +159,11 @@ TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsW
     const ptree& oGeneral = vWalk[HostJson::Find(vWalk, "TEXT 1")];
     for (const long lBox : {8L, 7L, 9L})
         EXPECT_TRUE(HostJson::LineOf(oGeneral, lBox).get<bool>("checked")) << lBox;
-    EXPECT_EQ("5.0", HostJson::LineOf(oGeneral, 2).get<std::string>("value"));
+    // The waiting time in seconds, the check's interval in minutes.
+    EXPECT_EQ("5.0 \"", HostJson::LineOf(oGeneral, 2).get<std::string>("value"));
     EXPECT_EQ("DemoControl", HostJson::LineOf(oGeneral, 3).get<std::string>("value"));
     EXPECT_EQ("C1", HostJson::LineOf(oGeneral, 4).get<std::string>("value"));
-    EXPECT_EQ("1", HostJson::LineOf(oGeneral, 5).get<std::string>("value"));
+    EXPECT_EQ("1 '", HostJson::LineOf(oGeneral, 5).get<std::string>("value"));
     // F4 took three holes out; the table's order is the order of the run.
     const size_t nTable = HostJson::Find(vWalk, "DUMP", HostJson::Find(vWalk, "F4"));
     const std::vector<std::string> vRows = HostScreenTable::Rows(vWalk[nTable]);

@@ -2,7 +2,8 @@
 // limits opens the empty sector table, NEW enters sector 1 with the laser pointer, F3 takes
 // the telescope's zenith readings into the focused angle lines, the sector is stored in the
 // tunnel job, switched off (CONT refused with the text that asks for one on) and on again,
-// and CONT goes on to measuring. The "ScanAngLimit" record read with sqlite3.
+// and CONT goes on to measuring. The "ScanAngLimit" record read with sqlite3. A reading the
+// instrument does not give is not taken.
 #include "HostDemoJobs.h"
 #include "HostJobFile.h"
 #include "HostJson.h"
@@ -37,11 +38,12 @@ protected:
                             "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " + Data()))
             << Errors();
     }
-    std::vector<ptree> Run(const std::string& strKeys)
+    std::vector<ptree> Run(const std::string& strKeys) { return RunFile(FIELD_SOURCE_DIR + std::string("/demo/") + strKeys); }
+    std::vector<ptree> RunKeys(const std::string& strKeys) { return RunFile(WriteKeys(strKeys)); }
+    std::vector<ptree> RunFile(const std::string& strKeysFile)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
-                            " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " +
-                            FIELD_SOURCE_DIR + "/demo/" + strKeys))
+                            " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " + strKeysFile))
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
     }
@@ -100,5 +102,28 @@ TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOn
     ASSERT_FALSE(vAgain.empty());
     EXPECT_TRUE(Rows(vAgain[HostJson::Find(vAgain, "DUMP")]).empty()) << "a second run walks as the first";
     EXPECT_EQ(2, vAgain.back().get<int>("exit"));
+}
+
+// F3 takes the zenith of the instrument's angle measurement: with the instrument disconnected
+// there is none and the start line stays empty with the focus on it; connected again, the
+// same key takes the reading and goes on to the end line.
+TEST_F(HostTunnelLimitsTest, F3TakesOnlyAReadingTheInstrumentMeasured)
+{
+    const std::vector<ptree> vLines =
+        RunKeys("TEXT DemoMeas\nF1\nSELECT 552\nSTATION T60 3056.3816 6020.5212 400.6 0\nF1\nSELECT 1\nF1\nF2\nWAIT 3000\n"
+                "TURN 0 60\nINSTRUMENT CONNECTED OFF\nF3\nINSTRUMENT CONNECTED ON\nF3\nESC\nESC\nESC\nESC\nESC\nESC\n");
+    for (size_t n = 0; n + 1 < vLines.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
+        EXPECT_TRUE(vLines[n].get<bool>("taken", true));
+    }
+    const ptree& oNone = vLines[HostJson::Find(vLines, "F3")];
+    EXPECT_EQ("New Sector", oNone.get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("", HostJson::LineOf(oNone, 2).get<std::string>("value"));
+    EXPECT_TRUE(HostJson::LineOf(oNone, 2).get<bool>("focus", false));
+    const ptree& oTaken = vLines[HostJson::Find(vLines, "F3", HostJson::Find(vLines, "INSTRUMENT CONNECTED ON"))];
+    EXPECT_EQ("60.0000", HostJson::LineOf(oTaken, 2).get<std::string>("value"));
+    EXPECT_TRUE(HostJson::LineOf(oTaken, 3).get<bool>("focus", false));
 }
 } // namespace

@@ -42,11 +42,12 @@ protected:
                             "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " + Data()))
             << Errors();
     }
-    std::vector<ptree> Run(const std::string& strKeys)
+    std::vector<ptree> Run(const std::string& strKeys) { return RunFile(FIELD_SOURCE_DIR + std::string("/demo/") + strKeys); }
+    std::vector<ptree> RunKeys(const std::string& strKeys) { return RunFile(WriteKeys(strKeys)); }
+    std::vector<ptree> RunFile(const std::string& strKeysFile)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
-                            " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " +
-                            FIELD_SOURCE_DIR + "/demo/" + strKeys))
+                            " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " + strKeysFile))
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
     }
@@ -131,6 +132,15 @@ void ExpectProfilesInTheEditor(const std::vector<ptree>& vLines)
     }
 }
 
+// The options of the telescope's last turn.
+std::vector<int> PositioningModes(const ptree& oScreen)
+{
+    std::vector<int> vModes;
+    for (const auto& oMode : HostJson::ChildOrEmpty(oScreen, "screen.instrument.positioning.modes"))
+        vModes.push_back(oMode.second.get_value<int>());
+    return vModes;
+}
+
 // Every line of the walk taken, none with an assertion.
 void ExpectEveryLineTaken(const std::vector<ptree>& vLines)
 {
@@ -180,6 +190,7 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
     EXPECT_EQ("PAUSE", Key(vLines[nStart], "F2")) << "the run's key, also on the scan-area page";
     EXPECT_EQ("SKIP", Key(vLines[nStart], "F3"));
     EXPECT_EQ("NEXT", Key(vLines[nStart], "F5"));
+    EXPECT_EQ((std::vector<int>{1, 3}), PositioningModes(vLines[nStart])) << "a target of the design, in face one";
     const size_t nPaused = HostJson::Find(vLines, "F2", nStart);
     EXPECT_EQ("CONT", Key(vLines[nPaused], "F2"));
     EXPECT_EQ("MANUAL", Key(vLines[nPaused], "F4"));
@@ -276,6 +287,22 @@ TEST_F(HostTunnelScanTest, ThePointAveragingsScreenHoldsTheRunPausedBeneathIt)
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
     ASSERT_FALSE(vBoxes.empty());
     EXPECT_EQ(7005, vBoxes.back().first);
+}
+
+// Without a back and a forward chainage the profile is swept freely, and each turn of the
+// sweep says so to the instrument, in either face.
+TEST_F(HostTunnelScanTest, EachTurnOfAFreeSweepCarriesTheSweepsOption)
+{
+    const std::vector<ptree> vLines =
+        RunKeys("TEXT DemoMeas\nF1\nSELECT 552\nSTATION T60 3056.3816 6020.5212 400.6 0\nEDM RL\nWALL DemoTunnel Lining\n"
+                "F1\nSELECT 0\nDOWN\nTEXT 0.5\nF1\nF1\nWAIT 3000\nWAIT 600000\nF6\nESC\nESC\nESC\nESC\n");
+    ExpectEveryLineTaken(vLines);
+    EXPECT_EQ((std::vector<int>{1, 3, 5}), PositioningModes(vLines[HostJson::Find(vLines, "WAIT 3000")]));
+    const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
+    ASSERT_EQ(1u, vBoxes.size());
+    EXPECT_EQ(7005, vBoxes[0].first) << "the sweep ended the scan";
+    const size_t nEnded = HostJson::Find(vLines, "WAIT 600000");
+    EXPECT_EQ((std::vector<int>{2, 3, 5}), PositioningModes(vLines[nEnded - 1])) << "the sweep's last turn, in face two";
 }
 
 TEST_F(HostTunnelScanTest, TheBackLimitIsMeasuredOnTheWallWithF2)

@@ -2,7 +2,7 @@
 // road build, the job selection's tunnel-job line lists the tunnel jobs and no road job,
 // define work offers the application's two tunnel methods, and the chosen one is defined on the
 // tunnel job's define screen; the tunnel settings stored by one application are shown by the
-// other.
+// other; the tunnel job's data viewed at a chainage.
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 #include "HostRunFolder.h"
@@ -41,9 +41,16 @@ protected:
 
     std::vector<ptree> Run(long lApplication, const std::string& strKeys)
     {
+        return RunFile(lApplication, FIELD_SOURCE_DIR + std::string("/demo/") + strKeys);
+    }
+    std::vector<ptree> RunKeys(long lApplication, const std::string& strKeys)
+    {
+        return RunFile(lApplication, WriteKeys(strKeys));
+    }
+    std::vector<ptree> RunFile(long lApplication, const std::string& strKeysFile)
+    {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Tunnel --load CorvaneBore --start " +
-                            std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
-                            strKeys))
+                            std::to_string(lApplication) + " --screen json --keys " + strKeysFile))
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
     }
@@ -166,5 +173,30 @@ TEST_F(HostTunnelStartTest, TheTunnelSettingsAreStoredAndShownAgainByTheOtherApp
     EXPECT_EQ("Drilling pattern", HostJson::LineOf(oAgain, 43).get<std::string>("value"));
     EXPECT_EQ(0, vAgain.back().get<int>("assertions"));
     EXPECT_EQ(2, vAgain.back().get<int>("exit"));
+}
+
+// The tunnel job's data viewed at a chainage from the job management (LIST on the tunnel job,
+// F5, F4): the line information and the plot, no page of lines; the lines to choose from are
+// the job's lines, not the corners of its design profile, which carry no line.
+TEST_F(HostTunnelStartTest, TheTunnelJobsDataIsViewedWithoutALinesPageAndOffersOnlyItsLines)
+{
+    const std::vector<ptree> vLines = RunKeys(10055, "DOWN\nLIST\nF5\nDOWN\nTEXT 10\nF4\nDUMP\nRIGHT\nDUMP\nESC\nESC\nESC\nESC\n");
+    HostJson::ExpectQuietWalk(vLines);
+    const auto Entries = [](const ptree& oLine) {
+        std::vector<std::string> vTexts;
+        for (const auto& oEntry : HostJson::ChildOrEmpty(oLine, "entries"))
+            vTexts.push_back(oEntry.second.get<std::string>("text"));
+        return vTexts;
+    };
+    const ptree& oInfo = vLines[HostJson::Find(vLines, "DUMP")];
+    std::vector<std::string> vTabs;
+    for (const auto& oTab : oInfo.get_child("screen.tabs"))
+        vTabs.push_back(oTab.second.get<std::string>("title"));
+    EXPECT_EQ((std::vector<std::string>{"Line Info", "Plot"}), vTabs);
+    EXPECT_EQ((std::vector<std::string>{"CL"}), Entries(HostJson::LineOf(oInfo, 1)));
+    EXPECT_EQ("400.100", HostJson::LineOf(oInfo, 4).get<std::string>("value")) << "the centreline's height at 10";
+    const ptree& oPlot = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "RIGHT"))];
+    EXPECT_EQ("Plot", HostJson::ActiveTab(oPlot));
+    EXPECT_EQ((std::vector<std::string>{"CL"}), Entries(HostJson::LineOf(oPlot, 1)));
 }
 } // namespace

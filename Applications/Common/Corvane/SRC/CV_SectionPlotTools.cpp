@@ -49,16 +49,27 @@ bool ShowWholeSection(GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection
                                                  oWindow.GetMaxX() + WINDOW_MARGIN, oWindow.GetMaxY() + WINDOW_MARGIN));
 }
 
-bool FindTappedSectionEdge(const GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection,
-                           GMP::RefCountPtrC<KRT::SectionEdgeC>& spEdge)
+GMP::Point3DC GetTappedPlotPoint(const GUI::MapDialogC& oMapDialog)
 {
     float fX = 0.0F;
     float fY = 0.0F;
     oMapDialog.GetTappedPosition(fX, fY);
     GMP::Point3DC oPoint(static_cast<double>(fX), static_cast<double>(fY), 0.0);
     oMapDialog.TransformCoordinates(oPoint, GUI::MapDialogC::CS_View, GUI::MapDialogC::CS_Plot);
+    return oPoint;
+}
+
+bool FindTappedSectionEdge(const GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection,
+                           GMP::RefCountPtrC<KRT::SectionEdgeC>& spEdge)
+{
     int nIndex = -1;
-    return oSection.FindEdgeAtPoint(oPoint, SEARCH_Picking, spEdge, nIndex);
+    return oSection.FindEdgeAtPoint(GetTappedPlotPoint(oMapDialog), SEARCH_Picking, spEdge, nIndex);
+}
+
+bool FindTappedSectionNode(const GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection,
+                           GMP::RefCountPtrC<KRT::SectionNodeC>& spNode)
+{
+    return oSection.FindNodeAtPoint(GetTappedPlotPoint(oMapDialog), SEARCH_Picking, spNode);
 }
 
 bool DrawLabelledSectionEdge(ABL::GraphicsLayerC& oLayer, const KRT::SectionEdgeC& oEdge, unsigned long ulColour,

@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/StringC.h"
+#include "GMP/Point3DC.h"
 #include "GMP/RefCountPtrC.h"
 #include "KRT/SectionEdgeC.h"
 
@@ -14,6 +15,7 @@ class MapDialogC;
 namespace KRT
 {
 class SectionC;
+class SectionNodeC;
 }
 
 
@@ -31,6 +33,11 @@ bool ShowWholeSection(GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection
 // search for picking); false beside every edge.
 bool FindTappedSectionEdge(const GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection,
                            GMP::RefCountPtrC<KRT::SectionEdgeC>& spEdge);
+// The same for the node nearest to the tap; false beside every node.
+bool FindTappedSectionNode(const GUI::MapDialogC& oMapDialog, const KRT::SectionC& oSection,
+                           GMP::RefCountPtrC<KRT::SectionNodeC>& spNode);
+// Where the map was last tapped, in plot coordinates.
+GMP::Point3DC GetTappedPlotPoint(const GUI::MapDialogC& oMapDialog);
 // "L1–CL": the names of the edge's left and right lines.
 StringC GetSectionEdgeName(const KRT::SectionEdgeC& oEdge);
 } // namespace CV

@@ -12,6 +12,7 @@
 #include "CV_Layer.h"
 #include "CV_ObjectWizardModel.h"
 #include "CV_RoadStringline.h"
+#include "CV_SectionPlotTools.h"
 #include "CV_SelectElementModel.h"
 #include "GUI/AppC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -998,11 +999,7 @@ void SelectElementMapControllerC::OnSectionTapped()
     {
         return;
     }
-    float fX = 0.0F;
-    float fY = 0.0F;
-    poMapDialog->GetTappedPosition(fX, fY);
-    GMP::Point3DC oPoint(static_cast<double>(fX), static_cast<double>(fY), 0.0);
-    poMapDialog->TransformCoordinates(oPoint, 1, 4);
+    const GMP::Point3DC oPoint = GetTappedPlotPoint(*poMapDialog);
     GMP::RefCountPtrC<CrossSectionC> spCrossSection;
     GetCrossSection(spCrossSection);
     if (!spCrossSection)

@@ -6,6 +6,7 @@
 #include "CV_ConfigI.h"
 #include "CV_GeneralRoutines.h"
 #include "CV_Layer.h"
+#include "CV_SectionPlotTools.h"
 #include "CV_ViewDataModel.h"
 #include "CV_ViewDataTabbedController.h"
 #include "GUI/ComboBoxDynCtrlC.h"
@@ -30,7 +31,6 @@ constexpr long EVT_ChoiceChanged = 1;
 constexpr long EVT_ValueEntered = 6;
 constexpr long MAP_SelectionChanged = 2;
 constexpr long MAP_Tapped = 0;
-constexpr int SEARCH_Picking = 1;
 constexpr long REDRAW_ALL = 1;
 constexpr long APPL_Rail = 12050;
 constexpr long APPL_Tunnel = 10130;
@@ -504,11 +504,6 @@ void ViewDataMapControllerC::OnSectionTapped()
 {
     ABL::MapDialogC* poMapDialog = GetMapDialog();
     ViewDataModelC* poModel = Model();
-    float fX = 0.0F;
-    float fY = 0.0F;
-    poMapDialog->GetTappedPosition(fX, fY);
-    GMP::Point3DC oPoint(static_cast<double>(fX), static_cast<double>(fY), 0.0);
-    poMapDialog->TransformCoordinates(oPoint, 1, 4);
     GMP::RefCountPtrC<CrossSectionC> spSection;
     GetCrossSection(spSection);
     if (!spSection)
@@ -517,7 +512,7 @@ void ViewDataMapControllerC::OnSectionTapped()
         return;
     }
     GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
-    const auto* poNode = spSection->FindNodeAtPoint(oPoint, SEARCH_Picking, spNode)
+    const auto* poNode = FindTappedSectionNode(*poMapDialog, *spSection, spNode)
                              ? dynamic_cast<const CrossSectionNodeC*>(spNode.Get())
                              : nullptr;
     GMP::RefCountPtrC<KRT::SectionNodeC> spSelected;

@@ -19,6 +19,7 @@ namespace CV
 namespace
 {
 constexpr double NO_CORRIDOR = 10000.0;
+constexpr std::uint32_t NO_LINE = 0;
 constexpr long APPL_Rail = 12050;
 constexpr long APPL_Tunnel = 10130;
 
@@ -265,8 +266,9 @@ void ViewDataModelC::BuildLineList(std::vector<ListItemPtrT>& vecList, bool bWit
     for (size_t i = 0; i < nCount; ++i)
     {
         GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+        // A node of no line (a corner of a tunnel's design profile) has no line data to view.
         if (!spSection->GetNode(i, spNode) || IsLineUndefined(spNode, bWithHeight) ||
-            std::fabs(spNode->GetOffset().GetDbl()) > dCorridor)
+            std::fabs(spNode->GetOffset().GetDbl()) > dCorridor || spNode->GetStringlineId() == NO_LINE)
         {
             continue;
         }

@@ -12,6 +12,7 @@
 #include "ODM/DbStorageC.h"
 #include "ODM/DbTableRecords.h"
 #include "ODM/DbTransactionC.h"
+#include "TBL/SurveyModelC.h"
 #include "UTL/Report.h"
 
 #include <cstdio>
@@ -36,6 +37,26 @@ void WriteSector(ODM::DbGenericResultC& oRecord, const AngularSectorC& oSector)
 AngularLimitsModelC::AngularLimitsModelC() : m_poAngLimitsListIterator(std::make_unique<AngularLimitsIteratorC>(this)) {}
 
 AngularLimitsModelC::~AngularLimitsModelC() = default;
+
+bool AngularLimitsModelC::SetSurveyModel(TBL::SurveyModelC* poSurveyModel)
+{
+    if (poSurveyModel == nullptr)
+    {
+        UTL_ASSERT_TEXT("pSurveyModel != 0");
+        return false;
+    }
+    m_spSurveyModel = poSurveyModel;
+    return true;
+}
+
+TBL::SurveyModelC* AngularLimitsModelC::GetSurveyModel() const
+{
+    if (!m_spSurveyModel)
+    {
+        UTL_ASSERT_TEXT("m_pSurveyModel != 0");
+    }
+    return m_spSurveyModel.Get();
+}
 
 ODM::DbDatabaseC* AngularLimitsModelC::GetTunnelJob()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "CVN_AngularSector.h"
 #include "Common/StringC.h"
+#include "GMP/RefCountPtrC.h"
 #include "GUI/ModelC.h"
 
 #include <memory>
@@ -9,6 +10,11 @@
 namespace ODM
 {
 class DbDatabaseC;
+}
+
+namespace TBL
+{
+class SurveyModelC;
 }
 
 namespace CVN
@@ -60,6 +66,11 @@ public:
     void SetDistIncrement(double dDistance) { m_dDistIncrement = dDistance; }
     long GetEditMode() const { return m_lEditMode; }
     void SetEditMode(long lMode) { m_lEditMode = lMode; }
+    // The survey model of the controller that measures a sector, kept (counted) until the
+    // next one replaces it; false (reported) for none.
+    bool SetSurveyModel(TBL::SurveyModelC* poSurveyModel);
+    // Null (reported) while none was set.
+    TBL::SurveyModelC* GetSurveyModel() const;
 
     // The job of the active configuration; null (reported) without one.
     static ODM::DbDatabaseC* GetTunnelJob();
@@ -77,6 +88,7 @@ private:
     void AppendNewRecord(ODM::DbDatabaseC& oJob);
 
     std::vector<AngularSectorC> m_vecSectors;
+    GMP::RefCountPtrC<TBL::SurveyModelC> m_spSurveyModel;
     StringC m_strName;
     double m_dAngleStart = 0.0;
     double m_dAngleEnd = 0.0;

@@ -8,6 +8,8 @@
 #include "GUI/AppC.h"
 #include "GUI/SingleControllerAppC.h"
 #include "TBL/PositTelescopeControllerC.h"
+#include "TBL/SurveyModelC.h"
+#include "TPI/MeasDataC.h"
 #include "TPI/SensorC.h"
 #include "TPI/SimulatedInstrumentC.h"
 #include "UTL/Report.h"
@@ -28,6 +30,14 @@ MeasLimitsCtrlC::MeasLimitsCtrlC(AngularLimitsModelC* poModel)
     {
         UTL_ASSERT_TEXT("pModel != 0");
     }
+    if (!AddGuardController(CTL_ID_MEAS_START, CreateMeasStartController()))
+    {
+        UTL_ASSERT_TEXT("AddGuardController( CTL_ID_MEAS_START, CreateMeasStartController() )");
+    }
+    if (poModel != nullptr)
+    {
+        poModel->SetSurveyModel(new TBL::SurveyModelC(0));
+    }
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, TOK_Cont));
     SetFunctionKey(GUI::FKEY_F3, GUI::TextKey(0, TOK_Reading));
     SetFunctionKey(GUI::FKEY_F5, GUI::TextKey(0, TOK_Position));
@@ -44,6 +54,7 @@ void MeasLimitsCtrlC::Setup()
     {
         return;
     }
+    SetSurveyModel(Model()->GetSurveyModel(), true);
     m_poDialog = new MeasLimitsDlgC(Model());
     if (!AddDialog(DLG_Limits, m_poDialog, false))
     {
@@ -57,6 +68,7 @@ void MeasLimitsCtrlC::Setup()
 void MeasLimitsCtrlC::OnControllerActivated()
 {
     GUI::ControllerC::OnControllerActivated();
+    TBL::MeasurementC::PrepareActivation();
     if (!SetActiveDialog(DLG_Limits, true))
     {
         UTL_ASSERT_TEXT("SetActiveDialog(1, true)");
@@ -72,6 +84,7 @@ void MeasLimitsCtrlC::OnControllerActivated()
 void MeasLimitsCtrlC::OnControllerDeactivated(long lExitCode)
 {
     GUI::ControllerC::OnControllerDeactivated(lExitCode);
+    TBL::MeasurementC::OnControllerExit(lExitCode);
     // A laser pointer that was on before stays on.
     if (m_bLaser && TPI::Sensor()->DeactivateLaserPointer() != CPI::RC_OK)
     {
@@ -111,10 +124,11 @@ void MeasLimitsCtrlC::OnF1Pressed()
 
 void MeasLimitsCtrlC::OnF3Pressed()
 {
-    if (m_poDialog != nullptr && HasFunctionKey(GUI::FKEY_F3))
+    TPI::MeasDataC oRecord;
+    if (m_poDialog != nullptr && HasFunctionKey(GUI::FKEY_F3) && TPI::Sensor()->MeasureAngles(oRecord) &&
+        oRecord.IsVerticalAngleValid())
     {
-        // The zenith reading of the telescope as it points now.
-        m_poDialog->SetMeasuredAngle(TPI::SimulatedInstrumentC::Instance().GetV());
+        m_poDialog->SetMeasuredAngle(oRecord.m_dV);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "GUI/ControllerC.h"
 #include "OBS/SubjectC.h"
+#include "TBL/MeasurementC.h"
 
 namespace CVN
 {
@@ -9,13 +10,15 @@ class MeasLimitsDlgC;
 
 // Taking one sector's limits from the wall: while it is shown the laser pointer is on
 // (switched on here unless it was) and the telescope turned into the profile's direction;
-// with an angle line focused F3 takes the telescope's zenith reading into it and F5 turns
-// the telescope to the line's angle; F1 accepts valid input with exit code 1.
-class MeasLimitsCtrlC : public GUI::ControllerC, public OBS::CommandC
+// with an angle line focused F3 takes the zenith of an angle measurement into it (a reading
+// without a valid zenith is left) and F5 turns the telescope to the line's angle; F1 accepts
+// valid input with exit code 1. Measuring needs the station set up first (its guard).
+class MeasLimitsCtrlC : public GUI::ControllerC, public OBS::CommandC, public TBL::MeasurementC
 {
 public:
     static constexpr long DLG_Limits = 1;
     static constexpr long EXIT_Accept = 1;
+    static constexpr long CTL_ID_MEAS_START = 2025;
 
     explicit MeasLimitsCtrlC(AngularLimitsModelC* poModel);
 

@@ -6,12 +6,17 @@
 #include "CV_ConfigContainer.h"
 #include "CV_JobSelectionInfo.h"
 #include "CV_ObjectWizardModel.h"
+#include "CV_SectionPlotTools.h"
 #include "CVN_TunnelCalc.h"
 #include "GMP/LineC.h"
 #include "GUI/AppC.h"
-#include "GUI/FormatValue.h"
+#include "GUI/MultiTextValueCtrlC.h"
 #include "ODM/DbApplicationC.h"
 #include "UTL/Report.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace CVN
 {
@@ -27,10 +32,19 @@ constexpr unsigned long TOK_PointId = 6026;
 constexpr unsigned long TOK_Offset = 23;
 constexpr unsigned long TOK_Height = 26;
 constexpr unsigned long TOK_Delta = 889;
+// The panel titles give this page none: it names itself.
+constexpr unsigned long TOK_Title = 487;
+constexpr long CTRL_Info = 1;
+constexpr short INFO_Offset = 1;
+constexpr short INFO_Height = 2;
+constexpr short INFO_Delta = 3;
+// What the map announces for a tap on a plot.
+constexpr long MAP_Tapped = 0;
 constexpr long REDRAW_Map = 0;
 constexpr long COLOUR_Design = 0x5EE0;
 constexpr long COLOUR_Delta = 0x6318;
 constexpr long COLOUR_Measured = 0x001F;
+constexpr double SHORTEST_Line = 1e-6;
 
 CV::ObjectWizardModelC* ActiveTask()
 {
@@ -54,9 +68,16 @@ bool HasDesignProfiles()
     return poLayer != nullptr && poLayer->HasProfiles();
 }
 
-StringC ValueText(unsigned long ulToken, const KRT::ValueC& oValue)
+void ShowValue(GUI::MultiTextValueCtrlC& oInfo, short nItem, const KRT::ValueC& oValue)
 {
-    return StringC(TEXTS, ulToken) + StringC(L" ") + GUI::FormatDistance(oValue.GetDbl(), 0);
+    if (oValue.IsValid())
+    {
+        oInfo.SetValueStd(nItem, oValue.GetDbl());
+    }
+    else
+    {
+        oInfo.SetValueEmpty(nItem);
+    }
 }
 } // namespace
 
@@ -87,7 +108,55 @@ void ProfilesEditorMapControllerC::Setup()
     SetFunctionKeys();
     if (ABL::MapDialogC* poMapDialog = GetMapDialog())
     {
-        poMapDialog->SetTitle(StringC(TEXTS, 487));
+        poMapDialog->SetTitle(StringC(TEXTS, TOK_Title));
+    }
+    SetInfoControl();
+}
+
+void ProfilesEditorMapControllerC::SetInfoControl()
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    if (poMapDialog == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    auto* poInfo = new GUI::MultiTextValueCtrlC(CTRL_Info);
+    const bool bDelta = HasDesignProfiles();
+    const std::pair<short, unsigned long> aLines[] = {{INFO_Offset, TOK_Offset}, {INFO_Height, TOK_Height}, {INFO_Delta, TOK_Delta}};
+    const short anPositions[][3] = {{0, 50, 0}, {0, 33, 66}};
+    for (size_t n = 0; n < (bDelta ? 3U : 2U); ++n)
+    {
+        const auto [nItem, ulCaption] = aLines[n];
+        if (!poInfo->AddItem(nItem, GUI::MultiTextValueCtrlC::VT_Distance, anPositions[bDelta ? 1 : 0][n]) ||
+            !poInfo->SetText(nItem, StringC(TEXTS, ulCaption)))
+        {
+            UTL_ASSERT_TEXT("poInfo->AddItem(nItem)");
+        }
+    }
+    if (!poMapDialog->AddCtrl(poInfo))
+    {
+        UTL_ASSERT_TEXT("poMapDialog->AddCtrl(poInfo)");
+        delete poInfo;
+        return;
+    }
+    m_poInfoCtrl = poInfo;
+}
+
+void ProfilesEditorMapControllerC::UpdateInfoValues()
+{
+    if (m_poInfoCtrl == nullptr)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    const auto spPoint = SelectedPoint(ActiveProfiles());
+    const KRT::ValueC oNone;
+    ShowValue(*m_poInfoCtrl, INFO_Offset, spPoint ? spPoint->m_oOffset : oNone);
+    ShowValue(*m_poInfoCtrl, INFO_Height, spPoint ? spPoint->GetHeightAboveCentreline() : oNone);
+    if (m_poInfoCtrl->GetItem(INFO_Delta) != nullptr)
+    {
+        ShowValue(*m_poInfoCtrl, INFO_Delta, spPoint ? spPoint->m_oDeltaTunnelSurf : oNone);
     }
 }
 
@@ -186,8 +255,7 @@ bool ProfilesEditorMapControllerC::UpdatePlot()
             spProfile->GetPoint(n)->GetMeasuredProfilePoint(oTo, true, KRT::ValueC()) && !oFrom.IsEmpty() &&
             !oTo.IsEmpty())
         {
-            const GMP::LineC oSide(oFrom, oTo);
-            AddSegment(&oSide, COLOUR_Measured, 1);
+            AddLine(oFrom, oTo, COLOUR_Measured);
         }
     }
     const auto spPoint = SelectedPoint(spProfiles);
@@ -196,10 +264,21 @@ bool ProfilesEditorMapControllerC::UpdatePlot()
     if (spPoint && spPoint->GetMeasuredProfilePoint(oMeasured, true, KRT::ValueC()) && !oMeasured.IsEmpty() &&
         spPoint->GetSectionProfilePoint(oFoot, true, KRT::ValueC()))
     {
-        const GMP::LineC oDelta(oMeasured, GMP::Point3DC(oFoot.GetX(), oFoot.GetY()));
-        AddSegment(&oDelta, COLOUR_Delta, 1);
+        AddLine(oMeasured, GMP::Point3DC(oFoot.GetX(), oFoot.GetY()), COLOUR_Delta);
     }
     return bDrawn;
+}
+
+void ProfilesEditorMapControllerC::AddLine(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, long lColour)
+{
+    // A point measured twice, or one on the design surface, makes a line of no length, which
+    // the map does not draw.
+    if (std::hypot(oTo.GetX() - oFrom.GetX(), oTo.GetY() - oFrom.GetY()) < SHORTEST_Line)
+    {
+        return;
+    }
+    const GMP::LineC oLine(oFrom, oTo);
+    AddSegment(&oLine, lColour, 1);
 }
 
 void ProfilesEditorMapControllerC::ShowPointInfo()
@@ -209,14 +288,7 @@ void ProfilesEditorMapControllerC::ShowPointInfo()
     {
         return;
     }
-    StringC strInfo = StringC(0, TOK_PointId) + StringC(L": ") + spPoint->m_strPointId + StringC(L"  ") +
-                      ValueText(TOK_Offset, spPoint->m_oOffset) + StringC(L"  ") +
-                      ValueText(TOK_Height, spPoint->GetHeightAboveCentreline());
-    if (HasDesignProfiles())
-    {
-        strInfo += StringC(L"  ") + ValueText(TOK_Delta, spPoint->m_oDeltaTunnelSurf);
-    }
-    GUI::AppC::ShowMessage(strInfo);
+    GUI::AppC::ShowMessage(StringC(0, TOK_PointId) + StringC(L": ") + spPoint->m_strPointId);
 }
 
 void ProfilesEditorMapControllerC::RefreshProfile(bool bResetView)
@@ -233,6 +305,7 @@ void ProfilesEditorMapControllerC::RefreshProfile(bool bResetView)
             CV::ElementIdentityC(spPoint->m_ulUniqueId, CV::ElementIdentityC::SD_MeasJob));
     }
     ShowPointInfo();
+    UpdateInfoValues();
     // Only a new profile moves the view: the surveyor's zoom stays while he works on one.
     if (bResetView)
     {
@@ -297,6 +370,61 @@ void ProfilesEditorMapControllerC::OnF4Pressed()
 void ProfilesEditorMapControllerC::OnF5Pressed()
 {
     StepProfile(true);
+}
+
+bool ProfilesEditorMapControllerC::CentreMap(long lFlag)
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    const auto spProfiles = ActiveProfiles();
+    if (GetPlotViewType() != PV_CrossSection || poMapDialog == nullptr || !spProfiles)
+    {
+        return false;
+    }
+    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+    if (!spProfiles->GetData()->m_spCrossSectionMeasured->GetSelectedNode(spNode) || !spNode)
+    {
+        return false;
+    }
+    if (spNode->GetHeight().IsValid() && spNode->GetExtStatus(KRT::ALN_Vertical) == KRT::EXT_None)
+    {
+        return poMapDialog->CentreOn(GMP::Point3DC(spNode->GetOffset().GetDbl(), spNode->GetHeight().GetDbl()), lFlag);
+    }
+    poMapDialog->ResetView(0, 0, 0);
+    return true;
+}
+
+void ProfilesEditorMapControllerC::OnMapEvent(long lFlag, long lKind)
+{
+    CV::RoadBaseMapControllerC::OnMapEvent(lFlag, lKind);
+    if (lFlag == 0 && lKind == MAP_Tapped && GetPlotViewType() == PV_CrossSection)
+    {
+        OnSectionTapped();
+    }
+}
+
+void ProfilesEditorMapControllerC::OnSectionTapped()
+{
+    ABL::MapDialogC* poMapDialog = GetMapDialog();
+    const auto spProfiles = ActiveProfiles();
+    const auto spProfile = spProfiles ? spProfiles->GetSelectedProfile() : ProfilesContainerC::ProfilePtrT();
+    if (poMapDialog == nullptr || !spProfile)
+    {
+        UTL_ASSERT_TEXT("false");
+        return;
+    }
+    CV::CrossSectionC& oSection = *spProfiles->GetData()->m_spCrossSectionMeasured;
+    GMP::RefCountPtrC<KRT::SectionNodeC> spNode;
+    if (!CV::FindTappedSectionNode(*poMapDialog, oSection, spNode) || !spNode)
+    {
+        return;
+    }
+    const std::uint32_t ulUniqueId = spNode->GetStringlineId();
+    GMP::RefCountPtrC<KRT::SectionNodeC> spSelected;
+    if (oSection.SelectNode(CV::ElementIdentityC(ulUniqueId, CV::ElementIdentityC::SD_MeasJob)) &&
+        oSection.GetSelectedNode(spSelected) && spProfile->SelectPoint(ulUniqueId))
+    {
+        RefreshProfile();
+    }
 }
 
 void ProfilesEditorMapControllerC::OnShiftF4Pressed()

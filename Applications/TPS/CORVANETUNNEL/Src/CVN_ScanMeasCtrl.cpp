@@ -52,6 +52,12 @@ constexpr long RESULT_Pause = 1;
 constexpr long RESULT_Again = 4;
 constexpr long RESULT_GiveUp = 5;
 constexpr double SHORTEST_Distance = 0.15;
+// The positioning's options: the face it turns in, the turn itself, and the sweep of a
+// free profile.
+constexpr int POSIT_FaceOne = 1;
+constexpr int POSIT_FaceTwo = 2;
+constexpr int POSIT_Turn = 3;
+constexpr int POSIT_FreeProfile = 5;
 
 // Key captions (module 10040 unless common).
 constexpr unsigned long TOK_Start = 930;
@@ -742,7 +748,7 @@ void ScanMeasCtrlC::PositionTelescope(double dHz, double dV)
         return;
     }
     TBL::PositionParamsC oParams;
-    oParams.AddMode(dV > std::numbers::pi ? 2 : 1);
+    oParams.AddMode(dV > std::numbers::pi ? POSIT_FaceTwo : POSIT_FaceOne);
     const long lKind = GetTaskKind();
     if (lKind == KIND_Tracking || lKind == KIND_Instrument)
     {
@@ -757,7 +763,11 @@ void ScanMeasCtrlC::PositionTelescope(double dHz, double dV)
         oParams.SetSwitchA(true);
         oParams.SetSwitchC(true);
     }
-    oParams.AddMode(3);
+    oParams.AddMode(POSIT_Turn);
+    if (poModel->HasState(SMC::SCAN_FreeProfile))
+    {
+        oParams.AddMode(POSIT_FreeProfile);
+    }
     if (IsSensorBusy())
     {
         StopMeasurement();

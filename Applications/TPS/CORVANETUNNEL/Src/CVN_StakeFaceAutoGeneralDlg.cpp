@@ -28,6 +28,9 @@ namespace
 constexpr long TEXTS = ODM::DbApplicationC::AT_Corvane;
 constexpr long CTRL_StandardJobLine = ABL::AppSystemInfoC::DYN_AnyJob;
 constexpr unsigned short CHECK_WIDTH = 200;
+// The waiting time runs in seconds, the check interval in minutes.
+constexpr const wchar_t* UNIT_Seconds = L"\"";
+constexpr const wchar_t* UNIT_Minutes = L"'";
 // Positions measured so (the platform's kinds) have no grid coordinates to compare with.
 constexpr short POSITION_KIND_Local = 8;
 constexpr short POSITION_KIND_Geodetic = 9;
@@ -56,7 +59,8 @@ unsigned long LabelOf(long lLineId)
     }
 }
 
-GUI::ComboLineCtrlC* NewNumberLine(long lLineId, short nInput, double dMin, double dMax, unsigned short unDecimals)
+GUI::ComboLineCtrlC* NewNumberLine(long lLineId, short nInput, double dMin, double dMax, unsigned short unDecimals,
+                                   const wchar_t* pszUnit = L"")
 {
     auto* poLine = new GUI::ComboLineCtrlC(nInput, lLineId);
     poLine->SetLabel(TEXTS, LabelOf(lLineId));
@@ -66,6 +70,7 @@ GUI::ComboLineCtrlC* NewNumberLine(long lLineId, short nInput, double dMin, doub
     if (nInput != GUI::ComboLineCtrlC::IC_Angle)
     {
         poInput->SetDecimalPlaces(unDecimals);
+        poInput->SetUnitText(StringC(pszUnit));
     }
     return poLine;
 }
@@ -108,8 +113,8 @@ GUI::BaseCtrlC* StakeFaceAutoGeneralDlgC::CreateCtrl(long lLineId)
     case LINE_Wait:
     case LINE_StoreEach:
     case LINE_Check: return new GUI::CheckBoxCtrlC(lLineId, CHECK_WIDTH, StringC(TEXTS, LabelOf(lLineId)));
-    case LINE_WaitSeconds: return NewNumberLine(lLineId, GUI::ComboLineCtrlC::IC_Value, 1.0, 120.0, 1);
-    case LINE_Period: return NewNumberLine(lLineId, GUI::ComboLineCtrlC::IC_Value, 1.0, 1440.0, 0);
+    case LINE_WaitSeconds: return NewNumberLine(lLineId, GUI::ComboLineCtrlC::IC_Value, 1.0, 120.0, 1, UNIT_Seconds);
+    case LINE_Period: return NewNumberLine(lLineId, GUI::ComboLineCtrlC::IC_Value, 1.0, 1440.0, 0, UNIT_Minutes);
     case LINE_Tolerance: return NewNumberLine(lLineId, GUI::ComboLineCtrlC::IC_Angle, 0.0, std::numbers::pi * 0.5, 0);
     case LINE_Job:
     {

@@ -14,6 +14,6 @@ public:
     // The layer's lines without its centreline; 0 without any.
     unsigned long GetLineCount(const KRT::LayerC* poLayer) override;
     bool HasLayerPage() override { return false; }
-    bool GetViewFlag() override { return false; }
+    bool ShowLinesPage() override { return false; }
 };
 } // namespace CVN
