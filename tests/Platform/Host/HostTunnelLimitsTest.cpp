@@ -9,7 +9,6 @@
 #include "HostRunFolder.h"
 #include "HostScreenTable.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostScreenTable::Key;
 using HostScreenTable::Rows;
 
@@ -37,7 +36,7 @@ protected:
                             "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " + Data()))
             << Errors();
     }
-    std::vector<ptree> Run(const std::string& strKeys)
+    std::vector<Tree> Run(const std::string& strKeys)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
                             " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " +
@@ -50,7 +49,7 @@ protected:
 
 TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOneMustBeOnToGoOn)
 {
-    const std::vector<ptree> vLines = Run("tunnel-limits.keys");
+    const std::vector<Tree> vLines = Run("tunnel-limits.keys");
     ASSERT_GT(vLines.size(), 30u);
     for (size_t n = 0; n + 1 < vLines.size(); ++n)
     {
@@ -59,23 +58,23 @@ TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOn
         EXPECT_TRUE(vLines[n].get<bool>("taken", true));
     }
     EXPECT_EQ(2, vLines.back().get<int>("exit"));
-    const ptree& oEmpty = vLines[HostJson::Find(vLines, "DUMP")];
+    const Tree& oEmpty = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ("Scan Sectors", oEmpty.get<std::string>("screen.dialog.title"));
     EXPECT_TRUE(Rows(oEmpty).empty());
     EXPECT_EQ("NEW", Key(oEmpty, "F2"));
     EXPECT_EQ("", Key(oEmpty, "F3") + Key(oEmpty, "F4") + Key(oEmpty, "F5")) << "nothing to edit, delete or switch";
-    const ptree& oEntry = vLines[HostJson::Find(vLines, "WAIT 3000")];
+    const Tree& oEntry = vLines[HostJson::Find(vLines, "WAIT 3000")];
     EXPECT_EQ("New Sector", oEntry.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("1", HostJson::LineOf(oEntry, 1).get<std::string>("value"));
     EXPECT_TRUE(oEntry.get<bool>("screen.instrument.laser"));
     EXPECT_TRUE(HostJson::LineOf(oEntry, 2).get<bool>("focus"));
     EXPECT_EQ("REC", Key(oEntry, "F3"));
-    const ptree& oStart = vLines[HostJson::Find(vLines, "F3")];
+    const Tree& oStart = vLines[HostJson::Find(vLines, "F3")];
     EXPECT_EQ("60.0000", HostJson::LineOf(oStart, 2).get<std::string>("value"));
     EXPECT_TRUE(HostJson::LineOf(oStart, 3).get<bool>("focus")) << "on to the end line";
-    const ptree& oEnd = vLines[HostJson::Find(vLines, "F3", HostJson::Find(vLines, "F3") + 1)];
+    const Tree& oEnd = vLines[HostJson::Find(vLines, "F3", HostJson::Find(vLines, "F3") + 1)];
     EXPECT_EQ("340.0000", HostJson::LineOf(oEnd, 3).get<std::string>("value"));
-    const ptree& oStored = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 0.5"))];
+    const Tree& oStored = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 0.5"))];
     EXPECT_EQ((std::vector<std::string>{"1|Yes|0.500"}), Rows(oStored));
     EXPECT_FALSE(oStored.get<bool>("screen.instrument.laser")) << "switched off with the entry";
     EXPECT_EQ((std::vector<std::string>{"1|No|0.500"}), Rows(vLines[HostJson::Find(vLines, "F5")]));
@@ -91,12 +90,12 @@ TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOn
     while (nDeleted < vLines.size() && !Rows(vLines[nDeleted]).empty())
         ++nDeleted;
     ASSERT_LT(nDeleted, vLines.size()) << "the sector deleted after its question";
-    const ptree& oDeleted = vLines[nDeleted];
+    const Tree& oDeleted = vLines[nDeleted];
     EXPECT_EQ("Scan Sectors", oDeleted.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("", Key(oDeleted, "F4")) << "nothing left to delete";
     // Deleted from the tunnel job, so that the next run starts with an empty table again.
     EXPECT_TRUE(HostJobFile::Query(TunnelJob(), "SELECT id FROM records WHERE table_name = 'ScanAngLimit'").empty());
-    const std::vector<ptree> vAgain = Run("tunnel-limits.keys");
+    const std::vector<Tree> vAgain = Run("tunnel-limits.keys");
     ASSERT_FALSE(vAgain.empty());
     EXPECT_TRUE(Rows(vAgain[HostJson::Find(vAgain, "DUMP")]).empty()) << "a second run walks as the first";
     EXPECT_EQ(2, vAgain.back().get<int>("exit"));
