@@ -68,7 +68,8 @@ function(field_test)
   endif()
   add_executable(${FT_NAME} ${sources})
   field_warnings(${FT_NAME})
-  target_link_libraries(${FT_NAME} PRIVATE ${FT_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${FT_NAME} PRIVATE ${FT_LINK} GTest::gtest GTest::gmock GTest::gtest_main
+    nlohmann_json::nlohmann_json)
   target_compile_definitions(${FT_NAME} PRIVATE
     FIELD_TEXT_DIR="${FIELD_TEXT_DIR}" FIELD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     FIELD_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -5,7 +5,6 @@
 #include "../../Platform/Host/HostJson.h"
 #include "AlidorTestSupport.h"
 
-#include <boost/property_tree/ptree.hpp>
 
 #include <cstdlib>
 #include <map>
@@ -14,7 +13,7 @@ namespace AlidorTest
 {
 namespace
 {
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 // A new design Edit1 and its plan's list; then the editors: a straight's, an arc's and a
@@ -31,12 +30,12 @@ constexpr const char* EDITOR_WALK = "SELECT 1\nF1\nTEXT Edit1\nDOWN\nDOWN\nDOWN\
                                     "SELECT 2\nENTER\nF2\nSELECT 8\nDOWN\nSELECT 3\nF1\nTEXT 150\nDOWN\nTEXT 2\nRIGHT\nESC\n"
                                     "F6\nESC\nESC\nSHIFT F6\n";
 
-std::string Title(const ptree& oScreen)
+std::string Title(const Tree& oScreen)
 {
     return oScreen.get<std::string>("screen.dialog.title", "");
 }
 
-std::string ShiftF1(const ptree& oScreen)
+std::string ShiftF1(const Tree& oScreen)
 {
     for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
     {
@@ -49,7 +48,7 @@ std::string ShiftF1(const ptree& oScreen)
 }
 
 // The page's lines, label and value.
-std::map<std::string, std::string> Lines(const ptree& oScreen)
+std::map<std::string, std::string> Lines(const Tree& oScreen)
 {
     std::map<std::string, std::string> mapLines;
     for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
@@ -70,7 +69,7 @@ TEST_F(DesignFileTest, TheElementEditorsOfferHelpAndShowATransitionAsTheyEditIt)
     const std::filesystem::path oOut = m_oRoot / "screens.json";
     ASSERT_EQ(0, std::system((strBin + " --data " + strData + " --load Alidor --start 10120 --meas-job AlidorPts"
                               " --screen json --keys " + oKeys.string() + " >" + oOut.string() + " 2>&1").c_str()));
-    const std::vector<ptree> vScreens = HostJson::ReadLines(oOut);
+    const std::vector<Tree> vScreens = HostJson::ReadLines(oOut);
     ASSERT_FALSE(vScreens.empty());
 
     // SHIFT F1 on the arc's, the clothoid's and the profile straight's pages; not on the
@@ -88,7 +87,7 @@ TEST_F(DesignFileTest, TheElementEditorsOfferHelpAndShowATransitionAsTheyEditIt)
     for (const auto& oCase : aKeys)
     {
         SCOPED_TRACE(std::string(oCase.pszCommand) + " " + std::to_string(oCase.nNth));
-        const ptree& oScreen = After(vScreens, oCase.pszCommand, oCase.nNth);
+        const Tree& oScreen = After(vScreens, oCase.pszCommand, oCase.nNth);
         EXPECT_EQ(oCase.pszTitle, Title(oScreen));
         EXPECT_EQ(oCase.pszHelp, ShiftF1(oScreen));
     }

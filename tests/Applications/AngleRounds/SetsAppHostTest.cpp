@@ -3,7 +3,6 @@
 // the JSON screens asserted, then the job read back with SQLite.
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -20,7 +19,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 // The world the first walk sets: the station, the three targets it teaches as T1 to T3
 // (their reflectors on the marks) and the instrument's noise, one reading's standard
@@ -79,7 +78,7 @@ protected:
     void TearDown() override { fs::remove_all(m_oRoot); }
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
 
-    std::vector<ptree> Walk(const char* pszKeys)
+    std::vector<Tree> Walk(const char* pszKeys)
     {
         const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "demo" / pszKeys;
         const std::string strCommand = Host() + " --data " + m_oRoot.string() +
@@ -88,14 +87,14 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str())) << pszKeys;
         return HostJson::ReadLines(m_oRoot / "out");
     }
-    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
-    static long Box(const ptree& oScreen) { return oScreen.get<long>("screen.box.number", 0); }
-    static std::string Info(const ptree& oScreen) { return oScreen.get<std::string>("screen.info", ""); }
-    static std::string Keys(const ptree& oScreen)
+    static std::string Title(const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
+    static long Box(const Tree& oScreen) { return oScreen.get<long>("screen.box.number", 0); }
+    static std::string Info(const Tree& oScreen) { return oScreen.get<std::string>("screen.info", ""); }
+    static std::string Keys(const Tree& oScreen)
     {
         std::string strKeys;
         const auto oKeys = oScreen.get_child_optional("screen.keys");
-        for (const auto& oKey : oKeys ? *oKeys : ptree())
+        for (const auto& oKey : oKeys ? *oKeys : Tree())
         {
             strKeys += (strKeys.empty() ? "" : " ") +
                        (oKey.second.get<bool>("enabled") ? oKey.second.get<std::string>("caption") : std::string("-"));
@@ -103,10 +102,10 @@ protected:
         return strKeys;
     }
     // Every screen's title in order, each once while it stays.
-    static std::vector<std::string> Titles(const std::vector<ptree>& vScreens)
+    static std::vector<std::string> Titles(const std::vector<Tree>& vScreens)
     {
         std::vector<std::string> vTitles;
-        for (const ptree& oScreen : vScreens)
+        for (const Tree& oScreen : vScreens)
         {
             const std::string strTitle = Title(oScreen);
             if (!strTitle.empty() && (vTitles.empty() || vTitles.back() != strTitle))
@@ -116,10 +115,10 @@ protected:
         }
         return vTitles;
     }
-    static std::set<long> Boxes(const std::vector<ptree>& vScreens)
+    static std::set<long> Boxes(const std::vector<Tree>& vScreens)
     {
         std::set<long> setBoxes;
-        for (const ptree& oScreen : vScreens)
+        for (const Tree& oScreen : vScreens)
         {
             if (Box(oScreen) != 0)
             {
@@ -274,12 +273,12 @@ TEST_F(SetsAppHostTest, TheResultsOfTheSetsAreThoseOfTheWorldMeasured)
 
 TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
 {
-    const std::vector<ptree> vFirst = Walk("sets-app.keys");
+    const std::vector<Tree> vFirst = Walk("sets-app.keys");
     ASSERT_FALSE(vFirst.empty());
-    const ptree& oNaming = vFirst[HostJson::Find(vFirst, "F1")];
+    const Tree& oNaming = vFirst[HostJson::Find(vFirst, "F1")];
     EXPECT_EQ("New point group", Title(oNaming));
     EXPECT_EQ("DemoSetsApp", HostJson::LineOf(oNaming, 1).get<std::string>("value")) << "the job's name proposed";
-    const ptree& oAdd = vFirst[HostJson::Find(vFirst, "F1", HostJson::Find(vFirst, "F1") + 1)];
+    const Tree& oAdd = vFirst[HostJson::Find(vFirst, "F1", HostJson::Find(vFirst, "F1") + 1)];
     EXPECT_EQ("Add points", Title(oAdd));
     EXPECT_EQ("CONT - - - - - - CONF - - - -", Keys(oAdd));
     const std::vector<std::string> vTitles = Titles(vFirst);
@@ -289,29 +288,29 @@ TEST_F(SetsAppHostTest, AGroupIsTaughtMeasuredEditedAndBuiltFromTheJob)
         EXPECT_NE(std::find(vTitles.begin(), vTitles.end(), pszTitle), vTitles.end()) << pszTitle;
     }
     EXPECT_EQ(Boxes(vFirst), (std::set<long>{5917})) << "aiming off at a prism is asked about, nothing else";
-    const ptree& oTeach = vFirst[HostJson::Find(vFirst, "TEXT T1")];
+    const Tree& oTeach = vFirst[HostJson::Find(vFirst, "TEXT T1")];
     EXPECT_EQ("CONT - - - END - - CONF - JOB FACE II -", Keys(oTeach)) << "in face I the key turns to face II";
     EXPECT_EQ("0", HostJson::LineOf(oTeach, 101).get<std::string>("value"));
-    const ptree& oTaught = vFirst[HostJson::Find(vFirst, "F5") - 1];
+    const Tree& oTaught = vFirst[HostJson::Find(vFirst, "F5") - 1];
     EXPECT_EQ("3", HostJson::LineOf(oTaught, 101).get<std::string>("value")) << "three points taught";
     EXPECT_EQ("T4", HostJson::LineOf(oTaught, 102).get<std::string>("value"));
 
-    const std::vector<ptree> vSecond = Walk("sets-app-again.keys");
+    const std::vector<Tree> vSecond = Walk("sets-app-again.keys");
     ASSERT_FALSE(vSecond.empty());
     EXPECT_EQ("Sets", Title(vSecond[0])) << "a job with a group starts on the points selection";
-    const ptree& oChosen = vSecond[HostJson::Find(vSecond, "F1")];
+    const Tree& oChosen = vSecond[HostJson::Find(vSecond, "F1")];
     EXPECT_EQ("Existing point group", Title(oChosen));
     EXPECT_EQ("DemoSetsApp", HostJson::LineOf(oChosen, 1).get<std::string>("value"));
     EXPECT_EQ("3", HostJson::LineOf(oChosen, 2).get<std::string>("value"));
-    const ptree& oEdited = vSecond[HostJson::Find(vSecond, "ENTER")];
+    const Tree& oEdited = vSecond[HostJson::Find(vSecond, "ENTER")];
     EXPECT_EQ("Point properties T1", Title(oEdited));
     EXPECT_EQ("STORE - - NEXT - - - - - - - -", Keys(oEdited));
     EXPECT_TRUE(Boxes(vSecond).empty());
 
-    const std::vector<ptree> vThird = Walk("sets-app-groups.keys");
+    const std::vector<Tree> vThird = Walk("sets-app-groups.keys");
     ASSERT_FALSE(vThird.empty());
     std::vector<std::string> vInfos;
-    for (const ptree& oScreen : vThird)
+    for (const Tree& oScreen : vThird)
     {
         if (!Info(oScreen).empty() && (vInfos.empty() || vInfos.back() != Info(oScreen)))
         {
@@ -385,9 +384,9 @@ TEST_F(SetsAppHostTest, TheChosenMaskAndTheCameraArePagesOfTheSurvey)
     }
     oKeys << "RIGHT\nRIGHT\nRIGHT\nESC\nESC\nESC\nESC\nF6\n";
     oKeys.close();
-    const std::vector<ptree> vScreens = Walk((m_oRoot / "mask.keys").c_str());
+    const std::vector<Tree> vScreens = Walk((m_oRoot / "mask.keys").c_str());
     ASSERT_FALSE(vScreens.empty());
-    const auto Tabs = [](const ptree& oScreen) {
+    const auto Tabs = [](const Tree& oScreen) {
         std::vector<std::string> vstrTabs;
         std::string strActive;
         for (const auto& oTab : oScreen.get_child("screen.tabs"))
@@ -401,10 +400,10 @@ TEST_F(SetsAppHostTest, TheChosenMaskAndTheCameraArePagesOfTheSurvey)
     const size_t nSurvey = HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "TEXT T1")) - 1;
     ASSERT_LT(nSurvey + 3, vScreens.size());
     EXPECT_EQ(std::pair(vstrPages, std::string("Sets")), Tabs(vScreens[nSurvey]));
-    const ptree& oMask = vScreens[nSurvey + 1];
+    const Tree& oMask = vScreens[nSurvey + 1];
     EXPECT_EQ(std::pair(vstrPages, std::string("Mask 1")), Tabs(oMask));
     EXPECT_EQ("T1", HostJson::LineOf(oMask, 9020).get<std::string>("value"));
-    const ptree& oVideo = vScreens[nSurvey + 2];
+    const Tree& oVideo = vScreens[nSurvey + 2];
     EXPECT_EQ(std::pair(vstrPages, std::string("Video")), Tabs(oVideo));
     EXPECT_EQ("The camera gives no picture.", Info(oVideo));
     EXPECT_EQ(std::pair(vstrPages, std::string("Map")), Tabs(vScreens[nSurvey + 3]));

@@ -12,7 +12,6 @@
 #include "SOA_DbPointAccessorC.h"
 #include "SOA_PointListCatalogue.h"
 
-#include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class SetsHostTest : public ::testing::Test
 {
@@ -50,7 +49,7 @@ protected:
 
     // The log takes the debug lines: the measuring error handler and the timer between sets
     // say there what they did.
-    std::vector<ptree> Walk(const char* pszKeys)
+    std::vector<Tree> Walk(const char* pszKeys)
     {
         const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "AngleRounds" / pszKeys;
         const std::string strCommand = Host() + " --data " + m_oRoot.string() +
@@ -85,28 +84,28 @@ protected:
         oText << oIn.rdbuf();
         return oText.str();
     }
-    static std::string Keys(const ptree& oScreen)
+    static std::string Keys(const Tree& oScreen)
     {
         std::string strKeys;
         const auto oKeys = oScreen.get_child_optional("screen.keys");
-        for (const auto& oKey : oKeys ? *oKeys : ptree())
+        for (const auto& oKey : oKeys ? *oKeys : Tree())
         {
             strKeys += (strKeys.empty() ? "" : " ") +
                        (oKey.second.get<bool>("enabled") ? oKey.second.get<std::string>("caption") : std::string("-"));
         }
         return strKeys;
     }
-    static long Box(const ptree& oScreen) { return oScreen.get<long>("screen.box.number", 0); }
-    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
+    static long Box(const Tree& oScreen) { return oScreen.get<long>("screen.box.number", 0); }
+    static std::string Title(const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
 
     fs::path m_oRoot;
 };
 
 TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasured)
 {
-    const std::vector<ptree> vScreens = Walk("sets-survey.keys");
+    const std::vector<Tree> vScreens = Walk("sets-survey.keys");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oStart = vScreens[HostJson::Find(vScreens, "F1")];
+    const Tree& oStart = vScreens[HostJson::Find(vScreens, "F1")];
     EXPECT_EQ("Set 1/2  Target 1/3", Title(oStart));
     EXPECT_EQ("Sets", HostJson::ActiveTab(oStart));
     EXPECT_EQ("A", HostJson::LineOf(oStart, 1).get<std::string>("value"));
@@ -116,12 +115,12 @@ TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasu
     bool bMeasuring = false;
     bool bDifferences = false;
     bool bDistance = false;
-    for (const ptree& oScreen : vScreens)
+    for (const Tree& oScreen : vScreens)
     {
         nFailures += Box(oScreen) == 256 && oScreen.get<std::string>("command") == "ENTER" ? 1 : 0;
         bMeasuring |= Keys(oScreen) == "STOP - REC - - - HELP - - - - -";
         const auto oLines = HostJson::ActiveTab(oScreen) == "Sets" ? oScreen.get_child_optional("screen.lines")
-                                                                    : boost::optional<const ptree&>();
+                                                                    : std::optional<Tree>();
         // The differences to the prediction show once a target was sighted in face 1.
         bDistance |= oLines && Title(oScreen).rfind("Set ", 0) == 0 &&
                      !HostJson::LineOf(oScreen, 323).get<std::string>("value").empty();
@@ -134,7 +133,7 @@ TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasu
     EXPECT_TRUE(bDistance) << "the measured slope distance on the survey page";
     // The map of set 1: a direction with its arrow to each target's point, the targets'
     // points on layer 7, the picture with the station.
-    const ptree& oMap = vScreens[HostJson::Find(vScreens, "DUMP")];
+    const Tree& oMap = vScreens[HostJson::Find(vScreens, "DUMP")];
     EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
     int nDirections = 0;
     std::string strTargetPoints;
@@ -151,7 +150,7 @@ TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasu
     oSvg << oPicture.rdbuf();
     EXPECT_NE(std::string::npos, oSvg.str().find("class=\"arrow\""));
     EXPECT_NE(std::string::npos, oSvg.str().find("data-name=\"station\""));
-    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP", HostJson::Find(vScreens, "DUMP") + 1)];
+    const Tree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP", HostJson::Find(vScreens, "DUMP") + 1)];
     EXPECT_EQ("Sets survey ended with 1.", oEnd.get<std::string>("screen.message"));
     EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
@@ -162,11 +161,11 @@ TEST_F(SetsHostTest, TwoSetsAreMeasuredAndAThriceFailedSightIsRecordedAsNotMeasu
 
 TEST_F(SetsHostTest, AnInstrumentWithoutDistanceKeysOrPrismSearchMeasuresTheSetsAsAimed)
 {
-    const std::vector<ptree> vScreens = Walk("sets-capability.keys");
+    const std::vector<Tree> vScreens = Walk("sets-capability.keys");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_TRUE(vScreens[HostJson::Find(vScreens, "CAPABILITY 2 OFF")].get<bool>("taken"));
     EXPECT_EQ("- DIST REC SKIP PAUSE - HELP - - - END -", Keys(vScreens[HostJson::Find(vScreens, "F1")]));
-    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    const Tree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
     EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
     EXPECT_EQ((std::map<std::string, int>{{"A", 3}, {"B", 3}, {"C", 3}, {"ST", 1}}), Points());
@@ -174,15 +173,15 @@ TEST_F(SetsHostTest, AnInstrumentWithoutDistanceKeysOrPrismSearchMeasuresTheSets
 
 TEST_F(SetsHostTest, APointTheJobRefusesShowsTheErrorAndItsTargetIsMeasuredAgainAndAQuickCodeRunsItsCommand)
 {
-    const std::vector<ptree> vScreens = Walk("sets-pointstore.keys");
+    const std::vector<Tree> vScreens = Walk("sets-pointstore.keys");
     ASSERT_FALSE(vScreens.empty());
     int nErrorBoxes = 0;
-    for (const ptree& oScreen : vScreens)
+    for (const Tree& oScreen : vScreens)
     {
         nErrorBoxes += Box(oScreen) == 9997 && oScreen.get<std::string>("command") == "(message box)" ? 1 : 0;
     }
     EXPECT_EQ(1, nErrorBoxes);
-    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    const Tree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
     EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
     // Both faces of every target, A's first face measured again.
@@ -334,17 +333,17 @@ std::map<std::string, std::vector<double>> Reference(const fs::path& oRoot, cons
     return mValues;
 }
 
-double Raw(const ptree& oScreen, long lLine) { return HostJson::LineOf(oScreen, lLine).get<double>("raw", -1.0); }
+double Raw(const Tree& oScreen, long lLine) { return HostJson::LineOf(oScreen, lLine).get<double>("raw", -1.0); }
 
 TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoints)
 {
-    const std::vector<ptree> vScreens = Walk("sets-results.keys");
+    const std::vector<Tree> vScreens = Walk("sets-results.keys");
     ASSERT_FALSE(vScreens.empty());
     // The measured summary: every target in every set.
-    const ptree& oSummary = vScreens[HostJson::Find(vScreens, "WAIT 90000")];
+    const Tree& oSummary = vScreens[HostJson::Find(vScreens, "WAIT 90000")];
     EXPECT_EQ("Measured sets", Title(oSummary));
     std::string strRows;
-    const ptree oTable = HostJson::LineOf(oSummary, 0);
+    const Tree oTable = HostJson::LineOf(oSummary, 0);
     for (const auto& oRow : oTable.get_child("rows"))
     {
         for (const auto& oCell : oRow.second.get_child("cells"))
@@ -353,31 +352,31 @@ TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoin
         }
     }
     EXPECT_EQ("A 3/3 3/3 3/3 B 3/3 3/3 3/3 C 3/3 3/3 3/3 ", strRows);
-    const ptree& oSelection = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "WAIT 90000"))];
+    const Tree& oSelection = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "WAIT 90000"))];
     EXPECT_EQ("3 sets measured.", HostJson::LineOf(oSelection, 100).get<std::string>("value"));
 
     SetsResultsJob oJob(m_oRoot);
     const auto mAll = Reference(m_oRoot, oJob.Readings("set 1 1 1\nset 2 1 1\nset 3 1 1\n", false));
     const auto mWithout2 = Reference(m_oRoot, oJob.Readings("set 1 1 1\nset 2 0 1\nset 3 1 1\n", true));
     ASSERT_EQ(1u, mAll.count("sd_hz 0")) << "the reference script ran";
-    const ptree& oAngles = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "SELECT 2"))];
+    const Tree& oAngles = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "SELECT 2"))];
     EXPECT_EQ("Angles", HostJson::ActiveTab(oAngles));
     EXPECT_NEAR(mAll.at("sd_hz 0")[0], Raw(oAngles, 4), 1e-12);
     EXPECT_NEAR(mAll.at("sd_hz_mean 0")[0], Raw(oAngles, 5), 1e-12);
     EXPECT_NEAR(mAll.at("sd_v 0")[0], Raw(oAngles, 7), 1e-12);
     EXPECT_NEAR(mAll.at("sd_v_mean 0")[0], Raw(oAngles, 8), 1e-12);
-    const ptree& oDistances = vScreens[HostJson::Find(vScreens, "RIGHT")];
+    const Tree& oDistances = vScreens[HostJson::Find(vScreens, "RIGHT")];
     EXPECT_EQ("Distances", HostJson::ActiveTab(oDistances));
     EXPECT_NEAR(mAll.at("sd_d 0")[0], Raw(oDistances, 4), 1e-9);
     EXPECT_NEAR(mAll.at("sd_d_mean 0")[0], Raw(oDistances, 5), 1e-9);
     // Set 2 switched off in the sets' table; back on the page the deviations without it.
-    const ptree& oSwitched = vScreens[HostJson::Find(vScreens, "F4")];
+    const Tree& oSwitched = vScreens[HostJson::Find(vScreens, "F4")];
     EXPECT_EQ("Angle results by set", Title(oSwitched));
-    const ptree& oTargets = vScreens[HostJson::Find(vScreens, "F3", HostJson::Find(vScreens, "F4"))];
+    const Tree& oTargets = vScreens[HostJson::Find(vScreens, "F3", HostJson::Find(vScreens, "F4"))];
     EXPECT_EQ("Set 1", Title(oTargets));
     size_t nAngles2 = HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "F4"));
     nAngles2 = HostJson::Find(vScreens, "F1", nAngles2 + 1);
-    const ptree& oAngles2 = vScreens[nAngles2];
+    const Tree& oAngles2 = vScreens[nAngles2];
     EXPECT_EQ("Angles", HostJson::ActiveTab(oAngles2));
     EXPECT_EQ("2", HostJson::LineOf(oAngles2, 2).get<std::string>("value")) << "sets used";
     EXPECT_NEAR(mWithout2.at("sd_hz 0")[0], Raw(oAngles2, 4), 1e-12);
@@ -388,11 +387,11 @@ TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoin
     // C's acceptance switched off and on again.
     for (const auto& [nOffset, pszAccept] : {std::pair{2, "No"}, {3, "Yes"}})
     {
-        const ptree oRows = HostJson::LineOf(vScreens[nPoints + nOffset], 0).get_child("rows");
+        const Tree oRows = HostJson::LineOf(vScreens[nPoints + nOffset], 0).get_child("rows");
         ASSERT_EQ(3u, oRows.size());
         EXPECT_EQ(pszAccept, std::prev(oRows.back().second.get_child("cells").end())->second.get_value<std::string>());
     }
-    const bool bTold = std::any_of(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+    const bool bTold = std::any_of(vScreens.begin(), vScreens.end(), [](const Tree& oScreen) {
         return oScreen.get<std::string>("screen.info", "") == "3 points computed and stored.";
     });
     EXPECT_TRUE(bTold);
@@ -420,9 +419,9 @@ TEST_F(SetsHostTest, TheResultsOfTheSetsAreViewedSwitchedStoredAndTurnedIntoPoin
 // does, from how many targets and sets it was computed.
 TEST_F(SetsHostTest, InFaceOneEachTargetsResultTellsTheTargetsAndSetsUsed)
 {
-    const std::vector<ptree> vScreens = Walk("sets-face-one-results.keys");
+    const std::vector<Tree> vScreens = Walk("sets-face-one-results.keys");
     ASSERT_FALSE(vScreens.empty());
-    EXPECT_TRUE(std::any_of(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+    EXPECT_TRUE(std::any_of(vScreens.begin(), vScreens.end(), [](const Tree& oScreen) {
         return oScreen.get<std::string>("screen.info", "") == "Results stored.";
     }));
     EXPECT_EQ(0, vScreens.back().get<int>("assertions", -1));
@@ -435,17 +434,17 @@ TEST_F(SetsHostTest, InFaceOneEachTargetsResultTellsTheTargetsAndSetsUsed)
 
 TEST_F(SetsHostTest, AGroupIsStoredChosenFromTheCatalogueMeasuredAndKeepsTheTargetsSettings)
 {
-    const std::vector<ptree> vScreens = Walk("sets-groups.keys");
+    const std::vector<Tree> vScreens = Walk("sets-groups.keys");
     ASSERT_FALSE(vScreens.empty());
     const size_t nStored = HostJson::Find(vScreens, "F3");
     EXPECT_EQ("Group North stored with 3 points.", vScreens[nStored].get<std::string>("screen.message"));
     EXPECT_EQ("A group of that name is stored already.",
               vScreens[HostJson::Find(vScreens, "F3", nStored + 1)].get<std::string>("screen.message"));
-    const ptree& oCatalogue = vScreens[HostJson::Find(vScreens, "F4")];
+    const Tree& oCatalogue = vScreens[HostJson::Find(vScreens, "F4")];
     EXPECT_EQ("Point groups", Title(oCatalogue));
     EXPECT_EQ("CONT - - DEL - - - - - - - -", Keys(oCatalogue));
     std::string strRows;
-    const ptree oTable = HostJson::LineOf(oCatalogue, 0);
+    const Tree oTable = HostJson::LineOf(oCatalogue, 0);
     for (const auto& oRow : oTable.get_child("rows"))
     {
         for (const auto& oCell : oRow.second.get_child("cells"))
@@ -454,9 +453,9 @@ TEST_F(SetsHostTest, AGroupIsStoredChosenFromTheCatalogueMeasuredAndKeepsTheTarg
         }
     }
     EXPECT_EQ("North 3 South 3 ", strRows);
-    const ptree& oChosen = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "F4"))];
+    const Tree& oChosen = vScreens[HostJson::Find(vScreens, "F1", HostJson::Find(vScreens, "F4"))];
     EXPECT_EQ("Group South handed over: 3 targets.", oChosen.get<std::string>("screen.message"));
-    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    const Tree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
     EXPECT_EQ("1", HostJson::ValueLabelled(oEnd, "Complete sets"));
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
 
@@ -483,7 +482,7 @@ TEST_F(SetsHostTest, AGroupIsStoredChosenFromTheCatalogueMeasuredAndKeepsTheTarg
 
 TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
 {
-    const std::vector<ptree> vScreens = Walk("sets-timer.keys");
+    const std::vector<Tree> vScreens = Walk("sets-timer.keys");
     ASSERT_FALSE(vScreens.empty());
     std::vector<size_t> vnWaits;
     for (size_t n = 0; n < vScreens.size(); ++n)
@@ -495,7 +494,7 @@ TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
     }
     ASSERT_EQ(2u, vnWaits.size()) << "one wait before each set";
     EXPECT_EQ("Waiting for the start of the next set.", vScreens[vnWaits[0]].get<std::string>("screen.box.text"));
-    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    const Tree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
     EXPECT_EQ("2", HostJson::ValueLabelled(oEnd, "Complete sets"));
     EXPECT_EQ(0, oEnd.get<int>("screen.assertions"));
     const std::string strLog = Log();
@@ -513,9 +512,9 @@ TEST_F(SetsHostTest, InTimerModeEachSetWaitsUntilTheTimerEndsTheWait)
 
 TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigurationAndTwoMoreSets)
 {
-    const std::vector<ptree> vScreens = Walk("sets-series.keys");
+    const std::vector<Tree> vScreens = Walk("sets-series.keys");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oInput = vScreens[HostJson::Find(vScreens, "F5")];
+    const Tree& oInput = vScreens[HostJson::Find(vScreens, "F5")];
     EXPECT_EQ("Number of sets", Title(oInput));
     EXPECT_EQ("1", HostJson::LineOf(oInput, 1).get<std::string>("value")) << "one set proposed";
     EXPECT_EQ("3", HostJson::LineOf(oInput, 2).get<std::string>("value")) << "the group's points";
@@ -524,24 +523,24 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigu
     EXPECT_EQ("Set 1/2  Target 1/3", Title(vScreens[nFirstRun]));
     const size_t nSummary = HostJson::Find(vScreens, "WAIT 60000", nFirstRun);
     EXPECT_EQ("Measured sets", Title(vScreens[nSummary]));
-    const ptree& oChoice = vScreens[nSummary + 2];
+    const Tree& oChoice = vScreens[nSummary + 2];
     EXPECT_EQ("2 sets measured.", HostJson::LineOf(oChoice, 100).get<std::string>("value"));
     // Back on the input from "measure more sets": nothing proposed, the method fixed.
-    const ptree& oAgain = vScreens[nSummary + 3];
+    const Tree& oAgain = vScreens[nSummary + 3];
     EXPECT_EQ("Number of sets", Title(oAgain));
     EXPECT_EQ("0", HostJson::LineOf(oAgain, 1).get<std::string>("value"));
     EXPECT_EQ("Set 3/4  Target 1/3", Title(vScreens[nSummary + 5]));
-    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    const Tree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
     EXPECT_EQ("Measured sets", Title(oEnd));
     std::string strRows;
-    const ptree oTable = HostJson::LineOf(oEnd, 0);
+    const Tree oTable = HostJson::LineOf(oEnd, 0);
     for (const auto& oRow : oTable.get_child("rows"))
     {
         strRows += oRow.second.get_child("cells").begin()->second.get_value<std::string>() + " " +
                    std::next(oRow.second.get_child("cells").begin())->second.get_value<std::string>() + " ";
     }
     EXPECT_EQ("A 4/4 B 4/4 C 4/4 ", strRows);
-    const ptree& oBack = vScreens[HostJson::Find(vScreens, "DUMP", HostJson::Find(vScreens, "DUMP") + 1)];
+    const Tree& oBack = vScreens[HostJson::Find(vScreens, "DUMP", HostJson::Find(vScreens, "DUMP") + 1)];
     EXPECT_EQ("Series ended with 2.", oBack.get<std::string>("screen.message"));
     EXPECT_EQ("4", HostJson::ValueLabelled(oBack, "Complete sets"));
     EXPECT_EQ(0, oBack.get<int>("screen.assertions"));
@@ -549,11 +548,11 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigu
     // SHIFT F2: the configuration's tolerances, widened and stored with F1, are those of the
     // next run.
     EXPECT_EQ("Parameters", HostJson::ActiveTab(vScreens[HostJson::Find(vScreens, "SHIFT F2")]));
-    const ptree& oConfig = vScreens[HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "SHIFT F2"))];
+    const Tree& oConfig = vScreens[HostJson::Find(vScreens, "RIGHT", HostJson::Find(vScreens, "SHIFT F2"))];
     EXPECT_EQ("Tolerances", HostJson::ActiveTab(oConfig));
     EXPECT_EQ("0.0050", HostJson::LineOf(oConfig, 2).get<std::string>("value"));
     // The defaults page: aiming off at a prism is asked about on F1, AIM switches it on again.
-    const ptree& oDefaults = vScreens[HostJson::Find(vScreens, "SELECT 0")];
+    const Tree& oDefaults = vScreens[HostJson::Find(vScreens, "SELECT 0")];
     EXPECT_EQ("Defaults", HostJson::ActiveTab(oDefaults));
     EXPECT_EQ("Vorta Round Prism", HostJson::LineOf(oDefaults, 2).get<std::string>("value"));
     EXPECT_EQ("Off", HostJson::LineOf(oDefaults, 6).get<std::string>("value"));
@@ -563,27 +562,27 @@ TEST_F(SetsHostTest, AStoredGroupIsMeasuredInASeriesByNumberWithTheStoredConfigu
         vlIds.push_back(oLine.second.get<long>("id"));
     }
     EXPECT_EQ((std::vector<long>{0, 1, 2, 3, 4, 6, 9}), vlIds) << "no low visibility, precise aiming or view without aiming";
-    const ptree& oQuestion = vScreens[HostJson::Find(vScreens, "(message box)", HostJson::Find(vScreens, "SELECT 0"))];
+    const Tree& oQuestion = vScreens[HostJson::Find(vScreens, "(message box)", HostJson::Find(vScreens, "SELECT 0"))];
     EXPECT_EQ(5917, Box(oQuestion));
     EXPECT_EQ("Target aiming is off although the reflector is a prism. Switch target aiming on?",
               oQuestion.get<std::string>("screen.box.text"));
-    const std::vector<ptree> vNext = Walk("sets-series-again.keys");
+    const std::vector<Tree> vNext = Walk("sets-series-again.keys");
     ASSERT_FALSE(vNext.empty());
-    const ptree& oStored = vNext[HostJson::Find(vNext, "DUMP")];
+    const Tree& oStored = vNext[HostJson::Find(vNext, "DUMP")];
     EXPECT_EQ("Tolerances", HostJson::ActiveTab(oStored));
     EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 2).get<std::string>("value"));
     EXPECT_EQ("0.0100", HostJson::LineOf(oStored, 3).get<std::string>("value"));
     EXPECT_EQ(0, oStored.get<int>("screen.assertions"));
-    const ptree& oAiming = vNext[HostJson::Find(vNext, "RIGHT", HostJson::Find(vNext, "DUMP"))];
+    const Tree& oAiming = vNext[HostJson::Find(vNext, "RIGHT", HostJson::Find(vNext, "DUMP"))];
     EXPECT_EQ("Defaults", HostJson::ActiveTab(oAiming));
     EXPECT_EQ("Aim", HostJson::LineOf(oAiming, 6).get<std::string>("value"));
 }
 
 TEST_F(SetsHostTest, ASeriesByATimerInFaceOneMeasuresOneSetAnIntervalAndEndsInTheSummary)
 {
-    const std::vector<ptree> vScreens = Walk("sets-series-timer.keys");
+    const std::vector<Tree> vScreens = Walk("sets-series-timer.keys");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oTimer = vScreens[HostJson::Find(vScreens, "F5")];
+    const Tree& oTimer = vScreens[HostJson::Find(vScreens, "F5")];
     EXPECT_EQ("Sets by a timer", Title(oTimer));
     EXPECT_EQ("08:00:30", HostJson::LineOf(oTimer, 2).get<std::string>("value")) << "30 s from now";
     EXPECT_EQ("01:00:00", HostJson::LineOf(oTimer, 5).get<std::string>("value"));
@@ -597,13 +596,13 @@ TEST_F(SetsHostTest, ASeriesByATimerInFaceOneMeasuresOneSetAnIntervalAndEndsInTh
         }
     }
     EXPECT_EQ(3u, vnWaits.size()) << "one wait before each set";
-    const long lFaceOne = std::count_if(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+    const long lFaceOne = std::count_if(vScreens.begin(), vScreens.end(), [](const Tree& oScreen) {
         return Box(oScreen) == 5915 && oScreen.get<std::string>("command") == "(message box)";
     });
     EXPECT_EQ(1, lFaceOne) << "face 1 only announced on F1";
-    const ptree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
+    const Tree& oEnd = vScreens[HostJson::Find(vScreens, "DUMP")];
     EXPECT_EQ("Measured sets", Title(oEnd));
-    const ptree oTable = HostJson::LineOf(oEnd, 0);
+    const Tree oTable = HostJson::LineOf(oEnd, 0);
     std::string strRows;
     for (const auto& oRow : oTable.get_child("rows"))
     {
@@ -611,11 +610,11 @@ TEST_F(SetsHostTest, ASeriesByATimerInFaceOneMeasuresOneSetAnIntervalAndEndsInTh
                    std::next(oRow.second.get_child("cells").begin())->second.get_value<std::string>() + " ";
     }
     EXPECT_EQ("A 3/3 B 3/3 C 3/3 ", strRows);
-    const auto itBack = std::find_if(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+    const auto itBack = std::find_if(vScreens.begin(), vScreens.end(), [](const Tree& oScreen) {
         return oScreen.get<std::string>("screen.message", "") == "Series ended with 2.";
     });
     ASSERT_NE(vScreens.end(), itBack);
-    const ptree& oBack = *itBack;
+    const Tree& oBack = *itBack;
     EXPECT_EQ("3", HostJson::ValueLabelled(oBack, "Complete sets"));
     EXPECT_EQ(0, oBack.get<int>("screen.assertions"));
     EXPECT_NE(std::string::npos, Log().find("Waiting for measure next set 0:00:30 [h:min:sec]"));

@@ -12,7 +12,6 @@
 #include "ABL/AppSystemInfoC.h"
 #include "LandXmlChecker.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -25,7 +24,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class IngestHostTest : public ::testing::Test
 {
@@ -40,7 +39,7 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
 
     // A walk of the demo's key script of that name, or of the script at that absolute path.
-    std::vector<ptree> Walk(const char* pszKeys)
+    std::vector<Tree> Walk(const char* pszKeys)
     {
         const std::string strKeys = pszKeys[0] == '/' ? std::string(pszKeys) : std::string(FIELD_SOURCE_DIR) + "/demo/" + pszKeys;
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
@@ -49,11 +48,11 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
         return HostJson::ReadLines(m_oDir / "out");
     }
-    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", "-"); }
+    static std::string Title(const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", "-"); }
     // The cells of a row of the shown table, joined by "|".
-    static std::string Row(const ptree& oScreen, size_t nRow)
+    static std::string Row(const Tree& oScreen, size_t nRow)
     {
-        const ptree oTable = HostJson::LineOf(oScreen, 0);
+        const Tree oTable = HostJson::LineOf(oScreen, 0);
         size_t n = 0;
         for (const auto& oRow : oTable.get_child("rows"))
         {
@@ -125,7 +124,7 @@ protected:
 
 TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
 {
-    const std::vector<ptree> vecRoad = Walk("ingest-landxml.keys");
+    const std::vector<Tree> vecRoad = Walk("ingest-landxml.keys");
     ASSERT_FALSE(vecRoad.empty());
     EXPECT_EQ(0, vecRoad.back().get<int>("assertions"));
     const size_t nLayers = HostJson::Find(vecRoad, "F5") - 1;
@@ -160,7 +159,7 @@ TEST_F(IngestHostTest, TheDemoRoadGoesIntoARoadJobAndARailJobAsChosenOnTheMap)
     const fs::path oTempFile = m_oDir / "data" / "LocalMemory" / "Importer" / "CVI_temp.xml";
     EXPECT_FALSE(fs::exists(oTempFile));
 
-    const std::vector<ptree> vecRail = Walk("ingest-rail.keys");
+    const std::vector<Tree> vecRail = Walk("ingest-rail.keys");
     ASSERT_FALSE(vecRail.empty());
     EXPECT_EQ(0, vecRail.back().get<int>("assertions"));
     // The third press of the hidden key says that the temporary file stays.
@@ -200,9 +199,9 @@ TEST_F(IngestHostTest, AFailedImportNamesTheConvertersLogInsteadOfShowingIt)
                                    " --load CorvaneIngest --start 14001 --screen json --keys " + (m_oDir / "keys").string() +
                                    ") | cat; } >" + (m_oDir / "out").string() + " 2>/dev/null";
     EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
-    const std::vector<ptree> vecLines = HostJson::ReadLines(m_oDir / "out");
+    const std::vector<Tree> vecLines = HostJson::ReadLines(m_oDir / "out");
     std::vector<std::string> vecBoxes;
-    for (const ptree& oLine : vecLines)
+    for (const Tree& oLine : vecLines)
     {
         const long lNumber = oLine.get<long>("screen.box.number", 0);
         if (lNumber != 0 && (vecBoxes.empty() || vecBoxes.back().rfind(std::to_string(lNumber), 0) != 0))
@@ -233,9 +232,9 @@ TEST_F(IngestHostTest, TheSettingsOfAFormatAreTitledAndNameTheFormatOnTheirTab)
     for (const auto& oCase : aCases)
     {
         std::ofstream(m_oDir / "keys") << "SELECT " << oCase.nFormat << "\nF2\n";
-        const std::vector<ptree> vecScreens = Walk((m_oDir / "keys").c_str());
+        const std::vector<Tree> vecScreens = Walk((m_oDir / "keys").c_str());
         ASSERT_GE(vecScreens.size(), 3u);
-        const ptree& oSettings = vecScreens[2];
+        const Tree& oSettings = vecScreens[2];
         EXPECT_EQ("Road design import", Title(oSettings)) << oCase.pszTab;
         ASSERT_EQ(1u, oSettings.get_child("screen.tabs").size()) << oCase.pszTab;
         EXPECT_EQ(oCase.pszTab, oSettings.get_child("screen.tabs").front().second.get<std::string>("title"));
@@ -273,7 +272,7 @@ TEST_F(IngestHostTest, ADesignFileOfAnotherKindIsRefusedNamedAsChosen)
         fs::create_directories(oFolder);
         std::ofstream(oFolder / oCase.pszName, std::ios::binary) << oCase.strContent;
         std::ofstream(m_oDir / "keys") << ImportFromSdCard(oCase.nFormat, "Wrong", "F6\nESC\n");
-        const std::vector<ptree> vecLines = Walk((m_oDir / "keys").c_str());
+        const std::vector<Tree> vecLines = Walk((m_oDir / "keys").c_str());
         const size_t nBox = HostJson::Find(vecLines, "(message box)");
         ASSERT_LT(nBox, vecLines.size());
         const std::string strText = vecLines[nBox].get<std::string>("screen.box.text");
@@ -295,7 +294,7 @@ TEST_F(IngestHostTest, OneLineChosenAndImportedIsToldInTheSingular)
     std::ofstream(oFolder / "one.xml") << strRoad.substr(0, strRoad.find("<Alignments")) << "<Alignments name=\"One\">"
                                        << strRoad.substr(nCentre, nEnd - nCentre) << "</Alignments></LandXML>\n";
     std::ofstream(m_oDir / "keys") << ImportFromSdCard(3, "One", "F1\nF6\n");
-    const std::vector<ptree> vecLines = Walk((m_oDir / "keys").c_str());
+    const std::vector<Tree> vecLines = Walk((m_oDir / "keys").c_str());
     const size_t nBox = HostJson::Find(vecLines, "(message box)");
     ASSERT_LT(nBox, vecLines.size());
     EXPECT_EQ(0u, vecLines[nBox].get<std::string>("screen.box.text").rfind("Of 1 line chosen, 1 was imported into the job."));
@@ -322,7 +321,7 @@ TEST_F(IngestHostTest, TheResultCountsTheLineNamesChangedForTheJob)
                                    " >" + (m_oDir / "out").string() + " 2>/dev/null";
     EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
     std::string strResult;
-    for (const ptree& oLine : HostJson::ReadLines(m_oDir / "out"))
+    for (const Tree& oLine : HostJson::ReadLines(m_oDir / "out"))
     {
         if (oLine.get<long>("screen.box.number", 0) == 8660)
             strResult = oLine.get<std::string>("screen.box.text", "");

@@ -3,7 +3,6 @@
 // edited and chosen, and the import with its progress; then the job as its file holds it.
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -15,7 +14,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class IngestPickersHostTest : public ::testing::Test
 {
@@ -35,7 +34,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_oDir); }
 
-    std::vector<ptree> Walk()
+    std::vector<Tree> Walk()
     {
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
                                        " --load IngestPickers --start 99082 --screen json --keys " + FIELD_SOURCE_DIR +
@@ -43,8 +42,8 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
         return HostJson::ReadLines(m_oDir / "out");
     }
-    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", "-"); }
-    static std::string Caption(const ptree& oScreen, const std::string& strKey)
+    static std::string Title(const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", "-"); }
+    static std::string Caption(const Tree& oScreen, const std::string& strKey)
     {
         for (const auto& oKey : oScreen.get_child("screen.keys"))
         {
@@ -56,10 +55,10 @@ protected:
         return "-";
     }
     // The first cells of the shown table.
-    static std::vector<std::string> Names(const ptree& oScreen)
+    static std::vector<std::string> Names(const Tree& oScreen)
     {
         std::vector<std::string> vecNames;
-        const ptree oTable = HostJson::LineOf(oScreen, 0);
+        const Tree oTable = HostJson::LineOf(oScreen, 0);
         for (const auto& oRow : oTable.get_child("rows"))
         {
             vecNames.push_back(oRow.second.get_child("cells").begin()->second.get_value<std::string>());
@@ -94,7 +93,7 @@ protected:
 
 TEST_F(IngestPickersHostTest, TheDemoWalkChoosesFileAndJobAndImportsTheDesign)
 {
-    const std::vector<ptree> vecScreens = Walk();
+    const std::vector<Tree> vecScreens = Walk();
     // The start, a screen per key and the exit.
     ASSERT_EQ(21u, vecScreens.size());
     EXPECT_EQ(0, vecScreens.back().get<int>("assertions"));
@@ -119,7 +118,7 @@ TEST_F(IngestPickersHostTest, TheDemoWalkChoosesFileAndJobAndImportsTheDesign)
     EXPECT_EQ((std::vector<std::string>{"Imported"}), Names(vecScreens[10]));
     EXPECT_EQ("Imported", HostJson::ValueLabelled(vecScreens[17], "Road job"));
     // The import: its message and the progress window at its end.
-    const ptree& oImported = vecScreens[18];
+    const Tree& oImported = vecScreens[18];
     EXPECT_EQ("demo-road.xml imported into Imported", oImported.get<std::string>("screen.message"));
     EXPECT_EQ("Importing into the job", oImported.get<std::string>("screen.progress.text"));
     EXPECT_EQ(100, oImported.get<int>("screen.progress.position"));

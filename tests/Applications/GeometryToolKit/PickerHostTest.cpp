@@ -11,7 +11,6 @@
 #include "ODM/DbFeatureC.h"
 #include "GMP/PolycurveC.h"
 
-#include <boost/property_tree/ptree.hpp>
 
 #include <sqlite3.h>
 
@@ -22,7 +21,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class PickerHostTest : public ::testing::Test
 {
@@ -40,7 +39,7 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
 
     // A walk of one of the demo's key files, or of one the test wrote (an absolute path).
-    std::vector<ptree> Walk(const std::string& strKeys = "pwk-picker.keys")
+    std::vector<Tree> Walk(const std::string& strKeys = "pwk-picker.keys")
     {
         const fs::path oKeys = fs::path(strKeys).is_absolute() ? fs::path(strKeys) : fs::path(FIELD_SOURCE_DIR) / "demo" / strKeys;
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
@@ -88,7 +87,7 @@ protected:
 };
 
 // The shown value of the screen's line of that id; "-" without one.
-std::string Value(const ptree& oLine, long lId)
+std::string Value(const Tree& oLine, long lId)
 {
     for (const auto& oEntry : oLine.get_child("screen.lines"))
     {
@@ -101,18 +100,18 @@ std::string Value(const ptree& oLine, long lId)
 }
 
 // The tabs of a screen as "id title", the page shown marked "active".
-std::vector<std::string> Tabs(const ptree& oLine)
+std::vector<std::string> Tabs(const Tree& oLine)
 {
     std::vector<std::string> vecTabs;
     for (const auto& oEntry : oLine.get_child("screen.tabs"))
     {
-        vecTabs.push_back(oEntry.second.get<std::string>("id") + " " + oEntry.second.get<std::string>("title") +
+        vecTabs.push_back(std::to_string(oEntry.second.get<long>("id")) + " " + oEntry.second.get<std::string>("title") +
                           (oEntry.second.get<bool>("active") ? " active" : ""));
     }
     return vecTabs;
 }
 
-std::vector<std::string> Cells(const ptree& oRow)
+std::vector<std::string> Cells(const Tree& oRow)
 {
     std::vector<std::string> vecCells;
     for (const auto& oCell : oRow.get_child("cells"))
@@ -159,12 +158,12 @@ TEST_F(PickerHostTest, TheDemoFilesAreChosenCopiedAndStoredOnceAsAJobLine)
         {"F1", false, "PWK road files", "ALN_CL", 0},
         {"F1", false, "PWK road files", "ALN_CL", 0},
     };
-    const std::vector<ptree> vFirst = Walk();
+    const std::vector<Tree> vFirst = Walk();
     ASSERT_EQ(std::size(aFirstRun) + 2, vFirst.size());
     for (size_t n = 0; n < std::size(aFirstRun); ++n)
     {
         const ScreenS& oExpected = aFirstRun[n];
-        const ptree& oLine = vFirst[n];
+        const Tree& oLine = vFirst[n];
         SCOPED_TRACE(std::to_string(n) + " " + oExpected.pszCommand);
         EXPECT_EQ(oExpected.pszCommand, oLine.get<std::string>("command"));
         EXPECT_EQ(oExpected.bChooser ? (std::vector<long>{1, 0}) : (std::vector<long>{1}), HostJson::Controllers(oLine));
@@ -175,7 +174,7 @@ TEST_F(PickerHostTest, TheDemoFilesAreChosenCopiedAndStoredOnceAsAJobLine)
         EXPECT_EQ(0, oLine.get<long>("screen.assertions"));
     }
     // The pickers show the chosen files; F1 stored the reference and says what it is.
-    const ptree& oStored = vFirst[16].get_child("screen");
+    const Tree& oStored = vFirst[16].get_child("screen");
     std::vector<std::string> vstrValues;
     for (const auto& oEntry : oStored.get_child("lines"))
     {
@@ -198,7 +197,7 @@ TEST_F(PickerHostTest, TheDemoFilesAreChosenCopiedAndStoredOnceAsAJobLine)
 
     // Again: the chooser opens on the copies, and the line in the job is the reference
     // already, so nothing is asked and nothing stored.
-    const std::vector<ptree> vSecond = Walk();
+    const std::vector<Tree> vSecond = Walk();
     ASSERT_EQ(vFirst.size(), vSecond.size());
     EXPECT_EQ(0u, vSecond[1].get<std::string>("screen.lines..value").rfind("ALN_CL | ", 0));
     EXPECT_EQ("CL: start 0+000.000, length 540.000", vSecond[16].get<std::string>("screen.message"));
@@ -209,32 +208,32 @@ TEST_F(PickerHostTest, TheDemoFilesAreChosenCopiedAndStoredOnceAsAJobLine)
 TEST_F(PickerHostTest, TheReferenceLineChoosesTheStoredLineOnTheListAndOnTheMap)
 {
     ASSERT_FALSE(Walk().empty());
-    const std::vector<ptree> vWalk = Walk("reference-chooser.keys");
+    const std::vector<Tree> vWalk = Walk("reference-chooser.keys");
     // start, DOWN, DOWN, ENTER, RIGHT, DUMP, F1, ESC and the end.
     ASSERT_EQ(9u, vWalk.size());
-    for (const ptree& oLine : vWalk)
+    for (const Tree& oLine : vWalk)
     {
         EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command");
     }
     EXPECT_EQ("CL", Value(vWalk[0], 4)) << "the line shows the job's line";
 
     // The references page: the line with its kind, the map page behind it.
-    const ptree& oList = vWalk[3];
+    const Tree& oList = vWalk[3];
     EXPECT_EQ("ENTER", oList.get<std::string>("command"));
     EXPECT_EQ((std::vector<long>{1, 0}), HostJson::Controllers(oList));
     EXPECT_EQ("Choose a reference", oList.get<std::string>("screen.dialog.title"));
     EXPECT_EQ((std::vector<std::string>{"1 References active", "2 MAP"}), Tabs(oList));
-    const ptree& oTable = oList.get_child("screen.lines").front().second;
+    const Tree& oTable = oList.get_child("screen.lines").front().second;
     ASSERT_EQ(1u, oTable.get_child("rows").size());
     EXPECT_EQ((std::vector<std::string>{"CL", "line"}), Cells(oTable.get_child("rows").front().second));
     EXPECT_EQ(0, oTable.get<long>("selectedRow"));
 
     // The map page: the job's line drawn and selected on the line layer.
-    const ptree& oMap = vWalk[4];
+    const Tree& oMap = vWalk[4];
     EXPECT_EQ((std::vector<std::string>{"1 References", "2 MAP active"}), Tabs(oMap));
-    const ptree& oLayers = oMap.get_child("screen.map.layers");
+    const Tree& oLayers = oMap.get_child("screen.map.layers");
     ASSERT_EQ(3u, oLayers.size());
-    const ptree& oLineLayer = oLayers.front().second;
+    const Tree& oLineLayer = oLayers.front().second;
     EXPECT_EQ("lines", oLineLayer.get<std::string>("kind"));
     ASSERT_EQ(1u, oLineLayer.get_child("selection").size());
     const long lSelected = oLineLayer.get_child("selection").front().second.get_value<long>();
@@ -259,7 +258,7 @@ TEST_F(PickerHostTest, TheReferenceLineChoosesTheStoredLineOnTheListAndOnTheMap)
     EXPECT_EQ(1u, nPictures);
 
     // F1 takes the line: the picker's screen shows it on the reference line.
-    const ptree& oTaken = vWalk[6];
+    const Tree& oTaken = vWalk[6];
     EXPECT_EQ("F1", oTaken.get<std::string>("command"));
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(oTaken));
     EXPECT_EQ("CL", Value(oTaken, 4));
@@ -269,15 +268,15 @@ TEST_F(PickerHostTest, TheReferenceLineChoosesTheStoredLineOnTheListAndOnTheMap)
 TEST_F(PickerHostTest, TheChoosersEditorRenamesTheLineMovesItsStartAndStoresBoth)
 {
     ASSERT_FALSE(Walk().empty());
-    const std::vector<ptree> vWalk = Walk("reference-edit.keys");
+    const std::vector<Tree> vWalk = Walk("reference-edit.keys");
     // start, DOWN, DOWN, ENTER, F3, the General page's two lines, Elements, Map, DUMP, F1;
     // F3, the name and start back, F1; F1, ESC and the end.
     ASSERT_EQ(20u, vWalk.size());
-    for (const ptree& oLine : vWalk)
+    for (const Tree& oLine : vWalk)
     {
         EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command");
     }
-    const ptree& oGeneral = vWalk[4];
+    const Tree& oGeneral = vWalk[4];
     EXPECT_EQ("F3", oGeneral.get<std::string>("command"));
     EXPECT_EQ((std::vector<long>{1, 0, 3}), HostJson::Controllers(oGeneral));
     EXPECT_EQ("Edit reference", oGeneral.get<std::string>("screen.dialog.title"));
@@ -291,7 +290,7 @@ TEST_F(PickerHostTest, TheChoosersEditorRenamesTheLineMovesItsStartAndStoresBoth
     EXPECT_EQ("1540.000", Value(vWalk[7], 4));
 
     // The elements of the demo centreline from the new start: straights, transitions, the arc.
-    const ptree& oElements = vWalk[8];
+    const Tree& oElements = vWalk[8];
     EXPECT_EQ((std::vector<std::string>{"1 General", "2 Elements active", "3 Map"}), Tabs(oElements));
     std::vector<std::vector<std::string>> vecRows;
     for (const auto& oRow : oElements.get_child("screen.lines").front().second.get_child("rows"))
@@ -304,7 +303,7 @@ TEST_F(PickerHostTest, TheChoosersEditorRenamesTheLineMovesItsStartAndStoresBoth
     EXPECT_EQ(vecExpected, vecRows);
 
     // The map page draws the reference element by element on its graphics layer.
-    const ptree& oMap = vWalk[9];
+    const Tree& oMap = vWalk[9];
     EXPECT_EQ((std::vector<std::string>{"1 General", "2 Elements", "3 Map active"}), Tabs(oMap));
     size_t nDrawn = 0;
     for (const auto& oPrimitive : oMap.get_child("screen.map.primitives"))
@@ -315,7 +314,7 @@ TEST_F(PickerHostTest, TheChoosersEditorRenamesTheLineMovesItsStartAndStoresBoth
 
     // F1 stores and the chooser lists the new name; the editor opened again reads it back.
     EXPECT_EQ((std::vector<long>{1, 0}), HostJson::Controllers(vWalk[11]));
-    const ptree& oTable = vWalk[11].get_child("screen.lines").front().second;
+    const Tree& oTable = vWalk[11].get_child("screen.lines").front().second;
     ASSERT_EQ(1u, oTable.get_child("rows").size());
     EXPECT_EQ((std::vector<std::string>{"CL1000", "line"}), Cells(oTable.get_child("rows").front().second));
     EXPECT_EQ("CL1000", Value(vWalk[12], 1));
@@ -374,14 +373,14 @@ TEST_F(PickerHostTest, TheEditorsFirstStoreReachesTheLinesOwnRecordAndItsMapShow
     }
     oFirst << "ESC\nESC\n";
     oFirst.close();
-    const std::vector<ptree> vWalk = Walk(oKeys.string());
+    const std::vector<Tree> vWalk = Walk(oKeys.string());
     // start, the demo's twelve commands to its first F1, ESC, ESC and the end.
     ASSERT_EQ(15u, vWalk.size());
     EXPECT_EQ(0, vWalk.back().get<long>("assertions"));
 
     // While the plan is edited, the job's lines and areas are hidden and cannot be picked:
     // the map shows the reference drawn on the graphics layer, the job's points behind it.
-    const ptree& oMap = vWalk[9];
+    const Tree& oMap = vWalk[9];
     ASSERT_EQ((std::vector<std::string>{"1 General", "2 Elements", "3 Map active"}), Tabs(oMap));
     std::vector<std::string> vecLayers;
     for (const auto& oLayer : oMap.get_child("screen.map.layers"))

@@ -10,12 +10,11 @@
 
 #include "ODM/DbJobC.h"
 
-#include <boost/property_tree/ptree.hpp>
 
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class ToolkitDemoHostTest : public ::testing::Test
 {
@@ -32,7 +31,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_oDir); }
 
-    std::vector<ptree> Walk(const char* pszKeys)
+    std::vector<Tree> Walk(const char* pszKeys)
     {
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (m_oDir / "data").string() +
                                        " --load PwkPicker --start 99002 --screen json --keys " + FIELD_SOURCE_DIR +
@@ -40,7 +39,7 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
     }
-    static std::vector<std::string> Values(const ptree& oLine)
+    static std::vector<std::string> Values(const Tree& oLine)
     {
         std::vector<std::string> vec;
         for (const auto& oEntry : oLine.get_child("screen.lines"))
@@ -67,12 +66,12 @@ TEST_F(ToolkitDemoHostTest, TheRoadJobPickerEditsDemoRoadAndTheImportStoresItsCe
         {"F6", {1, 0}, "Road jobs Local memory", "DemoRoad | "},
         {"F3", {1, 0, 1}, "Road job: DemoRoad", "DemoRoad"},
     };
-    const std::vector<ptree> vRoadJobs = Walk("toolkit-roadjobs.keys");
+    const std::vector<Tree> vRoadJobs = Walk("toolkit-roadjobs.keys");
     ASSERT_LT(std::size(aRoadJobs) + 4, vRoadJobs.size());
     for (size_t n = 0; n < std::size(aRoadJobs); ++n)
     {
         const ScreenS& oExpected = aRoadJobs[n];
-        const ptree& oLine = vRoadJobs[n + 4];
+        const Tree& oLine = vRoadJobs[n + 4];
         SCOPED_TRACE(std::to_string(n) + " " + oExpected.pszCommand);
         EXPECT_EQ(oExpected.pszCommand, oLine.get<std::string>("command"));
         EXPECT_EQ(oExpected.vlControllers, HostJson::Controllers(oLine));
@@ -82,23 +81,23 @@ TEST_F(ToolkitDemoHostTest, TheRoadJobPickerEditsDemoRoadAndTheImportStoresItsCe
         EXPECT_EQ(0, oLine.get<long>("screen.assertions"));
     }
     // Stored, the table shows the description on one line; F1 confirms DemoRoad.
-    const ptree& oStored = vRoadJobs[std::size(aRoadJobs) + 8];
+    const Tree& oStored = vRoadJobs[std::size(aRoadJobs) + 8];
     EXPECT_EQ("F1", oStored.get<std::string>("command"));
     EXPECT_EQ("DemoRoad | Demo road centreline CL", oStored.get<std::string>("screen.lines..value"));
-    const ptree& oConfirmed = vRoadJobs[std::size(aRoadJobs) + 9];
+    const Tree& oConfirmed = vRoadJobs[std::size(aRoadJobs) + 9];
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(oConfirmed));
     EXPECT_EQ("DemoRoad", Values(oConfirmed).back());
     EXPECT_EQ(0, vRoadJobs.back().get<long>("assertions"));
 
-    const std::vector<ptree> vImport = Walk("toolkit-import.keys");
+    const std::vector<Tree> vImport = Walk("toolkit-import.keys");
     ASSERT_LT(9u, vImport.size());
     EXPECT_EQ("Choose a reference", vImport[3].get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Import reference", vImport[4].get<std::string>("screen.dialog.title"));
     EXPECT_EQ((std::vector<std::string>{"Job", "", "PickerMeas", "<None>", "", ""}), Values(vImport[4]));
     EXPECT_EQ((std::vector<std::string>{"Road job", "", "DemoRoad", "<None>", "", "CL"}), Values(vImport[5]));
-    const ptree& oBox = vImport[9];
+    const Tree& oBox = vImport[9];
     EXPECT_EQ(8095, oBox.get<long>("screen.box.number"));
-    const ptree& oList = vImport[10];
+    const Tree& oList = vImport[10];
     EXPECT_EQ((std::vector<long>{1, 0}), HostJson::Controllers(oList));
     EXPECT_EQ("CL | line", oList.get<std::string>("screen.lines..value"));
     EXPECT_EQ("CL", Values(vImport[12])[3]) << "CONT took it";

@@ -5,8 +5,6 @@
 // second start offering the numbers and the radius stored last.
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -21,7 +19,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class KeyInHostTest : public ::testing::Test
 {
@@ -83,9 +81,9 @@ protected:
 TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
 {
     ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin.keys")));
-    const std::vector<ptree> vecScreens = HostJson::ReadLines(m_oDir / "out");
+    const std::vector<Tree> vecScreens = HostJson::ReadLines(m_oDir / "out");
     ASSERT_GE(vecScreens.size(), 25u);
-    const ptree& oMenu = vecScreens[0];
+    const Tree& oMenu = vecScreens[0];
     EXPECT_EQ("Key in", oMenu.get<std::string>("screen.dialog.title"));
     std::vector<std::string> vecTexts;
     std::vector<long> vecIds;
@@ -97,14 +95,14 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     EXPECT_EQ((std::vector<long>{1, 2, 3, 4, 7, 5}), vecIds);
     EXPECT_EQ((std::vector<std::string>{"New point", "New line", "New arc", "Polyline", "Offset line", "Extend line"}),
               vecTexts);
-    const ptree& oFirst = oMenu.get_child("screen.lines").begin()->second;
+    const Tree& oFirst = oMenu.get_child("screen.lines").begin()->second;
     std::vector<long> vecBitmaps;
     for (const auto& oBitmap : oFirst.get_child("bitmaps"))
         vecBitmaps.push_back(oBitmap.second.get_value<long>());
     EXPECT_EQ((std::vector<long>{859, 858}), vecBitmaps);
 
     // New point: the point page only, then F4 twice gives consecutive ids, each confirmed.
-    const ptree& oEntry = vecScreens[1];
+    const Tree& oEntry = vecScreens[1];
     EXPECT_EQ("New point", oEntry.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(1u, oEntry.get_child("screen.tabs").size()) << "no code page";
     std::vector<long> vecLines;
@@ -127,11 +125,10 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     EXPECT_EQ("Key in", vecScreens[nStored].get<std::string>("screen.dialog.title")) << "back to the menu";
 
     // F5: the data management on the job's points, the new ones among them.
-    const ptree& oData = vecScreens[HostJson::Find(vecScreens, "F5")];
-    std::ostringstream oText;
-    boost::property_tree::write_json(oText, oData, false);
+    const Tree& oData = vecScreens[HostJson::Find(vecScreens, "F5")];
+    const std::string strText = oData.Raw().dump();
     for (const char* pszPoint : {"K1", "K4", "\"10\"", "\"11\"", "\"12\""})
-        EXPECT_NE(std::string::npos, oText.str().find(pszPoint)) << pszPoint;
+        EXPECT_NE(std::string::npos, strText.find(pszPoint)) << pszPoint;
 
     // New line by two points: F4 confirms and offers the next id; the same point twice is
     // refused; F1 stores and goes back to the menu.
@@ -171,7 +168,7 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
     EXPECT_EQ("107.250", HostJson::ValueLabelled(vecScreens[nPicked], "Length"));
     EXPECT_TRUE(fs::exists(m_oDir / "data" / "map-12301-1-1.svg"));
     // The job's lines stored before are drawn on the map, for seeing only: taps pick points.
-    const ptree& oDump = vecScreens[HostJson::Find(vecScreens, "DUMP", nMap)];
+    const Tree& oDump = vecScreens[HostJson::Find(vecScreens, "DUMP", nMap)];
     std::vector<std::string> vecDrawn;
     for (const auto& oLayer : oDump.get_child("screen.map.layers"))
         if (oLayer.second.get<std::string>("kind") == "lines")
@@ -228,8 +225,8 @@ TEST_F(KeyInHostTest, TheWalkStoresNewPointsAndF5ShowsThemInTheDataJob)
 
     // Started again: the numbers and the radius of the last stores offered.
     ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin-again.keys")));
-    const std::vector<ptree> vecAgain = HostJson::ReadLines(m_oDir / "out");
-    const ptree& oLineAgain = vecAgain[HostJson::Find(vecAgain, "F1")];
+    const std::vector<Tree> vecAgain = HostJson::ReadLines(m_oDir / "out");
+    const Tree& oLineAgain = vecAgain[HostJson::Find(vecAgain, "F1")];
     EXPECT_EQ("300.0000 gon", HostJson::ValueLabelled(oLineAgain, "Azimuth")) << "with its unit";
     EXPECT_EQ("25.000", HostJson::ValueLabelled(oLineAgain, "Distance"));
     EXPECT_EQ("-2.500", HostJson::ValueLabelled(oLineAgain, "Height difference"));
@@ -244,19 +241,19 @@ TEST_F(KeyInHostTest, TheOffsetLineIsStoredParallelOnTheSideChosenWithItsPoints)
 {
     ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin.keys")));
     ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin-offset.keys")));
-    const std::vector<ptree> vecScreens = HostJson::ReadLines(m_oDir / "out");
-    const auto Offset = [](const ptree& oScreen) {
+    const std::vector<Tree> vecScreens = HostJson::ReadLines(m_oDir / "out");
+    const auto Offset = [](const Tree& oScreen) {
         for (const auto& oItem : oScreen.get_child("screen.map.primitives"))
             if (oItem.second.get<long>("layer") == 5 && oItem.second.get<long>("width") == 2)
                 return oItem.second.get_child("coords").begin()->second;
-        return ptree();
+        return Tree();
     };
     const size_t nDrawn = HostJson::Find(vecScreens, "DUMP");
-    const ptree oRight = Offset(vecScreens[nDrawn]);
+    const Tree oRight = Offset(vecScreens[nDrawn]);
     ASSERT_EQ(2u, oRight.size()) << "the offset line drawn";
     EXPECT_EQ(2001.5, oRight.begin()->second.get_value<double>()) << "right of K1 to K2";
     const size_t nReversed = HostJson::Find(vecScreens, "DUMP", nDrawn + 1);
-    const ptree oLeft = Offset(vecScreens[nReversed]);
+    const Tree oLeft = Offset(vecScreens[nReversed]);
     ASSERT_EQ(2u, oLeft.size());
     EXPECT_EQ(1998.5, oLeft.begin()->second.get_value<double>()) << "reversed: to the left";
     EXPECT_EQ("Offset line: 1 line and 2 points stored.",
@@ -303,7 +300,7 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
     for (const char* pszWalk : {"keyin.keys", "keyin-offset.keys"})
         ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo(pszWalk)));
     ASSERT_EQ(0, Run("--data-job KeyIn --meas-job KeyIn --keys " + Demo("keyin-polyline.keys")));
-    const std::vector<ptree> vecScreens = HostJson::ReadLines(m_oDir / "out");
+    const std::vector<Tree> vecScreens = HostJson::ReadLines(m_oDir / "out");
     const size_t nFirst = HostJson::Find(vecScreens, "F4");
     EXPECT_EQ("Line 8 stored.", vecScreens[nFirst].get<std::string>("screen.info"));
     EXPECT_EQ("Segment", vecScreens[nFirst].get<std::string>("screen.dialog.title")) << "the next segment's choice";
@@ -315,11 +312,11 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
     EXPECT_EQ(5404, vecScreens[nRefused].get<long>("screen.box.number"));
     const size_t nDump = HostJson::Find(vecScreens, "DUMP", nRefused);
     EXPECT_EQ("Line 9 stored.", vecScreens[HostJson::Find(vecScreens, "F1", nDump)].get<std::string>("screen.info"));
-    const ptree& oExtend = vecScreens[HostJson::Find(vecScreens, "TEXT 9")];
+    const Tree& oExtend = vecScreens[HostJson::Find(vecScreens, "TEXT 9")];
     EXPECT_EQ("Extend line", oExtend.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("180.789", HostJson::ValueLabelled(oExtend, "Length"));
     EXPECT_EQ("12", HostJson::ValueLabelled(oExtend, "End point"));
-    const ptree& oSettings = vecScreens[HostJson::Find(vecScreens, "SHIFT F2")];
+    const Tree& oSettings = vecScreens[HostJson::Find(vecScreens, "SHIFT F2")];
     EXPECT_EQ("Display, audio and text input", oSettings.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Polyline by point list",
               vecScreens[HostJson::Find(vecScreens, "F1", HostJson::Find(vecScreens, "SHIFT F2"))].get<std::string>(
@@ -339,7 +336,7 @@ TEST_F(KeyInHostTest, PolylinesAreStoredBySegmentsAndByAPointList)
                                  Demo("keyin-polyline-start.keys") + " --screen json >" + (m_oDir / "out").string() +
                                  " 2>" + (m_oDir / "err").string();
     ASSERT_EQ(0, std::system(strStart.c_str()));
-    const std::vector<ptree> vecStart = HostJson::ReadLines(m_oDir / "out");
+    const std::vector<Tree> vecStart = HostJson::ReadLines(m_oDir / "out");
     EXPECT_EQ("Segment", vecStart.front().get<std::string>("screen.dialog.title")) << "the segment choice at once";
     EXPECT_EQ("Line 11 stored.", vecStart[HostJson::Find(vecStart, "F4")].get<std::string>("screen.info"));
     EXPECT_EQ(1, vecStart.back().get<long>("exit")) << "ended after its polyline";

@@ -3,7 +3,6 @@
 #include "../../Platform/Host/HostJobFile.h"
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +14,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class MeshinHostTest : public ::testing::Test
 {
@@ -30,7 +29,7 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
     fs::path Data() const { return m_oDir / "data" / "LocalMemory" / "Data"; }
 
-    std::vector<ptree> Walk(const std::string& strKeys) const
+    std::vector<Tree> Walk(const std::string& strKeys) const
     {
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
                                        (m_oDir / "data").string() +
@@ -47,7 +46,7 @@ TEST_F(MeshinHostTest, TheDemoWalkImportsTheTerrainAndRefusesItsNameAgain)
     const std::string strMake = "/usr/bin/python3 " + std::string(FIELD_SOURCE_DIR) +
                                 "/demo/data/make-demo-terrain.py " + Data().string();
     ASSERT_EQ(0, std::system(strMake.c_str()));
-    const std::vector<ptree> vecScreens = Walk(std::string(FIELD_SOURCE_DIR) + "/demo/meshin.keys");
+    const std::vector<Tree> vecScreens = Walk(std::string(FIELD_SOURCE_DIR) + "/demo/meshin.keys");
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ(0, vecScreens.back().get<int>("assertions"));
     EXPECT_EQ("demo-terrain", HostJson::ValueLabelled(vecScreens.front(), "DXF file"));
@@ -77,8 +76,8 @@ TEST_F(MeshinHostTest, AFileListedInUpperCaseIsTheFileOpenedAndAnEmptyDrawingLea
     const fs::path oKeys = m_oDir / "k.keys";
     // The files in the search's order, the folder not listed: TERRAIN, then blank.
     std::ofstream(oKeys) << "DOWN\nSELECT 0\nF1\nF6\nSELECT 1\nF1\nF6\nESC\n";
-    const std::vector<ptree> vecScreens = Walk(oKeys.string());
-    const ptree oFiles = HostJson::LineOf(vecScreens.front(), 3);
+    const std::vector<Tree> vecScreens = Walk(oKeys.string());
+    const Tree oFiles = HostJson::LineOf(vecScreens.front(), 3);
     std::vector<std::string> vecNames;
     for (const auto& oEntry : oFiles.get_child("entries"))
         vecNames.push_back(oEntry.second.get<std::string>("text"));

@@ -5,7 +5,6 @@
 #include "../../Platform/Host/HostJson.h"
 #include "ThpJobFixture.h"
 
-#include <boost/property_tree/ptree.hpp>
 
 #include <cmath>
 #include <fstream>
@@ -15,7 +14,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 constexpr double RAD_PER_GON = 3.14159265358979323846 / 200.0;
 
@@ -34,7 +33,7 @@ protected:
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static std::string Source(const char* pszPath) { return (fs::path(FIELD_SOURCE_DIR) / pszPath).string(); }
 
-    std::vector<ptree> Walk(const std::string& strKeys, int nStatus = 0)
+    std::vector<Tree> Walk(const std::string& strKeys, int nStatus = 0)
     {
         const std::string strCommand = Host() + " --data " + m_strRoot +
                                        " --meas-job HpMeas --load Occulpoint --start 10160 --screen json --keys " +
@@ -42,14 +41,14 @@ protected:
         EXPECT_EQ(nStatus, WEXITSTATUS(std::system(strCommand.c_str())));
         return HostJson::ReadLines(fs::path(m_strRoot) / "out");
     }
-    std::vector<ptree> WalkScript(const std::string& strScript)
+    std::vector<Tree> WalkScript(const std::string& strScript)
     {
         const std::string strKeys = m_strRoot + "/walk.keys";
         std::ofstream(strKeys) << strScript;
         return Walk(strKeys);
     }
-    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
-    static std::string Keys(const ptree& oScreen)
+    static std::string Title(const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
+    static std::string Keys(const Tree& oScreen)
     {
         std::string strKeys;
         for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
@@ -61,22 +60,22 @@ protected:
         }
         return strKeys;
     }
-    static std::vector<std::string> Lines(const ptree& oScreen)
+    static std::vector<std::string> Lines(const Tree& oScreen)
     {
         std::vector<std::string> vLines;
         for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
         {
-            vLines.push_back(oLine.second.get<std::string>("id", "") + "=" + oLine.second.get<std::string>("value", ""));
+            vLines.push_back(std::to_string(oLine.second.get<long>("id", 0)) + "=" + oLine.second.get<std::string>("value", ""));
         }
         return vLines;
     }
-    static std::string Focus(const ptree& oScreen)
+    static std::string Focus(const Tree& oScreen)
     {
         for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
         {
             if (oLine.second.get<bool>("focus", false))
             {
-                return oLine.second.get<std::string>("id", "");
+                return std::to_string(oLine.second.get<long>("id", 0));
             }
         }
         return "";
@@ -132,19 +131,19 @@ protected:
 
 TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
 {
-    const std::vector<ptree> vFirst = Walk(Source("demo/hidden-point.keys"));
+    const std::vector<Tree> vFirst = Walk(Source("demo/hidden-point.keys"));
     ASSERT_FALSE(vFirst.empty());
     EXPECT_EQ(5305, vFirst[0].get<long>("screen.box.number", 0)) << "the rod's geometry is asked for first";
     EXPECT_EQ("6", Focus(After(vFirst, "start 10160 (result 1)"))) << "on the rod length";
-    const ptree& oSurvey = After(vFirst, "F1", 1);
+    const Tree& oSurvey = After(vFirst, "F1", 1);
     EXPECT_EQ("Hidden point: reflector 1", Title(oSurvey));
     EXPECT_EQ("ALL DIST REC HELP CONF LASER QUIT", Keys(oSurvey));
     EXPECT_EQ("Aim at reflector 1 and measure.", oSurvey.get<std::string>("screen.info", ""));
     EXPECT_EQ("STOP REC HELP", Keys(After(vFirst, "F1", 2))) << "while the distance runs";
-    const ptree& oSecond = After(vFirst, "WAIT 1200", 1);
+    const Tree& oSecond = After(vFirst, "WAIT 1200", 1);
     EXPECT_EQ("Hidden point: reflector 2", Title(oSecond));
     EXPECT_EQ("ALL DIST REC HELP LASER QUIT", Keys(oSecond)) << "the configuration only at reflector 1";
-    const ptree& oResult = After(vFirst, "WAIT 1200", 2);
+    const Tree& oResult = After(vFirst, "WAIT 1200", 2);
     EXPECT_EQ("Hidden point result", Title(oResult));
     EXPECT_EQ("STORE NEXT INDIV QUIT", Keys(oResult)) << "the running ids, INDIV the surveyor's own";
     const std::vector<std::string> vResult = Lines(oResult);
@@ -201,10 +200,10 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     ASSERT_EQ(1u, vMeas.size());
     EXPECT_NEAR(std::hypot(20.0, 10.0), std::stod(vMeas[0][0]), 1e-6);
 
-    const std::vector<ptree> vAgain = Walk(Source("demo/hidden-point-again.keys"), 0);
+    const std::vector<Tree> vAgain = Walk(Source("demo/hidden-point-again.keys"), 0);
     ASSERT_FALSE(vAgain.empty());
     EXPECT_EQ("Hidden point: reflector 1", Title(vAgain[0])) << "the geometry is complete now";
-    const ptree& oTurned = After(vAgain, "WAIT 1200", 2);
+    const Tree& oTurned = After(vAgain, "WAIT 1200", 2);
     EXPECT_EQ("Hidden point: reflector 3", Title(oTurned));
     // Turned by itself to where reflector 3 sits on the rod from the station.
     const double dTilt = 8.0 * RAD_PER_GON;
@@ -214,13 +213,13 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
     const double dH = 99.8 + 1.5 * std::cos(dTilt) - 101.6;
     EXPECT_NEAR(std::atan2(dE, dN) / RAD_PER_GON, oTurned.get<double>("screen.instrument.hz", 0.0), 1e-3);
     EXPECT_NEAR(std::atan2(std::hypot(dE, dN), dH) / RAD_PER_GON, oTurned.get<double>("screen.instrument.v", 0.0), 1e-3);
-    const ptree& oIndividual = After(vAgain, "SHIFT F5");
+    const Tree& oIndividual = After(vAgain, "SHIFT F5");
     EXPECT_EQ("STORE NEXT RUN QUIT", Keys(oIndividual)) << "RUN goes back to the running ids";
     EXPECT_EQ("1=7", Lines(oIndividual)[0]) << "the surveyor's ids start where the running ones stand";
-    const ptree& oNext = After(vAgain, "F5");
+    const Tree& oNext = After(vAgain, "F5");
     EXPECT_EQ("Hidden point: reflector 1", Title(oNext)) << "the next hidden point";
     EXPECT_EQ("1=HP2", Lines(oNext)[0]) << "its reflectors go on from the surveyor's id";
-    const ptree& oDeviation = After(vAgain, "(message box)");
+    const Tree& oDeviation = After(vAgain, "(message box)");
     EXPECT_EQ(5301, oDeviation.get<long>("screen.box.number", 0));
     EXPECT_EQ(-1, vAgain.back().get<long>("exit", 0)) << "backed out of the survey at reflector 1";
 
@@ -243,7 +242,7 @@ TEST_F(HiddenPointHostTest, TheDemoWalksStoreHiddenPointsAtTheRodsTips)
 // the survey moved on to; the reflector is measured again under a new id.
 TEST_F(HiddenPointHostTest, MeasuringAReflectorAgainDeletesItsWrongPoint)
 {
-    const std::vector<ptree> vScreens = WalkScript(
+    const std::vector<Tree> vScreens = WalkScript(
         "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\n"
         "ROD 20 10 0 100 5 2 1.05\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\nF6\n"
         "ROD 20 10 0 100 5 2 1\nAIM R2\nF1\nWAIT 1200\nSHIFT F6\n");
@@ -258,14 +257,14 @@ TEST_F(HiddenPointHostTest, MeasuringAReflectorAgainDeletesItsWrongPoint)
 // deviation box's lengths in the second form of the US survey foot, to three decimals.
 TEST_F(HiddenPointHostTest, AnglesAndLengthsFollowTheDisplaySettings)
 {
-    const std::vector<ptree> vScreens = WalkScript(
+    const std::vector<Tree> vScreens = WalkScript(
         "SETTING DISTANCE 6\nSETTING ANGLEDECIMALS 2\nENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\n"
         "ROD 20 10 0 100 5 2 1.05\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\nF4\nSHIFT F6\n");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(6, After(vScreens, "SETTING DISTANCE 6").get<int>("screen.settings.distance", -1));
     const std::string strBox = After(vScreens, "(message box)", 2).get<std::string>("screen.box.text", "");
     EXPECT_NE(std::string::npos, strBox.find("Tolerance 0.066ft, distance R1-R2 off by 2.445ft.")) << strBox;
-    const ptree& oResult = After(vScreens, "WAIT 1200", 2);
+    const Tree& oResult = After(vScreens, "WAIT 1200", 2);
     ASSERT_EQ("Hidden point result", Title(oResult));
     const std::string strHz = Lines(oResult)[1];
     EXPECT_TRUE(std::regex_match(strHz, std::regex("2=[0-9]+\\.[0-9]{2}"))) << strHz;
@@ -276,7 +275,7 @@ TEST_F(HiddenPointHostTest, AnglesAndLengthsFollowTheDisplaySettings)
 // the hidden point alike.
 TEST_F(HiddenPointHostTest, DistancesRecordsAndRefusedStores)
 {
-    const std::vector<ptree> vScreens = WalkScript(
+    const std::vector<Tree> vScreens = WalkScript(
         "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\nF3\nENTER\n"
         "AIM R1\nF2\nWAIT 1200\nF3\nWAIT 1200\nAIM R2\nFAIL STORE\nF1\nWAIT 1200\nENTER\nF1\nWAIT 1200\n"
         "FAIL STORE\nF1\nENTER\nF1\n");
@@ -285,7 +284,7 @@ TEST_F(HiddenPointHostTest, DistancesRecordsAndRefusedStores)
     EXPECT_EQ("Hidden point: reflector 1", Title(After(vScreens, "WAIT 1200", 1))) << "a distance alone is no point";
     EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "F3", 2))) << "recorded";
     EXPECT_EQ(9997, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
-    const ptree& oRefused = After(vScreens, "WAIT 1200", 3);
+    const Tree& oRefused = After(vScreens, "WAIT 1200", 3);
     EXPECT_EQ("Hidden point: reflector 2", Title(oRefused));
     EXPECT_EQ("", oRefused.get<std::string>("screen.info", "")) << "the error box has said why";
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "WAIT 1200", 4)));
@@ -299,7 +298,7 @@ TEST_F(HiddenPointHostTest, DistancesRecordsAndRefusedStores)
 // the three reflector points and the survey starts again at reflector 1.
 TEST_F(HiddenPointHostTest, ThreeReflectorsOffOneLineAreMeasuredAgain)
 {
-    const std::vector<ptree> vScreens = WalkScript(
+    const std::vector<Tree> vScreens = WalkScript(
         "ENTER\nUP\nSELECT 1\nDOWN\nDOWN\nTEXT 2\nDOWN\nTEXT 1\nDOWN\nTEXT 0.5\nF1\nSTATION S1 0 0 0 1.5 0\n"
         "ROD 20 10 0 100 5 2 1 0.5\nROD 20.015 10 0 100 5 2 1\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\n"
         "AIM R3\nF1\nWAIT 1200\nF6\nSHIFT F6\n");
@@ -312,7 +311,7 @@ TEST_F(HiddenPointHostTest, ThreeReflectorsOffOneLineAreMeasuredAgain)
 // Quick codes: kinds 2 and 3 measure the reflector, kind 4 hands the code to the set-up.
 TEST_F(HiddenPointHostTest, QuickCodesMeasureOrHandTheCodeOn)
 {
-    const std::vector<ptree> vScreens = WalkScript(
+    const std::vector<Tree> vScreens = WalkScript(
         "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\nAIM R1\n"
         "QUICKCODE EP 2\nWAIT 1200\nAIM R2\nQUICKCODE EP 3\nWAIT 1200\nESC\nQUICKCODE S9 4\nSHIFT F6\n");
     ASSERT_FALSE(vScreens.empty());
@@ -327,10 +326,10 @@ TEST_F(HiddenPointHostTest, QuickCodesMeasureOrHandTheCodeOn)
 // configuration while one is chosen); without one the map follows the survey page.
 TEST_F(HiddenPointHostTest, TheDisplayMaskPageFollowsTheConfiguration)
 {
-    const std::vector<ptree> vScreens = WalkScript("ENTER\nTEXT 2\nDOWN\nTEXT 1\nUP\nUP\nUP\nUP\nUP\nSELECT 1\nF1\n"
+    const std::vector<Tree> vScreens = WalkScript("ENTER\nTEXT 2\nDOWN\nTEXT 1\nUP\nUP\nUP\nUP\nUP\nSELECT 1\nF1\n"
                                                    "RIGHT\nSHIFT F2\nSELECT 0\nF1\nRIGHT\nSHIFT F6\n");
     ASSERT_FALSE(vScreens.empty());
-    const auto Tabs = [](const ptree& oScreen) {
+    const auto Tabs = [](const Tree& oScreen) {
         std::string strTabs;
         for (const auto& oTab : HostJson::ChildOrEmpty(oScreen, "screen.tabs"))
         {
@@ -351,7 +350,7 @@ TEST_F(HiddenPointHostTest, TheDisplayMaskPageFollowsTheConfiguration)
 // The version page from the configuration and back, by F1 and by back; SHIFT F6 quits.
 TEST_F(HiddenPointHostTest, TheVersionPageOpensFromTheConfiguration)
 {
-    const std::vector<ptree> vScreens = WalkScript("ENTER\nSHIFT F5\nF1\nSHIFT F5\nESC\nSHIFT F6\n");
+    const std::vector<Tree> vScreens = WalkScript("ENTER\nSHIFT F5\nF1\nSHIFT F5\nESC\nSHIFT F6\n");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("About", Title(After(vScreens, "SHIFT F5", 1)));
     EXPECT_EQ("CONT QUIT", Keys(After(vScreens, "SHIFT F5", 1)));
@@ -363,7 +362,7 @@ TEST_F(HiddenPointHostTest, TheVersionPageOpensFromTheConfiguration)
 // Backing out of the configuration at the start ends the application with -1.
 TEST_F(HiddenPointHostTest, BackOutOfTheConfigurationEndsWithMinusOne)
 {
-    const std::vector<ptree> vScreens = WalkScript("ENTER\nESC\n");
+    const std::vector<Tree> vScreens = WalkScript("ENTER\nESC\n");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(-1, vScreens.back().get<long>("exit", 0));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions", -1));
@@ -373,12 +372,12 @@ TEST_F(HiddenPointHostTest, BackOutOfTheConfigurationEndsWithMinusOne)
 // the result says so, F1 stores nothing and back measures reflector 2 again.
 TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
 {
-    const std::vector<ptree> vScreens = WalkScript(
+    const std::vector<Tree> vScreens = WalkScript(
         "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\n"
         "AIM R1\nF1\nWAIT 1200\nF1\nWAIT 1200\nF4\nF1\nF5\nESC\nSHIFT F5\nSHIFT F6\n");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(5301, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0)) << "accepted with F4";
-    const ptree& oResult = After(vScreens, "WAIT 1200", 2);
+    const Tree& oResult = After(vScreens, "WAIT 1200", 2);
     EXPECT_EQ("Hidden point result", Title(oResult));
     EXPECT_EQ("The reflectors lie on one place: the rod has no direction and no hidden point is computed.",
               oResult.get<std::string>("screen.info", ""));
@@ -388,7 +387,7 @@ TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F1", 4))) << "F1 stores nothing";
     EXPECT_EQ("Hidden point result", Title(After(vScreens, "F5")));
     EXPECT_EQ("Hidden point: reflector 2", Title(After(vScreens, "ESC")));
-    EXPECT_EQ("true", After(vScreens, "SHIFT F5").get<std::string>("screen.instrument.laser", "")) << "the laser on";
+    EXPECT_TRUE(After(vScreens, "SHIFT F5").get<bool>("screen.instrument.laser")) << "the laser on";
     EXPECT_EQ((std::vector<std::string>{"S1", "1"}), PointNames()) << "reflector 2's point went with the back key";
 }
 
@@ -396,7 +395,7 @@ TEST_F(HiddenPointHostTest, ReflectorsOnOnePlaceStoreNoHiddenPoint)
 // surveyor where he was, the point still in the job, and back again then deletes it.
 TEST_F(HiddenPointHostTest, BackDeletesTheReflectorMeasuredLastOrStaysWhenTheJobRefuses)
 {
-    const std::vector<ptree> vScreens = WalkScript(
+    const std::vector<Tree> vScreens = WalkScript(
         "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 0 0 0 1.5 0\nROD 20 10 0 100 5 2 1\nAIM R1\nF1\nWAIT 1200\n"
         "FAIL DELETE\nESC\nF6\nESC\nSHIFT F6\n");
     ASSERT_FALSE(vScreens.empty());
@@ -409,12 +408,12 @@ TEST_F(HiddenPointHostTest, BackDeletesTheReflectorMeasuredLastOrStaysWhenTheJob
 
 TEST_F(HiddenPointHostTest, BackAtReflector3MakesReflector2CurrentAgain)
 {
-    const std::vector<ptree> vThree = WalkScript(
+    const std::vector<Tree> vThree = WalkScript(
         "ENTER\nUP\nSELECT 1\nDOWN\nDOWN\nTEXT 2\nDOWN\nTEXT 1\nDOWN\nTEXT 0.5\nF1\nSTATION S1 0 0 0 1.5 0\n"
         "ROD 20 10 0 100 5 2 1 0.5\nAIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\nESC\nSHIFT F6\n");
     ASSERT_FALSE(vThree.empty());
     EXPECT_EQ("Hidden point: reflector 3", Title(After(vThree, "WAIT 1200", 2)));
-    const ptree& oBack = After(vThree, "ESC");
+    const Tree& oBack = After(vThree, "ESC");
     EXPECT_EQ("Hidden point: reflector 2", Title(oBack));
     EXPECT_EQ("1=2", Lines(oBack)[0]) << "reflector 2 measured again under its id";
     EXPECT_EQ((std::vector<std::string>{"S1", "1"}), PointNames());
@@ -427,19 +426,19 @@ TEST_F(HiddenPointHostTest, BackAtReflector3MakesReflector2CurrentAgain)
 TEST_F(HiddenPointHostTest, AHiddenPointStoredAgainIsAveragedWithThePointEditor)
 {
     const std::string strRod = "AIM R1\nF1\nWAIT 1200\nAIM R2\nF1\nWAIT 1200\n";
-    const std::vector<ptree> vScreens = WalkScript(
+    const std::vector<Tree> vScreens = WalkScript(
         "ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 1000 2000 100 1.6 0\nROD 1020 2010 100.5 50 5 2 1\n" + strRod +
         "AVERAGING 0 0.01\nTEXT HP\nSHIFT F2\nF5\nROD 1020.03 2010 100.5 50 5 2 1\n" + strRod +
         "TEXT HP\nF1\nESC\n");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oFirst = After(vScreens, "AVERAGING 0 0.01");
+    const Tree& oFirst = After(vScreens, "AVERAGING 0 0.01");
     EXPECT_EQ("STORE NEXT Mean INDIV QUIT", Keys(oFirst));
     EXPECT_EQ("0 measurements of the point. Averaging needs two.",
               After(vScreens, "SHIFT F2").get<std::string>("screen.info", ""));
-    const ptree& oSecond = After(vScreens, "WAIT 1200", 4);
+    const Tree& oSecond = After(vScreens, "WAIT 1200", 4);
     EXPECT_EQ("Hidden point result", Title(oSecond));
     EXPECT_EQ("1=HP3", Lines(oSecond)[0]) << "not HP2, the reflector just stored";
-    const ptree& oView = After(vScreens, "F1", 6);
+    const Tree& oView = After(vScreens, "F1", 6);
     EXPECT_EQ("Edit point", Title(oView)) << "the two lie 0.03 m apart, beyond the limit";
     EXPECT_EQ("Averaging starts.", oView.get<std::string>("screen.info", ""));
     EXPECT_EQ(1, vScreens.back().get<long>("exit", 0)) << "the view closed, the result ends as F1 asked";
@@ -456,11 +455,11 @@ namespace
 TEST_F(HiddenPointHostTest, AReflectorsDistancesAreAveragedUntilFinished)
 {
     const std::string strReflector = "F1\nWAIT 2200\nF2\n";
-    const std::vector<ptree> vScreens =
+    const std::vector<Tree> vScreens =
         WalkScript("ENTER\nTEXT 2\nDOWN\nTEXT 1\nF1\nSTATION S1 1000 2000 100 1.6 0\nROD 1020 2010 100.5 50 5 2 1\n"
                    "EDM PRISM AVERAGING\nAIM R1\n" + strReflector + "AIM R2\n" + strReflector + "SHIFT F6\n");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oAveraging = After(vScreens, "WAIT 2200");
+    const Tree& oAveraging = After(vScreens, "WAIT 2200");
     EXPECT_EQ("Distance averaging", Title(oAveraging));
     EXPECT_EQ(0u, oAveraging.get<std::string>("screen.message", "").find("3: 22.5273 m")) << "three distances so far";
     EXPECT_TRUE(After(vScreens, "WAIT 2200").get<bool>("taken"));

@@ -5,7 +5,6 @@
 // it, with sqlite3.
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +16,7 @@
 namespace RefLineGnssTest
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 constexpr const char* SITE_SYSTEM = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
 
@@ -39,15 +38,15 @@ protected:
     static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
 
     // The application started with the receiver on RefLineGnss as the measurement job.
-    std::vector<ptree> Walk(long lApplication, const std::string& strKeys)
+    std::vector<Tree> Walk(long lApplication, const std::string& strKeys)
     {
         const std::string strCommand = Host() + " --data " + m_oRoot.string() +
                                        " --load BaselineGPS --sensor gnss --start " + std::to_string(lApplication) +
                                        " --meas-job RefLineGnss --screen json --keys " + (Demo() / strKeys).string() +
                                        " >" + (m_oRoot / "out").string() + " 2>" + (m_oRoot / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
-        std::vector<ptree> vScreens = HostJson::ReadLines(m_oRoot / "out");
-        for (const ptree& oScreen : vScreens)
+        std::vector<Tree> vScreens = HostJson::ReadLines(m_oRoot / "out");
+        for (const Tree& oScreen : vScreens)
         {
             const std::string strCommand = oScreen.get<std::string>("command", "");
             EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
@@ -55,12 +54,12 @@ protected:
         }
         return vScreens;
     }
-    static std::string Value(const ptree& oScreen, long lLine)
+    static std::string Value(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
     // The captions of the twelve keys, "-" for a cleared key.
-    static std::string Keys(const ptree& oScreen)
+    static std::string Keys(const Tree& oScreen)
     {
         std::string strKeys;
         for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))

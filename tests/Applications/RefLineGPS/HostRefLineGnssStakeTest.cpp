@@ -4,6 +4,7 @@
 // the points stored at the rover's pole foot with their records read from the job file as
 // other programs read them, the WGS84 position against GeographicLib's.
 #include "../../Platform/Host/HostBullsEye.h"
+#include "../../Platform/Host/HostJsonTree.h"
 #include "../RefLine/DemoRoadL1.h"
 #include "HostRefLineGnssFixture.h"
 
@@ -14,7 +15,7 @@
 
 namespace
 {
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class HostRefLineGnssStakeTest : public RefLineGnssTest::HostRefLineGnssFixture
@@ -29,11 +30,11 @@ protected:
 
 TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleFootWithItsResults)
 {
-    const std::vector<ptree> vScreens = Walk(10012, "refline-gnss-stakeout.keys");
+    const std::vector<Tree> vScreens = Walk(10012, "refline-gnss-stakeout.keys");
     ASSERT_FALSE(vScreens.empty());
     // The rover 0.030 m right of the point 20 m along L1 and 1.5 m right of it: the bull's-eye
     // turned along the line shows the line's differences, the page the way to go.
-    const ptree& oStake = After(vScreens, "WAIT 1000");
+    const Tree& oStake = After(vScreens, "WAIT 1000");
     EXPECT_EQ("0.000", Value(oStake, 10));
     EXPECT_EQ("In", HostJson::LineOf(oStake, 10).get<std::string>("label", ""));
     EXPECT_EQ("0.030", Value(oStake, 11));
@@ -41,7 +42,7 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     EXPECT_EQ("2.000", Value(oStake, 14)) << "the antenna height";
     const RefLineTest::PointS oDesign = OnL1(20.0, 1.5);
     EXPECT_EQ(HostJson::Format3(oDesign.dHeight), Value(oStake, 13));
-    const ptree oBullsEye = HostJson::LineOf(oStake, 20).get_child("drawing");
+    const Tree oBullsEye = HostJson::LineOf(oStake, 20).get_child("drawing");
     EXPECT_EQ(5, oBullsEye.get<int>("orientation"));
     EXPECT_EQ("alignment", oBullsEye.get<std::string>("reference.kind"));
     EXPECT_NEAR(0.0, oBullsEye.get<double>("along"), 5e-4);
@@ -73,7 +74,7 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     EXPECT_EQ(6617, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
     // Its stake results: the offset staked, the fill and the annotation; F1 and the next
     // point comes up 10 m on.
-    const ptree& oStored = After(vScreens, "F1", 11);
+    const Tree& oStored = After(vScreens, "F1", 11);
     EXPECT_EQ("Point 1 stored.", oStored.get<std::string>("screen.info", ""));
     EXPECT_EQ(0u, oStored.get<std::string>("screen.dialog.title", "").rfind("Stake result", 0));
     EXPECT_EQ("1.530", Value(oStored, 3));
@@ -87,7 +88,7 @@ TEST_F(HostRefLineGnssStakeTest, ThePointIsStakedAlongTheLineAndStoredAtThePoleF
     EXPECT_EQ("Point 2 stored.", After(vScreens, "F1", 16).get<std::string>("screen.info", ""));
     // Back on the point page the cut sheet lists both staked points by chainage.
     std::vector<std::string> vstrRows;
-    const ptree oRows = HostJson::LineOf(After(vScreens, "SHIFT F3"), 0).get_child("rows", ptree());
+    const Tree oRows = HostJson::LineOf(After(vScreens, "SHIFT F3"), 0).get_child("rows", Tree());
     for (const auto& oRow : oRows)
     {
         std::string strRow;

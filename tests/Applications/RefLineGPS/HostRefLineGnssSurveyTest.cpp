@@ -3,6 +3,7 @@
 // fails and leaves nothing, the question before leaving, and the records read from the job
 // file as other programs read them, the rover's WGS84 position against GeographicLib's.
 #include "CutSheetReaders.h"
+#include "../../Platform/Host/HostJsonTree.h"
 #include "HostRefLineGnssFixture.h"
 
 #include <GeographicLib/TransverseMercatorExact.hpp>
@@ -13,7 +14,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class HostRefLineGnssSurveyTest : public RefLineGnssTest::HostRefLineGnssFixture
@@ -22,25 +23,25 @@ class HostRefLineGnssSurveyTest : public RefLineGnssTest::HostRefLineGnssFixture
 
 TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWithItsResult)
 {
-    const std::vector<ptree> vScreens = Walk(10011, "refline-gnss-survey.keys");
+    const std::vector<Tree> vScreens = Walk(10011, "refline-gnss-survey.keys");
     ASSERT_FALSE(vScreens.empty());
     // Idle: occupy, the averaging settings, the receiver's option, its initialisation, the
     // antenna's kind (measured vertically), quit;
     // occupying: stop; finished: store; the averaging is offered between occupations only.
     EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT LASER QUIT", Keys(After(vScreens, "WAIT 1000")));
     EXPECT_EQ("STOP - - - - - - CONF OPT OFF - LASER QUIT", Keys(After(vScreens, "F1", 4)));
-    const ptree& oFinished = After(vScreens, "F1", 5);
+    const Tree& oFinished = After(vScreens, "F1", 5);
     EXPECT_EQ("STORE - - - - - - CONF OPT OFF - LASER QUIT", Keys(oFinished));
     EXPECT_FALSE(HostJson::LineOf(oFinished, 42).empty());
     EXPECT_EQ("30.000", Value(oFinished, 42));
     EXPECT_EQ("2.000", Value(oFinished, 20));
     EXPECT_EQ("0.150", Value(oFinished, 39));
     EXPECT_EQ("2.000", Value(oFinished, 240)) << "the antenna height";
-    const ptree& oStored = After(vScreens, "F1", 6);
+    const Tree& oStored = After(vScreens, "F1", 6);
     EXPECT_EQ("Point 1 stored.", oStored.get<std::string>("screen.info", ""));
     EXPECT_EQ("2", Value(oStored, 150));
     // The map: the antenna and its normal onto the line are tracked.
-    const ptree& oMap = After(vScreens, "DUMP");
+    const Tree& oMap = After(vScreens, "DUMP");
     EXPECT_FALSE(oMap.get<std::string>("picture", "").empty());
     std::vector<long> vTracked;
     for (const auto& oEntry : HostJson::ChildOrEmpty(oMap, "screen.map.primitives"))
@@ -57,18 +58,18 @@ TEST_F(HostRefLineGnssSurveyTest, TheOccupiedPointIsRelatedToTheLineAndStoredWit
     // The second occupation's store fails: the job's error is shown, the point id stays and
     // F1 still stores; leaving asks first, and YES stores the point under that id.
     EXPECT_EQ(9997, After(vScreens, "(message box)").get<long>("screen.box.number", 0));
-    const ptree& oFailed = After(vScreens, "F1", 9);
+    const Tree& oFailed = After(vScreens, "F1", 9);
     EXPECT_EQ("2", Value(oFailed, 150));
     EXPECT_EQ("STORE - - - - - - CONF OPT OFF - LASER QUIT", Keys(oFailed));
     EXPECT_EQ(1650, After(vScreens, "(message box)", 2).get<long>("screen.box.number", 0));
     EXPECT_EQ("Point 2 stored.", After(vScreens, "ESC").get<std::string>("screen.info", ""));
-    const ptree& oInitialised = After(vScreens, "F1", 10);
+    const Tree& oInitialised = After(vScreens, "F1", 10);
     EXPECT_EQ("Receiver initialised: fixed solution.", oInitialised.get<std::string>("screen.info", ""));
     EXPECT_EQ("1.800", Value(oInitialised, 240)) << "the antenna height typed on the known point";
     EXPECT_DOUBLE_EQ(1.8, After(vScreens, "DUMP", 2).get<double>("screen.receiver.antenna.height")) << "the receiver's";
     // A finished occupation left: NO discards it and the survey stays, on the same point id.
     EXPECT_EQ(1650, After(vScreens, "(message box)", 3).get<long>("screen.box.number", 0));
-    const ptree& oDiscarded = After(vScreens, "ESC", 2);
+    const Tree& oDiscarded = After(vScreens, "ESC", 2);
     EXPECT_EQ("Measure to Line", oDiscarded.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("OCCUP - - - - - - CONF OPT OFF INIT LASER QUIT", Keys(oDiscarded));
     EXPECT_EQ("3", Value(oDiscarded, 150));
@@ -144,7 +145,7 @@ TEST_F(HostRefLineGnssSurveyTest, QuickCodesStepTheOccupationOrHandTheCodeToTheS
     std::ofstream(oKeys) << "TEXT RefLineGnss\nF1\nSELECT 1\nF1\nTEXT L1\nF1\nFIX FIXED\n"
                             "ROVER 2023.7142 5018.4360 100.6654 2\nWAIT 1000\nQUICKCODE Q1 2\nWAIT 3000\n"
                             "QUICKCODE Q2 3\nQUICKCODE Q3 2\nQUICKCODE S9 5\nSHIFT F6\n";
-    const std::vector<ptree> vScreens = Walk(10011, oKeys.string());
+    const std::vector<Tree> vScreens = Walk(10011, oKeys.string());
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("STOP", Keys(After(vScreens, "QUICKCODE Q1 2")).substr(0, 4));
     EXPECT_EQ("STORE", Keys(After(vScreens, "QUICKCODE Q2 3")).substr(0, 5));

@@ -6,7 +6,6 @@
 #include "../../Platform/Host/HostJson.h"
 #include "CutSheetReaders.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +21,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 constexpr unsigned BMP_GREY = 153;
@@ -74,18 +73,18 @@ protected:
                              "p.name = '" +
                              strPoint + "' and f.key = '" + strKey + "'"));
     }
-    static std::string Value(const ptree& oScreen, long lLine)
+    static std::string Value(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
-    static std::string Label(const ptree& oScreen, long lLine)
+    static std::string Label(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("label", "");
     }
-    static std::vector<std::vector<std::string>> Rows(const ptree& oScreen)
+    static std::vector<std::vector<std::string>> Rows(const Tree& oScreen)
     {
         std::vector<std::vector<std::string>> vecRows;
-        const ptree oTable = HostJson::LineOf(oScreen, 0);
+        const Tree oTable = HostJson::LineOf(oScreen, 0);
         for (const auto& oRow : HostJson::ChildOrEmpty(oTable, "rows"))
         {
             std::vector<std::string> vecCells;
@@ -105,18 +104,18 @@ protected:
         unsigned long ulPattern;
         size_t nCoords;
     };
-    static std::vector<DrawnS> Drawn(const ptree& oScreen, long lLayer)
+    static std::vector<DrawnS> Drawn(const Tree& oScreen, long lLayer)
     {
         std::vector<DrawnS> vecDrawn;
-        const ptree oPrimitives = oScreen.get_child("screen.map.primitives", ptree());
+        const Tree oPrimitives = oScreen.get_child("screen.map.primitives", Tree());
         for (const auto& oEntry : oPrimitives)
         {
             if (oEntry.second.get<long>("layer") != lLayer)
             {
                 continue;
             }
-            const ptree& oCoords = oEntry.second.get_child("coords");
-            const ptree& oFirst = oCoords.begin()->second;
+            const Tree& oCoords = oEntry.second.get_child("coords");
+            const Tree& oFirst = oCoords.begin()->second;
             vecDrawn.push_back({oEntry.second.get<unsigned>("bitmap"), oFirst.begin()->second.get_value<double>(),
                                 std::next(oFirst.begin())->second.get_value<double>(),
                                 oEntry.second.get<unsigned long>("pattern"), oCoords.size()});
@@ -130,17 +129,17 @@ protected:
     }
 
     static fs::path s_oRoot;
-    static std::vector<ptree> s_vecScreens;
+    static std::vector<Tree> s_vecScreens;
 };
 
 fs::path HostRefLineCutSheetTest::s_oRoot;
-std::vector<ptree> HostRefLineCutSheetTest::s_vecScreens;
+std::vector<Tree> HostRefLineCutSheetTest::s_vecScreens;
 
 TEST_F(HostRefLineCutSheetTest, TheWalkIsQuiet)
 {
     ASSERT_FALSE(s_vecScreens.empty());
     HostJson::ExpectQuietWalk(s_vecScreens);
-    for (const ptree& oScreen : s_vecScreens)
+    for (const Tree& oScreen : s_vecScreens)
     {
         EXPECT_TRUE(oScreen.get<bool>("taken", true)) << oScreen.get<std::string>("command", "");
     }
@@ -148,7 +147,7 @@ TEST_F(HostRefLineCutSheetTest, TheWalkIsQuiet)
 
 TEST_F(HostRefLineCutSheetTest, TheListHoldsTheSurveyedPointsByChainageWithTheirRecordsValues)
 {
-    const ptree& oList = After(s_vecScreens, "SHIFT F3");
+    const Tree& oList = After(s_vecScreens, "SHIFT F3");
     EXPECT_EQ("Cut sheet", oList.get<std::string>("screen.dialog.title"));
     const std::vector<std::vector<std::string>> vecRows = Rows(oList);
     ASSERT_EQ(2u, vecRows.size());
@@ -170,7 +169,7 @@ TEST_F(HostRefLineCutSheetTest, TheListHoldsTheSurveyedPointsByChainageWithTheir
 
 TEST_F(HostRefLineCutSheetTest, TheMapDrawsEveryPointGreyAndTheCurrentOneAsAPegWithItsNormal)
 {
-    const ptree& oMap = After(s_vecScreens, "DUMP");
+    const Tree& oMap = After(s_vecScreens, "DUMP");
     const std::vector<DrawnS> vecBack = Drawn(oMap, 10);
     ASSERT_EQ(2u, vecBack.size());
     std::set<std::pair<long, long>> setRecorded;
@@ -216,7 +215,7 @@ TEST_F(HostRefLineCutSheetTest, TheMapDrawsEveryPointGreyAndTheCurrentOneAsAPegW
 
 TEST_F(HostRefLineCutSheetTest, TheStakeResultShowsTheRecordAndStoresTheCorrections)
 {
-    const ptree& oGeneral = After(s_vecScreens, "F3");
+    const Tree& oGeneral = After(s_vecScreens, "F3");
     EXPECT_EQ("Stake result", oGeneral.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("2", Value(oGeneral, 150));
     EXPECT_EQ(HostJson::Format3(Result("2A", "_StakedOffset")), Value(oGeneral, 3));
@@ -301,7 +300,7 @@ TEST_F(HostRefLineCutSheetTest, TheExportedCutSheetsReadBackWithTheJobsValues)
     }
     EXPECT_EQ(3u, nPoints);
     // The third export found the file and was answered NO: nothing written.
-    const ptree& oQuestion = After(s_vecScreens, "(message box)", 3);
+    const Tree& oQuestion = After(s_vecScreens, "(message box)", 3);
     EXPECT_EQ(8171, oQuestion.get<long>("screen.box.number", 0));
     EXPECT_EQ("Export Cut Sheet", After(s_vecScreens, "F1", 8).get<std::string>("screen.dialog.title"));
     EXPECT_EQ(8181, After(s_vecScreens, "(message box)", 1).get<long>("screen.box.number", 0));

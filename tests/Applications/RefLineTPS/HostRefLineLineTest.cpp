@@ -11,7 +11,6 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbStorageC.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,7 +24,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class HostRefLineLineTest : public ::testing::Test
@@ -47,15 +46,15 @@ protected:
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
 
-    std::vector<ptree> Walk(const char* pszKeys)
+    std::vector<Tree> Walk(const char* pszKeys)
     {
         const std::string strCommand = Host() + " --data " + m_oRoot.string() +
                                        " --load BaselineTPS --load RefLineProbe --start 99011 --screen json --keys " +
                                        (Demo() / pszKeys).string() + " >" + (m_oRoot / "out").string() + " 2>" +
                                        (m_oRoot / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
-        std::vector<ptree> vecScreens = HostJson::ReadLines(m_oRoot / "out");
-        for (const ptree& oScreen : vecScreens)
+        std::vector<Tree> vecScreens = HostJson::ReadLines(m_oRoot / "out");
+        for (const Tree& oScreen : vecScreens)
         {
             const std::string strCommand = oScreen.get<std::string>("command", "");
             EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
@@ -63,7 +62,7 @@ protected:
         }
         return vecScreens;
     }
-    static std::string Value(const ptree& oScreen, long lLine)
+    static std::string Value(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
@@ -76,7 +75,7 @@ protected:
         double dLastX;
         double dLastY;
     };
-    static std::vector<DrawnS> Drawn(const ptree& oScreen)
+    static std::vector<DrawnS> Drawn(const Tree& oScreen)
     {
         std::vector<DrawnS> vecDrawn;
         for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.primitives"))
@@ -85,8 +84,8 @@ protected:
             {
                 continue;
             }
-            const ptree& oCoords = oEntry.second.get_child("coords");
-            const ptree& oLast = (--oCoords.end())->second;
+            const Tree& oCoords = oEntry.second.get_child("coords");
+            const Tree& oLast = (--oCoords.end())->second;
             vecDrawn.push_back({oEntry.second.get<long>("tag"), oEntry.second.get<std::string>("label", ""),
                                 oEntry.second.get<bool>("selected", false), oLast.begin()->second.get_value<double>(),
                                 (++oLast.begin())->second.get_value<double>()});
@@ -107,16 +106,16 @@ protected:
 
 TEST_F(HostRefLineLineTest, TheDefinitionStepsLeaveTheirChoicesInTheModelAndTheQuicklineInTheJob)
 {
-    const std::vector<ptree> vecScreens = Walk("refline-line.keys");
+    const std::vector<Tree> vecScreens = Walk("refline-line.keys");
     ASSERT_FALSE(vecScreens.empty());
     // Task Line: L1 with its kind, length and start chainage.
-    const ptree& oL1 = After(vecScreens, "TEXT L1");
+    const Tree& oL1 = After(vecScreens, "TEXT L1");
     EXPECT_EQ("Define Line", oL1.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("line", Value(oL1, 2));
     EXPECT_EQ("537.899", Value(oL1, 3));
     EXPECT_EQ("0.000", Value(oL1, 4));
     // R1 tapped: drawn to its end; reversed: drawn to its start.
-    const ptree& oTapped = After(vecScreens, "TAP 2051.1 5031.5");
+    const Tree& oTapped = After(vecScreens, "TAP 2051.1 5031.5");
     EXPECT_EQ("R1", Value(oTapped, 3));
     // The line is named so on its map, on the segment's map and on the slope page, as on
     // the point page.
@@ -131,7 +130,7 @@ TEST_F(HostRefLineLineTest, TheDefinitionStepsLeaveTheirChoicesInTheModelAndTheQ
     EXPECT_NEAR(2002.01, vecDrawn[0].dLastX, 0.01);
     EXPECT_EQ("R1", Value(After(vecScreens, "LEFT"), 1));
     // The probe: R1 reversed with its shifts.
-    const ptree& oLine = After(vecScreens, "F1", 4);
+    const Tree& oLine = After(vecScreens, "F1", 4);
     EXPECT_EQ("Reference line model", oLine.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("R1", Value(oLine, 1));
     EXPECT_EQ("yes", Value(oLine, 5));
@@ -146,14 +145,14 @@ TEST_F(HostRefLineLineTest, TheDefinitionStepsLeaveTheirChoicesInTheModelAndTheQ
     EXPECT_EQ("3", vecDrawn[2].strLabel);
     EXPECT_TRUE(vecDrawn[2].bSelected);
     EXPECT_FALSE(vecDrawn[0].bSelected);
-    const ptree& oSegment = After(vecScreens, "F1", 7);
+    const Tree& oSegment = After(vecScreens, "F1", 7);
     EXPECT_EQ("L1", Value(oSegment, 1));
     EXPECT_EQ("1", Value(oSegment, 6));
     EXPECT_EQ("0.0000", Value(oSegment, 8));
     EXPECT_EQ("120.1755", Value(oSegment, 9));
 
     // Task Line and slope: the cut slope 1:2 and its hinge.
-    const ptree& oSlope = After(vecScreens, "F1", 10);
+    const Tree& oSlope = After(vecScreens, "F1", 10);
     EXPECT_EQ("Reference line model", oSlope.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("1.1071", Value(oSlope, 11));
     EXPECT_EQ("1.5000", Value(oSlope, 12));
@@ -161,7 +160,7 @@ TEST_F(HostRefLineLineTest, TheDefinitionStepsLeaveTheirChoicesInTheModelAndTheQ
 
     // The quickline: its distance, then the model on it.
     EXPECT_EQ("40.000", Value(After(vecScreens, "TEXT RL2"), 3));
-    const ptree& oQuick = After(vecScreens, "F1", 12);
+    const Tree& oQuick = After(vecScreens, "F1", 12);
     EXPECT_EQ("QuickLn1", Value(oQuick, 1));
     EXPECT_EQ("straight", Value(oQuick, 2));
     EXPECT_EQ("40.0000", Value(oQuick, 3));
@@ -196,8 +195,8 @@ TEST_F(HostRefLineLineTest, TheDefinitionStepsLeaveTheirChoicesInTheModelAndTheQ
     oToolkit.DeleteReferenceGeometry();
 
     // A second run shows the slope again.
-    const std::vector<ptree> vecAgain = Walk("refline-slope-again.keys");
-    const ptree& oAgain = After(vecAgain, "F1", 3);
+    const std::vector<Tree> vecAgain = Walk("refline-slope-again.keys");
+    const Tree& oAgain = After(vecAgain, "F1", 3);
     EXPECT_EQ("Slope definition", oAgain.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Cut slope", Value(oAgain, 2));
     EXPECT_EQ("1:2.000", Value(oAgain, 3));

@@ -7,7 +7,6 @@
 #include "../../Platform/Host/HostJson.h"
 #include "../RefLine/DemoRoadL1.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +23,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 using RefLineTest::PointS;
@@ -54,12 +53,12 @@ protected:
 
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
-    static std::string Value(const ptree& oScreen, long lLine)
+    static std::string Value(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
-    static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
-    static std::string ActiveTab(const ptree& oScreen)
+    static std::string Title(const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", ""); }
+    static std::string ActiveTab(const Tree& oScreen)
     {
         for (const auto& oTab : HostJson::ChildOrEmpty(oScreen, "screen.tabs"))
         {
@@ -104,7 +103,7 @@ protected:
         }
         return vecPrisms;
     }
-    static bool HasPrimitive(const ptree& oScreen, long lLayer, long lTag)
+    static bool HasPrimitive(const Tree& oScreen, long lLayer, long lTag)
     {
         for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.primitives"))
         {
@@ -115,16 +114,16 @@ protected:
     }
 
     static fs::path s_oRoot;
-    static std::vector<ptree> s_vecScreens;
+    static std::vector<Tree> s_vecScreens;
 };
 
 fs::path HostRefLineStakeTest::s_oRoot;
-std::vector<ptree> HostRefLineStakeTest::s_vecScreens;
+std::vector<Tree> HostRefLineStakeTest::s_vecScreens;
 
 TEST_F(HostRefLineStakeTest, TheWalkRunsWithoutAssertions)
 {
     ASSERT_FALSE(s_vecScreens.empty());
-    for (const ptree& oScreen : s_vecScreens)
+    for (const Tree& oScreen : s_vecScreens)
     {
         const std::string strCommand = oScreen.get<std::string>("command", "");
         EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
@@ -140,13 +139,13 @@ TEST_F(HostRefLineStakeTest, TheWalkRunsWithoutAssertions)
 // differences along, across and in height.
 TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
 {
-    const ptree& oStake = After(s_vecScreens, "DUMP", 1);
+    const Tree& oStake = After(s_vecScreens, "DUMP", 1);
     EXPECT_EQ("Stake: On straight", Title(oStake));
     EXPECT_EQ(0u, oStake.get<std::string>("picture", "").rfind("bullseye-10012-1-", 0));
     EXPECT_EQ("1", Value(oStake, 2)) << "the point id";
     EXPECT_EQ(HostJson::Format3(OnL1(20.0, 1.5).dHeight), Value(oStake, 34)) << "the prism's height";
     // Turned along the line: the line's differences in place of in/out and left/right.
-    const ptree oBullsEye = HostJson::LineOf(oStake, 20).get_child("drawing");
+    const Tree oBullsEye = HostJson::LineOf(oStake, 20).get_child("drawing");
     EXPECT_EQ(5, oBullsEye.get<int>("orientation"));
     std::vector<double> vecDifferences;
     for (const auto& oEntry : oBullsEye.get_child("differences"))
@@ -159,7 +158,7 @@ TEST_F(HostRefLineStakeTest, TheStakePageAndTheMapGuideToThePointOnTheLine)
     EXPECT_NE(std::string::npos, oPicture.strValues.find("left 0.030 m\n")) << oPicture.strValues;
     HostBullsEye::ExpectDotAgainstMoves(oPicture, HostBullsEye::Move(oPicture.strValues, "in/out", "in", "out"),
                                         HostBullsEye::Move(oPicture.strValues, "left/right", "left", "right"));
-    const ptree& oMap = After(s_vecScreens, "DUMP", 2);
+    const Tree& oMap = After(s_vecScreens, "DUMP", 2);
     EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
     EXPECT_NE(std::string::npos, Value(oMap, 0).find("0.000  ΔOffs -0.030  F 0.000")) << Value(oMap, 0);
     EXPECT_TRUE(HasPrimitive(oMap, 4, 0)) << "the line";
@@ -224,8 +223,8 @@ TEST_F(HostRefLineStakeTest, FromTheStationTheDotStandsWhereTheValuesPutThePrism
                               " --load BaselineTPS --start 10012 --meas-job RefLine --screen json --keys " +
                               (oRun / "keys").string() + " >" + (oRun / "out").string() + " 2>/dev/null")
                                  .c_str()));
-    const std::vector<ptree> vecScreens = HostJson::ReadLines(oRun / "out");
-    const ptree& oStake = After(vecScreens, "DUMP", 1);
+    const std::vector<Tree> vecScreens = HostJson::ReadLines(oRun / "out");
+    const Tree& oStake = After(vecScreens, "DUMP", 1);
     EXPECT_EQ(0, HostJson::LineOf(oStake, 20).get<int>("drawing.orientation", -1)) << "from the station";
     const HostBullsEye::PictureS oPicture = HostBullsEye::Read(oData / oStake.get<std::string>("picture", ""));
     const double dOut = HostBullsEye::Move(oPicture.strValues, "in/out", "in", "out");
@@ -248,7 +247,7 @@ TEST_F(HostRefLineStakeTest, FromTheStationTheDotStandsWhereTheValuesPutThePrism
 TEST_F(HostRefLineStakeTest, OnlyTheQuestionsStoreKeyStoresAndThePointMovesOn)
 {
     // The screen after the question left with ESC: the same point to store, nothing stored.
-    const ptree& oLeft = After(s_vecScreens, "F3", 1);
+    const Tree& oLeft = After(s_vecScreens, "F3", 1);
     EXPECT_EQ("", oLeft.get<std::string>("screen.info", "")) << "nothing stored";
     EXPECT_EQ("1", Value(oLeft, 2));
     const std::vector<PointS> vecPrisms = Prisms();
@@ -276,7 +275,7 @@ TEST_F(HostRefLineStakeTest, OnlyTheQuestionsStoreKeyStoresAndThePointMovesOn)
 // the next point. On the point page SHIFT F3 shows the cut sheet with the point, F1 ends it.
 TEST_F(HostRefLineStakeTest, TheStoredPointsResultsThenTheCutSheetWithIt)
 {
-    const ptree& oGeneral = After(s_vecScreens, "F3", 2);
+    const Tree& oGeneral = After(s_vecScreens, "F3", 2);
     EXPECT_EQ("Stake result: On straight", Title(oGeneral));
     EXPECT_EQ("General", ActiveTab(oGeneral));
     EXPECT_EQ("1", Value(oGeneral, 150));
@@ -292,7 +291,7 @@ TEST_F(HostRefLineStakeTest, TheStoredPointsResultsThenTheCutSheetWithIt)
     EXPECT_EQ(HostJson::Format3(std::fabs(Field("1", "RefLineSurveyResult", "_SAO_DeltaHt"))), Value(oGeneral, 6));
     EXPECT_EQ("STA0+020.000 R1.530 F0.000", Value(oGeneral, 20));
 
-    const ptree& oCoordinates = After(s_vecScreens, "RIGHT", 6);
+    const Tree& oCoordinates = After(s_vecScreens, "RIGHT", 6);
     EXPECT_EQ("Coordinates", ActiveTab(oCoordinates));
     EXPECT_EQ(HostJson::Format3(oDesign.dEast), Value(oCoordinates, 12));
     EXPECT_EQ(HostJson::Format3(oDesign.dNorth), Value(oCoordinates, 11));
@@ -301,15 +300,15 @@ TEST_F(HostRefLineStakeTest, TheStoredPointsResultsThenTheCutSheetWithIt)
     EXPECT_EQ(HostJson::Format3(oDesign.dEast - vecPrisms[0].dEast), Value(oCoordinates, 16)) << "ΔEasting";
     EXPECT_EQ(HostJson::Format3(oDesign.dNorth - vecPrisms[0].dNorth), Value(oCoordinates, 15)) << "ΔNorthing";
 
-    const ptree& oNext = After(s_vecScreens, "F1", 6);
+    const Tree& oNext = After(s_vecScreens, "F1", 6);
     EXPECT_EQ("Stake: On straight", Title(oNext));
     EXPECT_EQ("2", Value(oNext, 2)) << "the next point's id";
     EXPECT_EQ("", oNext.get<std::string>("screen.info", ""));
 
-    const ptree& oCutSheet = After(s_vecScreens, "SHIFT F3");
+    const Tree& oCutSheet = After(s_vecScreens, "SHIFT F3");
     EXPECT_EQ(0u, Title(oCutSheet).rfind("Cut sheet", 0)) << Title(oCutSheet);
     std::vector<std::string> vecRows;
-    const ptree oTable = HostJson::LineOf(oCutSheet, 0);
+    const Tree oTable = HostJson::LineOf(oCutSheet, 0);
     for (const auto& oRow : HostJson::ChildOrEmpty(oTable, "rows"))
     {
         std::string strRow;
@@ -339,7 +338,7 @@ TEST_F(HostRefLineStakeTest, TheGridsPointsTheirIdsAndTheRecordsOfBothTasks)
               Sql("select f.value from fields f join records r on r.id = f.record_id join applications a on a.id = "
                   "r.owner_id and r.owner_kind = 3 where r.table_name = 'RefLineApplSettings' and f.key = '_Method' "
                   "order by a.type"));
-    const ptree& oMap = After(s_vecScreens, "DUMP", 4);
+    const Tree& oMap = After(s_vecScreens, "DUMP", 4);
     EXPECT_EQ(0u, oMap.get<std::string>("picture", "").rfind("map-10012-3-", 0));
     EXPECT_TRUE(HasPrimitive(oMap, 4, 0)) << "the segment";
     // After the store the grid went on: the peg carries the id of the grid point to stake

@@ -5,7 +5,6 @@
 
 #include "Common/ConfigSetArchiveC.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +15,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class HostRefLineStartTest : public ::testing::Test
@@ -44,15 +43,15 @@ protected:
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
 
-    std::vector<ptree> Walk(const char* pszKeys, long lApplication)
+    std::vector<Tree> Walk(const char* pszKeys, long lApplication)
     {
         const std::string strCommand = Host() + " --data " + m_oRoot.string() + " --load BaselineTPS --start " +
                                        std::to_string(lApplication) + " --screen json --keys " +
                                        (Demo() / pszKeys).string() + " >" + (m_oRoot / "out").string() + " 2>" +
                                        (m_oRoot / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
-        std::vector<ptree> vecScreens = HostJson::ReadLines(m_oRoot / "out");
-        for (const ptree& oScreen : vecScreens)
+        std::vector<Tree> vecScreens = HostJson::ReadLines(m_oRoot / "out");
+        for (const Tree& oScreen : vecScreens)
         {
             const std::string strCommand = oScreen.get<std::string>("command", "");
             EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
@@ -60,31 +59,31 @@ protected:
         }
         return vecScreens;
     }
-    static std::vector<long> LineIds(const ptree& oScreen)
+    static std::vector<long> LineIds(const Tree& oScreen)
     {
         std::vector<long> vlIds;
-        const ptree oLines = oScreen.get_child("screen.lines", ptree());
+        const Tree oLines = oScreen.get_child("screen.lines", Tree());
         for (const auto& oLine : oLines)
         {
             vlIds.push_back(oLine.second.get<long>("id"));
         }
         return vlIds;
     }
-    static std::vector<long> EntryIds(const ptree& oScreen, long lLine)
+    static std::vector<long> EntryIds(const Tree& oScreen, long lLine)
     {
         std::vector<long> vlIds;
-        const ptree oEntries = HostJson::LineOf(oScreen, lLine).get_child("entries", ptree());
+        const Tree oEntries = HostJson::LineOf(oScreen, lLine).get_child("entries", Tree());
         for (const auto& oEntry : oEntries)
         {
             vlIds.push_back(oEntry.second.get<long>("id"));
         }
         return vlIds;
     }
-    static std::string State(const ptree& oScreen, long lLine)
+    static std::string State(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("state", "");
     }
-    static std::string Value(const ptree& oScreen, long lLine)
+    static std::string Value(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
@@ -95,21 +94,21 @@ protected:
 
 TEST_F(HostRefLineStartTest, TheJobsTheTasksAndTheSettingsAreChosenAndComeBackAtTheNextStart)
 {
-    const std::vector<ptree> vecStart = Walk("refline-start.keys", 10012);
+    const std::vector<Tree> vecStart = Walk("refline-start.keys", 10012);
     ASSERT_FALSE(vecStart.empty());
     EXPECT_EQ(10012, vecStart.front().get<long>("screen.app"));
     EXPECT_EQ("Reference Line: Jobs", vecStart.front().get<std::string>("screen.dialog.title"));
     EXPECT_EQ("RefLine", Value(vecStart.front(), 60));
     // The box ticked: DemoDTM and its one terrain model, which takes no focus.
-    const ptree& oDtm = After(vecStart, "ENTER");
+    const Tree& oDtm = After(vecStart, "ENTER");
     EXPECT_EQ("DemoDTM", Value(oDtm, 61));
     EXPECT_EQ("DemoGround", Value(oDtm, 2));
     EXPECT_EQ("readonly", State(oDtm, 2));
-    const ptree& oTasks = After(vecStart, "F1");
+    const Tree& oTasks = After(vecStart, "F1");
     EXPECT_EQ("Stake Out", oTasks.get<std::string>("screen.dialog.title"));
     EXPECT_EQ((std::vector<long>{2, 7, 3, 8, 9, 10}), EntryIds(oTasks, 1));
 
-    const ptree& oGeneral = After(vecStart, "SHIFT F2");
+    const Tree& oGeneral = After(vecStart, "SHIFT F2");
     EXPECT_EQ("General", HostJson::ActiveTab(oGeneral));
     EXPECT_EQ("disabled", State(oGeneral, 3));
     EXPECT_EQ("readwrite", State(After(vecStart, "ENTER", 2), 3));
@@ -119,11 +118,11 @@ TEST_F(HostRefLineStartTest, TheJobsTheTasksAndTheSettingsAreChosenAndComeBackAt
     EXPECT_EQ((std::vector<long>{1, 2, 4, 5, 6}), LineIds(After(vecStart, "SELECT 0")));
     EXPECT_EQ((std::vector<long>{1, 2, 3}), LineIds(After(vecStart, "SELECT 3")));
     // Design: the vertical tangent points tick the tangent points.
-    const ptree& oDesign = After(vecStart, "ENTER", 5);
+    const Tree& oDesign = After(vecStart, "ENTER", 5);
     EXPECT_EQ("[x]", Value(oDesign, 21));
     EXPECT_EQ("[x]", Value(oDesign, 20));
     // Graphics: the seven orientations, the beep's lines greyed until the beep is ticked.
-    const ptree& oGraphics = After(vecStart, "RIGHT", 3);
+    const Tree& oGraphics = After(vecStart, "RIGHT", 3);
     EXPECT_EQ("Graphics", HostJson::ActiveTab(oGraphics));
     EXPECT_EQ((std::vector<long>{11, 8, 7, 2, 3, 4, 1}), EntryIds(oGraphics, 1));
     EXPECT_EQ("disabled", State(oGraphics, 4));
@@ -165,18 +164,18 @@ TEST_F(HostRefLineStartTest, TheJobsTheTasksAndTheSettingsAreChosenAndComeBackAt
         EXPECT_EQ(2, sStake);
     }
 
-    const std::vector<ptree> vecSurvey = Walk("refline-again.keys", 10011);
+    const std::vector<Tree> vecSurvey = Walk("refline-again.keys", 10011);
     ASSERT_FALSE(vecSurvey.empty());
-    const ptree& oSurveyTasks = After(vecSurvey, "F1");
+    const Tree& oSurveyTasks = After(vecSurvey, "F1");
     EXPECT_EQ("Measure", oSurveyTasks.get<std::string>("screen.dialog.title"));
     EXPECT_EQ((std::vector<long>{1, 4, 5, 6, 11}), EntryIds(oSurveyTasks, 1));
     EXPECT_EQ(1, HostJson::LineOf(oSurveyTasks, 1).get<long>("selected"));
-    const ptree& oSurveySettings = After(vecSurvey, "SHIFT F2");
+    const Tree& oSurveySettings = After(vecSurvey, "SHIFT F2");
     EXPECT_EQ("[x]", Value(oSurveySettings, 2));
     // Measuring needs no staking pages.
     EXPECT_EQ(3u, oSurveySettings.get_child("screen.tabs").size());
 
-    const std::vector<ptree> vecStake = Walk("refline-again-stake.keys", 10012);
+    const std::vector<Tree> vecStake = Walk("refline-again-stake.keys", 10012);
     ASSERT_FALSE(vecStake.empty());
     EXPECT_EQ(2, HostJson::LineOf(After(vecStake, "F1"), 1).get<long>("selected"));
     EXPECT_EQ((std::vector<long>{1, 2, 3}), LineIds(After(vecStake, "RIGHT")));

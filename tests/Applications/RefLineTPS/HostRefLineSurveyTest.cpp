@@ -4,7 +4,6 @@
 // other programs read them.
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +20,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 struct PointS
@@ -47,15 +46,15 @@ protected:
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static fs::path Demo() { return fs::path(FIELD_SOURCE_DIR) / "demo"; }
 
-    std::vector<ptree> Walk(const char* pszKeys = "refline-survey.keys")
+    std::vector<Tree> Walk(const char* pszKeys = "refline-survey.keys")
     {
         const std::string strCommand = Host() + " --data " + m_oRoot.string() +
                                        " --load BaselineTPS --start 10011 --meas-job RefLine --screen json --keys " +
                                        (Demo() / pszKeys).string() + " >" + (m_oRoot / "out").string() +
                                        " 2>" + (m_oRoot / "err").string();
         EXPECT_EQ(0, std::system(strCommand.c_str()));
-        std::vector<ptree> vecScreens = HostJson::ReadLines(m_oRoot / "out");
-        for (const ptree& oScreen : vecScreens)
+        std::vector<Tree> vecScreens = HostJson::ReadLines(m_oRoot / "out");
+        for (const Tree& oScreen : vecScreens)
         {
             const std::string strCommand = oScreen.get<std::string>("command", "");
             EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
@@ -63,14 +62,14 @@ protected:
         }
         return vecScreens;
     }
-    static std::string Value(const ptree& oScreen, long lLine)
+    static std::string Value(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
     // The map's value lines: chainage or distance, offset, cut or fill.
-    static std::string Distances(const ptree& oScreen) { return Value(oScreen, 0); }
+    static std::string Distances(const Tree& oScreen) { return Value(oScreen, 0); }
     // The captions of the twelve keys, "-" for a cleared key.
-    static std::string Keys(const ptree& oScreen)
+    static std::string Keys(const Tree& oScreen)
     {
         std::string strKeys;
         for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
@@ -81,7 +80,7 @@ protected:
         return strKeys;
     }
     // The drawn line's pieces: width, dashed, arrowed.
-    static std::vector<std::tuple<int, bool, bool>> LinePieces(const ptree& oScreen)
+    static std::vector<std::tuple<int, bool, bool>> LinePieces(const Tree& oScreen)
     {
         std::vector<std::tuple<int, bool, bool>> vecPieces;
         for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.primitives"))
@@ -95,7 +94,7 @@ protected:
         }
         return vecPieces;
     }
-    static bool HasPrimitive(const ptree& oScreen, long lLayer, long lTag)
+    static bool HasPrimitive(const Tree& oScreen, long lLayer, long lTag)
     {
         for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.primitives"))
         {
@@ -179,7 +178,7 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     auto fnOffset = [&](const PointS& p) { return (p.dEast - oStart.dEast) * dUn - (p.dNorth - oStart.dNorth) * dUe; };
     auto fnAbove = [&](const PointS& p) { return p.dHeight - (dStartHeight + dGrade * fnAlong(p)); };
 
-    const std::vector<ptree> vecScreens = Walk();
+    const std::vector<Tree> vecScreens = Walk();
     ASSERT_FALSE(vecScreens.empty());
     // Idle, the instrument with the distance keys: measure and store, distance, store, the
     // settings, the laser, quit; while the distance runs only stop and store.
@@ -188,14 +187,14 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER OFF QUIT", Keys(After(vecScreens, "SHIFT F5")));
     EXPECT_TRUE(After(vecScreens, "SHIFT F5").get<bool>("screen.instrument.laser"));
     EXPECT_FALSE(After(vecScreens, "SHIFT F5", 2).get<bool>("screen.instrument.laser"));
-    const ptree& oFirst = After(vecScreens, "WAIT 1500");
+    const Tree& oFirst = After(vecScreens, "WAIT 1500");
     EXPECT_EQ("Measure to Line", oFirst.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(Fixed(fnAlong(vecPrisms[0])), Value(oFirst, 42));
     EXPECT_EQ("30.000", Value(oFirst, 42));
     EXPECT_EQ(Fixed(fnOffset(vecPrisms[0])), Value(oFirst, 20));
     EXPECT_EQ(Fixed(fnAbove(vecPrisms[0])), Value(oFirst, 39));
     // The map: L1 drawn, the target and its normal; the distances with the cut.
-    const ptree& oMap = After(vecScreens, "DUMP", 2);
+    const Tree& oMap = After(vecScreens, "DUMP", 2);
     // The whole of L1, its five elements, the arrow at its end.
     using PieceT = std::tuple<int, bool, bool>;
     EXPECT_EQ((std::vector<PieceT>{{3, false, false}, {3, false, false}, {3, false, false}, {3, false, false},
@@ -205,7 +204,7 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     EXPECT_TRUE(HasPrimitive(oMap, 5, 2));
     EXPECT_EQ("Dist 30.000  Offs 2.000  C " + Fixed(fnAbove(vecPrisms[0])), Distances(oMap));
     // The other side: left and below the line, fill.
-    const ptree& oOther = After(vecScreens, "DUMP", 3);
+    const Tree& oOther = After(vecScreens, "DUMP", 3);
     EXPECT_EQ("Dist 30.000  Offs " + Fixed(fnOffset(vecPrisms[1])) + "  F " + Fixed(-fnAbove(vecPrisms[1])),
               Distances(oOther));
     // Chainages switched on: the map's first line.
@@ -213,11 +212,11 @@ TEST_F(HostRefLineSurveyTest, PointsMeasuredToTheLineShowAndKeepTheirPlaceAgains
     // Back from the settings the survey page follows the next distance.
     EXPECT_EQ(Fixed(fnAlong(vecPrisms[1])), Value(After(vecScreens, "WAIT 1500", 4), 40));
     // Height mode 2: the defined height typed, the delta height against it at once.
-    const ptree& oDefined = After(vecScreens, "TEXT 100.5");
+    const Tree& oDefined = After(vecScreens, "TEXT 100.5");
     EXPECT_EQ("100.500", Value(oDefined, 49));
     EXPECT_EQ(Fixed(vecPrisms[1].dHeight - 100.5), Value(oDefined, 39));
     // Segment and slope: the chord after the first straight, the prism 1 m above it.
-    const ptree& oSlope = After(vecScreens, "DUMP", 5);
+    const Tree& oSlope = After(vecScreens, "DUMP", 5);
     EXPECT_EQ("2.000", Value(oSlope, 20));
     EXPECT_EQ("2.000", Value(oSlope, 57));
     EXPECT_EQ("1:2.000", Value(oSlope, 15));
@@ -284,7 +283,7 @@ TEST_F(HostRefLineSurveyTest, AMeasureAndStoreStoppedLeavesTheNextDistanceUnstor
     const fs::path oKeys = m_oRoot / "stopped.keys";
     std::ofstream(oKeys) << "TEXT RefLine\nF1\nSELECT 1\nF1\nTEXT L1\nF1\nSTATION S1 2010 5030 100 1.5 0\n"
                             "PRISM 2023.7142 5018.4360 100.6654 0\nF1\nF1\nF2\nWAIT 1500\nSHIFT F6\n";
-    const std::vector<ptree> vecScreens = Walk(oKeys.c_str());
+    const std::vector<Tree> vecScreens = Walk(oKeys.c_str());
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ("30.000", Value(After(vecScreens, "WAIT 1500"), 42));
     EXPECT_EQ("0\n", Sql("select count(*) from records where table_name = 'RefLineSurveyResult'"));
@@ -292,19 +291,19 @@ TEST_F(HostRefLineSurveyTest, AMeasureAndStoreStoppedLeavesTheNextDistanceUnstor
 
 TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResults)
 {
-    const std::vector<ptree> vecScreens = Walk("refline-survey-averaging.keys");
+    const std::vector<Tree> vecScreens = Walk("refline-survey-averaging.keys");
     ASSERT_FALSE(vecScreens.empty());
     // SHIFT F2 follows the averaging's mode: the averaging by the mean, off (the settings).
     EXPECT_EQ("ALL DIST REC - - - - AVG - - LASER QUIT", Keys(After(vecScreens, "AVERAGING 0 0.02")));
     EXPECT_EQ("ALL DIST REC - - - - CONF - - LASER QUIT", Keys(After(vecScreens, "AVERAGING 2")));
     // The second store of 31 beyond the limit: averaging starts on the averaged point's page.
-    const ptree& oAveraged = After(vecScreens, "F3", 2);
+    const Tree& oAveraged = After(vecScreens, "F3", 2);
     EXPECT_EQ("Averaging starts.", oAveraged.get<std::string>("screen.info"));
     EXPECT_EQ("Point averaging", oAveraged.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Point averaging", After(vecScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
     // The averaged distance: its page while it runs, the survey once F2 finished and stored it.
     EXPECT_EQ("Distance averaging", After(vecScreens, "WAIT 3000").get<std::string>("screen.dialog.title"));
-    const ptree& oStored = After(vecScreens, "WAIT 500");
+    const Tree& oStored = After(vecScreens, "WAIT 500");
     EXPECT_EQ("Measure to Line", oStored.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("30.050", Value(oStored, 42));
     // Three points, each with its result; the last under the id the screen still showed.
@@ -316,17 +315,17 @@ TEST_F(HostRefLineSurveyTest, AveragedPointsAndDistancesAreStoredWithTheirResult
 
 TEST_F(HostRefLineSurveyTest, TheAveragingThatAsksFirstCountsTheMeasurementsAndStaysOnWhenItsViewIsLeft)
 {
-    const std::vector<ptree> vecScreens = Walk("refline-survey-confirm.keys");
+    const std::vector<Tree> vecScreens = Walk("refline-survey-confirm.keys");
     ASSERT_FALSE(vecScreens.empty());
     const std::string strAsking = "ALL DIST REC - - - - AVG? - - LASER QUIT";
     EXPECT_EQ(strAsking, Keys(After(vecScreens, "AVERAGING 1 0.02")));
     // One measurement: stored without a word on averaging; its view looked at and left.
     EXPECT_EQ("Point averaging", After(vecScreens, "SHIFT F2").get<std::string>("screen.dialog.title"));
-    const ptree& oLeft = After(vecScreens, "ESC");
+    const Tree& oLeft = After(vecScreens, "ESC");
     EXPECT_EQ("Measure to Line", oLeft.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(strAsking, Keys(oLeft));
     // Two measurements beyond the limit: averaging starts on the averaged point's view.
-    const ptree& oSecond = After(vecScreens, "F3", 2);
+    const Tree& oSecond = After(vecScreens, "F3", 2);
     EXPECT_EQ("The point has two measurements: averaging starts.", oSecond.get<std::string>("screen.info"));
     EXPECT_EQ("Point averaging", oSecond.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(strAsking, Keys(After(vecScreens, "ESC", 2)));
@@ -338,7 +337,7 @@ TEST_F(HostRefLineSurveyTest, TheAveragingThatAsksFirstCountsTheMeasurementsAndS
 
 TEST_F(HostRefLineSurveyTest, ALineUsedFromItsEndCountsFromThereWithItsArrowAtTheStart)
 {
-    const std::vector<ptree> vecScreens = Walk("refline-survey-reversed.keys");
+    const std::vector<Tree> vecScreens = Walk("refline-survey-reversed.keys");
     ASSERT_FALSE(vecScreens.empty());
     PointS oStart{};
     PointS oEnd{};
@@ -350,7 +349,7 @@ TEST_F(HostRefLineSurveyTest, ALineUsedFromItsEndCountsFromThereWithItsArrowAtTh
     std::smatch oLength;
     ASSERT_TRUE(std::regex_search(strXml, oLength, std::regex("<Alignment name=\"L1\" length=\"([0-9.]+)\"")));
     // 2 m right of L1 at its 30 m point: 2 m left of it used from its end.
-    const ptree& oMap = After(vecScreens, "RIGHT", 3);
+    const Tree& oMap = After(vecScreens, "RIGHT", 3);
     EXPECT_EQ("Dist " + Fixed(std::stod(oLength[1]) - 30.0) + "  Offs -2.000  C 0.150", Distances(oMap));
     // L1 drawn from its end: the arrow on the piece that ends at its start.
     using PieceT = std::tuple<int, bool, bool>;
@@ -361,7 +360,7 @@ TEST_F(HostRefLineSurveyTest, ALineUsedFromItsEndCountsFromThereWithItsArrowAtTh
     {
         if (oEntry.second.get<long>("layer") == 4 && oEntry.second.get<bool>("arrow", false))
         {
-            const ptree& oTip = oEntry.second.get_child("coords").back().second;
+            const Tree& oTip = oEntry.second.get_child("coords").back().second;
             EXPECT_NEAR(oStart.dEast, oTip.front().second.get_value<double>(), 0.01);
             EXPECT_NEAR(oStart.dNorth, oTip.back().second.get_value<double>(), 0.01);
         }
@@ -372,19 +371,19 @@ TEST_F(HostRefLineSurveyTest, ALineUsedFromItsEndCountsFromThereWithItsArrowAtTh
 
 TEST_F(HostRefLineSurveyTest, WithTheTargetPointMeasuredByTheKeysF1MeasuresAndStoresAndF3StoresTheAimWithTheLastDistance)
 {
-    const std::vector<ptree> vecScreens = Walk("refline-survey-target.keys");
+    const std::vector<Tree> vecScreens = Walk("refline-survey-target.keys");
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ("[x]", HostJson::LineOf(After(vecScreens, "ENTER"), 8).get<std::string>("value", ""));
     // No distance yet: nothing stored, and the surveyor is told.
     EXPECT_EQ("No distance measured: no point stored.", After(vecScreens, "F3").get<std::string>("screen.info"));
     EXPECT_EQ("STOP - REC - - - - - - - - -", Keys(After(vecScreens, "F1", 5)));
-    const ptree& oFirst = After(vecScreens, "WAIT 3000");
+    const Tree& oFirst = After(vecScreens, "WAIT 3000");
     EXPECT_EQ("Point 1 stored.", oFirst.get<std::string>("screen.info"));
     EXPECT_EQ("30.000", Value(oFirst, 42));
     EXPECT_EQ("2.000", Value(oFirst, 20));
     // The page offers the next point's id at once, no distance coming after the store.
     EXPECT_EQ("2", Value(oFirst, 150));
-    const ptree& oSecond = After(vecScreens, "F3", 2);
+    const Tree& oSecond = After(vecScreens, "F3", 2);
     EXPECT_EQ("Point 2 stored.", oSecond.get<std::string>("screen.info"));
     EXPECT_EQ("3", Value(oSecond, 150));
     // Point 2 lies in the direction of the prism as it stands now, at point 1's distance.
@@ -409,9 +408,9 @@ TEST_F(HostRefLineSurveyTest, WithTheTargetPointMeasuredByTheKeysF1MeasuresAndSt
 
 TEST_F(HostRefLineSurveyTest, TheDisplayMaskOfTheSettingsIsTheSurveysLastPageWhileItIsOn)
 {
-    const std::vector<ptree> vecScreens = Walk("refline-survey-mask.keys");
+    const std::vector<Tree> vecScreens = Walk("refline-survey-mask.keys");
     ASSERT_FALSE(vecScreens.empty());
-    auto fnTabs = [](const ptree& oScreen) {
+    auto fnTabs = [](const Tree& oScreen) {
         std::string strTabs;
         for (const auto& oTab : HostJson::ChildOrEmpty(oScreen, "screen.tabs"))
         {
@@ -422,7 +421,7 @@ TEST_F(HostRefLineSurveyTest, TheDisplayMaskOfTheSettingsIsTheSurveysLastPageWhi
     EXPECT_EQ("Survey, Info, Map", fnTabs(After(vecScreens, "F1", 3)));
     EXPECT_EQ("Survey, Info, Map, Mask 1", fnTabs(After(vecScreens, "F1", 4)));
     // The mask shows the measurement taken.
-    const ptree& oMask = After(vecScreens, "RIGHT", 4);
+    const Tree& oMask = After(vecScreens, "RIGHT", 4);
     EXPECT_EQ("1", Value(oMask, 9020));
     EXPECT_NE("", Value(oMask, 9023));
     EXPECT_EQ("Survey, Info, Map", fnTabs(After(vecScreens, "F1", 5)));
@@ -436,7 +435,7 @@ TEST_F(HostRefLineSurveyTest, QuickCodesMeasureAndStoreOrHandTheCodeToTheSetUp)
                             "PRISM 2023.7142 5018.4360 100.6654 0\nQUICKCODE Q1 2\nWAIT 1500\n"
                             "MOVE 2021.4198 5021.7126 100.4154 1000\nWAIT 1000\nQUICKCODE Q2 3\nWAIT 1500\n"
                             "QUICKCODE S9 4\nSHIFT F6\n";
-    const std::vector<ptree> vecScreens = Walk(oKeys.c_str());
+    const std::vector<Tree> vecScreens = Walk(oKeys.c_str());
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ("Point 1 stored.", After(vecScreens, "WAIT 1500").get<std::string>("screen.info"));
     EXPECT_EQ("Point 2 stored.", After(vecScreens, "WAIT 1500", 2).get<std::string>("screen.info"));

@@ -3,7 +3,6 @@
 // and its job show.
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,7 +19,7 @@ using HostJson::After;
 class HostProbeFixture : public ::testing::Test
 {
 protected:
-    using ptree = boost::property_tree::ptree;
+    using Tree = HostJson::Tree;
 
     void SetUp() override
     {
@@ -30,7 +29,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(m_oRoot); }
 
     // The test application, or the application given as "--load <library> --start <id>".
-    std::vector<ptree> Walk(const std::filesystem::path& oKeys, const std::string& strJob = std::string(),
+    std::vector<Tree> Walk(const std::filesystem::path& oKeys, const std::string& strJob = std::string(),
                             const std::string& strApplication = "--load RefPlaneProbe --start 99004")
     {
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_oRoot.string() +
@@ -44,7 +43,7 @@ protected:
     // The demo's walks up to the wall's first plane: the configuration, the wall imported
     // afresh as DemoWall and Wall1 from its points, whose screens it gives; none when the
     // import fails.
-    std::vector<ptree> WalkToTheWallsFirstPlane()
+    std::vector<Tree> WalkToTheWallsFirstPlane()
     {
         const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
                                       (Demo() / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
@@ -65,9 +64,9 @@ protected:
     }
 
     // A walk of the demo takes every key it presses, and no screen reports an assertion.
-    static void ExpectEveryKeyTaken(const std::vector<ptree>& vecScreens)
+    static void ExpectEveryKeyTaken(const std::vector<Tree>& vecScreens)
     {
-        for (const ptree& oScreen : vecScreens)
+        for (const Tree& oScreen : vecScreens)
         {
             const std::string strCommand = oScreen.get<std::string>("command", "");
             EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
@@ -75,12 +74,12 @@ protected:
         }
     }
 
-    static std::string Value(const ptree& oScreen, long lId)
+    static std::string Value(const Tree& oScreen, long lId)
     {
         return HostJson::LineOf(oScreen, lId).get<std::string>("value", "");
     }
 
-    static bool HasLine(const ptree& oScreen, long lId)
+    static bool HasLine(const Tree& oScreen, long lId)
     {
         for (const auto& oLine : oScreen.get_child("screen.lines"))
         {
@@ -109,7 +108,7 @@ protected:
         return strOut;
     }
 
-    static std::string KeyCaption(const ptree& oScreen, const std::string& strKey)
+    static std::string KeyCaption(const Tree& oScreen, const std::string& strKey)
     {
         for (const auto& oKey : oScreen.get_child("screen.keys"))
         {
@@ -121,7 +120,7 @@ protected:
         return std::string();
     }
 
-    static std::string ActiveTab(const ptree& oScreen)
+    static std::string ActiveTab(const Tree& oScreen)
     {
         for (const auto& oTab : oScreen.get_child("screen.tabs"))
         {
@@ -134,7 +133,7 @@ protected:
     }
 
     // The rows of the screen's table, their cells apart by "|".
-    static std::vector<std::string> Rows(const ptree& oScreen)
+    static std::vector<std::string> Rows(const Tree& oScreen)
     {
         std::vector<std::string> vecRows;
         for (const auto& oLine : oScreen.get_child("screen.lines"))

@@ -9,10 +9,10 @@ class HostRefPlaneDefineTest : public HostProbeFixture
 {
 protected:
     // The message boxes shown, each once as it opened.
-    static std::vector<long> Boxes(const std::vector<ptree>& vecScreens)
+    static std::vector<long> Boxes(const std::vector<Tree>& vecScreens)
     {
         std::vector<long> vecBoxes;
-        for (const ptree& oScreen : vecScreens)
+        for (const Tree& oScreen : vecScreens)
         {
             const long lBox = oScreen.get<long>("screen.box.number", 0);
             if (lBox != 0 && (vecBoxes.empty() || vecBoxes.back() != lBox))
@@ -29,7 +29,7 @@ TEST_F(HostRefPlaneDefineTest, TheEditorAndAPlaneMeasuredWithTheTotalStation)
 {
     ASSERT_FALSE(WalkToTheWallsFirstPlane().empty());
     Walk(Demo() / "refplane-define.keys", "DemoWall");
-    const std::vector<ptree> vecScreens = Walk(Demo() / "refplane-measure.keys", "DemoWall");
+    const std::vector<Tree> vecScreens = Walk(Demo() / "refplane-measure.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     // The taken name, the two-point question, the deletion's question.
@@ -48,7 +48,7 @@ TEST_F(HostRefPlaneDefineTest, TheEditorAndAPlaneMeasuredWithTheTotalStation)
                                   "AND f.key = '_+SidePointRef'"));
     // The survey hosted by the wizard: each point stored joined the plane; the origin page
     // proposed the station for the positive side.
-    const ptree& oSurvey = After(vecScreens, "F1", 6);
+    const Tree& oSurvey = After(vecScreens, "F1", 6);
     EXPECT_EQ("Measure plane points", oSurvey.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("POINTS", KeyCaption(oSurvey, "F5"));
     EXPECT_EQ("1000.000|2000.000|100.000\n1009.600|2007.200|100.000\n",

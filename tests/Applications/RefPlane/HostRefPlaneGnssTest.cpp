@@ -25,7 +25,7 @@ protected:
     }
     // The demo's walk, its keys after the wizard's last F1 replaced by the given ones when
     // there are any.
-    std::vector<ptree> WalkTheDemo(const std::string& strMeasuring = std::string())
+    std::vector<Tree> WalkTheDemo(const std::string& strMeasuring = std::string())
     {
         ImportTheWall();
         fs::path oKeys = Demo() / "flatface-gnss.keys";
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(HostRefPlaneGnssTest, TheRoverOccupiedAndStoredWithItsOffsetsFromThePlane)
 {
-    const std::vector<ptree> vecScreens = WalkTheDemo();
+    const std::vector<Tree> vecScreens = WalkTheDemo();
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ(1u, HostJson::LineOf(vecScreens.front(), 1).get_child("entries").size()) << "measuring only";
@@ -64,11 +64,11 @@ TEST_F(HostRefPlaneGnssTest, TheRoverOccupiedAndStoredWithItsOffsetsFromThePlane
     const double dHeightDifference = oFit.HeightDifference(vecRover);
     // F1 occupies, F1 ends the occupation, F1 stores: one point, the keys following each.
     EXPECT_EQ("STOP", KeyCaption(After(vecScreens, "F1", 10), "F1"));
-    const ptree& oOccupied = After(vecScreens, "F1", 11);
+    const Tree& oOccupied = After(vecScreens, "F1", 11);
     EXPECT_EQ("STORE", KeyCaption(oOccupied, "F1"));
     EXPECT_EQ("0.200", Value(oOccupied, 2));
     EXPECT_NEAR(dHeightDifference, std::stod(Value(oOccupied, 3)), 0.0006);
-    const ptree& oStored = After(vecScreens, "F1", 12);
+    const Tree& oStored = After(vecScreens, "F1", 12);
     EXPECT_EQ("Point W13 stored.", oStored.get<std::string>("screen.info"));
     EXPECT_EQ("OCCUP", KeyCaption(oStored, "F1"));
     EXPECT_EQ(3, vecScreens.back().get<long>("exit"));
@@ -90,7 +90,7 @@ TEST_F(HostRefPlaneGnssTest, TheRoverOccupiedAndStoredWithItsOffsetsFromThePlane
 TEST_F(HostRefPlaneGnssTest, TheWalkIsTheSameAfterAnotherConfiguration)
 {
     Walk(Demo() / "refplane-config.keys");
-    const std::vector<ptree> vecScreens = WalkTheDemo();
+    const std::vector<Tree> vecScreens = WalkTheDemo();
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ("Point W13 stored.", After(vecScreens, "F1", 12).get<std::string>("screen.info"));
@@ -112,14 +112,14 @@ TEST_F(HostRefPlaneGnssTest, LeavingWhileOccupyingIsRefusedAndAnEndedOccupationA
         SCOPED_TRACE(oCase.pszAnswer);
         fs::remove_all(m_oRoot);
         fs::create_directories(m_oRoot);
-        const std::vector<ptree> vecScreens =
+        const std::vector<Tree> vecScreens =
             WalkTheDemo(std::string("F1\nWAIT 2000\nSHIFT F6\nF1\nSHIFT F6\n") + oCase.pszAnswer + "\nSHIFT F6\n");
         ASSERT_FALSE(vecScreens.empty());
-        const ptree& oRefused = After(vecScreens, "SHIFT F6");
+        const Tree& oRefused = After(vecScreens, "SHIFT F6");
         EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oRefused));
         EXPECT_EQ("An occupation is running: F1 stops it first.", oRefused.get<std::string>("screen.info"));
         EXPECT_EQ(1650, After(vecScreens, "(message box)").get<long>("screen.box.number"));
-        const ptree& oAnswered = After(vecScreens, "SHIFT F6", 2);
+        const Tree& oAnswered = After(vecScreens, "SHIFT F6", 2);
         EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oAnswered));
         EXPECT_EQ("OCCUP", KeyCaption(oAnswered, "F1"));
         EXPECT_EQ(3, vecScreens.back().get<long>("exit"));
@@ -135,11 +135,11 @@ TEST_F(HostRefPlaneGnssTest, AFailedStoreLeavesTheOccupationAndTheRetryStoresThe
         SCOPED_TRACE(pszFailure);
         fs::remove_all(m_oRoot);
         fs::create_directories(m_oRoot);
-        const std::vector<ptree> vecScreens =
+        const std::vector<Tree> vecScreens =
             WalkTheDemo(std::string("F1\nWAIT 3000\nF1\n") + pszFailure + "\nF1\nF6\nF1\nSHIFT F6\n");
         ASSERT_FALSE(vecScreens.empty());
         long lBoxes = 0;
-        for (const ptree& oScreen : vecScreens)
+        for (const Tree& oScreen : vecScreens)
         {
             lBoxes += oScreen.get<long>("screen.box.number", 0) == 9997 ? 1 : 0;
         }
@@ -183,11 +183,11 @@ TEST_F(HostRefPlaneGnssTest, AMeasurementOfAStoredPointIsAveragedAsTheAveragingM
         SCOPED_TRACE(oCase.strKeys);
         fs::remove_all(m_oRoot);
         fs::create_directories(m_oRoot);
-        const std::vector<ptree> vecScreens = WalkTheDemo(strFirst + oCase.strKeys + "SHIFT F6\n");
+        const std::vector<Tree> vecScreens = WalkTheDemo(strFirst + oCase.strKeys + "SHIFT F6\n");
         ASSERT_FALSE(vecScreens.empty());
         ExpectEveryKeyTaken(vecScreens);
         EXPECT_EQ("Point W13 stored.", After(vecScreens, "F1", 12).get<std::string>("screen.info"));
-        const ptree& oStored = After(vecScreens, "F1", oCase.lStore);
+        const Tree& oStored = After(vecScreens, "F1", oCase.lStore);
         EXPECT_EQ(oCase.strInfo, oStored.get<std::string>("screen.info"));
         EXPECT_EQ(oCase.vlControllers, HostJson::Controllers(oStored));
         EXPECT_EQ(3, vecScreens.back().get<long>("exit")) << "back to measuring, which SHIFT F6 quits";
@@ -199,10 +199,10 @@ TEST_F(HostRefPlaneGnssTest, AMeasurementOfAStoredPointIsAveragedAsTheAveragingM
 // receiver's next position, which is the antenna's own and no longer the stored point's.
 TEST_F(HostRefPlaneGnssTest, TheNextIdShowsNoValuesOfTheStoredPoint)
 {
-    const std::vector<ptree> vecScreens = WalkTheDemo("F1\nWAIT 5000\nF1\nF1\nWAIT 1000\nSHIFT F6\n");
+    const std::vector<Tree> vecScreens = WalkTheDemo("F1\nWAIT 5000\nF1\nF1\nWAIT 1000\nSHIFT F6\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    const ptree& oStored = After(vecScreens, "F1", 12);
+    const Tree& oStored = After(vecScreens, "F1", 12);
     EXPECT_EQ("Point W13 stored.", oStored.get<std::string>("screen.info"));
     EXPECT_EQ("W14", Value(oStored, 150));
     for (const long lLine : {2, 3, 4, 5, 6})
@@ -216,16 +216,16 @@ TEST_F(HostRefPlaneGnssTest, TheNextIdShowsNoValuesOfTheStoredPoint)
 // running ones stand: the occupied point is stored under the id typed, and the key goes back.
 TEST_F(HostRefPlaneGnssTest, ShiftF5TakesThePointIdFromTheSurveyorsOwnSequence)
 {
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         WalkTheDemo("SHIFT F5\nTEXT G1\nF1\nWAIT 5000\nF1\nF1\nSHIFT F5\nSHIFT F6\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ("INDIV", KeyCaption(After(vecScreens, "WAIT 1000"), "SHIFT F5"));
-    const ptree& oOwn = After(vecScreens, "SHIFT F5");
+    const Tree& oOwn = After(vecScreens, "SHIFT F5");
     EXPECT_EQ("RUN", KeyCaption(oOwn, "SHIFT F5"));
     EXPECT_EQ("W13", Value(oOwn, 150));
     EXPECT_EQ("Point G1 stored.", After(vecScreens, "F1", 12).get<std::string>("screen.info"));
-    const ptree& oRunning = After(vecScreens, "SHIFT F5", 2);
+    const Tree& oRunning = After(vecScreens, "SHIFT F5", 2);
     EXPECT_EQ("INDIV", KeyCaption(oRunning, "SHIFT F5"));
     EXPECT_EQ("W13", Value(oRunning, 150));
     EXPECT_EQ("G1\n", Sql(Job(), "SELECT p.name FROM records r JOIN points p ON p.id = r.owner_id "
@@ -244,7 +244,7 @@ TEST_F(HostRefPlaneGnssTest, APlaneMeasuredWithTheReceiverTakesThePointsItStores
                             "ROVER 465000.0 5247000.0 500.0 2\nWAIT 1000\nF1\nWAIT 5000\nF1\nF1\n"
                             "ROVER 465009.6 5247007.2 500.0 2\nWAIT 1000\nF1\nWAIT 5000\nF1\nF1\n"
                             "F5\nESC\nESC\nESC\nESC\nESC\n";
-    const std::vector<ptree> vecScreens = Walk(oKeys, "DemoWallGnss", "--load FlatfaceGPS --sensor gnss --start 10035");
+    const std::vector<Tree> vecScreens = Walk(oKeys, "DemoWallGnss", "--load FlatfaceGPS --sensor gnss --start 10035");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ("POINTS", KeyCaption(After(vecScreens, "FIX FIXED"), "F5"));

@@ -17,13 +17,13 @@ namespace fs = std::filesystem;
 class HostRefPlaneMeasureTest : public HostProbeFixture
 {
 protected:
-    std::vector<ptree> WalkTheDemo(const std::string& strOptions = std::string())
+    std::vector<Tree> WalkTheDemo(const std::string& strOptions = std::string())
     {
         return WalkWith(Demo() / "flatface-measure.keys", strOptions);
     }
     // The demo's walk up to measuring on WallM, then the keys; the configuration lines before
     // the F1 that stores the walk's configuration; WallM of some of the demo's points only.
-    std::vector<ptree> WalkToMeasuring(const std::string& strKeys, const std::string& strConfig = std::string(),
+    std::vector<Tree> WalkToMeasuring(const std::string& strKeys, const std::string& strConfig = std::string(),
                                        const std::set<std::string>& setPoints = {})
     {
         std::ifstream oDemo(Demo() / "flatface-measure.keys");
@@ -45,7 +45,7 @@ protected:
         oOut.close();
         return WalkWith(oKeys);
     }
-    std::vector<ptree> WalkWith(const fs::path& oKeys, const std::string& strOptions = std::string())
+    std::vector<Tree> WalkWith(const fs::path& oKeys, const std::string& strOptions = std::string())
     {
         Walk(Demo() / "refplane-config.keys");
         const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
@@ -65,14 +65,14 @@ protected:
 
 TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePlane)
 {
-    const std::vector<ptree> vecScreens = WalkTheDemo();
+    const std::vector<Tree> vecScreens = WalkTheDemo();
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     // W7 stands off the wall; the station S1 in front of it.
     const WallFitS oFit = FitWall(Demo() / "data" / "demo-wall.txt", "W7", Eigen::Vector3d(1004, 1990, 100));
     const Eigen::Vector3d vecPrism(1004.7447, 2003.6737, 101.5167);
 
-    const ptree& oMeasured = After(vecScreens, "WAIT 1100");
+    const Tree& oMeasured = After(vecScreens, "WAIT 1100");
     EXPECT_EQ("Measure to the plane", oMeasured.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("0.120", Value(oMeasured, 2));
     EXPECT_NEAR(oFit.HeightDifference(vecPrism), std::stod(Value(oMeasured, 3)), 0.0006);
@@ -86,7 +86,7 @@ TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePl
         const char* pszIdle;
         const char* pszRunning;
     };
-    const ptree& oRunning = After(vecScreens, "F2", 2);
+    const Tree& oRunning = After(vecScreens, "F2", 2);
     for (const KeyS& oKey : {KeyS{"F1", "ALL", "STOP"}, KeyS{"F2", "DIST", ""}, KeyS{"F3", "REC", "REC"},
                              KeyS{"F4", "POINT", ""}, KeyS{"F5", "END", ""}, KeyS{"SHIFT F2", "", ""},
                              KeyS{"SHIFT F5", "INDIV", ""}, KeyS{"SHIFT F6", "QUIT", "QUIT"}})
@@ -98,12 +98,12 @@ TEST_F(HostRefPlaneMeasureTest, ThePrismMeasuredAndStoredWithItsOffsetsFromThePl
 
     // The distances lost while tracking: the sight meets the plane, where the position is
     // shown without offsets: they read "-----", as values that do not exist do.
-    const ptree& oOnPlane = After(vecScreens, "WAIT 600", 2);
+    const Tree& oOnPlane = After(vecScreens, "WAIT 600", 2);
     EXPECT_EQ("-----", Value(oOnPlane, 2));
     EXPECT_EQ("-----", Value(oOnPlane, 3));
     EXPECT_EQ("0.000", Value(oOnPlane, 5));
 
-    const ptree& oCompared = After(vecScreens, "TEXT W7");
+    const Tree& oCompared = After(vecScreens, "TEXT W7");
     EXPECT_EQ("Compare with the plane", oCompared.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("0.500", Value(oCompared, 2));
     EXPECT_EQ("Reference plane", After(vecScreens, "ESC").get<std::string>("screen.dialog.title"));
@@ -141,7 +141,7 @@ TEST_F(HostRefPlaneMeasureTest, TheWalksDebugLinesReachTheLogOnlyAtTheDebugLevel
     EXPECT_EQ(std::string::npos, strQuiet.find("DEBUG")) << strQuiet.substr(0, 2000);
     fs::remove_all(m_oRoot);
     fs::create_directories(m_oRoot);
-    const std::vector<ptree> vecScreens = WalkTheDemo("--log-level debug");
+    const std::vector<Tree> vecScreens = WalkTheDemo("--log-level debug");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_NE(std::string::npos, Log().find("LOG [DEBUG] PlaneDefPntsAccessorC::PlaneDefPntsAccessorC()"));
@@ -149,18 +149,18 @@ TEST_F(HostRefPlaneMeasureTest, TheWalksDebugLinesReachTheLogOnlyAtTheDebugLevel
 
 TEST_F(HostRefPlaneMeasureTest, AllRecordsTheDistanceAndAveragingFollowsASecondMeasurement)
 {
-    const std::vector<ptree> vecScreens = WalkToMeasuring(
+    const std::vector<Tree> vecScreens = WalkToMeasuring(
         "AVERAGING 0\nPRISM 1004.7447 2003.6737 101.5167 0\nF1\nWAIT 1100\n"
         "PRISM 1004.7447 2003.6787 101.5167 0\nQUICKCODE X 2\nWAIT 1100\nESC\nRIGHT\nF5\nF1\nSHIFT F6\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ("Point S2 stored.", After(vecScreens, "WAIT 1100").get<std::string>("screen.info"));
     EXPECT_EQ("Mean", KeyCaption(After(vecScreens, "WAIT 1100"), "SHIFT F2"));
-    const ptree& oAveraging = After(vecScreens, "WAIT 1100", 2);
+    const Tree& oAveraging = After(vecScreens, "WAIT 1100", 2);
     EXPECT_EQ((std::vector<long>{5, 3}), HostJson::Controllers(oAveraging));
     EXPECT_EQ("Averaging starts.", oAveraging.get<std::string>("screen.info"));
     EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(After(vecScreens, "ESC")));
-    const ptree& oAgain = After(vecScreens, "F1", 12);
+    const Tree& oAgain = After(vecScreens, "F1", 12);
     EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oAgain));
     EXPECT_TRUE(oAgain.get_child("screen.tabs").back().second.get<bool>("active")) << "the map page again";
     EXPECT_EQ("S2|1\nS2|1\n", Sql(Job(), "SELECT p.name, count(*) FROM points p JOIN records r ON r.owner_id = p.id "
@@ -170,7 +170,7 @@ TEST_F(HostRefPlaneMeasureTest, AllRecordsTheDistanceAndAveragingFollowsASecondM
 // SHIFT F6 while a distance runs stops it and quits; F5 is not offered meanwhile.
 TEST_F(HostRefPlaneMeasureTest, QuitWhileADistanceRunsStopsItFirst)
 {
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         WalkToMeasuring("PRISM 1004.7447 2003.6737 101.5167 0\nF1\nF5\nSHIFT F6\n");
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ("STOP", KeyCaption(After(vecScreens, "F1", 11), "F1"));
@@ -183,7 +183,7 @@ TEST_F(HostRefPlaneMeasureTest, QuitWhileADistanceRunsStopsItFirst)
 // is shown, not stored.
 TEST_F(HostRefPlaneMeasureTest, AMeasureAndStoreStoppedLeavesTheNextDistanceUnstored)
 {
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         WalkToMeasuring("PRISM 1004.7447 2003.6737 101.5167 0\nF1\nF1\nF2\nWAIT 1100\nSHIFT F6\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
@@ -195,7 +195,7 @@ TEST_F(HostRefPlaneMeasureTest, AMeasureAndStoreStoppedLeavesTheNextDistanceUnst
 TEST_F(HostRefPlaneMeasureTest, TheConfiguredDisplayMaskIsAPageBetweenTheOffsetsAndTheMap)
 {
     // From the walk's last configuration line on to the mask's box and its choice.
-    const std::vector<ptree> vecScreens = WalkToMeasuring("RIGHT\nSHIFT F6\n", "DOWN\nTEXT 1\nDOWN\nSELECT 1\n");
+    const std::vector<Tree> vecScreens = WalkToMeasuring("RIGHT\nSHIFT F6\n", "DOWN\nTEXT 1\nDOWN\nSELECT 1\n");
     ASSERT_FALSE(vecScreens.empty());
     std::vector<std::string> vecTabs;
     for (const auto& oTab : After(vecScreens, "RIGHT").get_child("screen.tabs"))
@@ -210,10 +210,10 @@ TEST_F(HostRefPlaneMeasureTest, TheConfiguredDisplayMaskIsAPageBetweenTheOffsets
 // camera sees nothing, which the page says instead of standing blank.
 TEST_F(HostRefPlaneMeasureTest, TheCamerasPageStandsBeforeTheMapAndSaysItHasNoPicture)
 {
-    const std::vector<ptree> vecScreens = WalkToMeasuring("RIGHT\nRIGHT\nSHIFT F6\n", "INSTRUMENT VIDEO ON\n");
+    const std::vector<Tree> vecScreens = WalkToMeasuring("RIGHT\nRIGHT\nSHIFT F6\n", "INSTRUMENT VIDEO ON\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    const ptree& oVideo = After(vecScreens, "RIGHT");
+    const Tree& oVideo = After(vecScreens, "RIGHT");
     std::vector<std::string> vecTabs;
     for (const auto& oTab : oVideo.get_child("screen.tabs"))
     {
@@ -222,7 +222,7 @@ TEST_F(HostRefPlaneMeasureTest, TheCamerasPageStandsBeforeTheMapAndSaysItHasNoPi
     EXPECT_EQ((std::vector<std::string>{"Offsets", "Video", "MAP"}), vecTabs);
     EXPECT_EQ("Video", ActiveTab(oVideo));
     EXPECT_EQ("The camera gives no picture.", oVideo.get<std::string>("screen.info"));
-    const ptree& oMap = After(vecScreens, "RIGHT", 2);
+    const Tree& oMap = After(vecScreens, "RIGHT", 2);
     EXPECT_EQ("MAP", ActiveTab(oMap));
     EXPECT_EQ("", oMap.get<std::string>("screen.info", ""));
 }
@@ -237,11 +237,11 @@ TEST_F(HostRefPlaneMeasureTest, AFailedStoreLeavesNothingAndTheRetryStoresThePoi
     {
         SCOPED_TRACE(pszFailure);
         fs::remove(m_oRoot / "LocalMemory" / "DemoWall.tdb");
-        const std::vector<ptree> vecScreens =
+        const std::vector<Tree> vecScreens =
             WalkToMeasuring(strMeasure + pszFailure + "\nF3\nF6\nF3\nSHIFT F6\n");
         ASSERT_FALSE(vecScreens.empty());
         long lBoxes = 0;
-        for (const ptree& oScreen : vecScreens)
+        for (const Tree& oScreen : vecScreens)
         {
             lBoxes += oScreen.get<long>("screen.box.number", 0) == 9997 ? 1 : 0;
         }
@@ -262,7 +262,7 @@ TEST_F(HostRefPlaneMeasureTest, AFailedStoreLeavesNothingAndTheRetryStoresThePoi
 // once, however often points are compared.
 TEST_F(HostRefPlaneMeasureTest, APlaneOfThreeKeepsThreeDefiningPointsThroughTwoComparisons)
 {
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         WalkToMeasuring("F4\nTEXT W7\nF1\nF5\nF4\nTEXT W7\nF1\nF5\nSHIFT F6\n", std::string(), {"W1", "W4", "W9"});
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
@@ -282,7 +282,7 @@ TEST_F(HostRefPlaneMeasureTest, APlaneOfThreeKeepsThreeDefiningPointsThroughTwoC
 TEST_F(HostRefPlaneMeasureTest, TheNextIdShowsNoValuesUntilItIsMeasured)
 {
     const std::string strPrism = "PRISM 1004.7447 2003.6737 101.5167 0\n";
-    const std::vector<ptree> vecScreens = WalkToMeasuring(strPrism + "F2\nWAIT 1100\nF3\n" + strPrism +
+    const std::vector<Tree> vecScreens = WalkToMeasuring(strPrism + "F2\nWAIT 1100\nF3\n" + strPrism +
                                                           "F1\nWAIT 1100\n" + strPrism + "F2\nWAIT 1100\nSHIFT F6\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
@@ -296,7 +296,7 @@ TEST_F(HostRefPlaneMeasureTest, TheNextIdShowsNoValuesUntilItIsMeasured)
     for (const CaseS& oCase : {CaseS{"F3", 1, "Point S2 stored.", "S3"}, CaseS{"WAIT 1100", 2, "Point S3 stored.", "S4"}})
     {
         SCOPED_TRACE(oCase.pszKey);
-        const ptree& oStored = After(vecScreens, oCase.pszKey, oCase.nAfter);
+        const Tree& oStored = After(vecScreens, oCase.pszKey, oCase.nAfter);
         EXPECT_EQ(oCase.pszInfo, oStored.get<std::string>("screen.info"));
         EXPECT_EQ(oCase.pszId, Value(oStored, 150));
         for (const long lLine : {2, 3, 4, 5, 6})
@@ -313,15 +313,15 @@ TEST_F(HostRefPlaneMeasureTest, TheNextIdShowsNoValuesUntilItIsMeasured)
 TEST_F(HostRefPlaneMeasureTest, ShiftF5SwitchesBetweenTheRunningIdsAndTheSurveyorsOwn)
 {
     const std::string strMeasure = "PRISM 1004.7447 2003.6737 101.5167 0\nF2\nWAIT 1100\n";
-    const std::vector<ptree> vecScreens = WalkToMeasuring(strMeasure + "F3\nSHIFT F5\nTEXT K1\n" + strMeasure +
+    const std::vector<Tree> vecScreens = WalkToMeasuring(strMeasure + "F3\nSHIFT F5\nTEXT K1\n" + strMeasure +
                                                           "F3\nSHIFT F5\nSHIFT F5\nSHIFT F6\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    const ptree& oOwn = After(vecScreens, "SHIFT F5");
+    const Tree& oOwn = After(vecScreens, "SHIFT F5");
     EXPECT_EQ("RUN", KeyCaption(oOwn, "SHIFT F5"));
     EXPECT_EQ("S3", Value(oOwn, 150)) << "the surveyor's own ids start where the running ones stand";
     EXPECT_EQ("Point K1 stored.", After(vecScreens, "F3", 2).get<std::string>("screen.info"));
-    const ptree& oRunning = After(vecScreens, "SHIFT F5", 2);
+    const Tree& oRunning = After(vecScreens, "SHIFT F5", 2);
     EXPECT_EQ("INDIV", KeyCaption(oRunning, "SHIFT F5"));
     EXPECT_EQ("S3", Value(oRunning, 150));
     EXPECT_EQ("K2", Value(After(vecScreens, "SHIFT F5", 3), 150)) << "the surveyor's own go on from K1";

@@ -2,11 +2,11 @@
 // the configuration with the set it leaves, and the points of a new plane from the wall of
 // the demo job with their residuals against an independent fit.
 #include "HostProbeFixture.h"
+#include "../../Platform/Host/HostJsonTree.h"
 #include "Common/ConfigSetArchiveC.h"
 
 #include <Eigen/Dense>
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +18,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class HostRefPlaneProbeTest : public HostProbeFixture
 {
@@ -27,20 +27,20 @@ class HostRefPlaneProbeTest : public HostProbeFixture
 
 TEST_F(HostRefPlaneProbeTest, TheToleranceAndTheLocalDefaultAreStoredAndShownAgain)
 {
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         Walk(fs::path(FIELD_SOURCE_DIR) / "demo" / "refplane-config.keys");
     ASSERT_FALSE(vecScreens.empty());
     // Nothing stored yet: the defaults.
     EXPECT_EQ("0.300 m", Value(vecScreens.front(), 1));
-    const ptree& oPage = After(vecScreens, "SHIFT F2");
+    const Tree& oPage = After(vecScreens, "SHIFT F2");
     EXPECT_EQ("Reference plane configuration", oPage.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("0.300", Value(oPage, 10));
     // The display-mask line only while its box is ticked.
     EXPECT_FALSE(HasLine(oPage, 9010));
-    const ptree& oStored = After(vecScreens, "F1");
+    const Tree& oStored = After(vecScreens, "F1");
     EXPECT_EQ("0.050 m", Value(oStored, 1));
     EXPECT_EQ("yes", Value(oStored, 2));
-    const ptree& oAgain = After(vecScreens, "SHIFT F2", 2);
+    const Tree& oAgain = After(vecScreens, "SHIFT F2", 2);
     EXPECT_EQ("0.050", Value(oAgain, 10));
     EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
     // The set the next start reads: version 2, all seven values.
@@ -66,7 +66,7 @@ TEST_F(HostRefPlaneProbeTest, TheDisplayMaskLineFollowsItsBox)
 {
     const fs::path oKeys = m_oRoot / "mask.keys";
     std::ofstream(oKeys) << "SHIFT F2\nTEXT 1\nTEXT 0\nESC\nESC\n";
-    const std::vector<ptree> vecScreens = Walk(oKeys);
+    const std::vector<Tree> vecScreens = Walk(oKeys);
     EXPECT_TRUE(HasLine(After(vecScreens, "TEXT 1"), 9010));
     EXPECT_FALSE(HasLine(After(vecScreens, "TEXT 0"), 9010));
 }
@@ -77,11 +77,11 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " + oWall.string() +
                                   " --job DemoWall --data " + m_oRoot.string() + " >/dev/null";
     ASSERT_EQ(0, std::system(strImport.c_str()));
-    const std::vector<ptree> vecScreens = Walk(fs::path(FIELD_SOURCE_DIR) / "demo" / "refplane-points.keys", "DemoWall");
+    const std::vector<Tree> vecScreens = Walk(fs::path(FIELD_SOURCE_DIR) / "demo" / "refplane-points.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
     // The point without a height is refused with its reason; later the delete question.
     std::vector<long> vecBoxes;
-    for (const ptree& oScreen : vecScreens)
+    for (const Tree& oScreen : vecScreens)
     {
         if (const long lBox = oScreen.get<long>("screen.box.number", 0); lBox != 0)
         {
@@ -124,11 +124,11 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     EXPECT_EQ("!|W7||0.500|No", vecWithout[6]);
     EXPECT_EQ("|W1|*|0.000|Yes", vecWithout[0]);
     EXPECT_EQ("|W9|*|0.000|Yes", Rows(After(vecScreens, "SHIFT F4"))[8]);
-    const ptree& oGeneral = After(vecScreens, "LEFT");
+    const Tree& oGeneral = After(vecScreens, "LEFT");
     EXPECT_EQ("10", Value(oGeneral, 6));
     EXPECT_EQ("0.000", Value(oGeneral, 18));
     // Accepted: the probe shows the fit, and the plane is stored as Wall1.
-    const ptree& oAccepted = After(vecScreens, "F1", 3);
+    const Tree& oAccepted = After(vecScreens, "F1", 3);
     EXPECT_EQ("10", Value(oAccepted, 3));
     EXPECT_EQ("stored: Wall1", After(vecScreens, "F2", 2).get<std::string>("screen.message"));
     // The job as another program reads it: a feature of type 6 with its points, their use
@@ -171,8 +171,8 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     // records in the job.
     const fs::path oDelete = m_oRoot / "delete.keys";
     std::ofstream(oDelete) << "SHIFT F1\nF4\nF6\nESC\nESC\n";
-    const std::vector<ptree> vecDeleted = Walk(oDelete, "DemoWall");
-    const ptree& oEmpty = After(vecDeleted, "F4");
+    const std::vector<Tree> vecDeleted = Walk(oDelete, "DemoWall");
+    const Tree& oEmpty = After(vecDeleted, "F4");
     EXPECT_TRUE(Rows(oEmpty).empty());
     EXPECT_EQ("", KeyCaption(oEmpty, "F4"));
     EXPECT_EQ("", Sql(strJob, "SELECT name FROM features"));
@@ -182,7 +182,7 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
     // walk that leaves the general page open finds it open next time.
     const fs::path oKeys = m_oRoot / "general.keys";
     std::ofstream(oKeys) << "F1\nLEFT\nESC\nF1\nESC\nESC\n";
-    const std::vector<ptree> vecAgain = Walk(oKeys, "DemoWall");
+    const std::vector<Tree> vecAgain = Walk(oKeys, "DemoWall");
     EXPECT_EQ("Points", ActiveTab(After(vecAgain, "F1")));
     EXPECT_EQ("General", ActiveTab(After(vecAgain, "F1", 2)));
 }
@@ -192,10 +192,10 @@ TEST_F(HostRefPlaneProbeTest, ThePointsOfTheWallWithTheirResiduals)
 // residuals with W7 flagged, the map its view onto the plane, and Wall1 keeps the station.
 TEST_F(HostRefPlaneProbeTest, AfterTheConfigurationTheWallHasItsResidualsAndItsPlaneView)
 {
-    const std::vector<ptree> vecScreens = WalkToTheWallsFirstPlane();
+    const std::vector<Tree> vecScreens = WalkToTheWallsFirstPlane();
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    const ptree& oSwitchedOut = After(vecScreens, "F3");
+    const Tree& oSwitchedOut = After(vecScreens, "F3");
     EXPECT_EQ("!|W7||0.500|No", Rows(oSwitchedOut)[6]);
     EXPECT_EQ("|W1|*|0.000|Yes", Rows(oSwitchedOut)[0]);
     EXPECT_EQ("", oSwitchedOut.get<std::string>("screen.info"));
@@ -214,11 +214,11 @@ TEST_F(HostRefPlaneProbeTest, AfterTheConfigurationTheWallHasItsResidualsAndItsP
 TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
 {
     ASSERT_FALSE(WalkToTheWallsFirstPlane().empty());
-    const std::vector<ptree> vecScreens = Walk(Demo() / "refplane-define.keys", "DemoWall");
+    const std::vector<Tree> vecScreens = Walk(Demo() / "refplane-define.keys", "DemoWall");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     std::vector<long> vecBoxes;
-    for (const ptree& oScreen : vecScreens)
+    for (const Tree& oScreen : vecScreens)
     {
         if (const long lBox = oScreen.get<long>("screen.box.number", 0); lBox != 0 && (vecBoxes.empty() || vecBoxes.back() != lBox))
         {
@@ -244,7 +244,7 @@ TEST_F(HostRefPlaneProbeTest, TheWizardStoresASecondPlaneAndChoosesStoredOnes)
                           "AND r.table_name = 'REPPlaneSettings' AND f.key IN ('_CoordType', '_OffsetDefKind', "
                           "'_OffsetVal', '_OrientGridType', '_OriginLocalX', '_OriginLocalZ') ORDER BY f.key"));
     // The stored planes: the page describes the plane its list shows.
-    const ptree& oChosen = After(vecScreens, "SELECT 1", 2);
+    const Tree& oChosen = After(vecScreens, "SELECT 1", 2);
     EXPECT_EQ("Wall2", Value(oChosen, 3));
     EXPECT_EQ("10", Value(oChosen, 6));
     EXPECT_EQ("wizard 1, active plane: Wall1", After(vecScreens, "F1", 10).get<std::string>("screen.message"));

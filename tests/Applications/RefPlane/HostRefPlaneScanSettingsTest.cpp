@@ -35,7 +35,7 @@ protected:
         m_vecZ = m_vecX.cross(m_oFit.vecNormal);
     }
     // The demo's keys, those after its line lines on replaced by the extra keys.
-    std::vector<ptree> WalkTheDemo(size_t nLines = SIZE_MAX, const std::string& strExtra = std::string())
+    std::vector<Tree> WalkTheDemo(size_t nLines = SIZE_MAX, const std::string& strExtra = std::string())
     {
         const std::string strImport = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --import-points " +
                                       (Demo() / "data" / "demo-wall.txt").string() + " --job DemoWall --data " +
@@ -110,9 +110,9 @@ protected:
         return Area({oA, FlatPointT(oB.x(), oA.y()), oB, FlatPointT(oA.x(), oB.y())});
     }
     // The screen of the key after the nth command.
-    static const ptree& Following(const std::vector<ptree>& vecScreens, const std::string& strCommand, int nNth = 1)
+    static const Tree& Following(const std::vector<Tree>& vecScreens, const std::string& strCommand, int nNth = 1)
     {
-        const ptree& oScreen = After(vecScreens, strCommand, nNth);
+        const Tree& oScreen = After(vecScreens, strCommand, nNth);
         for (size_t n = 0; n + 1 < vecScreens.size(); ++n)
         {
             if (&vecScreens[n] == &oScreen)
@@ -130,7 +130,7 @@ protected:
 
 TEST_F(HostRefPlaneScanSettingsTest, TheAreasAndCountsOfTheWalkAreThoseOfThePlane)
 {
-    const std::vector<ptree> vecScreens = WalkTheDemo();
+    const std::vector<Tree> vecScreens = WalkTheDemo();
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     EXPECT_EQ(2, vecScreens.back().get<long>("exit"));
@@ -138,30 +138,30 @@ TEST_F(HostRefPlaneScanSettingsTest, TheAreasAndCountsOfTheWalkAreThoseOfThePlan
     const bool bStartAtMaxX = OnPlane(395, 100).x() > OnPlane(5, 100).x();
 
     // The first corner taken and taken back.
-    const ptree& oFirst = After(vecScreens, "TURN 395 100");
+    const Tree& oFirst = After(vecScreens, "TURN 395 100");
     EXPECT_EQ("Scan Area: First Corner", oFirst.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("395.0000", Value(oFirst, 311));
     EXPECT_EQ("Scan Area: Opposite Corner", Following(vecScreens, "TURN 395 100").get<std::string>("screen.dialog.title"));
-    const ptree& oBack = After(vecScreens, "ESC");
+    const Tree& oBack = After(vecScreens, "ESC");
     EXPECT_EQ("Scan Area: First Corner", oBack.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Aim at the first corner of the area on the plane.", Value(oBack, 0));
 
     // The rectangle: its area and its nodes by 0.5 m, then by 0.5 m along and 0.3 m up.
     const FlatPolygonT oRectangle = Rectangle(OnPlane(395, 100), OnPlane(5, 92));
-    const ptree& oSpacings = Following(vecScreens, "TURN 5 92");
+    const Tree& oSpacings = Following(vecScreens, "TURN 5 92");
     EXPECT_EQ(12, oSpacings.get<long>("screen.dialog.id"));
     EXPECT_NEAR(bg::area(oRectangle), std::stod(Value(oSpacings, 8)), AREA_TOLERANCE);
     EXPECT_EQ(std::to_string(CountNodes(oRectangle, 0.5, 0.5, bStartAtMaxX)), Value(oSpacings, 9));
-    const ptree& oFiner = After(vecScreens, "TEXT 0.3");
+    const Tree& oFiner = After(vecScreens, "TEXT 0.3");
     EXPECT_EQ(std::to_string(CountNodes(oRectangle, 0.5, 0.3, bStartAtMaxX)), Value(oFiner, 9));
     EXPECT_NE(Value(oSpacings, 9), Value(oFiner, 9));
 
     // The point ids, then the measuring mode last, whose F1 ends the settings.
-    const ptree& oIds = Following(vecScreens, "TEXT 0.3");
+    const Tree& oIds = Following(vecScreens, "TEXT 0.3");
     EXPECT_EQ(13, oIds.get<long>("screen.dialog.id"));
     EXPECT_EQ("Scan0001", Value(oIds, 11));
     EXPECT_EQ("OK", KeyCaption(oIds, "F1"));
-    const ptree& oMode = Following(vecScreens, "TEXT 1", 2);
+    const Tree& oMode = Following(vecScreens, "TEXT 1", 2);
     EXPECT_EQ(14, oMode.get<long>("screen.dialog.id"));
     EXPECT_EQ("SCAN", KeyCaption(oMode, "F1"));
 
@@ -176,7 +176,7 @@ TEST_F(HostRefPlaneScanSettingsTest, TheAreasAndCountsOfTheWalkAreThoseOfThePlan
     EXPECT_EQ("Scan Area: Corner 1", Following(vecScreens, "SELECT 1").get<std::string>("screen.dialog.title"));
     EXPECT_EQ("", KeyCaption(Following(vecScreens, "TURN 5 100"), "F5"));
     EXPECT_EQ("END", KeyCaption(Following(vecScreens, "TURN 0 92"), "F5"));
-    const ptree& oPolygon = After(vecScreens, "F5");
+    const Tree& oPolygon = After(vecScreens, "F5");
     EXPECT_EQ(12, oPolygon.get<long>("screen.dialog.id"));
     const FlatPolygonT oTriangle = Area({OnPlane(395, 100), OnPlane(5, 100), OnPlane(0, 92)});
     EXPECT_NEAR(bg::area(oTriangle), std::stod(Value(oPolygon, 8)), AREA_TOLERANCE);
@@ -187,23 +187,23 @@ TEST_F(HostRefPlaneScanSettingsTest, TheAreasAndCountsOfTheWalkAreThoseOfThePlan
 
 TEST_F(HostRefPlaneScanSettingsTest, ASurfaceByAnglesAndByDistancesAtTheMeasuredRange)
 {
-    const std::vector<ptree> vecScreens = WalkTheDemo();
+    const std::vector<Tree> vecScreens = WalkTheDemo();
     ASSERT_FALSE(vecScreens.empty());
     // 380 to 20 gon by 0.5 gon and 110 to 120 gon: 81 columns of 21 rows.
-    const ptree& oByAngles = Following(vecScreens, "TURN 20 120");
+    const Tree& oByAngles = Following(vecScreens, "TURN 20 120");
     EXPECT_EQ("Scan Surface", oByAngles.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("1701", Value(oByAngles, 9));
     EXPECT_EQ("0.5000", Value(oByAngles, 4));
     EXPECT_FALSE(HasLine(oByAngles, 3));
     // By distances: the dialog rebuilt with the range and the chords of 0.5 gon at 15 m.
-    const ptree& oByDistances = After(vecScreens, "SELECT 1", 2);
+    const Tree& oByDistances = After(vecScreens, "SELECT 1", 2);
     EXPECT_EQ("15.0000", Value(oByDistances, 3));
     EXPECT_NEAR(2.0 * 15.0 * std::tan(0.25 * GON), std::stod(Value(oByDistances, 6)), 0.00005);
     EXPECT_FALSE(HasLine(oByDistances, 4));
     EXPECT_EQ("DIST", KeyCaption(oByDistances, "F2"));
     // F2 on the ground 3.5 m below the instrument's axis, 20 gon down: the range, and the
     // angles of the same chords at it.
-    const ptree& oMeasured = After(vecScreens, "WAIT 1100");
+    const Tree& oMeasured = After(vecScreens, "WAIT 1100");
     const double dRange = 3.5 / std::sin(20 * GON);
     EXPECT_NEAR(dRange, std::stod(Value(oMeasured, 3)), 0.00005);
     const double dAngle = 2.0 * std::atan(2.0 * 15.0 * std::tan(0.25 * GON) / (2.0 * dRange));
@@ -211,7 +211,7 @@ TEST_F(HostRefPlaneScanSettingsTest, ASurfaceByAnglesAndByDistancesAtTheMeasured
     const long lRows = static_cast<long>(std::floor(10 * GON / dAngle)) + 1;
     EXPECT_EQ(std::to_string(lColumns * lRows), Value(oMeasured, 9));
     // The measurement configuration is the one before F2 again.
-    const ptree& oBefore = After(vecScreens, "TURN 0 120");
+    const Tree& oBefore = After(vecScreens, "TURN 0 120");
     EXPECT_EQ(oBefore.get<int>("screen.instrument.edm.kind"), oMeasured.get<int>("screen.instrument.edm.kind"));
     EXPECT_EQ(oBefore.get<int>("screen.instrument.edm.mode"), oMeasured.get<int>("screen.instrument.edm.mode"));
 }
@@ -229,14 +229,14 @@ TEST_F(HostRefPlaneScanSettingsTest, BackOutRestoresTheSettingsAndTheMethod)
     {
         nEsc += strLine == "ESC" ? 1 : 0;
     }
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         WalkTheDemo(nLines, "F1\nF1\nTURN 395 100\nF1\nTURN 5 92\nF1\nESC\nESC\nESC\nESC\nESC\nESC\nESC\n");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    const ptree& oAgain = Following(vecScreens, "ESC", 12);
+    const Tree& oAgain = Following(vecScreens, "ESC", 12);
     EXPECT_EQ(10, oAgain.get<long>("screen.dialog.id"));
     EXPECT_EQ("Rectangle", Value(oAgain, 1));
-    const ptree& oGrid = Following(vecScreens, "TURN 5 92", 2);
+    const Tree& oGrid = Following(vecScreens, "TURN 5 92", 2);
     EXPECT_EQ(12, oGrid.get<long>("screen.dialog.id"));
     EXPECT_EQ("0.5000", Value(oGrid, 6));
     EXPECT_EQ("0.5000", Value(oGrid, 7));
@@ -247,7 +247,7 @@ TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice
 {
     const size_t nLines = LinesBeforeTheModeChoice();
     // The key that opens a box shows it, and its screen follows once the next key answered it.
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         WalkTheDemo(nLines, "F1\nF1\nTURN 395 100\nF1\nTURN 5 92\nF1\nTEXT 0.01\nDOWN\nTEXT 0.01\nF1\nF1\nF1\nF6\n"
                             "TEXT ABCDEFGHIJKLMN90\nF1\nF6\nTEXT Scan0001\nF1\nF1\nF1\nESC\nESC\nESC\n");
     ASSERT_FALSE(vecScreens.empty());
@@ -255,9 +255,9 @@ TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice
     EXPECT_EQ(">20000", Value(After(vecScreens, "TEXT 0.01", 2), 9));
     // No keeps the grid dialog, yes goes on.
     EXPECT_EQ(6324, Following(vecScreens, "TEXT 0.01", 2).get<long>("screen.box.number"));
-    const ptree& oStays = After(vecScreens, "F1", 14);
+    const Tree& oStays = After(vecScreens, "F1", 14);
     EXPECT_EQ(12, oStays.get<long>("screen.dialog.id"));
-    const ptree& oIds = After(vecScreens, "F1", 15);
+    const Tree& oIds = After(vecScreens, "F1", 15);
     EXPECT_EQ(13, oIds.get<long>("screen.dialog.id"));
     EXPECT_EQ("SCAN", KeyCaption(oIds, "F1"));
     // From ABCDEFGHIJKLMN90 on by 1 only ten ids are left.
@@ -265,7 +265,7 @@ TEST_F(HostRefPlaneScanSettingsTest, ThePointIdsEndTheSettingsWithoutAModeChoice
     EXPECT_EQ(13, After(vecScreens, "F1", 16).get<long>("screen.dialog.id"));
     // Enough of them: the settings end with continue and the scan starts; F1 stops it and
     // F1 again leads back to the choice on the plane.
-    const ptree& oScan = Following(vecScreens, "TEXT Scan0001");
+    const Tree& oScan = Following(vecScreens, "TEXT Scan0001");
     EXPECT_EQ("Scan", oScan.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("STOP", KeyCaption(oScan, "F1"));
     EXPECT_EQ("Scan on the plane", After(vecScreens, "F1", 19).get<std::string>("screen.dialog.title"));
@@ -280,7 +280,7 @@ TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandard
     // into the settings again.
     const std::string strThrough = "F1\nTURN 395 100\nF1\nTURN 5 92\nF1\nF1\nF1\n";
     const std::string strLeaveScan = "F1\nF1\nF1\n";
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         WalkTheDemo(nLines + 1, "F1\n" + strThrough + "SELECT 1\nF1\n" + strLeaveScan + "INSTRUMENT MEASMODES OFF\n" +
                                     strThrough + strLeaveScan + "INSTRUMENT MEASMODES ON\n" + strThrough +
                                     "ESC\nESC\nESC\nESC\nESC\nESC\nESC\nESC\n");
@@ -289,8 +289,8 @@ TEST_F(HostRefPlaneScanSettingsTest, WithoutAModeChoiceTheScanMeasuresInStandard
     EXPECT_EQ("(*)", Value(After(vecScreens, "SELECT 1"), 1013)) << "fast chosen";
     EXPECT_EQ("Scan", Following(vecScreens, "SELECT 1").get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Scan on the plane", (&Following(vecScreens, "SELECT 1"))[2].get<std::string>("screen.dialog.title"));
-    const ptree& oLastVisit = After(vecScreens, "ESC");
-    const ptree& oModes = (&oLastVisit)[-1];
+    const Tree& oLastVisit = After(vecScreens, "ESC");
+    const Tree& oModes = (&oLastVisit)[-1];
     EXPECT_EQ(14, oModes.get<long>("screen.dialog.id"));
     EXPECT_EQ("(*)", Value(oModes, 13));
     EXPECT_EQ("( )", Value(oModes, 1013));
@@ -303,32 +303,32 @@ TEST_F(HostRefPlaneScanSettingsTest, WithTheCameraTheCornersAreAimedAtBesideItsI
     // A rectangle's first corner taken on the camera's page, a distance measured tracking
     // there; then a polygon whose corners are all taken and closed on the camera's page,
     // which the corners' dialog shows again when it comes back.
-    const std::vector<ptree> vecWalk =
+    const std::vector<Tree> vecWalk =
         WalkTheDemo(nLines + 1, "INSTRUMENT VIDEO ON\nF1\nF1\nTURN 395 100\nRIGHT\nF1\nEDM TRACKING\nF2\nF2\n"
                                 "ESC\nESC\nSELECT 1\nF1\nTURN 395 100\nF1\nTURN 5 100\nF1\nTURN 0 92\nF1\nF5\n"
                                 "ESC\nESC\nESC\nESC\nESC\nESC\nESC\nESC\n");
     ASSERT_FALSE(vecWalk.empty());
     ExpectEveryKeyTaken(vecWalk);
     // The screens from the camera on.
-    const std::vector<ptree> vecScreens(&After(vecWalk, "INSTRUMENT VIDEO ON"), &vecWalk.back() + 1);
-    const ptree& oCorners = After(vecScreens, "F1", 2);
+    const std::vector<Tree> vecScreens(&After(vecWalk, "INSTRUMENT VIDEO ON"), &vecWalk.back() + 1);
+    const Tree& oCorners = After(vecScreens, "F1", 2);
     EXPECT_EQ(11, oCorners.get<long>("screen.dialog.id"));
     EXPECT_EQ(2u, oCorners.get_child("screen.tabs").size());
     EXPECT_EQ("Survey", ActiveTab(oCorners));
     EXPECT_EQ("Scan Area: First Corner", oCorners.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("", KeyCaption(oCorners, "F2"));
 
-    const ptree& oVideo = After(vecScreens, "RIGHT");
+    const Tree& oVideo = After(vecScreens, "RIGHT");
     EXPECT_EQ("Video", ActiveTab(oVideo));
     EXPECT_EQ("The camera gives no picture.", oVideo.get<std::string>("screen.info"));
     EXPECT_EQ("OK", KeyCaption(oVideo, "F1"));
     EXPECT_EQ("DIST", KeyCaption(oVideo, "F2"));
     // The corner taken while the image is shown: the title already asks for the next.
-    const ptree& oTaken = After(vecScreens, "F1", 3);
+    const Tree& oTaken = After(vecScreens, "F1", 3);
     EXPECT_EQ("Video", ActiveTab(oTaken));
     EXPECT_EQ("Scan Area: Opposite Corner", oTaken.get<std::string>("screen.dialog.title"));
     // A distance without a prism, tracking as the instrument was set; F2 stops it.
-    const ptree& oMeasuring = After(vecScreens, "F2");
+    const Tree& oMeasuring = After(vecScreens, "F2");
     EXPECT_EQ("STOP", KeyCaption(oMeasuring, "F2"));
     EXPECT_EQ(3, oMeasuring.get<long>("screen.instrument.edm.kind"));
     EXPECT_EQ(2, oMeasuring.get<long>("screen.instrument.edm.mode"));
@@ -336,11 +336,11 @@ TEST_F(HostRefPlaneScanSettingsTest, WithTheCameraTheCornersAreAimedAtBesideItsI
 
     // The polygon: its title at once, F5 from its third corner on, also on the camera's
     // page, and it closes it.
-    const ptree& oPolygon = Following(vecScreens, "SELECT 1");
+    const Tree& oPolygon = Following(vecScreens, "SELECT 1");
     EXPECT_EQ("Video", ActiveTab(oPolygon));
     EXPECT_EQ("Scan Area: Corner 1", oPolygon.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("", KeyCaption(After(vecScreens, "TURN 0 92"), "F5"));
-    const ptree& oThird = Following(vecScreens, "TURN 0 92");
+    const Tree& oThird = Following(vecScreens, "TURN 0 92");
     EXPECT_EQ("Video", ActiveTab(oThird));
     EXPECT_EQ("Scan Area: Corner 4", oThird.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("END", KeyCaption(oThird, "F5"));
@@ -350,9 +350,9 @@ TEST_F(HostRefPlaneScanSettingsTest, WithTheCameraTheCornersAreAimedAtBesideItsI
 
 TEST_F(HostRefPlaneScanSettingsTest, WithoutTheCameraTheCornersHaveNoPages)
 {
-    const std::vector<ptree> vecScreens = WalkTheDemo();
+    const std::vector<Tree> vecScreens = WalkTheDemo();
     ASSERT_FALSE(vecScreens.empty());
-    const ptree& oCorners = After(vecScreens, "TURN 395 100");
+    const Tree& oCorners = After(vecScreens, "TURN 395 100");
     EXPECT_EQ(11, oCorners.get<long>("screen.dialog.id"));
     EXPECT_TRUE(oCorners.get_child("screen.tabs").empty());
 }

@@ -19,7 +19,7 @@ class HostRefPlaneScanTest : public HostProbeFixture
 protected:
     // The plane walk, its lines filtered: the panel in front of the wall left out and the
     // verification's box answered, where asked.
-    std::vector<ptree> WalkThePlane(bool bVerify)
+    std::vector<Tree> WalkThePlane(bool bVerify)
     {
         Import("demo-wall.txt", "DemoWall");
         std::ifstream oDemo(Demo() / "refplane-scan.keys");
@@ -64,11 +64,11 @@ protected:
         return vecValues;
     }
     // The screen of the key after the command.
-    static const ptree& Following(const std::vector<ptree>& vecScreens, const std::string& strCommand)
+    static const Tree& Following(const std::vector<Tree>& vecScreens, const std::string& strCommand)
     {
         return (&After(vecScreens, strCommand))[1];
     }
-    static const ptree& LastDump(const std::vector<ptree>& vecScreens, int nNth)
+    static const Tree& LastDump(const std::vector<Tree>& vecScreens, int nNth)
     {
         return After(vecScreens, "DUMP", nNth);
     }
@@ -76,12 +76,12 @@ protected:
 
 TEST_F(HostRefPlaneScanTest, TheGridIsStoredNodeByNodeAndThePointsInFrontOfThePanelAreRejected)
 {
-    const std::vector<ptree> vecScreens = WalkThePlane(false);
+    const std::vector<Tree> vecScreens = WalkThePlane(false);
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     const WallFitS oFit = FitWall(Demo() / "data" / "demo-wall.txt", "W7", STATION);
     // The panels as the screen lists them: two in the wall's plane, the third 0.10 m in front.
-    const ptree& oProgress = LastDump(vecScreens, 1);
+    const Tree& oProgress = LastDump(vecScreens, 1);
     std::vector<double> vecOffsets;
     for (const auto& oPanel : oProgress.get_child("screen.instrument.panels"))
     {
@@ -157,11 +157,11 @@ TEST_F(HostRefPlaneScanTest, TheGridIsStoredNodeByNodeAndThePointsInFrontOfThePa
 
 TEST_F(HostRefPlaneScanTest, TheVerifiedGridPassesAndSaysSoInTheBoxAndTheLog)
 {
-    const std::vector<ptree> vecScreens = WalkThePlane(true);
+    const std::vector<Tree> vecScreens = WalkThePlane(true);
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
     bool bBox = false;
-    for (const ptree& oScreen : vecScreens)
+    for (const Tree& oScreen : vecScreens)
     {
         bBox |= oScreen.get<std::string>("screen.box.text", "") == "IntegrationTest passed";
     }
@@ -176,18 +176,18 @@ TEST_F(HostRefPlaneScanTest, TheVerifiedGridPassesAndSaysSoInTheBoxAndTheLog)
 TEST_F(HostRefPlaneScanTest, TheScannedPileGoesIntoTheNewSurface)
 {
     Import("demo-pile.txt", "DemoPile");
-    const std::vector<ptree> vecScreens =
+    const std::vector<Tree> vecScreens =
         Walk(Demo() / "refplane-surface.keys", "DemoPile", "--load Terravol --load FlatfaceTPS --start 16002 --scanner");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    const ptree& oProgress = LastDump(vecScreens, 1);
+    const Tree& oProgress = LastDump(vecScreens, 1);
     EXPECT_EQ("Scan completed", oProgress.get<std::string>("screen.info"));
     const std::string strScanned = Value(oProgress, 1);
     const std::string strDb = Job("DemoPile");
     EXPECT_EQ(strScanned + "\n", Sql(strDb, "SELECT count(*) FROM points WHERE name LIKE 'Scan%'"));
     // A surface scan keeps no scanning records; the surface takes every point it stored.
     EXPECT_EQ("0\n", Sql(strDb, "SELECT count(*) FROM records WHERE table_name = 'REPScanningRes'"));
-    const ptree& oBack = Following(vecScreens, "LEFT");
+    const Tree& oBack = Following(vecScreens, "LEFT");
     EXPECT_EQ(strScanned + " points added", oBack.get<std::string>("screen.info", ""));
     EXPECT_EQ("Surface Tasks", oBack.get<std::string>("screen.dialog.title", ""));
     EXPECT_EQ(3, vecScreens.back().get<long>("exit"));

@@ -29,10 +29,10 @@ TEST_F(HostRefPlaneTasksTest, TheTasksThePlaneAndTheChoiceOnIt)
         }
         oOut << "F1\nF1\nF1\nF1\nF1\nF5\nSELECT 1\nF1\nESC\nSELECT 3\nF1\nESC\n";
     }
-    const std::vector<ptree> vecScreens = Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035");
+    const std::vector<Tree> vecScreens = Walk(oKeys, "DemoWall", "--load FlatfaceTPS --start 10035");
     ASSERT_FALSE(vecScreens.empty());
     ExpectEveryKeyTaken(vecScreens);
-    const ptree& oStart = vecScreens.front();
+    const Tree& oStart = vecScreens.front();
     EXPECT_EQ(10035, oStart.get<long>("screen.app"));
     EXPECT_EQ("Reference plane", oStart.get<std::string>("screen.dialog.title"));
     EXPECT_EQ(3u, HostJson::LineOf(oStart, 1).get_child("entries").size());
@@ -41,9 +41,9 @@ TEST_F(HostRefPlaneTasksTest, TheTasksThePlaneAndTheChoiceOnIt)
     EXPECT_EQ("Define plane", After(vecScreens, "F1").get<std::string>("screen.dialog.title"));
     // The wizard's last continue stores WallM and leads to the choice on the plane, whose
     // OK measures to it; F5 there goes back to the choice.
-    const ptree& oChoice = After(vecScreens, "F1", 7);
+    const Tree& oChoice = After(vecScreens, "F1", 7);
     EXPECT_EQ("Measure to the plane", oChoice.get<std::string>("screen.dialog.title"));
-    const ptree& oMeasuring = After(vecScreens, "F1", 8);
+    const Tree& oMeasuring = After(vecScreens, "F1", 8);
     EXPECT_EQ(std::vector<long>{5}, HostJson::Controllers(oMeasuring));
     EXPECT_TRUE(HasLine(oMeasuring, 2));
     EXPECT_EQ(std::vector<long>{4}, HostJson::Controllers(After(vecScreens, "F5")));

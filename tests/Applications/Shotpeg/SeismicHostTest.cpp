@@ -4,7 +4,6 @@
 #include "../../Platform/GUI/SvgPictureCheck.h"
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -20,7 +19,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 constexpr const char* SITE_GRID = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
@@ -53,7 +52,7 @@ protected:
                                   pszJob + " --data " + Data() + " --coordsys '" + SITE_GRID + "' >/dev/null 2>&1")
                                      .c_str()));
     }
-    std::vector<ptree> Walk()
+    std::vector<Tree> Walk()
     {
         const std::string strCommand = Host() + " --data " + Data() +
                                        " --load PeglineCore --load PeglineGPS --load Shotpeg --start 16000 --sensor gnss "
@@ -62,18 +61,18 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
     }
-    static std::vector<long> BoxNumbers(const std::vector<ptree>& vScreens)
+    static std::vector<long> BoxNumbers(const std::vector<Tree>& vScreens)
     {
         std::vector<long> vecNumbers;
-        for (const ptree& oScreen : vScreens)
+        for (const Tree& oScreen : vScreens)
             if (const long lNumber = oScreen.get<long>("screen.box.number", 0);
                 lNumber != 0 && (vecNumbers.empty() || vecNumbers.back() != lNumber))
                 vecNumbers.push_back(lNumber);
         return vecNumbers;
     }
-    static long ZoneLineBitmap(const ptree& oScreen)
+    static long ZoneLineBitmap(const Tree& oScreen)
     {
-        const ptree oLine = HostJson::LineOf(oScreen, 900);
+        const Tree oLine = HostJson::LineOf(oScreen, 900);
         if (const auto oItems = oLine.get_child_optional("items"))
             for (const auto& oItem : *oItems)
                 if (oItem.second.get<long>("id", 0) == 3)
@@ -81,7 +80,7 @@ protected:
         return 0;
     }
     // The picture a DUMP wrote, as its text.
-    std::string Picture(const ptree& oDump) const
+    std::string Picture(const Tree& oDump) const
     {
         std::ifstream oIn(m_oDir / "data" / oDump.get<std::string>("picture", ""));
         return std::string(std::istreambuf_iterator<char>(oIn), std::istreambuf_iterator<char>());
@@ -140,7 +139,7 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("Seismic Stake Out: Jobs", vScreens.front().get<std::string>("screen.dialog.title"));
     EXPECT_EQ("SeisLine", HostJson::LineOf(vScreens.front(), 60).get<std::string>("value"));
-    const ptree& oSettings = After(vScreens, "SHIFT F2");
+    const Tree& oSettings = After(vScreens, "SHIFT F2");
     EXPECT_EQ("Seismic settings", oSettings.get<std::string>("screen.dialog.title"));
     // Inside the settings SHIFT F2 has nothing to open: no key of it is offered.
     for (const auto& oKey : oSettings.get_child("screen.keys"))
@@ -152,19 +151,19 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     }
     EXPECT_EQ("Seismic Stake Out: Jobs", After(vScreens, "F1", 1).get<std::string>("screen.dialog.title"))
         << "the settings kept, the job selection again";
-    const ptree& oZoneFile = After(vScreens, "SELECT 0");
+    const Tree& oZoneFile = After(vScreens, "SELECT 0");
     EXPECT_EQ("DemoZones", HostJson::ValueLabelled(oZoneFile, "File"));
     EXPECT_EQ("5", HostJson::LineOf(oZoneFile, 6).get<std::string>("value"));
-    const ptree& oLineSettings = After(vScreens, "F1", 4);
+    const Tree& oLineSettings = After(vScreens, "F1", 4);
     EXPECT_EQ("Line Settings", oLineSettings.get<std::string>("screen.dialog.title"));
 
-    const ptree& oStake = After(vScreens, "TEXT L12001");
+    const Tree& oStake = After(vScreens, "TEXT L12001");
     EXPECT_EQ("Seismic Stake Out", oStake.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Stake", HostJson::ActiveTab(oStake));
     EXPECT_EQ("L12001", HostJson::LineOf(oStake, 1).get<std::string>("value"));
 
     // Inside the well: the message, the red outline on the map and the symbol on its zone line.
-    const ptree& oInside = After(vScreens, "WAIT 2000");
+    const Tree& oInside = After(vScreens, "WAIT 2000");
     EXPECT_EQ("Inside the exclusion zone 0_Well", oInside.get<std::string>("screen.info"));
     EXPECT_EQ(839, ZoneLineBitmap(oInside));
     EXPECT_EQ(0, ZoneLineBitmap(After(vScreens, "DUMP", 1))) << "beside the first line point, no symbol";
@@ -200,15 +199,15 @@ TEST_F(SeismicHostTest, TheDemoWalk)
     // Asked before the store inside the well, asked about the point in the well; nothing else.
     EXPECT_EQ((std::vector<long>{8001, 8009}), BoxNumbers(vScreens));
     // A key that opens a box names the screen after the box's answer.
-    const ptree& oStored = After(vScreens, "F1", 8);
+    const Tree& oStored = After(vScreens, "F1", 8);
     EXPECT_EQ("Line Width", oStored.get<std::string>("screen.dialog.title", "")) << "the width asked for after the store";
     EXPECT_EQ("Point L12001 stored.", oStored.get<std::string>("screen.info", ""));
-    const ptree& oNext = After(vScreens, "LEFT", 1);
+    const Tree& oNext = After(vScreens, "LEFT", 1);
     EXPECT_EQ("L12005", HostJson::LineOf(oNext, 1).get<std::string>("value")) << "the nearest unstaked line point";
     EXPECT_EQ("L12007", HostJson::LineOf(After(vScreens, "TEXT L12006"), 1).get<std::string>("value"))
         << "the point in the well skipped";
 
-    const ptree& oOffsets = After(vScreens, "WAIT 1000", 4);
+    const Tree& oOffsets = After(vScreens, "WAIT 1000", 4);
     EXPECT_EQ("Offsets", HostJson::ActiveTab(oOffsets));
     EXPECT_EQ("100.0000", HostJson::LineOf(oOffsets, 1).get<std::string>("value")) << "the line runs east";
     EXPECT_EQ("-18.000", HostJson::LineOf(oOffsets, 2).get<std::string>("value"));
@@ -219,7 +218,7 @@ TEST_F(SeismicHostTest, TheDemoWalk)
 
     // The line L12 chosen by its prefix: the map draws its points and none of the line L13.
     size_t nLinePoints = 0;
-    for (const ptree& oScreen : vScreens)
+    for (const Tree& oScreen : vScreens)
         if (const auto oPrimitives = oScreen.get_child_optional("screen.map.primitives"))
             for (const auto& oItem : *oPrimitives)
                 if (oItem.second.get<long>("layer", 0) == 1)

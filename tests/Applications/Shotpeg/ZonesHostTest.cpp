@@ -4,7 +4,6 @@
 // changes.
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,7 +17,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 constexpr const char* SITE_GRID = "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m";
@@ -45,7 +44,7 @@ protected:
                                   (m_oDir / "data").string() + " --coordsys '" + pszSystem + "' >/dev/null 2>&1")
                                      .c_str()));
     }
-    std::vector<ptree> Walk(const std::string& strKeys)
+    std::vector<Tree> Walk(const std::string& strKeys)
     {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() +
                                        " --load ZoneProbe --start 99160 --meas-job ZoneMeas --screen json --keys " +
@@ -53,12 +52,12 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
     }
-    std::vector<ptree> WalkKeys(const std::string& strKeys)
+    std::vector<Tree> WalkKeys(const std::string& strKeys)
     {
         std::ofstream(m_oDir / "walk.keys") << strKeys;
         return Walk((m_oDir / "walk.keys").string());
     }
-    static std::string Value(const ptree& oScreen, long lLine)
+    static std::string Value(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
@@ -84,16 +83,16 @@ protected:
 TEST_F(ZonesHostTest, TheDemoWalk)
 {
     const auto vScreens = Walk(Demo("zones.keys"));
-    const ptree& oZoneFile = After(vScreens, "SELECT 2");
+    const Tree& oZoneFile = After(vScreens, "SELECT 2");
     EXPECT_EQ("Zone File", oZoneFile.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("DemoZones", Value(oZoneFile, 5));
     EXPECT_EQ("5", Value(oZoneFile, 6));
     EXPECT_EQ("Demo site zones:", Value(oZoneFile, 7));
     EXPECT_EQ(" wells, pipe, qu", Value(oZoneFile, 8));
 
-    const ptree& oZones = After(vScreens, "F4");
+    const Tree& oZones = After(vScreens, "F4");
     EXPECT_EQ("Zones of DemoZones", oZones.get<std::string>("screen.dialog.title"));
-    const ptree oTable = HostJson::LineOf(oZones, 0);
+    const Tree oTable = HostJson::LineOf(oZones, 0);
     ASSERT_EQ(5u, oTable.get_child("rows").size());
     EXPECT_EQ("4 | Quarry", HostJson::LineOf(After(vScreens, "LEFT"), 0).get<std::string>("value"))
         << "the quarry tapped on the map is the current row";
@@ -108,7 +107,7 @@ TEST_F(ZonesHostTest, TheDemoWalk)
     EXPECT_EQ(strZones, Bytes("DemoZones.xnz"));
     EXPECT_EQ(oWritten, fs::last_write_time(m_oZones / "DemoPonds.xnz"));
     size_t nAsked = 0;
-    for (const ptree& oScreen : vAgain)
+    for (const Tree& oScreen : vAgain)
         nAsked += oScreen.get<std::string>("screen.box.text", "") == "Go on without exclusion zones?" ? 1 : 0;
     EXPECT_EQ(2u, nAsked);
 }

@@ -2,7 +2,6 @@
 // job it leaves read straight from its file, as another program reads it.
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -16,7 +15,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class ReferenceHostTest : public ::testing::Test
 {
@@ -33,8 +32,8 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
-    std::vector<ptree> Walk(const char* pszKeys) { return WalkFile(Demo(pszKeys)); }
-    std::vector<ptree> WalkFile(const std::string& strKeys)
+    std::vector<Tree> Walk(const char* pszKeys) { return WalkFile(Demo(pszKeys)); }
+    std::vector<Tree> WalkFile(const std::string& strKeys)
     {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() +
                                        " --load RefProbe --start 99030 --meas-job RefMeas --screen json --keys " +
@@ -42,7 +41,7 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()));
         return HostJson::ReadLines(m_oDir / "out");
     }
-    static std::vector<long> LineIds(const ptree& oScreen)
+    static std::vector<long> LineIds(const Tree& oScreen)
     {
         std::vector<long> vecIds;
         for (const auto& oEntry : oScreen.get_child("screen.lines"))
@@ -52,18 +51,18 @@ protected:
         }
         return vecIds;
     }
-    static std::string Value(const ptree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<std::string>("value"); }
+    static std::string Value(const Tree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<std::string>("value"); }
 
     fs::path m_oDir;
 };
 
 TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemInTheJob)
 {
-    const std::vector<ptree> vecScreens = Walk("references.keys");
+    const std::vector<Tree> vecScreens = Walk("references.keys");
     ASSERT_GE(vecScreens.size(), 50u);
     using V = std::vector<long>;
     // The first line by the default points 1 and 2, 50 m apart.
-    const ptree& oTwoPoints = vecScreens[3];
+    const Tree& oTwoPoints = vecScreens[3];
     EXPECT_EQ("New reference line", oTwoPoints.get<std::string>("screen.dialog.title"));
     EXPECT_EQ((V{1, 2, 3, 4, 11}), LineIds(oTwoPoints));
     EXPECT_EQ("Reference id", HostJson::LineOf(oTwoPoints, 1).get<std::string>("label"));
@@ -71,13 +70,13 @@ TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemI
     EXPECT_EQ("2", Value(oTwoPoints, 4));
     EXPECT_EQ("50.000", Value(oTwoPoints, 11));
     // By azimuth and grade: no end point, no length.
-    const ptree& oByDirection = vecScreens[16];
+    const Tree& oByDirection = vecScreens[16];
     EXPECT_EQ("TEXT 10", oByDirection.get<std::string>("command"));
     EXPECT_EQ((V{1, 2, 3, 5, 6, 7}), LineIds(oByDirection));
     EXPECT_EQ("Azimuth and grade", Value(oByDirection, 2));
     EXPECT_EQ("40.000", Value(oByDirection, 6));
     // The radius arc bends the other way with -40 m and is longer than with 100 m.
-    const ptree& oRadius = vecScreens[28];
+    const Tree& oRadius = vecScreens[28];
     EXPECT_EQ("TEXT -40", oRadius.get<std::string>("command"));
     EXPECT_EQ("New reference arc", oRadius.get<std::string>("screen.dialog.title"));
     EXPECT_EQ((V{1, 2, 3, 4, 10, 11}), LineIds(oRadius));
@@ -90,7 +89,7 @@ TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemI
     for (size_t n = 0; n < 4; ++n)
         EXPECT_EQ(apszPrompts[n], vecScreens[nMap + n].get<std::string>("screen.info")) << n;
     EXPECT_EQ("TAP 1060 2000", vecScreens[nMap + 3].get<std::string>("command"));
-    const ptree& oPicked = vecScreens[nMap + 4];
+    const Tree& oPicked = vecScreens[nMap + 4];
     EXPECT_EQ("LEFT", oPicked.get<std::string>("command"));
     EXPECT_EQ("1", Value(oPicked, 3));
     EXPECT_EQ("2", Value(oPicked, 9));
@@ -98,7 +97,7 @@ TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemI
     EXPECT_EQ("115.912", Value(oPicked, 11)) << "the arc's length through the points picked";
     // The delete question names the line; no keeps it, yes deletes it.
     int nQuestions = 0;
-    for (const ptree& oScreen : vecScreens)
+    for (const Tree& oScreen : vecScreens)
     {
         const auto oBox = oScreen.get_child_optional("screen.box");
         if (oBox && !oBox->empty())
@@ -110,7 +109,7 @@ TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemI
     }
     EXPECT_EQ(2, nQuestions);
     // Back on the screen: the line takes L1 the table stood on, the arc line the last arc.
-    const ptree& oLast = vecScreens[vecScreens.size() - 3];
+    const Tree& oLast = vecScreens[vecScreens.size() - 3];
     EXPECT_EQ("F1", oLast.get<std::string>("command"));
     EXPECT_EQ("L1", Value(oLast, 1));
     EXPECT_EQ("A2", Value(oLast, 2));
@@ -160,7 +159,7 @@ TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemI
     EXPECT_EQ(0u, mapFields.count("A1.ReferenceArcs._SecondPt")) << "a radius arc has no middle point";
 
     // A second run offers the methods used last first.
-    const std::vector<ptree> vecAgain = Walk("references-again.keys");
+    const std::vector<Tree> vecAgain = Walk("references-again.keys");
     ASSERT_GE(vecAgain.size(), 8u);
     EXPECT_EQ("Azimuth and grade", Value(vecAgain[2], 2));
     EXPECT_EQ("Three points", Value(vecAgain[7], 2));
@@ -172,18 +171,18 @@ TEST_F(ReferenceHostTest, TheWalkEntersRenamesAndDeletesReferencesAndLeavesThemI
 TEST_F(ReferenceHostTest, ThePointChosenUnderF5GoesToTheLineF5WasPressedOn)
 {
     std::ofstream(m_oDir / "f5.keys") << "ENTER\nF2\nDOWN\nDOWN\nDOWN\nF5\nSELECT 3\nF1\nF5\nSELECT 4\nESC\nESC\nESC\nESC\n";
-    const std::vector<ptree> vecScreens = WalkFile((m_oDir / "f5.keys").string());
+    const std::vector<Tree> vecScreens = WalkFile((m_oDir / "f5.keys").string());
     ASSERT_FALSE(vecScreens.empty());
-    const auto Line = [](const ptree& oScreen, long lId) {
-        const ptree& oLine = HostJson::LineOf(oScreen, lId);
+    const auto Line = [](const Tree& oScreen, long lId) {
+        const Tree& oLine = HostJson::LineOf(oScreen, lId);
         return oLine.get<std::string>("value") + (oLine.get<bool>("focus") ? " focused" : "");
     };
-    const ptree& oChosen = HostJson::After(vecScreens, "F1");
+    const Tree& oChosen = HostJson::After(vecScreens, "F1");
     EXPECT_EQ("New reference line", oChosen.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("1", Line(oChosen, 3));
     EXPECT_EQ("3 focused", Line(oChosen, 4));
     EXPECT_EQ("60.000", Line(oChosen, 11));
-    const ptree& oLeft = HostJson::After(vecScreens, "ESC");
+    const Tree& oLeft = HostJson::After(vecScreens, "ESC");
     EXPECT_EQ("3 focused", Line(oLeft, 4)) << "ESC takes no point";
     EXPECT_EQ(0, vecScreens.back().get<long>("assertions"));
 }

@@ -5,7 +5,6 @@
 #include "../../Platform/Host/HostBullsEye.h"
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -20,7 +19,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class StakeoutGnssHostTest : public ::testing::Test
@@ -44,11 +43,11 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
-    std::vector<ptree> Walk(long lId, const char* pszKeys, const std::string& strLoad)
+    std::vector<Tree> Walk(long lId, const char* pszKeys, const std::string& strLoad)
     {
         return WalkFile(lId, Demo(pszKeys), strLoad);
     }
-    std::vector<ptree> WalkFile(long lId, const std::string& strKeys, const std::string& strLoad,
+    std::vector<Tree> WalkFile(long lId, const std::string& strKeys, const std::string& strLoad,
                                 const std::string& strJobs = "--data-job DemoPoints --meas-job GnssStakeMeas")
     {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() + " --load PeglineCore " + strLoad +
@@ -65,7 +64,7 @@ protected:
         return oText.str();
     }
     // The n-th screen (from 1) after that command.
-    static std::string Value(const ptree& oScreen, long lLine)
+    static std::string Value(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value", "");
     }
@@ -104,19 +103,19 @@ protected:
 // with the total station is the receiver's after the switch, and the total station's again.
 TEST_F(StakeoutGnssHostTest, BothSensorsStakeOneDesignPointAfterTheOther)
 {
-    const std::vector<ptree> vScreens = Walk(10005, "stakeout-sensors.keys", "--load PeglineTPS --load PeglineGPS");
+    const std::vector<Tree> vScreens = Walk(10005, "stakeout-sensors.keys", "--load PeglineTPS --load PeglineGPS");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("Point 23 stored.", After(vScreens, "F3").get<std::string>("screen.info"));
     EXPECT_EQ("24", Value(After(vScreens, "F3"), 1)) << "the nearest unstaked point";
-    const ptree& oSwitched = After(vScreens, "SENSOR GNSS");
+    const Tree& oSwitched = After(vScreens, "SENSOR GNSS");
     EXPECT_TRUE(oSwitched.get<bool>("taken"));
     EXPECT_EQ("24", Value(oSwitched, 1)) << "the receiver stakes the same point";
     EXPECT_EQ("2.000", Value(oSwitched, 14)) << "the receiver's page with its antenna height";
     EXPECT_EQ("", Value(oSwitched, 10)) << "no position of the receiver yet, and none of the prism's shown";
-    const ptree& oNear = After(vScreens, "WAIT 1000");
+    const Tree& oNear = After(vScreens, "WAIT 1000");
     EXPECT_EQ("0.292", Value(oNear, 10)) << "in, from the rover 0.29 m north of point 24";
     EXPECT_EQ("0.394", Value(oNear, 11)) << "left";
-    const ptree& oStored = After(vScreens, "F1", 5);
+    const Tree& oStored = After(vScreens, "F1", 5);
     EXPECT_EQ("Point 24 stored.", oStored.get<std::string>("screen.info"));
     EXPECT_EQ("25", Value(oStored, 1));
     EXPECT_EQ("25", Value(After(vScreens, "SENSOR TPS"), 1)) << "and the total station after the switch back";
@@ -136,7 +135,7 @@ TEST_F(StakeoutGnssHostTest, BothSensorsStakeOneDesignPointAfterTheOther)
 // its application record.
 TEST_F(StakeoutGnssHostTest, TheReceiversPlugInAloneStakesAPoint)
 {
-    const std::vector<ptree> vScreens = Walk(10005, "stakeout-gnss.keys", "--load PeglineGPS --sensor gnss");
+    const std::vector<Tree> vScreens = Walk(10005, "stakeout-gnss.keys", "--load PeglineGPS --sensor gnss");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("31", Value(After(vScreens, "F2"), 1));
     EXPECT_EQ("Point 31 stored.", After(vScreens, "F1", 4).get<std::string>("screen.info"));
@@ -156,7 +155,7 @@ TEST_F(StakeoutGnssHostTest, TheReceiversPlugInAloneStakesAPoint)
 TEST_F(StakeoutGnssHostTest, TheBullsEyesDotStandsWhereItsMovesPutTheRover)
 {
     std::ofstream(m_oDir / "dot.keys") << "F1\nTEXT 31\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nDUMP\nESC\nESC\n";
-    const std::vector<ptree> vScreens =
+    const std::vector<Tree> vScreens =
         WalkFile(10005, (m_oDir / "dot.keys").string(), "--load PeglineGPS --sensor gnss");
     const std::string strPicture = After(vScreens, "DUMP").get<std::string>("picture", "");
     ASSERT_EQ(0u, strPicture.rfind("bullseye-10005-", 0)) << strPicture;
@@ -174,24 +173,24 @@ TEST_F(StakeoutGnssHostTest, ShiftF3HidesAndShowsTheReceiversStatus)
 {
     std::ofstream(m_oDir / "status.keys") << "F1\nTEXT 31\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nSHIFT F3\n"
                                              "SHIFT F3\nFIX FLOAT\nWAIT 1000\nF1\nWAIT 3000\nF1\nF1\nESC\nESC\n";
-    const std::vector<ptree> vScreens =
+    const std::vector<Tree> vScreens =
         WalkFile(10005, (m_oDir / "status.keys").string(), "--load PeglineGPS --sensor gnss");
     ASSERT_FALSE(vScreens.empty());
-    const auto Caption = [](const ptree& oScreen) {
+    const auto Caption = [](const Tree& oScreen) {
         for (const auto& oEntry : oScreen.get_child("screen.keys"))
             if (oEntry.second.get<std::string>("key") == "SHIFT F3")
                 return oEntry.second.get<std::string>("caption");
         return std::string("-");
     };
-    const ptree& oShown = After(vScreens, "WAIT 1000");
+    const Tree& oShown = After(vScreens, "WAIT 1000");
     EXPECT_EQ("Fixed", oShown.get<std::string>("screen.status.solution", "-"));
     EXPECT_DOUBLE_EQ(0.02, oShown.get<double>("screen.status.cq3d", 0.0));
     EXPECT_EQ("HIDE STAT", Caption(oShown));
-    const ptree& oHidden = After(vScreens, "SHIFT F3");
+    const Tree& oHidden = After(vScreens, "SHIFT F3");
     EXPECT_EQ("-", oHidden.get<std::string>("screen.status.solution", "-"));
     EXPECT_EQ("SHOW STAT", Caption(oHidden));
     EXPECT_EQ("HIDE STAT", Caption(After(vScreens, "SHIFT F3", 2)));
-    const ptree& oFloat = After(vScreens, "WAIT 1000", 2);
+    const Tree& oFloat = After(vScreens, "WAIT 1000", 2);
     EXPECT_EQ("Float", oFloat.get<std::string>("screen.status.solution", "-"));
     EXPECT_DOUBLE_EQ(0.2, oFloat.get<double>("screen.status.cq3d", 0.0));
     EXPECT_EQ("Point 31 stored.", After(vScreens, "F1", 4).get<std::string>("screen.info"));
@@ -203,9 +202,9 @@ TEST_F(StakeoutGnssHostTest, ShiftF3HidesAndShowsTheReceiversStatus)
 // staked to, the reminder beyond it.
 TEST_F(StakeoutGnssHostTest, TheReceiverStakesToTheDemoDtm)
 {
-    const std::vector<ptree> vScreens = Walk(10006, "stakeout-dtm-gnss.keys", "--load PeglineTPS --load PeglineGPS --sensor gnss");
+    const std::vector<Tree> vScreens = Walk(10006, "stakeout-dtm-gnss.keys", "--load PeglineTPS --load PeglineGPS --sensor gnss");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oOn = After(vScreens, "WAIT 1000");
+    const Tree& oOn = After(vScreens, "WAIT 1000");
     EXPECT_EQ("Stake out to the DTM", oOn.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("100.464", Value(oOn, 13)) << "the terrain's height under the rover";
     EXPECT_EQ("0.736", Value(oOn, 12));
@@ -231,30 +230,30 @@ TEST_F(StakeoutGnssHostTest, BeyondTheCoordinateSystemsAreaThePageSaysWhyAndDraw
     const fs::path oKeys = m_oDir / "beyond.keys";
     std::ofstream(oKeys) << "F1\nTEXT D1\nROVER GEO 48 11.9 500\nWAIT 1000\nROVER GEO 48 15.1 500\nWAIT 1000\n"
                             "ROVER GEO 48 11.9 500\nWAIT 1000\nESC\nESC\n";
-    const std::vector<ptree> vScreens =
+    const std::vector<Tree> vScreens =
         WalkFile(10005, oKeys.string(), "--load PeglineGPS --sensor gnss", "--data-job UtmMeas --meas-job UtmMeas");
     ASSERT_FALSE(vScreens.empty());
-    const auto Current = [](const ptree& oScreen) {
-        return HostJson::LineOf(oScreen, 20).get<std::string>("drawing.current", "null");
+    const auto Current = [](const Tree& oScreen) {
+        return !HostJson::LineOf(oScreen, 20).get_child("drawing").IsNull("current");
     };
-    const ptree& oInside = After(vScreens, "WAIT 1000", 1);
+    const Tree& oInside = After(vScreens, "WAIT 1000", 1);
     EXPECT_EQ("D1", Value(oInside, 1));
     EXPECT_NE("", Value(oInside, 10)) << "out or in";
     EXPECT_NE("", Value(oInside, 12)) << "cut or fill";
     EXPECT_EQ("", oInside.get<std::string>("screen.info", ""));
-    EXPECT_NE("null", Current(oInside));
-    const ptree& oBeyond = After(vScreens, "WAIT 1000", 2);
+    EXPECT_TRUE(Current(oInside));
+    const Tree& oBeyond = After(vScreens, "WAIT 1000", 2);
     EXPECT_EQ("The position lies outside the area of the job's coordinate system.",
               oBeyond.get<std::string>("screen.info", ""));
     for (const long lLine : {10L, 11L, 12L})
     {
         EXPECT_EQ("", Value(oBeyond, lLine)) << lLine;
     }
-    EXPECT_EQ("null", Current(oBeyond)) << "no position drawn, the last one neither";
-    const ptree& oBack = After(vScreens, "WAIT 1000", 3);
+    EXPECT_FALSE(Current(oBeyond)) << "no position drawn, the last one neither";
+    const Tree& oBack = After(vScreens, "WAIT 1000", 3);
     EXPECT_EQ(Value(oInside, 10), Value(oBack, 10));
     EXPECT_EQ("", oBack.get<std::string>("screen.info", "")) << "the reason goes with it";
-    EXPECT_NE("null", Current(oBack));
+    EXPECT_TRUE(Current(oBack));
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
 }
@@ -266,7 +265,7 @@ TEST_F(StakeoutGnssHostTest, ASwitchToASensorWithoutItsPlugInEndsTheApplication)
 {
     const fs::path oKeys = m_oDir / "switch.keys";
     std::ofstream(oKeys) << "F1\nSENSOR GNSS\nESC\n";
-    const std::vector<ptree> vScreens = WalkFile(10005, oKeys.string(), "--load PeglineTPS");
+    const std::vector<Tree> vScreens = WalkFile(10005, oKeys.string(), "--load PeglineTPS");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
@@ -279,17 +278,17 @@ TEST_F(StakeoutGnssHostTest, TheSurveyOfF5KeepsTheReceiverAndItsPointIsStakedAtO
 {
     std::ofstream(m_oDir / "survey.keys") << "F1\nF5\nSENSOR TPS\nTEXT NEW1\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\n"
                                              "F1\nWAIT 3000\nF1\nF1\nESC\nTEXT NEW1\nESC\nESC\n";
-    const std::vector<ptree> vScreens =
+    const std::vector<Tree> vScreens =
         WalkFile(10005, (m_oDir / "survey.keys").string(), "--load PeglineTPS --load PeglineGPS --sensor gnss",
                  "--data-job GnssStakeMeas --meas-job GnssStakeMeas");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oLocked = After(vScreens, "SENSOR TPS");
+    const Tree& oLocked = After(vScreens, "SENSOR TPS");
     EXPECT_FALSE(oLocked.get<bool>("taken"));
     EXPECT_EQ("Survey", oLocked.get<std::string>("screen.dialog.title"));
     EXPECT_NE(std::string::npos, oLocked.get<std::string>("screen.info").find("locked"))
         << oLocked.get<std::string>("screen.info");
     EXPECT_EQ("Point NEW1 stored.", After(vScreens, "F1", 4).get<std::string>("screen.info"));
-    const ptree& oStake = After(vScreens, "TEXT NEW1", 2);
+    const Tree& oStake = After(vScreens, "TEXT NEW1", 2);
     EXPECT_TRUE(oStake.get<bool>("taken")) << oStake.get<std::string>("screen.info");
     EXPECT_EQ("NEW1", Value(oStake, 1));
     EXPECT_EQ("126.100", Value(oStake, 13)) << "its height";
@@ -302,9 +301,9 @@ TEST_F(StakeoutGnssHostTest, AMeasuringQuickCodeOccupiesThePoint)
 {
     std::ofstream(m_oDir / "code.keys") << "F1\nTEXT 23\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nQUICKCODE Q1 2\n"
                                            "WAIT 3000\nF1\nF1\nESC\nESC\n";
-    const std::vector<ptree> vScreens = WalkFile(10005, (m_oDir / "code.keys").string(), "--load PeglineGPS --sensor gnss");
+    const std::vector<Tree> vScreens = WalkFile(10005, (m_oDir / "code.keys").string(), "--load PeglineGPS --sensor gnss");
     ASSERT_FALSE(vScreens.empty());
-    const auto Caption = [](const ptree& oScreen) {
+    const auto Caption = [](const Tree& oScreen) {
         for (const auto& oEntry : oScreen.get_child("screen.keys"))
             if (oEntry.second.get<std::string>("key") == "F1")
                 return oEntry.second.get<std::string>("caption");
@@ -323,9 +322,9 @@ TEST_F(StakeoutGnssHostTest, TheStakePagesLinesStandBesideTheBullsEyeWhichItsSwi
 {
     std::ofstream(m_oDir / "page.keys") << "F1\nTEXT 31\nROVER 3000.4 6000.3 126.1 2\nWAIT 1000\nSHIFT F2\nRIGHT\nRIGHT\n"
                                            "RIGHT\nDOWN\nDOWN\nTEXT 0\nF1\nDUMP\nESC\nESC\n";
-    const std::vector<ptree> vScreens = WalkFile(10005, (m_oDir / "page.keys").string(), "--load PeglineGPS --sensor gnss");
+    const std::vector<Tree> vScreens = WalkFile(10005, (m_oDir / "page.keys").string(), "--load PeglineGPS --sensor gnss");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oShown = After(vScreens, "WAIT 1000");
+    const Tree& oShown = After(vScreens, "WAIT 1000");
     for (const auto& [lId, nX, nY] : {std::tuple{1L, 10, 2}, std::tuple{13L, 10, 82}, std::tuple{14L, 10, 210},
                                       std::tuple{20L, 480, 0}})
     {
@@ -335,7 +334,7 @@ TEST_F(StakeoutGnssHostTest, TheStakePagesLinesStandBesideTheBullsEyeWhichItsSwi
     EXPECT_EQ("Height", HostJson::LineOf(oShown, 13).get<std::string>("label"));
     EXPECT_EQ("126.000", Value(oShown, 13)) << "the design height of point 31";
     EXPECT_EQ("Bull's eye", HostJson::LineOf(After(vScreens, "TEXT 0"), 7).get<std::string>("label"));
-    const ptree& oOff = After(vScreens, "F1", 2);
+    const Tree& oOff = After(vScreens, "F1", 2);
     EXPECT_EQ("Stake out: in/out and left/right", oOff.get<std::string>("screen.dialog.title"));
     for (const auto& oLine : oOff.get_child("screen.lines"))
         EXPECT_NE("bullseye", oLine.second.get<std::string>("kind")) << "no bull's-eye";

@@ -5,7 +5,6 @@
 #include "../../Platform/GUI/SvgPictureCheck.h"
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -20,7 +19,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class StakeoutApplHostTest : public ::testing::Test
@@ -41,7 +40,7 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
-    std::vector<ptree> Walk(long lId, const std::string& strKeys, const std::string& strOptions = "")
+    std::vector<Tree> Walk(long lId, const std::string& strKeys, const std::string& strOptions = "")
     {
         EXPECT_EQ(0, Run(lId, strKeys, strOptions));
         return HostJson::ReadLines(m_oDir / "out");
@@ -63,7 +62,7 @@ protected:
     }
     std::string CadWalkPicture(const std::string& strInsteadOfC1);
     // Whether the shown map's context menu offers the entry of that id.
-    static bool MenuEntryEnabled(const ptree& oScreen, long lId)
+    static bool MenuEntryEnabled(const Tree& oScreen, long lId)
     {
         for (const auto& oEntry : HostJson::ChildOrEmpty(oScreen, "screen.map.menu"))
         {
@@ -100,7 +99,7 @@ protected:
         oText << oFile.rdbuf();
         return oText.str();
     }
-    static std::vector<long> LineIds(const ptree& oScreen)
+    static std::vector<long> LineIds(const Tree& oScreen)
     {
         std::vector<long> vlIds;
         for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
@@ -126,13 +125,13 @@ protected:
 
 TEST_F(StakeoutApplHostTest, JobsThenAPointStakedAndStoredThenBackToTheJobsAndOut)
 {
-    const std::vector<ptree> vScreens = Walk(10005, Demo("stakeout-points.keys"));
+    const std::vector<Tree> vScreens = Walk(10005, Demo("stakeout-points.keys"));
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oStart = vScreens.front();
+    const Tree& oStart = vScreens.front();
     EXPECT_EQ("Stake Out Points: Jobs", oStart.get<std::string>("screen.dialog.title"));
     EXPECT_EQ((std::vector<long>{60, -2}), LineIds(oStart)) << "the data job and the empty line below it";
     EXPECT_EQ("DemoPoints", HostJson::LineOf(oStart, 60).get<std::string>("value"));
-    const ptree& oStake = After(vScreens, "F1");
+    const Tree& oStake = After(vScreens, "F1");
     EXPECT_EQ("Stake out: in/out and left/right", oStake.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Point 31 stored.", After(vScreens, "F3").get<std::string>("screen.info"));
     // A measurement is stored once: F3 again stores nothing and says why.
@@ -159,7 +158,7 @@ TEST_F(StakeoutApplHostTest, TheVariantsJobPagesAndQuit)
     } aCases[] = {{10006, "Stake Out to a DTM: Jobs", {61}}, {10007, "Stake Out Points and DTM: Jobs", {60, -2, 61}}};
     for (const auto& oCase : aCases)
     {
-        const std::vector<ptree> vScreens = Walk(oCase.lId, strQuit);
+        const std::vector<Tree> vScreens = Walk(oCase.lId, strQuit);
         ASSERT_FALSE(vScreens.empty());
         EXPECT_EQ(oCase.pszTitle, vScreens.front().get<std::string>("screen.dialog.title"));
         EXPECT_EQ(oCase.vlLines, LineIds(vScreens.front()));
@@ -172,20 +171,20 @@ TEST_F(StakeoutApplHostTest, ACadPolylineOfTheDataJobIsStakedFromTheMapsContextM
     ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
                               " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
                                  .c_str()));
-    const std::vector<ptree> vScreens = Walk(10007, Demo("stakeout-cad.keys"));
+    const std::vector<Tree> vScreens = Walk(10007, Demo("stakeout-cad.keys"));
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("Stake Out Points and DTM: Jobs", vScreens.front().get<std::string>("screen.dialog.title"));
     const long CM_StakeSelectedPoint = 100;
     const long CM_StakeVertices = 101;
-    const ptree& oMap = After(vScreens, "RIGHT");
+    const Tree& oMap = After(vScreens, "RIGHT");
     EXPECT_FALSE(MenuEntryEnabled(oMap, CM_StakeSelectedPoint)) << "nothing selected";
     EXPECT_FALSE(MenuEntryEnabled(oMap, CM_StakeVertices)) << "nothing selected";
-    const ptree& oTapped = After(vScreens, "TAP 2060 5045");
+    const Tree& oTapped = After(vScreens, "TAP 2060 5045");
     EXPECT_FALSE(MenuEntryEnabled(oTapped, CM_StakeSelectedPoint)) << "a polyline is no point";
     EXPECT_TRUE(MenuEntryEnabled(oTapped, CM_StakeVertices));
     EXPECT_TRUE(After(vScreens, "MENU 7").get<bool>("taken"));
     EXPECT_EQ("W.1", HostJson::LineOf(After(vScreens, "LEFT"), 1).get<std::string>("value"));
-    const ptree& oStored = After(vScreens, "F3");
+    const Tree& oStored = After(vScreens, "F3");
     EXPECT_EQ("Point W.1 stored.", oStored.get<std::string>("screen.info"));
     EXPECT_EQ("W.2", HostJson::LineOf(oStored, 1).get<std::string>("value")) << "the next vertex follows";
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
@@ -208,7 +207,7 @@ std::string StakeoutApplHostTest::CadWalkPicture(const std::string& strInsteadOf
     std::ostringstream oKeys;
     for (std::string strLine; std::getline(oWalk, strLine);)
         oKeys << (strLine.rfind("CAD POINT C1 ", 0) == 0 ? strInsteadOfC1 : strLine) << "\n";
-    const std::vector<ptree> vScreens = Walk(10007, Keys(oKeys.str()));
+    const std::vector<Tree> vScreens = Walk(10007, Keys(oKeys.str()));
     if (vScreens.empty())
         return "";
     std::ifstream oIn(m_oDir / "data" / After(vScreens, "DUMP").get<std::string>("picture"));
@@ -262,9 +261,9 @@ TEST_F(StakeoutApplHostTest, TheCadCommandsRefusals)
 
 TEST_F(StakeoutApplHostTest, ThePreselectedPointIsStakedWithoutJobSelection)
 {
-    const std::vector<ptree> vScreens = Walk(10005, Demo("stakeout-preselected.keys"), "--preselect 31");
+    const std::vector<Tree> vScreens = Walk(10005, Demo("stakeout-preselected.keys"), "--preselect 31");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oStart = vScreens.front();
+    const Tree& oStart = vScreens.front();
     EXPECT_EQ("Stake out: in/out and left/right", oStart.get<std::string>("screen.dialog.title")) << "no job selection";
     EXPECT_EQ("31", HostJson::LineOf(oStart, 1).get<std::string>("value"));
     EXPECT_EQ("Point 31 stored.", After(vScreens, "F3").get<std::string>("screen.info"));
@@ -277,7 +276,7 @@ TEST_F(StakeoutApplHostTest, ThePreselectedPointIsStakedWithoutJobSelection)
     // The stake-outs to a DTM take no preselected point: their job selection says so.
     for (const long lId : {10006L, 10007L})
     {
-        const std::vector<ptree> vRefused = Walk(lId, Keys("ESC\n"), "--preselect 31");
+        const std::vector<Tree> vRefused = Walk(lId, Keys("ESC\n"), "--preselect 31");
         ASSERT_FALSE(vRefused.empty()) << lId;
         EXPECT_NE(std::string::npos, vRefused.front().get<std::string>("screen.dialog.title", "").find(": Jobs")) << lId;
         EXPECT_EQ("Only the stake-out of points starts on a preselected point: choose the jobs.",
@@ -289,7 +288,7 @@ TEST_F(StakeoutApplHostTest, ThePreselectedPointIsStakedWithoutJobSelection)
 
 TEST_F(StakeoutApplHostTest, TheReceiverAsMeasuringSystemWithoutItsPlugInEndsTheApplication)
 {
-    const std::vector<ptree> vScreens = Walk(10005, Demo("stakeout-points.keys"), "--sensor gnss");
+    const std::vector<Tree> vScreens = Walk(10005, Demo("stakeout-points.keys"), "--sensor gnss");
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));
     EXPECT_NE(std::string::npos, Errors().find("no controller for the GNSS receiver")) << Errors();
@@ -300,8 +299,8 @@ namespace
 {
 TEST_F(StakeoutApplHostTest, TheMeasuringSystemStaysWhileTheDifferenceCheckIsOpen)
 {
-    const std::vector<ptree> vScreens = Walk(10005, Demo("stakeout-sensor-locked.keys"));
-    const ptree& oLocked = After(vScreens, "SENSOR GNSS");
+    const std::vector<Tree> vScreens = Walk(10005, Demo("stakeout-sensor-locked.keys"));
+    const Tree& oLocked = After(vScreens, "SENSOR GNSS");
     EXPECT_FALSE(oLocked.get<bool>("taken"));
     EXPECT_NE(std::string::npos, oLocked.get<std::string>("screen.info").find("locked")) << oLocked.get<std::string>("screen.info");
     EXPECT_TRUE(After(vScreens, "SENSOR TPS").get<bool>("taken")) << "free again after the check";
@@ -317,21 +316,21 @@ TEST_F(StakeoutApplHostTest, StakedToTheTerrainAloneATypedDesignHeightHoldsAndIs
     ASSERT_EQ(0, std::system((Host() + " --import-landxml " + Demo("data/demo-road.xml") +
                               " --job DemoDTM --device local --kind dtm --data " + (m_oDir / "data").string() + " >/dev/null 2>&1")
                                  .c_str()));
-    const std::vector<ptree> vScreens =
+    const std::vector<Tree> vScreens =
         Walk(10006, Keys("F1\nSHIFT F2\nRIGHT\nRIGHT\nTEXT 1\nF1\nSTATION ST1 2990 5990 120 1.5 0\n"
                          "PRISM 2050 5050 101.2 2\nF2\nWAIT 1200\nDOWN\nTEXT 101.5\nF2\nWAIT 1200\nF3\nESC\nESC\n"));
     ASSERT_FALSE(vScreens.empty());
-    const auto Line = [](const ptree& oScreen, long lId) {
+    const auto Line = [](const Tree& oScreen, long lId) {
         return HostJson::LineOf(oScreen, lId).get<std::string>("label") + " " +
                HostJson::LineOf(oScreen, lId).get<std::string>("value");
     };
-    const ptree& oTerrain = After(vScreens, "WAIT 1200");
+    const Tree& oTerrain = After(vScreens, "WAIT 1200");
     EXPECT_EQ("Typed design height 100.464", Line(oTerrain, 13)) << "the terrain under the prism";
     EXPECT_EQ("Cut 0.736", Line(oTerrain, 12));
-    const ptree& oTyped = After(vScreens, "WAIT 1200", 2);
+    const Tree& oTyped = After(vScreens, "WAIT 1200", 2);
     EXPECT_EQ("Typed design height 101.500", Line(oTyped, 13));
     EXPECT_EQ("Fill 0.300", Line(oTyped, 12));
-    const ptree& oStored = After(vScreens, "F3");
+    const Tree& oStored = After(vScreens, "F3");
     EXPECT_EQ("Point 1 stored.", oStored.get<std::string>("screen.info"));
     EXPECT_EQ("Typed design height 100.464", Line(oStored, 13)) << "the next point is the terrain again";
     EXPECT_EQ(0, vScreens.back().get<long>("assertions"));
@@ -347,7 +346,7 @@ TEST_F(StakeoutApplHostTest, StakedToTheTerrainAloneATypedDesignHeightHoldsAndIs
 // and the information line says so; under a free id it says nothing.
 TEST_F(StakeoutApplHostTest, ACadPointUnderATakenIdSaysUnderWhichItIsStaked)
 {
-    const std::vector<ptree> vScreens =
+    const std::vector<Tree> vScreens =
         Walk(10005, Keys("F1\nCAD POINT 31 2045 5055 101\nCAD POINT K9 2045 5065 101\nRIGHT\nTAP 2045 5055\nMENU 6\n"
                          "LEFT\nRIGHT\nTAP 2045 5065\nMENU 6\nLEFT\nESC\nESC\n"));
     ASSERT_FALSE(vScreens.empty());

@@ -5,7 +5,6 @@
 #include "../../Platform/Host/HostBullsEye.h"
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -21,7 +20,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class TpsStakeoutHostTest : public ::testing::Test
@@ -42,7 +41,7 @@ protected:
     void TearDown() override { fs::remove_all(m_oDir); }
     static std::string Host() { return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost"; }
     static std::string Demo(const char* pszFile) { return (fs::path(FIELD_SOURCE_DIR) / "demo" / pszFile).string(); }
-    std::vector<ptree> Walk(const std::string& strKeys = Demo("tps-stakeout.keys"))
+    std::vector<Tree> Walk(const std::string& strKeys = Demo("tps-stakeout.keys"))
     {
         const std::string strCommand = Host() + " --data " + (m_oDir / "data").string() +
                                        " --load PeglineTPS --load TpsStakeProbe --start 99021 --meas-job TpsMeas "
@@ -52,8 +51,8 @@ protected:
         return HostJson::ReadLines(m_oDir / "out");
     }
     // The screen after the n-th command of that text (from 1).
-    static double Raw(const ptree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<double>("raw", -1e9); }
-    static std::string Label(const ptree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<std::string>("label", ""); }
+    static double Raw(const Tree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<double>("raw", -1e9); }
+    static std::string Label(const Tree& oScreen, long lId) { return HostJson::LineOf(oScreen, lId).get<std::string>("label", ""); }
     long Count(const char* pszJob, const char* pszSql)
     {
         sqlite3* poDb = nullptr;
@@ -73,18 +72,18 @@ protected:
 
 TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBearingAndDistanceAfterIt)
 {
-    const std::vector<ptree> vScreens = Walk();
+    const std::vector<Tree> vScreens = Walk();
     ASSERT_FALSE(vScreens.empty());
     // Station (2990, 5990), prism foot at (2997, 6000, 124), point 31 at (3000, 6000, 126).
     // SHIFT F4 before the prism is set up (no reflector height yet): the telescope on the
     // design point, from its axis 1.5 m above the station.
-    const ptree& oTurned = After(vScreens, "WAIT 5000", 1);
+    const Tree& oTurned = After(vScreens, "WAIT 5000", 1);
     const double dGon = 200.0 / std::numbers::pi;
     EXPECT_NEAR(50.0, oTurned.get<double>("screen.instrument.hz"), 1e-3);
     EXPECT_NEAR(std::atan2(std::hypot(10.0, 10.0), 126.0 - 121.5) * dGon, oTurned.get<double>("screen.instrument.v"), 1e-3);
     const double dToPrism = std::atan2(7.0, 10.0);
     const double dToDesign = std::atan2(10.0, 10.0);
-    const ptree& oMeasured = After(vScreens, "WAIT 1200", 1);
+    const Tree& oMeasured = After(vScreens, "WAIT 1200", 1);
     EXPECT_EQ("Stake out: angle and distance", oMeasured.get<std::string>("screen.dialog.title"));
     EXPECT_NEAR(dToDesign - dToPrism, Raw(oMeasured, 10), 1e-6) << "turn clockwise";
     EXPECT_NEAR(std::hypot(10.0, 10.0) - std::hypot(7.0, 10.0), Raw(oMeasured, 11), 1e-6) << "farther along the sight";
@@ -110,17 +109,17 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
     EXPECT_EQ(0u, After(vScreens, "DUMP", 2).get<std::string>("picture", "").rfind("map-99021-3-", 0));
 
     // 3 m off: the difference check, and back.
-    const ptree& oCheck = After(vScreens, "F3", 1);
+    const Tree& oCheck = After(vScreens, "F3", 1);
     EXPECT_EQ((std::vector<long>{1, 2}), HostJson::Controllers(oCheck));
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(After(vScreens, "F1", 2)));
 
     // On the point: stored at once, the next point comes up.
-    const ptree& oStored = After(vScreens, "F3", 2);
+    const Tree& oStored = After(vScreens, "F3", 2);
     EXPECT_EQ("Point 31 stored.", oStored.get<std::string>("screen.info"));
     EXPECT_EQ("23", HostJson::LineOf(oStored, 1).get<std::string>("value"));
 
     // 50 gon and 10 m from the station, height 121: the prism set there has nothing to go.
-    const ptree& oManual = After(vScreens, "WAIT 1200", 3);
+    const Tree& oManual = After(vScreens, "WAIT 1200", 3);
     EXPECT_EQ("P100", HostJson::LineOf(oManual, 2).get<std::string>("value"));
     EXPECT_NEAR(0.0, Raw(oManual, 10), 1e-4);
     EXPECT_NEAR(0.0, Raw(oManual, 11), 1e-4);
@@ -146,22 +145,22 @@ TEST_F(TpsStakeoutHostTest, APointIsStakedByAngleAndDistanceStoredAndAPointByBea
 // with the distances averaged; point 23 measured and stored by quick codes.
 TEST_F(TpsStakeoutHostTest, APointIsAveragedAndADistanceAveragedInTheDemoWalk)
 {
-    const std::vector<ptree> vScreens = Walk(Demo("tps-stakeout-averaging.keys"));
+    const std::vector<Tree> vScreens = Walk(Demo("tps-stakeout-averaging.keys"));
     ASSERT_FALSE(vScreens.empty());
-    const auto Caption = [](const ptree& oScreen, const std::string& strKey) {
+    const auto Caption = [](const Tree& oScreen, const std::string& strKey) {
         for (const auto& oEntry : oScreen.get_child("screen.keys"))
             if (oEntry.second.get<std::string>("key") == strKey)
                 return oEntry.second.get<std::string>("caption");
         return std::string("?");
     };
-    const ptree& oOn = After(vScreens, "AVERAGING 0 0.02", 1);
+    const Tree& oOn = After(vScreens, "AVERAGING 0 0.02", 1);
     EXPECT_TRUE(oOn.get<bool>("taken"));
     EXPECT_EQ("MEAN", Caption(oOn, "SHIFT F2"));
     EXPECT_EQ("Point 31 stored.", After(vScreens, "F3", 1).get<std::string>("screen.info"));
     for (const auto& [pszCommand, nTime] : {std::pair{"F3", 2}, std::pair{"SHIFT F2", 1}})
     {
         SCOPED_TRACE(pszCommand);
-        const ptree& oView = After(vScreens, pszCommand, nTime);
+        const Tree& oView = After(vScreens, pszCommand, nTime);
         EXPECT_EQ((std::vector<long>{1, 6}), HostJson::Controllers(oView));
         EXPECT_NEAR((2999.99 + 3000.04) / 2.0, Raw(oView, 2), 1e-6) << "the mean";
         EXPECT_NEAR(6000.0, Raw(oView, 3), 1e-6);
@@ -171,17 +170,17 @@ TEST_F(TpsStakeoutHostTest, APointIsAveragedAndADistanceAveragedInTheDemoWalk)
     EXPECT_EQ("CONF", Caption(After(vScreens, "AVERAGING 2", 1), "SHIFT F2"));
 
     EXPECT_EQ(4, After(vScreens, "EDM AVERAGING", 1).get<int>("screen.instrument.edm.mode"));
-    const ptree& oAveraging = After(vScreens, "WAIT 3000", 1);
+    const Tree& oAveraging = After(vScreens, "WAIT 3000", 1);
     EXPECT_EQ(1, oAveraging.get<int>("screen.dialog.id")) << "the distance averaging page";
     EXPECT_EQ(3, oAveraging.get<int>("screen.instrument.state"));
     // Prism foot at (2997.81, 6004.49, 124.89), point 30 at (2997.808, 6004.494, 124.890).
-    const ptree& oFinished = After(vScreens, "F2", 3);
+    const Tree& oFinished = After(vScreens, "F2", 3);
     EXPECT_EQ(0, oFinished.get<int>("screen.dialog.id"));
     EXPECT_NEAR(std::hypot(0.002, 0.004), std::hypot(Raw(oFinished, 10), Raw(oFinished, 11)), 1e-6);
     EXPECT_NEAR(0.0, Raw(oFinished, 12), 1e-6);
     EXPECT_EQ("Point 30 stored.", After(vScreens, "F3", 3).get<std::string>("screen.info"));
 
-    const ptree& oMeasuring = After(vScreens, "QUICKCODE Q1 2", 1);
+    const Tree& oMeasuring = After(vScreens, "QUICKCODE Q1 2", 1);
     EXPECT_EQ(2, oMeasuring.get<int>("screen.instrument.state"));
     EXPECT_EQ("STOP", Caption(oMeasuring, "F1"));
     EXPECT_EQ("Point 23 stored.", After(vScreens, "QUICKCODE Q2 3", 1).get<std::string>("screen.info"));
@@ -201,7 +200,7 @@ TEST_F(TpsStakeoutHostTest, TheMeasuringSequenceMeasuresAndStoresWithF1)
     std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nSHIFT F2\n"
                             "DOWN\nDOWN\nDOWN\nDOWN\nDOWN\nDOWN\nENTER\nF1\n"
                             "TEXT 31\nPRISM 2999.99 6000 126 2\nF1\nWAIT 3000\nESC\n";
-    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    const std::vector<Tree> vScreens = Walk(oKeys.string());
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ("Measuring sequence", HostJson::LineOf(After(vScreens, "ENTER", 1), 15).get<std::string>("label", ""));
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(After(vScreens, "F1", 1))) << "the settings stored and closed";
@@ -216,11 +215,11 @@ TEST_F(TpsStakeoutHostTest, ThePositioningKeysTurnOnlyAMotorisedInstrument)
     const fs::path oKeys = m_oDir / "keys.txt";
     std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nINSTRUMENT MOTORISED OFF\nTEXT 31\n"
                             "SHIFT F4\nWAIT 5000\nSHIFT F3\nWAIT 5000\nINSTRUMENT MOTORISED ON\nSHIFT F3\nWAIT 5000\nESC\n";
-    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    const std::vector<Tree> vScreens = Walk(oKeys.string());
     ASSERT_FALSE(vScreens.empty());
     for (int nWait : {1, 2})
     {
-        const ptree& oStill = After(vScreens, "WAIT 5000", nWait);
+        const Tree& oStill = After(vScreens, "WAIT 5000", nWait);
         EXPECT_FALSE(oStill.get_child_optional("screen.instrument.positioning.hz")) << nWait;
         EXPECT_NEAR(0.0, oStill.get<double>("screen.instrument.hz"), 1e-9) << nWait;
     }
@@ -236,14 +235,14 @@ TEST_F(TpsStakeoutHostTest, AnUnknownIdIsRefusedWithItsReasonAndEscStopsAMeasure
     const fs::path oKeys = m_oDir / "keys.txt";
     std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nTEXT 999\nTEXT 31\n"
                             "PRISM 2999.99 6000 126 2\nF1\nWAIT 300\nESC\nESC\n";
-    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    const std::vector<Tree> vScreens = Walk(oKeys.string());
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oRefused = After(vScreens, "TEXT 999", 1);
+    const Tree& oRefused = After(vScreens, "TEXT 999", 1);
     EXPECT_FALSE(oRefused.get<bool>("taken", true));
     EXPECT_EQ("The job holds no point 999.", oRefused.get<std::string>("screen.info", ""));
     EXPECT_EQ("31", HostJson::LineOf(After(vScreens, "TEXT 31", 1), 1).get<std::string>("value"));
     EXPECT_EQ(2, After(vScreens, "WAIT 300", 1).get<int>("screen.instrument.state")) << "measuring";
-    const ptree& oStopped = After(vScreens, "ESC", 1);
+    const Tree& oStopped = After(vScreens, "ESC", 1);
     EXPECT_EQ(1, oStopped.get<int>("screen.instrument.state")) << "the measurement stopped";
     EXPECT_EQ("The distance was stopped: no point measured.", oStopped.get<std::string>("screen.info", ""));
     EXPECT_EQ((std::vector<long>{1}), HostJson::Controllers(oStopped)) << "still staking";
@@ -260,9 +259,9 @@ TEST_F(TpsStakeoutHostTest, ARefusedPointEnteredByHandGivesItsNumberedErrorRepor
     const fs::path oKeys = m_oDir / "refused.keys";
     std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nSHIFT F5\nTEXT P100\nDOWN\nTEXT 50\nDOWN\nTEXT 10\nDOWN\n"
                             "TEXT 121\nF1\nPRISM 2997.0711 5997.0711 121 2\nF2\nWAIT 1200\nFAIL STORE\nF3\nESC\nESC\n";
-    const std::vector<ptree> vScreens = Walk(oKeys.string());
+    const std::vector<Tree> vScreens = Walk(oKeys.string());
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oBox = After(vScreens, "(message box)");
+    const Tree& oBox = After(vScreens, "(message box)");
     EXPECT_EQ(10005020, oBox.get<long>("screen.box.number", 0));
     EXPECT_NE(std::string::npos, oBox.get<std::string>("screen.box.text", "").find("Job database error"))
         << oBox.get<std::string>("screen.box.text", "");
@@ -292,12 +291,12 @@ namespace
 // before a measurement it is empty.
 TEST_F(TpsStakeoutHostTest, TheHeightLineNamesTheMeasuredHeightAsAHeight)
 {
-    const std::vector<ptree> vScreens = Walk();
+    const std::vector<Tree> vScreens = Walk();
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oBefore = After(vScreens, "TEXT 31");
+    const Tree& oBefore = After(vScreens, "TEXT 31");
     EXPECT_EQ("Height", Label(oBefore, 13));
     EXPECT_EQ("", HostJson::LineOf(oBefore, 13).get<std::string>("value"));
-    const ptree& oMeasured = After(vScreens, "WAIT 1200", 1);
+    const Tree& oMeasured = After(vScreens, "WAIT 1200", 1);
     EXPECT_EQ("Height", Label(oMeasured, 13));
     EXPECT_EQ("124.000", HostJson::LineOf(oMeasured, 13).get<std::string>("value")) << "the prism's foot";
 }
@@ -309,7 +308,7 @@ namespace
 // triangle; the legend draws that triangle and names it with the one word "station".
 TEST_F(TpsStakeoutHostTest, TheBullsEyesLegendNamesTheStationMarkAsTheRingDrawsIt)
 {
-    const std::vector<ptree> vScreens = Walk();
+    const std::vector<Tree> vScreens = Walk();
     const std::string strPicture = After(vScreens, "DUMP", 1).get<std::string>("picture", "");
     ASSERT_EQ(0u, strPicture.rfind("bullseye-99021-1-", 0)) << strPicture;
     std::ifstream oFile(m_oDir / "data" / strPicture);
@@ -340,8 +339,8 @@ TEST_F(TpsStakeoutHostTest, OnTheDesignHeightThePageAndTheBullsEyeBothSayFill)
 {
     const fs::path oKeys = m_oDir / "zero.keys";
     std::ofstream(oKeys) << "STATION ST1 2990 5990 120 1.5 0\nTEXT 31\nPRISM 3000 6000 126 2\nF2\nWAIT 1200\nDUMP\nESC\n";
-    const std::vector<ptree> vScreens = Walk(oKeys.string());
-    const ptree& oOn = After(vScreens, "DUMP");
+    const std::vector<Tree> vScreens = Walk(oKeys.string());
+    const Tree& oOn = After(vScreens, "DUMP");
     EXPECT_EQ("Fill", Label(oOn, 12));
     EXPECT_EQ("0.000", HostJson::LineOf(oOn, 12).get<std::string>("value"));
     const HostBullsEye::PictureS oPicture = HostBullsEye::Read(m_oDir / "data" / oOn.get<std::string>("picture", ""));

@@ -5,14 +5,13 @@
 #include "../../Platform/Host/HostJson.h"
 #include "ODM/DbJobC.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <fstream>
 #include <regex>
 
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class SurveyHostTest : public XsJobFixture
@@ -43,7 +42,7 @@ protected:
         ASSERT_EQ(SXS::Sxs_Ok, poHelper->WriteTemplates());
     }
 
-    std::vector<ptree> Walk(const fs::path& oKeys = fs::path(FIELD_SOURCE_DIR) / "demo" / "xs-survey.keys",
+    std::vector<Tree> Walk(const fs::path& oKeys = fs::path(FIELD_SOURCE_DIR) / "demo" / "xs-survey.keys",
                             const std::string& strSensor = "tps")
     {
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_strRoot +
@@ -56,16 +55,16 @@ protected:
 
     // The screen after that command (the n-th of its kind).
     // The lines as "id=value", in their order.
-    static std::vector<std::string> Lines(const ptree& oScreen)
+    static std::vector<std::string> Lines(const Tree& oScreen)
     {
         std::vector<std::string> vecLines;
         for (const auto& oLine : HostJson::ChildOrEmpty(oScreen, "screen.lines"))
         {
-            vecLines.push_back(oLine.second.get<std::string>("id", "") + "=" + oLine.second.get<std::string>("value", ""));
+            vecLines.push_back(std::to_string(oLine.second.get<long>("id", 0)) + "=" + oLine.second.get<std::string>("value", ""));
         }
         return vecLines;
     }
-    static std::string Keys(const ptree& oScreen)
+    static std::string Keys(const Tree& oScreen)
     {
         std::string strKeys;
         for (const auto& oKey : HostJson::ChildOrEmpty(oScreen, "screen.keys"))
@@ -103,30 +102,30 @@ TEST_F(SurveyHostTest, TheDemoWalkStoresACrossSectionAndTurnsIntoTheNext)
 {
     WriteRoads();
     m_poDb.reset();
-    const std::vector<ptree> vecScreens = Walk();
+    const std::vector<Tree> vecScreens = Walk();
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ("Cross-section templates", vecScreens[0].get<std::string>("screen.dialog.title", ""));
     EXPECT_FALSE(vecScreens[0].get_optional<long>("screen.box.number")) << "no no-template message";
 
-    const ptree& oSurvey = After(vecScreens, "F1", 1);
+    const Tree& oSurvey = After(vecScreens, "F1", 1);
     EXPECT_EQ("Cross-section survey: XsMeas", oSurvey.get<std::string>("screen.dialog.title", ""));
     EXPECT_EQ((std::vector<std::string>{"1=1", "321=0.000", "2=ROAD", "3=1/3", "5=EP", "6=asphalt", "47="}),
               Lines(oSurvey));
-    const ptree& oStarted = After(vecScreens, "F4", 1);
+    const Tree& oStarted = After(vecScreens, "F4", 1);
     EXPECT_EQ("ALL DIST REC STOP SENSOR CONF PREV NEXT LASER QUIT", Keys(oStarted));
     EXPECT_EQ("STOP REC PREV NEXT LASER", Keys(After(vecScreens, "F1", 2))) << "while the distance runs";
 
-    const ptree& oSecond = After(vecScreens, "WAIT 1500", 1);
+    const Tree& oSecond = After(vecScreens, "WAIT 1500", 1);
     EXPECT_EQ((std::vector<std::string>{"1=2", "321=1.800", "2=ROAD", "3=2/3", "4=TOP", "26=", "47="}),
               Lines(oSecond))
         << "the free code's lines, the attribute before the distance";
-    const ptree& oTurned = After(vecScreens, "WAIT 1500", 3);
+    const Tree& oTurned = After(vecScreens, "WAIT 1500", 3);
     EXPECT_EQ("3=3/3", Lines(oTurned)[3]) << "the second cross section starts at element 3";
-    const ptree& oMeasured = After(vecScreens, "WAIT 1500", 4);
+    const Tree& oMeasured = After(vecScreens, "WAIT 1500", 4);
     EXPECT_EQ("47=10.000", Lines(oMeasured).back()) << "10 m from the point stored for element 3";
     EXPECT_EQ("3=2/3", Lines(After(vecScreens, "WAIT 1500", 5))[3]);
     EXPECT_EQ("3=3/3", Lines(After(vecScreens, "SHIFT F3"))[3]);
-    const ptree& oPicture = After(vecScreens, "DUMP");
+    const Tree& oPicture = After(vecScreens, "DUMP");
     EXPECT_FALSE(oPicture.get<std::string>("picture", "").empty());
     const std::string strSvg = [this, &oPicture]() {
         std::ifstream oFile(fs::path(m_strRoot) / oPicture.get<std::string>("picture", "none"));
@@ -187,7 +186,7 @@ TEST_F(SurveyHostTest, BackFromTheSensorsSurveyThePageOffersTheIdAfterThePointsI
     std::string strFirst = "1";
     for (const auto& oCase : aCases)
     {
-        const std::vector<ptree> vecScreens = Walk(oKeys / oCase.pszKeys, oCase.pszSensor);
+        const std::vector<Tree> vecScreens = Walk(oKeys / oCase.pszKeys, oCase.pszSensor);
         ASSERT_FALSE(vecScreens.empty()) << oCase.pszSensor;
         // Each walk stores three points after those of the walk before.
         const std::string strSensorId = std::to_string(std::stoi(strFirst) + 1);
@@ -195,10 +194,10 @@ TEST_F(SurveyHostTest, BackFromTheSensorsSurveyThePageOffersTheIdAfterThePointsI
         EXPECT_EQ("Point " + strSensorId + " stored.",
                   After(vecScreens, oCase.pszSensorStore, oCase.nSensorStore).get<std::string>("screen.info", ""))
             << oCase.pszSensor << ": the sensor's survey stored its point";
-        const ptree& oBack = After(vecScreens, "ESC");
+        const Tree& oBack = After(vecScreens, "ESC");
         ASSERT_FALSE(Lines(oBack).empty()) << oCase.pszSensor;
         EXPECT_EQ("1=" + strNextId, Lines(oBack)[0]) << oCase.pszSensor << ": the id the sensor's survey took is not offered";
-        const ptree& oStored = After(vecScreens, "WAIT 1500", oCase.nNextStore);
+        const Tree& oStored = After(vecScreens, "WAIT 1500", oCase.nNextStore);
         EXPECT_EQ("Point " + strNextId + " stored.", oStored.get<std::string>("screen.info", "")) << oCase.pszSensor;
         EXPECT_EQ(0, vecScreens.back().get<long>("assertions", -1)) << oCase.pszSensor;
         strFirst = std::to_string(std::stoi(strFirst) + 3);

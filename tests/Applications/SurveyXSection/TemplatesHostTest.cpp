@@ -4,18 +4,17 @@
 #include "XsJobFixture.h"
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class TemplatesHostTest : public XsJobFixture
 {
 protected:
-    std::vector<ptree> Walk(const char* pszKeys)
+    std::vector<Tree> Walk(const char* pszKeys)
     {
         const fs::path oKeys = fs::path(FIELD_SOURCE_DIR) / "tests" / "Applications" / "SurveyXSection" / pszKeys;
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + m_strRoot +
@@ -26,14 +25,14 @@ protected:
     }
 
     // The rows of the screen's table: name and count, the selected row marked.
-    static std::vector<std::string> Rows(const ptree& oScreen)
+    static std::vector<std::string> Rows(const Tree& oScreen)
     {
         std::vector<std::string> vecRows;
         for (const auto& oLine : oScreen.get_child("screen.lines"))
         {
             const auto oRows = oLine.second.get_child_optional("rows");
             const long lSelected = oLine.second.get<long>("selectedRow", -1);
-            for (const auto& oRow : oRows ? *oRows : ptree())
+            for (const auto& oRow : oRows ? *oRows : Tree())
             {
                 std::string strRow;
                 for (const auto& oCell : oRow.second.get_child("cells"))
@@ -46,7 +45,7 @@ protected:
         return vecRows;
     }
 
-    static std::string Keys(const ptree& oScreen)
+    static std::string Keys(const Tree& oScreen)
     {
         std::string strKeys;
         for (const auto& oKey : oScreen.get_child("screen.keys"))
@@ -60,7 +59,7 @@ protected:
     }
 
     // The screen after that command (the n-th of its kind); a failure when there is none.
-    static long Box(const ptree& oScreen) { return oScreen.get<long>("screen.box.number", 0); }
+    static long Box(const Tree& oScreen) { return oScreen.get<long>("screen.box.number", 0); }
 };
 
 TEST_F(TemplatesHostTest, ACopyIsRenamedStoredAndChosenAndTheJobHoldsBoth)
@@ -75,7 +74,7 @@ TEST_F(TemplatesHostTest, ACopyIsRenamedStoredAndChosenAndTheJobHoldsBoth)
             "(12, '0000_CodeName', 9, 0, 'EP'), (12, '0001_ElementNo', 2, 0, 2), (12, '0001_CodeType', 2, 0, 2),"
             "(12, '0001_RecFreeCode', 2, 0, 2), (12, '0001_CodeName', 9, 0, 'TOP');");
     m_poDb.reset();
-    const std::vector<ptree> vecScreens = Walk("xs-templates.keys");
+    const std::vector<Tree> vecScreens = Walk("xs-templates.keys");
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ((std::vector<std::string>{"ROAD:2*"}), Rows(vecScreens[0]));
     EXPECT_EQ("CONT NEW EDIT DEL COPY", Keys(vecScreens[0]));
@@ -83,10 +82,10 @@ TEST_F(TemplatesHostTest, ACopyIsRenamedStoredAndChosenAndTheJobHoldsBoth)
     EXPECT_EQ("New template", After(vecScreens, "F2").get<std::string>("screen.dialog.title"));
     EXPECT_EQ(66, Box(After(vecScreens, "(message box)", 1))) << "a new template needs a name";
     EXPECT_EQ("Copy template", After(vecScreens, "F5").get<std::string>("screen.dialog.title"));
-    const ptree& oTaken = After(vecScreens, "(message box)", 2);
+    const Tree& oTaken = After(vecScreens, "(message box)", 2);
     EXPECT_EQ(65, Box(oTaken)) << "an unchanged copy has a taken name";
     EXPECT_EQ("ROAD already exists.", oTaken.get<std::string>("screen.box.text"));
-    const ptree& oStored = After(vecScreens, "F1", 3);
+    const Tree& oStored = After(vecScreens, "F1", 3);
     EXPECT_EQ((std::vector<std::string>{"ROAD:2", "ROAD2:2*"}), Rows(oStored));
     EXPECT_EQ("CONT NEW EDIT DEL COPY", Keys(oStored));
     EXPECT_EQ(0, vecScreens.back().get<long>("screen.assertions", 0));
@@ -103,7 +102,7 @@ TEST_F(TemplatesHostTest, ACopyIsRenamedStoredAndChosenAndTheJobHoldsBoth)
     EXPECT_EQ("11:1", mapFields["SxsTemplate01"]["0101_AttrFixed"]) << "an absent fixed flag read as fixed";
     m_poDb.reset();
 
-    const std::vector<ptree> vecAgain = Walk("xs-templates-again.keys");
+    const std::vector<Tree> vecAgain = Walk("xs-templates-again.keys");
     ASSERT_FALSE(vecAgain.empty());
     EXPECT_EQ((std::vector<std::string>{"ROAD:2", "ROAD2:2*"}), Rows(vecAgain[0]));
 }

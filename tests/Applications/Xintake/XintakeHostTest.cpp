@@ -5,7 +5,6 @@
 #include "../../Platform/Host/HostJobFile.h"
 #include "../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +15,7 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 class XintakeHostTest : public ::testing::Test
 {
@@ -43,7 +42,7 @@ protected:
                                        (m_oDir / "data").string() + " " + strArguments + " >/dev/null 2>&1";
         ASSERT_EQ(0, std::system(strCommand.c_str()) & 0xff) << strArguments;
     }
-    std::vector<ptree> Walk() const
+    std::vector<Tree> Walk() const
     {
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
                                        (m_oDir / "data").string() +
@@ -63,7 +62,7 @@ protected:
 
 TEST_F(XintakeHostTest, TheDemoWalkImportsDesignTerrainAndLinesAndSumsThemUp)
 {
-    const std::vector<ptree> vecScreens = Walk();
+    const std::vector<Tree> vecScreens = Walk();
     ASSERT_FALSE(vecScreens.empty());
     EXPECT_EQ(0, vecScreens.back().get<int>("assertions"));
     EXPECT_EQ("LandXML import", vecScreens.front().get<std::string>("screen.dialog.title"));

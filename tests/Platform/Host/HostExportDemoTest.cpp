@@ -17,7 +17,7 @@
 #include <tuple>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -49,9 +49,9 @@ TEST_F(HostExportDemoTest, TheDemoPileGoesOutWithItsCodesAndIsOverwrittenOnlyWhe
 {
     ASSERT_EQ(0, System(HOST + " --import-points " + SOURCE + "/demo/data/demo-pile.txt --job DemoPile --data " + Data()));
     ASSERT_EQ(0, Export("DemoPile", SOURCE + "/demo/plaintab-export.keys")) << Errors();
-    std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "screens");
+    std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "screens");
     ASSERT_FALSE(vLines.empty());
-    const ptree& oStart = vLines.front();
+    const Tree& oStart = vLines.front();
     EXPECT_EQ("ASCII export", oStart.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("DemoPile", HostJson::ValueLabelled(oStart, "Job"));
     EXPECT_EQ("DemoPile.txt", HostJson::ValueLabelled(oStart, "File name"));
@@ -177,7 +177,7 @@ TEST_F(HostExportDemoTest, CodesAttributesPointInformationAndAPointInWgs84GoInto
               "P2,1001.000,2001.000,11.000,WALL,Garden wall,,checked\n"
               "G1,2000.000,5000.000,500.000,,,,\n",
               Read(DataFile("Coded.txt")));
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "screens");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "screens");
     const size_t nWhy = HostJson::Find(vLines, "(message box)");
     EXPECT_EQ(1694, vLines[nWhy].get<long>("screen.box.number"));
     EXPECT_EQ("The position cannot be transformed into the coordinate system of the job.",

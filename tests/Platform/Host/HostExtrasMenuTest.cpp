@@ -3,7 +3,6 @@
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +10,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -29,7 +28,7 @@ TEST(HostExtrasMenuTest, ShiftF5OnTheStakeScreenOpensTheExtrasMenuAndBackReturns
                                    (oFolder / "extras.keys").string() + " >" + (oFolder / "out").string() +
                                    " 2>/dev/null";
     ASSERT_EQ(0, std::system(strCommand.c_str()));
-    const std::vector<ptree> vLines = HostJson::ReadLines(oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(oFolder / "out");
     fs::remove_all(oFolder);
 
     // start, TEXT, F1 (jobs), F1 (method), F1 (define: measuring), SHIFT F5, five ESC to

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -62,12 +62,12 @@ protected:
             oFile.put(static_cast<char>(c & 0xFF)).put(static_cast<char>(c >> 8));
         }
     }
-    std::vector<ptree> Run(const std::string& strOptions = "")
+    std::vector<Tree> Run(const std::string& strOptions = "")
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load Fusionfix_TPS --start 10142 --screen json " +
                             strOptions + " --keys " + FIELD_SOURCE_DIR + "/demo/fusionfix-resection.keys"))
             << Errors();
-        std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+        std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
         if (!vLines.empty())
         {
@@ -76,10 +76,10 @@ protected:
         }
         return vLines;
     }
-    static std::vector<ptree> Frames(const std::vector<ptree>& vLines)
+    static std::vector<Tree> Frames(const std::vector<Tree>& vLines)
     {
-        std::vector<ptree> v;
-        for (const ptree& oLine : vLines)
+        std::vector<Tree> v;
+        for (const Tree& oLine : vLines)
         {
             if (const auto oFrames = oLine.get_child_optional("screen.gms.frames"))
             {
@@ -91,18 +91,18 @@ protected:
         }
         return v;
     }
-    static std::string Range(const ptree& oLine) { return HostJson::LineOf(oLine, 7).get<std::string>("value"); }
+    static std::string Range(const Tree& oLine) { return HostJson::LineOf(oLine, 7).get<std::string>("value"); }
 };
 
 TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
 {
     WriteIni(u"AutoTracking=true\r\n");
-    const std::vector<ptree> vLines = Run();
+    const std::vector<Tree> vLines = Run();
     ASSERT_GT(vLines.size(), 30U);
-    const ptree& oReady = vLines[HostJson::Find(vLines, "GMS ON LX24")];
+    const Tree& oReady = vLines[HostJson::Find(vLines, "GMS ON LX24")];
     EXPECT_EQ(oReady.get<std::string>("screen.dialog.title"), "Machine system: ready");
     EXPECT_EQ(Range(oReady), "Range[10-250]");
-    const ptree& oTracking = vLines[HostJson::Find(vLines, "WAIT 2000")];
+    const Tree& oTracking = vLines[HostJson::Find(vLines, "WAIT 2000")];
     EXPECT_EQ(oTracking.get<std::string>("screen.dialog.title"), "Machine system: tracking");
     EXPECT_EQ(Range(oTracking), "Range[5-300]");
 
@@ -111,7 +111,7 @@ TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
     bool bResected = false;
     size_t nMeasured = 0;
     size_t nPredicted = 0;
-    for (const ptree& oFrame : Frames(vLines))
+    for (const Tree& oFrame : Frames(vLines))
     {
         const std::string strName = oFrame.get<std::string>("name");
         if (strName != "TPS_V_TrackingData")
@@ -159,7 +159,7 @@ TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
                                         "GMS TPS_C_StopApplication", "TS TPS_A_Ok 29", "TS TPS_V_ApplicationShutdown"}));
     // The results: two targets are too few, the third sets the station up.
     std::vector<int> vnResults;
-    for (const ptree& oFrame : Frames(vLines))
+    for (const Tree& oFrame : Frames(vLines))
     {
         if (oFrame.get<std::string>("name") == "TPS_V_ResectionResult")
         {
@@ -174,7 +174,7 @@ TEST_F(HostFusionfixTest, TheMachineSystemTracksAndSetsTheStationUpInItsFrame)
     }
     EXPECT_EQ(vnResults, (std::vector<int>{1, 1, 3}));
     // Turned back to where the search began, then taken up again where the machine stands.
-    const ptree& oBack = vLines[HostJson::Find(vLines, "WAIT 25000")];
+    const Tree& oBack = vLines[HostJson::Find(vLines, "WAIT 25000")];
     EXPECT_EQ(oBack.get<std::string>("screen.dialog.title"), "Machine system: tracking");
 
     // The configuration set keeps what the machine system set.
@@ -232,13 +232,13 @@ TEST_F(HostFusionfixTest, RawFramesOfBothSetsAreTakenAndMachineGuidancesRefused)
     ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load Fusionfix_TPS --start 10142 --screen json --keys " +
                         (m_oFolder / "raw.keys").string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     std::vector<std::string> vstrAnswers;
-    for (const ptree& oFrame : Frames(vLines))
+    for (const Tree& oFrame : Frames(vLines))
     {
         if (oFrame.get<std::string>("from") == "TS")
         {
-            vstrAnswers.push_back(oFrame.get<std::string>("name") + " " + oFrame.get<std::string>("answers"));
+            vstrAnswers.push_back(oFrame.get<std::string>("name") + " " + std::to_string(oFrame.get<long>("answers")));
             if (oFrame.get<std::string>("name") == "TPS_D_SetupResults")
             {
                 EXPECT_EQ(oFrame.get<int>("params.Reason"), 0x2222) << "the GNSS side's station change kept";
@@ -254,7 +254,7 @@ TEST_F(HostFusionfixTest, RawFramesOfBothSetsAreTakenAndMachineGuidancesRefused)
 // tracking off (the switch says so on the log's debug lines).
 TEST_F(HostFusionfixTest, WithoutTheSettingsFileTheDefaultsHold)
 {
-    const std::vector<ptree> vLines = Run("--log-level debug");
+    const std::vector<Tree> vLines = Run("--log-level debug");
     ASSERT_GT(vLines.size(), 30U);
     std::ifstream oLog(m_oFolder / "data/fieldhost.log");
     const std::string strLog((std::istreambuf_iterator<char>(oLog)), std::istreambuf_iterator<char>());

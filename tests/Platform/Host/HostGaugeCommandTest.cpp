@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -18,31 +18,31 @@ class HostGaugeCommandTest : public HostRun::FolderTest
 protected:
     HostGaugeCommandTest() : HostRun::FolderTest("gaugecommand") {}
 
-    std::vector<ptree> Run(const std::string& strScript, int nExpected = 0)
+    std::vector<Tree> Run(const std::string& strScript, int nExpected = 0)
     {
         const std::filesystem::path oScript = m_oFolder / "walk.keys";
         std::ofstream(oScript) << strScript;
         EXPECT_EQ(nExpected, System(HostRun::HOST + " --data " + Data() + " --keys " + oScript.string() +
                                     " --load HostProbe --start 99001 --screen json"))
             << Errors();
-        return nExpected == 0 ? HostJson::ReadLines(m_oFolder / "out") : std::vector<ptree>();
+        return nExpected == 0 ? HostJson::ReadLines(m_oFolder / "out") : std::vector<Tree>();
     }
 };
 
 TEST_F(HostGaugeCommandTest, TheDeviceStandsOnItsPortWithTheWorldItMeasures)
 {
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run("GAUGE RLM\ngauge tracktelo GAUGE DEVICE\nGAUGE TRACK 1437 -12 3.5\nGAUGE TURN\nGAUGE SILENT\nGAUGE RAW "
             "$;A;\\x01\\r\\n\nGAUGE NONE\nGAUGE RAW x\nESC\n");
     ASSERT_EQ(vLines.size(), 11u);
     EXPECT_EQ(vLines[0].get<std::string>("screen.gauge.protocol"), "NONE");
     EXPECT_EQ(vLines[1].get<std::string>("screen.gauge.protocol"), "RLM");
     EXPECT_EQ(vLines[1].get<std::string>("screen.gauge.port"), "RS232");
-    const ptree& oTracktelo = vLines[2].get_child("screen.gauge");
+    const Tree& oTracktelo = vLines[2].get_child("screen.gauge");
     EXPECT_EQ(oTracktelo.get<std::string>("protocol"), "TRACKTELO");
     EXPECT_EQ(oTracktelo.get<std::string>("port"), "GAUGE DEVICE") << "a port's name may have a blank";
     EXPECT_FALSE(oTracktelo.get<bool>("open"));
-    const ptree& oTrack = vLines[3].get_child("screen.gauge");
+    const Tree& oTrack = vLines[3].get_child("screen.gauge");
     EXPECT_EQ(oTrack.get<double>("gauge"), 1437.0);
     EXPECT_EQ(oTrack.get<double>("cant"), -12.0);
     EXPECT_EQ(oTrack.get<double>("distance"), 3.5);

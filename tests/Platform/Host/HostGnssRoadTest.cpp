@@ -24,7 +24,7 @@
 #include <sstream>
 #include <string>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::Find;
 
 namespace
@@ -53,7 +53,7 @@ protected:
                 << Errors();
         }
     }
-    std::vector<ptree> Run(const std::string& strScript, const std::string& strLoad = "--load CorvaneGPS")
+    std::vector<Tree> Run(const std::string& strScript, const std::string& strLoad = "--load CorvaneGPS")
     {
         const std::filesystem::path oScript = m_oFolder / "walk.keys";
         std::ofstream(oScript) << strScript;
@@ -62,7 +62,7 @@ protected:
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
     }
-    static std::string Key(const ptree& oLine, const std::string& strKey, bool* pbEnabled = nullptr)
+    static std::string Key(const Tree& oLine, const std::string& strKey, bool* pbEnabled = nullptr)
     {
         for (const auto& oEntry : oLine.get_child("screen.keys"))
         {
@@ -77,7 +77,7 @@ protected:
         }
         return std::string();
     }
-    static bool Measuring(const ptree& oLine)
+    static bool Measuring(const Tree& oLine)
     {
         const std::vector<long> vControllers = HostJson::Controllers(oLine);
         return !vControllers.empty() && vControllers.back() == 2000;
@@ -108,31 +108,31 @@ protected:
 
 TEST_F(HostGnssRoadTest, F1OccupiesStopsAndStoresThePointInTheJobsSystemWithItsWgs84PositionAndResults)
 {
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run(std::string(TO_MEASURING) + "F1\nESC\nWAIT 3000\nF1\nF1\nSHIFT F6\n");
     ASSERT_FALSE(vLines.empty());
     // The keys follow the occupation's state; averaging is set only while nothing occupies.
-    const ptree& oIdle = vLines[Find(vLines, "RIGHT") + 1];
+    const Tree& oIdle = vLines[Find(vLines, "RIGHT") + 1];
     bool bEnabled = false;
     EXPECT_EQ("OCCUP", Key(oIdle, "F1"));
     EXPECT_EQ("CONF", Key(oIdle, "SHIFT F2", &bEnabled));
     EXPECT_TRUE(bEnabled);
     EXPECT_EQ("QUIT", Key(oIdle, "SHIFT F6"));
-    const ptree& oOccupying = vLines[Find(vLines, "F1", Find(vLines, "RIGHT") + 1)];
+    const Tree& oOccupying = vLines[Find(vLines, "F1", Find(vLines, "RIGHT") + 1)];
     EXPECT_EQ("STOP", Key(oOccupying, "F1"));
     Key(oOccupying, "SHIFT F2", &bEnabled);
     EXPECT_FALSE(bEnabled);
     // Leaving while the occupation runs is refused with a word.
-    const ptree& oRefused = vLines[Find(vLines, "ESC")];
+    const Tree& oRefused = vLines[Find(vLines, "ESC")];
     EXPECT_TRUE(Measuring(oRefused));
     EXPECT_EQ("An occupation is running: F1 stops it first.", oRefused.get<std::string>("screen.info"));
     const size_t nStop = Find(vLines, "F1", Find(vLines, "WAIT 3000"));
     EXPECT_EQ("STORE", Key(vLines[nStop], "F1"));
-    const ptree& oStored = vLines[nStop + 1];
+    const Tree& oStored = vLines[nStop + 1];
     EXPECT_EQ("Point 1 stored.", oStored.get<std::string>("screen.info"));
     EXPECT_EQ("OCCUP", Key(oStored, "F1"));
     // The bull's-eye shows the occupied ground point against the design point.
-    const ptree oEye = HostJson::LineOf(oStored, 11).get_child("drawing");
+    const Tree oEye = HostJson::LineOf(oStored, 11).get_child("drawing");
     std::vector<double> vCurrent;
     for (const auto& oValue : oEye.get_child("current.point"))
     {
@@ -179,7 +179,7 @@ TEST_F(HostGnssRoadTest, F1OccupiesStopsAndStoresThePointInTheJobsSystemWithItsW
 TEST_F(HostGnssRoadTest, LeavingWithAnUnstoredPointAsksAndStaysWhetherItIsStoredOrDiscarded)
 {
     // No (F1) discards, yes (F6) stores; either way the screen stays, ESC then leaves.
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run(std::string(TO_MEASURING) + OCCUPY + "ESC\nF1\n" + OCCUPY + "ESC\nF6\nESC\nESC\nESC\nESC\n");
     ASSERT_FALSE(vLines.empty());
     std::vector<size_t> vBoxes;
@@ -206,7 +206,7 @@ TEST_F(HostGnssRoadTest, LeavingWithAnUnstoredPointAsksAndStaysWhetherItIsStored
 
 TEST_F(HostGnssRoadTest, AStoreTheJobRefusesLeavesNothingAndTheRetryStoresOnceUnderTheSameId)
 {
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run(std::string(TO_MEASURING) + OCCUPY + "FAIL STORE\nF1\nENTER\nF1\nSHIFT F6\n");
     ASSERT_FALSE(vLines.empty());
     // The box answered, the screen of the F1 that opened it, then the retry.
@@ -223,7 +223,7 @@ TEST_F(HostGnssRoadTest, AStoreTheJobRefusesLeavesNothingAndTheRetryStoresOnceUn
 // stored: refused, the occupation is discarded and nothing stored; taken, the point is stored.
 TEST_F(HostGnssRoadTest, AnOccupationOutsideTheQualityLimitsIsStoredOnlyWhenTheSurveyorTakesIt)
 {
-    const std::vector<ptree> vConfig = Run("TEXT DemoMeas\nF1\nF2\nRIGHT\nRIGHT\nTEXT 1\nF1\nESC\nESC\n");
+    const std::vector<Tree> vConfig = Run("TEXT DemoMeas\nF1\nF2\nRIGHT\nRIGHT\nTEXT 1\nF1\nESC\nESC\n");
     ASSERT_FALSE(vConfig.empty());
     ASSERT_EQ("[x]", HostJson::LineOf(vConfig[Find(vConfig, "TEXT 1")], 18).get<std::string>("value"));
     std::string strWalk = TO_MEASURING;
@@ -237,7 +237,7 @@ TEST_F(HostGnssRoadTest, AnOccupationOutsideTheQualityLimitsIsStoredOnlyWhenTheS
     for (const CaseS& oCase : {CaseS{"F1", 0}, CaseS{"F6", 1}})
     {
         SCOPED_TRACE(oCase.pszAnswer);
-        const std::vector<ptree> vLines = Run(strWalk + OCCUPY + "F1\n" + oCase.pszAnswer + "\nSHIFT F6\n");
+        const std::vector<Tree> vLines = Run(strWalk + OCCUPY + "F1\n" + oCase.pszAnswer + "\nSHIFT F6\n");
         ASSERT_FALSE(vLines.empty());
         const size_t nAsked = Find(vLines, "(message box)");
         ASSERT_LT(nAsked + 1, vLines.size());
@@ -258,8 +258,8 @@ TEST_F(HostGnssRoadTest, TheCrossSectionMapHoldsTheAntennaAndThePointToStakeWhol
         SCOPED_TRACE(std::string("stringline ") + pszLine);
         std::string strWalk = TO_MEASURING;
         strWalk.replace(strWalk.find("SELECT 1"), 8, std::string("SELECT ") + pszLine);
-        const std::vector<ptree> vLines = Run(strWalk + "RIGHT\nRIGHT\nMAPKEY 204\nMAPKEY 204\nDUMP\nESC\nESC\nESC\nESC\n");
-        const ptree& oMap = vLines.at(Find(vLines, "DUMP"));
+        const std::vector<Tree> vLines = Run(strWalk + "RIGHT\nRIGHT\nMAPKEY 204\nMAPKEY 204\nDUMP\nESC\nESC\nESC\nESC\n");
+        const Tree& oMap = vLines.at(Find(vLines, "DUMP"));
         ASSERT_EQ(HostJson::ActiveTab(oMap), "Map");
         std::ifstream oIn(m_oFolder / "data" / oMap.get<std::string>("picture"));
         const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
@@ -285,7 +285,7 @@ TEST_F(HostGnssRoadTest, TheCrossSectionMapHoldsTheAntennaAndThePointToStakeWhol
 
 TEST_F(HostGnssRoadTest, ShiftF4InitialisesTheReceiverOnAKnownPointOrFailsWithAWord)
 {
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run(std::string(TO_MEASURING) + OCCUPY + "F1\nFIX FLOAT\nSHIFT F4\nSELECT 3\nENTER\nTEXT X9\nF1\nTEXT 1\nDOWN\n"
                                                  "TEXT 0.005\nF1\nWAIT 1000\nFAIL INIT\nSHIFT F4\nSELECT 2\nENTER\nWAIT 1000\n"
                                                  "SHIFT F6\n");
@@ -297,7 +297,7 @@ TEST_F(HostGnssRoadTest, ShiftF4InitialisesTheReceiverOnAKnownPointOrFailsWithAW
     const size_t nKnown = Find(vLines, "F1", Find(vLines, "TEXT 0.005"));
     EXPECT_TRUE(Measuring(vLines[nKnown]));
     EXPECT_EQ("Receiver initialised: fixed solution.", vLines[nKnown].get<std::string>("screen.info"));
-    const ptree& oFixed = vLines[nKnown + 1];
+    const Tree& oFixed = vLines[nKnown + 1];
     EXPECT_EQ("FIXED", oFixed.get<std::string>("screen.receiver.epoch.fix"));
     EXPECT_DOUBLE_EQ(0.005, oFixed.get<double>("screen.receiver.epoch.q3d"));
     const size_t nFailed = Find(vLines, "ENTER", Find(vLines, "FAIL INIT"));
@@ -316,17 +316,15 @@ TEST_F(HostGnssRoadTest, BesideTheTotalStationBuildEachRoadBuildRunsItsOwnExtras
     for (const char* pszLoad : {"--load CorvaneGPS", "--load CorvaneGPS --load CorvaneTPS"})
     {
         SCOPED_TRACE(pszLoad);
-        const std::vector<ptree> vLines = Run(strWalk, pszLoad);
+        const std::vector<Tree> vLines = Run(strWalk, pszLoad);
         ASSERT_FALSE(vLines.empty());
-        const ptree& oMenu = vLines[Find(vLines, "SHIFT F5")];
+        const Tree& oMenu = vLines[Find(vLines, "SHIFT F5")];
         EXPECT_EQ(12, oMenu.get<long>("screen.dialog.id"));
         EXPECT_EQ(9U, oMenu.get_child("screen.lines").size()) << "the stringline method's commands";
-        const ptree& oLayerInfo = vLines[Find(vLines, "F1", Find(vLines, "SELECT 11"))];
+        const Tree& oLayerInfo = vLines[Find(vLines, "F1", Find(vLines, "SELECT 11"))];
         EXPECT_EQ(5011, oLayerInfo.get<long>("screen.app"));
         EXPECT_EQ(23, oLayerInfo.get<long>("screen.dialog.id"));
-        std::ostringstream oScreen;
-        boost::property_tree::write_json(oScreen, oLayerInfo.get_child("screen.lines"), false);
-        vstrLayerInfo.push_back(oScreen.str());
+        vstrLayerInfo.push_back(oLayerInfo.get_child("screen.lines").Raw().dump());
         EXPECT_EQ(0, vLines.back().get<int>("assertions"));
     }
     EXPECT_EQ(vstrLayerInfo.front(), vstrLayerInfo.back()) << "the same layer information";
@@ -337,7 +335,7 @@ TEST_F(HostGnssRoadTest, BesideTheTotalStationBuildEachRoadBuildRunsItsOwnExtras
     EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
                         " --load CorvaneTPS --load CorvaneGPS --start 10051 --screen json --keys " + oScript.string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
     EXPECT_EQ(2, vLines.back().get<int>("exit"));
     EXPECT_EQ(0, vLines.back().get<int>("assertions"));

@@ -12,7 +12,7 @@
 
 namespace
 {
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostJson::After;
 
 class HostIntersectionMapTest : public HostRun::FolderTest
@@ -22,11 +22,11 @@ protected:
 };
 
 // The crossing chosen, as the choice line shows it and as the map's flag layer selects it.
-std::string Chosen(const ptree& oScreen)
+std::string Chosen(const Tree& oScreen)
 {
     return HostJson::LineOf(oScreen, 1).get<std::string>("value", "");
 }
-std::vector<long> FlagSelection(const ptree& oScreen)
+std::vector<long> FlagSelection(const Tree& oScreen)
 {
     constexpr long LAYER_Flags = 8;
     std::vector<long> vlIds;
@@ -53,25 +53,25 @@ TEST_F(HostIntersectionMapTest, TheCrossingsAreShownChosenAndTheOneChosenStaked)
     ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS --start 10051 --screen json --keys " +
                         strDemo + "road-intersection.keys"))
         << Errors();
-    const std::vector<ptree> vScreens = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vScreens = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vScreens.empty());
-    const ptree& oMap = After(vScreens, "F1", 4);
+    const Tree& oMap = After(vScreens, "F1", 4);
     EXPECT_EQ("Intersection points", oMap.get<std::string>("screen.dialog.title"));
     std::vector<std::string> vstrCrossings;
-    const ptree oChoice = HostJson::LineOf(oMap, 1);
+    const Tree oChoice = HostJson::LineOf(oMap, 1);
     for (const auto& oEntry : HostJson::ChildOrEmpty(oChoice, "entries"))
         vstrCrossings.push_back(oEntry.second.get<std::string>("text"));
     EXPECT_EQ((std::vector<std::string>{"IP_0+050.000", "IP_0+150.000", "IP_0+250.000"}), vstrCrossings)
         << "in the order of their chainages";
     EXPECT_EQ("IP_0+050.000", Chosen(oMap));
     EXPECT_EQ(std::vector<long>{1}, FlagSelection(oMap));
-    const ptree& oListed = After(vScreens, "SELECT 2");
+    const Tree& oListed = After(vScreens, "SELECT 2");
     EXPECT_EQ("IP_0+250.000", Chosen(oListed));
     EXPECT_EQ(std::vector<long>{3}, FlagSelection(oListed));
-    const ptree& oTapped = After(vScreens, "TAP 2000 5150");
+    const Tree& oTapped = After(vScreens, "TAP 2000 5150");
     EXPECT_EQ("IP_0+150.000", Chosen(oTapped)) << "the flag tapped is the crossing chosen";
     EXPECT_EQ(std::vector<long>{2}, FlagSelection(oTapped));
-    const ptree& oStaked = After(vScreens, "F1", 5);
+    const Tree& oStaked = After(vScreens, "F1", 5);
     EXPECT_EQ("Stake Stringline", oStaked.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("150.000", HostJson::LineOf(oStaked, 5).get<std::string>("value"));
     EXPECT_EQ(2, vScreens.back().get<long>("exit"));

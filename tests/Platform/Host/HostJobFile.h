@@ -1,8 +1,8 @@
 #pragma once
 // What a host walk left: the message boxes its screens met, and the rows of a job file read
 // with sqlite3 as another program reads them.
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
+#include "HostJsonTree.h"
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -13,10 +13,10 @@
 namespace HostJobFile
 {
 // Number and text of every message box, in the order the walk met them.
-inline std::vector<std::pair<int, std::string>> MessageBoxes(const std::vector<boost::property_tree::ptree>& vecScreens)
+inline std::vector<std::pair<int, std::string>> MessageBoxes(const std::vector<HostJson::Tree>& vecScreens)
 {
     std::vector<std::pair<int, std::string>> vec;
-    for (const boost::property_tree::ptree& oScreen : vecScreens)
+    for (const HostJson::Tree& oScreen : vecScreens)
     {
         if (const auto oBox = oScreen.get_child_optional("screen.box"); oBox && !oBox->empty())
         {

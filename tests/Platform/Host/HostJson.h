@@ -1,11 +1,12 @@
 #pragma once
 // Reading the host's JSON screens: one JSON object a line.
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
+#include "HostJsonTree.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <istream>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,73 +17,94 @@ namespace HostJson
 {
 // A map layer the host marked kept drew what it drew on the last screen with a map: its
 // primitives, left out of the line, are put back in their place from that screen.
-inline void RestoreKeptPrimitives(std::vector<boost::property_tree::ptree>& vLines)
+inline void RestoreKeptPrimitives(std::vector<Tree::Json>& vLines)
 {
-    using boost::property_tree::ptree;
-    std::map<long, std::vector<ptree>> mapLast;
-    for (ptree& oLine : vLines)
+    using Json = Tree::Json;
+    std::map<long, std::vector<Json>> mapLast;
+    for (Json& oLine : vLines)
     {
-        const auto oMap = oLine.get_child_optional("screen.map");
-        if (!oMap)
+        if (!oLine.contains("screen") || !oLine["screen"].contains("map"))
         {
             continue;
         }
-        const ptree oWritten = oMap->get_child("primitives");
+        Json& oMap = oLine["screen"]["map"];
+        const Json& oWritten = oMap.at("primitives");
         auto itWritten = oWritten.begin();
-        std::map<long, std::vector<ptree>> mapNow;
-        ptree oAll;
-        for (const auto& oLayer : oMap->get_child("layers"))
+        std::map<long, std::vector<Json>> mapNow;
+        Json oAll = Json::array();
+        for (const Json& oLayer : oMap.at("layers"))
         {
-            if (!oLayer.second.get<bool>("visible"))
+            if (!oLayer.at("visible").get<bool>())
             {
                 continue;
             }
-            std::vector<ptree>& vecDrawn = mapNow[oLayer.second.get<long>("id")];
-            if (oLayer.second.get<bool>("kept", false))
+            std::vector<Json>& vecDrawn = mapNow[oLayer.at("id").get<long>()];
+            if (oLayer.value("kept", false))
             {
-                vecDrawn = mapLast.at(oLayer.second.get<long>("id"));
+                vecDrawn = mapLast.at(oLayer.at("id").get<long>());
             }
-            for (size_t n = oLayer.second.get<size_t>("drawn"); vecDrawn.size() < n && itWritten != oWritten.end(); ++itWritten)
+            for (size_t n = oLayer.at("drawn").get<size_t>(); vecDrawn.size() < n && itWritten != oWritten.end(); ++itWritten)
             {
-                vecDrawn.push_back(itWritten->second);
+                vecDrawn.push_back(*itWritten);
             }
-            for (const ptree& oDrawn : vecDrawn)
+            for (const Json& oDrawn : vecDrawn)
             {
-                oAll.push_back({"", oDrawn});
+                oAll.push_back(oDrawn);
             }
         }
-        oMap->put_child("primitives", oAll);
+        oMap["primitives"] = std::move(oAll);
         mapLast = std::move(mapNow);
     }
 }
 
-inline std::vector<boost::property_tree::ptree> ReadLines(const std::filesystem::path& oFile)
+// The same for screens already read.
+inline void RestoreKeptPrimitives(std::vector<Tree>& vLines)
 {
-    std::vector<boost::property_tree::ptree> vLines;
-    std::ifstream oIn(oFile);
+    std::vector<Tree::Json> vDocuments;
+    vDocuments.reserve(vLines.size());
+    for (const Tree& oLine : vLines)
+    {
+        vDocuments.push_back(oLine.Raw());
+    }
+    RestoreKeptPrimitives(vDocuments);
+    for (size_t n = 0; n < vLines.size(); ++n)
+    {
+        vLines[n] = Tree(std::move(vDocuments[n]));
+    }
+}
+
+inline std::vector<Tree> ParseLines(std::istream& oIn)
+{
+    std::vector<Tree::Json> vDocuments;
     std::string strLine;
     while (std::getline(oIn, strLine))
     {
-        std::istringstream oLine(strLine);
-        boost::property_tree::ptree oTree;
-        boost::property_tree::read_json(oLine, oTree);
-        vLines.push_back(oTree);
+        vDocuments.push_back(Tree::Json::parse(strLine));
     }
-    RestoreKeptPrimitives(vLines);
+    RestoreKeptPrimitives(vDocuments);
+    std::vector<Tree> vLines;
+    vLines.reserve(vDocuments.size());
+    for (Tree::Json& oDocument : vDocuments)
+    {
+        vLines.emplace_back(std::move(oDocument));
+    }
     return vLines;
 }
 
-// The child at that path, an empty tree when there is none. get_child's own default would be
-// a temporary, gone before a loop over it or a reference to it is used.
-inline const boost::property_tree::ptree& ChildOrEmpty(const boost::property_tree::ptree& oTree,
-                                                       const std::string& strPath)
+inline std::vector<Tree> ReadLines(const std::filesystem::path& oFile)
 {
-    static const boost::property_tree::ptree s_oEmpty;
-    return oTree.get_child(strPath, s_oEmpty);
+    std::ifstream oIn(oFile);
+    return ParseLines(oIn);
+}
+
+// The child at that path, an empty tree when there is none.
+inline Tree ChildOrEmpty(const Tree& oTree, const std::string& strPath)
+{
+    return oTree.get_child(strPath, Tree());
 }
 
 // The controller ids of a screen, from the application's down to the active one.
-inline std::vector<long> Controllers(const boost::property_tree::ptree& oLine)
+inline std::vector<long> Controllers(const Tree& oLine)
 {
     std::vector<long> vlIds;
     for (const auto& oEntry : oLine.get_child("screen.controllers"))
@@ -92,7 +114,7 @@ inline std::vector<long> Controllers(const boost::property_tree::ptree& oLine)
     return vlIds;
 }
 // The line of that id on a screen.
-inline boost::property_tree::ptree LineOf(const boost::property_tree::ptree& oLine, long lId)
+inline Tree LineOf(const Tree& oLine, long lId)
 {
     for (const auto& oEntry : oLine.get_child("screen.lines"))
     {
@@ -102,11 +124,11 @@ inline boost::property_tree::ptree LineOf(const boost::property_tree::ptree& oLi
         }
     }
     ADD_FAILURE() << "no line " << lId << " after " << oLine.get<std::string>("command");
-    return boost::property_tree::ptree();
+    return Tree();
 }
 
 // The shown value of the line with that label on a screen.
-inline std::string ValueLabelled(const boost::property_tree::ptree& oLine, const std::string& strLabel)
+inline std::string ValueLabelled(const Tree& oLine, const std::string& strLabel)
 {
     for (const auto& oEntry : oLine.get_child("screen.lines"))
     {
@@ -120,10 +142,10 @@ inline std::string ValueLabelled(const boost::property_tree::ptree& oLine, const
 }
 
 // The title of the page shown on a tabbed screen, empty on any other.
-inline std::string ActiveTab(const boost::property_tree::ptree& oLine)
+inline std::string ActiveTab(const Tree& oLine)
 {
     const auto oTabs = oLine.get_child_optional("screen.tabs");
-    for (const auto& oEntry : oTabs ? *oTabs : boost::property_tree::ptree())
+    for (const auto& oEntry : oTabs ? *oTabs : Tree())
     {
         if (oEntry.second.get<bool>("active"))
         {
@@ -134,7 +156,7 @@ inline std::string ActiveTab(const boost::property_tree::ptree& oLine)
 }
 
 // A walk that went as written: every line taken, no assertion, ended with back (exit code 2).
-inline void ExpectQuietWalk(const std::vector<boost::property_tree::ptree>& vLines)
+inline void ExpectQuietWalk(const std::vector<Tree>& vLines)
 {
     ASSERT_FALSE(vLines.empty());
     for (size_t n = 0; n + 1 < vLines.size(); ++n)
@@ -148,7 +170,7 @@ inline void ExpectQuietWalk(const std::vector<boost::property_tree::ptree>& vLin
 }
 
 // The first screen after the command at or after index nFrom.
-inline size_t Find(const std::vector<boost::property_tree::ptree>& vLines, const std::string& strCommand,
+inline size_t Find(const std::vector<Tree>& vLines, const std::string& strCommand,
                    size_t nFrom = 0)
 {
     for (size_t n = nFrom; n < vLines.size(); ++n)
@@ -163,10 +185,10 @@ inline size_t Find(const std::vector<boost::property_tree::ptree>& vLines, const
 }
 // The screen after the nth time the command ran (from 1); an empty screen, and a failure, if
 // it did not run that often.
-inline const boost::property_tree::ptree& After(const std::vector<boost::property_tree::ptree>& vLines,
+inline const Tree& After(const std::vector<Tree>& vLines,
                                                 const std::string& strCommand, int nNth = 1)
 {
-    for (const boost::property_tree::ptree& oLine : vLines)
+    for (const Tree& oLine : vLines)
     {
         if (oLine.get<std::string>("command", "") == strCommand && --nNth == 0)
         {
@@ -174,7 +196,7 @@ inline const boost::property_tree::ptree& After(const std::vector<boost::propert
         }
     }
     ADD_FAILURE() << "no screen after " << strCommand << " " << nNth;
-    static const boost::property_tree::ptree s_oNone;
+    static const Tree s_oNone;
     return s_oNone;
 }
 // A length in metres as the screen shows it, to the millimetre.

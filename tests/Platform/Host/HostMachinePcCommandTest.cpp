@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -19,18 +19,18 @@ class HostMachinePcCommandTest : public HostRun::FolderTest
 protected:
     HostMachinePcCommandTest() : HostRun::FolderTest("mpccommand") {}
 
-    std::vector<ptree> Run(const std::string& strScript, int nExpected = 0)
+    std::vector<Tree> Run(const std::string& strScript, int nExpected = 0)
     {
         const std::filesystem::path oScript = m_oFolder / "walk.keys";
         std::ofstream(oScript) << strScript;
         EXPECT_EQ(nExpected, System(HostRun::HOST + " --data " + Data() + " --keys " + oScript.string() +
                                     " --load HostProbe --start 99001 --screen json"))
             << Errors();
-        return nExpected == 0 ? HostJson::ReadLines(m_oFolder / "out") : std::vector<ptree>();
+        return nExpected == 0 ? HostJson::ReadLines(m_oFolder / "out") : std::vector<Tree>();
     }
-    static std::vector<ptree> Frames(const ptree& oLine)
+    static std::vector<Tree> Frames(const Tree& oLine)
     {
-        std::vector<ptree> v;
+        std::vector<Tree> v;
         for (const auto& [strKey, oFrame] : oLine.get_child("screen.mpc.frames"))
         {
             v.push_back(oFrame);
@@ -41,13 +41,13 @@ protected:
 
 TEST_F(HostMachinePcCommandTest, TheMachinePcSendsByNameAndTheScreenShowsEachFrameOnce)
 {
-    const std::vector<ptree> vLines = Run("MPC ON LX25\nMPC SEND C_StartTrackingAtPos 1050 2000 101.5\n"
+    const std::vector<Tree> vLines = Run("MPC ON LX25\nMPC SEND C_StartTrackingAtPos 1050 2000 101.5\n"
                                           "MPC SEND C_SetConfiguration \"Night shift\"\nWAIT 1\nMPC SEQ 0\n"
                                           "MPC SEND 0x210C\nMPC REPEAT\nMPC RAW 9C AE 01\nMPC OFF\nESC\n");
     ASSERT_EQ(vLines.size(), 12u);
-    EXPECT_EQ(vLines[0].get<std::string>("screen.mpc.port"), "null") << "before MPC ON";
+    EXPECT_TRUE(vLines[0].IsNull("screen.mpc.port")) << "before MPC ON";
     EXPECT_EQ(vLines[1].get<std::string>("screen.mpc.port"), "LX25");
-    const std::vector<ptree> vAtPos = Frames(vLines[2]);
+    const std::vector<Tree> vAtPos = Frames(vLines[2]);
     ASSERT_EQ(vAtPos.size(), 1u);
     EXPECT_EQ(vAtPos[0].get<std::string>("from"), "MPC");
     EXPECT_EQ(vAtPos[0].get<std::string>("id"), "0x2107");
@@ -56,22 +56,22 @@ TEST_F(HostMachinePcCommandTest, TheMachinePcSendsByNameAndTheScreenShowsEachFra
     EXPECT_EQ(vAtPos[0].get<double>("params.Height"), 101.5);
     EXPECT_TRUE(vAtPos[0].get<bool>("checksum"));
     EXPECT_TRUE(vAtPos[0].get<bool>("layout"));
-    const std::vector<ptree> vSet = Frames(vLines[3]);
+    const std::vector<Tree> vSet = Frames(vLines[3]);
     ASSERT_EQ(vSet.size(), 1u);
     EXPECT_EQ(vSet[0].get<std::string>("params.SetName"), "Night shift");
     EXPECT_EQ(vSet[0].get<int>("seq"), 18);
     EXPECT_TRUE(Frames(vLines[4]).empty()) << "each frame on one screen only";
-    const std::vector<ptree> vUnassigned = Frames(vLines[6]);
+    const std::vector<Tree> vUnassigned = Frames(vLines[6]);
     ASSERT_EQ(vUnassigned.size(), 1u);
     EXPECT_EQ(vUnassigned[0].get<int>("seq"), 0);
-    EXPECT_EQ(vUnassigned[0].get<std::string>("name"), "null");
-    const std::vector<ptree> vRepeat = Frames(vLines[7]);
+    EXPECT_TRUE(vUnassigned[0].IsNull("name"));
+    const std::vector<Tree> vRepeat = Frames(vLines[7]);
     ASSERT_EQ(vRepeat.size(), 1u);
     EXPECT_EQ(vRepeat[0].get<int>("seq"), 0) << "byte for byte";
-    const std::vector<ptree> vNoise = Frames(vLines[8]);
+    const std::vector<Tree> vNoise = Frames(vLines[8]);
     ASSERT_EQ(vNoise.size(), 1u);
     EXPECT_EQ(vNoise[0].get<std::string>("noise"), "9C AE 01");
-    EXPECT_EQ(vLines[9].get<std::string>("screen.mpc.port"), "null");
+    EXPECT_TRUE(vLines[9].IsNull("screen.mpc.port"));
 }
 
 TEST_F(HostMachinePcCommandTest, BadMpcLinesStopTheRunWithTheirLine)
@@ -106,7 +106,7 @@ TEST_F(HostMachinePcCommandTest, BadMpcLinesStopTheRunWithTheirLine)
 // refuses is not taken, a line it cannot read stops the run.
 TEST_F(HostMachinePcCommandTest, ConfigurationSetsAreDefinedByNumberAndName)
 {
-    const std::vector<ptree> vLines = Run("CONFIGSET 10140 2 \"Night shift\" FROM 1\nCONFIGSET 10140 3 Night\n"
+    const std::vector<Tree> vLines = Run("CONFIGSET 10140 2 \"Night shift\" FROM 1\nCONFIGSET 10140 3 Night\n"
                                           "CONFIGSET 10140 4 \"Night shift\"\nCONFIGSET 10140 5 Dawn FROM 9\n"
                                           "CONFIGSET 10140 2 Renamed\nESC\n");
     ASSERT_GE(vLines.size(), 6u);

@@ -5,7 +5,7 @@
 #include "HostRunFolder.h"
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -28,7 +28,7 @@ protected:
 
     // The selection of the map's layer 2 (the job's points) and the label of each point
     // drawn marked, on one screen.
-    static std::pair<std::vector<long>, std::vector<std::string>> Picked(const ptree& oLine)
+    static std::pair<std::vector<long>, std::vector<std::string>> Picked(const Tree& oLine)
     {
         std::pair<std::vector<long>, std::vector<std::string>> oPicked;
         for (const auto& oLayer : oLine.get_child("screen.map.layers"))
@@ -48,7 +48,7 @@ TEST_F(HostMapPickTest, ATapOnThePlanPicksTheNearestJobPoint)
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load HostProbe --start 99003 --meas-job Pick --screen json "
                                                      "--keys " + (m_oFolder / "keys.txt").string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_GE(vLines.size(), 6u);
     EXPECT_EQ("plan", vLines[1].get<std::string>("screen.map.view"));
     EXPECT_TRUE(Picked(vLines[1]).first.empty());

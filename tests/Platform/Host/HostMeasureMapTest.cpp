@@ -4,8 +4,6 @@
 #include "HostBullsEye.h"
 #include "HostJson.h"
 
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +18,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -34,7 +32,7 @@ std::pair<double, double> OnCentreline(double dChainage, double dOffsetRight)
             5000.0 + dChainage * std::sin(DIRECTION) - dOffsetRight * std::cos(DIRECTION)};
 }
 
-std::vector<std::pair<double, double>> Coords(const ptree& oPrimitive)
+std::vector<std::pair<double, double>> Coords(const Tree& oPrimitive)
 {
     std::vector<std::pair<double, double>> vecCoords;
     for (const auto& oPair : oPrimitive.get_child("coords"))
@@ -48,7 +46,7 @@ std::vector<std::pair<double, double>> Coords(const ptree& oPrimitive)
 }
 
 // The primitive a layer drew with that tag (tracking object id, level or feature id).
-std::optional<ptree> Drawn(const ptree& oLine, long lLayer, long lTag)
+std::optional<Tree> Drawn(const Tree& oLine, long lLayer, long lTag)
 {
     for (const auto& oEntry : oLine.get_child("screen.map.primitives"))
         if (oEntry.second.get<long>("layer") == lLayer && oEntry.second.get<long>("tag") == lTag)
@@ -69,7 +67,7 @@ protected:
                                        " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
                                        "/demo/road-measure-map.keys >" + (m_oFolder / "out").string() + " 2>/dev/null";
         ASSERT_EQ(0, std::system(strCommand.c_str()));
-        for (const ptree& oLine : HostJson::ReadLines(m_oFolder / "out"))
+        for (const Tree& oLine : HostJson::ReadLines(m_oFolder / "out"))
             if (oLine.get<std::string>("command", "") == "DUMP")
                 m_vecDumps.push_back(oLine);
         m_vecAll = HostJson::ReadLines(m_oFolder / "out");
@@ -77,8 +75,8 @@ protected:
     void TearDown() override { fs::remove_all(m_oFolder); }
 
     fs::path m_oFolder;
-    std::vector<ptree> m_vecDumps;
-    std::vector<ptree> m_vecAll;
+    std::vector<Tree> m_vecDumps;
+    std::vector<Tree> m_vecAll;
 };
 
 TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
@@ -95,7 +93,7 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
     m_vecDumps.erase(m_vecDumps.begin());
     // The cross section: the section's nodes inside the working corridor, the prism 2 m
     // left of the centreline and the design peg on it.
-    const ptree& oSection = m_vecDumps[0];
+    const Tree& oSection = m_vecDumps[0];
     EXPECT_EQ("plot", oSection.get<std::string>("screen.map.view"));
     int nNodes = 0;
     for (const auto& oEntry : oSection.get_child("screen.map.primitives"))
@@ -112,10 +110,10 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
     EXPECT_EQ("ΔChainage 5.000  Right 2.000  Fill 0.700",
               HostJson::LineOf(HostJson::After(m_vecAll, "F6", 4), 0).get<std::string>("value", ""));
     EXPECT_EQ("ΔChainage 5.000  Right 2.000  Fill 0.700", HostJson::LineOf(oSection, 0).get<std::string>("value", ""));
-    const std::optional<ptree> oSectionTarget = Drawn(oSection, 4, 0);
+    const std::optional<Tree> oSectionTarget = Drawn(oSection, 4, 0);
     ASSERT_TRUE(oSectionTarget.has_value());
     EXPECT_NEAR(-2.0, Coords(*oSectionTarget).at(0).first, 0.01);
-    const std::optional<ptree> oSectionPeg = Drawn(oSection, 4, 4);
+    const std::optional<Tree> oSectionPeg = Drawn(oSection, 4, 4);
     ASSERT_TRUE(oSectionPeg.has_value());
     EXPECT_NEAR(0.0, Coords(*oSectionPeg).at(0).first, 0.01);
 
@@ -130,19 +128,19 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
     for (const CaseS& oCase : {CaseS{1, 35.0, -2.0}, CaseS{2, 45.0, 1.0}})
     {
         SCOPED_TRACE(oCase.dChainage);
-        const ptree& oPlan = m_vecDumps[oCase.nDump];
+        const Tree& oPlan = m_vecDumps[oCase.nDump];
         EXPECT_EQ("plan", oPlan.get<std::string>("screen.map.view"));
         const auto oPrism = OnCentreline(oCase.dChainage, oCase.dOffset);
         const auto oFoot = OnCentreline(oCase.dChainage, 0.0);
-        const std::optional<ptree> oTarget = Drawn(oPlan, 4, 0);
+        const std::optional<Tree> oTarget = Drawn(oPlan, 4, 0);
         ASSERT_TRUE(oTarget.has_value());
         EXPECT_NEAR(oPrism.first, Coords(*oTarget).at(0).first, 0.01);
         EXPECT_NEAR(oPrism.second, Coords(*oTarget).at(0).second, 0.01);
-        const std::optional<ptree> oNormal = Drawn(oPlan, 4, 1);
+        const std::optional<Tree> oNormal = Drawn(oPlan, 4, 1);
         ASSERT_TRUE(oNormal.has_value());
         EXPECT_NEAR(oFoot.first, Coords(*oNormal).at(1).first, 0.01);
         EXPECT_NEAR(oFoot.second, Coords(*oNormal).at(1).second, 0.01);
-        const std::optional<ptree> oPeg = Drawn(oPlan, 4, 4);
+        const std::optional<Tree> oPeg = Drawn(oPlan, 4, 4);
         ASSERT_TRUE(oPeg.has_value());
         const auto oDesign = OnCentreline(40.0, 0.0);
         EXPECT_NEAR(oDesign.first, Coords(*oPeg).at(0).first, 0.01);
@@ -158,7 +156,7 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
     }
     // The context menu's turn to here aims the telescope at the design peg tapped in plan.
     const auto itMenu = std::find_if(m_vecAll.begin(), m_vecAll.end(),
-                                     [](const ptree& oLine) { return oLine.get<std::string>("command", "") == "MENU 1"; });
+                                     [](const Tree& oLine) { return oLine.get<std::string>("command", "") == "MENU 1"; });
     ASSERT_NE(itMenu, m_vecAll.end());
     EXPECT_TRUE(itMenu->get<bool>("taken"));
     const auto oDesign = OnCentreline(40.0, 0.0);
@@ -180,20 +178,19 @@ TEST_F(HostMeasureMapTest, TheMapPageFollowsThePrismInCrossSectionAndPlan)
 }
 
 // The lines as the host wrote them, a kept layer's primitives left out.
-std::vector<ptree> WrittenLines(const fs::path& oFile)
+std::vector<Tree> WrittenLines(const fs::path& oFile)
 {
-    std::vector<ptree> vecLines;
+    std::vector<Tree> vecLines;
     std::ifstream oIn(oFile);
     for (std::string strLine; std::getline(oIn, strLine);)
     {
-        std::istringstream oLine(strLine);
-        boost::property_tree::read_json(oLine, vecLines.emplace_back());
+        vecLines.push_back(Tree::Parse(strLine));
     }
     return vecLines;
 }
 
 // The visible layer with that id of a screen's map: what it drew, and whether it was kept.
-std::pair<size_t, bool> LayerDrawn(const ptree& oLine, long lLayer)
+std::pair<size_t, bool> LayerDrawn(const Tree& oLine, long lLayer)
 {
     for (const auto& oLayer : oLine.get_child("screen.map.layers"))
         if (oLayer.second.get<long>("id") == lLayer)
@@ -201,16 +198,16 @@ std::pair<size_t, bool> LayerDrawn(const ptree& oLine, long lLayer)
     return {0, false};
 }
 
-size_t LayerPrimitives(const ptree& oLine, long lLayer)
+size_t LayerPrimitives(const Tree& oLine, long lLayer)
 {
     const auto& oPrimitives = oLine.get_child("screen.map.primitives");
     return static_cast<size_t>(std::count_if(oPrimitives.begin(), oPrimitives.end(),
-                                             [lLayer](const ptree::value_type& oEntry) { return oEntry.second.get<long>("layer") == lLayer; }));
+                                             [lLayer](const Tree::value_type& oEntry) { return oEntry.second.get<long>("layer") == lLayer; }));
 }
 
 // The demo walk on to the measuring map's plan, then the keys given, and out; the screens as
 // the host wrote them.
-std::vector<ptree> WalkOnToThePlan(const fs::path& oFolder, const std::string& strKeys)
+std::vector<Tree> WalkOnToThePlan(const fs::path& oFolder, const std::string& strKeys)
 {
     {
         std::ifstream oWalk(std::string(FIELD_SOURCE_DIR) + "/demo/road-measure-map.keys");
@@ -241,8 +238,8 @@ TEST(HostMeasureMapKeptLayers, AStoredPointIsWrittenOnceAndKeptAfter)
     ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
     // The demo walk on to the plan, then a key that changes nothing, the point stored and
     // nothing again.
-    const std::vector<ptree> vecWritten = WalkOnToThePlan(oFolder, "GROUND 50\nF3\nGROUND 50\n");
-    std::vector<ptree> vecRestored = vecWritten;
+    const std::vector<Tree> vecWritten = WalkOnToThePlan(oFolder, "GROUND 50\nF3\nGROUND 50\n");
+    std::vector<Tree> vecRestored = vecWritten;
     HostJson::RestoreKeptPrimitives(vecRestored);
     const size_t nPlan = HostJson::Find(vecWritten, "MAPKEY 204");
     ASSERT_LT(nPlan + 3, vecWritten.size());
@@ -259,7 +256,7 @@ TEST(HostMeasureMapKeptLayers, AStoredPointIsWrittenOnceAndKeptAfter)
     for (const CaseS& oCase : {CaseS{nPlan + 1, nPoints, true}, CaseS{nPlan + 2, nPoints + 1, false},
                                CaseS{nPlan + 3, nPoints + 1, true}})
     {
-        const ptree& oLine = vecWritten[oCase.nLine];
+        const Tree& oLine = vecWritten[oCase.nLine];
         SCOPED_TRACE(oLine.get<std::string>("command"));
         EXPECT_EQ(std::make_pair(oCase.nDrawn, oCase.bKept), LayerDrawn(oLine, POINTS_LAYER));
         EXPECT_EQ(oCase.bKept ? 0u : oCase.nDrawn, LayerPrimitives(oLine, POINTS_LAYER));
@@ -273,7 +270,7 @@ TEST(HostMeasureMapKeptLayers, AStoredPointIsWrittenOnceAndKeptAfter)
     {
         const auto& oPrimitives = vecRestored[nLine].get_child("screen.map.primitives");
         EXPECT_TRUE(std::any_of(oPrimitives.begin(), oPrimitives.end(),
-                                [&](const ptree::value_type& oEntry) { return oEntry.second.get<std::string>("label") == strId; }))
+                                [&](const Tree::value_type& oEntry) { return oEntry.second.get<std::string>("label") == strId; }))
             << strId;
     }
     fs::remove_all(oFolder);
@@ -286,7 +283,7 @@ TEST(HostMeasureMapKeptLayers, EveryLayerUnchangedSinceTheScreenBeforeIsKept)
     const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-kept-all-" + std::to_string(getpid()));
     fs::remove_all(oFolder);
     ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
-    const std::vector<ptree> vecWritten =
+    const std::vector<Tree> vecWritten =
         WalkOnToThePlan(oFolder, "MAPKEY 201\nGROUND 50\nMOVE 2028.5 5022.7 100 1000\nF2\nWAIT 2000\n");
     const size_t nStill = HostJson::Find(vecWritten, "GROUND 50");
     ASSERT_LT(nStill + 3, vecWritten.size());

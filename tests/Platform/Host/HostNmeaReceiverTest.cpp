@@ -29,7 +29,7 @@
 #include <thread>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -271,9 +271,9 @@ TEST_F(HostNmeaReceiverTest, APositionWithoutAHeightIsStakedAndStoredWithoutOne)
     }
     std::ofstream(m_oFolder / "rover.nmea", std::ios::binary) << strLog;
     ASSERT_EQ(0, System(Command((m_oFolder / "rover.nmea").string()))) << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
-    const ptree& oFirst = vLines[HostJson::Find(vLines, "WAIT 1500")];
+    const Tree& oFirst = vLines[HostJson::Find(vLines, "WAIT 1500")];
     EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.fix"), "AUTONOMOUS");
     EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.position.h"), "null");
     EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.qheight"), "null") << "no quality of a height not there";
@@ -386,9 +386,9 @@ TEST_F(HostNmeaReceiverTest, AnEpochOnAFifoReachesTheReceiverAsItIsWritten)
     std::cout << "epoch on the FIFO shown " << llLatencyMs << " ms after it was written\n";
     EXPECT_GE(llLatencyMs, 0) << "never shown";
     EXPECT_LT(llLatencyMs, 700) << "not the next epoch's first sentence";
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_GE(vLines.size(), 3U);
-    const ptree& oEnd = vLines[vLines.size() - 2];
+    const Tree& oEnd = vLines[vLines.size() - 2];
     EXPECT_EQ(oEnd.get<int>("screen.nmea.epochs"), 2) << "the last epoch, without GST, at the pause";
     EXPECT_EQ(oEnd.get<int>("screen.nmea.skipped"), 0);
     EXPECT_EQ(oEnd.get<std::string>("screen.receiver.fix"), "FIXED");
@@ -397,16 +397,16 @@ TEST_F(HostNmeaReceiverTest, AnEpochOnAFifoReachesTheReceiverAsItIsWritten)
 
 void HostNmeaReceiverTest::ExpectStaked(bool bAtItsTimes, int nSkipped) const
 {
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
     // The fix lost at 00:00:00, regained a second later, when F2 finds the point nearest.
     if (bAtItsTimes)
     {
         // A replay counts what it skips as it gets there: the spoilt GGA is the log's fifth second.
         EXPECT_EQ(vLines.front().get<int>("screen.nmea.skipped"), 0);
-        EXPECT_EQ(vLines.front().get<std::string>("screen.receiver.fix"), "null") << "no solution before the first epoch";
+        EXPECT_TRUE(vLines.front().IsNull("screen.receiver.fix")) << "no solution before the first epoch";
         const size_t nFixed = HostJson::Find(vLines, "WAIT 1000");
-        const ptree& oLost = vLines[HostJson::Find(vLines, "WAIT 1000", nFixed + 1)];
+        const Tree& oLost = vLines[HostJson::Find(vLines, "WAIT 1000", nFixed + 1)];
         EXPECT_EQ(vLines[nFixed].get<std::string>("screen.receiver.epoch.fix"), "FIXED");
         EXPECT_EQ(oLost.get<std::string>("screen.receiver.epoch.fix"), "NONE") << "00:00:00 has no solution";
         // The receiver's solution is the epoch's, not the simulated world's.
@@ -417,7 +417,7 @@ void HostNmeaReceiverTest::ExpectStaked(bool bAtItsTimes, int nSkipped) const
     EXPECT_EQ("Point 31 stored.", HostJson::After(vLines, "F1", 4).get<std::string>("screen.info"));
     EXPECT_EQ(vLines.back().get<int>("exit"), 2);
     EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
-    const ptree& oEnd = vLines[vLines.size() - 2];
+    const Tree& oEnd = vLines[vLines.size() - 2];
     EXPECT_EQ(oEnd.get<int>("screen.nmea.skipped"), nSkipped) << "the spoilt GGA";
     // The pole foot the log's antenna positions give, in the job's system.
     const std::vector<double> vStored = Stored();

@@ -6,7 +6,6 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -32,7 +31,7 @@ protected:
         ASSERT_TRUE(HostDemo::ImportDemoJobs(Data()));
     }
 
-    std::vector<ptree> Run(const std::string& strLoadAndStart, const std::string& strKeys) const
+    std::vector<Tree> Run(const std::string& strLoadAndStart, const std::string& strKeys) const
     {
         const std::filesystem::path oScript = m_oFolder / "walk.keys";
         std::ofstream(oScript) << strKeys;
@@ -41,7 +40,7 @@ protected:
             << Errors();
         return HostJson::ReadLines(m_oFolder / "out");
     }
-    static std::string Shown(const ptree& oScreen, long lLine)
+    static std::string Shown(const Tree& oScreen, long lLine)
     {
         return HostJson::LineOf(oScreen, lLine).get<std::string>("value");
     }
@@ -49,19 +48,19 @@ protected:
 
 TEST_F(HostNumberEntryTest, LettersInTheChainageAreRefusedWithANoteAndTheChainageStays)
 {
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run("--load CorvaneTPS --start 10051",
             "TEXT DemoMeas\nF1\nF1\nTEXT 50\nTEXT abc\nTEXT 1+120.000\nTEXT 120.5\nESC\nESC\nESC\n");
     for (const char* pszTyped : {"TEXT abc", "TEXT 1+120.000"})
     {
         SCOPED_TRACE(pszTyped);
-        const ptree& oRefused = HostJson::After(vLines, pszTyped);
+        const Tree& oRefused = HostJson::After(vLines, pszTyped);
         EXPECT_FALSE(oRefused.get<bool>("taken", true));
         EXPECT_EQ("Enter a number.", oRefused.get<std::string>("screen.info", ""));
         EXPECT_EQ("50.000", Shown(oRefused, LINE_DefChainage));
-        EXPECT_EQ("null", oRefused.get<std::string>("screen.box", "")) << "the information line, no box";
+        EXPECT_TRUE(oRefused.IsNull("screen.box")) << "the information line, no box";
     }
-    const ptree& oTaken = HostJson::After(vLines, "TEXT 120.5");
+    const Tree& oTaken = HostJson::After(vLines, "TEXT 120.5");
     EXPECT_TRUE(oTaken.get<bool>("taken", false));
     EXPECT_EQ("", oTaken.get<std::string>("screen.info", "?"));
     EXPECT_EQ("120.500", Shown(oTaken, LINE_DefChainage));
@@ -76,7 +75,7 @@ TEST_F(HostNumberEntryTest, TheDistanceAlongTheProfileNamesTheStartAsTheLeastAnd
         << Errors();
     // The profile stake-out at chainage 60, defined by the distance along the profile; each
     // box is answered with ENTER.
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run("--load CorvaneTPS_Tunnel --load CorvaneBore --start 10055",
             "TEXT DemoMeas\nF1\nSELECT 52\nF1\nF1\nDOWN\nTEXT 60\nF6\nDOWN\nSELECT 1\nDOWN\nTEXT -5\nENTER\nTEXT "
             "40\nENTER\nESC\nESC\nESC\nESC\n");
@@ -93,7 +92,7 @@ TEST_F(HostNumberEntryTest, TheDistanceAlongTheProfileNamesTheStartAsTheLeastAnd
         SCOPED_TRACE(oCase.pszTyped);
         const size_t nTyped = HostJson::Find(vLines, oCase.pszTyped);
         ASSERT_GT(nTyped, 0u);
-        const ptree& oBox = vLines[nTyped - 1];
+        const Tree& oBox = vLines[nTyped - 1];
         EXPECT_EQ(oCase.lNumber, oBox.get<long>("screen.box.number", 0));
         EXPECT_EQ(oCase.pszText, oBox.get<std::string>("screen.box.text", ""));
         EXPECT_EQ(oCase.pszShown, Shown(vLines[nTyped], LINE_AlongProfile)) << "put back to the limit";

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -64,7 +64,7 @@ protected:
     std::vector<std::string> PeerFrames() const
     {
         std::vector<std::string> v;
-        for (const ptree& oLine : HostJson::ReadLines(m_oFolder / "peer.out"))
+        for (const Tree& oLine : HostJson::ReadLines(m_oFolder / "peer.out"))
         {
             v.push_back(oLine.get<std::string>("from") + " " + oLine.get<std::string>("name", "noise"));
         }
@@ -89,7 +89,7 @@ TEST_F(HostOutsidePortTest, APublishedPseudoTerminalCarriesTheBytesOfAProgramOut
     }
     EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
     close(nFd);
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
     ASSERT_FALSE(vLines.empty());
     EXPECT_EQ(vLines.front().get<std::string>("port"), "LX25");
     EXPECT_EQ(vLines.front().get<std::string>("path"), strPath);
@@ -177,7 +177,7 @@ TEST_F(HostOutsidePortTest, MachineGuidanceTracksForAMachineComputerOutsideTheHo
         EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
         // The host gone, the line hangs up and the peer ends.
         EXPECT_EQ(oPeer.Wait(5000), 0) << Read("peer.err");
-        const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
+        const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
         ASSERT_FALSE(vLines.empty());
         EXPECT_EQ(vLines.back().get<int>("exit"), 3) << "ended by the machine computer";
         EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
@@ -225,13 +225,13 @@ TEST_F(HostOutsidePortTest, ThePortLineSaysWhenThePeerHasGoneAndCountsTheNoise)
         std::this_thread::sleep_for(std::chrono::milliseconds(4000));
     }
     EXPECT_EQ(poHost->Wait(RUN_TIMEOUT_MS), 0) << Read("host.err");
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "host.out");
     ASSERT_GE(vLines.size(), 4U);
     // While the peer read, nothing was said of it.
-    const ptree& oStart = vLines[1];
-    EXPECT_EQ(oStart.get<std::string>("screen.ports..unread_ms"), "null");
+    const Tree& oStart = vLines[1];
+    EXPECT_TRUE(oStart.IsNull("screen.ports..unread_ms"));
     EXPECT_EQ(oStart.get<int>("screen.ports..noise"), 0);
-    const ptree& oEnd = vLines[vLines.size() - 2];
+    const Tree& oEnd = vLines[vLines.size() - 2];
     EXPECT_EQ(oEnd.get<std::string>("screen.ports..port"), "LX25");
     EXPECT_EQ(oEnd.get<std::string>("screen.ports..path"), strPath);
     EXPECT_EQ(oEnd.get<int>("screen.ports..noise"), 1700) << Read("peer.out");

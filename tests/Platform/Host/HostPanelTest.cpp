@@ -4,14 +4,13 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -44,14 +43,14 @@ TEST_F(HostPanelTest, TheReflectorlessSightMeasuresTheNearestPanelWithinItsRange
     ASSERT_EQ(0, Run(Wall(10) + "F2\nWAIT 1000\nPANEL -1 6 90 0 6 90 0 6 110\nF2\nWAIT 1000\nPANEL OFF\n" + Wall(301) +
                      "F2\nWAIT 1000\nPANEL OFF\n" + Wall(299) + "F2\nWAIT 1000\nESC\n"))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     std::vector<size_t> vnWaits;
     for (size_t n = 0; vnWaits.size() < 4; n = vnWaits.back() + 1)
     {
         vnWaits.push_back(HostJson::Find(vLines, "WAIT 1000", n));
     }
     EXPECT_EQ("1: 0.0000 10.0000 101.5000", vLines[vnWaits[0]].get<std::string>("screen.message"));
-    const ptree& oTwo = vLines[HostJson::Find(vLines, "PANEL -1 6 90 0 6 90 0 6 110")];
+    const Tree& oTwo = vLines[HostJson::Find(vLines, "PANEL -1 6 90 0 6 90 0 6 110")];
     EXPECT_EQ(3u, oTwo.get_child("screen.instrument.panels").size());
     EXPECT_EQ("2: 0.0000 6.0000 101.5000", vLines[vnWaits[1]].get<std::string>("screen.message"));
     EXPECT_EQ("The distance measurement found no target.", vLines[vnWaits[2]].get<std::string>("screen.info"));
@@ -61,7 +60,7 @@ TEST_F(HostPanelTest, TheReflectorlessSightMeasuresTheNearestPanelWithinItsRange
 TEST_F(HostPanelTest, TheScreenSaysWhetherTheInstrumentIsConnected)
 {
     ASSERT_EQ(0, Run("INSTRUMENT CONNECTED OFF\nINSTRUMENT CONNECTED ON\nESC\n")) << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     EXPECT_FALSE(vLines[HostJson::Find(vLines, "INSTRUMENT CONNECTED OFF")].get<bool>("screen.instrument.connected"));
     EXPECT_TRUE(vLines[HostJson::Find(vLines, "INSTRUMENT CONNECTED ON")].get<bool>("screen.instrument.connected"));
 }

@@ -16,7 +16,6 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbStorageC.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostScreenTable::Key;
 using HostScreenTable::Rows;
 
@@ -75,7 +74,7 @@ protected:
         oJob.Close();
         oConnection.Close();
     }
-    std::vector<ptree> Run(const std::string& strKeys)
+    std::vector<Tree> Run(const std::string& strKeys)
     {
         const std::filesystem::path oKeys = m_oFolder / "walk.keys";
         std::ofstream(oKeys) << strKeys;
@@ -93,7 +92,7 @@ protected:
 
 TEST_F(HostProfilesEditorTest, TheEditorListsTheProfilesDeletesAPointAndKeepsItsPage)
 {
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run(std::string(TO_MEASURING) + "SHIFT F5\nF1\nDUMP\nRIGHT\nDUMP\nF4\nF6\nDUMP\nRIGHT\nDUMP\nSHIFT F4\n"
                                         "WAIT 5000\nF1\nESC\nESC\nESC\nESC\nESC\n");
     ASSERT_GT(vLines.size(), 10u);
@@ -104,38 +103,38 @@ TEST_F(HostProfilesEditorTest, TheEditorListsTheProfilesDeletesAPointAndKeepsIts
         EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
     }
     const size_t nOpened = HostJson::Find(vLines, "DUMP");
-    const ptree& oProfiles = vLines[nOpened];
+    const Tree& oProfiles = vLines[nOpened];
     EXPECT_EQ("Profiles", HostJson::ActiveTab(oProfiles));
     EXPECT_EQ((std::vector<std::string>{"0+050.000|3|01.01.1970", "0+060.000|3|01.01.1970", "0+070.000|3|01.01.1970"}),
               Rows(oProfiles))
         << "the removed point and the one beyond the corridor left out";
     EXPECT_EQ("DEL", Key(oProfiles, "F4"));
-    const ptree& oPoints = vLines[HostJson::Find(vLines, "DUMP", nOpened + 1)];
+    const Tree& oPoints = vLines[HostJson::Find(vLines, "DUMP", nOpened + 1)];
     EXPECT_EQ("Points", HostJson::ActiveTab(oPoints));
     EXPECT_EQ(3u, Rows(oPoints).size());
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
     ASSERT_FALSE(vBoxes.empty());
     EXPECT_EQ("Delete the point?", vBoxes.front().second);
-    const ptree& oDeleted = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F4"))];
+    const Tree& oDeleted = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F4"))];
     EXPECT_EQ(2u, Rows(oDeleted).size());
-    const ptree& oMap = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "RIGHT", HostJson::Find(vLines, "F4")))];
+    const Tree& oMap = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "RIGHT", HostJson::Find(vLines, "F4")))];
     EXPECT_EQ("Plot", HostJson::ActiveTab(oMap));
     EXPECT_FALSE(oMap.get<std::string>("picture", "").empty()) << "the map drawn";
-    const ptree& oTurned = vLines[HostJson::Find(vLines, "WAIT 5000")];
+    const Tree& oTurned = vLines[HostJson::Find(vLines, "WAIT 5000")];
     EXPECT_NEAR(229.416, oTurned.get<double>("screen.instrument.hz"), 0.001) << "SHIFT F4 turned the telescope onto P4";
     EXPECT_EQ((std::vector<std::string>{"1"}),
               HostJobFile::Query(MeasJob(), "SELECT count(*) FROM points WHERE (flags & 1) = 1 AND name <> 'Gone'"))
         << "the deleted point marked removed in the job";
     // The next opening starts on the map.
-    const std::vector<ptree> vAgain = Run(std::string(TO_MEASURING) + "SHIFT F5\nF1\nDUMP\nESC\nESC\nESC\nESC\nESC\nESC\n");
-    const ptree& oReopened = vAgain[HostJson::Find(vAgain, "DUMP")];
+    const std::vector<Tree> vAgain = Run(std::string(TO_MEASURING) + "SHIFT F5\nF1\nDUMP\nESC\nESC\nESC\nESC\nESC\nESC\n");
+    const Tree& oReopened = vAgain[HostJson::Find(vAgain, "DUMP")];
     EXPECT_EQ("Plot", HostJson::ActiveTab(oReopened));
     EXPECT_EQ("Ch 0+060.000 - Lining", oReopened.get<std::string>("screen.dialog.title", oReopened.get<std::string>("screen.title", "")))
         << "on the profile at the station";
 }
 
 // The window's middle on a screen with a map: x, then y.
-std::pair<double, double> WindowMiddle(const ptree& oScreen)
+std::pair<double, double> WindowMiddle(const Tree& oScreen)
 {
     std::vector<double> vd;
     for (const auto& oValue : HostJson::ChildOrEmpty(oScreen, "screen.map.window"))
@@ -145,7 +144,7 @@ std::pair<double, double> WindowMiddle(const ptree& oScreen)
 
 TEST_F(HostProfilesEditorTest, OnTheMapATapSelectsThePointWhoseValuesTheBoxGives)
 {
-    const std::vector<ptree> vLines = Run(std::string(TO_MEASURING) + "SHIFT F5\nF1\nRIGHT\nRIGHT\nDUMP\nTAP 4.0 401.5\n"
+    const std::vector<Tree> vLines = Run(std::string(TO_MEASURING) + "SHIFT F5\nF1\nRIGHT\nRIGHT\nDUMP\nTAP 4.0 401.5\n"
                                                                       "MAPKEY 200\nF1\nESC\nESC\nESC\nESC\nESC\n");
     ASSERT_GT(vLines.size(), 10u);
     for (size_t n = 0; n + 1 < vLines.size(); ++n)
@@ -165,7 +164,7 @@ TEST_F(HostProfilesEditorTest, OnTheMapATapSelectsThePointWhoseValuesTheBoxGives
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszCommand);
-        const ptree& oMap = vLines[HostJson::Find(vLines, oCase.pszCommand)];
+        const Tree& oMap = vLines[HostJson::Find(vLines, oCase.pszCommand)];
         EXPECT_EQ("Plot", HostJson::ActiveTab(oMap));
         EXPECT_EQ(std::string("Point ID: ") + oCase.pszPoint, oMap.get<std::string>("screen.info"));
         EXPECT_EQ(oCase.pszValues, HostJson::LineOf(oMap, 1).get<std::string>("value"));

@@ -10,7 +10,7 @@
 #include <sstream>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -43,7 +43,7 @@ struct QuestionS
     const char* pszNoKey;
     // Whether what the question asked for was done, from the data folder and the screens
     // after the answer.
-    std::function<bool(const fs::path&, const std::vector<ptree>&)> fnDone;
+    std::function<bool(const fs::path&, const std::vector<Tree>&)> fnDone;
 };
 
 std::string ReadText(const fs::path& oFile)
@@ -91,9 +91,9 @@ std::string PileWithAllPoints()
     return strKeys + "F1\n";
 }
 
-bool ScreenShows(const std::vector<ptree>& vScreens, const std::string& strPath, const std::string& strValue)
+bool ScreenShows(const std::vector<Tree>& vScreens, const std::string& strPath, const std::string& strValue)
 {
-    for (const ptree& oScreen : vScreens)
+    for (const Tree& oScreen : vScreens)
     {
         if (oScreen.get<std::string>(strPath, "") == strValue)
         {
@@ -103,7 +103,7 @@ bool ScreenShows(const std::vector<ptree>& vScreens, const std::string& strPath,
     return false;
 }
 
-size_t RowsShown(const ptree& oScreen)
+size_t RowsShown(const Tree& oScreen)
 {
     size_t nRows = 0;
     for (const auto& oLine : oScreen.get_child("screen.lines"))
@@ -121,51 +121,51 @@ const std::string TERRAVOL = "--load Terravol --start 16002 --meas-job DemoPile"
 const QuestionS s_aQuestions[] = {
     {"delete a road job", SetupE::RoadJobs, "--load CorvaneTPS --start 10051",
      [] { return std::string("DOWN\nDOWN\nLIST\nDOWN\nF4\n"); }, "Delete Road job RoadJobA?", "F1",
-     [](const fs::path& oData, const std::vector<ptree>&) { return !fs::exists(oData / "LocalMemory" / "RoadJobA.tdb"); }},
+     [](const fs::path& oData, const std::vector<Tree>&) { return !fs::exists(oData / "LocalMemory" / "RoadJobA.tdb"); }},
     {"overwrite a road task", SetupE::RoadJobs, "--load CorvaneTPS --start 10051",
      [] {
          return std::string("TEXT DemoMeas\nF1\nF1\nTEXT 50\nDOWN\nSELECT 1\nF5\nF1\nF5\nTEXT Stringline1\nF1\n");
      },
      "A task named Stringline1 exists. Overwrite it?", "F1",
-     [](const fs::path&, const std::vector<ptree>& vAfter) {
+     [](const fs::path&, const std::vector<Tree>& vAfter) {
          return !vAfter.empty() && vAfter.front().get<std::string>("screen.dialog.title", "") != "Save Task";
      }},
     {"copy a PWK file to the local memory", SetupE::PwkOnSdCard, "--load PwkPicker --start 99002",
      [] { return std::string("ENTER\nF6\nF6\nF3\n"); }, "Copy ALN_CL to the local memory?", "F4",
-     [](const fs::path& oData, const std::vector<ptree>&) { return fs::exists(oData / "LocalMemory" / "PWK" / "ALN_CL.PWK"); }},
+     [](const fs::path& oData, const std::vector<Tree>&) { return fs::exists(oData / "LocalMemory" / "PWK" / "ALN_CL.PWK"); }},
     {"remove all points from a surface", SetupE::PilePoints, TERRAVOL, [] { return PileWithAllPoints() + "SHIFT F5\n"; },
      "Remove all points from the surface?", "F1",
-     [](const fs::path&, const std::vector<ptree>& vAfter) { return !vAfter.empty() && RowsShown(vAfter.front()) == 0; }},
+     [](const fs::path&, const std::vector<Tree>& vAfter) { return !vAfter.empty() && RowsShown(vAfter.front()) == 0; }},
     {"delete a surface", SetupE::PilePoints, TERRAVOL,
      [] { return std::string("SELECT 4\nF1\nTEXT Pile\nF1\nESC\nSELECT 5\nF1\nSHIFT F4\n"); }, "Delete the surface Pile?",
      "F1",
-     [](const fs::path&, const std::vector<ptree>& vAfter) {
+     [](const fs::path&, const std::vector<Tree>& vAfter) {
          return !vAfter.empty() && vAfter.front().get<std::string>("screen.dialog.title", "") == "Surfaces and volumes";
      }},
     {"make the convex hull the boundary", SetupE::PilePoints, TERRAVOL,
      [] { return PileWalkUpTo("F5\nDOWN\nDOWN\nDOWN\nDOWN\nF1\n") + "F5\nDOWN\nDOWN\nDOWN\nDOWN\nF1\n"; },
      "Make the convex hull the boundary?", "F1",
-     [](const fs::path&, const std::vector<ptree>& vAfter) {
+     [](const fs::path&, const std::vector<Tree>& vAfter) {
          return ScreenShows(vAfter, "screen.box.text", "The boundary was put in order.");
      }},
     {"order the boundary by time", SetupE::PilePoints, TERRAVOL, [] { return PileBoundaryExtra(3); },
      "Order the boundary by the time its points were added?", "F1",
-     [](const fs::path&, const std::vector<ptree>& vAfter) {
+     [](const fs::path&, const std::vector<Tree>& vAfter) {
          return ScreenShows(vAfter, "screen.box.text", "The boundary was put in order.");
      }},
     {"order the boundary by nearest neighbour", SetupE::PilePoints, TERRAVOL, [] { return PileBoundaryExtra(4); },
      "Order the boundary by nearest neighbour?", "F1",
-     [](const fs::path&, const std::vector<ptree>& vAfter) {
+     [](const fs::path&, const std::vector<Tree>& vAfter) {
          return ScreenShows(vAfter, "screen.box.text", "The boundary was put in order.");
      }},
     {"overwrite a job line", SetupE::PickerLineMoved, "--load PwkPicker --start 99002", PickerStore,
      "Job PickerMeas holds a line of this name with another geometry. Overwrite it?", "F1",
-     [](const fs::path&, const std::vector<ptree>& vAfter) {
+     [](const fs::path&, const std::vector<Tree>& vAfter) {
          return ScreenShows(vAfter, "screen.message", "CL: start 0+000.000, length 540.000");
      }},
     {"overwrite a DXF file", SetupE::PilePoints, TERRAVOL,
      [] { return PileWalkUpTo("# F4 writes it to Pile.dxf") + "F4\nF1\n"; }, "Pile.dxf exists already. Overwrite it?", "F1",
-     [](const fs::path& oData, const std::vector<ptree>&) { return ReadText(oData / "LocalMemory" / "Pile.dxf") != "old\n"; }},
+     [](const fs::path& oData, const std::vector<Tree>&) { return ReadText(oData / "LocalMemory" / "Pile.dxf") != "old\n"; }},
 };
 
 class HostQuestionsTest : public HostRun::FolderTest
@@ -223,7 +223,7 @@ TEST_F(HostQuestionsTest, EachAnswerDoesWhatItsCaptionSays)
             std::ofstream(m_oFolder / "keys") << strToQuestion << pszKey << "\nESC\nESC\nESC\nESC\nESC\nESC\n";
             const int nStatus = System(HOST + " --data " + Data() + " " + oQuestion.strOptions + " --screen json --keys " +
                                        (m_oFolder / "keys").string());
-            const std::vector<ptree> vScreens = HostJson::ReadLines(m_oFolder / "out");
+            const std::vector<Tree> vScreens = HostJson::ReadLines(m_oFolder / "out");
 
             // The question, with its captions.
             size_t nAsked = 0;
@@ -241,10 +241,10 @@ TEST_F(HostQuestionsTest, EachAnswerDoesWhatItsCaptionSays)
             ASSERT_LT(nAsked + 1, vScreens.size()) << Errors();
             // An answer shows no screen of its own: the next is that of the key that asked, or
             // of a box that follows; a key not taken shows the question still open.
-            const ptree& oAnswered = vScreens[nAsked + 1];
+            const Tree& oAnswered = vScreens[nAsked + 1];
             const bool bStillAsked = oAnswered.get<std::string>("screen.box.text", "") == oQuestion.pszText;
             EXPECT_EQ(eAnswer == AnswerE::NotOffered, bStillAsked);
-            const std::vector<ptree> vAfter(vScreens.begin() + static_cast<long>(nAsked) + 1, vScreens.end());
+            const std::vector<Tree> vAfter(vScreens.begin() + static_cast<long>(nAsked) + 1, vScreens.end());
             const bool bDone = oQuestion.fnDone(m_oFolder / "data", vAfter);
             EXPECT_EQ(eAnswer == AnswerE::Yes, bDone);
             if (eAnswer == AnswerE::NotOffered)

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -42,7 +42,7 @@ protected:
             << Errors();
         m_vLines = HostJson::ReadLines(m_oFolder / "out");
     }
-    const ptree& Dump(size_t n) const
+    const Tree& Dump(size_t n) const
     {
         size_t nAt = 0;
         for (size_t i = 0; i <= n; ++i)
@@ -56,7 +56,7 @@ protected:
         return HostJobFile::Query(m_oFolder / "data" / "LocalMemory" / "DemoRail.tdb", strSql.c_str());
     }
 
-    std::vector<ptree> m_vLines;
+    std::vector<Tree> m_vLines;
 };
 
 constexpr double GON_PER_RAD = 200.0 / 3.141592653589793;
@@ -99,13 +99,13 @@ TEST_F(HostRailFixPointTest, TheTableMakesAndRenamesFixPointsAndThePageTakesOne)
     EXPECT_EQ(Dump(0).get<std::string>("screen.dialog.title"), "Rail job: DemoRail");
     EXPECT_EQ(HostJson::LineOf(Dump(0), 0).get<std::string>("value"), "") << "the table starts empty";
     EXPECT_EQ(HostJson::LineOf(Dump(2), 0).get<std::string>("value"), "FP10 | 1.500 m | 0.200 m");
-    const ptree& oTaken = Dump(3);
+    const Tree& oTaken = Dump(3);
     EXPECT_EQ(HostJson::ActiveTab(oTaken), "Offsets");
     EXPECT_EQ(HostJson::LineOf(oTaken, 13).get<std::string>("value"), "from library");
     EXPECT_EQ(HostJson::LineOf(oTaken, 14).get<std::string>("value"), "FP10");
     EXPECT_EQ(HostJson::LineOf(oTaken, 5).get<std::string>("value"), "1.500");
     EXPECT_EQ(HostJson::LineOf(oTaken, 6).get<std::string>("value"), "0.200");
-    const ptree& oManual = Dump(4);
+    const Tree& oManual = Dump(4);
     EXPECT_EQ(HostJson::LineOf(oManual, 13).get<std::string>("value"), "manual");
     EXPECT_TRUE(HostJson::LineOf(oManual, 14).get<bool>("greyed", false)) << "manual: no fix point to choose";
     EXPECT_EQ(m_vLines.back().get<int>("assertions"), 0);
@@ -125,7 +125,7 @@ TEST_F(HostRailFixPointTest, TheRailJobHoldsBothFixPointsWithTheirRails)
 }
 TEST_F(HostRailFixPointTest, TheTelescopeAimsAtTheLeaningReflectorAndItsPositionIsOnTheRail)
 {
-    const ptree& oAimed = Dump(5);
+    const Tree& oAimed = Dump(5);
     const auto [dHz, dV] = Aim(LeaningReflector());
     EXPECT_NEAR(oAimed.get<double>("screen.instrument.hz"), dHz, 0.00003);
     EXPECT_NEAR(oAimed.get<double>("screen.instrument.v"), dV, 0.00003);
@@ -134,14 +134,14 @@ TEST_F(HostRailFixPointTest, TheTelescopeAimsAtTheLeaningReflectorAndItsPosition
     EXPECT_GT(std::abs(dHz - dPlumbHz), 0.1);
     EXPECT_GT(std::abs(dV - dPlumbV), 0.005);
 
-    const ptree& oInfo = Dump(6);
+    const Tree& oInfo = Dump(6);
     EXPECT_EQ(HostJson::ActiveTab(oInfo), "Info");
     EXPECT_NEAR(HostJson::LineOf(oInfo, 3).get<double>("raw"), 0.0, 0.0001) << "the offset to the rail";
     EXPECT_NEAR(HostJson::LineOf(oInfo, 4).get<double>("raw"), 0.0, 0.0001) << "the height difference to the rail";
 
     // The cross section marks the rail where the measured position lies: the selected node
     // under the prism and the point to stake.
-    const ptree& oPlot = Dump(7);
+    const Tree& oPlot = Dump(7);
     const std::filesystem::path oPicture = m_oFolder / "data" / oPlot.get<std::string>("picture", "none");
     ASSERT_TRUE(std::filesystem::exists(oPicture)) << oPicture;
     EXPECT_EQ(0, System("xmllint --noout " + oPicture.string()));

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -33,13 +33,13 @@ protected:
         }
     }
 
-    std::vector<ptree> Run(long lApplication, const std::string& strKeys)
+    std::vector<Tree> Run(long lApplication, const std::string& strKeys)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Rail --load TramloxTPS --start " +
                             std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
                             strKeys))
             << Errors();
-        std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+        std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
         if (!vLines.empty())
         {
@@ -52,8 +52,8 @@ protected:
 
 TEST_F(HostRailGaugeTest, TheTrackteloKeepsThePrismOffsetTypedOnTheGaugeDevicePage)
 {
-    const std::vector<ptree> vFirst = Run(10054, "rail-gauge.keys");
-    const ptree& oChosen = vFirst[HostJson::Find(vFirst, "DUMP")];
+    const std::vector<Tree> vFirst = Run(10054, "rail-gauge.keys");
+    const Tree& oChosen = vFirst[HostJson::Find(vFirst, "DUMP")];
     EXPECT_EQ(HostJson::ActiveTab(oChosen), "Gauge Device");
     EXPECT_EQ(HostJson::LineOf(oChosen, 42).get<std::string>("value"), "Tracktelo");
     EXPECT_EQ(HostJson::LineOf(oChosen, 44).get<std::string>("value"), "-0.1000");
@@ -64,11 +64,11 @@ TEST_F(HostRailGaugeTest, TheTrackteloKeepsThePrismOffsetTypedOnTheGaugeDevicePa
     }
     EXPECT_EQ(oChosen.get<std::string>("screen.gauge.protocol"), "TRACKTELO");
     EXPECT_EQ(oChosen.get<double>("screen.gauge.gauge"), 1437.0);
-    const ptree& oTyped = vFirst[HostJson::Find(vFirst, "DUMP", HostJson::Find(vFirst, "DUMP") + 1)];
+    const Tree& oTyped = vFirst[HostJson::Find(vFirst, "DUMP", HostJson::Find(vFirst, "DUMP") + 1)];
     EXPECT_EQ(HostJson::LineOf(oTyped, 44).get<std::string>("value"), "-0.1200");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Data()) / "Settings" / "cfg_12050_6.csa"));
 
-    const std::vector<ptree> vAgain = Run(10054, "rail-gauge.keys");
+    const std::vector<Tree> vAgain = Run(10054, "rail-gauge.keys");
     EXPECT_EQ(HostJson::LineOf(vAgain[HostJson::Find(vAgain, "DUMP")], 44).get<std::string>("value"), "-0.1200");
 }
 
@@ -86,10 +86,10 @@ TEST_F(HostRailGaugeTest, TheInclinometerAdjustmentWritesTheDevicesBiasIntoItsFi
     std::filesystem::create_directories(oFolder);
     const std::filesystem::path oOriginal = std::filesystem::path(FIELD_SOURCE_DIR) / "demo/data/ConfigK700.XML";
     std::filesystem::copy_file(oOriginal, oFolder / "ConfigK700.XML");
-    const std::vector<ptree> vLines = Run(10054, "rail-inclinometer.keys");
+    const std::vector<Tree> vLines = Run(10054, "rail-inclinometer.keys");
     constexpr double PI = 3.14159265358979323846;
 
-    const ptree& oOpened = vLines[HostJson::Find(vLines, "DUMP")];
+    const Tree& oOpened = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ(oOpened.get<long>("screen.dialog.id"), 207);
     EXPECT_NEAR(HostJson::LineOf(oOpened, 2).get<double>("raw"), 0.1 * PI / 180.0, 1e-12);
     const size_t nFirst = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "DUMP"));
@@ -102,7 +102,7 @@ TEST_F(HostRailGaugeTest, TheInclinometerAdjustmentWritesTheDevicesBiasIntoItsFi
     EXPECT_EQ(vLines[nSecondDone].get<std::string>("screen.info"), "The series of readings is complete.");
     EXPECT_NEAR(HostJson::LineOf(vLines[nSecondDone], 3).get<double>("raw"), 0.25 * PI / 180.0, 1e-12);
     // Yes to the question: the dialog closes on the pages.
-    const ptree& oBack = vLines[HostJson::Find(vLines, "DUMP", nSecondDone + 1)];
+    const Tree& oBack = vLines[HostJson::Find(vLines, "DUMP", nSecondDone + 1)];
     EXPECT_EQ(oBack.get<long>("screen.dialog.id"), 1);
     EXPECT_EQ(HostJson::ActiveTab(oBack), "Gauge Device");
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -49,12 +49,12 @@ protected:
             << Errors();
     }
 
-    std::vector<ptree> Walk(long lApplication, const std::string& strKeys, const std::string& strLoad = GNSS_RAIL)
+    std::vector<Tree> Walk(long lApplication, const std::string& strKeys, const std::string& strLoad = GNSS_RAIL)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + strLoad + " --start " + std::to_string(lApplication) +
                             " --screen json --keys " + strKeys))
             << Errors();
-        std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+        std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
         if (!vLines.empty())
         {
@@ -74,7 +74,7 @@ protected:
         return Query(std::string("select f.value from fields f join records r on f.record_id = r.id where r.table_name = '") +
                      pszTable + "' and f.key = '" + pszKey + "' order by r.id");
     }
-    static double Antenna(const ptree& oScreen) { return oScreen.get<double>("screen.receiver.antenna.height"); }
+    static double Antenna(const Tree& oScreen) { return oScreen.get<double>("screen.receiver.antenna.height"); }
     // The job's one point "1" at the ground point to 0.1 mm, its WGS84 position that
     // point's as GeographicLib has it: the site system is UTM's ellipsoid with the scale
     // taken out.
@@ -110,8 +110,8 @@ protected:
 
 TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithItsWgs84PositionAndRailRecord)
 {
-    const std::vector<ptree> vLines = Walk(10053, Demo("rail-gnss.keys"));
-    const ptree& oInfo = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1)];
+    const std::vector<Tree> vLines = Walk(10053, Demo("rail-gnss.keys"));
+    const Tree& oInfo = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1)];
     EXPECT_EQ(HostJson::ActiveTab(oInfo), "Info");
     EXPECT_EQ(HostJson::LineOf(oInfo, 1).get<std::string>("value"), "Left rail");
     EXPECT_NEAR(std::stod(HostJson::LineOf(oInfo, 2).get<std::string>("value")), 1120.0, 0.01);
@@ -135,7 +135,7 @@ TEST_F(HostRailGnssTest, TheStakedRailPointIsStoredAtTheRoversGroundPointWithIts
 
 TEST_F(HostRailGnssTest, TheGaugeCheckMeasuresWithTheAntennaHeightZeroAndStoresOnlyWithBothReadings)
 {
-    const std::vector<ptree> vLines = Walk(10054, Demo("rail-gnss-check.keys"));
+    const std::vector<Tree> vLines = Walk(10054, Demo("rail-gnss-check.keys"));
     const size_t nDefine = HostJson::Find(vLines, "DUMP");
     const size_t nMeasuring = HostJson::Find(vLines, "DUMP", nDefine + 1);
     EXPECT_DOUBLE_EQ(Antenna(vLines[nDefine]), 1.80);
@@ -176,10 +176,10 @@ TEST_F(HostRailGnssTest, ASlantMeasuredAntennaStandsAtAVerticalZeroOnTheDevice)
     strKeys.replace(strKeys.find(strVertical), strVertical.size(), "ROVER 3112.518 6041.782 50.480 1.85 0.13\n");
     const std::filesystem::path oKeys = m_oFolder / "slant.keys";
     std::ofstream(oKeys) << strKeys;
-    const std::vector<ptree> vLines = Walk(10054, oKeys.string());
+    const std::vector<Tree> vLines = Walk(10054, oKeys.string());
     const size_t nDefine = HostJson::Find(vLines, "DUMP");
     const size_t nMeasuring = HostJson::Find(vLines, "DUMP", nDefine + 1);
-    const auto fnSlant = [](const ptree& oScreen) { return oScreen.get<bool>("screen.receiver.antenna.slant"); };
+    const auto fnSlant = [](const Tree& oScreen) { return oScreen.get<bool>("screen.receiver.antenna.slant"); };
     EXPECT_DOUBLE_EQ(Antenna(vLines[nDefine]), 1.85);
     EXPECT_TRUE(fnSlant(vLines[nDefine]));
     EXPECT_DOUBLE_EQ(Antenna(vLines[nMeasuring]), 0.0);
@@ -201,7 +201,7 @@ TEST_F(HostRailGnssTest, BothRailBuildsLoadSideBySide)
         SCOPED_TRACE(pszSensor);
         const std::filesystem::path oScript = m_oFolder / "back.keys";
         std::ofstream(oScript) << "DUMP\nESC\n";
-        const std::vector<ptree> vLines = Walk(10053, oScript.string(), strBoth + pszSensor);
+        const std::vector<Tree> vLines = Walk(10053, oScript.string(), strBoth + pszSensor);
         ASSERT_FALSE(vLines.empty());
     }
 }
@@ -224,10 +224,10 @@ TEST_F(HostRailGnssTest, TheStakePageShowsTheReceiversCoordinateQualityAndTheTot
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.strLoad);
-        const std::vector<ptree> vLines = Walk(10053, oScript.string(), oCase.strLoad);
+        const std::vector<Tree> vLines = Walk(10053, oScript.string(), oCase.strLoad);
         const size_t nDump = HostJson::Find(vLines, "DUMP");
         ASSERT_LT(nDump, vLines.size());
-        const ptree& oStake = vLines[nDump];
+        const Tree& oStake = vLines[nDump];
         EXPECT_EQ(HostJson::ActiveTab(oStake), "Stake");
         EXPECT_EQ(oStake.get<long>("screen.dialog.help.id", 0), 516);
         std::vector<long> vlIds;
@@ -268,7 +268,7 @@ TEST_F(HostRailGnssTest, EachRailBuildShowsItsOwnRailLinesWithTheOtherLoaded)
     for (const CaseS& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszKeys);
-        const std::vector<ptree> vLines = Walk(10053, Demo(oCase.pszKeys), oCase.strLoad);
+        const std::vector<Tree> vLines = Walk(10053, Demo(oCase.pszKeys), oCase.strLoad);
         size_t nDump = HostJson::Find(vLines, "DUMP");
         for (size_t n = 0; n < oCase.nInfoDump; ++n)
         {
@@ -285,7 +285,7 @@ TEST_F(HostRailGnssTest, EachRailBuildShowsItsOwnRailLinesWithTheOtherLoaded)
 // so until it is stored, with the cant of both; the map's cross section shows the antenna.
 TEST_F(HostRailGnssTest, TheSecondCantPointIsOccupiedAndStoredWithTheCantOfBoth)
 {
-    const std::vector<ptree> vLines = Walk(10054, Demo("rail-gnss-cant.keys"));
+    const std::vector<Tree> vLines = Walk(10054, Demo("rail-gnss-cant.keys"));
     std::vector<size_t> vnDumps = {HostJson::Find(vLines, "DUMP")};
     while (vnDumps.size() < 6)
     {
@@ -306,7 +306,7 @@ TEST_F(HostRailGnssTest, TheSecondCantPointIsOccupiedAndStoredWithTheCantOfBoth)
     ASSERT_EQ(vCant.size(), 1U);
     EXPECT_NEAR(std::stod(vCant[0]), -0.050 * 1.5 / 1.435, 1e-4);
 
-    const ptree& oMap = vLines[vnDumps[5]];
+    const Tree& oMap = vLines[vnDumps[5]];
     EXPECT_EQ(HostJson::ActiveTab(oMap), "Map");
     std::ifstream oIn(m_oFolder / "data" / oMap.get<std::string>("picture"));
     const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -71,7 +71,7 @@ protected:
     }
 
     // The screen of the n-th DUMP, counted from 0.
-    const ptree& Dump(size_t n) const
+    const Tree& Dump(size_t n) const
     {
         size_t nAt = 0;
         for (size_t i = 0; i <= n; ++i)
@@ -80,7 +80,7 @@ protected:
         }
         return m_vLines[nAt];
     }
-    static double Number(const ptree& oScreen, long lLine)
+    static double Number(const Tree& oScreen, long lLine)
     {
         return std::stod(HostJson::LineOf(oScreen, lLine).get<std::string>("value"));
     }
@@ -100,7 +100,7 @@ protected:
     }
 
     // The tracking objects of the track layer (4) a DUMP's picture draws.
-    std::set<long> TrackedObjects(const ptree& oScreen) const
+    std::set<long> TrackedObjects(const Tree& oScreen) const
     {
         std::ifstream oIn(m_oFolder / "data" / oScreen.get<std::string>("picture"));
         const std::string strSvg((std::istreambuf_iterator<char>(oIn)), std::istreambuf_iterator<char>());
@@ -113,13 +113,13 @@ protected:
         return setTags;
     }
 
-    std::vector<ptree> m_vLines;
+    std::vector<Tree> m_vLines;
 };
 
 TEST_F(HostRailMeasureTest, ThePagesShowThePrismAgainstTheLeftRail)
 {
     Walk(10053, "rail-stake-track.keys");
-    const ptree& oInfo = Dump(3);
+    const Tree& oInfo = Dump(3);
     EXPECT_EQ(HostJson::ActiveTab(oInfo), "Info");
     EXPECT_EQ(HostJson::LineOf(oInfo, 1).get<std::string>("value"), "Left rail");
     // The prism's offset across the track from the design point shown (20 degrees from east
@@ -135,7 +135,7 @@ TEST_F(HostRailMeasureTest, ThePagesShowThePrismAgainstTheLeftRail)
     EXPECT_NEAR(Number(oInfo, 2), 1120.0, 0.01);
     // The stake page's bull's-eye: its dot where the move along and across puts the prism.
     size_t nBullsEyes = 0;
-    for (const ptree& oLine : m_vLines)
+    for (const Tree& oLine : m_vLines)
     {
         const std::string strPicture = oLine.get<std::string>("picture", "");
         if (strPicture.rfind("bullseye-", 0) != 0)
@@ -170,13 +170,13 @@ TEST_F(HostRailMeasureTest, AnotherSourceOfTheCantGivesTheDesignPointAgainAtOnce
     // page of the configuration, and the Info page again.
     WalkKeys(10053, std::string(STAKE_LEFT_RAIL) + MEASURED +
                         "RIGHT\nRIGHT\nRIGHT\nDUMP\nSHIFT F2\nRIGHT\nRIGHT\nDOWN\nDOWN\nSELECT 1\nF1\nDUMP\n");
-    const ptree& oBefore = Dump(0);
+    const Tree& oBefore = Dump(0);
     EXPECT_EQ(HostJson::ActiveTab(oBefore), "Info");
     EXPECT_EQ(HostJson::ValueLabelled(oBefore, "Def. Height"), "50.480");
     EXPECT_EQ(HostJson::ValueLabelled(oBefore, "Design cant here"), "-0.050");
     // The defined cants of 0 and no lower rail height typed: no design height, no design cant
     // of the rails as designed.
-    const ptree& oAfter = Dump(1);
+    const Tree& oAfter = Dump(1);
     EXPECT_EQ(HostJson::ActiveTab(oAfter), "Info");
     EXPECT_EQ(HostJson::ValueLabelled(oAfter, "Def. Height"), "");
     EXPECT_EQ(HostJson::ValueLabelled(oAfter, "Design cant here"), "0.000");
@@ -215,13 +215,13 @@ TEST_F(HostRailMeasureTest, TheChainageStepsOnAndStopsAtTheTangentPoint)
 TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
 {
     Walk(10054, "rail-check-rule.keys");
-    const ptree& oDefine = Dump(0);
+    const Tree& oDefine = Dump(0);
     EXPECT_EQ(HostJson::LineOf(oDefine, 10).get<std::string>("value"), "Higher rail");
     // The sensor on the right rail, as the walk's prism beside the left rail needs.
     EXPECT_EQ(HostJson::LineOf(oDefine, 7).get<std::string>("label"), "Gauge sensor on");
     EXPECT_EQ(HostJson::LineOf(oDefine, 7).get<std::string>("value"), "Right rail");
     EXPECT_FALSE(oDefine.get<bool>("screen.gauge.open"));
-    const ptree& oInfo = Dump(1);
+    const Tree& oInfo = Dump(1);
     EXPECT_TRUE(oInfo.get<bool>("screen.gauge.open"));
     EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Measured gauge"), "1437.0mm");
     EXPECT_EQ(HostJson::ValueLabelled(oInfo, "Gauge difference"), "-2.0mm");
@@ -245,7 +245,7 @@ TEST_F(HostRailMeasureTest, TheCheckWithTheGaugeDeviceStoresBothReadings)
 TEST_F(HostRailMeasureTest, TheRailsPositionIsStoredWithoutADistance)
 {
     Walk(10054, "rail-check-rule.keys");
-    const ptree& oStored = Dump(5);
+    const Tree& oStored = Dump(5);
     EXPECT_EQ(HostJson::ActiveTab(oStored), "General");
     const std::string strInfo = oStored.get<std::string>("screen.info");
     EXPECT_EQ(strInfo.rfind("Point ", 0), 0U) << strInfo;
@@ -262,11 +262,11 @@ TEST_F(HostRailMeasureTest, TheRailsPositionIsStoredWithoutADistance)
 TEST_F(HostRailMeasureTest, StoringTheSecondCantPointEndsItsMode)
 {
     Walk(10054, "rail-check-cant.keys");
-    const auto Title = [](const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title"); };
-    const auto Offered = [](const ptree& oScreen) { return !HostJson::LineOf(oScreen, 90).get<bool>("greyed", false); };
+    const auto Title = [](const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title"); };
+    const auto Offered = [](const Tree& oScreen) { return !HostJson::LineOf(oScreen, 90).get<bool>("greyed", false); };
     EXPECT_TRUE(Offered(Dump(1)));
     EXPECT_EQ(Title(Dump(2)), "Check Track: Second Cant Point");
-    const ptree& oStored = Dump(4);
+    const Tree& oStored = Dump(4);
     EXPECT_EQ(oStored.get<std::string>("screen.info"), "Point 1 stored.");
     EXPECT_EQ(Title(oStored), "Check Track");
     EXPECT_TRUE(Offered(Dump(5)));
@@ -284,7 +284,7 @@ TEST_F(HostRailMeasureTest, TheRailMapDrawsTheRailHeadsForTheGaugeDevice)
         EXPECT_EQ(setTrack.count(lKind), 0U) << lKind;
     }
     Walk(10054, "rail-check-rule.keys");
-    const ptree& oMap = Dump(2);
+    const Tree& oMap = Dump(2);
     EXPECT_EQ(HostJson::ActiveTab(oMap), "Map");
     // The device's two rows of differences, the offsets and the heights to go.
     EXPECT_NE(HostJson::LineOf(oMap, 1).get<std::string>("value").find("mm"), std::string::npos);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -40,7 +40,7 @@ protected:
         }
     }
 
-    std::vector<ptree> Run(long lApplication, const std::string& strKeys)
+    std::vector<Tree> Run(long lApplication, const std::string& strKeys)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Rail --load TramloxTPS --start " +
                             std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
@@ -49,7 +49,7 @@ protected:
         return HostJson::ReadLines(m_oFolder / "out");
     }
 
-    static std::vector<EntryS> Entries(const ptree& oLine)
+    static std::vector<EntryS> Entries(const Tree& oLine)
     {
         std::vector<EntryS> vEntries;
         for (const auto& oEntry : oLine.get_child("entries"))
@@ -59,7 +59,7 @@ protected:
             {
                 for (const auto& oPicture : *oPictures)
                 {
-                    strPictures += (strPictures.empty() ? "" : "/") + oPicture.second.get_value<std::string>();
+                    strPictures += (strPictures.empty() ? "" : "/") + std::to_string(oPicture.second.get_value<long>());
                 }
             }
             vEntries.push_back({oEntry.second.get<long>("id"), oEntry.second.get<std::string>("text"), strPictures});
@@ -68,7 +68,7 @@ protected:
     }
 
     // The run ended and both libraries unloaded without an assertion.
-    static void ExpectCleanEnd(const std::vector<ptree>& vLines)
+    static void ExpectCleanEnd(const std::vector<Tree>& vLines)
     {
         ASSERT_FALSE(vLines.empty());
         EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
@@ -78,11 +78,11 @@ protected:
 
 TEST_F(HostRailStartTest, StakeOutListsTheRailJobAndTheTwoStakeMethods)
 {
-    const std::vector<ptree> vLines = Run(10053, "rail-start.keys");
-    const ptree& oJobs = vLines[HostJson::Find(vLines, "DUMP")];
+    const std::vector<Tree> vLines = Run(10053, "rail-start.keys");
+    const Tree& oJobs = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ(oJobs.get<long>("screen.app"), 10053);
     EXPECT_EQ(oJobs.get<std::string>("screen.dialog.title"), "Stake Out Track: Jobs");
-    const ptree oDesign = HostJson::LineOf(oJobs, 7);
+    const Tree oDesign = HostJson::LineOf(oJobs, 7);
     EXPECT_EQ(oDesign.get<std::string>("label"), "Rail job");
     const std::vector<EntryS> vJobs = Entries(oDesign);
     ASSERT_EQ(vJobs.size(), 1u);
@@ -90,7 +90,7 @@ TEST_F(HostRailStartTest, StakeOutListsTheRailJobAndTheTwoStakeMethods)
     // The stake-out switches the rail-job box on.
     EXPECT_TRUE(oDesign.get<bool>("switch"));
 
-    const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F1"))];
+    const Tree& oDefine = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F1"))];
     EXPECT_EQ(oDefine.get<long>("screen.dialog.id"), 52);
     const std::vector<EntryS> vMethods = Entries(HostJson::LineOf(oDefine, 1));
     ASSERT_EQ(vMethods.size(), 2u);
@@ -105,11 +105,11 @@ TEST_F(HostRailStartTest, StakeOutListsTheRailJobAndTheTwoStakeMethods)
 
 TEST_F(HostRailStartTest, CheckOffersTheThreeCheckMethods)
 {
-    const std::vector<ptree> vLines = Run(10054, "rail-check-start.keys");
-    const ptree& oJobs = vLines[HostJson::Find(vLines, "TEXT DemoMeas")];
+    const std::vector<Tree> vLines = Run(10054, "rail-check-start.keys");
+    const Tree& oJobs = vLines[HostJson::Find(vLines, "TEXT DemoMeas")];
     EXPECT_EQ(oJobs.get<std::string>("screen.dialog.title"), "Check Track: Jobs");
     EXPECT_FALSE(HostJson::LineOf(oJobs, 7).get<bool>("switch"));
-    const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP")];
+    const Tree& oDefine = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ(oDefine.get<long>("screen.app"), 10054);
     std::vector<long> vlIds;
     for (const EntryS& oEntry : Entries(HostJson::LineOf(oDefine, 1)))
@@ -123,13 +123,13 @@ TEST_F(HostRailStartTest, CheckOffersTheThreeCheckMethods)
 // chainage typed on it and the left rail chosen; a design shift along the track is kept.
 TEST_F(HostRailStartTest, ContOnDefineWorkDefinesTheTrack)
 {
-    const std::vector<ptree> vLines = Run(10053, "rail-define.keys");
-    const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP")];
+    const std::vector<Tree> vLines = Run(10053, "rail-define.keys");
+    const Tree& oDefine = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ(oDefine.get<long>("screen.dialog.id"), 32);
     EXPECT_EQ(HostJson::LineOf(oDefine, 4).get<std::string>("value"), "CH");
     EXPECT_EQ(HostJson::LineOf(oDefine, 5).get<std::string>("value"), "1120.000");
     EXPECT_EQ(HostJson::LineOf(oDefine, 6).get<std::string>("value"), "Left rail");
-    const ptree& oAfterShift = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1)];
+    const Tree& oAfterShift = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "DUMP") + 1)];
     EXPECT_EQ(oAfterShift.get<long>("screen.dialog.id"), 32);
     ExpectCleanEnd(vLines);
 }
@@ -137,10 +137,10 @@ TEST_F(HostRailStartTest, ContOnDefineWorkDefinesTheTrack)
 // The rail settings edited on their pages are stored with F1 and come back in the next run.
 TEST_F(HostRailStartTest, TheRailSettingsAreStoredAndShownAgain)
 {
-    const std::vector<ptree> vLines = Run(10053, "rail-config.keys");
+    const std::vector<Tree> vLines = Run(10053, "rail-config.keys");
     ExpectCleanEnd(vLines);
-    const std::vector<ptree> vAgain = Run(10053, "rail-config-again.keys");
-    const ptree& oPage = vAgain[HostJson::Find(vAgain, "DUMP")];
+    const std::vector<Tree> vAgain = Run(10053, "rail-config-again.keys");
+    const Tree& oPage = vAgain[HostJson::Find(vAgain, "DUMP")];
     EXPECT_EQ(HostJson::ActiveTab(oPage), "Rail Design");
     EXPECT_EQ(HostJson::LineOf(oPage, 36).get<std::string>("value"), "1.432");
     EXPECT_TRUE(HostJson::LineOf(oPage, 39).get<bool>("checked"));
@@ -149,7 +149,7 @@ TEST_F(HostRailStartTest, TheRailSettingsAreStoredAndShownAgain)
 }
 
 // The caption of a function key on a screen ("" for a key without one).
-std::string KeyCaption(const ptree& oLine, const std::string& strKey)
+std::string KeyCaption(const Tree& oLine, const std::string& strKey)
 {
     for (const auto& oKey : oLine.get_child("screen.keys"))
     {
@@ -165,8 +165,8 @@ std::string KeyCaption(const ptree& oLine, const std::string& strKey)
 // device connection, F4 only with the K700-FIX and its refusal on the information line.
 TEST_F(HostRailStartTest, TheGaugeDevicePageOffersTheInclinometerOfTheK700)
 {
-    const std::vector<ptree> vLines = Run(10053, "rail-gauge-device.keys");
-    const ptree& oPage = vLines[HostJson::Find(vLines, "DUMP")];
+    const std::vector<Tree> vLines = Run(10053, "rail-gauge-device.keys");
+    const Tree& oPage = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ(HostJson::ActiveTab(oPage), "Gauge Device");
     EXPECT_EQ(HostJson::LineOf(oPage, 42).get<std::string>("value"), "None");
     for (const long lId : {43L, 44L})
@@ -175,13 +175,13 @@ TEST_F(HostRailStartTest, TheGaugeDevicePageOffersTheInclinometerOfTheK700)
         EXPECT_EQ(HostJson::LineOf(oPage, lId).get<std::string>("state"), "readonly");
     }
     EXPECT_EQ(KeyCaption(oPage, "F4"), "");
-    const ptree& oK700 = vLines[HostJson::Find(vLines, "TEXT K700-FIX")];
+    const Tree& oK700 = vLines[HostJson::Find(vLines, "TEXT K700-FIX")];
     EXPECT_EQ(HostJson::LineOf(oK700, 42).get<std::string>("value"), "K700-FIX");
     EXPECT_EQ(KeyCaption(oK700, "F4"), "INCL");
     // The K700-FIX's prism place is its calibration file's; without the file it is 0.
     EXPECT_EQ(oK700.get<std::string>("screen.info"), "");
     EXPECT_EQ(HostJson::LineOf(oK700, 43).get<std::string>("value"), "0.0000");
-    const ptree& oRefused = vLines[HostJson::Find(vLines, "F4")];
+    const Tree& oRefused = vLines[HostJson::Find(vLines, "F4")];
     EXPECT_EQ(oRefused.get<std::string>("screen.info"),
               "The inclinometer cannot be adjusted: the device's calibration file is missing or cannot be read.");
     EXPECT_EQ(HostJson::ActiveTab(oRefused), "Gauge Device");

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -31,39 +31,39 @@ protected:
         return System(HostRun::HOST + " --import-points " + oPoints.string() + " --job GnssMeas --data " + Data() +
                       (bWithSystem ? std::string(" --coordsys '") + SITE_SYSTEM + "'" : std::string())) == 0;
     }
-    std::vector<ptree> Run(const std::string& strScript, const std::string& strOptions, int nExpected = 0)
+    std::vector<Tree> Run(const std::string& strScript, const std::string& strOptions, int nExpected = 0)
     {
         const std::filesystem::path oScript = m_oFolder / "walk.keys";
         std::ofstream(oScript) << strScript;
         EXPECT_EQ(nExpected, System(HostRun::HOST + " --data " + Data() + " --keys " + oScript.string() + " " + strOptions))
             << Errors();
-        return nExpected == 0 ? HostJson::ReadLines(m_oFolder / "out") : std::vector<ptree>();
+        return nExpected == 0 ? HostJson::ReadLines(m_oFolder / "out") : std::vector<Tree>();
     }
 };
 
 TEST_F(HostReceiverTest, TheRoverStandsWhereTheWorldPutsItInTheJobsGridOrInWgs84)
 {
     ASSERT_TRUE(MakeJob(true));
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run("WAIT 500\nROVER 2050 5030 100 1.8\nWAIT 1000\nFIX FLOAT 0.15\nROVER MOVE 2070 5030 100 4000\nWAIT 2000\n"
             "ROVER GEO 47.2 8.4 500\nFIX NONE\nWAIT 1000\nFIX DGNSS\nSENSOR TPS\nWAIT 3000\nSENSOR GNSS\nWAIT 1000\nESC\n",
             "--load HostProbe --start 99001 --screen json --meas-job GnssMeas --sensor gnss");
     ASSERT_EQ(17u, vLines.size());
     EXPECT_TRUE(vLines[1].get<bool>("screen.receiver.on"));
-    EXPECT_EQ("null", vLines[1].get<std::string>("screen.receiver.epoch.position", "null")) << "no rover yet";
+    EXPECT_FALSE(vLines[1].get_child_optional("screen.receiver.epoch.position") && !vLines[1].IsNull("screen.receiver.epoch.position")) << "no rover yet";
     // The phase centre stands the antenna height above the pole foot, in WGS84.
     const GeographicLib::TransverseMercatorExact& oTm = GeographicLib::TransverseMercatorExact::UTM();
     const double dK = 1.0 / 0.9996;
     double dX0 = 0.0, dY0 = 0.0, dLat = 0.0, dLon = 0.0;
     oTm.Forward(8.4, 47.2, 8.4, dX0, dY0);
-    const auto Expect = [&](const ptree& oLine, double dEast, double dNorth, double dHeight) {
+    const auto Expect = [&](const Tree& oLine, double dEast, double dNorth, double dHeight) {
         // The site system has scale 1: UTM's ellipsoid with the scale taken out.
         oTm.Reverse(8.4, (dEast - 2000.0) / dK, (dNorth - 5000.0) / dK + dY0, dLat, dLon);
         EXPECT_NEAR(dLat, oLine.get<double>("screen.receiver.epoch.position.lat"), 1e-9);
         EXPECT_NEAR(dLon, oLine.get<double>("screen.receiver.epoch.position.lon"), 1e-9);
         EXPECT_NEAR(dHeight, oLine.get<double>("screen.receiver.epoch.position.h"), 1e-4);
     };
-    const ptree& oStanding = vLines[3];
+    const Tree& oStanding = vLines[3];
     EXPECT_EQ("FIXED", oStanding.get<std::string>("screen.receiver.epoch.fix"));
     EXPECT_EQ(0, oStanding.get<long>("screen.receiver.epoch.time") % 1000) << "epochs fall on whole seconds";
     EXPECT_EQ(1, oStanding.get<long>("screen.receiver.epoch.id"));
@@ -71,18 +71,18 @@ TEST_F(HostReceiverTest, TheRoverStandsWhereTheWorldPutsItInTheJobsGridOrInWgs84
     Expect(oStanding, 2050.0, 5030.0, 101.8);
     // 1.5 s into the 4 s walk (it started 0.5 s after the epoch before), with the quality the
     // world set.
-    const ptree& oWalking = vLines[6];
+    const Tree& oWalking = vLines[6];
     EXPECT_EQ("FLOAT", oWalking.get<std::string>("screen.receiver.epoch.fix"));
     EXPECT_DOUBLE_EQ(0.15, oWalking.get<double>("screen.receiver.epoch.q3d"));
     EXPECT_EQ(3, oWalking.get<long>("screen.receiver.epoch.id"));
     Expect(oWalking, 2057.5, 5030.0, 101.8);
     // Without a fix an epoch has no position.
     EXPECT_EQ("NONE", vLines[9].get<std::string>("screen.receiver.epoch.fix"));
-    EXPECT_EQ("null", vLines[9].get<std::string>("screen.receiver.epoch.position", "null"));
+    EXPECT_FALSE(vLines[9].get_child_optional("screen.receiver.epoch.position") && !vLines[9].IsNull("screen.receiver.epoch.position"));
     // With the total station measuring the receiver is off and makes no epochs.
     EXPECT_FALSE(vLines[12].get<bool>("screen.receiver.on"));
     EXPECT_EQ(4, vLines[12].get<long>("screen.receiver.epoch.id"));
-    const ptree& oAgain = vLines[14];
+    const Tree& oAgain = vLines[14];
     EXPECT_EQ("DGNSS", oAgain.get<std::string>("screen.receiver.epoch.fix"));
     EXPECT_EQ(5, oAgain.get<long>("screen.receiver.epoch.id"));
     EXPECT_DOUBLE_EQ(47.2, oAgain.get<double>("screen.receiver.epoch.position.lat"));
@@ -93,7 +93,7 @@ TEST_F(HostReceiverTest, TheRoverStandsWhereTheWorldPutsItInTheJobsGridOrInWgs84
 TEST_F(HostReceiverTest, ARefusedCommandLeavesTheWorldAsItWasAndSaysWhy)
 {
     ASSERT_TRUE(MakeJob(false));
-    std::vector<ptree> vLines = Run("ROVER 2050 5030 100\nESC\n",
+    std::vector<Tree> vLines = Run("ROVER 2050 5030 100\nESC\n",
                                     "--load HostProbe --start 99001 --screen json --meas-job GnssMeas --sensor gnss");
     ASSERT_EQ(4u, vLines.size());
     EXPECT_FALSE(vLines[1].get<bool>("taken"));
@@ -178,7 +178,7 @@ TEST_F(HostReceiverTest, AJobImportTakesItsCoordinateSystemOrMakesNoJobWithOneTh
         }
         ASSERT_EQ(0, nStatus) << Errors();
         // The rover is placed by the job's grid: the job has the system.
-        const std::vector<ptree> vLines =
+        const std::vector<Tree> vLines =
             Run("ROVER 2050 5030 100\nESC\n", "--load HostProbe --start 99001 --screen json --sensor gnss --meas-job " + strJob);
         ASSERT_EQ(4u, vLines.size());
         EXPECT_TRUE(vLines[1].get<bool>("taken"));

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(HostDemo::ImportDemoJobs(Data()));
     }
 
-    std::vector<ptree> Walk(const std::string& strKeys) const
+    std::vector<Tree> Walk(const std::string& strKeys) const
     {
         const std::filesystem::path oScript = m_oFolder / "walk.keys";
         std::ofstream(oScript) << strKeys;
@@ -89,7 +89,7 @@ TEST_F(HostRoadCheckTest, DtmCheckShowsAndStoresTheHeightAboveTheTerrainWithoutA
     // The DTM job ticked (the fourth line below the measurement job), the DTM check, define
     // with the job's one terrain, measuring: the info page, the map, back to the general
     // page, the point recorded, and out.
-    const std::vector<ptree> vLines = Walk("TEXT DemoMeas\nDOWN\nDOWN\nDOWN\nDOWN\nTEXT 1\nF1\nSELECT 507\nF1\nF1\n"
+    const std::vector<Tree> vLines = Walk("TEXT DemoMeas\nDOWN\nDOWN\nDOWN\nDOWN\nTEXT 1\nF1\nSELECT 507\nF1\nF1\n"
                                            "STATION S2 2030 5010 100 1.6 0\nPRISM 2038.97 5031.53 100.95 1.8\n"
                                            "F2\nWAIT 1000\nRIGHT\nRIGHT\nRIGHT\nLEFT\nLEFT\nLEFT\nF3\nWAIT 500\n"
                                            "ESC\nESC\nESC\nESC\n");
@@ -101,13 +101,13 @@ TEST_F(HostRoadCheckTest, DtmCheckShowsAndStoresTheHeightAboveTheTerrainWithoutA
     EXPECT_EQ("DemoGround", HostJson::LineOf(vLines[nDefine], 23).get<std::string>("value"));
 
     const size_t nMeasured = HostJson::Find(vLines, "WAIT 1000");
-    const ptree& oInfo = vLines[nMeasured + 2];
+    const Tree& oInfo = vLines[nMeasured + 2];
     EXPECT_EQ("Info", HostJson::ActiveTab(oInfo));
     EXPECT_EQ(HostJson::Format3(dAbove), HostJson::LineOf(oInfo, 1).get<std::string>("value"));
     EXPECT_EQ(HostJson::Format3(dTerrain), HostJson::LineOf(oInfo, 2).get<std::string>("value"));
 
     // The map's panel has no chainage: the terrain's height and the cut down to it.
-    const ptree& oMap = vLines[nMeasured + 3];
+    const Tree& oMap = vLines[nMeasured + 3];
     EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
     const std::string strPanel = HostJson::LineOf(oMap, 0).get<std::string>("value");
     EXPECT_NE(std::string::npos, strPanel.find("+" + HostJson::Format3(dTerrain))) << strPanel;

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -70,7 +70,7 @@ class HostRoadCogoTest : public HostRun::FolderTest
 protected:
     HostRoadCogoTest() : FolderTest("road-cogo") {}
 
-    std::vector<ptree> Walk(const std::string& strKeys)
+    std::vector<Tree> Walk(const std::string& strKeys)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS --start 10051 --screen json --keys " +
                             strKeys))
@@ -87,10 +87,10 @@ protected:
                             "/demo/data/demo-road-points.txt --job RoadPoints --data " + Data()))
             << Errors();
     }
-    static std::vector<std::vector<std::string>> Rows(const ptree& oScreen)
+    static std::vector<std::vector<std::string>> Rows(const Tree& oScreen)
     {
         std::vector<std::vector<std::string>> vecRows;
-        const ptree oTable = HostJson::LineOf(oScreen, 0);
+        const Tree oTable = HostJson::LineOf(oScreen, 0);
         for (const auto& oRow : oTable.get_child("rows"))
         {
             std::vector<std::string> vecCells;
@@ -102,7 +102,7 @@ protected:
         }
         return vecRows;
     }
-    static std::vector<std::string> Entries(const ptree& oLine)
+    static std::vector<std::string> Entries(const Tree& oLine)
     {
         std::vector<std::string> vecEntries;
         for (const auto& oEntry : oLine.get_child("entries"))
@@ -111,7 +111,7 @@ protected:
         }
         return vecEntries;
     }
-    static std::string Keys(const ptree& oScreen)
+    static std::string Keys(const Tree& oScreen)
     {
         std::string strKeys;
         for (const auto& oKey : oScreen.get_child("screen.keys"))
@@ -178,7 +178,7 @@ protected:
 TEST_F(HostRoadCogoTest, TheJobsPointsAreComputedAgainstTheRoadAndStoredWithTheirChecks)
 {
     ImportJobs();
-    const std::vector<ptree> vLines = Walk(std::string(FIELD_SOURCE_DIR) + "/demo/road-cogo.keys");
+    const std::vector<Tree> vLines = Walk(std::string(FIELD_SOURCE_DIR) + "/demo/road-cogo.keys");
     ASSERT_FALSE(vLines.empty());
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 
@@ -203,7 +203,7 @@ TEST_F(HostRoadCogoTest, TheJobsPointsAreComputedAgainstTheRoadAndStoredWithThei
     // The map page shows the marked points selected, with the task's line L1 highlighted.
     const size_t nMap = HostJson::Find(vLines, "RIGHT", nAll);
     EXPECT_EQ("F1=CALC SHIFT F4=ALL ", Keys(vLines[nMap]));
-    const ptree& oMap = vLines[nMap].get_child("screen.map");
+    const Tree& oMap = vLines[nMap].get_child("screen.map");
     EXPECT_EQ(5u, oMap.get_child("layers").front().second.get_child("selection").size());
     EXPECT_EQ(4u, oMap.get_child("menu").size());
     EXPECT_EQ(1u, oMap.get_child("toolbar").size());
@@ -224,12 +224,12 @@ TEST_F(HostRoadCogoTest, TheJobsPointsAreComputedAgainstTheRoadAndStoredWithThei
     EXPECT_EQ("0+020.000", vecRows[0][1]);
     EXPECT_EQ("---", vecRows[4][1]) << "before the road's start";
     // The values page: the chooser lists every result.
-    const ptree& oValues = vLines[HostJson::Find(vLines, "RIGHT", nResults)];
+    const Tree& oValues = vLines[HostJson::Find(vLines, "RIGHT", nResults)];
     EXPECT_EQ((std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}), Entries(HostJson::LineOf(oValues, 1)));
     EXPECT_NEAR(vecDemo[0].Chainage(), HostJson::LineOf(oValues, 49).get<double>("raw"), 0.0001);
     // The plot: the five points numbered as the list, the first one chosen.
     const size_t nPlot = HostJson::Find(vLines, "DUMP", nResults);
-    const ptree& oPlot = vLines[nPlot].get_child("screen.map");
+    const Tree& oPlot = vLines[nPlot].get_child("screen.map");
     EXPECT_EQ("F1=STORE SHIFT F1=HELP ", Keys(vLines[nPlot]));
     size_t nPlotted = 0;
     for (const auto& oDrawn : oPlot.get_child("primitives"))
@@ -333,10 +333,10 @@ TEST_F(HostRoadCogoTest, StoringTheSamePointsAgainAsksBeforeItOverwrites)
     ASSERT_TRUE(bAnswered);
     const std::filesystem::path oScript = m_oFolder / "again.keys";
     std::ofstream(oScript) << oAgain.str();
-    const std::vector<ptree> vLines = Walk(oScript.string());
+    const std::vector<Tree> vLines = Walk(oScript.string());
     ASSERT_FALSE(vLines.empty());
     size_t nQuestions = 0;
-    for (const ptree& oLine : vLines)
+    for (const Tree& oLine : vLines)
     {
         const std::string strBox = oLine.get<std::string>("screen.box.text", "");
         nQuestions += strBox.find("exists already. Overwrite it?") != std::string::npos ? 1 : 0;

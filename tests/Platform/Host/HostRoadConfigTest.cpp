@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -25,7 +25,7 @@ protected:
     void TearDown() override { fs::remove_all(m_oFolder); }
 
     // The JSON lines of a run of road stake-out with a demo key script.
-    std::vector<ptree> Run(const std::string& strScript) const
+    std::vector<Tree> Run(const std::string& strScript) const
     {
         const fs::path oOut = m_oFolder / "out";
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
@@ -35,7 +35,7 @@ protected:
         return HostJson::ReadLines(oOut);
     }
     // "Graphics*" for the shown tab.
-    static std::vector<std::string> Tabs(const ptree& oLine)
+    static std::vector<std::string> Tabs(const Tree& oLine)
     {
         std::vector<std::string> v;
         for (const auto& oEntry : oLine.get_child("screen.tabs"))
@@ -44,7 +44,7 @@ protected:
         }
         return v;
     }
-    static ptree LineOf(const ptree& oLine, long lId)
+    static Tree LineOf(const Tree& oLine, long lId)
     {
         for (const auto& oEntry : oLine.get_child("screen.lines"))
         {
@@ -54,7 +54,7 @@ protected:
             }
         }
         ADD_FAILURE() << "no line " << lId << " after " << oLine.get<std::string>("command");
-        return ptree();
+        return Tree();
     }
 
     fs::path m_oFolder;
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRun)
 {
-    const std::vector<ptree> vFirst = Run("road-config.keys");
+    const std::vector<Tree> vFirst = Run("road-config.keys");
     // start, TEXT, F1, F2, DOWN, DOWN, TEXT 1, RIGHT, TEXT 50, F1, ESC, ESC and the end.
     ASSERT_EQ(13u, vFirst.size());
     const std::vector<std::string> vGraphics = {"Graphics*", "Design", "Quality", "Info", "TPS", "Log"};
@@ -70,9 +70,9 @@ TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRu
     EXPECT_EQ((std::vector<long>{2028, 2001}), HostJson::Controllers(vFirst[3]));
     EXPECT_EQ("Road Configuration", vFirst[3].get<std::string>("screen.dialog.title"));
     EXPECT_EQ(vGraphics, Tabs(vFirst[3]));
-    EXPECT_EQ("false", LineOf(vFirst[5], 7).get<std::string>("checked"));
-    EXPECT_EQ("true", LineOf(vFirst[5], 7).get<std::string>("focus"));
-    EXPECT_EQ("true", LineOf(vFirst[6], 7).get<std::string>("checked"));
+    EXPECT_FALSE(LineOf(vFirst[5], 7).get<bool>("checked"));
+    EXPECT_TRUE(LineOf(vFirst[5], 7).get<bool>("focus"));
+    EXPECT_TRUE(LineOf(vFirst[6], 7).get<bool>("checked"));
     // Ticked, the beep distance becomes available.
     EXPECT_EQ("disabled", LineOf(vFirst[5], 8).get<std::string>("state"));
     EXPECT_EQ("readwrite", LineOf(vFirst[6], 8).get<std::string>("state"));
@@ -82,17 +82,17 @@ TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRu
     EXPECT_EQ("50.000", LineOf(vFirst[8], 10).get<std::string>("value"));
     EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vFirst[9]));
     EXPECT_TRUE(Tabs(vFirst[9]).empty());
-    for (const ptree& oLine : vFirst)
+    for (const Tree& oLine : vFirst)
     {
         EXPECT_EQ(0, oLine.get<long>(oLine.count("screen") ? "screen.assertions" : "assertions"));
     }
     EXPECT_EQ(2, vFirst.back().get<long>("exit"));
 
-    const std::vector<ptree> vSecond = Run("road-config-again.keys");
+    const std::vector<Tree> vSecond = Run("road-config-again.keys");
     // start, TEXT, F1, F2, DUMP, RIGHT, DUMP, ESC, ESC, ESC and the end.
     ASSERT_EQ(11u, vSecond.size());
     EXPECT_EQ(vGraphics, Tabs(vSecond[4]));
-    EXPECT_EQ("true", LineOf(vSecond[4], 7).get<std::string>("checked"));
+    EXPECT_TRUE(LineOf(vSecond[4], 7).get<bool>("checked"));
     EXPECT_EQ(vDesign, Tabs(vSecond[6]));
     EXPECT_EQ("50.000", LineOf(vSecond[6], 10).get<std::string>("value"));
     EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vSecond[7]));
@@ -104,11 +104,11 @@ TEST_F(HostRoadConfigTest, SettingsChangedOnTwoPagesAreStoredAndShownInTheNextRu
 // configuration names it from then on.
 TEST_F(HostRoadConfigTest, AnUnnamedKnownPointIsTheJobsFirstPoint)
 {
-    const std::vector<ptree> vLines = Run("road-known-point.keys");
+    const std::vector<Tree> vLines = Run("road-known-point.keys");
     ASSERT_GT(vLines.size(), 20u);
-    const ptree& oChosen = HostJson::After(vLines, "SELECT 3");
+    const Tree& oChosen = HostJson::After(vLines, "SELECT 3");
     EXPECT_EQ("", LineOf(oChosen, 4).get<std::string>("value"));
-    const ptree& oStake = HostJson::After(vLines, "DUMP");
+    const Tree& oStake = HostJson::After(vLines, "DUMP");
     std::string strReference;
     for (const auto& oLine : oStake.get_child("screen.lines"))
     {

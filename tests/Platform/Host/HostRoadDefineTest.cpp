@@ -3,18 +3,17 @@
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
-long ActiveController(const ptree& oLine)
+long ActiveController(const Tree& oLine)
 {
     const std::vector<long> vlIds = HostJson::Controllers(oLine);
     return vlIds.empty() ? 0 : vlIds.back();
@@ -29,7 +28,7 @@ TEST(HostRoadDefineTest, DemoWalkReachesDefineWithTheDemoRoadAndEnds)
                                    " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
                                    "/demo/road-define.keys >" + (oFolder / "out").string() + " 2>/dev/null";
     ASSERT_EQ(0, std::system(strCommand.c_str()));
-    const std::vector<ptree> vLines = HostJson::ReadLines(oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(oFolder / "out");
     fs::remove_all(oFolder);
 
     // start, DUMP, TEXT, F1, F1, DUMP, ESC, ESC, ESC and the end.
@@ -43,7 +42,7 @@ TEST(HostRoadDefineTest, DemoWalkReachesDefineWithTheDemoRoadAndEnds)
     EXPECT_EQ("DemoMeas", vLines[2].get<std::string>("screen.lines..value", ""));
     EXPECT_EQ("Select Method", vLines[3].get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Define Stringline", vLines[4].get<std::string>("screen.dialog.title"));
-    EXPECT_EQ("null", vLines[4].get<std::string>("screen.box"));
+    EXPECT_TRUE(vLines[4].IsNull("screen.box"));
     EXPECT_EQ(0, vLines[8].get<long>("screen.app"));
     EXPECT_EQ(2, vLines[9].get<long>("exit"));
     EXPECT_EQ(0, vLines[9].get<long>("assertions"));

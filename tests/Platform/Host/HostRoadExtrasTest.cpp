@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -25,7 +25,7 @@ class HostRoadExtrasTest : public HostRun::FolderTest
 protected:
     HostRoadExtrasTest() : FolderTest("road-extras") {}
 
-    std::vector<ptree> Walk(const std::string& strKeys = "road-extras.keys")
+    std::vector<Tree> Walk(const std::string& strKeys = "road-extras.keys")
     {
         EXPECT_TRUE(HostDemo::ImportDemoJobs(Data()));
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS --start 10051 --screen json --keys " +
@@ -34,9 +34,9 @@ protected:
         return HostJson::ReadLines(m_oFolder / "out");
     }
     // The value of an item of a line of values.
-    static std::string ItemValue(const ptree& oScreen, long lLine, long lItem)
+    static std::string ItemValue(const Tree& oScreen, long lLine, long lItem)
     {
-        const ptree oLine = HostJson::LineOf(oScreen, lLine);
+        const Tree oLine = HostJson::LineOf(oScreen, lLine);
         for (const auto& oItem : oLine.get_child("items"))
         {
             if (oItem.second.get<long>("id") == lItem)
@@ -47,7 +47,7 @@ protected:
         ADD_FAILURE() << "no item " << lItem << " of line " << lLine;
         return "";
     }
-    static bool KeyEnabled(const ptree& oScreen, const std::string& strKey)
+    static bool KeyEnabled(const Tree& oScreen, const std::string& strKey)
     {
         for (const auto& oEntry : oScreen.get_child("screen.keys"))
         {
@@ -59,14 +59,14 @@ protected:
         return false;
     }
     // The picture a DUMP wrote is a well-formed SVG file.
-    void ExpectValidPicture(const ptree& oDump)
+    void ExpectValidPicture(const Tree& oDump)
     {
         const std::filesystem::path oPicture = m_oFolder / "data" / oDump.get<std::string>("picture", "none");
         ASSERT_TRUE(std::filesystem::exists(oPicture)) << oPicture;
         EXPECT_EQ(0, std::system(("xmllint --noout " + oPicture.string()).c_str()));
     }
     // The menu's entries: id and whether it can be chosen.
-    static std::vector<std::pair<long, bool>> Entries(const ptree& oScreen)
+    static std::vector<std::pair<long, bool>> Entries(const Tree& oScreen)
     {
         std::vector<std::pair<long, bool>> vecEntries;
         for (const auto& oEntry : oScreen.get_child("screen.lines"))
@@ -75,7 +75,7 @@ protected:
         }
         return vecEntries;
     }
-    static std::string KeyCaption(const ptree& oScreen, const std::string& strKey)
+    static std::string KeyCaption(const Tree& oScreen, const std::string& strKey)
     {
         for (const auto& oEntry : oScreen.get_child("screen.keys"))
         {
@@ -86,7 +86,7 @@ protected:
         }
         return "";
     }
-    static double Number(const ptree& oScreen, const std::string& strLabel)
+    static double Number(const Tree& oScreen, const std::string& strLabel)
     {
         return std::stod(HostJson::ValueLabelled(oScreen, strLabel));
     }
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
 {
-    const std::vector<ptree> vLines = Walk();
+    const std::vector<Tree> vLines = Walk();
     ASSERT_FALSE(vLines.empty());
     EXPECT_EQ(2, vLines.back().get<long>("exit"));
 
@@ -120,7 +120,7 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     EXPECT_EQ("CL", ItemValue(vLines[nNextEdge], 3, 1));
     // The tap on that edge keeps it; its values against the demo road's design there:
     // L1 at -3.5 m on 99.9125 + 0.0200963 per metre, CL on 100 + 0.02 per metre.
-    const ptree& oTapped = vLines[HostJson::Find(vLines, "TAP -1.75 101", nNextEdge)];
+    const Tree& oTapped = vLines[HostJson::Find(vLines, "TAP -1.75 101", nNextEdge)];
     EXPECT_EQ("L1", ItemValue(oTapped, 2, 1));
     EXPECT_EQ("CL", ItemValue(oTapped, 3, 1));
     const double dChainage = 50.007;
@@ -160,7 +160,7 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
     const size_t nQuestion = HostJson::Find(vLines, "TEXT X1", nPicker) + 1;
     ASSERT_LT(nQuestion + 1, vLines.size());
     EXPECT_EQ(6630, vLines[nQuestion].get<long>("screen.box.number"));
-    const ptree& oJobPoint = vLines[nQuestion + 1];
+    const Tree& oJobPoint = vLines[nQuestion + 1];
     EXPECT_EQ("100.950", HostJson::ValueLabelled(oJobPoint, "Manual Height"));
     EXPECT_NEAR(50.0, Number(oJobPoint, "Def. Chainage"), 0.05);
 
@@ -186,7 +186,7 @@ TEST_F(HostRoadExtrasTest, TheStringlineExtrasRunFromTheMenu)
 }
 TEST_F(HostRoadExtrasTest, TheReferenceShiftOfTheCrossSlopeIsPickedOnItsMap)
 {
-    const std::vector<ptree> vLines = Walk("road-extras-xslope.keys");
+    const std::vector<Tree> vLines = Walk("road-extras-xslope.keys");
     ASSERT_FALSE(vLines.empty());
     EXPECT_EQ(2, vLines.back().get<long>("exit"));
     const size_t nMenu = HostJson::Find(vLines, "SHIFT F5");

@@ -9,7 +9,6 @@
 #include "ODM/DbJobC.h"
 #include "ODM/DbStorageC.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,12 +16,12 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
 // The shown value of the line with that id; "<none>" without it.
-std::string LineValue(const ptree& oLine, long lId)
+std::string LineValue(const Tree& oLine, long lId)
 {
     for (const auto& oEntry : oLine.get_child("screen.lines"))
         if (oEntry.second.get<long>("id", -1) == lId)
@@ -45,7 +44,7 @@ TEST(HostRoadJobsTest, TheRoadJobIsRenamedInTheManagementAndShownBackInTheJobSel
                                    " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
                                    "/demo/road-jobs.keys >" + (oFolder / "out").string() + " 2>/dev/null";
     ASSERT_EQ(0, std::system(strCommand.c_str()));
-    const std::vector<ptree> vLines = HostJson::ReadLines(oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(oFolder / "out");
 
     // start, DOWN, DOWN, LIST, DOWN, F3, TEXT, F1 showing the box, F1 answered by ENTER,
     // TEXT, F1, F1, DUMP, ESC and the end.
@@ -62,7 +61,7 @@ TEST(HostRoadJobsTest, TheRoadJobIsRenamedInTheManagementAndShownBackInTheJobSel
     EXPECT_EQ((std::vector<long>{2026, 0}), HostJson::Controllers(vLines[10]));
     EXPECT_EQ((std::vector<long>{2026}), HostJson::Controllers(vLines[12]));
     EXPECT_EQ("RoadJobB", LineValue(vLines[12], 7));
-    for (const ptree& oLine : vLines)
+    for (const Tree& oLine : vLines)
         EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command", "");
     EXPECT_EQ(0, vLines[14].get<long>("assertions"));
 
@@ -82,7 +81,7 @@ TEST(HostRoadJobsTest, TheRoadJobIsRenamedInTheManagementAndShownBackInTheJobSel
 }
 
 // One road stake-out run on the data folder with these keys; its JSON screens.
-std::vector<ptree> RunRoad(const fs::path& oFolder, const std::string& strKeys)
+std::vector<Tree> RunRoad(const fs::path& oFolder, const std::string& strKeys)
 {
     const fs::path oKeys = oFolder / "run.keys";
     std::ofstream(oKeys) << strKeys;
@@ -118,24 +117,24 @@ TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileIts
                                       "--kind road --data " + oData.string() + " >/dev/null 2>&1";
         ASSERT_EQ(0, std::system(strImport.c_str()));
 
-        const std::vector<ptree> vFirst = RunRoad(oFolder, strChoose);
+        const std::vector<Tree> vFirst = RunRoad(oFolder, strChoose);
         ASSERT_GE(vFirst.size(), 6u);
         EXPECT_EQ("DemoRoad", LineValue(vFirst[0], 7)) << "the first start offers the first road job";
         EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vFirst[5])) << "CONT took RoadJobA";
 
-        const std::vector<ptree> vSecond = RunRoad(oFolder, strLook);
+        const std::vector<Tree> vSecond = RunRoad(oFolder, strLook);
         ASSERT_FALSE(vSecond.empty());
         EXPECT_EQ("RoadJobA", LineValue(vSecond[0], 7)) << oCase.pszCase << ": the next start goes on with it";
 
-        const std::vector<ptree> vRenamed = RunRoad(oFolder, strRename);
-        const std::vector<ptree> vThird = RunRoad(oFolder, strLook);
+        const std::vector<Tree> vRenamed = RunRoad(oFolder, strRename);
+        const std::vector<Tree> vThird = RunRoad(oFolder, strLook);
         ASSERT_FALSE(vThird.empty());
         EXPECT_EQ("RoadJobR", LineValue(vThird[0], 7)) << oCase.pszCase << ": renamed, it stays the current one";
 
         fs::remove(oData / "LocalMemory" / "RoadJobR.tdb");
         if (oCase.pszFileAfter != nullptr)
             std::ofstream(oData / "LocalMemory" / "RoadJobR.tdb") << oCase.pszFileAfter;
-        const std::vector<ptree> vLast = RunRoad(oFolder, "TEXT DemoMeas\nF1\nESC\nESC\n");
+        const std::vector<Tree> vLast = RunRoad(oFolder, "TEXT DemoMeas\nF1\nESC\nESC\n");
         ASSERT_GE(vLast.size(), 3u);
         EXPECT_EQ("DemoRoad", LineValue(vLast[0], 7)) << oCase.pszCase << ": no current road job is left";
         EXPECT_EQ((std::vector<long>{2028}), HostJson::Controllers(vLast[2])) << oCase.pszCase << ": CONT opens DemoRoad";
@@ -145,10 +144,10 @@ TEST(HostRoadJobsTest, TheRoadJobChosenStaysTheCurrentOneForTheNextStartWhileIts
                   vLast[0].get<std::string>("screen.info", ""))
             << oCase.pszCase;
         EXPECT_EQ("", vSecond[0].get<std::string>("screen.info", "")) << oCase.pszCase;
-        const std::vector<ptree> vAfter = RunRoad(oFolder, strLook);
+        const std::vector<Tree> vAfter = RunRoad(oFolder, strLook);
         ASSERT_FALSE(vAfter.empty());
         EXPECT_EQ("", vAfter[0].get<std::string>("screen.info", "")) << oCase.pszCase;
-        for (const std::vector<ptree>* pvRun : {&vFirst, &vSecond, &vRenamed, &vThird, &vLast})
+        for (const std::vector<Tree>* pvRun : {&vFirst, &vSecond, &vRenamed, &vThird, &vLast})
             EXPECT_EQ(0, pvRun->back().get<long>("assertions", -1)) << oCase.pszCase;
         fs::remove_all(oFolder);
     }

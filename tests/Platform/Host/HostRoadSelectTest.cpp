@@ -6,7 +6,6 @@
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,11 +13,11 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
-size_t Find(const std::vector<ptree>& vLines, const std::string& strCommand)
+size_t Find(const std::vector<Tree>& vLines, const std::string& strCommand)
 {
     for (size_t n = 0; n < vLines.size(); ++n)
     {
@@ -31,7 +30,7 @@ size_t Find(const std::vector<ptree>& vLines, const std::string& strCommand)
     return vLines.size() - 1;
 }
 
-std::string LineValue(const ptree& oLine, long lId)
+std::string LineValue(const Tree& oLine, long lId)
 {
     for (const auto& oEntry : oLine.get_child("screen.lines"))
     {
@@ -44,7 +43,7 @@ std::string LineValue(const ptree& oLine, long lId)
 }
 
 // The labels of the plan's lines drawn as selected.
-std::vector<std::string> HighlightedLines(const ptree& oLine)
+std::vector<std::string> HighlightedLines(const Tree& oLine)
 {
     std::vector<std::string> vstrLabels;
     for (const auto& oEntry : oLine.get_child("screen.map.primitives"))
@@ -58,7 +57,7 @@ std::vector<std::string> HighlightedLines(const ptree& oLine)
 }
 
 // The map's window: least x, least y, greatest x, greatest y.
-std::vector<double> Window(const ptree& oLine)
+std::vector<double> Window(const Tree& oLine)
 {
     std::vector<double> vd;
     for (const auto& oValue : oLine.get_child("screen.map.window"))
@@ -70,7 +69,7 @@ std::vector<double> Window(const ptree& oLine)
 
 // A key script of road stake-out on the demo road's jobs in a folder of its own, which the
 // caller removes; its JSON screens.
-std::vector<ptree> WalkKeys(const fs::path& oFolder, const fs::path& oKeys)
+std::vector<Tree> WalkKeys(const fs::path& oFolder, const fs::path& oKeys)
 {
     const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " + (oFolder / "data").string() +
                                    " --load CorvaneTPS --start 10051 --screen json --keys " + oKeys.string() + " >" +
@@ -79,7 +78,7 @@ std::vector<ptree> WalkKeys(const fs::path& oFolder, const fs::path& oKeys)
     return HostJson::ReadLines(oFolder / "out");
 }
 
-std::vector<ptree> WalkDemo(const fs::path& oFolder, const std::string& strKeys)
+std::vector<Tree> WalkDemo(const fs::path& oFolder, const std::string& strKeys)
 {
     fs::remove_all(oFolder);
     EXPECT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
@@ -89,7 +88,7 @@ std::vector<ptree> WalkDemo(const fs::path& oFolder, const std::string& strKeys)
 TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
 {
     const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-select-" + std::to_string(getpid()));
-    const std::vector<ptree> vLines = WalkDemo(oFolder, "road-select.keys");
+    const std::vector<Tree> vLines = WalkDemo(oFolder, "road-select.keys");
     bool bMapPicture = false;
     for (const auto& oEntry : fs::directory_iterator(oFolder / "data"))
     {
@@ -108,11 +107,11 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
     ASSERT_GT(vLines.size(), 10u);
 
     // The selection lists the design lines at chainage 50, the centreline chosen.
-    const ptree& oList = vLines[Find(vLines, "LIST")];
+    const Tree& oList = vLines[Find(vLines, "LIST")];
     EXPECT_EQ((std::vector<long>{2018, 2015}), HostJson::Controllers(oList));
     std::vector<std::string> vstrRows;
     // A line without rows yields this one; a temporary default would be gone inside the loop.
-    const ptree oNoRows;
+    const Tree oNoRows;
     for (const auto& oLine : oList.get_child("screen.lines"))
     {
         for (const auto& oRow : oLine.second.get_child("rows", oNoRows))
@@ -129,7 +128,7 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
                                         "RE 4.500 100.866"}),
               vstrRows);
     // The map opens on the cross section at the define page's chainage, framed on its nodes.
-    const ptree& oOpened = vLines[Find(vLines, "RIGHT")];
+    const Tree& oOpened = vLines[Find(vLines, "RIGHT")];
     EXPECT_EQ("plot", oOpened.get<std::string>("screen.map.view"));
     EXPECT_EQ("50.000", LineValue(oOpened, 1));
     const std::vector<double> vOpened = Window(oOpened);
@@ -140,11 +139,11 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
     EXPECT_GT(vOpened[3], 101.0);
     // CONT puts R1 into the task; in plan the tap picks RE, which the map highlights.
     EXPECT_EQ("R1", LineValue(vLines[Find(vLines, "SELECT 3") + 1], 5));
-    const ptree& oPlanTap = vLines[Find(vLines, "TAP 2043.539 5024.993")];
+    const Tree& oPlanTap = vLines[Find(vLines, "TAP 2043.539 5024.993")];
     EXPECT_EQ("plan", oPlanTap.get<std::string>("screen.map.view"));
     EXPECT_EQ((std::vector<std::string>{"RE"}), HighlightedLines(oPlanTap));
     // Back in the cross section its nodes are in view again; the tap there takes L1.
-    const ptree& oBack = vLines[HostJson::Find(vLines, "MAPKEY 204", Find(vLines, "TAP 2043.539 5024.993"))];
+    const Tree& oBack = vLines[HostJson::Find(vLines, "MAPKEY 204", Find(vLines, "TAP 2043.539 5024.993"))];
     EXPECT_EQ("plot", oBack.get<std::string>("screen.map.view"));
     const std::vector<double> vWindow = Window(oBack);
     ASSERT_EQ(4u, vWindow.size());
@@ -163,17 +162,17 @@ TEST(HostRoadSelectTest, TheStringlineIsChosenInTheTableAndTappedOnTheDefineMap)
 TEST(HostRoadSelectTest, FromTheSecondLinesLineTheMapPicksTheSecondLine)
 {
     const fs::path oFolder = fs::temp_directory_path() / ("fieldhost-second-" + std::to_string(getpid()));
-    const std::vector<ptree> vLines = WalkDemo(oFolder, "road-second-line.keys");
+    const std::vector<Tree> vLines = WalkDemo(oFolder, "road-second-line.keys");
     fs::remove_all(oFolder);
     const size_t nBack = Find(vLines, "LEFT");
     const size_t nMap = HostJson::Find(vLines, "RIGHT", nBack);
     ASSERT_LT(nMap, vLines.size());
     EXPECT_EQ("plan", vLines[nMap].get<std::string>("screen.map.view"));
     EXPECT_EQ("Pick the second line.", vLines[nMap].get<std::string>("screen.info"));
-    const ptree& oTapped = vLines[Find(vLines, "TAP 2043.539 5024.993")];
+    const Tree& oTapped = vLines[Find(vLines, "TAP 2043.539 5024.993")];
     EXPECT_TRUE(oTapped.get<bool>("taken"));
     EXPECT_EQ("Pick the stringline.", oTapped.get<std::string>("screen.info"));
-    const ptree& oDefine = vLines[HostJson::Find(vLines, "LEFT", nMap)];
+    const Tree& oDefine = vLines[HostJson::Find(vLines, "LEFT", nMap)];
     EXPECT_EQ("RE", LineValue(oDefine, 9));
     EXPECT_EQ("CL", LineValue(oDefine, 5));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
@@ -201,7 +200,7 @@ TEST(HostRoadSelectTest, ContOnTheDefineScreensOtherPagesStartsMeasuring)
             strKeys += "RIGHT\n";
         }
         std::ofstream(oFolder / "walk.keys") << strKeys << "F1\nESC\nESC\nESC\nESC\n";
-        const std::vector<ptree> vLines = WalkKeys(oFolder, oFolder / "walk.keys");
+        const std::vector<Tree> vLines = WalkKeys(oFolder, oFolder / "walk.keys");
         fs::remove_all(oFolder);
         const size_t nCont = HostJson::Find(vLines, "F1", Find(vLines, "TEXT 50"));
         ASSERT_LT(nCont, vLines.size());
@@ -220,7 +219,7 @@ TEST(HostRoadSelectTest, TheDefineMapFramesTheCrossSectionEachTimeItIsShown)
     fs::remove_all(oFolder);
     ASSERT_TRUE(HostDemo::ImportDemoJobs((oFolder / "data").string()));
     std::ofstream(oFolder / "walk.keys") << "TEXT DemoMeas\nF1\nF1\nTEXT 50\nRIGHT\nLEFT\nRIGHT\nESC\nESC\nESC\nESC\n";
-    const std::vector<ptree> vLines = WalkKeys(oFolder, oFolder / "walk.keys");
+    const std::vector<Tree> vLines = WalkKeys(oFolder, oFolder / "walk.keys");
     fs::remove_all(oFolder);
     const size_t nFirst = Find(vLines, "RIGHT");
     for (const size_t nShown : {nFirst, HostJson::Find(vLines, "RIGHT", nFirst + 1)})

@@ -5,7 +5,6 @@
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,18 +13,18 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
-long ActiveController(const ptree& oLine)
+long ActiveController(const Tree& oLine)
 {
     const std::vector<long> vlIds = HostJson::Controllers(oLine);
     return vlIds.empty() ? 0 : vlIds.back();
 }
 
 // The shown values of the lines by id.
-std::map<long, std::string> Values(const ptree& oLine)
+std::map<long, std::string> Values(const Tree& oLine)
 {
     std::map<long, std::string> mapValues;
     for (const auto& oEntry : oLine.get_child("screen.lines"))
@@ -36,7 +35,7 @@ std::map<long, std::string> Values(const ptree& oLine)
 }
 
 // The first screen after the command at or behind the index.
-size_t Find(const std::vector<ptree>& vLines, const std::string& strCommand, size_t nFrom)
+size_t Find(const std::vector<Tree>& vLines, const std::string& strCommand, size_t nFrom)
 {
     for (size_t n = nFrom; n < vLines.size(); ++n)
     {
@@ -58,7 +57,7 @@ TEST(HostRoadShiftTest, ALinearHorizontalShiftIsCheckedKeptShownAgainAndStaked)
                                    " --load CorvaneTPS --start 10051 --screen json --keys " + FIELD_SOURCE_DIR +
                                    "/demo/road-shift.keys >" + (oFolder / "out").string() + " 2>/dev/null";
     ASSERT_EQ(0, std::system(strCommand.c_str()));
-    const std::vector<ptree> vLines = HostJson::ReadLines(oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(oFolder / "out");
     std::ifstream oLog(oFolder / "data" / "fieldhost.log");
     std::vector<std::string> vstrAssertions;
     for (std::string strLine; std::getline(oLog, strLine);)
@@ -91,7 +90,7 @@ TEST(HostRoadShiftTest, ALinearHorizontalShiftIsCheckedKeptShownAgainAndStaked)
     // Put right, CONT keeps the shift: back on the define screen.
     const size_t nCont = Find(vLines, "F1", Find(vLines, "TEXT 200", nBox));
     EXPECT_EQ(2018, ActiveController(vLines[nCont]));
-    EXPECT_EQ("null", vLines[nCont].get<std::string>("screen.box"));
+    EXPECT_TRUE(vLines[nCont].IsNull("screen.box"));
 
     // The task holds the linear shift from 0.20 m at 100 to 0.60 m at 200.
     const size_t nAgain = Find(vLines, "DUMP", nCont);
@@ -106,7 +105,7 @@ TEST(HostRoadShiftTest, ALinearHorizontalShiftIsCheckedKeptShownAgainAndStaked)
     // Measuring at chainage 110 with the prism on the centreline.
     const size_t nStake = Find(vLines, "DUMP", Find(vLines, "WAIT 1000", nAgain));
     EXPECT_EQ(2000, ActiveController(vLines[nStake]));
-    const ptree* poDrawing = nullptr;
+    const Tree* poDrawing = nullptr;
     for (const auto& oEntry : vLines[nStake].get_child("screen.lines"))
     {
         if (oEntry.second.get<std::string>("kind") == "bullseye")

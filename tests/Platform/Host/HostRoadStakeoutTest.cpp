@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostDesign::PlanS;
 using HostDesign::ReadAlignment;
 
@@ -86,7 +86,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_oFolder); }
 
-    std::vector<ptree> Run(const fs::path& oScript) const
+    std::vector<Tree> Run(const fs::path& oScript) const
     {
         const fs::path oOut = m_oFolder / "out";
         const std::string strCommand = std::string(FIELD_BINARY_DIR) + "/bin/fieldhost --data " +
@@ -138,7 +138,7 @@ protected:
     // Switches the quality check on in the road configuration, stored for the next runs.
     void SwitchQualityCheckOn()
     {
-        const std::vector<ptree> vLines =
+        const std::vector<Tree> vLines =
             Run(Script("quality.keys", "TEXT DemoMeas\nF1\nF2\nRIGHT\nRIGHT\nTEXT 1\nF1\nESC\nESC\n"));
         ASSERT_FALSE(vLines.empty());
         ASSERT_EQ("[x]", LineOf(vLines[Find(vLines, "TEXT 1")], 18).get<std::string>("value"));
@@ -160,18 +160,18 @@ protected:
 TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
 {
     const DesignS oDesign = DesignOfL1();
-    const std::vector<ptree> vLines = Run(Demo("road-stakeout-walk.keys"));
+    const std::vector<Tree> vLines = Run(Demo("road-stakeout-walk.keys"));
     ASSERT_GE(vLines.size(), 30u);
 
     // Define with the chainage and the line chosen.
-    const ptree& oDefine = vLines[Find(vLines, "DUMP")];
+    const Tree& oDefine = vLines[Find(vLines, "DUMP")];
     EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(oDefine));
     EXPECT_EQ("Finished", LineOf(oDefine, 3).get<std::string>("value"));
     EXPECT_EQ("50.000", LineOf(oDefine, 4).get<std::string>("value"));
     EXPECT_EQ("L1", LineOf(oDefine, 5).get<std::string>("value"));
 
     // The general page names the point that F3 will record.
-    const ptree& oGeneral = vLines[Find(vLines, "TEXT 10")];
+    const Tree& oGeneral = vLines[Find(vLines, "TEXT 10")];
     EXPECT_EQ("General", ActiveTab(oGeneral));
     EXPECT_EQ("10.000", LineOf(oGeneral, 6).get<std::string>("value"));
     const std::string strPointId = LineOf(oGeneral, 3).get<std::string>("value");
@@ -180,7 +180,7 @@ TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
     // The stake page after the distance: the bull's-eye is handed the design point and the
     // differences along and across the line.
     const size_t nMeasured = Find(vLines, "WAIT 1000");
-    const ptree& oStake = vLines[nMeasured];
+    const Tree& oStake = vLines[nMeasured];
     EXPECT_EQ(std::vector<long>({2018, 2000}), HostJson::Controllers(oStake));
     EXPECT_EQ("Stake", ActiveTab(oStake));
     const double dDeltaE = oDesign.oPoint.dE - PRISM_E;
@@ -188,7 +188,7 @@ TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
     // Along the line, and across it positive to the right.
     const double dAlong = dDeltaE * oDesign.oDirection.dE + dDeltaN * oDesign.oDirection.dN;
     const double dAcross = dDeltaE * oDesign.oDirection.dN - dDeltaN * oDesign.oDirection.dE;
-    const ptree oDrawing = LineOf(oStake, 11).get_child("drawing");
+    const Tree oDrawing = LineOf(oStake, 11).get_child("drawing");
     EXPECT_NEAR(dAlong, oDrawing.get<double>("along"), 1e-4);
     EXPECT_NEAR(dAcross, oDrawing.get<double>("across"), 1e-4);
     std::vector<double> vdTarget;
@@ -203,7 +203,7 @@ TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
     EXPECT_EQ(Format3(DEFINED_CHAINAGE - dAlong), LineOf(oStake, 3).get<std::string>("value"));
 
     // The information page: where the prism stands against the line.
-    const ptree& oInfo = vLines[nMeasured + 1];
+    const Tree& oInfo = vLines[nMeasured + 1];
     EXPECT_EQ("Info", ActiveTab(oInfo));
     EXPECT_EQ(Format3(-dAcross), LineOf(oInfo, 3).get<std::string>("value"));
     EXPECT_EQ(Format3(PRISM_H - oDesign.dHeight), LineOf(oInfo, 4).get<std::string>("value"));
@@ -211,14 +211,14 @@ TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
     // Recorded, then on to the next chainage of the 10 m increment.
     const size_t nNext = Find(vLines, "F5", nMeasured);
     EXPECT_EQ("Defined chainage: 0+060.000", vLines[nNext].get<std::string>("screen.message"));
-    EXPECT_TRUE(vLines[nNext + 2].get<std::string>("screen.box") == "null");
+    EXPECT_TRUE(vLines[nNext + 2].IsNull("screen.box"));
 
     // Back on define with the task's chainage moved on; F5 saves the task under the offered
     // name and comes back.
     const size_t nBack = Find(vLines, "ESC", nNext);
     EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(vLines[nBack]));
     EXPECT_EQ("60.000", LineOf(vLines[nBack], 4).get<std::string>("value"));
-    const ptree& oSave = vLines[nBack + 1];
+    const Tree& oSave = vLines[nBack + 1];
     EXPECT_EQ(std::vector<long>({2018, 2033}), HostJson::Controllers(oSave));
     EXPECT_EQ("Stringline1", LineOf(oSave, 1).get<std::string>("value"));
     EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(vLines[nBack + 3]));
@@ -249,12 +249,12 @@ TEST_F(HostRoadStakeoutTest, WalkStakesRecordsStepsOnAndSavesTheTask)
 TEST_F(HostRoadStakeoutTest, SavedTaskIsListedAndLoadsInTheNextRun)
 {
     Run(Demo("road-stakeout-walk.keys"));
-    const std::vector<ptree> vLines = Run(Demo("road-stakeout-tasks.keys"));
+    const std::vector<Tree> vLines = Run(Demo("road-stakeout-tasks.keys"));
     ASSERT_GE(vLines.size(), 8u);
-    const ptree& oList = vLines[Find(vLines, "F4")];
+    const Tree& oList = vLines[Find(vLines, "F4")];
     EXPECT_EQ(std::vector<long>({2018, 2032}), HostJson::Controllers(oList));
     EXPECT_NE(std::string::npos, LineOf(oList, 0).get<std::string>("value").find("Stringline1"));
-    const ptree& oLoaded = vLines[Find(vLines, "DUMP", Find(vLines, "F4") + 2)];
+    const Tree& oLoaded = vLines[Find(vLines, "DUMP", Find(vLines, "F4") + 2)];
     EXPECT_EQ(std::vector<long>({2018}), HostJson::Controllers(oLoaded));
     EXPECT_EQ("Task loaded.", oLoaded.get<std::string>("screen.info"));
     EXPECT_EQ("60.000", LineOf(oLoaded, 4).get<std::string>("value"));
@@ -272,7 +272,7 @@ TEST_F(HostRoadStakeoutTest, QualityCheckAsksBeforeStoringAPointOutsideItsLimits
     // F1 refuses, F6 stores.
     for (const CaseS& oCase : {CaseS{"F1", 0}, CaseS{"F6", 1}})
     {
-        const std::vector<ptree> vLines = Run(OutsideTheLimits(oCase.pszAnswer));
+        const std::vector<Tree> vLines = Run(OutsideTheLimits(oCase.pszAnswer));
         ASSERT_FALSE(vLines.empty());
         const size_t nAsked = Find(vLines, "(message box)");
         EXPECT_EQ(6617, vLines[nAsked].get<long>("screen.box.number", 0)) << oCase.pszAnswer;
@@ -296,12 +296,12 @@ TEST_F(HostRoadStakeoutTest, PositioningTurnsTheTelescopeOntoTheDesignPointAtThe
     // The station of the walk, oriented to grid north, 1.6 m above its mark; the prism's
     // reflector 1.8 m above the pole foot.
     const DesignS oDesign = DesignOfL1();
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         Run(Script("position.keys", "TEXT DemoMeas\nF1\nF1\nTEXT 50\nDOWN\nSELECT 1\nF1\n"
                                     "STATION S2 2030 5010 100 1.6 0\nPRISM 2038.97 5031.53 100.95 1.8\n"
                                     "SHIFT F3\nWAIT 3000\nDUMP\nESC\nESC\nESC\nESC\n"));
     HostJson::ExpectQuietWalk(vLines);
-    const ptree& oTurned = vLines[Find(vLines, "DUMP")];
+    const Tree& oTurned = vLines[Find(vLines, "DUMP")];
     EXPECT_EQ(std::vector<long>({2018, 2000}), HostJson::Controllers(oTurned));
     const double dE = oDesign.oPoint.dE - 2030.0;
     const double dN = oDesign.oPoint.dN - 5010.0;

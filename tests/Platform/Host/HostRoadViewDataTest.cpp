@@ -8,7 +8,6 @@
 #include "HostDemoJobs.h"
 #include "HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +20,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -69,9 +68,9 @@ HostDesign::PlanS SpiralEnd(const std::string& strXml, const std::string& strNam
     return {std::stod(oSpiral[2]), std::stod(oSpiral[1])};
 }
 
-double Raw(const ptree& oLine, long lId) { return HostJson::LineOf(oLine, lId).get<double>("raw", -1e9); }
+double Raw(const Tree& oLine, long lId) { return HostJson::LineOf(oLine, lId).get<double>("raw", -1e9); }
 
-std::string Value(const ptree& oLine, long lId) { return HostJson::LineOf(oLine, lId).get<std::string>("value", ""); }
+std::string Value(const Tree& oLine, long lId) { return HostJson::LineOf(oLine, lId).get<std::string>("value", ""); }
 
 class HostRoadViewDataTest : public ::testing::Test
 {
@@ -91,13 +90,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_oFolder); }
 
-    const ptree& After(const std::string& strCommand, size_t nFrom = 0) const
+    const Tree& After(const std::string& strCommand, size_t nFrom = 0) const
     {
         return m_vLines[HostJson::Find(m_vLines, strCommand, nFrom)];
     }
 
     fs::path m_oFolder;
-    std::vector<ptree> m_vLines;
+    std::vector<Tree> m_vLines;
 };
 
 TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksTheLineInBothViews)
@@ -108,7 +107,7 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
                                            DesignLine(strXml, "RE", 4.5)};
     const DesignLineS& oCentreline = vDesign[2];
 
-    const ptree& oOpened = After("F5");
+    const Tree& oOpened = After("F5");
     EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oOpened));
     EXPECT_EQ("DemoRoad", Value(oOpened, 1));
     EXPECT_EQ("Finished", Value(oOpened, 2));
@@ -117,7 +116,7 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     EXPECT_EQ("10.000", Value(oOpened, 6));
 
     // The horizontal values of the centreline, then its vertical ones.
-    const ptree& oInfo = After("F4");
+    const Tree& oInfo = After("F4");
     EXPECT_EQ((std::vector<long>{2026, 0, 2021, 2023}), HostJson::Controllers(oInfo));
     EXPECT_EQ("Ch 0+060.000", oInfo.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("CL", Value(oInfo, 1));
@@ -128,7 +127,7 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     EXPECT_EQ("", Value(oInfo, 6)) << "a straight has no radius";
     EXPECT_EQ("Straight", Value(oInfo, 7));
     EXPECT_NEAR(0.0, Raw(oInfo, 8), 1e-9);
-    const ptree& oVertical = After("F5", HostJson::Find(m_vLines, "F4"));
+    const Tree& oVertical = After("F5", HostJson::Find(m_vLines, "F4"));
     EXPECT_EQ("Grade", HostJson::LineOf(oVertical, 5).get<std::string>("label"));
     EXPECT_NEAR(0.5 * std::numbers::pi - std::atan(oCentreline.dGrade), Raw(oVertical, 5), 1e-6);
     EXPECT_EQ("Grade", Value(oVertical, 7));
@@ -136,8 +135,8 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
 
     // The lines table: offsets and height differences to the centreline; UP picks L1.
     const size_t nTable = HostJson::Find(m_vLines, "RIGHT");
-    const ptree oTable = HostJson::LineOf(m_vLines[nTable], 0);
-    std::vector<ptree> vRows;
+    const Tree oTable = HostJson::LineOf(m_vLines[nTable], 0);
+    std::vector<Tree> vRows;
     for (const auto& oRow : oTable.get_child("rows"))
         vRows.push_back(oRow.second);
     ASSERT_EQ(vDesign.size(), vRows.size());
@@ -154,11 +153,11 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     EXPECT_EQ(1, HostJson::LineOf(After("UP"), 0).get<long>("selectedRow"));
 
     // The tap beside R1's node picks R1 in the cross section; the plan marks it too.
-    const ptree& oTapped = After("TAP 3.5 101.1");
+    const Tree& oTapped = After("TAP 3.5 101.1");
     EXPECT_EQ("Plot", HostJson::ActiveTab(oTapped));
     EXPECT_EQ("R1", Value(oTapped, 1));
     const size_t nPlan = HostJson::Find(m_vLines, "DUMP");
-    const ptree& oPlan = m_vLines[nPlan];
+    const Tree& oPlan = m_vLines[nPlan];
     EXPECT_EQ("plan", oPlan.get<std::string>("screen.map.view"));
     std::vector<std::string> vSelected;
     for (const auto& oPrimitive : oPlan.get_child("screen.map.primitives"))
@@ -192,7 +191,7 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
                         {nSegment + 2, "Element End", oClothoidEnd, "Clothoid in"}};
     for (const auto& oBoundary : aoBoundaries)
     {
-        const ptree& oScreen = m_vLines[oBoundary.nLine];
+        const Tree& oScreen = m_vLines[oBoundary.nLine];
         EXPECT_EQ((std::vector<long>{2026, 0, 2021, 2023, 2024}), HostJson::Controllers(oScreen));
         EXPECT_EQ(oBoundary.pszTitle, oScreen.get<std::string>("screen.dialog.title"));
         EXPECT_EQ("Horizontal", HostJson::ActiveTab(oScreen));
@@ -206,7 +205,7 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     EXPECT_EQ("", Value(m_vLines[nSegment], 7)) << "a straight has no radius";
     EXPECT_NEAR(303.5, Raw(m_vLines[nSegment + 2], 7), 1e-3) << "the clothoid ends on the arc's radius";
     EXPECT_LT(Raw(m_vLines[nSegment + 1], 2), Raw(m_vLines[nSegment + 2], 2));
-    const ptree& oVerticalElement = After("RIGHT", nSegment);
+    const Tree& oVerticalElement = After("RIGHT", nSegment);
     EXPECT_EQ("Vertical", HostJson::ActiveTab(oVerticalElement));
     EXPECT_EQ("Element Start", oVerticalElement.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Grade", HostJson::LineOf(oVerticalElement, 6).get<std::string>("label"));
@@ -216,10 +215,10 @@ TEST_F(HostRoadViewDataTest, TheLinesAtTheChainageShowTheDesignAndTheTapMarksThe
     // CONT leaves the segment data; CONT carries the chainage back to the view/edit data.
     const size_t nLeft = HostJson::Find(m_vLines, "F1", nSegment);
     EXPECT_EQ((std::vector<long>{2026, 0, 2021, 2023}), HostJson::Controllers(m_vLines[nLeft]));
-    const ptree& oBack = After("F1", nLeft + 1);
+    const Tree& oBack = After("F1", nLeft + 1);
     EXPECT_EQ((std::vector<long>{2026, 0, 2021}), HostJson::Controllers(oBack));
     EXPECT_EQ("70.000", Value(oBack, 5));
-    for (const ptree& oLine : m_vLines)
+    for (const Tree& oLine : m_vLines)
         EXPECT_EQ(0, oLine.get<long>("screen.assertions", 0)) << oLine.get<std::string>("command", "");
     EXPECT_EQ(0, m_vLines.back().get<long>("assertions", -1));
 }
@@ -243,7 +242,7 @@ TEST_F(HostRoadViewDataTest, APlanTapOnALineOutsideTheWorkingCorridorIsRefusedWi
                                    " --load CorvaneTPS --start 10051 --screen json --keys " + oScript.string() + " >" +
                                    (m_oFolder / "corridor.out").string() + " 2>/dev/null";
     ASSERT_EQ(0, std::system(strCommand.c_str()));
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "corridor.out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "corridor.out");
     HostJson::ExpectQuietWalk(vLines);
 
     const size_t nRefused = HostJson::Find(vLines, "(message box)");
@@ -252,8 +251,8 @@ TEST_F(HostRoadViewDataTest, APlanTapOnALineOutsideTheWorkingCorridorIsRefusedWi
     EXPECT_NE(std::string::npos, vLines[nRefused].get<std::string>("screen.box.text").find("LE"));
     // The tap's own screen comes once the box is answered, then the tap on R1.
     ASSERT_LT(nRefused + 2, vLines.size());
-    const ptree& oAnswered = vLines[nRefused + 1];
-    EXPECT_EQ("null", oAnswered.get<std::string>("screen.box"));
+    const Tree& oAnswered = vLines[nRefused + 1];
+    EXPECT_TRUE(oAnswered.IsNull("screen.box"));
     EXPECT_EQ("CL", Value(oAnswered, 1));
     // The plan marks the line shown, not the one refused.
     std::vector<std::string> vSelected;

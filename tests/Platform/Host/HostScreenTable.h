@@ -2,7 +2,6 @@
 // What a JSON screen shows of its keys and of the table on its line 0.
 #include "HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 namespace HostScreenTable
 {
 // The caption of a key; empty when it has none.
-inline std::string Key(const boost::property_tree::ptree& oScreen, const std::string& strKey)
+inline std::string Key(const HostJson::Tree& oScreen, const std::string& strKey)
 {
     for (const auto& oKey : oScreen.get_child("screen.keys"))
         if (oKey.second.get<std::string>("key") == strKey)
@@ -19,10 +18,10 @@ inline std::string Key(const boost::property_tree::ptree& oScreen, const std::st
 }
 
 // The rows of the table, cells joined by "|".
-inline std::vector<std::string> Rows(const boost::property_tree::ptree& oScreen)
+inline std::vector<std::string> Rows(const HostJson::Tree& oScreen)
 {
     std::vector<std::string> vRows;
-    const boost::property_tree::ptree oTable = HostJson::LineOf(oScreen, 0);
+    const HostJson::Tree oTable = HostJson::LineOf(oScreen, 0);
     for (const auto& oRow : oTable.get_child("rows"))
     {
         std::string strRow;

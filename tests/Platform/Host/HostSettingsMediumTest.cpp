@@ -13,7 +13,7 @@
 #include <fstream>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -55,11 +55,11 @@ protected:
     }
     // The walk's screens, after the one box that says the settings cannot be written and
     // with no assertion on any of them.
-    std::vector<ptree> ExpectOneBoxAndNoAssertion() const
+    std::vector<Tree> ExpectOneBoxAndNoAssertion() const
     {
-        const std::vector<ptree> vScreens = HostJson::ReadLines(m_oFolder / "out");
+        const std::vector<Tree> vScreens = HostJson::ReadLines(m_oFolder / "out");
         std::vector<std::pair<long, std::string>> vBoxes;
-        for (const ptree& oScreen : vScreens)
+        for (const Tree& oScreen : vScreens)
         {
             EXPECT_EQ(0, oScreen.get<long>("screen.assertions", 0) + oScreen.get<long>("assertions", 0));
             if (oScreen.get<std::string>("command", "") == "(message box)")
@@ -84,8 +84,8 @@ TEST_F(HostSettingsMediumTest, TheRoadStakeOutSaysOnceThatItsSettingsCannotBeSto
         GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
     }
     ASSERT_EQ(0, System(strCommand)) << Errors();
-    const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
-    EXPECT_TRUE(std::any_of(vScreens.begin(), vScreens.end(), [](const ptree& oScreen) {
+    const std::vector<Tree> vScreens = ExpectOneBoxAndNoAssertion();
+    EXPECT_TRUE(std::any_of(vScreens.begin(), vScreens.end(), [](const Tree& oScreen) {
         return oScreen.get<std::string>("screen.dialog.title", "") == "Select Method";
     })) << "the run went on to the method";
 }
@@ -103,7 +103,7 @@ TEST_F(HostSettingsMediumTest, ThePointStakeOutStartsAndSaysItsSettingsCannotBeS
         GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
     }
     ASSERT_EQ(0, System(strCommand)) << Errors();
-    const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
+    const std::vector<Tree> vScreens = ExpectOneBoxAndNoAssertion();
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(2, vScreens.back().get<long>("exit", -1));
 }
@@ -120,7 +120,7 @@ TEST_F(HostSettingsMediumTest, TheAlignmentEditorSaysItsSettingsCannotBeStoredAn
         GTEST_SKIP() << "only root can make a settings folder that the host cannot write";
     }
     ASSERT_EQ(0, System(strCommand)) << Errors();
-    const std::vector<ptree> vScreens = ExpectOneBoxAndNoAssertion();
+    const std::vector<Tree> vScreens = ExpectOneBoxAndNoAssertion();
     ASSERT_FALSE(vScreens.empty());
     EXPECT_EQ(-1, vScreens.back().get<long>("exit", 0)) << "left from its tasks";
 }

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostDesign::PlanS;
 
 namespace
@@ -80,7 +80,7 @@ protected:
 
     // The stringline method on L1, the stake page shown, one distance, the extension box
     // answered with both alignments (F2) or no (F4), then the information page.
-    std::vector<ptree> Walk(const CaseS& oCase, const PlanS& oPrism, double dChainage) const
+    std::vector<Tree> Walk(const CaseS& oCase, const PlanS& oPrism, double dChainage) const
     {
         EXPECT_TRUE(HostDemo::ImportDemoJobs(Data()));
         const std::filesystem::path oScript = m_oFolder / "walk.keys";
@@ -105,12 +105,12 @@ TEST_P(HostStakeBeyondTheEndTest, TheStakePageFiveMetresBeyondTheEnd)
     const PlanS oRight{oCentreline.oForwards.dN, -oCentreline.oForwards.dE};
     const PlanS oPrism{oCentreline.oEnd.dE + 5.0 * oCentreline.oOutwards.dE + oRight.dE,
                        oCentreline.oEnd.dN + 5.0 * oCentreline.oOutwards.dN + oRight.dN};
-    const std::vector<ptree> vLines = Walk(oCase, oPrism, oCentreline.dChainage);
+    const std::vector<Tree> vLines = Walk(oCase, oPrism, oCentreline.dChainage);
     ASSERT_GT(vLines.size(), 10u);
     const size_t nAnswered = HostJson::Find(vLines, "WAIT 500");
-    const ptree& oStake = vLines[nAnswered];
+    const Tree& oStake = vLines[nAnswered];
     ASSERT_EQ("Stake", HostJson::ActiveTab(oStake));
-    const ptree& oInfo = vLines[nAnswered + 1];
+    const Tree& oInfo = vLines[nAnswered + 1];
     ASSERT_EQ("Info", HostJson::ActiveTab(oInfo));
     const auto Shown = [&oStake](long lId) { return HostJson::LineOf(oStake, lId).get<std::string>("value"); };
     if (!oCase.bAccepted)

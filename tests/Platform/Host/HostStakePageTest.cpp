@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostDesign::PlanS;
 
 namespace
@@ -72,7 +72,7 @@ class HostStakePageTest : public HostRun::FolderTest, public ::testing::WithPara
 protected:
     HostStakePageTest() : HostRun::FolderTest("stakepage") {}
 
-    std::vector<ptree> Walk(const CaseS& oCase, const PlanS& oPrism) const
+    std::vector<Tree> Walk(const CaseS& oCase, const PlanS& oPrism) const
     {
         EXPECT_TRUE(HostDemo::ImportDemoJobs(Data()));
         const std::filesystem::path oScript = m_oFolder / "walk.keys";
@@ -94,13 +94,13 @@ TEST_P(HostStakePageTest, AfterAMeasurementOnAnotherPageEveryStakeLineShowsItsVa
     const PlanS oNormal = {oCentreline.oDirection.dN, -oCentreline.oDirection.dE};
     const PlanS oPrism = {oCentreline.oStart.dE + CHAINAGE * oCentreline.oDirection.dE + oCase.dOffset * oNormal.dE,
                           oCentreline.oStart.dN + CHAINAGE * oCentreline.oDirection.dN + oCase.dOffset * oNormal.dN};
-    const std::vector<ptree> vLines = Walk(oCase, oPrism);
+    const std::vector<Tree> vLines = Walk(oCase, oPrism);
     ASSERT_GT(vLines.size(), 10u);
     const size_t nMeasured = HostJson::Find(vLines, "WAIT 1000");
     ASSERT_EQ("General", HostJson::ActiveTab(vLines[nMeasured]));
-    const ptree& oStake = vLines[HostJson::Find(vLines, "RIGHT", nMeasured) + 1];
+    const Tree& oStake = vLines[HostJson::Find(vLines, "RIGHT", nMeasured) + 1];
     ASSERT_EQ("Stake", HostJson::ActiveTab(oStake));
-    const ptree& oInfo = vLines[HostJson::Find(vLines, "RIGHT", nMeasured) + 2];
+    const Tree& oInfo = vLines[HostJson::Find(vLines, "RIGHT", nMeasured) + 2];
     ASSERT_EQ("Info", HostJson::ActiveTab(oInfo));
 
     const auto Shown = [&oStake](long lId) { return HostJson::LineOf(oStake, lId).get<std::string>("value"); };

@@ -10,7 +10,7 @@
 #include "ODM/DbStorageC.h"
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -31,15 +31,15 @@ protected:
                             Data()))
             << Errors();
     }
-    static std::string Line(const ptree& oScreen, long lId)
+    static std::string Line(const Tree& oScreen, long lId)
     {
         for (const auto& oLine : oScreen.get_child("screen.lines"))
             if (oLine.second.get<long>("id") == lId)
                 return oLine.second.get<std::string>("value");
         return "(none)";
     }
-    static long Sound(const ptree& oScreen) { return oScreen.get<long>("screen.sound.interval", -1); }
-    static std::vector<std::pair<long, long>> Tracked(const ptree& oScreen)
+    static long Sound(const Tree& oScreen) { return oScreen.get<long>("screen.sound.interval", -1); }
+    static std::vector<std::pair<long, long>> Tracked(const Tree& oScreen)
     {
         std::vector<std::pair<long, long>> vTracked;
         for (const auto& oDrawn : oScreen.get_child("screen.map.primitives"))
@@ -65,7 +65,7 @@ TEST_F(HostStakeoutWalkTest, APointIsStakedStoredThroughTheDifferenceCheckAndThe
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load StakeProbe --start 99020 --meas-job Meas --screen json "
                                                      "--keys " + (m_oFolder / "keys.txt").string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_GE(vLines.size(), 28u);
     // 3 m away: the differences, no beep; 1.5 m and 0.5 m: the beep quickens.
     EXPECT_EQ("3.000", Line(vLines[5], 11));

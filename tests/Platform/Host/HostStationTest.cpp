@@ -18,7 +18,7 @@
 #include <cmath>
 #include <fstream>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -41,13 +41,13 @@ TEST_F(HostStationTest, AStationIdOfAJobPointElsewhereIsRefusedAndTheRawDataHang
     ASSERT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS --start 10051 --screen json --keys " +
                         oScript.string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_GT(vLines.size(), 10u);
-    const ptree& oRefused = vLines[HostJson::Find(vLines, pszRefused)];
+    const Tree& oRefused = vLines[HostJson::Find(vLines, pszRefused)];
     EXPECT_FALSE(oRefused.get<bool>("taken"));
     EXPECT_EQ("Station not set up: the job holds S1 at E 2050.000 N 5050.000 H 100.000.",
               oRefused.get<std::string>("screen.info"));
-    const ptree& oAgreeing = vLines[HostJson::Find(vLines, pszAgreeing)];
+    const Tree& oAgreeing = vLines[HostJson::Find(vLines, pszAgreeing)];
     EXPECT_TRUE(oAgreeing.get<bool>("taken"));
     // The line left by the store before it may stand; the refusal must not.
     EXPECT_EQ(std::string::npos, oAgreeing.get<std::string>("screen.info", "").find("Station not set up"));

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -48,17 +48,17 @@ protected:
         }
     }
 
-    std::vector<ptree> Run(const std::string& strKeys)
+    std::vector<Tree> Run(const std::string& strKeys)
     {
         return RunScript(std::string(FIELD_SOURCE_DIR) + "/demo/" + strKeys);
     }
-    std::vector<ptree> RunScript(const std::string& strScript)
+    std::vector<Tree> RunScript(const std::string& strScript)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
                             " --load Steerwise --start 10140 --meas-job SteerMeas --data-job SteerData --screen json"
                             " --keys " + strScript))
             << Errors();
-        std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+        std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
         if (!vLines.empty())
         {
@@ -68,9 +68,9 @@ protected:
         }
         return vLines;
     }
-    static std::vector<ptree> Frames(const ptree& oLine)
+    static std::vector<Tree> Frames(const Tree& oLine)
     {
-        std::vector<ptree> v;
+        std::vector<Tree> v;
         if (const auto oFrames = oLine.get_child_optional("screen.mpc.frames"))
         {
             for (const auto& oEntry : *oFrames)
@@ -81,12 +81,12 @@ protected:
         return v;
     }
     // The frames' names in their order, runs of one name as "name*count".
-    static std::vector<std::string> Names(const std::vector<ptree>& vLines)
+    static std::vector<std::string> Names(const std::vector<Tree>& vLines)
     {
         std::vector<std::pair<std::string, int>> vRuns;
-        for (const ptree& oLine : vLines)
+        for (const Tree& oLine : vLines)
         {
-            for (const ptree& oFrame : Frames(oLine))
+            for (const Tree& oFrame : Frames(oLine))
             {
                 const std::string strName = oFrame.get<std::string>("from") + " " + oFrame.get<std::string>("name");
                 if (!vRuns.empty() && vRuns.back().first == strName)
@@ -106,7 +106,7 @@ protected:
         }
         return v;
     }
-    static std::string Key(const ptree& oLine, const std::string& strKey)
+    static std::string Key(const Tree& oLine, const std::string& strKey)
     {
         for (const auto& oEntry : oLine.get_child("screen.keys"))
         {
@@ -121,22 +121,22 @@ protected:
 
 TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheApplication)
 {
-    const std::vector<ptree> vLines = Run("steerwise-track.keys");
+    const std::vector<Tree> vLines = Run("steerwise-track.keys");
     ASSERT_GT(vLines.size(), 20u);
 
     // Idle: the main screen offers tracking and the configuration; tracking: only the stop.
-    const ptree& oIdle = vLines[HostJson::Find(vLines, "MPC ON LX25")];
+    const Tree& oIdle = vLines[HostJson::Find(vLines, "MPC ON LX25")];
     EXPECT_EQ(oIdle.get<std::string>("screen.dialog.title"), "Machine guidance");
     EXPECT_EQ(Key(oIdle, "F1"), "TRACK");
     EXPECT_EQ(Key(oIdle, "F3"), "CONF");
     EXPECT_EQ(Key(oIdle, "F2"), " (off)") << "no prism selection yet";
     EXPECT_EQ(HostJson::LineOf(oIdle, 7).get<std::string>("value"), "0.0");
     EXPECT_EQ(HostJson::LineOf(oIdle, 1).get<std::string>("value"), "") << "no measurement before tracking";
-    const ptree& oTracking = vLines[HostJson::Find(vLines, "WAIT 11000")];
-    const ptree& oFoundAgain = vLines[HostJson::Find(vLines, "WAIT 3000")];
+    const Tree& oTracking = vLines[HostJson::Find(vLines, "WAIT 11000")];
+    const Tree& oFoundAgain = vLines[HostJson::Find(vLines, "WAIT 3000")];
     EXPECT_EQ(oFoundAgain.get<std::string>("screen.dialog.title"), "Machine guidance: tracking");
     EXPECT_EQ(HostJson::LineOf(oFoundAgain, 7).get<std::string>("value"), "10.0");
-    const ptree& oBlocked = vLines[HostJson::Find(vLines, "WAIT 4000")];
+    const Tree& oBlocked = vLines[HostJson::Find(vLines, "WAIT 4000")];
     EXPECT_EQ(oBlocked.get<std::string>("screen.dialog.title"), "Machine guidance");
     EXPECT_EQ(Key(oBlocked, "F1"), "TRACK");
     EXPECT_EQ(HostJson::LineOf(oBlocked, 7).get<std::string>("value"), "0.0");
@@ -179,27 +179,27 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
         "TS V_TrackingStopped",
         "MPC C_StopSteerwise",     "TS A_SteerwiseOk",      "TS V_SteerwiseShutdown"};
     EXPECT_EQ(Names(vLines), vNames);
-    const ptree oJobInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetJobInfo \"ma meas\"")]).back();
+    const Tree oJobInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetJobInfo \"ma meas\"")]).back();
     EXPECT_EQ(oJobInfo.get<int>("params.Found"), 1) << "the measurement job in any letter case";
-    const ptree oInit = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_InitInstrument")]).back();
+    const Tree oInit = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_InitInstrument")]).back();
     EXPECT_EQ(oInit.get<std::string>("params.InstrumentId"), "SIM01");
     EXPECT_EQ(oInit.get<std::string>("params.StationId"), "S1");
     EXPECT_EQ(oInit.get<double>("params.North"), 2000.0);
-    const ptree oInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetInstrumentInfo")]).back();
+    const Tree oInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetInstrumentInfo")]).back();
     EXPECT_EQ(oInfo.get<std::string>("params.InstrumentId"), "SIM01");
     EXPECT_EQ(oInfo.get<std::string>("params.FirstName"), "SteerMeas");
     EXPECT_EQ(oInfo.get<int>("params.AutoConfig"), 1);
     // The set-up method and the four standard deviations the station's set-up record holds.
-    const ptree oSetup = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetSetupResults")]).back();
+    const Tree oSetup = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetSetupResults")]).back();
     EXPECT_EQ(oSetup.get<int>("params.SetupKind"), 2);
     EXPECT_EQ(oSetup.get<int>("params.StdDevFlags"), 15);
     EXPECT_DOUBLE_EQ(oSetup.get<double>("params.StdDevNorth"), 0.003);
     EXPECT_NEAR(oSetup.get<double>("params.StdDevHzOri"), 0.001 * 3.141592653589793 / 200.0, 1e-12);
     EXPECT_NEAR(oSetup.get<double>("params.InstrumentHeight"), 1.6, 1e-6);
     // Every frame holds its id's parameters, the stop's late acknowledgement none.
-    for (const ptree& oLine : vLines)
+    for (const Tree& oLine : vLines)
     {
-        for (const ptree& oFrame : Frames(oLine))
+        for (const Tree& oFrame : Frames(oLine))
         {
             EXPECT_TRUE(oFrame.get<bool>("layout")) << oFrame.get<std::string>("name");
             EXPECT_TRUE(oFrame.get<bool>("checksum"));
@@ -207,7 +207,7 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     }
     EXPECT_EQ(HostJobFile::MessageBoxes(vLines), (std::vector<std::pair<int, std::string>>{{6503, "Stop tracking?"}}));
     // The machine PC hears of the question while it is open.
-    const ptree oAsked = Frames(vLines[HostJson::Find(vLines, "(message box)")]).back();
+    const Tree oAsked = Frames(vLines[HostJson::Find(vLines, "(message box)")]).back();
     EXPECT_EQ(oAsked.get<std::string>("name"), "V_InstrumentMessage");
     EXPECT_EQ(oAsked.get<int>("params.Number"), 6503);
     EXPECT_EQ(oAsked.get<std::string>("params.Text"), "Stop tracking?");
@@ -216,9 +216,9 @@ TEST_F(HostSteerwiseTest, TheMachinePcPluggedInLaterTracksTheMachineAndEndsTheAp
     // angles and distance are the sight from the station to it.
     size_t nChecked = 0;
     double dLastAlong = -1.0;
-    for (const ptree& oLine : vLines)
+    for (const Tree& oLine : vLines)
     {
-        for (const ptree& oFrame : Frames(oLine))
+        for (const Tree& oFrame : Frames(oLine))
         {
             if (oFrame.get<std::string>("name") != "V_TrackingData")
             {
@@ -278,14 +278,14 @@ TEST_F(HostSteerwiseTest, PredictedPositionsBridgeAGapOnTheMachinesWay)
                               "MPC SEND C_TestSteerwise\nWAIT 200\nF1\nWAIT 1000\nMOVE 1100 2000 101.6 30000\n"
                               "WAIT 3000\nGAP 600\nWAIT 2000\nGAP 1500\nWAIT 2000\nMPC SEND C_TrackingStop\n"
                               "WAIT 200\nMPC SEND C_StopSteerwise\nWAIT 500\n";
-    const std::vector<ptree> vLines = RunScript(oScript.string());
+    const std::vector<Tree> vLines = RunScript(oScript.string());
     ASSERT_GT(vLines.size(), 10u);
     // The machine's way in time, from the first tracking data after it drove off.
     std::vector<std::pair<double, double>> vEastAt;
     const size_t nMove = HostJson::Find(vLines, "MOVE 1100 2000 101.6 30000");
     for (size_t n = nMove + 1; n < vLines.size(); ++n)
     {
-        for (const ptree& oFrame : Frames(vLines[n]))
+        for (const Tree& oFrame : Frames(vLines[n]))
         {
             if (oFrame.get<std::string>("name") == "V_TrackingData")
             {
@@ -327,7 +327,7 @@ TEST_F(HostSteerwiseTest, PredictedPositionsBridgeAGapOnTheMachinesWay)
 // is switched off.
 TEST_F(HostSteerwiseTest, TheMachinePcConfiguresTheTotalStationAndSwitchesItOff)
 {
-    const std::vector<ptree> vLines = Run("steerwise-commands.keys");
+    const std::vector<Tree> vLines = Run("steerwise-commands.keys");
     ASSERT_GT(vLines.size(), 10u);
     EXPECT_TRUE(vLines.back().get<bool>("switched_off", false));
     const std::vector<std::string> vNames = {
@@ -345,20 +345,20 @@ TEST_F(HostSteerwiseTest, TheMachinePcConfiguresTheTotalStationAndSwitchesItOff)
     {
         EXPECT_EQ(oBox, (std::pair<int, std::string>{6503, "Stop tracking?"}));
     }
-    const ptree oInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetInstrumentInfo")]).back();
+    const Tree oInfo = Frames(vLines[HostJson::Find(vLines, "MPC SEND C_GetInstrumentInfo")]).back();
     EXPECT_EQ(oInfo.get<std::string>("params.SecondName"), "Night");
     // The agreed shutdown is answered, without data, once the application has closed.
-    std::vector<ptree> vFrames;
-    for (const ptree& oLine : vLines)
+    std::vector<Tree> vFrames;
+    for (const Tree& oLine : vLines)
     {
-        for (const ptree& oFrame : Frames(oLine))
+        for (const Tree& oFrame : Frames(oLine))
         {
             vFrames.push_back(oFrame);
         }
     }
     ASSERT_GE(vFrames.size(), 6u);
-    const ptree& oShutdown = vFrames[vFrames.size() - 6];
-    const ptree& oAnswer = vFrames[vFrames.size() - 3];
+    const Tree& oShutdown = vFrames[vFrames.size() - 6];
+    const Tree& oAnswer = vFrames[vFrames.size() - 3];
     EXPECT_EQ(oAnswer.get<int>("answers"), oShutdown.get<int>("seq"));
     EXPECT_TRUE(oAnswer.get<bool>("layout"));
     const std::string strChecker = std::string("/usr/bin/python3 ") + FIELD_SOURCE_DIR +
@@ -380,8 +380,8 @@ TEST_F(HostSteerwiseTest, ASetOfAnotherVersionIsRefusedByName)
     const std::filesystem::path oScript = m_oFolder / "old.keys";
     std::ofstream(oScript) << "CONFIGSET 10140 3 \"Old set\"\nMPC ON LX25\nMPC SEND C_TestSteerwise\nWAIT 200\n"
                               "MPC SEND C_SetConfiguration \"Old set\"\nWAIT 200\nMPC SEND C_StopSteerwise\nWAIT 500\n";
-    const std::vector<ptree> vLines = RunScript(oScript.string());
-    const ptree& oRefused = vLines[HostJson::Find(vLines, "MPC SEND C_SetConfiguration \"Old set\"")];
+    const std::vector<Tree> vLines = RunScript(oScript.string());
+    const Tree& oRefused = vLines[HostJson::Find(vLines, "MPC SEND C_SetConfiguration \"Old set\"")];
     EXPECT_EQ(Frames(oRefused).back().get<std::string>("name"), "E_CnfSetRejected");
     EXPECT_EQ(oRefused.get<std::string>("screen.info"),
               "The configuration set \"Old set\" was made by another version: it is not taken.");
@@ -397,11 +397,11 @@ TEST_F(HostSteerwiseTest, TheInstrumentsErrorsAreAnsweredByTheHandler)
     std::ofstream(oScript) << "STATION S1 1000 2000 100 1.6 0\nPRISM 1040 2000 100 2.0\nMPC ON LX25\n"
                               "MPC SEND C_TestSteerwise\nWAIT 200\nMEASERROR 22\nMEASERROR 14 0 9\nENTER\n"
                               "MEASERROR 21 2\nMPC SEND C_StopSteerwise\nWAIT 1000\n";
-    const std::vector<ptree> vLines = RunScript(oScript.string());
-    const ptree& oFramework = vLines[HostJson::Find(vLines, "MEASERROR 22")];
+    const std::vector<Tree> vLines = RunScript(oScript.string());
+    const Tree& oFramework = vLines[HostJson::Find(vLines, "MEASERROR 22")];
     EXPECT_EQ(oFramework.get<int>("answer"), 5);
     EXPECT_EQ(oFramework.get<std::string>("screen.info"), "The instrument reports the error 22.");
-    const ptree& oBox = vLines[HostJson::Find(vLines, "(message box)")];
+    const Tree& oBox = vLines[HostJson::Find(vLines, "(message box)")];
     EXPECT_EQ(oBox.get<int>("screen.box.number"), 300);
     EXPECT_EQ(oBox.get<std::string>("screen.box.text"), "The angle sensor reports an error (9).");
     EXPECT_EQ(vLines[HostJson::Find(vLines, "MEASERROR 14 0 9")].get<int>("answer"), 1);
@@ -414,8 +414,8 @@ TEST_F(HostSteerwiseTest, TheInstrumentsErrorsAreAnsweredByTheHandler)
 // value 0), F1 stores the set; opened again and left untouched it closes after 15 s.
 TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
 {
-    const std::vector<ptree> vLines = Run("steerwise-config.keys");
-    auto Focused = [](const ptree& oLine) {
+    const std::vector<Tree> vLines = Run("steerwise-config.keys");
+    auto Focused = [](const Tree& oLine) {
         for (const auto& oEntry : oLine.get_child("screen.lines"))
         {
             if (oEntry.second.get<bool>("focus"))
@@ -435,11 +435,11 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
     EXPECT_EQ(Focused(vLines[nTiepoint]), "Tie point=TP1");
     EXPECT_EQ(Focused(vLines[HostJson::Find(vLines, "TEXT 60")]), "Max. distance=60");
     // The check on TP1: the result shown, the machine PC told, the telescope back where it was.
-    const ptree& oResult = vLines[HostJson::Find(vLines, "WAIT 3000", nTiepoint)];
+    const Tree& oResult = vLines[HostJson::Find(vLines, "WAIT 3000", nTiepoint)];
     EXPECT_EQ(oResult.get<std::string>("screen.dialog.title"), "Tie-point check");
     EXPECT_EQ(oResult.get_child("screen.lines").begin()->second.get<std::string>("value"), "Station OK");
     EXPECT_EQ(HostJson::LineOf(oResult, 3).get<std::string>("value"), "0.004");
-    const std::vector<ptree> vFrames = Frames(oResult);
+    const std::vector<Tree> vFrames = Frames(oResult);
     ASSERT_FALSE(vFrames.empty());
     EXPECT_EQ(vFrames.front().get<std::string>("name"), "V_TiepointResults");
     EXPECT_EQ(vFrames.front().get<int>("params.Status"), 1);
@@ -448,11 +448,11 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
     EXPECT_EQ(vLines[HostJson::Find(vLines, "F4", nTiepoint + 3)].get<std::string>("screen.dialog.title"), "Configuration");
     // Stopped while the telescope turned: nothing measured, the telescope back, the page shown
     // again and the machine PC told there is no result.
-    const ptree& oStopped = vLines[HostJson::Find(vLines, "WAIT 3000", HostJson::Find(vLines, "ABORT AFTER 1"))];
+    const Tree& oStopped = vLines[HostJson::Find(vLines, "WAIT 3000", HostJson::Find(vLines, "ABORT AFTER 1"))];
     EXPECT_EQ(oStopped.get<std::string>("screen.dialog.title"), "Configuration");
     EXPECT_FALSE(oStopped.get<bool>("screen.busy"));
     EXPECT_NEAR(oStopped.get<double>("screen.instrument.hz"), 0.0, 1e-6);
-    const std::vector<ptree> vStopped = Frames(oStopped);
+    const std::vector<Tree> vStopped = Frames(oStopped);
     ASSERT_FALSE(vStopped.empty());
     EXPECT_EQ(vStopped.front().get<std::string>("name"), "V_TiepointResults");
     EXPECT_EQ(vStopped.front().get<int>("params.Status"), 0);
@@ -504,7 +504,7 @@ TEST_F(HostSteerwiseTest, TheConfigurationIsStoredAndClosesItselfUntouched)
 // and the lost-lock watch tracks again once the sight is clear.
 TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
 {
-    const std::vector<ptree> vLines = Run("steerwise-tasks.keys");
+    const std::vector<Tree> vLines = Run("steerwise-tasks.keys");
     const size_t nControl = HostJson::Find(vLines, "F4");
     EXPECT_EQ(vLines[nControl].get<std::string>("screen.dialog.title"), "Control measurement");
     // Measured to the machine's prism, to its centre: height 0 for the machine PC.
@@ -512,16 +512,16 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
     EXPECT_EQ(HostJson::LineOf(vLines[nControl], 322).get<std::string>("value"), "Wall prism");
     EXPECT_EQ(vLines[nControl].get<std::string>("screen.instrument.reflector"), "Wall prism");
     // The failed distance brings the sight alone: the shot stays open, nothing is sent.
-    const ptree& oNoDistance = vLines[HostJson::Find(vLines, "WAIT 1000", nControl)];
+    const Tree& oNoDistance = vLines[HostJson::Find(vLines, "WAIT 1000", nControl)];
     EXPECT_EQ(oNoDistance.get<std::string>("screen.info"), "The distance measurement found no target.");
     EXPECT_TRUE(oNoDistance.get<bool>("screen.busy"));
     EXPECT_TRUE(Frames(oNoDistance).empty());
     const size_t nResults = HostJson::Find(vLines, "WAIT 3000", nControl);
-    const ptree& oResults = vLines[nResults];
+    const Tree& oResults = vLines[nResults];
     EXPECT_EQ(oResults.get<std::string>("screen.dialog.title"), "Control point results");
     EXPECT_EQ(HostJson::LineOf(oResults, 3).get<std::string>("value"), "12");
     EXPECT_EQ(HostJson::LineOf(oResults, 1).get<std::string>("value"), "0.004");
-    const std::vector<ptree> vControl = Frames(oResults);
+    const std::vector<Tree> vControl = Frames(oResults);
     ASSERT_FALSE(vControl.empty());
     EXPECT_EQ(vControl.front().get<std::string>("name"), "C_CtrlMeas");
     EXPECT_EQ(vControl.front().get<std::string>("params.PointId"), "C1");
@@ -530,22 +530,22 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
     EXPECT_EQ(vLines[HostJson::Find(vLines, "ESC", nControl)].get<std::string>("screen.instrument.reflector"),
               "Vorta Round Prism");
     // The prism selection with the sight blocked: no prism, nothing sent, the surveyor told.
-    const ptree& oNoPrism = vLines[HostJson::Find(vLines, "WAIT 2000", nControl)];
+    const Tree& oNoPrism = vLines[HostJson::Find(vLines, "WAIT 2000", nControl)];
     EXPECT_EQ(oNoPrism.get<std::string>("screen.dialog.title"), "Prism selection");
     EXPECT_EQ(oNoPrism.get<std::string>("screen.info"), "The distance measurement found no target.");
     EXPECT_FALSE(oNoPrism.get<bool>("screen.busy"));
     EXPECT_TRUE(Frames(oNoPrism).empty());
-    const ptree& oSelected = vLines[HostJson::Find(vLines, "(message box)", nControl)];
+    const Tree& oSelected = vLines[HostJson::Find(vLines, "(message box)", nControl)];
     EXPECT_EQ(oSelected.get<int>("screen.box.number"), 6511);
-    const std::vector<ptree> vSelection = Frames(oSelected);
+    const std::vector<Tree> vSelection = Frames(oSelected);
     ASSERT_FALSE(vSelection.empty());
     EXPECT_EQ(vSelection.front().get<std::string>("name"), "C_PrismSelection");
     EXPECT_EQ(vSelection.front().get<std::string>("params.PointId"), "B2");
     // The slipform machine: A1 to A4, the result after A4, .B1, no second B point, the end.
     std::vector<std::string> vSlipform;
-    for (const ptree& oLine : vLines)
+    for (const Tree& oLine : vLines)
     {
-        for (const ptree& oFrame : Frames(oLine))
+        for (const Tree& oFrame : Frames(oLine))
         {
             const std::string strName = oFrame.get<std::string>("name");
             if (strName.rfind("C_SlipfConfig", 0) == 0)
@@ -555,14 +555,14 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
         }
     }
     EXPECT_EQ(vSlipform, (std::vector<std::string>{"C_SlipfConfigStart", "A1", "A2", "A3", "A4", ".B1", "C_SlipfConfigEnd"}));
-    const ptree& oSlipfResult = vLines[HostJson::Find(vLines, "WAIT 3000", HostJson::Find(vLines, "MPC ANSWER C_SlipfConfig D_SlipfConfigResults 0.021"))];
+    const Tree& oSlipfResult = vLines[HostJson::Find(vLines, "WAIT 3000", HostJson::Find(vLines, "MPC ANSWER C_SlipfConfig D_SlipfConfigResults 0.021"))];
     EXPECT_EQ(oSlipfResult.get<std::string>("screen.dialog.title"), "Machine configuration: result");
     EXPECT_EQ(HostJson::LineOf(oSlipfResult, 2).get<std::string>("value"), "0.021");
     // The A points with the mini prism, the B points with the machine's prism.
-    const ptree& oAPoints = vLines[HostJson::Find(vLines, "F2", HostJson::Find(vLines, "WAIT 3000", nResults + 1))];
+    const Tree& oAPoints = vLines[HostJson::Find(vLines, "F2", HostJson::Find(vLines, "WAIT 3000", nResults + 1))];
     EXPECT_EQ(oAPoints.get<std::string>("screen.dialog.title"), "Machine configuration: A points");
     EXPECT_EQ(HostJson::LineOf(oAPoints, 1703).get<std::string>("value"), "Vorta Mini Prism");
-    const ptree& oBPoints = vLines[HostJson::Find(vLines, "F4", HostJson::Find(vLines, "MPC ANSWER C_SlipfConfig D_SlipfConfigResults 0.021"))];
+    const Tree& oBPoints = vLines[HostJson::Find(vLines, "F4", HostJson::Find(vLines, "MPC ANSWER C_SlipfConfig D_SlipfConfigResults 0.021"))];
     EXPECT_EQ(oBPoints.get<std::string>("screen.dialog.title"), "Machine configuration: B points");
     EXPECT_EQ(HostJson::LineOf(oBPoints, 1703).get<std::string>("value"), "Wall prism");
     EXPECT_EQ(HostJson::LineOf(oBPoints, 1702).get<std::string>("value"), "0.000");
@@ -570,7 +570,7 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
     std::vector<std::string> vAfterBlock;
     for (size_t n = nBlock; n < vLines.size(); ++n)
     {
-        for (const ptree& oFrame : Frames(vLines[n]))
+        for (const Tree& oFrame : Frames(vLines[n]))
         {
             if (oFrame.get<std::string>("name") != "V_TrackingData")
             {
@@ -585,7 +585,7 @@ TEST_F(HostSteerwiseTest, TheTasksBesideTracking)
               vExpected);
     // Nothing before the search delay is over.
     EXPECT_TRUE(Frames(vLines[nBlock]).empty());
-    const ptree& oBack = vLines[HostJson::Find(vLines, "WAIT 4500")];
+    const Tree& oBack = vLines[HostJson::Find(vLines, "WAIT 4500")];
     EXPECT_EQ(oBack.get<std::string>("screen.info"), "The prism was not found: track again once it is in view.");
     EXPECT_NEAR(oBack.get<double>("screen.instrument.hz"), 100.0, 1e-3);
     EXPECT_EQ(vLines[HostJson::Find(vLines, "WAIT 8000")].get<std::string>("screen.dialog.title"), "Machine guidance: tracking");

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -70,8 +70,8 @@ std::ostream& operator<<(std::ostream& oOut, const StoreRowS& oRow)
 // ids of the measurement job's points after it.
 struct WalkS
 {
-    std::vector<ptree> vMarks;
-    std::vector<std::vector<ptree>> vBoxes;
+    std::vector<Tree> vMarks;
+    std::vector<std::vector<Tree>> vBoxes;
     std::multiset<std::string> setIds;
 };
 
@@ -111,11 +111,11 @@ protected:
         return oWalk;
     }
     // The screens at the marks of a walk that went as written: every line taken, no assertion.
-    static WalkS Marked(const std::vector<ptree>& vScreens)
+    static WalkS Marked(const std::vector<Tree>& vScreens)
     {
         WalkS oWalk;
         oWalk.vBoxes.emplace_back();
-        for (const ptree& oScreen : vScreens)
+        for (const Tree& oScreen : vScreens)
         {
             const std::string strCommand = oScreen.get<std::string>("command", "");
             EXPECT_TRUE(oScreen.get<bool>("taken", true)) << strCommand;
@@ -159,7 +159,7 @@ protected:
     }
     static bool DbErrorBox(const WalkS& oWalk, size_t nMark)
     {
-        for (const ptree& oBox : nMark < oWalk.vBoxes.size() ? oWalk.vBoxes[nMark] : std::vector<ptree>())
+        for (const Tree& oBox : nMark < oWalk.vBoxes.size() ? oWalk.vBoxes[nMark] : std::vector<Tree>())
         {
             if (oBox.get<long>("kind") == DB_ERROR_KIND && oBox.get<long>("number") == DB_ERROR_NUMBER)
             {

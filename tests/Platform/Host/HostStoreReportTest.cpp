@@ -18,7 +18,7 @@
 #include <sstream>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -102,11 +102,11 @@ protected:
         const fs::path oDevice = fs::path(Data()) / "LocalMemory";
         fs::permissions(oDevice, fs::perms::owner_write, fs::perm_options::add);
     }
-    std::vector<ptree> Screens() const { return HostJson::ReadLines(m_oFolder / "out"); }
+    std::vector<Tree> Screens() const { return HostJson::ReadLines(m_oFolder / "out"); }
 
     // What the store commands (F3, or the WAIT in which the survey stores) were answered
     // with: a box opened while the command ran, and the information line after it.
-    static std::vector<SaidS> Said(const std::vector<ptree>& vScreens, const std::string& strCommand)
+    static std::vector<SaidS> Said(const std::vector<Tree>& vScreens, const std::string& strCommand)
     {
         std::vector<SaidS> vSaid;
         for (size_t n = 0; n < vScreens.size(); ++n)
@@ -119,7 +119,7 @@ protected:
             oSaid.strInfo = vScreens[n].get<std::string>("screen.info", "");
             if (n > 0 && vScreens[n - 1].get<std::string>("command", "") == "(message box)")
             {
-                const ptree& oBox = vScreens[n - 1].get_child("screen.box");
+                const Tree& oBox = vScreens[n - 1].get_child("screen.box");
                 oSaid.bBox = oBox.get<long>("kind") == DB_ERROR_KIND && oBox.get<long>("number") == DB_ERROR_NUMBER;
                 oSaid.strBoxText = oBox.get<std::string>("text");
             }
@@ -197,7 +197,7 @@ TEST_F(HostStoreReportTest, AStoreNamesItsPointAndOneThatFailsOrHasNothingToStor
     const std::string strScript = std::string(TO_MEASURING) + "F3\n" + SET_UP +
                                   "F3\nF2\nWAIT 1000\nRIGHT\nRIGHT\nFAIL STORE\nF3\nENTER\nF3\nDOWN\n" + BACK_OUT;
     ASSERT_EQ(0, System(Start("--load CorvaneTPS --start 10051", strScript))) << Errors();
-    const std::vector<ptree> vScreens = Screens();
+    const std::vector<Tree> vScreens = Screens();
     const std::vector<SaidS> vSaid = Said(vScreens, "F3");
     ASSERT_EQ(4u, vSaid.size());
     EXPECT_EQ("The instrument is not set up on a station.", vSaid[0].strInfo);
@@ -212,7 +212,7 @@ TEST_F(HostStoreReportTest, AStoreNamesItsPointAndOneThatFailsOrHasNothingToStor
     ASSERT_EQ(1u, vStaked.size());
     EXPECT_EQ("Point " + vStaked[0] + " stored.", vSaid[3].strInfo);
     // The line goes with the next key.
-    for (const ptree& oScreen : vScreens)
+    for (const Tree& oScreen : vScreens)
     {
         if (oScreen.get<std::string>("command", "") == "DOWN")
         {
@@ -234,7 +234,7 @@ TEST_F(HostStoreReportTest, OnAMediumThatFillsUpEveryStoreIsConfirmedOrRefused)
     }
     strScript += BACK_OUT;
     ASSERT_EQ(0, System(OnFullMedium(Start("--load CorvaneTPS --start 10051", strScript), "DemoMeas", 16384))) << Errors();
-    const std::vector<ptree> vScreens = Screens();
+    const std::vector<Tree> vScreens = Screens();
     ASSERT_FALSE(vScreens.empty());
     ASSERT_EQ(2, vScreens.back().get<long>("exit", -1)) << Errors();
     const std::vector<SaidS> vSaid = Said(vScreens, "F3");
@@ -259,7 +259,7 @@ TEST_F(HostStoreReportTest, OnAMediumThatCannotBeWrittenEveryWriteIsRefusedInThe
     const int nExit = System(OnReadOnlyMedium(Start("--load CorvaneTPS --start 10051", strScript)));
     MakeWritableAgain();
     ASSERT_EQ(0, nExit) << Errors();
-    const std::vector<ptree> vScreens = Screens();
+    const std::vector<Tree> vScreens = Screens();
     const std::vector<SaidS> vSaid = Said(vScreens, "F3");
     ASSERT_EQ(1u, vSaid.size());
     EXPECT_TRUE(vSaid[0].bBox);
@@ -285,7 +285,7 @@ TEST_F(HostStoreReportTest, TheSurfaceSurveyOnAFullMediumShowsEveryPointItCouldN
     strScript += BACK_OUT;
     ASSERT_EQ(0, System(OnFullMedium(Start("--load Terravol --start 16002 --meas-job DemoPile", strScript), "DemoPile", 40000)))
         << Errors();
-    const std::vector<ptree> vScreens = Screens();
+    const std::vector<Tree> vScreens = Screens();
     ASSERT_FALSE(vScreens.empty());
     ASSERT_EQ(2, vScreens.back().get<long>("exit", -1)) << Errors();
     const std::vector<SaidS> vSaid = Said(vScreens, "WAIT 1100");

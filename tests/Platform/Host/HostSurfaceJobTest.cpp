@@ -8,7 +8,7 @@
 #include <cstdio>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -34,15 +34,15 @@ TEST_F(HostSurfaceJobTest, ImportedPointsArePickedIntoANewSurface)
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Pile --screen json --keys " +
                         (m_oFolder / "keys.txt").string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_EQ(14u, vLines.size());
     EXPECT_EQ("New Surface", vLines[2].get<std::string>("screen.dialog.title"));
-    const ptree& oPicker = vLines[5].get_child("screen");
+    const Tree& oPicker = vLines[5].get_child("screen");
     EXPECT_EQ("Choose Points", oPicker.get<std::string>("dialog.title"));
     EXPECT_EQ(4u, oPicker.get_child("lines").begin()->second.get_child("rows").size());
-    const ptree& oPoints = vLines[10].get_child("screen");
+    const Tree& oPoints = vLines[10].get_child("screen");
     EXPECT_EQ("4 points added", oPoints.get<std::string>("info"));
-    const ptree& oTable = oPoints.get_child("lines").begin()->second;
+    const Tree& oTable = oPoints.get_child("lines").begin()->second;
     ASSERT_EQ(4u, oTable.get_child("rows").size());
     EXPECT_EQ("BASE", oTable.get_child("rows").begin()->second.get_child("cells").rbegin()->second.get_value<std::string>());
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
@@ -58,14 +58,14 @@ TEST_F(HostSurfaceJobTest, TheTotalStationSurveysSurfaceAndBoundaryPointsIntoANe
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Pile --screen json --keys " +
                         (m_oFolder / "keys.txt").string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_EQ(25u, vLines.size());
     EXPECT_EQ("Survey surface points", vLines[4].get<std::string>("screen.dialog.title"));
     EXPECT_EQ("Measure the points of the surface.", vLines[4].get<std::string>("screen.info"));
     EXPECT_EQ("Survey boundary points", vLines[10].get<std::string>("screen.dialog.title"));
     EXPECT_EQ(std::vector<long>({6}), HostJson::Controllers(vLines[19])) << "the end key leads to the surface tasks";
     // The boundary pages list the two measured boundary points with their code.
-    const ptree& oTable = vLines[20].get_child("screen.lines").begin()->second;
+    const Tree& oTable = vLines[20].get_child("screen.lines").begin()->second;
     ASSERT_EQ(2u, oTable.get_child("rows").size());
     for (const auto& oRow : oTable.get_child("rows"))
     {
@@ -93,7 +93,7 @@ TEST_F(HostSurfaceJobTest, ADamagedJobIsSaidToBeDamagedAndTheJobListsShowItSo)
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load CorvaneTPS --start 10051 --screen json --keys " +
                         (m_oFolder / "keys.txt").string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
     for (const long lLine : {1L, 7L})
     {
@@ -120,9 +120,9 @@ TEST_F(HostSurfaceJobTest, WithoutAMeasurementJobTheWelcomeMenuSaysSoAndTheAppli
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --screen json --keys " +
                         (m_oFolder / "keys.txt").string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_EQ(3u, vLines.size());
-    const ptree& oFirst = vLines[0].get_child("screen");
+    const Tree& oFirst = vLines[0].get_child("screen");
     EXPECT_EQ("Surfaces and volumes", oFirst.get<std::string>("dialog.title"));
     EXPECT_EQ(6428, oFirst.get<long>("box.number"));
     EXPECT_NE(std::string::npos, oFirst.get<std::string>("box.text").find("There is no measurement job"));

@@ -6,7 +6,7 @@
 
 #include <map>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -17,7 +17,7 @@ protected:
     HostTerravolAgainTest() : FolderTest("terravolagain") {}
 
     // A run of the application on the stockpile job; its JSON screens.
-    std::vector<ptree> Run(const std::string& strKeys)
+    std::vector<Tree> Run(const std::string& strKeys)
     {
         EXPECT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job DemoPile --screen json --keys " +
                             strKeys))
@@ -26,10 +26,10 @@ protected:
     }
 
     // The page of the existing surfaces as the script of the second start shows it.
-    static const ptree& ChoosePage(const std::vector<ptree>& vLines)
+    static const Tree& ChoosePage(const std::vector<Tree>& vLines)
     {
-        static const ptree oNone;
-        for (const ptree& oLine : vLines)
+        static const Tree oNone;
+        for (const Tree& oLine : vLines)
         {
             if (oLine.get<std::string>("screen.dialog.title", "") == "Choose Surface")
             {
@@ -40,7 +40,7 @@ protected:
         return oNone;
     }
 
-    static std::map<long, std::string> Values(const ptree& oScreen)
+    static std::map<long, std::string> Values(const Tree& oScreen)
     {
         std::map<long, std::string> mapValues;
         if (const auto oLines = oScreen.get_child_optional("screen.lines"))
@@ -53,7 +53,7 @@ protected:
         return mapValues;
     }
 
-    static std::vector<std::string> Entries(const ptree& oScreen)
+    static std::vector<std::string> Entries(const Tree& oScreen)
     {
         std::vector<std::string> vEntries;
         for (const auto& oEntry : oScreen.get_child("screen.lines").begin()->second.get_child("entries"))
@@ -65,10 +65,10 @@ protected:
 
     // The saved surface with its statistics, the surface tasks on it and the volume page
     // on the saved method.
-    static void ExpectPileChosen(const std::vector<ptree>& vLines, const std::vector<std::string>& vSurfaces,
+    static void ExpectPileChosen(const std::vector<Tree>& vLines, const std::vector<std::string>& vSurfaces,
                                  const std::string& strMethod)
     {
-        const ptree& oChoose = ChoosePage(vLines);
+        const Tree& oChoose = ChoosePage(vLines);
         EXPECT_EQ(vSurfaces, Entries(oChoose));
         std::map<long, std::string> mapValues = Values(oChoose);
         EXPECT_EQ("Pile", mapValues[2]);
@@ -76,10 +76,10 @@ protected:
         EXPECT_EQ("12", mapValues[5]);
         EXPECT_EQ("31", mapValues[6]);
         EXPECT_EQ("Valid", mapValues[9]);
-        const ptree& oTasks = *(&oChoose + 1);
+        const Tree& oTasks = *(&oChoose + 1);
         EXPECT_EQ("Surface Tasks", oTasks.get<std::string>("screen.dialog.title"));
         EXPECT_EQ("Surface: Pile", Values(oTasks)[1]);
-        const ptree& oVolume = *(&oChoose + 3);
+        const Tree& oVolume = *(&oChoose + 3);
         EXPECT_EQ("Volume", oVolume.get<std::string>("screen.dialog.title"));
         std::map<long, std::string> mapVolume = Values(oVolume);
         EXPECT_EQ("Pile", mapVolume[2]);
@@ -106,7 +106,7 @@ TEST_F(HostTerravolAgainTest, TheNextStartBeginsWithTheSurfaceTheLastRunLeft)
     // does not fall back on the newest surface nor on the first method.
     std::ofstream(m_oFolder / "spare.keys") << "SELECT 4\nF1\nTEXT Spare\nF1\nESC\nSELECT 5\nF1\nSELECT 0\nF1\n"
                                                "SELECT 5\nF1\nSELECT 2\nTEXT 119.5\nF1\nF1\nSELECT 6\nF1\n";
-    const std::vector<ptree> vSpare = Run((m_oFolder / "spare.keys").string());
+    const std::vector<Tree> vSpare = Run((m_oFolder / "spare.keys").string());
     ASSERT_FALSE(vSpare.empty());
     EXPECT_EQ("Spare", Values(ChoosePage(vSpare))[2]) << "the new surface is current in that run";
     EXPECT_EQ(3, vSpare.back().get<long>("exit"));

@@ -19,7 +19,7 @@
 #include <sstream>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -30,7 +30,7 @@ protected:
     HostTerravolDemoTest() : FolderTest("terravoldemo") {}
 
     // The first screen after the command, from a line on.
-    static const ptree* Find(const std::vector<ptree>& vLines, const std::string& strCommand, size_t nFrom = 0)
+    static const Tree* Find(const std::vector<Tree>& vLines, const std::string& strCommand, size_t nFrom = 0)
     {
         for (size_t n = nFrom; n < vLines.size(); ++n)
         {
@@ -42,9 +42,9 @@ protected:
         return nullptr;
     }
 
-    static std::vector<ptree> Rows(const ptree& oScreen)
+    static std::vector<Tree> Rows(const Tree& oScreen)
     {
-        std::vector<ptree> vRows;
+        std::vector<Tree> vRows;
         for (const auto& oLine : oScreen.get_child("screen.lines"))
         {
             if (const auto oTable = oLine.second.get_child_optional("rows"))
@@ -59,7 +59,7 @@ protected:
     }
 
     // The values of a screen's lines by id.
-    static std::map<long, std::string> Values(const ptree& oScreen)
+    static std::map<long, std::string> Values(const Tree& oScreen)
     {
         std::map<long, std::string> mapValues;
         for (const auto& oLine : oScreen.get_child("screen.lines"))
@@ -69,7 +69,7 @@ protected:
         return mapValues;
     }
 
-    static std::vector<long> LineIds(const ptree& oScreen)
+    static std::vector<long> LineIds(const Tree& oScreen)
     {
         std::vector<long> vlIds;
         for (const auto& oLine : oScreen.get_child("screen.lines"))
@@ -79,7 +79,7 @@ protected:
         return vlIds;
     }
 
-    static double Raw(const ptree& oScreen, long lId)
+    static double Raw(const Tree& oScreen, long lId)
     {
         for (const auto& oLine : oScreen.get_child("screen.lines"))
         {
@@ -169,32 +169,32 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job DemoPile --screen json --keys " +
                         FIELD_SOURCE_DIR + "/demo/terravol-pile.keys"));
     fs::rename(m_oFolder / "out", m_oFolder / "screens");
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "screens");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "screens");
     ASSERT_FALSE(vLines.empty());
     EXPECT_EQ("Surfaces and volumes", vLines.front().get<std::string>("screen.dialog.title"));
 
-    const ptree* poPicker = Find(vLines, "F2");
+    const Tree* poPicker = Find(vLines, "F2");
     ASSERT_NE(nullptr, poPicker);
     EXPECT_EQ("Choose Points", poPicker->get<std::string>("screen.dialog.title"));
     EXPECT_EQ(31u, Rows(*poPicker).size());
 
-    const ptree* poAdded = Find(vLines, "SELECT 31");
+    const Tree* poAdded = Find(vLines, "SELECT 31");
     ASSERT_NE(nullptr, poAdded);
-    const ptree& oPoints = *(poAdded + 1);
+    const Tree& oPoints = *(poAdded + 1);
     EXPECT_EQ("31 points added", oPoints.get<std::string>("screen.info"));
     EXPECT_EQ(31u, Rows(oPoints).size());
 
     // The convex hull is asked for, made and put in order: the twelve points of the base.
-    const ptree* poAsk = Find(vLines, "(message box)");
+    const Tree* poAsk = Find(vLines, "(message box)");
     ASSERT_NE(nullptr, poAsk);
     EXPECT_EQ(6411, poAsk->get<long>("screen.box.number"));
     EXPECT_EQ("The boundary was put in order.", (poAsk + 1)->get<std::string>("screen.box.text"));
-    const ptree& oBoundary = *(poAsk + 2);
+    const Tree& oBoundary = *(poAsk + 2);
     EXPECT_EQ("Boundary", oBoundary.get<std::string>("screen.dialog.title"));
-    const std::vector<ptree> vBoundary = Rows(oBoundary);
+    const std::vector<Tree> vBoundary = Rows(oBoundary);
     ASSERT_EQ(12u, vBoundary.size());
     std::set<std::string> setIds;
-    for (const ptree& oRow : vBoundary)
+    for (const Tree& oRow : vBoundary)
     {
         EXPECT_EQ("BASE", oRow.get_child("cells").rbegin()->second.get_value<std::string>());
         setIds.insert(oRow.get_child("cells").begin()->second.get_value<std::string>());
@@ -203,12 +203,12 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
 
     // A tap on the boundary's map picks the base ring's point 4, which the points page then
     // shows as its row; only boundary points can be picked there, and F4 is not offered.
-    const ptree* poTap = Find(vLines, "TAP 2998.172 6014.888");
+    const Tree* poTap = Find(vLines, "TAP 2998.172 6014.888");
     ASSERT_NE(nullptr, poTap);
     std::string strPicked;
     for (const auto& oLayer : poTap->get_child("screen.map.layers"))
     {
-        strPicked += oLayer.second.get<std::string>("id") + ":" +
+        strPicked += std::to_string(oLayer.second.get<long>("id")) + ":" +
                      std::to_string(oLayer.second.get_child("selection").size()) + " ";
     }
     EXPECT_EQ("1:0 2:0 3:0 4:0 5:0 6:1 ", strPicked);
@@ -219,14 +219,14 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     }
     EXPECT_EQ("", mapKeys["F4"]);
     EXPECT_EQ("DEL", mapKeys["F5"]);
-    const ptree& oPickedRow = *(poTap + 1);
+    const Tree& oPickedRow = *(poTap + 1);
     std::string strRow;
-    const ptree oNoRows;
+    const Tree oNoRows;
     for (const auto& oLine : oPickedRow.get_child("screen.lines"))
     {
         for (const auto& oRow : oLine.second.get_child("rows", oNoRows))
         {
-            if (oRow.second.get<std::string>("id") == oLine.second.get<std::string>("selectedRow", ""))
+            if (oRow.second.get<long>("id") == oLine.second.get<long>("selectedRow", -1))
             {
                 strRow = oRow.second.get_child("cells").begin()->second.get_value<std::string>();
             }
@@ -235,10 +235,10 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_EQ("4", strRow);
 
     // The results: every point is a node, the top the highest.
-    const ptree* poSummary = Find(vLines, "F1", static_cast<size_t>(poAsk - vLines.data()) + 3);
+    const Tree* poSummary = Find(vLines, "F1", static_cast<size_t>(poAsk - vLines.data()) + 3);
     ASSERT_NE(nullptr, poSummary);
     EXPECT_EQ("Triangulation Results", poSummary->get<std::string>("screen.dialog.title"));
-    const ptree* poDetails = Find(vLines, "RIGHT", static_cast<size_t>(poSummary - vLines.data()));
+    const Tree* poDetails = Find(vLines, "RIGHT", static_cast<size_t>(poSummary - vLines.data()));
     ASSERT_NE(nullptr, poDetails);
     const std::map<long, std::string> mapDetails = Values(*poDetails);
     EXPECT_EQ("31", mapDetails.at(1));
@@ -246,7 +246,7 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
 
     // The map page: the job's and the surface's points, the base ring closed with width 2
     // and the 78 edges of the 48 triangles with width 1, its picture in the data folder.
-    const ptree* poMap = Find(vLines, "DUMP");
+    const Tree* poMap = Find(vLines, "DUMP");
     ASSERT_NE(nullptr, poMap);
     std::string strActiveTab;
     for (const auto& oTab : poMap->get_child("screen.tabs"))
@@ -257,7 +257,7 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     std::string strLayers;
     for (const auto& oLayer : poMap->get_child("screen.map.layers"))
     {
-        strLayers += (strLayers.empty() ? "" : " ") + oLayer.second.get<std::string>("id") + ":" +
+        strLayers += (strLayers.empty() ? "" : " ") + std::to_string(oLayer.second.get<long>("id")) + ":" +
                      oLayer.second.get<std::string>("kind") + (oLayer.second.get<bool>("selectable") ? "*" : "");
     }
     EXPECT_EQ("1:points 2:lines 3:areas 4:graphics 5:points", strLayers);
@@ -271,14 +271,14 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_TRUE(fs::exists(m_oFolder / "data" / "map-16002-10-1.svg"));
 
     // The DTM store: its page, the bar while the job is written, the message and the job.
-    const ptree* poDtmPage = Find(vLines, "F3");
+    const Tree* poDtmPage = Find(vLines, "F3");
     ASSERT_NE(nullptr, poDtmPage);
     const std::map<long, std::string> mapDtmPage = Values(*poDtmPage);
     EXPECT_EQ("Store as DTM", poDtmPage->get<std::string>("screen.dialog.title")) << "named by what it does, as its DXF twin";
     EXPECT_EQ("Pile", mapDtmPage.at(2)) << "the DTM job's name";
     EXPECT_EQ("48", mapDtmPage.at(3));
     EXPECT_EQ("----", mapDtmPage.at(4));
-    const ptree& oStoring = *(poDtmPage + 1);
+    const Tree& oStoring = *(poDtmPage + 1);
     EXPECT_EQ("DTM saved", oStoring.get<std::string>("screen.box.text"));
     EXPECT_LT(0, oStoring.get<long>("screen.progress.position"));
     EXPECT_EQ("Store as DTM", oStoring.get<std::string>("screen.progress.text"));
@@ -290,7 +290,7 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     HostPile::ExpectPileModel(*spDtm, strPoints, 48);
 
     // The DXF file: one face a triangle, as a DXF reader finds them.
-    const ptree* poDxf = Find(vLines, "F4");
+    const Tree* poDxf = Find(vLines, "F4");
     ASSERT_NE(nullptr, poDxf);
     EXPECT_EQ("Surface Pile was written to Pile.dxf.", (poDxf + 1)->get<std::string>("screen.box.text"));
     const fs::path oDxf = m_oFolder / "data" / "LocalMemory" / "Pile.dxf";
@@ -311,16 +311,16 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_EQ("count 48", strFaces);
 
     // The stockpile volume: the method page on the pile, its results by the surveyor's keys.
-    const ptree* poMethod = Find(vLines, "SELECT 5", static_cast<size_t>(poDxf - vLines.data()));
+    const Tree* poMethod = Find(vLines, "SELECT 5", static_cast<size_t>(poDxf - vLines.data()));
     ASSERT_NE(nullptr, poMethod);
-    const ptree& oMethodPage = *(poMethod + 1);
+    const Tree& oMethodPage = *(poMethod + 1);
     EXPECT_EQ("Volume", oMethodPage.get<std::string>("screen.dialog.title"));
     const std::map<long, std::string> mapMethod = Values(oMethodPage);
     EXPECT_EQ("Pile", mapMethod.at(2));
     EXPECT_EQ("48", mapMethod.at(3));
     EXPECT_EQ("Stockpile against its base", mapMethod.at(1));
     EXPECT_EQ((std::vector<long>{2, 3, 0, 1, 0, 0}), LineIds(oMethodPage)) << "no reference for a stockpile";
-    const ptree* poVolume = Find(vLines, "F1", static_cast<size_t>(poMethod - vLines.data()) + 2);
+    const Tree* poVolume = Find(vLines, "F1", static_cast<size_t>(poMethod - vLines.data()) + 2);
     ASSERT_NE(nullptr, poVolume);
     EXPECT_EQ("Volume Results", poVolume->get<std::string>("screen.dialog.title"));
     EXPECT_EQ((std::vector<long>{1, 0, 0, 4, 5}), LineIds(*poVolume)) << "no cut or fill for a stockpile";
@@ -332,12 +332,12 @@ TEST_F(HostTerravolDemoTest, ThePileIsTriangulatedInsideItsBaseRingAndStored)
     EXPECT_NEAR(dPile, dShown, 0.1);
     const double dArea = Raw(*poVolume, 4);
     EXPECT_NEAR(6.0 * 15.0 * 15.0 * std::sin(M_PI / 6.0), dArea, 0.1) << "the base ring's twelve-sided plan";
-    const ptree* poVolumeDetails = Find(vLines, "RIGHT", static_cast<size_t>(poVolume - vLines.data()));
+    const Tree* poVolumeDetails = Find(vLines, "RIGHT", static_cast<size_t>(poVolume - vLines.data()));
     ASSERT_NE(nullptr, poVolumeDetails);
     EXPECT_NEAR(dPile / dArea, Raw(*poVolumeDetails, 3), 1e-3) << "average thickness";
     EXPECT_NEAR(12.0 * 2.0 * 15.0 * std::sin(M_PI / 12.0), Raw(*poVolumeDetails, 4), 0.02) << "perimeter";
     EXPECT_EQ("126.000", Values(*poVolumeDetails).at(2));
-    const ptree& oVolumeMap = *(poVolumeDetails + 1);
+    const Tree& oVolumeMap = *(poVolumeDetails + 1);
     EXPECT_EQ("RIGHT", oVolumeMap.get<std::string>("command"));
     std::vector<std::string> vecTabs;
     for (const auto& oTab : oVolumeMap.get_child("screen.tabs"))
@@ -399,11 +399,11 @@ TEST_F(HostTerravolDemoTest, AFailedDtmStoreSaysWhatFailedAndThatTheDtmWasNotSav
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job DemoPile --screen json --keys " +
                         (m_oFolder / "keys").string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     std::vector<std::string> vBoxes;
     for (size_t n = HostJson::Find(vLines, "FAIL FIELD 1"); n < vLines.size(); ++n)
     {
-        const ptree& oLine = vLines[n];
+        const Tree& oLine = vLines[n];
         if (oLine.get<std::string>("command", "") == "(message box)")
         {
             vBoxes.push_back(oLine.get<std::string>("screen.box.text"));

@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -47,7 +47,7 @@ class HostTerravolSurveyTest : public HostRun::FolderTest
 protected:
     HostTerravolSurveyTest() : FolderTest("terravolsurvey") {}
 
-    static std::map<long, std::string> Values(const ptree& oScreen)
+    static std::map<long, std::string> Values(const Tree& oScreen)
     {
         std::map<long, std::string> mapValues;
         for (const auto& oLine : oScreen.get_child("screen.lines"))
@@ -58,10 +58,10 @@ protected:
     }
 
     // The screens after every command given so, in order.
-    static std::vector<const ptree*> After(const std::vector<ptree>& vLines, const std::string& strCommand)
+    static std::vector<const Tree*> After(const std::vector<Tree>& vLines, const std::string& strCommand)
     {
-        std::vector<const ptree*> vFound;
-        for (const ptree& oLine : vLines)
+        std::vector<const Tree*> vFound;
+        for (const Tree& oLine : vLines)
         {
             if (oLine.get<std::string>("command", "") == strCommand)
             {
@@ -71,7 +71,7 @@ protected:
         return vFound;
     }
 
-    static std::vector<std::string> Cells(const ptree& oRow)
+    static std::vector<std::string> Cells(const Tree& oRow)
     {
         std::vector<std::string> vCells;
         for (const auto& oCell : oRow.get_child("cells"))
@@ -129,12 +129,12 @@ TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurface
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job DemoPile --screen json --keys " +
                         FIELD_SOURCE_DIR + "/demo/terravol-survey.keys"))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
 
     // Every stored point shows where the prism stood, under the title of its mode, and the
     // next point id is offered.
-    const std::vector<const ptree*> vStored = After(vLines, "WAIT 1100");
+    const std::vector<const Tree*> vStored = After(vLines, "WAIT 1100");
     ASSERT_EQ(SURFACE_POINTS.size() + TOE_POINTS.size(), vStored.size());
     for (size_t n = 0; n < vStored.size(); ++n)
     {
@@ -151,18 +151,18 @@ TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurface
             EXPECT_NEAR(oPoint.adPosition[c], std::stod(mapValues.at(static_cast<long>(3 + c))), 5e-4);
         }
     }
-    const std::vector<const ptree*> vModes = After(vLines, "F5");
+    const std::vector<const Tree*> vModes = After(vLines, "F5");
     ASSERT_EQ(1u, vModes.size());
     EXPECT_EQ("Measure the points of the boundary.", vModes[0]->get<std::string>("screen.info"));
 
     // The end key leads to the surface tasks with the boundary proposed, whose page lists
     // the toe in the order it was walked.
-    const std::vector<const ptree*> vEnd = After(vLines, "F6");
+    const std::vector<const Tree*> vEnd = After(vLines, "F6");
     ASSERT_EQ(1u, vEnd.size());
     EXPECT_EQ(std::vector<long>({6}), HostJson::Controllers(*vEnd[0]));
-    const ptree& oBoundary = *(vEnd[0] + 1);
+    const Tree& oBoundary = *(vEnd[0] + 1);
     EXPECT_EQ("Boundary", oBoundary.get<std::string>("screen.dialog.title"));
-    const ptree& oTable = oBoundary.get_child("screen.lines").begin()->second;
+    const Tree& oTable = oBoundary.get_child("screen.lines").begin()->second;
     std::vector<std::vector<std::string>> vRows;
     for (const auto& oRow : oTable.get_child("rows"))
     {
@@ -177,7 +177,7 @@ TEST_F(HostTerravolSurveyTest, AHeapIsMeasuredWithTheTotalStationIntoANewSurface
 
     // The triangulation: nine points, six of them on the boundary, make ten triangles over
     // the hexagon of the toe.
-    const ptree& oSummary = *(vEnd[0] + 2);
+    const Tree& oSummary = *(vEnd[0] + 2);
     EXPECT_EQ("Triangulation Results", oSummary.get<std::string>("screen.dialog.title"));
     const std::map<long, std::string> mapSummary = Values(oSummary);
     EXPECT_EQ("Heap", mapSummary.at(1));
@@ -233,9 +233,9 @@ TEST_F(HostTerravolSurveyTest, PointsOccupiedWithTheReceiverJoinTheSurfaceInThei
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --sensor gnss --start 16002 --meas-job Site " +
                         "--screen json --keys " + oKeys.string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
-    const ptree& oSurvey = HostJson::After(vLines, "FIX FIXED");
+    const Tree& oSurvey = HostJson::After(vLines, "FIX FIXED");
     EXPECT_EQ("Survey surface points", oSurvey.get<std::string>("screen.dialog.title"));
     std::map<std::string, std::string> mapKeys;
     for (const auto& oKey : oSurvey.get_child("screen.keys"))

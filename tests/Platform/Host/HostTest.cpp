@@ -8,8 +8,6 @@
 #include "GUI/ApplicationC.h"
 #include "GUI/KeyC.h"
 
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +24,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -81,23 +79,13 @@ protected:
     }
 
     // One JSON object per output line.
-    static std::vector<ptree> Lines(const std::string& strOut)
+    static std::vector<Tree> Lines(const std::string& strOut)
     {
-        std::vector<ptree> vLines;
         std::istringstream oIn(strOut);
-        std::string strLine;
-        while (std::getline(oIn, strLine))
-        {
-            std::istringstream oLine(strLine);
-            ptree oTree;
-            boost::property_tree::read_json(oLine, oTree);
-            vLines.push_back(oTree);
-        }
-        HostJson::RestoreKeptPrimitives(vLines);
-        return vLines;
+        return HostJson::ParseLines(oIn);
     }
 
-    static std::vector<long> Controllers(const ptree& oLine)
+    static std::vector<long> Controllers(const Tree& oLine)
     {
         std::vector<long> vlIds;
         for (const auto& oEntry : oLine.get_child("screen.controllers"))
@@ -115,7 +103,7 @@ TEST_F(HostTest, KeyScriptRunsEndToEndWithJsonScreens)
     ASSERT_TRUE(HostDemo::ImportDemoJobs((m_oFolder / "data").string()));
     const RunS oRun = Run("# into define work and back out\nDUMP\nF1\nWAIT 500\nF4\nESC\nESC\n");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_EQ(8u, vLines.size()) << oRun.strOut;
 
     EXPECT_EQ("start 10051 (result 1)", vLines[0].get<std::string>("command"));
@@ -123,14 +111,14 @@ TEST_F(HostTest, KeyScriptRunsEndToEndWithJsonScreens)
     EXPECT_EQ(std::vector<long>{2026}, Controllers(vLines[0]));
     EXPECT_EQ(50, vLines[0].get<long>("screen.dialog.id"));
     EXPECT_EQ("Stake Out Road: Jobs", vLines[0].get<std::string>("screen.dialog.title"));
-    const ptree& oKeys = vLines[0].get_child("screen.keys");
+    const Tree& oKeys = vLines[0].get_child("screen.keys");
     ASSERT_EQ(12u, oKeys.size());
     EXPECT_EQ("F1", oKeys.begin()->second.get<std::string>("key"));
     EXPECT_EQ("CONT", oKeys.begin()->second.get<std::string>("caption"));
     EXPECT_TRUE(oKeys.begin()->second.get<bool>("enabled"));
     EXPECT_EQ("", std::next(oKeys.begin())->second.get<std::string>("caption"));
     EXPECT_EQ(0, vLines[0].get<long>("screen.assertions"));
-    EXPECT_EQ("null", vLines[0].get<std::string>("screen.box"));
+    EXPECT_TRUE(vLines[0].IsNull("screen.box"));
 
     EXPECT_EQ("DUMP", vLines[1].get<std::string>("command"));
     EXPECT_EQ("F1", vLines[2].get<std::string>("command"));
@@ -150,7 +138,7 @@ TEST_F(HostTest, KeyScriptRunsEndToEndWithJsonScreens)
 }
 
 // The line of that id on a JSON screen, or an empty tree.
-ptree ScreenLine(const ptree& oScreen, long lId)
+Tree ScreenLine(const Tree& oScreen, long lId)
 {
     for (const auto& oEntry : oScreen.get_child("screen.lines"))
     {
@@ -159,7 +147,7 @@ ptree ScreenLine(const ptree& oScreen, long lId)
             return oEntry.second;
         }
     }
-    return ptree();
+    return Tree();
 }
 
 TEST_F(HostTest, JobLocksAndJobErrorsComeFromTheCommandLine)
@@ -168,9 +156,9 @@ TEST_F(HostTest, JobLocksAndJobErrorsComeFromTheCommandLine)
     const std::string strRoad = "--load CorvaneTPS --start 10051 --screen json";
     RunS oRun = Run("ESC\n", strRoad + " --lock-job meas --lock-job data");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    std::vector<ptree> vLines = Lines(oRun.strOut);
+    std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_FALSE(vLines.empty());
-    const ptree oMeasLine = ScreenLine(vLines[0], 1);
+    const Tree oMeasLine = ScreenLine(vLines[0], 1);
     EXPECT_EQ("DemoMeas", oMeasLine.get<std::string>("value", ""));
     EXPECT_EQ("readonly", oMeasLine.get<std::string>("state", ""));
     EXPECT_EQ(0, oMeasLine.get<int>("indent", 0));
@@ -405,13 +393,13 @@ TEST_F(HostTest, RodPlacesItsReflectorsAlongTheLeaningRod)
         return std::pair<double, double>(dHz, std::atan2(std::hypot(dE, dN), dH) / dGon);
     };
     const RunS oRun = Run("STATION S1 0 0 0 0\nTARGET R2 1 1 1\nROD 10 20 5 150 30 2 1.2 0.4\nAIM R1\nAIM R2\nAIM R3\n", PROBE);
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 7u);
     const double adFromTip[] = {2.0, 0.8, 1.6};
     for (int i = 0; i < 3; ++i)
     {
         SCOPED_TRACE(i);
-        const ptree& oLine = vLines[4 + i];
+        const Tree& oLine = vLines[4 + i];
         EXPECT_TRUE(oLine.get<bool>("taken"));
         const auto [dHz, dV] = Expected(adFromTip[i]);
         EXPECT_NEAR(dHz, oLine.get<double>("screen.instrument.hz"), 1e-4);
@@ -424,7 +412,7 @@ TEST_F(HostTest, AimTurnsTheTelescopeOntoATargetInTheFaceItIsIn)
     const RunS oRun = Run("STATION S1 0 0 0 1.5\nTARGET T1 100 0 0 1.5\nAIM T1\nAIM T2\nTARGET T2 0 -100 0 1.5\nAIM T2\n",
                           PROBE);
     EXPECT_EQ(1, oRun.nStatus) << "the script ends while the probe runs";
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 7u);
     EXPECT_TRUE(vLines[3].get<bool>("taken"));
     EXPECT_NEAR(100.0, vLines[3].get<double>("screen.instrument.hz"), 1e-4);
@@ -439,7 +427,7 @@ TEST_F(HostTest, TheJsonScreenShowsTheInstrument)
 {
     const RunS oRun = Run("DUMP\nSTATION S1 0 0 0 1.5 50\nPRISM 10 0 0 1.5\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 3u);
     EXPECT_FALSE(vLines[1].get<bool>("screen.instrument.setup"));
     EXPECT_TRUE(vLines[2].get<bool>("screen.instrument.setup"));
@@ -448,14 +436,14 @@ TEST_F(HostTest, TheJsonScreenShowsTheInstrument)
     EXPECT_FALSE(vLines[2].get<bool>("screen.instrument.laser"));
     EXPECT_TRUE(vLines[2].get<bool>("screen.instrument.lock"));
     EXPECT_EQ(1, vLines[2].get<int>("screen.instrument.state"));
-    EXPECT_EQ("null", vLines[2].get<std::string>("screen.sound", "null"));
+    EXPECT_TRUE(vLines[2].IsNull("screen.sound"));
 }
 
 TEST_F(HostTest, SettingChangesTheDisplaySettingsTheScreenShows)
 {
     RunS oRun = Run("DUMP\nSETTING COORDINATES NE\nSETTING DIRECTION 2\nSETTING COORDINATES EN\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 5u);
     const struct
     {
@@ -484,7 +472,7 @@ TEST_F(HostTest, MapInputWithoutAShownMapIsNotTaken)
 {
     const RunS oRun = Run("TAP 10 20\nMAPKEY 204\nDUMP\nKEY 640\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 5u);
     EXPECT_FALSE(vLines[1].get<bool>("taken"));
     EXPECT_FALSE(vLines[2].get<bool>("taken"));
@@ -504,13 +492,13 @@ TEST_F(HostTest, TheShownMapTakesTapsKeysAndIsDrawnOnDump)
     const RunS oRun =
         Run("TAP 2.5 0.5\nMAPKEY 205\nLIST\nDUMP\nMAPKEY 204\nDUMP\nESC\n", "--load HostProbe --start 99003 --screen json");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 7u);
     EXPECT_TRUE(vLines[1].get<bool>("taken"));
     EXPECT_EQ("tap 0 0 at 2.50 0.50", vLines[1].get<std::string>("screen.message"));
     EXPECT_FALSE(vLines[2].get<bool>("taken")) << "an unbound map key";
     EXPECT_EQ("line event 4 of 5", vLines[3].get<std::string>("screen.message"));
-    const ptree& oMap = vLines[4].get_child("screen.map");
+    const Tree& oMap = vLines[4].get_child("screen.map");
     EXPECT_EQ("plot", oMap.get<std::string>("view"));
     EXPECT_EQ(2, oMap.get<int>("mode"));
     std::vector<std::string> vKinds;
@@ -540,7 +528,7 @@ TEST_F(HostTest, APictureOfAMapWithoutDialogNumberCountsForTheNext)
     std::ofstream(m_oFolder / "data" / "map-10120--1-12.svg") << "earlier";
     const RunS oRun = Run("DUMP\nESC\n", "--load HostProbe --start 99003 --screen json");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 2u);
     EXPECT_EQ("map-99003-1-13.svg", vLines[1].get<std::string>("picture"));
     EXPECT_EQ("earlier", ReadFile(m_oFolder / "data" / "map-10120--1-12.svg"));
@@ -556,7 +544,7 @@ TEST_F(HostTest, PicturesGoOnFromTheHighestNumberAndTheScreenNamesThem)
     std::ofstream(m_oFolder / "data" / "map-99003-1-x9.svg") << "not a picture of ours";
     RunS oRun = Run("DUMP\nDUMP\nESC\n", "--load HostProbe --start 99003 --screen json");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    std::vector<ptree> vLines = Lines(oRun.strOut);
+    std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 3u);
     EXPECT_EQ("map-99003-1-8.svg", vLines[1].get<std::string>("picture"));
     EXPECT_EQ("map-99003-1-9.svg", vLines[2].get<std::string>("picture"));
@@ -576,7 +564,7 @@ TEST_F(HostTest, TheShownMapsContextMenuRunsTheChosenEntry)
     const RunS oRun = Run("STATION S1 0 0 0 1.5 0\nTAP 1 1\nMENU 1\nMAPKEY 204\nTAP 10 10\nMENU 1\nMENU 2\nMENU 3\nESC\n",
                           "--load HostProbe --start 99003 --screen json");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 9u);
     std::vector<bool> vTaken;
     for (size_t n = 1; n < 9; ++n)
@@ -587,7 +575,7 @@ TEST_F(HostTest, TheShownMapsContextMenuRunsTheChosenEntry)
     EXPECT_FALSE(vLines[2].get_child("screen.map.menu").front().second.get<bool>("enabled"))
         << "a plot is no place to turn to";
     EXPECT_NEAR(50.0, vLines[6].get<double>("screen.instrument.hz"), 1e-3);
-    const ptree& oMenu = vLines[6].get_child("screen.map.menu");
+    const Tree& oMenu = vLines[6].get_child("screen.map.menu");
     ASSERT_EQ(2u, oMenu.size());
     EXPECT_EQ("Turn to here", oMenu.front().second.get<std::string>("text"));
     EXPECT_EQ(1004, oMenu.front().second.get<long>("id"));
@@ -701,7 +689,7 @@ TEST_F(HostTest, JsonScreenIsValidWhateverTheScriptHolds)
     const std::string strText = std::string("TEXT a\x01\x1b[31m\"q\" \\ Stra\xC3\x9F" "e \xFF\xC3");
     RunS oRun = Run(strText + "\nDUMP\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    std::vector<ptree> vLines = Lines(oRun.strOut);
+    std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_EQ(5u, vLines.size()) << oRun.strOut;
     const std::string strShown = "a\x01\x1b[31m\"q\" \\ Stra\xC3\x9F" "e \xEF\xBF\xBD\xEF\xBF\xBD";
     EXPECT_EQ("TEXT " + strShown, vLines[1].get<std::string>("command"));
@@ -735,7 +723,7 @@ TEST_F(HostTest, TheJsonCopyHoldsWhatTheJsonScreenShowsWhileTheTextIsShown)
 
     // A run that fails ends its copy with the error, as the JSON screen does.
     EXPECT_EQ(1, Run("JUMP\n", std::string(PROBE_TEXT) + " --json-copy " + oCopy.string()).nStatus);
-    const std::vector<ptree> vLines = Lines(ReadFile(oCopy));
+    const std::vector<Tree> vLines = Lines(ReadFile(oCopy));
     ASSERT_EQ(2u, vLines.size());
     EXPECT_EQ("line 1: not a command: JUMP", vLines.back().get<std::string>("error"));
 
@@ -774,7 +762,7 @@ TEST_F(HostTest, MessageBoxTakesTheNextKeyLineAsItsAnswer)
 {
     const RunS oRun = Run("F1\nF6\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_EQ(5u, vLines.size()) << oRun.strOut;
     EXPECT_EQ("(message box)", vLines[1].get<std::string>("command"));
     EXPECT_EQ("Really?", vLines[1].get<std::string>("screen.box.text"));
@@ -782,7 +770,7 @@ TEST_F(HostTest, MessageBoxTakesTheNextKeyLineAsItsAnswer)
     EXPECT_EQ("F6", vLines[1].get_child("screen.box.keys").begin()->second.get<std::string>("key"));
     EXPECT_EQ("F1", vLines[2].get<std::string>("command"));
     EXPECT_EQ("answer 2", vLines[2].get<std::string>("screen.message"));
-    EXPECT_EQ("null", vLines[2].get<std::string>("screen.box"));
+    EXPECT_TRUE(vLines[2].IsNull("screen.box"));
 }
 
 TEST_F(HostTest, MessageBoxWithoutOrWithAWrongAnswerIsAnError)
@@ -797,7 +785,7 @@ TEST_F(HostTest, AKeyByItsCodeLeavesAnOpenBoxOpen)
 {
     const RunS oRun = Run("F1\nKEY 640\nF6\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 4u) << oRun.strOut;
     EXPECT_EQ("KEY 640", vLines[2].get<std::string>("command"));
     EXPECT_FALSE(vLines[2].get<bool>("taken"));
@@ -810,7 +798,7 @@ TEST_F(HostTest, AKeyTheBoxDoesNotOfferLeavesItOpen)
 {
     const RunS oRun = Run("F1\nF2\nF6\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_EQ(6u, vLines.size()) << oRun.strOut;
     EXPECT_EQ("F2", vLines[2].get<std::string>("command"));
     EXPECT_FALSE(vLines[2].get<bool>("taken"));
@@ -823,9 +811,9 @@ TEST_F(HostTest, TypedTextWaitAndLogReachTheApplication)
 {
     const RunS oRun = Run("TEXT 12.5 m\nF4\nWAIT 1500\nF4\nF3\nESC\n", PROBE);
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_EQ(8u, vLines.size()) << oRun.strOut;
-    const ptree& oLine = vLines[1].get_child("screen.lines").begin()->second;
+    const Tree& oLine = vLines[1].get_child("screen.lines").begin()->second;
     EXPECT_EQ(1, oLine.get<long>("id"));
     EXPECT_EQ("Value", oLine.get<std::string>("label"));
     EXPECT_EQ("12.5 m", oLine.get<std::string>("value"));
@@ -919,7 +907,7 @@ TEST_F(HostTest, AnApplicationThatMeasuresSeesThePrismWhereTheWorldPutsIt)
                           "ESC\n",
                           "--load HostProbe --start 99002 --screen json");
     ASSERT_EQ(0, oRun.nStatus) << oRun.strErr;
-    const std::vector<ptree> vLines = Lines(oRun.strOut);
+    const std::vector<Tree> vLines = Lines(oRun.strOut);
     ASSERT_GE(vLines.size(), 15u);
     // Without a set-up the distance key only says so.
     EXPECT_EQ("The instrument is not set up on a station.", vLines[1].get<std::string>("screen.info"));

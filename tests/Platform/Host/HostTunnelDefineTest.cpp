@@ -6,13 +6,12 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -30,7 +29,7 @@ protected:
             << Errors();
     }
 
-    std::vector<ptree> Run(long lApplication, const std::string& strKeys)
+    std::vector<Tree> Run(long lApplication, const std::string& strKeys)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Tunnel --load CorvaneBore --start " +
                             std::to_string(lApplication) + " --screen json --keys " + FIELD_SOURCE_DIR + "/demo/" +
@@ -40,7 +39,7 @@ protected:
     }
 
     // The ids of a screen's lines, gaps left out.
-    static std::vector<long> LineIds(const ptree& oScreen)
+    static std::vector<long> LineIds(const Tree& oScreen)
     {
         std::vector<long> vIds;
         for (const auto& oLine : oScreen.get_child("screen.lines"))
@@ -48,14 +47,14 @@ protected:
                 vIds.push_back(oLine.second.get<long>("id"));
         return vIds;
     }
-    static std::string Key(const ptree& oScreen, const std::string& strKey)
+    static std::string Key(const Tree& oScreen, const std::string& strKey)
     {
         for (const auto& oKey : oScreen.get_child("screen.keys"))
             if (oKey.second.get<std::string>("key") == strKey)
                 return oKey.second.get<std::string>("caption");
         return "";
     }
-    static void ExpectQuietWalk(const std::vector<ptree>& vLines)
+    static void ExpectQuietWalk(const std::vector<Tree>& vLines)
     {
         for (size_t n = 0; n + 1 < vLines.size(); ++n)
         {
@@ -70,27 +69,27 @@ protected:
 
 TEST_F(HostTunnelDefineTest, TheFaceStakeOutDefinesItsJumboAndTheProfileShift)
 {
-    const std::vector<ptree> vLines = Run(10055, "tunnel-define.keys");
+    const std::vector<Tree> vLines = Run(10055, "tunnel-define.keys");
     ExpectQuietWalk(vLines);
-    const ptree& oWork = vLines[HostJson::Find(vLines, "DUMP")];
+    const Tree& oWork = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ(52, oWork.get<long>("screen.dialog.id")) << "F3 opened nothing";
     EXPECT_EQ("", Key(oWork, "F3")) << "no method switches in the tunnel";
 
-    const ptree& oDefine = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SELECT 51"))];
+    const Tree& oDefine = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SELECT 51"))];
     EXPECT_EQ(32, oDefine.get<long>("screen.dialog.id"));
     EXPECT_EQ((std::vector<long>{3, 4, 5, 9, 6, 7, 8}), LineIds(oDefine));
     EXPECT_EQ("CL", HostJson::LineOf(oDefine, 4).get<std::string>("value"));
     EXPECT_TRUE(HostJson::LineOf(oDefine, 9).get<bool>("greyed", false)) << "jumbo guidance is off";
     EXPECT_EQ("0.100", HostJson::LineOf(oDefine, 8).get<std::string>("value"));
 
-    const ptree& oJumbo = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "TEXT 1.0"))];
+    const Tree& oJumbo = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "TEXT 1.0"))];
     EXPECT_EQ("[x]", HostJson::LineOf(oJumbo, 5).get<std::string>("value"));
     EXPECT_EQ("[x]", HostJson::LineOf(oJumbo, 6).get<std::string>("value"));
     EXPECT_EQ("1.000", HostJson::LineOf(oJumbo, 7).get<std::string>("value"));
     EXPECT_EQ("0.100", HostJson::LineOf(oJumbo, 8).get<std::string>("value")) << "a tenth of the jumbo";
     EXPECT_FALSE(HostJson::LineOf(oJumbo, 8).get<bool>("greyed", false));
 
-    const ptree& oShift = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "TEXT 0.10"))];
+    const Tree& oShift = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "TEXT 0.10"))];
     EXPECT_EQ("Tunnel", HostJson::ActiveTab(oShift));
     EXPECT_EQ((std::vector<long>{3, 6}), LineIds(oShift));
     EXPECT_EQ("Apply tunnel shift", HostJson::LineOf(oShift, 3).get<std::string>("label"));
@@ -100,24 +99,24 @@ TEST_F(HostTunnelDefineTest, TheFaceStakeOutDefinesItsJumboAndTheProfileShift)
 
     const size_t nKept = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 0.10"));
     EXPECT_EQ(32, vLines[nKept].get<long>("screen.dialog.id")) << "CONT keeps the shift";
-    const ptree& oCont = vLines[nKept + 1];
+    const Tree& oCont = vLines[nKept + 1];
     EXPECT_EQ((std::vector<long>{2018, 2000}), HostJson::Controllers(oCont)) << "measuring follows";
     EXPECT_EQ("A design shift is applied.", oCont.get<std::string>("screen.info"));
 }
 
 TEST_F(HostTunnelDefineTest, TheChecksDefineTheReflectorRadiusAndTheScan)
 {
-    const std::vector<ptree> vLines = Run(10056, "tunnel-define-check.keys");
+    const std::vector<Tree> vLines = Run(10056, "tunnel-define-check.keys");
     ExpectQuietWalk(vLines);
-    const ptree& oCheck = vLines[HostJson::Find(vLines, "DUMP")];
+    const Tree& oCheck = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ((std::vector<long>{3, 4, 11, 12}), LineIds(oCheck));
     EXPECT_TRUE(HostJson::LineOf(oCheck, 12).get<bool>("greyed", false));
     EXPECT_EQ("0.250", HostJson::LineOf(oCheck, 12).get<std::string>("value"));
-    const ptree& oRadius = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "TEXT 0.05"))];
+    const Tree& oRadius = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "TEXT 0.05"))];
     EXPECT_FALSE(HostJson::LineOf(oRadius, 12).get<bool>("greyed", false));
     EXPECT_EQ("0.050", HostJson::LineOf(oRadius, 12).get<std::string>("value"));
 
-    const ptree& oScan = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SELECT 552"))];
+    const Tree& oScan = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SELECT 552"))];
     EXPECT_EQ((std::vector<long>{13, 14, 15, 16, 17, 3, 4}), LineIds(oScan));
     EXPECT_EQ("By point count", HostJson::LineOf(oScan, 13).get<std::string>("value"));
     EXPECT_TRUE(HostJson::LineOf(oScan, 14).get<bool>("greyed", false)) << "no interval while points are counted";

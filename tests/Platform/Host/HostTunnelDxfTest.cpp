@@ -10,7 +10,6 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,7 +22,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -43,7 +42,7 @@ protected:
             << Errors();
         Run(std::string(FIELD_SOURCE_DIR) + "/demo/tunnel-scan.keys");
     }
-    std::vector<ptree> Run(const std::string& strKeys, const std::string& strOptions = "")
+    std::vector<Tree> Run(const std::string& strKeys, const std::string& strOptions = "")
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " " + strOptions +
                             " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " + strKeys))
@@ -91,10 +90,10 @@ protected:
         return std::string(std::istreambuf_iterator<char>(oIn), {});
     }
     // The numbers of the message boxes as they opened.
-    static std::vector<int> Opened(const std::vector<ptree>& vLines)
+    static std::vector<int> Opened(const std::vector<Tree>& vLines)
     {
         std::vector<int> vNumbers;
-        for (const ptree& oLine : vLines)
+        for (const Tree& oLine : vLines)
         {
             if (oLine.get<std::string>("command", "") == "(message box)")
             {
@@ -103,7 +102,7 @@ protected:
         }
         return vNumbers;
     }
-    static void ExpectClean(const std::vector<ptree>& vLines)
+    static void ExpectClean(const std::vector<Tree>& vLines)
     {
         ASSERT_GT(vLines.size(), 10u);
         for (size_t n = 0; n + 1 < vLines.size(); ++n)
@@ -117,14 +116,14 @@ protected:
 
 TEST_F(HostTunnelDxfTest, TheExportWritesOneCellPerProfileThatOtherProgramsRead)
 {
-    const std::vector<ptree> vLines = Run(std::string(FIELD_SOURCE_DIR) + "/demo/tunnel-dxf.keys");
+    const std::vector<Tree> vLines = Run(std::string(FIELD_SOURCE_DIR) + "/demo/tunnel-dxf.keys");
     ExpectClean(vLines);
-    const ptree& oPage = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SHIFT F5"))];
+    const Tree& oPage = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SHIFT F5"))];
     EXPECT_EQ("DemoMeas", HostJson::LineOf(oPage, 1).get<std::string>("value"));
     EXPECT_EQ("DemoTunnel", HostJson::LineOf(oPage, 2).get<std::string>("value"));
     EXPECT_EQ("Lining", HostJson::LineOf(oPage, 3).get<std::string>("value"));
     EXPECT_EQ("DemoMeas.dxf", HostJson::LineOf(oPage, 8).get<std::string>("value"));
-    const ptree& oRange = vLines[HostJson::Find(vLines, "TEXT 65")];
+    const Tree& oRange = vLines[HostJson::Find(vLines, "TEXT 65")];
     EXPECT_EQ("55.000", HostJson::LineOf(oRange, 4).get<std::string>("value"));
     EXPECT_EQ("65.000", HostJson::LineOf(oRange, 5).get<std::string>("value"));
     EXPECT_EQ("profiles.dxf", HostJson::LineOf(vLines[HostJson::Find(vLines, "TEXT profiles.txt")], 8).get<std::string>("value"));
@@ -362,11 +361,11 @@ TEST_F(HostTunnelDxfTest, AStopOrAFullDeviceLeaveTheEarlierDrawingAsItWas)
     const std::string strEarlier = Bytes();
     ASSERT_FALSE(strEarlier.empty());
     // A key pressed during the export: the stop asked under the progress window and agreed.
-    std::vector<ptree> vLines = Run(Keys("abort.keys", {"ABORT AFTER 1", "F1", "F6", "F6"}));
+    std::vector<Tree> vLines = Run(Keys("abort.keys", {"ABORT AFTER 1", "F1", "F6", "F6"}));
     ExpectClean(vLines);
     EXPECT_EQ((std::vector<int>{8004, 8009}), Opened(vLines));
     bool bProgressShown = false;
-    for (const ptree& oLine : vLines)
+    for (const Tree& oLine : vLines)
     {
         if (oLine.get<int>("screen.box.number", 0) == 8009)
         {

@@ -16,7 +16,6 @@
 #include "Common/ConfigSetArchiveC.h"
 #include "Common/StringC.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,7 +28,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -88,7 +87,7 @@ protected:
             << Errors();
     }
 
-    std::vector<ptree> Run(const std::string& strKeys)
+    std::vector<Tree> Run(const std::string& strKeys)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
                             " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10055 --screen json --keys " + DEMO + strKeys))
@@ -125,7 +124,7 @@ size_t Count(const std::string& strText, const std::string& strPart)
     return nCount;
 }
 
-std::vector<long> MapSelection(const ptree& oScreen)
+std::vector<long> MapSelection(const Tree& oScreen)
 {
     std::vector<long> vIds;
     for (const auto& oLayer : oScreen.get_child("screen.map.layers"))
@@ -149,14 +148,14 @@ std::vector<std::string> Split(const std::string& strRow)
 // stored and what the set-up kept.
 TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsWhenItMoved)
 {
-    const std::vector<ptree> vWalk = Run("tunnel-face.keys");
+    const std::vector<Tree> vWalk = Run("tunnel-face.keys");
     HostJson::ExpectQuietWalk(vWalk);
     // The extras offer the set-up: a data job in use and the defined chainage known.
-    const ptree& oExtras = vWalk[HostJson::Find(vWalk, "DUMP")];
+    const Tree& oExtras = vWalk[HostJson::Find(vWalk, "DUMP")];
     EXPECT_EQ("Face Task", oExtras.get<std::string>("screen.dialog.title"));
     EXPECT_FALSE(HostJson::LineOf(oExtras, 83).get<bool>("greyed", false));
     // The general page as typed.
-    const ptree& oGeneral = vWalk[HostJson::Find(vWalk, "TEXT 1")];
+    const Tree& oGeneral = vWalk[HostJson::Find(vWalk, "TEXT 1")];
     for (const long lBox : {8L, 7L, 9L})
         EXPECT_TRUE(HostJson::LineOf(oGeneral, lBox).get<bool>("checked")) << lBox;
     // The waiting time in seconds, the check's interval in minutes.
@@ -172,10 +171,10 @@ TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsW
                                         "H39|Yes|2.000|4.500"}),
               std::vector<std::string>(vRows.begin(), vRows.begin() + 4));
     // The map: every hole, the used ones selected; the tap takes H39 out.
-    const ptree& oMap = vWalk[HostJson::Find(vWalk, "DUMP", nTable + 2)];
+    const Tree& oMap = vWalk[HostJson::Find(vWalk, "DUMP", nTable + 2)];
     EXPECT_EQ("map-10055-3-1.svg", oMap.get<std::string>("picture"));
     EXPECT_EQ(37u, MapSelection(oMap).size());
-    const ptree& oTapped = vWalk[HostJson::Find(vWalk, "TAP 2.0 4.5")];
+    const Tree& oTapped = vWalk[HostJson::Find(vWalk, "TAP 2.0 4.5")];
     const std::vector<long> vSelected = MapSelection(oTapped);
     EXPECT_EQ(36u, vSelected.size());
     for (const long lOut : {38L, 32L, 24L, 39L})
@@ -196,12 +195,12 @@ TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsW
         EXPECT_GE(Count(strSvg, "class=\"label\""), 30u);
     }
     // CONT: the run, its check confirmed at one minute; the map page while it goes on.
-    const ptree& oRun = vWalk[HostJson::Find(vWalk, "DUMP", HostJson::Find(vWalk, "F1", nTable))];
+    const Tree& oRun = vWalk[HostJson::Find(vWalk, "DUMP", HostJson::Find(vWalk, "F1", nTable))];
     EXPECT_EQ("Automatic Face Stake-out", oRun.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("STOP", HostScreenTable::Key(oRun, "F1"));
     const size_t nDrift = HostJson::Find(vWalk, "DRIFT 0.01");
     EXPECT_EQ("Orientation confirmed.", vWalk[nDrift - 7].get<std::string>("screen.info"));
-    const ptree& oMeasMap = vWalk[nDrift - 2];
+    const Tree& oMeasMap = vWalk[nDrift - 2];
     ASSERT_EQ("map-10055-23-3.svg", oMeasMap.get<std::string>("picture", ""));
     const std::string strMeasSvg = Picture("map-10055-23-3.svg");
     EXPECT_NE(std::string::npos, strMeasSvg.find("id=\"sym-prism\""));
@@ -216,13 +215,13 @@ TEST_F(HostTunnelFaceTest, TheRunStakesTheUsedHolesChecksTheOrientationAndStopsW
     EXPECT_EQ(std::string::npos, strMeasSvg.find(" " + strAt + "\"")) << strAt;
     // The circle slipped: the next check finds the orientation moved and the run stops.
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(
-        std::vector<ptree>(vWalk.begin() + static_cast<long>(nDrift), vWalk.end()));
+        std::vector<Tree>(vWalk.begin() + static_cast<long>(nDrift), vWalk.end()));
     ASSERT_FALSE(vBoxes.empty());
     EXPECT_EQ("The orientation has moved by 0.0100 gon.", vBoxes.front().second);
     size_t nLast = vWalk.size() - 1;
     while (nLast > 0 && vWalk[nLast].get<std::string>("command", "") != "DUMP")
         --nLast;
-    const ptree& oStopped = vWalk[nLast];
+    const Tree& oStopped = vWalk[nLast];
     EXPECT_EQ("Stake Tunnel Face", oStopped.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("ALL", HostScreenTable::Key(oStopped, "F1"));
 
@@ -313,7 +312,7 @@ TEST_F(HostTunnelFaceTest, TheRunStoresEachUsedHoleOnceUnderItsIdAndEndsAfterThe
                         " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10055 --screen json --keys " +
                         oKeys.string()))
         << Errors();
-    const std::vector<ptree> vWalk = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vWalk = HostJson::ReadLines(m_oFolder / "out");
     HostJson::ExpectQuietWalk(vWalk);
 
     const size_t nTable = HostJson::Find(vWalk, "DUMP");
@@ -356,7 +355,7 @@ TEST_F(HostTunnelFaceTest, TheRunStoresEachUsedHoleOnceUnderItsIdAndEndsAfterThe
 TEST_F(HostTunnelFaceTest, TheJumboIsGuidedFromItsBoomTowardTheHole)
 {
     std::filesystem::remove(std::filesystem::path(Data()) / "Settings" / "cfg_10130_6.csa");
-    const std::vector<ptree> vWalk = Run("tunnel-jumbo.keys");
+    const std::vector<Tree> vWalk = Run("tunnel-jumbo.keys");
     HostJson::ExpectQuietWalk(vWalk);
     EXPECT_EQ("The point is reached.", vWalk[HostJson::Find(vWalk, "WAIT 15000")].get<std::string>("screen.info"));
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vWalk);

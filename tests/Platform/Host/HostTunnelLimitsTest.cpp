@@ -10,7 +10,6 @@
 #include "HostRunFolder.h"
 #include "HostScreenTable.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +18,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostScreenTable::Key;
 using HostScreenTable::Rows;
 
@@ -38,9 +37,9 @@ protected:
                             "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " + Data()))
             << Errors();
     }
-    std::vector<ptree> Run(const std::string& strKeys) { return RunFile(FIELD_SOURCE_DIR + std::string("/demo/") + strKeys); }
-    std::vector<ptree> RunKeys(const std::string& strKeys) { return RunFile(WriteKeys(strKeys)); }
-    std::vector<ptree> RunFile(const std::string& strKeysFile)
+    std::vector<Tree> Run(const std::string& strKeys) { return RunFile(FIELD_SOURCE_DIR + std::string("/demo/") + strKeys); }
+    std::vector<Tree> RunKeys(const std::string& strKeys) { return RunFile(WriteKeys(strKeys)); }
+    std::vector<Tree> RunFile(const std::string& strKeysFile)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
                             " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " + strKeysFile))
@@ -52,7 +51,7 @@ protected:
 
 TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOneMustBeOnToGoOn)
 {
-    const std::vector<ptree> vLines = Run("tunnel-limits.keys");
+    const std::vector<Tree> vLines = Run("tunnel-limits.keys");
     ASSERT_GT(vLines.size(), 30u);
     for (size_t n = 0; n + 1 < vLines.size(); ++n)
     {
@@ -61,23 +60,23 @@ TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOn
         EXPECT_TRUE(vLines[n].get<bool>("taken", true));
     }
     EXPECT_EQ(2, vLines.back().get<int>("exit"));
-    const ptree& oEmpty = vLines[HostJson::Find(vLines, "DUMP")];
+    const Tree& oEmpty = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ("Scan Sectors", oEmpty.get<std::string>("screen.dialog.title"));
     EXPECT_TRUE(Rows(oEmpty).empty());
     EXPECT_EQ("NEW", Key(oEmpty, "F2"));
     EXPECT_EQ("", Key(oEmpty, "F3") + Key(oEmpty, "F4") + Key(oEmpty, "F5")) << "nothing to edit, delete or switch";
-    const ptree& oEntry = vLines[HostJson::Find(vLines, "WAIT 3000")];
+    const Tree& oEntry = vLines[HostJson::Find(vLines, "WAIT 3000")];
     EXPECT_EQ("New Sector", oEntry.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("1", HostJson::LineOf(oEntry, 1).get<std::string>("value"));
     EXPECT_TRUE(oEntry.get<bool>("screen.instrument.laser"));
     EXPECT_TRUE(HostJson::LineOf(oEntry, 2).get<bool>("focus"));
     EXPECT_EQ("REC", Key(oEntry, "F3"));
-    const ptree& oStart = vLines[HostJson::Find(vLines, "F3")];
+    const Tree& oStart = vLines[HostJson::Find(vLines, "F3")];
     EXPECT_EQ("60.0000", HostJson::LineOf(oStart, 2).get<std::string>("value"));
     EXPECT_TRUE(HostJson::LineOf(oStart, 3).get<bool>("focus")) << "on to the end line";
-    const ptree& oEnd = vLines[HostJson::Find(vLines, "F3", HostJson::Find(vLines, "F3") + 1)];
+    const Tree& oEnd = vLines[HostJson::Find(vLines, "F3", HostJson::Find(vLines, "F3") + 1)];
     EXPECT_EQ("340.0000", HostJson::LineOf(oEnd, 3).get<std::string>("value"));
-    const ptree& oStored = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 0.5"))];
+    const Tree& oStored = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 0.5"))];
     EXPECT_EQ((std::vector<std::string>{"1|Yes|0.500"}), Rows(oStored));
     EXPECT_FALSE(oStored.get<bool>("screen.instrument.laser")) << "switched off with the entry";
     EXPECT_EQ((std::vector<std::string>{"1|No|0.500"}), Rows(vLines[HostJson::Find(vLines, "F5")]));
@@ -93,12 +92,12 @@ TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOn
     while (nDeleted < vLines.size() && !Rows(vLines[nDeleted]).empty())
         ++nDeleted;
     ASSERT_LT(nDeleted, vLines.size()) << "the sector deleted after its question";
-    const ptree& oDeleted = vLines[nDeleted];
+    const Tree& oDeleted = vLines[nDeleted];
     EXPECT_EQ("Scan Sectors", oDeleted.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("", Key(oDeleted, "F4")) << "nothing left to delete";
     // Deleted from the tunnel job, so that the next run starts with an empty table again.
     EXPECT_TRUE(HostJobFile::Query(TunnelJob(), "SELECT id FROM records WHERE table_name = 'ScanAngLimit'").empty());
-    const std::vector<ptree> vAgain = Run("tunnel-limits.keys");
+    const std::vector<Tree> vAgain = Run("tunnel-limits.keys");
     ASSERT_FALSE(vAgain.empty());
     EXPECT_TRUE(Rows(vAgain[HostJson::Find(vAgain, "DUMP")]).empty()) << "a second run walks as the first";
     EXPECT_EQ(2, vAgain.back().get<int>("exit"));
@@ -109,7 +108,7 @@ TEST_F(HostTunnelLimitsTest, ASectorTakenWithTheLaserIsStoredInTheTunnelJobAndOn
 // same key takes the reading and goes on to the end line.
 TEST_F(HostTunnelLimitsTest, F3TakesOnlyAReadingTheInstrumentMeasured)
 {
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         RunKeys("TEXT DemoMeas\nF1\nSELECT 552\nSTATION T60 3056.3816 6020.5212 400.6 0\nF1\nSELECT 1\nF1\nF2\nWAIT 3000\n"
                 "TURN 0 60\nINSTRUMENT CONNECTED OFF\nF3\nINSTRUMENT CONNECTED ON\nF3\nESC\nESC\nESC\nESC\nESC\nESC\n");
     for (size_t n = 0; n + 1 < vLines.size(); ++n)
@@ -118,11 +117,11 @@ TEST_F(HostTunnelLimitsTest, F3TakesOnlyAReadingTheInstrumentMeasured)
         EXPECT_EQ(0, vLines[n].get<long>("screen.assertions"));
         EXPECT_TRUE(vLines[n].get<bool>("taken", true));
     }
-    const ptree& oNone = vLines[HostJson::Find(vLines, "F3")];
+    const Tree& oNone = vLines[HostJson::Find(vLines, "F3")];
     EXPECT_EQ("New Sector", oNone.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("", HostJson::LineOf(oNone, 2).get<std::string>("value"));
     EXPECT_TRUE(HostJson::LineOf(oNone, 2).get<bool>("focus", false));
-    const ptree& oTaken = vLines[HostJson::Find(vLines, "F3", HostJson::Find(vLines, "INSTRUMENT CONNECTED ON"))];
+    const Tree& oTaken = vLines[HostJson::Find(vLines, "F3", HostJson::Find(vLines, "INSTRUMENT CONNECTED ON"))];
     EXPECT_EQ("60.0000", HostJson::LineOf(oTaken, 2).get<std::string>("value"));
     EXPECT_TRUE(HostJson::LineOf(oTaken, 3).get<bool>("focus", false));
 }

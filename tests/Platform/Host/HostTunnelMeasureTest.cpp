@@ -9,7 +9,6 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -37,7 +36,7 @@ protected:
     }
 
     // The walk's screens; each walk starts from the tunnel's default configuration.
-    std::vector<ptree> Run(long lApplication, const std::string& strKeys)
+    std::vector<Tree> Run(long lApplication, const std::string& strKeys)
     {
         std::filesystem::remove(std::filesystem::path(Data()) / "Settings" / "cfg_10130_10130.csa");
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Tunnel --load CorvaneBore --start " +
@@ -56,7 +55,7 @@ protected:
         return HostJobFile::Query(MeasJob(), strSql.c_str());
     }
     std::filesystem::path MeasJob() const { return std::filesystem::path(Data()) / "LocalMemory" / "DemoMeas.tdb"; }
-    static std::string Key(const ptree& oScreen, const std::string& strKey)
+    static std::string Key(const Tree& oScreen, const std::string& strKey)
     {
         for (const auto& oKey : oScreen.get_child("screen.keys"))
             if (oKey.second.get<std::string>("key") == strKey)
@@ -72,14 +71,14 @@ protected:
 
 TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCheckMeasuresTheCrown)
 {
-    const std::vector<ptree> vStake = Run(10055, "tunnel-stake.keys");
+    const std::vector<Tree> vStake = Run(10055, "tunnel-stake.keys");
     HostJson::ExpectQuietWalk(vStake);
-    const ptree& oDefined = vStake[HostJson::Find(vStake, "DUMP")];
+    const Tree& oDefined = vStake[HostJson::Find(vStake, "DUMP")];
     EXPECT_EQ("Offsets", HostJson::ActiveTab(oDefined));
     EXPECT_EQ("9.000", HostJson::LineOf(oDefined, 320).get<std::string>("value"));
     EXPECT_EQ("STEP", Key(oDefined, "F4")) << "the definition steps along the profile";
     // SHIFT F3: the telescope turned with a distance to follow, modes 1 and 3.
-    const ptree& oTurning = vStake[HostJson::Find(vStake, "SHIFT F3")];
+    const Tree& oTurning = vStake[HostJson::Find(vStake, "SHIFT F3")];
     EXPECT_EQ(2, oTurning.get<int>("screen.instrument.state"));
     EXPECT_TRUE(oTurning.get<bool>("screen.instrument.positioning.measure"));
     std::vector<int> vnModes;
@@ -89,18 +88,18 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
     EXPECT_EQ(3, oTurning.get<int>("screen.instrument.edm.kind")) << "reflectorless";
     EXPECT_EQ("The point is reached.", vStake[HostJson::Find(vStake, "WAIT 10000")].get<std::string>("screen.info"));
     EXPECT_EQ("Point 1 stored.", vStake[HostJson::Find(vStake, "F3")].get<std::string>("screen.info"));
-    const ptree& oStepped = vStake[HostJson::Find(vStake, "F4")];
+    const Tree& oStepped = vStake[HostJson::Find(vStake, "F4")];
     EXPECT_EQ("The next point on the profile.", oStepped.get<std::string>("screen.info"));
     EXPECT_EQ("9.500", HostJson::LineOf(oStepped, 320).get<std::string>("value"));
     EXPECT_EQ("STEP", Key(oStepped, "F4")) << "stepped once, F4 steps on along the profile";
-    const ptree& oShift = vStake[HostJson::Find(vStake, "DUMP", HostJson::Find(vStake, "TEXT 0.10"))];
+    const Tree& oShift = vStake[HostJson::Find(vStake, "DUMP", HostJson::Find(vStake, "TEXT 0.10"))];
     EXPECT_EQ("Tunnel", HostJson::ActiveTab(oShift));
     EXPECT_EQ("[x]", HostJson::LineOf(oShift, 3).get<std::string>("value"));
     EXPECT_EQ("0.100", HostJson::LineOf(oShift, 6).get<std::string>("value"));
 
-    const std::vector<ptree> vCheck = Run(10056, "tunnel-check.keys");
+    const std::vector<Tree> vCheck = Run(10056, "tunnel-check.keys");
     HostJson::ExpectQuietWalk(vCheck);
-    const ptree& oInfo = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "DUMP") + 1)];
+    const Tree& oInfo = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "DUMP") + 1)];
     EXPECT_EQ("Info", HostJson::ActiveTab(oInfo));
     EXPECT_EQ("60.000", HostJson::ValueLabelled(oInfo, "Chainage"));
     EXPECT_EQ("0.150", HostJson::ValueLabelled(oInfo, "Profile offset")) << "outside counts positive";
@@ -112,7 +111,7 @@ TEST_F(HostTunnelMeasureTest, TheProfileStakeOutReachesItsPointOnTheWallAndTheCh
     EXPECT_EQ(6617, vBoxes.front().first);
     EXPECT_EQ("Profile offset: 0.150 lies beyond the profile limit. Store the point all the same?", vBoxes.front().second);
     EXPECT_EQ((std::vector<std::string>{"T60", "1", "2"}), HostJobFile::Query(MeasJob(), "SELECT name FROM points ORDER BY id"));
-    const ptree& oMap = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "F1", HostJson::Find(vCheck, "TEXT 0.10")))];
+    const Tree& oMap = vCheck[HostJson::Find(vCheck, "DUMP", HostJson::Find(vCheck, "F1", HostJson::Find(vCheck, "TEXT 0.10")))];
     EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
     EXPECT_EQ("map-10056-23-1.svg", oMap.get<std::string>("picture"));
 

@@ -11,7 +11,6 @@
 #include "HostRunFolder.h"
 #include "HostScreenTable.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +23,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostScreenTable::Key;
 
 namespace
@@ -42,9 +41,9 @@ protected:
                             "/demo/data/demo-tunnel.xml --device local --job DemoTunnel --kind tunnel --data " + Data()))
             << Errors();
     }
-    std::vector<ptree> Run(const std::string& strKeys) { return RunFile(FIELD_SOURCE_DIR + std::string("/demo/") + strKeys); }
-    std::vector<ptree> RunKeys(const std::string& strKeys) { return RunFile(WriteKeys(strKeys)); }
-    std::vector<ptree> RunFile(const std::string& strKeysFile)
+    std::vector<Tree> Run(const std::string& strKeys) { return RunFile(FIELD_SOURCE_DIR + std::string("/demo/") + strKeys); }
+    std::vector<Tree> RunKeys(const std::string& strKeys) { return RunFile(WriteKeys(strKeys)); }
+    std::vector<Tree> RunFile(const std::string& strKeysFile)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() +
                             " --load CorvaneTPS_Tunnel --load CorvaneBore --start 10056 --screen json --keys " + strKeysFile))
@@ -121,7 +120,7 @@ size_t VerticesInView(const std::string& strSvg)
 
 // The extras' profiles editor (SHIFT F5, CONT) lists the profiles of 55, 60 and 65 with
 // 35 points each.
-void ExpectProfilesInTheEditor(const std::vector<ptree>& vLines)
+void ExpectProfilesInTheEditor(const std::vector<Tree>& vLines)
 {
     const std::vector<std::string> vRows =
         HostScreenTable::Rows(vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "SHIFT F5"))]);
@@ -133,7 +132,7 @@ void ExpectProfilesInTheEditor(const std::vector<ptree>& vLines)
 }
 
 // The options of the telescope's last turn.
-std::vector<int> PositioningModes(const ptree& oScreen)
+std::vector<int> PositioningModes(const Tree& oScreen)
 {
     std::vector<int> vModes;
     for (const auto& oMode : HostJson::ChildOrEmpty(oScreen, "screen.instrument.positioning.modes"))
@@ -142,7 +141,7 @@ std::vector<int> PositioningModes(const ptree& oScreen)
 }
 
 // Every line of the walk taken, none with an assertion.
-void ExpectEveryLineTaken(const std::vector<ptree>& vLines)
+void ExpectEveryLineTaken(const std::vector<Tree>& vLines)
 {
     for (size_t n = 0; n + 1 < vLines.size(); ++n)
     {
@@ -182,7 +181,7 @@ void ExpectProfilesWithTheBreak(const std::filesystem::path& oJob)
 
 TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOverTheCrown)
 {
-    const std::vector<ptree> vLines = Run("tunnel-scan.keys");
+    const std::vector<Tree> vLines = Run("tunnel-scan.keys");
     ASSERT_GT(vLines.size(), 20u);
     ExpectEveryLineTaken(vLines);
     const size_t nStart = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 65"));
@@ -206,7 +205,7 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
     // points in view, not a window around the origin far below the tunnel.
     for (const size_t nFrom : {nStart, nPaused})
     {
-        const ptree& oMap = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F6", nFrom))];
+        const Tree& oMap = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F6", nFrom))];
         EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
         const std::string strPicture = oMap.get<std::string>("picture", "");
         SCOPED_TRACE(strPicture);
@@ -224,7 +223,7 @@ TEST_F(HostTunnelScanTest, TheScanStoresEachProfileAtItsChainageWithTheBreakOver
 }
 TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPointsAreStored)
 {
-    const std::vector<ptree> vLines = Run("tunnel-scanner.keys");
+    const std::vector<Tree> vLines = Run("tunnel-scanner.keys");
     ASSERT_GT(vLines.size(), 20u);
     ExpectEveryLineTaken(vLines);
     const size_t nStart = HostJson::Find(vLines, "F1", HostJson::Find(vLines, "TEXT 65"));
@@ -234,7 +233,7 @@ TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPo
     const std::vector<std::pair<int, std::string>> vBoxes = HostJobFile::MessageBoxes(vLines);
     ASSERT_EQ(1u, vBoxes.size());
     EXPECT_EQ(7005, vBoxes[0].first);
-    const ptree& oMap = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F6", nStart))];
+    const Tree& oMap = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "F6", nStart))];
     EXPECT_EQ("Map", HostJson::ActiveTab(oMap));
     const std::string strSvg = ReadText(std::filesystem::path(Data()) / oMap.get<std::string>("picture", ""));
     EXPECT_GT(VerticesInView(strSvg), 10u);
@@ -267,7 +266,7 @@ TEST_F(HostTunnelScanTest, TheScanningInstrumentScansEachProfileInOneRunAndItsPo
 
 TEST_F(HostTunnelScanTest, ThePointAveragingsScreenHoldsTheRunPausedBeneathIt)
 {
-    const std::vector<ptree> vLines = Run("tunnel-scan-averaging.keys");
+    const std::vector<Tree> vLines = Run("tunnel-scan-averaging.keys");
     ASSERT_GT(vLines.size(), 20u);
     ExpectEveryLineTaken(vLines);
     const size_t nAveraging = HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "AVERAGING 0 0.02"));
@@ -280,7 +279,7 @@ TEST_F(HostTunnelScanTest, ThePointAveragingsScreenHoldsTheRunPausedBeneathIt)
         EXPECT_EQ(vLines[nAveraging].get<double>(strPath), vLines[nLater].get<double>(strPath))
             << "the telescope stands while the averaging's screen is up";
     }
-    const ptree& oLeft = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "ESC", nLater))];
+    const Tree& oLeft = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "ESC", nLater))];
     EXPECT_EQ("CONT", Key(oLeft, "F2")) << "the run waits paused";
     EXPECT_EQ("MANUAL", Key(oLeft, "F4"));
     EXPECT_EQ("START", Key(vLines[HostJson::Find(vLines, "WAIT 600000")], "F1")) << "resumed, the run ended";
@@ -293,7 +292,7 @@ TEST_F(HostTunnelScanTest, ThePointAveragingsScreenHoldsTheRunPausedBeneathIt)
 // sweep says so to the instrument, in either face.
 TEST_F(HostTunnelScanTest, EachTurnOfAFreeSweepCarriesTheSweepsOption)
 {
-    const std::vector<ptree> vLines =
+    const std::vector<Tree> vLines =
         RunKeys("TEXT DemoMeas\nF1\nSELECT 552\nSTATION T60 3056.3816 6020.5212 400.6 0\nEDM RL\nWALL DemoTunnel Lining\n"
                 "F1\nSELECT 0\nDOWN\nTEXT 0.5\nF1\nF1\nWAIT 3000\nWAIT 600000\nF6\nESC\nESC\nESC\nESC\n");
     ExpectEveryLineTaken(vLines);
@@ -307,13 +306,13 @@ TEST_F(HostTunnelScanTest, EachTurnOfAFreeSweepCarriesTheSweepsOption)
 
 TEST_F(HostTunnelScanTest, TheBackLimitIsMeasuredOnTheWallWithF2)
 {
-    const std::vector<ptree> vLines = Run("tunnel-scan-limit.keys");
+    const std::vector<Tree> vLines = Run("tunnel-scan-limit.keys");
     ASSERT_GT(vLines.size(), 10u);
     ExpectEveryLineTaken(vLines);
     const size_t nAimed = HostJson::Find(vLines, "DUMP");
     EXPECT_EQ("LIMIT", Key(vLines[nAimed], "F2")) << "the back chainage's line has the focus";
     EXPECT_EQ("", HostJson::LineOf(vLines[nAimed], 12).get<std::string>("value"));
-    const ptree& oMeasured = vLines[HostJson::Find(vLines, "WAIT 3000")];
+    const Tree& oMeasured = vLines[HostJson::Find(vLines, "WAIT 3000")];
     const double dBack = std::stod(HostJson::LineOf(oMeasured, 12).get<std::string>("value"));
     // Turned back along the tunnel and up, the sight meets the lining a few metres behind
     // the station at 60.
@@ -323,7 +322,7 @@ TEST_F(HostTunnelScanTest, TheBackLimitIsMeasuredOnTheWallWithF2)
     EXPECT_EQ("START", Key(oMeasured, "F1"));
     // The scan area by distance: the back distance of the same point, behind the scan
     // chainage of 60.
-    const ptree& oByDistance = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 0", HostJson::Find(vLines, "SHIFT F2")))];
+    const Tree& oByDistance = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "SELECT 0", HostJson::Find(vLines, "SHIFT F2")))];
     EXPECT_EQ(HostJson::Format3(dBack - 60.0), HostJson::LineOf(oByDistance, 10).get<std::string>("value"));
     EXPECT_TRUE(HostJobFile::MessageBoxes(vLines).empty());
 }

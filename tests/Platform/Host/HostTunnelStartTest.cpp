@@ -7,14 +7,13 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -39,15 +38,15 @@ protected:
             << Errors();
     }
 
-    std::vector<ptree> Run(long lApplication, const std::string& strKeys)
+    std::vector<Tree> Run(long lApplication, const std::string& strKeys)
     {
         return RunFile(lApplication, FIELD_SOURCE_DIR + std::string("/demo/") + strKeys);
     }
-    std::vector<ptree> RunKeys(long lApplication, const std::string& strKeys)
+    std::vector<Tree> RunKeys(long lApplication, const std::string& strKeys)
     {
         return RunFile(lApplication, WriteKeys(strKeys));
     }
-    std::vector<ptree> RunFile(long lApplication, const std::string& strKeysFile)
+    std::vector<Tree> RunFile(long lApplication, const std::string& strKeysFile)
     {
         EXPECT_EQ(0, System(HostRun::HOST + " --data " + Data() + " --load CorvaneTPS_Tunnel --load CorvaneBore --start " +
                             std::to_string(lApplication) + " --screen json --keys " + strKeysFile))
@@ -55,10 +54,10 @@ protected:
         return HostJson::ReadLines(m_oFolder / "out");
     }
 
-    static std::vector<MethodS> Methods(const ptree& oScreen)
+    static std::vector<MethodS> Methods(const Tree& oScreen)
     {
         std::vector<MethodS> vMethods;
-        const ptree oLine = HostJson::LineOf(oScreen, 1);
+        const Tree oLine = HostJson::LineOf(oScreen, 1);
         for (const auto& oEntry : oLine.get_child("entries"))
             vMethods.push_back({oEntry.second.get<long>("id"), oEntry.second.get<std::string>("text"),
                                 oEntry.second.get<std::string>("description")});
@@ -67,7 +66,7 @@ protected:
 
     // Every screen of the walk: the jobs, define work with the two methods and the chosen one
     // taken, its define screen after CONT, back on define work, on the jobs and the end.
-    static void ExpectWalk(const std::vector<ptree>& vLines, long lApplication, const std::string& strTitle,
+    static void ExpectWalk(const std::vector<Tree>& vLines, long lApplication, const std::string& strTitle,
                            const std::vector<MethodS>& vExpected, long lChosen, const std::vector<long>& vDefineLines)
     {
         ASSERT_EQ(10u, vLines.size()) << "the start, eight keys and the end";
@@ -80,16 +79,16 @@ protected:
             EXPECT_TRUE(vLines[n].get<bool>("taken", true));
             EXPECT_TRUE(vLines[n].get_child("screen.box").empty()) << "no message box on the way";
         }
-        const ptree& oJobs = vLines[HostJson::Find(vLines, "DUMP")];
+        const Tree& oJobs = vLines[HostJson::Find(vLines, "DUMP")];
         EXPECT_EQ(strTitle, oJobs.get<std::string>("screen.dialog.title"));
         EXPECT_EQ("DemoMeas", HostJson::LineOf(oJobs, 1).get<std::string>("value"));
-        const ptree oJobLine = HostJson::LineOf(oJobs, 7);
+        const Tree oJobLine = HostJson::LineOf(oJobs, 7);
         EXPECT_EQ("Tunnel job", oJobLine.get<std::string>("label"));
         EXPECT_EQ("DemoTunnel", oJobLine.get<std::string>("value"));
         ASSERT_EQ(1u, oJobLine.get_child("entries").size()) << "no road job";
 
         const size_t nDefine = HostJson::Find(vLines, "F1");
-        const ptree& oDefine = vLines[nDefine];
+        const Tree& oDefine = vLines[nDefine];
         EXPECT_EQ(52, oDefine.get<long>("screen.dialog.id"));
         EXPECT_EQ("Select Method", oDefine.get<std::string>("screen.dialog.title"));
         const std::vector<MethodS> vMethods = Methods(oDefine);
@@ -103,9 +102,9 @@ protected:
         EXPECT_EQ(vExpected[0].lId, HostJson::LineOf(oDefine, 1).get<long>("selected")) << "the first on a first start";
         EXPECT_EQ("", oDefine.get<std::string>("screen.info"));
 
-        const ptree& oChosen = vLines[nDefine + 1];
+        const Tree& oChosen = vLines[nDefine + 1];
         EXPECT_EQ(lChosen, HostJson::LineOf(oChosen, 1).get<long>("selected"));
-        const ptree& oCont = vLines[HostJson::Find(vLines, "F1", nDefine + 1)];
+        const Tree& oCont = vLines[HostJson::Find(vLines, "F1", nDefine + 1)];
         EXPECT_EQ(32, oCont.get<long>("screen.dialog.id")) << "the define screen";
         std::vector<long> vIds;
         for (const auto& oLine : oCont.get_child("screen.lines"))
@@ -130,7 +129,7 @@ TEST_F(HostTunnelStartTest, StakeOutListsTheTunnelJobAndTakesTheProfileStakeOut)
                 {52, "Stake Profile", "A point on the design profile"}},
                52, {3, 4});
     // The next start opens on the method chosen last.
-    const std::vector<ptree> vAgain = Run(10055, "tunnel-start.keys");
+    const std::vector<Tree> vAgain = Run(10055, "tunnel-start.keys");
     EXPECT_EQ(52, HostJson::LineOf(vAgain[HostJson::Find(vAgain, "F1")], 1).get<long>("selected"));
 }
 
@@ -146,27 +145,27 @@ TEST_F(HostTunnelStartTest, CheckListsTheTunnelJobAndTakesTheProfileScan)
 // own set, and the check shows them on its Tunnel page, the second there.
 TEST_F(HostTunnelStartTest, TheTunnelSettingsAreStoredAndShownAgainByTheOtherApplication)
 {
-    const auto TabTitles = [](const ptree& oScreen) {
+    const auto TabTitles = [](const Tree& oScreen) {
         std::vector<std::string> vTitles;
         for (const auto& oTab : oScreen.get_child("screen.tabs"))
             vTitles.push_back(oTab.second.get<std::string>("title"));
         return vTitles;
     };
-    const std::vector<ptree> vLines = Run(10055, "tunnel-config.keys");
-    const ptree& oPage = vLines[HostJson::Find(vLines, "DUMP")];
+    const std::vector<Tree> vLines = Run(10055, "tunnel-config.keys");
+    const Tree& oPage = vLines[HostJson::Find(vLines, "DUMP")];
     EXPECT_EQ("Configure Tunnel", oPage.get<std::string>("screen.dialog.title"));
     EXPECT_EQ((std::vector<std::string>{"Graphics", "Design", "Tunnel", "Quality", "Info", "TPS", "Log"}), TabTitles(oPage));
     EXPECT_EQ("Tunnel", HostJson::ActiveTab(oPage));
     EXPECT_EQ("Perpendicular to the alignment", HostJson::LineOf(oPage, 36).get<std::string>("value"));
     EXPECT_EQ("Drilling pattern", HostJson::LineOf(oPage, 43).get<std::string>("value"));
-    const ptree& oStored = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "DUMP"))];
+    const Tree& oStored = vLines[HostJson::Find(vLines, "F1", HostJson::Find(vLines, "DUMP"))];
     EXPECT_EQ(52, oStored.get<long>("screen.dialog.id")) << "back on define work";
-    for (const ptree& oLine : vLines)
+    for (const Tree& oLine : vLines)
         EXPECT_EQ(0, oLine.get<long>(oLine.count("screen") != 0 ? "screen.assertions" : "assertions"));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Data()) / "Settings" / "cfg_10130_10130.csa"));
 
-    const std::vector<ptree> vAgain = Run(10056, "tunnel-config-again.keys");
-    const ptree& oAgain = vAgain[HostJson::Find(vAgain, "DUMP")];
+    const std::vector<Tree> vAgain = Run(10056, "tunnel-config-again.keys");
+    const Tree& oAgain = vAgain[HostJson::Find(vAgain, "DUMP")];
     EXPECT_EQ((std::vector<std::string>{"Graphics", "Tunnel", "Design", "Quality", "Info", "TPS", "Log"}), TabTitles(oAgain));
     EXPECT_EQ("Tunnel", HostJson::ActiveTab(oAgain));
     EXPECT_EQ("Perpendicular to the alignment", HostJson::LineOf(oAgain, 36).get<std::string>("value"));
@@ -180,22 +179,22 @@ TEST_F(HostTunnelStartTest, TheTunnelSettingsAreStoredAndShownAgainByTheOtherApp
 // the job's lines, not the corners of its design profile, which carry no line.
 TEST_F(HostTunnelStartTest, TheTunnelJobsDataIsViewedWithoutALinesPageAndOffersOnlyItsLines)
 {
-    const std::vector<ptree> vLines = RunKeys(10055, "DOWN\nLIST\nF5\nDOWN\nTEXT 10\nF4\nDUMP\nRIGHT\nDUMP\nESC\nESC\nESC\nESC\n");
+    const std::vector<Tree> vLines = RunKeys(10055, "DOWN\nLIST\nF5\nDOWN\nTEXT 10\nF4\nDUMP\nRIGHT\nDUMP\nESC\nESC\nESC\nESC\n");
     HostJson::ExpectQuietWalk(vLines);
-    const auto Entries = [](const ptree& oLine) {
+    const auto Entries = [](const Tree& oLine) {
         std::vector<std::string> vTexts;
         for (const auto& oEntry : HostJson::ChildOrEmpty(oLine, "entries"))
             vTexts.push_back(oEntry.second.get<std::string>("text"));
         return vTexts;
     };
-    const ptree& oInfo = vLines[HostJson::Find(vLines, "DUMP")];
+    const Tree& oInfo = vLines[HostJson::Find(vLines, "DUMP")];
     std::vector<std::string> vTabs;
     for (const auto& oTab : oInfo.get_child("screen.tabs"))
         vTabs.push_back(oTab.second.get<std::string>("title"));
     EXPECT_EQ((std::vector<std::string>{"Line Info", "Plot"}), vTabs);
     EXPECT_EQ((std::vector<std::string>{"CL"}), Entries(HostJson::LineOf(oInfo, 1)));
     EXPECT_EQ("400.100", HostJson::LineOf(oInfo, 4).get<std::string>("value")) << "the centreline's height at 10";
-    const ptree& oPlot = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "RIGHT"))];
+    const Tree& oPlot = vLines[HostJson::Find(vLines, "DUMP", HostJson::Find(vLines, "RIGHT"))];
     EXPECT_EQ("Plot", HostJson::ActiveTab(oPlot));
     EXPECT_EQ((std::vector<std::string>{"CL"}), Entries(HostJson::LineOf(oPlot, 1)));
 }

@@ -4,7 +4,6 @@
 #include "HostJson.h"
 #include "HostRunFolder.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 namespace
 {
@@ -64,8 +63,8 @@ TEST_F(HostTunnelWallTest, TheReflectorlessEdmMeasuresTheCrownAndTheBreakMovesIt
     ASSERT_EQ(0, Run(Station(60.0) + "EDM RL\nWALL DemoTunnel Lining\nTURN 0 0\nF2\nWAIT 1000\n"
                                      "BREAK 50 80 8 12 0.15\nF2\nWAIT 1000\nBREAK OFF\nWALL OFF\nF2\nWAIT 1000\nESC\n"))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
-    const ptree& oWall = vLines[HostJson::Find(vLines, "WALL DemoTunnel Lining")];
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const Tree& oWall = vLines[HostJson::Find(vLines, "WALL DemoTunnel Lining")];
     EXPECT_TRUE(oWall.get<bool>("screen.instrument.wall"));
     EXPECT_EQ(3, oWall.get<int>("screen.instrument.edm.kind"));
     EXPECT_EQ("1: " + Crown(60.0, 0.0), vLines[HostJson::Find(vLines, "WAIT 1000")].get<std::string>("screen.message"));
@@ -82,23 +81,23 @@ TEST_F(HostTunnelWallTest, TheJsonScreenShowsTheInstrumentsDescriptionDriftAndEd
     ASSERT_EQ(0, Run("DUMP\nINSTRUMENT MODEL 1203 NAME TS16 TRACKING ON\nINSTRUMENT SCANNER ON\nDRIFT 2.5\n"
                      "EDM IR TRACKING\nEDM RL\nESC\n"))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
-    const ptree& oFirst = vLines[HostJson::Find(vLines, "DUMP")];
-    EXPECT_EQ("null", oFirst.get<std::string>("screen.instrument.description.model"));
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const Tree& oFirst = vLines[HostJson::Find(vLines, "DUMP")];
+    EXPECT_TRUE(oFirst.IsNull("screen.instrument.description.model"));
     EXPECT_EQ("SIM", oFirst.get<std::string>("screen.instrument.description.name"));
     EXPECT_FALSE(oFirst.get<bool>("screen.instrument.description.tracking"));
     EXPECT_FALSE(oFirst.get<bool>("screen.instrument.wall"));
-    const ptree& oDescribed = vLines[HostJson::Find(vLines, "INSTRUMENT SCANNER ON")];
+    const Tree& oDescribed = vLines[HostJson::Find(vLines, "INSTRUMENT SCANNER ON")];
     EXPECT_EQ(1203, oDescribed.get<long>("screen.instrument.description.model"));
     EXPECT_EQ("TS16", oDescribed.get<std::string>("screen.instrument.description.name"));
     EXPECT_TRUE(oDescribed.get<bool>("screen.instrument.description.tracking"));
     EXPECT_TRUE(oDescribed.get<bool>("screen.instrument.description.scanner"));
     EXPECT_NEAR(2.5, vLines[HostJson::Find(vLines, "DRIFT 2.5")].get<double>("screen.instrument.drift"), 1e-9);
-    const ptree& oTracking = vLines[HostJson::Find(vLines, "EDM IR TRACKING")];
+    const Tree& oTracking = vLines[HostJson::Find(vLines, "EDM IR TRACKING")];
     EXPECT_EQ(2, oTracking.get<int>("screen.instrument.edm.kind"));
     EXPECT_EQ(2, oTracking.get<int>("screen.instrument.edm.mode"));
     // The mode is kept when not given.
-    const ptree& oReflectorless = vLines[HostJson::Find(vLines, "EDM RL")];
+    const Tree& oReflectorless = vLines[HostJson::Find(vLines, "EDM RL")];
     EXPECT_EQ(3, oReflectorless.get<int>("screen.instrument.edm.kind"));
     EXPECT_EQ(2, oReflectorless.get<int>("screen.instrument.edm.mode"));
 }

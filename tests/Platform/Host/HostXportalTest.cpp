@@ -19,7 +19,7 @@
 #include <map>
 
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 using HostRun::HOST;
 
 namespace
@@ -54,7 +54,7 @@ protected:
     }
 
     // Whether the screen shows a line of that label.
-    static bool Shows(const ptree& oScreen, const std::string& strLabel)
+    static bool Shows(const Tree& oScreen, const std::string& strLabel)
     {
         for (const auto& oEntry : oScreen.get_child("screen.lines"))
         {
@@ -86,9 +86,9 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14052 --meas-job DemoPile --screen json --keys " +
                         SOURCE + "/demo/xportal-export.keys"))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
-    const ptree& oStart = vLines.front();
+    const Tree& oStart = vLines.front();
     EXPECT_EQ("LandXML export", oStart.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("DemoPile", HostJson::ValueLabelled(oStart, "Job"));
     EXPECT_EQ("DemoPile.xml", HostJson::ValueLabelled(oStart, "File name"));
@@ -177,9 +177,9 @@ TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14056 --meas-job DemoPile --screen json --keys " +
                         SOURCE + "/demo/xportal-stylesheet.keys"))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     ASSERT_FALSE(vLines.empty());
-    const ptree& oStart = vLines.front();
+    const Tree& oStart = vLines.front();
     EXPECT_EQ("Export through a style sheet", oStart.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("points-csv.xsl", HostJson::ValueLabelled(oStart, "Style sheet"));
     EXPECT_EQ("Points as CSV: name, easting, northing, height, code", HostJson::ValueLabelled(oStart, "Description"));
@@ -211,7 +211,7 @@ TEST_F(HostXportalTest, ABrokenStyleSheetSaysWhyOnTheScreenAndWritesNothing)
     ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14056 --meas-job DemoPile --screen json --keys " +
                         oKeys.string()))
         << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     const size_t nBox = HostJson::Find(vLines, "(message box)");
     EXPECT_EQ(8010, vLines[nBox].get<long>("screen.box.number"));
     const std::string strText = vLines[nBox].get<std::string>("screen.box.text");
@@ -258,7 +258,7 @@ TEST_F(HostXportalTest, AFolderThatCannotBeWrittenIsSaidToBeWriteProtected)
                              oKeys.string());
     fs::permissions(oTarget, fs::perms::owner_write, fs::perm_options::add);
     ASSERT_EQ(0, nExit) << Errors();
-    const std::vector<ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
     const size_t nBox = HostJson::Find(vLines, "(message box)");
     EXPECT_EQ(8010, vLines[nBox].get<long>("screen.box.number"));
     EXPECT_EQ("The medium is write-protected: the file could not be written; an older file of that name is unchanged.",

@@ -2,7 +2,6 @@
 // where an element editor starts it, and the job it leaves read as another program reads it.
 #include "../../../Platform/Host/HostJson.h"
 
-#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,14 +12,14 @@
 namespace
 {
 namespace fs = std::filesystem;
-using boost::property_tree::ptree;
+using HostJson::Tree;
 
 std::string Host()
 {
     return std::string(FIELD_BINARY_DIR) + "/bin/fieldhost";
 }
 
-std::vector<long> LineIds(const ptree& oScreen)
+std::vector<long> LineIds(const Tree& oScreen)
 {
     std::vector<long> vecIds;
     for (const auto& oEntry : oScreen.get_child("screen.lines"))
@@ -33,7 +32,7 @@ std::vector<long> LineIds(const ptree& oScreen)
     return vecIds;
 }
 
-std::string Value(const ptree& oScreen, long lId)
+std::string Value(const Tree& oScreen, long lId)
 {
     return HostJson::LineOf(oScreen, lId).get<std::string>("value");
 }
@@ -51,23 +50,23 @@ TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
                               " --load InverseProbe --start 99120 --meas-job InvMeas --screen json --keys " +
                               FIELD_SOURCE_DIR "/demo/inverse-probe.keys >" + (oDir / "out").string() + " 2>/dev/null")
                                  .c_str()));
-    const std::vector<ptree> vecScreens = HostJson::ReadLines(oDir / "out");
+    const std::vector<Tree> vecScreens = HostJson::ReadLines(oDir / "out");
     ASSERT_FALSE(vecScreens.empty());
 
     // Preset from the newest point to the one before, every value shown.
-    const ptree& oFirst = vecScreens[HostJson::Find(vecScreens, "F2")];
+    const Tree& oFirst = vecScreens[HostJson::Find(vecScreens, "F2")];
     EXPECT_EQ("4", Value(oFirst, 100));
     EXPECT_EQ("3", Value(oFirst, 101));
     EXPECT_EQ("40.9666", Value(oFirst, 105));
     EXPECT_EQ("50.000", Value(oFirst, 106));
     EXPECT_EQ("0.500", Value(oFirst, 107));
     EXPECT_EQ("30.000", Value(oFirst, 110));
-    const ptree& oTaken = vecScreens[HostJson::Find(vecScreens, "F1")];
+    const Tree& oTaken = vecScreens[HostJson::Find(vecScreens, "F1")];
     EXPECT_EQ("The inverse is stored.", oTaken.get<std::string>("screen.info"));
     EXPECT_EQ("40.9666", Value(oTaken, 1));
 
     // The coordinate order switched while the page is open.
-    const ptree& oSwitched = vecScreens[HostJson::Find(vecScreens, "SETTING COORDINATES NE")];
+    const Tree& oSwitched = vecScreens[HostJson::Find(vecScreens, "SETTING COORDINATES NE")];
     EXPECT_EQ((std::vector<long>{100, 101, 105, 106, 107, 108, 109, 111, 110}), LineIds(oSwitched));
     EXPECT_EQ("-30.000", Value(oSwitched, 110));
 
@@ -91,9 +90,9 @@ TEST(InverseHostTest, TheWalkStoresTakesOverAndDeletesInverses)
     {
         --nLast;
     }
-    const ptree& oLast = vecScreens[nLast];
+    const Tree& oLast = vecScreens[nLast];
     EXPECT_EQ("359.0334", Value(oLast, 1));
-    for (const ptree& oScreen : vecScreens)
+    for (const Tree& oScreen : vecScreens)
     {
         EXPECT_EQ(0, oScreen.get<int>("screen.assertions", 0)) << oScreen.get<std::string>("command");
     }
