@@ -1,3 +1,4 @@
+#include "CNV_Error.h"
 #include "CNV_JobProperties.h"
 #include "Designs.h"
 #include "EndToEnd.h"
@@ -55,6 +56,53 @@ TEST_F(CrossSectionReadingTest, VertexNamesAreTheFeaturesTextOrItsPropertysValue
         itr.Current()->GetSections(itrSections);
         ASSERT_TRUE(itrSections.Advance());
         EXPECT_EQ(itrSections.Current()->GetVertexNamesText(), StringC(L"EP,CL,EP"));
+    }
+}
+
+// Words before the numbers of a point list, as some programs write a heading there, are passed
+// over; a word among the numbers still refuses the file.
+TEST_F(CrossSectionReadingTest, APointListReadsFromItsFirstNumber)
+{
+    const std::string strList = "<PntList2D>-3 10 0 10.5 3 10</PntList2D>";
+    const struct
+    {
+        const char* pszList;
+        bool bRead;
+    } aCases[] = {{"<PntList2D>offset elevation: -3 10 0 10.5 3 10</PntList2D>", true},
+                  {"<PntList2D>\r\n  pairs\t.5e1 10 0 10.5 3 10</PntList2D>", true},
+                  {"<PntList2D>-3 10 0 ten 3 10</PntList2D>", false}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszList);
+        std::string strSections = CROSS_SECTIONS;
+        strSections.replace(strSections.find(strList), strList.size(), oCase.pszList);
+        std::string strDesign = TestSupport::Design(TestSupport::METRIC, "");
+        strDesign.insert(strDesign.find(" <Alignment name=\"CL\""), strSections);
+        CNV::AlignmentVector vecAlignments;
+        CNV::LayerVector vecLayers;
+        CNV::JobPropertiesC oProperties;
+        oProperties.SetJobType(CNV::J_Road);
+        LXML::XmlParserC oParser(Write(strDesign).c_str());
+        oParser.SetCollections(&vecAlignments, &vecLayers);
+        TestSupport::RecordingProgressC oProgress;
+        if (!oCase.bRead)
+        {
+            EXPECT_THROW(oParser.Parse(&oProperties, &oProgress), CNV::ErrorC);
+            continue;
+        }
+        oParser.Parse(&oProperties, &oProgress);
+        ASSERT_FALSE(vecAlignments.empty());
+        CNV::CrLayerIterator itr;
+        vecAlignments[0]->CrossSections()->GetLayers(itr);
+        ASSERT_TRUE(itr.Advance());
+        CNV::CrSectionIteratorT itrSections;
+        itr.Current()->GetSections(itrSections);
+        ASSERT_TRUE(itrSections.Advance());
+        const CNV::CrSection& oSection = *itrSections.Current();
+        ASSERT_EQ(oSection.GetVertexCount(), 3);
+        EXPECT_DOUBLE_EQ(oSection.Vertices()[0]->GetOffset(), std::string(oCase.pszList).find(".5e1") != std::string::npos ? 5.0 : -3.0);
+        EXPECT_DOUBLE_EQ(oSection.Vertices()[2]->GetOffset(), 3.0);
+        EXPECT_DOUBLE_EQ(oSection.Vertices()[1]->GetHeight(), 10.5);
     }
 }
 
