@@ -16,6 +16,8 @@ namespace
 {
 // Every application of this build carries the build's version.
 constexpr AppVersionS BUILD_VERSION{1, 0, 0, 0};
+// and the date of that version: 2 January 2027.
+constexpr int64_t BUILD_DATE = 1798848000;
 } // namespace
 
 StringC AppVersionS::Format() const
@@ -39,6 +41,8 @@ AppVersionS AppConfigModelC::GetAppVersion() const
     }
     return oVersion;
 }
+
+int64_t AppConfigModelC::GetAppDate() const { return m_lApplType > 0 ? BUILD_DATE : 0; }
 
 bool AppConfigModelC::ReadAppVersion(long lApplType, AppVersionS& oVersion)
 {

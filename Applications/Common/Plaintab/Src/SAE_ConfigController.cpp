@@ -1,5 +1,6 @@
 #include "SAE_ConfigController.h"
 
+#include "GUI/DateTime.h"
 #include "GUI/InfoDialogC.h"
 #include "SAE_ConfigDialog.h"
 #include "SAE_ConfigModel.h"
@@ -91,8 +92,9 @@ void ConfigControllerC::OnShiftF5Pressed()
     }
     const ABL::AppVersionS oVersion = poConfig->GetAppVersion();
     GUI::InfoDialogC(StringC(ConfigModelC::APPL_TYPE, TOK_ApplicationName),
-                     StringC::Format(L"V%u.%02u", static_cast<unsigned>(oVersion.usMajor),
-                                     static_cast<unsigned>(oVersion.usMinor)),
+                     StringC::Format(L"V%u.%02u / ", static_cast<unsigned>(oVersion.usMajor),
+                                     static_cast<unsigned>(oVersion.usMinor)) +
+                         GUI::DateText(poConfig->GetAppDate(), 0),
                      StringC::Format(L"%ld", poConfig->GetApplType()))
         .Run();
 }
