@@ -1,4 +1,5 @@
 #include "ABL/AppConfigModelC.h"
+#include "ABL/AppDate.h"
 
 namespace ABL
 {
@@ -42,8 +43,6 @@ AppVersionS AppConfigModelC::GetAppVersion() const
     return oVersion;
 }
 
-int64_t AppConfigModelC::GetAppDate() const { return m_lApplType > 0 ? BUILD_DATE : 0; }
-
 bool AppConfigModelC::ReadAppVersion(long lApplType, AppVersionS& oVersion)
 {
     if (lApplType <= 0)
@@ -53,4 +52,6 @@ bool AppConfigModelC::ReadAppVersion(long lApplType, AppVersionS& oVersion)
     oVersion = BUILD_VERSION;
     return true;
 }
+
+int64_t AppDate(long lApplType) { return lApplType > 0 ? BUILD_DATE : 0; }
 } // namespace ABL

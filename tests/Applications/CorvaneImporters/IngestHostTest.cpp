@@ -49,6 +49,16 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
         return HostJson::ReadLines(m_oDir / "out");
     }
+    // A walk on a fresh data folder whose SD card holds the one design file design.xml.
+    std::vector<ptree> WalkOnDesign(const std::string& strFile, const std::string& strKeys)
+    {
+        const fs::path oFolder = m_oDir / "data" / "SDCard" / "Data";
+        fs::remove_all(m_oDir / "data");
+        fs::create_directories(oFolder);
+        std::ofstream(oFolder / "design.xml", std::ios::binary) << strFile;
+        std::ofstream(m_oDir / "keys") << strKeys;
+        return Walk((m_oDir / "keys").c_str());
+    }
     static std::string Title(const ptree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", "-"); }
     // The cells of a row of the shown table, joined by "|".
     static std::string Row(const ptree& oScreen, size_t nRow)
@@ -333,15 +343,10 @@ TEST_F(IngestHostTest, ADesignIsRefusedOrImportedWholeNeverHandedOnEmpty)
                               "</CVStringLineLayers></Alignments></PentrixLandXML>\r\n</LandXML>\r\n",
          8660, "Of 2 lines chosen, 2 were imported into the job.", {"0: CL; CL EP"}},
     };
-    const fs::path oFolder = m_oDir / "data" / "SDCard" / "Data";
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszWhat);
-        fs::remove_all(m_oDir / "data");
-        fs::create_directories(oFolder);
-        std::ofstream(oFolder / "design.xml", std::ios::binary) << oCase.strFile;
-        std::ofstream(m_oDir / "keys") << oCase.strKeys;
-        const std::vector<ptree> vecLines = Walk((m_oDir / "keys").c_str());
+        const std::vector<ptree> vecLines = WalkOnDesign(oCase.strFile, oCase.strKeys);
         ASSERT_FALSE(vecLines.empty());
         std::vector<long> vecBoxes;
         std::string strText;
@@ -415,15 +420,10 @@ TEST_F(IngestHostTest, AFaultOfOneDesignElementLeavesOutThatElementAlone)
                              "<CrossSects>\r\n" + strSections + "</CrossSects></Alignment>\r\n</Alignments>\r\n</LandXML>\r\n",
          "The cross sections were imported into the job.\nThe importer's log"},
     };
-    const fs::path oFolder = m_oDir / "data" / "SDCard" / "Data";
     for (const auto& oCase : aCases)
     {
         SCOPED_TRACE(oCase.pszWhat);
-        fs::remove_all(m_oDir / "data");
-        fs::create_directories(oFolder);
-        std::ofstream(oFolder / "design.xml", std::ios::binary) << oCase.strFile;
-        std::ofstream(m_oDir / "keys") << ImportFromSdCard(oCase.nFormat, "Job", "F1\nF6\n");
-        const std::vector<ptree> vecLines = Walk((m_oDir / "keys").c_str());
+        const std::vector<ptree> vecLines = WalkOnDesign(oCase.strFile, ImportFromSdCard(oCase.nFormat, "Job", "F1\nF6\n"));
         ASSERT_FALSE(vecLines.empty());
         const size_t nBox = HostJson::Find(vecLines, "(message box)");
         ASSERT_LT(nBox, vecLines.size());

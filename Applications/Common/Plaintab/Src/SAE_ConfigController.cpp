@@ -1,5 +1,6 @@
 #include "SAE_ConfigController.h"
 
+#include "ABL/AppDate.h"
 #include "GUI/DateTime.h"
 #include "GUI/InfoDialogC.h"
 #include "SAE_ConfigDialog.h"
@@ -94,7 +95,7 @@ void ConfigControllerC::OnShiftF5Pressed()
     GUI::InfoDialogC(StringC(ConfigModelC::APPL_TYPE, TOK_ApplicationName),
                      StringC::Format(L"V%u.%02u / ", static_cast<unsigned>(oVersion.usMajor),
                                      static_cast<unsigned>(oVersion.usMinor)) +
-                         GUI::DateText(poConfig->GetAppDate(), 0),
+                         GUI::DateText(ABL::AppDate(poConfig->GetApplType()), 0),
                      StringC::Format(L"%ld", poConfig->GetApplType()))
         .Run();
 }

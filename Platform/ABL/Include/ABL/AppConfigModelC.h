@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include "Common/StringC.h"
 #include "GUI/GModelC.h"
 #include "OBS/SubjectC.h"
@@ -85,9 +84,6 @@ public:
     static bool ReadAppVersion(long lApplType, AppVersionS& oVersion);
     // The version of the model's application; zero in every part when unknown.
     AppVersionS GetAppVersion() const;
-    // The date of that version as a file time (seconds since 1970, universal time); 0 when
-    // the application is unknown.
-    int64_t GetAppDate() const;
 
     // Where the framework announces configuration events (event id: the code).
     static OBS::SubjectC& GetConfigNotifier();
