@@ -1,4 +1,5 @@
 #include "ABL/AppConfigModelC.h"
+#include "ABL/AppDate.h"
 
 namespace ABL
 {
@@ -16,6 +17,8 @@ namespace
 {
 // Every application of this build carries the build's version.
 constexpr AppVersionS BUILD_VERSION{1, 0, 0, 0};
+// and the date of that version: 2 January 2027.
+constexpr int64_t BUILD_DATE = 1798848000;
 } // namespace
 
 StringC AppVersionS::Format() const
@@ -49,4 +52,6 @@ bool AppConfigModelC::ReadAppVersion(long lApplType, AppVersionS& oVersion)
     oVersion = BUILD_VERSION;
     return true;
 }
+
+int64_t AppDate(long lApplType) { return lApplType > 0 ? BUILD_DATE : 0; }
 } // namespace ABL

@@ -166,6 +166,7 @@ long JbxConverterC::Run()
     const LandXmlWriterC::StatisticsS& oCounts = oWriter.GetStatistics();
     m_oConfig.GetStatistics().m_alCounters = {oCounts.m_lPoints, oCounts.m_lLines, oCounts.m_lSetups,
                                               oCounts.m_lObservations, oCounts.m_lSurfaces + oCounts.m_lAlignments};
+    m_oConfig.GetStatistics().m_lPointsLeftOut = oCounts.m_lLeftOut;
     if (bJobFailed)
     {
         return RES_JobNotRead;

@@ -2,6 +2,10 @@
 
 #include "EXP/AlignmentWriterC.h"
 
+#include "ABL/DBCommonFunctionsC.h"
+#include "CVT/ConverterC.h"
+#include "CVT/ErrorC.h"
+
 #include "GMP/CircularArcC.h"
 #include "GMP/PolycurveC.h"
 #include "KRT/RoadJobReaderC.h"
@@ -28,7 +32,9 @@ namespace
 // The job's own tables of a station set-up and of a measurement from it.
 constexpr const char* STATION_TABLE = "TpsStation";
 constexpr const char* MEAS_TABLE = "TpsMeasurement";
-// The point kinds whose coordinates are plane ones even without a dimension.
+// The point kinds whose coordinates are plane ones even without a dimension; a point of no
+// kind is the job's grid point.
+constexpr short CK_None = 0;
 constexpr short CK_Grid = 3;
 constexpr short CK_Local = 4;
 // An element of a line that is neither straight nor circular goes out as this many chords.
@@ -82,6 +88,8 @@ LandXmlWriterC::LandXmlWriterC(const ODM::DbDatabaseC& oJob) : m_oJob(oJob), m_t
 {
     m_abKinds[DK_Points] = true;
 }
+
+LandXmlWriterC::~LandXmlWriterC() = default;
 
 void LandXmlWriterC::SetUnits(int nLinear, int nAngular)
 {
@@ -158,7 +166,9 @@ bool LandXmlWriterC::WriteDocument(std::ostream& oOut, const std::vector<ODM::Db
         ReadSurvey();
     }
     WritePoints(pvecPoints);
-    if (HasDataKind(DK_Lines))
+    // A design job's lines are its design, written as its alignments or surfaces, not twice.
+    const bool bJobIsDesign = m_poDesign != nullptr && m_poDesign->GetJobPath() == m_oJob.GetJobPath();
+    if (HasDataKind(DK_Lines) && !bJobIsDesign)
     {
         WritePlanFeatures();
     }
@@ -460,7 +470,13 @@ bool LandXmlWriterC::WritePoint(const ODM::DbPointRowS& oPoint, std::string_view
     const std::string_view strDescription = HasDataKind(DK_Description)
                                                 ? StoredText(oPoint.m_strAnnotation, strWidenedDescription, bPlainDescription)
                                                 : std::string_view();
-    const bool bHeight = (oPoint.m_nDimension == 3 || oPoint.m_nDimension == 1) && !ODM::IsUndefined(oPoint.m_dHeight);
+    SensorData::PositionC oGrid(oPoint.m_dEast, oPoint.m_dNorth, oPoint.m_dHeight, oPoint.m_nDimension, CK_Grid);
+    if (!bPlanar && oPoint.m_nCoordSystemKind != CK_None && !GridPosition(oPoint.m_ulUniqueId, oGrid))
+    {
+        ++m_oStatistics.m_lLeftOut;
+        return false;
+    }
+    const bool bHeight = (oGrid.GetDimension() == 3 || oGrid.GetDimension() == 1) && !ODM::IsUndefined(oGrid.GetHeight());
     // A CgPoint holds nothing but its coordinates: the schema gives its code the attribute.
     m_strOut += "    <CgPoint";
     bool bPlainId = false;
@@ -479,9 +495,33 @@ bool LandXmlWriterC::WritePoint(const ODM::DbPointRowS& oPoint, std::string_view
         m_strOut += " state=\"destroyed\"";
     }
     m_strOut += '>';
-    AppendCoordinates(m_strOut, oPoint.m_dNorth, oPoint.m_dEast, bHeight ? oPoint.m_dHeight : ODM::DB_UNDEFINED_DOUBLE);
+    AppendCoordinates(m_strOut, oGrid.GetNorth(), oGrid.GetEast(), bHeight ? oGrid.GetHeight() : ODM::DB_UNDEFINED_DOUBLE);
     m_strOut += "</CgPoint>\n";
     ++m_oStatistics.m_lPoints;
+    return true;
+}
+
+bool LandXmlWriterC::GridPosition(unsigned long ulId, SensorData::PositionC& oGrid)
+{
+    // Only points kept in WGS84 or another frame come here: each is read whole, with the datum
+    // and height kind it was kept with, and given in the job's grid as the text export gives it.
+    ODM::DbPointS oStored;
+    if (!m_oJob.LoadPoint(ODM::DbObjectC(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, ulId), oStored))
+    {
+        return false;
+    }
+    if (!m_pConverter)
+    {
+        m_pConverter = std::make_unique<CVT::ConverterC>(CVT::ConverterC::GetJobDefinition(const_cast<ODM::DbDatabaseC*>(&m_oJob)));
+    }
+    try
+    {
+        m_pConverter->Convert(ABL::DBCommonFunctionsC::StoredPosition(oStored), oGrid);
+    }
+    catch (const CVT::ErrorC&)
+    {
+        return false;
+    }
     return true;
 }
 

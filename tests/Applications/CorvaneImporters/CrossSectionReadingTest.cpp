@@ -1,3 +1,4 @@
+#include "CNV_Error.h"
 #include "CNV_JobProperties.h"
 #include "Designs.h"
 #include "EndToEnd.h"
@@ -6,6 +7,7 @@
 #include "TestSupport.h"
 #include "UTL/Report.h"
 #include <charconv>
+#include <memory>
 
 namespace
 {
@@ -22,6 +24,42 @@ const std::string CROSS_SECTIONS =
 
 class CrossSectionReadingTest : public TestSupport::EndToEndTest
 {
+protected:
+    // The design with these cross sections on its first alignment, read for a road job.
+    void ReadSections(const std::string& strSections)
+    {
+        std::string strDesign = TestSupport::Design(TestSupport::METRIC, "");
+        strDesign.insert(strDesign.find(" <Alignment name=\"CL\""), strSections);
+        m_vecAlignments.clear();
+        m_vecLayers.clear();
+        m_oProperties.SetJobType(CNV::J_Road);
+        m_pParser = std::make_unique<LXML::XmlParserC>(Write(strDesign).c_str());
+        m_pParser->SetCollections(&m_vecAlignments, &m_vecLayers);
+        m_pParser->Parse(&m_oProperties, &m_oProgress);
+    }
+    // The first section of the first alignment's first layer; null when there is none.
+    CNV::CrSectionRef FirstSection() const
+    {
+        CNV::CrLayerIterator itr;
+        if (m_vecAlignments.empty())
+        {
+            return CNV::CrSectionRef();
+        }
+        m_vecAlignments[0]->CrossSections()->GetLayers(itr);
+        CNV::CrSectionIteratorT itrSections;
+        if (!itr.Advance())
+        {
+            return CNV::CrSectionRef();
+        }
+        itr.Current()->GetSections(itrSections);
+        return itrSections.Advance() ? itrSections.Current() : CNV::CrSectionRef();
+    }
+
+    CNV::AlignmentVector m_vecAlignments;
+    CNV::LayerVector m_vecLayers;
+    CNV::JobPropertiesC m_oProperties;
+    TestSupport::RecordingProgressC m_oProgress;
+    std::unique_ptr<LXML::XmlParserC> m_pParser;
 };
 
 // The vertex names as other programs write them, the feature's text, and as the importer's
@@ -37,24 +75,43 @@ TEST_F(CrossSectionReadingTest, VertexNamesAreTheFeaturesTextOrItsPropertysValue
         SCOPED_TRACE(pszForm);
         std::string strSections = CROSS_SECTIONS;
         strSections.replace(strSections.find(strText), strText.size(), strFeature);
-        std::string strDesign = TestSupport::Design(TestSupport::METRIC, "");
-        strDesign.insert(strDesign.find(" <Alignment name=\"CL\""), strSections);
-        CNV::AlignmentVector vecAlignments;
-        CNV::LayerVector vecLayers;
-        CNV::JobPropertiesC oProperties;
-        oProperties.SetJobType(CNV::J_Road);
-        LXML::XmlParserC oParser(Write(strDesign).c_str());
-        oParser.SetCollections(&vecAlignments, &vecLayers);
-        TestSupport::RecordingProgressC oProgress;
-        oParser.Parse(&oProperties, &oProgress);
-        ASSERT_FALSE(vecAlignments.empty());
-        CNV::CrLayerIterator itr;
-        vecAlignments[0]->CrossSections()->GetLayers(itr);
-        ASSERT_TRUE(itr.Advance());
-        CNV::CrSectionIteratorT itrSections;
-        itr.Current()->GetSections(itrSections);
-        ASSERT_TRUE(itrSections.Advance());
-        EXPECT_EQ(itrSections.Current()->GetVertexNamesText(), StringC(L"EP,CL,EP"));
+        ReadSections(strSections);
+        const CNV::CrSectionRef spSection = FirstSection();
+        ASSERT_TRUE(spSection);
+        EXPECT_EQ(spSection->GetVertexNamesText(), StringC(L"EP,CL,EP"));
+    }
+}
+
+// Words before the numbers of a point list, as some programs write a heading there, are passed
+// over; a word among the numbers still refuses the file.
+TEST_F(CrossSectionReadingTest, APointListReadsFromItsFirstNumber)
+{
+    const std::string strList = "<PntList2D>-3 10 0 10.5 3 10</PntList2D>";
+    const struct
+    {
+        const char* pszList;
+        bool bRead;
+    } aCases[] = {{"<PntList2D>offset elevation: -3 10 0 10.5 3 10</PntList2D>", true},
+                  {"<PntList2D>\r\n  pairs\t.5e1 10 0 10.5 3 10</PntList2D>", true},
+                  {"<PntList2D>-3 10 0 ten 3 10</PntList2D>", false}};
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszList);
+        std::string strSections = CROSS_SECTIONS;
+        strSections.replace(strSections.find(strList), strList.size(), oCase.pszList);
+        if (!oCase.bRead)
+        {
+            EXPECT_THROW(ReadSections(strSections), CNV::ErrorC);
+            continue;
+        }
+        ReadSections(strSections);
+        const CNV::CrSectionRef spSection = FirstSection();
+        ASSERT_TRUE(spSection);
+        const CNV::CrSection& oSection = *spSection;
+        ASSERT_EQ(oSection.GetVertexCount(), 3);
+        EXPECT_DOUBLE_EQ(oSection.Vertices()[0]->GetOffset(), std::string(oCase.pszList).find(".5e1") != std::string::npos ? 5.0 : -3.0);
+        EXPECT_DOUBLE_EQ(oSection.Vertices()[2]->GetOffset(), 3.0);
+        EXPECT_DOUBLE_EQ(oSection.Vertices()[1]->GetHeight(), 10.5);
     }
 }
 

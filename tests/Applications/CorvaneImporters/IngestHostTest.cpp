@@ -48,6 +48,16 @@ protected:
         EXPECT_EQ(0, std::system(strCommand.c_str()) & 0xff);
         return HostJson::ReadLines(m_oDir / "out");
     }
+    // A walk on a fresh data folder whose SD card holds the one design file design.xml.
+    std::vector<Tree> WalkOnDesign(const std::string& strFile, const std::string& strKeys)
+    {
+        const fs::path oFolder = m_oDir / "data" / "SDCard" / "Data";
+        fs::remove_all(m_oDir / "data");
+        fs::create_directories(oFolder);
+        std::ofstream(oFolder / "design.xml", std::ios::binary) << strFile;
+        std::ofstream(m_oDir / "keys") << strKeys;
+        return Walk((m_oDir / "keys").c_str());
+    }
     static std::string Title(const Tree& oScreen) { return oScreen.get<std::string>("screen.dialog.title", "-"); }
     // The cells of a row of the shown table, joined by "|".
     static std::string Row(const Tree& oScreen, size_t nRow)
@@ -298,6 +308,130 @@ TEST_F(IngestHostTest, OneLineChosenAndImportedIsToldInTheSingular)
     const size_t nBox = HostJson::Find(vecLines, "(message box)");
     ASSERT_LT(nBox, vecLines.size());
     EXPECT_EQ(0u, vecLines[nBox].get<std::string>("screen.box.text").rfind("Of 1 line chosen, 1 was imported into the job."));
+}
+
+// A design whose copy for the job would hold nothing of it never reaches the job import: an
+// alignment without plan elements is refused by Terramodel as by LandXML, naming the file's
+// line; a layer extension of an element no reader knows leaves the lines to the default layer.
+TEST_F(IngestHostTest, ADesignIsRefusedOrImportedWholeNeverHandedOnEmpty)
+{
+    const std::string strHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LandXML xmlns=\"http://www.landxml.org/schema/"
+                                "LandXML-1.2\" version=\"1.2\">\r\n<Units><Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" "
+                                "volumeUnit=\"cubicMeter\"/></Units>\r\n<Alignments name=\"Roads\">\r\n";
+    const std::string strLines = "<Alignment name=\"CL\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2000 1000"
+                                 "</Start><End>2000 1100</End></Line></CoordGeom></Alignment>\r\n"
+                                 "<Alignment name=\"EP\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2010 1000"
+                                 "</Start><End>2010 1100</End></Line></CoordGeom></Alignment>\r\n";
+    const struct
+    {
+        const char* pszWhat;
+        std::string strKeys;
+        std::string strFile;
+        long lBox;
+        const char* pszText;
+        std::vector<std::string> vecLayers;
+    } aCases[] = {
+        {"Terramodel, an empty CoordGeom",
+         "SELECT 4\nDOWN\nENTER\nF6\nF6\nF1\nDOWN\nDOWN\nSELECT 1\nDOWN\nENTER\nF2\nTEXT Job\nF1\nF1\nF1\nF6\nESC\n",
+         strHead + "<Alignment name=\"Main\" length=\"100\" staStart=\"0\"><CoordGeom></CoordGeom></Alignment>\r\n"
+                   "</Alignments>\r\n</LandXML>\r\n",
+         8653, "SDCard/Data/design.xml:5: the alignment has no plan elements", {}},
+        {"LandXML, an unknown element in the layer extension", ImportFromSdCard(3, "Job", "F1\nF6\n"),
+         strHead + strLines + "</Alignments>\r\n<PentrixLandXML xmlns=\"http://pentrix.example/schema/PentrixLandXML-1.0\">"
+                              "<Alignments><CVStringLineLayers><CVLayerGroup name=\"Top\" inclStringlines=\"CL,EP\"/>"
+                              "</CVStringLineLayers></Alignments></PentrixLandXML>\r\n</LandXML>\r\n",
+         8660, "Of 2 lines chosen, 2 were imported into the job.", {"0: CL; CL EP"}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        const std::vector<Tree> vecLines = WalkOnDesign(oCase.strFile, oCase.strKeys);
+        ASSERT_FALSE(vecLines.empty());
+        std::vector<long> vecBoxes;
+        std::string strText;
+        for (const Tree& oLine : vecLines)
+        {
+            const long lNumber = oLine.get<long>("screen.box.number", 0);
+            if (lNumber != 0 && (vecBoxes.empty() || vecBoxes.back() != lNumber))
+            {
+                vecBoxes.push_back(lNumber);
+                strText += oLine.get<std::string>("screen.box.text", "");
+            }
+        }
+        EXPECT_EQ(std::vector<long>{oCase.lBox}, vecBoxes) << strText;
+        EXPECT_NE(std::string::npos, strText.find(oCase.pszText)) << strText;
+        EXPECT_EQ(0, vecLines.back().get<int>("assertions"));
+        EXPECT_EQ(oCase.vecLayers, Layers(L"Job"));
+    }
+}
+
+// A design element that gives nothing costs only itself: a Wayform build form without a
+// centre point, a LandXML layer without a name that names a line the file lacks, a point list
+// with a heading before its numbers. The design comes in, the outcome naming what was left out.
+TEST_F(IngestHostTest, AFaultOfOneDesignElementLeavesOutThatElementAlone)
+{
+    const std::string strComposed = "<cxs:ComposedPnt code=\"EP\" location=\"Left\">3.5 -0.07</cxs:ComposedPnt><cxs:ComposedPnt "
+                                    "code=\"EP\" location=\"Right\">3.5 -0.07</cxs:ComposedPnt></cxs:BuildForm></cxs:XSection>\n";
+    const std::string strCentre = "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>";
+    const std::string strWayform =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Project xmlns:wfm=\"http://wayform.example/wfm\" "
+        "xmlns:cxs=\"http://wayform.example/cxs\">\n<wfm:Wayform RouteName=\"Ring Road\">\n<wfm:Alignments>\n"
+        "<wfm:Alignment Name=\"Main\">\n<wfm:Horizontal Name=\"MainH\" CumulativeDist=\"0\">\n<wfm:ElementPnts>"
+        "<wfm:ElementPnt Name=\"P1\" x=\"1000\" y=\"5000\"/><wfm:ElementPnt Name=\"P2\" x=\"1000\" y=\"5200\"/>"
+        "</wfm:ElementPnts>\n<wfm:GmElement StartElementPnt=\"P1\" EndElementPnt=\"P2\"><wfm:Line Length=\"200\"/>"
+        "</wfm:GmElement>\n</wfm:Horizontal>\n<wfm:Vertical Name=\"MainV\" RefHorizontalName=\"MainH\" CumulativeDist=\"0\">\n"
+        "<wfm:PVI><wfm:PVIPnt CumulativeDist=\"0\" E=\"10\"/></wfm:PVI>\n<wfm:PVI><wfm:PVIPnt CumulativeDist=\"200\" "
+        "E=\"12\"/></wfm:PVI>\n</wfm:Vertical>\n</wfm:Alignment>\n</wfm:Alignments>\n</wfm:Wayform>\n"
+        "<cxs:XSections refAlign=\"Main\" refVertical=\"MainV\">\n"
+        "<cxs:XSection cumulativeDist=\"50\"><cxs:BuildForm name=\"Top\">" + strComposed +
+        "<cxs:XSection cumulativeDist=\"100\"><cxs:BuildForm name=\"Top\">" + strCentre + strComposed +
+        "<cxs:XSection cumulativeDist=\"150\"><cxs:BuildForm name=\"Top\">" + strCentre + strComposed +
+        "</cxs:XSections>\n</Project>\n";
+    const std::string strHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LandXML xmlns=\"http://www.landxml.org/schema/"
+                                "LandXML-1.2\" version=\"1.2\">\r\n<Units><Metric linearUnit=\"meter\" areaUnit=\"squareMeter\" "
+                                "volumeUnit=\"cubicMeter\"/></Units>\r\n<Alignments name=\"Roads\">\r\n";
+    const std::string strLine = "<Alignment name=\"CL\" length=\"100\" staStart=\"0\"><CoordGeom><Line><Start>2000 1000"
+                                "</Start><End>2000 1100</End></Line></CoordGeom>";
+    std::string strSections;
+    for (int nStation = 0; nStation <= 100; nStation += 50)
+    {
+        const std::string strHeight = std::to_string(10 + nStation / 50);
+        strSections += "<CrossSect sta=\"" + std::to_string(nStation) + "\"><CrossSectSurf name=\"Top\"><PntList2D>offset "
+                       "elevation -3 " + strHeight + " 0 " + strHeight + ".5 3 " + strHeight + "</PntList2D></CrossSectSurf></CrossSect>\r\n";
+    }
+    const struct
+    {
+        const char* pszWhat;
+        int nFormat;
+        std::string strFile;
+        const char* pszText;
+    } aCases[] = {
+        {"Wayform, a build form without a centre point", 6, strWayform,
+         "The cross sections were imported into the job.\nLeft out of the design: the cross section at 50 of the layer "
+         "\"Top\".\n"},
+        {"LandXML, a layer without a name naming a line of no alignment", 3,
+         strHead + strLine + "</Alignment>\r\n</Alignments>\r\n<PentrixLandXML xmlns=\"http://pentrix.example/schema/"
+                   "PentrixLandXML-1.0\"><Alignments><CVStringLineLayers><CVStringLineLayer centreLine=\"CL\" "
+                   "inclStringlines=\"CL,C9\"/></CVStringLineLayers></Alignments></PentrixLandXML>\r\n</LandXML>\r\n",
+         "Of 1 line chosen, 1 was imported into the job.\nLeft out of the design: the line \"C9\" of the layer \"0\".\n"},
+        {"LandXML, point lists after a heading", 3,
+         strHead + strLine + "<Profile><ProfAlign name=\"CL\"><PVI>0 10</PVI><PVI>100 12</PVI></ProfAlign></Profile>"
+                             "<CrossSects>\r\n" + strSections + "</CrossSects></Alignment>\r\n</Alignments>\r\n</LandXML>\r\n",
+         "The cross sections were imported into the job.\nThe importer's log"},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        const std::vector<Tree> vecLines = WalkOnDesign(oCase.strFile, ImportFromSdCard(oCase.nFormat, "Job", "F1\nF6\n"));
+        ASSERT_FALSE(vecLines.empty());
+        const size_t nBox = HostJson::Find(vecLines, "(message box)");
+        ASSERT_LT(nBox, vecLines.size());
+        EXPECT_EQ(8660, vecLines[nBox].get<long>("screen.box.number"));
+        EXPECT_EQ(0u, vecLines[nBox].get<std::string>("screen.box.text").rfind(oCase.pszText, 0))
+            << vecLines[nBox].get<std::string>("screen.box.text");
+        EXPECT_EQ(0, vecLines.back().get<int>("assertions"));
+        ASSERT_EQ(1u, Layers(L"Job").size());
+    }
 }
 
 // Design lines whose names a layer's list of lines cannot hold come into the job renamed for

@@ -96,6 +96,62 @@ TEST_F(LandXmlReaderTest, WithoutLayersAllLinesFormLayerZero)
     EXPECT_EQ(m_vecLayers[0].GetCenterline(), m_vecAlignments[0]);
 }
 
+// A layer without a name is the layer of the lines of no layer, "0", as the job needs a name;
+// a line name of which the file holds no alignment is left out of its layer alone, and the
+// outcome names it.
+TEST_F(LandXmlReaderTest, ALayerWithoutANameOrWithANameOfNoLineIsReadWithTheRest)
+{
+    const std::string strLayer = "<CVStringLineLayer name=\"Top\" centreLine=\"CL\" inclStringlines=\" CL, EP,,OLD,\" "
+                                 "sorted=\"TRUE\"/>";
+    const std::string strFeature = "<Feature code=\"CV Stringline Layers\"><Feature code=\"CV Stringline Layer\">"
+                                   "<Property label=\"centerline\" value=\"CL\"/>CL,EP,OLD</Feature></Feature>\r\n";
+    const struct
+    {
+        const char* pszWhat;
+        std::string strOld, strNew;
+        const wchar_t* pszLayer;
+        const wchar_t* pszLines;
+        bool bCentre;
+        std::vector<std::string> vecLeftOut;
+    } aCases[] = {
+        {"no name attribute", strLayer,
+         "<CVStringLineLayer centreLine=\"CL\" inclStringlines=\"CL,EP,OLD\"/>", L"0", L"CL,EP,OLD", true, {}},
+        {"an empty name", "name=\"Top\"", "name=\"\"", L"0", L"CL,EP,OLD", true, {}},
+        {"a feature without a name property", "</Alignments>\r\n", "</Alignments>\r\n" + strFeature, L"0", L"CL,EP,OLD",
+         true, {}},
+        {"an included line of no alignment", "OLD,\"", "C9, OLD\"", L"Top", L"CL,EP,OLD", true,
+         {"the line \"C9\" of the layer \"Top\""}},
+        {"a centre line of no alignment", "centreLine=\"CL\"", "centreLine=\"C9\"", L"Top", L"CL,EP,OLD", false,
+         {"the line \"C9\" of the layer \"Top\""}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        std::string strDesign = Design();
+        if (oCase.strNew.find("<Feature") != std::string::npos)
+        {
+            const size_t nExtension = strDesign.find("<PentrixLandXML");
+            strDesign.erase(nExtension, strDesign.find("</PentrixLandXML>") + 17 - nExtension);
+        }
+        const size_t nAt = strDesign.find(oCase.strOld);
+        ASSERT_NE(nAt, std::string::npos);
+        strDesign.replace(nAt, oCase.strOld.size(), oCase.strNew);
+        m_vecAlignments.clear();
+        m_vecLayers.clear();
+        Parse(strDesign);
+        ASSERT_EQ(m_vecLayers.size(), 1u);
+        EXPECT_EQ(m_vecLayers[0].GetName(), StringC(oCase.pszLayer));
+        EXPECT_EQ(m_vecLayers[0].GetActiveNames(), StringC(oCase.pszLines));
+        EXPECT_EQ(static_cast<bool>(m_vecLayers[0].GetCenterline()), oCase.bCentre);
+        std::vector<std::string> vecLeftOut;
+        for (const StringC& strLeftOut : m_pParser->GetLeftOut())
+        {
+            vecLeftOut.push_back(strLeftOut.ToUtf8());
+        }
+        EXPECT_EQ(vecLeftOut, oCase.vecLeftOut);
+    }
+}
+
 TEST_F(LandXmlReaderTest, MalformedDesignsEndWithTheirErrorAndLeaveNoModel)
 {
     const std::string strSecret = Write("secret", "secret.txt");
@@ -165,21 +221,6 @@ TEST_F(LandXmlReaderTest, MalformedDesignsEndWithTheirErrorAndLeaveNoModel)
                "</Line></CoordGeom>\r\n<CrossSects><CrossSect sta=\"0\"><CrossSectSurf name=\"T\"><PntList2D>-1 0 1"
                "</PntList2D></CrossSectSurf></CrossSect></CrossSects></Alignment>\r\n"),
          20, "3 numbers"},
-        {"layer without name",
-         [] {
-             std::string s = Design();
-             const size_t n = s.find("name=\"Top\" ");
-             s.erase(n, 11);
-             return s;
-         }(),
-         20, "needs a name"},
-        {"layer naming a line of no alignment",
-         [] {
-             std::string s = Design();
-             s.replace(s.find("centreLine=\"CL\""), 15, "centreLine=\"C9\"");
-             return s;
-         }(),
-         20, "the layer \"Top\" names the line \"C9\", of which the file holds no alignment"},
     };
     for (const CaseS& oCase : vecCases)
     {

@@ -43,6 +43,10 @@ TEST_F(ModificationBagTest, WithoutChangesTheCopyIsByteForByte)
     LXML::ModificationBagC oBag(strInput.c_str());
     EXPECT_TRUE(oBag.Apply(PathOf("out.xml").c_str(), &m_oProgress));
     EXPECT_EQ(Read("out.xml"), Read("in.xml"));
+    // In memory too: the text is the file's, and the copy counts as made.
+    LXML::ModificationBagC oInMemory(strInput.c_str());
+    EXPECT_TRUE(oInMemory.Apply(nullptr, &m_oProgress));
+    EXPECT_EQ(oInMemory.GetText(), Read("in.xml"));
 }
 
 TEST_F(ModificationBagTest, ChangesApplyInFilePositionOrder)

@@ -468,18 +468,6 @@ TEST_F(WayformParserTest, MalformedBlocksAreLeftOutWithAWarning)
          "refAlign \"Nowhere\" names no alignment", true, true, false},
         {"stations falling", Wayform(MainAlignment() + SIDE, Sections(XSection(200) + XSection(100))),
          "the stations of the layer Top fall", true, true, false},
-        {"section without a centre point",
-         Wayform(MainAlignment() + SIDE,
-                 Replace(strGood, "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>\n", "")),
-         "the cross section of the layer Top at 100 has no Center point", true, true, false},
-        {"section with two centre points",
-         Wayform(MainAlignment() + SIDE,
-                 Replace(strGood, "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>\n",
-                         "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>\n"
-                         "<cxs:ComposedPnt code=\"CL2\" location=\"Center\">0.5 0</cxs:ComposedPnt>\n")),
-         "the cross section of the layer Top at 100 has more than one Center point", true, true, false},
-        {"section beyond the profile", Wayform(MainAlignment() + SIDE, Sections(XSection(100) + XSection(900))),
-         "the cross section of the layer Top at 900 lies outside the profile", true, true, false},
         {"no references", Wayform(MainAlignment() + SIDE, Sections(XSection(100), "")), "name no alignment", true, true,
          false},
         // Tolerated: a vertical before its horizontal, and a second geometry child.
@@ -506,6 +494,79 @@ TEST_F(WayformParserTest, MalformedBlocksAreLeftOutWithAWarning)
         EXPECT_FALSE(m_pParser->IsJobWithCrossSections());
         ASSERT_TRUE(CNV::FindAlignment(StringC(L"Side"), m_vecAlignments) || std::string(oCase.pszWhat) == "second alignment of a name");
     }
+}
+
+// A build form without a centre point or beyond the profile gives no section of its own and
+// is named as left out; its layer's other sections and the other layers stay. Of several
+// centre points the last one is the centre.
+TEST_F(WayformParserTest, ABuildFormThatGivesNoSectionCostsOnlyItsOwn)
+{
+    const std::string strCentre = "<cxs:ComposedPnt code=\"CL\" location=\"Center\">0 0</cxs:ComposedPnt>\n";
+    const std::string strSub = "<cxs:BuildForm name=\"Sub\"><cxs:ComposedPnt code=\"CL\" location=\"Center\">0 -0.5"
+                               "</cxs:ComposedPnt></cxs:BuildForm>";
+    std::string strNoCentre = XSection(100, "", strSub);
+    strNoCentre.erase(strNoCentre.find(strCentre), strCentre.size());
+    std::string strTwoCentres = XSection(100, "", strSub);
+    strTwoCentres.insert(strTwoCentres.find(strCentre) + strCentre.size(),
+                         "<cxs:ComposedPnt code=\"C2\" location=\"Center\">0.5 0.25</cxs:ComposedPnt>\n");
+    const struct
+    {
+        const char* pszWhat;
+        std::string strSections;
+        std::string strWarning;
+        std::vector<double> vecTop; // the stations of the layer Top's sections
+        std::vector<std::string> vecLeftOut;
+    } aCases[] = {
+        {"no centre point", strNoCentre + XSection(200, "", strSub),
+         "the cross section at 100 of the layer \"Top\" has no Center point and is left out", {200.0},
+         {"the cross section at 100 of the layer \"Top\""}},
+        {"beyond the profile", XSection(100, "", strSub) + XSection(900),
+         "the cross section at 900 of the layer \"Top\" lies outside the profile and is left out", {100.0},
+         {"the cross section at 900 of the layer \"Top\""}},
+        {"two centre points", strTwoCentres + XSection(200, "", strSub),
+         "the cross section of the layer Top at 100 has more than one Center point; the last one is used", {100.0, 200.0},
+         {}},
+    };
+    for (const auto& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszWhat);
+        Parse(Wayform(MainAlignment() + SIDE, Sections(oCase.strSections)));
+        EXPECT_NE(Warnings().find(oCase.strWarning), std::string::npos) << Warnings();
+        EXPECT_NE(Warnings().find("design.xml:"), std::string::npos) << Warnings();
+        std::vector<std::string> vecLeftOut;
+        for (const StringC& strLeftOut : m_pParser->GetLeftOut())
+        {
+            vecLeftOut.push_back(strLeftOut.ToUtf8());
+        }
+        EXPECT_EQ(vecLeftOut, oCase.vecLeftOut);
+        ASSERT_FALSE(m_vecAlignments.empty());
+        EXPECT_TRUE(m_pParser->IsJobWithCrossSections());
+        const CNV::CrLayerRef spTop = Layer(m_vecAlignments[0], L"Top");
+        ASSERT_TRUE(spTop);
+        std::vector<double> vecStations;
+        CNV::CrSectionIteratorT itr;
+        spTop->GetSections(itr);
+        while (itr.Advance())
+        {
+            vecStations.push_back(itr.Current()->GetChainage());
+        }
+        EXPECT_EQ(vecStations, oCase.vecTop);
+        const CNV::CrLayerRef spSub = Layer(m_vecAlignments[0], L"Sub");
+        ASSERT_TRUE(spSub);
+        EXPECT_GE(spSub->GetSectionCount(), 1);
+    }
+    // The centre of the two is the later one, at offset 0.5: the left side runs out from it.
+    Parse(Wayform(MainAlignment() + SIDE, Sections(strTwoCentres)));
+    const CNV::CrLayerRef spTop = Layer(m_vecAlignments[0], L"Top");
+    ASSERT_TRUE(spTop);
+    CNV::CrSectionIteratorT itr;
+    spTop->GetSections(itr);
+    ASSERT_TRUE(itr.Advance());
+    const CNV::CrSection& oSection = *itr.Current();
+    ASSERT_EQ(oSection.GetVertexCount(), 5);
+    EXPECT_EQ(oSection.Vertices()[2]->GetName().Std(), L"TopC2");
+    EXPECT_NEAR(oSection.Vertices()[2]->GetOffset(), 0.5, 1e-9);
+    EXPECT_NEAR(oSection.Vertices()[1]->GetOffset(), 0.5 - 3.5, 1e-9);
 }
 
 TEST_F(WayformParserTest, FilesThatCannotBeReadOrHoldNothingImportableEndTheParse)

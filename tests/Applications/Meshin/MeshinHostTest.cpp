@@ -65,6 +65,18 @@ TEST_F(MeshinHostTest, TheDemoWalkImportsTheTerrainAndRefusesItsNameAgain)
     EXPECT_TRUE(fs::exists(m_oDir / "data" / "LocalMemory" / "Meshin.log"));
 }
 
+// F2 opens the settings on their DXF page, which carries its own help number.
+TEST_F(MeshinHostTest, TheDxfSettingsPageCarriesItsHelpNumber)
+{
+    std::ofstream(m_oDir / "keys") << "F2\nESC\nESC\n";
+    const std::vector<Tree> vecScreens = Walk((m_oDir / "keys").string());
+    ASSERT_GE(vecScreens.size(), 2u);
+    ASSERT_EQ("F2", vecScreens[1].get<std::string>("command"));
+    ASSERT_EQ(1u, vecScreens[1].get_child("screen.tabs").size());
+    EXPECT_EQ("DXF", vecScreens[1].get_child("screen.tabs").front().second.get<std::string>("title"));
+    EXPECT_EQ(620, vecScreens[1].get<long>("screen.dialog.help.id", 0));
+}
+
 TEST_F(MeshinHostTest, AFileListedInUpperCaseIsTheFileOpenedAndAnEmptyDrawingLeavesNoJob)
 {
     std::ofstream(Data() / "TERRAIN.DXF", std::ios::binary)

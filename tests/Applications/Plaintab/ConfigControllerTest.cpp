@@ -81,6 +81,6 @@ TEST_F(ConfigControllerTest, ShiftF5NamesTheApplicationItsVersionAndNumber)
     ASSERT_EQ(1u, m_vstrBoxTexts.size());
     const std::string& strText = m_vstrBoxTexts.front();
     EXPECT_EQ(2, std::count(strText.begin(), strText.end(), '\n'));
-    EXPECT_NE(std::string::npos, strText.find("\nV1.00\n14055"));
+    EXPECT_NE(std::string::npos, strText.find("\nV1.00 / 02.01.2027\n14055")) << strText;
 }
 } // namespace

@@ -1,6 +1,6 @@
 // The design job on the LandXML export's page and settings: offered in LandXML 1.2 only,
-// its line of the chosen kind, the version kept at 1.2 while a kind is chosen, and the
-// file holding the design job's alignments beside the job's points.
+// the job line of the chosen kind, the version kept at 1.2 while a kind is chosen, and the
+// design job's file holding its alignments.
 #include "PlaintabFixture.h"
 
 #include "EXP_LxmlController.h"
@@ -15,6 +15,7 @@
 #include "Common/TextDatabaseC.h"
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
+#include "GUI/ComboLineStringInputC.h"
 #include "LandXmlToJbX/ConverterI.h"
 #include "ODM/DbJobC.h"
 
@@ -87,6 +88,14 @@ protected:
 TEST_F(LxmlDesignTest, TheDesignLinesByVersionOptionAndKind)
 {
     EXP::LxmlDialogC oPage(m_poModel);
+    // The folder and device, a space, the kind and the job, the coordinate system, a space and
+    // the file name.
+    std::vector<long> vecOrder;
+    for (size_t n = 0; n < oPage.GetCtrlCount(); ++n)
+    {
+        vecOrder.push_back(oPage.GetCtrlAt(n)->GetId() < 0 ? 0 : oPage.GetCtrlAt(n)->GetId());
+    }
+    EXPECT_EQ((std::vector<long>{4, 5, 0, 6, 1, 2, 0, 3}), vecOrder);
     struct CaseS
     {
         long lVersion;
@@ -100,22 +109,26 @@ TEST_F(LxmlDesignTest, TheDesignLinesByVersionOptionAndKind)
         Config().SetExportDesignJob(oCase.bOption);
         oPage.UpdateCtrls();
         EXPECT_EQ(oCase.bKindShown, Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->IsVisible());
-        EXPECT_EQ(nullptr, oPage.GetCtrl(EXP::LxmlDialogC::CTRL_DesignJob));
+        EXPECT_EQ("Survey", Line(oPage, EXP::LxmlDialogC::CTRL_Job)->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
         EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_CoordSys)->IsVisible());
     }
-    // Rail: its jobs' line below the kind, before the coordinate system.
+    // Rail: the job line offers the rail jobs, in its place below the kind; the file is named
+    // after the rail job, and the job's coordinate system is not shown.
     EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->OnSelect(EXP::LxmlModelC::JT_Rail));
-    GUI::ComboLineCtrlC* poDesign = Line(oPage, EXP::LxmlDialogC::CTRL_DesignJob);
-    ASSERT_NE(nullptr, poDesign);
-    EXPECT_EQ("Rails", poDesign->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
-    EXPECT_EQ(1U, poDesign->GetComboBoxInputCtrl()->GetItemCount());
-    EXPECT_EQ(IndexOf(oPage, EXP::LxmlDialogC::CTRL_JobType) + 1, IndexOf(oPage, EXP::LxmlDialogC::CTRL_DesignJob));
-    EXPECT_EQ(IndexOf(oPage, EXP::LxmlDialogC::CTRL_DesignJob) + 1, IndexOf(oPage, EXP::LxmlDialogC::CTRL_CoordSys));
-    // The job line stays the job's.
-    EXPECT_EQ("Survey", Line(oPage, EXP::LxmlDialogC::CTRL_Job)->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
-    // Storing keeps 1.2 with the design job and locks the settings' version.
+    GUI::ComboLineCtrlC* poJob = Line(oPage, EXP::LxmlDialogC::CTRL_Job);
+    ASSERT_NE(nullptr, poJob);
+    EXPECT_EQ("Rails", poJob->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
+    EXPECT_EQ(1U, poJob->GetComboBoxInputCtrl()->GetItemCount());
+    EXPECT_EQ(IndexOf(oPage, EXP::LxmlDialogC::CTRL_JobType) + 1, IndexOf(oPage, EXP::LxmlDialogC::CTRL_Job));
+    EXPECT_EQ(IndexOf(oPage, EXP::LxmlDialogC::CTRL_Job) + 1, IndexOf(oPage, EXP::LxmlDialogC::CTRL_CoordSys));
+    EXPECT_FALSE(Line(oPage, EXP::LxmlDialogC::CTRL_CoordSys)->IsVisible());
+    EXPECT_EQ("Rails.xml", Line(oPage, EXP::LxmlDialogC::CTRL_FileName)->GetStringInputCtrl()->GetString().ToUtf8());
+    // Storing makes the rail job the job exported, its design with it, keeps 1.2 with the
+    // design job and locks the settings' version.
     oPage.StoreCtrls();
     EXPECT_EQ(EXP::LxmlModelC::JT_Rail, m_poModel->GetJobType());
+    ASSERT_NE(nullptr, m_poModel->GetJobDataBaseInfo());
+    EXPECT_EQ("Rails", m_poModel->GetJobDataBaseInfo()->GetJobName().ToUtf8());
     ASSERT_NE(nullptr, m_poModel->GetDesignJobInfo());
     EXPECT_EQ("Rails", m_poModel->GetDesignJobInfo()->GetJobName().ToUtf8());
     EXPECT_FALSE(Config().IsLandXmlPageEditable());
@@ -124,24 +137,26 @@ TEST_F(LxmlDesignTest, TheDesignLinesByVersionOptionAndKind)
     EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, Line(oSettings, EXP::LxmlConfigLandXmlDlgC::CTRL_Version)->GetCtrlState());
     EXPECT_EQ(GUI::BaseCtrlC::CS_Disabled, Box(oSettings, EXP::LxmlConfigLandXmlDlgC::CTRL_DesignJob)->GetCtrlState());
     EXPECT_TRUE(Box(oSettings, EXP::LxmlConfigLandXmlDlgC::CTRL_DesignJob)->IsChecked());
-    // The option switched off in the settings: the kind goes with it, and so does its line
-    // when the option comes back.
+    // The option switched off in the settings: the kind goes with it, and the job line offers
+    // the survey jobs again.
     Config().SetExportDesignJob(false);
     oPage.UpdateCtrls();
     EXPECT_FALSE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->IsVisible());
+    EXPECT_EQ("Survey", Line(oPage, EXP::LxmlDialogC::CTRL_Job)->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
+    EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_CoordSys)->IsVisible());
     oPage.StoreCtrls();
     EXPECT_EQ(EXP::LxmlModelC::JT_None, m_poModel->GetJobType());
     EXPECT_EQ(nullptr, m_poModel->GetDesignJobInfo());
     Config().SetExportDesignJob(true);
     oPage.UpdateCtrls();
     EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->IsVisible());
-    EXPECT_EQ(nullptr, oPage.GetCtrl(EXP::LxmlDialogC::CTRL_DesignJob));
     EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->OnSelect(EXP::LxmlModelC::JT_Rail));
-    // Road replaces the line; none removes it and frees the version again.
+    // Road replaces the line; none gives the survey jobs back and frees the version again.
     EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->OnSelect(EXP::LxmlModelC::JT_Road));
-    EXPECT_EQ("Road", Line(oPage, EXP::LxmlDialogC::CTRL_DesignJob)->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
+    EXPECT_EQ("Road", Line(oPage, EXP::LxmlDialogC::CTRL_Job)->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
+    EXPECT_EQ("Road.xml", Line(oPage, EXP::LxmlDialogC::CTRL_FileName)->GetStringInputCtrl()->GetString().ToUtf8());
     EXPECT_TRUE(Line(oPage, EXP::LxmlDialogC::CTRL_JobType)->OnSelect(EXP::LxmlModelC::JT_None));
-    EXPECT_EQ(nullptr, oPage.GetCtrl(EXP::LxmlDialogC::CTRL_DesignJob));
+    EXPECT_EQ("Survey", Line(oPage, EXP::LxmlDialogC::CTRL_Job)->GetComboBoxInputCtrl()->GetSelectedText().ToUtf8());
     oPage.StoreCtrls();
     EXPECT_EQ(nullptr, m_poModel->GetDesignJobInfo());
     EXPECT_TRUE(Config().IsLandXmlPageEditable());
@@ -175,7 +190,9 @@ TEST_F(LxmlDesignTest, TheSettingsOfferTheDesignJobIn12Only)
     EXPECT_FALSE(poNext->IsDesignJobOffered());
 }
 
-TEST_F(LxmlDesignTest, TheFileHoldsTheJobsPointsAndTheRoadsAlignments)
+// With a design kind chosen, the job of that kind is the one exported: its file is named after
+// it and holds its alignments.
+TEST_F(LxmlDesignTest, TheFileOfADesignKindIsTheDesignJobsWithItsAlignments)
 {
     GUI::AppManagerC::Instance().DeleteApplications();
     auto* poModel = new EXP::LxmlModelC();
@@ -190,10 +207,11 @@ TEST_F(LxmlDesignTest, TheFileHoldsTheJobsPointsAndTheRoadsAlignments)
     m_vunAnswers = {ANSWER_No};
     poExport->RunExport();
     EXPECT_EQ((std::vector<long>{8001}), m_vlBoxes);
-    EXPECT_EQ("Written: 1 points, 0 lines and areas, 0 set-ups, 0 observations, 5 surfaces and alignments. Another export?",
+    EXPECT_EQ("Written: 0 points, 0 lines and areas, 0 set-ups, 0 observations, 5 surfaces and alignments. Another export?",
               m_vstrBoxTexts.back());
-    const std::string strXml = Read(m_oRoot / "LocalMemory" / "Data" / "Survey.xml");
-    EXPECT_NE(std::string::npos, strXml.find("<CgPoint name=\"P1\"")) << strXml;
+    EXPECT_FALSE(fs::exists(m_oRoot / "LocalMemory" / "Data" / "Survey.xml"));
+    const std::string strXml = Read(m_oRoot / "LocalMemory" / "Data" / "Road.xml");
+    EXPECT_EQ(std::string::npos, strXml.find("<CgPoint name=\"P1\"")) << strXml;
     EXPECT_NE(std::string::npos, strXml.find("<Alignments name=\"Road\">")) << strXml;
     EXPECT_NE(std::string::npos, strXml.find("<Alignment name=\"CL\"")) << strXml;
 }

@@ -55,7 +55,7 @@ protected:
     std::string FileName() const { return Line(EXP::LxmlDialogC::CTRL_FileName)->GetStringInputCtrl()->GetString().ToUtf8(); }
     std::string Description() const
     {
-        return Line(EXP::LxmlDialogC::CTRL_StyleSheetDescription)->GetStringInputCtrl()->GetString().ToUtf8();
+        return m_poPage->GetCtrl(EXP::LxmlDialogC::CTRL_StyleSheetDescription)->GetShownText().ToUtf8();
     }
 
     fs::path m_oFormat;

@@ -84,6 +84,20 @@ TEST_F(HostExportDemoTest, TheDemoPileGoesOutWithItsCodesAndIsOverwrittenOnlyWhe
     EXPECT_EQ(strFile, Read(DataFile("DemoPile.txt")));
 }
 
+// SHIFT F5 on the settings names the application, its version with the version's date and
+// its number.
+TEST_F(HostExportDemoTest, TheSettingsAboutBoxGivesTheVersionWithItsDate)
+{
+    ASSERT_EQ(0, System(HOST + " --import-points " + SOURCE + "/demo/data/demo-pile.txt --job DemoPile --data " + Data()));
+    std::ofstream(m_oFolder / "about.keys") << "F2\nSHIFT F5\nENTER\nESC\nSHIFT F6\n";
+    ASSERT_EQ(0, Export("DemoPile", (m_oFolder / "about.keys").string())) << Errors();
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "screens");
+    const size_t nAbout = HostJson::Find(vLines, "(message box)", HostJson::Find(vLines, "F2"));
+    ASSERT_LT(nAbout, vLines.size());
+    const std::string strText = vLines[nAbout].get<std::string>("screen.box.text", "");
+    EXPECT_NE(std::string::npos, strText.find("\nV1.00 / 02.01.2027\n14055")) << strText;
+}
+
 TEST_F(HostExportDemoTest, FieldsWithTheDelimiterQuotesOrTabsAreReadBackWhateverTheDelimiter)
 {
     ODM::DbStorageC::SetDataRoot(Data());

@@ -113,24 +113,28 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
     const size_t nAsked = HostJson::Find(vLines, "(message box)", nSettings);
     EXPECT_EQ(8004, vLines[nAsked].get<long>("screen.box.number"));
     EXPECT_EQ("The file DemoPile.xml exists. Overwrite it?", vLines[nAsked].get<std::string>("screen.box.text"));
-    // 1.2 again with its design job offered, and DemoRoad chosen.
+    // 1.2 again with its design job offered, and the kind road: the job line offers the road
+    // jobs, the file is named after DemoRoad, and the job's coordinate system goes.
     const size_t nOffered = HostJson::Find(vLines, "ENTER", HostJson::Find(vLines, "F2", nAsked));
     EXPECT_EQ("[x]", HostJson::ValueLabelled(vLines[nOffered], "Offer a design job"));
     const size_t nRoad = HostJson::Find(vLines, "SELECT 1", nOffered + 1);
     EXPECT_EQ("Road", HostJson::ValueLabelled(vLines[nRoad], "Design kind"));
-    EXPECT_EQ("DemoRoad", HostJson::ValueLabelled(vLines[nRoad], "Design job"));
-    const size_t nLast = HostJson::Find(vLines, "(message box)", HostJson::Find(vLines, "(message box)", nRoad) + 1);
-    EXPECT_EQ("Written: 31 points, 0 lines and areas, 0 set-ups, 0 observations, 5 surfaces and alignments. Another export?",
+    EXPECT_EQ("DemoRoad", HostJson::ValueLabelled(vLines[nRoad], "Job"));
+    EXPECT_EQ("DemoRoad.xml", HostJson::ValueLabelled(vLines[nRoad], "File name"));
+    EXPECT_FALSE(Shows(vLines[nRoad], "Coord. system"));
+    const size_t nLast = HostJson::Find(vLines, "(message box)", nRoad);
+    EXPECT_EQ("Written: 0 points, 0 lines and areas, 0 set-ups, 0 observations, 5 surfaces and alignments. Another export?",
               vLines[nLast].get<std::string>("screen.box.text"));
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));
 
-    const fs::path oFile = DataFile("DemoPile.xml");
+    // The pile's points as the 1.0 export left them; DemoRoad's file of its alignments.
+    const fs::path oFile = DataFile("DemoRoad.xml");
     EXPECT_EQ("", TestSupport::Xmllint(oFile.string()));
     EXPECT_EQ(std::vector<std::string>(), TestSupport::CheckLandXml(oFile.string()));
     EXPECT_EQ("", TestSupport::SchemaErrors(oFile.string()));
     pugi::xml_document oDocument;
-    ASSERT_TRUE(oDocument.load_file(oFile.c_str()));
+    ASSERT_TRUE(oDocument.load_file(DataFile("DemoPile.xml").c_str()));
     std::map<std::string, std::string> mapWritten;
     for (const pugi::xml_node oPoint : oDocument.child("LandXML").child("CgPoints").children("CgPoint"))
     {
@@ -168,6 +172,75 @@ TEST_F(HostXportalTest, TheDemoPileGoesOutAsLandXmlThenAs10ThenWithTheDemoRoad)
     }
 }
 
+// A point kept in WGS84 goes out in the job's grid, as the text export gives it; one kept in a
+// frame the job cannot give in its grid is left out, and a box of its own says how many before
+// the counts of what was written.
+TEST_F(HostXportalTest, AWgs84PointGoesOutInTheGridAndOneOfNoGridIsLeftOutAndSaid)
+{
+    constexpr double RAD_PER_DEG = 3.14159265358979323846 / 180.0;
+    {
+        ODM::DbStorageC::SetDataRoot(Data());
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oDb(&oConnection);
+        oDb.OpenJob(StringC(L"Geo"), ODM::DbDatabaseC::OM_OpenOrCreate);
+        oDb.GetJob().SetCoordSystem(ODM::DbJobC::CS_Named, StringC(L"Site"),
+                                    "+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 +datum=WGS84 +units=m");
+        const struct
+        {
+            const wchar_t* pszId;
+            double dEast, dNorth, dHeight;
+            short nKind;
+        } aPoints[] = {{L"P1", 1000.5, 2000.25, 10.125, 3},
+                       {L"G7", 8.4 * RAD_PER_DEG, 47.2 * RAD_PER_DEG, 500.0, 1},
+                       {L"X1", 6.0e5, 4.0e6, 4.7e6, 2}};
+        for (const auto& oStored : aPoints)
+        {
+            ODM::DbPointS oPoint;
+            oPoint.m_strId = oStored.pszId;
+            oPoint.m_dEast = oStored.dEast;
+            oPoint.m_dNorth = oStored.dNorth;
+            oPoint.m_dHeight = oStored.dHeight;
+            oPoint.m_nCoordSystemKind = oStored.nKind;
+            oDb.StorePoint(oPoint);
+        }
+    }
+    std::ofstream(m_oFolder / "keys") << "F1\nENTER\nF1\n";
+    ASSERT_EQ(0, System(HOST + " --data " + Data() + " --load Xportal --start 14052 --meas-job Geo --screen json --keys " +
+                        (m_oFolder / "keys").string()))
+        << Errors();
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
+    std::vector<std::string> vBoxes;
+    for (const Tree& oLine : vLines)
+    {
+        if (oLine.get<long>("screen.box.number", 0) != 0)
+        {
+            vBoxes.push_back(std::to_string(oLine.get<long>("screen.box.number")) + " " + oLine.get<std::string>("screen.box.text"));
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"1920 Points not written, kept in a frame that cannot be given in the job's "
+                                        "coordinate system: 1.",
+                                        "8001 Written: 2 points, 0 lines and areas, 0 set-ups, 0 observations, 0 surfaces and "
+                                        "alignments. Another export?"}),
+              vBoxes);
+    ASSERT_FALSE(vLines.empty());
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+    pugi::xml_document oDocument;
+    ASSERT_TRUE(oDocument.load_file(DataFile("Geo.xml").c_str()));
+    std::map<std::string, std::string> mapWritten;
+    for (const pugi::xml_node oPoint : oDocument.child("LandXML").child("CgPoints").children("CgPoint"))
+    {
+        mapWritten[oPoint.attribute("name").value()] = oPoint.text().get();
+    }
+    ASSERT_EQ(2u, mapWritten.size());
+    EXPECT_EQ("2000.25 1000.5 10.125", mapWritten["P1"]);
+    double adValue[3] = {};
+    ASSERT_EQ(3, std::sscanf(mapWritten["G7"].c_str(), "%lf %lf %lf", &adValue[0], &adValue[1], &adValue[2]));
+    EXPECT_NEAR(5000.0, adValue[0], 1e-4);
+    EXPECT_NEAR(2000.0, adValue[1], 1e-4);
+    EXPECT_NEAR(500.0, adValue[2], 1e-4);
+}
+
 TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
 {
     ImportDemo();
@@ -182,8 +255,11 @@ TEST_F(HostXportalTest, TheStyleSheetsFileIsWhatXsltprocMakesOfTheLandXml)
     const Tree& oStart = vLines.front();
     EXPECT_EQ("Export through a style sheet", oStart.get<std::string>("screen.dialog.title"));
     EXPECT_EQ("points-csv.xsl", HostJson::ValueLabelled(oStart, "Style sheet"));
-    EXPECT_EQ("Points as CSV: name, easting, northing, height, code", HostJson::ValueLabelled(oStart, "Description"));
+    // The sheet's description below its heading, and the file name last.
+    EXPECT_EQ("Description", HostJson::LineOf(oStart, 8).get<std::string>("value"));
+    EXPECT_EQ("Points as CSV: name, easting, northing, height, code", HostJson::LineOf(oStart, 9).get<std::string>("value"));
     EXPECT_EQ("DemoPile.csv", HostJson::ValueLabelled(oStart, "File name"));
+    EXPECT_EQ(3, oStart.get_child("screen.lines").back().second.get<long>("id"));
     EXPECT_EQ(8001, vLines[HostJson::Find(vLines, "(message box)")].get<long>("screen.box.number"));
     EXPECT_EQ(3, vLines.back().get<long>("exit"));
     EXPECT_EQ(0, vLines.back().get<long>("assertions"));

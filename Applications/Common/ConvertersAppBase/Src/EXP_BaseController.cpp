@@ -33,6 +33,7 @@ constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr long KIND_Error = 0;
 constexpr long KIND_Question = 1;
+constexpr long KIND_Warning = 1;
 constexpr long KIND_Result = 3;
 constexpr long BUTTONS_YesNo = 12;
 constexpr long ANSWER_Yes = 4;
@@ -48,6 +49,8 @@ constexpr unsigned long TOK_FileFailed = 10662;
 constexpr unsigned long TOK_WriteProtected = 10663;
 constexpr unsigned long TOK_Written = 10727;
 constexpr unsigned long TOK_StyleSheetFailed = 26;
+constexpr long MSG_LeftOut = 1920;
+constexpr unsigned long TOK_LeftOut = 30;
 constexpr long CTRL_FileName = 3;
 // Results the writer may give besides its own: the run ends quietly and the writer is ready
 // again, or the application ends.
@@ -214,6 +217,21 @@ bool BaseControllerC::SetupConverterConfig()
     return bOpened;
 }
 
+// The result's counts are those of what was written: the points that could not be given in
+// the job's grid are told in a box of their own before it.
+void BaseControllerC::ShowPointsLeftOut()
+{
+    const long lLeftOut = GetConverterConfig().GetStatistics().m_lPointsLeftOut;
+    const BaseModelC* poModel = GetBaseModel();
+    if (lLeftOut == 0 || poModel == nullptr)
+    {
+        return;
+    }
+    ABL::MessageBoxC oBox(KIND_Warning, MSG_LeftOut, poModel->GetApplicationType(), TOK_LeftOut);
+    oBox.AddArgument(Number(lLeftOut));
+    oBox.Run();
+}
+
 void BaseControllerC::StoreConfiguration()
 {
     const std::unique_ptr<BaseConfigControllerC> poConfig(CreateConfigController());
@@ -295,6 +313,7 @@ bool BaseControllerC::HandleResult(long lResult)
     {
     case JbxConverterC::RES_Written:
     {
+        ShowPointsLeftOut();
         ABL::MessageBoxC oBox(KIND_Result, lResult, 0, TOK_Written, BUTTONS_YesNo);
         for (const long lCount : GetConverterConfig().GetStatistics().m_alCounters)
         {

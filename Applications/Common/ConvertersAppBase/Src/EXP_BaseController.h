@@ -63,6 +63,7 @@ private:
     // The settings kept for the next start, stored before the settings are shown and
     // before every run.
     void StoreConfiguration();
+    void ShowPointsLeftOut();
     // The writer's run over the settings' point filter with its progress shown; its result.
     long RunConverter(long lApplType);
     // False when the application is to end.

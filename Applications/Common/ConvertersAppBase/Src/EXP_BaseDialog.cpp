@@ -281,6 +281,8 @@ void BaseDialogC::ShowDeviceOfDirectory()
     }
 }
 
+void BaseDialogC::AttachJobLine(GUI::ComboLineCtrlC& oLine) { oLine.GetSubject().Attach(&m_oJobCommand); }
+
 void BaseDialogC::OnJobChanged(long lEvent, long)
 {
     if (lEvent == GUI::BaseCtrlC::EVT_ChoiceChanged)

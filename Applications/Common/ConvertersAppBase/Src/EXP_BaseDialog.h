@@ -61,6 +61,8 @@ protected:
     // Null while the page has no such line.
     GUI::ComboLineCtrlC* GetLine(long lId) const;
     ABL::JobComboBoxC* GetJobBox() const;
+    // A job line made elsewhere (a design kind's) takes the job line's reactions.
+    void AttachJobLine(GUI::ComboLineCtrlC& oLine);
 
 private:
     GUI::ComboLineCtrlC* CreateChoiceLine(long lId, unsigned long ulLabel);

@@ -12,6 +12,7 @@ constexpr long TEXTS = ImporterConfigModelC::APPL_TYPE;
 constexpr unsigned long TOK_TITLE = 22;
 constexpr unsigned long TOK_UNIT = 14;
 constexpr unsigned short LINE_SPACE = 16;
+constexpr long HELP_ID = 620;
 } // namespace
 
 DxfCfgDialogC::DxfCfgDialogC(ImporterConfigModelC* poModel)
@@ -36,6 +37,7 @@ void DxfCfgDialogC::OnDialogCreated()
 {
     GUI::StandardDialogC::OnDialogCreated();
     SetTitle(StringC(TEXTS, TOK_TITLE));
+    SetHelpId(HELP_ID);
     InsertEmptyLine(LINE_SPACE);
     m_poUnit = new CVI::UnitLinearComboLineCtrlC(TEXTS);
     m_poUnit->SetId(CTRL_Unit);

@@ -1,5 +1,7 @@
 #include "SAE_ConfigController.h"
 
+#include "ABL/AppDate.h"
+#include "GUI/DateTime.h"
 #include "GUI/InfoDialogC.h"
 #include "SAE_ConfigDialog.h"
 #include "SAE_ConfigModel.h"
@@ -91,8 +93,9 @@ void ConfigControllerC::OnShiftF5Pressed()
     }
     const ABL::AppVersionS oVersion = poConfig->GetAppVersion();
     GUI::InfoDialogC(StringC(ConfigModelC::APPL_TYPE, TOK_ApplicationName),
-                     StringC::Format(L"V%u.%02u", static_cast<unsigned>(oVersion.usMajor),
-                                     static_cast<unsigned>(oVersion.usMinor)),
+                     StringC::Format(L"V%u.%02u / ", static_cast<unsigned>(oVersion.usMajor),
+                                     static_cast<unsigned>(oVersion.usMinor)) +
+                         GUI::DateText(ABL::AppDate(poConfig->GetApplType()), 0),
                      StringC::Format(L"%ld", poConfig->GetApplType()))
         .Run();
 }

@@ -12,6 +12,7 @@
 #include "GUI/ComboBoxDynCtrlC.h"
 #include "GUI/ComboLineCtrlC.h"
 #include "GUI/ComboLineStringInputC.h"
+#include "GUI/TextCtrlC.h"
 #include "UTL/Report.h"
 
 namespace EXP
@@ -23,7 +24,9 @@ constexpr unsigned long TOK_Title = 1;
 constexpr unsigned long TOK_StyleSheetTitle = 22;
 constexpr unsigned long TOK_StyleSheet = 23;
 constexpr unsigned long TOK_Description = 24;
-constexpr unsigned long TOK_DesignJob = 14;
+constexpr unsigned long TOK_Job = 6422;
+constexpr unsigned short LINE_SPACE = 16;
+constexpr unsigned short TEXT_WIDTH = 320;
 } // namespace
 
 LxmlDialogC::LxmlDialogC(LxmlModelC* poModel)
@@ -34,69 +37,71 @@ LxmlDialogC::LxmlDialogC(LxmlModelC* poModel)
         return;
     }
     SetTitle(StringC(APPL_TYPE, poModel->IsStyleSheetMode() ? TOK_StyleSheetTitle : TOK_Title));
-    AddCtrl(CreateCtrl(CTRL_Job));
-    AddDesignLines();
+    AddCtrl(CreateCtrl(CTRL_ExportDir));
+    AddCtrl(CreateCtrl(CTRL_Device));
+    InsertEmptyLine(LINE_SPACE);
+    AddCtrl(CreateCtrl(CTRL_JobType));
     AddCtrl(CreateCtrl(CTRL_CoordSys));
+    ReplaceJobLine();
     if (poModel->IsStyleSheetMode())
     {
         AddStyleSheetLines();
     }
+    else
+    {
+        InsertEmptyLine(LINE_SPACE);
+    }
     AddCtrl(CreateCtrl(CTRL_FileName));
-    AddCtrl(CreateCtrl(CTRL_ExportDir));
-    AddCtrl(CreateCtrl(CTRL_Device));
+    ShowDesignLines();
 }
 
 LxmlDialogC::~LxmlDialogC() { m_oStyleSheetCommand.DetachAll(); }
 
 LxmlModelC* LxmlDialogC::GetLxmlModel() const { return dynamic_cast<LxmlModelC*>(GetModel()); }
 
-void LxmlDialogC::AddDesignLines()
-{
-    AddCtrl(CreateCtrl(CTRL_JobType));
-    ReplaceDesignJobLine();
-}
-
-void LxmlDialogC::ReplaceDesignJobLine()
+long LxmlDialogC::ChosenJobType() const
 {
     const LxmlModelC* poModel = GetLxmlModel();
-    if (m_poDesignJobCtrl != nullptr)
-    {
-        RemoveCtrl(CTRL_DesignJob);
-        m_poDesignJobCtrl = nullptr;
-    }
-    m_lShownJobType = poModel == nullptr ? static_cast<long>(LxmlModelC::JT_None) : poModel->GetJobType();
-    switch (m_lShownJobType)
-    {
-    case LxmlModelC::JT_Road: m_poDesignJobCtrl = new ABL::RoadJobComboLineC(CTRL_DesignJob); break;
-    case LxmlModelC::JT_Rail: m_poDesignJobCtrl = new ABL::RailJobComboLineC(CTRL_DesignJob); break;
-    case LxmlModelC::JT_Tunnel: m_poDesignJobCtrl = new ABL::TunnelJobComboLineC(CTRL_DesignJob); break;
-    case LxmlModelC::JT_Dtm: m_poDesignJobCtrl = new ABL::DTMJobComboLineC(CTRL_DesignJob); break;
-    default: return;
-    }
-    m_poDesignJobCtrl->SetLabel(APPL_TYPE, TOK_DesignJob);
-    // Straight below the kind, whether the page is being built or already shown.
-    if (GetCtrl(CTRL_CoordSys) == nullptr ? !AddCtrl(m_poDesignJobCtrl) : !InsertBeforeCtrl(m_poDesignJobCtrl, CTRL_CoordSys))
-    {
-        UTL_ASSERT_TEXT("InsertBeforeCtrl(poDesignJobLine, 2)");
-        m_poDesignJobCtrl = nullptr;
-    }
+    return poModel == nullptr || !poModel->IsDesignJobOffered() ? static_cast<long>(LxmlModelC::JT_None) : poModel->GetJobType();
 }
 
-ABL::JobComboBoxC* LxmlDialogC::GetDesignJobBox() const
+void LxmlDialogC::ReplaceJobLine()
 {
-    return m_poDesignJobCtrl == nullptr ? nullptr
-                                        : dynamic_cast<ABL::JobComboBoxC*>(m_poDesignJobCtrl->GetComboBoxInputCtrl());
+    const long lType = ChosenJobType();
+    if (lType == m_lShownJobType && GetLine(CTRL_Job) != nullptr)
+    {
+        return;
+    }
+    RemoveCtrl(CTRL_Job);
+    m_lShownJobType = lType;
+    GUI::ComboLineCtrlC* poLine = nullptr;
+    switch (lType)
+    {
+    case LxmlModelC::JT_Road: poLine = new ABL::RoadJobComboLineC(CTRL_Job); break;
+    case LxmlModelC::JT_Rail: poLine = new ABL::RailJobComboLineC(CTRL_Job); break;
+    case LxmlModelC::JT_Tunnel: poLine = new ABL::TunnelJobComboLineC(CTRL_Job); break;
+    case LxmlModelC::JT_Dtm: poLine = new ABL::DTMJobComboLineC(CTRL_Job); break;
+    default: poLine = CreateCtrl(CTRL_Job); break;
+    }
+    if (lType != LxmlModelC::JT_None)
+    {
+        poLine->SetLabel(APPL_TYPE, TOK_Job);
+        AttachJobLine(*poLine);
+    }
+    // Straight below the kind, above the coordinate system, whether the page is being built or
+    // already shown.
+    if (!InsertBeforeCtrl(poLine, CTRL_CoordSys))
+    {
+        UTL_ASSERT_TEXT("InsertBeforeCtrl(poDesignJobLine, 2)");
+    }
 }
 
 void LxmlDialogC::ShowDesignLines()
 {
     const LxmlModelC* poModel = GetLxmlModel();
-    const bool bOffered = poModel != nullptr && poModel->IsDesignJobOffered();
-    GetLine(CTRL_JobType)->SetVisible(bOffered);
-    if (m_poDesignJobCtrl != nullptr)
-    {
-        m_poDesignJobCtrl->SetVisible(bOffered);
-    }
+    GetLine(CTRL_JobType)->SetVisible(poModel != nullptr && poModel->IsDesignJobOffered());
+    // A design job is a job of its own kind, and its coordinate system is not the export's.
+    GetLine(CTRL_CoordSys)->SetVisible(ChosenJobType() == LxmlModelC::JT_None);
 }
 
 void LxmlDialogC::AddStyleSheetLines()
@@ -109,10 +114,12 @@ void LxmlDialogC::AddStyleSheetLines()
     poSheetLine->SetLabel(APPL_TYPE, TOK_StyleSheet);
     AddCtrl(poSheetLine);
     poSheetLine->GetSubject().Attach(&m_oStyleSheetCommand);
-    auto* poDescription = new GUI::ComboLineCtrlC(GUI::ComboLineCtrlC::IC_String, CTRL_StyleSheetDescription);
-    poDescription->SetLabel(APPL_TYPE, TOK_Description);
+    auto* poLabel = new GUI::TextCtrlC(0, 0, TEXT_WIDTH, StringC(APPL_TYPE, TOK_Description));
+    poLabel->SetId(CTRL_StyleSheetLabel);
+    AddCtrl(poLabel);
+    auto* poDescription = new GUI::TextCtrlC(0, 0, TEXT_WIDTH);
+    poDescription->SetId(CTRL_StyleSheetDescription);
     AddCtrl(poDescription);
-    poDescription->SetCtrlState(GUI::BaseCtrlC::CS_FocusUnable);
 }
 
 void LxmlDialogC::UpdateCtrls()
@@ -124,9 +131,10 @@ void LxmlDialogC::UpdateCtrls()
         return;
     }
     GetLine(CTRL_JobType)->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetJobType()));
-    if (poModel->GetJobType() != m_lShownJobType)
+    if (ChosenJobType() != m_lShownJobType)
     {
-        ReplaceDesignJobLine();
+        ReplaceJobLine();
+        BaseDialogC::UpdateCtrls();
     }
     ShowDesignLines();
     OnStyleSheetChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CTRL_StyleSheet);
@@ -144,9 +152,10 @@ void LxmlDialogC::StoreCtrls()
     const long lType = poModel->IsDesignJobOffered() ? static_cast<long>(GetLine(CTRL_JobType)->GetComboBoxInputCtrl()->GetSelectedId())
                                                      : static_cast<long>(LxmlModelC::JT_None);
     poModel->SetJobType(lType);
-    const ABL::JobComboBoxC* poDesign = GetDesignJobBox();
+    // A design kind's job is the job exported, and its design goes with its points.
+    const ABL::JobComboBoxC* poJobs = GetJobBox();
     const ODM::JobInfoC* poDesignInfo =
-        lType == LxmlModelC::JT_None || poDesign == nullptr ? nullptr : poDesign->GetSelectedJobInfo();
+        lType == LxmlModelC::JT_None || poJobs == nullptr ? nullptr : poJobs->GetSelectedJobInfo();
     if (poDesignInfo == nullptr)
     {
         poModel->SetDesignJobInfo(nullptr);
@@ -155,7 +164,7 @@ void LxmlDialogC::StoreCtrls()
     {
         // The job of the box's device, wherever the list found it.
         ODM::JobInfoC oInfo(*poDesignInfo);
-        oInfo.SetDevice(poDesign->GetDevice());
+        oInfo.SetDevice(poJobs->GetDevice());
         poModel->SetDesignJobInfo(&oInfo);
     }
     if (LxmlConfigModelC* poConfig = poModel->GetLxmlConfigModel())
@@ -177,8 +186,9 @@ void LxmlDialogC::OnJobTypeChanged(long lEvent, long)
         return;
     }
     poModel->SetJobType(GetLine(CTRL_JobType)->GetComboBoxInputCtrl()->GetSelectedId());
-    ReplaceDesignJobLine();
+    ReplaceJobLine();
     ShowDesignLines();
+    BaseDialogC::UpdateCtrls();
 }
 
 void LxmlDialogC::OnStyleSheetChanged(long lEvent, long)
@@ -204,10 +214,10 @@ void LxmlDialogC::OnStyleSheetChanged(long lEvent, long)
             poFile->SetString(WithExtension(WithoutExtension(poFile->GetString()), poModel->GetOutputFileExtension()));
         }
     }
-    if (GUI::ComboLineCtrlC* poDescription = GetLine(CTRL_StyleSheetDescription))
+    if (GUI::BaseCtrlC* poDescription = GetCtrl(CTRL_StyleSheetDescription))
     {
         const std::wstring strShown = poModel->GetStyleSheetDescription().GetWStr();
-        poDescription->GetStringInputCtrl()->SetString(StringC(strShown.substr(0, SHOWN_DESCRIPTION).c_str()));
+        poDescription->SetText(StringC(strShown.substr(0, SHOWN_DESCRIPTION).c_str()));
     }
 }
 } // namespace EXP

@@ -7,17 +7,17 @@ namespace EXP
 class LxmlModelC;
 
 // The LandXML export's page: the export's lines and, in LandXML 1.2 with the design job
-// offered, the design kind and a job of that kind (road, rail, tunnel, DTM) to go with the
-// job; the style-sheet build chooses the style sheet of the format folder, whose extension
-// the file name takes.
+// offered, the design kind, whose jobs (road, rail, tunnel, DTM) the job line then offers;
+// the style-sheet build chooses the style sheet of the format folder, whose extension the
+// file name takes.
 class LxmlDialogC : public BaseDialogC
 {
 public:
     enum LxmlCtrlIdE : long
     {
         CTRL_StyleSheet = 7,
-        CTRL_StyleSheetDescription = 9,
-        CTRL_DesignJob = 10
+        CTRL_StyleSheetLabel = 8,
+        CTRL_StyleSheetDescription = 9
     };
     // As much of a style sheet's description as its line shows.
     static constexpr size_t SHOWN_DESCRIPTION = 90;
@@ -35,16 +35,16 @@ protected:
 
 private:
     LxmlModelC* GetLxmlModel() const;
-    void AddDesignLines();
     void AddStyleSheetLines();
-    // The design-job line of the model's kind in place of the one shown; none for no kind.
-    void ReplaceDesignJobLine();
+    // The kind whose jobs the job line offers: none while no design job is offered.
+    long ChosenJobType() const;
+    // The job line of the chosen kind in place of the one shown: a job of that kind is the
+    // job exported, and the file is named after it.
+    void ReplaceJobLine();
     void ShowDesignLines();
-    ABL::JobComboBoxC* GetDesignJobBox() const;
     void OnStyleSheetChanged(long lEvent, long lCtrlId);
 
-    GUI::ComboLineCtrlC* m_poDesignJobCtrl = nullptr;
-    long m_lShownJobType = 0; // the kind whose line is shown
+    long m_lShownJobType = -1; // the kind whose job line is shown; none made yet
     OBS::MemberCommandC<LxmlDialogC> m_oStyleSheetCommand;
 };
 } // namespace EXP

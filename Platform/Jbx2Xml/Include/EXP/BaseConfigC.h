@@ -26,6 +26,8 @@ public:
     struct StatisticsS
     {
         std::array<long, 5> m_alCounters{};
+        // Points left out as the job's grid cannot give them.
+        long m_lPointsLeftOut = 0;
     };
 
     BaseConfigC() = default;

@@ -1,11 +1,13 @@
 #pragma once
 #include "ODM/DbObjectC.h"
 #include "ODM/DbPointS.h"
+#include "SensorData/PositionC.h"
 
 #include <array>
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,6 +18,11 @@ namespace ODM
 class DbDatabaseC;
 class DbFeatureC;
 } // namespace ODM
+
+namespace CVT
+{
+class ConverterC;
+}
 
 namespace EXP
 {
@@ -50,9 +57,12 @@ public:
         long m_lObservations = 0;
         long m_lSurfaces = 0;
         long m_lAlignments = 0;
+        // Points kept in a frame that cannot be given in the job's grid, and so not written.
+        long m_lLeftOut = 0;
     };
 
     explicit LandXmlWriterC(const ODM::DbDatabaseC& oJob);
+    ~LandXmlWriterC();
 
     // nMinor 0, 1 or 2: the LandXML version 1.nMinor; others are taken as 2.
     void SetVersion(int nMinor) { m_nMinor = nMinor == 0 || nMinor == 1 ? nMinor : 2; }
@@ -138,6 +148,8 @@ private:
     void WritePoints(const std::vector<ODM::DbObjectC>* pvecPoints);
     // False when the point does not go into the file; else strCode is its code.
     bool WritePoint(const ODM::DbPointRowS& oPoint, std::string_view& strCode);
+    // The job's point of that id in the job's grid; false when it cannot be given there.
+    bool GridPosition(unsigned long ulId, SensorData::PositionC& oGrid);
     void WritePlanFeatures();
     bool WriteFeature(const ODM::DbFeatureC& oFeature);
     void WriteSurfaces(std::ostream& oOut);
@@ -183,6 +195,8 @@ private:
     std::array<bool, DK_Count> m_abKinds{};
     std::time_t m_tTime = 0;
     StatisticsS m_oStatistics;
+    // Made for the first point that is not a grid point.
+    std::unique_ptr<CVT::ConverterC> m_pConverter;
     // The job's points read for the document, in the order of their ids: every point where
     // a list of points goes in its own order, else the survey's stations and targets, which
     // the set-ups and observations take from them without a statement for each.

@@ -389,20 +389,23 @@ void XSectionsDocObject::ConvertBuildForm(const XML::RGCRefC<BuildFormDocObject>
     const auto rename = [&](const CNV::CrVertexRef& spVertex) {
         spVertex->SetName(oNames.MakeUniqueName(oB.GetLayerName() + spVertex->GetName()));
     };
-    if (oB.CenterPoints().size() != 1)
+    if (oB.CenterPoints().empty())
     {
-        NoteFault("the cross section of the layer " + oB.GetLayerName().ToUtf8() + " at " + StationText(oB.GetDistance()) +
-                  (oB.CenterPoints().empty() ? " has no Center point" : " has more than one Center point"));
+        LeaveOut(oB, "has no Center point");
         return;
     }
-    const CNV::CrVertexRef rCenterV = oB.CenterPoints().front()->CreateVertex();
+    if (oB.CenterPoints().size() > 1)
+    {
+        oB.Warn("the cross section of the layer " + oB.GetLayerName().ToUtf8() + " at " + StationText(oB.GetDistance()) +
+                " has more than one Center point; the last one is used");
+    }
+    const CNV::CrVertexRef rCenterV = oB.CenterPoints().back()->CreateVertex();
     rename(rCenterV);
     GMP::Point3DC oPoint;
     const double dX = oB.GetDistance() - m_pProfile->GetFromPoint().GetX();
     if (m_pProfile->ComputePointAlongCurve(dX, 0.0, oPoint, GMP::CurveC::eProjAlongX, GMP::CurveC::eExtendNone) < 0)
     {
-        NoteFault("the cross section of the layer " + oB.GetLayerName().ToUtf8() + " at " +
-                  StationText(oB.GetDistance()) + " lies outside the profile");
+        LeaveOut(oB, "lies outside the profile");
         return;
     }
     rCenterV->SetHeight(rCenterV->GetHeight() + oPoint.GetY());
@@ -433,6 +436,19 @@ void XSectionsDocObject::ConvertBuildForm(const XML::RGCRefC<BuildFormDocObject>
     }
     m_mapLastStation[oB.GetLayerName()] = oB.GetDistance();
     m_oStaged.AddSection(spSection, oB.GetLayerName());
+}
+
+// A build form that gives no section costs only its own section: its layer's others and the
+// other layers come in, and the result names what was left out.
+void XSectionsDocObject::LeaveOut(const BuildFormDocObject& oB, const std::string& strReason) const
+{
+    const std::string strWhat =
+        "the cross section at " + StationText(oB.GetDistance()) + " of the layer \"" + oB.GetLayerName().ToUtf8() + "\"";
+    oB.Warn(strWhat + " " + strReason + " and is left out");
+    if (WayformParserC* pParser = GetParser())
+    {
+        pParser->AddLeftOut(StringC::FromUtf8(strWhat));
+    }
 }
 
 void XSectionsDocObject::AddSideVertices(std::vector<CNV::CrVertexRef>& vecList, CNV::CrVertexRef& spStart,

@@ -97,6 +97,7 @@ public:
 
 private:
     void ConvertBuildForm(const XML::RGCRefC<BuildFormDocObject>& spBuildForm);
+    void LeaveOut(const BuildFormDocObject& oB, const std::string& strReason) const;
     void Merge(const XSectionDocObject& oSection);
 
     StringC m_sRefAlign;

@@ -200,9 +200,15 @@ bool ModificationBagC::Apply(const char* pszPath, CNV::ProgressI* pProgress)
 
 bool ModificationBagC::ReadUnchanged()
 {
+    // Read through the stream buffer, which sets no end-of-file state on the stream: whether
+    // the file opened and nothing failed while reading is what tells.
     std::ifstream oFile(GetPath(), std::ios::binary);
+    if (!oFile.is_open())
+    {
+        return false;
+    }
     m_strText.assign(std::istreambuf_iterator<char>(oFile), std::istreambuf_iterator<char>());
-    return !oFile.bad() && oFile.eof();
+    return !oFile.bad();
 }
 
 bool ModificationBagC::Write(const char* pszPath, CNV::ProgressI* pProgress)

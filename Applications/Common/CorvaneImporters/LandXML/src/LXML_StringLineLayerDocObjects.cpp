@@ -65,6 +65,11 @@ void AppendCommaList(const wchar_t* pszText, std::vector<StringC>& vecNames)
     }
 }
 
+StringC LayerName(const wchar_t* pszName)
+{
+    return StringC(pszName != nullptr && *pszName != L'\0' ? pszName : UNNAMED_LAYER);
+}
+
 QrCVStringLineLayersDocObject::QrCVStringLineLayersDocObject(const CNV::LayerVector& vecLayers)
 {
     SetElementName(L"CVStringLineLayers");
@@ -102,12 +107,8 @@ QrCVStringLineLayerDocObject::QrCVStringLineLayerDocObject(const CNV::LayerElmC&
 
 void QrCVStringLineLayerDocObject::OnEnd()
 {
-    if (GetName() == nullptr || *GetName() == L'\0')
-    {
-        Read::Fail(*this, "a stringline layer needs a name");
-    }
     m_rLayerData = new LayerData;
-    m_rLayerData->m_strName = GetName();
+    m_rLayerData->m_strName = LayerName(GetName());
     for (auto it = AttributesBegin(); it != AttributesEnd(); ++it)
     {
         const wchar_t* pszName = it->first.GetWStr();
@@ -271,10 +272,7 @@ void FeatureCVStringlineLayerDocObjectC::OnEnd()
     {
         return;
     }
-    if (m_rLayerData->m_strName.IsEmpty())
-    {
-        Read::Fail(*this, "a stringline layer needs a name");
-    }
+    m_rLayerData->m_strName = LayerName(m_rLayerData->m_strName.GetWStr());
     if (GetText() != nullptr)
     {
         AppendCommaList(GetText(), m_rLayerData->m_vecIncluded);

@@ -18,6 +18,12 @@ public:
     std::vector<StringC> m_vecExcluded;
 };
 
+// The layer of the design's lines where the file gives none.
+inline constexpr const wchar_t* UNNAMED_LAYER = L"0";
+// The name a layer of the file goes by: its own, or, where it has none, that of the layer of
+// lines the file gives no layer, since a job holds no layer without a name.
+StringC LayerName(const wchar_t* pszName);
+
 // Appends the non-empty, trimmed pieces of a comma list.
 void AppendCommaList(const wchar_t* pszText, std::vector<StringC>& vecNames);
 

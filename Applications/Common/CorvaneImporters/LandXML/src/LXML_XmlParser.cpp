@@ -237,12 +237,18 @@ void XmlParserC::AddStringlineLayer(const XML::RGCRefC<LayerData>& spLayer)
     {
         for (const StringC& strName : spLayer->m_vecIncluded)
         {
-            oLayer.AddAlignment(LayerLine(spLayer->m_strName, strName));
+            if (const CNV::AlignmentRef spLine = LayerLine(spLayer->m_strName, strName))
+            {
+                oLayer.AddAlignment(spLine);
+            }
         }
     }
     for (const StringC& strName : spLayer->m_vecExcluded)
     {
-        oLayer.ExcludedCollection.push_back(LayerLine(spLayer->m_strName, strName));
+        if (const CNV::AlignmentRef spLine = LayerLine(spLayer->m_strName, strName))
+        {
+            oLayer.ExcludedCollection.push_back(spLine);
+        }
     }
     if (!spLayer->m_strCentreLine.IsEmpty())
     {
@@ -260,8 +266,8 @@ void XmlParserC::AddDefaultLayer()
         return;
     }
     UTL_VERIFY(m_bIsJobWithCrSecs == false);
-    m_pLayers->push_back(CNV::LayerElmC(StringC(L"0")));
-    CNV::LayerElmC* pLayer = CNV::FindLayer(StringC(L"0"), *m_pLayers);
+    m_pLayers->push_back(CNV::LayerElmC(StringC(UNNAMED_LAYER)));
+    CNV::LayerElmC* pLayer = CNV::FindLayer(StringC(UNNAMED_LAYER), *m_pLayers);
     for (const CNV::AlignmentRef& spLine : *m_pAlgs)
     {
         pLayer->AddAlignment(spLine);
@@ -291,14 +297,17 @@ bool XmlParserC::Next()
     return true;
 }
 
-CNV::AlignmentRef XmlParserC::LayerLine(const StringC& strLayer, const StringC& strLine) const
+// A name of a line that the file does not hold costs only that name: the layer keeps its other
+// lines, and the outcome names the one left out.
+CNV::AlignmentRef XmlParserC::LayerLine(const StringC& strLayer, const StringC& strLine)
 {
     CNV::AlignmentRef spLine = CNV::FindAlignment(strLine, *m_pAlgs);
     if (!spLine)
     {
-        throw CNV::ErrorC(8, StringC::FromUtf8(std::string(GetPath()) + ":" + std::to_string(GetLine()) + ": the layer \"" +
-                                               strLayer.ToUtf8() + "\" names the line \"" + strLine.ToUtf8() +
-                                               "\", of which the file holds no alignment"));
+        const std::string strWhat = "the line \"" + strLine.ToUtf8() + "\" of the layer \"" + strLayer.ToUtf8() + "\"";
+        UTL::Log::Instance().Warning(StringC::FromUtf8(std::string(GetPath()) + ":" + std::to_string(GetLine()) + ": " +
+                                                       strWhat + ": the file holds no alignment of that name"));
+        AddLeftOut(StringC::FromUtf8(strWhat));
     }
     return spLine;
 }
@@ -369,7 +378,7 @@ void XmlParserC::BuildLayerEdits()
     }
     for (XML::RGCRefC<XML::XMLDocObjectC> sp = oFinder.FindFirst(L"CVStringLineLayer"); sp; sp = oFinder.FindNext())
     {
-        const CNV::LayerElmC* pLayerCnv = CNV::FindLayer(StringC(sp->GetName()), *m_pLayers);
+        const CNV::LayerElmC* pLayerCnv = CNV::FindLayer(LayerName(sp->GetName()), *m_pLayers);
         if (UTL_VERIFY(pLayerCnv != 0))
         {
             m_pModificationBag->ReplaceElement(oFinder.GetCurrentPosition(),
@@ -535,6 +544,11 @@ void XmlConverterC::Convert(CNV::ParserC* pParser, CNV::ProgressI* pProgress)
     if (!bApplied || pProgress->IsCancelled())
     {
         Abort();
+        // A copy that could not be made is a failure, not a design of nothing.
+        if (!pProgress->IsCancelled())
+        {
+            throw CNV::ErrorC(1, StringC::FromUtf8(pXmlParser->GetPath()));
+        }
     }
     else
     {

@@ -77,8 +77,8 @@ private:
 
     void Read(const std::vector<std::pair<const wchar_t*, XML::CreatorT>>& vecCreators);
     void ProgressStep();
-    // The alignment a layer names; a name the file holds no alignment of refuses the file.
-    CNV::AlignmentRef LayerLine(const StringC& strLayer, const StringC& strLine) const;
+    // The alignment a layer names; null, logged and named as left out, where the file holds none.
+    CNV::AlignmentRef LayerLine(const StringC& strLayer, const StringC& strLine);
     void BuildLayerEdits();
     void BuildCrossSectionEdits();
     void JoinByPosition(CNV::CrossSections& oSections);
