@@ -305,12 +305,15 @@ inline void CheckNamesStandNearestTheirOwn(PictureS& oPicture)
                 strOwnSymbol = oPicture.vecItemSymbolIds[n];
             }
         }
-        // An unnamed symbol of another kind is not read as the name's point.
+        // An unnamed symbol of another kind is not read as the name's point; the name of an item
+        // that draws a line too is the line's.
         auto IsReadAsNamed = [&](size_t nSymbol) {
             const std::string& strSymbol = oPicture.vecItemSymbols[nSymbol].first;
             return bLine || oPicture.vecItemSymbolIds[nSymbol] == strOwnSymbol ||
-                   std::any_of(oPicture.vecItemLabels.begin(), oPicture.vecItemLabels.end(),
-                               [&](const auto& oLabel) { return oLabel.first == strSymbol; });
+                   (std::any_of(oPicture.vecItemLabels.begin(), oPicture.vecItemLabels.end(),
+                                [&](const auto& oLabel) { return oLabel.first == strSymbol; }) &&
+                    std::none_of(oPicture.vecItemLines.begin(), oPicture.vecItemLines.end(),
+                                 [&](const auto& oLine) { return oLine.first == strSymbol; }));
         };
         if (!bLine && poOwn == nullptr)
             continue;
