@@ -757,7 +757,7 @@ void MapSvgWriterC::WriteLeftOutPointLabels(const std::vector<MapPrimitiveS>& ve
         if (IsNamed(oLeftOut))
             continue;
         // Beside the symbols, then a little farther off, where nothing but its own stands
-        // nearer: no other name gives way to it now.
+        // nearer and off the lines: no other name gives way to it now.
         vecAround.clear();
         for (const double dFarther : {0.0, 6.0, 12.0, 20.0, 30.0})
         {
@@ -770,7 +770,7 @@ void MapSvgWriterC::WriteLeftOutPointLabels(const std::vector<MapPrimitiveS>& ve
         }
         SvgLabelPlacerC::PlaceS oPlace;
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, [&](const SvgLabelPlacerC::BoxS& oBox) {
-                return IsNearestBox(KindIndex(oDrawn.unBitmap), oLeftOut.vecSamePoint, oBox);
+                return m_oPlacer.CountLines(oBox) == 0 && IsNearestBox(KindIndex(oDrawn.unBitmap), oLeftOut.vecSamePoint, oBox);
             }))
         {
             vecNamed.emplace_back(&oDrawn.strLabel, &oLeftOut);

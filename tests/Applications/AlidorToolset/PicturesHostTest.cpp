@@ -79,9 +79,10 @@ TEST_F(DesignFileTest, TheEditorsMapsKeepTheirWorkWholeInViewAndExplainTheirLine
     EXPECT_EQ(5U, nPictures);
 }
 
-// The plan computed from its seven PIs, whose element ends lie a few pixels off them: every PI
-// but the start, which shares its place with the station and a named job point, named beside
-// it with its coordinates, nearer it than any other PI, and the alignment still named.
+// The plan computed from its seven PIs, whose element ends lie a few pixels off them: the PIs
+// named beside them with their coordinates, nearer them than any other PI and off the lines,
+// all but the start, which shares its place with the station and a named job point, and the
+// end, whose every place beside it crosses the alignment; the alignment still named.
 TEST_F(DesignFileTest, ThePIPlanNamesItsPIsBesideThemAndKeepsTheAlignmentsName)
 {
     const std::filesystem::path oData = m_oRoot / "host";
@@ -91,7 +92,7 @@ TEST_F(DesignFileTest, ThePIPlanNamesItsPIsBesideThemAndKeepsTheAlignmentsName)
     {
         const std::string strPicture = ReadAll(oEntry.path());
         if (oEntry.path().extension() == ".svg" && strPicture.find("href=\"#sym-pi\"") != std::string::npos &&
-            strPicture.find(">N 2330.809 m<") != std::string::npos)
+            strPicture.find(">N 2206.989 m<") != std::string::npos)
             strSvg = strPicture;
     }
     const SvgCheck::PictureS oRead = SvgCheck::Read(strSvg);
@@ -104,7 +105,7 @@ TEST_F(DesignFileTest, ThePIPlanNamesItsPIsBesideThemAndKeepsTheAlignmentsName)
     for (const std::string& strPI : vecPIs)
         nNamed += static_cast<size_t>(std::count_if(oRead.vecItemLabels.begin(), oRead.vecItemLabels.end(),
                                                     [&](const auto& oLabel) { return oLabel.first == strPI; }));
-    EXPECT_EQ(6U, nNamed) << strSvg;
+    EXPECT_EQ(5U, nNamed) << strSvg;
     static const std::regex oCoordinates("E [0-9]+\\.[0-9]{3} m\nN [0-9]+\\.[0-9]{3} m");
     size_t nCoordinates = 0;
     for (const auto& [strText, oBox] : oRead.vecLabels)

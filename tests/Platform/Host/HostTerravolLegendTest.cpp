@@ -41,7 +41,9 @@ protected:
         const std::vector<boost::property_tree::ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
         if (!vLines.empty())
+        {
             EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+        }
         fs::path oPicture;
         for (const fs::directory_entry& oEntry : fs::directory_iterator(Data()))
             if (oEntry.path().extension() == ".svg")
