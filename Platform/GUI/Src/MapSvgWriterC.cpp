@@ -370,6 +370,7 @@ std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDra
     WriteCaption();
     WritePointLabels(vecDrawn);
     WriteCurveLabels(vecDrawn);
+    WriteLeftOutPointLabels(vecDrawn);
     WriteLegend();
     WriteScaleBar();
     if (!m_bPlot && m_bNorthArrow)
@@ -688,6 +689,91 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
             // Named once placed: a name that found no place leaves the next layer's point its try.
             vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
             vecFirstNamed[nPixel] = nDrawn;
+            WriteGroupStart(oDrawn, " name");
+            m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
+        }
+        else if (!IsCrowded())
+        {
+            if (vecSamePoint.empty())
+                ForEachPixelNear(oNamedAt, [&](size_t nNear) {
+                    if (vecDrawnAt[nNear])
+                        vecSamePoint.push_back(nNear);
+                    return false;
+                });
+            m_vecLeftOut.push_back({nDrawn, vecSymbols[nPixel], vecSamePoint});
+        }
+    }
+    // A name another layer's point gave the same place after it stands already.
+    std::erase_if(m_vecLeftOut, [&](const LeftOutS& oLeftOut) {
+        const MapPrimitiveS& oDrawn = vecDrawn[oLeftOut.nDrawn];
+        return IsNamedNear(ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second), oDrawn.strLabel);
+    });
+}
+
+size_t MapSvgWriterC::PixelOf(const ViewPointT& oAt) const
+{
+    const auto nColumns = static_cast<size_t>(std::lround(m_dWidth)) + 1;
+    return static_cast<size_t>(std::lround(oAt.second)) * nColumns + static_cast<size_t>(std::lround(oAt.first));
+}
+
+// Last, so that every name that stood nearest its own symbol keeps its place: the rest only
+// take the room left.
+void MapSvgWriterC::WriteLeftOutPointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    // The places of the points of each kind with those of every named point, each pixel's once.
+    std::vector<std::pair<unsigned int, NearestLineIndexC>> vecIndexes;
+    auto KindIndex = [&](unsigned int unBitmap) -> const NearestLineIndexC& {
+        for (const auto& oIndex : vecIndexes)
+            if (oIndex.first == unBitmap)
+                return oIndex.second;
+        NearestLineIndexC& oIndex = vecIndexes.emplace_back(unBitmap, NearestLineIndexC(m_dWidth, m_dHeight, 4.0)).second;
+        std::vector<size_t> vecIndexed;
+        for (const MapPrimitiveS& oDrawn : vecDrawn)
+        {
+            if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() ||
+                (oDrawn.unBitmap != unBitmap && oDrawn.strLabel.empty()))
+                continue;
+            const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+            if (!IsInView(oAt) || std::find(vecIndexed.begin(), vecIndexed.end(), PixelOf(oAt)) != vecIndexed.end())
+                continue;
+            vecIndexed.push_back(PixelOf(oAt));
+            oIndex.AddPoint(oAt.first, oAt.second, PixelOf(oAt));
+        }
+        return oIndex;
+    };
+    // A point drawn by several layers is named once.
+    std::vector<std::pair<const std::string*, const LeftOutS*>> vecNamed;
+    auto IsNamed = [&](const LeftOutS& oLeftOut) {
+        return std::any_of(vecNamed.begin(), vecNamed.end(), [&](const auto& oNamed) {
+            return *oNamed.first == vecDrawn[oLeftOut.nDrawn].strLabel &&
+                   std::find(oNamed.second->vecSamePoint.begin(), oNamed.second->vecSamePoint.end(),
+                             oLeftOut.vecSamePoint.front()) != oNamed.second->vecSamePoint.end();
+        });
+    };
+    std::vector<SvgLabelPlacerC::PlaceS> vecAround;
+    for (const LeftOutS& oLeftOut : m_vecLeftOut)
+    {
+        const MapPrimitiveS& oDrawn = vecDrawn[oLeftOut.nDrawn];
+        if (IsNamed(oLeftOut))
+            continue;
+        // Beside the symbols, then a little farther off, where nothing but its own stands
+        // nearer and off the lines: no other name gives way to it now.
+        vecAround.clear();
+        for (const double dFarther : {0.0, 6.0, 12.0, 20.0, 30.0})
+        {
+            const SvgLabelPlacerC::BoxS& oNear = oLeftOut.oSymbols;
+            for (const SvgLabelPlacerC::PlaceS& oAround :
+                 SvgLabelPlacerC::AroundSymbol({oNear.dLeft - dFarther, oNear.dTop - dFarther, oNear.dRight + dFarther,
+                                                oNear.dBottom + dFarther},
+                                               LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel)))
+                vecAround.push_back(oAround);
+        }
+        SvgLabelPlacerC::PlaceS oPlace;
+        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, [&](const SvgLabelPlacerC::BoxS& oBox) {
+                return m_oPlacer.CountLines(oBox) == 0 && IsNearestBox(KindIndex(oDrawn.unBitmap), oLeftOut.vecSamePoint, oBox);
+            }))
+        {
+            vecNamed.emplace_back(&oDrawn.strLabel, &oLeftOut);
             WriteGroupStart(oDrawn, " name");
             m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
         }

@@ -79,6 +79,43 @@ TEST_F(DesignFileTest, TheEditorsMapsKeepTheirWorkWholeInViewAndExplainTheirLine
     EXPECT_EQ(5U, nPictures);
 }
 
+// The plan computed from its seven PIs, whose element ends lie a few pixels off them: the PIs
+// named beside them with their coordinates, nearer them than any other PI and off the lines,
+// all but the start, which shares its place with the station and a named job point, and the
+// end, whose every place beside it crosses the alignment; the alignment still named.
+TEST_F(DesignFileTest, ThePIPlanNamesItsPIsBesideThemAndKeepsTheAlignmentsName)
+{
+    const std::filesystem::path oData = m_oRoot / "host";
+    WalkTheDesign(m_oRoot, oData);
+    std::string strSvg;
+    for (const auto& oEntry : std::filesystem::directory_iterator(oData))
+    {
+        const std::string strPicture = ReadAll(oEntry.path());
+        if (oEntry.path().extension() == ".svg" && strPicture.find("href=\"#sym-pi\"") != std::string::npos &&
+            strPicture.find(">N 2206.989 m<") != std::string::npos)
+            strSvg = strPicture;
+    }
+    const SvgCheck::PictureS oRead = SvgCheck::Read(strSvg);
+    std::vector<std::string> vecPIs;
+    for (size_t n = 0; n < oRead.vecItemSymbols.size(); ++n)
+        if (oRead.vecItemSymbolIds[n] == "sym-pi")
+            vecPIs.push_back(oRead.vecItemSymbols[n].first);
+    ASSERT_EQ(7U, vecPIs.size()) << "the plan of the seven PIs";
+    size_t nNamed = 0;
+    for (const std::string& strPI : vecPIs)
+        nNamed += static_cast<size_t>(std::count_if(oRead.vecItemLabels.begin(), oRead.vecItemLabels.end(),
+                                                    [&](const auto& oLabel) { return oLabel.first == strPI; }));
+    EXPECT_EQ(5U, nNamed) << strSvg;
+    static const std::regex oCoordinates("E [0-9]+\\.[0-9]{3} m\nN [0-9]+\\.[0-9]{3} m");
+    size_t nCoordinates = 0;
+    for (const auto& [strText, oBox] : oRead.vecLabels)
+        nCoordinates += std::regex_match(strText, oCoordinates) ? 1 : 0;
+    EXPECT_EQ(nNamed, nCoordinates);
+    EXPECT_TRUE(std::any_of(oRead.vecLabels.begin(), oRead.vecLabels.end(),
+                            [](const auto& oLabel) { return oLabel.first == "Plan1"; }));
+    EXPECT_EQ(std::vector<std::string>(), SvgCheck::Check(strSvg));
+}
+
 // The road the editor converted, defined for its stake-out with a chainage typed on the define
 // page: its map page shows that chainage and the section there, laid out across the picture.
 TEST_F(DesignFileTest, TheDefineMapOfTheConvertedRoadShowsItsSectionAtTheChainageChosen)

@@ -276,6 +276,37 @@ TEST(MapSvgWriterTest, ANameStandsNearerItsOwnSymbolThanAnyOtherOrIsLeftOut)
     EXPECT_NE(strSvg.find(">20</text>"), std::string::npos);
 }
 
+// Points of two lines' names flanked by unnamed symbols of another kind a few pixels off (an
+// alignment's PIs between their element ends): each is named once every other name stands, nearer
+// it than any other point of its kind or named; the line's name keeps its place.
+TEST(MapSvgWriterTest, ANameWithoutRoomBesideItsOwnSymbolStandsNearerItThanAnyOfItsKind)
+{
+    std::vector<MapPrimitiveS> vecDrawn{Line(0.0, false, "Plan1", 1)};
+    for (long n = 0; n < 3; ++n)
+    {
+        const double dX = -20.0 + 20.0 * static_cast<double>(n);
+        for (const double dEnd : {-2.5, 2.5})
+            for (const double dSide : {-2.5, 2.5})
+                vecDrawn.push_back(Point(dX + dEnd, dSide, GUI::MB_ElementEnd));
+        vecDrawn.push_back(Point(dX, 0.0, GUI::MB_Marker, "E 10" + std::to_string(n) + ".000 m\nN 200.000 m", 10 + n));
+    }
+    std::vector<MapPrimitiveS> vecWithoutNames = vecDrawn;
+    for (MapPrimitiveS& oDrawn : vecWithoutNames)
+        if (oDrawn.eKind == MapPrimitiveS::PK_Point)
+            oDrawn.strLabel.clear();
+    const std::string strSvg = Write(vecDrawn);
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    EXPECT_EQ(3u, Count(strSvg, ">E 10")) << strSvg;
+    const std::string strLine = ">Plan1</text>";
+    ASSERT_NE(std::string::npos, strSvg.find(strLine));
+    const std::string strAlone = Write(vecWithoutNames);
+    const auto LineName = [&](const std::string& strPicture) {
+        const size_t nEnd = strPicture.find(strLine);
+        return strPicture.substr(strPicture.rfind("<text", nEnd), nEnd - strPicture.rfind("<text", nEnd));
+    };
+    EXPECT_EQ(LineName(strAlone), LineName(strSvg)) << "the line's name where it stands without the points' names";
+}
+
 // The legend, the scale bar and the north arrow cover no point, no name and no corner of a
 // line: where the points and lines reach every corner and side of the view, the legend goes
 // inside them (a tunnel's section keeps it inside the lining), and where they fill the view
@@ -677,9 +708,9 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
         size_t nBytes;
         unsigned long long ullHash;
     };
-    for (const CaseS& oCase : {CaseS{false, false, 91107, 12739881677753295783ULL},
-                               CaseS{true, false, 91086, 8043652054144462119ULL},
-                               CaseS{false, true, 92514, 9849792310264058853ULL}})
+    for (const CaseS& oCase : {CaseS{false, false, 91581, 11418744892150906995ULL},
+                               CaseS{true, false, 91560, 8019327315410810547ULL},
+                               CaseS{false, true, 92830, 3954498680085237979ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
         oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });

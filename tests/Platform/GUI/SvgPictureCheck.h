@@ -37,6 +37,8 @@ struct PictureS
     std::vector<Box> vecSymbols;
     // What each item (its layer and tag) drew: the symbols' points, its lines and the names.
     std::vector<std::pair<std::string, std::pair<double, double>>> vecItemSymbols;
+    // The symbol each of those is drawn with, one for one.
+    std::vector<std::string> vecItemSymbolIds;
     std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> vecItemLines;
     // The outlines of the areas the items drew, closed.
     std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> vecItemOutlines;
@@ -172,7 +174,10 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
             oPicture.vecSymbols.push_back(
                 {dX + oAround.dLeft, dY + oAround.dTop, dX + oAround.dRight, dY + oAround.dBottom});
             if (bInItem)
+            {
                 oPicture.vecItemSymbols.push_back({strItem, {dX, dY}});
+                oPicture.vecItemSymbolIds.push_back(strId);
+            }
         }
         if (oPicture.mapSymbolBox.count(strId) == 0)
             oPicture.vecFaults.push_back("symbol " + strHref + " is not defined");
@@ -186,7 +191,11 @@ inline void Walk(const ptree& oNode, const std::string& strTag, bool bInLegend, 
         oPlace.dY = Number(oNode, "y");
         const std::string strAnchor = Attr(oNode, "text-anchor", "start");
         oPlace.pszAnchor = strAnchor == "middle" ? "middle" : strAnchor == "end" ? "end" : "start";
-        const std::string strText = oNode.get_value<std::string>();
+        // A text of several lines writes each as a span of its own.
+        std::string strText = oNode.get_value<std::string>();
+        for (const auto& [strChild, oSpan] : oNode)
+            if (strChild == "tspan")
+                strText += (strText.empty() ? "" : "\n") + oSpan.get_value<std::string>();
         const Box oBox = GUI::SvgLabelPlacerC::TextBox(strText, Number(oNode, "font-size"), oPlace);
         oPicture.vecTexts.emplace_back(strText, oBox);
         if (strClass == "caption")
@@ -269,9 +278,9 @@ inline double Distance(const std::pair<double, double>& oA, double dX, double dY
 }
 
 // A name is read as that of the symbol nearest it: a point's name must stand nearer its point
-// than any other point (one drawn a pixel or two away by another layer is the same point), a
-// line's nearer its line than any other line or point. The name's symbol is the nearest of
-// those its item drew.
+// than any other point of its kind or named (one drawn a pixel or two away by another layer is
+// the same point), a line's nearer its line than any other line or point. The name's symbol is
+// the nearest of those its item drew.
 inline void CheckNamesStandNearestTheirOwn(PictureS& oPicture)
 {
     constexpr double SAME_POINT = 2.0;
@@ -284,11 +293,28 @@ inline void CheckNamesStandNearestTheirOwn(PictureS& oPicture)
         for (const auto& [strLine, vecLine] : oPicture.vecItemLines)
             if (strLine == strItem)
                 dOwnLine = std::min(dOwnLine, GUI::DistanceToPolyline(vecLine, dX, dY));
-        const std::pair<double, double>* poOwn = nullptr;
-        for (const auto& [strSymbol, oAt] : oPicture.vecItemSymbols)
-            if (strSymbol == strItem && (poOwn == nullptr || Distance(oAt, dX, dY) < Distance(*poOwn, dX, dY)))
-                poOwn = &oAt;
         const bool bLine = dOwnLine < std::numeric_limits<double>::max();
+        const std::pair<double, double>* poOwn = nullptr;
+        std::string strOwnSymbol;
+        for (size_t n = 0; n < oPicture.vecItemSymbols.size(); ++n)
+        {
+            const auto& [strSymbol, oAt] = oPicture.vecItemSymbols[n];
+            if (strSymbol == strItem && (poOwn == nullptr || Distance(oAt, dX, dY) < Distance(*poOwn, dX, dY)))
+            {
+                poOwn = &oAt;
+                strOwnSymbol = oPicture.vecItemSymbolIds[n];
+            }
+        }
+        // An unnamed symbol of another kind is not read as the name's point; the name of an item
+        // that draws a line too is the line's.
+        auto IsReadAsNamed = [&](size_t nSymbol) {
+            const std::string& strSymbol = oPicture.vecItemSymbols[nSymbol].first;
+            return bLine || oPicture.vecItemSymbolIds[nSymbol] == strOwnSymbol ||
+                   (std::any_of(oPicture.vecItemLabels.begin(), oPicture.vecItemLabels.end(),
+                                [&](const auto& oLabel) { return oLabel.first == strSymbol; }) &&
+                    std::none_of(oPicture.vecItemLines.begin(), oPicture.vecItemLines.end(),
+                                 [&](const auto& oLine) { return oLine.first == strSymbol; }));
+        };
         if (!bLine && poOwn == nullptr)
             continue;
         auto IsSamePoint = [&](const std::pair<double, double>& oAt) {
@@ -300,9 +326,12 @@ inline void CheckNamesStandNearestTheirOwn(PictureS& oPicture)
             if (IsSamePoint(oAt))
                 dOwn = std::min(dOwn, Distance(oAt, dX, dY));
         std::string strNearer;
-        for (const auto& [strSymbol, oAt] : oPicture.vecItemSymbols)
-            if (strSymbol != strItem && Distance(oAt, dX, dY) < dOwn - ROUNDING && !IsSamePoint(oAt))
+        for (size_t n = 0; n < oPicture.vecItemSymbols.size(); ++n)
+        {
+            const auto& [strSymbol, oAt] = oPicture.vecItemSymbols[n];
+            if (strSymbol != strItem && Distance(oAt, dX, dY) < dOwn - ROUNDING && !IsSamePoint(oAt) && IsReadAsNamed(n))
                 strNearer = "the point of " + strSymbol;
+        }
         for (const auto& [strLine, vecLine] : oPicture.vecItemLines)
             if (bLine && strLine != strItem && GUI::DistanceToPolyline(vecLine, dX, dY) < dOwn - ROUNDING)
                 strNearer = "the line of " + strLine;

@@ -82,6 +82,13 @@ private:
     void WriteDefinitions();
     void ReserveFurniture();
     void WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
+    // The names left out for want of a place nearer their point than any other symbol, once
+    // every other name stands: each beside its point where it stands nearer it than any other
+    // point of its kind or named (the PIs of an alignment, whose element ends lie a few pixels
+    // off them, unnamed).
+    void WriteLeftOutPointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
+    // The pixel of the view a place rounds to, in rows of the view's width and one.
+    size_t PixelOf(const ViewPointT& oAt) const;
     void WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn);
     // Whether a name of that box stands nearer the items than any other of the index.
     static bool IsNearestBox(const NearestLineIndexC& oIndex, const std::vector<size_t>& vecItems,
@@ -147,6 +154,15 @@ private:
     // How much of the points, names and lines the legend, the scale bar and the north arrow hide.
     size_t m_nFurnitureCover = 0;
     SvgLabelPlacerC m_oPlacer;
+    // A name left out at first: its point, the box of the symbols drawn at its pixel and the
+    // pixels near it that hold the same point.
+    struct LeftOutS
+    {
+        size_t nDrawn;
+        SvgLabelPlacerC::BoxS oSymbols;
+        std::vector<size_t> vecSamePoint;
+    };
+    std::vector<LeftOutS> m_vecLeftOut;
     SvgOutC m_oOut;
 };
 } // namespace GUI
