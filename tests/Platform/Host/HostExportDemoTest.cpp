@@ -203,4 +203,50 @@ TEST_F(HostExportDemoTest, CodesAttributesPointInformationAndAPointInWgs84GoInto
     EXPECT_EQ("ASCII export", vLines[nCounts + 1].get<std::string>("screen.dialog.title")) << "the export stays open";
     EXPECT_EQ(0, vLines.back().get<int>("assertions"));
 }
+
+// F6 offers the job's own coordinate system and none: ESC keeps the page as it was; none,
+// taken with F1, is shown on the page and leaves out the point the receiver kept in WGS84,
+// which only the job's system can give in the grid.
+TEST_F(HostExportDemoTest, TheCoordinateSystemChosenWithF6IsShownAndUsedByTheExport)
+{
+    std::ofstream(m_oFolder / "grid.txt") << "P1,1000.5,2000.25,10.125\n";
+    ASSERT_EQ(0, System(HOST + " --import-points " + (m_oFolder / "grid.txt").string() +
+                        " --job Site --coordsys '+proj=tmerc +lat_0=47.2 +lon_0=8.4 +k=1 +x_0=2000 +y_0=5000 "
+                        "+datum=WGS84 +units=m' --data " + Data()));
+    ODM::DbStorageC::SetDataRoot(Data());
+    {
+        ODM::DbConnectionC oConnection;
+        oConnection.Open(ODM::DEV_LocalMemory);
+        ODM::DbDatabaseC oDb(&oConnection);
+        oDb.OpenJob(StringC(L"Site"));
+        ODM::DbPointS oPoint;
+        oPoint.m_strId = L"G1";
+        oPoint.m_dEast = 8.4 * std::numbers::pi / 180.0;
+        oPoint.m_dNorth = 47.2 * std::numbers::pi / 180.0;
+        oPoint.m_dHeight = 500.0;
+        oPoint.m_nCoordSystemKind = 1;
+        oPoint.m_nDatumKind = 2;
+        oPoint.m_nHeightKind = 1;
+        oDb.StorePoint(oPoint);
+    }
+    const fs::path oKeys = m_oFolder / "csys.keys";
+    std::ofstream(oKeys) << "F6\nESC\nF6\nSELECT 0\nF1\nF1\nENTER\nENTER\nSHIFT F6\n";
+    ASSERT_EQ(0, Export("Site", oKeys.string())) << Errors();
+    const std::vector<Tree> vLines = HostJson::ReadLines(m_oFolder / "screens");
+    const std::string strJobSystem = HostJson::ValueLabelled(vLines.front(), "Coord. system");
+    ASSERT_FALSE(strJobSystem.empty());
+    const size_t nOpened = HostJson::Find(vLines, "F6");
+    EXPECT_EQ("Coord. system", vLines[nOpened].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(strJobSystem, HostJson::ValueLabelled(vLines[nOpened], "Coord. system"));
+    const size_t nLeft = HostJson::Find(vLines, "ESC", nOpened);
+    EXPECT_EQ("ASCII export", vLines[nLeft].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ(strJobSystem, HostJson::ValueLabelled(vLines[nLeft], "Coord. system"));
+    const size_t nTaken = HostJson::Find(vLines, "F1", nLeft);
+    EXPECT_EQ("ASCII export", vLines[nTaken].get<std::string>("screen.dialog.title"));
+    EXPECT_EQ("None", HostJson::ValueLabelled(vLines[nTaken], "Coord. system"));
+    EXPECT_EQ("P1,1000.500,2000.250,10.125\n", Read(DataFile("Site.txt")));
+    const size_t nCounts = HostJson::Find(vLines, "(message box)", HostJson::Find(vLines, "(message box)", nTaken) + 1);
+    EXPECT_EQ(1920, vLines[nCounts].get<long>("screen.box.number"));
+    EXPECT_EQ(0, vLines.back().get<long>("assertions"));
+}
 } // namespace

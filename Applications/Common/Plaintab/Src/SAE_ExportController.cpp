@@ -13,6 +13,7 @@
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
 #include "ODM/DbGenericResultC.h"
+#include "ODM/DbJobC.h"
 #include "ODM/DbTechnicalPointGenResultAccessorC.h"
 #include "ABL/DbTechnicalPointFilterListC.h"
 #include "ABL/DbTechnicalPointSortCriterionC.h"
@@ -22,6 +23,7 @@
 #include "SAE_ColumnLine.h"
 #include "SAE_ConfigController.h"
 #include "SAE_ConfigModel.h"
+#include "SAE_CoordSysController.h"
 #include "SAE_ExportDialog.h"
 #include "SAE_Model.h"
 #include "UTL/Report.h"
@@ -41,6 +43,7 @@ constexpr long APPL_TYPE = ConfigModelC::APPL_TYPE;
 constexpr unsigned long K_CONT_TOK = 5459;
 constexpr unsigned long K_CONF_TOK = 5116;
 constexpr unsigned long K_FILT_TOK = 5623;
+constexpr unsigned long K_COORD_SYS_TOK = 6423;
 constexpr unsigned long K_QUIT_TOK = 5460;
 constexpr unsigned long TOK_Progress = 3;
 constexpr long MSG_Exists = 1060;
@@ -113,6 +116,7 @@ ExportControllerC::ExportControllerC(ExportModelC* poModel)
     SetFunctionKey(GUI::FKEY_F1, GUI::TextKey(0, K_CONT_TOK));
     SetFunctionKey(GUI::FKEY_F2, GUI::TextKey(0, K_CONF_TOK));
     SetFunctionKey(GUI::FKEY_F4, GUI::TextKey(0, K_FILT_TOK));
+    SetFunctionKey(GUI::FKEY_F6, GUI::TextKey(0, K_COORD_SYS_TOK));
     SetFunctionKey(GUI::FKEY_SHIFT_F6, GUI::TextKey(0, K_QUIT_TOK));
 }
 
@@ -161,12 +165,31 @@ void ExportControllerC::OnF4Pressed()
     SetActiveController(CTL_PointFilter, true);
 }
 
+void ExportControllerC::OnF6Pressed()
+{
+    ExportModelC* poModel = GetExportModel();
+    if (poModel == nullptr || m_poDialog == nullptr)
+    {
+        return;
+    }
+    m_poDialog->StoreCtrls();
+    // The choice offers the system of the job that is exported, not the one shown last.
+    ABL::JobHelperC oJob;
+    const StringC strJobSystem = oJob.Open(poModel->GetDbFileName(), poModel->GetJobDevice())
+                                     ? oJob.GetDatabase()->GetJob().GetCoordSystemName()
+                                     : StringC();
+    oJob.Close();
+    RemoveController(CTL_CoordSys);
+    AddController(CTL_CoordSys, new CoordSysControllerC(poModel, strJobSystem));
+    SetActiveController(CTL_CoordSys, true);
+}
+
 void ExportControllerC::OnShiftF6Pressed() { Close(GUI::EC_KEY_QUIT); }
 
 void ExportControllerC::OnActiveControllerClosed(long lCtrlId, long lExitCode)
 {
     GUI::ControllerC::OnActiveControllerClosed(lCtrlId, lExitCode);
-    if (lCtrlId == CTL_Config && m_poDialog != nullptr)
+    if ((lCtrlId == CTL_Config || (lCtrlId == CTL_CoordSys && lExitCode == GUI::EC_KEY_CONT)) && m_poDialog != nullptr)
     {
         m_poDialog->UpdateCtrls();
     }
@@ -298,7 +321,8 @@ bool ExportControllerC::WritePoints(ODM::DbDatabaseC& oDatabase, ExportModelC& o
     oModel.BuildExampleLine();
     const StringC strDelimiter = oModel.GetDelimiter();
     m_poDatabase = &oDatabase;
-    m_oConverter.emplace(CVT::ConverterC::GetJobDefinition(&oDatabase));
+    // Without a system chosen only grid and local positions can be written.
+    m_oConverter.emplace(oModel.IsJobCoordSysUsed() ? CVT::ConverterC::GetJobDefinition(&oDatabase) : std::string());
     m_setShownMessages.clear();
     m_ulProcessed = m_ulFailed = 0;
     try

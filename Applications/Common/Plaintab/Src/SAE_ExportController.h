@@ -28,14 +28,15 @@ class ConfigModelC;
 class ExportDialogC;
 class ExportModelC;
 
-// The ASCII export's screen: F1 writes the file, F2 the columns, F4 the point filter,
-// SHIFT F6 ends. A file is written whole or not at all: the lines go to a temporary file
+// The ASCII export's screen: F1 writes the file, F2 the columns, F4 the point filter, F6
+// the coordinate system, SHIFT F6 ends. A file is written whole or not at all: the lines go to a temporary file
 // beside the target, which replaces the target only when every point was read and written.
 class ExportControllerC : public GUI::ControllerC
 {
 public:
     enum ControllerIdE : long
     {
+        CTL_CoordSys = 1,
         CTL_PointFilter = 2,
         CTL_Config = 3
     };
@@ -49,6 +50,7 @@ public:
     void OnF1Pressed() override { RunExport(); }
     void OnF2Pressed() override;
     void OnF4Pressed() override;
+    void OnF6Pressed() override;
     void OnShiftF6Pressed() override;
 
     void RunExport();

@@ -259,6 +259,11 @@ void ExportDialogC::ShowJobCoordSys()
                                 ? oJob.GetDatabase()->GetJob().GetCoordSystemName()
                                 : StringC();
     m_poCoordSysCtrl->GetStringInputCtrl()->SetString(strName);
+    // Another job is exported in the system the page now shows, its own.
+    if (ExportModelC* poModel = GetExportModel(); poModel != nullptr)
+    {
+        poModel->SetJobCoordSysUsed(true);
+    }
 }
 
 void ExportDialogC::ShowDeviceOfDirectory()

@@ -58,6 +58,9 @@ public:
     const StringC& GetFileExtension() const { return m_strFileExtension; }
     const StringC& GetCoordSysName() const { return m_strCoordSysName; }
     void SetCoordSysName(const StringC& strName) { m_strCoordSysName = strName; }
+    // False when the surveyor chose no system: only grid and local positions are written.
+    bool IsJobCoordSysUsed() const { return m_bJobCoordSysUsed; }
+    void SetJobCoordSysUsed(bool bUsed) { m_bJobCoordSysUsed = bUsed; }
     const StringC& GetDelimiter() const { return m_strDelimiter; }
     ABL::DMPointFilterSettingC& GetPointFilter() { return m_oPointFilter; }
 
@@ -78,6 +81,7 @@ private:
     StringC m_strFileName;
     StringC m_strFileExtension;
     StringC m_strCoordSysName;
+    bool m_bJobCoordSysUsed = true;
     long m_lExport2Device = E2D_LocalMemory;
     unsigned long m_ulJobDevice = 2;
     long m_lDeviceDirectory = E2DD_Data;
