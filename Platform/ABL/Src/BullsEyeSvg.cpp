@@ -4,6 +4,7 @@
 
 #include "GMP/UndefinedValue.h"
 #include "GUI/FormatValue.h"
+#include "GUI/SvgLabelPlacerC.h"
 #include "GUI/SvgText.h"
 
 #include <algorithm>
@@ -324,29 +325,37 @@ std::string BullsEyeDrawCtrlC::OrientationArrow(const ReferenceMarkS& oMark)
     return out.str();
 }
 
-// Only what the graphic drew is named, one entry after the other.
+// Only what the graphic drew is named, one entry after the other, each as wide as its word
+// needs, so that the last word ("alignment") stays inside the graphic.
 std::string BullsEyeDrawCtrlC::Legend(double dTop, bool bMeasured, bool bTarget, const ReferenceMarkS* poReference) const
 {
     const double dY = dTop + 0.5 * LEGEND_HEIGHT;
-    constexpr double ENTRY_WIDTH = 54.0;
+    constexpr double ENTRY_GAP = 8.0;
+    constexpr double FONT_SIZE = 8.0;
     double dX = 8.0;
     std::ostringstream out;
+    const auto Word = [&out, &dX, dY](double dOffset, const std::string& strWord) {
+        const GUI::SvgLabelPlacerC::PlaceS oPlace{dX + dOffset, dY + 3.0, "start"};
+        out << GUI::SvgTextElement("legend-text", oPlace.dX, oPlace.dY, "start", FONT_SIZE, strWord);
+        dX = GUI::SvgLabelPlacerC::TextBox(strWord, FONT_SIZE, oPlace).dRight + ENTRY_GAP;
+    };
     out << "<g class=\"legend\">";
     if (bMeasured)
     {
-        out << "<circle cx=\"" << dX << "\" cy=\"" << dY << "\" r=\"3.5\" fill=\"#ff0000\" stroke=\"#000000\"/>"
-            << GUI::SvgTextElement("legend-text", dX + 6.0, dY + 3.0, "start", 8, "measured");
-        dX += ENTRY_WIDTH;
+        out << "<circle cx=\"" << dX << "\" cy=\"" << dY << "\" r=\"3.5\" fill=\"#ff0000\" stroke=\"#000000\"/>";
+        Word(6.0, "measured");
     }
     if (bTarget)
     {
-        out << TargetShape(dX, dY) << GUI::SvgTextElement("legend-text", dX + 8.0, dY + 3.0, "start", 8, "target");
-        dX += ENTRY_WIDTH;
+        out << TargetShape(dX, dY);
+        Word(8.0, "target");
     }
     // The ring's mark as it is drawn there, and the word for its kind.
     if (poReference != nullptr)
-        out << (poReference->bDown ? Triangle(dX, dY + 4.0, dY - 3.0) : Triangle(dX, dY - 4.0, dY + 3.0))
-            << GUI::SvgTextElement("legend-text", dX + 7.0, dY + 3.0, "start", 8, poReference->strWord);
+    {
+        out << (poReference->bDown ? Triangle(dX, dY + 4.0, dY - 3.0) : Triangle(dX, dY - 4.0, dY + 3.0));
+        Word(7.0, poReference->strWord);
+    }
     out << "</g>\n";
     return out.str();
 }

@@ -275,8 +275,8 @@ TEST_F(HostNmeaReceiverTest, APositionWithoutAHeightIsStakedAndStoredWithoutOne)
     ASSERT_FALSE(vLines.empty());
     const Tree& oFirst = vLines[HostJson::Find(vLines, "WAIT 1500")];
     EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.fix"), "AUTONOMOUS");
-    EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.position.h"), "null");
-    EXPECT_EQ(oFirst.get<std::string>("screen.receiver.epoch.qheight"), "null") << "no quality of a height not there";
+    EXPECT_TRUE(oFirst.IsNull("screen.receiver.epoch.position.h"));
+    EXPECT_TRUE(oFirst.IsNull("screen.receiver.epoch.qheight")) << "no quality of a height not there";
     EXPECT_EQ("Point 31 stored.", HostJson::After(vLines, "F1", 4).get<std::string>("screen.info"));
     EXPECT_EQ(vLines.back().get<int>("assertions"), 0);
     const std::vector<std::string> vRows = HostJobFile::Query(

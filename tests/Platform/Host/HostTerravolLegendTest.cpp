@@ -38,7 +38,7 @@ protected:
         EXPECT_EQ(0, System(HOST + " --data " + Data() + " --load Terravol --start 16002 --meas-job Earth --screen json --keys " +
                             (m_oFolder / "volume.keys").string()))
             << Errors();
-        const std::vector<boost::property_tree::ptree> vLines = HostJson::ReadLines(m_oFolder / "out");
+        const std::vector<HostJson::Tree> vLines = HostJson::ReadLines(m_oFolder / "out");
         EXPECT_FALSE(vLines.empty());
         if (!vLines.empty())
         {
