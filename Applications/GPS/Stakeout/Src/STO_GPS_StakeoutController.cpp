@@ -34,7 +34,6 @@ namespace STO::GPS
 namespace
 {
 constexpr long DTM_Only = 1;
-constexpr long DTM_AndPoints = 2;
 // The stake page's states of a design height while staking to the terrain: the terrain's
 // under the rover, or one typed in.
 constexpr long DTM_STATE_Shown = 0;
