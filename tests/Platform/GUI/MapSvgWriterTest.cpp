@@ -309,7 +309,7 @@ TEST(MapSvgWriterTest, ANameWithoutRoomBesideItsOwnSymbolStandsNearerItThanAnyOf
 
 // An alignment from the bottom left corner to the top right, its PIs named with their
 // coordinates at both ends, an unnamed element end a few pixels from the end PI, the start
-// under a job point named "1" and the next job point a little up the line: each PI's name
+// under the station and a job point named "1", the next job point a little up the line: each PI's name
 // beside its own PI, inside the frame and off the line, the job point's short name giving way
 // to the longer one it shares its place with.
 TEST(MapSvgWriterTest, NamesOfPointsAtTheFrameSlideInsideAndAShortNameGivesWayAtItsPlace)
