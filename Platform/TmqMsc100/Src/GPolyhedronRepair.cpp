@@ -423,6 +423,7 @@ template <class LanesT, std::size_t PARTS>
             aIndex[k][i] = static_cast<std::uint32_t>(k * LANES + i);
         }
     }
+    LanesT oWrong = {};
     for (std::size_t v = 0; v < nVertices; ++v)
     {
         const std::uint32_t n = pCount[v];
@@ -461,24 +462,19 @@ template <class LanesT, std::size_t PARTS>
                 aUses[k] -= reinterpret_cast<LanesT>(aEntries[k] == oNext);
             }
         }
-        LanesT oWrong = {};
         for (std::size_t k = 0; k < PARTS; ++k)
         {
             oWrong |= reinterpret_cast<LanesT>(aUses[k] != 2) & reinterpret_cast<LanesT>(aIndex[k] < n);
         }
-        std::uint64_t aWords[sizeof(LanesT) / 8];
-        std::memcpy(aWords, &oWrong, sizeof aWords);
-        std::uint64_t ullWrong = 0;
-        for (std::uint64_t ullWord : aWords)
-        {
-            ullWrong |= ullWord;
-        }
-        if (ullWrong != 0)
-        {
-            return false;
-        }
     }
-    return true;
+    std::uint64_t aWords[sizeof(LanesT) / 8];
+    std::memcpy(aWords, &oWrong, sizeof aWords);
+    std::uint64_t ullWrong = 0;
+    for (std::uint64_t ullWord : aWords)
+    {
+        ullWrong |= ullWord;
+    }
+    return ullWrong == 0;
 }
 
 // Whether each longer list holds each of its entries exactly twice, its places followed by
