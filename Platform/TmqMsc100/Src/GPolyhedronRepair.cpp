@@ -372,12 +372,14 @@ constexpr std::uint32_t LIST_PLACES = 8;
 }
 
 // Sorted, each key exactly twice.
-bool EveryKeyTwice(std::vector<std::uint64_t>& vecKeys)
+template <class KeyT>
+bool EveryKeyTwice(KeyT* pFirst, KeyT* pLast)
 {
-    std::sort(vecKeys.begin(), vecKeys.end());
-    for (std::size_t i = 0; i < vecKeys.size(); i += 2)
+    std::sort(pFirst, pLast);
+    const std::size_t nKeys = static_cast<std::size_t>(pLast - pFirst);
+    for (std::size_t i = 0; i < nKeys; i += 2)
     {
-        if (i + 1 == vecKeys.size() || vecKeys[i] != vecKeys[i + 1] || (i + 2 < vecKeys.size() && vecKeys[i + 2] == vecKeys[i]))
+        if (i + 1 == nKeys || pFirst[i] != pFirst[i + 1] || (i + 2 < nKeys && pFirst[i + 2] == pFirst[i]))
         {
             return false;
         }
@@ -406,10 +408,11 @@ std::vector<std::uint64_t> LongListKeys(const std::uint32_t* pTriangles, std::si
 
 // Whether each list that fits its places holds each of its entries exactly twice: each
 // entry compared with all places at once, the places beyond the list's end left out of
-// the answer. The entries of longer lists are added to pvecLong as keys, where given.
+// the answer. The longer lists' vertices are written to pLong in their order, where given,
+// and counted in nLong.
 template <class LanesT, std::size_t PARTS>
 [[gnu::always_inline]] inline bool PlacedListsPairedIn(const std::uint32_t* pCount, const std::uint32_t* pPlaced,
-                                                      std::size_t nVertices, std::vector<std::uint64_t>* pvecLong)
+                                                      std::size_t nVertices, std::uint32_t* pLong, std::size_t& nLong)
 {
     constexpr std::uint32_t LANES = LIST_PLACES / PARTS;
     LanesT aIndex[PARTS];
@@ -420,16 +423,18 @@ template <class LanesT, std::size_t PARTS>
             aIndex[k][i] = static_cast<std::uint32_t>(k * LANES + i);
         }
     }
+    LanesT oWrong = {};
     for (std::size_t v = 0; v < nVertices; ++v)
     {
         const std::uint32_t n = pCount[v];
         const std::uint32_t* pList = pPlaced + v * LIST_PLACES;
         if (n > LIST_PLACES)
         {
-            for (std::uint32_t i = 0; pvecLong != nullptr && i < LIST_PLACES; ++i)
+            if (pLong != nullptr)
             {
-                pvecLong->push_back(EdgeKey(static_cast<std::uint32_t>(v), pList[i]));
+                pLong[nLong] = static_cast<std::uint32_t>(v);
             }
+            ++nLong;
             continue;
         }
         // Read as whole vectors: copied into them, the parts' halves would be stored apart
@@ -457,22 +462,56 @@ template <class LanesT, std::size_t PARTS>
                 aUses[k] -= reinterpret_cast<LanesT>(aEntries[k] == oNext);
             }
         }
-        LanesT oWrong = {};
         for (std::size_t k = 0; k < PARTS; ++k)
         {
             oWrong |= reinterpret_cast<LanesT>(aUses[k] != 2) & reinterpret_cast<LanesT>(aIndex[k] < n);
         }
-        std::uint64_t aWords[sizeof(LanesT) / 8];
-        std::memcpy(aWords, &oWrong, sizeof aWords);
-        std::uint64_t ullWrong = 0;
-        for (std::uint64_t ullWord : aWords)
-        {
-            ullWrong |= ullWord;
-        }
-        if (ullWrong != 0)
+    }
+    std::uint64_t aWords[sizeof(LanesT) / 8];
+    std::memcpy(aWords, &oWrong, sizeof aWords);
+    std::uint64_t ullWrong = 0;
+    for (std::uint64_t ullWord : aWords)
+    {
+        ullWrong |= ullWord;
+    }
+    return ullWrong == 0;
+}
+
+// Whether each longer list holds each of its entries exactly twice, its places followed by
+// its keys from the room: the keys bucketed by their lower vertex, in one table of exactly
+// the lists' length, each list sorted alone. The counts of the lists' vertices are used up.
+bool LongListsPaired(const std::uint32_t* pLong, std::size_t nLong, std::uint32_t* pCount, const std::uint32_t* pPlaced,
+                     const std::uint64_t* pKeys, std::size_t nKeys)
+{
+    std::size_t nLength = 0;
+    for (std::size_t i = 0; i < nLong; ++i)
+    {
+        nLength += pCount[pLong[i]];
+    }
+    std::vector<std::uint32_t> vecLists(nLength);
+    // Each count becomes where its list's next key goes.
+    std::size_t nStart = 0;
+    for (std::size_t i = 0; i < nLong; ++i)
+    {
+        const std::uint32_t v = pLong[i];
+        std::memcpy(&vecLists[nStart], pPlaced + std::size_t(v) * LIST_PLACES, sizeof(std::uint32_t) * LIST_PLACES);
+        const std::size_t nCount = pCount[v];
+        pCount[v] = static_cast<std::uint32_t>(nStart + LIST_PLACES);
+        nStart += nCount;
+    }
+    for (std::size_t k = 0; k < nKeys; ++k)
+    {
+        vecLists[pCount[pKeys[k] >> 32]++] = static_cast<std::uint32_t>(pKeys[k]);
+    }
+    std::size_t nBegin = 0;
+    for (std::size_t i = 0; i < nLong; ++i)
+    {
+        const std::size_t nEnd = pCount[pLong[i]];
+        if (!EveryKeyTwice(vecLists.data() + nBegin, vecLists.data() + nEnd))
         {
             return false;
         }
+        nBegin = nEnd;
     }
     return true;
 }
@@ -491,10 +530,13 @@ template <bool FOUR_AT_ONCE, class LanesT, std::size_t PARTS>
     // place; the rest, rare, go as keys into a room of their own, or are gathered again
     // afterwards where that is full.
     const std::size_t nRoom = nCorners / 32 + 64;
-    const ZeroedPages oMemory(8 * nRoom + 4 * nVertices * (LIST_PLACES + 1));
+    // The longer lists' vertices are noted after the places: each has a key in the room, so
+    // that as many fit as the room holds.
+    const ZeroedPages oMemory(8 * nRoom + 4 * nVertices * (LIST_PLACES + 1) + 4 * nRoom);
     std::uint64_t* const pSpillRoom = oMemory.At<std::uint64_t>(0);
     std::uint32_t* const pCount = oMemory.At<std::uint32_t>(8 * nRoom);
     std::uint32_t* const pPlaced = pCount + nVertices;
+    std::uint32_t* const pLongRoom = pPlaced + nVertices * LIST_PLACES;
     std::uint64_t* pSpilled = pSpillRoom;
     std::uint64_t* const pRoomEnd = pSpilled + nRoom - 2;
     bool bRoomFull = false;
@@ -590,20 +632,18 @@ template <bool FOUR_AT_ONCE, class LanesT, std::size_t PARTS>
     {
         *pdSixfold = dSixfold;
     }
-    std::vector<std::uint64_t> vecLong;
-    if (!bRoomFull)
-    {
-        vecLong.assign(pSpillRoom, pSpilled);
-    }
-    if (!PlacedListsPairedIn<LanesT, PARTS>(pCount, pPlaced, nVertices, bRoomFull ? nullptr : &vecLong))
+    std::uint32_t* const pLong = bRoomFull ? nullptr : pLongRoom;
+    std::size_t nLong = 0;
+    if (!PlacedListsPairedIn<LanesT, PARTS>(pCount, pPlaced, nVertices, pLong, nLong))
     {
         return false;
     }
     if (bRoomFull)
     {
-        vecLong = LongListKeys(pTriangles, nCorners, pCount);
+        std::vector<std::uint64_t> vecLong = LongListKeys(pTriangles, nCorners, pCount);
+        return EveryKeyTwice(vecLong.data(), vecLong.data() + vecLong.size());
     }
-    return EveryKeyTwice(vecLong);
+    return LongListsPaired(pLong, nLong, pCount, pPlaced, pSpillRoom, static_cast<std::size_t>(pSpilled - pSpillRoom));
 }
 
 bool FiledListsPairedTwoAtOnce(const std::uint32_t* pTriangles, std::size_t nCorners, const double* pXyz, std::size_t nVertices,

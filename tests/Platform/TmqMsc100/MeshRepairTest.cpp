@@ -111,6 +111,20 @@ Arrays TipsFirstCone(std::uint32_t nSides, double x0)
     return o;
 }
 
+// The triangles in a shuffled order of the seed's, each keeping its corners' order: the edges
+// of different vertices' lists come mixed.
+Arrays TrianglesShuffled(Arrays o, unsigned nSeed)
+{
+    std::uint32_t nState = nSeed;
+    for (std::size_t t = o.vecTriangles.size() / 3; t > 1; --t)
+    {
+        nState = nState * 1664525u + 1013904223u;
+        std::swap_ranges(o.vecTriangles.begin() + 3 * (t - 1), o.vecTriangles.begin() + 3 * t,
+                         o.vecTriangles.begin() + 3 * ((nState >> 8) % t));
+    }
+    return o;
+}
+
 // The vertices numbered anew, in a shuffled order of the seed's: a vertex's lower and higher
 // neighbours change, and with them the lengths of its edge lists.
 Arrays Renumbered(Arrays o, unsigned nSeed)
@@ -206,6 +220,9 @@ TEST(MeshRepair, ClosedAsEveryEdgeCountedWhateverTheListsLengths)
         // Two long lists among many short ones.
         {"cone of 30 first, 200 cubes", Joined(TipsFirstCone(30, -10.0), oCubes)},
         {"200 cubes, cone of 30 last", Joined(oCubes, TipsFirstCone(30, -10.0))},
+        // Six long lists of several lengths, their edges filed in turns.
+        {"cones of 5, 9 and 14, triangles shuffled",
+         TrianglesShuffled(Joined(Joined(TipsFirstCone(5, -10.0), TipsFirstCone(9, 0.0)), TipsFirstCone(14, 10.0)), 7)},
     };
     const auto Broken = [](Arrays o, const char* pszHow) {
         std::vector<std::uint32_t>& vecT = o.vecTriangles;
