@@ -1,6 +1,7 @@
 #include "TRI_Primitives.h"
 
 #include "TRI_Error.h"
+#include "TRI_SlotPool.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
@@ -284,6 +285,39 @@ int ReportMissingIndex()
 {
     UTL_ASSERT_TEXT("false");
     return 0;
+}
+
+namespace
+{
+// Never destroyed: a node or triangle freed while the program ends still finds its pool.
+SlotPoolC& NodePool()
+{
+    static SlotPoolC& s_oPool = *new SlotPoolC(sizeof(NodeC));
+    return s_oPool;
+}
+
+SlotPoolC& TrigPool()
+{
+    static SlotPoolC& s_oPool = *new SlotPoolC(sizeof(TrigC));
+    return s_oPool;
+}
+} // namespace
+
+void* NodeC::operator new(std::size_t nSize)
+{
+    return nSize == sizeof(NodeC) ? NodePool().Allocate() : ::operator new(nSize);
+}
+
+void NodeC::operator delete(void* p, std::size_t nSize) noexcept
+{
+    if (nSize == sizeof(NodeC))
+    {
+        NodePool().Release(p);
+    }
+    else
+    {
+        ::operator delete(p, nSize);
+    }
 }
 
 NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
@@ -1301,6 +1335,23 @@ void AddPrismVolumes(const GridCornerBlockS* pFirst, std::size_t nTrigs, const G
 }
 
 // ---------------------------------------------------------------------------------------------
+void* TrigC::operator new(std::size_t nSize)
+{
+    return nSize == sizeof(TrigC) ? TrigPool().Allocate() : ::operator new(nSize);
+}
+
+void TrigC::operator delete(void* p, std::size_t nSize) noexcept
+{
+    if (nSize == sizeof(TrigC))
+    {
+        TrigPool().Release(p);
+    }
+    else
+    {
+        ::operator delete(p, nSize);
+    }
+}
+
 TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, bool c1, bool c2, bool c3)
     : TriangleC(N1, N2, N3),
       m_aSides{reinterpret_cast<std::uintptr_t>(T1) | (c1 ? CONSTRAINED_BIT : 0),
