@@ -1,7 +1,6 @@
 #include "TRI_SlotPool.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 namespace TRI
@@ -43,15 +42,13 @@ void* SlotPoolC::Allocate()
 
 void SlotPoolC::AddBlock()
 {
-    const std::size_t nLast = m_vBlocks.empty() ? 0 : static_cast<std::size_t>(m_pEnd - static_cast<char*>(m_vBlocks.back()));
+    const std::size_t nLast =
+        m_vBlocks.empty() ? 0 : static_cast<std::size_t>(m_pEnd - static_cast<char*>(m_vBlocks.back()));
     const std::size_t nBytes = std::clamp(2 * nLast, s_nFirstBlock, s_nLargestBlock);
     const std::size_t nSlots = nBytes / m_nSlotSize;
     m_vBlocks.reserve(m_vBlocks.size() + 1);
-    void* pBlock = std::malloc(nSlots * m_nSlotSize);
-    if (!pBlock)
-    {
-        throw std::bad_alloc();
-    }
+    // From the program's own allocation, which a program that counts its memory sees.
+    void* pBlock = ::operator new(nSlots * m_nSlotSize);
     m_vBlocks.push_back(pBlock);
     m_pNext = static_cast<char*>(pBlock);
     m_pEnd = m_pNext + nSlots * m_nSlotSize;
@@ -73,7 +70,7 @@ void SlotPoolC::Release(void* p) noexcept
     }
     for (void* pBlock : m_vBlocks)
     {
-        std::free(pBlock);
+        ::operator delete(pBlock);
     }
     m_vBlocks.clear();
     m_pFree = nullptr;
