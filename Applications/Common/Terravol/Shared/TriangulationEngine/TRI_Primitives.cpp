@@ -193,6 +193,13 @@ int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P)
     {
         const double t1 = static_cast<double>(nPY) * static_cast<double>(nBX);
         const double t2 = static_cast<double>(nBY) * static_cast<double>(nPX);
+        // A length no shorter than the side's, without a root: most places lie far from the
+        // line, and against it their side is decided alone.
+        const double dLonger = std::fabs(static_cast<double>(nBX)) + std::fabs(static_cast<double>(nBY));
+        if (std::fabs(t1 - t2) - dLonger > s_dFilterBound * (std::fabs(t1) + std::fabs(t2) + dLonger))
+        {
+            return t1 > t2 ? 1 : -1;
+        }
         const double dLength = std::sqrt(static_cast<double>(nBX) * static_cast<double>(nBX) +
                                          static_cast<double>(nBY) * static_cast<double>(nBY));
         const double dExcess = std::fabs(t1 - t2) - dLength;
