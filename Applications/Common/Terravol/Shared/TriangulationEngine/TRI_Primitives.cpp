@@ -323,7 +323,7 @@ void NodeC::operator delete(void* p, std::size_t nSize) noexcept
     }
     else
     {
-        ::operator delete(p, nSize);
+        ::operator delete(p);
     }
 }
 
@@ -1355,7 +1355,7 @@ void TrigC::operator delete(void* p, std::size_t nSize) noexcept
     }
     else
     {
-        ::operator delete(p, nSize);
+        ::operator delete(p);
     }
 }
 
