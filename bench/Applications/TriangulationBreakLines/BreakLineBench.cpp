@@ -1,5 +1,5 @@
-// A survey of n points, 1 % of them on break lines, triangulated the way the engine does it
-// (Delaunay build, taken over by the constrained triangulation, each break-line segment forced)
+// A survey of n points, 1 % of them on break lines (or none), triangulated the way the engine
+// does it (Delaunay build, taken over by the constrained triangulation, each segment forced)
 // beside CGAL's constrained Delaunay triangulation of the same points and segments: both
 // timed in turns in one run, and each also in a process of its own for its peak memory.
 #include "TRI_Delaunay.h"
@@ -37,16 +37,17 @@ struct SurveyS
 };
 
 // Points at the density of 1000 on a square kilometre; each break line crosses a cell of its
-// own with a little wander, so that no two lines cross.
-SurveyS MakeSurvey(std::size_t n)
+// own with a little wander, so that no two lines cross. Without lines, the points alone.
+SurveyS MakeSurvey(std::size_t n, bool bLines)
 {
     SurveyS S;
     S.vNodes.reserve(n);
     const double dSize = 1000.0 * std::sqrt(static_cast<double>(n) / 1000.0);
     std::mt19937 oRandom(static_cast<unsigned>(n));
     std::uniform_real_distribution<double> oUnit(0.0, 1.0);
-    S.nLines = std::max<std::size_t>(1, n / 100 / LINE_VERTICES);
-    const auto nCells = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(S.nLines))));
+    S.nLines = bLines ? std::max<std::size_t>(1, n / 100 / LINE_VERTICES) : 0;
+    const auto nCells =
+        std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(S.nLines)))));
     const double dCell = dSize / static_cast<double>(nCells);
     for (std::size_t l = 0; l < S.nLines; ++l)
     {
@@ -134,7 +135,7 @@ double StatusKiB(const char* pszKey)
 // In a process of its own: the input made, the peak reset to what it holds, the work run;
 // the peak resident memory the work added, in MiB, and the process's whole peak. Negative
 // when the process failed.
-std::pair<double, double> PeakMiB(std::size_t n, const std::function<void(const SurveyS&)>& fnWork)
+std::pair<double, double> PeakMiB(std::size_t n, bool bLines, const std::function<void(const SurveyS&)>& fnWork)
 {
     int aPipe[2];
     if (pipe(aPipe) != 0)
@@ -148,7 +149,7 @@ std::pair<double, double> PeakMiB(std::size_t n, const std::function<void(const 
         // What the benchmark process freed before stays resident in the copy; given back
         // first, it cannot hide the work's own growth.
         malloc_trim(0);
-        const SurveyS S = MakeSurvey(n);
+        const SurveyS S = MakeSurvey(n, bLines);
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         const double dBefore = StatusKiB("VmRSS:");
@@ -172,10 +173,10 @@ std::pair<double, double> PeakMiB(std::size_t n, const std::function<void(const 
 
 double Milliseconds(ClockT::duration oTime) { return std::chrono::duration<double, std::milli>(oTime).count(); }
 
-void BM_TriangulateWithBreakLines(benchmark::State& oState)
+void Triangulate(benchmark::State& oState, bool bLines)
 {
     const auto n = static_cast<std::size_t>(oState.range(0));
-    const SurveyS S = MakeSurvey(n);
+    const SurveyS S = MakeSurvey(n, bLines);
     const std::vector<CdtT::Point> vPoints = CgalPoints(S);
     ClockT::duration oOurs{};
     ClockT::duration oCgal{};
@@ -190,8 +191,9 @@ void BM_TriangulateWithBreakLines(benchmark::State& oState)
         oCgal += ClockT::now() - oMiddle;
         oOurs += oMiddle - oStart;
     }
-    const auto [dOursPeak, dOursProcess] = PeakMiB(n, [](const SurveyS& s) { benchmark::DoNotOptimize(Ours(s)); });
-    const auto [dCgalPeak, dCgalProcess] = PeakMiB(n, [](const SurveyS& s) {
+    const auto [dOursPeak, dOursProcess] =
+        PeakMiB(n, bLines, [](const SurveyS& s) { benchmark::DoNotOptimize(Ours(s)); });
+    const auto [dCgalPeak, dCgalProcess] = PeakMiB(n, bLines, [](const SurveyS& s) {
         const std::vector<CdtT::Point> v = CgalPoints(s);
         benchmark::DoNotOptimize(Cgal(s, v));
     });
@@ -208,9 +210,25 @@ void BM_TriangulateWithBreakLines(benchmark::State& oState)
     // Both triangulate the same hull: the same number of triangles.
     oState.counters["trigs_apart"] = static_cast<double>(nOurs) - static_cast<double>(nCgal);
 }
+
+void BM_TriangulateWithBreakLines(benchmark::State& oState)
+{
+    Triangulate(oState, true);
+}
+
+void BM_TriangulatePoints(benchmark::State& oState)
+{
+    Triangulate(oState, false);
+}
 } // namespace
 
 BENCHMARK(BM_TriangulateWithBreakLines)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TriangulatePoints)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)

@@ -1,6 +1,7 @@
 #include "TRI_Primitives.h"
 
 #include "TRI_Error.h"
+#include "TRI_SlotPool.h"
 #include "UTL/Report.h"
 
 #include <algorithm>
@@ -192,6 +193,13 @@ int GridSide(const GridPointS& A, const GridPointS& B, const GridPointS& P)
     {
         const double t1 = static_cast<double>(nPY) * static_cast<double>(nBX);
         const double t2 = static_cast<double>(nBY) * static_cast<double>(nPX);
+        // A length no shorter than the side's, without a root: most places lie far from the
+        // line, and against it their side is decided alone.
+        const double dLonger = std::fabs(static_cast<double>(nBX)) + std::fabs(static_cast<double>(nBY));
+        if (std::fabs(t1 - t2) - dLonger > s_dFilterBound * (std::fabs(t1) + std::fabs(t2) + dLonger))
+        {
+            return t1 > t2 ? 1 : -1;
+        }
         const double dLength = std::sqrt(static_cast<double>(nBX) * static_cast<double>(nBX) +
                                          static_cast<double>(nBY) * static_cast<double>(nBY));
         const double dExcess = std::fabs(t1 - t2) - dLength;
@@ -284,6 +292,39 @@ int ReportMissingIndex()
 {
     UTL_ASSERT_TEXT("false");
     return 0;
+}
+
+namespace
+{
+// Never destroyed: a node or triangle freed while the program ends still finds its pool.
+SlotPoolC& NodePool()
+{
+    static SlotPoolC& s_oPool = *new SlotPoolC(sizeof(NodeC));
+    return s_oPool;
+}
+
+SlotPoolC& TrigPool()
+{
+    static SlotPoolC& s_oPool = *new SlotPoolC(sizeof(TrigC));
+    return s_oPool;
+}
+} // namespace
+
+void* NodeC::operator new(std::size_t nSize)
+{
+    return nSize == sizeof(NodeC) ? NodePool().Allocate() : ::operator new(nSize);
+}
+
+void NodeC::operator delete(void* p, std::size_t nSize) noexcept
+{
+    if (nSize == sizeof(NodeC))
+    {
+        NodePool().Release(p);
+    }
+    else
+    {
+        ::operator delete(p);
+    }
 }
 
 NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
@@ -1301,6 +1342,23 @@ void AddPrismVolumes(const GridCornerBlockS* pFirst, std::size_t nTrigs, const G
 }
 
 // ---------------------------------------------------------------------------------------------
+void* TrigC::operator new(std::size_t nSize)
+{
+    return nSize == sizeof(TrigC) ? TrigPool().Allocate() : ::operator new(nSize);
+}
+
+void TrigC::operator delete(void* p, std::size_t nSize) noexcept
+{
+    if (nSize == sizeof(TrigC))
+    {
+        TrigPool().Release(p);
+    }
+    else
+    {
+        ::operator delete(p);
+    }
+}
+
 TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, bool c1, bool c2, bool c3)
     : TriangleC(N1, N2, N3),
       m_aSides{reinterpret_cast<std::uintptr_t>(T1) | (c1 ? CONSTRAINED_BIT : 0),
@@ -1586,47 +1644,98 @@ int CircC::Position2D(const NodeC& P) const
     return d >= EPSILON_1D ? 2 : 1;
 }
 // ---------------------------------------------------------------------------------------------
-void SortClockwiseAbout(const NodeC& Pivot, std::vector<NodeC*>& Nodes)
+namespace
 {
-    // Each node's grid point worked out once, not in every comparison, and a key that grows
-    // with the clockwise turn from the negative X axis: dx / (|dx| + dy) above the pivot.
-    // Nodes of one direction have equal keys, being equal quotients of exact whole numbers.
-    struct KeyedS
+// A node with what the hull asks of it, read in the caller's order: sorted about the pivot,
+// the nodes lie about memory in no order, and each read of one waited for memory.
+struct PlacedS
+{
+    GridPointS oGrid;
+    double dX;
+    double dY;
+    NodeC* pNode;
+    // The place in the order given, which breaks ties.
+    std::size_t nAt;
+};
+
+PlacedS PlacedOf(NodeC* N, std::size_t nAt)
+{
+    return {ToGrid(*N), N->GetX(), N->GetY(), N, nAt};
+}
+
+bool IsEqual2D(const PlacedS& a, const PlacedS& b)
+{
+    return a.dX == b.dX && a.dY == b.dY;
+}
+
+double Dist2DSquared(const PlacedS& A, const PlacedS& B)
+{
+    const double dY = B.dY - A.dY;
+    const double dX = B.dX - A.dX;
+    return dY * dY + dX * dX;
+}
+
+// Clockwise about the pivot from the negative X axis, those of one direction in their given
+// order. A key that grows with the clockwise turn, dx / (|dx| + dy) above the pivot, sorts
+// beside each node's given place only; nodes of one direction have equal keys, being equal
+// quotients of exact whole numbers.
+void SortPlacedClockwise(const GridPointS& oPivot, std::vector<PlacedS>& vPlaced)
+{
+    struct KeyS
     {
         double dKey;
         std::size_t nAt;
-        GridPointS oGrid;
-        NodeC* pNode;
     };
-    const GridPointS oPivot = ToGrid(Pivot);
-    std::vector<KeyedS> vKeyed;
-    vKeyed.reserve(Nodes.size());
-    for (std::size_t i = 0; i < Nodes.size(); ++i)
+    std::vector<KeyS> vKeys;
+    vKeys.reserve(vPlaced.size());
+    for (std::size_t i = 0; i < vPlaced.size(); ++i)
     {
-        const GridPointS oGrid = ToGrid(*Nodes[i]);
-        const auto dX = static_cast<double>(oGrid.nX - oPivot.nX);
-        const auto dY = static_cast<double>(oGrid.nY - oPivot.nY);
-        vKeyed.push_back({dX / (std::fabs(dX) + std::fabs(dY)), i, oGrid, Nodes[i]});
+        const auto dX = static_cast<double>(vPlaced[i].oGrid.nX - oPivot.nX);
+        const auto dY = static_cast<double>(vPlaced[i].oGrid.nY - oPivot.nY);
+        vKeys.push_back({dX / (std::fabs(dX) + std::fabs(dY)), i});
     }
-    std::sort(vKeyed.begin(), vKeyed.end(), [](const KeyedS& a, const KeyedS& b) {
-        return a.dKey < b.dKey || (a.dKey == b.dKey && a.nAt < b.nAt);
-    });
+    std::sort(vKeys.begin(), vKeys.end(),
+              [](const KeyS& a, const KeyS& b) { return a.dKey < b.dKey || (a.dKey == b.dKey && a.nAt < b.nAt); });
+    std::vector<PlacedS> vSorted;
+    vSorted.reserve(vPlaced.size());
+    constexpr std::size_t nAhead = 16;
+    for (std::size_t k = 0; k < vKeys.size(); ++k)
+    {
+        if (k + nAhead < vKeys.size())
+        {
+            __builtin_prefetch(&vPlaced[vKeys[k + nAhead].nAt]);
+        }
+        vSorted.push_back(vPlaced[vKeys[k].nAt]);
+    }
+    vPlaced.swap(vSorted);
     // The keys round; directions they place apart by less than that are put in their exact
     // order, ties in their given order, by one pass that moves only those.
-    const auto Before = [&oPivot](const KeyedS& a, const KeyedS& b) {
+    const auto Before = [&oPivot](const PlacedS& a, const PlacedS& b) {
         const int nTurn = ExactOrientSign(oPivot, a.oGrid, b.oGrid);
         return nTurn < 0 || (nTurn == 0 && a.nAt < b.nAt);
     };
-    for (std::size_t i = 1; i < vKeyed.size(); ++i)
+    for (std::size_t i = 1; i < vPlaced.size(); ++i)
     {
-        for (std::size_t j = i; j > 0 && Before(vKeyed[j], vKeyed[j - 1]); --j)
+        for (std::size_t j = i; j > 0 && Before(vPlaced[j], vPlaced[j - 1]); --j)
         {
-            std::swap(vKeyed[j], vKeyed[j - 1]);
+            std::swap(vPlaced[j], vPlaced[j - 1]);
         }
     }
-    for (std::size_t i = 0; i < vKeyed.size(); ++i)
+}
+} // namespace
+
+void SortClockwiseAbout(const NodeC& Pivot, std::vector<NodeC*>& Nodes)
+{
+    std::vector<PlacedS> vPlaced;
+    vPlaced.reserve(Nodes.size());
+    for (std::size_t i = 0; i < Nodes.size(); ++i)
     {
-        Nodes[i] = vKeyed[i].pNode;
+        vPlaced.push_back(PlacedOf(Nodes[i], i));
+    }
+    SortPlacedClockwise(ToGrid(Pivot), vPlaced);
+    for (std::size_t i = 0; i < vPlaced.size(); ++i)
+    {
+        Nodes[i] = vPlaced[i].pNode;
     }
 }
 
@@ -1648,7 +1757,7 @@ void DivideSmallSet(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& Conve
 
 // Pivot first, then the nodes at the pivot's place (they have no direction), then the others
 // clockwise about the pivot from the negative X axis.
-std::vector<NodeC*> SortAboutPivot(const std::vector<NodeC*>& Nodes)
+std::vector<PlacedS> SortAboutPivot(const std::vector<NodeC*>& Nodes)
 {
     std::size_t nPivot = 0;
     for (std::size_t i = 1; i < Nodes.size(); ++i)
@@ -1661,9 +1770,8 @@ std::vector<NodeC*> SortAboutPivot(const std::vector<NodeC*>& Nodes)
         }
     }
     NodeC* pPivot = Nodes[nPivot];
-    std::vector<NodeC*> AllNodes{pPivot};
-    std::vector<NodeC*> Directed;
-    AllNodes.reserve(Nodes.size());
+    std::vector<PlacedS> AllNodes{PlacedOf(pPivot, 0)};
+    std::vector<PlacedS> Directed;
     Directed.reserve(Nodes.size());
     for (std::size_t i = 0; i < Nodes.size(); ++i)
     {
@@ -1671,54 +1779,62 @@ std::vector<NodeC*> SortAboutPivot(const std::vector<NodeC*>& Nodes)
         {
             continue;
         }
-        (Nodes[i]->IsEqual2D(*pPivot) ? AllNodes : Directed).push_back(Nodes[i]);
+        if (Nodes[i]->IsEqual2D(*pPivot))
+        {
+            AllNodes.push_back(PlacedOf(Nodes[i], 0));
+        }
+        else
+        {
+            Directed.push_back(PlacedOf(Nodes[i], Directed.size()));
+        }
     }
-    SortClockwiseAbout(*pPivot, Directed);
+    SortPlacedClockwise(AllNodes[0].oGrid, Directed);
+    AllNodes.reserve(AllNodes.size() + Directed.size());
     AllNodes.insert(AllNodes.end(), Directed.begin(), Directed.end());
     return AllNodes;
 }
 
 // Keeps one node per direction from the pivot (the farthest) and drops repeated places.
-std::vector<NodeC*> DropInlineNodes(const std::vector<NodeC*>& AllNodes, std::vector<NodeC*>& InnerNodes)
+std::vector<PlacedS> DropInlineNodes(const std::vector<PlacedS>& AllNodes, std::vector<NodeC*>& InnerNodes)
 {
-    const NodeC& Pivot = *AllNodes[0];
-    std::vector<NodeC*> Kept(AllNodes.begin(), AllNodes.begin() + 2);
+    const PlacedS& Pivot = AllNodes[0];
+    std::vector<PlacedS> Kept(AllNodes.begin(), AllNodes.begin() + 2);
     Kept.reserve(AllNodes.size());
     for (std::size_t i = 2; i < AllNodes.size(); ++i)
     {
-        NodeC* pCurrent = AllNodes[i];
-        NodeC* pPrev = Kept.back();
-        if (pCurrent->IsEqual2D(Pivot) || pCurrent->IsEqual2D(*pPrev))
+        const PlacedS& oCurrent = AllNodes[i];
+        PlacedS& rPrev = Kept.back();
+        if (IsEqual2D(oCurrent, Pivot) || IsEqual2D(oCurrent, rPrev))
         {
-            InnerNodes.push_back(pCurrent);
+            InnerNodes.push_back(oCurrent.pNode);
             continue;
         }
-        if (pPrev->IsEqual2D(Pivot))
+        if (IsEqual2D(rPrev, Pivot))
         {
-            InnerNodes.push_back(pPrev);
-            Kept.back() = pCurrent;
+            InnerNodes.push_back(rPrev.pNode);
+            rPrev = oCurrent;
             continue;
         }
         // One direction is decided exactly: a node dropped within the tolerance of another
         // direction can lie outside the hull that remains, and a chain of such drops moves
         // the hull inwards by more than the tolerance, so that the node cannot be inserted.
-        const int nTurn = ExactOrientSign(Pivot, *pCurrent, *pPrev);
+        const int nTurn = ExactOrientSign(Pivot.oGrid, oCurrent.oGrid, rPrev.oGrid);
         if (nTurn < 0)
         {
             UTL_ASSERT_TEXT("TrigH >= 0");
         }
         if (nTurn > 0)
         {
-            Kept.push_back(pCurrent);
+            Kept.push_back(oCurrent);
         }
-        else if (Dist2DSquared(Pivot, *pCurrent) > Dist2DSquared(Pivot, *pPrev))
+        else if (Dist2DSquared(Pivot, oCurrent) > Dist2DSquared(Pivot, rPrev))
         {
-            InnerNodes.push_back(pPrev);
-            Kept.back() = pCurrent;
+            InnerNodes.push_back(rPrev.pNode);
+            rPrev = oCurrent;
         }
         else
         {
-            InnerNodes.push_back(pCurrent);
+            InnerNodes.push_back(oCurrent.pNode);
         }
     }
     return Kept;
@@ -1727,39 +1843,41 @@ std::vector<NodeC*> DropInlineNodes(const std::vector<NodeC*>& AllNodes, std::ve
 void GrahamScan(const std::vector<NodeC*>& Nodes, std::vector<NodeC*>& ConvexHullNodes,
                 std::vector<NodeC*>& InnerNodes)
 {
-    std::vector<NodeC*> AllNodes = DropInlineNodes(SortAboutPivot(Nodes), InnerNodes);
+    const std::vector<PlacedS> AllNodes = DropInlineNodes(SortAboutPivot(Nodes), InnerNodes);
     if (AllNodes.size() <= 1)
     {
         UTL_ASSERT_TEXT("AllNodes.size() > 1");
     }
     std::size_t nFirst = 1;
-    if (AllNodes.size() > 1 && AllNodes[1]->IsEqual2D(*AllNodes[0]))
+    if (AllNodes.size() > 1 && IsEqual2D(AllNodes[1], AllNodes[0]))
     {
-        InnerNodes.push_back(AllNodes[1]);
+        InnerNodes.push_back(AllNodes[1].pNode);
         nFirst = 2;
     }
     const std::size_t nLeft = AllNodes.size() - nFirst + 1;
     if (nLeft <= 2)
     {
-        ConvexHullNodes.push_back(AllNodes[0]);
+        ConvexHullNodes.push_back(AllNodes[0].pNode);
         if (nLeft == 2)
         {
-            ConvexHullNodes.push_back(AllNodes[nFirst]);
+            ConvexHullNodes.push_back(AllNodes[nFirst].pNode);
         }
         return;
     }
-    ConvexHullNodes.push_back(AllNodes[0]);
-    ConvexHullNodes.push_back(AllNodes[nFirst]);
+    std::vector<PlacedS> vHull{AllNodes[0], AllNodes[nFirst]};
     for (std::size_t i = nFirst + 1; i < AllNodes.size(); ++i)
     {
-        NodeC* c = AllNodes[i];
-        while (ConvexHullNodes.size() >= 2 &&
-               ExactOrientSign(*ConvexHullNodes.back(), *ConvexHullNodes[ConvexHullNodes.size() - 2], *c) <= 0)
+        const PlacedS& c = AllNodes[i];
+        while (vHull.size() >= 2 && ExactOrientSign(vHull.back().oGrid, vHull[vHull.size() - 2].oGrid, c.oGrid) <= 0)
         {
-            InnerNodes.push_back(ConvexHullNodes.back());
-            ConvexHullNodes.pop_back();
+            InnerNodes.push_back(vHull.back().pNode);
+            vHull.pop_back();
         }
-        ConvexHullNodes.push_back(c);
+        vHull.push_back(c);
+    }
+    for (const PlacedS& h : vHull)
+    {
+        ConvexHullNodes.push_back(h.pNode);
     }
 }
 } // namespace

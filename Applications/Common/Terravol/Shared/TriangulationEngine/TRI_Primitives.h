@@ -39,7 +39,9 @@ class NodeC
 {
 public:
     NodeC(double x, double y, double z, std::uint32_t nTag = 0);
-    virtual ~NodeC() = default;
+    // From a pool of node slots: a surface holds millions of nodes.
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void* p, std::size_t nSize) noexcept;
     // Copies are member-wise: coordinates already on the grid are not rounded again.
     NodeC(const NodeC&) = default;
     NodeC& operator=(const NodeC&) = default;
@@ -281,7 +283,6 @@ public:
     };
 
     TriangleC(NodeC* N1, NodeC* N2, NodeC* N3);
-    virtual ~TriangleC() = default;
 
     // Inline, as the other small accessors below: the mesh operations call them millions
     // of times a surface.
@@ -376,7 +377,9 @@ class TrigC : public TriangleC
 public:
     TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1 = nullptr, TrigC* T2 = nullptr, TrigC* T3 = nullptr,
           bool c1 = false, bool c2 = false, bool c3 = false);
-    ~TrigC() override = default;
+    // From a pool of triangle slots, as the nodes from theirs.
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void* p, std::size_t nSize) noexcept;
 
     TrigC* GetT1() const { return Neighbor(0); }
     TrigC* GetT2() const { return Neighbor(1); }
@@ -484,8 +487,8 @@ private:
     TrigC* Neighbor(int k) const { return reinterpret_cast<TrigC*>(m_aSides[k] & ~CONSTRAINED_BIT); }
 
     // Each side's neighbour with the side's constraint in the lowest bit, which an aligned
-    // triangle's address leaves free: a separate byte would take a triangle from 64 to 80
-    // bytes of heap, and a surface holds two triangles a node.
+    // triangle's address leaves free: a separate byte would take a triangle from 48 to 56
+    // bytes, and a surface holds two triangles a node.
     std::uintptr_t m_aSides[3];
 };
 

@@ -141,7 +141,7 @@ std::size_t TriangulationC::PlaceHashS::operator()(const PlaceS& o) const
 // Class basics
 
 TriangulationC::TriangulationC()
-    : m_pEventHandler(nullptr), m_NodeAtPlace(0), m_NodeTrigs(0), m_bNodeTrigsValid(false), m_bTrimmed(false),
+    : m_pEventHandler(nullptr), m_NodeTrigs(0), m_bNodeTrigsValid(false), m_bTrimmed(false),
       m_oShuffle(20231u)
 {
 }
@@ -214,21 +214,12 @@ NodeC* TriangulationC::AddNodeCopy(const NodeC& N)
 
 void TriangulationC::RememberPlace(NodeC* N)
 {
-    bool bInserted = false;
-    NodeC*& rpAtPlace = m_NodeAtPlace.At(PlaceS{N->GetX(), N->GetY()}, N, bInserted);
-    if (!rpAtPlace)
-    {
-        rpAtPlace = N;
-    }
+    m_NodeAtPlace.Insert(N);
 }
 
 void TriangulationC::ForgetNode(const NodeC* N)
 {
-    NodeC** ppAtPlace = m_NodeAtPlace.Find(PlaceS{N->GetX(), N->GetY()});
-    if (ppAtPlace && *ppAtPlace == N)
-    {
-        *ppAtPlace = nullptr;
-    }
+    m_NodeAtPlace.Erase(N);
 }
 
 void TriangulationC::InvalidateAccelerators()
@@ -842,8 +833,7 @@ void TriangulationC::FindTrigWithNode(const NodeC* N, TrigC*& rpTrig, TrigC* pSt
 
 NodeC* TriangulationC::FindNode(const NodeC& N) const
 {
-    NodeC* const* ppAtPlace = m_NodeAtPlace.Find(PlaceS{N.GetX(), N.GetY()});
-    return ppAtPlace ? *ppAtPlace : nullptr;
+    return m_NodeAtPlace.Find(N.GetX(), N.GetY());
 }
 
 TrigC* TriangulationC::FindFirstTrig(const LineC& L)
@@ -1119,7 +1109,7 @@ void TriangulationC::InsertNodes(const std::vector<NodeC*>& Nodes, std::vector<N
         if (i + nAhead < Nodes.size() && Nodes[i + nAhead])
         {
             const NodeC& oAhead = *Nodes[i + nAhead];
-            m_NodeAtPlace.Prefetch(PlaceS{oAhead.GetX(), oAhead.GetY()});
+            m_NodeAtPlace.Prefetch(oAhead.GetX(), oAhead.GetY());
         }
         NodeC* N = Nodes[i];
         Notify(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TRI_PlaceSet.h"
 #include "TRI_Primitives.h"
 
 #include <cstddef>
@@ -340,7 +341,7 @@ private:
     void WalkBorder(const BorderVisitT& fnVisit) const;
     void ComputeGroups(unsigned int nMask);
 
-    FlatMapC<PlaceS, NodeC*, PlaceHashS> m_NodeAtPlace;
+    PlaceSetC m_NodeAtPlace;
     FlatMapC<const void*, TrigC*, PointerHashS> m_NodeTrigs;
     bool m_bNodeTrigsValid;
     StartGridS m_oStartGrid;
