@@ -273,10 +273,10 @@ bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const 
 
 SvgLabelPlacerC::PlaceS SvgLabelPlacerC::IntoView(const std::string& strText, double dFontSize, const PlaceS& oPlace) const
 {
-    constexpr double FRAME_GAP = 1.0;
+    static constexpr double FRAME_GAP = 1.0;
     const BoxS oBox = TextBox(strText, dFontSize, oPlace);
     // The shift that brings the box's near side a gap inside the frame; none where it is inside.
-    auto Shift = [FRAME_GAP](double dLow, double dHigh, double dSide) {
+    auto Shift = [](double dLow, double dHigh, double dSide) {
         if (dHigh - dLow + 2.0 * FRAME_GAP > dSide)
             return 0.0;
         if (dLow < 0.0)

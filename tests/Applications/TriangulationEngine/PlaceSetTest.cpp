@@ -94,4 +94,29 @@ TEST(SlotPool, FreedNodesMakeRoomWithoutTouchingLiveOnes)
         ASSERT_EQ(pNode->GetX(), nId);
     }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define POOL_POISONS_FREED_SLOTS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define POOL_POISONS_FREED_SLOTS 1
+#endif
+#endif
+#ifdef POOL_POISONS_FREED_SLOTS
+// A pooled node goes back to its pool, not to the heap: the sanitizer still sees it used
+// after it was freed while other nodes keep the pool's block.
+TEST(SlotPoolDeathTest, ANodeUsedAfterItWasFreedIsCaught)
+{
+    const auto pKeepsTheBlock = std::make_unique<NodeC>(0.0, 0.0, 0.0);
+    auto* pNode = new NodeC(1.0, 2.0, 0.0);
+    const NodeC* volatile pFreed = pNode;
+    delete pNode;
+    EXPECT_DEATH(
+        {
+            const volatile double dX = pFreed->GetX();
+            static_cast<void>(dX);
+        },
+        "use-after-poison");
+}
+#endif
 } // namespace

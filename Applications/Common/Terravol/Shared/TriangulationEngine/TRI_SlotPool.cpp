@@ -1,5 +1,7 @@
 #include "TRI_SlotPool.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <new>
 
@@ -25,6 +27,7 @@ void* SlotPoolC::Allocate()
     if (m_pFree)
     {
         p = m_pFree;
+        ASAN_UNPOISON_MEMORY_REGION(p, m_nSlotSize);
         m_pFree = m_pFree->pNext;
     }
     else
@@ -34,6 +37,7 @@ void* SlotPoolC::Allocate()
             AddBlock();
         }
         p = m_pNext;
+        ASAN_UNPOISON_MEMORY_REGION(p, m_nSlotSize);
         m_pNext += m_nSlotSize;
     }
     ++m_nLive;
@@ -42,14 +46,14 @@ void* SlotPoolC::Allocate()
 
 void SlotPoolC::AddBlock()
 {
-    const std::size_t nLast =
-        m_vBlocks.empty() ? 0 : static_cast<std::size_t>(m_pEnd - static_cast<char*>(m_vBlocks.back()));
+    const std::size_t nLast = m_vBlocks.empty() ? 0 : m_vBlocks.back().nBytes;
     const std::size_t nBytes = std::clamp(2 * nLast, s_nFirstBlock, s_nLargestBlock);
     const std::size_t nSlots = nBytes / m_nSlotSize;
     m_vBlocks.reserve(m_vBlocks.size() + 1);
     // From the program's own allocation, which a program that counts its memory sees.
     void* pBlock = ::operator new(nSlots * m_nSlotSize);
-    m_vBlocks.push_back(pBlock);
+    m_vBlocks.push_back({pBlock, nSlots * m_nSlotSize});
+    ASAN_POISON_MEMORY_REGION(pBlock, nSlots * m_nSlotSize);
     m_pNext = static_cast<char*>(pBlock);
     m_pEnd = m_pNext + nSlots * m_nSlotSize;
 }
@@ -64,13 +68,15 @@ void SlotPoolC::Release(void* p) noexcept
     FreeS* pSlot = static_cast<FreeS*>(p);
     pSlot->pNext = m_pFree;
     m_pFree = pSlot;
+    ASAN_POISON_MEMORY_REGION(pSlot, m_nSlotSize);
     if (--m_nLive != 0)
     {
         return;
     }
-    for (void* pBlock : m_vBlocks)
+    for (const BlockS& oBlock : m_vBlocks)
     {
-        ::operator delete(pBlock);
+        ASAN_UNPOISON_MEMORY_REGION(oBlock.pStart, oBlock.nBytes);
+        ::operator delete(oBlock.pStart);
     }
     m_vBlocks.clear();
     m_pFree = nullptr;
