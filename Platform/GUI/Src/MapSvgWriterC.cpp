@@ -131,6 +131,11 @@ std::vector<PieceT> ClipToViewRect(const std::vector<ViewPointT>& vecLine, doubl
     {
         const ViewPointT& oFrom = vecLine[n - 1];
         const ViewPointT& oTo = vecLine[n];
+        // Wholly to one side of the view, as most pieces of a large job's lines are: none of it
+        // inside, known without the clipping's divisions.
+        if ((oFrom.first < 0.0 && oTo.first < 0.0) || (oFrom.first > dWidth && oTo.first > dWidth) ||
+            (oFrom.second < 0.0 && oTo.second < 0.0) || (oFrom.second > dHeight && oTo.second > dHeight))
+            continue;
         double dEnter = 0.0;
         double dLeave = 0.0;
         if (SvgLabelPlacerC::ClipPiece(oFrom.first, oFrom.second, oTo.first, oTo.second, {0.0, 0.0, dWidth, dHeight},
@@ -329,8 +334,12 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 
 std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDrawn)
 {
-    // A point's symbol takes some 120 bytes, a line's more; a picture's furniture a few thousand.
-    m_oOut.Reserve(128 * vecDrawn.size() + 4096);
+    // A point's symbol takes some 120 bytes, a line's corner some 18 (a selected line's twice,
+    // with its halo); a picture's furniture a few thousand.
+    size_t nBytes = 4096;
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+        nBytes += 128 + (oDrawn.eKind == MapPrimitiveS::PK_Point ? 0 : (oDrawn.bSelected ? 40 : 20) * oDrawn.vecCoords.size());
+    m_oOut.Reserve(nBytes);
     m_oOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
            << m_dWidth << "\" height=\"" << m_dHeight << "\" viewBox=\"0 0 " << m_dWidth << ' ' << m_dHeight
@@ -429,20 +438,22 @@ void MapSvgWriterC::WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn)
 
 void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    // Each line's places in the view, found once for its clearing and its text.
+    std::vector<ViewPointT> vecView;
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
             continue;
         const std::string strColour = oDrawn.bSelected ? SELECTED_COLOUR : SvgColour(oDrawn.ulColour);
         const bool bArea = oDrawn.eKind == MapPrimitiveS::PK_Area;
-        KeepLinesClear(oDrawn, static_cast<size_t>(&oDrawn - vecDrawn.data()));
+        vecView.clear();
+        for (const auto& [dX, dY] : oDrawn.vecCoords)
+            vecView.push_back(ToView(dX, dY));
+        KeepLinesClear(vecView, bArea, static_cast<size_t>(&oDrawn - vecDrawn.data()));
         WriteGroupStart(oDrawn);
         m_oOut << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
-        for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
-        {
-            const ViewPointT oAt = ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
-            m_oOut << (j ? " " : "") << oAt.first << ',' << oAt.second;
-        }
+        for (size_t j = 0; j < vecView.size(); ++j)
+            m_oOut << (j ? " " : "") << vecView[j].first << ',' << vecView[j].second;
         m_oOut << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"" + AREA_OPACITY : std::string("none")) << "\" stroke=\""
                << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 1 : 0)
                << "\" stroke-linejoin=\"round\"" << SvgDashes(oDrawn.ulPattern) << "/>";
@@ -456,18 +467,19 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
-// The labels and the legend keep clear of the line (an area of its outline) where they can.
-void MapSvgWriterC::KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine)
+// The labels and the legend keep clear of the line (an area of its outline) where they can: its
+// places in the view.
+void MapSvgWriterC::KeepLinesClear(const std::vector<ViewPointT>& vecView, bool bArea, size_t nLine)
 {
-    std::vector<ViewPointT> vecView;
-    vecView.reserve(oDrawn.vecCoords.size() + 1);
-    for (const auto& oCoord : oDrawn.vecCoords)
-        vecView.push_back(ToView(oCoord.first, oCoord.second));
     std::copy_if(vecView.begin(), vecView.end(), std::back_inserter(m_vecVertices),
                  [this](const ViewPointT& oAt) { return IsInView(oAt); });
-    if (oDrawn.eKind == MapPrimitiveS::PK_Area && !vecView.empty())
-        vecView.push_back(vecView.front());
-    for (const PieceT& oPiece : ClipToViewRect(vecView, m_dWidth, m_dHeight))
+    std::vector<ViewPointT> vecRing;
+    if (bArea && !vecView.empty())
+    {
+        vecRing = vecView;
+        vecRing.push_back(vecView.front());
+    }
+    for (const PieceT& oPiece : ClipToViewRect(vecRing.empty() ? vecView : vecRing, m_dWidth, m_dHeight))
         m_oPlacer.AddLinePiece(oPiece.first.first, oPiece.first.second, oPiece.second.first, oPiece.second.second, nLine);
 }
 

@@ -48,14 +48,14 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
     if (std::max(oPiece.dAx, dBx) < m_oCovered.dLeft || std::min(oPiece.dAx, dBx) > m_oCovered.dRight ||
         std::max(oPiece.dAy, dBy) < m_oCovered.dTop || std::min(oPiece.dAy, dBy) > m_oCovered.dBottom)
     {
-        m_vecBeyond.push_back(nPiece);
+        KeepBeyond(nPiece);
         return;
     }
     double dEnter = 0.0;
     double dLeave = 0.0;
     const bool bInside = SvgLabelPlacerC::ClipPiece(oPiece.dAx, oPiece.dAy, dBx, dBy, m_oCovered, dEnter, dLeave);
     if (!bInside || dEnter > 0.0 || dLeave < 1.0)
-        m_vecBeyond.push_back(nPiece);
+        KeepBeyond(nPiece);
     if (!bInside)
         return;
     const double dX1 = oPiece.dAx + dEnter * oPiece.dBx - m_oCovered.dLeft;
@@ -87,6 +87,14 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
             m_vecEntries.emplace_back(static_cast<std::uint32_t>(nRow * m_nColumns + nColumn),
                                       static_cast<std::uint32_t>(nPiece));
     }
+}
+
+void NearestLineIndexC::KeepBeyond(size_t nPiece)
+{
+    if (!m_vecBeyond.empty() && m_vecBeyond.back().second == nPiece)
+        ++m_vecBeyond.back().second;
+    else
+        m_vecBeyond.emplace_back(nPiece, nPiece + 1);
 }
 
 // Filed again only where something was added since it was last asked.
@@ -170,8 +178,9 @@ bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX
         }
     }
     if (dToEdge <= oNearest.Shortest())
-        for (size_t nPiece : m_vecBeyond)
-            Measure(m_vecPieces[nPiece], vecItems, dX, dY, oNearest);
+        for (const auto& [nFirst, nEnd] : m_vecBeyond)
+            for (size_t nPiece = nFirst; nPiece < nEnd; ++nPiece)
+                Measure(m_vecPieces[nPiece], vecItems, dX, dY, oNearest);
     return oNearest.dOwn <= oNearest.dOther;
 }
 } // namespace GUI

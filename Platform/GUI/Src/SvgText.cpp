@@ -28,34 +28,34 @@ bool AppendViewNumber(std::string& strOut, double dValue)
     const double dFraction = dScaled - static_cast<double>(static_cast<long long>(dScaled));
     if (dFraction > 0.5 - 1e-9 && dFraction < 0.5 + 1e-9)
         return false;
-    long long llDigits = static_cast<long long>(dScaled + 0.5);
-    if (llDigits >= 1000000)
+    const auto unDigits = static_cast<unsigned>(dScaled + 0.5);
+    if (unDigits >= 1000000)
         return false;
-    char szText[24];
-    char* pEnd = szText + sizeof szText;
-    char* pAt = pEnd;
-    // The decimals from the last, those ending in zero left out, then the whole part.
-    bool bDecimals = false;
-    for (int n = 0; n < nDecimals; ++n)
-    {
-        const char cDigit = static_cast<char>('0' + llDigits % 10);
-        llDigits /= 10;
-        if (bDecimals || cDigit != '0')
-        {
-            *--pAt = cDigit;
-            bDecimals = true;
-        }
-    }
-    if (bDecimals)
-        *--pAt = '.';
-    do
-    {
-        *--pAt = static_cast<char>('0' + llDigits % 10);
-        llDigits /= 10;
-    } while (llDigits != 0);
+    // The scaled number has six digits (the magnitude reaches the power its decimals are
+    // chosen by), written two at a time.
+    static constexpr char aPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    char szDigits[6];
+    std::memcpy(szDigits, aPairs + 2 * (unDigits / 10000), 2);
+    std::memcpy(szDigits + 2, aPairs + 2 * (unDigits / 100 % 100), 2);
+    std::memcpy(szDigits + 4, aPairs + 2 * (unDigits % 100), 2);
+    // The whole part, then the decimals up to the last that is not zero.
+    const int nWhole = 6 - nDecimals;
+    int nEnd = 6;
+    while (nEnd > nWhole && szDigits[nEnd - 1] == '0')
+        --nEnd;
+    char szText[10];
+    char* pAt = szText;
     if (dValue < 0.0)
-        *--pAt = '-';
-    strOut.append(pAt, pEnd);
+        *pAt++ = '-';
+    pAt = std::copy(szDigits, szDigits + nWhole, pAt);
+    if (nEnd > nWhole)
+    {
+        *pAt++ = '.';
+        pAt = std::copy(szDigits + nWhole, szDigits + nEnd, pAt);
+    }
+    strOut.append(szText, static_cast<size_t>(pAt - szText));
     return true;
 }
 } // namespace
@@ -67,7 +67,8 @@ void AppendSvgNumber(std::string& strOut, double dValue)
     if (AppendViewNumber(strOut, dValue))
         return;
     char szText[40];
-    strOut.append(szText, std::to_chars(szText, szText + sizeof szText, dValue, std::chars_format::general, 6).ptr);
+    const char* pEnd = std::to_chars(szText, szText + sizeof szText, dValue, std::chars_format::general, 6).ptr;
+    strOut.append(szText, static_cast<size_t>(pEnd - szText));
 }
 
 std::string SvgNumber(double dValue)

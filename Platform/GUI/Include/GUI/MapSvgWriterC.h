@@ -114,7 +114,7 @@ private:
     size_t Covered(const SvgLabelPlacerC::BoxS& oBox) const;
     // The box of each named point's symbol with its name at its first place.
     void CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn);
-    void KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine);
+    void KeepLinesClear(const std::vector<ViewPointT>& vecView, bool bArea, size_t nLine);
     // Whether the picture holds so many points and line corners that no place is clear of them
     // and none is sought inside it.
     bool IsCrowded() const;

@@ -51,6 +51,7 @@ private:
         double Shortest() const { return dOwn < dOther ? dOwn : dOther; }
     };
     void AddPiece(const PieceS& oPiece);
+    void KeepBeyond(size_t nPiece);
     void Measure(const PieceS& oPiece, const std::vector<size_t>& vecItems, double dX, double dY, NearestS& oNearest) const;
     void MeasureCell(size_t nColumn, size_t nRow, const std::vector<size_t>& vecItems, double dX, double dY,
                      NearestS& oNearest) const;
@@ -71,7 +72,8 @@ private:
     mutable std::vector<std::uint32_t> m_vecCellPieces;
     mutable std::vector<size_t> m_vecCellFirst;
     mutable size_t m_nFiled = 0;
-    // The pieces that reach beyond the cells.
-    std::vector<size_t> m_vecBeyond;
+    // The pieces that reach beyond the cells, as runs of their numbers from the first to before
+    // the end: the pieces of a line that runs out of the picture follow each other.
+    std::vector<std::pair<size_t, size_t>> m_vecBeyond;
 };
 } // namespace GUI

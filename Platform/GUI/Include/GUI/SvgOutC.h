@@ -29,7 +29,8 @@ public:
     SvgOutC& operator<<(IntT nValue)
     {
         char szText[24];
-        m_strText.append(szText, std::to_chars(szText, szText + sizeof szText, nValue).ptr);
+        const char* pEnd = std::to_chars(szText, szText + sizeof szText, nValue).ptr;
+        m_strText.append(szText, static_cast<size_t>(pEnd - szText));
         return *this;
     }
     SvgOutC& operator<<(double dValue);
