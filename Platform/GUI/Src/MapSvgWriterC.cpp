@@ -452,8 +452,7 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
         KeepLinesClear(vecView, bArea, static_cast<size_t>(&oDrawn - vecDrawn.data()));
         WriteGroupStart(oDrawn);
         m_oOut << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
-        for (size_t j = 0; j < vecView.size(); ++j)
-            m_oOut << (j ? " " : "") << vecView[j].first << ',' << vecView[j].second;
+        m_oOut.WritePlaces(vecView);
         m_oOut << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"" + AREA_OPACITY : std::string("none")) << "\" stroke=\""
                << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 1 : 0)
                << "\" stroke-linejoin=\"round\"" << SvgDashes(oDrawn.ulPattern) << "/>";

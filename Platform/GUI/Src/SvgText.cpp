@@ -10,14 +10,15 @@ namespace GUI
 {
 namespace
 {
-// A number of the view, at least 1 and below 10^6, as %.6g writes it, into the text: its six
-// digits scaled to a whole number, where the scaling cannot have moved it across a half. False
-// for any other, and where the rounding lies too near a half or carries into a seventh digit.
-bool AppendViewNumber(std::string& strOut, double dValue)
+// A number of the view, at least 1 and below 10^6, as %.6g writes it, at the place: its six
+// digits scaled to a whole number, where the scaling cannot have moved it across a half; the
+// end of what it wrote. Null for any other, and where the rounding lies too near a half or
+// carries into a seventh digit.
+char* WriteViewNumber(char* pAt, double dValue)
 {
     const double dMagnitude = dValue < 0.0 ? -dValue : dValue;
     if (!(dMagnitude >= 1.0 && dMagnitude < 1e6))
-        return false;
+        return nullptr;
     static constexpr double aPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     // The decimals that leave six digits: 5 below 10, none from 10^5.
     int nDecimals = 5;
@@ -27,10 +28,10 @@ bool AppendViewNumber(std::string& strOut, double dValue)
     const double dScaled = dMagnitude * aPowers[nDecimals];
     const double dFraction = dScaled - static_cast<double>(static_cast<long long>(dScaled));
     if (dFraction > 0.5 - 1e-9 && dFraction < 0.5 + 1e-9)
-        return false;
+        return nullptr;
     const auto unDigits = static_cast<unsigned>(dScaled + 0.5);
     if (unDigits >= 1000000)
-        return false;
+        return nullptr;
     // The scaled number has six digits (the magnitude reaches the power its decimals are
     // chosen by), written two at a time.
     static constexpr char aPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -45,8 +46,6 @@ bool AppendViewNumber(std::string& strOut, double dValue)
     int nEnd = 6;
     while (nEnd > nWhole && szDigits[nEnd - 1] == '0')
         --nEnd;
-    char szText[10];
-    char* pAt = szText;
     if (dValue < 0.0)
         *pAt++ = '-';
     pAt = std::copy(szDigits, szDigits + nWhole, pAt);
@@ -55,20 +54,23 @@ bool AppendViewNumber(std::string& strOut, double dValue)
         *pAt++ = '.';
         pAt = std::copy(szDigits + nWhole, szDigits + nEnd, pAt);
     }
-    strOut.append(szText, static_cast<size_t>(pAt - szText));
-    return true;
+    return pAt;
 }
 } // namespace
 
 // As printf's %.6g in the C locale, which the standard promises of to_chars, at a fraction
 // of printf's cost; the view's numbers, most of a picture's, at a fraction of to_chars' own.
+char* WriteSvgNumber(char* pAt, double dValue)
+{
+    if (char* pEnd = WriteViewNumber(pAt, dValue))
+        return pEnd;
+    return std::to_chars(pAt, pAt + SVG_NUMBER_CHARS, dValue, std::chars_format::general, 6).ptr;
+}
+
 void AppendSvgNumber(std::string& strOut, double dValue)
 {
-    if (AppendViewNumber(strOut, dValue))
-        return;
-    char szText[40];
-    const char* pEnd = std::to_chars(szText, szText + sizeof szText, dValue, std::chars_format::general, 6).ptr;
-    strOut.append(szText, static_cast<size_t>(pEnd - szText));
+    char szText[SVG_NUMBER_CHARS];
+    strOut.append(szText, static_cast<size_t>(WriteSvgNumber(szText, dValue) - szText));
 }
 
 std::string SvgNumber(double dValue)

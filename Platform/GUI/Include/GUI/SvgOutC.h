@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace GUI
 {
@@ -34,6 +35,9 @@ public:
         return *this;
     }
     SvgOutC& operator<<(double dValue);
+    // The places as a list of points, each "x,y", a space between them: a line's thousands of
+    // corners written through a buffer of their own, not number by number into the text.
+    void WritePlaces(const std::vector<std::pair<double, double>>& vecPlaces);
 
     // Room for that many bytes at once, so that a large picture is not copied as it grows.
     void Reserve(size_t nBytes) { m_strText.reserve(nBytes); }
