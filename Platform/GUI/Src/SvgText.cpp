@@ -37,7 +37,8 @@ char* WriteViewNumber(char* pAt, double dValue)
     static constexpr char aPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";
-    char szDigits[6];
+    // With room after them, so that a part of them is copied at a length known beforehand.
+    char szDigits[16] = {};
     std::memcpy(szDigits, aPairs + 2 * (unDigits / 10000), 2);
     std::memcpy(szDigits + 2, aPairs + 2 * (unDigits / 100 % 100), 2);
     std::memcpy(szDigits + 4, aPairs + 2 * (unDigits % 100), 2);
@@ -48,11 +49,13 @@ char* WriteViewNumber(char* pAt, double dValue)
         --nEnd;
     if (dValue < 0.0)
         *pAt++ = '-';
-    pAt = std::copy(szDigits, szDigits + nWhole, pAt);
+    std::memcpy(pAt, szDigits, 8);
+    pAt += nWhole;
     if (nEnd > nWhole)
     {
-        *pAt++ = '.';
-        pAt = std::copy(szDigits + nWhole, szDigits + nEnd, pAt);
+        *pAt = '.';
+        std::memcpy(pAt + 1, szDigits + nWhole, 8);
+        pAt += 1 + (nEnd - nWhole);
     }
     return pAt;
 }

@@ -11,7 +11,8 @@ std::string SvgNumber(double dValue);
 void AppendSvgNumber(std::string& strOut, double dValue);
 // The most a number takes, as "-1.23457e-308" does, and room to spare.
 constexpr size_t SVG_NUMBER_CHARS = 24;
-// The number written at the place; the end of what it wrote.
+// The number written at the place, which has room for SVG_NUMBER_CHARS (what follows its end
+// among them is overwritten); the end of what it wrote.
 char* WriteSvgNumber(char* pAt, double dValue);
 std::string SvgEscape(const std::string& strText);
 // The lines of a text, a line break ('\n') ending each but the last.
