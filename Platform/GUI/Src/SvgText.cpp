@@ -33,30 +33,25 @@ char* WriteViewNumber(char* pAt, double dValue)
     if (unDigits >= 1000000)
         return nullptr;
     // The scaled number has six digits (the magnitude reaches the power its decimals are
-    // chosen by), written two at a time.
+    // chosen by), found two at a time.
     static constexpr char aPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";
-    // With room after them, so that a part of them is copied at a length known beforehand.
-    char szDigits[16] = {};
-    std::memcpy(szDigits, aPairs + 2 * (unDigits / 10000), 2);
-    std::memcpy(szDigits + 2, aPairs + 2 * (unDigits / 100 % 100), 2);
-    std::memcpy(szDigits + 4, aPairs + 2 * (unDigits % 100), 2);
-    // The whole part, then the decimals up to the last that is not zero.
+    // The decimals up to the last that is not zero.
     const int nWhole = 6 - nDecimals;
     int nEnd = 6;
-    while (nEnd > nWhole && szDigits[nEnd - 1] == '0')
+    for (unsigned unRest = unDigits; nEnd > nWhole && unRest % 10 == 0; unRest /= 10)
         --nEnd;
     if (dValue < 0.0)
         *pAt++ = '-';
-    std::memcpy(pAt, szDigits, 8);
-    pAt += nWhole;
-    if (nEnd > nWhole)
-    {
-        *pAt = '.';
-        std::memcpy(pAt + 1, szDigits + nWhole, 8);
-        pAt += 1 + (nEnd - nWhole);
-    }
+    // Each digit a byte of its own, the decimals after the point; where there are none, the
+    // point and the zeros land after the end.
+    const char* const aDigits[] = {aPairs + 2 * (unDigits / 10000), aPairs + 2 * (unDigits / 100 % 100),
+                                   aPairs + 2 * (unDigits % 100)};
+    pAt[nWhole] = '.';
+    for (int n = 0; n < 6; ++n)
+        pAt[n + (n >= nWhole ? 1 : 0)] = aDigits[n / 2][n % 2];
+    pAt += nEnd > nWhole ? nEnd + 1 : nWhole;
     return pAt;
 }
 } // namespace
