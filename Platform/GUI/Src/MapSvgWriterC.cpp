@@ -313,26 +313,58 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
     const MapSvgWriterC oBefore(*this);
     std::string strSvg = WritePicture(vecDrawn);
     size_t nCover = m_nFurnitureCover;
+    // A smaller picture is tried for its furniture only, its text written where it is kept:
+    // the lines of a large job cost far more to write than to lay out.
+    double dKept = 1.0;
     for (const double dGrowth : {1.25, 1.5})
     {
         if (nCover == 0 || IsCrowded() || oBefore.m_oWindow.IsEmpty())
             break;
         *this = oBefore;
-        const double dHalfWidth = 0.5 * dGrowth * m_oWindow.GetWidth();
-        const double dHalfHeight = 0.5 * dGrowth * m_oWindow.GetHeight();
-        m_oWindow = MapExtentC(m_oWindow.GetCentreX() - dHalfWidth, m_oWindow.GetCentreY() - dHalfHeight,
-                               m_oWindow.GetCentreX() + dHalfWidth, m_oWindow.GetCentreY() + dHalfHeight);
-        std::string strSmaller = WritePicture(vecDrawn);
+        Grow(dGrowth);
+        m_oOut.SetDiscarding(true);
+        LayOutPicture(vecDrawn);
         if (m_nFurnitureCover < nCover)
         {
-            strSvg = std::move(strSmaller);
+            dKept = dGrowth;
             nCover = m_nFurnitureCover;
         }
+    }
+    if (dKept != 1.0)
+    {
+        *this = oBefore;
+        Grow(dKept);
+        strSvg = WritePicture(vecDrawn);
     }
     return strSvg;
 }
 
+void MapSvgWriterC::Grow(double dGrowth)
+{
+    const double dHalfWidth = 0.5 * dGrowth * m_oWindow.GetWidth();
+    const double dHalfHeight = 0.5 * dGrowth * m_oWindow.GetHeight();
+    m_oWindow = MapExtentC(m_oWindow.GetCentreX() - dHalfWidth, m_oWindow.GetCentreY() - dHalfHeight,
+                           m_oWindow.GetCentreX() + dHalfWidth, m_oWindow.GetCentreY() + dHalfHeight);
+}
+
 std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    LayOutPicture(vecDrawn);
+    if (m_bPlot)
+        WriteAxes();
+    WriteCaption();
+    WritePointLabels(vecDrawn);
+    WriteCurveLabels(vecDrawn);
+    WriteLeftOutPointLabels(vecDrawn);
+    WriteLegend();
+    WriteScaleBar();
+    if (!m_bPlot && m_bNorthArrow)
+        WriteNorthArrow();
+    m_oOut << "</svg>\n";
+    return m_oOut.Take();
+}
+
+void MapSvgWriterC::LayOutPicture(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     // A point's symbol takes some 120 bytes, a line's corner some 18 (a selected line's twice,
     // with its halo); a picture's furniture a few thousand.
@@ -374,18 +406,6 @@ std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDra
     WritePoints(vecDrawn);
     CollectLabelRoom(vecDrawn);
     ReserveFurniture();
-    if (m_bPlot)
-        WriteAxes();
-    WriteCaption();
-    WritePointLabels(vecDrawn);
-    WriteCurveLabels(vecDrawn);
-    WriteLeftOutPointLabels(vecDrawn);
-    WriteLegend();
-    WriteScaleBar();
-    if (!m_bPlot && m_bNorthArrow)
-        WriteNorthArrow();
-    m_oOut << "</svg>\n";
-    return m_oOut.Take();
 }
 
 void MapSvgWriterC::WriteDefinitions()

@@ -8,12 +8,15 @@ namespace GUI
 {
 SvgOutC& SvgOutC::operator<<(double dValue)
 {
-    AppendSvgNumber(m_strText, dValue);
+    if (!m_bDiscarding)
+        AppendSvgNumber(m_strText, dValue);
     return *this;
 }
 
 void SvgOutC::WritePlaces(const std::vector<std::pair<double, double>>& vecPlaces)
 {
+    if (m_bDiscarding)
+        return;
     constexpr size_t PLACE_CHARS = 2 * SVG_NUMBER_CHARS + 2;
     char aBuffer[64 * PLACE_CHARS];
     char* pAt = aBuffer;

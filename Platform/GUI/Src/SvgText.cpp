@@ -46,11 +46,14 @@ char* WriteViewNumber(char* pAt, double dValue)
         *pAt++ = '-';
     // Each digit a byte of its own, the decimals after the point; where there are none, the
     // point and the zeros land after the end.
-    const char* const aDigits[] = {aPairs + 2 * (unDigits / 10000), aPairs + 2 * (unDigits / 100 % 100),
-                                   aPairs + 2 * (unDigits % 100)};
     pAt[nWhole] = '.';
-    for (int n = 0; n < 6; ++n)
-        pAt[n + (n >= nWhole ? 1 : 0)] = aDigits[n / 2][n % 2];
+    auto PutPair = [pAt, nWhole](int n, unsigned unPair) {
+        pAt[n + (n >= nWhole ? 1 : 0)] = aPairs[2 * unPair];
+        pAt[n + (n + 1 >= nWhole ? 2 : 1)] = aPairs[2 * unPair + 1];
+    };
+    PutPair(0, unDigits / 10000);
+    PutPair(2, unDigits / 100 % 100);
+    PutPair(4, unDigits % 100);
     pAt += nEnd > nWhole ? nEnd + 1 : nWhole;
     return pAt;
 }
