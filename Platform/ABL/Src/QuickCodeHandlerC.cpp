@@ -49,6 +49,20 @@ bool QuickCodeHandlerC::HandToSetUp()
     return true;
 }
 
+void QuickCodeHandlerC::Dispatch(const std::function<void()>& fnMeasure)
+{
+    if (!m_bCode)
+    {
+        return;
+    }
+    if (m_lKind == KIND_Measure || m_lKind == KIND_MeasureOther)
+    {
+        fnMeasure();
+        return;
+    }
+    HandToSetUp();
+}
+
 bool QuickCodeHandlerC::EnterCode(long lKind, const StringC& strCode)
 {
     QuickCodeHandlerC* poHandler = ActiveHandler();

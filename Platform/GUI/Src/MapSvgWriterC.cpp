@@ -310,9 +310,25 @@ std::string MapSvgWriterC::LegendName(unsigned int unBitmap) const
 // more room in a smaller one.
 std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
 {
-    const MapSvgWriterC oBefore(*this);
+    MapSvgWriterC oBefore(*this);
     std::string strSvg = WritePicture(vecDrawn);
     size_t nCover = m_nFurnitureCover;
+    const size_t nLeftOut = m_nNamesLeftOut;
+    // A name that found its place only after the rest, at a point another point's name shares
+    // (a PI on a job point), goes first in a drawing again: the shorter name gives way.
+    if (!m_vecToNameFirst.empty())
+    {
+        const std::vector<size_t> vecFirst = m_vecToNameFirst;
+        *this = oBefore;
+        m_vecNameFirst = vecFirst;
+        std::string strFirst = WritePicture(vecDrawn);
+        if (m_nFurnitureCover <= nCover && m_nNamesLeftOut <= nLeftOut)
+        {
+            strSvg = std::move(strFirst);
+            nCover = m_nFurnitureCover;
+            oBefore.m_vecNameFirst = vecFirst;
+        }
+    }
     // A smaller picture is tried for its furniture only, its text written where it is kept:
     // the lines of a large job cost far more to write than to lay out.
     double dKept = 1.0;
@@ -652,6 +668,16 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
                                            std::max(oUnion.dRight, oBox.dRight), std::max(oUnion.dBottom, oBox.dBottom)};
         vecDrawnAt[nPixel] = true;
     }
+    // The pixels near a place that hold a point: the same point's.
+    auto SamePointAs = [&](const ViewPointT& oAt) {
+        std::vector<size_t> vecNear;
+        ForEachPixelNear(oAt, [&](size_t nNear) {
+            if (vecDrawnAt[nNear])
+                vecNear.push_back(nNear);
+            return false;
+        });
+        return vecNear;
+    };
     // The names given at each pixel, as a chain of the points that gave them: a pixel holds
     // one or two points, so a walk along its chain is shorter than a look-up in a set.
     std::vector<size_t> vecFirstNamed(nColumns * nRows, NONE);
@@ -691,13 +717,20 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     std::vector<size_t> vecSamePoint;
     const std::function<bool(const SvgLabelPlacerC::BoxS&)> fnNearestOwn = [&](const SvgLabelPlacerC::BoxS& oBox) {
         if (vecSamePoint.empty())
-            ForEachPixelNear(oNamedAt, [&](size_t nNear) {
-                if (vecDrawnAt[nNear])
-                    vecSamePoint.push_back(nNear);
-                return false;
-            });
+            vecSamePoint = SamePointAs(oNamedAt);
         return IsNearestBox(PointIndex(), vecSamePoint, oBox);
     };
+    auto MarkNamed = [&](size_t nDrawn, size_t nPixel) {
+        vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
+        vecFirstNamed[nPixel] = nDrawn;
+    };
+    // The names that go first take their places as they took them after the rest.
+    for (const size_t nDrawn : m_vecNameFirst)
+    {
+        const ViewPointT oAt = ToView(vecDrawn[nDrawn].vecCoords.front().first, vecDrawn[nDrawn].vecCoords.front().second);
+        if (WriteLeftOutPointLabel(vecDrawn, {nDrawn, vecSymbols[PixelOf(oAt)], SamePointAs(oAt)}))
+            MarkNamed(nDrawn, PixelOf(oAt));
+    }
     std::vector<SvgLabelPlacerC::PlaceS> vecAround;
     for (size_t nDrawn = 0; nDrawn < vecDrawn.size(); ++nDrawn)
     {
@@ -718,19 +751,14 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
         if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, fnNearestOwn))
         {
             // Named once placed: a name that found no place leaves the next layer's point its try.
-            vecNextNamed[nDrawn] = vecFirstNamed[nPixel];
-            vecFirstNamed[nPixel] = nDrawn;
+            MarkNamed(nDrawn, nPixel);
             WriteGroupStart(oDrawn, " name");
             m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
         }
         else if (!IsCrowded())
         {
             if (vecSamePoint.empty())
-                ForEachPixelNear(oNamedAt, [&](size_t nNear) {
-                    if (vecDrawnAt[nNear])
-                        vecSamePoint.push_back(nNear);
-                    return false;
-                });
+                vecSamePoint = SamePointAs(oNamedAt);
             m_vecLeftOut.push_back({nDrawn, vecSymbols[nPixel], vecSamePoint});
         }
     }
@@ -751,27 +779,6 @@ size_t MapSvgWriterC::PixelOf(const ViewPointT& oAt) const
 // take the room left.
 void MapSvgWriterC::WriteLeftOutPointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
 {
-    // The places of the points of each kind with those of every named point, each pixel's once.
-    std::vector<std::pair<unsigned int, NearestLineIndexC>> vecIndexes;
-    auto KindIndex = [&](unsigned int unBitmap) -> const NearestLineIndexC& {
-        for (const auto& oIndex : vecIndexes)
-            if (oIndex.first == unBitmap)
-                return oIndex.second;
-        NearestLineIndexC& oIndex = vecIndexes.emplace_back(unBitmap, NearestLineIndexC(m_dWidth, m_dHeight, 4.0)).second;
-        std::vector<size_t> vecIndexed;
-        for (const MapPrimitiveS& oDrawn : vecDrawn)
-        {
-            if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() ||
-                (oDrawn.unBitmap != unBitmap && oDrawn.strLabel.empty()))
-                continue;
-            const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
-            if (!IsInView(oAt) || std::find(vecIndexed.begin(), vecIndexed.end(), PixelOf(oAt)) != vecIndexed.end())
-                continue;
-            vecIndexed.push_back(PixelOf(oAt));
-            oIndex.AddPoint(oAt.first, oAt.second, PixelOf(oAt));
-        }
-        return oIndex;
-    };
     // A point drawn by several layers is named once.
     std::vector<std::pair<const std::string*, const LeftOutS*>> vecNamed;
     auto IsNamed = [&](const LeftOutS& oLeftOut) {
@@ -781,34 +788,81 @@ void MapSvgWriterC::WriteLeftOutPointLabels(const std::vector<MapPrimitiveS>& ve
                              oLeftOut.vecSamePoint.front()) != oNamed.second->vecSamePoint.end();
         });
     };
-    std::vector<SvgLabelPlacerC::PlaceS> vecAround;
     for (const LeftOutS& oLeftOut : m_vecLeftOut)
     {
         const MapPrimitiveS& oDrawn = vecDrawn[oLeftOut.nDrawn];
         if (IsNamed(oLeftOut))
             continue;
-        // Beside the symbols, then a little farther off, where nothing but its own stands
-        // nearer and off the lines: no other name gives way to it now.
-        vecAround.clear();
-        for (const double dFarther : {0.0, 6.0, 12.0, 20.0, 30.0})
+        if (!WriteLeftOutPointLabel(vecDrawn, oLeftOut))
         {
-            const SvgLabelPlacerC::BoxS& oNear = oLeftOut.oSymbols;
-            for (const SvgLabelPlacerC::PlaceS& oAround :
-                 SvgLabelPlacerC::AroundSymbol({oNear.dLeft - dFarther, oNear.dTop - dFarther, oNear.dRight + dFarther,
-                                                oNear.dBottom + dFarther},
-                                               LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel)))
-                vecAround.push_back(oAround);
+            ++m_nNamesLeftOut;
+            continue;
         }
-        SvgLabelPlacerC::PlaceS oPlace;
-        if (m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, [&](const SvgLabelPlacerC::BoxS& oBox) {
-                return m_oPlacer.CountLines(oBox) == 0 && IsNearestBox(KindIndex(oDrawn.unBitmap), oLeftOut.vecSamePoint, oBox);
-            }))
-        {
-            vecNamed.emplace_back(&oDrawn.strLabel, &oLeftOut);
-            WriteGroupStart(oDrawn, " name");
-            m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
-        }
+        vecNamed.emplace_back(&oDrawn.strLabel, &oLeftOut);
+        if (SharesPlaceWithOtherName(vecDrawn, oLeftOut))
+            m_vecToNameFirst.push_back(oLeftOut.nDrawn);
     }
+}
+
+bool MapSvgWriterC::WriteLeftOutPointLabel(const std::vector<MapPrimitiveS>& vecDrawn, const LeftOutS& oLeftOut)
+{
+    const MapPrimitiveS& oDrawn = vecDrawn[oLeftOut.nDrawn];
+    // Beside the symbols, then a little farther off, where nothing but its own stands
+    // nearer and off the lines: no other name gives way to it now. A point at the frame
+    // has its names slid along it, back inside.
+    std::vector<SvgLabelPlacerC::PlaceS> vecAround;
+    for (const double dFarther : {0.0, 6.0, 12.0, 20.0, 30.0})
+    {
+        const SvgLabelPlacerC::BoxS& oNear = oLeftOut.oSymbols;
+        for (const SvgLabelPlacerC::PlaceS& oAround :
+             SvgLabelPlacerC::AroundSymbol({oNear.dLeft - dFarther, oNear.dTop - dFarther, oNear.dRight + dFarther,
+                                            oNear.dBottom + dFarther},
+                                           LABEL_FONT, SvgLabelPlacerC::LineCount(oDrawn.strLabel)))
+            vecAround.push_back(m_oPlacer.IntoView(oDrawn.strLabel, LABEL_FONT, oAround));
+    }
+    SvgLabelPlacerC::PlaceS oPlace;
+    if (!m_oPlacer.Place(oDrawn.strLabel, LABEL_FONT, vecAround, oPlace, [&](const SvgLabelPlacerC::BoxS& oBox) {
+            return m_oPlacer.CountLines(oBox) == 0 && IsNearestBox(KindIndex(vecDrawn, oDrawn.unBitmap), oLeftOut.vecSamePoint, oBox);
+        }))
+        return false;
+    WriteGroupStart(oDrawn, " name");
+    m_oOut << Text(oPlace, LABEL_FONT, "label", oDrawn.strLabel) << "</g>\n";
+    return true;
+}
+
+// The places of the points of the kind with those of every named point, each pixel's once.
+const NearestLineIndexC& MapSvgWriterC::KindIndex(const std::vector<MapPrimitiveS>& vecDrawn, unsigned int unBitmap)
+{
+    for (const auto& oIndex : m_vecKindIndexes)
+        if (oIndex.first == unBitmap)
+            return oIndex.second;
+    NearestLineIndexC& oIndex = m_vecKindIndexes.emplace_back(unBitmap, NearestLineIndexC(m_dWidth, m_dHeight, 4.0)).second;
+    std::vector<size_t> vecIndexed;
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+    {
+        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() ||
+            (oDrawn.unBitmap != unBitmap && oDrawn.strLabel.empty()))
+            continue;
+        const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
+        if (!IsInView(oAt) || std::find(vecIndexed.begin(), vecIndexed.end(), PixelOf(oAt)) != vecIndexed.end())
+            continue;
+        vecIndexed.push_back(PixelOf(oAt));
+        oIndex.AddPoint(oAt.first, oAt.second, PixelOf(oAt));
+    }
+    return oIndex;
+}
+
+bool MapSvgWriterC::SharesPlaceWithOtherName(const std::vector<MapPrimitiveS>& vecDrawn, const LeftOutS& oLeftOut) const
+{
+    const std::string& strLabel = vecDrawn[oLeftOut.nDrawn].strLabel;
+    return std::any_of(vecDrawn.begin(), vecDrawn.end(), [&](const MapPrimitiveS& oOther) {
+        if (oOther.eKind != MapPrimitiveS::PK_Point || oOther.vecCoords.empty() || oOther.strLabel.empty() ||
+            oOther.strLabel == strLabel)
+            return false;
+        const ViewPointT oAt = ToView(oOther.vecCoords.front().first, oOther.vecCoords.front().second);
+        return IsInView(oAt) &&
+               std::find(oLeftOut.vecSamePoint.begin(), oLeftOut.vecSamePoint.end(), PixelOf(oAt)) != oLeftOut.vecSamePoint.end();
+    });
 }
 
 bool MapSvgWriterC::IsNearestBox(const NearestLineIndexC& oIndex, const std::vector<size_t>& vecItems,

@@ -271,6 +271,24 @@ bool SvgLabelPlacerC::Place(const std::string& strText, double dFontSize, const 
     return false;
 }
 
+SvgLabelPlacerC::PlaceS SvgLabelPlacerC::IntoView(const std::string& strText, double dFontSize, const PlaceS& oPlace) const
+{
+    constexpr double FRAME_GAP = 1.0;
+    const BoxS oBox = TextBox(strText, dFontSize, oPlace);
+    // The shift that brings the box's near side a gap inside the frame; none where it is inside.
+    auto Shift = [FRAME_GAP](double dLow, double dHigh, double dSide) {
+        if (dHigh - dLow + 2.0 * FRAME_GAP > dSide)
+            return 0.0;
+        if (dLow < 0.0)
+            return FRAME_GAP - dLow;
+        return dHigh > dSide ? dSide - FRAME_GAP - dHigh : 0.0;
+    };
+    PlaceS oInside = oPlace;
+    oInside.dX += Shift(oBox.dLeft, oBox.dRight, m_dWidth);
+    oInside.dY += Shift(oBox.dTop, oBox.dBottom, m_dHeight);
+    return oInside;
+}
+
 std::vector<SvgLabelPlacerC::PlaceS> SvgLabelPlacerC::AroundSymbol(const BoxS& oSymbol, double dFontSize,
                                                                   size_t nLines)
 {

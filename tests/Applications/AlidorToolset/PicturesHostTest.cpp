@@ -79,10 +79,10 @@ TEST_F(DesignFileTest, TheEditorsMapsKeepTheirWorkWholeInViewAndExplainTheirLine
     EXPECT_EQ(5U, nPictures);
 }
 
-// The plan computed from its seven PIs, whose element ends lie a few pixels off them: the PIs
-// named beside them with their coordinates, nearer them than any other PI and off the lines,
-// all but the start, which shares its place with the station and a named job point, and the
-// end, whose every place beside it crosses the alignment; the alignment still named.
+// The plan computed from its seven PIs, whose element ends lie a few pixels off them: every PI
+// named once with its coordinates, the start under the station and a named job point and the
+// end at the frame among them, each name nearer its own PI than any other and off the lines;
+// the alignment still named.
 TEST_F(DesignFileTest, ThePIPlanNamesItsPIsBesideThemAndKeepsTheAlignmentsName)
 {
     const std::filesystem::path oData = m_oRoot / "host";
@@ -96,24 +96,37 @@ TEST_F(DesignFileTest, ThePIPlanNamesItsPIsBesideThemAndKeepsTheAlignmentsName)
             strSvg = strPicture;
     }
     const SvgCheck::PictureS oRead = SvgCheck::Read(strSvg);
-    std::vector<std::string> vecPIs;
+    std::vector<std::pair<std::string, std::pair<double, double>>> vecPIs;
     for (size_t n = 0; n < oRead.vecItemSymbols.size(); ++n)
         if (oRead.vecItemSymbolIds[n] == "sym-pi")
-            vecPIs.push_back(oRead.vecItemSymbols[n].first);
+            vecPIs.push_back(oRead.vecItemSymbols[n]);
     ASSERT_EQ(7U, vecPIs.size()) << "the plan of the seven PIs";
-    size_t nNamed = 0;
-    for (const std::string& strPI : vecPIs)
-        nNamed += static_cast<size_t>(std::count_if(oRead.vecItemLabels.begin(), oRead.vecItemLabels.end(),
-                                                    [&](const auto& oLabel) { return oLabel.first == strPI; }));
-    EXPECT_EQ(5U, nNamed) << strSvg;
+    for (const auto& [strPI, oAt] : vecPIs)
+    {
+        SCOPED_TRACE(strPI);
+        std::vector<SvgCheck::Box> vecNames;
+        for (const auto& [strItem, oBox] : oRead.vecItemLabels)
+            if (strItem == strPI)
+                vecNames.push_back(oBox);
+        ASSERT_EQ(1U, vecNames.size()) << strSvg;
+        const double dX = 0.5 * (vecNames.front().dLeft + vecNames.front().dRight);
+        const double dY = 0.5 * (vecNames.front().dTop + vecNames.front().dBottom);
+        for (const auto& [strOther, oOther] : vecPIs)
+        {
+            if (strOther == strPI)
+                continue;
+            EXPECT_LT(SvgCheck::Distance(oAt, dX, dY), SvgCheck::Distance(oOther, dX, dY)) << "nearer " << strOther;
+        }
+    }
     static const std::regex oCoordinates("E [0-9]+\\.[0-9]{3} m\nN [0-9]+\\.[0-9]{3} m");
     size_t nCoordinates = 0;
     for (const auto& [strText, oBox] : oRead.vecLabels)
         nCoordinates += std::regex_match(strText, oCoordinates) ? 1 : 0;
-    EXPECT_EQ(nNamed, nCoordinates);
+    EXPECT_EQ(vecPIs.size(), nCoordinates);
     EXPECT_TRUE(std::any_of(oRead.vecLabels.begin(), oRead.vecLabels.end(),
                             [](const auto& oLabel) { return oLabel.first == "Plan1"; }));
     EXPECT_EQ(std::vector<std::string>(), SvgCheck::Check(strSvg));
+    EXPECT_EQ(std::vector<std::string>(), SvgCheck::CheckWorkInView(strSvg));
 }
 
 // The road the editor converted, defined for its stake-out with a chainage typed on the define

@@ -307,6 +307,49 @@ TEST(MapSvgWriterTest, ANameWithoutRoomBesideItsOwnSymbolStandsNearerItThanAnyOf
     EXPECT_EQ(LineName(strAlone), LineName(strSvg)) << "the line's name where it stands without the points' names";
 }
 
+// An alignment from the bottom left corner to the top right, its PIs named with their
+// coordinates at both ends, an unnamed element end a few pixels from the end PI, the start
+// under the station and a job point named "1", the next job point a little up the line: each PI's name
+// beside its own PI, inside the frame and off the line, the job point's short name giving way
+// to the longer one it shares its place with.
+TEST(MapSvgWriterTest, NamesOfPointsAtTheFrameSlideInsideAndAShortNameGivesWayAtItsPlace)
+{
+    const std::string strStart = "E 1000.000 m\nN 2000.000 m";
+    const std::string strEnd = "E 1438.631 m\nN 2330.809 m";
+    MapPrimitiveS oLine = Line(0.0, false, "", 1);
+    oLine.vecCoords = {{-33.0, -25.0}, {-10.0, -2.0}, {10.0, 2.0}, {36.0, 27.0}};
+    const std::vector<MapPrimitiveS> vecDrawn = {oLine,
+                                                 Point(-33.0, -25.0, GUI::MB_Station),
+                                                 Point(-33.0, -25.0, GUI::MB_JobPoint, "1", 20),
+                                                 Point(-22.0, -14.0, GUI::MB_JobPoint, "2", 21),
+                                                 Point(32.0, 23.15, GUI::MB_ElementEnd),
+                                                 Point(-33.0, -25.0, GUI::MB_IntersectionPoint, strStart, 10),
+                                                 Point(36.0, 27.0, GUI::MB_IntersectionPoint, strEnd, 11)};
+    const std::string strSvg = Write(vecDrawn);
+    EXPECT_EQ(SvgCheck::Check(strSvg), std::vector<std::string>()) << strSvg;
+    const SvgCheck::PictureS oRead = SvgCheck::Read(strSvg);
+    ASSERT_EQ(1U, oRead.vecItemLines.size());
+    for (const std::string& strName : {strStart, strEnd, std::string("1"), std::string("2")})
+    {
+        SCOPED_TRACE(strName);
+        std::vector<SvgCheck::Box> vecBoxes;
+        for (const auto& [strText, oBox] : oRead.vecLabels)
+            if (strText == strName)
+                vecBoxes.push_back(oBox);
+        ASSERT_EQ(1U, vecBoxes.size()) << strSvg;
+        EXPECT_FALSE(SvgCheck::CrossesBox(oRead.vecItemLines.front().second, vecBoxes.front())) << strSvg;
+    }
+    // Two names a hair apart read as one.
+    for (size_t i = 0; i < oRead.vecLabels.size(); ++i)
+        for (size_t j = i + 1; j < oRead.vecLabels.size(); ++j)
+        {
+            const SvgCheck::Box& oOne = oRead.vecLabels[i].second;
+            EXPECT_FALSE(SvgCheck::Box({oOne.dLeft - 2.0, oOne.dTop - 2.0, oOne.dRight + 2.0, oOne.dBottom + 2.0})
+                             .Overlaps(oRead.vecLabels[j].second))
+                << oRead.vecLabels[i].first << " beside " << oRead.vecLabels[j].first;
+        }
+}
+
 // The legend, the scale bar and the north arrow cover no point, no name and no corner of a
 // line: where the points and lines reach every corner and side of the view, the legend goes
 // inside them (a tunnel's section keeps it inside the lining), and where they fill the view
@@ -708,9 +751,9 @@ TEST(MapSvgWriterTest, APictureOfEveryKindKeepsItsBytes)
         size_t nBytes;
         unsigned long long ullHash;
     };
-    for (const CaseS& oCase : {CaseS{false, false, 91581, 11418744892150906995ULL},
-                               CaseS{true, false, 91560, 8019327315410810547ULL},
-                               CaseS{false, true, 92830, 3954498680085237979ULL}})
+    for (const CaseS& oCase : {CaseS{false, false, 92020, 14968512507509798105ULL},
+                               CaseS{true, false, 91845, 5349701084230210548ULL},
+                               CaseS{false, true, 92964, 12744851820813237256ULL}})
     {
         GUI::MapSvgWriterC oWriter(320.0, 240.0, GUI::MapExtentC(-40.0, -30.0, 40.0, 30.0), oCase.bMirrored, oCase.bPlot);
         oWriter.SetLayerKinds([](long lId) { return std::string(lId == 2 ? "lines" : "graphics"); });

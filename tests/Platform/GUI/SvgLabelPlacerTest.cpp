@@ -91,6 +91,45 @@ TEST(SvgLabelPlacerTest, ANameOfSeveralLinesIsBoxedWholeAndKeepsClearOfItsSymbol
             << oPlace.dX << ", " << oPlace.dY;
     }
 }
+// A place whose name leaves the view slides back inside along the frame, a pixel off it, and
+// keeps its anchor; one inside stays, and a name wider than the view is not moved.
+TEST(SvgLabelPlacerTest, ANameLeavingTheViewSlidesBackInsideAlongTheFrame)
+{
+    const SvgLabelPlacerC oPlacer(200.0, 100.0);
+    const std::string strName = "E 1000.000 m\nN 2000.000 m";
+    struct CaseS
+    {
+        const char* pszName;
+        SvgLabelPlacerC::PlaceS oPlace;
+        double dLeft; // where the box starts after
+        double dTop;
+    };
+    const SvgLabelPlacerC::BoxS oAt = SvgLabelPlacerC::TextBox(strName, 9.0, {50.0, 50.0, "start"});
+    const double dWidth = oAt.dRight - oAt.dLeft;
+    const double dHeight = oAt.dBottom - oAt.dTop;
+    const CaseS aCases[] = {
+        {"inside", {50.0, 50.0, "start"}, oAt.dLeft, oAt.dTop},
+        {"beyond the right", {180.0, 50.0, "start"}, 199.0 - dWidth, oAt.dTop},
+        {"before the left, anchored at its end", {20.0, 50.0, "end"}, 1.0, oAt.dTop},
+        {"above the top", {50.0, 2.0, "start"}, oAt.dLeft, 1.0},
+        {"below the bottom in a corner", {190.0, 99.0, "middle"}, 199.0 - dWidth, 99.0 - dHeight},
+    };
+    for (const CaseS& oCase : aCases)
+    {
+        SCOPED_TRACE(oCase.pszName);
+        const SvgLabelPlacerC::PlaceS oInside = oPlacer.IntoView(strName, 9.0, oCase.oPlace);
+        EXPECT_STREQ(oCase.oPlace.pszAnchor, oInside.pszAnchor);
+        const SvgLabelPlacerC::BoxS oBox = SvgLabelPlacerC::TextBox(strName, 9.0, oInside);
+        EXPECT_NEAR(oCase.dLeft, oBox.dLeft, 1e-9);
+        EXPECT_NEAR(oCase.dTop, oBox.dTop, 1e-9);
+        EXPECT_TRUE(oPlacer.IsInside(oBox));
+    }
+    const SvgLabelPlacerC oNarrow(40.0, 100.0);
+    const SvgLabelPlacerC::PlaceS oWide = oNarrow.IntoView(strName, 9.0, {30.0, 50.0, "start"});
+    EXPECT_DOUBLE_EQ(30.0, oWide.dX);
+    EXPECT_DOUBLE_EQ(50.0, oWide.dY);
+}
+
 // A name may touch what is reserved along a side but not overlap it by a hair, wherever the
 // reserved box lies on the pixels: at whole pixels, between them, or reaching out of the view.
 // Each place is judged as testing it against every box reserved and placed before would.

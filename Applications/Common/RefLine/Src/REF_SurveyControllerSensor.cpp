@@ -63,18 +63,16 @@ void SurveyControllerC::OnPointStored(long lEventId, long)
 {
     auto* poDialog = dynamic_cast<SurveyDialogC*>(GetDialog(DLG_SURVEY));
     ABL::QuickCodeHandlerC* poCodes = poDialog != nullptr ? &poDialog->GetQuickCodeHandler() : nullptr;
-    if (lEventId != ABL::QuickCodeHandlerC::EVT_ValidCode || poCodes == nullptr || !poCodes->HasCode())
+    if (lEventId != ABL::QuickCodeHandlerC::EVT_ValidCode || poCodes == nullptr)
     {
         return;
     }
-    if (poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_Measure ||
-        poCodes->GetKind() == ABL::QuickCodeHandlerC::KIND_MeasureOther)
-    {
-        TakeQuickCode(*poCodes);
-        OnF1Pressed();
-        return;
-    }
-    poCodes->HandToSetUp();
+    poCodes->Dispatch(
+        [this, poCodes]()
+        {
+            TakeQuickCode(*poCodes);
+            OnF1Pressed();
+        });
 }
 
 void SurveyControllerC::TakeQuickCode(ABL::QuickCodeHandlerC& oCodes)

@@ -293,22 +293,9 @@ void SurveyControllerC::ShowLastPoint(long, long)
 {
     SurveyDialogC* poDialog = GetSurveyDialog();
     ABL::QuickCodeHandlerC* poCodes = poDialog != nullptr ? &poDialog->GetQuickCodeHandler() : nullptr;
-    if (poCodes == nullptr || !poCodes->HasCode())
+    if (poCodes != nullptr)
     {
-        return;
-    }
-    switch (poCodes->GetKind())
-    {
-    case ABL::QuickCodeHandlerC::KIND_Measure:
-    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
-        OnF1Pressed();
-        break;
-    case ABL::QuickCodeHandlerC::KIND_Station:
-    case ABL::QuickCodeHandlerC::KIND_StationOther:
-        poCodes->HandToSetUp();
-        break;
-    default:
-        break;
+        poCodes->Dispatch([this]() { OnF1Pressed(); });
     }
 }
 

@@ -536,22 +536,9 @@ void StakeoutControllerC::HandleSurveyRecord()
 {
     auto* poDialog = dynamic_cast<StakeoutDialogC*>(GetDialog(DLG_STAKEOUT));
     ABL::QuickCodeHandlerC* poCodes = poDialog == nullptr ? nullptr : &poDialog->GetEventSource();
-    if (poCodes == nullptr || !poCodes->HasCode())
+    if (poCodes != nullptr)
     {
-        return;
-    }
-    switch (poCodes->GetKind())
-    {
-    case ABL::QuickCodeHandlerC::KIND_Measure:
-    case ABL::QuickCodeHandlerC::KIND_MeasureOther:
-        OnF1Pressed();
-        break;
-    case ABL::QuickCodeHandlerC::KIND_Station:
-    case ABL::QuickCodeHandlerC::KIND_StationOther:
-        poCodes->HandToSetUp();
-        break;
-    default:
-        break;
+        poCodes->Dispatch([this]() { OnF1Pressed(); });
     }
 }
 

@@ -2,6 +2,8 @@
 #include "Common/StringC.h"
 #include "OBS/SubjectC.h"
 
+#include <functional>
+
 namespace ABL
 {
 // The framework's quick-code handler of a survey screen: a code the surveyor keys in (in the
@@ -40,6 +42,9 @@ public:
     // A code of kind 4 or 5 goes on as the station of the framework's set-up step 38 or 39
     // and is used; false, the code kept, for the other kinds.
     bool HandToSetUp();
+    // What a survey does with the code keyed in: a measuring code calls fnMeasure, the
+    // survey's own measurement of the point, and a station code goes on to the set-up.
+    void Dispatch(const std::function<void()>& fnMeasure);
     OBS::SubjectC& GetSubject() { return m_oSubject; }
 
 private:

@@ -88,10 +88,17 @@ private:
     void ReserveFurniture();
     void WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
     // The names left out for want of a place nearer their point than any other symbol, once
-    // every other name stands: each beside its point where it stands nearer it than any other
-    // point of its kind or named (the PIs of an alignment, whose element ends lie a few pixels
-    // off them, unnamed).
+    // every other name stands: each beside its point (slid along the frame, back inside, where
+    // a place leaves it) where it stands nearer it than any other point of its kind or named
+    // (the PIs of an alignment, whose element ends lie a few pixels off them, unnamed).
     void WriteLeftOutPointLabels(const std::vector<MapPrimitiveS>& vecDrawn);
+    struct LeftOutS;
+    // One of those names; false where it finds no place.
+    bool WriteLeftOutPointLabel(const std::vector<MapPrimitiveS>& vecDrawn, const LeftOutS& oLeftOut);
+    // The places of the points of a kind with those of every named point, made once a picture.
+    const NearestLineIndexC& KindIndex(const std::vector<MapPrimitiveS>& vecDrawn, unsigned int unBitmap);
+    // Whether another point of another name stands at the name's point.
+    bool SharesPlaceWithOtherName(const std::vector<MapPrimitiveS>& vecDrawn, const LeftOutS& oLeftOut) const;
     // The pixel of the view a place rounds to, in rows of the view's width and one.
     size_t PixelOf(const ViewPointT& oAt) const;
     void WriteCurveLabels(const std::vector<MapPrimitiveS>& vecDrawn);
@@ -168,6 +175,13 @@ private:
         std::vector<size_t> vecSamePoint;
     };
     std::vector<LeftOutS> m_vecLeftOut;
+    // How many names found no place at all.
+    size_t m_nNamesLeftOut = 0;
+    // The names placed after the rest at a point another name shares, and those that go first
+    // in this drawing, before every other name.
+    std::vector<size_t> m_vecToNameFirst;
+    std::vector<size_t> m_vecNameFirst;
+    std::vector<std::pair<unsigned int, NearestLineIndexC>> m_vecKindIndexes;
     SvgOutC m_oOut;
 };
 } // namespace GUI

@@ -62,6 +62,9 @@ public:
     static std::vector<PlaceS> AroundSymbol(const BoxS& oSymbol, double dFontSize, size_t nLines = 1);
     // The same into a list kept for the next symbol, as a picture names thousands.
     static void AroundSymbol(const BoxS& oSymbol, double dFontSize, size_t nLines, std::vector<PlaceS>& vecPlaces);
+    // The place moved the least so that the text's box stays a pixel inside the frame it left,
+    // along the frame; a text larger than the view stays where it was.
+    PlaceS IntoView(const std::string& strText, double dFontSize, const PlaceS& oPlace) const;
     bool IsInside(const BoxS& oBox) const
     {
         return oBox.dLeft >= 0.0 && oBox.dTop >= 0.0 && oBox.dRight <= m_dWidth && oBox.dBottom <= m_dHeight;
