@@ -131,6 +131,11 @@ std::vector<PieceT> ClipToViewRect(const std::vector<ViewPointT>& vecLine, doubl
     {
         const ViewPointT& oFrom = vecLine[n - 1];
         const ViewPointT& oTo = vecLine[n];
+        // Wholly to one side of the view, as most pieces of a large job's lines are: none of it
+        // inside, known without the clipping's divisions.
+        if ((oFrom.first < 0.0 && oTo.first < 0.0) || (oFrom.first > dWidth && oTo.first > dWidth) ||
+            (oFrom.second < 0.0 && oTo.second < 0.0) || (oFrom.second > dHeight && oTo.second > dHeight))
+            continue;
         double dEnter = 0.0;
         double dLeave = 0.0;
         if (SvgLabelPlacerC::ClipPiece(oFrom.first, oFrom.second, oTo.first, oTo.second, {0.0, 0.0, dWidth, dHeight},
@@ -324,29 +329,65 @@ std::string MapSvgWriterC::Write(const std::vector<MapPrimitiveS>& vecDrawn)
             oBefore.m_vecNameFirst = vecFirst;
         }
     }
+    // A smaller picture is tried for its furniture only, its text written where it is kept:
+    // the lines of a large job cost far more to write than to lay out.
+    double dKept = 1.0;
     for (const double dGrowth : {1.25, 1.5})
     {
         if (nCover == 0 || IsCrowded() || oBefore.m_oWindow.IsEmpty())
             break;
         *this = oBefore;
-        const double dHalfWidth = 0.5 * dGrowth * m_oWindow.GetWidth();
-        const double dHalfHeight = 0.5 * dGrowth * m_oWindow.GetHeight();
-        m_oWindow = MapExtentC(m_oWindow.GetCentreX() - dHalfWidth, m_oWindow.GetCentreY() - dHalfHeight,
-                               m_oWindow.GetCentreX() + dHalfWidth, m_oWindow.GetCentreY() + dHalfHeight);
-        std::string strSmaller = WritePicture(vecDrawn);
+        Grow(dGrowth);
+        m_oOut.SetDiscarding(true);
+        LayOutPicture(vecDrawn);
         if (m_nFurnitureCover < nCover)
         {
-            strSvg = std::move(strSmaller);
+            dKept = dGrowth;
             nCover = m_nFurnitureCover;
         }
+    }
+    if (dKept != 1.0)
+    {
+        *this = oBefore;
+        Grow(dKept);
+        strSvg = WritePicture(vecDrawn);
     }
     return strSvg;
 }
 
+void MapSvgWriterC::Grow(double dGrowth)
+{
+    const double dHalfWidth = 0.5 * dGrowth * m_oWindow.GetWidth();
+    const double dHalfHeight = 0.5 * dGrowth * m_oWindow.GetHeight();
+    m_oWindow = MapExtentC(m_oWindow.GetCentreX() - dHalfWidth, m_oWindow.GetCentreY() - dHalfHeight,
+                           m_oWindow.GetCentreX() + dHalfWidth, m_oWindow.GetCentreY() + dHalfHeight);
+}
+
 std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDrawn)
 {
-    // A point's symbol takes some 120 bytes, a line's more; a picture's furniture a few thousand.
-    m_oOut.Reserve(128 * vecDrawn.size() + 4096);
+    LayOutPicture(vecDrawn);
+    if (m_bPlot)
+        WriteAxes();
+    WriteCaption();
+    WritePointLabels(vecDrawn);
+    WriteCurveLabels(vecDrawn);
+    WriteLeftOutPointLabels(vecDrawn);
+    WriteLegend();
+    WriteScaleBar();
+    if (!m_bPlot && m_bNorthArrow)
+        WriteNorthArrow();
+    m_oOut << "</svg>\n";
+    return m_oOut.Take();
+}
+
+void MapSvgWriterC::LayOutPicture(const std::vector<MapPrimitiveS>& vecDrawn)
+{
+    // A point's symbol takes some 120 bytes, a line's corner some 18 (a selected line's twice,
+    // with its halo); a picture's furniture a few thousand.
+    size_t nBytes = 4096;
+    for (const MapPrimitiveS& oDrawn : vecDrawn)
+        nBytes += 128 + (oDrawn.eKind == MapPrimitiveS::PK_Point ? 0 : (oDrawn.bSelected ? 40 : 20) * oDrawn.vecCoords.size());
+    m_oOut.Reserve(nBytes);
     m_oOut << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
            << m_dWidth << "\" height=\"" << m_dHeight << "\" viewBox=\"0 0 " << m_dWidth << ' ' << m_dHeight
@@ -381,18 +422,6 @@ std::string MapSvgWriterC::WritePicture(const std::vector<MapPrimitiveS>& vecDra
     WritePoints(vecDrawn);
     CollectLabelRoom(vecDrawn);
     ReserveFurniture();
-    if (m_bPlot)
-        WriteAxes();
-    WriteCaption();
-    WritePointLabels(vecDrawn);
-    WriteCurveLabels(vecDrawn);
-    WriteLeftOutPointLabels(vecDrawn);
-    WriteLegend();
-    WriteScaleBar();
-    if (!m_bPlot && m_bNorthArrow)
-        WriteNorthArrow();
-    m_oOut << "</svg>\n";
-    return m_oOut.Take();
 }
 
 void MapSvgWriterC::WriteDefinitions()
@@ -445,20 +474,21 @@ void MapSvgWriterC::WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn)
 
 void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
 {
+    // Each line's places in the view, found once for its clearing and its text.
+    std::vector<ViewPointT> vecView;
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (oDrawn.eKind == MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
             continue;
         const std::string strColour = oDrawn.bSelected ? SELECTED_COLOUR : SvgColour(oDrawn.ulColour);
         const bool bArea = oDrawn.eKind == MapPrimitiveS::PK_Area;
-        KeepLinesClear(oDrawn, static_cast<size_t>(&oDrawn - vecDrawn.data()));
+        vecView.clear();
+        for (const auto& [dX, dY] : oDrawn.vecCoords)
+            vecView.push_back(ToView(dX, dY));
+        KeepLinesClear(vecView, bArea, static_cast<size_t>(&oDrawn - vecDrawn.data()));
         WriteGroupStart(oDrawn);
         m_oOut << '<' << (bArea ? "polygon" : "polyline") << " points=\"";
-        for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
-        {
-            const ViewPointT oAt = ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
-            m_oOut << (j ? " " : "") << oAt.first << ',' << oAt.second;
-        }
+        m_oOut.WritePlaces(vecView);
         m_oOut << "\" fill=\"" << (bArea ? strColour + "\" fill-opacity=\"" + AREA_OPACITY : std::string("none")) << "\" stroke=\""
                << strColour << "\" stroke-width=\"" << oDrawn.unWidth + (oDrawn.bSelected ? 1 : 0)
                << "\" stroke-linejoin=\"round\"" << SvgDashes(oDrawn.ulPattern) << "/>";
@@ -472,18 +502,19 @@ void MapSvgWriterC::WriteCurves(const std::vector<MapPrimitiveS>& vecDrawn)
     }
 }
 
-// The labels and the legend keep clear of the line (an area of its outline) where they can.
-void MapSvgWriterC::KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine)
+// The labels and the legend keep clear of the line (an area of its outline) where they can: its
+// places in the view.
+void MapSvgWriterC::KeepLinesClear(const std::vector<ViewPointT>& vecView, bool bArea, size_t nLine)
 {
-    std::vector<ViewPointT> vecView;
-    vecView.reserve(oDrawn.vecCoords.size() + 1);
-    for (const auto& oCoord : oDrawn.vecCoords)
-        vecView.push_back(ToView(oCoord.first, oCoord.second));
     std::copy_if(vecView.begin(), vecView.end(), std::back_inserter(m_vecVertices),
                  [this](const ViewPointT& oAt) { return IsInView(oAt); });
-    if (oDrawn.eKind == MapPrimitiveS::PK_Area && !vecView.empty())
-        vecView.push_back(vecView.front());
-    for (const PieceT& oPiece : ClipToViewRect(vecView, m_dWidth, m_dHeight))
+    std::vector<ViewPointT> vecRing;
+    if (bArea && !vecView.empty())
+    {
+        vecRing = vecView;
+        vecRing.push_back(vecView.front());
+    }
+    for (const PieceT& oPiece : ClipToViewRect(vecRing.empty() ? vecView : vecRing, m_dWidth, m_dHeight))
         m_oPlacer.AddLinePiece(oPiece.first.first, oPiece.first.second, oPiece.second.first, oPiece.second.second, nLine);
 }
 

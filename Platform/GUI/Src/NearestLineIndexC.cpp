@@ -30,34 +30,53 @@ void NearestLineIndexC::AddLine(const std::vector<std::pair<double, double>>& ve
 {
     if (vecLine.size() == 1)
         AddPoint(vecLine[0].first, vecLine[0].second, nItem);
+    // Whether the piece before reached beyond the cells, its end the last corner of the run.
+    bool bInRun = false;
     for (size_t n = 1; n < vecLine.size(); ++n)
-        AddPiece({vecLine[n - 1].first, vecLine[n - 1].second, vecLine[n].first - vecLine[n - 1].first,
-                  vecLine[n].second - vecLine[n - 1].second, nItem});
+    {
+        if (!AddPiece({vecLine[n - 1].first, vecLine[n - 1].second, vecLine[n].first - vecLine[n - 1].first,
+                       vecLine[n].second - vecLine[n - 1].second, nItem}))
+        {
+            bInRun = false;
+            continue;
+        }
+        if (!bInRun)
+        {
+            m_vecBeyond.push_back({m_vecBeyondCorners.size(), 1, nItem});
+            m_vecBeyondCorners.push_back(vecLine[n - 1]);
+        }
+        m_vecBeyondCorners.push_back(vecLine[n]);
+        ++m_vecBeyond.back().nCorners;
+        bInRun = true;
+    }
 }
 
-// The piece goes into every cell its part inside the cells passes through, row by row, and
-// aside where it reaches beyond them.
-void NearestLineIndexC::AddPiece(const PieceS& oPiece)
+void NearestLineIndexC::AddPoint(double dX, double dY, size_t nItem)
 {
-    const size_t nPiece = m_vecPieces.size();
-    m_vecPieces.push_back(oPiece);
+    if (!AddPiece({dX, dY, 0.0, 0.0, nItem}))
+        return;
+    m_vecBeyond.push_back({m_vecBeyondCorners.size(), 1, nItem});
+    m_vecBeyondCorners.emplace_back(dX, dY);
+}
+
+// The piece goes into every cell its part inside the cells passes through, row by row.
+bool NearestLineIndexC::AddPiece(const PieceS& oPiece)
+{
     // Wholly to one side of the cells, as most of a large job's lines are of a picture that
-    // follows the surveyor: aside without clipping it.
+    // follows the surveyor: beyond without clipping it.
     const double dBx = oPiece.dAx + oPiece.dBx;
     const double dBy = oPiece.dAy + oPiece.dBy;
     if (std::max(oPiece.dAx, dBx) < m_oCovered.dLeft || std::min(oPiece.dAx, dBx) > m_oCovered.dRight ||
         std::max(oPiece.dAy, dBy) < m_oCovered.dTop || std::min(oPiece.dAy, dBy) > m_oCovered.dBottom)
-    {
-        m_vecBeyond.push_back(nPiece);
-        return;
-    }
+        return true;
     double dEnter = 0.0;
     double dLeave = 0.0;
     const bool bInside = SvgLabelPlacerC::ClipPiece(oPiece.dAx, oPiece.dAy, dBx, dBy, m_oCovered, dEnter, dLeave);
-    if (!bInside || dEnter > 0.0 || dLeave < 1.0)
-        m_vecBeyond.push_back(nPiece);
+    const bool bBeyond = !bInside || dEnter > 0.0 || dLeave < 1.0;
     if (!bInside)
-        return;
+        return bBeyond;
+    const size_t nPiece = m_vecPieces.size();
+    m_vecPieces.push_back(oPiece);
     const double dX1 = oPiece.dAx + dEnter * oPiece.dBx - m_oCovered.dLeft;
     const double dY1 = oPiece.dAy + dEnter * oPiece.dBy - m_oCovered.dTop;
     const double dX2 = oPiece.dAx + dLeave * oPiece.dBx - m_oCovered.dLeft;
@@ -87,6 +106,7 @@ void NearestLineIndexC::AddPiece(const PieceS& oPiece)
             m_vecEntries.emplace_back(static_cast<std::uint32_t>(nRow * m_nColumns + nColumn),
                                       static_cast<std::uint32_t>(nPiece));
     }
+    return bBeyond;
 }
 
 // Filed again only where something was added since it was last asked.
@@ -112,6 +132,20 @@ void NearestLineIndexC::Measure(const PieceS& oPiece, const std::vector<size_t>&
     dFound = std::min(dFound, std::hypot(dEx, dEy));
 }
 
+void NearestLineIndexC::MeasureBeyond(const std::vector<size_t>& vecItems, double dX, double dY, NearestS& oNearest) const
+{
+    for (const BeyondS& oRun : m_vecBeyond)
+    {
+        const auto* pCorners = m_vecBeyondCorners.data() + oRun.nFirst;
+        if (oRun.nCorners == 1)
+            Measure({pCorners->first, pCorners->second, 0.0, 0.0, oRun.nItem}, vecItems, dX, dY, oNearest);
+        for (size_t n = 1; n < oRun.nCorners; ++n)
+            Measure({pCorners[n - 1].first, pCorners[n - 1].second, pCorners[n].first - pCorners[n - 1].first,
+                     pCorners[n].second - pCorners[n - 1].second, oRun.nItem},
+                    vecItems, dX, dY, oNearest);
+    }
+}
+
 void NearestLineIndexC::MeasureCell(size_t nColumn, size_t nRow, const std::vector<size_t>& vecItems, double dX,
                                     double dY, NearestS& oNearest) const
 {
@@ -131,8 +165,11 @@ bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX
     NearestS oNearest{INFINITE, INFINITE};
     if (!(dX >= m_oCovered.dLeft && dX < m_oCovered.dRight && dY >= m_oCovered.dTop && dY < m_oCovered.dBottom))
     {
+        // Every piece: those in the cells, and those beyond (the pieces in part inside measured
+        // twice, which changes no shortest distance).
         for (const PieceS& oPiece : m_vecPieces)
             Measure(oPiece, vecItems, dX, dY, oNearest);
+        MeasureBeyond(vecItems, dX, dY, oNearest);
         return oNearest.dOwn <= oNearest.dOther;
     }
     FileCells();
@@ -170,8 +207,7 @@ bool NearestLineIndexC::IsNearest(const std::vector<size_t>& vecItems, double dX
         }
     }
     if (dToEdge <= oNearest.Shortest())
-        for (size_t nPiece : m_vecBeyond)
-            Measure(m_vecPieces[nPiece], vecItems, dX, dY, oNearest);
+        MeasureBeyond(vecItems, dX, dY, oNearest);
     return oNearest.dOwn <= oNearest.dOther;
 }
 } // namespace GUI

@@ -10,14 +10,15 @@ namespace GUI
 {
 namespace
 {
-// A number of the view, at least 1 and below 10^6, as %.6g writes it, into the text: its six
-// digits scaled to a whole number, where the scaling cannot have moved it across a half. False
-// for any other, and where the rounding lies too near a half or carries into a seventh digit.
-bool AppendViewNumber(std::string& strOut, double dValue)
+// A number of the view, at least 1 and below 10^6, as %.6g writes it, at the place: its six
+// digits scaled to a whole number, where the scaling cannot have moved it across a half; the
+// end of what it wrote. Null for any other, and where the rounding lies too near a half or
+// carries into a seventh digit.
+char* WriteViewNumber(char* pAt, double dValue)
 {
     const double dMagnitude = dValue < 0.0 ? -dValue : dValue;
     if (!(dMagnitude >= 1.0 && dMagnitude < 1e6))
-        return false;
+        return nullptr;
     static constexpr double aPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     // The decimals that leave six digits: 5 below 10, none from 10^5.
     int nDecimals = 5;
@@ -27,47 +28,50 @@ bool AppendViewNumber(std::string& strOut, double dValue)
     const double dScaled = dMagnitude * aPowers[nDecimals];
     const double dFraction = dScaled - static_cast<double>(static_cast<long long>(dScaled));
     if (dFraction > 0.5 - 1e-9 && dFraction < 0.5 + 1e-9)
-        return false;
-    long long llDigits = static_cast<long long>(dScaled + 0.5);
-    if (llDigits >= 1000000)
-        return false;
-    char szText[24];
-    char* pEnd = szText + sizeof szText;
-    char* pAt = pEnd;
-    // The decimals from the last, those ending in zero left out, then the whole part.
-    bool bDecimals = false;
-    for (int n = 0; n < nDecimals; ++n)
-    {
-        const char cDigit = static_cast<char>('0' + llDigits % 10);
-        llDigits /= 10;
-        if (bDecimals || cDigit != '0')
-        {
-            *--pAt = cDigit;
-            bDecimals = true;
-        }
-    }
-    if (bDecimals)
-        *--pAt = '.';
-    do
-    {
-        *--pAt = static_cast<char>('0' + llDigits % 10);
-        llDigits /= 10;
-    } while (llDigits != 0);
+        return nullptr;
+    const auto unDigits = static_cast<unsigned>(dScaled + 0.5);
+    if (unDigits >= 1000000)
+        return nullptr;
+    // The scaled number has six digits (the magnitude reaches the power its decimals are
+    // chosen by), found two at a time.
+    static constexpr char aPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    // The decimals up to the last that is not zero.
+    const int nWhole = 6 - nDecimals;
+    int nEnd = 6;
+    for (unsigned unRest = unDigits; nEnd > nWhole && unRest % 10 == 0; unRest /= 10)
+        --nEnd;
     if (dValue < 0.0)
-        *--pAt = '-';
-    strOut.append(pAt, pEnd);
-    return true;
+        *pAt++ = '-';
+    // Each digit a byte of its own, the decimals after the point; where there are none, the
+    // point and the zeros land after the end.
+    pAt[nWhole] = '.';
+    auto PutPair = [pAt, nWhole](int n, unsigned unPair) {
+        pAt[n + (n >= nWhole ? 1 : 0)] = aPairs[2 * unPair];
+        pAt[n + (n + 1 >= nWhole ? 2 : 1)] = aPairs[2 * unPair + 1];
+    };
+    PutPair(0, unDigits / 10000);
+    PutPair(2, unDigits / 100 % 100);
+    PutPair(4, unDigits % 100);
+    pAt += nEnd > nWhole ? nEnd + 1 : nWhole;
+    return pAt;
 }
 } // namespace
 
 // As printf's %.6g in the C locale, which the standard promises of to_chars, at a fraction
 // of printf's cost; the view's numbers, most of a picture's, at a fraction of to_chars' own.
+char* WriteSvgNumber(char* pAt, double dValue)
+{
+    if (char* pEnd = WriteViewNumber(pAt, dValue))
+        return pEnd;
+    return std::to_chars(pAt, pAt + SVG_NUMBER_CHARS, dValue, std::chars_format::general, 6).ptr;
+}
+
 void AppendSvgNumber(std::string& strOut, double dValue)
 {
-    if (AppendViewNumber(strOut, dValue))
-        return;
-    char szText[40];
-    strOut.append(szText, std::to_chars(szText, szText + sizeof szText, dValue, std::chars_format::general, 6).ptr);
+    char szText[SVG_NUMBER_CHARS];
+    strOut.append(szText, static_cast<size_t>(WriteSvgNumber(szText, dValue) - szText));
 }
 
 std::string SvgNumber(double dValue)

@@ -1,7 +1,7 @@
 // The road stake-out's measuring map through the host, as the surveyor meets it, on a data
 // job of many points and 200 lines of 1440 vertices each: a JSON screen after the first (the
 // prism moved and measured between screens), and the map's picture (DUMP) beside the floor of
-// writing the same points and lines from arrays. A screen's or a picture's time is the
+// writing the same lines and the points it shows from arrays. A screen's or a picture's time is the
 // difference between the same walk with and without them, the runs taken in turns.
 #include "PlainMapSvg.h"
 #include "SpawnedProcess.h"
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -124,8 +125,8 @@ public:
         return strPath;
     }
 
-    // The walk's time; -1 where the host failed.
-    double Walk(const std::string& strKeys, const std::string& strJob) const
+    // The walk's time; -1 where the host failed. Where asked, the text of a picture it left.
+    double Walk(const std::string& strKeys, const std::string& strJob, std::string* pstrPicture = nullptr) const
     {
         const ClockT::time_point oStart = ClockT::now();
         const int nExit = SpawnedProcess::Run({Host(), "--data", Data(), "--load", "CorvaneTPS", "--start", "10051", "--data-job", strJob,
@@ -135,7 +136,14 @@ public:
         // The pictures of the walk are not kept: each DUMP writes one of its own.
         for (const fs::directory_entry& oEntry : fs::directory_iterator(Data()))
             if (oEntry.path().extension() == ".svg")
+            {
+                if (pstrPicture != nullptr && pstrPicture->empty())
+                {
+                    std::ifstream oPicture(oEntry.path(), std::ios::binary);
+                    pstrPicture->assign(std::istreambuf_iterator<char>(oPicture), std::istreambuf_iterator<char>());
+                }
                 fs::remove(oEntry.path());
+            }
         return nExit == 0 ? dMs : -1.0;
     }
 
@@ -210,8 +218,20 @@ void BM_MapScreenThroughHost(benchmark::State& oState)
 }
 BENCHMARK(BM_MapScreenThroughHost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
+// The symbols of the job's points a picture shows: a plan that follows the surveyor shows few
+// of a large job's points, and every line.
+size_t ShownPoints(const std::string& strPicture)
+{
+    size_t nShown = 0;
+    for (size_t nAt = strPicture.find("<g class=\"points\" "); nAt != std::string::npos;
+         nAt = strPicture.find("<g class=\"points\" ", nAt + 1))
+        ++nShown;
+    return nShown;
+}
+
 // The map's picture (DUMP) on the data job of that many points and 200 lines, beside the floor:
-// the same job's points and lines read beforehand into arrays and written from them, in turns.
+// the same job's lines and as many of its points as the picture shows, read beforehand into
+// arrays and written from them, in turns.
 void BM_MapDumpThroughHost(benchmark::State& oState)
 {
     const int nPoints = static_cast<int>(oState.range(0));
@@ -237,6 +257,15 @@ void BM_MapDumpThroughHost(benchmark::State& oState)
     }
     const std::string strWithout = oFolder.WriteKeys("without.keys", 0, 0);
     const std::string strWith = oFolder.WriteKeys("with.keys", 0, DUMPS);
+    // The floor writes the points the picture shows, not the whole job's.
+    std::string strPicture;
+    if (oFolder.Walk(strWith, "Big", &strPicture) < 0.0 || strPicture.empty())
+    {
+        oState.SkipWithError("the host wrote no picture");
+        return;
+    }
+    const size_t nJobPoints = vecPoints.size();
+    vecPoints.resize(std::min(vecPoints.size(), ShownPoints(strPicture)));
     std::vector<double> vecOurs;
     std::vector<double> vecFloor;
     std::vector<double> vecRatio;
@@ -256,7 +285,8 @@ void BM_MapDumpThroughHost(benchmark::State& oState)
         vecFloor.push_back(Milliseconds(ClockT::now() - oStart) / DUMPS);
         vecRatio.push_back(vecOurs.back() / vecFloor.back());
     }
-    oState.counters["points"] = static_cast<double>(vecPoints.size());
+    oState.counters["points"] = static_cast<double>(nJobPoints);
+    oState.counters["shown_points"] = static_cast<double>(vecPoints.size());
     oState.counters["lines"] = static_cast<double>(vecLines.size());
     oState.counters["ours_ms"] = Median(vecOurs);
     oState.counters["floor_ms"] = Median(vecFloor);

@@ -41,8 +41,13 @@ TEST(NearestLineIndexTest, AnswersAsEveryVertexMeasuredDoes)
             vecLine.emplace_back(Next(-100.0, 420.0), Next(-100.0, 340.0));
         vecLines.push_back(vecLine);
     }
-    // Along a cell's edge, through a corner, beyond every side, the same piece twice, and empty.
+    // Along a cell's edge, through a corner, beyond every side, the same piece twice, and empty;
+    // one that leaves the cells and comes back, and points beyond them.
     vecLines.push_back({{0.0, 48.0}, {320.0, 48.0}});
+    vecLines.push_back({{-200.0, 100.0}, {100.0, 100.0}, {-300.0, 150.0}, {-250.0, 200.0}, {150.0, 220.0}, {900.0, 230.0},
+                        {950.0, -300.0}, {200.0, -250.0}, {210.0, 30.0}});
+    vecLines.push_back({{-90.0, 500.0}});
+    vecLines.push_back({{1200.0, -40.0}});
     vecLines.push_back({{48.0, -500.0}, {48.0, 800.0}});
     vecLines.push_back({{-5000.0, -4000.0}, {5000.0, 4000.0}});
     vecLines.push_back({{-5000.0, -4000.0}, {5000.0, 4000.0}});

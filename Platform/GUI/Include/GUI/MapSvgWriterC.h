@@ -54,6 +54,11 @@ public:
 private:
     typedef std::pair<double, double> ViewPointT;
     std::string WritePicture(const std::vector<MapPrimitiveS>& vecDrawn);
+    // The picture up to its furniture: what is drawn, and the places of the legend, the scale
+    // bar and the north arrow with what they cover.
+    void LayOutPicture(const std::vector<MapPrimitiveS>& vecDrawn);
+    // The window grown by the factor about its centre.
+    void Grow(double dGrowth);
     ViewPointT ToView(double dX, double dY) const;
     bool IsInView(const ViewPointT& oPoint) const;
     // Whether a line or area shows in the picture: a piece of it crosses the view, or the
@@ -121,7 +126,7 @@ private:
     size_t Covered(const SvgLabelPlacerC::BoxS& oBox) const;
     // The box of each named point's symbol with its name at its first place.
     void CollectLabelRoom(const std::vector<MapPrimitiveS>& vecDrawn);
-    void KeepLinesClear(const MapPrimitiveS& oDrawn, size_t nLine);
+    void KeepLinesClear(const std::vector<ViewPointT>& vecView, bool bArea, size_t nLine);
     // Whether the picture holds so many points and line corners that no place is clear of them
     // and none is sought inside it.
     bool IsCrowded() const;

@@ -25,9 +25,10 @@ public:
     {
         m_vecPieces.reserve(nPieces);
         m_vecEntries.reserve(nPieces);
+        m_vecBeyondCorners.reserve(nPieces);
     }
     void AddLine(const std::vector<std::pair<double, double>>& vecLine, size_t nItem);
-    void AddPoint(double dX, double dY, size_t nItem) { AddPiece({dX, dY, 0.0, 0.0, nItem}); }
+    void AddPoint(double dX, double dY, size_t nItem);
     // Whether no piece of another item lies nearer the place than the nearest of the item's own
     // (a tie is the item's).
     bool IsNearest(size_t nItem, double dX, double dY) const { return IsNearest(std::vector<size_t>{nItem}, dX, dY); }
@@ -50,7 +51,10 @@ private:
         double dOther;
         double Shortest() const { return dOwn < dOther ? dOwn : dOther; }
     };
-    void AddPiece(const PieceS& oPiece);
+    // Whether the piece reaches beyond the cells; the part inside them goes into them.
+    bool AddPiece(const PieceS& oPiece);
+    // The pieces beyond the cells measured after them, in the order they came.
+    void MeasureBeyond(const std::vector<size_t>& vecItems, double dX, double dY, NearestS& oNearest) const;
     void Measure(const PieceS& oPiece, const std::vector<size_t>& vecItems, double dX, double dY, NearestS& oNearest) const;
     void MeasureCell(size_t nColumn, size_t nRow, const std::vector<size_t>& vecItems, double dX, double dY,
                      NearestS& oNearest) const;
@@ -62,6 +66,7 @@ private:
     SvgLabelPlacerC::BoxS m_oCovered;
     size_t m_nColumns;
     size_t m_nRows;
+    // The pieces that pass through the cells.
     std::vector<PieceS> m_vecPieces;
     // Each cell a piece passes through and the piece, as added: 10^5 points of a picture are
     // filed at once when first asked, not each into a list of its cell's own.
@@ -71,7 +76,16 @@ private:
     mutable std::vector<std::uint32_t> m_vecCellPieces;
     mutable std::vector<size_t> m_vecCellFirst;
     mutable size_t m_nFiled = 0;
-    // The pieces that reach beyond the cells.
-    std::vector<size_t> m_vecBeyond;
+    // The pieces that reach beyond the cells, as runs of the corners of an item's line one after
+    // the other (a point a run of one): most of a large job's lines lie beyond a picture that
+    // follows the surveyor, and a corner takes less room than a piece.
+    struct BeyondS
+    {
+        size_t nFirst;
+        size_t nCorners;
+        size_t nItem;
+    };
+    std::vector<std::pair<double, double>> m_vecBeyondCorners;
+    std::vector<BeyondS> m_vecBeyond;
 };
 } // namespace GUI

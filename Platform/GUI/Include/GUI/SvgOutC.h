@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace GUI
 {
@@ -16,29 +17,44 @@ class SvgOutC
 public:
     SvgOutC& operator<<(std::string_view strText)
     {
-        m_strText.append(strText);
+        if (!m_bDiscarding)
+            m_strText.append(strText);
         return *this;
     }
     SvgOutC& operator<<(char c)
     {
-        m_strText.push_back(c);
+        if (!m_bDiscarding)
+            m_strText.push_back(c);
         return *this;
     }
     template <class IntT, std::enable_if_t<std::is_integral_v<IntT> && !std::is_same_v<IntT, char> &&
                                                !std::is_same_v<IntT, bool>, int> = 0>
     SvgOutC& operator<<(IntT nValue)
     {
+        if (m_bDiscarding)
+            return *this;
         char szText[24];
-        m_strText.append(szText, std::to_chars(szText, szText + sizeof szText, nValue).ptr);
+        const char* pEnd = std::to_chars(szText, szText + sizeof szText, nValue).ptr;
+        m_strText.append(szText, static_cast<size_t>(pEnd - szText));
         return *this;
     }
     SvgOutC& operator<<(double dValue);
+    // The places as a list of points, each "x,y", a space between them: a line's thousands of
+    // corners written through a buffer of their own, not number by number into the text.
+    void WritePlaces(const std::vector<std::pair<double, double>>& vecPlaces);
 
     // Room for that many bytes at once, so that a large picture is not copied as it grows.
-    void Reserve(size_t nBytes) { m_strText.reserve(nBytes); }
+    void Reserve(size_t nBytes)
+    {
+        if (!m_bDiscarding)
+            m_strText.reserve(nBytes);
+    }
     std::string Take() { return std::move(m_strText); }
+    // Whether what is written is thrown away: a picture laid out only for its furniture's places.
+    void SetDiscarding(bool bDiscarding) { m_bDiscarding = bDiscarding; }
 
 private:
     std::string m_strText;
+    bool m_bDiscarding = false;
 };
 } // namespace GUI

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@ namespace GUI
 // as it stays exact to six digits, and a text safe inside elements and attributes.
 std::string SvgNumber(double dValue);
 void AppendSvgNumber(std::string& strOut, double dValue);
+// The most a number takes, as "-1.23457e-308" does, and room to spare.
+constexpr size_t SVG_NUMBER_CHARS = 24;
+// The number written at the place, which has room for SVG_NUMBER_CHARS (what follows its end
+// among them is overwritten); the end of what it wrote.
+char* WriteSvgNumber(char* pAt, double dValue);
 std::string SvgEscape(const std::string& strText);
 // The lines of a text, a line break ('\n') ending each but the last.
 std::vector<std::string> SvgTextLines(const std::string& strText);
