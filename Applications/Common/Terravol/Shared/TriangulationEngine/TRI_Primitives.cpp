@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace TRI
 {
@@ -296,18 +297,20 @@ int ReportMissingIndex()
 
 namespace
 {
-// Never destroyed: a node or triangle freed while the program ends still finds its pool.
-SlotPoolC& NodePool()
+// Never destroyed: a node or triangle freed while the program ends still finds its pool. Held
+// in static storage, not on the heap, so that a module unloaded with its pools leaves no
+// block of its own behind.
+template <class SlotT>
+SlotPoolC& PoolOf()
 {
-    static SlotPoolC& s_oPool = *new SlotPoolC(sizeof(NodeC));
+    alignas(SlotPoolC) static unsigned char s_aStorage[sizeof(SlotPoolC)];
+    static SlotPoolC& s_oPool = *new (s_aStorage) SlotPoolC(sizeof(SlotT));
     return s_oPool;
 }
 
-SlotPoolC& TrigPool()
-{
-    static SlotPoolC& s_oPool = *new SlotPoolC(sizeof(TrigC));
-    return s_oPool;
-}
+SlotPoolC& NodePool() { return PoolOf<NodeC>(); }
+
+SlotPoolC& TrigPool() { return PoolOf<TrigC>(); }
 } // namespace
 
 void* NodeC::operator new(std::size_t nSize)

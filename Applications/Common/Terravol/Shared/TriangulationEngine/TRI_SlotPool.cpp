@@ -78,7 +78,8 @@ void SlotPoolC::Release(void* p) noexcept
         ASAN_UNPOISON_MEMORY_REGION(oBlock.pStart, oBlock.nBytes);
         ::operator delete(oBlock.pStart);
     }
-    m_vBlocks.clear();
+    // The list's own room goes too: the pool holds nothing while nothing is in use.
+    std::vector<BlockS>().swap(m_vBlocks);
     m_pFree = nullptr;
     m_pNext = nullptr;
     m_pEnd = nullptr;
