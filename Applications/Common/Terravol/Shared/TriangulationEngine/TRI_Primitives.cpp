@@ -308,27 +308,30 @@ SlotPoolC& PoolOf()
     return s_oPool;
 }
 
-SlotPoolC& NodePool() { return PoolOf<NodeC>(); }
-
-SlotPoolC& TrigPool() { return PoolOf<TrigC>(); }
-} // namespace
-
-void* NodeC::operator new(std::size_t nSize)
+// A class's own size from its pool; a derived class's, larger, from the heap.
+template <class SlotT>
+void* NewFromPool(std::size_t nSize)
 {
-    return nSize == sizeof(NodeC) ? NodePool().Allocate() : ::operator new(nSize);
+    return nSize == sizeof(SlotT) ? PoolOf<SlotT>().Allocate() : ::operator new(nSize);
 }
 
-void NodeC::operator delete(void* p, std::size_t nSize) noexcept
+template <class SlotT>
+void DeleteToPool(void* p, std::size_t nSize) noexcept
 {
-    if (nSize == sizeof(NodeC))
+    if (nSize == sizeof(SlotT))
     {
-        NodePool().Release(p);
+        PoolOf<SlotT>().Release(p);
     }
     else
     {
         ::operator delete(p);
     }
 }
+} // namespace
+
+void* NodeC::operator new(std::size_t nSize) { return NewFromPool<NodeC>(nSize); }
+
+void NodeC::operator delete(void* p, std::size_t nSize) noexcept { DeleteToPool<NodeC>(p, nSize); }
 
 NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
     : m_X(RoundTo(x, EPSILON_1D)), m_Y(RoundTo(y, EPSILON_1D)), m_Z(RoundTo(z, EPSILON_1D)), m_Tag(nTag),
@@ -1345,22 +1348,9 @@ void AddPrismVolumes(const GridCornerBlockS* pFirst, std::size_t nTrigs, const G
 }
 
 // ---------------------------------------------------------------------------------------------
-void* TrigC::operator new(std::size_t nSize)
-{
-    return nSize == sizeof(TrigC) ? TrigPool().Allocate() : ::operator new(nSize);
-}
+void* TrigC::operator new(std::size_t nSize) { return NewFromPool<TrigC>(nSize); }
 
-void TrigC::operator delete(void* p, std::size_t nSize) noexcept
-{
-    if (nSize == sizeof(TrigC))
-    {
-        TrigPool().Release(p);
-    }
-    else
-    {
-        ::operator delete(p);
-    }
-}
+void TrigC::operator delete(void* p, std::size_t nSize) noexcept { DeleteToPool<TrigC>(p, nSize); }
 
 TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, bool c1, bool c2, bool c3)
     : TriangleC(N1, N2, N3),
