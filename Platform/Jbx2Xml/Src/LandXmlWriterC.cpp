@@ -505,8 +505,9 @@ bool LandXmlWriterC::GridPosition(unsigned long ulId, SensorData::PositionC& oGr
 {
     // Only points kept in WGS84 or another frame come here: each is read whole, with the datum
     // and height kind it was kept with, and given in the job's grid as the text export gives it.
-    ODM::DbPointS oStored;
-    if (!m_oJob.LoadPoint(ODM::DbObjectC(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, ulId), oStored))
+    SensorData::PositionC oStored;
+    if (!ABL::DBCommonFunctionsC::ReadPointPosition(
+            ODM::DbObjectC(const_cast<ODM::DbDatabaseC*>(&m_oJob), ODM::OK_Point, ulId), oStored))
     {
         return false;
     }
@@ -516,7 +517,7 @@ bool LandXmlWriterC::GridPosition(unsigned long ulId, SensorData::PositionC& oGr
     }
     try
     {
-        m_pConverter->Convert(ABL::DBCommonFunctionsC::StoredPosition(oStored), oGrid);
+        m_pConverter->Convert(oStored, oGrid);
     }
     catch (const CVT::ErrorC&)
     {

@@ -730,6 +730,11 @@ void DefineReferencePlaneModelC::ChoosePlane(const ODM::DbObjectC& oRecord)
 // otherwise than measured can be traced to its points.
 void DefineReferencePlaneModelC::LogDefiningPoints() const
 {
+    // Each point costs its queries: none where the log leaves its lines out.
+    if (UTL::GetLogLevel() > UTL::LOG_Debug)
+    {
+        return;
+    }
     ABL::GeometryPointIteratorC oPoints(m_poMultipoint.get(), m_poDatabase);
     for (size_t n = 0; n < m_poMultipoint->GetPointCount(); ++n)
     {

@@ -307,31 +307,11 @@ SlotPoolC& PoolOf()
     static SlotPoolC& s_oPool = *new (s_aStorage) SlotPoolC(sizeof(SlotT));
     return s_oPool;
 }
-
-// A class's own size from its pool; a derived class's, larger, from the heap.
-template <class SlotT>
-void* NewFromPool(std::size_t nSize)
-{
-    return nSize == sizeof(SlotT) ? PoolOf<SlotT>().Allocate() : ::operator new(nSize);
-}
-
-template <class SlotT>
-void DeleteToPool(void* p, std::size_t nSize) noexcept
-{
-    if (nSize == sizeof(SlotT))
-    {
-        PoolOf<SlotT>().Release(p);
-    }
-    else
-    {
-        ::operator delete(p);
-    }
-}
 } // namespace
 
-void* NodeC::operator new(std::size_t nSize) { return NewFromPool<NodeC>(nSize); }
+void* NodeC::operator new(std::size_t) { return PoolOf<NodeC>().Allocate(); }
 
-void NodeC::operator delete(void* p, std::size_t nSize) noexcept { DeleteToPool<NodeC>(p, nSize); }
+void NodeC::operator delete(void* p) noexcept { PoolOf<NodeC>().Release(p); }
 
 NodeC::NodeC(double x, double y, double z, std::uint32_t nTag)
     : m_X(RoundTo(x, EPSILON_1D)), m_Y(RoundTo(y, EPSILON_1D)), m_Z(RoundTo(z, EPSILON_1D)), m_Tag(nTag),
@@ -1348,9 +1328,9 @@ void AddPrismVolumes(const GridCornerBlockS* pFirst, std::size_t nTrigs, const G
 }
 
 // ---------------------------------------------------------------------------------------------
-void* TrigC::operator new(std::size_t nSize) { return NewFromPool<TrigC>(nSize); }
+void* TrigC::operator new(std::size_t) { return PoolOf<TrigC>().Allocate(); }
 
-void TrigC::operator delete(void* p, std::size_t nSize) noexcept { DeleteToPool<TrigC>(p, nSize); }
+void TrigC::operator delete(void* p) noexcept { PoolOf<TrigC>().Release(p); }
 
 TrigC::TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1, TrigC* T2, TrigC* T3, bool c1, bool c2, bool c3)
     : TriangleC(N1, N2, N3),

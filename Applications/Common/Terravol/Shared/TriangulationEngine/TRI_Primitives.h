@@ -35,13 +35,13 @@ class TrigC;
 
 // A survey point of a triangulation: topology is decided on X (easting) and Y (northing),
 // Z is carried for heights and volumes.
-class NodeC
+class NodeC final
 {
 public:
     NodeC(double x, double y, double z, std::uint32_t nTag = 0);
     // From a pool of node slots: a surface holds millions of nodes.
     static void* operator new(std::size_t nSize);
-    static void operator delete(void* p, std::size_t nSize) noexcept;
+    static void operator delete(void* p) noexcept;
     // Copies are member-wise: coordinates already on the grid are not rounded again.
     NodeC(const NodeC&) = default;
     NodeC& operator=(const NodeC&) = default;
@@ -372,14 +372,14 @@ protected:
 };
 
 // A triangle of a mesh: neighbours across its sides and the sides' constraint bits.
-class TrigC : public TriangleC
+class TrigC final : public TriangleC
 {
 public:
     TrigC(NodeC* N1, NodeC* N2, NodeC* N3, TrigC* T1 = nullptr, TrigC* T2 = nullptr, TrigC* T3 = nullptr,
           bool c1 = false, bool c2 = false, bool c3 = false);
     // From a pool of triangle slots, as the nodes from theirs.
     static void* operator new(std::size_t nSize);
-    static void operator delete(void* p, std::size_t nSize) noexcept;
+    static void operator delete(void* p) noexcept;
 
     TrigC* GetT1() const { return Neighbor(0); }
     TrigC* GetT2() const { return Neighbor(1); }
