@@ -229,9 +229,8 @@ bool IsWriteProtected(const std::string& strFolder)
     return ::access(strFolder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
 }
 
-void SyncFolderOf(const std::string& strPath)
+void SyncFolder(const std::string& strFolder)
 {
-    const std::string strFolder = fs::path(strPath).parent_path().string();
     const int fd = ::open(strFolder.empty() ? "." : strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0)
     {
@@ -239,6 +238,8 @@ void SyncFolderOf(const std::string& strPath)
         ::close(fd);
     }
 }
+
+void SyncFolderOf(const std::string& strPath) { SyncFolder(fs::path(strPath).parent_path().string()); }
 
 uint64_t FileSize(const std::string& strPath)
 {

@@ -12,6 +12,7 @@
 #include "DbDeviceLockC.h"
 #include "DbHeaderCacheC.h"
 #include "DbWriterLockC.h"
+#include "IO/FileServices.h"
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
@@ -102,16 +103,6 @@ void RemoveDeadTemporaries(const std::string& strFolder)
             std::filesystem::remove(strPath, oError);
             UTL_LOG(UTL::LOG_Info, "removed the remains of an unfinished job: %s\n", strPath.c_str());
         }
-        close(nFd);
-    }
-}
-
-void SyncFolder(const std::string& strFolder)
-{
-    const int nFd = open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (nFd >= 0)
-    {
-        fsync(nFd);
         close(nFd);
     }
 }
@@ -265,7 +256,7 @@ JobInfoC DbNewJobC::Publish()
             std::filesystem::remove(strReplaced, oError);
         }
     }
-    SyncFolder(strFolder);
+    IO::Native::SyncFolder(strFolder);
     close(m_nLock);
     m_nLock = -1;
     return m_oConnection.GetJobInfo(m_oInfo.GetName());

@@ -47,7 +47,10 @@ int CopyFile(const std::string& strSource, const std::string& strTarget, bool bR
 // An existing target is replaced only with bReplace; on failure the target is as it was.
 // The move is on the disk when it returns.
 int MoveFile(const std::string& strSource, const std::string& strTarget, bool bReplace);
-// A rename, or a file made, in the folder of the path reaches the disk only with the folder.
+// A rename, or a file made, in a folder reaches the disk only with the folder (the current
+// one for an empty name).
+void SyncFolder(const std::string& strFolder);
+// The same for the folder of the path.
 void SyncFolderOf(const std::string& strPath);
 // True when the folder can take no file: its medium is write-protected or the folder may
 // not be written; false for a folder that can, however full it is.
