@@ -4,6 +4,7 @@
 #include "ODM/DbConnectionC.h"
 #include "ODM/DbDatabaseC.h"
 #include "ODM/DbErrorC.h"
+#include "ODM/DbJobC.h"
 #include "UTL/Report.h"
 
 namespace ABL
@@ -32,6 +33,12 @@ bool JobHelperC::Open(JobUsageE eUsage)
     }
     m_poDatabase = AppSystemInfoC::Instance()->GetJobDatabase(lKind);
     return m_poDatabase != nullptr;
+}
+
+StringC JobHelperC::CoordSystemNameOf(const StringC& strName, unsigned long ulDevice)
+{
+    JobHelperC oJob;
+    return oJob.Open(strName, ulDevice) ? oJob.GetDatabase()->GetJob().GetCoordSystemName() : StringC();
 }
 
 bool JobHelperC::Open(const StringC& strName, unsigned long ulDevice)

@@ -253,11 +253,8 @@ void BaseDialogC::ShowJob()
     }
     if (GUI::ComboLineCtrlC* poCoordSys = GetLine(CTRL_CoordSys))
     {
-        ABL::JobHelperC oJob;
-        const StringC strName = oJob.Open(poInfo->GetJobName(), poJobs->GetDevice())
-                                    ? oJob.GetDatabase()->GetJob().GetCoordSystemName()
-                                    : StringC();
-        poCoordSys->GetStringInputCtrl()->SetString(strName);
+        poCoordSys->GetStringInputCtrl()->SetString(
+            ABL::JobHelperC::CoordSystemNameOf(poInfo->GetJobName(), poJobs->GetDevice()));
     }
 }
 

@@ -174,11 +174,8 @@ void ExportControllerC::OnF6Pressed()
     }
     m_poDialog->StoreCtrls();
     // The choice offers the system of the job that is exported, not the one shown last.
-    ABL::JobHelperC oJob;
-    const StringC strJobSystem = oJob.Open(poModel->GetDbFileName(), poModel->GetJobDevice())
-                                     ? oJob.GetDatabase()->GetJob().GetCoordSystemName()
-                                     : StringC();
-    oJob.Close();
+    const StringC strJobSystem =
+        ABL::JobHelperC::CoordSystemNameOf(poModel->GetDbFileName(), poModel->GetJobDevice());
     RemoveController(CTL_CoordSys);
     AddController(CTL_CoordSys, new CoordSysControllerC(poModel, strJobSystem));
     SetActiveController(CTL_CoordSys, true);

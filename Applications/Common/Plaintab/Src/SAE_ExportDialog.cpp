@@ -254,10 +254,7 @@ void ExportDialogC::ShowJobCoordSys()
     {
         return;
     }
-    ABL::JobHelperC oJob;
-    const StringC strName = oJob.Open(poInfo->GetJobName(), poJobs->GetDevice())
-                                ? oJob.GetDatabase()->GetJob().GetCoordSystemName()
-                                : StringC();
+    const StringC strName = ABL::JobHelperC::CoordSystemNameOf(poInfo->GetJobName(), poJobs->GetDevice());
     m_poCoordSysCtrl->GetStringInputCtrl()->SetString(strName);
     // Another job is exported in the system the page now shows, its own.
     if (ExportModelC* poModel = GetExportModel(); poModel != nullptr)

@@ -36,6 +36,8 @@ public:
     // The same for a caller that tells the user why: throws the job database's DbErrorC.
     void OpenOrThrow(const StringC& strName, unsigned long ulDevice);
     void Close();
+    // The name of the job's coordinate system; empty where the job cannot be opened.
+    static StringC CoordSystemNameOf(const StringC& strName, unsigned long ulDevice);
 
     bool IsOpen() const { return m_poDatabase != nullptr; }
     // Null while nothing is open.
