@@ -37,7 +37,8 @@ GUI::ControllerC* TransitionEditor(CVEditorModelC* poModel, long lType, unsigned
                                    unsigned long ulPartialTitle, bool bOffersHelp)
 {
     auto* poInputPage = new HzTransitionInputPageC(poModel, lType);
-    auto* poDetailsPage = new HzTransitionDetailsPageC(poModel, lType == GMP::GeometryBaseC::GT_ClothoidSegment);
+    auto* poDetailsPage = new HzTransitionDetailsPageC(poModel, lType == GMP::GeometryBaseC::GT_ClothoidSegment,
+                                                       poInputPage->IsPartialSpiral());
     auto* poEditor = new HzElementControllerC(poModel, poInputPage,
                                               poInputPage->IsPartialSpiral() ? ulPartialTitle : ulFullTitle, false,
                                               false, bOffersHelp, poDetailsPage);

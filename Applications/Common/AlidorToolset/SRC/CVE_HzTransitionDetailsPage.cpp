@@ -81,8 +81,8 @@ bool HzTransitionDetailsPageC::ProposedShape(const CVEditorModelC& oModel, Shape
     return true;
 }
 
-HzTransitionDetailsPageC::HzTransitionDetailsPageC(CVEditorModelC* poModel, bool bShowsParameter)
-    : ElementPageAbstractC(poModel), m_bShowsParameter(bShowsParameter)
+HzTransitionDetailsPageC::HzTransitionDetailsPageC(CVEditorModelC* poModel, bool bShowsParameter, bool bPartial)
+    : ElementPageAbstractC(poModel), m_bShowsParameter(bShowsParameter), m_bPartialSpiral(bPartial)
 {
     m_pStartChainage = NewChainageLine(CTRL_StartChainage, 39, nullptr);
     m_pEndChainage = NewChainageLine(CTRL_EndChainage, 54, m_pStartChainage);
@@ -100,9 +100,6 @@ HzTransitionDetailsPageC::HzTransitionDetailsPageC(CVEditorModelC* poModel, bool
     m_pEndAzimuth = NewLine(GUI::ComboLineCtrlC::IC_AngleAz, CTRL_EndAzimuth, TOK_EndAzimuth);
     m_pEndEasting = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndEasting, 56);
     m_pEndNorthing = NewLine(GUI::ComboLineCtrlC::IC_Distance, CTRL_EndNorthing, 55);
-    const auto* poCopy =
-        poModel != nullptr ? dynamic_cast<const GMP::TransitionCurveC*>(poModel->m_pSegmentCopy.get()) : nullptr;
-    m_bPartialSpiral = poCopy != nullptr && !poCopy->IsEmpty() && poCopy->IsPartial();
     LayOut();
     OnDirectionFormatChanged();
 }

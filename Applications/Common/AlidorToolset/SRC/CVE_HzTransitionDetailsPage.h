@@ -40,8 +40,9 @@ public:
     // false, entering, when that one ends straight.
     static bool ProposedShape(const CVEditorModelC& oModel, ShapeS& oShape);
 
-    // bShowsParameter: a clothoid's page, with its parameter A.
-    HzTransitionDetailsPageC(CVEditorModelC* poModel, bool bShowsParameter);
+    // bShowsParameter: a clothoid's page, with its parameter A; bPartial: the lines of a
+    // partial transition first, as its input page shows them.
+    HzTransitionDetailsPageC(CVEditorModelC* poModel, bool bShowsParameter, bool bPartial);
 
     void UpdateCtrls() override;
     void OnCoordinateOrderChanged() override { LayOut(); }
