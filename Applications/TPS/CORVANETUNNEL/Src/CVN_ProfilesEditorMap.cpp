@@ -419,9 +419,8 @@ void ProfilesEditorMapControllerC::OnSectionTapped()
         return;
     }
     const std::uint32_t ulUniqueId = spNode->GetStringlineId();
-    GMP::RefCountPtrC<KRT::SectionNodeC> spSelected;
     if (oSection.SelectNode(CV::ElementIdentityC(ulUniqueId, CV::ElementIdentityC::SD_MeasJob)) &&
-        oSection.GetSelectedNode(spSelected) && spProfile->SelectPoint(ulUniqueId))
+        spProfile->SelectPoint(ulUniqueId))
     {
         RefreshProfile();
     }
