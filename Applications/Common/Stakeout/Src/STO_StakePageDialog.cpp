@@ -607,14 +607,8 @@ void StakePageDialogC::ShowDelta(long lId, const DeltaValueC& oDelta, double dSh
 
 bool StakePageDialogC::AddBullsEye(ABL::BullsEyeDrawCtrlC& oBullsEye, long lId)
 {
-    short nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
-    GetClientRect(nLeft, nTop, nRight, nBottom);
-    int nX = nRight - oBullsEye.GetSize() + 1;
-    nX -= nX % 2;
     oBullsEye.SetId(lId);
     oBullsEye.SetDisplayFlags(1, 1, 1, 1);
-    if (!oBullsEye.SetPosition(static_cast<short>(nX), static_cast<short>(nTop + 2)))
-        UTL_ASSERT_TEXT("GetBullsEyeCtrl()->SetPosition(nDrawCtrlPosX, nPosY)");
     return AddCtrl(&oBullsEye);
 }
 

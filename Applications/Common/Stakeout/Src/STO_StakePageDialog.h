@@ -105,8 +105,8 @@ protected:
     // A difference on the page's number line of that id, under its label (a stake-out
     // text); an invalid one empty.
     void ShowDelta(long lId, const DeltaValueC& oDelta, double dShown, unsigned long ulLabel);
-    // The sensor's bull's-eye, right-aligned beside the lines on an even column; false when
-    // the page refused it.
+    // The sensor's bull's-eye, placed with the lines by PlaceLines; false when the page
+    // refused it.
     bool AddBullsEye(ABL::BullsEyeDrawCtrlC& oBullsEye, long lId);
     // The lines above the bull's-eye: the point (chosen or typed, on one row), the height and
     // the sensor's line below it.
