@@ -166,21 +166,25 @@ size_t K700ConfigC::FindTag(const std::string& strTag, size_t nFrom) const
     return std::string::npos;
 }
 
-std::string K700ConfigC::GetElementText(const std::string& strName, size_t nFrom, size_t nLimit) const
+bool K700ConfigC::FindElement(const std::string& strName, size_t nFrom, size_t nLimit, size_t& nContent,
+                              size_t& nClose) const
 {
     const size_t nOpen = FindTag("<" + strName + ">", nFrom);
     if (nOpen == std::string::npos || nOpen >= nLimit)
     {
-        return std::string();
+        return false;
     }
-    const size_t nContent = m_strText.find('>', nOpen) + 1;
+    nContent = m_strText.find('>', nOpen) + 1;
     const std::string strClose = "</" + strName + ">";
-    const size_t nClose = FindTag(strClose, nContent);
-    if (nClose == std::string::npos || (nLimit != std::string::npos && nClose + strClose.size() > nLimit))
-    {
-        return std::string();
-    }
-    return m_strText.substr(nContent, nClose - nContent);
+    nClose = FindTag(strClose, nContent);
+    return nClose != std::string::npos && (nLimit == std::string::npos || nClose + strClose.size() <= nLimit);
+}
+
+std::string K700ConfigC::GetElementText(const std::string& strName, size_t nFrom, size_t nLimit) const
+{
+    size_t nContent = 0, nClose = 0;
+    return FindElement(strName, nFrom, nLimit, nContent, nClose) ? m_strText.substr(nContent, nClose - nContent)
+                                                                 : std::string();
 }
 
 bool K700ConfigC::GetElementNumber(const std::string& strName, size_t nFrom, bool bCommaAllowed, double& dValue,
@@ -267,10 +271,8 @@ bool K700ConfigC::WriteBias(const StringC& strPath, double dBiasDeg)
     }
     // Only the bias's own text changes, every other byte stays as the device's maker wrote
     // it: the text before anything nested in the element, its white space around the number kept.
-    const size_t nOpen = FindTag("<BIAS>", m_nStart);
-    const size_t nContent = nOpen == std::string::npos ? std::string::npos : nOpen + 6;
-    const size_t nClose = nContent == std::string::npos ? std::string::npos : FindTag("</BIAS>", nContent);
-    if (nClose == std::string::npos || nClose > m_nEnd)
+    size_t nContent = 0, nClose = 0;
+    if (!FindElement("BIAS", m_nStart, m_nEnd, nContent, nClose))
     {
         m_strText.clear();
         return false;

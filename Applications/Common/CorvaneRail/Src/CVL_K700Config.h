@@ -56,8 +56,10 @@ private:
     bool LoadText(const StringC& strPath);
     // The first place of the tag at or after the position outside every comment.
     size_t FindTag(const std::string& strTag, size_t nFrom) const;
-    // The content of the element that starts at or after the position and closes before
-    // the limit; empty when there is none.
+    // Where the content of the element that starts at or after the position begins and its
+    // closing tag stands, the element closed before the limit; false when there is none.
+    bool FindElement(const std::string& strName, size_t nFrom, size_t nLimit, size_t& nContent, size_t& nClose) const;
+    // The content of that element; empty when there is none.
     std::string GetElementText(const std::string& strName, size_t nFrom, size_t nLimit = std::string::npos) const;
     bool GetElementNumber(const std::string& strName, size_t nFrom, bool bCommaAllowed, double& dValue,
                           size_t nLimit = std::string::npos) const;
