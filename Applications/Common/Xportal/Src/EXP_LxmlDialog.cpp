@@ -124,18 +124,18 @@ void LxmlDialogC::AddStyleSheetLines()
 
 void LxmlDialogC::UpdateCtrls()
 {
-    BaseDialogC::UpdateCtrls();
     const LxmlModelC* poModel = GetLxmlModel();
+    // The job line of the kind chosen stands before the lines are filled: the job is read once.
+    if (poModel != nullptr)
+    {
+        ReplaceJobLine();
+    }
+    BaseDialogC::UpdateCtrls();
     if (poModel == nullptr)
     {
         return;
     }
     GetLine(CTRL_JobType)->GetComboBoxInputCtrl()->SetSelectedId(static_cast<short>(poModel->GetJobType()));
-    if (ChosenJobType() != m_lShownJobType)
-    {
-        ReplaceJobLine();
-        BaseDialogC::UpdateCtrls();
-    }
     ShowDesignLines();
     OnStyleSheetChanged(GUI::BaseCtrlC::EVT_ChoiceChanged, CTRL_StyleSheet);
 }
