@@ -444,6 +444,7 @@ void MapSvgWriterC::WriteDefinitions()
 void MapSvgWriterC::WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn)
 {
     m_oOut << "<g class=\"halos\">";
+    std::vector<ViewPointT> vecView;
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
         if (!oDrawn.bSelected || oDrawn.vecCoords.empty())
@@ -455,17 +456,13 @@ void MapSvgWriterC::WriteHalos(const std::vector<MapPrimitiveS>& vecDrawn)
                    << "\" r=\"8\" fill=\"" << HALO_COLOUR << "\"/>";
             continue;
         }
-        m_oOut << "<polyline class=\"halo\" points=\"";
-        for (size_t j = 0; j < oDrawn.vecCoords.size(); ++j)
-        {
-            const ViewPointT oAt = ToView(oDrawn.vecCoords[j].first, oDrawn.vecCoords[j].second);
-            m_oOut << (j ? " " : "") << oAt.first << ',' << oAt.second;
-        }
+        vecView.clear();
+        for (const auto& [dX, dY] : oDrawn.vecCoords)
+            vecView.push_back(ToView(dX, dY));
         if (oDrawn.eKind == MapPrimitiveS::PK_Area)
-        {
-            const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
-            m_oOut << ' ' << oAt.first << ',' << oAt.second;
-        }
+            vecView.push_back(vecView.front());
+        m_oOut << "<polyline class=\"halo\" points=\"";
+        m_oOut.WritePlaces(vecView);
         m_oOut << "\" fill=\"none\" stroke=\"" << HALO_COLOUR << "\" stroke-width=\"" << oDrawn.unWidth + 6
                << "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>";
     }
@@ -698,18 +695,7 @@ void MapSvgWriterC::WritePointLabels(const std::vector<MapPrimitiveS>& vecDrawn)
     auto PointIndex = [&]() -> const NearestLineIndexC& {
         if (oPoints)
             return *oPoints;
-        oPoints.emplace(m_dWidth, m_dHeight, 4.0);
-        std::vector<bool> vecIndexed(nColumns * nRows);
-        for (const MapPrimitiveS& oDrawn : vecDrawn)
-        {
-            if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty())
-                continue;
-            const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
-            if (!IsInView(oAt) || vecIndexed[PixelOf(oAt)])
-                continue;
-            vecIndexed[PixelOf(oAt)] = true;
-            oPoints->AddPoint(oAt.first, oAt.second, PixelOf(oAt));
-        }
+        oPoints.emplace(IndexOfPoints(vecDrawn, [](const MapPrimitiveS&) { return true; }));
         return *oPoints;
     };
     // What the point named now asks of its places, made once for all points.
@@ -836,17 +822,27 @@ const NearestLineIndexC& MapSvgWriterC::KindIndex(const std::vector<MapPrimitive
     for (const auto& oIndex : m_vecKindIndexes)
         if (oIndex.first == unBitmap)
             return oIndex.second;
-    NearestLineIndexC& oIndex = m_vecKindIndexes.emplace_back(unBitmap, NearestLineIndexC(m_dWidth, m_dHeight, 4.0)).second;
-    std::vector<size_t> vecIndexed;
+    return m_vecKindIndexes
+        .emplace_back(unBitmap, IndexOfPoints(vecDrawn,
+                                              [unBitmap](const MapPrimitiveS& oDrawn) {
+                                                  return oDrawn.unBitmap == unBitmap || !oDrawn.strLabel.empty();
+                                              }))
+        .second;
+}
+
+NearestLineIndexC MapSvgWriterC::IndexOfPoints(const std::vector<MapPrimitiveS>& vecDrawn,
+                                               const std::function<bool(const MapPrimitiveS&)>& fnTakes) const
+{
+    NearestLineIndexC oIndex(m_dWidth, m_dHeight, 4.0);
+    std::vector<bool> vecIndexed(PixelOf({m_dWidth, m_dHeight}) + 1);
     for (const MapPrimitiveS& oDrawn : vecDrawn)
     {
-        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() ||
-            (oDrawn.unBitmap != unBitmap && oDrawn.strLabel.empty()))
+        if (oDrawn.eKind != MapPrimitiveS::PK_Point || oDrawn.vecCoords.empty() || !fnTakes(oDrawn))
             continue;
         const ViewPointT oAt = ToView(oDrawn.vecCoords.front().first, oDrawn.vecCoords.front().second);
-        if (!IsInView(oAt) || std::find(vecIndexed.begin(), vecIndexed.end(), PixelOf(oAt)) != vecIndexed.end())
+        if (!IsInView(oAt) || vecIndexed[PixelOf(oAt)])
             continue;
-        vecIndexed.push_back(PixelOf(oAt));
+        vecIndexed[PixelOf(oAt)] = true;
         oIndex.AddPoint(oAt.first, oAt.second, PixelOf(oAt));
     }
     return oIndex;

@@ -97,6 +97,9 @@ private:
     bool WriteLeftOutPointLabel(const std::vector<MapPrimitiveS>& vecDrawn, const LeftOutS& oLeftOut);
     // The places of the points of a kind with those of every named point, made once a picture.
     const NearestLineIndexC& KindIndex(const std::vector<MapPrimitiveS>& vecDrawn, unsigned int unBitmap);
+    // The places of the points in view that fnTakes takes, each pixel's first.
+    NearestLineIndexC IndexOfPoints(const std::vector<MapPrimitiveS>& vecDrawn,
+                                    const std::function<bool(const MapPrimitiveS&)>& fnTakes) const;
     // Whether another point of another name stands at the name's point.
     bool SharesPlaceWithOtherName(const std::vector<MapPrimitiveS>& vecDrawn, const LeftOutS& oLeftOut) const;
     // The pixel of the view a place rounds to, in rows of the view's width and one.
