@@ -131,10 +131,7 @@ std::vector<PieceT> ClipToViewRect(const std::vector<ViewPointT>& vecLine, doubl
     {
         const ViewPointT& oFrom = vecLine[n - 1];
         const ViewPointT& oTo = vecLine[n];
-        // Wholly to one side of the view, as most pieces of a large job's lines are: none of it
-        // inside, known without the clipping's divisions.
-        if ((oFrom.first < 0.0 && oTo.first < 0.0) || (oFrom.first > dWidth && oTo.first > dWidth) ||
-            (oFrom.second < 0.0 && oTo.second < 0.0) || (oFrom.second > dHeight && oTo.second > dHeight))
+        if (SvgLabelPlacerC::IsBeside(oFrom.first, oFrom.second, oTo.first, oTo.second, {0.0, 0.0, dWidth, dHeight}))
             continue;
         double dEnter = 0.0;
         double dLeave = 0.0;

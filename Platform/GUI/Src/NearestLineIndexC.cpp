@@ -66,8 +66,7 @@ bool NearestLineIndexC::AddPiece(const PieceS& oPiece)
     // follows the surveyor: beyond without clipping it.
     const double dBx = oPiece.dAx + oPiece.dBx;
     const double dBy = oPiece.dAy + oPiece.dBy;
-    if (std::max(oPiece.dAx, dBx) < m_oCovered.dLeft || std::min(oPiece.dAx, dBx) > m_oCovered.dRight ||
-        std::max(oPiece.dAy, dBy) < m_oCovered.dTop || std::min(oPiece.dAy, dBy) > m_oCovered.dBottom)
+    if (SvgLabelPlacerC::IsBeside(oPiece.dAx, oPiece.dAy, dBx, dBy, m_oCovered))
         return true;
     double dEnter = 0.0;
     double dLeave = 0.0;

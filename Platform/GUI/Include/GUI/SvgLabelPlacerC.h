@@ -1,4 +1,6 @@
 #pragma once
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -43,6 +45,13 @@ public:
     static size_t LineCount(const std::string& strText);
     // Something labels must not cover.
     void Reserve(const BoxS& oBox);
+    // Whether the piece lies wholly to one side of the box: none of it inside, known without
+    // the clipping's divisions, as most pieces of a large job's lines are of a small view.
+    static bool IsBeside(double dX1, double dY1, double dX2, double dY2, const BoxS& oBox)
+    {
+        return std::max(dX1, dX2) < oBox.dLeft || std::min(dX1, dX2) > oBox.dRight || std::max(dY1, dY2) < oBox.dTop ||
+               std::min(dY1, dY2) > oBox.dBottom;
+    }
     // Where a piece from (dX1, dY1) to (dX2, dY2) enters and leaves the box, as shares of it
     // from its start (Liang and Barsky's clipping); false when it misses the box.
     static bool ClipPiece(double dX1, double dY1, double dX2, double dY2, const BoxS& oBox, double& dEnter,
