@@ -32,18 +32,15 @@ void ThematicCodeLineC::OnChoice(long lEventId, long)
 
 void ThematicCodeLineC::FillEntries()
 {
-    GUI::ComboBoxDynCtrlC* poBox = GetComboBoxInputCtrl();
-    poBox->AddItem(StringC(0, TOK_None), ENTRY_None);
     try
     {
         ODM::DbDatabaseC* poDatabase = AppSystemInfoC::Instance()->GetJobDatabase(AppSystemInfoC::JM_MeasJob);
         for (const ODM::DbObjectC& oRef : ListCodes(poDatabase))
         {
             CodeS oCode;
-            if (LoadCode(oRef, oCode) && (m_lOfferedType == 0 || oCode.lType == m_lOfferedType))
+            if (LoadCode(oRef, oCode))
             {
                 m_vecCodes.push_back({oCode.strName, oCode.lType});
-                poBox->AddItem(oCode.strName, static_cast<short>(m_vecCodes.size()));
             }
         }
     }
@@ -51,14 +48,24 @@ void ThematicCodeLineC::FillEntries()
     {
         ReportDbError(oError, true);
     }
+    ShowEntries();
+}
+
+void ThematicCodeLineC::ShowEntries()
+{
+    GUI::ComboBoxDynCtrlC* poBox = GetComboBoxInputCtrl();
+    poBox->RemoveAll();
+    poBox->AddItem(StringC(0, TOK_None), ENTRY_None);
+    for (size_t n = 0; n < m_vecCodes.size(); ++n)
+    {
+        poBox->AddItem(m_vecCodes[n].strName, static_cast<short>(n + 1));
+    }
 }
 
 void ThematicCodeLineC::OfferOnly(long lType)
 {
-    m_lOfferedType = lType;
-    m_vecCodes.clear();
-    GetComboBoxInputCtrl()->RemoveAll();
-    FillEntries();
+    std::erase_if(m_vecCodes, [lType](const CodeEntryS& oCode) { return oCode.lType != lType; });
+    ShowEntries();
     Refresh();
 }
 

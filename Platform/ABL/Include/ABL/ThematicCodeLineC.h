@@ -30,13 +30,13 @@ private:
         StringC strName;
         long lType;
     };
+    // The job's codes read once; the box shows those kept after "None".
     void FillEntries();
+    void ShowEntries();
     // A code chosen in the list goes to the model as one typed would.
     void OnChoice(long lEventId, long lArgument);
 
     std::vector<CodeEntryS> m_vecCodes;
-    // The type of the codes offered; 0 for every type.
-    long m_lOfferedType = 0;
     OBS::MemberCommandC<ThematicCodeLineC> m_oChoiceObserver;
 };
 } // namespace ABL
